@@ -1,0 +1,4 @@
+// Precompiled for the panels and everything above them.
+#pragma once
+
+#include "data/pch.h"
