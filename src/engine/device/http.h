@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/device/url.h"
+
+namespace tavu {
+
+/// One HTTP transfer, advanced by polling `IsDone` on the main thread and aborted by destruction.
+/// Only http and https are fetched, certificates are checked, and an error status is a failure.
+class HttpRequest {
+ public:
+  static HttpRequest Get(const std::string& url);
+  static HttpRequest PostForm(const std::string& url, const FormFields& fields);
+
+  HttpRequest(HttpRequest&&) noexcept;
+  HttpRequest& operator=(HttpRequest&&) noexcept;
+  ~HttpRequest();
+
+  /// Advances all transfers without blocking.
+  bool IsDone() const;
+  /// Of the download, 0 to 1.
+  float Progress() const;
+  /// Empty unless the transfer has failed.
+  const std::string& Error() const;
+  /// The reply, complete once the transfer is done.
+  const std::string& Body() const;
+
+  /// Ends a running transfer with the error "Aborted".
+  void Abort();
+
+  /// Blocks until every transfer is done or has run for `patience`. A stepped clock calls it
+  /// between frames, so that game time stands still while a reply is on its way.
+  static void WaitForAll(std::chrono::milliseconds patience = std::chrono::seconds(2));
+
+ private:
+  class Transfer;
+  explicit HttpRequest(std::unique_ptr<Transfer> transfer);
+
+  std::unique_ptr<Transfer> transfer_;
+};
+
+}  // namespace tavu

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/device/codecs.h"
+#include "engine/device/files.h"
+#include "engine/device/http.h"
+#include "engine/device/preferences.h"
+#include "engine/device/web_socket.h"
+#include "engine/device/web_view.h"
+#include "engine/device/zip.h"
+#include "tests/support/engine/temp_data_folder.h"
+
+namespace tavu {
+namespace {
+
+using namespace codecs;
+
+TEST(Codecs, RoundTripEmptyTinyRepetitiveAndIncompressibleBytes) {
+  for (const std::string& bytes :
+       {std::string(), std::string("a"), std::string("ab"), std::string(300000, 'x'), SecureRandomBytes(5000)}) {
+    EXPECT_EQ(LzfDecompress(LzfCompress(bytes)), bytes);
+    EXPECT_EQ(BZip2Decompress(BZip2Compress(bytes)), bytes);
+    EXPECT_EQ(Base64Decode(Base64Encode(bytes)), bytes);
+  }
+  EXPECT_EQ(Base64Encode("hi?"), "aGk/");
+  EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+}
+
+TEST(Codecs, RefuseDamagedAndOversizedInput) {
+  const std::string bytes(100000, 'x');
+  EXPECT_FALSE(LzfDecompress(LzfCompress(bytes), 1000));
+  EXPECT_FALSE(BZip2Decompress(BZip2Compress(bytes), 1000));
+  EXPECT_NE(ReadZip(WriteZip({{"a", bytes}}), "", 1000).error, "");
+  EXPECT_FALSE(LzfDecompress("\xff\xff\xff"));
+  EXPECT_FALSE(BZip2Decompress(BZip2Compress(bytes).substr(0, 20)));
+  for (const char* text : {"abc", "{\"a\"", "a===", "ab=c"}) EXPECT_FALSE(Base64Decode(text)) << text;
+}
+
+TEST(Codecs, ZipNeedsItsPasswordAndOtherReadersAcceptIt) {
+  const std::string archive = WriteZip({{"b", "second"}, {"a", "first"}}, "123456");
+  const ZipContents contents = ReadZip(archive, "123456");
+  ASSERT_EQ(contents.entries.size(), 2U) << contents.error;
+  EXPECT_EQ(contents.entries[0].name, "b");
+  EXPECT_EQ(contents.entries[1].bytes, "first");
+  EXPECT_NE(ReadZip(archive, "654321").error, "");
+  EXPECT_NE(ReadZip("not an archive").error, "");
+
+  const TempDataFolder folder;
+  files::Write(folder.Path() / "a.zip", archive);
+  EXPECT_EQ(std::system(("unzip -qq -t -P 123456 " + folder.Path().string() + "/a.zip").c_str()), 0);
+}
+
+TEST(Files, OutsideNamesStayInTheirFolder) {
+  EXPECT_EQ(files::SafeJoin("/data", "a/b..c"), files::Path("/data/a/b..c"));
+  for (const char* name : {"", ".", "..", "/etc/passwd", "a/../../b", "a\\b", "a/"}) {
+    EXPECT_FALSE(files::SafeJoin("/data", name)) << name;
+  }
+}
+
+TEST(Preferences, KeepTheirKindsAcrossRuns) {
+  const TempDataFolder folder;
+  Preferences::Plain().SetInt("fps", 30);
+  Preferences::Plain().SetFloat("volume", 1);
+  Preferences::Plain().SetString("lang", "eng");
+  Preferences::Plain().Remove("lang");
+
+  const Preferences next_run(folder.Path() / "preferences.json");
+  EXPECT_EQ(next_run.GetInt("fps"), 30);
+  EXPECT_EQ(next_run.GetFloat("volume"), 1);
+  EXPECT_EQ(next_run.GetInt("volume", -1), -1);
+  EXPECT_FALSE(next_run.Has("lang"));
+}
+
+TEST(Preferences, SecretsAreEncryptedUnderAnOwnerOnlyKey) {
+  const TempDataFolder folder;
+  const files::Path store = folder.Path() / "secrets.bin";
+  const files::Path key = folder.Path() / "secrets.key";
+  Preferences::Protected().SetString("password", "hunter2");
+
+  std::string bytes = files::Read(store).value();
+  EXPECT_EQ(bytes.find("hunter2"), std::string::npos);
+  EXPECT_EQ(std::filesystem::status(key).permissions(), std::filesystem::perms{0600});
+  EXPECT_EQ(Preferences(store, key).GetString("password"), "hunter2");
+
+  bytes[bytes.size() - 20] ^= 1;
+  files::Write(store, bytes);
+  EXPECT_FALSE(Preferences(store, key).Has("password"));
+}
+
+TEST(Network, OnlyWebAddressesAreFetched) {
+  const HttpRequest request = HttpRequest::Get("file:///etc/passwd");
+  EXPECT_TRUE(request.IsDone());
+  EXPECT_NE(request.Error(), "");
+
+  WebSocket socket("http://127.0.0.1/");
+  EXPECT_EQ(socket.Poll()->kind, WebSocket::Event::Kind::Error);
+  EXPECT_EQ(socket.Poll()->kind, WebSocket::Event::Kind::Closed);
+}
+
+TEST(Network, FormsSurviveSeparatorsInTheirValues) {
+  const FormFields fields = {{"a b", "1&2=3+4%"}, {"empty", ""}, {"名", "值"}};
+  EXPECT_EQ(DecodeForm(EncodeForm(fields)), fields);
+}
+
+TEST(WebView, ShowsThePagesTextAndOnlyReadsTheDataFolder) {
+  const TempDataFolder folder;
+  files::Write(folder.Path() / "a page.html",
+               "<head><title>x</title></head><H1>News</H1><script>if (a<b) c();</script>"
+               "<p>Fish &amp;\n  <b>chips</b></p>");
+  int errors = 0;
+  WebView::Options options;
+  options.on_error = [&](const std::string&) { ++errors; };
+  TextWebView view(options);
+  view.Load("file://" + folder.Path().string() + "/a%20page.html");
+  view.Update();
+  EXPECT_EQ(view.Text(), "News\nFish & chips");
+
+  view.Load("file:///etc/passwd");
+  view.Update();
+  EXPECT_EQ(errors, 1);
+}
+
+}  // namespace
+}  // namespace tavu
