@@ -34,7 +34,7 @@ class Tracked {
   bool IsRetired() const { return retired_; }
 
  protected:
-  ~Tracked() { ExpireHandles(); }
+  virtual ~Tracked() { ExpireHandles(); }  // Virtual so that reflection can cast to a handle's class.
 
   /// Empties the handles made so far and drops the object's listeners; later ones work. For pooled objects.
   void ExpireHandles();
