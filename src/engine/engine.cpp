@@ -1,0 +1,14 @@
+#include "engine/engine.h"
+
+#include <utility>
+
+#include "engine/scene/scenes.h"
+
+namespace tavu {
+
+void RegisterEngine() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+}
+
+}  // namespace tavu

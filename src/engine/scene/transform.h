@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/math.h"
+
+namespace tavu {
+
+class SceneObject;
+
+/// Supplies a transform's local position from something else, as an anchored 2D rectangle does. It calls
+/// `Transform::Invalidate` whenever its answer changes.
+class PositionDriver {
+ public:
+  virtual Vec3 DrivenLocalPosition() const = 0;
+  virtual void SetDrivenLocalPosition(Vec3 position) = 0;
+
+ protected:
+  ~PositionDriver() = default;
+};
+
+/// Where a scene object is. Metres; +x right, +y up, +z forward; angles in degrees. The hierarchy is `SceneObject`'s.
+class Transform {
+ public:
+  explicit Transform(SceneObject& object) : object_(object) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  SceneObject& Object() const { return object_; }
+
+  Vec3 LocalPosition() const { return driver_ ? driver_->DrivenLocalPosition() : local_position_; }
+  void SetLocalPosition(Vec3 position);
+  Quat LocalRotation() const { return local_rotation_; }
+  void SetLocalRotation(Quat rotation);
+  Vec3 LocalEulerAngles() const;
+  void SetLocalEulerAngles(Vec3 degrees);
+  Vec3 LocalScale() const { return local_scale_; }
+  void SetLocalScale(Vec3 scale);
+  /// No offset, no rotation, scale 1.
+  void ResetLocal();
+
+  Vec3 Position() const;
+  void SetPosition(Vec3 position);
+  Quat Rotation() const;
+  void SetRotation(Quat rotation);
+  Vec3 EulerAngles() const;
+  void SetEulerAngles(Vec3 degrees);
+  /// The product of the scales down to here; exact unless a rotation lies below an uneven scale.
+  Vec3 WorldScale() const;
+
+  Vec3 Forward() const;
+  /// Faces the direction, upright; a zero direction changes nothing.
+  void SetForward(Vec3 direction);
+  Vec3 Right() const;
+  Vec3 Up() const;
+  void LookAt(Vec3 world_point, Vec3 up = kUp);
+
+  /// Moves by a world-space offset.
+  void Translate(Vec3 offset);
+  /// Turns about its own axes.
+  void Rotate(Vec3 euler_degrees);
+  void RotateAround(Vec3 world_point, Vec3 world_axis, float degrees);
+
+  const Mat4& LocalToWorld() const;
+  Vec3 TransformPoint(Vec3 local_point) const;
+  /// An axis of scale 0 gives 0.
+  Vec3 InverseTransformPoint(Vec3 world_point) const;
+  Vec3 TransformDirection(Vec3 local_direction) const;
+  Vec3 InverseTransformDirection(Vec3 world_direction) const;
+
+  /// The driver must take itself off (with null) before it goes; the position it last gave then stays.
+  void SetDriver(PositionDriver* driver);
+  /// Says that the placement of this transform, and so of all below it, has changed.
+  void Invalidate();
+  /// Differs from its last reading if this transform or one above it was changed, invalidated or re-parented since.
+  /// It never asks a driver, so a driver can key its cache on it.
+  std::uint32_t Version() const { return version_; }
+
+ private:
+  const Transform* Parent() const;
+  void InvalidateSubtree();
+  void Refresh() const;
+
+  SceneObject& object_;
+  PositionDriver* driver_ = nullptr;
+  Vec3 local_position_{0, 0, 0};
+  Quat local_rotation_;
+  Vec3 local_scale_{1, 1, 1};
+  std::uint32_t version_ = 1;
+  mutable std::uint32_t refreshed_version_ = 0;
+  mutable Mat4 local_to_world_{1};
+  mutable Quat rotation_;
+};
+
+}  // namespace tavu

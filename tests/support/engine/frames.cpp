@@ -1,0 +1,32 @@
+#include "tests/support/engine/frames.h"
+
+#include "engine/core/dispatcher.h"
+#include "engine/core/time.h"
+#include "engine/device/http.h"
+#include "engine/scene/world.h"
+
+namespace tavu {
+
+void StepFrames(int count, float frame_seconds) {
+  if (!Time::IsDateStepped()) Time::StepDateFrom(Time::UnixMilliseconds(), Time::UtcOffsetSeconds());
+  for (int i = 0; i < count; ++i) {
+    HttpRequest::WaitForAll();
+    Dispatcher::WaitForPendingWork();
+    World::Step(frame_seconds);
+  }
+}
+
+void StepSeconds(float seconds) {
+  static_cast<void>(StepUntil([] { return false; }, seconds));
+}
+
+bool StepUntil(const std::function<bool()>& condition, float limit_seconds) {
+  const double deadline = Time::PreciseRealNow() + limit_seconds;
+  while (!condition()) {
+    if (Time::HasReached(Time::PreciseRealNow(), deadline)) return false;
+    StepFrames();
+  }
+  return true;
+}
+
+}  // namespace tavu
