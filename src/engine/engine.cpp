@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
 
 namespace tavu {
@@ -9,6 +10,9 @@ namespace tavu {
 void RegisterEngine() {
   static bool registered = false;
   if (std::exchange(registered, true)) return;
+
+  RegisterAssets();
+  RegisterScenes();
 }
 
 }  // namespace tavu

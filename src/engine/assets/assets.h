@@ -103,7 +103,9 @@ std::vector<std::string> List(std::string_view pattern);
 
 /// What `RegisterLoader` and `RegisterProvider` record.
 struct Loader {
-  std::type_index type;
+  const std::type_info& type;
+  /// Stores an asset in a `Ref` of that type, for reflected fields.
+  void (*assign)(void* ref, const AnyAsset& asset);
   std::vector<std::string> patterns;
   std::function<AnyAsset(const AssetFile&)> from_file;
   std::function<AnyAsset(std::string_view name)> from_name;
@@ -111,18 +113,31 @@ struct Loader {
 };
 void Register(Loader loader);
 
+template <class T>
+void AssignRef(void* ref, const AnyAsset& asset) {
+  *static_cast<Ref<T>*>(ref) = asset.As<T>();
+}
+
 /// Says how the files that fit the patterns become a `T`. In a pattern such as "*.png" or "graphs/*.xml", the one "*"
 /// also spans folders. `load` throws for a malformed file, and may load other assets. A type may have several loaders.
+/// Reflected `Ref<T>` fields can then be authored as asset names.
 template <class T>
 void RegisterLoader(std::vector<std::string> patterns, std::function<Ref<T>(const AssetFile&)> load) {
-  Register({typeid(T), std::move(patterns), std::move(load), {}, requires { T::kNeverUnloaded; }});
+  Register({typeid(T), &AssignRef<T>, std::move(patterns), std::move(load), {}, requires { T::kNeverUnloaded;
 }
+}  // namespace Assets
+);
+}  // namespace tavu
 
 /// For assets that aren't files of their own, such as the sprites of a sheet. Asked when no file fits; not cached.
 template <class T>
 void RegisterProvider(std::function<Ref<T>(std::string_view name)> find) {
-  Register({typeid(T), {}, {}, std::move(find)});
+  Register({typeid(T), &AssignRef<T>, {}, {}, std::move(find)});
 }
 
 }  // namespace Assets
+
+/// Registers the loader of text assets.
+void RegisterAssets();
+
 }  // namespace tavu

@@ -12,15 +12,11 @@ std::mt19937_64& Generator() {
   return generator;
 }
 
-float Signed() {
-  return Range(-1.0f, 1.0f);
-}
+float Signed() { return Range(-1.0f, 1.0f); }
 
 }  // namespace
 
-void Seed(std::uint64_t seed) {
-  Generator().seed(seed);
-}
+void Seed(std::uint64_t seed) { Generator().seed(seed); }
 
 int Range(int min, int max) {
   if (min == max) return min;

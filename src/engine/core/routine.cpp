@@ -95,13 +95,9 @@ std::suspend_always Routine::promise_type::await_transform(Wait wait) {
   return {};
 }
 
-std::string_view Routine::Name() const {
-  return state_ ? state_->name : std::string_view();
-}
+std::string_view Routine::Name() const { return state_ ? state_->name : std::string_view(); }
 
-bool Routine::IsDone() const {
-  return !state_ || state_->done;
-}
+bool Routine::IsDone() const { return !state_ || state_->done; }
 
 void Routine::Stop() {
   if (state_) state_->Stop();
@@ -111,9 +107,7 @@ void Routine::SetPaused(bool paused) {
   if (state_) state_->paused = paused;
 }
 
-bool Routine::IsPaused() const {
-  return state_ && state_->paused;
-}
+bool Routine::IsPaused() const { return state_ && state_->paused; }
 
 bool Routine::Step() {
   const auto state = state_;  // The step may overwrite the variable that this is called on.
@@ -122,9 +116,7 @@ bool Routine::Step() {
   return !state->done;
 }
 
-Wait Routine::Current() const {
-  return IsDone() || IsPaused() ? NextFrame() : state_->wait;
-}
+Wait Routine::Current() const { return IsDone() || IsPaused() ? NextFrame() : state_->wait; }
 
 bool Routine::Advance() {
   const auto state = state_;

@@ -69,6 +69,7 @@ class Routine {
 
  private:
   friend class Wait;
+  friend struct RoutineState;
   friend Routine StartRoutine(Routine routine);
 
   explicit Routine(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
@@ -108,9 +109,7 @@ class Wait {
   std::function<bool()> condition_;
 };
 
-inline Wait NextFrame() {
-  return {};
-}
+inline Wait NextFrame() { return {}; }
 /// Game seconds, which follow the time scale.
 Wait WaitSeconds(float seconds);
 Wait WaitRealSeconds(float seconds);

@@ -55,60 +55,36 @@ TimerId AddTimer(std::int64_t milliseconds, bool repeats, std::function<void()> 
   return id;
 }
 
-std::int64_t RealMilliseconds() {
-  return std::llround(state.real * kMillisecondsPerSecond);
-}
+std::int64_t RealMilliseconds() { return std::llround(state.real * kMillisecondsPerSecond); }
 
 }  // namespace
 
-float Now() {
-  return static_cast<float>(PreciseNow());
-}
+float Now() { return static_cast<float>(PreciseNow()); }
 
-float Delta() {
-  return state.in_fixed_step ? kFixedDelta : state.delta;
-}
+float Delta() { return state.in_fixed_step ? kFixedDelta : state.delta; }
 
-float RealNow() {
-  return static_cast<float>(PreciseRealNow());
-}
+float RealNow() { return static_cast<float>(PreciseRealNow()); }
 
-float RealDelta() {
-  return state.real_delta;
-}
+float RealDelta() { return state.real_delta; }
 
-double PreciseNow() {
-  return state.in_fixed_step ? state.fixed : state.game;
-}
+double PreciseNow() { return state.in_fixed_step ? state.fixed : state.game; }
 
-double PreciseRealNow() {
-  return state.real;
-}
+double PreciseRealNow() { return state.real; }
 
 bool HasReached(double now, double deadline) {
   constexpr double kTolerance = 1e-5;
   return now + kTolerance >= deadline;
 }
 
-float Scale() {
-  return state.scale;
-}
+float Scale() { return state.scale; }
 
-void SetScale(float scale) {
-  state.scale = scale > 0 ? scale : 0;
-}
+void SetScale(float scale) { state.scale = scale > 0 ? scale : 0; }
 
-int FrameCount() {
-  return state.frame;
-}
+int FrameCount() { return state.frame; }
 
-int TargetFrameRate() {
-  return state.target_frame_rate;
-}
+int TargetFrameRate() { return state.target_frame_rate; }
 
-void SetTargetFrameRate(int frames_per_second) {
-  state.target_frame_rate = frames_per_second;
-}
+void SetTargetFrameRate(int frames_per_second) { state.target_frame_rate = frames_per_second; }
 
 std::int64_t UnixMilliseconds() {
   if (state.date_stepped) return state.date_at_real_zero + RealMilliseconds();
@@ -124,13 +100,9 @@ int UtcOffsetSeconds() {
   return static_cast<int>(local.tm_gmtoff);
 }
 
-DateTime UtcNow() {
-  return DateTime::FromUnixSeconds(0).AddMilliseconds(static_cast<double>(UnixMilliseconds()));
-}
+DateTime UtcNow() { return DateTime::FromUnixSeconds(0).AddMilliseconds(static_cast<double>(UnixMilliseconds())); }
 
-DateTime LocalNow() {
-  return UtcNow().AddSeconds(UtcOffsetSeconds());
-}
+DateTime LocalNow() { return UtcNow().AddSeconds(UtcOffsetSeconds()); }
 
 void StepDateFrom(std::int64_t unix_milliseconds, int utc_offset_seconds) {
   state.date_at_real_zero = unix_milliseconds - RealMilliseconds();
@@ -138,9 +110,7 @@ void StepDateFrom(std::int64_t unix_milliseconds, int utc_offset_seconds) {
   state.date_stepped = true;
 }
 
-bool IsDateStepped() {
-  return state.date_stepped;
-}
+bool IsDateStepped() { return state.date_stepped; }
 
 TimerId After(std::int64_t milliseconds, std::function<void()> callback) {
   return AddTimer(milliseconds, false, std::move(callback));
@@ -150,9 +120,7 @@ TimerId Every(std::int64_t milliseconds, std::function<void()> callback) {
   return AddTimer(milliseconds, true, std::move(callback));
 }
 
-void Cancel(TimerId timer) {
-  Timers().erase(timer);
-}
+void Cancel(TimerId timer) { Timers().erase(timer); }
 
 void BeginFrame(float real_seconds) {
   ++state.frame;

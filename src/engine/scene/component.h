@@ -64,7 +64,8 @@ class Component : public Tracked, public Reflected {
   /// Calls back after that much game time, even if the object is inactive by then, unless the component is gone.
   /// The name is only for cancelling.
   void CallLater(float seconds, std::function<void()> callback, std::string name = {});
-  void CallRepeating(float first_seconds, float interval_seconds, std::function<void()> callback, std::string name = {});
+  void CallRepeating(float first_seconds, float interval_seconds, std::function<void()> callback,
+                     std::string name = {});
   void CancelCalls();
   void CancelCalls(std::string_view name);
   bool HasPendingCall(std::string_view name) const;
@@ -99,6 +100,7 @@ class Component : public Tracked, public Reflected {
   friend class Cloner;
   friend class ObjectStore;
   friend class UpdateLists;
+  friend class WorldEvents;
 
   // Override these freely. They are private because the versions here take the component off that update's list,
   // which is why a component without an update costs nothing per frame.
@@ -109,6 +111,9 @@ class Component : public Tracked, public Reflected {
   /// Makes whichever of the created, enabled and disabled calls is due.
   void SyncState();
   void RunDestroyCallbacks();
+  void Release();
+  /// Runs a callback, logging an exception with the object's path.
+  void Call(void (Component::*callback)());
 
   struct Scheduled;
   Scheduled& GetScheduled();
@@ -122,6 +127,7 @@ class Component : public Tracked, public Reflected {
   bool created_ = false;
   bool running_ = false;
   bool started_ = false;
+  bool doomed_ = false;
   bool dying_ = false;
 };
 

@@ -16,8 +16,6 @@ void Define(int layer, std::string_view name);
 /// -1 for an unknown name.
 int Find(std::string_view name);
 
-constexpr std::uint32_t Mask(int layer) {
-  return layer >= 0 && layer < kCount ? 1u << layer : 0u;
-}
+constexpr std::uint32_t Mask(int layer) { return layer >= 0 && layer < kCount ? 1u << layer : 0u; }
 
 }  // namespace tavu::Layers

@@ -61,7 +61,8 @@ class SceneObject final : public Tracked {
 
   Handle<SceneObject> Parent() const;
   SceneObject& Root();
-  /// Appends it to the parent's children; an empty parent makes it a root. A cycle is refused with an error log.
+  /// Appends it to the parent's children; an empty parent makes it a root. A cycle, or a move between a
+  /// template and the world, is refused with an error log.
   void SetParent(Handle<SceneObject> parent, Keep keep = Keep::World);
   /// True for the object itself too.
   bool IsChildOf(const SceneObject& ancestor) const;
@@ -87,21 +88,19 @@ class SceneObject final : public Tracked {
   std::uint32_t SubtreeVersion() const { return subtree_version_; }
   void MarkChanged();
 
-  /// The scene that its root belongs to; empty for an object made at run time or kept across scenes.
-  const std::string& SceneName() const;
-  /// Makes it a root of that scene, to be destroyed when the scene is unloaded.
-  void MoveToScene(std::string scene);
-  /// Takes its root out of any scene, so no unload destroys it.
+  /// A loaded scene is one root object, and unloading destroys only what lies under it. This takes the branch that
+  /// the object is on out of its scene; an object that is in no scene is kept anyway.
   void KeepAcrossScenes();
 
-  /// Destroys it with its subtree at the end of the frame. Until then it is there, but gets no starts or updates.
+  /// Destroys it with its subtree at the end of the frame. Until then it is there, but its own components get no
+  /// start or update.
   void Destroy();
   void DestroyAfter(float game_seconds);
   /// Calls back and empties the handles now; the memory still lasts to the end of the frame.
   void DestroyNow();
   void DestroyChildren();
   /// True once it, or an object above it, is to be destroyed in this frame.
-  bool IsBeingDestroyed() const { return doomed_; }
+  bool IsBeingDestroyed() const;
 
   /// On an active object, `OnCreated` and `OnEnabled` have run when it returns.
   template <class T, class... Arguments>
@@ -155,7 +154,9 @@ class SceneObject final : public Tracked {
   friend class Component;
   friend class Cloner;
   friend class ObjectStore;
+  friend class SceneTemplate;
   friend class Transform;
+  friend class UpdateLists;
 
   enum class Scope { Self, Parents, Descendants };
 
@@ -186,22 +187,23 @@ class SceneObject final : public Tracked {
   bool Search(Scope scope, Inactive inactive, const std::function<bool(Component&)>& visit) const;
 
   void Attach(const Ref<Component>& component, ComponentFactory factory);
-  void Detach(Component& component);
   std::vector<SceneObject*>& Siblings() const;
   void Link(SceneObject* parent);
   void Unlink();
   void NotifyChildrenChanged();
   void RefreshActive();
   void RefreshActiveFlags(std::vector<Component*>& affected);
+  void NotifyParentChanged();
   std::vector<SceneObject*> Subtree();
+  bool RunDestroyCallbacks();
 
   int id_;
   std::string name_;
   std::string tag_;
-  std::string scene_;
   int layer_ = 0;
   std::uint32_t subtree_version_ = 1;
   bool template_;
+  bool is_scene_root_ = false;
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;
   bool doomed_ = false;

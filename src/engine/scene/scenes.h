@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/routine.h"
+#include "engine/scene/component.h"
 
 namespace tavu {
 
@@ -33,6 +33,12 @@ bool Load(std::string_view name);
 /// Destroys the scene's objects on the next frame. It counts as not loaded at once.
 Ref<SceneOperation> UnloadAsync(std::string_view name);
 bool IsLoaded(std::string_view name);
+/// The object, named after the scene, that holds all of it; empty unless it is loaded.
+Handle<SceneObject> Root(std::string_view name);
 
 }  // namespace Scenes
+
+/// Registers the loaders of prefabs and scenes.
+void RegisterScenes();
+
 }  // namespace tavu

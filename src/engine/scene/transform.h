@@ -47,6 +47,7 @@ class Transform {
   void SetEulerAngles(Vec3 degrees);
   /// The product of the scales down to here; exact unless a rotation lies below an uneven scale.
   Vec3 WorldScale() const;
+  void SetWorldScale(Vec3 scale);
 
   Vec3 Forward() const;
   /// Faces the direction, upright; a zero direction changes nothing.

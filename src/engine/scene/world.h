@@ -12,7 +12,7 @@ namespace tavu {
 enum class FramePhase {
   Input,       ///< Hooks only; then come millisecond timers, the dispatcher's queue and starts.
   FixedStep,   ///< After `FixedUpdate`, once for each fixed step: trigger contacts.
-  Update,      ///< After `Update` and delayed calls; then come routines.
+  Update,      ///< After `Update`; then come routines and delayed calls.
   Animation,   ///< Hooks only: animators, clips.
   LateUpdate,  ///< After `LateUpdate`.
   Draw,        ///< Hooks only.

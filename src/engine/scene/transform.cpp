@@ -1,0 +1,143 @@
+#include "engine/scene/transform.h"
+
+#include <utility>
+
+#include "engine/scene/scene_object.h"
+
+namespace tavu {
+namespace {
+
+Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
+  for (int axis = 0; axis < 3; ++axis) value[axis] = divisor[axis] == 0 ? 0 : value[axis] / divisor[axis];
+  return value;
+}
+
+}  // namespace
+
+void Transform::SetLocalPosition(Vec3 position) {
+  if (driver_) {
+    driver_->SetDrivenLocalPosition(position);
+  } else if (std::exchange(local_position_, position) != position) {
+    Invalidate();
+  }
+}
+
+void Transform::SetLocalRotation(Quat rotation) {
+  if (rotation == local_rotation_) return;
+  local_rotation_ = glm::normalize(rotation);
+  Invalidate();
+}
+
+Vec3 Transform::LocalEulerAngles() const { return ToEuler(local_rotation_); }
+
+void Transform::SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+
+void Transform::SetLocalScale(Vec3 scale) {
+  if (std::exchange(local_scale_, scale) != scale) Invalidate();
+}
+
+void Transform::ResetLocal() {
+  SetLocalPosition(Vec3(0));
+  SetLocalRotation(Quat());
+  SetLocalScale(Vec3(1));
+}
+
+Vec3 Transform::Position() const { return LocalToWorld()[3]; }
+
+void Transform::SetPosition(Vec3 position) {
+  SetLocalPosition(Parent() ? Parent()->InverseTransformPoint(position) : position);
+}
+
+Quat Transform::Rotation() const {
+  Refresh();
+  return rotation_;
+}
+
+void Transform::SetRotation(Quat rotation) {
+  SetLocalRotation(Parent() ? glm::conjugate(Parent()->Rotation()) * rotation : rotation);
+}
+
+Vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
+
+void Transform::SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
+
+Vec3 Transform::WorldScale() const { return Parent() ? Parent()->WorldScale() * local_scale_ : local_scale_; }
+
+void Transform::SetWorldScale(Vec3 scale) {
+  SetLocalScale(Parent() ? DivideOrZero(scale, Parent()->WorldScale()) : scale);
+}
+
+Vec3 Transform::Forward() const { return TransformDirection(kForward); }
+
+void Transform::SetForward(Vec3 direction) {
+  if (SqrLength(direction) > 0) SetRotation(LookRotation(direction));
+}
+
+Vec3 Transform::Right() const { return TransformDirection(kRight); }
+
+Vec3 Transform::Up() const { return TransformDirection(kUp); }
+
+void Transform::LookAt(Vec3 world_point, Vec3 up) {
+  const Vec3 direction = world_point - Position();
+  if (SqrLength(direction) > 0) SetRotation(LookRotation(direction, up));
+}
+
+void Transform::Translate(Vec3 offset) { SetPosition(Position() + offset); }
+
+void Transform::Rotate(Vec3 euler_degrees) { SetLocalRotation(local_rotation_ * FromEuler(euler_degrees)); }
+
+void Transform::RotateAround(Vec3 world_point, Vec3 world_axis, float degrees) {
+  const Quat turn = AngleAxis(degrees, world_axis);
+  SetPosition(world_point + turn * (Position() - world_point));
+  SetRotation(turn * Rotation());
+}
+
+const Mat4& Transform::LocalToWorld() const {
+  Refresh();
+  return local_to_world_;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local_point) const { return LocalToWorld() * Vec4(local_point, 1); }
+
+Vec3 Transform::InverseTransformPoint(Vec3 world_point) const {
+  const Vec3 in_parent = Parent() ? Parent()->InverseTransformPoint(world_point) : world_point;
+  return DivideOrZero(glm::conjugate(local_rotation_) * (in_parent - LocalPosition()), local_scale_);
+}
+
+Vec3 Transform::TransformDirection(Vec3 local_direction) const { return Rotation() * local_direction; }
+
+Vec3 Transform::InverseTransformDirection(Vec3 world_direction) const {
+  return glm::conjugate(Rotation()) * world_direction;
+}
+
+void Transform::SetDriver(PositionDriver* driver) {
+  local_position_ = LocalPosition();
+  driver_ = driver;
+  Invalidate();
+}
+
+void Transform::Invalidate() {
+  InvalidateSubtree();
+  object_.MarkChanged();
+}
+
+const Transform* Transform::Parent() const { return object_.parent_ ? &object_.parent_->transform_ : nullptr; }
+
+void Transform::InvalidateSubtree() {
+  ++version_;
+  for (SceneObject* child : object_.children_) child->transform_.InvalidateSubtree();
+}
+
+void Transform::Refresh() const {
+  if (refreshed_version_ == version_) return;
+  Mat4 local = glm::mat4_cast(local_rotation_);
+  for (int axis = 0; axis < 3; ++axis) local[axis] *= local_scale_[axis];
+  local[3] = Vec4(LocalPosition(), 1);
+
+  const Transform* parent = Parent();
+  local_to_world_ = parent ? parent->LocalToWorld() * local : local;
+  rotation_ = parent ? parent->rotation_ * local_rotation_ : local_rotation_;
+  refreshed_version_ = version_;
+}
+
+}  // namespace tavu

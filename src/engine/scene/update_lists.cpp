@@ -1,0 +1,75 @@
+#include "engine/scene/update_lists.h"
+
+#include <utility>
+
+namespace tavu {
+
+UpdateLists& UpdateLists::Instance() {
+  static auto& lists = *new UpdateLists;  // Lasts as long as the object store.
+  return lists;
+}
+
+void UpdateLists::OnEnabled(Component& component) {
+  if (component.started_) {
+    Join(component);
+  } else {
+    unstarted_.emplace_back(&component);
+  }
+}
+
+void UpdateLists::OnDisabled(Component& component) {
+  for (const Kind kind : {kFixedUpdate, kUpdate, kLateUpdate}) {
+    if (component.update_slots_[kind] >= 0) Leave(component, kind, kUnlisted);
+  }
+}
+
+void UpdateLists::Exclude(Component& component, Kind kind) { Leave(component, kind, kExcluded); }
+
+void UpdateLists::RunStarts() {
+  while (!unstarted_.empty()) {
+    for (const Handle<Component>& component : std::exchange(unstarted_, {})) {
+      if (!component || !component->running_ || component->started_ || IsDoomed(*component)) continue;
+      component->started_ = true;
+      Join(*component);
+      component->Call(&Component::OnStarted);
+    }
+  }
+}
+
+void UpdateLists::Run(Kind kind) {
+  constexpr std::array kCallbacks{&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
+  const std::vector<Component*>& list = lists_[kind];
+  for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+    if (Component* component = list[i]; component && !IsDoomed(*component)) component->Call(kCallbacks[kind]);
+  }
+  Compact(kind);
+}
+
+bool UpdateLists::IsDoomed(const Component& component) {
+  // The object's own flag only: one under a doomed parent may still be moved to safety, and must not miss its start.
+  return component.doomed_ || component.object_->doomed_;
+}
+
+void UpdateLists::Join(Component& component) {
+  for (const Kind kind : {kFixedUpdate, kUpdate, kLateUpdate}) {
+    if (component.update_slots_[kind] != kUnlisted) continue;
+    component.update_slots_[kind] = static_cast<int>(lists_[kind].size());
+    lists_[kind].push_back(&component);
+  }
+}
+
+void UpdateLists::Leave(Component& component, Kind kind, int marker) {
+  const int slot = std::exchange(component.update_slots_[kind], marker);
+  if (slot < 0) return;
+  lists_[kind][slot] = nullptr;
+  has_gaps_[kind] = true;
+}
+
+void UpdateLists::Compact(Kind kind) {
+  if (!std::exchange(has_gaps_[kind], false)) return;
+  std::erase(lists_[kind], nullptr);
+  int slot = 0;
+  for (Component* component : lists_[kind]) component->update_slots_[kind] = slot++;
+}
+
+}  // namespace tavu

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace tavu {
+
+/// The components that wait for their start, and those that get each kind of update. Internal to the scene code.
+class UpdateLists {
+ public:
+  enum Kind { kFixedUpdate, kUpdate, kLateUpdate, kKindCount };
+
+  static UpdateLists& Instance();
+
+  void OnEnabled(Component& component);
+  void OnDisabled(Component& component);
+  /// For good: the component has no update of that kind.
+  void Exclude(Component& component, Kind kind);
+
+  void RunStarts();
+  /// Components that join during the pass wait for the next one.
+  void Run(Kind kind);
+
+ private:
+  static constexpr int kUnlisted = -1;
+  static constexpr int kExcluded = -2;
+
+  static bool IsDoomed(const Component& component);
+  void Join(Component& component);
+  void Leave(Component& component, Kind kind, int marker);
+  void Compact(Kind kind);
+
+  std::vector<Handle<Component>> unstarted_;
+  /// One that leaves is replaced by null until the list is compacted, so a running pass keeps its place.
+  std::array<std::vector<Component*>, kKindCount> lists_;
+  std::array<bool, kKindCount> has_gaps_{};
+};
+
+}  // namespace tavu
