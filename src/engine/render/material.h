@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/enum_names.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/reflected.h"
+
+namespace tavu {
+
+class Texture;
+
+TAVU_ENUM(Blend, Opaque, Alpha, Additive);
+
+/// How a surface looks. Each renderer has its own, so changing one affects no other.
+struct Material {
+  TAVU_REFLECTED_STRUCT(Material);
+
+  /// Unlit, additive and two-sided, with a soft round spot for a texture: what effects start from.
+  static Material Glow();
+
+  /// Multiplies the texture and the vertex colours. An opaque material fades out as its alpha falls below 1.
+  Color color;
+  /// Added after lighting, in proportion to its alpha: glow, or the flash of a hit.
+  Color emissive = Color::Clear();
+  Ref<Texture> texture;
+  Vec2 tiling{1, 1};
+  /// Texture coordinates a game second, for water and flowing light.
+  Vec2 scroll{0, 0};
+  Blend blend = Blend::Opaque;
+  bool lit = true;
+  bool fog = true;
+  bool two_sided = false;
+
+  bool IsTransparent() const { return blend != Blend::Opaque || color.a < 1; }
+};
+
+}  // namespace tavu
