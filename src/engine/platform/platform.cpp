@@ -7,10 +7,14 @@
 
 #include "engine/core/log.h"
 #include "engine/device/url.h"
+#include "engine/platform/input.h"
 #include "engine/platform/window.h"
+#include "engine/scene/world.h"
 
 namespace tavu::platform {
 namespace {
+
+constexpr int kBeforeEverything = -1000;
 
 struct State {
   std::string private_clipboard;
@@ -63,5 +67,7 @@ std::string OperatingSystem() {
   const utsname names = SystemNames();
   return fmt::format("{} {}", names.sysname, names.release);
 }
+
+void RegisterPlatform() { World::AddHook(FramePhase::Input, input::BeginFrame, kBeforeEverything); }
 
 }  // namespace tavu::platform

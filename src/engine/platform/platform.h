@@ -20,4 +20,7 @@ void KeepScreenAwake(bool awake);
 std::string DeviceModel();
 std::string OperatingSystem();
 
+/// Has the frame loop begin each frame with its input.
+void RegisterPlatform();
+
 }  // namespace tavu::platform

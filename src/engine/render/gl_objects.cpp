@@ -36,20 +36,18 @@ void Triangles::Upload(std::span<const std::byte> vertex_bytes, std::span<const 
   uploaded = true;
 }
 
-void Picture::Allocate(int width, int height, bool repeat, bool mipmaps) {
+void Picture::Allocate(int width, int height, bool mipmaps) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   allocated = true;
 }
 
 void Target::Create(int new_width, int new_height, int samples) {
   width = new_width;
   height = new_height;
-  Allocate(width, height, /*repeat=*/false, /*mipmaps=*/false);
+  Allocate(width, height, /*mipmaps=*/false);
   glBindFramebuffer(GL_FRAMEBUFFER, resolved);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 

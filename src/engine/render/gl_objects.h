@@ -46,7 +46,7 @@ struct Triangles : GpuSlot::Copy {
 /// The device's copy of a texture.
 struct Picture : GpuSlot::Copy {
   /// Leaves the texture bound.
-  void Allocate(int width, int height, bool repeat, bool mipmaps);
+  void Allocate(int width, int height, bool mipmaps);
 
   Name<glGenTextures, glDeleteTextures> texture;
   bool allocated = false;

@@ -158,28 +158,30 @@ gl::Program& GraphicsDevice::MeshProgram(bool lit, bool skinned) {
   return mesh_programs_.try_emplace(key, defines, shaders::kMeshVertex, shaders::kMeshFragment).first->second;
 }
 
-void GraphicsDevice::Bind(const Texture* texture) {
+void GraphicsDevice::Bind(const Texture* texture, bool tiled) {
   if (!texture) texture = &white_;
   if (dynamic_cast<const RenderTexture*>(texture)) {
-    gl::Target& target = texture->gpu_.Get<gl::Target>();
-    if (!target.allocated) {  // Nothing has been drawn into it yet.
-      target.Allocate(1, 1, /*repeat=*/false, /*mipmaps=*/false);
-      UploadRows(Bitmap(1, 1), 0, 1);
-    }
-    glBindTexture(GL_TEXTURE_2D, target.texture);
-    return;
+    const gl::Target& target = texture->gpu_.Get<gl::Target>();
+    target.allocated ? glBindTexture(GL_TEXTURE_2D, target.texture) : BindPixels(blank_);
+  } else {
+    BindPixels(*texture);
   }
+  const GLint wrap = tiled || texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
 
-  gl::Picture& picture = texture->gpu_.Get<gl::Picture>();
+void GraphicsDevice::BindPixels(const Texture& texture) {
+  gl::Picture& picture = texture.gpu_.Get<gl::Picture>();
   if (!picture.allocated) {
-    picture.Allocate(texture->Width(), texture->Height(), texture->repeat, texture->mipmaps);
-    texture->dirty_top_ = 0;
-    texture->dirty_bottom_ = texture->Height();
+    picture.Allocate(texture.Width(), texture.Height(), texture.mipmaps);
+    texture.dirty_top_ = 0;
+    texture.dirty_bottom_ = texture.Height();
   }
   glBindTexture(GL_TEXTURE_2D, picture.texture);
-  if (texture->dirty_top_ >= texture->dirty_bottom_ || texture->Width() == 0) return;
-  UploadRows(texture->Pixels(), std::exchange(texture->dirty_top_, 0), std::exchange(texture->dirty_bottom_, 0));
-  if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (texture.dirty_top_ >= texture.dirty_bottom_ || texture.Width() == 0) return;
+  UploadRows(texture.Pixels(), std::exchange(texture.dirty_top_, 0), std::exchange(texture.dirty_bottom_, 0));
+  if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GraphicsDevice::Bind(const Mesh& mesh) {
@@ -230,7 +232,7 @@ void GraphicsDevice::Draw(const Geometry& geometry, const Material& material, co
   glEnable(GL_DEPTH_TEST);
   glDepthMask(material.blend == Blend::Opaque);
   Scissor(view_.area);
-  Bind(material.texture.Get());
+  Bind(material.texture.Get(), material.tiling != Vec2(1) || material.scroll != Vec2(0));
   Bind(*geometry.mesh);
 
   if (material.blend == Blend::Opaque && material.IsTransparent()) {

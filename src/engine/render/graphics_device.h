@@ -59,7 +59,8 @@ class GraphicsDevice {
 
  private:
   gl::Program& MeshProgram(bool lit, bool skinned);
-  void Bind(const Texture* texture);
+  void Bind(const Texture* texture, bool tiled = false);
+  void BindPixels(const Texture& texture);
   void Bind(const Mesh& mesh);
   void Bind(const DrawList& list);
   void DrawTriangles(uint32_t first_index, size_t index_count);
@@ -71,6 +72,7 @@ class GraphicsDevice {
   gl::Target* target_ = nullptr;
   View view_;
   Texture white_;
+  Texture blank_{1, 1};
   gl::Buffer joints_;
   gl::Program flat_program_;
   std::map<std::pair<bool, bool>, gl::Program> mesh_programs_;

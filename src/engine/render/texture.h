@@ -26,8 +26,8 @@ class Texture {
   void Paste(const Bitmap& source, int x, int y);
 
   std::string name;
-  // These two are read when the texture is first drawn.
   bool repeat = false;
+  /// Read when the texture is first drawn.
   bool mipmaps = false;
 
  protected:

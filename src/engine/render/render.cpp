@@ -1,0 +1,29 @@
+#include "engine/render/render.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/reflect.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
+#include "engine/render/trail.h"
+
+namespace tavu {
+namespace {
+
+Ref<Texture> LoadTexture(const AssetFile& file) {
+  auto texture = MakeRef<Texture>(DecodeBitmap(file.bytes, file.path));
+  texture->name = file.name;
+  texture->mipmaps = true;
+  return texture;
+}
+
+}  // namespace
+
+void RegisterRender() {
+  RegisterTypes<Camera, Light, MeshRenderer, SkinnedMeshRenderer, ParticleSystem, TrailRenderer, WeaponTrail>();
+  Assets::RegisterLoader<Texture>({"*.png", "*.jpg", "*.jpeg", "textures/*.svg"}, LoadTexture);
+  Assets::RegisterProvider<Mesh>(BuiltInMesh);
+}
+
+}  // namespace tavu
