@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/assets/assets.h"
+#include "engine/platform/platform.h"
+#include "engine/render/render.h"
 #include "engine/scene/scenes.h"
 
 namespace tavu {
@@ -13,6 +15,8 @@ void RegisterEngine() {
 
   RegisterAssets();
   RegisterScenes();
+  platform::RegisterPlatform();
+  RegisterRender();
 }
 
 }  // namespace tavu

@@ -129,7 +129,7 @@ void GraphicsDevice::Scissor(const Rect& area) const {
 Rect GraphicsDevice::ToPixels(const Rect& rect, const Mat4& to_clip) const {
   if (rect.Size().x <= 0 || rect.Size().y <= 0) return {};
   Rect pixels{view_.area.max, view_.area.min};
-  for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+  for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
     const Vec4 clip = to_clip * Vec4(corner, 0, 1);
     if (clip.w <= 0) return view_.area;
     const Vec2 pixel = view_.area.Center() + Vec2(clip.x, -clip.y) / clip.w * view_.area.Size() / 2.0f;

@@ -69,7 +69,7 @@ std::map<std::string, Ref<Mesh>, std::less<>> MakeBuiltInMeshes() {
   AddSphere(add("sphere"));
 
   Mesh& cube = add("cube");
-  for (const Vec3 normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) AddFace(cube, normal * kHalf, normal, normal.y == 0 ? kUp : kForward);
+  for (const Vec3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) AddFace(cube, normal * kHalf, normal, normal.y == 0 ? kUp : kForward);
 
   Mesh& cylinder = add("cylinder");
   AddWall(cylinder);
