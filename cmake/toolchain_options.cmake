@@ -20,6 +20,8 @@ endif()
 # Battle arithmetic must round the same everywhere, and server numbers may overflow.
 add_compile_options(-ffp-contract=off -fwrapv)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -gline-tables-only)
+# std::stable_sort in libstdc++ 12 calls a function that it has itself deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL FMT_SHARED)
 add_link_options(-fuse-ld=mold)

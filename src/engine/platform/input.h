@@ -9,8 +9,28 @@ namespace tavu {
 
 /// Escape doubles as the phone's back key.
 enum class Key {
-  Escape, Return, Backspace, Delete, Tab, Space, Home, End, Left, Right, Up, Down,
-  Shift, Control, BackQuote, A, C, D, S, V, W, X,
+  Escape,
+  Return,
+  Backspace,
+  Delete,
+  Tab,
+  Space,
+  Home,
+  End,
+  Left,
+  Right,
+  Up,
+  Down,
+  Shift,
+  Control,
+  BackQuote,
+  A,
+  C,
+  D,
+  S,
+  V,
+  W,
+  X,
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };

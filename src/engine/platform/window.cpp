@@ -19,17 +19,38 @@ constexpr int kSmallestHeight = 320;
 
 constinit int visible_windows = 0;
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
 
 std::optional<Key> ToKey(SDL_Keycode code) {
   static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-      {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Return},
-      {SDLK_KP_ENTER, Key::Return}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-      {SDLK_TAB, Key::Tab}, {SDLK_SPACE, Key::Space}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
-      {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down},
-      {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift}, {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},
-      {SDLK_BACKQUOTE, Key::BackQuote}, {SDLK_a, Key::A}, {SDLK_c, Key::C}, {SDLK_d, Key::D}, {SDLK_s, Key::S},
-      {SDLK_v, Key::V}, {SDLK_w, Key::W}, {SDLK_x, Key::X},
+      {SDLK_ESCAPE, Key::Escape},
+      {SDLK_AC_BACK, Key::Escape},
+      {SDLK_RETURN, Key::Return},
+      {SDLK_KP_ENTER, Key::Return},
+      {SDLK_BACKSPACE, Key::Backspace},
+      {SDLK_DELETE, Key::Delete},
+      {SDLK_TAB, Key::Tab},
+      {SDLK_SPACE, Key::Space},
+      {SDLK_HOME, Key::Home},
+      {SDLK_END, Key::End},
+      {SDLK_LEFT, Key::Left},
+      {SDLK_RIGHT, Key::Right},
+      {SDLK_UP, Key::Up},
+      {SDLK_DOWN, Key::Down},
+      {SDLK_LSHIFT, Key::Shift},
+      {SDLK_RSHIFT, Key::Shift},
+      {SDLK_LCTRL, Key::Control},
+      {SDLK_RCTRL, Key::Control},
+      {SDLK_BACKQUOTE, Key::BackQuote},
+      {SDLK_a, Key::A},
+      {SDLK_c, Key::C},
+      {SDLK_d, Key::D},
+      {SDLK_s, Key::S},
+      {SDLK_v, Key::V},
+      {SDLK_w, Key::W},
+      {SDLK_x, Key::X},
   };
   for (const auto& [known, key] : kKeys) {
     if (known == code) return key;

@@ -24,7 +24,7 @@ struct DrawVertex {
 
 /// What the triangles of one draw call have in common.
 struct DrawState {
-  Ref<Texture> texture;  ///< Empty draws plain white.
+  Ref<Texture> texture;      ///< Empty draws plain white.
   std::optional<Rect> clip;  ///< In the list's own space.
   bool grey = false;
   bool additive = false;

@@ -152,9 +152,9 @@ void GraphicsDevice::Clear(std::optional<Color> color) {
 gl::Program& GraphicsDevice::MeshProgram(bool lit, bool skinned) {
   const std::pair key(lit, skinned);
   if (const auto found = mesh_programs_.find(key); found != mesh_programs_.end()) return found->second;
-  const std::string defines = fmt::format("#define MAX_JOINTS {}\n#define MAX_LAMPS {}\n{}{}", Mesh::kMaxJoints,
-                                          Lighting::kMaxLamps, lit ? "#define LIT\n" : "",
-                                          skinned ? "#define SKINNED\n" : "");
+  const std::string defines =
+      fmt::format("#define MAX_JOINTS {}\n#define MAX_LAMPS {}\n{}{}", Mesh::kMaxJoints, Lighting::kMaxLamps,
+                  lit ? "#define LIT\n" : "", skinned ? "#define SKINNED\n" : "");
   return mesh_programs_.try_emplace(key, defines, shaders::kMeshVertex, shaders::kMeshFragment).first->second;
 }
 

@@ -69,7 +69,8 @@ std::map<std::string, Ref<Mesh>, std::less<>> MakeBuiltInMeshes() {
   AddSphere(add("sphere"));
 
   Mesh& cube = add("cube");
-  for (const Vec3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) AddFace(cube, normal * kHalf, normal, normal.y == 0 ? kUp : kForward);
+  for (const Vec3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward})
+    AddFace(cube, normal * kHalf, normal, normal.y == 0 ? kUp : kForward);
 
   Mesh& cylinder = add("cylinder");
   AddWall(cylinder);
@@ -87,8 +88,8 @@ std::map<std::string, Ref<Mesh>, std::less<>> MakeBuiltInMeshes() {
 }  // namespace
 
 BoundingSphere BoundingSphere::Transformed(const Mat4& transform) const {
-  const float scale = std::max(
-      {glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])), glm::length(Vec3(transform[2]))});
+  const float scale =
+      std::max({glm::length(Vec3(transform[0])), glm::length(Vec3(transform[1])), glm::length(Vec3(transform[2]))});
   return {Vec3(transform * Vec4(center, 1)), radius * scale};
 }
 

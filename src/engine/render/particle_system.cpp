@@ -27,9 +27,9 @@ bool ParseValue(std::string_view text, FloatRange& range) {
 
 std::string FormatValue(const FloatRange& range) { return FormatValue(Vec2(range.min, range.max)); }
 
-TAVU_REFLECT(ParticleSystem, Renderer, duration, start_delay, loop, play_on_enable, prewarm, rate, burst,
-             max_particles, shape, radius, angle, box, lifetime, speed, size, rotation, spin, world_space, gravity,
-             drag, drift, orbit, sizes, alphas, colors, facing, stretch, mesh);
+TAVU_REFLECT(ParticleSystem, Renderer, duration, start_delay, loop, play_on_enable, prewarm, rate, burst, max_particles,
+             shape, radius, angle, box, lifetime, speed, size, rotation, spin, world_space, gravity, drag, drift, orbit,
+             sizes, alphas, colors, facing, stretch, mesh);
 
 ParticleSystem::ParticleSystem() { material = Material::Glow(); }
 

@@ -25,8 +25,8 @@ void Renderer::OnDisabled() { std::erase(EnabledList<Renderer>(), this); }
 bool Renderer::IsVisible() const {
   if (!IsActiveAndEnabled()) return false;
   const std::optional<BoundingSphere> bounds = WorldBounds();
-  return bounds &&
-         std::ranges::any_of(Camera::All(), [&](const Camera* camera) { return camera->Sees(*bounds, Object().Layer()); });
+  return bounds && std::ranges::any_of(Camera::All(),
+                                       [&](const Camera* camera) { return camera->Sees(*bounds, Object().Layer()); });
 }
 
 std::optional<BoundingSphere> MeshRenderer::WorldBounds() const {

@@ -63,8 +63,8 @@ Geometry TrailRenderer::GeometryFor(const Camera& camera) {
   const Vec3 view = camera.GetTransform().Forward();
   const auto rung = [&](size_t index) {
     const Sample& sample = samples_[index];
-    const Vec3 way = samples_[index > 0 ? index - 1 : 0].position -
-                     samples_[std::min(index + 1, samples_.size() - 1)].position;
+    const Vec3 way =
+        samples_[index > 0 ? index - 1 : 0].position - samples_[std::min(index + 1, samples_.size() - 1)].position;
     const auto [first, second] = EdgesAt(sample, Normalized(glm::cross(way, view)));
     Color color = SampleEvenly(colors, sample.age / time, Color::White());
     color.a *= 1 - sample.age / time;
