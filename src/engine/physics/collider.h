@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/physics/shape.h"
+#include "engine/scene/component.h"
+
+namespace tavu {
+
+/// A volume that queries find, on its object's layer, while it is active and
+/// enabled. A solid one blocks character controllers; a trigger reports what
+/// enters it.
+class Collider : public Component {
+  TAVU_REFLECTED(Collider);
+
+  Vec3 center{0, 0, 0};
+  bool isTrigger = false;
+
+  virtual Shape WorldShape() const = 0;
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+};
+
+/// A component that hears when a trigger and a solid collider begin to touch,
+/// one of them being on its object.
+class ITriggerListener {
+ public:
+  virtual void OnTriggerEnter(Collider& other) = 0;
+
+ protected:
+  ~ITriggerListener() = default;
+};
+
+/// As a trigger it is swept along its way, so it misses nothing however fast it
+/// flies.
+class SphereCollider : public Collider {
+  TAVU_REFLECTED(SphereCollider);
+
+  float radius = 0.5f;
+
+  Shape WorldShape() const override;
+};
+
+/// Boxes touch round colliders, but not each other.
+class BoxCollider : public Collider {
+  TAVU_REFLECTED(BoxCollider);
+
+  Vec3 size{1, 1, 1};
+
+  Shape WorldShape() const override;
+};
+
+/// An upright capsule that walks.
+class CharacterController : public Collider {
+  TAVU_REFLECTED(CharacterController);
+
+  float radius = 0.5f;
+  float height = 2;
+
+  Shape WorldShape() const override;
+
+  /// Moves the object, sliding along solid colliders. It may leave one that it
+  /// overlaps but not go deeper. Nothing stops the vertical part: keeping to
+  /// the ground is the caller's business.
+  void Move(Vec3 offset);
+};
+
+}  // namespace tavu
