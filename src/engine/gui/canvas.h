@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/enum_names.h"
+#include "engine/gui/graphic.h"
+
+namespace tavu {
+class Camera;
+}
+
+namespace tavu::gui {
+
+class CanvasGeometry;
+
+TAVU_ENUM(CanvasMode, Screen, World);
+TAVU_ENUM(ScaleMode, ConstantPixelSize, ScaleWithScreenSize);
+/// `Expand` keeps the whole reference area on the screen.
+TAVU_ENUM(ScreenMatchMode, MatchWidthOrHeight, Expand);
+
+/// Draws the graphics on and below its object, later siblings on top, and rebuilds nothing while they are unchanged.
+///
+/// A screen canvas covers the screen: it sizes its own rectangle and lies centred on the world's origin, as an
+/// orthographic camera of size `kViewHalfHeight` would see it (360 UI units a world unit at 720 x 1280). A world
+/// canvas stays where it is put and takes no input. A canvas below another one only gives its subtree a sorting order
+/// and geometry of its own.
+class Canvas : public RectComponent {
+  TAVU_REFLECTED(Canvas);
+
+  static constexpr float kViewHalfHeight = 1280.0f / 720.0f;
+
+  Canvas();
+  ~Canvas() override;
+
+  /// The active and enabled canvases, lowest sorting order first.
+  static std::vector<Handle<Canvas>> AllInOrder();
+  /// The outermost canvas on or above the object, active or not.
+  static Handle<Canvas> RootOf(const SceneObject& object);
+
+  /// Screen pixels for each UI unit.
+  float ScaleFactor() const;
+  Vec2 WorldToScreen(Vec3 worldPoint) const;
+  Vec3 ScreenToWorld(Vec2 screenPoint) const;
+  /// Sizes and places a screen canvas now; it is done anyway when it is enabled and in each frame.
+  void FitToScreen();
+
+  /// Brings the geometry up to date.
+  const CanvasGeometry& Geometry();
+  /// How often the geometry has been built.
+  int RebuildCount() const { return rebuildCount_; }
+
+  CanvasMode mode = CanvasMode::Screen;
+  /// Higher orders are drawn later and hit first.
+  int sortingOrder = 0;
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  std::unique_ptr<CanvasGeometry> geometry_;
+  int rebuildCount_ = 0;
+};
+
+/// Decides the scale factor of the screen canvas on its object.
+class CanvasScaler : public Component {
+  TAVU_REFLECTED(CanvasScaler);
+
+  float ScaleFactorFor(Vec2 screenSize) const;
+
+  ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+  Vec2 referenceResolution{720, 1280};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  /// 0 fits the width, 1 the height.
+  float match = 1;
+};
+
+/// A screen canvas with a scaler on the UI layer; also makes the event system if there is none.
+Handle<Canvas> CreateScreenCanvas(std::string name, int sortingOrder = 0);
+
+}  // namespace tavu::gui

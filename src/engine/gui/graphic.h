@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/gui/mesh.h"
+#include "engine/gui/rect_transform.h"
+
+namespace tavu::gui {
+
+/// A component of an object that has a rectangle; attaching it adds one if need be.
+class RectComponent : public Component {
+ public:
+  RectTransform& GetRect() const { return *rect_; }
+
+ protected:
+  void OnAttached() override;
+
+ private:
+  Handle<RectTransform> rect_;
+};
+
+/// Something that a canvas draws and that the pointer can hit. By itself it draws nothing: an invisible hit area.
+class Graphic : public RectComponent {
+  TAVU_REFLECTED(Graphic);
+
+  Color GetColor() const { return color_; }
+  void SetColor(Color color);
+  void SetAlpha(float alpha);
+  /// Drawn without its hues.
+  bool Grey() const { return grey_; }
+  void SetGrey(bool grey);
+  /// Whether the pointer hits it. Images do unless told otherwise; texts don't.
+  bool RaycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+
+  /// Has the mesh built again before it is next drawn. A change of size does that by itself.
+  void SetDirty();
+  /// The mesh for a canvas on which one unit covers that many pixels.
+  const Mesh& CurrentMesh(float pixelsPerUnit = 1);
+
+  /// Asked for a screen point within its rectangle; false lets the pointer through to what lies beneath.
+  virtual bool AcceptsHit(Vec2 /*screenPoint*/) const { return true; }
+  /// Whether the canvas should move its origin onto a pixel row, which keeps small text sharp.
+  virtual bool SnapsToPixels() const { return false; }
+
+ protected:
+  /// Fills the empty mesh; `GetRect().LocalRect()` is the area to cover.
+  virtual void BuildMesh(Mesh& /*mesh*/) {}
+  float PixelsPerUnit() const { return pixelsPerUnit_; }
+
+  /// Stores a value that the mesh depends on.
+  template <class T>
+  void Change(T& member, const T& value) {
+    if (member == value) return;
+    member = value;
+    SetDirty();
+  }
+
+ private:
+  Color color_{1, 1, 1, 1};
+  bool grey_ = false;
+  bool raycastTarget_ = true;
+  bool dirty_ = true;
+  float pixelsPerUnit_ = 1;
+  Rect meshRect_;
+  Mesh mesh_;
+};
+
+}  // namespace tavu::gui

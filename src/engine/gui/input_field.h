@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "engine/gui/button.h"
+#include "engine/gui/text.h"
+
+namespace tavu::gui {
+
+TAVU_ENUM(InputKind, Standard, Integer, Password, Multiline);
+
+/// Text that the player edits. Limits and caret positions count UTF-16 units.
+class InputField : public Control, public ISelectHandler {
+  TAVU_REFLECTED(InputField);
+
+  const std::string& GetText() const { return text_; }
+  /// Keeps what the kind and the limit allow; a change raises `onValueChanged`.
+  void SetText(const std::string& text);
+  /// 0 is no limit.
+  int CharacterLimit() const { return limit_; }
+  void SetCharacterLimit(int limit);
+  InputKind Kind() const { return kind_; }
+  void SetKind(InputKind kind);
+  int CaretPosition() const;
+  void SetCaretPosition(int position);
+  Handle<Text> Placeholder() const { return placeholder_; }
+
+  bool IsFocused() const { return focused_; }
+  /// Takes the keyboard, with the caret at the end.
+  void Focus();
+  /// Gives the keyboard up and raises `onEndEdit`, as Return and a press elsewhere do.
+  void EndEdit();
+
+  Signal<const std::string&> onValueChanged;
+  Signal<const std::string&> onEndEdit;
+
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnDeselect() override { EndEdit(); }
+  void OnUpdateSelected() override;
+
+ protected:
+  void OnEnabled() override { Show(); }
+  void OnDisabled() override { EndEdit(); }
+
+ private:
+  /// Replaces so many characters from `start` on with as much of the text as is allowed.
+  void Edit(int start, int count, const std::string& inserted);
+  void HandleKeys();
+  int Length() const;
+  void MoveCaret(int index);
+  void Show();
+
+  /// Fills its parent, which masks it; it is shifted to keep the caret in view.
+  Handle<Text> label_;
+  Handle<Text> placeholder_;
+  /// A child of the label.
+  Handle<Graphic> caret_;
+  std::string text_;
+  int limit_ = 0;
+  InputKind kind_ = InputKind::Standard;
+  bool focused_ = false;
+  int caretIndex_ = 0;  // In characters.
+  float caretMovedAt_ = 0;
+};
+
+}  // namespace tavu::gui

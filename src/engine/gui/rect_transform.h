@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/core/reflected.h"
+#include "engine/gui/rect.h"
+#include "engine/scene/component.h"
+
+namespace tavu::gui {
+
+/// A rectangle anchored to its parent's, which drives its object's local position; scale and rotation stay the
+/// `Transform`'s. y is up, and every size reads back at once.
+class RectTransform : public Component, private PositionDriver {
+  TAVU_REFLECTED(RectTransform);
+
+  /// The object's rectangle, or null.
+  static RectTransform* Of(const SceneObject& object);
+
+  /// Fractions of the parent's rectangle. Where the two differ, the rectangle stretches with its parent.
+  Vec2 AnchorMin() const { return anchorMin_; }
+  Vec2 AnchorMax() const { return anchorMax_; }
+  void SetAnchors(Vec2 min, Vec2 max);
+  void SetAnchorMin(Vec2 min) { SetAnchors(min, anchorMax_); }
+  void SetAnchorMax(Vec2 max) { SetAnchors(anchorMin_, max); }
+  /// The fraction of its own size at which the object's origin lies.
+  Vec2 Pivot() const { return pivot_; }
+  void SetPivot(Vec2 pivot) { Change(pivot_, pivot); }
+  /// The pivot's offset from the anchors.
+  Vec2 AnchoredPosition() const { return anchoredPosition_; }
+  void SetAnchoredPosition(Vec2 position) { Change(anchoredPosition_, position); }
+  /// How much larger it is than the span of its anchors: its size, unless it stretches.
+  Vec2 SizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vec2 sizeDelta) { Change(sizeDelta_, sizeDelta); }
+
+  /// The lower left corner's offset from the lower left anchor, and the same for the upper right.
+  Vec2 OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
+  Vec2 OffsetMax() const { return OffsetMin() + sizeDelta_; }
+  void SetOffsets(Vec2 min, Vec2 max);
+  /// Covers the parent exactly, now and as that changes.
+  void Stretch();
+
+  Vec2 Size() const;
+  float Width() const { return Size().x; }
+  float Height() const { return Size().y; }
+  /// Sets the size delta that gives this size under the present anchors.
+  void SetSize(Vec2 size);
+  void SetWidth(float width) { SetSize({width, Height()}); }
+  void SetHeight(float height) { SetSize({Width(), height}); }
+
+  /// In the object's own space, where the pivot is the origin.
+  Rect LocalRect() const;
+  /// Bottom left, top left, top right, bottom right.
+  std::array<Vec3, 4> WorldCorners() const;
+
+  // Screen pixels, through the canvas above it.
+  Vec2 ScreenToLocal(Vec2 screenPoint) const;
+  Vec2 LocalToScreen(Vec2 localPoint) const;
+  Vec2 ScreenCenter() const { return LocalToScreen(LocalRect().Center()); }
+  bool ContainsScreenPoint(Vec2 screenPoint) const;
+
+ protected:
+  void OnAttached() override;
+  void OnDetached() override;
+  void OnCloned(const Component& source, const CloneMap& clones) override;
+  void OnAfterLoad() override;
+
+ private:
+  Vec3 DrivenLocalPosition() const override;
+  void SetDrivenLocalPosition(Vec3 position) override;
+
+  void Change(Vec2& member, Vec2 value);
+  const Rect& ParentRect() const;
+  Vec2 AnchorPoint() const;
+
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 anchoredPosition_{0, 0};
+  Vec2 sizeDelta_{100, 100};
+  float z_ = 0;
+  mutable Rect parentRect_;
+  mutable std::uint32_t parentRectVersion_ = 0;
+};
+
+/// A new object with a rectangle at its parent's centre.
+Handle<RectTransform> CreateRect(std::string name, Handle<SceneObject> parent = {}, Vec2 size = Vec2(100, 100));
+
+}  // namespace tavu::gui

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/enum_names.h"
+#include "engine/gui/graphic.h"
+
+namespace tavu::gui {
+
+struct TextLayout;
+
+TAVU_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter,
+          LowerRight);
+
+/// A label. Rich text knows `<b>`, `<i>`, `<size=N>`, `<color=C>` and `<sprite=NAME>`; emoji are drawn in colour.
+class Text : public Graphic {
+  TAVU_REFLECTED(Text);
+
+  Text() { SetRaycastTarget(false); }
+
+  const std::string& GetText() const { return text_; }
+  void SetText(const std::string& text) { Change(text_, text); }
+  /// What a reader sees: the text without its tags.
+  std::string PlainText() const;
+
+  int FontSize() const { return fontSize_; }
+  void SetFontSize(int size) { Change(fontSize_, size); }
+  void SetBold(bool bold) { Change(bold_, bold); }
+  void SetItalic(bool italic) { Change(italic_, italic); }
+  TextAnchor Alignment() const { return alignment_; }
+  void SetAlignment(TextAnchor alignment) { Change(alignment_, alignment); }
+  void SetRichText(bool rich) { Change(richText_, rich); }
+  /// Whether lines are broken to stay within the rectangle's width.
+  bool Wraps() const { return wrap_; }
+  void SetWrap(bool wrap) { Change(wrap_, wrap); }
+  /// Draws text that overflows its rectangle smaller, and ends a line that is still too long with an ellipsis.
+  void SetShrinkToFit(bool fit) { Change(fit_, fit); }
+  /// A clear colour switches the effect off.
+  void SetOutline(Color color, float width = 2);
+  void SetShadow(Color color, Vec2 offset = Vec2(1, -2));
+
+  // Measured at once and at the full font size, whether or not the object is active.
+
+  /// The width of the longest line when nothing is wrapped.
+  float PreferredWidth() const;
+  /// The height at the rectangle's present width; an empty text has one line.
+  float PreferredHeight() const { return HeightAt(GetRect().Width()); }
+  float HeightAt(float width) const;
+  float HeightOfLines(int lines) const;
+
+  /// The gap before the letter of that index, as a rectangle of no width in the object's space.
+  Rect CaretRect(int index) const;
+  /// The index of the gap nearest to a point of the object's space.
+  int CaretIndexAt(Vec2 localPoint) const;
+
+  bool SnapsToPixels() const override { return true; }
+
+ protected:
+  void BuildMesh(Mesh& mesh) override;
+
+ private:
+  TextLayout LayOut(float width, float scale = 1) const;
+  TextLayout LayOutToFit() const;
+  /// Where each line's baseline starts, in the object's space.
+  std::vector<Vec2> LineOrigins(const TextLayout& layout) const;
+
+  std::string text_;
+  int fontSize_ = 24;
+  bool bold_ = false;
+  bool italic_ = false;
+  TextAnchor alignment_ = TextAnchor::MiddleLeft;
+  bool richText_ = true;
+  bool wrap_ = false;
+  bool fit_ = false;
+  float lineSpacing_ = 1;
+  Color outline_{0, 0, 0, 0};
+  float outlineWidth_ = 2;
+  Color shadow_{0, 0, 0, 0};
+  Vec2 shadowOffset_{1, -2};
+};
+
+}  // namespace tavu::gui

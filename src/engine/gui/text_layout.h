@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/gui/sprite.h"
+
+namespace tavu::gui {
+
+struct TextStyle {
+  float size = 24;
+  bool bold = false;
+  bool italic = false;
+  /// Set inside a `<color>` tag.
+  std::optional<Color> color;
+};
+
+/// One character or inline picture. `x` is its distance from the start of its line.
+struct Letter {
+  char32_t character = 0;
+  TextStyle style;
+  Ref<Sprite> sprite;
+  float advance = 0;
+  float x = 0;
+};
+
+/// The letters from `begin` up to `end`. `top` and `baseline` are measured down from the top of the text.
+struct TextLine {
+  std::size_t begin = 0, end = 0;
+  float width = 0, top = 0, baseline = 0, height = 0;
+};
+
+/// Text broken into lines.
+struct TextLayout {
+  std::vector<Letter> letters;
+  std::vector<TextLine> lines;
+  Vec2 size{0, 0};
+};
+
+/// Splits text into letters. Rich text knows `<b>`, `<i>`, `<size=N>`, `<color=C>` and `<sprite=NAME>`; anything else
+/// in angle brackets is shown as it stands.
+std::vector<Letter> ParseText(std::string_view text, const TextStyle& style, bool rich);
+
+/// Wraps at spaces, after hyphens and between CJK characters, and inside a word that is too long for a line.
+/// A `wrapWidth` that isn't positive breaks only at line feeds. `emptySize` is the font size of a line without letters.
+TextLayout BreakIntoLines(std::vector<Letter> letters, float wrapWidth, float emptySize, float lineSpacing = 1);
+
+}  // namespace tavu::gui
