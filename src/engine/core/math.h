@@ -44,6 +44,12 @@ struct Rect {
   Vec2 min;
   Vec2 max;
 
+  float Width() const { return max.x - min.x; }
+  float Height() const { return max.y - min.y; }
+  bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+  /// The point at these fractions of its size.
+  Vec2 At(Vec2 fraction) const { return {min.x + Width() * fraction.x, min.y + Height() * fraction.y}; }
+  Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) * 0.5f; }
   bool Contains(Vec2 point) const { return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y; }

@@ -40,8 +40,9 @@ class Canvas : public RectComponent {
 
   /// Screen pixels for each UI unit.
   float ScaleFactor() const;
-  Vec2 WorldToScreen(Vec3 worldPoint) const;
-  Vec3 ScreenToWorld(Vec2 screenPoint) const;
+  /// These hold for everything on any screen canvas.
+  static Vec2 WorldToScreen(Vec3 worldPoint);
+  static Vec3 ScreenToWorld(Vec2 screenPoint);
   /// Sizes and places a screen canvas now; it is done anyway when it is enabled and in each frame.
   void FitToScreen();
 
@@ -50,9 +51,14 @@ class Canvas : public RectComponent {
   /// How often the geometry has been built.
   int RebuildCount() const { return rebuildCount_; }
 
+  /// Hands the geometry to the renderer for this frame.
+  void Submit();
+
   CanvasMode mode = CanvasMode::Screen;
   /// Higher orders are drawn later and hit first.
   int sortingOrder = 0;
+  /// Draws a screen canvas, among the particles and models that it shows; without one the canvas covers all cameras.
+  Handle<Camera> camera;
 
  protected:
   void OnEnabled() override;

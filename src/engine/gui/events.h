@@ -6,6 +6,10 @@
 #include "engine/core/reflected.h"
 #include "engine/scene/component.h"
 
+namespace tavu {
+struct Touch;
+}
+
 namespace tavu::gui {
 
 /// The state of one finger, or of the mouse (id 0). Positions are screen pixels from the bottom left.
@@ -111,6 +115,7 @@ class EventSystem : public Component {
     std::vector<Handle<SceneObject>> entered;
   };
 
+  void ProcessTouch(const Touch& touch);
   static void MoveTo(Pointer& pointer, Vec2 position);
   static void Hover(Pointer& pointer, Handle<SceneObject> hit);
   void Press(PointerEvent& event);
@@ -120,6 +125,7 @@ class EventSystem : public Component {
 
   std::map<int, Pointer> pointers_;
   Handle<SceneObject> selected_;
+  bool processing_ = false;
 };
 
 }  // namespace tavu::gui

@@ -107,25 +107,24 @@ void Grow(FT_Glyph& glyph, float pixels) {
 }
 
 /// Keeps a clear pixel all round, so that filtering fades the edges instead of cutting them.
-Bitmap FromCoverage(const FT_BitmapGlyphRec& glyph, float pixelSize) {
+Glyph FromCoverage(const FT_BitmapGlyphRec& glyph, float pixelSize) {
   const FT_Bitmap& source = glyph.bitmap;
-  Bitmap bitmap;
-  if (source.width == 0 || source.rows == 0) return bitmap;
-  bitmap.width = static_cast<int>(source.width) + 2;
-  bitmap.height = static_cast<int>(source.rows) + 2;
-  bitmap.pixels.assign(static_cast<std::size_t>(bitmap.width * bitmap.height) * 4, 255);
-  std::uint8_t* alpha = bitmap.pixels.data() + 3;
+  if (source.width == 0 || source.rows == 0) return {};
+  Glyph result{Bitmap(static_cast<int>(source.width) + 2, static_cast<int>(source.rows) + 2)};
+  Bitmap& bitmap = result.picture;
+  std::ranges::fill(bitmap.bytes, std::uint8_t{255});
+  std::uint8_t* alpha = bitmap.bytes.data() + 3;
   for (int y = -1; y < bitmap.height - 1; ++y) {
     for (int x = -1; x < bitmap.width - 1; ++x, alpha += 4) {
       const bool inside = x >= 0 && y >= 0 && x < bitmap.width - 2 && y < bitmap.height - 2;
       *alpha = inside ? source.buffer[y * source.pitch + x] : 0;
     }
   }
-  bitmap.left = (glyph.left - 1) / (pixelSize * kOversampling);
-  bitmap.right = bitmap.left + bitmap.width / (pixelSize * kOversampling);
-  bitmap.top = (glyph.top + 1) / pixelSize;
-  bitmap.bottom = bitmap.top - bitmap.height / pixelSize;
-  return bitmap;
+  result.left = (glyph.left - 1) / (pixelSize * kOversampling);
+  result.right = result.left + bitmap.width / (pixelSize * kOversampling);
+  result.top = (glyph.top + 1) / pixelSize;
+  result.bottom = result.top - bitmap.height / pixelSize;
+  return result;
 }
 
 }  // namespace
@@ -137,11 +136,11 @@ float Advance(char32_t character, bool bold) {
   return entry->second;
 }
 
-Bitmap Rasterize(char32_t character, bool bold, int pixelSize, float outline) {
+Glyph Rasterize(char32_t character, bool bold, int pixelSize, float outline) {
   const auto [face, index] = FindSource(character, bold);
   if (!face) return {};
   if (face == TheFaces().emoji) {
-    return outline > 0 ? Bitmap{} : RasterizeEmoji(character, static_cast<int>(std::ceil(pixelSize * kEmojiSide)));
+    return outline > 0 ? Glyph{} : RasterizeEmoji(character, static_cast<int>(std::ceil(pixelSize * kEmojiSide)));
   }
   FT_Glyph glyph = nullptr;
   if (FT_Set_Pixel_Sizes(face, 0, pixelSize) != 0 ||
@@ -152,12 +151,12 @@ Bitmap Rasterize(char32_t character, bool bold, int pixelSize, float outline) {
   if (outline > 0) Grow(glyph, outline);
   FT_Matrix widen{kOversampling * kFixedOne, 0, 0, kFixedOne};
   FT_Glyph_Transform(glyph, &widen, nullptr);
-  Bitmap bitmap;
+  Glyph result;
   if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
-    bitmap = FromCoverage(*reinterpret_cast<FT_BitmapGlyph>(glyph), static_cast<float>(pixelSize));
+    result = FromCoverage(*reinterpret_cast<FT_BitmapGlyph>(glyph), static_cast<float>(pixelSize));
   }
   FT_Done_Glyph(glyph);
-  return bitmap;
+  return result;
 }
 
 bool HasEmoji(char32_t character) {
@@ -165,16 +164,14 @@ bool HasEmoji(char32_t character) {
   return face && FT_Get_Char_Index(face, character) != 0;
 }
 
-Bitmap RasterizeEmoji(char32_t character, int side) {
+Glyph RasterizeEmoji(char32_t character, int side) {
   FT_Face face = TheFaces().emoji;
   if (!HasEmoji(character) || FT_Load_Char(face, character, FT_LOAD_COLOR) != 0 ||
       face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) {
     return {};
   }
   const FT_Bitmap& source = face->glyph->bitmap;
-  Bitmap bitmap{.width = side,
-                .height = side,
-                .pixels = std::vector<std::uint8_t>(static_cast<std::size_t>(side * side) * 4),
+  Glyph result{.picture = Bitmap(side, side),
                 .top = kEmojiTop,
                 .right = kEmojiSide,
                 .bottom = kEmojiTop - kEmojiSide,
@@ -185,10 +182,10 @@ Bitmap RasterizeEmoji(char32_t character, int side) {
   const float top = (source.rows - sourceSide) / 2;
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
-      AverageBox(source, left + x * step, top + y * step, step, &bitmap.pixels[(y * side + x) * 4]);
+      AverageBox(source, left + x * step, top + y * step, step, result.picture.Pixel(x, y));
     }
   }
-  return bitmap;
+  return result;
 }
 
 }  // namespace tavu::gui::font

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "engine/render/bitmap.h"
 
 /// The interface's one typeface: Lato, falling back to colour emoji and then to a CJK face.
 /// Metrics are in ems and unhinted, so text takes the same room at every screen scale.
@@ -10,11 +9,9 @@ namespace tavu::gui::font {
 inline constexpr float kAscent = 0.96f;
 inline constexpr float kLineHeight = 1.2f;
 
-/// A picture of one character: straight-alpha RGBA, top row first, white unless `colored`.
-struct Bitmap {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> pixels;
+/// A picture of one character, white unless `colored`.
+struct Glyph {
+  Bitmap picture;
   /// Where it is drawn, in ems from the pen position on the baseline; y is up.
   float left = 0, top = 0, right = 0, bottom = 0;
   bool colored = false;
@@ -23,11 +20,11 @@ struct Bitmap {
 float Advance(char32_t character, bool bold);
 
 /// A positive `outline` grows the shape by that many pixels; emoji have no outline.
-Bitmap Rasterize(char32_t character, bool bold, int pixelSize, float outline = 0);
+Glyph Rasterize(char32_t character, bool bold, int pixelSize, float outline = 0);
 
 bool HasEmoji(char32_t character);
 
 /// The emoji in a square of `side` pixels; empty if the font lacks it.
-Bitmap RasterizeEmoji(char32_t character, int side);
+Glyph RasterizeEmoji(char32_t character, int side);
 
 }  // namespace tavu::gui::font

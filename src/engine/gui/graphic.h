@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/gui/mesh.h"
+#include "engine/gui/graphic_mesh.h"
 #include "engine/gui/rect_transform.h"
 
 namespace tavu::gui {
 
 /// A component of an object that has a rectangle; attaching it adds one if need be.
 class RectComponent : public Component {
- public:
+  TAVU_REFLECTED(RectComponent);
+
   RectTransform& GetRect() const { return *rect_; }
 
  protected:
@@ -34,7 +35,7 @@ class Graphic : public RectComponent {
   /// Has the mesh built again before it is next drawn. A change of size does that by itself.
   void SetDirty();
   /// The mesh for a canvas on which one unit covers that many pixels.
-  const Mesh& CurrentMesh(float pixelsPerUnit = 1);
+  const GraphicMesh& CurrentMesh(float pixelsPerUnit = 1);
 
   /// Asked for a screen point within its rectangle; false lets the pointer through to what lies beneath.
   virtual bool AcceptsHit(Vec2 /*screenPoint*/) const { return true; }
@@ -43,7 +44,7 @@ class Graphic : public RectComponent {
 
  protected:
   /// Fills the empty mesh; `GetRect().LocalRect()` is the area to cover.
-  virtual void BuildMesh(Mesh& /*mesh*/) {}
+  virtual void BuildMesh(GraphicMesh& /*mesh*/) {}
   float PixelsPerUnit() const { return pixelsPerUnit_; }
 
   /// Stores a value that the mesh depends on.
@@ -61,7 +62,7 @@ class Graphic : public RectComponent {
   bool dirty_ = true;
   float pixelsPerUnit_ = 1;
   Rect meshRect_;
-  Mesh mesh_;
+  GraphicMesh mesh_;
 };
 
 }  // namespace tavu::gui

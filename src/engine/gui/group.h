@@ -9,9 +9,10 @@ struct Appearance {
   float alpha = 1;
   float brightness = 1;
   bool grey = false;
+  bool operator==(const Appearance&) const = default;
 };
 
-/// A component that changes its subtree's appearance. It calls `MarkChanged` on its object when its answer changes.
+/// A component that changes its subtree's appearance, asked even while disabled. It calls `MarkChanged` on its object when its answer changes.
 class IAppearanceModifier {
  public:
   virtual void Modify(Appearance& appearance) const = 0;

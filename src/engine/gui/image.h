@@ -29,14 +29,16 @@ class Image : public Graphic {
   void SetFillReversed(bool reversed) { Change(fillReversed_, reversed); }
 
  protected:
-  void BuildMesh(Mesh& mesh) override;
+  void BuildMesh(GraphicMesh& mesh) override;
 
  private:
-  void BuildSliced(Mesh& mesh, const Sprite& sprite, const Rect& area) const;
-  void BuildRadial(Mesh& mesh, const Sprite& sprite, const Rect& area) const;
+  void BuildSliced(GraphicMesh& mesh, const Sprite& sprite, const Rect& area) const;
+  void BuildRadial(GraphicMesh& mesh, const Sprite& sprite, const Rect& area) const;
 
   Ref<Sprite> sprite_;
   Ref<Sprite> overrideSprite_;
+  /// False draws nothing while there is no sprite.
+  bool plain_ = true;
   bool preserveAspect_ = false;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   bool fillReversed_ = false;
@@ -54,7 +56,7 @@ class RawImage : public Graphic {
   void SetUvRect(const Rect& rect) { Change(uvRect_, rect); }
 
  protected:
-  void BuildMesh(Mesh& mesh) override;
+  void BuildMesh(GraphicMesh& mesh) override;
   void OnCloned(const Component& source, const CloneMap& clones) override;
 
  private:

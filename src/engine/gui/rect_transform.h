@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/reflected.h"
-#include "engine/gui/rect.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace tavu::gui {
@@ -53,7 +53,7 @@ class RectTransform : public Component, private PositionDriver {
   /// Bottom left, top left, top right, bottom right.
   std::array<Vec3, 4> WorldCorners() const;
 
-  // Screen pixels, through the canvas above it.
+  // Screen pixels, for a rectangle on a screen canvas.
   Vec2 ScreenToLocal(Vec2 screenPoint) const;
   Vec2 LocalToScreen(Vec2 localPoint) const;
   Vec2 ScreenCenter() const { return LocalToScreen(LocalRect().Center()); }
@@ -63,7 +63,6 @@ class RectTransform : public Component, private PositionDriver {
   void OnAttached() override;
   void OnDetached() override;
   void OnCloned(const Component& source, const CloneMap& clones) override;
-  void OnAfterLoad() override;
 
  private:
   Vec3 DrivenLocalPosition() const override;

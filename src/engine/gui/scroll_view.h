@@ -28,6 +28,7 @@ class ScrollView : public RectComponent, public IDragHandler, public IWheelHandl
   void StopMovement() { velocity_ = {0, 0}; }
   bool IsDragging() const { return dragging_; }
 
+  /// If left empty, the first child of its first child.
   Handle<RectTransform> content;
   Handle<Scrollbar> horizontalScrollbar;
   Handle<Scrollbar> verticalScrollbar;
@@ -47,6 +48,7 @@ class ScrollView : public RectComponent, public IDragHandler, public IWheelHandl
   void OnWheel(const PointerEvent& event) override;
 
  protected:
+  void OnCreated() override;
   void OnDisabled() override;
 
  private:

@@ -5,13 +5,18 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/gui/rect.h"
+#include "engine/core/math.h"
 
 namespace tavu {
 class Texture;
 }
 
 namespace tavu::gui {
+
+/// Distances inwards from the four sides.
+struct Edges {
+  float top = 0, right = 0, bottom = 0, left = 0;
+};
 
 /// A part of a texture that an image shows.
 struct Sprite {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,21 +11,15 @@
 /// Interface templates: the XML under content/ui, described in docs/templates.md.
 namespace tavu::gui {
 
-/// A fault in the interface's content. The text begins with the file and the line.
-class TemplateError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 /// The template of that case-insensitive name, built on first use; pass it to `Instantiate`. Empty if there is none,
-/// and also, with an error log, if it is faulty.
+/// and also, with an error log, if it is faulty. `LoadTemplate` and `Assets::Load<Prefab>` find these too.
 Handle<SceneObject> FindTemplate(std::string_view name);
 bool HasTemplate(std::string_view name);
 std::vector<std::string> TemplateNames();
 
-/// Builds a template from the text of one element, with the content's pieces and styles. Throws `TemplateError`.
+/// Builds a template from the text of one element, with the content's pieces and styles. Throws `ContentError`.
 Handle<SceneObject> BuildTemplate(std::string_view xml, std::string_view fileName = "inline");
-/// Adds the definitions of a `<Library>` to those of the content. Throws `TemplateError`.
+/// Adds the definitions of a `<Library>` to those of the content. Throws `ContentError`.
 void AddLibrary(std::string_view xml, std::string_view fileName = "inline");
 
 /// One object of a template under construction, as an extension sees it.
@@ -39,7 +32,7 @@ class TemplateElement {
   virtual std::optional<std::string> Take(std::string_view attribute) = 0;
   /// The nearest object of that name: among its descendants, else among its parent's, and so on up. Fails if none.
   virtual Handle<SceneObject> Find(std::string_view name) const = 0;
-  /// Throws a `TemplateError` that names this element's file and line.
+  /// Throws a `ContentError` that names this element's file and line.
   [[noreturn]] virtual void Fail(std::string_view message) const = 0;
 
   TemplateElement& Root() { return Parent() ? Parent()->Root() : *this; }

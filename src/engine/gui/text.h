@@ -56,7 +56,7 @@ class Text : public Graphic {
   bool SnapsToPixels() const override { return true; }
 
  protected:
-  void BuildMesh(Mesh& mesh) override;
+  void BuildMesh(GraphicMesh& mesh) override;
 
  private:
   TextLayout LayOut(float width, float scale = 1) const;

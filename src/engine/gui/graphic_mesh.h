@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/gui/rect.h"
+#include "engine/core/math.h"
 
 namespace tavu {
 class Texture;
@@ -13,7 +13,7 @@ class Texture;
 namespace tavu::gui {
 
 /// The triangles of one graphic, in its own space.
-class Mesh {
+class GraphicMesh {
  public:
   struct Vertex {
     Vec2 position;

@@ -1,0 +1,36 @@
+#include "engine/gui/graphic.h"
+
+#include "engine/core/reflect.h"
+
+namespace tavu::gui {
+
+TAVU_REFLECT(RectComponent, Component);
+
+void RectComponent::OnAttached() { rect_ = Object().GetOrAddComponent<RectTransform>(); }
+
+TAVU_REFLECT(Graphic, RectComponent, color_, grey_, raycastTarget_);
+
+void Graphic::SetColor(Color color) { Change(color_, color); }
+
+void Graphic::SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
+
+void Graphic::SetGrey(bool grey) { Change(grey_, grey); }
+
+void Graphic::SetDirty() {
+  dirty_ = true;
+  Object().MarkChanged();
+}
+
+const GraphicMesh& Graphic::CurrentMesh(float pixelsPerUnit) {
+  const Rect rect = GetRect().LocalRect();
+  if (dirty_ || rect != meshRect_ || pixelsPerUnit != pixelsPerUnit_) {
+    dirty_ = false;
+    meshRect_ = rect;
+    pixelsPerUnit_ = pixelsPerUnit;
+    mesh_.Clear();
+    BuildMesh(mesh_);
+  }
+  return mesh_;
+}
+
+}  // namespace tavu::gui

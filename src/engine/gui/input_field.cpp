@@ -1,0 +1,140 @@
+#include "engine/gui/input_field.h"
+
+#include <algorithm>
+
+#include "engine/core/reflect.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/platform/input.h"
+#include "engine/platform/platform.h"
+
+namespace tavu::gui {
+namespace {
+
+constexpr float kBlinkSeconds = 1;
+constexpr float kCaretWidth = 2;
+
+bool Allows(InputKind kind, char32_t character, bool first) {
+  if (kind == InputKind::Integer) return (character >= U'0' && character <= U'9') || (character == U'-' && first);
+  return character >= U' ' || (character == U'\n' && kind == InputKind::Multiline);
+}
+
+}  // namespace
+
+TAVU_REFLECT(InputField, Control, label_, placeholder_, caret_, text_, limit_, kind_);
+
+void InputField::SetText(const std::string& text) {
+  if (text != text_) Edit(0, Length(), text);
+}
+
+void InputField::SetCharacterLimit(int limit) {
+  limit_ = std::max(limit, 0);
+  if (limit_ > 0) SetText(Utf16Substring(text_, 0, limit_));
+}
+
+void InputField::SetKind(InputKind kind) {
+  kind_ = kind;
+  Edit(0, Length(), text_);
+}
+
+int InputField::CaretPosition() const {
+  return Utf16Length(EncodeUtf8(DecodeUtf8(text_).substr(0, static_cast<std::size_t>(caretIndex_))));
+}
+
+void InputField::SetCaretPosition(int position) {
+  MoveCaret(static_cast<int>(DecodeUtf8(Utf16Substring(text_, 0, std::max(position, 0))).size()));
+}
+
+void InputField::Focus() {
+  const Handle<EventSystem> events = EventSystem::Current();
+  if (!events || !Interactable() || !IsActiveAndEnabled()) return;
+  events->SetSelected(&Object());
+  focused_ = true;
+  input::SetTextEntry(true);
+  MoveCaret(Length());
+}
+
+void InputField::EndEdit() {
+  if (!focused_) return;
+  focused_ = false;
+  input::SetTextEntry(false);
+  Show();
+  onEndEdit.Raise(std::string(text_));
+}
+
+void InputField::OnPointerDown(const PointerEvent& event) {
+  const int index = label_ ? label_->CaretIndexAt(label_->GetRect().ScreenToLocal(event.position)) : Length();
+  Focus();
+  if (focused_) MoveCaret(index);
+}
+
+void InputField::OnUpdateSelected() {
+  if (!focused_) return;
+  if (!input::Text().empty()) Edit(caretIndex_, 0, input::Text());
+  HandleKeys();
+  if (caret_) caret_->SetEnabled(focused_ && Repeat(Time::RealNow() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds / 2);
+}
+
+void InputField::Edit(int start, int count, const std::string& inserted) {
+  const std::u32string old = DecodeUtf8(text_);
+  std::string head = EncodeUtf8(old.substr(0, static_cast<std::size_t>(start)));
+  const std::string tail = EncodeUtf8(old.substr(static_cast<std::size_t>(start + count)));
+  int units = Utf16Length(head) + Utf16Length(tail);
+  for (const char32_t character : DecodeUtf8(inserted)) {
+    if (!Allows(kind_, character, head.empty())) continue;
+    units += character > 0xFFFF ? 2 : 1;
+    if (limit_ > 0 && units > limit_) break;
+    AppendCodePoint(head, character);
+    ++start;
+  }
+  const std::string text = head + tail;
+  const bool changed = text != text_;
+  text_ = text;
+  MoveCaret(start);
+  if (changed) onValueChanged.Raise(text);
+}
+
+void InputField::HandleKeys() {
+  if (input::KeyTyped(Key::Backspace) && caretIndex_ > 0) Edit(caretIndex_ - 1, 1, "");
+  if (input::KeyTyped(Key::Delete) && caretIndex_ < Length()) Edit(caretIndex_, 1, "");
+  if (input::KeyTyped(Key::Left)) MoveCaret(caretIndex_ - 1);
+  if (input::KeyTyped(Key::Right)) MoveCaret(caretIndex_ + 1);
+  if (input::KeyTyped(Key::Home)) MoveCaret(0);
+  if (input::KeyTyped(Key::End)) MoveCaret(Length());
+  if (input::KeyHeld(Key::Control) && input::KeyTyped(Key::V)) Edit(caretIndex_, 0, platform::ClipboardText());
+  if (input::KeyTyped(Key::Return) && kind_ == InputKind::Multiline) {
+    Edit(caretIndex_, 0, "\n");
+  } else if (input::KeyTyped(Key::Return) || input::KeyPressed(Key::Escape)) {
+    EndEdit();
+  }
+}
+
+int InputField::Length() const { return static_cast<int>(DecodeUtf8(text_).size()); }
+
+void InputField::MoveCaret(int index) {
+  caretIndex_ = std::clamp(index, 0, Length());
+  caretMovedAt_ = Time::RealNow();
+  Show();
+}
+
+void InputField::Show() {
+  if (placeholder_) placeholder_->SetEnabled(text_.empty());
+  if (!label_) return;
+  label_->SetRichText(false);
+  label_->SetShrinkToFit(false);
+  label_->SetWrap(kind_ == InputKind::Multiline);
+  label_->SetText(kind_ == InputKind::Password ? std::string(static_cast<std::size_t>(Length()), '*') : text_);
+
+  RectTransform& rect = label_->GetRect();
+  const Rect area = rect.LocalRect();
+  const Rect gap = label_->CaretRect(caretIndex_);
+  const Vec2 shift(std::min(0.0f, area.max.x - gap.max.x - kCaretWidth),
+                   kind_ == InputKind::Multiline ? std::max(0.0f, area.min.y - gap.min.y) : 0);
+  rect.SetAnchoredPosition(focused_ ? shift : Vec2(0));
+  if (!caret_) return;
+  caret_->SetEnabled(focused_);
+  caret_->GetRect().SetSize({kCaretWidth, gap.Height()});
+  caret_->GetTransform().SetLocalPosition(Vec3(gap.Center() + Vec2(kCaretWidth / 2, 0), 0));
+}
+
+}  // namespace tavu::gui

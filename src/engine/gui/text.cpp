@@ -1,0 +1,178 @@
+#include "engine/gui/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "engine/core/reflect.h"
+#include "engine/core/text.h"
+#include "engine/gui/atlas.h"
+#include "engine/gui/font.h"
+#include "engine/gui/text_layout.h"
+
+namespace tavu::gui {
+namespace {
+
+constexpr float kSmallestFit = 0.6f;
+constexpr float kFitStep = 0.05f;
+constexpr float kFitTolerance = 1;
+constexpr float kItalicSlant = 0.2f;
+constexpr char32_t kEllipsis = U'…';
+
+/// Ends a line that is wider than `width` with an ellipsis.
+void Elide(TextLayout& layout, TextLine& line, float width) {
+  while (line.width > width + kFitTolerance && line.end > line.begin + 1) {
+    --line.end;
+    Letter& last = layout.letters[line.end - 1];
+    last = {kEllipsis, last.style, nullptr, font::Advance(kEllipsis, last.style.bold) * last.style.size, last.x};
+    line.width = last.x + last.advance;
+  }
+}
+
+/// One drawing of the whole text: its shadow, its outline or its face.
+struct Pass {
+  Color color;
+  Vec2 offset{0, 0};
+  float outline = 0;
+  bool face = false;
+};
+
+void AddLetter(GraphicMesh& mesh, const Letter& letter, Vec2 pen, const Pass& pass, float pixelsPerUnit) {
+  const TextStyle& style = letter.style;
+  const Color untinted = Color::White().WithAlpha(pass.color.a);
+  if (letter.sprite) {
+    const Rect area{pen + Vec2(0, (font::kAscent - font::kLineHeight) * style.size),
+                    pen + Vec2(letter.advance, font::kAscent * style.size)};
+    if (pass.face) mesh.AddQuad(area, untinted, letter.sprite->texture, letter.sprite->uv);
+    return;
+  }
+  const atlas::Glyph& glyph =
+      atlas::FindGlyph(letter.character, style.bold, style.size * pixelsPerUnit, pass.outline * pixelsPerUnit);
+  if (!glyph.sprite.texture || (glyph.colored && !pass.face)) return;
+  const Color color = glyph.colored ? untinted : pass.face && style.color ? *style.color * untinted : pass.color;
+  mesh.AddQuad({pen + glyph.area.min * style.size, pen + glyph.area.max * style.size}, color, glyph.sprite.texture,
+               glyph.sprite.uv);
+  if (!style.italic) return;
+  for (GraphicMesh::Vertex& vertex : std::span(mesh.Vertices()).last(4)) {
+    vertex.position.x += (vertex.position.y - pen.y) * kItalicSlant;
+  }
+}
+
+float GapX(const TextLayout& layout, const TextLine& line, std::size_t index) {
+  if (index < line.end) return layout.letters[index].x;
+  return line.begin == line.end ? 0 : layout.letters[line.end - 1].x + layout.letters[line.end - 1].advance;
+}
+
+}  // namespace
+
+TAVU_REFLECT(Text, Graphic, text_, fontSize_, bold_, italic_, alignment_, richText_, wrap_, fit_, lineSpacing_, outline_,
+             outlineWidth_, shadow_, shadowOffset_);
+
+std::string Text::PlainText() const {
+  std::string plain;
+  for (const Letter& letter : ParseText(text_, {}, richText_)) {
+    if (!letter.sprite) AppendCodePoint(plain, letter.character);
+  }
+  return plain;
+}
+
+void Text::SetOutline(Color color, float width) {
+  Change(outline_, color);
+  Change(outlineWidth_, width);
+}
+
+void Text::SetShadow(Color color, Vec2 offset) {
+  Change(shadow_, color);
+  Change(shadowOffset_, offset);
+}
+
+float Text::PreferredWidth() const { return std::ceil(LayOut(0).size.x); }
+
+float Text::HeightAt(float width) const { return std::ceil(LayOut(width).size.y); }
+
+float Text::HeightOfLines(int lines) const {
+  return std::ceil(fontSize_ * font::kLineHeight * (1 + (lines - 1) * lineSpacing_));
+}
+
+Rect Text::CaretRect(int index) const {
+  const TextLayout layout = LayOut(GetRect().Width());
+  const auto gap = static_cast<std::size_t>(std::max(index, 0));
+  std::size_t row = 0;
+  while (row + 1 < layout.lines.size() && layout.lines[row + 1].begin <= gap) ++row;
+  const TextLine& line = layout.lines[row];
+  const Vec2 top = LineOrigins(layout)[row] + Vec2(GapX(layout, line, gap), line.baseline - line.top);
+  return {top - Vec2(0, line.height), top};
+}
+
+int Text::CaretIndexAt(Vec2 localPoint) const {
+  const TextLayout layout = LayOut(GetRect().Width());
+  const std::vector<Vec2> origins = LineOrigins(layout);
+  std::size_t row = 0;
+  const auto topOf = [&](std::size_t i) { return origins[i].y + layout.lines[i].baseline - layout.lines[i].top; };
+  while (row + 1 < origins.size() && localPoint.y < topOf(row + 1)) ++row;
+  std::size_t index = layout.lines[row].begin;
+  while (index < layout.lines[row].end &&
+         origins[row].x + layout.letters[index].x + layout.letters[index].advance / 2 < localPoint.x) {
+    ++index;
+  }
+  return static_cast<int>(index);
+}
+
+void Text::BuildMesh(GraphicMesh& mesh) {
+  if (text_.empty()) return;
+  const TextLayout layout = LayOutToFit();
+  const std::vector<Vec2> origins = LineOrigins(layout);
+  const Color fade = Color::White().WithAlpha(GetColor().a);
+  const float outline = outline_.a > 0 ? outlineWidth_ : 0;
+  const float pixels = PixelsPerUnit();
+  for (const Pass& pass : {Pass{shadow_ * fade, shadowOffset_, outline}, Pass{outline_ * fade, {0, 0}, outline},
+                           Pass{.color = GetColor(), .face = true}}) {
+    if (pass.color.a <= 0) continue;
+    for (std::size_t row = 0; row < origins.size(); ++row) {
+      const Vec2 origin = pass.offset + Vec2(origins[row].x, std::round(origins[row].y * pixels) / pixels);
+      for (std::size_t i = layout.lines[row].begin; i < layout.lines[row].end; ++i) {
+        const Letter& letter = layout.letters[i];
+        if (letter.advance > 0) AddLetter(mesh, letter, origin + Vec2(letter.x, 0), pass, pixels);
+      }
+    }
+  }
+}
+
+TextLayout Text::LayOut(float width, float scale) const {
+  const auto size = static_cast<float>(fontSize_);
+  std::vector<Letter> letters = ParseText(text_, {size, bold_, italic_}, richText_);
+  for (Letter& letter : letters) {
+    letter.style.size *= scale;
+    letter.advance *= scale;
+  }
+  return BreakIntoLines(std::move(letters), wrap_ ? width : 0, size * scale, lineSpacing_);
+}
+
+TextLayout Text::LayOutToFit() const {
+  const Vec2 room = GetRect().Size();
+  TextLayout layout = LayOut(room.x);
+  if (!fit_ || room.x <= 0) return layout;
+  // A single line may stand taller than its rectangle.
+  const auto overflows = [&] {
+    return layout.size.x > room.x + kFitTolerance || (layout.lines.size() > 1 && layout.size.y > room.y + kFitTolerance);
+  };
+  for (float scale = 1 - kFitStep; overflows() && scale > kSmallestFit - kFitStep / 2; scale -= kFitStep) {
+    layout = LayOut(room.x, scale);
+  }
+  for (TextLine& line : layout.lines) Elide(layout, line, room.x);
+  return layout;
+}
+
+std::vector<Vec2> Text::LineOrigins(const TextLayout& layout) const {
+  const Rect area = GetRect().LocalRect();
+  const float across = static_cast<float>(static_cast<int>(alignment_) % 3) / 2;
+  const float down = static_cast<float>(static_cast<int>(alignment_) / 3) / 2;
+  const float top = area.max.y - (area.Height() - layout.size.y) * down;
+  std::vector<Vec2> origins;
+  for (const TextLine& line : layout.lines) {
+    origins.emplace_back(area.min.x + (area.Width() - line.width) * across, top - line.baseline);
+  }
+  return origins;
+}
+
+}  // namespace tavu::gui

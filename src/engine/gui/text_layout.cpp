@@ -1,0 +1,151 @@
+#include "engine/gui/text_layout.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/text.h"
+#include "engine/gui/font.h"
+#include "engine/gui/theme.h"
+
+namespace tavu::gui {
+namespace {
+
+constexpr float kLargestTagSize = 200;
+constexpr char32_t kObjectCharacter = 0xFFFC;
+constexpr char32_t kFirstIdeographic = 0x2E80;
+// Lets text that was given exactly its preferred width stay on one line.
+constexpr float kWrapTolerance = 0.01f;
+
+/// Control characters, and the selectors and joiners of emoji sequences, whose parts are drawn one by one.
+bool IsInvisible(char32_t c) { return c < U' ' || (c >= 0x200B && c <= 0x200D) || (c >= 0xFE00 && c <= 0xFE0F); }
+
+/// Turns rich text into letters, following its open tags.
+class Parser {
+ public:
+  explicit Parser(const TextStyle& base) : base_(base), style_(base) {}
+
+  void AddCharacter(char32_t character) {
+    if (character == U'\t') character = U' ';
+    const float advance = IsInvisible(character) ? 0 : font::Advance(character, style_.bold) * style_.size;
+    letters.push_back({character, style_, nullptr, advance});
+  }
+
+  /// False if the text between the brackets is no tag.
+  bool ApplyTag(std::string_view tag) {
+    if (tag.starts_with('/')) return Close(ToLower(tag.substr(1)));
+    const std::size_t equals = tag.find('=');
+    OpenTag open{ToLower(tag.substr(0, equals))};
+    const std::string value = equals == tag.npos ? "" : Trim(tag.substr(equals + 1), "\" ");
+    if (open.name == "sprite") return AddSprite(value);
+    if (open.name == "color") open.color = FindColor(value);
+    if (open.name == "size") open.size = TryParseFloat(value);
+    if (!open.color && !open.size && open.name != "b" && open.name != "i") return false;
+    open_.push_back(std::move(open));
+    Restyle();
+    return true;
+  }
+
+  std::vector<Letter> letters;
+
+ private:
+  struct OpenTag {
+    std::string name;
+    std::optional<Color> color;
+    std::optional<float> size;
+  };
+
+  bool AddSprite(std::string_view name) {
+    const Ref<Sprite> sprite = FindSprite(name);
+    if (!sprite) return false;
+    const float height = font::kLineHeight * style_.size;
+    letters.push_back({kObjectCharacter, style_, sprite, height * sprite->size.x / sprite->size.y});
+    return true;
+  }
+
+  bool Close(const std::string& name) {
+    const auto found = std::ranges::find(open_.rbegin(), open_.rend(), name, &OpenTag::name);
+    if (found == open_.rend()) return false;
+    open_.erase(std::next(found).base());
+    Restyle();
+    return true;
+  }
+
+  void Restyle() {
+    style_ = base_;
+    for (const OpenTag& tag : open_) {
+      style_.bold |= tag.name == "b";
+      style_.italic |= tag.name == "i";
+      if (tag.color) style_.color = tag.color;
+      if (tag.size) style_.size = Clamp(*tag.size, 1.0f, kLargestTagSize);
+    }
+  }
+
+  TextStyle base_;
+  TextStyle style_;
+  std::vector<OpenTag> open_;
+};
+
+bool CanBreakBetween(char32_t before, char32_t after) {
+  constexpr std::u32string_view kNeverFirst = U" ,.!?:;)、。，！？：；）》」』】";
+  if (kNeverFirst.find(after) != kNeverFirst.npos) return false;
+  return before == U' ' || (before == U'-' && after > U'9') || before >= kFirstIdeographic || after >= kFirstIdeographic;
+}
+
+/// Where the line that starts at `begin` ends: at a line feed, at the end of the text or at a wrap.
+std::size_t FindLineEnd(const std::vector<Letter>& letters, std::size_t begin, float wrapWidth) {
+  std::size_t lastBreak = begin;
+  float width = 0;
+  for (std::size_t i = begin; i < letters.size(); ++i) {
+    const char32_t character = letters[i].character;
+    if (character == U'\n') return i;
+    width += letters[i].advance;
+    if (wrapWidth <= 0 || i == begin) continue;
+    if (CanBreakBetween(letters[i - 1].character, character)) lastBreak = i;
+    if (character != U' ' && width > wrapWidth + kWrapTolerance) return lastBreak > begin ? lastBreak : i;
+  }
+  return letters.size();
+}
+
+}  // namespace
+
+std::vector<Letter> ParseText(std::string_view text, const TextStyle& style, bool rich) {
+  Parser parser(style);
+  parser.letters.reserve(text.size());
+  for (std::size_t offset = 0; offset < text.size();) {
+    const std::size_t close = rich && text[offset] == '<' ? text.find('>', offset) : text.npos;
+    if (close != text.npos && parser.ApplyTag(text.substr(offset + 1, close - offset - 1))) {
+      offset = close + 1;
+    } else {
+      parser.AddCharacter(NextCodePoint(text, offset));
+    }
+  }
+  return std::move(parser.letters);
+}
+
+TextLayout BreakIntoLines(std::vector<Letter> letters, float wrapWidth, float emptySize, float lineSpacing) {
+  TextLayout layout;
+  float top = 0;
+  for (std::size_t begin = 0; begin <= letters.size();) {
+    TextLine line{begin, FindLineEnd(letters, begin, wrapWidth)};
+    const bool wrapped = line.end < letters.size() && letters[line.end].character != U'\n';
+    float size = line.begin == line.end ? emptySize : 0;
+    float x = 0;
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+      letters[i].x = x;
+      x += letters[i].advance;
+      size = std::max(size, letters[i].style.size);
+      if (!wrapped || letters[i].character != U' ') line.width = x;
+    }
+    line.top = top;
+    line.baseline = top + size * font::kAscent;
+    line.height = size * font::kLineHeight;
+    top += line.height * lineSpacing;
+    layout.size = {std::max(layout.size.x, line.width), line.top + line.height};
+    layout.lines.push_back(line);
+    begin = wrapped ? line.end : line.end + 1;
+  }
+  layout.letters = std::move(letters);
+  return layout;
+}
+
+}  // namespace tavu::gui
