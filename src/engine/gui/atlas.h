@@ -23,6 +23,6 @@ struct Glyph {
 };
 
 /// `outline` is in pixels.
-const Glyph& FindGlyph(char32_t character, bool bold, float pixelSize, float outline = 0);
+const Glyph& FindGlyph(char32_t character, bool bold, float pixel_size, float outline = 0);
 
 }  // namespace tavu::gui::atlas

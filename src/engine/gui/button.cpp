@@ -32,7 +32,7 @@ void Button::OnPointerUp(const PointerEvent&) { SetPressed(false); }
 void Button::OnPointerExit(const PointerEvent&) { SetPressed(false); }
 
 void Button::OnPointerClick(const PointerEvent&) {
-  if (Interactable()) onClick.Raise();
+  if (Interactable()) on_click.Raise();
 }
 
 void Button::SetPressed(bool pressed) {

@@ -22,7 +22,7 @@ class Control : public RectComponent, public IPointerHandler {
 class Button : public Control, public IAppearanceModifier {
   TAVU_REFLECTED(Button);
 
-  Signal<> onClick;
+  Signal<> on_click;
   /// False leaves the look alone, as suits a backdrop that closes its dialog.
   bool tint = true;
 

@@ -8,7 +8,6 @@
 #include "engine/gui/events.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"
 
@@ -24,7 +23,7 @@ float PixelsPerWorldUnit() { return screen::Size().y / (2 * Canvas::kViewHalfHei
 
 }  // namespace
 
-TAVU_REFLECT(Canvas, RectComponent, mode, sortingOrder, camera);
+TAVU_REFLECT(Canvas, RectComponent, mode, sorting_order, camera);
 
 Canvas::Canvas() : geometry_(std::make_unique<CanvasGeometry>()) {}
 
@@ -32,7 +31,7 @@ Canvas::~Canvas() = default;
 
 std::vector<Handle<Canvas>> Canvas::AllInOrder() {
   std::vector<Handle<Canvas>> canvases = EnabledCanvases();
-  std::ranges::stable_sort(canvases, {}, [](const Handle<Canvas>& canvas) { return canvas->sortingOrder; });
+  std::ranges::stable_sort(canvases, {}, [](const Handle<Canvas>& canvas) { return canvas->sorting_order; });
   return canvases;
 }
 
@@ -47,10 +46,10 @@ float Canvas::ScaleFactor() const {
   return scaler && root->mode == CanvasMode::Screen ? scaler->ScaleFactorFor(screen::Size()) : 1;
 }
 
-Vec2 Canvas::WorldToScreen(Vec3 worldPoint) { return screen::Size() / 2.0f + Vec2(worldPoint) * PixelsPerWorldUnit(); }
+Vec2 Canvas::WorldToScreen(Vec3 world_point) { return screen::Size() / 2.0f + Vec2(world_point) * PixelsPerWorldUnit(); }
 
-Vec3 Canvas::ScreenToWorld(Vec2 screenPoint) {
-  return Vec3((screenPoint - screen::Size() / 2.0f) / PixelsPerWorldUnit(), 0);
+Vec3 Canvas::ScreenToWorld(Vec2 screen_point) {
+  return Vec3((screen_point - screen::Size() / 2.0f) / PixelsPerWorldUnit(), 0);
 }
 
 void Canvas::FitToScreen() {
@@ -66,28 +65,28 @@ void Canvas::FitToScreen() {
 
 const CanvasGeometry& Canvas::Geometry() {
   FitToScreen();
-  if (geometry_->Update(Object(), ScaleFactor(), RootOf(Object())->mode == CanvasMode::Screen)) ++rebuildCount_;
+  if (geometry_->Update(Object(), ScaleFactor(), RootOf(Object())->mode == CanvasMode::Screen)) ++rebuild_count_;
   return *geometry_;
 }
 
-void Canvas::Submit() {
+void Canvas::Submit(DrawListQueue& queue) {
   const DrawList& list = Geometry().List();
   const Handle<Canvas> root = RootOf(Object());
   DrawPlacement placement{.transform = GetTransform().LocalToWorld(),
                           .camera = root->camera,
                           .layer = Object().Layer(),
-                          .sorting_order = sortingOrder};
+                          .sorting_order = sorting_order};
   if (root->mode == CanvasMode::World) {
     placement.space = DrawPlacement::Space::World;
   } else if (root->camera) {
     placement.space = DrawPlacement::Space::Camera;
   } else {
-    Mat4 worldToScreen(PixelsPerWorldUnit());
-    worldToScreen[2][2] = 0;
-    worldToScreen[3] = Vec4(screen::Size() / 2.0f, 0, 1);
-    placement.transform = worldToScreen * placement.transform;
+    Mat4 world_to_screen(PixelsPerWorldUnit());
+    world_to_screen[2][2] = 0;
+    world_to_screen[3] = Vec4(screen::Size() / 2.0f, 0, 1);
+    placement.transform = world_to_screen * placement.transform;
   }
-  renderer::Submit(list, placement);
+  queue.Submit(list, placement);
 }
 
 void Canvas::OnEnabled() {
@@ -97,16 +96,16 @@ void Canvas::OnEnabled() {
 
 void Canvas::OnDisabled() { std::erase(EnabledCanvases(), Handle<Canvas>(this)); }
 
-TAVU_REFLECT(CanvasScaler, Component, scaleMode, referenceResolution, screenMatchMode, match);
+TAVU_REFLECT(CanvasScaler, Component, scale_mode, reference_resolution, screen_match_mode, match);
 
-float CanvasScaler::ScaleFactorFor(Vec2 screenSize) const {
-  if (scaleMode == ScaleMode::ConstantPixelSize) return 1;
-  const Vec2 ratio = screenSize / referenceResolution;
-  if (screenMatchMode == ScreenMatchMode::Expand) return std::min(ratio.x, ratio.y);
+float CanvasScaler::ScaleFactorFor(Vec2 screen_size) const {
+  if (scale_mode == ScaleMode::ConstantPixelSize) return 1;
+  const Vec2 ratio = screen_size / reference_resolution;
+  if (screen_match_mode == ScreenMatchMode::Expand) return std::min(ratio.x, ratio.y);
   return std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
 }
 
-Handle<Canvas> CreateScreenCanvas(std::string name, int sortingOrder) {
+Handle<Canvas> CreateScreenCanvas(std::string name, int sorting_order) {
   if (!World::FindComponent<EventSystem>(Inactive::Include)) {
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
   }
@@ -114,7 +113,7 @@ Handle<Canvas> CreateScreenCanvas(std::string name, int sortingOrder) {
   object->SetLayer(Layers::kUI);
   object->AddComponent<CanvasScaler>();
   const Handle<Canvas> canvas = object->AddComponent<Canvas>();
-  canvas->sortingOrder = sortingOrder;
+  canvas->sorting_order = sorting_order;
   return canvas;
 }
 

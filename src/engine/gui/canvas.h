@@ -8,6 +8,7 @@
 
 namespace tavu {
 class Camera;
+class DrawListQueue;
 }
 
 namespace tavu::gui {
@@ -41,22 +42,22 @@ class Canvas : public RectComponent {
   /// Screen pixels for each UI unit.
   float ScaleFactor() const;
   /// These hold for everything on any screen canvas.
-  static Vec2 WorldToScreen(Vec3 worldPoint);
-  static Vec3 ScreenToWorld(Vec2 screenPoint);
+  static Vec2 WorldToScreen(Vec3 world_point);
+  static Vec3 ScreenToWorld(Vec2 screen_point);
   /// Sizes and places a screen canvas now; it is done anyway when it is enabled and in each frame.
   void FitToScreen();
 
   /// Brings the geometry up to date.
   const CanvasGeometry& Geometry();
   /// How often the geometry has been built.
-  int RebuildCount() const { return rebuildCount_; }
+  int RebuildCount() const { return rebuild_count_; }
 
-  /// Hands the geometry to the renderer for this frame.
-  void Submit();
+  /// Hands the geometry to the renderer for one picture.
+  void Submit(DrawListQueue& queue);
 
   CanvasMode mode = CanvasMode::Screen;
   /// Higher orders are drawn later and hit first.
-  int sortingOrder = 0;
+  int sorting_order = 0;
   /// Draws a screen canvas, among the particles and models that it shows; without one the canvas covers all cameras.
   Handle<Camera> camera;
 
@@ -66,23 +67,23 @@ class Canvas : public RectComponent {
 
  private:
   std::unique_ptr<CanvasGeometry> geometry_;
-  int rebuildCount_ = 0;
+  int rebuild_count_ = 0;
 };
 
 /// Decides the scale factor of the screen canvas on its object.
 class CanvasScaler : public Component {
   TAVU_REFLECTED(CanvasScaler);
 
-  float ScaleFactorFor(Vec2 screenSize) const;
+  float ScaleFactorFor(Vec2 screen_size) const;
 
-  ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
-  Vec2 referenceResolution{720, 1280};
-  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  ScaleMode scale_mode = ScaleMode::ScaleWithScreenSize;
+  Vec2 reference_resolution{720, 1280};
+  ScreenMatchMode screen_match_mode = ScreenMatchMode::MatchWidthOrHeight;
   /// 0 fits the width, 1 the height.
   float match = 1;
 };
 
 /// A screen canvas with a scaler on the UI layer; also makes the event system if there is none.
-Handle<Canvas> CreateScreenCanvas(std::string name, int sortingOrder = 0);
+Handle<Canvas> CreateScreenCanvas(std::string name, int sorting_order = 0);
 
 }  // namespace tavu::gui

@@ -24,20 +24,20 @@ Rect BoundsOf(std::span<const DrawVertex> vertices) {
 
 }  // namespace
 
-bool CanvasGeometry::Update(SceneObject& canvas, float pixelsPerUnit, bool onScreen) {
-  const Mat4& canvasToWorld = canvas.GetTransform().LocalToWorld();
-  if (glm::determinant(canvasToWorld) == 0) {
+bool CanvasGeometry::Update(SceneObject& canvas, float pixels_per_unit, bool on_screen) {
+  const Mat4& canvas_to_world = canvas.GetTransform().LocalToWorld();
+  if (glm::determinant(canvas_to_world) == 0) {
     list_.Clear();
     version_ = 0;
     return false;
   }
-  worldToCanvas_ = glm::inverse(canvasToWorld);
+  world_to_canvas_ = glm::inverse(canvas_to_world);
   const Inherited inherited = InheritedFromAbove(canvas);
-  if (version_ == canvas.SubtreeVersion() && pixelsPerUnit_ == pixelsPerUnit && inherited_ == inherited) return false;
+  if (version_ == canvas.SubtreeVersion() && pixels_per_unit_ == pixels_per_unit && inherited_ == inherited) return false;
   version_ = canvas.SubtreeVersion();
   inherited_ = inherited;
-  pixelsPerUnit_ = pixelsPerUnit;
-  onScreen_ = onScreen;
+  pixels_per_unit_ = pixels_per_unit;
+  on_screen_ = on_screen;
   list_.Clear();
   AddTree(canvas, inherited);
   return true;
@@ -56,8 +56,8 @@ void CanvasGeometry::Apply(const Component& component, Inherited& inherited) con
     modifier->Modify(inherited.appearance);
   } else if (const auto* mask = dynamic_cast<const Mask*>(&component); mask && mask->Enabled()) {
     const auto corners = mask->GetRect().WorldCorners();
-    const Vec2 a(worldToCanvas_ * Vec4(corners[0], 1));
-    const Vec2 b(worldToCanvas_ * Vec4(corners[2], 1));
+    const Vec2 a(world_to_canvas_ * Vec4(corners[0], 1));
+    const Vec2 b(world_to_canvas_ * Vec4(corners[2], 1));
     const Rect area{glm::min(a, b), glm::max(a, b)};
     inherited.clip = inherited.clip ? inherited.clip->Intersection(area) : area;
   }
@@ -67,7 +67,7 @@ void CanvasGeometry::AddTree(SceneObject& object, Inherited inherited) {
   for (const auto& component : object.ComponentList()) Apply(*component, inherited);
   if (inherited.appearance.alpha <= 0 || (inherited.clip && inherited.clip->IsEmpty())) return;
   for (const auto& component : object.ComponentList()) {
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    auto* graphic = dynamic_cast<Graphic*>(component.Get());
     if (graphic && graphic->Enabled()) Guarded("drawing a graphic", [&] { AddGraphic(*graphic, inherited); });
   }
   for (SceneObject* child : object.ChildList()) {
@@ -77,13 +77,13 @@ void CanvasGeometry::AddTree(SceneObject& object, Inherited inherited) {
 
 void CanvasGeometry::AddGraphic(Graphic& graphic, const Inherited& inherited) {
   if (graphic.GetColor().a <= 0) return;
-  const GraphicMesh& mesh = graphic.CurrentMesh(pixelsPerUnit_);
+  const GraphicMesh& mesh = graphic.CurrentMesh(pixels_per_unit_);
   if (mesh.Indices().empty()) return;
 
-  const Mat4 toCanvas = worldToCanvas_ * graphic.GetTransform().LocalToWorld();
-  const Vec2 right(toCanvas[0]), up(toCanvas[1]);
-  Vec2 origin(toCanvas[3]);
-  if (onScreen_ && graphic.SnapsToPixels()) origin.y = std::round(origin.y * pixelsPerUnit_) / pixelsPerUnit_;
+  const Mat4 to_canvas = world_to_canvas_ * graphic.GetTransform().LocalToWorld();
+  const Vec2 right(to_canvas[0]), up(to_canvas[1]);
+  Vec2 origin(to_canvas[3]);
+  if (on_screen_ && graphic.SnapsToPixels()) origin.y = std::round(origin.y * pixels_per_unit_) / pixels_per_unit_;
   const auto [alpha, brightness, grey] = inherited.appearance;
   const Color tint{brightness, brightness, brightness, alpha};
   vertices_.clear();
@@ -100,8 +100,8 @@ void CanvasGeometry::AddGraphic(Graphic& graphic, const Inherited& inherited) {
   std::size_t begin = 0;
   for (const GraphicMesh::Run& run : mesh.Runs()) {
     state.texture = run.texture;
-    list_.Add(state, vertices_, std::span(mesh.Indices()).subspan(begin, run.indexEnd - begin));
-    begin = run.indexEnd;
+    list_.Add(state, vertices_, std::span(mesh.Indices()).subspan(begin, run.index_end - begin));
+    begin = run.index_end;
   }
 }
 

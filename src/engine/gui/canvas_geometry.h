@@ -19,8 +19,8 @@ class CanvasGeometry {
   };
 
   /// Builds the list again if anything on the canvas has changed, and says whether it did. On a screen canvas
-  /// `pixelsPerUnit` is the scale factor.
-  bool Update(SceneObject& canvas, float pixelsPerUnit, bool onScreen);
+  /// `pixels_per_unit` is the scale factor.
+  bool Update(SceneObject& canvas, float pixels_per_unit, bool on_screen);
 
   const DrawList& List() const { return list_; }
 
@@ -33,9 +33,9 @@ class CanvasGeometry {
   DrawList list_;
   std::uint32_t version_ = 0;
   Inherited inherited_;
-  float pixelsPerUnit_ = 0;
-  bool onScreen_ = false;
-  Mat4 worldToCanvas_{1};
+  float pixels_per_unit_ = 0;
+  bool on_screen_ = false;
+  Mat4 world_to_canvas_{1};
   std::vector<DrawVertex> vertices_;
 };
 

@@ -23,8 +23,8 @@ std::vector<Handle<EventSystem>>& EnabledSystems() {
 bool ShutsOut(const SceneObject& object, Vec2 point) {
   return std::ranges::any_of(object.ComponentList(), [&](const auto& component) {
     if (!component->Enabled()) return false;
-    if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) return !group->blocksRaycasts;
-    const auto* mask = dynamic_cast<const Mask*>(component.get());
+    if (const auto* group = dynamic_cast<const CanvasGroup*>(component.Get())) return !group->blocks_raycasts;
+    const auto* mask = dynamic_cast<const Mask*>(component.Get());
     return mask && !mask->GetRect().ContainsScreenPoint(point);
   });
 }
@@ -37,7 +37,7 @@ SceneObject* FindHit(SceneObject& object, Vec2 point) {
     if (SceneObject* hit = FindHit(**child, point)) return hit;
   }
   const bool hit = std::ranges::any_of(object.ComponentList(), [&](const auto& component) {
-    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    const auto* graphic = dynamic_cast<const Graphic*>(component.Get());
     return graphic && graphic->Enabled() && graphic->RaycastTarget() && graphic->GetRect().ContainsScreenPoint(point) &&
            graphic->AcceptsHit(point);
   });
@@ -59,7 +59,7 @@ template <class Handler, class Accept>
 Handle<SceneObject> Nearest(Handle<SceneObject> object, Accept accept) {
   for (; object; object = object->Parent()) {
     for (const auto& component : object->ComponentList()) {
-      const Handler* handler = AsRunning<Handler>(component.get());
+      const Handler* handler = AsRunning<Handler>(component.Get());
       if (handler && accept(*handler)) return object;
     }
   }
@@ -84,14 +84,14 @@ void Send(Handle<SceneObject> object, void (Handler::*callback)(Parameters...), 
 
 }  // namespace
 
-Handle<SceneObject> HitTest(Vec2 screenPoint) {
+Handle<SceneObject> HitTest(Vec2 screen_point) {
   const std::vector<Handle<Canvas>> canvases = Canvas::AllInOrder();
   for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
     SceneObject& object = (*canvas)->Object();
     if (Canvas::RootOf(object)->mode != CanvasMode::Screen) continue;
-    const auto shutsOut = [&](const Handle<SceneObject>& above) { return ShutsOut(*above, screenPoint); };
-    if (std::ranges::any_of(PathToRoot(object.Parent()), shutsOut)) continue;
-    if (SceneObject* hit = FindHit(object, screenPoint)) return hit;
+    const auto shuts_out = [&](const Handle<SceneObject>& above) { return ShutsOut(*above, screen_point); };
+    if (std::ranges::any_of(PathToRoot(object.Parent()), shuts_out)) continue;
+    if (SceneObject* hit = FindHit(object, screen_point)) return hit;
   }
   return {};
 }
@@ -108,15 +108,15 @@ void EventSystem::SetSelected(Handle<SceneObject> object) {
 
 void EventSystem::ProcessInput() {
   processing_ = true;
-  bool mouseIsDown = false;
+  bool mouse_is_down = false;
   for (const Touch& touch : std::vector(input::Touches())) {
-    mouseIsDown |= touch.id == kMouse;
+    mouse_is_down |= touch.id == kMouse;
     if (IsActiveAndEnabled()) ProcessTouch(touch);
   }
   if (IsActiveAndEnabled()) {
     Pointer& mouse = pointers_[kMouse];
     // A resting mouse costs no hit test.
-    if (!mouseIsDown && (mouse.event.position != input::PointerPosition() || input::Wheel() != 0)) {
+    if (!mouse_is_down && (mouse.event.position != input::PointerPosition() || input::Wheel() != 0)) {
       MoveTo(mouse, input::PointerPosition());
     }
     mouse.event.wheel = input::Wheel();
@@ -136,7 +136,7 @@ void EventSystem::OnDisabled() {
 
 void EventSystem::ProcessTouch(const Touch& touch) {
   Pointer& pointer = pointers_[touch.id];
-  pointer.event.pointerId = touch.id;
+  pointer.event.pointer_id = touch.id;
   MoveTo(pointer, touch.position);
   if (touch.phase == TouchPhase::Began) {
     Press(pointer.event);
@@ -167,7 +167,7 @@ void EventSystem::Hover(Pointer& pointer, Handle<SceneObject> hit) {
 
 void EventSystem::Press(PointerEvent& event) {
   event.delta = {0, 0};
-  event.pressPosition = event.position;
+  event.press_position = event.position;
   event.dragging = false;
   event.pressed = Nearest<IPointerHandler>(event.hit);
   event.dragged = Nearest<IDragHandler>(event.hit);
@@ -179,7 +179,7 @@ void EventSystem::Press(PointerEvent& event) {
 void EventSystem::Drag(PointerEvent& event) {
   if (!event.dragged || event.delta == Vec2(0)) return;
   if (!event.dragging) {
-    const Vec2 travel = event.position - event.pressPosition;
+    const Vec2 travel = event.position - event.press_position;
     if (Length(travel) < kDragThreshold) return;
     const auto wants = [&](const IDragHandler& handler) { return handler.WantsDrag(travel); };
     if (const auto willing = Nearest<IDragHandler>(event.dragged, wants)) event.dragged = willing;
@@ -191,8 +191,8 @@ void EventSystem::Drag(PointerEvent& event) {
 
 void EventSystem::Release(PointerEvent& event) {
   Send(event.pressed, &IPointerHandler::OnPointerUp, event);
-  const bool draggedOther = event.dragging && event.dragged != event.pressed;
-  if (event.pressed && !draggedOther && Nearest<IPointerHandler>(event.hit) == event.pressed) {
+  const bool dragged_other = event.dragging && event.dragged != event.pressed;
+  if (event.pressed && !dragged_other && Nearest<IPointerHandler>(event.hit) == event.pressed) {
     Send(event.pressed, &IPointerHandler::OnPointerClick, event);
   } else if (event.dragging) {
     Send(Nearest<IDropHandler>(event.hit), &IDropHandler::OnDrop, event);

@@ -14,10 +14,10 @@ namespace tavu::gui {
 
 /// The state of one finger, or of the mouse (id 0). Positions are screen pixels from the bottom left.
 struct PointerEvent {
-  int pointerId = 0;
+  int pointer_id = 0;
   Vec2 position{0, 0};
   Vec2 delta{0, 0};
-  Vec2 pressPosition{0, 0};
+  Vec2 press_position{0, 0};
   /// Notches turned; positive is away from the player.
   float wheel = 0;
   /// The press has moved far enough to drag something.
@@ -87,7 +87,7 @@ class ISelectHandler {
 };
 
 /// The object of the topmost graphic that takes hits at a screen point; empty if the point is clear of the interface.
-Handle<SceneObject> HitTest(Vec2 screenPoint);
+Handle<SceneObject> HitTest(Vec2 screen_point);
 
 /// Turns touches into events at the start of each frame. While none is active the interface takes no input.
 class EventSystem : public Component {

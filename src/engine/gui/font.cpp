@@ -93,9 +93,9 @@ void AverageBox(const FT_Bitmap& source, float left, float top, float side, std:
     }
   }
   if (sum[3] <= 0) return;
-  const auto toByte = [](float value) { return static_cast<std::uint8_t>(std::min(value + 0.5f, 255.0f)); };
-  for (int channel = 0; channel < 3; ++channel) out[channel] = toByte(sum[2 - channel] * 255 / sum[3]);
-  out[3] = toByte(sum[3] / (side * side));
+  const auto to_byte = [](float value) { return static_cast<std::uint8_t>(std::min(value + 0.5f, 255.0f)); };
+  for (int channel = 0; channel < 3; ++channel) out[channel] = to_byte(sum[2 - channel] * 255 / sum[3]);
+  out[3] = to_byte(sum[3] / (side * side));
 }
 
 void Grow(FT_Glyph& glyph, float pixels) {
@@ -107,7 +107,7 @@ void Grow(FT_Glyph& glyph, float pixels) {
 }
 
 /// Keeps a clear pixel all round, so that filtering fades the edges instead of cutting them.
-Glyph FromCoverage(const FT_BitmapGlyphRec& glyph, float pixelSize) {
+Glyph FromCoverage(const FT_BitmapGlyphRec& glyph, float pixel_size) {
   const FT_Bitmap& source = glyph.bitmap;
   if (source.width == 0 || source.rows == 0) return {};
   Glyph result{Bitmap(static_cast<int>(source.width) + 2, static_cast<int>(source.rows) + 2)};
@@ -120,10 +120,10 @@ Glyph FromCoverage(const FT_BitmapGlyphRec& glyph, float pixelSize) {
       *alpha = inside ? source.buffer[y * source.pitch + x] : 0;
     }
   }
-  result.left = (glyph.left - 1) / (pixelSize * kOversampling);
-  result.right = result.left + bitmap.width / (pixelSize * kOversampling);
-  result.top = (glyph.top + 1) / pixelSize;
-  result.bottom = result.top - bitmap.height / pixelSize;
+  result.left = (glyph.left - 1) / (pixel_size * kOversampling);
+  result.right = result.left + bitmap.width / (pixel_size * kOversampling);
+  result.top = (glyph.top + 1) / pixel_size;
+  result.bottom = result.top - bitmap.height / pixel_size;
   return result;
 }
 
@@ -136,14 +136,14 @@ float Advance(char32_t character, bool bold) {
   return entry->second;
 }
 
-Glyph Rasterize(char32_t character, bool bold, int pixelSize, float outline) {
+Glyph Rasterize(char32_t character, bool bold, int pixel_size, float outline) {
   const auto [face, index] = FindSource(character, bold);
   if (!face) return {};
   if (face == TheFaces().emoji) {
-    return outline > 0 ? Glyph{} : RasterizeEmoji(character, static_cast<int>(std::ceil(pixelSize * kEmojiSide)));
+    return outline > 0 ? Glyph{} : RasterizeEmoji(character, static_cast<int>(std::ceil(pixel_size * kEmojiSide)));
   }
   FT_Glyph glyph = nullptr;
-  if (FT_Set_Pixel_Sizes(face, 0, pixelSize) != 0 ||
+  if (FT_Set_Pixel_Sizes(face, 0, pixel_size) != 0 ||
       FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
       FT_Get_Glyph(face->glyph, &glyph) != 0) {
     return {};
@@ -153,7 +153,7 @@ Glyph Rasterize(char32_t character, bool bold, int pixelSize, float outline) {
   FT_Glyph_Transform(glyph, &widen, nullptr);
   Glyph result;
   if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
-    result = FromCoverage(*reinterpret_cast<FT_BitmapGlyph>(glyph), static_cast<float>(pixelSize));
+    result = FromCoverage(*reinterpret_cast<FT_BitmapGlyph>(glyph), static_cast<float>(pixel_size));
   }
   FT_Done_Glyph(glyph);
   return result;
@@ -176,10 +176,10 @@ Glyph RasterizeEmoji(char32_t character, int side) {
                 .right = kEmojiSide,
                 .bottom = kEmojiTop - kEmojiSide,
                 .colored = true};
-  const float sourceSide = std::max(source.width, source.rows);
-  const float step = sourceSide / side;
-  const float left = (source.width - sourceSide) / 2;
-  const float top = (source.rows - sourceSide) / 2;
+  const float source_side = std::max(source.width, source.rows);
+  const float step = source_side / side;
+  const float left = (source.width - source_side) / 2;
+  const float top = (source.rows - source_side) / 2;
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       AverageBox(source, left + x * step, top + y * step, step, result.picture.Pixel(x, y));

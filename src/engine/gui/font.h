@@ -20,7 +20,7 @@ struct Glyph {
 float Advance(char32_t character, bool bold);
 
 /// A positive `outline` grows the shape by that many pixels; emoji have no outline.
-Glyph Rasterize(char32_t character, bool bold, int pixelSize, float outline = 0);
+Glyph Rasterize(char32_t character, bool bold, int pixel_size, float outline = 0);
 
 bool HasEmoji(char32_t character);
 

@@ -8,7 +8,7 @@ TAVU_REFLECT(RectComponent, Component);
 
 void RectComponent::OnAttached() { rect_ = Object().GetOrAddComponent<RectTransform>(); }
 
-TAVU_REFLECT(Graphic, RectComponent, color_, grey_, raycastTarget_);
+TAVU_REFLECT(Graphic, RectComponent, color_, grey_, raycast_target_);
 
 void Graphic::SetColor(Color color) { Change(color_, color); }
 
@@ -21,12 +21,12 @@ void Graphic::SetDirty() {
   Object().MarkChanged();
 }
 
-const GraphicMesh& Graphic::CurrentMesh(float pixelsPerUnit) {
+const GraphicMesh& Graphic::CurrentMesh(float pixels_per_unit) {
   const Rect rect = GetRect().LocalRect();
-  if (dirty_ || rect != meshRect_ || pixelsPerUnit != pixelsPerUnit_) {
+  if (dirty_ || rect != mesh_rect_ || pixels_per_unit != pixels_per_unit_) {
     dirty_ = false;
-    meshRect_ = rect;
-    pixelsPerUnit_ = pixelsPerUnit;
+    mesh_rect_ = rect;
+    pixels_per_unit_ = pixels_per_unit;
     mesh_.Clear();
     BuildMesh(mesh_);
   }

@@ -29,23 +29,23 @@ class Graphic : public RectComponent {
   bool Grey() const { return grey_; }
   void SetGrey(bool grey);
   /// Whether the pointer hits it. Images do unless told otherwise; texts don't.
-  bool RaycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+  bool RaycastTarget() const { return raycast_target_; }
+  void SetRaycastTarget(bool target) { raycast_target_ = target; }
 
   /// Has the mesh built again before it is next drawn. A change of size does that by itself.
   void SetDirty();
   /// The mesh for a canvas on which one unit covers that many pixels.
-  const GraphicMesh& CurrentMesh(float pixelsPerUnit = 1);
+  const GraphicMesh& CurrentMesh(float pixels_per_unit = 1);
 
   /// Asked for a screen point within its rectangle; false lets the pointer through to what lies beneath.
-  virtual bool AcceptsHit(Vec2 /*screenPoint*/) const { return true; }
+  virtual bool AcceptsHit(Vec2 /*screen_point*/) const { return true; }
   /// Whether the canvas should move its origin onto a pixel row, which keeps small text sharp.
   virtual bool SnapsToPixels() const { return false; }
 
  protected:
   /// Fills the empty mesh; `GetRect().LocalRect()` is the area to cover.
   virtual void BuildMesh(GraphicMesh& /*mesh*/) {}
-  float PixelsPerUnit() const { return pixelsPerUnit_; }
+  float PixelsPerUnit() const { return pixels_per_unit_; }
 
   /// Stores a value that the mesh depends on.
   template <class T>
@@ -58,10 +58,10 @@ class Graphic : public RectComponent {
  private:
   Color color_{1, 1, 1, 1};
   bool grey_ = false;
-  bool raycastTarget_ = true;
+  bool raycast_target_ = true;
   bool dirty_ = true;
-  float pixelsPerUnit_ = 1;
-  Rect meshRect_;
+  float pixels_per_unit_ = 1;
+  Rect mesh_rect_;
   GraphicMesh mesh_;
 };
 

@@ -35,7 +35,7 @@ void GraphicMesh::AddTriangle(int a, int b, int c) { AddTriangle(a, b, c, atlas:
 void GraphicMesh::AddTriangle(int a, int b, int c, const Ref<Texture>& texture) {
   for (const int index : {a, b, c}) indices_.push_back(static_cast<std::uint32_t>(index));
   if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture});
-  runs_.back().indexEnd = indices_.size();
+  runs_.back().index_end = indices_.size();
 }
 
 }  // namespace tavu::gui

@@ -20,10 +20,10 @@ class GraphicMesh {
     Vec2 uv;
     Color color;
   };
-  /// Triangles that share a texture, from the end of the run before up to `indexEnd`.
+  /// Triangles that share a texture, from the end of the run before up to `index_end`.
   struct Run {
     Ref<Texture> texture;
-    std::size_t indexEnd = 0;
+    std::size_t index_end = 0;
   };
 
   void Clear();

@@ -4,7 +4,7 @@
 
 namespace tavu::gui {
 
-TAVU_REFLECT(CanvasGroup, Component, alpha_, grey_, blocksRaycasts);
+TAVU_REFLECT(CanvasGroup, Component, alpha_, grey_, blocks_raycasts);
 TAVU_REFLECT(Mask, RectComponent);
 
 void CanvasGroup::SetAlpha(float alpha) {

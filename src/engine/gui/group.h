@@ -33,7 +33,7 @@ class CanvasGroup : public Component, public IAppearanceModifier {
   void Modify(Appearance& appearance) const override;
 
   /// False lets the pointer through the whole subtree.
-  bool blocksRaycasts = true;
+  bool blocks_raycasts = true;
 
  private:
   float alpha_ = 1;

@@ -16,15 +16,15 @@ struct Cuts {
   std::array<float, 4> at;
   std::array<float, 4> fraction;
 
-  Cuts(float from, float to, float lowBorder, float highBorder, float spriteSize, float shrink)
-      : at{from, from + lowBorder * shrink, to - highBorder * shrink, to},
-        fraction{0, lowBorder / spriteSize, 1 - highBorder / spriteSize, 1} {}
+  Cuts(float from, float to, float low_border, float high_border, float sprite_size, float shrink)
+      : at{from, from + low_border * shrink, to - high_border * shrink, to},
+        fraction{0, low_border / sprite_size, 1 - high_border / sprite_size, 1} {}
 
   /// Drops what lies outside a part of the whole length, without stretching the rest.
-  void Crop(float fromPart, float toPart) {
+  void Crop(float from_part, float to_part) {
     const Cuts whole = *this;
     for (std::size_t i = 0; i < at.size(); ++i) {
-      at[i] = Clamp(at[i], Lerp(whole.at[0], whole.at[3], fromPart), Lerp(whole.at[0], whole.at[3], toPart));
+      at[i] = Clamp(at[i], Lerp(whole.at[0], whole.at[3], from_part), Lerp(whole.at[0], whole.at[3], to_part));
       if (at[i] != whole.at[i]) fraction[i] = whole.FractionAt(at[i]);
     }
   }
@@ -42,20 +42,20 @@ Rect FitInside(const Rect& area, Vec2 size) {
 
 }  // namespace
 
-TAVU_REFLECT(Image, Graphic, sprite_, overrideSprite_, plain_, preserveAspect_, fillMethod_, fillReversed_, fillAmount_);
+TAVU_REFLECT(Image, Graphic, sprite_, override_sprite_, plain_, preserve_aspect_, fill_method_, fill_reversed_, fill_amount_);
 
 void Image::SetNativeSize() {
   if (ShownSprite()) GetRect().SetSize(ShownSprite()->size);
 }
 
-void Image::SetFillAmount(float amount) { Change(fillAmount_, std::isnan(amount) ? 0 : Clamp01(amount)); }
+void Image::SetFillAmount(float amount) { Change(fill_amount_, std::isnan(amount) ? 0 : Clamp01(amount)); }
 
 void Image::BuildMesh(GraphicMesh& mesh) {
   Rect area = GetRect().LocalRect();
-  if ((!ShownSprite() && !plain_) || area.IsEmpty() || fillAmount_ <= 0) return;
+  if ((!ShownSprite() && !plain_) || area.IsEmpty() || fill_amount_ <= 0) return;
   const Sprite& sprite = ShownSprite() ? *ShownSprite() : atlas::White();
-  if (preserveAspect_) area = FitInside(area, sprite.size);
-  if (fillMethod_ == FillMethod::Radial && fillAmount_ < 1) {
+  if (preserve_aspect_) area = FitInside(area, sprite.size);
+  if (fill_method_ == FillMethod::Radial && fill_amount_ < 1) {
     BuildRadial(mesh, sprite, area);
   } else {
     BuildSliced(mesh, sprite, area);
@@ -69,9 +69,9 @@ void Image::BuildSliced(GraphicMesh& mesh, const Sprite& sprite, const Rect& are
                                  area.Height() / std::max(border.bottom + border.top, 1.0f)});
   Cuts x(area.min.x, area.max.x, border.left, border.right, sprite.size.x, shrink);
   Cuts y(area.min.y, area.max.y, border.bottom, border.top, sprite.size.y, shrink);
-  if (fillAmount_ < 1) {
-    Cuts& filled = fillMethod_ == FillMethod::Vertical ? y : x;
-    filled.Crop(fillReversed_ ? 1 - fillAmount_ : 0, fillReversed_ ? 1 : fillAmount_);
+  if (fill_amount_ < 1) {
+    Cuts& filled = fill_method_ == FillMethod::Vertical ? y : x;
+    filled.Crop(fill_reversed_ ? 1 - fill_amount_ : 0, fill_reversed_ ? 1 : fill_amount_);
   }
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
@@ -85,19 +85,19 @@ void Image::BuildSliced(GraphicMesh& mesh, const Sprite& sprite, const Rect& are
 }
 
 void Image::BuildRadial(GraphicMesh& mesh, const Sprite& sprite, const Rect& area) const {
-  const auto addVertex = [&](Vec2 fraction) {
+  const auto add_vertex = [&](Vec2 fraction) {
     return mesh.AddVertex(area.At(fraction), GetColor(), sprite.uv.At(fraction));
   };
-  const auto addRimVertex = [&](float turns) {
-    const float angle = turns * 2 * kPi * (fillReversed_ ? -1.0f : 1.0f);
+  const auto add_rim_vertex = [&](float turns) {
+    const float angle = turns * 2 * kPi * (fill_reversed_ ? -1.0f : 1.0f);
     const Vec2 direction(std::sin(angle), std::cos(angle));
-    return addVertex(Vec2(0.5f) + direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
+    return add_vertex(Vec2(0.5f) + direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
   };
   constexpr float kEighth = 0.125f;  // Steps of this size meet every corner.
-  const int center = addVertex(Vec2(0.5f));
-  int previous = addRimVertex(0);
-  for (float turns = 0; turns < fillAmount_; turns += kEighth) {
-    const int next = addRimVertex(std::min(turns + kEighth, fillAmount_));
+  const int center = add_vertex(Vec2(0.5f));
+  int previous = add_rim_vertex(0);
+  for (float turns = 0; turns < fill_amount_; turns += kEighth) {
+    const int next = add_rim_vertex(std::min(turns + kEighth, fill_amount_));
     mesh.AddTriangle(center, previous, next, sprite.texture);
     previous = next;
   }
@@ -108,11 +108,11 @@ TAVU_REFLECT(RawImage, Graphic, texture_);
 void RawImage::BuildMesh(GraphicMesh& mesh) {
   if (!texture_) return;
   const Rect whole = Sprite{}.uv;
-  mesh.AddQuad(GetRect().LocalRect(), GetColor(), texture_, {whole.At(uvRect_.min), whole.At(uvRect_.max)});
+  mesh.AddQuad(GetRect().LocalRect(), GetColor(), texture_, {whole.At(uv_rect_.min), whole.At(uv_rect_.max)});
 }
 
 void RawImage::OnCloned(const Component& source, const CloneMap&) {
-  uvRect_ = static_cast<const RawImage&>(source).uvRect_;
+  uv_rect_ = static_cast<const RawImage&>(source).uv_rect_;
 }
 
 }  // namespace tavu::gui

@@ -16,17 +16,17 @@ class Image : public Graphic {
   const Ref<Sprite>& GetSprite() const { return sprite_; }
   void SetSprite(Ref<Sprite> sprite) { Change(sprite_, sprite); }
   /// Shown in place of the sprite while it is set.
-  void SetOverrideSprite(Ref<Sprite> sprite) { Change(overrideSprite_, sprite); }
-  const Ref<Sprite>& ShownSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
+  void SetOverrideSprite(Ref<Sprite> sprite) { Change(override_sprite_, sprite); }
+  const Ref<Sprite>& ShownSprite() const { return override_sprite_ ? override_sprite_ : sprite_; }
   /// Gives the rectangle the sprite's natural size.
   void SetNativeSize();
-  void SetPreserveAspect(bool preserve) { Change(preserveAspect_, preserve); }
+  void SetPreserveAspect(bool preserve) { Change(preserve_aspect_, preserve); }
 
   /// The part that is drawn, held within 0 to 1.
-  float FillAmount() const { return fillAmount_; }
+  float FillAmount() const { return fill_amount_; }
   void SetFillAmount(float amount);
-  void SetFillMethod(FillMethod method) { Change(fillMethod_, method); }
-  void SetFillReversed(bool reversed) { Change(fillReversed_, reversed); }
+  void SetFillMethod(FillMethod method) { Change(fill_method_, method); }
+  void SetFillReversed(bool reversed) { Change(fill_reversed_, reversed); }
 
  protected:
   void BuildMesh(GraphicMesh& mesh) override;
@@ -36,13 +36,13 @@ class Image : public Graphic {
   void BuildRadial(GraphicMesh& mesh, const Sprite& sprite, const Rect& area) const;
 
   Ref<Sprite> sprite_;
-  Ref<Sprite> overrideSprite_;
+  Ref<Sprite> override_sprite_;
   /// False draws nothing while there is no sprite.
   bool plain_ = true;
-  bool preserveAspect_ = false;
-  FillMethod fillMethod_ = FillMethod::Horizontal;
-  bool fillReversed_ = false;
-  float fillAmount_ = 1;
+  bool preserve_aspect_ = false;
+  FillMethod fill_method_ = FillMethod::Horizontal;
+  bool fill_reversed_ = false;
+  float fill_amount_ = 1;
 };
 
 /// Shows a texture as it is, such as a camera's picture; nothing while it has none.
@@ -52,8 +52,8 @@ class RawImage : public Graphic {
   const Ref<Texture>& GetTexture() const { return texture_; }
   void SetTexture(Ref<Texture> texture) { Change(texture_, texture); }
   /// The part shown, as fractions of the texture from its lower left corner.
-  const Rect& UvRect() const { return uvRect_; }
-  void SetUvRect(const Rect& rect) { Change(uvRect_, rect); }
+  const Rect& UvRect() const { return uv_rect_; }
+  void SetUvRect(const Rect& rect) { Change(uv_rect_, rect); }
 
  protected:
   void BuildMesh(GraphicMesh& mesh) override;
@@ -61,7 +61,7 @@ class RawImage : public Graphic {
 
  private:
   Ref<Texture> texture_;
-  Rect uvRect_{{0, 0}, {1, 1}};
+  Rect uv_rect_{{0, 0}, {1, 1}};
 };
 
 }  // namespace tavu::gui

@@ -38,7 +38,7 @@ void InputField::SetKind(InputKind kind) {
 }
 
 int InputField::CaretPosition() const {
-  return Utf16Length(EncodeUtf8(DecodeUtf8(text_).substr(0, static_cast<std::size_t>(caretIndex_))));
+  return Utf16Length(EncodeUtf8(DecodeUtf8(text_).substr(0, static_cast<std::size_t>(caret_index_))));
 }
 
 void InputField::SetCaretPosition(int position) {
@@ -59,7 +59,7 @@ void InputField::EndEdit() {
   focused_ = false;
   input::SetTextEntry(false);
   Show();
-  onEndEdit.Raise(std::string(text_));
+  on_end_edit.Raise(std::string(text_));
 }
 
 void InputField::OnPointerDown(const PointerEvent& event) {
@@ -70,9 +70,9 @@ void InputField::OnPointerDown(const PointerEvent& event) {
 
 void InputField::OnUpdateSelected() {
   if (!focused_) return;
-  if (!input::Text().empty()) Edit(caretIndex_, 0, input::Text());
+  if (!input::Text().empty()) Edit(caret_index_, 0, input::Text());
   HandleKeys();
-  if (caret_) caret_->SetEnabled(focused_ && Repeat(Time::RealNow() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds / 2);
+  if (caret_) caret_->SetEnabled(focused_ && Repeat(Time::RealNow() - caret_moved_at_, kBlinkSeconds) < kBlinkSeconds / 2);
 }
 
 void InputField::Edit(int start, int count, const std::string& inserted) {
@@ -91,19 +91,19 @@ void InputField::Edit(int start, int count, const std::string& inserted) {
   const bool changed = text != text_;
   text_ = text;
   MoveCaret(start);
-  if (changed) onValueChanged.Raise(text);
+  if (changed) on_value_changed.Raise(text);
 }
 
 void InputField::HandleKeys() {
-  if (input::KeyTyped(Key::Backspace) && caretIndex_ > 0) Edit(caretIndex_ - 1, 1, "");
-  if (input::KeyTyped(Key::Delete) && caretIndex_ < Length()) Edit(caretIndex_, 1, "");
-  if (input::KeyTyped(Key::Left)) MoveCaret(caretIndex_ - 1);
-  if (input::KeyTyped(Key::Right)) MoveCaret(caretIndex_ + 1);
+  if (input::KeyTyped(Key::Backspace) && caret_index_ > 0) Edit(caret_index_ - 1, 1, "");
+  if (input::KeyTyped(Key::Delete) && caret_index_ < Length()) Edit(caret_index_, 1, "");
+  if (input::KeyTyped(Key::Left)) MoveCaret(caret_index_ - 1);
+  if (input::KeyTyped(Key::Right)) MoveCaret(caret_index_ + 1);
   if (input::KeyTyped(Key::Home)) MoveCaret(0);
   if (input::KeyTyped(Key::End)) MoveCaret(Length());
-  if (input::KeyHeld(Key::Control) && input::KeyTyped(Key::V)) Edit(caretIndex_, 0, platform::ClipboardText());
+  if (input::KeyHeld(Key::Control) && input::KeyTyped(Key::V)) Edit(caret_index_, 0, platform::Clipboard());
   if (input::KeyTyped(Key::Return) && kind_ == InputKind::Multiline) {
-    Edit(caretIndex_, 0, "\n");
+    Edit(caret_index_, 0, "\n");
   } else if (input::KeyTyped(Key::Return) || input::KeyPressed(Key::Escape)) {
     EndEdit();
   }
@@ -112,8 +112,8 @@ void InputField::HandleKeys() {
 int InputField::Length() const { return static_cast<int>(DecodeUtf8(text_).size()); }
 
 void InputField::MoveCaret(int index) {
-  caretIndex_ = std::clamp(index, 0, Length());
-  caretMovedAt_ = Time::RealNow();
+  caret_index_ = std::clamp(index, 0, Length());
+  caret_moved_at_ = Time::RealNow();
   Show();
 }
 
@@ -127,7 +127,7 @@ void InputField::Show() {
 
   RectTransform& rect = label_->GetRect();
   const Rect area = rect.LocalRect();
-  const Rect gap = label_->CaretRect(caretIndex_);
+  const Rect gap = label_->CaretRect(caret_index_);
   const Vec2 shift(std::min(0.0f, area.max.x - gap.max.x - kCaretWidth),
                    kind_ == InputKind::Multiline ? std::max(0.0f, area.min.y - gap.min.y) : 0);
   rect.SetAnchoredPosition(focused_ ? shift : Vec2(0));

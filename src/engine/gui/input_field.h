@@ -14,7 +14,7 @@ class InputField : public Control, public ISelectHandler {
   TAVU_REFLECTED(InputField);
 
   const std::string& GetText() const { return text_; }
-  /// Keeps what the kind and the limit allow; a change raises `onValueChanged`.
+  /// Keeps what the kind and the limit allow; a change raises `on_value_changed`.
   void SetText(const std::string& text);
   /// 0 is no limit.
   int CharacterLimit() const { return limit_; }
@@ -28,11 +28,11 @@ class InputField : public Control, public ISelectHandler {
   bool IsFocused() const { return focused_; }
   /// Takes the keyboard, with the caret at the end.
   void Focus();
-  /// Gives the keyboard up and raises `onEndEdit`, as Return and a press elsewhere do.
+  /// Gives the keyboard up and raises `on_end_edit`, as Return and a press elsewhere do.
   void EndEdit();
 
-  Signal<const std::string&> onValueChanged;
-  Signal<const std::string&> onEndEdit;
+  Signal<const std::string&> on_value_changed;
+  Signal<const std::string&> on_end_edit;
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDeselect() override { EndEdit(); }
@@ -59,8 +59,8 @@ class InputField : public Control, public ISelectHandler {
   int limit_ = 0;
   InputKind kind_ = InputKind::Standard;
   bool focused_ = false;
-  int caretIndex_ = 0;  // In characters.
-  float caretMovedAt_ = 0;
+  int caret_index_ = 0;  // In characters.
+  float caret_moved_at_ = 0;
 };
 
 }  // namespace tavu::gui

@@ -5,23 +5,23 @@
 
 namespace tavu::gui {
 
-TAVU_REFLECT(RectTransform, Component, anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_, z_);
+TAVU_REFLECT(RectTransform, Component, anchor_min_, anchor_max_, pivot_, anchored_position_, size_delta_, z_);
 
 RectTransform* RectTransform::Of(const SceneObject& object) {
   for (const auto& component : object.ComponentList()) {
-    if (auto* rect = dynamic_cast<RectTransform*>(component.get())) return rect;
+    if (auto* rect = dynamic_cast<RectTransform*>(component.Get())) return rect;
   }
   return nullptr;
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-  Change(anchorMin_, min);
-  Change(anchorMax_, max);
+  Change(anchor_min_, min);
+  Change(anchor_max_, max);
 }
 
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
   SetSizeDelta(max - min);
-  SetAnchoredPosition(min + sizeDelta_ * pivot_);
+  SetAnchoredPosition(min + size_delta_ * pivot_);
 }
 
 void RectTransform::Stretch() {
@@ -30,11 +30,11 @@ void RectTransform::Stretch() {
 }
 
 Vec2 RectTransform::Size() const {
-  if (anchorMin_ == anchorMax_) return sizeDelta_;
-  return ParentRect().Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+  if (anchor_min_ == anchor_max_) return size_delta_;
+  return ParentRect().Size() * (anchor_max_ - anchor_min_) + size_delta_;
 }
 
-void RectTransform::SetSize(Vec2 size) { SetSizeDelta(size - ParentRect().Size() * (anchorMax_ - anchorMin_)); }
+void RectTransform::SetSize(Vec2 size) { SetSizeDelta(size - ParentRect().Size() * (anchor_max_ - anchor_min_)); }
 
 Rect RectTransform::LocalRect() const {
   const Vec2 size = Size();
@@ -49,18 +49,18 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
           transform.TransformPoint({max.x, max.y, 0}), transform.TransformPoint({max.x, min.y, 0})};
 }
 
-Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) const {
-  return Vec2(GetTransform().InverseTransformPoint(Canvas::ScreenToWorld(screenPoint)));
+Vec2 RectTransform::ScreenToLocal(Vec2 screen_point) const {
+  return Vec2(GetTransform().InverseTransformPoint(Canvas::ScreenToWorld(screen_point)));
 }
 
-Vec2 RectTransform::LocalToScreen(Vec2 localPoint) const {
-  return Canvas::WorldToScreen(GetTransform().TransformPoint(Vec3(localPoint, 0)));
+Vec2 RectTransform::LocalToScreen(Vec2 local_point) const {
+  return Canvas::WorldToScreen(GetTransform().TransformPoint(Vec3(local_point, 0)));
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
+bool RectTransform::ContainsScreenPoint(Vec2 screen_point) const {
   // Every point maps to the pivot of a rectangle that is scaled to nothing.
   const Vec3 scale = GetTransform().WorldScale();
-  return scale.x != 0 && scale.y != 0 && LocalRect().Contains(ScreenToLocal(screenPoint));
+  return scale.x != 0 && scale.y != 0 && LocalRect().Contains(ScreenToLocal(screen_point));
 }
 
 void RectTransform::OnAttached() {
@@ -72,10 +72,10 @@ void RectTransform::OnDetached() { GetTransform().SetDriver(nullptr); }
 
 void RectTransform::OnCloned(const Component&, const CloneMap&) { GetTransform().Invalidate(); }
 
-Vec3 RectTransform::DrivenLocalPosition() const { return Vec3(AnchorPoint() + anchoredPosition_, z_); }
+Vec3 RectTransform::DrivenLocalPosition() const { return Vec3(AnchorPoint() + anchored_position_, z_); }
 
 void RectTransform::SetDrivenLocalPosition(Vec3 position) {
-  anchoredPosition_ = Vec2(position) - AnchorPoint();
+  anchored_position_ = Vec2(position) - AnchorPoint();
   z_ = position.z;
   GetTransform().Invalidate();
 }
@@ -88,16 +88,16 @@ void RectTransform::Change(Vec2& member, Vec2 value) {
 
 const Rect& RectTransform::ParentRect() const {
   const std::uint32_t version = GetTransform().Version();
-  if (parentRectVersion_ != version) {
+  if (parent_rect_version_ != version) {
     const Handle<SceneObject> parent = Object().Parent();
     const RectTransform* rect = parent ? Of(*parent) : nullptr;
-    parentRect_ = rect ? rect->LocalRect() : Rect{};
-    parentRectVersion_ = version;
+    parent_rect_ = rect ? rect->LocalRect() : Rect{};
+    parent_rect_version_ = version;
   }
-  return parentRect_;
+  return parent_rect_;
 }
 
-Vec2 RectTransform::AnchorPoint() const { return ParentRect().At(Rect{anchorMin_, anchorMax_}.At(pivot_)); }
+Vec2 RectTransform::AnchorPoint() const { return ParentRect().At(Rect{anchor_min_, anchor_max_}.At(pivot_)); }
 
 Handle<RectTransform> CreateRect(std::string name, Handle<SceneObject> parent, Vec2 size) {
   Handle<RectTransform> rect = SceneObject::Create(std::move(name), parent)->AddComponent<RectTransform>();

@@ -18,24 +18,24 @@ class RectTransform : public Component, private PositionDriver {
   static RectTransform* Of(const SceneObject& object);
 
   /// Fractions of the parent's rectangle. Where the two differ, the rectangle stretches with its parent.
-  Vec2 AnchorMin() const { return anchorMin_; }
-  Vec2 AnchorMax() const { return anchorMax_; }
+  Vec2 AnchorMin() const { return anchor_min_; }
+  Vec2 AnchorMax() const { return anchor_max_; }
   void SetAnchors(Vec2 min, Vec2 max);
-  void SetAnchorMin(Vec2 min) { SetAnchors(min, anchorMax_); }
-  void SetAnchorMax(Vec2 max) { SetAnchors(anchorMin_, max); }
+  void SetAnchorMin(Vec2 min) { SetAnchors(min, anchor_max_); }
+  void SetAnchorMax(Vec2 max) { SetAnchors(anchor_min_, max); }
   /// The fraction of its own size at which the object's origin lies.
   Vec2 Pivot() const { return pivot_; }
   void SetPivot(Vec2 pivot) { Change(pivot_, pivot); }
   /// The pivot's offset from the anchors.
-  Vec2 AnchoredPosition() const { return anchoredPosition_; }
-  void SetAnchoredPosition(Vec2 position) { Change(anchoredPosition_, position); }
+  Vec2 AnchoredPosition() const { return anchored_position_; }
+  void SetAnchoredPosition(Vec2 position) { Change(anchored_position_, position); }
   /// How much larger it is than the span of its anchors: its size, unless it stretches.
-  Vec2 SizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(Vec2 sizeDelta) { Change(sizeDelta_, sizeDelta); }
+  Vec2 SizeDelta() const { return size_delta_; }
+  void SetSizeDelta(Vec2 size_delta) { Change(size_delta_, size_delta); }
 
   /// The lower left corner's offset from the lower left anchor, and the same for the upper right.
-  Vec2 OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
-  Vec2 OffsetMax() const { return OffsetMin() + sizeDelta_; }
+  Vec2 OffsetMin() const { return anchored_position_ - size_delta_ * pivot_; }
+  Vec2 OffsetMax() const { return OffsetMin() + size_delta_; }
   void SetOffsets(Vec2 min, Vec2 max);
   /// Covers the parent exactly, now and as that changes.
   void Stretch();
@@ -54,10 +54,10 @@ class RectTransform : public Component, private PositionDriver {
   std::array<Vec3, 4> WorldCorners() const;
 
   // Screen pixels, for a rectangle on a screen canvas.
-  Vec2 ScreenToLocal(Vec2 screenPoint) const;
-  Vec2 LocalToScreen(Vec2 localPoint) const;
+  Vec2 ScreenToLocal(Vec2 screen_point) const;
+  Vec2 LocalToScreen(Vec2 local_point) const;
   Vec2 ScreenCenter() const { return LocalToScreen(LocalRect().Center()); }
-  bool ContainsScreenPoint(Vec2 screenPoint) const;
+  bool ContainsScreenPoint(Vec2 screen_point) const;
 
  protected:
   void OnAttached() override;
@@ -72,14 +72,14 @@ class RectTransform : public Component, private PositionDriver {
   const Rect& ParentRect() const;
   Vec2 AnchorPoint() const;
 
-  Vec2 anchorMin_{0.5f, 0.5f};
-  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 anchor_min_{0.5f, 0.5f};
+  Vec2 anchor_max_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};
-  Vec2 anchoredPosition_{0, 0};
-  Vec2 sizeDelta_{100, 100};
+  Vec2 anchored_position_{0, 0};
+  Vec2 size_delta_{100, 100};
   float z_ = 0;
-  mutable Rect parentRect_;
-  mutable std::uint32_t parentRectVersion_ = 0;
+  mutable Rect parent_rect_;
+  mutable std::uint32_t parent_rect_version_ = 0;
 };
 
 /// A new object with a rectangle at its parent's centre.

@@ -18,9 +18,9 @@ constexpr float kRubberStiffness = 0.55f;
 constexpr float kWheelStep = 80;
 
 /// How far content follows a pull past its end: ever less, and never as far as the view is long.
-float Rubber(float pull, float viewLength) {
-  if (viewLength <= 0) return 0;
-  return std::copysign((1 - 1 / (std::abs(pull) * kRubberStiffness / viewLength + 1)) * viewLength, pull);
+float Rubber(float pull, float view_length) {
+  if (view_length <= 0) return 0;
+  return std::copysign((1 - 1 / (std::abs(pull) * kRubberStiffness / view_length + 1)) * view_length, pull);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void Scrollbar::Show(int axis, float from, float to) {
   handle->SetAnchors(min, max);
 }
 
-TAVU_REFLECT(ScrollView, RectComponent, content, horizontalScrollbar, verticalScrollbar, horizontal, vertical, elastic,
+TAVU_REFLECT(ScrollView, RectComponent, content, horizontal_scrollbar, vertical_scrollbar, horizontal, vertical, elastic,
              inertia);
 
 Vec2 ScrollView::NormalizedPosition() const {
@@ -61,22 +61,22 @@ bool ScrollView::WantsDrag(Vec2 direction) const { return Scrolls(std::abs(direc
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   if (!content) return;
   dragging_ = true;
-  dragStartPointer_ = Viewport().ScreenToLocal(event.position - event.delta);
-  dragStartPosition_ = draggedPosition_ = content->AnchoredPosition();
+  drag_start_pointer_ = Viewport().ScreenToLocal(event.position - event.delta);
+  drag_start_position_ = dragged_position_ = content->AnchoredPosition();
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
   if (!dragging_ || !content) return;
   Vec2 position = content->AnchoredPosition();
-  dragStartPosition_ += position - draggedPosition_;
-  const Vec2 wanted = dragStartPosition_ + Viewport().ScreenToLocal(event.position) - dragStartPointer_;
+  drag_start_position_ += position - dragged_position_;
+  const Vec2 wanted = drag_start_position_ + Viewport().ScreenToLocal(event.position) - drag_start_pointer_;
   const Rect range = Range();
   for (int axis : {0, 1}) {
     if (!Scrolls(axis)) continue;
     position[axis] = Clamp(wanted[axis], range.min[axis], range.max[axis]);
     if (elastic) position[axis] += Rubber(wanted[axis] - position[axis], Viewport().Size()[axis]);
   }
-  content->SetAnchoredPosition(draggedPosition_ = position);
+  content->SetAnchoredPosition(dragged_position_ = position);
 }
 
 void ScrollView::OnWheel(const PointerEvent& event) {
@@ -106,12 +106,12 @@ void ScrollView::LateUpdate() {
   if (!dragging_) {
     Glide(seconds);
   } else if (inertia) {
-    velocity_ = Lerp(velocity_, (content->AnchoredPosition() - lastPosition_) / seconds, seconds * kSpeedTracking);
+    velocity_ = Lerp(velocity_, (content->AnchoredPosition() - last_position_) / seconds, seconds * kSpeedTracking);
   }
   ShowBars();
-  if (content->AnchoredPosition() == lastPosition_) return;
-  lastPosition_ = content->AnchoredPosition();
-  onValueChanged.Raise(NormalizedPosition());
+  if (content->AnchoredPosition() == last_position_) return;
+  last_position_ = content->AnchoredPosition();
+  on_value_changed.Raise(NormalizedPosition());
 }
 
 const RectTransform& ScrollView::Viewport() const {
@@ -122,10 +122,10 @@ const RectTransform& ScrollView::Viewport() const {
 
 Rect ScrollView::Range() const {
   const Rect view = Viewport().LocalRect();
-  const Vec2 anchorPoint = view.At(Rect{content->AnchorMin(), content->AnchorMax()}.At(content->Pivot()));
+  const Vec2 anchor_point = view.At(Rect{content->AnchorMin(), content->AnchorMax()}.At(content->Pivot()));
   // Content smaller than the view counts as grown to it about its pivot.
   const Vec2 size = glm::max(content->Size() * Vec2(content->GetTransform().LocalScale()), view.Size());
-  const Vec2 max = view.min - anchorPoint + size * content->Pivot();
+  const Vec2 max = view.min - anchor_point + size * content->Pivot();
   return {max - (size - view.Size()), max};
 }
 
@@ -136,16 +136,16 @@ void ScrollView::Glide(float seconds) {
     float& at = position[axis];
     float& speed = velocity_[axis];
     if (!Scrolls(axis)) continue;
-    const float inRange = Clamp(at, range.min[axis], range.max[axis]);
-    if (at == inRange) {
+    const float in_range = Clamp(at, range.min[axis], range.max[axis]);
+    if (at == in_range) {
       speed *= std::pow(kSpeedKeptPerSecond, seconds);
       if (!inertia || std::abs(speed) < kRestingSpeed) speed = 0;
       at += speed * seconds;
       if (!elastic) at = Clamp(at, range.min[axis], range.max[axis]);
-    } else if (elastic && std::abs(at - inRange) > kSpringSnap) {
-      at = SmoothDamp(at, inRange, speed, kSpringSeconds, seconds);
+    } else if (elastic && std::abs(at - in_range) > kSpringSnap) {
+      at = SmoothDamp(at, in_range, speed, kSpringSeconds, seconds);
     } else {
-      at = inRange;
+      at = in_range;
       speed = 0;
     }
   }
@@ -155,7 +155,7 @@ void ScrollView::Glide(float seconds) {
 void ScrollView::ShowBars() {
   const Rect range = Range();
   for (int axis : {0, 1}) {
-    const Handle<Scrollbar> bar = axis == 0 ? horizontalScrollbar : verticalScrollbar;
+    const Handle<Scrollbar> bar = axis == 0 ? horizontal_scrollbar : vertical_scrollbar;
     const float view = Viewport().Size()[axis];
     if (!bar || view <= 0) continue;
     const float slack = Scrolls(axis) ? range.Size()[axis] : 0;

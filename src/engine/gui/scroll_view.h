@@ -30,15 +30,15 @@ class ScrollView : public RectComponent, public IDragHandler, public IWheelHandl
 
   /// If left empty, the first child of its first child.
   Handle<RectTransform> content;
-  Handle<Scrollbar> horizontalScrollbar;
-  Handle<Scrollbar> verticalScrollbar;
+  Handle<Scrollbar> horizontal_scrollbar;
+  Handle<Scrollbar> vertical_scrollbar;
   bool horizontal = false;
   bool vertical = true;
   /// Whether the content can be pulled past its ends.
   bool elastic = true;
   bool inertia = true;
   /// Raised with the normalised position, late in a frame in which the content has moved.
-  Signal<Vec2> onValueChanged;
+  Signal<Vec2> on_value_changed;
 
   void OnDragPossible(const PointerEvent&) override { StopMovement(); }
   bool WantsDrag(Vec2 direction) const override;
@@ -63,11 +63,11 @@ class ScrollView : public RectComponent, public IDragHandler, public IWheelHandl
 
   bool dragging_ = false;
   Vec2 velocity_{0, 0};
-  Vec2 lastPosition_{0, 0};
-  Vec2 dragStartPointer_{0, 0};
-  Vec2 dragStartPosition_{0, 0};
+  Vec2 last_position_{0, 0};
+  Vec2 drag_start_pointer_{0, 0};
+  Vec2 drag_start_position_{0, 0};
   /// Where the drag last put the content, to notice when code has moved it since.
-  Vec2 draggedPosition_{0, 0};
+  Vec2 dragged_position_{0, 0};
 };
 
 }  // namespace tavu::gui

@@ -6,40 +6,40 @@
 
 namespace tavu::gui {
 
-TAVU_REFLECT(Slider, Control, fill_, handle_, minValue_, maxValue_, value_, wholeNumbers_);
+TAVU_REFLECT(Slider, Control, fill_, handle_, min_value_, max_value_, value_, whole_numbers_);
 
 void Slider::SetValue(float value) {
-  value = std::isnan(value) ? minValue_ : Clamp(value, minValue_, maxValue_);
-  if (wholeNumbers_) value = Round(value);
+  value = std::isnan(value) ? min_value_ : Clamp(value, min_value_, max_value_);
+  if (whole_numbers_) value = Round(value);
   const bool changed = value != value_;
   value_ = value;
   ShowValue();
-  if (changed) onValueChanged.Raise(value_);
+  if (changed) on_value_changed.Raise(value_);
 }
 
 void Slider::SetMinValue(float value) {
-  minValue_ = value;
+  min_value_ = value;
   SetValue(value_);
 }
 
 void Slider::SetMaxValue(float value) {
-  maxValue_ = value;
+  max_value_ = value;
   SetValue(value_);
 }
 
 void Slider::SetWholeNumbers(bool whole) {
-  wholeNumbers_ = whole;
+  whole_numbers_ = whole;
   SetValue(value_);
 }
 
-float Slider::NormalizedValue() const { return InverseLerp(minValue_, maxValue_, value_); }
+float Slider::NormalizedValue() const { return InverseLerp(min_value_, max_value_, value_); }
 
 void Slider::OnDrag(const PointerEvent& event) {
   if (!Interactable()) return;
   const RectTransform* track = handle_ ? RectTransform::Of(*handle_->Object().Parent()) : nullptr;
   if (!track) track = &GetRect();
   const Rect area = track->LocalRect();
-  SetValue(Lerp(minValue_, maxValue_, InverseLerp(area.min.x, area.max.x, track->ScreenToLocal(event.position).x)));
+  SetValue(Lerp(min_value_, max_value_, InverseLerp(area.min.x, area.max.x, track->ScreenToLocal(event.position).x)));
 }
 
 void Slider::ShowValue() {

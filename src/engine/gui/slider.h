@@ -10,17 +10,17 @@ class Slider : public Control, public IDragHandler {
   TAVU_REFLECTED(Slider);
 
   float Value() const { return value_; }
-  /// Held within the range. A change raises `onValueChanged`, also one that a new limit forces.
+  /// Held within the range. A change raises `on_value_changed`, also one that a new limit forces.
   void SetValue(float value);
-  float MinValue() const { return minValue_; }
+  float MinValue() const { return min_value_; }
   void SetMinValue(float value);
-  float MaxValue() const { return maxValue_; }
+  float MaxValue() const { return max_value_; }
   void SetMaxValue(float value);
   void SetWholeNumbers(bool whole);
   float NormalizedValue() const;
   Handle<Image> Fill() const { return fill_; }
 
-  Signal<float> onValueChanged;
+  Signal<float> on_value_changed;
 
   void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
   void OnDrag(const PointerEvent& event) override;
@@ -34,10 +34,10 @@ class Slider : public Control, public IDragHandler {
   Handle<Image> fill_;
   /// Travels the width of its parent.
   Handle<RectTransform> handle_;
-  float minValue_ = 0;
-  float maxValue_ = 1;
+  float min_value_ = 0;
+  float max_value_ = 1;
   float value_ = 0;
-  bool wholeNumbers_ = false;
+  bool whole_numbers_ = false;
 };
 
 }  // namespace tavu::gui

@@ -18,9 +18,9 @@ bool HasTemplate(std::string_view name);
 std::vector<std::string> TemplateNames();
 
 /// Builds a template from the text of one element, with the content's pieces and styles. Throws `ContentError`.
-Handle<SceneObject> BuildTemplate(std::string_view xml, std::string_view fileName = "inline");
+Handle<SceneObject> BuildTemplate(std::string_view xml, std::string_view file_name = "inline");
 /// Adds the definitions of a `<Library>` to those of the content. Throws `ContentError`.
-void AddLibrary(std::string_view xml, std::string_view fileName = "inline");
+void AddLibrary(std::string_view xml, std::string_view file_name = "inline");
 
 /// One object of a template under construction, as an extension sees it.
 class TemplateElement {

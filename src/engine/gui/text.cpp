@@ -37,7 +37,7 @@ struct Pass {
   bool face = false;
 };
 
-void AddLetter(GraphicMesh& mesh, const Letter& letter, Vec2 pen, const Pass& pass, float pixelsPerUnit) {
+void AddLetter(GraphicMesh& mesh, const Letter& letter, Vec2 pen, const Pass& pass, float pixels_per_unit) {
   const TextStyle& style = letter.style;
   const Color untinted = Color::White().WithAlpha(pass.color.a);
   if (letter.sprite) {
@@ -47,7 +47,7 @@ void AddLetter(GraphicMesh& mesh, const Letter& letter, Vec2 pen, const Pass& pa
     return;
   }
   const atlas::Glyph& glyph =
-      atlas::FindGlyph(letter.character, style.bold, style.size * pixelsPerUnit, pass.outline * pixelsPerUnit);
+      atlas::FindGlyph(letter.character, style.bold, style.size * pixels_per_unit, pass.outline * pixels_per_unit);
   if (!glyph.sprite.texture || (glyph.colored && !pass.face)) return;
   const Color color = glyph.colored ? untinted : pass.face && style.color ? *style.color * untinted : pass.color;
   mesh.AddQuad({pen + glyph.area.min * style.size, pen + glyph.area.max * style.size}, color, glyph.sprite.texture,
@@ -65,12 +65,12 @@ float GapX(const TextLayout& layout, const TextLine& line, std::size_t index) {
 
 }  // namespace
 
-TAVU_REFLECT(Text, Graphic, text_, fontSize_, bold_, italic_, alignment_, richText_, wrap_, fit_, lineSpacing_, outline_,
-             outlineWidth_, shadow_, shadowOffset_);
+TAVU_REFLECT(Text, Graphic, text_, font_size_, bold_, italic_, alignment_, rich_text_, wrap_, fit_, line_spacing_, outline_,
+             outline_width_, shadow_, shadow_offset_);
 
 std::string Text::PlainText() const {
   std::string plain;
-  for (const Letter& letter : ParseText(text_, {}, richText_)) {
+  for (const Letter& letter : ParseText(text_, {}, rich_text_)) {
     if (!letter.sprite) AppendCodePoint(plain, letter.character);
   }
   return plain;
@@ -78,12 +78,12 @@ std::string Text::PlainText() const {
 
 void Text::SetOutline(Color color, float width) {
   Change(outline_, color);
-  Change(outlineWidth_, width);
+  Change(outline_width_, width);
 }
 
 void Text::SetShadow(Color color, Vec2 offset) {
   Change(shadow_, color);
-  Change(shadowOffset_, offset);
+  Change(shadow_offset_, offset);
 }
 
 float Text::PreferredWidth() const { return std::ceil(LayOut(0).size.x); }
@@ -91,7 +91,7 @@ float Text::PreferredWidth() const { return std::ceil(LayOut(0).size.x); }
 float Text::HeightAt(float width) const { return std::ceil(LayOut(width).size.y); }
 
 float Text::HeightOfLines(int lines) const {
-  return std::ceil(fontSize_ * font::kLineHeight * (1 + (lines - 1) * lineSpacing_));
+  return std::ceil(font_size_ * font::kLineHeight * (1 + (lines - 1) * line_spacing_));
 }
 
 Rect Text::CaretRect(int index) const {
@@ -104,15 +104,15 @@ Rect Text::CaretRect(int index) const {
   return {top - Vec2(0, line.height), top};
 }
 
-int Text::CaretIndexAt(Vec2 localPoint) const {
+int Text::CaretIndexAt(Vec2 local_point) const {
   const TextLayout layout = LayOut(GetRect().Width());
   const std::vector<Vec2> origins = LineOrigins(layout);
   std::size_t row = 0;
-  const auto topOf = [&](std::size_t i) { return origins[i].y + layout.lines[i].baseline - layout.lines[i].top; };
-  while (row + 1 < origins.size() && localPoint.y < topOf(row + 1)) ++row;
+  const auto top_of = [&](std::size_t i) { return origins[i].y + layout.lines[i].baseline - layout.lines[i].top; };
+  while (row + 1 < origins.size() && local_point.y < top_of(row + 1)) ++row;
   std::size_t index = layout.lines[row].begin;
   while (index < layout.lines[row].end &&
-         origins[row].x + layout.letters[index].x + layout.letters[index].advance / 2 < localPoint.x) {
+         origins[row].x + layout.letters[index].x + layout.letters[index].advance / 2 < local_point.x) {
     ++index;
   }
   return static_cast<int>(index);
@@ -123,9 +123,9 @@ void Text::BuildMesh(GraphicMesh& mesh) {
   const TextLayout layout = LayOutToFit();
   const std::vector<Vec2> origins = LineOrigins(layout);
   const Color fade = Color::White().WithAlpha(GetColor().a);
-  const float outline = outline_.a > 0 ? outlineWidth_ : 0;
+  const float outline = outline_.a > 0 ? outline_width_ : 0;
   const float pixels = PixelsPerUnit();
-  for (const Pass& pass : {Pass{shadow_ * fade, shadowOffset_, outline}, Pass{outline_ * fade, {0, 0}, outline},
+  for (const Pass& pass : {Pass{shadow_ * fade, shadow_offset_, outline}, Pass{outline_ * fade, {0, 0}, outline},
                            Pass{.color = GetColor(), .face = true}}) {
     if (pass.color.a <= 0) continue;
     for (std::size_t row = 0; row < origins.size(); ++row) {
@@ -139,13 +139,13 @@ void Text::BuildMesh(GraphicMesh& mesh) {
 }
 
 TextLayout Text::LayOut(float width, float scale) const {
-  const auto size = static_cast<float>(fontSize_);
-  std::vector<Letter> letters = ParseText(text_, {size, bold_, italic_}, richText_);
+  const auto size = static_cast<float>(font_size_);
+  std::vector<Letter> letters = ParseText(text_, {size, bold_, italic_}, rich_text_);
   for (Letter& letter : letters) {
     letter.style.size *= scale;
     letter.advance *= scale;
   }
-  return BreakIntoLines(std::move(letters), wrap_ ? width : 0, size * scale, lineSpacing_);
+  return BreakIntoLines(std::move(letters), wrap_ ? width : 0, size * scale, line_spacing_);
 }
 
 TextLayout Text::LayOutToFit() const {

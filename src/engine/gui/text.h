@@ -23,13 +23,13 @@ class Text : public Graphic {
   /// What a reader sees: the text without its tags.
   std::string PlainText() const;
 
-  int FontSize() const { return fontSize_; }
-  void SetFontSize(int size) { Change(fontSize_, size); }
+  int FontSize() const { return font_size_; }
+  void SetFontSize(int size) { Change(font_size_, size); }
   void SetBold(bool bold) { Change(bold_, bold); }
   void SetItalic(bool italic) { Change(italic_, italic); }
   TextAnchor Alignment() const { return alignment_; }
   void SetAlignment(TextAnchor alignment) { Change(alignment_, alignment); }
-  void SetRichText(bool rich) { Change(richText_, rich); }
+  void SetRichText(bool rich) { Change(rich_text_, rich); }
   /// Whether lines are broken to stay within the rectangle's width.
   bool Wraps() const { return wrap_; }
   void SetWrap(bool wrap) { Change(wrap_, wrap); }
@@ -51,7 +51,7 @@ class Text : public Graphic {
   /// The gap before the letter of that index, as a rectangle of no width in the object's space.
   Rect CaretRect(int index) const;
   /// The index of the gap nearest to a point of the object's space.
-  int CaretIndexAt(Vec2 localPoint) const;
+  int CaretIndexAt(Vec2 local_point) const;
 
   bool SnapsToPixels() const override { return true; }
 
@@ -65,18 +65,18 @@ class Text : public Graphic {
   std::vector<Vec2> LineOrigins(const TextLayout& layout) const;
 
   std::string text_;
-  int fontSize_ = 24;
+  int font_size_ = 24;
   bool bold_ = false;
   bool italic_ = false;
   TextAnchor alignment_ = TextAnchor::MiddleLeft;
-  bool richText_ = true;
+  bool rich_text_ = true;
   bool wrap_ = false;
   bool fit_ = false;
-  float lineSpacing_ = 1;
+  float line_spacing_ = 1;
   Color outline_{0, 0, 0, 0};
-  float outlineWidth_ = 2;
+  float outline_width_ = 2;
   Color shadow_{0, 0, 0, 0};
-  Vec2 shadowOffset_{1, -2};
+  Vec2 shadow_offset_{1, -2};
 };
 
 }  // namespace tavu::gui

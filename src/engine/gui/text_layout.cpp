@@ -92,16 +92,16 @@ bool CanBreakBetween(char32_t before, char32_t after) {
 }
 
 /// Where the line that starts at `begin` ends: at a line feed, at the end of the text or at a wrap.
-std::size_t FindLineEnd(const std::vector<Letter>& letters, std::size_t begin, float wrapWidth) {
-  std::size_t lastBreak = begin;
+std::size_t FindLineEnd(const std::vector<Letter>& letters, std::size_t begin, float wrap_width) {
+  std::size_t last_break = begin;
   float width = 0;
   for (std::size_t i = begin; i < letters.size(); ++i) {
     const char32_t character = letters[i].character;
     if (character == U'\n') return i;
     width += letters[i].advance;
-    if (wrapWidth <= 0 || i == begin) continue;
-    if (CanBreakBetween(letters[i - 1].character, character)) lastBreak = i;
-    if (character != U' ' && width > wrapWidth + kWrapTolerance) return lastBreak > begin ? lastBreak : i;
+    if (wrap_width <= 0 || i == begin) continue;
+    if (CanBreakBetween(letters[i - 1].character, character)) last_break = i;
+    if (character != U' ' && width > wrap_width + kWrapTolerance) return last_break > begin ? last_break : i;
   }
   return letters.size();
 }
@@ -122,13 +122,13 @@ std::vector<Letter> ParseText(std::string_view text, const TextStyle& style, boo
   return std::move(parser.letters);
 }
 
-TextLayout BreakIntoLines(std::vector<Letter> letters, float wrapWidth, float emptySize, float lineSpacing) {
+TextLayout BreakIntoLines(std::vector<Letter> letters, float wrap_width, float empty_size, float line_spacing) {
   TextLayout layout;
   float top = 0;
   for (std::size_t begin = 0; begin <= letters.size();) {
-    TextLine line{begin, FindLineEnd(letters, begin, wrapWidth)};
+    TextLine line{begin, FindLineEnd(letters, begin, wrap_width)};
     const bool wrapped = line.end < letters.size() && letters[line.end].character != U'\n';
-    float size = line.begin == line.end ? emptySize : 0;
+    float size = line.begin == line.end ? empty_size : 0;
     float x = 0;
     for (std::size_t i = line.begin; i < line.end; ++i) {
       letters[i].x = x;
@@ -139,7 +139,7 @@ TextLayout BreakIntoLines(std::vector<Letter> letters, float wrapWidth, float em
     line.top = top;
     line.baseline = top + size * font::kAscent;
     line.height = size * font::kLineHeight;
-    top += line.height * lineSpacing;
+    top += line.height * line_spacing;
     layout.size = {std::max(layout.size.x, line.width), line.top + line.height};
     layout.lines.push_back(line);
     begin = wrapped ? line.end : line.end + 1;
