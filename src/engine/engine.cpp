@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/assets/assets.h"
+#include "engine/gui/gui.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
 #include "engine/scene/scenes.h"
@@ -17,6 +18,7 @@ void RegisterEngine() {
   RegisterScenes();
   platform::RegisterPlatform();
   RegisterRender();
+  gui::RegisterGui();
 }
 
 }  // namespace tavu

@@ -70,7 +70,8 @@ Sprite Add(const Bitmap& picture) {
   const Vec2 corner(shelf.used + 1, shelf.y + 1);
   shelf.used += padded.width;
   sprite.texture = shelf.page;
-  sprite.uv = {(corner + Vec2(0, picture.height)) / Vec2(kPageSide), (corner + Vec2(picture.width, 0)) / Vec2(kPageSide)};
+  sprite.uv = {(corner + Vec2(0, picture.height)) / Vec2(kPageSide),
+               (corner + Vec2(picture.width, 0)) / Vec2(kPageSide)};
   return sprite;
 }
 
@@ -87,7 +88,8 @@ const Glyph& FindGlyph(char32_t character, bool bold, float pixel_size, float ou
   static std::unordered_map<std::uint64_t, Glyph> glyphs;
   const int size = std::clamp(RoundToInt(pixel_size), kSmallestGlyph, kLargestGlyph);
   const int outline_steps = std::clamp(CeilToInt(outline * kOutlineSteps), 0, kMostOutlineSteps);
-  const std::uint64_t key = std::uint64_t{character} << 32 | static_cast<unsigned>(size << 16 | outline_steps << 1 | bold);
+  const std::uint64_t key =
+      std::uint64_t{character} << 32 | static_cast<unsigned>(size << 16 | outline_steps << 1 | bold);
   const auto [entry, added] = glyphs.try_emplace(key);
   if (added) {
     const font::Glyph glyph = font::Rasterize(character, bold, size, outline_steps / kOutlineSteps);

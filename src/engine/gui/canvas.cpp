@@ -46,7 +46,9 @@ float Canvas::ScaleFactor() const {
   return scaler && root->mode == CanvasMode::Screen ? scaler->ScaleFactorFor(screen::Size()) : 1;
 }
 
-Vec2 Canvas::WorldToScreen(Vec3 world_point) { return screen::Size() / 2.0f + Vec2(world_point) * PixelsPerWorldUnit(); }
+Vec2 Canvas::WorldToScreen(Vec3 world_point) {
+  return screen::Size() / 2.0f + Vec2(world_point) * PixelsPerWorldUnit();
+}
 
 Vec3 Canvas::ScreenToWorld(Vec2 screen_point) {
   return Vec3((screen_point - screen::Size() / 2.0f) / PixelsPerWorldUnit(), 0);

@@ -9,7 +9,7 @@
 namespace tavu {
 class Camera;
 class DrawListQueue;
-}
+}  // namespace tavu
 
 namespace tavu::gui {
 

@@ -33,7 +33,8 @@ bool CanvasGeometry::Update(SceneObject& canvas, float pixels_per_unit, bool on_
   }
   world_to_canvas_ = glm::inverse(canvas_to_world);
   const Inherited inherited = InheritedFromAbove(canvas);
-  if (version_ == canvas.SubtreeVersion() && pixels_per_unit_ == pixels_per_unit && inherited_ == inherited) return false;
+  if (version_ == canvas.SubtreeVersion() && pixels_per_unit_ == pixels_per_unit && inherited_ == inherited)
+    return false;
   version_ = canvas.SubtreeVersion();
   inherited_ = inherited;
   pixels_per_unit_ = pixels_per_unit;

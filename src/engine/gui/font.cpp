@@ -172,10 +172,10 @@ Glyph RasterizeEmoji(char32_t character, int side) {
   }
   const FT_Bitmap& source = face->glyph->bitmap;
   Glyph result{.picture = Bitmap(side, side),
-                .top = kEmojiTop,
-                .right = kEmojiSide,
-                .bottom = kEmojiTop - kEmojiSide,
-                .colored = true};
+               .top = kEmojiTop,
+               .right = kEmojiSide,
+               .bottom = kEmojiTop - kEmojiSide,
+               .colored = true};
   const float source_side = std::max(source.width, source.rows);
   const float step = source_side / side;
   const float left = (source.width - source_side) / 2;

@@ -23,7 +23,9 @@ void GraphicMesh::AddQuad(const Rect& rect, Color color, const Ref<Texture>& tex
   AddTriangle(first + 2, first + 3, first, texture);
 }
 
-int GraphicMesh::AddVertex(Vec2 position, Color color) { return AddVertex(position, color, atlas::White().uv.Center()); }
+int GraphicMesh::AddVertex(Vec2 position, Color color) {
+  return AddVertex(position, color, atlas::White().uv.Center());
+}
 
 int GraphicMesh::AddVertex(Vec2 position, Color color, Vec2 uv) {
   vertices_.push_back({position, uv, color});

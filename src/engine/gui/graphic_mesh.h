@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/ref.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace tavu {
 class Texture;

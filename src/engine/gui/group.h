@@ -12,7 +12,8 @@ struct Appearance {
   bool operator==(const Appearance&) const = default;
 };
 
-/// A component that changes its subtree's appearance, asked even while disabled. It calls `MarkChanged` on its object when its answer changes.
+/// A component that changes its subtree's appearance, asked even while disabled. It calls `MarkChanged` on its object
+/// when its answer changes.
 class IAppearanceModifier {
  public:
   virtual void Modify(Appearance& appearance) const = 0;

@@ -42,7 +42,8 @@ Rect FitInside(const Rect& area, Vec2 size) {
 
 }  // namespace
 
-TAVU_REFLECT(Image, Graphic, sprite_, override_sprite_, plain_, preserve_aspect_, fill_method_, fill_reversed_, fill_amount_);
+TAVU_REFLECT(Image, Graphic, sprite_, override_sprite_, plain_, preserve_aspect_, fill_method_, fill_reversed_,
+             fill_amount_);
 
 void Image::SetNativeSize() {
   if (ShownSprite()) GetRect().SetSize(ShownSprite()->size);

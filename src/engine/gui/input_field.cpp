@@ -72,7 +72,8 @@ void InputField::OnUpdateSelected() {
   if (!focused_) return;
   if (!input::Text().empty()) Edit(caret_index_, 0, input::Text());
   HandleKeys();
-  if (caret_) caret_->SetEnabled(focused_ && Repeat(Time::RealNow() - caret_moved_at_, kBlinkSeconds) < kBlinkSeconds / 2);
+  if (caret_)
+    caret_->SetEnabled(focused_ && Repeat(Time::RealNow() - caret_moved_at_, kBlinkSeconds) < kBlinkSeconds / 2);
 }
 
 void InputField::Edit(int start, int count, const std::string& inserted) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/core/reflected.h"
 #include "engine/core/math.h"
+#include "engine/core/reflected.h"
 #include "engine/scene/component.h"
 
 namespace tavu::gui {

@@ -36,8 +36,8 @@ void Scrollbar::Show(int axis, float from, float to) {
   handle->SetAnchors(min, max);
 }
 
-TAVU_REFLECT(ScrollView, RectComponent, content, horizontal_scrollbar, vertical_scrollbar, horizontal, vertical, elastic,
-             inertia);
+TAVU_REFLECT(ScrollView, RectComponent, content, horizontal_scrollbar, vertical_scrollbar, horizontal, vertical,
+             elastic, inertia);
 
 Vec2 ScrollView::NormalizedPosition() const {
   Vec2 result(0, 1);
@@ -56,7 +56,9 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
   content->SetAnchoredPosition(Range().At(Vec2(1) - position));
 }
 
-bool ScrollView::WantsDrag(Vec2 direction) const { return Scrolls(std::abs(direction.x) > std::abs(direction.y) ? 0 : 1); }
+bool ScrollView::WantsDrag(Vec2 direction) const {
+  return Scrolls(std::abs(direction.x) > std::abs(direction.y) ? 0 : 1);
+}
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
   if (!content) return;

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/ref.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace tavu {
 class Texture;

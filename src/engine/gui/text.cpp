@@ -65,8 +65,8 @@ float GapX(const TextLayout& layout, const TextLine& line, std::size_t index) {
 
 }  // namespace
 
-TAVU_REFLECT(Text, Graphic, text_, font_size_, bold_, italic_, alignment_, rich_text_, wrap_, fit_, line_spacing_, outline_,
-             outline_width_, shadow_, shadow_offset_);
+TAVU_REFLECT(Text, Graphic, text_, font_size_, bold_, italic_, alignment_, rich_text_, wrap_, fit_, line_spacing_,
+             outline_, outline_width_, shadow_, shadow_offset_);
 
 std::string Text::PlainText() const {
   std::string plain;
@@ -154,7 +154,8 @@ TextLayout Text::LayOutToFit() const {
   if (!fit_ || room.x <= 0) return layout;
   // A single line may stand taller than its rectangle.
   const auto overflows = [&] {
-    return layout.size.x > room.x + kFitTolerance || (layout.lines.size() > 1 && layout.size.y > room.y + kFitTolerance);
+    return layout.size.x > room.x + kFitTolerance ||
+           (layout.lines.size() > 1 && layout.size.y > room.y + kFitTolerance);
   };
   for (float scale = 1 - kFitStep; overflows() && scale > kSmallestFit - kFitStep / 2; scale -= kFitStep) {
     layout = LayOut(room.x, scale);

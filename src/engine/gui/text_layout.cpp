@@ -88,7 +88,8 @@ class Parser {
 bool CanBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kNeverFirst = U" ,.!?:;)、。，！？：；）》」』】";
   if (kNeverFirst.find(after) != kNeverFirst.npos) return false;
-  return before == U' ' || (before == U'-' && after > U'9') || before >= kFirstIdeographic || after >= kFirstIdeographic;
+  return before == U' ' || (before == U'-' && after > U'9') || before >= kFirstIdeographic ||
+         after >= kFirstIdeographic;
 }
 
 /// Where the line that starts at `begin` ends: at a line feed, at the end of the text or at a wrap.

@@ -43,7 +43,8 @@ struct TextLayout {
 std::vector<Letter> ParseText(std::string_view text, const TextStyle& style, bool rich);
 
 /// Wraps at spaces, after hyphens and between CJK characters, and inside a word that is too long for a line.
-/// A `wrap_width` that isn't positive breaks only at line feeds. `empty_size` is the font size of a line without letters.
+/// A `wrap_width` that isn't positive breaks only at line feeds. `empty_size` is the font size of a line without
+/// letters.
 TextLayout BreakIntoLines(std::vector<Letter> letters, float wrap_width, float empty_size, float line_spacing = 1);
 
 }  // namespace tavu::gui
