@@ -1,0 +1,25 @@
+#include "shell/game_debug.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/screen.h"
+
+namespace tavu::GameDebug {
+namespace {
+
+float debugSpeed = 1;
+
+}  // namespace
+
+float GameSpeed() { return debugSpeed; }
+
+void SetGameSpeed(float speed) {
+  debugSpeed = speed;
+  Time::SetScale(speed);
+}
+
+Vec2 OverlayScale() { return screen::Size() / Vec2(virtualWidth, virtualHeight); }
+
+void SwitchDebugLog(bool on) { SetConsoleLogThreshold(on ? LogSeverity::Info : LogSeverity::Error); }
+
+}  // namespace tavu::GameDebug

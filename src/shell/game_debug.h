@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+/// Developer switches, set by the console and the test panels. The defaults give normal play.
+namespace tavu::GameDebug {
+
+inline bool IsSpawnEnenmy = true;
+inline bool IsAutoAttack = true;
+/// While false, the local player's skills pass their conditions untested.
+inline bool CheckSkillCondition = true;
+/// Takes the random spread out of damage.
+inline bool DisableRandomDamage = false;
+inline bool DisableNormalAttack = false;
+/// Leaves out the buff that evens out a difference in power.
+inline bool DisablePowerAdjust = false;
+/// If above 0, combos start at this entry of their start list, counted from 1.
+inline int ComboLimit = 0;
+/// The developer access level: 0 is off, and 1 also records conversations in the game log.
+inline int CheatOpen = 0;
+/// Records a battle log for every battle.
+inline bool DebugLog = false;
+inline bool DebugBossPower = false;
+
+inline bool ShowJobStats = false;
+inline bool ShowBuff = false;
+inline bool ShowCharaInfo = false;
+inline bool ShowCD = false;
+inline bool ShowPlatformLog = false;
+
+/// Any value but 1 overrides the game's own speed.
+float GameSpeed();
+/// Also sets the time scale.
+void SetGameSpeed(float speed);
+
+/// The size that debug overlays are laid out for.
+inline constexpr float virtualWidth = 480;
+inline constexpr float virtualHeight = 800;
+/// From that size to the render size.
+Vec2 OverlayScale();
+
+/// Errors are printed even while the log is off.
+void SwitchDebugLog(bool on);
+
+}  // namespace tavu::GameDebug

@@ -1,0 +1,96 @@
+#include "shell/notify_mgr.h"
+
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/core/ordered_map.h"
+#include "shell/type_name.h"
+
+namespace tavu {
+namespace {
+
+struct Entry {
+  bus::Signature signature{};
+  Signal<const bus::Message&> listeners;
+
+  bool Rejects(bus::Signature other) const { return *signature.type != *other.type && !listeners.Empty(); }
+};
+
+using Table = std::unordered_map<std::string, Entry, StringHash, std::equal_to<>>;
+
+Table& EventTable() {
+  static auto& table = *new Table;  // Never freed: other static objects stop listening as they go.
+  return table;
+}
+
+bool isTestMode = false;
+
+void ReportMismatch(std::string_view eventType, bus::Signature listeners, bus::Signature sent) {
+  // Some events are sent in two forms on purpose, but the same number of arguments of other types is a slip.
+  const LogSeverity severity = listeners.arity == sent.arity ? LogSeverity::Error : LogSeverity::Info;
+  WriteLog(severity, fmt::format(" ====== TavuUN ===> Messenger GetInvocationList error : Broadcasting message {} but "
+                                 "listeners have a different signature than the broadcaster. They take {}, not {}.",
+                                 eventType, ReadableName(*listeners.type), ReadableName(*sent.type)));
+}
+
+}  // namespace
+
+void bus::Add(std::string_view eventType, Signature signature, const ListenerKey& key, Call call) {
+  Entry& entry = EventTable()[std::string(eventType)];
+  if (entry.Rejects(signature)) {
+    throw ListenerException(
+        fmt::format("Attempting to add listener with inconsistent signature for event type {0}. Current listeners have "
+                    "type {1} and listener being added has type {2}",
+                    eventType, ReadableName(*entry.signature.type), ReadableName(*signature.type)));
+  }
+  entry.signature = signature;
+  entry.listeners.Add(key, std::move(call));
+}
+
+void bus::Remove(std::string_view eventType, Signature signature, const ListenerKey& key) {
+  const auto found = EventTable().find(eventType);
+  if (found == EventTable().end()) {
+    throw ListenerException(fmt::format(
+        "Attempting to remove listener for type {0} but Messenger doesn't know about this event type.", eventType));
+  }
+  Entry& entry = found->second;
+  if (entry.Rejects(signature)) {
+    throw ListenerException(
+        fmt::format("Attempting to remove listener with inconsistent signature for event type {0}. Current listeners "
+                    "have type {1} and listener being removed has type {2}",
+                    eventType, ReadableName(*entry.signature.type), ReadableName(*signature.type)));
+  }
+  entry.listeners.Remove(key);
+  if (entry.listeners.Empty()) EventTable().erase(found);
+}
+
+void bus::Dispatch(std::string_view eventType, Signature signature, const Message& message) {
+  const auto found = EventTable().find(eventType);
+  if (found == EventTable().end()) return;
+  const Entry& entry = found->second;
+  if (entry.Rejects(signature)) {
+    ReportMismatch(eventType, entry.signature, signature);
+  } else {
+    entry.listeners.Raise(message);
+  }
+}
+
+void Messenger::RemoveListeners(std::string_view eventType, const Tracked* receiver) {
+  const auto found = EventTable().find(eventType);
+  if (found == EventTable().end()) return;
+  found->second.listeners.RemoveAll(receiver);
+  if (found->second.listeners.Empty()) EventTable().erase(found);
+}
+
+void Messenger::RemoveListeners(const Tracked* receiver) {
+  for (auto& [name, entry] : EventTable()) entry.listeners.RemoveAll(receiver);
+  std::erase_if(EventTable(), [](const auto& event) { return event.second.listeners.Empty(); });
+}
+
+void Messenger::Clear() { std::exchange(EventTable(), {}); }
+
+void NotifyMgr::SetTestMode(bool isTest) { isTestMode = isTest; }
+
+bool NotifyMgr::IsTestMode() { return isTestMode; }
+
+}  // namespace tavu
