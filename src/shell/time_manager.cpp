@@ -17,7 +17,9 @@ struct Synchronisation {
 
 std::optional<Synchronisation> lastSync;
 
-TimeSpan SinceEpoch(DateTime localTime) { return localTime - DateTime(1970, 1, 1).AddSeconds(Time::UtcOffsetSeconds()); }
+TimeSpan SinceEpoch(DateTime localTime) {
+  return localTime - DateTime(1970, 1, 1).AddSeconds(Time::UtcOffsetSeconds());
+}
 
 }  // namespace
 

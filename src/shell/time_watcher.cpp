@@ -25,7 +25,8 @@ TimeWatcher& TimeWatcher::Instance() { return Singleton<TimeWatcher>::FindOrCrea
 void TimeWatcher::AddWatcher(const std::string& name, std::uint32_t mseconds, bool loop, Callback callback,
                              bool isTimeScaleAff) {
   if (mseconds == 0 || ContainKey(name)) {
-    LogWarning(Format::Util("TimeWatcher") + (mseconds == 0 ? "watch time can not be less or equal 0" : NameTaken(name)));
+    LogWarning(Format::Util("TimeWatcher") +
+               (mseconds == 0 ? "watch time can not be less or equal 0" : NameTaken(name)));
     return;
   }
   std::int64_t delay = mseconds;
