@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include <boost/crc.hpp>
-
 #include "engine/core/math.h"
 #include "engine/core/text.h"
+#include "engine/device/codecs.h"
 
 namespace tavu {
 
@@ -20,10 +19,6 @@ float Extensions::ShowFloat(float value) { return Round(value * 100) / 100; }
 
 std::string Extensions::CorrectRichText(std::string_view text) { return Replace(text, "\\n", "\n"); }
 
-int CRC32::GetCRC32(std::string_view bytes) {
-  boost::crc_32_type crc;
-  crc.process_bytes(bytes.data(), bytes.size());
-  return static_cast<int>(crc.checksum());
-}
+int CRC32::GetCRC32(std::string_view bytes) { return static_cast<int>(codecs::Crc32(bytes)); }
 
 }  // namespace tavu

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
-#include "shell/type_name.h"
+#include "engine/core/type_name.h"
 
 namespace tavu {
 namespace {

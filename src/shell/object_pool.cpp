@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/dispatcher.h"
-#include "shell/type_name.h"
+#include "engine/core/type_name.h"
 
 namespace tavu {
 namespace {

@@ -3,6 +3,7 @@
 #include <bzlib.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <boost/crc.hpp>
 
 #include <algorithm>
 #include <array>
@@ -108,6 +109,12 @@ std::string Hex(std::string_view bytes) {
     text += kDigits[byte & 0xF];
   }
   return text;
+}
+
+std::uint32_t Crc32(std::string_view bytes) {
+  boost::crc_32_type crc;
+  crc.process_bytes(bytes.data(), bytes.size());
+  return crc.checksum();
 }
 
 std::string Md5Hex(std::string_view bytes) {

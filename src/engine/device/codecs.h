@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ std::optional<std::string> Base64Decode(std::string_view text);
 /// Two lowercase digits a byte.
 std::string Hex(std::string_view bytes);
 std::string Md5Hex(std::string_view bytes);
+/// The standard checksum of IEEE 802.3.
+std::uint32_t Crc32(std::string_view bytes);
 
 /// Unpredictable bytes for keys, salts and tokens; never seeded.
 std::string SecureRandomBytes(size_t count);

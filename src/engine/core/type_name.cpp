@@ -1,4 +1,4 @@
-#include "shell/type_name.h"
+#include "engine/core/type_name.h"
 
 #include <boost/core/demangle.hpp>
 
