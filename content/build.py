@@ -1,10 +1,12 @@
 """Assembles the content folder that the programs read: python3 content/build.py OUTPUT. See docs/content.md."""
 import fcntl
 import hashlib
+import io
 import json
 import re
 import runpy
 import sys
+import zipfile
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
@@ -101,6 +103,14 @@ def merge(name, parts):
     return json.dumps(merged, ensure_ascii=False, separators=(",", ":")).encode()
 
 
+def seed_pack(messages):
+    """The built-in configuration pack, in its zip form. It gives the client its texts before any server answers."""
+    pack = io.BytesIO()
+    with zipfile.ZipFile(pack, "w") as archive:
+        archive.writestr(zipfile.ZipInfo("dict_message_config"), messages, zipfile.ZIP_DEFLATED, 1)
+    return pack.getvalue()
+
+
 def assemble(output):
     files = list(sources())
     inputs = [(file, file, path) for file, path in files if not file.name.endswith(GENERATOR)]
@@ -115,6 +125,7 @@ def assemble(output):
         else:
             outputs[path] = file.read_bytes()
     outputs.update({path: merge(path.stem, parts) for path, parts in groups.items()})
+    outputs[Path("Prototype/local_config_pack.bytes")] = seed_pack(outputs[Path("tables/message_config.json")])
 
     for path, data in outputs.items():
         write_if_changed(output / path, data)

@@ -3,6 +3,7 @@
 #include "engine/core/dispatcher.h"
 #include "engine/core/time.h"
 #include "engine/device/http.h"
+#include "engine/device/web_socket.h"
 #include "engine/scene/world.h"
 
 namespace tavu {
@@ -11,6 +12,7 @@ void StepFrames(int count, float frame_seconds) {
   if (!Time::IsDateStepped()) Time::StepDateFrom(Time::UnixMilliseconds(), Time::UtcOffsetSeconds());
   for (int i = 0; i < count; ++i) {
     HttpRequest::WaitForAll();
+    WebSocket::WaitForAll();
     Dispatcher::WaitForPendingWork();
     World::Step(frame_seconds);
   }

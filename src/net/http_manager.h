@@ -1,0 +1,99 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/wire/operation_table.h"
+#include "engine/core/date_time.h"
+#include "engine/device/http.h"
+#include "engine/scene/component.h"
+#include "net/protocol_manager.h"
+
+namespace tavu {
+
+/// An operation's reply handler. `error_code` is 0 or `HttpManager::kTransportFailure`; the result says whether the
+/// request succeeded.
+using ProtocolCallbackDelegate = std::function<bool(
+    const std::string& data, int error_code, const std::string& protocol_name, const RequestParameters& parameters)>;
+
+/// Carries requests to the game server, one at a time and in order, and hands each reply to its handler.
+/// The text codec is `WireCodec`.
+class HttpManager : public Component {
+ public:
+  static constexpr int kTransportFailure = 404;
+
+  static HttpManager& Instance();
+
+  /// Sends now, or after the requests before it. The block is held until the handler has returned or thrown.
+  void SendPostRequest(std::string protocol_name, ProtocolCallbackDelegate callback, RequestParameters parameters,
+                       BlockType block);
+  /// Attaches callbacks to the latest request, unless it has some.
+  void AddCallback(CustomCallbackDelegate successCallback, CustomCallbackDelegate failedCallback);
+
+  /// The "content" field of a compressed request.
+  std::string GetSendContent(const std::string& protocol_name, const RequestParameters& parameters) const;
+  /// Posted outside the queue; the outcome is ignored.
+  void BugReport(const std::string& desc);
+
+  /// A request is in flight or waits for its retry.
+  bool IsBusy() const { return is_busy_; }
+  /// The number of the latest request; the first is 1.
+  int RequestCount() const { return request_count_; }
+
+  /// Off, each argument is a form field posted to the operation's own address.
+  bool compress_send = true;
+  /// Asks for uncompressed replies.
+  bool ignore_bz = false;
+  bool log_block = false;
+  /// Game seconds.
+  float http_timeout = 20;
+  /// Injects failures and damaged replies at random.
+  bool testBadNetwork = false;
+  /// The language code that requests carry, once localisation has started.
+  std::optional<std::string> lang;
+
+  /// Device time at which the last request started.
+  DateTime last_alive_time;
+  /// The undecoded body of the last configuration download, which is too large to decode on the main thread.
+  std::string compress_data;
+
+  /// From 1, requests are noted in `protocol_list`; from 2, in `protocol_output` too.
+  int recode_protocol = 0;
+  std::vector<std::string> protocol_list;
+  std::string protocol_output;
+
+ private:
+  struct Request {
+    std::string protocol_name;
+    ProtocolCallbackDelegate callback;
+    RequestParameters parameters;
+    BlockType block;
+    bool has_callbacks = false;
+    CustomCallbackDelegate successCallback;
+    CustomCallbackDelegate failedCallback;
+  };
+
+  void OnCreated() override;
+  void Update() override;
+
+  Routine SendPending();
+  Routine SendRequest(Ref<Request> request);
+  HttpRequest Post(const Request& request) const;
+  std::string ReplyText(const Request& request, const std::string& body);
+  void RunReplyStage(const Request& request, std::string data, int error_code);
+  void ReportFailure(const Request& request, const std::string& data, const std::string& failure);
+  void NoteRequest(const Request& request);
+
+  /// The first is the one in flight.
+  std::deque<Ref<Request>> pending_request_;
+  std::vector<HttpRequest> bug_reports_;
+  int request_count_ = 0;
+  bool is_busy_ = false;
+  /// Real seconds that the last attempt took.
+  float last_http_cost_ = 0;
+};
+
+}  // namespace tavu
