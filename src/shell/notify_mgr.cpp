@@ -13,7 +13,9 @@ struct Entry {
   bus::Signature signature{};
   Signal<const bus::Message&> listeners;
 
-  bool Rejects(bus::Signature other) const { return *signature.type != *other.type && !listeners.Empty(); }
+  bool Rejects(bus::Signature other) const {
+    return signature.type && *signature.type != *other.type && !listeners.Empty();
+  }
 };
 
 using Table = std::unordered_map<std::string, Entry, StringHash, std::equal_to<>>;

@@ -1,0 +1,20 @@
+#include "shell/shell.h"
+
+#include <utility>
+
+#include "engine/core/reflect.h"
+#include "engine/engine.h"
+#include "shell/asset_gpu_loader.h"
+#include "shell/fade_manager.h"
+#include "shell/take_photo.h"
+
+namespace tavu {
+
+void RegisterShell() {
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  RegisterEngine();
+  RegisterTypes<AssetGPULoader, FadeImage, FadeManager, TakePhoto>();
+}
+
+}  // namespace tavu
