@@ -19,6 +19,7 @@ constexpr int kBeforeEverything = -1000;
 struct State {
   std::string private_clipboard;
   std::string last_url;
+  bool quit_requested = false;
 };
 
 State& Current() {
@@ -60,6 +61,9 @@ bool OpenUrl(std::string_view url) {
 const std::string& LastOpenedUrl() { return Current().last_url; }
 
 void KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+void RequestQuit() { Current().quit_requested = true; }
+bool QuitRequested() { return Current().quit_requested; }
 
 std::string DeviceModel() { return fmt::format("Desktop {}", SystemNames().machine); }
 

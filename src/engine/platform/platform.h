@@ -17,6 +17,10 @@ const std::string& LastOpenedUrl();
 /// Keeps the display from going to sleep.
 void KeepScreenAwake(bool awake);
 
+/// Ends the program once this frame is over.
+void RequestQuit();
+bool QuitRequested();
+
 std::string DeviceModel();
 std::string OperatingSystem();
 

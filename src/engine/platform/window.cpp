@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/platform/input.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 
 namespace tavu {
@@ -131,7 +132,7 @@ void Window::PollEvents() {
 void Window::Dispatch(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      close_requested_ = true;
+      platform::RequestQuit();
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;

@@ -19,7 +19,7 @@ struct WindowArea {
   int height = 0;
 };
 
-/// The desktop window with its OpenGL ES 3 context. It feeds `input`, and reports focus and quit requests.
+/// The desktop window with its OpenGL ES 3 context. It feeds `input`; closing it requests a quit.
 class Window {
  public:
   enum class Mode {
@@ -42,7 +42,6 @@ class Window {
   void SwapBuffers();
 
   bool HasFocus() const { return focused_; }
-  bool CloseRequested() const { return close_requested_; }
 
  private:
   void Open(const std::string& title);
@@ -58,7 +57,6 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool focused_ = true;
-  bool close_requested_ = false;
   /// The system's id of the finger behind each touch id.
   std::map<int, int64_t> fingers_;
 };

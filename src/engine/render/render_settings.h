@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/scene/component.h"
 
 namespace tavu {
 
 /// The ambient light and fog that every camera draws with.
 struct RenderSettings {
+  TAVU_REFLECTED_STRUCT(RenderSettings);
+
   static RenderSettings& Current();
 
   // Ambient light on faces that look up, sideways and down.
@@ -18,6 +21,16 @@ struct RenderSettings {
   Color fog_color{0.5f, 0.5f, 0.5f, 1};
   float fog_start = 0;
   float fog_end = 300;
+};
+
+/// A scene's own settings; they become the current ones when it is enabled.
+class SceneAtmosphere : public Component {
+  TAVU_REFLECTED(SceneAtmosphere);
+
+  RenderSettings settings;
+
+ protected:
+  void OnEnabled() override { RenderSettings::Current() = settings; }
 };
 
 }  // namespace tavu

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tavu {
+
+struct AppOptions {
+  /// The server to play on. Empty means the practice server, inside this process.
+  std::string entry_url;
+  /// Empty keeps the usual data folder.
+  std::filesystem::path data_dir;
+};
+
+/// The whole client but for its window and its clock: whoever owns it steps the world. One a process.
+class App {
+ public:
+  /// Registers every layer. Nothing runs until the game or a scene is started.
+  explicit App(AppOptions options);
+  /// Tells the world that the program ends, and empties it.
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  void StartGame();
+  /// Shows one scene in place of the game. Throws if it doesn't load.
+  void StartScene(std::string_view name);
+
+ private:
+  AppOptions options_;
+};
+
+}  // namespace tavu

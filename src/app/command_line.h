@@ -1,0 +1,15 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include "app/app.h"
+
+namespace tavu {
+
+/// The options of every program that runs the client.
+inline void AddAppOptions(CLI::App& command_line, AppOptions& options) {
+  command_line.add_option("--entry-url", options.entry_url, "The server to play on, in place of the practice server");
+  command_line.add_option("--data-dir", options.data_dir, "Where settings, downloads and practice saves are kept");
+}
+
+}  // namespace tavu

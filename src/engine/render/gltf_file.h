@@ -1,0 +1,59 @@
+#pragma once
+
+#include <tiny_gltf.h>
+
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace tavu {
+
+class Texture;
+struct AssetFile;
+
+/// A parsed glTF file with checked access to its entries, whose indices and ranges the parser takes on trust.
+class GltfFile {
+ public:
+  explicit GltfFile(const AssetFile& file);
+
+  const tinygltf::Model& Data() const { return data_; }
+  [[noreturn]] void Fail(std::string_view message) const;
+
+  template <class T>
+  const T& At(const std::vector<T>& entries, int index, std::string_view kind) const {
+    if (index < 0 || static_cast<size_t>(index) >= entries.size()) Fail(fmt::format("there is no {} {}", kind, index));
+    return entries[index];
+  }
+
+  /// An accessor of up to four components; those it lacks are as in `fill`.
+  std::vector<Vec4> ReadVectors(int accessor, Vec4 fill = Vec4(0)) const;
+  std::vector<Mat4> ReadMatrices(int accessor) const;
+  std::vector<uint32_t> ReadIndices(int accessor) const;
+  /// Shared by all who ask for it. Empty for -1.
+  Ref<Texture> ReadTexture(int texture);
+
+ private:
+  struct Numbers {
+    std::vector<double> values;
+    size_t components;
+  };
+
+  Numbers Read(int accessor) const;
+
+  std::string path_;
+  tinygltf::Model data_;
+  std::map<int, std::string> image_files_;
+  std::map<int, Ref<Texture>> textures_;
+};
+
+/// The format is right-handed and our space is not, so everything is mirrored in x.
+inline Vec3 FromGltf(Vec3 vector) { return {-vector.x, vector.y, vector.z}; }
+inline Vec4 RotationFromGltf(Vec4 xyzw) { return {xyzw.x, -xyzw.y, -xyzw.z, xyzw.w}; }
+Mat4 FromGltf(const Mat4& matrix);
+
+}  // namespace tavu

@@ -1,0 +1,271 @@
+#include "engine/render/model.h"
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include <glm/gtc/color_space.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+
+#include "engine/assets/assets.h"
+#include "engine/core/reflect.h"
+#include "engine/render/gltf_file.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/prefab.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kDeepestNode = 256;
+
+/// The numbers that the file gives, over their defaults.
+Vec4 ToVector(const std::vector<double>& numbers, Vec4 vector) {
+  for (int i = 0; i < std::min<int>(numbers.size(), Vec4::length()); ++i) vector[i] = numbers[i];
+  return vector;
+}
+
+/// The format's colours are linear; we shade the display's own values.
+Color ToColor(Vec4 linear) {
+  const Vec3 display = glm::convertLinearToSRGB(Vec3(linear));
+  return {display.r, display.g, display.b, linear.a};
+}
+
+bool LookAlike(const Material& a, const Material& b) {
+  return a.texture == b.texture && a.emissive == b.emissive && a.blend == b.blend && a.lit == b.lit &&
+         a.two_sided == b.two_sided;
+}
+
+/// The primitives of a mesh that can be drawn in one call. Their base colours are moved into the vertices.
+struct Surface {
+  Ref<Mesh> mesh;
+  Material material;
+};
+
+class ModelBuilder {
+ public:
+  explicit ModelBuilder(const AssetFile& file) : file_(file), data_(file_.Data()), objects_(data_.nodes.size()) {}
+
+  void Build(Handle<SceneObject> root) {
+    for (const int node : file_.At(data_.scenes, std::max(data_.defaultScene, 0), "scene").nodes) {
+      AddNode(node, root, 0);
+    }
+    for (size_t node = 0; node < objects_.size(); ++node) {
+      if (objects_[node] && data_.nodes[node].mesh >= 0) AddRenderers(data_.nodes[node], objects_[node]);
+    }
+    for (const tinygltf::Animation& animation : data_.animations) {
+      root->GetOrAddComponent<ModelClips>()->clips.clips.push_back(ReadClip(animation));
+    }
+  }
+
+ private:
+  void AddNode(int index, Handle<SceneObject> parent, int depth) {
+    const tinygltf::Node& node = file_.At(data_.nodes, index, "node");
+    if (objects_[index]) file_.Fail(fmt::format("node {} has more than one parent", index));
+    if (depth > kDeepestNode) file_.Fail(fmt::format("node {} is nested too deeply", index));
+    // Clips and rebinding find joints by name.
+    const bool unique = !node.name.empty() && names_.insert(node.name).second;
+    objects_[index] = SceneObject::Create(unique ? node.name : fmt::format("{}#{}", node.name, index), parent);
+    Place(node, objects_[index]->GetTransform());
+    for (const int child : node.children) AddNode(child, objects_[index], depth + 1);
+  }
+
+  static void Place(const tinygltf::Node& node, Transform& transform) {
+    const Vec4 xyzw = RotationFromGltf(ToVector(node.rotation, {0, 0, 0, 1}));
+    Quat rotation(xyzw.w, xyzw.x, xyzw.y, xyzw.z);
+    Vec3 position = FromGltf(Vec3(ToVector(node.translation, Vec4(0))));
+    Vec3 scale(ToVector(node.scale, Vec4(1)));
+    if (node.matrix.size() == sizeof(Mat4) / sizeof(float)) {
+      Vec3 skew;
+      Vec4 perspective;
+      glm::decompose(FromGltf(Mat4(glm::make_mat4(node.matrix.data()))), scale, rotation, position, skew, perspective);
+    }
+    transform.SetLocalPosition(position);
+    transform.SetLocalRotation(rotation);
+    transform.SetLocalScale(scale);
+  }
+
+  Handle<SceneObject> ObjectOf(int node) const { return file_.At(objects_, node, "node"); }
+
+  void AddRenderers(const tinygltf::Node& node, Handle<SceneObject> object) {
+    const auto [entry, added] = surfaces_.try_emplace({node.mesh, node.skin});
+    if (added) entry->second = ReadSurfaces(node);
+
+    for (int number = 0; const Surface& surface : entry->second) {
+      const Handle<SceneObject> holder =
+          number++ == 0 ? object : SceneObject::Create(fmt::format("{}_{}", object->Name(), number), object);
+      const Handle<MeshRenderer> renderer =
+          node.skin < 0 ? holder->AddComponent<MeshRenderer>() : AddSkinnedRenderer(data_.skins[node.skin], *holder);
+      renderer->mesh = surface.mesh;
+      renderer->material = surface.material;
+    }
+  }
+
+  Handle<MeshRenderer> AddSkinnedRenderer(const tinygltf::Skin& skin, SceneObject& holder) const {
+    const auto renderer = holder.AddComponent<SkinnedMeshRenderer>();
+    for (const int joint : skin.joints) renderer->bones.push_back(ObjectOf(joint));
+    renderer->root_bone = skin.skeleton >= 0 ? ObjectOf(skin.skeleton) : renderer->bones.front();
+    return renderer;
+  }
+
+  std::vector<Mat4> ReadBindPoses(int index) const {
+    if (index < 0) return {};
+    const tinygltf::Skin& skin = file_.At(data_.skins, index, "skin");
+    std::vector<Mat4> poses = skin.inverseBindMatrices < 0 ? std::vector(skin.joints.size(), Mat4(1))
+                                                           : file_.ReadMatrices(skin.inverseBindMatrices);
+    if (poses.empty() || poses.size() > Mesh::kMaxJoints || poses.size() != skin.joints.size()) {
+      file_.Fail(fmt::format("skin {} must have 1 to {} joints, each with a matrix", index, Mesh::kMaxJoints));
+    }
+    for (Mat4& pose : poses) pose = FromGltf(pose);
+    return poses;
+  }
+
+  std::vector<Surface> ReadSurfaces(const tinygltf::Node& node) {
+    const std::vector<Mat4> bind_poses = ReadBindPoses(node.skin);
+    std::vector<Surface> surfaces;
+    for (const tinygltf::Primitive& primitive : file_.At(data_.meshes, node.mesh, "mesh").primitives) {
+      Material material = ReadMaterial(primitive.material);
+      const Color base = std::exchange(material.color, Color::White());
+      auto surface = std::ranges::find_if(surfaces, [&](const Surface& s) { return LookAlike(s.material, material); });
+      if (surface == surfaces.end()) surface = surfaces.insert(surface, {MakeRef<Mesh>(), material});
+      surface->mesh->inverse_bind_poses = bind_poses;
+      AddPrimitive(primitive, node.mesh, base, *surface->mesh);
+    }
+    for (const Surface& surface : surfaces) surface.mesh->Commit();
+    return surfaces;
+  }
+
+  Material ReadMaterial(int index) {
+    if (index < 0) return {};
+    const tinygltf::Material& source = file_.At(data_.materials, index, "material");
+    const Vec4 emissive = ToVector(source.emissiveFactor, {0, 0, 0, 1});
+    return {
+        .color = ToColor(ToVector(source.pbrMetallicRoughness.baseColorFactor, Vec4(1))),
+        .emissive = Vec3(emissive) == Vec3(0) ? Color::Clear() : ToColor(emissive),
+        .texture = file_.ReadTexture(source.pbrMetallicRoughness.baseColorTexture.index),
+        .blend = source.alphaMode == "OPAQUE" ? Blend::Opaque : Blend::Alpha,
+        .lit = !source.extensions.contains("KHR_materials_unlit"),
+        .two_sided = source.doubleSided,
+    };
+  }
+
+  std::vector<MeshVertex> ReadVertices(const tinygltf::Primitive& primitive, int mesh, size_t joint_count) const {
+    const auto position = primitive.attributes.find("POSITION");
+    if (position == primitive.attributes.end()) file_.Fail(fmt::format("mesh {} has no positions", mesh));
+    const std::vector<Vec4> positions = file_.ReadVectors(position->second);
+    const auto read = [&](const char* name, Vec4 fill) {
+      const auto found = primitive.attributes.find(name);
+      if (found == primitive.attributes.end()) return std::vector(positions.size(), fill);
+      std::vector<Vec4> values = file_.ReadVectors(found->second, fill);
+      if (values.size() != positions.size()) file_.Fail(fmt::format("mesh {} lacks a {} for each vertex", mesh, name));
+      return values;
+    };
+    const auto normals = read("NORMAL", Vec4(0));
+    const auto uvs = read("TEXCOORD_0", Vec4(0));
+    const auto colors = read("COLOR_0", Vec4(1));
+    const auto joints = read("JOINTS_0", Vec4(0));
+    const auto weights = read("WEIGHTS_0", {1, 0, 0, 0});
+
+    std::vector<MeshVertex> vertices;
+    for (size_t i = 0; i < positions.size(); ++i) {
+      MeshVertex vertex{FromGltf(Vec3(positions[i])), FromGltf(Vec3(normals[i])), Vec2(uvs[i]), ToColor(colors[i])};
+      for (int k = 0; joint_count > 0 && k < Vec4::length(); ++k) {
+        const size_t joint = TruncateToInt(joints[i][k]);
+        if (joint >= joint_count) file_.Fail(fmt::format("mesh {} names a joint that its skin lacks", mesh));
+        vertex.joints[k] = joint;
+        vertex.weights[k] = weights[i][k];
+      }
+      vertices.push_back(vertex);
+    }
+    return vertices;
+  }
+
+  void AddPrimitive(const tinygltf::Primitive& primitive, int index, Color base, Mesh& mesh) const {
+    std::vector<MeshVertex> vertices = ReadVertices(primitive, index, mesh.inverse_bind_poses.size());
+    for (MeshVertex& vertex : vertices) vertex.color = vertex.color * base;
+    std::vector<uint32_t> corners(vertices.size());
+    std::iota(corners.begin(), corners.end(), 0);
+    if (primitive.indices >= 0) corners = file_.ReadIndices(primitive.indices);
+    const bool sound = primitive.mode == TINYGLTF_MODE_TRIANGLES && corners.size() % 3 == 0 &&
+                       std::ranges::all_of(corners, [&](uint32_t corner) { return corner < vertices.size(); });
+    if (!sound) file_.Fail(fmt::format("mesh {} is not a list of triangles between its vertices", index));
+    std::ranges::reverse(corners);  // Mirroring turned the faces inside out.
+
+    if (!primitive.attributes.contains("NORMAL")) ShadeFlat(vertices, corners);
+    for (const uint32_t corner : corners) mesh.indices.push_back(mesh.vertices.size() + corner);
+    mesh.vertices.insert(mesh.vertices.end(), vertices.begin(), vertices.end());
+  }
+
+  /// Gives each triangle vertices of its own, with its normal.
+  static void ShadeFlat(std::vector<MeshVertex>& vertices, std::vector<uint32_t>& corners) {
+    std::vector<MeshVertex> flat;
+    for (uint32_t& corner : corners) flat.push_back(vertices[std::exchange(corner, flat.size())]);
+    for (size_t i = 0; i < flat.size(); i += 3) {
+      const Vec3 origin = flat[i].position;
+      const Vec3 normal = Normalized(glm::cross(flat[i + 1].position - origin, flat[i + 2].position - origin));
+      flat[i].normal = flat[i + 1].normal = flat[i + 2].normal = normal;
+    }
+    vertices = std::move(flat);
+  }
+
+  Ref<AnimationClip> ReadClip(const tinygltf::Animation& animation) const {
+    auto clip = MakeRef<AnimationClip>();
+    clip->name = animation.name;
+    for (const tinygltf::AnimationChannel& source : animation.channels) {
+      if (source.target_path == "weights" || source.target_node < 0 || !ObjectOf(source.target_node)) continue;
+      clip->channels.push_back(ReadChannel(animation, source));
+      clip->length = std::max(clip->length, clip->channels.back().times.back());
+    }
+    return clip;
+  }
+
+  ClipChannel ReadChannel(const tinygltf::Animation& animation, const tinygltf::AnimationChannel& source) const {
+    const tinygltf::AnimationSampler& sampler = file_.At(animation.samplers, source.sampler, "sampler");
+    ClipChannel channel{
+        .target = ObjectOf(source.target_node)->Name(),
+        .property = source.target_path == "rotation" ? ClipProperty::Rotation
+                    : source.target_path == "scale"  ? ClipProperty::Scale
+                                                     : ClipProperty::Position,
+        .interpolation = sampler.interpolation == "STEP" ? Interpolation::Step : Interpolation::Linear,
+    };
+    for (const Vec4& time : file_.ReadVectors(sampler.input)) channel.times.push_back(time.x);
+
+    // A spline key lies between its two tangents, which we do without.
+    const size_t stride = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
+    const std::vector<Vec4> values = file_.ReadVectors(sampler.output);
+    if (values.empty() || values.size() != channel.times.size() * stride || !std::ranges::is_sorted(channel.times)) {
+      file_.Fail(fmt::format("animation '{}' needs rising times with a value for each", animation.name));
+    }
+    for (size_t i = stride / 2; i < values.size(); i += stride) {
+      Vec4 value = values[i];
+      if (channel.property == ClipProperty::Position) value = Vec4(FromGltf(Vec3(value)), 0);
+      if (channel.property == ClipProperty::Rotation) value = RotationFromGltf(value);
+      channel.values.push_back(value);
+    }
+    return channel;
+  }
+
+  GltfFile file_;
+  const tinygltf::Model& data_;
+  std::vector<Handle<SceneObject>> objects_;
+  std::set<std::string> names_;
+  /// By mesh and skin.
+  std::map<std::pair<int, int>, std::vector<Surface>> surfaces_;
+};
+
+}  // namespace
+
+TAVU_REFLECT(ModelClips, Component);
+
+void ModelClips::OnCloned(const Component& source, const CloneMap&) {
+  clips = static_cast<const ModelClips&>(source).clips;
+}
+
+Ref<Prefab> LoadModel(const AssetFile& file) {
+  auto prefab = MakeRef<Prefab>(file.name);
+  ModelBuilder(file).Build(prefab->Root());
+  return prefab;
+}
+
+}  // namespace tavu

@@ -1,0 +1,39 @@
+#include <filesystem>
+
+#include "engine/render/frame_renderer.h"
+#include "tests/playtest/commands.h"
+#include "tests/playtest/driver.h"
+#include "tests/playtest/error_watch.h"
+
+namespace tavu::playtest {
+namespace {
+
+constexpr float kDragSeconds = 0.3f;
+
+Vec2 PointAt(const Step& step, int argument) { return {step.Number(argument), step.Number(argument + 1)}; }
+
+void Shot(Driver&, const Step& step) {
+  const std::filesystem::path file = std::filesystem::absolute(step.Word(0));
+  std::filesystem::create_directories(file.parent_path());
+  SavePng(FrameRenderer::Offscreen().Capture(), file);
+}
+
+}  // namespace
+
+void AddBasicCommands(CommandTable& commands) {
+  using enum CommandTable::Needs;
+  commands.Add("scene NAME", [](Driver& driver, const Step& step) { driver.StartScene(step.Word(0)); }, Nothing);
+  commands.Add(
+      "expect-error TEXT",
+      [](Driver& driver, const Step& step) { driver.Errors().Announce(step.Rest(0), step.Line()); }, Nothing);
+  commands.Add("wait SECONDS", [](Driver& driver, const Step& step) { driver.Wait(step.Number(0)); });
+  commands.Add("shot FILE", Shot);
+  commands.Add("back", [](Driver& driver, const Step&) { driver.TypeKey(Key::Escape); });
+  commands.Add("tap-at X Y [SECONDS]",
+               [](Driver& driver, const Step& step) { driver.Tap(PointAt(step, 0), step.Number(2, 0)); });
+  commands.Add("drag X Y TO_X TO_Y [SECONDS]", [](Driver& driver, const Step& step) {
+    driver.Drag(PointAt(step, 0), PointAt(step, 2), step.Number(4, kDragSeconds));
+  });
+}
+
+}  // namespace tavu::playtest

@@ -1,0 +1,11 @@
+#include "tests/playtest/commands.h"
+
+namespace tavu::playtest {
+
+CommandTable AllCommands() {
+  CommandTable commands;
+  AddBasicCommands(commands);
+  return commands;
+}
+
+}  // namespace tavu::playtest

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tests/playtest/script.h"
+
+namespace tavu::playtest {
+
+/// Every command. Each group of them has a source file with one `Add…Commands`.
+CommandTable AllCommands();
+
+void AddBasicCommands(CommandTable& commands);
+
+}  // namespace tavu::playtest

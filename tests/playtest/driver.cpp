@@ -1,0 +1,71 @@
+#include "tests/playtest/driver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/dispatcher.h"
+#include "engine/scene/world.h"
+#include "tests/playtest/error_watch.h"
+
+namespace tavu::playtest {
+namespace {
+
+int FramesIn(float seconds) { return RoundToInt(seconds / Driver::kFrameSeconds); }
+
+}  // namespace
+
+void Driver::StartGame() {
+  if (!std::exchange(started_, true)) app_.StartGame();
+}
+
+void Driver::StartScene(std::string_view name) {
+  if (std::exchange(started_, true)) throw std::runtime_error("a scene must be started before anything is played");
+  app_.StartScene(name);
+}
+
+void Driver::RunFrames(int count) {
+  for (int frame = 0; frame < count; ++frame) {
+    Dispatcher::WaitForPendingWork();
+    World::Step(kFrameSeconds);
+    errors_.Check();
+  }
+}
+
+void Driver::Wait(float seconds) { RunFrames(std::max(FramesIn(seconds), 1)); }
+
+void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds) {
+  for (int left = FramesIn(seconds); !condition(); --left) {
+    if (left <= 0) throw std::runtime_error(fmt::format("waited {} s in vain for {}", seconds, what));
+    RunFrames();
+  }
+}
+
+void Driver::Tap(Vec2 position, float hold_seconds) {
+  input::PressTouch(0, position);
+  Wait(hold_seconds);
+  input::ReleaseTouch(0, position);
+  RunFrames();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+  input::PressTouch(0, from);
+  RunFrames();
+  const int frames = std::max(FramesIn(seconds), 1);
+  for (int frame = 1; frame <= frames; ++frame) {
+    input::MoveTouch(0, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    RunFrames();
+  }
+  input::ReleaseTouch(0, to);
+  RunFrames();
+}
+
+void Driver::TypeKey(Key key) {
+  input::PressKey(key);
+  RunFrames();
+  input::ReleaseKey(key);
+  RunFrames();
+}
+
+}  // namespace tavu::playtest

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "app/app.h"
+#include "engine/core/math.h"
+#include "engine/platform/input.h"
+
+namespace tavu::playtest {
+
+class ErrorWatch;
+
+/// Plays the client on a stepped clock. Whatever runs frames throws as soon as an unannounced error is logged.
+class Driver {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 30.0f;
+  static constexpr float kDefaultTimeout = 30;
+
+  Driver(AppOptions options, ErrorWatch& errors) : errors_(errors), app_(std::move(options)) {}
+
+  App& Client() { return app_; }
+  ErrorWatch& Errors() { return errors_; }
+
+  /// Does nothing once the game or a scene is running.
+  void StartGame();
+  void StartScene(std::string_view name);
+
+  void RunFrames(int count = 1);
+  /// Seconds on the stepped clock, which goes on while the game is paused.
+  void Wait(float seconds);
+  /// Throws, naming `what` it waited for, when the time is up.
+  void WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds = kDefaultTimeout);
+
+  // Real input, at screen pixels from the bottom left. The game has seen all of it when these return.
+  void Tap(Vec2 position, float hold_seconds = 0);
+  void Drag(Vec2 from, Vec2 to, float seconds);
+  void TypeKey(Key key);
+
+ private:
+  ErrorWatch& errors_;
+  App app_;
+  bool started_ = false;
+};
+
+}  // namespace tavu::playtest

@@ -1,0 +1,15 @@
+#include "app/command_line.h"
+#include "tests/playtest/commands.h"
+#include "tests/playtest/playtest.h"
+
+int main(int argc, char** argv) {
+  tavu::playtest::Options options;
+  CLI::App command_line("Plays a script against the whole client, with no display");
+  tavu::AddAppOptions(command_line, options.app);
+  command_line.add_option("--seed", options.seed, "One seed gives one run");
+  command_line.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
+  command_line.add_option("script", options.script, "The script to play")->required();
+  command_line.footer(tavu::playtest::AllCommands().Help());
+  CLI11_PARSE(command_line, argc, argv);
+  return tavu::playtest::Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+}

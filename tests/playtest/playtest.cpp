@@ -1,0 +1,79 @@
+#include "tests/playtest/playtest.h"
+
+#include <SDL2/SDL_hints.h>
+
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "tests/playtest/commands.h"
+#include "tests/playtest/driver.h"
+#include "tests/playtest/error_watch.h"
+#include "tests/support/engine/temp_data_folder.h"
+
+namespace tavu::playtest {
+namespace {
+
+/// Wednesday 4 June 2025, 12:00 UTC.
+constexpr std::int64_t kFixedStartMilliseconds = 1'749'038'400'000;
+
+void SetUpProcess(const Options& options) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  if (!options.verbose) SetConsoleLogThreshold(LogSeverity::Warning);
+  Random::Seed(options.seed);
+  // Another server, or saves from an earlier run, live by the real calendar.
+  if (options.app.entry_url.empty() && options.app.data_dir.empty()) {
+    Time::StepDateFrom(kFixedStartMilliseconds);
+  } else {
+    Time::StepDateFrom(Time::UnixMilliseconds(), Time::UtcOffsetSeconds());
+  }
+}
+
+/// `place` follows the run, so that a failure can say where it was.
+void PlaySteps(const Options& options, const std::vector<Step>& steps, std::string& place) {
+  const auto enter = [&](const Step& step) {
+    place = fmt::format("{}:{}: {}", options.script, step.Line(), step.Text());
+  };
+  const CommandTable commands = AllCommands();
+  for (const Step& step : steps) {  // A slip in the last line shouldn't cost a whole run.
+    enter(step);
+    commands.Find(step);
+  }
+
+  place = options.script + ": starting";
+  ErrorWatch errors;
+  {
+    Driver driver(options.app, errors);
+    for (const Step& step : steps) {
+      enter(step);
+      const CommandTable::Entry& command = commands.Find(step);
+      if (command.needs == CommandTable::Needs::Game) driver.StartGame();
+      command.run(driver, step);
+      errors.Check();
+    }
+    place = options.script + ": at the end";
+  }
+  errors.Check();
+  errors.CheckAllCame();
+}
+
+}  // namespace
+
+bool Play(const Options& options) {
+  std::string place = options.script;
+  try {
+    const std::optional<std::string> script = files::Read(options.script);
+    if (!script) throw std::runtime_error("cannot be read");
+    std::optional<TempDataFolder> fresh_data;
+    if (options.app.data_dir.empty()) fresh_data.emplace();
+    SetUpProcess(options);
+    PlaySteps(options, ParseScript(*script), place);
+    return true;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", place, error.what());
+    return false;
+  }
+}
+
+}  // namespace tavu::playtest
