@@ -60,7 +60,7 @@ void WriteList(JsonWriter& writer, ValueRef list) {
 
 void WriteObject(JsonWriter& writer, ObjectRef object, bool with_type) {
   writer.BeginObject();
-  if (with_type) writer.Member(reflect_detail::kTypeMember, object.Type().Name());
+  if (with_type) writer.Member(kTypeMember, object.Type().Name());
   for (const FieldInfo& field : object.Type().Fields()) {
     WriteJson(writer.Key(field.name), object.Field(field));
   }
@@ -209,7 +209,7 @@ void CopyFields(ObjectRef from, ObjectRef to) {
 }
 
 Ref<Reflected> CloneReflected(const Reflected& object) {
-  Ref<Reflected> clone = reflect_detail::CreateOrThrow(object.ReflectedType());
+  Ref<Reflected> clone = CreateKindOf(object.ReflectedType());
   CopyFields(object, *clone);
   clone->OnAfterLoad();
   return clone;

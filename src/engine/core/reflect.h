@@ -128,6 +128,12 @@ Ref<T> CreateByName(std::string_view name) {
   return type ? type->Create().As<T>() : nullptr;
 }
 
+/// The JSON member that names a node's class.
+inline constexpr std::string_view kTypeMember = "$type";
+/// A new object of the named class, which must be `base` (also for an empty name) or derive from it.
+/// Throws `ReflectError`.
+Ref<Reflected> CreateKindOf(const TypeInfo& base, std::string_view name = {});
+
 /// Lets `Ref<T>` fields be authored as a path. `load` gives null for an asset that is missing.
 template <class T>
 void RegisterAssetType(std::function<Ref<T>(std::string_view path)> load);

@@ -5,15 +5,11 @@
 /// Shared by the source files of reflection.
 namespace tavu::reflect_detail {
 
-inline constexpr std::string_view kTypeMember = "$type";
-
 inline ValueRef ElementOf(ValueRef list, std::size_t index) {
   return {list.type->element, list.type->at(list.address, index)};
 }
 
 /// The node that a `Ref` value owns; null for an empty one, an asset and any other kind.
 Reflected* NodeOf(ValueRef value);
-
-Ref<Reflected> CreateOrThrow(const TypeInfo& type);
 
 }  // namespace tavu::reflect_detail

@@ -13,7 +13,6 @@ namespace {
 
 using reflect_detail::AssetLoader;
 using reflect_detail::ElementOf;
-using reflect_detail::kTypeMember;
 
 std::unordered_map<std::type_index, AssetLoader>& AssetLoaders() {
   static std::unordered_map<std::type_index, AssetLoader> loaders;
@@ -167,9 +166,11 @@ Reflected* reflect_detail::NodeOf(ValueRef value) {
   return value.type->node(value.address);
 }
 
-Ref<Reflected> reflect_detail::CreateOrThrow(const TypeInfo& type) {
-  Ref<Reflected> object = type.Create();
-  if (!object) throw ReflectError(fmt::format("{} cannot be created", type.Name()));
+Ref<Reflected> CreateKindOf(const TypeInfo& base, std::string_view name) {
+  const TypeInfo* type = name.empty() || name == base.Name() ? &base : FindType(name);
+  if (!type || !type->IsA(base)) throw ReflectError(fmt::format("'{}' is no registered kind of {}", name, base.Name()));
+  Ref<Reflected> object = type->Create();
+  if (!object) throw ReflectError(fmt::format("{} cannot be created", type->Name()));
   return object;
 }
 
@@ -257,12 +258,7 @@ ObjectRef OpenObject(ValueRef value, std::string_view type_name) {
   const TypeInfo& declared = value.type->type();
   if (value.type->kind == ValueKind::Struct) return {declared, value.address};
 
-  const bool own = type_name.empty() || type_name == declared.Name();
-  const TypeInfo* type = own ? &declared : FindType(type_name);
-  if (!type || !type->IsA(declared)) {
-    throw ReflectError(fmt::format("'{}' is no registered kind of {}", type_name, declared.Name()));
-  }
-  const Ref<Reflected> node = reflect_detail::CreateOrThrow(*type);
+  const Ref<Reflected> node = CreateKindOf(declared, type_name);
   value.type->set_node(value.address, node);
   return *node;
 }
