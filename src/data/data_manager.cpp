@@ -24,7 +24,9 @@ std::string my_access_token() {
   return FieldOf(DataStorage::Instance().my_character_info, &character_info::access_token);
 }
 
-std::string my_account_token() { return FieldOf(DataStorage::Instance().my_account_info, &account_info::account_token); }
+std::string my_account_token() {
+  return FieldOf(DataStorage::Instance().my_account_info, &account_info::account_token);
+}
 
 void ClearMyStorageData() {
   for (const StoreSlot& slot : DataStorage::Instance().Slots()) {

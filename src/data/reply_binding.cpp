@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "data/data_manager.h"
-#include "data/special_notify.h"
 #include "data/local_pack.h"
+#include "data/special_notify.h"
 #include "engine/core/json.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"

@@ -1,10 +1,11 @@
 #include "data/databases/database_manager.h"
 
 #include "data/databases/database.h"
-#include "engine/assets/assets.h"
+
 #include "engine/core/ordered_map.h"
 #include "engine/core/routine.h"
-#include "shell/type_name.h"
+#include "engine/core/type_name.h"
+#include "shell/asset_manager.h"
 
 namespace tavu {
 namespace {
@@ -71,9 +72,10 @@ void DatabaseManager::UpdateByPrototype() {
 
 void DatabaseManager::RegisterFactory(std::string_view file_name, Factory create) { factories_[file_name] = create; }
 
-ScriptableDatabase& DatabaseManager::GetDatabase(std::string_view file_name, Factory create, const std::type_info& type) {
+ScriptableDatabase& DatabaseManager::GetDatabase(std::string_view file_name, Factory create,
+                                                 const std::type_info& type) {
   if (const auto loaded = instances_.find(file_name); loaded != instances_.end()) return *loaded->second;
-  const Ref<TextAsset> file = Assets::Load<TextAsset>(PathOf(file_name));
+  const Ref<TextAsset> file = AssetManager::Instance().LoadAsset<TextAsset>(PathOf(file_name));
   if (!file) LogWarning("No database found of type {}", ReadableName(type));
   return *Adopt(file_name, create, file ? std::string_view(file->text) : "[]");
 }
@@ -91,9 +93,10 @@ Routine DatabaseManager::LoadStartUpSet() {
   for (const StartUpDatabase& entry : kStartUpSet) {
     const Factory create = ValueOr(factories_, entry.file_name);
     if (!create) continue;
-    const Ref<AssetRequest> request = Assets::LoadAsync(PathOf(entry.file_name), typeid(TextAsset));
+    const Ref<AssetLoadOp> request =
+        AssetManager::Instance().LoadAssetAsync(PathOf(entry.file_name), typeid(TextAsset));
     co_await request;
-    if (const Ref<TextAsset> file = request->Result().As<TextAsset>()) {
+    if (const Ref<TextAsset> file = request->Asset.As<TextAsset>()) {
       databases_.push_back(Adopt(entry.file_name, create, file->text));
     } else if (entry.required) {
       databases_.emplace_back();

@@ -6,7 +6,7 @@
 
 namespace tavu {
 
-#define RECORD(Name)     \
+#define RECORD(Name)      \
   Name::Name() = default; \
   TAVU_DESCRIBE(Name) {
 #define FIELD(Type, name, ...) type.Fields(#name, &ReflectedSelf::name);

@@ -15,7 +15,7 @@
 /// avoids a keyword.
 namespace tavu {
 
-#define RECORD(Name)          \
+#define RECORD(Name)           \
   struct Name final : Record { \
     TAVU_REFLECTED(Name);      \
     Name();
