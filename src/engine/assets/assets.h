@@ -62,12 +62,13 @@ class AnyAsset {
 /// An asynchronous load. It is done on a later frame, with no asset if there is none of that name.
 class AssetRequest final : public AsyncOperation {
  public:
+  /// Runs `prepare`, if given, on a worker, and then `finish` on the main thread.
+  static Ref<AssetRequest> Start(std::function<void()> prepare, std::function<AnyAsset()> finish);
+
   bool IsDone() const override { return done_; }
   const AnyAsset& Result() const { return result_; }
 
  private:
-  friend class AssetStore;
-
   bool done_ = false;
   AnyAsset result_;
 };

@@ -86,7 +86,10 @@ class PackageLoader : public Tracked {
 
  private:
   Routine FetchManifest(Ref<PackageFetch> fetch);
-  Routine FetchPackage(Ref<PackageFetch> fetch, std::string name);
+  static Routine FetchPackage(Ref<PackageFetch> fetch, std::string url, std::string hash);
+  const PackageManifest::Entry* FindEntry(std::string_view name) const;
+  /// Direct and indirect.
+  std::vector<std::string> DependenciesOf(const std::string& name) const;
 
   std::string base_url_;
   std::optional<PackageManifest> manifest_;

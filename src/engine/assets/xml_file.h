@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/assets.h"
 
@@ -16,6 +17,9 @@ namespace tavu {
 
 class ObjectRef;
 struct LoadOptions;
+
+/// Leaves out text between the elements.
+std::vector<pugi::xml_node> ChildElements(pugi::xml_node parent);
 
 /// A parsed XML asset. Its failures are `ContentError`s that name the file and the line.
 class XmlFile {
