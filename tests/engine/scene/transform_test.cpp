@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/component.h"
+
+namespace tavu {
+namespace {
+
+MATCHER_P3(IsAt, x, y, z, "") {
+  *result_listener << "at " << arg.x << " " << arg.y << " " << arg.z;
+  return Distance(arg, Vec3(x, y, z)) < 1e-4f;
+}
+
+Handle<SceneObject> TurnedParent() {
+  const Handle<SceneObject> parent = SceneObject::Create();
+  parent->GetTransform().SetPosition({10, 0, 0});
+  parent->GetTransform().SetEulerAngles({0, 90, 0});
+  parent->GetTransform().SetLocalScale(Vec3(2));
+  return parent;
+}
+
+TEST(Transform, FollowsItsAncestors) {
+  const Handle<SceneObject> parent = TurnedParent();
+  Transform& leaf = SceneObject::Create({}, SceneObject::Create({}, parent))->GetTransform();
+  leaf.SetLocalPosition({0, 0, 1});
+  EXPECT_THAT(leaf.Position(), IsAt(12, 0, 0));
+  EXPECT_THAT(leaf.Forward(), IsAt(1, 0, 0));
+  EXPECT_THAT(leaf.InverseTransformPoint(leaf.TransformPoint({1, 2, 3})), IsAt(1, 2, 3));
+
+  parent->GetTransform().Translate({0, 5, 0});
+  leaf.LookAt({12, 5, -3});
+  EXPECT_THAT(leaf.Position(), IsAt(12, 5, 0));
+  EXPECT_THAT(leaf.Forward(), IsAt(0, 0, -1));
+
+  parent->GetTransform().SetLocalScale(Vec3(0));
+  EXPECT_THAT(parent->GetTransform().InverseTransformPoint({1, 2, 3}), IsAt(0, 0, 0));
+}
+
+TEST(Transform, ReparentingKeepsWorldOrLocalPlacement) {
+  const Handle<SceneObject> object = SceneObject::Create();
+  const Transform& transform = object->GetTransform();
+  object->SetParent(TurnedParent(), Keep::World);
+  EXPECT_THAT(transform.Position(), IsAt(0, 0, 0));
+  EXPECT_THAT(transform.Forward(), IsAt(0, 0, 1));
+  EXPECT_THAT(transform.LocalScale(), IsAt(0.5f, 0.5f, 0.5f));
+
+  object->SetParent({}, Keep::Local);
+  EXPECT_THAT(transform.Position(), IsAt(0, 0, -5));
+}
+
+TEST(Transform, VersionsMoveOnlyWithRealChanges) {
+  const Handle<SceneObject> root = SceneObject::Create();
+  const Handle<SceneObject> middle = SceneObject::Create({}, root);
+  const Transform& leaf = SceneObject::Create({}, middle)->GetTransform();
+  const auto versions = [&] { return std::pair(root->SubtreeVersion(), leaf.Version()); };
+  const auto before = versions();
+  middle->GetTransform().ResetLocal();
+  middle->SetActive(true);
+  EXPECT_EQ(versions(), before);
+  middle->GetTransform().SetLocalScale(Vec3(3));
+  EXPECT_NE(versions().first, before.first);
+  EXPECT_NE(versions().second, before.second);
+}
+
+}  // namespace
+}  // namespace tavu

@@ -1,0 +1,225 @@
+#include "engine/scene/world.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "engine/core/dispatcher.h"
+#include "engine/core/time.h"
+#include "engine/scene/singleton.h"
+#include "tests/support/engine/expected_error.h"
+#include "tests/support/engine/frames.h"
+
+namespace tavu {
+namespace {
+
+std::string journal;
+
+std::string TakeJournal() { return std::exchange(journal, {}); }
+
+struct INamed {
+  virtual ~INamed() = default;
+  virtual std::string Label() const = 0;
+};
+
+/// Notes each callback as "object.event", then runs the reaction set for that event.
+class Probe : public Component, public INamed {
+ public:
+  std::string Label() const override { return Object().Name(); }
+
+  void Note(const std::string& event) {
+    journal += (journal.empty() ? "" : " ") + Label() + "." + event;
+    if (const auto reaction = std::exchange(on[event], nullptr)) reaction();
+  }
+
+  Routine NoteNextFrame() {
+    co_await NextFrame();
+    Note("routine");
+  }
+
+  std::map<std::string, std::function<void()>> on;
+
+ private:
+  void OnCreated() override { Note("created"); }
+  void OnEnabled() override { Note("enabled"); }
+  void OnStarted() override { Note("started"); }
+  void OnDisabled() override { Note("disabled"); }
+  void OnDestroyed() override { Note("destroyed"); }
+};
+
+class Ticker : public Probe {
+  void FixedUpdate() override { Note("fixed"); }
+  void Update() override { Note("update"); }
+  void LateUpdate() override { Note("late"); }
+};
+
+template <class T = Probe>
+Handle<T> Make(std::string name, Handle<SceneObject> parent = {}) {
+  return SceneObject::Create(std::move(name), parent)->AddComponent<T>();
+}
+
+void Settle() {
+  StepFrames();
+  journal.clear();
+}
+
+TEST(World, RunsThePartsOfAFrameInOrder) {
+  const Handle<Ticker> a = Make<Ticker>("a");
+  EXPECT_EQ(TakeJournal(), "a.created a.enabled");
+  a->StartRoutine(a->NoteNextFrame());
+  Dispatcher::Post([&] { a->Note("posted"); });
+  World::AddHook(FramePhase::Draw, [&] { a->Note("draw"); });
+  World::AddHook(FramePhase::Animation, [&] { a->Note("animate"); });
+  World::AddHook(FramePhase::FixedStep, [&] { a->Note("contacts"); });
+  World::AddHook(FramePhase::Input, [&] { a->Note("input"); });
+  a->on["late"] = [&] { Make("b")->on["started"] = [&] { a->Object().Destroy(); }; };
+  StepFrames(1, Time::kFixedDelta);
+  EXPECT_EQ(journal,
+            "a.input a.posted a.started a.fixed a.contacts a.update a.routine a.animate a.late "
+            "b.created b.enabled b.started a.draw a.disabled a.destroyed");
+}
+
+TEST(World, ActivationWakesParentsFirstAndStartsOnce) {
+  const Handle<SceneObject> root = SceneObject::Create("a");
+  root->SetActive(false);
+  Make("b", root);
+  const Handle<Probe> a = root->AddComponent<Probe>();
+  a->SetEnabled(false);
+  StepFrames();
+  EXPECT_EQ(journal, "");
+
+  root->SetActive(true);
+  root->SetActive(false);
+  StepFrames();
+  EXPECT_EQ(TakeJournal(), "a.created b.created b.enabled b.disabled");
+
+  a->SetEnabled(true);
+  for (const bool active : {true, false, true}) root->SetActive(active);
+  journal.clear();
+  StepFrames(2);
+  EXPECT_EQ(journal, "a.started b.started");
+}
+
+TEST(World, AnObjectThatHidesItselfWhileCreatedWakesNoFurther) {
+  const Handle<SceneObject> root = SceneObject::Create("a");
+  root->SetActive(false);
+  root->AddComponent<Probe>()->on["created"] = [&] { root->SetActive(false); };
+  Make("b", root);
+  root->SetActive(true);
+  StepFrames();
+  EXPECT_EQ(journal, "a.created");
+}
+
+TEST(World, AnyCallbackMayDestroyItsOwnTree) {
+  for (const char* event : {"created", "enabled", "started", "fixed", "update", "late", "disabled", "destroyed"}) {
+    SCOPED_TRACE(event);
+    const Handle<SceneObject> root = SceneObject::Create("root");
+    root->SetActive(false);
+    const Handle<Ticker> a = Make<Ticker>("a", root);
+    const Handle<Ticker> b = Make<Ticker>("b", root);
+    a->on[event] = [&] { root->DestroyNow(); };
+    root->SetActive(true);
+    StepFrames();
+    if (a) a->DestroyComponentNow();
+    EXPECT_FALSE(root || a || b);
+    EXPECT_EQ(journal.find("a.destroyed"), journal.rfind("a.destroyed"));
+    EXPECT_THAT(TakeJournal(), testing::HasSubstr("a.destroyed"));
+    StepFrames();
+    EXPECT_EQ(journal, "");
+    EXPECT_TRUE(World::Roots().empty());
+  }
+}
+
+TEST(World, DestructionWaitsForTheEndOfTheFrameAndSparesWhatMovedAway) {
+  const Handle<Probe> parent = Make("parent");
+  const Handle<Probe> lost = Make("lost", &parent->Object());
+  const Handle<Probe> saved = Make("saved", &parent->Object());
+  const Handle<INamed> named = lost->GetComponent<INamed>();
+  parent->on["destroyed"] = [&] { saved->Object().SetParent({}); };
+  lost->on["destroyed"] = [&] { EXPECT_TRUE(parent); };
+  Settle();
+
+  parent->Object().Destroy();
+  EXPECT_TRUE(lost->Object().IsBeingDestroyed());
+  StepFrames();
+  EXPECT_EQ(journal, "parent.disabled parent.destroyed lost.disabled lost.destroyed");
+  EXPECT_FALSE(parent || lost || named);
+  EXPECT_THROW(lost->Label(), EmptyAccess);
+  EXPECT_FALSE(saved->Object().IsBeingDestroyed());
+}
+
+TEST(World, UpdatesSurviveExceptionsAndChangesDuringThePass) {
+  const Handle<Ticker> a = Make<Ticker>("a");
+  const Handle<Ticker> b = Make<Ticker>("b");
+  Make<Ticker>("c");
+  Settle();
+  Time::SetScale(0);
+  const ExpectedError error("on a");
+  a->on["update"] = [&] {
+    b->SetEnabled(false);
+    Handle<Probe>()->Label();
+  };
+  StepFrames();
+  EXPECT_EQ(TakeJournal(), "a.update b.disabled c.update a.late c.late");
+  b->SetEnabled(true);
+  StepFrames();
+  EXPECT_EQ(journal, "b.enabled a.update c.update b.update a.late c.late b.late");
+}
+
+TEST(World, HidingStopsRoutinesButNotDelayedCalls) {
+  const Handle<Probe> a = Make("a");
+  a->StartRoutine(a->NoteNextFrame());
+  a->CallLater(0.3f, [&] { a->Note("once"); });
+  a->CallLater(0.3f, [&] { a->Note("cancelled"); }, "doomed");
+  a->CallRepeating(0.1f, 0.25f, [&] { a->Note("beat"); }, "beat");
+  a->CancelCalls("doomed");
+  a->Object().SetActive(false);
+  a->Object().DestroyAfter(0.7f);
+  EXPECT_TRUE(a->HasPendingCall("beat"));
+  EXPECT_FALSE(a->HasPendingCall("doomed"));
+  journal.clear();
+  StepFrames(20, 0.1f);
+  EXPECT_EQ(journal, "a.beat a.once a.beat a.beat a.destroyed");
+}
+
+TEST(World, SearchesGoDepthFirstAndSkipInactiveObjectsUnlessAsked) {
+  const Handle<SceneObject> root = SceneObject::Create("root");
+  const Handle<SceneObject> hidden = &Make("hidden", root)->Object();
+  const Handle<SceneObject> deep = SceneObject::Create("x", hidden);
+  const Handle<SceneObject> shallow = &Make<Ticker>("x", root)->Object();
+  hidden->SetActive(false);
+  deep->SetTag("Goal");
+  shallow->SetTag("Goal");
+
+  EXPECT_EQ(root->FindInTree("x"), deep);
+  EXPECT_EQ(root->FindChild("hidden/x"), deep);
+  EXPECT_EQ(World::Find("x"), shallow);
+  EXPECT_FALSE(World::Find("root/hidden"));
+  EXPECT_EQ(World::FindWithTag("Goal"), shallow);
+  EXPECT_EQ(World::FindComponent<INamed>()->Label(), "x");
+  EXPECT_EQ(root->GetComponentsInChildren<Probe>(Inactive::Include).size(), 2u);
+  EXPECT_FALSE(deep->GetComponentInParent<Probe>());
+  EXPECT_TRUE(deep->GetComponentInParent<Probe>(Inactive::Include));
+
+  shallow->SetAsFirstSibling();
+  EXPECT_EQ(root->FindInTree("x"), shallow);
+  const ExpectedError error("can't be put under");
+  root->SetParent(deep);
+  EXPECT_FALSE(root->Parent());
+}
+
+TEST(World, ASingletonIsMadeOnDemandAndTurnsRivalsAway) {
+  Probe& first = Singleton<Probe>::FindOrCreate("Manager");
+  const Handle<Probe> rival = Make("rival");
+  EXPECT_TRUE(Singleton<Probe>::Claim(first));
+  EXPECT_FALSE(Singleton<Probe>::Claim(*rival));
+  StepFrames();
+  EXPECT_FALSE(rival);
+
+  first.Object().DestroyNow();
+  Make("placed");
+  EXPECT_EQ(Singleton<Probe>::FindOrCreate("Manager").Label(), "placed");
+}
+
+}  // namespace
+}  // namespace tavu
