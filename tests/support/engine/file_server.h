@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace tavu {
+
+/// Answers GET requests on loopback from a table, for the tests of the layers below the practice server.
+class FileServer {
+ public:
+  FileServer();
+  ~FileServer();
+
+  /// Ends in "/".
+  const std::string& Url() const { return url_; }
+  /// `path` is relative to `Url`. Any other path gets status 404.
+  void Put(const std::string& path, std::string bytes);
+
+ private:
+  void Answer(int connection);
+
+  int socket_;
+  std::string url_;
+  std::mutex mutex_;
+  std::map<std::string, std::string> files_;
+  std::thread thread_;
+};
+
+}  // namespace tavu
