@@ -26,8 +26,8 @@ TAVU_ENUM(EquipmentSlotType, None, Weapon, Head, Torso, Legs, Feets, Finger, Nec
 TAVU_ENUM(ActorStatValueType, None, MaxValue, CurrentValue, Ratio);
 
 /// The feature that owns a modifier, and so removes it.
-TAVU_ENUM(StatModifierSource, None, Stats, Equipment, Buff, EquipmentSlot, EquipmentSet, Jewel, Pet, PetSpecial, PetStar,
-          ElfPet, StarFormation, Constellation, Profession, PetQuality, PotionEffect, EquipmentSlotStar, EmblemStar,
-          EmblemGrade, Stamp, AwakenPet, AwakenPetSelf);
+TAVU_ENUM(StatModifierSource, None, Stats, Equipment, Buff, EquipmentSlot, EquipmentSet, Jewel, Pet, PetSpecial,
+          PetStar, ElfPet, StarFormation, Constellation, Profession, PetQuality, PotionEffect, EquipmentSlotStar,
+          EmblemStar, EmblemGrade, Stamp, AwakenPet, AwakenPetSelf);
 
 }  // namespace tavu

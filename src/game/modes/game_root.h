@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/modes/game_mode_base.h"
+
+namespace tavu {
+
+/// Switches between the game modes.
+class GameRoot {
+ public:
+  /// `None` while there is no such mode.
+  static GameModeType CurrentModeType();
+  static GameModeType NextModeType();
+};
+
+}  // namespace tavu

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/character/character_types.h"
+
+namespace tavu {
+
+class Character;
+class EquipmentSlot;
+
+/// Shows what a character wears on its model.
+class EquipmentAttacher {
+ public:
+  void Init(Character& chara);
+  void Equip(EquipmentSlot& slot);
+  void UpdateEquipments();
+  void ActiveTrails(EquipmentSlotType slotType);
+  void RemoveTrials(EquipmentSlotType slotType);
+  void Release();
+};
+
+}  // namespace tavu

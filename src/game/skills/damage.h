@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/enum_names.h"
+#include "shell/object_pool.h"
+
+namespace tavu {
+
+class Buff;
+class Skill;
+
+TAVU_ENUM(SkillDamageType, None, Physical, Heal, Magical, Fire, Water, Earth, Lightning, Wind, Poison, Light, Darkness,
+          Chaos, Max);
+
+/// One hit or heal on its way to its target.
+class Damage final : public IObjectPoolMethods {
+ public:
+  void Recycle() override {
+    *this = Damage();
+    Dispose();
+  }
+
+  Ref<Skill> SourceSkill;
+  Ref<Buff> SourceBuff;
+  SkillDamageType DamageType = SkillDamageType::None;
+  float DamageValue = 0;
+  bool IsCritical = false;
+  /// Derived from another damage.
+  bool IsExtraDamage = false;
+};
+
+}  // namespace tavu
