@@ -2,8 +2,12 @@
 
 #include <utility>
 
+#include "engine/animation/animation.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/gui/gui.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render.h"
 #include "engine/scene/scenes.h"
@@ -19,6 +23,10 @@ void RegisterEngine() {
   platform::RegisterPlatform();
   RegisterRender();
   gui::RegisterGui();
+  RegisterAnimation();
+  RegisterPhysics();
+  RegisterNavigation();
+  RegisterAudio();
 }
 
 }  // namespace tavu

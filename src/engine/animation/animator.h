@@ -53,7 +53,7 @@ class Animator : public Component {
   bool HasState(std::string_view name) const;
   /// Goes to the start of that state with the next step, even if it is there
   /// already.
-  void Play(std::string_view stateName);
+  void Play(std::string_view state_name);
   /// Has an empty name until the entry state is entered.
   StateInfo CurrentState() const;
   /// The clip of the current state, or of the state about to be entered at the
@@ -79,6 +79,7 @@ class Animator : public Component {
  protected:
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnDeactivated() override { Rebind(); }
 
  private:
   using HookCall = void (StateHook::*)(Animator&, const StateInfo&);
@@ -104,15 +105,15 @@ class Animator : public Component {
   std::vector<double> values_;  // Empty while all are at their defaults.
   std::vector<std::vector<Ref<StateHook>>> hooks_;
   int state_ = kNoState;
-  int requestedState_ = kNoState;
+  int requested_state_ = kNoState;
   int restarts_ = 0;
   float time_ = 0;  // In lengths of the state.
   float length_ = 1;
   Ref<const AnimationClip> clip_;
 
   Pose pose_;
-  float fadeLength_ = 0;
-  float fadeTime_ = 0;
+  float fade_length_ = 0;
+  float fade_time_ = 0;
 };
 
 }  // namespace tavu

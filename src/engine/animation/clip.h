@@ -5,35 +5,26 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/ref.h"
 
 namespace tavu {
 
 /// What a channel drives. Values are packed into the leading components of a
 /// `glm::vec4`.
-enum class ClipProperty {
-  Position,          ///< Local position (x, y, z).
-  Rotation,          ///< Local rotation as a quaternion (x, y, z, w).
-  Scale,             ///< Local scale (x, y, z).
-  Angles,            ///< Local rotation in degrees (x, y, z); may spin past a full turn.
-  AnchoredPosition,  ///< Of a rectangle (x, y).
-  Size,              ///< Size delta of a rectangle (x, y).
-  Color,             ///< Of a graphic (r, g, b, a).
-  Alpha,             ///< Of a graphic.
-  GroupAlpha,        ///< Of everything at and below the target.
-  Active,            ///< The target is active while the value is at least one half.
-};
+///  - Position, Scale: local (x, y, z).
+///  - Rotation: local, as a quaternion (x, y, z, w). Angles: in degrees, which may spin past a full turn.
+///  - AnchoredPosition, Size: a rectangle's anchored position and size delta.
+///  - Color, Alpha: a graphic's. GroupAlpha: that of everything at and below the target.
+///  - Active: the target is active while the value is at least one half.
+TAVU_ENUM(ClipProperty, Position, Rotation, Scale, Angles, AnchoredPosition, Size, Color, Alpha, GroupAlpha, Active);
 
 /// How a channel gets from one key to the next.
-enum class Interpolation { Step, Linear, Smooth, EaseIn, EaseOut };
+TAVU_ENUM(Interpolation, Step, Linear, Smooth, EaseIn, EaseOut);
 
-/// What happens when a clip's time passes one of its ends.
-enum class WrapMode {
-  Once,      ///< Shows the end pose and stops.
-  Loop,      ///< Starts over.
-  PingPong,  ///< Runs back and forth.
-  Hold,      ///< Keeps showing the end pose.
-};
+/// What happens when a clip's time passes one of its ends: `Once` shows the end pose and stops, `Hold` keeps showing
+/// it.
+TAVU_ENUM(WrapMode, Once, Loop, PingPong, Hold);
 
 /// The keys of one property of one object.
 struct ClipChannel {

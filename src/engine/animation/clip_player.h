@@ -27,7 +27,7 @@ struct ClipState {
 
  private:
   friend class ClipPlayer;
-  float fadeRate_ = 0;  // Weight per second.
+  float fade_rate_ = 0;  // Weight per second.
 };
 
 /// Plays clips by name on its object, in game time, with no graph. It also
@@ -38,9 +38,9 @@ class ClipPlayer : public Component {
   static constexpr float kDefaultFade = 0.3f;
 
   /// The default clip, started whenever the component is enabled if
-  /// `playAutomatically` is set.
+  /// `play_automatically` is set.
   Ref<AnimationClip> clip;
-  bool playAutomatically = true;
+  bool play_automatically = true;
 
   /// Replaces a clip of the same name.
   ClipState& AddClip(Ref<const AnimationClip> added);
@@ -72,11 +72,12 @@ class ClipPlayer : public Component {
 
  private:
   void AddAuthoredClips();
+  void MixEnabledStates();
   static void Rewind(ClipState& state);
 
-  std::vector<Ref<AnimationClip>> clips_;
+  Ref<ClipSet> clips_;
   std::deque<ClipState> states_;
-  bool authoredClipsAdded_ = false;
+  bool authored_clips_added_ = false;
   Pose pose_;
 };
 

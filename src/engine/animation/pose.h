@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/clip.h"
@@ -11,21 +11,16 @@ namespace tavu {
 class Component;
 class SceneObject;
 
-/// Mixes clips and writes the result to the objects that they animate: `Begin`,
-/// `Mix` each clip, `Apply`.
+/// Mixes clips and writes the result to the objects that they animate: mix each clip, then `Apply`.
 class Pose {
  public:
-  void Begin();
-  /// Lays the clip at `time` over what was mixed so far; below full weight, the
-  /// first one lies over the held pose.
-  void Mix(SceneObject& root, const Ref<const AnimationClip>& clip, float time, float weight);
-  /// Lays the rest pose, which is what the objects had before any clip touched
-  /// them, over what was mixed so far.
-  void MixRest(float weight);
-  void Apply();
-
-  /// Makes what was last applied the pose that partial weights blend from.
-  /// Until then that is the rest pose.
+  /// Lays the clip at `time` over what was mixed so far, or over the rest pose.
+  void Mix(SceneObject& root, const Ref<const AnimationClip>& clip, float time, float weight = 1);
+  /// Puts in the rest pose: what the objects had before any clip touched them.
+  void MixRest();
+  /// Writes what was mixed and starts a new mix. Below full weight the result lies over the held pose.
+  void Apply(float weight = 1);
+  /// Keeps what was last applied, to fade from.
   void Hold();
 
  private:
@@ -34,10 +29,11 @@ class Pose {
     Handle<SceneObject> object;
     Handle<Component> component;
     ClipProperty property;
-    glm::vec4 rest, held, value;
+    glm::vec4 rest{0}, held{0}, value{0};
     bool mixed = false;
 
-    void Blend(const glm::vec4& target, float weight);
+    glm::vec4 Read() const;
+    void Write() const;
   };
   struct Binding {
     Ref<const AnimationClip> clip;
@@ -50,5 +46,11 @@ class Pose {
   std::vector<Slot> slots_;
   std::vector<Binding> bindings_;
 };
+
+/// The clips of the model at or below the object, or null.
+const ClipSet* ModelClips(const SceneObject& object);
+
+/// Tells the object's `IAnimationEventReceiver`s of the events in [from, to). With a `period` they recur.
+void SendAnimationEvents(SceneObject& object, const std::vector<ClipEvent>& events, float from, float to, float period);
 
 }  // namespace tavu

@@ -18,11 +18,11 @@ class SkeletonGraphic : public Component {
 
   Ref<ClipSet> animations;
   /// Put on track 0 when the component is created.
-  std::string startingAnimation;
-  bool startingLoop = true;
-  float timeScale = 1;
+  std::string starting_animation;
+  bool starting_loop = true;
+  float time_scale = 1;
   /// Runs on real time instead of game time.
-  bool unscaledTime = false;
+  bool unscaled_time = false;
 
   /// With the track, each time that its clip reaches the end.
   Signal<int> OnComplete;

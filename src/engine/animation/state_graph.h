@@ -34,7 +34,7 @@ struct GraphTransition {
   int target = 0;
   std::vector<GraphCondition> conditions;
   /// The earliest normalized time at which it may be taken.
-  std::optional<float> exitTime;
+  std::optional<float> exit_time;
   float fade = 0;
   /// For a transition from any state: whether it also restarts its own target.
   bool reenter = false;
@@ -48,7 +48,7 @@ struct GraphState {
   float length = 1;
   float speed = 1;
   /// A float parameter that scales the speed, or -1.
-  int speedParameter = -1;
+  int speed_parameter = -1;
   /// Their times are normalized, so one graph suits clips of any length.
   std::vector<ClipEvent> events;
   /// The prototypes that each animator copies.
@@ -64,7 +64,7 @@ struct StateGraph {
   /// The first is the entry.
   std::vector<GraphState> states;
   /// Tried before the current state's own.
-  std::vector<GraphTransition> anyStateTransitions;
+  std::vector<GraphTransition> any_state_transitions;
   /// Seconds of cross-fade where a transition gives none.
   float fade = 0;
 
@@ -72,8 +72,5 @@ struct StateGraph {
   int FindParameter(std::string_view name) const;
   int FindState(std::string_view name) const;
 };
-
-/// Throws an error that names `path` and the line.
-Ref<StateGraph> ParseStateGraph(std::string_view path, std::string_view xml);
 
 }  // namespace tavu

@@ -12,7 +12,7 @@ class Animator;
 struct StateInfo {
   std::string_view name;
   /// Time in lengths of the state; it goes on past 1.
-  float normalizedTime = 0;
+  float normalized_time = 0;
   /// Seconds: the clip's, or else the authored length.
   float length = 0;
 };

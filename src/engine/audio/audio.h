@@ -69,8 +69,8 @@ int PlayCount(std::string_view event);
 
 /// The level of a bus or volume group, 1 at first. An unknown path reads as 0
 /// and can't be set.
-float Fader(std::string_view path);
-void SetFader(std::string_view path, float level);
+float FaderLevel(std::string_view path);
+void SetFaderLevel(std::string_view path, float level);
 
 }  // namespace Audio
 

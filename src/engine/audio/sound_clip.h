@@ -21,7 +21,7 @@ struct SoundClip {
   /// Throws `std::runtime_error` for bytes that are no sound file.
   static Ref<SoundClip> Decode(std::string_view bytes);
   /// Interleaved samples from -1 to 1.
-  static Ref<SoundClip> FromSamples(std::span<const float> samples, int channels, int sampleRate);
+  static Ref<SoundClip> FromSamples(std::span<const float> samples, int channels, int sample_rate);
 };
 
 }  // namespace tavu

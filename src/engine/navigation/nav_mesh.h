@@ -26,7 +26,7 @@ class NavMesh {
   NavMesh(const std::vector<GroundOutline>& grounds, const std::vector<GroundOutline>& blockers);
   ~NavMesh();
 
-  std::optional<Vec3> NearestPoint(const Vec3& point, float maxDistance);
+  std::optional<Vec3> NearestPoint(const Vec3& point, float max_distance);
 
   /// Fills `corners` from start to end. Where the end is out of reach the path
   /// leads as close as it can; false, with no corners, when either point is off

@@ -14,7 +14,7 @@ namespace tavu {
 /// `NavBlocker` and `NavObstacle` components. All its points lie at height 0.
 namespace Navigation {
 
-std::optional<Vec3> NearestPoint(Vec3 point, float maxDistance);
+std::optional<Vec3> NearestPoint(Vec3 point, float max_distance);
 /// Fills `corners` from start to end, or to as near an unreachable end as it
 /// gets. False, with no corners, when either point is off the mesh.
 bool FindPath(Vec3 start, Vec3 end, std::vector<Vec3>& corners);

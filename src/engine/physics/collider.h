@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/component.h"
@@ -13,13 +16,20 @@ class Collider : public Component {
   TAVU_REFLECTED(Collider);
 
   Vec3 center{0, 0, 0};
-  bool isTrigger = false;
+  bool is_trigger = false;
 
   virtual Shape WorldShape() const = 0;
+
+  /// For the fixed step: the solid colliders that this trigger has entered since the last call, nearest first.
+  std::vector<Handle<Collider>> FindNewContacts();
 
  protected:
   void OnEnabled() override;
   void OnDisabled() override;
+
+ private:
+  std::optional<Vec3> last_center_;
+  std::vector<Handle<Collider>> touching_;
 };
 
 /// A component that hears when a trigger and a solid collider begin to touch,

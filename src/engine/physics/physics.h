@@ -19,11 +19,11 @@ struct RaycastHit {
 /// Queries over the active and enabled colliders, triggers included.
 namespace Physics {
 
-std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, std::uint32_t layerMask = Layers::kAll);
-bool CheckSphere(Vec3 center, float radius, std::uint32_t layerMask = Layers::kAll);
+std::vector<Handle<Collider>> OverlapSphere(Vec3 center, float radius, std::uint32_t layer_mask = Layers::kAll);
+bool CheckSphere(Vec3 center, float radius, std::uint32_t layer_mask = Layers::kAll);
 /// The nearest hit. A collider that holds the ray's origin is not hit.
-std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
-                                  std::uint32_t layerMask = Layers::kAll);
+std::optional<RaycastHit> Raycast(const Ray& ray, float max_distance = std::numeric_limits<float>::infinity(),
+                                  std::uint32_t layer_mask = Layers::kAll);
 
 }  // namespace Physics
 

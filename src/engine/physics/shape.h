@@ -11,17 +11,17 @@ namespace tavu {
 struct Shape {
   Vec3 center{0, 0, 0};
   Quat rotation{1, 0, 0, 0};
-  Vec3 halfExtents{0, 0, 0};
+  Vec3 half_extents{0, 0, 0};
   float radius = 0;
 
   /// To the surface; negative inside.
   float DistanceTo(Vec3 point) const;
-  float BoundingRadius() const { return Length(halfExtents) + radius; }
+  float BoundingRadius() const { return Length(half_extents) + radius; }
   float HalfHeight() const;
 
   /// How far along the way from `from` to `to` (0 to 1) a ball first touches
   /// the shape.
-  std::optional<float> Sweep(Vec3 from, Vec3 to, float ballRadius) const;
+  std::optional<float> Sweep(Vec3 from, Vec3 to, float ball_radius) const;
   /// One of the two must be a sphere or a capsule.
   bool Touches(const Shape& other) const;
 };

@@ -78,6 +78,8 @@ class Component : public Tracked, public Reflected {
   /// Once, later than the call that enabled it and before its first update.
   virtual void OnStarted() {}
   virtual void OnDisabled() {}
+  /// Its object is being switched off, whether or not the component is enabled. It may only reset its own state.
+  virtual void OnDeactivated() {}
   /// Only if `OnCreated` ran. Handles to the whole dying tree are still good.
   virtual void OnDestroyed() {}
 

@@ -73,7 +73,10 @@ void SceneObject::RefreshActiveFlags(std::vector<Component*>& affected) {
   const bool active = active_self_ && !template_ && !IsRetired() && (!parent_ || parent_->active_in_hierarchy_);
   if (std::exchange(active_in_hierarchy_, active) == active) return;
   for (const Ref<Component>& component : components_) {
-    if (!active) component->StopAllRoutines();
+    if (!active) {
+      component->StopAllRoutines();
+      component->OnDeactivated();
+    }
     affected.push_back(component.Get());
   }
   for (SceneObject* child : children_) child->RefreshActiveFlags(affected);

@@ -1,0 +1,131 @@
+#include "engine/physics/collider.h"
+
+#include <algorithm>
+
+#include "engine/core/reflect.h"
+#include "engine/scene/component_set.h"
+
+namespace tavu {
+namespace {
+
+/// A controller walks over whatever is lower than this, such as the floor's own collider.
+constexpr float kStepHeight = 0.3f;
+constexpr float kShortestStride = 0.05f;
+constexpr int kMaxStrides = 64;
+constexpr int kSlidePasses = 3;
+constexpr float kSlack = 1e-3f;
+
+/// From the walker's rim to the solid, seen from above.
+float GroundGap(const Shape& solid, Vec3 point, float radius) {
+  return solid.DistanceTo({point.x, solid.center.y, point.z}) - radius;
+}
+
+Vec3 AwayFrom(const Shape& solid, Vec3 point) {
+  constexpr float kProbe = 0.01f;
+  const auto slope = [&](Vec3 axis) {
+    return GroundGap(solid, point + axis * kProbe, 0) - GroundGap(solid, point - axis * kProbe, 0);
+  };
+  return Normalized(Vec3(slope(kRight), 0, slope(kForward)));
+}
+
+/// Where a short stride ends; `from` if it would wedge the walker between solids.
+Vec3 Slide(const std::vector<Shape>& solids, Vec3 from, Vec3 to, float radius) {
+  for (int pass = 0; pass < kSlidePasses; ++pass) {
+    bool clear = true;
+    for (const Shape& solid : solids) {
+      const float gap_before = GroundGap(solid, from, radius);
+      const float depth = std::min(gap_before, 0.0f) - GroundGap(solid, to, radius);
+      if (depth <= 0) continue;
+      to += AwayFrom(solid, to) * depth;
+      clear = clear && depth < kSlack;
+    }
+    if (clear) return to;
+  }
+  return from;
+}
+
+}  // namespace
+
+TAVU_REFLECT(Collider, Component, center, is_trigger);
+TAVU_REFLECT(SphereCollider, Collider, radius);
+TAVU_REFLECT(BoxCollider, Collider, size);
+TAVU_REFLECT(CharacterController, Collider, radius, height);
+
+void Collider::OnEnabled() {
+  ComponentSet<Collider>::Add(*this);
+  last_center_.reset();
+  touching_.clear();
+}
+
+void Collider::OnDisabled() {
+  ComponentSet<Collider>::Remove(*this);
+  for (const Handle<Collider>& other : ComponentSet<Collider>::All()) std::erase(other->touching_, this);
+}
+
+std::vector<Handle<Collider>> Collider::FindNewContacts() {
+  const Shape shape = WorldShape();
+  const Vec3 from = last_center_.value_or(shape.center);
+  const bool swept = shape.half_extents == Vec3(0);
+  last_center_ = shape.center;
+
+  std::vector<Handle<Collider>> touching;
+  std::vector<std::pair<float, Handle<Collider>>> entered;
+  for (const Handle<Collider>& other : ComponentSet<Collider>::All()) {
+    if (other->is_trigger || &other->Object() == &Object()) continue;
+    const Shape solid = other->WorldShape();
+    const bool touches = shape.Touches(solid);
+    if (touches) touching.push_back(other);
+    if (std::ranges::count(touching_, other) > 0) continue;
+    const std::optional<float> way = swept ? solid.Sweep(from, shape.center, shape.radius) : std::nullopt;
+    if (way || touches) entered.emplace_back(way.value_or(1), other);
+  }
+  touching_ = std::move(touching);
+
+  std::ranges::stable_sort(entered, {}, [](const auto& contact) { return contact.first; });
+  std::vector<Handle<Collider>> in_order;
+  for (const auto& contact : entered) in_order.push_back(contact.second);
+  return in_order;
+}
+
+Shape SphereCollider::WorldShape() const {
+  const Vec3 scale = glm::abs(GetTransform().WorldScale());
+  return {.center = GetTransform().TransformPoint(center), .radius = radius * std::max({scale.x, scale.y, scale.z})};
+}
+
+Shape BoxCollider::WorldShape() const {
+  const Transform& transform = GetTransform();
+  return {transform.TransformPoint(center), transform.Rotation(), glm::abs(size * transform.WorldScale()) * 0.5f};
+}
+
+Shape CharacterController::WorldShape() const {
+  const Vec3 scale = glm::abs(GetTransform().WorldScale());
+  const float world_radius = radius * std::max(scale.x, scale.z);
+  return {.center = GetTransform().TransformPoint(center),
+          .half_extents = {0, std::max(height * scale.y * 0.5f - world_radius, 0.0f), 0},
+          .radius = world_radius};
+}
+
+void CharacterController::Move(Vec3 offset) {
+  const Shape body = WorldShape();
+  const float length = Length(Flattened(offset));
+  const float feet = std::max(body.center.y - body.HalfHeight(), GetTransform().Position().y);
+
+  std::vector<Shape> solids;
+  for (const Handle<Collider>& other : ComponentSet<Collider>::All()) {
+    if (other->is_trigger || other->Object().IsChildOf(Object())) continue;
+    const Shape solid = other->WorldShape();
+    const bool level = solid.center.y + solid.HalfHeight() > feet + kStepHeight &&
+                       solid.center.y - solid.HalfHeight() < body.center.y + body.HalfHeight();
+    if (level && GroundGap(solid, body.center, body.radius) <= length) solids.push_back(solid);
+  }
+  if (solids.empty()) return GetTransform().Translate(offset);
+
+  // Strides shorter than the body can't step through anything.
+  const int strides = Clamp(CeilToInt(length / std::max(body.radius * 0.5f, kShortestStride)), 1, kMaxStrides);
+  const Vec3 stride = Flattened(offset) / static_cast<float>(strides);
+  Vec3 place = body.center;
+  for (int i = 0; i < strides; ++i) place = Slide(solids, place, place + stride, body.radius);
+  GetTransform().Translate(place - body.center + kUp * offset.y);
+}
+
+}  // namespace tavu

@@ -1,0 +1,96 @@
+#include "engine/physics/physics.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/engine.h"
+#include "tests/support/engine/frames.h"
+
+namespace tavu {
+namespace {
+
+using testing::ElementsAre;
+
+template <class T>
+Handle<T> Place(std::string name, Vec3 position) {
+  RegisterEngine();
+  const auto object = SceneObject::Create(std::move(name));
+  object->GetTransform().SetPosition(position);
+  return object->AddComponent<T>();
+}
+
+struct Contacts : Component, ITriggerListener {
+  void OnTriggerEnter(Collider& other) override { names.push_back(other.Object().Name()); }
+  std::vector<std::string> names;
+};
+
+TEST(Physics, AControllerSlidesAlongWallsAndWalksOverTheFloor) {
+  Place<BoxCollider>("Floor", {0, -0.5f, 0})->size = {100, 1, 100};
+  Place<BoxCollider>("Wall", {0, 1, 2})->size = {40, 2, 0.1f};
+  const auto walker = Place<CharacterController>("Walker", {0, 0, 0});
+  walker->center = {0, 1, 0};
+  walker->Move({5, 0, 10});
+  EXPECT_LT(Distance(walker->GetTransform().Position(), Vec3(5, 0, 1.45f)), 0.01f);
+}
+
+TEST(Physics, AControllerMayLeaveABodyItOverlapsButNotGoDeeper) {
+  Place<CharacterController>("Other", {0.4f, 0, 0});
+  const auto walker = Place<CharacterController>("Walker", {0, 0, 0});
+  walker->Move({0.2f, 0, 0});
+  EXPECT_NEAR(walker->GetTransform().Position().x, 0, 1e-3f);
+  walker->Move({-0.1f, 0, 0});
+  EXPECT_NEAR(walker->GetTransform().Position().x, -0.1f, 1e-3f);
+}
+
+TEST(Physics, AFastTriggerMeetsEverythingOnItsWayInOrder) {
+  Place<CharacterController>("Far", {0, 0, 20});
+  const auto victim = Place<CharacterController>("Near", {0.9f, 0, 10})->Object().AddComponent<Contacts>();
+  Place<CharacterController>("Aside", {1.1f, 0, 15});
+  const auto bolt = Place<SphereCollider>("Bolt", {0, 0, 0});
+  bolt->is_trigger = true;
+  const auto hits = bolt->Object().AddComponent<Contacts>();
+  StepFrames();
+  bolt->GetTransform().SetPosition({0, 0, 30});
+  StepFrames();
+  EXPECT_THAT(hits->names, ElementsAre("Near", "Far"));
+  EXPECT_THAT(victim->names, ElementsAre("Bolt"));
+
+  // Coming back from a pool is no flight.
+  bolt->Object().SetActive(false);
+  bolt->Object().SetActive(true);
+  bolt->GetTransform().SetPosition({0, 0, 0});
+  StepFrames();
+  EXPECT_EQ(hits->names.size(), 2u);
+}
+
+TEST(Physics, AContactCountsAgainOnlyAfterLeaving) {
+  const auto gate = Place<BoxCollider>("Gate", {0, 0, 0});
+  gate->is_trigger = true;
+  const auto entries = gate->Object().AddComponent<Contacts>();
+  Transform& walker = Place<CharacterController>("Walker", {5, 0, 0})->GetTransform();
+  for (const float x : {0.9f, 0.0f, 1.1f, 0.5f}) {
+    walker.SetPosition({x, 0, 0});
+    StepFrames(3);
+  }
+  EXPECT_THAT(entries->names, ElementsAre("Walker", "Walker"));
+}
+
+TEST(Physics, QueriesFindTheNearestColliderOnTheGivenLayers) {
+  const auto floor = Place<BoxCollider>("Floor", {0, 0, 0});
+  floor->size = {100, 0, 100};
+  const auto ball = Place<SphereCollider>("Ball", {0, 5, 5});
+  ball->Object().SetLayer(3);
+  ball->GetTransform().SetLocalScale(Vec3(2));
+  const Ray ray{{0, 10, 0}, {0, -1, 1}};
+
+  EXPECT_EQ(Physics::Raycast(ray).value().collider, ball);
+  EXPECT_NEAR(Physics::Raycast(ray).value().distance, std::sqrt(50.0f) - 1, 1e-3f);
+  EXPECT_LT(Distance(Physics::Raycast(ray, 100, Layers::Mask(0)).value().point, Vec3(0, 0, 10)), 1e-3f);
+  EXPECT_FALSE(Physics::Raycast(ray, 5));
+  EXPECT_FALSE(Physics::Raycast({{0, 10, 0}, kUp}));
+
+  EXPECT_THAT(Physics::OverlapSphere({0, 3, 5}, 1.5f), ElementsAre(ball));
+  EXPECT_FALSE(Physics::CheckSphere({0, 3, 5}, 1.5f, Layers::Mask(0)));
+}
+
+}  // namespace
+}  // namespace tavu
