@@ -1,0 +1,226 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ordered_map.h"
+#include "engine/core/signal.h"
+#include "engine/scene/component.h"
+#include "game/character/character_events.h"
+#include "game/character/character_types.h"
+
+namespace tavu {
+
+class Actor;
+class FightPet;
+class Monster;
+class Pet;
+class Player;
+class Props;
+enum class GameModeType;
+enum class SkillAlignment;
+struct wing_config;
+
+using CharacterList = std::vector<Ref<Character>>;
+
+struct MonsterEventArgs {
+  Ref<Character> monster;
+};
+
+/// The result of a sphere query. Queries share one list, but never one that a result still holds, so it is safe to
+/// query again while walking it.
+class FoundCharacters {
+ public:
+  explicit FoundCharacters(Ref<const CharacterList> list) : list_(std::move(list)) {}
+
+  auto begin() const { return list_->begin(); }
+  auto end() const { return list_->end(); }
+  std::size_t size() const { return list_->size(); }
+  bool empty() const { return list_->empty(); }
+  const Ref<Character>& operator[](std::size_t index) const { return (*list_)[index]; }
+  CharacterList ToList() const { return *list_; }
+
+ private:
+  Ref<const CharacterList> list_;
+};
+
+/// The registry of the characters on the field. It gives them bodies, answers who is where, pushes crowded bodies
+/// apart and recycles those marked `IsDeleted`.
+class ActorManager final : public Component {
+  TAVU_REFLECTED(ActorManager);
+
+  ActorManager();
+  /// Made on first use, and kept across scenes.
+  static ActorManager& Instance();
+  /// Empty if there is none yet.
+  static Handle<ActorManager> instance();
+
+  /// Drops all listeners and removes the player, the monsters, the friends and all pets.
+  void Release();
+  void ClearCallabacks();
+
+  // The registry (actor_manager.cpp)
+
+  /// Every walk, and so every tie, goes players, monsters, pets, friends, NPCs, props, elf pets.
+  const OrderedMap<CharacterType, CharacterList>& Charas() const { return charas_; }
+  /// A copy in that order, for a walk that may add or remove characters.
+  CharacterList AllCharacters() const;
+  /// The other side's pets are among the monsters.
+  CharacterList& Monsters() { return charas_.at(CharacterType::Monster); }
+  CharacterList& Pets() { return charas_.at(CharacterType::Pet); }
+  CharacterList& Friends() { return charas_.at(CharacterType::Friend); }
+  CharacterList& Npcs() { return charas_.at(CharacterType::Npc); }
+  CharacterList& Propses() { return charas_.at(CharacterType::Props); }
+  CharacterList& ElfPets() { return charas_.at(CharacterType::ElfPet); }
+
+  const Ref<Player>& player() const { return player_; }
+  void SetPlayer(const Ref<Player>& player);
+  /// The deaths of the player and of those added by these two are relayed.
+  void AddMonster(const Ref<Character>& monster);
+  void AddPet(const Ref<Character>& pet);
+  void AddElfPet(const Ref<Character>& elfPet) { ElfPets().push_back(elfPet); }
+  void AddProps(const Ref<Character>& props) { Propses().push_back(props); }
+
+  // These take a character off its list at once and don't recycle it.
+  void RemovePet(Ref<Character> pet);
+  void RemoveElfPet(Ref<Character> elfPet);
+  void RemoveCharacter(Ref<Character> chara);
+
+  // These mark characters deleted.
+  void RemoveMonster(Ref<Character> monster);
+  void RemoveProps(const Ref<Character>& props);
+  void RemovePets();
+  void RemoveElfPets();
+  void RemoveElfPetsByPlayerID(int playerId);
+  void RemoveAllFriends();
+  /// All but the account's own.
+  void RemoveAllOtherPlayers();
+
+  // These let characters die, killed by nobody.
+  void RemoveAllCharacters(CharacterType type, bool instant);
+  void RemoveAllMonster(bool instant) { RemoveAllCharacters(CharacterType::Monster, instant); }
+  void RemoveAllProps(bool instant) { RemoveAllCharacters(CharacterType::Props, instant); }
+
+  /// Recycles the player at once.
+  void RemovePlayer();
+
+  // Battle
+
+  /// Activates everyone's PVP or PVE skills, as that mode demands.
+  void StartBattle(GameModeType mode);
+  void EndBattle();
+  void StartAllAI();
+  void StopAllAI();
+  /// Also drops those without a body from the list.
+  void StartCharactersAI(CharacterList& charas);
+  void StopCharactersAI(const CharacterList& charas);
+  /// Breaks off every cast.
+  void StopAllAction();
+  void ResumeAllAction() { StopAllAction(); }
+  void ActivePlayer();
+  void ActiveMonsters();
+  void MonstersTeleportIn();
+  void PetsTeleportIn();
+
+  // Queries (actor_queries.cpp)
+
+  /// Everyone who can be attacked and whose centre is in the sphere.
+  FoundCharacters CheckSphereCharacter(Vec3 position, float radius);
+  /// Targets of that alignment for `chara`, within the radius plus both bodies. It includes `chara` and the dead.
+  FoundCharacters CheckSphereCharacter(Character& chara, Vec3 position, float radius, SkillAlignment alignment);
+  /// The living others of any side, within the radius plus both bodies.
+  FoundCharacters CheckSphereCharacter(Character& chara, Vec3 position, float radius);
+  /// A mind-controlled character takes its controller's side.
+  static bool CheckCharacterAlignment(Character& chara, const Character& target, SkillAlignment alignment);
+  /// Whether nobody else stands at or is heading for the spot.
+  bool CheckPositionIsEmpty(const Character& chara, Vec3 position, float checkRadius) const;
+  /// A random free spot on the navigation mesh, or else the last one tried.
+  static Vec3 GetEmptyPosition(Vec3 position, float radius);
+  /// The nearest living target within the skill's range; without a skill, the nearest enemy. May be empty.
+  Ref<Character> GetClosestTarget(const Character& chara, const Ref<Skill>& skill) const;
+
+  // Bodies (actor_bodies.cpp). Unless it says so, registering the character is the caller's job.
+
+  /// An active monster, or a boss by its boss id; empty if there is no such row.
+  Handle<Actor> CreateMonster(int monsterId, bool isBoss, Alignment alignment);
+  /// The monster is not activated.
+  Handle<Actor> CreateMonster(const Ref<Monster>& monster, Alignment alignment);
+  /// Registers it.
+  Handle<Actor> CreateMonsterByTemplateId(int tempId);
+  void TriggerCreateMonsterEvent(const Ref<Character>& monster) { OnCreateMonster.Raise({monster}); }
+  /// Builds or swaps the model, and readies the character for a fight.
+  static Handle<Actor> InitCharacter(Character& chara);
+  /// A body that others walk round.
+  Handle<Actor> CreateProps(Character& props);
+  /// A hidden level 1 player from a template; 0 stands for the account's.
+  Handle<Actor> CreatePlayer(int id);
+  /// The player's, or that of the object tagged "Player"; may be empty.
+  Handle<Actor> GetOrCreatePlayerActor();
+  /// A player that only stands there, for a model view, which releases and destroys it.
+  Handle<Actor> CreateUIActor(int id);
+  Handle<Actor> CreateUIActor(const Ref<Character>& chara);
+
+  // Pets (actor_pets.cpp)
+
+  /// Makes the owner's pets on the field match its pet slots.
+  void UpdatePets(const Ref<Player>& ownerPlayer);
+  /// A registered copy of the pet; empty without a model.
+  Handle<Actor> CreatePet(const Ref<Character>& owner, Pet& pet);
+  /// Not registered; empty without a model.
+  Handle<Actor> CreateFightPet(const Ref<FightPet>& pet);
+  /// Replaces the owner's elf pet by that of the wing, or by none.
+  void UpdateElfPets(const Ref<Player>& ownerPlayer, const Ref<wing_config>& config);
+  Ref<Pet> GetPet(int playerId, int petId);
+
+  // Crowds (actor_crowd.cpp)
+
+  /// The push on `chara` from `other`, in metres a second.
+  Vec3 GetCollisionForce(const Character& chara, const Character& other) const;
+  /// A point that stays in the middle of the fight for as long as the camera follows it.
+  Handle<SceneObject> GetBattleCameraTarget();
+
+  Signal<const MonsterEventArgs&> OnCreateMonster;
+  Signal<const MonsterEventArgs&> OnRemoveMonster;
+  /// Died of damage.
+  Signal<const DamageEventArgs&> OnCharacterKilled;
+  /// Died of anything.
+  Signal<const CharacterEventArgs&> OnCharacterDie;
+  Signal<> OnPlayerInited;
+
+  float pushForce = 1;
+  /// Bodies push each other once they are nearer than this share of their two radii.
+  float pushRadiusRate = 0.5f;
+  /// Prefers pets that fight as combatants, built from the server's records.
+  bool UseFightPet = false;
+
+ private:
+  void OnStarted() override;
+  void Update() override;
+
+  void RelayDeaths(Character& chara, bool relay);
+  void OnCharacterKilledCallback(const DamageEventArgs& args) { OnCharacterKilled.Raise(args); }
+  void OnCharacterDieCallback(const CharacterEventArgs& args) { OnCharacterDie.Raise(args); }
+  void RecycleDeleted();
+
+  template <class Test>
+  FoundCharacters FindAttackable(Test test);
+
+  Handle<Actor> EmbodyMonster(const Ref<Monster>& monster, int loggedId, Alignment alignment);
+  void ReadyMonster(const Ref<Monster>& monster);
+
+  Ref<Pet> KeepFightPet(const Ref<Pet>& fightPet);
+  void RemovePetsOf(const Ref<Player>& owner);
+  Ref<Pet> BuildPet(const Ref<Player>& owner, Pet& candidate);
+  CharacterList& PetListOf(const Character& owner);
+
+  void UpdateActorCollisions(const CharacterList& list, bool includePlayer);
+  void UpdateBattleCenter();
+
+  OrderedMap<CharacterType, CharacterList> charas_;
+  Ref<Player> player_;
+  Ref<CharacterList> tempCharaList_;
+  /// What `UpdatePets` built, as against the pets that a game mode registers itself.
+  std::vector<Handle<Character>> slotPets_;
+  Handle<SceneObject> battleCenter_;
+};
+
+}  // namespace tavu
