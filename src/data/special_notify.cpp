@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 
 namespace tavu::SpecialNotify {
@@ -17,6 +18,10 @@ std::string NotifyNameOf(std::string_view record, std::string_view field) {
   if (field.empty() || !checkSpeicialNofity(record)) return "Storage_" + own;
   const bool special = checkSpeicialNofity(fmt::format("{}.{}", record, field));
   return fmt::format("Storage_{}_{}", own, special ? field : "other");
+}
+
+std::string getConditionNotifyName(int condition_enum) {
+  return NotifyNameOf(EnumConditionHelper::RecordOf(condition_enum), EnumConditionHelper::FieldOf(condition_enum));
 }
 
 }  // namespace tavu::SpecialNotify

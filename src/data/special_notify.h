@@ -17,5 +17,7 @@ bool checkSpeicialNofity(std::string_view str);
 /// The notice after which a field of the player's record or rows may differ; an empty `field` means any.
 /// Empty when the store keeps no such record.
 std::string NotifyNameOf(std::string_view record, std::string_view field);
+/// The same for the value of a condition id.
+std::string getConditionNotifyName(int condition_enum);
 
 }  // namespace tavu::SpecialNotify
