@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/conditions/stat_types.h"
+#include "engine/core/signal.h"
 
 namespace tavu {
 
@@ -97,6 +98,8 @@ std::vector<id_and_num> getIdAndNumsFromRollString(std::string_view text, RollRe
 /// "" if there is no such message. Its spaces come back as `no_breaking_space`.
 std::string getMessage(int id);
 inline std::string getMessage(MessageId id) { return getMessage(static_cast<int>(id)); }
+/// A missing message is no error to the player, but play tests want to know.
+Signal<int>& OnMissingMessage();
 
 /// Fills "%n1%" (a number), "%p1%" (a percentage) and formulas over them such as "%p1*2%".
 std::string getStrReplaceParams(std::string_view text, float param1, float param2, float param3, float param4);
