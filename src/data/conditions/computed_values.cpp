@@ -249,7 +249,8 @@ std::optional<int> CharacterValue(int id) {
     case ENUM_CONDITION_TOTAL_RUNE_NUM:
       return Store().my_rune_info_arr.Count();
     case ENUM_CONDITION_TOTAL_FRIEND_NUM:
-      return Count(Store().my_friends_info_arr, [](const friends_info& row) { return row.relationship == kMutualFriend; });
+      return Count(Store().my_friends_info_arr,
+                   [](const friends_info& row) { return row.relationship == kMutualFriend; });
     case ENUM_CONDITION_TOTAL_PVE_SKILL_IN_SLOT:
       return Count(Store().my_skill_info_arr, [](const skill_info& skill) { return skill.slot_id > 0; });
     case ENUM_CONDITION_NEWBIE_HELP_INTERVAL: {
