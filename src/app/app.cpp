@@ -5,16 +5,20 @@
 #include <stdexcept>
 
 #include "engine/device/files.h"
-#include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "shell/shell.h"
+#include "tools/showcase/showcase.h"
 
 namespace tavu {
 namespace {
 
 constexpr std::string_view kFirstScene = "Showcase";
 
-void RegisterLayers() { RegisterEngine(); }
+void RegisterLayers() {
+  RegisterShell();
+  RegisterShowcase();
+}
 
 }  // namespace
 

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr int kAlpha = 3;
+constexpr float kLuminousCoverage = 0.75f;
 constexpr float kShortestFog = 0.001f;
 
 enum Attribute { kPosition, kUv, kColor, kNormal, kJoints, kWeights };
@@ -76,11 +77,16 @@ void SetFog(gl::Program& program, bool wanted) {
   program.Set("fog_color", Rgb(settings.fog_color));
 }
 
+float CoverageOf(Blend blend) {
+  if (blend == Blend::Luminous) return kLuminousCoverage;
+  return blend == Blend::Additive ? 0 : 1;
+}
+
 void SetSurface(gl::Program& program, const Material& material) {
   program.Set("tint", Vec4(Rgb(material.color), material.color.a));
   program.Set("emissive", Rgb(material.emissive) * material.emissive.a);
   program.Set("uv_transform", Vec4(material.tiling, glm::fract(material.scroll * Time::Now())));
-  program.Set("coverage", material.blend == Blend::Additive ? 0.0f : 1.0f);
+  program.Set("coverage", CoverageOf(material.blend));
   program.Set("solid", material.blend == Blend::Opaque ? 1.0f : 0.0f);
 }
 

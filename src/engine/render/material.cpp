@@ -27,7 +27,7 @@ TAVU_REFLECT(Material, void, color, emissive, texture, tiling, scroll, blend, li
 
 Material Material::Glow() {
   static const Ref<Texture> soft_spot = MakeSoftSpot();
-  return {.texture = soft_spot, .blend = Blend::Additive, .lit = false, .two_sided = true};
+  return {.texture = soft_spot, .blend = Blend::Luminous, .lit = false, .two_sided = true};
 }
 
 }  // namespace tavu

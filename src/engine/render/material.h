@@ -9,13 +9,14 @@ namespace tavu {
 
 class Texture;
 
-TAVU_ENUM(Blend, Opaque, Alpha, Additive);
+/// `Luminous` adds light but also dims what is behind, so that it keeps its hue over bright ground.
+TAVU_ENUM(Blend, Opaque, Alpha, Additive, Luminous);
 
 /// How a surface looks. Each renderer has its own, so changing one affects no other.
 struct Material {
   TAVU_REFLECTED_STRUCT(Material);
 
-  /// Unlit, additive and two-sided, with a soft round spot for a texture: what effects start from.
+  /// Unlit, luminous and two-sided, with a soft round spot for a texture: what effects start from.
   static Material Glow();
 
   /// Multiplies the texture and the vertex colours. An opaque material fades out as its alpha falls below 1.

@@ -27,7 +27,7 @@ TAVU_ENUM(EmitterShape, Sphere, Hemisphere, Cone, Disc, Ring, Box);
 TAVU_ENUM(ParticleFacing, Camera, Flat, Upright, Velocity);
 
 /// Emits and moves particles in game time; see docs/rendering.md. Unless authored otherwise they are soft, unlit,
-/// additive dots. Disabling it removes them.
+/// luminous dots. Disabling it removes them.
 class ParticleSystem : public Renderer {
   TAVU_REFLECTED(ParticleSystem);
 
