@@ -24,7 +24,7 @@ def warrior(cloth="c8372d"):
     helmet = (dome(0.37, STEEL, 10).at(0, 0.37, -0.01) + rod(0.38, 0.06, GOLD, sides=10).at(0, 0.36, -0.01)
               + plate([(0, 0), (0.14, 0.05), (0.05, 0.26), (-0.25, 0.26), (-0.5, -0.12), (-0.25, -0.05)], 0.09, cloth).turn(yaw=-90).at(y=0.68))
     return biped(SKIN, STEEL, "39456b", LEATHER, 1.12, sleeves=cloth).add(
-        Head=hair("7a4a24").scale(0.97) + helmet, Tail=cape(cloth),
+        Head=hair("7a4a24").scale(0.97, 0.85, 0.97) + helmet, Tail=cape(cloth),
         spine=belt(LEATHER).scale(1.12, 1, 1.12) + gem(0.07, cloth).at(0, 0.3, 0.22),
         Arm=dome(0.17, STEEL).turn(roll=-20).at(0.02, -0.03) + rod(0.175, 0.03, GOLD, sides=8).turn(roll=-20).at(0.02, -0.05),
         Weapon_L=weapons.shield(cloth))

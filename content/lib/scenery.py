@@ -108,6 +108,15 @@ def ground(half_size, colour_at, cell=1.5, seed=1):
     return Shape(triangles)
 
 
+def winding_trail(half_length, half_width, colour, height):
+    """Runs from south to north, just above the ground."""
+    rng = random.Random(half_width)
+    edges = [[(2.5 * math.sin(z / 5) + side * (half_width + rng.uniform(-0.15, 0.15)), height, z) for side in (-1, 1)]
+             for z in range(-half_length, half_length + 1)]
+    return Shape((*corners, darker(colour, round(rng.uniform(0, 0.04), 2))) for (a, b), (c, d) in zip(edges, edges[1:])
+                 for corners in ((a, c, b), (b, c, d)))
+
+
 def paving(half_width, half_depth, colour, tile=2.0, seed=1):
     """Flagstones whose tops are just above the ground."""
     rng = random.Random(seed)
@@ -132,13 +141,13 @@ def landscape(turf, trail, tall, low, small, clear=(9, 14), seed=1):
         return max(abs(x) - clear[0], abs(z) - clear[1])
 
     def colour_at(x, z, rng):
-        on_trail = abs(x - 2.5 * math.sin(z / 5)) < 1.7 + rng.uniform(-0.3, 0.3)
         patch = 0.07 * (1 + math.sin(x / 3.1 + seed) * math.cos(z / 3.7))
-        return darker(trail if on_trail else turf, round(patch + rng.uniform(0, 0.04), 2))
+        return darker(turf, round(patch + rng.uniform(0, 0.04), 2))
 
     reach = max(clear) + 14
     # Nothing tall stands just south of the clearing, where it would hide the fight from the camera.
-    return (ground(reach + 12, colour_at, seed=seed)
+    return (ground(reach + 12, colour_at, seed=seed) + winding_trail(reach + 12, 1.9, mix(turf, trail, 0.55), 0.006)
+            + winding_trail(reach + 12, 1.5, trail, 0.012)
             + scatter(tall, 130, reach, lambda x, z: 1.5 < outside(x, z) < 13 and (z > -clear[1] or abs(x) > clear[0] + 2), seed)
             + scatter(low, 70, reach, lambda x, z: 0.6 < outside(x, z) < 4, seed + 1)
             + scatter(small, 260, reach, lambda x, z: outside(x, z) < 2, seed + 2))

@@ -9,6 +9,7 @@
 #include "data/data_manager.h"
 #include "data/localization.h"
 #include "shell/time_manager.h"
+#include "tests/support/data/stores.h"
 
 namespace tavu {
 namespace {
@@ -18,11 +19,6 @@ using namespace DataGetHelper;
 template <class T>
 void Fill(RecordList<T>& list, std::string_view rows) {
   for (const Ref<Record>& row : RecordsFromJson(rows, T::StaticType())) list.AddRow(row);
-}
-
-template <class T>
-void Fill(RecordMap<T>& table, std::string_view rows) {
-  DataManager::AppendToDictFromJson(table, rows, T::StaticType(), "id");
 }
 
 void ExpectValues(const std::map<int, int>& values) {
@@ -37,7 +33,6 @@ class ConditionValues : public testing::Test {
   }
 
   DataStorage& store = DataStorage::Instance();
-  PrototypeStorage& tables = PrototypeStorage::Instance();
 };
 
 TEST_F(ConditionValues, EveryStoredIdNamesARealFieldAndNoneNeedsACharacter) {
@@ -115,17 +110,17 @@ TEST_F(ConditionValues, ExpressionsCombineFromLeftToRight) {
 TEST_F(ConditionValues, AreDescribedFromTheirRows) {
   using namespace DataParserHelper;
   Enter();
-  Fill(tables.dict_item_config, R"([{"id":390001,"name":"Ember"}])");
-  Fill(tables.dict_profession_config, R"([{"id":1,"profession_id":201,"name":"Mage"}])");
-  Fill(tables.dict_condition_desc_config, R"([{"id":300000,"base_desc":"%enum% %comp% %target%"},
+  AddTableRows("item_config", R"([{"id":390001,"name":"Ember"}])");
+  AddTableRows("profession_config", R"([{"id":1,"profession_id":201,"name":"Mage"}])");
+  AddTableRows("condition_desc_config", R"([{"id":300000,"base_desc":"%enum% %comp% %target%"},
       {"id":103,"base_desc":"%career_%target%%"}, {"id":1,"enum_name":"Gold","base_desc":"%enum% %value% %comp_reverse%"}])");
   EXPECT_THAT(getAllConditionsDesctription("(390001*4)(career=2)(gold=9)(2>1)", ConditionText::Base),
               testing::ElementsAre("Ember great_equal 4", "Mage", "Gold 750 unequal", ""));
 }
 
 TEST_F(ConditionValues, MessagesComeFromTheTable) {
-  Fill(tables.dict_message_config,
-       R"([{"id":1,"chs":"a b\\nc","eng":"<[2]>"}, {"id":2,"eng":"two"}, {"id":3,"eng":"[3]"}])");
+  AddTableRows("message_config",
+               R"([{"id":1,"chs":"a b\\nc","eng":"<[2]>"}, {"id":2,"eng":"two"}, {"id":3,"eng":"[3]"}])");
   EXPECT_EQ(DataParserHelper::getMessage(1), "a\u00A0b\nc");
   EXPECT_EQ(DataParserHelper::getMessage(9), "");
   TextManager::Instance().Language = LanguageType::ENG;
