@@ -6,7 +6,9 @@
 #include "engine/gui/input_field.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/gui/slider.h"
+#include "engine/gui/template.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 
 namespace tavu::gui {
@@ -26,6 +28,9 @@ void SubmitCanvases(DrawListQueue& queue) {
 void RegisterGui() {
   RegisterTypes<RectTransform, Canvas, CanvasScaler, CanvasGroup, Mask, EventSystem, Graphic, Image, RawImage, Text,
                 Button, Slider, InputField, Scrollbar, ScrollView>();
+  Assets::RegisterProvider<Sprite>(FindSprite);
+  RegisterAssetType<Sprite>(FindSprite);
+  Assets::RegisterProvider<Prefab>(FindTemplatePrefab);
   World::AddHook(FramePhase::Input, BeginFrame);
   DrawListQueue::OnCollect().Add(SubmitCanvases);
 }

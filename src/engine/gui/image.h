@@ -21,6 +21,8 @@ class Image : public Graphic {
   /// Gives the rectangle the sprite's natural size.
   void SetNativeSize();
   void SetPreserveAspect(bool preserve) { Change(preserve_aspect_, preserve); }
+  /// Whether it shows plain colour, or nothing, while it has no sprite.
+  void SetPlain(bool plain) { Change(plain_, plain); }
 
   /// The part that is drawn, held within 0 to 1.
   float FillAmount() const { return fill_amount_; }
@@ -37,7 +39,6 @@ class Image : public Graphic {
 
   Ref<Sprite> sprite_;
   Ref<Sprite> override_sprite_;
-  /// False draws nothing while there is no sprite.
   bool plain_ = true;
   bool preserve_aspect_ = false;
   FillMethod fill_method_ = FillMethod::Horizontal;

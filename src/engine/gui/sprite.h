@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,12 @@ namespace tavu::gui {
 /// Distances inwards from the four sides.
 struct Edges {
   float top = 0, right = 0, bottom = 0, left = 0;
+
+  bool operator==(const Edges&) const = default;
 };
+
+/// Reads "all", "vertical horizontal" or "top right bottom left".
+std::optional<Edges> ParseEdges(std::string_view text);
 
 /// A part of a texture that an image shows.
 struct Sprite {

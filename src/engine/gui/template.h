@@ -8,12 +8,17 @@
 
 #include "engine/scene/component.h"
 
+namespace tavu {
+class Prefab;
+}
+
 /// Interface templates: the XML under content/ui, described in docs/templates.md.
 namespace tavu::gui {
 
 /// The template of that case-insensitive name, built on first use; pass it to `Instantiate`. Empty if there is none,
 /// and also, with an error log, if it is faulty. `LoadTemplate` and `Assets::Load<Prefab>` find these too.
 Handle<SceneObject> FindTemplate(std::string_view name);
+Ref<Prefab> FindTemplatePrefab(std::string_view name);
 bool HasTemplate(std::string_view name);
 std::vector<std::string> TemplateNames();
 

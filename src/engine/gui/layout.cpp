@@ -1,0 +1,241 @@
+#include "engine/gui/layout.h"
+
+#include <algorithm>
+
+#include "engine/gui/text.h"
+
+// Here both axes run in reading order: x to the right and y downwards.
+namespace tavu::gui {
+namespace {
+
+constexpr Vec2 kReferenceScreen{720, 1280};
+constexpr float kMiddle = 0.5f;
+
+/// A position or a length: a part of the parent's size plus so many units.
+struct Linear {
+  float part = 0;
+  float units = 0;
+
+  Linear operator+(Linear other) const { return {part + other.part, units + other.units}; }
+  Linear operator-(Linear other) const { return {part - other.part, units - other.units}; }
+  Linear operator*(float factor) const { return {part * factor, units * factor}; }
+};
+
+Linear Units(float units) { return {0, units}; }
+
+struct Span {
+  Linear from{0, 0};
+  Linear to{1, 0};
+
+  Linear Length() const { return to - from; }
+};
+
+float Before(const Edges& edges, int axis) { return axis == 0 ? edges.left : edges.top; }
+float After(const Edges& edges, int axis) { return axis == 0 ? edges.right : edges.bottom; }
+float Both(const Edges& edges, int axis) { return Before(edges, axis) + After(edges, axis); }
+
+Span Inset(Span span, const Edges& edges, int axis) {
+  return {span.from + Units(Before(edges, axis)), span.to - Units(After(edges, axis))};
+}
+
+/// Anchors and pivots are authored with y up.
+float InReadingOrder(Vec2 fraction, int axis) { return axis == 0 ? fraction.x : 1 - fraction.y; }
+
+bool IsMainAxis(const LayoutBox& box, int axis) { return box.flow == (axis == 0 ? Flow::Row : Flow::Column); }
+
+std::vector<LayoutBox*> InFlow(const LayoutBox& box) {
+  std::vector<LayoutBox*> children = box.children;
+  std::erase_if(children, [](const LayoutBox* child) { return child->anchor.has_value(); });
+  return children;
+}
+
+/// A grid's number of columns or of rows.
+int Tracks(const LayoutBox& grid, int cells, int axis) {
+  return axis == 0 ? grid.columns : (cells + grid.columns - 1) / grid.columns;
+}
+
+float GrowOf(const LayoutBox& box, int axis) {
+  if (box.grow > 0) return box.grow;
+  const Extent& extent = box.extent[axis];
+  const bool is_share = extent.kind == Extent::Kind::Fraction && extent.value < 1;
+  return box.flexible[axis] && !is_share ? 1 : 0;
+}
+
+void MeasureText(LayoutBox& box, int axis) {
+  const Text& text = *box.text;
+  const bool unknown = text.GetText().empty();
+  if (axis == 0) {
+    box.flexible[0] = unknown || text.Wraps();
+    box.natural.x = text.Wraps() ? 0 : text.PreferredWidth();
+  } else {
+    box.flexible[1] = unknown && text.Wraps() && box.lines == 0;
+    box.natural.y = box.lines > 0 ? text.HeightOfLines(box.lines) : text.HeightAt(box.nominal.x);
+  }
+}
+
+void MeasurePicture(LayoutBox& box, int axis) {
+  const Extent& other = box.extent[1 - axis];
+  const float scale = other.kind == Extent::Kind::Units ? other.value / (*box.picture_size)[1 - axis] : 1;
+  box.natural[axis] = (*box.picture_size)[axis] * scale;
+  box.flexible[axis] = false;
+}
+
+void MeasureChildren(LayoutBox& box, int axis) {
+  const std::vector<LayoutBox*> children = InFlow(box);
+  const int count = static_cast<int>(children.size());
+  float sum = 0, largest = 0;
+  int flexible = 0;
+  for (const LayoutBox* child : children) {
+    const float outer = child->natural[axis] + Both(child->margin, axis);
+    sum += outer;
+    largest = std::max(largest, outer);
+    flexible += IsMainAxis(box, axis) ? GrowOf(*child, axis) > 0 || child->flexible[axis] : child->flexible[axis];
+  }
+  float content = largest;
+  if (IsMainAxis(box, axis)) {
+    content = sum + box.gap[axis] * std::max(count - 1, 0);
+  } else if (box.flow == Flow::Grid && count > 0) {
+    content = (largest + box.gap[axis]) * Tracks(box, count, axis) - box.gap[axis];
+  }
+  box.natural[axis] = content + Both(box.padding, axis);
+  // Side by side, one child with a height of its own gives the height; the others stretch to it.
+  box.flexible[axis] = flexible == count || (flexible > 0 && (axis == 0 || box.flow == Flow::Column));
+}
+
+void Measure(LayoutBox& box, int axis) {
+  for (LayoutBox* child : box.children) Measure(*child, axis);
+  if (box.text) {
+    MeasureText(box, axis);
+  } else if (box.picture_size) {
+    MeasurePicture(box, axis);
+  } else {
+    MeasureChildren(box, axis);
+  }
+  const Extent& extent = box.extent[axis];
+  if (extent.kind == Extent::Kind::Units) box.natural[axis] = extent.value;
+  if (extent.kind != Extent::Kind::Unset) box.flexible[axis] = extent.kind == Extent::Kind::Fraction;
+}
+
+void ArrangeChildren(LayoutBox& box, int axis);
+
+/// Gives the box exactly this span of its parent, and goes on to its children.
+void Occupy(LayoutBox& box, int axis, Span span, float parent_size) {
+  RectTransform& rect = *box.rect;
+  Vec2 anchor_min = rect.AnchorMin(), anchor_max = rect.AnchorMax();
+  Vec2 offset_min = rect.OffsetMin(), offset_max = rect.OffsetMax();
+  const Span upright = axis == 0 ? span : Span{Linear{1, 0} - span.to, Linear{1, 0} - span.from};
+  anchor_min[axis] = upright.from.part;
+  anchor_max[axis] = upright.to.part;
+  offset_min[axis] = upright.from.units + box.offset[axis];
+  offset_max[axis] = upright.to.units + box.offset[axis];
+  rect.SetPivot(box.pivot.value_or(box.anchor.value_or(Vec2(kMiddle))));
+  rect.SetAnchors(anchor_min, anchor_max);
+  rect.SetOffsets(offset_min, offset_max);
+  box.nominal[axis] = span.Length().part * parent_size + span.Length().units;
+  ArrangeChildren(box, axis);
+}
+
+/// Its length within some room. `stretch` also stretches a box whose content would do with less.
+Linear LengthIn(const LayoutBox& box, int axis, Linear room, bool stretch) {
+  const Extent& extent = box.extent[axis];
+  if (extent.kind == Extent::Kind::Fraction) return room * extent.value;
+  const bool yields = stretch && extent.kind == Extent::Kind::Unset && !box.picture_size;
+  return box.flexible[axis] || yields ? room : Units(box.natural[axis]);
+}
+
+/// Puts the fraction `own` of the box at the fraction `at` of the room.
+void PlaceAt(LayoutBox& box, int axis, Span room, float at, float own, bool stretch, float parent_size) {
+  room = Inset(room, box.margin, axis);
+  const Linear length = LengthIn(box, axis, room.Length(), stretch);
+  if (length.part != 0) own = at;
+  const Linear from = room.from + room.Length() * at - length * own;
+  Occupy(box, axis, {from, from + length}, parent_size);
+}
+
+void PlaceAligned(LayoutBox& box, int axis, Span room, Align align, float parent_size) {
+  align = box.align_self.value_or(align);
+  const float at = align == Align::Start ? 0 : align == Align::End ? 1 : kMiddle;
+  PlaceAt(box, axis, room, at, at, align == Align::Stretch, parent_size);
+}
+
+void PlaceAnchored(LayoutBox& box, int axis, float parent_size) {
+  PlaceAt(box, axis, {}, InReadingOrder(*box.anchor, axis), InReadingOrder(box.pivot.value_or(*box.anchor), axis), false,
+          parent_size);
+}
+
+void ArrangeInLine(const LayoutBox& box, const std::vector<LayoutBox*>& children, int axis, Span room) {
+  const auto count = static_cast<float>(children.size());
+  const auto own_length = [&](const LayoutBox& child) {
+    return GrowOf(child, axis) > 0 ? Linear{} : LengthIn(child, axis, room.Length(), false);
+  };
+  Linear spare = room.Length() - Units(box.gap[axis] * (count - 1));
+  float total_grow = 0;
+  for (const LayoutBox* child : children) {
+    spare = spare - own_length(*child) - Units(Both(child->margin, axis));
+    total_grow += GrowOf(*child, axis);
+  }
+
+  Linear at = room.from, gap = Units(box.gap[axis]);
+  switch (total_grow > 0 ? Justify::Start : box.justify) {
+    case Justify::Start:
+      break;
+    case Justify::Center:
+      at = at + spare * kMiddle;
+      break;
+    case Justify::End:
+      at = at + spare;
+      break;
+    case Justify::Between:
+      gap = gap + spare * (1 / std::max(count - 1, 1.0f));
+      break;
+    case Justify::Evenly:
+      at = at + spare * (1 / (count + 1));
+      gap = gap + spare * (1 / (count + 1));
+      break;
+  }
+  for (LayoutBox* child : children) {
+    const Linear from = at + Units(Before(child->margin, axis));
+    const Linear to = from + own_length(*child) + spare * (total_grow > 0 ? GrowOf(*child, axis) / total_grow : 0);
+    Occupy(*child, axis, {from, to}, box.nominal[axis]);
+    at = to + Units(After(child->margin, axis)) + gap;
+  }
+}
+
+void ArrangeInGrid(const LayoutBox& box, const std::vector<LayoutBox*>& children, int axis, Span room) {
+  const int count = static_cast<int>(children.size());
+  const Linear gap = Units(box.gap[axis]);
+  const Linear step = (room.Length() + gap) * (1.0f / static_cast<float>(Tracks(box, count, axis)));
+  for (int i = 0; i < count; ++i) {
+    const Linear from = room.from + step * static_cast<float>(axis == 0 ? i % box.columns : i / box.columns);
+    PlaceAligned(*children[i], axis, {from, from + step - gap}, box.align.value_or(Align::Stretch), box.nominal[axis]);
+  }
+}
+
+void ArrangeChildren(LayoutBox& box, int axis) {
+  for (LayoutBox* child : box.children) {
+    if (child->anchor) PlaceAnchored(*child, axis, box.nominal[axis]);
+  }
+  const std::vector<LayoutBox*> children = InFlow(box);
+  if (children.empty()) return;
+  const Span room = Inset({}, box.padding, axis);
+  if (IsMainAxis(box, axis)) return ArrangeInLine(box, children, axis, room);
+  if (box.flow == Flow::Grid) return ArrangeInGrid(box, children, axis, room);
+  const Align align = box.align.value_or(box.flow == Flow::Row ? Align::Center : Align::Stretch);
+  for (LayoutBox* child : children) PlaceAligned(*child, axis, room, align, box.nominal[axis]);
+}
+
+}  // namespace
+
+void ResolveLayout(LayoutBox& root) {
+  // Widths come first, since they decide how tall wrapped text is.
+  for (const int axis : {0, 1}) {
+    Measure(root, axis);
+    if (root.anchor) {
+      PlaceAnchored(root, axis, kReferenceScreen[axis]);
+    } else {
+      PlaceAligned(root, axis, {}, Align::Stretch, kReferenceScreen[axis]);
+    }
+  }
+}
+
+}  // namespace tavu::gui

@@ -1,0 +1,120 @@
+#include "engine/gui/library.h"
+
+#include <filesystem>
+
+#include "engine/assets/xml_file.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+
+namespace tavu::gui {
+namespace {
+
+template <class Map>
+const typename Map::mapped_type* Lookup(const Map& map, const std::string& key) {
+  const auto found = map.find(key);
+  return found == map.end() ? nullptr : &found->second;
+}
+
+[[noreturn]] void FailAsDuplicate(const Source& source, std::string_view name, const Source& first) {
+  source.Fail(fmt::format("'{}' is already defined at {}", name, first.file->Where(first.element)));
+}
+
+void Define(std::unordered_map<std::string, Source>& map, const std::string& name, const Source& source) {
+  const auto [entry, added] = map.emplace(name, source);
+  if (!added) FailAsDuplicate(source, name, entry->second);
+}
+
+std::string NameOf(const Source& source) {
+  std::string name = source.Attribute("name");
+  if (name.empty()) source.Fail(fmt::format("<{}> needs a name", source.element.name()));
+  return name;
+}
+
+}  // namespace
+
+Library& Library::Get() {
+  static Library library;
+  return library;
+}
+
+Library::Library() {
+  for (const std::string& path : Assets::List("ui/*.xml")) {
+    Guarded("reading the interface's content", [&] { Add(Assets::Read(path, path).value()); });
+  }
+  for (const std::string& path : Assets::List("art/sprites/*")) {
+    const std::filesystem::path file = path;
+    AddSprite({.name = file.stem(), .sheet = file.parent_path().filename(), .picture_path = path});
+  }
+}
+
+Library::~Library() = default;
+
+Source Library::Parse(AssetFile file) {
+  const XmlFile& parsed = *files_.emplace_back(std::make_unique<XmlFile>(std::move(file)));
+  return {&parsed, parsed.Root()};
+}
+
+void Library::Add(AssetFile file) {
+  const Source root = Parse(std::move(file));
+  if (root.element.name() != std::string_view("Library")) return AddDefinition(root.file->File().name, root, true);
+  for (const pugi::xml_node entry : ChildElements(root.element)) AddEntry({root.file, entry}, "");
+}
+
+const Source* Library::FindDefinition(const std::string& name) const { return Lookup(definitions_, name); }
+
+const Library::Template* Library::FindTemplate(std::string_view name) const { return Lookup(templates_, ToLower(name)); }
+
+const Source* Library::FindStyle(const std::string& tag, const std::string& name) const {
+  return Lookup(styles_, tag + "." + name);
+}
+
+const SpriteRecipe* Library::FindSprite(std::string_view name) const { return Lookup(sprites_, ToLower(name)); }
+
+const std::string* Library::FindColor(const std::string& name) const { return Lookup(colors_, name); }
+
+void Library::AddEntry(const Source& entry, const std::string& sheet) {
+  const std::string_view tag = entry.element.name();
+  if (tag == "Piece" || tag == "Template") {
+    AddDefinition(NameOf(entry), entry, tag == "Template");
+  } else if (tag == "Style") {
+    Define(styles_, entry.Attribute("for") + "." + entry.Attribute("name"), entry);
+  } else if (tag == "Sprite") {
+    AddSprite({NameOf(entry), sheet, entry});
+  } else if (tag == "Icons") {
+    AddIcons(entry, sheet);
+  } else if (tag == "Sheet") {
+    for (const pugi::xml_node child : ChildElements(entry.element)) AddEntry({entry.file, child}, NameOf(entry));
+  } else if (tag == "Colors") {
+    for (const pugi::xml_attribute color : entry.element.attributes()) colors_[color.name()] = color.value();
+  } else {
+    entry.Fail(fmt::format("<{}> has no place in a library", tag));
+  }
+}
+
+void Library::AddDefinition(const std::string& name, const Source& source, bool is_template) {
+  Define(definitions_, name, source);
+  if (!is_template) return;
+  const auto [entry, added] = templates_.emplace(ToLower(name), Template{name, source});
+  if (!added) FailAsDuplicate(source, name, entry->second.source);
+  template_names_.push_back(name);
+}
+
+void Library::AddSprite(SpriteRecipe recipe) {
+  const auto [entry, added] = sprites_.emplace(ToLower(recipe.name), recipe);
+  if (added) {
+    sprite_order_.push_back(&entry->second);
+  } else if (!recipe.picture_path.empty()) {
+    // Real art takes the place of a declared sprite, whose border still holds.
+    entry->second.picture_path = recipe.picture_path;
+  } else if (entry->second.source.file) {
+    FailAsDuplicate(recipe.source, recipe.name, entry->second.source);
+  }
+}
+
+void Library::AddIcons(const Source& list, const std::string& sheet) {
+  const auto words = SplitAny(list.element.text().get(), kWhitespace, EmptyPieces::Drop);
+  if (words.size() % 2 != 0) list.Fail("<Icons> holds pairs of a name and a glyph");
+  for (std::size_t i = 0; i < words.size(); i += 2) AddSprite({words[i], sheet, list, words[i + 1]});
+}
+
+}  // namespace tavu::gui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/gui/markup.h"
+
+namespace tavu::gui {
+
+/// How a sprite is made: from a declaration, from a glyph of an `<Icons>` list, or from a picture file alone.
+struct SpriteRecipe {
+  std::string name;
+  std::string sheet;
+  Source source;
+  std::string glyph;
+  std::string picture_path;
+};
+
+/// All that the files under content/ui define, indexed by name. Templates and sprites are built elsewhere, on demand.
+class Library {
+ public:
+  struct Template {
+    std::string name;
+    Source source;
+  };
+
+  /// Reads the content on first use; a faulty file is logged and the others still count.
+  static Library& Get();
+
+  Library();
+  ~Library();
+
+  /// Keeps the file in memory and gives its root element.
+  Source Parse(AssetFile file);
+  /// Takes in a `<Library>`, or a lone element as the template named after its file.
+  void Add(AssetFile file);
+
+  /// A piece or a template, by exact name.
+  const Source* FindDefinition(const std::string& name) const;
+  const Template* FindTemplate(std::string_view name) const;
+  const std::vector<std::string>& TemplateNames() const { return template_names_; }
+  /// An empty tag asks for the style of any element, an empty name for the tag's default.
+  const Source* FindStyle(const std::string& tag, const std::string& name) const;
+  const SpriteRecipe* FindSprite(std::string_view name) const;
+  const std::vector<const SpriteRecipe*>& Sprites() const { return sprite_order_; }
+  /// The colour's text, or null.
+  const std::string* FindColor(const std::string& name) const;
+
+ private:
+  void AddEntry(const Source& entry, const std::string& sheet);
+  void AddDefinition(const std::string& name, const Source& source, bool is_template);
+  void AddSprite(SpriteRecipe recipe);
+  void AddIcons(const Source& list, const std::string& sheet);
+
+  std::vector<std::unique_ptr<XmlFile>> files_;
+  std::unordered_map<std::string, Source> definitions_;
+  std::unordered_map<std::string, Template> templates_;
+  std::vector<std::string> template_names_;
+  std::unordered_map<std::string, Source> styles_;
+  std::unordered_map<std::string, SpriteRecipe> sprites_;
+  std::vector<const SpriteRecipe*> sprite_order_;
+  std::unordered_map<std::string, std::string> colors_;
+};
+
+}  // namespace tavu::gui
