@@ -159,8 +159,8 @@ void PlaceAligned(LayoutBox& box, int axis, Span room, Align align, float parent
 }
 
 void PlaceAnchored(LayoutBox& box, int axis, float parent_size) {
-  PlaceAt(box, axis, {}, InReadingOrder(*box.anchor, axis), InReadingOrder(box.pivot.value_or(*box.anchor), axis), false,
-          parent_size);
+  PlaceAt(box, axis, {}, InReadingOrder(*box.anchor, axis), InReadingOrder(box.pivot.value_or(*box.anchor), axis),
+          false, parent_size);
 }
 
 void ArrangeInLine(const LayoutBox& box, const std::vector<LayoutBox*>& children, int axis, Span room) {

@@ -62,7 +62,9 @@ void Library::Add(AssetFile file) {
 
 const Source* Library::FindDefinition(const std::string& name) const { return Lookup(definitions_, name); }
 
-const Library::Template* Library::FindTemplate(std::string_view name) const { return Lookup(templates_, ToLower(name)); }
+const Library::Template* Library::FindTemplate(std::string_view name) const {
+  return Lookup(templates_, ToLower(name));
+}
 
 const Source* Library::FindStyle(const std::string& tag, const std::string& name) const {
   return Lookup(styles_, tag + "." + name);

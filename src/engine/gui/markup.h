@@ -37,7 +37,8 @@ struct Markup {
   void Set(std::string_view name, std::string value);
 };
 
-/// Replaces each `$name` and `${name}`; `$$` is a dollar sign. A name that `lookup` doesn't know is a fault of `source`.
+/// Replaces each `$name` and `${name}`; `$$` is a dollar sign. A name that `lookup` doesn't know is a fault of
+/// `source`.
 std::string Substitute(std::string_view text, const Source& source,
                        const std::function<std::optional<std::string>(const std::string&)>& lookup);
 

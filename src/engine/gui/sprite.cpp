@@ -33,7 +33,8 @@ Settings SettingsOf(const SpriteRecipe& recipe, int depth = 0) {
     if (depth > kLongestChain) source.Fail("the sprite is made from itself");
     settings = SettingsOf(*model, depth + 1);
   }
-  for (const pugi::xml_attribute attribute : source.element.attributes()) settings[attribute.name()] = attribute.value();
+  for (const pugi::xml_attribute attribute : source.element.attributes())
+    settings[attribute.name()] = attribute.value();
   if (const std::string file = source.Attribute("file"); !file.empty()) {
     settings["file"] = (std::filesystem::path(source.file->File().path).parent_path() / file).lexically_normal();
   }
@@ -167,7 +168,8 @@ std::vector<std::string> SpriteNames() {
 
 Ref<Sprite> MakeSprite(Ref<Texture> texture) {
   if (!texture) return nullptr;
-  return MakeRef<Sprite>(Sprite{.name = texture->name, .texture = texture, .size = Vec2(texture->Width(), texture->Height())});
+  return MakeRef<Sprite>(
+      Sprite{.name = texture->name, .texture = texture, .size = Vec2(texture->Width(), texture->Height())});
 }
 
 }  // namespace tavu::gui

@@ -261,10 +261,11 @@ void Element::SetRemainingAttributes() {
   }
   const auto& components = object_.ComponentList();
   for (const auto& [name, text] : markup_.attributes) {
-    const auto owner = std::ranges::find_if(components.rbegin(), components.rend(), [&](const Ref<Component>& component) {
-      return component->ReflectedType().FindFieldLoosely(name) != nullptr;
-    });
-    if (owner == components.rend()) Fail(fmt::format("<{}> has no attribute '{}'", markup_.source.element.name(), name));
+    const auto owner = std::ranges::find_if(
+        components.rbegin(), components.rend(),
+        [&](const Ref<Component>& component) { return component->ReflectedType().FindFieldLoosely(name) != nullptr; });
+    if (owner == components.rend())
+      Fail(fmt::format("<{}> has no attribute '{}'", markup_.source.element.name(), name));
     SetField(**owner, name, text, markup_.source);
   }
 }

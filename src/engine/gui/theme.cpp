@@ -11,10 +11,9 @@ namespace tavu::gui {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kCommonColors[] = {
-    {"white", "#ffffff"},  {"black", "#000000"},  {"grey", "#808080"},   {"red", "#ff0000"},
-    {"green", "#008000"},  {"lime", "#00ff00"},   {"blue", "#0000ff"},   {"cyan", "#00ffff"},
-    {"yellow", "#ffff00"}, {"orange", "#ffa500"}, {"purple", "#800080"}, {"magenta", "#ff00ff"},
-    {"clear", "#00000000"}};
+    {"white", "#ffffff"},  {"black", "#000000"},   {"grey", "#808080"},   {"red", "#ff0000"},    {"green", "#008000"},
+    {"lime", "#00ff00"},   {"blue", "#0000ff"},    {"cyan", "#00ffff"},   {"yellow", "#ffff00"}, {"orange", "#ffa500"},
+    {"purple", "#800080"}, {"magenta", "#ff00ff"}, {"clear", "#00000000"}};
 
 }  // namespace
 

@@ -29,35 +29,6 @@ int ParseLayer(std::string_view text) {
   return layer;
 }
 
-void SetAttribute(SceneObject& object, std::string_view name, const std::string& text) {
-  if (name == "name") {
-    object.SetName(text);
-  } else if (name == "tag") {
-    object.SetTag(text);
-  } else if (name == "layer") {
-    object.SetLayerRecursively(ParseLayer(text));
-  } else if (name == "active") {
-    object.SetActive(Parse<bool>(text));
-  } else if (name == "position") {
-    object.GetTransform().SetLocalPosition(Parse<Vec3>(text));
-  } else if (name == "rotation") {
-    object.GetTransform().SetLocalRotation(Parse<Quat>(text));
-  } else if (name == "scale") {
-    object.GetTransform().SetLocalScale(Parse<Vec3>(text));
-  } else {
-    throw ReflectError("an object has no such attribute");
-  }
-}
-
-/// The nearest match: under the object itself, then under each object above it.
-Handle<SceneObject> FindNearby(SceneObject& from, std::string_view target) {
-  for (Handle<SceneObject> scope = &from; scope; scope = scope->Parent()) {
-    if (Handle<SceneObject> found = scope->FindChild(target)) return found;
-    if (Handle<SceneObject> found = scope->FindInTree(target)) return found;
-  }
-  return {};
-}
-
 Handle<SceneObject> FindLinkTarget(std::string_view target, SceneObject& owner) {
   if (target == ".") return &owner;
   if (target == "..") return owner.Parent();
@@ -103,7 +74,7 @@ class PrefabReader {
   void ReadContents(pugi::xml_node element, SceneObject& object, std::string_view used_attribute) {
     for (const pugi::xml_attribute attribute : element.attributes()) {
       try {
-        if (attribute.name() != used_attribute) SetAttribute(object, attribute.name(), attribute.value());
+        if (attribute.name() != used_attribute) SetObjectAttribute(object, attribute.name(), attribute.value());
       } catch (const ReflectError& error) {
         xml_.Fail(element, fmt::format("{}: {}", attribute.name(), error.what()));
       }
@@ -151,6 +122,34 @@ class PrefabReader {
 
 void ReadPrefabXml(const AssetFile& file, std::string_view root_element, SceneObject& root) {
   PrefabReader(file).Read(root_element, root);
+}
+
+void SetObjectAttribute(SceneObject& object, std::string_view name, const std::string& text) {
+  if (name == "name") {
+    object.SetName(text);
+  } else if (name == "tag") {
+    object.SetTag(text);
+  } else if (name == "layer") {
+    object.SetLayerRecursively(ParseLayer(text));
+  } else if (name == "active") {
+    object.SetActive(Parse<bool>(text));
+  } else if (name == "position") {
+    object.GetTransform().SetLocalPosition(Parse<Vec3>(text));
+  } else if (name == "rotation") {
+    object.GetTransform().SetLocalRotation(Parse<Quat>(text));
+  } else if (name == "scale") {
+    object.GetTransform().SetLocalScale(Parse<Vec3>(text));
+  } else {
+    throw ReflectError("an object has no such attribute");
+  }
+}
+
+Handle<SceneObject> FindNearby(SceneObject& from, std::string_view target) {
+  for (Handle<SceneObject> scope = &from; scope; scope = scope->Parent()) {
+    if (Handle<SceneObject> found = scope->FindChild(target)) return found;
+    if (Handle<SceneObject> found = scope->FindInTree(target)) return found;
+  }
+  return {};
 }
 
 void ResolveLink(ValueRef link, std::string_view target, SceneObject& owner) {
