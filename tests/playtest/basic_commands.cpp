@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/render/frame_renderer.h"
+#include "engine/scene/world.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/error_watch.h"
@@ -18,6 +19,12 @@ void Shot(Driver&, const Step& step) {
   SavePng(FrameRenderer::Offscreen().Capture(), file);
 }
 
+void WaitForObject(Driver& driver, const Step& step, bool present) {
+  const std::string& name = step.Word(0);
+  driver.WaitUntil([&] { return static_cast<bool>(World::Find(name)) == present; },
+                   name + (present ? " to appear" : " to go"), step.Number(1, Driver::kDefaultTimeout));
+}
+
 }  // namespace
 
 void AddBasicCommands(CommandTable& commands) {
@@ -27,6 +34,10 @@ void AddBasicCommands(CommandTable& commands) {
       "expect-error TEXT",
       [](Driver& driver, const Step& step) { driver.Errors().Announce(step.Rest(0), step.Line()); }, Nothing);
   commands.Add("wait SECONDS", [](Driver& driver, const Step& step) { driver.Wait(step.Number(0)); });
+  commands.Add("wait-object NAME [SECONDS]",
+               [](Driver& driver, const Step& step) { WaitForObject(driver, step, true); });
+  commands.Add("wait-object-gone NAME [SECONDS]",
+               [](Driver& driver, const Step& step) { WaitForObject(driver, step, false); });
   commands.Add("shot FILE", Shot);
   commands.Add("back", [](Driver& driver, const Step&) { driver.TypeKey(Key::Escape); });
   commands.Add("tap-at X Y [SECONDS]",

@@ -1,0 +1,51 @@
+#include "tests/playtest/playtest.h"
+
+#include "engine/core/log.h"
+#include "tests/playtest/error_watch.h"
+#include "tests/playtest/script.h"
+#include "tests/support/engine/expected_error.h"
+#include "tests/support/engine/temp_data_folder.h"
+
+namespace tavu::playtest {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Failure {
+  const char* script;
+  const char* report;
+};
+
+class FailingScript : public testing::TestWithParam<Failure> {};
+
+TEST_P(FailingScript, FailsAndSaysWhere) {
+  const TempDataFolder folder;
+  const files::Path script = folder.Path() / "a.play";
+  ASSERT_TRUE(files::Write(script, GetParam().script));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Play({.script = script}));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(GetParam().report));
+}
+
+INSTANTIATE_TEST_SUITE_P(Playtest, FailingScript,
+                         testing::Values(Failure{"# note\n\njump 3", "a.play:3: jump 3: no such command"},
+                                         Failure{"wait 1 2", "a.play:1: wait 1 2: usage: wait SECONDS"},
+                                         Failure{"scene Showcase\nwait soon", "a.play:2: wait soon: 'soon' is not"},
+                                         Failure{"scene Showcase\nwait-object Dragon 0.1", "in vain for Dragon"},
+                                         Failure{"expect-error out of  mana",
+                                                 "line 1 announced never came: out of  mana"}));
+
+TEST(Playtest, OnlyAnnouncedErrorsPass) {
+  const ExpectedError logged("out of");
+  ErrorWatch errors;
+  errors.Announce("mana", 1);
+  LogError("out of mana");
+  EXPECT_NO_THROW(errors.Check());
+  EXPECT_NO_THROW(errors.CheckAllCame());
+  LogError("out of gold");
+  EXPECT_THAT([&] { errors.Check(); }, ThrowsMessage<std::runtime_error>(HasSubstr("out of gold")));
+}
+
+}  // namespace
+}  // namespace tavu::playtest
