@@ -58,8 +58,8 @@ class WeaponTrail : public TrailRenderer {
   /// What is already there fades out.
   void Deactivate() { emitting = false; }
 
-  Vec3 base{0, 0, 0};
-  Vec3 tip{0, 1, 0};
+  Vec3 base{0, 0, 0.15f};
+  Vec3 tip{0, 0, 1};
 
  protected:
   std::pair<Vec3, Vec3> EdgesAt(const Sample& sample, Vec3 sideways) const override;
