@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,8 +51,6 @@ class HttpManager : public Component {
   float http_timeout = 20;
   /// Injects failures and damaged replies at random.
   bool testBadNetwork = false;
-  /// The language code that requests carry, once localisation has started.
-  std::optional<std::string> lang;
 
   /// Device time at which the last request started.
   DateTime last_alive_time;

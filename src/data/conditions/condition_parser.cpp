@@ -47,7 +47,7 @@ std::vector<condition> ParseExpression(std::string_view text) {
 }  // namespace
 
 const std::vector<condition>& getConditionsFromString(std::string_view text) {
-  static ParseCache dict_condition_parse(ParseExpression);
+  thread_local ParseCache dict_condition_parse(ParseExpression);
   return dict_condition_parse(text);
 }
 

@@ -17,8 +17,8 @@ constexpr int kLastComputedId = 3998;
 constexpr int kFirstItemId = 100'001;
 constexpr int kLastItemId = 1'199'998;
 
-bool Holds(const condition& comparison) {
-  const float left = comparison.left_str.empty() ? static_cast<float>(GetConditionValue(comparison.id))
+bool Holds(const condition& comparison, const std::function<int(int)>& value_of) {
+  const float left = comparison.left_str.empty() ? static_cast<float>(value_of(comparison.id))
                                                  : AutomationCommandHelper::getFloat(comparison.left_str);
   const std::string& compare = comparison.compare;
   if (compare == ">=") return left >= comparison.value;
@@ -41,10 +41,12 @@ int CountUnwornItems(int item_id) {
 
 }  // namespace
 
-bool CheckConditionString(std::string_view text) {
+bool CheckConditionString(std::string_view text) { return CheckConditionString(text, GetConditionValue); }
+
+bool CheckConditionString(std::string_view text, const std::function<int(int)>& value_of) {
   bool result = true;
   for (const condition& comparison : DataParserHelper::getConditionsFromString(text)) {
-    const bool holds = Holds(comparison);
+    const bool holds = Holds(comparison, value_of);
     result = comparison.left_operation == "|" ? result || holds : result && holds;
   }
   return result;

@@ -10,6 +10,8 @@ namespace tavu::DataGetHelper {
 
 /// Comparisons combine strictly from left to right. A text with none holds.
 bool CheckConditionString(std::string_view text);
+/// The same over somebody else's state.
+bool CheckConditionString(std::string_view text, const std::function<int(int id)>& value_of);
 /// The store events after which the expression may have another value.
 std::vector<std::string> getConditionNotifyStringList(std::string_view text);
 

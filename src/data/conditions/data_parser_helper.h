@@ -52,7 +52,8 @@ struct AttribData {
 };
 
 /// Reads the small languages of the configuration tables. Nothing here fails: a number that can't be read is 0 and a
-/// piece of the wrong shape is skipped. A result given by reference is cached for the whole run. Main thread only.
+/// piece of the wrong shape is skipped. A result given by reference is cached for the whole run. The functions for
+/// texts read the client's tables, and so are for the main thread only.
 namespace DataParserHelper {
 
 inline constexpr std::string_view no_breaking_space = "\u00A0";

@@ -122,34 +122,34 @@ std::string BonusText(int stat, const std::vector<std::string>& parts) {
 }  // namespace
 
 const std::vector<int>& getIntListFromString(std::string_view text) {
-  static ParseCache cache(ParseInts);
+  thread_local ParseCache cache(ParseInts);
   return cache(text);
 }
 
 const std::vector<float>& getFloatListFromString(std::string_view text) {
-  static ParseCache cache(ParseFloats);
+  thread_local ParseCache cache(ParseFloats);
   return cache(text);
 }
 
 std::vector<std::string> getStringListFromString(std::string_view text) { return Split(Without(text, "()"), ','); }
 
 float_range getRangeFromString(std::string_view text) {
-  static ParseCache cache(ParseRange);
+  thread_local ParseCache cache(ParseRange);
   return cache(text);
 }
 
 const std::vector<id_and_num>& getIdAndNumsFromString(std::string_view text) {
-  static ParseCache cache(ParseIdsAndNums);
+  thread_local ParseCache cache(ParseIdsAndNums);
   return cache(text);
 }
 
 const std::vector<id_and_float>& getIdAndFloatsFromString(std::string_view text) {
-  static ParseCache cache(ParseIdsAndFloats);
+  thread_local ParseCache cache(ParseIdsAndFloats);
   return cache(text);
 }
 
 const std::vector<AttribData>& GetAttribDataList(std::string_view text) {
-  static ParseCache cache(ParseBonuses);
+  thread_local ParseCache cache(ParseBonuses);
   return cache(text);
 }
 

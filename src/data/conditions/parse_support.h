@@ -10,7 +10,7 @@
 
 namespace tavu {
 
-/// Parses each distinct text once. Results keep their addresses.
+/// Parses each distinct text once. Results keep their addresses. Keep one a thread: the practice server parses too.
 template <class Result>
 class ParseCache {
  public:

@@ -100,7 +100,7 @@ void Roll(const roll_group& group, std::vector<id_and_num>& won) {
 }  // namespace
 
 std::vector<id_and_num> getIdAndNumsFromRollString(std::string_view text, RollResult result_type) {
-  static ParseCache cache(ParseGroups);
+  thread_local ParseCache cache(ParseGroups);
   std::vector<id_and_num> result;
   for (const roll_group& group : cache(text)) {
     if (result_type == RollResult::Rolled) {

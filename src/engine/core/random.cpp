@@ -8,7 +8,7 @@ namespace {
 
 // The standard fixes this generator's output but not the distributions', so the ranges below are mapped by hand.
 std::mt19937_64& Generator() {
-  static std::mt19937_64 generator(std::random_device{}());
+  thread_local std::mt19937_64 generator(std::random_device{}());
   return generator;
 }
 

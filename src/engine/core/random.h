@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 
-/// The one source of chance; a seed gives one sequence on every platform. Main thread only, and not for secrets.
+/// The one source of chance; a seed gives one sequence on every platform. Each thread has its own. Not for secrets.
 namespace tavu::Random {
 
 void Seed(std::uint64_t seed);

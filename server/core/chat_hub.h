@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "server/core/listener.h"
+
+namespace tavu {
+struct chat_common_info;
+struct chat_message_info;
+}  // namespace tavu
+
+namespace tavu::server {
+
+class Request;
+
+/// The chat socket's side of the server: who is in which room, and who hears what.
+class ChatHub {
+ public:
+  explicit ChatHub(Listener& listener) : listener_(listener) {}
+
+  /// Answers a malformed or refused message with a "reply".
+  void OnMessage(Request& request, Listener::SocketId socket, const std::string& text);
+  void OnClosed(Listener::SocketId socket) { members_.erase(socket); }
+  /// Pings everybody, and drops those who didn't answer the last one.
+  void OnHeartbeat();
+
+ private:
+  struct Member {
+    int character_id = 0;
+    int server_id = 0;
+    int room_id = 0;
+    bool owes_pong = false;
+  };
+
+  void Login(Request& request, Listener::SocketId socket, const chat_common_info& message);
+  void Say(Request& request, const Member& sender, chat_message_info& message);
+  void SendCommon(Listener::SocketId socket, std::string type, int target_id = 0, std::string target_desc = "");
+
+  Listener& listener_;
+  std::map<Listener::SocketId, Member> members_;
+};
+
+}  // namespace tavu::server

@@ -1,0 +1,96 @@
+#include "server/core/database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "engine/core/text.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kBusyMilliseconds = 2000;
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+  std::filesystem::create_directories(file.parent_path());
+  sqlite3* connection = nullptr;
+  const int status = sqlite3_open(file.c_str(), &connection);
+  connection_.reset(connection);
+  if (status != SQLITE_OK) throw std::runtime_error("Cannot open " + file.string() + ": " + sqlite3_errstr(status));
+  // It holds password hashes.
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  sqlite3_busy_timeout(connection, kBusyMilliseconds);
+  Query("PRAGMA journal_mode = WAL");
+  Query("PRAGMA synchronous = NORMAL");
+  Query("CREATE TABLE IF NOT EXISTS records (type TEXT, owner INTEGER, json TEXT NOT NULL, PRIMARY KEY (type, owner))");
+  Query("CREATE TABLE IF NOT EXISTS sequences (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+}
+
+void Database::InTransaction(const std::function<void()>& work) {
+  Query("BEGIN IMMEDIATE");
+  try {
+    work();
+    Query("COMMIT");
+  } catch (...) {
+    if (!sqlite3_get_autocommit(connection_.get())) Query("ROLLBACK");
+    throw;
+  }
+}
+
+std::optional<std::string> Database::Load(std::string_view type, int owner) {
+  std::vector<std::string> found = Query("SELECT json FROM records WHERE type = ? AND owner = ?", {type, owner});
+  return found.empty() ? std::nullopt : std::optional(std::move(found.front()));
+}
+
+void Database::Save(std::string_view type, int owner, std::string_view rows) {
+  Query("REPLACE INTO records VALUES (?, ?, ?)", {type, owner, rows});
+}
+
+std::vector<int> Database::Owners(std::string_view type) {
+  std::vector<int> owners;
+  for (const std::string& owner : Query("SELECT owner FROM records WHERE type = ? ORDER BY owner", {type})) {
+    owners.push_back(ParseInt(owner));
+  }
+  return owners;
+}
+
+void Database::Erase(std::string_view type, int owner) {
+  Query("DELETE FROM records WHERE type = ? AND owner = ?", {type, owner});
+}
+
+int Database::NextInSequence(std::string_view name) {
+  return ParseInt(
+      Query("INSERT INTO sequences VALUES (?, 1) ON CONFLICT DO UPDATE SET value = value + 1 RETURNING value", {name})
+          .at(0));
+}
+
+std::vector<std::string> Database::Query(const char* sql,
+                                         std::initializer_list<std::variant<int, std::string_view>> values) {
+  const auto fail = [&] { throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(connection_.get())); };
+
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr) != SQLITE_OK) fail();
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+
+  int index = 0;
+  for (const auto& value : values) {
+    if (const auto* text = std::get_if<std::string_view>(&value)) {
+      sqlite3_bind_text(statement, ++index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+    } else {
+      sqlite3_bind_int(statement, ++index, std::get<int>(value));
+    }
+  }
+
+  std::vector<std::string> results;
+  for (int status; (status = sqlite3_step(statement)) != SQLITE_DONE;) {
+    if (status != SQLITE_ROW) fail();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    results.emplace_back(text ? text : "");
+  }
+  return results;
+}
+
+}  // namespace tavu::server

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace tavu::server {
+
+/// The server's saved state: for each record type and owner, the JSON text of the owner's rows. Failures throw.
+class Database {
+ public:
+  explicit Database(const std::filesystem::path& file);
+
+  /// Keeps all that `work` does, or none of it if it throws.
+  void InTransaction(const std::function<void()>& work);
+
+  std::optional<std::string> Load(std::string_view type, int owner);
+  void Save(std::string_view type, int owner, std::string_view rows);
+  /// Those who have rows of the type, ascending.
+  std::vector<int> Owners(std::string_view type);
+  /// Forgets an owner's rows of one type.
+  void Erase(std::string_view type, int owner);
+
+  /// 1, then 2, and so on, for each name.
+  int NextInSequence(std::string_view name);
+
+ private:
+  /// The first column of each result row.
+  std::vector<std::string> Query(const char* sql, std::initializer_list<std::variant<int, std::string_view>> values = {});
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+}  // namespace tavu::server

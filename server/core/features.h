@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "data/wire/operation_table.h"
+#include "server/core/request.h"
+
+namespace tavu::server {
+
+/// What the game's features add to the server: their operations and hooks. See docs/practice-server.md.
+class Features {
+ public:
+  using PlayerHook = std::function<void(Request&, Player)>;
+
+  /// Serves an operation for an entered character. `handler` takes the request and then the operation's arguments, as
+  /// `int`, `float` or `const std::string&`. Throws if they aren't those of the operation table.
+  template <class Handler>
+  void On(std::string_view operation, Handler handler) {
+    AddTyped(operation, true, std::function(std::move(handler)));
+  }
+  /// The same for an operation that is sent before a character is entered. It checks its own credentials.
+  template <class Handler>
+  void OnPublic(std::string_view operation, Handler handler) {
+    AddTyped(operation, false, std::function(std::move(handler)));
+  }
+
+  // Hooks run in the order of registration.
+
+  /// Adds a new character's starting records.
+  std::vector<PlayerHook> on_new_character;
+  /// Before a character's first request of a game day, its first ever included. The daily counters are reset by then.
+  std::vector<PlayerHook> on_new_day;
+  /// During `EnterCharacter`: brings records up to date, and sends shared ones such as the guild's.
+  std::vector<PlayerHook> on_enter;
+  /// After each of a character's operations that succeeds.
+  std::vector<PlayerHook> after_operation;
+  /// Completes a new item row, for instance by rolling its attributes.
+  std::vector<std::function<void(Request&, Player, item_info&)>> on_new_item;
+
+  /// For `Player::Amount` and `Meets`: the condition ids that are computed, not stored.
+  std::map<int, std::function<int(Request&, Player)>> values;
+  /// For `Player::Give` and `Pay` (as a negative `num`): the ids that are neither an item nor a stored field.
+  std::map<int, std::function<void(Request&, Player, int num, std::string_view source)>> adjusters;
+
+  /// Checks a request against the operation table and runs its handler. Throws `Refusal`.
+  void Serve(Request& request, std::string_view operation, const RequestParameters& fields) const;
+  /// Starts the player's game day if it has turned.
+  void CheckNewDay(Request& request, Player player) const;
+
+ private:
+  using ArgumentType = Operation::ArgumentType;
+  using Values = std::vector<std::string>;
+  struct Route {
+    bool needs_character;
+    std::function<void(Request&, const Values&)> run;
+  };
+
+  template <class T>
+  static constexpr ArgumentType kTypeOf = std::is_same_v<T, int>     ? ArgumentType::Int
+                                          : std::is_same_v<T, float> ? ArgumentType::Float
+                                                                     : ArgumentType::Text;
+  static int Read(std::type_identity<int>, const std::string& value);
+  static float Read(std::type_identity<float>, const std::string& value);
+  static const std::string& Read(std::type_identity<std::string>, const std::string& value) { return value; }
+
+  template <class... Args>
+  void AddTyped(std::string_view operation, bool needs_character, std::function<void(Request&, Args...)> handler) {
+    const auto run = [handler]<std::size_t... I>(std::index_sequence<I...>, Request& request, const Values& values) {
+      handler(request, Read(std::type_identity<std::decay_t<Args>>(), values[I])...);
+    };
+    Add(operation, {kTypeOf<Args>...}, {needs_character, std::bind_front(run, std::index_sequence_for<Args...>())});
+  }
+  void Add(std::string_view operation, const std::vector<ArgumentType>& types, Route route);
+
+  std::map<std::string, Route, std::less<>> routes_;
+};
+
+}  // namespace tavu::server

@@ -1,0 +1,43 @@
+#include "server/core/file_routes.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/assets/packages.h"
+#include "engine/core/text.h"
+#include "engine/device/codecs.h"
+#include "engine/device/files.h"
+
+namespace tavu::server {
+namespace {
+
+PackageManifest ManifestOf(const files::Path& folder) {
+  PackageManifest manifest;
+  std::error_code no_folder;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, no_folder)) {
+    if (const std::optional<std::string> bytes = files::Read(entry.path())) {
+      manifest.packages.push_back({entry.path().filename(), codecs::Md5Hex(*bytes), std::ssize(*bytes), {}});
+    }
+  }
+  std::ranges::sort(manifest.packages, {}, &PackageManifest::Entry::name);
+  return manifest;
+}
+
+}  // namespace
+
+HttpAnswer ServePackage(const files::Path& folder, const std::string& path) {
+  const std::vector<std::string> steps = Split(path, '/', EmptyPieces::Drop);
+  if (steps.size() != 4 || steps[0] != "AssetBundle" || steps[2] != PackageLoader::kPlatformFolder) return {kNotFound};
+  const std::optional<files::Path> file = files::SafeJoin(folder, steps.back());
+  if (std::optional<std::string> bytes = file ? files::Read(*file) : std::nullopt) return {.body = std::move(*bytes)};
+  if (steps.back() == PackageLoader::kPlatformFolder) return {.body = ManifestOf(folder).ToPackage()};
+  return {kNotFound};
+}
+
+HttpAnswer FileBugReport(const files::Path& folder, const RequestParameters& form) {
+  const std::string name = fmt::format("character_{}.txt", ParseInt(ValueOr(form, "character_id")));
+  return {.status = files::Write(files::UnusedName(folder / name), ValueOr(form, "bug_desc")) ? 200 : 500};
+}
+
+}  // namespace tavu::server

@@ -1,0 +1,180 @@
+#include "server/core/listener.h"
+
+#include <deque>
+#include <map>
+#include <thread>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "engine/core/log.h"
+#include "engine/device/url.h"
+
+namespace tavu::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+namespace websocket = boost::beast::websocket;
+using asio::ip::tcp;
+using boost::system::error_code;
+
+constexpr std::size_t kMessageLimit = 8 << 20;
+constexpr std::chrono::seconds kHeartbeat{30};
+
+/// One connection: a single HTTP exchange, or a WebSocket. Its pending operation keeps it alive.
+struct Peer {
+  explicit Peer(tcp::socket socket) : stream(std::move(socket)) {}
+
+  websocket::stream<tcp::socket, false> stream;
+  boost::beast::flat_buffer buffer;
+  http::request_parser<http::string_body> request;
+  http::response<http::string_body> response;
+  std::deque<std::string> outbox;
+};
+using PeerPtr = std::shared_ptr<Peer>;
+
+}  // namespace
+
+class Listener::Loop {
+ public:
+  explicit Loop(int port) : acceptor_(io_, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)}) {}
+
+  ~Loop() {
+    io_.stop();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  int Port() const { return port_; }
+
+  void Start(Handlers handlers) {
+    handlers_ = std::move(handlers);
+    if (handlers_.on_start) asio::post(io_, handlers_.on_start);
+    Accept();
+    Beat();
+    thread_ = std::thread([this] {
+      // A handler's exception costs its own connection, never the server.
+      while (!Guarded("Practice server", [this] { io_.run(); })) {
+      }
+    });
+  }
+
+  void WithSocket(SocketId id, std::function<void(const PeerPtr&)> action) {
+    asio::post(io_, [this, id, action = std::move(action)] {
+      if (const auto found = sockets_.find(id); found != sockets_.end()) action(found->second);
+    });
+  }
+
+  static void WriteNext(const PeerPtr& peer) {
+    peer->stream.async_write(asio::buffer(peer->outbox.front()), [peer](error_code error, std::size_t) {
+      peer->outbox.pop_front();
+      if (!error && !peer->outbox.empty()) WriteNext(peer);
+    });
+  }
+
+ private:
+  void Accept() {
+    acceptor_.async_accept([this](error_code error, tcp::socket socket) {
+      Accept();
+      if (error) return;
+      socket.set_option(tcp::no_delay(true), error);
+      ReadRequest(std::make_shared<Peer>(std::move(socket)));
+    });
+  }
+
+  void Beat() {
+    heartbeat_.expires_after(kHeartbeat);
+    heartbeat_.async_wait([this](error_code) {
+      Beat();
+      if (handlers_.on_heartbeat) handlers_.on_heartbeat();
+    });
+  }
+
+  void ReadRequest(const PeerPtr& peer) {
+    peer->request.body_limit(kMessageLimit);
+    http::async_read(peer->stream.next_layer(), peer->buffer, peer->request, [this, peer](error_code error, size_t) {
+      if (error) return Answer(peer, {400, error.message()});
+      auto& request = peer->request.get();
+      if (websocket::is_upgrade(request)) return Upgrade(peer);
+      const std::string target(request.target());
+      Answer(peer, handlers_.on_http({.is_post = request.method() == http::verb::post,
+                                      .path = PercentDecode(target.substr(0, target.find('?'))),
+                                      .body = std::move(request.body())}));
+    });
+  }
+
+  static void Answer(const PeerPtr& peer, HttpAnswer answer) {
+    if (answer.status == HttpAnswer::kHangUp) return;
+    peer->response.result(answer.status);
+    peer->response.keep_alive(false);
+    peer->response.body() = std::move(answer.body);
+    peer->response.prepare_payload();
+    http::async_write(peer->stream.next_layer(), peer->response, [peer](error_code, std::size_t) {});
+  }
+
+  void Upgrade(const PeerPtr& peer) {
+    peer->buffer.clear();
+    peer->stream.read_message_max(kMessageLimit);
+    peer->stream.async_accept(peer->request.get(), [this, peer](error_code error) {
+      if (error) return;
+      sockets_[++last_socket_] = peer;
+      ReadMessage(last_socket_, peer);
+    });
+  }
+
+  void ReadMessage(SocketId id, const PeerPtr& peer) {
+    peer->stream.async_read(peer->buffer, [this, id, peer](error_code error, std::size_t) {
+      if (error) {
+        sockets_.erase(id);
+        if (handlers_.on_closed) handlers_.on_closed(id);
+        return;
+      }
+      const std::string text = boost::beast::buffers_to_string(peer->buffer.data());
+      peer->buffer.clear();
+      ReadMessage(id, peer);
+      handlers_.on_message(id, text);
+    });
+  }
+
+  asio::io_context io_;
+  tcp::acceptor acceptor_;
+  const int port_ = acceptor_.local_endpoint().port();
+  asio::steady_timer heartbeat_{io_};
+  Handlers handlers_;
+  std::map<SocketId, PeerPtr> sockets_;
+  SocketId last_socket_ = 0;
+  std::thread thread_;
+};
+
+Listener::Listener(int port) : loop_(std::make_unique<Loop>(port)) {}
+Listener::~Listener() = default;
+
+int Listener::Port() const {
+  return loop_->Port();
+}
+
+void Listener::Start(Handlers handlers) {
+  loop_->Start(std::move(handlers));
+}
+
+void Listener::Send(SocketId socket, std::string text) {
+  loop_->WithSocket(socket, [text = std::move(text)](const PeerPtr& peer) {
+    peer->outbox.push_back(text);
+    if (peer->outbox.size() == 1) Loop::WriteNext(peer);
+  });
+}
+
+void Listener::Drop(SocketId socket) {
+  loop_->WithSocket(socket, [](const PeerPtr& peer) {
+    error_code ignored;
+    peer->stream.next_layer().close(ignored);
+  });
+}
+
+}  // namespace tavu::server

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tavu::server {
+
+struct HttpCall {
+  bool is_post = false;
+  /// Percent-decoded, from its leading '/', without the query.
+  std::string path;
+  std::string body;
+};
+
+struct HttpAnswer {
+  /// In place of a status: closes the connection without answering.
+  static constexpr int kHangUp = 0;
+
+  int status = 200;
+  std::string body;
+};
+
+/// Serves HTTP and WebSocket on one loopback port. Everything, the handlers included, runs on its one thread.
+class Listener {
+ public:
+  using SocketId = int;
+  struct Handlers {
+    std::function<void()> on_start;
+    std::function<HttpAnswer(const HttpCall&)> on_http;
+    std::function<void(SocketId, const std::string& text)> on_message;
+    std::function<void(SocketId)> on_closed;
+    /// Every half minute.
+    std::function<void()> on_heartbeat;
+  };
+
+  /// Takes the port (0 for any free one), or throws. Connections wait until `Start`.
+  explicit Listener(int port);
+  /// Drops every connection.
+  ~Listener();
+
+  int Port() const;
+  void Start(Handlers handlers);
+
+  /// These may be called on any thread, and ignore a socket that has gone.
+  void Send(SocketId socket, std::string text);
+  void Drop(SocketId socket);
+
+ private:
+  class Loop;
+  std::unique_ptr<Loop> loop_;
+};
+
+}  // namespace tavu::server

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/records/containers.h"
+#include "data/records/records.h"
+#include "server/core/refusal.h"
+
+namespace tavu::server {
+
+class Request;
+
+/// One character's records during a request, as the client's own record types. Edit them in place: every list of the
+/// requester's that has changed goes back whole with the reply.
+class Player {
+ public:
+  Player(Request& request, int id) : request_(&request), id_(id) {}
+
+  int Id() const { return id_; }
+  bool Exists() const { return !Rows<character_info>().empty(); }
+  /// Refuses the request if there is no such character.
+  character_info& Info() const;
+
+  /// The character's one record of that type, made with its defaults on first use.
+  template <class T>
+  T& One() const {
+    const Ref<T> row = Rows<T>().First();
+    return row ? *row : Add<T>();
+  }
+  template <class T>
+  RecordList<T> Rows() const {
+    return RecordList<T>(Rows(T::StaticType()));
+  }
+  /// A new row whose key field names this character and whose `id`, if that is another field, is fresh.
+  template <class T>
+  T& Add() const {
+    return static_cast<T&>(Add(T::StaticType()));
+  }
+  /// `me.FindOrAdd(&skill_info::skill_id, 7)`.
+  template <class T>
+  T& FindOrAdd(int T::* field, int value) const {
+    if (const Ref<T> row = Rows<T>().Find(field, value)) return *row;
+    T& added = Add<T>();
+    added.*field = value;
+    return added;
+  }
+  AnyRecordList Rows(const TypeInfo& type) const;
+  Record& Add(const TypeInfo& type) const;
+
+  // An `id` is a currency, a counter or any other condition id, or an item.
+
+  /// Items count unless they are worn.
+  int Amount(int id) const;
+  /// Evaluates a condition expression such as "(level>=5)&(gold>=100)".
+  bool Meets(std::string_view conditions) const;
+
+  /// Takes the price, or refuses the request.
+  void Pay(int id, int num) const;
+  /// "(gold,100)&(390001,2)"
+  void Pay(std::string_view costs, int times = 1) const;
+
+  /// `source` is the short key of an income source, such as "shop_buy". With one, the reward is listed in the reply's
+  /// temporary bag, for the client to show. Experience raises the level; equipment gets a row for each piece.
+  void Give(int id, int num, std::string_view source = "") const;
+  void Give(std::string_view rewards, std::string_view source = "", int times = 1) const;
+  /// Rolls a loot string such as "(20001*(1~3)@1),[1=0.2]".
+  void GiveRolled(std::string_view loot, std::string_view source = "") const;
+
+  void SetLevel(int level) const;
+
+ private:
+  int* Counter(int id) const;
+  void GiveItem(int id, int num, std::string_view source) const;
+  item_info& AddItem(const item_config& config) const;
+  void SpendExperience() const;
+  /// Null where there is nobody to tell.
+  temp_bag_info* Announce(int id, int num, std::string_view source) const;
+
+  Request* request_;
+  int id_;
+};
+
+}  // namespace tavu::server

@@ -1,0 +1,98 @@
+#include "server/core/request.h"
+
+#include <fmt/format.h>
+
+#include "data/data_storage.h"
+#include "engine/core/reflect.h"
+#include "engine/core/time.h"
+#include "server/core/secrets.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kDayStartHour = 5;
+
+/// A character's session. Tokens are never saved, so no other reply can carry one by mistake.
+struct character_session : Record {
+  TAVU_REFLECTED(character_session);
+  std::string token_digest;
+};
+TAVU_REFLECT(character_session, void, token_digest);
+
+bool ClientHasSlot(std::string_view prefix, const TypeInfo& type, std::string_view suffix = "") {
+  return DataStorage::Instance().FindSlot(fmt::format("{}{}{}", prefix, type.Name(), suffix)) != nullptr;
+}
+
+}  // namespace
+
+Request::Request(const Features& features, const ContentTables& content, Database& database)
+    : now(Time::LocalNow()), features(features), content(content), tables(content.rows), store(database) {}
+
+Player Request::Me() {
+  return Character(Require(character_id_, "Enter a character first.", ErrorCode::BadToken));
+}
+
+std::vector<int> Request::CharacterIds() {
+  return store.Owners(character_info::StaticType(), ListKey::Scope::Character);
+}
+
+void Request::Authenticate(int character_id, std::string access_token) {
+  const Player claimed = Character(character_id);
+  const Ref<character_session> session = claimed.Rows<character_session>().First();
+  Require(session && claimed.Exists() && SameSecret(session->token_digest, TokenDigest(access_token)), kSessionEnded,
+          ErrorCode::BadToken);
+  character_id_ = character_id;
+  access_token_ = std::move(access_token);
+}
+
+void Request::StartSession(int character_id) {
+  character_id_ = character_id;
+  access_token_ = NewToken();
+  Me().One<character_session>().token_digest = TokenDigest(access_token_);
+}
+
+void Request::SendMine(const TypeInfo& type) {
+  resent_.push_back(&type);
+}
+
+void Request::SendProfile(int character_id) {
+  for (const StoreSlot& slot : DataStorage::Instance().Slots()) {
+    const std::string_view key = DataStorage::KeyForStorage(slot.RecordName());
+    if (!slot.Name().starts_with("dict_") || (key != "id" && key != "character_id")) continue;
+    const AnyRecordList rows = Character(character_id).Rows(slot.RowType());
+    if (!rows.empty()) reply.SendOthers(slot.RowType(), rows);
+  }
+}
+
+void Request::AddMine(Reply& to, const TypeInfo& type) {
+  const AnyRecordList rows = Me().Rows(type);
+  if (&type == &character_info::StaticType()) {
+    const auto info = MakeRef<character_info>(Me().Info());
+    info->access_token = access_token_;
+    to.Send(info);
+  } else if (ClientHasSlot("my_", type, "_arr")) {
+    to.SendAll(type, rows);
+  } else if (ClientHasSlot("my_", type) && !rows.empty()) {
+    rows.Count() == 1 ? to.Send(rows.RowAt(0)) : to.SendAll(type, rows);
+  }
+}
+
+std::string Request::Finish() {
+  std::vector<const TypeInfo*> mine = resent_;
+  for (const ListKey& key : store.Save()) {
+    if (key.scope == ListKey::Scope::Character && key.owner == character_id_) mine.push_back(key.type);
+  }
+  std::ranges::stable_partition(mine, [](const TypeInfo* type) { return type == &character_info::StaticType(); });
+
+  Reply whole;
+  for (const TypeInfo* type : mine) AddMine(whole, *type);
+  whole.Append(reply);
+  if (!obtained.empty()) whole.SendAll(obtained);
+  return whole.ToJson();
+}
+
+DateTime GameDay(DateTime time) {
+  return time.AddHours(-kDayStartHour).Date();
+}
+
+}  // namespace tavu::server

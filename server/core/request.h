@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/date_time.h"
+#include "server/core/content_tables.h"
+#include "server/core/player.h"
+#include "server/core/reply.h"
+#include "server/core/store.h"
+
+namespace tavu::server {
+
+class Features;
+
+/// One request's view of the server, inside its transaction.
+class Request {
+ public:
+  Request(const Features& features, const ContentTables& content, Database& database);
+
+  /// The character that sent the request.
+  Player Me();
+  /// Any character. Changes to another one are saved but not sent.
+  Player Character(int id) { return {*this, id}; }
+  /// Those that existed when the request began, ascending.
+  std::vector<int> CharacterIds();
+  /// 0 for an operation that needs no character.
+  int CharacterId() const { return character_id_; }
+
+  /// Checks an access token, or refuses; the request is then that character's.
+  void Authenticate(int character_id, std::string access_token);
+  /// Makes the request that character's under a new access token, which ends its earlier session.
+  void StartSession(int character_id);
+
+  /// Sends the requester's records of that type even if they don't change.
+  template <class T>
+  void SendMine() {
+    SendMine(T::StaticType());
+  }
+  void SendMine(const TypeInfo& type);
+  /// Sends, under "dict_", all that the client keeps about other characters: what a profile or a rival is built from.
+  void SendProfile(int character_id);
+
+  /// Saves the changes and gives the reply's text: the character record first, on which the client's binding of the
+  /// others depends, and the temporary bag last.
+  std::string Finish();
+
+  /// The server's time, the same throughout the request.
+  const DateTime now;
+  const Features& features;
+  const ContentTables& content;
+  const PrototypeStorage& tables;
+  Store store;
+  /// For records other than the requester's own changes.
+  Reply reply;
+  /// What `Player::Give` has announced.
+  RecordList<temp_bag_info> obtained;
+
+ private:
+  void AddMine(Reply& to, const TypeInfo& type);
+
+  int character_id_ = 0;
+  std::string access_token_;
+  std::vector<const TypeInfo*> resent_;
+};
+
+/// The date of the game day, which begins at 05:00.
+DateTime GameDay(DateTime time);
+
+}  // namespace tavu::server

@@ -1,0 +1,54 @@
+#include "server/core/secrets.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/core/text.h"
+#include "engine/device/codecs.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kIterations = 100'000;
+constexpr int kTokenBytes = 16;
+constexpr int kHashBytes = 32;
+
+std::string Hash(std::string_view password, const std::string& salt, int iterations) {
+  std::string digest(kHashBytes, '\0');
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                        reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), iterations,
+                        EVP_sha256(), kHashBytes, reinterpret_cast<unsigned char*>(digest.data())) != 1) {
+    throw std::runtime_error("Cannot hash a password");
+  }
+  return fmt::format("{}${}${}", iterations, salt, codecs::Hex(digest));
+}
+
+}  // namespace
+
+std::string NewToken() {
+  return codecs::Hex(codecs::SecureRandomBytes(kTokenBytes));
+}
+
+std::string TokenDigest(std::string_view token) {
+  // A token is too random to need a salt or stretching.
+  return Hash(token, "", 1);
+}
+
+bool SameSecret(std::string_view a, std::string_view b) {
+  return !a.empty() && a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string HashPassword(std::string_view password) {
+  return Hash(password, NewToken(), kIterations);
+}
+
+bool PasswordMatches(std::string_view password, std::string_view hash) {
+  const std::vector<std::string> parts = Split(hash, '$');
+  return parts.size() == 3 && SameSecret(Hash(password, parts[1], ParseInt(parts[0], 1)), hash);
+}
+
+}  // namespace tavu::server

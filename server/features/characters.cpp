@@ -1,0 +1,154 @@
+#include "server/features/characters.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/data_storage.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "server/core/features.h"
+#include "server/features/accounts.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kIdsPerServer = 100000;
+constexpr int kProfessionsPerCareer = 100;
+constexpr int kLongestName = 16;
+constexpr int kRandomNameTries = 20;
+
+bool IsNameFree(Request& request, int server_id, const std::string& name, int asking_id = 0) {
+  return std::ranges::none_of(request.CharacterIds(), [&](int id) {
+    const Ref<character_info> other = request.Character(id).Rows<character_info>().First();
+    return id != asking_id && other && other->server_id == server_id && EqualsIgnoreCase(other->name, name);
+  });
+}
+
+Player OwnCharacter(Request& request, const account_info& account, int character_id) {
+  const Player player = request.Character(character_id);
+  Require(player.Exists() && player.Info().account_id == account.id, "That character isn't yours.");
+  return player;
+}
+
+void SendCharacters(Request& request, const account_info& account) {
+  request.reply.SendOthers(RecordList<character_info>());
+  for (const Player& player : CharactersOf(request, account.id, account.server_id)) request.SendProfile(player.Id());
+}
+
+void GetRandomName(Request& request, const std::string& token) {
+  const account_info& account = AccountOf(request, token);
+  const auto parts = request.tables.dict_random_name_config.ToVector();
+  Require(!parts.empty(), "There are no names to choose from.");
+  const auto any = [&] { return parts[Random::Range(0, static_cast<int>(parts.size()))]; };
+
+  std::string& name = SendAccount(request, account, token).random_name;
+  for (int tries = 0; tries < kRandomNameTries && (name.empty() || !IsNameFree(request, account.server_id, name));
+       ++tries) {
+    name = any()->first_name;
+    name += any()->last_name;
+  }
+}
+
+void GetCharacters(Request& request, const std::string& token) {
+  SendCharacters(request, AccountOf(request, token));
+}
+
+void CreateCharacter(Request& request, const std::string& token, const std::string& name, const std::string& avatar,
+                     int career) {
+  const account_info& account = AccountOf(request, token);
+  Require(std::ssize(CharactersOf(request, account.id, account.server_id)) < account.character_slot,
+          "All your character slots on this server are taken.");
+  const auto& careers = DataParserHelper::getIntListFromString(request.tables.s_server_setting->careers);
+  Require(std::ranges::count(careers, career) > 0, "That profession isn't offered.");
+
+  const Player created = NewCharacter(request, account.id, account.server_id, name, career);
+  if (!avatar.empty()) created.Info().avatar = avatar;
+  SendCharacters(request, account);
+  request.SendProfile(created.Id());
+}
+
+void DeleteCharacter(Request& request, const std::string& token, int character_id) {
+  const account_info& account = AccountOf(request, token);
+  const Player deleted = OwnCharacter(request, account, character_id);
+  for (const StoreSlot& slot : DataStorage::Instance().Slots()) deleted.Rows(slot.RowType()).Clear();
+  SendAccount(request, account, token);
+  SendCharacters(request, account);
+}
+
+void EditCharacter(Request& request, const std::string& name, const std::string& avatar) {
+  if (!name.empty()) Rename(request, request.Me(), name);
+  if (!avatar.empty()) request.Me().Info().avatar = avatar;
+}
+
+void EnterCharacter(Request& request, const std::string& token, int character_id) {
+  account_info& account = AccountOf(request, token);
+  const Player me = OwnCharacter(request, account, character_id);
+  request.StartSession(character_id);
+  account.server_id = me.Info().server_id;
+  if (account.last_server_id != account.server_id) {
+    account.last_server_id_2 = std::exchange(account.last_server_id, account.server_id);
+  }
+  SendAccount(request, account, token);
+
+  request.features.CheckNewDay(request, me);
+  // The hooks can still tell how long the player was away.
+  for (const Features::PlayerHook& hook : request.features.on_enter) hook(request, me);
+  me.Info().last_online = request.now.ToString();
+  ++me.One<character_statistic_info>().start_game_times;
+  for (const StoreSlot& slot : DataStorage::Instance().Slots()) {
+    if (slot.Name().starts_with("my_")) request.SendMine(slot.RowType());
+  }
+}
+
+}  // namespace
+
+Player NewCharacter(Request& request, int account_id, int server_id, const std::string& name, int career) {
+  const int number = request.store.NextId(fmt::format("character_info/{}", server_id));
+  Require(number < kIdsPerServer, "This server is full.");
+  const Player player = request.Character((server_id + 1) * kIdsPerServer + number);
+
+  character_info& info = player.Add<character_info>();
+  info.account_id = account_id;
+  info.server_id = server_id;
+  info.career = career;
+  info.profession = career * kProfessionsPerCareer + 1;
+  info.progress = 1;
+  info.avatar = info.guild_name = "";
+  info.create_time = info.last_online = request.now.ToString();
+  if (const Ref<level_config> first = request.tables.dict_level_config.First()) info.reborn = first->reborn;
+  player.SetLevel(1);
+  Rename(request, player, name);
+
+  player.One<character_statistic_info>().bagslot_num = request.tables.s_package_setting->initial_size;
+  player.One<character_statistic_info>().stage_progress = info.progress;
+  player.One<character_setting_info>();
+  player.One<character_challenge_info>();
+  player.One<character_prestige_info>();
+  player.One<profession_info>();
+  player.One<constellation_info>();
+  for (const Features::PlayerHook& hook : request.features.on_new_character) hook(request, player);
+  return player;
+}
+
+void Rename(Request& request, Player player, const std::string& name) {
+  Require(!Trim(name).empty(), "Choose a name first.");
+  Require(Utf16Length(name) <= kLongestName, "That name is too long.");
+  Require(IsNameFree(request, player.Info().server_id, name, player.Id()), "That name is taken.");
+  player.Info().name = name;
+}
+
+void RegisterCharacters(Features& features) {
+  features.OnPublic("GetRandomName", GetRandomName);
+  features.OnPublic("GetCharacters", GetCharacters);
+  features.OnPublic("CreateCharacter", CreateCharacter);
+  features.OnPublic("DeleteCharacter", DeleteCharacter);
+  features.On("EditCharacter", EditCharacter);
+  features.OnPublic("EnterCharacter", EnterCharacter);
+  features.On("GetCharacterDetail", [](Request& request, int character_id) {
+    request.SendProfile(request.Character(character_id).Info().id);
+  });
+}
+
+}  // namespace tavu::server

@@ -1,0 +1,71 @@
+#include <algorithm>
+#include <array>
+
+#include "engine/core/text.h"
+#include "server/core/features.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kListedIds = 3;
+
+void SyncAttrib(Request& request, int battle_power) {
+  request.Me().Info().battle_power = battle_power;
+  auto& statistics = request.Me().One<character_statistic_info>();
+  statistics.best_battle_power = std::max(statistics.best_battle_power, battle_power);
+  statistics.best_battle_power_history = std::max(statistics.best_battle_power_history, battle_power);
+}
+
+void SyncSetting(Request& request, const std::string& setting, int arg_1, int arg_2, int arg_3, int arg_4, int arg_5) {
+  auto& saved = request.Me().One<character_setting_info>();
+  const std::string ids = Join(std::array<int, kListedIds>{arg_1, arg_2, arg_3}, ",");
+  if (setting == "auto_skill") {
+    saved.auto_skill = arg_1;
+  } else if (setting == "automation_task") {
+    saved.automation_task_id = arg_1;
+  } else if (setting == "battle_power_panel_off") {
+    request.Me().One<character_daily_info>().battle_power_up_panel_off = arg_1;
+  } else if (setting == "sell_rare") {
+    std::tie(saved.sell_rare_1, saved.sell_rare_2, saved.sell_rare_3, saved.sell_rare_4, saved.sell_rare_5) =
+        std::tie(arg_1, arg_2, arg_3, arg_4, arg_5);
+  } else if (setting == "last_chat_room_list") {
+    saved.last_chat_room_list = ids;
+  } else if (setting == "maze_unit_1") {
+    saved.maze_unit_1 = ids;
+  } else if (setting == "maze_unit_2") {
+    saved.maze_unit_2 = ids;
+  } else if (setting == "maze_unit_3") {
+    saved.maze_unit_3 = ids;
+  } else {
+    throw Refusal("Unknown setting.", ErrorCode::BadRequest);
+  }
+}
+
+void SyncStatistic(Request& request, int monster_kill, int gold_gain, int /*farm_progress*/, int /*tower_progress*/,
+                   int /*daily_kill*/, const std::string& /*id_value*/) {
+  auto& statistics = request.Me().One<character_statistic_info>();
+  statistics.monster_kill += monster_kill;
+  statistics.gold_gain += gold_gain;
+}
+
+/// Of the client's facts, only its version has a use here: conditions compare it.
+void SyncSystemInfo(Request& request, const std::string& info_type, const std::string& info_value) {
+  if (info_type == "version") request.Me().One<character_statistic_info>().client_ver = ParseInt(info_value);
+}
+
+void SyncDailyInfo(Request& request) {
+  request.SendMine<character_daily_info>();
+  request.SendMine<character_daily_buy_info>();
+}
+
+}  // namespace
+
+void RegisterSynchronisation(Features& features) {
+  features.On("SyncAttrib", SyncAttrib);
+  features.On("SyncSetting", SyncSetting);
+  features.On("SyncStatistic", SyncStatistic);
+  features.On("SyncSystemInfo", SyncSystemInfo);
+  features.On("SyncDailyInfo", SyncDailyInfo);
+}
+
+}  // namespace tavu::server

@@ -1,0 +1,149 @@
+#include "server/practice_server.h"
+
+#include <mutex>
+
+#include "data/wire/wire_codec.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/device/codecs.h"
+#include "engine/device/url.h"
+#include "server/core/chat_hub.h"
+#include "server/core/database.h"
+#include "server/core/features.h"
+#include "server/core/file_routes.h"
+#include "server/features/all_features.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr std::string_view kScriptEnding = ".php";
+
+/// A request in either of its two modes.
+struct WireRequest {
+  std::string operation;
+  RequestParameters fields;
+  /// The reply uses the request's codec.
+  bool use_lzf = true;
+};
+
+RequestParameters FormOf(const HttpCall& call) {
+  const FormFields form = DecodeForm(call.body);
+  return {form.begin(), form.end()};
+}
+
+WireRequest Decode(const HttpCall& call) {
+  if (call.path != "/ProtocolHandle.php") {
+    return {call.path.substr(1, call.path.size() - 1 - kScriptEnding.size()), FormOf(call)};
+  }
+  const std::string bytes = codecs::Base64Decode(ValueOr(FormOf(call), "content")).value_or("");
+  WireRequest request{.use_lzf = bytes.starts_with(WireCodec::kLzfMagic)};
+  try {
+    const JsonDocument content(WireCodec::DeCompressBytes(bytes).value_or(""));
+    for (const auto& [name, value] : content.Root().Members()) request.fields.emplace(name, value.AsText());
+  } catch (const JsonError&) {
+    throw Refusal("The request is malformed.", ErrorCode::BadRequest);
+  }
+  request.operation = ValueOr(request.fields, "protocol");
+  return request;
+}
+
+std::string ErrorReply(const Refusal& refusal) {
+  const auto error = MakeRef<error_code>();
+  error->code = static_cast<int>(refusal.Code());
+  error->desc = refusal.what();
+  Reply reply;
+  reply.Send(error);
+  return reply.ToJson();
+}
+
+}  // namespace
+
+class PracticeServer::Service {
+ public:
+  explicit Service(const ServerOptions& options)
+      : data_dir_(options.data_dir),
+        database_(options.data_dir / "server.db"),
+        listener_(std::make_unique<Listener>(options.port)),
+        content_(listener_->Port(), options.tables),
+        chat_(*listener_) {
+    RegisterAllFeatures(features_);
+    if (options.extend) options.extend(features_);
+    listener_->Start({
+        .on_start =
+            [seed = options.seed] {
+              if (seed) Random::Seed(*seed);
+            },
+        .on_http = [this](const HttpCall& call) { return Answer(call); },
+        .on_message =
+            [this](Listener::SocketId socket, const std::string& text) {
+              Transact([&](Request& request) { chat_.OnMessage(request, socket, text); });
+            },
+        .on_closed = [this](Listener::SocketId socket) { chat_.OnClosed(socket); },
+        .on_heartbeat = [this] { chat_.OnHeartbeat(); },
+    });
+  }
+
+  // Its thread must end before anything that the handlers use.
+  ~Service() { listener_.reset(); }
+
+  int Port() const { return listener_->Port(); }
+  const std::string& Url() const { return content_.http_url; }
+
+  /// Gives the reply's text.
+  std::string Transact(const std::function<void(Request&)>& work) {
+    const std::scoped_lock lock(mutex_);
+    std::string reply;
+    database_.InTransaction([&] {
+      Request request(features_, content_, database_);
+      work(request);
+      reply = request.Finish();
+    });
+    return reply;
+  }
+
+ private:
+  HttpAnswer Answer(const HttpCall& call) {
+    if (!call.is_post) return ServePackage(data_dir_ / "packages", call.path);
+    if (!call.path.starts_with('/') || !call.path.ends_with(kScriptEnding)) return {kNotFound};
+    if (call.path == "/BugReport.php") return FileBugReport(data_dir_ / "bug_reports", FormOf(call));
+
+    WireRequest wire;
+    std::string reply;
+    try {
+      wire = Decode(call);
+      reply = Transact([&](Request& request) { features_.Serve(request, wire.operation, wire.fields); });
+    } catch (const Refusal& refusal) {
+      reply = ErrorReply(refusal);
+    } catch (const std::exception& fault) {
+      LogError("Practice server: {} failed: {}", wire.operation, fault.what());
+      reply = ErrorReply(Refusal("The practice server failed; its log says why.", ErrorCode::Internal));
+    }
+    return {.body = ValueOr(wire.fields, "ignore_bz") == "1" ? reply : WireCodec::Compress(reply, wire.use_lzf)};
+  }
+
+  std::filesystem::path data_dir_;
+  std::mutex mutex_;
+  Database database_;
+  std::unique_ptr<Listener> listener_;
+  ContentTables content_;
+  Features features_;
+  ChatHub chat_;
+};
+
+PracticeServer::PracticeServer(const ServerOptions& options) : service_(std::make_unique<Service>(options)) {}
+PracticeServer::~PracticeServer() = default;
+
+int PracticeServer::Port() const {
+  return service_->Port();
+}
+
+const std::string& PracticeServer::Url() const {
+  return service_->Url();
+}
+
+void PracticeServer::Edit(const std::function<void(Request&)>& work) {
+  service_->Transact(work);
+}
+
+}  // namespace tavu::server

@@ -1,0 +1,202 @@
+#include "net/http_manager.h"
+
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "data/data_storage.h"
+#include "data/localization.h"
+#include "data/wire/wire_codec.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/scene/singleton.h"
+#include "net/platform_manager.h"
+#include "net/redaction.h"
+#include "shell/time_manager.h"
+
+namespace tavu {
+namespace {
+
+constexpr float kRetryDelay = 1.5f;
+constexpr int kReportedReplyLength = 500;
+
+// Fault injection draws between 1 and 5.
+constexpr float kInjectFailureAbove = 4;
+constexpr float kInjectGarbageAbove = 3.5f;
+constexpr float kInjectEmptyAbove = 3;
+
+float DrawFault() {
+  return Random::Range(1.0f, 5.0f);
+}
+
+void InjectReplyFault(std::string& data) {
+  const float draw = DrawFault();
+  if (draw > kInjectFailureAbove) throw std::runtime_error("test bad network error");
+  if (draw > kInjectEmptyAbove) data = draw > kInjectGarbageAbove ? "123" : "";
+}
+
+}  // namespace
+
+HttpManager& HttpManager::Instance() {
+  return Singleton<HttpManager>::FindOrCreate("HttpManager");
+}
+
+void HttpManager::OnCreated() {
+  last_alive_time = Time::LocalNow();
+}
+
+void HttpManager::Update() {
+  std::erase_if(bug_reports_, [](const HttpRequest& report) { return report.IsDone(); });
+}
+
+void HttpManager::SendPostRequest(std::string protocol_name, ProtocolCallbackDelegate callback,
+                                  RequestParameters parameters, BlockType block) {
+  ProtocolManager::AddProtocolBlock(block);
+  pending_request_.push_back(MakeRef<Request>(
+      Request{std::move(protocol_name), std::move(callback), std::move(parameters), block}));
+  ++request_count_;
+  if (!is_busy_) StartRoutine(SendPending());
+}
+
+void HttpManager::AddCallback(CustomCallbackDelegate successCallback, CustomCallbackDelegate failedCallback) {
+  if (pending_request_.empty() || pending_request_.back()->has_callbacks) return;
+  Request& latest = *pending_request_.back();
+  latest.has_callbacks = true;
+  latest.successCallback = std::move(successCallback);
+  latest.failedCallback = std::move(failedCallback);
+}
+
+Routine HttpManager::SendPending() {
+  is_busy_ = true;
+  while (!pending_request_.empty()) {
+    co_await SendRequest(pending_request_.front());
+    pending_request_.pop_front();
+  }
+  is_busy_ = false;
+}
+
+Routine HttpManager::SendRequest(Ref<Request> request) {
+  while (true) {
+    last_alive_time = Time::LocalNow();
+    const float started = Time::RealNow();
+    HttpRequest transfer = Post(*request);
+
+    // Always a frame, so that the caller can attach its callbacks.
+    co_await NextFrame();
+    for (float waited = Time::Delta(); !transfer.IsDone() && waited <= http_timeout; waited += Time::Delta()) {
+      co_await NextFrame();
+    }
+    const std::string error = transfer.IsDone() ? transfer.Error() : "Time out";
+    transfer.Abort();
+    last_http_cost_ = Time::RealNow() - started;
+
+    const bool injected = testBadNetwork && DrawFault() > kInjectFailureAbove;
+    if (error.empty() && !injected) {
+      RunReplyStage(*request, ReplyText(*request, transfer.Body()), 0);
+      break;
+    }
+
+    LogError("{} failed:{}", request->protocol_name, error);
+    const auto confirmed = std::make_shared<bool>(false);
+    if (!ProtocolManager::ConfirmRetryRequest(request->protocol_name, [confirmed] { *confirmed = true; })) {
+      RunReplyStage(*request, "", kTransportFailure);
+      break;
+    }
+    // A dialog that went away unanswered has dropped its callback, and counts as a yes.
+    while (!*confirmed && confirmed.use_count() > 1) co_await NextFrame();
+    co_await WaitSeconds(kRetryDelay);
+    ProtocolManager::RemoveProtocolBlock(BlockType::UI);
+  }
+  NoteRequest(*request);
+}
+
+HttpRequest HttpManager::Post(const Request& request) const {
+  const std::string server = ProtocolManager::getServerUrl();
+  if (compress_send) {
+    return HttpRequest::PostForm(server + "ProtocolHandle.php",
+                                 {{"content", GetSendContent(request.protocol_name, request.parameters)}});
+  }
+  FormFields form(request.parameters.begin(), request.parameters.end());
+  form.emplace_back("FromClient", "1");
+  if (ignore_bz) form.emplace_back("ignore_bz", "1");
+  return HttpRequest::PostForm(server + request.protocol_name + ".php", form);
+}
+
+std::string HttpManager::GetSendContent(const std::string& protocol_name, const RequestParameters& parameters) const {
+  RequestParameters fields;
+  fields["protocol"] = protocol_name;
+  fields.insert(parameters.begin(), parameters.end());
+  fields["timestamp"] = Time::LocalNow().ToString("MM/dd/yyyy HH:mm:ss");
+  if (protocol_name != "ServerSelect") fields["server_id"] = ToText(ProtocolManager::server_id());
+  if (LocalizationManager::instance) fields["lang"] = LocalizationManager::instance->lang_str;
+  if (protocol_name == "SDKCheck") {
+    fields["device_id"] = PlatformManager::Instance().DeviceId();
+    fields["channel"] = PlatformManager::Instance().ChannelName();
+  }
+  if (const Ref<character_info> character = DataStorage::Instance().my_character_info) {
+    fields["access_token"] = character->access_token;
+    fields["cid"] = ToText(character->id);
+  }
+  if (ignore_bz) fields["ignore_bz"] = "1";
+
+  JsonWriter json;
+  json.BeginObject();
+  for (const auto& [name, value] : fields) json.Member(name, value);
+  return WireCodec::Compress(json.EndObject().Text());
+}
+
+std::string HttpManager::ReplyText(const Request& request, const std::string& body) {
+  if (request.protocol_name == "GetPrototypeStorage" || request.protocol_name == "GetPrototypeConfig") {
+    compress_data = body;
+    return "";
+  }
+  return ignore_bz ? body : WireCodec::DeCompress(body);
+}
+
+void HttpManager::RunReplyStage(const Request& request, std::string data, int error_code) {
+  bool holds_block = true;
+  const auto release_block = [&] {
+    if (std::exchange(holds_block, false)) ProtocolManager::RemoveProtocolBlock(request.block);
+  };
+  try {
+    if (testBadNetwork) InjectReplyFault(data);
+    const bool succeeded = request.callback(data, error_code, request.protocol_name, request.parameters);
+    release_block();
+    if (const CustomCallbackDelegate& callback = succeeded ? request.successCallback : request.failedCallback) {
+      callback();
+    }
+  } catch (const std::exception& failure) {
+    ReportFailure(request, data, failure.what());
+    release_block();
+    ProtocolManager::ShowRequestFailure();
+  }
+}
+
+void HttpManager::ReportFailure(const Request& request, const std::string& data, const std::string& failure) {
+  const std::string description =
+      fmt::format("{} Args:{}\nResult: {}\n{}", request.protocol_name, RedactedArguments(request.parameters),
+                  ToText(last_http_cost_), RedactedReply(failure));
+  std::string reply = RedactedReply(data);
+  LogError("PHP Result:" + reply);
+  LogError(description);
+  if (Utf16Length(reply) > kReportedReplyLength) reply = Utf16Substring(reply, 0, kReportedReplyLength - 1);
+  BugReport(description + "\r\nPHP Result:" + reply);
+}
+
+void HttpManager::BugReport(const std::string& desc) {
+  const std::string& url = Deployment::Current().bugReportUrl;
+  bug_reports_.push_back(
+      HttpRequest::PostForm(url.empty() ? ProtocolManager::baseUrl() + "BugReport.php" : url,
+                            {{"character_id", ToText(DataManager::my_character_id())}, {"bug_desc", desc}}));
+}
+
+void HttpManager::NoteRequest(const Request& request) {
+  if (recode_protocol < 1) return;
+  protocol_list.push_back(fmt::format("{} Args:{} time:{}", request.protocol_name,
+                                      RedactedArguments(request.parameters), TimeManager::Now().ToString()));
+  if (recode_protocol > 1) protocol_output = Join(protocol_list, "\r\n") + "\r\n";
+}
+
+}  // namespace tavu
