@@ -1,8 +1,8 @@
 #include <csignal>
 #include <cstdlib>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include "engine/device/files.h"
 #include "server/practice_server.h"

@@ -134,16 +134,10 @@ class PracticeServer::Service {
 PracticeServer::PracticeServer(const ServerOptions& options) : service_(std::make_unique<Service>(options)) {}
 PracticeServer::~PracticeServer() = default;
 
-int PracticeServer::Port() const {
-  return service_->Port();
-}
+int PracticeServer::Port() const { return service_->Port(); }
 
-const std::string& PracticeServer::Url() const {
-  return service_->Url();
-}
+const std::string& PracticeServer::Url() const { return service_->Url(); }
 
-void PracticeServer::Edit(const std::function<void(Request&)>& work) {
-  service_->Transact(work);
-}
+void PracticeServer::Edit(const std::function<void(Request&)>& work) { service_->Transact(work); }
 
 }  // namespace tavu::server

@@ -34,7 +34,8 @@ class Database {
 
  private:
   /// The first column of each result row.
-  std::vector<std::string> Query(const char* sql, std::initializer_list<std::variant<int, std::string_view>> values = {});
+  std::vector<std::string> Query(const char* sql,
+                                 std::initializer_list<std::variant<int, std::string_view>> values = {});
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };

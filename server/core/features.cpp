@@ -27,13 +27,9 @@ void StartAfresh(Player player, DateTime now) {
 
 }  // namespace
 
-int Features::Read(std::type_identity<int>, const std::string& value) {
-  return ParseInt(value);
-}
+int Features::Read(std::type_identity<int>, const std::string& value) { return ParseInt(value); }
 
-float Features::Read(std::type_identity<float>, const std::string& value) {
-  return ParseFloat(value);
-}
+float Features::Read(std::type_identity<float>, const std::string& value) { return ParseFloat(value); }
 
 void Features::Add(std::string_view operation, const std::vector<ArgumentType>& types, Route route) {
   const Operation* declared = ProtocolHelper::Find(operation);
@@ -51,7 +47,8 @@ void Features::Serve(Request& request, std::string_view operation, const Request
   for (const Operation::Argument& argument : declared.arguments) arguments.push_back(ArgumentValue(argument, fields));
 
   const auto route = routes_.find(operation);
-  Require(route != routes_.end(), fmt::format("The practice server doesn't serve {}.", operation), ErrorCode::NotServed);
+  Require(route != routes_.end(), fmt::format("The practice server doesn't serve {}.", operation),
+          ErrorCode::NotServed);
   if (route->second.needs_character) {
     request.Authenticate(ParseInt(ValueOr(fields, "cid")), ValueOr(fields, "access_token"));
     CheckNewDay(request, request.Me());

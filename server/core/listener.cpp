@@ -155,13 +155,9 @@ class Listener::Loop {
 Listener::Listener(int port) : loop_(std::make_unique<Loop>(port)) {}
 Listener::~Listener() = default;
 
-int Listener::Port() const {
-  return loop_->Port();
-}
+int Listener::Port() const { return loop_->Port(); }
 
-void Listener::Start(Handlers handlers) {
-  loop_->Start(std::move(handlers));
-}
+void Listener::Start(Handlers handlers) { loop_->Start(std::move(handlers)); }
 
 void Listener::Send(SocketId socket, std::string text) {
   loop_->WithSocket(socket, [text = std::move(text)](const PeerPtr& peer) {

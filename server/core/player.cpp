@@ -22,13 +22,9 @@ constexpr int kEquipmentType = 1;
 constexpr int kMostPiecesAtOnce = 500;
 constexpr int kRawLevelsPerRebirth = 1000;
 
-int Saturated(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
+int Saturated(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
 
-int* IntField(Record& row, std::string_view name) {
-  return const_cast<int*>(FindIntField(row, name));
-}
+int* IntField(Record& row, std::string_view name) { return const_cast<int*>(FindIntField(row, name)); }
 
 auto InBag(int item_id) {
   return [item_id](const item_info& item) { return item.item_id == item_id && item.part == 0; };
@@ -42,9 +38,7 @@ std::string NameOf(int id, const PrototypeStorage& tables) {
 
 }  // namespace
 
-character_info& Player::Info() const {
-  return *Require(Rows<character_info>().First(), "There is no such character.");
-}
+character_info& Player::Info() const { return *Require(Rows<character_info>().First(), "There is no such character."); }
 
 AnyRecordList Player::Rows(const TypeInfo& type) const {
   return request_->store.Open({&type, ListKey::Scope::Character, id_});
@@ -88,7 +82,8 @@ bool Player::Meets(std::string_view conditions) const {
 void Player::Pay(int id, int num) const {
   Require(num >= 0, "That is no amount.", ErrorCode::BadRequest);
   if (num == 0) return;
-  if (Amount(id) < num) throw Refusal(fmt::format("Not enough {}.", NameOf(id, request_->tables)), ErrorCode::NotEnough);
+  if (Amount(id) < num)
+    throw Refusal(fmt::format("Not enough {}.", NameOf(id, request_->tables)), ErrorCode::NotEnough);
 
   if (const auto adjust = ValueOr(request_->features.adjusters, id)) return adjust(*request_, *this, -num, "");
   if (id < kFirstItemId) {
@@ -136,7 +131,8 @@ void Player::GiveRolled(std::string_view loot, std::string_view source) const {
 }
 
 void Player::GiveItem(int id, int num, std::string_view source) const {
-  const item_config& config = *Require(request_->tables.dict_item_config.Get(id), fmt::format("There is no item {}.", id));
+  const item_config& config =
+      *Require(request_->tables.dict_item_config.Get(id), fmt::format("There is no item {}.", id));
   const bool stacks = config.item_type != kEquipmentType;
   Require(stacks || num <= kMostPiecesAtOnce, "That is too much equipment at once.");
 
@@ -168,7 +164,9 @@ void Player::SetLevel(int level) const {
 void Player::SpendExperience() const {
   character_info& info = Info();
   // The price of leaving a level stands on the next level's row.
-  const auto is_next = [&](const level_config& row) { return row.reborn == info.reborn && row.level == info.level + 1; };
+  const auto is_next = [&](const level_config& row) {
+    return row.reborn == info.reborn && row.level == info.level + 1;
+  };
   while (const Ref<level_config> next = request_->tables.dict_level_config.Find(is_next)) {
     if (info.exp < next->exp) break;
     info.exp -= next->exp;

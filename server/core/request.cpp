@@ -28,9 +28,7 @@ bool ClientHasSlot(std::string_view prefix, const TypeInfo& type, std::string_vi
 Request::Request(const Features& features, const ContentTables& content, Database& database)
     : now(Time::LocalNow()), features(features), content(content), tables(content.rows), store(database) {}
 
-Player Request::Me() {
-  return Character(Require(character_id_, "Enter a character first.", ErrorCode::BadToken));
-}
+Player Request::Me() { return Character(Require(character_id_, "Enter a character first.", ErrorCode::BadToken)); }
 
 std::vector<int> Request::CharacterIds() {
   return store.Owners(character_info::StaticType(), ListKey::Scope::Character);
@@ -51,9 +49,7 @@ void Request::StartSession(int character_id) {
   Me().One<character_session>().token_digest = TokenDigest(access_token_);
 }
 
-void Request::SendMine(const TypeInfo& type) {
-  resent_.push_back(&type);
-}
+void Request::SendMine(const TypeInfo& type) { resent_.push_back(&type); }
 
 void Request::SendProfile(int character_id) {
   for (const StoreSlot& slot : DataStorage::Instance().Slots()) {
@@ -91,8 +87,6 @@ std::string Request::Finish() {
   return whole.ToJson();
 }
 
-DateTime GameDay(DateTime time) {
-  return time.AddHours(-kDayStartHour).Date();
-}
+DateTime GameDay(DateTime time) { return time.AddHours(-kDayStartHour).Date(); }
 
 }  // namespace tavu::server

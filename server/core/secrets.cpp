@@ -29,9 +29,7 @@ std::string Hash(std::string_view password, const std::string& salt, int iterati
 
 }  // namespace
 
-std::string NewToken() {
-  return codecs::Hex(codecs::SecureRandomBytes(kTokenBytes));
-}
+std::string NewToken() { return codecs::Hex(codecs::SecureRandomBytes(kTokenBytes)); }
 
 std::string TokenDigest(std::string_view token) {
   // A token is too random to need a salt or stretching.
@@ -42,9 +40,7 @@ bool SameSecret(std::string_view a, std::string_view b) {
   return !a.empty() && a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-std::string HashPassword(std::string_view password) {
-  return Hash(password, NewToken(), kIterations);
-}
+std::string HashPassword(std::string_view password) { return Hash(password, NewToken(), kIterations); }
 
 bool PasswordMatches(std::string_view password, std::string_view hash) {
   const std::vector<std::string> parts = Split(hash, '$');

@@ -14,9 +14,7 @@ std::string SavedName(const TypeInfo& type, ListKey::Scope scope) {
 
 }  // namespace
 
-int Store::NextId(std::string_view sequence) {
-  return database_.NextInSequence(sequence);
-}
+int Store::NextId(std::string_view sequence) { return database_.NextInSequence(sequence); }
 
 AnyRecordList Store::Open(const ListKey& key) {
   const std::string name = SavedName(*key.type, key.scope);

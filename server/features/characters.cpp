@@ -51,9 +51,7 @@ void GetRandomName(Request& request, const std::string& token) {
   }
 }
 
-void GetCharacters(Request& request, const std::string& token) {
-  SendCharacters(request, AccountOf(request, token));
-}
+void GetCharacters(Request& request, const std::string& token) { SendCharacters(request, AccountOf(request, token)); }
 
 void CreateCharacter(Request& request, const std::string& token, const std::string& name, const std::string& avatar,
                      int career) {

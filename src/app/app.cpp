@@ -2,11 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <climits>
 #include <stdexcept>
 
+#include "engine/core/random.h"
 #include "engine/device/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "net/net.h"
+#include "server/practice_server.h"
+#include "shell/deployment.h"
 #include "shell/shell.h"
 #include "tools/showcase/showcase.h"
 
@@ -17,6 +22,7 @@ constexpr std::string_view kFirstScene = "Showcase";
 
 void RegisterLayers() {
   RegisterShell();
+  RegisterNet();
   RegisterShowcase();
 }
 
@@ -25,6 +31,12 @@ void RegisterLayers() {
 App::App(AppOptions options) : options_(std::move(options)) {
   if (!options_.data_dir.empty()) files::SetDataFolder(std::filesystem::absolute(options_.data_dir));
   RegisterLayers();
+  if (options_.entry_url.empty()) {
+    // Seeded from the client's generator, so that one seed decides a whole run.
+    server_ = std::make_unique<server::PracticeServer>(
+        server::ServerOptions{.data_dir = files::DataFolder() / "server", .seed = Random::Range(0, INT_MAX)});
+  }
+  Deployment::Current().distribution.entryUrlOverride = server_ ? server_->Url() : options_.entry_url;
 }
 
 App::~App() {

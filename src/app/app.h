@@ -1,10 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace tavu {
+
+namespace server {
+class PracticeServer;
+}
 
 struct AppOptions {
   /// The server to play on. Empty means the practice server, inside this process.
@@ -16,12 +21,16 @@ struct AppOptions {
 /// The whole client but for its window and its clock: whoever owns it steps the world. One a process.
 class App {
  public:
-  /// Registers every layer. Nothing runs until the game or a scene is started.
+  /// Registers every layer and, without an entry address, starts the practice server.
+  /// Nothing runs until the game or a scene is started.
   explicit App(AppOptions options);
   /// Tells the world that the program ends, and empties it.
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
+
+  /// Null when playing on another server.
+  server::PracticeServer* Server() const { return server_.get(); }
 
   void StartGame();
   /// Shows one scene in place of the game. Throws if it doesn't load.
@@ -29,6 +38,7 @@ class App {
 
  private:
   AppOptions options_;
+  std::unique_ptr<server::PracticeServer> server_;
 };
 
 }  // namespace tavu

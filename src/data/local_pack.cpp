@@ -25,18 +25,14 @@ std::string SnapshotText(const StoreSlot& slot) {
 
 }  // namespace
 
-files::Path filenameBin() {
-  return files::DataFolder() / protoFileName;
-}
+files::Path filenameBin() { return files::DataFolder() / protoFileName; }
 
 ConfigPack& s_fileDataDict() {
   static ConfigPack pack;
   return pack;
 }
 
-void SavePrototype(std::string_view field, std::string text) {
-  s_fileDataDict().Set(field, std::move(text));
-}
+void SavePrototype(std::string_view field, std::string text) { s_fileDataDict().Set(field, std::move(text)); }
 
 std::string getConfigMD5(std::string_view table) {
   const std::string field = getFieldName(table);
@@ -72,13 +68,9 @@ void WritePackFile(const ConfigPack& pack) {
                WireCodec::UseLZF ? pack.EncodeLzf() : pack.EncodeZip(Deployment::Current().packPassword));
 }
 
-void LoadAllPrototypeMD5() {
-  s_fileDataDict() = ReadPackFile();
-}
+void LoadAllPrototypeMD5() { s_fileDataDict() = ReadPackFile(); }
 
-void LoadPrototype(std::string_view field) {
-  PreparePrototype(s_fileDataDict(), field)();
-}
+void LoadPrototype(std::string_view field) { PreparePrototype(s_fileDataDict(), field)(); }
 
 std::function<void()> PreparePrototype(const ConfigPack& pack, std::string_view field) {
   const StoreSlot* slot = PrototypeStorage::Instance().FindSlot(field);
@@ -98,7 +90,8 @@ bool savetofile(std::string_view folder, std::string_view fileName) {
   for (const StoreSlot& slot : PrototypeStorage::Instance().Slots()) json.Member(slot.Name(), SnapshotText(slot));
   json.EndObject();
 
-  const std::optional<files::Path> file = files::SafeJoin(files::DataFolder(), (files::Path(folder) / fileName).string());
+  const std::optional<files::Path> file =
+      files::SafeJoin(files::DataFolder(), (files::Path(folder) / fileName).string());
   if (file && files::Write(*file, json.Text())) return true;
   LogWarning("error: DataManager.savetofile CreateDirectory failed");
   return false;

@@ -27,9 +27,7 @@ constexpr float kInjectFailureAbove = 4;
 constexpr float kInjectGarbageAbove = 3.5f;
 constexpr float kInjectEmptyAbove = 3;
 
-float DrawFault() {
-  return Random::Range(1.0f, 5.0f);
-}
+float DrawFault() { return Random::Range(1.0f, 5.0f); }
 
 void InjectReplyFault(std::string& data) {
   const float draw = DrawFault();
@@ -39,13 +37,9 @@ void InjectReplyFault(std::string& data) {
 
 }  // namespace
 
-HttpManager& HttpManager::Instance() {
-  return Singleton<HttpManager>::FindOrCreate("HttpManager");
-}
+HttpManager& HttpManager::Instance() { return Singleton<HttpManager>::FindOrCreate("HttpManager"); }
 
-void HttpManager::OnCreated() {
-  last_alive_time = Time::LocalNow();
-}
+void HttpManager::OnCreated() { last_alive_time = Time::LocalNow(); }
 
 void HttpManager::Update() {
   std::erase_if(bug_reports_, [](const HttpRequest& report) { return report.IsDone(); });
@@ -54,8 +48,8 @@ void HttpManager::Update() {
 void HttpManager::SendPostRequest(std::string protocol_name, ProtocolCallbackDelegate callback,
                                   RequestParameters parameters, BlockType block) {
   ProtocolManager::AddProtocolBlock(block);
-  pending_request_.push_back(MakeRef<Request>(
-      Request{std::move(protocol_name), std::move(callback), std::move(parameters), block}));
+  pending_request_.push_back(
+      MakeRef<Request>(Request{std::move(protocol_name), std::move(callback), std::move(parameters), block}));
   ++request_count_;
   if (!is_busy_) StartRoutine(SendPending());
 }

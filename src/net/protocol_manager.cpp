@@ -36,13 +36,9 @@ std::string Message(MessageId id) {
   return DataParserHelper::getMessage(id);
 }
 
-bool CanShowDialogs() {
-  return dialogs && dialogs->CanShowDialogs();
-}
+bool CanShowDialogs() { return dialogs && dialogs->CanShowDialogs(); }
 
-Ref<server_config> SelectedServer() {
-  return PrototypeStorage::Instance().dict_server_config.Get(server_id());
-}
+Ref<server_config> SelectedServer() { return PrototypeStorage::Instance().dict_server_config.Get(server_id()); }
 
 }  // namespace
 
@@ -50,9 +46,7 @@ void SetHttpCallback(CustomCallbackDelegate successCallback, CustomCallbackDeleg
   HttpManager::Instance().AddCallback(std::move(successCallback), std::move(failedCallback));
 }
 
-void SetDialogs(Ref<IRequestDialogs> requestDialogs) {
-  dialogs = std::move(requestDialogs);
-}
+void SetDialogs(Ref<IRequestDialogs> requestDialogs) { dialogs = std::move(requestDialogs); }
 
 void AddProtocolBlock(BlockType blockType) {
   if (++blockCounts.at(static_cast<int>(blockType)) != 1) return;
@@ -67,16 +61,14 @@ void RemoveProtocolBlock(BlockType blockType) {
   if (blockType == BlockType::UI && dialogs) Guarded("Waiting indicator", [] { dialogs->CloseWaiting(); });
 }
 
-int blockOverlapCount(BlockType blockType) {
-  return blockCounts.at(static_cast<int>(blockType));
-}
+int blockOverlapCount(BlockType blockType) { return blockCounts.at(static_cast<int>(blockType)); }
 
 bool ConfirmRetryRequest(std::string_view protocol_name, std::function<void()> retry) {
   if (ProtocolHelper::getRetryTypeFromProtocol(protocol_name) < 1) return false;
   AddProtocolBlock(BlockType::UI);
   const bool asked = CanShowDialogs() && !dialogs->IsGuidePlaying() && Guarded("Retry dialog", [&] {
-    dialogs->ShowNotice(Message(kNetworkRetry), Message(kConfirm), retry);
-  });
+                       dialogs->ShowNotice(Message(kNetworkRetry), Message(kConfirm), retry);
+                     });
   if (!asked) retry();
   return true;
 }

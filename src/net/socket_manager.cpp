@@ -41,9 +41,7 @@ std::string WithoutToken(const std::string& text) {
 
 }  // namespace
 
-SocketManager& SocketManager::Instance() {
-  return Singleton<SocketManager>::FindOrCreate("SocketManager");
-}
+SocketManager& SocketManager::Instance() { return Singleton<SocketManager>::FindOrCreate("SocketManager"); }
 
 void SocketManager::Open(std::string url, int target_room_id) {
   if (wsConnected_) Close(false);
@@ -90,17 +88,11 @@ void SocketManager::Say(const std::string& content, int receiver_id, const std::
   SendMessage(message);
 }
 
-void SocketManager::GetVoice(const std::string& voice_redis) {
-  SendCommon(Common("voice_data", 0, voice_redis));
-}
+void SocketManager::GetVoice(const std::string& voice_redis) { SendCommon(Common("voice_data", 0, voice_redis)); }
 
-void SocketManager::SendMessage(const chat_message_info& message) {
-  Send(ToJson(message));
-}
+void SocketManager::SendMessage(const chat_message_info& message) { Send(ToJson(message)); }
 
-void SocketManager::SendCommon(const chat_common_info& message) {
-  Send(ToJson(message));
-}
+void SocketManager::SendCommon(const chat_common_info& message) { Send(ToJson(message)); }
 
 void SocketManager::Send(std::string text) {
   if (ws_) ws_->Send(std::move(text));

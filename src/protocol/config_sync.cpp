@@ -183,13 +183,9 @@ class Synchroniser {
 
 }  // namespace
 
-void initPrototype(bool boardcast) {
-  Synchroniser::Instance().Start(boardcast);
-}
+void initPrototype(bool boardcast) { Synchroniser::Instance().Start(boardcast); }
 
-bool IsSynchronising() {
-  return Synchroniser::Instance().IsRunning();
-}
+bool IsSynchronising() { return Synchroniser::Instance().IsRunning(); }
 
 void UpdatePrototype(std::function<void()> callback) {
   DataStorage::Instance().my_version_info = nullptr;

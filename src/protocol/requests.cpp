@@ -29,8 +29,8 @@ bool HandleReply(const std::string& data, int error_code, const std::string& pro
 #define EACH(action, ...) __VA_OPT__(TAVU_RESCAN16(EACH_STEP(action, __VA_ARGS__)))
 #define EACH_STEP(action, first, ...) action first __VA_OPT__(, EACH_AGAIN TAVU_PARENS(action, __VA_ARGS__))
 #define EACH_AGAIN() EACH_STEP
-#define OPERATION(family, name, mode, ...)                                \
-  void Protocol_##family::name(EACH(PARAMETER, __VA_ARGS__)) {            \
+#define OPERATION(family, name, mode, ...)                                   \
+  void Protocol_##family::name(EACH(PARAMETER, __VA_ARGS__)) {               \
     SendOperation(*ProtocolHelper::Find(#name), {EACH(VALUE, __VA_ARGS__)}); \
   }
 #include "data/wire/operations.inc"

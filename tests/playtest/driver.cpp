@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "engine/core/dispatcher.h"
+#include "engine/device/http.h"
+#include "engine/device/web_socket.h"
 #include "engine/scene/world.h"
 #include "tests/playtest/error_watch.h"
 
@@ -27,6 +29,8 @@ void Driver::StartScene(std::string_view name) {
 
 void Driver::RunFrames(int count) {
   for (int frame = 0; frame < count; ++frame) {
+    HttpRequest::WaitForAll();
+    WebSocket::WaitForAll();
     Dispatcher::WaitForPendingWork();
     World::Step(kFrameSeconds);
     errors_.Check();

@@ -1,0 +1,95 @@
+#include "tests/support/server/live_server.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "data/data_manager.h"
+#include "engine/scene/world.h"
+#include "net/http_manager.h"
+#include "protocol/config_sync.h"
+#include "protocol/requests.h"
+#include "shell/deployment.h"
+#include "shell/shell.h"
+#include "tests/support/engine/frames.h"
+
+namespace tavu {
+namespace {
+
+void AwaitSuccess() {
+  if (AwaitReplies() != 0) throw std::runtime_error("The server refused: " + DataManager::getLastError()->desc);
+}
+
+}  // namespace
+
+LiveServer::LiveServer(server::ServerOptions server_options) : options(std::move(server_options)) {
+  RegisterShell();
+  options.data_dir = folder_.Path() / "server";
+  if (!options.seed) options.seed = 1;
+  Restart();
+  options.port = server_->Port();
+  Deployment::Current().distribution.entryUrlOverride = server_->Url();
+}
+
+LiveServer::~LiveServer() { World::Clear(); }
+
+void LiveServer::Restart() {
+  server_.reset();
+  server_ = std::make_unique<server::PracticeServer>(options);
+}
+
+void LiveServer::Synchronise() {
+  Protocol_prototype::GetPrototypeEntry(Deployment::Current().appVersion, Deployment::Current().packageName);
+  AwaitSuccess();
+  DataManager::initPrototype(true);
+  if (!StepUntil([] { return !DataManager::IsSynchronising(); })) throw std::runtime_error("The synchronisation hangs");
+}
+
+void LiveServer::CreateGuest() {
+  Protocol_login::CreateAccount("[auto]", kGuestPassword, 0, "", "", "");
+  AwaitSuccess();
+}
+
+int LiveServer::CreateCharacter(const std::string& name, int career) {
+  Protocol_login::CreateCharacter(DataManager::my_account_token(), name, "", career);
+  AwaitSuccess();
+  return DataStorage::Instance().dict_character_info.Last()->id;
+}
+
+void LiveServer::Enter(int character_id) {
+  Protocol_login::EnterCharacter(DataManager::my_account_token(), character_id);
+  AwaitSuccess();
+}
+
+int LiveServer::EnterNewCharacter(const std::string& name, int career) {
+  Synchronise();
+  CreateGuest();
+  const int id = CreateCharacter(name, career);
+  Enter(id);
+  return id;
+}
+
+void LiveServer::Arrange(const std::function<void(server::Player)>& edit) {
+  const int id = DataManager::my_character_id();
+  server_->Edit([&](server::Request& request) { edit(request.Character(id)); });
+  Enter(id);
+}
+
+int AwaitReplies() {
+  const Ref<error_code> before = DataManager::getLastError();
+  if (!StepUntil([] { return !HttpManager::Instance().IsBusy(); })) throw std::runtime_error("A request hangs");
+  const Ref<error_code> after = DataManager::getLastError();
+  return after == before ? 0 : after->code;
+}
+
+bool AwaitSocket(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    StepFrames(1, 0);
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+}  // namespace tavu

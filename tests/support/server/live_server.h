@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/core/features.h"
+#include "server/practice_server.h"
+#include "tests/support/engine/temp_data_folder.h"
+
+namespace tavu {
+
+/// A practice server on a fresh data folder, with the client pointed at it. The steps throw if the server refuses.
+///
+///     LiveServer server;
+///     server.EnterNewCharacter();
+///     server.Arrange([](server::Player me) { me.Give("(gold,500)"); });
+///     Protocol_character::BagExpand(1);
+///     EXPECT_EQ(AwaitReplies(), 0);
+class LiveServer {
+ public:
+  explicit LiveServer(server::ServerOptions options = {});
+  ~LiveServer();
+
+  /// Stops the server and starts it again on the same port and saves, with `options` as they are now.
+  void Restart();
+
+  /// The version entry, then the configuration tables.
+  void Synchronise();
+  void CreateGuest();
+  /// Returns the new character's id.
+  int CreateCharacter(const std::string& name, int career = 1);
+  void Enter(int character_id);
+  /// All of the above.
+  int EnterNewCharacter(const std::string& name = "Tester", int career = 1);
+
+  /// Edits the entered character on the server and enters it again, so that the client's stores show the result.
+  void Arrange(const std::function<void(server::Player)>& edit);
+
+  server::PracticeServer* operator->() const { return server_.get(); }
+
+  static constexpr const char* kGuestPassword = "246810";
+  server::ServerOptions options;
+
+ private:
+  TempDataFolder folder_;
+  std::unique_ptr<server::PracticeServer> server_;
+};
+
+/// Steps frames until no request is left. Returns the code of the last error that the replies carried, or 0.
+int AwaitReplies();
+
+/// Steps frames that take no game time until the condition holds, for what a socket brings whenever it pleases.
+/// False after ten real seconds.
+[[nodiscard]] bool AwaitSocket(const std::function<bool()>& condition);
+
+}  // namespace tavu
