@@ -11,6 +11,7 @@ namespace tavu::gui {
 namespace {
 
 constexpr float kLargestTagSize = 200;
+constexpr char32_t kNoBreakSpace = 0xA0;
 constexpr char32_t kObjectCharacter = 0xFFFC;
 constexpr char32_t kFirstIdeographic = 0x2E80;
 // Lets text that was given exactly its preferred width stay on one line.
@@ -25,7 +26,8 @@ class Parser {
   explicit Parser(const TextStyle& base) : base_(base), style_(base) {}
 
   void AddCharacter(char32_t character) {
-    if (character == U'\t') character = U' ';
+    // Message texts arrive with every space made a no-break one, and must still wrap between words.
+    if (character == U'\t' || character == kNoBreakSpace) character = U' ';
     const float advance = IsInvisible(character) ? 0 : font::Advance(character, style_.bold) * style_.size;
     letters.push_back({character, style_, nullptr, advance});
   }

@@ -1,0 +1,133 @@
+#include <fmt/format.h>
+
+#include "engine/assets/assets.h"
+#include "engine/gui/slider.h"
+#include "engine/gui/text.h"
+#include "engine/gui/theme.h"
+#include "engine/scene/prefab.h"
+#include "tests/engine/gui/gui_fixture.h"
+#include "tests/support/engine/expected_error.h"
+
+namespace tavu::gui {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Templates : public GuiTest {
+ protected:
+  /// "left top width height", from the screen's top left corner.
+  std::string PlaceOf(std::string_view name) const {
+    const Handle<RectTransform> rect = Find(name);
+    const Vec2 corner = rect->LocalToScreen(rect->LocalRect().At({0, 1}));
+    return fmt::format("{} {} {} {}", RoundToInt(corner.x), RoundToInt(1280 - corner.y), RoundToInt(rect->Width()),
+                       RoundToInt(rect->Height()));
+  }
+};
+
+TEST_F(Templates, LayOutAsWritten) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"(<Row padding="10" gap="20"><Box w="100"/><Box name="X" grow="3"/><Box/></Row>)", "130 10 420 1260"},
+      {R"(<Row justify="between"><Box size="100"/><Box name="X" size="100" self="start"/></Row>)", "620 0 100 100"},
+      {R"(<Row justify="evenly"><Box name="X" size="60"/><Box size="60"/></Row>)", "200 610 60 60"},
+      {R"(<Row><Box w="25%"/><Text name="X" font-size="20"/></Row>)", "180 628 540 24"},
+      {R"(<Column gap="8"><Box h="50" margin="4"/><Box name="X" size="100 40"/></Column>)", "310 66 100 40"},
+      {R"(<Column><Box h="80"/><Box name="X" margin="1 2 3 4"/><Box h="100"/></Column>)", "4 81 714 1096"},
+      {R"(<Column name="X" anchor="bottom" w="200" padding="10" gap="5"><Box h="30"/><Box h="45"/></Column>)",
+       "260 1180 200 100"},
+      {R"(<Column><Grid columns="2" gap="10 20"><Box h="50"/><Box/><Box/><Box name="X"/></Grid></Column>)",
+       "370 60 350 50"},
+      {R"(<Box padding="99"><Box name="X" anchor="top-right" size="40" x="-10" y="-20"/></Box>)", "670 20 40 40"},
+      {R"(<Box><Box name="X" anchor="top-left" pivot="center" size="40" x="100" y="-50"/></Box>)", "80 30 40 40"},
+      {R"(<Column><Image name="X" sprite="star" h="96"/></Column>)", "312 0 96 96"},
+      {R"(<Column w="60"><Text font-size="20" wrap="true" text="two lines"/><Box name="X"/></Column>)", "330 48 60 1232"},
+  };
+  for (const auto& [xml, place] : cases) {
+    const Handle<SceneObject> shown = Show(fmt::format("<Box>{}</Box>", xml));
+    EXPECT_EQ(PlaceOf("X"), place) << xml;
+    shown->DestroyNow();
+  }
+}
+
+TEST_F(Templates, StayExactWhenResized) {
+  const auto row = Show(R"(<Row size="300 50" gap="10"><Box w="80"/><Box name="X"/><Box/></Row>)");
+  row->GetComponent<RectTransform>()->SetSize({700, 80});
+  EXPECT_EQ(PlaceOf("X"), "100 600 300 80");
+}
+
+TEST_F(Templates, PiecesStylesAndVariantsCombine) {
+  AddLibrary(R"(<Library>
+    <Piece name="TestCard" title="Untitled" note="">
+      <Column><Text name="Title" text="$title!"/><Text if="$note" name="Note"/><Box name="Inside"><Children/></Box></Column>
+    </Piece>
+    <Template name="UI_TestBase">
+      <TestCard title="Base"><Button name="Go" style="primary small" h="40"/><Slider name="Gone"/></TestCard>
+    </Template>
+    <Template name="UI_TestVariant" base="UI_TestBase" title="Variant">
+      <Set target="Go" text="Onward"/><Set target="Title" color="bad"/><Remove target="Gone"/>
+      <Append target="Inside"><Slider name="One" value="1"/><Slider name="Two"/></Append>
+    </Template></Library>)");
+  const auto shown = Instantiate(LoadTemplate("ui_testvariant"), &canvas_->Object());
+  EXPECT_EQ(shown->Name(), "UI_TestVariant");
+  EXPECT_EQ(Find<Text>("Title")->GetText(), "Variant!");
+  EXPECT_EQ(Find<Text>("Title")->GetColor(), FindColor("bad"));
+  EXPECT_FALSE(shown->FindInTree("Note") || shown->FindInTree("Gone"));
+  EXPECT_TRUE(shown->FindChild("Inside/Go"));
+  EXPECT_EQ(Find<Text>("Label")->GetText(), "Onward");
+  EXPECT_EQ(Find("Go")->Size(), Vec2(140, 40));
+  EXPECT_EQ(Find<Image>("Go")->GetSprite()->name, "button_gold");
+  EXPECT_EQ(Find<Slider>("One")->Fill()->FillAmount(), 1);
+  EXPECT_EQ(Find<Slider>("Two")->Fill()->FillAmount(), 0);
+  EXPECT_TRUE(FindTemplate("UI_TestBase")->FindInTree("Gone"));
+}
+
+TEST_F(Templates, ExtensionsAddElementsAndAttributesBeforeLayout) {
+  RegisterTemplateElement("TestKnob", [](TemplateElement& element) { element.Object()->AddComponent<Slider>(); });
+  RegisterTemplateAttribute("test-stars", [](TemplateElement& element, const std::string& text) {
+    element.Object()->GetComponent<Text>()->SetText(std::string(element.ToInt(text), '*'));
+  });
+  Show(R"(<Row><Text name="Stars" test-stars="3"/><TestKnob name="Knob" max-value="5"/></Row>)");
+  EXPECT_EQ(Find("Stars")->Width(), Find<Text>("Stars")->PreferredWidth());
+  EXPECT_EQ(Find<Slider>("Knob")->MaxValue(), 5);
+}
+
+TEST_F(Templates, FaultsNameTheFileAndTheLine) {
+  AddLibrary(R"(<Library><Piece name="TestLoop"><TestLoop/></Piece></Library>)");
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"<Nope/>", "no element or piece <Nope>"},
+      {R"(<Button colour="red"/>)", "<Button> has no attribute 'colour'"},
+      {R"(<Box w="wide"/>)", "wide"},
+      {R"(<Box padding="1 2 3"/>)", "padding"},
+      {R"(<Image sprite="nope"/>)", "no sprite 'nope'"},
+      {R"(<Text style="nope"/>)", "no style 'nope'"},
+      {R"(<Text text="$nope"/>)", "no parameter 'nope'"},
+      {R"(<Add type="Nope"/>)", "'Nope' is no component"},
+      {R"(<Add type="Slider" fill="Nope"/>)", "no object 'Nope'"},
+      {R"(<Button><Set target="Nope"/></Button>)", "has no 'Nope'"},
+      {R"(<Grid columns="0"/>)", "column"},
+      {"<TestLoop/>", "contains itself"},
+      {"<Box w=1/>", "attribute"},
+  };
+  for (const auto& [xml, message] : cases) {
+    const std::string text = fmt::format("<Box>\n{}\n</Box>", xml);
+    EXPECT_THAT([&] { BuildTemplate(text, "bad.xml"); },
+                ThrowsMessage<ContentError>(AllOf(HasSubstr("bad.xml:2:"), HasSubstr(message))))
+        << xml;
+  }
+
+  AddLibrary(R"(<Library><Template name="UI_TestBad"><Nope/></Template><Sprite name="test_bad" glyph="x"/></Library>)",
+             "library.xml");
+  ExpectedError error("library.xml:1:");
+  EXPECT_FALSE(FindTemplate("UI_TestBad"));
+  EXPECT_FALSE(FindSprite("test_bad"));
+  EXPECT_EQ(error.Count(), 2);
+}
+
+TEST_F(Templates, EverySpriteOfTheContentIsDrawn) {
+  for (const std::string& name : SpriteNames()) EXPECT_TRUE(FindSprite(name)) << name;
+  EXPECT_EQ(SpritesOfSheet("Showcase").size(), 4);
+  EXPECT_EQ(Assets::Load<Sprite>("SHOW_GEM"), FindSprite("show_gem"));
+}
+
+}  // namespace
+}  // namespace tavu::gui

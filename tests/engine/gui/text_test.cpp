@@ -1,0 +1,69 @@
+#include "engine/gui/text.h"
+
+#include "engine/core/text.h"
+#include "engine/gui/text_layout.h"
+#include "tests/engine/gui/gui_fixture.h"
+
+namespace tavu::gui {
+namespace {
+
+using TextTest = GuiTest;
+
+/// The lines, parted by '|', of text wrapped to the width of `ruler`.
+std::string Wrapped(std::string_view text, std::string_view ruler) {
+  const float width = BreakIntoLines(ParseText(ruler, {}, true), 0, 24).size.x;
+  const TextLayout layout = BreakIntoLines(ParseText(text, {}, true), width, 24);
+  std::vector<std::string> lines;
+  for (const TextLine& line : layout.lines) {
+    std::string& shown = lines.emplace_back();
+    for (std::size_t i = line.begin; i < line.end; ++i) AppendCodePoint(shown, layout.letters[i].character);
+  }
+  return Join(lines, "|");
+}
+
+TEST_F(TextTest, WrapsWhereAReaderExpects) {
+  EXPECT_EQ(Wrapped("one two one", "one two"), "one two |one");
+  EXPECT_EQ(Wrapped("one\u00A0two", "one tw"), "one |two");
+  EXPECT_EQ(Wrapped("a\n\nb\n", "wide"), "a||b|");
+  EXPECT_EQ(Wrapped("0000000", "000"), "000|000|0");
+  EXPECT_EQ(Wrapped("well-known", "well-kno"), "well-|known");
+  EXPECT_EQ(Wrapped("勇敢的，冒险者", "勇敢的"), "勇敢|的，冒|险者");
+  EXPECT_EQ(Wrapped("WW", "i"), "W|W");
+}
+
+TEST_F(TextTest, TagsNestAndWhatIsNoTagIsShown) {
+  const auto letters = ParseText("<color=#FF0000FF>a<size=9999><i>b</color>c</i></size>d", {}, true);
+  ASSERT_EQ(letters.size(), 4);
+  EXPECT_EQ(letters[1].style.color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(letters[1].style.size, 200);
+  EXPECT_TRUE(letters[2].style.italic && !letters[2].style.color);
+  EXPECT_EQ(letters[3].style.size, 24);
+  for (const std::string_view plain : {"1 < 2 > 0", "</b>", "<color=nope>x", "<size=>", "<", "<>", "<sprite=none>"}) {
+    EXPECT_EQ(Wrapped(plain, ""), plain);
+  }
+}
+
+TEST_F(TextTest, PreferredSizesHoldWhileInactiveAndIgnoreShrinking) {
+  Show(R"(<Box hidden="true"><Text name="Label" font-size="20" wrap="true" size="80 30"/></Box>)");
+  const Handle<Text> text = Find<Text>("Label");
+  EXPECT_EQ(text->PreferredHeight(), 24);
+  text->SetText("several words <size=40>that</size> wrap");
+  EXPECT_EQ(text->PreferredHeight(), 3 * 24 + 48);
+  text->GetRect().SetWidth(text->PreferredWidth());
+  EXPECT_EQ(text->PreferredHeight(), 48);
+}
+
+TEST_F(TextTest, ShrinkingKeepsALongLineInsideItsRectangle) {
+  Show(R"(<Box><Text name="Label" size="120 30" align="center" text="A caption that is far too long"/></Box>)");
+  const auto reach = [&] {
+    float widest = 0;
+    for (const auto& vertex : Find<Text>("Label")->CurrentMesh().Vertices()) widest = std::max(widest, vertex.position.x);
+    return widest;
+  };
+  EXPECT_NEAR(reach(), 56, 6);
+  Find<Text>("Label")->SetShrinkToFit(false);
+  EXPECT_GT(reach(), 120);
+}
+
+}  // namespace
+}  // namespace tavu::gui
