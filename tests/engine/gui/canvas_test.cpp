@@ -48,7 +48,7 @@ TEST_F(CanvasTest, TheScalerFollowsTheScreen) {
 }
 
 TEST_F(CanvasTest, GeometryIsRebuiltOnlyAfterAChange) {
-  Instantiate(FindTemplate("UI_Showcase"), &canvas_->Object());
+  Instantiate(FindTemplate("UI_ThemeGallery"), &canvas_->Object());
   const auto rebuilds = [&] {
     const int before = canvas_->RebuildCount();
     StepFrames(2);

@@ -10,8 +10,10 @@
 namespace tavu::gui {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using Journal = std::vector<std::string>;
 
 class PointerRecorder : public Component, public IPointerHandler {

@@ -40,7 +40,8 @@ TEST_F(Templates, LayOutAsWritten) {
       {R"(<Box padding="99"><Box name="X" anchor="top-right" size="40" x="-10" y="-20"/></Box>)", "670 20 40 40"},
       {R"(<Box><Box name="X" anchor="top-left" pivot="center" size="40" x="100" y="-50"/></Box>)", "80 30 40 40"},
       {R"(<Column><Image name="X" sprite="star" h="96"/></Column>)", "312 0 96 96"},
-      {R"(<Column w="60"><Text font-size="20" wrap="true" text="two lines"/><Box name="X"/></Column>)", "330 48 60 1232"},
+      {R"(<Column w="60"><Text font-size="20" wrap="true" text="two lines"/><Box name="X"/></Column>)",
+       "330 48 60 1232"},
   };
   for (const auto& [xml, place] : cases) {
     const Handle<SceneObject> shown = Show(fmt::format("<Box>{}</Box>", xml));

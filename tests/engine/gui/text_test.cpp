@@ -57,7 +57,8 @@ TEST_F(TextTest, ShrinkingKeepsALongLineInsideItsRectangle) {
   Show(R"(<Box><Text name="Label" size="120 30" align="center" text="A caption that is far too long"/></Box>)");
   const auto reach = [&] {
     float widest = 0;
-    for (const auto& vertex : Find<Text>("Label")->CurrentMesh().Vertices()) widest = std::max(widest, vertex.position.x);
+    for (const auto& vertex : Find<Text>("Label")->CurrentMesh().Vertices())
+      widest = std::max(widest, vertex.position.x);
     return widest;
   };
   EXPECT_NEAR(reach(), 56, 6);
