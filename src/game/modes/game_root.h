@@ -10,6 +10,8 @@ class GameRoot {
   /// `None` while there is no such mode.
   static GameModeType CurrentModeType();
   static GameModeType NextModeType();
+  /// Empty if there is no such mode.
+  static Handle<GameModeBase> GetGameMode(GameModeType type);
 };
 
 }  // namespace tavu

@@ -8,12 +8,17 @@ namespace tavu {
 class Character;
 
 TAVU_ENUM(SkillType, None, NormalAttck);
+/// Whom a skill may be used on.
+TAVU_ENUM(SkillAlignment, None, Neutral, Hostile, Friendly);
 
 /// A castable skill.
 class Skill : public IObjectPoolMethods {
  public:
   SkillType Type() const;
+  SkillAlignment skillAlignment() const;
   float CastRange() const;
+  float CD() const;
+  int Level() const;
   void SetLevel(int level);
   const Ref<Character>& Caster() const;
   void SetCaster(const Ref<Character>& caster);

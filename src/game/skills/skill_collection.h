@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/enum_names.h"
 #include "engine/core/ref.h"
 
@@ -11,6 +13,7 @@ TAVU_ENUM(SkillCollectionType, None, SkillBag, SkillRuneBag, PVESkillBag, PVPSki
 
 class SkillCollection {
  public:
+  const std::vector<Ref<Skill>>& Skills() const;
   /// With `related`, also a chained or rune skill of that id.
   Ref<Skill> GetSkillById(int skillId, bool related) const;
 };
@@ -18,6 +21,7 @@ class SkillCollection {
 class EquipableSkillBag : public SkillCollection {
  public:
   void Active();
+  void Deactive();
   void Reset();
 };
 

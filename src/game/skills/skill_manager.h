@@ -16,7 +16,10 @@ class SkillManager {
 
   void SetParentChara(Handle<Character> chara);
   SkillCollection& skillBag();
+  EquipableSkillBag& pveSkillBag();
+  EquipableSkillBag& pvpSkillBag();
   EquipableSkillBag& activeEquipBag();
+  void SetActiveEquipBag(bool isPVP);
   const Ref<Skill>& DefaultSkill() const;
   int SkillPower() const;
 

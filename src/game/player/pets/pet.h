@@ -19,7 +19,13 @@ class Pet : public Character {
   void UpdateByPrototype(const Ref<pet_config>& row);
   void UpdateByStorage(const Ref<pet_info>& info);
   void UpdateSkills(const pet_config& row);
+  void AddPetBuffs();
+  void ActiveAwakenEffect(bool on);
+  void ActivePetAura();
 
+  int PetId = 0;
+  Ref<pet_info> PetInfo;
+  int AwakeBigStar = 0;
   int MonsterId = 0;
   PetConfig petConfig;
 };
