@@ -8,6 +8,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "shell/asset_manager.h"
+#include "shell/deployment.h"
 #include "shell/job.h"
 
 namespace tavu {
@@ -220,6 +221,9 @@ bool HasPool(std::string_view key) { return Pools().contains(key); }
 
 std::vector<Handle<PooledObject>> GetPooledObjects(std::string_view name) {
   const Pool* pool = FindPool(name);
+  if (!pool && Deployment::Current().distribution.languageType == NqLanguageType::ENG) {
+    pool = FindPool(std::string(name) + "_eng");
+  }
   return pool ? *pool : Pool();
 }
 

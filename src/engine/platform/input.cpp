@@ -32,6 +32,7 @@ struct State {
   std::vector<Touch> touches;
   Vec2 pointer{0, 0};
   Vec2 previous_pointer{0, 0};
+  Vec3 acceleration{0, 0, 0};
   float wheel = 0;
   KeySet held, pressed, released, typed;
   std::string text;
@@ -112,6 +113,7 @@ Vec2 PointerDelta() { return Current().pointer - Current().previous_pointer; }
 bool PointerHeld() { return FindTouch(kPointerId) && !PointerReleased(); }
 bool PointerPressed() { return PointerIs(TouchPhase::Began); }
 bool PointerReleased() { return PointerIs(TouchPhase::Ended); }
+Vec3 Acceleration() { return Current().acceleration; }
 float Wheel() { return Current().wheel; }
 
 bool KeyHeld(Key key) { return Current().held[Bit(key)]; }
@@ -131,6 +133,7 @@ bool TextEntryActive() { return Current().text_entry; }
 void PressTouch(int id, Vec2 position) { Current().queue.push_back(TouchEvent{TouchPhase::Began, id, position}); }
 void MoveTouch(int id, Vec2 position) { Current().queue.push_back(TouchEvent{TouchPhase::Moved, id, position}); }
 void ReleaseTouch(int id, Vec2 position) { Current().queue.push_back(TouchEvent{TouchPhase::Ended, id, position}); }
+void SetAcceleration(Vec3 gravities) { Current().acceleration = gravities; }
 void TurnWheel(float notches) { Current().queue.push_back(WheelEvent{notches}); }
 void PressKey(Key key) { Current().queue.push_back(KeyEvent{key, true}); }
 void ReleaseKey(Key key) { Current().queue.push_back(KeyEvent{key, false}); }

@@ -66,6 +66,9 @@ bool KeyTyped(Key key);
 /// The arrow keys and WASD as -1, 0 or 1 on each axis; zero during text entry.
 Vec2 KeyboardAxes();
 
+/// The accelerometer, in gravities along the screen's axes; zero on a device without one.
+Vec3 Acceleration();
+
 /// The UTF-8 text entered in this frame.
 const std::string& Text();
 /// Turns the system's text input (input method, on-screen keyboard) on or off.
@@ -76,6 +79,7 @@ bool TextEntryActive();
 void PressTouch(int id, Vec2 position);
 void MoveTouch(int id, Vec2 position);
 void ReleaseTouch(int id, Vec2 position);
+void SetAcceleration(Vec3 gravities);
 void TurnWheel(float notches);
 /// Pressing a key that is already held counts as an auto-repeat.
 void PressKey(Key key);

@@ -13,6 +13,7 @@ class AIBase : public Reflected {
   TAVU_REFLECTED(AIBase);
 
   void SetParentChara(Handle<Character> chara);
+  Ref<Character> Target() const;
   void SetTarget(const Ref<Character>& target);
 
   virtual void Run();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/enum_names.h"
+#include "engine/core/math.h"
 #include "shell/object_pool.h"
 
 namespace tavu {
@@ -17,6 +18,12 @@ class Damage final : public IObjectPoolMethods {
   void Recycle() override {
     *this = Damage();
     Dispose();
+  }
+
+  /// The colour that its target flashes in.
+  Color GetHitColor() const {
+    if (DamageType == SkillDamageType::Heal) return Color::White();
+    return DamageType == SkillDamageType::Water ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1};
   }
 
   Ref<Skill> SourceSkill;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/signal.h"
+#include "game/character/character_events.h"
 #include "game/character/character_types.h"
 
 namespace tavu {
@@ -16,6 +18,8 @@ class EquipmentAttacher {
   void ActiveTrails(EquipmentSlotType slotType);
   void RemoveTrials(EquipmentSlotType slotType);
   void Release();
+
+  Signal<const EquipmentEventArgs&> OnEquipModelChange;
 };
 
 }  // namespace tavu

@@ -1,0 +1,66 @@
+#include "game/actors/audio/character_sound.h"
+
+#include "engine/core/random.h"
+#include "engine/core/reflect.h"
+#include "game/actors/actor.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/actors/camera/camera_manager.h"
+#include "game/character/character.h"
+#include "game/skills/skill.h"
+
+namespace tavu {
+namespace {
+
+void PlayOneOf(const std::vector<std::string>& sounds, const SceneObject& where) {
+  if (sounds.empty()) return;
+  const std::string& sound = sounds[Random::Range(0, static_cast<int>(sounds.size()))];
+  AudioManager::Instance().PlaySE(sound, where.GetTransform().Position());
+}
+
+}  // namespace
+
+TAVU_REFLECT(CharacterSound, Component, swingSounds_AudioEvent, hitSounds_AudioEvent, parrySounds_AudioEvent,
+             dieSounds_AudioEvent);
+TAVU_REFLECT(FootStepSound, Component, footSteps_AudioEvent);
+
+void CharacterSound::BindActor() {
+  if (actor_) actor_->OnCharacterSet.RemoveAll(this);
+  actor_ = GetComponentInParent<Actor>(Inactive::Include);
+  if (actor_) actor_->OnCharacterSet.Add(this, &CharacterSound::BindCharacterCallbacks);
+  BindCharacterCallbacks();
+}
+
+void CharacterSound::BindCharacterCallbacks() {
+  if (chara_) {
+    chara_->OnCastSkill.RemoveAll(this);
+    chara_->OnCharacterDie.RemoveAll(this);
+  }
+  chara_ = actor_ ? actor_->Chara().Get() : nullptr;
+  if (!chara_) return;
+  chara_->OnCastSkill.Add(this, &CharacterSound::OnCastSkillCallback);
+  chara_->OnCharacterDie.Add(this, [this] { PlayRandomSound(dieSounds_AudioEvent); });
+}
+
+void CharacterSound::OnCastSkillCallback(const SkillCastEventArgs& cast) {
+  if (cast.skill && cast.skill->Type() == SkillType::NormalAttck && chara_ == cast.skill->Caster().Get()) {
+    PlayRandomSound(swingSounds_AudioEvent);
+  }
+}
+
+void CharacterSound::OnSkillLanded(const Skill& skill, bool parried) {
+  if (skill.Type() != SkillType::NormalAttck || !skill.Caster() || !skill.Caster()->OwnerActor) return;
+  if (const auto sound = skill.Caster()->OwnerActor->GetComponentInChildren<CharacterSound>()) {
+    sound->PlayRandomSound(parried ? sound->parrySounds_AudioEvent : sound->hitSounds_AudioEvent);
+  }
+}
+
+void CharacterSound::PlayRandomSound(const std::vector<std::string>& sounds) const {
+  if (actor_ && IsActiveAndEnabled()) PlayOneOf(sounds, actor_->Object());
+}
+
+void FootStepSound::OnAnimationEvent(std::string_view name) {
+  if (name != "OnLeftFootStep" && name != "OnRightFootStep") return;
+  if (const Handle<SceneObject> target = CameraManager::Instance().Target) PlayOneOf(footSteps_AudioEvent, *target);
+}
+
+}  // namespace tavu

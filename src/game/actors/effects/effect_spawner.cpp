@@ -1,0 +1,130 @@
+#include "game/actors/effects/effect_spawner.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/audio/audio.h"
+#include "engine/core/random.h"
+#include "engine/core/reflect.h"
+#include "engine/core/time.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/actors/camera/camera_manager.h"
+#include "game/actors/local_player.h"
+#include "shell/job.h"
+#include "shell/notify_mgr.h"
+#include "shell/scene_pool.h"
+
+namespace tavu {
+namespace {
+
+using enum EffectSpawner::TARGET_TYPE;
+
+/// How far before the spawn camera a HUD icon is taken to be.
+constexpr float kIconDepth = 12;
+constexpr float kLongestFlight = 5;
+constexpr float kFullTurn = 6.28f;
+
+std::string_view IconName(EffectSpawner::TARGET_TYPE type) {
+  if (type == TARGET_TYPE_GOLD_UI) return "CoinTargetPoint";
+  return type == TARGET_TYPE_DIAMOND_UI ? "DiamondTargetPoint" : "Img_Avatar";
+}
+
+}  // namespace
+
+TAVU_REFLECT(EffectSpawner, Component, effectObj, targetType, isEnable, spawnMin, spawnMax, spawnBlastRate,
+             spawnBlastSpeed, spwanDelay, spwanDuration, objectScale, speedToOuter, startSpeedMin, startSpeedMax,
+             forceToCenter, startSpeedZRate, speedToTarget, forceToTarget, forceToTargetDelay, sound, audioevent_start,
+             audioevent);
+
+Handle<Camera> EffectSpawner::gameCamera() { return CameraManager::Instance().spwanCamera; }
+
+bool EffectSpawner::IsHidden() const {
+  return targetType == TARGET_TYPE_GOLD_UI && !(gameCamera() && gameCamera()->Enabled());
+}
+
+void EffectSpawner::Spawn(Vec3 position, int numberScale) {
+  if (!isEnable || IsHidden()) return;
+  isFirstCoin_ = true;
+  FindTarget();
+  const bool blast = spawnBlastRate >= 1 || Random::Value() < spawnBlastRate;
+  const int count = Random::Range(spawnMin, spawnMax) * numberScale;
+  for (int i = 0; i < count; ++i) Job::Make(SpawnObj(position, blast, numberScale));
+  if (sound) sound->Play();
+  AudioManager::Instance().PlaySE(audioevent_start);
+}
+
+void EffectSpawner::FindTarget() {
+  if (targetType == TARGET_TYPE_PLAYER) {
+    targetObject_ = LocalPlayerObject();
+  } else if (!targetRect_) {
+    if (const auto icon = World::Find(IconName(targetType))) targetRect_ = icon->GetComponent<gui::RectTransform>();
+  }
+}
+
+Routine EffectSpawner::SpawnObj(Vec3 position, bool blast, int numberScale) {
+  co_await WaitSeconds(spwanDelay + Random::Range(0.0f, spwanDuration * numberScale));
+  if (!gameCamera()) co_return;
+  const Handle<SceneObject> coin = ScenePool::GetPooledObject(effectObj, spawnMax);
+  if (!coin) co_return;
+  coin->SetParent(&Object());
+  coin->GetTransform().SetPosition(gameCamera()->ScreenToWorldPoint(position));
+  coin->GetOrAddComponent<EffectMove>()->Init(*this, speedToOuter + (blast ? spawnBlastSpeed : 0),
+                                              std::exchange(isFirstCoin_, false) ? audioevent : "");
+}
+
+Vec3 EffectSpawner::TargetPosition() {
+  if (std::exchange(targetFrame_, Time::FrameCount()) == Time::FrameCount()) return targetPosition_;
+  if (targetType == TARGET_TYPE_PLAYER && targetObject_) {
+    targetPosition_ = targetObject_->GetTransform().Position();
+  } else if (targetRect_ && gameCamera()) {
+    targetPosition_ = gameCamera()->ScreenToWorldPoint(Vec3(targetRect_->ScreenCenter(), kIconDepth));
+  } else {
+    targetPosition_ = Vec3(0);
+  }
+  return targetPosition_;
+}
+
+void EffectMove::Init(EffectSpawner& owner, float speedToOuter, std::string arrivalSound) {
+  owner_ = &owner;
+  arrivalSound_ = std::move(arrivalSound);
+  const float angle = Random::Range(0.0f, kFullTurn);
+  const Vec3 outwards(std::sin(angle), Random::Value() * owner.startSpeedZRate, std::cos(angle));
+  outwards_ = Normalized(outwards);
+  speedToOuter_ = speedToOuter * Length(outwards) * Random::Range(owner.startSpeedMin, owner.startSpeedMax);
+  speedToTarget_ = owner.speedToTarget * Random::Range(0.5f, 1.5f);
+  time_ = 0;
+  GetTransform().SetLocalScale(Vec3(owner.objectScale));
+}
+
+void EffectMove::Update() {
+  if (!owner_) return;
+  EffectSpawner& owner = *owner_;
+  time_ += Time::Delta();
+  if (const auto camera = EffectSpawner::gameCamera()) GetTransform().LookAt(camera->GetTransform().Position(), -kUp);
+  const bool arrived = !owner.IsHidden() && Fly(owner, Time::Delta());
+  if (!arrived && !owner.IsHidden() && time_ < kLongestFlight) return;
+  if (arrived) OnTarget(owner);
+  owner_.Reset();
+  ScenePool::ReturnObjectToPool(&Object());
+}
+
+bool EffectMove::Fly(EffectSpawner& owner, float delta) {
+  GetTransform().Translate(outwards_ * speedToOuter_ * delta);
+  speedToOuter_ = speedToOuter_ > 0 ? speedToOuter_ - owner.forceToCenter * delta : 0;
+  if (time_ >= owner.forceToTargetDelay) speedToTarget_ += owner.forceToTarget * delta;
+  const Vec3 toTarget = owner.TargetPosition() - GetTransform().Position();
+  const bool arrives = Length(toTarget) < speedToTarget_ * delta;
+  GetTransform().Translate(arrives ? toTarget : Normalized(toTarget) * speedToTarget_ * delta);
+  return arrives;
+}
+
+void EffectMove::OnTarget(const EffectSpawner& owner) {
+  AudioManager::Instance().PlaySE(arrivalSound_, GetTransform().Position());
+  if (owner.targetType == TARGET_TYPE_GOLD_UI) NotifyMgr::Broadcast("UIEventAnim", UIEventType::GoldOnTarget);
+  if (owner.targetType == TARGET_TYPE_DIAMOND_UI) NotifyMgr::Broadcast("UIEventAnim", UIEventType::DiamondOnTarget);
+}
+
+}  // namespace tavu
