@@ -1,0 +1,249 @@
+#include "data/data_manager.h"
+#include "data/wire/wire_codec.h"
+#include "engine/assets/packages.h"
+#include "engine/core/time.h"
+#include "engine/device/codecs.h"
+#include "net/http_manager.h"
+#include "net/socket_manager.h"
+#include "protocol/requests.h"
+#include "shell/notify_mgr.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+using server::Player;
+using server::Request;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr int kSword = 100001;
+constexpr int kOre = 300001;
+
+server::ServerOptions SmallGame() {
+  return {.tables = {
+              {"item_config", R"([{"id": 100001, "item_type": 1}, {"id": 300001, "item_type": 3, "name": "ore"}])"},
+              {"level_config", R"([{"id": 1, "reborn": 0, "level": 1}, {"id": 2, "reborn": 0, "level": 2, "exp": 10},
+                                   {"id": 3, "reborn": 0, "level": 3, "exp": 30}])"},
+              {"stage_config", R"([{"id": 101005, "progress": 5}])"},
+          }};
+}
+
+/// A server with none of the game's starting records and rules, whatever features there come to be.
+server::ServerOptions BareGame(std::function<void(server::Features&)> extend = {}) {
+  server::ServerOptions options = SmallGame();
+  options.extend = [extend](server::Features& features) {
+    features.on_new_character = features.on_new_day = features.on_enter = features.after_operation = {};
+    features.on_new_item.clear();
+    if (extend) extend(features);
+  };
+  return options;
+}
+
+ErrorCode Outcome() { return static_cast<ErrorCode>(AwaitReplies()); }
+
+HttpRequest Finished(HttpRequest request) {
+  HttpRequest::WaitForAll(std::chrono::seconds(20));
+  return request;
+}
+
+DataStorage& Mine() { return DataStorage::Instance(); }
+
+TEST(PracticeServer, ACharacterIsFoundAgainAfterARestart) {
+  LiveServer server(BareGame());
+  const int id = server.EnterNewCharacter("Ann", 2);
+  EXPECT_EQ(id, 200001);
+  EXPECT_EQ(Mine().my_character_info->progress, 1);
+  EXPECT_EQ(Mine().dict_character_count_info.Get(1)->character_count, 1);
+  Protocol_gm::GMAddItem(kOre, 3);
+  Protocol_gm::GMSetLevel(3);
+  Protocol_gm::GMJumpStage(101005);
+  Protocol_character::SyncSetting("maze_unit_2", 0, 5, -1, 0, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const std::string access_token = DataManager::my_access_token();
+
+  server.Restart();
+  DataManager::ClearMyStorageData();
+  Mine().dict_character_info.Clear();
+  Protocol_login::LoginAccount(Mine().my_account_info->account, LiveServer::kGuestPassword, "");
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_login::GetCharacters(DataManager::my_account_token());
+  AwaitReplies();
+  EXPECT_EQ(Mine().dict_character_info.Get(id)->name, "Ann");
+  EXPECT_FALSE(Mine().my_character_info);
+
+  server.Enter(id);
+  EXPECT_EQ(Mine().my_character_info->level, 3);
+  EXPECT_EQ(Mine().my_character_info->progress, 5);
+  EXPECT_EQ(Mine().my_item_info_arr.Find(&item_info::item_id, kOre)->amount, 3);
+  EXPECT_EQ(Mine().my_character_setting_info->maze_unit_2, "0,5,-1");
+
+  const std::string saves = files::Read(server.options.data_dir / "server.db").value();
+  EXPECT_THAT(saves, HasSubstr("Ann"));
+  EXPECT_THAT(saves, Not(HasSubstr(access_token)));
+  EXPECT_THAT(saves, Not(HasSubstr(LiveServer::kGuestPassword)));
+}
+
+TEST(PracticeServer, SpeaksBothCodecsAndPlainMode) {
+  LiveServer server;
+  for (const int mode : {0, 1, 2, 3}) {
+    WireCodec::UseLZF = false;
+    HttpManager::Instance().compress_send = (mode & 1) != 0;
+    HttpManager::Instance().ignore_bz = (mode & 2) != 0;
+    files::Write(files::DataFolder() / "local_config_pack.bytes", ConfigPack().EncodeLzf());
+    PrototypeStorage::Instance().s_server_setting = nullptr;
+    server.Synchronise();
+    EXPECT_TRUE(PrototypeStorage::Instance().s_server_setting) << mode;
+    server.CreateGuest();
+    EXPECT_EQ(Mine().my_account_info->id, mode + 1);
+  }
+}
+
+TEST(PracticeServer, ChecksEveryCredential) {
+  LiveServer server;
+  const int ann = server.EnterNewCharacter("Ann");
+  const std::string old_access_token = DataManager::my_access_token();
+  server.Enter(ann);
+  Mine().my_character_info->access_token = old_access_token;
+  Protocol_gm::GMAddItem(1, 100);
+  EXPECT_EQ(Outcome(), ErrorCode::BadToken);
+  Protocol_login::GetCharacters("1-guess");
+  EXPECT_EQ(Outcome(), ErrorCode::BadToken);
+  Protocol_login::LoginAccount(Mine().my_account_info->account, "guess", "");
+  EXPECT_EQ(Outcome(), ErrorCode::BadLogin);
+
+  server.CreateGuest();
+  Protocol_login::EnterCharacter(DataManager::my_account_token(), ann);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), ann);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_login::CreateCharacter(DataManager::my_account_token(), "ann", "", 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+
+  server.Enter(server.CreateCharacter("Bob"));
+  Protocol_character::GetCharacterDetail(ann);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().dict_character_info.Get(ann)->access_token, "0");
+  Mine().my_character_info->id = ann;
+  Protocol_gm::GMAddItem(1, 100);
+  EXPECT_EQ(Outcome(), ErrorCode::BadToken);
+}
+
+TEST(PracticeServer, EachServerHasItsOwnCharacters) {
+  LiveServer server;
+  server.EnterNewCharacter("Ann");
+  Protocol_login::ServerSelect(2, DataManager::my_account_token());
+  Protocol_login::GetRandomName(DataManager::my_account_token());
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_NE(Mine().my_account_info->random_name, "");
+  EXPECT_EQ(server.CreateCharacter("Ann"), 300001);
+
+  Protocol_login::DeleteCharacter(DataManager::my_account_token(), 300001);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().dict_character_count_info.Get(1)->character_count, 1);
+  EXPECT_EQ(Mine().dict_character_count_info.Get(2)->character_count, 0);
+}
+
+TEST(PracticeServer, ARequestChangesEverythingOrNothing) {
+  LiveServer server(BareGame([](server::Features& features) {
+    features.after_operation.push_back([](Request&, Player me) {
+      if (!me.Meets("(bp=7)")) return;
+      me.Give("(exp,15)&(100001,2)", "shop_buy");
+      me.Pay("(gold,10)&(300001,2)");
+    });
+  }));
+  server.EnterNewCharacter();
+  server.Arrange([](Player me) { me.Give("(gold,25)&(300001,1)"); });
+  Protocol_character::SyncAttrib(7);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
+  EXPECT_EQ(DataManager::getLastError()->desc, "Not enough ore.");
+
+  server.Arrange([](Player me) { me.Give(kOre, 1); });
+  EXPECT_EQ(Mine().my_item_info_arr.Count(), 1);
+  NotifyMgr::AddListener("Storage_my_skill_info_arr", [] { ADD_FAILURE() << "An unchanged list was sent"; });
+  Protocol_character::SyncAttrib(7);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->gold, 15);
+  EXPECT_EQ(Mine().my_character_info->level, 2);
+  EXPECT_EQ(Mine().my_character_info->exp, 5);
+  EXPECT_EQ(Mine().my_item_info_arr.FindAll(&item_info::item_id, kSword).size(), 2U);
+  EXPECT_EQ(Mine().my_item_info_arr.Count(), 2);
+  EXPECT_EQ(Mine().my_temp_bag_info_arr.Count(), 3);
+  EXPECT_EQ(Mine().my_temp_bag_info_arr.Last()->item_instance_id, Mine().my_item_info_arr.Last()->id);
+}
+
+TEST(PracticeServer, DailyCountersResetAtFiveInTheMorning) {
+  const auto set_clock = [](int hour) { Time::StepDateFrom(DateTime(2030, 1, 2, hour).UnixSeconds() * 1000); };
+  const auto arena_count = [] {
+    Protocol_character::SyncDailyInfo();
+    AwaitReplies();
+    return Mine().my_character_daily_info->arena_count;
+  };
+  set_clock(1);
+  LiveServer server(BareGame());
+  server.EnterNewCharacter();
+  server.Arrange([](Player me) { me.One<character_daily_info>().arena_count = 3; });
+  EXPECT_THAT(Mine().my_account_info->last_online, ::testing::StartsWith("2030-01-02 01:00:"));
+  set_clock(4);
+  EXPECT_EQ(arena_count(), 3);
+  set_clock(5);
+  EXPECT_EQ(arena_count(), 0);
+}
+
+TEST(PracticeServer, AnswersMalformedRequestsWithAnErrorAndKeepsServing) {
+  LiveServer server;
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "malformed"},
+      {"!!!", "malformed"},
+      {WireCodec::Compress("{"), "malformed"},
+      {WireCodec::Compress("[]"), "Unknown operation"},
+      {WireCodec::Compress(R"({"protocol": "GuildJoin"})"), "guild_id"},
+      {WireCodec::Compress(R"({"protocol": "GuildJoin", "guild_id": "x"})"), "guild_id"},
+      {WireCodec::Compress(R"({"protocol": "SDKCheck", "token": "", "udid": "", "type": "1"})"), "serve SDKCheck"},
+  };
+  for (const auto& [content, complaint] : cases) {
+    const HttpRequest answer =
+        Finished(HttpRequest::PostForm(server->Url() + "ProtocolHandle.php", {{"content", content}}));
+    EXPECT_THAT(WireCodec::DeCompress(answer.Body()), ::testing::AllOf(HasSubstr("error_code"), HasSubstr(complaint)));
+  }
+  server.EnterNewCharacter();
+}
+
+TEST(PracticeServer, OffersPackagesAndFilesBugReports) {
+  const LiveServer server;
+  files::Write(server.options.data_dir / "packages/music", "tune");
+  const std::string base = server->Url() + "AssetBundle/9007/Android/";
+  const auto manifest = PackageManifest::FromPackage(Finished(HttpRequest::Get(base + "Android")).Body());
+  ASSERT_TRUE(manifest && manifest->Find("music"));
+  EXPECT_EQ(manifest->Find("music")->hash, codecs::Md5Hex(Finished(HttpRequest::Get(base + "music")).Body()));
+  EXPECT_THAT(Finished(HttpRequest::Get(base + "..%2Fserver.db")).Error(), HasSubstr("404"));
+
+  HttpManager::Instance().BugReport("It broke");
+  StepFrames();
+  EXPECT_EQ(files::Read(server.options.data_dir / "bug_reports/character_0.txt"), "It broke");
+}
+
+TEST(PracticeServer, ChatChecksTheTokenAndNamesTheSenderItself) {
+  LiveServer server;
+  const int id = server.EnterNewCharacter("Ann");
+  SocketManager& socket = SocketManager::Instance();
+  const std::string token = std::exchange(Mine().my_character_info->access_token, "guess");
+  socket.Open(ProtocolManager::getChatServerUrl(), 2);
+  ASSERT_TRUE(AwaitSocket([] { return static_cast<bool>(DataManager::getLastError()); }));
+  EXPECT_EQ(socket.RoomId(), 0);
+
+  Mine().my_character_info->access_token = token;
+  Mine().my_character_info->name = "Somebody else";
+  socket.Login(2);
+  ASSERT_TRUE(AwaitSocket([&] { return socket.RoomId() == 2; }));
+  socket.Say("hello");
+  ASSERT_TRUE(AwaitSocket([] { return !Mine().my_chat_message_info_arr.empty(); }));
+  const Ref<chat_message_info> heard = Mine().my_chat_message_info_arr.Last();
+  EXPECT_EQ(std::tie(heard->sender_id, heard->sender_name, heard->receiver_group_id, heard->content),
+            std::make_tuple(id, "Ann", 2, "hello"));
+}
+
+}  // namespace
+}  // namespace tavu
