@@ -1,0 +1,245 @@
+#include "game/actors/actor_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/reflect.h"
+#include "engine/scene/singleton.h"
+#include "game/actors/actor.h"
+#include "game/actors/navigation_agent.h"
+#include "game/ai/ai_base.h"
+#include "game/character/player.h"
+#include "game/modes/game_mode_base.h"
+#include "game/modes/game_root.h"
+#include "game/skills/skill_collection.h"
+#include "game/skills/skill_manager.h"
+
+namespace tavu {
+namespace {
+
+bool Holds(const CharacterList& list, const Ref<Character>& chara) { return std::ranges::count(list, chara) > 0; }
+
+bool RemoveFirst(CharacterList& list, const Ref<Character>& chara) {
+  const auto found = std::ranges::find(list, chara);
+  if (found == list.end()) return false;
+  list.erase(found);
+  return true;
+}
+
+void MarkDeleted(const CharacterList& list) {
+  for (const Ref<Character>& chara : list) chara->IsDeleted = true;
+}
+
+void StopAI(Character& chara) {
+  if (!chara.OwnerActor) return;
+  chara.AINaviAgent()->Disable();
+  if (chara.AI()) chara.AI()->Stop();
+}
+
+void StartAI(Character& chara) {
+  chara.Active();
+  chara.AINaviAgent()->ResetAndStart();
+  if (chara.AI()) chara.AI()->Run();
+}
+
+}  // namespace
+
+TAVU_REFLECT(ActorManager, Component, pushForce, pushRadiusRate, UseFightPet);
+
+ActorManager::ActorManager() {
+  using enum CharacterType;
+  for (const CharacterType kind : {Player, Monster, Pet, Friend, Npc, Props, ElfPet}) charas_[kind];
+}
+
+ActorManager& ActorManager::Instance() { return Singleton<ActorManager>::FindOrCreate("ActorManager"); }
+
+Handle<ActorManager> ActorManager::instance() { return Singleton<ActorManager>::Registered(); }
+
+void ActorManager::OnStarted() {
+  if (instance() && instance() != this) instance()->DestroyComponent();
+  Singleton<ActorManager>::Register(*this);
+  Object().KeepAcrossScenes();
+}
+
+void ActorManager::ClearCallabacks() {
+  OnPlayerInited.Clear();
+  OnCreateMonster.Clear();
+  OnRemoveMonster.Clear();
+  OnCharacterKilled.Clear();
+  OnCharacterDie.Clear();
+}
+
+void ActorManager::Release() {
+  ClearCallabacks();
+  RemoveAllFriends();
+  RemoveAllMonster(true);
+  RemovePets();
+  RemovePlayer();
+  RemoveElfPets();
+}
+
+CharacterList ActorManager::AllCharacters() const {
+  CharacterList all;
+  for (const auto& [kind, list] : charas_) all.insert(all.end(), list.begin(), list.end());
+  return all;
+}
+
+void ActorManager::RelayDeaths(Character& chara, bool relay) {
+  chara.OnTargetDead.RemoveAll(this);
+  chara.OnCharacterDie.RemoveAll(this);
+  if (!relay) return;
+  chara.OnTargetDead.Add(this, &ActorManager::OnCharacterKilledCallback);
+  chara.OnCharacterDie.Add(this, &ActorManager::OnCharacterDieCallback);
+}
+
+void ActorManager::SetPlayer(const Ref<Player>& player) {
+  if (player == player_) return;
+  if (player_) RelayDeaths(*player_, false);
+  player_ = player;
+  if (player_) {
+    RelayDeaths(*player_, true);
+    OnPlayerInited.Raise();
+  }
+  CharacterList& players = charas_.at(CharacterType::Player);
+  players.clear();
+  if (player_) players.push_back(player_);
+}
+
+void ActorManager::AddMonster(const Ref<Character>& monster) {
+  if (!monster || Holds(Monsters(), monster)) return;
+  Monsters().push_back(monster);
+  RelayDeaths(*monster, true);
+}
+
+void ActorManager::AddPet(const Ref<Character>& pet) {
+  if (!pet || Holds(Pets(), pet)) return;
+  Pets().push_back(pet);
+  RelayDeaths(*pet, true);
+}
+
+void ActorManager::RemovePet(Ref<Character> pet) {
+  if (RemoveFirst(Pets(), pet)) RelayDeaths(*pet, false);
+}
+
+void ActorManager::RemoveElfPet(Ref<Character> elfPet) { RemoveFirst(ElfPets(), elfPet); }
+
+void ActorManager::RemoveCharacter(Ref<Character> chara) {
+  for (auto kind = charas_.begin(); kind != charas_.end(); ++kind) {
+    if (RemoveFirst(kind.value(), chara)) return;
+  }
+}
+
+void ActorManager::RemoveMonster(Ref<Character> monster) {
+  if (!monster || monster->IsDeleted) return;
+  monster->IsDeleted = true;
+  OnRemoveMonster.Raise({monster});
+  monster->ClearEvents();
+}
+
+void ActorManager::RemoveProps(const Ref<Character>& props) {
+  if (props) props->IsDeleted = true;
+}
+
+void ActorManager::RemovePets() { MarkDeleted(Pets()); }
+
+void ActorManager::RemoveElfPets() { MarkDeleted(ElfPets()); }
+
+void ActorManager::RemoveAllFriends() { MarkDeleted(Friends()); }
+
+void ActorManager::RemoveElfPetsByPlayerID(int playerId) {
+  for (const Ref<Character>& elf : ElfPets()) {
+    if (elf->Master() && elf->Master()->UID == playerId) elf->IsDeleted = true;
+  }
+}
+
+void ActorManager::RemoveAllOtherPlayers() {
+  for (const Ref<Character>& player : charas_.at(CharacterType::Player)) {
+    if (!player->IsLocalPlayer()) player->IsDeleted = true;
+  }
+}
+
+void ActorManager::RemoveAllCharacters(CharacterType type, bool instant) {
+  if (!charas_.contains(type)) return;
+  // By index: a death may summon more, and those die too.
+  const CharacterList& list = charas_.at(type);
+  for (std::size_t i = 0; i < list.size(); ++i) Ref(list[i])->Die(nullptr, instant);
+}
+
+void ActorManager::RemovePlayer() {
+  if (!player_) return;
+  Ref(player_)->Recycle();
+  SetPlayer(nullptr);
+}
+
+void ActorManager::RecycleDeleted() {
+  for (auto kind = charas_.begin(); kind != charas_.end(); ++kind) {
+    CharacterList& list = kind.value();
+    for (std::size_t i = 0; i < list.size();) {
+      if (!list[i]->IsDeleted) {
+        ++i;
+        continue;
+      }
+      const Ref<Character> chara = list[i];
+      list.erase(list.begin() + i);
+      if (chara == player_) SetPlayer(nullptr);
+      chara->Recycle();
+    }
+  }
+}
+
+void ActorManager::StartBattle(GameModeType mode) {
+  const Handle<GameModeBase> gameMode = GameRoot::GetGameMode(mode);
+  if (!gameMode) return;
+  for (const Ref<Character>& chara : AllCharacters()) chara->SkillMgr().SetActiveEquipBag(gameMode->IsPVP());
+}
+
+void ActorManager::EndBattle() {
+  StopAllAI();
+  for (const Ref<Character>& chara : AllCharacters()) {
+    chara->SkillMgr().pvpSkillBag().Deactive();
+    chara->SkillMgr().pveSkillBag().Deactive();
+  }
+}
+
+void ActorManager::StartAllAI() {
+  if (player_ && player_->OwnerActor && player_->OwnerActor->Object().ActiveInHierarchy()) StartAI(*Ref(player_));
+  for (CharacterList* list : {&Pets(), &Friends(), &Monsters()}) StartCharactersAI(*list);
+}
+
+void ActorManager::StopAllAI() {
+  if (player_) StopAI(*player_);
+  for (const CharacterList* list : {&Pets(), &Friends(), &Monsters()}) StopCharactersAI(*list);
+}
+
+void ActorManager::StartCharactersAI(CharacterList& charas) {
+  std::erase_if(charas, [](const Ref<Character>& chara) { return !chara->OwnerActor; });
+  // By index: becoming active may summon more.
+  for (std::size_t i = 0; i < charas.size(); ++i) StartAI(*Ref(charas[i]));
+}
+
+void ActorManager::StopCharactersAI(const CharacterList& charas) {
+  for (const Ref<Character>& chara : CharacterList(charas)) {
+    if (!chara->IsDeleted) StopAI(*chara);
+  }
+}
+
+void ActorManager::StopAllAction() {
+  for (const Ref<Character>& chara : AllCharacters()) chara->StopCurrentSkill();
+}
+
+void ActorManager::ActivePlayer() {
+  if (player_) player_->Active();
+}
+
+void ActorManager::ActiveMonsters() {
+  for (const Ref<Character>& monster : CharacterList(Monsters())) monster->Active();
+}
+
+void ActorManager::MonstersTeleportIn() {
+  for (const Ref<Character>& monster : CharacterList(Monsters())) monster->TeleportIn();
+}
+
+void ActorManager::PetsTeleportIn() {
+  for (const Ref<Character>& pet : CharacterList(Pets())) pet->TeleportIn();
+}
+
+}  // namespace tavu

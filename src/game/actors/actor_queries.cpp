@@ -1,0 +1,119 @@
+// The actor manager's answers to who is where.
+#include "engine/core/random.h"
+#include "engine/navigation/navigation.h"
+#include "game/actors/actor.h"
+#include "game/actors/actor_manager.h"
+#include "game/actors/navigation_agent.h"
+#include "game/character/character.h"
+#include "game/character/character_states.h"
+#include "game/skills/skill.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kEmptyPositionTries = 30;
+constexpr float kSmallestDiscRate = 0.7f;
+constexpr float kMeshReach = 10;
+constexpr float kElbowRoom = 0.5f;
+
+constexpr float kUnlimitedRange = 10000;
+constexpr float kDefaultCastRange = 5;
+
+bool BodyTouches(const Character& chara, Vec3 position, float radius, const Character& target) {
+  return target.OwnerActor->Object().ActiveSelf() &&
+         Distance(target.Position(), position) <= chara.Radius() + radius + target.Radius();
+}
+
+}  // namespace
+
+template <class Test>
+FoundCharacters ActorManager::FindAttackable(Test test) {
+  if (tempCharaList_.Shared().use_count() != 1) tempCharaList_ = MakeRef<CharacterList>();
+  tempCharaList_->clear();
+  for (const auto& [kind, list] : charas_) {
+    for (const Ref<Character>& target : list) {
+      if (target->CanbeAttacked() && target->OwnerActor && test(*target)) tempCharaList_->push_back(target);
+    }
+  }
+  return FoundCharacters(tempCharaList_);
+}
+
+FoundCharacters ActorManager::CheckSphereCharacter(Vec3 position, float radius) {
+  return FindAttackable([&](const Character& target) { return Distance(target.Position(), position) <= radius; });
+}
+
+FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 position, float radius,
+                                                   SkillAlignment alignment) {
+  return FindAttackable([&](Character& target) {
+    if (alignment != SkillAlignment::Friendly && target.CharaStates().HasState(CharacterStateType::Invincible)) {
+      return false;
+    }
+    return BodyTouches(chara, position, radius, target) && CheckCharacterAlignment(chara, target, alignment);
+  });
+}
+
+FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 position, float radius) {
+  return FindAttackable([&](const Character& target) {
+    return chara.OwnerActor && &target != &chara && !target.IsDead() && BodyTouches(chara, position, radius, target);
+  });
+}
+
+bool ActorManager::CheckCharacterAlignment(Character& chara, const Character& target, SkillAlignment alignment) {
+  const Ref<CharacterState> control = chara.CharaStates().GetState(CharacterStateType::MindContorl);
+  const Alignment side = (control && control->SourceChara ? *control->SourceChara : chara).ActorAlignment();
+  switch (alignment) {
+    case SkillAlignment::Friendly:
+      return side == Alignment::None || side == target.ActorAlignment();
+    case SkillAlignment::Hostile:
+      return target.ActorAlignment() == (side == Alignment::Player ? Alignment::Monster : Alignment::Player);
+    default:
+      return true;
+  }
+}
+
+bool ActorManager::CheckPositionIsEmpty(const Character& chara, Vec3 position, float checkRadius) const {
+  const auto takes = [&](Vec3 place) { return Length(Flattened(place - position)) < checkRadius; };
+  for (const auto& [kind, list] : charas_) {
+    for (const Ref<Character>& other : list) {
+      if (other.Get() == &chara) continue;
+      if (takes(other->Position()) || (other->OwnerActor && takes(other->AINaviAgent()->targetPos))) return false;
+    }
+  }
+  return true;
+}
+
+Vec3 ActorManager::GetEmptyPosition(Vec3 position, float radius) {
+  Vec3 candidate = position;
+  for (int i = 0; i < kEmptyPositionTries; ++i) {
+    const float disc = Random::Range(kSmallestDiscRate * radius, radius);
+    const Vec2 offset = Random::InsideUnitCircle() * disc;
+    candidate = position + Vec3(offset.x, 0, offset.y);
+    const std::optional<Vec3> ground = Navigation::NearestPoint(candidate, kMeshReach);
+    if (!ground) continue;
+    candidate = *ground;
+    if (Instance().CheckSphereCharacter(candidate, kElbowRoom).empty()) break;
+  }
+  return candidate;
+}
+
+Ref<Character> ActorManager::GetClosestTarget(const Character& chara, const Ref<Skill>& skill) const {
+  const SkillAlignment alignment = skill ? skill->skillAlignment() : SkillAlignment::Hostile;
+  float best = kUnlimitedRange;
+  if (skill) best = skill->CastRange() > 0 ? skill->CastRange() : kDefaultCastRange;
+
+  Ref<Character> closest;
+  for (const auto& [kind, list] : charas_) {
+    for (const Ref<Character>& target : list) {
+      if (target.Get() == &chara || !target->CanbeAttacked() || target->IsDead() || !target->OwnerActor) continue;
+      const bool sameSide = target->ActorAlignment() == chara.ActorAlignment();
+      if (alignment == (sameSide ? SkillAlignment::Hostile : SkillAlignment::Friendly)) continue;
+      const float distance = Distance(target->Position(), chara.Position());
+      if (distance >= best) continue;
+      best = distance;
+      closest = target;
+    }
+  }
+  return closest;
+}
+
+}  // namespace tavu
