@@ -51,7 +51,7 @@ std::string AudioManager::ResolveEvent(std::string_view name) {
 }
 
 std::optional<std::string> AudioManager::EventOfSound(int id) {
-  const Ref<sound_config> row = PrototypeStorage::Instance().dict_sound_config.Find(id);
+  const Ref<sound_config> row = PrototypeStorage::Instance().dict_sound_config.Get(id);
   return row ? std::optional(row->audio) : std::nullopt;
 }
 
