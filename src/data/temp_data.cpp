@@ -5,11 +5,6 @@
 namespace tavu::TD {
 namespace {
 
-struct StoredObject {
-  std::shared_ptr<void> object;  // Points at the most derived class, which `type` names.
-  const std::type_info* type;
-};
-
 template <class Value>
 std::map<std::string, Value, std::less<>>& Entries() {
   // Never destroyed: at exit, the objects could outlive the managers that their destructors call.
@@ -28,27 +23,22 @@ std::optional<double> ValueTable::Find(std::string_view key) {
   return entry == Entries<double>().end() ? std::nullopt : std::optional(entry->second);
 }
 
-bool ObjectTable::Contains(std::string_view key) const { return Entries<StoredObject>().contains(key); }
+bool ObjectTable::Contains(std::string_view key) const { return Entries<AnyValue>().contains(key); }
 
-void ObjectTable::Remove(std::string_view key) const { Entries<StoredObject>().erase(std::string(key)); }
+void ObjectTable::Remove(std::string_view key) const { Entries<AnyValue>().erase(std::string(key)); }
 
-void ObjectTable::Store(std::string_view key, std::shared_ptr<void> object, const std::type_info& type) {
-  Entries<StoredObject>()[std::string(key)] = {std::move(object), &type};
+void ObjectTable::Set(std::string_view key, AnyValue value) const {
+  Entries<AnyValue>()[std::string(key)] = std::move(value);
 }
 
-std::shared_ptr<void> ObjectTable::Find(std::string_view key, const std::type_info& wanted) {
-  const auto entry = Entries<StoredObject>().find(key);
-  if (entry == Entries<StoredObject>().end() || !entry->second.object) return nullptr;
-  // The objects share no base to cast from. This is the runtime's test for whether `catch (Wanted&)` would take the
-  // object, which also moves the address to that base.
-  void* address = entry->second.object.get();
-  if (!wanted.__do_catch(entry->second.type, &address, 1)) return nullptr;
-  return {entry->second.object, address};
+AnyValue ObjectTable::Find(std::string_view key) const {
+  const auto entry = Entries<AnyValue>().find(key);
+  return entry == Entries<AnyValue>().end() ? AnyValue() : entry->second;
 }
 
 void Clear() {
   Entries<double>().clear();
-  Entries<StoredObject>().clear();
+  Entries<AnyValue>().clear();
 }
 
 }  // namespace tavu::TD

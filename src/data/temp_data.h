@@ -1,13 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 
-#include "engine/core/ref.h"
+#include "engine/core/any_value.h"
 
 /// The blackboard on which a panel leaves parameters for the one it opens; the reader usually takes them off.
 /// Main thread only.
@@ -47,26 +45,14 @@ class ValueTable {
 /// Objects. One reads back as its own class or any of its bases, and as empty for an absent key or another class.
 class ObjectTable {
  public:
-  template <class T>
-  void Set(std::string_view key, const Ref<T>& object) const {
-    T* const pointer = object.Get();
-    if constexpr (std::is_polymorphic_v<T>) {
-      if (pointer) return Store(key, {object.Shared(), dynamic_cast<void*>(pointer)}, typeid(*pointer));
-    }
-    Store(key, object.Shared(), typeid(T));
-  }
-  /// Keeps a copy of a text, list, handle or other value.
-  template <class T>
-  void Set(std::string_view key, T value) const {
-    using Stored = std::conditional_t<std::is_convertible_v<T, std::string_view>, std::string, T>;
-    Set(key, MakeRef<Stored>(std::move(value)));
-  }
+  /// Shares a `Ref`; keeps a copy of a text, list, handle or other value.
+  void Set(std::string_view key, AnyValue value) const;
   bool Contains(std::string_view key) const;
   void Remove(std::string_view key) const;
 
   template <class T>
   Ref<T> Get(std::string_view key) const {
-    return std::static_pointer_cast<T>(Find(key, typeid(T)));
+    return Find(key).Object<T>();
   }
   /// Reads and removes.
   template <class T>
@@ -81,10 +67,8 @@ class ObjectTable {
     const Ref<T> object = Get<T>(key);
     return object ? *object : T();
   }
-
- private:
-  static void Store(std::string_view key, std::shared_ptr<void> object, const std::type_info& type);
-  static std::shared_ptr<void> Find(std::string_view key, const std::type_info& wanted);
+  /// Whatever is there.
+  AnyValue Find(std::string_view key) const;
 };
 
 inline constexpr ValueTable val;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/framework/panel_catalogue.h"
+
+namespace tavu {
+
+class UIHolder;
+
+/// The stack of pages that the player has moved through. A page is a run of panels of one class; only the top one is
+/// shown. Embedded panels, special classes and the scenes' default panels are never recorded.
+class UIBrowsing {
+ public:
+  /// Records a panel that the hub has opened or removed.
+  void Backup4BrowseUI(const UIHolder& holder, bool isLoad);
+  /// The back key: asks the newest panel to close. False if there is none, or it belongs to the main menu.
+  bool Popup();
+  /// Closes every recorded panel, newest first.
+  void RollbackAll();
+  /// Closes whatever was opened after the first panel of that type.
+  void Rollback2Typ(UIPanelType type);
+  bool IsTheFirstOne() const { return pages_.empty(); }
+  /// Forgets everything and closes nothing.
+  void OnReset() { pages_.clear(); }
+
+ private:
+  struct Page {
+    UIPanelClass uiClass;
+    /// Instance ids in opening order; never empty.
+    std::vector<int> panels;
+  };
+
+  void Add(const UIHolder& holder);
+  void Remove(int insID);
+  std::vector<int> AllPanels() const;
+
+  std::vector<Page> pages_;
+};
+
+}  // namespace tavu

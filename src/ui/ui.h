@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tavu {
+
+/// Registers the interface's components, template elements and panels.
+void RegisterUi();
+
+}  // namespace tavu
