@@ -152,7 +152,14 @@ class Listener::Loop {
   std::thread thread_;
 };
 
-Listener::Listener(int port) : loop_(std::make_unique<Loop>(port)) {}
+Listener::Listener(int port) {
+  try {
+    loop_ = std::make_unique<Loop>(port);
+  } catch (const boost::system::system_error& failure) {
+    throw std::runtime_error(fmt::format("Cannot listen on port {}: {}", port, failure.code().message()));
+  }
+}
+
 Listener::~Listener() = default;
 
 int Listener::Port() const { return loop_->Port(); }
