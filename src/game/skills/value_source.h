@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/ref.h"
+#include "game/character/character_types.h"
+#include "game/skills/skill_types.h"
+
+namespace tavu {
+
+class Buff;
+class Character;
+class Skill;
+
+/// A vital's maximum, its current value or (also for `None`) their ratio, which is 0 for a maximum of 0; any other
+/// stat's value. Nothing if the character lacks the stat.
+std::optional<float> ReadStat(Character& chara, ActorStatType type, ActorStatValueType valueType);
+
+/// `OneDivide` of 0 gives 0.
+float ModifyValue(float value, ValueModifyType how);
+
+TAVU_ENUM(SkillDamageModValueType, None, Value, SelfStats, TargetStats, SelfSkill, TargetSkill, SelfBuff, TargetBuff,
+          SelfHasBuff, TargetHasBuff);
+
+/// A number that a damage modifier reads from the fight.
+struct SkillDamageModValue {
+  /// The quantity times `Ratio`; 0 if what it reads is missing.
+  float Value() const;
+
+  SkillDamageModValueType ModValueType = SkillDamageModValueType::None;
+  /// A stat type or a buff id.
+  int SubType = 0;
+  float Ratio = 0;
+  /// These two concern only vitals.
+  ActorStatValueType ValueType = ActorStatValueType::None;
+  ValueModifyType ValueExtend = ValueModifyType::None;
+
+  Ref<Character> Caster;
+  Ref<Character> Target;
+  Ref<Skill> skill;
+  Ref<Buff> buff;
+};
+
+}  // namespace tavu
