@@ -195,8 +195,8 @@ void ActorManager::StartBattle(GameModeType mode) {
 void ActorManager::EndBattle() {
   StopAllAI();
   for (const Ref<Character>& chara : AllCharacters()) {
-    chara->SkillMgr().pvpSkillBag().Deactive();
-    chara->SkillMgr().pveSkillBag().Deactive();
+    chara->SkillMgr().skillBagPVP().Deactive();
+    chara->SkillMgr().skillBagPVE().Deactive();
   }
 }
 

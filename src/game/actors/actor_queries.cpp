@@ -97,7 +97,7 @@ Vec3 ActorManager::GetEmptyPosition(Vec3 position, float radius) {
 }
 
 Ref<Character> ActorManager::GetClosestTarget(const Character& chara, const Ref<Skill>& skill) const {
-  const SkillAlignment alignment = skill ? skill->skillAlignment() : SkillAlignment::Hostile;
+  const SkillAlignment alignment = skill ? skill->skillAlignment : SkillAlignment::Hostile;
   float best = kUnlimitedRange;
   if (skill) best = skill->CastRange() > 0 ? skill->CastRange() : kDefaultCastRange;
 

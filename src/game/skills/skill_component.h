@@ -38,7 +38,8 @@ class SkillComponent : public GameComponent {
 
   /// Those that have the buff, or with `lacking` those that don't.
   static CharacterList GetTargetsByBuff(const CharacterList& targets, int buffId, bool lacking);
-  /// `Min` and `Max` leave one. `Ascend` and `Descend` sort by a vital's current value, and leave none for another stat.
+  /// `Min` and `Max` leave one. `Ascend` and `Descend` sort by a vital's current value, and leave none for another
+  /// stat.
   static CharacterList GetTargetsByStat(CharacterList targets, ActorStatType statType, SortOrder order,
                                         ActorStatValueType statValueType);
   /// The first of the list, unless the order is `Min` or `Max`.
