@@ -9,6 +9,7 @@
 #include "engine/device/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "game/game.h"
 #include "net/net.h"
 #include "server/practice_server.h"
 #include "shell/deployment.h"
@@ -23,6 +24,7 @@ constexpr std::string_view kFirstScene = "Showcase";
 void RegisterLayers() {
   RegisterShell();
   RegisterNet();
+  RegisterGame();
   RegisterShowcase();
 }
 

@@ -2,7 +2,7 @@
 
 namespace tavu {
 
-/// Registers the game's types, databases and layers. Call it once, after the lower layers' own.
+/// Registers the shell and the game's types, databases and layers. Later calls do nothing.
 void RegisterGame();
 
 }  // namespace tavu

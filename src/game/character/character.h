@@ -39,6 +39,7 @@ class InteractController;
 class Job;
 class Profession;
 class Rebirth;
+class ReviveState;
 class SceneObject;
 class SkillCombo;
 class SkillManager;
@@ -168,11 +169,9 @@ class Character : public IObjectPoolMethods, public CharacterFields {
   void SetRebirthLevel(int level);
   int ProfessionId() const { return life_.professionId; }
   void SetProfessionId(int id);
-  /// Its steps in the chain of `EvolveMgr`, looked up on first use; either may be empty.
+  /// Its steps in the chain of `EvolveMgr`; either may be empty.
   Ref<Profession> profession();
   Ref<Rebirth> rebirth();
-  /// Has both looked up again.
-  void ForgetEvolveSteps();
   /// The portrait, or the dummy icon.
   Ref<gui::Sprite> Icon() const;
 
@@ -300,7 +299,7 @@ class Character : public IObjectPoolMethods, public CharacterFields {
 
   /// The kind of collection that `Stats` makes.
   virtual Ref<CharacterStats> CreateStats();
-  virtual void DoRevive();
+  virtual void DoRevive(const ReviveState& state);
   virtual void DoReviveEnd();
 
   /// Takes the speech balloons meant for every speaker of that kind, or for the one with that id.
@@ -340,12 +339,11 @@ class Character : public IObjectPoolMethods, public CharacterFields {
   struct Life {
     bool recycled = true;
     bool recycling = false;
+    bool dying = false;
     Ref<Character> master;
     Alignment alignment = Alignment::None;
     int rebirthLevel = 0;
     int professionId = 0;
-    Ref<Profession> profession;
-    Ref<Rebirth> rebirth;
     Ref<Skill> currentSkill;
     float attackRange = 0;
     mutable Vec3 position{0, 0, 0};
@@ -359,11 +357,12 @@ class Character : public IObjectPoolMethods, public CharacterFields {
   void LearnSkills(const CharacterAsset& asset);
   void ReleaseParts();
   void OnMasterDie() { Die(nullptr, false); }
+  void BindEvents(EquipmentSlots& slots);
+  void CopyProgress(Character& chara);
   void CreditKill(const Ref<Damage>& damage);
   void StopBody();
   void ShowDeath();
   void HideHealthBar();
-  int ComputeBasePower();
   Routine RecoverOver(float time);
   Routine ReviveAfterDelay();
   Routine DeleteLater(float seconds);

@@ -49,7 +49,7 @@ std::optional<EvaluationModule> EvaluationManager::GetModule(int moduleType) con
   const auto type = static_cast<ENUM_ATTRIB_MODULE>(moduleType);
   const bool isKnown = type >= ENUM_ATTRIB_MODULE_ATTRIB_MODULE_BP && type <= ENUM_ATTRIB_MODULE_ATTRIB_MODULE_WING;
   if (!isKnown || type == ENUM_ATTRIB_MODULE_ATTRIB_MODULE_LEVEL) return std::nullopt;
-  return EvaluationModule{type, Parent};
+  return EvaluationModule{type, ParentChara};
 }
 
 }  // namespace tavu

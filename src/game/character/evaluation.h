@@ -37,7 +37,7 @@ class EvaluationManager {
   /// Nothing for an area that isn't rated, such as the level.
   std::optional<EvaluationModule> GetModule(int moduleType) const;
 
-  Handle<Character> Parent;
+  Handle<Character> ParentChara;
 };
 
 }  // namespace tavu

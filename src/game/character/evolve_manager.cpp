@@ -70,12 +70,11 @@ void EvolveManager::InitQuest() {
 }
 
 void EvolveManager::FollowRebirthLevel() {
-  if (chainRebirthLevel_ != ParentChara->RebirthLevel()) UpdateByPrototype();
+  if (chainRebirthLevel_ != ParentChara->RebirthLevel()) Init();
 }
 
 void EvolveManager::BuildChain(bool withQuests) {
   evolves_.clear();
-  ParentChara->ForgetEvolveSteps();
   chainRebirthLevel_ = ParentChara->RebirthLevel();
   const CharacterClassType classType = ParentChara->ClassType;
   const PrototypeStorage& tables = PrototypeStorage::Instance();

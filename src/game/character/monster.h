@@ -33,7 +33,6 @@ class Monster final : public Character {
   void ApplyDamage(const Ref<Damage>& damage) override;
   bool Die(const Ref<Damage>& damage, bool instantRemove) override;
   void InitConversation() override;
-  void PreloadAssets() override;
   void Recycle() override;
 
   int MonsterId = 0;

@@ -7,7 +7,7 @@
 
 namespace tavu {
 
-class Effect;
+class EffectInstance;
 class InventoryManager;
 class PetManager;
 class PlayerManager;
@@ -66,7 +66,7 @@ class Player final : public Character {
   Ref<PetManager> petMgr_;
   Ref<InventoryManager> inventoryMgr_;
   Ref<StarFormationManager> starFormationMgr_;
-  Ref<Effect> aura_;
+  Handle<EffectInstance> aura_;
   std::string lastPotionEffect_;
   Handle<Job> teleportJob_;
 };

@@ -94,7 +94,7 @@ void CharacterStats::Reset() {
   UpdateAllStatModifiers();
 }
 
-void CharacterStats::CopyFrom(const ActorStatsCollection& stats) {
+void CharacterStats::CopyUncomputed(const ActorStatsCollection& stats) {
   if (const auto* source = dynamic_cast<const CharacterStats*>(&stats)) {
     // The copied stats bring their level values with them.
     ClassType = source->ClassType;
@@ -102,13 +102,45 @@ void CharacterStats::CopyFrom(const ActorStatsCollection& stats) {
     CharaAsset = source->CharaAsset;
   }
   ActorStatsCollection::CopyFrom(stats);
+}
+
+void CharacterStats::Recompute() {
   ForEachStat([](ActorAttribute& stat) { stat.UpdateLinkers(); });
   UpdateAllStatModifiers();
+}
+
+void CharacterStats::CopyFrom(const ActorStatsCollection& stats) {
+  CopyUncomputed(stats);
+  Recompute();
   ForEachStat([&](ActorAttribute& stat) {
     const Ref<ActorVital> original = stats.GetVital(stat.StatType);
     if (original) GetVital(stat.StatType)->SetCurrentValue(original->CurrentValue());
   });
   IsSendEvent = true;
+}
+
+int CharacterStats::ComputePower() const {
+  const Ref<CharacterAsset> asset = Template();
+  if (!asset) return 0;
+  // The buffs go before anything is computed, or a buffed stat would still show in the percentages of those it feeds.
+  const Ref<CharacterStats> unbuffed = ObjectPool<CharacterStats>::Instance().GetObjectFromPool();
+  unbuffed->CopyUncomputed(*this);
+  unbuffed->ClearAllModifiersBySource(StatModifierSource::Buff, false);
+  unbuffed->Recompute();
+
+  const auto ratioOf = [&](ActorStatType type) { return asset->StatAsset.GetAttribute(type)->PowerRatio; };
+  float sum = 0;
+  for (const Ref<ActorAttribute>& stat : unbuffed->Stats()) {
+    if (const float ratio = ratioOf(stat->StatType); ratio > 0) sum += stat->PropertyValue() * ratio;
+  }
+  // Faster attacks are worth that share of the attack power again.
+  float speed = 0;
+  for (const Ref<StatModifier>& modifier : unbuffed->CreateOrGetAttribute(ActorStatType::AttackSpeed)->StatMods()) {
+    if (modifier->ModType() == StatModifierType::StatModifierBasePercentFinal) speed += modifier->Value() - 1;
+  }
+  const float attack = unbuffed->CreateOrGetAttribute(ActorStatType::AttackPower)->PropertyValue();
+  unbuffed->Recycle();
+  return RoundToInt(sum + speed * (attack * ratioOf(ActorStatType::AttackPower)));
 }
 
 void CharacterStats::Recycle() {

@@ -21,6 +21,9 @@ class CharacterStats : public ActorStatsCollection {
   void CopyFrom(const ActorStatsCollection& stats) override;
   void Recycle() override;
 
+  /// The power that these stats are worth, leaving buffs out.
+  int ComputePower() const;
+
   CharacterClassType ClassType = CharacterClassType::None;
   Ref<CharacterAsset> CharaAsset;
   Signal<const LevelUpEventArgs&> OnCharacterLevelUp;
@@ -28,6 +31,8 @@ class CharacterStats : public ActorStatsCollection {
  private:
   void ConfigurateStat(AttributeAsset& row);
   void ApplyLevel(int level);
+  void CopyUncomputed(const ActorStatsCollection& stats);
+  void Recompute();
 
   int level_ = 1;
 };

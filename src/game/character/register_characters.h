@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tavu {
+
+void RegisterCharacters();
+
+}  // namespace tavu

@@ -1,0 +1,247 @@
+#include "game/character/monster.h"
+#include "game/character/stats/character_stats.h"
+#include "game/character/stats/stat_level_database.h"
+#include "game/character/stats/stat_type_database.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/engine/expected_error.h"
+#include "tests/support/game/characters.h"
+
+namespace tavu {
+namespace {
+
+using enum ActorStatType;
+using Source = StatModifierSource;
+constexpr auto kBasePercent = StatModifierType::StatModifierBasePercent;
+constexpr auto kBaseAdd = StatModifierType::StatModifierBaseAdd;
+constexpr auto kFinal = StatModifierType::StatModifierBasePercentFinal;
+constexpr auto kTotalPercent = StatModifierType::StatModifierTotalPercent;
+constexpr auto kTotalAdd = StatModifierType::StatModifierTotalAdd;
+
+Ref<CharacterStats> StatsOf(std::string_view rows) {
+  static int nextId = 9000;
+  const Ref<CharacterStats> stats = ObjectPool<CharacterStats>::Instance().GetObjectFromPool();
+  stats->ConfigurateStats(AddTemplate(++nextId, rows)->Id);
+  return stats;
+}
+
+Ref<StatModifier> Add(CharacterStats& stats, ActorStatType type, StatModifierType kind, float value,
+                      Source source = Source::Equipment) {
+  const auto modifier = StatModifier::CreateInstance(kind, value, source);
+  stats.AddModifier(type, modifier, true);
+  return modifier;
+}
+
+TEST(StatModifiers, CombineByKindInTheirOrder) {
+  struct Bonus {
+    StatModifierType kind;
+    float value;
+    bool stacks = true;
+  };
+  const std::vector<Bonus> all = {
+      {kTotalAdd, 10}, {kTotalPercent, .5f}, {kFinal, 1.2f}, {kBaseAdd, 5}, {kBasePercent, .1f}};
+  const struct {
+    std::vector<Bonus> bonuses;
+    float cap, base, value;
+  } cases[] = {
+      {all, 0, 138, 217},
+      {all, 150, 138, 150},
+      {{{kBasePercent, .1f}, {kBasePercent, .1f}}, 0, 120, 120},
+      {{{kBaseAdd, 100}, {kFinal, .8f}, {kFinal, 1}}, 0, 160, 160},
+      {{{kBasePercent, .2f, false}, {kBasePercent, .3f, false}}, 0, 130, 130},
+      {{{kBasePercent, .3f, false}, {kBasePercent, .4f}}, 0, 140, 140},
+      {{{kBaseAdd, -150}}, -1, -50, -50},
+  };
+  for (const auto& test : cases) {
+    ActorAttribute stat;
+    stat.SetBaseValue(100);
+    stat.MaxValue = test.cap;
+    for (const Bonus& bonus : test.bonuses) {
+      stat.AddModifier(StatModifier::CreateInstance(bonus.kind, bonus.value));
+      stat.StatMods().back()->Stacks = bonus.stacks;
+    }
+    EXPECT_EQ(stat.StatValue(), 100);
+    stat.UpdateModifiers();
+    EXPECT_FLOAT_EQ(stat.PropertyValue(), test.base);
+    EXPECT_FLOAT_EQ(stat.StatValue(), test.value);
+  }
+}
+
+TEST(StatModifiers, AreChangedAndRemovedByTheirOwner) {
+  const auto stats = StatsOf(R"([{"StatType": "AttackPower", "BaseValue": 100}])");
+  const auto curse = Add(*stats, AttackPower, kBaseAdd, -10, Source::Buff);
+  Add(*stats, AttackPower, kBaseAdd, 20, Source::Buff);
+  Add(*stats, AttackPower, kBaseAdd, 5, Source::Jewel);
+  curse->SetValue(-500);
+  EXPECT_EQ(stats->GetValue(AttackPower), 0) << "the stat type allows nothing below zero";
+
+  stats->GetStat(AttackPower)->RemoveModsBySource(Source::Buff, false);
+  stats->UpdateStatModifiers(AttackPower);
+  EXPECT_EQ(stats->GetValue(AttackPower), 125);
+  stats->ClearAllModifiersBySource(Source::Buff, true);
+  EXPECT_EQ(stats->StatsStringList().at(AttackPower), "Attack +105");
+
+  // The buff that held the cleansed modifier ends later, and must not take another's bonus with it.
+  for (int i = 0; i < 3; ++i) Add(*stats, AttackPower, kBaseAdd, 1);
+  stats->RemoveModifier(AttackPower, curse, false);
+  curse->Recycle();
+  stats->UpdateAllStatModifiers();
+  EXPECT_EQ(stats->GetValue(AttackPower), 108);
+  EXPECT_FALSE(stats->CreateOrGetAttribute(Max));
+}
+
+TEST(Vitals, KeepTheirShareWhenTheMaximumChanges) {
+  const auto stats = StatsOf(R"([{"StatType": "Health", "BaseValue": 100,
+      "StatLinkers": [{"LinkerType": "Ratio", "LinkStat": "Endurance", "ValuesFloat": [10]}]}])");
+  const Ref<ActorVital> health = stats->GetVital(Health);
+  health->SetCurrentValue(50);
+  const auto bonus = Add(*stats, Health, kBaseAdd, 100);
+  EXPECT_EQ(health->CurrentValue(), 100);
+
+  health->SetCurrentValue(20);
+  Add(*stats, Endurance, kBaseAdd, 20);
+  EXPECT_EQ(health->CurrentValue(), 40) << "not the share of the last modifier update";
+  health->SetCurrentValue(200);
+  bonus->SetValue(101);
+  EXPECT_EQ(health->CurrentValue(), 200) << "200.5 goes to the even neighbour";
+  health->SetCurrentValue(0.25f);
+  stats->UpdateAllStatModifiers();
+  EXPECT_GT(health->CurrentValue(), 0);
+
+  Add(*stats, Shield, kBaseAdd, 30);
+  EXPECT_EQ(stats->GetVital(Shield)->CurrentValue(), 0);
+}
+
+TEST(StatLinkers, FollowTheirFormulas) {
+  const struct {
+    const char* kind;
+    float source, valueA;
+    const char* params;
+    float expected;
+  } cases[] = {
+      {"Ratio", 50, 0, "2", 100},
+      {"Power", 4, 0, "1.5", 8},
+      {"AgilityAttackSpeed", 100, 0, "1, 100, 200", 0},
+      {"AgilityAttackSpeed", 100, 0, "1, 100, 0", 0},
+      {"CriticalRate", 300, 100, "", 0.3f},
+      {"HitRate", 300, 0, "", 0},
+      {"DodgeRate", 500, 50, "", 0.2f},
+      {"ParryRate", 0, 50, "", 0},
+      {"DamageReduce", 1500, 50, "", 0.3f},
+      {"SkillHitRate", 500, 50, "", 0.5f},
+      {"DPS", 120, 4, "", 30},
+  };
+  for (const auto& test : cases) {
+    // The fed stat comes before its sources, whose rows reach it later.
+    const auto stats = StatsOf(fmt::format(R"([
+        {{"StatType": "Mana", "BaseValue": 1,
+          "StatLinkers": [{{"LinkerType": "{}", "LinkStat": "Agility", "ValuesInt": [28], "ValuesFloat": [{}]}}]}},
+        {{"StatType": "Agility", "BaseValue": {}, "ValueA": {}, "ValueC": 0.4}},
+        {{"StatType": "LevelParam", "BaseValue": 10}}])",
+                                           test.kind, test.params, test.source, test.valueA));
+    EXPECT_FLOAT_EQ(stats->GetStat(Mana)->StatLinkerValue(), test.expected) << test.kind;
+  }
+}
+
+TEST(StatLinkers, CascadeAndStayWithinTheirCollection) {
+  const auto stats = StatsOf(R"([{"StatType": "Strength", "BaseValue": 50},
+      {"StatType": "AttackPower", "PowerRatio": 3,
+       "StatLinkers": [{"LinkerType": "Ratio", "LinkStat": "Strength", "ValuesFloat": [2]}]},
+      {"StatType": "CriticalRate", "StatLinkers": [{"LinkerType": "CriticalRate", "LinkStat": "Strength"}]},
+      {"StatType": "ResistenceRate", "StatLinkers": [{"LinkerType": "ResistenceRate"}]}])");
+  EXPECT_EQ(stats->GetStat(Strength)->PowerValue, 6);
+  EXPECT_TRUE(stats->GetStat(CriticalRate)->StatLinkers().empty()) << "it names no level parameter";
+  EXPECT_EQ(stats->GetStat(ResistenceRate)->StatLinkers().at(0).Stat->StatType, ResistencePower);
+  EXPECT_EQ(stats->GetValue(CriticalDamage), 1);
+  EXPECT_EQ(stats->GetValue(SkillHitRate), 0.95f);
+
+  Add(*stats, Strength, kBaseAdd, 10);
+  CharacterStats copy;
+  copy.CopyFrom(*stats);
+  Add(copy, Strength, kBaseAdd, 40);
+  EXPECT_EQ(stats->GetValue(AttackPower), 120);
+  EXPECT_EQ(copy.GetValue(AttackPower), 200);
+
+  stats->ClearAllLinkers();
+  Add(*stats, Strength, kBaseAdd, 10);
+  EXPECT_EQ(stats->GetValue(AttackPower), 120);
+}
+
+TEST(LevelScalers, RescaleAndRefillOnlyTheLiving) {
+  const auto asset = AddTemplate(9100, R"([
+      {"StatType": "Health", "BaseValue": 8, "LevelScaler": {"LevelScalerType": "Multiple", "ValuesFloat": [12]}},
+      {"StatType": "LevelParam", "LevelScaler": {"LevelScalerType": "Power", "ValuesFloat": [1.5]}},
+      {"StatType": "Endurance", "LevelScaler": {"LevelScalerType": "Database"}}])");
+  const Ref<StatLevelAsset> table = StatLevelDatabase::Instance().GetOrAdd(9100);
+  table->Name = asset->StatCSV = "Trial";
+  table->UpdateByCSV("header\r\n1,1,2,3,4,5,1.5,10\r\nx,1,2,3,4,5,1.5,10\r\n4,1,2,30,4,5,1.5,10\r\n5,1\r\n");
+  ASSERT_EQ(table->LevelStats.size(), 2u);
+  EXPECT_EQ(table->GetByLevel(4)->Id, 4);
+
+  const auto monster = MakeCharacter<Monster>(asset);
+  CharacterStats& stats = monster->Stats();
+  Hit(*monster, 5);
+  stats.SetCharacterLevel(4);
+  EXPECT_EQ(CurrentHealth(*monster), 56);
+  EXPECT_EQ(stats.GetValue(LevelParam), 8);
+  stats.GetStat(LevelParam)->SetScalerParameter(2);
+  EXPECT_EQ(stats.GetValue(LevelParam), 16);
+
+  stats.GetVital(Health)->SetCurrentValue(0);
+  stats.SetCharacterLevel(10);
+  EXPECT_EQ(stats.GetValue(Health), 128);
+  EXPECT_EQ(CurrentHealth(*monster), 0);
+  EXPECT_EQ(stats.GetValue(Endurance), 30) << "the table has no level 10";
+
+  Add(stats, Health, kBaseAdd, 500);
+  stats.ConfigurateStats(asset->Id);
+  EXPECT_EQ(stats.CharacterLevel(), 1);
+  EXPECT_EQ(CurrentHealth(*monster), 20);
+}
+
+TEST(StatSnapshots, GoByIdWhateverTheOrderOfTheDatabase) {
+  const auto monster = MakeCharacter<Monster>(AddTemplate(9100, R"([
+      {"StatType": "Health", "LevelScaler": {"LevelScalerType": "Multiple", "ValuesFloat": [10]}}])"));
+  auto& types = ActorStatTypeDatabase::Instance();
+  const Ref<ActorStatTypeAsset> health = types.GetAtIndex(0);
+  types.Remove(health);
+  types.Add(health);
+  EXPECT_EQ(types.SortedDisplayStatTypes().front(), Strength);
+
+  LevelUpEventArgs seen;
+  monster->Stats().OnCharacterLevelUp.Add([&](const LevelUpEventArgs& change) { seen = change; });
+  monster->Stats().SetCharacterLevel(3);
+  EXPECT_EQ(std::pair(seen.LevelBefore, seen.LevelAfter), std::pair(1, 3));
+  EXPECT_EQ(seen.BeforeStats.at(Health), 10);
+  EXPECT_EQ(seen.AfterStats.at(Health), 30);
+  EXPECT_FALSE(seen.AfterStats.contains(Mana));
+}
+
+TEST(StatConfiguration, IsPatchedFromTheTables) {
+  const auto asset = AddTemplate(9100, R"([{"StatType": "Mana", "LevelScaler": {"LevelScalerType": "Power"}}])");
+  asset->ClassType = CharacterClassType::Mage;
+  AddTableRows("attrib_rate_config", R"([{"id": 1, "career": 2, "attrib": 7, "power_rate": 9, "max_value": 50},
+                                         {"id": 2, "career": 2, "attrib": 7, "power_rate": 9, "max_value": 70}])");
+  AddTableRows("attribute_config", R"([
+      {"id": 1, "char_id": 9100, "attrib_type": 7, "base_value": 5, "power": 2, "link_attrib_type": "3,4",
+       "link_method": "1,1", "link_value": "0.5,0.25", "level_scaler_type": 1, "level_scaler_value": 3},
+      {"id": 2, "char_id": 9100, "attrib_type": 3, "base_value": 40},
+      {"id": 3, "char_id": 9100, "attrib_type": 4, "base_value": 8},
+      {"id": 4, "char_id": 9100, "attrib_type": 2, "base_value": 6, "link_attrib_type": "3,4", "link_method": "1,1",
+       "link_value": "0.5", "level_scaler_type": 1}])");
+  const ExpectedError mismatch("attribute_config link error! id = 4");
+  asset->UpdateByPrototype();
+
+  CharacterStats stats;
+  stats.ConfigurateStats(9100);
+  EXPECT_EQ(stats.GetValue(AttackPower), 5 + 3 + 20 + 2);
+  EXPECT_EQ(stats.GetStat(AttackPower)->MaxValue, 70);
+  EXPECT_EQ(stats.GetStat(AttackPower)->PowerValue, 2);
+  EXPECT_EQ(stats.GetValue(Mana), 7) << "the faulty row keeps its authored scaler";
+
+  const ExpectedError missing("Character data not found! Id: 9101");
+  stats.ConfigurateStats(9101);
+  EXPECT_TRUE(stats.Stats().empty());
+}
+
+}  // namespace
+}  // namespace tavu
