@@ -1,0 +1,115 @@
+#include "game/actors/camera/camera_manager.h"
+#include "game/character/character_states.h"
+#include "game/character/player.h"
+#include "game/skills/skill.h"
+#include "tests/game/actors/field_fixture.h"
+
+namespace tavu {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ActorManagerTest : public FieldTest {
+ protected:
+  ActorManager& manager_ = ActorManager::Instance();
+};
+
+TEST_F(ActorManagerTest, ADeathIsRelayedOnceAndARemovedMonsterIsRecycledInTheNextFrame) {
+  const auto dying = Spawn({0, 0, 0}), removed = Spawn({5, 0, 0});
+  int deaths = 0, removals = 0;
+  manager_.OnCharacterDie.Add([&] { ++deaths; });
+  manager_.OnRemoveMonster.Add([&] { ++removals; });
+  manager_.AddMonster(dying);
+  dying->Die(nullptr, true);
+  manager_.RemoveMonster(removed);
+  manager_.RemoveMonster(removed);
+  EXPECT_EQ(deaths, 1);
+  EXPECT_EQ(removals, 1);
+
+  EXPECT_EQ(manager_.Monsters().size(), 2u);
+  StepFrames();
+  EXPECT_THAT(manager_.Monsters(), ElementsAre(dying));
+  EXPECT_TRUE(removed->Recycled());
+}
+
+TEST_F(ActorManagerTest, ThePlayerIsListedFirstAndAnnouncedOnce) {
+  const auto monster = Spawn({0, 0, 0});
+  const auto player = MakeRef<Player>();
+  int announcements = 0;
+  manager_.OnPlayerInited.Add([&] { ++announcements; });
+  manager_.SetPlayer(player);
+  manager_.SetPlayer(player);
+  EXPECT_THAT(manager_.AllCharacters(), ElementsAre(player, monster));
+  manager_.SetPlayer(nullptr);
+  EXPECT_THAT(manager_.AllCharacters(), ElementsAre(monster));
+  EXPECT_EQ(announcements, 1);
+}
+
+TEST_F(ActorManagerTest, SphereQueriesDifferInWhomTheyCount) {
+  const auto hero = Spawn({0, 0, 0}, Alignment::Player);
+  const auto near = Spawn({2, 0, 0}), edge = Spawn({0, 0, 3}), shielded = Spawn({-1, 0, 0}), dead = Spawn({0, 0, -1});
+  Spawn({3.1f, 0, 0});
+  shielded->CharaStates().AddState(CharacterStateType::Invincible, nullptr);
+  dead->Die(nullptr, true);
+
+  // All are held at once, as by a skill that queries again while it walks its targets.
+  const FoundCharacters centres = manager_.CheckSphereCharacter(Vec3(0), 2);
+  const FoundCharacters enemies = manager_.CheckSphereCharacter(*hero, Vec3(0), 2, SkillAlignment::Hostile);
+  const FoundCharacters living = manager_.CheckSphereCharacter(*hero, Vec3(0), 2);
+  EXPECT_THAT(centres.ToList(), ElementsAre(hero, near, shielded, dead));
+  EXPECT_THAT(enemies.ToList(), ElementsAre(near, edge, dead));
+  EXPECT_THAT(living.ToList(), ElementsAre(near, edge, shielded));
+  EXPECT_THAT(manager_.CheckSphereCharacter(*MakeRef<Extra>(CharacterType::Monster), Vec3(0), 2).ToList(), IsEmpty());
+}
+
+TEST_F(ActorManagerTest, MindControlChangesSidesButNotTheClosestTarget) {
+  const auto hero = Spawn({9, 0, 0}, Alignment::Player), nobody = Spawn({0, 0, 15}, Alignment::None);
+  const auto monster = Spawn({0, 0, 0}), fellow = Spawn({2, 0, 0});
+  EXPECT_TRUE(ActorManager::CheckCharacterAlignment(*nobody, *hero, SkillAlignment::Hostile));
+  EXPECT_FALSE(ActorManager::CheckCharacterAlignment(*nobody, *monster, SkillAlignment::Hostile));
+  EXPECT_TRUE(ActorManager::CheckCharacterAlignment(*nobody, *monster, SkillAlignment::Friendly));
+  EXPECT_FALSE(ActorManager::CheckCharacterAlignment(*monster, *fellow, SkillAlignment::Hostile));
+
+  monster->CharaStates().AddState(CharacterStateType::MindContorl, hero);
+  EXPECT_TRUE(ActorManager::CheckCharacterAlignment(*monster, *fellow, SkillAlignment::Hostile));
+  EXPECT_EQ(manager_.GetClosestTarget(*monster, nullptr), hero);
+}
+
+TEST_F(ActorManagerTest, OverlappingMonstersDriftApartAndTheDeadPushNobody) {
+  const auto left = Spawn({0, 0, 0}), right = Spawn({0.2f, 0, 0});
+  EXPECT_THAT(manager_.GetCollisionForce(*left, *right), IsNear(Vec3(-0.3f, 0, 0), 1e-5f));
+  StepSeconds(4);
+  EXPECT_NEAR(Distance(left->Position(), right->Position()), 0.5f, 0.01f);
+
+  right->SetPosition(left->Position() + kRight * 0.2f);
+  right->Die(nullptr, true);
+  StepFrames();
+  EXPECT_EQ(left->Movement()->PushForce, Vec3(0));
+  EXPECT_GT(right->Movement()->PushForce.x, 0);
+}
+
+TEST_F(ActorManagerTest, TheBattleCentreLeansTowardsThePlayersSideWhileItIsFollowed) {
+  Spawn({10, 0, 0}, Alignment::Player, CharacterType::Friend);
+  Spawn({-10, 0, 0});
+  Spawn({0, 0, 15}, Alignment::None, CharacterType::Props);
+  const Handle<SceneObject> centre = manager_.GetBattleCameraTarget();
+  StepFrames();
+  EXPECT_EQ(centre->GetTransform().Position(), Vec3(0));
+  CameraManager::Instance().Target = centre;
+  StepFrames();
+  EXPECT_THAT(centre->GetTransform().Position(), IsNear(Vec3(2, 0, 0), 1e-4f));
+}
+
+TEST_F(ActorManagerTest, AnEmptyPositionIsOnTheGroundAndClearOfOthers) {
+  const auto blocker = Spawn({19, 0, 0});
+  for (int i = 0; i < 50; ++i) {
+    const Vec3 place = ActorManager::GetEmptyPosition(blocker->Position(), 1.5f);
+    EXPECT_GT(Distance(place, blocker->Position()), 0.5f);
+    EXPECT_LT(place.x, 19.8f);
+  }
+  EXPECT_THAT(ActorManager::GetEmptyPosition({100, 0, 0}, 3), IsNear(Vec3(100, 0, 0), 3));
+}
+
+}  // namespace
+}  // namespace tavu
