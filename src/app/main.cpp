@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/command_line.h"
+#include "engine/audio/audio.h"
 #include "engine/platform/window.h"
 #include "engine/render/window_loop.h"
 
@@ -12,9 +13,11 @@ int main(int argc, char** argv) {
 
   try {
     tavu::Window window(tavu::Window::Mode::Visible, "Tavu");
+    tavu::Audio::OpenDevice();
     tavu::App app(options);
     app.StartGame();
     tavu::RunWindowLoop(window);
+    tavu::Audio::CloseDevice();
   } catch (const std::exception& error) {
     fmt::print(stderr, "tavu: {}\n", error.what());
     return EXIT_FAILURE;

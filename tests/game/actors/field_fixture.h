@@ -14,6 +14,7 @@
 #include "game/character/stats/character_stats.h"
 #include "game/game.h"
 #include "tests/support/engine/frames.h"
+#include "tests/support/game/characters.h"
 
 namespace tavu {
 
@@ -23,7 +24,8 @@ class Extra final : public Character {
   static constexpr float kSpeed = 5;
 
   explicit Extra(CharacterType kind) : kind_(kind) {
-    SetupObject(MakeRef<CharacterAsset>());
+    static const Ref<CharacterAsset> asset = AddTemplate(9000, "[]");
+    SetupObject(asset);
     SetStat(ActorStatType::MoveSpeed, kSpeed);
     SetStat(ActorStatType::Health, 100);
     Recover(0);

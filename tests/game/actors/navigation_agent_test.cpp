@@ -24,8 +24,8 @@ TEST(PathFollowing, LooksAheadAlongThePath) {
 
 TEST_F(AgentTest, RunsRoundAStandingObstacleAndThenIdles) {
   const auto rock = Spawn({0, 0, 0}, Alignment::None, CharacterType::Props);
-  rock->CharaAsset->Radius = 2;
   rock->AINaviAgent()->GenerateObstacle();
+  rock->AINaviAgent()->Obstacle()->radius = 2;
   const auto walker = Spawn({0, 0, -8});
   const Animator& animator = *walker->OwnerActor->ActorAnimator();
   AINaviationAgent& agent = *walker->AINaviAgent();
