@@ -167,7 +167,7 @@ void AINaviationAgent::UpdateMovement() {
   CharacterMovement& movement = *GetActor().Movement();
   if (!movement.IsGrounded()) return;
   if (wayPoints_.empty()) return StandStill();
-  if (actorTarget && !gotoAround_ && !IsSamePlace(wayPoints_.back(), actorTarget->Position())) KeepUpWithTarget();
+  if (actorTarget && !gotoAround_) KeepUpWithTarget();
 
   bool finished = false;
   movement.MoveTo(GetMovePosOnPath(GetTransform().Position(), wayPoints_, kLookForward, finished));
@@ -190,7 +190,10 @@ void AINaviationAgent::KeepUpWithTarget() {
   const bool stuck = Distance(GetTransform().Position(), actorTarget->Position()) < kStuckRange &&
                      Chara() != ActorManager::Instance().player() &&
                      Length(GetActor().Movement()->Velocity) < kStuckSpeed;
-  if (!stuck) return SetTarget(actorTarget->Position());
+  if (!stuck) {
+    if (!IsSamePlace(wayPoints_.back(), actorTarget->Position())) SetTarget(actorTarget->Position());
+    return;
+  }
   stuckTime_ += Time::Delta();
   if (stuckTime_ <= kStuckSeconds) return;
   SetTargetAround(actorTarget);

@@ -66,10 +66,12 @@ TEST_F(ActorTest, EveryCoinOfABurstReachesTheCounterTheRightWayOut) {
   spawner->Spawn();
 
   const auto flying = [] { return World::FindComponents<GoldMove>(); };
-  EXPECT_TRUE(StepUntil([&] {
-    for (const Handle<GoldMove>& coin : flying()) EXPECT_GT(coin->GetTransform().LocalScale().x, 0);
-    return flying().empty();
-  }, 120));
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        for (const Handle<GoldMove>& coin : flying()) EXPECT_GT(coin->GetTransform().LocalScale().x, 0);
+        return flying().empty();
+      },
+      120));
   EXPECT_EQ(counter->total, 400);
 }
 

@@ -11,8 +11,8 @@ TEST(PathFollowing, LooksAheadAlongThePath) {
     Vec3 from, ahead;
     bool finished;
   } cases[] = {
-      {{0, 0, 1}, {0, 0, 2}, false},  {{0, 0, 3.5f}, {0.5f, 0, 4}, false}, {{0.5f, 0, 1}, {0, 0, 1.5f}, false},
-      {{-3, 0, 1}, {0, 0, 1}, false}, {{0, 0, -0.5f}, {0, 0, 0.5f}, false}, {{3.5f, 0, 4}, {4, 0, 4}, false},
+      {{0, 0, 1}, {0, 0, 2}, false},   {{0, 0, 3.5f}, {0.5f, 0, 4}, false},  {{0.5f, 0, 1}, {0, 0, 1.5f}, false},
+      {{-3, 0, 1}, {0, 0, 1}, false},  {{0, 0, -0.5f}, {0, 0, 0.5f}, false}, {{3.5f, 0, 4}, {4, 0, 4}, false},
       {{4.5f, 0, 4}, {4, 0, 4}, true},
   };
   for (const auto& row : cases) {
@@ -93,11 +93,7 @@ TEST_F(AgentTest, AChaserFollowsItsTargetAndBreaksOutWhenBlocked) {
   StepSeconds(0.3f);
   EXPECT_THAT(agent.GetDestination(), IsNear(Vec3(0, 0, 6), 1e-3f));
 
-  // A chased point that is never quite the path's end keeps the check for being stuck running.
-  ASSERT_TRUE(StepUntil([&] {
-    victim->SetPosition(victim->Position() + kForward * 1e-3f);
-    return agent.gotoAround();
-  }, 4));
+  ASSERT_TRUE(StepUntil([&] { return agent.gotoAround(); }, 4));
   ASSERT_TRUE(StepUntil([&] { return !agent.gotoAround(); }, 4));
   EXPECT_THAT(chaser->Position(), IsNear(victim->Position(), 3.6f));
   EXPECT_GT(chaser->Position().z, 3);
