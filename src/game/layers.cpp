@@ -10,7 +10,7 @@ void DefineGameLayers() {
   // The layers below this one are the engine's and the shell's.
   constexpr int kFirstLayer = 8;
   constexpr std::array kNames{
-      "Player",    "Monster", "Pet", "Collision",
+      "Player",    "Monster", "Pet", "Collision", "Walkable", "Unwalkable",
       "UIModel",    // Figures shown in panels.
       "ModelUI",    // The stages that they stand on.
       "ClipNear",   // Small scenery, drawn only near the camera.

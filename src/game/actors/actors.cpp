@@ -3,22 +3,14 @@
 #include "engine/core/reflect.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
-#include "game/actors/audio/audio_manager.h"
-#include "game/actors/camera/camera_character.h"
 #include "game/actors/character_movement.h"
-#include "game/actors/effects/effect_manager.h"
 #include "game/actors/gold_burst.h"
 #include "game/actors/navigation_agent.h"
 #include "game/actors/simple_movers.h"
-#include "game/layers.h"
 
 namespace tavu {
 
 void RegisterActors() {
-  DefineGameLayers();
-  RegisterCamera();
-  RegisterEffects();
-  RegisterGameAudio();
   RegisterTypes<Actor, ActorManager, AINaviationAgent, CharacterMovement, GoldMove, GoldSpawner, MoveWithCamera,
                 RigidCharMovement>();
 }

@@ -2,7 +2,7 @@
 
 namespace tavu {
 
-/// Registers the game's layers and the components of actors, the camera, effects and sound.
+/// Registers the components of actors and their movement.
 void RegisterActors();
 
 }  // namespace tavu
