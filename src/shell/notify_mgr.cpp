@@ -12,7 +12,14 @@ namespace {
 struct Entry {
   bus::Signature signature{};
   Signal<const bus::Message&> listeners;
+  /// Those without a signature, which hear the event in every form, after the others.
+  Signal<const bus::Message&> untyped;
 
+  bool Empty() const { return listeners.Empty() && untyped.Empty(); }
+  void RemoveAll(const Tracked* receiver) {
+    listeners.RemoveAll(receiver);
+    untyped.RemoveAll(receiver);
+  }
   bool Rejects(bus::Signature other) const {
     return signature.type && *signature.type != *other.type && !listeners.Empty();
   }
@@ -39,6 +46,7 @@ void ReportMismatch(std::string_view eventType, bus::Signature listeners, bus::S
 
 void bus::Add(std::string_view eventType, Signature signature, const ListenerKey& key, Call call) {
   Entry& entry = EventTable()[std::string(eventType)];
+  if (!signature.type) return entry.untyped.Add(key, std::move(call));
   if (entry.Rejects(signature)) {
     throw ListenerException(
         fmt::format("Attempting to add listener with inconsistent signature for event type {0}. Current listeners have "
@@ -63,30 +71,32 @@ void bus::Remove(std::string_view eventType, Signature signature, const Listener
                     eventType, ReadableName(*entry.signature.type), ReadableName(*signature.type)));
   }
   entry.listeners.Remove(key);
-  if (entry.listeners.Empty()) EventTable().erase(found);
+  if (entry.Empty()) EventTable().erase(found);
 }
 
 void bus::Dispatch(std::string_view eventType, Signature signature, const Message& message) {
   const auto found = EventTable().find(eventType);
   if (found == EventTable().end()) return;
   const Entry& entry = found->second;
+  const auto untyped = entry.untyped;  // A listener may remove the entry.
   if (entry.Rejects(signature)) {
     ReportMismatch(eventType, entry.signature, signature);
   } else {
     entry.listeners.Raise(message);
   }
+  untyped.Raise(message);
 }
 
 void Messenger::RemoveListeners(std::string_view eventType, const Tracked* receiver) {
   const auto found = EventTable().find(eventType);
   if (found == EventTable().end()) return;
-  found->second.listeners.RemoveAll(receiver);
-  if (found->second.listeners.Empty()) EventTable().erase(found);
+  found->second.RemoveAll(receiver);
+  if (found->second.Empty()) EventTable().erase(found);
 }
 
 void Messenger::RemoveListeners(const Tracked* receiver) {
-  for (auto& [name, entry] : EventTable()) entry.listeners.RemoveAll(receiver);
-  std::erase_if(EventTable(), [](const auto& event) { return event.second.listeners.Empty(); });
+  for (auto& [name, entry] : EventTable()) entry.RemoveAll(receiver);
+  std::erase_if(EventTable(), [](const auto& event) { return event.second.Empty(); });
 }
 
 void Messenger::Clear() { std::exchange(EventTable(), {}); }

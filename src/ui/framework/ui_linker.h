@@ -11,7 +11,7 @@
 namespace tavu {
 
 class SceneObject;
-class UIButton;
+class UIActionBase;
 class UIHolder;
 
 /// The registry of views, and what lists and other hosts of embedded panels need.
@@ -38,7 +38,7 @@ Handle<SceneObject> LoadUI4ChildHolder(UIPanelType type, std::string_view prefab
 
 /// An active button of an open panel. The panel is a type's number or name, or a template's name; the button is a
 /// position in the view's event list, or an object's name.
-Handle<UIButton> GetUIButtonIns(std::string_view panelName, std::string_view btnName);
+Handle<UIActionBase> GetUIButtonIns(std::string_view panelName, std::string_view btnName);
 
 /// Fills the pools of the pooled templates, over several frames.
 void PreloadAssets();

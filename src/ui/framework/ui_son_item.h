@@ -16,7 +16,7 @@ class UISonItem : public UIActionBase {
 
   UIPanelType itemPanelType = UIPanelType::None;
   std::string itemPanelPrefab;
-  /// Unless both are positive, the item keeps its template's size.
+  /// Unless both are positive, the item keeps its template's size; a template without one fills the slot.
   float itemWidth = -1;
   float itemHeight = -1;
 

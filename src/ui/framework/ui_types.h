@@ -12,8 +12,9 @@ namespace tavu {
 
 class SceneObject;
 
-/// Starts the interface's log lines.
-inline constexpr std::string_view kUILogPrefix = "====== TavuUI-UN ===> ";
+/// These put the interface's prefix before the text.
+void UILogWarning(std::string_view text);
+void UILogError(std::string_view text);
 
 /// Stands for no instance id, slot or list index.
 inline constexpr int kNoId = -1;

@@ -1,0 +1,212 @@
+#include "ui/framework/ui_holder.h"
+
+#include "engine/core/log.h"
+#include "engine/core/reflect.h"
+#include "engine/core/time.h"
+#include "engine/platform/platform.h"
+#include "shell/scene_pool.h"
+#include "ui/framework/ui_action_base.h"
+#include "ui/framework/ui_handler.h"
+#include "ui/framework/ui_hub.h"
+#include "ui/framework/ui_linker.h"
+#include "ui/framework/widget_interfaces.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kMaxHolderInsID = 2147438647;
+
+int GetUIInstanceID() {
+  static int last = 0;
+  last = last % kMaxHolderInsID + 1;
+  if (last == kMaxHolderInsID) {
+    LogWarning(
+        "====== Tavu ===> THE DACKNESS AGE IS COMING......\n BUT IT SHOULD BE NEVER HAPPEN! \n"
+        " (FRIENDLY ATTENTION: FORCE RELOAD THE GAME)");
+    platform::RequestQuit();
+  }
+  return last;
+}
+
+Handle<UIActionBase> WidgetOn(Handle<SceneObject> object) {
+  return object ? object->GetComponent<UIActionBase>() : nullptr;
+}
+
+}  // namespace
+
+TAVU_REFLECT(UIObject, void, id, obj);
+TAVU_REFLECT(UIEvent, void, eventID, obj);
+TAVU_REFLECT(UIHolder, Component, typeID, objectList, eventList, partial);
+
+bool UIHolder::UseObjectPool() const { return static_cast<bool>(GetComponent<PooledObject>()); }
+
+bool UIHolder::IsInThePool() const {
+  const auto pooled = GetComponent<PooledObject>();
+  return pooled && !pooled->IsActive();
+}
+
+void UIHolder::OnCreated() { Awake(); }
+
+void UIHolder::OnEnabled() {
+  if (const Ref<UIBinder> binder = binder_) binder->OnEnable();
+}
+
+void UIHolder::OnStarted() {
+  if (!hasStarted_ && animType_ != UIStateType::Close) Start();
+}
+
+void UIHolder::Update() {
+  if (const Ref<UIBinder> binder = binder_; binder && animType_ != UIStateType::Close) binder->OnUpdate();
+}
+
+void UIHolder::OnDisabled() {
+  // The animator stands still from here on, and the view would never end.
+  if (animType_ != UIStateType::Close) return;
+  CallLater(0, [this] {
+    if (animType_ == UIStateType::Close) CompleteAnim();
+  });
+}
+
+void UIHolder::OnDestroyed() {
+  UIHub::CloseUI(insID);
+  // A pooled view's view-model has outlived its closings.
+  if (const Ref<UIBinder> binder = std::exchange(binder_, {})) {
+    binder->OnEndSon();
+    binder->ExpireHandles();
+  }
+}
+
+void UIHolder::Init() {
+  isLogicShow = true;
+  Awake();
+  OnEnabled();
+  Start();
+}
+
+void UIHolder::InitTables() {
+  insID = GetUIInstanceID();
+  templateName_ = Object().Name();
+  for (const auto& [id, object] : objectList) {
+    if (const auto widget = WidgetOn(object)) widget->hostHolderInsID = insID;
+    if (!objDict_.emplace(id, object).second) UILogError(fmt::format("holder object ID has existed: {}", id));
+  }
+  for (const auto& [eventID, object] : eventList) {
+    const Handle<UIActionBase> widget = WidgetOn(object);
+    if (!widget) continue;
+    widget->curEventID = eventID;
+    widget->hostHolderInsID = insID;
+    widget->onCallEvent = [self = Handle(this)](int id, const UIEventArgs& args) {
+      if (self) self->CallEvent(id, args);
+    };
+  }
+}
+
+void UIHolder::Awake() {
+  if (insID < 0) InitTables();
+  if (std::exchange(awaked_, true)) return;
+  UILinker::AddHolder(*this);
+  if (!binder_) binder_ = UIHandler::Instance().GetUIBinder(typeID, insID);
+  if (const Ref<UIBinder> binder = binder_) binder->OnAwake();
+}
+
+void UIHolder::Start() {
+  hasStarted_ = true;
+  if (const Ref<UIBinder> binder = binder_) Guarded("starting " + EnumName(typeID), [&] { binder->OnStart(); });
+  if (!UIHub::GetHolder(insID)) return;  // It has closed itself.
+  OnOpen();
+  UIHub::CheckUsingUIByLoad(*this);
+}
+
+void UIHolder::OnOpen() {
+  if (animType_ == UIStateType::Close) return;
+  Object().SetActive(true);
+  PlayAnimation(UIStateType::Open);
+}
+
+void UIHolder::OnClose() {
+  if (awaked_ && animType_ != UIStateType::Close) {
+    animType_ = UIStateType::Close;
+    EndBinder();
+    PlayAnimation(UIStateType::Close);
+  }
+  CloseDialogBg();
+}
+
+void UIHolder::PlayAnimation(UIStateType state) {
+  animType_ = state;
+  const auto complete = [self = Handle(this), state] {
+    if (self && self->animType_ == state) self->CompleteAnim();
+  };
+  // Clips run on game time, so a panel opened during a pause would stay at its first, invisible frame.
+  const bool canAnimate = Object().ActiveInHierarchy() && !Object().IsBeingDestroyed() && Time::Scale() > 0;
+  const auto animator = GetComponent<IStateAnimator>();
+  if (!animator || !canAnimate || !animator->Play(state, complete)) complete();
+}
+
+void UIHolder::CompleteAnim() {
+  if (std::exchange(animType_, UIStateType::None) == UIStateType::Close) {
+    awaked_ = false;
+    NotifyMgr::Broadcast("UI_UnloadUIPanel", insID);
+    OnEnd();
+  } else if (const Ref<UIBinder> binder = binder_) {
+    binder->OnOpen();
+  }
+}
+
+bool UIHolder::IsPlayingAnim() const {
+  const auto animator = GetComponent<IStateAnimator>();
+  return animator && animator->isPlaying();
+}
+
+void UIHolder::EndBinder() {
+  const Ref<UIBinder> binder = binder_;
+  if (!binder) return;
+  Guarded("closing " + EnumName(typeID), [&] {
+    binder->OnUnbindEvents();
+    if (!UseObjectPool()) binder->OnEndBinder();
+  });
+  if (UseObjectPool()) return;
+  binder->ExpireHandles();
+  endedBinder_ = std::exchange(binder_, {});
+}
+
+void UIHolder::CloseDialogBg() {
+  if (dialogBg != kNoId) UIHub::CloseUI(std::exchange(dialogBg, kNoId));
+}
+
+void UIHolder::OnEnd() {
+  CloseDialogBg();
+  if (UseObjectPool()) {
+    ScenePool::ReturnObjectToPool(&Object());
+    return;
+  }
+  DestroyWebView();
+  Object().Destroy();
+}
+
+void UIHolder::ToggleDialogBg(bool isShow) { isShow ? UIHub::ShowPanel(dialogBg) : UIHub::HidePanel(dialogBg); }
+
+void UIHolder::SetInScreen(bool inScreen) {
+  const bool wanted = inScreen && isLogicShow;
+  if (Object().ActiveSelf() != wanted) Object().SetActive(wanted);
+}
+
+void UIHolder::OnListInited(int objId) {
+  if (const Ref<UIBinder> binder = binder_) binder->OnListInited(objId);
+}
+
+void UIHolder::CallEvent(int eventID, const UIEventArgs& args) {
+  UIEventArgs forwarded = args;
+  forwarded.insID = insID;
+  forwarded.itemIndex = curIdxInList;
+  if (isLstItem() && onCallEvent4List) onCallEvent4List(curIdxInList, args);
+  UIHandler::Instance().OnHolderEventHandle(typeID, eventID, forwarded);
+}
+
+Handle<SceneObject> UIHolder::GetObj(int slot) const { return ValueOr(objDict_, slot); }
+
+Handle<SceneObject> UIHolder::GetEvt(int index) const {
+  return index >= 0 && index < std::ssize(eventList) ? eventList[index].obj : nullptr;
+}
+
+}  // namespace tavu

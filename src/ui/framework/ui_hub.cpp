@@ -1,0 +1,265 @@
+#include "ui/framework/ui_hub.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "ui/framework/dialog_background.h"
+#include "ui/framework/module_asset.h"
+#include "ui/framework/ui_asset.h"
+#include "ui/framework/ui_browsing.h"
+#include "ui/framework/ui_handler.h"
+#include "ui/framework/ui_hooks.h"
+#include "ui/framework/ui_linker.h"
+#include "ui/framework/ui_notify_mgr.h"
+#include "ui/framework/ui_scene.h"
+#include "ui/framework/widget_interfaces.h"
+
+namespace tavu::UIHub {
+namespace {
+
+using Type = UIPanelType;
+
+bool IsLiveTopLevel(const Handle<UIHolder>& holder) { return holder && !holder->isEmbed() && !holder->IsInThePool(); }
+
+bool DeferForGuide(Type type) {
+  const UIHooks& hooks = UIHooks::Get();
+  if (type != Type::OffLineAward && type != Type::FightPowerLevelUpNotify) return false;
+  if (!hooks.checkIsGuiding || !hooks.checkIsGuiding()) return false;
+  hooks.addDelayShowUI(type);
+  return true;
+}
+
+std::string_view BackgroundTemplate(UIEnum_DlgBG background) {
+  if (background == UIEnum_DlgBG::A_100) return "UI_DialogBG_A_100";
+  return background == UIEnum_DlgBG::A_0 ? "UI_DialogBG_A_0" : "UI_DialogBG_Normal_75";
+}
+
+Handle<UIHolder> HolderOf(Handle<SceneObject> panel) { return panel ? panel->GetComponent<UIHolder>() : nullptr; }
+
+/// Opens a dialog's background in the dialog's layer, and gives its instance id.
+int OpenBackground(Type type, Enum_UIAsset layer) {
+  if (!UICatalogue::CheckPanelIsDialog(type)) return kNoId;
+  const auto background = HolderOf(LoadUI(Type::DialogBG, BackgroundTemplate(UICatalogue::GetPaneDialogBgTyp(type))));
+  if (!background) return kNoId;
+  UIAsset::Instance()->SetRoot(layer, background->Object());
+  return background->insID;
+}
+
+void BindCloseEvtToDarkBg(const UIHolder& dialog) {
+  const Ref<UIBinder>& binder = dialog.GetBinder();
+  if (!binder) return UILogError("no binder has been constructed for the panel: " + EnumName(dialog.typeID));
+  if (const auto background = GetBinder<UIBinderDialogBG>(dialog.dialogBg)) {
+    background->onTriggerHostPanel.Add(binder.Get(), &UIBinder::OnBtnClose);
+  }
+}
+
+void RemoveUI(int instanceID, bool inHistory) {
+  const Handle<UIHolder> holder = GetHolder(instanceID);
+  if (!holder) return;
+  if (holder->isEmbed() && UICatalogue::CheckPanelIsDialog(holder->typeID)) {
+    UILogError(fmt::format("a embed holder: {0} must not be the dialog type!!!", EnumName(holder->typeID)));
+  }
+  UILinker::RemoveHolderDictElement(instanceID);
+  if (inHistory) Browsing().Backup4BrowseUI(*holder, false);
+  holder->OnClose();
+  UINotifyMgr::Broadcast("UI_UnloadUIPanel4MainTown", instanceID);
+}
+
+Type Toppest(std::initializer_list<Type> ignored) {
+  const UIHolder* top = nullptr;
+  for (const auto& [insID, holder] : UILinker::uiHolderDict()) {
+    if (!IsLiveTopLevel(holder) || std::ranges::count(ignored, holder->typeID) > 0) continue;
+    if (!top || insID > top->insID) top = holder.Get();
+  }
+  return top ? top->typeID : Type::None;
+}
+
+void TogglePanel(int insID, bool show) {
+  const Handle<UIHolder> holder = GetHolder(insID);
+  if (!holder) return;
+  if (const Ref<UIBinder> binder = holder->GetBinder()) binder->Toggle3DModel(show);
+  holder->ToggleDialogBg(show);
+  ToggleItem(&holder->Object(), show);
+}
+
+void ToggleAll(const UILinker::HolderDict& holders, bool isActive) {
+  const auto snapshot = holders.values_container();
+  for (const auto& [insID, holder] : snapshot) {
+    if (IsLiveTopLevel(holder)) ToggleItem(&holder->Object(), isActive);
+  }
+}
+
+}  // namespace
+
+Handle<SceneObject> LoadUI(Type type, std::string_view prefabName) {
+  const Handle<UIAsset> assets = UIAsset::Instance();
+  if (DeferForGuide(type) || !assets) return {};
+  const std::string_view name = prefabName.empty() ? UICatalogue::GetPrefabName(type) : prefabName;
+  if (name.empty()) return {};
+  if (!UIHandler::Instance().Panels().contains(type) && !Module_Asset::GetTemplateRef(name)) {
+    UILogWarning("no panel is registered for the type " + EnumName(type));
+    return {};
+  }
+
+  const Enum_UIAsset layer = assets->GetUIRootTyp(type);
+  const int background = OpenBackground(type, layer);
+  const Handle<SceneObject> panel = assets->LoadPanelByName(name, layer);
+  const Handle<UIHolder> holder = HolderOf(panel);
+  if (!holder || !GetHolder(holder->insID)) {  // It failed to load, or closed itself as it started.
+    CloseUI(background);
+    return {};
+  }
+
+  Browsing().Backup4BrowseUI(*holder, true);
+  holder->dialogBg = background;
+  if (background != kNoId && layer != Enum_UIAsset::UI_CheckDlg) BindCloseEvtToDarkBg(*holder);
+  UINotifyMgr::Broadcast("UI_LoadUIPanel4MainTown", type);
+  UINotifyMgr::Broadcast("UI_LoadUIPanel", type);
+  return panel;
+}
+
+Handle<SceneObject> Clear4LoadUI(Type newPanel) {
+  UINotifyMgr::Broadcast("UI_LoadUIPanel4LobbyMainMenu", newPanel);
+  return LoadUI(newPanel);
+}
+
+void CloseUI(int instanceID) { RemoveUI(instanceID, true); }
+
+void CloseUI(Type type) {
+  for (const int insID : GetHolderInsIDs(type)) CloseUI(insID);
+}
+
+void CloseUI4PopupAll(int instanceID) { RemoveUI(instanceID, false); }
+
+void Clear() {
+  Browsing().OnReset();
+  for (const Handle<UIHolder>& holder : UILinker::AllHolders()) {
+    if (!holder) continue;
+    holder->OnClose();
+    UILinker::RemoveHolderDictElement(holder->insID);
+  }
+}
+
+void ClearSceneAll() {
+  for (const Handle<UIHolder>& holder : UILinker::AllHolders()) {
+    if (!IsLiveTopLevel(holder) || CheckGlobalPanels(holder->typeID) || holder->typeID == Type::DialogBG) continue;
+    UILinker::RemoveHolderDictElement(holder->insID);
+    holder->OnClose();
+  }
+  Browsing().OnReset();
+}
+
+void ClearExceptSceneDefault() { Browsing().RollbackAll(); }
+
+Handle<UIHolder> GetHolder(int insID) { return ValueOr(UILinker::uiHolderDict(), insID); }
+
+std::vector<Handle<UIHolder>> GetHolders(Type type) {
+  std::vector<Handle<UIHolder>> holders;
+  for (const auto& [insID, holder] : UILinker::uiHolderDict()) {
+    if (holder && holder->typeID == type && !holder->IsInThePool()) holders.push_back(holder);
+  }
+  return holders;
+}
+
+std::vector<int> GetHolderInsIDs(Type type) {
+  std::vector<int> ids;
+  for (const Handle<UIHolder>& holder : GetHolders(type)) ids.push_back(holder->insID);
+  return ids;
+}
+
+bool IsOpen(Type type) { return !GetHolders(type).empty(); }
+
+Type GetHolderToppest() { return Toppest({Type::DialogBG}); }
+
+Type GetHolderToppestIgnoreTipStrsChange() {
+  return Toppest({Type::DialogBG, Type::Waiting, Type::Tip_ValsChange, Type::Tip_StrsChange});
+}
+
+bool IsToppestCheckDlgTyp() { return UICatalogue::GetPrefabClass(GetHolderToppest()) == UIPanelClass::Dlg; }
+
+bool IsTheFirstOneOfScene() { return Browsing().IsTheFirstOne(); }
+
+UIBrowsing& Browsing() {
+  static auto& browsing = *new UIBrowsing;  // Never freed: views still close as the program ends.
+  return browsing;
+}
+
+void ShowPanel(int insID) { TogglePanel(insID, true); }
+
+void HidePanel(int insID) { TogglePanel(insID, false); }
+
+void ShowPanel(Type type) {
+  for (const int insID : GetHolderInsIDs(type)) ShowPanel(insID);
+}
+
+void HidePanel(Type type) {
+  for (const int insID : GetHolderInsIDs(type)) HidePanel(insID);
+}
+
+void HideAll() { ToggleAll(UILinker::uiHolderDict(), false); }
+
+void ShowAll() { ToggleAll(UILinker::uiShowHolderDict(), true); }
+
+void ToggleItem(Handle<SceneObject> object, bool isActive) {
+  if (!object) return;
+  const auto animator = object->GetComponent<IStateAnimator>();
+  const bool wasActive = object->ActiveSelf();
+  if (wasActive && animator) {
+    if (isActive ? animator->Play(UIStateType::Show) : animator->PlayAndDisable(UIStateType::Hide)) return;
+  }
+  object->SetActive(isActive);
+  if (isActive && !wasActive && animator) animator->Play(UIStateType::Show);
+  if (const auto holder = HolderOf(object)) holder->isLogicShow = isActive;
+}
+
+bool CheckSpecialPanel(Type type) {
+  const UIPanelClass panelClass = UICatalogue::GetPrefabClass(type);
+  return CheckSpecialPanel4NotUsingUI(type) || panelClass == UIPanelClass::Comn || panelClass == UIPanelClass::Comn_Map;
+}
+
+bool CheckSpecialPanel4NotUsingUI(Type type) {
+  using enum UIPanelClass;
+  constexpr UIPanelClass kSpecial[] = {Test, Module, Basic, Notify, Award, Dlg};
+  return std::ranges::count(kSpecial, UICatalogue::GetPrefabClass(type)) > 0;
+}
+
+bool CheckGlobalPanels(Type type) { return type == Type::Loading; }
+
+void CheckUsingUIByLoad(const UIHolder& holder) {
+  if (!holder.isEmbed()) CheckUsingUIByUnload(holder);
+}
+
+void CheckUsingUIByUnload(const UIHolder& holder) {
+  if (CheckSpecialPanel4NotUsingUI(holder.typeID) || UIScene::IsSceneDefaultUI(holder.typeID)) return;
+  const Type top = GetHolderToppest();
+  UINotifyMgr::Broadcast("UI_IsUsingUI", top != Type::None && !UIScene::IsSceneDefaultUI(top));
+}
+
+void RestartAllUI() {
+  for (const Handle<UIHolder>& holder : UILinker::AllHolders()) {
+    if (!holder || (holder->isEmbed() && !holder->isSonGeneral())) continue;
+    if (const Ref<UIBinder> binder = holder->GetBinder()) binder->OnStart();
+  }
+}
+
+Ref<gui::Sprite> LoadSprite(std::string_view name) { return Module_Asset::LoadSprite(name); }
+
+void OnStart() {
+  UIHandler::Instance().RegistNotify();
+  UINotifyMgr::Register(OnGamePlatformExit, "platform_exit_game");
+}
+
+void OnUpdate() {
+  const UIHooks& hooks = UIHooks::Get();
+  hooks.onUpdate.Raise();
+  if (hooks.noticeQueue) hooks.noticeQueue->OnUpdate();
+}
+
+void OnEnd() {
+  UIHandler::Instance().RemoveNotify();
+  if (const auto& notices = UIHooks::Get().noticeQueue) notices->OnEnd();
+  UINotifyMgr::Remove(OnGamePlatformExit);
+  Clear();
+}
+
+}  // namespace tavu::UIHub

@@ -1,0 +1,70 @@
+#include "ui/framework/ui_notify_mgr.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/type_name.h"
+
+namespace tavu::UINotifyMgr {
+namespace {
+
+struct Registration {
+  ListenerKey key;
+  bus::Signature signature;
+  std::string eventName;
+};
+
+std::vector<Registration>& Registrations() {
+  static auto& registrations = *new std::vector<Registration>;  // Never freed: listeners leave as the program ends.
+  return registrations;
+}
+
+auto Find(const ListenerKey& key) { return std::ranges::find(Registrations(), key, &Registration::key); }
+
+/// Only for a listener whose receiver is alive.
+std::string Describe(const ListenerKey& key, bus::Signature signature) {
+  return fmt::format("{}::{}", key.receiver ? ReadableName(typeid(*key.receiver)) : "", ReadableName(*signature.type));
+}
+
+}  // namespace
+
+bool detail::Record(const ListenerKey& key, bus::Signature signature, std::string_view eventName) {
+  std::erase_if(Registrations(), [](const Registration& registration) { return !registration.key.IsAlive(); });
+  const auto found = Find(key);
+  if (found == Registrations().end()) {
+    Registrations().push_back({key, signature, std::string(eventName)});
+  } else if (signature.arity == 0) {
+    LogError("one method: {0} should't register to another notify: {1}", Describe(key, signature), eventName);
+    return false;
+  } else {
+    found->eventName = eventName;
+  }
+  return true;
+}
+
+void detail::Forget(const ListenerKey& key, bus::Signature signature) {
+  if (!key.IsAlive()) return;
+  const auto found = Find(key);
+  if (found == Registrations().end()) {
+    if (key.receiver) LogWarning("event listener has been removed [func]{}", Describe(key, signature));
+    return;
+  }
+  const Registration registration = std::move(*found);
+  Registrations().erase(found);
+  try {
+    bus::Remove(registration.eventName, registration.signature, key);
+  } catch (const ListenerException& error) {
+    LogWarning(error.what());  // The bus has been cleared since.
+  }
+}
+
+bool detail::IsRecorded(const ListenerKey& key) { return Find(key) != Registrations().end(); }
+
+void Log() {
+  for (const auto& [key, signature, eventName] : Registrations()) {
+    if (key.IsAlive()) LogInfo("Event:\"{}\" => \"{}\"", eventName, Describe(key, signature));
+  }
+}
+
+}  // namespace tavu::UINotifyMgr

@@ -1,0 +1,75 @@
+#include "ui/framework/ui_son_item.h"
+
+#include "engine/core/log.h"
+#include "engine/core/reflect.h"
+#include "ui/framework/ui_binder.h"
+#include "ui/framework/ui_holder.h"
+#include "ui/framework/ui_linker.h"
+
+namespace tavu {
+namespace {
+
+Handle<UIHolder> LoadSon(UIPanelType type, const std::string& prefab, SceneObject& parent) {
+  const Handle<SceneObject> son = UILinker::LoadUI4ChildHolder(type, prefab, &parent);
+  if (!son) {
+    UILogError("doesn't find the prefab with name: " + prefab);
+    return {};
+  }
+  son->GetTransform().SetLocalScale(Vec3(1));
+  const Handle<UIHolder> holder = son->GetComponent<UIHolder>();
+  if (!holder) {
+    UILogWarning("Don't forget to add UIHolder component to the list item game object.");
+    son->Destroy();
+  }
+  return holder;
+}
+
+}  // namespace
+
+TAVU_REFLECT(UISonItem, UIActionBase, itemPanelType, itemPanelPrefab, itemWidth, itemHeight);
+TAVU_REFLECT(UISonGeneral, Component, parentHolder, sonPanelType, sonPanelPrefab);
+
+int UISonItem::SetItem(const AnyValue& item) {
+  if (item.HasValue()) {
+    CheckToLoadNewItem();
+    if (holder_) {
+      UILinker::SetHolderItemInfo(holder_->insID, item);
+    } else {
+      UILogWarning("no gameObj for son item.");
+    }
+  } else {
+    UILogWarning("son item data exception");
+  }
+  return holder_ ? holder_->insID : kNoId;
+}
+
+void UISonItem::CheckToLoadNewItem() {
+  // A closed item is on its way out, or back in its pool.
+  if (holder_ && holder_->Object().Parent() == &Object() && UILinker::uiHolderDict().contains(holder_->insID)) return;
+  holder_ = LoadSon(itemPanelType, itemPanelPrefab, Object());
+  if (!holder_) return;
+  holder_->isSonItem = true;
+  holder_->Object().SetName(EnumName(itemPanelType));
+  holder_->Object().SetLayer(Object().Layer());
+
+  gui::RectTransform& rect = holder_->rectTransform();
+  const Vec2 size = itemWidth > 0 && itemHeight > 0 ? Vec2(itemWidth, itemHeight) : rect.Size();
+  constexpr Vec2 kTopLeft{0, 1};
+  rect.SetAnchors(kTopLeft, kTopLeft);
+  rect.SetPivot(Vec2(0.5f));
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(size * Vec2(0.5f, -0.5f));
+}
+
+void UISonGeneral::SetLoad() {
+  if (sonPanelType == UIPanelType::None) return LogWarning("don't forget to set children panel info");
+  const Handle<UIHolder> host = parentHolder ? parentHolder->GetComponent<UIHolder>() : nullptr;
+  curPanel_ = LoadSon(sonPanelType, sonPanelPrefab, Object());
+  if (!curPanel_) return;
+  curPanel_->rectTransform().Stretch();
+  if (!host) return LogError("don't forget to set host panel!");
+  curPanel_->parentHolderInsID = host->insID;
+  if (const Ref<UIBinder>& binder = host->GetBinder()) binder->sonGenerals.push_back(curPanel_->insID);
+}
+
+}  // namespace tavu

@@ -1,0 +1,92 @@
+#include "ui/framework/web_page.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/device/files.h"
+#include "engine/gui/button.h"
+#include "engine/gui/template.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/screen.h"
+#include "ui/framework/ui_asset.h"
+#include "ui/framework/ui_types.h"
+
+namespace tavu {
+namespace {
+
+constexpr const char* kUserAgent =
+    "Mozilla/5.0 (iPhone; CPU iPhone OS 7_1_2 like Mac OS X) AppleWebKit/537.51.2 (KHTML, like Gecko) Version/7.0 "
+    "Mobile/11D257 Safari/9537.53";
+
+Vec2 DeviceSize() { return Vec2(screen::DeviceWidth(), screen::DeviceHeight()); }
+
+std::string EscapeBlanks(std::string_view address) { return Replace(address, " ", "%20"); }
+
+std::optional<files::Path> CopyToDataFolder(const std::string& name) {
+  const auto source = files::SafeJoin(Assets::Root(), name);
+  const auto copy = files::SafeJoin(files::DataFolder(), name);
+  const auto bytes = source && copy ? files::Read(*source) : std::nullopt;
+  return bytes && files::Write(*copy, *bytes) ? copy : std::nullopt;
+}
+
+}  // namespace
+
+Handle<SceneObject> WebViewObject::Open(const std::string& url, WebView::Margins margins) {
+  const Handle<SceneObject> object = Instantiate(gui::FindTemplate("WebViewObject"), UIAsset::Instance()->root_General2);
+  object->AddComponent<WebViewObject>()->Load(url, margins);
+  return object;
+}
+
+WebView::Margins WebViewObject::MarginsAround(const gui::RectTransform& rect) {
+  // Measured in the view's own space, which an opening animation doesn't scale.
+  Vec2 centre = rect.LocalRect().Center();
+  const SceneObject* object = &rect.Object();
+  for (; object->Parent(); object = object->Parent().Get()) centre += Vec2(object->GetTransform().LocalPosition());
+  const float pixelsPerUnit = DeviceSize().x / gui::RectTransform::Of(*object)->Width();
+  const Vec2 low = DeviceSize() / 2.0f + (centre - rect.Size() / 2.0f) * pixelsPerUnit;
+  const Vec2 high = DeviceSize() - low - rect.Size() * pixelsPerUnit;
+  return {static_cast<int>(low.x), static_cast<int>(high.y), static_cast<int>(high.x), static_cast<int>(low.y)};
+}
+
+std::optional<std::string> WebViewObject::InstallPage(const std::string& page) {
+  if (!page.ends_with(".html")) return std::nullopt;
+  const std::optional<files::Path> copy = CopyToDataFolder(page);
+  if (!copy) return std::nullopt;
+  CopyToDataFolder(Replace(page, ".html", ".jpg"));
+  return "file://" + EscapeBlanks(copy->string());
+}
+
+void WebViewObject::Load(const std::string& url, WebView::Margins margins) {
+  view_ = std::make_unique<TextWebView>(WebView::Options{
+      .on_message = [](const std::string& message) { LogInfo("CallFromJS[{0}]", message); },
+      .on_error = [](const std::string& message) { LogInfo("CallOnError[{0}]", message); },
+      .on_loaded = [](const std::string& message) { LogInfo("CallOnLoaded[{0}]", message); },
+      .user_agent = kUserAgent});
+  view_->SetMargins(margins);
+  view_->SetVisible(true);
+
+  gui::RectTransform& rect = *GetComponent<gui::RectTransform>();
+  rect.SetAnchors(Vec2(margins.left, margins.bottom) / DeviceSize(),
+                  Vec2(1) - Vec2(margins.right, margins.top) / DeviceSize());
+  text_ = Object().FindInTree("Page")->GetComponent<gui::Text>();
+
+  const bool isWeb = url.starts_with("http");
+  const Handle<SceneObject> browse = Object().FindInTree("Btn_Browser");
+  browse->SetActive(isWeb);
+  browse->GetComponent<gui::Button>()->on_click.Add(this, [this] { platform::OpenUrl(view_->Address()); });
+
+  if (const std::optional<std::string> address = isWeb ? EscapeBlanks(url) : InstallPage(url)) {
+    view_->Load(*address);
+  } else {
+    UILogWarning("there is no page " + url);
+  }
+}
+
+void WebViewObject::Update() {
+  view_->Update();
+  if (text_->GetText() == view_->Text()) return;
+  text_->SetText(view_->Text());
+  text_->GetRect().SetHeight(text_->PreferredHeight());
+}
+
+}  // namespace tavu
