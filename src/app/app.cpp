@@ -15,6 +15,7 @@
 #include "shell/deployment.h"
 #include "shell/shell.h"
 #include "tools/showcase/showcase.h"
+#include "ui/ui.h"
 
 namespace tavu {
 namespace {
@@ -25,6 +26,7 @@ void RegisterLayers() {
   RegisterShell();
   RegisterNet();
   RegisterGame();
+  RegisterUi();
   RegisterShowcase();
 }
 

@@ -29,7 +29,9 @@ UIHolder& NearestHolder(const TemplateElement& element) {
 }
 
 /// The element's view. A view placed inside another is also a slot of the outer one.
-UIHolder& HostOf(const TemplateElement& element) { return NearestHolder(element.Parent() ? *element.Parent() : element); }
+UIHolder& HostOf(const TemplateElement& element) {
+  return NearestHolder(element.Parent() ? *element.Parent() : element);
+}
 
 void AddPanel(TemplateElement& element, const std::string& type) {
   element.Object()->GetOrAddComponent<UIHolder>()->typeID = ToPanelType(element, type);

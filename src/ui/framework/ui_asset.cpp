@@ -19,8 +19,8 @@ constexpr std::string_view kLayerFile = "uilayerpanel";
 
 }  // namespace
 
-TAVU_REFLECT(UIAsset, Component, root_General, root_General2, root_GeneralTop, root_Guide, root_Cutscene,
-             root_CheckDlg, root_Reward, root_Test, root_Notify, mouseDownAnim, mouseUpAnim);
+TAVU_REFLECT(UIAsset, Component, root_General, root_General2, root_GeneralTop, root_Guide, root_Cutscene, root_CheckDlg,
+             root_Reward, root_Test, root_Notify, mouseDownAnim, mouseUpAnim);
 
 Handle<UIAsset> UIAsset::Instance() { return Singleton<UIAsset>::Registered(); }
 

@@ -25,7 +25,8 @@ void UIBrowsing::Add(const UIHolder& holder) {
 }
 
 void UIBrowsing::Remove(int insID) {
-  const auto page = std::ranges::find_if(pages_, [&](const Page& each) { return std::ranges::count(each.panels, insID) > 0; });
+  const auto page =
+      std::ranges::find_if(pages_, [&](const Page& each) { return std::ranges::count(each.panels, insID) > 0; });
   if (page == pages_.end()) return;
   std::erase(page->panels, insID);
   if (!page->panels.empty()) return;

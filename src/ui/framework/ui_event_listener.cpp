@@ -31,8 +31,8 @@ void UIActionGetter::OnCreated() {
 void UIActionGetter::Update() {
   if (!dragItem_ || !dragItemCon) return;
   // Through the parent's space, so that it stays under the pointer however it is anchored and the screen is scaled.
-  const Vec2 pointer = dragItemCon->Object().Parent()->GetComponent<gui::RectTransform>()->ScreenToLocal(
-      input::PointerPosition());
+  const Vec2 pointer =
+      dragItemCon->Object().Parent()->GetComponent<gui::RectTransform>()->ScreenToLocal(input::PointerPosition());
   dragItemCon->GetTransform().SetLocalPosition(Vec3(pointer, 0));
 }
 

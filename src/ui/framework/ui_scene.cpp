@@ -45,7 +45,8 @@ void UIScene::ExitScene() {
 }
 
 bool UIScene::IsSceneDefaultUI(UIPanelType type) {
-  return std::ranges::any_of(DefaultPanels(), [&](const auto& scene) { return std::ranges::count(scene.second, type) > 0; });
+  return std::ranges::any_of(DefaultPanels(),
+                             [&](const auto& scene) { return std::ranges::count(scene.second, type) > 0; });
 }
 
 UIPanelType UIScene::GetSceneDefaultToppestUI(int sceneID) {

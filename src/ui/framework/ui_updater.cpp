@@ -114,11 +114,15 @@ void UIUpdater::onUpdateLstPos(int slot, Vec2 position) const {
   if (const auto view = Holder()) view->SetListPos(slot, position);
 }
 
-void UIUpdater::onUpdateTxt(int slot, MessageId message) const { onUpdateTxt(slot, DataParserHelper::getMessage(message)); }
+void UIUpdater::onUpdateTxt(int slot, MessageId message) const {
+  onUpdateTxt(slot, DataParserHelper::getMessage(message));
+}
 
 void UIUpdater::onUpdateTxt(int slot, int number) const { onUpdateTxt(slot, std::to_string(number)); }
 
-void UIUpdater::onUpdateName(int slot, MessageId message) const { onUpdateName(slot, DataParserHelper::getMessage(message)); }
+void UIUpdater::onUpdateName(int slot, MessageId message) const {
+  onUpdateName(slot, DataParserHelper::getMessage(message));
+}
 
 void UIUpdater::onUpdateState_ShowOrHide(int slot, bool show) const {
   onUpdateState(slot, show ? UIStateType::Show : UIStateType::Hide);

@@ -32,7 +32,8 @@ std::optional<files::Path> CopyToDataFolder(const std::string& name) {
 }  // namespace
 
 Handle<SceneObject> WebViewObject::Open(const std::string& url, WebView::Margins margins) {
-  const Handle<SceneObject> object = Instantiate(gui::FindTemplate("WebViewObject"), UIAsset::Instance()->root_General2);
+  const Handle<SceneObject> object =
+      Instantiate(gui::FindTemplate("WebViewObject"), UIAsset::Instance()->root_General2);
   object->AddComponent<WebViewObject>()->Load(url, margins);
   return object;
 }
@@ -57,11 +58,11 @@ std::optional<std::string> WebViewObject::InstallPage(const std::string& page) {
 }
 
 void WebViewObject::Load(const std::string& url, WebView::Margins margins) {
-  view_ = std::make_unique<TextWebView>(WebView::Options{
-      .on_message = [](const std::string& message) { LogInfo("CallFromJS[{0}]", message); },
-      .on_error = [](const std::string& message) { LogInfo("CallOnError[{0}]", message); },
-      .on_loaded = [](const std::string& message) { LogInfo("CallOnLoaded[{0}]", message); },
-      .user_agent = kUserAgent});
+  view_ = std::make_unique<TextWebView>(
+      WebView::Options{.on_message = [](const std::string& message) { LogInfo("CallFromJS[{0}]", message); },
+                       .on_error = [](const std::string& message) { LogInfo("CallOnError[{0}]", message); },
+                       .on_loaded = [](const std::string& message) { LogInfo("CallOnLoaded[{0}]", message); },
+                       .user_agent = kUserAgent});
   view_->SetMargins(margins);
   view_->SetVisible(true);
 

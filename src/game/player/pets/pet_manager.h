@@ -30,6 +30,8 @@ class PetManager {
   void UpdatePetBuffs();
   int PetPower();
   int ElfPower();
+  /// Empty while the player has no elf.
+  Ref<wing_config> CurrentElfConfig() const;
   void UpdateByStorage();
   void Recycle();
 
