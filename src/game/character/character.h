@@ -81,7 +81,7 @@ struct CharacterFields {
   int BasePower = 0;
   bool PowerDirty = true;
   /// Changes of power are announced; off during bulk updates.
-  bool IsSyncPower = false;
+  bool IsSyncPower = true;
   /// Equipment bonuses are recomputed; off while the slots are being rebuilt.
   bool IsCalculateStats = true;
 };
