@@ -96,7 +96,9 @@ def templates():
     for career in roster.CAREERS:
         yield template(career.id, career.model, career.model, career.model, career_stats(career), career.skills,
                        Race=roster.HUMAN, Height=1.85, Radius=0.45, StatCSV=f"{career.model}Levels",
-                       IconName=f"Icon_Profession_{career.id}01", DieDisappearDelay=0.8)
+                       IconName=f"Icon_Profession_{career.id}01", DieDisappearDelay=0.8,
+                       DeathSE="charactor/universal/death", WinSE="event:/charactor/universal/win",
+                       LoseSE="event:/charactor/universal/lose")
     for monster in (roster.TRAINING_DUMMY, *roster.MONSTERS, *roster.BOSSES):
         yield creature_template(monster, "Monster", monster_stats(monster), DieDisappearDelay=0.9)
     for pet in (*roster.PETS, *roster.ELVES):
@@ -118,10 +120,19 @@ def level_table(career):
     return {"id": career.id, "Name": f"{career.model}Levels", "csv": "\n".join(lines)}
 
 
+def voice(creature):
+    if creature in roster.BOSSES:
+        return "event:/monster/roar"
+    if creature in roster.MONSTERS:
+        return "event:/monster/squeak" if creature.health < 0.9 else "event:/monster/growl"
+    return ""
+
+
 def monster_row(creature):
     return {"id": creature.id, "name": creature.name, "desc": creature.desc, "icon": roster.icon(creature),
             "icon_small": roster.icon(creature), "model": f"Actor_{creature.model}", "template": creature.id,
-            "race": creature.race, "scale": creature.scale, "range_attack": int(creature.ranged)}
+            "race": creature.race, "scale": creature.scale, "range_attack": int(creature.ranged),
+            "sound_effect": voice(creature)}
 
 
 def boss_row(rank, boss):
