@@ -124,7 +124,8 @@ TEST_F(CharacterBody, ALevelAddsThePowerThatItsTableSays) {
     stats.SetCharacterLevel(20);
     const int before = stats.ComputePower();
     stats.SetCharacterLevel(21);
-    EXPECT_NEAR(stats.ComputePower() - before, StatLevelDatabase::Instance().GetById(profession)->GetByLevel(21)->DeltaPower, 1);
+    EXPECT_NEAR(stats.ComputePower() - before,
+                StatLevelDatabase::Instance().GetById(profession)->GetByLevel(21)->DeltaPower, 1);
     EXPECT_GT(stats.GetValue(ActorStatType::DamagePerSecond), 250);
   }
 }
