@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/player/items/cost.h"
+
+namespace tavu {
+
+/// The purchases that are counted by the day. Each value is also the id of the condition that gives today's count.
+enum ENUM_DAILY_BUY : int {
+  ENUM_DAILY_BUY_DAILY_BUY_SKYTOWER_FARM = 1201,
+  ENUM_DAILY_BUY_DAILY_BUY_MELTINGSHOP = 1202,
+  ENUM_DAILY_BUY_DAILY_BUY_ROB = 1203,
+  ENUM_DAILY_BUY_DAILY_BUY_PRAY = 1209,
+  ENUM_DAILY_BUY_DAILY_BUY_GUILDSHOP_REFRESH = 1210,
+  ENUM_DAILY_BUY_DAILY_BUY_TRAINING = 1211,
+  ENUM_DAILY_BUY_DAILY_BUY_GUILD_STAGE = 1212,
+  ENUM_DAILY_BUY_DAILY_BUY_DEMON_TOWER_A = 1213,
+  ENUM_DAILY_BUY_DAILY_BUY_DEMON_TOWER_B = 1214,
+  ENUM_DAILY_BUY_DAILY_BUY_DEMON_TOWER_C = 1215,
+  ENUM_DAILY_BUY_DAILY_BUY_ARENA = 1216,
+  ENUM_DAILY_BUY_DAILY_BUY_MARKET = 1217,
+  ENUM_DAILY_BUY_DAILY_BUY_PET_ADVENTURE = 1221,
+  ENUM_DAILY_BUY_DAILY_BUY_QUICK_BATTLE = 1222,
+  ENUM_DAILY_BUY_DAILY_BUY_FARM_BOSS = 1223,
+  ENUM_DAILY_BUY_DAILY_BUY_GOLD_CHEST_ONE = 1231,
+  ENUM_DAILY_BUY_DAILY_BUY_GOLD_CHEST_TEN = 1232,
+  ENUM_DAILY_BUY_DAILY_BUY_DIAMOND_CHEST_ONE = 1233,
+  ENUM_DAILY_BUY_DAILY_BUY_DIAMOND_CHEST_TEN = 1234,
+  ENUM_DAILY_BUY_DAILY_BUY_GOLD_EXCHANGE = 1235,
+  ENUM_DAILY_BUY_DAILY_BUY_MAZE_MOVE = 1236,
+  ENUM_DAILY_BUY_DAILY_BUY_MAZE_UNIT_RECOVER = 1237,
+  ENUM_DAILY_BUY_DAILY_BUY_PET_WISH = 1238,
+  ENUM_DAILY_BUY_DAILY_BUY_MAZE_RESET_COUNT = 1264,
+  ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_FIGHT_COUNT = 1267,
+  ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_BUFF_1_COUNT = 1268,
+  ENUM_DAILY_BUY_DAILY_BUY_WORLD_BOSS_BUFF_2_COUNT = 1269,
+  ENUM_DAILY_BUY_DAILY_BUY_PRESTIGE_COUNT = 1272,
+  ENUM_DAILY_BUY_DAILY_BUY_GUILD_BATTLE_COUNT = 1277,
+  ENUM_DAILY_BUY_DAILY_BUY_GUILD_BATTLE_REFRESH_COUNT = 1278,
+  ENUM_DAILY_BUY_DAILY_BUY_STAMP_GOLD = 1279,
+  ENUM_DAILY_BUY_DAILY_BUY_STAMP_DIAMOND = 1280,
+};
+
+/// The price of today's next purchase of one kind. `QuestManager` keeps one for each.
+class DailyCost {
+ public:
+  explicit DailyCost(ENUM_DAILY_BUY type) : type_(type) {}
+
+  ENUM_DAILY_BUY Type() const { return type_; }
+  int BuyCount() const { return buyCount_; }
+  /// A new count brings its price; a negative one stores 0 and leaves the price.
+  void SetBuyCount(int count);
+  const CostCollection& Costs() const { return costs_; }
+
+  /// Rebuilds the price.
+  void UpdateByStorage();
+  void UpdateUsedCountByStorage();
+
+ private:
+  ENUM_DAILY_BUY type_;
+  int buyCount_ = 0;
+  CostCollection costs_;
+};
+
+}  // namespace tavu

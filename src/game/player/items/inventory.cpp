@@ -1,0 +1,83 @@
+#include "game/player/items/inventory.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "game/player/items/item_database.h"
+#include "game/player/items/item_manager.h"
+
+namespace tavu {
+
+int Inventory::ItemMax() const {
+  const Ref<character_statistic_info>& statistic = DataStorage::Instance().my_character_statistic_info;
+  return statistic ? statistic->bagslot_num : 0;
+}
+
+Ref<Item> Inventory::GetItem(int uid) const {
+  const auto found = std::ranges::find(items_, uid, [](const Ref<Item>& item) { return item->UId; });
+  return uid == 0 || found == items_.end() ? nullptr : *found;
+}
+
+std::vector<Ref<Item>> Inventory::GetItemById(int itemId) const {
+  std::vector<Ref<Item>> found;
+  std::ranges::copy_if(items_, std::back_inserter(found), [=](const Ref<Item>& item) { return item->Id == itemId; });
+  return found;
+}
+
+void Inventory::AddItem(const Ref<Item>& item) {
+  if (!item || std::ranges::count(items_, item) > 0) return;
+  if (item->Type == ItemType::Equipment && IsFull()) return;
+  items_.push_back(item);
+  OnAddItem.Raise({item});
+}
+
+void Inventory::RemoveItem(Ref<Item> item) {
+  if (std::erase(items_, item) > 0) OnRemoveItem.Raise({item});
+}
+
+void Inventory::Clear() {
+  for (const Ref<Item>& item : items_) item->Recycle();
+  items_.clear();
+}
+
+void Inventory::ClearEvents() {
+  OnAddItem.Clear();
+  OnRemoveItem.Clear();
+}
+
+void Inventory::Release() {
+  ClearEvents();
+  ExpandCost.Clear();
+  Clear();
+}
+
+void EquipmentBag::UpdateByPrototype() {
+  const Ref<package_setting> setting = PrototypeStorage::Instance().s_package_setting;
+  if (!setting) return;
+  ItemMaxBase = setting->initial_size;
+  SizePerExpand = setting->expand_size;
+  DiamondCosts = {setting->expand_cost1, setting->expand_cost2, setting->expand_cost3, setting->expand_cost4,
+                  setting->expand_cost5};
+}
+
+void EquipmentBag::UpdateBag(const std::vector<Ref<item_info>>& records) {
+  std::unordered_set<int> unworn;
+  for (const Ref<item_info>& record : records) {
+    if (record->part <= 0) unworn.insert(record->id);
+  }
+  std::erase_if(items_, [&](const Ref<Item>& item) { return item.As<Equipment>() && !unworn.contains(item->UId); });
+
+  for (const Ref<item_info>& record : records) {
+    if (record->part != 0 || GetItem(record->id)) continue;
+    const Ref<ItemAsset> asset = ItemDatabase::Instance().GetById(record->item_id);
+    if (!asset) {
+      LogInfo("Item not exist prototype. ID:{}", record->item_id);
+    } else if (asset->itemType == ItemType::Equipment) {
+      AddItem(ItemManager::GetItemByStorage(*record));
+    }
+  }
+}
+
+}  // namespace tavu
