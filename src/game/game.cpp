@@ -8,6 +8,7 @@
 #include "game/actors/effects/effect_manager.h"
 #include "game/character/register_characters.h"
 #include "game/layers.h"
+#include "game/player/items/items.h"
 #include "shell/shell.h"
 
 namespace tavu {
@@ -18,6 +19,7 @@ void RegisterGame() {
   RegisterShell();
   DefineGameLayers();
   RegisterCharacters();
+  RegisterItems();
   RegisterActors();
   RegisterCamera();
   RegisterEffects();

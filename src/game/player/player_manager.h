@@ -4,7 +4,9 @@
 
 namespace tavu {
 
+class CurrencyManager;
 class Player;
+class ShopManager;
 
 /// The root of one player's state.
 class PlayerManager : public Tracked {
@@ -15,6 +17,8 @@ class PlayerManager : public Tracked {
   static Ref<Player> LocalPlayer() { return instance_ ? instance_->player_ : nullptr; }
 
   const Ref<Player>& player() const { return player_; }
+  CurrencyManager& CurrencyMgr();
+  ShopManager& ShopMgr();
 
  private:
   static inline Ref<PlayerManager> instance_;

@@ -127,7 +127,8 @@ void EquipmentSlot::AddJewelBonuses() {
   for (const Ref<JewelSlot>& socket : jewelSlots_) {
     if (!socket->jewel()) continue;
     for (const Ref<ActorAttribute>& stat : socket->jewel()->Stats().Stats()) {
-      for (const Ref<StatModifier>& bonus : stat->StatMods()) Stats().AddModifier(stat->StatType, bonus->Clone(), false);
+      for (const Ref<StatModifier>& bonus : stat->StatMods())
+        Stats().AddModifier(stat->StatType, bonus->Clone(), false);
     }
   }
 }

@@ -14,10 +14,9 @@ namespace tavu {
 namespace {
 
 // By tier, from 1.
-constexpr std::array kEquipmentSuitEffects = {
-    "Fx_Equ_yellow_level_1", "Fx_Equ_yellow_level_2", "Fx_Equ_yellow_level_3",
-    "Fx_Equ_blue_level_1",   "Fx_Equ_blue_level_2",   "Fx_Equ_blue_level_3",
-    "Fx_Equ_red_level_1",    "Fx_Equ_red_level_2",    "Fx_Equ_red_level_3"};
+constexpr std::array kEquipmentSuitEffects = {"Fx_Equ_yellow_level_1", "Fx_Equ_yellow_level_2", "Fx_Equ_yellow_level_3",
+                                              "Fx_Equ_blue_level_1",   "Fx_Equ_blue_level_2",   "Fx_Equ_blue_level_3",
+                                              "Fx_Equ_red_level_1",    "Fx_Equ_red_level_2",    "Fx_Equ_red_level_3"};
 constexpr int kFirstAuraTier = 2;
 
 bool IsSlotKind(int part) { return part > 0 && IsEnumDefined(static_cast<EquipmentSlotType>(part)); }
@@ -114,7 +113,9 @@ EquipmentSetCollection& EquipmentSlots::GetOrAddSet(int id) {
   return suit;
 }
 
-void EquipmentSlots::AddEquipmentSet(const EquipmentSet& part) { GetOrAddSet(part.SetCollectionId).AddEquipmentSet(part); }
+void EquipmentSlots::AddEquipmentSet(const EquipmentSet& part) {
+  GetOrAddSet(part.SetCollectionId).AddEquipmentSet(part);
+}
 
 void EquipmentSlots::UpdateEquipmentSet(const suit_info& info) {
   const auto takeLevel = [&](EquipmentSetCollection& suit) {
@@ -215,7 +216,9 @@ void EquipmentSlots::OnServerUpdateEquipmentSlots() {
   AnnounceStatsChange(chara, change);
 }
 
-void EquipmentSlots::OnServerUpdateMySuitInfo() { UpdateByStorage(DataStorage::Instance().my_suit_info_arr.ToVector()); }
+void EquipmentSlots::OnServerUpdateMySuitInfo() {
+  UpdateByStorage(DataStorage::Instance().my_suit_info_arr.ToVector());
+}
 
 void EquipmentSlots::OnPlayerLevelUpdate() {
   for (const auto& [type, slot] : slots_) {

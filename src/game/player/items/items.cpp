@@ -11,7 +11,8 @@
 namespace tavu {
 
 void RegisterItems() {
-  DatabaseManager::Instance().Register<ItemDatabase, ItemQualityDatabase, EquipmentSlotDatabase, EquipmentSetDatabase>();
+  DatabaseManager::Instance()
+      .Register<ItemDatabase, ItemQualityDatabase, EquipmentSlotDatabase, EquipmentSetDatabase>();
   DataGetHelper::SetConditionProvider(ENUM_CONDITION_BAG_SLOT_FULL, [] {
     return PlayerManager::LocalPlayer() && InventoryManager::Instance().equipmentBag().IsFull() ? 1 : 0;
   });

@@ -7,7 +7,7 @@
 
 namespace tavu {
 
-TAVU_ENUM(QuestType, None, Evolve = 6);
+TAVU_ENUM(QuestType, None, Shop = 5, Evolve);
 
 class CommonObjective {
  public:
