@@ -9,13 +9,24 @@ FIGURES = """
 PROPS = "Tree Rock Pillar Brazier Chest Portal Altar".split()
 
 BODY = """<Object>
-  <Actor/>
-  <Object name="Model" prefab="models/{name}">{animator}</Object>
+  <Actor/>{sounds}
+  <Object name="Model" prefab="models/{name}">{animator}{steps}</Object>
 </Object>
 """
+
+# Only the heroes' blows and steps are heard: a crowd's would drown them out.
+SOUNDS = '<CharacterSound swingSounds_AudioEvent="{}" hitSounds_AudioEvent="{}" parrySounds_AudioEvent="weapon/parry"/>'
+HERO_SOUNDS = {
+    "Warrior": SOUNDS.format("weapon/swing;weapon/swing_heavy", "weapon/hit_blade"),
+    "Mage": SOUNDS.format("skill/cast", "weapon/hit"),
+    "Assassin": SOUNDS.format("weapon/swing", "weapon/hit_blade"),
+}
+STEPS = '<FootStepSound footSteps_AudioEvent="charactor/universal/footstep"/>'
 
 
 def generate():
     for name in FIGURES + PROPS:
         animator = '<Animator graph="Figure"/>' if name in FIGURES else ""
-        yield f"prefabs/actors/Actor_{name}.xml", BODY.format(name=name, animator=animator)
+        body = BODY.format(name=name, animator=animator, sounds=HERO_SOUNDS.get(name, ""),
+                           steps=STEPS if name in HERO_SOUNDS else "")
+        yield f"prefabs/actors/Actor_{name}.xml", body

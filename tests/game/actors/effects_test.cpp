@@ -106,6 +106,7 @@ TEST_F(EffectsTest, ASecondHitRestartsTheFlashAndTheModelGetsItsColourBack) {
   actor->PlayHitEffect(damage);
   StepSeconds(0.13f);
   EXPECT_EQ(skin.color, (Color{0, 0, 1, 1}));
+  EXPECT_EQ(actor->Shadow()->GetComponentInChildren<MeshRenderer>()->material.emissive, Color::Clear());
   StepSeconds(0.13f);
   EXPECT_EQ(skin.color, Color::White());
 

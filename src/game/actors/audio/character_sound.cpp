@@ -7,6 +7,7 @@
 #include "game/actors/camera/camera_manager.h"
 #include "game/character/character.h"
 #include "game/skills/skill.h"
+#include "game/skills/skill_calculator.h"
 
 namespace tavu {
 namespace {
@@ -22,6 +23,8 @@ void PlayOneOf(const std::vector<std::string>& sounds, const SceneObject& where)
 TAVU_REFLECT(CharacterSound, Component, swingSounds_AudioEvent, hitSounds_AudioEvent, parrySounds_AudioEvent,
              dieSounds_AudioEvent);
 TAVU_REFLECT(FootStepSound, Component, footSteps_AudioEvent);
+
+void CharacterSound::OnCreated() { SkillCalculator::Instance().OnResult.Add(this, &CharacterSound::OnResultCallback); }
 
 void CharacterSound::BindActor() {
   if (actor_) actor_->OnCharacterSet.RemoveAll(this);
@@ -41,17 +44,18 @@ void CharacterSound::BindCharacterCallbacks() {
   chara_->OnCharacterDie.Add(this, [this] { PlayRandomSound(dieSounds_AudioEvent); });
 }
 
-void CharacterSound::OnCastSkillCallback(const SkillCastEventArgs& cast) {
-  if (cast.skill && cast.skill->Type() == SkillType::NormalAttck && chara_ == cast.skill->Caster().Get()) {
-    PlayRandomSound(swingSounds_AudioEvent);
-  }
+bool CharacterSound::IsOwnNormalAttack(const Ref<Skill>& skill) const {
+  return chara_ && skill && chara_ == skill->Caster().Get() && skill->Type() == SkillType::NormalAttck;
 }
 
-void CharacterSound::OnSkillLanded(const Skill& skill, bool parried) {
-  if (skill.Type() != SkillType::NormalAttck || !skill.Caster() || !skill.Caster()->OwnerActor) return;
-  if (const auto sound = skill.Caster()->OwnerActor->GetComponentInChildren<CharacterSound>()) {
-    sound->PlayRandomSound(parried ? sound->parrySounds_AudioEvent : sound->hitSounds_AudioEvent);
-  }
+void CharacterSound::OnCastSkillCallback(const SkillCastEventArgs& cast) {
+  if (IsOwnNormalAttack(cast.skill)) PlayRandomSound(swingSounds_AudioEvent);
+}
+
+void CharacterSound::OnResultCallback(const SkillResultArgs& hit) {
+  if (!IsOwnNormalAttack(hit.Result->skill)) return;
+  if (hit.Result->ResultType == SkillResultType::Hit) PlayRandomSound(hitSounds_AudioEvent);
+  if (hit.Result->ResultType == SkillResultType::Parry) PlayRandomSound(parrySounds_AudioEvent);
 }
 
 void CharacterSound::PlayRandomSound(const std::vector<std::string>& sounds) const {

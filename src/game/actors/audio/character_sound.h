@@ -13,14 +13,12 @@ class Actor;
 class Character;
 class Skill;
 struct SkillCastEventArgs;
+struct SkillResultArgs;
 
 /// The sounds of a character's normal attacks and of its death, each drawn from a list of events. It lies on or under
 /// the actor's object.
 class CharacterSound : public Component {
   TAVU_REFLECTED(CharacterSound);
-
-  /// Told by the skill calculator of each hit and each parried hit.
-  static void OnSkillLanded(const Skill& skill, bool parried);
 
   std::vector<std::string> swingSounds_AudioEvent;
   std::vector<std::string> hitSounds_AudioEvent;
@@ -28,6 +26,7 @@ class CharacterSound : public Component {
   std::vector<std::string> dieSounds_AudioEvent;
 
  protected:
+  void OnCreated() override;
   // Both, because a pooled model comes back under another actor.
   void OnEnabled() override { BindActor(); }
   void OnParentChanged() override { BindActor(); }
@@ -36,6 +35,8 @@ class CharacterSound : public Component {
   void BindActor();
   void BindCharacterCallbacks();
   void OnCastSkillCallback(const SkillCastEventArgs& cast);
+  void OnResultCallback(const SkillResultArgs& hit);
+  bool IsOwnNormalAttack(const Ref<Skill>& skill) const;
   void PlayRandomSound(const std::vector<std::string>& sounds) const;
 
   Handle<Actor> actor_;

@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "game/actors/actor.h"
 #include "game/actors/audio/audio_manager.h"
+#include "game/actors/effects/shadow_on_ground.h"
 #include "game/character/character.h"
 #include "game/player/equipment/equipment_attacher.h"
 #include "game/skills/damage.h"
@@ -15,6 +16,10 @@ namespace {
 constexpr int kHitSound = 600201;
 /// A tint alone can only darken, and wouldn't show a white flash at all.
 constexpr float kGlow = 0.35f;
+
+bool IsShadow(const MeshRenderer& renderer) {
+  return Contains(renderer.Object().Name(), "shadow") || renderer.GetComponentInParent<ShadowOnGround>();
+}
 
 }  // namespace
 
@@ -29,7 +34,7 @@ void HitEffect::PlayHitEffect(const Ref<Damage>& damage) {
   if (changeMaterials_.empty()) {
     changeMaterials_ = ChangeMaterial::RecordAll(Object());
     std::erase_if(changeMaterials_,
-                  [](const auto& entry) { return Contains(entry.renderer->Object().Name(), "shadow"); });
+                  [](const auto& entry) { return IsShadow(*entry.renderer); });
   }
   Job::Kill(changeColorJob_);
   changeColorJob_ = Job::Make(Flash(damage->GetHitColor()));
