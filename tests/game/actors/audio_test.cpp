@@ -107,5 +107,12 @@ TEST_F(GameAudio, ABodysSoundsFollowItsPresentCharacter) {
   EXPECT_EQ(Audio::PlayCount("event:/monster/roar"), 1);
 }
 
+TEST_F(GameAudio, ARunningHerosStepsAreHeard) {
+  const Handle<SceneObject> hero = Instantiate(LoadTemplate("Actor_Warrior"));
+  CameraManager::Instance().Target = hero;
+  hero->GetComponentInChildren<Animator>()->SetFloat("speed", 1);
+  EXPECT_TRUE(StepUntil([] { return Plays(600101) >= 2; }, 2));
+}
+
 }  // namespace
 }  // namespace tavu

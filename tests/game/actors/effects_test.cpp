@@ -88,7 +88,8 @@ TEST_F(EffectsTest, GoldAndDiamondsEachReachTheirOwnIcon) {
   }
   StepSeconds(1.1f);
   for (const auto& [x, spawner] : byIconX) {
-    EXPECT_THAT(EffectSpawner::gameCamera()->WorldToScreenPoint(spawner->TargetPosition()), IsNear(Vec3(x, 1140, 12), 1));
+    EXPECT_THAT(EffectSpawner::gameCamera()->WorldToScreenPoint(spawner->TargetPosition()),
+                IsNear(Vec3(x, 1140, 12), 1));
   }
   StepSeconds(3);
   EXPECT_EQ(arrivals[UIEventType::GoldOnTarget], 6);

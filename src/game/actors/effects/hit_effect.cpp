@@ -33,8 +33,7 @@ void HitEffect::Init(Handle<Actor> actorOwner) {
 void HitEffect::PlayHitEffect(const Ref<Damage>& damage) {
   if (changeMaterials_.empty()) {
     changeMaterials_ = ChangeMaterial::RecordAll(Object());
-    std::erase_if(changeMaterials_,
-                  [](const auto& entry) { return IsShadow(*entry.renderer); });
+    std::erase_if(changeMaterials_, [](const auto& entry) { return IsShadow(*entry.renderer); });
   }
   Job::Kill(changeColorJob_);
   changeColorJob_ = Job::Make(Flash(damage->GetHitColor()));
