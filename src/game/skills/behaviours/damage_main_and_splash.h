@@ -5,10 +5,27 @@
 
 namespace tavu {
 
-/// Deals damage to what a target check found.
+struct SkillBehaviourResult;
+
+/// Hits each of its own targets in full. Without any, it takes the skill's oldest unhandled result: the main target is
+/// hit in full, and the others take `SplashPercent` of a hit.
 class DamageMainAndSplash final : public SkillBehaviour {
- public:
-  Ref<SkillDamage> skillDamage;
+  TAVU_REFLECTED(DamageMainAndSplash);
+
+  void SetDamage(SkillDamageType type, float value);
+  SkillTiming GetNextBehaviourTiming() const override;
+  void DescribeParameters(GameParameters& parameters) override;
+  void Recycle() override;
+
+  SkillDamage skillDamage;
+  /// A share: 0.5 is half.
+  float SplashPercent = 0;
+
+ private:
+  void DoPerform() override;
+  void HitResult(SkillBehaviourResult& result, const Ref<Damage>& inputDamage);
+  SkillDamage MakeHit(const Ref<Character>& target, const Ref<Damage>& inputDamage) const;
+  void Deal(const SkillDamage& hit, const Ref<Character>& target);
 };
 
 }  // namespace tavu
