@@ -37,11 +37,11 @@ struct DamageModifier {
   ValueModifyType ValueExtend = ValueModifyType::None;
 };
 
-/// The worth of a hit: a base value, a link and modifiers. A damage behaviour holds the authored one by value, and
+/// The worth of a hit: a base value, a link and modifiers. A damage behaviour holds the authored one, and
 /// `MakeDamage` gives the copy for one hit, which goes to `SkillCalculator`. The holder sets `ParentSkill` or
-/// `ParentBuff` first, and empties it when it is recycled.
-class SkillDamage {
-  TAVU_REFLECTED_STRUCT(SkillDamage);
+/// `ParentBuff` first.
+class SkillDamage final : public Reflected {
+  TAVU_REFLECTED(SkillDamage);
 
   SkillDamage() = default;
   SkillDamage(SkillDamageType type, float baseValue) : DamageType(type), baseValue_(baseValue) {}

@@ -13,15 +13,14 @@ class DamageMainAndSplash final : public SkillBehaviour {
   TAVU_REFLECTED(DamageMainAndSplash);
 
   void SetDamage(SkillDamageType type, float value);
-  SkillTiming GetNextBehaviourTiming() const override;
   void DescribeParameters(GameParameters& parameters) override;
-  void Recycle() override;
 
-  SkillDamage skillDamage;
+  Ref<SkillDamage> skillDamage = MakeRef<SkillDamage>();
   /// A share: 0.5 is half.
   float SplashPercent = 0;
 
  private:
+  SkillTiming UsualNextTiming() const override { return SkillTiming::ResultHit; }
   void DoPerform() override;
   void HitResult(SkillBehaviourResult& result, const Ref<Damage>& inputDamage);
   SkillDamage MakeHit(const Ref<Character>& target, const Ref<Damage>& inputDamage) const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/reflect.h"
+#include "game/character/character.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_condition.h"
 #include "shell/job.h"
@@ -15,13 +16,29 @@ TAVU_REFLECT(SkillBehaviour, SkillComponent, Timing, TimingName, PerformCount, P
              Conditions, SubBehaviours, Params);
 TAVU_REFLECT(SkillBehaviourTiming, SkillBehaviour);
 
+void SkillBehaviour::RestartJob(Handle<Job>& job, Routine routine) {
+  Job::Kill(job);
+  job = Job::Make(std::move(routine), false);
+  job->StartJob();
+}
+
+Handle<Actor> SkillBehaviour::CasterActor() const {
+  const Ref<Character> caster = Caster();
+  return caster ? caster->OwnerActor : Handle<Actor>();
+}
+
+Ref<Character> SkillBehaviour::CastTarget() const { return ParentSkill() ? ParentSkill()->CastTarget() : nullptr; }
+
+SkillTiming SkillBehaviour::GetNextBehaviourTiming() const {
+  return IsTriggerNextTiming && NextTimingType != SkillTiming::None ? NextTimingType : UsualNextTiming();
+}
+
 void SkillBehaviour::Perform() {
   if (!CheckConditions()) return;
   if (PerformRate > 0 && PerformRate < 1 && Random::Value() > PerformRate) return;
   BehaviourState = SkillBehaviourState::Waiting;
   if (TimeDelay <= 0) return DoPerform();
-  Job::Kill(behaviourJob_);
-  behaviourJob_ = Job::Make(PerformAfterDelay());
+  RestartJob(behaviourJob_, PerformAfterDelay());
 }
 
 Routine SkillBehaviour::PerformAfterDelay() {
@@ -37,10 +54,7 @@ Routine SkillBehaviour::PerformAfterDelay() {
 
 void SkillBehaviour::DoPerform() {
   BehaviourState = SkillBehaviourState::Performing;
-  if (IsTriggerNextTiming) {
-    Job::Kill(nextTimingJob_);
-    nextTimingJob_ = Job::Make(TriggerTimings());
-  }
+  if (IsTriggerNextTiming) RestartJob(nextTimingJob_, TriggerTimings());
   ++PerformedCount;
   PerformSubBehaviourByTiming(SkillTiming::Beginning);
 }

@@ -10,11 +10,21 @@
 
 namespace tavu {
 
+class Actor;
 class Job;
 class Routine;
+class SkillBehaviour;
 class SkillCondition;
 
 TAVU_ENUM(SkillBehaviourState, Idle, Waiting, Performing, Completed);
+
+/// Where a check is centred, an effect goes or a projectile starts. `PosParent` is the projectile that performs it.
+TAVU_ENUM(SkillPosition, PosCaster, PosTarget, PosHelpPoint, PosHit, PosParent);
+
+/// The argument of "game_chara_begin_sing", "game_chara_sing_success" and "game_chara_end_sing".
+struct SkillBehaviourArgs {
+  Ref<SkillBehaviour> skillBehaviour;
+};
 
 /// Something that a skill does at one of its timings. A kind overrides `DoPerform`, and reports with
 /// `TriggerBehaviourFinishEvent` when it is done.
@@ -44,6 +54,8 @@ class SkillBehaviour : public SkillComponent {
   virtual bool CanDestroy() const { return IsComplete(); }
   /// The radius of a kind that checks for targets.
   virtual std::optional<float> CheckRange() const { return std::nullopt; }
+  /// The timing that follows from it in the skill's graph.
+  virtual SkillTiming GetNextBehaviourTiming() const;
 
   void SetParentSkill(const Ref<Skill>& skill) override;
   void OnAfterLoad() override;
@@ -80,6 +92,16 @@ class SkillBehaviour : public SkillComponent {
   int PerformedCount = 0;
 
  protected:
+  /// Kills the job and starts another, whose handle is in place should its first step stop the behaviour.
+  static void RestartJob(Handle<Job>& job, Routine routine);
+
+  /// What follows from the kind when it raises no next timing.
+  virtual SkillTiming UsualNextTiming() const { return SkillTiming::None; }
+  /// Empty without a skill, a caster or a body.
+  Handle<Actor> CasterActor() const;
+  /// Empty without a skill or a target.
+  Ref<Character> CastTarget() const;
+
   /// Starts the next-timing trigger and performs the sub-behaviours of `Beginning`.
   virtual void DoPerform();
   /// Performs again if it has repeats left, or else tells the skill.
@@ -99,5 +121,8 @@ class SkillBehaviour : public SkillComponent {
 class SkillBehaviourTiming final : public SkillBehaviour {
   TAVU_REFLECTED(SkillBehaviourTiming);
 };
+
+/// Registers every kind of behaviour, and `Projectile`.
+void RegisterSkillBehaviours();
 
 }  // namespace tavu

@@ -16,7 +16,6 @@ class SpawnProjectile final : public SkillBehaviour {
 
   /// Not while any of its projectiles is out.
   bool CanDestroy() const override;
-  SkillTiming GetNextBehaviourTiming() const override;
   void Recycle() override;
 
   /// The prefab; without one the projectile is invisible.
@@ -44,6 +43,7 @@ class SpawnProjectile final : public SkillBehaviour {
   bool IgnoreHitting = false;
 
  private:
+  SkillTiming UsualNextTiming() const override { return SkillTiming::Hitting; }
   void DoPerform() override;
   Vec3 LaunchPosition(Actor& caster) const;
   void Launch(Actor& caster, Vec3 position, Vec3 direction);
