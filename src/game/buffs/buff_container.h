@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/handle.h"
 
 namespace tavu {
@@ -12,6 +14,8 @@ class BuffContainer {
  public:
   void Init();
   void AddBuff(const Ref<Buff>& buff);
+  void RemoveBuff(const Ref<Buff>& buff);
+  const std::vector<Ref<Buff>>& Buffs() const;
   void ClearAllBuff();
   void ClearSkillBuffs();
   void Release();
