@@ -101,6 +101,7 @@ class SkillBehaviour : public SkillComponent {
   Handle<Actor> CasterActor() const;
   /// Empty without a skill or a target.
   Ref<Character> CastTarget() const;
+  Handle<Actor> CastTargetActor() const;
 
   /// Starts the next-timing trigger and performs the sub-behaviours of `Beginning`.
   virtual void DoPerform();

@@ -74,7 +74,7 @@ class ModifySkillStatsBehaviour final : public SkillBehaviour {
  private:
   struct Holder {
     Handle<Character> target;
-    Ref<StatModifier> modifier;
+    Handle<StatModifier> modifier;
   };
 
   void OnAfterLoad() override;
