@@ -33,6 +33,7 @@ void StatModifier::Recycle() {
   value_ = 0;
   Source = StatModifierSource::None;
   holders_.clear();
+  ExpireHandles();
   Dispose();
 }
 

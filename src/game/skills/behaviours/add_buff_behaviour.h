@@ -4,6 +4,8 @@
 
 namespace tavu {
 
+class Buff;
+
 /// Puts a buff on each target. Its `Params` set the buff's parameters, with the level's bonuses added; without any, the
 /// skill's first `BuffParam` scaler adds to one. With `CanResist`, enemies get a roll against it. It never finishes.
 class AddBuffBehaviour final : public SkillBehaviour {

@@ -36,8 +36,8 @@ void DamageMainAndSplash::DoPerform() {
 
   if (const CharacterList targets = GetTargets(); !targets.empty()) {
     for (const Ref<Character>& target : targets) Deal(MakeHit(target, inputDamage), target);
-  } else if (const auto unhandled =
-                 std::ranges::find_if(skill->SkillResults, [](const auto& result) { return result->HandledCount == 0; });
+  } else if (const auto unhandled = std::ranges::find_if(skill->SkillResults,
+                                                         [](const auto& result) { return result->HandledCount == 0; });
              unhandled != skill->SkillResults.end()) {
     HitResult(*Ref(*unhandled), inputDamage);
   }

@@ -76,7 +76,8 @@ std::vector<PlayParticleEffect::Placement> PlayParticleEffect::Placements(Actor&
       std::vector<Placement> placements;
       for (const Ref<SkillBehaviourResult>& result : ParentSkill()->SkillResults) {
         for (const SkillResultTarget& hit : result->Targets) {
-          if (const Handle<Actor> actor = hit.Target->OwnerActor) placements.push_back(on(actor->Object(), actor->Center()));
+          if (const Handle<Actor> actor = hit.Target->OwnerActor)
+            placements.push_back(on(actor->Object(), actor->Center()));
         }
       }
       return placements;

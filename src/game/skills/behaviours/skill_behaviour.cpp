@@ -29,7 +29,9 @@ Handle<Actor> SkillBehaviour::CasterActor() const {
 
 Ref<Character> SkillBehaviour::CastTarget() const { return ParentSkill() ? ParentSkill()->CastTarget() : nullptr; }
 
-Handle<Actor> SkillBehaviour::CastTargetActor() const { return CastTarget() ? CastTarget()->OwnerActor : Handle<Actor>(); }
+Handle<Actor> SkillBehaviour::CastTargetActor() const {
+  return CastTarget() ? CastTarget()->OwnerActor : Handle<Actor>();
+}
 
 SkillTiming SkillBehaviour::GetNextBehaviourTiming() const {
   return IsTriggerNextTiming && NextTimingType != SkillTiming::None ? NextTimingType : UsualNextTiming();

@@ -21,7 +21,8 @@ void ActiveSkillBehaviour::DoPerform() {
   SkillBehaviour::DoPerform();
   if (const Ref<Character> caster = Caster()) {
     const int id = SkillId != 0 ? SkillId : ParentSkill()->Id();
-    if (const Ref<Skill> skill = caster->SkillMgr().activeEquipBag().GetSkillById(id, true)) skill->IsActive = !IsDisable;
+    if (const Ref<Skill> skill = caster->SkillMgr().activeEquipBag().GetSkillById(id, true))
+      skill->IsActive = !IsDisable;
   }
   TriggerBehaviourFinishEvent();
 }
