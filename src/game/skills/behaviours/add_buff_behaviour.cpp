@@ -34,7 +34,6 @@ void AddBuffBehaviour::DoPerform() {
     if (!buff) continue;
     buff->SetCaster(Caster());
     buff->SetOwner(target);
-    buff->SrcSkill = ParentSkill();
     if (BuffDuration > 0) buff->Duration = BuffDuration;
     TuneByLevel(*buff);
     target->Buffs().AddBuff(buff);
