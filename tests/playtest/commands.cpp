@@ -5,6 +5,8 @@ namespace tavu::playtest {
 CommandTable AllCommands() {
   CommandTable commands;
   AddBasicCommands(commands);
+  AddPanelCommands(commands);
+  AddSetUpCommands(commands);
   return commands;
 }
 

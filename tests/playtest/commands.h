@@ -8,5 +8,7 @@ namespace tavu::playtest {
 CommandTable AllCommands();
 
 void AddBasicCommands(CommandTable& commands);
+void AddPanelCommands(CommandTable& commands);
+void AddSetUpCommands(CommandTable& commands);
 
 }  // namespace tavu::playtest

@@ -10,6 +10,7 @@
 #include "engine/device/web_socket.h"
 #include "engine/scene/world.h"
 #include "tests/playtest/error_watch.h"
+#include "tests/support/ui/bare_ui.h"
 
 namespace tavu::playtest {
 namespace {
@@ -25,6 +26,11 @@ void Driver::StartGame() {
 void Driver::StartScene(std::string_view name) {
   if (std::exchange(started_, true)) throw std::runtime_error("a scene must be started before anything is played");
   app_.StartScene(name);
+}
+
+void Driver::StartBareUi() {
+  if (std::exchange(started_, true)) throw std::runtime_error("the interface must be started before anything is played");
+  BareUi::Start();
 }
 
 void Driver::RunFrames(int count) {

@@ -25,6 +25,8 @@ class Driver {
   /// Does nothing once the game or a scene is running.
   void StartGame();
   void StartScene(std::string_view name);
+  /// The interface alone, with no panel open.
+  void StartBareUi();
 
   void RunFrames(int count = 1);
   /// Seconds on the stepped clock, which goes on while the game is paused.

@@ -4,7 +4,9 @@
 
 #include <optional>
 
+#include "data/conditions/data_parser_helper.h"
 #include "engine/core/log.h"
+#include "ui/framework/ui_hooks.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "tests/playtest/commands.h"
@@ -18,10 +20,19 @@ namespace {
 /// Wednesday 4 June 2025, 12:00 UTC.
 constexpr std::int64_t kFixedStartMilliseconds = 1'749'038'400'000;
 
+/// The game only shrugs at these.
+void FailOnMissingContent() {
+  UIHooks::Get().onMissingContent.Add([](const std::string& what) { LogError(what); });
+  DataParserHelper::OnMissingMessage().Add([](int id) {
+    if (id > 0) LogError("there is no message {}", id);
+  });
+}
+
 void SetUpProcess(const Options& options) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   if (!options.verbose) SetConsoleLogThreshold(LogSeverity::Warning);
   Random::Seed(options.seed);
+  FailOnMissingContent();
   // Another server, or saves from an earlier run, live by the real calendar.
   if (options.app.entry_url.empty() && options.app.data_dir.empty()) {
     Time::StepDateFrom(kFixedStartMilliseconds);

@@ -39,6 +39,11 @@ void UIHandler::RemoveNotify() {
   NotifyMgr::RemoveListeners(this);
 }
 
+void UIHandler::AddPanel(UIPanelType type, Ref<UIBinder> (*create)()) {
+  // Another class takes the type over, without the handlers written for the one before.
+  if (panels_[type].create != create) panels_[type] = {create, {}};
+}
+
 void UIHandler::AddEvent(UIPanelType type, int eventID, EventHandler handler) {
   panels_[type].events[eventID] = std::move(handler);
 }

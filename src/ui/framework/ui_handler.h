@@ -30,7 +30,7 @@ class UIHandler : public Tracked {
   /// Names the type's view-model; its handlers are chained on the result.
   template <class Binder = UIBinder>
   PanelRegistration<Binder> Panel(UIPanelType type) {
-    panels_[type].create = []() -> Ref<UIBinder> { return MakeRef<Binder>(); };
+    AddPanel(type, []() -> Ref<UIBinder> { return MakeRef<Binder>(); });
     return {*this, type};
   }
 
@@ -62,6 +62,7 @@ class UIHandler : public Tracked {
     bus::Call call;
   };
 
+  void AddPanel(UIPanelType type, Ref<UIBinder> (*create)());
   void AddEvent(UIPanelType type, int eventID, EventHandler handler);
   void AddNotify(Notify notify);
   void Subscribe(const Notify& notify);
@@ -179,7 +180,9 @@ class PanelRegistration {
     if constexpr (handler_detail::kIsBinder<Binder, First>) {
       return [type = type_, handler](Rest... arguments) {
         UIHandler::ForEachBinder(
-            type, [&](UIBinder& binder) { std::invoke(handler, static_cast<Binder&>(binder), arguments...); });
+            type, [&](UIBinder& binder) {
+if (auto* const own = dynamic_cast<Binder*>(&binder)) std::invoke(handler, *own, arguments...);
+});
       };
     } else {
       return handler;

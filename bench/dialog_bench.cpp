@@ -1,0 +1,36 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/gui/template.h"
+#include "engine/scene/world.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/ui/running_ui.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kRows = 17;  // Three elements each; with the window, 60.
+
+/// Budget: 2 ms.
+void OpenAndCloseDialog(benchmark::State& state) {
+  [[maybe_unused]] static const bool prepared = [] {
+    StartUi();
+    std::string rows;
+    for (int row = 1; row <= kRows; ++row) rows += fmt::format(R"(<LabelValue label="Attack" slot="{}"/>)", row);
+    gui::AddLibrary(fmt::format(
+        R"(<Library><Template name="Bench"><Dialog panel="MailMain" close-event="1">{}</Dialog></Template></Library>)", rows));
+    UIHandler::Instance().Panel<ClosableBinder>(UIPanelType::MailMain);
+    return true;
+  }();
+  for (auto _ : state) {
+    const Ref<UIBinder> dialog = UIHub::LoadUI<UIBinder>(UIPanelType::MailMain, "Bench");
+    for (int row = 1; row <= kRows; ++row) dialog->onUpdateTxt(row, row);
+    World::Step(kTestFrameSeconds);
+    const Handle<UIHolder> view = dialog->Holder();
+    dialog->Close();
+    while (view) World::Step(kTestFrameSeconds);
+  }
+}
+BENCHMARK(OpenAndCloseDialog)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavu

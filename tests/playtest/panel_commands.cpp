@@ -1,0 +1,204 @@
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/gui/input_field.h"
+#include "engine/gui/scroll_view.h"
+#include "tests/playtest/commands.h"
+#include "tests/playtest/driver.h"
+#include "tests/playtest/screen_reader.h"
+
+namespace tavu::playtest {
+namespace {
+
+/// How long a step waits for animations and replies before it fails.
+constexpr float kPatience = 3;
+constexpr float kScrollSeconds = 0.4f;
+
+bool NoneIsOpening(const std::vector<Handle<UIHolder>>& views) {
+  return std::ranges::none_of(views, [](const auto& view) { return view->animState() == UIStateType::Open; });
+}
+
+/// Runs frames until `find` gives something; fails with what `complain` says then.
+template <class Find, class Complain>
+auto Await(Driver& driver, Find find, Complain complain) {
+  for (float waited = 0; !find(); waited += Driver::kFrameSeconds) {
+    if (waited >= kPatience) throw std::runtime_error(complain());
+    driver.RunFrames();
+  }
+  return find();
+}
+
+/// The event's widgets. `item` picks a tab of a tab group, and otherwise an item of a list.
+std::vector<Handle<SceneObject>> EventTargets(UIPanelType type, int eventID, std::optional<int> item) {
+  std::vector<Handle<UIHolder>> views = ShownViews(type);
+  std::ranges::stable_sort(views, {}, [](const auto& view) { return view->curIdxInList; });
+  std::vector<Handle<SceneObject>> found;
+  for (const Handle<UIHolder>& view : views) {
+    for (const UIEvent& event : view->eventList) {
+      if (event.eventID != eventID) continue;
+      const std::vector<Handle<SceneObject>> targets = TapTargets(event);
+      for (int i = 0; i < std::ssize(targets); ++i) {
+        if (!item || *item == (targets[i] == event.obj ? view->curIdxInList : i)) found.push_back(targets[i]);
+      }
+    }
+  }
+  return found;
+}
+
+Handle<SceneObject> TapEvent(Driver& driver, const Step& step, std::optional<int> item, float holdSeconds = 0) {
+  const UIPanelType type = PanelTypeNamed(step.Word(0));
+  const auto targets = [&] { return EventTargets(type, step.Int(1), item); };
+  const auto tappable = [&]() -> Handle<SceneObject> {
+    if (!NoneIsOpening(ShownViews(type))) return {};
+    const auto all = targets();
+    const auto found = std::ranges::find_if(all, [](const auto& target) { return TapPoint(target).has_value(); });
+    return found == all.end() ? nullptr : *found;
+  };
+  const Handle<SceneObject> target = Await(driver, tappable, [&]() -> std::string {
+    if (ShownViews(type).empty()) return "the panel is not shown";
+    if (targets().empty()) return "the panel has no such event or item";
+    const Handle<SceneObject> first = targets().front();
+    if (!first->ActiveInHierarchy()) return "its widget is hidden";
+    const auto cover = gui::HitTest(first->GetComponent<gui::RectTransform>()->ScreenCenter());
+    return cover ? "its widget is covered by " + cover->Path() : "its widget is out of view or takes no presses";
+  });
+  driver.Tap(*TapPoint(target), holdSeconds);
+  return target;
+}
+
+std::optional<int> OptionalInt(const Step& step, int argument) {
+  return argument < step.ArgumentCount() ? std::optional(step.Int(argument)) : std::nullopt;
+}
+
+void TypeText(Driver& driver, const Step& step) {
+  const auto field = TapEvent(driver, step, {})->GetComponentInChildren<gui::InputField>();
+  if (!field) throw std::runtime_error("the event's widget is no input field");
+  field->SetText("");
+  input::EnterText(step.Rest(2));
+  driver.RunFrames();
+  if (field) field->EndEdit();
+  driver.RunFrames();
+}
+
+/// The slot's visible objects, over all the shown views of the type.
+std::vector<Handle<SceneObject>> ShownSlots(const Step& step) {
+  std::vector<Handle<SceneObject>> objects;
+  for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(0)))) {
+    const Handle<SceneObject> object = step.Word(1) == "*" ? &view->Object() : view->GetObj(step.Int(1));
+    if (object && object->ActiveInHierarchy()) objects.push_back(object);
+  }
+  return objects;
+}
+
+void ExpectText(Driver& driver, const Step& step) {
+  const auto shown = [&] {
+    std::string texts;
+    for (const Handle<SceneObject>& object : ShownSlots(step)) texts += fmt::format("\"{}\" ", TextOn(*object));
+    return texts;
+  };
+  Await(
+      driver, [&] { return shown().find(step.Rest(2)) != std::string::npos; },
+      [&] { return shown().empty() ? "the slot is not shown" : "it reads " + shown(); });
+}
+
+void ExpectSlot(Driver& driver, const Step& step, bool shown) {
+  const auto panelIsShown = [&] { return !ShownViews(PanelTypeNamed(step.Word(0))).empty(); };
+  Await(
+      driver, [&] { return panelIsShown() && ShownSlots(step).empty() != shown; },
+      [&] { return !panelIsShown() ? "the panel is not shown" : shown ? "it is hidden" : "it is shown"; });
+}
+
+void ExpectCount(Driver& driver, const Step& step) {
+  const auto count = [&] { return std::ssize(ShownViews(PanelTypeNamed(step.Word(0)))); };
+  Await(driver, [&] { return count() == step.Int(1); }, [&] { return fmt::format("{} are shown", count()); });
+}
+
+void Scroll(Driver& driver, const Step& step) {
+  const auto find = [&] {
+    const auto slots = ShownSlots(step);
+    if (slots.empty()) return Handle<gui::ScrollView>();
+    const auto around = slots.front()->GetComponentInParent<gui::ScrollView>();
+    return around ? around : slots.front()->GetComponentInChildren<gui::ScrollView>();
+  };
+  const Handle<gui::ScrollView> view = Await(driver, find, [] { return "the slot is in no shown scroll view"; });
+  const Vec2 travel = view->vertical ? Vec2(0, step.Number(2)) : Vec2(-step.Number(2), 0);
+  const Vec2 centre = view->GetRect().ScreenCenter();
+  driver.Drag(centre, centre + travel, kScrollSeconds);
+  if (view) view->StopMovement();
+  driver.Wait(kScrollSeconds);
+}
+
+void WaitPanel(Driver& driver, const Step& step) {
+  const UIPanelType type = PanelTypeNamed(step.Word(0));
+  driver.WaitUntil([&] { return !ShownViews(type).empty(); }, step.Word(0), step.Number(1, Driver::kDefaultTimeout));
+  driver.RunFrames();
+  driver.WaitUntil([&] { return NoneIsOpening(ShownViews(type)); }, "it to finish opening");
+}
+
+void WaitGone(Driver& driver, const Step& step) {
+  const UIPanelType type = PanelTypeNamed(step.Word(0));
+  driver.WaitUntil([&] { return ShownViews(type).empty(); }, step.Word(0) + " to go",
+                   step.Number(1, Driver::kDefaultTimeout));
+}
+
+void PrintPanels(Driver&, const Step&) {
+  for (const Handle<UIHolder>& view : ShownViews()) {
+    fmt::print("{} ({}){}\n", EnumName(view->typeID), view->TemplateName(),
+               view->isLstItem() ? fmt::format(" item {}", view->curIdxInList) : "");
+    for (const auto& [slot, object] : view->objectList) {
+      if (!object || !object->GetComponent<gui::Text>() || TextOn(*object).empty()) continue;
+      fmt::print("  slot {}: {}\n", slot, TextOn(*object));
+    }
+    for (const UIEvent& event : view->eventList) {
+      for (const Handle<SceneObject>& target : TapTargets(event)) {
+        if (TapPoint(target)) fmt::print("  event {}: {} {}\n", event.eventID, target->Name(), TextOn(*target));
+      }
+    }
+  }
+}
+
+void Monkey(Driver& driver, const Step& step) {
+  constexpr unsigned kOneBackKeyIn = 12, kOneLongWaitIn = 8, kLongestPauseFrames = 10;
+  std::mt19937 random(Random::Range(0, 1 << 30));  // Its own, so that the game's draws don't steer it.
+  for (int left = step.Int(0); left > 0; --left) {
+    std::vector<Handle<SceneObject>> targets;
+    for (const Handle<UIHolder>& view : ShownViews()) {
+      for (const UIEvent& event : view->eventList) {
+        std::ranges::copy_if(TapTargets(event), std::back_inserter(targets),
+                             [](const auto& target) { return TapPoint(target).has_value(); });
+      }
+    }
+    if (targets.empty() || random() % kOneBackKeyIn == 0) {
+      driver.TypeKey(Key::Escape);
+    } else {
+      const Handle<SceneObject> target = targets[random() % targets.size()];
+      LogInfo("monkey: {}", target->Path());
+      driver.Tap(*TapPoint(target));
+    }
+    driver.RunFrames(static_cast<int>(random() % kLongestPauseFrames));
+    if (random() % kOneLongWaitIn == 0) driver.Wait(1);
+  }
+}
+
+}  // namespace
+
+void AddPanelCommands(CommandTable& commands) {
+  commands.Add("wait-panel PANEL [SECONDS]", WaitPanel);
+  commands.Add("wait-gone PANEL [SECONDS]", WaitGone);
+  commands.Add("tap PANEL EVENT [ITEM]", [](Driver& driver, const Step& step) { TapEvent(driver, step, OptionalInt(step, 2)); });
+  commands.Add("hold PANEL EVENT SECONDS [ITEM]",
+               [](Driver& driver, const Step& step) { TapEvent(driver, step, OptionalInt(step, 3), step.Number(2)); });
+  commands.Add("type PANEL EVENT TEXT", TypeText);
+  commands.Add("scroll PANEL SLOT PIXELS", Scroll);
+  commands.Add("expect-text PANEL SLOT TEXT", ExpectText);
+  commands.Add("expect-shown PANEL SLOT", [](Driver& driver, const Step& step) { ExpectSlot(driver, step, true); });
+  commands.Add("expect-hidden PANEL SLOT", [](Driver& driver, const Step& step) { ExpectSlot(driver, step, false); });
+  commands.Add("expect-count PANEL COUNT", ExpectCount);
+  commands.Add("panels", PrintPanels);
+  commands.Add("monkey COUNT", Monkey);
+}
+
+}  // namespace tavu::playtest

@@ -1,0 +1,67 @@
+#include "tests/playtest/screen_reader.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/text.h"
+#include "engine/gui/events.h"
+#include "ui/framework/ui_linker.h"
+#include "ui/framework/widget_interfaces.h"
+
+namespace tavu::playtest {
+namespace {
+
+/// Where a rectangle is tried, as fractions of its size.
+constexpr float kProbes[] = {0.5f, 0.25f, 0.75f, 0.03f, 0.97f};
+
+/// No control inside the target takes the press first.
+bool Reaches(Handle<SceneObject> hit, const SceneObject& target) {
+  if (!hit || !hit->IsChildOf(target)) return false;
+  if (!target.GetComponent<gui::IPointerHandler>()) return true;
+  return hit->GetComponentInParent<gui::IPointerHandler>().As<Component>()->Object().Id() == target.Id();
+}
+
+}  // namespace
+
+UIPanelType PanelTypeNamed(const std::string& name) {
+  const UIPanelType type = UICatalogue::GetPanelTypeByName(name);
+  if (type == UIPanelType::None) throw std::runtime_error(fmt::format("there is no panel type '{}'", name));
+  return type;
+}
+
+std::vector<Handle<UIHolder>> ShownViews(std::optional<UIPanelType> type) {
+  std::vector<Handle<UIHolder>> views = UILinker::AllHolders();
+  std::erase_if(views, [&](const Handle<UIHolder>& view) {
+    return !view->Object().ActiveInHierarchy() || (type && view->typeID != *type);
+  });
+  std::ranges::reverse(views);
+  return views;
+}
+
+std::string TextOn(const SceneObject& object) {
+  std::string texts;
+  for (const Handle<gui::Text>& text : object.GetComponentsInChildren<gui::Text>()) {
+    if (!text->Object().ActiveInHierarchy() || text->GetText().empty()) continue;
+    texts += (texts.empty() ? "" : " ") + text->PlainText();
+  }
+  return Replace(texts, "\u00a0", " ");
+}
+
+std::optional<Vec2> TapPoint(Handle<SceneObject> object) {
+  if (!object || !object->ActiveInHierarchy()) return std::nullopt;
+  const gui::RectTransform& rect = *object->GetComponent<gui::RectTransform>();
+  for (const float y : kProbes) {
+    for (const float x : kProbes) {
+      const Vec2 point = rect.LocalToScreen(rect.LocalRect().min + rect.Size() * Vec2(x, y));
+      if (Reaches(gui::HitTest(point), *object)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<Handle<SceneObject>> TapTargets(const UIEvent& event) {
+  if (!event.obj) return {};
+  return event.obj->GetComponent<IGroup>() ? event.obj->Children() : std::vector{event.obj};
+}
+
+}  // namespace tavu::playtest

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/framework/ui_holder.h"
+
+/// Reads the interface as a player sees it.
+namespace tavu::playtest {
+
+/// Throws for an unknown name.
+UIPanelType PanelTypeNamed(const std::string& name);
+/// The visible views, newest first; of one type if it is given.
+std::vector<Handle<UIHolder>> ShownViews(std::optional<UIPanelType> type = {});
+/// The visible texts on and below an object, with plain spaces and no tags.
+std::string TextOn(const SceneObject& object);
+/// A screen point at which a press reaches the object; nothing if it is hidden or covered.
+std::optional<Vec2> TapPoint(Handle<SceneObject> object);
+/// What a player can press to raise the event: its widget, or each of its tabs.
+std::vector<Handle<SceneObject>> TapTargets(const UIEvent& event);
+
+}  // namespace tavu::playtest

@@ -1,0 +1,86 @@
+#include <stdexcept>
+
+#include "engine/core/text.h"
+#include "net/http_manager.h"
+#include "protocol/automation_command_protocol.h"
+#include "tests/playtest/commands.h"
+#include "tests/playtest/driver.h"
+#include "tests/playtest/fixture_panels.h"
+#include "tests/playtest/screen_reader.h"
+#include "ui/framework/panel.h"
+
+namespace tavu::playtest {
+namespace {
+
+void Open(Driver& driver, const Step& step) {
+  const std::string name = step.ArgumentCount() > 1 ? step.Word(1) : "";
+  if (!UIHub::LoadUI(PanelTypeNamed(step.Word(0)), name)) throw std::runtime_error("it did not open");
+  driver.RunFrames();
+}
+
+void Close(Driver& driver, const Step& step) {
+  UIHub::CloseUI(PanelTypeNamed(step.Word(0)));
+  driver.RunFrames();
+}
+
+void SetParameter(Driver&, const Step& step) {
+  const std::string value = step.Rest(1);
+  if (const std::optional<double> number = TryParseDouble(value)) {
+    TD::val.Set(step.Word(0), *number);
+  } else if (const std::optional<bool> flag = TryParseBool(value)) {
+    TD::val.Set(step.Word(0), *flag);
+  } else {
+    TD::obj.Set(step.Word(0), value);
+  }
+}
+
+void Broadcast(Driver& driver, const Step& step) {
+  if (step.ArgumentCount() > 1) {
+    NotifyMgr::Broadcast(step.Word(0), step.Int(1));
+  } else {
+    NotifyMgr::Broadcast(step.Word(0));
+  }
+  driver.RunFrames();
+}
+
+void WaitForReplies(Driver& driver) {
+  driver.RunFrames();
+  driver.WaitUntil([] { return !HttpManager::Instance().IsBusy(); }, "the server's reply");
+}
+
+/// Sends "Operation 1 2" and fails unless the server accepts it.
+void Send(Driver& driver, const std::string& request) {
+  struct Reply : Tracked {
+    std::optional<int> code;
+  } reply;
+  WaitForReplies(driver);
+  NotifyMgr::AddListener("Server_" + request.substr(0, request.find_first_of(" (")), &reply,
+                         [&](int code) { reply.code = code; });
+  if (!AutomationCommandProtocol::ExcuteProtocolString(request)) {
+    throw std::runtime_error("there is no such operation, or it takes other values");
+  }
+  driver.WaitUntil([&] { return reply.code.has_value(); }, "the server's reply");
+  if (*reply.code != 0) throw std::runtime_error(fmt::format("the server refused it with code {}", *reply.code));
+  driver.RunFrames();
+}
+
+}  // namespace
+
+void AddSetUpCommands(CommandTable& commands) {
+  using enum CommandTable::Needs;
+  commands.Add("ui", [](Driver& driver, const Step&) { driver.StartBareUi(); }, Nothing);
+  commands.Add("fixture-panels", [](Driver&, const Step&) { RegisterFixturePanels(UIHandler::Instance()); }, Nothing);
+  commands.Add("open PANEL [TEMPLATE]", Open);
+  commands.Add("close PANEL", Close);
+  commands.Add("close-pages", [](Driver&, const Step&) { UIHub::ClearExceptSceneDefault(); });
+  commands.Add("set KEY TEXT", SetParameter);
+  commands.Add("broadcast EVENT [NUMBER]", Broadcast);
+  commands.Add("wait-replies", [](Driver& driver, const Step&) { WaitForReplies(driver); });
+  commands.Add("send TEXT", [](Driver& driver, const Step& step) { Send(driver, step.Rest(0)); });
+  commands.Add("gm TEXT", [](Driver& driver, const Step& step) {
+    const std::string request = step.Rest(0);
+    Send(driver, request.starts_with("GM") ? request : "GM" + request);
+  });
+}
+
+}  // namespace tavu::playtest

@@ -1,0 +1,196 @@
+#include "engine/device/files.h"
+#include "engine/gui/image.h"
+#include "engine/gui/template.h"
+#include "engine/platform/screen.h"
+#include "tests/support/engine/expected_error.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/engine/temp_data_folder.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/framework/dialog_background.h"
+#include "ui/framework/ui_asset.h"
+#include "ui/framework/ui_hooks.h"
+#include "ui/framework/ui_linker.h"
+#include "ui/framework/ui_scene.h"
+#include "ui/framework/web_page.h"
+
+namespace tavu {
+namespace {
+
+using enum UIPanelType;
+using testing::ElementsAre;
+using namespace std::string_literals;
+
+class Probe : public ClosableBinder {
+ public:
+  void OnStart() override { calls.push_back("start"); }
+  void OnOpen() override { calls.push_back("open"); }
+  void OnUnbindEvents() override { calls.push_back("unbind"); }
+  void OnEnd() override { calls.push_back("end"); }
+  void Note(int number) { calls.push_back(std::to_string(number)); }
+  void Ping() { calls.push_back("ping"); }
+
+  std::vector<std::string> calls;
+};
+
+class Hub : public testing::Test {
+ protected:
+  Hub() { StartUi(); }
+
+  /// Stands a plain panel in for the type.
+  static Handle<UIHolder> Open(UIPanelType type) {
+    static int count = 0;
+    const std::string name = fmt::format("Probe{}", ++count);
+    gui::AddLibrary(fmt::format(R"(<Library><Template name="{}"><Box panel="{}">
+        <Text slot="1"/><Image slot="2"/><Box slot="3" size="400 300"/></Box></Template></Library>)", name, EnumName(type)));
+    UIHandler::Instance().Panel<Probe>(type).On(1, &Probe::Note);
+    return &OpenPanel(type, name);
+  }
+  static bool Shown(Handle<UIHolder> view) { return view && view->Object().ActiveInHierarchy(); }
+};
+
+TEST_F(Hub, ADialogLivesAboveItsBackgroundAndEndsWithIt) {
+  const auto dialog = Open(MailMain);
+  const auto probe = dialog->GetBinder<Probe>();
+  const auto background = UIHub::GetHolder(dialog->dialogBg);
+  EXPECT_EQ(background->Object().Parent(), dialog->Object().Parent());
+  EXPECT_LT(background->Object().SiblingIndex(), dialog->Object().SiblingIndex());
+
+  Click(*background, UIBinderDialogBG::kOnCloseDialog);
+  probe->onUpdateTxt(1, "too late");
+  EXPECT_EQ(TextOf(*dialog, 1), "");
+  StepSeconds(1);
+  EXPECT_THAT(probe->calls, ElementsAre("start", "open", "unbind", "end"));
+  EXPECT_FALSE(dialog || background);
+}
+
+TEST_F(Hub, ADialogThatFailsToLoadLeavesNoBackground) {
+  UIHandler::Instance().Panel<Probe>(MailMain);
+  const ExpectedError missing("there is no template 'Absent'");
+  EXPECT_FALSE(UIHub::LoadUI(MailMain, "Absent"));
+  EXPECT_FALSE(UIHub::IsOpen(DialogBG));
+}
+
+TEST_F(Hub, RepeatedClassesFormPagesOfTheirOwn) {
+  const auto first = Open(BagMain), middle = Open(CharaMain), last = Open(BagMain);
+  EXPECT_FALSE(Shown(first) || Shown(middle));
+  UIHub::CommonBack();
+  StepFrames();
+  EXPECT_TRUE(Shown(middle));
+  EXPECT_FALSE(Shown(first) || last);
+
+  Open(BagMain);
+  UIHub::ClearExceptSceneDefault();
+  EXPECT_TRUE(UIHub::IsTheFirstOneOfScene());
+  EXPECT_EQ(UIHub::GetHolderToppest(), None);
+}
+
+TEST_F(Hub, TheBackKeyYieldsToDialogsAndTheGuide) {
+  const auto page = Open(BagMain);
+  Open(Rule);
+  EXPECT_TRUE(Shown(page));
+  UIHub::CommonBack();
+  UIHub::CloseUI(Rule);
+  UIHooks::Get().isGuidePlaying = [] { return true; };
+  UIHub::CommonBack();
+  EXPECT_TRUE(UIHub::IsOpen(BagMain));
+}
+
+TEST_F(Hub, LeavingASceneKeepsOnlyTheLoadingScreen) {
+  UIScene::EnterScene(3);
+  Open(Loading);
+  Open(MailMain);
+  NotifyMgr::Broadcast("*_UIScene-Enter", 4);
+  EXPECT_EQ(UIHub::GetHolderToppest(), Loading);
+  EXPECT_FALSE(UIHub::IsOpen(DialogBG));
+}
+
+TEST_F(Hub, PooledViewsAreReusedAndPreloadingSkipsThoseInUse) {
+  const auto background = UIHub::GetHolder(Open(ChatMain)->dialogBg);
+  const auto binder = background->GetBinder();
+  UILinker::PreloadAssets();
+  StepFrames(3);
+  EXPECT_TRUE(Shown(background));
+
+  UIHub::CloseUI(ChatMain);
+  StepSeconds(1);
+  EXPECT_TRUE(background->IsInThePool());
+  EXPECT_EQ(Open(ChatMain)->dialogBg, background->insID);
+  EXPECT_EQ(background->GetBinder(), binder);
+}
+
+TEST_F(Hub, EventsAndNotificationsReachTheOpenPanels) {
+  const auto one = Open(BagMain), other = Open(BagMain);
+  UIHandler::Instance().Panel<Probe>(BagMain)
+      .Listen("Server_Probe", &Probe::Note)
+      .OnSuccess("Server_Probe", &Probe::Ping)
+      .Listen("Other", &Probe::Ping);
+  one->curIdxInList = 3;
+  Click(*one, 1);
+  Click(*one, 99);
+  NotifyMgr::Broadcast("Server_Probe", 7);
+  NotifyMgr::Broadcast("Server_Probe", 0);
+  NotifyMgr::Broadcast("Other", "with an argument");
+  EXPECT_THAT(one->GetBinder<Probe>()->calls, ElementsAre("start", "open", "3", "7", "0", "ping", "ping"));
+  EXPECT_THAT(other->GetBinder<Probe>()->calls, ElementsAre("start", "open", "7", "0", "ping", "ping"));
+}
+
+TEST_F(Hub, ImagesHideOrFallBackAndAbsentSlotsAreReported) {
+  const auto view = Open(BagMain);
+  const auto image = view->GetObj(2)->GetComponent<gui::Image>();
+  const UIUpdater panel(view->insID);
+  panel.onUpdateImg(2, "");
+  EXPECT_FALSE(image->Object().ActiveSelf());
+  panel.onUpdateImg(2, "star");
+  EXPECT_TRUE(image->Object().ActiveSelf());
+  panel.onUpdateImg(2, "file:///etc/http.png");
+  EXPECT_EQ(image->GetSprite()->name, "star");
+
+  const ExpectedError sprite("there is no sprite 'absent'"), slot("has no slot 9");
+  panel.onUpdateImg(2, "absent");
+  EXPECT_EQ(image->GetSprite()->name, "Icon_Dummy");
+  EXPECT_FALSE(view->SetText(9, "nowhere"));
+}
+
+TEST_F(Hub, AWebViewCoversItsSlotAndPagesStayInTheirFolders) {
+  const TempDataFolder data;
+  const auto view = Open(BagMain);
+  screen::SetDeviceSize(1080, 1920);
+  StepFrames();
+  const auto [left, top, right, bottom] = WebViewObject::MarginsAround(*UIUpdater(view->insID).GetRect(3));
+  EXPECT_THAT((std::array{left, top, right, bottom}), ElementsAre(240, 735, 240, 735));
+
+  ASSERT_TRUE(files::Write(data.Path() / "kept.html", "kept"));
+  for (const std::string& page : {"../a.html"s, (data.Path() / "kept.html").string(), "kept.html"s}) {
+    EXPECT_FALSE(WebViewObject::InstallPage(page)) << page;
+  }
+  EXPECT_EQ(files::Read(data.Path() / "kept.html"), "kept");
+
+  const auto web = view->SetWebView(3, "kept.html");
+  UIHub::CloseUI(BagMain);
+  StepFrames();
+  EXPECT_FALSE(web);
+}
+
+TEST_F(Hub, TheLayerFileKeepsFirstPlacesAndLastLists) {
+  UIAsset& root = *UIAsset::Instance();
+  root.GetLayerPanels({"Rule", "[Reward]", "Login", "[Notify]", "Waiting", "Trap ", "[Reward]", "Waiting"});
+  EXPECT_EQ(root.GetUIRootTyp(Waiting), Enum_UIAsset::UI_Reward);
+  for (const auto type : {Rule, Login, Trap}) EXPECT_EQ(root.GetUIRootTyp(type), Enum_UIAsset::UI_General);
+}
+
+TEST(UINotify, RemembersTheLastEventAndRefusesASecondPlainRegistration) {
+  Probe probe;
+  UINotifyMgr::Register(&probe, &Probe::Note, "A");
+  UINotifyMgr::Register(&probe, &Probe::Note, "B");
+  UINotifyMgr::Remove(&probe, &Probe::Note);
+  UINotifyMgr::Register(&probe, &Probe::Ping, "C");
+  const ExpectedError refused("should't register to another notify: C");
+  UINotifyMgr::Register(&probe, &Probe::Ping, "C");
+  UINotifyMgr::Broadcast("A", 1);
+  UINotifyMgr::Broadcast("B", 2);
+  UINotifyMgr::Broadcast("C");
+  EXPECT_THAT(probe.calls, ElementsAre("1", "ping"));
+}
+
+}  // namespace
+}  // namespace tavu
