@@ -17,7 +17,8 @@ void OpenAndCloseDialog(benchmark::State& state) {
     std::string rows;
     for (int row = 1; row <= kRows; ++row) rows += fmt::format(R"(<LabelValue label="Attack" slot="{}"/>)", row);
     gui::AddLibrary(fmt::format(
-        R"(<Library><Template name="Bench"><Dialog panel="MailMain" close-event="1">{}</Dialog></Template></Library>)", rows));
+        R"(<Library><Template name="Bench"><Dialog panel="MailMain" close-event="1">{}</Dialog></Template></Library>)",
+        rows));
     UIHandler::Instance().Panel<ClosableBinder>(UIPanelType::MailMain);
     return true;
   }();

@@ -2,3 +2,4 @@
 #pragma once
 
 #include "data/pch.h"
+#include "ui/framework/panel.h"

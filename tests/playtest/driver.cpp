@@ -29,7 +29,8 @@ void Driver::StartScene(std::string_view name) {
 }
 
 void Driver::StartBareUi() {
-  if (std::exchange(started_, true)) throw std::runtime_error("the interface must be started before anything is played");
+  if (std::exchange(started_, true))
+    throw std::runtime_error("the interface must be started before anything is played");
   BareUi::Start();
 }
 

@@ -108,7 +108,9 @@ void ExpectSlot(Driver& driver, const Step& step, bool shown) {
   const auto panelIsShown = [&] { return !ShownViews(PanelTypeNamed(step.Word(0))).empty(); };
   Await(
       driver, [&] { return panelIsShown() && ShownSlots(step).empty() != shown; },
-      [&] { return !panelIsShown() ? "the panel is not shown" : shown ? "it is hidden" : "it is shown"; });
+      [&] { return !panelIsShown() ? "the panel is not shown"
+                   : shown         ? "it is hidden"
+                                   : "it is shown"; });
 }
 
 void ExpectCount(Driver& driver, const Step& step) {
@@ -188,7 +190,8 @@ void Monkey(Driver& driver, const Step& step) {
 void AddPanelCommands(CommandTable& commands) {
   commands.Add("wait-panel PANEL [SECONDS]", WaitPanel);
   commands.Add("wait-gone PANEL [SECONDS]", WaitGone);
-  commands.Add("tap PANEL EVENT [ITEM]", [](Driver& driver, const Step& step) { TapEvent(driver, step, OptionalInt(step, 2)); });
+  commands.Add("tap PANEL EVENT [ITEM]",
+               [](Driver& driver, const Step& step) { TapEvent(driver, step, OptionalInt(step, 2)); });
   commands.Add("hold PANEL EVENT SECONDS [ITEM]",
                [](Driver& driver, const Step& step) { TapEvent(driver, step, OptionalInt(step, 3), step.Number(2)); });
   commands.Add("type PANEL EVENT TEXT", TypeText);

@@ -6,13 +6,13 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "engine/core/log.h"
-#include "ui/framework/ui_hooks.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/error_watch.h"
 #include "tests/support/engine/temp_data_folder.h"
+#include "ui/framework/ui_hooks.h"
 
 namespace tavu::playtest {
 namespace {

@@ -179,10 +179,9 @@ class PanelRegistration {
   auto FanOut(Handler handler, handler_detail::List<First, Rest...>) const {
     if constexpr (handler_detail::kIsBinder<Binder, First>) {
       return [type = type_, handler](Rest... arguments) {
-        UIHandler::ForEachBinder(
-            type, [&](UIBinder& binder) {
-if (auto* const own = dynamic_cast<Binder*>(&binder)) std::invoke(handler, *own, arguments...);
-});
+        UIHandler::ForEachBinder(type, [&](UIBinder& binder) {
+          if (auto* const own = dynamic_cast<Binder*>(&binder)) std::invoke(handler, *own, arguments...);
+        });
       };
     } else {
       return handler;

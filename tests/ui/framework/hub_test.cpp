@@ -41,7 +41,8 @@ class Hub : public testing::Test {
     static int count = 0;
     const std::string name = fmt::format("Probe{}", ++count);
     gui::AddLibrary(fmt::format(R"(<Library><Template name="{}"><Box panel="{}">
-        <Text slot="1"/><Image slot="2"/><Box slot="3" size="400 300"/></Box></Template></Library>)", name, EnumName(type)));
+        <Text slot="1"/><Image slot="2"/><Box slot="3" size="400 300"/></Box></Template></Library>)",
+                                name, EnumName(type)));
     UIHandler::Instance().Panel<Probe>(type).On(1, &Probe::Note);
     return &OpenPanel(type, name);
   }
@@ -120,7 +121,8 @@ TEST_F(Hub, PooledViewsAreReusedAndPreloadingSkipsThoseInUse) {
 
 TEST_F(Hub, EventsAndNotificationsReachTheOpenPanels) {
   const auto one = Open(BagMain), other = Open(BagMain);
-  UIHandler::Instance().Panel<Probe>(BagMain)
+  UIHandler::Instance()
+      .Panel<Probe>(BagMain)
       .Listen("Server_Probe", &Probe::Note)
       .OnSuccess("Server_Probe", &Probe::Ping)
       .Listen("Other", &Probe::Ping);
