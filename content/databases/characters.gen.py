@@ -1,4 +1,5 @@
 """The character templates with their stats and level tables, and the monster and boss rows (content/lib/roster.py)."""
+import gear
 import roster
 
 LEVEL_PARAM = 28

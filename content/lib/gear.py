@@ -1,0 +1,30 @@
+"""What the item generators share: stat ids, common materials and the form of an item row (docs/items.md)."""
+
+HEALTH, STRENGTH, AGILITY, ENDURANCE, INTELLIGENCE, ATTACK, SPELL, ARMOUR, WARD = 1, 3, 4, 5, 6, 7, 8, 9, 10
+CRITICAL, HIT, DODGE, TOUGHNESS = 20, 21, 22, 26
+
+# The values of item_type.
+COUNTER, EQUIP, JEWEL, MATERIAL, RECIPE, OTHER, AVATAR, ENCHANT = 0, 1, 2, 3, 4, 8, 10, 11
+
+GOLD, DIAMOND = 1, 2
+WHETSTONE, STARSTONE, SOCKET_CHISEL, RUNIC_THREAD, SUIT_ESSENCE = 310001, 310002, 310003, 320001, 320002
+
+# The panels that an item's sources lead to.
+MELTING_SHOP, STAGES, SKY_TOWER, ARENA, MARKET = (1, 0), (5, 0), (6, 0), (10, 0), (21, 0)
+
+# By profession.
+WEAPONS = {1: "Sword", 2: "Staff", 3: "Dagger"}
+
+
+def pairs(*entries):
+    return "&".join(f"({id},{amount})" for id, amount in entries)
+
+
+def item(id, name, icon, kind, rare, description, sources=(), **fields):
+    return {"id": id, "name": name, "icon": icon, "item_type": kind, "rare": rare, "description": description,
+            "pile": 1 if kind == EQUIP else 9999, "source": pairs(*sources), **fields}
+
+
+def icon_library(glyphs):
+    """A sprite library for a dictionary of names and emoji."""
+    return "<Library><Icons>" + " ".join(f"{name} {glyph}" for name, glyph in glyphs.items()) + "</Icons></Library>"

@@ -1,0 +1,169 @@
+"""Equipment for every profession, slot, tier and quality; the slots' upgrade tables; the suits."""
+from collections import namedtuple
+
+import gear
+from gear import item, pairs
+
+# `nouns` and `glyphs` go by profession. An item adds `share` of its strength to `stat`, and each level of the slot
+# adds `gain` to `slot_stat`, which the professions have in common.
+Part = namedtuple("Part", "id slot nouns glyphs stat share slot_stat gain")
+PARTS = [
+    Part(1, "Weapon", "Sword Staff Daggers", "⚔️ 🪄 🗡", gear.ATTACK, 2, gear.CRITICAL, 8),
+    Part(2, "Head", "Helm Hat Hood", "🪖 🎩 🎭", gear.WARD, 1, gear.WARD, 4),
+    Part(3, "Torso", "Cuirass Robe Jerkin", "🛡 👘 🧥", gear.HEALTH, 10, gear.HEALTH, 40),
+    Part(4, "Legs", "Greaves Leggings Breeches", "👖 👖 👖", gear.ARMOUR, 1, gear.ARMOUR, 4),
+    Part(5, "Feets", "Sabatons Slippers Boots", "🥾 🥿 👢", gear.DODGE, 1, gear.DODGE, 3),
+    Part(6, "Finger", "Signet Ring Band", "💍 💍 💍", gear.CRITICAL, 1, gear.HIT, 4),
+    Part(7, "Neck", "Torc Amulet Charm", "📿 📿 📿", gear.TOUGHNESS, 1, gear.ENDURANCE, 2),
+]
+COSTUME_SLOTS = {8: "Wings", 11: "Tail", 12: "Aura", 13: "Shifting"}
+CAREERS = {1: "str_range", 2: "int_range", 3: "agi_range"}
+MAGE = 2
+
+TIERS = [(1, "Recruit", "Plain, honest work from the village forge."),
+         (10, "Ranger", "Made for long roads and short tempers."),
+         (20, "Dune", "Scoured bright by desert wind."),
+         (35, "Frost", "It never quite warms to the hand."),
+         (50, "Ember", "Tempered in the heart of the mountain."),
+         (70, "Dragon", "Its first owner was larger, and did not part with it gladly.")]
+# By quality: a word for the name, and a factor for the stats.
+QUALITIES = [("Worn", 1), ("Sturdy", 1.25), ("Fine", 1.55), ("Heroic", 1.9), ("Fabled", 2.35), ("Mythic", 2.9)]
+# The piece that the console shows off the loot display with.
+SAMPLE_BOOTS = 115323
+
+TOP_LEVEL, LEVELS_PER_GRADE = 100, 10
+BIG_STARS, SMALL_STARS = 5, 5
+SOCKET_LEVELS = [1, 10, 25, 40]
+
+# Each with what so many worn parts add for each suit level.
+SUITS = [(101, "Emberforged", "🌋", {2: [(gear.ATTACK, 10), (gear.SPELL, 10)], 4: [(gear.CRITICAL, 25)],
+                                     7: [(gear.ATTACK, 25), (gear.SPELL, 25)]}),
+         (102, "Tidewarden", "🌊", {2: [(gear.HEALTH, 150)], 4: [(gear.ARMOUR, 15), (gear.WARD, 15)],
+                                    7: [(gear.HEALTH, 350)]})]
+ALL_SUITS, SUIT_GRADES, SUIT_STARS = 0, 3, 9
+
+WEAPON = """<Object prefab="models/{model}">
+  <WeaponTrail tip="{tip}"/>
+</Object>
+"""
+BLADE_TIPS = {"Sword": "0 0 1.05", "Staff": "0 0.9 0.63", "Dagger": "0 0 0.6"}
+
+
+def noun(part, career):
+    return part.nouns.split()[career - 1]
+
+
+def icon(part, career):
+    return f"Icon_Equip_{noun(part, career)}"
+
+
+def piece(id, career, part, tier, quality):
+    """Its item row and its equipment row."""
+    (level, family, description), (word, factor) = TIERS[tier - 1], QUALITIES[quality - 1]
+    strength = (8 + 2 * level) * factor
+    price = round(5 * strength)
+    is_weapon = part.id == 1
+    row = {"id": id, "part": part.id, "career": career, "model": f"Weapon_{gear.WEAPONS[career]}_{quality}" if is_weapon else "",
+           "attrib_type": gear.SPELL if is_weapon and career == MAGE else part.stat,
+           "attrib": round(strength * part.share), "market_gold": 8 * price, "fullbag_gold": price}
+    if quality > 1:
+        row[CAREERS[career]] = row["sta_range"] = f"({round(strength * 0.1)}~{round(strength * 0.25)})"
+    return item(id, f"{word} {family} {noun(part, career)}", icon(part, career), gear.EQUIP, quality, description,
+                (gear.STAGES, gear.MELTING_SHOP), level=level, sold_price=price), row
+
+
+def pieces():
+    for career in CAREERS:
+        for part in PARTS:
+            for tier in range(1, len(TIERS) + 1):
+                for quality in range(1, len(QUALITIES) + 1):
+                    id = 100000 + career * 10000 + part.id * 1000 + tier * 100 + quality
+                    yield piece(id, career, part, tier, quality)
+    yield piece(SAMPLE_BOOTS, 1, PARTS[4], 3, 5)
+
+
+def slot_levels():
+    for career in CAREERS:
+        for level in range(1, TOP_LEVEL + 1):
+            grade = (level - 1) // LEVELS_PER_GRADE
+            yield {"id": career * 1000 + level, "level": level, "grade": grade, "career": career,
+                   "levelup_cost": pairs((gear.GOLD, 30 * level + 2 * level * level), (gear.WHETSTONE, 1 + level // 4)),
+                   "effect8": "0", **{f"effect{part.id}": str(part.gain * (2 + grade) // 2) for part in PARTS}}
+
+
+def slot_grades():
+    for career in CAREERS:
+        for part in PARTS:
+            for grade in range(TOP_LEVEL // LEVELS_PER_GRADE):
+                yield {"id": career * 1000 + part.id * 100 + grade, "grade": grade, "career": career, "part": part.id,
+                       "levellimit": (grade + 1) * LEVELS_PER_GRADE, "effect_type": part.slot_stat,
+                       "effect_value": part.gain * (grade + 1), "upgrade_cost": pairs((gear.GOLD, 1000 * (grade + 1)))}
+
+
+def star_bonus(part, star):
+    stats = (gear.ATTACK, gear.SPELL) if part.id == 1 else (part.stat,)
+    return pairs(*((stat, 6 * part.share * star) for stat in stats))
+
+
+def slot_stars():
+    for star in range(BIG_STARS * SMALL_STARS + 1):
+        yield {"id": star, "big_star": star // SMALL_STARS, "small_star": star % SMALL_STARS,
+               "star_up_cost": pairs((gear.GOLD, 500 * (star + 1)), (gear.STARSTONE, 1 + star // 2)),
+               **{f"effect{part.id}": star_bonus(part, star) for part in PARTS}}
+
+
+def sockets():
+    for number, level in enumerate(SOCKET_LEVELS, 1):
+        yield {"id": number, "slot_num": number, "level": level, "reborn": 0,
+               "slot_cost": pairs((gear.SOCKET_CHISEL, number))}
+
+
+def suit_levels():
+    for suit, name, _, bonuses in [(ALL_SUITS, "All Suits", "", {}), *SUITS]:
+        for level in range(1, SUIT_GRADES * SUIT_STARS + 1):
+            grade = (level - 1) // SUIT_STARS + 1
+            effects = {f"effect{count}": pairs(*((stat, amount * (level + 2) // 3) for stat, amount in stats))
+                       for count, stats in bonuses.items()}
+            # A slot names its suit by the id of the suit's first row.
+            yield {"id": suit if suit and level == 1 else (suit + 1) * 1000 + level, "suit_id": suit, "name": name,
+                   "icon": f"Icon_Suit_{suit}" if suit else "UI_Icon_Equip_Suit_L", "type": "Suit", "maxnum": len(PARTS),
+                   "level": level, "grade": grade, "star": (level - 1) % SUIT_STARS + 1, "rare": 2 + grade,
+                   "cost": pairs((gear.GOLD, 800 * level), (gear.RUNIC_THREAD, 2 * level)), **effects}
+
+
+def suit_parts():
+    """For each, the item rows of its recipe and of itself, and its enchantment row."""
+    for career in CAREERS:
+        for number, (suit, suit_name, _, _) in enumerate(SUITS, 1):
+            for part in PARTS:
+                recipe = 410000 + career * 1000 + part.id * 10 + number
+                made, name = recipe + 10000, f"{suit_name} {noun(part, career)}"
+                rows = [item(recipe, f"Recipe: {name}", "Icon_Recipe", gear.RECIPE, 4,
+                             f"How to forge one part of the {suit_name} suit.", (gear.ARENA,), sold_price=500),
+                        item(made, name, icon(part, career), gear.ENCHANT, 4,
+                             "Enchants an equipment slot. Parts of one suit are stronger together.")]
+                yield rows, {"id": recipe, "name": name, "suitid": suit, "enchant": made, "rare": 4, "part": part.id,
+                             "career": career,
+                             "cost": pairs((gear.GOLD, 2000), (gear.RUNIC_THREAD, 5), (gear.SUIT_ESSENCE, 2))}
+
+
+def generate():
+    items, equipment = zip(*pieces())
+    suit_items, enchantments = zip(*suit_parts())
+    yield "tables/item_config/equipment.json", [*items, *(row for rows in suit_items for row in rows)]
+    yield "tables/equip_config/equipment.json", list(equipment)
+    yield "tables/enchant_config/equipment.json", list(enchantments)
+    yield "tables/suit_config/equipment.json", list(suit_levels())
+    yield "tables/equipslot_levelup_config/equipment.json", list(slot_levels())
+    yield "tables/equipslot_upgrade_config/equipment.json", list(slot_grades())
+    yield "tables/equipslot_star_up_config/equipment.json", list(slot_stars())
+    yield "tables/jewelslot_unlock_config/equipment.json", list(sockets())
+    slots = {part.id: part.slot for part in PARTS} | COSTUME_SLOTS
+    yield "databases/EquipmentSlot.json", [{"id": id, "Name": name} for id, name in slots.items()]
+
+    glyphs = {icon(part, career): part.glyphs.split()[career - 1] for part in PARTS for career in CAREERS}
+    glyphs |= {f"Icon_Suit_{suit}": glyph for suit, _, glyph, _ in SUITS}
+    yield "ui/icons/equipment.xml", gear.icon_library(glyphs | {"Icon_Recipe": "📜", "UI_Icon_Equip_Suit_L": "⚜"})
+    for kind, tip in BLADE_TIPS.items():
+        for quality in range(1, len(QUALITIES) + 1):
+            yield f"prefabs/weapons/Weapon_{kind}_{quality}.xml", WEAPON.format(model=f"{kind}_{quality}", tip=tip)

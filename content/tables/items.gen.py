@@ -1,0 +1,99 @@
+"""Qualities, currencies, materials, jewels, portraits and costumes."""
+import gear
+from gear import item
+
+QUALITIES = [("Common", "c9d1dc", 1), ("Fine", "6fdc5a", 1.2), ("Rare", "55b4ff", 1.4), ("Epic", "cd82ff", 1.7),
+             ("Legendary", "ffb03a", 2), ("Mythic", "ff5f55", 2.4)]
+
+# The ids are those of the conditions that count them.
+COUNTERS = [
+    (1, "Gold", "🪙", 3, "Pays for most upgrades. Every battle brings some."),
+    (2, "Diamonds", "💎", 5, "Precious, and welcome in every shop."),
+    (3, "Cinders", "🔥", 3, "What is left of melted equipment. The smelter trades in them."),
+    (4, "Invitation Points", "📨", 3, "Earned when those you invite make their way."),
+    (5, "Friendship Hearts", "💗", 3, "A gift from a friend."),
+    (6, "Arena Medals", "🏅", 4, "Won in the arena and spent in its shop."),
+    (7, "Maze Steps", "👣", 2, "Each takes you one room further into the maze."),
+    (8, "Maze Stars", "⭐", 4, "Found in the depths of the maze."),
+    (9, "Prestige", "🎖", 4, "The renown of those who climb the ladder."),
+    (101, "Experience", "📘", 2, "Raises your level."),
+    (119, "VIP Points", "👑", 5, "Raises your VIP level."),
+    (201, "Rapport", "🤝", 3, "Grows between those who help each other."),
+    (211, "Contribution", "🔰", 3, "What you have done for your guild. Its shop honours it."),
+    (222, "Guild Funds", "🏦", 3, "The treasury that your guild shares."),
+]
+
+# Each with its rarity, its diamond price (0: not for sale) and its sources.
+FIELD = (gear.STAGES, gear.MARKET)
+MATERIALS = [
+    (gear.WHETSTONE, "Whetstone", "🪨", 2, 2, FIELD, "Raises the level of an equipment slot."),
+    (gear.STARSTONE, "Starstone", "🌠", 4, 10, (gear.SKY_TOWER, gear.MARKET), "Adds a star to an equipment slot."),
+    (gear.SOCKET_CHISEL, "Socket Chisel", "⛏", 3, 20, FIELD, "Opens a jewel socket."),
+    (gear.RUNIC_THREAD, "Runic Thread", "🧵", 3, 5, FIELD, "Binds the parts of a suit, and strengthens them."),
+    (gear.SUIT_ESSENCE, "Suit Essence", "🧿", 4, 15, (gear.ARENA, gear.MARKET), "The heart of every suit part."),
+]
+TOKENS = [
+    (350098, "Training Voucher", "📯", 3, 0, (), "Claims a reward at the guild's training ground."),
+    (350099, "Wishing Slip", "🎋", 3, 0, (), "Makes a wish for the spoils of a guild raid."),
+    (360001, "Rune Dust", "✨", 3, 5, (gear.ARENA,), "Strengthens the runes of your skills."),
+    (380001, "Seer's Lantern", "🏮", 4, 30, (), "Shows which rooms of the maze hide a rival."),
+    (390001, "Sweep Ticket", "🎫", 3, 10, FIELD, "Wins a battle that you have won before, at once."),
+    (390002, "Soul Fragment", "🧩", 4, 0, (), "Left behind by a pet that has moved on."),
+    (390003, "Blank Scroll", "📃", 3, 0, (gear.ARENA,), "Waits for a rune to be written on it."),
+]
+
+# The ids of a line are consecutive by level. Each has its stat and what its first level adds.
+JEWELS = [(200100, "Ruby", "🔴", gear.ATTACK, "Attack", 8), (200200, "Sapphire", "🔷", gear.SPELL, "Spell Power", 8),
+          (200300, "Topaz", "🔶", gear.ARMOUR, "Armour", 12), (200400, "Emerald", "🟢", gear.HEALTH, "Health", 90)]
+JEWEL_CUTS = ["Chipped", "Rough", "Plain", "Cut", "Polished", "Bright", "Flawless", "Radiant", "Royal", "Perfect"]
+
+PORTRAITS = {1: [("Veteran", "🧔"), ("Shieldmaiden", "👩‍🦰"), ("Squire", "👱"), ("Guardsman", "💂")],
+             2: [("Sage", "🧙"), ("Elf", "🧝"), ("Scholar", "👩‍🦳"), ("Djinn", "🧞")],
+             3: [("Shadow", "🥷"), ("Spy", "🕵"), ("Nomad", "🧕"), ("Nightborn", "🧛")]}
+WINGS = [("Dawn Wings", "🕊", 3), ("Dusk Wings", "🦇", 4), ("Sunfire Wings", "🦅", 5)]
+WING_SLOT, PORTRAIT_PART, ATTACHMENT, FREE = 8, 101, 1, 1
+
+
+def generate():
+    items, jewels, dresses, glyphs = [], [], [], {}
+
+    def icon(name, glyph):
+        glyphs[f"Icon_{name}"] = glyph
+        return f"Icon_{name}"
+
+    for id, name, glyph, rare, description in COUNTERS:
+        items.append(item(id, name, icon(f"Item_{id}", glyph), gear.COUNTER, rare, description))
+
+    for kind, rows in ((gear.MATERIAL, MATERIALS), (gear.OTHER, TOKENS)):
+        for id, name, glyph, rare, diamonds, sources, description in rows:
+            items.append(item(id, name, icon(f"Item_{id}", glyph), kind, rare, description, sources,
+                              diamond_cost=diamonds, sold_price=20 * rare * rare))
+
+    for line, gem, glyph, stat, stat_name, first in JEWELS:
+        for level, cut in enumerate(JEWEL_CUTS, 1):
+            amount = first * level * (level + 1) // 2
+            items.append(item(line + level, f"{cut} {gem}", icon(gem, glyph), gear.JEWEL, 1 + level // 2,
+                              f"{stat_name} +{amount} when set in a socket.", FIELD, level=level,
+                              sold_price=50 * 2 ** level))
+            jewels.append({"id": line + level, "type": stat, "level": level, "num": amount, "combine": 3,
+                           "gold": 100 * level * level})
+
+    for career, portraits in PORTRAITS.items():
+        for number, (name, glyph) in enumerate(portraits, 1):
+            id = 810000 + career * 100 + number
+            items.append(item(id, name, icon(f"Avatar_{career}_{number}", glyph), gear.AVATAR, 1, "A portrait."))
+            dresses.append({"id": id, "dress_part": PORTRAIT_PART, "career": career, "effect": "", "mode": FREE})
+
+    for number, (name, glyph, rare) in enumerate(WINGS, 1):
+        id = 800000 + number
+        items.append(item(id, name, icon(f"Item_{id}", glyph), gear.AVATAR, rare, "A costume, worn on the back."))
+        dresses.append({"id": id, "dress_part": WING_SLOT, "effect": f"Wings_{number}", "mode": ATTACHMENT,
+                        "bind_point": "Bip001 Spine"})
+
+    yield "tables/item_config/items.json", items
+    yield "tables/jewel_config/items.json", jewels
+    yield "tables/dress_config/items.json", dresses
+    yield "ui/icons/items.xml", gear.icon_library(glyphs)
+    yield "databases/ItemQualityDatabase.json", [
+        {"id": grade, "Name": name, "Icon": f"quality_{grade}", "color": f"#{colour}", "QualityRatio": ratio}
+        for grade, (name, colour, ratio) in enumerate(QUALITIES, 1)]

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "server/core/features.h"
+
+namespace tavu::server {
+
+/// The id of the highest piece of that part and rarity that the player can wear; part 0 is any of the seven.
+int EquipmentFor(Request& request, Player player, int part, int rare);
+/// Rolls a piece's extra stats, as `item_info::item_arg` holds them.
+std::string RollAttributes(const equip_config& row);
+
+/// Refuses the request if the player has no such slot.
+equipslot_info& SlotOf(Player player, int part);
+/// Gives the player a full set of that rarity for its level, and puts it on.
+void Outfit(Request& request, Player player, int rare);
+
+}  // namespace tavu::server

@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include "data/data_storage.h"
+#include "engine/render/trail.h"
+#include "engine/scene/prefab.h"
+#include "game/actors/actor.h"
+#include "game/character/entity_level.h"
+#include "game/character/stats/character_stats.h"
+#include "game/player/equipment/equipment_attacher.h"
+#include "game/player/equipment/equipment_slots.h"
+#include "game/player/items/inventory_manager.h"
+#include "protocol/requests.h"
+#include "shell/notify_mgr.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/game/characters.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using enum EquipmentSlotType;
+using Stat = ActorStatType;
+
+constexpr int kCuirass = 113101;  // Health +100.
+constexpr int kEmerald = 200401;  // Health +90.
+constexpr int kTidewarden = 102;  // Health +150 for two parts at level 1.
+
+/// A character of a profession, with no skills.
+class Wearer final : public Character {
+ public:
+  explicit Wearer(CharacterClassType classType) {
+    const Ref<CharacterAsset> asset = CharacterDatabase::Instance().GetByClass(classType);
+    asset->Skills.clear();
+    SetupObject(asset);
+    Level().SetLevel(5);
+  }
+  CharacterType CharaType() const override { return CharacterType::Player; }
+};
+
+class Gear : public testing::Test {
+ protected:
+  Gear() {
+    LoadGameContent();
+    BindReply({{"character_info", R"({"id": 1})"}});
+    Become(CharacterClassType::Warrior);
+  }
+
+  void Become(CharacterClassType classType) {
+    if (chara) Slots().UnRegisterServerEvents();
+    chara = MakeRef<Wearer>(classType);
+    Slots().RegisterServerEvents();
+    bareHealth = chara->Stats().GetValue(Stat::Health);
+  }
+  void GiveBody() {
+    chara->CurrentPrefabName = chara->DefaultPrefabName();
+    Instantiate(LoadTemplate(chara->CurrentPrefabName))->GetComponent<Actor>()->SetChara(chara);
+    chara->equipmentAttacher().UpdateEquipments();
+  }
+
+  EquipmentSlots& Slots() { return chara->equipmentSlots(); }
+  /// Pairs of an item id, which is also its uid, and a part.
+  void Wear(std::initializer_list<std::pair<int, int>> items) {
+    std::vector<Ref<item_info>> records;
+    for (const auto& [id, part] : items) {
+      item_info& record = *records.emplace_back(MakeRef<item_info>());
+      record.id = record.item_id = id;
+      record.part = part;
+    }
+    Slots().UpdateByStorage(records);
+  }
+  /// The fields of each slot record.
+  static void SendSlots(std::initializer_list<std::string> rows) {
+    std::string json;
+    for (const std::string& row : rows) json += (json.empty() ? "[" : ",") + (R"({"character_id": 1, )" + row + "}");
+    BindReply({{"equipslot_info", json + "]"}});
+  }
+  float HealthBonus() { return chara->Stats().GetValue(Stat::Health) - bareHealth; }
+  /// The names of what hangs from a bone.
+  std::string On(std::string_view bone) {
+    std::string names;
+    for (const auto& child : chara->OwnerActor->Object().FindInTree(bone)->Children()) {
+      if (child->Name().starts_with("Weapon_") || child->Name().starts_with("Wings_")) names += child->Name();
+    }
+    return names;
+  }
+
+  Ref<Character> chara;
+  float bareHealth = 0;
+};
+
+TEST_F(Gear, AnItemAndItsSlotsLevelCountWhicheverRecordComesFirst) {
+  SendSlots({R"("equip_type": 3, "level": 9, "item_id": 113101)", R"("equip_type": 44)"});
+  EXPECT_EQ(Slots().GetSlot(Torso)->Level(), 5) << "capped by the character's";
+  EXPECT_TRUE(Slots().GetSlot(Torso)->LevelUpCost().empty());
+  EXPECT_EQ(HealthBonus(), 0);
+
+  Wear({{999999, 3}, {kCuirass, 3}, {113102, 3}, {810101, kAvatarIconPart}});
+  EXPECT_EQ(HealthBonus(), 100 + 5 * 40);
+  EXPECT_EQ(Slots().Slots().size(), 11u);
+
+  chara->Level().SetLevel(6);
+  NotifyMgr::Broadcast("game_player_level_update");
+  EXPECT_EQ(Slots().GetSlot(Torso)->LevelUpCost().size(), 1u);
+
+  Wear({{kCuirass, 0}});
+  EXPECT_EQ(HealthBonus(), 0);
+}
+
+TEST_F(Gear, ASlotRecordThatEmptiesTheSlotTakesTheItemsBonusAway) {
+  Wear({{kCuirass, 3}});
+  SendSlots({R"("equip_type": 3, "item_id": 0)"});
+  EXPECT_EQ(HealthBonus(), 0);
+}
+
+TEST_F(Gear, StarsAndJewelsAddUpAndAreAnnouncedOnce) {
+  int announced = 0;
+  NotifyMgr::AddListener("game_player_stats_change", [&](const CharacterStatsChangeArg&) { ++announced; });
+  const std::string row = R"("equip_type": 3, "star": 2, "slot_num": 2, "slot1": 200401, "slot2": 200401, "slot3": 1)";
+  SendSlots({row});
+  SendSlots({row});
+  EXPECT_EQ(HealthBonus(), 2 * 60 + 2 * 90);
+  EXPECT_EQ(announced, 1);
+
+  const Ref<EquipmentSlot> slot = Slots().GetSlot(Torso);
+  EXPECT_EQ(slot->SlotScore(), 90);
+  EXPECT_FALSE(slot->GetJewelSlot(1)->Locked);
+  EXPECT_TRUE(slot->GetJewelSlot(2)->Locked);
+  EXPECT_EQ(slot->JewelSlotUnlockCosts().GetCost(0)->Value, 3);
+  const std::vector<Ref<Jewel>> worn = Slots().GetEquipedJewels();
+  ASSERT_EQ(worn.size(), 1u);
+  EXPECT_EQ(std::pair(worn[0]->Id, worn[0]->Stack), std::pair(kEmerald, 2));
+
+  SendSlots({R"("equip_type": 3, "star": -1)"});
+  EXPECT_EQ(HealthBonus(), 0);
+  EXPECT_EQ(slot->SlotScore(), 0);
+}
+
+TEST_F(Gear, ASuitGrowsWithItsPartsAndTheSuitLevel) {
+  const auto part = [](int slot) { return fmt::format(R"("equip_type": {}, "suit": {})", slot, kTidewarden); };
+  BindReply({{"suit_info", R"([{"character_id": 1, "level": 1}])"}});
+  SendSlots({part(1), part(2), part(2)});
+  EXPECT_EQ(HealthBonus(), 150);
+  BindReply({{"suit_info", R"([{"character_id": 1, "level": 4}])"}});
+  EXPECT_EQ(HealthBonus(), 300);
+  SendSlots({part(1), R"("equip_type": 2)"});
+  EXPECT_EQ(HealthBonus(), 0);
+
+  EXPECT_EQ(EquipmentSlots::GetSuitEffectName(1), "");
+  EXPECT_EQ(EquipmentSlots::GetSuitEffectName(12), "Fx_Equ_red_level_3");
+  for (int tier = 2; tier <= 9; ++tier) EXPECT_TRUE(LoadTemplate(EquipmentSlots::GetSuitEffectName(tier))) << tier;
+}
+
+TEST_F(Gear, TheModelShowsWhatIsWornAndNothingElse) {
+  GiveBody();
+  EXPECT_EQ(On("Weapon_R"), "Weapon_Sword_1");
+  Wear({{111104, 1}, {800002, 8}});
+  chara->equipmentAttacher().UpdateEquipments();
+  EXPECT_EQ(On("Weapon_R"), "Weapon_Sword_4");
+  EXPECT_EQ(On("Weapon_L"), "");
+  EXPECT_EQ(On("Bip001 Spine"), "Wings_2");
+
+  Wear({});
+  EXPECT_EQ(On("Weapon_R"), "Weapon_Sword_1");
+  EXPECT_EQ(On("Bip001 Spine"), "");
+  chara->equipmentAttacher().Release();
+  EXPECT_EQ(On("Weapon_R"), "");
+}
+
+TEST_F(Gear, ACostumeHidesTheWeaponUntilItIsTakenOff) {
+  AddTableRows("dress_config", R"([{"id": 800001, "dress_part": 12, "effect": "Weapon_Staff_6", "mode": 1,
+                                    "replace_part": 1, "bind_point": "Weapon_R"}])");
+  GiveBody();
+  Wear({{111104, 1}, {800001, 12}});
+  EXPECT_EQ(On("Weapon_R"), "Weapon_Staff_6");
+  Wear({{111104, 1}});
+  EXPECT_EQ(On("Weapon_R"), "Weapon_Sword_4");
+}
+
+TEST_F(Gear, AnAssassinsTwoBladesTrailDuringASkill) {
+  Become(CharacterClassType::Assassin);
+  GiveBody();
+  EXPECT_EQ(On("Weapon_L"), "Weapon_Dagger_1");
+  const auto trails = chara->OwnerActor->Object().GetComponentsInChildren<WeaponTrail>();
+  const auto lit = [&] { return std::ranges::count_if(trails, [](const auto& trail) { return trail->emitting; }); };
+  chara->OnCastSkill.Raise({});
+  EXPECT_EQ(lit(), 2);
+  chara->OnEndCastSkill.Raise({});
+  EXPECT_EQ(lit(), 0);
+}
+
+TEST_F(Gear, ACopyOfACopyFollowsAChangeOfItem) {
+  const auto copy = MakeRef<Wearer>(CharacterClassType::Warrior);
+  const auto second = MakeRef<Wearer>(CharacterClassType::Warrior);
+  for (const int sword : {111101, 111105}) {
+    Wear({{sword, 1}});
+    copy->equipmentSlots().CopyFrom(Slots());
+    second->equipmentSlots().CopyFrom(copy->equipmentSlots());
+    EXPECT_EQ(second->equipmentSlots().GetEquipedItem(Weapon)->Id, sword);
+  }
+}
+
+TEST(GearServer, ANewCharacterIsDressedAndCanSwapAndRaiseItsEquipment) {
+  LiveServer server;
+  server.EnterNewCharacter("Tester", 2);
+  const DataStorage& store = DataStorage::Instance();
+  const auto slot = [&](int part) { return store.my_equipslot_info_arr.Find(&equipslot_info::equip_type, part); };
+  const auto item = [&](int id) { return store.my_item_info_arr.Find(&item_info::item_id, id); };
+  EXPECT_EQ(slot(1)->item_id, item(121101)->id);
+
+  server.Arrange([](server::Player me) {
+    me.SetLevel(3);
+    me.Give("(blue_equip_by_level_part_1,1),(111101,1),(121201,1),(gold,5000),(310001,4)");
+  });
+  for (const int unfit : {111101, 121201, 122101}) {
+    Protocol_character::EquipSlotWear(1, item(unfit)->id);
+    EXPECT_NE(AwaitReplies(), 0) << unfit;
+  }
+  Protocol_character::EquipSlotWear(1, item(121103)->id);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(std::pair(item(121101)->part, item(121103)->part), std::pair(0, 1));
+  EXPECT_THAT(item(121103)->item_arg, testing::StartsWith("(6,"));
+
+  Protocol_character::EquipSlotLevelup(1, 4, 0);
+  EXPECT_NE(AwaitReplies(), 0);
+  Protocol_character::EquipSlotLevelup(1, 3, 0);
+  Protocol_character::EquipSlotLevelup(0, 0, 0);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(std::tuple(slot(1)->level, slot(3)->level, slot(4)->level), std::tuple(3, 2, 1));
+}
+
+}  // namespace
+}  // namespace tavu
