@@ -96,6 +96,7 @@ def creature_template(creature, class_type, stats, **fields):
 def templates():
     for career in roster.CAREERS:
         yield template(career.id, career.model, career.model, career.model, career_stats(career), career.skills,
+                       BodyParts=[{"Slot": "Weapon", "Model": f"Weapon_{gear.WEAPONS[career.id]}_1"}],
                        Race=roster.HUMAN, Height=1.85, Radius=0.45, StatCSV=f"{career.model}Levels",
                        IconName=f"Icon_Profession_{career.id}01", DieDisappearDelay=0.8,
                        DeathSE="charactor/universal/death", WinSE="event:/charactor/universal/win",
