@@ -56,6 +56,7 @@ void UIHolder::OnStarted() {
 }
 
 void UIHolder::Update() {
+  FinishStalledAnim();
   if (const Ref<UIBinder> binder = binder_; binder && animType_ != UIStateType::Close) binder->OnUpdate();
 }
 
@@ -151,6 +152,12 @@ void UIHolder::CompleteAnim() {
   } else if (const Ref<UIBinder> binder = binder_) {
     binder->OnOpen();
   }
+}
+
+void UIHolder::FinishStalledAnim() {
+  if (animType_ == UIStateType::None) return;
+  if (const auto animator = GetComponent<IStateAnimator>(); animator && Time::Scale() == 0) animator->Skip(animType_);
+  if (animType_ != UIStateType::None && !IsPlayingAnim()) CompleteAnim();
 }
 
 bool UIHolder::IsPlayingAnim() const {

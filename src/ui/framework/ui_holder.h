@@ -154,6 +154,8 @@ class UIHolder : public Component {
   void Start();
   void PlayAnimation(UIStateType state);
   void CompleteAnim();
+  /// A pause, or another state played in its place, would leave an opening or closing unfinished for good.
+  void FinishStalledAnim();
   void EndBinder();
   void CloseDialogBg();
   void OnEnd();

@@ -1,0 +1,67 @@
+#include "engine/gui/template.h"
+#include "tests/support/engine/expected_error.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/engine/temp_data_folder.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/framework/module_asset.h"
+#include "ui/framework/ui_linker.h"
+
+namespace tavu {
+namespace {
+
+struct Ware {
+  virtual ~Ware() = default;
+  std::string name;
+};
+struct Potion : Ware {};
+
+class WareCell : public ItemBinder<Ref<Ware>> {
+  void Refresh() override { onUpdateTxt(1, data->name); }
+};
+
+TEST(EmbeddedPanels, LoadOnceTakeTheirDataAndCloseWithTheirHost) {
+  StartUi();
+  // The variant takes the place of whatever the game has for the type.
+  gui::AddLibrary(R"(<Library>
+      <Template name="Host"><Box panel="Test">
+        <SonItem slot="1" item="ItemTestTask" size="90"/><SonPanel item="ItemTestTask"/></Box></Template>
+      <Template name="UI_ItemTestTask_mj"><Box panel="ItemTestTask" size="80 40"><Text slot="1"/></Box></Template>
+    </Library>)");
+  UIHandler::Instance().Panel(UIPanelType::Test);
+  UIHandler::Instance().Panel<WareCell>(UIPanelType::ItemTestTask);
+  const Ref<UIBinder> host = OpenPanel(UIPanelType::Test, "Host").GetBinder();
+  EXPECT_EQ(UIHub::GetBinder(host->sonGenerals.at(0))->hostHolderInsID(), host->insID);
+
+  const auto potion = MakeRef<Potion>();
+  EXPECT_EQ(host->onUpdateSonItem(1, Ref<Ware>()), kNoId);
+  const int son = host->onUpdateSonItem(1, potion);
+  potion->name = "Tonic";
+  EXPECT_EQ(host->onUpdateSonItem(1, potion), son);
+  EXPECT_EQ(TextOf(*UIHub::GetHolder(son), 1), "Tonic");
+  EXPECT_EQ(UIHub::GetHolder(son)->rectTransform().AnchoredPosition(), Vec2(40, -20));
+  EXPECT_EQ(UIHub::GetHolderToppest(), UIPanelType::Test);
+
+  host->Close();
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::ItemTestTask));
+
+  const ExpectedError refused("List item can't be dialog type!!!");
+  EXPECT_FALSE(UILinker::LoadUI4ChildHolder(UIPanelType::MailMain));
+}
+
+TEST(AnyValue, ReadsBackWithACheck) {
+  EXPECT_EQ(AnyValue(51).As<UIPanelType>(), UIPanelType::DialogBG);
+  EXPECT_EQ(AnyValue("text").As<std::string>(), "text");
+  EXPECT_FALSE(AnyValue(MakeRef<Ware>()).As<Ref<Potion>>());
+  EXPECT_THROW(AnyValue(1.5f).As<int>(), std::invalid_argument);
+}
+
+TEST(ModuleAsset, ConfigFilesStayInTheDataFolder) {
+  const TempDataFolder data;
+  Module_Asset::SaveConfig("one", "/a.txt");
+  EXPECT_EQ(Module_Asset::GetConfig("/a.txt"), "one");
+  const ExpectedError refused("error path!");
+  EXPECT_EQ(Module_Asset::GetConfig("/../a.txt"), "");
+}
+
+}  // namespace
+}  // namespace tavu
