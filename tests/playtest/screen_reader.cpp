@@ -41,7 +41,7 @@ std::vector<Handle<UIHolder>> ShownViews(std::optional<UIPanelType> type) {
 std::string TextOn(const SceneObject& object) {
   std::string texts;
   for (const Handle<gui::Text>& text : object.GetComponentsInChildren<gui::Text>()) {
-    if (!text->Object().ActiveInHierarchy() || text->GetText().empty()) continue;
+    if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
     texts += (texts.empty() ? "" : " ") + text->PlainText();
   }
   return Replace(texts, "\u00a0", " ");
