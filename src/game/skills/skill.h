@@ -227,6 +227,7 @@ class Skill : public IObjectPoolMethods, public SkillFields {
     float castRange = 0;
     Ref<Character> caster;
     Ref<Character> castTarget;
+    bool isCast = false;
     bool isStopped = false;
     Handle<Job> autoDestroyJob;
     Handle<Job> stopCastNextFrameJob;
@@ -235,7 +236,6 @@ class Skill : public IObjectPoolMethods, public SkillFields {
 
   void AddCopiesOf(const SkillGraph& graph);
   void InitSkillData();
-  void RecycleGraph();
   /// By position, since performing one behaviour may change the list.
   template <class Visitor>
   void ForEachBehaviour(Visitor visit) {

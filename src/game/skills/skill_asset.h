@@ -22,6 +22,10 @@ struct skill_parameter_config;
 
 /// The nodes of a skill.
 struct SkillGraph {
+  /// Pooled copies of all the nodes.
+  SkillGraph Copy() const;
+  /// Also empties the lists.
+  void RecycleAll();
   /// The value at `level` of what the level scaler at `index` scales; 0 if there is no such scaler.
   float LevelupParam(int level, int index, float coolDown, float castRange) const;
 
@@ -39,6 +43,14 @@ template <class Kind, class Node>
 Ref<Kind> FindNode(const std::vector<Ref<Node>>& nodes) {
   for (const Ref<Node>& node : nodes) {
     if (Ref<Kind> found = node.template As<Kind>()) return found;
+  }
+  return nullptr;
+}
+
+template <class Node>
+Ref<Node> FindNodeById(const std::vector<Ref<Node>>& nodes, int id) {
+  for (const Ref<Node>& node : nodes) {
+    if (node->Id() == id) return node;
   }
   return nullptr;
 }

@@ -111,6 +111,7 @@ class EquipableSkillBag : public SkillCollection {
   Signal<const EquipSkillEventArgs&> OnEquipSkill;
 
  private:
+  void StopListening();
   void OnActiveNextSkillCallback(const SkillCastEventArgs& args);
   void OnDisableNextSkillCallback(const SkillCastEventArgs& args);
 

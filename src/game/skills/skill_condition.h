@@ -11,9 +11,6 @@ class Routine;
 struct SkillResult;
 struct SkillResultArgs;
 
-TAVU_ENUM(SkillConditionType, None, SkillConditionStats, SkillConditionCooldown, SkillConditionCost,
-          SkillConditionRange, SkillConditionTarget, SkillConditionCalculation, SkillConditionRace,
-          SkillConditionTargetCheck);
 TAVU_ENUM(ConditionTargetCheckType, None, IsPlayer, RaceType);
 
 /// Says whether a skill may be cast, or one of its behaviours be performed.

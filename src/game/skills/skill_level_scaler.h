@@ -8,8 +8,6 @@ namespace tavu {
 
 struct skill_parameter_config;
 
-TAVU_ENUM(SkillLevelScalerType, None, Ratio, Data);
-
 /// Turns a skill's level into a bonus to one of its properties.
 class SkillLevelScaler : public SkillComponent {
   TAVU_REFLECTED(SkillLevelScaler);

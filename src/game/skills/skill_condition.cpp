@@ -1,0 +1,137 @@
+#include "game/skills/skill_condition.h"
+
+#include <algorithm>
+
+#include "engine/core/reflect.h"
+#include "game/character/character.h"
+#include "game/character/stats/character_stats.h"
+#include "game/skills/behaviours/skill_behaviour.h"
+#include "game/skills/cool_down.h"
+#include "game/skills/skill.h"
+#include "game/skills/skill_calculator.h"
+#include "game/skills/value_source.h"
+#include "shell/job.h"
+
+namespace tavu {
+
+TAVU_REFLECT(SkillCondition, SkillComponent, Not, Description);
+TAVU_REFLECT(SkillConditionStats, SkillCondition, StatType, StatValueType, Compare, CompareValue);
+TAVU_REFLECT(SkillConditionCooldown, SkillCondition);
+TAVU_REFLECT(SkillConditionCost, SkillCondition, CostType, IsPercent, CostValue);
+TAVU_REFLECT(SkillConditionRange, SkillCondition, Range);
+TAVU_REFLECT(SkillConditionTarget, SkillCondition, TargetCount, Compare);
+TAVU_REFLECT(SkillConditionCalculation, SkillCondition, ResultType, ResultSourceType, ActiveTime);
+TAVU_REFLECT(SkillConditionRace, SkillCondition, Race);
+TAVU_REFLECT(SkillConditionTargetCheck, SkillCondition, CheckType, CheckValue);
+
+bool SkillConditionStats::Holds() {
+  // Unlike the other readers of a vital, this one takes no value type to mean no reading.
+  const bool isUnread = ActorStat::IsVital(StatType) && StatValueType == ActorStatValueType::None;
+  return std::ranges::any_of(GetTargets(), [&](const Ref<Character>& target) {
+    const float value = isUnread ? 0 : ReadStat(*target, StatType, StatValueType).value_or(0);
+    return SkillCalculator::CompareValue(Compare, value, CompareValue);
+  });
+}
+
+bool SkillConditionCooldown::Holds() {
+  const Skill& skill = *ParentSkill();
+  const CoolDownCollection& running = Caster()->CoolDowns();
+  if (IsUnderBehaviour()) return !running.GetCoolDown(CoolDownType::SkillBehaviour, skill.BehaviourCoolDownId());
+  return skill.Type() == SkillType::NormalAttck ? !running.GetNormalAttackCD() : skill.CheckCoolDown();
+}
+
+float SkillConditionCost::Cost(float maximum) const {
+  const auto value = static_cast<float>(CostValue);
+  return IsPercent ? value * 0.01f * maximum : value;
+}
+
+bool SkillConditionCost::Holds() {
+  const Ref<ActorVital> vital = Caster()->Stats().GetVital(CostType);
+  return !vital || Cost(vital->StatValue()) <= vital->CurrentValue();
+}
+
+void SkillConditionCost::DoCost() {
+  if (const Ref<ActorVital> vital = Caster()->Stats().GetVital(CostType)) {
+    vital->SetCurrentValue(vital->CurrentValue() - std::trunc(Cost(vital->StatValue())));
+  }
+}
+
+bool SkillConditionRange::Holds() {
+  const Ref<Character>& target = ParentSkill()->CastTarget();
+  return target && target->OwnerActor && Distance(target->Position(), Caster()->Position()) <= Range;
+}
+
+void SkillConditionTarget::DescribeParameters(GameParameters& parameters) {
+  parameters.Add("TargetCount", TargetCount);
+}
+
+bool SkillConditionTarget::Holds() {
+  std::size_t count = 0;
+  for (const Ref<SkillBehaviourResult>& result : ParentSkill()->SkillResults) count += result->Targets.size();
+  return SkillCalculator::CompareValue(Compare, static_cast<float>(count), static_cast<float>(TargetCount));
+}
+
+void SkillConditionCalculation::InitCondition() {
+  // A skill that a follow-up has switched off is activated again without having been shut down.
+  ShutDown();
+  SkillCalculator::Instance().OnResult.Add(this, &SkillConditionCalculation::OnSkillResultCallback);
+}
+
+void SkillConditionCalculation::ShutDown() { SkillCalculator::Instance().OnResult.RemoveAll(this); }
+
+void SkillConditionCalculation::CopyFrom(const GameComponent& other) {
+  SkillCondition::CopyFrom(other);
+  isActive_ = dynamic_cast<const SkillConditionCalculation&>(other).isActive_;
+}
+
+void SkillConditionCalculation::Recycle() {
+  ShutDown();
+  Job::Kill(activeJob_);
+  isActive_ = false;
+  SkillCondition::Recycle();
+}
+
+bool SkillConditionCalculation::Qualifies(const SkillResult& result) const {
+  if (ResultSourceType != SkillType::None) {
+    if (result.skill && result.skill->Type() != ResultSourceType) return false;
+    if (!result.skill && result.buff && ResultSourceType != SkillType::Buff) return false;
+  }
+  if (TargetType == SkillTargetType::Self) return result.Target == Caster() && result.ResultType == ResultType;
+  const Ref<Character> source = result.Source();
+  return source && source == Caster();
+}
+
+void SkillConditionCalculation::OnSkillResultCallback(const SkillResultArgs& args) {
+  if (!ParentSkill()) return ShutDown();
+  if (!Qualifies(*args.Result)) return;
+  if (!IsUnderBehaviour()) {
+    Job::Kill(activeJob_);
+    activeJob_ = Job::Make(DoActive());
+  } else if (const Ref<SkillBehaviour> behaviour = FindNodeById(ParentSkill()->SkillBehaviours(), ParentId)) {
+    behaviour->Perform();
+  }
+}
+
+Routine SkillConditionCalculation::DoActive() {
+  isActive_ = true;
+  co_await WaitSeconds(ActiveTime);
+  isActive_ = false;
+}
+
+bool SkillConditionRace::Holds() {
+  return std::ranges::all_of(GetTargets(), [this](const Ref<Character>& target) { return target->Race == Race; });
+}
+
+bool SkillConditionTargetCheck::Holds() {
+  return std::ranges::all_of(GetTargets(), [this](const Ref<Character>& target) { return CheckTgt(*target); });
+}
+
+bool SkillConditionTargetCheck::CheckTgt(const Character& target) const {
+  if (CheckType == ConditionTargetCheckType::RaceType) return static_cast<int>(target.Race) == CheckValue;
+  if (CheckType != ConditionTargetCheckType::IsPlayer) return true;
+  const CharacterType type = (target.Master() ? *target.Master() : target).CharaType();
+  return type == CharacterType::Player || type == CharacterType::Pet || type == CharacterType::FightPet ||
+         type == CharacterType::ElfPet;
+}
+
+}  // namespace tavu

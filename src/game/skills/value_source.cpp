@@ -1,0 +1,62 @@
+#include "game/skills/value_source.h"
+
+#include "game/buffs/buff.h"
+#include "game/buffs/buff_container.h"
+#include "game/character/character.h"
+#include "game/character/stats/character_stats.h"
+#include "game/skills/skill.h"
+
+namespace tavu {
+namespace {
+
+float StatOf(const Ref<Character>& chara, const SkillDamageModValue& source) {
+  const auto type = static_cast<ActorStatType>(source.SubType);
+  const std::optional<float> value = chara ? ReadStat(*chara, type, source.ValueType) : std::nullopt;
+  if (!value) return 0;
+  return ActorStat::IsVital(type) ? ModifyValue(*value, source.ValueExtend) : *value;
+}
+
+float StacksOn(const Ref<Character>& chara, int buffId) {
+  return chara && buffId > 0 ? static_cast<float>(chara->Buffs().GetBuffStack(buffId)) : 0;
+}
+
+float SavedByBuff(const SkillDamageModValue& source) {
+  Ref<Buff> buff;
+  if (source.SubType == 0) buff = source.buff;
+  if (source.SubType > 0 && source.skill && source.Caster) buff = source.Caster->Buffs().GetBuff(source.SubType);
+  return buff ? static_cast<float>(buff->SavedValue) : 0;
+}
+
+}  // namespace
+
+std::optional<float> ReadStat(Character& chara, ActorStatType type, ActorStatValueType valueType) {
+  const Ref<ActorAttribute>& stat = chara.Stats().GetStat(type);
+  if (!stat) return std::nullopt;
+  const float value = stat->StatValue();
+  const Ref<ActorVital> vital = stat.As<ActorVital>();
+  if (!vital || valueType == ActorStatValueType::MaxValue) return value;
+  if (valueType == ActorStatValueType::CurrentValue) return vital->CurrentValue();
+  return value != 0 ? vital->CurrentValue() / value : 0;
+}
+
+float ModifyValue(float value, ValueModifyType how) {
+  if (how == ValueModifyType::OneMinus) return 1 - value;
+  if (how == ValueModifyType::OneDivide && value != 0) return 1 / value;
+  return value;
+}
+
+float SkillDamageModValue::Value() const {
+  using enum SkillDamageModValueType;
+  switch (ModValueType) {
+    case Value: return Ratio;
+    case SelfStats: return StatOf(Caster, *this) * Ratio;
+    case TargetStats: return StatOf(Target, *this) * Ratio;
+    case SelfSkill: return skill ? static_cast<float>(skill->SavedValue) * Ratio : 0;
+    case SelfBuff: return SavedByBuff(*this) * Ratio;
+    case SelfHasBuff: return StacksOn(Caster, SubType) * Ratio;
+    case TargetHasBuff: return StacksOn(Target, SubType) * Ratio;
+    default: return 0;
+  }
+}
+
+}  // namespace tavu
