@@ -9,6 +9,7 @@
 #include "game/character/register_characters.h"
 #include "game/layers.h"
 #include "game/player/items/items.h"
+#include "game/skills/skills.h"
 #include "shell/shell.h"
 
 namespace tavu {
@@ -21,6 +22,7 @@ void RegisterGame() {
   RegisterCharacters();
   RegisterItems();
   RegisterActors();
+  RegisterSkills();
   RegisterCamera();
   RegisterEffects();
   RegisterGameAudio();

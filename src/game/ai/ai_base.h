@@ -22,6 +22,9 @@ class AIBase : public Reflected {
   virtual void ResetTarget();
   virtual void Die();
   virtual void Release();
+  /// A cast begins, and ends.
+  void DoAction();
+  void StopAction();
 
   Handle<Animator> animator;
 };

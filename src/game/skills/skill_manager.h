@@ -52,6 +52,8 @@ class SkillManager : public Tracked {
   const Ref<Skill>& DefaultSkill() const { return defaultSkill_; }
   void SetDefaultSkill(const Ref<Skill>& skill) { defaultSkill_ = skill; }
   Ref<Skill> GetEquipedSkill(SkillCollectionType type, int slot);
+  /// In the skill bag, or else in the rune bag; may be empty.
+  Ref<Skill> FindSkillOrRune(int skillId);
   /// A level of 0 leaves the skill's as it is. Empty if there is no such skill.
   Ref<Skill> AddSkill(int skillId, int skillLevel);
   /// Only a skill or rune that is learnt.
@@ -86,8 +88,10 @@ class SkillManager : public Tracked {
   Signal<const EquipSkillEventArgs&> OnEquipSkill;
 
  private:
-  Ref<SkillCollection> MakeBag(SkillCollectionType type);
-  Ref<Skill> FindSkillOrRune(int skillId);
+  /// The bag of that type, which is left empty if it has to be made.
+  Ref<SkillCollection> OpenBag(SkillCollectionType type);
+  /// Those made so far, the ones that own their skills first.
+  std::vector<Ref<SkillCollection>> Bags() const;
   void ApplyRecord(const skill_info& info);
   void RefreshPower();
   void OnServerSkillsUpdate();
@@ -97,7 +101,7 @@ class SkillManager : public Tracked {
   Handle<Character> parent_;
   Ref<Skill> defaultSkill_;
   OrderedMap<SkillCollectionType, Ref<SkillCollection>> skillBags_;
-  Ref<EquipableSkillBag> activeSkillBag_;
+  Handle<EquipableSkillBag> activeSkillBag_;
   int skillPower_ = 0;
 };
 

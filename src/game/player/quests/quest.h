@@ -7,7 +7,9 @@
 
 namespace tavu {
 
-TAVU_ENUM(QuestType, None, Shop = 5, Evolve);
+class CostCollection;
+
+TAVU_ENUM(QuestType, None, Daily, Achievement, Skill, Rune, Shop, Evolve, Other);
 
 class CommonObjective {
  public:
@@ -26,6 +28,7 @@ class Quest {
   virtual ~Quest() = default;
 
   ObjectiveCollection& Objectives();
+  CostCollection& Costs();
   bool Completed() const;
   void Release();
 };
@@ -35,6 +38,9 @@ class QuestEvolve final : public Quest {};
 
 class QuestCollection {
  public:
+  virtual ~QuestCollection() = default;
+
+  int Count() const;
   void AddQuest(const Ref<Quest>& quest);
   void Init();
   /// Releases the quests too.

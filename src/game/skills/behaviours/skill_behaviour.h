@@ -39,6 +39,7 @@ class SkillBehaviour : public SkillComponent {
   virtual void PreloadAssets() {}
   void InitCondition();
   bool CheckConditions();
+  void PerformSubBehaviourByTiming(SkillTiming timing, std::string_view timingName = {});
 
   /// `timingName` counts only for `Custom`.
   bool HasTiming(SkillTiming timing, std::string_view timingName) const {
@@ -108,7 +109,6 @@ class SkillBehaviour : public SkillComponent {
   /// Performs again if it has repeats left, or else tells the skill.
   void TriggerBehaviourFinishEvent();
   void TriggerNextTiming();
-  void PerformSubBehaviourByTiming(SkillTiming timing, std::string_view timingName = {});
 
  private:
   Routine PerformAfterDelay();
