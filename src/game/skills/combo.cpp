@@ -97,7 +97,8 @@ void SkillCombo::InitCombo(const Skill& skill) {
 void SkillCombo::BeginCombo(const Skill& skill, int comboId, int nextId, float time) {
   Checked = true;
   chain_ = {skill.Id(), comboId, nextId};
-  if (const Handle<Animator> animator = parentChara_->AnimationMgr().animator()) animator->SetInteger("ComboId", comboId);
+  if (const Handle<Animator> animator = parentChara_->AnimationMgr().animator())
+    animator->SetInteger("ComboId", comboId);
   OnCombo.Raise(chain_);
   if (nextId == 0) return EndCombo();
   if (time <= 0) return;

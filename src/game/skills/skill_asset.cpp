@@ -113,7 +113,8 @@ void SkillAsset::NestBehaviours() {
     if (const Ref<SkillBehaviour> parent = GetBehaviourById(child->ParentId)) {
       parent->SubBehaviours.push_back(child);
     } else {
-      LogError("Skill Behaviour Infinite loop!! Skill {} ({}) has no top-level behaviour {}", Id, Name, child->ParentId);
+      LogError("Skill Behaviour Infinite loop!! Skill {} ({}) has no top-level behaviour {}", Id, Name,
+               child->ParentId);
     }
   }
 }
@@ -206,7 +207,8 @@ void SkillAsset::UpdateByPrototype(const skill_parameter_config& row) {
 
 void SkillAsset::UpdateByPrototype(const pet_battle_skill_config& row) {
   if (row.cast_time <= 0) return;
-  const auto sing = std::ranges::find_if(prototypes_.Behaviours, [](const auto& node) { return !!AsSingAnimation(node); });
+  const auto sing =
+      std::ranges::find_if(prototypes_.Behaviours, [](const auto& node) { return !!AsSingAnimation(node); });
   if (sing != prototypes_.Behaviours.end()) AsSingAnimation(*sing)->AnimLength = row.cast_time;
 }
 

@@ -25,15 +25,22 @@ namespace {
 /// A finished cast is recycled after this many seconds, even if a behaviour isn't done.
 constexpr float kAutoDestroyLimit = 30;
 
-bool IsResultTiming(SkillTiming timing) { return timing >= SkillTiming::ResultHit && timing <= SkillTiming::ResultDead; }
+bool IsResultTiming(SkillTiming timing) {
+  return timing >= SkillTiming::ResultHit && timing <= SkillTiming::ResultDead;
+}
 
 std::optional<SkillTiming> TimingOf(SkillResultType result) {
   switch (result) {
-    case SkillResultType::Miss: return SkillTiming::ResultMiss;
-    case SkillResultType::Dodge: return SkillTiming::ResultDodge;
-    case SkillResultType::Parry: return SkillTiming::ResultParry;
-    case SkillResultType::Hit: return SkillTiming::ResultHit;
-    default: return std::nullopt;
+    case SkillResultType::Miss:
+      return SkillTiming::ResultMiss;
+    case SkillResultType::Dodge:
+      return SkillTiming::ResultDodge;
+    case SkillResultType::Parry:
+      return SkillTiming::ResultParry;
+    case SkillResultType::Hit:
+      return SkillTiming::ResultHit;
+    default:
+      return std::nullopt;
   }
 }
 

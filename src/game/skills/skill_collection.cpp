@@ -27,11 +27,16 @@ bool IsWithinReach(const Skill& skill, Character& chara) {
 
 Ref<SkillCollection> SkillCollection::CreateBag(SkillCollectionType type) {
   switch (type) {
-    case SkillCollectionType::SkillBag: return MakeRef<SkillBag>();
-    case SkillCollectionType::SkillRuneBag: return MakeRef<SkillRuneBag>();
-    case SkillCollectionType::PVESkillBag: return MakeRef<PVESkillBag>();
-    case SkillCollectionType::PVPSkillBag: return MakeRef<PVPSkillBag>();
-    default: return nullptr;
+    case SkillCollectionType::SkillBag:
+      return MakeRef<SkillBag>();
+    case SkillCollectionType::SkillRuneBag:
+      return MakeRef<SkillRuneBag>();
+    case SkillCollectionType::PVESkillBag:
+      return MakeRef<PVESkillBag>();
+    case SkillCollectionType::PVPSkillBag:
+      return MakeRef<PVPSkillBag>();
+    default:
+      return nullptr;
   }
 }
 

@@ -120,18 +120,25 @@ CharacterList SkillComponent::GetTargets() {
     case SkillTargetType::Single:
       if (skill.CastTarget()) return {skill.CastTarget()};
       return ListOf(ActorManager::Instance().GetClosestTarget(*caster, parentSkill_));
-    case SkillTargetType::Self: return {caster};
-    case SkillTargetType::Result: return ResultTargets(skill);
-    case SkillTargetType::Potential: return PotentialTargets(skill);
-    case SkillTargetType::Master: return ListOf(caster->Master());
+    case SkillTargetType::Self:
+      return {caster};
+    case SkillTargetType::Result:
+      return ResultTargets(skill);
+    case SkillTargetType::Potential:
+      return PotentialTargets(skill);
+    case SkillTargetType::Master:
+      return ListOf(caster->Master());
     case SkillTargetType::Special: {
       CharacterList targets = PotentialTargets(skill);
       std::erase_if(targets, [this](const Ref<Character>& target) { return target->Id() != TargetSpecialId; });
       return targets;
     }
-    case SkillTargetType::DamageSource: return ListOf(lastResult ? LivingSourceOf(*lastResult) : nullptr);
-    case SkillTargetType::DamageTarget: return ListOf(lastResult ? lastResult->Target : nullptr);
-    default: return {};
+    case SkillTargetType::DamageSource:
+      return ListOf(lastResult ? LivingSourceOf(*lastResult) : nullptr);
+    case SkillTargetType::DamageTarget:
+      return ListOf(lastResult ? lastResult->Target : nullptr);
+    default:
+      return {};
   }
 }
 

@@ -78,6 +78,7 @@ Ref<SkillRune> SkillManager::CreateRuneByPrototype(const rune_config& config) {
 }
 
 Ref<Buff> SkillManager::CreateBuff(int buffId) {
+  if (!BuffDatabase::Instance().GetById(buffId)) return nullptr;
   return Patched(BuffDatabase::Instance().CreateBuffInstance(buffId), kBuffPatches, buffId);
 }
 

@@ -18,7 +18,9 @@ float SkillLevelScalerRatio::GetValue(int level) const { return level < 1 ? 0 : 
 
 void SkillLevelScalerRatio::DescribeParameters(GameParameters& parameters) { parameters.Add("Ratio", Ratio); }
 
-float SkillLevelScalerData::GetValue(int level) const { return level >= 1 && level <= LevelMax() ? Datas[level - 1] : 0; }
+float SkillLevelScalerData::GetValue(int level) const {
+  return level >= 1 && level <= LevelMax() ? Datas[level - 1] : 0;
+}
 
 void SkillLevelScalerData::UpdateByPrototype(const skill_parameter_config& row) {
   float value = 0;

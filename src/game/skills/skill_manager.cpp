@@ -3,8 +3,8 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "game/character/player.h"
-#include "game/player/items/item_manager.h"
 #include "game/player/items/cost.h"
+#include "game/player/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/quests/quest_manager.h"
 #include "game/player/quests/skill_quests.h"
@@ -201,7 +201,8 @@ void SkillManager::UpdateByStorage(const RecordList<rune_info>& runes) {
   for (const Ref<rune_info>& info : runes) {
     const Ref<Skill> rune = skillRuneBag().GetSkillById(info->rune_id, true);
     if (!rune) continue;
-    if (const Ref<Skill> related = skillBag().GetSkillById(rune->RelatedSkillId, true)) rune->SetLevel(related->Level());
+    if (const Ref<Skill> related = skillBag().GetSkillById(rune->RelatedSkillId, true))
+      rune->SetLevel(related->Level());
     rune->UpdateByStorage(*info);
   }
   RefreshPower();

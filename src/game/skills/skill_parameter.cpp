@@ -16,15 +16,21 @@ void SkillParameter::ApplyParam(const ParameterValue& value) {
   Skill& skill = *ParentSkill();
   Ref<SkillComponent> target;
   switch (ParamType) {
-    case SkillParameterType::Basic: return Apply(GameParameters::Of(skill), value);
-    case SkillParameterType::Behaviour: return ApplyToBehaviours(skill, value);
-    case SkillParameterType::Parameter: return skill.SetInputParam(ComponentId, value);
-    case SkillParameterType::Condition: target = FindNodeById(skill.SkillConditions(), ComponentId); break;
+    case SkillParameterType::Basic:
+      return Apply(GameParameters::Of(skill), value);
+    case SkillParameterType::Behaviour:
+      return ApplyToBehaviours(skill, value);
+    case SkillParameterType::Parameter:
+      return skill.SetInputParam(ComponentId, value);
+    case SkillParameterType::Condition:
+      target = FindNodeById(skill.SkillConditions(), ComponentId);
+      break;
     case SkillParameterType::LevelScaler:
       target = ComponentId == 0 ? FindNode<SkillLevelScaler>(skill.LevelScalers())
                                 : FindNodeById(skill.LevelScalers(), ComponentId);
       break;
-    case SkillParameterType::None: break;
+    case SkillParameterType::None:
+      break;
   }
   if (target) Apply(GameParameters::Of(*target), value);
 }

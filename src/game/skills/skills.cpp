@@ -15,7 +15,8 @@ void RegisterSkills() {
   RegisterNodes<SkillConditionStats, SkillConditionCooldown, SkillConditionCost, SkillConditionRange,
                 SkillConditionTarget, SkillConditionCalculation, SkillConditionRace, SkillConditionTargetCheck>();
   RegisterNodes<SkillAITargetCount, SkillAIStat, SkillAISequence>();
-  RegisterNodes<SkillLevelScalerRatio, SkillLevelScalerData, SkillParameter, TimingNode, SkillBehaviourTiming>();
+  RegisterNodes<SkillLevelScalerRatio, SkillLevelScalerData, SkillParameter, TimingNode>();
+  RegisterSkillBehaviours();
   DatabaseManager::Instance().Register<SkillDatabase, SkillRuneDatabase>();
 }
 

@@ -1,6 +1,7 @@
 #include "game/skills/timing_node.h"
 
 #include "engine/core/reflect.h"
+#include "game/buffs/buff_types.h"
 
 namespace tavu {
 namespace {
@@ -13,13 +14,13 @@ struct Moment {
 };
 
 constexpr Moment kMoments[] = {
-    {.type = TimingNodeType::Begin, .skill = SkillTiming::Beginning, .buff = BuffTiming{1}},  // Beginning
-    {.type = TimingNodeType::End, .skill = SkillTiming::Ending, .buff = BuffTiming{2}},       // Ending
-    {.type = TimingNodeType::Attack, .buff = BuffTiming{6}},                                  // NormalAttack
-    {.type = TimingNodeType::BeHit, .buff = BuffTiming{300}},                                 // BeHit
-    {.type = TimingNodeType::StateBegin, .ai = AITiming{1}},                                  // EnterState
-    {.type = TimingNodeType::StateUpdate, .ai = AITiming{3}},                                 // UpdateState
-    {.type = TimingNodeType::StateEnd, .ai = AITiming{2}},                                    // ExitState
+    {.type = TimingNodeType::Begin, .skill = SkillTiming::Beginning, .buff = BuffTiming::Beginning},
+    {.type = TimingNodeType::End, .skill = SkillTiming::Ending, .buff = BuffTiming::Ending},
+    {.type = TimingNodeType::Attack, .buff = BuffTiming::NormalAttack},
+    {.type = TimingNodeType::BeHit, .buff = BuffTiming::BeHit},
+    {.type = TimingNodeType::StateBegin, .ai = AITiming{1}},   // EnterState
+    {.type = TimingNodeType::StateUpdate, .ai = AITiming{3}},  // UpdateState
+    {.type = TimingNodeType::StateEnd, .ai = AITiming{2}},     // ExitState
 };
 
 Moment MomentOf(TimingNodeType type) {

@@ -24,7 +24,7 @@ float SavedByBuff(const SkillDamageModValue& source) {
   Ref<Buff> buff;
   if (source.SubType == 0) buff = source.buff;
   if (source.SubType > 0 && source.skill && source.Caster) buff = source.Caster->Buffs().GetBuff(source.SubType);
-  return buff ? static_cast<float>(buff->SavedValue) : 0;
+  return buff ? static_cast<float>(buff->SavedValue()) : 0;
 }
 
 }  // namespace
@@ -48,14 +48,22 @@ float ModifyValue(float value, ValueModifyType how) {
 float SkillDamageModValue::Value() const {
   using enum SkillDamageModValueType;
   switch (ModValueType) {
-    case Value: return Ratio;
-    case SelfStats: return StatOf(Caster, *this) * Ratio;
-    case TargetStats: return StatOf(Target, *this) * Ratio;
-    case SelfSkill: return skill ? static_cast<float>(skill->SavedValue) * Ratio : 0;
-    case SelfBuff: return SavedByBuff(*this) * Ratio;
-    case SelfHasBuff: return StacksOn(Caster, SubType) * Ratio;
-    case TargetHasBuff: return StacksOn(Target, SubType) * Ratio;
-    default: return 0;
+    case Value:
+      return Ratio;
+    case SelfStats:
+      return StatOf(Caster, *this) * Ratio;
+    case TargetStats:
+      return StatOf(Target, *this) * Ratio;
+    case SelfSkill:
+      return skill ? static_cast<float>(skill->SavedValue) * Ratio : 0;
+    case SelfBuff:
+      return SavedByBuff(*this) * Ratio;
+    case SelfHasBuff:
+      return StacksOn(Caster, SubType) * Ratio;
+    case TargetHasBuff:
+      return StacksOn(Target, SubType) * Ratio;
+    default:
+      return 0;
   }
 }
 

@@ -12,7 +12,9 @@ constexpr std::string_view kSwing = R"({"$type": "PlayAnimBehaviour", "Timing": 
     "IsTriggerNextTiming": true, "NextTimingType": "Striking", "NextTimingDelay": 0.4})";
 
 /// A swing of one second, followed by these behaviours.
-std::string SwingAnd(std::string_view behaviours) { return fmt::format(R"("Behaviours": [{}, {}])", kSwing, behaviours); }
+std::string SwingAnd(std::string_view behaviours) {
+  return fmt::format(R"("Behaviours": [{}, {}])", kSwing, behaviours);
+}
 
 std::string ProbeOn(std::string_view timing) {
   return fmt::format(R"({{"$type": "Probe", "Name": "{0}", "Timing": "{0}"}})", timing);
@@ -25,7 +27,8 @@ std::string ProbesOn(std::initializer_list<std::string_view> timings) {
 }
 
 TEST_F(SkillCastTest, RunsItsTimingsInOrderAndRecyclesItself) {
-  const Ref<Skill> skill = Learn(9001, R"("CoolDown": 5,)" + SwingAnd(ProbesOn({"Ending", "Striking", "Beginning", "Active"})));
+  const Ref<Skill> skill =
+      Learn(9001, R"("CoolDown": 5,)" + SwingAnd(ProbesOn({"Ending", "Striking", "Beginning", "Active"})));
   EXPECT_EQ(Probe::TakeLog(), "Active");
 
   const Ref<Skill> cast = Cast(skill);
@@ -94,7 +97,8 @@ TEST_F(SkillCastTest, AStunEndsItAFrameLaterAndSilenceSparesNormalAttacks) {
 }
 
 TEST_F(SkillCastTest, ABehaviourThatNeverFinishesHoldsItForThirtySeconds) {
-  const Ref<Skill> cast = Cast(Learn(9001, R"("Behaviours": [{"$type": "SkillBehaviourTiming", "Timing": "Beginning"}])"));
+  const Ref<Skill> cast =
+      Cast(Learn(9001, R"("Behaviours": [{"$type": "SkillBehaviourTiming", "Timing": "Beginning"}])"));
   StepSeconds(29.5f);
   EXPECT_FALSE(cast->IsInPool());
   StepSeconds(1);
@@ -106,8 +110,11 @@ TEST_F(SkillCastTest, OnlyItsOwnHitsRaiseResultTimings) {
       Learn(9001, SwingAnd(ProbesOn({"ResultHit", "ResultMiss", "ResultDodge", "ResultParry", "ResultDead"})));
   const Ref<Skill> cast = Cast(skill);
   using enum SkillResultType;
-  for (const auto& [type, log] : {std::pair{Hit, "ResultHit"}, {Miss, "ResultMiss"}, {Dodge, "ResultDodge"},
-                                  {Parry, "ResultParry"}, {Resist, ""}}) {
+  for (const auto& [type, log] : {std::pair{Hit, "ResultHit"},
+                                  {Miss, "ResultMiss"},
+                                  {Dodge, "ResultDodge"},
+                                  {Parry, "ResultParry"},
+                                  {Resist, ""}}) {
     Announce(cast, foe, type);
     EXPECT_EQ(Probe::TakeLog(), log);
   }
@@ -225,9 +232,11 @@ TEST_F(SkillCastTest, HitsInARowAreCountedUntilTwoSecondsPass) {
 TEST_F(SkillCastTest, EachCastPlaysTheNextStepOfAChain) {
   const auto step = [](int id, int next) {
     return fmt::format(R"({{"$type": "PlayAnimBehaviour", "Timing": "Beginning", "AnimLength": 0.2, "IsCombo": true,
-        "ComboId": {}, "NextComboId": {}, "ComboTime": 1}})", id, next);
+        "ComboId": {}, "NextComboId": {}, "ComboTime": 1}})",
+                       id, next);
   };
-  const Ref<Skill> skill = Learn(9001, fmt::format(R"("Behaviours": [{}, {}, {}])", step(2, 3), step(1, 2), step(3, 0)));
+  const Ref<Skill> skill =
+      Learn(9001, fmt::format(R"("Behaviours": [{}, {}, {}])", step(2, 3), step(1, 2), step(3, 0)));
   std::vector<int> played;
   hero->skillCombo().OnCombo.Add([&](const SkillComboEventArgs& args) { played.push_back(args.ComboId); });
   for (const float pause : {0.4f, 0.4f, 0.4f, 1.2f, 0.4f}) {

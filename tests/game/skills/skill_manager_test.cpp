@@ -15,7 +15,8 @@ TEST_F(SkillManagerTest, PatchesApplyUpToTheirVersionAndParameterRowsReachOnlyTh
   const int version = GameManager::ClientVersionInt();
   for (const auto& [appVersion, passes] : {std::pair{0, 0}, {version - 1, 0}, {version, 3}, {version + 1, 3}}) {
     AddTableRows("skill_patch_config", fmt::format(R"([{{"id": 1, "app_version": {}, "skill_id": 9001,
-        "component_type": 1, "field_name": "PerformCount", "value": 3}}])", appVersion));
+        "component_type": 1, "field_name": "PerformCount", "value": 3}}])",
+                                                   appVersion));
     SkillDatabase::Instance().UpdateByPrototype();
     EXPECT_EQ(SkillManager::CreateSkill(9001)->PerformCount, passes) << appVersion;
   }

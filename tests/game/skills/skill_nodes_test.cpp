@@ -36,7 +36,8 @@ TEST_F(SkillNodesTest, ConditionsAnswerAndNotInvertsThem) {
   for (const auto& [kind, fields, holds] : cases) {
     SCOPED_TRACE(fields);
     const Ref<Skill> skill = Learn(
-        ++id, fmt::format(R"("Conditions": [{{"$type": "SkillCondition{}", "TargetType": "Single", {}}}])", kind, fields));
+        ++id,
+        fmt::format(R"("Conditions": [{{"$type": "SkillCondition{}", "TargetType": "Single", {}}}])", kind, fields));
     skill->SetCastTarget(foe);
     SkillCondition& condition = *skill->SkillConditions()[0];
     EXPECT_EQ(condition.CheckCondition(), holds);
@@ -49,7 +50,8 @@ TEST_F(SkillNodesTest, APercentCostIsTruncatedInSinglePrecision) {
   for (const auto& [percent, left] : {std::pair{20, 801}, {50, 500}}) {
     SetCurrent(*hero, ActorStatType::Mana, 1000);
     Cast(Learn(9000 + percent, fmt::format(R"("Conditions": [{{"$type": "SkillConditionCost", "CostType": "Mana",
-        "IsPercent": true, "CostValue": {}}}])", percent)));
+        "IsPercent": true, "CostValue": {}}}])",
+                                           percent)));
     EXPECT_EQ(hero->Stats().GetVital(ActorStatType::Mana)->CurrentValue(), left);
   }
 }
@@ -68,7 +70,8 @@ TEST_F(SkillNodesTest, AHitResultOpensASkillOrPerformsABehaviour) {
   EXPECT_FALSE(riposte->CheckConditions());
 
   const Ref<Skill> passive = Learn(9002, R"("Behaviours": [
-      {"$type": "Probe", "Name": "proc", "Conditions": [{"$type": "SkillConditionCalculation"}]}])", 2);
+      {"$type": "Probe", "Name": "proc", "Conditions": [{"$type": "SkillConditionCalculation"}]}])",
+                                   2);
   passive->Shutdown();
   passive->Init(hero);
   Announce(riposte, foe, SkillResultType::Hit);
@@ -93,7 +96,8 @@ TEST_F(SkillNodesTest, HintsPickTheWeakestAndCountTargets) {
 
   const CharacterList all = {foe, second, third};
   using testing::ElementsAre;
-  EXPECT_THAT(SkillComponent::GetTargetsByDistance(all, {0, 0, 0}, SortOrder::Descend), ElementsAre(third, foe, second));
+  EXPECT_THAT(SkillComponent::GetTargetsByDistance(all, {0, 0, 0}, SortOrder::Descend),
+              ElementsAre(third, foe, second));
   EXPECT_THAT(SkillComponent::GetTargetsByStat(all, ActorStatType::Health, SortOrder::Ascend, {}),
               ElementsAre(second, third, foe));
   EXPECT_THAT(SkillComponent::GetTargetsByStat(all, ActorStatType::Health, SortOrder::Max, {}), ElementsAre(foe));
@@ -177,7 +181,9 @@ TEST_F(SkillNodesTest, FaultyAssetsAreReportedAndLeftOut) {
     EXPECT_FALSE(SkillDatabase::Instance().GetById(9001));
   }
   const ExpectedError orphan("Skill Behaviour Infinite loop!!");
-  EXPECT_EQ(Learn(9001, R"("Behaviours": [{"$type": "Probe", "ParentId": 1}, {"$type": "Probe"}])")->SkillBehaviours().size(), 1u);
+  EXPECT_EQ(
+      Learn(9001, R"("Behaviours": [{"$type": "Probe", "ParentId": 1}, {"$type": "Probe"}])")->SkillBehaviours().size(),
+      1u);
 }
 
 }  // namespace
