@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "engine/gui/template.h"
 #include "engine/scene/world.h"

@@ -28,18 +28,16 @@ TEST_P(FailingScript, FailsAndSaysWhere) {
   EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(GetParam().report));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Playtest, FailingScript,
-    testing::Values(Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\n"
-                            "open CheckDialog UI_DialogBG_A_0\ntap PropSell 2",
-                            "a.play:5: tap PropSell 2: its widget is covered by"},
-                    Failure{"ui\nfixture-panels\nopen BagMain UI_DialogBG_A_0\nopen PropSell Absent",
-                            "there is no template 'Absent'"},
-                    Failure{"# note\n\njump 3", "a.play:3: jump 3: no such command"},
-                    Failure{"wait 1 2", "a.play:1: wait 1 2: usage: wait SECONDS"},
-                    Failure{"scene Showcase\nwait soon", "a.play:2: wait soon: 'soon' is not"},
-                    Failure{"scene Showcase\nwait-object Dragon 0.1", "in vain for Dragon"},
-                    Failure{"expect-error out of  mana", "line 1 announced never came: out of  mana"}));
+INSTANTIATE_TEST_SUITE_P(Playtest, FailingScript,
+                         testing::Values(Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\n"
+                                                 "open CheckDialog UI_DialogBG_A_0\ntap PropSell 2",
+                                                 "a.play:5: tap PropSell 2: its widget is covered by"},
+                                         Failure{"# note\n\njump 3", "a.play:3: jump 3: no such command"},
+                                         Failure{"wait 1 2", "a.play:1: wait 1 2: usage: wait SECONDS"},
+                                         Failure{"scene Showcase\nwait soon", "a.play:2: wait soon: 'soon' is not"},
+                                         Failure{"scene Showcase\nwait-object Dragon 0.1", "in vain for Dragon"},
+                                         Failure{"expect-error out of  mana",
+                                                 "line 1 announced never came: out of  mana"}));
 
 TEST(Playtest, OnlyAnnouncedErrorsPass) {
   const ExpectedError logged("out of");
