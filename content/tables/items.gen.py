@@ -47,8 +47,8 @@ JEWELS = [(200100, "Ruby", "🔴", gear.ATTACK, "Attack", 8), (200200, "Sapphire
           (200300, "Topaz", "🔶", gear.ARMOUR, "Armour", 12), (200400, "Emerald", "🟢", gear.HEALTH, "Health", 90)]
 JEWEL_CUTS = ["Chipped", "Rough", "Plain", "Cut", "Polished", "Bright", "Flawless", "Radiant", "Royal", "Perfect"]
 
-PORTRAITS = {1: [("Veteran", "🧔"), ("Shieldmaiden", "👩‍🦰"), ("Squire", "👱"), ("Guardsman", "💂")],
-             2: [("Sage", "🧙"), ("Elf", "🧝"), ("Scholar", "👩‍🦳"), ("Djinn", "🧞")],
+PORTRAITS = {1: [("Veteran", "🧔"), ("Shieldmaiden", "👸"), ("Squire", "👱"), ("Guardsman", "💂")],
+             2: [("Sage", "🧙"), ("Elf", "🧝"), ("Hedge Witch", "👵"), ("Djinn", "🧞")],
              3: [("Shadow", "🥷"), ("Spy", "🕵"), ("Nomad", "🧕"), ("Nightborn", "🧛")]}
 WINGS = [("Dawn Wings", "🕊", 3), ("Dusk Wings", "🦇", 4), ("Sunfire Wings", "🦅", 5)]
 WING_SLOT, PORTRAIT_PART, ATTACHMENT, FREE = 8, 101, 1, 1

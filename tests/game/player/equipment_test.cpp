@@ -8,7 +8,6 @@
 #include "game/character/stats/character_stats.h"
 #include "game/player/equipment/equipment_attacher.h"
 #include "game/player/equipment/equipment_slots.h"
-#include "game/player/items/inventory_manager.h"
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
@@ -174,6 +173,25 @@ TEST_F(Gear, ACostumeHidesTheWeaponUntilItIsTakenOff) {
   EXPECT_EQ(On("Weapon_R"), "Weapon_Staff_6");
   Wear({{111104, 1}});
   EXPECT_EQ(On("Weapon_R"), "Weapon_Sword_4");
+}
+
+TEST_F(Gear, AShapeEndsWithItsCostume) {
+  AddTableRows("dress_config", R"([{"id": 800001, "dress_part": 13, "effect": "Actor_Wolf", "mode": 3}])");
+  Wear({{800001, 13}});
+  chara->EquipDress(Slots().Dresses().at(0));
+  EXPECT_EQ(chara->GetPrefabName(), "Actor_Wolf");
+  Wear({{800001, 0}});
+  EXPECT_EQ(chara->GetPrefabName(), "Actor_Warrior");
+}
+
+TEST_F(Gear, ASkinnedPartMovesOntoTheWearersSkeleton) {
+  Slots().GetSlot(Head)->DefaultModelName = "SkinnedHat";
+  GiveBody();
+  const std::vector<Handle<SceneObject>> parts = chara->equipmentAttacher().GetAttachedObject(Head);
+  ASSERT_EQ(parts.size(), 1u);
+  SceneObject& body = chara->OwnerActor->Object();
+  EXPECT_TRUE(parts[0]->IsChildOf(body));
+  EXPECT_EQ(parts[0]->GetComponent<SkinnedMeshRenderer>()->root_bone, body.FindInTree("Head"));
 }
 
 TEST_F(Gear, AnAssassinsTwoBladesTrailDuringASkill) {

@@ -148,6 +148,10 @@ bool EquipmentSlots::TakeOffUnlisted(const std::vector<Ref<item_info>>& items) {
     const auto record = std::ranges::find(items, slot->equipment()->UId, [](const auto& item) { return item->id; });
     if (record != items.end() && (*record)->part == static_cast<int>(type)) continue;
     Remove(type);
+    if (type == EquipmentSlotType::Shifting) {
+      ParentChara->SetPrefabName(CharacterModelType::Dress, "");
+      if (ParentChara->OwnerActor) ParentChara->ChangeModel();
+    }
     changed = true;
   }
   return changed;
