@@ -8,6 +8,7 @@ namespace tavu {
 
 class Pet;
 class Player;
+struct wing_config;
 
 /// One of a player's places for a pet.
 struct PetSlot {
