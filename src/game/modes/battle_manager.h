@@ -1,17 +1,95 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/core/signal.h"
+#include "game/modes/battle_log.h"
+#include "game/modes/battle_results.h"
+#include "game/player/items/item_types.h"
 
 namespace tavu {
 
-struct GameBattleEventArgs;
+/// Which qualities of equipment are sold as they drop.
+class BattleSetting {
+ public:
+  void UpdateByStorage();
+  bool GetAutoSellState(ItemQualityType quality) { return AutoSellEquipment[quality]; }
 
-/// Talks to the server about battles.
-class BattleManager {
+  std::map<ItemQualityType, bool> AutoSellEquipment{{ItemQualityType::White, false},
+                                                    {ItemQualityType::Green, false},
+                                                    {ItemQualityType::Blue, false},
+                                                    {ItemQualityType::Purple, false},
+                                                    {ItemQualityType::Orange, false}};
+};
+
+/// Reports battles to the server, and keeps what crosses a change of mode.
+class BattleManager : public Tracked {
  public:
   static BattleManager& Instance();
 
+  /// Whether the server wants this player's boss fights logged.
+  static bool IsLogWanted(bool isBoss);
+  static BattleLog ParseLog(std::string_view data) { return BattleLog::Parse(data); }
+
+  // Neither does anything unless it is running. `log` may be null.
+  void BeginBattle(int stageId, bool isBoss, BattleLog* log);
+  void EndBattle(int stageId, BattleResultType result, bool isBoss, BattleLog* log);
+
+  /// False while a rebirth awaits the server's answer.
+  bool Running() const { return !rebirthing_; }
+  bool Rebirthing() const { return rebirthing_; }
+
+  /// Records into `BattleLogConstant`, across battles.
+  void StartRecordBattleLog();
+  void StopRecordBattleLog();
+  bool IsRecordBattleLog() const { return isRecordBattleLog_; }
+
+  void RegisterServerEvents() { ListenToServer(true); }
+  void UnRegisterServerEvents() { ListenToServer(false); }
+  /// "ui_click_skill_button" (slot), "ui_click_skill_auto" (bool) and "UI_Reborn".
+  void RegisterUIEvents() { ListenToUI(true); }
+  void UnRegisterUIEvents() { ListenToUI(false); }
+  void Release();
+  void ClearEvents();
+
+  BattleLog battleLog;
+  BattleLog BattleLogConstant;
+  OfflineBattleResult OfflineResult;
+  BattleSetting battleSetting;
+
+  // The last mode request.
+  GameModeType NextGameMode = GameModeType::None;
+  int OpponentId = 0;
+  std::string ArgString;
+
+  /// Cutscenes and the guide clear it; the end of a battle sets it again.
+  bool ShowOfflineResult = true;
+  /// A maze fight is on.
+  bool IsFighting = false;
+
   Signal<const GameBattleEventArgs&> OnBattleBegin;
+  Signal<const GameBattleEventArgs&> OnBattleEnd;
+  // The server has answered, whether or not it agreed, or didn't need asking.
+  Signal<> OnServerBeginBattle;
+  Signal<> OnServerEndBattle;
+
+ private:
+  void ListenToServer(bool isAdd);
+  void ListenToUI(bool isAdd);
+  std::string ExtraResult(int stageId, bool isBoss) const;
+
+  void OnOfflineInfo();
+  void OnSettingInfo() { battleSetting.UpdateByStorage(); }
+  void OnGameBattleBegin(const GameBattleEventArgs& args) { battleLog.Init(args); }
+  void OnGameBattleEnd() { ShowOfflineResult = true; }
+  void OnClickSkillButton(int slot);
+  void OnClickSkillAuto(bool flag);
+  void OnUIReborn();
+  void OnServerReborn();
+
+  bool rebirthing_ = false;
+  bool isRecordBattleLog_ = false;
 };
 
 }  // namespace tavu

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tavu {
+
+/// Registers the hooks of the modes' graphs, which docs/modes.md lists.
+void RegisterFlowStates();
+
+}  // namespace tavu

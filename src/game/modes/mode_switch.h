@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/modes/mode_types.h"
+
+namespace tavu {
+
+/// A request for another mode.
+struct NextGameModeData {
+  GameModeType modeType = GameModeType::None;
+  int stageId = 0;
+  int opponentId = 0;
+  std::string arg;
+};
+
+namespace GameManager {
+
+/// False from the end of a game until the next level starts; requests are held back meanwhile.
+inline bool CanTransNextGameMode = false;
+/// The last request that was held back.
+inline std::optional<NextGameModeData> nextGameModeData;
+
+/// Starts play with the current player manager's character. "UI_SignOut" stops it.
+void EnterGame();
+
+/// Queues a mode and its stage, broadcasts "game_set_next_mode" (mode, stage id) and ends the current mode if that can
+/// be left.
+void SetNextGameMode(GameModeType gameMode, int stageId, int opponentId = 0, std::string arg = {});
+/// Carries out the request that was held back, if there is one.
+void SetNextGameMode();
+
+}  // namespace GameManager
+}  // namespace tavu
