@@ -65,15 +65,15 @@ TEST_F(SkillCastTest, ARefusedCastLeavesNoTrace) {
 }
 
 TEST_F(SkillCastTest, PassesRepeatButEndOnceAndStoppingEndsThemAll) {
-  const Ref<Skill> skill = Learn(9001, R"("PerformCount": 3,)" + SwingAnd(ProbesOn({"Striking", "Ending"})));
+  const Ref<Skill> skill = Learn(9001, R"("PerformCount": 3,)" + SwingAnd(ProbesOn({"Beginning", "Ending"})));
   Cast(skill);
   StepSeconds(3.3f);
-  EXPECT_EQ(Probe::TakeLog(), "Striking Striking Striking Ending");
+  EXPECT_EQ(Probe::TakeLog(), "Beginning Beginning Beginning Ending");
 
   Cast(skill)->StopCast();
   EXPECT_FALSE(hero->CurrentSkill());
   StepSeconds(2);
-  EXPECT_EQ(Probe::TakeLog(), "Ending");
+  EXPECT_EQ(Probe::TakeLog(), "Beginning Ending");
 
   // Passes with nothing to wait for don't hold the caster.
   Cast(Learn(9002, R"("PerformCount": 3)"));

@@ -45,7 +45,7 @@ TEST_F(SkillManagerTest, RecordsFillLevelsSlotsRunesAndPower) {
   BindReply({{"character_info", R"({"id": 1})"},
              {"skill_info", R"([{"character_id": 1, "skill_id": 9001, "skill_level": 4, "slot_id": 2, "rune_id": 9101,
                                  "pvp_slot_id": 1, "pvp_rune_id": 9102},
-                                {"character_id": 1, "skill_id": 9002, "skill_level": 1, "slot_id": 1}])"},
+                                {"character_id": 1, "skill_id": 9002, "skill_level": 1, "slot_id": 1, "pvp_slot_id": 0}])"},
              {"rune_info", R"([{"character_id": 1, "rune_id": 9101, "level": 3}])"}});
 
   const Ref<Skill> cleave = skills.activeEquipBag().GetSkillBySlot(2);
