@@ -190,6 +190,7 @@ TEST_F(SkillCastTest, TheDocumentedSampleHitsHarderWithItsLevelAndLeavesNothingB
       "LevelScalers": [{"$type": "SkillLevelScalerRatio", "PropType": "DamageBaseValue", "ComponentId": 3, "Ratio": 8}],
       "Parameters": [{"Id": 1, "ParamType": "Behaviour", "ComponentId": 3, "ParamName": "SkillDamage.BaseValue"}])");
   EXPECT_EQ(skill->skillAsset->GetLevelupParam(3, 0), 56);
+  hero->SetStat(ActorStatType::SkillHitRate, 1);
   const int jobs = JobManager::Instance().JobCount();
   const auto damageOfOneCast = [&] {
     foe->Recover(0);
