@@ -83,7 +83,7 @@ def arc(palette, size, start, spin, roll=0, at=(0, 0.9, 0.3), lifetime=0.28, **f
     """A blade's sweep: a coloured edge under a bright core."""
     common = dict(at=at, turn=(0, 0, roll), lifetime=lifetime, rotation=start, spin=spin, facing="flat", **fields)
     return (emitter("slash", palette[1:], solid=True, size=size, alphas="1 0.9 0", **common) +
-            emitter("slash", palette[0], size=round(size * 0.93, 2), **common))
+            emitter("slash", palette[0], size=round(size * 0.93, 2), alphas="0.7 0.5 0", **common))
 
 
 def cross(palette, size):
@@ -132,7 +132,7 @@ EFFECTS = {
     "Thrust": [emitter("spark", STEEL[:2], at=(0, 0.9, 0.4), turn=(90, 0, 0), burst=12, shape="cone", angle=5,
                        radius=0.25, speed="7 14", drag=3, lifetime="0.25 0.35", size=0.35, stretch=5, facing="velocity"),
                flash(STEEL, 1.6, at=(0, 0.9, 2))],
-    "Whirl": [*(arc(STEEL, 6, start, 900, at=(0, 0.8, 0), lifetime=0.7) for start in (0, 120, 240)),
+    "Whirl": [*(arc(STEEL, 6, start, 900, at=(0, 0.8, 0), lifetime=0.7) for start in (0, 180)),
               puff(EARTH[:2], 12, "0.8 1.2", shape="ring", radius=1.8, orbit=300, at=(0, 0.2, 0))],
     "Dash": [puff(EARTH[:2], 6, "0.7 1.1", duration=0.35, rate=30, world_space=True, at=(0, 0.2, 0))],
     "Cast": [rune(ARCANE, 2.8, 0.7), motes(ARCANE, 0.8, duration=0.3, rate=35)],
@@ -162,7 +162,7 @@ EFFECTS = {
                *(emitter("smoke", FIRE, solid=True, at=(-3, 8, 0), lifetime=METEOR_FALL, size=size, burst=2,
                          drift=f"{3 / METEOR_FALL:.1f} {-8 / METEOR_FALL:.1f} 0", rotation="0 360", spin=300,
                          start_delay=delay, alphas=1)
-                 for size, delay in ((2.6, 0), (2.1, 0.04), (1.6, 0.08), (1.1, 0.11), (0.7, 0.14))),
+                 for size, delay in ((2, 0), (1.6, 0.04), (1.2, 0.08), (0.9, 0.11), (0.6, 0.14))),
                wave(FIRE, 8, start_delay=METEOR_FALL), *blast(FIRE, 1.7, at=(0, 0.6, 0), start_delay=METEOR_FALL)],
     "Blizzard": [rune(FROST, 6.5, 2),
                  emitter("spark", FROST[:2], at=(0, 5, 0), turn=(180, 0, 0), duration=1.6, rate=70, shape="box",
@@ -187,9 +187,9 @@ EFFECTS = {
     "Stun": [emitter("star", GOLD[1], solid=True, at=(0, 0.2, 0), loop=True, prewarm=True, rate=7, shape="ring",
                      radius=0.5, orbit=300, lifetime=1, size=0.75, sizes="0.4 1 1 0.4", alphas=1),
              lasting("ring", GOLD[0], at=(0, 0.2, 0), size=1.25, facing="flat")],
-    "Burning": [flames(FIRE, "0.6 1", loop=True, rate=20, radius=0.45, at=(0, 0.6, 0))],
-    "Poisoned": [emitter("smoke", POISON, solid=True, at=(0, 0.8, 0), loop=True, rate=9, radius=0.45, drift="0 1 0",
-                         lifetime=0.9, size="0.6 0.9", alphas="0 0.8 0"), motes(POISON, 0.4, "ring", loop=True, rate=6)],
+    "Burning": [flames(FIRE, "0.7 1.2", loop=True, rate=26, shape="ring", radius=0.55, at=(0, 0.5, 0))],
+    "Poisoned": [emitter("smoke", POISON, solid=True, at=(0, 0.8, 0), loop=True, rate=10, shape="ring", radius=0.55, drift="0 1 0",
+                         lifetime=0.9, size="0.6 0.9", alphas="0 0.8 0"), motes(POISON, 0.6, "ring", loop=True, rate=6)],
     "Frozen": [emitter(None, FROST[1], solid=True, at=(0, 0.45, 0), loop=True, duration=FOREVER, lifetime=FOREVER,
                        burst=9, shape="ring", radius=0.6, mesh="cone", size="0.35 0.55", stretch=2.4, alphas=0.75),
                motes(FROST, 0.6, loop=True, rate=6)],

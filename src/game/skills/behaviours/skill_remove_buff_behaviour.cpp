@@ -18,6 +18,7 @@ void SkillRemoveBuffBehaviour::DoPerform() {
   for (const Ref<Character>& target : GetTargets()) {
     int removed = 0;
     for (const Ref<Buff>& buff : std::vector(target->Buffs().Buffs())) {
+      if (!buff->IsRunning()) continue;  // An ended one stays listed for a frame, and would use up the count.
       if (buff->SourceType != BuffSourceType::None && buff->SourceType != BuffSourceType::SkillBuff) continue;
       if (buff->Id() != BuffId && buff->buffType != RemoveBuffType) continue;
       target->Buffs().RemoveBuff(buff);
