@@ -74,7 +74,7 @@ float CriticalFactor(Character& caster) {
 }
 
 bool IsPVPBattle() {
-  const Handle<GameModeBase> mode = GameRoot::GetGameMode(GameRoot::CurrentModeType());
+  const Handle<GameModeBase> mode = GameRoot::CurrentGameMode();
   return mode && mode->IsPVP();
 }
 

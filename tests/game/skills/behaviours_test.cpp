@@ -25,7 +25,8 @@ class SkillBehaviours : public BehaviourFixture {
  protected:
   static std::string Strike(std::string_view timing, int value, std::string_view more = "") {
     return fmt::format(R"({{"$type": "DamageMainAndSplash", "Timing": "{}", {}
-                            "SkillDamage": {{"DamageType": "Physical", "BaseValue": {}}}}})", timing, more, value);
+                            "SkillDamage": {{"DamageType": "Physical", "BaseValue": {}}}}})",
+                       timing, more, value);
   }
   static std::vector<Handle<SceneObject>> InUse(std::string_view prefab) {
     std::vector<Handle<SceneObject>> objects;
@@ -41,7 +42,8 @@ class SkillBehaviours : public BehaviourFixture {
 TEST_F(SkillBehaviours, AnAnimationStrikesOnTimeAndHoldsTheCastOpen) {
   Cast(Author(R"({"$type": "PlayAnimBehaviour", "Timing": "Beginning", "AnimLength": 1.2, "IsTriggerNextTiming": true,
                   "NextTimingType": "Striking", "NextTimingDelay": 0.3, "NextTimingInterval": 0.2, "NextTimingCount": 3},)" +
-              Strike("Striking", 1, kAtTarget)), foe);
+              Strike("Striking", 1, kAtTarget)),
+       foe);
   std::vector<float> lost;
   for (int i = 0; i < 5; ++i) {
     StepSeconds(0.2f);
@@ -70,7 +72,8 @@ TEST_F(SkillBehaviours, ASingSucceedsOnlyIfItRunsItsLength) {
     NotifyMgr::AddListener<SkillBehaviourArgs>("game_chara_" + name, [&heard, name] { heard += name + " "; });
   }
   const int sing = Author(R"({"$type": "PlayAnimBehaviour", "Timing": "Beginning", "AnimType": "Sing",
-                              "AnimationName": "Sing", "AnimLength": 1},)" + Strike("SingSuccess", 5, kAtTarget));
+                              "AnimationName": "Sing", "AnimLength": 1},)" +
+                          Strike("SingSuccess", 5, kAtTarget));
   Cast(sing, foe)->StopCast();
   StepSeconds(1.2f);
   EXPECT_EQ(std::exchange(heard, ""), "begin_sing end_sing ");
@@ -82,11 +85,12 @@ TEST_F(SkillBehaviours, ASingSucceedsOnlyIfItRunsItsLength) {
 }
 
 TEST_F(SkillBehaviours, ATimingNodeRaisesItsTimingAndDelayedBehavioursRepeat) {
-  Cast(R"({"$type": "SkillBehaviourTiming", "Timing": "Beginning", "IsTriggerNextTiming": true, "NextTimingType": "Custom",
+  Cast(
+      R"({"$type": "SkillBehaviourTiming", "Timing": "Beginning", "IsTriggerNextTiming": true, "NextTimingType": "Custom",
            "NextTimingName": "tick", "NextTimingCount": 2, "NextTimingInterval": 0.1},)" +
-       Strike("Custom", 10, R"("TargetType": "Single", "TimingName": "tick",)") + "," +
-       Strike("Custom", 50, R"("TargetType": "Single", "TimingName": "tock",)") + "," +
-       Strike("Beginning", 1, R"("TargetType": "Single", "TimeDelay": 0.1, "PerformCount": 3,)"));
+      Strike("Custom", 10, R"("TargetType": "Single", "TimingName": "tick",)") + "," +
+      Strike("Custom", 50, R"("TargetType": "Single", "TimingName": "tock",)") + "," +
+      Strike("Beginning", 1, R"("TargetType": "Single", "TimeDelay": 0.1, "PerformCount": 3,)"));
   StepSeconds(1);
   EXPECT_EQ(Lost(foe), 23);
 }
@@ -97,7 +101,8 @@ TEST_F(SkillBehaviours, ChecksChooseTargetsAndTheCastTargetComesFirst) {
       {R"("SkillAlignment": "Hostile")", {3, 1, 2}},
       {R"("SkillAlignment": "Hostile", "CheckAngle": 90)", {1}},
       {R"("SkillAlignment": "Hostile", "TargetMax": 1)", {1}},
-      {R"("SkillAlignment": "Hostile", "ExcludeMainTarget": true, "SortType": "Distance", "TargetSortOrder": "Ascend")", {2, 1}},
+      {R"("SkillAlignment": "Hostile", "ExcludeMainTarget": true, "SortType": "Distance", "TargetSortOrder": "Ascend")",
+       {2, 1}},
       {R"("SkillAlignment": "Friendly")", {0}},
       {R"("ExcludeSelf": true, "CheckPosType": "PosTarget", "CheckAngle": 360)", {3, 2, 1}},
   };
@@ -141,8 +146,12 @@ TEST_F(SkillBehaviours, EveryTargetOfALinkedDamageScalesTheSameInput) {
 TEST_F(SkillBehaviours, AProjectilePiercesEnemiesOrEndsAtTheFirst) {
   const CharacterList line{Spawn({0, 0, 4}, Alignment::Player), Spawn({0, 0, 6}), Spawn({0, 0, 7.2f})};
   const auto shoot = [&](bool destroyOnHit) {
-    const Ref<Skill> skill = Cast(Author(fmt::format(R"({{"$type": "SpawnProjectile", "Timing": "Beginning", "MoveSpeed": 12,
-        "ProjectileLife": 1, "ProjectileRadius": 1.5, "DestroyOnHit": {}}},)", destroyOnHit) + Strike("Hitting", 10)), nullptr);
+    const Ref<Skill> skill =
+        Cast(Author(fmt::format(R"({{"$type": "SpawnProjectile", "Timing": "Beginning", "MoveSpeed": 12,
+        "ProjectileLife": 1, "ProjectileRadius": 1.5, "DestroyOnHit": {}}},)",
+                                destroyOnHit) +
+                    Strike("Hitting", 10)),
+             nullptr);
     EXPECT_TRUE(StepUntil([&] { return skill->IsInPool(); }, 2));
     return std::vector{Lost(foe), Lost(line[0]), Lost(line[1]), Lost(line[2])};
   };
@@ -156,10 +165,12 @@ TEST_F(SkillBehaviours, AProjectilePiercesEnemiesOrEndsAtTheFirst) {
 
 TEST_F(SkillBehaviours, AFanKeepsItsSkillUntilTheLastProjectileIsGone) {
   foe->SetPosition({0, 0, 4});
-  const Ref<Skill> skill = Cast(Author(R"({"$type": "SpawnProjectile", "Timing": "Beginning", "Template": "Proj_Fireball",
+  const Ref<Skill> skill =
+      Cast(Author(R"({"$type": "SpawnProjectile", "Timing": "Beginning", "Template": "Proj_Fireball",
       "SpawnCount": 3, "MoveSpeed": 2, "Accelerate": "0 0 100", "SpeedMax": 10, "DestroyOnHit": true, "SubBehaviours": [
         {"$type": "PlayParticleEffect", "Timing": "ProjectileHit", "ParticleName": "Fx_Blizzard", "PosType": "PosParent",
-         "BindToObject": false}]})"), nullptr);
+         "BindToObject": false}]})"),
+           nullptr);
   StepSeconds(1);
   const auto flying = InUse("Proj_Fireball");
   ASSERT_EQ(flying.size(), 2u);
@@ -213,7 +224,8 @@ TEST_F(SkillBehaviours, ASoundPlaysAndAShakeFinishesWhenItEnds) {
   AudioManager::Instance();
   CameraManager::Instance();
   StepFrames();
-  const Ref<Skill> skill = Cast(R"({"$type": "PlaySoundEffectBehaviour", "Timing": "Beginning", "SoundEvent": "skill/fire"},
+  const Ref<Skill> skill =
+      Cast(R"({"$type": "PlaySoundEffectBehaviour", "Timing": "Beginning", "SoundEvent": "skill/fire"},
       {"$type": "CameraBehaviour", "Timing": "Beginning", "BehaviourType": "Shake", "Duration": 0.3})");
   EXPECT_EQ(Audio::PlayCount("event:/skill/fire"), 1);
   EXPECT_FALSE(skill->SkillBehaviours()[2]->IsComplete());
@@ -233,7 +245,8 @@ TEST_F(SkillBehaviours, AKnockBackSparesTheImmuneAndABlinkLandsBehindTheEnemy) {
 
   const Vec3 behind = firm->Position() - firm->Forward() * (firm->Radius() + hero->Radius());
   Cast(R"({"$type": "MovementBehaviour", "Timing": "Beginning", "TargetType": "Self", "MoveType": "TargetBack",
-           "IsTeleport": true})", R"("CastRange": 9,)");
+           "IsTeleport": true})",
+       R"("CastRange": 9,)");
   StepFrames(2);
   EXPECT_THAT(hero->Position(), IsNear(behind, 0.3f));
 }
@@ -242,7 +255,8 @@ TEST_F(SkillBehaviours, ASummonJoinsItsMasterForItsLife) {
   AddTemplate(9001, R"([{"StatType": "Health", "BaseValue": 50}])")->ModelName = "Actor_Wolf";
   AddTableRows("monster_config", R"([{"id": 9001, "template": 9001}])");
   hero->Level().SetLevel(4);
-  Cast(R"({"$type": "SummonActor", "Timing": "Beginning", "MonsterId": 9001, "MonsterLevel": 2, "Radius": 2, "Life": 0.5,
+  Cast(
+      R"({"$type": "SummonActor", "Timing": "Beginning", "MonsterId": 9001, "MonsterLevel": 2, "Radius": 2, "Life": 0.5,
            "SummonEffect": "Fx_Summon"})");
   const Ref<Character> summon = ActorManager::Instance().Monsters().at(2);
   EXPECT_EQ(summon->Master(), hero);
@@ -259,7 +273,9 @@ TEST_F(SkillBehaviours, ASummonJoinsItsMasterForItsLife) {
 TEST_F(SkillBehaviours, AFollowUpTakesTheSlotUntilItsWindowCloses) {
   const int next = Author(kAnimation, R"("BaseType": "NextSkill",)");
   const int opener = Author(fmt::format(R"({{"$type": "ActiveNextSkillBehaviour", "Timing": "Beginning",
-                                             "NextSkillId": {}, "ActiveTime": 2, "CastCount": 1}})", next), R"("CoolDown": 9,)");
+                                             "NextSkillId": {}, "ActiveTime": 2, "CastCount": 1}})",
+                                        next),
+                            R"("CoolDown": 9,)");
   SkillManager& skills = hero->SkillMgr();
   skills.AddSkill(opener, 1);
   skills.EquipSkill(SkillCollectionType::PVESkillBag, opener, 1);
@@ -272,7 +288,8 @@ TEST_F(SkillBehaviours, AFollowUpTakesTheSlotUntilItsWindowCloses) {
   EXPECT_TRUE(bag.GetSkillBySlot(1)->IsActive);
   EXPECT_TRUE(hero->CoolDowns().GetCoolDown(CoolDownType::Skill, opener));
 
-  Cast(fmt::format(R"({{"$type": "ActiveSkillBehaviour", "Timing": "Beginning", "SkillId": {}, "IsDisable": true}})", opener));
+  Cast(fmt::format(R"({{"$type": "ActiveSkillBehaviour", "Timing": "Beginning", "SkillId": {}, "IsDisable": true}})",
+                   opener));
   EXPECT_FALSE(bag.GetSkillBySlot(1)->IsActive);
 }
 
@@ -283,7 +300,8 @@ TEST_F(SkillBehaviours, CoolDownsAreStartedAndShortened) {
   Cast(R"({"$type": "SkillCoolDownBehaviour", "Timing": "Beginning", "CDType": "SkillBehaviour", "Duration": 5},
           {"$type": "ChangeCoolDownBehaviour", "Timing": "Beginning", "TargetType": "Self", "TimeReduce": 1},
           {"$type": "ChangeCoolDownBehaviour", "Timing": "Beginning", "TargetType": "Self", "TimeReduce": 3,
-           "CoolDownSkillId": 2})", R"("RelatedSkillId": 77,)");
+           "CoolDownSkillId": 2})",
+       R"("RelatedSkillId": 77,)");
   EXPECT_FLOAT_EQ(coolDowns.GetCoolDown(CoolDownType::SkillBehaviour, 77)->TimeLeft(), 5);
   EXPECT_FLOAT_EQ(coolDowns.GetCoolDown(CoolDownType::Skill, 1)->TimeLeft(), 9);
   EXPECT_FLOAT_EQ(coolDowns.GetCoolDown(CoolDownType::Skill, 2)->TimeLeft(), 6);
@@ -293,7 +311,8 @@ TEST_F(SkillBehaviours, EachTargetKeepsItsOwnStatModifierForTheCast) {
   const Ref<Extra> other = Spawn({1, 0, 1});
   Hit(*foe, 75);
   Hit(*other, 50);
-  const Ref<Skill> skill = Cast(R"({"$type": "ModifySkillStatsBehaviour", "Timing": "Beginning", "TargetType": "Potential",
+  const Ref<Skill> skill =
+      Cast(R"({"$type": "ModifySkillStatsBehaviour", "Timing": "Beginning", "TargetType": "Potential",
       "StatType": "MoveSpeed", "ModifyStatMethod": "StatModifierBaseAdd", "ModifyValue": 4, "LinkType": "Stats",
       "SubLinkType": "Health", "ValueExtend": "OneMinus"})");
   skill->SkillBehaviours()[1]->Perform();
@@ -319,9 +338,11 @@ TEST_F(SkillBehaviours, ReportedDamageIsSavedOnceAndHealsAreNot) {
 TEST_F(SkillBehaviours, BuffsAreAddedUnlessResistedOrUnknownAndDispelledOnceEach) {
   BuffDatabase::Instance().ReadRecords(R"([
       {"Id": 9901, "Duration": 9, "BuffType": "Debuff", "SourceType": "SkillBuff"},
-      {"Id": 9902, "Duration": 9, "BuffType": "Debuff", "SourceType": "PetBuff"}])", "test");
+      {"Id": 9902, "Duration": 9, "BuffType": "Debuff", "SourceType": "PetBuff"}])",
+                                       "test");
   const auto run = [&](std::string_view kind, std::string_view fields) {
-    Cast(Author(fmt::format(R"({{"$type": "{}", "Timing": "Beginning", "TargetType": "Single", {}}})", kind, fields)), foe);
+    Cast(Author(fmt::format(R"({{"$type": "{}", "Timing": "Beginning", "TargetType": "Single", {}}})", kind, fields)),
+         foe);
     return foe->Buffs().GetBuffStack(9901);
   };
   hero->SetStat(ActorStatType::SkillHitRate, 0);

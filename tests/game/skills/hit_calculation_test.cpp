@@ -58,14 +58,17 @@ TEST_F(HitCalculation, LinksAndModifiersGiveTheHitsValue) {
       {R"({"LinkStat": "SpellPower", "LinkValue": 5, "ValueExtend": "OneDivide"})", 0},
       {R"({"LinkStat": "Health", "LinkValue": 100})", 100},
       {R"({"LinkStat": "Health", "LinkValue": 100, "LinkSubType": "TargetMultiple", "ValueExtend": "OneMinus"})", 75},
-      {R"({"LinkStat": "Health", "LinkValue": 2, "LinkSubType": "TargetMultiple", "StatValueType": "CurrentValue"})", 50},
+      {R"({"LinkStat": "Health", "LinkValue": 2, "LinkSubType": "TargetMultiple", "StatValueType": "CurrentValue"})",
+       50},
       {R"({"LinkType": "Damage", "LinkStat": "AttackPower", "LinkValue": 0.5})", 15},
       {R"({"BaseValue": 100, "Mods": [{"ModType": "DamageModifierBasePercent", "ModValueType": "Value", "Ratio": 0.2},
                                       {"ModType": "DamageModifierBaseAdd", "ModValueType": "Value", "Ratio": 30},
                                       {"ModType": "DamageModifierTotalPercent", "ModValueType": "Value", "Ratio": 0.1},
-                                      {"ModType": "DamageModifierTotalAdd", "ModValueType": "Value", "Ratio": 5}]})", 165},
+                                      {"ModType": "DamageModifierTotalAdd", "ModValueType": "Value", "Ratio": 5}]})",
+       165},
       {R"({"Mods": [{"ModType": "DamageModifierBaseAdd", "ModValueType": "SelfStats", "SubType": 7, "Ratio": 0.25},
-                    {"ModType": "DamageModifierBaseAdd", "ModValueType": "TargetSkill", "Ratio": 9}]})", 2},
+                    {"ModType": "DamageModifierBaseAdd", "ModValueType": "TargetSkill", "Ratio": 9}]})",
+       2},
   };
   for (const auto& [json, value] : cases) {
     EXPECT_EQ(Parse(json).MakeDamage(hero, foe, input, false).Value(), value) << json;
@@ -73,7 +76,9 @@ TEST_F(HitCalculation, LinksAndModifiersGiveTheHitsValue) {
 }
 
 TEST_F(HitCalculation, ANormalAttackLinksToDamagePerSecondOrElseToPower) {
-  const auto value = [&](SkillDamageType type) { return SkillDamage(type, 0).MakeDamage(hero, foe, nullptr, true).Value(); };
+  const auto value = [&](SkillDamageType type) {
+    return SkillDamage(type, 0).MakeDamage(hero, foe, nullptr, true).Value();
+  };
   hero->SetStat(AttackPower, 80);
   hero->SetStat(SpellPower, 200);
   hero->CharaAsset->StatAsset.GetAttribute(AttackPower)->ValueA = 4;
@@ -88,8 +93,8 @@ TEST_F(HitCalculation, ANormalAttackLinksToDamagePerSecondOrElseToPower) {
 
 TEST_F(HitCalculation, TheLevelsBonusCountsTwiceInAHit) {
   SkillDamage damage(SkillDamageType::Physical, 100);
-  damage.ParentSkill = Make(
-      Author("", R"("LevelScalers": [{"$type": "SkillLevelScalerRatio", "PropType": "DamageBaseValue", "Ratio": 10}],)"));
+  damage.ParentSkill = Make(Author(
+      "", R"("LevelScalers": [{"$type": "SkillLevelScalerRatio", "PropType": "DamageBaseValue", "Ratio": 10}],)"));
   damage.ParentSkill->SetLevel(2);
   EXPECT_EQ(damage.Value(), 110);
   EXPECT_EQ(damage.MakeDamage(hero, foe, nullptr, false).Value(), 120);
@@ -167,7 +172,8 @@ TEST_F(HitCalculation, OutcomesComeWithTheirChances) {
     SCOPED_TRACE(&row - cases);
     AddTableRows("battle_setting", fmt::format(R"({{"hit_calculate_type": {}}})", row.table));
     const Ref<Extra> caster = Fighter(Alignment::Player, {{HitRate, 0.9f}, {CriticalRate, 0.5f}, {SkillHitRate, 0.9f}});
-    caster->Stats().AddModifier(HitRate, StatModifier::CreateInstance(StatModifierType::StatModifierBaseAdd, row.hitBonus), true);
+    caster->Stats().AddModifier(
+        HitRate, StatModifier::CreateInstance(StatModifierType::StatModifierBaseAdd, row.hitBonus), true);
     const Ref<Extra> target =
         Fighter(row.side, {{DodgeRate, 0.2f}, {ParryRate, 0.1f}, {AntiCriticalRate, 0.2f}, {ResistenceRate, 0.3f}});
     skill = Make(Author("", "", row.type));
