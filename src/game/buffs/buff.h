@@ -33,6 +33,8 @@ struct BuffEventArg {
 /// What a buff merely stores. Recycling puts all of it back as it is here.
 struct BuffFields : BuffSettings {
   Ref<BuffAsset> buffAsset;
+  /// The cast that gave it, if one did.
+  Ref<Skill> SrcSkill;
   std::string Name;
   int Level = 0;
   /// On the clock of `TimeManager::Seconds`.
