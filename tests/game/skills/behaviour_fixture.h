@@ -1,18 +1,13 @@
 #pragma once
 
-#include "engine/core/reflect.h"
 #include "game/character/character_states.h"
-#include "game/skills/behaviours/skill_behaviour.h"
-#include "game/skills/skill.h"
-#include "game/skills/skill_database.h"
-#include "game/skills/skill_manager.h"
 #include "shell/game_debug.h"
-#include "tests/game/actors/field_fixture.h"
+#include "tests/support/game/skill_fixture.h"
 
 namespace tavu {
 
-/// A hero at the origin who faces +z and is never resisted, and a foe two metres ahead. Damage has no spread.
-class BehaviourFixture : public FieldTest {
+/// The hero is never resisted, and damage has no spread.
+class BehaviourFixture : public SkillTest {
  protected:
   BehaviourFixture() {
     GameDebug::DisableRandomDamage = true;
@@ -21,10 +16,7 @@ class BehaviourFixture : public FieldTest {
 
   /// Authors a hostile skill and returns its id. `more` is further members, each followed by a comma.
   int Author(std::string_view behaviours, std::string_view more = "", std::string_view type = "CastSkill") {
-    SkillDatabase::Instance().ReadRecords(
-        fmt::format(R"([{{"Id": {}, "Type": "{}", "SkillAlignment": "Hostile", {} "Behaviours": [{}]}}])", ++lastId_,
-                    type, more, behaviours),
-        "test");
+    Define(++lastId_, fmt::format(R"("Type": "{}", {} "Behaviours": [{}])", type, more, behaviours));
     return lastId_;
   }
   Ref<Skill> Make(int id) {
@@ -47,9 +39,6 @@ class BehaviourFixture : public FieldTest {
 
   static constexpr std::string_view kAnimation =
       R"({"$type": "PlayAnimBehaviour", "Timing": "Beginning", "AnimLength": 1})";
-
-  Ref<Extra> hero = Spawn({0, 0, 0}, Alignment::Player);
-  Ref<Extra> foe = Spawn({0, 0, 2});
 
  private:
   int lastId_ = 990000;

@@ -1,4 +1,3 @@
-#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "game/actors/audio/audio_manager.h"
@@ -64,6 +63,22 @@ TEST_F(SkillBehaviours, ANormalAttackFollowsAttackSpeedAndBreaksOffAtADeadTarget
   Hit(*foe, 100);
   StepSeconds(0.4f);
   EXPECT_FALSE(hero->CurrentSkill());
+}
+
+TEST_F(SkillBehaviours, EachCastPlaysTheNextStepOfACombo) {
+  const auto step = [](int id, int next) {
+    return fmt::format(R"({{"$type": "PlayAnimBehaviour", "Timing": "Beginning", "AnimLength": 0.2, "IsCombo": true,
+                            "ComboId": {}, "NextComboId": {}, "ComboTime": 1, "SubBehaviours": [{}]}})",
+                       id, next, Strike("Beginning", id, kAtTarget));
+  };
+  const int attack = Author(step(1, 2) + "," + step(2, 3) + "," + step(3, 0), "", "NormalAttck");
+  std::vector<float> lost;
+  for (int i = 0; i < 4; ++i) {
+    Cast(attack, foe);
+    StepSeconds(0.3f);
+    lost.push_back(Lost(foe));
+  }
+  EXPECT_THAT(lost, ElementsAre(1, 3, 6, 7));
 }
 
 TEST_F(SkillBehaviours, ASingSucceedsOnlyIfItRunsItsLength) {
@@ -221,9 +236,10 @@ TEST_F(SkillBehaviours, EveryLibraryEffectLoads) {
 }
 
 TEST_F(SkillBehaviours, ASoundPlaysAndAShakeFinishesWhenItEnds) {
-  AudioManager::Instance();
+  bool loaded = false;
+  AudioManager::Instance().LoadAudio([&] { loaded = true; });
   CameraManager::Instance();
-  StepFrames();
+  ASSERT_TRUE(StepUntil([&] { return loaded; }));
   const Ref<Skill> skill =
       Cast(R"({"$type": "PlaySoundEffectBehaviour", "Timing": "Beginning", "SoundEvent": "skill/fire"},
       {"$type": "CameraBehaviour", "Timing": "Beginning", "BehaviourType": "Shake", "Duration": 0.3})");

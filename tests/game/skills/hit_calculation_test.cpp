@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/core/random.h"
+#include "game/modes/game_root.h"
 #include "game/skills/skill_calculator.h"
 #include "game/skills/skill_damage.h"
 #include "tests/game/skills/behaviour_fixture.h"
@@ -138,6 +139,22 @@ TEST_F(HitCalculation, ThePipelineRoundsAtEachStep) {
     EXPECT_EQ(dealt, row.expected) << "row " << &row - cases;
     EXPECT_EQ(Lost(target), row.type == Heal ? 0 : row.expected);
   }
+}
+
+TEST_F(HitCalculation, PVPFactorsScaleDamageButNeverTurnItIntoAHeal) {
+  struct Duel final : GameModeBase {
+    bool IsPVP() const override { return true; }
+  };
+  GameRoot::Instance().SetCurrentGameMode(SceneObject::Create()->AddComponent<Duel>());
+  hero->SetStat(PVPDamageAdd, 0.25f);
+  const auto against = [&](float reduction, SkillDamageType type) {
+    foe->SetStat(PVPDamageReduce, reduction);
+    Strike({type, 40}, foe);
+    return dealt;
+  };
+  EXPECT_EQ(against(0.5f, SkillDamageType::Chaos), 30);
+  EXPECT_EQ(against(2, SkillDamageType::Physical), 0);
+  EXPECT_EQ(against(2, SkillDamageType::Heal), 40);
 }
 
 TEST_F(HitCalculation, OnlyTenAndMoreIsSpread) {
