@@ -1,0 +1,61 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/core/signal.h"
+#include "engine/scene/component.h"
+
+namespace tavu {
+
+class UText;
+
+/// One line of the notice board, on the object of its label.
+class HudNotifyer : public Component {
+  TAVU_REFLECTED(HudNotifyer);
+
+  /// The line is free.
+  bool isComplete() const { return isComplete_; }
+  const std::string& msg() const { return msg_; }
+
+  /// Shows the text for three seconds.
+  void OnStart(const std::string& text);
+  void End();
+  /// Frees the line without raising `onComplete`.
+  void Reset();
+
+  Handle<UText> go;
+  Signal<> onComplete;
+
+ private:
+  std::string TimerName() const;
+
+  bool isComplete_ = true;
+  std::string msg_;
+};
+
+/// The two lines that announce newly unlocked features. When the upper one ends, the lower one moves up.
+class UIHudText_CacheTwo : public Component {
+  TAVU_REFLECTED(UIHudText_CacheTwo);
+
+  /// Empty, with an error, if there is none.
+  static Handle<UIHudText_CacheTwo> Instance();
+
+  void Show(const std::string& text);
+  /// Texts only queue while it is off.
+  void SetEnable(bool isEnable);
+  void ClearAll();
+
+ private:
+  void OnCreated() override;
+  void CompleteNotify();
+  void CheckQueue();
+
+  /// The `HudNotifyer`s below it: the upper line, then the lower.
+  std::vector<Handle<HudNotifyer>> notifyList_;
+  std::deque<std::string> msgs_;
+  bool isEnable_ = false;
+};
+
+}  // namespace tavu
