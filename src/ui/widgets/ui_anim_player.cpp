@@ -4,10 +4,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
-#include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
 #include "engine/gui/graphic.h"
+#include "ui/framework/ui_types.h"
 
 namespace tavu {
 namespace {
@@ -16,7 +16,7 @@ float RealTimeSpeed() { return Time::Scale() == 0 ? 1 : 1 / Time::Scale(); }
 
 /// Empty if the object or the clip is missing.
 Handle<ClipPlayer> MakeSureAnimClipExist(Handle<SceneObject> object, const Ref<AnimationClip>& clip) {
-  if (!clip) LogWarning("====== TavuUI-UN ===> Don't forget to add on a animation clip.");
+  if (!clip) UILogWarning("Don't forget to add on a animation clip.");
   if (!clip || !object) return {};
   Handle<ClipPlayer> player = object->GetComponent<ClipPlayer>();
   if (!player) {

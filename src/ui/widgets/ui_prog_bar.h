@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "ui/framework/widget_interfaces.h"
 
 namespace tavu {
 
@@ -11,14 +12,6 @@ class Image;
 class Slider;
 class Text;
 }  // namespace gui
-
-class IProgress {
- public:
-  virtual void SetValue(int cur, int max) = 0;
-
- protected:
-  ~IProgress() = default;
-};
 
 /// A value against a maximum: a fill, a text, and effects that play while it is full. Every part is optional.
 class UIProgBar : public Component, public IProgress {

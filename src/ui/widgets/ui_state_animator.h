@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "ui/framework/widget_interfaces.h"
 #include "ui/widgets/ui_anim_player.h"
-#include "ui/widgets/ui_state_type.h"
 
 namespace tavu {
 
@@ -23,22 +23,22 @@ struct UIStateObj {
 
 /// Plays the clips authored for a state and calls back when its time is up. A state stays current once complete, so
 /// asking for it again replays nothing, except for ValueChange and the actions.
-class UIStateAnimator : public Component {
+class UIStateAnimator : public Component, public IStateAnimator {
   TAVU_REFLECTED(UIStateAnimator);
 
   /// False if the state has no clip; the callback is then not called.
-  bool Play(UIStateType state, std::function<void()> callback = {});
+  bool Play(UIStateType state, std::function<void()> callback = {}) override;
   /// Deactivates the object on completion.
-  bool PlayAndDisable(UIStateType state);
+  bool PlayAndDisable(UIStateType state) override;
   /// Jumps the state's clips to their ends and completes now.
-  void Skip(UIStateType state);
+  void Skip(UIStateType state) override;
   /// Sets the extra delay of the state's clips in every group.
   void SetStateParams(UIStateType state, float delayAdd);
   void InitStateObjs(std::vector<UIStateObj> states) { uiStatesObj = std::move(states); }
   /// An entry that the state already has is kept, with a warning.
   void AddStateObj(UIStateObj state);
   void StartTimerForCallFinish(float seconds);
-  bool IsPlaying() const { return timing_; }
+  bool isPlaying() const override { return timing_; }
   UIStateType CurrentState() const { return anim_type_; }
 
   bool AutoDisable = false;
@@ -68,11 +68,11 @@ class UIStateAnimator : public Component {
 };
 
 /// Shows some objects only while its own is selected.
-class UIStateVisual : public Component {
+class UIStateVisual : public Component, public IStateVisual {
   TAVU_REFLECTED(UIStateVisual);
 
   /// Ignores all states but Selected and Deselected.
-  void SetState(UIStateType type);
+  void SetState(UIStateType type) override;
   void SetSelectedStateGoes(bool isSelected);
   void PlayFrameAnimEff(bool isPlay);
 

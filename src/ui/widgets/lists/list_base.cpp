@@ -1,0 +1,172 @@
+#include "ui/widgets/lists/list_base.h"
+
+#include <utility>
+#include "engine/core/reflect.h"
+#include "engine/core/time.h"
+#include "ui/framework/ui_hub.h"
+#include "ui/framework/ui_linker.h"
+#include "ui/widgets/ui_state_animator.h"
+#include "ui/widgets/lists/ui_list.h"
+#include "shell/while_alive.h"
+
+namespace tavu {
+
+TAVU_REFLECT(ListBase, UIActionBase, scrollView, itemPanelType, itemPanelPrefab, isU, isV, rows, columns, uOffset,
+             vOffset, itemWidth, itemHeight, offsetEdge, gameObjList, posStaticList, isPosByFocus, btnPrev, btnNext,
+             embedLst, embedOffset, interval4Anim, delay4Anim, group4Anim, isStillShow, isURoll4Static, isVRoll4Static);
+
+void ListBase::BeginFill() {
+  EnsureBound();
+  // A panel may be created before it has the parent that gives it its size.
+  if (!filled_) MeasureView();
+  filled_ = true;
+}
+
+bool ListBase::LoadItems(int count) {
+  while (CacheSize() < count) {
+    const Handle<SceneObject> item = UILinker::LoadUI4ChildHolder(itemPanelType, itemPanelPrefab, &Object());
+    if (!item) {
+      UILogError("Don't forget to set list item reference with prefab name: " + itemPanelPrefab);
+      return false;
+    }
+    item->SetName(fmt::format("{}{}", EnumName(itemPanelType), CacheSize()));
+    item->SetLayer(Object().Layer());
+    item->GetTransform().SetLocalScale(Vec3(1));
+    gui::RectTransform& rect = *item->GetOrAddComponent<gui::RectTransform>();
+    Vec2 size = rect.Size();
+    if (rect.AnchorMin().x != rect.AnchorMax().x) size.x = origin_size_.x / columns + rect.SizeDelta().x;
+    rect.SetAnchors({0, 1}, {0, 1});
+    rect.SetPivot(Vec2(0.5f));
+    rect.SetSize(size);
+    rect.SetAnchoredPosition({0, 0});
+    gameObjList.push_back(item);
+    InitNewItem(rect);
+  }
+  return true;
+}
+
+void ListBase::InitNewItem(gui::RectTransform& item) {
+  if (itemWidth > 0 && itemHeight > 0) return item.SetSize({itemWidth, itemHeight});
+  itemWidth = item.Width();
+  itemHeight = item.Height();
+}
+
+bool ListBase::StaggerItem(int index, bool closing_too) {
+  const auto animator = ItemPart<UIStateAnimator>(index);
+  if (!animator) return false;
+  const float scale = Time::Scale() == 0 ? 1 : Time::Scale();
+  const float turn = index * interval4Anim * scale + Time::Delta();
+  animator->current_group_filter = group4Anim;
+  animator->SetStateParams(UIStateType::Open, turn + delay4Anim * scale);
+  if (closing_too) animator->SetStateParams(UIStateType::Close, turn);
+  return true;
+}
+
+void ListBase::OpenItem(int index, bool closing_too) {
+  if (const auto view = ItemPart<UIHolder>(index); StaggerItem(index, closing_too) && view) view->OnOpen();
+}
+
+void ListBase::ShowItem(int index, bool show) {
+  if (!IsStatic() || !isStillShow) UIHub::ToggleItem(gameObjList[index], show);
+}
+
+void ListBase::ParkItems(int from) {
+  for (int i = from; i < CacheSize(); ++i) {
+    ShowItem(i, false);
+    if (const auto view = ItemPart<UIHolder>(i)) view->curIdxInList = kNoId;
+  }
+}
+
+void ListBase::HandOver(int index, const AnyValue& value) {
+  if (const auto visual = ItemPart<UIStateVisual>(index)) visual->SetSelectedStateGoes(false);
+  const auto view = ItemPart<UIHolder>(index);
+  if (!view) {
+    return UILogWarning(fmt::format(
+        "Don't forget to add UIHolder to the list component on the panel with holder id: {}", hostHolderInsID));
+  }
+  view->curIdxInList = index;
+  view->hostLstObjid = objid_on_holder_;
+  view->parentHolderInsID = hostHolderInsID;
+  view->onCallEvent4List = WhileAlive(this, [this](int used, const UIEventArgs&) { UpdateItemSelectedState(used); });
+  view->EnsureAwake();
+  UILinker::SetHolderItemInfo(view->insID, value);
+}
+
+void ListBase::ShowValues(const AnyList& values, int from) {
+  ParkItems(from);
+  for (int i = from; i < ShownCount(); ++i) ShowItem(i, true);
+  for (int i = from; i < ShownCount() && i < std::ssize(values); ++i) HandOver(i, AnyValue(values[i]));
+}
+
+std::vector<int> ListBase::EndFill(int count) {
+  if (!isPosByFocus) MoveContent({0, 0});
+  CheckPrevNextBtnVisble();
+  Object().SetActive(count > 0);
+  std::vector<int> ids;
+  for (int i = 0; i < ShownCount(); ++i) {
+    if (const auto view = ItemPart<UIHolder>(i)) ids.push_back(view->insID);
+  }
+  return ids;
+}
+
+void ListBase::UpdateItemSelectedState(int idx) {
+  for (int i = 0; i < ShownCount(); ++i) {
+    if (const auto visual = ItemPart<UIStateVisual>(i)) visual->SetSelectedStateGoes(i == std::min(idx, shown_ - 1));
+  }
+}
+
+Vec2 ListBase::CellPosition(int index, bool vertical) const {
+  const Vec2 cell(itemWidth, itemHeight);
+  const int along = vertical ? 1 : 0, across = 1 - along;
+  const int per_line = vertical ? columns : rows;
+  const int line = index / per_line, place = index % per_line;
+  const float spare = (origin_size_[across] - cell[across] * per_line) / (per_line + 1);
+  Vec2 centre = cell / 2.0f;
+  centre[along] += offsetEdge[along] + (cell[along] + (vertical ? vOffset : uOffset)) * line;
+  centre[across] += spare * (place + 1) + cell[across] * place;
+  return {centre.x, -centre.y};
+}
+
+float ListBase::CentredX(int index) const {
+  return rt().Width() / 2 + (index - shown_ / 2) * (itemWidth + uOffset) + (shown_ % 2 == 0 ? itemWidth / 2 : 0);
+}
+
+void ListBase::UpdateSize(int count) {
+  if (isV) {
+    own_length_ = (itemHeight + vOffset) * ((count + columns - 1) / columns) - vOffset + 2 * offsetEdge.y;
+    rt().SetSize({origin_size_.x, own_length_});
+  } else if (isU) {
+    own_length_ = (itemWidth + uOffset) * ((count + rows - 1) / rows) - uOffset + 2 * offsetEdge.x;
+    rt().SetSize({own_length_, origin_size_.y});
+  }
+  NotifyRTSizeUpdate();
+}
+
+void ListBase::GrowBy(Vec2 delta) {
+  own_length_ += isV ? delta.y : delta.x;
+  rt().SetSize(rt().Size() + delta);
+  NotifyRTSizeUpdate();
+}
+
+void ListBase::NotifyRTSizeUpdate() {
+  if (embedLst && embedLst->Object().ActiveSelf()) RefreshByEmbedCon();
+  onUpdateSize.Raise();
+}
+
+void ListBase::RefreshByEmbedCon() {
+  gui::RectTransform& embedded = embedLst->rt();
+  const float start = own_length_ + embedOffset;
+  if (isV) {
+    const float height = embedded.Height();
+    rt().SetSize({origin_size_.x, start + height});
+    embedded.SetHeight(height);
+    embedded.SetAnchoredPosition({0, -start});
+  } else if (isU) {
+    const float width = embedded.Width();
+    rt().SetSize({start + width, origin_size_.y});
+    embedded.SetWidth(width);
+    embedded.SetAnchoredPosition({start, 0});
+  }
+}
+
+}  // namespace tavu

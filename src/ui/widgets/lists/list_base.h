@@ -1,0 +1,136 @@
+#pragma once
+
+#include <string>
+#include <vector>
+#include "engine/gui/rect_transform.h"
+#include "ui/framework/panel_catalogue.h"
+#include "ui/framework/ui_action_base.h"
+#include "ui/framework/widget_interfaces.h"
+
+namespace tavu {
+
+class UIHolder;
+class UIList;
+
+TAVU_ENUM(UIScrollViewDir, None, UV, U, V);
+
+/// On a list's scroll view: its directions, and whether its bars and background show.
+class UIScrollFixed : public UIActionBase {
+  TAVU_REFLECTED(UIScrollFixed);
+
+  void SetScrollDirection(UIScrollViewDir direction);
+  void SetScrollbarVisibility();
+
+  bool isShowScrollbar = true;
+
+ protected:
+  void OnStarted() override { SetScrollbarVisibility(); }
+};
+
+/// What every list shares. It sits on the scroll content and keeps one item panel for each value, in a cache that only
+/// grows. Item positions are centres, measured from the content's top left corner. U is across and V is down.
+class ListBase : public UIActionBase {
+  TAVU_REFLECTED(ListBase);
+
+  /// Marks that item, or the last one shown, as the only selected one.
+  void UpdateItemSelectedState(int idx);
+  int ShownCount() const { return std::min(shown_, CacheSize()); }
+  gui::RectTransform& rt() const { return *GetComponent<gui::RectTransform>(); }
+
+  /// The list's grandparent, unless set.
+  Handle<SceneObject> scrollView;
+  UIPanelType itemPanelType = UIPanelType::None;
+  std::string itemPanelPrefab;
+  bool isU = false, isV = false;
+  int rows = 1, columns = 1;
+  /// The gap between lines.
+  float uOffset = 0, vOffset = 0;
+  /// Unless both are positive, those of the first item loaded.
+  float itemWidth = -1, itemHeight = -1;
+  /// The margin before the first line and after the last.
+  Vec2 offsetEdge{0, 0};
+  std::vector<Handle<SceneObject>> gameObjList, posStaticList;
+  /// New values leave the content where it is.
+  bool isPosByFocus = false;
+  Handle<SceneObject> btnPrev, btnNext;
+  /// A second list that follows this one's items in the same content.
+  Handle<UIList> embedLst;
+  float embedOffset = 0;
+  /// Items open that many seconds apart, after the delay, with that group of clips.
+  float interval4Anim = 0.2f, delay4Anim = 0;
+  int group4Anim = 0;
+  /// For items placed by hand: never show or hide them; the directions in which they scroll.
+  bool isStillShow = false, isURoll4Static = false, isVRoll4Static = false;
+  Signal<> onUpdateSize;
+
+ protected:
+  void OnCreated() override { EnsureBound(); }
+  /// Whether its items are placed by hand rather than loaded.
+  virtual bool IsStatic() const { return false; }
+  /// Sizes a new item, which is already a child.
+  virtual void InitNewItem(gui::RectTransform& item);
+
+  int CacheSize() const { return static_cast<int>(gameObjList.size()); }
+  template <class T = gui::RectTransform>
+  Handle<T> ItemPart(int index) const {
+    return index >= 0 && index < CacheSize() && gameObjList[index] ? gameObjList[index]->GetComponent<T>() : nullptr;
+  }
+
+  // The steps of a filling, in their usual order.
+  void BeginFill();
+  /// Grows the cache to that many items; false if one can't be loaded.
+  bool LoadItems(int count);
+  /// Sets the item's delays; false if it has no animator.
+  bool StaggerItem(int index, bool closing_too);
+  void OpenItem(int index, bool closing_too);
+  void ShowItem(int index, bool show);
+  /// Hides the items from that index on, and marks them unused.
+  void ParkItems(int from);
+  /// Wires and deselects the item, and gives it its value.
+  void HandOver(int index, const AnyValue& value);
+  /// Parks the items from that index on, then shows those that have a value and hands it over.
+  void ShowValues(const AnyList& values, int from = 0);
+  std::vector<int> EndFill(int count);
+
+  // Equal cells.
+  Vec2 CellPosition(int index, bool vertical) const;
+  /// In a row of `shown_` items about the list's middle.
+  float CentredX(int index) const;
+  void UpdateSize(int count);
+  void GrowBy(Vec2 delta);
+  void NotifyRTSizeUpdate();
+
+  // Scrolling (list_scrolling.cpp).
+  void MoveContent(Vec2 position);
+  /// Selects the item and brings it to the middle of the view.
+  void FocusItem(int idx, bool only_if_larger = false);
+  void CheckPrevNextBtnVisble();
+
+  int objid_on_holder_ = 0;
+  int shown_ = 0;
+  /// The size of the view, as it was at the first filling.
+  Vec2 origin_size_{0, 0};
+
+ private:
+  void EnsureBound();
+  void BindScrollView();
+  void MeasureView();
+  void RefreshByEmbedCon();
+  Vec2 ViewSize() const;
+  float GetConPosByItemIdx(int idx) const;
+  float GetConPosByItemIdx4Static(int idx) const;
+  bool CanPageBack() const;
+  bool CanPageOn() const;
+  void Prev(SceneObject& pressed);
+  void Next(SceneObject& pressed);
+  void MoveCon();
+
+  bool bound_ = false;
+  bool filled_ = false;
+  /// The length of its own lines, without the embedded list.
+  float own_length_ = 0;
+  /// The first item in view, for paging.
+  int cur_show_min_idx_ = 0;
+};
+
+}  // namespace tavu

@@ -1,0 +1,173 @@
+#include "ui/widgets/lists/ui_list.h"
+
+#include <chrono>
+#include "engine/core/log.h"
+#include "engine/core/reflect.h"
+#include "engine/core/time.h"
+#include "ui/framework/ui_hub.h"
+#include "ui/widgets/ui_state_animator.h"
+
+namespace tavu {
+namespace {
+
+/// Runs on within a frame, unlike the game's clocks. It stands still on a stepped clock, where runs must repeat.
+double WorkSeconds() {
+  if (Time::IsDateStepped()) return 0;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+TAVU_REFLECT(UIList, ListBase, isDynamic, isUseStaticPos, isUCenterAlign, isForceReloadItems, delayInitial);
+
+void UIList::OnCreated() {
+  if (!isDynamic) {
+    LogWarning("<color=#ff0000>====== TavuUI-UN ===> static list holdertyp: {} is no longer supported by normal ui list component</color>",
+               EnumName(itemPanelType));
+    LogWarning("<color=#ff0000>====== TavuUI-UN ===> !!!!!!!!!!!! use UICom_LstStatic instead</color>");
+  }
+  ListBase::OnCreated();
+}
+
+void UIList::OnEnabled() {
+  init_job_running_ = false;
+  if (init_index_ < ValueCount() || CacheSize() < ValueCount()) InitJob();
+}
+
+void UIList::Update() {
+  if (init_job_running_) InitJobUpdate();
+  CheckPrevNextBtnVisble();
+}
+
+std::vector<int> UIList::SetItemList(AnyList values) {
+  if (isForceReloadItems) ClearCacheGameObjects();
+  values_ = std::move(values);
+  shown_ = 0;
+  return Fill(0);
+}
+
+std::vector<int> UIList::SetAppendItemList(AnyList values) {
+  const int from = ValueCount();
+  values_.insert(values_.end(), values.begin(), values.end());
+  return Fill(from);
+}
+
+std::vector<int> UIList::Fill(int from) {
+  BeginFill();
+  if (isUCenterAlign || !isDynamic) delayInitial = false;
+  const int count = ValueCount();
+  if (delayInitial) {
+    InitJob();
+  } else {
+    shown_ = isDynamic ? count : std::min(count, CacheSize());
+    LoadItems(shown_);
+  }
+  Resize();
+  if (isUseStaticPos && std::ssize(posStaticList) < CacheSize()) LogWarning("Not enough position gameobjects for items!");
+  for (int i = from; i < CacheSize(); ++i) ArrangeItem(i);
+  if (delayInitial) {
+    ParkItems(count);
+    for (int i = from; i < std::min(count, CacheSize()); ++i) ShowItem(i, true);
+  } else {
+    ShowValues(values_, from);
+    for (int i = from; i < ShownCount(); ++i) OpenItem(i, true);
+  }
+  return EndFill(count);
+}
+
+void UIList::InitJob() {
+  init_index_ = 0;
+  init_job_running_ = true;
+}
+
+void UIList::InitJobUpdate() {
+  const double start = WorkSeconds();
+  while (init_index_ < ValueCount()) {
+    shown_ = ValueCount();
+    const int index = init_index_++;
+    if (!GetSonItem(index)) {
+      init_index_ = ValueCount();
+      break;
+    }
+    ArrangeItem(index);
+    OpenItem(index, true);
+    HandOver(index, AnyValue(values_[index]));
+    if (init_index_ < ValueCount() && WorkSeconds() - start > InitJobInterval) return;
+  }
+  // The panel comes last: it may measure, focus or refill the list.
+  init_job_running_ = false;
+  Resize();
+  if (const Handle<UIHolder> host = UIHub::GetHolder(hostHolderInsID)) host->OnListInited(objid_on_holder_);
+}
+
+void UIList::Resize() {
+  if (isDynamic && !isUCenterAlign) UpdateSize(ValueCount());
+}
+
+void UIList::ArrangeItem(int index) {
+  const auto item = ItemPart(index);
+  if (!item || !isDynamic) return;
+  if (isUseStaticPos) {
+    if (index >= std::ssize(posStaticList) || !posStaticList[index]) return;
+    item->SetAnchoredPosition(posStaticList[index]->GetComponent<gui::RectTransform>()->AnchoredPosition());
+  } else if (isU || isV) {
+    const Vec2 cell = CellPosition(index, !isU);
+    item->SetAnchoredPosition({isU && isUCenterAlign ? CentredX(index) : cell.x, cell.y});
+  }
+}
+
+Handle<SceneObject> UIList::GetSonItem(int index) {
+  if (isDynamic) LoadItems(index + 1);
+  return index >= 0 && index < CacheSize() ? gameObjList[index] : nullptr;
+}
+
+void UIList::UpdateAnimationInterval() {
+  for (int i = 0; i < CacheSize(); ++i) StaggerItem(i, true);
+}
+
+void UIList::SkipItemsAnimation(UIStateType state) {
+  for (int i = 0; i < CacheSize(); ++i) {
+    if (const auto animator = ItemPart<UIStateAnimator>(i)) animator->Skip(state);
+  }
+}
+
+void UIList::ClearCacheGameObjects() {
+  for (int i = 0; i < CacheSize(); ++i) {
+    if (const auto view = ItemPart<UIHolder>(i)) UIHub::CloseUI(view->insID);
+  }
+  gameObjList.clear();
+}
+
+void UIList::HideCacheGameObjects() {
+  for (int i = ValueCount(); i < CacheSize(); ++i) {
+    if (const auto view = ItemPart<UIHolder>(i)) UIHub::HidePanel(view->insID);
+  }
+}
+
+TAVU_REFLECT(UILoopRoll, Component, speed, isUorV, lst1, lst2);
+
+void UILoopRoll::OnCreated() {
+  if (!lst1) LogError("Lst1 is null");
+  if (!lst2) LogError("Lst2 is null");
+}
+
+void UILoopRoll::SetInfo(AnyList values) {
+  if (!lst1 || !lst2) return;
+  lst1->SetItemList(values);
+  lst2->SetItemList(std::move(values));
+  rolling_ = !isUorV;
+  if (!rolling_) return;
+  list_height_ = lst1->rt().Height();
+  lst1->rt().SetAnchoredPosition({0, 0});
+  lst2->rt().SetAnchoredPosition({0, -list_height_});
+}
+
+void UILoopRoll::Update() {
+  if (!rolling_ || !lst1 || !lst2) return;
+  for (const Handle<UIList>& list : {lst1, lst2}) {
+    const float y = list->rt().AnchoredPosition().y + speed;
+    list->rt().SetAnchoredPosition({0, y >= list_height_ ? -list_height_ : y});
+  }
+}
+
+}  // namespace tavu

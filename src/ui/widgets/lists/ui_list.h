@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ui/widgets/lists/list_base.h"
+
+namespace tavu {
+
+/// The general list. It builds its items over several frames and then tells its panel, unless `delayInitial` is off.
+class UIList : public ListBase, public IGeneralList {
+  TAVU_REFLECTED(UIList);
+
+  std::vector<int> SetItemList(AnyList values) override;
+  std::vector<int> SetAppendItemList(AnyList values) override;
+  void SetItemFocused(int idx) override { FocusItem(idx, isDynamic); }
+  void SetObjidOnHolder(int objid) override { objid_on_holder_ = objid; }
+  void CheckToSetCon(Vec2 position) override { MoveContent(position); }
+  std::vector<Handle<SceneObject>> GetPosList() const override { return posStaticList; }
+
+  /// The cached item, loading as many as that takes; empty if one can't be loaded.
+  Handle<SceneObject> GetSonItem(int index);
+  /// Staggers the items' closing; call it just before the panel closes.
+  void UpdateAnimationInterval();
+  void SkipItemsAnimation(UIStateType state);
+  /// Closes and drops every item.
+  void ClearCacheGameObjects();
+  /// Hides those that have no value.
+  void HideCacheGameObjects();
+
+  bool isDynamic = true;
+  /// Items take the positions of `posStaticList`.
+  bool isUseStaticPos = false;
+  bool isUCenterAlign = false;
+  bool isForceReloadItems = false;
+  bool delayInitial = true;
+  /// The real seconds that a frame may spend on building items.
+  float InitJobInterval = 0.015f;
+
+ protected:
+  void OnCreated() override;
+  void OnEnabled() override;
+  bool IsStatic() const override { return !isDynamic; }
+
+ private:
+  void Update() override;
+
+  int ValueCount() const { return static_cast<int>(values_.size()); }
+  /// Shows the values from that index on.
+  std::vector<int> Fill(int from);
+  void InitJob();
+  void InitJobUpdate();
+  void ArrangeItem(int index);
+  void Resize();
+
+  AnyList values_;
+  bool init_job_running_ = false;
+  int init_index_ = 0;
+};
+
+/// An endless upward ticker made of two copies of one list.
+class UILoopRoll : public Component, public ILoopRoll {
+  TAVU_REFLECTED(UILoopRoll);
+
+  void SetInfo(AnyList values) override;
+
+  /// Units a frame.
+  int speed = 3;
+  /// Only fills the lists.
+  bool isUorV = false;
+  Handle<UIList> lst1, lst2;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Update() override;
+
+  float list_height_ = 0;
+  bool rolling_ = false;
+};
+
+}  // namespace tavu

@@ -1,0 +1,38 @@
+#include "ui/widgets/small_widgets.h"
+
+#include "engine/core/reflect.h"
+#include "engine/gui/image.h"
+#include "engine/render/renderer.h"
+#include "ui/widgets/ui_adapt_screen.h"
+
+namespace tavu {
+
+TAVU_REFLECT(UIGraphicCollider, gui::Graphic);
+TAVU_REFLECT(UIDragHelper, gui::RectComponent);
+TAVU_REFLECT(UICommonSetting, Component, runs_seconds);
+TAVU_REFLECT(UISetSortingLayer, Component, MyRenderer, MySortingOrderInLayer);
+TAVU_REFLECT(UIEfxDepth, Component, order);
+TAVU_REFLECT(LocalizationImage, Component, imagename);
+
+void UIDragHelper::OnDrag(const gui::PointerEvent& event) {
+  const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
+  const Vec2 moved = (event.position - cur_drag_pos_.value_or(event.position)) * (adapt ? adapt->GetScaleValue() : 1);
+  GetRect().SetAnchoredPosition(GetRect().AnchoredPosition() + moved);
+  cur_drag_pos_ = event.position;
+}
+
+void UISetSortingLayer::SetLayer() {
+  if (!MyRenderer) MyRenderer = GetComponent<Renderer>();
+  if (MyRenderer) MyRenderer->sorting_order = MySortingOrderInLayer;
+}
+
+void UIEfxDepth::OnStarted() {
+  for (const Handle<Renderer>& renderer : GetComponentsInChildren<Renderer>()) renderer->sorting_order = order;
+}
+
+void LocalizationImage::OnCreated() {
+  const Handle<gui::Image> image = GetComponent<gui::Image>();
+  if (const Ref<gui::Sprite> sprite = gui::FindSprite(imagename); sprite && image) image->SetSprite(sprite);
+}
+
+}  // namespace tavu

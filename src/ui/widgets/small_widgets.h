@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include "engine/gui/events.h"
+#include "engine/gui/graphic.h"
+
+namespace tavu {
+
+class Renderer;
+
+/// Draws nothing, yet takes the presses over its rectangle.
+class UIGraphicCollider : public gui::Graphic {
+  TAVU_REFLECTED(UIGraphicCollider);
+};
+
+/// Lets the finger drag its element.
+class UIDragHelper : public gui::RectComponent, public gui::IDragHandler {
+  TAVU_REFLECTED(UIDragHelper);
+
+  void OnDrag(const gui::PointerEvent& event) override;
+  void OnEndDrag(const gui::PointerEvent&) override { cur_drag_pos_.reset(); }
+
+ private:
+  std::optional<Vec2> cur_drag_pos_;
+};
+
+class UICommonSetting : public Component {
+  TAVU_REFLECTED(UICommonSetting);
+
+  /// How long one scrolling notice runs.
+  float runs_seconds = 10;
+};
+
+/// Gives one renderer inside the interface its place among the canvases.
+class UISetSortingLayer : public Component {
+  TAVU_REFLECTED(UISetSortingLayer);
+
+  void SetLayer();
+
+  /// Its own object's, unless set.
+  Handle<Renderer> MyRenderer;
+  int MySortingOrderInLayer = 0;
+
+ protected:
+  void OnStarted() override { SetLayer(); }
+};
+
+/// The same for all the renderers of an effect.
+class UIEfxDepth : public Component {
+  TAVU_REFLECTED(UIEfxDepth);
+
+  int order = 0;
+
+ protected:
+  void OnStarted() override;
+};
+
+/// Shows the sprite of that name, if there is one, in place of its image's own.
+class LocalizationImage : public Component {
+  TAVU_REFLECTED(LocalizationImage);
+
+  std::string imagename;
+
+ protected:
+  void OnCreated() override;
+};
+
+}  // namespace tavu

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include "ui/framework/ui_action_base.h"
+#include "ui/framework/widget_interfaces.h"
+#include "engine/gui/text.h"
+
+namespace tavu {
+
+TAVU_ENUM(Btn_Type, None, NormalAndLongPressed, Pressed);
+/// `Normal` has the default press and release animations.
+TAVU_ENUM(Btn_LayoutTyp, None, Normal, Special);
+
+/// Reports clicks and long presses, or else presses and releases. A release that ends a scroll is no click.
+class UIButton : public UIActionBase, public ISelect, public IName, public IButton {
+  TAVU_REFLECTED(UIButton);
+
+  void SetSelectState(bool isSelect) override { UIActionBase::SetSelectState(isSelect); }
+  void SetEnable(bool isEnable) override;
+  bool IsEnable() const { return is_enable_; }
+  void SetName(const std::string& name) override;
+  void SkipNextAction() override { skip_action_ = true; }
+  /// The click, with its sound.
+  void OnAction();
+  void OnActionWithState(Btn_EvtTyp kind);
+
+  /// The object that takes the presses.
+  Handle<SceneObject> btnObj;
+  Handle<gui::Text> btnName;
+  Handle<SceneObject> selectedState, disabledState;
+  bool isLongPressEnable = false;
+  float longPressTime = 1;
+  Btn_LayoutTyp layoutTyp = Btn_LayoutTyp::Normal;
+  /// Also reports a release that comes after the pointer has left.
+  bool CheckOutScene = false;
+  Btn_Type type = Btn_Type::NormalAndLongPressed;
+  /// The pixels that the pointer may travel in a click; 0 is any number.
+  float clickLimitCheck = 0;
+
+ protected:
+  void OnCreated() override;
+  void OnDisabled() override;
+  void UpdateSelectState(bool isSelect) override;
+
+ private:
+  void AddDefaultAnims();
+  void PlayAnims(UIStateType state);
+  void MouseDown();
+  void MouseUp();
+  void MouseOutside();
+  void OnLongPress();
+  /// Cancels the timer; true if it had fired.
+  bool EndLongPress();
+  bool ReportsLongPress() const { return type == Btn_Type::NormalAndLongPressed && isLongPressEnable; }
+  std::string TimerKey() const;
+
+  Vec2 mouse_down_pos_{0, 0};
+  bool skip_action_ = false;
+  bool is_long_press_ = false;
+  bool is_mouse_down_ = false;
+  bool is_enable_ = true;
+};
+
+}  // namespace tavu

@@ -1,0 +1,62 @@
+#include "ui/widgets/ui_event_animator.h"
+
+#include "engine/core/reflect.h"
+#include "engine/core/time.h"
+#include "ui/framework/ui_notify_mgr.h"
+#include "ui/widgets/ui_anim_player.h"
+
+namespace tavu {
+
+TAVU_REFLECT(UIEventAnim, void, EventName, delay, finishTime, obj, anim);
+
+void UIEventAnim::OnUpdate() {
+  timeGo += Time::Delta();
+  if (started && timeGo >= delay) {
+    timeGo = 0;
+    UIAnimPlayer::Play(obj, anim);
+    started = false;
+    played = true;
+  } else if (!started && played && finishTime > 0 && timeGo >= finishTime) {
+    Stop();
+  }
+}
+
+void UIEventAnim::Stop() {
+  started = played = false;
+  UIAnimPlayer::Stop(obj, anim);
+  UINotifyMgr::Broadcast("UIEventAnim_Finish", EventName);
+}
+
+TAVU_REFLECT(UIEventAnimator, Component, uiEventAnimList);
+
+void UIEventAnimator::OnStarted() {
+  UINotifyMgr::Register(this, &UIEventAnimator::Play, "UIEventAnim");
+  UINotifyMgr::Register(this, &UIEventAnimator::Stop, "UIEventAnim_Stop");
+}
+
+void UIEventAnimator::OnDestroyed() {
+  UINotifyMgr::Remove(this, &UIEventAnimator::Play);
+  UINotifyMgr::Remove(this, &UIEventAnimator::Stop);
+}
+
+void UIEventAnimator::Play(UIEventType type) {
+  for (UIEventAnim& entry : uiEventAnimList) {
+    if (!entry.obj || entry.EventName != type) continue;
+    entry.started = true;
+    entry.timeGo = 0;
+  }
+}
+
+void UIEventAnimator::Stop(UIEventType type) {
+  for (UIEventAnim& entry : uiEventAnimList) {
+    if (entry.obj && entry.EventName == type) entry.Stop();
+  }
+}
+
+void UIEventAnimator::Update() {
+  for (UIEventAnim& entry : uiEventAnimList) {
+    if (entry.obj) entry.OnUpdate();
+  }
+}
+
+}  // namespace tavu

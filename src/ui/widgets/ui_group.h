@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+#include "ui/framework/ui_action_base.h"
+#include "ui/framework/ui_event_listener.h"
+#include "ui/framework/widget_interfaces.h"
+
+namespace tavu {
+
+/// A row of tabs, of which one is selected. If the tabs carry a `UIActionGetter` in place of a widget, dragging one onto
+/// another reports both; the panel does the reordering.
+class UIGroup : public UIActionBase, public IGroup {
+  TAVU_REFLECTED(UIGroup);
+
+  /// Raises the group's event, as a tap does.
+  void SetSelectIdx(int index) override { SetSelectIndex(index, kNoId); }
+  void SetNames(const std::vector<std::string>& names) override;
+
+  std::vector<Handle<SceneObject>> actionObjList;
+  /// Holds the copy of a dragged tab.
+  Handle<gui::RectTransform> dragItemCon;
+
+ protected:
+  void OnCreated() override { CheckInit(); }
+  /// The view may have given the group its id only after the tabs were wired.
+  void OnStarted() override;
+
+ private:
+  void CheckInit();
+  void WireTab(SceneObject& tab, int index);
+  Handle<UIActionBase> WidgetAt(int index) const;
+  void SetSelectIndex(int index, int other);
+  void UpdateSwapState(int index, UIActionType action);
+
+  bool has_init_ = false;
+  int original_idx_ = 0;
+  int new_idx_ = kNoId;
+};
+
+}  // namespace tavu
