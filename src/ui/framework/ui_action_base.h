@@ -34,6 +34,8 @@ class UIActionBase : public Component {
   virtual void UpdateSelectState(bool /*isSelect*/) {}
   /// Reports `curEventID` to the sink, if there is one, with `args.insID` filled in.
   void RaiseEvent(UIEventArgs args);
+  /// Without any effect on the look.
+  void StoreSelect(bool isSelect) { isSelect_ = isSelect; }
 
  private:
   void PlayState(UIStateType state);

@@ -34,6 +34,8 @@ struct UIHooks {
   /// Either one blocks the back key.
   std::function<bool()> isGuidePlaying;
   std::function<bool()> isCutscenePlaying;
+  /// Buttons then log their clicks, for the recording.
+  std::function<bool()> isAutomationRecording;
   Ref<INoticeQueue> noticeQueue;
   std::function<Handle<IModelCamera>(int modelID)> createModelCamera;
 
