@@ -2,11 +2,13 @@
 
 #include "ui/framework/framework.h"
 #include "ui/framework/ui_handler.h"
+#include "ui/widgets/widget_markup.h"
 
 namespace tavu {
 
 void RegisterUi() {
   UIHandler& handlers = UIHandler::Instance();
+  RegisterWidgets();
   RegisterUiFramework(handlers);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/framework/ui_holder.h"
 #include "ui/framework/ui_locker.h"
 #include "ui/framework/ui_son_item.h"
+#include "ui/widgets/widget_markup.h"
 
 namespace tavu {
 namespace {
@@ -38,6 +39,7 @@ void AddPanel(TemplateElement& element, const std::string& type) {
 }
 
 void AddSlots(TemplateElement& element, const std::string& slots) {
+  AttachWidget(*element.Object(), false);
   std::vector<UIObject>& objects = HostOf(element).objectList;
   for (const std::string& text : Split(slots, ' ', EmptyPieces::Drop)) {
     const int slot = element.ToInt(text);
@@ -47,6 +49,7 @@ void AddSlots(TemplateElement& element, const std::string& slots) {
 }
 
 void AddEvent(TemplateElement& element, const std::string& event) {
+  AttachWidget(*element.Object(), true);
   NearestHolder(element).eventList.push_back({element.ToInt(event), element.Object()});
 }
 

@@ -1,13 +1,13 @@
 #include "ui/widgets/ui_button.h"
 
 #include <utility>
+#include "data/prototype_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
 #include "engine/gui/button.h"
 #include "engine/platform/input.h"
 #include "game/actors/audio/audio_manager.h"
-#include "data/prototype_storage.h"
 #include "shell/time_watcher.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_event_listener.h"
@@ -31,7 +31,7 @@ void LogClick(const std::string& name, std::optional<UIPanelType> panel) {
 void PlayClickSound(const std::string& name, std::optional<UIPanelType> panel) {
   AudioManager& audio = AudioManager::Instance();
   if (std::exchange(audio.Skip_Default_Button_Sound, false)) return;
-  for (const auto& [id, row] : PrototypeStorage::Instance().dict_sound_config) {
+  for (const auto& row : PrototypeStorage::Instance().dict_sound_config) {
     if (!panel || row->arg != static_cast<int>(*panel) || row->name != name) continue;
     audio.PlaySE(row->audio);
     return;

@@ -1,8 +1,8 @@
 #include "ui/widgets/ui_clip.h"
 
-#include "ui/widgets/ui_adapt_screen.h"
 #include "ui/framework/ui_holder.h"
 #include "ui/framework/ui_linker.h"
+#include "ui/widgets/ui_adapt_screen.h"
 
 namespace tavu {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
+#include "engine/gui/text.h"
 #include "ui/framework/ui_action_base.h"
 #include "ui/framework/widget_interfaces.h"
-#include "engine/gui/text.h"
 
 namespace tavu {
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/ui_event_animator.h"
 
+#include "engine/animation/clip.h"
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
 #include "ui/framework/ui_notify_mgr.h"

@@ -8,8 +8,8 @@
 
 namespace tavu {
 
-/// A row of tabs, of which one is selected. If the tabs carry a `UIActionGetter` in place of a widget, dragging one onto
-/// another reports both; the panel does the reordering.
+/// A row of tabs, of which one is selected. If the tabs carry a `UIActionGetter` in place of a widget, dragging one
+/// onto another reports both; the panel does the reordering.
 class UIGroup : public UIActionBase, public IGroup {
   TAVU_REFLECTED(UIGroup);
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/ui_state_animator.h"
 
 #include <algorithm>
+#include "engine/animation/clip.h"
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
 #include "ui/framework/ui_holder.h"

@@ -113,10 +113,18 @@ void RegisterAnimationAttributes() {
     SetStateClip(element, UIStateType::Close, "UI_" + name + "Out");
   });
   using enum UIStateType;
-  constexpr std::pair<const char*, UIStateType> kAttributes[] = {
-      {"on-value-change", ValueChange}, {"on-selected", Selected}, {"on-deselected", Deselected}, {"on-show", Show},
-      {"on-hide", Hide}, {"on-open", Open}, {"on-close", Close}, {"on-enable", Enable}, {"on-disable", Disable},
-      {"on-action1", Action1}, {"on-action2", Action2}, {"on-action3", Action3}};
+  constexpr std::pair<const char*, UIStateType> kAttributes[] = {{"on-value-change", ValueChange},
+                                                                 {"on-selected", Selected},
+                                                                 {"on-deselected", Deselected},
+                                                                 {"on-show", Show},
+                                                                 {"on-hide", Hide},
+                                                                 {"on-open", Open},
+                                                                 {"on-close", Close},
+                                                                 {"on-enable", Enable},
+                                                                 {"on-disable", Disable},
+                                                                 {"on-action1", Action1},
+                                                                 {"on-action2", Action2},
+                                                                 {"on-action3", Action3}};
   for (const auto& [attribute, state] : kAttributes) {
     gui::RegisterTemplateAttribute(
         attribute, [state](TemplateElement& element, const std::string& clip) { SetStateClip(element, state, clip); });
@@ -142,7 +150,8 @@ void AttachWidget(SceneObject& object, bool raises_events) {
 }
 
 void RegisterWidgets() {
-  RegisterTypes<UIStateAnimator, UIStateVisual, UIFrameAnimPlayer, UIEventAnimator, UIAnimCloneAndMove, UIAnimMoveTrigger>();
+  RegisterTypes<UIStateAnimator, UIStateVisual, UIFrameAnimPlayer, UIEventAnimator, UIAnimCloneAndMove,
+                UIAnimMoveTrigger>();
   RegisterTypes<UIButton, UIToggle, UISlider, UIInputField, UITooltip, UIGroup, UIProgBar>();
   RegisterTypes<UIAdaptScreen, UIAdapter, UISafeArea, UIGraphicCollider, UIDragHelper, UICommonSetting,
                 UISetSortingLayer, UIEfxDepth, LocalizationImage>();

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
-#include "engine/core/time.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "ui/framework/ui_holder.h"
 
 namespace tavu {
@@ -99,7 +99,8 @@ void UIDynamicTxt::SetConState(Enum_Cutscene_Dialogue style, bool active) {
   }
   if (!txt) return;
   txt->SetColor(active ? activeTxtColor : inactiveTxtColor);
-  txt->SetAlignment(style == Enum_Cutscene_Dialogue::Aside ? gui::TextAnchor::MiddleCenter : gui::TextAnchor::MiddleLeft);
+  txt->SetAlignment(style == Enum_Cutscene_Dialogue::Aside ? gui::TextAnchor::MiddleCenter
+                                                           : gui::TextAnchor::MiddleLeft);
 }
 
 void UIDynamicCon::SetSize(int sizelv) {

@@ -64,9 +64,9 @@ void UICom_LstFold::SetItemFold(int idx, bool isFold) {
 void UILstFolder::OnCreated() {
   if (!foldRef || !unfoldRef) {
     const auto view = GetComponent<UIHolder>();
-    return UILogError(fmt::format(
-        "{}{}", EnumName(view ? view->typeID : UIPanelType::None),
-        foldRef ? "no reference find for list unfolder item!" : "no reference find for list folder item!"));
+    return UILogError(
+        fmt::format("{}{}", EnumName(view ? view->typeID : UIPanelType::None),
+                    foldRef ? "no reference find for list unfolder item!" : "no reference find for list folder item!"));
   }
   SetFoldState(isDefaultFold);
   if (!btnFold) return;

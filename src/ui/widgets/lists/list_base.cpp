@@ -3,11 +3,11 @@
 #include <utility>
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
+#include "shell/while_alive.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_linker.h"
-#include "ui/widgets/ui_state_animator.h"
 #include "ui/widgets/lists/ui_list.h"
-#include "shell/while_alive.h"
+#include "ui/widgets/ui_state_animator.h"
 
 namespace tavu {
 
@@ -24,12 +24,14 @@ void ListBase::BeginFill() {
 
 bool ListBase::LoadItems(int count) {
   while (CacheSize() < count) {
-    const Handle<SceneObject> item = UILinker::LoadUI4ChildHolder(itemPanelType, itemPanelPrefab, &Object());
+    // Loaded on the canvas: under a hidden list its view would not wake in time for its value.
+    const Handle<SceneObject> item = UILinker::LoadUI4ChildHolder(itemPanelType, itemPanelPrefab);
     if (!item) {
       UILogError("Don't forget to set list item reference with prefab name: " + itemPanelPrefab);
       return false;
     }
     item->SetName(fmt::format("{}{}", EnumName(itemPanelType), CacheSize()));
+    item->SetParent(&Object(), Keep::Local);
     item->SetLayer(Object().Layer());
     item->GetTransform().SetLocalScale(Vec3(1));
     gui::RectTransform& rect = *item->GetOrAddComponent<gui::RectTransform>();
@@ -88,7 +90,6 @@ void ListBase::HandOver(int index, const AnyValue& value) {
   view->hostLstObjid = objid_on_holder_;
   view->parentHolderInsID = hostHolderInsID;
   view->onCallEvent4List = WhileAlive(this, [this](int used, const UIEventArgs&) { UpdateItemSelectedState(used); });
-  view->EnsureAwake();
   UILinker::SetHolderItemInfo(view->insID, value);
 }
 

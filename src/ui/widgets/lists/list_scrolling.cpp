@@ -58,7 +58,9 @@ void ListBase::BindScrollView() {
   if (IsStatic() || isU || isV) fixed.SetScrollDirection(direction);
 }
 
-Vec2 ListBase::ViewSize() const { return scrollView ? scrollView->GetComponent<gui::RectTransform>()->Size() : rt().Size(); }
+Vec2 ListBase::ViewSize() const {
+  return scrollView ? scrollView->GetComponent<gui::RectTransform>()->Size() : rt().Size();
+}
 
 void ListBase::MeasureView() {
   origin_size_ = ViewSize();

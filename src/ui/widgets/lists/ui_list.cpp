@@ -22,8 +22,10 @@ TAVU_REFLECT(UIList, ListBase, isDynamic, isUseStaticPos, isUCenterAlign, isForc
 
 void UIList::OnCreated() {
   if (!isDynamic) {
-    LogWarning("<color=#ff0000>====== TavuUI-UN ===> static list holdertyp: {} is no longer supported by normal ui list component</color>",
-               EnumName(itemPanelType));
+    LogWarning(
+        "<color=#ff0000>====== TavuUI-UN ===> static list holdertyp: {} is no longer supported by normal ui list "
+        "component</color>",
+        EnumName(itemPanelType));
     LogWarning("<color=#ff0000>====== TavuUI-UN ===> !!!!!!!!!!!! use UICom_LstStatic instead</color>");
   }
   ListBase::OnCreated();
@@ -63,7 +65,8 @@ std::vector<int> UIList::Fill(int from) {
     LoadItems(shown_);
   }
   Resize();
-  if (isUseStaticPos && std::ssize(posStaticList) < CacheSize()) LogWarning("Not enough position gameobjects for items!");
+  if (isUseStaticPos && std::ssize(posStaticList) < CacheSize())
+    LogWarning("Not enough position gameobjects for items!");
   for (int i = from; i < CacheSize(); ++i) ArrangeItem(i);
   if (delayInitial) {
     ParkItems(count);

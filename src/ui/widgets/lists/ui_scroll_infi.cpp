@@ -30,7 +30,8 @@ Vec2 UIScrollInfi::getPosByIndex(int index) const {
 void UIScrollInfi::SetData(const AnyList& data) {
   data_count_ = static_cast<int>(data.size());
   const int lines = std::max(DataLines(), PageLines());
-  GetComponent<gui::RectTransform>()->SetSize(CellSize() * (IsVertical() ? Vec2(CellsPerLine(), lines) : Vec2(lines, CellsPerLine())));
+  GetComponent<gui::RectTransform>()->SetSize(
+      CellSize() * (IsVertical() ? Vec2(CellsPerLine(), lines) : Vec2(lines, CellsPerLine())));
   const int wanted = m_Cell ? std::min(data_count_, (PageLines() + m_BufferNo) * CellsPerLine()) : 0;
   for (; std::ssize(cells_) > wanted; cells_.pop_back()) cells_.back()->Object().Destroy();
   while (std::ssize(cells_) < wanted) createItem();
