@@ -7,6 +7,7 @@
 #include "tests/playtest/driver.h"
 #include "tests/playtest/fixture_panels.h"
 #include "tests/playtest/screen_reader.h"
+#include "tests/playtest/widget_gallery.h"
 #include "ui/framework/panel.h"
 
 namespace tavu::playtest {
@@ -70,6 +71,7 @@ void AddSetUpCommands(CommandTable& commands) {
   using enum CommandTable::Needs;
   commands.Add("ui", [](Driver& driver, const Step&) { driver.StartBareUi(); }, Nothing);
   commands.Add("fixture-panels", [](Driver&, const Step&) { RegisterFixturePanels(UIHandler::Instance()); }, Nothing);
+  commands.Add("widget-gallery", [](Driver&, const Step&) { RegisterWidgetGallery(UIHandler::Instance()); }, Nothing);
   commands.Add("open PANEL [TEMPLATE]", Open);
   commands.Add("close PANEL", Close);
   commands.Add("close-pages", [](Driver&, const Step&) { UIHub::ClearExceptSceneDefault(); });

@@ -112,6 +112,7 @@ Element::Element(Markup markup, SceneObject& object, Element* parent)
     : markup_(std::move(markup)), object_(object), parent_(parent) {
   const std::string name = Take("name").value_or(markup_.tag);
   if (parent) object_.SetName(name);
+  if (const auto tag = Take("tag")) object_.SetTag(*tag);  // Early, so that extensions can go by it.
   box_.rect = object_.AddComponent<RectTransform>().Get();
   AddOwnComponents();
   TakeLayoutAttributes();
@@ -256,7 +257,7 @@ void Element::RunExtensions() {
 void Element::SetRemainingAttributes() {
   if (TakeAs<bool>("hidden").value_or(false)) object_.SetActive(false);
   if (const auto degrees = TakeAs<float>("rotation")) object_.GetTransform().SetLocalEulerAngles({0, 0, *degrees});
-  for (const char* name : {"scale", "layer", "tag"}) {
+  for (const char* name : {"scale", "layer"}) {
     if (const auto text = Take(name)) SetObjectAttribute(object_, name, *text);
   }
   const auto& components = object_.ComponentList();

@@ -1,0 +1,272 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/gui/input_field.h"
+#include "engine/gui/template.h"
+#include "engine/platform/input.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/ui/running_ui.h"
+
+#include "ui/widgets/lists/dynamic_rows.h"
+#include "ui/widgets/lists/fixed_lists.h"
+#include "ui/widgets/lists/ui_list.h"
+#include "ui/widgets/lists/ui_scroll_infi.h"
+#include "ui/widgets/ui_anim_clone_and_move.h"
+#include "ui/widgets/ui_button.h"
+#include "ui/widgets/ui_prog_bar.h"
+#include "ui/widgets/ui_state_animator.h"
+
+namespace tavu {
+namespace {
+
+using testing::ElementsAre;
+
+class Row : public ItemBinder<int> {
+  void Refresh() override {
+    onUpdateTxt(1, data);
+    if (const auto row = UIHub::GetHolder(insID)->GetComponent<UIDynamicCon>()) row->SetSize(data);
+  }
+};
+
+class Widgets : public testing::Test {
+ protected:
+  void SetUp() override { StartUi(); }
+
+  /// Opens a panel of that markup, whose lists show `item` for `ItemButton`.
+  void Open(std::string_view body, std::string_view item = R"(<Text slot="1"/>)") {
+    gui::AddLibrary(fmt::format(R"(<Library><Template name="Host"><Box panel="Test">{}</Box></Template>
+        <Template name="UI_ItemButton_mj"><Box panel="ItemButton" size="100 50">{}</Box></Template></Library>)",
+                                body, item));
+    UIHandler::Instance().Panel(UIPanelType::Test);
+    UIHandler::Instance().Panel<Row>(UIPanelType::ItemButton);
+    view_ = &OpenPanel(UIPanelType::Test, "Host");
+  }
+  template <class T = gui::RectTransform>
+  T& Find(std::string_view name) {
+    return *view_->Object().FindInTree(name)->GetComponent<T>();
+  }
+  std::vector<int> Fill(int count) { return view_->SetLstCon(1, ToAnyList(std::vector<int>(count, 7))); }
+  Vec2 At(std::string_view name) { return Find(name).AnchoredPosition(); }
+  bool Shown(std::string_view name) { return Find(name).Object().ActiveInHierarchy(); }
+  void Hold(std::string_view name, float seconds = 0.05f) {
+    const Vec2 at = Find(name).ScreenCenter();
+    input::PressTouch(0, at);
+    StepSeconds(seconds);
+    input::ReleaseTouch(0, at);
+    StepFrames(2);
+  }
+
+  Handle<UIHolder> view_;
+};
+
+TEST_F(Widgets, ButtonClicksOrLongPressesAndNeverFiresAfterItsRelease) {
+  Open(R"(<Button name="B" event="1" is-long-press-enable="true"/>)");
+  UIButton& button = Find<UIButton>("B");
+  std::vector<Btn_EvtTyp> kinds;
+  button.onCallEvent = [&](int, const UIEventArgs& args) { kinds.push_back(args.kind); };
+  Hold("B");
+  Hold("B", 1.3f);
+
+  // The release of a scroll, and a press that is cut short by hiding.
+  const Vec2 at = Find("B").ScreenCenter();
+  for (const bool hide : {false, true}) {
+    input::PressTouch(0, at);
+    StepFrames();
+    button.SkipNextAction();
+    button.Object().SetActive(!hide);
+    input::ReleaseTouch(0, at);
+    StepSeconds(1.5f);
+  }
+  button.Object().SetActive(true);
+  Hold("B");
+  button.SetStateType(UIStateType::Disable);
+  Hold("B");
+  using enum Btn_EvtTyp;
+  EXPECT_THAT(kinds, ElementsAre(NormalClick, LongPress_MouseDown, LongPress_MouseUp, NormalClick));
+}
+
+TEST_F(Widgets, InputFieldKeepsItsTextOutOfTheLog) {
+  Open(R"(<Input name="I" slot="1" kind="Password"/>)");
+  std::string log;
+  const int observer = AddLogObserver([&](LogSeverity, std::string_view line) { log += line; });
+  Find<gui::InputField>("I").Focus();
+  view_->SetInput(1, "hunter2");
+  Find<gui::InputField>("I").EndEdit();
+  RemoveLogObserver(observer);
+  EXPECT_THAT(log, testing::HasSubstr("EndEdit"));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("hunter2")));
+}
+
+TEST_F(Widgets, ProgressShowsCountsOrRoundedPercentages) {
+  Open(R"(<Progress name="P"/>)");
+  UIProgBar& bar = Find<UIProgBar>("P");
+  const std::tuple<bool, int, int, const char*> cases[] = {
+      {false, 3, 4, "3 / 4"}, {false, 5, 0, "0 / 0"}, {true, 1, 8, "12%"}, {true, 3, 8, "38%"}, {true, 6, 4, "100%"}};
+  for (const auto& [rate, cur, max, text] : cases) {
+    bar.isRateLayout = rate;
+    bar.SetValue(cur, max);
+    EXPECT_EQ(bar.txtInfo->GetText(), text);
+  }
+}
+
+TEST_F(Widgets, StateCompletesOnceEvenWhilePausedAndHideDeactivates) {
+  Open(R"(<Box name="A" anim="fade" on-hide="UI_FadeOut"/>)");
+  UIStateAnimator& animator = Find<UIStateAnimator>("A");
+  int done = 0;
+  EXPECT_FALSE(animator.Play(UIStateType::Action1));
+  EXPECT_TRUE(animator.Play(UIStateType::Open, [&] { ++done; }));
+  EXPECT_TRUE(animator.Play(UIStateType::Open, [&] { done += 100; }));
+  EXPECT_EQ(Find<gui::CanvasGroup>("A").Alpha(), 0);
+  Time::SetScale(0);
+  StepFrames(3);
+  EXPECT_EQ(Find<gui::CanvasGroup>("A").Alpha(), 1);
+  Time::SetScale(1);
+  StepSeconds(1);
+  EXPECT_EQ(done, 1);
+
+  EXPECT_TRUE(animator.PlayAndDisable(UIStateType::Hide));
+  EXPECT_TRUE(Shown("A"));
+  StepSeconds(0.3f);
+  EXPECT_FALSE(Shown("A"));
+}
+
+TEST_F(Widgets, ReplacedMoverLeavesItsSuccessorInPlace) {
+  const auto first = SceneObject::Create()->AddComponent<UIAnimCloneAndMove>();
+  StepFrames();
+  SceneObject::Create()->AddComponent<UIAnimCloneAndMove>();
+  StepFrames();
+  first->Object().DestroyNow();
+  const Handle<SceneObject> item = SceneObject::Create();
+  item->GetTransform().SetPosition({1, 0, 0});
+  UIAnimMoveBag::Play(item);
+  StepSeconds(0.5f);
+  EXPECT_NEAR(item->GetTransform().Position().x, 0.5f, 0.05f);
+  StepSeconds(0.6f);
+  EXPECT_FALSE(item);
+}
+
+TEST_F(Widgets, ListLaysOutReusesAndAppends) {
+  Open(R"(<List slot="1" item="ItemButton" columns="3" gap="10" edge="20" delayed="false" size="340 100"/>)");
+  const std::vector<int> ids = Fill(12);
+  EXPECT_EQ(Find("Content").Size(), Vec2(340, 270));
+  EXPECT_EQ(At("ItemButton4"), Vec2(170, -105));
+  view_->SetListPos(1, 4);
+  EXPECT_EQ(At("Content"), Vec2(0, 55));
+
+  EXPECT_THAT(Fill(2), ElementsAre(ids[0], ids[1]));
+  EXPECT_FALSE(Shown("ItemButton2"));
+  EXPECT_EQ(Find<UIHolder>("ItemButton2").curIdxInList, kNoId);
+  EXPECT_EQ(At("Content"), Vec2(0, 0));
+
+  Fill(0);
+  EXPECT_FALSE(Shown("Content"));
+  EXPECT_EQ(view_->SetAppendLstCon(1, ToAnyList(std::vector<int>(14, 9))).size(), 14u);
+  EXPECT_EQ(TextOf(Find<UIHolder>("ItemButton13"), 1), "9");
+}
+
+TEST_F(Widgets, DelayedListKeepsToItsBudgetAndClipsWhatIsOffTheScreen) {
+  Open(R"(<List slot="1" item="ItemButton"/>)");
+  UIList& list = Find<UIList>("Content");
+  list.InitJobInterval = -1;
+  EXPECT_TRUE(Fill(30).empty());
+  StepFrames(3);
+  EXPECT_EQ(list.gameObjList.size(), 3u);
+  StepFrames(35);
+  EXPECT_FALSE(Shown("ItemButton29"));
+  list.SetItemFocused(29);
+  StepFrames(2);
+  EXPECT_TRUE(Shown("ItemButton29"));
+  EXPECT_FALSE(Shown("ItemButton0"));
+}
+
+TEST_F(Widgets, VerticalListPagesAlongItsOwnAxis) {
+  Open(R"(<List slot="1" item="ItemButton" gap="0" size="100 200" prev="Up" next="Down"/>
+          <Button name="Up" anchor="top"/><Button name="Down" anchor="bottom"/>)");
+  Fill(7);
+  StepFrames(3);
+  EXPECT_FALSE(Shown("Up"));
+  Hold("Down");
+  Hold("Down");
+  EXPECT_EQ(At("Content"), Vec2(0, 100));
+  EXPECT_FALSE(Shown("Down"));
+  Hold("Up");
+  EXPECT_EQ(At("Content"), Vec2(0, 50));
+}
+
+TEST_F(Widgets, CentredListSpreadsAboutItsMiddle) {
+  Open(R"(<CentredItems slot="1" item="ItemButton" gap="10" size="500 80"/>)");
+  for (const std::vector<float>& xs : {std::vector<float>{140, 250, 360}, {190, 300}, {80, 190, 300, 410}}) {
+    Fill(static_cast<int>(xs.size()));
+    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_EQ(At(fmt::format("ItemButton{}", i)), Vec2(xs[i], -40));
+  }
+}
+
+TEST_F(Widgets, FoldingListUnfoldsOneItemAtATime) {
+  Open(
+      R"(<List slot="1" item="ItemButton" kind="UICom_LstFold" gap="0" size="100 400"/>)",
+      R"(<Add type="UILstFolder" fold-ref="S" unfold-ref="L"/><Text name="S" slot="1"/><Box name="L" size="100 150"/>)");
+  Fill(3);
+  Find<UILstFolder>("ItemButton0").FoldOrUnfold();
+  Find<UILstFolder>("ItemButton1").FoldOrUnfold();
+  EXPECT_TRUE(Find<UILstFolder>("ItemButton0").IsFolded());
+  EXPECT_THAT((std::vector{At("ItemButton0").y, At("ItemButton1").y, At("ItemButton2").y}),
+              ElementsAre(-25, -125, -225));
+  EXPECT_EQ(Find("Content").Height(), 250);
+  Find<UILstFolder>("ItemButton1").FoldOrUnfold();
+  EXPECT_EQ(Find("Content").Height(), 150);
+}
+
+TEST_F(Widgets, RowsOfTheirOwnHeightsStack) {
+  Open(R"(<List slot="1" item="ItemButton" kind="UICom_LstMess" gap="10" size="300 400"/>)",
+       R"(<Add type="UIDynamicCon" con="." size-lst="40 60"/><Text slot="1"/>)");
+  view_->SetLstCon(1, ToAnyList(std::vector{0, 1}));
+  EXPECT_EQ(At("ItemButton0"), Vec2(150, -20));
+  EXPECT_EQ(At("ItemButton1"), Vec2(150, -80));
+  EXPECT_EQ(Find("Content").Height(), 120);
+}
+
+TEST_F(Widgets, TextRowTypesWholeCharactersThenReports) {
+  Open(R"(<Box name="R" with="UIDynamicTxt" con="." txt="T" size="300 100"><Text name="T"/></Box>)");
+  UIDynamicTxt& row = Find<UIDynamicTxt>("R");
+  bool done = false;
+  row.onUpateTxtConDone.Add([&] { done = true; });
+  row.SetTxt("éab", true, Enum_Cutscene_Dialogue::Aside);
+  StepFrames(1, 0.15f);
+  EXPECT_EQ(row.txt->GetText(), "é");
+  EXPECT_FLOAT_EQ(Find("R").Height(), row.txt->PreferredHeight() + 60);
+  EXPECT_TRUE(row.FastTyping());
+  StepFrames(3);
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(row.FastTyping());
+}
+
+TEST_F(Widgets, OwnChatLineGrowsLeftwardsAndWraps) {
+  Open(
+      R"(<Box name="R" size="600 40"><Add type="UIDynamicChatPanel" con="." my.con="M" my.name="N" my.content="T" my.vip="V"/>
+          <Box name="M"><Text name="N" text="Ann" anchor="right"/><Box name="V" size="30" anchor="right"/>
+          <Text name="T" wrap="true" anchor="right" size="10"/></Box></Box>)");
+  gui::Text& text = Find<gui::Text>("T");
+  text.SetText("A message that is far too long to fit on one line of this narrow chat row");
+  Find<UIDynamicChatPanel>("R").ResetCon();
+  const float reach = Find("N").Width() + 15 + 30 + 15;
+  EXPECT_FLOAT_EQ(At("T").x, -reach);
+  EXPECT_FLOAT_EQ(Find("T").Width(), 600 - reach - 60);
+  EXPECT_FLOAT_EQ(Find("R").Height(), text.HeightOfLines(2) + 10.5f);
+}
+
+TEST_F(Widgets, InfiniteGridRecyclesItsLines) {
+  Open(R"(<Box name="G" size="10" with="UIScrollInfi" m_Cell="C" m_Page="3 2" m_BufferNo="2" direction="Vertical">
+          <Box name="C" size="100 50"/></Box>)");
+  Find<UIScrollInfi>("G").SetData(AnyList(20));
+  EXPECT_EQ(Find("G").Size(), Vec2(200, 500));
+  for (const auto& [offset, first_y] : {std::pair{120, -250}, {30, 0}}) {
+    Find("G").SetAnchoredPosition(Vec2(0, offset));
+    StepFrames();
+    EXPECT_EQ(At("item1"), Vec2(100, first_y));
+  }
+  EXPECT_EQ(Find<UIScrollInfi>("G").Cells().size(), 10u);
+}
+
+}  // namespace
+}  // namespace tavu
