@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/account/account.h"
 #include "game/actors/actors.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_character.h"
@@ -9,6 +10,7 @@
 #include "game/character/register_characters.h"
 #include "game/layers.h"
 #include "game/player/items/items.h"
+#include "game/player/player_manager.h"
 #include "game/skills/skills.h"
 #include "shell/shell.h"
 
@@ -21,6 +23,8 @@ void RegisterGame() {
   DefineGameLayers();
   RegisterCharacters();
   RegisterItems();
+  RegisterPlayer();
+  RegisterAccount();
   RegisterActors();
   RegisterSkills();
   RegisterCamera();

@@ -46,6 +46,7 @@ void SetHttpCallback(CustomCallbackDelegate successCallback, CustomCallbackDeleg
   HttpManager::Instance().AddCallback(std::move(successCallback), std::move(failedCallback));
 }
 
+Ref<IRequestDialogs> Dialogs() { return dialogs; }
 void SetDialogs(Ref<IRequestDialogs> requestDialogs) { dialogs = std::move(requestDialogs); }
 
 void AddProtocolBlock(BlockType blockType) {

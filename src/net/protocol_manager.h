@@ -50,6 +50,7 @@ void SetHttpCallback(Receiver* receiver, Success successCallback, Failed failedC
 
 /// With none, nothing is shown and retries are silent.
 void SetDialogs(Ref<IRequestDialogs> dialogs);
+Ref<IRequestDialogs> Dialogs();
 
 /// The waiting indicator is open while any UI block is held.
 void AddProtocolBlock(BlockType blockType);

@@ -31,6 +31,7 @@ class SocketManager : public Component {
 
   void SetMessages(Ref<ISocketMessages> messages) { messages_ = std::move(messages); }
 
+  const std::string& Url() const { return url_; }
   bool connected() const { return wsConnected_; }
   /// The room that the server has confirmed, or 0.
   int RoomId() const { return room_id_; }

@@ -81,6 +81,7 @@ struct Deployment {
   std::string bugReportUrl;
   std::string packPassword;
   std::string socketDebugToken;
+  int wdIosChannel = 0;
 };
 
 }  // namespace tavu

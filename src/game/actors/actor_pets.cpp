@@ -32,8 +32,9 @@ constexpr float kLongestStartCoolDown = 15;
 constexpr int kElfUtilityAIs[] = {6, 7, 8};
 
 bool MaySpawnPets(const Player& owner) {
+  if (!owner.OwnerActor) return false;
   const GameModeType mode = GameRoot::CurrentModeType();
-  if (mode == GameModeType::None || mode == GameModeType::EliteFight || !owner.OwnerActor) return false;
+  if (mode == GameModeType::None || mode == GameModeType::EliteFight) return false;
   return !GameRoot::GetGameMode(mode)->IsExploreRoom();
 }
 
@@ -59,7 +60,7 @@ void ReadyPetBody(Pet& pet) {
   pet.Movement()->Init();
   pet.SetAI(kDefaultAIName);
   pet.SkillMgr().SetActiveEquipBag(false);
-  if (pet.AwakeBigStar > 0) pet.ActiveAwakenEffect(true);
+  if (pet.AwakeBigStar() > 0) pet.ActiveAwakenEffect(true);
 }
 
 /// A fresh pet casts nothing for about as long as its slowest skill would take to come back.

@@ -6,11 +6,12 @@
 
 namespace tavu {
 
-/// Tells of a whole update of the local player's equipment at once, if it changed anything.
-inline void AnnounceStatsChange(Character& chara, const CharacterStatsChangeArg& change) {
+/// Tells of a whole update of the local player's equipment or pets at once, if it changed anything.
+inline void AnnounceStatsChange(Character& chara, const CharacterStatsChangeArg& change,
+                                std::string_view event = "game_player_stats_change") {
   if (!change.HasChanged()) return;
   if (change.PowerAfter != change.PowerBefore) chara.TriggerPowerChangeEvent();
-  NotifyMgr::Broadcast("game_player_stats_change", change);
+  NotifyMgr::Broadcast(event, change);
 }
 
 }  // namespace tavu

@@ -1,0 +1,55 @@
+#include "game/account/server_notices.h"
+
+#include "data/conditions/automation_command_helper.h"
+#include "data/data_storage.h"
+#include "engine/core/text.h"
+#include "game/account/account.h"
+#include "protocol/automation_command_protocol.h"
+#include "protocol/config_sync.h"
+#include "shell/notify_mgr.h"
+
+namespace tavu::ServerNofityManager {
+namespace {
+
+enum class NoticeKind { SignOut = 1, ReloadTables, Information, Request, ClientEvent };
+
+constexpr MessageId kConfirm{4015};
+constexpr std::string_view kNoticesChanged = "Storage_my_server_notify_info_arr";
+
+void BroadcastClientEvent(std::string_view command) {
+  const std::string event = AutomationCommandHelper::parseCommandBody(command);
+  const std::vector<std::string> arguments = AutomationCommandHelper::parseCommandArgs(command);
+  if (arguments.size() == 1) NotifyMgr::Broadcast(event, arguments[0]);
+  if (arguments.size() == 2) NotifyMgr::Broadcast(event, arguments[0], ParseInt(arguments[1]));
+}
+
+}  // namespace
+
+void RegisterServerEvents() { NotifyMgr::AddListener(kNoticesChanged, onServerNotify); }
+void UnRegisterServerEvents() { NotifyMgr::RemoveListener(kNoticesChanged, onServerNotify); }
+
+void onServerNotify() {
+  RecordList<server_notify_info>& pending = DataStorage::Instance().my_server_notify_info_arr;
+  const std::vector<Ref<server_notify_info>> notices = pending.ToVector();
+  pending.Clear();
+  for (const Ref<server_notify_info>& notice : notices) {
+    switch (static_cast<NoticeKind>(notice->notify_enum)) {
+      case NoticeKind::SignOut:
+        return ShowAccountNotice(notice->content, kConfirm, ExitLobby);
+      case NoticeKind::ReloadTables:
+        DataManager::initPrototype(false);
+        break;
+      case NoticeKind::Information:
+        ShowAccountNotice(notice->content, kConfirm);
+        break;
+      case NoticeKind::Request:
+        AutomationCommandProtocol::ExcuteProtocolString(notice->content);
+        break;
+      case NoticeKind::ClientEvent:
+        BroadcastClientEvent(notice->content);
+        break;
+    }
+  }
+}
+
+}  // namespace tavu::ServerNofityManager
