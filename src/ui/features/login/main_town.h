@@ -1,0 +1,70 @@
+#pragma once
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/enum_names.h"
+#include "engine/scene/component.h"
+#include "ui/features/login/lobby_scene.h"
+
+namespace tavu {
+
+class Camera;
+class CameraControl;
+class MoveWithCamera;
+namespace gui {
+class RectTransform;
+}
+
+/// The features that the town's buildings lead to.
+TAVU_ENUM(UIEnum_MajorMenu, None = -1, Map_Plunder, Mission, Map_Evil, Map_Tower, Map_Arena, Market, Guild, Friend,
+          Shop, Mail, Melt, PersonalScience, EliteStage);
+
+/// Where a feature's label stands.
+struct MainTownMenu {
+  TAVU_REFLECTED_STRUCT(MainTownMenu);
+  UIEnum_MajorMenu typ = UIEnum_MajorMenu::None;
+  Handle<SceneObject> infoPoint;
+};
+
+/// The lobby's 3D town. It announces itself with "UI_MainTownSpawn", upon which the bottom bar makes an
+/// `ItemMajorMainMenu` of each `UIEnum_MajorMenu`, and it keeps those labels over their buildings.
+class UIMainTown : public Component {
+  TAVU_REFLECTED(UIMainTown);
+
+  /// Empty, with a warning, outside the lobby.
+  static Handle<UIMainTown> Instance();
+
+  Handle<Camera> thisCamera() const;
+  /// Empty if the town has no such building.
+  Handle<SceneObject> GetInfoPointTrans(UIEnum_MajorMenu uiMenu) const;
+  /// In interface units from the bottom left.
+  Vec2 GetPopTxtPos(Vec3 goPos) const;
+
+  void SetMenuType(UIEnum_MainMenu state);
+  /// The town pans only while nothing lies over the main menu.
+  void SetControllerEnable();
+  /// Takes over the first label of each type.
+  void SetUIGo(UIEnum_MajorMenu typ, int uigoinsid);
+  void UpdatePosition();
+
+  /// The camera's rig.
+  Handle<SceneObject> camCon;
+  Handle<CameraControl> camController;
+  Handle<Camera> cam;
+  /// The scenery.
+  Handle<SceneObject> view;
+  std::vector<MainTownMenu> menuInfoPointList;
+
+ private:
+  void OnCreated() override;
+  void OnStarted() override;
+
+  std::vector<Handle<MoveWithCamera>> moveWithCameraList_;
+  std::set<UIEnum_MajorMenu> labelled_;
+  std::vector<std::pair<Handle<gui::RectTransform>, Handle<SceneObject>>> labels_;
+  bool isShow_ = false;
+};
+
+}  // namespace tavu
