@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "game/player/items/item_types.h"
+
+namespace tavu {
+
+class UIHandler;
+
+/// A line of the wings panel, shown by an `ItemComnCondition`.
+struct WingsBuffDescAndState {
+  std::string LvDesc;
+  std::string buffDesc;
+  std::string condition;
+  bool isEnable = false;
+};
+
+namespace UIFeatureBag {
+
+/// Has the open cells of a currency hold their rolls for so many seconds, or until flying coins arrive.
+void CurrencyDelayRoll(float delay, CurrencyType type);
+
+}  // namespace UIFeatureBag
+
+void RegisterItemCell(UIHandler& handlers);
+void RegisterCurrencyCell(UIHandler& handlers);
+void RegisterSmallCells(UIHandler& handlers);
+
+}  // namespace tavu

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace tavu {
+
+class Inventory;
+class Item;
+struct GameBattleEventArgs;
+struct battlepower_up_config;
+
+namespace UIFeatureCommon {
+
+/// Presents what "game_obtain_items" brought, by its source: as tips, or as an `Inventory` under a "TempBag_…" key of
+/// `TD::obj`, which an award panel takes.
+void ShowAward(Ref<Inventory> bag);
+/// A new bag that shares the entries.
+Ref<Inventory> CopyTempBag(const Inventory& bag);
+/// One entry for each item id. The bag's own entries keep their amounts.
+std::vector<Ref<Item>> GetTempBagItemListNotCombineEquips(const Inventory& bag);
+/// The same, but a list of more than five has its equipment folded into one last entry.
+std::vector<Ref<Item>> GetTempBagItemList(const Inventory& bag);
+
+// What follows a battle.
+
+/// For "game_battle_end".
+void UpdateFightStageIdFlag(const GameBattleEventArgs& args);
+/// For "game_level_complete_show_end": shows the parked award, or lets the mode go on.
+void ShowBattleCompleteAward();
+void ShowGuildBattleAward();
+/// Schedules the advice for an early player who has lost, once a login.
+void LoadBattlePowerUpPanel();
+std::vector<Ref<battlepower_up_config>> GetBattlePowerUpListByCatelog(int type);
+void TriggerUpPowerGuide();
+bool HaveNewCutScene();
+
+}  // namespace UIFeatureCommon
+}  // namespace tavu

@@ -1,0 +1,103 @@
+#pragma once
+
+namespace tavu {
+
+/// Where a button can lead. The tables' `ui_panel` columns use the same numbers.
+enum class UIEnum_JumpType {
+  MeltingShop = 1,
+  Friend,
+  Sign,
+  Chara,
+  Map_Pve,
+  Map_Tower,
+  Map_Evil,
+  Map_Plunder,
+  TaskTreasure,
+  Arena = 10,
+  BattleQuickFight,
+  Guild_List,
+  Guild_Army,
+  Guild_Copy,
+  Guild_Blessing,
+  Guild_Main,
+  SpreadShare,
+  Bag,
+  Shop,
+  Melting = 20,
+  Marchet,
+  PetStorage,
+  Mission,
+  GrowupShop,
+  Activity,
+  NewBie,
+  CharaSkill,
+  StarArray,
+  Guild_Donate,
+  Guild_Battle = 30,
+  Guild_Tech,
+  First_Purchase,
+  BattleMain,
+  GuildShop,
+  Maze_Enter,
+  Elite_Stage,
+  EquipJump,
+  Jewel_Jump,
+  Constellation,
+  ScienceGraduate = 40,
+  ArenaShop,
+  PersonalScience,
+  SuitCreate,
+  SuitUpgrade,
+  ArenaShopSuit,
+  ShopChest,
+  WishFluore,
+  Elite_StageStage,
+  Maze_Shop,
+  RMB_ShopBuy = 50,
+  ShopMain_Diamond,
+  ShopMain_Pet,
+  ShopMain_Arena,
+  ShopMain_Maze,
+  ShopMain_Guide,
+  WorldBoss,
+  FightPowerRank,
+  Purch,
+  Pristige_Shop,
+  RankingArenaRank = 60,
+  MelthingCopy,
+  AdventureQuest,
+  StampDispose,
+};
+
+enum class UIPanelType;
+
+/// The view-models of `RMBShop` and `RMBShop2`, whose tab a jump changes while they are open.
+class ITabbedShop {
+ public:
+  virtual void SetTabIndex(int index) = 0;
+
+ protected:
+  ~ITabbedShop() = default;
+};
+
+namespace UIFeatureCommon {
+
+/// Leads to a feature, or says why it can't. `id` is the target's tab, stage, floor or activity. With `needClear` a
+/// shop replaces what is open instead of lying on top of it.
+void JumpTo(UIEnum_JumpType type, int id = 0, bool needClear = false);
+inline void JumpTo(int jtID, int id = 0, bool needClear = false) {
+  JumpTo(static_cast<UIEnum_JumpType>(jtID), id, needClear);
+}
+
+/// Whether an `ENUM_SYSTEM_UNLOCK` feature is open. If it isn't, a notice says what opens it.
+bool CheckUnlocked(int unlockId);
+/// Opens a feature's panel, or tells the player that this version lacks it.
+bool OpenFeature(UIPanelType type);
+
+/// Whether no fight keeps the player from the maze. If one does, a tip says so.
+bool CheckCanEnterMaze();
+/// Fetches the maze and its raid log, and enters it if both arrive.
+void RequestMaze();
+
+}  // namespace UIFeatureCommon
+}  // namespace tavu

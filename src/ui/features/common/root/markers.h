@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/ordered_map.h"
+
+namespace tavu {
+
+/// Red dots: shows a panel's object while a tip's counter is above 0 and its feature is unlocked.
+class UIFeatureNew : public Tracked {
+ public:
+  static UIFeatureNew& Instance();
+
+  void OnStart();
+  void OnEnd();
+
+  /// Binds the object to this key alone, until `Remove` or the end of its panel. With `isTxt` it shows the count.
+  void Add(const std::string& enumID, int holderInsID, int objID, bool isTxt = false);
+  /// Also hides it.
+  void Remove(const std::string& enumID, int holderInsID, int objID, bool isTxt = false);
+  void Notify(const std::string& enumid, int newVal);
+
+  /// The key that joins a wing's "new" and "can level up" tips.
+  static std::string WingKey(int wingType);
+
+ private:
+  struct Marker {
+    int holderInsID;
+    int objID;
+    bool isTxt;
+    bool operator==(const Marker&) const = default;
+  };
+
+  /// The counter that the key's own markers show.
+  static int ShownValue(const std::string& key, int value);
+  void NotifyDependants(const std::string& key, int value);
+
+  OrderedMap<std::string, std::vector<Marker>> objDict_;
+};
+
+namespace UIFeatureTips {
+
+/// 0 for a tip that doesn't exist.
+int getTipsValue(const std::string& key);
+int getTipsValue(int tipType, int arg1, int arg2);
+
+}  // namespace UIFeatureTips
+
+/// Lock markers: keeps a slot's `UILocker` in step with an `ENUM_SYSTEM_UNLOCK` feature until its panel closes, and
+/// announces features as they open.
+namespace UIFeatureUnlock {
+
+inline bool isEnable = true;
+
+void OnStart();
+void OnEnd();
+
+/// `objID_Txt` gets the condition. `optional` is the sub id of the entry to describe.
+void Add(int id, int holderInsID, int objID_Con, int objID_Txt, int optional = -1);
+void ShowUnlockInfo(int key, int subKey, int holderInsID, int objID_Txt);
+void ShowUnlockType(int key, int subKey, int holderInsID, int objID_Con);
+void Remove(int insID);
+
+}  // namespace UIFeatureUnlock
+}  // namespace tavu
