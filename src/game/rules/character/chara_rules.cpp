@@ -1,0 +1,29 @@
+#include "game/rules/character/chara_rules.h"
+
+#include <algorithm>
+
+#include "data/prototype_storage.h"
+#include "game/character/evolve.h"
+#include "game/character/evolve_manager.h"
+#include "game/character/profession_database.h"
+
+namespace tavu::UIFeatureChara {
+
+const std::vector<Ref<Profession>>& GetProfs() { return EvolveManager::GetAvailableBaseProfessions(); }
+
+std::vector<Ref<profession_config>> GetCareerTypeList() {
+  const auto& offered = GetProfs();
+  std::vector<Ref<profession_config>> rows;
+  for (const Ref<profession_config>& row : PrototypeStorage::Instance().dict_profession_config) {
+    if (row->reborn != 0 || ProfessionLevelOf(row->profession_id) != 0) continue;
+    const auto is_its = [&](const Ref<Profession>& base) { return static_cast<int>(base->CharaClass) == row->career; };
+    if (offered.empty() || std::ranges::any_of(offered, is_its)) rows.push_back(row);
+  }
+  return rows;
+}
+
+Ref<profession_config> GetProfessionConfigByProfressionId(int profession_id) {
+  return PrototypeStorage::Instance().dict_profession_config.Find(&profession_config::profession_id, profession_id);
+}
+
+}  // namespace tavu::UIFeatureChara

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace tavu {
+
+class Profession;
+struct profession_config;
+
+namespace UIFeatureChara {
+
+/// The base profession of each career that the server offers.
+const std::vector<Ref<Profession>>& GetProfs();
+/// Their rows, in table order.
+std::vector<Ref<profession_config>> GetCareerTypeList();
+Ref<profession_config> GetProfessionConfigByProfressionId(int profession_id);
+
+}  // namespace UIFeatureChara
+}  // namespace tavu

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/singleton.h"
+
+namespace tavu {
+
+/// Speech bubbles over the characters.
+class Module_Bubble : public Component {
+ public:
+  /// Empty if there is none.
+  static Handle<Module_Bubble> Instance() { return Singleton<Module_Bubble>::Registered(); }
+
+  void ClearAll();
+};
+
+}  // namespace tavu

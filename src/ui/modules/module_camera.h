@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/singleton.h"
+
+namespace tavu {
+
+class Camera;
+
+/// Knows the camera that labels over the 3D scene are placed by.
+class Module_Camera : public Component {
+ public:
+  /// Empty if there is none.
+  static Handle<Module_Camera> Instance() { return Singleton<Module_Camera>::Registered(); }
+
+  void SetLobbyBattleCamera(Handle<Camera> newCamera);
+  void ResetDefault();
+};
+
+}  // namespace tavu
