@@ -7,6 +7,7 @@
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_character.h"
 #include "game/actors/effects/effect_manager.h"
+#include "game/buffs/buffs.h"
 #include "game/character/register_characters.h"
 #include "game/layers.h"
 #include "game/player/items/items.h"
@@ -27,6 +28,7 @@ void RegisterGame() {
   RegisterAccount();
   RegisterActors();
   RegisterSkills();
+  RegisterBuffs();
   RegisterCamera();
   RegisterEffects();
   RegisterGameAudio();

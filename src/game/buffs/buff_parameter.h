@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "game/buffs/buff_component.h"
 
 namespace tavu {

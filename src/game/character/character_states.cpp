@@ -140,6 +140,10 @@ void CharacterStateCollection::RemoveState(CharacterStateType stateType, bool al
   }
 }
 
+void CharacterStateCollection::RemoveState(const Ref<CharacterState>& state) {
+  if (std::erase(states_, state) > 0) state->EndState();
+}
+
 bool CharacterStateCollection::HasState(CharacterStateType stateType) const {
   return std::ranges::any_of(states_,
                              [&](const auto& state) { return state->StateType() == stateType && state->Running(); });

@@ -57,8 +57,14 @@ class CharacterStateCollection {
   Ref<CharacterState> AddState(CharacterStateType stateType, const Ref<Character>& sourceChara);
   /// Takes out and ends the first state of the type, or all of them.
   void RemoveState(CharacterStateType stateType, bool all);
+  /// Does nothing if it isn't listed.
+  void RemoveState(const Ref<CharacterState>& state);
   /// Counts only running states.
   bool HasState(CharacterStateType stateType) const;
+  /// Stuns and slows don't take hold.
+  bool ResistsControl() const {
+    return HasState(CharacterStateType::Invincible) || HasState(CharacterStateType::ImmuneControl);
+  }
   /// The first of the type, running or not.
   Ref<CharacterState> GetState(CharacterStateType stateType) const;
   /// Ends every state; one that refuses stays.

@@ -18,6 +18,11 @@ std::vector<std::string> GameParameters::Names() const {
   return names;
 }
 
+std::string GameParameters::Resolve(std::string_view name, int position) const {
+  if (name.empty()) return position >= 0 && position < std::ssize(entries_) ? entries_[position].name : "";
+  return std::string(FindReachable(name) ? name : name.substr(name.rfind('.') + 1));
+}
+
 const GameParameters::Entry* GameParameters::FindReachable(std::string_view name) const {
   const auto found = std::ranges::find(entries_, name, &Entry::name);
   return found != entries_.end() && found->get ? &*found : nullptr;

@@ -31,6 +31,8 @@ class GameParameters {
 
   /// In the order of adding.
   std::vector<std::string> Names() const;
+  /// The listed name that a knob means: its own, with or without a class in front, or else the one at `position`.
+  std::string Resolve(std::string_view name, int position) const;
   /// None for an unknown name.
   ParameterValue Get(std::string_view name) const;
   /// False for an unknown name. A member that is a number ignores any other value; an integer truncates a float.

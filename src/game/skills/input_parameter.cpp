@@ -36,6 +36,14 @@ std::optional<InputParameter> InputParameter::CreateInstance(const InputParamete
   return parameter;
 }
 
+std::vector<InputParameter> InputParameter::CreateAll(const std::vector<Ref<InputParameterAsset>>& assets) {
+  std::vector<InputParameter> parameters;
+  for (const Ref<InputParameterAsset>& asset : assets) {
+    if (const auto parameter = CreateInstance(*asset)) parameters.push_back(*parameter);
+  }
+  return parameters;
+}
+
 void InputParameter::MakeAsset(InputParameterAsset& asset) const {
   asset.Id = Id;
   asset.ParamType = ParamType;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/databases/database.h"
 #include "engine/core/enum_names.h"
@@ -27,6 +28,8 @@ class InputParameterAsset : public BaseDatabaseAsset {
 struct InputParameter {
   /// Nothing for an asset of no known type.
   static std::optional<InputParameter> CreateInstance(const InputParameterAsset& asset);
+  /// Leaves out those of no known type.
+  static std::vector<InputParameter> CreateAll(const std::vector<Ref<InputParameterAsset>>& assets);
 
   /// Writes only the value of its own type, and only if it holds one.
   void MakeAsset(InputParameterAsset& asset) const;

@@ -25,10 +25,8 @@ TAVU_REFLECT(SkillConditionRace, SkillCondition, Race);
 TAVU_REFLECT(SkillConditionTargetCheck, SkillCondition, CheckType, CheckValue);
 
 bool SkillConditionStats::Holds() {
-  // Unlike the other readers of a vital, this one takes no value type to mean no reading.
-  const bool isUnread = ActorStat::IsVital(StatType) && StatValueType == ActorStatValueType::None;
   return std::ranges::any_of(GetTargets(), [&](const Ref<Character>& target) {
-    const float value = isUnread ? 0 : ReadStat(*target, StatType, StatValueType).value_or(0);
+    const float value = ReadStatAsAsked(*target, StatType, StatValueType);
     return SkillCalculator::CompareValue(Compare, value, CompareValue);
   });
 }
@@ -123,12 +121,12 @@ bool SkillConditionRace::Holds() {
 }
 
 bool SkillConditionTargetCheck::Holds() {
-  return std::ranges::all_of(GetTargets(), [this](const Ref<Character>& target) { return CheckTgt(*target); });
+  return std::ranges::all_of(GetTargets(), [this](const Ref<Character>& target) { return PassesTargetCheck(*target, CheckType, CheckValue); });
 }
 
-bool SkillConditionTargetCheck::CheckTgt(const Character& target) const {
-  if (CheckType == ConditionTargetCheckType::RaceType) return static_cast<int>(target.Race) == CheckValue;
-  if (CheckType != ConditionTargetCheckType::IsPlayer) return true;
+bool PassesTargetCheck(const Character& target, ConditionTargetCheckType check, int value) {
+  if (check == ConditionTargetCheckType::RaceType) return static_cast<int>(target.Race) == value;
+  if (check != ConditionTargetCheckType::IsPlayer) return true;
   const CharacterType type = (target.Master() ? *target.Master() : target).CharaType();
   return type == CharacterType::Player || type == CharacterType::Pet || type == CharacterType::FightPet ||
          type == CharacterType::ElfPet;

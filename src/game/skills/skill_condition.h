@@ -13,6 +13,9 @@ struct SkillResultArgs;
 
 TAVU_ENUM(ConditionTargetCheckType, None, IsPlayer, RaceType);
 
+/// Whether the target is a player's, or of the race numbered `value`. `None` passes anyone.
+bool PassesTargetCheck(const Character& target, ConditionTargetCheckType check, int value);
+
 /// Says whether a skill may be cast, or one of its behaviours be performed.
 class SkillCondition : public SkillComponent {
   TAVU_REFLECTED(SkillCondition);
@@ -136,7 +139,6 @@ class SkillConditionTargetCheck final : public SkillCondition {
 
  private:
   bool Holds() override;
-  bool CheckTgt(const Character& target) const;
 };
 
 }  // namespace tavu

@@ -45,14 +45,7 @@ void SkillParameter::ApplyToBehaviours(Skill& skill, const ParameterValue& value
 }
 
 void SkillParameter::Apply(GameParameters properties, const ParameterValue& value) {
-  if (ParamName.empty()) {
-    const std::vector<std::string> names = properties.Names();
-    if (ParamId < 0 || ParamId >= std::ssize(names)) return;
-    ParamName = names[ParamId];
-  }
-  // A node's own property may also be named with its class in front.
-  const bool isKnown =
-      properties.Set(ParamName, value) || properties.Set(ParamName.substr(ParamName.rfind('.') + 1), value);
+  const bool isKnown = properties.Set(properties.Resolve(ParamName, ParamId), value);
   if (isKnown && !NumberOf(value)) LogError("Skill Param Error {}", ParentSkill()->Id());
 }
 

@@ -39,6 +39,11 @@ std::optional<float> ReadStat(Character& chara, ActorStatType type, ActorStatVal
   return value != 0 ? vital->CurrentValue() / value : 0;
 }
 
+float ReadStatAsAsked(Character& chara, ActorStatType type, ActorStatValueType valueType) {
+  if (ActorStat::IsVital(type) && valueType == ActorStatValueType::None) return 0;
+  return ReadStat(chara, type, valueType).value_or(0);
+}
+
 float ModifyValue(float value, ValueModifyType how) {
   if (how == ValueModifyType::OneMinus) return 1 - value;
   if (how == ValueModifyType::OneDivide && value != 0) return 1 / value;

@@ -16,6 +16,9 @@ class Skill;
 /// stat's value. Nothing if the character lacks the stat.
 std::optional<float> ReadStat(Character& chara, ActorStatType type, ActorStatValueType valueType);
 
+/// The same, but 0 for a missing stat and for a vital read as `None`.
+float ReadStatAsAsked(Character& chara, ActorStatType type, ActorStatValueType valueType);
+
 /// `OneDivide` of 0 gives 0.
 float ModifyValue(float value, ValueModifyType how);
 

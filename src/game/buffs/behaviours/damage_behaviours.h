@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/buffs/behaviours/buff_behaviour.h"
-#include "game/skills/behaviours/target_check_behaviour.h"
+#include "game/skills/behaviours/single_target_and_splash_check.h"
 #include "game/skills/skill_damage.h"
 
 namespace tavu {

@@ -63,7 +63,6 @@ void PlayEffectBehaviour::SpawnEffect(Actor& owner, Actor& target) {
   // Bound to the owner, it inherits the owner's size.
   const float size = BindToParent && &target == &owner ? 1 : owner.SizeScale;
   const Handle<ParticleHandler> handler = ParticleHandler::Play(effect, true);
-  handler->Source = ParticleSourceType::Buff;
   handler->SetScale((Scale > 0 ? Scale : 1) * size);
   const Handle<PooledObject> pooled = effect->GetComponent<PooledObject>();
   instances_.push_back({pooled, pooled->UseCount()});
@@ -73,7 +72,10 @@ void PlayEffectBehaviour::StopBehaviour(bool instant) {
   BuffBehaviour::StopBehaviour(instant);
   if (Timing != BuffTiming::BeginToEnd) return;
   for (const Instance& instance : std::exchange(instances_, {})) {
-    if (instance.IsCurrent()) ParticleHandler::DestroyParticle(&instance.object->Object(), instant);
+    if (!instance.IsCurrent()) continue;
+    // On a body that has gone back to its pool, the particles would never run out.
+    SceneObject& effect = instance.object->Object();
+    ParticleHandler::DestroyParticle(&effect, instant || !effect.ActiveInHierarchy());
   }
 }
 

@@ -120,10 +120,7 @@ void SkillBehaviour::SetParentSkill(const Ref<Skill>& skill) {
 
 void SkillBehaviour::OnAfterLoad() {
   if (PerformRate == 0) PerformRate = 1;
-  InputParams.clear();
-  for (const Ref<InputParameterAsset>& asset : Params) {
-    if (const auto parameter = InputParameter::CreateInstance(*asset)) InputParams.push_back(*parameter);
-  }
+  InputParams = InputParameter::CreateAll(Params);
 }
 
 void SkillBehaviour::CopyFrom(const GameComponent& other) {

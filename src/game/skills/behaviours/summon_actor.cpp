@@ -20,12 +20,11 @@ TAVU_REFLECT(SummonActor, SkillBehaviour, MonsterId, MonsterLevel, AddMasterLeve
 
 void SummonActor::DoPerform() {
   SkillBehaviour::DoPerform();
-  if (CasterActor()) SpawnActor();
+  if (CasterActor()) SpawnActor(Caster());
   TriggerBehaviourFinishEvent();
 }
 
-void SummonActor::SpawnActor() {
-  const Ref<Character> master = Caster();
+void Summons::SpawnActor(const Ref<Character>& master) const {
   ActorManager& actors = ActorManager::Instance();
   const Handle<Actor> actor = actors.CreateMonster(MonsterId, false, master->ActorAlignment());
   if (!actor) return LogError("Spawn monster fail! Id={}", MonsterId);
