@@ -2,8 +2,8 @@
 from buffs import SPECIAL, attack, buff, buff_files, damage, debuff, defence, effect, node, sound, stat, state
 
 HOUR = 3600
-SLOW, STUN, BURN, MIGHT, FLAME_CLOAK = 201, 202, 205, 101, 111
-WOLF = 108
+MIGHT, POISON = 101, 206
+WOLF = 107
 OWN_HEALTH = {"LinkType": "Stats", "LinkStat": "Health", "LinkSubType": "TargetMultiple", "StatValueType": "MaxValue"}
 THAT_HIT = {"LinkType": "Damage"}
 SERVER = {"source": "SystemBuff", "display": SPECIAL}
@@ -49,7 +49,7 @@ BOONS = [
     buff(110, "Thorns", "🌵", 8, "Returns part of each hit to the attacker.",
          damage("Earth", 0.3, "BeHit", THAT_HIT, TargetType="DamageSource",
                 Conditions=[node("DamageTypeCondition", DamageType="Heal", Not=True)]), effect("Thorns", "Bottom")),
-    buff(FLAME_CLOAK, "Flame Cloak", "☄", 6, "Scorches nearby enemies every second.",
+    buff(111, "Flame Cloak", "☄", 6, "Scorches nearby enemies every second.",
          node("StrikeBehaviour", TimeInterval=1),
          node("SphereCheckBehaviour", "Striking", Radius=2.5, SkillAlignment="Hostile", knob=(2, "Radius")),
          damage("Fire", 0.4, "Hitting", TargetType="Result"), effect("Cloak", "Bottom"), sound("fire")),
@@ -63,7 +63,7 @@ BOONS = [
               Conditions=[node("DamageTypeCondition", DamageType="Heal", Not=True)], knob=(1, "LinkValue")),
          effect("Guard", "Bottom")),
     buff(115, "Venom Blades", "🐍", 10, "Normal attacks may poison.",
-         node("AddNewBuffBehaviour", "NormalAttackHit", NewBuffId=206, TargetType="DamageTarget", PerformRate=0.5,
+         node("AddNewBuffBehaviour", "NormalAttackHit", NewBuffId=POISON, TargetType="DamageTarget", PerformRate=0.5,
               knob=(1, "PerformRate"))),
     buff(116, "Momentum", "🥁", 15, "Every third normal attack grants Might.",
          node("SaveValueBehaviour", "NormalAttackHit", SaveType="PerformCount"),
@@ -79,14 +79,14 @@ BOONS = [
 ]
 
 AFFLICTIONS = [
-    debuff(SLOW, "Chilled", "❄", 4, "Moves and attacks more slowly.", stat("MoveSpeed", -0.4),
+    debuff(201, "Chilled", "❄", 4, "Moves and attacks more slowly.", stat("MoveSpeed", -0.4),
            stat("AttackSpeed", -0.25, knob=2), effect("Frost")),
-    debuff(STUN, "Stunned", "💫", 2, "Can't act.", node("StunBehaviour"), effect("Stun", "Top")),
+    debuff(202, "Stunned", "💫", 2, "Can't act.", node("StunBehaviour"), effect("Stun", "Top")),
     debuff(203, "Silenced", "🤐", 4, "Can't cast skills.", state("Silence"), effect("Silence", "Top"), sound("curse")),
     debuff(204, "Taunted", "💢", 3, "Must attack whoever taunted it.", state("Taunt"), effect("Taunt", "Top")),
-    debuff(BURN, "Burning", "🔥", 4, "Takes fire damage every second.", damage("Fire", 0.35, Interval=1),
+    debuff(205, "Burning", "🔥", 4, "Takes fire damage every second.", damage("Fire", 0.35, Interval=1),
            effect("Burn")),
-    debuff(206, "Poisoned", "🧪", 6, "Takes poison damage every second, up to five times over.",
+    debuff(POISON, "Poisoned", "🧪", 6, "Takes poison damage every second, up to five times over.",
            damage("Poison", 0.12, TimeInterval=1), effect("Poison"), StackMax=5),
     debuff(207, "Bleeding", "🩹", 5, "Loses health every second, up to three times over.",
            damage("Physical", 0.2, TimeInterval=1), effect("Bleed"), IsUnique=False, StackMax=3),

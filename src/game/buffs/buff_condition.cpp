@@ -36,9 +36,12 @@ bool DamageTypeCondition::Holds(Character&) const {
   if (DamageType != SkillDamageType::None && result->FinalDamage->DamageType != DamageType) return false;
   switch (DamageSourceType) {
     case SkillType::NormalAttck:
-    case SkillType::CastSkill: return !result->skill || result->skill->Type() == DamageSourceType;
-    case SkillType::Buff: return static_cast<bool>(result->buff);
-    default: return true;
+    case SkillType::CastSkill:
+      return !result->skill || result->skill->Type() == DamageSourceType;
+    case SkillType::Buff:
+      return static_cast<bool>(result->buff);
+    default:
+      return true;
   }
 }
 
@@ -61,6 +64,8 @@ bool BuffConditionStack::Holds(Character& target) const {
 
 bool BuffConditionHasBuff::Holds(Character& target) const { return static_cast<bool>(target.Buffs().GetBuff(BuffId)); }
 
-bool BuffConditionTargetCheck::Holds(Character& target) const { return PassesTargetCheck(target, CheckType, CheckValue); }
+bool BuffConditionTargetCheck::Holds(Character& target) const {
+  return PassesTargetCheck(target, CheckType, CheckValue);
+}
 
 }  // namespace tavu

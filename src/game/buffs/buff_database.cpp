@@ -39,7 +39,8 @@ void BuffAsset::UpdateByPrototype(const buff_config& config) {
 
 void BuffAsset::SetLastingEffect(const std::string& effect) {
   for (const Ref<BuffBehaviour>& behaviour : Behaviours) {
-    if (const auto lasting = behaviour.As<PlayEffectBehaviour>(); lasting && lasting->Timing == BuffTiming::BeginToEnd) {
+    if (const auto lasting = behaviour.As<PlayEffectBehaviour>();
+        lasting && lasting->Timing == BuffTiming::BeginToEnd) {
       lasting->ParticleName = effect;
       return;
     }

@@ -14,7 +14,9 @@ namespace {
 
 using enum BuffTiming;
 
-bool IsNormalAttack(const SkillResult& result) { return result.skill && result.skill->Type() == SkillType::NormalAttck; }
+bool IsNormalAttack(const SkillResult& result) {
+  return result.skill && result.skill->Type() == SkillType::NormalAttck;
+}
 bool IsOtherSkill(const SkillResult& result) { return result.skill && !IsNormalAttack(result); }
 
 }  // namespace
@@ -79,12 +81,23 @@ void Buff::OnBuffResultCallback(const SkillResultArgs& args) {
   if (!KeepResult(args)) return;
   const SkillResult& result = *args.Result;
   switch (result.ResultType) {
-    case SkillResultType::Miss: PerformOutcome(result, ResultMiss, DamageMiss, BeMiss); break;
-    case SkillResultType::Dodge: PerformOutcome(result, ResultDodge, DamageDodge, BeDodge); break;
-    case SkillResultType::Parry: PerformOutcome(result, ResultParry, DamageParry, BeParry); break;
-    case SkillResultType::Resist: PerformOutcome(result, ResultResist, DamageResist, BeResist); break;
-    case SkillResultType::Hit: PerformHitBehaviours(result); break;
-    default: break;
+    case SkillResultType::Miss:
+      PerformOutcome(result, ResultMiss, DamageMiss, BeMiss);
+      break;
+    case SkillResultType::Dodge:
+      PerformOutcome(result, ResultDodge, DamageDodge, BeDodge);
+      break;
+    case SkillResultType::Parry:
+      PerformOutcome(result, ResultParry, DamageParry, BeParry);
+      break;
+    case SkillResultType::Resist:
+      PerformOutcome(result, ResultResist, DamageResist, BeResist);
+      break;
+    case SkillResultType::Hit:
+      PerformHitBehaviours(result);
+      break;
+    default:
+      break;
   }
   if (result.Target && result.Target->IsDead()) {
     PerformResultBehaviour(ResultDead, result);

@@ -121,7 +121,8 @@ bool SkillConditionRace::Holds() {
 }
 
 bool SkillConditionTargetCheck::Holds() {
-  return std::ranges::all_of(GetTargets(), [this](const Ref<Character>& target) { return PassesTargetCheck(*target, CheckType, CheckValue); });
+  return std::ranges::all_of(
+      GetTargets(), [this](const Ref<Character>& target) { return PassesTargetCheck(*target, CheckType, CheckValue); });
 }
 
 bool PassesTargetCheck(const Character& target, ConditionTargetCheckType check, int value) {

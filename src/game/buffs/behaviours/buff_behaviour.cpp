@@ -113,12 +113,18 @@ CharacterList BuffBehaviour::Candidates() const {
   const Buff& buff = *ParentBuff();
   const Ref<SkillResult>& result = buff.lastSkillResultCopy.Result;
   switch (TargetType) {
-    case SkillTargetType::Single: return {OpponentOf(*buff.Owner())};
-    case SkillTargetType::Result: return buff.BehaviourResults;
-    case SkillTargetType::DamageSource: return {result ? result->Source() : nullptr};
-    case SkillTargetType::DamageTarget: return {result ? result->Target : nullptr};
-    case SkillTargetType::Caster: return {buff.Caster()};
-    default: return {buff.Owner()};
+    case SkillTargetType::Single:
+      return {OpponentOf(*buff.Owner())};
+    case SkillTargetType::Result:
+      return buff.BehaviourResults;
+    case SkillTargetType::DamageSource:
+      return {result ? result->Source() : nullptr};
+    case SkillTargetType::DamageTarget:
+      return {result ? result->Target : nullptr};
+    case SkillTargetType::Caster:
+      return {buff.Caster()};
+    default:
+      return {buff.Owner()};
   }
 }
 

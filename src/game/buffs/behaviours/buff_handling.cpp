@@ -81,11 +81,16 @@ void SaveValueBehaviour::DoPerform() {
   Release();
   Buff& buff = *ParentBuff();
   switch (SaveType) {
-    case BuffSaveValueType::DamageTaken: return Owner()->OnTakeDamage.Add(this, &SaveValueBehaviour::OnDamage);
-    case BuffSaveValueType::DamageMade: return Owner()->OnMadeDamage.Add(this, &SaveValueBehaviour::OnDamage);
-    case BuffSaveValueType::PerformCount: return buff.SetSavedValue(buff.SavedValue() + 1);
-    case BuffSaveValueType::Clear: return buff.SetSavedValue(0);
-    case BuffSaveValueType::None: return;
+    case BuffSaveValueType::DamageTaken:
+      return Owner()->OnTakeDamage.Add(this, &SaveValueBehaviour::OnDamage);
+    case BuffSaveValueType::DamageMade:
+      return Owner()->OnMadeDamage.Add(this, &SaveValueBehaviour::OnDamage);
+    case BuffSaveValueType::PerformCount:
+      return buff.SetSavedValue(buff.SavedValue() + 1);
+    case BuffSaveValueType::Clear:
+      return buff.SetSavedValue(0);
+    case BuffSaveValueType::None:
+      return;
   }
 }
 

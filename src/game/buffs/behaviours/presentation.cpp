@@ -26,7 +26,9 @@ TAVU_REFLECT(BuffPlayAnimBehaviour, BuffBehaviour, AnimationName, AnimType, Anim
 TAVU_REFLECT(BuffSoundEffectBehaviour, BuffBehaviour, SoundEvent);
 TAVU_REFLECT(TransformBehaviour, BuffBehaviour, ModelName);
 
-bool PlayEffectBehaviour::Instance::IsCurrent() const { return object && object->IsActive() && object->UseCount() == use; }
+bool PlayEffectBehaviour::Instance::IsCurrent() const {
+  return object && object->IsActive() && object->UseCount() == use;
+}
 
 void PlayEffectBehaviour::PreloadAssets() {
   if (!ParticleName.empty()) ScenePool::Preload(ParticleName, kPreloadedEffects);

@@ -45,7 +45,8 @@ void ModifyStatBehaviour::DescribeParameters(GameParameters& parameters) {
 }
 
 bool ModifyStatBehaviour::IsControlBehaviour() const {
-  return (StatType == ActorStatType::MoveSpeed || StatType == ActorStatType::AttackSpeed) && ModifyValue * LinkValue < 0;
+  return (StatType == ActorStatType::MoveSpeed || StatType == ActorStatType::AttackSpeed) &&
+         ModifyValue * LinkValue < 0;
 }
 
 void ModifyStatBehaviour::Prepare() {
