@@ -178,13 +178,13 @@ bool ModifyPetAttrBehaviour::RemoveModifiers() {
 bool ModifyPetAttrBehaviour::AddModifiers() {
   for (const auto& [index, slot] : parentPlayer_->PetMgr().PetSlots()) {
     if (!slot->pet) continue;
-    const ActorAttribute& attribute = slot->pet->MainAttribute();
-    const float value = attribute.StatValue() * ModifyValue;
+    const AttribData& attribute = slot->pet->MainAttribute;
+    const float value = attribute.statValue * ModifyValue;
     if (value <= 0) continue;
     const Ref<StatModifier> modifier =
         StatModifier::CreateInstance(StatModifierType::StatModifierBaseAdd, value, StatModifierSource::PetSpecial);
-    parentPlayer_->Stats().AddModifier(attribute.StatType, modifier, false);
-    mods_.emplace_back(attribute.StatType, modifier);
+    parentPlayer_->Stats().AddModifier(attribute.statType, modifier, false);
+    mods_.emplace_back(attribute.statType, modifier);
   }
   return !mods_.empty();
 }
