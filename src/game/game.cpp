@@ -7,6 +7,7 @@
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_character.h"
 #include "game/actors/effects/effect_manager.h"
+#include "game/ai/ai.h"
 #include "game/buffs/buffs.h"
 #include "game/character/register_characters.h"
 #include "game/layers.h"
@@ -29,6 +30,7 @@ void RegisterGame() {
   RegisterActors();
   RegisterSkills();
   RegisterBuffs();
+  RegisterAI();
   RegisterCamera();
   RegisterEffects();
   RegisterGameAudio();

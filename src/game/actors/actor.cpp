@@ -110,6 +110,7 @@ void Actor::Release() {
   // These stay with the object, and must not carry a slide, a path or an obstacle over to its next character.
   if (movement_) movement_->Release();
   if (aiNaviAgent_) aiNaviAgent_->Release();
+  if (uai_) uai_->Recycle();
   inited_ = false;
 }
 

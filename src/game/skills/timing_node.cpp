@@ -1,6 +1,7 @@
 #include "game/skills/timing_node.h"
 
 #include "engine/core/reflect.h"
+#include "game/ai/fsm_nodes.h"
 #include "game/buffs/buff_types.h"
 
 namespace tavu {
@@ -18,9 +19,9 @@ constexpr Moment kMoments[] = {
     {.type = TimingNodeType::End, .skill = SkillTiming::Ending, .buff = BuffTiming::Ending},
     {.type = TimingNodeType::Attack, .buff = BuffTiming::NormalAttack},
     {.type = TimingNodeType::BeHit, .buff = BuffTiming::BeHit},
-    {.type = TimingNodeType::StateBegin, .ai = AITiming{1}},   // EnterState
-    {.type = TimingNodeType::StateUpdate, .ai = AITiming{3}},  // UpdateState
-    {.type = TimingNodeType::StateEnd, .ai = AITiming{2}},     // ExitState
+    {.type = TimingNodeType::StateBegin, .ai = AITiming::EnterState},
+    {.type = TimingNodeType::StateUpdate, .ai = AITiming::UpdateState},
+    {.type = TimingNodeType::StateEnd, .ai = AITiming::ExitState},
 };
 
 Moment MomentOf(TimingNodeType type) {
@@ -43,7 +44,7 @@ Ref<TimingNode> TimingNode::CreateInstance(TimingNodeType type) {
 
 TimingNodeType TimingNode::GetTimingNodeTypeByAITiming(AITiming timing) {
   for (const Moment& moment : kMoments) {
-    if (timing != AITiming{} && moment.ai == timing) return moment.type;
+    if (timing != AITiming::None && moment.ai == timing) return moment.type;
   }
   return TimingNodeType::None;
 }

@@ -1,0 +1,188 @@
+// How `AI_Normal` chooses its target and its skill.
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "game/actors/actor.h"
+#include "game/actors/actor_manager.h"
+#include "game/ai/ai_normal.h"
+#include "game/character/character.h"
+#include "game/character/character_states.h"
+#include "game/character/stats/character_stats.h"
+#include "game/skills/skill.h"
+#include "game/skills/skill_ai.h"
+#include "game/skills/skill_manager.h"
+#include "shell/job.h"
+
+namespace tavu {
+namespace {
+
+constexpr float kSightWithoutStat = 10000;
+constexpr float kFarthestEnemy = 99999;
+constexpr int kLowestPriority = -100000;
+
+bool Holds(const std::vector<Ref<Character>>& list, const Ref<Character>& chara) {
+  return std::ranges::find(list, chara) != list.end();
+}
+
+}  // namespace
+
+bool AI_Normal::IsTargetValid(const Ref<Character>& target) const {
+  if (!target || !SkillAI::IsTargetValid(target->OwnerActor)) return false;
+  if (skillToCast_ && !skillToCast_->CheckAlignment(target)) return false;
+  return target->CanbeAttacked();
+}
+
+bool AI_Normal::IsTargetInAttackRange(const Character& target) const {
+  Character& owner = *ParentChara();
+  float range = skillToCast_ ? skillToCast_->CastRange() : owner.AttackRange();
+  if (range <= 0) range = Skill::MeleeRange;
+  return Distance(owner.Position(), target.Position()) < range + owner.Radius() + target.Radius();
+}
+
+void AI_Normal::SearchTarget() {
+  Character& owner = *ParentChara();
+  const CharacterStats& stats = owner.Stats();
+  const float sight =
+      stats.ContainStat(ActorStatType::SightRange) ? stats.GetValue(ActorStatType::SightRange) : kSightWithoutStat;
+  if (owner.CharaType() != CharacterType::Pet) friends_.push_back(RefTo(&owner));
+  for (const Ref<Character>& other : ActorManager::Instance().CheckSphereCharacter(owner, owner.Position(), sight)) {
+    if (!IsTargetValid(other)) continue;
+    if (other->ActorAlignment() == owner.ActorAlignment()) {
+      friends_.push_back(other);
+    } else if (!other->CharaStates().HasState(CharacterStateType::NoTarget)) {
+      enemies_.push_back(other);
+    }
+  }
+}
+
+void AI_Normal::SearchTargetAndSkill(Ref<Character> preferTarget) {
+  SearchTarget();
+  const Ref<CharacterState> taunt = ParentChara()->CharaStates().GetState(CharacterStateType::Taunt);
+  if (taunt && IsTargetValid(taunt->SourceChara)) {
+    SetTarget(taunt->SourceChara);
+  } else if (!TryFriends() && !enemies_.empty()) {
+    const Ref<Character> wanted = GetSkillPreferTarget(SkillAlignment::Hostile);
+    if (Holds(enemies_, wanted)) preferTarget = wanted;
+    if (!TryTarget(preferTarget)) TryNearestEnemy(preferTarget);
+  }
+  enemies_.clear();
+  friends_.clear();
+}
+
+bool AI_Normal::TryTarget(const Ref<Character>& target) {
+  if (!SelectSkillToCast(target)) return false;
+  SetTarget(target);
+  return true;
+}
+
+bool AI_Normal::TryFriends() {
+  if (friends_.empty()) return false;
+  const Ref<Character> wanted = GetSkillPreferTarget(SkillAlignment::Friendly);
+  if (Holds(friends_, wanted) && TryTarget(wanted)) return true;
+  return std::ranges::any_of(friends_, [this](const Ref<Character>& ally) { return TryTarget(ally); });
+}
+
+// This leaves the skill of the last enemy tried, which the attack step checks again.
+void AI_Normal::TryNearestEnemy(const Ref<Character>& except) {
+  float best = kFarthestEnemy;
+  for (const Ref<Character>& enemy : enemies_) {
+    if (enemy == except || !SelectSkillToCast(enemy)) continue;
+    const float distance = Distance(ParentChara()->Position(), enemy->Position());
+    if (distance >= best) continue;
+    best = distance;
+    SetTarget(enemy);
+  }
+}
+
+Ref<Skill> AI_Normal::SpecialSkillInSlot(int slot) const {
+  SkillManager& skills = ParentChara()->SkillMgr();
+  const Ref<Skill> skill = skills.activeEquipBag().GetSkillBySlot(slot);
+  if (!skill || skill->SkillBehaviours().empty() || skill->IsSequenceSkill()) return nullptr;
+  if (skills.DefaultSkill() && skill->Id() == skills.DefaultSkill()->Id()) return nullptr;
+  return skill->RuneSkill() ? skill->RuneSkill() : skill;
+}
+
+Ref<Character> AI_Normal::GetSkillPreferTarget(SkillAlignment alignment) {
+  if (!AutoCastSkill()) return nullptr;
+  if (IsSeqSkillDue()) return curSeqSkill_->skillAlignment == alignment ? curSeqSkill_->GetAITarget() : nullptr;
+  const int lastSlot = ParentChara()->SkillMgr().activeEquipBag().SkillMax();
+  for (int slot = 1; slot <= lastSlot; ++slot) {
+    const Ref<Skill> skill = SpecialSkillInSlot(slot);
+    if (!skill) continue;
+    skill->SetCaster(RefTo(ParentChara().Get()));
+    if (Ref<Character> target = skill->GetAITarget()) return target;
+  }
+  return nullptr;
+}
+
+bool AI_Normal::AimIfUsable(Skill& skill, const Ref<Character>& target) const {
+  if (skill.CastTargetType == SkillTargetType::Master && target != ParentChara()->Master()) return false;
+  skill.SetCaster(RefTo(ParentChara().Get()));
+  skill.SetCastTarget(target);
+  return skill.CheckAlignment(target) && skill.CheckConditions();
+}
+
+Ref<Skill> AI_Normal::FirstSpecialSkillFor(const Ref<Character>& target) const {
+  if (IsSeqSkillDue()) return curSeqSkill_->CheckAlignment(target) ? curSeqSkill_ : nullptr;
+  const int slots = static_cast<int>(ParentChara()->SkillMgr().activeEquipBag().Skills().size());
+  for (int slot = 0; slot < slots; ++slot) {
+    Ref<Skill> skill = SpecialSkillInSlot(slot);
+    if (skill && AimIfUsable(*skill, target) && skill->CheckAI()) return skill;
+  }
+  return nullptr;
+}
+
+bool AI_Normal::SelectSkillToCast(const Ref<Character>& target) {
+  if (!target || ParentChara()->CurrentSkill()) return false;
+  const Ref<Skill> normalAttack = ParentChara()->SkillMgr().DefaultSkill();
+  skillToCast_ = AutoCastSkill() || !normalAttack ? FirstSpecialSkillFor(target) : nullptr;
+  if (!skillToCast_ && normalAttack && AimIfUsable(*normalAttack, target)) skillToCast_ = normalAttack;
+  return static_cast<bool>(skillToCast_);
+}
+
+void AI_Normal::OnEnterBattle() {
+  Job::Kill(skillSequenceJob_);
+  seqSkills_.clear();
+  if (!ParentChara()) return;
+  for (const Ref<Skill>& skill : ParentChara()->SkillMgr().activeEquipBag().Skills()) {
+    if (skill && skill->IsSequenceSkill()) seqSkills_.push_back(skill);
+  }
+  if (!seqSkills_.empty()) skillSequenceJob_ = Job::Make(SkillSequenceJob());
+}
+
+Routine AI_Normal::SkillSequenceJob() {
+  while (ParentChara() && !ParentChara()->IsDead()) {
+    UpdateSkillSequence();
+    co_await NextFrame();
+  }
+}
+
+void AI_Normal::UpdateSkillSequence() {
+  if (!curSeqSkill_) {
+    Ref<Skill> next;
+    int best = kLowestPriority;
+    for (const Ref<Skill>& skill : seqSkills_) {
+      if (!skill->CheckConditions() || !skill->CheckAI() || skill->SequencePriority() <= best) continue;
+      next = skill;
+      best = skill->SequencePriority();
+    }
+    if (!next) return;
+    seqSkillCountDown_ = next->PrepareTime();
+    SetCurrentSeqSkill(next);
+  }
+  seqSkillCountDown_ = std::max(seqSkillCountDown_ - Time::Delta(), 0.0f);
+}
+
+void AI_Normal::SetCurrentSeqSkill(const Ref<Skill>& skill) {
+  if (skill == curSeqSkill_) return;
+  curSeqSkill_ = skill;
+  if (!ParentChara() || !ParentChara()->OwnerActor) return;
+  if (skill) {
+    ParentChara()->OwnerActor->ShowSkillPrepareBar(skill);
+  } else {
+    ParentChara()->OwnerActor->HideSkillPrepareBar();
+  }
+}
+
+}  // namespace tavu
