@@ -2,6 +2,9 @@
 #include "engine/gui/sprite.h"
 #include "game/actors/effects/particle_handler.h"
 #include "game/character/entity_level.h"
+#include "game/character/player.h"
+#include "game/player/pets/pet.h"
+#include "game/player/pets/pet_manager.h"
 #include "tests/game/buffs/buff_fixture.h"
 
 namespace tavu {
@@ -45,6 +48,23 @@ TEST_F(BuffBehaviours, ANormalAttackBonusLastsForThatAttack) {
     EXPECT_EQ(Attack(), 100);
   }
   EXPECT_EQ(hero->OnEndCastSkill.Count(), listeners + 1);
+}
+
+TEST_F(BuffBehaviours, APetBonusFollowsThePetsOfAPlayer) {
+  const Ref<Player> player = MakeCharacter<Player>(AddTemplate(9001, R"([{"StatType": "Health", "BaseValue": 100}])"));
+  player->Recover(0);
+  const Ref<Pet> pet = player->PetMgr().PetSlots().at(0)->pet = MakeRef<Pet>();
+  pet->MainAttribute = {ActorStatType::Health, 40};
+  const Handle<Buff> buff = Give(player, R"({"$type": "ModifyPetAttrBehaviour", "ModifyValue": 0.5, "Interval": 0.1})");
+  StepSeconds(0.5f);
+  EXPECT_EQ(player->Stats().GetValue(ActorStatType::Health), 120);
+  EXPECT_EQ(player->PetMgr().OnServerPetUpdate.Count(), 1);
+  pet->MainAttribute.statValue = 60;
+  player->PetMgr().TriggerOnServerPetUpdate();
+  EXPECT_EQ(player->Stats().GetValue(ActorStatType::Health), 130);
+  buff->StopBuff(false);
+  player->PetMgr().TriggerOnServerPetUpdate();
+  EXPECT_EQ(player->Stats().GetValue(ActorStatType::Health), 100);
 }
 
 TEST_F(BuffBehaviours, EveryStateThatTheyAddedEndsWithTheBuff) {
