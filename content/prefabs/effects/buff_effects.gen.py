@@ -1,9 +1,9 @@
 """What buffs look like. All loop but Fx_Buff_Revive."""
 
 
-def rising(colour, texture="fx_star", size="0.25 0.45", lift=1.4, more=""):
+def rising(colour, texture="fx_star", size="0.4 0.6", lift=1.4, more=""):
     """For a body's centre."""
-    return (f'loop="true" rate="14" shape="ring" radius="0.5" drift="0 {lift} 0" lifetime="0.5 0.9" size="{size}" '
+    return (f'loop="true" rate="18" shape="ring" radius="0.65" drift="0 {lift} 0" lifetime="0.5 0.9" size="{size}" '
             f'sizes="0.5 1 0" material.texture="{texture}" material.color="{colour}" {more}')
 
 
@@ -36,14 +36,14 @@ EFFECTS = {
     "Holy": [bubble("#ffe080"), rising("#fff0b0")],
     "Guard": [circle("#e0d0a0", 2)],
     "Thorns": [circle("#70d040", 2.4, "fx_burst")],
-    "Cloak": [circle("#ff7020", 5.5, "fx_ring"), orbiting("#ff8030", 2.3, "fx_flame", 0.9, 22)],
+    "Cloak": [circle("#ff7020", 5.5, "fx_ring"), orbiting("#ff8030", 2.3, "fx_flame", 0.9, 22) + ' drift="0 0.9 0"'],
     "Frost": [rising("#90d8ff", lift=-0.8)],
     "Ice": [bubble("#b0ecff"), rising("#e0f8ff", size="0.5 0.8", lift=0)],
     "Stun": [orbiting("#ffe040", 0.45)],
     "Silence": [circle("#c070ff", 1.2)],
     "Taunt": [orbiting("#ff4030", 0.2, "fx_burst", 0.6, 3)],
     "Burn": [rising("#ff7820", "fx_flame", "0.6 0.9", 1.8)],
-    "Poison": [fumes("#70c830b0", 0.8)],
+    "Poison": [fumes("#2a6a18d0", 0.8)],
     "Bleed": [rising("#c01020", "fx_spot", "0.18 0.3", -1.5, 'material.blend="alpha"')],
     "Curse": [fumes("#602890b0", -0.7)],
     "Revive": ['duration="0.1" burst="1" lifetime="1.2" size="1.8" stretch="2.5" mesh="tube" alphas="0 0.8 0" '

@@ -353,7 +353,7 @@ TEST_F(SkillBehaviours, ReportedDamageIsSavedOnceAndHealsAreNot) {
 
 TEST_F(SkillBehaviours, BuffsAreAddedUnlessResistedOrUnknownAndDispelledOnceEach) {
   BuffDatabase::Instance().ReadRecords(R"([
-      {"Id": 9901, "Duration": 9, "BuffType": "Debuff", "SourceType": "SkillBuff"},
+      {"Id": 9901, "Duration": 9, "StackMax": 3, "BuffType": "Debuff", "SourceType": "SkillBuff"},
       {"Id": 9902, "Duration": 9, "BuffType": "Debuff", "SourceType": "PetBuff"}])",
                                        "test");
   const auto run = [&](std::string_view kind, std::string_view fields) {
@@ -373,8 +373,9 @@ TEST_F(SkillBehaviours, BuffsAreAddedUnlessResistedOrUnknownAndDispelledOnceEach
   EXPECT_EQ(run("SkillRemoveBuffBehaviour", R"("RemoveBuffType": "Debuff", "RemoveCount": 1)"), 0);
   EXPECT_EQ(foe->Buffs().GetBuffStack(9902), 1);
 
-  const ExpectedError unknown("404");
+  const int listed = foe->Buffs().Count();
   run("AddBuffBehaviour", R"("BuffId": 404)");
+  EXPECT_EQ(foe->Buffs().Count(), listed);
 }
 
 }  // namespace
