@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace tavu {
+
+struct guide_config;
+
+/// What rules need to know of the tutorial guide, which lies above them.
+class IGuideState {
+ public:
+  /// The guide module sets itself here for as long as it exists.
+  static inline IGuideState* current = nullptr;
+
+  /// Empty unless a guide is running.
+  virtual Ref<guide_config> RunningStep() const = 0;
+
+ protected:
+  ~IGuideState() = default;
+};
+
+namespace GuideState {
+
+/// Empty without the module or a running guide.
+inline Ref<guide_config> RunningStep() { return IGuideState::current ? IGuideState::current->RunningStep() : nullptr; }
+bool IsRunning(int group);
+/// By the player's guide records.
+bool HasCompleted(int group);
+
+}  // namespace GuideState
+}  // namespace tavu
