@@ -131,7 +131,7 @@ class GameModeBase : public Component {
   virtual void TriggerOnBossBattleBegin() { OnBossBattleBegin.Raise(); }
   virtual void TriggerGameOverEvent() { OnGameOver.Raise(); }
   void TriggerLevelCompleteEvent() { OnLevelComplete.Raise(); }
-  void TriggerLevelInitComplete() { OnLevelInitComplete.Raise(); }
+  virtual void TriggerLevelInitComplete() { OnLevelInitComplete.Raise(); }
   void TriggerOnBossShowEnd() { OnBossShowEnd.Raise(); }
   void TriggerOnBossAwardEnd() { OnBossAwardEnd.Raise(); }
   void TriggerOnLevelStartCutscene() { OnLevelStartCutscene.Raise(); }
@@ -169,7 +169,8 @@ class GameModeBase : public Component {
   virtual void SetGameStart(bool started) { gameStart_ = started; }
   virtual void InitLevelImplement();
   virtual Routine LevelStartJob();
-  /// The opening that every level shares: the camera arrives, the view fades in and the player lands.
+  /// The opening that every level shares: the camera arrives, the view fades in and the player lands. Step it
+  /// by hand, since a job can't pause or kill a routine that it awaits.
   Routine ShowLevel();
   /// Holds everybody still for the boss's entrance, then lets them fight.
   void StartBossShow(float seconds);
@@ -206,5 +207,8 @@ class GameModeBase : public Component {
   int currentGameSpeed_ = 0;
   std::map<GameModeJobType, Handle<Job>> jobs_;
 };
+
+/// Its death doesn't count, since it will rise again.
+bool IsReviving(Character& chara);
 
 }  // namespace tavu

@@ -30,6 +30,7 @@ class GameModeSingleplay final : public GameModeBase {
   void GameOver() override;
   void GameModeOver() override;
   void OnNextModeRequested(GameModeType next) override;
+  void TriggerLevelInitComplete() override;
   void GotoNextLevel();
 
   /// While registered, "ui_click_fight_boss" calls the boss.

@@ -79,7 +79,9 @@ class SpawnerRegistry {
   void Add(Handle<Spawner> spawner) {
     if (std::ranges::find(spawners_, spawner) == spawners_.end()) spawners_.push_back(spawner);
   }
-  void Remove(Handle<Spawner> spawner) { std::erase(spawners_, spawner); }
+  void Remove(Handle<Spawner> spawner) {
+    std::erase_if(spawners_, [&](const auto& each) { return !each || each == spawner; });
+  }
   void SearchSpawners() {
     for (const Handle<Spawner>& spawner : World::FindComponents<Spawner>()) Add(spawner);
   }

@@ -14,6 +14,7 @@ class Job;
 class Skill;
 struct CharacterEventArgs;
 struct ConversationEventArg;
+struct SkillCastEventArgs;
 
 TAVU_ENUM(GameEventTriggerType, None, BattleStartTrigger, CharacterAttackTrigger, CharacterDamagedTrigger,
           CharacterDieTrigger, CharacterKillTrigger, CharacterTalkTrigger, EnemyTalkTrigger, FriendTalkTrigger,
@@ -53,11 +54,14 @@ class GameEventTrigger final : public Tracked {
 
  private:
   void BindCharacter(Character& chara);
-  void BindMode(GameModeBase& mode);
+  void BindMode(Signal<> GameModeBase::* event);
+  template <class Event, class Handler>
+  void Listen(Handle<Tracked> owner, Event& event, Handler handler);
   void Fire();
   bool Matches(int id) const { return ParamId == 0 || ParamId == id; }
   bool IsWantedCast(const Skill& skill) const;
   bool IsFriend(const Character& other) const;
+  void OnOwnCast(const SkillCastEventArgs& args);
   void OnDamaged();
   void OnTalk(const ConversationEventArg& args);
   void OnAnyCast(const Ref<Skill>& skill);
@@ -65,6 +69,8 @@ class GameEventTrigger final : public Tracked {
   Routine IdleJob();
 
   GameEventTriggerType type_;
+  /// The event that it listens to, unless that is on the bus.
+  Handle<SignalBase> source_;
   Handle<Job> idleJob_;
 };
 

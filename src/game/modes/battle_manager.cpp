@@ -1,0 +1,189 @@
+#include "game/modes/battle_manager.h"
+
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "engine/core/text.h"
+#include "game/actors/actor_manager.h"
+#include "game/ai/ai_normal.h"
+#include "game/character/player.h"
+#include "game/modes/game_root.h"
+#include "game/modes/stages/stage_database.h"
+#include "game/modes/stages/stage_manager.h"
+#include "game/player/player_manager.h"
+#include "game/player/system_statistic.h"
+#include "game/skills/skill.h"
+#include "game/skills/skill_collection.h"
+#include "game/skills/skill_manager.h"
+#include "net/protocol_manager.h"
+#include "protocol/requests.h"
+#include "shell/game_debug.h"
+#include "shell/notify_mgr.h"
+
+namespace tavu {
+namespace {
+
+constexpr std::string_view kRaidProgressKey = "GuildRaid_progress";
+
+/// Such battles begin without a request.
+bool IsCampaignOrTower(StageKind kind) { return kind == StageKind::Singleplay || kind == StageKind::SkyTower; }
+
+void StopLogging(BattleLog& log) {
+  log.Clear();
+  log.UnBindBattleEvents();
+}
+
+/// The flow goes on whether or not the server agrees.
+void RaiseOnAnswer(const Signal<>& event) {
+  const auto raise = [&event] { event.Raise(); };
+  ProtocolManager::SetHttpCallback(raise, raise);
+}
+
+}  // namespace
+
+void OfflineBattleResult::UpdateByStorage() {
+  const battle_offline_info& info = *DataStorage::Instance().my_battle_offline_info;
+  *this = {info.offline_time, info.start_time, info.equip_total, info.equip_sold, info.gold, info.exp};
+  NotifyMgr::Broadcast("game_offline_result");
+}
+
+void BattleSetting::UpdateByStorage() {
+  const character_setting_info& info = *DataStorage::Instance().my_character_setting_info;
+  AutoSellEquipment[ItemQualityType::White] = info.sell_rare_1 > 0;
+  AutoSellEquipment[ItemQualityType::Green] = info.sell_rare_2 > 0;
+  AutoSellEquipment[ItemQualityType::Blue] = info.sell_rare_3 > 0;
+  AutoSellEquipment[ItemQualityType::Purple] = info.sell_rare_4 > 0;
+  AutoSellEquipment[ItemQualityType::Orange] = info.sell_rare_5 > 0;
+}
+
+BattleManager& BattleManager::Instance() {
+  static BattleManager instance;
+  return instance;
+}
+
+bool BattleManager::IsLogWanted(bool isBoss) {
+  const Ref<character_statistic_info>& statistic = DataStorage::Instance().my_character_statistic_info;
+  return isBoss && statistic && statistic->cheat_level > PrototypeStorage::Instance().s_battle_setting->sync_log_level;
+}
+
+void BattleManager::BeginBattle(int stageId, bool isBoss, BattleLog* log) {
+  if (!Running()) return;
+  StageManager& stages = StageManager::Instance();
+  if (stages.NextStage && stages.NextStage->Id == stages.CurrentStageId()) stages.NextStage = nullptr;
+  if (const Ref<Player> player = PlayerManager::LocalPlayer()) player->SyncPower();
+
+  if (IsCampaignOrTower(KindOfStage(stageId))) {
+    OnServerBeginBattle.Raise();
+  } else {
+    Protocol_character::StartBattle(stageId, isBoss, ArgString);
+    RaiseOnAnswer(OnServerBeginBattle);
+  }
+
+  const GameBattleEventArgs args{BattleResultType::Lose, stageId, isBoss};
+  OnBattleBegin.Raise(args);
+  NotifyMgr::Broadcast("game_battle_begin", args);
+
+  if (!log) return;
+  if (GameDebug::DebugLog || IsLogWanted(isBoss)) {
+    log->BindBattleEvents();
+  } else {
+    StopLogging(*log);
+  }
+}
+
+std::string BattleManager::ExtraResult(int stageId, bool isBoss) const {
+  const StageKind kind = KindOfStage(stageId);
+  if (kind == StageKind::GuildRaid && TD::obj.Contains(kRaidProgressKey)) {
+    return TD::obj.Value<std::string>(kRaidProgressKey);
+  }
+  if (isBoss && IsCampaignOrTower(kind)) return "isBoss";
+  return kind == StageKind::Prestige ? ToText(OpponentId) : ArgString;
+}
+
+void BattleManager::EndBattle(int stageId, BattleResultType result, bool isBoss, BattleLog* log) {
+  if (!Running()) return;
+  OnBattleEnd.Raise({result, stageId, isBoss});
+  NotifyMgr::Broadcast("game_battle_pre_end");
+
+  const std::string extraResult = ExtraResult(stageId, isBoss);
+  const int resultCode = static_cast<int>(result);
+  Protocol_character::EndBattle(stageId, resultCode, 0, log ? log->GetLogString() : "", extraResult);
+  RaiseOnAnswer(OnServerEndBattle);
+  if (log) StopLogging(*log);
+  SystemStatistic::SyncFps();
+
+  if (GameRoot::CurrentModeType() == GameModeType::GuildRaid) {
+    const int percent = TruncateToInt(ParseFloat(extraResult) * 100);
+    TD::obj.Set("GuildRaid_result_info", std::vector<int>{stageId, resultCode, 0, percent});
+  }
+  NotifyMgr::Broadcast("game_battle_end", GameBattleEventArgs{result, StageManager::Instance().CurrentStageId(), isBoss});
+}
+
+void BattleManager::StartRecordBattleLog() {
+  isRecordBattleLog_ = true;
+  BattleLogConstant.BindBattleEvents();
+}
+
+void BattleManager::StopRecordBattleLog() {
+  isRecordBattleLog_ = false;
+  BattleLogConstant.UnBindBattleEvents();
+}
+
+void BattleManager::Release() {
+  ClearEvents();
+  // The answer to a rebirth is no longer heard, and the next character's levels would wait for it.
+  rebirthing_ = false;
+}
+
+void BattleManager::ClearEvents() {
+  OnBattleBegin.Clear();
+  OnBattleEnd.Clear();
+  OnServerBeginBattle.Clear();
+  OnServerEndBattle.Clear();
+}
+
+void BattleManager::ListenToServer(bool isAdd) {
+  using NotifyMgr::SetListening;
+  SetListening(isAdd, "Storage_my_battle_offline_info", this, &BattleManager::OnOfflineInfo);
+  SetListening(isAdd, "Storage_my_character_setting_info", this, &BattleManager::OnSettingInfo);
+  SetListening<int>(isAdd, "Server_Reborn", this, &BattleManager::OnServerReborn);
+  SetListening(isAdd, "game_battle_begin", this, &BattleManager::OnGameBattleBegin);
+  SetListening<GameBattleEventArgs>(isAdd, "game_battle_end", this, &BattleManager::OnGameBattleEnd);
+}
+
+void BattleManager::ListenToUI(bool isAdd) {
+  using NotifyMgr::SetListening;
+  SetListening(isAdd, "ui_click_skill_button", this, &BattleManager::OnClickSkillButton);
+  SetListening(isAdd, "ui_click_skill_auto", this, &BattleManager::OnClickSkillAuto);
+  SetListening(isAdd, "UI_Reborn", this, &BattleManager::OnUIReborn);
+}
+
+void BattleManager::OnOfflineInfo() {
+  if (ShowOfflineResult) OfflineResult.UpdateByStorage();
+}
+
+void BattleManager::OnClickSkillButton(int slot) {
+  const Ref<Player> player = ActorManager::Instance().player();
+  if (!player) return;
+  if (const Ref<Skill> skill = player->SkillMgr().GetEquipedSkill(SkillCollectionType::PVESkillBag, slot)) {
+    skill->Clone()->Cast(player, nullptr);
+  }
+}
+
+void BattleManager::OnClickSkillAuto(bool flag) {
+  const Ref<Player> player = ActorManager::Instance().player();
+  if (const Ref<AI_Normal> ai = player ? player->AI().As<AI_Normal>() : nullptr) ai->SetAutoCastSkill(flag);
+}
+
+void BattleManager::OnUIReborn() {
+  if (std::exchange(rebirthing_, true)) return;
+  NextGameMode = GameModeType::Singleplay;
+  if (const Handle<GameModeBase> mode = GameRoot::CurrentGameMode()) mode->GameEnd();
+}
+
+void BattleManager::OnServerReborn() {
+  rebirthing_ = false;
+  StageManager::Instance().NextStage = nullptr;
+}
+
+}  // namespace tavu

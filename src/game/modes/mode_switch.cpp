@@ -1,0 +1,43 @@
+#include "game/modes/mode_switch.h"
+
+#include "game/actors/actor_manager.h"
+#include "game/modes/battle_manager.h"
+#include "game/modes/game_root.h"
+#include "game/modes/stages/stage_manager.h"
+#include "shell/notify_mgr.h"
+
+namespace tavu::GameManager {
+
+void EnterGame() {
+  NotifyMgr::Broadcast("game_map_loading", true);
+  ActorManager::Instance();
+  GameRoot::Instance().BeginLogic();
+}
+
+void SetNextGameMode(GameModeType gameMode, int stageId, int opponentId, std::string arg) {
+  if (!CanTransNextGameMode) {
+    nextGameModeData = {gameMode, stageId, opponentId, std::move(arg)};
+    return;
+  }
+  const Ref<Stage> stage = StageManager::CreateStage(stageId);
+  StageManager::Instance().NextStage = stage;
+  if (!stage) gameMode = GameRoot::DefaultGameMode()->ModeType();
+
+  BattleManager& battles = BattleManager::Instance();
+  battles.NextGameMode = gameMode;
+  battles.OpponentId = opponentId;
+  battles.ArgString = std::move(arg);
+
+  GameRoot::Instance().SetNextStage(stage);
+  GameRoot::Instance().SetNextGameMode(gameMode);
+  NotifyMgr::Broadcast("game_set_next_mode", gameMode, stageId);
+  if (const Handle<GameModeBase> current = GameRoot::CurrentGameMode()) current->OnNextModeRequested(gameMode);
+}
+
+void SetNextGameMode() {
+  if (const std::optional<NextGameModeData> held = std::exchange(nextGameModeData, std::nullopt)) {
+    SetNextGameMode(held->modeType, held->stageId, held->opponentId, held->arg);
+  }
+}
+
+}  // namespace tavu::GameManager
