@@ -11,6 +11,7 @@
 #include "game/buffs/buffs.h"
 #include "game/character/register_characters.h"
 #include "game/layers.h"
+#include "game/modes/modes.h"
 #include "game/player/items/items.h"
 #include "game/player/player_manager.h"
 #include "game/skills/skills.h"
@@ -34,6 +35,7 @@ void RegisterGame() {
   RegisterCamera();
   RegisterEffects();
   RegisterGameAudio();
+  RegisterModes();
 }
 
 }  // namespace tavu

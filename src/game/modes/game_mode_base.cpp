@@ -31,7 +31,7 @@ namespace {
 
 constexpr float kFadeSeconds = 2;
 
-int ProgressStageId() { return PlayerManager::Instance()->singleplayStatus().StageId; }
+int ProgressStageId() { return PlayerManager::Instance()->singleplayStatus.StageId; }
 
 /// The fog of the level to come, so that the view fades into its air.
 Color NextLevelColor() {
@@ -165,9 +165,9 @@ void GameModeBase::InitPlayer() {
   actors.SetPlayer(player);
   ActorManager::InitCharacter(*player);
   PlayerSpawnerManager::Instance().RandomSpawnPlayer();
-  PlayerManager::Instance()->UpdateBuffs(*player);
+  PlayerManager::Instance()->UpdateBuffs(player);
   actors.UpdatePets(player);
-  player->PetMgr().UpdateElfPets();
+  player->PetMgr().UpdateElvesByStorage();
   player->SkillMgr().SetActiveEquipBag(IsPVP());
   player->Recover(0);
   player->Deactive();

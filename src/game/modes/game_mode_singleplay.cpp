@@ -241,6 +241,6 @@ void GameModeSingleplay::GameModeOver() {
   ChallengeBoss = false;
 }
 
-void GameModeSingleplay::GotoNextLevel() { PlayerManager::Instance()->singleplayStatus().LevelMonsterKilled = 0; }
+void GameModeSingleplay::GotoNextLevel() { PlayerManager::Instance()->singleplayStatus.LevelMonsterKilled = 0; }
 
 }  // namespace tavu

@@ -152,9 +152,9 @@ void GameRoot::LoadUIScene() {
 
 void GameRoot::CreateTestPlayer() {
   const Ref<PlayerManager> manager = MakeRef<PlayerManager>();
-  const Ref<PlayerAccount> account = MakeRef<PlayerAccount>();
-  account->Name = "test";
-  manager->SetPlayer(manager->Create(testPlayer, account));
+  PlayerAccount account;
+  account.Name = "test";
+  manager->SetPlayer(manager->Create(static_cast<int>(testPlayer), account));
   if (testPlayerLevel > 0) manager->player()->Level().SetLevel(std::exchange(testPlayerLevel, 0));
   PlayerManager::SetInstance(manager);
 }

@@ -2,6 +2,10 @@
 
 #include "engine/core/reflect.h"
 #include "game/modes/flow_states.h"
+#include "game/modes/battle_manager.h"
+#include "game/modes/stages/stage_manager.h"
+#include "game/modes/story/cut_scene_manager.h"
+#include "game/player/player_manager.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/path_grid.h"
@@ -9,10 +13,34 @@
 #include "game/modes/stages/stage_database.h"
 
 namespace tavu {
+namespace {
+
+void FollowPlayerManager() {
+  PlayerHooks& hooks = PlayerManager::Hooks();
+  hooks.onServerEvents.Add([](PlayerManager&, bool isCurrent) {
+    isCurrent ? BattleManager::Instance().RegisterServerEvents() : BattleManager::Instance().UnRegisterServerEvents();
+  });
+  hooks.onUIEvents.Add([](PlayerManager&, bool isCurrent) {
+    isCurrent ? BattleManager::Instance().RegisterUIEvents() : BattleManager::Instance().UnRegisterUIEvents();
+  });
+  hooks.onInit.Add([](PlayerManager& manager) { manager.CutSceneMgr().Init(); });
+  hooks.onRelease.Add([](PlayerManager& manager) {
+    // The mode would take the removal of the monsters for a win.
+    if (GameRoot::Existing()) GameRoot::Existing()->StopLogic();
+    manager.CutSceneMgr().Release();
+    manager.StageMgr().Release();
+  });
+  hooks.afterRelease.Add([](PlayerManager&) {
+    if (GameRoot::Existing()) GameRoot::Existing()->Release();
+  });
+}
+
+}  // namespace
 
 void RegisterModes() {
   RegisterTypes<GameRoot, GameModeSingleplay, GameModeDevilSpace, MonsterSpawner, PlayerSpawner, PathGrid>();
   RegisterFlowStates();
+  FollowPlayerManager();
   RegisterStageDatabases();
   GameRoot::RegisterMode(GameModeType::Singleplay, "GameModeSingleplay");
   GameRoot::RegisterMode(GameModeType::DevilSpace, "GameModeDevilSpace");

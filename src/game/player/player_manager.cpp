@@ -10,6 +10,8 @@
 #include "game/character/evolve_manager.h"
 #include "game/character/player.h"
 #include "game/modes/game_root.h"
+#include "game/modes/stages/stage_manager.h"
+#include "game/modes/story/cut_scene_manager.h"
 #include "game/player/activities.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/friends.h"
@@ -76,6 +78,8 @@ void PlayerManager::SetPlayer(Ref<Player> player) {
 int PlayerManager::PlayerUID() const { return player_->UID; }
 
 CurrencyManager& PlayerManager::CurrencyMgr() { return Lazy(managers_.currencies); }
+StageManager& PlayerManager::StageMgr() { return Lazy(managers_.stages); }
+CutSceneManager& PlayerManager::CutSceneMgr() { return Lazy(managers_.cutScenes); }
 ShopManager& PlayerManager::ShopMgr() { return Lazy(managers_.shops); }
 MailManager& PlayerManager::MailMgr() { return Lazy(managers_.mails); }
 SignInManager& PlayerManager::SignInMgr() { return Lazy(managers_.signIn); }

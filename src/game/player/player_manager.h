@@ -10,6 +10,7 @@ namespace tavu {
 
 class AvatarItem;
 class CurrencyManager;
+class CutSceneManager;
 class FriendManager;
 class MailManager;
 class Player;
@@ -18,6 +19,7 @@ class QuestManager;
 class ShopManager;
 class SignInManager;
 class SpreadManager;
+class StageManager;
 class StatisticManager;
 struct character_info;
 
@@ -67,6 +69,8 @@ class PlayerManager : public Tracked {
   StatisticManager& StatisticMgr();
   FriendManager& FriendMgr();
   SpreadManager& SpreadMgr();
+  StageManager& StageMgr();
+  CutSceneManager& CutSceneMgr();
 
   /// A new player of that class, which doesn't become `player`. Empty for a class without a template.
   Ref<Player> Create(int classType, const PlayerAccount& account);
@@ -93,6 +97,8 @@ class PlayerManager : public Tracked {
     Ref<StatisticManager> statistics;
     Ref<FriendManager> friends;
     Ref<SpreadManager> spread;
+    Ref<StageManager> stages;
+    Ref<CutSceneManager> cutScenes;
   };
 
   void RegisterServerEvents();

@@ -211,7 +211,7 @@ void StageManager::Release() {
   BattleManager::Instance().Release();
   MonsterSpawnerManager::Instance().Release();
   PlayerSpawnerManager::Instance().Release();
-  ScenePool::Instance().Clear();
+  ScenePool::ClearAll();
   // Their jobs stop with the player's, so they would never end.
   ConversationManager::CoolDowns().Release();
   UnloadCurrentScene();

@@ -109,7 +109,7 @@ void GameEventTrigger::OnOwnCast(const SkillCastEventArgs& args) {
 
 void GameEventTrigger::OnDamaged() {
   const auto health = Chara->Stats().GetVital(ActorStatType::Health);
-  if (ParamId == 0 || health->CurrentValue() / health->Value() * 100 < static_cast<float>(ParamId)) Fire();
+  if (ParamId == 0 || health->CurrentValue() / health->StatValue() * 100 < static_cast<float>(ParamId)) Fire();
 }
 
 void GameEventTrigger::OnTalk(const ConversationEventArg& args) {
