@@ -13,6 +13,18 @@
 
 namespace tavu::server {
 
+/// What `EndBattle` says of a battle.
+struct BattleReport {
+  bool won = false;
+  std::string extra_result;
+};
+
+/// How the battles on one kind of stage are served. `start` may be empty.
+struct BattleRules {
+  std::function<void(Request&, const stage_config&, const std::string& battle_arg)> start;
+  std::function<void(Request&, const stage_config&, const BattleReport&)> end;
+};
+
 /// What the game's features add to the server: their operations and hooks. See docs/practice-server.md.
 class Features {
  public:
@@ -47,6 +59,8 @@ class Features {
   std::map<int, std::function<int(Request&, Player)>> values;
   /// For `Player::Give` and `Pay` (as a negative `num`): the ids that are neither an item nor a stored field.
   std::map<int, std::function<void(Request&, Player, int num, std::string_view source)>> adjusters;
+  /// For `StartBattle` and `EndBattle`, by `stage_config::type_enum`.
+  std::map<int, BattleRules> battles;
 
   /// Checks a request against the operation table and runs its handler. Throws `Refusal`.
   void Serve(Request& request, std::string_view operation, const RequestParameters& fields) const;

@@ -1,7 +1,9 @@
 #include "game/modes/battle_log.h"
 
 #include "data/wire/wire_codec.h"
+#include "engine/core/date_time.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "game/buffs/buff.h"
@@ -47,10 +49,10 @@ BattleActionLog BattleActionLog::MakeLog(const SkillResultArgs& args) {
   BattleActionLog log = Stamped(BattleActionType::SkillResult);
   log.Caster = Identify(result.Source());
   if (result.skill) {
-    log.SkillData = {result.skill->Id, result.skill->Name};
+    log.SkillData = {result.skill->Id(), result.skill->Name};
     log.IsCritical = result.FinalDamage && result.FinalDamage->IsCritical;
   } else if (result.buff) {
-    log.SkillData = {result.buff->Id, result.buff->Name};
+    log.SkillData = {result.buff->Id(), result.buff->Name};
   }
   if (const auto& damage = result.FinalDamage) {
     log.Damage = {static_cast<int>(damage->DamageType), ToText(TruncateToInt(damage->DamageValue))};
@@ -70,7 +72,7 @@ BattleActionLog BattleActionLog::MakeLog(BattleActionType type, const Buff& buff
   BattleActionLog log = Stamped(type);
   log.Caster = Identify(buff.Caster());
   log.Target = Identify(buff.Owner());
-  log.BuffData = {buff.Id, buff.Name};
+  log.BuffData = {buff.Id(), buff.Name};
   return log;
 }
 

@@ -11,7 +11,7 @@
 #include "game/modes/stages/stage_database.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
-#include "game/player/system_statistic.h"
+#include "game/account/system_statistic.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_collection.h"
 #include "game/skills/skill_manager.h"

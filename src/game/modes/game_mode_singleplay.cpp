@@ -2,6 +2,7 @@
 
 #include "data/data_storage.h"
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/scene/singleton.h"
 #include "game/actors/actor.h"

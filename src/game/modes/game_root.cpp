@@ -166,7 +166,7 @@ void GameRoot::StartGame() {
     if (currentGameMode_) currentGameMode_->SetCurrentGameSpeed(-1);
   });
   cameras.SetActive(true, true);
-  Platform::KeepScreenAwake(true);
+  platform::KeepScreenAwake(true);
   if (animator) animator->SetTrigger("GotoGamePlay");
 
   if (!currentGameMode_) SetCurrentGameMode(DefaultGameMode());

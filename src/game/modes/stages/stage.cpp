@@ -47,7 +47,7 @@ void FadeAmbient(Color sky, Color equator, Color ground) {
 
 std::vector<Ref<Item>> RollLoot(const boss_config& boss) {
   std::vector<Ref<Item>> items;
-  for (const id_and_num& loot : DataParserHelper::getIdAndNumsFromRollString(boss.loot, RollResult::Rolled)) {
+  for (const id_and_num& loot : DataParserHelper::getIdAndNumsFromRollString(boss.loot, DataParserHelper::RollResult::Rolled)) {
     if (Ref<Item> item = ItemManager::CreateItem(loot.id, loot.num)) {
       items.push_back(std::move(item));
     } else {

@@ -3,6 +3,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "engine/core/log.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/story/game_event_trigger.h"

@@ -97,7 +97,7 @@ void GameEventTrigger::Fire() {
 }
 
 bool GameEventTrigger::IsWantedCast(const Skill& skill) const {
-  return skill.Type() == SkillType::CastSkill && Matches(skill.Id);
+  return skill.Type() == SkillType::CastSkill && Matches(skill.Id());
 }
 
 bool GameEventTrigger::IsFriend(const Character& other) const { return other.ActorAlignment() == Chara->ActorAlignment(); }

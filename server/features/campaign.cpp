@@ -1,0 +1,153 @@
+#include "server/features/campaign.h"
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
+#include "engine/core/random.h"
+#include "server/features/equipment.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kCampaignKind = 1;
+constexpr int kEquipmentBag = 1;
+/// A stage's `interval` is the minutes between two drops.
+constexpr int kGroupsPerMinute = 4;
+
+int RollQuality(const equip_loot_config& loot) {
+  const auto& weights = DataParserHelper::getIdAndFloatsFromString(loot.rare_roll);
+  float total = 0;
+  for (const id_and_float& entry : weights) total += entry.value;
+  float draw = Random::Range(0.0f, total);
+  for (const auto& [quality, weight] : weights) {
+    draw -= weight;
+    if (weight > 0 && draw <= 0) return quality;
+  }
+  return 1;
+}
+
+bool IsBagFull(Player player) {
+  const auto is_in_bag = [](const Ref<item_info>& item) { return item->bag == kEquipmentBag && item->part == 0; };
+  return std::ranges::count_if(player.Rows<item_info>(), is_in_bag) >= player.One<character_statistic_info>().bagslot_num;
+}
+
+void MoveTo(Player player, const stage_config& stage) {
+  player.Info().stage = stage.id;
+  player.Info().progress = stage.progress;
+  int& best = player.One<character_statistic_info>().stage_progress;
+  best = std::max(best, stage.progress);
+}
+
+void WinGroup(Request& request, Player me, const stage_config& stage) {
+  Require(stage.progress <= me.One<character_statistic_info>().stage_progress, "You haven't reached that stage.");
+  MoveTo(me, stage);
+  me.Give(ENUM_CONDITION_EXP, stage.exp, "normal_time");
+  me.Give(ENUM_CONDITION_GOLD, stage.gold, "normal_time");
+  if (Random::Range(0, stage.interval * kGroupsPerMinute) == 0) DropEquipment(request, me, stage.equip_loot, "normal_time");
+}
+
+void WinBoss(Request& request, Player me, const stage_config& stage) {
+  GiveBossRewards(request, me, *Require(request.tables.dict_boss_config.Get(stage.bossid), "That stage has no boss."),
+                  "normal_boss");
+  me.Info().stage_buff = 0;
+  me.One<character_statistic_info>().current_level_death_count = 0;
+  const Ref<stage_config> next = request.tables.dict_stage_config.Find([&](const stage_config& row) {
+    return row.type_enum == kCampaignKind && row.reborn == stage.reborn && row.progress == stage.progress + 1;
+  });
+  MoveTo(me, next ? *next : stage);
+}
+
+void EndCampaignBattle(Request& request, const stage_config& stage, const BattleReport& report) {
+  const Player me = request.Me();
+  Require(stage.reborn == me.Info().reborn, "That stage belongs to another life.");
+  if (!report.won) {
+    ++me.One<character_statistic_info>().current_level_death_count;
+  } else if (report.extra_result == "isBoss") {
+    WinBoss(request, me, stage);
+  } else {
+    WinGroup(request, me, stage);
+  }
+}
+
+const stage_config& StageOf(Request& request, int stage_id) {
+  return *Require(request.tables.dict_stage_config.Get(stage_id), "There is no such stage.");
+}
+
+const BattleRules& RulesOf(Request& request, const stage_config& stage) {
+  const auto rules = request.features.battles.find(stage.type_enum);
+  Require(rules != request.features.battles.end(), "This server holds no such battles.");
+  return rules->second;
+}
+
+void StartBattle(Request& request, int stage_id, int /*is_boss*/, const std::string& battle_arg) {
+  const stage_config& stage = StageOf(request, stage_id);
+  if (const auto& start = RulesOf(request, stage).start) start(request, stage, battle_arg);
+}
+
+void EndBattle(Request& request, int stage_id, int result, int /*next_stage_id*/, const std::string& /*log*/,
+               const std::string& extra_result) {
+  constexpr int kWin = 1;
+  const stage_config& stage = StageOf(request, stage_id);
+  RulesOf(request, stage).end(request, stage, {result == kWin, extra_result});
+}
+
+void StageBuffActive(Request& request) {
+  character_info& info = request.Me().Info();
+  const auto covers = [&](const stage_buff_config& row) {
+    return row.stage_id_min <= info.stage && info.stage <= row.stage_id_max;
+  };
+  const auto quest = Require(request.tables.dict_stage_buff_config.Find(covers), "This stage grants no blessing.");
+  const auto rolled = DataParserHelper::getIdAndNumsFromRollString(quest->buff_roll, DataParserHelper::RollResult::Rolled);
+  info.stage_buff = rolled.empty() ? 0 : rolled.front().id;
+}
+
+void StageBuffReset(Request& request) { request.Me().Info().stage_buff = 0; }
+
+/// Watching a cutscene again gives nothing.
+void CutsceneComplete(Request& request, int id) {
+  const Player me = request.Me();
+  const auto cutscene = Require(request.tables.dict_cutscene_config.Get(id), "There is no such cutscene.");
+  if (me.Rows<cutscene_info>().Find(&cutscene_info::cutscene_id, id)) return;
+  cutscene_info& seen = me.Add<cutscene_info>();
+  seen.cutscene_id = id;
+  seen.finish_time = request.now.ToString();
+  me.Give(cutscene->award);
+}
+
+}  // namespace
+
+bool DropEquipment(Request& request, Player player, int loot_id, std::string_view source) {
+  const equip_loot_config& loot = *Require(request.tables.dict_equip_loot_config.Get(loot_id), "There is no such loot.");
+  const auto& settings = player.One<character_setting_info>();
+  const std::array sells{settings.sell_rare_1, settings.sell_rare_2, settings.sell_rare_3, settings.sell_rare_4,
+                         settings.sell_rare_5};
+  const std::array prices{loot.fullbag_sell_rare_1, loot.fullbag_sell_rare_2, loot.fullbag_sell_rare_3,
+                          loot.fullbag_sell_rare_4, loot.fullbag_sell_rare_5};
+  const int quality = RollQuality(loot);
+  const bool is_sold = sells.at(quality - 1) > 0 || IsBagFull(player);
+  if (is_sold) {
+    player.Give(ENUM_CONDITION_GOLD, prices.at(quality - 1), source);
+  } else {
+    player.Give(EquipmentFor(request, player, 0, quality), 1, source);
+  }
+  return !is_sold;
+}
+
+void GiveBossRewards(Request& request, Player player, const boss_config& boss, std::string_view source) {
+  player.Give(ENUM_CONDITION_EXP, boss.exp, source);
+  player.Give(ENUM_CONDITION_GOLD, boss.gold, source);
+  player.GiveRolled(boss.loot, source);
+  if (boss.equip_loot > 0 && Random::Value() <= boss.equip_loot_rate) {
+    DropEquipment(request, player, boss.equip_loot, source);
+  }
+}
+
+void RegisterCampaign(Features& features) {
+  features.On("StartBattle", StartBattle);
+  features.On("EndBattle", EndBattle);
+  features.On("StageBuffActive", StageBuffActive);
+  features.On("StageBuffReset", StageBuffReset);
+  features.On("CutsceneComplete", CutsceneComplete);
+  features.battles[kCampaignKind].end = EndCampaignBattle;
+}
+
+}  // namespace tavu::server

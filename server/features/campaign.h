@@ -1,0 +1,14 @@
+#pragma once
+
+#include "server/core/features.h"
+
+namespace tavu::server {
+
+/// Gives a piece of equipment by that `equip_loot_config` row. One of a quality that the player sells, or that finds
+/// the bag full, is paid out as gold instead, and the result is false.
+bool DropEquipment(Request& request, Player player, int loot_id, std::string_view source);
+
+/// A boss's experience, gold, loot and equipment.
+void GiveBossRewards(Request& request, Player player, const boss_config& boss, std::string_view source);
+
+}  // namespace tavu::server
