@@ -17,6 +17,8 @@ namespace tavu::server {
 struct BattleReport {
   bool won = false;
   std::string extra_result;
+  /// Empty unless the character is one whose boss fights are logged.
+  std::string log;
 };
 
 /// How the battles on one kind of stage are served. `start` may be empty.

@@ -27,7 +27,8 @@ int RollQuality(const equip_loot_config& loot) {
 
 bool IsBagFull(Player player) {
   const auto is_in_bag = [](const Ref<item_info>& item) { return item->bag == kEquipmentBag && item->part == 0; };
-  return std::ranges::count_if(player.Rows<item_info>(), is_in_bag) >= player.One<character_statistic_info>().bagslot_num;
+  return std::ranges::count_if(player.Rows<item_info>(), is_in_bag) >=
+         player.One<character_statistic_info>().bagslot_num;
 }
 
 void MoveTo(Player player, const stage_config& stage) {
@@ -42,7 +43,8 @@ void WinGroup(Request& request, Player me, const stage_config& stage) {
   MoveTo(me, stage);
   me.Give(ENUM_CONDITION_EXP, stage.exp, "normal_time");
   me.Give(ENUM_CONDITION_GOLD, stage.gold, "normal_time");
-  if (Random::Range(0, stage.interval * kGroupsPerMinute) == 0) DropEquipment(request, me, stage.equip_loot, "normal_time");
+  if (Random::Range(0, stage.interval * kGroupsPerMinute) == 0)
+    DropEquipment(request, me, stage.equip_loot, "normal_time");
 }
 
 void WinBoss(Request& request, Player me, const stage_config& stage) {
@@ -83,11 +85,11 @@ void StartBattle(Request& request, int stage_id, int /*is_boss*/, const std::str
   if (const auto& start = RulesOf(request, stage).start) start(request, stage, battle_arg);
 }
 
-void EndBattle(Request& request, int stage_id, int result, int /*next_stage_id*/, const std::string& /*log*/,
+void EndBattle(Request& request, int stage_id, int result, int /*next_stage_id*/, const std::string& log,
                const std::string& extra_result) {
   constexpr int kWin = 1;
   const stage_config& stage = StageOf(request, stage_id);
-  RulesOf(request, stage).end(request, stage, {result == kWin, extra_result});
+  RulesOf(request, stage).end(request, stage, {result == kWin, extra_result, log});
 }
 
 void StageBuffActive(Request& request) {
@@ -96,7 +98,8 @@ void StageBuffActive(Request& request) {
     return row.stage_id_min <= info.stage && info.stage <= row.stage_id_max;
   };
   const auto quest = Require(request.tables.dict_stage_buff_config.Find(covers), "This stage grants no blessing.");
-  const auto rolled = DataParserHelper::getIdAndNumsFromRollString(quest->buff_roll, DataParserHelper::RollResult::Rolled);
+  const auto rolled =
+      DataParserHelper::getIdAndNumsFromRollString(quest->buff_roll, DataParserHelper::RollResult::Rolled);
   info.stage_buff = rolled.empty() ? 0 : rolled.front().id;
 }
 
@@ -116,7 +119,8 @@ void CutsceneComplete(Request& request, int id) {
 }  // namespace
 
 bool DropEquipment(Request& request, Player player, int loot_id, std::string_view source) {
-  const equip_loot_config& loot = *Require(request.tables.dict_equip_loot_config.Get(loot_id), "There is no such loot.");
+  const equip_loot_config& loot =
+      *Require(request.tables.dict_equip_loot_config.Get(loot_id), "There is no such loot.");
   const auto& settings = player.One<character_setting_info>();
   const std::array sells{settings.sell_rare_1, settings.sell_rare_2, settings.sell_rare_3, settings.sell_rare_4,
                          settings.sell_rare_5};

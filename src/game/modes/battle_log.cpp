@@ -19,8 +19,9 @@ namespace {
 
 /// The pairs of a record, in the order and with the keys that the server reads.
 constexpr std::pair<std::string_view, IDAndName BattleActionLog::*> kPairs[] = {
-    {"_caster", &BattleActionLog::Caster}, {"_target", &BattleActionLog::Target}, {"_skill", &BattleActionLog::SkillData},
-    {"_buff", &BattleActionLog::BuffData}, {"_damage", &BattleActionLog::Damage},
+    {"_caster", &BattleActionLog::Caster},   {"_target", &BattleActionLog::Target},
+    {"_skill", &BattleActionLog::SkillData}, {"_buff", &BattleActionLog::BuffData},
+    {"_damage", &BattleActionLog::Damage},
 };
 
 IDAndName Identify(const Ref<Character>& chara) { return chara ? IDAndName{chara->UID, chara->Name} : IDAndName{}; }

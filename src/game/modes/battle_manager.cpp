@@ -4,6 +4,7 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
+#include "game/account/system_statistic.h"
 #include "game/actors/actor_manager.h"
 #include "game/ai/ai_normal.h"
 #include "game/character/player.h"
@@ -11,7 +12,6 @@
 #include "game/modes/stages/stage_database.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
-#include "game/account/system_statistic.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_collection.h"
 #include "game/skills/skill_manager.h"
@@ -116,7 +116,8 @@ void BattleManager::EndBattle(int stageId, BattleResultType result, bool isBoss,
     const int percent = TruncateToInt(ParseFloat(extraResult) * 100);
     TD::obj.Set("GuildRaid_result_info", std::vector<int>{stageId, resultCode, 0, percent});
   }
-  NotifyMgr::Broadcast("game_battle_end", GameBattleEventArgs{result, StageManager::Instance().CurrentStageId(), isBoss});
+  NotifyMgr::Broadcast("game_battle_end",
+                       GameBattleEventArgs{result, StageManager::Instance().CurrentStageId(), isBoss});
 }
 
 void BattleManager::StartRecordBattleLog() {

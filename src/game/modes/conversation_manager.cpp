@@ -20,21 +20,35 @@ using enum GameEventTriggerType;
 
 GameEventTriggerType TriggerOfTiming(int timing) {
   switch (timing) {
-    case 1: return GameStartTrigger;
-    case 2: return BattleStartTrigger;
-    case 3: return CharacterAttackTrigger;
+    case 1:
+      return GameStartTrigger;
+    case 2:
+      return BattleStartTrigger;
+    case 3:
+      return CharacterAttackTrigger;
     case 4:
-    case 7: return CharacterDamagedTrigger;
-    case 5: return CharacterKillTrigger;
-    case 6: return FriendDieTrigger;
-    case 8: return EnemyTalkTrigger;
-    case 9: return FriendTalkTrigger;
-    case 10: return CharacterTalkTrigger;
-    case 11: return EnemyCastSkillTrigger;
-    case 12: return FriendCastSkillTrigger;
-    case 13: return CharacterCastSkillTrigger;
-    case 20: return CharacterIdleTrigger;
-    default: return None;
+    case 7:
+      return CharacterDamagedTrigger;
+    case 5:
+      return CharacterKillTrigger;
+    case 6:
+      return FriendDieTrigger;
+    case 8:
+      return EnemyTalkTrigger;
+    case 9:
+      return FriendTalkTrigger;
+    case 10:
+      return CharacterTalkTrigger;
+    case 11:
+      return EnemyCastSkillTrigger;
+    case 12:
+      return FriendCastSkillTrigger;
+    case 13:
+      return CharacterCastSkillTrigger;
+    case 20:
+      return CharacterIdleTrigger;
+    default:
+      return None;
   }
 }
 
@@ -92,7 +106,10 @@ Routine DrawJob() {
 }  // namespace
 
 Conversation::Conversation(Handle<Character> chara, const balloon_config& config)
-    : Id(config.id), Chara(chara), Config(MakeRef<balloon_config>(config)), Trigger(CreateConversationTrigger(config)) {}
+    : Id(config.id),
+      Chara(chara),
+      Config(MakeRef<balloon_config>(config)),
+      Trigger(CreateConversationTrigger(config)) {}
 
 Ref<GameEventTrigger> Conversation::CreateConversationTrigger(const balloon_config& config) {
   const GameEventTriggerType type = TriggerOfTiming(config.timing);

@@ -138,7 +138,10 @@ TAVU_REFLECT(SBGameOver, void);
 }  // namespace
 
 void RegisterFlowStates() {
-  RegisterTypes<LoadUISceneBehaviour, CommonStateGameInit, CommonStateInitLevel, CommonStateInitPlayer, CommonStateSpawnMonster, CommonStateFightMonster, CommonStateFightBoss, CommonStateGameOver, SBSkyTowerBossShow, SBGameInit, SBInitLevel, SBSpawnMonsters, SBFightMonsters, SBToNextLevel, SBGameOver>();
+  RegisterTypes<LoadUISceneBehaviour, CommonStateGameInit, CommonStateInitLevel, CommonStateInitPlayer,
+                CommonStateSpawnMonster, CommonStateFightMonster, CommonStateFightBoss, CommonStateGameOver,
+                SBSkyTowerBossShow, SBGameInit, SBInitLevel, SBSpawnMonsters, SBFightMonsters, SBToNextLevel,
+                SBGameOver>();
 }
 
 }  // namespace tavu

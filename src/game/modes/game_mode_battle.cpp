@@ -100,7 +100,8 @@ void GameModeBase::EndBattle(BattleResultType type, bool isBossBattle) {
 
   battleEnding_ = true;
   battles.OnServerEndBattle.Add(this, &GameModeBase::OnServerEndBattle);
-  battles.EndBattle(stageId, type, isBossBattle, BattleManager::IsLogWanted(isBossBattle) ? &battles.battleLog : nullptr);
+  battles.EndBattle(stageId, type, isBossBattle,
+                    BattleManager::IsLogWanted(isBossBattle) ? &battles.battleLog : nullptr);
 }
 
 void GameModeBase::OnServerEndBattle() {

@@ -27,19 +27,32 @@ std::map<GameModeType, std::string>& ModePrefabs() {
 
 GameModeType SlotOf(StageType stageType) {
   switch (stageType) {
-    case StageType::SingleplayStage: return GameModeType::Singleplay;
-    case StageType::ArenaStage: return GameModeType::PVPArena;
-    case StageType::DevilSpace: return GameModeType::DevilSpace;
-    case StageType::SkyTower: return GameModeType::SkyTower;
-    case StageType::GuildRaidStage: return GameModeType::GuildRaid;
-    case StageType::GuildWarStage: return GameModeType::GuildWar;
-    case StageType::MazeStage: return GameModeType::MazeAdventure;
-    case StageType::EliteStage: return GameModeType::EliteFight;
-    case StageType::WorldBoss: return GameModeType::WorldBoss;
-    case StageType::MeltingStage: return GameModeType::TimeRushDungeon;
-    case StageType::PrestigeStage: return GameModeType::LadderArena;
-    case StageType::AdventurerQuest: return GameModeType::AdventurerQuest;
-    default: return GameModeType::None;
+    case StageType::SingleplayStage:
+      return GameModeType::Singleplay;
+    case StageType::ArenaStage:
+      return GameModeType::PVPArena;
+    case StageType::DevilSpace:
+      return GameModeType::DevilSpace;
+    case StageType::SkyTower:
+      return GameModeType::SkyTower;
+    case StageType::GuildRaidStage:
+      return GameModeType::GuildRaid;
+    case StageType::GuildWarStage:
+      return GameModeType::GuildWar;
+    case StageType::MazeStage:
+      return GameModeType::MazeAdventure;
+    case StageType::EliteStage:
+      return GameModeType::EliteFight;
+    case StageType::WorldBoss:
+      return GameModeType::WorldBoss;
+    case StageType::MeltingStage:
+      return GameModeType::TimeRushDungeon;
+    case StageType::PrestigeStage:
+      return GameModeType::LadderArena;
+    case StageType::AdventurerQuest:
+      return GameModeType::AdventurerQuest;
+    default:
+      return GameModeType::None;
   }
 }
 
@@ -78,9 +91,12 @@ Handle<GameModeBase> GameRoot::GetGameMode(GameModeType type) {
   switch (type) {
     case GameModeType::TimeRushDungeon:
     case GameModeType::LadderArena:
-    case GameModeType::GuildWar: return nullptr;
-    case GameModeType::ChallengeBoss: return ModeInSlot(GameModeType::Singleplay);
-    default: return ModeInSlot(type);
+    case GameModeType::GuildWar:
+      return nullptr;
+    case GameModeType::ChallengeBoss:
+      return ModeInSlot(GameModeType::Singleplay);
+    default:
+      return ModeInSlot(type);
   }
 }
 

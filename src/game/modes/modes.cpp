@@ -1,16 +1,16 @@
 #include "game/modes/modes.h"
 
 #include "engine/core/reflect.h"
-#include "game/modes/flow_states.h"
 #include "game/modes/battle_manager.h"
-#include "game/modes/stages/stage_manager.h"
-#include "game/modes/story/cut_scene_manager.h"
-#include "game/player/player_manager.h"
+#include "game/modes/flow_states.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/path_grid.h"
 #include "game/modes/stages/spawners.h"
 #include "game/modes/stages/stage_database.h"
+#include "game/modes/stages/stage_manager.h"
+#include "game/modes/story/cut_scene_manager.h"
+#include "game/player/player_manager.h"
 
 namespace tavu {
 namespace {

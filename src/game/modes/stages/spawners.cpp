@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "engine/core/random.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/reflect.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"

@@ -47,7 +47,8 @@ void FadeAmbient(Color sky, Color equator, Color ground) {
 
 std::vector<Ref<Item>> RollLoot(const boss_config& boss) {
   std::vector<Ref<Item>> items;
-  for (const id_and_num& loot : DataParserHelper::getIdAndNumsFromRollString(boss.loot, DataParserHelper::RollResult::Rolled)) {
+  for (const id_and_num& loot :
+       DataParserHelper::getIdAndNumsFromRollString(boss.loot, DataParserHelper::RollResult::Rolled)) {
     if (Ref<Item> item = ItemManager::CreateItem(loot.id, loot.num)) {
       items.push_back(std::move(item));
     } else {
@@ -93,7 +94,9 @@ void Stage::UpdateByPrototype() {
   ChapterId = row->chapter_id;
   if (const Ref<boss_config> boss = tables.dict_boss_config.Get(row->bossid)) LootItems = RollLoot(*boss);
 
-  const auto covers = [&](const stage_buff_config& quest) { return quest.stage_id_min <= Id && Id <= quest.stage_id_max; };
+  const auto covers = [&](const stage_buff_config& quest) {
+    return quest.stage_id_min <= Id && Id <= quest.stage_id_max;
+  };
   if (const auto quest = tables.dict_stage_buff_config.Find(covers)) MonstersToKill = quest->monster_kill;
 }
 
@@ -158,7 +161,9 @@ const MonsterGroup* Stage::GetRandomMonsterGroup() const {
   return nullptr;
 }
 
-int Stage::GetSpawnerId(int index) const { return index >= 0 && index < std::ssize(SpawnerIds) ? SpawnerIds[index] : 0; }
+int Stage::GetSpawnerId(int index) const {
+  return index >= 0 && index < std::ssize(SpawnerIds) ? SpawnerIds[index] : 0;
+}
 
 int Stage::GetMonsterTotal() const {
   int total = BossId > 0 ? 1 : 0;

@@ -13,8 +13,8 @@ template <class Row>
 void TakeWaves(StageAsset& asset, const Row& row) {
   asset.MonsterGroups.clear();
   for (const std::string* ids :
-       {&row.monster_id_1, &row.monster_id_2, &row.monster_id_3, &row.monster_id_4, &row.monster_id_5, &row.monster_id_6,
-        &row.monster_id_7, &row.monster_id_8, &row.monster_id_9, &row.monster_id_10}) {
+       {&row.monster_id_1, &row.monster_id_2, &row.monster_id_3, &row.monster_id_4, &row.monster_id_5,
+        &row.monster_id_6, &row.monster_id_7, &row.monster_id_8, &row.monster_id_9, &row.monster_id_10}) {
     asset.AddMonsterGroup(*ids);
   }
   asset.PlayerStartId = row.player_start;
@@ -38,9 +38,9 @@ void PatchGroup(MonsterGroup& group, const std::vector<int>& ids) {
 }  // namespace
 
 TAVU_REFLECT(MonsterGroup, void, MonsterLevel, MonsterIds);
-TAVU_REFLECT(StageAsset, BaseDatabaseAsset, StageLevel, Rebirth, DisplayLevel, stageType, PlayerStartId, BossId, BossLevel,
-             MonsterGroups, SpawnerIds, MonstersToKill, MonsterLevel, MonsterCountMin, MonsterCountMax, OverwriteMap,
-             MapName, TemplateMapId, Fog, FogStart, FogEnd, FogColor, AmbientSC, AmbientEC, AmbientGC,
+TAVU_REFLECT(StageAsset, BaseDatabaseAsset, StageLevel, Rebirth, DisplayLevel, stageType, PlayerStartId, BossId,
+             BossLevel, MonsterGroups, SpawnerIds, MonstersToKill, MonsterLevel, MonsterCountMin, MonsterCountMax,
+             OverwriteMap, MapName, TemplateMapId, Fog, FogStart, FogEnd, FogColor, AmbientSC, AmbientEC, AmbientGC,
              OverwriteCharcterLight, CharacterLightIntensity, CharacterLightRange, CharacterLightColor, UseWaterEffect,
              WaterEffectMat);
 

@@ -18,8 +18,10 @@ Ref<Stage> MakeStage(const StageDatabase& database, const Ref<StageAsset>& recor
     case StageKind::None:
     case StageKind::Arena:
     case StageKind::Elite:
-    case StageKind::WorldBoss: break;
-    default: stage->stageType = database.DataStageType();
+    case StageKind::WorldBoss:
+      break;
+    default:
+      stage->stageType = database.DataStageType();
   }
   return stage;
 }
@@ -28,19 +30,32 @@ Ref<Stage> MakeStage(const StageDatabase& database, const Ref<StageAsset>& recor
 
 StageDatabase* StageDatabase::OfKind(StageKind kind) {
   switch (kind) {
-    case StageKind::Singleplay: return &NormalStageDatabase::Instance();
-    case StageKind::SkyTower: return &SkyTowerDatabase::Instance();
-    case StageKind::DevilSpace: return &DevilSpaceDatabase::Instance();
-    case StageKind::Arena: return &ArenaStageDatabase::Instance();
-    case StageKind::GuildRaid: return &GuildRaidStageDatabase::Instance();
-    case StageKind::Maze: return &MazeStageDatabase::Instance();
-    case StageKind::Elite: return &EliteStageDatabase::Instance();
-    case StageKind::WorldBoss: return &WorldBossStageDatabase::Instance();
-    case StageKind::Prestige: return &PrestigeStageDatabase::Instance();
-    case StageKind::Melting: return &MeltingStageDatabase::Instance();
-    case StageKind::AdventurerQuest: return &AdventurerQuestDatabase::Instance();
-    case StageKind::GuildWar: return &GuildWarStageDatabase::Instance();
-    default: return nullptr;
+    case StageKind::Singleplay:
+      return &NormalStageDatabase::Instance();
+    case StageKind::SkyTower:
+      return &SkyTowerDatabase::Instance();
+    case StageKind::DevilSpace:
+      return &DevilSpaceDatabase::Instance();
+    case StageKind::Arena:
+      return &ArenaStageDatabase::Instance();
+    case StageKind::GuildRaid:
+      return &GuildRaidStageDatabase::Instance();
+    case StageKind::Maze:
+      return &MazeStageDatabase::Instance();
+    case StageKind::Elite:
+      return &EliteStageDatabase::Instance();
+    case StageKind::WorldBoss:
+      return &WorldBossStageDatabase::Instance();
+    case StageKind::Prestige:
+      return &PrestigeStageDatabase::Instance();
+    case StageKind::Melting:
+      return &MeltingStageDatabase::Instance();
+    case StageKind::AdventurerQuest:
+      return &AdventurerQuestDatabase::Instance();
+    case StageKind::GuildWar:
+      return &GuildWarStageDatabase::Instance();
+    default:
+      return nullptr;
   }
 }
 

@@ -11,13 +11,13 @@
 #include "game/character/entity_level.h"
 #include "game/character/monster.h"
 #include "game/modes/battle_manager.h"
+#include "game/modes/conversation_manager.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/game_root.h"
-#include "game/modes/conversation_manager.h"
-#include "game/skills/cool_down.h"
 #include "game/modes/stages/spawners.h"
 #include "game/modes/stages/stage_database.h"
 #include "game/player/player_manager.h"
+#include "game/skills/cool_down.h"
 #include "shell/job.h"
 #include "shell/level_loader.h"
 #include "shell/notify_mgr.h"
@@ -28,9 +28,9 @@ namespace {
 
 /// Where a stage without a configuration row is looked for, after the templates.
 constexpr StageKind kSearchOrder[] = {
-    StageKind::Singleplay, StageKind::Arena,   StageKind::DevilSpace, StageKind::SkyTower,        StageKind::GuildRaid,
-    StageKind::Elite,      StageKind::WorldBoss, StageKind::Melting,  StageKind::Prestige, StageKind::AdventurerQuest,
-    StageKind::GuildWar,
+    StageKind::Singleplay, StageKind::Arena,           StageKind::DevilSpace, StageKind::SkyTower,
+    StageKind::GuildRaid,  StageKind::Elite,           StageKind::WorldBoss,  StageKind::Melting,
+    StageKind::Prestige,   StageKind::AdventurerQuest, StageKind::GuildWar,
 };
 
 /// Null for a type whose stages have no levels.
@@ -122,7 +122,8 @@ bool StageManager::LoadingNewScene() {
   LevelLoader& loader = LevelLoader::Instance();
   if (loader.IsSceneLoaded(map)) return false;
   loader.LoadLevelAsync(map, {}, [self = Handle(this)](const LevelLoadEventArgs& level) {
-    if (self && self->internalNextStage_ && self->internalNextStage_->MapName == level.Name) return self->DoStageChange();
+    if (self && self->internalNextStage_ && self->internalNextStage_->MapName == level.Name)
+      return self->DoStageChange();
     // The player signed out, or chose another stage, while it was loading.
     LevelLoader::Instance().UnloadLevel(level.Name);
   });
@@ -130,7 +131,8 @@ bool StageManager::LoadingNewScene() {
 }
 
 void StageManager::UnloadCurrentScene() {
-  if (const Ref<Stage> stage = std::exchange(currentStage_, nullptr)) LevelLoader::Instance().UnloadLevel(stage->MapName);
+  if (const Ref<Stage> stage = std::exchange(currentStage_, nullptr))
+    LevelLoader::Instance().UnloadLevel(stage->MapName);
 }
 
 void StageManager::DoStageChange() {

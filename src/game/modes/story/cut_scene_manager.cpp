@@ -17,7 +17,12 @@ using enum GameEventTriggerType;
 
 /// By the code in a row's `begin_timing` or `timing`.
 constexpr GameEventTriggerType kTriggerOfCode[] = {
-    None, LevelCutSceneTrigger, BossFightStartTrigger, BossFightChallengeTrigger, CharacterDieTrigger, LevelCompleteTrigger,
+    None,
+    LevelCutSceneTrigger,
+    BossFightStartTrigger,
+    BossFightChallengeTrigger,
+    CharacterDieTrigger,
+    LevelCompleteTrigger,
 };
 
 GameEventTriggerType TriggerOfCode(int code) {

@@ -19,15 +19,21 @@ void GameEventTrigger::BindEvents() {
   switch (type_) {
     case CharacterTalkTrigger:
     case EnemyTalkTrigger:
-    case FriendTalkTrigger: return NotifyMgr::AddListener("game_conversation", this, &GameEventTrigger::OnTalk);
+    case FriendTalkTrigger:
+      return NotifyMgr::AddListener("game_conversation", this, &GameEventTrigger::OnTalk);
     case EnemyCastSkillTrigger:
     case FriendCastSkillTrigger:
       return NotifyMgr::AddListener("game_character_cast_skill", this, &GameEventTrigger::OnAnyCast);
-    case FriendDieTrigger: return NotifyMgr::AddListener("game_character_die", this, &GameEventTrigger::OnAnyDeath);
-    case GameStartTrigger: return BindMode(&GameModeBase::OnGameStart);
-    case LevelCutSceneTrigger: return BindMode(&GameModeBase::OnLevelStartCutscene);
-    case LevelCompleteTrigger: return BindMode(&GameModeBase::OnBossAwardEnd);
-    case BossFightStartTrigger: return BindMode(&GameModeBase::OnBossBattleBegin);
+    case FriendDieTrigger:
+      return NotifyMgr::AddListener("game_character_die", this, &GameEventTrigger::OnAnyDeath);
+    case GameStartTrigger:
+      return BindMode(&GameModeBase::OnGameStart);
+    case LevelCutSceneTrigger:
+      return BindMode(&GameModeBase::OnLevelStartCutscene);
+    case LevelCompleteTrigger:
+      return BindMode(&GameModeBase::OnBossAwardEnd);
+    case BossFightStartTrigger:
+      return BindMode(&GameModeBase::OnBossBattleBegin);
     case BossFightChallengeTrigger:
       if (GameType == GameModeType::Singleplay) BindMode(&GameModeBase::OnFightBoss);
       return;
@@ -45,14 +51,20 @@ void GameEventTrigger::BindMode(Signal<> GameModeBase::* event) {
 void GameEventTrigger::BindCharacter(Character& chara) {
   switch (type_) {
     case BattleStartTrigger:
-      if (const Ref<AI_Normal> ai = chara.AI().As<AI_Normal>()) Listen(ai.Get(), ai->OnSeeEnemy, &GameEventTrigger::Fire);
+      if (const Ref<AI_Normal> ai = chara.AI().As<AI_Normal>())
+        Listen(ai.Get(), ai->OnSeeEnemy, &GameEventTrigger::Fire);
       return;
     case CharacterAttackTrigger:
-    case CharacterCastSkillTrigger: return Listen(&chara, chara.OnCastSkill, &GameEventTrigger::OnOwnCast);
-    case CharacterDamagedTrigger: return Listen(&chara, chara.OnTakeDamage, &GameEventTrigger::OnDamaged);
-    case CharacterDieTrigger: return Listen(&chara, chara.OnCharacterDie, &GameEventTrigger::Fire);
-    case CharacterKillTrigger: return Listen(&chara, chara.OnKillCharacter, &GameEventTrigger::Fire);
-    default: return;
+    case CharacterCastSkillTrigger:
+      return Listen(&chara, chara.OnCastSkill, &GameEventTrigger::OnOwnCast);
+    case CharacterDamagedTrigger:
+      return Listen(&chara, chara.OnTakeDamage, &GameEventTrigger::OnDamaged);
+    case CharacterDieTrigger:
+      return Listen(&chara, chara.OnCharacterDie, &GameEventTrigger::Fire);
+    case CharacterKillTrigger:
+      return Listen(&chara, chara.OnKillCharacter, &GameEventTrigger::Fire);
+    default:
+      return;
   }
 }
 
@@ -100,7 +112,9 @@ bool GameEventTrigger::IsWantedCast(const Skill& skill) const {
   return skill.Type() == SkillType::CastSkill && Matches(skill.Id());
 }
 
-bool GameEventTrigger::IsFriend(const Character& other) const { return other.ActorAlignment() == Chara->ActorAlignment(); }
+bool GameEventTrigger::IsFriend(const Character& other) const {
+  return other.ActorAlignment() == Chara->ActorAlignment();
+}
 
 void GameEventTrigger::OnOwnCast(const SkillCastEventArgs& args) {
   const Skill& skill = *args.skill;
