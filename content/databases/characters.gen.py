@@ -141,7 +141,7 @@ def boss_row(rank, boss):
     level = 1 + 10 * rank
     return {"id": boss.id, "monster_id": boss.id, "name": boss.name, "level": level, "player_level": level,
             "power": 450 + 110 * (level - 1), "gold": 100 * level, "exp": 60 * level, "hp_bar_count": 2 + rank,
-            "equip_loot": 0, "attrib_desc": boss.desc}
+            "skills": ",".join(map(str, boss.skills[1:])), "equip_loot": 0, "attrib_desc": boss.desc}
 
 
 def generate():
