@@ -11,7 +11,8 @@ class UtilityAITest : public SkillTest {
  protected:
   /// Runs a new definition with these selectors for one frame.
   void RunOnce(std::string_view selectors) {
-    UAIDatabase::Instance().ReadRecords(fmt::format(R"([{{"Id": {}, "Selectors": [{}]}}])", ++lastId, selectors), "fixture");
+    UAIDatabase::Instance().ReadRecords(fmt::format(R"([{{"Id": {}, "Selectors": [{}]}}])", ++lastId, selectors),
+                                        "fixture");
     brain.Recycle();
     instance = brain.AddAI(lastId);
     brain.RunAI(true);
@@ -21,14 +22,16 @@ class UtilityAITest : public SkillTest {
   /// A qualifier that, if it wins, lists the enemies under that name.
   static std::string Marker(std::string_view name, std::string_view kind, std::string_view fields) {
     return fmt::format(R"({{"$type": "{}", {},
-        "Actions": [{{"$type": "UAIActionLookForEnemies", "ParamToSaveName": "{}"}}]}})", kind, fields, name);
+        "Actions": [{{"$type": "UAIActionLookForEnemies", "ParamToSaveName": "{}"}}]}})",
+                       kind, fields, name);
   }
   static std::string Fixed(std::string_view name, float score) {
     return Marker(name, "UAIQualifierFixedScore", fmt::format(R"("Score": {})", score));
   }
   std::string Winners() {
     std::string names;
-    for (const std::string name : {"a", "b", "z"}) names += brain.Memories.MemoryChara.GetListParam(name).empty() ? "" : name;
+    for (const std::string name : {"a", "b", "z"})
+      names += brain.Memories.MemoryChara.GetListParam(name).empty() ? "" : name;
     return names;
   }
 
@@ -40,8 +43,10 @@ class UtilityAITest : public SkillTest {
 TEST_F(UtilityAITest, SelectorsChooseByScore) {
   hero->SetStat(ActorStatType::SightRange, 1);
   const auto sum = [](std::string_view kind, float second) {
-    return Marker("a", kind, fmt::format(R"("Scorers": [{{"$type": "ScorerFixed", "ScoreValue": 5}},
-        {{"$type": "ScorerFixed", "ScoreValue": {}}}])", second));
+    return Marker("a", kind,
+                  fmt::format(R"("Scorers": [{{"$type": "ScorerFixed", "ScoreValue": 5}},
+        {{"$type": "ScorerFixed", "ScoreValue": {}}}])",
+                              second));
   };
   const struct {
     const char* selector;
@@ -60,8 +65,8 @@ TEST_F(UtilityAITest, SelectorsChooseByScore) {
       {"HighScore", sum("UAISumWhileAboveThreshold", 1), 1, "b"},
   };
   for (const auto& each : cases) {
-    RunOnce(fmt::format(R"({{"$type": "UAISelector{}", "Qualifiers": [{}, {}], "DefaultQualifier": {}}})", each.selector,
-                        each.first, Fixed("b", each.second), Fixed("z", 0)));
+    RunOnce(fmt::format(R"({{"$type": "UAISelector{}", "Qualifiers": [{}, {}], "DefaultQualifier": {}}})",
+                        each.selector, each.first, Fixed("b", each.second), Fixed("z", 0)));
     EXPECT_EQ(Winners(), each.winner) << each.selector << each.first;
   }
   EXPECT_FALSE(brain.AddAI(999));
@@ -111,7 +116,8 @@ class StateMachineTest : public FieldTest {
  protected:
   static Ref<FSMAIController> Build(std::string_view states) {
     AIControllerDatabase& database = AIControllerDatabase::Instance();
-    database.ReadRecords(fmt::format(R"([{{"Id": 1, "Name": "Test", "DefaultStateId": 9, "States": [{}]}}])", states), "fixture");
+    database.ReadRecords(fmt::format(R"([{{"Id": 1, "Name": "Test", "DefaultStateId": 9, "States": [{}]}}])", states),
+                         "fixture");
     return database.CreateAIInstance("Test");
   }
 };

@@ -14,14 +14,18 @@ constexpr int kOther = 9003;
 class BattleAITest : public SkillTest {
  protected:
   BattleAITest() {
+    hero->SetStat(ActorStatType::SightRange, 20);
     Teach(kAttack, "attack", R"("Type": "NormalAttck", "CastRange": 2)", 0);
     hero->SetAI("AI_MonsterNormal");
   }
 
   /// A skill that notes its name and takes half a second.
   Ref<Skill> Teach(int id, std::string_view name, std::string_view fields, int slot) {
-    return Learn(id, fmt::format(R"({}, "Behaviours": [{{"$type": "Probe", "Timing": "Ending", "Name": "{}"}},
-        {{"$type": "PlayAnimBehaviour", "Timing": "Beginning", "AnimLength": 0.5}}])", fields, name), slot);
+    return Learn(id,
+                 fmt::format(R"({}, "Behaviours": [{{"$type": "Probe", "Timing": "Ending", "Name": "{}"}},
+        {{"$type": "PlayAnimBehaviour", "Timing": "Beginning", "AnimLength": 0.5}}])",
+                             fields, name),
+                 slot);
   }
 
   AI_Normal& AI() { return *hero->AI().As<AI_Normal>(); }
@@ -87,7 +91,8 @@ TEST_F(BattleAITest, AutomaticCastingHasTwoSwitches) {
 
 TEST_F(BattleAITest, FriendsComeFirstButATaunterBeforeThem) {
   Teach(kSpecial, "heal", R"("SkillAlignment": "Friendly", "CastRange": 9, "AIs": [
-      {"$type": "SkillAIStat", "TargetType": "Potential", "StatType": "Health", "StatValueType": "Ratio", "Compare": "Min"}])", 1);
+      {"$type": "SkillAIStat", "TargetType": "Potential", "StatType": "Health", "StatValueType": "Ratio", "Compare": "Min"}])",
+        1);
   const Ref<Extra> ally = Spawn({3, 0, 0}, Alignment::Player);
   Hit(*ally, 50);
   EXPECT_EQ(Choose(), kSpecial);
@@ -103,7 +108,8 @@ TEST_F(BattleAITest, FriendsComeFirstButATaunterBeforeThem) {
 TEST_F(BattleAITest, TheHighestSequenceSkillIsCastOnceItIsPrepared) {
   const auto hint = [](int priority) {
     return fmt::format(R"("CoolDown": 30, "CastRange": 2,
-        "AIs": [{{"$type": "SkillAISequence", "Priority": {}, "PrepareTime": 2}}])", priority);
+        "AIs": [{{"$type": "SkillAISequence", "Priority": {}, "PrepareTime": 2}}])",
+                       priority);
   };
   const Ref<Skill> low = Teach(kSpecial, "low", hint(1), 1);
   const Ref<Skill> high = Teach(kOther, "high", hint(2), 2);

@@ -1,17 +1,18 @@
 // Whole fights between the sample game's characters, with nothing but their AIs.
 #include "data/prototype_storage.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/gui/sprite.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/frame_renderer.h"
+#include "game/actors/camera/camera_character.h"
 #include "game/actors/camera/camera_manager.h"
 #include "game/ai/ai_normal.h"
 #include "game/ai/uai_manager.h"
-#include "game/character/entity_level.h"
-#include "game/character/player.h"
-#include "game/actors/camera/camera_character.h"
 #include "game/buffs/buff.h"
 #include "game/buffs/buff_container.h"
+#include "game/character/entity_level.h"
+#include "game/character/player.h"
 #include "game/skills/behaviours/add_buff_behaviour.h"
 #include "game/skills/behaviours/damage_main_and_splash.h"
 #include "shell/job.h"
@@ -48,6 +49,7 @@ class FightTest : public FieldTest {
     chara.Stats().SetCharacterLevel(level);
     chara.Recover(0);
     chara.SetPosition(position);
+    chara.Movement()->LookTowardsInstant(Vec3(0, 0, 1));
   }
 
   /// A hero with three of its profession's skills from that one on, and with their first or second runes or none.
@@ -83,6 +85,8 @@ class FightTest : public FieldTest {
 
   /// Eighteen seeds in a row use every skill, rune, monster and boss.
   void SetUpTeams(int seed) {
+    // Contacts are found in fixed steps, which fall alike on every third frame.
+    StepFrames(3 - Time::FrameCount() % 3);
     Random::Seed(seed);
     AddHero(seed % 3 + 1, seed / 3 % 2 * kSlots, seed / 6 % 3, {0, 0, -4});
     AddMonster(301 + seed % 8, {-2, 0, -5}, Alignment::Player);
@@ -150,7 +154,7 @@ TEST_F(FightTest, EverySkillAndRuneHasAnIconAndDoesSomething) {
     skill->SetLevel(1);
     skill->Cast(hero, skill->skillAlignment == SkillAlignment::Friendly ? hero : dummy);
     EXPECT_TRUE(StepUntil([&] { return !hero->CurrentSkill(); }, 3));
-    if (hits) EXPECT_TRUE(StepUntil([&] { return story.find(mark) != std::string::npos; }, 1));
+    if (hits) EXPECT_TRUE(StepUntil([&] { return story.find(mark) != std::string::npos; }, 1)) << story;
     if (buff != 0) EXPECT_TRUE(hero->Buffs().GetBuff(buff) || dummy->Buffs().GetBuff(buff));
   };
   const PrototypeStorage& tables = PrototypeStorage::Instance();

@@ -7,10 +7,11 @@ namespace tavu {
 Ref<StatModifier> StatModifier::CreateInstance(StatModifierType type, float value, StatModifierSource source) {
   if (type <= StatModifierType::None || type >= StatModifierType::Max) return nullptr;
   // A buff keeps its modifier even after a cleanse has recycled it, and must not end up holding another's bonus.
+  const long ownHolders = PoolManager::DebugObjectPool ? 2 : 1;  // The pool's list of objects in use is one.
   Ref<StatModifier> modifier;
   do {
     modifier = ObjectPool<StatModifier>::Instance().GetObjectFromPool();
-  } while (modifier.Shared().use_count() > 1);
+  } while (modifier.Shared().use_count() > ownHolders);
 
   modifier->type_ = type;
   modifier->value_ = value;
