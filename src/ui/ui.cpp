@@ -1,6 +1,8 @@
 #include "ui/ui.h"
 
+#include "ui/features/common/dialogs/dialogs.h"
 #include "ui/framework/framework.h"
+#include "ui/modules/hud/hud.h"
 #include "ui/framework/ui_handler.h"
 #include "ui/widgets/widget_markup.h"
 
@@ -10,6 +12,8 @@ void RegisterUi() {
   UIHandler& handlers = UIHandler::Instance();
   RegisterWidgets();
   RegisterUiFramework(handlers);
+  RegisterHud();
+  RegisterCommonDialogs(handlers);
 }
 
 }  // namespace tavu

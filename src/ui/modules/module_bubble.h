@@ -12,6 +12,10 @@ class Module_Bubble : public Component {
   static Handle<Module_Bubble> Instance() { return Singleton<Module_Bubble>::Registered(); }
 
   void ClearAll();
+
+  /// In seconds.
+  float delayToFadeout = 1;
+  float fadeoutAnimTime = 0.5f;
 };
 
 }  // namespace tavu

@@ -13,6 +13,7 @@ class Module_Camera : public Component {
   /// Empty if there is none.
   static Handle<Module_Camera> Instance() { return Singleton<Module_Camera>::Registered(); }
 
+  Handle<Camera> GetCurCamera() const;
   void SetLobbyBattleCamera(Handle<Camera> newCamera);
   void ResetDefault();
 };

@@ -16,6 +16,8 @@ class Module_Guide : public Component {
   bool isPlaying() const;
   /// The running group; 0 for none.
   int curGroupId() const;
+  bool CheckHasComplete(int groupId) const;
+  int GetGuideNoLimitPanelCanGuideCount() const;
 
   void RegistCondition4Guide();
   bool TriggerEvt(std::string_view eventName);

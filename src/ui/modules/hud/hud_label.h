@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/state_hook.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 #include "engine/core/signal.h"
@@ -19,7 +20,7 @@ class Text;
 TAVU_ENUM(UIEnum_Hud_UDriectionType, Up, Down, Left, Right, LeftUp, RightUp, LeftDown, RightDown);
 
 /// A label over the 3D scene: a plain text, a speech bubble or a caster's skill name.
-class UText : public Component {
+class UText : public Component, public IAnimationEventReceiver {
   TAVU_REFLECTED(UText);
 
   static constexpr int kEnemyStyle = 0;
@@ -31,6 +32,8 @@ class UText : public Component {
   /// Fills the style's bar, from 0 to 1.
   void SetProgress(float rate);
   void CompleteAnim() { onAnimComplete.Raise(*this); }
+  /// A clip ends with the event "CompleteAnim".
+  void OnAnimationEvent(std::string_view name) override;
 
   /// Shows the text and fits the background round it.
   void Init_Bubble(const std::string& text);

@@ -8,7 +8,6 @@
 
 namespace tavu {
 
-enum class UIEnum_Module_Bubble_Say;
 enum class UIEnum_HudTxt_PropType { None, Hp, Def, Addv };
 
 /// Owns the containers of the labels that float over the 3D scene. Positions are in UI units from the bottom left.
@@ -26,7 +25,7 @@ class UIHudText : public Component {
   // Each makes a label from a template that carries a `UText`.
   Handle<SceneObject> CreateText(const std::string& text, Vec2 position, Color color, int size, std::string_view asset);
   Handle<SceneObject> SetHP(Vec3 worldPosition, std::string_view asset);
-  void SetBubble(Vec3 worldPosition, const std::string& text, UIEnum_Module_Bubble_Say kind);
+  void SetBubble(Vec3 worldPosition, const std::string& text);
   Handle<SceneObject> SetBubble_New(std::string_view asset);
   Handle<SceneObject> SetSkillTip(float x, float y, bool isEnemy, std::string_view asset, const std::string& name);
 

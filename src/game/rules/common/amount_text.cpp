@@ -1,0 +1,80 @@
+#include "game/rules/common/amount_text.h"
+
+#include <algorithm>
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/prototype_storage.h"
+#include "engine/core/text.h"
+#include "game/rules/common/colors.h"
+#include "shell/deployment.h"
+
+namespace tavu::UIFeatureCommon {
+namespace {
+
+constexpr MessageId kTenThousands{4812};
+constexpr MessageId kHundredMillions{4813};
+constexpr int kDiscountLabels = 9400;
+constexpr int kMaxDiscount = 9;
+
+/// Where each style goes over to its next unit.
+constexpr float section1 = 1e6f, section2 = 1e8f, section3 = 1e12f;
+constexpr float section1_en = 1e3f, section2_en = 1e6f, section3_en = 1e9f;
+
+std::string RoundedText(float value, float scale) { return ToText(Round(value * scale) / scale); }
+
+}  // namespace
+
+std::string GetAmountStyle(double val) {
+  if (Deployment::Current().distribution.languageType == NqLanguageType::ENG) return GetAmountStyle_en(val);
+  const auto amount = static_cast<float>(val);
+  if (amount < section1) return ToText(amount);
+  if (amount < section2) return ParseAmount(amount / 1e4f, DataParserHelper::getMessage(kTenThousands));
+  if (amount < section3) return ParseAmount(amount / 1e8f, DataParserHelper::getMessage(kHundredMillions));
+  return ToText(val);
+}
+
+std::string GetAmountStyle_en(double val) {
+  const auto amount = static_cast<float>(val);
+  if (amount < section1_en) return ToText(amount);
+  if (amount < section2_en) return RoundedText(amount / section1_en, 10) + "K";
+  if (amount < section3_en) return RoundedText(amount / section2_en, 10) + "M";
+  return RoundedText(amount / section3_en, 10) + "B";
+}
+
+std::string ParseAmount(float f, std::string_view levDesc) {
+  for (const float scale : {1000.0f, 100.0f, 10.0f, 1.0f}) {
+    if (f < 10000 / scale) return RoundedText(f, scale).append(levDesc);
+  }
+  return {};
+}
+
+std::string SignedText(int number) { return (number > 0 ? "+" : "") + ToText(number); }
+
+std::string GetCountColorInfo(int cur, int max) {
+  const std::string text = fmt::format("{}/{}", cur, max);
+  return cur < max ? UIFeatureColor::NotEnoughItems(text) : text;
+}
+
+std::string GetDiscountStr(float disc) {
+  if (disc > kMaxDiscount) return {};
+  return DataParserHelper::getMessage(kDiscountLabels + std::max(1, CeilToInt(disc)));
+}
+
+float CalWordsLength(std::string_view str) {
+  const auto ascii = std::ranges::count_if(str, [](unsigned char byte) { return byte < 128; });
+  return std::ceil(ascii + 1.5f * (Utf16Length(str) - ascii));
+}
+
+int GetCharCount(std::string_view text) { return Utf16Length(text); }
+
+bool IsLegalWord(std::string_view str) {
+  return DecodeUtf8(str).find_first_of(U"\\/*,?:\"'<>| \u201C\u201D\u2018\u2019\uFF1F") != std::u32string::npos;
+}
+
+bool IsSensitiveWord(std::string_view str) {
+  const std::string text = ToLower(str);
+  return std::ranges::any_of(PrototypeStorage::Instance().dict_forbidenword_config,
+                             [&](const auto& row) { return !row->word.empty() && Contains(text, row->word); });
+}
+
+}  // namespace tavu::UIFeatureCommon

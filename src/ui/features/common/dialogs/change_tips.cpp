@@ -1,0 +1,134 @@
+#include "ui/features/common/dialogs/change_tips.h"
+
+#include "engine/core/text.h"
+#include "game/player/items/item.h"
+#include "shell/time_watcher.h"
+#include "shell/while_alive.h"
+#include "ui/features/common/dialogs/dialogs.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+enum BoxSlot {
+  Box_Titled = 1,
+  Img_Heading = 2,
+  Txt_Heading = 3,
+  Lst_TitledPairs = 4,
+  Box_Pairs = 5,
+  Lst_Pairs = 6,
+  Box_Lines = 7,
+  Txt_Lines = 8,
+  Box_Items = 11,
+  Lst_Items = 12,
+};
+enum StripSlot { Strip_Plain = 1, Txt_Plain, Strip_Battle, Txt_Battle };
+enum TrapSlot { Txt_TrapTitle = 1, Txt_TrapDes, Txt_TrapName, Img_Trap };
+
+constexpr float kRowHeight = 32;
+constexpr float kBoxPadding = 80;
+constexpr float kTitledBoxPadding = 140;
+constexpr float kStripHeight = 66;
+
+}  // namespace
+
+void UIBinderTipValsChange::SetInfo(const std::vector<std::string>& lines, gui::TextAnchor alignment) {
+  ShowBox(Box_Lines, lines.size());
+  onUpdateTxt(Txt_Lines, Join(lines, "\n"));
+  onUpdateTxtAlign(Txt_Lines, alignment);
+}
+
+void UIBinderTipValsChange::SetInfo(const std::vector<std::string>& lines, int width, gui::TextAnchor alignment) {
+  GetRect(Box_Lines)->SetWidth(width);
+  SetInfo(lines, alignment);
+}
+
+void UIBinderTipValsChange::SetInfo(const TipPairs& pairs) {
+  ShowBox(Box_Pairs, pairs.size());
+  onUpdateLst(Lst_Pairs, pairs);
+}
+
+void UIBinderTipValsChange::SetInfo(const TipPairs& pairs, const std::string& heading, bool headingIsImage) {
+  ShowBox(Box_Titled, pairs.size());
+  onUpdateState_ShowOrHide(Img_Heading, headingIsImage);
+  onUpdateState_ShowOrHide(Txt_Heading, !headingIsImage);
+  if (headingIsImage) {
+    onUpdateImg(Img_Heading, heading);
+  } else {
+    onUpdateTxt(Txt_Heading, heading);
+  }
+  onUpdateLst(Lst_TitledPairs, pairs);
+}
+
+void UIBinderTipValsChange::SetInfo(const std::vector<Ref<Item>>& items) {
+  ShowBox(Box_Items, items.size());
+  onUpdateLst(Lst_Items, items);
+}
+
+void UIBinderTipValsChange::SetPos(float y) { MoveTo(Lst_Pairs, y); }
+
+void UIBinderTipValsChange::SetHaveTitlePos(float y) { MoveTo(Lst_TitledPairs, y); }
+
+void UIBinderTipValsChange::MoveTo(int slot, float y) { onUpdatePos(slot, {GetRect(slot)->AnchoredPosition().x, y}); }
+
+void UIBinderTipValsChange::ShowBox(int box, std::size_t rows) {
+  for (const int slot : {Box_Titled, Box_Pairs, Box_Lines, Box_Items}) onUpdateState_ShowOrHide(slot, slot == box);
+  onUpdateSize(box, {GetRect(box)->Width(), rows * kRowHeight + (box == Box_Titled ? kTitledBoxPadding : kBoxPadding)});
+  TimeWatcher::Instance().AddWatcher("Tip_ValsChange" + ToText(insID), showTime, false,
+                                     WhileAlive(this, [this] { Close(); }));
+}
+
+Ref<SingleTip> SingleTip::Replace(UIPanelType type, std::string_view key) {
+  if (const auto shown = UIHub::GetBinder<SingleTip>(TD::val.Get(key, kNoId))) shown->ForceEnd();
+  const Ref<SingleTip> tip = UIHub::LoadUI<SingleTip>(type);
+  if (!tip) return nullptr;
+  tip->key_ = key;
+  TD::val.Set(key, tip->insID);
+  return tip;
+}
+
+void SingleTip::ForceEnd() {
+  TimeWatcher::Instance().RemoveWatcher(TimerName());
+  // A timer that fires late must not take the key from the tip's successor.
+  if (TD::val.Get(key_, kNoId) == insID) TD::val.Remove(key_);
+  Close();
+}
+
+void SingleTip::DelayToClose(std::uint32_t milliseconds) {
+  TimeWatcher::Instance().AddWatcher(TimerName(), milliseconds, false, WhileAlive(this, &SingleTip::ForceEnd), true);
+}
+
+std::string SingleTip::TimerName() const { return EnumName(typID) + ToText(insID); }
+
+void UIBinderTipStrsChange::SetInfo1(const std::string& text, int width, std::uint32_t showTime) {
+  ShowStrip(Strip_Plain, Txt_Plain, text, width);
+  DelayToClose(showTime);
+}
+
+void UIBinderTipStrsChange::SetInfo2(const std::string& text, int width) {
+  ShowStrip(Strip_Battle, Txt_Battle, text, width);
+  DelayToClose(UIHudText_ValsChangeTip::kShowTime);
+}
+
+void UIBinderTipStrsChange::ShowStrip(int strip, int textSlot, const std::string& text, int width) {
+  for (const int slot : {Strip_Plain, Strip_Battle}) onUpdateState_ShowOrHide(slot, slot == strip);
+  onUpdateTxt(textSlot, text);
+  onUpdateSize(strip, {width, kStripHeight});
+}
+
+void UIBinderTrap::SetInfo(const std::string& title, const std::string& name, const std::string& des,
+                           const std::string& icon, std::uint32_t showTime) {
+  onUpdateTxt(Txt_TrapTitle, title);
+  onUpdateTxt(Txt_TrapName, name);
+  onUpdateTxt(Txt_TrapDes, des);
+  onUpdateImg(Img_Trap, icon);
+  DelayToClose(showTime);
+}
+
+void RegisterChangeTips(UIHandler& handlers) {
+  handlers.Panel<UIBinderTipValsChange>(UIPanelType::Tip_ValsChange);
+  handlers.Panel<UIBinderTipStrsChange>(UIPanelType::Tip_StrsChange);
+  handlers.Panel<UIBinderTrap>(UIPanelType::Trap);
+}
+
+}  // namespace tavu

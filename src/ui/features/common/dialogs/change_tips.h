@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/framework/ui_binder.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+/// The panels that `UIHudText_ValsChangeTip` opens. Each closes itself a while after it is filled.
+namespace tavu {
+
+/// A box of lines, of pairs or of items.
+class UIBinderTipValsChange : public UIBinder {
+ public:
+  void SetInfo(const std::vector<std::string>& lines, gui::TextAnchor alignment);
+  void SetInfo(const std::vector<std::string>& lines, int width, gui::TextAnchor alignment);
+  void SetInfo(const TipPairs& pairs);
+  void SetInfo(const TipPairs& pairs, const std::string& heading, bool headingIsImage);
+  void SetInfo(const std::vector<Ref<Item>>& items);
+  /// The height of the untitled list of pairs, and of the titled one, in their boxes.
+  void SetPos(float y);
+  void SetHaveTitlePos(float y);
+
+  /// In milliseconds; it counts from `SetInfo`.
+  std::uint32_t showTime = UIHudText_ValsChangeTip::kShowTime;
+
+ private:
+  void ShowBox(int box, std::size_t rows);
+  void MoveTo(int slot, float y);
+};
+
+/// A tip of which there is one at a time: the blackboard holds its instance id under the key of its kind.
+class SingleTip : public UIBinder {
+ public:
+  /// Ends the tip that is there, and takes its place. Empty if the panel can't be opened.
+  template <class Tip>
+  static Ref<Tip> Open(UIPanelType type, std::string_view key) {
+    return Replace(type, key).As<Tip>();
+  }
+
+  /// Closes it at once.
+  void ForceEnd();
+
+ protected:
+  /// The time shortens with the game's speed.
+  void DelayToClose(std::uint32_t milliseconds);
+
+ private:
+  static Ref<SingleTip> Replace(UIPanelType type, std::string_view key);
+  std::string TimerName() const;
+
+  std::string key_;
+};
+
+/// A strip of one line.
+class UIBinderTipStrsChange : public SingleTip {
+ public:
+  void SetInfo1(const std::string& text, int width, std::uint32_t showTime);
+  void SetInfo2(const std::string& text, int width);
+
+ private:
+  void ShowStrip(int strip, int textSlot, const std::string& text, int width);
+};
+
+/// Tells of a trap that has sprung.
+class UIBinderTrap : public SingleTip {
+ public:
+  void SetInfo(const std::string& title, const std::string& name, const std::string& des, const std::string& icon,
+               std::uint32_t showTime);
+};
+
+}  // namespace tavu

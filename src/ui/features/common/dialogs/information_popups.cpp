@@ -1,0 +1,118 @@
+#include "data/conditions/data_get_helper.h"
+#include "engine/core/text.h"
+#include "game/player/items/item.h"
+#include "game/player/items/item_manager.h"
+#include "game/player/mail.h"
+#include "ui/features/common/dialogs/dialogs.h"
+#include "ui/features/common/dialogs/scrolled_text.h"
+#include "ui/features/common/dialogs/system_notify.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/framework/panel.h"
+#include "ui/framework/standard_dialogs.h"
+#include "ui/modules/guide/module_guide.h"
+
+namespace tavu {
+namespace {
+
+enum Event { OnCheck = 1, OnClose = 2 };
+
+constexpr std::string_view kItemKey = "LookItemDetail";
+constexpr std::string_view kCountedItemKey = "LookItemDetailWithOwnCount";
+constexpr std::string_view kNoticesKey = "StartUpHaveSystemNoticeToShow";
+
+class UIBinderShowItemDetail : public ClosableBinder {
+  enum Slot { Txt_Name = 1, Txt_Confirm, Img_Frame, Img_Icon, Txt_DesTitle, Txt_Des, Img_Overlay, Txt_Title, Txt_Owned };
+  static constexpr MessageId kTitle{13040};
+  static constexpr MessageId kDescription{4335};
+  static constexpr MessageId kOwned{10505};
+  static constexpr MessageId kLevelSuffix{10207};
+  static constexpr int kFirstRecipe = 411011;
+  static constexpr int kLastRecipe = 413077;
+
+ public:
+  void OnStart() override {
+    const bool withCount = !TD::val.Contains(kItemKey);
+    const Ref<Item> item = ItemManager::CreateItem(TD::val.Take(withCount ? kCountedItemKey : kItemKey));
+    if (!item) return Close();
+
+    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Name, ColoredName(*item));
+    onUpdateImg(Img_Frame, UIFeatureCommon::GetQualityImg(item->Quality.QualityType()));
+    onUpdateImg(Img_Icon, item->IconName);
+    onUpdateImg(Img_Overlay, item->IconOverlayName);
+    onUpdateState_ShowOrHide(Img_Overlay, !item->IconOverlayName.empty());
+    onUpdateTxt(Txt_DesTitle, kDescription);
+    onUpdateTxt(Txt_Des, item->Description);
+    onUpdateTxt(Txt_Owned, Replace(DataParserHelper::getMessage(kOwned), "%num%",
+                                   ToText(DataGetHelper::GetConditionValue(item->Id))));
+    onUpdateState_ShowOrHide(Txt_Owned, withCount);
+    onUpdateTxt(Txt_Confirm, UIHub::ConfirmButton().at(UIEnum_CheckDlgBtnType::Confirm));
+    item->Recycle();
+  }
+
+ private:
+  static std::string ColoredName(const Item& item) {
+    std::string name = item.Name;
+    if (item.Id >= kFirstRecipe && item.Id <= kLastRecipe) {
+      name += fmt::format("({}{})", item.ItemLevel, DataParserHelper::getMessage(kLevelSuffix));
+    }
+    return UIFeatureColor::Colored(name, UIFeatureCommon::GetQualityColor(item.Quality.QualityType()));
+  }
+};
+
+/// Shows the first of the blackboard's notices, and opens again for the next when it has closed.
+class UIBinderNoticeDetail : public ClosableBinder {
+  enum Slot { Txt_Heading = 1, Txt_Content, Txt_Title };
+  static constexpr MessageId kTitle{13153};
+  static constexpr int kWelcomeGuide = 1;
+  using Notices = std::vector<Ref<SystemNotice>>;
+
+ public:
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kTitle);
+    notice_ = TD::obj.Value<Notices>(kNoticesKey);
+    if (notice_.empty()) return;
+    TD::obj.Remove(kNoticesKey);
+    onUpdateTxt(Txt_Heading, notice_.front()->Title);
+    SetScrolledText(*this, Txt_Content, notice_.front()->ContentDetail);
+    notice_.erase(notice_.begin());
+  }
+
+  void OnEnd() override {
+    if (!notice_.empty()) {
+      TD::obj.Set(kNoticesKey, std::move(notice_));
+      UIHub::LoadUI(UIPanelType::NoticeDetail);
+    } else if (const auto guide = Module_Guide::Instance(); guide && !guide->CheckHasComplete(kWelcomeGuide)) {
+      guide->TriggerEvt("Guide_BattleMain_Welcome");
+    }
+  }
+
+ private:
+  Notices notice_;
+};
+
+class UIBinderWebView : public ClosableBinder, public IWebViewPanel {
+  enum Slot { Txt_Title = 1, Con_Page };
+
+ public:
+  void SetInfo(const std::string& title, const std::string& url) override {
+    onUpdateTxt(Txt_Title, title);
+    onUpdateWebView(Con_Page, url);
+  }
+};
+
+}  // namespace
+
+void UIFeatureCommon::OpenItemDetail(int itemId, bool withOwnCount) {
+  TD::val.Set(withOwnCount ? kCountedItemKey : kItemKey, itemId);
+  UIHub::LoadUI(UIPanelType::ShowItemDetail);
+}
+
+void RegisterInformationPopups(UIHandler& handlers) {
+  handlers.Panel<UIBinderShowItemDetail>(UIPanelType::ShowItemDetail).OnClose(OnCheck).OnClose(OnClose);
+  handlers.Panel<UIBinderNoticeDetail>(UIPanelType::NoticeDetail).OnClose(OnCheck);
+  handlers.Panel<UIBinderWebView>(UIPanelType::WebView).OnClose(OnCheck);
+  handlers.Panel<UIBinderSystemNotify>(UIPanelType::SystemNotify);
+}
+
+}  // namespace tavu

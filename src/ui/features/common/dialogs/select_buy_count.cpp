@@ -1,0 +1,177 @@
+#include "data/daily_rules.h"
+#include "data/wire/daily_buy.h"
+#include "engine/core/text.h"
+#include "game/actors/audio/audio_manager.h"
+#include "protocol/requests.h"
+#include "shell/time_manager.h"
+#include "ui/features/common/dialogs/dialogs.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+enum Slot {
+  Txt_Attempts = 1,
+  Txt_Challenges,
+  Txt_Title,
+  Txt_Num,
+  Txt_Left,
+  Img_Currency,
+  Txt_Price,
+  Txt_Buy,
+  Txt_MazeMoves,
+  Txt_Gain,
+  Txt_Wishes,
+};
+enum Event { Add_SelectBuyCount = 1, Reduce_SelectBuyCount, Buy_SelectBuyCount, Close_SelectBuyCount };
+
+constexpr std::string_view kKindKey = "SelectBuyCount_EnumDefine";
+constexpr MessageId kTitle{4294};
+constexpr MessageId kBuy{4297};
+constexpr MessageId kCost{4473};
+constexpr MessageId kLeftToday{8008};
+constexpr MessageId kGain{10159};
+constexpr MessageId kTooManyMoves{10160};
+constexpr double kHoldStepMilliseconds = 100;
+
+/// How a kind of purchase is introduced and confirmed.
+struct Wording {
+  Slot slot;
+  MessageId introduction;
+  MessageId confirmation;
+};
+constexpr Wording kAttempts{Txt_Attempts, MessageId{13037}, MessageId{4322}};
+constexpr Wording kChallenges{Txt_Challenges, MessageId{13038}, MessageId{4323}};
+constexpr Wording kMazeMoves{Txt_MazeMoves, MessageId{13039}, MessageId{10158}};
+constexpr Wording kWishes{Txt_Wishes, MessageId{13154}, MessageId{10304}};
+
+const Wording& WordingOf(ENUM_DAILY_BUY kind) {
+  switch (kind) {
+    case ENUM_DAILY_BUY_DAILY_BUY_ARENA:
+    case ENUM_DAILY_BUY_DAILY_BUY_PRESTIGE_COUNT:
+    case ENUM_DAILY_BUY_DAILY_BUY_GUILD_BATTLE_COUNT: return kChallenges;
+    case ENUM_DAILY_BUY_DAILY_BUY_PET_WISH: return kWishes;
+    case ENUM_DAILY_BUY_DAILY_BUY_MAZE_MOVE: return kMazeMoves;
+    default: return kAttempts;
+  }
+}
+
+std::string WithNumber(MessageId message, int number) {
+  return Replace(DataParserHelper::getMessage(message), "%num%", ToText(number));
+}
+
+/// Chooses how many more daily uses to buy. It shows no price until the server has sent today's counts.
+class UIBinderSelectBuyCount : public ClosableBinder {
+ public:
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kTitle);
+    for (const Wording& wording : {kAttempts, kChallenges, kMazeMoves, kWishes}) {
+      onUpdateTxt(wording.slot, wording.introduction);
+      onUpdateState(wording.slot, UIStateType::Hide);
+    }
+    for (const Slot slot : {Txt_Gain, Txt_Price, Img_Currency}) onUpdateState(slot, UIStateType::Hide);
+    SetNum(1);
+    lastAddOrReduceTime_ = TimeManager::Now();
+    Protocol_character::SyncDailyInfo();
+  }
+
+  void OnUpdate() override {
+    const DateTime now = TimeManager::Now();
+    if (heldStep_ == 0 || (now - lastAddOrReduceTime_).TotalMilliseconds() <= kHoldStepMilliseconds) return;
+    lastAddOrReduceTime_ = now;
+    Step(heldStep_);
+  }
+
+  void InitInfo() {
+    if (!TD::val.Contains(kKindKey)) return;
+    enumbuy_ = static_cast<ENUM_DAILY_BUY>(TD::val.Take(kKindKey));
+    for (const Slot slot : {WordingOf(*enumbuy_).slot, Txt_Price, Img_Currency}) onUpdateState(slot, UIStateType::Show);
+    onUpdateState_ShowOrHide(Txt_Gain, IsMaze());
+
+    leftCanBuy_ = UIFeatureSysCost::GetLeftCanBuyTime(*enumbuy_);
+    onUpdateState_ShowOrHide(Txt_Left, leftCanBuy_ >= 0);
+    if (leftCanBuy_ >= 0) onUpdateTxt(Txt_Left, WithNumber(kLeftToday, leftCanBuy_));
+
+    currencyid_ = UIFeatureSysCost::GetBuyCurrencyType(*enumbuy_);
+    onUpdateImg(Img_Currency, UIFeatureCommon::GetItemIcon(currencyid_));
+    SetNum(num_);
+  }
+
+  /// `step` is 1 for the plus button and -1 for the minus button.
+  void OnStepButton(Btn_EvtTyp kind, int step) {
+    if (kind == Btn_EvtTyp::NormalClick) {
+      Step(step);
+    } else if (kind == Btn_EvtTyp::LongPress_MouseDown) {
+      heldStep_ = step;
+    } else if (kind == Btn_EvtTyp::LongPress_MouseUp || kind == Btn_EvtTyp::LongPress_MouseOutside) {
+      heldStep_ = 0;
+    }
+  }
+
+  void Buy() {
+    if (!enumbuy_) return;
+    const bool canPay = UIFeatureCommon::CheckCostMoneyEnough(currencyid_, price_, true);
+    AudioManager::Instance().PlayUISESkipDefCheckSuccess(UISound::kConfirm, canPay);
+    if (!canPay) return;
+    const auto answer = [kind = *enumbuy_, num = num_](UIEnum_CheckDlgBtnType button) {
+      AudioManager::Instance().PlayUISESkipDef(UISound::kConfirm);
+      if (button != UIEnum_CheckDlgBtnType::Confirm) return;
+      Protocol_character::BuyDailyLimit(kind, num);
+      UIHub::CloseUI(UIPanelType::SelectBuyCount);
+    };
+    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(kCost), UIFeatureCommon::GetItemIcon(currencyid_), price_,
+                                 WithNumber(WordingOf(*enumbuy_).confirmation, Gain(num_)),
+                                 UIHub::ConfirmAndCancelButtons(), answer);
+  }
+
+ private:
+  bool IsMaze() const { return enumbuy_ == ENUM_DAILY_BUY_DAILY_BUY_MAZE_MOVE; }
+  int Gain(int purchases) const { return IsMaze() ? purchases * DailyRules::kMazeMovesPerPurchase : purchases; }
+
+  void Step(int step) {
+    if (step < 0 ? num_ > 1 : CheckCanAdd()) SetNum(num_ + step);
+  }
+
+  bool CheckCanAdd() const {
+    if (leftCanBuy_ >= 0 && num_ >= leftCanBuy_) return false;
+    if (!IsMaze()) return true;
+    const Ref<character_maze_info> maze = DataStorage::Instance().my_character_maze_info;
+    const int most = PrototypeStorage::Instance().s_maze_setting->maze_move_max;
+    if ((maze ? maze->maze_move : 0) + Gain(num_ + 1) <= most) return true;
+    ShowTip(WithNumber(kTooManyMoves, most));
+    return false;
+  }
+
+  void SetNum(int num) {
+    num_ = num;
+    onUpdateTxt(Txt_Num, num);
+    onUpdateTxt(Txt_Buy, WithNumber(kBuy, num));
+    if (!enumbuy_) return;
+    if (IsMaze()) onUpdateTxt(Txt_Gain, WithNumber(kGain, Gain(num)));
+    price_ = UIFeatureSysCost::GetAllCostBuySeveralTimes(*enumbuy_, num);
+    onUpdateTxt(Txt_Price, price_);
+  }
+
+  std::optional<ENUM_DAILY_BUY> enumbuy_;
+  int num_ = 1;
+  int leftCanBuy_ = 0;
+  int currencyid_ = 0;
+  int price_ = 0;
+  int heldStep_ = 0;
+  DateTime lastAddOrReduceTime_;
+};
+
+}  // namespace
+
+void RegisterSelectBuyCount(UIHandler& handlers) {
+  using Selector = UIBinderSelectBuyCount;
+  handlers.Panel<Selector>(UIPanelType::SelectBuyCount)
+      .On(Add_SelectBuyCount, [](Selector& selector, Btn_EvtTyp kind) { selector.OnStepButton(kind, 1); })
+      .On(Reduce_SelectBuyCount, [](Selector& selector, Btn_EvtTyp kind) { selector.OnStepButton(kind, -1); })
+      .On(Buy_SelectBuyCount, &Selector::Buy)
+      .OnClose(Close_SelectBuyCount)
+      .OnSuccess("Server_SyncDailyInfo", &Selector::InitInfo);
+}
+
+}  // namespace tavu

@@ -1,0 +1,75 @@
+#include <map>
+
+#include "game/character/player.h"
+#include "game/character/stats/character_stats.h"
+#include "game/player/player_manager.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/framework/panel.h"
+
+namespace tavu::UIFeatureCommon {
+namespace {
+
+constexpr MessageId kPower{4352};
+
+struct Snapshot {
+  std::map<ActorStatType, float> characterAttributeSaved;
+  int characterPowerSaved = 0;
+};
+
+Snapshot& Saved() {
+  static Snapshot snapshot;
+  return snapshot;
+}
+
+struct ShownChange {
+  std::string name;
+  std::string amount;
+  std::string (*colored)(std::string_view);
+};
+
+/// Power first. The four primary stats are left out: the stats that they raise tell their effect.
+std::vector<ShownChange> ShownChanges() {
+  std::vector<ShownChange> changes;
+  if (const int power = PlayerManager::LocalPlayer()->Power() - Saved().characterPowerSaved; power != 0) {
+    changes.push_back({DataParserHelper::getMessage(kPower), SignedText(power), UIFeatureColor::SetPowerChangeColor});
+  }
+  for (const auto& [stat, difference] : GetModifiedAttribute()) {
+    if (stat->StatType >= ActorStatType::Strength && stat->StatType <= ActorStatType::Intellegence) continue;
+    changes.push_back({stat->DisplayName(), SignedText(difference),
+                       difference > 0 ? UIFeatureColor::SetAttrAddColor : UIFeatureColor::SetAttrReduceColor});
+  }
+  return changes;
+}
+
+}  // namespace
+
+void SaveCharacterAttribute() {
+  const Ref<Player> player = PlayerManager::LocalPlayer();
+  Saved() = {{}, player->Power()};
+  for (const auto& stat : player->Stats().Stats()) Saved().characterAttributeSaved[stat->StatType] = stat->StatValue();
+}
+
+std::vector<std::pair<Ref<ActorStat>, int>> GetModifiedAttribute() {
+  const auto& saved = Saved().characterAttributeSaved;
+  std::vector<std::pair<Ref<ActorStat>, int>> changes;
+  for (const auto& stat : PlayerManager::LocalPlayer()->Stats().Stats()) {
+    const auto before = saved.find(stat->StatType);
+    if (before == saved.end()) continue;
+    if (const int difference = RoundToInt(stat->StatValue() - before->second)) changes.emplace_back(stat, difference);
+  }
+  return changes;
+}
+
+std::vector<std::string> GetModifiedAttributeStrings() {
+  std::vector<std::string> lines;
+  for (const ShownChange& change : ShownChanges()) lines.push_back(change.colored(change.name + change.amount));
+  return lines;
+}
+
+void ShowModifiedAttributePairStrings() {
+  TipPairs pairs;
+  for (const auto& [name, amount, colored] : ShownChanges()) pairs.emplace_back(colored(name), colored(amount));
+  UIHudText_ValsChangeTip::Instance().Show(pairs);
+}
+
+}  // namespace tavu::UIFeatureCommon

@@ -1,0 +1,100 @@
+#include "ui/modules/hud/notice_board.h"
+
+#include "data/temp_data.h"
+#include "engine/core/log.h"
+#include "engine/core/reflect.h"
+#include "engine/core/text.h"
+#include "engine/gui/image.h"
+#include "engine/gui/text.h"
+#include "shell/time_watcher.h"
+#include "shell/while_alive.h"
+#include "ui/modules/guide/module_guide.h"
+#include "ui/modules/hud/hud_label.h"
+#include "ui/modules/hud/hud_support.h"
+
+namespace tavu {
+namespace {
+
+constexpr std::uint32_t kLineMilliseconds = 3000;
+constexpr float kLineHeight = 36;
+constexpr float kLinePadding = 36;
+
+}  // namespace
+
+TAVU_REFLECT(HudNotifyer, Component, go);
+
+void HudNotifyer::OnStart(const std::string& text) {
+  if (!go) return;
+  TimeWatcher::Instance().RemoveWatcher(TimerName());
+  isComplete_ = false;
+  msg_ = text;
+  go->Object().SetActive(true);
+  go->tObj->SetText(text);
+  go->imgObj->GetRect().SetSize({go->tObj->PreferredWidth() + kLinePadding, kLineHeight});
+  // A watch that has fired can no longer be removed, and must not end the line's next showing.
+  TimeWatcher::Instance().AddWatcher(TimerName(), kLineMilliseconds, false, WhileAlive(this, [this] {
+                                       if (!TimeWatcher::Instance().ContainKey(TimerName())) End();
+                                     }));
+}
+
+void HudNotifyer::End() {
+  if (isComplete_) return;
+  Reset();
+  onComplete.Raise();
+}
+
+void HudNotifyer::Reset() {
+  TimeWatcher::Instance().RemoveWatcher(TimerName());
+  isComplete_ = true;
+  if (go) go->Object().SetActive(false);
+}
+
+std::string HudNotifyer::TimerName() const { return "show_system_unlock" + msg_ + ToText(Object().Id()); }
+
+TAVU_REFLECT(UIHudText_CacheTwo, Component);
+
+Handle<UIHudText_CacheTwo> UIHudText_CacheTwo::Instance() {
+  return RegisteredOrError<UIHudText_CacheTwo>("====== TavuUI-UN ===> no ui hud Notify manager found !");
+}
+
+void UIHudText_CacheTwo::OnCreated() {
+  Singleton<UIHudText_CacheTwo>::Register(*this);
+  notifyList_ = GetComponentsInChildren<HudNotifyer>(Inactive::Include);
+  if (notifyList_.empty()) LogWarning(" ====== tesmaran ===> no notify tips find!!!");
+  for (const auto& line : notifyList_) line->onComplete.Add(this, &UIHudText_CacheTwo::CompleteNotify);
+}
+
+void UIHudText_CacheTwo::Show(const std::string& text) {
+  const auto guide = Module_Guide::Instance();
+  TD::val.Set("NewForceGuildCount", guide ? guide->GetGuideNoLimitPanelCanGuideCount() : 0);
+  msgs_.push_back(text);
+  if (isEnable_) CheckQueue();
+}
+
+void UIHudText_CacheTwo::SetEnable(bool isEnable) {
+  isEnable_ = isEnable;
+  if (isEnable) CheckQueue();
+}
+
+void UIHudText_CacheTwo::ClearAll() {
+  for (const auto& line : notifyList_) line->Reset();
+  msgs_.clear();
+}
+
+void UIHudText_CacheTwo::CompleteNotify() {
+  if (HudNotifyer& lower = *notifyList_.back(); !lower.isComplete()) {
+    notifyList_.front()->OnStart(lower.msg());
+    lower.Reset();
+  }
+  CheckQueue();
+}
+
+void UIHudText_CacheTwo::CheckQueue() {
+  for (const auto& line : notifyList_) {
+    if (msgs_.empty() || !line->isComplete()) continue;
+    line->OnStart(msgs_.front());
+    msgs_.pop_front();
+  }
+}
+
+}  // namespace tavu
