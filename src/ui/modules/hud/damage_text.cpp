@@ -34,12 +34,12 @@ void UText_Damage::SetInfo(int value, int advLev, bool isEnemy) {
     return;
   }
   splashes[Random::Range(0, static_cast<int>(splashes.size()))]->Object().SetActive(true);
-  bloodCon->SetLocalRotation(FromEuler({0, 0, Random::Range(-kMaxSplashAngle, kMaxSplashAngle)}));
+  bloodCon->GetTransform().SetLocalRotation(FromEuler({0, 0, Random::Range(-kMaxSplashAngle, kMaxSplashAngle)}));
   if (advLev >= 0 && advLev < std::ssize(kSplashScales)) {
     bloodImageScale = kSplashScales[advLev];
     infoAnimator->SetInteger("statusId", advLev + 1);
   }
-  bloodMirrorCon->SetLocalScale({isEnemy ? -bloodImageScale : bloodImageScale, bloodImageScale, 1});
+  bloodMirrorCon->GetTransform().SetLocalScale({isEnemy ? -bloodImageScale : bloodImageScale, bloodImageScale, 1});
   infoTxt->SetText(ToText(value));
 }
 

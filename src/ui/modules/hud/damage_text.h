@@ -20,7 +20,7 @@ class UText_Damage : public UText {
   Handle<gui::Image> bloodImg1, bloodImg2, bloodImg3, bloodImg4;
   Handle<gui::Text> infoTxt;
   /// The splash is turned by the one and mirrored by the other.
-  Handle<Transform> bloodCon, bloodMirrorCon;
+  Handle<SceneObject> bloodCon, bloodMirrorCon;
   float bloodImageScale = 1;
 };
 

@@ -14,9 +14,9 @@
 namespace tavu {
 namespace {
 
-/// It stays in its layer if there is no container.
-Handle<SceneObject> LoadLabel(std::string_view asset, Enum_UIAsset layer, Handle<SceneObject> container) {
-  const Handle<SceneObject> label = UIAsset::EnsureRoot().LoadPanelByName(asset, layer);
+/// Not through a panel layer, which would stretch it over the screen. Without a container it stays on the canvas.
+Handle<SceneObject> LoadLabel(std::string_view asset, Handle<SceneObject> container) {
+  const Handle<SceneObject> label = UIAsset::EnsureRoot().LoadPanelByName(asset, Enum_UIAsset::UI_Hud);
   if (label && container) label->SetParent(container, Keep::Local);
   return label;
 }
@@ -56,33 +56,33 @@ void UIHudText::SetConPos(SceneObject& label, float x, float y) {
 
 Handle<SceneObject> UIHudText::CreateText(const std::string& text, Vec2 position, Color color, int size,
                                           std::string_view asset) {
-  const Handle<SceneObject> label = LoadLabel(asset, Enum_UIAsset::UI_General, {});
+  const Handle<SceneObject> label = LoadLabel(asset, {});
   if (label) Write(*label, text, position, color, size);
   return label;
 }
 
 Handle<SceneObject> UIHudText::SetHP(Vec3 worldPosition, std::string_view asset) {
-  const Handle<SceneObject> label = LoadLabel(asset, Enum_UIAsset::UI_Hud, root_HP);
+  const Handle<SceneObject> label = LoadLabel(asset, root_HP);
   const Vec2 position = GetPopTxtPos(worldPosition);
   if (label) SetConPos(*label, position.x, position.y);
   return label;
 }
 
 void UIHudText::SetBubble(Vec3 worldPosition, const std::string& text) {
-  if (const Handle<SceneObject> label = LoadLabel("UI_UText_Bubble", Enum_UIAsset::UI_Hud, root_Bubble)) {
+  if (const Handle<SceneObject> label = LoadLabel("UI_UText_Bubble", root_Bubble)) {
     Write(*label, text, GetPopTxtPos(worldPosition), GetPopTxtColor(), GetPopTxtFontSize());
   }
 }
 
 Handle<SceneObject> UIHudText::SetBubble_New(std::string_view asset) {
-  const Handle<SceneObject> label = LoadLabel(asset, Enum_UIAsset::UI_General, root_Bubble);
+  const Handle<SceneObject> label = LoadLabel(asset, root_Bubble);
   if (!label || !root_Bubble) LogError("====== TavuUN / Module / UI / bubble ui need a ui specify root!");
   return label;
 }
 
 Handle<SceneObject> UIHudText::SetSkillTip(float x, float y, bool isEnemy, std::string_view asset,
                                            const std::string& name) {
-  const Handle<SceneObject> object = LoadLabel(asset, Enum_UIAsset::UI_General, root_SkillTip);
+  const Handle<SceneObject> object = LoadLabel(asset, root_SkillTip);
   if (!object) return {};
   UText& label = *object->GetComponent<UText>();
   label.SetStyle(isEnemy ? UText::kEnemyStyle : UText::kPlayerStyle);

@@ -1,0 +1,39 @@
+"""VIP levels, and the daily uses that the buy-count selector sells. A daily row's id is its module x 100 + n."""
+
+DIAMONDS = 2
+VIP_POINTS = [60, 300, 1000, 2000, 5000, 10000, 20000, 30000, 50000, 80000]
+VIP_LEVELS_PER_FREE_USE = 3
+
+# The purchase's module, what one gives, and its price in diamonds up to each purchase of the day (-1: any further).
+PURCHASES = [
+    (1201, "(442,1)", {2: 20, 5: 40, 10: 60}),  # Tower sweeps
+    (1212, "(441,1)", {1: 30, 3: 60}),  # Guild raids
+    (1216, "(443,1)", {2: 10, 5: 20, 10: 40}),  # Arena challenges
+    (1223, "(440,1)", {2: 20, 5: 40, 10: 60}),  # Boss fights
+    (1236, "(7,5)", {4: 10, 10: 20, 20: 30}),  # Maze steps
+    (1238, "(465,1)", {5: 20, -1: 40}),  # Pet wishes
+    (1272, "0", {2: 20, 5: 40}),  # Ranking-arena challenges
+    (1277, "0", {1: 30, 3: 60}),  # Guild-battle challenges
+]
+# The free uses by their counter, without VIP.
+ALLOWANCES = {1001: 3, 1012: 2, 1016: 5, 1023: 3, 1038: 3, 1072: 5, 1077: 3}
+
+
+def vip_row(level, points):
+    perks = [f"+{5 * level}% offline rewards", f"+{2 * level} maze steps", f"+{5 * level}% pet adventure experience"]
+    if level >= VIP_LEVELS_PER_FREE_USE:
+        perks.append(f"+{level // VIP_LEVELS_PER_FREE_USE} daily arena, tower and boss attempts")
+    return {"id": level, "name": f"VIP {level}", "description": "\n".join(perks), "icon": f"Icon_VIP_{level}",
+            "shop_item": 2000 + level, "exp": points, "pet_adventure": level // 3, "tech_free_slot": level // 5,
+            "tech_diamond_slot": level // 3, "pet_adventure_exp": 5 * level, "offline_award": 5 * level,
+            "friend_award": level, "maze_move": 2 * level}
+
+
+def generate():
+    yield "tables/vip_config/levels.json", [vip_row(level, points) for level, points in enumerate(VIP_POINTS, 1)]
+    yield "tables/dailycost_config/selector.json", [
+        {"id": module * 100 + n, "module": module, "times": times, "cost": f"{DIAMONDS}*{price}", "award": award}
+        for module, award, prices in PURCHASES for n, (times, price) in enumerate(prices.items())]
+    yield "tables/dailyrefresh_config/selector.json", [
+        {"id": module * 100 + extra, "module": module, "is_vip": extra * VIP_LEVELS_PER_FREE_USE, "num": uses + extra}
+        for module, uses in ALLOWANCES.items() for extra in range(len(VIP_POINTS) // VIP_LEVELS_PER_FREE_USE + 1)]
