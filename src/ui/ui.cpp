@@ -2,8 +2,8 @@
 
 #include "ui/features/common/dialogs/dialogs.h"
 #include "ui/framework/framework.h"
-#include "ui/modules/hud/hud.h"
 #include "ui/framework/ui_handler.h"
+#include "ui/modules/hud/hud.h"
 #include "ui/widgets/widget_markup.h"
 
 namespace tavu {

@@ -7,6 +7,7 @@ CommandTable AllCommands() {
   AddBasicCommands(commands);
   AddPanelCommands(commands);
   AddSetUpCommands(commands);
+  AddDialogCommands(commands);
   return commands;
 }
 

@@ -10,5 +10,6 @@ CommandTable AllCommands();
 void AddBasicCommands(CommandTable& commands);
 void AddPanelCommands(CommandTable& commands);
 void AddSetUpCommands(CommandTable& commands);
+void AddDialogCommands(CommandTable& commands);
 
 }  // namespace tavu::playtest

@@ -53,13 +53,20 @@ namespace UIFeatureCommon {
 
 Color GetQualityColor(AnyQuality quality) {
   switch (quality.type) {
-    case ItemQualityType::White: return Color::White();
-    case ItemQualityType::Green: return Color::FromBytes(0, 188, 84);
-    case ItemQualityType::Blue: return Color::FromBytes(75, 171, 221);
-    case ItemQualityType::Purple: return Color::FromBytes(221, 100, 229);
-    case ItemQualityType::Orange: return Color::FromBytes(238, 116, 39);
-    case ItemQualityType::Red: return Color::FromBytes(255, 0, 0);
-    default: return Color::Black();
+    case ItemQualityType::White:
+      return Color::White();
+    case ItemQualityType::Green:
+      return Color::FromBytes(0, 188, 84);
+    case ItemQualityType::Blue:
+      return Color::FromBytes(75, 171, 221);
+    case ItemQualityType::Purple:
+      return Color::FromBytes(221, 100, 229);
+    case ItemQualityType::Orange:
+      return Color::FromBytes(238, 116, 39);
+    case ItemQualityType::Red:
+      return Color::FromBytes(255, 0, 0);
+    default:
+      return Color::Black();
   }
 }
 

@@ -65,7 +65,8 @@ std::string GetLevelGroup(const today_leader_board_info& info) {
   std::string group;
   for (const Ref<ladder_level_config>& row : PrototypeStorage::Instance().dict_ladder_level_config) {
     const int threshold = LadderThreshold(*row);
-    if (threshold == kByRank) return info.ladder_rank >= 1 && info.ladder_rank <= kTopGroupRanks ? row->level_nanme : group;
+    if (threshold == kByRank)
+      return info.ladder_rank >= 1 && info.ladder_rank <= kTopGroupRanks ? row->level_nanme : group;
     if (info.ladder_score < threshold) break;
     group = row->level_nanme;
   }
@@ -79,8 +80,12 @@ std::string GetServerNameByServerId(int ServerId) {
 
 std::string GetServerNameByCharacterId(int Id) { return GetServerNameByServerId(Id / kCharacterIdsPerServer - 1); }
 
-bool CheckInterServerIsUnLocked() { return !SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_INTERSERIVE_LEADBOARD); }
+bool CheckInterServerIsUnLocked() {
+  return !SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_INTERSERIVE_LEADBOARD);
+}
 
-bool CheckMoBaiIsUnLocked() { return !SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_INTERSERIVE_ADMIRE); }
+bool CheckMoBaiIsUnLocked() {
+  return !SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_INTERSERIVE_ADMIRE);
+}
 
 }  // namespace tavu::UIFeatureCommon

@@ -95,10 +95,14 @@ std::string UIHudText::GetPopTxtFormat(int value, UIEnum_HudTxt_PropType type) {
   if (value < 0) return ToText(value);
   const std::string gain = "+" + ToText(value);
   switch (type) {
-    case UIEnum_HudTxt_PropType::Hp: return value > 0 ? "Hp" + gain : "Resist\n";
-    case UIEnum_HudTxt_PropType::Def: return value > 0 ? "Defend" + gain : "Defend state full\n";
-    case UIEnum_HudTxt_PropType::Addv: return value > 0 ? "Output" + gain : "Output state full\n";
-    default: return value > 0 ? gain : "";
+    case UIEnum_HudTxt_PropType::Hp:
+      return value > 0 ? "Hp" + gain : "Resist\n";
+    case UIEnum_HudTxt_PropType::Def:
+      return value > 0 ? "Defend" + gain : "Defend state full\n";
+    case UIEnum_HudTxt_PropType::Addv:
+      return value > 0 ? "Output" + gain : "Output state full\n";
+    default:
+      return value > 0 ? gain : "";
   }
 }
 

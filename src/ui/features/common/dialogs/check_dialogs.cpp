@@ -195,7 +195,8 @@ void RegisterCheckDialogs(UIHandler& handlers) {
   RegisterAnswers<UIBinderCheckCostDialog>(handlers, UIPanelType::CheckCostDialog).On(OnClose, &UIBinder::Close);
   RegisterAnswers<UIBinderCheckDialog_Warning>(handlers, UIPanelType::CheckDialog_Warning);
   RegisterAnswers<UIBinderCheckDialog_OneBtn>(handlers, UIPanelType::CheckDialog_OneBtn);
-  handlers.Panel<UIBinderCheckDialog_Shop>(UIPanelType::CheckDialog_Shop).On(OnConfirm, &AnsweredDialog::Answer, Confirm);
+  handlers.Panel<UIBinderCheckDialog_Shop>(UIPanelType::CheckDialog_Shop)
+      .On(OnConfirm, &AnsweredDialog::Answer, Confirm);
 }
 
 }  // namespace tavu

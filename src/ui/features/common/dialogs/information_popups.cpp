@@ -21,7 +21,17 @@ constexpr std::string_view kCountedItemKey = "LookItemDetailWithOwnCount";
 constexpr std::string_view kNoticesKey = "StartUpHaveSystemNoticeToShow";
 
 class UIBinderShowItemDetail : public ClosableBinder {
-  enum Slot { Txt_Name = 1, Txt_Confirm, Img_Frame, Img_Icon, Txt_DesTitle, Txt_Des, Img_Overlay, Txt_Title, Txt_Owned };
+  enum Slot {
+    Txt_Name = 1,
+    Txt_Confirm,
+    Img_Frame,
+    Img_Icon,
+    Txt_DesTitle,
+    Txt_Des,
+    Img_Overlay,
+    Txt_Title,
+    Txt_Owned
+  };
   static constexpr MessageId kTitle{13040};
   static constexpr MessageId kDescription{4335};
   static constexpr MessageId kOwned{10505};

@@ -50,10 +50,14 @@ const Wording& WordingOf(ENUM_DAILY_BUY kind) {
   switch (kind) {
     case ENUM_DAILY_BUY_DAILY_BUY_ARENA:
     case ENUM_DAILY_BUY_DAILY_BUY_PRESTIGE_COUNT:
-    case ENUM_DAILY_BUY_DAILY_BUY_GUILD_BATTLE_COUNT: return kChallenges;
-    case ENUM_DAILY_BUY_DAILY_BUY_PET_WISH: return kWishes;
-    case ENUM_DAILY_BUY_DAILY_BUY_MAZE_MOVE: return kMazeMoves;
-    default: return kAttempts;
+    case ENUM_DAILY_BUY_DAILY_BUY_GUILD_BATTLE_COUNT:
+      return kChallenges;
+    case ENUM_DAILY_BUY_DAILY_BUY_PET_WISH:
+      return kWishes;
+    case ENUM_DAILY_BUY_DAILY_BUY_MAZE_MOVE:
+      return kMazeMoves;
+    default:
+      return kAttempts;
   }
 }
 

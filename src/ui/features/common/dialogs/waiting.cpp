@@ -36,8 +36,7 @@ class UIBinderWaiting : public UIBinder {
                                  std::string(kMaxDots - pointCount_, ' '));
   }
 
-  void OnEnd() override { TimeWatcher::Instance().RemoveWatcher(NotifyKey());
-  }
+  void OnEnd() override { TimeWatcher::Instance().RemoveWatcher(NotifyKey()); }
 
  private:
   std::string NotifyKey() const { return "UI_Waiting_ServerCallback" + ToText(insID); }

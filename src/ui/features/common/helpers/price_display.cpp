@@ -51,7 +51,8 @@ bool CheckCostMoneyEnough(int moneytype, int num, bool needclear) {
 
 void SetCostTxt(int holderInsID, int txtObjID, int cur, int needed) {
   const std::string price = GetAmountStyle(needed);
-  UIUpdater(holderInsID).onUpdateTxt(txtObjID, GetItemCount(cur) < needed ? UIFeatureColor::NotEnoughItems(price) : price);
+  UIUpdater(holderInsID)
+      .onUpdateTxt(txtObjID, GetItemCount(cur) < needed ? UIFeatureColor::NotEnoughItems(price) : price);
 }
 
 void ReSizeNumberBg(int holdId, int objectId, int num) {
@@ -63,7 +64,8 @@ void ReSizeNumberBgAddX(int holdId, int objectId, int num) {
 }
 
 void ReSizeRankBg(int holdId, int objectId, int num) {
-  UIUpdater(holdId).onUpdateSize(objectId, {WidthForDigits(num, {63, 63, 76, 99, 112}), num < 100 ? 43 : kBackgroundHeight});
+  UIUpdater(holdId).onUpdateSize(objectId,
+                                 {WidthForDigits(num, {63, 63, 76, 99, 112}), num < 100 ? 43 : kBackgroundHeight});
 }
 
 }  // namespace tavu::UIFeatureCommon

@@ -1,11 +1,11 @@
 #include "data/local_data.h"
 #include "engine/core/time.h"
+#include "game/player/system_unlock_ids.h"
 #include "net/platform_manager.h"
 #include "ui/features/common/dialogs/dialogs.h"
 #include "ui/features/common/root/feature_settings.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/login/game_entry.h"
-#include "game/player/system_unlock_ids.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
@@ -39,7 +39,8 @@ enum Event {
 /// Slots and their messages.
 constexpr std::pair<int, int> kTexts[] = {{1, 4605},   {7, 4601},   {8, 4602},   {9, 4603},   {10, 4604},  {11, 4606},
                                           {15, 13143}, {19, 10591}, {20, 10592}, {21, 10593}, {22, 10594}, {23, 10595}};
-constexpr std::pair<int, int> kCaptions[] = {{Btn_SignOut, 4609}, {12, 4608}, {13, 4607}, {Btn_FeedBack, 10091}, {16, 10517}};
+constexpr std::pair<int, int> kCaptions[] = {
+    {Btn_SignOut, 4609}, {12, 4608}, {13, 4607}, {Btn_FeedBack, 10091}, {16, 10517}};
 constexpr MessageId kConfirmSignOut{4599};
 constexpr PlatformType kChannelWithoutSignOut = 23;
 constexpr int kLowFps = 30;

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/text.h"
+#include "game/rules/common/amount_text.h"
+#include "game/rules/common/colors.h"
+#include "game/rules/common/costs.h"
+#include "game/rules/common/time_text.h"
+#include "shell/deployment.h"
+#include "shell/time_manager.h"
+#include "tests/support/data/stores.h"
+
+namespace tavu {
+namespace {
+
+using namespace UIFeatureCommon;
+using namespace UIFeatureSysCost;
+
+TEST(CommonRules, ShortensAmountsInBothStyles) {
+  LoadContentTables();
+  for (const auto& [amount, text] :
+       {std::pair(999.0, "999"), {1000, "1K"}, {1250, "1.2K"}, {2.5e6, "2.5M"}, {3e9, "3B"}}) {
+    EXPECT_EQ(GetAmountStyle(amount), text);
+  }
+  Deployment::Current().distribution.languageType = NqLanguageType::CHS;
+  for (const auto& [amount, text] :
+       {std::pair(999999.0, "999999"), {1e6, "100万"}, {12345678, "1235万"}, {123456789, "1.235亿"}}) {
+    EXPECT_EQ(GetAmountStyle(amount), text);
+  }
+}
+
+TEST(CommonRules, WritesDurations) {
+  LoadContentTables();
+  for (const auto& [text, expected] : {std::pair(GetTimeString(61), "00:01:01"),
+                                       {GetTimeString(360000), "100:00:00"},
+                                       {GetTimeStringNoMinutes(4500), "75:00"},
+                                       {BuffLeftTime(0.5f), "0s"},
+                                       {BuffLeftTime(3661), "1h 1m"},
+                                       {BuffLeftTime(86430), "1d"},
+                                       {GetBagFullCHString(1445), "1d 5m"},
+                                       {GetTimeChString(30, false), ""},
+                                       {GetTimeChString(30, true), "0d 0h 0m 30s"}}) {
+    EXPECT_EQ(Replace(text, "\u00A0", " "), expected);
+  }
+}
+
+TEST(CommonRules, CountsFromTheGameDayAndTheOpeningDay) {
+  TimeManager::SyncServerTime("2024-05-02 05:01:00");
+  EXPECT_FALSE(IsInCurrentDailyCD("2024-05-02 04:59:00"));
+  EXPECT_TRUE(IsInCurrentDailyCD("2024-05-02 05:00:00"));
+  EXPECT_EQ(GetOpenTimeToAbsoluteTime("2000-01-03 10:00:00"), "");
+  AddTableRows("server_config", R"([{"id": 1, "open_time": "2019-03-10 09:30:00"}])");
+  EXPECT_EQ(GetOpenTimeToAbsoluteTime("2000-01-03 10:00:00"), "2019-03-12 10:00:00");
+}
+
+TEST(CommonRules, ChecksNamesAndReadsColourTags) {
+  EXPECT_EQ(CalWordsLength("ab勇"), 4);
+  EXPECT_TRUE(IsLegalWord("a b"));
+  EXPECT_TRUE(IsLegalWord("a？"));
+  EXPECT_FALSE(IsLegalWord("勇者"));
+  EXPECT_EQ(RGBToHexColor(1, 0.5f, 0, 1), "#FF7F00");
+  EXPECT_EQ(UIFeatureColor::getRawColor("<color=#64ba2e>+5</color>"), Color::FromBytes(0x64, 0xba, 0x2e));
+  EXPECT_EQ(UIFeatureColor::getRawColor("<color=#64>+5</color>"), Color::Black());
+  EXPECT_EQ(UIFeatureColor::getRawText("<color=red>5</color>/9"), "5/9");
+}
+
+TEST(CommonRules, PricesDailyPurchases) {
+  AddTableRows("dailycost_config", R"([{"id": 1, "module": 1216, "times": 1, "cost": "2*10"},
+      {"id": 2, "module": 1216, "times": 5, "cost": "2*30"}, {"id": 3, "module": 1238, "times": -1, "cost": "1*7"}])");
+  AddTableRows("dailyrefresh_config",
+               R"([{"id": 1, "module": 1016, "num": 2}, {"id": 2, "module": 1016, "num": 4, "is_vip": 2}])");
+  BindReply({{"character_info", R"({"id": 1, "is_vip": 3})"},
+             {"character_daily_info", R"({"id": 1, "arena_count": 4})"},
+             {"character_daily_buy_info", R"({"id": 1, "arena_count": 3})"}});
+  EXPECT_EQ(GetDailyLimitMaxTime(1016), 4);
+  EXPECT_EQ(GetLeftCanBuyTime(1216), 2);
+  EXPECT_EQ(GetAllCostBuySeveralTimes(1216, 3), 60);
+  EXPECT_EQ(GetLeftCanBuyTime(1238), kUnlimited);
+  EXPECT_EQ(GetCostByTimes(1238, 99), (Price{1, 7}));
+  EXPECT_EQ(GetRefreshState(1016, 1216).costNum, 30);
+  BindReply({{"character_daily_buy_info", R"({"id": 1, "arena_count": 5})"}});
+  EXPECT_EQ(GetRefreshState(1016, 1216).state, RefreshState::Exhausted);
+}
+
+}  // namespace
+}  // namespace tavu
