@@ -1,11 +1,15 @@
 #include <map>
-#include <memory>
 
+#include "data/data_manager.h"
+#include "data/databases/database_manager.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/mail.h"
+#include "net/http_manager.h"
+#include "protocol/config_sync.h"
+#include "protocol/requests.h"
+#include "shell/deployment.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
-#include "tests/support/server/live_server.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/feature_settings.h"
 #include "ui/features/common/root/loading.h"
@@ -22,6 +26,27 @@ constexpr int kWhetstone = 310001;
 UIHudText_ValsChangeTip& Tips() {
   UIHudText_ValsChangeTip::Instance().isEnable = true;
   return UIHudText_ValsChangeTip::Instance();
+}
+
+void EnterNewCharacter(Driver& driver) {
+  const auto await = [&] {
+    driver.WaitUntil([] { return !HttpManager::Instance().IsBusy() && !DataManager::IsSynchronising(); }, "the server");
+  };
+  Protocol_prototype::GetPrototypeEntry(Deployment::Current().appVersion, Deployment::Current().packageName);
+  await();
+  DataManager::initPrototype(true);
+  await();
+  DatabaseManager::Instance().InitDatabases();
+  driver.WaitUntil([] { return DatabaseManager::Instance().Inited(); }, "the databases");
+  DatabaseManager::Instance().UpdateByPrototype();
+  Protocol_login::CreateAccount("[auto]", "246810", 0, "", "", "");
+  await();
+  Protocol_login::CreateCharacter(DataManager::my_account_token(), "Tester", "", 1);
+  await();
+  Protocol_login::EnterCharacter(DataManager::my_account_token(),
+                                 DataStorage::Instance().dict_character_info.Last()->id);
+  await();
+  Feature_Settings::Init();
 }
 
 void ShowNotices() {
@@ -82,10 +107,7 @@ void ShowSample(const std::string& name) {
 
 void AddDialogCommands(CommandTable& commands) {
   commands.Add("sample NAME", [](Driver&, const Step& step) { ShowSample(step.Rest(0)); });
-  commands.Add("practice-character", [server = std::make_shared<std::optional<LiveServer>>()](Driver&, const Step&) {
-    server->emplace().EnterNewCharacter();
-    Feature_Settings::Init();
-  });
+  commands.Add("practice-character", [](Driver& driver, const Step&) { EnterNewCharacter(driver); });
 }
 
 }  // namespace tavu::playtest
