@@ -2,6 +2,7 @@
 from skills import *
 
 SLIME, GOBLIN, SKELETON, IMP = 101, 104, 106, 110
+BOSS_EFFECT_SCALE = 0.65
 WARNING = fx("Warning")
 BLAST = sound("skill/explosion")
 
@@ -110,5 +111,11 @@ PETS = [
 ]
 
 
+def to_size(entry):
+    """Effects grow with their caster, but a boss's skills reach little further than anyone's."""
+    return entry._replace(behaviours=[{**each, "Scale": BOSS_EFFECT_SCALE} if "ParticleName" in each else each
+                                      for each in entry.behaviours])
+
+
 def generate():
-    yield from skill_files("creatures", ATTACKS + MONSTERS + BOSSES + PETS)
+    yield from skill_files("creatures", [*ATTACKS, *MONSTERS, *map(to_size, BOSSES), *PETS])

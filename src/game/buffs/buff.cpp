@@ -100,6 +100,10 @@ bool Buff::CheckCondition() {
   });
 }
 
+Ref<Character> Buff::Caster() const { return life_.caster ? RefTo(life_.caster.Get()) : nullptr; }
+
+void Buff::SetCaster(const Ref<Character>& caster) { life_.caster = caster.Get(); }
+
 void Buff::Perform() {
   SetSavedValue(0);
   life_.running = true;

@@ -70,8 +70,9 @@ class Buff final : public IObjectPoolMethods, public BuffFields {
   void UpdateByStorage(const buff_info& info);
   void UpdateTimeLeft(std::string_view startTime, std::string_view endTime);
 
-  const Ref<Character>& Caster() const { return life_.caster; }
-  void SetCaster(const Ref<Character>& caster) { life_.caster = caster; }
+  /// Empty once the caster has been recycled, which a buff may well outlast.
+  Ref<Character> Caster() const;
+  void SetCaster(const Ref<Character>& caster);
   const Ref<Character>& Owner() const { return life_.owner; }
   void SetOwner(const Ref<Character>& owner) { life_.owner = owner; }
   /// It stops when that one ends.
@@ -136,7 +137,7 @@ class Buff final : public IObjectPoolMethods, public BuffFields {
     std::vector<Ref<BuffCondition>> conditions;
     std::vector<Ref<BuffParameter>> parameters;
     std::vector<Ref<TimingNode>> timingNodes;
-    Ref<Character> caster;
+    Handle<Character> caster;
     Ref<Character> owner;
     Handle<Buff> masterBuff;
     Handle<Job> buffJob;

@@ -5,6 +5,7 @@
 #include "engine/gui/sprite.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/frame_renderer.h"
+#include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_character.h"
 #include "game/actors/camera/camera_manager.h"
 #include "game/ai/ai_normal.h"
@@ -30,13 +31,15 @@ constexpr int kFirstBoss = 201;
 constexpr int kBossKinds = 6;
 constexpr int kDummy = 99;
 constexpr float kLongestFight = 180;
-/// For the last projectiles, effects and corpses to go.
-constexpr float kSettleSeconds = 6;
+/// A cast with a behaviour that never finishes is recycled after half a minute.
+constexpr float kSettleSeconds = 33;
 
 class FightTest : public FieldTest {
  protected:
   FightTest() {
     LoadGameContent();
+    // Its timer for growls runs on from fight to fight, and draws random numbers.
+    AudioManager::Instance().SetEnabled(false);
     SkillCalculator::Instance().OnResult.Add([this](const SkillResultArgs& args) {
       const SkillResult& hit = *args.Result;
       story += fmt::format("{}>{}:{} ", hit.skill ? hit.skill->Id() : 0, hit.Target->Id(),
@@ -182,6 +185,28 @@ TEST_F(FightTest, AHeroWalksRoundAnObstacleWithTheCameraAndKills) {
   CameraCharacter& rig = *CameraManager::Instance().MainCamera();
   const Vec3 focus = rig.GetTransform().Position() + rig.GetTransform().Forward() * rig.ToTargetDistance();
   EXPECT_THAT(focus, IsNear(hero->Position(), 1));
+}
+
+TEST_F(FightTest, ABurnOutlastsItsCaster) {
+  constexpr int kBurning = 205;
+  const Ref<Character> dummy = AddMonster(kDummy, {0, 0, 2});
+  const Ref<Character> caster = AddMonster(kFirstMonster, {0, 0, 0}, Alignment::Player);
+  const Ref<Buff> burn = SkillManager::CreateBuff(kBurning);
+  burn->SetCaster(caster);
+  dummy->Buffs().AddBuff(burn);
+  const auto lossInASecond = [&] {
+    const float before = CurrentHealth(*dummy);
+    StepSeconds(1);
+    return before - CurrentHealth(*dummy);
+  };
+  StepSeconds(0.5f);
+  const float usual = lossInASecond();
+  ASSERT_GT(usual, 0);
+
+  actors.RemoveMonster(caster);
+  StepFrames(2);
+  ASSERT_EQ(AddMonster(kFirstMonster, {5, 0, 0}, Alignment::Monster, 200), caster) << "the object is reused";
+  EXPECT_NEAR(lossInASecond(), usual, usual / 4);
 }
 
 TEST_F(FightTest, AnElfKeepsAtItsMastersSide) {

@@ -79,6 +79,9 @@ void DamageBehaviour::DealDamage() {
   for (const Ref<Character>& target : GetTargets()) {
     const Ref<SkillResult>& cause = buff->lastSkillResultCopy.Result;
     SkillDamage hit = skillDamage->MakeDamage(buff->Caster(), target, cause ? cause->FinalDamage : nullptr, false);
+    // A poison doesn't lose its strength when its caster leaves the field.
+    if (!buff->Caster() && lastValue_ > 0) hit = SkillDamage(hit.DamageType, lastValue_);
+    lastValue_ = hit.Value();
     hit.IsExtraDamage = TargetType == SkillTargetType::DamageSource || TargetType == SkillTargetType::DamageTarget;
     SkillCalculator::Instance().SourceBehaviour = this;
     SkillCalculator::Instance().StartCalculate(buff, hit, target);
@@ -88,6 +91,9 @@ void DamageBehaviour::DealDamage() {
   StopIfOneOff();
 }
 
-void DamageBehaviour::Release() { Job::Kill(damageJob_); }
+void DamageBehaviour::Release() {
+  Job::Kill(damageJob_);
+  lastValue_ = 0;
+}
 
 }  // namespace tavu

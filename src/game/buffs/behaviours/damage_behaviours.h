@@ -58,6 +58,7 @@ class DamageBehaviour final : public BuffBehaviour {
   void DealDamage();
 
   Handle<Job> damageJob_;
+  float lastValue_ = 0;
 };
 
 }  // namespace tavu

@@ -29,6 +29,8 @@ void SingleTargetAndSplashCheck::DoPerform() {
   CheckPos = Centre();
   CharacterList candidates =
       ActorManager::Instance().CheckSphereCharacter(*caster, CheckPos, CheckRadius, skillAlignment).ToList();
+  // Before the sorting, or a corpse could be picked as the nearest or the weakest.
+  std::erase_if(candidates, [](const Ref<Character>& candidate) { return candidate->IsDead(); });
   if (candidates.size() > 1) candidates = Sorted(std::move(candidates));
   if (ExcludeSelf) std::erase(candidates, caster);
   if (ExcludeMainTarget) std::erase(candidates, CastTarget());
