@@ -1,11 +1,9 @@
 // Whole fights between the sample game's characters, with nothing but their AIs.
 #include "data/prototype_storage.h"
 #include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "engine/gui/sprite.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/frame_renderer.h"
-#include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_character.h"
 #include "game/actors/camera/camera_manager.h"
 #include "game/ai/ai_normal.h"
@@ -38,8 +36,6 @@ class FightTest : public FieldTest {
  protected:
   FightTest() {
     LoadGameContent();
-    // Its timer for growls runs on from fight to fight, and draws random numbers.
-    AudioManager::Instance().SetEnabled(false);
     SkillCalculator::Instance().OnResult.Add([this](const SkillResultArgs& args) {
       const SkillResult& hit = *args.Result;
       story += fmt::format("{}>{}:{} ", hit.skill ? hit.skill->Id() : 0, hit.Target->Id(),
@@ -88,8 +84,6 @@ class FightTest : public FieldTest {
 
   /// Eighteen seeds in a row use every skill, rune, monster and boss.
   void SetUpTeams(int seed) {
-    // Contacts are found in fixed steps, which fall alike on every third frame.
-    StepFrames(3 - Time::FrameCount() % 3);
     Random::Seed(seed);
     AddHero(seed % 3 + 1, seed / 3 % 2 * kSlots, seed / 6 % 3, {0, 0, -4});
     AddMonster(301 + seed % 8, {-2, 0, -5}, Alignment::Player);
@@ -114,9 +108,14 @@ class FightTest : public FieldTest {
 };
 
 TEST_F(FightTest, OneSeedGivesOneFight) {
-  const std::string first = Fight(4);
-  EXPECT_NE(Fight(5), first);
-  EXPECT_EQ(Fight(4), first);
+  // In a process of its own, since what earlier fights left in the pools changes the order within a frame.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  std::string elsewhere;
+  const auto keep = testing::Truly([&](const std::string& output) { return !(elsewhere = output).empty(); });
+  EXPECT_EXIT((std::cerr << Fight(4), std::_Exit(0)), testing::ExitedWithCode(0), keep);
+  const std::string here = Fight(4);
+  EXPECT_THAT(elsewhere, testing::EndsWith(here));
+  EXPECT_NE(Fight(5), here);
 }
 
 /// TAVU_FIGHTS asks for a longer run, such as 200 under the sanitizers.
@@ -142,6 +141,7 @@ TEST_F(FightTest, EverySkillAndRuneHasAnIconAndDoesSomething) {
   const Ref<Character> hero = AddHero(1, 0, 0, {0, 0, 0});
   const Ref<Character> dummy = AddMonster(kDummy, {0, 0, 1.5f});
   hero->Active();
+  actors.StopAllAI();
   const auto tryOut = [&](const Ref<Skill>& skill) {
     SCOPED_TRACE(skill->Id());
     EXPECT_TRUE(gui::FindSprite(skill->IconName));
@@ -191,6 +191,7 @@ TEST_F(FightTest, ABurnOutlastsItsCaster) {
   constexpr int kBurning = 205;
   const Ref<Character> dummy = AddMonster(kDummy, {0, 0, 2});
   const Ref<Character> caster = AddMonster(kFirstMonster, {0, 0, 0}, Alignment::Player);
+  actors.StopAllAI();
   const Ref<Buff> burn = SkillManager::CreateBuff(kBurning);
   burn->SetCaster(caster);
   dummy->Buffs().AddBuff(burn);
@@ -206,6 +207,7 @@ TEST_F(FightTest, ABurnOutlastsItsCaster) {
   actors.RemoveMonster(caster);
   StepFrames(2);
   ASSERT_EQ(AddMonster(kFirstMonster, {5, 0, 0}, Alignment::Monster, 200), caster) << "the object is reused";
+  actors.StopAllAI();
   EXPECT_NEAR(lossInASecond(), usual, usual / 4);
 }
 
