@@ -99,6 +99,12 @@ void Messenger::RemoveListeners(const Tracked* receiver) {
   std::erase_if(EventTable(), [](const auto& event) { return event.second.Empty(); });
 }
 
+int Messenger::ListenerCount() {
+  int count = 0;
+  for (const auto& [name, entry] : EventTable()) count += entry.listeners.Count() + entry.untyped.Count();
+  return count;
+}
+
 void Messenger::Clear() { std::exchange(EventTable(), {}); }
 
 void NotifyMgr::SetTestMode(bool isTest) { isTestMode = isTest; }

@@ -86,6 +86,8 @@ void Collect(std::string_view eventType, const std::function<void(Result)>& call
   bus::Send<Result, bus::Wire<Args>...>(eventType, &callback, bus::ToWire(args)...);
 }
 
+/// Over all events, for finding leaks.
+int ListenerCount();
 /// Drops every listener of every event.
 void Clear();
 

@@ -9,13 +9,18 @@
 
 namespace tavu {
 
-void LoadGameContent() {
+void LoadGameDatabases() {
   RegisterGame();
-  LoadContentTables();
   DatabaseManager& databases = DatabaseManager::Instance();
   databases.InitDatabases();
   ASSERT_TRUE(StepUntil([&] { return databases.Inited(); }));
-  for (const Ref<ScriptableDatabase>& database : databases.Databases()) {
+}
+
+void LoadGameContent() {
+  RegisterGame();
+  LoadContentTables();
+  LoadGameDatabases();
+  for (const Ref<ScriptableDatabase>& database : DatabaseManager::Instance().Databases()) {
     if (database) database->UpdateByPrototype();
   }
 }

@@ -7,6 +7,8 @@
 
 namespace tavu {
 
+/// Registers the game and loads its databases, for a test that gets its tables from a server.
+void LoadGameDatabases();
 /// Registers the game, loads the content's tables and patches its databases, as start-up does.
 void LoadGameContent();
 

@@ -1,0 +1,138 @@
+"""Pets: their rows, stars, awakening, specials, passive buffs, pieces and food."""
+from collections import namedtuple
+
+import gear
+import roster
+from buffs import attack, buff, buff_files, defence, stat
+
+FRONT, BACK = 0, 1
+PET_PIECE, PET_FOOD = 5, 6
+LEVEL_CAP, SKILL_LEVELS, BIG_STARS, SMALL_STARS, AWAKEN_STARS, AWAKEN_STEPS = 140, 10, 7, 3, 3, 3
+
+# A stat that pets lend, with its name and what one step of growth is worth.
+LENT = {gear.HEALTH: ("Health", 8), gear.ATTACK: ("Attack", 0.6), gear.SPELL: ("Spell Power", 0.6),
+        gear.ARMOUR: ("Armour", 0.8)}
+
+# A special is a buff on the owner, a passive one on the pet. `share` is what the first level adds.
+Gift = namedtuple("Gift", "id name glyph what share behaviours")
+SPECIALS = [
+    Gift(601, "Fierce Heart", "💢", "attack", 0.02, attack(0.02)),
+    Gift(602, "Thick Hide", "🛡", "armour and magic defence", 0.04, defence(0.04)),
+    Gift(603, "Long Life", "🌿", "health", 0.03, stat("Health", 0.03)),
+    Gift(604, "Tailwind", "🍃", "attack speed", 0.02, stat("AttackSpeed", 0.02)),
+]
+PASSIVES = [
+    Gift(611, "Sharp Claws", "🐾", "attack", 0.05, attack(0.05)),
+    Gift(612, "Tough", "🪨", "armour and magic defence", 0.08, defence(0.08)),
+    Gift(613, "Hearty", "🍖", "health", 0.06, stat("Health", 0.06)),
+    Gift(614, "Restless", "⚡", "attack speed", 0.04, stat("AttackSpeed", 0.04)),
+]
+
+# By pet id: rarity, the stat that it lends and its special.
+KINDS = {301: (2, gear.ATTACK, 601), 302: (3, gear.HEALTH, 603), 303: (2, gear.ARMOUR, 602), 304: (4, gear.ATTACK, 601),
+         305: (3, gear.SPELL, 604), 306: (5, gear.SPELL, 601), 307: (4, gear.HEALTH, 603), 308: (3, gear.ARMOUR, 604)}
+RARITIES = {2: ("Fine", "🟩"), 3: ("Rare", "🟦"), 4: ("Epic", "🟪"), 5: ("Legendary", "🟧")}
+FOODS = [(600001, "Biscuit", "🍪", 2, 50), (600002, "Honeycomb", "🍯", 3, 250), (600003, "Feast", "🍗", 4, 1200)]
+
+
+def battle_skills(pet):
+    """A template lists its normal attack first."""
+    return [*pet.skills[1:4], 0, 0, 0][:3]
+
+
+def pet_row(pet):
+    rare, lent, special = KINDS[pet.id]
+    skills = {f"skill_{slot}_id": id for slot, id in enumerate(battle_skills(pet), 1)}
+    return {"id": pet.id, "name": pet.name, "descripition": pet.desc, "icon": roster.icon(pet), "rare": rare,
+            "race": pet.race, "type": BACK if pet.ranged else FRONT, "model": pet.id, "model_awaken": pet.id,
+            "model_id": pet.id, "attrib_id": lent, "special_id": special, "special_2_id": 0, "special_3_id": 0,
+            "master_skill_id": 0, "attack_speed": 0.8, **skills}
+
+
+def model_row(pet):
+    rare = KINDS[pet.id][0]
+    ratio = 70 + 15 * rare
+    return {"id": pet.id, "modle": pet.id, "rare": rare, "name": pet.name, "descripition": pet.desc,
+            "icon": roster.icon(pet), "mhp": ratio, "ap": ratio, "sp": ratio,
+            "array": gear.pairs(*((which, ratio) for which in (gear.HEALTH, gear.ATTACK, gear.SPELL)))}
+
+
+def stars():
+    steps = [(big, small) for big in range(1, BIG_STARS) for small in range(1, SMALL_STARS + 1)] + [(BIG_STARS, 1)]
+    for id, (big, small) in enumerate(steps, 1):
+        new = big if small == 1 else 0
+        yield {"id": id, "big_star": big, "small_star": small, "attrib_rate": round(0.99 + 0.01 * id, 2),
+               "attrib_value": id - 1, "level_limit": 20 * big, "gold": 1000 * id, "segment_need": 5 * big,
+               "add_battle_skill": {1: 1, 3: 2, 5: 3}.get(new, 0), "add_battle_buff": {2: 1, 4: 2}.get(new, 0),
+               "add_adventure_attrib": {1: 1, 2: 2, 4: 3}.get(new, 0), "add_adventure_skill": {1: 1, 3: 2}.get(new, 0),
+               **{f"segment_need_rare_{rare}": 5 * big for rare in range(1, 6)}}
+
+
+def awakening(pet):
+    lent = KINDS[pet.id][1]
+    name, worth = LENT[lent]
+    for step in range(AWAKEN_STARS * AWAKEN_STEPS + 1):
+        given = round(20 * worth * step)
+        bonuses = {"owner_attrib": gear.pairs((lent, given)), "descrption": f"Its owner gains {given} {name}.",
+                   "self_attrib": gear.pairs((gear.HEALTH, 300 * step), (gear.ATTACK, 25 * step), (gear.SPELL, 25 * step))}
+        yield {"id": pet.id * 1000 + step, "pet_id": pet.id, "awaken": step, "big_awaken": step // AWAKEN_STEPS,
+               "small_awaken": step % AWAKEN_STEPS, "segment_need": 10 + 5 * step,
+               "cost": gear.pairs((gear.GOLD, 20000 * (step + 1)), (390002, 20 * (step + 1))), **(bonuses if step else {})}
+
+
+def levels(gifts, whose):
+    for gift in gifts:
+        for level in range(1, SKILL_LEVELS + 1):
+            yield gift, level, {"id": gift.id * 100 + level, "name": gift.name, "icon": f"Icon_Buff_{gift.id}",
+                                "descripition": f"Raises {whose} {gift.what} by %p1%.", "buff_id": gift.id,
+                                "cost": gear.pairs((gear.GOLD, 800 * level * level)),
+                                "param_value1": round(gift.share * (level + 1) / 2, 4)}
+
+
+def items():
+    for pet in roster.PETS:
+        yield gear.item(500000 + pet.id, f"{pet.name} Shard", roster.icon(pet), PET_PIECE, KINDS[pet.id][0],
+                        f"Enough of them summon a {pet.name}. More raise its stars.", (gear.MARKET,))
+    for rare, (name, _) in RARITIES.items():
+        yield gear.item(391000 + rare, f"{name} Wild Shard", f"Icon_Item_{391000 + rare}", PET_PIECE, rare,
+                        f"Stands in for the shard of any {name.lower()} pet.")
+    for id, name, _, rare, exp in FOODS:
+        yield gear.item(id, name, f"Icon_Item_{id}", PET_FOOD, rare, f"Gives a pet {exp} experience.", (gear.MARKET,))
+
+
+def awakening_effect(star):
+    colour = ["#8fd8ff", "#d49bff", "#ffc850"][star - 1]
+    return (f'<Object><ParticleSystem loop="true" rate="{6 * star}" shape="ring" radius="0.6" drift="0 1.4 0" orbit="120" '
+            f'lifetime="0.7 1.1" size="0.2 0.35" sizes="0.5 1 0" material.texture="fx_star" material.color="{colour}"/>'
+            '</Object>')
+
+
+def generate():
+    tables = {
+        "pet_config": map(pet_row, roster.PETS),
+        "pet_self_attrib_config": map(model_row, roster.PETS),
+        "pet_attrib_config": ({"id": which, "attrib_type": which, "level": 0, "attrib_const": worth}
+                              for which, (_, worth) in LENT.items()),
+        "pet_star_upgrade_config": stars(),
+        "pet_star_buff_config": ({"id": n, "star": 4 * n, "attrib": gear.pairs(
+            (gear.HEALTH, 150 * n), (gear.ATTACK, 12 * n), (gear.SPELL, 12 * n))} for n in range(1, 15)),
+        "pet_awaken_upgrade_config": (row for pet in roster.PETS for row in awakening(pet)),
+        "pet_special_config": ({**row, "skill_id": gift.id, "skill_level": level, "battle_power": 20 * level}
+                               for gift, level, row in levels(SPECIALS, "its owner's")),
+        "pet_battle_buff_config": ({**row, "buff_level": level, "battle_power_rate": row["param_value1"]}
+                                   for _, level, row in levels(PASSIVES, "the pet's")),
+        "pet_exp_config": ({"id": level, "exp": 40 + 10 * level * level} for level in range(1, LEVEL_CAP + 1)),
+        "pet_food_config": ({"id": id, "exp": exp} for id, *_, exp in FOODS),
+        "pet_piece_config": ({"id": 500000 + id, "pet_id": id, "piece_count": 10 * (rare - 1)}
+                             for id, (rare, *_) in KINDS.items()),
+        "item_config": items(),
+    }
+    for name, rows in tables.items():
+        yield f"tables/{name}/pets.json", list(rows)
+    yield from buff_files("pets", [
+        buff(gift.id, gift.name, gift.glyph, 0, f"Raises {gift.what}.", gift.behaviours, kind="Hidden", source=source)
+        for gifts, source in ((SPECIALS, "PetBuff"), (PASSIVES, "PetPassiveBuff")) for gift in gifts])
+    glyphs = {**{391000 + rare: glyph for rare, (_, glyph) in RARITIES.items()}, **{food[0]: food[2] for food in FOODS}}
+    yield "ui/icons/pet_items.xml", gear.icon_library({f"Icon_Item_{id}": glyph for id, glyph in glyphs.items()})
+    for star in range(1, AWAKEN_STARS + 1):
+        yield f"prefabs/effects/Fx_Skill_Pet_juexing_{star}.xml", awakening_effect(star)

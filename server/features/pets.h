@@ -1,0 +1,10 @@
+#pragma once
+
+#include "server/core/features.h"
+
+namespace tavu::server {
+
+/// A pet at its first level and star. Refuses an unknown one, and one that the player has.
+pet_info& AddPet(Request& request, Player player, int pet_id);
+
+}  // namespace tavu::server

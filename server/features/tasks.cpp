@@ -1,0 +1,67 @@
+// Tasks and the daily sign-in.
+#include "server/core/features.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kDailyTask = 1, kGuildBattleDailyTask = 24;
+constexpr int kLevelsPerRebirth = 1000;
+constexpr int kMonthly = 1, kWeekly = 2;
+constexpr int kWeekDays = 7;
+
+bool IsTurnedIn(Player player, int task_id) {
+  const Ref<task_info> record = player.Rows<task_info>().Find(&task_info::task_id, task_id);
+  return record && !record->commit_time.empty();
+}
+
+void CompleteTask(Request& request, int task_id, int /*task_type*/) {
+  const Player me = request.Me();
+  const Ref<task_config> task = Require(request.tables.dict_task_config.Get(task_id), "There is no such task.");
+  Require(!IsTurnedIn(me, task_id), "You have already claimed this reward.");
+  Require(me.Info().reborn * kLevelsPerRebirth + me.Info().level >= task->level, "Your level is too low.");
+  Require(task->pre_condition_task_id <= 0 || IsTurnedIn(me, task->pre_condition_task_id), "Another task comes first.");
+  Require(me.Amount(task->condition_type) >= task->condition_num && me.Meets(task->condition), "It isn't done yet.");
+
+  me.FindOrAdd(&task_info::task_id, task_id).commit_time = request.now.ToString();
+  if (task->item_id != 0 && task->item_num != 0) me.Give(task->item_id, task->item_num, "task_commit");
+  me.Give(task->award, "task_commit");
+  if (task->type == kDailyTask) me.One<character_daily_info>().task_point_count += task->point;
+}
+
+void ForgetDailyTasks(Request& request, Player player) {
+  player.Rows<task_info>().RemoveIf([&](const task_info& record) {
+    const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
+    return task && (task->type == kDailyTask || task->type == kGuildBattleDailyTask);
+  });
+}
+
+void SignIn(Request& request, int type) {
+  Require(type == kMonthly || type == kWeekly, "There is no such sign-in.");
+  const Player me = request.Me();
+  const bool monthly = type == kMonthly;
+  auto& statistics = me.One<character_statistic_info>();
+  auto& daily = me.One<character_daily_info>();
+  // The count of days names the one that is claimed next.
+  int& day = monthly ? statistics.signin_days : statistics.signin_once_days;
+  int& claims_today = monthly ? daily.signin_count : daily.signin_once_count;
+  Require(claims_today == 0, "You have already signed in today.");
+
+  const auto is_next = [&](const signin_config& row) {
+    return row.type == type && (monthly ? row.id == day : row.day == (day - 1) % kWeekDays + 1);
+  };
+  const Ref<signin_config> reward = Require(request.tables.dict_signin_config.Find(is_next), "No reward is left.");
+  me.Give(reward->awardid, me.Info().is_vip > 0 ? reward->vip_num : reward->num,
+          monthly ? "signin_get" : "signin_once_get");
+  ++day;
+  ++claims_today;
+}
+
+}  // namespace
+
+void RegisterTasks(Features& features) {
+  features.On("CompleteTask", CompleteTask);
+  features.On("SignIn", SignIn);
+  features.on_new_day.push_back(ForgetDailyTasks);
+}
+
+}  // namespace tavu::server

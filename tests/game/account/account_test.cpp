@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "engine/device/activity_bridge.h"
+#include "game/account/account.h"
+#include "game/account/json_helper.h"
+#include "game/account/pay_manager.h"
+#include "game/account/system_statistic.h"
+#include "game/player/items/currency_manager.h"
+#include "net/http_manager.h"
+#include "net/platform_manager.h"
+#include "net/protocol_manager.h"
+#include "net/socket_manager.h"
+#include "protocol/config_sync.h"
+#include "shell/notify_mgr.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/characters.h"
+#include "tests/support/game/entered_player.h"
+
+namespace tavu {
+namespace {
+
+using testing::ElementsAre;
+
+ScriptedBridge& Bridge() { return dynamic_cast<ScriptedBridge&>(ActivityBridge::Current()); }
+
+struct RecordedDialogs final : IRequestDialogs {
+  bool CanShowDialogs() const override { return true; }
+  bool IsGuidePlaying() const override { return false; }
+  void LoadWaiting() override {}
+  void CloseWaiting() override {}
+  void ShowNotice(const std::string& text, const std::string&, std::function<void()> on_closed) override {
+    texts.push_back(text);
+    close = std::move(on_closed);
+  }
+
+  std::vector<std::string> texts;
+  std::function<void()> close;
+};
+
+TEST(ServerNotices, EachKindActsOnceAndASignOutEndsTheList) {
+  EnteredPlayer game;
+  const auto dialogs = MakeRef<RecordedDialogs>();
+  ProtocolManager::SetDialogs(dialogs);
+  AccountHooks::Instance().exitLobby = [&] { game.SignOut(); };
+  std::vector<std::string> heard;
+  NotifyMgr::AddListener("ping", [&](const std::string& text, int n) { heard.push_back(text + std::to_string(n)); });
+  const auto push = [&](std::initializer_list<std::pair<int, std::string>> notices) {
+    game.Arrange([&](server::Player me) {
+      me.Rows<server_notify_info>().Clear();
+      for (const auto& [kind, content] : notices) {
+        auto& notice = me.Add<server_notify_info>();
+        notice.notify_enum = kind;
+        notice.content = content;
+      }
+    });
+  };
+
+  push({{5, "ping(a,7)"}, {5, "ping(b,x)"}, {5, "ping(c,1,2)"}, {4, "SignIn(1)"}, {9, ""}});
+  EXPECT_THAT(heard, ElementsAre("a7", "b0"));
+  EXPECT_EQ(DataStorage::Instance().my_character_daily_info->signin_count, 1);
+  EXPECT_TRUE(DataStorage::Instance().my_server_notify_info_arr.empty());
+
+  BindReply({{"server_notify_info", fmt::format(R"([{{"character_id": {}, "notify_enum": 2}}])", game.id)}});
+  EXPECT_TRUE(DataManager::IsSynchronising());
+  ASSERT_TRUE(StepUntil([] { return !DataManager::IsSynchronising(); }));
+
+  push({{3, "Hello"}, {1, "Goodbye"}, {3, "Unseen"}});
+  EXPECT_THAT(dialogs->texts, ElementsAre("Hello", "Goodbye"));
+  dialogs->close();
+  EXPECT_FALSE(game.Me());
+}
+
+struct Publisher {
+  EDistributionType type;
+  /// The callbacks that start the SDK, that aren't a login, and that are one.
+  std::vector<std::pair<std::string, std::string>> init, malformed, login;
+  std::string enterReport;
+  std::size_t payArguments;
+};
+
+void PrintTo(const Publisher& publisher, std::ostream* out) { *out << EnumName(publisher.type); }
+
+class PublisherTest : public testing::TestWithParam<Publisher> {
+ protected:
+  PublisherTest() { Deployment::Current().distribution.disType = GetParam().type; }
+  static void Deliver(const std::vector<std::pair<std::string, std::string>>& callbacks) {
+    for (const auto& [method, text] : callbacks) Bridge().Deliver(method, text);
+  }
+};
+
+TEST_P(PublisherTest, LogsInReportsTheCharacterAndPays) {
+  server::ServerOptions options;
+  options.extend = [](server::Features& features) {
+    features.On("ShopIAPCheck",
+                [](server::Request&, const std::string& order) { server::Require(order != "unpaid", "Not paid."); });
+  };
+  EnteredPlayer game(1, options);
+  const Ref<PlatformPluginBase> plugin = PlatformManager::Instance().CurrentPlugin();
+  std::vector<int> logins;
+  NotifyMgr::AddListener("game_platform_login", [&](int code) { logins.push_back(code); });
+  Deliver(GetParam().init);
+  Deliver(GetParam().malformed);
+  EXPECT_FALSE(plugin->Logined);
+  Bridge().On("Login", [](const auto&) { return Deliver(GetParam().login), true; });
+  PlatformManager::Instance().Login();
+  EXPECT_THAT(logins, ElementsAre(10003));
+  EXPECT_EQ(plugin->UserToken() + " " + plugin->AccountId(), "secret me");
+  EXPECT_THAT(plugin->msgs, testing::Each(testing::Not(testing::HasSubstr("secret"))));
+
+  game.Enter(game.id);
+  EXPECT_EQ(Bridge().Calls().back().method, GetParam().enterReport);
+
+  PayManager::Instance().Pay(2);
+  const ScriptedBridge::RecordedCall pay = Bridge().Calls().back();
+  const bool isNq = GetParam().type == EDistributionType::Nq;
+  EXPECT_EQ(pay.arguments.size(), GetParam().payArguments);
+  EXPECT_THAT(pay.arguments, testing::Contains(ActivityBridge::Argument(fmt::format(
+                                 "{},1,diamonds_300,2,{}{}", game.id, PayManager::ServerAddress(), isNq ? ",0" : ""))));
+  EXPECT_TRUE(AwaitSocket([] { return SocketManager::Instance().RoomId() == 1; }));
+
+  std::vector<int> bought;
+  NotifyMgr::AddListener("game_platform_buy_success", [&](int product) { bought.push_back(product); });
+  NotifyMgr::Broadcast("Server_pay_result", 2, "first");
+  NotifyMgr::Broadcast("Server_pay_result", 3, "unpaid");
+  NotifyMgr::Broadcast("Server_pay_result", 4, "third");
+  AwaitReplies();
+  EXPECT_THAT(bought, ElementsAre(2, 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, PublisherTest,
+    testing::Values(Publisher{EDistributionType::Nq,
+                              {{"OnResult", "(10001)"}},
+                              {{"OnResult", "(10003),(me),(web)"}, {"OnResult", "?"}},
+                              {{"OnResult", "(10003),(me),(web),(secret)"}},
+                              "UpdateUserInfo",
+                              4},
+                    Publisher{EDistributionType::Wd,
+                              {{"OnResult", "(10001)"}},
+                              {{"OnResult", "(10003),(secret)"}},
+                              {{"OnResult", "(10003),(secret),(me)"}},
+                              "UpdateUserInfo",
+                              7},
+                    Publisher{EDistributionType::K4,
+                              {{"OnResult", R"({"channel": "c", "subchannel": "s", "plat": "p", "uuid": "me"})"},
+                               {"OnResultType", "10001"}},
+                              {{"OnResult", "{"}, {"OnResultType", "10003"}},
+                              {{"OnResult", R"({"k4gc_user_token": "secret", "k4gc_user_id": "7"})"},
+                               {"OnResultType", "10003"}},
+                              "EnterGameHome",
+                              9}));
+
+TEST(Recharge, WithoutAPublisherItIsOneRequestAndTheFirstIsDoubled) {
+  EnteredPlayer game;
+  const Ref<Currency> diamonds = CurrencyManager::Instance().GetCurrency(CurrencyType::Diamond);
+  const int before = diamonds->Value();
+  for (const int product : {1, 1, 999}) {
+    PayManager::Instance().Pay(product);
+    EXPECT_EQ(AwaitReplies(), 0);
+  }
+  EXPECT_EQ(diamonds->Value(), before + 180);
+  EXPECT_FALSE(SocketManager::Instance().connected());
+}
+
+TEST(ClientStatistics, WaitForTheCampaignAndReportTheFrameRateOnce) {
+  EnteredPlayer game;
+  int reports = 0;
+  NotifyMgr::AddListener("Server_SyncSystemInfo", [&](int) { ++reports; });
+  AccountHooks::Instance().frameRate = [] { return 30.f; };
+  for (const auto& [stage, total] : {std::pair(101019, 0), {101020, 3}, {101021, 5}}) {
+    game.Arrange([&](server::Player me) { me.Info().stage = stage; });
+    SystemStatistic::SyncDeviceInfo();
+    SystemStatistic::SyncFps();
+    AwaitReplies();
+    EXPECT_EQ(reports, total);
+  }
+}
+
+TEST(JsonArrays, AreReadFromAnyOfTheirForms) {
+  const auto rows = JsonHelper::getJsonArray<task_info>(R"([{"task_id": 4}, {"task_id": 5}])");
+  EXPECT_EQ(JsonHelper::getJsonArray<task_info>(JsonHelper::ArrayToJson(rows)).at(1)->task_id, 5);
+  EXPECT_EQ(JsonHelper::getJsonArray<task_info>(R"({"task_id": 4})").size(), 1u);
+  EXPECT_EQ(JsonHelper::ArrayToJson<task_info>({}), R"({"array":[]})");
+}
+
+}  // namespace
+}  // namespace tavu

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "game/character/character_manager.h"
+#include "game/character/stats/character_stats.h"
+#include "game/player/pets/pet.h"
+#include "game/player/pets/pet_database.h"
+#include "game/player/pets/pet_manager.h"
+#include "shell/notify_mgr.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/game/characters.h"
+#include "tests/support/game/entered_player.h"
+
+namespace tavu {
+namespace {
+
+using testing::ElementsAre;
+using Source = StatModifierSource;
+
+class PetsTest : public testing::Test {
+ protected:
+  static void Records(std::string_view rows) { BindReply({{"pet_info", rows}}); }
+  static float Bonus(Character& chara, ActorStatType stat, Source source) {
+    return chara.Stats().GetModifiedValue(stat, StatModifierType::StatModifierBaseAdd, source);
+  }
+
+  Ref<Player> me_ = InstallLocalPlayer();
+  PetManager& pets_ = me_->PetMgr();
+};
+
+TEST_F(PetsTest, SlottedPetsLendTheirAttributeAndTheFighterAddsPower) {
+  int changedPet = 0;
+  NotifyMgr::AddListener("game_player_Pet_change", [&](const CharacterStatsChangeArg& c) { changedPet = c.ChangeId; });
+  const auto records = R"([{"pet_id": 302, "slot": 5}, {"pet_id": 301, "slot": 3, "level": 10}])";
+  Records(records);
+  const Ref<Pet> fox = pets_.GetFightPet();
+  EXPECT_EQ(changedPet, 301);
+  EXPECT_EQ(fox->Stats().CharacterLevel(), 10);
+  EXPECT_EQ(pets_.PetPower(), 18) << "(10 + 5) x 1.2";
+
+  Records(records);
+  EXPECT_EQ(pets_.GetFightPet(), fox);
+  EXPECT_FLOAT_EQ(Bonus(*me_, ActorStatType::AttackPower, Source::Pet), 0.6f * 15 * 1.2f);
+  EXPECT_FLOAT_EQ(Bonus(*me_, ActorStatType::Health, Source::Pet), 8 * 6 * 1.4f);
+}
+
+TEST_F(PetsTest, UnknownPetsAndSlotsAreSkippedAndTheRestApplies) {
+  Records(R"([{"pet_id": 9999, "slot": 1}, {"pet_id": 302, "slot": 7}, {"pet_id": 301, "slot": 3}])");
+  EXPECT_EQ(pets_.Pets().Pets().size(), 2u);
+  EXPECT_EQ(pets_.GetFightPet()->PetId, 301);
+  EXPECT_EQ(Bonus(*me_, ActorStatType::Health, Source::Pet), 0);
+}
+
+TEST_F(PetsTest, StarAndAwakeningBonusesGoWhenTheirCountsReturnToZero) {
+  const float health = me_->Stats().GetValue(ActorStatType::Health);
+  Records(R"([{"pet_id": 301, "slot": 3, "big_star": 5, "awaken": 2}, {"pet_id": 9999, "big_star": 4}])");
+  Pet& fox = *pets_.GetFightPet();
+  EXPECT_EQ(Bonus(*me_, ActorStatType::Health, Source::PetStar), 300);
+  EXPECT_EQ(Bonus(*me_, ActorStatType::AttackPower, Source::AwakenPet), 24);
+  EXPECT_EQ(Bonus(fox, ActorStatType::Health, Source::AwakenPetSelf), 600);
+
+  Records(R"([{"pet_id": 301, "slot": 3, "big_star": 0}])");
+  EXPECT_EQ(me_->Stats().GetValue(ActorStatType::Health), health);
+  EXPECT_EQ(Bonus(*me_, ActorStatType::AttackPower, Source::AwakenPet), 0);
+  EXPECT_EQ(Bonus(fox, ActorStatType::Health, Source::AwakenPetSelf), 0);
+}
+
+TEST_F(PetsTest, TheBestUnlockedSpecialBecomesTheOwnersBuff) {
+  const Ref<pet_config> fox = PrototypeStorage::Instance().dict_pet_config.Get(301);
+  fox->special_2_id = 603;
+  fox->special_3_id = 604;
+  Records(R"([{"pet_id": 301, "slot": 3, "big_star": 4, "battle_special_level": 3}])");
+  EXPECT_THAT(pets_.GetFightPet()->BattleBuffs, ElementsAre(id_and_num{603, 3}));
+  EXPECT_FLOAT_EQ(me_->Stats().GetModifiedValue(ActorStatType::Health, StatModifierType::StatModifierTotalPercent),
+                  0.06f);
+  Records(R"([{"pet_id": 301}])");
+  EXPECT_EQ(me_->Stats().GetModifiedValue(ActorStatType::Health, StatModifierType::StatModifierTotalPercent), 0);
+}
+
+TEST_F(PetsTest, TheWingInTheElfSlotGivesItsBonusAndPower) {
+  AddTableRows("wing_config", R"json([{"id": 9000, "type": 90, "attrib": "(1,40)", "battle_power": 70}])json");
+  BindReply({{"wing_info", R"([{"character_id": 1, "wing_type": 90, "slot": 8}])"}});
+  EXPECT_EQ(std::pair(pets_.ElfPower(), Bonus(*me_, ActorStatType::Health, Source::ElfPet)), std::pair(70, 40.f));
+  BindReply({{"wing_info", R"([{"character_id": 1, "wing_type": 90}])"}});
+  EXPECT_EQ(std::pair(pets_.ElfPower(), Bonus(*me_, ActorStatType::Health, Source::ElfPet)), std::pair(0, 0.f));
+}
+
+TEST_F(PetsTest, EachStarKeepsWhatTheEarlierOnesUnlocked) {
+  PrototypeStorage::Instance().dict_pet_star_upgrade_config.Clear();
+  AddTableRows("pet_star_upgrade_config", R"([{"id": 1, "add_battle_skill": 1},
+    {"id": 2, "add_battle_skill": 2, "enable_master_skill": 1}, {"id": 3, "add_battle_skill": 2}])");
+  PetStarDatabase& stars = PetStarDatabase::Instance();
+  stars.UpdateByPrototype();
+  EXPECT_THAT(stars.GetById(1)->SkillLevels, ElementsAre(1));
+  EXPECT_THAT(stars.GetById(3)->SkillLevels, ElementsAre(1, 2));
+  EXPECT_TRUE(!stars.GetById(1)->EnableMasterSkill && stars.GetById(3)->EnableMasterSkill);
+}
+
+TEST_F(PetsTest, OnlyAFightPetTakesDamage) {
+  Records(R"([{"pet_id": 301, "slot": 3}])");
+  const Ref<Pet> companion = pets_.GetFightPet();
+  const Ref<Pet> fighter = CharacterManager::CreateFightPet(companion->PetInfo);
+  for (const Ref<Pet>& pet : {companion, fighter}) {
+    const float health = CurrentHealth(*pet);
+    Hit(*pet, 30);
+    EXPECT_EQ(CurrentHealth(*pet), pet == fighter ? health - 30 : health);
+  }
+}
+
+}  // namespace
+}  // namespace tavu
