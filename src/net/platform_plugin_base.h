@@ -26,6 +26,12 @@ enum class SdkResultCode {
   LoggedOut = 20006,
 };
 
+/// For the code that "game_platform_login" carries.
+constexpr bool IsSdkLoginSuccess(int code) {
+  return SdkResultCode{code} == SdkResultCode::LoginSucceeded ||
+         SdkResultCode{code} == SdkResultCode::RegistrationSucceeded;
+}
+
 /// A result string such as "(10003),(session),(account)".
 struct SdkResult {
   /// Nothing when the first field is not a number.

@@ -81,6 +81,8 @@ struct Deployment {
   std::string bugReportUrl;
   std::string packPassword;
   std::string socketDebugToken;
+  std::string guestPassword;
+  std::vector<int> developerTaps;
   int wdIosChannel = 0;
 };
 

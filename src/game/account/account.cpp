@@ -28,6 +28,11 @@ void ShowAccountNotice(const std::string& text, MessageId button, std::function<
   }
 }
 
+void GameManager::CheckObb() {
+  const DistributionData& build = PlatformManager::Instance().DisData();
+  if (build.disType == EDistributionType::Nq && build.IsObb) NqPlugin::Instance()->CheckObb();
+}
+
 void RegisterAccount() {
   ServerNofityManager::RegisterServerEvents();
   PayManager::Instance();

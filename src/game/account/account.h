@@ -26,4 +26,9 @@ void ShowAccountNotice(const std::string& text, MessageId button, std::function<
 /// Starts the server's notices, the payments and the build's publisher plugin.
 void RegisterAccount();
 
+namespace GameManager {
+/// Has the publisher's SDK check the expansion file, in a build that ships one.
+void CheckObb();
+}  // namespace GameManager
+
 }  // namespace tavu

@@ -8,6 +8,7 @@
 #include "engine/gui/canvas.h"
 #include "engine/gui/template.h"
 #include "engine/scene/singleton.h"
+#include "game/account/account.h"
 #include "ui/framework/module_asset.h"
 #include "ui/framework/ui_types.h"
 
@@ -32,6 +33,7 @@ UIAsset& UIAsset::EnsureRoot() {
 void UIAsset::OnCreated() {
   Singleton<UIAsset>::Register(*this);
   root_UI = &Object();
+  GameManager::CheckObb();
   if (const auto lines = Module_Asset::LoadText(kLayerFile)) {
     GetLayerPanels(*lines);
   } else {

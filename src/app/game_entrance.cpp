@@ -1,0 +1,259 @@
+#include "app/game_entrance.h"
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/data_storage.h"
+#include "data/databases/database_manager.h"
+#include "data/local_data.h"
+#include "data/prototype_storage.h"
+#include "engine/animation/animator.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/log.h"
+#include "engine/core/reflect.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/scene/singleton.h"
+#include "game/account/account_manager.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/ai/ai_manager.h"
+#include "protocol/config_sync.h"
+#include "protocol/requests.h"
+#include "shell/asset_manager.h"
+#include "shell/deployment.h"
+#include "shell/fade_manager.h"
+#include "shell/game_debug.h"
+#include "shell/game_manager.h"
+#include "shell/job.h"
+#include "shell/notify_mgr.h"
+#include "shell/while_alive.h"
+#include "ui/features/common/root/feature_settings.h"
+#include "ui/framework/ui_hub.h"
+
+namespace tavu {
+namespace {
+
+constexpr float kFadeInSeconds = 0.5f;
+constexpr float kInitSeconds = 1;
+constexpr int kRenderWidth = 720;
+constexpr int kLaunchMusic = 100001;
+
+// The shares of the loading bar.
+constexpr float kStartShare = 0.1f;
+constexpr float kPrototypeShare = 0.7f;
+constexpr float kAssetBundleShare = 0.2f;
+
+constexpr MessageId kDownloadQuestion{4962};
+constexpr MessageId kConnectionFailed{4963};
+
+void ApplyFrameRate() {
+  constexpr std::string_view kKey = "SetupFps";
+  constexpr int kLowest = 24;
+  constexpr int kFallback = 60;
+  if (LD::GetInt(kKey) < kLowest) LD::Set(kKey, PrototypeStorage::Instance().s_server_setting->android_default_fps);
+  const int rate = LD::GetInt(kKey);
+  Time::SetTargetFrameRate(rate < kLowest ? kFallback : rate);
+}
+
+void FollowAccount() { AccountManager::Instance().RegisterServerEvents(); }
+
+void StopFollowingAccount() { AccountManager::Instance().UnRegisterServerEvents(); }
+
+void LogProgress(float progress) { LogInfo("DownloadAssetBundle progress:[{}]", progress); }
+
+class GEStateEntry final : public StateHook {
+  TAVU_REFLECTED(GEStateEntry);
+
+  void OnStateEnter(Animator&, const StateInfo&) override {
+    Protocol_prototype::GetPrototypeEntry(Deployment::Current().appVersion, Deployment::Current().packageName);
+  }
+  void OnStateUpdate(Animator& animator, const StateInfo&) override {
+    if (GameEntrance::Instance()->Inited() && DataStorage::Instance().my_version_info)
+      animator.SetBool("GameInited", true);
+  }
+};
+
+/// The tables themselves are asked for by the loading screen.
+class GEStateDownloadPrototype final : public StateHook {
+  TAVU_REFLECTED(GEStateDownloadPrototype);
+
+  void OnStateEnter(Animator&, const StateInfo&) override { DatabaseManager::Instance().InitDatabases(); }
+};
+
+class GEStateDownloadAssetBundle final : public StateHook {
+  TAVU_REFLECTED(GEStateDownloadAssetBundle);
+
+  void OnStateEnter(Animator&, const StateInfo&) override { GameEntrance::Instance()->CheckAssetBundles(); }
+};
+
+class GEStateLoadAudio final : public StateHook {
+  TAVU_REFLECTED(GEStateLoadAudio);
+
+  void OnStateEnter(Animator&, const StateInfo&) override { GameEntrance::Instance()->LoadAudio(); }
+};
+
+class GEStateInitAssets final : public StateHook {
+  TAVU_REFLECTED(GEStateInitAssets);
+
+  void OnStateEnter(Animator&, const StateInfo&) override { GameEntrance::Instance()->InitAssets(); }
+};
+
+class GEStateToLogin final : public StateHook {
+  TAVU_REFLECTED(GEStateToLogin);
+
+  void OnStateEnter(Animator& animator, const StateInfo&) override {
+    GameEntrance::Instance()->GotoLogin();
+    animator.SetEnabled(false);
+  }
+};
+
+TAVU_REFLECT(GEStateEntry, void);
+TAVU_REFLECT(GEStateDownloadPrototype, void);
+TAVU_REFLECT(GEStateDownloadAssetBundle, void);
+TAVU_REFLECT(GEStateLoadAudio, void);
+TAVU_REFLECT(GEStateInitAssets, void);
+TAVU_REFLECT(GEStateToLogin, void);
+
+}  // namespace
+
+TAVU_REFLECT(GameEntrance, Component, useAssetBundle);
+
+Handle<GameEntrance> GameEntrance::Instance() { return Singleton<GameEntrance>::Find(); }
+
+void GameEntrance::OnCreated() {
+  Job::Make(GameInitJob());
+  SetListening(true);
+}
+
+void GameEntrance::SetListening(bool listening) {
+  NotifyMgr::SetListening(listening, "ui_check_server_assets", this, &GameEntrance::StartDownload);
+  NotifyMgr::SetListening(listening, "Server_PrototypeInit_Progress", this, &GameEntrance::SetPrototypeProgress);
+  NotifyMgr::SetListening(listening, "Server_PrototypeInit_Failed", this, &GameEntrance::OnPrototypeFailed);
+  NotifyMgr::SetListening(listening, "Server_PrototypeComplete_Progress", this,
+                          &GameEntrance::DownloadPrototypeComplete);
+  NotifyMgr::SetListening(listening, "ui_login_end", StopFollowingAccount);
+  NotifyMgr::SetListening(listening, "UI_SignOut", FollowAccount);
+  if (listening) {
+    FollowAccount();
+  } else {
+    StopFollowingAccount();
+  }
+}
+
+void GameEntrance::Reach(std::string_view milestone) { GetComponent<Animator>()->SetBool(milestone, true); }
+
+Routine GameEntrance::GameInitJob() {
+  co_await NextFrame();
+  FadeManager::Instance().FadeIn(kFadeInSeconds, true);
+  GameDebug::SwitchDebugLog(false);
+  AudioManager::Instance().Init();
+  Feature_Settings::Init();  // `Init` has just put the player's volumes back to full.
+  GameManager::SetResolution(kRenderWidth);
+  co_await WaitSeconds(kInitSeconds);
+  inited_ = true;
+}
+
+void GameEntrance::SetPrototypeProgress(float progress) {
+  if (std::exchange(prototypeProgress_, progress) != progress) UpdateProgress();
+}
+
+void GameEntrance::SetAssetBundleProgress(float progress) {
+  assetBundleProgress_ = progress;
+  UpdateProgress();
+}
+
+void GameEntrance::UpdateProgress() {
+  totalProgress_ = kStartShare + kPrototypeShare * prototypeProgress_ + kAssetBundleShare * assetBundleProgress_;
+  // Tables are also reloaded in mid-game, when nothing would close the loading screen again.
+  if (!completed_) NotifyMgr::Broadcast("game_server-resource-update", totalProgress_);
+}
+
+void GameEntrance::OnPrototypeFailed() {
+  if (completed_) return;
+  UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kConnectionFailed), UIHub::ConfirmButton(),
+                                [](UIEnum_CheckDlgBtnType) { DataManager::initPrototype(true); });
+}
+
+void GameEntrance::DownloadPrototypeComplete() {
+  if (!DatabaseManager::Instance().Inited()) {
+    Job::Make(PatchDatabasesOnceLoaded());
+    return;
+  }
+  DatabaseManager::Instance().UpdateByPrototype();
+  Dispatcher::Post(WhileAlive(this, [this] { Reach("StartDownloadAssetBundle"); }));
+}
+
+Routine GameEntrance::PatchDatabasesOnceLoaded() {
+  while (!DatabaseManager::Instance().Inited()) co_await NextFrame();
+  DatabaseManager::Instance().UpdateByPrototype();
+  Reach("StartDownloadAssetBundle");
+}
+
+void GameEntrance::CheckAssetBundles() {
+  AssetManager::Instance().InitAssetBundle({}, WhileAlive(this, &GameEntrance::OnManifestLoaded));
+}
+
+void GameEntrance::OnManifestLoaded() {
+  if (std::exchange(packagesChecked_, true)) return;
+  NotifyMgr::AddListener(AssetManager::kDownloadCompleteEvent, this, &GameEntrance::DownloadAssetBundleDone);
+  NotifyMgr::AddListener(AssetManager::kDownloadProgressEvent, LogProgress);
+  const PackageLoader& loader = AssetManager::Instance().Loader();
+  if (!loader.Manifest() || loader.Manifest()->packages.empty()) return DownloadAssetBundle();
+
+  std::vector<std::string> names;
+  bool allCached = true;
+  float size = 0;
+  for (const PackageManifest::Entry& package : loader.Manifest()->packages) {
+    LogInfo("{}: [{}]", package.name, package.hash);
+    names.push_back(package.name);
+    allCached = allCached && loader.IsCached(package.name);
+    const auto patch = PrototypeStorage::Instance().dict_patch_config.Find(&patch_config::hash_code, package.hash);
+    if (patch) size += patch->pack_size;
+  }
+  if (allCached) return AssetManager::Instance().DownloadAssetBundle(names, false);
+
+  UIHub::LoadCheckDialog_Notify(
+      Replace(DataParserHelper::getMessage(kDownloadQuestion), "%num%", FormatNumber(size, "#.##")),
+      UIHub::ConfirmAndCancelButtons(), WhileAlive(this, [this, names](UIEnum_CheckDlgBtnType answer) {
+        if (answer != UIEnum_CheckDlgBtnType::Confirm) return DownloadAssetBundle();
+        AssetManager::Instance().DownloadAssetBundle(names, true);
+      }));
+}
+
+void GameEntrance::DownloadAssetBundleDone(bool /*success*/) {
+  // After a failure, the packages fetched before it are still good.
+  AssetManager::Instance().CreateDependencyRelationship();
+  DownloadAssetBundle();
+}
+
+void GameEntrance::DownloadAssetBundle() {
+  if (useAssetBundle) {
+    AssetManager::Instance().InitAssetBundle(WhileAlive(this, &GameEntrance::SetAssetBundleProgress),
+                                             WhileAlive(this, &GameEntrance::DownloadComplete));
+  } else {
+    SetAssetBundleProgress(1);
+    DownloadComplete();
+  }
+}
+
+void GameEntrance::LoadAudio() {
+  AudioManager::Instance().LoadAudio(WhileAlive(this, [this] { Reach("AudioLoadComplete"); }));
+}
+
+void GameEntrance::InitAssets() {
+  ApplyFrameRate();
+  AIManager::PreloadAssets();
+  AccountManager::Instance().Init();
+  Reach("InitializeAssetsComplete");
+}
+
+void GameEntrance::GotoLogin() {
+  if (std::exchange(completed_, true)) return;
+  NotifyMgr::Broadcast("game_server-resource-complete");
+  AudioManager::Instance().PlayBGMByEnum(kLaunchMusic);
+}
+
+void RegisterGameEntrance() {
+  RegisterTypes<GameEntrance, GEStateEntry, GEStateDownloadPrototype, GEStateDownloadAssetBundle, GEStateLoadAudio,
+                GEStateInitAssets, GEStateToLogin>();
+}
+
+}  // namespace tavu

@@ -1,0 +1,92 @@
+#include "game/rules/activities/activity_rules.h"
+
+#include <algorithm>
+
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "game/player/quests/quest_manager.h"
+#include "game/rules/common/time_text.h"
+#include "shell/time_manager.h"
+
+namespace tavu::UIFeatureActivity {
+namespace {
+
+constexpr int kGeneralCatalog = 1;
+constexpr int kSevenDayCatalog = 2;
+constexpr int kDiscountCatalog = 5;
+
+/// The values of `use_count_down`.
+enum WindowKind { kFixed = 0, kFromCreation = 1, kFixedWithCountdown = 2 };
+
+const PrototypeStorage& Tables() { return PrototypeStorage::Instance(); }
+
+std::string AbsoluteTime(const activity_config& row, const std::string& time) {
+  return row.use_server_global_time > 0 ? UIFeatureCommon::GetOpenTimeToAbsoluteTime(time) : time;
+}
+
+bool IsInWindow(const activity_config& row) {
+  const auto holds = [now = TimeManager::Now()](DateTime start, DateTime end) { return start < now && now <= end; };
+  if (row.use_count_down == kFromCreation) {
+    const DateTime created = DateTime::Parse(DataStorage::Instance().my_character_info->create_time);
+    return holds(created, created.AddMinutes(row.count_down));
+  }
+  return (row.use_count_down == kFixed || row.use_count_down == kFixedWithCountdown) &&
+         holds(DateTime::Parse(AbsoluteTime(row, row.visible_start_time)),
+               DateTime::Parse(AbsoluteTime(row, row.visible_end_time)));
+}
+
+/// Whether the activity of that activity quest has a task left to reward.
+bool HasOpenTask(int questId) {
+  const auto quest = Tables().dict_activity_quest_config.Get(questId);
+  const auto activity = quest ? Tables().dict_activity_config.Get(quest->activity_id) : nullptr;
+  if (!activity) return false;
+  const Ref<QuestCollection> tasks = QuestManager::Instance().GetQuestsByTaskType(activity->task_filter);
+  return !std::ranges::all_of(tasks->Quests(), [](const Ref<Quest>& task) { return task->Rewarded(); });
+}
+
+bool IsVisibleIn(int catalog, const activity_config& row) {
+  if (row.catalog != catalog || !IsInWindow(row)) return false;
+  if (row.hide_with_quest > 0) return HasOpenTask(row.hide_with_quest);
+  return row.show_with_quest < 1 || !HasOpenTask(row.show_with_quest);
+}
+
+/// A row without a start time keeps its place, which rules out std::sort.
+void SortActivityListByActivityStartTime(std::vector<Ref<activity_config>>& rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t j = i + 1; j < rows.size(); ++j) {
+      const std::string first = AbsoluteTime(*rows[i], rows[i]->starttime);
+      const std::string second = AbsoluteTime(*rows[j], rows[j]->starttime);
+      if (!first.empty() && DateTime::Parse(second) > DateTime::Parse(first)) std::swap(rows[i], rows[j]);
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<Ref<activity_config>> GetActivities(int catalog) {
+  std::vector<Ref<activity_config>> rows;
+  for (const Ref<activity_config>& row : Tables().dict_activity_config) {
+    if (IsVisibleIn(catalog, *row)) rows.push_back(row);
+  }
+  SortActivityListByActivityStartTime(rows);
+  return rows;
+}
+
+Ref<activity_config> Get7DayActivity() {
+  return Tables().dict_activity_config.Find(
+      [](const activity_config& row) { return IsVisibleIn(kSevenDayCatalog, row); });
+}
+
+Ref<activity_config> GetLimitTimeActivity() {
+  for (const Ref<activity_config>& row : GetActivities(kGeneralCatalog)) {
+    if (row->id == row->parent) return row;
+  }
+  return nullptr;
+}
+
+Ref<activity_config> GetLimitTimeDisCountActivity() {
+  const std::vector<Ref<activity_config>> rows = GetActivities(kDiscountCatalog);
+  return rows.empty() ? nullptr : rows.front();
+}
+
+}  // namespace tavu::UIFeatureActivity

@@ -1,0 +1,330 @@
+#include <array>
+
+#include "data/data_manager.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "game/account/account_manager.h"
+#include "game/character/evolve.h"
+#include "game/player/items/item.h"
+#include "game/player/items/item_manager.h"
+#include "game/rules/character/chara_rules.h"
+#include "game/rules/common/amount_text.h"
+#include "game/rules/guild/guild_rules.h"
+#include "game/rules/login/account_rules.h"
+#include "net/protocol_manager.h"
+#include "protocol/requests.h"
+#include "shell/while_alive.h"
+#include "ui/features/login/character_page.h"
+#include "ui/features/login/login_scene.h"
+#include "ui/features/login/login_support.h"
+#include "ui/modules/preview/character_stage.h"
+
+namespace tavu {
+namespace {
+
+constexpr std::string_view kPortraitSelected = "u2u_role_create-select-icon";
+constexpr std::string_view kCreationShown = "UI_Chara-CreateEnterOrExit";
+/// In `TD::obj`: the `Profession` that the profession page hands to the name page.
+constexpr std::string_view kChosenCareerKey = "Login_Create-Chara_SelectCareer";
+constexpr const char* kModelArea = "RoleCreateJobSelect";
+
+/// How a class is presented, and where the one-page panel lists its portraits.
+struct ClassLook {
+  const char* icon;
+  const char* title;
+  MessageId description;
+  int portraitBox;
+  int portraitList;
+};
+constexpr std::array kClassLooks{
+    ClassLook{"Icon_Job_Warrior_1b", "Font_charactar_profession_ZS", MessageId{10801}, 14, 3},
+    ClassLook{"Icon_Job_Mage_1b", "Font_charactar_profession_FS", MessageId{10802}, 15, 16},
+    ClassLook{"Icon_Job_Assassin_1b", "Font_charactar_profession_CK", MessageId{10803}, 18, 19}};
+
+const ClassLook& LookOf(const Profession& profession) {
+  return kClassLooks.at(static_cast<int>(profession.CharaClass) - static_cast<int>(CharacterClassType::Warrior));
+}
+
+std::optional<MessageId> RefusalOf(const std::string& name) {
+  constexpr MessageId kOnlyDigits{4371};
+  constexpr MessageId kEmpty{4372};
+  constexpr MessageId kForbidden{4373};
+  if (UIFeatureCommon::IsLegalWord(name) || UIFeatureCommon::IsSensitiveWord(name)) return kForbidden;
+  if (name.empty()) return kEmpty;
+  if (UIFeatureGuild::IsNumber(name)) return kOnlyDigits;
+  return std::nullopt;
+}
+
+/// Any page of the creation.
+class CreationBinder : public CharacterPageBinder {
+ public:
+  enum Event { Leave = 1 };
+
+  void AskToLeave() {
+    if (IsEntering()) return;
+    AskThen(kLeaveQuestion, WhileAlive(this, [this] {
+              Close();
+              UIScene_Login::Instance().CheckToReloadLoginMainOrCharaSelectUI();
+            }));
+  }
+
+ protected:
+  /// The title and the figure.
+  void ShowProfession(const Profession& profession, int figureSlot) {
+    onUpdateImg(Img_Title, LookOf(profession).title);
+    onUpdateTxt(Txt_Profession, profession.Name);
+    const int classId = static_cast<int>(profession.CharaClass);
+    if (!stage_) return AdoptStage(onUpdateRImgByID(figureSlot, classId, kStageAsset));
+    stage_->Release();
+    stage_->UpdateModel(classId);
+  }
+
+ private:
+  enum Slot { Img_Title = 11, Txt_Profession = 21 };
+  static constexpr MessageId kLeaveQuestion{4598};
+};
+
+/// A page on which the character is named, given a portrait and created.
+class NamingBinder : public CreationBinder {
+ public:
+  enum Event { Confirm = 2, EditName = 3 };
+
+  void OnStart() override {
+    for (const auto& [slot, caption] : kCaptions) onUpdateTxt(slot, caption);
+    onUpdateIptLimit(Ipt_Name, UIFeatureCommon::LIMIT_VALID_INPUT);
+    onUpdateIptInitStr(Ipt_Name, "");
+  }
+
+  void OnNameEdited(const std::string& name, bool editingEnded) {
+    if (editingEnded ||
+        UIFeatureCommon::CalWordsLength(name) <= static_cast<float>(UIFeatureCommon::LIMIT_VALID_INPUT)) {
+      charaName_ = name;
+    } else {
+      onUpdateIptInitStr(Ipt_Name, std::string(charaName_));
+    }
+  }
+
+  void RandName() {
+    Protocol_login::GetRandomName(DataManager::my_account_token());
+    ProtocolManager::SetHttpCallback(
+        this, [this] { onUpdateIptInitStr(Ipt_Name, DataStorage::Instance().my_account_info->random_name); });
+  }
+
+  void SelectIconIdx(int position) {
+    if (position >= 0 && position < std::ssize(avatarIcons_)) selectAvatar_ = avatarIcons_[position]->IconName;
+  }
+
+  void ConfirmCharaInfo() {
+    // The character exists, but the server has refused to let it in.
+    if (created_) return TryEnterGame();
+    if (isConfirmRegister_ || !profession_) return;
+    if (const std::optional<MessageId> refusal = RefusalOf(charaName_)) return ShowLoginTip(*refusal);
+    isConfirmRegister_ = true;
+    Protocol_login::CreateCharacter(DataManager::my_account_token(), charaName_, selectAvatar_,
+                                    static_cast<int>(profession_->CharaClass));
+  }
+
+  void OnCreateReply(int code) {
+    if (!std::exchange(isConfirmRegister_, false) || code != 0) return;
+    created_ = true;
+    TryEnterGame();
+  }
+
+ protected:
+  /// Lists its free portraits and chooses the first.
+  void ChooseProfession(const Ref<Profession>& profession, int listSlot) {
+    profession_ = profession;
+    avatarIcons_ = ItemManager::GetFreeAvatarsByCharacter(profession->CharaClass);
+    onUpdateLst(listSlot, avatarIcons_);
+    SelectIconIdx(0);
+  }
+
+  Ref<Profession> profession_;
+
+ private:
+  enum Slot { Ipt_Name = 4 };
+  static constexpr std::array<std::pair<int, MessageId>, 6> kCaptions{{{1, MessageId{4590}},
+                                                                       {2, MessageId{4591}},
+                                                                       {5, MessageId{4587}},
+                                                                       {6, MessageId{4588}},
+                                                                       {7, MessageId{4589}},
+                                                                       {8, MessageId{4592}}}};
+  static constexpr MessageId kCharacterMissing{4593};
+
+  void TryEnterGame() {
+    const int lastSlot = static_cast<int>(AccountManager::Instance().PlayerSlots().size()) - 1;
+    const int characterId = UIScene_Login::Instance().SelectChar4EnterGame(lastSlot);
+    if (characterId < 1) return ShowNotice(kCharacterMissing);
+    UIFeatureAccount::SetCharaSelectIdx2EnterGame(lastSlot);
+    BeginEnter(characterId, "PlayEnterAnimation_ForCreate");
+  }
+
+  std::vector<Ref<AvatarItem>> avatarIcons_;
+  std::string selectAvatar_;
+  std::string charaName_;
+  /// The request is on its way.
+  bool isConfirmRegister_ = false;
+  bool created_ = false;
+};
+
+class UIBinderCharaCreate : public NamingBinder {
+ public:
+  enum Event { ProfSelect_CharaCreate = 6, RandName_CharaCreate = 7 };
+
+  void OnStart() override {
+    NotifyMgr::Broadcast(kCreationShown, true);
+    NamingBinder::OnStart();
+    onUpdateName(Btn_Random, kRandomName);
+    onUpdateState_ShowOrHide(Tab_Mage, PrototypeStorage::Instance().s_server_setting->mage_enable > 0);
+    std::vector<std::string> names;
+    for (const Ref<Profession>& profession : UIFeatureChara::GetProfs()) names.push_back(profession->Name);
+    onUpdateGroupNames(Tabs_Profession, names);
+    onUpdateGroupIdx(Tabs_Profession, 0);
+  }
+
+  void OnBtnClose() override { AskToLeave(); }
+  void OnEnd() override { NotifyMgr::Broadcast(kCreationShown, false); }
+
+  void SetJobInfo(int position) {
+    const auto& offered = UIFeatureChara::GetProfs();
+    if (position < 0 || position >= std::ssize(offered) || offered[position] == profession_ || IsEntering()) return;
+    const ClassLook& look = LookOf(*offered[position]);
+    onUpdateImg(Img_Icon, look.icon);
+    onUpdateTxt(Txt_Description, look.description);
+    ShowProfession(*offered[position], RImg_Figure);
+    PlayAnim3DModel();
+    PlayAnim3DModel();
+    for (const ClassLook& other : kClassLooks) onUpdateState_ShowOrHide(other.portraitBox, &other == &look);
+    ChooseProfession(offered[position], look.portraitList);
+  }
+
+ private:
+  enum Slot {
+    Txt_Description = 9,
+    RImg_Figure = 10,
+    Img_Icon = 12,
+    Tabs_Profession = 13,
+    Btn_Random = 17,
+    Tab_Mage = 20
+  };
+  static constexpr MessageId kRandomName{4314};
+};
+
+/// The first of two steps.
+class UIBinderCharaCreateProf : public CreationBinder {
+ public:
+  enum Event { NextStep = 2, NextPage = 3, PrevPage = 4 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Heading, kHeading);
+    onUpdateTxt(Txt_Back, kBack);
+    onUpdateTxt(Txt_NextStep, kNextStep);
+    TurnPage(0);
+  }
+
+  void TurnPage(int by) {
+    const auto& offered = UIFeatureChara::GetProfs();
+    if (offered.empty()) return;
+    const int last = static_cast<int>(offered.size()) - 1;
+    curJobIdx_ = std::clamp(curJobIdx_ + by, 0, last);
+    const Ref<Profession>& profession = offered[curJobIdx_];
+    ShowProfession(*profession, RImg_Figure);
+    for (const Ref<profession_config>& row : UIFeatureChara::GetCareerTypeList()) {
+      if (row->career == static_cast<int>(profession->CharaClass)) onUpdateTxt(Txt_Description, row->description);
+    }
+    onUpdateState_ShowOrHide(Btn_NextPage, curJobIdx_ < last);
+    onUpdateState_ShowOrHide(Btn_PrevPage, curJobIdx_ > 0);
+    TD::obj.Set(kChosenCareerKey, profession);
+  }
+
+  void GoToNamePage() {
+    Close();
+    UIHub::LoadUI(UIPanelType::CharaCreateNameIcon);
+  }
+
+ private:
+  enum Slot {
+    Txt_Heading = 1,
+    Txt_Description = 3,
+    RImg_Figure = 4,
+    Btn_NextPage = 5,
+    Btn_PrevPage = 6,
+    Txt_Back = 7,
+    Txt_NextStep = 9,
+  };
+  static constexpr MessageId kHeading{4595};
+  static constexpr MessageId kBack{4596};
+  static constexpr MessageId kNextStep{4597};
+
+  int curJobIdx_ = 0;
+};
+
+/// The second of two steps.
+class UIBinderCharaCreateNameIcon : public NamingBinder {
+ public:
+  enum Event { PrevStep = 5 };
+
+  void OnStart() override {
+    NamingBinder::OnStart();
+    const Ref<Profession> chosen = TD::Object<Profession>(kChosenCareerKey);
+    ChooseProfession(chosen ? chosen : UIFeatureChara::GetProfs().at(0), Lst_Portraits);
+  }
+
+  void GoBack() {
+    Close();
+    UIScene_Login::Instance().CreateCharaProf();
+  }
+
+ private:
+  enum Slot { Lst_Portraits = 3 };
+};
+
+class UIBinderItemCharaIcon : public ItemBinder<Ref<AvatarItem>> {
+ public:
+  enum Event { CheckItemRoleIcon = 1 };
+
+  void Refresh() override {
+    if (data) onUpdateImg(Img_Portrait, data->IconName);
+    Updateselected(0);
+  }
+
+  void Updateselected(int position) { onUpdateState_ShowOrHide(Obj_Selected, position == curIdxInList()); }
+  void SelectIcon() { NotifyMgr::Broadcast(kPortraitSelected, curIdxInList()); }
+
+ private:
+  enum Slot { Img_Portrait = 1, Obj_Selected = 2 };
+};
+
+template <class Binder>
+PanelRegistration<Binder> RegisterPage(UIHandler& handlers, UIPanelType type) {
+  return CharacterPageBinder::Register<Binder>(handlers, type, kModelArea)
+      .On(CreationBinder::Leave, &CreationBinder::AskToLeave);
+}
+
+template <class Binder>
+PanelRegistration<Binder> RegisterNamingPage(UIHandler& handlers, UIPanelType type) {
+  return RegisterPage<Binder>(handlers, type)
+      .On(NamingBinder::Confirm, &NamingBinder::ConfirmCharaInfo)
+      .On(NamingBinder::EditName, &NamingBinder::OnNameEdited)
+      .Listen(kPortraitSelected, &NamingBinder::SelectIconIdx)
+      .Listen("Server_CreateCharacter", &NamingBinder::OnCreateReply);
+}
+
+}  // namespace
+
+void RegisterCharacterCreation(UIHandler& handlers) {
+  RegisterNamingPage<UIBinderCharaCreate>(handlers, UIPanelType::CharaCreate)
+      .On(UIBinderCharaCreate::ProfSelect_CharaCreate, &UIBinderCharaCreate::SetJobInfo)
+      .On(UIBinderCharaCreate::RandName_CharaCreate, &NamingBinder::RandName);
+  RegisterPage<UIBinderCharaCreateProf>(handlers, UIPanelType::CharaCreateProf)
+      .On(UIBinderCharaCreateProf::NextStep, &UIBinderCharaCreateProf::GoToNamePage)
+      .On(UIBinderCharaCreateProf::NextPage, &UIBinderCharaCreateProf::TurnPage, 1)
+      .On(UIBinderCharaCreateProf::PrevPage, &UIBinderCharaCreateProf::TurnPage, -1);
+  RegisterNamingPage<UIBinderCharaCreateNameIcon>(handlers, UIPanelType::CharaCreateNameIcon)
+      .On(UIBinderCharaCreateNameIcon::PrevStep, &UIBinderCharaCreateNameIcon::GoBack);
+  handlers.Panel<UIBinderItemCharaIcon>(UIPanelType::ItemCharaIcon)
+      .On(UIBinderItemCharaIcon::CheckItemRoleIcon, &UIBinderItemCharaIcon::SelectIcon)
+      .Listen(kPortraitSelected, &UIBinderItemCharaIcon::Updateselected);
+}
+
+}  // namespace tavu

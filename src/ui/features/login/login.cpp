@@ -1,0 +1,66 @@
+#include "ui/features/login/login.h"
+
+#include "engine/core/reflect.h"
+#include "engine/core/time.h"
+#include "net/platform_manager.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/login/game_entry.h"
+#include "ui/features/login/login_support.h"
+#include "ui/features/login/main_town.h"
+#include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/ui_model_area.h"
+
+namespace tavu {
+namespace {
+
+constexpr MessageId kCopyright{4586};
+constexpr MessageId kNotOpenYet{4675};
+constexpr PlatformType kChannelWithoutBackButton = 23;
+
+}  // namespace
+
+void OpenUnlessOpen(UIPanelType type) {
+  if (!UIHub::IsOpen(type)) UIHub::LoadUI(type);
+}
+
+void ShowLoginTip(MessageId message) {
+  bool& enabled = UIHudText_ValsChangeTip::Instance().isEnable;
+  const bool wasEnabled = std::exchange(enabled, true);
+  ShowTip(message);
+  enabled = wasEnabled;
+}
+
+void ShowNotice(MessageId message) { UIFeatureCommon::OpenDialog(DataParserHelper::getMessage(message)); }
+
+void AskThen(MessageId question, std::function<void()> onConfirm) {
+  UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(question), UIHub::ConfirmAndCancelButtons(),
+                                UIHub::OnConfirm(std::move(onConfirm)));
+}
+
+std::string CopyrightLine() { return DataParserHelper::getMessage(kCopyright) + ToText(Time::LocalNow().Year()); }
+
+bool ChannelHidesBackButton() { return PlatformManager::Instance().CurrentPlatformType() == kChannelWithoutBackButton; }
+
+void StopAutoLogin() {
+  if (const Ref<PlatformPluginBase>& plugin = PlatformManager::Instance().CurrentPlugin()) plugin->AutoLogin = false;
+}
+
+void ShowNotOpenYet() { ShowNotice(kNotOpenYet); }
+
+bool CheckPanelExists(UIPanelType type) {
+  const bool exists = UIHandler::Instance().Panels().contains(type);
+  if (!exists) ShowNotOpenYet();
+  return exists;
+}
+
+void RegisterLogin(UIHandler& handlers) {
+  RegisterTypes<GameEntry, UIMainTown, UIModelArea>();
+  RegisterLoginPanels(handlers);
+  RegisterServerPanels(handlers);
+  RegisterCharacterSelection(handlers);
+  RegisterCharacterCreation(handlers);
+  RegisterTownLabels(handlers);
+  RegisterMainMenu(handlers);
+}
+
+}  // namespace tavu

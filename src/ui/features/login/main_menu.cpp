@@ -1,0 +1,300 @@
+#include <array>
+
+#include "data/data_storage.h"
+#include "game/account/wd_plugin.h"
+#include "game/player/system_unlock_manager.h"
+#include "game/rules/activities/activity_rules.h"
+#include "game/rules/common/quest_text.h"
+#include "game/rules/world_boss/world_boss_rules.h"
+#include "protocol/config_sync.h"
+#include "protocol/requests.h"
+#include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/features/login/login_support.h"
+#include "ui/modules/guide/module_guide.h"
+
+namespace tavu {
+namespace {
+
+using Panel = UIPanelType;
+
+enum class Feature {
+  SevenDaySign = 1,
+  SevenDayActivity,
+  Wish,
+  WorldBoss,
+  Power,
+  RankingArena,
+  Melting,
+  TimedGift,
+  Forum,
+  Adventure,
+  StampTemple,
+  Discount,
+  Shop,
+};
+
+struct FeatureButton {
+  Feature id;
+  const char* icon;
+  /// Empty and 0 for none.
+  std::string_view tipKey;
+  int unlockId;
+  Panel panel;
+};
+
+constexpr const char* kWorldBossIcon = "UI_Button_Icon_worldBOSS";
+constexpr std::array kFeatureButtons{
+    FeatureButton{Feature::SevenDaySign, "UI_Button_Icon_7Panda", "5", 0, Panel::SevenDaySign},
+    FeatureButton{Feature::SevenDayActivity, "", "1055", 0, Panel::SevenDayActivityMain},
+    FeatureButton{Feature::Wish, "UI_Button_Icon_Xuyuan", "93", 53, Panel::WishFluore},
+    FeatureButton{Feature::WorldBoss, kWorldBossIcon, "107", 85, Panel::WorldBoss},
+    FeatureButton{Feature::Power, "UI_Button_Icon_Zhanli", "", 0, Panel::FightPower},
+    FeatureButton{Feature::RankingArena, "UI_Button_Icon_Jingjichang", "120", 93, Panel::RankingArenaMain},
+    FeatureButton{Feature::Melting, "UI_Button_Icon_Ronglianzhi", "", 92, Panel::MelthingCopy},
+    FeatureButton{Feature::TimedGift, "Icon_Gift_Box_Time", "", 0, Panel::ActivityMain},
+    FeatureButton{Feature::Forum, "UI_Button_Icon_Luntan", "", 0, Panel::None},
+    FeatureButton{Feature::Adventure, "UI_Button_Icon_Maoxian", "", 402, Panel::CharaAdventureQuest},
+    FeatureButton{Feature::StampTemple, "UI_Button_Icon_Zhanyin", "1059", 404, Panel::StampTemple},
+    FeatureButton{Feature::Discount, "UI_Button_Icon_Xianshi", "129", 0, Panel::LimitTimeActivity},
+    FeatureButton{Feature::Shop, "UI_Button_Icon_Mk", "", 0, Panel::RMBShop2},
+};
+
+bool IsListed(const FeatureButton& button) {
+  constexpr int kSignInDays = 14;
+  constexpr int kPowerCatalog = 4;
+  switch (button.id) {
+    case Feature::SevenDaySign:
+      return UIFeatureCommon::Check7DaysSignedDays() < kSignInDays;
+    case Feature::SevenDayActivity:
+      return static_cast<bool>(UIFeatureActivity::Get7DayActivity());
+    case Feature::Power:
+      return !UIFeatureActivity::GetActivities(kPowerCatalog).empty();
+    case Feature::TimedGift:
+      return static_cast<bool>(UIFeatureActivity::GetLimitTimeActivity());
+    case Feature::Discount:
+      return static_cast<bool>(UIFeatureActivity::GetLimitTimeDisCountActivity());
+    case Feature::Forum:
+      return false;
+    case Feature::Wish:
+    case Feature::Shop:
+      return true;
+    default:
+      const Ref<SystemUnlockStatus> unlock = SystemUnlockManager::GetUnlock(button.unlockId);
+      return !unlock || unlock->show;
+  }
+}
+
+Handle<Module_Guide> PlayingGuide() {
+  const Handle<Module_Guide> guide = Module_Guide::Instance();
+  return guide && guide->isPlaying() ? guide : nullptr;
+}
+
+void OpenPanel(Panel panel) {
+  if (CheckPanelExists(panel)) UIHub::LoadUI(panel);
+}
+
+void OpenRankings() {
+  constexpr int kFirstBoard = 1;
+  constexpr int kRows = 100;
+  if (!CheckPanelExists(Panel::RankMain)) return;
+  Protocol_utility::GetTopLeaderBoard(kFirstBoard, 0, kRows);
+  UIHub::LoadUI(Panel::RankMain);
+}
+
+void OpenActivities(int catalog) {
+  if (!CheckPanelExists(Panel::ActivityMain)) return;
+  NotifyMgr::Broadcast("UpdateTipsManager", "");
+  Protocol_activity::GetActivity(DataManager::getConfigMD5("activity_config"));
+  TD::val.Set("ActivityCatlog_InActivityMain", catalog);
+  UIHub::LoadUI(Panel::ActivityMain);
+}
+
+class UIBinderMajorMain : public UIBinder {
+ public:
+  enum Event { Sub_MajorMain = 1, TestStory_MajorMain = 2 };
+
+  void OnStart() override {
+    for (const Lock& lock : kLocks) UIFeatureUnlock::Add(lock.id, insID, lock.cover, lock.text);
+    for (const auto& [key, slot] : kDots) UIFeatureNew::Add(key, insID, slot, false);
+    std::vector<std::string> names;
+    for (const int message : kSubMenuNames) names.push_back(DataParserHelper::getMessage(message));
+    onUpdateGroupNames(Tabs_SubMenu, names);
+    onUpdateName(Btn_Unused, kUnusedName);
+    onUpdateState(Btn_Unused, UIStateType::Hide);
+    NotifyMgr::Broadcast("QuickHide_InBattleMain");
+    Update7DayBtnStatus();
+  }
+
+  void OnEnd() override {
+    for (const auto& [key, slot] : kDots) UIFeatureNew::Remove(key, insID, slot, false);
+  }
+
+  /// These guides point at one of the buttons, and so wait until there are some.
+  void OnListInited(int objId) override {
+    constexpr std::array kButtonGuides{44, 59, 60};
+    const Handle<Module_Guide> guide = PlayingGuide();
+    if (objId == Lst_Buttons && guide && std::ranges::count(kButtonGuides, guide->curGroupId()) > 0) {
+      guide->GoNext("CommonBottom", "Btn_Major");
+    }
+  }
+
+  void Update7DayBtnStatus() {
+    std::vector<int> ids;
+    for (const FeatureButton& button : kFeatureButtons) {
+      if (IsListed(button)) ids.push_back(static_cast<int>(button.id));
+    }
+    onUpdateLst(Lst_Buttons, ids);
+  }
+
+  static void CheckSubMenu(int position) {
+    enum Entry { SignIn, Rankings, Activities, Exchange, Recharge, Offers, Reserved };
+    constexpr int kActivityCatalog = 1;
+    constexpr int kOfferCatalog = 3;
+    switch (position) {
+      case SignIn:
+        return OpenPanel(Panel::SignMain);
+      case Rankings:
+        return OpenRankings();
+      case Activities:
+        return OpenActivities(kActivityCatalog);
+      case Exchange:
+        return OpenPanel(Panel::ExChangeShop);
+      case Recharge:
+        return OpenPanel(Panel::RMBShop2);
+      case Offers:
+        return OpenActivities(kOfferCatalog);
+      case Reserved:
+        return ShowNotOpenYet();
+    }
+  }
+
+ private:
+  enum Slot { Tabs_SubMenu = 1, Btn_Unused = 12, Lst_Buttons = 13 };
+  struct Lock {
+    int id;
+    int cover;
+    int text;
+  };
+  static constexpr std::array<Lock, 3> kLocks{{{36, 5, 6}, {37, 7, 8}, {42, 10, 11}}};
+  /// Tip keys and their slots.
+  static constexpr std::array<std::pair<const char*, int>, 5> kDots{
+      {{"1005", 2}, {"1006", 3}, {"1025", 4}, {"1041", 9}, {"1054", 14}}};
+  static constexpr std::array kSubMenuNames{4668, 4669, 4670, 9225, 10564, 9246};
+  static constexpr MessageId kUnusedName{4674};
+};
+
+class UIBinderItemMajorBtn : public ItemBinder<int> {
+ public:
+  enum Event { Check_ItemMajorBtn = 1 };
+
+  void Refresh() override {
+    RemoveDot();  // A list may hand its item another button.
+    button_ = &kFeatureButtons.at(data - 1);
+    ShowBossEnded(false);
+    onUpdateState(Btn_Check, UIStateType::Disable);
+    GetObj(Btn_Check)->SetName(ButtonName());
+    onUpdateImg(Img_Icon, Icon());
+    onUpdateTxt(Txt_Caption, MessageId{kCaptionBase + data});
+    onUpdateState(Obj_Dot, UIStateType::Hide);
+    if (!button_->tipKey.empty()) UIFeatureNew::Add(std::string(button_->tipKey), insID, Obj_Dot, false);
+    if (button_->unlockId != 0) UIFeatureUnlock::Add(button_->unlockId, insID, Obj_Lock, Txt_Locked);
+
+    if (button_->id != Feature::WorldBoss) return onUpdateState(Btn_Check, UIStateType::Enable);
+    worldBossConfigId_ = UIFeatureWorldBoss::GetShowWorldBossConfigId();
+    UpdateWorldBossBtn();
+  }
+
+  void OnUpdate() override { UpdateWorldBossBtn(); }
+  void OnEnd() override { RemoveDot(); }
+
+  void ClickButton() {
+    constexpr int kJumpToActivity = 25;
+    constexpr int kJumpToShop = 50;
+    if (button_->id == Feature::Forum) return WdPlugin::Instance()->CallPerformFeatureBBS();
+    if (!CheckPanelExists(button_->panel)) return;
+    if (button_->id == Feature::Shop) return UIFeatureCommon::JumpTo(kJumpToShop, 1, 1);
+    if (button_->id == Feature::TimedGift) {
+      if (const auto gift = UIFeatureActivity::GetLimitTimeActivity())
+        UIFeatureCommon::JumpTo(kJumpToActivity, gift->id, 1);
+      return;
+    }
+    if (button_->id == Feature::WorldBoss) RequestBossDetail();
+    UIHub::LoadUI(button_->panel);
+    const bool isTaught =
+        button_->id == Feature::Wish || button_->id == Feature::RankingArena || button_->id == Feature::Melting;
+    if (const auto guide = PlayingGuide(); guide && isTaught) guide->GoNext("MajorMain", ButtonName());
+  }
+
+  void UpdateWorldBossBtn() {
+    if (!button_ || button_->id != Feature::WorldBoss || SystemUnlockManager::IsLocked(button_->unlockId)) return;
+    const int shown = UIFeatureWorldBoss::GetShowWorldBossConfigId();
+    if (std::exchange(worldBossConfigId_, shown) != shown) RequestBossDetail();
+    onUpdateState(Btn_Check, UIStateType::Enable);
+
+    const Ref<world_boss_info> boss = DataStorage::Instance().dict_world_boss_info.Get(shown);
+    const bool ended = !UIFeatureWorldBoss::GetCurrentStartWorldBoss() || (boss && boss->hp_left < 1);
+    onUpdateImg(Img_Icon, ended ? "UI_Button_Icon_worldBOSS_end" : kWorldBossIcon);
+    ShowBossEnded(ended);
+    if (!ended) return;
+    onUpdateTxt(Txt_Ended, kBossEnded);
+    onUpdateTxt(Txt_Countdown, UIFeatureWorldBoss::GetNextWorldBossRefreshTime());
+  }
+
+ private:
+  enum Slot {
+    Img_Icon = 1,
+    Obj_Dot = 2,
+    Obj_Lock = 3,
+    Txt_Locked = 4,
+    Btn_Check = 5,
+    Txt_Ended = 6,
+    Txt_Countdown = 7,
+    Obj_Countdown = 8,
+    Txt_Caption = 9,
+  };
+  static constexpr MessageId kBossEnded{10475};
+  /// Plus the button's id.
+  static constexpr int kCaptionBase = 91800;
+
+  /// What the guide finds it by.
+  std::string ButtonName() const { return "Btn_Check" + ToText(data); }
+
+  std::string Icon() const {
+    const auto event = button_->id == Feature::SevenDayActivity ? UIFeatureActivity::Get7DayActivity() : nullptr;
+    return event ? event->picurl.substr(0, event->picurl.find(',')) : button_->icon;
+  }
+
+  void RemoveDot() const {
+    if (button_ && !button_->tipKey.empty()) UIFeatureNew::Remove(std::string(button_->tipKey), insID, Obj_Dot, false);
+  }
+
+  void ShowBossEnded(bool ended) const {
+    onUpdateState_ShowOrHide(Txt_Ended, ended);
+    onUpdateState_ShowOrHide(Obj_Countdown, ended);
+  }
+
+  void RequestBossDetail() const {
+    DataStorage::Instance().dict_world_boss_rank_info.clear();
+    DataStorage::Instance().dict_world_boss_daily_log_info.clear();
+    Protocol_activity::WorldBossGetDetail(worldBossConfigId_);
+  }
+
+  const FeatureButton* button_ = nullptr;
+  int worldBossConfigId_ = 0;
+};
+
+}  // namespace
+
+void RegisterMainMenu(UIHandler& handlers) {
+  handlers.Panel<UIBinderMajorMain>(Panel::MajorMain)
+      .On(UIBinderMajorMain::Sub_MajorMain, &UIBinderMajorMain::CheckSubMenu)
+      .On(UIBinderMajorMain::TestStory_MajorMain, [] { OpenPanel(Panel::StoryMain); })
+      .OnSuccess("Server_CompleteTask", &UIBinderMajorMain::Update7DayBtnStatus)
+      .Listen("system_show_update", &UIBinderMajorMain::Update7DayBtnStatus);
+  handlers.Panel<UIBinderItemMajorBtn>(Panel::ItemMajorBtn)
+      .On(UIBinderItemMajorBtn::Check_ItemMajorBtn, &UIBinderItemMajorBtn::ClickButton)
+      .OnSuccess("Server_WorldBossGetDetail", &UIBinderItemMajorBtn::UpdateWorldBossBtn);
+}
+
+}  // namespace tavu

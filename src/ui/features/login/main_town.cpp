@@ -1,0 +1,88 @@
+#include "ui/features/login/main_town.h"
+
+#include "engine/core/log.h"
+#include "engine/core/reflect.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/render/camera.h"
+#include "engine/scene/singleton.h"
+#include "game/actors/camera/camera_control.h"
+#include "game/actors/simple_movers.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/hud/hud_text.h"
+#include "ui/widgets/ui_adapt_screen.h"
+
+namespace tavu {
+
+TAVU_REFLECT(MainTownMenu, void, typ, infoPoint);
+TAVU_REFLECT(UIMainTown, Component, camCon, camController, cam, view, menuInfoPointList);
+
+Handle<UIMainTown> UIMainTown::Instance() {
+  const Handle<UIMainTown> town = Singleton<UIMainTown>::Registered();
+  if (!town) LogWarning("====== TavuUN ===> Main town has not been initialized!");
+  return town;
+}
+
+void UIMainTown::OnCreated() {
+  Singleton<UIMainTown>::Register(*this);
+  moveWithCameraList_ = GetComponentsInChildren<MoveWithCamera>(Inactive::Include);
+  for (const Handle<MoveWithCamera>& layer : moveWithCameraList_) layer->SetCam(&camController->Object());
+  camController->OnUpdatePosition.Add(this, &UIMainTown::UpdatePosition);
+  NotifyMgr::AddListener("u2u_change-main-menu", this, &UIMainTown::SetMenuType);
+  NotifyMgr::AddListener<int>("UI_LoadUIPanel4MainTown", this, &UIMainTown::SetControllerEnable);
+  NotifyMgr::AddListener<int>("UI_UnloadUIPanel4MainTown", this, &UIMainTown::SetControllerEnable);
+}
+
+void UIMainTown::OnStarted() { NotifyMgr::Broadcast("UI_MainTownSpawn"); }
+
+Handle<Camera> UIMainTown::thisCamera() const {
+  if (!cam) LogError("====== tesmaran ===> no main town camera found!");
+  return cam;
+}
+
+Handle<SceneObject> UIMainTown::GetInfoPointTrans(UIEnum_MajorMenu uiMenu) const {
+  const auto menu = std::ranges::find(menuInfoPointList, uiMenu, &MainTownMenu::typ);
+  return menu == menuInfoPointList.end() ? nullptr : menu->infoPoint;
+}
+
+Vec2 UIMainTown::GetPopTxtPos(Vec3 goPos) const {
+  const Handle<Camera> camera = thisCamera();
+  return camera ? Vec2(camera->WorldToScreenPoint(goPos)) * UIAdaptScreen::Instance()->GetScaleValue() : Vec2(0);
+}
+
+void UIMainTown::SetMenuType(UIEnum_MainMenu state) {
+  const bool isMainMenu = state == UIEnum_MainMenu::Major;
+  isShow_ = state != UIEnum_MainMenu::Battle;
+  camCon->SetActive(isShow_);
+  view->SetActive(isShow_);
+  if (isShow_) camController->SetEnable(isMainMenu);
+  UIHudText::Instance()->root_MainTownTitle->SetActive(isMainMenu);
+  UpdatePosition();
+}
+
+void UIMainTown::SetControllerEnable() {
+  if (isShow_) camController->SetEnable(UIHub::GetHolderToppestIgnoreTipStrsChange() == UIPanelType::MajorMain);
+}
+
+void UIMainTown::SetUIGo(UIEnum_MajorMenu typ, int uigoinsid) {
+  if (!labelled_.insert(typ).second) return;
+  const Handle<UIHolder> label = UIHub::GetHolder(uigoinsid);
+  if (!label) return;
+  label->Object().SetParent(UIHudText::Instance()->root_MainTownTitle, Keep::Local);
+  gui::RectTransform& rect = label->rectTransform();
+  const Vec2 size = rect.Size();
+  rect.SetAnchorMin(Vec2(0));
+  rect.SetAnchorMax(Vec2(0));
+  rect.SetSizeDelta(size);
+  rect.SetPivot(Vec2(0.5f, 0));
+  labels_.emplace_back(&rect, GetInfoPointTrans(typ));
+}
+
+void UIMainTown::UpdatePosition() {
+  if (!isShow_) return;
+  for (const Handle<MoveWithCamera>& layer : moveWithCameraList_) layer->UpdatePosition();
+  for (const auto& [rect, point] : labels_) {
+    if (rect && point) rect->SetAnchoredPosition(GetPopTxtPos(point->GetTransform().Position()));
+  }
+}
+
+}  // namespace tavu
