@@ -1,29 +1,10 @@
 #pragma once
 
+#include "ui/features/login/lobby_scene.h"
+
 namespace tavu {
 
-/// The lobby's tabs. "u2u_change-main-menu" announces each change with one of these.
-enum class UIEnum_MainMenu { None = -1, Major, Bag, Battle, Chara, Pet };
-
-/// The main town's buildings.
-enum class UIEnum_MajorMenu {
-  None = -1,
-  Map_Plunder,
-  Mission,
-  Map_Evil,
-  Map_Tower,
-  Map_Arena,
-  Market,
-  Guild,
-  Friend,
-  Shop,
-  Mail,
-  Melt,
-  PersonalScience,
-  EliteStage
-};
-
-/// Selects a tab as a press would, through "u2u_jump-to-mainmenu" (int).
+/// Selects a tab of the bottom bar as a press would. "u2u_change-main-menu" announces each change with the new tab.
 void JumpToMainMenu(UIEnum_MainMenu tab);
 
 }  // namespace tavu

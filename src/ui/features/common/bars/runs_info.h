@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "engine/core/reflect.h"
+#include "engine/core/reflected.h"
 
 namespace tavu {
 

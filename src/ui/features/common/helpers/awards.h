@@ -30,6 +30,8 @@ void UpdateFightStageIdFlag(const GameBattleEventArgs& args);
 /// For "game_level_complete_show_end": shows the parked award, or lets the mode go on.
 void ShowBattleCompleteAward();
 void ShowGuildBattleAward();
+/// Whether the campaign has got beyond its easy opening stages.
+bool IsPastFirstHardLevel();
 /// Schedules the advice for an early player who has lost, once a login.
 void LoadBattlePowerUpPanel();
 std::vector<Ref<battlepower_up_config>> GetBattlePowerUpListByCatelog(int type);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 namespace tavu {
 
 /// Where a button can lead. The tables' `ui_panel` columns use the same numbers.
@@ -69,6 +71,7 @@ enum class UIEnum_JumpType {
   StampDispose,
 };
 
+enum class GameModeType;
 enum class UIPanelType;
 
 /// The view-models of `RMBShop` and `RMBShop2`, whose tab a jump changes while they are open.
@@ -95,7 +98,7 @@ bool CheckUnlocked(int unlockId);
 bool OpenFeature(UIPanelType type);
 
 /// Whether no fight keeps the player from the maze. If one does, a tip says so.
-bool CheckCanEnterMaze();
+bool CheckCanEnterMaze(std::initializer_list<GameModeType> alsoRefusedIn = {});
 /// Fetches the maze and its raid log, and enters it if both arrive.
 void RequestMaze();
 

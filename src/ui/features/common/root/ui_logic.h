@@ -4,8 +4,6 @@
 
 namespace tavu {
 
-struct LevelLoadEventArgs;
-struct LevelLoadProgressEventArgs;
 
 /// The game's interface root: each scene's default panels, the events that every screen needs, and the markers.
 class UILogic final : public UILogicBase {
@@ -20,8 +18,6 @@ class UILogic final : public UILogicBase {
   void UpdateUIFeatures() override;
   void EndUIFeatures() override;
 
-  void OnLevelLoading(const LevelLoadProgressEventArgs& args);
-  void OnLevelLoaded(const LevelLoadEventArgs& args);
 };
 
 }  // namespace tavu

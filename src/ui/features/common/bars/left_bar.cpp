@@ -1,0 +1,117 @@
+#include "data/conditions/data_get_helper.h"
+#include "data/conditions/enum_condition_helper.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/modes/mode_types.h"
+#include "game/player/system_unlock_manager.h"
+#include "protocol/requests.h"
+#include "ui/features/common/bars/bars.h"
+#include "ui/features/common/bars/main_menu.h"
+#include "ui/features/common/helpers/awards.h"
+#include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/guide/module_guide.h"
+
+namespace tavu {
+namespace {
+
+enum Slot {
+  Unlock_QuickFight_Con = 1, Unlock_QuickFight_Desc, Con_Notify_QuickFight, Txt_Notify_QuickFight, Efx_Notify_QuickFight,
+  Unlock_Maze_Con, Unlock_Maze_Desc, Img_MazeNew, Btn_PVE, Btn_QuickBattle, Txt_QuickBattle1, Btn_Maza, Unlock_PVE_Con,
+  Unlock_PVE_Desc, Btn_bianqiang, Unlock_bianqiang_Con, Unlock_bianqiang_Desc,
+};
+enum Event { OnPVE = 1, OnQuickBattle, OnMaze, OnPowerUp };
+enum BackgroundSlot { Img_Bg_Major = 1, Img_Bg_Common };
+
+constexpr MessageId kTryQuickBattle{10004};
+constexpr MessageId kPowerUp{10834};
+constexpr MessageId kMaze{13177};
+constexpr MessageId kStageMap{13178};
+constexpr MessageId kQuickBattle{13179};
+constexpr int kMazeTip = 69;
+
+class UIBinderCommonLeft final : public UIBinder {
+ public:
+  void OnStart() override {
+    onUpdateName(Btn_Maza, kMaze);
+    onUpdateName(Btn_PVE, kStageMap);
+    onUpdateName(Btn_QuickBattle, kQuickBattle);
+    onUpdateName(Btn_bianqiang, kPowerUp);
+    onUpdateTxt(Txt_QuickBattle1, kQuickBattle);
+    onUpdateTxt(Txt_Notify_QuickFight, kTryQuickBattle);
+    UIFeatureNew::Instance().Add(std::to_string(kMazeTip), insID, Img_MazeNew);
+    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE, insID, Unlock_QuickFight_Con, Unlock_QuickFight_Desc);
+    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE, insID, Unlock_Maze_Con, Unlock_Maze_Desc);
+    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAGE_SELECT, insID, Unlock_PVE_Con, Unlock_PVE_Desc);
+    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STRONGER, insID, Unlock_bianqiang_Con, Unlock_bianqiang_Desc);
+
+    ShowNotice(false);
+    wantsNotice_ = !SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE) && DataGetHelper::GetConditionValue(ENUM_CONDITION_QUICK_BATTLE) < 1;
+  }
+
+  void OnUpdate() override {
+    if (!wantsNotice_) return;
+    const bool show = UIHub::GetHolderToppest() == UIPanelType::BattleMain && UIFeatureCommon::IsPastFirstHardLevel();
+    if (show != showsNotice_) ShowNotice(show);
+  }
+
+  void OnEnd() override { UIFeatureNew::Instance().Remove(std::to_string(kMazeTip), insID, Img_MazeNew); }
+
+  void UnlockQuickFight(int key, int /*subKey*/) { wantsNotice_ |= key == ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE; }
+
+  void SuccQuickFight() {
+    wantsNotice_ = false;
+    ShowNotice(false);
+  }
+
+ private:
+  void ShowNotice(bool show) {
+    showsNotice_ = show;
+    onUpdateState_ShowOrHide(Con_Notify_QuickFight, show);
+    onUpdateState_ShowOrHide(Efx_Notify_QuickFight, show);
+  }
+
+  /// Quick battle is open and hasn't been tried.
+  bool wantsNotice_ = false;
+  bool showsNotice_ = false;
+};
+
+void EnterMaze() {
+  if (const auto guide = Module_Guide::Instance(); guide && guide->isPlaying()) guide->HideAllGuideUI();
+  if (!UIFeatureCommon::CheckCanEnterMaze({GameModeType::EliteFight, GameModeType::WorldBoss})) return;
+  UIFeatureCommon::RequestMaze();
+  Protocol_character::TipsRead(kMazeTip, "");
+  AudioManager::Instance().PlaySE("event:/ui/ui_fight_boss");
+}
+
+void OpenPowerUp() {
+  if (!TD::val.Contains("HaveLoad_UpPower")) UIFeatureCommon::OpenFeature(UIPanelType::UpPower);
+}
+
+class UIBinderCommonMenuBg final : public UIBinder {
+ public:
+  void OnStart() override {
+    onUpdateState(Img_Bg_Major, UIStateType::Hide);
+    onUpdateState(Img_Bg_Common, UIStateType::Hide);
+  }
+
+  void SetMenuType(UIEnum_MainMenu type) {
+    onUpdateState(Img_Bg_Major, type == UIEnum_MainMenu::Battle ? UIStateType::Hide : UIStateType::Show);
+  }
+};
+
+}  // namespace
+
+void RegisterLeftBar(UIHandler& handlers) {
+  handlers.Panel<UIBinderCommonLeft>(UIPanelType::CommonLeft)
+      .On(OnPVE, [] { UIFeatureCommon::OpenFeature(UIPanelType::PVEMain); })
+      .On(OnQuickBattle, [] { UIFeatureCommon::OpenFeature(UIPanelType::QuickBattle); })
+      .On(OnMaze, EnterMaze)
+      .On(OnPowerUp, OpenPowerUp)
+      .Listen("show_system_unlock", &UIBinderCommonLeft::UnlockQuickFight)
+      .OnSuccess("Server_QuickBattle", &UIBinderCommonLeft::SuccQuickFight);
+  handlers.Panel<UIBinderCommonMenuBg>(UIPanelType::CommonMenuBg)
+      .Listen("u2u_change-main-menu", &UIBinderCommonMenuBg::SetMenuType);
+}
+
+}  // namespace tavu

@@ -1,0 +1,66 @@
+#include "ui/features/common/root/ui_logic.h"
+
+#include "shell/level_loader.h"
+#include "ui/features/battle/skill_tip.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/common/root/loading.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/features/login/game_entry.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/cutscene/module_cutscene.h"
+
+namespace tavu {
+
+UILogic& UILogic::Instance() {
+  static auto& instance = *new UILogic;  // Never freed: it is ended as the program quits.
+  return instance;
+}
+
+UILogic::UILogic() {
+  using enum UIPanelType;
+  const auto opens = [this](GameState scene, std::vector<UIPanelType> panels) {
+    sceneDefaultPanels[static_cast<int>(scene)] = std::move(panels);
+  };
+  opens(GameState::Login, {SplashMain});
+  opens(GameState::Lobby, {CommonTop, CommonBottom, BattleMain});
+  opens(GameState::LobbyToLogin, {LoginBg, Login});
+  opens(GameState::Intro, {IntroMain});
+  opens(GameState::Test, {Test});
+}
+
+void UILogic::HandleBasicEvent(bool isAdd) {
+  using NotifyMgr::SetListening;
+  UILogicBase::HandleBasicEvent(isAdd);
+  SetListening(isAdd, "game_server-resource-update", UIFeatureLoading::LoadingServerResource);
+  SetListening(isAdd, "game_server-resource-complete", UIFeatureLoading::CompleteServerResource);
+  SetListening(isAdd, "game_map_loading", UIFeatureLoading::LoadMap);
+  SetListening(isAdd, "DownLoadAssetBundleFromServer_Complete", UIFeatureLoading::DownloadAssetBundleComplete);
+  SetListening(isAdd, "DownLoadAssetBundleFromServer_Progress", UIFeatureLoading::PrintDownloadAssetBundleProgress);
+  SetListening(isAdd, "Storage_error_code", UIFeatureCommon::ShowErrorCode);
+  SetListening(isAdd, "Module_Cutscene_PreEnter", UIFeatureModule_Cutscene::PreModuleCutscene);
+  SetListening(isAdd, "Module_Cutscene_StartOrEnd", UIFeatureModule_Cutscene::LoadModuleCutsceneUI);
+  SetListening(isAdd, "Module_Input_Key-Escape", UIHub::CommonBack);
+
+  LevelLoader& loader = LevelLoader::Instance();
+  if (isAdd) {
+    loader.OnLoading.Add(this, [](const LevelLoadProgressEventArgs& args) { UIFeatureLoading::OnLoadLevelProgressCallback(args.Progress); });
+    loader.OnLoadComplete.Add(this, [](const LevelLoadEventArgs&) { UIFeatureLoading::OnLoadLevelCompleteCallback(); });
+  } else {
+    loader.OnLoading.RemoveAll(this);
+    loader.OnLoadComplete.RemoveAll(this);
+  }
+}
+
+void UILogic::StartUIFeatures() {
+  UIFeatureNew::Instance().OnStart();
+  UIFeatureUnlock::OnStart();
+}
+
+void UILogic::UpdateUIFeatures() { UIFeatureSkillTip::OnUpdate(); }
+
+void UILogic::EndUIFeatures() {
+  UIFeatureNew::Instance().OnEnd();
+  UIFeatureUnlock::OnEnd();
+}
+
+}  // namespace tavu
