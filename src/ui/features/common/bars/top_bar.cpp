@@ -9,6 +9,7 @@
 #include "game/player/player_manager.h"
 #include "ui/features/common/bars/bars.h"
 #include "ui/features/common/bars/runs_info.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
 #include "ui/widgets/small_widgets.h"
 
@@ -16,6 +17,7 @@ namespace tavu {
 namespace {
 
 enum Slot { SonItem_CharaInfo = 1, Porg_Hp, Lst_Currency, Btn_DiamondCharge, Img_runs, Txt_runs };
+enum Event { OnRecharge = 1 };
 enum class RUNS_STAT { STOP, RUNNING, WAITING_FOR_NEXT, WAITING_FOR_STOP };
 
 constexpr float kRunsStartX = 720;
@@ -108,6 +110,8 @@ void UIFeatureCommon::QueueRuns(const std::string& json) {
   }
 }
 
-void RegisterTopBar(UIHandler& handlers) { handlers.Panel<UIBinderCommonTop>(UIPanelType::CommonTop); }
+void RegisterTopBar(UIHandler& handlers) {
+  handlers.Panel<UIBinderCommonTop>(UIPanelType::CommonTop).On(OnRecharge, [] { UIFeatureCommon::JumpTo(UIEnum_JumpType::Purch, 0, true); });
+}
 
 }  // namespace tavu

@@ -1,0 +1,115 @@
+#include "game/rules/equipment/slots.h"
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "game/character/player.h"
+#include "game/player/equipment/equipment_slots.h"
+#include "game/player/player_manager.h"
+#include "game/rules/common/amount_text.h"
+
+namespace tavu {
+namespace UIFeatureChara_Equip {
+namespace {
+
+/// The slots' names follow it in their order.
+constexpr int kWeaponName = 4767;
+constexpr MessageId kNoBonus{4776};
+/// A stat's name is the message of this id plus the stat's.
+constexpr int kStatNameBase = 11000;
+
+Ref<EquipmentSlot> OwnSlot(EquipmentSlotType type) { return PlayerManager::LocalPlayer()->equipmentSlots().GetSlot(type); }
+
+Ref<equipslot_info> OwnSlotRecord(EquipmentSlotType type) {
+  return DataStorage::Instance().my_equipslot_info_arr.Find(&equipslot_info::equip_type, static_cast<int>(type));
+}
+
+}  // namespace
+
+std::string GetEquipSlotName(EquipmentSlotType type) {
+  if (type < EquipmentSlotType::Weapon || type > EquipmentSlotType::Wings) return {};
+  return DataParserHelper::getMessage(kWeaponName + static_cast<int>(type) - static_cast<int>(EquipmentSlotType::Weapon));
+}
+
+Ref<EquipmentSlot> GetBelongEquipSlot(const Ref<Equipment>& equip) {
+  const Ref<Player> player = PlayerManager::LocalPlayer();
+  if (!player) return nullptr;
+  for (const auto& [type, slot] : player->equipmentSlots().Slots()) {
+    if (slot->equipment() == equip) return slot;
+  }
+  return nullptr;
+}
+
+std::vector<Ref<JewelSlot>> GetOpenedJewelSlots(EquipmentSlotType slotType) {
+  std::vector<Ref<JewelSlot>> sockets = OwnSlot(slotType)->JewelSlots();
+  std::erase_if(sockets, [](const Ref<JewelSlot>& socket) { return socket->Locked; });
+  return sockets;
+}
+
+std::vector<Ref<JewelSlot>> GetSlotsForInlay(EquipmentSlotType slotType, bool withNextLockedSlot) {
+  const Ref<EquipmentSlot> slot = OwnSlot(slotType);
+  std::vector<Ref<JewelSlot>> sockets;
+  for (int index = 0; index < std::ssize(slot->JewelSlots()); ++index) {
+    const Ref<JewelSlot> socket = slot->JewelSlots()[index];
+    const bool inReach = !socket->Locked || slot->CheckUnlockJewelSlot(index);
+    if (inReach || withNextLockedSlot) sockets.push_back(socket);
+    if (!inReach) break;
+  }
+  return sockets;
+}
+
+int GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(EquipmentSlotType type) {
+  const Ref<equipslot_info> slot = OwnSlotRecord(type);
+  if (!slot) return 0;
+  const int career = DataStorage::Instance().my_character_info->career;
+  const PrototypeStorage& tables = PrototypeStorage::Instance();
+  int bonus = 0;
+  for (const Ref<equipslot_upgrade_config>& row : tables.dict_equipslot_upgrade_config) {
+    if (row->part == slot->equip_type && row->career == career && row->grade < slot->grade) bonus += row->effect_value;
+  }
+  for (const Ref<equipslot_levelup_config>& row : tables.dict_equipslot_levelup_config) {
+    if (row->career == career && row->level <= slot->level) bonus += ParseInt(EffectColumn(*row, slot->equip_type));
+  }
+  return bonus;
+}
+
+int GetEquipInnerStar(EquipmentSlotType type) {
+  const Ref<equipslot_info> slot = OwnSlotRecord(type);
+  return slot ? slot->star : 0;
+}
+
+Ref<equipslot_star_up_config> GetEquipSlotStarUpConfigByInnerStar(int star) {
+  return PrototypeStorage::Instance().dict_equipslot_star_up_config.Get(star);
+}
+
+std::string GetEquipSlotStarEffect(const equipslot_star_up_config& cf, EquipmentSlotType type) {
+  return EffectColumn(cf, static_cast<int>(type));
+}
+
+std::string GetPaperAttrName(int attrid) { return DataParserHelper::getMessage(kStatNameBase + attrid); }
+
+std::optional<std::pair<std::string, std::string>> ParseAttr(std::string_view idnum) {
+  const std::vector<id_and_num>& pairs = DataParserHelper::getIdAndNumsFromString(idnum);
+  if (pairs.empty()) {
+    LogError("====== tesmaran ===> wrong suit paper attribute config");
+    return std::nullopt;
+  }
+  const auto [id, num] = pairs.front();
+  return std::pair(GetPaperAttrName(id), num == 0 ? DataParserHelper::getMessage(kNoBonus) : UIFeatureCommon::SignedText(num));
+}
+
+}  // namespace UIFeatureChara_Equip
+
+std::string UIFeatureBag::GetJewelImg_S(const Jewel& jewel) {
+  switch (jewel.StatType) {
+    case ActorStatType::Strength: return "Icon_prop_gem_inlay_P";
+    case ActorStatType::Agility: return "Icon_prop_gem_inlay_G";
+    case ActorStatType::Endurance: return "Icon_prop_gem_inlay_O";
+    case ActorStatType::Intellegence: return "Icon_prop_gem_inlay_B";
+    default: return {};
+  }
+}
+
+}  // namespace tavu
