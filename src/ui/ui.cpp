@@ -1,5 +1,7 @@
 #include "ui/ui.h"
 
+#include "ui/features/common/bars/bars.h"
+#include "ui/features/common/cells/cells.h"
 #include "ui/features/common/dialogs/dialogs.h"
 #include "ui/framework/framework.h"
 #include "ui/framework/ui_handler.h"
@@ -14,6 +16,8 @@ void RegisterUi() {
   RegisterUiFramework(handlers);
   RegisterHud();
   RegisterCommonDialogs(handlers);
+  RegisterBars(handlers);
+  RegisterCells(handlers);
 }
 
 }  // namespace tavu

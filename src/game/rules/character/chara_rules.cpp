@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "game/character/evolve.h"
 #include "game/character/evolve_manager.h"
 #include "game/character/profession_database.h"
+#include "game/player/items/cost.h"
 
 namespace tavu::UIFeatureChara {
 
@@ -24,6 +26,12 @@ std::vector<Ref<profession_config>> GetCareerTypeList() {
 
 Ref<profession_config> GetProfessionConfigByProfressionId(int profession_id) {
   return PrototypeStorage::Instance().dict_profession_config.Find(&profession_config::profession_id, profession_id);
+}
+
+int GetCurrency(int CharacterID, int cID) {
+  const Ref<character_info> character = DataStorage::Instance().dict_character_info.Get(CharacterID);
+  if (cID == ENUM_COST_GOLD) return character->gold;
+  return cID == ENUM_COST_DIAMOND ? character->diamond : 0;
 }
 
 }  // namespace tavu::UIFeatureChara

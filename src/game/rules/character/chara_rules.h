@@ -17,5 +17,8 @@ const std::vector<Ref<Profession>>& GetProfs();
 std::vector<Ref<profession_config>> GetCareerTypeList();
 Ref<profession_config> GetProfessionConfigByProfressionId(int profession_id);
 
+/// A stored character's gold or diamonds; 0 for any other currency.
+int GetCurrency(int CharacterID, int cID);
+
 }  // namespace UIFeatureChara
 }  // namespace tavu

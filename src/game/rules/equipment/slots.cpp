@@ -20,7 +20,9 @@ constexpr MessageId kNoBonus{4776};
 /// A stat's name is the message of this id plus the stat's.
 constexpr int kStatNameBase = 11000;
 
-Ref<EquipmentSlot> OwnSlot(EquipmentSlotType type) { return PlayerManager::LocalPlayer()->equipmentSlots().GetSlot(type); }
+Ref<EquipmentSlot> OwnSlot(EquipmentSlotType type) {
+  return PlayerManager::LocalPlayer()->equipmentSlots().GetSlot(type);
+}
 
 Ref<equipslot_info> OwnSlotRecord(EquipmentSlotType type) {
   return DataStorage::Instance().my_equipslot_info_arr.Find(&equipslot_info::equip_type, static_cast<int>(type));
@@ -30,7 +32,8 @@ Ref<equipslot_info> OwnSlotRecord(EquipmentSlotType type) {
 
 std::string GetEquipSlotName(EquipmentSlotType type) {
   if (type < EquipmentSlotType::Weapon || type > EquipmentSlotType::Wings) return {};
-  return DataParserHelper::getMessage(kWeaponName + static_cast<int>(type) - static_cast<int>(EquipmentSlotType::Weapon));
+  return DataParserHelper::getMessage(kWeaponName + static_cast<int>(type) -
+                                      static_cast<int>(EquipmentSlotType::Weapon));
 }
 
 Ref<EquipmentSlot> GetBelongEquipSlot(const Ref<Equipment>& equip) {
@@ -97,18 +100,24 @@ std::optional<std::pair<std::string, std::string>> ParseAttr(std::string_view id
     return std::nullopt;
   }
   const auto [id, num] = pairs.front();
-  return std::pair(GetPaperAttrName(id), num == 0 ? DataParserHelper::getMessage(kNoBonus) : UIFeatureCommon::SignedText(num));
+  return std::pair(GetPaperAttrName(id),
+                   num == 0 ? DataParserHelper::getMessage(kNoBonus) : UIFeatureCommon::SignedText(num));
 }
 
 }  // namespace UIFeatureChara_Equip
 
 std::string UIFeatureBag::GetJewelImg_S(const Jewel& jewel) {
   switch (jewel.StatType) {
-    case ActorStatType::Strength: return "Icon_prop_gem_inlay_P";
-    case ActorStatType::Agility: return "Icon_prop_gem_inlay_G";
-    case ActorStatType::Endurance: return "Icon_prop_gem_inlay_O";
-    case ActorStatType::Intellegence: return "Icon_prop_gem_inlay_B";
-    default: return {};
+    case ActorStatType::Strength:
+      return "Icon_prop_gem_inlay_P";
+    case ActorStatType::Agility:
+      return "Icon_prop_gem_inlay_G";
+    case ActorStatType::Endurance:
+      return "Icon_prop_gem_inlay_O";
+    case ActorStatType::Intellegence:
+      return "Icon_prop_gem_inlay_B";
+    default:
+      return {};
   }
 }
 

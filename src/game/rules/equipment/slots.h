@@ -52,7 +52,8 @@ std::string GetJewelImg_S(const Jewel& jewel);
 /// The column `effect1` to `effect7` of a row; empty for any other number.
 template <class Row>
 std::string EffectColumn(const Row& row, int number) {
-  const std::string* const columns[] = {&row.effect1, &row.effect2, &row.effect3, &row.effect4, &row.effect5, &row.effect6, &row.effect7};
+  const std::string* const columns[] = {&row.effect1, &row.effect2, &row.effect3, &row.effect4,
+                                        &row.effect5, &row.effect6, &row.effect7};
   return number >= 1 && number <= std::ssize(columns) ? *columns[number - 1] : std::string();
 }
 

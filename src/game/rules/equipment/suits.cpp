@@ -4,6 +4,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
+#include "game/player/items/item_types.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/equipment/slots.h"
 
@@ -16,7 +17,8 @@ int GetSuitLevel() {
 }
 
 Ref<suit_config> GetSuitConfig(int suitId, int suitLevel) {
-  return PrototypeStorage::Instance().dict_suit_config.Find([&](const suit_config& row) { return row.suit_id == suitId && row.level == suitLevel; });
+  return PrototypeStorage::Instance().dict_suit_config.Find(
+      [&](const suit_config& row) { return row.suit_id == suitId && row.level == suitLevel; });
 }
 
 bool CheckHaveEquipedThisSuit(const enchant_config& piece) {
@@ -37,7 +39,8 @@ std::vector<std::pair<std::string, std::string>> GetCurSuitAttrs(const Ref<suit_
   std::vector<std::pair<std::string, std::string>> lines;
   for (int tier = 1; config && tier <= config->maxnum; ++tier) {
     if (const auto bonus = UIFeatureChara_Equip::ParseAttr(EffectColumn(*config, tier))) {
-      lines.emplace_back(ToText(tier) + DataParserHelper::getMessage(kPieces), bonus->first + UIFeatureColor::Colored(bonus->second, "#ee7427ff"));
+      lines.emplace_back(ToText(tier) + DataParserHelper::getMessage(kPieces),
+                         bonus->first + UIFeatureColor::Colored(bonus->second, "#ee7427ff"));
     }
   }
   return lines;

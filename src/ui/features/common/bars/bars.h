@@ -9,4 +9,10 @@ void RegisterTopBar(UIHandler& handlers);
 /// With the menu background.
 void RegisterLeftBar(UIHandler& handlers);
 
+inline void RegisterBars(UIHandler& handlers) {
+  RegisterBottomBar(handlers);
+  RegisterTopBar(handlers);
+  RegisterLeftBar(handlers);
+}
+
 }  // namespace tavu

@@ -12,8 +12,8 @@
 #include "ui/features/login/main_town.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_hooks.h"
-#include "ui/modules/cutscene/module_bubble.h"
 #include "ui/modules/guide/module_guide.h"
+#include "ui/modules/module_bubble.h"
 
 namespace tavu {
 namespace {
@@ -21,13 +21,29 @@ namespace {
 using Menu = UIEnum_MainMenu;
 
 enum Slot {
-  Obj_BagFullTip = 1, Tabs_Menu, Img_MajorNew, Img_CharaNew, Img_PetNew, Unlock_Bag_Con, Unlock_Bag_Desc, Unlock_Chara_Con,
-  Unlock_Chara_Desc, Unlock_Pet_Con, Unlock_Pet_Desc, Lst_MainMenu, Img_CharaEquipNew, Img_BagNew, Txt_SelectedMenu1,
-  Txt_SelectedMenu21 = 20, Unlock_Major_Con, Unlock_Major_Desc,
+  Obj_BagFullTip = 1,
+  Tabs_Menu,
+  Img_MajorNew,
+  Img_CharaNew,
+  Img_PetNew,
+  Unlock_Bag_Con,
+  Unlock_Bag_Desc,
+  Unlock_Chara_Con,
+  Unlock_Chara_Desc,
+  Unlock_Pet_Con,
+  Unlock_Pet_Desc,
+  Lst_MainMenu,
+  Img_CharaEquipNew,
+  Img_BagNew,
+  Txt_SelectedMenu1,
+  Txt_SelectedMenu21 = 20,
+  Unlock_Major_Con,
+  Unlock_Major_Desc,
 };
 enum Event { OnTabs_Menu = 1 };
 
-constexpr MessageId kTabNames[] = {MessageId{13172}, MessageId{13173}, MessageId{13174}, MessageId{13175}, MessageId{13176}};
+constexpr MessageId kTabNames[] = {MessageId{13172}, MessageId{13173}, MessageId{13174}, MessageId{13175},
+                                   MessageId{13176}};
 constexpr std::pair<const char*, Slot> kRedDots[] = {
     {"29", Obj_BagFullTip}, {"1004", Img_MajorNew}, {"1011", Img_CharaNew}, {"1011_NewEquip", Img_CharaEquipNew},
     {"1016", Img_PetNew},   {"1053", Img_BagNew},
@@ -73,8 +89,9 @@ void Module_GuideMajoryMainGoNext() {
   const Handle<Module_Guide> guide = PlayingGuide();
   if (!guide) return;
   guide->SetMajoryCamPos();
-  if (guide->gc && std::ranges::count(kGroupsWithoutTownReport, guide->gc->GROUP) > 0) return;
-  TimeWatcher::Instance().AddWatcher("MajorCityDelayMove", kTownReportDelay, false, [] { ReportToGuide("Btn_Major"); }, true);
+  if (std::ranges::count(kGroupsWithoutTownReport, guide->curGroupId()) > 0) return;
+  TimeWatcher::Instance().AddWatcher(
+      "MajorCityDelayMove", kTownReportDelay, false, [] { ReportToGuide("Btn_Major"); }, true);
 }
 
 void ReloadMainMenuDefaultUI(Menu tab) {
@@ -90,7 +107,8 @@ void ReloadMainMenuDefaultUI(Menu tab) {
     case Menu::Battle:
       ReportToGuide("Btn_Battle");
       if (GameRoot::CurrentModeType() != GameModeType::MazeAdventure || PlayingGuide()) return;
-      for (const auto& battle : UIHub::GetBinders<UIBinderBattleMain>(UIPanelType::BattleMain)) battle->StartMazeGuide();
+      for (const auto& battle : UIHub::GetBinders<UIBinderBattleMain>(UIPanelType::BattleMain))
+        battle->StartMazeGuide();
       return;
     case Menu::Chara:
       UIFeatureCommon::OpenFeature(UIPanelType::CharaMain);
@@ -158,7 +176,9 @@ class UIBinderCommonBottom final : public UIBinder {
   void OnUpdate() override {
     const Handle<Module_Guide> guide = Module_Guide::Instance();
     const auto& isCutscenePlaying = UIHooks::Get().isCutscenePlaying;
-    if (!guide || guide->isPlaying() || (isCutscenePlaying && isCutscenePlaying()) || TD::val.Contains("HaveStartNewForceGuild")) return;
+    if (!guide || guide->isPlaying() || (isCutscenePlaying && isCutscenePlaying()) ||
+        TD::val.Contains("HaveStartNewForceGuild"))
+      return;
     constexpr std::string_view kDueCount = "NewForceGuildCount";
     if (!TD::val.Contains(kDueCount)) TD::val.Set(kDueCount, guide->GetGuideNoLimitPanelCanGuideCount());
     if (BattleAllowsGuide() && TD::val.Get(kDueCount) >= 1 && UIFeatureModule_Guide::CheckCommonBottomCanClick()) {
@@ -196,7 +216,8 @@ class UIBinderCommonBottom final : public UIBinder {
 
   void CreateTitle4MainTown() {
     using enum UIEnum_MajorMenu;
-    onUpdateLst(Lst_MainMenu, std::array{Mission, Map_Tower, Map_Arena, Market, Guild, Friend, Shop, Mail, Melt, PersonalScience, EliteStage});
+    onUpdateLst(Lst_MainMenu, std::array{Mission, Map_Tower, Map_Arena, Market, Guild, Friend, Shop, Mail, Melt,
+                                         PersonalScience, EliteStage});
   }
 
  private:

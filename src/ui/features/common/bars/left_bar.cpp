@@ -16,9 +16,23 @@ namespace tavu {
 namespace {
 
 enum Slot {
-  Unlock_QuickFight_Con = 1, Unlock_QuickFight_Desc, Con_Notify_QuickFight, Txt_Notify_QuickFight, Efx_Notify_QuickFight,
-  Unlock_Maze_Con, Unlock_Maze_Desc, Img_MazeNew, Btn_PVE, Btn_QuickBattle, Txt_QuickBattle1, Btn_Maza, Unlock_PVE_Con,
-  Unlock_PVE_Desc, Btn_bianqiang, Unlock_bianqiang_Con, Unlock_bianqiang_Desc,
+  Unlock_QuickFight_Con = 1,
+  Unlock_QuickFight_Desc,
+  Con_Notify_QuickFight,
+  Txt_Notify_QuickFight,
+  Efx_Notify_QuickFight,
+  Unlock_Maze_Con,
+  Unlock_Maze_Desc,
+  Img_MazeNew,
+  Btn_PVE,
+  Btn_QuickBattle,
+  Txt_QuickBattle1,
+  Btn_Maza,
+  Unlock_PVE_Con,
+  Unlock_PVE_Desc,
+  Btn_bianqiang,
+  Unlock_bianqiang_Con,
+  Unlock_bianqiang_Desc,
 };
 enum Event { OnPVE = 1, OnQuickBattle, OnMaze, OnPowerUp };
 enum BackgroundSlot { Img_Bg_Major = 1, Img_Bg_Common };
@@ -40,13 +54,15 @@ class UIBinderCommonLeft final : public UIBinder {
     onUpdateTxt(Txt_QuickBattle1, kQuickBattle);
     onUpdateTxt(Txt_Notify_QuickFight, kTryQuickBattle);
     UIFeatureNew::Instance().Add(std::to_string(kMazeTip), insID, Img_MazeNew);
-    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE, insID, Unlock_QuickFight_Con, Unlock_QuickFight_Desc);
+    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE, insID, Unlock_QuickFight_Con,
+                         Unlock_QuickFight_Desc);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE, insID, Unlock_Maze_Con, Unlock_Maze_Desc);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAGE_SELECT, insID, Unlock_PVE_Con, Unlock_PVE_Desc);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STRONGER, insID, Unlock_bianqiang_Con, Unlock_bianqiang_Desc);
 
     ShowNotice(false);
-    wantsNotice_ = !SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE) && DataGetHelper::GetConditionValue(ENUM_CONDITION_QUICK_BATTLE) < 1;
+    wantsNotice_ = !SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE) &&
+                   DataGetHelper::GetConditionValue(ENUM_CONDITION_QUICK_BATTLE) < 1;
   }
 
   void OnUpdate() override {
@@ -57,7 +73,9 @@ class UIBinderCommonLeft final : public UIBinder {
 
   void OnEnd() override { UIFeatureNew::Instance().Remove(std::to_string(kMazeTip), insID, Img_MazeNew); }
 
-  void UnlockQuickFight(int key, int /*subKey*/) { wantsNotice_ |= key == ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE; }
+  void UnlockQuickFight(int key, int /*subKey*/) {
+    wantsNotice_ |= key == ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE;
+  }
 
   void SuccQuickFight() {
     wantsNotice_ = false;

@@ -36,7 +36,8 @@ class UIBinderCommonTop final : public UIBinder {
       UpdateHealthBar();
     }
     onUpdateLst(Lst_Currency, std::array{std::pair(CurrencyType::Gold, 0), std::pair(CurrencyType::Diamond, 0)});
-    if (PrototypeStorage::Instance().s_shop_setting->without_iap > 0) onUpdateState(Btn_DiamondCharge, UIStateType::Hide);
+    if (PrototypeStorage::Instance().s_shop_setting->without_iap > 0)
+      onUpdateState(Btn_DiamondCharge, UIStateType::Hide);
   }
 
   void OnUpdate() override {
@@ -111,7 +112,9 @@ void UIFeatureCommon::QueueRuns(const std::string& json) {
 }
 
 void RegisterTopBar(UIHandler& handlers) {
-  handlers.Panel<UIBinderCommonTop>(UIPanelType::CommonTop).On(OnRecharge, [] { UIFeatureCommon::JumpTo(UIEnum_JumpType::Purch, 0, true); });
+  handlers.Panel<UIBinderCommonTop>(UIPanelType::CommonTop).On(OnRecharge, [] {
+    UIFeatureCommon::JumpTo(UIEnum_JumpType::Purch, 0, true);
+  });
 }
 
 }  // namespace tavu

@@ -27,4 +27,10 @@ void RegisterItemCell(UIHandler& handlers);
 void RegisterCurrencyCell(UIHandler& handlers);
 void RegisterSmallCells(UIHandler& handlers);
 
+inline void RegisterCells(UIHandler& handlers) {
+  RegisterItemCell(handlers);
+  RegisterCurrencyCell(handlers);
+  RegisterSmallCells(handlers);
+}
+
 }  // namespace tavu

@@ -2,7 +2,7 @@
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "game/actors/effects/effect_spawner.h"
-#include "game/rules/character/character_records.h"
+#include "game/rules/character/chara_rules.h"
 #include "game/rules/common/amount_text.h"
 #include "game/rules/common/lookups.h"
 #include "ui/features/common/cells/cells.h"
@@ -100,13 +100,15 @@ void ReleaseHold(UIEventType arrival) {
 }  // namespace
 
 void UIFeatureBag::CurrencyDelayRoll(float delay, CurrencyType type) {
-  for (const auto& cell : UIHub::GetBinders<UIBinderItemCurrency>(UIPanelType::ItemCurrency)) cell->DelayRoll(delay, type);
+  for (const auto& cell : UIHub::GetBinders<UIBinderItemCurrency>(UIPanelType::ItemCurrency))
+    cell->DelayRoll(delay, type);
 }
 
 void RegisterCurrencyCell(UIHandler& handlers) {
   handlers.Panel<UIBinderItemCurrency>(UIPanelType::ItemCurrency)
       .On(Btn_Charge, &UIBinderItemCurrency::Charge)
-      .Listen({"Storage_my_character_info_gold", "Storage_my_character_info_diamond"}, &UIBinderItemCurrency::UpdateNumRoll)
+      .Listen({"Storage_my_character_info_gold", "Storage_my_character_info_diamond"},
+              &UIBinderItemCurrency::UpdateNumRoll)
       .Listen("UpdateGoldCountByGuide", &UIBinderItemCurrency::UpdateTempGoldNum)
       .Listen("UIEventAnim", ReleaseHold);
 }

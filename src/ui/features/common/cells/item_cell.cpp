@@ -29,20 +29,74 @@ using DataParserHelper::getMessage;
 using UIFeatureCommon::OpenFeature;
 
 enum Slot {
-  Img_icon = 1, Txt_Name, Img_Quality, Txt_Misc, Txt_NameNCount, Con_Flag_Max, Txt_equip_level, Txt_equip_attribute, Txt_equip_extrattribute,
-  Txt_equitment_type = 10, Txt_JewelType = 12, Txt_JewelAttribute, Txt_equitment_Score, Lst_ExtraAttribute, Txt_EquipLv_Title,
-  Txt_EquipScore_Title, Txt_ExtraAttribute_Title, Txt_EquipBelongSlotName,
-  Txt_Desc = 20, Txt_StrengthenScore, Lst_Jewels, Tip_NoJewelTip, Lst_SuitEquip, Lst_SuitAttribute, Txt_Count, Img_CountBg, Img_Jewel_S, Txt_NameAndCountInActivity,
-  Txt_equip_attribute_Title = 30, Txt_EquipScoreStren_Title, Txt_JewelAttr_Title, Txt_initScore_Title, Txt_Jewel_Type_Title, Txt_Jewel_Effect_Title,
-  Img_Icon_Overlay, Txt_equip_attribute_TitleAndValue, Txt_JewelAttribute_DiffColor, Txt_equip_attributeAll1,
-  Txt_equip_attributeAll2 = 40, Txt_PlusAndCount, Txt_SuitNameWithOutLevel, Img_Equipped, Txt_Equipped, Img_Unlock, Txt_Unlock, Tog_Select, Txt_Select_Name, Img_Select_Mark,
-  Img_ElfNew = 50, Txt_JewelLevel, Text_extra_StrongerTitle,
+  Img_icon = 1,
+  Txt_Name,
+  Img_Quality,
+  Txt_Misc,
+  Txt_NameNCount,
+  Con_Flag_Max,
+  Txt_equip_level,
+  Txt_equip_attribute,
+  Txt_equip_extrattribute,
+  Txt_equitment_type = 10,
+  Txt_JewelType = 12,
+  Txt_JewelAttribute,
+  Txt_equitment_Score,
+  Lst_ExtraAttribute,
+  Txt_EquipLv_Title,
+  Txt_EquipScore_Title,
+  Txt_ExtraAttribute_Title,
+  Txt_EquipBelongSlotName,
+  Txt_Desc = 20,
+  Txt_StrengthenScore,
+  Lst_Jewels,
+  Tip_NoJewelTip,
+  Lst_SuitEquip,
+  Lst_SuitAttribute,
+  Txt_Count,
+  Img_CountBg,
+  Img_Jewel_S,
+  Txt_NameAndCountInActivity,
+  Txt_equip_attribute_Title = 30,
+  Txt_EquipScoreStren_Title,
+  Txt_JewelAttr_Title,
+  Txt_initScore_Title,
+  Txt_Jewel_Type_Title,
+  Txt_Jewel_Effect_Title,
+  Img_Icon_Overlay,
+  Txt_equip_attribute_TitleAndValue,
+  Txt_JewelAttribute_DiffColor,
+  Txt_equip_attributeAll1,
+  Txt_equip_attributeAll2 = 40,
+  Txt_PlusAndCount,
+  Txt_SuitNameWithOutLevel,
+  Img_Equipped,
+  Txt_Equipped,
+  Img_Unlock,
+  Txt_Unlock,
+  Tog_Select,
+  Txt_Select_Name,
+  Img_Select_Mark,
+  Img_ElfNew = 50,
+  Txt_JewelLevel,
+  Text_extra_StrongerTitle,
   // Each of the two bonus blocks is followed by its title, its stat's name and its value.
-  UI_ItemProp_StrongEffect1 = 53, UI_ItemProp_StrongEffect2 = 57,
-  Lst_Star = 61, Img_StampQuality, Img_StampQuality1, Fx_Stamp,
+  UI_ItemProp_StrongEffect1 = 53,
+  UI_ItemProp_StrongEffect2 = 57,
+  Lst_Star = 61,
+  Img_StampQuality,
+  Img_StampQuality1,
+  Fx_Stamp,
 };
 enum Event {
-  Btn_Operate = 1, Btn_OperateEquipedJewel, Btn_DropItem = 4, Btn_JumpJewelInlay, Btn_CheckRecipe4Make, Btn_GoodsDetail, OnSelectWing, Btn_ShowItemDetailWithOwn,
+  Btn_Operate = 1,
+  Btn_OperateEquipedJewel,
+  Btn_DropItem = 4,
+  Btn_JumpJewelInlay,
+  Btn_CheckRecipe4Make,
+  Btn_GoodsDetail,
+  OnSelectWing,
+  Btn_ShowItemDetailWithOwn,
 };
 
 constexpr MessageId kWorn{3085};
@@ -57,9 +111,10 @@ constexpr MessageId kStarBonus{9264};
 constexpr MessageId kMainAttribute{10011};
 constexpr MessageId kSuitLevelSuffix{10207};
 constexpr std::pair<Slot, MessageId> kTitles[] = {
-    {Txt_EquipLv_Title, MessageId{4718}}, {Txt_EquipScore_Title, MessageId{4717}}, {Txt_ExtraAttribute_Title, MessageId{4719}},
-    {Txt_EquipScoreStren_Title, MessageId{4721}}, {Txt_JewelAttr_Title, MessageId{4720}}, {Txt_initScore_Title, MessageId{4722}},
-    {Txt_Jewel_Type_Title, MessageId{4723}}, {Txt_Jewel_Effect_Title, MessageId{4724}},
+    {Txt_EquipLv_Title, MessageId{4718}},        {Txt_EquipScore_Title, MessageId{4717}},
+    {Txt_ExtraAttribute_Title, MessageId{4719}}, {Txt_EquipScoreStren_Title, MessageId{4721}},
+    {Txt_JewelAttr_Title, MessageId{4720}},      {Txt_initScore_Title, MessageId{4722}},
+    {Txt_Jewel_Type_Title, MessageId{4723}},     {Txt_Jewel_Effect_Title, MessageId{4724}},
 };
 
 constexpr int kFirstSuitPiece = 411011;
@@ -71,7 +126,8 @@ constexpr int kWingItemBase = 2300000;
 std::string StatName(ActorStatType type) { return ActorStatTypeDatabase::Instance().GetStatDisplayName(type); }
 
 void SelectWing(UIBinderItemCommonItem& pressed) {
-  for (const auto& cell : UIHub::GetBinders<UIBinderItemCommonItem>(UIPanelType::ItemCommonItem)) cell->OnToggleWing(false, false);
+  for (const auto& cell : UIHub::GetBinders<UIBinderItemCommonItem>(UIPanelType::ItemCommonItem))
+    cell->OnToggleWing(false, false);
   pressed.OnToggleWing(true, true);
 }
 
@@ -136,7 +192,8 @@ void UIBinderItemCommonItem::ShowItem() {
   SetText(Txt_equip_level, item_->ItemLevel);
   SetText(Txt_equip_extrattribute, item_->Description);
   SetText(Txt_equitment_type, EnumName(item_->Type));
-  if (const auto row = PrototypeStorage::Instance().dict_item_config.Get(item_->Id)) SetText(Txt_Desc, row->description);
+  if (const auto row = PrototypeStorage::Instance().dict_item_config.Get(item_->Id))
+    SetText(Txt_Desc, row->description);
 
   if (const Ref<Equipment> equipment = item_.As<Equipment>()) ShowEquipment(equipment);
   if (const Ref<Jewel> jewel = item_.As<Jewel>()) ShowJewel(*jewel);
@@ -149,7 +206,8 @@ void UIBinderItemCommonItem::ShowCounts() {
   SetText(Txt_NameAndCountInActivity, fmt::format("{}{}<color=#C64227FF>{}</color>", item_->Name, times, amount));
   SetText(Txt_Count, amount);
   SetText(Txt_PlusAndCount, times + amount);
-  SetText(Txt_Misc, fmt::format(" {}{}{}", times, Extensions::UIStackMax(item_->Stack), item_->Stack > item_->StackMax ? "+" : ""));
+  SetText(Txt_Misc, fmt::format(" {}{}{}", times, Extensions::UIStackMax(item_->Stack),
+                                item_->Stack > item_->StackMax ? "+" : ""));
   if (GetObj(Img_CountBg)) UIFeatureCommon::ReSizeNumberBg(insID, Img_CountBg, item_->Stack);
 }
 
@@ -173,7 +231,8 @@ void UIBinderItemCommonItem::ShowEquipment(const Ref<Equipment>& equipment) {
   const float value = equipment->MainAttribute().StatValue();
   SetText(Txt_equip_attribute, ToText(value));
   SetText(Txt_equip_attribute_Title, name + ":");
-  SetText(Txt_equip_attribute_TitleAndValue, Replace(Replace(getMessage(kMainAttribute), "%name%", name), "%value%", ToText(value)));
+  SetText(Txt_equip_attribute_TitleAndValue,
+          Replace(Replace(getMessage(kMainAttribute), "%name%", name), "%value%", ToText(value)));
   if (GetObj(Txt_equip_attributeAll1) || GetObj(Txt_equip_attributeAll2)) {
     const int bonus = UIFeatureChara_Equip::GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(equipment->Slot);
     SetText(Txt_equip_attributeAll1, ToText(value) + "+" + ToText(bonus));
@@ -214,7 +273,8 @@ void UIBinderItemCommonItem::UpdateJewels() {
   const bool noSocket = UIFeatureChara_Equip::GetOpenedJewelSlots(equipSlot_->SlotType).empty();
   SetVisible(Tip_NoJewelTip, noSocket);
   if (!noSocket) return;
-  SetText(Tip_NoJewelTip, PlayerManager::LocalPlayer()->Level().Level() >= kSocketLevel ? kNoSocketOpen : kSocketsComeLater);
+  SetText(Tip_NoJewelTip,
+          PlayerManager::LocalPlayer()->Level().Level() >= kSocketLevel ? kNoSocketOpen : kSocketsComeLater);
 }
 
 void UIBinderItemCommonItem::UpdateSuitEquips(EquipmentSlotType slotType) {
@@ -249,7 +309,8 @@ void UIBinderItemCommonItem::UpdateStar() {
   }
   if (star < 1 || !config) return;
   const Slot block = levelled ? UI_ItemProp_StrongEffect2 : UI_ItemProp_StrongEffect1;
-  const auto& bonuses = DataParserHelper::getIdAndNumsFromString(UIFeatureChara_Equip::GetEquipSlotStarEffect(*config, type));
+  const auto& bonuses =
+      DataParserHelper::getIdAndNumsFromString(UIFeatureChara_Equip::GetEquipSlotStarEffect(*config, type));
   if (bonuses.empty()) return showBlock(block, kStarBonus, "", "");
   const std::string stat = StatName(static_cast<ActorStatType>(bonuses.front().id));
   showBlock(block, kStarBonus, levelled ? stat + ":" : stat, "+" + ToText(bonuses.front().num));

@@ -67,14 +67,24 @@ class UIBinderItemPropValue final : public ItemBinder<std::pair<std::string, std
 
 /// Takes a condition expression, or a `WingsBuffDescAndState`.
 class UIBinderItemComnCondition final : public ItemBinder<AnyValue> {
-  enum Slot { Txt_Desc = 1, Img_CompleteFlag, Txt_enable, Txt_disable, Txt_disable_condition, Txt_enable_Lv, Txt_disable_Lv };
+  enum Slot {
+    Txt_Desc = 1,
+    Img_CompleteFlag,
+    Txt_enable,
+    Txt_disable,
+    Txt_disable_condition,
+    Txt_enable_Lv,
+    Txt_disable_Lv
+  };
 
   void Refresh() override {
-    if (UINotifyMgr::Contain(this, &UIBinderItemComnCondition::UpdateState)) UINotifyMgr::Remove(this, &UIBinderItemComnCondition::UpdateState);
+    if (UINotifyMgr::Contain(this, &UIBinderItemComnCondition::UpdateState))
+      UINotifyMgr::Remove(this, &UIBinderItemComnCondition::UpdateState);
     if (const auto line = data.Object<WingsBuffDescAndState>()) return ShowWingLine(*line);
 
     const auto condition = data.As<std::string>();
-    const auto descriptions = DataParserHelper::getAllConditionsDesctription(condition, DataParserHelper::ConditionText::Base);
+    const auto descriptions =
+        DataParserHelper::getAllConditionsDesctription(condition, DataParserHelper::ConditionText::Base);
     if (descriptions.size() > 1) LogError("one story has more than one condition!!!");
     onUpdateTxt(Txt_Desc, descriptions.empty() ? "" : descriptions.front());
     UpdateState();
@@ -90,7 +100,8 @@ class UIBinderItemComnCondition final : public ItemBinder<AnyValue> {
 
   void ShowWingLine(const WingsBuffDescAndState& line) const {
     for (const Slot slot : {Txt_enable, Txt_enable_Lv}) onUpdateState_ShowOrHide(slot, line.isEnable);
-    for (const Slot slot : {Txt_disable, Txt_disable_Lv, Txt_disable_condition}) onUpdateState_ShowOrHide(slot, !line.isEnable);
+    for (const Slot slot : {Txt_disable, Txt_disable_Lv, Txt_disable_condition})
+      onUpdateState_ShowOrHide(slot, !line.isEnable);
     onUpdateTxt(line.isEnable ? Txt_enable : Txt_disable, line.buffDesc);
     onUpdateTxt(line.isEnable ? Txt_enable_Lv : Txt_disable_Lv, line.LvDesc);
     if (!line.isEnable) onUpdateTxt(Txt_disable_condition, line.condition);

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "data/prototype_storage.h"
+#include "data/wire/income_source.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_manager.h"
-#include "data/wire/income_source.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item_manager.h"
 #include "shell/time_watcher.h"
@@ -53,49 +53,85 @@ struct Scan {
 bool IsOneOf(int source, std::initializer_list<int> sources) { return std::ranges::count(sources, source) > 0; }
 
 bool IsPlainLine(int source) {
-  return IsOneOf(source, {ENUM_INCOME_SOURCE_TASK_COMMIT, ENUM_INCOME_SOURCE_CUTSCENE_COMPLETE, ENUM_INCOME_SOURCE_SIGNIN_GET, ENUM_INCOME_SOURCE_SIGNIN_ONCE_GET, ENUM_INCOME_SOURCE_PET_WISH, ENUM_INCOME_SOURCE_GM_SIMULATE,
-    ENUM_INCOME_SOURCE_GUILD_PRAY_INCOME, ENUM_INCOME_SOURCE_GUILD_TRAIN_INCOME, ENUM_INCOME_SOURCE_GUILD_TRAIN_FRIEND_INCOME, ENUM_INCOME_SOURCE_GUILD_DONATE_INCOME, ENUM_INCOME_SOURCE_CHEST_NORMAL,
-    ENUM_INCOME_SOURCE_TECH_RESEARCH_AWARD, ENUM_INCOME_SOURCE_ITEM_DIAMOND_BUY, ENUM_INCOME_SOURCE_GUIDE_SKIP, kIncomeSourceOther});
+  return IsOneOf(source,
+                 {ENUM_INCOME_SOURCE_TASK_COMMIT, ENUM_INCOME_SOURCE_CUTSCENE_COMPLETE, ENUM_INCOME_SOURCE_SIGNIN_GET,
+                  ENUM_INCOME_SOURCE_SIGNIN_ONCE_GET, ENUM_INCOME_SOURCE_PET_WISH, ENUM_INCOME_SOURCE_GM_SIMULATE,
+                  ENUM_INCOME_SOURCE_GUILD_PRAY_INCOME, ENUM_INCOME_SOURCE_GUILD_TRAIN_INCOME,
+                  ENUM_INCOME_SOURCE_GUILD_TRAIN_FRIEND_INCOME, ENUM_INCOME_SOURCE_GUILD_DONATE_INCOME,
+                  ENUM_INCOME_SOURCE_CHEST_NORMAL, ENUM_INCOME_SOURCE_TECH_RESEARCH_AWARD,
+                  ENUM_INCOME_SOURCE_ITEM_DIAMOND_BUY, ENUM_INCOME_SOURCE_GUIDE_SKIP, kIncomeSourceOther});
 }
 
 std::optional<Destination> DestinationOf(int source) {
   switch (source) {
-    case ENUM_INCOME_SOURCE_NORMAL_TIME: return Destination{"TempBag_INCOME_EquipLoot", Panel::AwardEquipLoot};
-    case ENUM_INCOME_SOURCE_ARENA_WIN: return Destination{"TempBag_InFightArena_InArena"};
-    case ENUM_INCOME_SOURCE_NORMAL_BOSS: return Destination{"TempBag_INCOME_FightSuccess_Boss"};
-    case ENUM_INCOME_SOURCE_SKY_TOWER_WIN: case ENUM_INCOME_SOURCE_DEMON_SPACE_WIN: case ENUM_INCOME_SOURCE_ROB_WIN: case ENUM_INCOME_SOURCE_STORY_CHAPTER: case ENUM_INCOME_SOURCE_ELITE_BOSS:
+    case ENUM_INCOME_SOURCE_NORMAL_TIME:
+      return Destination{"TempBag_INCOME_EquipLoot", Panel::AwardEquipLoot};
+    case ENUM_INCOME_SOURCE_ARENA_WIN:
+      return Destination{"TempBag_InFightArena_InArena"};
+    case ENUM_INCOME_SOURCE_NORMAL_BOSS:
+      return Destination{"TempBag_INCOME_FightSuccess_Boss"};
+    case ENUM_INCOME_SOURCE_SKY_TOWER_WIN:
+    case ENUM_INCOME_SOURCE_DEMON_SPACE_WIN:
+    case ENUM_INCOME_SOURCE_ROB_WIN:
+    case ENUM_INCOME_SOURCE_STORY_CHAPTER:
+    case ENUM_INCOME_SOURCE_ELITE_BOSS:
       return Destination{"TempBag_INCOME_FightSuccess1"};
-    case ENUM_INCOME_SOURCE_MELTING_STAGE_INCOME: return Destination{"TempBag_INCOME_FightSuccess", Panel::AwardBattle};
-    case ENUM_INCOME_SOURCE_FARM_AWARD: case ENUM_INCOME_SOURCE_FARM_DAILY_BUY: case ENUM_INCOME_SOURCE_GUILD_STAGE_FARM:
+    case ENUM_INCOME_SOURCE_MELTING_STAGE_INCOME:
+      return Destination{"TempBag_INCOME_FightSuccess", Panel::AwardBattle};
+    case ENUM_INCOME_SOURCE_FARM_AWARD:
+    case ENUM_INCOME_SOURCE_FARM_DAILY_BUY:
+    case ENUM_INCOME_SOURCE_GUILD_STAGE_FARM:
       return Destination{"TempBag_INCOME_FightSuccess1", Panel::AwardBattle};
-    case ENUM_INCOME_SOURCE_GUILD_STAGE_WIN: return Destination{"TempBag_GuildInfo_CopyAward"};
-    case ENUM_INCOME_SOURCE_DEMON_SPACE_LOSE: return Destination{"TempBag_INCOME_FightFailed", Panel::AwardBattle};
-    case ENUM_INCOME_SOURCE_MAZE_MONSTER_LEVEL: return Destination{"TempBag_Maze_Monster_LevelUp", Panel::AwardBattle};
-    case ENUM_INCOME_SOURCE_MAZE_ANSWER: return Destination{"TempBag_Maze_Question", Panel::AnswerVictory};
-    case ENUM_INCOME_SOURCE_ADVENTURE_COMMIT_EXP: case ENUM_INCOME_SOURCE_ADVENTURE_COMMIT: case ENUM_INCOME_SOURCE_ADVENTURE_COMMIT_EX:
+    case ENUM_INCOME_SOURCE_GUILD_STAGE_WIN:
+      return Destination{"TempBag_GuildInfo_CopyAward"};
+    case ENUM_INCOME_SOURCE_DEMON_SPACE_LOSE:
+      return Destination{"TempBag_INCOME_FightFailed", Panel::AwardBattle};
+    case ENUM_INCOME_SOURCE_MAZE_MONSTER_LEVEL:
+      return Destination{"TempBag_Maze_Monster_LevelUp", Panel::AwardBattle};
+    case ENUM_INCOME_SOURCE_MAZE_ANSWER:
+      return Destination{"TempBag_Maze_Question", Panel::AnswerVictory};
+    case ENUM_INCOME_SOURCE_ADVENTURE_COMMIT_EXP:
+    case ENUM_INCOME_SOURCE_ADVENTURE_COMMIT:
+    case ENUM_INCOME_SOURCE_ADVENTURE_COMMIT_EX:
       return Destination{"TempBag_INCOME_Pet_Adventure", Panel::AwardNormalPet};
-    case ENUM_INCOME_SOURCE_MAZE_LOOT: case ENUM_INCOME_SOURCE_MAIL_GET: case ENUM_INCOME_SOURCE_MAIL_GET_ALL: case ENUM_INCOME_SOURCE_MAZE_BOSS_LOOT: case ENUM_INCOME_SOURCE_RMB_SHOP_BUY:
+    case ENUM_INCOME_SOURCE_MAZE_LOOT:
+    case ENUM_INCOME_SOURCE_MAIL_GET:
+    case ENUM_INCOME_SOURCE_MAIL_GET_ALL:
+    case ENUM_INCOME_SOURCE_MAZE_BOSS_LOOT:
+    case ENUM_INCOME_SOURCE_RMB_SHOP_BUY:
       return Destination{"TempBag_INCOME_GetAllMailAward", Panel::AwardNormal};
-    case ENUM_INCOME_SOURCE_GIFT_CODE: case ENUM_INCOME_SOURCE_LEFT_TASK: return Destination{"TempBag_INCOME_AwardNormal", Panel::AwardNormal};
-    case ENUM_INCOME_SOURCE_PET_REBORN: return Destination{"TempBag_PetRebornINCOME_AwardNormal", Panel::AwardNormal};
-    case ENUM_INCOME_SOURCE_MAZE_FARM_MONSTER: return Destination{"TempBag_INCOME_MazeSweep"};
-    case ENUM_INCOME_SOURCE_SHOP_BUY: case ENUM_INCOME_SOURCE_MARKET_CHEST: case ENUM_INCOME_SOURCE_CHEST_PET_EGG:
+    case ENUM_INCOME_SOURCE_GIFT_CODE:
+    case ENUM_INCOME_SOURCE_LEFT_TASK:
+      return Destination{"TempBag_INCOME_AwardNormal", Panel::AwardNormal};
+    case ENUM_INCOME_SOURCE_PET_REBORN:
+      return Destination{"TempBag_PetRebornINCOME_AwardNormal", Panel::AwardNormal};
+    case ENUM_INCOME_SOURCE_MAZE_FARM_MONSTER:
+      return Destination{"TempBag_INCOME_MazeSweep"};
+    case ENUM_INCOME_SOURCE_SHOP_BUY:
+    case ENUM_INCOME_SOURCE_MARKET_CHEST:
+    case ENUM_INCOME_SOURCE_CHEST_PET_EGG:
       return Destination{"TempBag_INCOME_AwardRBMShop", Panel::AwardNormal};
-    case ENUM_INCOME_SOURCE_ELITE_LOOT: return Destination{"TempBag_INCOME_AwardNormal_AllItem", Panel::AwardNormal};
-    case ENUM_INCOME_SOURCE_WORLD_BOSS_AWARD: return Destination{"TempBag_INCOME_WorldBoss_AllItem", Panel::WorldBossResult};
-    default: return std::nullopt;
+    case ENUM_INCOME_SOURCE_ELITE_LOOT:
+      return Destination{"TempBag_INCOME_AwardNormal_AllItem", Panel::AwardNormal};
+    case ENUM_INCOME_SOURCE_WORLD_BOSS_AWARD:
+      return Destination{"TempBag_INCOME_WorldBoss_AllItem", Panel::WorldBossResult};
+    default:
+      return std::nullopt;
   }
 }
 
 /// Whether a maze room's task is shown in place of what the scan stopped at.
 bool YieldsToMazeRoomTask(int stop) {
-  return !DestinationOf(stop) || IsOneOf(stop, {ENUM_INCOME_SOURCE_MAZE_FARM_MONSTER, ENUM_INCOME_SOURCE_SHOP_BUY, ENUM_INCOME_SOURCE_MARKET_CHEST, ENUM_INCOME_SOURCE_CHEST_PET_EGG, ENUM_INCOME_SOURCE_ELITE_LOOT, ENUM_INCOME_SOURCE_WORLD_BOSS_AWARD});
+  return !DestinationOf(stop) || IsOneOf(stop, {ENUM_INCOME_SOURCE_MAZE_FARM_MONSTER, ENUM_INCOME_SOURCE_SHOP_BUY,
+                                                ENUM_INCOME_SOURCE_MARKET_CHEST, ENUM_INCOME_SOURCE_CHEST_PET_EGG,
+                                                ENUM_INCOME_SOURCE_ELITE_LOOT, ENUM_INCOME_SOURCE_WORLD_BOSS_AWARD});
 }
 
 bool StopsScan(const Item& item) {
   const int source = item.ObtainSource;
   if (source == ENUM_INCOME_SOURCE_NORMAL_TIME) return item.Type == ItemType::Equipment && item.Stack >= 1;
-  return DestinationOf(source) || source == ENUM_INCOME_SOURCE_MELTING_ROLL || source == ENUM_INCOME_SOURCE_HAPPY_ROLL_INCOME;
+  return DestinationOf(source) || source == ENUM_INCOME_SOURCE_MELTING_ROLL ||
+         source == ENUM_INCOME_SOURCE_HAPPY_ROLL_INCOME;
 }
 
 void ProlongSimulateMode() {
@@ -140,7 +176,9 @@ Scan ScanBag(const Inventory& bag) {
   return scan;
 }
 
-void ShowLineBox(const Scan& scan) { UIHudText_ValsChangeTip::Instance().Show(scan.lines, gui::TextAnchor::MiddleLeft); }
+void ShowLineBox(const Scan& scan) {
+  UIHudText_ValsChangeTip::Instance().Show(scan.lines, gui::TextAnchor::MiddleLeft);
+}
 
 void ShowLines(const Scan& scan) { scan.lineCount > 1 ? ShowLineBox(scan) : ShowTip(scan.lines.front()); }
 
@@ -196,7 +234,8 @@ void ShowAward(Ref<Inventory> bag) {
   } else if (scan.constellation) {
     ShowLater("ValsWithDelay", *bag, kConstellationDelay, [scan] { ShowLineBox(scan); });
   } else if (scan.stop == ENUM_INCOME_SOURCE_MELTING_ROLL) {
-    ShowLater("ValsWithColorDelay", *bag, kMeltingDelay, [bag] { UIHudText_ValsChangeTip::Instance().Show(bag->Items()); });
+    ShowLater("ValsWithColorDelay", *bag, kMeltingDelay,
+              [bag] { UIHudText_ValsChangeTip::Instance().Show(bag->Items()); });
   } else if (scan.mazeRoomTask && YieldsToMazeRoomTask(scan.stop)) {
     Deliver(*bag, {"TempBag_INCOME_MazeOpenRoomTask", Panel::AwardNormal});
   } else if (const std::optional<Destination> to = DestinationOf(scan.stop)) {

@@ -37,7 +37,8 @@ void ShowLoss() {
 
 void ShowGuildWarAward(bool won) {
   std::vector<Ref<Item>> items;
-  if (const Ref<Item> coins = ItemManager::CreateItem(kGuildWarCoin, won ? kGuildWarWinCoins : 1)) items.push_back(coins);
+  if (const Ref<Item> coins = ItemManager::CreateItem(kGuildWarCoin, won ? kGuildWarWinCoins : 1))
+    items.push_back(coins);
   TD::obj.Set(won ? "GuildWard_SuccessIncome" : "GuildWard_FailedIncome", items);
   UIHub::LoadUI(UIPanelType::AwardNormal);
 }
@@ -52,7 +53,8 @@ bool WantsAdvice() {
 }  // namespace
 
 bool IsPastFirstHardLevel() {
-  return DataStorage::Instance().my_character_info->progress > PrototypeStorage::Instance().s_battle_setting->first_hard_level;
+  return DataStorage::Instance().my_character_info->progress >
+         PrototypeStorage::Instance().s_battle_setting->first_hard_level;
 }
 
 void UpdateFightStageIdFlag(const GameBattleEventArgs& args) {

@@ -85,12 +85,16 @@ Route Over(Panel panel, std::vector<std::pair<std::string_view, int>> parameters
 Route InTown(int unlock, Panel panel) { return {.unlock = unlock, .page = Menu::Major, .panel = panel}; }
 
 Route ToMelting(int tab) {
-  const int unlock = tab == kMelt ? ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING : tab == kMeltShop ? ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING_SHOP : ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT;
+  const int unlock = tab == kMelt       ? ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING
+                     : tab == kMeltShop ? ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING_SHOP
+                                        : ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT;
   return {.unlock = unlock, .parameters = {{"Jump_MeltingShopID", tab}}, .panel = Panel::MeltingShop};
 }
 
 Route ToArenaShop(int unlock, int tab) {
-  return {.unlock = unlock, .parameters = {{"ArenaMain_TabIndex", kArenaShopTab}, {"ArenaShop_TabIndex", tab}}, .panel = Panel::Map_ArenaMain};
+  return {.unlock = unlock,
+          .parameters = {{"ArenaMain_TabIndex", kArenaShopTab}, {"ArenaShop_TabIndex", tab}},
+          .panel = Panel::Map_ArenaMain};
 }
 
 Route ToStage(int stageLevel) {
@@ -107,7 +111,11 @@ Route ToTower(int floor) {
 Route ToConstellation() {
   const auto& stars = DataStorage::Instance().my_constellation_info;
   const int next = stars ? std::min(stars->current_constellation + 1, kLastConstellation) : 1;
-  return {.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CONSTELLATION, .parameters = {{"ConstellationId_InConstellation", next}}, .page = Menu::Chara, .panel = Panel::Constellation, .onTop = true};
+  return {.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CONSTELLATION,
+          .parameters = {{"ConstellationId_InConstellation", next}},
+          .page = Menu::Chara,
+          .panel = Panel::Constellation,
+          .onTop = true};
 }
 
 bool InGuild() { return DataStorage::Instance().my_character_info->guild_id > 0; }
@@ -119,7 +127,8 @@ bool CheckInGuild() {
 
 /// A guild's rooms need its member list; a player without a guild is shown the guilds to join.
 void JumpIntoGuild(std::function<void()> onMembers, bool closeFirst, bool closeWithoutGuild) {
-  if (!Follow({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD, .closesEquipment = closeFirst, .page = Menu::Major})) return;
+  if (!Follow({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD, .closesEquipment = closeFirst, .page = Menu::Major}))
+    return;
   if (!InGuild()) {
     Follow({.closesEquipment = closeWithoutGuild, .panel = Panel::GuildNo_Main});
     return;
@@ -147,7 +156,8 @@ void OpenGuildBattle(int temple) {
 
 void ClearForShop(std::initializer_list<Panel> shops) {
   CloseAll(shops);
-  CloseAll({Panel::EquipLvUp, Panel::EquipLvSectionUp, Panel::DetailEquip_Chara_S, Panel::SelectBuyCount, Panel::LevelInfo});
+  CloseAll(
+      {Panel::EquipLvUp, Panel::EquipLvSectionUp, Panel::DetailEquip_Chara_S, Panel::SelectBuyCount, Panel::LevelInfo});
 }
 
 /// With `needClear`, `replaced` and the dialogs that led here close first.
@@ -191,7 +201,8 @@ void OfferGrowthFund() {
     if (quest && CheckCostMoneyEnough(cost.id, cost.num, true)) Protocol_activity::ActivityQuestCommit(quest->id);
   };
   UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(kCostTitle), GetItemIcon(cost.id), cost.num,
-                               quest ? quest->description : "", UIHub::ConfirmAndCancelButtons(), UIHub::OnConfirm(buy));
+                               quest ? quest->description : "", UIHub::ConfirmAndCancelButtons(),
+                               UIHub::OnConfirm(buy));
 }
 
 void JumpToActivity(int id) {
@@ -210,7 +221,12 @@ void JumpToBag(int tab) {
 }
 
 void JumpToGraduateSchool() {
-  if (!Follow({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_TECH, .closesEquipment = false, .page = Menu::Major, .panel = Panel::PersonalScience, .onTop = true})) return;
+  if (!Follow({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_TECH,
+               .closesEquipment = false,
+               .page = Menu::Major,
+               .panel = Panel::PersonalScience,
+               .onTop = true}))
+    return;
   UIHub::CloseUI(Panel::DetailEquip_Chara_S);
   OpenFeature(Panel::ScienceGraduateSchool);
 }
@@ -223,13 +239,16 @@ void JumpToPowerRank() {
 }
 
 void JumpToMaze() {
-  if (!CheckCanEnterMaze() || !Follow({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE, .closesEquipment = false, .page = Menu::Battle})) return;
+  if (!CheckCanEnterMaze() ||
+      !Follow({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE, .closesEquipment = false, .page = Menu::Battle}))
+    return;
   RequestMaze();
   if (UIFeatureTips::getTipsValue(ToText(kMazeShopTip)) >= 1) Protocol_character::TipsRead(kMazeShopTip, "");
 }
 
 void MazeGetInfoCallBack() {
-  GameManager::SetNextGameMode(GameModeType::MazeAdventure, DataStorage::Instance().my_character_maze_info->current_maze);
+  GameManager::SetNextGameMode(GameModeType::MazeAdventure,
+                               DataStorage::Instance().my_character_maze_info->current_maze);
   UINotifyMgr::Broadcast("EnterMaze_InBattleMain");
 }
 
@@ -298,13 +317,20 @@ void JumpTo(Jump type, int id, bool needClear) {
     case Jump::Guild_Battle:
       return JumpIntoGuild([id] { OpenGuildBattle(id); }, false, true);
     case Jump::Guild_Copy:
-      return JumpToGuildRoom({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_STAGE, .closesEquipment = false, .panel = Panel::GuildFn_CopyMain}, true);
+      return JumpToGuildRoom({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_STAGE,
+                              .closesEquipment = false,
+                              .panel = Panel::GuildFn_CopyMain},
+                             true);
     case Jump::Guild_Blessing:
-      return JumpToGuildRoom({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_PRAY, .closesEquipment = false, .panel = Panel::GuildFn_PrayMain});
+      return JumpToGuildRoom({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_PRAY,
+                              .closesEquipment = false,
+                              .panel = Panel::GuildFn_PrayMain});
     case Jump::Guild_Donate:
-      return JumpToGuildRoom({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_DONATE, .panel = Panel::GuildFn_PetMain});
+      return JumpToGuildRoom(
+          {.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_DONATE, .panel = Panel::GuildFn_PetMain});
     case Jump::Guild_Tech:
-      return JumpToGuildRoom({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_TECH, .panel = Panel::GuildFn_ScienceMain});
+      return JumpToGuildRoom(
+          {.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_TECH, .panel = Panel::GuildFn_ScienceMain});
     case Jump::GuildShop:
       if (CheckUnlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD) && CheckInGuild()) OpenFeature(Panel::GuildFn_ShopMain);
       return;
@@ -337,7 +363,8 @@ void JumpTo(Jump type, int id, bool needClear) {
     case Jump::FightPowerRank:
       return JumpToPowerRank();
     case Jump::StampDispose:
-      if (Follow({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAMP, .page = Menu::Chara, .panel = Panel::StampMain})) OpenFeature(Panel::StampSell);
+      if (Follow({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAMP, .page = Menu::Chara, .panel = Panel::StampMain}))
+        OpenFeature(Panel::StampSell);
       return;
     default:
       if (const std::optional<Route> route = RouteOf(type, id)) Follow(*route);
@@ -356,7 +383,8 @@ bool OpenFeature(UIPanelType type) { return Follow(Over(type)); }
 bool CheckCanEnterMaze(std::initializer_list<GameModeType> alsoRefusedIn) {
   using enum GameModeType;
   const GameModeType mode = GameRoot::CurrentModeType();
-  const bool busy = mode == PVPArena || mode == GuildRaid || mode == SkyTower || std::ranges::count(alsoRefusedIn, mode) > 0 ||
+  const bool busy =
+      mode == PVPArena || mode == GuildRaid || mode == SkyTower || std::ranges::count(alsoRefusedIn, mode) > 0 ||
       (mode == Singleplay && (GameRoot::CurrentGameMode()->IsFightBoss() || GameRoot::NextModeType() == GuildRaid)) ||
       TD::obj.Contains("ArenaChallengeInfo_InArena") || TD::obj.Contains("SkyTownerChallengeInfo_SkyTowner");
   if (busy) ShowTip(kBusyFighting);

@@ -19,7 +19,6 @@ using UIFeatureTips::getTipsValue;
 
 constexpr std::string_view kWingPrefix = "WingNewOrLevelUpKey_";
 constexpr int kLargestCount = 99;
-/// Of equipment slots, and of the days of the opening week.
 constexpr int kSubKeyCount = 7;
 
 struct Gate {
@@ -29,10 +28,27 @@ struct Gate {
 };
 
 constexpr Gate kGates[] = {
-  {"1016", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET}, {"1010", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SKILL}, {"34", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_REBORN}, {"1036_", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_JEWEL}, {"1035_8", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP}, {"1013", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_RUNE_BOOK},
-  {"29", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_BAG}, {"1011", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHARARCTER}, {"16_", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_AWAKEN}, {"1017", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_ADVENTURE}, {"1025", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_LADDER}, {"1022", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND},
-  {"1019", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SHOP}, {"1007", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_TASK}, {"1029", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD}, {"25", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD}, {"1014", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_TOWER}, {"1037", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ROB}, {"1003", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAIL},
-  {"1040", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA}, {"37_", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP},
+    {"1016", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET},
+    {"1010", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SKILL},
+    {"34", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_REBORN},
+    {"1036_", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_JEWEL},
+    {"1035_8", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP},
+    {"1013", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_RUNE_BOOK},
+    {"29", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_BAG},
+    {"1011", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHARARCTER},
+    {"16_", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_AWAKEN},
+    {"1017", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_ADVENTURE},
+    {"1025", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_LADDER},
+    {"1022", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND},
+    {"1019", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SHOP},
+    {"1007", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_TASK},
+    {"1029", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD},
+    {"25", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD},
+    {"1014", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_TOWER},
+    {"1037", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ROB},
+    {"1003", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAIL},
+    {"1040", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA},
+    {"37_", ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP},
 };
 
 bool IsGateOpen(std::string_view key) {
@@ -60,7 +76,7 @@ int WingTipCount(int wingType) {
   return isNew + (next ? getTipsValue("86_" + ToText(next->id)) : 0);
 }
 
-bool HasBetterEquipment() { return TipsManager::Instance().hasNewEquip; }
+bool HasBetterEquipment() { return TipsManager::Instance().hasNewEquip(); }
 
 }  // namespace
 
@@ -115,7 +131,8 @@ int UIFeatureNew::ShownValue(const std::string& key, int value) {
 void UIFeatureNew::NotifyDependants(const std::string& key, int value) {
   if (key == "29" && value > 0) {
     // A full bag may make its guide due.
-    if (const auto guide = Module_Guide::Instance()) TD::val.Set("NewForceGuildCount", guide->GetGuideNoLimitPanelCanGuideCount());
+    if (const auto guide = Module_Guide::Instance())
+      TD::val.Set("NewForceGuildCount", guide->GetGuideNoLimitPanelCanGuideCount());
   } else if (key == "1011") {
     Notify("1011_NewEquip", HasBetterEquipment() ? 1 : 0);
   } else if (const auto wingType = NumberAfter("85_", key)) {

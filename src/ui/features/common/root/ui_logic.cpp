@@ -43,7 +43,9 @@ void UILogic::HandleBasicEvent(bool isAdd) {
 
   LevelLoader& loader = LevelLoader::Instance();
   if (isAdd) {
-    loader.OnLoading.Add(this, [](const LevelLoadProgressEventArgs& args) { UIFeatureLoading::OnLoadLevelProgressCallback(args.Progress); });
+    loader.OnLoading.Add(this, [](const LevelLoadProgressEventArgs& args) {
+      UIFeatureLoading::OnLoadLevelProgressCallback(args.Progress);
+    });
     loader.OnLoadComplete.Add(this, [](const LevelLoadEventArgs&) { UIFeatureLoading::OnLoadLevelCompleteCallback(); });
   } else {
     loader.OnLoading.RemoveAll(this);

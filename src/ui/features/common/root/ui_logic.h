@@ -4,7 +4,6 @@
 
 namespace tavu {
 
-
 /// The game's interface root: each scene's default panels, the events that every screen needs, and the markers.
 class UILogic final : public UILogicBase {
  public:
@@ -17,7 +16,6 @@ class UILogic final : public UILogicBase {
   void StartUIFeatures() override;
   void UpdateUIFeatures() override;
   void EndUIFeatures() override;
-
 };
 
 }  // namespace tavu

@@ -1,0 +1,68 @@
+#include "game/rules/activity/activity_quests.h"
+
+#include "data/conditions/data_get_helper.h"
+#include "data/conditions/data_parser_helper.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "engine/core/math.h"
+#include "game/rules/common/time_text.h"
+
+namespace tavu::UIFeatureActivity {
+namespace {
+
+/// What the server writes into the `end_time` of the present period's records.
+std::string PeriodKey(int activityId) {
+  const Ref<activity_config> activity = PrototypeStorage::Instance().dict_activity_config.Get(activityId);
+  if (!activity) return {};
+  return activity->use_server_global_time > 0 ? UIFeatureCommon::GetOpenTimeToAbsoluteTime(activity->expiretime)
+                                              : activity->expiretime;
+}
+
+bool IsTargetMet(const activity_quest_config& quest) {
+  if (quest.activity_progress >= 1) return GetActivityActivityProgress(quest.activity_id) >= quest.activity_progress;
+  const std::vector<condition>& conditions = DataParserHelper::getConditionsFromString(quest.condition);
+  const condition first = conditions.empty() ? condition() : conditions.front();
+  return DataGetHelper::GetConditionValue(first.id) >= TruncateToInt(first.value);
+}
+
+}  // namespace
+
+Ref<activity_progress_info> GetActivityActivityProgressInfo(int activityId) {
+  const std::string period = PeriodKey(activityId);
+  return DataStorage::Instance().my_activity_progress_info_arr.Find([&](const activity_progress_info& record) {
+    return record.activity_id == activityId && record.end_time == period;
+  });
+}
+
+int GetActivityActivityProgress(int activityId) {
+  const Ref<activity_progress_info> record = GetActivityActivityProgressInfo(activityId);
+  return record ? record->progress : 0;
+}
+
+int GetActivityQuestCompleteTime(const activity_quest_config& quest) {
+  const std::string period = PeriodKey(quest.activity_id);
+  const auto record =
+      DataStorage::Instance().my_activity_quest_info_arr.Find([&](const activity_quest_info& candidate) {
+        return candidate.activity_id == quest.activity_id && candidate.activity_quest_id == quest.id &&
+               candidate.end_time == period;
+      });
+  return record ? record->complete_count : 0;
+}
+
+std::vector<Ref<activity_quest_config>> GetActivityQuestConfigListByActivityId(int id) {
+  std::vector<Ref<activity_quest_config>> claimable, open, usedUp;
+  for (const Ref<activity_quest_config>& quest : PrototypeStorage::Instance().dict_activity_quest_config) {
+    if (quest->activity_id != id) continue;
+    if (GetActivityQuestCompleteTime(*quest) >= quest->limit) {
+      usedUp.push_back(quest);
+    } else {
+      (IsTargetMet(*quest) && DataGetHelper::CheckConditionString(quest->condition) ? claimable : open)
+          .push_back(quest);
+    }
+  }
+  claimable.insert(claimable.end(), open.begin(), open.end());
+  claimable.insert(claimable.end(), usedUp.begin(), usedUp.end());
+  return claimable;
+}
+
+}  // namespace tavu::UIFeatureActivity
