@@ -19,6 +19,8 @@ struct ModeViews {
 
   /// The level is fading in: show the battle HUD.
   Signal<> OnActivateHud;
+  /// The maze is between fights.
+  Signal<> OnDeactivateHud;
   /// Show the `balloon_config` row of that id over the object.
   Signal<int, Handle<SceneObject>> OnSpeak;
   /// A cutscene is beginning by itself: hide the battle panel's chat.

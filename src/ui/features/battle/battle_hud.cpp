@@ -1,0 +1,34 @@
+#include "ui/features/battle/battle_hud.h"
+
+#include "engine/core/reflect.h"
+#include "game/modes/mode_views.h"
+#include "game/player/player_manager.h"
+#include "ui/features/battle/controls/auto_cast_button.h"
+#include "ui/features/battle/controls/banners.h"
+#include "ui/features/battle/controls/buff_icons.h"
+#include "ui/features/battle/controls/skill_button.h"
+#include "ui/features/battle/hud/battle_hud_manager.h"
+#include "ui/features/battle/hud/cast_bars.h"
+#include "ui/features/battle/hud/counters.h"
+#include "ui/features/battle/hud/float_number.h"
+#include "ui/features/battle/hud/health_bars.h"
+
+namespace tavu {
+
+void RegisterBattleHud(UIHandler& handlers) {
+  RegisterTypes<UIFloatNumber, UIHealthBarMulti, UIHealthBarNew, UIHealthBar, UISkillSingBarNew, SequenceSkillBar>();
+  RegisterTypes<UIGold, UICurrency, UICombo, UIBattle, UICountDown, StageFlagNew, StageFlag, BossFlag>();
+  RegisterTypes<SkillButton, AutoCastButton, BuffIcon, SpecialBuffIcon, BuffPanel, MazeBuffPanel>();
+  RegisterSkillCells(handlers);
+  RegisterBuffCells(handlers);
+  RegisterStageBuffPanels(handlers);
+  RegisterCharaInfoInBattle(handlers);
+
+  BattleHUDManager* hud = &BattleHUDManager::Instance();
+  PlayerManager::Hooks().onInit.Add(hud, &BattleHUDManager::Init);
+  PlayerManager::Hooks().beforeRelease.Add(hud, &BattleHUDManager::Release);
+  ModeViews::Instance().OnActivateHud.Add(hud, &BattleHUDManager::Active);
+  ModeViews::Instance().OnDeactivateHud.Add(hud, &BattleHUDManager::Deactive);
+}
+
+}  // namespace tavu

@@ -1,0 +1,187 @@
+#include "ui/features/battle/controls/banners.h"
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/temp_data.h"
+#include "engine/animation/animator.h"
+#include "engine/core/reflect.h"
+#include "engine/core/text.h"
+#include "engine/gui/image.h"
+#include "engine/gui/text.h"
+#include "engine/render/camera.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/actors/camera/camera_manager.h"
+#include "game/modes/battle_manager.h"
+#include "game/modes/game_mode_singleplay.h"
+#include "game/modes/game_root.h"
+#include "game/modes/stages/stage.h"
+#include "game/modes/stages/stage_manager.h"
+#include "game/player/player_manager.h"
+#include "shell/job.h"
+#include "shell/notify_mgr.h"
+#include "shell/time_watcher.h"
+#include "shell/while_alive.h"
+#include "ui/features/battle/battle_support.h"
+#include "ui/widgets/ui_anim_player.h"
+
+namespace tavu {
+namespace {
+
+using DataParserHelper::getMessage;
+
+constexpr MessageId kBattleBegins{4900};
+constexpr MessageId kStageNumber{4901};
+constexpr MessageId kBossArrives{4902};
+constexpr MessageId kMazeFloor{10469};
+constexpr float kBossFlagDelay = 0.5f;
+constexpr float kResultFlagDelay = 2;
+constexpr float kShakeSeconds = 0.3f;
+constexpr float kShakeSpeed = 40;
+
+std::string CampaignStageName() {
+  const Ref<PlayerManager>& player = PlayerManager::Instance();
+  const Ref<Stage> stage = player ? player->StageMgr().CurrentStage() : nullptr;
+  return stage ? Replace(getMessage(kStageNumber), "%num%", ToText(stage->DisplayLevel)) : getMessage(kBattleBegins);
+}
+
+std::string MazeFloorName() {
+  const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
+  const auto map = maze ? PrototypeStorage::Instance().dict_maze_map_config.Get(maze->current_maze) : nullptr;
+  return map ? Replace(getMessage(kMazeFloor), "%num%", ToText(map->level)) : getMessage(kBattleBegins);
+}
+
+bool IsArena(GameModeType mode) { return mode == GameModeType::PVPArena || mode == GameModeType::LadderArena; }
+
+}  // namespace
+
+TAVU_REFLECT(StageFlagNew, Component, container, countDonwContainer, StageText, backgroundImage, conAnimIn, conAnimOut,
+             animOutTime, flagDurationNormal, flagDurationArena, flagDurationSkyTower, flagDurationMaze);
+TAVU_REFLECT(StageFlag, Component, StageText, flagImage);
+TAVU_REFLECT(BossFlag, Component, gameObj, delayShow, soundDelay, soundEvent);
+
+void StageFlagNew::OnCreated() {
+  const std::string hashcode = ToText(Object().Id());
+  showTimeW_ = "battle_stage_flagShow" + hashcode;
+  hideTimeW_ = "battle_stage_flagHide" + hashcode;
+  Hide();
+}
+
+void StageFlagNew::OnStarted() { NotifyMgr::AddListener("game_stage_show_begin", this, &StageFlagNew::ShowStageBegin); }
+
+float StageFlagNew::DurationFor(GameModeType typ) const {
+  if (IsArena(typ)) return flagDurationArena;
+  if (typ == GameModeType::Singleplay) return flagDurationNormal;
+  if (typ == GameModeType::SkyTower) return flagDurationSkyTower;
+  return typ == GameModeType::MazeAdventure ? flagDurationMaze : flagDuration_;
+}
+
+void StageFlagNew::ShowStageBegin(GameModeType typ) {
+  if (typ == GameModeType::MazeAdventure) TD::val.Remove("EnterRoomStageFlag");
+  if (typ != GameRoot::CurrentModeType()) return;
+
+  SetShown(container, !IsArena(typ));
+  SetShown(countDonwContainer, IsArena(typ));
+  if (backgroundImage) backgroundImage->SetColor(Color::White());
+  StageText->SetText(typ == GameModeType::Singleplay      ? CampaignStageName()
+                     : typ == GameModeType::MazeAdventure ? MazeFloorName()
+                                                          : getMessage(kBattleBegins));
+  flagDuration_ = DurationFor(typ);
+  animOutTime = std::min(animOutTime, flagDuration_);
+
+  Slide(conAnimIn, "event:/ui/show_level");
+  TimeWatcher::Instance().RemoveWatcher(showTimeW_);
+  TimeWatcher::Instance().RemoveWatcher(hideTimeW_);
+  After(showTimeW_, flagDuration_ - animOutTime, &StageFlagNew::SlideOut);
+}
+
+void StageFlagNew::After(const std::string& timer, float seconds, void (StageFlagNew::*step)()) {
+  const int milliseconds = TruncateToInt(seconds * 1000);
+  // The timers refuse a delay of 0.
+  if (milliseconds <= 0) return (this->*step)();
+  TimeWatcher::Instance().AddWatcher(timer, milliseconds, false, WhileAlive(this, [this, step] { (this->*step)(); }), true);
+}
+
+void StageFlagNew::Slide(const Ref<AnimationClip>& clip, std::string_view sound) {
+  if (!container) return;
+  UIAnimPlayer::Play(container, clip);
+  if (Camera::Main()) AudioManager::Instance().PlaySE(sound);
+}
+
+void StageFlagNew::SlideOut() {
+  Slide(conAnimOut, "event:/ui/show_level_end");
+  After(hideTimeW_, animOutTime, &StageFlagNew::Hide);
+}
+
+void StageFlagNew::Hide() {
+  SetShown(container, false);
+  SetShown(countDonwContainer, false);
+}
+
+void StageFlag::OnStarted() {
+  if (!StageText) StageText = GetComponentInChildren<gui::Text>();
+  if (!flagImage) flagImage = GetComponent<gui::Image>();
+  GameModeSingleplay::Instance().OnStageShowBegin.Add(this, &StageFlag::OnStageShowBeginCallback);
+}
+
+Animator& StageFlag::Restart(bool isFightBoss) {
+  flagImage->SetEnabled(true);
+  flagImage->GetTransform().SetLocalScale(Vec3(1));
+  Animator& animator = *GetComponent<Animator>();
+  animator.SetEnabled(true);
+  animator.Rebind();
+  animator.SetBool("IsFightBoss", isFightBoss);
+  return animator;
+}
+
+void StageFlag::OnStageShowBeginCallback() {
+  StageText->SetText(CampaignStageName());
+  Restart(false).SetFloat("speed", 1);
+}
+
+void StageFlag::OnFightBossCallback() { Job::Make(FightBossShowJob()); }
+
+Routine StageFlag::FightBossShowJob() {
+  Object().SetActive(true);
+  co_await WaitSeconds(kBossFlagDelay);
+  StageText->SetText(getMessage(kBossArrives));
+  Restart(true);
+}
+
+Routine StageFlag::ShowPVPResultJob() {
+  co_await WaitSeconds(kResultFlagDelay);
+  Restart(false);
+}
+
+void StageFlag::OnShakeCameraTiming() {
+  CameraManager::Instance().ShakeCamera(SHAKEMODE::PERLIN_SHAKE, kShakeSeconds, kShakeSpeed, 1);
+}
+
+void BossFlag::OnCreated() {
+  gameObj->SetActive(false);
+  // Modes are made on demand, so each is joined as it starts.
+  GameRoot::Instance().OnCurrentGameModeStart.Add(this, &BossFlag::FollowMode);
+  FollowMode();
+}
+
+void BossFlag::FollowMode() {
+  const GameModeType type = GameRoot::CurrentModeType();
+  if (type != GameModeType::Singleplay && type != GameModeType::GuildRaid) return;
+  Signal<>& onFightBoss = GameRoot::CurrentGameMode()->OnFightBoss;
+  onFightBoss.RemoveAll(this);
+  onFightBoss.Add(this, &BossFlag::OnFightBossCallback);
+}
+
+void BossFlag::OnFightBossCallback() {
+  gameObj->SetActive(true);
+  Job::Make(FightBossShowJob());
+}
+
+Routine BossFlag::FightBossShowJob() {
+  co_await WaitSeconds(delayShow);
+  const Handle<Animator> animator = gameObj->GetComponent<Animator>();
+  animator->Rebind();
+  animator->SetTrigger("Play");
+  co_await WaitSeconds(soundDelay);
+  if (BattleManager::Instance().ShowOfflineResult) AudioManager::Instance().PlaySE(soundEvent);
+}
+
+}  // namespace tavu

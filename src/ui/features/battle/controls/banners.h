@@ -1,0 +1,86 @@
+// What announces a stage and its boss on the battle screen.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace tavu {
+
+class Animator;
+struct AnimationClip;
+enum class GameModeType;
+
+namespace gui {
+class Image;
+class Text;
+}  // namespace gui
+
+/// Slides the stage's name in and out as any mode begins a stage; the arenas get a count-down instead.
+class StageFlagNew final : public Component {
+  TAVU_REFLECTED(StageFlagNew);
+
+  void ShowStageBegin(GameModeType typ);
+
+  Handle<SceneObject> container, countDonwContainer;
+  Handle<gui::Text> StageText;
+  /// Optional.
+  Handle<gui::Image> backgroundImage;
+  Ref<AnimationClip> conAnimIn, conAnimOut;
+  /// Seconds. The way out is part of the duration.
+  float animOutTime = 0;
+  float flagDurationNormal = 2;
+  float flagDurationArena = 4;
+  float flagDurationSkyTower = 3;
+  float flagDurationMaze = 2;
+
+ private:
+  void OnCreated() override;
+  void OnStarted() override;
+  void OnDestroyed() override { Hide(); }
+  float DurationFor(GameModeType typ) const;
+  void After(const std::string& timer, float seconds, void (StageFlagNew::*step)());
+  void Slide(const Ref<AnimationClip>& clip, std::string_view sound);
+  void SlideOut();
+  void Hide();
+
+  float flagDuration_ = 2;
+  std::string showTimeW_, hideTimeW_;
+};
+
+/// The campaign's flag that an animator drives, with the float "speed" and the bool "IsFightBoss".
+class StageFlag final : public Component {
+  TAVU_REFLECTED(StageFlag);
+
+  void OnFightBossCallback();
+  Routine FightBossShowJob();
+  Routine ShowPVPResultJob();
+  void OnShakeCameraTiming();
+
+  Handle<gui::Text> StageText;
+  Handle<gui::Image> flagImage;
+
+ private:
+  void OnStarted() override;
+  void OnStageShowBeginCallback();
+  Animator& Restart(bool isFightBoss);
+};
+
+/// The boss's banner in the campaign and in guild raids. Its animator has the trigger "Play".
+class BossFlag final : public Component {
+  TAVU_REFLECTED(BossFlag);
+
+  void OnFightBossCallback();
+
+  Handle<SceneObject> gameObj;
+  float delayShow = 0.5f;
+  float soundDelay = 0.6f;
+  std::string soundEvent = "event:/ui/ui_fight_boss";
+
+ private:
+  void OnCreated() override;
+  void FollowMode();
+  Routine FightBossShowJob();
+};
+
+}  // namespace tavu

@@ -1,0 +1,90 @@
+#include "game/character/character.h"
+#include "game/skills/skill.h"
+#include "game/skills/skill_collection.h"
+#include "game/skills/skill_manager.h"
+#include "ui/features/battle/battle_hud.h"
+#include "ui/features/battle/battle_support.h"
+#include "ui/features/battle/controls/skill_button.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/guide/module_guide.h"
+
+namespace tavu {
+namespace {
+
+constexpr MessageId kPreparing{10206};
+constexpr int kSkillGuideGroup = 10;
+
+class UIBinderItemSkillBattle : public ItemBinder<Ref<Skill>> {
+  enum Slot { Img_Icon = 1, Obj_ComboMarker };
+
+ public:
+  void Refresh() override {
+    if (!data) {
+      LogError("skill info is null");
+    } else {
+      onUpdateImg(Img_Icon, data->IconName);
+      const Ref<Character> player = PlayerInBattle();
+      if (Holder() && player) Button()->SetSlotId(player->SkillMgr().activeEquipBag().GetSlotBySkill(data->Id()));
+    }
+    onUpdateState_ShowOrHide(Obj_ComboMarker, false);
+  }
+
+  void OnOpen() override {
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    if (!guide || guide->CheckHasComplete(kSkillGuideGroup) || guide->isPlaying()) return;
+    guide->CheckEnterPanel(UIPanelType::BattleMain);
+    guide->TriggerEvt("Guide_BattleMain_SkillBattle");
+  }
+
+  void initSkillButton() {
+    if (Holder()) Button()->Init();
+  }
+
+  void ActiveComboSkill(const Ref<Skill>& opener) {
+    if (data && data->Id() == opener->BehaviourCoolDownId()) SetSkillComboState(true);
+  }
+
+  void InactiveComboSkill(const Ref<Skill>& ended) {
+    if (data && data->NextSkill && data->NextSkill->Id() == ended->BehaviourCoolDownId()) SetSkillComboState(false);
+  }
+
+ private:
+  Handle<SkillButton> Button() const { return Holder()->GetComponent<SkillButton>(); }
+
+  void SetSkillComboState(bool isActive) {
+    const bool showsNext = isActive && data->NextSkill;
+    onUpdateImg(Img_Icon, (showsNext ? data->NextSkill : data)->IconName);
+    onUpdateState_ShowOrHide(Obj_ComboMarker, showsNext);
+  }
+};
+
+class UIBinderItemSequenceSkill : public ItemBinder<Ref<Skill>> {
+  enum Slot { Txt_Name = 1, Txt_Seconds };
+
+ public:
+  void Refresh() override {
+    if (!data) return;
+    onUpdateTxt(Txt_Name, DataParserHelper::getMessage(kPreparing) + data->Name);
+    cd_ = data->PrepareTime();
+  }
+
+  void OnUpdate() override {
+    cd_ = std::max(0.0f, cd_ - Time::Delta());
+    onUpdateTxt(Txt_Seconds, CeilToInt(cd_));
+  }
+
+ private:
+  float cd_ = 0;
+};
+
+}  // namespace
+
+void RegisterSkillCells(UIHandler& handlers) {
+  handlers.Panel<UIBinderItemSkillBattle>(UIPanelType::ItemSkillBattle)
+      .Listen("game_player_active_next_skill", &UIBinderItemSkillBattle::ActiveComboSkill)
+      .Listen("game_player_disable_next_skill", &UIBinderItemSkillBattle::InactiveComboSkill)
+      .Listen("game_init_player_end", &UIBinderItemSkillBattle::initSkillButton);
+  handlers.Panel<UIBinderItemSequenceSkill>(UIPanelType::ItemSequenceSkill);
+}
+
+}  // namespace tavu

@@ -1,0 +1,100 @@
+#include "game/modes/game_mode_singleplay.h"
+#include "game/modes/stages/stage.h"
+#include "game/modes/stages/stage_manager.h"
+#include "game/player/player_manager.h"
+#include "game/rules/battle/battle_rules.h"
+#include "protocol/requests.h"
+#include "ui/features/battle/battle_hud.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+constexpr MessageId kIntroduction{10150};
+constexpr MessageId kKillsLeft{10151};
+constexpr MessageId kConfirm{4748};
+constexpr MessageId kReset{10149};
+constexpr MessageId kDetailTitle{13016};
+constexpr MessageId kRuleTitle{10507};
+constexpr MessageId kRuleText{10508};
+
+class UIBinderStageBuffDetail : public ClosableBinder {
+  enum Slot { Txt_Introduction = 1, Obj_Progress, Txt_KillsLeft, Obj_Buff, Img_Buff, Txt_Buff, Btn_Confirm, Btn_Reset, Txt_Title };
+
+ public:
+  enum Event { Close1 = 1, Close2, Reset, Rule };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Introduction, kIntroduction);
+    onUpdateName(Btn_Confirm, kConfirm);
+    onUpdateName(Btn_Reset, kReset);
+    onUpdateTxt(Txt_Title, kDetailTitle);
+    onUpdateState_ShowOrHide(Obj_Buff, false);
+    onUpdateState_ShowOrHide(Obj_Progress, false);
+    revealsBuff_ = KillsLeft() > 0;
+    UpdateUI();
+  }
+
+  void UpdateUI() {
+    if (KillsLeft() <= 0) return ShowBuff();
+    onUpdateState_ShowOrHide(Obj_Progress, true);
+    onUpdateState_ShowOrHide(Obj_Buff, false);
+    onUpdateTxt(Txt_KillsLeft, Replace(DataParserHelper::getMessage(kKillsLeft), "%num%", ToText(KillsLeft())));
+  }
+
+  void DoReset() {
+    Protocol_character::StageBuffReset();
+    Close();
+  }
+
+ private:
+  static int KillsLeft() {
+    const Ref<Stage>& stage = PlayerManager::Instance()->StageMgr().CurrentStage();
+    return (stage ? stage->MonstersToKill : 0) - GameModeSingleplay::Instance().KilledMonster();
+  }
+
+  void ShowBuff() {
+    const int buffId = DataStorage::Instance().my_character_info->stage_buff;
+    LogInfo("BuffId In StageBuffDetail:{}", buffId);
+    const Handle<SceneObject> group = GetObj(Obj_Buff);
+    const Ref<buff_config> row = UIFeatureBattle::GetBuffConfigByBuffId(buffId);
+    if (!group || group->ActiveSelf() || !row) return;
+    onUpdateImg(Img_Buff, row->icon);
+    onUpdateTxt(Txt_Buff, row->descripition);
+    onUpdateState_ShowOrHide(Obj_Buff, true);
+    if (revealsBuff_) onUpdateState(Obj_Buff, UIStateType::Action1);
+    onUpdateState_ShowOrHide(Obj_Progress, false);
+  }
+
+  /// The player saw the count-down, so the buff arrives with a flourish.
+  bool revealsBuff_ = false;
+};
+
+class UIBinderStageRandBuffInfo : public ClosableBinder {
+  enum Slot { Txt_Title = 1, Txt_Rule, Lst_Buffs };
+
+ public:
+  enum Event { CloseRule = 1 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kRuleTitle);
+    onUpdateTxt(Txt_Rule, kRuleText);
+    onUpdateLst(Lst_Buffs, UIFeatureBattle::GetRandBuffIdList());
+  }
+};
+
+}  // namespace
+
+void RegisterStageBuffPanels(UIHandler& handlers) {
+  using Detail = UIBinderStageBuffDetail;
+  handlers.Panel<Detail>(UIPanelType::StageBuffDetail)
+      .OnClose(Detail::Close1)
+      .OnClose(Detail::Close2)
+      .On(Detail::Reset, &Detail::DoReset)
+      .On(Detail::Rule, [] { UIHub::LoadUI(UIPanelType::StageRandBuffInfo); })
+      .Listen("game_update_kill_monster", [](Detail& panel, int) { panel.UpdateUI(); })
+      .OnSuccess("Server_StageBuffActive", &Detail::UpdateUI);
+  handlers.Panel<UIBinderStageRandBuffInfo>(UIPanelType::StageRandBuffInfo).OnClose(UIBinderStageRandBuffInfo::CloseRule);
+}
+
+}  // namespace tavu

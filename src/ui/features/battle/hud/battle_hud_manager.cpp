@@ -1,0 +1,136 @@
+#include "ui/features/battle/hud/battle_hud_manager.h"
+
+#include <utility>
+
+#include "data/prototype_storage.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "game/actors/actor_manager.h"
+#include "game/actors/effects/effect_spawner.h"
+#include "game/character/character.h"
+#include "game/character/character_states.h"
+#include "game/modes/game_root.h"
+#include "game/skills/skill.h"
+#include "game/skills/skill_asset.h"
+#include "game/skills/skill_calculator.h"
+#include "shell/notify_mgr.h"
+#include "shell/scene_pool.h"
+#include "ui/features/battle/hud/float_number.h"
+#include "ui/features/common/cells/cells.h"
+
+namespace tavu {
+namespace {
+
+constexpr std::string_view kFloatText = "FloatText";
+constexpr std::pair<std::string_view, int> kPools[] = {{"Fx_UI_levelup", 1}, {"SkillSingBar", 2},
+                                                       {"SkillPrepareBar", 1}, {kFloatText, 10},
+                                                       {"HealthBarMulti", 5}, {"Fx_Gold", 15}};
+constexpr int kGoldArrivalSound = 600302;
+constexpr int kDiamondStartSound = 600303;
+constexpr float kGoldRollDelay = 1;
+
+Handle<EffectSpawner> FindSpawner(Handle<EffectSpawner>& cached, std::string_view name,
+                                  std::string EffectSpawner::* sound = nullptr, int soundId = 0) {
+  if (cached) return cached;
+  if (const Handle<SceneObject> object = World::Find(name)) cached = object->GetComponent<EffectSpawner>();
+  const Ref<sound_config> row = PrototypeStorage::Instance().dict_sound_config.Get(soundId);
+  if (cached && sound && row) (*cached).*sound = row->audio;
+  return cached;
+}
+
+Handle<UIFloatNumber> FloatTextAt(const Character& character) {
+  const Handle<SceneObject> object = ScenePool::GetPooledObject(kFloatText);
+  if (!object) return nullptr;
+  object->GetTransform().SetPosition(character.Position());
+  return object->GetComponent<UIFloatNumber>();
+}
+
+}  // namespace
+
+BattleHUDManager& BattleHUDManager::Instance() {
+  static BattleHUDManager manager;
+  return manager;
+}
+
+Handle<EffectSpawner> BattleHUDManager::GoldEffect() {
+  static Handle<EffectSpawner> spawner;
+  return FindSpawner(spawner, "GoldEffect", &EffectSpawner::audioevent, kGoldArrivalSound);
+}
+
+Handle<EffectSpawner> BattleHUDManager::ExpEffect() {
+  static Handle<EffectSpawner> spawner;
+  return FindSpawner(spawner, "ExpEffect");
+}
+
+Handle<EffectSpawner> BattleHUDManager::DiamondEffect() {
+  static Handle<EffectSpawner> spawner;
+  return FindSpawner(spawner, "DiamondEffect", &EffectSpawner::audioevent_start, kDiamondStartSound);
+}
+
+void BattleHUDManager::PreloadAssets() {
+  for (const auto& [name, size] : kPools) ScenePool::Preload(name, size);
+}
+
+void BattleHUDManager::Init() {
+  Release();
+  SkillCalculator::Instance().OnResult.Add(this, &BattleHUDManager::OnResultCallback);
+  ActorManager::Instance().OnCharacterKilled.Add(this, &BattleHUDManager::OnCharacterKilledCallback);
+  NotifyMgr::AddListener("game_character_do_cast_skill", this, &BattleHUDManager::OnCharacterCastSkillCallback);
+}
+
+void BattleHUDManager::Release() {
+  SkillCalculator::Instance().OnResult.RemoveAll(this);
+  if (const Handle<ActorManager> actors = ActorManager::instance()) actors->OnCharacterKilled.RemoveAll(this);
+  NotifyMgr::RemoveListeners(this);
+}
+
+void BattleHUDManager::SpawnDamageText(const Ref<Damage>& damage, SkillResultType type,
+                                       const Ref<Character>& character) {
+  if (!character || !character->OwnerActor) return;
+  if (const auto text = FloatTextAt(*character)) text->Perform(*character, type, damage);
+}
+
+void BattleHUDManager::SpwanSkillText(const Skill& skill) {
+  if (const auto text = FloatTextAt(*skill.Caster())) text->PerformCastSkill(*skill.Caster(), skill);
+}
+
+void BattleHUDManager::OnResultCallback(const SkillResultArgs& args) {
+  if (!IsActive) return;
+  const SkillResult& result = *args.Result;
+  switch (result.ResultType) {
+    case SkillResultType::Miss:
+      if (result.skill) SpawnDamageText(nullptr, result.ResultType, result.skill->Caster());
+      break;
+    case SkillResultType::Hit:
+      if (result.FinalDamage) SpawnDamageText(result.FinalDamage, result.ResultType, result.Target);
+      break;
+    case SkillResultType::Dodge:
+    case SkillResultType::Parry:
+    case SkillResultType::Resist:
+    case SkillResultType::Immune:
+      SpawnDamageText(nullptr, result.ResultType, result.Target);
+      break;
+    default:
+      break;
+  }
+}
+
+void BattleHUDManager::OnCharacterCastSkillCallback(const Ref<Skill>& skill) {
+  if (skill->Type() == SkillType::CastSkill && skill->skillAsset->ShowCastText) SpwanSkillText(*skill);
+}
+
+void BattleHUDManager::OnCharacterKilledCallback(const DamageEventArgs& args) {
+  Character& killed = *args.DamageTarget;
+  if (killed.CharaStates().HasState(CharacterStateType::Revive) || killed.ActorAlignment() != Alignment::Monster) return;
+  const GameModeType mode = GameRoot::CurrentModeType();
+  if (mode != GameModeType::Singleplay && mode != GameModeType::SkyTower) return;
+  const bool lastOfWave = ActorManager::Instance().Monsters().size() <= 1;
+  if (!lastOfWave || !GoldEffect()) return;
+
+  UIFeatureBag::CurrencyDelayRoll(kGoldRollDelay, CurrencyType::Gold);
+  if (const Handle<Camera> camera = EffectSpawner::gameCamera()) {
+    GoldEffect()->Spawn(camera->WorldToScreenPoint(killed.Position()), 1);
+  }
+}
+
+}  // namespace tavu

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/handle.h"
+#include "engine/core/ref.h"
+
+namespace tavu {
+
+class Character;
+class Damage;
+class EffectSpawner;
+class Skill;
+enum class SkillResultType;
+struct DamageEventArgs;
+struct SkillResultArgs;
+
+/// Turns battle events into floating texts and bursts of coins.
+class BattleHUDManager : public Tracked {
+ public:
+  static BattleHUDManager& Instance();
+
+  // Empty while the scene lacks the spawner.
+  static Handle<EffectSpawner> GoldEffect();
+  static Handle<EffectSpawner> ExpEffect();
+  static Handle<EffectSpawner> DiamondEffect();
+
+  void PreloadAssets();
+  /// Listens from `Init` to `Release`.
+  void Init();
+  void Release();
+  void Active() { IsActive = true; }
+  void Deactive() { IsActive = false; }
+
+  void SpawnDamageText(const Ref<Damage>& damage, SkillResultType type, const Ref<Character>& character);
+  void SpwanSkillText(const Skill& skill);
+
+  /// Whether hit results are shown. Skill names and coins always are.
+  bool IsActive = false;
+
+ private:
+  void OnResultCallback(const SkillResultArgs& args);
+  void OnCharacterKilledCallback(const DamageEventArgs& args);
+  void OnCharacterCastSkillCallback(const Ref<Skill>& skill);
+};
+
+}  // namespace tavu

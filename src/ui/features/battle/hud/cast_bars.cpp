@@ -1,0 +1,121 @@
+#include "ui/features/battle/hud/cast_bars.h"
+
+#include "data/conditions/data_parser_helper.h"
+#include "engine/core/reflect.h"
+#include "engine/core/time.h"
+#include "engine/gui/image.h"
+#include "engine/gui/text.h"
+#include "game/ai/ai_normal.h"
+#include "game/character/character.h"
+#include "game/modes/game_root.h"
+#include "game/player/player_manager.h"
+#include "game/skills/skill.h"
+#include "game/skills/skill_ai.h"
+#include "shell/scene_pool.h"
+#include "ui/features/battle/battle_support.h"
+#include "ui/features/battle/hud/overhead.h"
+#include "ui/widgets/ui_prog_bar.h"
+
+namespace tavu {
+namespace {
+
+constexpr MessageId kPreparing{10206};
+constexpr int kProgressSteps = 10000;
+constexpr float kUnsetPrepareTime = 0.001f;
+
+/// The maze's camera is further away.
+std::string SizedForMode(const std::string& text) {
+  return GameRoot::CurrentModeType() == GameModeType::MazeAdventure ? "<size=30>" + text + "</size>" : text;
+}
+
+void KeepScreenSize(Transform& bar, Handle<Character> character) {
+  if (!character || character->ScaleSize <= 0) return;
+  if (const auto scale = OverheadScale(character->OwnerActor)) bar.SetLocalScale(Vec3(*scale / character->ScaleSize));
+}
+
+float LastPrepareTime(const Skill& skill) {
+  float seconds = 0;
+  for (const Ref<SkillAI>& hint : skill.AIs()) {
+    if (const auto sequence = hint.As<SkillAISequence>()) seconds = sequence->PrepareTime;
+  }
+  return seconds;
+}
+
+}  // namespace
+
+TAVU_REFLECT(UISkillSingBarNew, Component, skillName, eneyskillName, stylePlayer, styleEnemy, progBar_Player,
+             progBar_Enemy);
+TAVU_REFLECT(SequenceSkillBar, Component, skillName, mask);
+
+void UISkillSingBarNew::SingBegin(const Ref<Skill>& skill) {
+  if (!skill || !skill->Caster()) return;
+  character_ = skill->Caster().Get();
+  const std::string name = SizedForMode(skill->SkillName());
+  skillName->SetText(name);
+  eneyskillName->SetText(name);
+  maxTime_ = skill->SingDuration;
+  timego_ = 0;
+  isStartUpdate_ = true;
+  SetStyle(PlayerManager::Instance() && IsPlayerAligned(*character_));
+  SetProgress(1);
+}
+
+void UISkillSingBarNew::SetStyle(bool playerStyle) {
+  playerStyle_ = playerStyle;
+  SetShown(stylePlayer, playerStyle);
+  SetShown(styleEnemy, !playerStyle);
+  progBar_Player->ShowOrHide(playerStyle);
+  progBar_Enemy->ShowOrHide(!playerStyle);
+}
+
+void UISkillSingBarNew::SetProgress(float rate) {
+  (playerStyle_ ? progBar_Player : progBar_Enemy)->SetValue(FloorToInt(rate * kProgressSteps), kProgressSteps);
+}
+
+void UISkillSingBarNew::FixedUpdate() {
+  if (!isStartUpdate_) return;
+  timego_ += Time::Delta();
+  if (timego_ >= maxTime_) return OnEnd();
+  SetProgress((maxTime_ - timego_) / maxTime_);
+}
+
+void UISkillSingBarNew::LateUpdate() { KeepScreenSize(GetTransform(), character_); }
+
+void UISkillSingBarNew::OnEnd() {
+  isStartUpdate_ = false;
+  timego_ = 0;
+  Object().SetActive(false);
+}
+
+void UISkillSingBarNew::Recycle() {
+  isStartUpdate_ = false;
+  character_ = nullptr;
+  ScenePool::ReturnObjectToPool(&Object());
+}
+
+void SequenceSkillBar::Init(const Ref<Character>& chara, const Ref<Skill>& skill) {
+  parentChara_ = chara.Get();
+  prepareTime_ = LastPrepareTime(*skill);
+  skillName->SetText(SizedForMode(DataParserHelper::getMessage(kPreparing) + skill->Name));
+  if (const auto ai = NormalAIOf(chara)) ShowTimeLeft(ai->SeqSkillCountDown());
+}
+
+void SequenceSkillBar::FixedUpdate() {
+  if (!parentChara_ || parentChara_->IsDead()) return;
+  const Ref<AI_Normal> ai = parentChara_->AI().As<AI_Normal>();
+  if (!ai || !ai->CurrentSeqSkill()) return;
+  if (prepareTime_ < kUnsetPrepareTime) prepareTime_ = LastPrepareTime(*ai->CurrentSeqSkill());
+  ShowTimeLeft(ai->SeqSkillCountDown());
+}
+
+void SequenceSkillBar::ShowTimeLeft(float seconds) { mask->SetFillAmount(prepareTime_ > 0 ? seconds / prepareTime_ : 0); }
+
+void SequenceSkillBar::LateUpdate() { KeepScreenSize(GetTransform(), parentChara_); }
+
+void SequenceSkillBar::Recycle() {
+  parentChara_ = nullptr;
+  prepareTime_ = 0;
+  ScenePool::ReturnObjectToPool(&Object());
+}
+
+}  // namespace tavu

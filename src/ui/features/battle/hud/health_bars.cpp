@@ -1,0 +1,250 @@
+#include "ui/features/battle/hud/health_bars.h"
+
+#include <algorithm>
+
+#include "engine/core/reflect.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/gui/image.h"
+#include "engine/gui/text.h"
+#include "game/actors/actor.h"
+#include "game/actors/actor_manager.h"
+#include "game/actors/camera/shake.h"
+#include "game/character/character.h"
+#include "game/character/stats/stat_collection.h"
+#include "shell/scene_pool.h"
+#include "ui/features/battle/battle_support.h"
+#include "ui/features/battle/hud/overhead.h"
+
+namespace tavu {
+namespace {
+
+constexpr float kPlayerBarHeight = 2.2f;
+constexpr float kOtherBarHeight = 2.1f;
+constexpr float kSettled = 1e-9f;
+constexpr Color kGreen{0.3f, 0.9f, 0.25f};
+constexpr Color kRed{0.95f, 0.2f, 0.16f};
+constexpr Color kGrey{0.5f, 0.5f, 0.5f};
+
+void SetFill(Handle<gui::Image> layer, float amount) {
+  if (layer) layer->SetFillAmount(amount);
+}
+
+void Tint(Handle<gui::Image> layer, Color color) {
+  if (layer) layer->SetColor(color);
+}
+
+}  // namespace
+
+TAVU_REFLECT(HealthBarBase, Component, LerpSpeed);
+TAVU_REFLECT(UIHealthBarMulti, HealthBarBase, ForwardImg, BackImg, SmoothImg, BarCountText, shakeEffect, BarColor);
+TAVU_REFLECT(UIHealthBarNew, HealthBarBase, forwardImg, forwardImgSmooth);
+TAVU_REFLECT(UIHealthBar, UIHealthBarNew, playerTopUI);
+
+void HealthBarBase::Follow(Handle<Actor> actor) {
+  actor_ = actor;
+  Listen(actor->Chara());
+  Object().SetParent(&actor->Object());
+  const bool isPlayer = character_ && character_->CharaType() == CharacterType::Player;
+  GetTransform().SetLocalPosition({0, isPlayer ? kPlayerBarHeight : kOtherBarHeight, 0});
+}
+
+void HealthBarBase::Listen(const Ref<Character>& character) {
+  UnbindCallbacks();
+  character_ = character.Get();
+  DestPercent = currentPercent_ = 1;
+  hp_ = character ? character->Stats().GetVital(ActorStatType::Health) : nullptr;
+  if (hp_) hp_->OnCurrentValueChange.Add(this, &HealthBarBase::OnHealthValueChangeCallback);
+}
+
+void HealthBarBase::UnbindCallbacks() {
+  if (hp_) hp_->OnCurrentValueChange.RemoveAll(this);
+  hp_ = nullptr;
+}
+
+void HealthBarBase::ReturnToPool() {
+  UnbindCallbacks();
+  actor_ = nullptr;
+  character_ = nullptr;
+  ScenePool::ReturnObjectToPool(&Object());
+}
+
+std::optional<float> HealthBarBase::HealthShare() const {
+  if (!character_ || !hp_ || hp_->StatValue() <= 0) return std::nullopt;
+  return Clamp01(hp_->CurrentValue() / hp_->StatValue());
+}
+
+float HealthBarBase::CharacterScale() const {
+  return character_ && character_->ScaleSize > 0 ? character_->ScaleSize : 1;
+}
+
+void HealthBarBase::KeepScreenSize(bool sameWidth) {
+  const float shrink = 1 / CharacterScale();
+  if (const auto scale = OverheadScale(actor_)) {
+    GetTransform().SetLocalScale(Vec3{sameWidth ? shrink : 1, shrink, 1} * *scale);
+  }
+}
+
+void UIHealthBarMulti::OnCreated() {
+  for (const Handle<gui::Image>& image : GetComponentsInChildren<gui::Image>(Inactive::Include)) {
+    const std::string& name = image->Object().Name();
+    if (!BackImg && name == "HealthBarBack") BackImg = image;
+    if (!SmoothImg && name == "HealthBarSmooth") SmoothImg = image;
+    if (!ForwardImg && name == "HealthBarForward") ForwardImg = image;
+  }
+  if (!BarCountText) BarCountText = GetComponentInChildren<gui::Text>(Inactive::Include);
+}
+
+void UIHealthBarMulti::AttachToActor(Handle<Actor> actor) {
+  if (actor == actor_) return;
+  Follow(actor);
+  lastPercent_ = 1;
+  SetFill(BackImg, 1);
+  UpdateBaseColor();
+  FindSections();
+  Draw();
+}
+
+void UIHealthBarMulti::Detach() {
+  SetFill(ForwardImg, 1);
+  ReturnToPool();
+}
+
+void UIHealthBarMulti::SetBarCount(int count) {
+  if (count == BarCount) return;
+  BarCount = std::max(count, 1);
+  FindSections();
+}
+
+void UIHealthBarMulti::UpdateBaseColor() {
+  const bool single = BarCount == 1;
+  Tint(SmoothImg, single ? kGrey : Color::White());
+  BaseColor = single && character_ && IsPlayerAligned(*character_) ? kGreen : kRed;
+}
+
+void UIHealthBarMulti::UpdateHealthBar() {
+  const std::optional<float> share = HealthShare();
+  if (!share) return;
+  if (*share < lastPercent_ && UseShake && shakeEffect) shakeEffect->PlayShake();
+  DestPercent = *share;
+}
+
+Color UIHealthBarMulti::GetColorBySection(int section) const {
+  const int colors = std::min(BarCount, static_cast<int>(BarColor.size()));
+  return section < 1 || colors < 1 ? BaseColor : BarColor[(section - 1) % colors];
+}
+
+int UIHealthBarMulti::SectionOf(float share) const {
+  int section = 0;
+  const float width = 1.0f / BarCount;
+  for (float edge = width; section < BarCount && share >= edge; edge += width) ++section;
+  return section;
+}
+
+float UIHealthBarMulti::ShareWithin(int section, float share) const {
+  const float width = 1.0f / BarCount;
+  return section == BarCount ? 1 : (share - width * section) / width;
+}
+
+void UIHealthBarMulti::FindSections() {
+  const int current = SectionOf(currentPercent_);
+  const int dest = SectionOf(DestPercent);
+  percentSection_ = ShareWithin(current, currentPercent_);
+  // The front layer waits until the trailing one has reached its section.
+  if (dest == current || dest == BarCount) percentSectionDest_ = ShareWithin(dest, DestPercent);
+  currentSection_ = std::min(current, BarCount - 1);
+  destSection_ = std::min(dest, BarCount - 1);
+}
+
+void UIHealthBarMulti::Update() {
+  Trail(Time::RealDelta());
+  if (std::abs(lastPercent_ - currentPercent_) > kSettled) {
+    FindSections();
+  } else if (destSection_ != currentSection_) {
+    percentSection_ = percentSectionDest_ = ShareWithin(destSection_, DestPercent);
+    currentSection_ = destSection_;
+  }
+  Draw();
+  lastPercent_ = currentPercent_;
+}
+
+void UIHealthBarMulti::Draw() {
+  Tint(ForwardImg, GetColorBySection(currentSection_));
+  SetFill(ForwardImg, percentSectionDest_);
+  SetFill(SmoothImg, percentSection_);
+  SetShown(BackImg, currentSection_ >= 1);
+  Tint(BackImg, GetColorBySection(currentSection_ - 1));
+  SetShown(BarCountText, destSection_ != 0 && BarCount != 1);
+  if (BarCountText && std::exchange(shownCount_, destSection_ + 1) != destSection_ + 1) {
+    BarCountText->SetText("x" + ToText(shownCount_));
+  }
+}
+
+void UIHealthBarMulti::LateUpdate() {
+  KeepScreenSize(false);
+  if (BarCountText) BarCountText->GetTransform().SetLocalScale({1 / CharacterScale(), 1, 1});
+}
+
+void UIHealthBarNew::AttachToActor(Handle<Actor> actor) {
+  if (actor == actor_) return;
+  Follow(actor);
+  Init();
+}
+
+void UIHealthBarNew::Init() {
+  SetFill(forwardImg, 1);
+  if (!character_) return;
+  const bool own = IsPlayerAligned(*character_);
+  Tint(forwardImg, own ? kGreen : kRed);
+  Tint(forwardImgSmooth, own ? kRed : kGrey);
+  UpdateHealthBar();
+}
+
+void UIHealthBarNew::UpdateHealthBar() {
+  DestPercent = HealthShare().value_or(DestPercent);
+  SetFill(forwardImg, DestPercent);
+}
+
+void UIHealthBarNew::ResetPercent() { currentPercent_ = DestPercent = HealthShare().value_or(DestPercent); }
+
+void UIHealthBarNew::TrailAndDraw(float seconds) {
+  Trail(seconds);
+  SetFill(forwardImgSmooth, currentPercent_);
+}
+
+void UIHealthBarNew::Update() { TrailAndDraw(Time::RealDelta()); }
+
+void UIHealthBar::AttachToActor(Handle<Actor> actor) {
+  if (playerTopUI) return;
+  Follow(actor);
+  GetTransform().SetLocalPosition({0, kPlayerBarHeight, 0});
+  Init();
+}
+
+void UIHealthBar::Detach() {
+  if (!playerTopUI) ReturnToPool();
+}
+
+void UIHealthBar::OnEnabled() {
+  if (!playerTopUI) return;
+  ActorManager::Instance().OnPlayerInited.Add(this, &UIHealthBar::OnPlayerInitedCallback);
+  OnPlayerInitedCallback();
+}
+
+void UIHealthBar::OnDisabled() {
+  UnbindCallbacks();
+  if (const Handle<ActorManager> actors = ActorManager::instance()) actors->OnPlayerInited.RemoveAll(this);
+}
+
+void UIHealthBar::OnPlayerInitedCallback() {
+  Listen(PlayerInBattle());
+  UpdateHealthBar();
+}
+
+void UIHealthBar::Update() { TrailAndDraw(Time::Delta()); }
+
+void UIHealthBar::LateUpdate() {
+  if (!playerTopUI) KeepScreenSize(true);
+}
+
+}  // namespace tavu
