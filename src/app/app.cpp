@@ -5,7 +5,12 @@
 #include <climits>
 #include <stdexcept>
 
+#include "app/focus_checks.h"
+#include "app/game_entrance.h"
+#include "app/launcher.h"
+#include "data/localization.h"
 #include "engine/core/random.h"
+#include "engine/core/reflect.h"
 #include "engine/device/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -20,7 +25,7 @@
 namespace tavu {
 namespace {
 
-constexpr std::string_view kFirstScene = "Showcase";
+constexpr std::string_view kFirstScene = "Launcher";
 
 void RegisterLayers() {
   RegisterShell();
@@ -28,6 +33,8 @@ void RegisterLayers() {
   RegisterGame();
   RegisterUi();
   RegisterShowcase();
+  RegisterGameEntrance();
+  RegisterTypes<GameLauncher, MoviePlayer, Delay, FocusChecks, LocalizationManager>();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "shell/job.h"
 #include "shell/notify_mgr.h"
 #include "shell/while_alive.h"
+#include "ui/features/battle/hud/battle_hud_manager.h"
 #include "ui/features/common/root/feature_settings.h"
 #include "ui/framework/ui_hub.h"
 
@@ -205,7 +206,7 @@ void GameEntrance::OnManifestLoaded() {
     LogInfo("{}: [{}]", package.name, package.hash);
     names.push_back(package.name);
     allCached = allCached && loader.IsCached(package.name);
-    const auto patch = PrototypeStorage::Instance().dict_patch_config.Find(&patch_config::hash_code, package.hash);
+    const auto patch = PrototypeStorage::Instance().dict_patch_config.Find([&](const patch_config& row) { return row.hash_code == package.hash; });
     if (patch) size += patch->pack_size;
   }
   if (allCached) return AssetManager::Instance().DownloadAssetBundle(names, false);
@@ -241,6 +242,7 @@ void GameEntrance::LoadAudio() {
 void GameEntrance::InitAssets() {
   ApplyFrameRate();
   AIManager::PreloadAssets();
+  BattleHUDManager::Instance().PreloadAssets();
   AccountManager::Instance().Init();
   Reach("InitializeAssetsComplete");
 }

@@ -1,5 +1,9 @@
 #include "ui/ui.h"
 
+#include "ui/features/battle/battle_hud.h"
+#include "ui/features/battle/battle_panels.h"
+#include "ui/features/login/login.h"
+#include "ui/modules/modules.h"
 #include "ui/features/common/bars/bars.h"
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/dialogs/dialogs.h"
@@ -18,6 +22,11 @@ void RegisterUi() {
   RegisterCommonDialogs(handlers);
   RegisterBars(handlers);
   RegisterCells(handlers);
+  RegisterModules();
+  RegisterLogin(handlers);
+  RegisterBattleHud(handlers);
+  RegisterBattleMain(handlers);
+  RegisterAwardBattle(handlers);
 }
 
 }  // namespace tavu

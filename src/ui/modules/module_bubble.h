@@ -11,7 +11,8 @@ class Module_Bubble : public Component {
   /// Empty if there is none.
   static Handle<Module_Bubble> Instance() { return Singleton<Module_Bubble>::Registered(); }
 
-  void ClearAll();
+  virtual void SetEnable(bool enable) = 0;
+  virtual void ClearAll() = 0;
 
   /// In seconds.
   float delayToFadeout = 1;

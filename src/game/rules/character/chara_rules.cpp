@@ -28,6 +28,16 @@ Ref<profession_config> GetProfessionConfigByProfressionId(int profession_id) {
   return PrototypeStorage::Instance().dict_profession_config.Find(&profession_config::profession_id, profession_id);
 }
 
+int IsVip(int CharaId) {
+  const Ref<character_info> record = DataStorage::Instance().dict_character_info.Get(CharaId);
+  return record ? record->is_vip : 0;
+}
+
+bool CheckHaveReachMaxLevel(int level, int reborn) {
+  const Ref<reborn_config> next = PrototypeStorage::Instance().dict_reborn_config.Get(reborn + 1);
+  return next && level >= next->maxlevel;
+}
+
 int GetCurrency(int CharacterID, int cID) {
   const Ref<character_info> character = DataStorage::Instance().dict_character_info.Get(CharacterID);
   if (cID == ENUM_COST_GOLD) return character->gold;

@@ -17,6 +17,11 @@ const std::vector<Ref<Profession>>& GetProfs();
 std::vector<Ref<profession_config>> GetCareerTypeList();
 Ref<profession_config> GetProfessionConfigByProfressionId(int profession_id);
 
+/// The VIP level of a stored character; 0 if there is none.
+int IsVip(int CharaId);
+/// Whether only a rebirth would let the level rise.
+bool CheckHaveReachMaxLevel(int level, int reborn);
+
 /// A stored character's gold or diamonds; 0 for any other currency.
 int GetCurrency(int CharacterID, int cID);
 

@@ -37,6 +37,7 @@ class UIScene_Lobby final : public IScene, public Tracked {
  private:
   void HandleNotify(bool isAdd);
   void PrepareTips();
+  void OnLeaderBoard();
 
   Handle<SceneObject> uiMainTown_;
   bool hasEnter_ = false;

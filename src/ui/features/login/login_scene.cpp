@@ -116,8 +116,8 @@ void UIScene_Login::ClearLocalAccountData() {
        {LD::kGuestAccountKey, LD::kGuestPasswordKey, kLoginTypeKey, UIFeatureAccount::kSelectedSlotKey}) {
     LD::Remove(key);
   }
-  DataStorage::Instance().dict_character_info.clear();
-  DataStorage::Instance().dict_equipslot_info_arr.clear();
+  DataStorage::Instance().dict_character_info.Clear();
+  DataStorage::Instance().dict_equipslot_info_arr.Clear();
 }
 
 void UIScene_Login::CreateAccount(int code) {
@@ -168,7 +168,7 @@ void UIScene_Login::OnGamePlatformLogin(int result) {
 
 void UIScene_Login::VersionCheck(std::function<void()> callback) {
   const PrototypeStorage& tables = PrototypeStorage::Instance();
-  const auto channel = tables.dict_channel_config.Find(&channel_config::app_name, Deployment::Current().packageName);
+  const auto channel = tables.dict_channel_config.Find([](const channel_config& row) { return row.app_name == Deployment::Current().packageName; });
   VersionCheck(channel ? channel->update_url : tables.s_server_setting->download_url, std::move(callback));
 }
 

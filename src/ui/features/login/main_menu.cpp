@@ -1,5 +1,6 @@
 #include <array>
 
+#include "data/local_pack.h"
 #include "data/data_storage.h"
 #include "game/account/wd_plugin.h"
 #include "game/player/system_unlock_manager.h"
@@ -116,7 +117,7 @@ class UIBinderMajorMain : public UIBinder {
 
   void OnStart() override {
     for (const Lock& lock : kLocks) UIFeatureUnlock::Add(lock.id, insID, lock.cover, lock.text);
-    for (const auto& [key, slot] : kDots) UIFeatureNew::Add(key, insID, slot, false);
+    for (const auto& [key, slot] : kDots) UIFeatureNew::Instance().Add(key, insID, slot, false);
     std::vector<std::string> names;
     for (const int message : kSubMenuNames) names.push_back(DataParserHelper::getMessage(message));
     onUpdateGroupNames(Tabs_SubMenu, names);
@@ -127,7 +128,7 @@ class UIBinderMajorMain : public UIBinder {
   }
 
   void OnEnd() override {
-    for (const auto& [key, slot] : kDots) UIFeatureNew::Remove(key, insID, slot, false);
+    for (const auto& [key, slot] : kDots) UIFeatureNew::Instance().Remove(key, insID, slot, false);
   }
 
   /// These guides point at one of the buttons, and so wait until there are some.
@@ -197,7 +198,7 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
     onUpdateImg(Img_Icon, Icon());
     onUpdateTxt(Txt_Caption, MessageId{kCaptionBase + data});
     onUpdateState(Obj_Dot, UIStateType::Hide);
-    if (!button_->tipKey.empty()) UIFeatureNew::Add(std::string(button_->tipKey), insID, Obj_Dot, false);
+    if (!button_->tipKey.empty()) UIFeatureNew::Instance().Add(std::string(button_->tipKey), insID, Obj_Dot, false);
     if (button_->unlockId != 0) UIFeatureUnlock::Add(button_->unlockId, insID, Obj_Lock, Txt_Locked);
 
     if (button_->id != Feature::WorldBoss) return onUpdateState(Btn_Check, UIStateType::Enable);
@@ -266,7 +267,7 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
   }
 
   void RemoveDot() const {
-    if (button_ && !button_->tipKey.empty()) UIFeatureNew::Remove(std::string(button_->tipKey), insID, Obj_Dot, false);
+    if (button_ && !button_->tipKey.empty()) UIFeatureNew::Instance().Remove(std::string(button_->tipKey), insID, Obj_Dot, false);
   }
 
   void ShowBossEnded(bool ended) const {
@@ -275,8 +276,8 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
   }
 
   void RequestBossDetail() const {
-    DataStorage::Instance().dict_world_boss_rank_info.clear();
-    DataStorage::Instance().dict_world_boss_daily_log_info.clear();
+    DataStorage::Instance().dict_world_boss_rank_info.Clear();
+    DataStorage::Instance().dict_world_boss_daily_log_info.Clear();
     Protocol_activity::WorldBossGetDetail(worldBossConfigId_);
   }
 

@@ -53,7 +53,7 @@ class UIBinderLoginMain : public UIBinder {
 
   void Login() {
     if (!CheckServerOpen(ProtocolManager::server_id())) return;
-    DataStorage::Instance().dict_character_info.clear();
+    DataStorage::Instance().dict_character_info.Clear();
     Protocol_login::GetCharacters(DataManager::my_account_token());
     ProtocolManager::SetHttpCallback(this, &UIBinderLoginMain::GetCharactersCallBack);
   }

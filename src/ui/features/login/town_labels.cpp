@@ -80,7 +80,7 @@ class UIBinderItemMajorMainMenu : public ItemBinder<Menu> {
     if (const Handle<UIMainTown> town = UIMainTown::Instance()) town->SetUIGo(data, insID);
   }
 
-  void OnEnd() override { ForEachDot(UIFeatureNew::Remove); }
+  void OnEnd() override { ForEachDot(&UIFeatureNew::Remove); }
 
   void CheckMainMenu() {
     if (const Handle<UIMainTown> town = UIMainTown::Instance()) town->camController->canMove = true;
@@ -103,11 +103,12 @@ class UIBinderItemMajorMainMenu : public ItemBinder<Menu> {
     onUpdateTxt(Txt_Name, building_->name);
     onUpdateTxt(Txt_LockedName, building_->name);
     UIFeatureUnlock::Add(building_->unlockId, insID, Obj_Lock, Txt_Locked);
-    ForEachDot(UIFeatureNew::Add);
+    ForEachDot(&UIFeatureNew::Add);
   }
 
-  void ForEachDot(const auto& apply) const {
+  void ForEachDot(void (UIFeatureNew::*change)(const std::string&, int, int, bool)) const {
     if (!building_) return;
+    const auto apply = std::bind_front(change, &UIFeatureNew::Instance());
     const std::string key(building_->tipKey);
     const bool counts = building_->type == Menu::Mission || building_->type == Menu::Mail;
     apply(key, insID, counts ? Obj_CountDot : Obj_Dot, false);

@@ -11,7 +11,7 @@ class Module_Cutscene : public Component {
   /// Empty if there is none.
   static Handle<Module_Cutscene> Instance() { return Singleton<Module_Cutscene>::Registered(); }
 
-  void OnReset();
+  virtual void OnReset() = 0;
 };
 
 }  // namespace tavu

@@ -8,7 +8,7 @@
 #include "game/modes/game_root.h"
 #include "ui/features/battle/battle_support.h"
 #include "ui/features/common/root/feature_settings.h"
-#include "ui/widgets/small_widgets.h"
+#include "ui/widgets/ui_state_animator.h"
 
 namespace tavu {
 

@@ -15,7 +15,7 @@
 #include "ui/features/battle/battle_hud.h"
 #include "ui/features/battle/battle_support.h"
 #include "ui/framework/panel.h"
-#include "ui/framework/ui_son.h"
+#include "ui/framework/ui_son_item.h"
 
 namespace tavu {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/actors/actor_manager.h"
 #include "game/actors/camera/shake.h"
 #include "game/character/character.h"
-#include "game/character/stats/stat_collection.h"
+#include "game/character/stats/character_stats.h"
 #include "shell/scene_pool.h"
 #include "ui/features/battle/battle_support.h"
 #include "ui/features/battle/hud/overhead.h"

@@ -4,7 +4,6 @@
 #include "game/modes/game_root.h"
 #include "game/player/system_unlock_ids.h"
 #include "shell/time_watcher.h"
-#include "ui/features/battle/battle_main.h"
 #include "ui/features/common/bars/bars.h"
 #include "ui/features/common/bars/main_menu.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -107,9 +106,7 @@ void ReloadMainMenuDefaultUI(Menu tab) {
     case Menu::Battle:
       ReportToGuide("Btn_Battle");
       if (GameRoot::CurrentModeType() != GameModeType::MazeAdventure || PlayingGuide()) return;
-      for (const auto& battle : UIHub::GetBinders<UIBinderBattleMain>(UIPanelType::BattleMain))
-        battle->StartMazeGuide();
-      return;
+      return UINotifyMgr::Broadcast("StartMazeGuide_InBattleMain");
     case Menu::Chara:
       UIFeatureCommon::OpenFeature(UIPanelType::CharaMain);
       return;
@@ -181,10 +178,10 @@ class UIBinderCommonBottom final : public UIBinder {
       return;
     constexpr std::string_view kDueCount = "NewForceGuildCount";
     if (!TD::val.Contains(kDueCount)) TD::val.Set(kDueCount, guide->GetGuideNoLimitPanelCanGuideCount());
-    if (BattleAllowsGuide() && TD::val.Get(kDueCount) >= 1 && UIFeatureModule_Guide::CheckCommonBottomCanClick()) {
+    if (BattleAllowsGuide() && TD::val.Get(kDueCount) >= 1 && guide->CheckCommonBottomCanClick()) {
       guide->StartGuide();
     } else {
-      UIFeatureModule_Guide::ShowDelayShowUI();
+      guide->ShowDelayShowUI();
     }
   }
 

@@ -8,7 +8,7 @@
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
-#include "ui/modules/guide/module_guide.h"
+#include "game/rules/guide_state.h"
 
 namespace tavu {
 namespace {
@@ -74,8 +74,8 @@ class UIBinderItemCurrency final : public ItemBinder<std::pair<CurrencyType, int
 
   int LentGold() const {
     if (Type() != CurrencyType::Gold) return 0;
-    const Handle<Module_Guide> guide = Module_Guide::Instance();
-    return guide && guide->isPlaying() && guide->gc && guide->gc->id == kGoldLendingStep ? kLentGold : 0;
+    const Ref<guide_config> step = GuideState::RunningStep();
+    return step && step->id == kGoldLendingStep ? kLentGold : 0;
   }
 
   void SetNum(int value) {

@@ -4,6 +4,7 @@
 
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
+#include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/character/stats/stat_type_database.h"
 #include "game/player/equipment/equipment_slot.h"

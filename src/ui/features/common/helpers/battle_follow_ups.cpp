@@ -2,6 +2,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/modes/battle_results.h"
 #include "game/modes/game_root.h"

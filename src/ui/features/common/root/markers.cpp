@@ -7,7 +7,7 @@
 #include "engine/core/text.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/equipment/wings.h"
-#include "game/tips/tips_manager.h"
+#include "game/tips/tips_counter.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/notice_board.h"
@@ -76,14 +76,14 @@ int WingTipCount(int wingType) {
   return isNew + (next ? getTipsValue("86_" + ToText(next->id)) : 0);
 }
 
-bool HasBetterEquipment() { return TipsManager::Instance().hasNewEquip(); }
+bool HasBetterEquipment() { return ITipsCounter::current && ITipsCounter::current->hasNewEquip(); }
 
 }  // namespace
 
-int UIFeatureTips::getTipsValue(const std::string& key) { return TipsManager::Instance().getTipsValue(key); }
+int UIFeatureTips::getTipsValue(const std::string& key) { return ITipsCounter::current ? ITipsCounter::current->getTipsValue(key) : 0; }
 
 int UIFeatureTips::getTipsValue(int tipType, int arg1, int arg2) {
-  return TipsManager::Instance().getTipsValue(tipType, arg1, arg2);
+  return ITipsCounter::current ? ITipsCounter::current->getTipsValue(tipType, arg1, arg2) : 0;
 }
 
 UIFeatureNew& UIFeatureNew::Instance() {

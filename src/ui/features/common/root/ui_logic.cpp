@@ -1,13 +1,12 @@
 #include "ui/features/common/root/ui_logic.h"
 
 #include "shell/level_loader.h"
-#include "ui/features/battle/skill_tip.h"
+#include "ui/features/battle/hud/skill_tips.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/loading.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/login/game_entry.h"
 #include "ui/framework/panel.h"
-#include "ui/modules/cutscene/module_cutscene.h"
 
 namespace tavu {
 
@@ -37,8 +36,6 @@ void UILogic::HandleBasicEvent(bool isAdd) {
   SetListening(isAdd, "DownLoadAssetBundleFromServer_Complete", UIFeatureLoading::DownloadAssetBundleComplete);
   SetListening(isAdd, "DownLoadAssetBundleFromServer_Progress", UIFeatureLoading::PrintDownloadAssetBundleProgress);
   SetListening(isAdd, "Storage_error_code", UIFeatureCommon::ShowErrorCode);
-  SetListening(isAdd, "Module_Cutscene_PreEnter", UIFeatureModule_Cutscene::PreModuleCutscene);
-  SetListening(isAdd, "Module_Cutscene_StartOrEnd", UIFeatureModule_Cutscene::LoadModuleCutsceneUI);
   SetListening(isAdd, "Module_Input_Key-Escape", UIHub::CommonBack);
 
   LevelLoader& loader = LevelLoader::Instance();

@@ -1,0 +1,186 @@
+#include "ui/features/battle/main/battle_main.h"
+
+#include "data/game_variant.h"
+#include "engine/platform/input.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/modes/battle_manager.h"
+#include "game/modes/game_mode_singleplay.h"
+#include "game/modes/game_root.h"
+#include "game/rules/common/quest_text.h"
+#include "net/socket_manager.h"
+#include "shell/time_watcher.h"
+#include "shell/while_alive.h"
+#include "ui/features/battle/battle_support.h"
+#include "ui/features/common/helpers/awards.h"
+#include "ui/features/login/lobby_scene.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/guide/module_guide.h"
+#include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/ui_state_animator.h"
+
+namespace tavu {
+namespace {
+
+constexpr MessageId kFightBoss{4339};
+constexpr MessageId kDefeated{4359};
+constexpr MessageId kStory{4617};
+constexpr MessageId kCampaignOver{10001};
+constexpr char kFightBossTimer[] = "ui_battle_fightBossButton";
+constexpr int kFightBossDelayMs = 2000;
+constexpr int kWelcomeGuide = 1;
+constexpr int kFightBossGuide = 8;
+constexpr int kDefeatTipWidth = 400;
+
+bool HasStagesLeft() {
+  const DataStorage& store = DataStorage::Instance();
+  const int last = PrototypeStorage::Instance().s_battle_setting->max_stage_level;
+  return store.my_character_statistic_info->stage_progress < last || store.my_character_info->progress < last;
+}
+
+}  // namespace
+
+void UIBinderBattleMain::OnStart() {
+  for (const Slot slot : {Lst_Preparing, Obj_Timer, Obj_NextStage, Obj_BuffDetail}) onUpdateState_ShowOrHide(slot, false);
+  ServerUpdateSkillSlots();
+  UpdateStageInfo();
+  SetFightBossBtnActive(false, true);
+  if (HasStagesLeft()) {
+    onUpdateName(Btn_FightBoss, kFightBoss);
+  } else {
+    onUpdateTxt(Txt_CampaignOver, kCampaignOver);
+  }
+  onUpdateName(Btn_Cutscene, kStory);
+  UpdateStageBuff();
+  ShowSinglePlayMenu();
+  UpdateGameSpeedUI();
+  inited_ = true;
+}
+
+void UIBinderBattleMain::OnUpdate() {
+  UIScene_Lobby::Instance().CheckGuide4EquipSkill();
+  const std::vector<Touch>& touches = input::Touches();
+  if (buffDetailShown_ && !touches.empty() && touches.front().phase == TouchPhase::Ended) HideBuffOrDeBuffDetail();
+  if (updateFightTime_) UpdateNotifyTime();
+}
+
+void UIBinderBattleMain::OnEnd() {
+  TimeWatcher::Instance().RemoveWatcher(kFightBossTimer);
+  TD::val.Remove("SelectPrivateUser_ChatMain");
+  SocketManager::Instance().Close();
+}
+
+void UIBinderBattleMain::SetFightBossBtnActive(bool isActive, bool HideCutscene) {
+  // Even when nothing changes: a hidden button may be about to be shown.
+  TimeWatcher::Instance().RemoveWatcher(kFightBossTimer);
+  if (inited_ && isActive == isFightBossBtnActive_) return;
+  isFightBossBtnActive_ = isActive;
+  if (!isActive && HideCutscene) onUpdateState(Btn_Cutscene, UIStateType::Hide);
+  onUpdateState_ShowOrHide(Btn_FightBoss, isActive);
+  onUpdateState(Obj_StagesLeft, HasStagesLeft() ? UIStateType::Show : UIStateType::Hide);
+  if (!isActive) return;
+  DescribeBoss();
+  onUpdateEnabled(Btn_FightBoss, HasStagesLeft());
+  DoChallengeGuide();
+}
+
+void UIBinderBattleMain::DoChallengeGuide() const {
+  const Handle<Module_Guide> guide = Module_Guide::Instance();
+  if (!isFightBossBtnActive_ || !guide || guide->CheckHasComplete(kFightBossGuide)) return;
+  guide->CheckEnterPanel(UIPanelType::BattleMain);
+  guide->TriggerEvt("Guide_BattleMain_FightBoss");
+}
+
+void UIBinderBattleMain::OnBattleBeginCallback(const GameBattleEventArgs& args) {
+  if (args.IsBoss || GameRoot::CurrentModeType() != GameModeType::Singleplay ||
+      BattleManager::Instance().NextGameMode == GameModeType::ChallengeBoss) {
+    SetFightBossBtnActive(false, true);
+    return onUpdateState(Btn_Cutscene, UIStateType::Hide);
+  }
+  TimeWatcher& timers = TimeWatcher::Instance();
+  timers.RemoveWatcher(kFightBossTimer);
+  timers.AddWatcher(kFightBossTimer, kFightBossDelayMs, false, WhileAlive(this, &UIBinderBattleMain::OfferBossOrCutscene), true);
+}
+
+void UIBinderBattleMain::OfferBossOrCutscene() {
+  const bool storyDue = UIFeatureCommon::HaveNewCutScene();
+  SetFightBossBtnActive(!storyDue, !storyDue);
+  onUpdateState(Btn_Cutscene, storyDue ? UIStateType::Show : UIStateType::Hide);
+}
+
+void UIBinderBattleMain::OnClickFightBoss() {
+  AdvanceGuide("BattleMain", "ButtonFightBoss");
+  GameModeSingleplay::Instance().FightBoss();
+  SetFightBossBtnActive(false, true);
+  AnnounceStageBuff();
+  AudioManager::Instance().PlayUISESkipDef("event:/ui/ui_sound_2017_09_25/UI_29_tongyong_zhandou");
+}
+
+void UIBinderBattleMain::OnClickCutscene() {
+  GameModeSingleplay::Instance().TriggerOnLevelStartCutscene();
+  onUpdateState(Btn_Cutscene, UIStateType::Hide);
+  SetFightBossBtnActive(true, true);
+}
+
+void UIBinderBattleMain::OnLevelStart() {
+  UpdateStageInfo();
+  ShowSinglePlayMenu();
+}
+
+void UIBinderBattleMain::ShowSinglePlayMenu() {
+  ShowAutoShowUI();
+  if (GameRoot::CurrentModeType() == GameModeType::MazeAdventure || std::exchange(haveInitSingleMenu_, true)) return;
+  for (const Slot slot : {Obj_SkillMenu, Obj_LeftMenu, Obj_SinglePlayMenu}) onUpdateState_ShowOrHide(slot, true);
+}
+
+void UIBinderBattleMain::ShowAutoShowUI() {
+  if (std::exchange(haveShowAutoShowUI_, true)) return;
+  const bool hasSignIn = UIHandler::Instance().Panels().contains(UIPanelType::SevenDaySign);
+  if (hasSignIn && !GameManager::IsMajia() && UIFeatureCommon::CheckHave7DaysGiftsCanGet()) {
+    UIHub::LoadUI(UIPanelType::SevenDaySign);
+  } else if (const auto guide = Module_Guide::Instance(); guide && !guide->CheckHasComplete(kWelcomeGuide)) {
+    guide->TriggerEvt("Guide_BattleMain_Welcome");
+  }
+}
+
+void UIBinderBattleMain::OnGameOverCallback() {
+  SetFightBossBtnActive(false, true);
+  ShowOrHideNotifyTime(false);
+  switch (GameRoot::CurrentModeType()) {
+    case GameModeType::GuildRaid:
+      if (const Ref<std::string> progress = TD::Object<std::string>("GuildRaid_progress"); progress && *progress != "1") {
+        UIFeatureCommon::ShowGuildBattleAward();
+      }
+      break;
+    case GameModeType::TimeRushDungeon:
+      TD::val.Remove("MelthingCopyChallenging");
+      break;
+    case GameModeType::LadderArena:
+      TD::val.Set("RankingArenaChallengeResult", GameRoot::CurrentGameMode()->BattleResult());
+      UIHub::LoadUI(UIPanelType::RankingArenaResult);
+      break;
+    case GameModeType::AdventurerQuest:
+      TD::val.Remove("CharaAdventureQuest");
+      break;
+    case GameModeType::GuildWar:
+      TD::val.Remove("GuildBattleChallengeInfo_GuildBattle");
+      break;
+    default:
+      break;
+  }
+}
+
+void UIBinderBattleMain::showArenaAward(BattleResultType result) {
+  if (result == BattleResultType::Win) {
+    UIHub::LoadUI(UIPanelType::AwardBattle);
+    return;
+  }
+  UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kDefeated), "", kDefeatTipWidth);
+  UIFeatureCommon::LoadBattlePowerUpPanel();
+  TD::obj.Remove("ArenaChallengeInfo_InArena");
+}
+
+void UIBinderBattleMain::QuickHide() {
+  if (const auto animator = Holder()->GetComponent<UIStateAnimator>()) animator->Skip(UIStateType::Hide);
+}
+
+}  // namespace tavu

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "ui/framework/ui_binder.h"
+
+namespace tavu {
+
+class Buff;
+class Character;
+class EquipableSkillBag;
+class Skill;
+enum class BattleResultType;
+enum class GameModeType;
+struct GameBattleEventArgs;
+
+/// The overlay of whatever battle is running. It stays open for the whole visit to the lobby.
+class UIBinderBattleMain final : public UIBinder {
+ public:
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnEnd() override;
+
+  // The flow of a battle (battle_main.cpp)
+  void OnLevelStart();
+  void OnBattleBeginCallback(const GameBattleEventArgs& args);
+  void OnChallengeBoss() { SetFightBossBtnActive(false, true); }
+  void OnGameOverCallback();
+  void OnClickFightBoss();
+  void OnClickCutscene();
+  void DoChallengeGuide() const;
+  bool TriggerGuideCondition() const { return isFightBossBtnActive_; }
+  void ShowSinglePlayMenu();
+  void showArenaAward(BattleResultType result);
+  void QuickHide();
+  void ShowSkillButtons(bool flag) { onUpdateState_ShowOrHide(Obj_SkillMenu, flag); }
+  void ShowLeftAndChat(bool flag) { onUpdateState_ShowOrHide(Obj_LeftMenu, flag); }
+
+  // The stage and its buffs (battle_main_stage.cpp)
+  void UpdateStageBuff();
+  void UpdateBuffIcon();
+  void ShowBuffOrDeBuffDetail(const Ref<Buff>& buff);
+  void ShowNextStageNotify(GameModeType mode, int stageId);
+  void HideNextStageNotify() { onUpdateState_ShowOrHide(Obj_NextStage, false); }
+
+  // Skills, speed and the timer (battle_main_skills.cpp)
+  void ServerUpdateSkillSlots();
+  void UpdateMapSkills(Handle<EquipableSkillBag> bag);
+  void AddSkillPrepare(const Ref<Character>& character, const Ref<Skill>& skill);
+  /// With no character, removes them all.
+  void RemoveSkillPrepare(const Ref<Character>& character);
+  void UpdateGameSpeedUI();
+  void SwitchGameSpeed();
+  void ShowOrHideNotifyTime(bool show);
+
+ private:
+  enum Slot {
+    Lst_Skills = 1,
+    Btn_AutoCast = 2,
+    Btn_FightBoss = 4,
+    Btn_Cutscene = 5,
+    Obj_NextStage = 6,
+    Txt_NextStage = 7,
+    Obj_StagesLeft = 8,
+    Txt_CampaignOver = 9,
+    Txt_StageName = 10,
+    Obj_SkillMenu = 17,
+    Obj_LeftMenu = 18,
+    Obj_BuffDetail = 24,
+    Obj_BuffMark = 25,
+    Obj_DebuffMark = 26,
+    Img_BuffIcon = 27,
+    Txt_BuffName = 28,
+    Txt_BuffDescription = 29,
+    Obj_KillProgress = 30,
+    Img_KillsLeft = 31,
+    Obj_BuffPending = 32,
+    Img_StageBuff = 33,
+    Txt_Kills = 34,
+    Obj_SinglePlayMenu = 50,
+    Obj_Buffs = 53,
+    Obj_Debuffs = 54,
+    Obj_SpecialBuffs = 55,
+    Txt_BossAttributes = 56,
+    Txt_BossSkills = 57,
+    Lst_Preparing = 60,
+    Btn_Speed = 79,
+    Txt_Speed = 80,
+    Obj_SpeedLock = 81,
+    Txt_SpeedLock = 82,
+    Obj_Timer = 83,
+    Txt_Timer = 84,
+  };
+
+  void SetFightBossBtnActive(bool isActive, bool HideCutscene);
+  void OfferBossOrCutscene();
+  void ShowAutoShowUI();
+  void UpdateStageInfo();
+  void DescribeBoss();
+  void AnnounceStageBuff() const;
+  void HideBuffOrDeBuffDetail();
+  void ShowPreparedSkills();
+  void ShowSpeed(int step);
+  void UpdateNotifyTime();
+
+  bool inited_ = false;
+  bool isFightBossBtnActive_ = false;
+  bool haveInitSingleMenu_ = false;
+  bool haveShowAutoShowUI_ = false;
+  bool buffDetailShown_ = false;
+  bool updateFightTime_ = false;
+  /// The kills and the target on show.
+  std::optional<std::pair<int, int>> shownKills_;
+  /// 0 while the speed controls are hidden.
+  int gameSpeed_ = 0;
+  std::vector<std::pair<Ref<Character>, Ref<Skill>>> skillPrepare_;
+};
+
+}  // namespace tavu

@@ -1,0 +1,59 @@
+#include "game/buffs/buff.h"
+#include "game/character/character.h"
+#include "game/modes/battle_results.h"
+#include "game/modes/game_mode_base.h"
+#include "game/skills/skill.h"
+#include "game/skills/skill_collection.h"
+#include "ui/features/battle/battle_panels.h"
+#include "ui/features/battle/main/battle_main.h"
+#include "ui/features/common/helpers/awards.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+using Binder = UIBinderBattleMain;
+
+enum Event { FightBoss = 2, Cutscene = 4, ShowStageBuffDetail = 10, SwitchSpeed = 24 };
+
+void ShowOffineLineInCome(Binder&) {
+  if (!UIFeatureCommon::SimulateMode) UIHub::LoadUI(UIPanelType::OffLineAward);
+}
+
+void SaveWorldBossDamage(Binder&, int damage) { TD::val.Set("WorldBossDiamage", damage); }
+
+}  // namespace
+
+void RegisterBattleMain(UIHandler& handlers) {
+  handlers.Panel<Binder>(UIPanelType::BattleMain)
+      .On(FightBoss, &Binder::OnClickFightBoss)
+      .On(Cutscene, &Binder::OnClickCutscene)
+      .On(ShowStageBuffDetail, [] { UIHub::LoadUI(UIPanelType::StageBuffDetail); })
+      .On(SwitchSpeed, &Binder::SwitchGameSpeed)
+      .Listen("game_init", &Binder::UpdateGameSpeedUI)
+      .Listen("game_level_start", &Binder::OnLevelStart)
+      .Listen({"game_level_start", "game_singleplay_start"}, UIFeatureCommon::TriggerUpPowerGuide)
+      .Listen("game_singleplay_start", &Binder::ShowSinglePlayMenu)
+      .Listen("game_battle_begin", &Binder::OnBattleBeginCallback)
+      .Listen("game_challenge_boss", &Binder::OnChallengeBoss)
+      .Listen("game_game_over", &Binder::OnGameOverCallback)
+      .Listen("game_offline_result", ShowOffineLineInCome)
+      .Listen("game_pvp_arena_end", &Binder::showArenaAward)
+      .Listen("game_world_boss_end", SaveWorldBossDamage)
+      .Listen("game_set_next_mode", &Binder::ShowNextStageNotify)
+      .Listen("game_current_game_mode_change", &Binder::HideNextStageNotify)
+      .Listen({"game_update_kill_monster", "Storage_my_character_info"}, &Binder::UpdateStageBuff)
+      .OnSuccess("Server_StageBuffActive", &Binder::UpdateBuffIcon)
+      .Listen("ShowBuffOrDeBuffDetail_InBattleMain", &Binder::ShowBuffOrDeBuffDetail)
+      .OnSuccess("Server_UpdateSkillSlot", &Binder::ServerUpdateSkillSlots)
+      .OnSuccess("Server_Reborn", &Binder::ServerUpdateSkillSlots)
+      .Listen("game_player_init_skillbag", &Binder::UpdateMapSkills)
+      .Listen("game_skill_prepare_begin", &Binder::AddSkillPrepare)
+      .Listen("game_skill_prepare_end", &Binder::RemoveSkillPrepare)
+      .Listen("game_battle_time_start", [](Binder& panel) { panel.ShowOrHideNotifyTime(true); })
+      .Listen("game_battle_time_over", [](Binder& panel) { panel.ShowOrHideNotifyTime(false); })
+      .Listen("QuickHide_InBattleMain", &Binder::QuickHide);
+}
+
+}  // namespace tavu
