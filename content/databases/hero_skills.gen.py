@@ -115,6 +115,9 @@ GESTURES = [
       for id, (_, effect, _) in zip((207, 208, 209), FLOURISHES)),
     *(gesture(id, "Set Out", anim(clip), fx(effect), sound(event))
       for id, (clip, effect, event) in zip((210, 213, 211), FLOURISHES)),
+    # What a figure on a stage does when tapped. The mage's second is its "Set Out".
+    *(gesture(id, "Show", anim(clip)) for id, clip in {204: "Attack1", 205: "Attack3", 206: "Spin", 212: "Thrust",
+                                                       214: "Win", 201: "Attack2", 202: "Thrust", 203: "Slam"}.items()),
 ]
 
 

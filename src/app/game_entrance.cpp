@@ -206,7 +206,8 @@ void GameEntrance::OnManifestLoaded() {
     LogInfo("{}: [{}]", package.name, package.hash);
     names.push_back(package.name);
     allCached = allCached && loader.IsCached(package.name);
-    const auto patch = PrototypeStorage::Instance().dict_patch_config.Find([&](const patch_config& row) { return row.hash_code == package.hash; });
+    const auto patch = PrototypeStorage::Instance().dict_patch_config.Find(
+        [&](const patch_config& row) { return row.hash_code == package.hash; });
     if (patch) size += patch->pack_size;
   }
   if (allCached) return AssetManager::Instance().DownloadAssetBundle(names, false);

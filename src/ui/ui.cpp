@@ -2,14 +2,14 @@
 
 #include "ui/features/battle/battle_hud.h"
 #include "ui/features/battle/battle_panels.h"
-#include "ui/features/login/login.h"
-#include "ui/modules/modules.h"
 #include "ui/features/common/bars/bars.h"
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/dialogs/dialogs.h"
+#include "ui/features/login/login.h"
 #include "ui/framework/framework.h"
 #include "ui/framework/ui_handler.h"
 #include "ui/modules/hud/hud.h"
+#include "ui/modules/modules.h"
 #include "ui/widgets/widget_markup.h"
 
 namespace tavu {

@@ -25,6 +25,8 @@ TAVU_REFLECT(Module_Input, Component);
 
 }  // namespace
 
-void RegisterModules() { RegisterTypes<Module_Camera, Module_Input, CharacterStage, UIRImg, UIEventRedirect, Efx_Particle>(); }
+void RegisterModules() {
+  RegisterTypes<Module_Camera, Module_Input, CharacterStage, UIRImg, UIEventRedirect, Efx_Particle>();
+}
 
 }  // namespace tavu

@@ -15,7 +15,17 @@
 namespace tavu {
 namespace {
 
-enum Slot { Obj_Small = 1, Lst_Small, Btn_Confirm, Obj_Large = 22, Lst_Large, Txt_More, Btn_LargeConfirm, Txt_Countdown, Txt_LargeCountdown };
+enum Slot {
+  Obj_Small = 1,
+  Lst_Small,
+  Btn_Confirm,
+  Obj_Large = 22,
+  Lst_Large,
+  Txt_More,
+  Btn_LargeConfirm,
+  Txt_Countdown,
+  Txt_LargeCountdown
+};
 enum Event { MakeSure = 3, SkipAnim = 4, MoreMakeSure = 6, MoreSkipAnim = 7 };
 
 constexpr MessageId kConfirm{4015};

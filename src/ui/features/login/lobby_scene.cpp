@@ -120,8 +120,10 @@ void UIScene_Lobby::CheckGuide4EquipSkill() const {
   const Handle<Module_Guide> guide = Module_Guide::Instance();
   const Handle<GameEntry> entry = GameEntry::Instance();
   if (!guide || !entry || !entry->isLevelHasStart || !bottomUIHasOpen) return;
-  const auto stage = PrototypeStorage::Instance().dict_stage_config.Get(DataStorage::Instance().my_character_info->stage);
-  if (stage && stage->reborn == 0 && stage->progress == kSkillLessonStage) guide->TriggerEvt("Guide_MainMenu_Chara4Skill");
+  const auto stage =
+      PrototypeStorage::Instance().dict_stage_config.Get(DataStorage::Instance().my_character_info->stage);
+  if (stage && stage->reborn == 0 && stage->progress == kSkillLessonStage)
+    guide->TriggerEvt("Guide_MainMenu_Chara4Skill");
 }
 
 bool UIScene_Lobby::CheckTheFirstChara() {

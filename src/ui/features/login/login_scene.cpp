@@ -168,7 +168,8 @@ void UIScene_Login::OnGamePlatformLogin(int result) {
 
 void UIScene_Login::VersionCheck(std::function<void()> callback) {
   const PrototypeStorage& tables = PrototypeStorage::Instance();
-  const auto channel = tables.dict_channel_config.Find([](const channel_config& row) { return row.app_name == Deployment::Current().packageName; });
+  const auto channel = tables.dict_channel_config.Find(
+      [](const channel_config& row) { return row.app_name == Deployment::Current().packageName; });
   VersionCheck(channel ? channel->update_url : tables.s_server_setting->download_url, std::move(callback));
 }
 

@@ -1,7 +1,7 @@
 #include <array>
 
-#include "data/local_pack.h"
 #include "data/data_storage.h"
+#include "data/local_pack.h"
 #include "game/account/wd_plugin.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/activities/activity_rules.h"
@@ -267,7 +267,8 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
   }
 
   void RemoveDot() const {
-    if (button_ && !button_->tipKey.empty()) UIFeatureNew::Instance().Remove(std::string(button_->tipKey), insID, Obj_Dot, false);
+    if (button_ && !button_->tipKey.empty())
+      UIFeatureNew::Instance().Remove(std::string(button_->tipKey), insID, Obj_Dot, false);
   }
 
   void ShowBossEnded(bool ended) const {

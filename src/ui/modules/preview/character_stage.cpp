@@ -179,7 +179,7 @@ void CharacterStage::OnEquip(const EquipmentEventArgs& args) {
 }
 
 void CharacterStage::OnRemoveEquipment(const EquipmentEventArgs& args) {
-  if (actor_ && args.equipment) actor_->Chara()->UnEquip(args.equipment->SlotType);
+  if (actor_ && args.equipment) actor_->Chara()->UnEquip(args.equipment->Slot);
 }
 
 void CharacterStage::TriggerAnimation() {
@@ -224,7 +224,7 @@ void CharacterStage::FixedUpdate() {
     isDragging = input::PointerHeld();
     if (isDragging) speed_ = -input::PointerDelta().x * kPointerAxisPerPixel;
   }
-  const float step = Time::FixedDelta();
+  const float step = Time::kFixedDelta;
   speed_ = Lerp(speed_, 0.0f, step * lerpSpeed);
   actor_->GetTransform().RotateAround(actor_->Position(), kUp, speed_ * rotateSpeed);
   if (relax_ != relaxTo_) {

@@ -97,7 +97,8 @@ void StageFlagNew::After(const std::string& timer, float seconds, void (StageFla
   const int milliseconds = TruncateToInt(seconds * 1000);
   // The timers refuse a delay of 0.
   if (milliseconds <= 0) return (this->*step)();
-  TimeWatcher::Instance().AddWatcher(timer, milliseconds, false, WhileAlive(this, [this, step] { (this->*step)(); }), true);
+  TimeWatcher::Instance().AddWatcher(timer, milliseconds, false, WhileAlive(this, [this, step] { (this->*step)(); }),
+                                     true);
 }
 
 void StageFlagNew::Slide(const Ref<AnimationClip>& clip, std::string_view sound) {

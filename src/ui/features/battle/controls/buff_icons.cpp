@@ -86,7 +86,8 @@ void SpecialBuffIcon::UpdateBuff() {
 }
 
 Handle<BuffIcon> BuffIconRow::FindIcon(int buffId) const {
-  const auto found = std::ranges::find_if(icons_, [&](const Handle<BuffIcon>& icon) { return icon && icon->id == buffId; });
+  const auto found =
+      std::ranges::find_if(icons_, [&](const Handle<BuffIcon>& icon) { return icon && icon->id == buffId; });
   return found == icons_.end() ? nullptr : *found;
 }
 

@@ -49,7 +49,8 @@ class SpecialBuffIcon final : public BuffIcon {
   Handle<gui::Text> buffDes, buffLeftTime;
 };
 
-/// Icons of one display type, one for each buff id. A row grows leftwards from the anchor, the special column downwards.
+/// Icons of one display type, one for each buff id. A row grows leftwards from the anchor, the special column
+/// downwards.
 class BuffIconRow : public Component {
   TAVU_REFLECTED(BuffIconRow);
 

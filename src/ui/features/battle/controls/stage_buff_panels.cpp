@@ -19,7 +19,17 @@ constexpr MessageId kRuleTitle{10507};
 constexpr MessageId kRuleText{10508};
 
 class UIBinderStageBuffDetail : public ClosableBinder {
-  enum Slot { Txt_Introduction = 1, Obj_Progress, Txt_KillsLeft, Obj_Buff, Img_Buff, Txt_Buff, Btn_Confirm, Btn_Reset, Txt_Title };
+  enum Slot {
+    Txt_Introduction = 1,
+    Obj_Progress,
+    Txt_KillsLeft,
+    Obj_Buff,
+    Img_Buff,
+    Txt_Buff,
+    Btn_Confirm,
+    Btn_Reset,
+    Txt_Title
+  };
 
  public:
   enum Event { Close1 = 1, Close2, Reset, Rule };
@@ -94,7 +104,8 @@ void RegisterStageBuffPanels(UIHandler& handlers) {
       .On(Detail::Rule, [] { UIHub::LoadUI(UIPanelType::StageRandBuffInfo); })
       .Listen("game_update_kill_monster", [](Detail& panel, int) { panel.UpdateUI(); })
       .OnSuccess("Server_StageBuffActive", &Detail::UpdateUI);
-  handlers.Panel<UIBinderStageRandBuffInfo>(UIPanelType::StageRandBuffInfo).OnClose(UIBinderStageRandBuffInfo::CloseRule);
+  handlers.Panel<UIBinderStageRandBuffInfo>(UIPanelType::StageRandBuffInfo)
+      .OnClose(UIBinderStageRandBuffInfo::CloseRule);
 }
 
 }  // namespace tavu

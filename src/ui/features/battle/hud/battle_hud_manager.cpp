@@ -22,9 +22,9 @@ namespace tavu {
 namespace {
 
 constexpr std::string_view kFloatText = "FloatText";
-constexpr std::pair<std::string_view, int> kPools[] = {{"Fx_UI_levelup", 1}, {"SkillSingBar", 2},
+constexpr std::pair<std::string_view, int> kPools[] = {{"Fx_UI_levelup", 1},   {"SkillSingBar", 2},
                                                        {"SkillPrepareBar", 1}, {kFloatText, 10},
-                                                       {"HealthBarMulti", 5}, {"Fx_Gold", 15}};
+                                                       {"HealthBarMulti", 5},  {"Fx_Gold", 15}};
 constexpr int kGoldArrivalSound = 600302;
 constexpr int kDiamondStartSound = 600303;
 constexpr float kGoldRollDelay = 1;
@@ -121,7 +121,8 @@ void BattleHUDManager::OnCharacterCastSkillCallback(const Ref<Skill>& skill) {
 
 void BattleHUDManager::OnCharacterKilledCallback(const DamageEventArgs& args) {
   Character& killed = *args.DamageTarget;
-  if (killed.CharaStates().HasState(CharacterStateType::Revive) || killed.ActorAlignment() != Alignment::Monster) return;
+  if (killed.CharaStates().HasState(CharacterStateType::Revive) || killed.ActorAlignment() != Alignment::Monster)
+    return;
   const GameModeType mode = GameRoot::CurrentModeType();
   if (mode != GameModeType::Singleplay && mode != GameModeType::SkyTower) return;
   const bool lastOfWave = ActorManager::Instance().Monsters().size() <= 1;

@@ -108,7 +108,9 @@ void SequenceSkillBar::FixedUpdate() {
   ShowTimeLeft(ai->SeqSkillCountDown());
 }
 
-void SequenceSkillBar::ShowTimeLeft(float seconds) { mask->SetFillAmount(prepareTime_ > 0 ? seconds / prepareTime_ : 0); }
+void SequenceSkillBar::ShowTimeLeft(float seconds) {
+  mask->SetFillAmount(prepareTime_ > 0 ? seconds / prepareTime_ : 0);
+}
 
 void SequenceSkillBar::LateUpdate() { KeepScreenSize(GetTransform(), parentChara_); }
 

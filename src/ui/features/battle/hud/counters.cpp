@@ -59,7 +59,8 @@ void UIGold::Update() {
   time_ -= Time::Delta();
   if (time_ <= 0) return DestroySelf();
   if (time_ >= kCoinFlightSeconds || !Camera::Main()) return;
-  GetTransform().SetPosition(Lerp(GetTransform().Position(), GetCorners(distance_to_camera_)[1], Time::Delta() / time_));
+  GetTransform().SetPosition(
+      Lerp(GetTransform().Position(), GetCorners(distance_to_camera_)[1], Time::Delta() / time_));
 }
 
 void UIGold::DestroySelf() {
@@ -128,8 +129,8 @@ void UIBattle::OnBattleBeginCallback(const GameBattleEventArgs& args) {
   if (BattleManager::Instance().NextGameMode == GameModeType::ChallengeBoss) return;
   TimeWatcher& timers = TimeWatcher::Instance();
   timers.RemoveWatcher(kFightBossTimer);
-  timers.AddWatcher(kFightBossTimer, kFightBossDelayMs, false, WhileAlive(this, [this] { SetFightBossBtnActive(true); }),
-                    true);
+  timers.AddWatcher(kFightBossTimer, kFightBossDelayMs, false,
+                    WhileAlive(this, [this] { SetFightBossBtnActive(true); }), true);
 }
 
 void UIBattle::OnClickFightBoss() {

@@ -40,7 +40,8 @@ bool HasStagesLeft() {
 }  // namespace
 
 void UIBinderBattleMain::OnStart() {
-  for (const Slot slot : {Lst_Preparing, Obj_Timer, Obj_NextStage, Obj_BuffDetail}) onUpdateState_ShowOrHide(slot, false);
+  for (const Slot slot : {Lst_Preparing, Obj_Timer, Obj_NextStage, Obj_BuffDetail})
+    onUpdateState_ShowOrHide(slot, false);
   ServerUpdateSkillSlots();
   UpdateStageInfo();
   SetFightBossBtnActive(false, true);
@@ -66,7 +67,7 @@ void UIBinderBattleMain::OnUpdate() {
 void UIBinderBattleMain::OnEnd() {
   TimeWatcher::Instance().RemoveWatcher(kFightBossTimer);
   TD::val.Remove("SelectPrivateUser_ChatMain");
-  SocketManager::Instance().Close();
+  SocketManager::Instance().Close(true);
 }
 
 void UIBinderBattleMain::SetFightBossBtnActive(bool isActive, bool HideCutscene) {
@@ -98,7 +99,8 @@ void UIBinderBattleMain::OnBattleBeginCallback(const GameBattleEventArgs& args) 
   }
   TimeWatcher& timers = TimeWatcher::Instance();
   timers.RemoveWatcher(kFightBossTimer);
-  timers.AddWatcher(kFightBossTimer, kFightBossDelayMs, false, WhileAlive(this, &UIBinderBattleMain::OfferBossOrCutscene), true);
+  timers.AddWatcher(kFightBossTimer, kFightBossDelayMs, false,
+                    WhileAlive(this, &UIBinderBattleMain::OfferBossOrCutscene), true);
 }
 
 void UIBinderBattleMain::OfferBossOrCutscene() {
@@ -147,7 +149,8 @@ void UIBinderBattleMain::OnGameOverCallback() {
   ShowOrHideNotifyTime(false);
   switch (GameRoot::CurrentModeType()) {
     case GameModeType::GuildRaid:
-      if (const Ref<std::string> progress = TD::Object<std::string>("GuildRaid_progress"); progress && *progress != "1") {
+      if (const Ref<std::string> progress = TD::Object<std::string>("GuildRaid_progress");
+          progress && *progress != "1") {
         UIFeatureCommon::ShowGuildBattleAward();
       }
       break;

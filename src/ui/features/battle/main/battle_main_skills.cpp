@@ -70,7 +70,8 @@ void UIBinderBattleMain::UpdateGameSpeedUI() {
   gameSpeed_ = 0;
   if (!allowed) return;
   ShowSpeed(mode->GetCurrentGameSpeed());
-  if (const int unlock = SpeedUnlockOf(mode->ModeType())) UIFeatureUnlock::Add(unlock, insID, Obj_SpeedLock, Txt_SpeedLock);
+  if (const int unlock = SpeedUnlockOf(mode->ModeType()))
+    UIFeatureUnlock::Add(unlock, insID, Obj_SpeedLock, Txt_SpeedLock);
 }
 
 void UIBinderBattleMain::SwitchGameSpeed() {

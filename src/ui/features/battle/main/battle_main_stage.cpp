@@ -94,7 +94,8 @@ void UIBinderBattleMain::UpdateBuffIcon() {
 void UIBinderBattleMain::AnnounceStageBuff() const {
   const Ref<buff_config> buff = StageBuff();
   if (!buff || KillTarget() <= 0 || GameModeSingleplay::Instance().KilledMonster() < KillTarget()) return;
-  const std::vector lines{DataParserHelper::getMessage(kBlessed), UIFeatureColor::Colored(buff->descripition, "#44A9E1FF")};
+  const std::vector lines{DataParserHelper::getMessage(kBlessed),
+                          UIFeatureColor::Colored(buff->descripition, "#44A9E1FF")};
   UIHudText_ValsChangeTip::Instance().Show(lines, kBuffTipWidth, gui::TextAnchor::MiddleCenter);
 }
 
@@ -103,7 +104,8 @@ void UIBinderBattleMain::ShowBuffOrDeBuffDetail(const Ref<Buff>& buff) {
   if (const auto row = type >= 1 && type <= 3 ? GetComponent<BuffPanel>(Obj_Buffs + type - 1) : nullptr) {
     const auto& icons = row->Buffs();
     const auto icon = std::ranges::find_if(icons, [&](const Handle<BuffIcon>& each) { return each->id == buff->Id(); });
-    onUpdatePos(Obj_BuffDetail, DetailPosition(type, static_cast<int>(std::min(icon - icons.begin() + 1, std::ssize(icons)))));
+    onUpdatePos(Obj_BuffDetail,
+                DetailPosition(type, static_cast<int>(std::min(icon - icons.begin() + 1, std::ssize(icons)))));
   }
   buffDetailShown_ = true;
   onUpdateState_ShowOrHide(Obj_BuffDetail, true);

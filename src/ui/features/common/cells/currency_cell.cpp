@@ -5,10 +5,10 @@
 #include "game/rules/character/chara_rules.h"
 #include "game/rules/common/amount_text.h"
 #include "game/rules/common/lookups.h"
+#include "game/rules/guide_state.h"
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
-#include "game/rules/guide_state.h"
 
 namespace tavu {
 namespace {

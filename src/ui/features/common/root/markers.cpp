@@ -80,7 +80,9 @@ bool HasBetterEquipment() { return ITipsCounter::current && ITipsCounter::curren
 
 }  // namespace
 
-int UIFeatureTips::getTipsValue(const std::string& key) { return ITipsCounter::current ? ITipsCounter::current->getTipsValue(key) : 0; }
+int UIFeatureTips::getTipsValue(const std::string& key) {
+  return ITipsCounter::current ? ITipsCounter::current->getTipsValue(key) : 0;
+}
 
 int UIFeatureTips::getTipsValue(int tipType, int arg1, int arg2) {
   return ITipsCounter::current ? ITipsCounter::current->getTipsValue(tipType, arg1, arg2) : 0;

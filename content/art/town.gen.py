@@ -1,0 +1,73 @@
+"""The lobby's town: a building for each feature along one street, and the prefab that names their places."""
+import math
+
+import scenery
+from gltf import static_model
+from shapes import box, darker, dome, join, ring, rod
+
+# Far from the battlefield, whose camera would otherwise see it.
+ORIGIN = "0 0 -400"
+
+
+def arena():
+    return rod(2.3, 1.5, "d8c8a0", sides=12) + rod(1.9, 1.52, "c89a5e", sides=12) + ring(2.15, 0.35, "b8a478").at(y=1.6) + \
+        scenery.banner("c8372d").scale(0.8).at(2, 0, -1.4).paired()
+
+
+def stall():
+    awning = join(box(0.6, 0.1, 2.2, "f4ecd8" if i % 2 else "3f9a6a").at(0.6 * i - 1.2) for i in range(5))
+    return box(2.8, 0.9, 1.2, "a9793f").at(y=0.45) + rod(0.07, 2.1, scenery.BARK).at(1.35, 0, -0.7).paired() + awning.turn(pitch=-14).at(y=2.2)
+
+
+# Feature, building, x, z and the height of its label.
+BUILDINGS = [
+    ("Map_Tower", scenery.tower(height=6), 0, 14, 8.2), ("Map_Arena", arena(), -6.5, 13, 3),
+    ("Guild", scenery.house("7a3fb0", width=4.2, height=2.8) + scenery.banner("7a3fb0").at(2.8, 0, -2).paired(), 7, 13.5, 5),
+    ("EliteStage", scenery.portal().scale(1.3), -12, 9, 4),
+    ("PersonalScience", rod(1.6, 2.6, "c8c4bc", sides=10) + dome(1.7, "4aa0e0", 10).at(y=2.6), 12.5, 8.5, 4.5),
+    ("Mission", scenery.house(), -3.4, 5.5, 3.8), ("Shop", scenery.house("e0a030"), 3.6, 5.5, 3.8),
+    ("Melt", scenery.house("4a4650", "a89c90") + scenery.brazier().at(2.2, 0, -1.6), -9, 1.5, 3.8),
+    ("Friend", scenery.house("e078a0"), 9, 1.5, 3.8),
+    ("Market", stall(), -2.9, -2.5, 2.7), ("Mail", scenery.house("3f8fd0", width=2.2, height=1.7), 3, -2.5, 2.8),
+]
+
+
+def land():
+    def colour_at(x, z, rng):
+        return darker("7cbf55", round(0.07 * (1 + math.sin(x / 3) * math.cos(z / 4)) + rng.uniform(0, 0.04), 2))
+
+    def is_free(x, z):
+        return abs(x) > 1.8 and abs(z - 1.5) > 1.5 and all(math.hypot(x - at[2], z - at[3]) > 3.4 for at in BUILDINGS)
+
+    streets = scenery.paving(1.2, 12, "d8ccb0", 1.2) + scenery.paving(7.2, 1.2, "d8ccb0", 1.2).at(0, 0.004, 1.8)
+    trees = [scenery.tree(), scenery.tree("e09a3c"), scenery.pine()]
+    small = [scenery.bush().scale(0.6), scenery.flower("ffd84a"), scenery.flower("f078a8"), scenery.tuft("5aa040")]
+    return (scenery.ground(45, colour_at, 2.5) + streets + join(shape.at(x, 0, z) for _, shape, x, z, _ in BUILDINGS)
+            + scenery.scatter(trees, 130, 36, lambda x, z: z > 18 or (abs(x) > 16 and z > -6))
+            + scenery.scatter(small, 170, 18, is_free))
+
+
+def generate():
+    yield static_model("Land_Town", land())
+    menus = "\n".join(f'      <MainTownMenu typ="{name}" infoPoint="{name}"/>' for name, *_ in BUILDINGS)
+    points = "\n".join(f'    <Object name="{name}" position="{x} {y} {z}"/>' for name, _, x, z, y in BUILDINGS)
+    yield "prefabs/system/MainTown.xml", f"""<Object>
+  <UIMainTown camCon="Rig" camController="Rig" cam="TownCamera" view="View">
+    <menuInfoPointList>
+{menus}
+    </menuInfoPointList>
+  </UIMainTown>
+  <Object name="View" position="{ORIGIN}" active="false">
+    <Object prefab="Land_Town"/>
+    <Object name="Townsman" prefab="Merchant" position="-0.6 0 0.8" rotation="0 160 0"><Animator graph="Figure"/></Object>
+{points}
+  </Object>
+  <Object name="Rig" position="{ORIGIN}" active="false">
+    <CameraControl moveCon="Slide" rotateCon="Tilt" moveRange="-9 9"/>
+    <Object name="Slide"><Object name="Tilt">
+      <Object name="TownCamera" position="0 23 -19.5" rotation="42 0 0">
+        <Camera depth="3" field-of-view="48" fog="false" background="#bcd6ee" far-clip="120" layers="Default"/>
+      </Object>
+    </Object></Object>
+  </Object>
+</Object>"""

@@ -1,0 +1,17 @@
+"""The stages on which panels show a figure. It stands at the origin and faces the camera."""
+
+# How far back and how high the camera is.
+STAGES = {"CharacterStage": (5.2, 1.55), "CharacterStageNear": (4.2, 1.45), "CharacterStageFar": (7, 1.8),
+          "CharacterStageWorldBoss": (8.5, 2.2), "CharacterStagePetReborn": (4.6, 1.3),
+          "CharacterStageMelthingCopy": (6, 1.6)}
+
+
+def generate():
+    for name, (distance, height) in STAGES.items():
+        yield f"prefabs/stages/{name}.xml", f"""<Object layer="UIModel">
+  <CharacterStage sideOffset="-1.1 0.3 -0.4"/>
+  <Object name="Camera" position="0 {height} {distance}" rotation="5 180 0">
+    <Camera depth="-5" field-of-view="30" background="#00000000" fog="false" layers="UIModel"/>
+  </Object>
+  <Object name="Light" rotation="30 155 0"><Light color="#fff4e0" layers="UIModel"/></Object>
+</Object>"""
