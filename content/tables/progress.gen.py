@@ -25,15 +25,15 @@ ACHIEVEMENTS = [
 # By the level that opens them. A system that is not listed is open from the start.
 SYSTEMS = {
     1: {1: "Bag", 2: "Character", 5: "Shop", 7: "Missions", 14: "Mail", 15: "Skills", 42: "Story", 44: "Chat",
-        47: "Private Chat", 55: "Town", 56: "Stage Select", 90: "World Chat", 100: "Account Binding", 105: "Get Stronger",
-        107: "Gift Codes"},
+        47: "Private Chat", 55: "Town", 56: "Stage Select", 90: "World Chat", 100: "Account Binding", 105: "Get Stronger"},
+    2: {107: "Gift Codes"},
     3: {6: "Forge", 21: "Slot Upgrades"},
     4: {3: "Pets"},
     5: {19: "Melting", 20: "Smelter's Shop"},
     6: {38: "Quick Battle", 10: "Market"},
     8: {4: "Friends", 39: "Friend's Help", 37: "Invitations"},
     10: {22: "Jewels", 40: "Professions", 34: "Costumes"},
-    12: {9: "Arena", 35: "Arena Shop", 36: "Ladder"},
+    12: {9: "Arena", 35: "Arena Shop", 36: "Ladder", 98: "Worship"},
     14: {12: "Sky Tower", 16: "Runes", 17: "Rune Book"},
     15: {8: "Guilds", 27: "Guild Prayer", 28: "Guild Raids", 29: "Guild Research", 30: "Guild Donations",
          31: "Guild Training", 45: "Guild Chat"},
@@ -45,6 +45,9 @@ SYSTEMS = {
     40: {25: "Pet Awakening", 403: "Stamps", 404: "Stamp Temple"},
     60: {33: "Rebirth"},
 }
+# The systems whose panels exist. The others stay locked at any level.
+BUILT = {55, 107}
+NEVER = 9999
 # These are announced when they open; the rest come with one of them.
 ANNOUNCED = {6, 3, 19, 38, 10, 4, 22, 9, 12, 16, 8, 24, 11, 50, 52, 32, 23, 48, 85, 43, 401, 403, 33}
 
@@ -79,8 +82,10 @@ def tasks():
 def unlocks():
     for level, systems in SYSTEMS.items():
         for id, name in systems.items():
-            yield {"id": id, "description": name, "condition": f"({LEVEL}>={level})", "show_unlock": int(id in ANNOUNCED),
-                   "locked_text": f"{name}: opens at level {level}.", "unlocked_text": f"Unlocked: {name}!"}
+            yield {"id": id, "description": name, "condition": f"({LEVEL}>={level if id in BUILT else NEVER})",
+                   "show_unlock": int(id in ANNOUNCED),
+                   "locked_text": f"{name}: opens at level {level}." if id in BUILT else f"{name}: not open yet.",
+                   "unlocked_text": f"Unlocked: {name}!"}
     yield {"id": 101, "description": "Each skill", "locked_text": "%skill_name% has not been learnt yet.",
            "unlocked_text": "You have learnt %skill_name%!"}
     yield {"id": 102, "description": "Each tower level", "unlocked_text": "Sky tower level %tower_level% is open!",

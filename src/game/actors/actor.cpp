@@ -176,7 +176,7 @@ Handle<ShadowOnGround> Actor::Shadow() {
 void Actor::PlayHitEffect(const Ref<Damage>& damage) { hitEffect()->PlayHitEffect(damage); }
 
 Handle<IHealthBar> Actor::HealthBar() {
-  if (healthBar_) return healthBar_;
+  if (healthBar_ || !hasOverheadBars) return healthBar_;
   healthBar_ = PooledPart<IHealthBar>("HealthBarMulti", kHealthBarHeight);
   if (healthBar_) healthBar_->AttachToActor(this);
   return healthBar_;
@@ -196,7 +196,7 @@ Handle<IHealthBar> Actor::DetachHealthBar(bool recycle) {
 }
 
 Handle<ISkillSingBar> Actor::SkillSingBar() {
-  if (!skillSingBar_) skillSingBar_ = PooledPart<ISkillSingBar>("SkillSingBar", kSkillBarHeight);
+  if (!skillSingBar_ && hasOverheadBars) skillSingBar_ = PooledPart<ISkillSingBar>("SkillSingBar", kSkillBarHeight);
   return skillSingBar_;
 }
 
@@ -212,7 +212,8 @@ void Actor::SingEnd() {
 }
 
 Handle<ISkillPrepareBar> Actor::SkillPrepareBar() {
-  if (!skillPrepareBar_) skillPrepareBar_ = PooledPart<ISkillPrepareBar>("SkillPrepareBar", kSkillBarHeight);
+  if (!skillPrepareBar_ && hasOverheadBars)
+    skillPrepareBar_ = PooledPart<ISkillPrepareBar>("SkillPrepareBar", kSkillBarHeight);
   return skillPrepareBar_;
 }
 

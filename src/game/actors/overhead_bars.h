@@ -10,6 +10,9 @@ class Actor;
 class Character;
 class Skill;
 
+/// Set by the HUD. Without it, actors fight with no bars over them.
+inline bool hasOverheadBars = false;
+
 /// On "HealthBarMulti".
 class IHealthBar {
  public:

@@ -31,11 +31,11 @@ TEST(EnteredCharacter, IsBuiltFromItsRecordsAndReportsItsPowerAfterAChange) {
   EXPECT_TRUE(me->equipmentSlots().GetEquipedItem(EquipmentSlotType::Weapon));
   EXPECT_EQ(me->PetMgr().GetFightPet()->PetId, kFox);
   EXPECT_TRUE(ShopManager::Instance().GetShop<MarketShop>(ShopType::Market)->LuckyQuest);
-  EXPECT_TRUE(SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA));
+  EXPECT_TRUE(SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GIFT_CODE));
   EXPECT_FALSE(QuestManager::Instance().GetQuestById(kLevelTwoAchievement)->Completed());
 
   game.Arrange([](server::Player player) { player.SetLevel(12); });
-  EXPECT_FALSE(SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA));
+  EXPECT_FALSE(SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GIFT_CODE));
   EXPECT_TRUE(QuestManager::Instance().GetQuestById(kLevelTwoAchievement)->Completed());
 
   const int power = me->Power();

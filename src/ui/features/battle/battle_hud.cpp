@@ -24,6 +24,7 @@ void RegisterBattleHud(UIHandler& handlers) {
   RegisterStageBuffPanels(handlers);
   RegisterCharaInfoInBattle(handlers);
 
+  hasOverheadBars = true;
   BattleHUDManager* hud = &BattleHUDManager::Instance();
   PlayerManager::Hooks().onInit.Add(hud, &BattleHUDManager::Init);
   PlayerManager::Hooks().beforeRelease.Add(hud, &BattleHUDManager::Release);
