@@ -119,3 +119,8 @@ def to_size(entry):
 
 def generate():
     yield from skill_files("creatures", [*ATTACKS, *MONSTERS, *map(to_size, BOSSES), *PETS])
+    # The skills' own level scalers make them stronger, so these rows set no parameters.
+    yield "tables/pet_battle_skill_config/creatures.json", [
+        {"id": entry.id * 100 + level, "skill_id": entry.id, "skill_level": level, "name": entry.name,
+         "descripition": entry.text, "icon": icon(entry.id), "cost": f"(1,{800 * level * level})",
+         "battle_power_rate": round(0.1 + 0.02 * level, 2)} for entry in PETS for level in range(1, 11)]

@@ -30,12 +30,13 @@ class PetsTest : public testing::Test {
 TEST_F(PetsTest, SlottedPetsLendTheirAttributeAndTheFighterAddsPower) {
   int changedPet = 0;
   NotifyMgr::AddListener("game_player_Pet_change", [&](const CharacterStatsChangeArg& c) { changedPet = c.ChangeId; });
-  const auto records = R"([{"pet_id": 302, "slot": 5}, {"pet_id": 301, "slot": 3, "level": 10}])";
+  const auto records =
+      R"([{"pet_id": 302, "slot": 5}, {"pet_id": 301, "slot": 3, "level": 10, "battle_skill_1_level": 1}])";
   Records(records);
   const Ref<Pet> fox = pets_.GetFightPet();
   EXPECT_EQ(changedPet, 301);
   EXPECT_EQ(fox->Stats().CharacterLevel(), 10);
-  EXPECT_EQ(pets_.PetPower(), 18) << "(10 + 5) x 1.2";
+  EXPECT_EQ(pets_.PetPower(), 20) << "(10 + 5) x 1.2 x 1.12";
 
   Records(records);
   EXPECT_EQ(pets_.GetFightPet(), fox);

@@ -1,0 +1,71 @@
+#include "server/features/pets.h"
+#include "game/ai/ai_base.h"
+#include "game/character/character_manager.h"
+#include "game/character/monster.h"
+#include "game/modes/game_root.h"
+#include "game/player/equipment/equipment_attacher.h"
+#include "game/player/pets/pet.h"
+#include "game/skills/skill.h"
+#include "game/skills/skill_manager.h"
+#include "protocol/requests.h"
+#include "tests/game/actors/field_fixture.h"
+#include "tests/support/game/entered_player.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kFox = 301, kBear = 302, kGoblin = 104, kPounce = 6001, kFightSlot = 3;
+
+class FieldPetsTest : public FieldTest {
+ protected:
+  FieldPetsTest() {
+    GameRoot::Instance().SetCurrentGameMode(GameRoot::GetGameMode(GameModeType::Singleplay));
+    me_->SetActorAlignment(Alignment::Player);
+    actors_.SetPlayer(me_);
+    ActorManager::InitCharacter(*me_);
+    me_->Active();
+    actors_.UpdatePets(me_);
+  }
+
+  Ref<Pet> OnlyPet() {
+    StepFrames(2);
+    EXPECT_EQ(actors_.Pets().size(), 1u);
+    return actors_.Pets().front().As<Pet>();
+  }
+
+  EnteredPlayer game_;
+  Ref<Player> me_ = game_.Me();
+  ActorManager& actors_ = ActorManager::Instance();
+};
+
+TEST_F(FieldPetsTest, ThePetFollowsItsArmedMasterAndFights) {
+  EXPECT_FALSE(me_->equipmentAttacher().GetAttachedObject(EquipmentSlotType::Weapon).empty());
+  const Ref<Pet> pet = OnlyPet();
+  pet->Active();
+  EXPECT_EQ(pet->SkillMgr().activeEquipBag().GetSkillBySlot(0)->Id(), kPounce);
+  me_->SetPosition({12, 0, 12});
+  EXPECT_TRUE(StepUntil([&] { return Distance(pet->Position(), me_->Position()) < 6; }));
+
+  const Ref<Character> goblin = actors_.CreateMonster(kGoblin, false, Alignment::Monster)->Chara();
+  actors_.AddMonster(goblin);
+  goblin->SetPosition({12, 0, 9});
+  bool struck = false;
+  pet->OnMadeDamage.Add([&] { struck = true; });
+  EXPECT_TRUE(StepUntil([&] { return struck; }));
+}
+
+TEST_F(FieldPetsTest, AnUnchangedPetIsKeptAndAnotherReplacesIt) {
+  const Handle<Pet> fox = OnlyPet().Get();
+  game_.Arrange([](server::Player me) { me.Rows<pet_info>().First()->level = 5; });
+  EXPECT_EQ(OnlyPet().Get(), fox.Get());
+  EXPECT_EQ(fox->PetId, kFox);
+  EXPECT_EQ(fox->Stats().CharacterLevel(), 5);
+
+  game_->Edit([&](server::Request& request) { server::AddPet(request, request.Character(game_.id), kBear); });
+  Protocol_character::PetToSlot(kBear, kFightSlot);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(OnlyPet()->PetId, kBear);
+}
+
+}  // namespace
+}  // namespace tavu
