@@ -79,6 +79,12 @@ def boss_name(number):
     return ("" if number % BOSS_EVERY == 0 else "Elder ") + boss_creature(number).name
 
 
+def boss_bonus(number):
+    """Bosses outgrow a player who only gains levels, so that equipment, skills and pets come to matter."""
+    health, damage = round(1 + 0.03 * number, 2), round(0.2 + 0.025 * number, 3)
+    return gear.pairs((gear.HEALTH, health), (gear.ATTACK, damage), (gear.SPELL, damage))
+
+
 def boss_row(reborn, number):
     rank = (number % BOSS_EVERY == 0) + (number % BIG_BOSS_EVERY == 0)
     creature, level = boss_creature(number), enemy_level(reborn, number)
@@ -87,6 +93,7 @@ def boss_row(reborn, number):
             "stat_id": 0 if rank else CHAMPION_STATS, "name": boss_name(number), "level": level, "player_level": level,
             "power": power(level), "gold": (80 + 20 * level) * (1 + rank), "exp": 30 + 20 * level + 3 * level * level,
             "loot": ",".join(f"({id}*{amount})" for id, amount in loot if amount), "equip_loot": drop_tier(number),
+            "skills": ",".join(map(str, creature.skills[1:])), "mul_attrib": boss_bonus(number),
             "hp_bar_count": 2 + 2 * rank, "attrib_desc": creature.desc}
 
 
@@ -101,7 +108,7 @@ def template(land, chapter):
     look = land.looks[chapter - 1]
     return {"id": campaign.template_id(land, chapter), "Name": look.name, "stageType": "Template",
             "MapName": campaign.map_name(land), "OverwriteMap": True, "FogColor": look.fog,
-            "FogStart": 14 if chapter == 1 else 8, "FogEnd": 42 if chapter == 1 else 28,
+            "FogStart": 14 if chapter == 1 else 10, "FogEnd": 42 if chapter == 1 else 32,
             "AmbientSC": look.sky, "AmbientEC": look.horizon, "AmbientGC": look.ground, "OverwriteCharcterLight": True,
             "CharacterLightColor": look.lamp, "CharacterLightIntensity": 0.3, "CharacterLightRange": 22}
 

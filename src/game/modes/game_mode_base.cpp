@@ -84,6 +84,8 @@ void GameModeBase::SetEnable(bool flag) {
     RemoveAllJobs();
     ForgetBattle();
     levelStarted_ = gamePaused_ = false;
+    // Signing out drops all jobs where they stand, perhaps in the middle of the victory's slow motion.
+    if (std::exchange(levelComplete_, false)) Time::SetScale(GameManager::GameSpeed());
   }
   if (const Handle<Animator> graph = animator(); graph && graph->Enabled() != flag) {
     graph->Rebind();
@@ -368,6 +370,8 @@ void GameModeBase::AddJob(GameModeJobType type, Routine routine) {
   // Stored before its first step, which may pause or remove it.
   const Handle<Job> job = jobs_[type] = Job::Make(std::move(routine), false);
   job->StartJob();
+  // A cutscene may have paused the mode earlier in the step that adds this job.
+  if (job && gamePaused_) job->PauseJob();
 }
 
 void GameModeBase::RemoveJob(GameModeJobType type) {

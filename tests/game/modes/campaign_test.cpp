@@ -1,0 +1,264 @@
+#include "tests/support/game/campaign.h"
+
+#include "data/data_storage.h"
+#include "data/local_data.h"
+#include "data/prototype_storage.h"
+#include "engine/core/time.h"
+#include "game/actors/actor.h"
+#include "game/actors/actor_manager.h"
+#include "game/buffs/buff_container.h"
+#include "game/character/monster.h"
+#include "game/character/player.h"
+#include "game/modes/battle_manager.h"
+#include "game/modes/game_root.h"
+#include "game/modes/mode_switch.h"
+#include "game/modes/stages/stage_manager.h"
+#include "game/player/player_manager.h"
+#include "net/protocol_manager.h"
+#include "shell/level_loader.h"
+#include "shell/notify_mgr.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/engine/expected_error.h"
+#include "tests/support/game/characters.h"
+
+namespace tavu {
+namespace {
+
+using testing::ElementsAre;
+
+const character_info& Me() { return *DataStorage::Instance().my_character_info; }
+
+bool AwaitLevelEnd() {
+  return StepUntil([] { return !GameModeSingleplay::Instance().GameStart(); });
+}
+
+MATCHER_P2(IsReport, won, extra, "") { return arg.won == won && arg.extra_result == extra; }
+
+class NewCharacter : public CampaignTest, public testing::WithParamInterface<int> {};
+
+TEST_P(NewCharacter, FarmsAndBeatsTheFirstBossUnaided) {
+  Play({}, GetParam());
+  ASSERT_TRUE(StepUntil([this] { return Reports().size() == 2; }, 60));
+  ASSERT_TRUE(MeetBoss());
+  ASSERT_TRUE(StepUntil([] { return !Mode().GameStart(); }, 60) && AwaitLevel());
+  EXPECT_THAT(Reports(), ElementsAre(IsReport(true, ""), IsReport(true, ""), IsReport(true, "isBoss")));
+  EXPECT_EQ(Mode().CurrentStage->Id, kFirstStage + 1);
+  EXPECT_GT(Me().level, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(CampaignTest, NewCharacter, testing::Values(1, 2, 3));
+
+TEST_F(CampaignTest, ANewCharacterIsNoMatchForTheFirstBigBoss) {
+  Play([](server::Player me) { me.Info().stage = kFirstStage + 19; });
+  ASSERT_TRUE(MeetBoss());
+  ASSERT_TRUE(StepUntil([] { return !Mode().GameStart(); }, 120));
+  EXPECT_THAT(Reports(), ElementsAre(IsReport(false, "isBoss")));
+}
+
+TEST_F(CampaignTest, EachClearedGroupIsAPaidWinAndTheKillQuestBlessesTheBossFight) {
+  Play();
+  const int gold = Me().gold;
+  std::size_t groups = 0;
+  for (; !Mode().BuffQuestComplete; ++groups) {
+    ASSERT_TRUE(AwaitWave());
+    KillMonsters();
+    ASSERT_EQ(AwaitReplies(), 0);
+  }
+  EXPECT_EQ(Reports().size(), groups);
+  EXPECT_THAT(Reports(), testing::Each(IsReport(true, "")));
+  EXPECT_GT(Me().gold, gold);
+  EXPECT_EQ(Mode().KilledMonster(), Mode().CurrentStage->MonstersToKill);
+
+  const int blessing = Me().stage_buff;
+  ASSERT_TRUE(MeetBoss());
+  EXPECT_EQ(Hero().Buffs().GetBuffStack(blessing), 1);
+  KillMonsters();
+  EXPECT_EQ(Hero().Buffs().GetBuffStack(blessing), 0);
+  EXPECT_EQ(Mode().KilledMonster(), 0);
+}
+
+TEST_F(CampaignTest, ABossWinIsLoggedRewardedAndLeadsToTheNextMap) {
+  Play([](server::Player me) {
+    me.Info().stage = kFirstStage + 4;
+    me.One<character_statistic_info>().cheat_level = 11;
+  });
+  ASSERT_TRUE(MeetBoss());
+  Hero().Buffs().AddBuff(101);
+  KillMonsters();
+  EXPECT_EQ(Time::Scale(), 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_TRUE(DataStorage::Instance().my_temp_bag_info_arr.Find(&temp_bag_info::source, 2));
+  Hit(Hero(), 1e9f);  // Too late to count.
+
+  ASSERT_TRUE(AwaitLevelEnd() && AwaitLevel());
+  ASSERT_THAT(Reports(), ElementsAre(IsReport(true, "isBoss")));
+  const BattleLog log = BattleManager::ParseLog(Reports()[0].log);
+  EXPECT_EQ(log.StageId, kFirstStage + 4);
+  EXPECT_TRUE(log.IsBoss);
+  EXPECT_TRUE(std::ranges::any_of(log.ResultLogs, [](const BattleActionLog& action) {
+    return action.ActionType == BattleActionType::AddBuff && action.BuffData.Id == 101 && action.Target.Id == Me().id;
+  }));
+
+  EXPECT_EQ(Mode().CurrentStage->Id, kFirstStage + 5);
+  EXPECT_TRUE(LevelLoader::Instance().IsSceneLoaded("Map_Desert"));
+  EXPECT_FALSE(LevelLoader::Instance().IsSceneLoaded("Map_Meadow"));
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(AwaitWave());
+}
+
+TEST_F(CampaignTest, ALoserRisesAndFarmsOnEvenIfTheDefeatCameDuringAReport) {
+  Play();
+  ASSERT_TRUE(MeetBoss());
+  Hit(Hero(), 1e9f);
+  ASSERT_TRUE(AwaitLevelEnd() && AwaitLevel() && AwaitWave());
+  EXPECT_FALSE(Hero().IsDead());
+  EXPECT_EQ(Mode().CurrentStage->Id, kFirstStage);
+  ASSERT_THAT(Reports(), ElementsAre(IsReport(false, "isBoss")));
+  EXPECT_EQ(Reports()[0].log, "");
+
+  KillMonsters();
+  Hit(Hero(), 1e9f);
+  ASSERT_TRUE(AwaitLevelEnd() && AwaitLevel());
+  EXPECT_FALSE(Hero().IsDead());
+  EXPECT_EQ(Reports().size(), 2u);
+}
+
+TEST_F(CampaignTest, AFriendsDeathIsNoMonsterLess) {
+  Play();
+  ASSERT_TRUE(AwaitWave());
+  ActorManager& actors = ActorManager::Instance();
+  for (std::size_t count = actors.Monsters().size(); count > 0; --count) {
+    const Ref<Character> summon = actors.CreateMonster(107, false, Alignment::Player)->Chara();
+    actors.AddPet(summon);
+    summon->Die(nullptr, true);
+  }
+  Hit(*actors.Monsters().front(), 1e9f);
+  AwaitReplies();
+  EXPECT_THAT(Reports(), testing::IsEmpty());
+}
+
+TEST_F(CampaignTest, AMissingBossLeavesThePlayerFarming) {
+  Play();
+  ASSERT_TRUE(AwaitWave());
+  Mode().CurrentStage->BossId = 7;
+  const ExpectedError error("Boss Create Failed! Id = 7");
+  EXPECT_FALSE(MeetBoss());
+  ASSERT_TRUE(AwaitWave());
+  KillMonsters();
+  AwaitReplies();
+  EXPECT_THAT(Reports(), ElementsAre(IsReport(true, "")));
+}
+
+TEST_F(CampaignTest, ARefusedReportStillEndsTheLevel) {
+  Play();
+  (*server_)->Edit([](server::Request& request) { request.Character(request.CharacterIds()[0]).Info().reborn = 1; });
+  ASSERT_TRUE(MeetBoss());
+  KillMonsters();
+  EXPECT_NE(AwaitReplies(), 0);
+  ASSERT_TRUE(AwaitLevelEnd() && AwaitLevel());
+  EXPECT_EQ(Mode().CurrentStage->Id, kFirstStage);
+  EXPECT_EQ(Reports().size(), 1u);
+}
+
+TEST_F(CampaignTest, ALevelWaitsOutADroppedConnectionAndIsReportedOnce) {
+  Play();
+  ASSERT_TRUE(MeetBoss());
+  AwaitReplies();
+  std::string& address = PrototypeStorage::Instance().dict_server_config.Get(ProtocolManager::server_id())->url;
+  const ExpectedError error("EndBattle failed");
+  const std::string working = std::exchange(address, "http://127.0.0.1:1/");
+  KillMonsters();
+  StepSeconds(8);
+  EXPECT_TRUE(Mode().GameStart());
+  EXPECT_THAT(Reports(), testing::IsEmpty());
+
+  address = working;
+  ASSERT_TRUE(AwaitLevelEnd() && AwaitLevel());
+  EXPECT_EQ(Reports().size(), 1u);
+  EXPECT_EQ(Mode().CurrentStage->Id, kFirstStage + 1);
+}
+
+TEST_F(CampaignTest, APauseHoldsTheFightTheTimerAndTheTravel) {
+  Play();
+  PrototypeStorage::Instance().s_battle_setting->boss_fury_time = 3;
+  int timeOuts = 0;
+  NotifyMgr::AddListener("game_battle_time_over", [&] { ++timeOuts; });
+  ASSERT_TRUE(MeetBoss());
+  Mode().StartBattleTimer();
+  Mode().GamePause();
+  const float health = CurrentHealth(*Mode().Boss);
+  StepSeconds(6);
+  EXPECT_EQ(Mode().BattleTime, 0);
+  EXPECT_EQ(CurrentHealth(*Mode().Boss), health);
+
+  Mode().GameResume();
+  ASSERT_TRUE(StepUntil([&] { return timeOuts == 1; }));
+  EXPECT_EQ(Mode().BattleTime, 4);
+
+  KillMonsters();
+  Mode().GamePause();
+  StepSeconds(8);
+  EXPECT_TRUE(Mode().GameStart());
+  Mode().GameResume();
+  EXPECT_TRUE(AwaitLevelEnd() && AwaitLevel());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(CampaignTest, TheSpeedStepIsSavedForTheModeAndCharacter) {
+  Play();
+  const std::string key = fmt::format("Singleplay_Speed_{}", Me().id);
+  for (const int step : {2, 1, 2}) {
+    Mode().SetNextGameSpeed();
+    EXPECT_EQ(Time::Scale(), step);
+    EXPECT_EQ(LD::GetInt(key), step);
+  }
+}
+
+TEST_F(CampaignTest, AChallengeOfAnotherLevelTravelsStraightIntoItsBossFight) {
+  Play();
+  StageManager::Instance().ChallengeBoss(GameModeType::Singleplay, 3);
+  ASSERT_TRUE(StepUntil([] { return Mode().IsFightBoss() && Mode().AIActive; }));
+  EXPECT_EQ(Mode().Boss->BossId, kFirstStage + 2);
+  EXPECT_FALSE(Mode().LevelStarted());
+}
+
+TEST_F(CampaignTest, OnlyTheLastRequestMadeBetweenLevelsIsCarriedOut) {
+  Play();
+  std::vector<int> requested;
+  NotifyMgr::AddListener("game_set_next_mode", [&](int, int stageId) { requested.push_back(stageId - kFirstStage); });
+  for (const int stage : {1, 2, 3}) GameManager::SetNextGameMode(GameModeType::Singleplay, kFirstStage + stage);
+  ASSERT_TRUE(StepUntil([] { return Mode().LevelStarted() && Mode().CurrentStage->Id == kFirstStage + 3; }));
+  EXPECT_THAT(requested, ElementsAre(1, 3));
+}
+
+TEST_F(CampaignTest, ARebirthHoldsTheNextLevelUntilTheServerAnswers) {
+  Play();
+  ASSERT_TRUE(AwaitWave());
+  NotifyMgr::Broadcast("UI_Reborn");
+  StepSeconds(15);
+  EXPECT_FALSE(Mode().LevelStarted());
+  NotifyMgr::Broadcast("Server_Reborn", 0);
+  EXPECT_TRUE(AwaitLevel() && AwaitWave());
+  EXPECT_THAT(Reports(), testing::IsEmpty());
+}
+
+TEST_F(CampaignTest, SigningOutStopsEveryModeAndReportsNothing) {
+  Play();
+  GameRoot::RegisterMode(GameModeType::GuildWar, "GameModeDevilSpace");
+  const Handle<GameModeBase> outsideTheTable = GameRoot::ModeInSlot(GameModeType::GuildWar);
+  outsideTheTable->Object().SetActive(true);
+  ASSERT_TRUE(MeetBoss());
+  KillMonsters();
+  AwaitReplies();
+
+  NotifyMgr::Broadcast("UI_SignOut");
+  StepSeconds(5);
+  EXPECT_FALSE(outsideTheTable->Object().ActiveSelf());
+  EXPECT_FALSE(GameRoot::CurrentGameMode());
+  EXPECT_FALSE(LevelLoader::Instance().IsSceneLoaded("Map_Meadow"));
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Reports().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tavu

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "game/modes/game_mode_singleplay.h"
+#include "server/core/features.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+
+class Player;
+
+/// A new character playing against the practice server, with no interface.
+class CampaignTest : public testing::Test {
+ protected:
+  static constexpr int kFirstStage = 101001;
+
+  struct Report : server::BattleReport {
+    int stage_id = 0;
+  };
+
+  /// Logs in and plays until the first level has started. `arrange` edits the character first.
+  void Play(const std::function<void(server::Player)>& arrange = {}, int career = 1);
+
+  static GameModeSingleplay& Mode() { return GameModeSingleplay::Instance(); }
+  static Player& Hero();
+  [[nodiscard]] static bool AwaitLevel() {
+    return StepUntil([] { return Mode().LevelStarted(); });
+  }
+  /// Until a whole wave stands on the field.
+  [[nodiscard]] static bool AwaitWave();
+  static void KillMonsters();
+  /// Calls the boss and waits out its entrance.
+  [[nodiscard]] static bool MeetBoss();
+
+  /// The campaign battles that have reached the server.
+  std::vector<Report> Reports() const;
+
+  std::optional<LiveServer> server_;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<Report> reports_;
+};
+
+}  // namespace tavu
