@@ -106,7 +106,7 @@ def star_bonus(part, star):
 
 
 def slot_stars():
-    for star in range(BIG_STARS * SMALL_STARS + 1):
+    for star in range(1, BIG_STARS * SMALL_STARS + 1):
         yield {"id": star, "big_star": star // SMALL_STARS, "small_star": star % SMALL_STARS,
                "star_up_cost": pairs((gear.GOLD, 500 * (star + 1)), (gear.STARSTONE, 1 + star // 2)),
                **{f"effect{part.id}": star_bonus(part, star) for part in PARTS}}
