@@ -17,6 +17,8 @@ STATS = [
     ("Final Magic Reduction", "FMDR", PERCENT, 0), ("PvP Damage", "PVP+", PERCENT, 0),
     ("PvP Reduction", "PVP-", PERCENT, 0),
 ]
+# A stat's name is also the message of this id plus its own.
+NAME_MESSAGES = 11000
 PRIMARY = {"STR", "AGI", "END", "INT"}
 IN_SUMMARIES = PRIMARY | {"HP", "ATK", "SP", "DEF", "MDEF"}
 # A curse may turn these into a weakness.
@@ -24,6 +26,8 @@ SIGNED = {"DR", "MDR", "FDR", "FMDR", "PVP+", "PVP-"}
 
 
 def generate():
+    yield "tables/message_config/stat_names.json", [
+        {"id": NAME_MESSAGES + id, "chs": name} for id, (name, *_) in enumerate(STATS, 1)]
     yield "databases/StatTypeDatabase.json", [
         {"id": id, "Name": name, "DisplayName": name, "NameShort": short, "DisplayType": display, "DisplayOrder": order,
          "StatLevel": 1 if short in PRIMARY else 2, "StatDisplayLevel": int(short in IN_SUMMARIES),

@@ -8,6 +8,7 @@ CommandTable AllCommands() {
   AddPanelCommands(commands);
   AddSetUpCommands(commands);
   AddDialogCommands(commands);
+  AddCellCommands(commands);
   return commands;
 }
 

@@ -11,5 +11,6 @@ void AddBasicCommands(CommandTable& commands);
 void AddPanelCommands(CommandTable& commands);
 void AddSetUpCommands(CommandTable& commands);
 void AddDialogCommands(CommandTable& commands);
+void AddCellCommands(CommandTable& commands);
 
 }  // namespace tavu::playtest

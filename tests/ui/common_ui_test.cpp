@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "data/data_storage.h"
+#include "engine/core/text.h"
+#include "game/character/player.h"
+#include "game/player/equipment/equipment_slots.h"
+#include "game/player/items/inventory.h"
+#include "game/player/items/item_manager.h"
+#include "game/player/player_manager.h"
+#include "game/tips/tips_counter.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/characters.h"
+#include "tests/support/server/live_server.h"
+#include "tests/support/server/scripted_server.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/features/common/bars/runs_info.h"
+#include "ui/features/common/cells/cells.h"
+#include "ui/features/common/helpers/awards.h"
+#include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/framework/ui_hooks.h"
+#include "ui/framework/ui_linker.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+namespace tavu {
+namespace {
+
+using namespace UIFeatureCommon;
+
+constexpr int kWhetstone = 310001;
+constexpr int kSword = 111102;
+
+class CommonUi : public testing::Test {
+ protected:
+  void SetUp() override {
+    LoadGameContent();
+    StartUi();
+    UIHudText_ValsChangeTip::Instance().isEnable = true;
+    SetGold(100);
+  }
+
+  static void SetGold(int gold) {
+    BindReply({{"character_info", fmt::format(R"({{"id": 1, "career": 1, "level": 10, "gold": {}}})", gold)}});
+  }
+
+  static UIHolder& Cell(UIPanelType type, std::string_view prefab, const AnyValue& entry) {
+    UIHolder& view = *UILinker::LoadUI4ChildHolder(type, prefab)->GetComponent<UIHolder>();
+    UILinker::SetHolderItemInfo(view.insID, entry);
+    return view;
+  }
+
+  struct Entry {
+    int id, stack, source = 0;
+  };
+  static Ref<Inventory> Bag(const std::vector<Entry>& entries) {
+    const Ref<Inventory> bag = MakeRef<Inventory>();
+    for (const auto& [id, stack, source] : entries) {
+      const Ref<Item> item = ItemManager::CreateItem(id, stack);
+      item->ObtainSource = source;
+      bag->AddItem(item);
+    }
+    return bag;
+  }
+};
+
+TEST_F(CommonUi, MergingRewardsLeavesTheBagAlone) {
+  const Ref<Inventory> bag = Bag({{1, 0}, {kWhetstone, 2}, {kWhetstone, 3}, {1, 7}});
+  for (int round = 0; round < 2; ++round) {
+    const auto merged = GetTempBagItemList(*CopyTempBag(*bag));
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(merged[0]->Stack, 5);
+    EXPECT_EQ(merged[0]->Name, bag->Items()[1]->Name);
+    EXPECT_EQ(merged[1]->Stack, 7);
+  }
+}
+
+TEST_F(CommonUi, ALongRewardListFoldsItsEquipment) {
+  const auto list = GetTempBagItemList(*Bag({{kSword, 1}, {1, 5}, {kSword + 1, 2}, {2, 5}, {kWhetstone, 1}, {200401, 1}}));
+  ASSERT_EQ(list.size(), 5u);
+  EXPECT_EQ(list.back()->Name, "Equipment");
+  EXPECT_EQ(list.back()->Stack, 3);
+}
+
+TEST_F(CommonUi, TheSourcesChooseWhereARewardGoes) {
+  const std::vector<std::pair<std::vector<int>, std::string>> cases = {
+      {{2}, "TempBag_INCOME_FightSuccess_Boss"},
+      {{108, 6}, "TempBag_InFightArena_InArena"},
+      {{108}, "StampTempleAward"},
+      {{917, 103}, "TempBag_INCOME_MazeOpenRoomTask"},
+      {{917, 8}, "TempBag_GuildInfo_CopyAward"},
+      {{9, 2}, ""},  // A line wins.
+      {{1}, ""},     // Idle loot that isn't equipment.
+  };
+  for (const auto& [sources, expected] : cases) {
+    std::vector<Entry> entries;
+    for (const int source : sources) entries.push_back({kWhetstone, 1, source});
+    TD::Clear();
+    ShowAward(Bag(entries));
+    for (const auto& [_, key] : cases) EXPECT_EQ(TD::obj.Contains(key), !key.empty() && key == expected) << Join(sources, ",");
+  }
+}
+
+TEST_F(CommonUi, GoldRollsInSixteenStepsAfterItsHold) {
+  const UIHolder& cell = Cell(UIPanelType::ItemCurrency, {}, std::pair(CurrencyType::Gold, 0));
+  UIFeatureBag::CurrencyDelayRoll(200, CurrencyType::Gold);
+  SetGold(260);
+  StepFrames(60);
+  std::vector<std::string> shown = {TextOf(cell, 1)};
+  NotifyMgr::Broadcast("UIEventAnim", 1);
+  for (int frame = 0; frame < 120; ++frame) {
+    StepFrames();
+    if (shown.back() != TextOf(cell, 1)) shown.push_back(TextOf(cell, 1));
+  }
+  ASSERT_EQ(shown.size(), 17u);
+  for (int step = 0; step <= 16; ++step) EXPECT_EQ(shown[step], ToText(100 + 10 * step));
+}
+
+TEST_F(CommonUi, AReusedCellForgetsItsSlot) {
+  const Ref<PlayerManager> manager = MakeRef<PlayerManager>();
+  manager->CreateByStorage(*DataStorage::Instance().my_character_info);
+  PlayerManager::SetInstance(manager);
+  const Ref<Equipment> sword = ItemManager::CreateItem(kSword).As<Equipment>();
+  const Ref<EquipmentSlot> slot = manager->player()->equipmentSlots().GetSlot(EquipmentSlotType::Weapon);
+  slot->SetEquipment(sword);
+  slot->SetLevel(5);
+
+  const UIHolder& cell = Cell(UIPanelType::ItemCommonItem, "UI_ItemCommonItem_Equip_Detail_Chara_S", sword);
+  EXPECT_EQ(TextOf(cell, 2), "+5" + sword->Name);
+  EXPECT_EQ(TextOf(cell, 23), "Jewel sockets open at level 30.");
+  EXPECT_TRUE(cell.GetObj(53)->ActiveSelf());
+
+  UILinker::SetHolderItemInfo(cell.insID, ItemManager::CreateItem(kWhetstone));
+  cell.GetObj(53)->SetActive(false);
+  NotifyMgr::Broadcast("Server_EquipSlotStarUp", 0);
+  EXPECT_FALSE(cell.GetObj(53)->ActiveSelf());
+}
+
+struct FakeTips final : ITipsCounter {
+  void CreateTipsDict() override {}
+  int getTipsValue(std::string_view key) const override { return ValueOr(counts, std::string(key)); }
+  int getTipsValue(int, int, int) const override { return 0; }
+  bool hasNewEquip() const override { return false; }
+  void Set(const std::string& key, int count) { NotifyMgr::Broadcast("TipsUpdate", key, counts[key] = count); }
+
+  std::map<std::string, int> counts;
+};
+
+TEST_F(CommonUi, AMarkerFollowsOneKeyAndItsRules) {
+  static FakeTips tips;
+  ITipsCounter::current = &tips;
+  UIFeatureNew& dots = UIFeatureNew::Instance();
+  dots.OnStart();
+  const UIHolder& cell = Cell(UIPanelType::ItemString, {}, "");
+  const auto shown = [&] { return cell.GetObj(1)->ActiveSelf() ? TextOf(cell, 1) : "hidden"; };
+
+  dots.Add("5", cell.insID, 1, true);
+  EXPECT_EQ(shown(), "hidden");
+  tips.Set("5", 150);
+  EXPECT_EQ(shown(), "99+");
+
+  tips.Set("1034_3", 1);
+  tips.Set("1035_3", 4);
+  dots.Add("1035_3", cell.insID, 1, true);
+  tips.Set("5", 2);
+  EXPECT_EQ(shown(), "hidden");
+  tips.Set("1034_3", 0);
+  EXPECT_EQ(shown(), "4");
+  dots.Remove("1035_3", cell.insID, 1, true);
+  EXPECT_EQ(shown(), "hidden");
+}
+
+TEST_F(CommonUi, AnAnnouncementFillsOnlyAMessage) {
+  AddTableRows("message_config", R"([{"id": 990001, "chs": "%p1%>%p2%"}])");
+  QueueRuns(R"({"msgid": 990001, "p1": "a", "p2": "b"})");
+  QueueRuns("not JSON");
+  QueueRuns(R"({"desc": "%p1%", "p1": "a"})");
+  ASSERT_EQ(runsInfo.size(), 2u);
+  EXPECT_EQ(runsInfo[0].Line(), "a>b");
+  EXPECT_EQ(runsInfo[1].Line(), "%p1%");
+}
+
+TEST_F(CommonUi, TheMazeIsRefusedDuringAChallenge) {
+  TD::obj.Set("ArenaChallengeInfo_InArena", 1);
+  EXPECT_FALSE(CheckCanEnterMaze());
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
+}
+
+TEST_F(CommonUi, TheMazeNeedsBothReplies) {
+  ScriptedServer server;
+  BindReply({{"character_maze_info", R"({"id": 1, "current_maze": 3})"}});
+  int entered = 0;
+  NotifyMgr::AddListener("EnterMaze_InBattleMain", [&] { ++entered; });
+  server.Answer({{"error_code", R"({"code": 1001, "desc": "No."})"}});
+  for (const int expected : {0, 1}) {
+    RequestMaze();
+    AwaitReplies();
+    EXPECT_EQ(entered, expected);
+  }
+}
+
+struct FakeShop final : UIBinder, ITabbedShop {
+  void OnStart() override { tab = TD::val.Get("Jump_ShopTypeID"); }
+  void SetTabIndex(int index) override { tab = index; }
+  int tab = -1;
+};
+
+TEST_F(CommonUi, AJumpLeavesTheShopOpenOnItsTab) {
+  UIHandler::Instance().Panel<FakeShop>(UIPanelType::RMBShop2);
+  UIHub::LoadUI(UIPanelType::RMBShop2, "Fixture_Shop");
+  const Ref<FakeShop> first = UIHub::GetFirstBinder<FakeShop>(UIPanelType::RMBShop2);
+  StepFrames();
+  JumpTo(UIEnum_JumpType::Purch, 1, false);
+  EXPECT_EQ(first->tab, 1);
+
+  UIPanelType reopened = UIPanelType::None;
+  NotifyMgr::AddListener("UI_LoadUIPanel4LobbyMainMenu", [&](UIPanelType panel) { reopened = panel; });
+  UIHooks::Get().onMissingContent.Clear();  // The shop's own template isn't this test's concern.
+  JumpTo(UIEnum_JumpType::Purch, 2, true);
+  EXPECT_EQ(reopened, UIPanelType::RMBShop2);
+  EXPECT_EQ(TD::val.Get("Jump_ShopTypeID"), 2);
+}
+
+TEST_F(CommonUi, AJumpToAMissingPanelSaysSoAndChangesNothing) {
+  for (const int leadsNowhere : {7, 35, 64}) JumpTo(leadsNowhere);
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
+  EXPECT_FALSE(OpenFeature(UIPanelType::Test_ItemFold));
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
+  EXPECT_TRUE(UIHub::IsTheFirstOneOfScene());
+}
+
+}  // namespace
+}  // namespace tavu
