@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/data_storage.h"
+#include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "game/character/player.h"
 #include "game/player/equipment/equipment_slots.h"
@@ -188,6 +189,7 @@ TEST_F(CommonUi, TheMazeIsRefusedDuringAChallenge) {
 
 TEST_F(CommonUi, TheMazeNeedsBothReplies) {
   ScriptedServer server;
+  PrototypeStorage::Instance().dict_server_config.Clear();  // Requests then go to the entry address.
   BindReply({{"character_maze_info", R"({"id": 1, "current_maze": 3})"}});
   int entered = 0;
   NotifyMgr::AddListener("EnterMaze_InBattleMain", [&] { ++entered; });
