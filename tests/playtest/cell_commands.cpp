@@ -16,7 +16,8 @@ class CellGallery final : public ClosableBinder {
     const Ref<Item> sword = ItemManager::CreateItem(111104);
     sword.As<Equipment>()->SetupAttribute("(3,12)(5,8)(20,30)");
     const Ref<Item> jewel = ItemManager::CreateItem(200403, 3);
-    const std::vector items = {sword, jewel, ItemManager::CreateItem(310001, 12000), ItemManager::CreateItem(1, 25000), ItemManager::CreateItem(390001, 2)};
+    const std::vector items = {sword, jewel, ItemManager::CreateItem(310001, 12000), ItemManager::CreateItem(1, 25000),
+                               ItemManager::CreateItem(390001, 2)};
     onUpdateLst(Bag, items);
     onUpdateLst(Awards, items);
     onUpdateSonItem(Sheet, sword);

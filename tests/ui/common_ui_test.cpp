@@ -77,7 +77,8 @@ TEST_F(CommonUi, MergingRewardsLeavesTheBagAlone) {
 }
 
 TEST_F(CommonUi, ALongRewardListFoldsItsEquipment) {
-  const auto list = GetTempBagItemList(*Bag({{kSword, 1}, {1, 5}, {kSword + 1, 2}, {2, 5}, {kWhetstone, 1}, {200401, 1}}));
+  const auto list =
+      GetTempBagItemList(*Bag({{kSword, 1}, {1, 5}, {kSword + 1, 2}, {2, 5}, {kWhetstone, 1}, {200401, 1}}));
   ASSERT_EQ(list.size(), 5u);
   EXPECT_EQ(list.back()->Name, "Equipment");
   EXPECT_EQ(list.back()->Stack, 3);
@@ -98,7 +99,8 @@ TEST_F(CommonUi, TheSourcesChooseWhereARewardGoes) {
     for (const int source : sources) entries.push_back({kWhetstone, 1, source});
     TD::Clear();
     ShowAward(Bag(entries));
-    for (const auto& [_, key] : cases) EXPECT_EQ(TD::obj.Contains(key), !key.empty() && key == expected) << Join(sources, ",");
+    for (const auto& [_, key] : cases)
+      EXPECT_EQ(TD::obj.Contains(key), !key.empty() && key == expected) << Join(sources, ",");
   }
 }
 
