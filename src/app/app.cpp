@@ -15,11 +15,15 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "game/game.h"
+#include "game/account/account.h"
+#include "game/account/pay_manager.h"
 #include "net/net.h"
+#include "net/socket_manager.h"
 #include "server/practice_server.h"
 #include "shell/deployment.h"
 #include "shell/shell.h"
-#include "tools/showcase/showcase.h"
+#include "ui/features/common/bars/runs_info.h"
+#include "ui/features/login/game_entry.h"
 #include "ui/ui.h"
 
 namespace tavu {
@@ -27,14 +31,26 @@ namespace {
 
 constexpr std::string_view kFirstScene = "Launcher";
 
+class SocketMessages final : public ISocketMessages {
+ public:
+  void OnRuns(const std::string& json) override { UIFeatureCommon::QueueRuns(json); }
+  void OnPublish() override { PayManager::Instance(); }
+};
+
+/// Joins the lower layers to the interface above them.
+void WireInterfaces() {
+  AccountHooks::Instance().exitLobby = [] { GameEntry::ExitGameState(GameState::Lobby); };
+  SocketManager::Instance().SetMessages(MakeRef<SocketMessages>());
+}
+
 void RegisterLayers() {
   RegisterShell();
   RegisterNet();
   RegisterGame();
   RegisterUi();
-  RegisterShowcase();
   RegisterGameEntrance();
   RegisterTypes<GameLauncher, MoviePlayer, Delay, FocusChecks, LocalizationManager>();
+  WireInterfaces();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/device/web_socket.h"
 #include "engine/scene/world.h"
 #include "tests/playtest/error_watch.h"
+#include "tests/playtest/showcase.h"
 #include "tests/support/ui/bare_ui.h"
 
 namespace tavu::playtest {
@@ -25,6 +26,7 @@ void Driver::StartGame() {
 
 void Driver::StartScene(std::string_view name) {
   if (std::exchange(started_, true)) throw std::runtime_error("a scene must be started before anything is played");
+  RegisterShowcase();
   app_.StartScene(name);
 }
 

@@ -47,12 +47,6 @@ void StopAutoLogin() {
 
 void ShowNotOpenYet() { ShowNotice(kNotOpenYet); }
 
-bool CheckPanelExists(UIPanelType type) {
-  const bool exists = UIHandler::Instance().Panels().contains(type);
-  if (!exists) ShowNotOpenYet();
-  return exists;
-}
-
 void RegisterLogin(UIHandler& handlers) {
   RegisterTypes<GameEntry, UIMainTown, UIModelArea>();
   RegisterLoginPanels(handlers);

@@ -29,7 +29,5 @@ bool ChannelHidesBackButton();
 void StopAutoLogin();
 
 void ShowNotOpenYet();
-/// False, after telling the player, for a panel that this build lacks.
-bool CheckPanelExists(UIPanelType type);
 
 }  // namespace tavu

@@ -91,20 +91,16 @@ Handle<Module_Guide> PlayingGuide() {
   return guide && guide->isPlaying() ? guide : nullptr;
 }
 
-void OpenPanel(Panel panel) {
-  if (CheckPanelExists(panel)) UIHub::LoadUI(panel);
-}
-
 void OpenRankings() {
   constexpr int kFirstBoard = 1;
   constexpr int kRows = 100;
-  if (!CheckPanelExists(Panel::RankMain)) return;
+  if (!UIFeatureCommon::CheckAvailable(Panel::RankMain)) return;
   Protocol_utility::GetTopLeaderBoard(kFirstBoard, 0, kRows);
   UIHub::LoadUI(Panel::RankMain);
 }
 
 void OpenActivities(int catalog) {
-  if (!CheckPanelExists(Panel::ActivityMain)) return;
+  if (!UIFeatureCommon::CheckAvailable(Panel::ActivityMain)) return;
   NotifyMgr::Broadcast("UpdateTipsManager", "");
   Protocol_activity::GetActivity(DataManager::getConfigMD5("activity_config"));
   TD::val.Set("ActivityCatlog_InActivityMain", catalog);
@@ -117,12 +113,11 @@ class UIBinderMajorMain : public UIBinder {
 
   void OnStart() override {
     for (const Lock& lock : kLocks) UIFeatureUnlock::Add(lock.id, insID, lock.cover, lock.text);
+    onUpdateTxt(Txt_Story, kStory);
     for (const auto& [key, slot] : kDots) UIFeatureNew::Instance().Add(key, insID, slot, false);
     std::vector<std::string> names;
     for (const int message : kSubMenuNames) names.push_back(DataParserHelper::getMessage(message));
     onUpdateGroupNames(Tabs_SubMenu, names);
-    onUpdateName(Btn_Unused, kUnusedName);
-    onUpdateState(Btn_Unused, UIStateType::Hide);
     NotifyMgr::Broadcast("QuickHide_InBattleMain");
     Update7DayBtnStatus();
   }
@@ -154,15 +149,15 @@ class UIBinderMajorMain : public UIBinder {
     constexpr int kOfferCatalog = 3;
     switch (position) {
       case SignIn:
-        return OpenPanel(Panel::SignMain);
+        return UIFeatureCommon::OpenFeature(Panel::SignMain);
       case Rankings:
         return OpenRankings();
       case Activities:
         return OpenActivities(kActivityCatalog);
       case Exchange:
-        return OpenPanel(Panel::ExChangeShop);
+        return UIFeatureCommon::OpenFeature(Panel::ExChangeShop);
       case Recharge:
-        return OpenPanel(Panel::RMBShop2);
+        return UIFeatureCommon::OpenFeature(Panel::RMBShop2);
       case Offers:
         return OpenActivities(kOfferCatalog);
       case Reserved:
@@ -171,7 +166,7 @@ class UIBinderMajorMain : public UIBinder {
   }
 
  private:
-  enum Slot { Tabs_SubMenu = 1, Btn_Unused = 12, Lst_Buttons = 13 };
+  enum Slot { Tabs_SubMenu = 1, Txt_Story = 12, Lst_Buttons = 13 };
   struct Lock {
     int id;
     int cover;
@@ -182,7 +177,7 @@ class UIBinderMajorMain : public UIBinder {
   static constexpr std::array<std::pair<const char*, int>, 5> kDots{
       {{"1005", 2}, {"1006", 3}, {"1025", 4}, {"1041", 9}, {"1054", 14}}};
   static constexpr std::array kSubMenuNames{4668, 4669, 4670, 9225, 10564, 9246};
-  static constexpr MessageId kUnusedName{4674};
+  static constexpr MessageId kStory{4674};
 };
 
 class UIBinderItemMajorBtn : public ItemBinder<int> {
@@ -210,14 +205,12 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
   void OnEnd() override { RemoveDot(); }
 
   void ClickButton() {
-    constexpr int kJumpToActivity = 25;
-    constexpr int kJumpToShop = 50;
     if (button_->id == Feature::Forum) return WdPlugin::Instance()->CallPerformFeatureBBS();
-    if (!CheckPanelExists(button_->panel)) return;
-    if (button_->id == Feature::Shop) return UIFeatureCommon::JumpTo(kJumpToShop, 1, 1);
+    if (!UIFeatureCommon::CheckAvailable(button_->panel)) return;
+    if (button_->id == Feature::Shop) return UIFeatureCommon::JumpTo(UIEnum_JumpType::RMB_ShopBuy, 1, true);
     if (button_->id == Feature::TimedGift) {
       if (const auto gift = UIFeatureActivity::GetLimitTimeActivity())
-        UIFeatureCommon::JumpTo(kJumpToActivity, gift->id, 1);
+        UIFeatureCommon::JumpTo(UIEnum_JumpType::Activity, gift->id, true);
       return;
     }
     if (button_->id == Feature::WorldBoss) RequestBossDetail();
@@ -291,7 +284,7 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
 void RegisterMainMenu(UIHandler& handlers) {
   handlers.Panel<UIBinderMajorMain>(Panel::MajorMain)
       .On(UIBinderMajorMain::Sub_MajorMain, &UIBinderMajorMain::CheckSubMenu)
-      .On(UIBinderMajorMain::TestStory_MajorMain, [] { OpenPanel(Panel::StoryMain); })
+      .On(UIBinderMajorMain::TestStory_MajorMain, [] { UIFeatureCommon::OpenFeature(Panel::StoryMain); })
       .OnSuccess("Server_CompleteTask", &UIBinderMajorMain::Update7DayBtnStatus)
       .Listen("system_show_update", &UIBinderMajorMain::Update7DayBtnStatus);
   handlers.Panel<UIBinderItemMajorBtn>(Panel::ItemMajorBtn)

@@ -3,6 +3,7 @@
 #include "game/actors/camera/camera_control.h"
 #include "game/rules/guild/guild_rules.h"
 #include "protocol/requests.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/login/login_support.h"
 #include "ui/features/login/main_town.h"
@@ -87,9 +88,9 @@ class UIBinderItemMajorMainMenu : public ItemBinder<Menu> {
     const Handle<Module_Guide> guide = Module_Guide::Instance();
     if (guide && guide->isPlaying()) guide->HideAllGuideUI();
 
-    if (!building_) return ShowNotOpenYet();
+    if (!building_ || building_->panel == Panel::None) return ShowNotOpenYet();
     const Panel panel = data == Menu::Guild && UIFeatureGuild::HasJoinedGuild() ? Panel::GuildMain : building_->panel;
-    if (!CheckPanelExists(panel)) return;
+    if (!UIFeatureCommon::CheckAvailable(panel)) return;
     PrepareVisit(*building_);
     UIHub::LoadUI(panel);
     if (guide && guide->isPlaying() && AdvancesGuide(panel)) guide->GoNext();

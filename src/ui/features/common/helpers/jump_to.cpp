@@ -51,12 +51,6 @@ struct Route {
   bool onTop = false;
 };
 
-bool CheckAvailable(Panel panel) {
-  if (UIHandler::Instance().Panels().contains(panel)) return true;
-  ShowTip(kNotInThisVersion);
-  return false;
-}
-
 void CloseAll(std::initializer_list<Panel> panels) {
   for (const Panel panel : panels) UIHub::CloseUI(panel);
 }
@@ -375,6 +369,12 @@ bool CheckUnlocked(int unlockId) {
   const Ref<SystemUnlockStatus> status = SystemUnlockManager::GetUnlock(unlockId);
   if (!status || status->enable) return true;
   OpenDialog(status->locked_text);
+  return false;
+}
+
+bool CheckAvailable(UIPanelType type) {
+  if (UIHandler::Instance().Panels().contains(type)) return true;
+  ShowTip(kNotInThisVersion);
   return false;
 }
 

@@ -94,6 +94,8 @@ inline void JumpTo(int jtID, int id = 0, bool needClear = false) {
 
 /// Whether an `ENUM_SYSTEM_UNLOCK` feature is open. If it isn't, a notice says what opens it.
 bool CheckUnlocked(int unlockId);
+/// Whether this version has the panel. If it hasn't, a tip says so.
+bool CheckAvailable(UIPanelType type);
 /// Opens a feature's panel, or tells the player that this version lacks it.
 bool OpenFeature(UIPanelType type);
 

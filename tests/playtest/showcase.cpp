@@ -1,4 +1,4 @@
-#include "tools/showcase/showcase.h"
+#include "tests/playtest/showcase.h"
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"

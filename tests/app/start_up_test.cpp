@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "data/data_storage.h"
+#include "data/local_data.h"
+#include "engine/core/time.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/world.h"
+#include "net/http_manager.h"
+#include "server/core/features.h"
+#include "server/practice_server.h"
+#include "shell/deployment.h"
+#include "shell/game_debug.h"
+#include "shell/notify_mgr.h"
+#include "shell/time_manager.h"
+#include "tests/playtest/commands.h"
+#include "tests/playtest/driver.h"
+#include "tests/playtest/error_watch.h"
+#include "tests/support/engine/temp_data_folder.h"
+#include "ui/features/login/lobby_scene.h"
+#include "ui/features/login/login_scene.h"
+#include "ui/framework/ui_hub.h"
+
+namespace tavu::playtest {
+namespace {
+
+constexpr std::string_view kToCreation = "wait-panel Login\ntap Login 3\ntap LoginMain 1\nwait-panel CharaCreate\n";
+constexpr std::string_view kCreate = "type CharaCreate 3 Aria\ntap CharaCreate 2\n";
+constexpr std::string_view kInLobby = "wait-panel BattleMain\nwait-gone Loading\nwait-replies\n";
+
+/// The whole client, on a server that the test can arrange and take down.
+class StartUp : public testing::Test {
+ protected:
+  void Launch() {
+    Time::StepDateFrom(Time::UnixMilliseconds());
+    options_.data_dir = folder_.Path() / "server";
+    server_.emplace(options_);
+    options_.port = server_->Port();
+    driver_.emplace(AppOptions{.entry_url = server_->Url()}, errors_);
+    driver_->StartGame();
+  }
+
+  void Play(std::string_view script) {
+    const CommandTable commands = AllCommands();
+    for (const Step& step : ParseScript(script)) {
+      ASSERT_NO_THROW(commands.Find(step).run(*driver_, step)) << step.Text();
+    }
+  }
+
+  void PlayIntoLobby() {
+    for (const std::string_view script : {kToCreation, kCreate, kInLobby}) Play(script);
+  }
+
+  TempDataFolder folder_;
+  ErrorWatch errors_;
+  server::ServerOptions options_;
+  std::optional<server::PracticeServer> server_;
+  std::optional<Driver> driver_;
+};
+
+TEST_F(StartUp, AServerThatIsDownIsTriedAgain) {
+  Launch();
+  server_.reset();
+  Play("wait-panel CheckDialog_Notify\nexpect-text CheckDialog_Notify * can't be reached");
+  server_.emplace(options_);
+  Play("tap CheckDialog_Notify 1\nwait-panel Login");
+}
+
+TEST_F(StartUp, AStoredGuestLogsInByItselfAndARefusedOneGetsThePanel) {
+  Launch();
+  Play("wait-panel Login\ntap Login 3\nwait-panel LoginMain");
+  EXPECT_EQ(LD::GetString(LD::kGuestPasswordKey).size(), 6u);
+  const int account = DataStorage::Instance().my_account_info->id;
+
+  UIHub::CloseUI(UIPanelType::LoginMain);
+  UIScene_Login::Instance().CheckToLogin();
+  Play("expect-count Login 0\nwait-panel LoginMain");
+  EXPECT_EQ(DataStorage::Instance().my_account_info->id, account);
+
+  UIHub::CloseUI(UIPanelType::LoginMain);
+  LD::Set(LD::kGuestPasswordKey, "wrong");
+  UIScene_Login::Instance().CheckToLogin();
+  Play("wait-panel Login\ntap CheckDialog_Notify 1\ntap Login 4\ntap CheckDialog_Notify 1\ntap Login 3\nwait-panel LoginMain");
+  EXPECT_NE(DataStorage::Instance().my_account_info->id, account);
+}
+
+TEST_F(StartUp, ARefusedEntryStaysOutOfTheGameAndCanBeTriedAgain) {
+  options_.extend = [](server::Features& features) {
+    features.on_enter.push_back([tries = 0](server::Request&, server::Player) mutable {
+      server::Require(++tries > 1, "The gate is shut.");
+    });
+  };
+  Launch();
+  Play(kToCreation);
+  Play(kCreate);
+  Play("wait 8\nexpect-count Loading 0\nexpect-count BattleMain 0");
+  UIHub::CloseUI(UIPanelType::CheckDialog_Notify);
+  Play("tap CharaCreate 2");
+  Play(kInLobby);
+  EXPECT_EQ(DataStorage::Instance().dict_character_info.Count(), 1);
+}
+
+TEST_F(StartUp, AnOldClientUnderReviewMustUpdateButOpensOnlyWebAddresses) {
+  options_.tables = {{"shop_setting", R"({"approve_version": 1})"},
+                     {"server_setting", R"({"limit_version": 9008, "download_url": "file:///etc/passwd"})"}};
+  Launch();
+  Play("wait-panel LoginMain_BS\ntype LoginMain_BS 1 ann\ntype LoginMain_BS 2 secret\ntap LoginMain_BS 3\n"
+       "tap CheckDialog_Notify 1");
+  EXPECT_TRUE(platform::QuitRequested());
+  EXPECT_EQ(platform::LastOpenedUrl(), "");
+}
+
+TEST_F(StartUp, DeveloperTapsCountOnlyWithTheirThresholds) {
+  Launch();
+  Play("wait-panel Login\ntap Login 5\ntap Login 5");
+  EXPECT_EQ(GameDebug::CheatOpen, 0);
+  Deployment::Current().developerTaps = {2, 3, 4};
+  for (const int level : {0, 1, 2, 0, 0, 1}) {
+    Play("tap Login 5");
+    EXPECT_EQ(GameDebug::CheatOpen, level);
+  }
+}
+
+TEST_F(StartUp, ComingBackReentersOnANewGameDayAndSignsOutAfterAnHour) {
+  Launch();
+  PlayIntoLobby();
+  int entries = 0;
+  NotifyMgr::AddListener("Server_EnterCharacter", [&](int) { ++entries; });
+  const auto come_back = [&](double minutes_away, const char* server_time) {
+    TimeManager::SyncServerTime(server_time);  // Years from the device's clock.
+    HttpManager::Instance().last_alive_time = Time::LocalNow().AddMinutes(-minutes_away);
+    World::NotifyFocusChanged(true);
+    Play("wait 1");
+  };
+  come_back(59, "2040-01-01 12:00:00");
+  EXPECT_EQ(entries, 0);
+  come_back(20, "2040-01-02 05:10:00");
+  EXPECT_EQ(entries, 1);
+  EXPECT_TRUE(UIScene_Lobby::Instance().hasEnter());
+  come_back(61, "2040-01-02 12:00:00");
+  EXPECT_FALSE(UIScene_Lobby::Instance().hasEnter());
+  Play("wait-panel Login\ntap Login 3\ntap LoginMain 1\ntap LoginCharaSelect 2");
+  Play(kInLobby);
+}
+
+}  // namespace
+}  // namespace tavu::playtest
