@@ -21,7 +21,7 @@ def stall():
 
 # Feature, building, x, z and the height of its label.
 BUILDINGS = [
-    ("Map_Tower", scenery.tower(height=6), 0, 14, 8.2), ("Map_Arena", arena(), -6.5, 13, 3),
+    ("Map_Tower", scenery.tower(height=6), 0, 14, 5.6), ("Map_Arena", arena(), -6.5, 13, 3),
     ("Guild", scenery.house("7a3fb0", width=4.2, height=2.8) + scenery.banner("7a3fb0").at(2.8, 0, -2).paired(), 7, 13.5, 5),
     ("EliteStage", scenery.portal().scale(1.3), -12, 9, 4),
     ("PersonalScience", rod(1.6, 2.6, "c8c4bc", sides=10) + dome(1.7, "4aa0e0", 10).at(y=2.6), 12.5, 8.5, 4.5),
@@ -65,7 +65,7 @@ def generate():
   <Object name="Rig" position="{ORIGIN}" active="false">
     <CameraControl moveCon="Slide" rotateCon="Tilt" moveRange="-9 9"/>
     <Object name="Slide"><Object name="Tilt">
-      <Object name="TownCamera" position="0 23 -19.5" rotation="42 0 0">
+      <Object name="TownCamera" position="0 23 -18.2" rotation="42 0 0">
         <Camera depth="3" field-of-view="48" fog="false" background="#bcd6ee" far-clip="120" layers="Default"/>
       </Object>
     </Object></Object>

@@ -2,6 +2,7 @@
 
 #include "data/data_storage.h"
 #include "data/local_data.h"
+#include "engine/assets/packages.h"
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
@@ -15,6 +16,7 @@
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/error_watch.h"
+#include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/temp_data_folder.h"
 #include "ui/features/login/lobby_scene.h"
 #include "ui/features/login/login_scene.h"
@@ -59,10 +61,31 @@ class StartUp : public testing::Test {
 
 TEST_F(StartUp, AServerThatIsDownIsTriedAgain) {
   Launch();
+  const ExpectedError down("GetPrototypeEntry failed");
+  Play("expect-error GetPrototypeEntry failed");
   server_.reset();
-  Play("wait-panel CheckDialog_Notify\nexpect-text CheckDialog_Notify * can't be reached");
+  Play("wait-panel CheckDialog\nexpect-text CheckDialog * can't be reached");
   server_.emplace(options_);
-  Play("tap CheckDialog_Notify 1\nwait-panel Login");
+  Play("tap CheckDialog 1\nwait-panel Login");
+}
+
+TEST_F(StartUp, PlayGoesOnWhenALostServerIsBack) {
+  Launch();
+  PlayIntoLobby();
+  const ExpectedError down("failed:");
+  Play("expect-error failed:");
+  server_.reset();
+  Play("wait-panel CheckDialog 120");
+  server_.emplace(options_);
+  Play("tap CheckDialog 1\nwait-gone CheckDialog\nwait 3\nwait-replies\nexpect-count Waiting 0\nexpect-count CheckDialog 0");
+}
+
+TEST_F(StartUp, ADeclinedDownloadStillLeadsToLogin) {
+  const PackageManifest manifest{{{.name = "heroes", .hash = "aa"}, {.name = "maps", .hash = "bb"}}};
+  ASSERT_TRUE(files::Write(folder_.Path() / "server/packages" / PackageLoader::kPlatformFolder, manifest.ToPackage()));
+  options_.tables = {{"patch_config", R"([{"id": 1, "hash_code": "aa", "pack_size": 12}, {"id": 2, "hash_code": "bb", "pack_size": 0.5}])"}};
+  Launch();
+  Play("wait-panel CheckDialog_Notify\nexpect-text CheckDialog_Notify * 12.5 MB\ntap CheckDialog_Notify 2\nwait-panel Login");
 }
 
 TEST_F(StartUp, AStoredGuestLogsInByItselfAndARefusedOneGetsThePanel) {

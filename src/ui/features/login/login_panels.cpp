@@ -63,7 +63,6 @@ class UIBinderLogin : public UIBinder {
     onUpdateTxt(Txt_Copyright, CopyrightLine());
     onUpdateTxt(Txt_Version, std::string(GameManager::ClientVersion));
     onUpdateState(Txt_Login, UIStateType::Enable);
-    onUpdateState(Btn_ClearData, UIStateType::Hide);
     onUpdateState(Obj_Providers, UIStateType::Hide);
     if (PlatformManager::Instance().UsePlatform()) StartPlatformLogin();
   }

@@ -143,21 +143,28 @@ class UIBinderMajorMain : public UIBinder {
     onUpdateLst(Lst_Buttons, ids);
   }
 
+  static void AddLockEvents(PanelRegistration<UIBinderMajorMain> panel) {
+    for (const Lock& lock : kLocks) panel.On(lock.event, [id = lock.id] { UIFeatureCommon::CheckUnlocked(id); });
+  }
+
   static void CheckSubMenu(int position) {
     enum Entry { SignIn, Rankings, Activities, Exchange, Recharge, Offers, Reserved };
     constexpr int kActivityCatalog = 1;
     constexpr int kOfferCatalog = 3;
     switch (position) {
       case SignIn:
-        return UIFeatureCommon::OpenFeature(Panel::SignMain);
+        UIFeatureCommon::OpenFeature(Panel::SignMain);
+        return;
       case Rankings:
         return OpenRankings();
       case Activities:
         return OpenActivities(kActivityCatalog);
       case Exchange:
-        return UIFeatureCommon::OpenFeature(Panel::ExChangeShop);
+        UIFeatureCommon::OpenFeature(Panel::ExChangeShop);
+        return;
       case Recharge:
-        return UIFeatureCommon::OpenFeature(Panel::RMBShop2);
+        UIFeatureCommon::OpenFeature(Panel::RMBShop2);
+        return;
       case Offers:
         return OpenActivities(kOfferCatalog);
       case Reserved:
@@ -171,8 +178,10 @@ class UIBinderMajorMain : public UIBinder {
     int id;
     int cover;
     int text;
+    /// A tap on the cover.
+    int event;
   };
-  static constexpr std::array<Lock, 3> kLocks{{{36, 5, 6}, {37, 7, 8}, {42, 10, 11}}};
+  static constexpr std::array<Lock, 3> kLocks{{{36, 5, 6, 3}, {37, 7, 8, 4}, {42, 10, 11, 5}}};
   /// Tip keys and their slots.
   static constexpr std::array<std::pair<const char*, int>, 5> kDots{
       {{"1005", 2}, {"1006", 3}, {"1025", 4}, {"1041", 9}, {"1054", 14}}};
@@ -182,7 +191,7 @@ class UIBinderMajorMain : public UIBinder {
 
 class UIBinderItemMajorBtn : public ItemBinder<int> {
  public:
-  enum Event { Check_ItemMajorBtn = 1 };
+  enum Event { Check_ItemMajorBtn = 1, Lock_ItemMajorBtn = 2 };
 
   void Refresh() override {
     RemoveDot();  // A list may hand its item another button.
@@ -203,6 +212,8 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
 
   void OnUpdate() override { UpdateWorldBossBtn(); }
   void OnEnd() override { RemoveDot(); }
+
+  void ExplainLock() const { UIFeatureCommon::CheckUnlocked(button_->unlockId); }
 
   void ClickButton() {
     if (button_->id == Feature::Forum) return WdPlugin::Instance()->CallPerformFeatureBBS();
@@ -282,13 +293,15 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
 }  // namespace
 
 void RegisterMainMenu(UIHandler& handlers) {
-  handlers.Panel<UIBinderMajorMain>(Panel::MajorMain)
-      .On(UIBinderMajorMain::Sub_MajorMain, &UIBinderMajorMain::CheckSubMenu)
+  auto menu = handlers.Panel<UIBinderMajorMain>(Panel::MajorMain);
+  UIBinderMajorMain::AddLockEvents(menu);
+  menu.On(UIBinderMajorMain::Sub_MajorMain, &UIBinderMajorMain::CheckSubMenu)
       .On(UIBinderMajorMain::TestStory_MajorMain, [] { UIFeatureCommon::OpenFeature(Panel::StoryMain); })
       .OnSuccess("Server_CompleteTask", &UIBinderMajorMain::Update7DayBtnStatus)
       .Listen("system_show_update", &UIBinderMajorMain::Update7DayBtnStatus);
   handlers.Panel<UIBinderItemMajorBtn>(Panel::ItemMajorBtn)
       .On(UIBinderItemMajorBtn::Check_ItemMajorBtn, &UIBinderItemMajorBtn::ClickButton)
+      .On(UIBinderItemMajorBtn::Lock_ItemMajorBtn, &UIBinderItemMajorBtn::ExplainLock)
       .OnSuccess("Server_WorldBossGetDetail", &UIBinderItemMajorBtn::UpdateWorldBossBtn);
 }
 
