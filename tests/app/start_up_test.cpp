@@ -77,15 +77,21 @@ TEST_F(StartUp, PlayGoesOnWhenALostServerIsBack) {
   server_.reset();
   Play("wait-panel CheckDialog 120");
   server_.emplace(options_);
-  Play("tap CheckDialog 1\nwait-gone CheckDialog\nwait 3\nwait-replies\nexpect-count Waiting 0\nexpect-count CheckDialog 0");
+  Play(
+      "tap CheckDialog 1\nwait-gone CheckDialog\nwait 3\nwait-replies\nexpect-count Waiting 0\nexpect-count "
+      "CheckDialog 0");
 }
 
 TEST_F(StartUp, ADeclinedDownloadStillLeadsToLogin) {
   const PackageManifest manifest{{{.name = "heroes", .hash = "aa"}, {.name = "maps", .hash = "bb"}}};
   ASSERT_TRUE(files::Write(folder_.Path() / "server/packages" / PackageLoader::kPlatformFolder, manifest.ToPackage()));
-  options_.tables = {{"patch_config", R"([{"id": 1, "hash_code": "aa", "pack_size": 12}, {"id": 2, "hash_code": "bb", "pack_size": 0.5}])"}};
+  options_.tables = {
+      {"patch_config",
+       R"([{"id": 1, "hash_code": "aa", "pack_size": 12}, {"id": 2, "hash_code": "bb", "pack_size": 0.5}])"}};
   Launch();
-  Play("wait-panel CheckDialog_Notify\nexpect-text CheckDialog_Notify * 12.5 MB\ntap CheckDialog_Notify 2\nwait-panel Login");
+  Play(
+      "wait-panel CheckDialog_Notify\nexpect-text CheckDialog_Notify * 12.5 MB\ntap CheckDialog_Notify 2\nwait-panel "
+      "Login");
 }
 
 TEST_F(StartUp, AStoredGuestLogsInByItselfAndARefusedOneGetsThePanel) {
@@ -102,15 +108,16 @@ TEST_F(StartUp, AStoredGuestLogsInByItselfAndARefusedOneGetsThePanel) {
   UIHub::CloseUI(UIPanelType::LoginMain);
   LD::Set(LD::kGuestPasswordKey, "wrong");
   UIScene_Login::Instance().CheckToLogin();
-  Play("wait-panel Login\ntap CheckDialog_Notify 1\ntap Login 4\ntap CheckDialog_Notify 1\ntap Login 3\nwait-panel LoginMain");
+  Play(
+      "wait-panel Login\ntap CheckDialog_Notify 1\ntap Login 4\ntap CheckDialog_Notify 1\ntap Login 3\nwait-panel "
+      "LoginMain");
   EXPECT_NE(DataStorage::Instance().my_account_info->id, account);
 }
 
 TEST_F(StartUp, ARefusedEntryStaysOutOfTheGameAndCanBeTriedAgain) {
   options_.extend = [](server::Features& features) {
-    features.on_enter.push_back([tries = 0](server::Request&, server::Player) mutable {
-      server::Require(++tries > 1, "The gate is shut.");
-    });
+    features.on_enter.push_back(
+        [tries = 0](server::Request&, server::Player) mutable { server::Require(++tries > 1, "The gate is shut."); });
   };
   Launch();
   Play(kToCreation);
@@ -126,8 +133,9 @@ TEST_F(StartUp, AnOldClientUnderReviewMustUpdateButOpensOnlyWebAddresses) {
   options_.tables = {{"shop_setting", R"({"approve_version": 1})"},
                      {"server_setting", R"({"limit_version": 9008, "download_url": "file:///etc/passwd"})"}};
   Launch();
-  Play("wait-panel LoginMain_BS\ntype LoginMain_BS 1 ann\ntype LoginMain_BS 2 secret\ntap LoginMain_BS 3\n"
-       "tap CheckDialog_Notify 1");
+  Play(
+      "wait-panel LoginMain_BS\ntype LoginMain_BS 1 ann\ntype LoginMain_BS 2 secret\ntap LoginMain_BS 3\n"
+      "tap CheckDialog_Notify 1");
   EXPECT_TRUE(platform::QuitRequested());
   EXPECT_EQ(platform::LastOpenedUrl(), "");
 }

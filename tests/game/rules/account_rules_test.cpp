@@ -18,7 +18,8 @@ std::vector<int> IdsOf(const std::vector<Ref<server_config>>& servers) {
 }
 
 TEST(AccountRules, OpenServersAreListedInDisplayOrder) {
-  AddTableRows("server_config", R"([{"id": 1, "open_time": ""}, {"id": 2, "open_time": "soon"}, {"id": 3, "open_time": ""},
+  AddTableRows("server_config",
+               R"([{"id": 1, "open_time": ""}, {"id": 2, "open_time": "soon"}, {"id": 3, "open_time": ""},
                                     {"id": 4, "open_time": ""}, {"id": 5, "open_time": "2999-01-01 00:00:00"}])");
   BindReply({{"account_info", R"({"id": 1, "last_server_id": 0, "last_server_id_2": 3})"},
              {"server_stat_info", R"([{"id": 1, "display_order": 3}, {"id": 3, "display_order": 1, "stat": 4},
