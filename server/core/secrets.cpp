@@ -13,7 +13,8 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kIterations = 100'000;
+// Under the sanitizer the full cost would outlast a request's time-out.
+constexpr int kIterations = __has_feature(address_sanitizer) ? 1000 : 100'000;
 constexpr int kTokenBytes = 16;
 constexpr int kHashBytes = 32;
 

@@ -54,7 +54,10 @@ void Job::KillJob(float delayInSeconds) {
   }
 }
 
-void Job::RemoveChildJob(Handle<Job> childJob) { std::erase(children_, childJob); }
+void Job::RemoveChildJob(Handle<Job> childJob) {
+  // Nothing else would ever end a child that hasn't started.
+  if (std::erase(children_, childJob) > 0 && childJob && !childJob->work_) childJob->Recycle();
+}
 
 Handle<Job> Job::CreateAndAddChildJob(Routine routine) {
   const Handle<Job> child = Make(std::move(routine), false);

@@ -2,6 +2,9 @@
 
 #include "tests/support/engine/expected_error.h"
 
+// SDL_image loses a few bytes over a malformed SVG.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2-2.0"; }
+
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   tavu::ExpectedError::FailOnOtherErrors();

@@ -124,11 +124,9 @@ void AssignRef(void* ref, const AnyAsset& asset) {
 /// Reflected `Ref<T>` fields can then be authored as asset names.
 template <class T>
 void RegisterLoader(std::vector<std::string> patterns, std::function<Ref<T>(const AssetFile&)> load) {
-  Register({typeid(T), &AssignRef<T>, std::move(patterns), std::move(load), {}, requires { T::kNeverUnloaded;
+  constexpr bool kNeverUnloaded = requires { T::kNeverUnloaded; };
+  Register({typeid(T), &AssignRef<T>, std::move(patterns), std::move(load), {}, kNeverUnloaded});
 }
-}  // namespace Assets
-);
-}  // namespace tavu
 
 /// For assets that aren't files of their own, such as the sprites of a sheet. Asked when no file fits; not cached.
 template <class T>

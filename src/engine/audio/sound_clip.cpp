@@ -24,7 +24,9 @@ float MeasureWav(std::string_view bytes) {
   SDL_AudioSpec spec;
   Uint8* samples = nullptr;
   Uint32 size = 0;
-  if (!SDL_LoadWAV_RW(Open(bytes), true, &spec, &samples, &size)) throw std::runtime_error(SDL_GetError());
+  // SDL doesn't close the stream on every failure.
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(Open(bytes), SDL_RWclose);
+  if (!SDL_LoadWAV_RW(stream.get(), false, &spec, &samples, &size)) throw std::runtime_error(SDL_GetError());
   SDL_FreeWAV(samples);
   return Seconds(size, spec.format, spec.channels, spec.freq);
 }

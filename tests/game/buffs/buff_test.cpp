@@ -4,6 +4,7 @@
 #include "shell/notify_mgr.h"
 #include "shell/time_manager.h"
 #include "tests/game/buffs/buff_fixture.h"
+#include "tests/support/game/recycled.h"
 
 namespace tavu {
 namespace {
@@ -236,7 +237,7 @@ TEST_F(Buffs, DatabaseSkipsFaultyRecordsAndTakesTheConfiguration) {
   EXPECT_THAT(database.Objects(), testing::Not(testing::Contains(database.GetById(empty))));
   EXPECT_EQ(database.GetById(empty)->StackMax, 7);
   EXPECT_EQ(database.GetById(empty)->buffType, BuffType::Maze);
-  const Ref<Buff> made = database.CreateBuffInstance(77777);
+  const Recycled made = database.CreateBuffInstance(77777);
   EXPECT_EQ(made->buffType, BuffType::System);
   ASSERT_EQ(made->BuffBehaviours().size(), 1u);
   EXPECT_EQ(made->BuffBehaviours()[0].As<PlayEffectBehaviour>()->ParticleName, "Fx_Hit");

@@ -99,6 +99,7 @@ TEST_F(HitCalculation, TheLevelsBonusCountsTwiceInAHit) {
   damage.ParentSkill->SetLevel(2);
   EXPECT_EQ(damage.Value(), 110);
   EXPECT_EQ(damage.MakeDamage(hero, foe, nullptr, false).Value(), 120);
+  damage.ParentSkill->Recycle();
 }
 
 TEST_F(HitCalculation, ParametersReachTheModifierThatTheSubIdNames) {

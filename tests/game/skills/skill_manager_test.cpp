@@ -1,6 +1,7 @@
 #include "game/character/entity_level.h"
 #include "game/skills/skill_condition.h"
 #include "shell/game_manager.h"
+#include "tests/support/game/recycled.h"
 #include "tests/support/game/skill_fixture.h"
 
 namespace tavu {
@@ -18,9 +19,9 @@ TEST_F(SkillManagerTest, PatchesApplyUpToTheirVersionAndParameterRowsReachOnlyTh
         "component_type": 1, "field_name": "PerformCount", "value": 3}}])",
                                                    appVersion));
     SkillDatabase::Instance().UpdateByPrototype();
-    EXPECT_EQ(SkillManager::CreateSkill(9001)->PerformCount, passes) << appVersion;
+    EXPECT_EQ(Recycled(SkillManager::CreateSkill(9001))->PerformCount, passes) << appVersion;
   }
-  const Ref<Skill> skill = SkillManager::CreateSkill(9001);
+  const Recycled skill = SkillManager::CreateSkill(9001);
   EXPECT_EQ(skill->Name, "Cleave");
   EXPECT_EQ(skill->CD(), 4.5f);
   EXPECT_EQ(skill->CastRange(), 4);
@@ -53,7 +54,7 @@ TEST_F(SkillManagerTest, RecordsFillLevelsSlotsRunesAndPower) {
   EXPECT_EQ(std::tuple(rune->Id(), rune->Level(), rune->CastRange()), std::tuple(9101, 4, 15.0f));
   EXPECT_EQ(rune->SkillName(), "Cleave");
   EXPECT_EQ(skills.SkillPower(), 70);
-  EXPECT_EQ(rune->Clone()->CastRange(), 15);
+  EXPECT_EQ(Recycled(rune->Clone())->CastRange(), 15);
 
   const Ref<Skill> other = skills.GetEquipedSkill(SkillCollectionType::PVESkillBag, 1);
   skills.SetActiveEquipBag(true);

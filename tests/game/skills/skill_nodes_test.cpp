@@ -1,6 +1,7 @@
 #include "game/skills/skill_condition.h"
 #include "game/skills/skill_level_scaler.h"
 #include "game/skills/value_source.h"
+#include "tests/support/game/recycled.h"
 #include "tests/support/game/skill_fixture.h"
 
 namespace tavu {
@@ -64,7 +65,7 @@ TEST_F(SkillNodesTest, AHitResultOpensASkillOrPerformsABehaviour) {
   for (int i = 0; i < 2; ++i) {
     Announce(nullptr, hero, SkillResultType::Parry);
     StepSeconds(1.5f);
-    EXPECT_TRUE(riposte->Clone()->CheckConditions());
+    EXPECT_TRUE(Recycled(riposte->Clone())->CheckConditions());
   }
   StepSeconds(0.6f);
   EXPECT_FALSE(riposte->CheckConditions());
@@ -130,7 +131,7 @@ TEST_F(SkillNodesTest, ScalersAddUpAndCountTwiceInAClonesCooldown) {
     skill->SetLevel(level);
     EXPECT_EQ(skill->CD(), cd) << level;
   }
-  EXPECT_EQ(skill->Clone()->CD(), 8);
+  EXPECT_EQ(Recycled(skill->Clone())->CD(), 8);
   EXPECT_EQ(skill->GetLevelupParam(5, 0), 8);
   EXPECT_EQ(skill->GetLevelupParam(5, 7), 0);
 }
@@ -149,7 +150,7 @@ TEST_F(SkillNodesTest, ParametersReachTheirTargetsAndSurviveCloning) {
         {"Id": 1, "ParamType": "LevelScaler", "ParamName": "SkillLevelScalerRatio.Ratio"},
         {"Id": 2, "ParamType": "Basic", "ParamName": "CastRange"}])");
   skill->SetParam(1, 2.75f);
-  const Ref<Skill> copy = skill->Clone();
+  const Recycled copy = skill->Clone();
   const SkillBehaviour& sub = *copy->SkillBehaviours()[0]->SubBehaviours[0];
   EXPECT_EQ(copy->CD(), 2.75f);
   EXPECT_EQ(sub.PerformCount, 2);
