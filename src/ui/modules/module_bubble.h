@@ -1,22 +1,52 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/scene/singleton.h"
 
 namespace tavu {
 
-/// Speech bubbles over the characters.
-class Module_Bubble : public Component {
- public:
+class BubbleActor;
+struct CharacterEventArgs;
+
+/// Speech bubbles that follow the characters.
+class Module_Bubble final : public Component {
+  TAVU_REFLECTED(Module_Bubble);
+
   /// Empty if there is none.
   static Handle<Module_Bubble> Instance() { return Singleton<Module_Bubble>::Registered(); }
 
-  virtual void SetEnable(bool enable) = 0;
-  virtual void ClearAll() = 0;
+  /// Shows the `balloon_config` row over the speaker, in place of what that was saying.
+  void TurnSpeak(int bubbleID, Handle<SceneObject> speaker);
+  /// Bubbles that are showing carry on.
+  void SetEnable(bool enable) { isEnable_ = enable; }
+  void ClearAll();
 
+  std::string uiAsset = "UI_HudText_Bubble";
+  /// From the speaker's feet, before scaling.
+  Vec2 uiOffset{0, 222};
   /// In seconds.
-  float delayToFadeout = 1;
-  float fadeoutAnimTime = 0.5f;
+  float delayToFadeout = 0.1f;
+  float fadeoutAnimTime = 0.2f;
+  /// Half of it is kept between a bubble's middle and the screen's edge.
+  float bubbleWidth = 300;
+  /// Has `testModel` say a sample line in place of every bubble.
+  bool isTest = false;
+  Handle<SceneObject> testModel;
+
+ private:
+  void OnCreated() override;
+  void OnDestroyed() override { ClearAll(); }
+  void Update() override;
+  void OnCharacterDie(const CharacterEventArgs& args);
+  BubbleActor& FreeBubble();
+  void SpeakDirectly(BubbleActor& bubble);
+  Vec2 PlaceOver(const SceneObject& speaker) const;
+
+  bool isEnable_ = true;
+  std::vector<Ref<BubbleActor>> bubbles_;
 };
 
 }  // namespace tavu

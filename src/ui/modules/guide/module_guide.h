@@ -1,42 +1,147 @@
 #pragma once
 
+#include <functional>
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
 #include "engine/scene/singleton.h"
+#include "game/rules/guide_state.h"
 
 namespace tavu {
 
+class GuideDesc;
+class GuideHollow;
 enum class UIPanelType;
+namespace gui {
+class Button;
+class Text;
+}  // namespace gui
 
-/// What the panels tell and ask the tutorial. They all work without one.
-class Module_Guide : public Component {
- public:
+/// The tutorial (docs/modules.md). It runs one group of `guide_config` steps at a time; a step shows a text or points
+/// at a button. The panels tell it what happens, and all work without it.
+class Module_Guide final : public Component, public IGuideState {
+  TAVU_REFLECTED(Module_Guide);
+
   /// Empty if there is none.
   static Handle<Module_Guide> Instance() { return Singleton<Module_Guide>::Registered(); }
+  /// False blocks every start and every advance.
+  static inline bool isEnable = true;
 
-  virtual bool isPlaying() const = 0;
+  bool IsTest() const { return isTest_; }
+  bool isPlaying() const { return hasEnterGuide_; }
+  /// The current step.
+  const Ref<guide_config>& gc() const { return gc_; }
+  Ref<guide_config> RunningStep() const override { return hasEnterGuide_ ? gc_ : nullptr; }
   /// The running group; 0 for none.
-  virtual int curGroupId() const = 0;
-  virtual bool CheckHasComplete(int groupId) const = 0;
-  virtual int GetGuideNoLimitPanelCanGuideCount() const = 0;
-  /// Whether no panel is in the way of a guide that needs none.
-  virtual bool CheckCommonBottomCanClick() const = 0;
+  int curGroupId() const;
 
-  virtual void RegistCondition4Guide() = 0;
-  virtual void CheckEnterPanel(UIPanelType panel) = 0;
-  virtual bool TriggerEvt(std::string_view eventName) = 0;
-  virtual void StartGuide() = 0;
-  virtual void CheckSkipAllGuide() = 0;
-  virtual bool GoNext() = 0;
+  // When a group starts (guide_groups.cpp)
+
+  /// Reads the groups and follows their conditions, from entering the game until `OnReset`.
+  void RegistCondition4Guide();
+  /// Starts the panel's due group, or readies it if it waits for an event.
+  void CheckEnterPanel(UIPanelType panel);
+  /// Starts the ready group of that event, if its panel is on top.
+  bool TriggerEvt(std::string_view eventName);
+  /// Has the event triggered in every frame until it starts a group.
+  void RegisterEvt(const std::string& eventName, std::function<bool()> isReady);
+  void CheckCondition();
+  /// Starts the first due group that needs no panel.
+  void StartGuide();
+  int GetGuideNoLimitPanelCanGuideCount() const;
+  bool CheckHasComplete(int groupId) const { return GuideState::HasCompleted(groupId); }
+  bool HasSkipAll() const;
+  bool HasCompleteAll() const;
+  /// Asks a player who has completed no guide whether to skip them all.
+  void CheckSkipAllGuide();
+
+  // Running a group (module_guide.cpp)
+
+  bool GoNext();
   /// Only if the current step points at that button.
-  virtual bool GoNext(std::string_view panelName, std::string_view buttonName) = 0;
-  /// Moves the town's camera to the building that the current step points at.
-  virtual void SetMajoryCamPos() = 0;
-  /// Opens the pop-ups that waited for a guide to end.
-  virtual void ShowDelayShowUI() = 0;
-  virtual void HideAllGuideUI() = 0;
-  virtual void OnReset() = 0;
+  bool GoNext(std::string_view panelName, std::string_view buttonName);
+  void GoNextByGuideSelf() { GoNext(); }
+  /// Counts from 1.
+  int curGuideIndex() const { return guideIndex_; }
+  void SetCurGuideIndex(int index);
+  /// Skips the running group.
+  void ForcePass();
+  /// The group keeps running.
+  void HideAllGuideUI();
+  /// Moves the town's camera to the building that the next step points at.
+  void SetMajoryCamPos();
+  void OnReset();
+
+  // The views, which a game mode may borrow for a lesson of its own (guide_layout.cpp)
+
+  Handle<GuideHollow> Hollow() const { return guideHollow_; }
+  Handle<GuideDesc> DescDialog() const { return guideDesc_; }
+  void SetHollowActive(bool active);
+  /// Positions for `GuideHollow`; the origin if there is no such button or no camera.
+  Vec2 GetButtonPos(std::string_view panelName, std::string_view buttonName) const;
+  Vec2 GetUIPositionFromWorld(Vec3 point) const;
+
+  /// The group of the last step reported to the server.
+  int LastCompleteGroupId = 0;
+
+ private:
+  using Steps = std::vector<Ref<guide_config>>;
+
+  void OnCreated() override;
+  void OnDestroyed() override;
+  void Update() override;
+
+  /// The table's rows, or those of test mode.
+  Steps AllSteps() const;
+  void OnLoadUIPanel(UIPanelType panel);
+  void OnUnloadUIPanel();
+  void TriggerRegisteredEvent();
+  void ForgetGroups();
+
+  void StartGroup(int group);
+  void EndGroup();
+  void ShowStep();
+  void Report(int stepId);
+  void Server_GuideComplete(int code);
+  void StartFollowUp();
+  void ShowForcePassBtn(bool show);
+  /// A named timer in game time. Unlike a bare watch, one that is cancelled after it was queued doesn't run.
+  void StartTimer(const std::string& name, float seconds, std::function<void()> action);
+  void CancelTimer(const std::string& name);
+
+  void LayOutDescription();
+  /// False if the step has no hole, or none that can be placed.
+  bool LayOutHollow();
+  void FollowButton();
+  void FindTargetButton();
+  Vec2 GetAnchoredPos();
+  Vec2 PositionOf(Handle<SceneObject> button) const;
+  Vec2 ScreenToHollow(Vec2 screenPoint) const;
+
+  bool isTest_ = false;
+  bool isForcePassEnable_ = true;
+  Handle<gui::Button> forcePassBtn_;
+  Handle<gui::Text> forcePassTxt_;
+  Handle<GuideHollow> guideHollow_;
+  Handle<GuideDesc> guideDesc_;
+
+  Steps entrylst_;
+  std::set<UIPanelType> entryPanels_;
+  std::set<std::string> cacheNotifys_;
+  /// Groups that wait for their trigger event.
+  std::set<int> cacheReadyGroups_;
+  OrderedMap<std::string, std::function<bool()>> notifyEvts_;
+
+  bool hasEnterGuide_ = false;
+  Steps gcGroup_;
+  Ref<guide_config> gc_;
+  int guideIndex_ = 1;
+  Handle<SceneObject> curButton_;
+  std::set<std::string> pendingTimers_;
 };
 
 }  // namespace tavu

@@ -1,0 +1,133 @@
+// Where a step's box and hole go.
+
+#include <algorithm>
+#include <array>
+
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/render/camera.h"
+#include "ui/features/login/main_town.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/guide/guide_rules.h"
+#include "ui/modules/guide/guide_views.h"
+#include "ui/modules/guide/module_guide.h"
+#include "ui/widgets/ui_adapt_screen.h"
+
+namespace tavu {
+namespace {
+
+using UIFeatureModule_Guide::getButton;
+
+constexpr std::string_view kSpecialBuffButton = "Btn_SpecialBuffDetail";
+constexpr int kSpecialBuffDisplay = 3;
+constexpr int kTaughtBuffType = 5;
+
+std::optional<Vec2> ParsePair(std::string_view text, char separator) {
+  const std::vector<std::string> parts = Split(text, separator, EmptyPieces::Drop);
+  if (parts.size() < 2) return std::nullopt;
+  return Vec2(TryParseDouble(parts[0]).value_or(0), TryParseDouble(parts[1]).value_or(0));
+}
+
+/// The place of the taught buff among those that the battle panel shows as buttons.
+int SpecialBuffIndex() {
+  int count = 0;
+  for (const Ref<buff_info>& buff : DataStorage::Instance().my_buff_info_arr) {
+    const Ref<buff_config> row = PrototypeStorage::Instance().dict_buff_config.Get(buff->buff_id);
+    if (!row || row->buff_display != kSpecialBuffDisplay) continue;
+    ++count;
+    if (row->buff_type == kTaughtBuffType) break;
+  }
+  return count - 1;
+}
+
+Handle<SceneObject> TownButton(std::string_view menuItem) {
+  const UIEnum_MajorMenu menu{TryParseInt(menuItem).value_or(kNoId)};
+  for (const auto& label : UIHub::GetBinders<ItemBinder<UIEnum_MajorMenu>>(UIPanelType::ItemMajorMainMenu)) {
+    if (label->data == menu) return UIFeatureModule_Guide::FirstButtonIn(label->Holder()->Object());
+  }
+  return {};
+}
+
+/// What a hole's size is divided by, since only some buttons scale with the screen.
+float SizeCorrection(const SceneObject& button) {
+  constexpr std::array<std::string_view, 3> kUnscaled{"ButtonFightBoss", "Btn_Chara", "Btn_Battle"};
+  constexpr std::array<std::string_view, 3> kAdapted{"Btn_Cast", "Btn_AutoSkill", kSpecialBuffButton};
+  const float scaleRate = UIAdaptScreen::Instance()->GetScaleRate();
+  if (std::ranges::count(kUnscaled, button.Name()) > 0) return 1;
+  if (std::ranges::count(kAdapted, button.Name()) == 0) return scaleRate;
+  const Handle<UIAdapter> adapter = button.GetComponentInParent<UIAdapter>();
+  return adapter ? scaleRate / adapter->Refit : 1;
+}
+
+}  // namespace
+
+void Module_Guide::LayOutDescription() {
+  const std::optional<Vec2> position = ParsePair(gc_->content_position, ';');
+  if (!position) return LogInfo(" gc.content_position is null ,GUideId ={}", gc_->id);
+  guideDesc_->SetInfo(gc_->content, gc_->content_confirm, *position, gc_->content_style, gc_->content_button);
+}
+
+bool Module_Guide::LayOutHollow() {
+  // Another panel may have a button of the same name as the last step's.
+  curButton_ = nullptr;
+  const bool textOnly = gc_->content_confirm == 1 && gc_->hollow_size.empty() && gc_->panel_button.empty();
+  SetHollowActive(!textOnly);
+  if (textOnly) return false;
+  const Vec2 position = GetAnchoredPos();
+  std::optional<Vec2> size = ParsePair(gc_->hollow_size, 'x');
+  if (!size && curButton_) size = curButton_->GetComponent<gui::RectTransform>()->Size();
+  if (!size) {
+    LogInfo("curButton is null");
+    return false;
+  }
+  guideHollow_->SetInfo(position, *size / (curButton_ ? SizeCorrection(*curButton_) : 1), gc_->hand_positon);
+  return true;
+}
+
+void Module_Guide::FollowButton() {
+  if (gc_ && curButton_ && curButton_->Name() != "Btn_Replace" && guideHollow_->Object().ActiveSelf()) {
+    guideHollow_->UpdatePos(GetAnchoredPos());
+  }
+}
+
+void Module_Guide::FindTargetButton() {
+  if (gc_->panel_type == "MainTown") {
+    if (!curButton_) curButton_ = TownButton(gc_->panel_button);
+  } else if (gc_->panel_button == kSpecialBuffButton) {
+    curButton_ = getButton("BattleMain", kSpecialBuffButton, SpecialBuffIndex());
+  } else if (!curButton_ || curButton_->Name() != gc_->panel_button) {
+    curButton_ = getButton(gc_->panel_type, gc_->panel_button, 0);
+  }
+}
+
+Vec2 Module_Guide::GetAnchoredPos() {
+  FindTargetButton();
+  return PositionOf(curButton_);
+}
+
+Vec2 Module_Guide::PositionOf(Handle<SceneObject> button) const {
+  const auto rect = button && button->ActiveSelf() ? button->GetComponent<gui::RectTransform>() : nullptr;
+  return rect ? ScreenToHollow(rect->ScreenCenter()) : Vec2(0);
+}
+
+Vec2 Module_Guide::ScreenToHollow(Vec2 screenPoint) const {
+  return GetComponent<gui::RectTransform>()->ScreenToLocal(screenPoint) /
+         UIAdaptScreen::Instance()->GetFixRate4TransformUICamera();
+}
+
+void Module_Guide::SetHollowActive(bool active) {
+  if (guideHollow_) guideHollow_->Object().SetActive(active);
+}
+
+Vec2 Module_Guide::GetButtonPos(std::string_view panelName, std::string_view buttonName) const {
+  return PositionOf(getButton(panelName, buttonName, 0));
+}
+
+Vec2 Module_Guide::GetUIPositionFromWorld(Vec3 point) const {
+  const Handle<Camera> camera = Camera::Main();
+  return camera ? ScreenToHollow(Vec2(camera->WorldToScreenPoint(point))) : Vec2(0);
+}
+
+}  // namespace tavu

@@ -1,0 +1,111 @@
+#include "ui/modules/guide/guide_views.h"
+
+#include <array>
+
+#include "data/conditions/data_parser_helper.h"
+#include "engine/core/reflect.h"
+#include "game/actors/audio/audio_manager.h"
+#include "ui/widgets/ui_adapt_screen.h"
+
+namespace tavu {
+namespace {
+
+constexpr MessageId kGotIt{10471};
+constexpr int kClickSound = 700101;
+constexpr float kDarkBackdrop = 0.75f;
+constexpr Vec2 kItemSkillHole{-268, -18};
+constexpr Vec2 kPetHuntHole{0, 247};
+
+struct HandPose {
+  float rotation;
+  bool mirrored = false;
+  /// Its x is this share of the hole's width, plus the offset's.
+  float widthShare = 0;
+  Vec2 offset{53, 60};
+};
+constexpr std::array<HandPose, 9> kHandPoses{{
+    {45},
+    {0},
+    {-45},
+    {-90},
+    {-135, true},
+    {-180, true},
+    {-225, true, 1, {-53, 60}},
+    {-270, false, 0.5f, {0, 60}},
+    {-225, true, 1, {-40, 50}},
+}};
+
+float ScaleRate() { return UIAdaptScreen::Instance()->GetScaleRate(); }
+
+Vec2 ToUIUnits(Vec2 position) { return position * UIAdaptScreen::Instance()->GetFixRate4TransformUICamera(); }
+
+}  // namespace
+
+TAVU_REFLECT(GuideDesc, gui::RectComponent, desc_, knowBtn_, maskBg_);
+
+void GuideDesc::OnCreated() { knowBtn_->on_click.Add(this, &GuideDesc::OnKnowBtn); }
+
+void GuideDesc::OnKnowBtn() {
+  AudioManager::Instance().PlayUISE(kClickSound);
+  NextStep();
+}
+
+void GuideDesc::SetInfo(const std::string& text, int confirm, Vec2 position, const std::string& style,
+                        const std::string& buttonLabel) {
+  const bool hasButton = confirm == 1;
+  desc_->SetText(text);
+  GetRect().SetAnchoredPosition(position / ScaleRate());
+  knowBtn_->Object().SetActive(hasButton);
+  knowBtn_->GetComponentInChildren<gui::Text>(Inactive::Include)
+      ->SetText(buttonLabel.empty() ? DataParserHelper::getMessage(kGotIt) : buttonLabel);
+  maskBg_->Object().SetActive(hasButton);
+  maskBg_->SetColor({0, 0, 0, hasButton && style == "1" ? kDarkBackdrop : 0});
+}
+
+void GuideDesc::HideAllUI() {
+  maskBg_->Object().SetActive(false);
+  Object().SetActive(false);
+}
+
+TAVU_REFLECT(GuideHollow, gui::Graphic, arrow, hand);
+
+void GuideHollow::SetInfo(Vec2 position, Vec2 size, int handId) { Place(ToUIUnits(position), size, handId); }
+
+void GuideHollow::UpdatePos(Vec2 position) { arrow->SetAnchoredPosition(ToUIUnits(position)); }
+
+void GuideHollow::SetInfo4ItemSkill(Vec2 size, int handId) { Place(kItemSkillHole / ScaleRate(), size, handId); }
+
+void GuideHollow::SetInfo4PetHunt(Vec2 size, int handId) { Place(kPetHuntHole / ScaleRate(), size, handId); }
+
+void GuideHollow::Place(Vec2 anchoredPosition, Vec2 size, int handId) {
+  arrow->SetAnchoredPosition(anchoredPosition);
+  arrow->SetSize(size);
+  SetHandByHandId(handId, size.x);
+}
+
+void GuideHollow::SetHandByHandId(int handId, float holeWidth) {
+  if (!hand) return;
+  const bool known = handId >= 1 && handId <= std::ssize(kHandPoses);
+  hand->Object().SetActive(known);
+  if (!known) return;
+  const HandPose& pose = kHandPoses[handId - 1];
+  hand->SetAnchoredPosition(pose.offset + Vec2(holeWidth * pose.widthShare, 0));
+  hand->GetTransform().SetLocalEulerAngles({0, 0, pose.rotation});
+  hand->GetTransform().SetLocalScale({1, pose.mirrored ? -1 : 1, 1});
+}
+
+void GuideHollow::LateUpdate() {
+  Change(center_, arrow->AnchoredPosition());
+  Change(size_, arrow->Size());
+}
+
+void GuideHollow::BuildMesh(gui::GraphicMesh& mesh) {
+  const Rect outer = GetRect().LocalRect();
+  const Rect inner{center_ - size_ / 2.0f, center_ + size_ / 2.0f};
+  mesh.AddQuad({outer.min, {inner.min.x, outer.max.y}}, GetColor());
+  mesh.AddQuad({{inner.min.x, inner.max.y}, {inner.max.x, outer.max.y}}, GetColor());
+  mesh.AddQuad({{inner.max.x, outer.min.y}, outer.max}, GetColor());
+  mesh.AddQuad({{inner.min.x, outer.min.y}, {inner.max.x, inner.min.y}}, GetColor());
+}
+
+}  // namespace tavu

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/signal.h"
+#include "engine/gui/button.h"
+#include "engine/gui/image.h"
+#include "engine/gui/text.h"
+
+namespace tavu {
+
+/// The guide's box of text, with a button of its own for steps that point at nothing.
+class GuideDesc final : public gui::RectComponent {
+  TAVU_REFLECTED(GuideDesc);
+
+  /// `confirm` 1 shows the button and blocks the screen, which `style` "1" also darkens.
+  void SetInfo(const std::string& text, int confirm, Vec2 position, const std::string& style,
+               const std::string& buttonLabel);
+  void NextStep() { onNextStep.Raise(); }
+  void HideAllUI();
+  /// The backdrop that blocks the screen.
+  Handle<gui::Image> MaskBG() const { return maskBg_; }
+
+  Signal<> onNextStep;
+
+ private:
+  void OnCreated() override;
+  void OnKnowBtn();
+
+  Handle<gui::Text> desc_;
+  Handle<gui::Button> knowBtn_;
+  Handle<gui::Image> maskBg_;
+};
+
+/// Darkens the screen and swallows its touches, but for one rectangular hole that a hand points at. Positions are in
+/// the UI camera's units, from the middle of the screen.
+class GuideHollow final : public gui::Graphic {
+  TAVU_REFLECTED(GuideHollow);
+
+  void SetInfo(Vec2 position, Vec2 size, int handId);
+  void UpdatePos(Vec2 position);
+  /// These two have fixed positions.
+  void SetInfo4ItemSkill(Vec2 size, int handId);
+  void SetInfo4PetHunt(Vec2 size, int handId);
+  /// Ids 1 to 9 turn the hand; any other hides it.
+  void SetHandByHandId(int handId, float holeWidth);
+
+  bool AcceptsHit(Vec2 screenPoint) const override { return !arrow->ContainsScreenPoint(screenPoint); }
+
+  /// The hole.
+  Handle<gui::RectTransform> arrow;
+  /// Anchored at the hole's bottom left.
+  Handle<gui::RectTransform> hand;
+
+ private:
+  void BuildMesh(gui::GraphicMesh& mesh) override;
+  void LateUpdate() override;
+  void Place(Vec2 anchoredPosition, Vec2 size, int handId);
+
+  /// The hole that the mesh was built for.
+  Vec2 center_{0, 0};
+  Vec2 size_{100, 100};
+};
+
+}  // namespace tavu

@@ -1,0 +1,166 @@
+#include "ui/modules/module_bubble.h"
+
+#include <algorithm>
+
+#include "data/prototype_storage.h"
+#include "engine/core/log.h"
+#include "engine/core/reflect.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/platform/screen.h"
+#include "game/actors/actor.h"
+#include "game/actors/camera/camera_manager.h"
+#include "game/character/character.h"
+#include "game/modes/mode_views.h"
+#include "shell/notify_mgr.h"
+#include "shell/time_watcher.h"
+#include "ui/modules/hud/hud_label.h"
+#include "ui/modules/hud/hud_text.h"
+
+namespace tavu {
+namespace {
+
+constexpr char kDelayTimer[] = "Module_Bubble_DelayToSpeak";
+constexpr char kEndTimer[] = "Module_Bubble_CompleteSpeak";
+constexpr float kShortestShowing = 0.1f;
+constexpr float kFollowRate = 0.7f;
+
+Ref<balloon_config> SampleRow() {
+  const Ref<balloon_config> row = MakeRef<balloon_config>();
+  row->content = "A sample line.";
+  row->delay = 1;
+  row->duration = 2;
+  return row;
+}
+
+}  // namespace
+
+/// One bubble and its timers; it is used again once it is no longer alive.
+class BubbleActor final : public Tracked {
+ public:
+  explicit BubbleActor(Handle<SceneObject> view) : bubbleGo(view), hashCode_(view->Id()) {}
+
+  gui::RectTransform& Rect() const { return *bubbleGo->GetComponent<gui::RectTransform>(); }
+  UText& Label() const { return *bubbleGo->GetComponent<UText>(); }
+
+  void After(std::string_view timer, float seconds, std::function<void()> action) {
+    const int milliseconds = std::max(1, static_cast<int>(seconds * 1000));
+    TimeWatcher::Instance().AddWatcher(TimerName(timer), milliseconds, false, WhileAlive(this, std::move(action)), true);
+  }
+
+  /// Fades it out.
+  void End() {
+    if (!isAlive) return;
+    Stop();
+    if (bubbleGo && bubbleGo->ActiveSelf()) Label().HideBubble();
+  }
+
+  void Clear() {
+    Stop();
+    if (bubbleGo) bubbleGo->SetActive(false);
+  }
+
+  std::string content;
+  float duration = 0;
+  Handle<SceneObject> bubbleGo;
+  Handle<SceneObject> speaker;
+  bool isAlive = false;
+
+ private:
+  std::string TimerName(std::string_view timer) const { return fmt::format("{}{}", timer, hashCode_); }
+
+  void Stop() {
+    if (!std::exchange(isAlive, false)) return;
+    // A callback that is already queued must not reach the bubble's next line.
+    ExpireHandles();
+    for (const char* timer : {kDelayTimer, kEndTimer}) TimeWatcher::Instance().RemoveWatcher(TimerName(timer));
+  }
+
+  int hashCode_;
+};
+
+TAVU_REFLECT(Module_Bubble, Component, isEnable_, uiAsset, uiOffset, delayToFadeout, fadeoutAnimTime, bubbleWidth,
+             isTest, testModel);
+
+void Module_Bubble::OnCreated() {
+  Singleton<Module_Bubble>::Register(*this);
+  ModeViews::Instance().OnSpeak.Add(this, &Module_Bubble::TurnSpeak);
+  NotifyMgr::AddListener("game_character_die", this, &Module_Bubble::OnCharacterDie);
+  NotifyMgr::AddListener("game_gamemode_over", this, &Module_Bubble::ClearAll);
+}
+
+void Module_Bubble::TurnSpeak(int bubbleID, Handle<SceneObject> speaker) {
+  if (!isEnable_) return;
+  if (isTest) speaker = testModel;
+  if (!speaker) return LogError("====== TavuUN / Module / Bubble ===> Trigger actor Transform can not be null");
+  const Ref<balloon_config> row = isTest ? SampleRow() : PrototypeStorage::Instance().dict_balloon_config.Get(bubbleID);
+  if (!row) return LogWarning("There is no balloon {}", bubbleID);
+
+  BubbleActor& bubble = FreeBubble();
+  bubble.Clear();
+  bubble.speaker = speaker;
+  bubble.content = row->content;
+  bubble.duration = row->duration - delayToFadeout - fadeoutAnimTime;
+  if (bubble.duration <= 0) bubble.duration = kShortestShowing;
+  bubble.isAlive = true;
+  if (row->delay > 0) {
+    bubble.After(kDelayTimer, row->delay, [this, &bubble] { SpeakDirectly(bubble); });
+  } else {
+    SpeakDirectly(bubble);
+  }
+}
+
+BubbleActor& Module_Bubble::FreeBubble() {
+  for (const Ref<BubbleActor>& bubble : bubbles_) {
+    if (!bubble->isAlive && bubble->bubbleGo) return *bubble;
+  }
+  return *bubbles_.emplace_back(MakeRef<BubbleActor>(UIHudText::Instance()->SetBubble_New(uiAsset)));
+}
+
+void Module_Bubble::SpeakDirectly(BubbleActor& bubble) {
+  if (!bubble.speaker) return bubble.End();
+  for (const Ref<BubbleActor>& other : bubbles_) {
+    if (other->speaker == bubble.speaker && other->bubbleGo && other->bubbleGo->ActiveSelf()) other->Clear();
+  }
+  bubble.bubbleGo->SetActive(true);
+  bubble.Label().ShowBubble();
+  bubble.After(kEndTimer, bubble.duration + fadeoutAnimTime, [&bubble] { bubble.End(); });
+  bubble.Rect().SetAnchoredPosition(UIHudText::Instance()->GetScreenPos(bubble.speaker->GetTransform().Position()));
+  bubble.Label().Init_Bubble(bubble.content);
+}
+
+void Module_Bubble::ClearAll() {
+  for (const Ref<BubbleActor>& bubble : std::exchange(bubbles_, {})) {
+    bubble->Clear();
+    Destroy(bubble->bubbleGo);
+  }
+}
+
+void Module_Bubble::Update() {
+  for (const Ref<BubbleActor>& bubble : bubbles_) {
+    if (!bubble->speaker) {
+      bubble->End();
+    } else if (bubble->bubbleGo && bubble->bubbleGo->ActiveSelf()) {
+      const Vec2 current = bubble->Rect().AnchoredPosition();
+      bubble->Rect().SetAnchoredPosition(current + (PlaceOver(*bubble->speaker) - current) * kFollowRate);
+    }
+  }
+}
+
+Vec2 Module_Bubble::PlaceOver(const SceneObject& speaker) const {
+  const Handle<CameraManager> cameras = CameraManager::Existing();
+  const Transform& body = speaker.GetTransform();
+  const float scale = (cameras ? cameras->CurrentSetup().bubbleOffsetRate : 1) * body.LocalScale().y;
+  Vec2 place = UIHudText::Instance()->GetScreenPos(body.Position()) + uiOffset * scale;
+  place.x = std::clamp(place.x, bubbleWidth / 2, screen::Size().x - bubbleWidth / 2);
+  return place;
+}
+
+void Module_Bubble::OnCharacterDie(const CharacterEventArgs& args) {
+  const Handle<Actor> dead = args.Chara ? args.Chara->OwnerActor : nullptr;
+  for (const Ref<BubbleActor>& bubble : bubbles_) {
+    const Handle<SceneObject> speaker = bubble->speaker;
+    if (!speaker || !speaker->ActiveSelf() || (dead && speaker == &dead->Object())) bubble->End();
+  }
+}
+
+}  // namespace tavu
