@@ -12,6 +12,7 @@
 #include "tests/playtest/error_watch.h"
 #include "tests/playtest/showcase.h"
 #include "tests/support/ui/bare_ui.h"
+#include "ui/modules/guide/module_guide.h"
 
 namespace tavu::playtest {
 namespace {
@@ -21,7 +22,9 @@ int FramesIn(float seconds) { return RoundToInt(seconds / Driver::kFrameSeconds)
 }  // namespace
 
 void Driver::StartGame() {
-  if (!std::exchange(started_, true)) app_.StartGame();
+  if (std::exchange(started_, true)) return;
+  Module_Guide::isEnable = playsGuides;
+  app_.StartGame();
 }
 
 void Driver::StartScene(std::string_view name) {

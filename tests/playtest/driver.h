@@ -39,6 +39,9 @@ class Driver {
   void Drag(Vec2 from, Vec2 to, float seconds);
   void TypeKey(Key key);
 
+  /// The tutorial's mask would be in the way of any journey but its own.
+  bool playsGuides = false;
+
  private:
   ErrorWatch& errors_;
   App app_;

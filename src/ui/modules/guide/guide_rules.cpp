@@ -126,7 +126,7 @@ UIPanelType PanelLimitOf(const guide_config& step) { return UIPanelType{TryParse
 
 bool CheckParticularPanels(UIPanelType panel) {
   using enum UIPanelType;
-  return panel == Splash || panel == DialogBG || panel == Waiting || panel == Loading || panel == LoginBG;
+  return panel == SplashMain || panel == DialogBG || panel == Waiting || panel == Loading || panel == LoginBg;
 }
 
 Handle<SceneObject> getButton(std::string_view panelName, std::string_view buttonName, int index) {

@@ -11,6 +11,7 @@
 #include "ui/features/login/main_town.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_hooks.h"
+#include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/module_bubble.h"
 
@@ -178,10 +179,10 @@ class UIBinderCommonBottom final : public UIBinder {
       return;
     constexpr std::string_view kDueCount = "NewForceGuildCount";
     if (!TD::val.Contains(kDueCount)) TD::val.Set(kDueCount, guide->GetGuideNoLimitPanelCanGuideCount());
-    if (BattleAllowsGuide() && TD::val.Get(kDueCount) >= 1 && guide->CheckCommonBottomCanClick()) {
+    if (BattleAllowsGuide() && TD::val.Get(kDueCount) >= 1 && UIFeatureModule_Guide::CheckCommonBottomCanClick()) {
       guide->StartGuide();
     } else {
-      guide->ShowDelayShowUI();
+      UIFeatureModule_Guide::ShowDelayShowUI();
     }
   }
 
