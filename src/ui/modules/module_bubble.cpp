@@ -44,7 +44,8 @@ class BubbleActor final : public Tracked {
 
   void After(std::string_view timer, float seconds, std::function<void()> action) {
     const int milliseconds = std::max(1, static_cast<int>(seconds * 1000));
-    TimeWatcher::Instance().AddWatcher(TimerName(timer), milliseconds, false, WhileAlive(this, std::move(action)), true);
+    TimeWatcher::Instance().AddWatcher(TimerName(timer), milliseconds, false, WhileAlive(this, std::move(action)),
+                                       true);
   }
 
   /// Fades it out.

@@ -2,8 +2,8 @@
 
 #include "engine/core/reflect.h"
 #include "engine/platform/input.h"
-#include "shell/notify_mgr.h"
 #include "game/account/account.h"
+#include "shell/notify_mgr.h"
 #include "ui/framework/ui_handler.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/modules/cutscene/cutscene_panel.h"
@@ -13,8 +13,8 @@
 #include "ui/modules/guide/guide_views.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/module_bubble.h"
-#include "ui/modules/module_travel.h"
 #include "ui/modules/module_camera.h"
+#include "ui/modules/module_travel.h"
 #include "ui/modules/preview/character_stage.h"
 #include "ui/modules/preview/model_camera.h"
 #include "ui/modules/preview/model_config.h"
@@ -46,7 +46,9 @@ void SetHooks() {
   hooks.isCutscenePlaying = IsPlaying<Module_Cutscene>;
   hooks.checkIsGuiding = UIFeatureModule_Guide::CheckIsGuiding;
   hooks.addDelayShowUI = UIFeatureModule_Guide::AddDelayShowUI;
-  hooks.createModelCamera = [](int modelID) { return ModelUICamera_New::Create(modelID)->GetComponent<IModelCamera>(); };
+  hooks.createModelCamera = [](int modelID) {
+    return ModelUICamera_New::Create(modelID)->GetComponent<IModelCamera>();
+  };
   AccountHooks::Instance().lastCompletedGuideGroup = [] {
     return Module_Guide::Instance() ? Module_Guide::Instance()->LastCompleteGroupId : 0;
   };
@@ -56,7 +58,8 @@ void SetHooks() {
 
 void RegisterModules() {
   RegisterTypes<Module_Camera, Module_Input, CharacterStage, UIRImg, UIEventRedirect, Efx_Particle>();
-  RegisterTypes<Module_Guide, GuideDesc, GuideHollow, Module_Cutscene, Module_Bubble, Module_Travel, Travel_Efx_Cloud>();
+  RegisterTypes<Module_Guide, GuideDesc, GuideHollow, Module_Cutscene, Module_Bubble, Module_Travel,
+                Travel_Efx_Cloud>();
   RegisterTypes<ConfigLoader2, AnimationGroup, ModelManager>();
   RegisterCutscenePanel(UIHandler::Instance());
   SetHooks();

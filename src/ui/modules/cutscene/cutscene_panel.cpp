@@ -250,7 +250,8 @@ class UIBinderModuleCutscene final : public UIBinder, public ICutsceneExcutor {
   void ShowSide(Side& side, const std::string& avatar, const std::string& emoji, int emojiPos) {
     onUpdateEmoji(side.emoji, emoji);
     if (const auto anchors = Holder()->GetComponent<CutsceneAvatarSpeakInfoPoint>()) {
-      anchors->SetEmojiPos(side.type, *GetObj(side.emojiCon), UIFeatureModule_Cutscene::GetEmojiPosID(avatar, emojiPos));
+      anchors->SetEmojiPos(side.type, *GetObj(side.emojiCon),
+                           UIFeatureModule_Cutscene::GetEmojiPosID(avatar, emojiPos));
     }
     if (std::exchange(side.avatar, avatar) == avatar) return;
     const std::optional<int> last = std::exchange(side.shownFrame, std::nullopt);
@@ -266,8 +267,18 @@ class UIBinderModuleCutscene final : public UIBinder, public ICutsceneExcutor {
     onUpdateState(side.images[side.shownFrame.value_or(0)], speaks ? UIStateType::Selected : UIStateType::Deselected);
   }
 
-  Side left_{CutsceneEmojiTyp::L, Con_Left, Emoji_Left, Con_Emoji_Left, {Con_LeftAvatar1, Con_LeftAvatar2}, {Img_Avatar_Left1, Img_Avatar_Left2}};
-  Side right_{CutsceneEmojiTyp::R, Con_Right, Emoji_Right, Con_Emoji_Right, {Con_RightAvatar1, Con_RightAvatar2}, {Img_Avatar_Right1, Img_Avatar_Right2}};
+  Side left_{CutsceneEmojiTyp::L,
+             Con_Left,
+             Emoji_Left,
+             Con_Emoji_Left,
+             {Con_LeftAvatar1, Con_LeftAvatar2},
+             {Img_Avatar_Left1, Img_Avatar_Left2}};
+  Side right_{CutsceneEmojiTyp::R,
+              Con_Right,
+              Emoji_Right,
+              Con_Emoji_Right,
+              {Con_RightAvatar1, Con_RightAvatar2},
+              {Img_Avatar_Right1, Img_Avatar_Right2}};
   /// Newest first.
   std::vector<Line> contentList_;
 };

@@ -114,7 +114,8 @@ void ModelManager::OnCreated() {
   Singleton<ModelManager>::Register(*this);
   for (std::size_t i = 0; i < GameModels.size(); ++i) {
     const Handle<SceneObject> model = GameModels[i];
-    if (model && !modelDict_.emplace(model->Name(), model).second) LogWarning("Duplicate model: {} @{}", model->Name(), i);
+    if (model && !modelDict_.emplace(model->Name(), model).second)
+      LogWarning("Duplicate model: {} @{}", model->Name(), i);
   }
 }
 

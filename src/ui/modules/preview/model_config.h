@@ -50,7 +50,17 @@ class ConfigLoader2 final : public Component {
 };
 
 /// The places in an `AnimationGroup`.
-enum class ClipType2 { Clip_None, Clip_Idle, Clip_Move, Clip_Show, Clip_Impact, Clip_Dizzy, Clip_Born, Clip_Death, Clip_Win };
+enum class ClipType2 {
+  Clip_None,
+  Clip_Idle,
+  Clip_Move,
+  Clip_Show,
+  Clip_Impact,
+  Clip_Dizzy,
+  Clip_Born,
+  Clip_Death,
+  Clip_Win
+};
 
 /// A model's clips, in a fixed order.
 class AnimationGroup final : public Component {

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "engine/gui/image.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "game/actors/actor.h"
+#include "game/character/character.h"
+#include "protocol/requests.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/characters.h"
+#include "tests/support/server/live_server.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/framework/module_asset.h"
+#include "ui/modules/cutscene/module_cutscene.h"
+#include "ui/modules/efx_particle.h"
+#include "ui/modules/guide/guide_rules.h"
+#include "ui/modules/guide/guide_views.h"
+#include "ui/modules/guide/module_guide.h"
+#include "ui/modules/hud/hud_text.h"
+#include "ui/modules/module_bubble.h"
+#include "ui/modules/preview/character_stage.h"
+#include "ui/modules/preview/model_camera.h"
+#include "ui/modules/preview/model_config.h"
+
+namespace tavu {
+namespace {
+
+bool ScreenIsBlocked() { return static_cast<bool>(gui::HitTest({20, 20})); }
+
+class GuideTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    StartUi();
+    server.EnterNewCharacter();
+    PrototypeStorage::Instance().dict_guide_config.Clear();
+  }
+
+  Module_Guide& Load(std::string_view rows) {
+    AddTableRows("guide_config", rows);
+    Module_Guide::Instance()->RegistCondition4Guide();
+    return *Module_Guide::Instance();
+  }
+
+  LiveServer server;
+};
+
+TEST_F(GuideTest, StepsAdvanceOnTheirOwnButtonAndTheLastIsRecorded) {
+  Module_Guide& guide = Load(R"([
+    {"id": 1012, "group": 1, "index": 2, "panel_type": "BattleMain", "panel_button": "Btn_B"},
+    {"id": 1011, "group": 1, "index": 1, "complete": 0},
+    {"id": 1081, "group": 8, "pre_guide": 1}])");
+  EXPECT_EQ(guide.GetGuideNoLimitPanelCanGuideCount(), 1);
+  guide.StartGuide();
+  EXPECT_TRUE(guide.GoNext());
+  AwaitReplies();
+  EXPECT_FALSE(guide.CheckHasComplete(1));
+  EXPECT_FALSE(guide.GoNext("BattleMain", "Btn_A"));
+  EXPECT_TRUE(guide.GoNext("BattleMain", "Btn_B"));
+  EXPECT_TRUE(UIFeatureModule_Guide::CheckIsGuiding());
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_TRUE(guide.CheckHasComplete(1));
+  EXPECT_FALSE(UIFeatureModule_Guide::CheckIsGuiding());
+
+  Protocol_character::GuideComplete(-1);
+  EXPECT_EQ(AwaitReplies(), 0);
+  guide.StartGuide();
+  EXPECT_FALSE(guide.isPlaying());
+}
+
+TEST_F(GuideTest, NothingBlocksTheScreenAfterASkipOrAReset) {
+  Module_Guide& guide = Load(R"([
+    {"id": 1011, "group": 1, "content_confirm": 0, "hollow_size": "100x100", "content_position": "0;0", "delay_time": 1},
+    {"id": 1081, "group": 8, "content_confirm": 0, "hollow_size": "100x100", "content_position": "0;0"}])");
+  guide.StartGuide();
+  guide.ForcePass();
+  StepSeconds(2);
+  EXPECT_FALSE(ScreenIsBlocked());
+  EXPECT_FALSE(guide.DescDialog()->Object().ActiveSelf());
+
+  guide.StartGuide();
+  StepFrames();
+  ASSERT_EQ(guide.curGroupId(), 8);
+  EXPECT_TRUE(ScreenIsBlocked());
+  EXPECT_FALSE(gui::HitTest({360, 640}));
+  guide.OnReset();
+  StepFrames();
+  EXPECT_FALSE(ScreenIsBlocked());
+}
+
+TEST(Cutscene, OneWithoutARowIsCompletedAndThePanelsReturn) {
+  struct Trigger : ICutsceneTrigger {
+    void Module_Cutscene_Complete() override { ++completions; }
+    int completions = 0;
+  } trigger;
+  StartUi();
+  LoadContentTables();
+  UIHolder& panel = OpenPanel(UIPanelType::Waiting);
+  ModeViews::Instance().OnStartCutscene.Raise(999, &trigger);
+  StepSeconds(1);
+  EXPECT_FALSE(panel.Object().ActiveSelf());
+  ModeViews::Instance().OnStartScenario.Raise(999, &trigger);
+  EXPECT_EQ(trigger.completions, 1);
+  EXPECT_FALSE(Module_Cutscene::Instance()->isPlaying());
+  StepSeconds(1);
+  EXPECT_TRUE(panel.Object().ActiveSelf());
+}
+
+TEST(Bubbles, ASpeakerHasOneAtATimeAndClearingFreesTheViews) {
+  StartUi();
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "Hello", "duration": 2}])");
+  Module_Bubble& bubbles = *Module_Bubble::Instance();
+  const Handle<SceneObject> root = UIHudText::Instance()->root_Bubble;
+  const auto shown = [&] { return std::ranges::count_if(root->ChildList(), &SceneObject::ActiveSelf); };
+  const Handle<SceneObject> speaker = SceneObject::Create();
+  for (const int id : {1, 1, 404}) bubbles.TurnSpeak(id, speaker);
+  StepSeconds(1.8f);
+  EXPECT_EQ(shown(), 1);
+  StepSeconds(0.7f);
+  EXPECT_EQ(shown(), 0);
+
+  bubbles.TurnSpeak(1, speaker);
+  EXPECT_EQ(root->ChildCount(), 2);
+  bubbles.ClearAll();
+  StepSeconds(3);
+  EXPECT_EQ(root->ChildCount(), 0);
+}
+
+TEST(EfxParticle, OnceHideWaitsToBePlayedAndThenHidesAgain) {
+  const Handle<SceneObject> object = SceneObject::Create();
+  object->SetActive(false);
+  const Handle<ParticleSystem> particles = object->AddComponent<ParticleSystem>();
+  const Handle<Efx_Particle> effect = object->AddComponent<Efx_Particle>();
+  effect->endTyp = EfxEndTyp::Once_Hide;
+  effect->delay = effect->duration = 0.5f;
+  effect->Play();
+  StepSeconds(0.3f);
+  EXPECT_FALSE(particles->IsEmitting());
+  StepSeconds(0.4f);
+  EXPECT_TRUE(particles->IsEmitting());
+  StepSeconds(0.5f);
+  EXPECT_FALSE(object->ActiveSelf());
+}
+
+TEST(Previews, AnyFigureCanBeProddedAndTurned) {
+  StartUi();
+  LoadGameContent();
+  const Handle<CharacterStage> stage = Module_Asset::LoadModel<CharacterStage>("CharacterStage");
+  for (const int id : {1, 2, 3, 201}) {
+    ASSERT_TRUE(stage->CreateModelByID(id, UIPreview::CreateTexture({64, 64})));
+    for (int click = 0; click < 4; ++click) {
+      stage->TriggerAnimation();
+      StepSeconds(0.2f);
+    }
+  }
+  const Vec3 facing = stage->actor()->GetTransform().Forward();
+  stage->RotateActor(5, true);
+  StepFrames(2);
+  EXPECT_NE(stage->actor()->GetTransform().Forward(), facing);
+  EXPECT_FALSE(stage->CreateModel(7, nullptr));
+  EXPECT_FALSE(stage->actor());
+}
+
+TEST(Previews, AModelCameraFramesItsRow) {
+  StartUi();
+  SceneObject::Create()->AddComponent<ConfigLoader2>();
+  const Ref<ModelData> row = CD::Get<ModelData>(1);
+  ASSERT_EQ(row->AnimData.size(), 5u);
+  EXPECT_EQ(row->AnimData[2].KeyFrames, std::vector{12});
+  EXPECT_TRUE(row->AnimData[4].KeyFrames.empty());
+
+  EXPECT_EQ(ModelUICamera_New::Create(1)->CameraSize(), row->Scale);
+  const Handle<ModelUICamera_New> wide = ModelUICamera_New::Create(-1);
+  EXPECT_EQ(wide->GetTransform().Position().y, 1030);
+  EXPECT_FLOAT_EQ(wide->GetComponent<Camera>()->orthographic_size, 8.6f);
+}
+
+}  // namespace
+}  // namespace tavu
