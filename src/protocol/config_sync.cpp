@@ -8,6 +8,7 @@
 #include "engine/core/dispatcher.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/core/text.h"
 #include "net/http_manager.h"
 #include "protocol/requests.h"
@@ -81,7 +82,7 @@ class Synchroniser {
         bind_messages();
         Notice(0.2f);
         Protocol_prototype::GetPrototypeConfig(getConfigMD5(kCatalogue));
-        ProtocolManager::SetHttpCallback([this] { compareAndRequest(); }, [this] { Fail(kCatalogueFailed); });
+        OnReply([this] { compareAndRequest(); }, kCatalogueFailed);
       };
     });
   }
@@ -100,6 +101,22 @@ class Synchroniser {
           }
         },
         [](const Step& step) { step(); });
+  }
+
+  /// Goes on after the request just made. A reply stage that throws runs neither callback, so any request that ends
+  /// without success counts as a failure.
+  void OnReply(Step next, std::string_view failure) {
+    const auto succeeded = std::make_shared<bool>(false);
+    ProtocolManager::SetHttpCallback([succeeded, next = std::move(next)] {
+      next();
+      *succeeded = true;
+    });
+    StartRoutine(FailUnless(succeeded, failure));
+  }
+
+  Routine FailUnless(std::shared_ptr<bool> succeeded, std::string_view failure) {
+    while (succeeded.use_count() > 1) co_await NextFrame();
+    if (!*succeeded) Fail(failure);
   }
 
   /// Takes the transport's last download, to be decoded on a worker.
@@ -123,7 +140,7 @@ class Synchroniser {
         s_fileDataDict().Merge(received);
         if (filter.empty()) return InitPrototypeConfigDone();
         Protocol_prototype::GetPrototypeStorage(filter);
-        ProtocolManager::SetHttpCallback([this] { savePrototypeConfig(); }, [this] { Fail(kDownloadFailed); });
+        OnReply([this] { savePrototypeConfig(); }, kDownloadFailed);
         Notice(0.6f);
       };
     });

@@ -103,5 +103,18 @@ TEST_F(Socket, AttemptsSlowDownToOneAMinute) {
   EXPECT_THAT(pauses, ElementsAre(5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 60));
 }
 
+TEST_F(Socket, ClosingWhileConnectingNeverLogsIn) {
+  socket.Open(server.SocketUrl(), 3);
+  socket.Close(true);
+  // A later connection gives the first all the time it would have needed.
+  WebSocket witness(server.SocketUrl());
+  witness.Settle(std::chrono::seconds(10));
+  witness.Send("witness");
+  ASSERT_TRUE(AwaitSocket([&] { return !server.SocketMessages().empty(); }));
+  StepFrames();
+  EXPECT_FALSE(socket.connected());
+  EXPECT_THAT(server.SocketMessages(), ElementsAre("witness"));
+}
+
 }  // namespace
 }  // namespace tavu

@@ -227,7 +227,7 @@ TEST_F(Transport, ProtocolStringsArePairedWithTheTable) {
   for (const char* refused : {"NoSuchThing(1)", "GetAllEmail(1)", "GuildQuit(1,2)"}) {
     EXPECT_FALSE(AutomationCommandProtocol::ExcuteProtocolString(refused)) << refused;
   }
-  EXPECT_TRUE(AutomationCommandProtocol::ExcuteProtocolString("ChatRead 3"));
+  EXPECT_TRUE(AutomationCommandProtocol::ExcuteProtocolString(" ChatRead 3\r\n"));
   EXPECT_THAT(ui->events, IsEmpty());
   EXPECT_TRUE(AutomationCommandProtocol::ExcuteProtocolString("StartBattle( 7, 1, x )"));
   EXPECT_THAT(ui->events, ElementsAre("wait"));
@@ -235,6 +235,7 @@ TEST_F(Transport, ProtocolStringsArePairedWithTheTable) {
   AwaitReplies();
 
   ASSERT_EQ(server.Calls().size(), 3U);
+  EXPECT_EQ(server.Calls()[0].fields.at("target_id"), "3");
   EXPECT_THAT(server.Calls()[1].fields,
               ::testing::IsSupersetOf({Pair("stage_id", "7"), Pair("is_boss", "1"), Pair("battle_arg", "x")}));
   EXPECT_EQ(ProtocolManager::blockOverlapCount(BlockType::UI), 0);

@@ -91,5 +91,29 @@ TEST_F(ConfigSync, ARequestDuringASynchronisationRunsAfterIt) {
   EXPECT_THAT(notices, ElementsAre(0.01f, 0.1f, 0.2f, 0.4f, 0.8f, 1, kComplete));
 }
 
+TEST_F(ConfigSync, AReplyStageThatThrowsEndsItAndAllowsAnother) {
+  const LiveServer server;
+  NotifyMgr::AddListener<int>("Server_GetPrototypeConfig", [thrown = std::make_shared<bool>()] {
+    if (!std::exchange(*thrown, true)) throw std::runtime_error("a faulty listener");
+  });
+  {
+    const ExpectedError reply("PHP Result:"), cause("a faulty listener"), failure("Get Prototype Config Failed");
+    Synchronise();
+  }
+  EXPECT_EQ(notices.back(), kFailed);
+  Synchronise();
+  EXPECT_EQ(notices.back(), kComplete);
+}
+
+TEST_F(ConfigSync, TheToolRefreshAsksForTheBuildsEntryAndDropsOtherListeners) {
+  const LiveServer server;
+  bool answered = false;
+  DataManager::UpdatePrototype([&] { answered = true; });
+  ASSERT_TRUE(StepUntil([&] { return answered && !DataManager::IsSynchronising(); }));
+  EXPECT_THAT(DataStorage::Instance().my_version_info->app_name, ::testing::EndsWith(".build"));
+  EXPECT_TRUE(tables.s_battle_setting);
+  EXPECT_THAT(notices, ::testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace tavu

@@ -245,5 +245,28 @@ TEST(PracticeServer, ChatChecksTheTokenAndNamesTheSenderItself) {
             std::make_tuple(id, "Ann", 2, "hello"));
 }
 
+TEST(PracticeServer, ABoundGuestLogsInOnlyByTheNewNameAndKeepsItsEdits) {
+  LiveServer server(BareGame());
+  server.EnterNewCharacter("Bea");
+  const int id = server.CreateCharacter("Ann");
+  server.Enter(id);
+  Protocol_login::EditCharacter("bea", "Icon_Owl");
+  EXPECT_NE(AwaitReplies(), 0);
+  Protocol_login::EditCharacter("Anna", "");
+  Protocol_login::EditAccount(DataManager::my_account_token(), "Annie");
+  const std::string guest = Mine().my_account_info->account;
+  Protocol_login::BindAccount("ann", "secret", 1, "");
+  ASSERT_EQ(AwaitReplies(), 0);
+
+  Protocol_login::LoginAccount(guest, LiveServer::kGuestPassword, "");
+  EXPECT_EQ(Outcome(), ErrorCode::BadLogin);
+  Protocol_login::LoginAccount("ann", "secret", "");
+  ASSERT_EQ(AwaitReplies(), 0);
+  server.Enter(id);
+  EXPECT_EQ(Mine().my_account_info->nickname, "Annie");
+  EXPECT_EQ(Mine().my_character_info->name, "Anna");
+  EXPECT_NE(Mine().my_character_info->avatar, "Icon_Owl");
+}
+
 }  // namespace
 }  // namespace tavu

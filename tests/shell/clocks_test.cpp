@@ -88,5 +88,14 @@ TEST(GameManager, RendersAtTheAskedWidthUnlessTheDeviceIsNarrower) {
   }
 }
 
+TEST(TimeParse, FollowsTheServerAcrossMidnight) {
+  Time::StepDateFrom(0);
+  TimeParse::GmtHour = 8;
+  TimeParse::Sync(DateTime(2017, 6, 1, 23, 59, 59).UnixSeconds() * 1000);
+  StepFrames(4, 0.5f);
+  EXPECT_EQ(TimeParse::Today(), DateTime(2017, 6, 2));
+  EXPECT_EQ(TimeParse::UtcNow(), DateTime(2017, 6, 1, 16, 0, 1));
+}
+
 }  // namespace
 }  // namespace tavu

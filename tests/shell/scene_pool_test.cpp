@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "shell/deployment.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/engine/temp_content.h"
@@ -75,6 +76,13 @@ TEST_F(ScenePoolTest, ReleasingKeepsWhatIsInUseAndALostRootIsMadeAgain) {
   ClearAll();
   StepFrames();
   EXPECT_FALSE(next || HasPool("Spark"));
+}
+
+TEST(ScenePool, OnlyAnEnglishBuildFallsBackOnTheEnglishPool) {
+  AddPooledObject(*SceneObject::Create("Sign"), "Sign_eng", false);
+  EXPECT_EQ(GetPooledObjects("Sign").size(), 1u);
+  Deployment::Current().distribution.languageType = NqLanguageType::JPN;
+  EXPECT_TRUE(GetPooledObjects("Sign").empty());
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/gui/image.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "shell/asset_gpu_loader.h"
 #include "shell/buffered_binary_reader.h"
 #include "shell/extensions.h"
 #include "shell/game_log.h"
 #include "shell/logs.h"
 #include "shell/take_photo.h"
+#include "tests/support/engine/frames.h"
 #include "tests/support/engine/temp_data_folder.h"
 
 namespace tavu {
@@ -71,6 +74,24 @@ TEST(BufferedBinaryReader, KeepsUnreadBytesAcrossAFill) {
   EXPECT_FALSE(reader.FillBuffer());
   EXPECT_EQ(reader.ReadUInt16(), 0x0403);
   EXPECT_THROW(reader.ReadByte(), std::out_of_range);
+}
+
+TEST(AssetGPULoader, PointsItsCameraAtTheObjectForOneFrame) {
+  const Handle<SceneObject> rig = SceneObject::Create("Warm-up");
+  rig->SetActive(false);
+  const auto camera = rig->AddComponent<Camera>();
+  const auto loader = rig->AddComponent<AssetGPULoader>();
+  loader->activeCamera = camera;
+  rig->SetActive(true);
+  const Handle<SceneObject> model = SceneObject::Create("Model");
+  model->GetTransform().SetPosition({1, 2, 3});
+
+  loader->PreLoadObject(*model);
+  EXPECT_EQ(camera->GetTransform().Position(), Vec3(1, 2.5f, 3));
+  EXPECT_NEAR(camera->GetTransform().Forward().y, -1, 1e-4f);
+  EXPECT_TRUE(camera->target_texture);
+  StepFrames(2);
+  EXPECT_FALSE(camera->target_texture);
 }
 
 }  // namespace

@@ -3,12 +3,10 @@
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
-#include "game/account/pay_manager.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/player/items/item_types.h"
 #include "game/player/player_manager.h"
-#include "net/socket_manager.h"
 #include "ui/features/common/bars/bars.h"
 #include "ui/features/common/bars/runs_info.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -90,11 +88,6 @@ class UIBinderCommonTop final : public UIBinder {
   float elapsed_ = 0;
 };
 
-class SocketMessages final : public ISocketMessages {
-  void OnRuns(const std::string& json) override { UIFeatureCommon::QueueRuns(json); }
-  void OnPublish() override { PayManager::Instance(); }
-};
-
 }  // namespace
 
 TAVU_REFLECT(UIRunsInfo, void, msgid, desc, p1, p2, p3, p4);
@@ -119,7 +112,6 @@ void UIFeatureCommon::QueueRuns(const std::string& json) {
 }
 
 void RegisterTopBar(UIHandler& handlers) {
-  SocketManager::Instance().SetMessages(MakeRef<SocketMessages>());
   handlers.Panel<UIBinderCommonTop>(UIPanelType::CommonTop).On(OnRecharge, [] {
     UIFeatureCommon::JumpTo(UIEnum_JumpType::Purch, 0, true);
   });
