@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/conditions/data_get_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "engine/render/trail.h"
 #include "engine/scene/prefab.h"
@@ -8,10 +10,12 @@
 #include "game/character/stats/character_stats.h"
 #include "game/player/equipment/equipment_attacher.h"
 #include "game/player/equipment/equipment_slots.h"
+#include "game/player/system_unlock_manager.h"
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/game/characters.h"
+#include "tests/support/game/entered_player.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -215,6 +219,25 @@ TEST_F(Gear, ACopyOfACopyFollowsAChangeOfItem) {
     second->equipmentSlots().CopyFrom(copy->equipmentSlots());
     EXPECT_EQ(second->equipmentSlots().GetEquipedItem(Weapon)->Id, sword);
   }
+}
+
+TEST(GearServer, ASlotCanBeRaisedOnlyIfUnlockedBehindTheCharacterAndAffordable) {
+  EnteredPlayer game;
+  const auto canRaise = [&](int level, int gold) {
+    game.Arrange([&](server::Player me) {
+      me.SetLevel(level);
+      me.Info().gold = gold;
+      me.Give("(310001,10)");
+    });
+    return DataGetHelper::GetConditionValue(ENUM_CONDITION_EQUIP_SLOT_CAN_LEVELUP);
+  };
+  EXPECT_EQ(canRaise(2, 5000), 0);
+
+  SystemUnlockManager::UnRegisterServerEvents();
+  SystemUnlockManager::Clear();
+  EXPECT_EQ(canRaise(2, 5000), 1);
+  EXPECT_EQ(canRaise(2, 0), 0);
+  EXPECT_EQ(canRaise(1, 5000), 0);
 }
 
 TEST(GearServer, ANewCharacterIsDressedAndCanSwapAndRaiseItsEquipment) {

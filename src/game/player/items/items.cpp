@@ -7,6 +7,7 @@
 #include "game/player/items/inventory_manager.h"
 #include "game/player/items/item_database.h"
 #include "game/player/player_manager.h"
+#include "game/rules/equipment/slots.h"
 
 namespace tavu {
 
@@ -16,6 +17,8 @@ void RegisterItems() {
   DataGetHelper::SetConditionProvider(ENUM_CONDITION_BAG_SLOT_FULL, [] {
     return PlayerManager::LocalPlayer() && InventoryManager::Instance().equipmentBag().IsFull() ? 1 : 0;
   });
+  DataGetHelper::SetConditionProvider(ENUM_CONDITION_EQUIP_SLOT_CAN_LEVELUP,
+                                      UIFeatureChara_Equip::CheckEquipCanLevelUp);
 }
 
 }  // namespace tavu

@@ -1,5 +1,6 @@
 #include "game/rules/equipment/slots.h"
 
+#include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -8,6 +9,8 @@
 #include "game/character/player.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/player_manager.h"
+#include "game/player/items/cost.h"
+#include "game/player/system_unlock_manager.h"
 #include "game/rules/common/amount_text.h"
 
 namespace tavu {
@@ -26,6 +29,16 @@ Ref<EquipmentSlot> OwnSlot(EquipmentSlotType type) {
 
 Ref<equipslot_info> OwnSlotRecord(EquipmentSlotType type) {
   return DataStorage::Instance().my_equipslot_info_arr.Find(&equipslot_info::equip_type, static_cast<int>(type));
+}
+
+/// Only the first two parts of a price count.
+bool CanPayNextLevel(EquipmentSlot& slot) {
+  const std::vector<CostCollection>& prices = slot.LevelUpCost();
+  if (prices.empty()) return false;
+  const auto isHeld = [](const Ref<CommonCost>& cost) {
+    return !cost || DataGetHelper::GetConditionValue(cost->CostId) >= cost->Value;
+  };
+  return isHeld(prices.front().GetCost(0)) && isHeld(prices.front().GetCost(1));
 }
 
 }  // namespace
@@ -61,6 +74,18 @@ std::vector<Ref<JewelSlot>> GetSlotsForInlay(EquipmentSlotType slotType, bool wi
     if (!inReach) break;
   }
   return sockets;
+}
+
+bool CheckEquipCanLevelUp() {
+  const DataStorage& store = DataStorage::Instance();
+  if (!PlayerManager::LocalPlayer() || !store.my_character_info) return false;
+  if (SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP)) return false;
+  for (const Ref<equipslot_info>& record : store.my_equipslot_info_arr) {
+    if (record->item_id < 1 || record->level >= store.my_character_info->level) continue;
+    const Ref<EquipmentSlot> slot = OwnSlot(static_cast<EquipmentSlotType>(record->equip_type));
+    if (slot && CanPayNextLevel(*slot)) return true;
+  }
+  return false;
 }
 
 int GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(EquipmentSlotType type) {

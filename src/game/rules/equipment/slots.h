@@ -29,6 +29,9 @@ std::vector<Ref<JewelSlot>> GetOpenedJewelSlots(EquipmentSlotType slotType);
 /// The sockets that are open or can be opened now, up to the first that can't.
 std::vector<Ref<JewelSlot>> GetSlotsForInlay(EquipmentSlotType slotType, bool withNextLockedSlot);
 
+/// Whether the player can pay for the next level of some worn slot that is below the character's level.
+bool CheckEquipCanLevelUp();
+
 /// What the slot's levels and passed sections add to its main attribute.
 int GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(EquipmentSlotType type);
 
