@@ -6,6 +6,7 @@
 #include "net/http_manager.h"
 #include "net/socket_manager.h"
 #include "protocol/requests.h"
+#include "server/core/chat_hub.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/server/live_server.h"
@@ -266,6 +267,36 @@ TEST(PracticeServer, ABoundGuestLogsInOnlyByTheNewNameAndKeepsItsEdits) {
   EXPECT_EQ(Mine().my_account_info->nickname, "Annie");
   EXPECT_EQ(Mine().my_character_info->name, "Anna");
   EXPECT_NE(Mine().my_character_info->avatar, "Icon_Owl");
+}
+
+TEST(PracticeServer, TheHeartbeatDropsAMemberWhoMissesAPing) {
+  LiveServer server;
+  const int id = server.EnterNewCharacter();
+  // A hub of its own, whose heart beats on request.
+  auto listener = std::make_unique<server::Listener>(0);
+  server::ChatHub hub(*listener);
+  listener->Start({.on_message = [&](int peer, const std::string& text) {
+    if (text == "beat") return hub.OnHeartbeat();
+    server->Edit([&](Request& request) { hub.OnMessage(request, peer, text); });
+  }});
+  WebSocket member(fmt::format("ws://127.0.0.1:{}/", listener->Port()));
+  const auto next = [&] {
+    std::optional<WebSocket::Event> event;
+    EXPECT_TRUE(AwaitSocket([&] { return event || (event = member.Poll()); }));
+    return event.value_or(WebSocket::Event{});
+  };
+  next();
+  member.Send(fmt::format(R"({{"type": "login", "target_desc": "{},{}"}})", DataManager::my_access_token(), id));
+  EXPECT_THAT(next().text, HasSubstr("login"));
+
+  member.Send("beat");
+  EXPECT_THAT(next().text, HasSubstr("ping"));
+  member.Send(R"({"type": "pong"})");
+  member.Send("beat");
+  EXPECT_THAT(next().text, HasSubstr("ping"));
+  member.Send("beat");
+  EXPECT_NE(next().kind, WebSocket::Event::Kind::Message);
+  listener.reset();
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "engine/core/text.h"
 #include "game/character/player.h"
 #include "game/player/equipment/equipment_slots.h"
-#include "game/player/player_manager.h"
 #include "game/player/items/cost.h"
+#include "game/player/player_manager.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/common/amount_text.h"
 
