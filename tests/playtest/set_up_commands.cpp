@@ -1,7 +1,6 @@
 #include <stdexcept>
 
 #include "engine/core/text.h"
-#include "game/modes/story/cut_scene_manager.h"
 #include "net/http_manager.h"
 #include "protocol/automation_command_protocol.h"
 #include "tests/playtest/commands.h"
@@ -74,8 +73,6 @@ void AddSetUpCommands(CommandTable& commands) {
   commands.Add("fixture-panels", [](Driver&, const Step&) { RegisterFixturePanels(UIHandler::Instance()); }, Nothing);
   commands.Add("widget-gallery", [](Driver&, const Step&) { RegisterWidgetGallery(UIHandler::Instance()); }, Nothing);
   commands.Add("guides", [](Driver& driver, const Step&) { driver.playsGuides = true; }, Nothing);
-  commands.Add("cutscene ID",
-               [](Driver&, const Step& step) { CutSceneManager::Instance()->PlayCutscene(step.Int(0)); });
   commands.Add("open PANEL [TEMPLATE]", Open);
   commands.Add("close PANEL", Close);
   commands.Add("close-pages", [](Driver&, const Step&) { UIHub::ClearExceptSceneDefault(); });

@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
+#include "game/player/items/item.h"
+#include "game/player/items/item_manager.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_linker.h"
@@ -228,11 +230,9 @@ class UIBinderModuleCutscene final : public UIBinder, public ICutsceneExcutor {
   }
 
   void ShowAward(const std::string& award) {
-    std::vector<Ref<item_info>> items;
+    std::vector<Ref<Item>> items;
     for (const id_and_num& entry : DataParserHelper::getIdAndNumsFromString(award)) {
-      item_info& item = *items.emplace_back(MakeRef<item_info>());
-      item.item_id = entry.id;
-      item.amount = entry.num;
+      if (const Ref<Item> item = ItemManager::CreateItem(entry.id, entry.num)) items.push_back(item);
     }
     onUpdateLst(Lst_Award, items);
   }
