@@ -68,6 +68,16 @@ Handle<Job> Job::CreateAndAddChildJob(Routine routine) {
 Routine Job::DoWorkJob() {
   // Any step may stop all jobs, after which this object may already be serving another routine.
   const Handle<Job> job = this;
+  // Stopping all routines, as a program does at its end, drops the job too: nothing else owns it.
+  struct Ending {
+    Handle<Job> job;
+    void Drop() const {
+      if (!job) return;
+      std::erase(JobManager::Instance().jobs_, job);
+      job->Recycle();
+    }
+    ~Ending() { Drop(); }
+  } const ending{job};
   while (isRunning_) {
     if (isPaused_) {
       co_await NextFrame();
@@ -87,9 +97,7 @@ Routine Job::DoWorkJob() {
     isRunning_ = false;
   }
   Guarded(Name(), [&] { jobComplete.Raise({job, wasKilled_}); });
-  if (!job) co_return;
-  std::erase(JobManager::Instance().jobs_, job);
-  Recycle();
+  ending.Drop();
 }
 
 void Job::Recycle() {
