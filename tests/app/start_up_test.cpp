@@ -6,11 +6,16 @@
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
+#include "game/account/account.h"
+#include "game/character/player.h"
+#include "game/player/pets/pet.h"
+#include "game/player/player_manager.h"
 #include "net/http_manager.h"
 #include "server/core/features.h"
 #include "server/practice_server.h"
 #include "shell/deployment.h"
 #include "shell/game_debug.h"
+#include "shell/job.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_manager.h"
 #include "tests/playtest/commands.h"
@@ -171,6 +176,26 @@ TEST_F(StartUp, ComingBackReentersOnANewGameDayAndSignsOutAfterAnHour) {
   EXPECT_FALSE(UIScene_Lobby::Instance().hasEnter());
   Play("wait-panel Login\ntap Login 3\ntap LoginMain 1\ntap LoginCharaSelect 2");
   Play(kInLobby);
+}
+
+TEST_F(StartUp, TwentySignOutsFromBattleLeaveNothingGrowing) {
+  Launch();
+  PlayIntoLobby();
+  const auto counts = [] {
+    return std::tuple(Messenger::ListenerCount(), JobManager::Instance().JobCount(), World::Roots().size(),
+                      ObjectPool<Player>::Instance().FreeCount(), ObjectPool<Pet>::Instance().FreeCount());
+  };
+  decltype(counts()) settled;
+  for (int round = 0; round < 20; ++round) {
+    Play("wait 3\nwait-replies");
+    ExitLobby();
+    Play("wait-panel Login\nwait 1");
+    EXPECT_FALSE(PlayerManager::Instance() || DataStorage::Instance().my_character_info);
+    if (round <= 3) settled = counts();
+    EXPECT_EQ(counts(), settled) << "round " << round;
+    Play("tap Login 3\ntap LoginMain 1\ntap LoginCharaSelect 2");
+    Play(kInLobby);
+  }
 }
 
 }  // namespace

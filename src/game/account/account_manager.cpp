@@ -1,5 +1,6 @@
 #include "game/account/account_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/data_storage.h"
@@ -45,7 +46,13 @@ Ref<PlayerManager> AccountManager::GetPlayer(int uid) const {
 }
 
 void AccountManager::SelectPlayer(int uid) {
-  if (const Ref<PlayerSlot> slot = FindSlot(uid)) CurrentPlayer = slot;
+  if (const Ref<PlayerSlot> slot = FindSlot(uid)) Select(slot);
+}
+
+void AccountManager::Select(const Ref<PlayerSlot>& slot) {
+  const Ref<PlayerSlot> previous = std::exchange(CurrentPlayer, slot);
+  // Being selected may be all that kept it through a rebuild.
+  if (previous && std::ranges::count(slots_, previous) == 0) ReleaseIfUnused(previous);
 }
 
 void AccountManager::DeletePlayer(int uid) {
@@ -67,7 +74,7 @@ void AccountManager::RegisterServerEvents() {
 void AccountManager::UnRegisterServerEvents() {
   NotifyMgr::RemoveListeners(this);
   registered_ = false;
-  CurrentPlayer = nullptr;
+  Select(nullptr);
 }
 
 void AccountManager::OnPlayerInfoUpdateCallback() {

@@ -45,6 +45,7 @@ class AccountManager : public Tracked {
 
  private:
   Ref<PlayerSlot> FindSlot(int uid) const;
+  void Select(const Ref<PlayerSlot>& slot);
   void ReleaseIfUnused(const Ref<PlayerSlot>& slot) const;
 
   std::vector<Ref<PlayerSlot>> slots_;

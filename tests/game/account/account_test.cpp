@@ -128,6 +128,35 @@ TEST_P(PublisherTest, LogsInReportsTheCharacterAndPays) {
   EXPECT_THAT(bought, ElementsAre(2, 4));
 }
 
+TEST_P(PublisherTest, ReportsGrowthAndSignsOutWhenTheSdkLogsOut) {
+  Deployment::Current().wdIosChannel = 5;
+  EnteredPlayer game;
+  AccountHooks::Instance().exitLobby = [&] { game.SignOut(); };
+  const EDistributionType type = GetParam().type;
+  const Ref<PlatformPluginBase> plugin = PlatformManager::Instance().CurrentPlugin();
+  Deliver(GetParam().init);
+  Deliver(GetParam().login);
+
+  const std::size_t calls = Bridge().Calls().size();
+  NotifyMgr::Broadcast("game_player_level_update");
+  EXPECT_EQ(Bridge().Calls().size(), calls + (type == EDistributionType::Nq ? 0 : 1));
+  if (type == EDistributionType::Wd) {
+    const JsonDocument report(std::get<std::string>(Bridge().Calls().back().arguments.at(0)));
+    EXPECT_EQ(report["playerName"].AsText() + " " + report["sceneValue"].AsText(), "Tester 3");
+  }
+
+  std::vector<int> logouts;
+  NotifyMgr::AddListener("game_platform_logout", [&](int code) { logouts.push_back(code); });
+  type == EDistributionType::K4 ? Deliver({{"OnResultType", "10008"}}) : Deliver({{"OnResult", "(10008)"}});
+  EXPECT_FALSE(plugin->Logined || game.Me());
+  EXPECT_EQ(logouts, type == EDistributionType::Nq ? std::vector<int>() : std::vector{10008});
+
+  game.CreateCharacter("Second", 2);
+  if (type == EDistributionType::Nq) return;
+  EXPECT_THAT(Bridge().Calls().back().arguments,
+              testing::Contains(testing::VariantWith<std::string>(testing::HasSubstr("Second"))));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Each, PublisherTest,
     testing::Values(Publisher{EDistributionType::Nq,

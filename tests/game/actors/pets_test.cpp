@@ -1,4 +1,5 @@
 #include "server/features/pets.h"
+#include "game/actors/actor.h"
 #include "game/ai/ai_base.h"
 #include "game/character/character_manager.h"
 #include "game/character/monster.h"
@@ -65,6 +66,29 @@ TEST_F(FieldPetsTest, AnUnchangedPetIsKeptAndAnotherReplacesIt) {
   Protocol_character::PetToSlot(kBear, kFightSlot);
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(OnlyPet()->PetId, kBear);
+}
+
+TEST_F(FieldPetsTest, AwakeningShowsOnTheBodyAndItsEffectsLeaveWithThePet) {
+  const Ref<Pet> fox = OnlyPet();
+  SceneObject& body = fox->OwnerActor->Object();
+  const auto effects = [&] {
+    std::string names;
+    for (const auto& child : body.Children()) {
+      if (child->Name().starts_with("Fx_")) names += child->Name() + " ";
+    }
+    return names;
+  };
+  for (const int stars : {1, 2}) {
+    game_.Arrange([&](server::Player me) { me.Rows<pet_info>().First()->big_awaken = stars; });
+    EXPECT_EQ(effects(), "Fx_Skill_Pet_juexing_" + std::to_string(stars) + " ");
+  }
+  EXPECT_TRUE(body.FindInTree("Fx_PetAura"));
+  Protocol_character::PetToSlot(kFox, 0);
+  EXPECT_EQ(AwaitReplies(), 0);
+  StepFrames(2);
+  EXPECT_TRUE(actors_.Pets().empty());
+  EXPECT_EQ(effects(), "");
+  EXPECT_FALSE(body.FindInTree("Fx_PetAura"));
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(Gear, AnItemAndItsSlotsLevelCountWhicheverRecordComesFirst) {
   EXPECT_TRUE(Slots().GetSlot(Torso)->LevelUpCost().empty());
   EXPECT_EQ(HealthBonus(), 0);
 
-  Wear({{999999, 3}, {kCuirass, 3}, {113102, 3}, {810101, kAvatarIconPart}});
+  Wear({{999999, 3}, {111101, 44}, {kCuirass, 3}, {113102, 3}, {810101, kAvatarIconPart}});
   EXPECT_EQ(HealthBonus(), 100 + 5 * 40);
   EXPECT_EQ(Slots().Slots().size(), 11u);
 
@@ -147,6 +147,7 @@ TEST_F(Gear, ASuitGrowsWithItsPartsAndTheSuitLevel) {
   EXPECT_EQ(HealthBonus(), 300);
   SendSlots({part(1), R"("equip_type": 2)"});
   EXPECT_EQ(HealthBonus(), 0);
+  EXPECT_EQ(Slots().GetSlot(Head)->equipmentSet.SetCollectionId, 0);
 
   EXPECT_EQ(EquipmentSlots::GetSuitEffectName(1), "");
   EXPECT_EQ(EquipmentSlots::GetSuitEffectName(12), "Fx_Equ_red_level_3");

@@ -94,6 +94,7 @@ TEST_F(Items, CostsAreCurrenciesGoldByRuleOrItems) {
   EXPECT_FALSE(price.GetCost(4)->item);
   EXPECT_TRUE(price.GetCost(0)->Check());
   EXPECT_FALSE(price.Check());
+  EXPECT_EQ(ItemManager::CreateCost(ENUM_COST_GOLD_BY_STAGE, 30'000'000)->Value, std::numeric_limits<int>::max());
 }
 
 TEST_F(Items, TheDailyPriceFollowsThePurchaseCount) {
@@ -150,6 +151,14 @@ TEST_F(Items, TheWalletAndTheShopsFollowTheStoreWhileRegistered) {
   BindReply({{"character_info", R"({"id": 1, "gold": 1})"}, {"market_info", R"([{"id": 1, "character_id": 1}])"}});
   EXPECT_EQ(wallet.GetCurrency(CurrencyType::Gold)->Value(), 1234);
   EXPECT_EQ(market.at(0)->Id, 4);
+}
+
+TEST_F(Items, StatsThatTheClientDoesNotKnowAreSkipped) {
+  const Ref<Equipment> sword = ItemManager::CreateItem(kSword).As<Equipment>();
+  const int score = sword->CalculateScore();
+  sword->SetupAttribute("(9999,5)(0,5)(-1,5)");
+  EXPECT_EQ(sword->CalculateScore(), score);
+  EXPECT_TRUE(sword->ExtraAttributeString().empty());
 }
 
 }  // namespace

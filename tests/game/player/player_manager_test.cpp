@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "game/account/account_manager.h"
+#include "game/actors/actor_manager.h"
+#include "game/character/character_manager.h"
 #include "game/character/entity_level.h"
 #include "game/character/stats/character_stats.h"
 #include "game/player/equipment/equipment_slots.h"
@@ -137,6 +139,48 @@ TEST(PlayerSlots, TheAccountHasOneForEachOfItsOwnCharacters) {
   account.SelectPlayer(8);
   EXPECT_EQ(account.CurrentPlayer, account.PlayerSlots()[1]);
   EXPECT_FALSE(account.CreatePlayer(1, {}));
+
+  const Ref<Player> selected = account.GetPlayer(9)->player();
+  account.OnPlayerInfoUpdateCallback();
+  EXPECT_FALSE(selected->Recycled()) << "the selection outlives a rebuild";
+  account.SelectPlayer(9);
+  EXPECT_TRUE(selected->Recycled());
+}
+
+TEST(EnteredCharacter, SeesAnotherPlayerWithTheGearPetsAndPowerThatItsOwnerSaw) {
+  EnteredPlayer game;
+  game.Arrange([](server::Player me) { me.SetLevel(8); });
+  const int power = game.Me()->Power();
+  game.SignOut();
+  game.SignIn(game.CreateCharacter("Second", 2));
+  const int myPower = game.Me()->Power();
+
+  Protocol_character::GetCharacterDetail(game.id);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const Ref<Player> other = CharacterManager::CreatePlayer(game.id);
+  EXPECT_EQ(other->equipmentSlots().GetEquipedItem(EquipmentSlotType::Weapon)->OwnerID, game.id);
+  EXPECT_EQ(other->PetMgr().GetFightPet()->OwnerUID, game.id);
+  EXPECT_EQ(other->Power(), power);
+  other->Recycle();
+  EXPECT_EQ(game.Me()->Power(), myPower);
+}
+
+TEST(EnteredCharacter, ReportsItsPowerAfterALevelEvenIfItsSlotWasBuiltWithItems) {
+  EnteredPlayer game;
+  game.SignOut();
+  // Its records arrive while it is still one of the account's characters, and not yet the local player.
+  game.SignIn(game.CreateCharacter("Second", 2));
+  const Ref<Player> me = game.Me();
+  ActorManager::InitCharacter(*me);
+  const int power = me->Power();
+  const Ref<Equipment> staff = me->equipmentSlots().GetEquipedItem(EquipmentSlotType::Weapon);
+  staff->Score();
+  game.Arrange([](server::Player player) { player.SetLevel(12); });
+  staff->Score();
+  EXPECT_EQ(staff->Stats().CharacterLevel(), 12) << "scored afresh";
+  EXPECT_GT(me->Power(), power);
+  AwaitReplies();
+  EXPECT_EQ(DataStorage::Instance().my_character_info->battle_power, me->Power());
 }
 
 }  // namespace

@@ -161,11 +161,19 @@ bool EquipmentSlots::PutOnListed(const std::vector<Ref<item_info>>& items) {
   bool changed = false;
   for (const Ref<item_info>& record : items) {
     // A portrait in use has a part too, but no slot.
-    if (!IsSlotKind(record->part) || GetEquipedItem(static_cast<EquipmentSlotType>(record->part))) continue;
-    if (const Ref<Equipment> equipment = ItemManager::GetItemByStorage(*record).As<Equipment>()) {
-      ParentChara->Equip(equipment);
-      changed = true;
+    if (record->part <= 0 || record->part == kAvatarIconPart) continue;
+    if (!IsSlotKind(record->part)) {
+      LogWarning("Item record {} names the unknown slot {}", record->id, record->part);
+      continue;
     }
+    if (GetEquipedItem(static_cast<EquipmentSlotType>(record->part))) continue;
+    const Ref<Equipment> equipment = ItemManager::GetItemByStorage(*record).As<Equipment>();
+    if (!equipment) {
+      LogWarning("Item record {} names the unknown equipment {}", record->id, record->item_id);
+      continue;
+    }
+    ParentChara->Equip(equipment);
+    changed = true;
   }
   return changed;
 }

@@ -90,7 +90,11 @@ void InventoryManager::UpdateItems(const std::vector<Ref<item_info>>& records) {
   for (Inventory* bag : {&commonBag(), &jewelBag(), &avatarBag(), &dressBag()}) bag->Clear();
   equipmentBag().UpdateBag(records);
   chara.equipmentSlots().UpdateByStorage(records);
-  if (!isLocal) return;
+  if (!isLocal) {
+    // One of the account's characters may yet become the local player.
+    chara.IsSyncPower = wasSyncingPower;
+    return;
+  }
 
   for (const Ref<item_info>& record : records) {
     if (record->bag != ENUM_ITEM_TYPE_EQUIP) AddItemByStorage(*record);

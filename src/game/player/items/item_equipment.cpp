@@ -8,6 +8,14 @@
 #include "game/player/player_manager.h"
 
 namespace tavu {
+namespace {
+
+// What a character wore before it was entered has no owner either.
+Handle<Character> ScoredFor(const Item& item) {
+  return item.Owner ? item.Owner : Handle<Character>(PlayerManager::LocalPlayer().Get());
+}
+
+}  // namespace
 
 void Equipment::InitWithAsset(const ItemAsset& asset) {
   Item::InitWithAsset(asset);
@@ -72,7 +80,8 @@ std::vector<Ref<ActorAttribute>> Equipment::ExtraAttributeString() {
 }
 
 int Equipment::Score() {
-  const int level = Owner ? Owner->Stats().CharacterLevel() : 0;
+  const Handle<Character> wearer = ScoredFor(*this);
+  const int level = wearer ? wearer->Stats().CharacterLevel() : 0;
   if (score_ == 0 || level != scoredAtLevel_) {
     score_ = CalculateScore();
     scoredAtLevel_ = level;
@@ -82,8 +91,7 @@ int Equipment::Score() {
 
 int Equipment::CalculateScore() {
   EquipmentStats& stats = Stats();
-  const Handle<Character> wearer = Owner ? Owner : Handle<Character>(PlayerManager::LocalPlayer().Get());
-  if (wearer) stats.SetCharacterLevel(wearer->Stats().CharacterLevel());
+  if (const Handle<Character> wearer = ScoredFor(*this)) stats.SetCharacterLevel(wearer->Stats().CharacterLevel());
 
   // The main attribute joins the extra stats for a moment, so that the stats linked to it count too.
   const ActorAttribute& main = MainAttribute();
