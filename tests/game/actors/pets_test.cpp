@@ -1,6 +1,7 @@
 #include "server/features/pets.h"
 #include "game/actors/actor.h"
 #include "game/ai/ai_base.h"
+#include "game/buffs/buff_container.h"
 #include "game/character/character_manager.h"
 #include "game/character/monster.h"
 #include "game/modes/game_root.h"
@@ -10,6 +11,7 @@
 #include "game/skills/skill_manager.h"
 #include "protocol/requests.h"
 #include "tests/game/actors/field_fixture.h"
+#include "tests/support/data/stores.h"
 #include "tests/support/game/entered_player.h"
 
 namespace tavu {
@@ -89,6 +91,21 @@ TEST_F(FieldPetsTest, AwakeningShowsOnTheBodyAndItsEffectsLeaveWithThePet) {
   EXPECT_TRUE(actors_.Pets().empty());
   EXPECT_EQ(effects(), "");
   EXPECT_FALSE(body.FindInTree("Fx_PetAura"));
+}
+
+TEST_F(FieldPetsTest, TheElfAndItsBuffComeAndGoWithTheWing) {
+  constexpr int kBoon = 101, kElfModel = 501;
+  AddTableRows("wing_config", fmt::format(R"([{{"id": 9000, "type": 90, "editor_model_id": {}, "buff_id": {},
+                                               "buff_level": 1, "battle_power": 70}}])",
+                                          kElfModel, kBoon));
+  for (const auto& [slot, elves] : {std::pair(8, 1), {8, 1}, {0, 0}}) {
+    BindReply({{"wing_info", fmt::format(R"([{{"character_id": {}, "wing_type": 90, "slot": {}}}])", game_.id, slot)}});
+    StepFrames(2);
+    EXPECT_EQ(AwaitReplies(), 0);
+    EXPECT_EQ(std::ssize(actors_.ElfPets()), elves);
+    EXPECT_EQ(me_->Buffs().GetBuffStack(kBoon), elves);
+    EXPECT_EQ(DataStorage::Instance().my_character_info->battle_power, me_->Power());
+  }
 }
 
 }  // namespace
