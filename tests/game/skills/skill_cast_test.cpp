@@ -177,6 +177,58 @@ TEST_F(SkillCastTest, AFollowUpTakesTheSlotUntilItsWindowCloses) {
   EXPECT_NEAR(TimeLeft(CoolDownType::Skill, 9001), 7.9f, 0.1f);
 }
 
+TEST_F(SkillCastTest, AFollowUpHandsTheSlotBackWhicheverRunesWereEquipped) {
+  const std::string_view opens = R"("CoolDown": 8, "Behaviours": [
+      {"$type": "ActiveNextSkillBehaviour", "Timing": "Beginning", "NextSkillId": 9002, "ActiveTime": 1}])";
+  Define(9001, opens);
+  Define(9002, R"("BaseType": "NextSkill")");
+  for (const int rune : {9101, 9102}) Define(rune, opens, SkillRuneDatabase::Instance());
+  AddTableRows("rune_config", R"([{"id": 9101, "skillid": 9001}, {"id": 9102, "skillid": 9001}])");
+  const EquipableSkillBag& bag = hero->SkillMgr().activeEquipBag();
+  hero->SkillMgr().RegisterServerEvents();
+
+  for (const auto& [rune, pvpRune] : {std::pair{9101, 9102}, {0, 9102}, {9101, 0}, {0, 0}}) {
+    SCOPED_TRACE(fmt::format("runes {} and {}", rune, pvpRune));
+    BindReply({{"character_info", R"({"id": 1})"},
+               {"skill_info", fmt::format(R"([{{"character_id": 1, "skill_id": 9001, "skill_level": 1, "slot_id": 1,
+                                                "rune_id": {}, "pvp_slot_id": 1, "pvp_rune_id": {}}}])",
+                                          rune, pvpRune)}});
+    const Ref<Skill> opener = rune != 0 ? bag.GetSkillBySlot(1)->RuneSkill() : bag.GetSkillBySlot(1);
+    Cast(opener);
+    EXPECT_EQ(bag.GetSkillBySlot(1)->Id(), 9002);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(opener->IsActive);
+    EXPECT_GT(TimeLeft(CoolDownType::Skill, 9001), 7);
+    hero->CoolDowns().Clear();
+  }
+}
+
+TEST_F(SkillCastTest, AReopenedWindowCountsEachCastOnceAndARingOfFollowUpsCoolsDown) {
+  const Ref<Skill> first = Learn(9001, R"("CoolDown": 3)", 1);
+  const Ref<Skill> second = Learn(9002, R"("CoolDown": 4)", 2);
+  second->ActiveNextSkill(5, 1);
+  second->ActiveNextSkill(5, 1);
+  Cast(second);
+  EXPECT_TRUE(second->IsNextSkillWindowOpen());
+
+  first->ParentSkill = second;
+  second->ParentSkill = first;
+  Cast(second);
+  EXPECT_FALSE(second->IsNextSkillWindowOpen());
+  EXPECT_EQ(TimeLeft(CoolDownType::Skill, 9001), 3);
+}
+
+TEST_F(SkillCastTest, ACastStoppedAsItBeginsDoesNothing) {
+  const Ref<Skill> cast =
+      Learn(9001, R"("CoolDown": 3, "Behaviours": [{"$type": "Probe", "Name": "go", "Timing": "Beginning"}])")->Clone();
+  cast->OnBeginCast.Add([&] { cast->StopCast(); });
+  cast->Cast(hero, foe);
+  EXPECT_FALSE(hero->CurrentSkill());
+  EXPECT_EQ(Probe::TakeLog(), "");
+  EXPECT_EQ(hero->CoolDowns().Count(), 0);
+  EXPECT_TRUE(StepUntil([&] { return cast->IsInPool(); }, 1));
+}
+
 TEST_F(SkillCastTest, TheDocumentedSampleHitsHarderWithItsLevelAndLeavesNothingBehind) {
   const Ref<Skill> skill = Learn(9001, R"("CastTargetType": "Single", "CoolDown": 6, "CastRange": 2,
       "Conditions": [{"$type": "SkillConditionCost", "CostType": "Mana", "CostValue": 20}],

@@ -29,24 +29,26 @@ void ActiveNextSkillBehaviour::DoPerform() {
 void ActiveNextSkillBehaviour::OpenNextSkill(const Ref<Character>& caster) {
   const Ref<Skill> skill = ParentSkill();
   SkillManager& skills = caster->SkillMgr();
-  Ref<Skill> next = skills.skillBag().GetSkillById(NextSkillId, true);
-  if (!next) {
-    next = skills.skillBag().AddSkill(NextSkillId);
-    if (!next) return;
-    // The cast goes back to its pool before the window closes; the template that it came from stays.
-    const Ref<Skill> opener = skills.activeEquipBag().GetSkillById(skill->Id(), true);
-    next->ParentSkill = opener ? opener : skills.skillBag().GetSkillById(skill->Id(), true);
+  const Ref<Skill> next = skills.skillBag().AddSkill(NextSkillId);
+  if (!next) return;
+  const Ref<Skill> equipped = skills.activeEquipBag().GetSkillById(skill->Id(), true);
+  // A skill and its runes share the follow-up, which must hand the slot back to the one that is switched off here.
+  // That is a template, since the cast goes back to its pool before the window closes.
+  const Ref<Skill> opener = equipped ? equipped : skills.FindSkillOrRune(skill->Id());
+  if (opener && opener != next) {
+    next->ParentSkill = opener;
+    // A follow-up that opens another comes back only through its own window.
+    if (opener->BaseType != SkillBaseType::NextSkill) next->ParentSkillId = opener->Id();
   }
   skill->NextSkill = next;
   next->IsActive = true;
   next->SetCaster(caster);
   next->ActiveNextSkill(ActiveTime, CastCount);
 
-  if (const Ref<Skill> equipped = skills.activeEquipBag().GetSkillById(skill->Id(), true)) {
-    equipped->NextSkill = next;
-    equipped->IsActive = false;
-    if (const Ref<Skill>& rune = equipped->RuneSkill()) rune->IsActive = true;
-  }
+  if (!equipped) return;
+  equipped->NextSkill = next;
+  equipped->IsActive = false;
+  if (const Ref<Skill>& rune = equipped->RuneSkill()) rune->IsActive = true;
 }
 
 }  // namespace tavu
