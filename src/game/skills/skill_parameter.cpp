@@ -32,16 +32,29 @@ void SkillParameter::ApplyParam(const ParameterValue& value) {
     case SkillParameterType::None:
       break;
   }
-  if (target) Apply(GameParameters::Of(*target), value);
+  if (target) ApplyToNode(*target, value);
 }
 
 void SkillParameter::ApplyToBehaviours(Skill& skill, const ParameterValue& value) {
   for (const Ref<SkillBehaviour>& behaviour : skill.SkillBehaviours()) {
-    if (behaviour->Id() == ComponentId) return Apply(GameParameters::Of(*behaviour, SubComponentId), value);
+    if (behaviour->Id() == ComponentId) return ApplyToNode(*behaviour, value);
     for (const Ref<SkillBehaviour>& sub : behaviour->SubBehaviours) {
-      if (sub->Id() == ComponentId) Apply(GameParameters::Of(*sub, SubComponentId), value);
+      if (sub->Id() == ComponentId) ApplyToNode(*sub, value);
     }
   }
+}
+
+void SkillParameter::ApplyToNode(SkillComponent& node, const ParameterValue& value) {
+  GameParameters properties = GameParameters::Of(node, SubComponentId);
+  // Positions count only the listed properties, but a name reaches every authored number.
+  if (!ParamName.empty()) {
+    const ObjectRef object(node);
+    for (const FieldInfo& field : object.Type().Fields()) {
+      if (float* real = object.Field(field).As<float>()) properties.Add(field.name, *real);
+      if (int* whole = object.Field(field).As<int>()) properties.Add(field.name, *whole);
+    }
+  }
+  Apply(std::move(properties), value);
 }
 
 void SkillParameter::Apply(GameParameters properties, const ParameterValue& value) {

@@ -28,6 +28,7 @@ class SkillParameter final : public SkillComponent {
 
  private:
   void ApplyToBehaviours(Skill& skill, const ParameterValue& value);
+  void ApplyToNode(SkillComponent& node, const ParameterValue& value);
   void Apply(GameParameters properties, const ParameterValue& value);
 };
 

@@ -1,3 +1,4 @@
+#include "game/modes/battle_manager.h"
 #include "tests/support/game/skill_fixture.h"
 
 namespace tavu {
@@ -22,6 +23,16 @@ TEST_F(CoolDownTest, AddingReplacesAndOnlyACountdownEndsByItself) {
   EXPECT_THAT(running.CoolDowns(), testing::ElementsAre(constant));
   running.Release();
   EXPECT_THAT(removed, testing::ElementsAre(1, 5));
+}
+
+TEST_F(CoolDownTest, OneThatLastsUntilTheNextBattleEndsAsItBegins) {
+  const auto cd = MakeRef<CoolDown>();
+  cd->PerformType = CoolDownPerformType::NextBattle;
+  hero->CoolDowns().AddCoolDown(cd);
+  StepSeconds(1);
+  EXPECT_EQ(hero->CoolDowns().Count(), 1);
+  BattleManager::Instance().OnBattleBegin.Raise({});
+  EXPECT_EQ(hero->CoolDowns().Count(), 0);
 }
 
 TEST_F(CoolDownTest, ReducingShortensEachSkillOnceTogetherWithItsSlot) {

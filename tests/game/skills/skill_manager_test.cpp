@@ -1,6 +1,9 @@
 #include "game/character/entity_level.h"
+#include "game/player/items/cost.h"
+#include "game/skills/behaviours/spawn_projectile.h"
 #include "game/skills/skill_condition.h"
 #include "shell/game_manager.h"
+#include "tests/support/game/entered_player.h"
 #include "tests/support/game/recycled.h"
 #include "tests/support/game/skill_fixture.h"
 
@@ -29,6 +32,60 @@ TEST_F(SkillManagerTest, PatchesApplyUpToTheirVersionAndParameterRowsReachOnlyTh
 
   const ExpectedError missing("Skill not found! Id = 9999");
   EXPECT_FALSE(hero->SkillMgr().AddSkill(9999, 1));
+}
+
+TEST_F(SkillManagerTest, APatchReachesAnyNumberOfANodeByItsName) {
+  Define(9001, R"("Conditions": [{"$type": "SkillConditionCost", "Id": 2, "CostValue": 5}],
+                  "Behaviours": [{"$type": "SpawnProjectile", "Id": 3, "MoveSpeed": 1}])");
+  AddTableRows("skill_patch_config", fmt::format(R"([
+      {{"id": 1, "app_version": {0}, "skill_id": 9001, "component_type": 3, "component_id": 2,
+        "field_name": "CostValue", "value": 7.9}},
+      {{"id": 2, "app_version": {0}, "skill_id": 9001, "component_type": 2, "component_id": 3,
+        "field_name": "SpawnProjectile.MoveSpeed", "value": 2.5}}])", GameManager::ClientVersionInt()));
+  SkillManager::UpdateSkillPatchConfig();
+  const Recycled skill = SkillManager::CreateSkill(9001);
+  const Recycled cast = skill->Clone();
+  EXPECT_EQ(FindNode<SkillConditionCost>(cast->SkillConditions())->CostValue, 7);
+  EXPECT_EQ(FindNode<SpawnProjectile>(cast->SkillBehaviours())->MoveSpeed, 2.5f);
+}
+
+TEST_F(SkillManagerTest, ARuneIsDerivedFromItsSkillButKeepsItsIdentity) {
+  Define(9001, R"("BaseType": "NextSkill", "CoolDown": 6, "Behaviours": [{"$type": "Probe"}])");
+  AddTableRows("rune_config", R"([{"id": 9101, "skillid": 9001, "name": "Ember", "descripition": "Burns."}])");
+  SkillRuneDatabase::Instance().UpdateByPrototype();
+  SkillRuneDatabase::Instance().AutoLoadData();
+  const Recycled rune = SkillManager::CreateRune(9101);
+  EXPECT_EQ(std::tuple(rune->Name, rune->Description, rune->RelatedSkillId), std::tuple("Ember", "Burns.", 9001));
+  EXPECT_EQ(rune->BaseType, SkillBaseType::RuneNextSkill);
+  EXPECT_EQ(rune->CD(), 6);
+  EXPECT_EQ(rune->SkillBehaviours().size(), 1u);
+}
+
+TEST_F(SkillManagerTest, ARuneInTwoBagsGoesBackToItsPoolOnce) {
+  Define(9001, R"("BaseType": "Rune")");
+  hero->SkillMgr().AddSkill(9001, 1);
+  hero->SkillMgr().ClearSkills(true);
+  const Recycled first = SkillManager::CreateSkill(9001);
+  const Recycled second = SkillManager::CreateSkill(9001);
+  first->SetLevel(2);
+  EXPECT_EQ(second->Level(), 0);
+}
+
+TEST(SkillPrices, AreThoseOfTheNextLevelWithinReachAndOfHeldRunes) {
+  SkillManager& skills = InstallLocalPlayer(1)->SkillMgr();
+  const Ref<Skill> skill = skills.skillBag().GetSkillById(1001, false);
+  skill->SetLevel(100);
+  AddTableRows("skill_unlock_config", R"([
+      {"id": 990001, "skill_id": 1001, "career": 1, "skill_level": 101, "reborn": 0, "cost": 40},
+      {"id": 990002, "skill_id": 1001, "career": 1, "skill_level": 102, "reborn": 1, "cost": 90}])");
+  skills.InitQuest();
+  ASSERT_TRUE(skills.GetSkillLevelupCost(1001));
+  EXPECT_EQ(skills.GetSkillLevelupCost(1001)->GetCost(0)->Value, 40);
+  skill->SetLevel(101);
+  EXPECT_FALSE(skills.GetSkillLevelupCondition(1001));
+
+  EXPECT_TRUE(skills.GetRuneUnlockCost(skills.skillRuneBag().Skills().at(0)->Id()));
+  EXPECT_FALSE(skills.GetRuneUnlockCost(404));
 }
 
 TEST_F(SkillManagerTest, RecordsFillLevelsSlotsRunesAndPower) {
