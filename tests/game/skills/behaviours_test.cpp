@@ -353,7 +353,8 @@ TEST_F(SkillBehaviours, ReportedDamageIsSavedOnceAndHealsAreNot) {
 
 TEST_F(SkillBehaviours, TheSkillsLevelTunesTheBuffsThatItAdds) {
   BuffDatabase::Instance().ReadRecords(
-      R"([{"Id": 9901, "Duration": 9, "Parameters": [{"Id": 1, "ParamType": "Basic", "ParamName": "Duration"}]}])", "test");
+      R"([{"Id": 9901, "Duration": 9, "Parameters": [{"Id": 1, "ParamType": "Basic", "ParamName": "Duration"}]}])",
+      "test");
   const std::pair<std::string_view, float> cases[] = {
       {"", 11.75f},
       {R"({"ParamId": 1, "ParamType": "Int", "ValueInt": 3})", 5},
@@ -363,7 +364,8 @@ TEST_F(SkillBehaviours, TheSkillsLevelTunesTheBuffsThatItAdds) {
   for (const auto& [input, duration] : cases) {
     const Ref<Extra> target = Spawn({1, 0, 1});
     const Ref<Skill> skill = Make(Author(
-        fmt::format(R"({{"$type": "AddBuffBehaviour", "Timing": "Beginning", {} "BuffId": 9901, "Params": [{}]}})", kAtTarget, input),
+        fmt::format(R"({{"$type": "AddBuffBehaviour", "Timing": "Beginning", {} "BuffId": 9901, "Params": [{}]}})",
+                    kAtTarget, input),
         R"("LevelScalers": [{"$type": "SkillLevelScalerRatio", "PropType": "BuffParam", "ComponentId": 1, "Ratio": 2.75}],)"));
     skill->SetLevel(2);
     skill->Cast(hero, target);

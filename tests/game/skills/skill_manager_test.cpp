@@ -41,7 +41,8 @@ TEST_F(SkillManagerTest, APatchReachesAnyNumberOfANodeByItsName) {
       {{"id": 1, "app_version": {0}, "skill_id": 9001, "component_type": 3, "component_id": 2,
         "field_name": "CostValue", "value": 7.9}},
       {{"id": 2, "app_version": {0}, "skill_id": 9001, "component_type": 2, "component_id": 3,
-        "field_name": "SpawnProjectile.MoveSpeed", "value": 2.5}}])", GameManager::ClientVersionInt()));
+        "field_name": "SpawnProjectile.MoveSpeed", "value": 2.5}}])",
+                                                 GameManager::ClientVersionInt()));
   SkillManager::UpdateSkillPatchConfig();
   const Recycled skill = SkillManager::CreateSkill(9001);
   const Recycled cast = skill->Clone();
@@ -71,8 +72,19 @@ TEST_F(SkillManagerTest, ARuneInTwoBagsGoesBackToItsPoolOnce) {
   EXPECT_EQ(second->Level(), 0);
 }
 
+TEST(SkillBagOfThePlayer, HoldsTheUnlearntSkillsAtEveryEntry) {
+  EnteredPlayer game;
+  const auto unlearnt = [&] { return game.Me()->SkillMgr().skillBag().GetSkillById(1002, false); };
+  ASSERT_TRUE(unlearnt());
+  EXPECT_EQ(unlearnt()->Level(), 0);
+  game.SignOut();
+  game.SignIn(game.id);
+  EXPECT_TRUE(unlearnt());
+}
+
 TEST(SkillPrices, AreThoseOfTheNextLevelWithinReachAndOfHeldRunes) {
-  SkillManager& skills = InstallLocalPlayer(1)->SkillMgr();
+  const EnteredPlayer game;
+  SkillManager& skills = game.Me()->SkillMgr();
   const Ref<Skill> skill = skills.skillBag().GetSkillById(1001, false);
   skill->SetLevel(100);
   AddTableRows("skill_unlock_config", R"([
