@@ -8,7 +8,7 @@
 #include "game/player/items/inventory.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/player_manager.h"
-#include "game/tips/tips_counter.h"
+#include "game/tips/tips_manager.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
@@ -139,19 +139,18 @@ TEST_F(CommonUi, AReusedCellForgetsItsSlot) {
   EXPECT_FALSE(cell.GetObj(53)->ActiveSelf());
 }
 
-struct FakeTips final : ITipsCounter {
-  void CreateTipsDict() override {}
-  int getTipsValue(std::string_view key) const override { return ValueOr(counts, std::string(key)); }
-  int getTipsValue(int, int, int) const override { return 0; }
-  bool hasNewEquip() const override { return false; }
-  void Set(const std::string& key, int count) { NotifyMgr::Broadcast("TipsUpdate", key, counts[key] = count); }
-
-  std::map<std::string, int> counts;
-};
+/// Lights so many nodes under that key, and darkens the rest.
+void SetTipCount(const std::string& key, int count) {
+  constexpr int kMost = 150;
+  TipsManager& tips = TipsManager::Instance();
+  tips.AddTipsItem(ENUM_TIPS_TYPE::TIPS_PARENT, 0, 0, false, "", key);
+  for (int i = 0; i < kMost; ++i) {
+    tips.AddTipsItem(ENUM_TIPS_TYPE::TIPS_PARENT, 0, 0, i < count, key, key + "/" + std::to_string(i));
+  }
+  tips.UpdateDictCount();
+}
 
 TEST_F(CommonUi, AMarkerFollowsOneKeyAndItsRules) {
-  static FakeTips tips;
-  ITipsCounter::current = &tips;
   UIFeatureNew& dots = UIFeatureNew::Instance();
   dots.OnStart();
   const UIHolder& cell = Cell(UIPanelType::ItemString, {}, "");
@@ -159,15 +158,15 @@ TEST_F(CommonUi, AMarkerFollowsOneKeyAndItsRules) {
 
   dots.Add("5", cell.insID, 1, true);
   EXPECT_EQ(shown(), "hidden");
-  tips.Set("5", 150);
+  SetTipCount("5", 150);
   EXPECT_EQ(shown(), "99+");
 
-  tips.Set("1034_3", 1);
-  tips.Set("1035_3", 4);
+  SetTipCount("1034_3", 1);
+  SetTipCount("1035_3", 4);
   dots.Add("1035_3", cell.insID, 1, true);
-  tips.Set("5", 2);
+  SetTipCount("5", 2);
   EXPECT_EQ(shown(), "hidden");
-  tips.Set("1034_3", 0);
+  SetTipCount("1034_3", 0);
   EXPECT_EQ(shown(), "4");
   dots.Remove("1035_3", cell.insID, 1, true);
   EXPECT_EQ(shown(), "hidden");

@@ -5,7 +5,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/math.h"
-#include "game/rules/common/time_text.h"
+#include "game/rules/activity/activity_rules.h"
 
 namespace tavu::UIFeatureActivity {
 namespace {
@@ -13,9 +13,7 @@ namespace {
 /// What the server writes into the `end_time` of the present period's records.
 std::string PeriodKey(int activityId) {
   const Ref<activity_config> activity = PrototypeStorage::Instance().dict_activity_config.Get(activityId);
-  if (!activity) return {};
-  return activity->use_server_global_time > 0 ? UIFeatureCommon::GetOpenTimeToAbsoluteTime(activity->expiretime)
-                                              : activity->expiretime;
+  return activity ? AbsoluteTime(*activity, activity->expiretime) : std::string();
 }
 
 bool IsTargetMet(const activity_quest_config& quest) {
@@ -63,6 +61,11 @@ std::vector<Ref<activity_quest_config>> GetActivityQuestConfigListByActivityId(i
   claimable.insert(claimable.end(), open.begin(), open.end());
   claimable.insert(claimable.end(), usedUp.begin(), usedUp.end());
   return claimable;
+}
+
+int GetEliteStageIndex(int StageId) {
+  const auto reached = [&](const elite_stage_config& row) { return row.id <= StageId; };
+  return static_cast<int>(PrototypeStorage::Instance().dict_elite_stage_config.FindAll(reached).size());
 }
 
 }  // namespace tavu::UIFeatureActivity

@@ -19,5 +19,8 @@ int GetActivityQuestCompleteTime(const activity_quest_config& quest);
 /// Those that can be claimed, then the other open ones, then those that are used up.
 std::vector<Ref<activity_quest_config>> GetActivityQuestConfigListByActivityId(int id);
 
+/// The number of elite stages up to that one.
+int GetEliteStageIndex(int StageId);
+
 }  // namespace UIFeatureActivity
 }  // namespace tavu

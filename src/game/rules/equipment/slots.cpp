@@ -10,6 +10,7 @@
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/items/cost.h"
 #include "game/player/player_manager.h"
+#include "game/player/system_unlock_ids.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/common/amount_text.h"
 
@@ -76,16 +77,17 @@ std::vector<Ref<JewelSlot>> GetSlotsForInlay(EquipmentSlotType slotType, bool wi
   return sockets;
 }
 
+bool CanLevelUp(const equipslot_info& record) {
+  if (record.item_id < 1 || record.level >= DataStorage::Instance().my_character_info->level) return false;
+  const Ref<EquipmentSlot> slot = OwnSlot(static_cast<EquipmentSlotType>(record.equip_type));
+  return slot && CanPayNextLevel(*slot);
+}
+
 bool CheckEquipCanLevelUp() {
   const DataStorage& store = DataStorage::Instance();
   if (!PlayerManager::LocalPlayer() || !store.my_character_info) return false;
-  if (SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP)) return false;
-  for (const Ref<equipslot_info>& record : store.my_equipslot_info_arr) {
-    if (record->item_id < 1 || record->level >= store.my_character_info->level) continue;
-    const Ref<EquipmentSlot> slot = OwnSlot(static_cast<EquipmentSlotType>(record->equip_type));
-    if (slot && CanPayNextLevel(*slot)) return true;
-  }
-  return false;
+  return !SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP) &&
+         store.my_equipslot_info_arr.Find(CanLevelUp);
 }
 
 int GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(EquipmentSlotType type) {

@@ -11,6 +11,7 @@
 
 namespace tavu {
 
+struct equipslot_info;
 class Equipment;
 class EquipmentSlot;
 class Jewel;
@@ -42,6 +43,9 @@ std::string GetEquipSlotStarEffect(const equipslot_star_up_config& cf, Equipment
 std::string GetPaperAttrName(int attrid);
 /// The name and the signed value of the first pair of an effect. Empty, with an error, if it has none.
 std::optional<std::pair<std::string, std::string>> ParseAttr(std::string_view idnum);
+
+/// Something is worn there, the slot is below the character's level, and its next level is affordable.
+bool CanLevelUp(const equipslot_info& record);
 
 }  // namespace UIFeatureChara_Equip
 

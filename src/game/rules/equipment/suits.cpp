@@ -7,6 +7,7 @@
 #include "game/player/items/item_types.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/equipment/slots.h"
+#include "game/rules/maze/plunder_rules.h"
 
 namespace tavu {
 namespace UIFeatureSuit {
@@ -44,6 +45,33 @@ std::vector<std::pair<std::string, std::string>> GetCurSuitAttrs(const Ref<suit_
     }
   }
   return lines;
+}
+
+bool CheckHaveOwnedThisSuit(const enchant_config& piece) {
+  return static_cast<bool>(DataStorage::Instance().my_item_info_arr.Find([&](const item_info& item) {
+    return item.bag == ENUM_ITEM_TYPE_ENCHANT && item.amount > 0 && item.item_id == piece.enchant;
+  }));
+}
+
+Ref<item_info> GetEquipedItemInfoByPartId(int partId) {
+  return DataStorage::Instance().my_item_info_arr.Find([&](const item_info& item) {
+    return item.bag == ENUM_ITEM_TYPE_ENCHANT && item.amount > 0 && item.part == partId;
+  });
+}
+
+std::vector<Ref<item_info>> GetSuitInfoByPart(int PartId) {
+  std::vector<Ref<item_info>> pieces = DataStorage::Instance().my_item_info_arr.FindAll([&](const item_info& item) {
+    if (item.bag != ENUM_ITEM_TYPE_ENCHANT || item.amount <= 0 || item.part != 0) return false;
+    const Ref<enchant_config> piece = GetEnchantConfigByItemId(item.item_id);
+    return piece && piece->part == PartId;
+  });
+  if (const Ref<item_info> worn = GetEquipedItemInfoByPartId(PartId)) pieces.insert(pieces.begin(), worn);
+  return pieces;
+}
+
+std::vector<Ref<Item>> GetSuitLevelUpCost(int Level) {
+  const Ref<suit_config> next = PrototypeStorage::Instance().dict_suit_config.Find(&suit_config::level, Level + 1);
+  return UIFeaturePlunder::GetItemsByIdAndNumString(next ? next->cost : "");
 }
 
 }  // namespace UIFeatureSuit

@@ -9,6 +9,8 @@
 
 namespace tavu {
 
+class Item;
+struct item_info;
 struct suit_config;
 
 namespace UIFeatureSuit {
@@ -21,6 +23,15 @@ bool CheckHaveEquipedThisSuit(const enchant_config& piece);
 std::vector<std::pair<bool, std::string>> GetEquipedSuitsStatusBySuitId(int suitid);
 /// A label and a coloured bonus for each tier.
 std::vector<std::pair<std::string, std::string>> GetCurSuitAttrs(const Ref<suit_config>& config);
+
+/// Worn or not.
+bool CheckHaveOwnedThisSuit(const enchant_config& piece);
+/// The piece worn there, if any.
+Ref<item_info> GetEquipedItemInfoByPartId(int partId);
+/// The piece worn there, then those in the bag that fit.
+std::vector<Ref<item_info>> GetSuitInfoByPart(int PartId);
+/// The price of the level after `Level`; empty at the highest.
+std::vector<Ref<Item>> GetSuitLevelUpCost(int Level);
 
 }  // namespace UIFeatureSuit
 

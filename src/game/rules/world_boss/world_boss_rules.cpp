@@ -1,5 +1,6 @@
 #include "game/rules/world_boss/world_boss_rules.h"
 
+#include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "game/rules/common/time_text.h"
 #include "shell/time_manager.h"
@@ -35,6 +36,10 @@ std::string GetNextWorldBossRefreshTime() {
   if (!boss) return {};
   const DateTime start = TodaysStart(*boss);
   return UIFeatureCommon::GetLeftTime_Standard(TimeManager::Now() < start ? start : start.AddDays(1));
+}
+
+bool CheckWorldBossActivityHaveOpened() {
+  return GetCurrentStartWorldBoss() || !DataStorage::Instance().dict_world_boss_info.empty();
 }
 
 }  // namespace tavu::UIFeatureWorldBoss

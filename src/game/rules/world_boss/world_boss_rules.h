@@ -19,5 +19,8 @@ int GetShowWorldBossConfigId();
 /// "01:02:03" until the shown boss next appears.
 std::string GetNextWorldBossRefreshTime();
 
+/// A boss is running, or the server has told of one.
+bool CheckWorldBossActivityHaveOpened();
+
 }  // namespace UIFeatureWorldBoss
 }  // namespace tavu

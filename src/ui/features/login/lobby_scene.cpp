@@ -8,7 +8,7 @@
 #include "game/modes/battle_results.h"
 #include "game/player/items/inventory.h"
 #include "game/rules/common/lookups.h"
-#include "game/tips/tips_counter.h"
+#include "game/tips/tips_manager.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "ui/features/battle/battle_support.h"
@@ -39,9 +39,7 @@ void NotifySuccBagExpand(int errorCode) {
 
 void ShowStatChanges(const CharacterStatsChangeArg&) { UIFeatureCommon::ShowModifiedAttributePairStrings(); }
 
-void CreateTips() {
-  if (ITipsCounter::current) ITipsCounter::current->CreateTipsDict();
-}
+void CreateTips() { TipsManager::Instance().CreateTipsDict(); }
 
 void EnableTips(bool enable) {
   UIHudText_ValsChangeTip::Instance().isEnable = enable;

@@ -4,7 +4,7 @@
 #include "data/local_pack.h"
 #include "game/account/wd_plugin.h"
 #include "game/player/system_unlock_manager.h"
-#include "game/rules/activities/activity_rules.h"
+#include "game/rules/activity/activity_rules.h"
 #include "game/rules/common/quest_text.h"
 #include "game/rules/world_boss/world_boss_rules.h"
 #include "protocol/config_sync.h"

@@ -7,7 +7,7 @@
 #include "engine/core/text.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/equipment/wings.h"
-#include "game/tips/tips_counter.h"
+#include "game/tips/tips_manager.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/notice_board.h"
@@ -76,16 +76,12 @@ int WingTipCount(int wingType) {
   return isNew + (next ? getTipsValue("86_" + ToText(next->id)) : 0);
 }
 
-bool HasBetterEquipment() { return ITipsCounter::current && ITipsCounter::current->hasNewEquip(); }
-
 }  // namespace
 
-int UIFeatureTips::getTipsValue(const std::string& key) {
-  return ITipsCounter::current ? ITipsCounter::current->getTipsValue(key) : 0;
-}
+int UIFeatureTips::getTipsValue(const std::string& key) { return TipsManager::Instance().getTipsValue(key); }
 
 int UIFeatureTips::getTipsValue(int tipType, int arg1, int arg2) {
-  return ITipsCounter::current ? ITipsCounter::current->getTipsValue(tipType, arg1, arg2) : 0;
+  return TipsManager::Instance().getTipsValue(tipType, arg1, arg2);
 }
 
 UIFeatureNew& UIFeatureNew::Instance() {
@@ -122,7 +118,7 @@ int UIFeatureNew::ShownValue(const std::string& key, int value) {
     return sum;
   }
   if (const auto wingType = NumberAfter(kWingPrefix, key)) return WingTipCount(*wingType);
-  if (key == "1011") return HasBetterEquipment() ? 0 : value;
+  if (key == "1011") return TipsManager::Instance().hasNewEquip() ? 0 : value;
 
   std::optional<std::string> outranking = SiblingKey(key, "114_", "112_");
   if (!outranking) outranking = SiblingKey(key, "1035_", "1034_");
@@ -136,7 +132,7 @@ void UIFeatureNew::NotifyDependants(const std::string& key, int value) {
     if (const auto guide = Module_Guide::Instance())
       TD::val.Set("NewForceGuildCount", guide->GetGuideNoLimitPanelCanGuideCount());
   } else if (key == "1011") {
-    Notify("1011_NewEquip", HasBetterEquipment() ? 1 : 0);
+    Notify("1011_NewEquip", TipsManager::Instance().hasNewEquip() ? 1 : 0);
   } else if (const auto wingType = NumberAfter("85_", key)) {
     Notify(WingKey(*wingType), 1);
   } else if (const auto wingId = NumberAfter("86_", key)) {

@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include <string>
 #include "engine/core/ref.h"
 
 namespace tavu {
 
+struct activity_quest_config;
 struct activity_config;
 
 /// An activity is visible inside its window, unless the state of its tasks hides it.
@@ -17,6 +19,13 @@ std::vector<Ref<activity_config>> GetActivities(int catalog);
 Ref<activity_config> Get7DayActivity();
 Ref<activity_config> GetLimitTimeActivity();
 Ref<activity_config> GetLimitTimeDisCountActivity();
+
+Ref<activity_config> GetActivityConfigByActivityId(int ActivityId);
+Ref<activity_quest_config> GetActivityQuestConfigByQuestId(int id);
+/// Started and not yet over, whether or not it is visible.
+bool CheckActivityIsActive(int activityId);
+/// One of the row's times as a date, even if the row counts from the server's opening.
+std::string AbsoluteTime(const activity_config& row, const std::string& time);
 
 }  // namespace UIFeatureActivity
 }  // namespace tavu

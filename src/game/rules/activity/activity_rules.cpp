@@ -1,9 +1,10 @@
-#include "game/rules/activities/activity_rules.h"
+#include "game/rules/activity/activity_rules.h"
 
 #include <algorithm>
 
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "game/player/activities.h"
 #include "game/player/quests/quest_manager.h"
 #include "game/rules/common/time_text.h"
 #include "shell/time_manager.h"
@@ -20,18 +21,14 @@ enum WindowKind { kFixed = 0, kFromCreation = 1, kFixedWithCountdown = 2 };
 
 const PrototypeStorage& Tables() { return PrototypeStorage::Instance(); }
 
-std::string AbsoluteTime(const activity_config& row, const std::string& time) {
-  return row.use_server_global_time > 0 ? UIFeatureCommon::GetOpenTimeToAbsoluteTime(time) : time;
-}
-
-bool IsInWindow(const activity_config& row) {
+bool IsInWindow(const activity_config& row, const std::string& fixedStart) {
   const auto holds = [now = TimeManager::Now()](DateTime start, DateTime end) { return start < now && now <= end; };
   if (row.use_count_down == kFromCreation) {
     const DateTime created = DateTime::Parse(DataStorage::Instance().my_character_info->create_time);
     return holds(created, created.AddMinutes(row.count_down));
   }
   return (row.use_count_down == kFixed || row.use_count_down == kFixedWithCountdown) &&
-         holds(DateTime::Parse(AbsoluteTime(row, row.visible_start_time)),
+         holds(DateTime::Parse(AbsoluteTime(row, fixedStart)),
                DateTime::Parse(AbsoluteTime(row, row.visible_end_time)));
 }
 
@@ -45,7 +42,7 @@ bool HasOpenTask(int questId) {
 }
 
 bool IsVisibleIn(int catalog, const activity_config& row) {
-  if (row.catalog != catalog || !IsInWindow(row)) return false;
+  if (row.catalog != catalog || !IsInWindow(row, row.visible_start_time)) return false;
   if (row.hide_with_quest > 0) return HasOpenTask(row.hide_with_quest);
   return row.show_with_quest < 1 || !HasOpenTask(row.show_with_quest);
 }
@@ -87,6 +84,25 @@ Ref<activity_config> GetLimitTimeActivity() {
 Ref<activity_config> GetLimitTimeDisCountActivity() {
   const std::vector<Ref<activity_config>> rows = GetActivities(kDiscountCatalog);
   return rows.empty() ? nullptr : rows.front();
+}
+
+Ref<activity_config> GetActivityConfigByActivityId(int ActivityId) {
+  return Tables().dict_activity_config.Get(ActivityId);
+}
+
+Ref<activity_quest_config> GetActivityQuestConfigByQuestId(int id) {
+  return Tables().dict_activity_quest_config.Get(id);
+}
+
+bool CheckActivityIsActive(int activityId) {
+  if (const Ref<ActivityBase> activity = ActivityManager::Instance().GetActivityByID(activityId))
+    return activity->IsActive();
+  const Ref<activity_config> row = GetActivityConfigByActivityId(activityId);
+  return row && IsInWindow(*row, row->starttime);
+}
+
+std::string AbsoluteTime(const activity_config& row, const std::string& time) {
+  return row.use_server_global_time > 0 ? UIFeatureCommon::GetOpenTimeToAbsoluteTime(time) : time;
 }
 
 }  // namespace tavu::UIFeatureActivity

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace tavu {
+
+struct emblem_config;
+struct stamp_config;
+struct stamp_level_config;
+struct stamp_tier_config;
+
+namespace UIFeatureChara {
+
+// The emblems of the player's class.
+Ref<emblem_config> GetEmblemConfigByEmblemGradeAndEmblemStar(int grade, int star);
+/// Empty without a profession record.
+Ref<emblem_config> GetMyEmblemConfig();
+/// The row after that one; empty after the last.
+Ref<emblem_config> GetNextEmblemConfigId(int id);
+
+Ref<stamp_config> GetStampConfigByStampId(int id);
+Ref<stamp_level_config> GetStampLevelConfigByStampIdAndStampLevel(int stampId, int level);
+Ref<stamp_tier_config> GetStampTierConfigByStampIdAndLevel(int stampId, int tierLevel);
+
+}  // namespace UIFeatureChara
+}  // namespace tavu

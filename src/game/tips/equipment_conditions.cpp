@@ -1,0 +1,155 @@
+// Equipment, its slots, jewels, suits and the star formations. The first argument is mostly the slot.
+#include <algorithm>
+#include <array>
+
+#include "game/character/player.h"
+#include "game/player/items/item_manager.h"
+#include "game/player/player_manager.h"
+#include "game/player/system_unlock_manager.h"
+#include "game/rules/equipment/slots.h"
+#include "game/rules/equipment/star_formations.h"
+#include "game/rules/equipment/suits.h"
+#include "game/rules/guide_state.h"
+#include "game/tips/tip_conditions.h"
+
+namespace tavu::tips {
+namespace {
+
+enum Guide { kSuitWearingGuide = 35, kEquipGuide = 39, kLevelUpGuide = 43, kStarUpGuide = 58 };
+
+/// Empty while nothing is worn there.
+Ref<equipslot_info> FilledSlot(int type) {
+  return Store().my_equipslot_info_arr.Find(
+      [&](const equipslot_info& slot) { return slot.item_id > 0 && slot.equip_type == type; });
+}
+
+int ScoreOf(const item_info& record, std::unordered_map<int, int>& scores) {
+  if (const auto known = scores.find(record.id); known != scores.end()) return known->second;
+  return scores[record.id] = ItemManager::GetItemByStorage(record).As<Equipment>()->Score();
+}
+
+bool IsBetterThanWorn(const Tip& tip) {
+  if (!IsPastGuide(kEquipGuide)) return false;
+  const Ref<item_info> candidate = Store().my_item_info_arr.Find(&item_info::id, tip.arg2);
+  const auto row =
+      candidate && IsInEquipmentBag(*candidate) ? Tables().dict_equip_config.Get(candidate->item_id) : nullptr;
+  if (!row || row->part != tip.arg1) return false;
+  const Ref<item_info> worn = Store().my_item_info_arr.Find([&](const item_info& item) {
+    return item.bag == ENUM_ITEM_TYPE_EQUIP && item.part == tip.arg1 && item.amount > 0;
+  });
+  return (worn ? ScoreOf(*worn, tip.item_score) : 0) < ScoreOf(*candidate, tip.item_score);
+}
+
+bool IsBagFull(const Tip&) {
+  return std::ssize(Store().my_item_info_arr.FindAll(IsInEquipmentBag)) >= Value(ENUM_CONDITION_BAG_SLOT);
+}
+
+bool CanUpgradeSlot(const Tip& tip) {
+  const Ref<equipslot_info> slot = FilledSlot(tip.arg1);
+  if (!slot || slot->grade + 1 != tip.arg2) return false;
+  const int career = static_cast<int>(PlayerManager::LocalPlayer()->ClassType);
+  return Any(Tables().dict_equipslot_upgrade_config, [&](const equipslot_upgrade_config& row) {
+    return row.career == career && row.grade == slot->grade && row.part == tip.arg1 && slot->level >= row.levellimit &&
+           CanPayButForGold(row.upgrade_cost);
+  });
+}
+
+bool AreJewelsAlike(int first, int second) {
+  const Ref<jewel_config> one = Tables().dict_jewel_config.Get(first);
+  const Ref<jewel_config> other = Tables().dict_jewel_config.Get(second);
+  return one && other && one->type == other->type;
+}
+
+bool CanSetJewel(const Tip& tip) {
+  const Ref<equipslot_info> slot = FilledSlot(tip.arg1);
+  if (!slot || tip.arg2 < 1 || tip.arg2 > std::min(slot->slot_num, kSocketCount)) return false;
+  const std::array sockets = {slot->slot1, slot->slot2, slot->slot3, slot->slot4};
+  return sockets[tip.arg2 - 1] <= 0 && Any(Store().my_item_info_arr, [&](const item_info& item) {
+           return item.bag == ENUM_ITEM_TYPE_JEWEL && item.amount > 0 &&
+                  std::ranges::none_of(sockets, [&](int set) { return AreJewelsAlike(set, item.item_id); });
+         });
+}
+
+bool CanOpenSocket(const Tip& tip) {
+  const Ref<equipslot_info> slot = FilledSlot(tip.arg1);
+  if (!slot || tip.arg2 != slot->slot_num + 1 || tip.arg2 > kSocketCount) return false;
+  const Ref<jewelslot_unlock_config> row = Tables().dict_jewelslot_unlock_config.Get(tip.arg2);
+  return Value(ENUM_CONDITION_LEVEL) >= row->level && Value(ENUM_CONDITION_REBORN) >= row->reborn;
+}
+
+bool CanLevelUpSlot(const Tip& tip) {
+  const Ref<equipslot_info> slot = FilledSlot(tip.arg1);
+  return slot && !GuideState::IsRunning(kLevelUpGuide) && UIFeatureChara_Equip::CanLevelUp(*slot);
+}
+
+bool CanStarUpSlot(const Tip& tip) {
+  const Ref<equipslot_info> slot = FilledSlot(tip.arg1);
+  if (!slot || !IsPastGuide(kStarUpGuide)) return false;
+  const auto next = UIFeatureChara_Equip::GetEquipSlotStarUpConfigByInnerStar(slot->star + 1);
+  return next && CanPay(next->star_up_cost);
+}
+
+/// Step 0 is the doubling.
+bool CanAdvanceFormation(int id, int step) {
+  using namespace UIFeatureStarArray;
+  if (step < 1) {
+    const Ref<formation_config> formation = GetStarFormationByStarId(id);
+    return formation && CheckFormationCanDouble(*formation);
+  }
+  const auto row = id > 0 ? Tables().dict_formation_unlock_config.Get((id - 1) * kStepsPerFormation + step) : nullptr;
+  return row && CheckFormationUnLockCanActive(*row);
+}
+
+bool CanAdvanceAnyFormation(int first, int last) {
+  for (int id = std::max(first, 1); id <= std::min(last, kFormationCount); ++id) {
+    for (int step = 0; step <= UIFeatureStarArray::kStepsPerFormation; ++step) {
+      if (CanAdvanceFormation(id, step)) return true;
+    }
+  }
+  return false;
+}
+
+std::optional<int> ItemLevelOf(const item_info& record) {
+  const Ref<Item> item = ItemManager::CreateItem(record.item_id);
+  if (!item) return std::nullopt;
+  item->Recycle();
+  return item->ItemLevel;
+}
+
+bool HasBetterSuitPiece(const Tip& tip) {
+  if (tip.arg1 < 1 || GuideState::IsRunning(kSuitWearingGuide)) return false;
+  const Ref<item_info> worn = UIFeatureSuit::GetEquipedItemInfoByPartId(tip.arg1);
+  const std::vector<Ref<item_info>> pieces = UIFeatureSuit::GetSuitInfoByPart(tip.arg1);
+  if (!worn) return !pieces.empty();
+  const std::optional<int> level = ItemLevelOf(*worn);
+  return level && std::ranges::any_of(pieces, [&](const Ref<item_info>& piece) { return ItemLevelOf(*piece) > level; });
+}
+
+bool CanLevelUpSuits(const Tip& tip) {
+  return SystemUnlockManager::CheckUnlock(GATE(SUIT), 0) && tip.arg1 > 1 && UIFeatureSuit::GetSuitLevel() == tip.arg1 &&
+         std::ranges::all_of(UIFeatureSuit::GetSuitLevelUpCost(tip.arg1),
+                             [](const Ref<Item>& item) { return Value(item->Id) >= item->Stack; });
+}
+
+}  // namespace
+
+Conditions EquipmentConditions() {
+  constexpr auto formations = GATE(FROMATION_ID);
+  return {
+      {TIPS_EQUIP_BETTER, {{GATE(BAG)}, IsBetterThanWorn}},
+      {TIPS_BAG_FULL, {{GATE(BAG)}, IsBagFull}},
+      {TIPS_SLOT_UPGRADE, {{GATE(EQUIP_LEVELUP)}, CanUpgradeSlot}},
+      {TIPS_JEWEL_SLOT, {{GATE(JEWEL)}, CanSetJewel}},
+      {TIPS_JEWEL_SLOT_UNLOCK, {{GATE(JEWEL)}, CanOpenSocket}},
+      {TIPS_EQUIP_LEVELUP, {{GATE(EQUIP_LEVELUP)}, CanLevelUpSlot}},
+      {TIPS_EQUIP_STARUP, {{GATE(EQUIP_STARUP)}, CanStarUpSlot}},
+      {TIPS_FORMATION_UNLOCK, {{formations}, [](const Tip& tip) { return CanAdvanceFormation(tip.arg1, tip.arg2); }}},
+      {TIPS_FORMATION_LEFT, {{formations}, [](const Tip& tip) { return CanAdvanceAnyFormation(1, tip.arg1 - 1); }}},
+      {TIPS_FORMATION_RIGHT,
+       {{formations}, [](const Tip& tip) { return CanAdvanceAnyFormation(tip.arg1 + 1, kFormationCount); }}},
+      {TIPS_NEW_SUIT, {{GATE(SUIT)}, HasBetterSuitPiece}},
+      {TIPS_UNLOCK_SUIT_LEVELUP, {{}, CanLevelUpSuits}},
+  };
+}
+
+}  // namespace tavu::tips

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "data/conditions/data_get_helper.h"
+#include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
+#include "data/data_manager.h"
+#include "game/player/system_unlock_ids.h"
+
+/// What the red dots' conditions share. Each family of them has a source file.
+namespace tavu::tips {
+
+using enum ENUM_TIPS_TYPE;
+
+/// What a condition is asked about. The meaning of the arguments depends on the type.
+struct Tip {
+  int arg1;
+  int arg2;
+  /// The manager's equipment scores, by item record id.
+  std::unordered_map<int, int>& item_score;
+};
+
+struct Condition {
+  bool Holds(const Tip& tip) const;
+
+  /// The features that must be open.
+  std::vector<ENUM_SYSTEM_UNLOCK> gates;
+  /// Empty when the gates are all there is.
+  std::function<bool(const Tip&)> test;
+};
+
+/// A type without an entry never holds.
+using Conditions = std::map<ENUM_TIPS_TYPE, Condition>;
+const Conditions& AllConditions();
+Conditions GeneralConditions();
+Conditions ActivityConditions();
+Conditions GrowthConditions();
+Conditions EquipmentConditions();
+Conditions PetConditions();
+Conditions SocialConditions();
+
+#define GATE(name) ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_##name
+
+inline constexpr int kFormationCount = 12;
+inline constexpr int kSocketCount = 4;
+
+/// The values of `activity_config::catalog`. Each of the seven days has its own, `kDayCatalogBase` + the day.
+inline constexpr int kGeneralCatalog = 1;
+inline constexpr int kSevenDayCatalog = 2;
+inline constexpr int kWelfareCatalog = 3;
+inline constexpr int kDayCatalogBase = 10;
+/// 1 to 7; 0 for an activity of any other catalogue.
+int DayOf(const activity_config& activity);
+
+inline const DataStorage& Store() { return DataStorage::Instance(); }
+inline const PrototypeStorage& Tables() { return PrototypeStorage::Instance(); }
+inline int Value(int id) { return DataGetHelper::GetConditionValue(id); }
+
+/// The player has all that a text of ids and numbers lists.
+bool CanPay(std::string_view cost);
+bool CanPayButForGold(std::string_view cost);
+/// That guide has been completed and isn't running.
+bool IsPastGuide(int group);
+/// Unworn equipment.
+bool IsInEquipmentBag(const item_info& item);
+/// Somebody has asked to be the player's friend.
+bool IsFriendRequest(const friends_info& row, int from);
+bool HasGuildBattlesLeft();
+
+/// The rows of every list, list after list.
+template <class T>
+RecordList<T> AllRows(const RecordListMap<T>& lists) {
+  RecordList<T> rows;
+  for (const int key : lists.Keys()) {
+    for (const Ref<T>& row : lists.Get(key)) rows.Add(row);
+  }
+  return rows;
+}
+
+/// Whether `rows.Find` finds one.
+template <class Rows, class... Query>
+bool Any(const Rows& rows, Query... query) {
+  return static_cast<bool>(rows.Find(query...));
+}
+
+}  // namespace tavu::tips

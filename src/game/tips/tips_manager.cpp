@@ -1,0 +1,189 @@
+#include "game/tips/tips_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/scene/singleton.h"
+#include "game/tips/tip_conditions.h"
+#include "game/tips/tip_freshness.h"
+#include "shell/notify_mgr.h"
+
+namespace tavu {
+namespace {
+
+/// Store changes are gathered for so many seconds before their types are judged.
+constexpr float kUpdateInterval = 0.1f;
+
+std::string Suffix(int arg) { return arg > 0 ? "_" + ToText(arg) : std::string(); }
+
+}  // namespace
+
+void TipsItem::SetCount(int count) {
+  if (std::exchange(count_, count) != count) NotifyMgr::Broadcast("TipsUpdate", std::string(key), count);
+}
+
+TipsManager& TipsManager::Instance() { return Singleton<TipsManager>::FindOrCreate("TipsManager"); }
+
+std::string TipsManager::getTipsKeyStr(Type type, int arg1, int arg2) {
+  return ToText(static_cast<int>(type.value)) + Suffix(arg1) + Suffix(arg2);
+}
+
+std::string TipsManager::getTipsArgStr(int arg1, int arg2) {
+  return (arg1 > 0 ? ToText(arg1) : std::string()) + Suffix(arg2);
+}
+
+void TipsManager::OnCreated() {
+  RegisterServerEvents();
+  NotifyMgr::AddListener("UpdateTipsManager", this, &TipsManager::OnServerUpdateTips);
+  NotifyMgr::AddListener("UI_SignOut", this, &TipsManager::ClearTree);
+}
+
+void TipsManager::RegisterServerEvents() {
+  UnRegisterServerEvents();
+  storage_for_tips_.clear();
+  for (const auto& [type, fields] : EnumConditionHelper::TipsEvents()) {
+    for (const std::string& field : Split(fields, ',')) storage_for_tips_[field].push_back(type);
+  }
+  for (const auto& [field, types] : storage_for_tips_) {
+    NotifyMgr::AddListener("Storage_" + field, this, [this, field] { OnServerUpdateTips(field); });
+  }
+}
+
+void TipsManager::UnRegisterServerEvents() {
+  for (const auto& [field, types] : storage_for_tips_) NotifyMgr::RemoveListeners("Storage_" + field, this);
+}
+
+void TipsManager::OnServerUpdateTips(const std::string& storage_name) {
+  if (storage_name.empty()) return UpdateTipsDict(ENUM_TIPS_TYPE::TIPS_PARENT);
+  for (const ENUM_TIPS_TYPE type : ValueOr(storage_for_tips_, storage_name)) {
+    if (std::ranges::count(update_list_, type) == 0) update_list_.push_back(type);
+  }
+}
+
+void TipsManager::FixedUpdate() {
+  timer_ += Time::kFixedDelta;
+  if (timer_ < kUpdateInterval) return;
+  timer_ = 0;
+  if (update_list_.empty()) return;
+  for (const ENUM_TIPS_TYPE type : std::exchange(update_list_, {})) UpdateTipsDict(type);
+  UpdateDictCount();
+}
+
+void TipsManager::ClearTree() {
+  tips_result_.clear();
+  tips_dict_.clear();
+  tips_parent_.clear();
+}
+
+void TipsManager::CreateTipsDict() {
+  ClearTree();
+  for (const Ref<tips_config>& row : tips::Tables().dict_tips_config) {
+    const std::string key = ToText(row->id);
+    AddTipsItem(static_cast<ENUM_TIPS_TYPE>(row->tips_type), 0, 0, false, ToText(row->parent), key);
+    tips_dict_[key].tips_id = row->id;
+  }
+  UpdateTipsDict(ENUM_TIPS_TYPE::TIPS_PARENT);
+  UpdateDictCount();
+}
+
+void TipsManager::AddTipsItem(ENUM_TIPS_TYPE type, int arg1, int arg2, bool active, const std::string& parent,
+                              std::string key) {
+  if (key.empty()) key = getTipsKeyStr(type, arg1, arg2);
+  const bool is_new = !tips_dict_.contains(key);
+  TipsItem& node = tips_dict_[key];
+  node.active = active;
+  if (!is_new) return;
+  node.tips_type = type;
+  node.arg1 = arg1;
+  node.arg2 = arg2;
+  node.key = key;
+  if (parent.empty() || parent == key) return;
+  node.parent = parent;
+  tips_parent_[parent].push_back(key);
+}
+
+void TipsManager::UpdateTipsDict(ENUM_TIPS_TYPE filter) {
+  constexpr auto kAny = ENUM_TIPS_TYPE::TIPS_PARENT;
+  // Growing adds nodes, so it waits for the end of the walk.
+  std::vector<TipsItem> to_grow;
+  for (auto entry = tips_dict_.begin(); entry != tips_dict_.end(); ++entry) {
+    TipsItem& node = entry.value();
+    if (node.tips_type <= kAny || (filter != kAny && node.tips_type != filter)) continue;
+    node.active = isActive(node.tips_type, node.arg1, node.arg2);
+    if (node.arg1 == 0 && node.arg2 == 0) to_grow.push_back(node);
+  }
+  for (const TipsItem& node : to_grow) {
+    Guarded("Tip " + node.key, [&] { AddArg1Tips(node.tips_type, node.parent); });
+  }
+}
+
+bool TipsManager::isActive(ENUM_TIPS_TYPE type, int arg1, int arg2) {
+  try {
+    return !tips::IsRead(type, arg1, arg2) && checkCondition(type, arg1, arg2) &&
+           (tips::IsNewTime(type, arg1, arg2) || tips::isServerEnable(type, arg1, arg2));
+  } catch (...) {
+    LogCurrentException("Tip " + getTipsKeyStr(type, arg1, arg2));
+    return false;
+  }
+}
+
+bool TipsManager::checkCondition(ENUM_TIPS_TYPE type, int arg1, int arg2) {
+  const auto condition = tips::AllConditions().find(type);
+  return condition != tips::AllConditions().end() && condition->second.Holds({arg1, arg2, item_score_});
+}
+
+void TipsManager::UpdateDictCount() {
+  tips_result_.clear();
+  // By key, since a listener may change the tree.
+  std::vector<std::string> keys;
+  for (const auto& [key, node] : tips_dict_) keys.push_back(key);
+  for (const std::string& key : keys) {
+    if (tips_dict_.contains(key)) tips_dict_[key].SetCount(getTipsCount(key));
+  }
+  for (auto entry = tips_dict_.begin(); entry != tips_dict_.end();) {
+    const TipsItem& node = entry->second;
+    if (node.arg1 == 0 || node.count() != 0) {
+      ++entry;
+      continue;
+    }
+    if (tips_parent_.contains(node.parent)) std::erase(tips_parent_[node.parent], node.key);
+    tips_parent_.erase(node.key);
+    entry = tips_dict_.erase(entry);
+  }
+}
+
+int TipsManager::getTipsCount(const std::string& key) {
+  // The entry is made first so that rows which name each other as parent can't recurse for ever.
+  const auto [known, is_new] = tips_result_.emplace(key, 0);
+  if (!is_new) return known->second;
+  int count = tips_dict_.at(key).active;
+  if (const auto children = tips_parent_.find(key); children != tips_parent_.end()) {
+    for (const std::string& child : children->second) count += getTipsCount(child);
+  }
+  return tips_result_[key] = count;
+}
+
+int TipsManager::getTipsValue(std::string_view key) const {
+  const auto node = tips_dict_.find(key);
+  return node == tips_dict_.end() ? 0 : node->second.count();
+}
+
+bool TipsManager::hasNewEquip() const {
+  return std::ranges::any_of(tips_dict_, [](const auto& entry) {
+    return entry.second.tips_type == ENUM_TIPS_TYPE::TIPS_EQUIP_BETTER && entry.second.active;
+  });
+}
+
+void TipsManager::DebugPrint() const {
+  std::string text = "======PRINT TIPS======\n";
+  for (const auto& [key, node] : tips_dict_) {
+    text += fmt::format("[{}]: type:{} count={} active={:d}\n", key, static_cast<int>(node.tips_type), node.count(),
+                        node.active);
+  }
+  LogInfo(text + "======PRINT TIPS END======\n");
+}
+
+}  // namespace tavu

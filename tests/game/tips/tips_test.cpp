@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "data/data_manager.h"
+#include "game/player/system_unlock_manager.h"
+#include "game/tips/tip_conditions.h"
+#include "game/tips/tips_manager.h"
+#include "protocol/requests.h"
+#include "shell/notify_mgr.h"
+#include "shell/time_manager.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/engine/expected_error.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/entered_player.h"
+
+namespace tavu {
+namespace {
+
+using enum ENUM_TIPS_TYPE;
+
+int Count(std::string_view key) { return TipsManager::Instance().getTipsValue(key); }
+
+/// A local player for whom no feature is locked.
+class Tips : public testing::Test {
+ protected:
+  Tips() {
+    InstallLocalPlayer();
+    SystemUnlockManager::Clear();
+    TimeManager::SyncServerTime("2030-06-10 12:00:00");
+  }
+
+  static void Receive(ReplyMembers members) {
+    BindReply(members);
+    StepSeconds(0.2f);
+  }
+
+  TipsManager& tips = TipsManager::Instance();
+};
+
+TEST_F(Tips, EveryTypeHasARowAndAllButTheRetiredOnesACondition) {
+  const std::set retired = {
+      TIPS_PARENT,      TIPS_GUILD_NOITCE,         TIPS_GUILD_STAGE_CHAPTER, TIPS_GUILD_STAGE_AWARD,
+      TIPS_MAZE_CREATE, TIPS_UNLOCK_SUIT_CHARACTER};
+  for (const auto& [type, events] : EnumConditionHelper::TipsEvents()) {
+    const int id = static_cast<int>(type);
+    EXPECT_EQ(tips::AllConditions().contains(type), !retired.contains(type)) << id;
+    EXPECT_EQ(tips::Tables().dict_tips_config.Contains(id), type != TIPS_PARENT) << id;
+  }
+}
+
+TEST_F(Tips, MailLightsItsBranchUntilItIsReadAndEmptied) {
+  tips.CreateTipsDict();
+  const int town = Count("1004");
+  static std::map<std::string, int> heard;
+  NotifyMgr::AddListener("TipsUpdate", [](const std::string& key, int count) { heard[key] = count; });
+
+  Receive({{"mail_info", R"j([{"id": 7, "character_id": 1, "start_time": "2030-06-09 08:00:00", "attachment": ""},
+                              {"id": 8, "character_id": 1, "start_time": "2030-06-09 08:00:00", "attachment": "(1,5)"}])j"}});
+  EXPECT_EQ(heard, (std::map<std::string, int>{
+                       {"1", 2}, {"1_7", 1}, {"1_8", 1}, {"1001", 2}, {"1003", 2}, {"1004", town + 2}}));
+
+  Receive(
+      {{"tips_info", R"([{"character_id": 1, "tips_type": 1, "parameter": "", "read_time": "2030-06-09 08:00:00"}])"}});
+  EXPECT_EQ(heard["1_7"], 0);
+  EXPECT_EQ(Count("1003"), 1);
+
+  NotifyMgr::Broadcast("UI_SignOut");
+  EXPECT_EQ(Count("1003"), 0);
+}
+
+TEST_F(Tips, PetStarsCountOwnAndUniversalPieces) {
+  AddTableRows("pet_star_upgrade_config", R"([{"id": 1}, {"id": 2, "segment_need": 10}])");
+  tips.CreateTipsDict();
+  const auto pet = MakeRef<pet_info>();
+  pet->pet_id = 301;
+  pet->rare = 2;
+  DataStorage::Instance().my_pet_info_arr.Add(pet);
+  Receive({{"item_info", R"([{"id": 1, "character_id": 1, "item_id": 500301, "amount": 6}])"}});
+  EXPECT_EQ(Count("14"), 0);
+  Receive({{"item_info", R"([{"id": 1, "character_id": 1, "item_id": 500301, "amount": 6},
+                             {"id": 2, "character_id": 1, "item_id": 391002, "amount": 4}])"}});
+  EXPECT_EQ(Count("14_301_2"), 1);
+  EXPECT_EQ(Count("14"), 1);
+  Receive({{"tips_info", R"([{"character_id": 1, "tips_type": 14, "parameter": "301_2", "read": 1}])"}});
+  EXPECT_EQ(Count("14"), 0);
+}
+
+TEST_F(Tips, ASocketRollsUpThroughItsSlotEvenWhenOnlyItsOwnTypeIsDue) {
+  AddTableRows("jewelslot_unlock_config", R"([{"id": 1, "level": 0, "reborn": 0}])");
+  tips.CreateTipsDict();
+  const auto slot = MakeRef<equipslot_info>();
+  slot->equip_type = 2;
+  slot->item_id = 1;
+  slot->slot_num = 0;
+  DataStorage::Instance().my_equipslot_info_arr.Add(slot);
+  tips.UpdateTipsDict(TIPS_JEWEL_SLOT_UNLOCK);
+  tips.UpdateDictCount();
+  for (const char* key : {"32_2_1", "1036_2", "1035_2", "1035"}) EXPECT_EQ(Count(key), 1) << key;
+}
+
+TEST_F(Tips, NodesThatNameThemselvesOrEachOtherAreCountedOnce) {
+  AddTableRows("tips_config", R"([{"id": 2001, "parent": 2002}, {"id": 2002, "parent": 2001}])");
+  tips.CreateTipsDict();
+  tips.AddTipsItem(TIPS_PARENT, 0, 0, true, "loop", "loop");
+  tips.UpdateDictCount();
+  EXPECT_EQ(Count("loop"), 1);
+}
+
+TEST_F(Tips, ABadDateDarkensOnlyItsOwnTip) {
+  tips.CreateTipsDict();
+  const ExpectedError error("Tip 53");
+  Receive({{"guild_train_info", R"([{"character_id": 1, "start_time": "soon"}])"},
+           {"mail_info", R"j([{"id": 8, "character_id": 1, "attachment": "(1,5)"}])j"}});
+  EXPECT_EQ(Count("53"), 0);
+  EXPECT_EQ(Count("1001"), 1);
+}
+
+TEST_F(Tips, NoticesExpireWithoutAStartButActivitiesDoNot) {
+  const struct {
+    const char* start;
+    const char* end;
+    bool notice;
+    bool activity;
+  } cases[] = {{"0", "2030-06-01", false, true},
+               {"", "0", true, true},
+               {"2030-06-01", "2030-06-20", true, true},
+               {"2030-06-01", "2030-06-02", false, false},
+               {"2030-06-11", "0", false, false}};
+  for (const auto& [start, end, notice, activity] : cases) {
+    const std::string row = fmt::format(R"([{{"id": 9, "starttime": "{}", "expiretime": "{}"}}])", start, end);
+    AddTableRows("notice_config", row);
+    AddTableRows("activity_config", row);
+    EXPECT_EQ(tips.checkCondition(TIPS_NOTICE, 9, 0), notice) << row;
+    EXPECT_EQ(tips.checkCondition(TIPS_ACTIVITY, 9, 0), activity) << row;
+  }
+}
+
+TEST_F(Tips, ADaysQuestsAreJudgedEachAlone) {
+  AddTableRows("activity_config", R"([{"id": 50, "catalog": 11, "parent": 50, "starttime": "2030-06-01",
+                                       "expiretime": "2030-06-20", "visible_end_time": "2030-06-20"}])");
+  AddTableRows("activity_quest_config", R"j([{"id": 1, "activity_id": 50, "activity_progress": 5},
+                                             {"id": 2, "activity_id": 50, "activity_progress": 9}])j");
+  const auto progress = [](int amount) {
+    BindReply({{"activity_progress_info",
+                fmt::format(R"([{{"character_id": 1, "activity_id": 50, "progress": {}, "end_time": "2030-06-20"}}])",
+                            amount)}});
+  };
+  BindReply(
+      {{"activity_quest_info",
+        R"([{"character_id": 1, "activity_id": 50, "activity_quest_id": 1, "complete_count": 1, "end_time": "2030-06-20"}])"}});
+  progress(5);
+  EXPECT_FALSE(tips.isActive(TIPS_ACTIVITY_QUEST3, 1, 50));
+  progress(9);
+  EXPECT_TRUE(tips.isActive(TIPS_ACTIVITY_QUEST3, 1, 50));
+}
+
+TEST_F(Tips, AdmiringAllThreeClearsTheDot) {
+  tips.CreateTipsDict();
+  Receive({{"character_daily_info", R"({"id": 1, "prestige_admire": "4,1"})"}});
+  EXPECT_EQ(Count("118"), 2);
+  Receive({{"character_daily_info", R"({"id": 1, "prestige_admire": "4,5,6"})"}});
+  EXPECT_EQ(Count("118"), 0);
+}
+
+TEST(TipsOnServer, ReadingATipDarkensIt) {
+  EnteredPlayer game;
+  AddTableRows("system_unlock_config", R"j([{"id": 51, "condition": "(113>=1)"}])j");
+  SystemUnlockManager::Clear();
+  TipsManager::Instance().CreateTipsDict();
+  ASSERT_EQ(Count("97"), 1);
+  Protocol_character::TipsRead(97, "");
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_TRUE(StepUntil([] { return Count("97") == 0; }, 1));
+}
+
+}  // namespace
+}  // namespace tavu
