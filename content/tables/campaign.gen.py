@@ -114,7 +114,7 @@ def template(land, chapter):
 
 
 def stage_buff_rows():
-    roll = ",".join(f"({row['id']}@1)" for _, row, _ in STAGE_BUFFS)
+    roll = gear.pairs(*((row["id"], 1) for _, row, _ in STAGE_BUFFS))
     for reborn in range(REBIRTHS):
         for first in range(1, STAGES + 1, 10):
             yield {"id": reborn * STAGES + first, "stage_id_min": stage_id(reborn, first),

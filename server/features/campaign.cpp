@@ -98,9 +98,13 @@ void StageBuffActive(Request& request) {
     return row.stage_id_min <= info.stage && info.stage <= row.stage_id_max;
   };
   const auto quest = Require(request.tables.dict_stage_buff_config.Find(covers), "This stage grants no blessing.");
-  const auto rolled =
-      DataParserHelper::getIdAndNumsFromRollString(quest->buff_roll, DataParserHelper::RollResult::Rolled);
-  info.stage_buff = rolled.empty() ? 0 : rolled.front().id;
+  // Each blessing replaces the choice so far with the chance of its share of the weights so far.
+  info.stage_buff = 0;
+  int weights = 0;
+  for (const id_and_num& blessing : DataParserHelper::getIdAndNumsFromString(quest->buff_roll)) {
+    weights += static_cast<int>(blessing.num);
+    if (Random::Range(0, weights) < blessing.num) info.stage_buff = blessing.id;
+  }
 }
 
 void StageBuffReset(Request& request) { request.Me().Info().stage_buff = 0; }
