@@ -33,9 +33,8 @@ constexpr int kElfUtilityAIs[] = {6, 7, 8};
 
 bool MaySpawnPets(const Player& owner) {
   if (!owner.OwnerActor) return false;
-  const GameModeType mode = GameRoot::CurrentModeType();
-  if (mode == GameModeType::None || mode == GameModeType::EliteFight) return false;
-  return !GameRoot::GetGameMode(mode)->IsExploreRoom();
+  const Handle<GameModeBase> mode = GameRoot::CurrentGameMode();
+  return mode && mode->ModeType() != GameModeType::EliteFight && !mode->IsExploreRoom();
 }
 
 /// The fighting pet, even if there is none, and then those of the other slots: as many as may take the field.

@@ -82,6 +82,8 @@ Handle<SceneObject> Player::RebuildModel(const std::string& modelName) {
   OwnerActor = model->GetOrAddComponent<Actor>();
   OwnerActor->SetChara(RefTo(this));
   Movement()->Init();
+  // In mid-battle nobody else would give the new body its shadow and its listeners.
+  if (IsActive) OwnerActor->Init();
   Movement()->enableControll = placement.acceptsControl;
   SetAI(AIName);
   if (AI()) AI()->Run();

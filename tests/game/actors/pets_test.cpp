@@ -4,7 +4,10 @@
 #include "game/buffs/buff_container.h"
 #include "game/character/character_manager.h"
 #include "game/character/monster.h"
+#include "game/modes/game_mode_base.h"
 #include "game/modes/game_root.h"
+#include "game/skills/cool_down.h"
+#include "tests/support/data/stores.h"
 #include "game/player/equipment/equipment_attacher.h"
 #include "game/player/pets/pet.h"
 #include "game/skills/skill.h"
@@ -18,6 +21,13 @@ namespace tavu {
 namespace {
 
 constexpr int kFox = 301, kBear = 302, kGoblin = 104, kPounce = 6001, kFightSlot = 3;
+
+/// Stands in for any mode.
+class ModeOfType final : public GameModeBase {
+ public:
+  GameModeType ModeType() const override { return type; }
+  GameModeType type = GameModeType::None;
+};
 
 class FieldPetsTest : public FieldTest {
  protected:
@@ -33,7 +43,7 @@ class FieldPetsTest : public FieldTest {
   Ref<Pet> OnlyPet() {
     StepFrames(2);
     EXPECT_EQ(actors_.Pets().size(), 1u);
-    return actors_.Pets().front().As<Pet>();
+    return actors_.Pets().at(0).As<Pet>();
   }
 
   EnteredPlayer game_;
@@ -106,6 +116,46 @@ TEST_F(FieldPetsTest, TheElfAndItsBuffComeAndGoWithTheWing) {
     EXPECT_EQ(me_->Buffs().GetBuffStack(kBoon), elves);
     EXPECT_EQ(DataStorage::Instance().my_character_info->battle_power, me_->Power());
   }
+}
+
+TEST_F(FieldPetsTest, PetsJoinEveryModeButTheEliteFightAndWaitBeforeCasting) {
+  const auto mode = SceneObject::Create()->AddComponent<ModeOfType>();
+  GameRoot::Instance().SetCurrentGameMode(mode);
+  using enum GameModeType;
+  for (const GameModeType type : {EliteFight, TimeRushDungeon, LadderArena, GuildWar}) {
+    mode->type = type;
+    actors_.RemovePets();
+    actors_.UpdatePets(me_);
+    StepFrames();
+    ASSERT_EQ(actors_.Pets().size(), type == EliteFight ? 0u : 1u);
+  }
+  EXPECT_THAT(OnlyPet()->CoolDowns().GetCommonCD()->TimeLeft(), testing::AllOf(testing::Gt(4.5f), testing::Le(15)));
+}
+
+TEST_F(FieldPetsTest, ARivalsPetIsReplacedRatherThanDoubledAndLeavesWithTheStage) {
+  BindReply({{"character_info", R"([{"id": 777, "career": 2, "profession": 201, "level": 5}])"}});
+  // A reply's pets replace the account's own too.
+  const std::string pets = fmt::format(R"([{{"character_id": 777, "pet_id": {}, "slot": 3, "level": 2}},
+                                           {{"character_id": {}, "pet_id": {}, "slot": 3, "level": 1}}])",
+                                       kBear, game_.id, kFox);
+  BindReply({{"pet_info", pets}});
+  const Ref<Player> rival = CharacterManager::CreatePlayer(777);
+  ASSERT_TRUE(rival);
+  rival->SetActorAlignment(Alignment::Monster);
+  ActorManager::InitCharacter(*rival);
+  for (const bool useFightPet : {false, false, true, true}) {
+    actors_.UseFightPet = useFightPet;
+    actors_.UpdatePets(rival);
+    EXPECT_EQ(OnlyPet()->PetId, kFox);
+    ASSERT_EQ(actors_.Monsters().size(), 1u);
+    const Ref<Character> pet = actors_.Monsters().front();
+    EXPECT_EQ(pet->CharaType(), useFightPet ? CharacterType::FightPet : CharacterType::Pet);
+    EXPECT_EQ(pet->Master(), rival);
+    EXPECT_FALSE(pet->IsDead());
+  }
+  actors_.Release();
+  StepSeconds(1);
+  EXPECT_THAT(actors_.AllCharacters(), testing::IsEmpty());
 }
 
 }  // namespace
