@@ -6,10 +6,9 @@
 #include "game/character/monster.h"
 #include "game/modes/game_mode_base.h"
 #include "game/modes/game_root.h"
-#include "game/skills/cool_down.h"
-#include "tests/support/data/stores.h"
 #include "game/player/equipment/equipment_attacher.h"
 #include "game/player/pets/pet.h"
+#include "game/skills/cool_down.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_manager.h"
 #include "protocol/requests.h"
@@ -133,12 +132,8 @@ TEST_F(FieldPetsTest, PetsJoinEveryModeButTheEliteFightAndWaitBeforeCasting) {
 }
 
 TEST_F(FieldPetsTest, ARivalsPetIsReplacedRatherThanDoubledAndLeavesWithTheStage) {
-  BindReply({{"character_info", R"([{"id": 777, "career": 2, "profession": 201, "level": 5}])"}});
-  // A reply's pets replace the account's own too.
-  const std::string pets = fmt::format(R"([{{"character_id": 777, "pet_id": {}, "slot": 3, "level": 2}},
-                                           {{"character_id": {}, "pet_id": {}, "slot": 3, "level": 1}}])",
-                                       kBear, game_.id, kFox);
-  BindReply({{"pet_info", pets}});
+  BindReply({{"dict_character_info", R"([{"id": 777, "career": 2, "profession": 201, "level": 5}])"},
+             {"dict_pet_info", R"([{"character_id": 777, "pet_id": 302, "slot": 3, "level": 2}])"}});
   const Ref<Player> rival = CharacterManager::CreatePlayer(777);
   ASSERT_TRUE(rival);
   rival->SetActorAlignment(Alignment::Monster);

@@ -50,7 +50,9 @@ class OnTheField : public FieldTest {
     monster->SetPosition(position);
     return monster.As<Monster>();
   }
-  Vec3 Focus() const { return rig_.GetTransform().Position() + rig_.GetTransform().Forward() * rig_.ToTargetDistance(); }
+  Vec3 Focus() const {
+    return rig_.GetTransform().Position() + rig_.GetTransform().Forward() * rig_.ToTargetDistance();
+  }
 
   EnteredPlayer game_;
   Ref<Player> me_ = game_.Me();
@@ -128,7 +130,8 @@ TEST_F(OnTheField, TheCameraDropsOntoANewLevelAndLeansTowardsANearFoe) {
   me_->SetForward(kForward);
   me_->AI()->SetTarget(foe);
   StepSeconds(3);
-  EXPECT_THAT(Focus(), IsNear(me_->Position() + kForward * cameras_.NormalSetup.forwardStepBattle * foe->ScaleSize, 0.1f));
+  EXPECT_THAT(Focus(),
+              IsNear(me_->Position() + kForward * cameras_.NormalSetup.forwardStepBattle * foe->ScaleSize, 0.1f));
 }
 
 TEST_F(OnTheField, ANormalAttackIsHeardAndStrikesTheNearestFoe) {
