@@ -2,24 +2,31 @@
 #include "data/prototype_storage.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/gui/image.h"
+#include "engine/gui/sprite.h"
 #include "engine/render/renderer.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/audio/character_sound.h"
 #include "game/actors/camera/camera_manager.h"
 #include "game/actors/effects/shadow_on_ground.h"
+#include "game/actors/effects/transparent_effect.h"
 #include "game/ai/ai_base.h"
 #include "game/buffs/buff_container.h"
+#include "game/character/bystanders.h"
 #include "game/character/character_manager.h"
 #include "game/character/character_states.h"
 #include "game/character/entity_level.h"
+#include "game/character/icon_object.h"
 #include "game/character/monster.h"
 #include "game/modes/game_root.h"
 #include "game/player/equipment/equipment_attacher.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/items/item.h"
+#include "game/player/items/item_database.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_manager.h"
 #include "shell/game_manager.h"
+#include "shell/level_loader.h"
 #include "shell/notify_mgr.h"
 #include "tests/game/actors/field_fixture.h"
 #include "tests/support/data/stores.h"
@@ -210,6 +217,26 @@ TEST_F(OnTheField, PuttingOnTheWornWeaponAgainChangesNothing) {
   EXPECT_EQ(me_->Power(), power);
   me_->UnEquip(EquipmentSlotType::Weapon);
   EXPECT_LT(me_->Power(), power);
+}
+
+TEST_F(OnTheField, OnlySceneryNearTheCamerasTargetMayFade) {
+  const auto fade = SceneObject::Create("Tree")->AddComponent<TransparentEffect>();
+  fade->GetTransform().SetPosition({0, 0, 35});
+  LevelLoader::Instance().OnLoadComplete.Raise({});
+  StepFrames(3);
+  EXPECT_FALSE(fade->Enabled());
+  me_->SetPosition({0, 0, 10});
+  StepFrames(3);
+  EXPECT_TRUE(fade->Enabled());
+}
+
+TEST_F(OnTheField, ATreasureShowsItsItemOnTheBodyThatItGetsLater) {
+  constexpr int kTreasure = 605, kItem = 390001;
+  const Ref<IconCharacter> treasure = CharacterManager::CreateIconCharacter(kTreasure);
+  treasure->SetItemIcon(kItem);
+  ActorManager::InitCharacter(*treasure);
+  EXPECT_EQ(treasure->IconObj()->image->GetSprite(),
+            gui::FindSprite(ItemDatabase::Instance().GetById(kItem)->IconName));
 }
 
 TEST_F(OnTheField, AChangeOfPowerReachesTheServer) {
