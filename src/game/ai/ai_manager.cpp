@@ -17,7 +17,11 @@ void AIManager::AddAIController(int aiId) {
 }
 
 void AIManager::RemoveAIController(int aiId) {
-  std::erase_if(controllers_, [aiId](const Ref<UAIControllerInst>& each) { return each->Controller->Id == aiId; });
+  for (const Ref<UAIControllerInst>& instance : std::vector(controllers_)) {
+    if (instance->Controller->Id != aiId) continue;
+    std::erase(controllers_, instance);
+    instance->Recycle();
+  }
 }
 
 void AIManager::Run() {

@@ -170,10 +170,12 @@ void Buff::StopBuff(bool instant) {
 void Buff::PerformEnd(bool instant) {
   // What an ending behaviour sets off may stop this buff again.
   if (std::exchange(life_.ending, true)) return;
+  const Handle<Buff> self = this;
   ForEachBehaviour([instant](BuffBehaviour& behaviour) {
     if (behaviour.Timing == BuffTiming::Ending && behaviour.State() == SkillBehaviourState::Idle) behaviour.Perform();
     if (behaviour.State() == SkillBehaviourState::Performing) behaviour.StopBehaviour(instant);
   });
+  if (!self) return;
   life_.ending = false;
   life_.running = false;
   OnBuffEnd.Raise({RefTo(this)});
@@ -189,6 +191,8 @@ void Buff::ClearCallbacks() {
 }
 
 void Buff::Recycle() {
+  // Cut off in the middle of its end, it still has to tell the buffs that depend on it.
+  if (life_.ending) OnBuffEnd.Raise({RefTo(this)});
   UnbindEvents();
   Job::Kill(life_.buffJob);
   lastSkillResultCopy.Recycle();

@@ -1,6 +1,7 @@
 #include "game/buffs/buff_container.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/character/character.h"
 #include "game/character/character_states.h"
@@ -29,7 +30,11 @@ void BuffContainer::Release() {
   // Forgotten first, so that an ending buff can't leave another behind.
   ParentChara.Reset();
   ClearAllBuff(false);
-  Update();
+  // One that still counts as running is the one whose end brought this about.
+  for (const Ref<Buff>& buff : std::exchange(buffs_, {})) {
+    TriggerRemoveBuffEvent(buff);
+    buff->Recycle();
+  }
 }
 
 void BuffContainer::ClearCallbacks() {
@@ -58,7 +63,10 @@ bool BuffContainer::AddBuff(const Ref<Buff>& buff) {
     return false;
   }
   buffs_.push_back(buff);
+  const Handle<Buff> added = buff.Get();
   buff->Perform();
+  // Its start may have taken the character off the field, and this container with it.
+  if (!added) return false;
   OnAddBuff.Raise({buff});
   NotifyMgr::Broadcast("game_character_add_buff", buff);
   return true;

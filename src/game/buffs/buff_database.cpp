@@ -4,6 +4,7 @@
 
 #include "data/prototype_storage.h"
 #include "engine/core/reflect.h"
+#include "game/buffs/behaviours/buff_handling.h"
 #include "game/buffs/behaviours/presentation.h"
 #include "game/buffs/buff.h"
 #include "game/buffs/buff_condition.h"
@@ -11,6 +12,17 @@
 #include "game/skills/timing_node.h"
 
 namespace tavu {
+namespace {
+
+void ReportMissingBuffs(const BuffAsset& asset, const BuffDatabase& database) {
+  for (const Ref<BuffBehaviour>& behaviour : asset.Behaviours) {
+    const auto giver = behaviour.As<AddNewBuffBehaviour>();
+    if (!giver || giver->NewBuffId < 1 || database.GetById(giver->NewBuffId)) continue;
+    LogError("Buff {} ({}) gives the missing buff {}", asset.Id, asset.Name, giver->NewBuffId);
+  }
+}
+
+}  // namespace
 
 TAVU_REFLECT(BuffAsset, BaseDatabaseAsset, IconName, Description, Duration, IsUnique, StackMax, buffType, SourceType,
              DisplayType, Behaviours, Conditions, Parameters, TimingNodes);
@@ -100,6 +112,8 @@ void BuffDatabase::UpdateByPrototype() {
     const Ref<BuffAsset> asset = GetById(row->id);
     (asset ? asset : GetOrAdd(row->id))->UpdateByPrototype(*row);
   }
+  // Only now, since a configuration row alone makes a buff.
+  for (const Ref<BuffAsset>& asset : Objects()) ReportMissingBuffs(*asset, *this);
 }
 
 }  // namespace tavu

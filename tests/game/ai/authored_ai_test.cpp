@@ -1,3 +1,4 @@
+#include "game/ai/ai_manager.h"
 #include "game/ai/fsm_controller.h"
 #include "game/ai/uai_actions.h"
 #include "game/ai/uai_manager.h"
@@ -110,6 +111,52 @@ TEST_F(UtilityAITest, PositionsAreSampledScoredAndThrottled) {
   brain.Recycle();
   EXPECT_TRUE(memory.GetListParam("places").empty());
   EXPECT_TRUE(memory.HasParam("best"));
+}
+
+TEST_F(UtilityAITest, ScorersReadTheCharacterAndItsBlackboard) {
+  hero->SetStat(ActorStatType::SightRange, 1);
+  brain.Memories.MemoryChara.AddParam("target", foe.Get());
+  Learn(9001);
+  const std::pair<const char*, bool> cases[] = {
+      {R"("ScorerHasEnemies")", false},
+      {R"("ScorerHasEnemies", "Not": true)", true},
+      {R"("ScorerHasTarget", "ParamName": "target")", true},
+      {R"("ScorerHasTarget", "ParamName": "other")", false},
+      {R"("ScorerIsCasting")", false},
+      {R"("ScorerTargetIsAlive")", true},
+      {R"("ScorerHasSkillToCast")", true},
+      {R"("ScorerTargetDistance", "DistanceMax": 9)", false},
+  };
+  for (const auto& [scorer, passes] : cases) {
+    const std::string fields = fmt::format(R"("Scorers": [{{"$type": {}, "ScoreValue": 1}}])", scorer);
+    RunOnce(fmt::format(R"({{"$type": "UAISelectorFirstScore", "Qualifiers": [{}]}})",
+                        Marker("a", "UAISumOfChildren", fields)));
+    EXPECT_EQ(Winners(), passes ? "a" : "") << scorer;
+  }
+}
+
+TEST_F(UtilityAITest, ActionsChooseTheFirstReadySkillAndWalkToTheTarget) {
+  const Ref<Skill> first = Learn(9001);
+  Learn(9002, "", 2);
+  foe->SetPosition({0, 0, 8});
+  hero->AINaviAgent()->ResetAndStart();
+  brain.Memories.MemoryChara.AddParam("target", foe.Get());
+  RunOnce(
+      R"({"$type": "UAISelectorFirstScore", "Qualifiers": [{"$type": "UAIQualifierFixedScore", "Score": 1, "Actions": [
+      {"$type": "UAIActionSetBestSkillAndTarget", "ParamToReadName": "target", "ParamToSaveName": "skill"},
+      {"$type": "UAIActionMoveToCharaSimple", "ParamToReadName": "target"}]}]})");
+  EXPECT_EQ(brain.Memories.MemorySkill.GetParam("skill"), first);
+  EXPECT_TRUE(StepUntil([&] { return Distance(hero->Position(), foe->Position()) < 3; }));
+}
+
+TEST_F(UtilityAITest, ARemovedInstanceGoesBackToItsPool) {
+  RunOnce("");
+  AIManager manager;
+  manager.AddAIController(lastId);
+  const Ref<UAIControllerInst> added = manager.UAIControllers().at(0);
+  manager.RemoveAIController(lastId);
+  EXPECT_TRUE(manager.UAIControllers().empty());
+  EXPECT_FALSE(added->Controller);
 }
 
 class StateMachineTest : public FieldTest {

@@ -1,6 +1,7 @@
 #include "data/prototype_storage.h"
 #include "engine/gui/sprite.h"
 #include "game/actors/effects/particle_handler.h"
+#include "game/ai/ai_base.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/player/pets/pet.h"
@@ -217,6 +218,40 @@ TEST_F(BuffBehaviours, ASummonTakesItsMastersSideAndLevel) {
   EXPECT_EQ(summon->Master(), hero);
   EXPECT_EQ(summon->ActorAlignment(), Alignment::Player);
   EXPECT_EQ(summon->Level().Level(), 32);
+}
+
+TEST_F(BuffBehaviours, OnlyAConstantCooldownEndsWithItsBuff) {
+  for (const auto& [type, stays] : {std::pair("Constant", false), {"CountDown", true}}) {
+    const int id =
+        DefineBuff(fmt::format(R"({{"$type": "BuffCoolDownBehaviour", "CDPerformType": "{}", "Seconds": 10}})", type),
+                   R"("Duration": 3,)");
+    Give(hero, id);
+    EXPECT_TRUE(hero->CoolDowns().GetCoolDown(CoolDownType::Buff, id));
+    StepSeconds(3.5f);
+    EXPECT_EQ(!!hero->CoolDowns().GetCoolDown(CoolDownType::Buff, id), stays) << type;
+  }
+}
+
+TEST_F(BuffBehaviours, APoisonWhoseCasterLeftBeforeItsFirstTickStillHurts) {
+  Give(foe,
+       R"({"$type": "DamageBehaviour", "TimeInterval": 1, "SkillDamage": {"DamageType": "Fire", "BaseValue": 10}})");
+  hero->Recycle();
+  StepSeconds(1.5f);
+  EXPECT_EQ(Lost(foe), 10);
+}
+
+TEST_F(BuffBehaviours, AfterATransformTheAIRunsUnlessItsOwnerIsStunned) {
+  LoadGameContent();
+  const Ref<Character> wolf = ActorManager::Instance().CreateMonster(107, false, Alignment::Monster)->Chara();
+  const std::string model = wolf->CurrentPrefabName;
+  for (const bool stunned : {false, true}) {
+    const Handle<Buff> buff = Give(wolf, R"({"$type": "TransformBehaviour", "ModelName": "Actor_Slime"})");
+    EXPECT_EQ(wolf->CurrentPrefabName, "Actor_Slime");
+    if (stunned) wolf->CharaStates().AddState(Stun, hero);
+    buff->StopBuff(false);
+    EXPECT_EQ(wolf->CurrentPrefabName, model);
+    EXPECT_EQ(wolf->AI()->IsActive(), !stunned);
+  }
 }
 
 }  // namespace

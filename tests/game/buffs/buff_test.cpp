@@ -243,5 +243,79 @@ TEST_F(Buffs, DatabaseSkipsFaultyRecordsAndTakesTheConfiguration) {
   EXPECT_EQ(made->BuffBehaviours()[0].As<PlayEffectBehaviour>()->ParticleName, "Fx_Hit");
 }
 
+TEST_F(Buffs, DatabaseReportsAGiftOfAMissingBuff) {
+  const ExpectedError missing("(Gift) gives the missing buff 31337");
+  const int id = DefineBuff(R"({"$type": "AddNewBuffBehaviour", "NewBuffId": 31337})", R"("Name": "Gift",)");
+  BuffDatabase::Instance().UpdateByPrototype();
+  Give(hero, id);
+  EXPECT_EQ(hero->Buffs().Count(), 1);
+}
+
+TEST_F(Buffs, GoWithAnOwnerThatTheirOwnStartOrEndRecycles) {
+  int announced = 0;
+  NotifyMgr::AddListener("game_character_add_buff", [&](const Ref<Buff>& buff) { announced += !buff->Owner(); });
+  for (const char* timing : {"Beginning", "Ending"}) {
+    SCOPED_TRACE(timing);
+    const Ref<Extra> owner = Spawn({3, 0, 0});
+    const Ref<Buff> buff = SkillManager::CreateBuff(
+        DefineBuff(Counter(fmt::format(R"("Timing": "{}")", timing)) + "," + Counter(R"("Timing": "BeHit")")));
+    const Handle<Buff> life = buff.Get(), dependent = Give(hero, "");
+    dependent->SetMasterBuff(life);
+    buff->OnSavedValueChange.Add([&] { owner->Recycle(); });
+    if (owner->Buffs().AddBuff(buff)) buff->StopBuff(false);
+    EXPECT_FALSE(life);
+    EXPECT_FALSE(dependent->IsRunning());
+    EXPECT_TRUE(SkillCalculator::Instance().OnResult.Empty());
+  }
+  EXPECT_EQ(announced, 0);
+}
+
+TEST_F(Buffs, ConditionsOfBehavioursGateEachHit) {
+  const Ref<Skill> spell = Make(Author(""));
+  const Ref<Skill> swing = Make(Author("", "", "NormalAttck"));
+  const std::pair<const char*, int> cases[] = {
+      {R"("DamageTypeCondition", "DamageType": "Fire")", 1},
+      {R"("DamageTypeCondition", "DamageSourceType": "NormalAttck")", 2},
+      {R"("DamageTypeCondition", "DamageSourceType": "Buff")", 0},
+      {R"("BuffSaveValueCondition", "Compare": "Less", "CompareValue": 2)", 2},
+      {R"("BuffConditionStack", "Stack": 1)", 3},
+      {R"("BuffConditionStack", "Stack": 2)", 0},
+      {R"("BuffCharaStateCondition", "CharaState": "Silence")", 0},
+      {R"("BuffCharaStateCondition", "CharaState": "Silence", "TargetType": "ResultTarget")", 3},
+  };
+  foe->CharaStates().AddState(CharacterStateType::Silence, nullptr);
+  for (const auto& [condition, count] : cases) {
+    const Handle<Buff> buff =
+        Give(hero, Counter(fmt::format(R"("Timing": "DamageHit", "Conditions": [{{"$type": {}}}])", condition)));
+    Announce(spell, foe, SkillResultType::Hit, 10, SkillDamageType::Fire);
+    Announce(swing, foe, SkillResultType::Hit);
+    Announce(swing, foe, SkillResultType::Hit);
+    EXPECT_EQ(buff->SavedValue(), count) << condition;
+  }
+}
+
+TEST_F(Buffs, TuningADamageOrAConditionChangesThatBuffAlone) {
+  const int id =
+      DefineBuff(R"({"$type": "DamageBehaviour", "Id": 1, "Timing": "Beginning",
+      "SkillDamage": {"DamageType": "Fire", "BaseValue": 10},
+      "Conditions": [{"$type": "BuffSaveValueCondition", "Id": 2, "Compare": "Equal"}]},)" +
+                     Counter(R"("Timing": "ResultHit")"),
+                 R"("StackMax": 0, "Parameters": [{"Id": 1, "ComponentId": 1, "ParamName": "SkillDamage.BaseValue"},
+      {"Id": 2, "ParamType": "Condition", "ComponentId": 2}],)");
+  const struct {
+    int parameter;
+    float lost;
+  } cases[] = {{1, 25}, {2, 0}, {3, 10}};
+  for (const auto& c : cases) {
+    foe->Recover(0);
+    const Ref<Buff> buff = SkillManager::CreateBuff(id);
+    buff->SetCaster(hero);
+    buff->SetParam(c.parameter, 25.0f);
+    foe->Buffs().AddBuff(buff);
+    EXPECT_EQ(Lost(foe), c.lost) << c.parameter;
+    EXPECT_EQ(buff->SavedValue(), c.lost > 0) << c.parameter;
+  }
+}
+
 }  // namespace
 }  // namespace tavu

@@ -26,13 +26,15 @@ void AddNewBuffBehaviour::DescribeParameters(GameParameters& parameters) {
 void AddNewBuffBehaviour::DoPerform() {
   BuffBehaviour::DoPerform();
   if (NewBuffId < 1) return;
+  const Handle<Buff> giver = ParentBuff().Get();
   for (const Ref<Character>& target : GetTargets()) {
+    if (!giver) return;
     const Ref<Buff> buff = SkillManager::CreateBuff(NewBuffId);
     if (!buff) continue;
     if (Duration > 0) buff->Duration = Duration;
-    buff->SetCaster(ParentBuff()->Caster());
+    buff->SetCaster(giver->Caster());
     for (const InputParameter& input : InputParams) buff->SetParam(input.ParamId, input.ParamValue);
-    if (target->Buffs().AddBuff(buff) && LinkToSelf) buff->SetMasterBuff(ParentBuff().Get());
+    if (target->Buffs().AddBuff(buff) && LinkToSelf) buff->SetMasterBuff(giver);
   }
 }
 

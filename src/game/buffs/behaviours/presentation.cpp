@@ -130,7 +130,7 @@ void BuffSoundEffectBehaviour::Release() {
 
 void TransformBehaviour::DoPerform() {
   BuffBehaviour::DoPerform();
-  if (ModelName.empty()) return;
+  if (ModelName.empty() || Owner()->Recycling()) return;
   isTransformed_ = true;
   Owner()->SetPrefabName(CharacterModelType::Buff, ModelName);
   Owner()->ChangeModel();
