@@ -15,6 +15,7 @@
 #include "game/skills/behaviours/add_buff_behaviour.h"
 #include "game/skills/behaviours/damage_main_and_splash.h"
 #include "shell/job.h"
+#include "shell/notify_mgr.h"
 #include "tests/support/game/skill_fixture.h"
 
 namespace tavu {
@@ -123,7 +124,11 @@ TEST_F(FightTest, FightsEndAndLeaveNothingBehind) {
   const char* asked = std::getenv("TAVU_FIGHTS");
   PoolManager::DebugObjectPool = true;
   const int jobs = JobManager::Instance().JobCount();
-  const int listeners = SkillCalculator::Instance().OnResult.Count();
+  const auto countListeners = [] {
+    const SkillCalculator& calculator = SkillCalculator::Instance();
+    return std::tuple(calculator.OnResult.Count(), calculator.OnBeforeApplyDamage.Count(), Messenger::ListenerCount());
+  };
+  const auto listeners = countListeners();
   for (int seed = 0; seed < (asked ? std::atoi(asked) : 18); ++seed) {
     SCOPED_TRACE(seed);
     Fight(seed);
@@ -131,7 +136,7 @@ TEST_F(FightTest, FightsEndAndLeaveNothingBehind) {
     for (const Handle<Job>& job : JobManager::Instance().Jobs()) {
       EXPECT_EQ(JobManager::Instance().JobCount(), jobs) << job->Name();
     }
-    EXPECT_EQ(SkillCalculator::Instance().OnResult.Count(), listeners);
+    EXPECT_EQ(countListeners(), listeners);
     for (const auto& [name, pool] : PoolManager::ObjectPools()) EXPECT_EQ(pool->UsingObjects().size(), 0u) << name;
     if (HasFailure()) return;
   }
