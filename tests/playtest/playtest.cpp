@@ -28,9 +28,18 @@ void FailOnMissingContent() {
   });
 }
 
+/// The game turns the console down to errors as it starts, so the rest is printed from here.
+void PrintLog(bool verbose) {
+  SetConsoleLogThreshold(LogSeverity::Error);
+  AddLogObserver([verbose](LogSeverity severity, std::string_view text) {
+    if (severity == LogSeverity::Warning) fmt::print(stderr, "warning: {}\n", text);
+    if (severity == LogSeverity::Info && verbose) fmt::print(stderr, "info: {}\n", text);
+  });
+}
+
 void SetUpProcess(const Options& options) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  if (!options.verbose) SetConsoleLogThreshold(LogSeverity::Warning);
+  PrintLog(options.verbose);
   Random::Seed(options.seed);
   FailOnMissingContent();
   // Another server, or saves from an earlier run, live by the real calendar.

@@ -14,6 +14,8 @@
 #include "ui/widgets/lists/ui_scroll_infi.h"
 #include "ui/widgets/ui_anim_clone_and_move.h"
 #include "ui/widgets/ui_button.h"
+#include "ui/widgets/ui_frame_anim_player.h"
+#include "ui/widgets/ui_group.h"
 #include "ui/widgets/ui_prog_bar.h"
 #include "ui/widgets/ui_state_animator.h"
 
@@ -84,6 +86,55 @@ TEST_F(Widgets, ButtonClicksOrLongPressesAndNeverFiresAfterItsRelease) {
   Hold("B");
   using enum Btn_EvtTyp;
   EXPECT_THAT(kinds, ElementsAre(NormalClick, LongPress_MouseDown, LongPress_MouseUp, NormalClick));
+}
+
+TEST_F(Widgets, DraggingATabOntoAnotherReportsBoth) {
+  Open(R"(<Box name="Copies" size="10 10"/><Box name="G"/>
+      <Row size="400 100"><Image name="A" size="100 100"/><Image name="B" size="100 100"/></Row>)");
+  SceneObject& host = Find("G").Object();
+  host.SetActive(false);
+  UIGroup& group = *host.AddComponent<UIGroup>();
+  group.dragItemCon = &Find("Copies");
+  for (const char* name : {"A", "B"}) {
+    SceneObject& tab = Find(name).Object();
+    Find<gui::Graphic>(name).SetRaycastTarget(true);
+    tab.SetActive(false);
+    tab.AddComponent<UIActionGetter>()->btnObj = &tab;
+    tab.SetActive(true);
+    group.actionObjList.emplace_back(&tab);
+  }
+  host.SetActive(true);
+  std::vector<std::pair<int, int>> reports;
+  group.onCallEvent = [&](int, const UIEventArgs& args) { reports.emplace_back(args.index, args.otherIndex); };
+
+  const Vec2 a = Find("A").ScreenCenter(), b = Find("B").ScreenCenter();
+  for (const Vec2& end : {b, b + Vec2(0, 300), a}) {
+    input::PressTouch(0, a);
+    StepFrames(2);
+    if (end != a) input::MoveTouch(0, b);
+    StepFrames(2);
+    input::MoveTouch(0, end);
+    StepFrames(2);
+    EXPECT_EQ(Find("Copies").Object().Children().size(), 1u);
+    input::ReleaseTouch(0, end);
+    StepFrames(2);
+    EXPECT_TRUE(Find("Copies").Object().Children().empty());
+  }
+  EXPECT_THAT(reports, ElementsAre(std::pair(0, 1), std::pair(0, static_cast<int>(UIActionType::Click))));
+}
+
+TEST_F(Widgets, FrameAnimationWrapsAndStops) {
+  UIFrameAnimPlayer& player = *SceneObject::Create()->AddComponent<UIFrameAnimPlayer>();
+  player.lSprites.resize(3);
+  player.fSep = 0;
+  int rounds = 0;
+  player.MovieEvent(0).Add(&player, [&] { ++rounds; });
+  StepFrames();
+  player.StartPlay();
+  StepFrames(7);
+  player.StopPlay();
+  StepFrames(7);
+  EXPECT_EQ(rounds, 3);
 }
 
 TEST_F(Widgets, InputFieldKeepsItsTextOutOfTheLog) {
