@@ -126,6 +126,8 @@ void GameModeSingleplay::OnNextModeRequested(GameModeType /*next*/) {
 
 void GameModeSingleplay::FightBoss() {
   if (fightBoss_ || GameRoot::CurrentModeType() != GameModeType::Singleplay || !GameStart() || isGameOver_) return;
+  // Setting up the level would remove the boss, and leave the graph in a fight that nobody can end.
+  if (!animator()->GetBool("LevelInitComplete")) return;
   GameModeBase::FightBoss();
   MusicManager::Instance().OnFightBoss();
   NotifyMgr::Broadcast("game_fight_boss");

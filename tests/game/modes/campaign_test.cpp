@@ -149,6 +149,15 @@ TEST_F(CampaignTest, AMissingBossLeavesThePlayerFarming) {
   EXPECT_THAT(Reports(), ElementsAre(IsReport(true, "")));
 }
 
+TEST_F(CampaignTest, TheBossCannotBeCalledBeforeTheLevelIsSetUp) {
+  Play();
+  Mode().GameEnd();
+  ASSERT_TRUE(StepUntil([] { return Mode().GameStart(); }));
+  Mode().FightBoss();
+  EXPECT_TRUE(AwaitLevel() && AwaitWave());
+  EXPECT_FALSE(Mode().IsFightBoss());
+}
+
 TEST_F(CampaignTest, ARefusedReportStillEndsTheLevel) {
   Play();
   (*server_)->Edit([](server::Request& request) { request.Character(request.CharacterIds()[0]).Info().reborn = 1; });
