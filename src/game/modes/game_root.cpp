@@ -10,7 +10,7 @@
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/modes/mode_switch.h"
-#include "game/modes/stages/stage.h"
+#include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
 #include "shell/notify_mgr.h"
 
@@ -172,6 +172,10 @@ void GameRoot::CreateTestPlayer() {
   account.Name = "test";
   manager->SetPlayer(manager->Create(static_cast<int>(testPlayer), account));
   if (testPlayerLevel > 0) manager->player()->Level().SetLevel(std::exchange(testPlayerLevel, 0));
+  // No server gives it a place in the campaign.
+  if (const Ref<Stage> first = StageManager::CreateStage(StageType::SingleplayStage, 1)) {
+    manager->singleplayStatus.StageId = first->Id;
+  }
   PlayerManager::SetInstance(manager);
 }
 

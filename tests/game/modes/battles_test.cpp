@@ -163,7 +163,8 @@ TEST_F(Battles, EachTriggerAnswersItsOwnEventWhileBound) {
   };
   const auto raiseAll = [&] {
     for (const Ref<Character>& each : {me, ally, foe}) cast(each);
-    for (const Ref<Character>& each : {me, ally, foe}) NotifyMgr::Broadcast("game_character_die", CharacterEventArgs{each});
+    for (const Ref<Character>& each : {me, ally, foe})
+      NotifyMgr::Broadcast("game_character_die", CharacterEventArgs{each});
     Mode().TriggerOnGameStart();
     Mode().TriggerOnBossAwardEnd();
     Mode().TriggerOnBossBattleBegin();

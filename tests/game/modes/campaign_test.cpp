@@ -4,6 +4,7 @@
 #include "data/local_data.h"
 #include "data/prototype_storage.h"
 #include "engine/core/time.h"
+#include "engine/engine.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/buffs/buff_container.h"
@@ -15,6 +16,7 @@
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
 #include "net/protocol_manager.h"
+#include "server/features/campaign.h"
 #include "shell/level_loader.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
@@ -103,6 +105,40 @@ TEST_F(CampaignTest, ABossWinIsLoggedRewardedAndLeadsToTheNextMap) {
   EXPECT_TRUE(LevelLoader::Instance().IsSceneLoaded("Map_Desert"));
   EXPECT_FALSE(LevelLoader::Instance().IsSceneLoaded("Map_Meadow"));
   EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(AwaitWave());
+}
+
+TEST_F(CampaignTest, ADropIsSoldWhenItsQualityIsMarkedOrTheBagIsFull) {
+  Play();
+  (*server_)->Edit([](server::Request& request) {
+    const server::Player me = request.Character(request.CharacterIds()[0]);
+    const int loot = request.tables.dict_stage_config.Get(kFirstStage)->equip_loot;
+    const auto isSold = [&] {
+      const int gold = me.Info().gold;
+      const bool kept = server::DropEquipment(request, me, loot, "normal_time");
+      EXPECT_EQ(kept, me.Info().gold == gold);
+      return !kept;
+    };
+    const auto markAll = [&](int flag) {
+      auto& marks = me.One<character_setting_info>();
+      marks.sell_rare_1 = marks.sell_rare_2 = marks.sell_rare_3 = marks.sell_rare_4 = marks.sell_rare_5 = flag;
+    };
+    markAll(1);
+    EXPECT_TRUE(isSold());
+    markAll(0);
+    EXPECT_FALSE(isSold());
+    me.One<character_statistic_info>().bagslot_num = 1;
+    EXPECT_TRUE(isSold());
+  });
+}
+
+TEST_F(CampaignTest, WithNobodyLoggedInTheRootStartsALevelWithATestPlayer) {
+  RegisterEngine();
+  LoadGameContent();
+  GameRoot::Instance().testPlayerLevel = 7;
+  GameManager::EnterGame();
+  ASSERT_TRUE(StepUntil([] { return PlayerManager::Instance() && Mode().LevelStarted(); }));
+  EXPECT_EQ(GameRoot::Instance().testPlayerLevel, 0);
   EXPECT_TRUE(AwaitWave());
 }
 
