@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/scope_exit.h"
 #include "engine/core/time.h"
 #include "shell/while_alive.h"
 
@@ -68,16 +69,13 @@ Handle<Job> Job::CreateAndAddChildJob(Routine routine) {
 Routine Job::DoWorkJob() {
   // Any step may stop all jobs, after which this object may already be serving another routine.
   const Handle<Job> job = this;
+  const auto drop = [job] {
+    if (!job) return;
+    std::erase(JobManager::Instance().jobs_, job);
+    job->Recycle();
+  };
   // Stopping all routines, as a program does at its end, drops the job too: nothing else owns it.
-  struct Ending {
-    Handle<Job> job;
-    void Drop() const {
-      if (!job) return;
-      std::erase(JobManager::Instance().jobs_, job);
-      job->Recycle();
-    }
-    ~Ending() { Drop(); }
-  } const ending{job};
+  const ScopeExit dropIfStopped(drop);
   while (isRunning_) {
     if (isPaused_) {
       co_await NextFrame();
@@ -97,7 +95,7 @@ Routine Job::DoWorkJob() {
     isRunning_ = false;
   }
   Guarded(Name(), [&] { jobComplete.Raise({job, wasKilled_}); });
-  ending.Drop();
+  drop();
 }
 
 void Job::Recycle() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/scope_exit.h"
 #include "engine/core/time.h"
 #include "game/actors/actor.h"
 #include "game/actors/navigation_agent.h"
@@ -287,6 +288,10 @@ Routine Skill::StopAfterOneFrame() {
 }
 
 Routine Skill::AutoDestroy() {
+  // Signing out stops all jobs, and a cast and its results keep each other until it is recycled.
+  const ScopeExit recycleIfStopped([cast = Handle<Skill>(this)] {
+    if (cast) cast->Recycle();
+  });
   const auto canDestroy = [](const Ref<SkillBehaviour>& behaviour) { return behaviour->CanDestroy(); };
   float waited = 0;
   do {

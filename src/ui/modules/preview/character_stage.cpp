@@ -54,8 +54,14 @@ void PutOnStage(Actor& actor, SceneObject& parent) {
 
 void TakeOffStage(Handle<Actor> actor) {
   if (!actor) return;
-  if (const Ref<Character> chara = actor->Chara()) chara->StopCurrentSkill();
+  const Ref<Character> chara = actor->Chara();
+  if (chara) chara->StopCurrentSkill();
   actor->Release();
+  if (chara) {
+    // The character was made for the stage. Its body goes to no pool.
+    chara->OwnerActor = nullptr;
+    chara->Recycle();
+  }
   // Hidden at once: its successor stands on the same spot in this frame's picture.
   actor->Object().SetActive(false);
   actor->Object().Destroy();
