@@ -191,6 +191,7 @@ TEST_F(OnTheField, AStunnedMonsterStaysDownWhenKilledButARevivedOneComesOn) {
   EXPECT_FALSE(stunned->AINaviAgent()->AgentEnabled());
   EXPECT_TRUE(StepUntil([&] { return Distance(revived->Position(), me_->Position()) < 4; }));
   EXPECT_THAT(actors_.Monsters(), testing::ElementsAre(revived));
+  revived->Recycle();
 }
 
 TEST_F(OnTheField, ACopyFollowsTheHeroWithoutAnnouncingALevel) {

@@ -171,6 +171,8 @@ TEST_F(CampaignTest, AFriendsDeathIsNoMonsterLess) {
   Hit(*actors.Monsters().front(), 1e9f);
   AwaitReplies();
   EXPECT_THAT(Reports(), testing::IsEmpty());
+  actors.RemovePets();
+  StepFrames(2);
 }
 
 TEST_F(CampaignTest, AMissingBossLeavesThePlayerFarming) {

@@ -12,6 +12,7 @@
 #include "game/modes/stages/stage_objectives.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/game/characters.h"
+#include "tests/support/game/recycled.h"
 
 namespace tavu {
 namespace {
@@ -31,7 +32,8 @@ TEST_F(Stages, EveryCampaignStageHasALookMonstersABossAndAQuest) {
     const Ref<Stage> stage = StageManager::CreateStage(record->Id);
     EXPECT_TRUE(stage->OverwriteMap && stage->MonstersToKill > 0 && !stage->LootItems.empty()) << stage->Id;
     EXPECT_EQ(stage->GetMonsterTotal(), 4) << stage->Id;
-    EXPECT_TRUE(CharacterManager::CreateBoss(stage->BossId)) << stage->Id;
+    const Recycled<Character> boss(CharacterManager::CreateBoss(stage->BossId));
+    EXPECT_TRUE(boss) << stage->Id;
   }
   EXPECT_EQ(StageManager::CreateStage(StageType::SingleplayStage, 50)->GetNextStage()->Id, 102051);
   EXPECT_EQ(StageManager::CreateStage(StageType::SingleplayStage, 1, 2)->Id, 201002);
@@ -86,7 +88,8 @@ TEST_F(Stages, TheBossObjectiveCompletesOnce) {
   int completions = 0;
   objective->OnObjectiveComplete.Add([&] { ++completions; });
   for (const auto& [bossId, expected] : {std::pair{202, 0}, {201, 1}, {201, 1}}) {
-    ActorManager::Instance().OnCharacterKilled.Raise({nullptr, CharacterManager::CreateBoss(bossId)});
+    const Recycled<Character> boss(CharacterManager::CreateBoss(bossId));
+    ActorManager::Instance().OnCharacterKilled.Raise({nullptr, boss});
     EXPECT_EQ(completions, expected);
   }
 }
