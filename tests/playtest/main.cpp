@@ -2,6 +2,9 @@
 #include "tests/playtest/commands.h"
 #include "tests/playtest/playtest.h"
 
+// The software GL driver now and then loses a few bytes.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri"; }
+
 int main(int argc, char** argv) {
   tavu::playtest::Options options;
   CLI::App command_line("Plays a script against the whole client, with no display");

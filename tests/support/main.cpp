@@ -2,8 +2,8 @@
 
 #include "tests/support/engine/expected_error.h"
 
-// SDL_image loses a few bytes over a malformed SVG.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2-2.0"; }
+// SDL_image loses a few bytes over a malformed SVG, and the software GL driver now and then.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2-2.0\nleak:swrast_dri"; }
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);

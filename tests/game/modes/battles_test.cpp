@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "game/actors/actor_manager.h"
@@ -16,6 +18,7 @@
 #include "tests/support/data/stores.h"
 #include "tests/support/game/campaign.h"
 #include "tests/support/game/characters.h"
+#include "tests/support/game/recycled.h"
 
 namespace tavu {
 namespace {
@@ -32,14 +35,14 @@ class Battles : public CampaignTest {
     Play();
   }
 
-  static Ref<Character> MakeMonster(Alignment side) {
-    const Ref<Character> monster = CharacterManager::CreateMonster(101);
+  Ref<Character> MakeMonster(Alignment side) {
+    const Ref<Character> monster = monsters_.emplace_back(CharacterManager::CreateMonster(101));
     monster->SetActorAlignment(side);
     return monster;
   }
 
-  static Ref<Skill> SkillOf(const Ref<Character>& caster) {
-    const Ref<Skill> skill = SkillManager::CreateSkill(kActiveSkill);
+  Ref<Skill> SkillOf(const Ref<Character>& caster) {
+    const Ref<Skill> skill = skills_.emplace_back(SkillManager::CreateSkill(kActiveSkill));
     skill->SetCaster(caster);
     return skill;
   }
@@ -48,6 +51,10 @@ class Battles : public CampaignTest {
   static void SetStageKind(StageKind kind) {
     PrototypeStorage::Instance().dict_stage_config.Get(kFirstStage)->type_enum = static_cast<int>(kind);
   }
+
+ private:
+  std::deque<Recycled<Character>> monsters_;
+  std::deque<Recycled<Skill>> skills_;
 };
 
 TEST_F(Battles, OnlyCampaignAndTowerBattlesBeginWithoutTheServer) {
@@ -90,7 +97,7 @@ TEST_F(Battles, PowerIsAdjustedByTheExactRowOfTheKindOrElseTheNearest) {
   const int buffId = PrototypeStorage::Instance().s_battle_setting->buff_for_lower_boss;
   // Row 1 has no effect and row 2 has one, so the buff tells which was chosen.
   const auto choosesSecond = [&](int firstOffset, int firstType, int secondOffset, int secondMaxPower) {
-    const Ref<Monster> boss = CharacterManager::CreateBoss(kFirstStage);
+    const Recycled<Monster> boss(CharacterManager::CreateBoss(kFirstStage));
     const float power = static_cast<float>(boss->Power());
     const int delta = RoundToInt((power - static_cast<float>(Hero().Power())) / power * 100);
     PrototypeStorage::Instance().dict_battle_power_adjust_config = {};
@@ -157,7 +164,7 @@ TEST_F(Battles, EachTriggerAnswersItsOwnEventWhileBound) {
     trigger->BindEvents();
     trigger->OnTrigger.Add([&fired, kind] { fired.push_back(kind); });
   }
-  const auto cast = [](const Ref<Character>& caster) {
+  const auto cast = [&](const Ref<Character>& caster) {
     caster->OnCastSkill.Raise({SkillOf(caster)});
     NotifyMgr::Broadcast("game_character_cast_skill", SkillOf(caster));
   };
