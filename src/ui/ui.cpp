@@ -2,6 +2,7 @@
 
 #include "ui/features/battle/battle_hud.h"
 #include "ui/features/battle/battle_panels.h"
+#include "ui/features/character/growth_steps.h"
 #include "ui/features/common/bars/bars.h"
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/dialogs/dialogs.h"
@@ -27,6 +28,7 @@ void RegisterUi() {
   RegisterBattleHud(handlers);
   RegisterBattleMain(handlers);
   RegisterAwardBattle(handlers);
+  RegisterCharaGrowth(handlers);
 }
 
 }  // namespace tavu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/ref.h"
 
 namespace tavu {
@@ -15,8 +17,13 @@ namespace UIFeatureChara {
 Ref<emblem_config> GetEmblemConfigByEmblemGradeAndEmblemStar(int grade, int star);
 /// Empty without a profession record.
 Ref<emblem_config> GetMyEmblemConfig();
-/// The row after that one; empty after the last.
+/// The largest id; 0 if the class has none.
+int GetMaxEmblemConfigId();
+/// The first row, in table order, with a larger id; empty after the last.
 Ref<emblem_config> GetNextEmblemConfigId(int id);
+/// A line for each grade's extra effects: those the player has reached in blue, those ahead in grey. Needs the
+/// profession record.
+std::string GetEmblemAditionalEffect();
 
 Ref<stamp_config> GetStampConfigByStampId(int id);
 Ref<stamp_level_config> GetStampLevelConfigByStampIdAndStampLevel(int stampId, int level);

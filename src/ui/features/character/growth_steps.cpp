@@ -1,0 +1,85 @@
+#include "ui/features/character/growth_steps.h"
+
+#include "game/actors/audio/audio_manager.h"
+#include "game/character/evolve.h"
+#include "game/character/evolve_manager.h"
+#include "game/character/player.h"
+#include "game/player/player_manager.h"
+#include "game/rules/character/chara_rules.h"
+#include "net/protocol_manager.h"
+#include "protocol/requests.h"
+#include "shell/game_manager.h"
+#include "ui/framework/panel.h"
+
+namespace tavu::UIFeatureChara {
+namespace {
+
+constexpr MessageId kCannotAdvance{4761};
+constexpr MessageId kCannotBeReborn{4762};
+constexpr int kStepSound = 700101;
+constexpr int kRefusedSound = 700104;
+
+void Refuse(MessageId why) {
+  AudioManager::Instance().PlayUISE(kRefusedSound);
+  UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(why), UIHub::ConfirmButton());
+}
+
+}  // namespace
+
+void ProfessionChange() {
+  AudioManager::Instance().Skip_Default_Button_Sound = true;
+  const Handle<EvolveManager> evolves = EvolveManager::Instance();
+  const Ref<Player> me = PlayerManager::LocalPlayer();
+  if (!evolves || !evolves->CanUpgrade()) return Refuse(kCannotAdvance);
+  AudioManager::Instance().PlayUISE(kStepSound);
+  Protocol_character::ProfessionChange(me->profession()->NextEvolve.As<Profession>()->ProfessionId);
+}
+
+void Reborn() {
+  AudioManager::Instance().Skip_Default_Button_Sound = true;
+  const Handle<EvolveManager> evolves = EvolveManager::Instance();
+  const Ref<Player> me = PlayerManager::LocalPlayer();
+  // The notice's button was a fixed untranslated word; it now has the usual caption.
+  if (!evolves || !evolves->CanRebirth()) return Refuse(kCannotBeReborn);
+  // The rebirth changes the power while the request is out: report it once, after the reply.
+  GameManager::IsSyncPower = false;
+  UINotifyMgr::Broadcast("UI_Reborn");
+  Protocol_character::Reborn(me->RebirthLevel() + 1);
+  ProtocolManager::SetHttpCallback(RebornFinish, RebornFinish);
+  AudioManager::Instance().PlayUISE(kStepSound);
+}
+
+void RebornFinish() {
+  GameManager::IsSyncPower = true;
+  if (const Ref<Player> me = PlayerManager::LocalPlayer()) me->SyncPower();
+}
+
+void Succ_Server_ProfessionChange(int errorCode) {
+  if (errorCode != 0) return;
+  // More professions follow: the advancement panel comes back after the celebration.
+  if (CheckCurProfessionTheLastOfBirth()) {
+    UIHub::CloseUI(UIPanelType::CharaProfUp);
+  } else {
+    UIHub::HidePanel(UIPanelType::CharaProfUp);
+  }
+  UIHub::HidePanel(UIPanelType::CharaMain);
+  UIHub::LoadUI(UIPanelType::CelebrateChara);
+}
+
+void Succ_Server_Reborn(int errorCode) {
+  if (errorCode != 0) return;
+  UIHub::CloseUI(UIPanelType::CharaReborn);
+  UIHub::HidePanel(UIPanelType::CharaMain);
+  UIHub::LoadUI(UIPanelType::CelebrateChara);
+}
+
+}  // namespace tavu::UIFeatureChara
+
+namespace tavu {
+
+void RegisterCharaGrowth(UIHandler& handlers) {
+  handlers.Listen("Server_ProfessionChange", UIFeatureChara::Succ_Server_ProfessionChange);
+  handlers.Listen("Server_Reborn", UIFeatureChara::Succ_Server_Reborn);
+}
+
+}  // namespace tavu
