@@ -2,6 +2,7 @@
 
 #include "ui/features/battle/battle_hud.h"
 #include "ui/features/battle/battle_panels.h"
+#include "ui/features/battle/rewards/rewards.h"
 #include "ui/features/character/growth_steps.h"
 #include "ui/features/common/bars/bars.h"
 #include "ui/features/common/cells/cells.h"
@@ -29,6 +30,7 @@ void RegisterUi() {
   RegisterBattleMain(handlers);
   RegisterAwardBattle(handlers);
   RegisterCharaGrowth(handlers);
+  RegisterRewardPopups(handlers);
 }
 
 }  // namespace tavu

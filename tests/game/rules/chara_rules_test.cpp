@@ -22,8 +22,8 @@ using namespace UIFeatureChara;
 std::string Plain(const std::string& text) { return Replace(text, "\u00A0", " "); }
 
 void BecomeProfession(int profession, int reborn = 0) {
-  BindReply({{"character_info", fmt::format(R"({{"id": 1, "career": 1, "profession": {}, "reborn": {}}})",
-                                            profession, reborn)}});
+  BindReply({{"character_info",
+              fmt::format(R"({{"id": 1, "career": 1, "profession": {}, "reborn": {}}})", profession, reborn)}});
 }
 
 TEST(CharaRules, TheChainOfARebirthLevelIsCopiedNotCut) {
@@ -64,7 +64,8 @@ TEST(CharaRules, KnowsWhereThePlayerStandsInTheChain) {
 TEST(CharaRules, DescribesTheNextRebirthUntilThereIsNone) {
   InstallLocalPlayer();
   EXPECT_EQ(GetCurRebornConfig()->id, 1);
-  EXPECT_EQ(GetChangeAfterRebirth(), "Your level and profession start over.\nYour equipment, pets and skills stay with you.");
+  EXPECT_EQ(GetChangeAfterRebirth(),
+            "Your level and profession start over.\nYour equipment, pets and skills stay with you.");
   EXPECT_NE(GetAddRewardAfterRebirth().find("\nEvery"), std::string::npos);
   EXPECT_TRUE(CheckHaveReachMaxLevel(80, 0));
   EXPECT_FALSE(CheckHaveReachMaxLevel(79, 0));
@@ -98,7 +99,8 @@ TEST(CharaRules, NamesTheClassAndReadsStoredCharacters) {
   EXPECT_EQ(Plain(GetProfMainPropName(nullptr)), "Main attribute");
   EXPECT_EQ(GetProfImgName(nullptr), "");
 
-  BindReply({{"character_info", R"({"id": 1, "career": 1, "profession": 101, "gold": 70, "diamond": 9, "is_vip": 2})"}});
+  BindReply(
+      {{"character_info", R"({"id": 1, "career": 1, "profession": 101, "gold": 70, "diamond": 9, "is_vip": 2})"}});
   EXPECT_EQ(GetCurrency(1, 1), 70);
   EXPECT_EQ(GetCurrency(1, 2), 9);
   EXPECT_EQ(GetCurrency(1, 3), 0);
@@ -135,11 +137,13 @@ class EmblemRules : public testing::Test {
 
 TEST_F(EmblemRules, SetsTheReachedGradesApartFromThoseAhead) {
   const std::string reached = "<color=#5AAADEFF>+";
-  EXPECT_EQ(Plain(GetEmblemAditionalEffect()),
-            "Grade 1: Health" + reached + "100</color>\n"
-            "Grade 2: Health" + reached + "200</color>,Attack" + reached + "5%</color>\n"
-            "Grade 2: <color=#909090ff>Attack+8%</color>\n"
-            "Grade 3: <color=#909090ff>Health+300</color>");
+  EXPECT_EQ(Plain(GetEmblemAditionalEffect()), "Grade 1: Health" + reached +
+                                                   "100</color>\n"
+                                                   "Grade 2: Health" +
+                                                   reached + "200</color>,Attack" + reached +
+                                                   "5%</color>\n"
+                                                   "Grade 2: <color=#909090ff>Attack+8%</color>\n"
+                                                   "Grade 3: <color=#909090ff>Health+300</color>");
 }
 
 TEST_F(EmblemRules, FindsRowsOfThePlayersClassOnly) {

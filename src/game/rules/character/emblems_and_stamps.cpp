@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
-#include "data/conditions/data_parser_helper.h"
 #include "game/rules/equipment/slots.h"
 
 namespace tavu::UIFeatureChara {
@@ -52,7 +52,8 @@ std::string GetEmblemAditionalEffect() {
     const bool reached =
         mine.emblem_grade > row->grade || (mine.emblem_grade == row->grade && mine.emblem_star >= row->star);
     std::string entries;
-    for (const DataParserHelper::id_and_str& entry : DataParserHelper::GetIdAndNumStrFromString(row->grade_attrib_display)) {
+    for (const DataParserHelper::id_and_str& entry :
+         DataParserHelper::GetIdAndNumStrFromString(row->grade_attrib_display)) {
       if (!entries.empty()) entries += ",";
       const std::string name = UIFeatureChara_Equip::GetPaperAttrName(entry.id);
       entries += reached ? name + kReachedColour + "+" + entry.numStr + "</color>"

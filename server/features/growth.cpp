@@ -1,0 +1,48 @@
+#include "server/core/features.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kProfessionsPerCareer = 100;
+
+/// 1 for a career's base profession.
+int StepOf(int profession) { return profession % kProfessionsPerCareer; }
+
+Ref<profession_config> ProfessionRow(Request& request, int profession, int reborn) {
+  return request.tables.dict_profession_config.Find(
+      [&](const profession_config& row) { return row.profession_id == profession && row.reborn == reborn; });
+}
+
+void ProfessionChange(Request& request, int profession) {
+  character_info& me = request.Me().Info();
+  const Ref<profession_config> row =
+      Require(ProfessionRow(request, profession, me.reborn), "There is no such profession.");
+  Require(row->career == me.career && StepOf(profession) == StepOf(me.profession) + 1,
+          "That isn't your next profession.");
+  Require(me.level >= row->minlevel && request.Me().Meets(row->condition), "You aren't ready to advance yet.");
+  me.profession = profession;
+}
+
+void Reborn(Request& request, int reborn) {
+  character_info& me = request.Me().Info();
+  Require(reborn == me.reborn + 1, "That isn't your next rebirth.");
+  const Ref<reborn_config> row = request.tables.dict_reborn_config.Find(&reborn_config::reborn, me.reborn);
+  // The last row only holds the final level cap.
+  Require(row && !row->condition.empty(), "There is no rebirth beyond this one.");
+  Require(!ProfessionRow(request, me.profession + 1, me.reborn), "First take every profession of this rebirth.");
+  Require(request.Me().Meets(row->condition), "You aren't ready to be reborn yet.");
+  me.reborn = reborn;
+  me.profession = me.career * kProfessionsPerCareer + 1;
+  me.exp = 0;
+  request.Me().SetLevel(1);
+  if (!row->reborn_award.empty()) request.Me().Give(row->reborn_award);
+}
+
+}  // namespace
+
+void RegisterGrowth(Features& features) {
+  features.On("ProfessionChange", ProfessionChange);
+  features.On("Reborn", Reborn);
+}
+
+}  // namespace tavu::server

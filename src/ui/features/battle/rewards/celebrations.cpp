@@ -1,0 +1,188 @@
+#include <numeric>
+
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "data/records/records.h"
+#include "game/account/nq_plugin.h"
+#include "game/rules/common/colors.h"
+#include "net/platform_manager.h"
+#include "shell/time_watcher.h"
+#include "ui/features/battle/rewards/equipment_follow_ups.h"
+#include "ui/features/battle/rewards/rewards.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/guide/module_guide.h"
+#include "ui/widgets/ui_state_animator.h"
+
+namespace tavu {
+namespace {
+
+constexpr MessageId kConfirm{4015};
+constexpr MessageId kNewPet{4287};
+constexpr MessageId kShare{10836};
+constexpr std::string_view kPetToCelebrate = "PetCereberate_PetConfig";
+constexpr std::string_view kPetsToCelebrate = "PetCereberate_PetConfigLst";
+constexpr int kShareUnlock = 106;
+constexpr int kLegendary = 5;
+
+void SkipOpening(const UIBinder& binder) {
+  if (const auto animator = binder.Holder()->GetComponent<UIStateAnimator>()) animator->Skip(UIStateType::Open);
+}
+
+/// Opens the notice of the pets' star bonus when the stars of all the player's pets have just reached one.
+void CheckToLoadPetUpStarAddAttrNotify() {
+  const auto& pets = DataStorage::Instance().my_pet_info_arr;
+  const int stars = std::accumulate(pets.begin(), pets.end(), 0,
+                                    [](int sum, const Ref<pet_info>& pet) { return sum + pet->big_star; });
+  if (PrototypeStorage::Instance().dict_pet_star_buff_config.Find(&pet_star_buff_config::star, stars)) {
+    UIHub::LoadUI(UIPanelType::PetRisingStarAddAttrNotify);
+  }
+}
+
+class UIBinderCelebratePetUnlock : public UIBinder {
+ public:
+  enum Slot {
+    Txt_Name = 1,
+    Img_Icon,
+    Txt_Title,
+    Img_Frame,
+    Obj_Legendary,
+    Obj_LegendaryRays,
+    Txt_Caption,
+    Btn_Share,
+    Obj_ShareLock,
+    Txt_ShareLock,
+    Btn_Confirm
+  };
+  enum Event { Close2 = 1, SkipAnim, Fb };
+
+  void OnStart() override {
+    onUpdateName(Btn_Share, kShare);
+    onUpdateName(Btn_Confirm, kConfirm);
+    onUpdateTxt(Txt_Caption, kNewPet);
+    if (TD::obj.Contains(kPetToCelebrate)) {
+      info = TD::obj.Take<pet_config>(kPetToCelebrate);
+    } else if (const auto queue = TD::obj.Value<std::vector<Ref<pet_config>>>(kPetsToCelebrate); !queue.empty()) {
+      info = queue.front();
+    }
+    if (info) {
+      onUpdateTxt(Txt_Name, info->name);
+      onUpdateTxt(Txt_Title, info->name);
+      onUpdateImg(Img_Icon, info->icon);
+      onUpdateImg(Img_Frame, UIFeatureCommon::GetPetQualityImg(info->rare));
+      onUpdateState_ShowOrHide(Obj_Legendary, info->rare == kLegendary);
+      onUpdateState_ShowOrHide(Obj_LegendaryRays, info->rare == kLegendary);
+    }
+    if (PlatformManager::Instance().DisType() != EDistributionType::Nq) {
+      onUpdateState_ShowOrHide(Btn_Share, false);
+    } else {
+      UIFeatureUnlock::Add(kShareUnlock, insID, Obj_ShareLock, Txt_ShareLock, -1);
+    }
+  }
+
+  void OnBtnClose() override {
+    Close();
+    if (!TD::obj.Contains(kPetsToCelebrate)) return;
+    auto queue = TD::obj.Value<std::vector<Ref<pet_config>>>(kPetsToCelebrate);
+    if (!queue.empty()) queue.erase(queue.begin());
+    if (!queue.empty()) {
+      TD::obj.Set(kPetsToCelebrate, queue);
+      ShowNextChestStepOfAwards();
+      return;
+    }
+    // The chest shows the rest of its items and its confirm control.
+    ShowNextChestStepOfAwards();
+    if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && guide->isPlaying()) {
+      guide->GoNext("RMBShop", "Button_buy_diamond");
+    }
+    TD::obj.Remove(kPetsToCelebrate);
+  }
+
+  void OnBtnSkip() { SkipOpening(*this); }
+
+  void DoFb() {
+    if (PlatformManager::Instance().DisType() != EDistributionType::Nq) return;
+    if (const Ref<NqPlugin> plugin = PlatformManager::Instance().CurrentPlugin().As<NqPlugin>()) plugin->FB();
+  }
+
+  void OnEnd() override {
+    // Without its chest the rest of the chain would never be shown, and would hold up later pop-ups.
+    if (!UIHub::IsOpen(UIPanelType::AwardNormal)) TD::obj.Remove(kPetsToCelebrate);
+    CheckToLoadPetUpStarAddAttrNotify();
+  }
+
+  Ref<pet_config> info;
+};
+
+/// Its content is all in its template.
+class UIBinderCelebratePetStar : public ClosableBinder {
+ public:
+  enum Event { Close1 = 1, Close2 };
+};
+
+/// Closes itself after its delay in game time, unless closed before.
+class TimedCelebration : public UIBinder {
+ public:
+  TimedCelebration(std::string timer, float delayTime) : delayTime(delayTime), timer_(std::move(timer)) {}
+
+  void OnStart() override {
+    TimeWatcher::Instance().AddWatcher(timer_, static_cast<std::uint32_t>(delayTime * 1000), false,
+                                       WhileAlive(this, &TimedCelebration::OnBtnClose), true);
+  }
+
+  void OnBtnClose() override {
+    Close();
+    TimeWatcher::Instance().RemoveWatcher(timer_);
+    FollowUp();
+  }
+
+  /// Seconds.
+  float delayTime;
+
+ protected:
+  virtual void FollowUp() = 0;
+
+ private:
+  std::string timer_;
+};
+
+class UIBinderCelebrateUpgrade final : public TimedCelebration {
+ public:
+  UIBinderCelebrateUpgrade() : TimedCelebration("UIBinder_CelebrateUpgrade", 4.5f) {}
+
+ private:
+  void FollowUp() override {
+    UIHub::ShowPanel(UIPanelType::EquipLvSectionUp);
+    for (const auto& panel : UIHub::GetBinders<IEquipSlotUpgraded>(UIPanelType::EquipLvSectionUp)) {
+      panel->RepEquipSlotUpgrade();
+    }
+    for (const auto& panel : UIHub::GetBinders<IEquipSlotUpgraded>(UIPanelType::EquipLvUp)) {
+      panel->RepEquipSlotUpgrade();
+    }
+  }
+};
+
+class UIBinderCelebrateAddSlot final : public TimedCelebration {
+ public:
+  UIBinderCelebrateAddSlot() : TimedCelebration("UIBinder_CelebrateAddSlot", 2) {}
+
+ private:
+  void FollowUp() override { NotifyMgr::Broadcast("UI_EquipSlotAddJewelSlot", 0); }
+};
+
+}  // namespace
+
+void RegisterCelebrations(UIHandler& handlers) {
+  using PetUnlock = UIBinderCelebratePetUnlock;
+  handlers.Panel<PetUnlock>(UIPanelType::CelebratePetUnlock)
+      .OnClose(PetUnlock::Close2)
+      .On(PetUnlock::SkipAnim, &PetUnlock::OnBtnSkip)
+      .On(PetUnlock::Fb, &PetUnlock::DoFb);
+  handlers.Panel<UIBinderCelebratePetStar>(UIPanelType::CelebratePetStar)
+      .OnClose(UIBinderCelebratePetStar::Close1)
+      .OnClose(UIBinderCelebratePetStar::Close2);
+  handlers.Panel<UIBinderCelebrateUpgrade>(UIPanelType::CelebrateUpgrade).OnClose(1);
+  handlers.Panel<UIBinderCelebrateAddSlot>(UIPanelType::CelebrateAddSlot).OnClose(1);
+}
+
+}  // namespace tavu
