@@ -15,6 +15,8 @@ using testing::ThrowsMessage;
 struct Failure {
   const char* script;
   const char* report;
+  /// An error that the script logs on its way.
+  const char* logged = nullptr;
 };
 
 class FailingScript : public testing::TestWithParam<Failure> {};
@@ -23,21 +25,33 @@ TEST_P(FailingScript, FailsAndSaysWhere) {
   const TempDataFolder folder;
   const files::Path script = folder.Path() / "a.play";
   ASSERT_TRUE(files::Write(script, GetParam().script));
+  std::optional<ExpectedError> logged;
+  if (GetParam().logged) logged.emplace(GetParam().logged);
   testing::internal::CaptureStderr();
   EXPECT_FALSE(Play({.script = script}));
   EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(GetParam().report));
 }
 
-INSTANTIATE_TEST_SUITE_P(Playtest, FailingScript,
-                         testing::Values(Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\n"
-                                                 "open CheckDialog UI_DialogBG_A_0\ntap PropSell 2",
-                                                 "a.play:5: tap PropSell 2: its widget is covered by"},
-                                         Failure{"# note\n\njump 3", "a.play:3: jump 3: no such command"},
-                                         Failure{"wait 1 2", "a.play:1: wait 1 2: usage: wait SECONDS"},
-                                         Failure{"scene Showcase\nwait soon", "a.play:2: wait soon: 'soon' is not"},
-                                         Failure{"scene Showcase\nwait-object Dragon 0.1", "in vain for Dragon"},
-                                         Failure{"expect-error out of  mana",
-                                                 "line 1 announced never came: out of  mana"}));
+INSTANTIATE_TEST_SUITE_P(
+    Playtest, FailingScript,
+    testing::Values(Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\n"
+                            "open CheckDialog UI_DialogBG_A_0\ntap PropSell 2",
+                            "a.play:5: tap PropSell 2: its widget is covered by"},
+                    Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale_Hidden\ntap PropSell 2",
+                            "a.play:4: tap PropSell 2: its widget is hidden"},
+                    Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale_Bare",
+                            "a.play:3: open PropSell Fixture_Sale_Bare: unexpected error: "
+                            "the template Fixture_Sale_Bare has no slot 7",
+                            "has no slot 7"},
+                    Failure{"ui\npractice-character\nsend NoSuchThing 1",
+                            "a.play:3: send NoSuchThing 1: there is no such operation"},
+                    Failure{"ui\npractice-character\ngm SetLevel 999",
+                            "a.play:3: gm SetLevel 999: the server refused it with code"},
+                    Failure{"# note\n\njump 3", "a.play:3: jump 3: no such command"},
+                    Failure{"wait 1 2", "a.play:1: wait 1 2: usage: wait SECONDS"},
+                    Failure{"scene Showcase\nwait soon", "a.play:2: wait soon: 'soon' is not"},
+                    Failure{"scene Showcase\nwait-object Dragon 0.1", "in vain for Dragon"},
+                    Failure{"expect-error out of  mana", "line 1 announced never came: out of  mana"}));
 
 TEST(Playtest, OnlyAnnouncedErrorsPass) {
   const ExpectedError logged("out of");

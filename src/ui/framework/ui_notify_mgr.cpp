@@ -20,17 +20,29 @@ std::vector<Registration>& Registrations() {
   return registrations;
 }
 
+/// The signatures with arguments that anything has registered under, ever.
+std::vector<const std::type_info*>& TypedSignatures() {
+  static auto& signatures = *new std::vector<const std::type_info*>;  // Never freed, like the registrations.
+  return signatures;
+}
+
+bool IsTyped(bus::Signature signature) {
+  return std::ranges::any_of(TypedSignatures(), [&](const std::type_info* type) { return *type == *signature.type; });
+}
+
 auto Find(const ListenerKey& key) { return std::ranges::find(Registrations(), key, &Registration::key); }
 
 /// Only for a listener whose receiver is alive.
-std::string Describe(const ListenerKey& key, bus::Signature signature) {
-  return fmt::format("{}::{}", key.receiver ? ReadableName(typeid(*key.receiver)) : "", ReadableName(*signature.type));
+std::string Describe(const ListenerKey& key, bus::Signature signature, std::string_view between = "::") {
+  return fmt::format("{}{}{}", key.receiver ? ReadableName(typeid(*key.receiver)) : "", between,
+                     ReadableName(*signature.type));
 }
 
 }  // namespace
 
 bool detail::Record(const ListenerKey& key, bus::Signature signature, std::string_view eventName) {
   std::erase_if(Registrations(), [](const Registration& registration) { return !registration.key.IsAlive(); });
+  if (signature.arity > 0 && !IsTyped(signature)) TypedSignatures().push_back(signature.type);
   const auto found = Find(key);
   if (found == Registrations().end()) {
     Registrations().push_back({key, signature, std::string(eventName)});
@@ -47,7 +59,10 @@ void detail::Forget(const ListenerKey& key, bus::Signature signature) {
   if (!key.IsAlive()) return;
   const auto found = Find(key);
   if (found == Registrations().end()) {
-    if (key.receiver) LogWarning("event listener has been removed [func]{}", Describe(key, signature));
+    // A signature that nothing has ever used has nothing to remove from.
+    if (key.receiver && (signature.arity == 0 || IsTyped(signature))) {
+      LogWarning("event listener has been removed [func]{}", Describe(key, signature));
+    }
     return;
   }
   const Registration registration = std::move(*found);
@@ -63,7 +78,7 @@ bool detail::IsRecorded(const ListenerKey& key) { return Find(key) != Registrati
 
 void Log() {
   for (const auto& [key, signature, eventName] : Registrations()) {
-    if (key.IsAlive()) LogInfo("Event:\"{}\" => \"{}\"", eventName, Describe(key, signature));
+    if (key.IsAlive()) LogInfo("Event:\"{}\" => \"{}\"", eventName, Describe(key, signature, " "));
   }
 }
 

@@ -59,8 +59,10 @@ TEST(ModuleAsset, ConfigFilesStayInTheDataFolder) {
   const TempDataFolder data;
   Module_Asset::SaveConfig("one", "/a.txt");
   EXPECT_EQ(Module_Asset::GetConfig("/a.txt"), "one");
-  const ExpectedError refused("error path!");
-  EXPECT_EQ(Module_Asset::GetConfig("/../a.txt"), "");
+  for (const char* path : {"/../a.txt", "", "/"}) {
+    const ExpectedError refused("error path!");
+    EXPECT_EQ(Module_Asset::GetConfig(path), "") << path;
+  }
 }
 
 }  // namespace

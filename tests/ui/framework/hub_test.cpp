@@ -28,6 +28,7 @@ class Probe : public ClosableBinder {
   void OnEnd() override { calls.push_back("end"); }
   void Note(int number) { calls.push_back(std::to_string(number)); }
   void Ping() { calls.push_back("ping"); }
+  void Weigh(double) {}
 
   std::vector<std::string> calls;
 };
@@ -192,6 +193,25 @@ TEST(UINotify, RemembersTheLastEventAndRefusesASecondPlainRegistration) {
   UINotifyMgr::Broadcast("B", 2);
   UINotifyMgr::Broadcast("C");
   EXPECT_THAT(probe.calls, ElementsAre("1", "ping"));
+}
+
+TEST(UINotify, WarnsOfAnUnknownListenerOnlyWhereItsSignatureIsInUse) {
+  std::vector<std::string> warnings;
+  const int observer = AddLogObserver([&](LogSeverity severity, std::string_view text) {
+    if (severity == LogSeverity::Warning) warnings.emplace_back(text);
+  });
+  Probe probe;
+  UINotifyMgr::Remove(&probe, &Probe::Weigh);
+  EXPECT_THAT(warnings, testing::IsEmpty());
+
+  UINotifyMgr::Register(&probe, &Probe::Weigh, "Scale");
+  UINotifyMgr::Remove(&probe, &Probe::Weigh);
+  EXPECT_THAT(warnings, testing::IsEmpty());
+  UINotifyMgr::Remove(&probe, &Probe::Weigh);
+  UINotifyMgr::Remove(&probe, &Probe::Ping);
+  RemoveLogObserver(observer);
+  EXPECT_THAT(warnings, testing::Each(testing::HasSubstr("event listener has been removed [func]")));
+  EXPECT_EQ(warnings.size(), 2);
 }
 
 }  // namespace

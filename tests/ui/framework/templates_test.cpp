@@ -1,35 +1,80 @@
 #include <set>
 
 #include "engine/gui/template.h"
+#include "tests/support/engine/expected_error.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/framework/ui_action_base.h"
 
 namespace tavu {
 namespace {
 
-// Building a template logs an error for an unknown sprite, style or attribute, and for a slot used twice.
+using enum UIPanelType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// What a registered panel's templates lack. Building a template logs an error of its own for an unknown sprite, style
+/// or attribute and for a slot used twice, and such a template counts as absent.
+std::vector<std::string> Faults(UIPanelType type, const UIHandler::PanelInfo& panel) {
+  std::vector<std::string> faults;
+  std::set<int> raised;
+  bool built = false, partial = false;
+  for (const std::string& name : UICatalogue::GetPrefabNames(type)) {
+    const Handle<SceneObject> root = gui::FindTemplate(name);
+    if (!root) continue;
+    built = true;
+    const Handle<UIHolder> view = root->GetComponent<UIHolder>();
+    if (!view) {
+      faults.push_back(name + " has no `panel`");
+      continue;
+    }
+    partial |= view->partial;
+    for (const auto& [eventID, object] : view->eventList) {
+      if (!object->GetComponent<UIActionBase>())
+        faults.push_back(fmt::format("{} has no widget for {}", name, eventID));
+      raised.insert(eventID);
+    }
+  }
+  if (!built) faults.emplace_back("it has no template");
+  for (const auto& [eventID, handler] : panel.events) {
+    if (!partial && !raised.contains(eventID)) faults.push_back(fmt::format("no template raises event {}", eventID));
+  }
+  return faults;
+}
+
 TEST(PanelTemplates, BuildAndRaiseEveryRegisteredEvent) {
   StartUi();
   for (const auto& [type, panel] : UIHandler::Instance().Panels()) {
-    SCOPED_TRACE(EnumName(type));
-    std::set<int> raised;
-    bool built = false, partial = false;
-    for (const std::string& name : UICatalogue::GetPrefabNames(type)) {
-      const Handle<SceneObject> root = gui::FindTemplate(name);
-      if (!root) continue;
-      built = true;
-      const Handle<UIHolder> view = root->GetComponent<UIHolder>();
-      ASSERT_TRUE(view) << name << " has no `panel`";
-      partial |= view->partial;
-      for (const auto& [eventID, object] : view->eventList) {
-        EXPECT_TRUE(object->GetComponent<UIActionBase>()) << name << " has no widget for event " << eventID;
-        raised.insert(eventID);
-      }
-    }
-    EXPECT_TRUE(built) << "it has no template";
-    for (const auto& [eventID, handler] : panel.events) {
-      EXPECT_TRUE(partial || raised.contains(eventID)) << "no template raises event " << eventID;
-    }
+    EXPECT_THAT(Faults(type, panel), IsEmpty()) << EnumName(type);
+  }
+}
+
+TEST(PanelTemplates, ReportWhatTheyLackOrGetWrong) {
+  StartUi();
+  gui::AddLibrary(R"(<Library>
+      <Template name="UI_AutomatedTestMain"><Box panel="AutomatedTestMain"><Button event="1"/></Box></Template>
+      <Template name="UI_InputDialog"><Box panel="InputDialog" partial="true"><Button event="1"/></Box></Template>
+      <Template name="UI_AutomatedTestDict"><Box panel="AutomatedTestDict"><Image sprite="Nowhere"/></Box></Template>
+      <Template name="UI_ItemTestTask"><Box panel="ItemTestTask"><Text style="nowhere"/></Box></Template>
+      <Template name="UI_SelectRangeDialog"><Box panel="SelectRangeDialog"><Text slot="2"/><Text slot="2"/></Box>
+      </Template>
+    </Library>)");
+  UIHandler& handlers = UIHandler::Instance();
+  for (const UIPanelType type : {AutomatedTestMain, InputDialog, SelectIndexDialog}) {
+    handlers.Panel(type).On(1, [] {}).On(2, [] {});
+  }
+  EXPECT_THAT(Faults(AutomatedTestMain, handlers.Panels().at(AutomatedTestMain)),
+              ElementsAre("no template raises event 2"));
+  EXPECT_THAT(Faults(InputDialog, handlers.Panels().at(InputDialog)), IsEmpty());
+  EXPECT_THAT(Faults(SelectIndexDialog, handlers.Panels().at(SelectIndexDialog)),
+              ElementsAre("it has no template", "no template raises event 1", "no template raises event 2"));
+
+  const std::pair<UIPanelType, const char*> broken[] = {{AutomatedTestDict, "there is no sprite 'Nowhere'"},
+                                                        {ItemTestTask, "there is no style 'nowhere'"},
+                                                        {SelectRangeDialog, "slot 2 is used twice"}};
+  for (const auto& [type, error] : broken) {
+    const ExpectedError logged(error);
+    handlers.Panel(type);
+    EXPECT_THAT(Faults(type, handlers.Panels().at(type)), ElementsAre("it has no template")) << error;
   }
 }
 
