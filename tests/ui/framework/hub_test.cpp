@@ -12,6 +12,7 @@
 #include "ui/framework/ui_linker.h"
 #include "ui/framework/ui_scene.h"
 #include "ui/framework/web_page.h"
+#include "ui/widgets/ui_button.h"
 
 namespace tavu {
 namespace {
@@ -179,6 +180,44 @@ TEST_F(Hub, TheLayerFileKeepsFirstPlacesAndLastLists) {
   root.GetLayerPanels({"Rule", "[Reward]", "Login", "[Notify]", "Waiting", "Trap ", "[Reward]", "Waiting"});
   EXPECT_EQ(root.GetUIRootTyp(Waiting), Enum_UIAsset::UI_Reward);
   for (const auto type : {Rule, Login, Trap}) EXPECT_EQ(root.GetUIRootTyp(type), Enum_UIAsset::UI_General);
+}
+
+TEST_F(Hub, ALockerCoversItsWidgetUntilUnlockedAndShowsItsMask) {
+  gui::AddLibrary(R"(<Library><Template name="Lockers"><Box panel="BagMain">
+      <Box slot="1"><Button name="Btn_Go" event="1" text="Go"/><Box name="Cover" hidden="true"/>
+        <Box name="Padlock"/><Box name="Clock"/><Text name="Hint" text="Open"/>
+        <Add type="UILocker" con="Cover" locked-obj="Btn_Go" typ_locker="Padlock" typ_clocker="Clock" locked-txt="Hint"/>
+      </Box>
+      <Box slot="2"><Button name="Btn_Bare" event="2" text="Go"/><Box name="Shade"/>
+        <Add type="UILocker" con="Shade" locked-obj="Btn_Bare"/></Box>
+      <Text slot="3"/></Box></Template></Library>)");
+  UIHandler::Instance().Panel<Probe>(BagMain).On(1, &Probe::Ping).On(2, &Probe::Ping);
+  UIHolder& view = OpenPanel(BagMain, "Lockers");
+  const auto shown = [&](std::string_view name) { return view.Object().FindInTree(name)->ActiveSelf(); };
+  const auto enabled = [&](std::string_view name) {
+    return view.Object().FindInTree(name)->GetComponent<UIButton>()->IsEnable();
+  };
+
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_TRUE(view.SetLocker(1, true));
+    EXPECT_TRUE(shown("Cover") && !shown("Hint") && !enabled("Btn_Go"));
+  }
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_TRUE(view.SetLocker(1, false));
+    EXPECT_TRUE(!shown("Cover") && shown("Hint") && enabled("Btn_Go"));
+  }
+  for (const auto& [maskType, padlock, clock] : {std::tuple{0, true, false}, {1, false, true}, {2, false, false}}) {
+    EXPECT_TRUE(view.SetLockerTyp(1, maskType));
+    EXPECT_EQ(shown("Padlock"), padlock) << maskType;
+    EXPECT_EQ(shown("Clock"), clock) << maskType;
+  }
+  EXPECT_TRUE(view.SetShow(1, false));
+  EXPECT_FALSE(shown("Btn_Go"));
+
+  // One without a text or masks locks all the same.
+  EXPECT_TRUE(view.SetLocker(2, true) && view.SetLockerTyp(2, 1));
+  EXPECT_TRUE(shown("Shade") && !enabled("Btn_Bare"));
+  EXPECT_FALSE(view.SetLocker(3, true));
 }
 
 TEST(UINotify, RemembersTheLastEventAndRefusesASecondPlainRegistration) {
