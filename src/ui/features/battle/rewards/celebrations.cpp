@@ -85,13 +85,10 @@ class UIBinderCelebratePetUnlock : public UIBinder {
     if (!TD::obj.Contains(kPetsToCelebrate)) return;
     auto queue = TD::obj.Value<std::vector<Ref<pet_config>>>(kPetsToCelebrate);
     if (!queue.empty()) queue.erase(queue.begin());
-    if (!queue.empty()) {
-      TD::obj.Set(kPetsToCelebrate, queue);
-      ShowNextChestStepOfAwards();
-      return;
-    }
-    // The chest shows the rest of its items and its confirm control.
+    TD::obj.Set(kPetsToCelebrate, queue);
     ShowNextChestStepOfAwards();
+    if (!queue.empty()) return;
+    // The chest has shown the rest of its items and its confirm control.
     if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && guide->isPlaying()) {
       guide->GoNext("RMBShop", "Button_buy_diamond");
     }

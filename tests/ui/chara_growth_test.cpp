@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "data/data_storage.h"
+#include "data/records/records.h"
+#include "engine/core/text.h"
+#include "protocol/requests.h"
+#include "shell/game_manager.h"
+#include "shell/notify_mgr.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/entered_player.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/features/character/growth_steps.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+class CharaGrowth : public testing::Test {
+ protected:
+  CharaGrowth() { StartUi(); }
+
+  void SetLevel(int level) {
+    game_.Arrange([&](server::Player me) { me.SetLevel(level); });
+  }
+  static const character_info& Me() { return *DataStorage::Instance().my_character_info; }
+  static bool Celebrating() {
+    return StepUntil([] { return UIHub::IsOpen(UIPanelType::CelebrateChara); }, 3);
+  }
+  static UIHolder& Celebration() { return *UIHub::GetHolders(UIPanelType::CelebrateChara).front(); }
+  static void CloseCelebration() {
+    Click(Celebration(), 1);
+    StepFrames(2);
+  }
+  /// The notice that explains a refusal, closed.
+  static std::string Refusal() {
+    StepFrames(2);
+    const auto notices = UIHub::GetHolders(UIPanelType::CheckDialog_Notify);
+    if (notices.empty()) return "";
+    const std::string text = Replace(TextOf(*notices.front(), 3), "\u00A0", " ");
+    UIHub::CloseUI(notices.front()->insID);
+    StepFrames(2);
+    return text;
+  }
+
+  EnteredPlayer game_;
+};
+
+TEST_F(CharaGrowth, AStepThatIsNotDueIsExplainedAndNotAsked) {
+  UIFeatureChara::ProfessionChange();
+  EXPECT_NE(Refusal().find("finish the advancement's tasks"), std::string::npos);
+  UIFeatureChara::Reborn();
+  EXPECT_NE(Refusal().find("can't be reborn yet"), std::string::npos);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Me().profession, 101);
+  EXPECT_TRUE(GameManager::IsSyncPower);
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::CelebrateChara));
+
+  // The last profession of the rebirth level is followed by the rebirth, not by another.
+  SetLevel(60);
+  for (int step = 0; step < 3; ++step) {
+    UIFeatureChara::ProfessionChange();
+    ASSERT_TRUE(Celebrating()) << step;
+    CloseCelebration();
+  }
+  EXPECT_EQ(Me().profession, 104);
+  UIFeatureChara::ProfessionChange();
+  EXPECT_NE(Refusal().find("finish the advancement's tasks"), std::string::npos);
+}
+
+TEST_F(CharaGrowth, AnAdvanceIsCelebratedWithItsAward) {
+  SetLevel(20);
+  UIFeatureChara::ProfessionChange();
+  ASSERT_TRUE(Celebrating());
+  EXPECT_EQ(Me().profession, 102);
+  UIHolder& view = Celebration();
+  EXPECT_TRUE(view.GetObj(3)->ActiveSelf());
+  EXPECT_FALSE(view.GetObj(4)->ActiveSelf());
+  EXPECT_EQ(Replace(TextOf(view, 7), "\u00A0", " "), "Attributes:Strength +40, Health +600");
+  CloseCelebration();
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::CelebrateChara));
+
+  // A refused reply changes nothing.
+  NotifyMgr::Broadcast("Server_ProfessionChange", 1);
+  NotifyMgr::Broadcast("Server_Reborn", 1);
+  StepFrames(2);
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::CelebrateChara));
+}
+
+TEST_F(CharaGrowth, ARebirthStartsTheCareerOverAndReportsThePowerOnce) {
+  SetLevel(60);
+  for (int step = 0; step < 3; ++step) {
+    UIFeatureChara::ProfessionChange();
+    ASSERT_TRUE(Celebrating());
+    CloseCelebration();
+  }
+  SetLevel(80);
+  UIFeatureChara::Reborn();
+  EXPECT_FALSE(GameManager::IsSyncPower) << "while the request is out";
+  ASSERT_TRUE(Celebrating());
+  EXPECT_TRUE(GameManager::IsSyncPower);
+  EXPECT_EQ(std::pair(Me().reborn, Me().profession), std::pair(1, 101));
+  EXPECT_TRUE(Celebration().GetObj(4)->ActiveSelf()) << "the rebirth's title";
+  EXPECT_FALSE(Celebration().GetObj(3)->ActiveSelf());
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Me().battle_power, EnteredPlayer::Me()->Power()) << "synchronised after the reply";
+}
+
+}  // namespace
+}  // namespace tavu

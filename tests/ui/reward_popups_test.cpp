@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "data/prototype_storage.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/gui/image.h"
+#include "engine/gui/sprite.h"
+#include "game/player/items/inventory.h"
+#include "game/player/items/item_manager.h"
+#include "shell/notify_mgr.h"
+#include "shell/time_watcher.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/characters.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/framework/panel.h"
+#include "ui/widgets/lists/list_base.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kFirstGem = 200101;
+constexpr int kSword = 111102;
+constexpr int kPhoenixCard = 510306, kFoxCard = 510301;
+
+enum AwardSlot {
+  Lst_Small = 1,
+  Obj_Reward = 3,
+  Obj_Large = 11,
+  Lst_ChestLarge = 8,
+  Btn_ChestConfirm = 9,
+  Lst_Large = 13,
+  Txt_More = 14,
+  Obj_ChestSmall = 5,
+  Lst_ChestSmall = 7
+};
+enum AwardEvent { Close1 = 1, Close2 = 2 };
+
+class RewardPopups : public testing::Test {
+ protected:
+  void SetUp() override {
+    LoadGameContent();
+    StartUi();
+    BindReply({{"character_info", R"({"id": 1, "career": 1, "level": 10})"}});
+    // Cards that hold a whole pet, as chests give them.
+    AddTableRows("pet_piece_config", R"([{"id": 510306, "pet_id": 306, "piece_count": 1},
+        {"id": 510301, "pet_id": 301, "piece_count": 1}])");
+  }
+
+  static Ref<Item> MakeItem(int id, int stack = 1) {
+    if (id == kPhoenixCard || id == kFoxCard) {
+      const Ref<Item> card = ItemManager::CreateItem(id - 10000, stack);
+      card->Id = id;
+      return card;
+    }
+    return ItemManager::CreateItem(id, stack);
+  }
+  static Ref<Inventory> Bag(const std::vector<int>& ids, int stack = 1) {
+    const Ref<Inventory> bag = MakeRef<Inventory>();
+    for (const int id : ids) bag->AddItem(MakeItem(id, stack));
+    return bag;
+  }
+  static std::vector<int> Gems(int count) {
+    std::vector<int> ids;
+    // Ten of each kind.
+    for (int i = 0; i < count; ++i) ids.push_back(kFirstGem + i / 10 * 100 + i % 10);
+    return ids;
+  }
+
+  static bool Shown(const UIHolder& view, int slot) { return view.GetObj(slot)->ActiveInHierarchy(); }
+  static int Listed(const UIHolder& view, int slot) {
+    StepFrames(3);
+    return view.GetObj(slot)->GetComponent<ListBase>()->ShownCount();
+  }
+  static std::string TextOfItem(const UIHolder& view, int slot, int index) {
+    const auto& items = UIHub::GetBinder(view.insID)->lstItems[slot];
+    return TextOf(*UIHub::GetHolder(items.at(index)), 2);
+  }
+  static UIHolder& OpenAward(std::string_view key, const Ref<Inventory>& bag) {
+    TD::obj.Set(key, bag);
+    return OpenPanel(UIPanelType::AwardNormal);
+  }
+};
+
+TEST_F(RewardPopups, FiveOrFewerInARowMoreInAGridOfTen) {
+  const struct {
+    std::string_view key;
+    std::vector<int> ids;
+    int stack;
+    bool small;
+    int listed;
+    std::string more;
+  } cases[] = {
+      {"TempBag_INCOME_AwardNormal", Gems(3), 1, true, 3, ""},
+      {"TempBag_INCOME_AwardNormal_AllItem", Gems(11), 1, false, 10, "11 items in all"},
+      // A pet rebirth's return is shown as it came.
+      {"TempBag_PetRebornINCOME_AwardNormal", std::vector<int>(6, kFirstGem), 1, false, 6, ""},
+      {"TempBag_INCOME_GetAllMailAward",
+       {kSword, kSword + 1, kSword + 2, kFirstGem, kFirstGem + 1, kFirstGem + 2},
+       1,
+       false,
+       6,
+       ""},
+  };
+  for (const auto& test : cases) {
+    UIHolder& view = OpenAward(test.key, Bag(test.ids, test.stack));
+    EXPECT_FALSE(TD::obj.Contains(test.key));
+    EXPECT_EQ(Shown(view, Obj_Reward), test.small) << test.key;
+    EXPECT_EQ(Shown(view, Obj_Large), !test.small) << test.key;
+    EXPECT_EQ(Listed(view, test.small ? Lst_Small : Lst_Large), test.listed) << test.key;
+    EXPECT_EQ(Shown(view, Txt_More), !test.more.empty());
+    if (!test.more.empty()) EXPECT_EQ(Replace(TextOf(view, Txt_More), "\u00A0", " "), test.more);
+    Click(view, Close1);
+    StepFrames(2);
+    EXPECT_FALSE(UIHub::IsOpen(UIPanelType::AwardNormal));
+  }
+}
+
+TEST_F(RewardPopups, AGiftOfSevenFoldsItsEquipmentIntoOneEntry) {
+  UIHolder& view =
+      OpenAward("TempBag_INCOME_AwardNormal",
+                Bag({kFirstGem, kSword, kFirstGem + 1, kSword + 1, kFirstGem + 2, kSword + 2, kFirstGem + 3}, 2));
+  EXPECT_TRUE(Shown(view, Obj_Reward));
+  ASSERT_EQ(Listed(view, Lst_Small), 5);
+  EXPECT_EQ(Replace(TextOfItem(view, Lst_Small, 4), "\u00A0", " "), "Equipment");
+}
+
+TEST_F(RewardPopups, AChestPausesForEachPetItHolds) {
+  // The third item is a pet's card.
+  UIHolder& view =
+      OpenAward("TempBag_INCOME_AwardRBMShop",
+                Bag({kFirstGem, kFirstGem + 1, kPhoenixCard, kFirstGem + 2, kFirstGem + 3, kFirstGem + 4}));
+  EXPECT_EQ(Listed(view, Lst_ChestLarge), 3);
+  EXPECT_FALSE(Shown(view, Btn_ChestConfirm));
+  Click(view, Close2);
+  StepFrames(2);
+  ASSERT_TRUE(UIHub::IsOpen(UIPanelType::AwardNormal)) << "refused until the last pet has been celebrated";
+
+  StepSeconds(2.4f);
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::CelebratePetUnlock)) << "3 items: 2800 ms";
+  ASSERT_TRUE(StepUntil([] { return UIHub::IsOpen(UIPanelType::CelebratePetUnlock); }, 0.6f));
+  UIHolder& pet = *UIHub::GetHolders(UIPanelType::CelebratePetUnlock).front();
+  EXPECT_EQ(TextOf(pet, 1), PrototypeStorage::Instance().dict_pet_config.Get(306)->name);
+  EXPECT_EQ(pet.GetObj(4)->GetComponent<gui::Image>()->GetSprite()->name, "UI_Pet_CardFrame_Orange");
+  EXPECT_TRUE(Shown(pet, 5) && Shown(pet, 6)) << "a legendary pet";
+
+  Click(pet, 1);
+  StepFrames(2);
+  EXPECT_EQ(Listed(view, Lst_ChestLarge), 6);
+  EXPECT_TRUE(Shown(view, Btn_ChestConfirm));
+  EXPECT_FALSE(TD::obj.Contains("PetCereberate_PetConfigLst"));
+  StepSeconds(4);
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::CelebratePetUnlock));
+  Click(view, Close2);
+  StepFrames(2);
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::AwardNormal));
+}
+
+TEST_F(RewardPopups, AChestOfPetsAloneCelebratesEachInTurn) {
+  UIHolder& view = OpenAward("TempBag_INCOME_AwardRBMShop", Bag({kFoxCard, kPhoenixCard}));
+  EXPECT_TRUE(Shown(view, Obj_ChestSmall));
+  EXPECT_EQ(Listed(view, Lst_ChestSmall), 1);
+  std::vector<std::string> celebrated;
+  for (int pet = 0; pet < 2; ++pet) {
+    ASSERT_TRUE(StepUntil([] { return UIHub::IsOpen(UIPanelType::CelebratePetUnlock); }, 3)) << pet;
+    UIHolder& shown = *UIHub::GetHolders(UIPanelType::CelebratePetUnlock).front();
+    celebrated.push_back(TextOf(shown, 3));
+    UIHub::GetBinder(shown.insID)->OnBtnClose();  // By its background.
+    StepFrames(2);
+  }
+  const auto& pets = PrototypeStorage::Instance().dict_pet_config;
+  EXPECT_EQ(celebrated, (std::vector{pets.Get(301)->name, pets.Get(306)->name}));
+  EXPECT_EQ(Listed(view, Lst_ChestSmall), 2);
+  EXPECT_TRUE(Shown(view, Btn_ChestConfirm));
+  EXPECT_FALSE(TD::obj.Contains("PetCereberate_PetConfigLst"));
+}
+
+TEST_F(RewardPopups, AChestClosedInMidShowHoldsUpNothingAfter) {
+  UIHolder& chest = OpenAward("TempBag_INCOME_AwardRBMShop", Bag({kFirstGem, kFoxCard, kFirstGem + 1, kPhoenixCard}));
+  const int chestId = chest.insID;
+  UIHub::GetBinder(chestId)->OnBtnClose();  // By its background, during the first pause.
+  StepFrames(2);
+  EXPECT_FALSE(TD::obj.Contains("PetCereberate_PetConfigLst"));
+  EXPECT_FALSE(TimeWatcher::Instance().ContainKey("CelebratePetUnLockDelay" + ToText(chestId)));
+  StepSeconds(4);
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::CelebratePetUnlock));
+
+  UIHolder& next = OpenAward("TempBag_INCOME_AwardRBMShop", Bag({kFirstGem, kFirstGem + 1, kFirstGem + 2}));
+  EXPECT_TRUE(Shown(next, Btn_ChestConfirm));
+  EXPECT_EQ(Listed(next, Lst_ChestSmall), 3);
+  Click(next, Close2);
+  StepFrames(2);
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::AwardNormal));
+}
+
+TEST_F(RewardPopups, DroppedEquipmentShowsForASecondOfGameTime) {
+  for (const float scale : {1.0f, 2.0f}) {
+    Time::SetScale(scale);
+    TD::obj.Set("TempBag_INCOME_EquipLoot",
+                Bag({kFirstGem, kSword, kFirstGem + 1, kSword, kFirstGem + 2, kFirstGem + 3, kFirstGem + 4}));
+    UIHolder& toast = OpenPanel(UIPanelType::AwardEquipLoot);
+    ASSERT_EQ(Listed(toast, 1), 1);
+    EXPECT_EQ(Replace(TextOfItem(toast, 1, 0), "\u00A0", " "), "Equipment");
+    StepSeconds(0.7f / scale);
+    EXPECT_TRUE(UIHub::IsOpen(UIPanelType::AwardEquipLoot)) << scale;
+    EXPECT_TRUE(StepUntil([] { return !UIHub::IsOpen(UIPanelType::AwardEquipLoot); }, 0.5f / scale)) << scale;
+  }
+}
+
+TEST_F(RewardPopups, EquipmentCelebrationsCloseThemselvesOrWhenTapped) {
+  OpenPanel(UIPanelType::CelebrateUpgrade);
+  StepSeconds(4.1f);
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::CelebrateUpgrade));
+  EXPECT_TRUE(StepUntil([] { return !UIHub::IsOpen(UIPanelType::CelebrateUpgrade); }, 0.7f));
+
+  UIHolder& early = OpenPanel(UIPanelType::CelebrateUpgrade);
+  StepSeconds(1);
+  Click(early, 1);
+  StepFrames(2);
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::CelebrateUpgrade));
+  EXPECT_FALSE(TimeWatcher::Instance().ContainKey("UIBinder_CelebrateUpgrade"));
+
+  std::vector<int> refreshes;
+  NotifyMgr::AddListener("UI_EquipSlotAddJewelSlot", [&](int value) { refreshes.push_back(value); });
+  UIHolder& slot = OpenPanel(UIPanelType::CelebrateAddSlot);
+  UIHub::GetBinder(slot.insID)->OnBtnClose();  // By its background.
+  StepFrames(2);
+  EXPECT_EQ(refreshes, std::vector{0});
+  EXPECT_FALSE(TimeWatcher::Instance().ContainKey("UIBinder_CelebrateAddSlot"));
+  OpenPanel(UIPanelType::CelebrateAddSlot);
+  StepSeconds(1.6f);
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::CelebrateAddSlot));
+  EXPECT_TRUE(StepUntil([] { return !UIHub::IsOpen(UIPanelType::CelebrateAddSlot); }, 0.7f));
+  EXPECT_EQ(refreshes, (std::vector{0, 0}));
+}
+
+TEST_F(RewardPopups, AnEggsPetIsFramedByItsRarity) {
+  for (const auto& [pet, frame, crowned] :
+       {std::tuple(306, "UI_Pet_CardFrame_Orange", true), {301, "UI_Pet_CardFrame_Green", false}}) {
+    TD::obj.Set("PetCereberate_PetConfig", PrototypeStorage::Instance().dict_pet_config.Get(pet));
+    UIHolder& view = OpenPanel(UIPanelType::CelebratePetUnlock);
+    EXPECT_FALSE(TD::obj.Contains("PetCereberate_PetConfig"));
+    EXPECT_EQ(view.GetObj(4)->GetComponent<gui::Image>()->GetSprite()->name, frame);
+    EXPECT_EQ(Shown(view, 5), crowned);
+    EXPECT_FALSE(Shown(view, 8)) << "sharing is for one publisher only";
+    Click(view, 1);
+    StepFrames(2);
+  }
+}
+
+}  // namespace
+}  // namespace tavu
