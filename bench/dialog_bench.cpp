@@ -9,13 +9,13 @@
 namespace tavu {
 namespace {
 
-constexpr int kRows = 17;  // Three elements each; with the window, 60.
+constexpr int kRows = 17;  // Three elements each; with the heading, its rule and the window, 60.
 
-/// Budget: 2 ms.
+/// Budget: 2 ms. The counter tells how many elements the dialog has.
 void OpenAndCloseDialog(benchmark::State& state) {
   [[maybe_unused]] static const bool prepared = [] {
     StartUi();
-    std::string rows;
+    std::string rows = R"(<Text style="heading" text="Letters"/><Box h="2" bg="band"/>)";
     for (int row = 1; row <= kRows; ++row) rows += fmt::format(R"(<LabelValue label="Attack" slot="{}"/>)", row);
     gui::AddLibrary(fmt::format(
         R"(<Library><Template name="Bench"><Dialog panel="MailMain" close-event="1">{}</Dialog></Template></Library>)",
@@ -23,14 +23,17 @@ void OpenAndCloseDialog(benchmark::State& state) {
     UIHandler::Instance().Panel<ClosableBinder>(UIPanelType::MailMain);
     return true;
   }();
+  int elements = 0;
   for (auto _ : state) {
     const Ref<UIBinder> dialog = UIHub::LoadUI<UIBinder>(UIPanelType::MailMain, "Bench");
     for (int row = 1; row <= kRows; ++row) dialog->onUpdateTxt(row, row);
     World::Step(kTestFrameSeconds);
     const Handle<UIHolder> view = dialog->Holder();
+    elements = static_cast<int>(view->GetComponentsInChildren<gui::RectTransform>(Inactive::Include).size());
     dialog->Close();
     while (view) World::Step(kTestFrameSeconds);
   }
+  state.counters["elements"] = elements;
 }
 BENCHMARK(OpenAndCloseDialog)->Unit(benchmark::kMillisecond);
 
