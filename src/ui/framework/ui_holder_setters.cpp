@@ -295,11 +295,12 @@ std::vector<Handle<SceneObject>> UIHolder::GetLstPosGameObjects(int slot) {
 // Web pages and previews
 
 Handle<SceneObject> UIHolder::SetWebView(int slot, const std::string& url) {
+  Handle<SceneObject> opened;
   WithComponent<gui::RectTransform>(slot, {}, [&](const gui::RectTransform& placeholder) {
     DestroyWebView();
-    webViewObject_ = WebViewObject::Open(url, WebViewObject::MarginsAround(placeholder));
+    webViewObject_ = opened = WebViewObject::Open(url, WebViewObject::MarginsAround(placeholder));
   });
-  return webViewObject_;
+  return opened;
 }
 
 void UIHolder::DestroyWebView() { Destroy(std::exchange(webViewObject_, {})); }

@@ -170,6 +170,11 @@ TEST_F(Hub, AWebViewCoversItsSlotAndPagesStayInTheirFolders) {
   EXPECT_EQ(files::Read(data.Path() / "kept.html"), "kept");
 
   const auto web = view->SetWebView(3, "kept.html");
+  {
+    const ExpectedError absent("has no slot 9");
+    EXPECT_FALSE(view->SetWebView(9, "kept.html"));
+  }
+  EXPECT_TRUE(web);
   UIHub::CloseUI(BagMain);
   StepFrames();
   EXPECT_FALSE(web);
