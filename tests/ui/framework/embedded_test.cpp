@@ -5,6 +5,7 @@
 #include "tests/support/ui/running_ui.h"
 #include "ui/framework/module_asset.h"
 #include "ui/framework/ui_linker.h"
+#include "ui/widgets/lists/ui_list.h"
 
 namespace tavu {
 namespace {
@@ -46,6 +47,37 @@ TEST(EmbeddedPanels, LoadOnceTakeTheirDataAndCloseWithTheirHost) {
 
   const ExpectedError refused("List item can't be dialog type!!!");
   EXPECT_FALSE(UILinker::LoadUI4ChildHolder(UIPanelType::MailMain));
+}
+
+class Paper : public ItemBinder<int> {
+  void Refresh() override { onUpdateTxt(1, data); }
+};
+
+TEST(EmbeddedPanels, APooledItemComesBackFromItsListAsAPanelOfItsOwn) {
+  StartUi();
+  gui::AddLibrary(R"(<Library>
+      <Template name="Shelf"><Box panel="Test"><List slot="1" item="ItemSuitPaper" columns="2" h="200"/></Box></Template>
+      <Template name="UI_ItemSuitPaper"><Box panel="ItemSuitPaper" size="100 60"><Text slot="1"/></Box></Template>
+    </Library>)");
+  UIHandler::Instance().Panel(UIPanelType::Test);
+  UIHandler::Instance().Panel<Paper>(UIPanelType::ItemSuitPaper);
+  const Ref<UIBinder> shelf = OpenPanel(UIPanelType::Test, "Shelf").GetBinder();
+  // Built at once, the items are the view-model's, which hands them back to their pool.
+  shelf->GetComponent<UIList>(1)->delayInitial = false;
+  const std::vector<int> items = shelf->onUpdateLst(1, std::vector{4, 5});
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(UIHub::GetHolder(items[1])->curIdxInList, 1);
+  const Handle<UIHolder> kept = UIHub::GetHolder(items[0]);
+  shelf->Close();
+  StepSeconds(1);
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->IsInThePool());
+
+  const Ref<UIBinder> paper = OpenPanel(UIPanelType::ItemSuitPaper).GetBinder();
+  EXPECT_EQ(std::ranges::count(items, paper->insID), 1);
+  EXPECT_EQ(paper->curIdxInList(), kNoId);
+  EXPECT_EQ(paper->hostHolderInsID(), kNoId);
+  EXPECT_EQ(UIHub::GetHolderToppest(), UIPanelType::ItemSuitPaper);
 }
 
 TEST(AnyValue, ReadsBackWithACheck) {

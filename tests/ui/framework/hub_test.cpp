@@ -169,7 +169,10 @@ TEST_F(Hub, AWebViewCoversItsSlotAndPagesStayInTheirFolders) {
   }
   EXPECT_EQ(files::Read(data.Path() / "kept.html"), "kept");
 
+  const auto replaced = view->SetWebView(3, "kept.html");
   const auto web = view->SetWebView(3, "kept.html");
+  StepFrames();
+  EXPECT_FALSE(replaced);
   {
     const ExpectedError absent("has no slot 9");
     EXPECT_FALSE(view->SetWebView(9, "kept.html"));
