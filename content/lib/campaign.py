@@ -25,3 +25,8 @@ def map_name(land):
 def template_id(land, chapter):
     """11 to 14 by day, 21 to 24 by night."""
     return 10 * chapter + 1 + LANDS.index(land)
+
+
+def power(level):
+    """The power of an enemy of that level, which the power adjustment compares with the player's."""
+    return 450 + 130 * (level - 1)

@@ -49,10 +49,6 @@ def enemy_level(reborn, number):
     return round(number * (1 + 0.4 * reborn))
 
 
-def power(level):
-    return 450 + 130 * (level - 1)
-
-
 def drop_tier(number):
     return 1 + (number - 1) // BIG_BOSS_EVERY
 
@@ -63,7 +59,7 @@ def stage_row(reborn, number):
     return {"id": stage_id(reborn, number), "name": f"{place} {number}", "type_enum": 1, "chapter_id": chapter,
             "map": campaign.map_name(land), "map_id": campaign.template_id(land, chapter), "reborn": reborn,
             "level": reborn * STAGES + number, "progress": number, "bossid": stage_id(reborn, number),
-            "power": power(level), "exp": 12 + 5 * level + level * level // 4, "gold": 16 + 4 * level, "interval": 2,
+            "power": campaign.power(level), "exp": 12 + 5 * level + level * level // 4, "gold": 16 + 4 * level, "interval": 2,
             "equip_loot": drop_tier(number), "monster_level": max(1, round(0.7 * level)),
             "monster_type": ",".join(map(str, land.monsters)), "monster_number": "(2~4)" if number < 4 else "(3~6)",
             "unlock_message": f"Defeat {boss_name(number)} to travel on."}
@@ -91,7 +87,7 @@ def boss_row(reborn, number):
     loot = [(gear.WHETSTONE, 2 + number // 5), (gear.STARSTONE, rank * (1 + number // 20)), (gear.DIAMOND, 20 * rank)]
     return {"id": stage_id(reborn, number), "monster_id": creature.id + (0 if rank else CHAMPION_OFFSET),
             "stat_id": 0 if rank else CHAMPION_STATS, "name": boss_name(number), "level": level, "player_level": level,
-            "power": power(level), "gold": (80 + 20 * level) * (1 + rank), "exp": 30 + 20 * level + 3 * level * level,
+            "power": campaign.power(level), "gold": (80 + 20 * level) * (1 + rank), "exp": 30 + 20 * level + 3 * level * level,
             "loot": ",".join(f"({id}*{amount})" for id, amount in loot if amount), "equip_loot": drop_tier(number),
             "skills": ",".join(map(str, creature.skills[1:])), "mul_attrib": boss_bonus(number),
             "hp_bar_count": 2 + 2 * rank, "attrib_desc": creature.desc}

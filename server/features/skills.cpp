@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "server/core/features.h"
 
 namespace tavu::server {
@@ -14,8 +17,34 @@ void AddStartingSkill(Request& request, Player player) {
   }
 }
 
+bool IsOfProfession(Request& request, Player player, int skill_id) {
+  return static_cast<bool>(request.tables.dict_skill_unlock_config.Find(
+      [&](const skill_unlock_config& row) { return row.skill_id == skill_id && row.career == player.Info().career; }));
+}
+
+/// Fills the five skill slots of the PVE bag (type 0) or the PVP bag. A skill of the profession that isn't learnt yet
+/// leaves its slot empty.
+void UpdateSkillSlot(Request& request, int slot_1, int slot_2, int slot_3, int slot_4, int slot_5, int type) {
+  const Player me = request.Me();
+  const std::array ids{slot_1, slot_2, slot_3, slot_4, slot_5};
+  int skill_info::* const slot_of = type == 0 ? &skill_info::slot_id : &skill_info::pvp_slot_id;
+  for (const Ref<skill_info>& skill : me.Rows<skill_info>()) {
+    if ((*skill).*slot_of > 0) (*skill).*slot_of = 0;
+  }
+  for (std::size_t slot = 0; slot < ids.size(); ++slot) {
+    if (ids[slot] == 0) continue;
+    Require(IsOfProfession(request, me, ids[slot]), "That skill is not of your profession.");
+    Require(std::ranges::count(ids, ids[slot]) == 1, "A skill can fill only one slot.");
+    const Ref<skill_info> skill = me.Rows<skill_info>().Find(&skill_info::skill_id, ids[slot]);
+    if (skill && skill->skill_level > 0) (*skill).*slot_of = static_cast<int>(slot) + 1;
+  }
+}
+
 }  // namespace
 
-void RegisterSkills(Features& features) { features.on_new_character.push_back(AddStartingSkill); }
+void RegisterSkills(Features& features) {
+  features.on_new_character.push_back(AddStartingSkill);
+  features.On("UpdateSkillSlot", UpdateSkillSlot);
+}
 
 }  // namespace tavu::server

@@ -11,6 +11,7 @@
 #include "game/ai/ai_base.h"
 #include "game/buffs/buff_container.h"
 #include "game/character/character_states.h"
+#include "game/character/monster.h"
 #include "game/character/player.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_root.h"
@@ -230,12 +231,12 @@ void GameModeBase::FightBoss() {
   TriggerFightBoss();
 }
 
-void GameModeBase::StartBossShow(float seconds) {
+void GameModeBase::StartBossShow(float seconds, Handle<Monster> boss) {
   AIActive = false;
-  AddJob(GameModeJobType::FightBossShowJob, BossShowJob(seconds));
+  AddJob(GameModeJobType::FightBossShowJob, BossShowJob(seconds, boss));
 }
 
-Routine GameModeBase::BossShowJob(float seconds) {
+Routine GameModeBase::BossShowJob(float seconds, Handle<Monster> boss) {
   co_await NextFrame();
   co_await WaitSeconds(seconds);
   ActorManager& actors = ActorManager::Instance();
@@ -245,6 +246,7 @@ Routine GameModeBase::BossShowJob(float seconds) {
   player->AI()->Run();
   player->AINaviAgent()->Enable();
   actors.StartAllAI();
+  if (boss) boss->BossBattleBegin();
   AIActive = true;
   TriggerOnBossShowEnd();
 }
@@ -296,8 +298,9 @@ void GameModeBase::GameEnd() {
   SetGameStart(false);
   levelStarted_ = false;
   MonsterSpawnerManager::Instance().StopSpawnning();
-  // An opening that is cut short must not go on to start the fight.
+  // An opening or a boss's entrance that is cut short must not go on to start the fight.
   RemoveJob(GameModeJobType::LevelStartJob);
+  RemoveJob(GameModeJobType::FightBossShowJob);
 
   animator()->SetBool("LevelInitComplete", false);
   NotifyMgr::Broadcast("game_game_over");

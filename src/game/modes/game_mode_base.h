@@ -172,8 +172,12 @@ class GameModeBase : public Component {
   /// The opening that every level shares: the camera arrives, the view fades in and the player lands. Step it
   /// by hand, since a job can't pause or kill a routine that it awaits.
   Routine ShowLevel();
-  /// Holds everybody still for the boss's entrance, then lets them fight.
-  void StartBossShow(float seconds);
+  /// The fight of a stage that is its boss alone: the boss takes the place of every monster, near the player, and
+  /// both sides face each other and stand still with their cooldowns cleared. Empty if no boss could be made.
+  Handle<Monster> CallStageBoss(bool removeMonstersInstantly);
+  /// Holds everybody still for the boss's entrance, then lets them fight and starts the boss's fury. A job of the mode,
+  /// so that a pause holds it and the end of the game stops it.
+  void StartBossShow(float seconds, Handle<Monster> boss = {});
 
   virtual void OnBattleBegin() {}
   virtual Routine EndBattleFinishJob();
@@ -189,7 +193,7 @@ class GameModeBase : public Component {
  private:
   Routine InitLevelJob();
   Routine LevelCompleteShowJob();
-  Routine BossShowJob(float seconds);
+  Routine BossShowJob(float seconds, Handle<Monster> boss);
   Routine GameEndJob();
   Routine BattleTimeJob();
   void OnAnyCharacterDie(const CharacterEventArgs& args);
@@ -210,5 +214,7 @@ class GameModeBase : public Component {
 
 /// Its death doesn't count, since it will rise again.
 bool IsReviving(Character& chara);
+/// Turns it at once to face the other.
+void TurnTowards(Character& chara, const Character& target);
 
 }  // namespace tavu

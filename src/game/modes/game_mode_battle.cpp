@@ -4,7 +4,9 @@
 #include "data/data_storage.h"
 #include "data/local_data.h"
 #include "data/prototype_storage.h"
+#include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
+#include "game/actors/character_movement.h"
 #include "game/buffs/buff.h"
 #include "game/buffs/buff_container.h"
 #include "game/character/character_states.h"
@@ -12,8 +14,10 @@
 #include "game/character/player.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_mode_base.h"
+#include "game/modes/stages/spawners.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
+#include "game/skills/cool_down.h"
 #include "game/skills/skill_manager.h"
 #include "shell/game_debug.h"
 #include "shell/game_manager.h"
@@ -60,6 +64,29 @@ void AddPowerAdjustment(Character& enemy, EnemyKind kind) {
 }  // namespace
 
 bool IsReviving(Character& chara) { return chara.CharaStates().HasState(CharacterStateType::Revive); }
+
+void TurnTowards(Character& chara, const Character& target) {
+  if (chara.OwnerActor) chara.OwnerActor->Movement()->LookTowardsInstant(target.Position());
+}
+
+Handle<Monster> GameModeBase::CallStageBoss(bool removeMonstersInstantly) {
+  GameModeBase::FightBoss();
+  SetSpawnEnemy(false);
+  ActorManager& actors = ActorManager::Instance();
+  actors.RemoveAllMonster(removeMonstersInstantly);
+  const Handle<MonsterSpawner> spawner = MonsterSpawnerManager::Instance().GetSpawnerNearPlayer();
+  const Handle<Actor> actor = spawner && CurrentStage ? spawner->SpawnActor(CurrentStage->BossId, true) : nullptr;
+  const Ref<Monster> boss = actor ? actor->Chara().As<Monster>() : nullptr;
+  if (!boss) return nullptr;
+
+  fightBoss_ = true;
+  const Ref<Player> player = actors.player();
+  TurnTowards(*boss, *player);
+  actors.StopAllAI();
+  AIActive = false;
+  player->CoolDowns().Clear();
+  return boss.Get();
+}
 
 void GameModeBase::BeginBattle(bool isBossBattle) {
   SetBattleResult(BattleResultType::Unset);

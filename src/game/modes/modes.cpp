@@ -4,6 +4,7 @@
 #include "game/modes/battle_manager.h"
 #include "game/modes/flow_states.h"
 #include "game/modes/game_mode_singleplay.h"
+#include "game/modes/game_mode_sky_tower.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/path_grid.h"
 #include "game/modes/stages/spawners.h"
@@ -39,11 +40,13 @@ void FollowPlayerManager() {
 
 void RegisterModes() {
   RegisterTypes<GameRoot, GameModeSingleplay, GameModeDevilSpace, MonsterSpawner, PlayerSpawner, PathGrid>();
+  RegisterTypes<GameModeSkyTower>();
   RegisterFlowStates();
   FollowPlayerManager();
   RegisterStageDatabases();
   GameRoot::RegisterMode(GameModeType::Singleplay, "GameModeSingleplay");
   GameRoot::RegisterMode(GameModeType::DevilSpace, "GameModeDevilSpace");
+  GameRoot::RegisterMode(GameModeType::SkyTower, "GameModeSkyTower");
 }
 
 }  // namespace tavu

@@ -20,14 +20,16 @@ void CampaignTest::Play(const std::function<void(server::Player)>& arrange, int 
   server::ServerOptions options;
   options.seed = 1;
   options.extend = [this](server::Features& features) {
-    auto& end = features.battles[static_cast<int>(StageKind::Singleplay)].end;
-    end = [this, serve = end](server::Request& request, const stage_config& stage, const server::BattleReport& report) {
-      {
-        const std::lock_guard lock(mutex_);
-        reports_.push_back({report, stage.id});
-      }
-      serve(request, stage, report);
-    };
+    for (auto& [kind, rules] : features.battles) {
+      rules.end = [this, kind, serve = rules.end](server::Request& request, const stage_config& stage,
+                                                  const server::BattleReport& report) {
+        {
+          const std::lock_guard lock(mutex_);
+          reports_.push_back({report, stage.id, kind});
+        }
+        serve(request, stage, report);
+      };
+    }
   };
   server_.emplace(options);
   const int id = server_->EnterNewCharacter("Tester", career);
@@ -65,6 +67,12 @@ bool CampaignTest::MeetBoss() {
 std::vector<CampaignTest::Report> CampaignTest::Reports() const {
   const std::lock_guard lock(mutex_);
   return reports_;
+}
+
+std::vector<CampaignTest::Report> CampaignTest::Reports(StageKind kind) const {
+  std::vector<Report> reports = Reports();
+  std::erase_if(reports, [kind](const Report& report) { return report.kind != static_cast<int>(kind); });
+  return reports;
 }
 
 }  // namespace tavu

@@ -22,6 +22,8 @@ class CampaignTest : public testing::Test {
 
   struct Report : server::BattleReport {
     int stage_id = 0;
+    /// The `stage_config::type_enum` of its stage.
+    int kind = 0;
   };
 
   /// Logs in and plays until the first level has started. `arrange` edits the character first.
@@ -38,8 +40,9 @@ class CampaignTest : public testing::Test {
   /// Calls the boss and waits out its entrance.
   [[nodiscard]] static bool MeetBoss();
 
-  /// The campaign battles that have reached the server.
+  /// The battles that have reached the server, of every kind.
   std::vector<Report> Reports() const;
+  std::vector<Report> Reports(StageKind kind) const;
 
   std::optional<LiveServer> server_;
 

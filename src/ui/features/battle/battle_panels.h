@@ -6,5 +6,7 @@ class UIHandler;
 
 void RegisterBattleMain(UIHandler& handlers);
 void RegisterAwardBattle(UIHandler& handlers);
+/// The tower's first lesson, which the tower mode starts and ends.
+void RegisterSkyTowerGuide();
 
 }  // namespace tavu

@@ -26,6 +26,7 @@ void SaveWorldBossDamage(Binder&, int damage) { TD::val.Set("WorldBossDiamage", 
 }  // namespace
 
 void RegisterBattleMain(UIHandler& handlers) {
+  RegisterSkyTowerGuide();
   handlers.Panel<Binder>(UIPanelType::BattleMain)
       .On(FightBoss, &Binder::OnClickFightBoss)
       .On(Cutscene, &Binder::OnClickCutscene)

@@ -1,0 +1,135 @@
+#include "data/records/records.h"
+#include "engine/core/routine.h"
+#include "engine/gui/rect_transform.h"
+#include "game/actors/actor.h"
+#include "game/actors/actor_manager.h"
+#include "game/actors/overhead_bars.h"
+#include "game/character/monster.h"
+#include "game/modes/game_mode_sky_tower.h"
+#include "game/skills/behaviours/skill_behaviour.h"
+#include "shell/game_manager.h"
+#include "shell/job.h"
+#include "shell/notify_mgr.h"
+#include "ui/features/battle/battle_panels.h"
+#include "ui/features/battle/main/battle_main.h"
+#include "ui/features/common/bars/main_menu.h"
+#include "ui/framework/ui_hub.h"
+#include "ui/modules/guide/guide_views.h"
+#include "ui/modules/guide/module_guide.h"
+
+namespace tavu {
+namespace {
+
+constexpr Vec2 kCastBarHole{300, 60};
+constexpr Vec2 kSkillButtonHole{100, 100};
+constexpr Vec2 kFirstStepPosition{0, -177};
+constexpr int kNoHand = 0;
+
+/// The tower's first lesson: it borrows the guide's hole and text box to point at the boss's cast bar and then at a
+/// skill button, with the bars around the fight hidden.
+class SkyTowerGuide final : public ISkyTowerGuide, public Tracked {
+ public:
+  bool IsTest() const override {
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    return guide && guide->IsTest();
+  }
+
+  void Start(std::vector<Ref<guide_config>> steps) override {
+    steps_ = std::move(steps);
+    NotifyMgr::AddListener("game_chara_begin_sing", this, &SkyTowerGuide::OnCharaBeginSingCallback);
+    if (const Handle<GuideDesc> desc = Desc()) desc->onNextStep.Add(this, &SkyTowerGuide::OnClickGuideButton);
+    JumpToMainMenu(UIEnum_MainMenu::Battle);
+    UIHub::HidePanel(UIPanelType::CommonTop);
+    UIHub::HidePanel(UIPanelType::CommonBottom);
+    if (const Ref<UIBinderBattleMain> battle = BattlePanel()) {
+      battle->ShowLeftAndChat(false);
+      battle->ShowSkillButtons(false);
+    }
+  }
+
+  void End(int groupId) override {
+    Job::Kill(job_);
+    NotifyMgr::RemoveListeners("game_chara_begin_sing", this);
+    HideHints();
+    if (const Handle<GuideDesc> desc = Desc()) desc->onNextStep.RemoveAll(this);
+    UIHub::ShowPanel(UIPanelType::CommonTop);
+    UIHub::ShowPanel(UIPanelType::CommonBottom);
+    if (const Ref<UIBinderBattleMain> battle = BattlePanel()) {
+      battle->ShowLeftAndChat(true);
+      battle->ShowSkillButtons(true);
+    }
+    if (const Handle<Module_Guide> guide = Module_Guide::Instance()) guide->LastCompleteGroupId = groupId;
+    steps_.clear();
+  }
+
+ private:
+  static Handle<GuideDesc> Desc() {
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    return guide ? guide->DescDialog() : nullptr;
+  }
+  static Ref<UIBinderBattleMain> BattlePanel() {
+    return UIHub::GetFirstBinder<UIBinderBattleMain>(UIPanelType::BattleMain);
+  }
+
+  void OnCharaBeginSingCallback(const SkillBehaviourArgs& args) {
+    const Ref<Character> caster = args.skillBehaviour ? args.skillBehaviour->Caster() : nullptr;
+    if (caster && caster.As<Monster>() && !job_) job_ = Job::Make(GuideJob());
+  }
+
+  /// Freezes the fight under a hint on the boss's cast bar.
+  Routine GuideJob() {
+    co_await WaitSeconds(0.5f);
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    Ref<Character> first;
+    for (const Ref<Character>& monster : ActorManager::Instance().Monsters()) {
+      if (!monster->IsDead()) {
+        first = monster;
+        break;
+      }
+    }
+    if (!guide || steps_.empty() || !first || !first.As<Monster>()) co_return;
+    GameManager::SetGameSpeed(0);
+    const Handle<GuideHollow> hollow = guide->Hollow();
+    const Handle<ISkillSingBar> bar = first->OwnerActor ? first->OwnerActor->SkillSingBar() : nullptr;
+    const auto rect = bar ? bar.As<Component>()->GetComponent<gui::RectTransform>() : nullptr;
+    const Vec2 place =
+        rect ? guide->ScreenToHollow(rect->ScreenCenter()) : guide->GetUIPositionFromWorld(first->Position());
+    hollow->SetInfo(place, kCastBarHole, kNoHand);
+    guide->SetHollowActive(true);
+    const guide_config& step = *steps_.front();
+    const Handle<GuideDesc> desc = guide->DescDialog();
+    desc->Object().SetActive(true);
+    desc->SetInfo(step.content, step.content_confirm, kFirstStepPosition, step.content_style, step.content_button);
+    if (const Handle<gui::Image> mask = desc->MaskBG()) mask->Object().SetActive(false);
+  }
+
+  /// Points at the skill buttons once the first hint is read.
+  void OnClickGuideButton() {
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    if (!guide || steps_.size() < 2) return;
+    if (const Ref<UIBinderBattleMain> battle = BattlePanel()) battle->ShowSkillButtons(true);
+    const guide_config& step = *steps_[1];
+    guide->DescDialog()->SetInfo(step.content, step.content_confirm, Vec2(0), step.content_style, step.content_button);
+    guide->Hollow()->SetInfo(guide->GetButtonPos("ItemSkillBattle", "Btn_Cast"), kSkillButtonHole, step.hand_positon);
+    guide->SetHollowActive(true);
+  }
+
+  static void HideHints() {
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    if (!guide) return;
+    if (const Handle<GuideDesc> desc = guide->DescDialog()) desc->HideAllUI();
+    guide->SetHollowActive(false);
+  }
+
+  std::vector<Ref<guide_config>> steps_;
+  Handle<Job> job_;
+};
+
+}  // namespace
+
+void RegisterSkyTowerGuide() {
+  static SkyTowerGuide guide;
+  ISkyTowerGuide::current = &guide;
+}
+
+}  // namespace tavu
