@@ -1,0 +1,28 @@
+"""Pet cards, and the egg and chest that hold them."""
+import gear
+import roster
+
+PET_CARD = 6
+CARD_BASE = 510000  # A card that is a whole pet has this id plus the pet's.
+EGG, MENAGERIE = 700001, 700002
+
+
+def items():
+    for pet in roster.PETS:
+        yield gear.item(CARD_BASE + pet.id, f"{pet.name} Card", roster.icon(pet), PET_CARD, 4,
+                        f"Holds a whole {pet.name}, ready to join you.")
+    yield gear.item(EGG, "Pet Egg", f"Icon_Item_{EGG}", gear.OTHER, 4, "Hatches into one pet. Which one is a surprise.")
+    yield gear.item(MENAGERIE, "Menagerie Chest", f"Icon_Item_{MENAGERIE}", gear.OTHER, 5,
+                    "Gems, and two pets curled up among them.")
+
+
+def generate():
+    yield "tables/item_config/chests.json", list(items())
+    yield "tables/pet_piece_config/chests.json", [{"id": CARD_BASE + pet.id, "pet_id": pet.id, "piece_count": 1}
+                                                   for pet in roster.PETS]
+    # `special` 1 holds pets.
+    eggs = ",".join(f"({CARD_BASE + pet.id}@1)" for pet in roster.PETS)
+    chest = "(200101*2),(510302),(200102*3),(200201),(510306),(200202*2)"
+    yield "tables/chest_config/chests.json", [{"id": EGG, "loot": eggs, "special": 1},
+                                              {"id": MENAGERIE, "loot": chest, "special": 1}]
+    yield "ui/icons/chests.xml", gear.icon_library({f"Icon_Item_{EGG}": "🥚", f"Icon_Item_{MENAGERIE}": "🎁"})

@@ -1,0 +1,24 @@
+#include "server/core/features.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kMostOpenedAtOnce = 50;
+constexpr int kHoldsPets = 1;
+
+/// Opens chests and eggs, which the player must have.
+void UseItem(Request& request, int id, int num, const std::string& /*arg*/, int /*is_guide*/) {
+  const Ref<chest_config> chest = Require(request.tables.dict_chest_config.Get(id), "That item can't be opened.");
+  Require(num > 0 && num <= kMostOpenedAtOnce, "That is not a number of chests to open.");
+  const Player me = request.Me();
+  me.Pay(id, num);
+  for (int opened = 0; opened < num; ++opened) {
+    me.GiveRolled(chest->loot, chest->special == kHoldsPets ? "chest_pet_egg" : "chest_normal");
+  }
+}
+
+}  // namespace
+
+void RegisterChests(Features& features) { features.On("UseItem", UseItem); }
+
+}  // namespace tavu::server
