@@ -9,7 +9,8 @@ PURCHASES = [
     (1201, "(442,1)", {2: 20, 5: 40, 10: 60}),  # Tower sweeps
     (1212, "(441,1)", {1: 30, 3: 60}),  # Guild raids
     (1216, "(443,1)", {2: 10, 5: 20, 10: 40}),  # Arena challenges
-    (1223, "(440,1)", {2: 20, 5: 40, 10: 60}),  # Boss fights
+    (1222, "0", {3: 20, 6: 50, 10: 100}),  # Quick battles, which the server grants itself
+    (1223, "(390001,1)", {2: 20, 5: 40, 10: 60}),  # Sweep tickets
     (1236, "(7,5)", {4: 10, 10: 20, 20: 30}),  # Maze steps
     (1238, "(465,1)", {5: 20, -1: 40}),  # Pet wishes
     (1272, "0", {2: 20, 5: 40}),  # Ranking-arena challenges

@@ -46,7 +46,7 @@ SYSTEMS = {
     60: {33: "Rebirth"},
 }
 # The systems whose panels exist. The others stay locked at any level.
-BUILT = {55, 107}
+BUILT = {55, 107, 56, 38}
 NEVER = 9999
 # These are announced when they open; the rest come with one of them.
 ANNOUNCED = {6, 3, 19, 38, 10, 4, 22, 9, 12, 16, 8, 24, 11, 50, 52, 32, 23, 48, 85, 43, 401, 403, 33}

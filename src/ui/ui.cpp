@@ -3,6 +3,7 @@
 #include "ui/features/battle/battle_hud.h"
 #include "ui/features/battle/battle_panels.h"
 #include "ui/features/battle/rewards/rewards.h"
+#include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/character/growth_steps.h"
 #include "ui/features/common/bars/bars.h"
 #include "ui/features/common/cells/cells.h"
@@ -31,6 +32,7 @@ void RegisterUi() {
   RegisterAwardBattle(handlers);
   RegisterCharaGrowth(handlers);
   RegisterRewardPopups(handlers);
+  RegisterCampaign(handlers);
 }
 
 }  // namespace tavu

@@ -1,0 +1,29 @@
+"""The stage points of the chapter map: the chapter's first stage and its ten boss stages, climbing from the bottom of
+the picture, each boss point with the four steps that lead up to it."""
+
+POINTS = 11
+BOTTOM, RISE = -1800, 160
+LEFT, RIGHT, TRAIL = 200, 520, 360
+STEPS = 4
+STEP_LOOK = 'sprite="circle" color="#7a5a34d0" anchor="center" size="16"'
+
+
+def point(index):
+    x = RIGHT if index % 2 == 0 else LEFT
+    steps = "".join(f'<Image name="Img_stagepoint{step}" {STEP_LOOK} x="{TRAIL - x}" y="{-RISE * (STEPS + 1 - step) // (STEPS + 1)}"/>'
+                    for step in range(1, STEPS + 1)) if index else ""
+    return f'<Box name="Pos{index}" anchor="top-left" pivot="0.5 0.5" x="{x}" y="{BOTTOM + RISE * index}" size="260 96">{steps}</Box>'
+
+
+def generate():
+    names = ";".join(f"Pos{index}" for index in range(POINTS))
+    points = "\n      ".join(point(index) for index in range(POINTS))
+    yield "ui/campaign/chapter_points.xml", f"""<Library>
+  <Piece name="ChapterPoints" slot="">
+    <ListContent slot="$slot" item="ItemStageInfo" anchor="top-left" size="fill" delay-initial="false"
+                 is-use-static-pos="true" pos-static-list="{names}">
+      {points}
+    </ListContent>
+  </Piece>
+</Library>
+"""

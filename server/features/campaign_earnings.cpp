@@ -1,0 +1,156 @@
+#include <algorithm>
+
+#include "data/conditions/enum_condition_helper.h"
+#include "engine/core/reflect.h"
+#include "server/features/campaign.h"
+#include "server/features/daily_limits.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kCampaignKind = 1;
+constexpr int kSweepTicket = 390001;
+constexpr int kMostSweepsAtOnce = 99;
+/// As in the campaign: four groups of monsters a minute, and a drop every `interval` minutes.
+constexpr int kGroupsPerMinute = 4;
+/// Bounds the rows one award makes; what lies beyond is paid as the gold of sold equipment.
+constexpr int kMostDrops = 20;
+/// Shorter absences bring nothing, longer ones no more.
+constexpr int kLeastAwaySeconds = 5 * 60;
+constexpr int kMostAwaySeconds = 12 * 3600;
+constexpr int kSystemBuff = 2;
+
+/// How long the character was away before its latest entry, until its next campaign battle ends.
+struct pending_offline_award : Record {
+  TAVU_REFLECTED(pending_offline_award);
+  int seconds = 0;
+};
+TAVU_REFLECT(pending_offline_award, void, seconds);
+
+/// What a stretch of campaign fighting brings.
+struct Earnings {
+  int exp = 0;
+  int gold = 0;
+  int equipment = 0;
+  int sold = 0;
+};
+
+const stage_config& CurrentStage(Request& request, Player me) {
+  return *Require(request.tables.dict_stage_config.Get(me.Info().stage), "You stand on no stage.");
+}
+
+/// The stage's income over that many minutes, given at once. A drop that is sold brings its gold.
+Earnings Fight(Request& request, Player me, const stage_config& stage, int minutes, std::string_view source) {
+  Earnings earned;
+  const int groups = minutes * kGroupsPerMinute;
+  earned.exp = groups * stage.exp;
+  earned.gold = groups * stage.gold;
+  me.Give(ENUM_CONDITION_EXP, earned.exp, source);
+  me.Give(ENUM_CONDITION_GOLD, earned.gold, source);
+  const int drops = std::min(minutes / std::max(stage.interval, 1), kMostDrops);
+  for (int drop = 0; drop < drops; ++drop) {
+    const int gold = me.Amount(ENUM_CONDITION_GOLD);
+    if (DropEquipment(request, me, stage.equip_loot, source)) {
+      ++earned.equipment;
+    } else {
+      earned.sold += me.Amount(ENUM_CONDITION_GOLD) - gold;
+    }
+  }
+  return earned;
+}
+
+/// A cleared stage: below the current one, or reached before, or the last one once reached.
+bool IsCleared(Request& request, Player me, const stage_config& stage) {
+  const int current = std::max(me.Info().progress, 1);
+  const int reached = std::max(me.One<character_statistic_info>().stage_progress, 1);
+  const bool isCurrent = stage.progress == current && stage.progress != request.tables.s_battle_setting->max_stage_level;
+  return !isCurrent && stage.progress <= reached;
+}
+
+/// Wins a cleared stage's boss again, once for each sweep ticket.
+void FarmBoss(Request& request, int stage_id, int times) {
+  Require(times >= 1 && times <= kMostSweepsAtOnce, "That is no number of sweeps.", ErrorCode::BadRequest);
+  const Player me = request.Me();
+  const auto stage = Require(request.tables.dict_stage_config.Get(stage_id), "There is no such stage.");
+  Require(stage->type_enum == kCampaignKind && stage->reborn == me.Info().reborn, "That stage can't be swept.");
+  Require(IsCleared(request, me, *stage), "Clear the stage before you sweep it.");
+  const auto boss = Require(request.tables.dict_boss_config.Get(stage->bossid), "That stage has no boss.");
+  me.Pay(kSweepTicket, times);
+  for (int sweep = 0; sweep < times; ++sweep) GiveBossRewards(request, me, *boss, "farm_award");
+  me.Give(ENUM_CONDITION_DAILY_FARM_BOSS, times);
+}
+
+/// The earnings of a stretch of fighting at once, and a while to challenge the bosses ahead. The first is free.
+void QuickBattle(Request& request) {
+  const Player me = request.Me();
+  const battle_setting& setting = *request.tables.s_battle_setting;
+  const int made = me.Amount(ENUM_CONDITION_QUICK_BATTLE);
+  if (made > 0) {
+    PayDailyPurchase(request, me, ENUM_CONDITION_DAILY_BUY_QUICK_BATTLE);
+  } else {
+    me.Give(ENUM_CONDITION_DAILY_BUY_QUICK_BATTLE, 1);
+  }
+  const int minutes = setting.quick_battle_base_time + std::min(made, setting.quick_battle_extra_time);
+  Fight(request, me, CurrentStage(request, me), minutes, "farm_award");
+  me.Give(ENUM_CONDITION_QUICK_BATTLE, 1);
+  me.Give(ENUM_CONDITION_DAILY_QUICK_BATTLE, 1);
+
+  const auto buff = Require(request.tables.dict_buff_config.Get(setting.quick_battle_buff), "There is no such buff.");
+  buff_info& march = me.FindOrAdd(&buff_info::buff_id, buff->id);
+  march.buff_type = kSystemBuff;
+  march.start_time = request.now.ToString();
+  march.end_time = request.now.AddSeconds(buff->last_time).ToString();
+}
+
+/// The campaign went on while the player was away, at the VIP level's bonus.
+void GiveOfflineAward(Request& request, Player me, int seconds) {
+  seconds = std::min(seconds, kMostAwaySeconds);
+  const Ref<vip_config> vip = request.tables.dict_vip_config.Get(me.Info().is_vip);
+  const int bonus = vip ? vip->offline_award : 0;
+  const Earnings earned = Fight(request, me, CurrentStage(request, me), seconds / 60 * (100 + bonus) / 100, "");
+  battle_offline_info& award = me.One<battle_offline_info>();
+  award.offline_time = seconds;
+  award.start_time = request.now.AddSeconds(-seconds).ToString();
+  award.equip_total = earned.equipment;
+  award.equip_sold = earned.sold;
+  award.gold = earned.gold;
+  award.exp = earned.exp;
+}
+
+/// The award waits for a campaign battle, so that the battle screen is there to show it.
+void NoteAbsence(Request& request, Player me) {
+  const std::optional<DateTime> last = DateTime::TryParse(me.Info().last_online);
+  const int seconds = last ? static_cast<int>((request.now - *last).TotalSeconds()) : 0;
+  if (seconds < kLeastAwaySeconds || me.Info().progress < 1) return;
+  auto pending = request.store.Shared<pending_offline_award>(me.Id());
+  if (pending.empty()) pending.Add(MakeRef<pending_offline_award>());
+  pending.First()->seconds = seconds;
+}
+
+void DeliverPendingAward(Request& request, Player me) {
+  auto pending = request.store.Shared<pending_offline_award>(me.Id());
+  if (pending.empty() || pending.First()->seconds <= 0) return;
+  const int seconds = std::exchange(pending.First()->seconds, 0);
+  GiveOfflineAward(request, me, seconds);
+}
+
+void GMGetOfflineAward(Request& request, int seconds) {
+  Require(seconds >= 0, "That is no time.", ErrorCode::BadRequest);
+  GiveOfflineAward(request, request.Me(), seconds);
+}
+
+}  // namespace
+
+void RegisterCampaignEarnings(Features& features) {
+  features.On("FarmBoss", FarmBoss);
+  features.On("QuickBattle", QuickBattle);
+  features.On("GMGetOfflineAward", GMGetOfflineAward);
+  features.on_enter.push_back(NoteAbsence);
+  BattleRules& campaign = features.battles[kCampaignKind];
+  campaign.end = [end = campaign.end](Request& request, const stage_config& stage, const BattleReport& report) {
+    if (end) end(request, stage, report);
+    DeliverPendingAward(request, request.Me());
+  };
+}
+
+}  // namespace tavu::server

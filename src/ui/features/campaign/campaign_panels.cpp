@@ -1,0 +1,27 @@
+#include "ui/features/campaign/campaign_panels.h"
+
+#include "data/temp_data.h"
+#include "ui/features/login/lobby_scene.h"
+
+namespace tavu {
+
+void RegisterCampaign(UIHandler& handlers) {
+  RegisterStageEntry(handlers);
+  RegisterBossInfo(handlers);
+  RegisterStageCell(handlers);
+  RegisterChapterMap(handlers);
+  RegisterChapterOverview(handlers);
+  RegisterQuickBattle(handlers);
+  RegisterOffLineAward(handlers);
+}
+
+void RestoreBattleCamera() {
+  constexpr std::string_view kLeftTownKey = "ToMainTown";
+  if (TD::val.Get<bool>(kLeftTownKey)) {
+    TD::val.Set(kLeftTownKey, false);
+  } else {
+    UIScene_Lobby::ToggleBattleCamera(true);
+  }
+}
+
+}  // namespace tavu

@@ -1,0 +1,114 @@
+#include "data/prototype_storage.h"
+#include "game/character/character_manager.h"
+#include "game/character/entity_level.h"
+#include "game/character/monster.h"
+#include "game/modes/stages/stage.h"
+#include "game/rules/campaign/stage_rules.h"
+#include "game/rules/common/lookups.h"
+#include "ui/features/campaign/campaign_panels.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+enum BossInfoSlot {
+  Img_Icon = 1,
+  Txt_BossName,
+  Txt_LevelTitle,
+  Txt_Level,
+  Txt_FightTitle,
+  Txt_Fight,
+  Txt_SkillTxt,
+  Lst_Skills,
+  ConLevel,
+  Con_Fight,
+  Con_Skill,
+  Con_Lst,
+  Txt_Title,
+};
+enum BossInfoEvent { Close_BossInfo = 1 };
+enum ItemBossSkillSlot { Txt_SkillDes = 1, Txt_SkillName, Txt_SkillNameAndDes };
+enum ItemBossInfoSlot { Img_Avarter = 1, Txt_Lv, Txt_Name };
+
+constexpr std::string_view kBossStageKey = "BossId_LevelInfo";
+constexpr MessageId kTitle{13042};
+constexpr MessageId kSkills{4158};
+constexpr MessageId kLevelTitle{4159};
+constexpr MessageId kPowerTitle{4160};
+constexpr MessageId kLevelPrefix{4227};
+constexpr MessageId kSkillLine{10010};
+
+std::string LevelText(int level) { return DataParserHelper::getMessage(kLevelPrefix) + ToText(level); }
+
+/// A stage's boss. Past what the player may know yet, masks cover its level, power and skills.
+class UIBinderBossInfo final : public UIBinder {
+ public:
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kTitle);
+    if (!TD::obj.Contains(kBossStageKey)) return;
+    const Ref<Stage> stage = TD::obj.Take<Stage>(kBossStageKey);
+    if (!stage) return;
+    BossId = stage->BossId;
+    const bool visible = UIFeatureBattle::CheckStageCanShowBossInfo(stage->DisplayLevel);
+    const Ref<Monster> boss = CharacterManager::CreateBoss(BossId);
+    onUpdateTxt(Txt_SkillTxt, kSkills);
+    onUpdateTxt(Txt_LevelTitle, kLevelTitle);
+    onUpdateTxt(Txt_FightTitle, kPowerTitle);
+    if (!boss) return;
+
+    onUpdateImg(Img_Icon, boss->IconName);
+    onUpdateTxt(Txt_BossName, boss->Name);
+    for (const int mask : {ConLevel, Con_Fight, Con_Skill}) onUpdateState_ShowOrHide(mask, !visible);
+    for (const int shown : {Txt_Level, Txt_Fight, Con_Lst}) onUpdateState_ShowOrHide(shown, visible);
+    onUpdateTxt(Txt_Level, LevelText(boss->Level().Level()));
+    onUpdateTxt(Txt_Fight, stage->SuggestPower);
+    onUpdateLst(Lst_Skills, UIFeatureBoss::GetBossSkillListByBossInstanceId(BossId));
+  }
+
+  void OnBtnClose() override { Close(); }
+
+  int BossId = 0;
+};
+
+/// One skill of a boss.
+class UIBinderItemBossSkill final : public UIBinder {
+ public:
+  using UIBinder::OnStart;
+  void OnStart(const AnyValue& item) override {
+    skill = item.Object<skill_config>();
+    if (!skill) return;
+    onUpdateTxt(Txt_SkillDes, skill->descripition);
+    onUpdateTxt(Txt_SkillName, skill->name);
+    onUpdateTxt(Txt_SkillNameAndDes,
+                Replace(DataParserHelper::getMessage(kSkillLine), "%name%", skill->name) + skill->descripition);
+  }
+
+  Ref<skill_config> skill;
+};
+
+/// A small card of a boss: its look, name and level.
+class UIBinderItemBossInfo final : public UIBinder {
+ public:
+  using UIBinder::OnStart;
+  void OnStart(const AnyValue& item) override {
+    boss = item.Object<boss_config>();
+    if (!boss) return;
+    const Ref<monster_config> monster = UIFeatureCommon::GetMonsterByMonstreId(boss->monster_id);
+    if (!monster) return;
+    onUpdateImg(Img_Avarter, monster->icon);
+    onUpdateTxt(Txt_Name, monster->name);
+    onUpdateTxt(Txt_Lv, LevelText(boss->level));
+  }
+
+  Ref<boss_config> boss;
+};
+
+}  // namespace
+
+void RegisterBossInfo(UIHandler& handlers) {
+  handlers.Panel<UIBinderBossInfo>(UIPanelType::BossInfo).OnClose(Close_BossInfo);
+  handlers.Panel<UIBinderItemBossSkill>(UIPanelType::ItemBossSkill);
+  handlers.Panel<UIBinderItemBossInfo>(UIPanelType::ItemBossInfo);
+}
+
+}  // namespace tavu

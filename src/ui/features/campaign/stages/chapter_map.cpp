@@ -1,0 +1,269 @@
+#include "data/data_storage.h"
+#include "engine/gui/image.h"
+#include "engine/gui/rect_transform.h"
+#include "game/buffs/buff.h"
+#include "game/buffs/buff_container.h"
+#include "game/character/player.h"
+#include "game/player/player_manager.h"
+#include "game/rules/campaign/stage_rules.h"
+#include "game/rules/common/time_text.h"
+#include "ui/features/campaign/campaign_panels.h"
+#include "ui/features/login/lobby_scene.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+namespace Battle = UIFeatureBattle;
+using StageRows = std::vector<Ref<stage_config>>;
+
+enum PVEMainSlot {
+  Lst_Chapter = 1,
+  Txt_CurrentStage,
+  Txt_Title,
+  Img_LeftChallengeTimeBg,
+  Txt_LeftChallengeTimeTitle,
+  Txt_LeftChallengeTime,
+  Btn_LookAllChapter,
+  Scroll_Chapter,
+};
+enum PVEMainEvent { Close_PVEMain = 1, LookAllChapter_PVEMain };
+
+constexpr int kChapterLayouts = 5;
+constexpr std::string_view kChapterKey = "ChapterId_InPVEMain";
+constexpr std::string_view kToOverviewKey = "ToPVEBigMain";
+constexpr std::string_view kToMapKey = "ToPVEMain";
+constexpr MessageId kAllChapters{4457};
+constexpr MessageId kNowAt{4203};
+constexpr MessageId kQuickMarch{4456};
+/// Until the marker stands this far into the chapter, the map shows its start.
+constexpr int kStartStages = 25;
+constexpr int kEndStages = 21;
+constexpr float kMarkerMargin = 50;
+constexpr Vec2 kMarkerSize{46, 65};
+constexpr Vec3 kMarkerOnPoint{0, 70, 0};
+constexpr Vec3 kMarkerOnStep{0, 40, 0};
+
+int CurrentProgress() {
+  const auto& info = DataStorage::Instance().my_character_info;
+  return info ? info->progress : 0;
+}
+
+/// The chapter the map or its picture is to show: the one chosen, else the current stage's.
+int ChapterToShow(int unchanged) {
+  if (TD::val.Contains(kChapterKey)) return TD::val.Get<int>(kChapterKey);
+  const Ref<stage_config> current = Battle::GetCurrentStageConfig();
+  return current ? current->chapter_id : unchanged;
+}
+
+float HeightOf(Handle<SceneObject> object) {
+  const auto rect = object ? object->GetComponent<gui::RectTransform>() : nullptr;
+  return rect ? rect->Height() : 0;
+}
+
+/// Its first image of that name, among all images under it.
+Handle<SceneObject> FindImage(const SceneObject& object, const std::string& name) {
+  for (const Handle<gui::Image>& image : object.GetComponentsInChildren<gui::Image>(Inactive::Include)) {
+    if (image->Object().Name() == name) return Handle<SceneObject>(&image->Object());
+  }
+  return nullptr;
+}
+
+Vec3 PositionOf(Handle<SceneObject> object) {
+  const auto rect = object ? object->GetComponent<gui::RectTransform>() : nullptr;
+  return rect ? Vec3(rect->AnchoredPosition(), 0) : Vec3(0);
+}
+
+/// One chapter's picture with its stage points and the sword on the current stage.
+class UIBinderItemPVECharpter final : public UIBinder {
+ public:
+  using UIBinder::OnStart;
+  void OnStart(const AnyValue& item) override {
+    stageList = item.Is<StageRows>() ? item.As<StageRows>() : StageRows();
+    ChapterId = ChapterToShow(ChapterId);
+    for (int layout = 1; layout <= kChapterLayouts; ++layout) onUpdateState_ShowOrHide(layout, ChapterId == layout);
+    const bool hasLayout = ChapterId >= 1 && ChapterId <= kChapterLayouts;
+    if (hasLayout) {
+      onUpdateLst(ChapterId, stageList);
+      PosObjects = GetLstPosObjects(ChapterId);
+    }
+    if (stageList.empty()) {
+      for (const Handle<SceneObject>& point : PosObjects) point->SetActive(false);
+      return;
+    }
+    ChapterFirstStageDisPlayLevel = stageList.front()->progress;
+    const Ref<stage_config> current = Battle::GetCurrentStageConfig();
+    if (!current) return;
+    if (ChapterId == current->chapter_id) {
+      if (!newObject) {
+        newObject = UIHub::LoadUI(UIPanelType::ItemMapPVESword);
+        if (newObject) newObject->GetComponent<gui::RectTransform>()->SetSize(kMarkerSize);
+      }
+      if (newObject) {
+        if (hasLayout) onSetParent(newObject, ChapterId);
+        newObject->SetActive(true);
+      }
+      if (CurrentProgress() != 0) current_progress = CurrentProgress();
+      ListInited();
+    }
+    ShowViewablePoints();
+  }
+
+  /// Puts the sword on the current stage's point, or on the step leading up to it.
+  void ListInited() {
+    const int c = current_progress;
+    const int f = ChapterFirstStageDisPlayLevel;
+    const int k = c - f;
+    Handle<SceneObject> point;
+    Handle<SceneObject> step;
+    if (c == 0 || c == f) {
+      point = FindPoint(0);
+      if (!point) return;
+    } else if (c < f + 4) {
+      point = FindPoint(1);
+      step = point ? FindImage(*point, "Img_stagepoint" + ToText(k)) : nullptr;
+      disPos = kMarkerOnStep;
+    } else if (c % 5 != 0) {
+      point = FindPoint((k + 1) / 5 + 1);
+      step = point ? FindImage(*point, "Img_stagepoint" + ToText((k + 1) % 5)) : nullptr;
+      disPos = kMarkerOnStep;
+    } else {
+      point = FindPoint((k + 1) / 5);
+      if (!point) return;
+    }
+    Pos = PositionOf(point) + PositionOf(step) + disPos;
+    if (newObject) newObject->GetComponent<gui::RectTransform>()->SetAnchoredPosition({Pos.x, Pos.y});
+  }
+
+  Vec3 GetCurrentStagePos() const { return Pos; }
+
+  StageRows stageList;
+  int ChapterId = 1;
+  int ChapterFirstStageDisPlayLevel = 0;
+  int current_progress = 0;
+  std::vector<Handle<SceneObject>> PosObjects;
+  Handle<SceneObject> newObject;
+  Vec3 Pos{0};
+  Vec3 disPos = kMarkerOnPoint;
+
+ private:
+  Handle<SceneObject> FindPoint(int index) const {
+    const std::string name = "Pos" + ToText(index);
+    for (const Handle<SceneObject>& point : PosObjects) {
+      if (point && point->Name() == name) return point;
+    }
+    return nullptr;
+  }
+
+  /// Past the viewable limit a chapter's points stay dark.
+  void ShowViewablePoints() {
+    const int limit = Battle::GetMaxCanLookStage();
+    const int first = ChapterFirstStageDisPlayLevel;
+    const int count = Battle::GetOneChapterAllStageCountByChapterId(ChapterId);
+    const bool partly = limit < first + count - 1;
+    for (int i = 0; i < std::ssize(PosObjects); ++i) {
+      if (PosObjects[i]) PosObjects[i]->SetActive(!partly || i < (limit - first + 1) / 5 + 1);
+    }
+  }
+};
+
+/// The campaign's chapter map, scrolled to the sword.
+class UIBinderPVEMain final : public UIBinder {
+ public:
+  void OnStart() override {
+    TD::val.Set(kToMapKey, false);
+    TD::val.Set(kToOverviewKey, false);
+    UIScene_Lobby::ToggleBattleCamera(false);
+    onUpdateName(Btn_LookAllChapter, kAllChapters);
+    UpdateStage();
+  }
+
+  void OnUpdate() override { UpdateLeftTime(); }
+
+  void OnListInited(int slot) override {
+    if (slot == Lst_Chapter) InitPos();
+  }
+
+  void OnBtnClose() override {
+    TD::val.Remove(kChapterKey);
+    Close();
+  }
+
+  void OnEnd() override {
+    if (!TD::val.Get<bool>(kToOverviewKey)) RestoreBattleCamera();
+  }
+
+  void UpdateStage() {
+    curr_stage = Battle::GetCurrentStageConfig();
+    onUpdateTxt(Txt_CurrentStage, curr_stage ? Replace(DataParserHelper::getMessage(kNowAt), "%name%", curr_stage->name)
+                                             : std::string());
+    ChapterId = ChapterToShow(ChapterId);
+    onUpdateTxt(Txt_Title, Battle::GetChapterTitleStr(ChapterId));
+    Stages = Battle::GetChapterCanLockStageByChapterId(ChapterId);
+    chapters = {Stages};
+    onUpdateLst(Lst_Chapter, chapters);
+  }
+
+  void UpdateLeftTime() {
+    const Ref<Player> player = PlayerManager::LocalPlayer();
+    const Ref<Buff> buff = player ? player->Buffs().GetBuff(Battle::kChallengeAheadBuff) : nullptr;
+    const float left = buff ? buff->TimeLeft() : 0;
+    if (left <= 0) {
+      onUpdateState(Img_LeftChallengeTimeBg, UIStateType::Hide);
+      return;
+    }
+    onUpdateState(Img_LeftChallengeTimeBg, UIStateType::Show);
+    onUpdateTxt(Txt_LeftChallengeTimeTitle, kQuickMarch);
+    onUpdateTxt(Txt_LeftChallengeTime, UIFeatureCommon::GetTimeStringNoMinutes(static_cast<int>(left)));
+  }
+
+  void InitPos() {
+    const auto pictures = UIHub::GetHolders(UIPanelType::ItemPVECharpter);
+    Vec3 marker{0};
+    float pictureHeight = 0;
+    if (!pictures.empty()) {
+      if (const auto picture = pictures.front()->GetBinder<UIBinderItemPVECharpter>()) {
+        marker = picture->GetCurrentStagePos();
+      }
+      pictureHeight = HeightOf(Handle<SceneObject>(&pictures.front()->Object()));
+    }
+    const Handle<SceneObject> scroll = GetObj(Scroll_Chapter);
+    if (!scroll) return;
+    const float viewHeight = HeightOf(scroll);
+    const int progress = CurrentProgress();
+    const int start = Battle::GetChapterStartProgressNumByChapterId(ChapterId);
+    const int count = Battle::GetOneChapterAllStageCountByChapterId(ChapterId);
+    float y = 0;
+    if (progress <= start + kStartStages) {
+      y = pictureHeight - viewHeight;
+    } else if (progress < start + count - kEndStages) {
+      y = -0.5f * viewHeight - marker.y + kMarkerMargin;
+    }
+    onUpdateLstPos(Lst_Chapter, {0, y});
+  }
+
+  void ToPVEBigMain() {
+    TD::val.Set(kToOverviewKey, true);
+    Close();
+    TD::val.Set(kChapterKey, ChapterId);
+    UIHub::LoadUI(UIPanelType::PVEBigMain);
+  }
+
+  int ChapterId = 1;
+  Ref<stage_config> curr_stage;
+  StageRows Stages;
+  std::vector<StageRows> chapters;
+};
+
+}  // namespace
+
+void RegisterChapterMap(UIHandler& handlers) {
+  handlers.Panel<UIBinderPVEMain>(UIPanelType::PVEMain)
+      .On(Close_PVEMain, &UIBinderPVEMain::OnBtnClose)
+      .On(LookAllChapter_PVEMain, &UIBinderPVEMain::ToPVEBigMain)
+      .Listen("game_level_start", &UIBinderPVEMain::UpdateStage);
+  handlers.Panel<UIBinderItemPVECharpter>(UIPanelType::ItemPVECharpter);
+  handlers.Panel(UIPanelType::ItemMapPVESword);
+}
+
+}  // namespace tavu

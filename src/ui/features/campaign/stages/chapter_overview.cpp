@@ -1,0 +1,147 @@
+#include "data/data_storage.h"
+#include "engine/gui/rect_transform.h"
+#include "game/player/system_unlock_manager.h"
+#include "game/rules/campaign/stage_rules.h"
+#include "ui/features/campaign/campaign_panels.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/features/login/lobby_scene.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+namespace Battle = UIFeatureBattle;
+using Chapters = std::vector<int>;
+
+// Btn_Close keeps its own caption: the shared "back" message serves as another caption in this game.
+enum PVEBigMainSlot { Lst_Map = 1, Scroll_Map, Btn_Close, Txt_Title };
+enum PVEBigMainEvent { Close_PVEBigMain = 1 };
+enum ItemPVEMapSlot { Lst_Chapters = 1 };
+enum ItemChapterSlot {
+  Img_ChapterIcon = 1,
+  Txt_Progress,
+  Btn_SelectChapter,
+  Img_Lock,
+  Txt_Lock,
+  Img_ImCurrentChapter,
+};
+enum ItemChapterEvent { LookChapter_ItemChapter = 1 };
+
+constexpr std::string_view kChapterKey = "ChapterId_InPVEMain";
+constexpr std::string_view kToOverviewKey = "ToPVEBigMain";
+constexpr std::string_view kToMapKey = "ToPVEMain";
+constexpr MessageId kTitle{13165};
+constexpr MessageId kNotReached{4458};
+constexpr int kChapterLockBase = 300;
+
+float HeightOf(Handle<SceneObject> object) {
+  const auto rect = object ? object->GetComponent<gui::RectTransform>() : nullptr;
+  return rect ? rect->Height() : 0;
+}
+
+/// Every chapter opened so far and the next one, still closed.
+class UIBinderPVEBigMain final : public UIBinder {
+ public:
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kTitle);
+    TD::val.Set(kToMapKey, false);
+    TD::val.Set(kToOverviewKey, false);
+    UIScene_Lobby::ToggleBattleCamera(false);
+    Chapters chapters;
+    for (int chapter = 1; chapter <= Battle::GetUnLockedMaxChapterIndex() + 1; ++chapter) chapters.push_back(chapter);
+    onUpdateLst(Lst_Map, std::vector<Chapters>{chapters});
+
+    const auto maps = UIHub::GetHolders(UIPanelType::ItemPVEMap);
+    const float mapHeight = maps.empty() ? 0 : HeightOf(Handle<SceneObject>(&maps.front()->Object()));
+    const Handle<SceneObject> scroll = GetObj(Scroll_Map);
+    if (!scroll) return;
+    onUpdateLstPos(Lst_Map, {0, mapHeight - HeightOf(scroll)});
+  }
+
+  void OnBtnClose() override {
+    TD::val.Set(kToMapKey, true);
+    Close();
+    UIHub::LoadUI(UIPanelType::PVEMain);
+  }
+
+  void OnEnd() override {
+    if (!TD::val.Get<bool>(kToMapKey)) RestoreBattleCamera();
+  }
+};
+
+/// Holds the overview's chapters.
+class UIBinderItemPVEMap final : public UIBinder {
+ public:
+  using UIBinder::OnStart;
+  void OnStart(const AnyValue& item) override {
+    if (item.Is<Chapters>()) onUpdateLst(Lst_Chapters, item.As<Chapters>());
+  }
+};
+
+/// One chapter: its picture, how far the player is through it, and whether it is open.
+class UIBinderItemChapter final : public UIBinder {
+ public:
+  using UIBinder::OnStart;
+  void OnStart(const AnyValue& item) override {
+    ChapterIndex = item.As<int>();
+    onUpdateImg(Img_ChapterIcon, Battle::GetChapterImgStr(ChapterIndex));
+    onUpdateState(Img_ImCurrentChapter, UIStateType::Hide);
+    LockKey = kChapterLockBase + ChapterIndex;
+    UIFeatureUnlock::Add(LockKey, insID, Img_Lock, Txt_Lock, -1);
+
+    if (const auto unlock = SystemUnlockManager::GetUnlock(LockKey, -1); unlock && !unlock->enable) {
+      onUpdateEnabled(Btn_SelectChapter, false);
+      onUpdateTxt(Txt_Progress, "");
+      return;
+    }
+    if (ChapterIndex > Battle::GetUnLockedMaxChapterIndex()) {
+      onUpdateEnabled(Btn_SelectChapter, false);
+      onUpdateState(Img_Lock, UIStateType::Show);
+      onUpdateTxt(Txt_Progress, "");
+      onUpdateTxt(Txt_Lock, kNotReached);
+      return;
+    }
+    onUpdateState(Img_Lock, UIStateType::Hide);
+    onUpdateEnabled(Btn_SelectChapter, true);
+
+    const float count = static_cast<float>(Battle::GetOneChapterAllStageCountByChapterId(ChapterIndex));
+    const std::string total = ToText(count);
+    const int start = Battle::GetChapterStartProgressNumByChapterId(ChapterIndex);
+    const Ref<stage_config> current = Battle::GetCurrentStageConfig();
+    if (!current) {
+      onUpdateTxt(Txt_Progress, "0/" + total);
+      return;
+    }
+    const auto& store = DataStorage::Instance();
+    if (ChapterIndex == current->chapter_id) {
+      onUpdateState(Img_ImCurrentChapter, UIStateType::Show);
+      const int progress = store.my_character_info ? store.my_character_info->progress : 0;
+      onUpdateTxt(Txt_Progress, ToText(progress - start + 1) + "/" + total);
+      return;
+    }
+    const int reached = store.my_character_statistic_info ? store.my_character_statistic_info->stage_progress : 0;
+    const bool passed = static_cast<float>(reached) >= static_cast<float>(start) + count - 1;
+    onUpdateTxt(Txt_Progress, (passed ? total : ToText(reached - start + 1)) + "/" + total);
+  }
+
+  void SelectChapter() {
+    TD::val.Set(kToMapKey, true);
+    UIHub::CloseUI(UIPanelType::PVEBigMain);
+    TD::val.Set(kChapterKey, ChapterIndex);
+    UIHub::LoadUI(UIPanelType::PVEMain);
+  }
+
+  int ChapterIndex = 0;
+  int LockKey = 0;
+};
+
+}  // namespace
+
+void RegisterChapterOverview(UIHandler& handlers) {
+  handlers.Panel<UIBinderPVEBigMain>(UIPanelType::PVEBigMain).OnClose(Close_PVEBigMain);
+  handlers.Panel<UIBinderItemPVEMap>(UIPanelType::ItemPVEMap);
+  handlers.Panel<UIBinderItemChapter>(UIPanelType::ItemChapter)
+      .On(LookChapter_ItemChapter, &UIBinderItemChapter::SelectChapter);
+}
+
+}  // namespace tavu

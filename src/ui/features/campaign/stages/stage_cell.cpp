@@ -1,0 +1,184 @@
+#include <cmath>
+
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "game/modes/stages/stage.h"
+#include "game/modes/stages/stage_manager.h"
+#include "game/rules/campaign/stage_rules.h"
+#include "game/rules/game_setting.h"
+#include "game/rules/science/science_rules.h"
+#include "ui/features/campaign/campaign_panels.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+namespace Battle = UIFeatureBattle;
+
+enum Slot {
+  Img_Gray = 1,
+  Img_Green,
+  Img_Yellow,
+  Img_Red,
+  Txt_LevelName,
+  Txt_LevelGold,
+  Txt_LevelExp,
+  Con_UnlockDesc,
+  Txt_UnlockDesc,
+  Con_NormalHaveChallenged,
+  Con_BossHaveChallenged,
+  Con_NormalNotChallenged,
+  Con_BossNotChallenged,
+  Img_CanChangeNearBossStage,
+  Img_CanNotChallengeBossStage,
+  Img_Pve,
+  Img_Maze,
+  Txt_mazePos,
+};
+enum Event { LookLevelInfo_ItemStageInfo = 1, Jump_BattleMain };
+
+constexpr std::string_view kStageLevelKey = "SinglePlayerStage_StageLevel";
+constexpr std::string_view kMazeRuleKey = "MazeRule_InMaze";
+constexpr std::string_view kPerMinute = "/M";
+constexpr int kGoldTech = 4;
+constexpr int kExpTech = 5;
+
+/// The tech's bonus in percent, if it has been learnt.
+std::optional<float> TechBonus(int techId) {
+  const Ref<tech_info> tech = UIFeaturePersonalScience::GetTechInfoById(techId);
+  if (!tech) return std::nullopt;
+  const Ref<tech_level_config> level = UIFeaturePersonalScience::GetTechLevelConfigById(techId, tech->level);
+  if (!level) return std::nullopt;
+  return level->delta_effect;
+}
+
+/// "42(+4)": the figure and what the tech adds to it, cut to whole numbers.
+std::string WithBonus(int figure, std::optional<float> percent) {
+  if (!percent) return ToText(figure);
+  const double bonus = static_cast<double>(figure) * (static_cast<double>(*percent) / 100);
+  return ToText(figure) + "(+" + ToText(static_cast<int>(std::trunc(bonus))) + ")";
+}
+
+/// The gold of a stage with the bonus of the pets in slots.
+int StageGold(const stage_config& row) {
+  double rate = 100;
+  for (const Ref<pet_info>& pet : DataStorage::Instance().my_pet_info_arr) {
+    if (pet->slot >= 1 && pet->gold_effect_rate > 0) rate += pet->gold_effect_rate;
+  }
+  return static_cast<int>(std::ceil(rate * row.gold / 100));
+}
+
+/// One campaign stage: its state, its difficulty and, for the current stage, what it earns a minute.
+class UIBinderItemStageInfo final : public UIBinder {
+ public:
+  using UIBinder::OnStart;
+  void OnStart(const AnyValue& item) override {
+    SetStageRewardGold("0");
+    SetStageRewardExp("0");
+    SetStageDesc("");
+    _StageConfig = item.Object<stage_config>();
+    UpdateInfo();
+  }
+
+  void UpdateInfo() {
+    if (!_StageConfig) return;
+    const stage_config& row = *_StageConfig;
+    const int level = row.progress;
+    const auto& info = DataStorage::Instance().my_character_info;
+    const int current = info ? info->progress : 0;
+    SetStageName(row.name);
+    for (const int slot : {Con_BossNotChallenged, Con_NormalNotChallenged, Con_BossHaveChallenged,
+                           Con_NormalHaveChallenged, Img_Gray, Img_Green, Img_Yellow, Img_Red,
+                           Img_CanChangeNearBossStage, Img_CanNotChallengeBossStage}) {
+      onUpdateState(slot, UIStateType::Hide);
+    }
+
+    const bool isBigBoss = level % GameSetting::BigBossStage == 0;
+    if (level <= Battle::GetNextBigBossStageDisPlayLevel() && level >= current) {
+      if (!isBigBoss) {
+        onUpdateState(Con_NormalNotChallenged, UIStateType::Show);
+        constexpr Slot kColours[] = {Img_Green, Img_Yellow, Img_Red};
+        const int difficulty = Battle::GetFarmDificultyStatus(level, row.power);
+        if (difficulty >= 1) onUpdateState(kColours[difficulty - 1], UIStateType::Show);
+      } else {
+        onUpdateState(Con_BossNotChallenged, UIStateType::Show);
+        onUpdateState(Img_CanChangeNearBossStage, UIStateType::Show);
+      }
+    } else if (Battle::GetFarmStatus(level) == 0) {
+      onUpdateState(isBigBoss ? Con_BossHaveChallenged : Con_NormalHaveChallenged, UIStateType::Show);
+    }
+
+    if (level == current) {
+      SetStageRewardGold(WithBonus(StageGold(row), TechBonus(kGoldTech)));
+      SetStageRewardExp(WithBonus(row.exp, TechBonus(kExpTech)));
+      SetStageDesc(row.unlock_message);
+    }
+
+    const Ref<Stage>& stage = StageManager::Instance().CurrentStage();
+    if (!stage) return;
+    SetStageName(stage->Name);
+    if (stage->stageType != StageType::MazeStage) {
+      onUpdateState(Img_Pve, UIStateType::Show);
+      onUpdateState(Img_Maze, UIStateType::Hide);
+      SetStageDesc(row.unlock_message);
+      return;
+    }
+    onUpdateState(Img_Pve, UIStateType::Hide);
+    onUpdateState(Img_Maze, UIStateType::Show);
+    const auto& maze = DataStorage::Instance().my_character_maze_info;
+    if (const Ref<maze_map_config> map =
+            maze ? PrototypeStorage::Instance().dict_maze_map_config.Get(maze->current_maze) : nullptr) {
+      const int index = maze->current_index;
+      const int width = std::max(map->width, 1);
+      const bool lastColumn = index % width == 0;
+      const int column = lastColumn ? width : index % width;
+      const int line = lastColumn ? index / width : index / width + 1;
+      onUpdateTxt(Txt_mazePos, FormatText("{0}({1},{2})", map->name, column, line));
+    }
+    onUpdateState(Con_UnlockDesc, UIStateType::Hide);
+  }
+
+  void ShowOrHideMazeStageInfo(bool show) { onUpdateState_ShowOrHide(Img_Maze, show); }
+
+  void LookLevelInfo() {
+    if (!_StageConfig) return;
+    TD::val.Set(kStageLevelKey, _StageConfig->progress);
+    UIHub::LoadUI(UIPanelType::LevelInfo);
+  }
+
+  void Jump() { UIHub::LoadUI(UIPanelType::SelectMaze); }
+
+  void ShowMazeInfo() {
+    TD::val.Set(kMazeRuleKey, 1);
+    UIHub::LoadUI(UIPanelType::Rule);
+  }
+
+  int GetDisplayerLevel() const { return _StageConfig ? _StageConfig->progress : -1; }
+
+  Ref<stage_config> _StageConfig;
+
+ private:
+  void SetStageName(const std::string& name) { onUpdateTxt(Txt_LevelName, name); }
+  void SetStageDesc(const std::string& desc) {
+    onUpdateState_ShowOrHide(Con_UnlockDesc, !desc.empty());
+    if (!desc.empty()) onUpdateTxt(Txt_UnlockDesc, desc);
+  }
+  void SetStageRewardGold(const std::string& gold) { onUpdateTxt(Txt_LevelGold, gold + std::string(kPerMinute)); }
+  void SetStageRewardExp(const std::string& exp) { onUpdateTxt(Txt_LevelExp, exp + std::string(kPerMinute)); }
+};
+
+}  // namespace
+
+void RegisterStageCell(UIHandler& handlers) {
+  handlers.Panel<UIBinderItemStageInfo>(UIPanelType::ItemStageInfo)
+      .On(LookLevelInfo_ItemStageInfo, &UIBinderItemStageInfo::LookLevelInfo)
+      .On(Jump_BattleMain, &UIBinderItemStageInfo::Jump)
+      .OnSuccess("Server_PetToSlot", &UIBinderItemStageInfo::UpdateInfo)
+      .OnSuccess("Server_PetAddStar", &UIBinderItemStageInfo::UpdateInfo)
+      .OnSuccess("Server_TechLevelUp", &UIBinderItemStageInfo::UpdateInfo)
+      .Listen("ShowOrHideMazeMenu_InBattleMain", &UIBinderItemStageInfo::ShowOrHideMazeStageInfo)
+      .Listen("ShowMazeStageInfo_InBattleMain",
+              [](UIBinderItemStageInfo& cell) { cell.ShowOrHideMazeStageInfo(true); });
+}
+
+}  // namespace tavu
