@@ -6,6 +6,9 @@ BOTTOM, RISE = -1800, 160
 LEFT, RIGHT, TRAIL = 200, 520, 360
 STEPS = 4
 STEP_LOOK = 'sprite="circle" color="#7a5a34d0" anchor="center" size="16"'
+# Beside each point, on the side its card leaves free.
+SCENERY = ["Map_Tree", "Map_Mountain", "Map_Pine", "Map_Tent", "Map_Tree", "Map_Pine", "Map_Mountain", "Map_Tree",
+           "Map_Pine", "Map_Tent", "Map_Mountain"]
 
 
 def point(index):
@@ -15,10 +18,25 @@ def point(index):
     return f'<Box name="Pos{index}" anchor="top-left" pivot="0.5 0.5" x="{x}" y="{BOTTOM + RISE * index}" size="260 96">{steps}</Box>'
 
 
+def scenery(index):
+    x = LEFT - 40 if index % 2 == 0 else RIGHT + 40
+    size = 96 if SCENERY[index] == "Map_Mountain" else 72
+    return (f'<Icon sprite="{SCENERY[index]}" anchor="top-left" pivot="0.5 0.5" x="{x}" y="{BOTTOM + RISE * index}" size="{size}" '
+            f'alpha="0.85"/>')
+
+
 def generate():
     names = ";".join(f"Pos{index}" for index in range(POINTS))
     points = "\n      ".join(point(index) for index in range(POINTS))
+    pictures = "\n      ".join(scenery(index) for index in range(POINTS))
     yield "ui/campaign/chapter_points.xml", f"""<Library>
+  <Piece name="ChapterScenery">
+    <Box anchor="top-left" size="fill" hit="false">
+      {pictures}
+      <Icon sprite="Map_Castle" anchor="top-left" pivot="0.5 0.5" x="{LEFT}" y="{BOTTOM + RISE * POINTS - 40}" size="120"/>
+    </Box>
+  </Piece>
+
   <Piece name="ChapterPoints" slot="">
     <ListContent slot="$slot" item="ItemStageInfo" anchor="top-left" size="fill" delay-initial="false"
                  is-use-static-pos="true" pos-static-list="{names}">

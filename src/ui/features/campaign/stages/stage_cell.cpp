@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "data/data_storage.h"
@@ -114,8 +115,9 @@ class UIBinderItemStageInfo final : public UIBinder {
       SetStageDesc(row.unlock_message);
     }
 
+    // Only the current stage's cell follows the running stage: the map's other cells keep their own names.
     const Ref<Stage>& stage = StageManager::Instance().CurrentStage();
-    if (!stage) return;
+    if (!stage || level != std::max(current, 1)) return;
     SetStageName(stage->Name);
     if (stage->stageType != StageType::MazeStage) {
       onUpdateState(Img_Pve, UIStateType::Show);
