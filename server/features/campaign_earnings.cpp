@@ -63,7 +63,8 @@ Earnings Fight(Request& request, Player me, const stage_config& stage, int minut
 bool IsCleared(Request& request, Player me, const stage_config& stage) {
   const int current = std::max(me.Info().progress, 1);
   const int reached = std::max(me.One<character_statistic_info>().stage_progress, 1);
-  const bool isCurrent = stage.progress == current && stage.progress != request.tables.s_battle_setting->max_stage_level;
+  const bool isCurrent =
+      stage.progress == current && stage.progress != request.tables.s_battle_setting->max_stage_level;
   return !isCurrent && stage.progress <= reached;
 }
 

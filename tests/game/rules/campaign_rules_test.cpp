@@ -70,8 +70,8 @@ TEST_F(CampaignRules, BoundsWhatTheMapShows) {
     EXPECT_EQ(GetNextBigBossStageDisPlayLevel(), c.nextBigBoss) << c.current;
     EXPECT_EQ(GetMaxCanLookStage(), c.maxLook) << c.current << " " << c.reached;
   }
-  for (const auto& [id, boss, bigBoss] : {std::tuple(101000, false, false), {101015, true, false},
-                                          {102040, true, true}, {101003, false, false}}) {
+  for (const auto& [id, boss, bigBoss] :
+       {std::tuple(101000, false, false), {101015, true, false}, {102040, true, true}, {101003, false, false}}) {
     EXPECT_EQ(CheckIsBossStage(id), boss) << id;
     EXPECT_EQ(CheckIsBigBossStage(id), bigBoss) << id;
   }
@@ -109,7 +109,10 @@ TEST_F(CampaignRules, ListsTheChaptersPoints) {
 }
 
 TEST_F(CampaignRules, OpensChaptersUpToTheReachedOne) {
-  for (const auto& [reached, chapter] : {std::pair(0, 1), {49, 1}, {50, 2}, {99, 2},
+  for (const auto& [reached, chapter] : {std::pair(0, 1),
+                                         {49, 1},
+                                         {50, 2},
+                                         {99, 2},
                                          // Nothing follows the last stage: its own chapter stays open.
                                          {100, 2}}) {
     StandOn(reached, reached);
@@ -130,8 +133,12 @@ TEST_F(CampaignRules, NamesChapters) {
 }
 
 TEST_F(CampaignRules, WritesTheTimeAway) {
-  for (const auto& [seconds, text] : {std::pair(0, "0s"), {59, "59s"}, {60, "1m 0s"}, {3661, "1h 1m 1s"},
-                                      {86400, "1d 0h 0m 0s"}, {90061, "1d 1h 1m 1s"}}) {
+  for (const auto& [seconds, text] : {std::pair(0, "0s"),
+                                      {59, "59s"},
+                                      {60, "1m 0s"},
+                                      {3661, "1h 1m 1s"},
+                                      {86400, "1d 0h 0m 0s"},
+                                      {90061, "1d 1h 1m 1s"}}) {
     EXPECT_EQ(Replace(GetOfflineTimeStr(seconds), "\u00A0", " "), text) << seconds;
   }
 }

@@ -43,14 +43,10 @@ int RebirthLevel() {
   return player ? player->RebirthLevel() : 0;
 }
 
-bool HasChallengeAheadBuff() {
-  const Ref<Player> player = PlayerManager::LocalPlayer();
-  return player && player->Buffs().GetBuff(kChallengeAheadBuff);
-}
-
 /// The boss stage that ends the progress's segment.
 int SegmentEnd(int progress) {
-  return progress % GameSetting::BossStage == 0 ? progress : GameSetting::BossStage * (progress / GameSetting::BossStage + 1);
+  return progress % GameSetting::BossStage == 0 ? progress
+                                                : GameSetting::BossStage * (progress / GameSetting::BossStage + 1);
 }
 
 /// Campaign rows of the player's rebirth level, in table order.
@@ -81,6 +77,11 @@ int CountNormalRows(auto matches) {
 }
 
 }  // namespace
+
+bool HasChallengeAheadBuff() {
+  const Ref<Player> player = PlayerManager::LocalPlayer();
+  return player && player->Buffs().GetBuff(kChallengeAheadBuff);
+}
 
 int GetFarmDificultyStatus(int displayLevel, int suggestedPower) {
   if (displayLevel < AtLeastOne(CurrentProgress())) return 0;
@@ -129,8 +130,9 @@ bool CanChallengeBoss(int displayLevel) {
 }
 
 int GetStageCutSceneId(int displayLevel) {
-  const auto cutscene = PrototypeStorage::Instance().dict_cutscene_config.Find(
-      [&](const cutscene_config& row) { return row.stage_progress == displayLevel && row.begin_timing == kCutsceneOnEntry; });
+  const auto cutscene = PrototypeStorage::Instance().dict_cutscene_config.Find([&](const cutscene_config& row) {
+    return row.stage_progress == displayLevel && row.begin_timing == kCutsceneOnEntry;
+  });
   return cutscene ? cutscene->id : 0;
 }
 

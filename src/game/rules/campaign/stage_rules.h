@@ -31,6 +31,7 @@ bool CheckIsBossStage(int stageId);
 bool CheckStageCanShowBossInfo(int displayLevel);
 /// From the current stage up to the end of its boss segment; nowhere once the last stage is cleared.
 bool CanChallengeBoss(int displayLevel);
+bool HasChallengeAheadBuff();
 /// Only while the challenge buff runs, and for a cutscene not yet seen.
 bool HasStageCutScene(int displayLevel);
 /// The first cutscene that opens at that stage, or 0.

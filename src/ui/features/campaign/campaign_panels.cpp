@@ -1,6 +1,8 @@
 #include "ui/features/campaign/campaign_panels.h"
 
 #include "data/temp_data.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/scene/scene_object.h"
 #include "ui/features/login/lobby_scene.h"
 
 namespace tavu {
@@ -22,6 +24,11 @@ void RestoreBattleCamera() {
   } else {
     UIScene_Lobby::ToggleBattleCamera(true);
   }
+}
+
+float HeightOf(Handle<SceneObject> object) {
+  const auto rect = object ? object->GetComponent<gui::RectTransform>() : nullptr;
+  return rect ? rect->Height() : 0;
 }
 
 }  // namespace tavu

@@ -56,11 +56,6 @@ int ChapterToShow(int unchanged) {
   return current ? current->chapter_id : unchanged;
 }
 
-float HeightOf(Handle<SceneObject> object) {
-  const auto rect = object ? object->GetComponent<gui::RectTransform>() : nullptr;
-  return rect ? rect->Height() : 0;
-}
-
 /// Its first image of that name, among all images under it.
 Handle<SceneObject> FindImage(const SceneObject& object, const std::string& name) {
   for (const Handle<gui::Image>& image : object.GetComponentsInChildren<gui::Image>(Inactive::Include)) {
@@ -195,8 +190,8 @@ class UIBinderPVEMain final : public UIBinder {
 
   void UpdateStage() {
     curr_stage = Battle::GetCurrentStageConfig();
-    onUpdateTxt(Txt_CurrentStage, curr_stage ? Replace(DataParserHelper::getMessage(kNowAt), "%name%", curr_stage->name)
-                                             : std::string());
+    onUpdateTxt(Txt_CurrentStage,
+                curr_stage ? Replace(DataParserHelper::getMessage(kNowAt), "%name%", curr_stage->name) : std::string());
     ChapterId = ChapterToShow(ChapterId);
     onUpdateTxt(Txt_Title, Battle::GetChapterTitleStr(ChapterId));
     Stages = Battle::GetChapterCanLockStageByChapterId(ChapterId);

@@ -34,11 +34,6 @@ constexpr MessageId kTitle{13165};
 constexpr MessageId kNotReached{4458};
 constexpr int kChapterLockBase = 300;
 
-float HeightOf(Handle<SceneObject> object) {
-  const auto rect = object ? object->GetComponent<gui::RectTransform>() : nullptr;
-  return rect ? rect->Height() : 0;
-}
-
 /// Every chapter opened so far and the next one, still closed.
 class UIBinderPVEBigMain final : public UIBinder {
  public:

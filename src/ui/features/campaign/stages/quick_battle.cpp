@@ -90,8 +90,9 @@ class UIBinderQuickBattle final : public UIBinder {
     const auto& setting = PrototypeStorage::Instance().s_battle_setting;
     history_count = std::min(statistic ? statistic->quick_battle_count : 0, setting->quick_battle_extra_time);
     onUpdateTxt(Txt_Free, kFree);
-    onUpdateTxt(Txt_EarningsDes1, Replace(Replace(DataParserHelper::getMessage(kEarnings), "%num%", ToText(history_count)),
-                                          "%base%", ToText(setting->quick_battle_base_time)));
+    onUpdateTxt(Txt_EarningsDes1,
+                Replace(Replace(DataParserHelper::getMessage(kEarnings), "%num%", ToText(history_count)), "%base%",
+                        ToText(setting->quick_battle_base_time)));
     onUpdateTxt(Txt_EarningsDes2, kEarnings2);
     onUpdateTxt(Txt_EarningsDes3, kEarnings3);
     onUpdateTxt(Txt_EarningsDes4, kEarnings4);

@@ -88,9 +88,9 @@ class UIBinderItemStageInfo final : public UIBinder {
     const auto& info = DataStorage::Instance().my_character_info;
     const int current = info ? info->progress : 0;
     SetStageName(row.name);
-    for (const int slot : {Con_BossNotChallenged, Con_NormalNotChallenged, Con_BossHaveChallenged,
-                           Con_NormalHaveChallenged, Img_Gray, Img_Green, Img_Yellow, Img_Red,
-                           Img_CanChangeNearBossStage, Img_CanNotChallengeBossStage}) {
+    for (const int slot :
+         {Con_BossNotChallenged, Con_NormalNotChallenged, Con_BossHaveChallenged, Con_NormalHaveChallenged, Img_Gray,
+          Img_Green, Img_Yellow, Img_Red, Img_CanChangeNearBossStage, Img_CanNotChallengeBossStage}) {
       onUpdateState(slot, UIStateType::Hide);
     }
 

@@ -1,7 +1,6 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/wire/daily_buy.h"
-#include "game/buffs/buff_container.h"
 #include "game/character/character_manager.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
@@ -50,7 +49,12 @@ enum SelectSweepNumSlot {
   Txt_LeftNumTitle,
   Txt_SweepTitle,
 };
-enum SelectSweepNumEvent { Add_SelectSweepNum = 1, DoSweeps_SelectSweepNum, Reduce_SelectSweepNum, Close_SelectSweepNum };
+enum SelectSweepNumEvent {
+  Add_SelectSweepNum = 1,
+  DoSweeps_SelectSweepNum,
+  Reduce_SelectSweepNum,
+  Close_SelectSweepNum
+};
 
 constexpr std::string_view kStageLevelKey = "SinglePlayerStage_StageLevel";
 constexpr std::string_view kSweepStageKey = "SweepStage_SelectSweepNum";
@@ -81,11 +85,6 @@ int SweepTicketsHeld() {
   if (!player) return 0;
   const std::vector<Ref<Item>> tickets = player->InventoryMgr().GetItemById(kSweepTicket);
   return tickets.empty() ? 0 : tickets.front()->Stack;
-}
-
-bool HasChallengeAheadBuff() {
-  const Ref<Player> player = PlayerManager::LocalPlayer();
-  return player && player->Buffs().GetBuff(Battle::kChallengeAheadBuff);
 }
 
 /// A campaign stage: its boss, spoils and difficulty, and the one thing that can be done there now.
@@ -138,7 +137,7 @@ class UIBinderLevelInfo final : public UIBinder {
   void FightBossOrSweep() {
     if (!stage_) return;
     const int level = stage_->DisplayLevel;
-    if (Battle::HasStageCutScene(level) && HasChallengeAheadBuff()) {
+    if (Battle::HasStageCutScene(level) && Battle::HasChallengeAheadBuff()) {
       if (CutSceneManager* const cutscenes = CutSceneManager::Instance()) {
         cutscenes->PlayCutscene(Battle::GetStageCutSceneId(level));
       }
@@ -173,13 +172,14 @@ class UIBinderLevelInfo final : public UIBinder {
   void ChallengeBoss() {
     const auto& info = DataStorage::Instance().my_character_info;
     const bool isCurrent = info && stage_->DisplayLevel == info->progress;
-    if (!isCurrent && !HasChallengeAheadBuff()) {
+    if (!isCurrent && !Battle::HasChallengeAheadBuff()) {
       UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kOnlyTheCurrentBoss), UIHub::ConfirmButton());
       return;
     }
     StageManager& stages = StageManager::Instance();
     const Handle<GameModeBase> mode = GameRoot::CurrentGameMode();
-    if (stages.CurrentStage() && stages.CurrentStage()->StageLevel == stage_->StageLevel && mode && mode->IsFightBoss()) {
+    if (stages.CurrentStage() && stages.CurrentStage()->StageLevel == stage_->StageLevel && mode &&
+        mode->IsFightBoss()) {
       UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kAlreadyFighting), "",
                                                kAlreadyFightingTipWidth);
       return;
