@@ -107,6 +107,10 @@ def templates():
         yield creature_template(pet, "Pet", pet_stats(pet), Radius=0.4, DieDisappearDelay=0.8)
     for class_type, bystander in roster.BYSTANDERS.items():
         yield creature_template(bystander, class_type, {"Health": row(100)}, Radius=0.7)
+    # The maze makes one of each on entry, so that its rooms' objects are ready to show.
+    for id, class_type in enumerate(("Chest", "Portal", "Altar", "TradeNpc"), 21):
+        bystander = roster.BYSTANDERS[class_type]
+        yield template(id, bystander.name, bystander.model, class_type, {"Health": row(100)}, Radius=0.7)
 
 
 def level_table(career):

@@ -362,7 +362,8 @@ void GameModeBase::GamePause() {
 void GameModeBase::GameResume() {
   gamePaused_ = false;
   animator()->SetEnabled(true);
-  if (!levelComplete_) ActorManager::Instance().StartAllAI();
+  // Not while a show or the maze's walk holds everybody still.
+  if (!levelComplete_ && AIActive) ActorManager::Instance().StartAllAI();
   for (const auto& [type, job] : jobs_) {
     if (job) job->UnPauseJob();
   }

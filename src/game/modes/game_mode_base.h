@@ -27,6 +27,13 @@ enum class GameModeJobType {
   FightBossShowJob,
   EndBattleFinishJob,
   BattleTimeJob,
+  // The maze's
+  InitRoomJob,
+  GotoDoorJob,
+  RemoveCenterJob,
+  MazeRefreshJob,
+  MazeGameStartJob,
+  MazeGameEndJob,
 };
 
 /// The base of every game mode. The graph on its object orders the phases: its hooks (flow_states.h) call the steps

@@ -21,6 +21,8 @@ struct ModeViews {
   Signal<> OnActivateHud;
   /// The maze is between fights.
   Signal<> OnDeactivateHud;
+  /// The maze floor was reset on a floor that allows plunder: offer the choice of plunder mode.
+  Signal<> OnShowMazeChallengeMode;
   /// Show the `balloon_config` row of that id over the object.
   Signal<int, Handle<SceneObject>> OnSpeak;
   /// A cutscene is beginning by itself: hide the battle panel's chat.

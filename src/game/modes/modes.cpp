@@ -6,6 +6,7 @@
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/game_mode_sky_tower.h"
 #include "game/modes/game_root.h"
+#include "game/modes/maze/game_mode_maze.h"
 #include "game/modes/stages/path_grid.h"
 #include "game/modes/stages/spawners.h"
 #include "game/modes/stages/stage_database.h"
@@ -47,6 +48,7 @@ void RegisterModes() {
   GameRoot::RegisterMode(GameModeType::Singleplay, "GameModeSingleplay");
   GameRoot::RegisterMode(GameModeType::DevilSpace, "GameModeDevilSpace");
   GameRoot::RegisterMode(GameModeType::SkyTower, "GameModeSkyTower");
+  RegisterMaze();
 }
 
 }  // namespace tavu

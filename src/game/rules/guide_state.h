@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/ref.h"
 
 namespace tavu {
@@ -14,6 +16,8 @@ class IGuideState {
 
   /// Empty unless a guide is running.
   virtual Ref<guide_config> RunningStep() const = 0;
+  /// Advances only if the current step points at that button of that panel.
+  virtual bool GoNext(std::string_view panelName, std::string_view buttonName) = 0;
 
  protected:
   ~IGuideState() = default;

@@ -63,7 +63,7 @@ class Module_Guide final : public Component, public IGuideState {
 
   bool GoNext();
   /// Only if the current step points at that button.
-  bool GoNext(std::string_view panelName, std::string_view buttonName);
+  bool GoNext(std::string_view panelName, std::string_view buttonName) override;
   void GoNextByGuideSelf() { GoNext(); }
   /// Counts from 1.
   int curGuideIndex() const { return guideIndex_; }

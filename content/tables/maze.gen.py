@@ -1,0 +1,66 @@
+"""The maze: its floors, the kinds of room and what stands in them, and the monsters met there (docs/maze.md)."""
+
+MAZE_KIND = 7
+TEMPLATE_ID = 31
+MAP = "Map_Maze"
+# Merchant, Portal, Chest, Altar and Treasure are the bystanders' monster rows.
+MERCHANT, PORTAL, CHEST, ALTAR, TREASURE, GOBLIN = 601, 602, 603, 604, 605, 104
+
+# Each floor is 3 rooms wide and 4 high, entered at the camp in the middle of its south row.
+WIDTH, HEIGHT, START, BOSS = 3, 4, 2, 11
+FLOORS = [(801, "The Sunken Halls", 1), (802, "The Lantern Crypt", 2)]
+# The rooms between the camp and the guardian, in the order in which the server lays them out from the south-west.
+ROOM_ORDER = [5, 21, 14, 21, 8, 22, 2, 3, 15, 22]
+
+# Object rows: id, type, model, place, title.
+OBJECTS = [
+    (1001, 54, MERCHANT, 1, "Camp Healer"), (1002, 55, MERCHANT, 2, "Camp Trader"), (1003, 53, ALTAR, 0, "Blessing Altar"),
+    (1010, 2, MERCHANT, 0, "Rival Raider"), (1020, 3, MERCHANT, 0, "Wandering Trader"), (1030, 5, ALTAR, 0, "Dice Altar"),
+    (1040, 8, GOBLIN, 0, "Goblin Hoarder"), (1050, 14, CHEST, 0, "Old Chest"), (1051, 15, CHEST, 0, "Gilded Chest"),
+    (1060, 20, TREASURE, 3, "Scattered Loot"), (1070, 51, 0, 0, "Lurking Monster"), (1080, 56, 0, 0, "Floor Guardian"),
+    (1081, 57, PORTAL, 3, "Stair Down"),
+]
+ROOMS = {1: [1003, 1001, 1002], 2: [1010], 3: [1020], 5: [1030], 8: [1040], 14: [1050], 15: [1051],
+         21: [1070, 1060], 22: [1070, 1060], 24: [1080, 1081]}
+ROOM_NAMES = {1: "Camp", 2: "Raider's Den", 3: "Trader's Nook", 5: "Gambling Hall", 8: "Goblin Hoard", 14: "Treasure Room",
+              15: "Treasure Room", 21: "Monster Lair", 22: "Monster Den", 24: "Guardian's Hall"}
+
+# Bosses the room fights are made of: id, monster, level, name.
+FIGHTERS = [(8001, 103, 1, "Lair Boar"), (8002, 101, 1, "Lair Slime"), (8003, 104, 3, "Den Goblin"),
+            (8004, 105, 3, "Den Shaman"), (8005, 202, 5, "Guardian of the Halls")]
+# Monster rows: id, group, level, boss.
+MONSTERS = [(1, "8001,8002", 1, 0), (2, "8003,8004", 3, 0), (3, "8005", 5, 1)]
+
+
+def fighter(id, monster, level, name):
+    return {"id": id, "monster_id": monster, "stat_id": 0, "name": name, "level": level, "player_level": level,
+            "power": 300 + 120 * level, "gold": 40 * level, "exp": 20 * level, "hp_bar_count": 1 + (level >= 5),
+            "skills": "", "equip_loot": 0}
+
+
+def generate():
+    yield "tables/stage_config/maze.json", [
+        {"id": id, "name": name, "type_enum": MAZE_KIND, "chapter_id": 1, "map": MAP, "map_id": TEMPLATE_ID,
+         "level": level, "progress": level, "monster_level": level} for id, name, level in FLOORS]
+    yield "databases/StageDatabase/maze.json", [
+        {"id": TEMPLATE_ID, "Name": "Maze", "stageType": "Template", "MapName": MAP, "OverwriteMap": True,
+         "FogColor": "#1c1a2a", "FogStart": 24, "FogEnd": 60, "AmbientSC": "#8c86b8", "AmbientEC": "#5a5478",
+         "AmbientGC": "#3a3450", "OverwriteCharcterLight": True, "CharacterLightColor": "#ffe2b0",
+         "CharacterLightIntensity": 0.4, "CharacterLightRange": 20}]
+    yield "tables/maze_map_config/maze.json", [
+        {"id": id, "width": WIDTH, "height": HEIGHT, "name": name, "description": f"Floor {level} of the maze.",
+         "chapter": 1, "pvp": 1, "start_point": START, "boss_point": BOSS, "level": level,
+         "loot_display": "(20001,1)"} for id, name, level in FLOORS]
+    yield "tables/maze_room_refresh_config/maze.json", [
+        {"id": 100 * number + i, "maze_map": id, "room_type": kind, "room_count": "1"}
+        for number, (id, _, _) in enumerate(FLOORS, 1) for i, kind in enumerate(ROOM_ORDER, 1)]
+    yield "tables/maze_room_config/maze.json", [
+        {"id": kind, "name": ROOM_NAMES[kind], "description": ROOM_NAMES[kind], "need_roll": 0,
+         "object_ids": ",".join(map(str, ids)), "style_roll": "1,2,3,4,5"} for kind, ids in ROOMS.items()]
+    yield "tables/maze_object_config/maze.json", [
+        {"id": id, "type": kind, "chapter": 0, "model": model, "pos_id_roll": str(place), "title": title,
+         "description": title} for id, kind, model, place, title in OBJECTS]
+    yield "tables/maze_monster_config/maze.json", [
+        {"id": id, "chapter": 1, "monster_group": group, "monster_level": level, "power": 400 * level, "is_boss": boss,
+         "name": f"Maze monsters {id}"} for id, group, level, boss in MONSTERS]
+    yield "tables/boss_config/maze.json", [fighter(*row) for row in FIGHTERS]

@@ -1,0 +1,201 @@
+#include <cmath>
+
+#include "data/conditions/data_parser_helper.h"
+#include "server/core/features.h"
+#include "server/features/characters.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kCampRoom = 1, kRobRoom = 2, kEasyRoom = 21, kNormalRoom = 22, kBossRoom = 24;
+constexpr int kChestFirst = 11, kChestLast = 20;
+/// Where the player stands on entering a floor: its middle, with no door to walk in from.
+constexpr int kCentre = 4;
+constexpr int kWin = 1;
+constexpr int kLastRound = 3;
+constexpr const char* kRoomLoot = "(1,150)&(310001,2)";
+constexpr const char* kRivalName = "Grimble";
+constexpr int kRivalCareer = 2;
+
+const maze_map_config& FloorOf(Request& request, int id) {
+  return *Require(request.tables.dict_maze_map_config.Get(id), "There is no such maze floor.");
+}
+
+bool IsFight(int type) { return type == kEasyRoom || type == kNormalRoom || type == kBossRoom; }
+
+/// The easy and the normal rooms meet the first and the last of the ordinary monster rows, the boss room the boss row.
+int MonsterFor(Request& request, int type) {
+  int easy = 0, normal = 0, boss = 0;
+  for (const Ref<maze_monster_config>& row : request.tables.dict_maze_monster_config) {
+    if (row->is_boss > 0) {
+      if (boss == 0) boss = row->id;
+    } else {
+      if (easy == 0) easy = row->id;
+      normal = row->id;
+    }
+  }
+  return type == kBossRoom ? boss : type == kNormalRoom ? normal : type == kEasyRoom ? easy : 0;
+}
+
+/// A raider for the floor's plunder room, who stays until the floor is left.
+void AddRobTarget(Request& request, Player me, const maze_room_info& room) {
+  const Player rival = NewCharacter(request, 0, me.Info().server_id, kRivalName, kRivalCareer);
+  rival.SetLevel(me.Info().level);
+  rob_target_info& target = me.Add<rob_target_info>();
+  target.maze_id = room.maze_id;
+  target.maze_room_id = room.index;
+  target.target_id = rival.Id();
+  target.target_name = rival.Info().name;
+  target.target_maze_id = room.maze_id;
+  target.search_time = request.now.ToString();
+  target.over_time = request.now.AddDays(1).ToString();
+}
+
+/// Lays the floor out: the camp where it is entered, the guardian at its far end, and the refresh rows' rooms between
+/// them, in their order from the south-west.
+void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
+  character_maze_info& maze = me.One<character_maze_info>();
+  std::vector<int> kinds;
+  for (const Ref<maze_room_refresh_config>& row : request.tables.dict_maze_room_refresh_config) {
+    if (row->maze_map != floor.id) continue;
+    for (int i = DataParserHelper::getIntListFromString(row->room_count).front(); i > 0; --i)
+      kinds.push_back(row->room_type);
+  }
+  std::size_t next = 0;
+  for (int index = 1; index <= floor.width * floor.height; ++index) {
+    maze_room_info& room = me.FindOrAdd(&maze_room_info::index, index);
+    const int type = index == floor.start_point  ? kCampRoom
+                     : index == floor.boss_point ? kBossRoom
+                     : next < kinds.size()       ? kinds[next++]
+                                                 : kCampRoom;
+    room.maze_id = floor.id;
+    room.type = type;
+    room.style = 1 + index % 5;
+    room.open = index == floor.start_point;
+    room.monster = MonsterFor(request, type);
+    room.monster_level = floor.level;
+    room.loot = IsFight(type) || (type >= kChestFirst && type <= kChestLast) ? kRoomLoot : "";
+    room.battle = room.looted = room.robbed = 0;
+    if (type == kRobRoom) AddRobTarget(request, me, room);
+  }
+  maze.current_maze = floor.id;
+  maze.current_index = floor.start_point;
+  maze.current_enter = kCentre;
+  maze.boss_clear = 0;
+  maze.monster_level = floor.level;
+  maze.maze_move = request.tables.s_maze_setting->maze_move_max;
+  maze.maze_move_sync_time = request.now.ToString();
+  maze.maze_move_left_time = 0;
+  maze.maze_start_time = request.now.ToString();
+}
+
+/// The current room as the player's own, and every room for the map.
+void SendRooms(Request& request, Player me) {
+  const RecordList<maze_room_info> rooms = me.Rows<maze_room_info>();
+  request.reply.SendOthers(rooms);
+  if (const Ref<maze_room_info> current =
+          rooms.Find(&maze_room_info::index, me.One<character_maze_info>().current_index)) {
+    request.reply.Send(current);
+  }
+  request.SendMine<character_maze_info>();
+}
+
+/// Counts the moves that have come back since the last count, up to the most a player may hold.
+void RecoverMoves(Request& request, character_maze_info& maze) {
+  const float minutes = static_cast<float>(request.tables.s_maze_setting->maze_move_recover_time);
+  const std::optional<DateTime> synced = DateTime::TryParse(maze.maze_move_sync_time);
+  if (minutes <= 0 || !synced) return;
+  const double seconds = (request.now - *synced).TotalSeconds() + maze.maze_move_left_time;
+  const int regained = static_cast<int>(std::floor(seconds / (minutes * 60)));
+  maze.maze_move = std::min(request.tables.s_maze_setting->maze_move_max, maze.maze_move + regained);
+  maze.maze_move_left_time = static_cast<int>(seconds - regained * minutes * 60);
+  maze.maze_move_sync_time = request.now.ToString();
+}
+
+void MazeGetInfo(Request& request) {
+  const Player me = request.Me();
+  character_maze_info& maze = me.One<character_maze_info>();
+  if (maze.current_maze == 0) {
+    const auto first =
+        Require(request.tables.dict_maze_map_config.Find([](const maze_map_config& row) { return row.level == 1; }),
+                "This server has no maze.");
+    BuildFloor(request, me, *first);
+  }
+  RecoverMoves(request, maze);
+  SendRooms(request, me);
+}
+
+maze_room_info& RoomOf(Player me, int index) {
+  return *Require(me.Rows<maze_room_info>().Find(&maze_room_info::index, index), "There is no such room.");
+}
+
+void MazeRoomOpen(Request& request, int index, int enter) {
+  const Player me = request.Me();
+  character_maze_info& maze = me.One<character_maze_info>();
+  const maze_map_config& floor = FloorOf(request, maze.current_maze);
+  maze_room_info& room = RoomOf(me, index);
+  const int x = (index - 1) % floor.width, y = (index - 1) / floor.width;
+  const int here_x = (maze.current_index - 1) % floor.width, here_y = (maze.current_index - 1) / floor.width;
+  Require(room.open != 0 || std::abs(x - here_x) + std::abs(y - here_y) == 1, "That room is out of reach.");
+  RecoverMoves(request, maze);
+  if (room.open == 0) {
+    Require(maze.maze_move >= floor.maze_move_cost, "You have no moves left.");
+    maze.maze_move -= floor.maze_move_cost;
+    room.open = 1;
+    ++maze.room_opened;
+  }
+  maze.current_index = index;
+  maze.current_enter = enter;
+  SendRooms(request, me);
+}
+
+void MazeRoomEndBattle(Request& request, int index, int result) {
+  const Player me = request.Me();
+  character_maze_info& maze = me.One<character_maze_info>();
+  Require(index == maze.current_index, "You are not in that room.");
+  maze_room_info& room = RoomOf(me, index);
+  Require(room.monster > 0 && room.looted == 0, "Nothing is left to fight here.");
+  room.battle = 1;
+  if (result == kWin) {
+    room.looted = 1;
+    me.Give(room.loot);
+    if (room.type == kBossRoom) maze.boss_clear = 1;
+  }
+  SendRooms(request, me);
+}
+
+/// True when every fighter of a "(pet,share)" list has fallen.
+bool AllFallen(const std::string& left) {
+  const auto& fighters = DataParserHelper::getIdAndFloatsFromString(left);
+  return std::ranges::all_of(fighters, [](const id_and_float& each) { return each.value <= 0; });
+}
+
+void RobEndBattle(Request& request, int id, int row, const std::string& attack_left, const std::string& defend_left) {
+  const Player me = request.Me();
+  const rob_target_info& target =
+      *Require(me.Rows<rob_target_info>().Find(&rob_target_info::id, id), "That raid is over.");
+  Require(row >= 1 && row <= kLastRound, "There is no such round.");
+  rob_battle_info& round = me.Add<rob_battle_info>();
+  round.target_id = target.target_id;
+  round.row = row;
+  round.attack_squad_left = attack_left;
+  round.defend_squad_left = defend_left;
+  round.result = AllFallen(defend_left) && !AllFallen(attack_left) ? kWin : 0;
+  round.battle_time = request.now.ToString();
+  if (row == kLastRound || round.result == kWin) RoomOf(me, target.maze_room_id).battle = 1;
+  SendRooms(request, me);
+}
+
+void RobGetLog(Request& request) { request.SendMine<rob_result_info>(); }
+
+}  // namespace
+
+void RegisterMaze(Features& features) {
+  features.On("MazeGetInfo", MazeGetInfo);
+  features.On("MazeRoomOpen", MazeRoomOpen);
+  features.On("MazeRoomEndBattle", MazeRoomEndBattle);
+  features.On("RobEndBattle", RobEndBattle);
+  features.On("RobGetLog", RobGetLog);
+}
+
+}  // namespace tavu::server

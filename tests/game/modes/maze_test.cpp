@@ -1,0 +1,194 @@
+#include "data/data_storage.h"
+#include "engine/animation/animator.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "game/actors/actor_manager.h"
+#include "game/character/character.h"
+#include "game/character/player.h"
+#include "game/modes/battle_manager.h"
+#include "game/modes/game_root.h"
+#include "game/modes/maze/game_mode_maze.h"
+#include "game/modes/maze/maze_game.h"
+#include "game/modes/maze/maze_room.h"
+#include "game/modes/mode_switch.h"
+#include "game/player/player_manager.h"
+#include "shell/level_loader.h"
+#include "shell/notify_mgr.h"
+#include "tests/support/game/campaign.h"
+#include "tests/support/game/characters.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kFirstFloor = 801;
+constexpr int kCamp = 2;
+/// North of the camp, an easy monster room.
+constexpr int kLair = 5;
+
+GameModeMazeAdventure& Maze() { return GameModeMazeAdventure::Instance(); }
+const character_maze_info& Floor() { return *DataStorage::Instance().my_character_maze_info; }
+Ref<maze_room_info> Room(int index) { return DataStorage::Instance().dict_maze_room_info.Get(index); }
+
+void KillSide(int team) {
+  for (const CharacterSlot& slot : Maze().Teams()[team]) {
+    if (!slot.Chara->IsDead()) Hit(*slot.Chara, 1e9f);
+  }
+}
+
+class MazeTest : public CampaignTest {
+ protected:
+  void SetUp() override {
+    Play();
+    NotifyMgr::AddListener<int>("Server_MazeRoomEndBattle", &listener_, [this](int code) {
+      if (code == 0) ++reports_;
+    });
+  }
+
+  [[nodiscard]] static bool EnterMaze() {
+    GameManager::SetNextGameMode(GameModeType::MazeAdventure, kFirstFloor);
+    return AwaitExploring();
+  }
+  [[nodiscard]] static bool AwaitExploring() {
+    return StepUntil([] { return GameRoot::CurrentGameMode() == &Maze() && Maze().IsExploreRoom(); }, 30);
+  }
+
+  /// A real touch on the screen over that point of the world.
+  static void Touch(Vec3 world) {
+    const Vec3 screen = Camera::Main()->WorldToScreenPoint(world);
+    input::PressTouch(0, {screen.x, screen.y});
+    StepFrames(2);
+    input::ReleaseTouch(0, {screen.x, screen.y});
+    StepFrames(2);
+  }
+  [[nodiscard]] static bool WalkThrough(MazeRoomDir door, int toRoom) {
+    Touch(Maze().RoomConfig()->Portal(door)->GetTransform().Position());
+    return StepUntil([&] { return Floor().current_index == toRoom && Maze().IsExploreRoom(); }, 30);
+  }
+
+  /// As the monster panel does.
+  static void FightTheRoom() {
+    GameModeMazeAdventure& maze = Maze();
+    maze.ResetTeams();
+    const auto& monsters = maze.CurrentRoom()->Objects;
+    ASSERT_FALSE(monsters.empty());
+    for (const int id : {8001, 8002}) maze.SetTeamMonster(1, static_cast<int>(maze.Teams()[1].size()), id, 1);
+    maze.SetTeamCharacter(0, 0, Hero().UID);
+    maze.FightMonster();
+    ASSERT_TRUE(StepUntil([] { return BattleManager::Instance().IsFighting; }, 10));
+  }
+  [[nodiscard]] static bool AwaitRoomAgain() {
+    return StepUntil([] { return !Maze().animator()->GetBool("IsFighting") && Maze().IsExploreRoom(); }, 30);
+  }
+
+  int reports_ = 0;
+
+ private:
+  struct Listener : Tracked {
+  } listener_;
+};
+
+TEST_F(MazeTest, AFloorIsWalkedByTouchThroughItsDoorsIntoARoomFight) {
+  ASSERT_TRUE(EnterMaze());
+  EXPECT_EQ(Floor().current_index, kCamp);
+  EXPECT_TRUE(PlayerManager::Instance()->InMaze);
+  EXPECT_FALSE(Maze().IsDoorAccessible(static_cast<int>(MazeRoomDir::South)));
+  EXPECT_TRUE(Maze().IsDoorAccessible(static_cast<int>(MazeRoomDir::North)));
+  EXPECT_EQ(Maze().CurrentRoom()->ObjectIds.size(), 3u);
+
+  const int moves = Floor().maze_move;
+  ASSERT_TRUE(WalkThrough(MazeRoomDir::North, kLair));
+  EXPECT_EQ(Floor().maze_move, moves - 1);
+  EXPECT_EQ(Floor().current_enter, static_cast<int>(MazeRoomDir::South));
+  EXPECT_TRUE(Room(kLair)->open);
+  // The monster and its loot pile.
+  EXPECT_EQ(Maze().CurrentRoom()->ObjectIds.size(), 2u);
+
+  FightTheRoom();
+  KillSide(1);
+  ASSERT_TRUE(AwaitRoomAgain());
+  EXPECT_EQ(reports_, 1);
+  EXPECT_TRUE(Room(kLair)->looted);
+  EXPECT_TRUE(Maze().CurrentRoom()->ObjectIds.empty());
+
+  // Back through the door that was come in by costs nothing, since the camp is open.
+  ASSERT_TRUE(WalkThrough(MazeRoomDir::South, kCamp));
+  EXPECT_EQ(Floor().maze_move, moves - 1);
+}
+
+struct Ending {
+  const char* name;
+  std::function<void()> end;
+  bool looted;
+};
+
+class MazeEndings : public MazeTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(MazeEndings, EachEndingIsReportedOnceAndTheCampaignFollowsTwice) {
+  for (int visit = 0; visit < 2; ++visit) {
+    ASSERT_TRUE(EnterMaze()) << visit;
+    if (Floor().current_index != kLair) ASSERT_TRUE(WalkThrough(MazeRoomDir::North, kLair));
+    if (Room(kLair)->looted) return;  // The win of the first visit leaves nothing to fight.
+    reports_ = 0;
+    FightTheRoom();
+    GetParam().end();
+    // Blows after the result change nothing.
+    KillSide(0);
+    KillSide(1);
+    ASSERT_TRUE(AwaitRoomAgain());
+    EXPECT_EQ(reports_, 1);
+    EXPECT_EQ(static_cast<bool>(Room(kLair)->looted), GetParam().looted);
+    EXPECT_FALSE(BattleManager::Instance().IsFighting);
+
+    GameManager::SetNextGameMode(GameModeType::Singleplay, kFirstStage);
+    ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::Singleplay; }, 30) && AwaitLevel());
+    EXPECT_FALSE(PlayerManager::Instance()->InMaze);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(MazeTest, MazeEndings,
+                         testing::Values(Ending{"Win", [] { KillSide(1); }, true},
+                                         Ending{"Loss", [] { KillSide(0); }, false},
+                                         Ending{"GivingUp", [] { Maze().EndMazeBattle(); }, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(MazeTest, AFightDecidedAtItsStartStillEndsOnce) {
+  ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair));
+  Maze().ResetTeams();
+  Maze().SetTeamCharacter(0, 0, Hero().UID);
+  Maze().FightMonster();
+  ASSERT_TRUE(AwaitRoomAgain());
+  EXPECT_EQ(reports_, 1);
+  EXPECT_TRUE(Room(kLair)->looted);
+}
+
+TEST_F(MazeTest, APauseHoldsARoomFightAndASignOutEndsIt) {
+  ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair));
+  FightTheRoom();
+  const Ref<Character> foe = Maze().Teams()[1].front().Chara;
+  Maze().GamePause();
+  const float health = CurrentHealth(Hero());
+  StepSeconds(5);
+  EXPECT_EQ(CurrentHealth(Hero()), health);
+  EXPECT_EQ(reports_, 0);
+  Maze().GameResume();
+  StepSeconds(1);
+
+  NotifyMgr::Broadcast("UI_SignOut");
+  StepSeconds(5);
+  EXPECT_FALSE(GameRoot::CurrentGameMode());
+  EXPECT_FALSE(BattleManager::Instance().IsFighting);
+  EXPECT_FALSE(LevelLoader::Instance().IsSceneLoaded("Map_Maze"));
+  EXPECT_EQ(reports_, 0);
+}
+
+TEST(MazeMoves, WholeDaysCountTowardsTheMovesThatComeBack) {
+  EXPECT_EQ(RegainedMazeMoves(TimeSpan(2, 0, 0), 0, 8), 15);
+  EXPECT_EQ(RegainedMazeMoves(TimeSpan::FromDays(1) + TimeSpan(2, 0, 0), 0, 8), 195);
+  EXPECT_EQ(RegainedMazeMoves(TimeSpan(0, 7, 50), 10, 8), 1);
+  EXPECT_EQ(RegainedMazeMoves(TimeSpan(0, 7, 49), 10, 8), 0);
+}
+
+}  // namespace
+}  // namespace tavu
