@@ -15,7 +15,7 @@
 #include "game/player/player_manager.h"
 #include "shell/level_loader.h"
 #include "shell/notify_mgr.h"
-#include "tests/support/game/campaign.h"
+#include "tests/support/game/modes.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/server/live_server.h"
 
@@ -37,7 +37,7 @@ void KillSide(int team) {
   }
 }
 
-class MazeTest : public CampaignTest {
+class MazeTest : public ModeTest {
  protected:
   void SetUp() override {
     Play();
@@ -47,8 +47,7 @@ class MazeTest : public CampaignTest {
   }
 
   [[nodiscard]] static bool EnterMaze() {
-    GameManager::SetNextGameMode(GameModeType::MazeAdventure, kFirstFloor);
-    return AwaitExploring();
+    return Enter(GameModeType::MazeAdventure, kFirstFloor) && AwaitExploring();
   }
   [[nodiscard]] static bool AwaitExploring() {
     return StepUntil([] { return GameRoot::CurrentGameMode() == &Maze() && Maze().IsExploreRoom(); }, 30);
@@ -142,7 +141,7 @@ TEST_P(MazeEndings, EachEndingIsReportedOnceAndTheCampaignFollowsTwice) {
     EXPECT_FALSE(BattleManager::Instance().IsFighting);
 
     GameManager::SetNextGameMode(GameModeType::Singleplay, kFirstStage);
-    ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::Singleplay; }, 30) && AwaitLevel());
+    ASSERT_TRUE(AwaitCampaign());
     EXPECT_FALSE(PlayerManager::Instance()->InMaze);
   }
 }
