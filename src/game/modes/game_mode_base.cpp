@@ -137,12 +137,14 @@ Routine GameModeBase::InitLevelJob() {
   InitLevelImplement();
 }
 
-void GameModeBase::InitLevelImplement() {
+void GameModeBase::InitLevelImplement() { InstallLevel(ProgressStageId()); }
+
+void GameModeBase::InstallLevel(int homeStageId) {
   fightBoss_ = false;
   StageManager& stages = StageManager::Instance();
   Ref<Stage> stage = stages.NextStage;
-  if (!stage && stages.CurrentStage() && stages.CurrentStageId() == ProgressStageId()) stage = stages.CurrentStage();
-  if (!stage) stage = StageManager::CreateStage(ProgressStageId());
+  if (!stage && stages.CurrentStage() && stages.CurrentStageId() == homeStageId) stage = stages.CurrentStage();
+  if (!stage) stage = StageManager::CreateStage(homeStageId);
 
   CurrentStage = stage;
   if (stage && stage == stages.CurrentStage()) {

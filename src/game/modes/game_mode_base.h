@@ -175,6 +175,8 @@ class GameModeBase : public Component {
 
   virtual void SetGameStart(bool started) { gameStart_ = started; }
   virtual void InitLevelImplement();
+  /// Makes the queued stage current, or else that one.
+  void InstallLevel(int homeStageId);
   virtual Routine LevelStartJob();
   /// The opening that every level shares: the camera arrives, the view fades in and the player lands. Step it
   /// by hand, since a job can't pause or kill a routine that it awaits.

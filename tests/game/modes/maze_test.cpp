@@ -15,8 +15,8 @@
 #include "game/player/player_manager.h"
 #include "shell/level_loader.h"
 #include "shell/notify_mgr.h"
-#include "tests/support/game/modes.h"
 #include "tests/support/game/characters.h"
+#include "tests/support/game/modes.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -46,9 +46,7 @@ class MazeTest : public ModeTest {
     });
   }
 
-  [[nodiscard]] static bool EnterMaze() {
-    return Enter(GameModeType::MazeAdventure, kFirstFloor) && AwaitExploring();
-  }
+  [[nodiscard]] static bool EnterMaze() { return Enter(GameModeType::MazeAdventure, kFirstFloor) && AwaitExploring(); }
   [[nodiscard]] static bool AwaitExploring() {
     return StepUntil([] { return GameRoot::CurrentGameMode() == &Maze() && Maze().IsExploreRoom(); }, 30);
   }

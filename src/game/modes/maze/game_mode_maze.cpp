@@ -155,28 +155,8 @@ void GameModeMazeAdventure::UnRegisterEvents() {
 }
 
 void GameModeMazeAdventure::InitLevelImplement() {
-  fightBoss_ = false;
-  StageManager& stages = StageManager::Instance();
   const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
-  const int floor = maze ? maze->current_maze : 0;
-  Ref<Stage> stage = stages.NextStage;
-  if (!stage) {
-    if (stages.CurrentStage() && stages.CurrentStageId() == floor) {
-      stage = stages.CurrentStage();
-    } else {
-      stage = StageManager::CreateStage(floor);
-    }
-  }
-  CurrentStage = stage;
-  if (stage && stage == stages.CurrentStage()) {
-    LevelInitComplete();
-  } else {
-    stages.SetCurrentStage(stage);
-  }
-  stages.NextStage = nullptr;
-  SetSpawnEnemy(true);
-  levelComplete_ = false;
-  ActorManager::Instance().RemoveAllMonster(true);
+  InstallLevel(maze ? maze->current_maze : 0);
 }
 
 // Each room
