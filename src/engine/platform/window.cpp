@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
@@ -67,10 +68,18 @@ Vec2 InitialSize() {
   return device * std::min(1.0f, kShareOfDesktop * static_cast<float>(desktop.h) / device.y);
 }
 
-/// With no display SDL falls back on drivers that show nothing.
-bool DriverIsInvisible() {
+/// With no display SDL falls back on drivers that show nothing, unless one was asked for.
+bool DriverIsInvisible(bool driver_chosen) {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (driver == "offscreen" || driver == "dummy") && !driver_chosen;
+}
+
+/// The Wayland library finds its compositor through XDG_RUNTIME_DIR; without it, it only prints an error of its own
+/// before SDL moves on.
+bool WaylandIsReachable() {
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  const char* runtime_folder = std::getenv("XDG_RUNTIME_DIR");
+  return (display && display[0] == '/') || (runtime_folder && runtime_folder[0] != '\0');
 }
 
 }  // namespace
@@ -94,13 +103,18 @@ bool Window::AnyVisible() { return visible_windows > 0; }
 
 void Window::Open(const std::string& title) {
   const bool visible = IsVisible();
+  const bool driver_chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
   if (!visible) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else if (!driver_chosen && !WaylandIsReachable()) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
   }
+  // Through GLX, a machine without a working driver has Xlib end the process with a protocol error; EGL reports it.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open the game on");
-  if (visible && DriverIsInvisible()) throw std::runtime_error("no display to open the game on");
+  if (visible && DriverIsInvisible(driver_chosen)) throw std::runtime_error("no display to open the game on");
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
