@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <string>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 extern char** environ;
 
 namespace tavu {
@@ -17,6 +21,17 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+/// What a real display's libraries, D-Bus and the GL driver, keep to the end is not ours to free.
+class LibrariesMayKeepMemory {
+ public:
+  LibrariesMayKeepMemory() {}
+
+ private:
+#if __has_feature(address_sanitizer)
+  __lsan::ScopedDisabler disabler_;
+#endif
+};
 
 void ForgetDisplays() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
@@ -75,6 +90,7 @@ TEST(Window, OpensInPortraitOnAnXServer) {
   ForgetDisplays();
   const VirtualDisplay display;
   if (!display.IsRunning()) GTEST_SKIP() << "needs Xvfb";
+  const LibrariesMayKeepMemory libraries;
   const Window window(Window::Mode::Visible, "Tavu");
   EXPECT_TRUE(Window::AnyVisible());
   EXPECT_GT(window.ScreenArea().height, window.ScreenArea().width);
@@ -85,6 +101,7 @@ TEST(Window, AMissingDriverIsReportedAndEndsNothing) {
   const VirtualDisplay display;
   if (!display.IsRunning()) GTEST_SKIP() << "needs Xvfb";
   // Through GLX, Xlib would end the whole process here.
+  const LibrariesMayKeepMemory libraries;
   setenv("LIBGL_DRIVERS_PATH", "/nonexistent", 1);
   EXPECT_THAT([] { Window(Window::Mode::Visible, "Tavu"); },
               ThrowsMessage<std::runtime_error>(HasSubstr("OpenGL ES 3.0 is not available")));
