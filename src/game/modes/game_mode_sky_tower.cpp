@@ -140,7 +140,10 @@ void GameModeSkyTower::GameModeOver() {
   for (std::size_t i = 0; i < slots.size() && i < oldSkills_.size(); ++i) slots[i] = oldSkills_[i];
   Protocol_character::UpdateSkillSlot(slots[1], slots[2], slots[3], 0, 0, 0);
   const Ref<Player> player = ActorManager::Instance().player();
-  if (const Ref<AI_Normal> ai = player ? NormalAI(*player) : nullptr) ai->SetAutoCastSkill(oldAutoCast_);
+  if (!player) return oldSkills_.clear();
+  // The lesson only lent its skills. The records hold the player's own, even when the reply changed none.
+  player->SkillMgr().UpdateByStorage(DataStorage::Instance().my_skill_info_arr);
+  if (const Ref<AI_Normal> ai = NormalAI(*player)) ai->SetAutoCastSkill(oldAutoCast_);
   oldSkills_.clear();
 }
 

@@ -3,8 +3,11 @@
 #include "engine/core/reflect.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/flow_states.h"
+#include "game/modes/game_mode_adventurer_quest.h"
+#include "game/modes/game_mode_elite_fight.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/game_mode_sky_tower.h"
+#include "game/modes/game_mode_world_boss.h"
 #include "game/modes/game_root.h"
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/modes/stages/path_grid.h"
@@ -41,13 +44,16 @@ void FollowPlayerManager() {
 
 void RegisterModes() {
   RegisterTypes<GameRoot, GameModeSingleplay, GameModeDevilSpace, MonsterSpawner, PlayerSpawner, PathGrid>();
-  RegisterTypes<GameModeSkyTower>();
+  RegisterTypes<GameModeSkyTower, GameModeWorldBoss, GameModeEliteFight, GameModeAdventurerQuest>();
   RegisterFlowStates();
   FollowPlayerManager();
   RegisterStageDatabases();
   GameRoot::RegisterMode(GameModeType::Singleplay, "GameModeSingleplay");
   GameRoot::RegisterMode(GameModeType::DevilSpace, "GameModeDevilSpace");
   GameRoot::RegisterMode(GameModeType::SkyTower, "GameModeSkyTower");
+  GameRoot::RegisterMode(GameModeType::WorldBoss, "GameModeWorldBoss");
+  GameRoot::RegisterMode(GameModeType::EliteFight, "GameModeEliteFight");
+  GameRoot::RegisterMode(GameModeType::AdventurerQuest, "GameModeAdventurerQuest");
   RegisterMaze();
 }
 

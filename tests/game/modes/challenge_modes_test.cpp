@@ -2,15 +2,25 @@
 
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "engine/core/math.h"
 #include "game/actors/actor_manager.h"
 #include "game/ai/ai_normal.h"
+#include "game/buffs/buff_container.h"
+#include "game/character/entity_level.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
+#include "game/modes/game_mode_adventurer_quest.h"
+#include "game/modes/game_mode_elite_fight.h"
 #include "game/modes/game_mode_sky_tower.h"
+#include "game/modes/game_mode_world_boss.h"
+#include "game/modes/mode_switch.h"
+#include "game/player/player_manager.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_collection.h"
 #include "game/skills/skill_manager.h"
+#include "protocol/requests.h"
 #include "shell/notify_mgr.h"
+#include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/game/modes.h"
@@ -22,31 +32,281 @@ using testing::ElementsAre;
 
 constexpr int kFirstFloor = 400001;
 constexpr int kTowerLesson = 22;
-
-MATCHER_P2(IsReport, stage, won, "") { return arg.stage_id == stage && arg.won == won; }
-
-Monster& TowerBoss() { return *GameModeSkyTower::Instance().Boss(); }
+constexpr int kEliteBand = 800001;
+constexpr int kQuestStage = 120001;
+constexpr int kQuest = 1;
+constexpr int kQuestSlot = 2;
+constexpr int kWorldBoss = 1;
+constexpr int kFox = 301;
+constexpr int kBear = 302;
 
 void LearnTheTowerLesson(server::Player me) { me.Add<guide_info>().group = kTowerLesson; }
 
-// The tower
+void GivePets(server::Player me) {
+  for (const int id : {kFox, kBear}) me.Add<pet_info>().pet_id = id;
+}
 
-class SkyTowerTest : public ModeTest {};
+void OfferQuest(server::Player me) {
+  adventure_quest_info& quest = me.Add<adventure_quest_info>();
+  quest.slot = kQuestSlot;
+  quest.adventure_quest_id = kQuest;
+}
 
-TEST_F(SkyTowerTest, AFloorIsOneBossFightAfterAShowAndItsWinIsReportedOnce) {
-  Play(LearnTheTowerLesson);
-  ASSERT_TRUE(Enter(GameModeType::SkyTower, kFirstFloor));
-  ASSERT_TRUE(StepUntil([] { return GameModeSkyTower::Instance().IsFightBoss(); }));
-  EXPECT_FALSE(GameModeSkyTower::Instance().AIActive);
-  EXPECT_EQ(TowerBoss().BossId, kFirstFloor);
-  StepSeconds(5.5f);
-  EXPECT_FALSE(GameModeSkyTower::Instance().AIActive);
+/// What the panel that leads to each mode does before it queues the mode.
+void ChooseTwoPets() { GameModeEliteFight::Instance()->FightPetIds() = {kFox, kBear, 0}; }
+
+void ChooseQuest() {
+  const auto& quests = DataStorage::Instance().my_adventure_quest_info_arr;
+  GameModeAdventurerQuest::Instance().SetupGame(PrototypeStorage::Instance().dict_adventure_quest_config.Get(kQuest),
+                                                quests.Find(&adventure_quest_info::slot, kQuestSlot));
+}
+
+void StartWorldBoss() {
+  Protocol_activity::WorldBossBattleStart(kWorldBoss);
+  ASSERT_EQ(AwaitReplies(), 0);
+  GameModeWorldBoss::Instance()->SetBossInfo(DataStorage::Instance().my_world_boss_info);
+}
+
+int WorldBossFights() {
+  const auto day =
+      DataStorage::Instance().my_world_boss_daily_info_arr.Find(&world_boss_daily_info::boss_id, kWorldBoss);
+  return day ? day->total_fight : 0;
+}
+
+void KillTeam(int team) {
+  for (const CharacterSlot& slot : GameModeEliteFight::Instance()->Teams()[team]) {
+    if (!slot.Chara->IsDead()) Hit(*slot.Chara, 1e9f);
+  }
+}
+
+struct Ending {
+  const char* name;
+  GameModeType mode;
+  int stage;
+  StageKind kind;
+  void (*arrange)(server::Player);
+  void (*prepare)();
+  bool won;
+  /// How the fight is decided.
+  void (*decide)();
+  /// The extra result that a report carries.
+  std::string extra;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+void Nothing() {}
+void NoArrangement(server::Player) {}
+void KillEnemies() {
+  for (const Ref<Character>& monster : CharacterList(ActorManager::Instance().Monsters())) {
+    if (!monster->IsDead()) Hit(*monster, 1e9f);
+  }
+}
+void LoseHero() { Hit(*PlayerManager::LocalPlayer(), 1e9f); }
+void WipeOutPlayers() { KillTeam(0); }
+
+const Ending kEndings[] = {
+    {"TowerWon", GameModeType::SkyTower, kFirstFloor, StageKind::SkyTower, LearnTheTowerLesson, Nothing, true,
+     KillEnemies, "isBoss"},
+    {"TowerLost", GameModeType::SkyTower, kFirstFloor, StageKind::SkyTower, LearnTheTowerLesson, Nothing, false,
+     LoseHero, "isBoss"},
+    {"WorldBossFelled", GameModeType::WorldBoss, GameModeWorldBoss::kStageId, StageKind::WorldBoss, NoArrangement,
+     StartWorldBoss, true, KillEnemies, ""},
+    {"WorldBossSurvived", GameModeType::WorldBoss, GameModeWorldBoss::kStageId, StageKind::WorldBoss, NoArrangement,
+     StartWorldBoss, false, LoseHero, ""},
+    {"EliteWon", GameModeType::EliteFight, kEliteBand, StageKind::Elite, GivePets, ChooseTwoPets, true, KillEnemies,
+     ""},
+    {"EliteLost", GameModeType::EliteFight, kEliteBand, StageKind::Elite, GivePets, ChooseTwoPets, false,
+     WipeOutPlayers, ""},
+    {"QuestWon", GameModeType::AdventurerQuest, kQuestStage, StageKind::AdventurerQuest, OfferQuest, ChooseQuest, true,
+     KillEnemies, "2"},
+    {"QuestLost", GameModeType::AdventurerQuest, kQuestStage, StageKind::AdventurerQuest, OfferQuest, ChooseQuest,
+     false, LoseHero, ""},
+};
+
+bool IsFighting(const Ref<Character>& chara) { return chara->AI() && chara->AI()->IsActive(); }
+
+class ChallengeModes : public ModeTest, public testing::WithParamInterface<Ending> {
+ protected:
+  void Enter() {
+    GetParam().prepare();
+    ASSERT_TRUE(ModeTest::Enter(GetParam().mode, GetParam().stage));
+    ASSERT_TRUE(AwaitFight());
+  }
+  /// Each ending is told once: by a battle report, or the world boss's by its damage.
+  std::size_t Told() const {
+    return GetParam().kind == StageKind::WorldBoss ? WorldBossFights() : Reports(GetParam().kind).size();
+  }
+};
+
+TEST_P(ChallengeModes, EachEndingIsToldOnceAndLeadsBackToTheCampaignTwiceInARow) {
+  const Ending& ending = GetParam();
+  Play(ending.arrange);
+  for (std::size_t run = 1; run <= 2; ++run) {
+    Enter();
+    ending.decide();
+    ASSERT_TRUE(AwaitCampaign()) << "run " << run;
+    EXPECT_EQ(Told(), run);
+    if (ending.kind == StageKind::WorldBoss) continue;
+    const Report report = Reports(ending.kind).back();
+    EXPECT_EQ(report.stage_id, ending.stage);
+    EXPECT_EQ(report.won, ending.won);
+    EXPECT_EQ(report.extra_result, ending.extra);
+  }
+  EXPECT_TRUE(Reports(StageKind::WorldBoss).empty());
+}
+
+TEST_P(ChallengeModes, APauseHoldsTheEntranceAndASignOutEndsTheFightUntold) {
+  Play(GetParam().arrange);
+  GetParam().prepare();
+  ASSERT_TRUE(ModeTest::Enter(GetParam().mode, GetParam().stage));
+  ASSERT_TRUE(StepUntil([] { return Current()->IsFightBoss(); }));
+  Current()->GamePause();
+  StepSeconds(10);
+  EXPECT_TRUE(std::ranges::none_of(ActorManager::Instance().AllCharacters(), IsFighting));
+  Current()->GameResume();
   ASSERT_TRUE(AwaitFight());
 
+  NotifyMgr::Broadcast("UI_SignOut");
+  StepSeconds(10);
+  EXPECT_FALSE(GameRoot::CurrentGameMode());
+  EXPECT_EQ(Told(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChallengeModes, testing::ValuesIn(kEndings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The tower
+
+class SkyTowerTest : public ModeTest {
+ protected:
+  static GameModeSkyTower& Tower() { return GameModeSkyTower::Instance(); }
+  static std::vector<int> PveSlots() {
+    std::vector<int> slots;
+    for (const Ref<Skill>& skill : Hero().SkillMgr().skillBagPVE().Skills()) slots.push_back(skill ? skill->Id() : 0);
+    return slots;
+  }
+};
+
+TEST_F(SkyTowerTest, TheFirstVisitLendsTheClassSkillsUntilTheFloorEnds) {
+  Play();
+  const std::vector<int> before = PveSlots();
+  ASSERT_TRUE(Enter(GameModeType::SkyTower, kFirstFloor));
+  EXPECT_TRUE(Tower().GuideInited());
+  const Ref<AI_Normal> ai = Hero().AI().As<AI_Normal>();
+  EXPECT_FALSE(ai->AutoCastSkill());
+  EXPECT_EQ(Hero().SkillMgr().skillBagPVE().GetSkillBySlot(1)->Id(), 1001);
+
+  NotifyMgr::Broadcast("ui_click_skill_button", 1);
+  EXPECT_FALSE(Tower().GuideInited());
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_TRUE(DataStorage::Instance().my_guide_info_arr.Find(&guide_info::group, kTowerLesson));
+
+  ASSERT_TRUE(AwaitFight());
+  KillMonsters();
+  ASSERT_TRUE(AwaitCampaign());
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(PveSlots(), before);
+  EXPECT_TRUE(ai->AutoCastSkill());
+}
+
+TEST_F(SkyTowerTest, ALearntLessonLeavesTheSkillsAloneAndTheBossCannotWinForADeadPlayer) {
+  Play(LearnTheTowerLesson);
+  ASSERT_TRUE(Enter(GameModeType::SkyTower, kFirstFloor));
+  EXPECT_FALSE(Tower().GuideInited());
+  ASSERT_TRUE(AwaitFight());
+  EXPECT_EQ(Tower().Boss()->BossId, kFirstFloor);
   KillHero();
   KillMonsters();
   ASSERT_TRUE(AwaitCampaign());
-  EXPECT_THAT(Reports(StageKind::SkyTower), ElementsAre(IsReport(kFirstFloor, false)));
+  EXPECT_THAT(Reports(StageKind::SkyTower), ElementsAre(testing::Field(&Report::won, false)));
+}
+
+// The world boss
+
+TEST_F(ModeTest, TheWorldBossStartsFromTheSharedHealthAndItsDeathReportsWhatWasLeft) {
+  Play([](server::Player me) { me.FindOrAdd(&world_boss_daily_info::boss_id, kWorldBoss).buff_count = 12; });
+  StartWorldBoss();
+  Ref<world_boss_info> info = DataStorage::Instance().my_world_boss_info;
+  info->hp_left = info->hp_max / 4;
+  int told = -1;
+  NotifyMgr::AddListener("game_world_boss_end", [&](int damage) { told = damage; });
+  ASSERT_TRUE(Enter(GameModeType::WorldBoss, GameModeWorldBoss::kStageId));
+  const Handle<GameModeWorldBoss> mode = GameModeWorldBoss::Instance();
+  EXPECT_EQ(CurrentHealth(*mode->Boss), info->hp_left);
+  EXPECT_EQ(Hero().Buffs().GetBuffStack(911), 10);  // At most `buff_max` of those bought.
+
+  ASSERT_TRUE(AwaitFight());
+  KillMonsters();
+  KillHero();  // During the closing show: too late to count.
+  ASSERT_TRUE(AwaitCampaign());
+  EXPECT_EQ(told, info->hp_left);
+  EXPECT_EQ(WorldBossFights(), 1);
+  const auto day = DataStorage::Instance().my_world_boss_daily_info_arr.Find(&world_boss_daily_info::boss_id, 1);
+  EXPECT_EQ(day->total_damage, info->hp_left);
+}
+
+TEST_F(ModeTest, AWorldBossWithoutItsRowEndsWithTheErrorAndReportsNothing) {
+  Play();
+  StartWorldBoss();
+  const auto info = MakeRef<world_boss_info>(*DataStorage::Instance().my_world_boss_info);
+  info->id = 77;
+  GameModeWorldBoss::Instance()->SetBossInfo(info);
+  {
+    const ExpectedError error("World boss config not found!");
+    GameManager::SetNextGameMode(GameModeType::WorldBoss, GameModeWorldBoss::kStageId, 0, "");
+    ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::WorldBoss; }));
+    ASSERT_TRUE(AwaitCampaign());
+  }
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(WorldBossFights(), 0);
+}
+
+// Elite stages
+
+TEST_F(ModeTest, EliteTeamsLineUpFacingEachOtherAndAPetKeepsTheFightGoing) {
+  Play(GivePets);
+  ChooseTwoPets();
+  ASSERT_TRUE(Enter(GameModeType::EliteFight, kEliteBand));
+  auto& teams = GameModeEliteFight::Instance()->Teams();
+  ASSERT_EQ(teams[0].size(), 3u);
+  ASSERT_EQ(teams[1].size(), 3u);
+  // Three of a team: the second stands one back-step behind the first, the third one side-step beside it.
+  const float spacing = GameModeEliteFight::Instance()->petDistance;
+  EXPECT_NEAR(Distance(teams[0][1].Position, teams[0][0].Position), spacing, 0.01f);
+  EXPECT_NEAR(Distance(teams[0][2].Position, teams[0][1].Position), spacing, 0.01f);
+  EXPECT_GT(Distance(teams[0][0].Position, teams[1][0].Position), spacing);
+  EXPECT_FALSE(GameModeEliteFight::Instance()->AIActive);
+  ASSERT_TRUE(AwaitFight());
+
+  KillHero();
+  StepSeconds(1);
+  EXPECT_EQ(GameModeEliteFight::Instance()->GameResult, BattleResultType::Draw);
+  EXPECT_TRUE(Reports(StageKind::Elite).empty());
+  KillTeam(0);
+  KillTeam(1);  // Both sides fallen at once is a loss.
+  ASSERT_TRUE(AwaitCampaign());
+  EXPECT_THAT(Reports(StageKind::Elite), ElementsAre(testing::Field(&Report::won, false)));
+}
+
+// Adventurer quests
+
+TEST_F(ModeTest, AQuestBossMatchesTheCampaignBossOfTheLevelsBehindAndNeverLevelZero) {
+  Play(OfferQuest);
+  // The quest lags five levels behind.
+  ChooseQuest();
+  for (const auto& [progress, level] : {std::pair{12, 7}, {5, 1}, {3, 1}}) {
+    DataStorage::Instance().my_character_info->progress = progress;
+    EXPECT_EQ(GameModeAdventurerQuest::Instance().BossLevel(), level) << progress;
+  }
+  DataStorage::Instance().my_character_info->progress = 12;
+  ASSERT_TRUE(Enter(GameModeType::AdventurerQuest, kQuestStage));
+  ASSERT_TRUE(AwaitFight());
+  const Monster& boss = *GameModeAdventurerQuest::Instance().Boss();
+  const boss_config& campaignBoss = *PrototypeStorage::Instance().dict_boss_config.Get(kFirstStage + 6);
+  EXPECT_EQ(boss.BossId, kQuestStage);
+  EXPECT_EQ(const_cast<Monster&>(boss).Level().Level(), campaignBoss.level);
+  EXPECT_EQ(boss.BasePower, campaignBoss.power);
 }
 
 }  // namespace

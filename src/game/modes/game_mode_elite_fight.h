@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "game/modes/game_mode_base.h"
+#include "game/modes/maze/maze_types.h"
+
+namespace tavu {
+
+struct pet_info;
+
+/// An elite stage: the player and up to three chosen pets line up against the stage's band of bosses, both sides stand
+/// still through a show and the server's answer, and then fight until one side has fallen.
+class GameModeEliteFight final : public GameModeBase {
+  TAVU_REFLECTED(GameModeEliteFight);
+
+  static constexpr int kPetPlaces = 3;
+
+  /// Empty unless the root has it.
+  static Handle<GameModeEliteFight> Instance();
+
+  GameModeType ModeType() const override { return GameModeType::EliteFight; }
+  bool CanSpeedUp() const override { return true; }
+
+  void GameOver() override;
+  void RegisterEvents() override;
+  void UnRegisterEvents() override;
+  void InitPlayer() override;
+  void SpawnMonsters() override;
+
+  /// The panel's choice before it queues the mode: pet ids, 0 for an empty place.
+  std::array<int, kPetPlaces>& FightPetIds() { return fightPetIds_; }
+  MazeTeams& Teams() { return team_; }
+
+  // Each returns the new member's slot; none if nothing could be made.
+  std::optional<CharacterSlot> SetTeamPet(int teamId, int positionId, const Ref<pet_info>& pet);
+  std::optional<CharacterSlot> SetTeamMonster(int teamId, int positionId, int monsterId);
+  /// Lines both teams up between the first player spawner and the first monster spawner.
+  void SpawnCharacters();
+  /// Decides `GameResult` once a side has fallen.
+  virtual bool CheckGameOver();
+
+  /// The spacing of the formation.
+  float petDistance = 3;
+  /// For developers: the first so many owned pets replace the chosen ones; 0 is off.
+  int DebugPet = 0;
+  /// Draw while the fight runs.
+  BattleResultType GameResult = BattleResultType::Draw;
+
+ private:
+  void OnBattleBegin() override;
+  void OnCharacterDieCallback(const CharacterEventArgs& args);
+  Routine ShowJob();
+
+  std::array<int, kPetPlaces> fightPetIds_{};
+  MazeTeams team_;
+};
+
+}  // namespace tavu
