@@ -1,6 +1,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/wire/daily_buy.h"
+#include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/game_root.h"
@@ -125,6 +126,7 @@ class UIBinderQuickBattle final : public UIBinder {
     if (IsBusy()) {
       UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kNotNow), UIHudText_ValsChangeTip::kWidth,
                                                UIHudText_ValsChangeTip::kShowTime);
+      AudioManager::Instance().PlayUISE(UISound::kRefuse);
       return;
     }
     if (!IsGuideRunning() && FreeBagPlaces() < kBagRoomWanted) {

@@ -1,6 +1,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/wire/daily_buy.h"
+#include "game/actors/audio/audio_manager.h"
 #include "game/character/character_manager.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
@@ -182,6 +183,7 @@ class UIBinderLevelInfo final : public UIBinder {
         mode->IsFightBoss()) {
       UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kAlreadyFighting), "",
                                                kAlreadyFightingTipWidth);
+      AudioManager::Instance().PlayUISE(UISound::kRefuse);
       return;
     }
     stages.ChallengeBoss(GameModeType::Singleplay, stage_->StageLevel);
@@ -233,8 +235,19 @@ class UIBinderSelectSweepNum final : public UIBinder {
   void AddSweepNum() { SetSweepNum(sweepNum_ < maxSweepNum_ ? sweepNum_ + 1 : maxSweepNum_); }
   void ReduceSweepNum() { SetSweepNum(sweepNum_ >= 2 ? sweepNum_ - 1 : 1); }
 
-  void OnAdd(Btn_EvtTyp phase) { OnStep(phase, startAddFlag_, &UIBinderSelectSweepNum::AddSweepNum); }
-  void OnReduce(Btn_EvtTyp phase) { OnStep(phase, startReduceFlag_, &UIBinderSelectSweepNum::ReduceSweepNum); }
+  void StartToAddSweepNum() { startAddFlag_ = true; }
+  void EndToAddSweepNum() { startAddFlag_ = false; }
+  void StartToReduceSweepNum() { startReduceFlag_ = true; }
+  void EndToReduceSweepNum() { startReduceFlag_ = false; }
+
+  void OnAdd(Btn_EvtTyp phase) {
+    OnStep(phase, &UIBinderSelectSweepNum::StartToAddSweepNum, &UIBinderSelectSweepNum::EndToAddSweepNum,
+           &UIBinderSelectSweepNum::AddSweepNum);
+  }
+  void OnReduce(Btn_EvtTyp phase) {
+    OnStep(phase, &UIBinderSelectSweepNum::StartToReduceSweepNum, &UIBinderSelectSweepNum::EndToReduceSweepNum,
+           &UIBinderSelectSweepNum::ReduceSweepNum);
+  }
 
   void DoSweep() {
     if (!TD::val.Contains(kSweepStageKey)) return;
@@ -257,11 +270,13 @@ class UIBinderSelectSweepNum final : public UIBinder {
     return true;
   }
 
-  void OnStep(Btn_EvtTyp phase, bool& held, void (UIBinderSelectSweepNum::*step)()) {
+  using Step = void (UIBinderSelectSweepNum::*)();
+  /// A hold steps in `OnUpdate`, a click at once.
+  void OnStep(Btn_EvtTyp phase, Step start, Step end, Step step) {
     if (phase == Btn_EvtTyp::LongPress_MouseDown) {
-      held = true;
+      (this->*start)();
     } else if (phase == Btn_EvtTyp::LongPress_MouseUp || phase == Btn_EvtTyp::LongPress_MouseOutside) {
-      held = false;
+      (this->*end)();
     } else if (phase == Btn_EvtTyp::NormalClick) {
       (this->*step)();
     }
