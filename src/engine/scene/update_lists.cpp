@@ -9,13 +9,9 @@ UpdateLists& UpdateLists::Instance() {
   return lists;
 }
 
-void UpdateLists::OnEnabled(Component& component) {
-  if (component.started_) {
-    Join(component);
-  } else {
-    unstarted_.emplace_back(&component);
-  }
-}
+// A started component that comes back waits in the same queue as new ones, so that the lists keep the order of
+// enabling: a pooled object taken after a new one is created then also updates after it.
+void UpdateLists::OnEnabled(Component& component) { joining_.emplace_back(&component); }
 
 void UpdateLists::OnDisabled(Component& component) {
   for (const Kind kind : {kFixedUpdate, kUpdate, kLateUpdate}) {
@@ -26,10 +22,13 @@ void UpdateLists::OnDisabled(Component& component) {
 void UpdateLists::Exclude(Component& component, Kind kind) { Leave(component, kind, kExcluded); }
 
 void UpdateLists::RunStarts() {
-  while (!unstarted_.empty()) {
-    for (const Handle<Component>& component : std::exchange(unstarted_, {})) {
-      if (!component || !component->running_ || component->started_ || IsDoomed(*component)) continue;
-      component->started_ = true;
+  while (!joining_.empty()) {
+    for (const Handle<Component>& component : std::exchange(joining_, {})) {
+      if (!component || !component->running_ || IsDoomed(*component)) continue;
+      if (std::exchange(component->started_, true)) {
+        Join(*component);
+        continue;
+      }
       Join(*component);
       component->Call(&Component::OnStarted);
     }

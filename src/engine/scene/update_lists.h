@@ -7,7 +7,8 @@
 
 namespace tavu {
 
-/// The components that wait for their start, and those that get each kind of update. Internal to the scene code.
+/// The components that wait for their start or to rejoin, and those that get each kind of update. Internal to the
+/// scene code.
 class UpdateLists {
  public:
   enum Kind { kFixedUpdate, kUpdate, kLateUpdate, kKindCount };
@@ -32,7 +33,8 @@ class UpdateLists {
   void Leave(Component& component, Kind kind, int marker);
   void Compact(Kind kind);
 
-  std::vector<Handle<Component>> unstarted_;
+  /// Enabled since the last pass of starts, in order; new ones start as they join.
+  std::vector<Handle<Component>> joining_;
   /// One that leaves is replaced by null until the list is compacted, so a running pass keeps its place.
   std::array<std::vector<Component*>, kKindCount> lists_;
   std::array<bool, kKindCount> has_gaps_{};

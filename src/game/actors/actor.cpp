@@ -111,6 +111,10 @@ void Actor::Release() {
   if (movement_) movement_->Release();
   if (aiNaviAgent_) aiNaviAgent_->Release();
   if (uai_) uai_->Recycle();
+  // Back where a new body stands: its next character is not always turned, and until it is placed the body's spot
+  // counts in searches for free room (a summon's own).
+  GetTransform().SetPosition(Vec3(0));
+  GetTransform().SetLocalRotation(Quat());
   inited_ = false;
 }
 

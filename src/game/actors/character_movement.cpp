@@ -84,6 +84,12 @@ void CharacterMovement::Release() {
   UnbindEvents();
   Target = nullptr;
   PushForce = movement_ = Vec3(0);
+  // What the body measured and smoothed belongs to its last character: the next one starts as on a new body.
+  Velocity = LastPosition = TargetPosition = targetDir_ = Vec3(0);
+  velocityQueue_.clear();
+  velocityRotateY_ = 0;
+  grounded_ = jumped_ = false;
+  steering_ = Vec2(0);
 }
 
 void CharacterMovement::OnDestroyed() { Job::Kill(movementJob_); }

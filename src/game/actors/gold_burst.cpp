@@ -21,7 +21,7 @@ constexpr float kArrivalScale = 1.5f;
 constexpr float kShrinkPerSecond = 2;
 constexpr int kGoldPerCoin = 100;
 
-float Jitter() { return Random::Range(0.5f, 1.5f); }
+float Jitter() { return Random::Cosmetic::Range(0.5f, 1.5f); }
 
 }  // namespace
 
@@ -37,8 +37,8 @@ void GoldMove::OnCreated() {
 
 void GoldMove::Init(float blast) {
   const float middle = (startSpeedMin + startSpeedMax) / 2;
-  const float x = middle - Random::Range(startSpeedMin, startSpeedMax);
-  const float y = middle - Random::Range(startSpeedMin, startSpeedMax);
+  const float x = middle - Random::Cosmetic::Range(startSpeedMin, startSpeedMax);
+  const float y = middle - Random::Cosmetic::Range(startSpeedMin, startSpeedMax);
   const Vec3 burst(x, y * kBurstFlatness, 0);
   speedVec_ = Normalized(burst);
   burstSpeed_ = (speedValue + blast) * Length(burst) * Jitter();
@@ -82,8 +82,8 @@ void GoldSpawner::OnCreated() {
 }
 
 void GoldSpawner::Spawn() {
-  const float blast = Random::Value() < spawnBlastRate ? BlastValue : 0;
-  const int count = Random::Range(spawnMin, spawnMax);
+  const float blast = Random::Cosmetic::Value() < spawnBlastRate ? BlastValue : 0;
+  const int count = Random::Cosmetic::Range(spawnMin, spawnMax);
   for (int i = 0; i < count; ++i) {
     const Handle<SceneObject> object = ScenePool::GetPooledObject(goldSprite, spawnMax);
     if (!object) break;

@@ -62,6 +62,7 @@ void AINaviationAgent::Release() {
   stopSources_.clear();
   wayPoints_.clear();
   actorTarget = nullptr;
+  targetPos = destPos = Vec3(0);
   updateTargetPos_ = gotoAround_ = false;
   updateTargetPosInterval_ = stuckTime_ = 0;
 }

@@ -64,7 +64,7 @@ void AnimationManager::SetAttackSpeed(float speed) {
 
 void AnimationManager::PlayAnimation(std::string_view animName) {
   if (!CanPlayAnim()) return;
-  animator()->SetFloat("random", Random::Value());
+  animator()->SetFloat("random", Random::Cosmetic::Value());
   animator()->SetTrigger(animName);
 }
 

@@ -109,14 +109,17 @@ class FightTest : public FieldTest {
 };
 
 TEST_F(FightTest, OneSeedGivesOneFight) {
-  // In a process of its own, since what earlier fights left in the pools changes the order within a frame.
+  // Also after other fights: what they leave in the pools (bodies, casts, effects) must carry nothing over.
+  constexpr int kSeeds = 18;
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  std::string elsewhere;
-  const auto keep = testing::Truly([&](const std::string& output) { return !(elsewhere = output).empty(); });
+  std::string fresh;
+  const auto keep = testing::Truly([&](const std::string& output) { return !(fresh = output).empty(); });
   EXPECT_EXIT((std::cerr << Fight(4), std::_Exit(0)), testing::ExitedWithCode(0), keep);
-  const std::string here = Fight(4);
-  EXPECT_THAT(elsewhere, testing::EndsWith(here));
-  EXPECT_NE(Fight(5), here);
+  std::vector<std::string> first;
+  for (int seed = 0; seed < kSeeds; ++seed) first.push_back(Fight(seed));
+  EXPECT_THAT(fresh, testing::EndsWith(first[4]));
+  EXPECT_NE(first[5], first[4]);
+  for (int seed = kSeeds; seed-- > 0;) EXPECT_EQ(Fight(seed), first[seed]) << "seed " << seed;
 }
 
 /// TAVU_FIGHTS asks for a longer run, such as 200 under the sanitizers.

@@ -176,7 +176,7 @@ void AudioManager::SetAMBOnOff(bool on) { Audio::SetFaderLevel(kAmbienceBus, on 
 void AudioManager::Update() {
   const Handle<CameraManager> cameras = CameraManager::Existing();
   if (!cameras || !cameras->IsMainCameraEnabled()) return;
-  if (sinceGrowls_ == 0) growlPause_ = Random::Range(MARandomTimeMin, MARandomTimeMax);
+  if (sinceGrowls_ == 0) growlPause_ = Random::Cosmetic::Range(MARandomTimeMin, MARandomTimeMax);
   sinceGrowls_ += Time::Delta();
   if (sinceGrowls_ <= growlPause_) return;
   sinceGrowls_ = 0;
@@ -189,7 +189,7 @@ void AudioManager::PlayMonsterSounds() {
     const Ref<Monster> monster = chara.As<Monster>();
     if (!monster || monster->IsRealDead || !monster->monsterConfig) continue;
     const std::string& growl = monster->monsterConfig->sound_effect;
-    if (growl.empty() || Random::Value() >= MAPlayRate) continue;
+    if (growl.empty() || Random::Cosmetic::Value() >= MAPlayRate) continue;
     PlaySE(growl, monster->Position());
     if (++heard >= MASameTimePlayCount) return;
   }

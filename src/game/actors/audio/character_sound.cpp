@@ -14,7 +14,7 @@ namespace {
 
 void PlayOneOf(const std::vector<std::string>& sounds, const SceneObject& where) {
   if (sounds.empty()) return;
-  const std::string& sound = sounds[Random::Range(0, static_cast<int>(sounds.size()))];
+  const std::string& sound = sounds[Random::Cosmetic::Range(0, static_cast<int>(sounds.size()))];
   AudioManager::Instance().PlaySE(sound, where.GetTransform().Position());
 }
 

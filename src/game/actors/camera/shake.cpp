@@ -12,7 +12,7 @@
 namespace tavu {
 namespace {
 
-float RandomPhase() { return Random::Range(-1000.0f, 1000.0f); }
+float RandomPhase() { return Random::Cosmetic::Range(-1000.0f, 1000.0f); }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ Vec2 Shake::Offset(float progress, Vec3 phases) const {
   }
   const float fadeOverLastQuarter = 1 - Clamp01(4 * progress - 3);
   if (ShakeMode == SHAKEMODE::RANDOM_SHAKE) {
-    return (2.0f * Vec2{Random::Value(), Random::Value()} - 1.0f) * fadeOverLastQuarter;
+    return (2.0f * Vec2{Random::Cosmetic::Value(), Random::Cosmetic::Value()} - 1.0f) * fadeOverLastQuarter;
   }
   return Vec2(std::sin(phases.x + travelled), std::cos(phases.y + travelled)) * fadeOverLastQuarter;
 }

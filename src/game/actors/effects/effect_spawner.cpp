@@ -49,8 +49,8 @@ void EffectSpawner::Spawn(Vec3 position, int numberScale) {
   if (!isEnable || IsHidden()) return;
   isFirstCoin_ = true;
   FindTarget();
-  const bool blast = spawnBlastRate >= 1 || Random::Value() < spawnBlastRate;
-  const int count = Random::Range(spawnMin, spawnMax) * numberScale;
+  const bool blast = spawnBlastRate >= 1 || Random::Cosmetic::Value() < spawnBlastRate;
+  const int count = Random::Cosmetic::Range(spawnMin, spawnMax) * numberScale;
   for (int i = 0; i < count; ++i) Job::Make(SpawnObj(position, blast, numberScale));
   if (sound) sound->Play();
   AudioManager::Instance().PlaySE(audioevent_start);
@@ -65,7 +65,7 @@ void EffectSpawner::FindTarget() {
 }
 
 Routine EffectSpawner::SpawnObj(Vec3 position, bool blast, int numberScale) {
-  co_await WaitSeconds(spwanDelay + Random::Range(0.0f, spwanDuration * numberScale));
+  co_await WaitSeconds(spwanDelay + Random::Cosmetic::Range(0.0f, spwanDuration * numberScale));
   if (!gameCamera()) co_return;
   const Handle<SceneObject> coin = ScenePool::GetPooledObject(effectObj, spawnMax);
   if (!coin) co_return;
@@ -90,11 +90,11 @@ Vec3 EffectSpawner::TargetPosition() {
 void EffectMove::Init(EffectSpawner& owner, float speedToOuter, std::string arrivalSound) {
   owner_ = &owner;
   arrivalSound_ = std::move(arrivalSound);
-  const float angle = Random::Range(0.0f, kFullTurn);
-  const Vec3 outwards(std::sin(angle), Random::Value() * owner.startSpeedZRate, std::cos(angle));
+  const float angle = Random::Cosmetic::Range(0.0f, kFullTurn);
+  const Vec3 outwards(std::sin(angle), Random::Cosmetic::Value() * owner.startSpeedZRate, std::cos(angle));
   outwards_ = Normalized(outwards);
-  speedToOuter_ = speedToOuter * Length(outwards) * Random::Range(owner.startSpeedMin, owner.startSpeedMax);
-  speedToTarget_ = owner.speedToTarget * Random::Range(0.5f, 1.5f);
+  speedToOuter_ = speedToOuter * Length(outwards) * Random::Cosmetic::Range(owner.startSpeedMin, owner.startSpeedMax);
+  speedToTarget_ = owner.speedToTarget * Random::Cosmetic::Range(0.5f, 1.5f);
   time_ = 0;
   GetTransform().SetLocalScale(Vec3(owner.objectScale));
 }
