@@ -54,6 +54,7 @@ void UIBinderBattleMain::OnStart() {
   UpdateStageBuff();
   ShowSinglePlayMenu();
   UpdateGameSpeedUI();
+  ShowShortcuts();
   inited_ = true;
 }
 
@@ -136,6 +137,7 @@ void UIBinderBattleMain::ShowSinglePlayMenu() {
 
 void UIBinderBattleMain::ShowAutoShowUI() {
   if (std::exchange(haveShowAutoShowUI_, true)) return;
+  ShowStartingNotices();
   const bool hasSignIn = UIHandler::Instance().Panels().contains(UIPanelType::SevenDaySign);
   if (hasSignIn && !GameManager::IsMajia() && UIFeatureCommon::CheckHave7DaysGiftsCanGet()) {
     UIHub::LoadUI(UIPanelType::SevenDaySign);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,6 +16,11 @@ class Skill;
 enum class BattleResultType;
 enum class GameModeType;
 struct GameBattleEventArgs;
+
+/// The mail feature's, once there is one: shows the system mails that are flagged to show at the start.
+namespace UIFeatureMail {
+inline std::function<void()> ShowSysMail;
+}
 
 /// The overlay of whatever battle is running. It stays open for the whole visit to the lobby.
 class UIBinderBattleMain final : public UIBinder {
@@ -55,6 +61,16 @@ class UIBinderBattleMain final : public UIBinder {
   void SwitchGameSpeed();
   void ShowOrHideNotifyTime(bool show);
 
+  // The lobby's shortcuts (battle_main_shortcuts.cpp)
+  void OnClickMail();
+  void OnClickShop();
+  void OnClickRMBShop();
+  void OnClickActivity();
+  /// These three work only on the alternate skin.
+  void OpenBag();
+  void OpenJueSe();
+  void Logout();
+
  private:
   enum Slot {
     Lst_Skills = 1,
@@ -92,11 +108,19 @@ class UIBinderBattleMain final : public UIBinder {
     Txt_SpeedLock = 82,
     Obj_Timer = 83,
     Txt_Timer = 84,
+    Obj_MailLock = 88,
+    Txt_MailLock = 89,
+    Obj_ShopLock = 90,
+    Txt_ShopLock = 91,
+    Obj_SkinMenu = 92,
   };
 
   void SetFightBossBtnActive(bool isActive, bool HideCutscene);
   void OfferBossOrCutscene();
   void ShowAutoShowUI();
+  void ShowShortcuts();
+  /// The system mails and the activity that ask to be shown when the lobby opens.
+  void ShowStartingNotices() const;
   void UpdateStageInfo();
   void DescribeBoss();
   void AnnounceStageBuff() const;

@@ -15,7 +15,19 @@ namespace {
 
 using Binder = UIBinderBattleMain;
 
-enum Event { FightBoss = 2, Cutscene = 4, ShowStageBuffDetail = 10, SwitchSpeed = 24 };
+enum Event {
+  FightBoss = 2,
+  Cutscene = 4,
+  ShowStageBuffDetail = 10,
+  Shop = 20,
+  Mail,
+  RMBShop,
+  Activity,
+  SwitchSpeed,
+  Juese,
+  Bag,
+  Logout
+};
 
 void ShowOffineLineInCome(Binder&) {
   if (!UIFeatureCommon::SimulateMode) UIHub::LoadUI(UIPanelType::OffLineAward);
@@ -32,6 +44,13 @@ void RegisterBattleMain(UIHandler& handlers) {
       .On(Cutscene, &Binder::OnClickCutscene)
       .On(ShowStageBuffDetail, [] { UIHub::LoadUI(UIPanelType::StageBuffDetail); })
       .On(SwitchSpeed, &Binder::SwitchGameSpeed)
+      .On(Shop, &Binder::OnClickShop)
+      .On(Mail, &Binder::OnClickMail)
+      .On(RMBShop, &Binder::OnClickRMBShop)
+      .On(Activity, &Binder::OnClickActivity)
+      .On(Juese, &Binder::OpenJueSe)
+      .On(Bag, &Binder::OpenBag)
+      .On(Logout, &Binder::Logout)
       .Listen("game_init", &Binder::UpdateGameSpeedUI)
       .Listen("game_level_start", &Binder::OnLevelStart)
       .Listen({"game_level_start", "game_singleplay_start"}, UIFeatureCommon::TriggerUpPowerGuide)

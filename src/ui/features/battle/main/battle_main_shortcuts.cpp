@@ -1,0 +1,62 @@
+#include "data/game_variant.h"
+#include "data/prototype_storage.h"
+#include "game/player/system_unlock_ids.h"
+#include "protocol/requests.h"
+#include "ui/features/battle/main/battle_main.h"
+#include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/features/login/game_entry.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kRechargeShop = 19, kSecondRechargeShop = 58, kActivities = 25;
+constexpr int kRechargeShopTab = 1;
+constexpr int kMailsAtOnce = 20;
+constexpr char kActivityOnEntryTip[] = "70";
+constexpr int kActivityOnEntry = 1026;
+
+}  // namespace
+
+void UIBinderBattleMain::ShowShortcuts() {
+  // While they are locked, their covers say so.
+  UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAIL, insID, Obj_MailLock, Txt_MailLock);
+  UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SHOP, insID, Obj_ShopLock, Txt_ShopLock);
+  onUpdateState_ShowOrHide(Obj_SkinMenu, GameManager::IsMajia());
+}
+
+void UIBinderBattleMain::ShowStartingNotices() const {
+  if (UIFeatureMail::ShowSysMail) UIFeatureMail::ShowSysMail();
+  if (UIFeatureTips::getTipsValue(kActivityOnEntryTip) <= 0) return;
+  TD::val.Set("Jump_ActivityID", kActivityOnEntry);
+  if (const auto activity = PrototypeStorage::Instance().dict_activity_config.Get(kActivityOnEntry)) {
+    TD::val.Set("ActivityCatlog_InActivityMain", activity->catalog);
+  }
+  UIHub::LoadUI(UIPanelType::ActivityMain);
+}
+
+void UIBinderBattleMain::OnClickMail() {
+  UINotifyMgr::Broadcast("UpdateTipsManager", std::string());
+  Protocol_utility::GetAllEmail(0, kMailsAtOnce);
+  UIHub::LoadUI(UIPanelType::MailMain);
+}
+
+// A jump checks its system's lock, and tells the player of a feature that isn't there.
+void UIBinderBattleMain::OnClickShop() { UIFeatureCommon::JumpTo(kRechargeShop, kRechargeShopTab, true); }
+void UIBinderBattleMain::OnClickRMBShop() { UIFeatureCommon::JumpTo(kSecondRechargeShop, 0, true); }
+void UIBinderBattleMain::OnClickActivity() { UIFeatureCommon::JumpTo(kActivities, 0, true); }
+
+void UIBinderBattleMain::OpenBag() {
+  if (GameManager::IsMajia() && !UIHub::IsOpen(UIPanelType::BagMain)) UIHub::LoadUI(UIPanelType::BagMain);
+}
+
+void UIBinderBattleMain::OpenJueSe() {
+  if (GameManager::IsMajia() && !UIHub::IsOpen(UIPanelType::CharaMain)) UIHub::LoadUI(UIPanelType::CharaMain);
+}
+
+void UIBinderBattleMain::Logout() {
+  if (GameManager::IsMajia()) GameEntry::ExitGameState(GameState::Lobby);
+}
+
+}  // namespace tavu
