@@ -36,7 +36,11 @@ class Gallery : public ClosableBinder {
 class Cell : public ItemBinder<int> {
  public:
   void Refresh() override { onUpdateTxt(1, data); }
-  void Pick() { UIHub::GetBinder<Gallery>(hostHolderInsID())->Report(fmt::format("Picked {}", data)); }
+  /// The page may be closing.
+  void Pick() {
+    if (const auto gallery = UIHub::GetBinder<Gallery>(hostHolderInsID()))
+      gallery->Report(fmt::format("Picked {}", data));
+  }
 };
 
 class Chapter : public ItemBinder<int> {
