@@ -13,6 +13,7 @@
 #include "game/modes/maze/maze_room.h"
 #include "game/modes/mode_switch.h"
 #include "game/player/player_manager.h"
+#include "protocol/requests.h"
 #include "shell/level_loader.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/game/characters.h"
@@ -26,6 +27,8 @@ constexpr int kFirstFloor = 801;
 constexpr int kCamp = 2;
 /// North of the camp, an easy monster room.
 constexpr int kLair = 5;
+/// North of that, the plunder room.
+constexpr int kDen = 8;
 
 GameModeMazeAdventure& Maze() { return GameModeMazeAdventure::Instance(); }
 const character_maze_info& Floor() { return *DataStorage::Instance().my_character_maze_info; }
@@ -81,7 +84,6 @@ class MazeTest : public ModeTest {
 
   int reports_ = 0;
 
- private:
   struct Listener : Tracked {
   } listener_;
 };
@@ -102,16 +104,48 @@ TEST_F(MazeTest, AFloorIsWalkedByTouchThroughItsDoorsIntoARoomFight) {
   // The monster and its loot pile.
   EXPECT_EQ(Maze().CurrentRoom()->ObjectIds.size(), 2u);
 
+  // The hero beats the lair unaided.
   FightTheRoom();
-  KillSide(1);
+  EXPECT_EQ(Hero().ActorAlignment(), Alignment::Player);
+  ASSERT_TRUE(StepUntil([this] { return reports_ == 1; }, 90));
   ASSERT_TRUE(AwaitRoomAgain());
-  EXPECT_EQ(reports_, 1);
+  EXPECT_FALSE(Hero().IsDead());
   EXPECT_TRUE(Room(kLair)->looted);
   EXPECT_TRUE(Maze().CurrentRoom()->ObjectIds.empty());
 
   // Back through the door that was come in by costs nothing, since the camp is open.
   ASSERT_TRUE(WalkThrough(MazeRoomDir::South, kCamp));
   EXPECT_EQ(Floor().maze_move, moves - 1);
+}
+
+TEST_F(MazeTest, APlunderRaidIsThreeRoundsEachReportedOnce) {
+  int rounds = 0;
+  NotifyMgr::AddListener<int>("Server_RobEndBattle", &listener_, [&](int code) { rounds += code == 0; });
+  ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair) && WalkThrough(MazeRoomDir::North, kDen));
+  const Ref<rob_target_info> raid = DataStorage::Instance().my_rob_target_info_arr.First();
+  ASSERT_TRUE(raid);
+  EXPECT_EQ(raid->maze_room_id, kDen);
+  Protocol_character::GetCharacterDetail(raid->target_id);
+  ASSERT_EQ(AwaitReplies(), 0);
+
+  for (int round = 1; round <= MazeGameRob::kLastRound; ++round) {
+    GameModeMazeAdventure& maze = Maze();
+    maze.ResetTeams();
+    ASSERT_TRUE(maze.SetTeamCharacter(1, 1, raid->target_id).Chara);
+    maze.SetTeamCharacter(0, 1, Hero().UID);
+    maze.Fight(raid->id, round, true);
+    ASSERT_TRUE(StepUntil([] { return BattleManager::Instance().IsFighting; }, 10)) << round;
+    EXPECT_TRUE(maze.IsPVP());
+    KillSide(1);
+    ASSERT_TRUE(StepUntil([&] { return maze.CurrentRoom()->CurrentGame->Ended() && rounds == round; }, 10));
+    StepSeconds(3);
+    EXPECT_EQ(rounds, round);
+    // The raid holds the room between its rounds.
+    EXPECT_EQ(maze.animator()->GetBool("IsFighting"), round < MazeGameRob::kLastRound);
+  }
+  ASSERT_TRUE(AwaitRoomAgain());
+  EXPECT_TRUE(Room(kDen)->battle);
+  EXPECT_EQ(reports_, 0);
 }
 
 struct Ending {
