@@ -12,10 +12,12 @@
 #include "game/modes/maze/maze_game.h"
 #include "game/modes/maze/maze_room.h"
 #include "game/modes/mode_switch.h"
+#include "game/modes/stages/spawners.h"
 #include "game/player/player_manager.h"
 #include "protocol/requests.h"
 #include "shell/level_loader.h"
 #include "shell/notify_mgr.h"
+#include "shell/time_manager.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/game/modes.h"
 #include "tests/support/server/live_server.h"
@@ -146,6 +148,120 @@ TEST_F(MazeTest, APlunderRaidIsThreeRoundsEachReportedOnce) {
   ASSERT_TRUE(AwaitRoomAgain());
   EXPECT_TRUE(Room(kDen)->battle);
   EXPECT_EQ(reports_, 0);
+}
+
+TEST_F(MazeTest, AClosedRoomNeedsAMoveAndADayAwayGivesThemBack) {
+  int refusals = 0;
+  NotifyMgr::AddListener("game_maze_not_enough_stamina", &listener_, [&] { ++refusals; });
+  ASSERT_TRUE(EnterMaze());
+  character_maze_info& floor = *DataStorage::Instance().my_character_maze_info;
+  floor.maze_move = 0;
+  floor.maze_move_left_time = 0;
+  floor.maze_move_sync_time = TimeManager::Now().ToString();
+  Touch(Maze().RoomConfig()->PortalN->GetTransform().Position());
+  ASSERT_TRUE(StepUntil([&] { return refusals == 1; }, 20));
+  EXPECT_EQ(Floor().current_index, kCamp);
+  EXPECT_TRUE(Maze().CanControl);
+
+  // A day and an hour ago counts as all of that time. The hero has walked on into the doorway, so a touch passes it.
+  floor.maze_move_sync_time = TimeManager::Now().AddHours(-25).ToString();
+  StepSeconds(2);
+  ASSERT_TRUE(WalkThrough(MazeRoomDir::North, kLair));
+  EXPECT_EQ(refusals, 1);
+}
+
+TEST_F(MazeTest, RoomsAreNumberedInRowsAndOnlyInnerDoorsOpen) {
+  ASSERT_TRUE(EnterMaze());
+  GameModeMazeAdventure& maze = Maze();
+  EXPECT_EQ(maze.MazeWidth(), 3);
+  EXPECT_EQ(maze.MazeHeight(), 4);
+  for (const auto [index, x, y] : {std::tuple{1, 0, 0}, {3, 2, 0}, {4, 0, 1}, {12, 2, 3}}) {
+    EXPECT_EQ(maze.GetRoomX(index), x) << index;
+    EXPECT_EQ(maze.GetRoomY(index), y) << index;
+    EXPECT_EQ(maze.GetRoomIndex(x, y), index);
+  }
+  using enum MazeRoomDir;
+  for (const auto [dir, opposite] : {std::pair{South, North}, {West, East}, {Center, Center}, {None, None}}) {
+    EXPECT_EQ(GameModeMazeAdventure::GetOppositeDir(static_cast<int>(dir)), static_cast<int>(opposite));
+    EXPECT_EQ(GameModeMazeAdventure::GetOppositeDir(static_cast<int>(opposite)), static_cast<int>(dir));
+  }
+  // The camp is in the middle of the south row.
+  const Handle<MazeRoomConfig> layout = maze.RoomConfig();
+  EXPECT_FALSE(layout->PortalS->ActiveSelf());
+  EXPECT_TRUE(layout->DoorSCloseGroup->ActiveSelf());
+  for (const MazeRoomDir open : {North, West, East}) EXPECT_TRUE(layout->Portal(open)->ActiveSelf());
+  EXPECT_TRUE(maze.IsDoorAccessible(static_cast<int>(Center)));
+}
+
+TEST_F(MazeTest, TheRoomLayoutPicksItsStylesAndPlacesRound) {
+  ASSERT_TRUE(EnterMaze());
+  MazeRoomConfig& layout = *Maze().RoomConfig();
+  ASSERT_EQ(layout.RoomProps.size(), 5u);
+  for (const auto [style, shown] : {std::pair{0, 0}, {1, 1}, {4, 4}, {6, 1}, {5, 0}}) {
+    layout.SetRoomStyle(style);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(layout.RoomProps[i]->ActiveSelf(), i == shown) << style;
+  }
+  EXPECT_EQ(layout.GetPosition(11), layout.Positions[3]);
+  layout.SetDoorStyle(MazeRoomDir::Center, false);
+  EXPECT_TRUE(layout.DoorNOpenGroup->ActiveSelf());
+  layout.ActiveCenterStage(false, 2);
+  for (const auto& piece : layout.CenterStages) EXPECT_FALSE(piece->ActiveSelf());
+}
+
+TEST_F(MazeTest, RoomObjectsFollowTheirChapterTheLootAndTheBoss) {
+  ASSERT_TRUE(EnterMaze());
+  GameModeMazeAdventure& maze = Maze();
+  character_maze_info& floor = *DataStorage::Instance().my_character_maze_info;
+  maze_room_info room = *Room(kLair);
+  const auto made = [&](int type, int chapter = 0) {
+    maze_object_config row;
+    row.type = type;
+    row.chapter = chapter;
+    row.model = 601;
+    return static_cast<bool>(maze.CreateMazeObject(row, room));
+  };
+  EXPECT_FALSE(made(54, 3));
+  EXPECT_TRUE(made(54, 1));
+  EXPECT_TRUE(made(51));
+  room.looted = 1;
+  EXPECT_TRUE(made(54) && made(55) && made(0));
+  EXPECT_FALSE(made(51) || made(14) || made(20));
+  room.looted = 0;
+  floor.boss_clear = 0;
+  EXPECT_FALSE(made(57));
+  floor.boss_clear = 1;
+  EXPECT_TRUE(made(57));
+  EXPECT_FALSE(made(56));
+}
+
+TEST_F(MazeTest, FightersStandInRowsAndWhatIsLeftOfThemIsReported) {
+  ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair));
+  GameModeMazeAdventure& maze = Maze();
+  maze.ResetTeams();
+  for (int i = 0; i < 4; ++i) maze.SetTeamMonster(1, i, 8001 + i % 2, 1);
+  maze.SetTeamCharacter(0, 0, Hero().UID);
+  EXPECT_FALSE(maze.SetTeamCharacter(1, 0, 12345).Chara);
+  maze.FightMonster();
+  ASSERT_TRUE(StepUntil([] { return BattleManager::Instance().IsFighting; }, 10));
+  maze.GamePause();
+  const auto at = [&](int team, int slot) { return maze.Teams()[team][slot].Chara->Position(); };
+  const Vec3 own = MonsterSpawnerManager::Instance().GetSpawner(1)->GetTransform().Position();
+  const Vec3 other = MonsterSpawnerManager::Instance().GetSpawner(2)->GetTransform().Position();
+  EXPECT_NEAR(at(0, 0).x, own.x, 1e-3);
+  EXPECT_NEAR(at(0, 0).z, own.z + 3, 1e-3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(at(1, i).x, other.x + 3.5f * static_cast<float>(i - 1), 1e-3) << i;
+    EXPECT_NEAR(at(1, i).z, other.z - 3, 1e-3) << i;
+  }
+  EXPECT_NEAR(at(1, 3).x, other.x, 1e-3);
+  EXPECT_NEAR(at(1, 3).z, other.z, 1e-3);
+
+  Character& hurt = *maze.Teams()[1][1].Chara;
+  Hit(hurt, CurrentHealth(hurt) * 0.75f);
+  Hit(*maze.Teams()[1][2].Chara, 1e9f);
+  const std::string left = TeamLeftText(maze.Teams()[1]);
+  EXPECT_THAT(left, testing::MatchesRegex(R"(\(0,1\.00\)\(0,0\.2[45]\)\(0,0\.00\)\(0,1\.00\))")) << left;
+  maze.GameResume();
 }
 
 struct Ending {

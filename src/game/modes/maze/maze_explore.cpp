@@ -1,5 +1,6 @@
 // Walking a room: the grid, the doors, touches and the walk to an object.
 #include <cmath>
+#include <limits>
 
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
@@ -106,7 +108,10 @@ void GameModeMazeAdventure::UpdateInput() {
   destPortalDir_ = MazeRoomDir::None;
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return;
-  const std::optional<RaycastHit> hit = Physics::Raycast(camera->ScreenPointToRay(touch.position));
+  // A touch goes through the hero, who often stands on the very door or spot that is touched.
+  const std::uint32_t notTheHero = Layers::kAll & ~Layers::Mask(Layers::Find("Player"));
+  const std::optional<RaycastHit> hit =
+      Physics::Raycast(camera->ScreenPointToRay(touch.position), std::numeric_limits<float>::infinity(), notTheHero);
   if (!hit || !hit->collider) return;
   const Ref<Player> player = ActorManager::Instance().player();
   if (!player) return;
