@@ -193,6 +193,32 @@ TEST_F(RewardPopups, AChestClosedInMidShowHoldsUpNothingAfter) {
   EXPECT_FALSE(UIHub::IsOpen(UIPanelType::AwardNormal));
 }
 
+TEST_F(RewardPopups, AMazeSweepSortsItsLootByRoom) {
+  AddTableRows("maze_map_config", R"([{"id": 7, "chapter": 2}])");
+  AddTableRows("task_config", R"([{"id": 41, "chapter": 2, "condition_num": 10}])");
+  BindReply(
+      {{"character_info", R"({"id": 1, "career": 1, "level": 10})"},
+       {"character_maze_info", R"({"id": 1, "maze_room_farmed": "3,4,5,6", "current_maze": 7, "room_opened": 4})"},
+       {"maze_room_info", R"rows([{"character_id": 1, "index": 3, "type": 11, "looted": 1, "loot": "(200101,2)"},
+                 {"character_id": 1, "index": 4, "type": 21, "looted": 1, "loot": "(200102,1)&(200103,1)"},
+                 {"character_id": 1, "index": 5, "type": 22, "looted": 0, "loot": "(200104,1)"},
+                 {"character_id": 1, "index": 6, "type": 30, "looted": 1, "loot": "(200105,1)"}])rows"}});
+  UIHolder& sweep = OpenAward("TempBag_INCOME_MazeSweep", Bag({kFirstGem, kFirstGem + 6}));
+  EXPECT_EQ(Replace(TextOf(sweep, 21), "\u00A0", " "), "Rooms swept: 4") << "looted or not";
+  EXPECT_EQ(Listed(sweep, 23), 2) << "the monster rooms'";
+  EXPECT_EQ(Listed(sweep, 26), 2) << "the chest room's merged with the sweep's";
+  EXPECT_FALSE(Shown(sweep, 24) || Shown(sweep, 27));
+  Click(sweep, 5);
+  StepFrames(2);
+
+  TD::val.Set("MazeOpenRoomTask_Id", 40);
+  UIHolder& task = OpenAward("TempBag_INCOME_MazeOpenRoomTask", Bag({kFirstGem}));
+  EXPECT_EQ(Replace(TextOf(task, 15), "\u00A0", " "), "Rooms opened: 4");
+  EXPECT_TRUE(Shown(task, 16));
+  EXPECT_EQ(Replace(TextOf(task, 16), "\u00A0", " "), "6 more rooms to open for the next task");
+  EXPECT_TRUE(TD::val.Contains("MazeOpenRoomTask_Id"));
+}
+
 TEST_F(RewardPopups, DroppedEquipmentShowsForASecondOfGameTime) {
   for (const float scale : {1.0f, 2.0f}) {
     Time::SetScale(scale);
