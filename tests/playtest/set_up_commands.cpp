@@ -1,7 +1,9 @@
 #include <stdexcept>
 
+#include "data/data_storage.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
+#include "game/modes/game_mode_world_boss.h"
 #include "game/modes/mode_switch.h"
 #include "net/http_manager.h"
 #include "protocol/automation_command_protocol.h"
@@ -71,6 +73,10 @@ void Send(Driver& driver, const std::string& request) {
 void EnterMode(Driver& driver, const Step& step) {
   const std::optional<GameModeType> mode = ParseEnum<GameModeType>(step.Word(0));
   if (!mode) throw std::runtime_error("there is no such mode");
+  // The world boss's panel hands over the state of the boss that the server has just let the player challenge.
+  if (*mode == GameModeType::WorldBoss) {
+    GameModeWorldBoss::Instance()->SetBossInfo(DataStorage::Instance().my_world_boss_info);
+  }
   GameManager::SetNextGameMode(*mode, step.Int(1));
   driver.RunFrames();
 }

@@ -27,6 +27,7 @@ namespace tavu {
 namespace {
 
 constexpr float kBossShowSeconds = 2;
+constexpr int kAheadSpawner = 1;
 
 Ref<boss_config> BossOfStage(int stageId) {
   const PrototypeStorage& tables = PrototypeStorage::Instance();
@@ -104,14 +105,16 @@ void GameModeWorldBoss::SetUpBoss() {
   boss->Stats().GetVital(ActorStatType::Health)->SetCurrentValue(bossHpLeft_);
 
   ActorManager& actors = ActorManager::Instance();
-  ActorManager::InitCharacter(*boss);
-  // It would otherwise stand wherever its body was made.
-  if (const Handle<MonsterSpawner> spawner = MonsterSpawnerManager::Instance().GetSpawnerNearPlayer()) {
+  if (!actors.CreateMonster(boss, Alignment::Monster)) return;
+  // It would otherwise stand wherever its body was made. Every map's first spawner lies ahead of the player.
+  MonsterSpawnerManager& spawners = MonsterSpawnerManager::Instance();
+  Handle<MonsterSpawner> spawner = spawners.GetSpawner(kAheadSpawner);
+  if (!spawner) spawner = spawners.GetSpawnerNearPlayer();
+  if (spawner) {
     spawner->Spawn(boss);
     boss->AINaviAgent()->Resume(spawner.Get(), false);
   }
   actors.AddMonster(boss);
-  boss->SetActorAlignment(Alignment::Monster);
   boss->SetAI(kNormalAI);
   Boss = boss.Get();
   const Ref<Player> player = actors.player();

@@ -84,7 +84,6 @@ class Module_Guide final : public Component, public IGuideState {
   /// Positions for `GuideHollow`; the origin if there is no such button or no camera.
   Vec2 GetButtonPos(std::string_view panelName, std::string_view buttonName) const;
   Vec2 GetUIPositionFromWorld(Vec3 point) const;
-  Vec2 ScreenToHollow(Vec2 screenPoint) const;
 
   /// The group of the last step reported to the server.
   int LastCompleteGroupId = 0;
@@ -121,6 +120,7 @@ class Module_Guide final : public Component, public IGuideState {
   void FindTargetButton();
   Vec2 GetAnchoredPos();
   Vec2 PositionOf(Handle<SceneObject> button) const;
+  Vec2 ScreenToHollow(Vec2 screenPoint) const;
 
   bool isTest_ = false;
   bool isForcePassEnable_ = true;

@@ -1,6 +1,5 @@
 #include "data/records/records.h"
 #include "engine/core/routine.h"
-#include "engine/gui/rect_transform.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/actors/overhead_bars.h"
@@ -21,6 +20,8 @@ namespace tavu {
 namespace {
 
 constexpr Vec2 kCastBarHole{300, 60};
+/// The bar is drawn above the point where it hangs.
+constexpr Vec2 kCastBarRise{0, 30};
 constexpr Vec2 kSkillButtonHole{100, 100};
 constexpr Vec2 kFirstStepPosition{0, -177};
 constexpr int kNoHand = 0;
@@ -90,11 +91,10 @@ class SkyTowerGuide final : public ISkyTowerGuide, public Tracked {
     if (!guide || steps_.empty() || !first || !first.As<Monster>()) co_return;
     GameManager::SetGameSpeed(0);
     const Handle<GuideHollow> hollow = guide->Hollow();
+    // The bar hangs over the caster's head, in the world.
     const Handle<ISkillSingBar> bar = first->OwnerActor ? first->OwnerActor->SkillSingBar() : nullptr;
-    const auto rect = bar ? bar.As<Component>()->GetComponent<gui::RectTransform>() : nullptr;
-    const Vec2 place =
-        rect ? guide->ScreenToHollow(rect->ScreenCenter()) : guide->GetUIPositionFromWorld(first->Position());
-    hollow->SetInfo(place, kCastBarHole, kNoHand);
+    const Vec3 barPosition = bar ? bar.As<Component>()->GetTransform().Position() : first->Position();
+    hollow->SetInfo(guide->GetUIPositionFromWorld(barPosition) + kCastBarRise, kCastBarHole, kNoHand);
     guide->SetHollowActive(true);
     const guide_config& step = *steps_.front();
     const Handle<GuideDesc> desc = guide->DescDialog();
