@@ -16,6 +16,8 @@ namespace tavu::server {
 /// What `EndBattle` says of a battle.
 struct BattleReport {
   bool won = false;
+  /// As sent: 1 for a win, or a raid's damage.
+  int result = 0;
   std::string extra_result;
   /// Empty unless the character is one whose boss fights are logged.
   std::string log;

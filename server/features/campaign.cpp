@@ -89,7 +89,7 @@ void EndBattle(Request& request, int stage_id, int result, int /*next_stage_id*/
                const std::string& extra_result) {
   constexpr int kWin = 1;
   const stage_config& stage = StageOf(request, stage_id);
-  RulesOf(request, stage).end(request, stage, {result == kWin, extra_result, log});
+  RulesOf(request, stage).end(request, stage, {result == kWin, result, extra_result, log});
 }
 
 void StageBuffActive(Request& request) {

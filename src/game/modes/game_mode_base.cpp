@@ -191,7 +191,7 @@ Routine GameModeBase::LevelStartJob() {
   SetLevelStarted(true);
 }
 
-Routine GameModeBase::ShowLevel() {
+Routine GameModeBase::ArriveAtLevel() {
   co_await WaitSeconds(1);
   FadeManager& fades = FadeManager::Instance();
   if (CurrentStage) fades.SetFadeColor(CurrentStage->FogColor);
@@ -201,7 +201,10 @@ Routine GameModeBase::ShowLevel() {
   co_await WaitSeconds(0.5f);
   FadeManager::Instance().FadeIn(kFadeSeconds);
   ModeViews::Instance().OnActivateHud.Raise();
+}
 
+Routine GameModeBase::ShowLevel() {
+  for (Routine arrival = ArriveAtLevel(); arrival.Step();) co_await arrival.Current();
   co_await WaitSeconds(0.6f);
   ActorManager& actors = ActorManager::Instance();
   actors.StartBattle(ModeType());

@@ -187,6 +187,8 @@ class GameModeBase : public Component {
   /// Holds everybody still for the boss's entrance, then lets them fight and starts the boss's fury. A job of the mode,
   /// so that a pause holds it and the end of the game stops it.
   void StartBossShow(float seconds, Handle<Monster> boss = {});
+  /// Its first part: the camera arrives and the view fades in on the stage's fog, with the HUD.
+  Routine ArriveAtLevel();
 
   virtual void OnBattleBegin() {}
   virtual Routine EndBattleFinishJob();

@@ -5,6 +5,9 @@
 #include "game/modes/flow_states.h"
 #include "game/modes/game_mode_adventurer_quest.h"
 #include "game/modes/game_mode_elite_fight.h"
+#include "game/modes/game_mode_arena.h"
+#include "game/modes/game_mode_guild_raid.h"
+#include "game/modes/game_mode_time_rush.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/game_mode_sky_tower.h"
 #include "game/modes/game_mode_world_boss.h"
@@ -45,6 +48,8 @@ void FollowPlayerManager() {
 void RegisterModes() {
   RegisterTypes<GameRoot, GameModeSingleplay, GameModeDevilSpace, MonsterSpawner, PlayerSpawner, PathGrid>();
   RegisterTypes<GameModeSkyTower, GameModeWorldBoss, GameModeEliteFight, GameModeAdventurerQuest>();
+  RegisterTypes<GameModeGuildRaid, TimeRushDungeon>();
+  RegisterArenaModes();
   RegisterFlowStates();
   FollowPlayerManager();
   RegisterStageDatabases();
@@ -55,6 +60,11 @@ void RegisterModes() {
   GameRoot::RegisterMode(GameModeType::EliteFight, "GameModeEliteFight");
   GameRoot::RegisterMode(GameModeType::AdventurerQuest, "GameModeAdventurerQuest");
   RegisterMaze();
+  GameRoot::RegisterMode(GameModeType::GuildRaid, "GameModeGuildRaid");
+  GameRoot::RegisterMode(GameModeType::TimeRushDungeon, "TimeRushDungeon");
+  GameRoot::RegisterMode(GameModeType::PVPArena, "GameModePVPArena");
+  GameRoot::RegisterMode(GameModeType::LadderArena, "GameModeLadderArena");
+  GameRoot::RegisterMode(GameModeType::GuildWar, "GameModeGuildWar");
 }
 
 }  // namespace tavu

@@ -1,0 +1,113 @@
+#include <array>
+
+#include "data/conditions/enum_condition_helper.h"
+#include "engine/core/text.h"
+#include "server/core/features.h"
+#include "server/features/characters.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kArenaKind = 4, kLadderKind = 10, kGuildWarKind = 13;
+constexpr std::string_view kArenaStart = "ArenaStart,";
+constexpr int kArenaWinMoney = 20, kLadderWinMoney = 10, kGuildWarWinGold = 200;
+
+/// The computer-played characters that every new character is matched against in the arena, with the power that
+/// the client adds to each.
+struct Rival {
+  const char* name;
+  int career;
+  int level;
+  int power_adjustment;
+};
+constexpr std::array kRivals{Rival{"Brannoc", 1, 1, 0}, Rival{"Ysolde", 2, 2, 0}, Rival{"Vesk", 3, 3, 60},
+                             Rival{"Maud Ironside", 1, 5, 120}};
+
+/// This server's rivals, made on first need.
+std::vector<int> RivalsOn(Request& request, int server_id) {
+  std::vector<int> found;
+  for (const Rival& rival : kRivals) {
+    for (const int id : request.CharacterIds()) {
+      const character_info& info = request.Character(id).Info();
+      if (info.account_id == 0 && info.server_id == server_id && info.name == rival.name) found.push_back(id);
+    }
+  }
+  if (found.size() == kRivals.size()) return found;
+  found.clear();
+  for (const Rival& rival : kRivals) {
+    const Player made = NewCharacter(request, 0, server_id, rival.name, rival.career);
+    made.SetLevel(rival.level);
+    found.push_back(made.Id());
+  }
+  return found;
+}
+
+void MatchRivals(Request& request, Player player) {
+  // A rival is a character too, and has no rivals of its own.
+  if (player.Info().account_id == 0) return;
+  const std::vector<int> rivals = RivalsOn(request, player.Info().server_id);
+  auto& challenge = player.One<character_challenge_info>();
+  challenge.match_id_1 = rivals[0];
+  challenge.match_id_2 = rivals[1];
+  challenge.match_id_3 = rivals[2];
+  challenge.match_id_4 = rivals[3];
+  std::string adjustments;
+  for (const Rival& rival : kRivals) adjustments += (adjustments.empty() ? "" : ",") + ToText(rival.power_adjustment);
+  challenge.battle_power_adjust = adjustments;
+}
+
+/// The arena's opener names the matched slot, 1 to 4.
+int ArenaSlot(Player me, const std::string& text) {
+  Require(text.starts_with(kArenaStart), "That is no arena challenge.");
+  const std::optional<int> slot = TryParseInt(std::string_view(text).substr(kArenaStart.size()));
+  Require(slot && *slot >= 1 && *slot <= 4, "There is no such match.");
+  const auto& challenge = me.One<character_challenge_info>();
+  const std::array matches{challenge.match_id_1, challenge.match_id_2, challenge.match_id_3, challenge.match_id_4};
+  Require(matches[*slot - 1] > 0, "Nobody has been matched there.");
+  return *slot;
+}
+
+void StartArena(Request& request, const stage_config&, const std::string& battle_arg) {
+  ArenaSlot(request.Me(), battle_arg);
+}
+
+void EndArena(Request& request, const stage_config&, const BattleReport& report) {
+  const Player me = request.Me();
+  ArenaSlot(me, report.extra_result);
+  auto& challenge = me.One<character_challenge_info>();
+  ++challenge.challenge_counts;
+  if (!report.won) return;
+  ++challenge.win_counts;
+  me.Give(ENUM_CONDITION_ARENA_MONEY, kArenaWinMoney, "arena_win");
+}
+
+/// The ranking arena reports the opponent's id.
+void EndLadder(Request& request, const stage_config&, const BattleReport& report) {
+  const Player me = request.Me();
+  const std::optional<int> opponent = TryParseInt(report.extra_result);
+  Require(opponent && *opponent != me.Id() && request.Character(*opponent).Exists(), "There is no such opponent.");
+  auto& prestige = me.One<character_prestige_info>();
+  ++prestige.challenge_counts;
+  if (!report.won) return;
+  ++prestige.win_counts;
+  me.Give(ENUM_CONDITION_PRESTIGE_MONEY, kLadderWinMoney, "preisitge_income");
+}
+
+/// The guild war's opener sends its number and the opponent, as "3|200007".
+void EndGuildWar(Request& request, const stage_config&, const BattleReport& report) {
+  const std::vector<std::string> parts = Split(report.extra_result, '|');
+  const std::optional<int> opponent = parts.size() == 2 ? TryParseInt(parts[1]) : std::nullopt;
+  Require(opponent && request.Character(*opponent).Exists(), "There is no such opponent.");
+  if (report.won) request.Me().Give(ENUM_CONDITION_GOLD, kGuildWarWinGold, "guild_battle_income");
+}
+
+}  // namespace
+
+void RegisterDuels(Features& features) {
+  features.on_new_character.push_back(MatchRivals);
+  features.battles[kArenaKind] = {StartArena, EndArena};
+  features.battles[kLadderKind].end = EndLadder;
+  features.battles[kGuildWarKind].end = EndGuildWar;
+}
+
+}  // namespace tavu::server
