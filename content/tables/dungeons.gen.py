@@ -1,11 +1,9 @@
 """The wave dungeons: guild raids and the melting vaults (docs/modes.md). Each wave is one column of monster ids, with
 its spawner in `monster_spawn`; the entry after the last wave's is the boss's."""
-import campaign
 import gear
-import roster
+from challenges import boss, stage
 
 GUILD_RAID, MELTING = 6, 11
-CREATURES = {creature.id: creature for creature in roster.CREATURES}
 
 # (name, land, chapter, waves, boss, level)
 RAIDS = [
@@ -21,19 +19,8 @@ VAULTS = [
 ]
 
 
-def land(key):
-    return next(each for each in campaign.LANDS if each.key == key)
-
-
 def stage_id(kind, number):
     return kind * 100000 + 1000 + number
-
-
-def stage_row(kind, number, name, key, chapter, boss, level):
-    return {"id": stage_id(kind, number), "name": name, "type_enum": kind, "chapter_id": chapter,
-            "map": campaign.map_name(land(key)), "map_id": campaign.template_id(land(key), chapter), "reborn": 0,
-            "level": number, "progress": number, "bossid": stage_id(kind, number), "power": 450 + 130 * level,
-            "exp": 20 * level, "gold": 40 * level, "monster_level": level, "monster_type": "", "monster_number": "1"}
 
 
 def waves(rows):
@@ -44,34 +31,30 @@ def spawners(rows):
     return ",".join(str(1 + index % 9) for index in range(len(rows) + 1))
 
 
-def boss_row(kind, number, boss, level):
-    creature = CREATURES[boss]
-    return {"id": stage_id(kind, number), "monster_id": boss, "name": creature.name, "level": level,
-            "player_level": level, "power": 450 + 130 * level, "gold": 0, "exp": 0, "equip_loot": 0,
-            "skills": ",".join(map(str, creature.skills[1:])), "hp_bar_count": 3, "attrib_desc": creature.desc}
-
-
 def raid_rows():
-    for number, (name, key, chapter, rows, boss, level) in enumerate(RAIDS, 1):
+    for number, (_, _, _, rows, _, _) in enumerate(RAIDS, 1):
         yield {"id": stage_id(GUILD_RAID, number), "chapter": 1, "progress": number, "player_start": 1,
                "monster_spawn": spawners(rows), "total_hp": 0, "loot": gear.pairs((gear.WHETSTONE, 2 + number)),
                **waves(rows)}
 
 
 def vault_rows():
-    for number, (name, key, chapter, rows, boss, level, seconds) in enumerate(VAULTS, 1):
-        yield {"id": stage_id(MELTING, number), "difficult": ("Easy", "Hard", "Dire")[number - 1], "power": 450 + 130 * level,
-               "loot": gear.pairs((gear.WHETSTONE, 3 * number), (gear.STARSTONE, number)), "player_start": 2,
+    for number, (_, _, _, rows, _, level, seconds) in enumerate(VAULTS, 1):
+        yield {"id": stage_id(MELTING, number), "difficult": ("Easy", "Hard", "Dire")[number - 1],
+               "power": 450 + 130 * level, "loot": gear.pairs((gear.WHETSTONE, 3 * number), (gear.STARSTONE, number)), "player_start": 2,
                "monster_spawn": spawners(rows), "limit_time": seconds, **waves(rows)}
 
 
 def generate():
-    raids = [(GUILD_RAID, number, name, key, chapter, boss, level)
-             for number, (name, key, chapter, _, boss, level) in enumerate(RAIDS, 1)]
-    vaults = [(MELTING, number, name, key, chapter, boss, level)
-              for number, (name, key, chapter, _, boss, level, _) in enumerate(VAULTS, 1)]
-    yield "tables/stage_config/dungeons.json", [stage_row(*stage) for stage in raids + vaults]
-    yield "tables/boss_config/dungeons.json", [boss_row(kind, number, boss, level)
-                                               for kind, number, _, _, _, boss, level in raids + vaults]
+    raids = [(GUILD_RAID, number, name, key, chapter, boss_id, level)
+             for number, (name, key, chapter, _, boss_id, level) in enumerate(RAIDS, 1)]
+    vaults = [(MELTING, number, name, key, chapter, boss_id, level)
+              for number, (name, key, chapter, _, boss_id, level, _) in enumerate(VAULTS, 1)]
+    yield "tables/stage_config/dungeons.json", [
+        stage(stage_id(kind, number), name, kind, key, chapter, level, stage_id(kind, number), progress=number,
+              exp=20 * level, gold=40 * level, monster_type="", monster_number="1")
+        for kind, number, name, key, chapter, _, level in raids + vaults]
+    yield "tables/boss_config/dungeons.json", [boss(stage_id(kind, number), boss_id, level, bars=3)
+                                               for kind, number, _, _, _, boss_id, level in raids + vaults]
     yield "tables/guild_stage_config/dungeons.json", list(raid_rows())
     yield "tables/melting_stage_config/dungeons.json", list(vault_rows())
