@@ -9,6 +9,7 @@ CommandTable AllCommands() {
   AddSetUpCommands(commands);
   AddDialogCommands(commands);
   AddCellCommands(commands);
+  AddModeCommands(commands);
   return commands;
 }
 

@@ -12,5 +12,6 @@ void AddPanelCommands(CommandTable& commands);
 void AddSetUpCommands(CommandTable& commands);
 void AddDialogCommands(CommandTable& commands);
 void AddCellCommands(CommandTable& commands);
+void AddModeCommands(CommandTable& commands);
 
 }  // namespace tavu::playtest

@@ -88,12 +88,7 @@ void GameModeArena::UnRegisterEvents() {
 }
 
 void GameModeArena::InitPlayer() {
-  ActorManager& actors = ActorManager::Instance();
-  const Ref<Player> player = PlayerManager::LocalPlayer();
-  actors.SetPlayer(player);
-  ActorManager::InitCharacter(*player);
-  PlayerSpawnerManager::Instance().RandomSpawnPlayer();
-  PlayerManager::Instance()->UpdateBuffs(player);
+  const Ref<Player> player = SpawnLocalPlayer();
   player->Recover(0);
   player->Deactive();
   player->SkillMgr().SetActiveEquipBag(true);

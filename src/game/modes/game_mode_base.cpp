@@ -164,13 +164,18 @@ void GameModeBase::LevelInitComplete() {
   animator()->SetBool("LevelInitComplete", true);
 }
 
-void GameModeBase::InitPlayer() {
-  ActorManager& actors = ActorManager::Instance();
+Ref<Player> GameModeBase::SpawnLocalPlayer() {
   const Ref<Player> player = PlayerManager::LocalPlayer();
-  actors.SetPlayer(player);
+  ActorManager::Instance().SetPlayer(player);
   ActorManager::InitCharacter(*player);
   PlayerSpawnerManager::Instance().RandomSpawnPlayer();
   PlayerManager::Instance()->UpdateBuffs(player);
+  return player;
+}
+
+void GameModeBase::InitPlayer() {
+  ActorManager& actors = ActorManager::Instance();
+  const Ref<Player> player = SpawnLocalPlayer();
   actors.UpdatePets(player);
   player->PetMgr().UpdateElvesByStorage();
   player->SkillMgr().SetActiveEquipBag(IsPVP());

@@ -16,6 +16,7 @@ class Animator;
 class Character;
 class Job;
 class Monster;
+class Player;
 class Stage;
 struct CharacterEventArgs;
 
@@ -177,6 +178,8 @@ class GameModeBase : public Component {
   virtual void InitLevelImplement();
   /// Makes the queued stage current, or else that one.
   void InstallLevel(int homeStageId);
+  /// Makes the local player the one on the field, at a random player spawner, with its stored buffs.
+  Ref<Player> SpawnLocalPlayer();
   virtual Routine LevelStartJob();
   /// The opening that every level shares: the camera arrives, the view fades in and the player lands. Step it
   /// by hand, since a job can't pause or kill a routine that it awaits.

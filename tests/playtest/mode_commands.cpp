@@ -1,0 +1,43 @@
+#include <stdexcept>
+
+#include "data/data_storage.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/text.h"
+#include "game/modes/game_root.h"
+#include "game/modes/mode_switch.h"
+#include "tests/playtest/commands.h"
+#include "tests/playtest/driver.h"
+
+namespace tavu::playtest {
+namespace {
+
+/// "rival2" is the second opponent that the arena matched, as the arena's panel would choose it.
+int OpponentNamed(const std::string& word) {
+  const Ref<character_challenge_info>& challenge = DataStorage::Instance().my_character_challenge_info;
+  if (!word.starts_with("rival")) return ParseInt(word);
+  if (!challenge) throw std::runtime_error("the character has no arena matches");
+  const int matches[] = {challenge->match_id_1, challenge->match_id_2, challenge->match_id_3, challenge->match_id_4};
+  const int slot = ParseInt(word.substr(5));
+  if (slot < 1 || slot > 4) throw std::runtime_error("the rivals are rival1 to rival4");
+  return matches[slot - 1];
+}
+
+/// Queues the mode as its panel would, and waits until its opening is over.
+void EnterMode(Driver& driver, const Step& step) {
+  const std::optional<GameModeType> mode = ParseEnum<GameModeType>(step.Word(0));
+  if (!mode) throw std::runtime_error("there is no such mode");
+  const int opponent = step.ArgumentCount() > 2 ? OpponentNamed(step.Word(2)) : 0;
+  GameManager::SetNextGameMode(*mode, step.Int(1), opponent, step.ArgumentCount() > 3 ? step.Rest(3) : "");
+  driver.WaitUntil(
+      [&] {
+        const Handle<GameModeBase> current = GameRoot::CurrentGameMode();
+        return current && current->ModeType() == *mode && current->LevelStarted();
+      },
+      "the mode's fight", 90);
+}
+
+}  // namespace
+
+void AddModeCommands(CommandTable& commands) { commands.Add("enter-mode MODE STAGE [OPPONENT] [TEXT]", EnterMode); }
+
+}  // namespace tavu::playtest
