@@ -1,12 +1,14 @@
 #include <stdexcept>
 
 #include "data/data_storage.h"
+#include "data/temp_data.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
 #include "game/modes/game_root.h"
 #include "game/modes/mode_switch.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
+#include "ui/features/battle/main/battle_main.h"
 
 namespace tavu::playtest {
 namespace {
@@ -27,6 +29,8 @@ void EnterMode(Driver& driver, const Step& step) {
   const std::optional<GameModeType> mode = ParseEnum<GameModeType>(step.Word(0));
   if (!mode) throw std::runtime_error("there is no such mode");
   const int opponent = step.ArgumentCount() > 2 ? OpponentNamed(step.Word(2)) : 0;
+  // As the melting dungeon's panel names its stage for the battle panel.
+  if (*mode == GameModeType::TimeRushDungeon) TD::val.Set(kMeltingChallenge, step.Int(1));
   GameManager::SetNextGameMode(*mode, step.Int(1), opponent, step.ArgumentCount() > 3 ? step.Rest(3) : "");
   driver.WaitUntil(
       [&] {

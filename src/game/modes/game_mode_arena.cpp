@@ -5,7 +5,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/state_hook.h"
 #include "engine/core/log.h"
-#include "engine/core/math.h"
 #include "engine/core/reflect.h"
 #include "engine/scene/singleton.h"
 #include "game/actors/actor_manager.h"
@@ -132,9 +131,8 @@ void GameModeArena::OnGetCharacterDetailSuccess() {
   _team[1].push_back(opp.Get());
   opponent_ = opp.Get();
   actors.StopAllAI();
-  const Vec3 towards = Normalized(Flattened(opp->Position() - _player->Position()));
-  _player->SetForward(towards);
-  opp->SetForward(-towards);
+  TurnTowards(*_player, *opp);
+  TurnTowards(*opp, *_player);
   LevelStart();
 }
 

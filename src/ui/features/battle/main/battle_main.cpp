@@ -40,7 +40,7 @@ bool HasStagesLeft() {
 }  // namespace
 
 void UIBinderBattleMain::OnStart() {
-  for (const Slot slot : {Lst_Preparing, Obj_Timer, Obj_NextStage, Obj_BuffDetail})
+  for (const Slot slot : {Lst_Preparing, Obj_Timer, Obj_NextStage, Obj_BuffDetail, Obj_MeltingCopy})
     onUpdateState_ShowOrHide(slot, false);
   ServerUpdateSkillSlots();
   UpdateStageInfo();
@@ -63,6 +63,7 @@ void UIBinderBattleMain::OnUpdate() {
   const std::vector<Touch>& touches = input::Touches();
   if (buffDetailShown_ && !touches.empty() && touches.front().phase == TouchPhase::Ended) HideBuffOrDeBuffDetail();
   if (updateFightTime_) UpdateNotifyTime();
+  UpdateMelthingCopyStageInfo();
 }
 
 void UIBinderBattleMain::OnEnd() {
@@ -96,7 +97,14 @@ void UIBinderBattleMain::OnBattleBeginCallback(const GameBattleEventArgs& args) 
   if (args.IsBoss || GameRoot::CurrentModeType() != GameModeType::Singleplay ||
       BattleManager::Instance().NextGameMode == GameModeType::ChallengeBoss) {
     SetFightBossBtnActive(false, true);
-    return onUpdateState(Btn_Cutscene, UIStateType::Hide);
+    onUpdateState(Btn_Cutscene, UIStateType::Hide);
+    if (GameRoot::CurrentModeType() != GameModeType::TimeRushDungeon) return;
+    onUpdateState_ShowOrHide(Obj_MeltingCopy, true);
+    if (TD::val.Contains(kMeltingChallenge)) {
+      const auto row = PrototypeStorage::Instance().dict_melting_stage_config.Get(TD::val.Get(kMeltingChallenge));
+      if (row) MelthingCopystage = row;
+    }
+    return UpdateMelthingCopyStageInfo();
   }
   TimeWatcher& timers = TimeWatcher::Instance();
   timers.RemoveWatcher(kFightBossTimer);
@@ -157,7 +165,8 @@ void UIBinderBattleMain::OnGameOverCallback() {
       }
       break;
     case GameModeType::TimeRushDungeon:
-      TD::val.Remove("MelthingCopyChallenging");
+      TD::val.Remove(kMeltingChallenge);
+      onUpdateState_ShowOrHide(Obj_MeltingCopy, false);
       break;
     case GameModeType::LadderArena:
       TD::val.Set("RankingArenaChallengeResult", GameRoot::CurrentGameMode()->BattleResult());

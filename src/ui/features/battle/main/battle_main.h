@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,10 @@ class Skill;
 enum class BattleResultType;
 enum class GameModeType;
 struct GameBattleEventArgs;
+struct melting_stage_config;
+
+/// The `TD` value by which the melting dungeon's panel names the stage being fought.
+inline constexpr std::string_view kMeltingChallenge = "MelthingCopyChallenging";
 
 /// The mail feature's, once there is one: shows the system mails that are flagged to show at the start.
 namespace UIFeatureMail {
@@ -60,6 +65,8 @@ class UIBinderBattleMain final : public UIBinder {
   void UpdateGameSpeedUI();
   void SwitchGameSpeed();
   void ShowOrHideNotifyTime(bool show);
+  /// The time left and the kills of the melting dungeon being fought.
+  void UpdateMelthingCopyStageInfo();
 
   // The lobby's shortcuts (battle_main_shortcuts.cpp)
   void OnClickMail();
@@ -102,6 +109,9 @@ class UIBinderBattleMain final : public UIBinder {
     Txt_BossAttributes = 56,
     Txt_BossSkills = 57,
     Lst_Preparing = 60,
+    Obj_MeltingCopy = 71,
+    Txt_MeltingTimeLeft = 73,
+    Txt_MeltingKills = 74,
     Btn_Speed = 79,
     Txt_Speed = 80,
     Obj_SpeedLock = 81,
@@ -140,6 +150,8 @@ class UIBinderBattleMain final : public UIBinder {
   /// 0 while the speed controls are hidden.
   int gameSpeed_ = 0;
   std::vector<std::pair<Ref<Character>, Ref<Skill>>> skillPrepare_;
+  /// The melting dungeon's row, once its battle has begun.
+  Ref<melting_stage_config> MelthingCopystage;
 };
 
 }  // namespace tavu

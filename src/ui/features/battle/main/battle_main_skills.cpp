@@ -3,6 +3,7 @@
 
 #include "game/character/player.h"
 #include "game/modes/game_mode_base.h"
+#include "game/modes/game_mode_time_rush.h"
 #include "game/modes/game_root.h"
 #include "game/player/player_manager.h"
 #include "game/skills/skill.h"
@@ -16,6 +17,8 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kTimeLeft{9312};
+constexpr MessageId kMeltingTimeLeft{9309};
+constexpr MessageId kMeltingKills{9310};
 constexpr int kSkillSlots = 4;
 constexpr int kSkillPitch = 110;
 constexpr int kAutoCastAboveOneSkill = 180;
@@ -97,6 +100,16 @@ void UIBinderBattleMain::UpdateNotifyTime() {
   if (!mode) return;
   const int remaining = TruncateToInt(mode->BattleTimeTotal() - mode->BattleTime);
   onUpdateTxt(Txt_Timer, Replace(DataParserHelper::getMessage(kTimeLeft), "%time%", ToText(remaining)));
+}
+
+void UIBinderBattleMain::UpdateMelthingCopyStageInfo() {
+  const Handle<TimeRushDungeon> dungeon = GameRoot::CurrentGameMode().As<TimeRushDungeon>();
+  if (!MelthingCopystage || !dungeon || !TD::val.Contains(kMeltingChallenge)) return;
+  if (TD::val.Get(kMeltingChallenge) != MelthingCopystage->id) return;
+  const int left = std::max(TruncateToInt(static_cast<float>(MelthingCopystage->limit_time) - dungeon->TimePassed), 0);
+  onUpdateTxt(Txt_MeltingTimeLeft, Replace(DataParserHelper::getMessage(kMeltingTimeLeft), "%num%", ToText(left)));
+  std::string kills = Replace(DataParserHelper::getMessage(kMeltingKills), "%num1%", ToText(dungeon->KilledMonster()));
+  onUpdateTxt(Txt_MeltingKills, Replace(kills, "%num2%", ToText(dungeon->MonsterTotal)));
 }
 
 }  // namespace tavu
