@@ -128,11 +128,12 @@ void NoteAbsence(Request& request, Player me) {
   pending.First()->seconds = seconds;
 }
 
+/// Never refuses: the battle's own result stands whatever becomes of the award.
 void DeliverPendingAward(Request& request, Player me) {
   auto pending = request.store.Shared<pending_offline_award>(me.Id());
   if (pending.empty() || pending.First()->seconds <= 0) return;
   const int seconds = std::exchange(pending.First()->seconds, 0);
-  GiveOfflineAward(request, me, seconds);
+  if (request.tables.dict_stage_config.Get(me.Info().stage)) GiveOfflineAward(request, me, seconds);
 }
 
 void GMGetOfflineAward(Request& request, int seconds) {
