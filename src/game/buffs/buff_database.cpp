@@ -9,17 +9,26 @@
 #include "game/buffs/buff.h"
 #include "game/buffs/buff_condition.h"
 #include "game/buffs/buff_parameter.h"
+#include "game/skills/skill_database.h"
 #include "game/skills/timing_node.h"
 
 namespace tavu {
 namespace {
 
-void ReportMissingBuffs(const BuffAsset& asset, const BuffDatabase& database) {
-  for (const Ref<BuffBehaviour>& behaviour : asset.Behaviours) {
-    const auto giver = behaviour.As<AddNewBuffBehaviour>();
-    if (!giver || giver->NewBuffId < 1 || database.GetById(giver->NewBuffId)) continue;
-    LogError("Buff {} ({}) gives the missing buff {}", asset.Id, asset.Name, giver->NewBuffId);
+/// True when it left one out.
+bool LeaveOutGiftsOfMissingBuffs(BuffDatabase& database) {
+  bool dropped = false;
+  for (const Ref<BuffAsset>& asset : std::vector(database.Objects())) {
+    for (const Ref<BuffBehaviour>& behaviour : asset->Behaviours) {
+      const auto giver = behaviour.As<AddNewBuffBehaviour>();
+      if (!giver || giver->NewBuffId < 1 || database.GetById(giver->NewBuffId)) continue;
+      LogError("Buff {} ({}) gives the missing buff {}, and is left out", asset->Id, asset->Name, giver->NewBuffId);
+      database.Remove(asset);
+      dropped = true;
+      break;
+    }
   }
+  return dropped;
 }
 
 }  // namespace
@@ -112,8 +121,10 @@ void BuffDatabase::UpdateByPrototype() {
     const Ref<BuffAsset> asset = GetById(row->id);
     (asset ? asset : GetOrAdd(row->id))->UpdateByPrototype(*row);
   }
-  // Only now, since a configuration row alone makes a buff.
-  for (const Ref<BuffAsset>& asset : Objects()) ReportMissingBuffs(*asset, *this);
+  // Only now, since a configuration row alone makes a buff. A buff left out can leave its giver dangling in turn.
+  while (LeaveOutGiftsOfMissingBuffs(*this)) {
+  }
+  SkillDatabase::LeaveOutDanglingAssets();
 }
 
 }  // namespace tavu

@@ -17,6 +17,9 @@ class SkillDatabase : public BaseDatabase<SkillAsset> {
   /// A pooled skill, without the patches that `SkillManager::CreateSkill` applies; empty for an unknown id.
   virtual Ref<Skill> CreateSkillInstance(int id);
   void UpdateByPrototype() override;
+  /// Leaves out, with an error that names it, each skill and rune that gives a buff or opens a follow-up that isn't
+  /// there. Runs once the buffs are complete.
+  static void LeaveOutDanglingAssets();
 };
 
 class SkillRuneDatabase final : public SkillDatabase {
