@@ -1,9 +1,11 @@
 #include "game/skills/skills.h"
 
 #include "data/databases/database_manager.h"
+#include "engine/core/reflect.h"
 #include "game/skills/behaviours/skill_behaviour.h"
 #include "game/skills/skill_ai.h"
 #include "game/skills/skill_condition.h"
+#include "game/skills/skill_controller.h"
 #include "game/skills/skill_database.h"
 #include "game/skills/skill_level_scaler.h"
 #include "game/skills/skill_parameter.h"
@@ -17,6 +19,7 @@ void RegisterSkills() {
   RegisterNodes<SkillAITargetCount, SkillAIStat, SkillAISequence>();
   RegisterNodes<SkillLevelScalerRatio, SkillLevelScalerData, SkillParameter, TimingNode>();
   RegisterSkillBehaviours();
+  RegisterTypes<SkillController>();
   DatabaseManager::Instance().Register<SkillDatabase, SkillRuneDatabase>();
 }
 

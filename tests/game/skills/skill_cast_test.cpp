@@ -1,5 +1,9 @@
 #include "game/character/character_states.h"
+#include "game/actors/character_movement.h"
 #include "game/skills/combo.h"
+#include "game/skills/skill_controller.h"
+#include "game/skills/skill_database.h"
+#include "shell/scene_pool.h"
 #include "shell/job.h"
 #include "tests/support/game/skill_fixture.h"
 
@@ -297,6 +301,49 @@ TEST_F(SkillCastTest, EachCastPlaysTheNextStepOfAChain) {
     StepSeconds(pause);
   }
   EXPECT_THAT(played, testing::ElementsAre(1, 2, 3, 1, 1));
+}
+
+TEST_F(SkillCastTest, AControllerCastsStraightFromAnAssetAndGoesBackToItsPool) {
+  Define(9001, R"("CoolDown": 5,)" + SwingAnd(ProbeOn("Beginning")));
+  const Handle<SceneObject> original = SceneObject::CreateTemplate("Caster");
+  original->AddComponent<SkillController>();
+  const auto take = [&] {
+    const Handle<SkillController> controller = ScenePool::GetPooledObject(original)->GetComponent<SkillController>();
+    controller->SkillData = SkillDatabase::Instance().GetById(9001);
+    return controller;
+  };
+
+  const Handle<SkillController> controller = take();
+  int begun = 0;
+  controller->OnBeginCast.Add([&] { ++begun; });
+  hero->skillCombo().Checked = true;
+  controller->Cast(hero, foe);
+  EXPECT_EQ(begun, 1);
+  EXPECT_EQ(controller->Caster, hero);
+  EXPECT_EQ(hero->Movement()->Target.Get(), &foe->OwnerActor->Object());
+  EXPECT_FALSE(hero->AINaviAgent()->AgentEnabled());
+  EXPECT_FALSE(hero->skillCombo().Checked);
+  EXPECT_FALSE(controller->IsFinished);
+  // Neither a cast of the skill, nor its cost or cooldown.
+  EXPECT_FALSE(hero->CurrentSkill());
+  EXPECT_EQ(TimeLeft(CoolDownType::Skill, 9001), 0);
+  StepSeconds(1);
+  EXPECT_EQ(Probe::TakeLog(), "");
+  controller->Recycle();
+  EXPECT_FALSE(controller->SkillData || controller->Caster || controller->CastTarget);
+  EXPECT_FALSE(controller->Object().ActiveSelf());
+
+  const Ref<Extra> fallen = Spawn({1, 0, 0}, Alignment::Player);
+  fallen->Die(nullptr, false);
+  const auto bodiless = MakeRef<Extra>(CharacterType::Monster);
+  for (const auto& [caster, target] : {std::pair{fallen, Ref<Extra>(foe)}, {fallen, nullptr}, {hero, bodiless}}) {
+    const Handle<SkillController> refused = take();
+    refused->OnBeginCast.Add([&] { ++begun; });
+    refused->Cast(caster, target);
+    EXPECT_FALSE(refused->Object().ActiveSelf());
+    EXPECT_FALSE(refused->SkillData);
+  }
+  EXPECT_EQ(begun, 1);
 }
 
 }  // namespace
