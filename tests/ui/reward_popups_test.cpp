@@ -7,6 +7,7 @@
 #include "engine/gui/sprite.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item_manager.h"
+#include "game/rules/maze/plunder_rules.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_watcher.h"
 #include "tests/support/data/stores.h"
@@ -217,6 +218,32 @@ TEST_F(RewardPopups, AMazeSweepSortsItsLootByRoom) {
   EXPECT_TRUE(Shown(task, 16));
   EXPECT_EQ(Replace(TextOf(task, 16), "\u00A0", " "), "6 more rooms to open for the next task");
   EXPECT_TRUE(TD::val.Contains("MazeOpenRoomTask_Id"));
+}
+
+TEST_F(RewardPopups, TheGuildBattleHasItsOwnBannersAndControls) {
+  for (const auto& [key, banner] : {std::pair("GuildWard_SuccessIncome", "Font_title_bar_TZSL"),
+                                    {"GuildWard_FailedIncome", "Font_title_bar_TZSB"}}) {
+    TD::obj.Set(key, std::vector{MakeItem(kFirstGem, 5)});
+    UIHolder& view = OpenPanel(UIPanelType::AwardNormal);
+    EXPECT_FALSE(Shown(view, 2));
+    EXPECT_TRUE(Shown(view, 32) && Shown(view, 33));
+    EXPECT_FALSE(Shown(view, 18));
+    EXPECT_EQ(view.GetObj(30)->GetComponent<gui::Image>()->GetSprite()->name, banner);
+    EXPECT_EQ(Listed(view, Lst_Small), 1);
+    Click(view, 6);
+    StepFrames(2);
+  }
+  TD::val.Set("guild_battle_join_reward", 1);
+  UIHolder& join = OpenPanel(UIPanelType::AwardNormal);
+  EXPECT_FALSE(TD::val.Contains("guild_battle_join_reward"));
+  EXPECT_EQ(Replace(TextOf(join, 18), "\u00A0", " "), "Guild Battle Reward");
+  EXPECT_FALSE(Shown(join, 30));
+  const std::string& reward = PrototypeStorage::Instance().s_guild_setting->guild_battle_join_reward;
+  EXPECT_EQ(Listed(join, 31), std::ssize(UIFeaturePlunder::GetItemsByIdAndNumString(reward))) << reward;
+  // Nothing to go back to.
+  Click(join, 7);
+  StepFrames(2);
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::AwardNormal));
 }
 
 TEST_F(RewardPopups, DroppedEquipmentShowsForASecondOfGameTime) {
