@@ -9,6 +9,7 @@
 #include "engine/device/web_socket.h"
 #include "engine/device/web_view.h"
 #include "engine/device/zip.h"
+#include "tests/support/engine/file_server.h"
 #include "tests/support/engine/temp_data_folder.h"
 
 namespace tavu {
@@ -96,6 +97,24 @@ TEST(Network, OnlyWebAddressesAreFetched) {
   WebSocket socket("http://127.0.0.1/");
   EXPECT_EQ(socket.Poll()->kind, WebSocket::Event::Kind::Error);
   EXPECT_EQ(socket.Poll()->kind, WebSocket::Event::Kind::Closed);
+}
+
+TEST(Network, AnErrorStatusFailsAndATransferCanBeAborted) {
+  FileServer server;
+  server.Put("map", "bytes");
+  const auto fetched = [](HttpRequest request) {
+    while (!request.IsDone()) HttpRequest::WaitForAll();
+    return std::pair{request.Error(), request.Body()};
+  };
+  const auto [error, body] = fetched(HttpRequest::Get(server.Url() + "map"));
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(body, "bytes");
+  EXPECT_NE(fetched(HttpRequest::Get(server.Url() + "missing")).first.find("404"), std::string::npos);
+
+  HttpRequest aborted = HttpRequest::Get(server.Url() + "map");
+  aborted.Abort();
+  EXPECT_TRUE(aborted.IsDone());
+  EXPECT_EQ(aborted.Error(), "Aborted");
 }
 
 TEST(Network, FormsSurviveSeparatorsInTheirValues) {
