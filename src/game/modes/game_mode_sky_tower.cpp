@@ -8,6 +8,7 @@
 #include "engine/core/reflect.h"
 #include "engine/scene/singleton.h"
 #include "game/actors/actor_manager.h"
+#include "game/actors/audio/music_manager.h"
 #include "game/ai/ai_normal.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
@@ -65,6 +66,11 @@ void GameModeSkyTower::InitPlayer() {
   GameModeBase::InitPlayer();
   LevelStart();
   InitGuide();
+}
+
+void GameModeSkyTower::TriggerLevelInitComplete() {
+  MusicManager::Instance().OnChallengeLevelInit(false);
+  GameModeBase::TriggerLevelInitComplete();
 }
 
 void GameModeSkyTower::InitGuide() {

@@ -42,6 +42,7 @@ class GameModeSkyTower final : public GameModeBase {
   void UnRegisterEvents() override;
   void FightBoss() override;
   void InitPlayer() override;
+  void TriggerLevelInitComplete() override;
   void Release() override;
 
   void InitGuide();
