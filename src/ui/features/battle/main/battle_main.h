@@ -48,6 +48,7 @@ class UIBinderBattleMain final : public UIBinder {
   void QuickHide();
   void ShowSkillButtons(bool flag) { onUpdateState_ShowOrHide(Obj_SkillMenu, flag); }
   void ShowLeftAndChat(bool flag) { onUpdateState_ShowOrHide(Obj_LeftMenu, flag); }
+  void ShowLeftActivity(bool flag) { onUpdateState_ShowOrHide(Obj_LeftActivity, flag); }
 
   // The stage and its buffs (battle_main_stage.cpp)
   void UpdateStageBuff();
@@ -118,6 +119,7 @@ class UIBinderBattleMain final : public UIBinder {
     Txt_SpeedLock = 82,
     Obj_Timer = 83,
     Txt_Timer = 84,
+    Obj_LeftActivity = 87,
     Obj_MailLock = 88,
     Txt_MailLock = 89,
     Obj_ShopLock = 90,
