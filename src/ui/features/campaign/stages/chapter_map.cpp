@@ -1,3 +1,4 @@
+#include "ui/features/campaign/stages/chapter_map.h"
 #include "data/data_storage.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
@@ -36,10 +37,6 @@ constexpr std::string_view kToMapKey = "ToPVEMain";
 constexpr MessageId kAllChapters{4457};
 constexpr MessageId kNowAt{4203};
 constexpr MessageId kQuickMarch{4456};
-/// Until the marker stands this far into the chapter, the map shows its start.
-constexpr int kStartStages = 25;
-constexpr int kEndStages = 21;
-constexpr float kMarkerMargin = 50;
 constexpr Vec2 kMarkerSize{46, 65};
 constexpr Vec3 kMarkerOnPoint{0, 70, 0};
 constexpr Vec3 kMarkerOnStep{0, 40, 0};
@@ -106,26 +103,12 @@ class UIBinderItemPVECharpter final : public UIBinder {
 
   /// Puts the sword on the current stage's point, or on the step leading up to it.
   void ListInited() {
-    const int c = current_progress;
-    const int f = ChapterFirstStageDisPlayLevel;
-    const int k = c - f;
-    Handle<SceneObject> point;
-    Handle<SceneObject> step;
-    if (c == 0 || c == f) {
-      point = FindPoint(0);
-      if (!point) return;
-    } else if (c < f + 4) {
-      point = FindPoint(1);
-      step = point ? FindImage(*point, "Img_stagepoint" + ToText(k)) : nullptr;
-      disPos = kMarkerOnStep;
-    } else if (c % 5 != 0) {
-      point = FindPoint((k + 1) / 5 + 1);
-      step = point ? FindImage(*point, "Img_stagepoint" + ToText((k + 1) % 5)) : nullptr;
-      disPos = kMarkerOnStep;
-    } else {
-      point = FindPoint((k + 1) / 5);
-      if (!point) return;
-    }
+    const ChapterMap::MarkerPlace place = ChapterMap::PlaceMarker(current_progress, ChapterFirstStageDisPlayLevel);
+    const Handle<SceneObject> point = FindPoint(place.point);
+    if (!point && place.onPoint) return;
+    const Handle<SceneObject> step =
+        point && place.step > 0 ? FindImage(*point, "Img_stagepoint" + ToText(place.step)) : nullptr;
+    if (!place.onPoint) disPos = kMarkerOnStep;
     Pos = PositionOf(point) + PositionOf(step) + disPos;
     if (newObject) newObject->GetComponent<gui::RectTransform>()->SetAnchoredPosition({Pos.x, Pos.y});
   }
@@ -224,16 +207,9 @@ class UIBinderPVEMain final : public UIBinder {
     }
     const Handle<SceneObject> scroll = GetObj(Scroll_Chapter);
     if (!scroll) return;
-    const float viewHeight = HeightOf(scroll);
-    const int progress = CurrentProgress();
-    const int start = Battle::GetChapterStartProgressNumByChapterId(ChapterId);
-    const int count = Battle::GetOneChapterAllStageCountByChapterId(ChapterId);
-    float y = 0;
-    if (progress <= start + kStartStages) {
-      y = pictureHeight - viewHeight;
-    } else if (progress < start + count - kEndStages) {
-      y = -0.5f * viewHeight - marker.y + kMarkerMargin;
-    }
+    const float y = ChapterMap::ScrollFor(CurrentProgress(), Battle::GetChapterStartProgressNumByChapterId(ChapterId),
+                                          Battle::GetOneChapterAllStageCountByChapterId(ChapterId), pictureHeight,
+                                          HeightOf(scroll), marker.y);
     onUpdateLstPos(Lst_Chapter, {0, y});
   }
 
@@ -251,6 +227,28 @@ class UIBinderPVEMain final : public UIBinder {
 };
 
 }  // namespace
+
+namespace ChapterMap {
+
+MarkerPlace PlaceMarker(int current, int first) {
+  const int k = current - first;
+  if (current == 0 || current == first) return {0, 0, true};
+  if (current < first + 4) return {1, k, false};
+  if (current % 5 != 0) return {(k + 1) / 5 + 1, (k + 1) % 5, false};
+  return {(k + 1) / 5, 0, true};
+}
+
+float ScrollFor(int progress, int start, int count, float pictureHeight, float viewHeight, float markerY) {
+  // Until the sword stands this far into the chapter the map shows its start; this close to its end, the end.
+  constexpr int kStartStages = 25;
+  constexpr int kEndStages = 21;
+  constexpr float kMarkerMargin = 50;
+  if (progress <= start + kStartStages) return pictureHeight - viewHeight;
+  if (progress < start + count - kEndStages) return -0.5f * viewHeight - markerY + kMarkerMargin;
+  return 0;
+}
+
+}  // namespace ChapterMap
 
 void RegisterChapterMap(UIHandler& handlers) {
   handlers.Panel<UIBinderPVEMain>(UIPanelType::PVEMain)

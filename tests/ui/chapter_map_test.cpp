@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "ui/features/campaign/stages/chapter_map.h"
+
+namespace tavu {
+namespace {
+
+using ChapterMap::MarkerPlace;
+
+TEST(ChapterMap, PutsTheSwordOnThePointOrTheStepOfTheCurrentStage) {
+  struct Case {
+    int current, first;
+    MarkerPlace place;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {0, 1, {0, 0, true}},     // Before the first fight.
+           {1, 1, {0, 0, true}},     // On the chapter's first stage.
+           {3, 1, {1, 2, false}},    // On the way to the first boss.
+           {5, 1, {1, 0, true}},     // On the first boss.
+           {13, 1, {3, 3, false}},   // The third step up to stage 15,
+           {15, 1, {3, 0, true}},    // and stage 15 itself.
+           {54, 51, {1, 3, false}},  // The second chapter counts from its own start.
+           {56, 51, {2, 1, false}},
+           {100, 51, {10, 0, true}},
+       }) {
+    EXPECT_EQ(ChapterMap::PlaceMarker(c.current, c.first), c.place) << c.current;
+  }
+}
+
+TEST(ChapterMap, ScrollsToTheStartTheSwordOrTheEnd) {
+  constexpr float kPicture = 1920, kView = 1000, kSword = -900;
+  for (const auto& [progress, y] : {std::pair(60, kPicture - kView),
+                                    {76, kPicture - kView},
+                                    {78, -0.5f * kView - kSword + 50},
+                                    {79, -0.5f * kView - kSword + 50},
+                                    {80, 0.0f},
+                                    {100, 0.0f}}) {
+    EXPECT_EQ(ChapterMap::ScrollFor(progress, 51, 50, kPicture, kView, kSword), y) << progress;
+  }
+}
+
+}  // namespace
+}  // namespace tavu
