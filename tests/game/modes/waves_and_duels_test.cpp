@@ -11,8 +11,9 @@
 #include "game/modes/game_mode_arena.h"
 #include "game/modes/game_mode_guild_raid.h"
 #include "game/modes/game_mode_time_rush.h"
+#include "game/modes/game_root.h"
+#include "game/modes/mode_switch.h"
 #include "game/modes/stages/stage_database.h"
-#include "shell/job.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
@@ -172,6 +173,184 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"GuildWarWon", GameModeType::GuildWar, kGuildWar, Ending::Win},
                     Case{"GuildWarBehindAtTheBell", GameModeType::GuildWar, kGuildWar, Ending::TimeOutLoss}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// Until the mode's fight is well under way: for the dungeons, while a wave is still arriving.
+bool AwaitMidFight(GameModeType mode) {
+  if (!IsWaves(mode)) {
+    return StepUntil([] {
+      const Handle<GameModeArena> duel = GameRoot::CurrentGameMode().As<GameModeArena>();
+      return duel && duel->Opponent() && duel->BattleTime > 0;
+    });
+  }
+  return StepUntil([] {
+    const Handle<GameModeWaves> waves = GameRoot::CurrentGameMode().As<GameModeWaves>();
+    return waves && waves->MonsterCount() > 0 && waves->MonsterCount() < 3;
+  });
+}
+
+class EveryMode : public WavesAndDuels {};
+
+TEST_P(EveryMode, APauseHoldsTheFightWhichThenGoesOnToItsOneReport) {
+  const Case& each = GetParam();
+  Play();
+  ASSERT_TRUE(EnterAs(each));
+  ASSERT_TRUE(AwaitMidFight(each.mode));
+  ActorManager& actors = ActorManager::Instance();
+  Current()->GamePause();
+  const std::size_t monsters = actors.Monsters().size();
+  const float time = Current()->BattleTime;
+  StepSeconds(6);
+  EXPECT_EQ(actors.Monsters().size(), monsters);
+  EXPECT_EQ(Current()->BattleTime, time);
+
+  Current()->GameResume();
+  if (IsWaves(each.mode)) ASSERT_TRUE(ClearWaves());
+  KillMonsters();
+  ASSERT_TRUE(AwaitCampaign());
+  EXPECT_THAT(Reports(KindOfStage(each.stage)), SizeIs(1));
+}
+
+TEST_P(EveryMode, SigningOutInMidFightReportsNothingAndLeavesNothingRunning) {
+  const Case& each = GetParam();
+  Play();
+  ASSERT_TRUE(EnterAs(each));
+  ASSERT_TRUE(AwaitMidFight(each.mode));
+  const Handle<GameModeBase> mode = Current();
+  NotifyMgr::Broadcast("UI_SignOut");
+  StepSeconds(1);
+  const float passed = TimeRushDungeon::Instance().TimePassed;
+  StepSeconds(10);
+  EXPECT_FALSE(Current());
+  EXPECT_TRUE(!mode || !mode->Object().ActiveSelf());
+  EXPECT_THAT(ActorManager::Instance().Monsters(), testing::IsEmpty());
+  EXPECT_THAT(Reports(KindOfStage(each.stage)), testing::IsEmpty());
+  EXPECT_EQ(TimeRushDungeon::Instance().TimePassed, passed);
+}
+
+INSTANTIATE_TEST_SUITE_P(ModeTest, EveryMode,
+                         testing::Values(Case{"Raid", GameModeType::GuildRaid, kRaid, Ending::Win},
+                                         Case{"Vault", GameModeType::TimeRushDungeon, kVault, Ending::Win},
+                                         Case{"Arena", GameModeType::PVPArena, kArena, Ending::Win},
+                                         Case{"Ladder", GameModeType::LadderArena, kLadder, Ending::Win},
+                                         Case{"GuildWar", GameModeType::GuildWar, kGuildWar, Ending::Win}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The dungeons' own rules
+
+class DungeonTest : public ModeTest {
+ protected:
+  static StageAsset& RaidRecord() { return *GuildRaidStageDatabase::Instance().GetById(kRaid); }
+  static GameModeGuildRaid& Raid() { return GameModeGuildRaid::Instance(); }
+};
+
+TEST_F(DungeonTest, AWaveThatBringsNobodyIsPassedOver) {
+  Play();
+  RaidRecord().MonsterGroups[1].MonsterIds = {9998, 9999};
+  ASSERT_TRUE(Enter(GameModeType::GuildRaid, kRaid));
+  ASSERT_TRUE(StepUntil([] {
+    if (!Raid().IsFightBoss()) KillMonsters();
+    return Raid().IsFightBoss() && Raid().AIActive;
+  }));
+  KillMonsters();
+  ASSERT_TRUE(AwaitCampaign());
+  ASSERT_THAT(Reports(StageKind::GuildRaid), SizeIs(1));
+  EXPECT_EQ(Reports(StageKind::GuildRaid)[0].extra_result, "1");
+}
+
+TEST_F(DungeonTest, ARaidWithoutWavesThatIsLostReportsNoDamageAndNoProgress) {
+  Play();
+  RaidRecord().MonsterGroups.clear();
+  ASSERT_TRUE(Enter(GameModeType::GuildRaid, kRaid));
+  ASSERT_TRUE(StepUntil([] { return Raid().IsFightBoss() && Raid().AIActive; }));
+  KillHero();
+  ASSERT_TRUE(AwaitCampaign());
+  ASSERT_THAT(Reports(StageKind::GuildRaid), SizeIs(1));
+  EXPECT_EQ(Reports(StageKind::GuildRaid)[0].extra_result, "0.00");
+  EXPECT_EQ(Reports(StageKind::GuildRaid)[0].result, 0);
+}
+
+TEST_F(DungeonTest, DyingInTheBossFightAfterEveryWaveIsSixTenthsOfTheRaid) {
+  Play();
+  ASSERT_TRUE(Enter(GameModeType::GuildRaid, kRaid));
+  ASSERT_TRUE(StepUntil([] {
+    if (!Raid().IsFightBoss()) KillMonsters();
+    return Raid().IsFightBoss() && Raid().AIActive;
+  }));
+  KillHero();
+  ASSERT_TRUE(AwaitCampaign());
+  ASSERT_THAT(Reports(StageKind::GuildRaid), SizeIs(1));
+  EXPECT_EQ(Reports(StageKind::GuildRaid)[0].extra_result, "0.60");
+}
+
+TEST_F(DungeonTest, TheCountdownStopsWhenTheVaultIsWonAndStartsOnlyAfterTheArrival) {
+  Play();
+  ASSERT_TRUE(Enter(GameModeType::TimeRushDungeon, kVault));
+  TimeRushDungeon& vault = TimeRushDungeon::Instance();
+  EXPECT_LT(vault.TimePassed, 0.1f);
+  EXPECT_EQ(vault.MonsterTotal, 7);
+  ASSERT_TRUE(StepUntil([&] {
+    if (!vault.IsFightBoss()) KillMonsters();
+    return vault.IsFightBoss() && vault.AIActive;
+  }));
+  KillMonsters();
+  const float passed = vault.TimePassed;
+  StepSeconds(1);
+  EXPECT_EQ(vault.TimePassed, passed);
+  ASSERT_TRUE(AwaitCampaign());
+  EXPECT_THAT(Reports(StageKind::Melting), ElementsAre(testing::Field(&Report::won, true)));
+}
+
+TEST_F(DungeonTest, AVaultWithoutItsRowNeverStarts) {
+  Play();
+  PrototypeStorage::Instance().dict_melting_stage_config.Remove(kVault);
+  const ExpectedError error(fmt::format("Melting Stage Config not found! Id = {}", kVault));
+  GameManager::SetNextGameMode(GameModeType::TimeRushDungeon, kVault);
+  ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::TimeRushDungeon; }));
+  StepSeconds(10);
+  EXPECT_FALSE(TimeRushDungeon::Instance().LevelStarted());
+}
+
+// The duels' own rules
+
+TEST(OpponentLevels, EveryOtherLevelsPowerBuysOrSellsALevel) {
+  StatLevelAsset levels;
+  for (int level = 1; level <= 20; ++level) {
+    const auto row = MakeRef<CharacterLevelStatsAsset>();
+    row->Level = level;
+    row->DeltaPower = 100;
+    levels.LevelStats.push_back(row);
+  }
+  struct {
+    int level, power, shift;
+  } const cases[] = {{10, 250, 2}, {10, 300, 2}, {10, 50, 0}, {10, 0, 0}, {10, -250, -2}, {1, -250, 0}, {2, -50, 0}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(LevelsForPower(levels, each.level, each.power), each.shift) << each.level << " " << each.power;
+  }
+}
+
+class DuelTest : public ModeTest {};
+
+TEST_F(DuelTest, AnOpponentThatTheServerDoesNotKnowIsAskedForAFewTimesAndThenTheDuelIsLeft) {
+  Play();
+  const ExpectedError error("Get Character Detail failed!!");
+  GameManager::SetNextGameMode(GameModeType::PVPArena, kArena, 1234567, "ArenaStart,1");
+  ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::PVPArena; }));
+  ASSERT_TRUE(AwaitCampaign());
+  EXPECT_EQ(error.Count(), GameModePVPArena::Instance().opponentRequestTries);
+  EXPECT_THAT(Reports(StageKind::Arena), testing::IsEmpty());
+}
+
+TEST_F(DuelTest, BothSidesFallingAtOnceIsADrawThatTheKillDoesNotEnd) {
+  Play();
+  ASSERT_TRUE(Enter(GameModeType::PVPArena, kArena, Rival(), "ArenaStart,1"));
+  GameModeArena& duel = GameModePVPArena::Instance();
+  for (const Handle<Character>& member : {duel.Teams()[0].front(), duel.Teams()[1].front()}) {
+    member->Stats().GetVital(ActorStatType::Health)->SetCurrentValue(0);
+  }
+  EXPECT_TRUE(duel.CheckGameOver());
+  EXPECT_EQ(duel.BattleResult(), BattleResultType::Draw);
+  EXPECT_FALSE(duel.LevelCompleted());
+}
 
 }  // namespace
 }  // namespace tavu
