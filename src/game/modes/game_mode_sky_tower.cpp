@@ -137,6 +137,16 @@ void GameModeSkyTower::OnCharacterKilled(const DamageEventArgs& args) {
   LevelComplete();
 }
 
+void GameModeSkyTower::SetEnable(bool flag) {
+  // Switched off by a sign-out: the lesson goes from the screen, with nothing sent for a player who has left.
+  if (!flag && std::exchange(guideInited, false)) {
+    NotifyMgr::RemoveListeners("ui_click_skill_button", this);
+    if (ISkyTowerGuide::current) ISkyTowerGuide::current->End(guideGroupId);
+    oldSkills_.clear();
+  }
+  GameModeBase::SetEnable(flag);
+}
+
 void GameModeSkyTower::GameModeOver() {
   GameModeBase::GameModeOver();
   RemoveGuide();

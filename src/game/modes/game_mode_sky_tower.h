@@ -37,6 +37,7 @@ class GameModeSkyTower final : public GameModeBase {
   GameModeType ModeType() const override { return GameModeType::SkyTower; }
   bool CanSpeedUp() const override { return true; }
 
+  void SetEnable(bool flag) override;
   void GameModeOver() override;
   void RegisterEvents() override;
   void UnRegisterEvents() override;

@@ -39,6 +39,7 @@ constexpr int kQuestSlot = 2;
 constexpr int kWorldBoss = 1;
 constexpr int kFox = 301;
 constexpr int kBear = 302;
+constexpr int kTurtle = 303;
 
 void LearnTheTowerLesson(server::Player me) { me.Add<guide_info>().group = kTowerLesson; }
 
@@ -210,6 +211,19 @@ TEST_F(SkyTowerTest, TheFirstVisitLendsTheClassSkillsUntilTheFloorEnds) {
   EXPECT_TRUE(ai->AutoCastSkill());
 }
 
+TEST_F(SkyTowerTest, ASignOutDuringTheLessonEndsItAndSendsNothing) {
+  Play();
+  ASSERT_TRUE(Enter(GameModeType::SkyTower, kFirstFloor));
+  ASSERT_TRUE(Tower().GuideInited());
+  ASSERT_EQ(AwaitReplies(), 0);
+  NotifyMgr::Broadcast("UI_SignOut");
+  EXPECT_FALSE(Tower().GuideInited());
+  NotifyMgr::Broadcast("ui_click_skill_button", 1);
+  StepSeconds(2);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_FALSE(DataStorage::Instance().my_guide_info_arr.Find(&guide_info::group, kTowerLesson));
+}
+
 TEST_F(SkyTowerTest, ALearntLessonLeavesTheSkillsAloneAndTheBossCannotWinForADeadPlayer) {
   Play(LearnTheTowerLesson);
   ASSERT_TRUE(Enter(GameModeType::SkyTower, kFirstFloor));
@@ -287,6 +301,25 @@ TEST_F(ModeTest, EliteTeamsLineUpFacingEachOtherAndAPetKeepsTheFightGoing) {
   KillTeam(1);  // Both sides fallen at once is a loss.
   ASSERT_TRUE(AwaitCampaign());
   EXPECT_THAT(Reports(StageKind::Elite), ElementsAre(testing::Field(&Report::won, false)));
+}
+
+TEST_F(ModeTest, ThreePetsStandInALineBehindTheFrontOfTheirTeam) {
+  Play([](server::Player me) {
+    for (const int id : {kFox, kBear, kTurtle}) me.Add<pet_info>().pet_id = id;
+  });
+  GameModeEliteFight::Instance()->FightPetIds() = {kFox, kBear, kTurtle};
+  ASSERT_TRUE(Enter(GameModeType::EliteFight, kEliteBand));
+  const auto& team = GameModeEliteFight::Instance()->Teams()[0];
+  ASSERT_EQ(team.size(), 4u);
+  const float spacing = GameModeEliteFight::Instance()->petDistance;
+  const Vec3 facing = Normalized(Flattened(GameModeEliteFight::Instance()->Teams()[1][0].Position - team[0].Position));
+  const Vec3 back = (AngleAxis(-150, kUp) * facing) * spacing;
+  const Vec3 first = team[0].Position + back * 2.0f + facing * (spacing * 0.866f);
+  EXPECT_NEAR(Distance(team[1].Position, first), 0, 0.01f);
+  for (const std::size_t i : {2u, 3u}) {
+    EXPECT_NEAR(Distance(team[i].Position, team[i - 1].Position), spacing, 0.01f);
+    EXPECT_NEAR(glm::dot(team[i].Position - team[i - 1].Position, facing), 0, 0.01f);
+  }
 }
 
 // Adventurer quests
