@@ -10,6 +10,7 @@ CommandTable AllCommands() {
   AddDialogCommands(commands);
   AddCellCommands(commands);
   AddModeCommands(commands);
+  AddMazeCommands(commands);
   return commands;
 }
 

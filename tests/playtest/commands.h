@@ -13,5 +13,6 @@ void AddSetUpCommands(CommandTable& commands);
 void AddDialogCommands(CommandTable& commands);
 void AddCellCommands(CommandTable& commands);
 void AddModeCommands(CommandTable& commands);
+void AddMazeCommands(CommandTable& commands);
 
 }  // namespace tavu::playtest

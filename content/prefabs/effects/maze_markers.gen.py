@@ -7,7 +7,7 @@ def generate():
     for name, colour in MARKERS.items():
         yield f"prefabs/effects/Fx_MazeLevel{name}.xml", f"""<!-- Under a maze monster, for as long as the room shows it. -->
 <Object>
-  <Object position="0 0.06 0">
+  <Object position="0 0.32 0">
     <ParticleSystem loop="true" prewarm="true" rate="1.5" lifetime="1.4" size="2.6" sizes="0.7 1 1.1" alphas="0 0.9 0"
                     facing="flat" material.texture="fx_ring" material.color="{colour}"/>
   </Object>

@@ -60,7 +60,7 @@ def door(side):
     inward = {"S": (0, 0.6), "N": (0, -0.6), "W": (0.6, 0), "E": (-0.6, 0)}[side]
     return f"""<Object name="Door{side}" position="{x} 0 {z}">
     <Object name="Door{side}Open">{pillars}{lintel}
-      <Object position="0 0.05 0" scale="2.6 1 2.6"><MeshRenderer mesh="disc" material.color="#9fe6ff" {GLOW}/></Object>
+      <Object position="0 0.05 0" scale="2 1 2"><MeshRenderer mesh="disc" material.color="#7fc6e0" {GLOW}/></Object>
     </Object>
     <Object name="Door{side}Close" active="false">{pillars}{lintel}{closed}</Object>
     <Object name="Door{side}Click" position="{inward[0]} 0.2 {inward[1]}" active="false">

@@ -29,6 +29,7 @@
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
 #include "game/rules/guide_state.h"
+#include "game/rules/maze/plunder_rules.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "shell/fade_manager.h"
@@ -130,12 +131,9 @@ void GameModeMazeAdventure::GameInit() {
 }
 
 void GameModeMazeAdventure::OnGetMazeInfo() {
-  const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
-  if (maze) {
-    if (const auto map = PrototypeStorage::Instance().dict_maze_map_config.Get(maze->current_maze)) {
-      width_ = map->width;
-      height_ = map->height;
-    }
+  if (const Ref<maze_map_config> map = UIFeaturePlunder::GetMazeMapConfig()) {
+    width_ = map->width;
+    height_ = map->height;
   }
   NotifyMgr::Broadcast("game_enter_maze");
   TD::val.Set("EnterRoomStageFlag", 1);
@@ -391,8 +389,7 @@ Routine GameModeMazeAdventure::MazeRefreshJob() {
     TD::val.Set("maze_refresh_had_items", false);
     co_return;
   }
-  const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
-  const auto map = maze ? PrototypeStorage::Instance().dict_maze_map_config.Get(maze->current_maze) : nullptr;
+  const Ref<maze_map_config> map = UIFeaturePlunder::GetMazeMapConfig();
   if (map && map->pvp > 0) ModeViews::Instance().OnShowMazeChallengeMode.Raise();
 }
 

@@ -17,6 +17,7 @@
 #include "game/modes/stages/stage.h"
 #include "game/player/pets/pet.h"
 #include "game/player/player_manager.h"
+#include "game/rules/maze/plunder_rules.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
@@ -53,8 +54,10 @@ Ref<Character> GameModeMazeAdventure::CreateMazeObject(const maze_object_config&
       return CharacterManager::CreateNpc(config.model);
     case ENUM_MAZE_OBJECT_TYPE_ROOM_ROB: {
       if (roomInfo.battle >= 1) return nullptr;
+      // Nothing chooses a raid for the room, so it is the room's own until one does.
       const Ref<rob_target_info> target =
-          DataStorage::Instance().my_rob_target_info_arr.Find(&rob_target_info::id, TargetId);
+          TargetId != 0 ? DataStorage::Instance().my_rob_target_info_arr.Find(&rob_target_info::id, TargetId)
+                        : UIFeaturePlunder::GetCurrentRoomRobTargetInfo();
       if (!target) return CharacterManager::CreateNpc(config.model);
       const std::optional<DateTime> over = DateTime::TryParse(target->over_time);
       if (!over || !(TimeManager::Now() < *over)) return nullptr;

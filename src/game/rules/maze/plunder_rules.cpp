@@ -2,6 +2,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
+#include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "game/player/items/item_manager.h"
 
@@ -13,6 +14,17 @@ std::vector<Ref<Item>> GetItemsByIdAndNumString(std::string_view loot) {
     if (const Ref<Item> item = num > 0 ? ItemManager::CreateItem(id, num) : nullptr) items.push_back(item);
   }
   return items;
+}
+
+Ref<maze_map_config> GetMazeMapConfig() {
+  const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
+  return maze ? PrototypeStorage::Instance().dict_maze_map_config.Get(maze->current_maze) : nullptr;
+}
+
+Ref<rob_target_info> GetCurrentRoomRobTargetInfo() {
+  const DataStorage& store = DataStorage::Instance();
+  if (!store.my_character_maze_info) return nullptr;
+  return store.my_rob_target_info_arr.Find(&rob_target_info::maze_room_id, store.my_character_maze_info->current_index);
 }
 
 bool CheckHaveEmptyDefensiveUnit() {

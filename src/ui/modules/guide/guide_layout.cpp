@@ -8,6 +8,10 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/render/camera.h"
+#include "game/character/character.h"
+#include "game/modes/game_root.h"
+#include "game/modes/maze/game_mode_maze.h"
+#include "game/modes/maze/maze_room.h"
 #include "ui/features/login/main_town.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/guide_rules.h"
@@ -28,6 +32,40 @@ std::optional<Vec2> ParsePair(std::string_view text, char separator) {
   const std::vector<std::string> parts = Split(text, separator, EmptyPieces::Drop);
   if (parts.size() < 2) return std::nullopt;
   return Vec2(TryParseDouble(parts[0]).value_or(0), TryParseDouble(parts[1]).value_or(0));
+}
+
+/// Steps that point into the maze's room rather than at a button: the room type that they need and the object (or,
+/// for type -1, the east door) that they point at, offset in screen pixels.
+struct MazeStepPoint {
+  int step, roomType, objectType;
+  Vec2 offset;
+};
+constexpr int kEastDoor = -1;
+constexpr std::array kMazeStepPoints{
+    MazeStepPoint{1145, 1, 54, {0, 40}},  MazeStepPoint{1146, 1, 55, {0, 40}},
+    MazeStepPoint{1147, 1, 53, {0, 40}},  MazeStepPoint{1531, 1, kEastDoor, {30, 100}},
+    MazeStepPoint{1541, 21, 51, {0, 40}}, MazeStepPoint{1291, 5, 5, {0, 40}},
+    MazeStepPoint{1301, 24, 57, {0, 40}}, MazeStepPoint{1181, 2, 2, {-10, 70}},
+};
+
+/// The world point of a maze step in the room being walked, if it is there.
+std::optional<Vec3> MazeStepTarget(const MazeStepPoint& point) {
+  if (GameRoot::CurrentModeType() != GameModeType::MazeAdventure) return std::nullopt;
+  GameModeMazeAdventure& maze = GameModeMazeAdventure::Instance();
+  const Ref<maze_room_info> room = maze.RoomInfo();
+  if (!room || room->type != point.roomType) return std::nullopt;
+  if (point.objectType == kEastDoor) {
+    const Handle<MazeRoomConfig> layout = maze.RoomConfig();
+    if (!layout || !layout->PortalE) return std::nullopt;
+    return layout->PortalE->GetTransform().Position();
+  }
+  const Ref<MazeRoom>& shown = maze.CurrentRoom();
+  if (!shown) return std::nullopt;
+  for (std::size_t i = 0; i < shown->Objects.size() && i < shown->ObjectIds.size(); ++i) {
+    const auto row = PrototypeStorage::Instance().dict_maze_object_config.Get(shown->ObjectIds[i]);
+    if (row && row->type == point.objectType && shown->Objects[i]) return shown->Objects[i]->Position();
+  }
+  return std::nullopt;
 }
 
 /// The place of the taught buff among those that the battle panel shows as buttons.
@@ -104,6 +142,13 @@ void Module_Guide::FindTargetButton() {
 
 Vec2 Module_Guide::GetAnchoredPos() {
   FindTargetButton();
+  const Handle<Camera> camera = Camera::Main();
+  const auto point = std::ranges::find(kMazeStepPoints, gc_->id, &MazeStepPoint::step);
+  if (point != kMazeStepPoints.end() && camera) {
+    if (const std::optional<Vec3> target = MazeStepTarget(*point)) {
+      return ScreenToHollow(Vec2(camera->WorldToScreenPoint(*target)) + point->offset);
+    }
+  }
   return PositionOf(curButton_);
 }
 

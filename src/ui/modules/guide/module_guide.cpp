@@ -10,6 +10,7 @@
 #include "engine/gui/button.h"
 #include "game/actors/camera/camera_control.h"
 #include "game/modes/battle_manager.h"
+#include "game/modes/maze/game_mode_maze.h"
 #include "game/player/player_manager.h"
 #include "protocol/requests.h"
 #include "shell/time_watcher.h"
@@ -184,6 +185,11 @@ void Module_Guide::EndGroup() {
   gc_ = nullptr;
   curButton_ = nullptr;
   if (!isTest_) AllowOfflineResult(true);
+}
+
+void Module_Guide::DoMazeEnterRoom() {
+  ForcePass();
+  GameModeMazeAdventure::Instance().MoveToDoor(static_cast<int>(MazeRoomDir::North));
 }
 
 void Module_Guide::HideAllGuideUI() {

@@ -72,6 +72,10 @@ class Module_Guide final : public Component, public IGuideState {
   void ForcePass();
   /// The group keeps running.
   void HideAllGuideUI();
+  /// For the maze's room panel: the room's description has been read.
+  void ShowMazeRoomInfo() { GoNext(); }
+  /// For the maze's lesson on doors: ends the group and walks the hero to the room's north door.
+  void DoMazeEnterRoom();
   /// Moves the town's camera to the building that the next step points at.
   void SetMajoryCamPos();
   void OnReset();

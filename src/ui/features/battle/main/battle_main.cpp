@@ -139,7 +139,7 @@ void UIBinderBattleMain::OnLevelStart() {
 
 void UIBinderBattleMain::ShowSinglePlayMenu() {
   ShowAutoShowUI();
-  if (GameRoot::CurrentModeType() == GameModeType::MazeAdventure || std::exchange(haveInitSingleMenu_, true)) return;
+  if (isMaze_ || std::exchange(haveInitSingleMenu_, true)) return;
   for (const Slot slot : {Obj_SkillMenu, Obj_LeftMenu, Obj_SinglePlayMenu}) onUpdateState_ShowOrHide(slot, true);
 }
 

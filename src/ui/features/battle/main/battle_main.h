@@ -69,6 +69,14 @@ class UIBinderBattleMain final : public UIBinder {
   /// The time left and the kills of the melting dungeon being fought.
   void UpdateMelthingCopyStageInfo();
 
+  // The maze (battle_main_maze.cpp)
+  void EnterMaze();
+  void LeaveMaze();
+  void ShowOrHideMazeMenu(bool flag);
+  /// Starts the lesson of the room that the player is in, if one is due.
+  void StartMazeGuide();
+  void ShowStrengthNotEnough();
+
   // The lobby's shortcuts (battle_main_shortcuts.cpp)
   void OnClickMail();
   void OnClickShop();
@@ -144,6 +152,9 @@ class UIBinderBattleMain final : public UIBinder {
   bool inited_ = false;
   bool isFightBossBtnActive_ = false;
   bool haveInitSingleMenu_ = false;
+  bool isMaze_ = false;
+  /// The player is walking a maze room.
+  bool showMazeMenu_ = false;
   bool haveShowAutoShowUI_ = false;
   bool buffDetailShown_ = false;
   bool updateFightTime_ = false;

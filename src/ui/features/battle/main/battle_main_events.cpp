@@ -73,7 +73,12 @@ void RegisterBattleMain(UIHandler& handlers) {
       .Listen("game_skill_prepare_end", &Binder::RemoveSkillPrepare)
       .Listen("game_battle_time_start", [](Binder& panel) { panel.ShowOrHideNotifyTime(true); })
       .Listen("game_battle_time_over", [](Binder& panel) { panel.ShowOrHideNotifyTime(false); })
-      .Listen("QuickHide_InBattleMain", &Binder::QuickHide);
+      .Listen("QuickHide_InBattleMain", &Binder::QuickHide)
+      .Listen({"EnterMaze_InBattleMain", "game_enter_maze"}, &Binder::EnterMaze)
+      .Listen({"LeaveMaze_InBattleMain", "game_exit_maze"}, &Binder::LeaveMaze)
+      .Listen("game_maze_enter_room", [](Binder& panel) { panel.ShowOrHideMazeMenu(true); })
+      .Listen("StartMazeGuide_InBattleMain", &Binder::StartMazeGuide)
+      .Listen("game_maze_not_enough_stamina", &Binder::ShowStrengthNotEnough);
 }
 
 }  // namespace tavu

@@ -1,0 +1,90 @@
+// The battle panel in the maze: the campaign's menus give way, and each room offers its lesson.
+#include "data/data_storage.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/modes/game_root.h"
+#include "game/modes/maze/game_mode_maze.h"
+#include "game/rules/guide_state.h"
+#include "game/rules/maze/plunder_rules.h"
+#include "ui/features/battle/main/battle_main.h"
+#include "ui/features/login/lobby_scene.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/guide/guide_rules.h"
+#include "ui/modules/guide/module_guide.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+namespace tavu {
+namespace {
+
+constexpr MessageId kNoMoves{10196};
+constexpr int kRefusedSound = 700104;
+constexpr int kPreyMode = 1;
+
+// The lessons of the rooms, by guide group.
+constexpr int kBattleLesson = 54, kMapLesson = 55, kCampLesson = 14, kDoorLesson = 53, kGambleLesson = 29;
+constexpr int kNextDoorLesson = 30;
+
+bool Done(int group) { return GuideState::HasCompleted(group); }
+
+}  // namespace
+
+void UIBinderBattleMain::EnterMaze() {
+  SetFightBossBtnActive(false, true);
+  for (const Slot slot : {Obj_SkillMenu, Obj_LeftMenu, Obj_SinglePlayMenu}) onUpdateState_ShowOrHide(slot, false);
+  isMaze_ = true;
+  haveInitSingleMenu_ = false;
+}
+
+void UIBinderBattleMain::LeaveMaze() {
+  if (GameRoot::ModeInSlot(GameModeType::MazeAdventure)) GameModeMazeAdventure::Instance().ExitMaze(true);
+  showMazeMenu_ = false;
+  isMaze_ = false;
+}
+
+void UIBinderBattleMain::ShowOrHideMazeMenu(bool flag) {
+  showMazeMenu_ = flag;
+  if (flag) StartMazeGuide();
+}
+
+void UIBinderBattleMain::ShowStrengthNotEnough() {
+  ShowTip(kNoMoves);
+  AudioManager::Instance().PlayUISE(kRefusedSound);
+}
+
+void UIBinderBattleMain::StartMazeGuide() {
+  const Handle<Module_Guide> guide = Module_Guide::Instance();
+  if (!showMazeMenu_ || !guide || UIScene_Lobby::Instance().bottomMenu != UIEnum_MainMenu::Battle ||
+      !UIFeatureModule_Guide::CheckMazeGuideCanGuide()) {
+    return;
+  }
+  const DataStorage& store = DataStorage::Instance();
+  const Ref<character_maze_info>& maze = store.my_character_maze_info;
+  const Ref<maze_room_info> room = maze ? store.dict_maze_room_info.Get(maze->current_index) : nullptr;
+  if (!room) return;
+  const auto enter = [&] { guide->CheckEnterPanel(UIPanelType::ItemMazeCurrent); };
+  const auto fire = [&](std::string_view event) {
+    enter();
+    guide->TriggerEvt(event);
+  };
+
+  if (room->type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_EASY) {
+    if (room->battle != 0 && !Done(kMapLesson)) fire("Guide_MazeRoom_Map");
+    if (room->battle == 0 && !Done(kBattleLesson)) fire("Guide_MazeRoom_Battle");
+  } else if (room->type == ENUM_MAZE_ROOM_TYPE_ROOM_CAMP) {
+    if (Done(kCampLesson) && !Done(kDoorLesson)) fire("Guide_MazeRoom_EnterDoor");
+    if (!Done(kCampLesson) && guide->isPlaying()) guide->GoNext("BattleMain", "Btn_Maze");
+  }
+  if (room->type == ENUM_MAZE_ROOM_TYPE_ROOM_GAMBLE_1) {
+    if (room->looted == 0 && !Done(kGambleLesson)) fire("Guide_MazeROOM_GAMBLE1");
+    return;
+  }
+  if (room->type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_BOSS && maze->boss_clear == 1) {
+    if (!Done(kNextDoorLesson)) fire("Guide_MazeROOM_NextDoor");
+    return;
+  }
+  if (room->type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_EASY || room->type == ENUM_MAZE_ROOM_TYPE_ROOM_CAMP) return;
+  if (room->type != ENUM_MAZE_ROOM_TYPE_ROOM_ROB || maze->pvp_mode != kPreyMode) return enter();
+  if (UIFeaturePlunder::GetCurrentRoomRobTargetInfo() || room->battle != 0) return;
+  fire("Guide_OpenMazeRoom_Rob");
+}
+
+}  // namespace tavu

@@ -1,0 +1,45 @@
+#include <stdexcept>
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "engine/platform/screen.h"
+#include "game/character/player.h"
+#include "game/modes/maze/game_mode_maze.h"
+#include "game/modes/maze/maze_room.h"
+#include "game/player/player_manager.h"
+#include "tests/playtest/commands.h"
+#include "tests/playtest/driver.h"
+
+namespace tavu::playtest {
+namespace {
+
+/// A touch on the world, at a pixel of the screen as a shot shows it (from the top left).
+void Touch(Driver& driver, const Step& step) {
+  driver.Tap({step.Number(0), static_cast<float>(screen::Height()) - step.Number(1)});
+}
+
+/// As the maze's monster panel does: the room's monsters against the hero.
+void FightRoom(Driver& driver, const Step&) {
+  GameModeMazeAdventure& maze = GameModeMazeAdventure::Instance();
+  const Ref<maze_room_info> room = maze.RoomInfo();
+  const auto monsters = room ? PrototypeStorage::Instance().dict_maze_monster_config.Get(room->monster) : nullptr;
+  if (!maze.IsExploreRoom() || !monsters) throw std::runtime_error("the hero is in no room with monsters");
+  maze.ResetTeams();
+  int position = 0;
+  for (const int id : DataParserHelper::getIntListFromString(monsters->monster_group)) {
+    maze.SetTeamMonster(1, position++, id, monsters->monster_level);
+  }
+  maze.SetTeamCharacter(0, 0, PlayerManager::LocalPlayer()->UID);
+  maze.FightMonster();
+  driver.RunFrames();
+}
+
+}  // namespace
+
+void AddMazeCommands(CommandTable& commands) {
+  commands.Add("touch X Y", Touch);
+  commands.Add("maze-fight", FightRoom);
+}
+
+}  // namespace tavu::playtest
