@@ -110,7 +110,8 @@ def templates():
     # The maze makes one of each on entry, so that its rooms' objects are ready to show.
     for id, class_type in enumerate(("Chest", "Portal", "Altar", "TradeNpc"), 21):
         bystander = roster.BYSTANDERS[class_type]
-        yield template(id, bystander.name, bystander.model, class_type, {"Health": row(100)}, Radius=0.7)
+        yield template(id, bystander.name, bystander.model, class_type, {"Health": row(100)}, Radius=0.7,
+                       IconName=roster.icon(bystander))
 
 
 def level_table(career):
