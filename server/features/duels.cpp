@@ -1,5 +1,7 @@
 #include <array>
 
+#include <fmt/format.h>
+
 #include "data/conditions/enum_condition_helper.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
@@ -23,29 +25,33 @@ struct Rival {
 constexpr std::array kRivals{Rival{"Brannoc", 1, 1, 0}, Rival{"Ysolde", 2, 2, 0}, Rival{"Vesk", 3, 3, 60},
                              Rival{"Maud Ironside", 1, 5, 120}};
 
-/// This server's rivals, made on first need.
-std::vector<int> RivalsOn(Request& request, int server_id) {
-  std::vector<int> found;
-  for (const Rival& rival : kRivals) {
-    for (const int id : request.CharacterIds()) {
-      const character_info& info = request.Character(id).Info();
-      if (info.account_id == 0 && info.server_id == server_id && info.name == rival.name) found.push_back(id);
-    }
+/// The character of that name on the server; 0 for none.
+int CharacterNamed(Request& request, int server_id, std::string_view name) {
+  for (const int id : request.CharacterIds()) {
+    const character_info& info = request.Character(id).Info();
+    if (info.server_id == server_id && EqualsIgnoreCase(info.name, name)) return id;
   }
-  if (found.size() == kRivals.size()) return found;
-  found.clear();
-  for (const Rival& rival : kRivals) {
-    const Player made = NewCharacter(request, 0, server_id, rival.name, rival.career);
+  return 0;
+}
+
+/// That rival on the server, made on first need. A player who took its name first keeps it, and the rival is renamed.
+int RivalOn(Request& request, int server_id, const Rival& rival) {
+  std::string name = rival.name;
+  for (int number = 2;; name = fmt::format("{} {}", rival.name, number++)) {
+    const int id = CharacterNamed(request, server_id, name);
+    if (id != 0 && request.Character(id).Info().account_id == 0) return id;
+    if (id != 0) continue;
+    const Player made = NewCharacter(request, 0, server_id, name, rival.career);
     made.SetLevel(rival.level);
-    found.push_back(made.Id());
+    return made.Id();
   }
-  return found;
 }
 
 void MatchRivals(Request& request, Player player) {
   // A rival is a character too, and has no rivals of its own.
   if (player.Info().account_id == 0) return;
-  const std::vector<int> rivals = RivalsOn(request, player.Info().server_id);
+  std::vector<int> rivals;
+  for (const Rival& rival : kRivals) rivals.push_back(RivalOn(request, player.Info().server_id, rival));
   auto& challenge = player.One<character_challenge_info>();
   challenge.match_id_1 = rivals[0];
   challenge.match_id_2 = rivals[1];

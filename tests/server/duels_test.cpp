@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "data/data_storage.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+
+constexpr int kArena = 401001, kRaid = 601001;
+
+const character_challenge_info& Matches() { return *DataStorage::Instance().my_character_challenge_info; }
+
+std::vector<int> MatchIds() {
+  const character_challenge_info& m = Matches();
+  return {m.match_id_1, m.match_id_2, m.match_id_3, m.match_id_4};
+}
+
+TEST(Duels, EveryNewCharacterMeetsTheSameFourRivalsOfItsServerAndARivalTakesNoPlayersName) {
+  LiveServer server;
+  server.Synchronise();
+  server.CreateGuest();
+  server.CreateCharacter("Vesk");
+  const int first = server.CreateCharacter("Tester");
+  server.Enter(first);
+  const std::vector<int> rivals = MatchIds();
+  EXPECT_THAT(rivals, testing::Each(testing::Gt(0)));
+  EXPECT_EQ(Matches().battle_power_adjust, "0,0,60,120");
+
+  Protocol_character::GetCharacterDetail(rivals[2]);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(DataStorage::Instance().dict_character_info.Get(rivals[2])->name, "Vesk 2");
+
+  server.Enter(server.CreateCharacter("Other"));
+  EXPECT_EQ(MatchIds(), rivals);
+}
+
+TEST(Duels, AnArenaReportNamesAMatchedSlotAndARaidReportItsProgress) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  const int money = DataStorage::Instance().my_character_info->arena_money;
+  Protocol_character::StartBattle(kArena, 0, "ArenaStart,5");
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  Protocol_character::EndBattle(kArena, 1, 0, "", "ArenaStart,2");
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_GT(DataStorage::Instance().my_character_info->arena_money, money);
+  EXPECT_EQ(Matches().win_counts, 1);
+
+  Protocol_character::EndBattle(kRaid, 1234, 0, "", "1.5");
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  Protocol_character::EndBattle(kRaid, 1234, 0, "", "0.40");
+  ASSERT_EQ(AwaitReplies(), 0);
+  const auto result =
+      DataStorage::Instance().my_guild_member_stage_info_arr.Find(&guild_member_stage_info::stage_id, kRaid);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->max_damage, 1234);
+}
+
+}  // namespace
+}  // namespace tavu
