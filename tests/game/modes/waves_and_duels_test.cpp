@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -14,6 +15,7 @@
 #include "game/modes/game_root.h"
 #include "game/modes/mode_switch.h"
 #include "game/modes/stages/stage_database.h"
+#include "game/player/player_manager.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
@@ -75,6 +77,17 @@ class WavesAndDuels : public ModeTest, public testing::WithParamInterface<Case> 
   /// The duel's fight has begun and the server has answered its start, so that nothing starts the AI again.
   static bool AwaitDuel() {
     return StepUntil([] { return Duel().Opponent() && Duel().BattleTime > 0; }) && AwaitReplies() == 0;
+  }
+
+  /// As the login scene does it, into the campaign.
+  void SignInAgain(int id) {
+    server_->Enter(id);
+    const auto manager = MakeRef<PlayerManager>();
+    manager->CreateByStorage(*DataStorage::Instance().my_character_info);
+    PlayerManager::SetInstance(manager);
+    server_->Enter(id);
+    GameManager::EnterGame();
+    ASSERT_TRUE(AwaitLevel());
   }
 
   void CountTimeOuts() {
@@ -216,6 +229,7 @@ TEST_P(EveryMode, SigningOutInMidFightReportsNothingAndLeavesNothingRunning) {
   ASSERT_TRUE(EnterAs(each));
   ASSERT_TRUE(AwaitMidFight(each.mode));
   const Handle<GameModeBase> mode = Current();
+  const int id = DataManager::my_character_id();
   NotifyMgr::Broadcast("UI_SignOut");
   StepSeconds(1);
   const float passed = TimeRushDungeon::Instance().TimePassed;
@@ -225,6 +239,14 @@ TEST_P(EveryMode, SigningOutInMidFightReportsNothingAndLeavesNothingRunning) {
   EXPECT_THAT(ActorManager::Instance().Monsters(), testing::IsEmpty());
   EXPECT_THAT(Reports(KindOfStage(each.stage)), testing::IsEmpty());
   EXPECT_EQ(TimeRushDungeon::Instance().TimePassed, passed);
+
+  // What was cut short doesn't hold the next visit.
+  SignInAgain(id);
+  ASSERT_TRUE(EnterAs(each));
+  if (IsWaves(each.mode)) ASSERT_TRUE(ClearWaves());
+  KillMonsters();
+  ASSERT_TRUE(AwaitCampaign());
+  EXPECT_THAT(Reports(KindOfStage(each.stage)), SizeIs(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(ModeTest, EveryMode,
