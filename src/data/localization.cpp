@@ -37,7 +37,7 @@ const LanguageRow* FindLanguage(LanguageType type) {
 
 }  // namespace
 
-TAVU_REFLECT(LocalizationManager, Component, path_chs, path_cht, path_eng, path_jpn, tex_loc, lang, debug);
+TAVU_REFLECT(LocalizationManager, Component, path_chs, path_cht, path_eng, path_jpn, tex_loc, chsFont, lang, debug);
 
 constinit Handle<LocalizationManager> LocalizationManager::instance;
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/enum_names.h"
+#include "engine/gui/font.h"
 #include "engine/scene/component.h"
 
 namespace tavu {
@@ -27,6 +28,8 @@ class LocalizationManager : public Component {
   /// The short code that requests carry; empty until the language first changes.
   std::string lang_str;
   Ref<Texture> tex_loc;
+  /// What `LocalizationFont` gives its text in the traditional-Chinese edition.
+  gui::Typeface chsFont = gui::Typeface::Cjk;
   LanguageType lang = LanguageType::CHS;
   /// Whether the up and down keys switch the language.
   bool debug = true;

@@ -84,15 +84,16 @@ const Sprite& White() {
   return white;
 }
 
-const Glyph& FindGlyph(char32_t character, bool bold, float pixel_size, float outline) {
+const Glyph& FindGlyph(char32_t character, bool bold, Typeface typeface, float pixel_size, float outline) {
   static std::unordered_map<std::uint64_t, Glyph> glyphs;
   const int size = std::clamp(RoundToInt(pixel_size), kSmallestGlyph, kLargestGlyph);
   const int outline_steps = std::clamp(CeilToInt(outline * kOutlineSteps), 0, kMostOutlineSteps);
-  const std::uint64_t key =
-      std::uint64_t{character} << 32 | static_cast<unsigned>(size << 16 | outline_steps << 1 | bold);
+  // Characters take 21 bits, which leaves the top ones to the typeface.
+  const std::uint64_t key = std::uint64_t{static_cast<unsigned>(typeface)} << 56 | std::uint64_t{character} << 32 |
+                            static_cast<unsigned>(size << 16 | outline_steps << 1 | bold);
   const auto [entry, added] = glyphs.try_emplace(key);
   if (added) {
-    const font::Glyph glyph = font::Rasterize(character, bold, size, outline_steps / kOutlineSteps);
+    const font::Glyph glyph = font::Rasterize(character, bold, typeface, size, outline_steps / kOutlineSteps);
     entry->second = {Add(glyph.picture), {{glyph.left, glyph.bottom}, {glyph.right, glyph.top}}, glyph.colored};
   }
   return entry->second;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gui/font.h"
 #include "engine/gui/sprite.h"
 
 namespace tavu {
@@ -23,6 +24,6 @@ struct Glyph {
 };
 
 /// `outline` is in pixels.
-const Glyph& FindGlyph(char32_t character, bool bold, float pixel_size, float outline = 0);
+const Glyph& FindGlyph(char32_t character, bool bold, Typeface typeface, float pixel_size, float outline = 0);
 
 }  // namespace tavu::gui::atlas

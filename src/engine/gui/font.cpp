@@ -61,17 +61,19 @@ struct Source {
   FT_UInt index = 0;
 };
 
-Source FindSource(char32_t character, bool bold) {
+Source FindSource(char32_t character, bool bold, Typeface typeface) {
   const Faces& faces = TheFaces();
   FT_Face latin = bold ? faces.bold : faces.regular;
-  for (FT_Face face : {latin, faces.emoji, faces.cjk}) {
+  const std::array order =
+      typeface == Typeface::Cjk ? std::array{faces.cjk, latin, faces.emoji} : std::array{latin, faces.emoji, faces.cjk};
+  for (FT_Face face : order) {
     if (const FT_UInt index = face ? FT_Get_Char_Index(face, character) : 0) return {face, index};
   }
   return {latin, 0};
 }
 
-float MeasureAdvance(char32_t character, bool bold) {
-  const auto [face, index] = FindSource(character, bold);
+float MeasureAdvance(char32_t character, bool bold, Typeface typeface) {
+  const auto [face, index] = FindSource(character, bold, typeface);
   if (!face) return 0;
   if (face == TheFaces().emoji) return kEmojiSide;
   FT_Fixed advance = 0;
@@ -129,15 +131,15 @@ Glyph FromCoverage(const FT_BitmapGlyphRec& glyph, float pixel_size) {
 
 }  // namespace
 
-float Advance(char32_t character, bool bold) {
-  static std::array<std::unordered_map<char32_t, float>, 2> advances;
-  const auto [entry, added] = advances[bold].try_emplace(character);
-  if (added) entry->second = MeasureAdvance(character, bold);
+float Advance(char32_t character, bool bold, Typeface typeface) {
+  static std::array<std::unordered_map<char32_t, float>, 4> advances;
+  const auto [entry, added] = advances[static_cast<int>(typeface) * 2 + bold].try_emplace(character);
+  if (added) entry->second = MeasureAdvance(character, bold, typeface);
   return entry->second;
 }
 
-Glyph Rasterize(char32_t character, bool bold, int pixel_size, float outline) {
-  const auto [face, index] = FindSource(character, bold);
+Glyph Rasterize(char32_t character, bool bold, Typeface typeface, int pixel_size, float outline) {
+  const auto [face, index] = FindSource(character, bold, typeface);
   if (!face) return {};
   if (face == TheFaces().emoji) {
     return outline > 0 ? Glyph{} : RasterizeEmoji(character, static_cast<int>(std::ceil(pixel_size * kEmojiSide)));

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
 #include "engine/render/bitmap.h"
 
-/// The interface's one typeface: Lato, falling back to colour emoji and then to a CJK face.
-/// Metrics are in ems and unhinted, so text takes the same room at every screen scale.
+namespace tavu::gui {
+
+/// Which face a character is looked for in first. Lato falls back to colour emoji and then to the CJK face; the CJK
+/// face draws Latin letters in its own style too, for editions whose texts are Chinese.
+TAVU_ENUM(Typeface, Latin, Cjk);
+
+}  // namespace tavu::gui
+
+/// The interface's faces. Metrics are in ems and unhinted, so text takes the same room at every screen scale.
 namespace tavu::gui::font {
 
 inline constexpr float kAscent = 0.96f;
@@ -17,10 +25,10 @@ struct Glyph {
   bool colored = false;
 };
 
-float Advance(char32_t character, bool bold);
+float Advance(char32_t character, bool bold, Typeface typeface);
 
 /// A positive `outline` grows the shape by that many pixels; emoji have no outline.
-Glyph Rasterize(char32_t character, bool bold, int pixel_size, float outline = 0);
+Glyph Rasterize(char32_t character, bool bold, Typeface typeface, int pixel_size, float outline = 0);
 
 bool HasEmoji(char32_t character);
 

@@ -24,7 +24,8 @@ void Elide(TextLayout& layout, TextLine& line, float width) {
   while (line.width > width + kFitTolerance && line.end > line.begin + 1) {
     --line.end;
     Letter& last = layout.letters[line.end - 1];
-    last = {kEllipsis, last.style, nullptr, font::Advance(kEllipsis, last.style.bold) * last.style.size, last.x};
+    last = {kEllipsis, last.style, nullptr,
+            font::Advance(kEllipsis, last.style.bold, last.style.typeface) * last.style.size, last.x};
     line.width = last.x + last.advance;
   }
 }
@@ -46,8 +47,8 @@ void AddLetter(GraphicMesh& mesh, const Letter& letter, Vec2 pen, const Pass& pa
     if (pass.face) mesh.AddQuad(area, untinted, letter.sprite->texture, letter.sprite->uv);
     return;
   }
-  const atlas::Glyph& glyph =
-      atlas::FindGlyph(letter.character, style.bold, style.size * pixels_per_unit, pass.outline * pixels_per_unit);
+  const atlas::Glyph& glyph = atlas::FindGlyph(letter.character, style.bold, style.typeface,
+                                               style.size * pixels_per_unit, pass.outline * pixels_per_unit);
   if (!glyph.sprite.texture || (glyph.colored && !pass.face)) return;
   const Color color = glyph.colored ? untinted : pass.face && style.color ? *style.color * untinted : pass.color;
   mesh.AddQuad({pen + glyph.area.min * style.size, pen + glyph.area.max * style.size}, color, glyph.sprite.texture,
@@ -65,8 +66,8 @@ float GapX(const TextLayout& layout, const TextLine& line, std::size_t index) {
 
 }  // namespace
 
-TAVU_REFLECT(Text, Graphic, text_, font_size_, bold_, italic_, alignment_, rich_text_, wrap_, fit_, line_spacing_,
-             outline_, outline_width_, shadow_, shadow_offset_);
+TAVU_REFLECT(Text, Graphic, text_, font_size_, bold_, italic_, typeface_, alignment_, rich_text_, wrap_, fit_,
+             line_spacing_, outline_, outline_width_, shadow_, shadow_offset_);
 
 std::string Text::PlainText() const {
   std::string plain;
@@ -140,7 +141,7 @@ void Text::BuildMesh(GraphicMesh& mesh) {
 
 TextLayout Text::LayOut(float width, float scale) const {
   const auto size = static_cast<float>(font_size_);
-  std::vector<Letter> letters = ParseText(text_, {size, bold_, italic_}, rich_text_);
+  std::vector<Letter> letters = ParseText(text_, {size, bold_, italic_, typeface_}, rich_text_);
   for (Letter& letter : letters) {
     letter.style.size *= scale;
     letter.advance *= scale;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/enum_names.h"
+#include "engine/gui/font.h"
 #include "engine/gui/graphic.h"
 
 namespace tavu::gui {
@@ -27,6 +28,8 @@ class Text : public Graphic {
   void SetFontSize(int size) { Change(font_size_, size); }
   void SetBold(bool bold) { Change(bold_, bold); }
   void SetItalic(bool italic) { Change(italic_, italic); }
+  Typeface GetTypeface() const { return typeface_; }
+  void SetTypeface(Typeface typeface) { Change(typeface_, typeface); }
   TextAnchor Alignment() const { return alignment_; }
   void SetAlignment(TextAnchor alignment) { Change(alignment_, alignment); }
   void SetRichText(bool rich) { Change(rich_text_, rich); }
@@ -68,6 +71,7 @@ class Text : public Graphic {
   int font_size_ = 24;
   bool bold_ = false;
   bool italic_ = false;
+  Typeface typeface_ = Typeface::Latin;
   TextAnchor alignment_ = TextAnchor::MiddleLeft;
   bool rich_text_ = true;
   bool wrap_ = false;

@@ -28,7 +28,8 @@ class Parser {
   void AddCharacter(char32_t character) {
     // Message texts arrive with every space made a no-break one, and must still wrap between words.
     if (character == U'\t' || character == kNoBreakSpace) character = U' ';
-    const float advance = IsInvisible(character) ? 0 : font::Advance(character, style_.bold) * style_.size;
+    const float advance =
+        IsInvisible(character) ? 0 : font::Advance(character, style_.bold, style_.typeface) * style_.size;
     letters.push_back({character, style_, nullptr, advance});
   }
 

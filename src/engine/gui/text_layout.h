@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/gui/font.h"
 #include "engine/gui/sprite.h"
 
 namespace tavu::gui {
@@ -12,6 +13,7 @@ struct TextStyle {
   float size = 24;
   bool bold = false;
   bool italic = false;
+  Typeface typeface = Typeface::Latin;
   /// Set inside a `<color>` tag.
   std::optional<Color> color;
 };

@@ -1,8 +1,11 @@
 #include "ui/widgets/small_widgets.h"
 
+#include "data/localization.h"
 #include "engine/core/reflect.h"
 #include "engine/gui/image.h"
+#include "engine/gui/text.h"
 #include "engine/render/renderer.h"
+#include "shell/deployment.h"
 #include "ui/widgets/ui_adapt_screen.h"
 
 namespace tavu {
@@ -13,6 +16,7 @@ TAVU_REFLECT(UICommonSetting, Component, runs_seconds);
 TAVU_REFLECT(UISetSortingLayer, Component, MyRenderer, MySortingOrderInLayer);
 TAVU_REFLECT(UIEfxDepth, Component, order);
 TAVU_REFLECT(LocalizationImage, Component, imagename);
+TAVU_REFLECT(LocalizationFont, Component);
 
 void UIDragHelper::OnDrag(const gui::PointerEvent& event) {
   const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
@@ -28,6 +32,12 @@ void UISetSortingLayer::SetLayer() {
 
 void UIEfxDepth::OnStarted() {
   for (const Handle<Renderer>& renderer : GetComponentsInChildren<Renderer>()) renderer->sorting_order = order;
+}
+
+void LocalizationFont::OnCreated() {
+  if (Deployment::Current().distribution.languageType != NqLanguageType::CHT) return;
+  const Handle<gui::Text> text = GetComponent<gui::Text>();
+  if (text && LocalizationManager::instance) text->SetTypeface(LocalizationManager::instance->chsFont);
 }
 
 void LocalizationImage::OnCreated() {

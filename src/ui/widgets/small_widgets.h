@@ -56,6 +56,15 @@ class UIEfxDepth : public Component {
   void OnStarted() override;
 };
 
+/// In the traditional-Chinese edition, gives its text the localisation manager's `chsFont`. The manager must have
+/// started before the text is made.
+class LocalizationFont : public Component {
+  TAVU_REFLECTED(LocalizationFont);
+
+ protected:
+  void OnCreated() override;
+};
+
 /// Shows the sprite of that name, if there is one, in place of its image's own.
 class LocalizationImage : public Component {
   TAVU_REFLECTED(LocalizationImage);

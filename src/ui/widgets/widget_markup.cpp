@@ -154,7 +154,7 @@ void RegisterWidgets() {
                 UIAnimMoveTrigger>();
   RegisterTypes<UIButton, UIToggle, UISlider, UIInputField, UITooltip, UIGroup, UIProgBar>();
   RegisterTypes<UIAdaptScreen, UIAdapter, UISafeArea, UIGraphicCollider, UIDragHelper, UICommonSetting,
-                UISetSortingLayer, UIEfxDepth, LocalizationImage>();
+                UISetSortingLayer, UIEfxDepth, LocalizationImage, LocalizationFont>();
   RegisterTypes<UIList, UILoopRoll, UIScrollFixed, UIScrollInfi, UICom_LstStatic, UICom_LstMid, UICom_LstFold,
                 UILstFolder, UICom_LstIrreg, UICom_LstMess, UICom_LstChat, UIDynamicTxt, UIDynamicCon,
                 UIDynamicChatPanel>();

@@ -31,6 +31,16 @@ TEST_F(TextTest, WrapsWhereAReaderExpects) {
   EXPECT_EQ(Wrapped("WW", "i"), "W|W");
 }
 
+TEST_F(TextTest, TheCjkTypefaceAlsoDrawsLatinLetters) {
+  const auto width = [](std::string_view text, Typeface typeface) {
+    return BreakIntoLines(ParseText(text, {.typeface = typeface}, true), 0, 24).size.x;
+  };
+  EXPECT_NE(width("Tavu 42", Typeface::Cjk), width("Tavu 42", Typeface::Latin));
+  EXPECT_EQ(width("勇敢的冒险者", Typeface::Cjk), width("勇敢的冒险者", Typeface::Latin));
+  Show(R"(<Box><Text name="Label" typeface="Cjk" text="Tavu"/></Box>)");
+  EXPECT_EQ(Find<Text>("Label")->GetTypeface(), Typeface::Cjk);
+}
+
 TEST_F(TextTest, TagsNestAndWhatIsNoTagIsShown) {
   const auto letters = ParseText("<color=#FF0000FF>a<size=9999><i>b</color>c</i></size>d", {}, true);
   ASSERT_EQ(letters.size(), 4);

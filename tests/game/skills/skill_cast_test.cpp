@@ -1,10 +1,10 @@
-#include "game/character/character_states.h"
 #include "game/actors/character_movement.h"
+#include "game/character/character_states.h"
 #include "game/skills/combo.h"
 #include "game/skills/skill_controller.h"
 #include "game/skills/skill_database.h"
-#include "shell/scene_pool.h"
 #include "shell/job.h"
+#include "shell/scene_pool.h"
 #include "tests/support/game/skill_fixture.h"
 
 namespace tavu {

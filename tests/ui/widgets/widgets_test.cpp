@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "data/localization.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/template.h"
 #include "engine/platform/input.h"
+#include "shell/deployment.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/ui/running_ui.h"
 
@@ -12,6 +14,7 @@
 #include "ui/widgets/lists/fixed_lists.h"
 #include "ui/widgets/lists/ui_list.h"
 #include "ui/widgets/lists/ui_scroll_infi.h"
+#include "ui/widgets/small_widgets.h"
 #include "ui/widgets/ui_anim_clone_and_move.h"
 #include "ui/widgets/ui_button.h"
 #include "ui/widgets/ui_frame_anim_player.h"
@@ -147,6 +150,24 @@ TEST_F(Widgets, InputFieldKeepsItsTextOutOfTheLog) {
   RemoveLogObserver(observer);
   EXPECT_THAT(log, testing::HasSubstr("EndEdit"));
   EXPECT_THAT(log, testing::Not(testing::HasSubstr("hunter2")));
+}
+
+TEST_F(Widgets, LocalizationFontSwapsTheTypefaceOnlyInTheTraditionalChineseEdition) {
+  const Handle<LocalizationManager> manager = SceneObject::Create("L")->AddComponent<LocalizationManager>();
+  StepFrames(1);
+  ASSERT_EQ(LocalizationManager::instance, manager);
+  for (const auto [edition, typeface] : {std::pair{NqLanguageType::CHT, gui::Typeface::Cjk},
+                                         {NqLanguageType::ENG, gui::Typeface::Latin},
+                                         {NqLanguageType::CHS, gui::Typeface::Latin}}) {
+    Deployment::Current().distribution.languageType = edition;
+    const Handle<SceneObject> label = SceneObject::Create("Label");
+    const Handle<gui::Text> text = label->AddComponent<gui::Text>();
+    label->AddComponent<LocalizationFont>();
+    EXPECT_EQ(text->GetTypeface(), typeface) << EnumName(edition);
+  }
+  Deployment::Current().distribution.languageType = NqLanguageType::CHT;
+  Open(R"(<Text name="Name" slot="1" with="LocalizationFont"/>)");
+  EXPECT_EQ(Find<gui::Text>("Name").GetTypeface(), gui::Typeface::Cjk);
 }
 
 TEST_F(Widgets, ProgressShowsCountsOrRoundedPercentages) {
