@@ -1,22 +1,30 @@
 #include <gmock/gmock.h>
 
 #include "data/localization.h"
+#include "engine/animation/clip.h"
+#include "engine/animation/clip_player.h"
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/template.h"
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
 #include "shell/deployment.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/framework/ui_notify_mgr.h"
 
 #include "ui/widgets/lists/dynamic_rows.h"
 #include "ui/widgets/lists/fixed_lists.h"
 #include "ui/widgets/lists/ui_list.h"
 #include "ui/widgets/lists/ui_scroll_infi.h"
 #include "ui/widgets/small_widgets.h"
+#include "ui/widgets/ui_adapt_screen.h"
 #include "ui/widgets/ui_anim_clone_and_move.h"
 #include "ui/widgets/ui_button.h"
+#include "ui/widgets/ui_controls.h"
+#include "ui/widgets/ui_event_animator.h"
 #include "ui/widgets/ui_frame_anim_player.h"
 #include "ui/widgets/ui_group.h"
 #include "ui/widgets/ui_prog_bar.h"
@@ -338,6 +346,185 @@ TEST_F(Widgets, InfiniteGridRecyclesItsLines) {
     EXPECT_EQ(At("item1"), Vec2(100, first_y));
   }
   EXPECT_EQ(Find<UIScrollInfi>("G").Cells().size(), 10u);
+}
+
+TEST_F(Widgets, ItemsBuiltOverFramesCloseWithTheirPanel) {
+  Open(R"(<List slot="1" item="ItemButton"/>)");
+  Find<UIList>("Content").InitJobInterval = -1;
+  EXPECT_TRUE(Fill(3).empty());
+  StepFrames(2);
+  std::vector<int> items;
+  for (const char* name : {"ItemButton0", "ItemButton1"}) items.push_back(Find<UIHolder>(name).insID);
+  // Closed in mid-build, with one item still to come.
+  UIHub::CloseUI(view_->insID);
+  for (const int item : items) EXPECT_FALSE(UIHub::GetHolder(item)) << "item " << item << " outlives its panel's end";
+}
+
+TEST_F(Widgets, TooltipReportsPressAndReleaseOfItsTarget) {
+  Open(R"(<Tooltip name="T" event="3" size="100 100"/>)");
+  std::vector<std::pair<bool, SceneObject*>> reports;
+  Find<UITooltip>("T").onCallEvent = [&](int, const UIEventArgs& args) {
+    reports.emplace_back(args.flag, args.target.Get());
+  };
+  const Vec2 at = Find("T").ScreenCenter();
+  input::PressTouch(0, at);
+  StepFrames(2);
+  input::ReleaseTouch(0, at);
+  StepFrames(2);
+  SceneObject* const target = &Find("T").Object();
+  EXPECT_THAT(reports, ElementsAre(std::pair(true, target), std::pair(false, target)));
+}
+
+TEST_F(Widgets, EventAnimatorPlaysOnItsEventAndAnnouncesEachStop) {
+  static std::vector<UIEventType> finished;
+  finished.clear();
+  constexpr auto kHeard = +[](UIEventType type) { finished.push_back(type); };
+  UINotifyMgr::Register(kHeard, "UIEventAnim_Finish");
+  const Handle<SceneObject> object = SceneObject::Create();
+  const Ref<AnimationClip> clip = Assets::Load<AnimationClip>("UI_Pulse");
+  UIEventAnimator& animator = *object->AddComponent<UIEventAnimator>();
+  using enum UIEventType;
+  animator.uiEventAnimList = {
+      {.EventName = GoldOnTarget, .delay = 0.2f, .finishTime = 0.3f, .obj = object, .anim = clip},
+      {.EventName = DiamondOnTarget, .obj = object, .anim = clip},
+      {.EventName = GoldOnTarget, .anim = clip}};
+  StepFrames();
+  const auto playing = [&] {
+    return object->GetComponent<ClipPlayer>() && object->GetComponent<ClipPlayer>()->IsPlaying();
+  };
+
+  UINotifyMgr::Broadcast("UIEventAnim", GoldOnTarget);
+  StepSeconds(0.1f);
+  EXPECT_FALSE(playing());
+  StepSeconds(0.15f);
+  EXPECT_TRUE(playing());
+  StepSeconds(0.35f);
+  EXPECT_FALSE(playing());
+  EXPECT_THAT(finished, ElementsAre(GoldOnTarget));
+
+  // One without a time plays until it is stopped.
+  UINotifyMgr::Broadcast("UIEventAnim", DiamondOnTarget);
+  StepSeconds(3);
+  EXPECT_THAT(finished, ElementsAre(GoldOnTarget));
+  UINotifyMgr::Broadcast("UIEventAnim_Stop", DiamondOnTarget);
+  EXPECT_THAT(finished, ElementsAre(GoldOnTarget, DiamondOnTarget));
+
+  object->DestroyNow();
+  UINotifyMgr::Broadcast("UIEventAnim", GoldOnTarget);
+  UINotifyMgr::Broadcast("UIEventAnim_Stop", GoldOnTarget);
+  StepSeconds(1);
+  UINotifyMgr::Remove(kHeard);
+  EXPECT_EQ(finished.size(), 2u);
+}
+
+TEST_F(Widgets, StaticListShowsAsManyOfItsItemsAsItHasValues) {
+  Open(R"(<Box name="View" size="100 100" with="ScrollView" content="S"><Box name="Port" size="fill">
+          <StaticList name="S" slot="1" anchor="top-left" size="100 300">
+            <UI_ItemButton_mj name="A" y="-25"/><UI_ItemButton_mj name="B" y="-75"/><UI_ItemButton_mj name="C" y="-125"/>
+          </StaticList></Box></Box>)");
+  const auto texts = [&] {
+    std::vector<std::string> shown;
+    for (const char* name : {"A", "B", "C"}) shown.push_back(Shown(name) ? TextOf(Find<UIHolder>(name), 1) : "-");
+    return shown;
+  };
+  EXPECT_EQ(view_->SetLstCon(1, ToAnyList(std::vector{1, 2, 3, 4})).size(), 3u);
+  EXPECT_THAT(texts(), ElementsAre("1", "2", "3"));
+  EXPECT_EQ(view_->SetLstCon(1, ToAnyList(std::vector{5, 6})).size(), 2u);
+  EXPECT_THAT(texts(), ElementsAre("5", "6", "-"));
+  EXPECT_EQ(Find<UIHolder>("C").curIdxInList, kNoId);
+
+  UICom_LstStatic& list = Find<UICom_LstStatic>("S");
+  list.isStillShow = true;
+  view_->SetLstCon(1, ToAnyList(std::vector{7}));
+  EXPECT_THAT(texts(), ElementsAre("7", "6", "-"));
+  EXPECT_EQ(Find<UIHolder>("B").curIdxInList, kNoId);
+}
+
+TEST_F(Widgets, EmbeddedListFollowsTheItemsOfItsHost) {
+  Open(R"(<ScrollView size="100 300">
+            <ListContent name="Content" slot="1" item="ItemButton" anchor="top-left" size="fill" delay-initial="false"
+                         embed-lst="Tail" embed-offset="10">
+              <ListContent name="Tail" slot="2" item="ItemButton" size="fill" delay-initial="false"/>
+            </ListContent></ScrollView>)");
+  Fill(3);
+  view_->SetLstCon(2, ToAnyList(std::vector{1, 2}));
+  EXPECT_EQ(Find("Content").Height(), 150 + 10 + 100);
+  EXPECT_EQ(At("Tail"), Vec2(0, -160));
+  Fill(1);
+  EXPECT_EQ(Find("Content").Height(), 50 + 10 + 100);
+  EXPECT_EQ(At("Tail"), Vec2(0, -60));
+}
+
+TEST_F(Widgets, LoopRollCarriesTwoCopiesUpwardsWithoutASeam) {
+  // The lists build their items over frames, so the roll learns their height late.
+  Open(R"(<Box name="Roll" size="100 150" with="UILoopRoll" lst1="L1" lst2="L2" speed="3">
+            <ListContent name="L1" item="ItemButton" anchor="top-left" size="fill"/>
+            <ListContent name="L2" item="ItemButton" anchor="top-left" size="fill"/></Box>)");
+  Find<UILoopRoll>("Roll").SetInfo(ToAnyList(std::vector{1, 2, 3, 4, 5, 6}));
+  StepFrames(3);
+  const float start = At("L1").y;
+  EXPECT_LT(start, 10);
+  EXPECT_EQ(At("L2").y, start - 300);
+  StepFrames((300 - static_cast<int>(start)) / 3 - 1);
+  EXPECT_EQ(At("L1").y, 297);
+  EXPECT_EQ(At("L2").y, -3);
+  StepFrames();
+  EXPECT_EQ(At("L1").y, -300);
+  EXPECT_EQ(At("L2").y, 0);
+  EXPECT_EQ(TextOf(*Find("L2").Object().FindInTree("ItemButton5")->GetComponent<UIHolder>(), 1), "6");
+}
+
+TEST_F(Widgets, AdapterScalesForATabletOnce) {
+  const Vec2 screen = screen::Size();
+  const std::tuple<int, int, float, float> cases[] = {{1080, 1920, 0.5f, 1},
+                                                      {1536, 2048, 0.9f, 0.9f * 0.75f},
+                                                      {1536, 2048, 1, 0.75f},
+                                                      {1200, 1920, 0.5f, 0.9f},
+                                                      {1080, 2400, 0.5f, 1}};
+  for (const auto& [width, height, refit, scale] : cases) {
+    screen::SetResolution(width, height);
+    const Handle<SceneObject> object = SceneObject::Create();
+    object->AddComponent<gui::RectTransform>();
+    object->SetActive(false);
+    UIAdapter& adapter = *object->AddComponent<UIAdapter>();
+    adapter.Refit = refit;
+    object->SetActive(true);
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalScale().x, scale) << width << " x " << height;
+  }
+  screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+TEST_F(Widgets, ChatBubbleWrapsAtItsWidthOrShowsAVoiceMessage) {
+  Open(R"(<Box name="R" size="600 40"><Add type="UIDynamicChatPanel" con="." ChatMode="2" SystemTxt="S"
+              other.con="O" other.name="N" other.vip="V" other.content="T" other.contentBg="B" other.voiceBg="VB"
+              other.voiceTxt="VT"/>
+          <Box name="O"><Box name="V" size="30" anchor="left" x="10"/><Text name="N" text="Ann" anchor="left"/>
+            <Box name="B" anchor="left"/><Text name="T" wrap="true" anchor="left" size="10"/>
+            <Box name="VB" hidden="true" anchor="left"><Text name="VT" text="12 s"/></Box></Box>
+          <Text name="S" text="A system line" hidden="true"/></Box>)");
+  UIDynamicChatPanel& row = Find<UIDynamicChatPanel>("R");
+  gui::Text& text = Find<gui::Text>("T");
+  for (const char* message :
+       {"Hi", "A message far too long for one bubble, whose words wrap onto a second line and a third"}) {
+    text.SetText(message);
+    row.ResetCon();
+    const float width = std::min(text.PreferredWidth(), 443.0f);
+    EXPECT_FLOAT_EQ(Find("T").Width(), width);
+    EXPECT_FLOAT_EQ(Find("B").Width(), width + 20);
+    EXPECT_FLOAT_EQ(Find("R").Height(), text.HeightAt(width) + 10.5f);
+  }
+  EXPECT_GT(Find("T").Width(), 400);
+  EXPECT_FLOAT_EQ(At("N").x, 10 + 30 + 15);
+
+  Find("VB").Object().SetActive(true);
+  row.ResetCon();
+  EXPECT_FLOAT_EQ(Find("VB").Width(), Find<gui::Text>("VT").PreferredWidth() + 40);
+  EXPECT_EQ(Find("R").Height(), 80);
+
+  Find("O").Object().SetActive(false);
+  Find("S").Object().SetActive(true);
+  row.ResetCon();
+  EXPECT_FLOAT_EQ(Find("R").Height(), Find<gui::Text>("S").PreferredHeight() + 11);
 }
 
 }  // namespace

@@ -44,8 +44,12 @@ void ListBase::EnsureBound() {
   }
   if (!embedLst) return;
   embedLst->onUpdateSize.Add(this, &ListBase::RefreshByEmbedCon);
-  if (isU) embedLst->rt().SetWidth(0);
-  if (isV) embedLst->rt().SetHeight(0);
+  // It is placed from this list's top left corner, and a rectangle stretched over this one would change with it.
+  gui::RectTransform& embedded = embedLst->rt();
+  const Vec2 size = embedded.Size();
+  embedded.SetAnchors({0, 1}, {0, 1});
+  embedded.SetPivot({0, 1});
+  embedded.SetSize({isU ? 0 : size.x, isV ? 0 : size.y});
 }
 
 void ListBase::BindScrollView() {

@@ -95,12 +95,25 @@ void UIList::InitJobUpdate() {
     ArrangeItem(index);
     OpenItem(index, true);
     HandOver(index, AnyValue(values_[index]));
-    if (init_index_ < ValueCount() && WorkSeconds() - start > InitJobInterval) return;
+    if (init_index_ < ValueCount() && WorkSeconds() - start > InitJobInterval) return KeepItemsOnHost();
   }
+  KeepItemsOnHost();
   // The panel comes last: it may measure, focus or refill the list.
   init_job_running_ = false;
   Resize();
   if (const Handle<UIHolder> host = UIHub::GetHolder(hostHolderInsID)) host->OnListInited(objid_on_holder_);
+}
+
+// The filling gave the panel no ids, and a panel closes only the items it knows: the others would stay tappable
+// while it closes, and end with it instead of in their pool.
+void UIList::KeepItemsOnHost() const {
+  const Ref<UIBinder> host = UIHub::GetBinder(hostHolderInsID);
+  if (!host) return;
+  std::vector<int> ids;
+  for (int i = 0; i < std::min(ValueCount(), CacheSize()); ++i) {
+    if (const auto view = ItemPart<UIHolder>(i)) ids.push_back(view->insID);
+  }
+  if (!ids.empty()) host->lstItems[objid_on_holder_] = std::move(ids);
 }
 
 void UIList::Resize() {
@@ -167,6 +180,12 @@ void UILoopRoll::SetInfo(AnyList values) {
 
 void UILoopRoll::Update() {
   if (!rolling_ || !lst1 || !lst2) return;
+  // A list that builds its items over frames learns its height only when it has built them.
+  if (const float height = lst1->rt().Height(); height != list_height_) {
+    list_height_ = height;
+    lst1->rt().SetAnchoredPosition({0, 0});
+    lst2->rt().SetAnchoredPosition({0, -list_height_});
+  }
   for (const Handle<UIList>& list : {lst1, lst2}) {
     const float y = list->rt().AnchoredPosition().y + speed;
     list->rt().SetAnchoredPosition({0, y >= list_height_ ? -list_height_ : y});

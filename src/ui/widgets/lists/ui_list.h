@@ -47,6 +47,8 @@ class UIList : public ListBase, public IGeneralList {
   std::vector<int> Fill(int from);
   void InitJob();
   void InitJobUpdate();
+  /// Tells the panel's view-model which items it must close.
+  void KeepItemsOnHost() const;
   void ArrangeItem(int index);
   void Resize();
 
