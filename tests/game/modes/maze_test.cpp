@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/actors/actor_manager.h"
+#include "game/ai/ai_base.h"
 #include "game/character/character.h"
 #include "game/character/player.h"
 #include "game/modes/battle_manager.h"
@@ -139,6 +140,8 @@ TEST_F(MazeTest, APlunderRaidIsThreeRoundsEachReportedOnce) {
     ASSERT_TRUE(StepUntil([] { return BattleManager::Instance().IsFighting; }, 10)) << round;
     EXPECT_TRUE(maze.IsPVP());
     KillSide(1);
+    // A blow after the round is decided reports nothing more.
+    if (round == MazeGameRob::kLastRound) KillSide(0);
     ASSERT_TRUE(StepUntil([&] { return maze.CurrentRoom()->CurrentGame->Ended() && rounds == round; }, 10));
     StepSeconds(3);
     EXPECT_EQ(rounds, round);
@@ -312,6 +315,12 @@ TEST_F(MazeTest, AFightDecidedAtItsStartStillEndsOnce) {
 
 TEST_F(MazeTest, APauseHoldsARoomFightAndASignOutEndsIt) {
   ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair));
+  // Between fights a pause wakes nobody.
+  Maze().GamePause();
+  Maze().GameResume();
+  StepSeconds(1);
+  ASSERT_TRUE(Hero().AI());
+  EXPECT_FALSE(Hero().AI()->IsActive());
   FightTheRoom();
   const Ref<Character> foe = Maze().Teams()[1].front().Chara;
   Maze().GamePause();
