@@ -186,6 +186,18 @@ void RobEndBattle(Request& request, int id, int row, const std::string& attack_l
   SendRooms(request, me);
 }
 
+/// The way down: once the guardian has fallen, the next floor is laid out afresh.
+void MazeRefresh(Request& request, int /*use_diamond*/, int next_stage_id) {
+  const Player me = request.Me();
+  const character_maze_info& maze = me.One<character_maze_info>();
+  Require(maze.boss_clear >= 1, "The guardian of this floor still stands.");
+  const maze_map_config& next = FloorOf(request, next_stage_id);
+  Require(next.level == FloorOf(request, maze.current_maze).level + 1, "That floor is not the next one down.");
+  for (const Ref<rob_target_info>& raid : me.Rows<rob_target_info>()) raid->over_time = request.now.ToString();
+  BuildFloor(request, me, next);
+  SendRooms(request, me);
+}
+
 void RobGetLog(Request& request) { request.SendMine<rob_result_info>(); }
 
 }  // namespace
@@ -195,6 +207,7 @@ void RegisterMaze(Features& features) {
   features.On("MazeRoomOpen", MazeRoomOpen);
   features.On("MazeRoomEndBattle", MazeRoomEndBattle);
   features.On("RobEndBattle", RobEndBattle);
+  features.On("MazeRefresh", MazeRefresh);
   features.On("RobGetLog", RobGetLog);
 }
 

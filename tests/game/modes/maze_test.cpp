@@ -1,4 +1,5 @@
 #include "data/data_storage.h"
+#include "data/temp_data.h"
 #include "engine/animation/animator.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -13,6 +14,7 @@
 #include "game/modes/maze/maze_game.h"
 #include "game/modes/maze/maze_room.h"
 #include "game/modes/mode_switch.h"
+#include "game/modes/mode_views.h"
 #include "game/modes/stages/spawners.h"
 #include "game/player/player_manager.h"
 #include "protocol/requests.h"
@@ -32,6 +34,8 @@ constexpr int kCamp = 2;
 constexpr int kLair = 5;
 /// North of that, the plunder room.
 constexpr int kDen = 8;
+/// And at the top, the floor's guardian.
+constexpr int kGuardian = 11;
 
 GameModeMazeAdventure& Maze() { return GameModeMazeAdventure::Instance(); }
 const character_maze_info& Floor() { return *DataStorage::Instance().my_character_maze_info; }
@@ -171,6 +175,54 @@ TEST_F(MazeTest, AClosedRoomNeedsAMoveAndADayAwayGivesThemBack) {
   StepSeconds(2);
   ASSERT_TRUE(WalkThrough(MazeRoomDir::North, kLair));
   EXPECT_EQ(refusals, 1);
+}
+
+TEST_F(MazeTest, TheGuardianFallsAndItsStairIsReachedByTouch) {
+  std::vector<int> touched;
+  NotifyMgr::AddListener<int>("game_interact_maze_object", &listener_, [&](int type) { touched.push_back(type); });
+  ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair) && WalkThrough(MazeRoomDir::North, kDen) &&
+              WalkThrough(MazeRoomDir::North, kGuardian));
+  EXPECT_FALSE(Maze().IsDoorAccessible(static_cast<int>(MazeRoomDir::North)));
+  EXPECT_TRUE(Maze().RoomConfig()->BossRoomGroup->ActiveSelf());
+  GameModeMazeAdventure& maze = Maze();
+  maze.ResetTeams();
+  maze.SetTeamMonster(1, 0, 8005, 5);
+  maze.SetTeamCharacter(0, 0, Hero().UID);
+  maze.FightMonster();
+  ASSERT_TRUE(StepUntil([] { return BattleManager::Instance().IsFighting; }, 10));
+  KillSide(1);
+  ASSERT_TRUE(AwaitRoomAgain());
+  EXPECT_EQ(reports_, 1);
+  EXPECT_EQ(Floor().boss_clear, 1);
+
+  // Only the stair is left; a touch walks the hero there and uses it.
+  ASSERT_EQ(maze.CurrentRoom()->Objects.size(), 1u);
+  const Ref<Character> stair = maze.CurrentRoom()->Objects.front();
+  StepSeconds(1);
+  Touch(stair->Position() + Vec3(0, 1, 0));
+  ASSERT_TRUE(StepUntil([&] { return !touched.empty(); }, 20));
+  EXPECT_EQ(touched, std::vector{static_cast<int>(ENUM_MAZE_OBJECT_TYPE_ROOM_BOSS_DOOR)});
+}
+
+TEST_F(MazeTest, AResetFloorOffersPlunderUnlessItsLootWasShown) {
+  ASSERT_TRUE(EnterMaze());
+  int offers = 0;
+  ModeViews::Instance().OnShowMazeChallengeMode.Add(&listener_, [&] { ++offers; });
+  TD::val.Set("maze_refresh_had_items", true);
+  NotifyMgr::Broadcast("Server_MazeRefresh", 0);
+  StepSeconds(3);
+  EXPECT_EQ(offers, 0);
+  EXPECT_FALSE(TD::val.Get<bool>("maze_refresh_had_items"));
+  NotifyMgr::Broadcast("Server_MazeRefresh", 0);
+  StepSeconds(1);
+  EXPECT_EQ(offers, 0);
+  StepSeconds(2);
+  EXPECT_EQ(offers, 1);
+
+  // The way down opens only once the floor's guardian has fallen.
+  Protocol_character::MazeRefresh(0, kFirstFloor + 1);
+  EXPECT_NE(AwaitReplies(), 0);
+  EXPECT_EQ(Floor().current_maze, kFirstFloor);
 }
 
 TEST_F(MazeTest, RoomsAreNumberedInRowsAndOnlyInnerDoorsOpen) {

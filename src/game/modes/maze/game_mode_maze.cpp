@@ -310,8 +310,7 @@ void GameModeMazeAdventure::UpdateExploreRoom() {
   UpdateInput();
   const Ref<Player> player = ActorManager::Instance().player();
   if (destPortalDir_ != MazeRoomDir::Center || !interactObject_ || !interactObject_->OwnerActor || !player) return;
-  const float reach = interactObject_->Radius() + player->Radius() + 1;
-  if (Distance(player->Position(), interactObject_->Position()) <= reach) InteractMazeObject(false);
+  if (ReachesObject(*player)) InteractMazeObject(false);
 }
 
 void GameModeMazeAdventure::ExitExploreRoom() {

@@ -8,6 +8,7 @@
 namespace tavu {
 
 class MazeRoom;
+class Player;
 struct character_maze_info;
 struct maze_object_config;
 struct maze_room_config;
@@ -124,6 +125,8 @@ class GameModeMazeAdventure final : public GameModeBase {
   void ClearRoom();
   Routine GotoDoorJob(int dir);
   bool HasMovePoint(int targetIndex) const;
+  /// The player stands at the touched object.
+  bool ReachesObject(const Player& player) const;
   Routine RemoveCenterJob(bool hasDelay);
   void OnMazeResetCallback();
   Routine MazeRefreshJob();

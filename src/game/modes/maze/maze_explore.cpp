@@ -1,6 +1,5 @@
 // Walking a room: the grid, the doors, touches and the walk to an object.
 #include <cmath>
-#include <limits>
 
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -10,7 +9,6 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
@@ -18,6 +16,7 @@
 #include "game/actors/camera/camera_manager.h"
 #include "game/actors/effects/effect_manager.h"
 #include "game/actors/effects/particle_handler.h"
+#include "game/actors/local_player.h"
 #include "game/actors/navigation_agent.h"
 #include "game/character/player.h"
 #include "game/modes/interact_controller.h"
@@ -35,6 +34,7 @@ constexpr char kFlashSound[] = "event:/charactor/universal/character_exit_flash"
 constexpr int kMoveRecoverTech = 3;
 constexpr float kInteractSeconds = 0.5f;
 constexpr float kNearDoor = 1;
+constexpr float kThroughTheHero = 0.05f;
 
 float RecoverMinutes() {
   float minutes = static_cast<float>(PrototypeStorage::Instance().s_maze_setting->maze_move_recover_time);
@@ -108,10 +108,14 @@ void GameModeMazeAdventure::UpdateInput() {
   destPortalDir_ = MazeRoomDir::None;
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return;
-  // A touch goes through the hero, who often stands on the very door or spot that is touched.
-  const std::uint32_t notTheHero = Layers::kAll & ~Layers::Mask(Layers::Find("Player"));
-  const std::optional<RaycastHit> hit =
-      Physics::Raycast(camera->ScreenPointToRay(touch.position), std::numeric_limits<float>::infinity(), notTheHero);
+  // A touch goes through the hero, who often stands on the very door or spot that is touched: a ray that starts
+  // inside a collider passes it.
+  const Ray ray = camera->ScreenPointToRay(touch.position);
+  std::optional<RaycastHit> hit = Physics::Raycast(ray);
+  const Handle<SceneObject> hero = LocalPlayerObject();
+  if (hit && hit->collider && hero && &hit->collider->Object() == hero.Get()) {
+    hit = Physics::Raycast({ray.PointAt(hit->distance + kThroughTheHero), ray.direction});
+  }
   if (!hit || !hit->collider) return;
   const Ref<Player> player = ActorManager::Instance().player();
   if (!player) return;
@@ -226,6 +230,13 @@ Routine GameModeMazeAdventure::GotoDoorJob(int dir) {
   animator()->SetTrigger("ExploreRoomComplete");
 }
 
+bool GameModeMazeAdventure::ReachesObject(const Player& player) const {
+  const float reach = interactObject_->Radius() + player.Radius() + 1;
+  if (Distance(player.Position(), interactObject_->Position()) <= reach) return true;
+  // The mesh keeps walkers farther from a big standing object than that reach, so the end of the walk to it counts.
+  return destPortalDir_ == MazeRoomDir::Center && player.AINaviAgent()->HasReachedDestination();
+}
+
 void GameModeMazeAdventure::InteractMazeObject(bool checkTime) {
   if (!CanControl || (checkTime && interactTime_ > 0) || !interactObject_) return;
   interactTime_ = kInteractSeconds;
@@ -233,8 +244,7 @@ void GameModeMazeAdventure::InteractMazeObject(bool checkTime) {
   controller.OnClick();
   const Ref<Player> player = ActorManager::Instance().player();
   if (!player || !interactObject_) return;
-  const float reach = interactObject_->Radius() + player->Radius() + 1;
-  if (Distance(player->Position(), interactObject_->Position()) <= reach) {
+  if (ReachesObject(*player)) {
     if (player->OwnerActor && interactObject_->OwnerActor) player->OwnerActor->Look(interactObject_->OwnerActor, true);
     destPortalDir_ = MazeRoomDir::None;
     controller.Interact(player.Get());
