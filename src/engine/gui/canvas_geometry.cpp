@@ -94,6 +94,13 @@ void CanvasGeometry::AddGraphic(Graphic& graphic, const Inherited& inherited) {
   }
 
   DrawState state{.grey = grey || graphic.Grey()};
+  if (const Vec3 spared = graphic.SparedCircle(); !grey && graphic.Grey() && spared.z > 0) {
+    const Rect area = graphic.GetRect().LocalRect();
+    const Vec2 centre = area.min + Vec2(spared) * area.Size();
+    const Vec2 half_axes = spared.z * area.Size();
+    state.kept_hues = {origin + right * centre.x + up * centre.y, glm::abs(half_axes.x * Length(right)),
+                       glm::abs(half_axes.y * Length(up))};
+  }
   if (inherited.clip) {
     if (BoundsOf(vertices_).Intersection(*inherited.clip).IsEmpty()) return;
     state.clip = {inherited.clip->min, inherited.clip->max};

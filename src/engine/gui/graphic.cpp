@@ -16,6 +16,8 @@ void Graphic::SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
 
 void Graphic::SetGrey(bool grey) { Change(grey_, grey); }
 
+void Graphic::SetGreyExceptCircle(Vec2 centre, float radius) { Change(spared_, Vec3(centre, radius)); }
+
 void Graphic::SetDirty() {
   dirty_ = true;
   Object().MarkChanged();

@@ -28,6 +28,11 @@ class Graphic : public RectComponent {
   /// Drawn without its hues.
   bool Grey() const { return grey_; }
   void SetGrey(bool grey);
+  /// Has `Grey` spare a circle: centre and radius in fractions of the rectangle's width and height, so that it is an
+  /// ellipse on a rectangle that isn't square. A radius of 0 or less greys all.
+  void SetGreyExceptCircle(Vec2 centre, float radius);
+  /// Centre in x and y, radius in z.
+  Vec3 SparedCircle() const { return spared_; }
   /// Whether the pointer hits it. Images do unless told otherwise; texts don't.
   bool RaycastTarget() const { return raycast_target_; }
   void SetRaycastTarget(bool target) { raycast_target_ = target; }
@@ -58,6 +63,7 @@ class Graphic : public RectComponent {
  private:
   Color color_{1, 1, 1, 1};
   bool grey_ = false;
+  Vec3 spared_{0.5f, 0.5f, 0};
   bool raycast_target_ = true;
   bool dirty_ = true;
   float pixels_per_unit_ = 1;

@@ -27,6 +27,9 @@ struct DrawState {
   Ref<Texture> texture;      ///< Empty draws plain white.
   std::optional<Rect> clip;  ///< In the list's own space.
   bool grey = false;
+  /// An ellipse that keeps its hues where `grey` greys the rest: centre in x and y, half-axes in z and w, in the
+  /// list's own space. Zero half-axes keep nothing.
+  Vec4 kept_hues{0, 0, 0, 0};
   bool additive = false;
   bool operator==(const DrawState&) const = default;
 };

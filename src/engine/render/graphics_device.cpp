@@ -264,6 +264,7 @@ void GraphicsDevice::Draw(const DrawList& list, const Mat4& transform, bool dept
   for (const DrawList::Batch& batch : list.Batches()) {
     const DrawState& state = batch.state;
     flat_program_.Set("grey", state.grey ? 1.0f : 0.0f);
+    flat_program_.Set("kept_hues", state.kept_hues);
     flat_program_.Set("coverage", state.additive ? 0.0f : 1.0f);
     Scissor(state.clip ? ToPixels(*state.clip, to_clip) : view_.area);
     Bind(state.texture.Get());

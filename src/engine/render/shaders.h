@@ -122,9 +122,11 @@ layout(location = 2) in vec4 color;
 uniform mat4 to_clip;
 out vec2 v_uv;
 out vec4 v_color;
+out vec2 v_place;
 
 void main() {
   gl_Position = to_clip * vec4(position, 1.0);
+  v_place = position.xy;
   v_uv = uv;
   v_color = vec4(color.rgb * color.a, color.a);
 }
@@ -133,15 +135,18 @@ void main() {
 inline constexpr const char* kFlatFragment = R"(
 uniform sampler2D picture;
 uniform float grey;
+uniform vec4 kept_hues;
 uniform float coverage;
 in vec2 v_uv;
 in vec4 v_color;
+in vec2 v_place;
 out vec4 result;
 
 void main() {
   vec4 color = texture(picture, v_uv) * v_color;
   float luminance = dot(color.rgb, vec3(0.299, 0.587, 0.114));
-  result = vec4(mix(color.rgb, vec3(luminance), grey), color.a * coverage);
+  float outside = kept_hues.z > 0.0 ? step(1.0, length((v_place - kept_hues.xy) / kept_hues.zw)) : 1.0;
+  result = vec4(mix(color.rgb, vec3(luminance), grey * outside), color.a * coverage);
 }
 )";
 

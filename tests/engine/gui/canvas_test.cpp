@@ -84,6 +84,23 @@ TEST_F(CanvasTest, GroupsFadeAndMasksClipAlsoThroughANestedCanvas) {
   EXPECT_NEAR(list.Batches()[0].state.clip->max.x, 50, 0.01);
 }
 
+TEST_F(CanvasTest, AGreyImageSparesItsCircleUnlessItsGroupGreysItAll) {
+  const Handle<SceneObject> shown =
+      Show(R"(<Box with="CanvasGroup"><Image name="Map" color="red" size="200 100" x="50"/></Box>)");
+  const Handle<Image> image = Find<Image>("Map");
+  image->SetGrey(true);
+  image->SetGreyExceptCircle({0.25f, 1}, 0.5f);
+  StepFrames();
+  const auto kept = [&] { return canvas_->Geometry().List().Batches().at(0).state.kept_hues; };
+  // The circle's centre is a quarter along the image's top edge; the image stands 50 right of the middle.
+  EXPECT_LT(glm::length(kept() - Vec4(0, 50, 100, 50)), 0.01f)
+      << kept().x << " " << kept().y << " " << kept().z << " " << kept().w;
+  shown->GetComponent<CanvasGroup>()->SetGrey(true);
+  StepFrames();
+  EXPECT_EQ(kept(), Vec4(0));
+  EXPECT_TRUE(canvas_->Geometry().List().Batches().at(0).state.grey);
+}
+
 TEST_F(CanvasTest, AFilledImageCoversItsPart) {
   Show(R"(<Box><Image name="Fill" sprite="card" size="200 100"/></Box>)");
   const Handle<Image> image = Find<Image>("Fill");

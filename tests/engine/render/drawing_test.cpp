@@ -133,6 +133,14 @@ TEST_F(Drawing, DrawListsBatchClipGreyAndFollowTheirTextures) {
   EXPECT_TRUE(Shows(40, 4, Color::Black()));
 }
 
+TEST_F(Drawing, GreySparesAnEllipse) {
+  CoverScreen({.grey = true, .kept_hues = {32, 32, 10, 20}}, kGreen);
+  EXPECT_TRUE(Shows(32, 32, kGreen));
+  EXPECT_TRUE(Shows(32, 50, kGreen));
+  EXPECT_TRUE(Shows(46, 32, {0.587f, 0.587f, 0.587f}));
+  EXPECT_TRUE(Shows(4, 4, {0.587f, 0.587f, 0.587f}));
+}
+
 TEST_F(Drawing, ScreenPointsAgreeWithThePictureInAnOffsetViewport) {
   camera->orthographic = false;
   camera->viewport = {{0, 0.25f}, {1, 1.25f}};

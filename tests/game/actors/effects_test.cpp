@@ -1,4 +1,5 @@
 #include "engine/gui/canvas.h"
+#include "engine/gui/image.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
@@ -7,6 +8,7 @@
 #include "game/actors/effects/effect_spawner.h"
 #include "game/actors/effects/hit_effect.h"
 #include "game/actors/effects/particle_handler.h"
+#include "game/actors/effects/shader_gray_effect.h"
 #include "game/actors/effects/shadow_on_ground.h"
 #include "game/actors/effects/transparent_effect.h"
 #include "game/skills/damage.h"
@@ -127,6 +129,19 @@ TEST_F(EffectsTest, SceneryFadesWithTheDistanceAndShadowsStayOnTheGround) {
   effect->Restore();
   EXPECT_EQ(tree->GetComponentInChildren<MeshRenderer>()->material.color.a, 1);
   EXPECT_THAT(shadow->GetTransform().Position(), IsNear(Vec3(2, 0.05f, 4), 1e-4f));
+}
+
+TEST_F(EffectsTest, AGreyOutKeepsFollowingItsCircle) {
+  const Handle<gui::Image> image = SceneObject::Create("Map")->AddComponent<gui::Image>();
+  const auto grey = image->Object().AddComponent<ShaderGrayEffect>();
+  grey->radius = 0.3f;
+  grey->centerX = 0.25f;
+  StepFrames();
+  EXPECT_TRUE(image->Grey());
+  EXPECT_EQ(image->SparedCircle(), Vec3(0.25f, 0, 0.3f));
+  grey->centerY = 0.75f;
+  StepFrames();
+  EXPECT_EQ(image->SparedCircle(), Vec3(0.25f, 0.75f, 0.3f));
 }
 
 }  // namespace

@@ -7,9 +7,13 @@ namespace tavu {
 
 TAVU_REFLECT(ShaderGrayEffect, Component, radius, centerX, centerY);
 
+void ShaderGrayEffect::OnStarted() {
+  image_ = GetComponent<gui::Image>();
+  if (image_) image_->SetGrey(true);
+}
+
 void ShaderGrayEffect::FixedUpdate() {
-  if (const auto image = GetComponent<gui::Image>())
-    image->SetGrey(Distance(Vec2(centerX, centerY), Vec2(0.5f)) < radius);
+  if (image_) image_->SetGreyExceptCircle({centerX, centerY}, radius);
 }
 
 }  // namespace tavu

@@ -5,7 +5,12 @@
 
 namespace tavu {
 
-/// Greys the UI image on its object while a circle, in fractions of the image, covers the image's middle.
+namespace gui {
+class Image;
+}
+
+/// Greys the UI image on its object, all but a circle: centre and radius in fractions of the image's width and
+/// height. A radius of 0 greys the whole image.
 class ShaderGrayEffect : public Component {
   TAVU_REFLECTED(ShaderGrayEffect);
 
@@ -14,7 +19,11 @@ class ShaderGrayEffect : public Component {
   float centerY = 0;
 
  private:
+  void OnStarted() override;
   void FixedUpdate() override;
+
+  /// The image that it has greyed.
+  Handle<gui::Image> image_;
 };
 
 }  // namespace tavu
