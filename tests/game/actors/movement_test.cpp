@@ -96,7 +96,16 @@ TEST_F(MovementTest, AReusedBodyKeepsNothingOfItsLastCharacter) {
   body->Movement()->AddMovementJob({10, 0, 0}, 0, 5, 0, false);
   body->Movement()->PushForce = kRight;
   body->aiNaviAgent()->GenerateObstacle();
+  body->aiNaviAgent()->SetTarget(Vec3(4, 0, 4));
+  body->GetTransform().SetLocalEulerAngles({0, 90, 0});
+  StepSeconds(0.2f);
+  ASSERT_NE(body->Movement()->Velocity, Vec3(0));
   body->Release();
+  // Where a new body stands, still and facing north, so that it neither counts its old spot nor turns from there.
+  EXPECT_EQ(body->Position(), Vec3(0));
+  EXPECT_EQ(body->GetTransform().Rotation(), Quat());
+  EXPECT_EQ(std::tuple(body->Movement()->Velocity, body->Movement()->LastPosition, body->aiNaviAgent()->targetPos),
+            std::tuple(Vec3(0), Vec3(0), Vec3(0)));
 
   const auto second = MakeRef<Extra>(CharacterType::Monster);
   body->SetChara(second);
