@@ -72,8 +72,11 @@ TEST(Random, KeepsItsBoundsAndRepeatsForASeed) {
 
   Random::Seed(7);
   const int first = Random::Range(INT32_MIN, INT32_MAX);
+  const float cosmetic = Random::Cosmetic::Value();
   Random::Seed(7);
-  EXPECT_EQ(Random::Range(INT32_MIN, INT32_MAX), first);
+  EXPECT_EQ(Random::Cosmetic::Value(), cosmetic);
+  for (int i = 0; i < 3; ++i) Random::Cosmetic::InsideUnitCircle();
+  EXPECT_EQ(Random::Range(INT32_MIN, INT32_MAX), first) << "cosmetic draws leave the game's sequence alone";
 }
 
 TEST(Dispatcher, DeliversWorkersResultsInOrderOnTheNextFrame) {

@@ -166,6 +166,19 @@ TEST(World, UpdatesSurviveExceptionsAndChangesDuringThePass) {
   EXPECT_EQ(journal, "b.enabled a.update c.update b.update a.late c.late b.late");
 }
 
+TEST(World, UpdatesComeInTheOrderOfEnablingAlsoForThoseThatComeBack) {
+  const Handle<Ticker> pooled = Make<Ticker>("pooled");
+  Settle();
+  Time::SetScale(0);
+  pooled->Object().SetActive(false);
+  Make<Ticker>("new");
+  pooled->Object().SetActive(true);
+  StepFrames();
+  EXPECT_EQ(TakeJournal(),
+            "pooled.disabled new.created new.enabled pooled.enabled new.started new.update "
+            "pooled.update new.late pooled.late");
+}
+
 TEST(World, HidingStopsRoutinesButNotDelayedCalls) {
   const Handle<Probe> a = Make("a");
   a->StartRoutine(a->NoteNextFrame());
