@@ -365,24 +365,32 @@ TEST_F(MazeTest, AFightDecidedAtItsStartStillEndsOnce) {
   EXPECT_TRUE(Room(kLair)->looted);
 }
 
-TEST_F(MazeTest, APauseHoldsARoomFightAndASignOutEndsIt) {
+TEST_F(MazeTest, APauseHoldsARoomFightAndWakesNobodyBetweenFights) {
   ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair));
-  // Between fights a pause wakes nobody.
   Maze().GamePause();
   Maze().GameResume();
   StepSeconds(1);
   ASSERT_TRUE(Hero().AI());
   EXPECT_FALSE(Hero().AI()->IsActive());
+
   FightTheRoom();
-  const Ref<Character> foe = Maze().Teams()[1].front().Chara;
+  StepSeconds(1);
   Maze().GamePause();
   const float health = CurrentHealth(Hero());
   StepSeconds(5);
   EXPECT_EQ(CurrentHealth(Hero()), health);
   EXPECT_EQ(reports_, 0);
+  // The fight goes on to its end.
   Maze().GameResume();
-  StepSeconds(1);
+  EXPECT_TRUE(Hero().AI()->IsActive());
+  ASSERT_TRUE(StepUntil([this] { return reports_ == 1; }, 90));
+  EXPECT_TRUE(AwaitRoomAgain());
+}
 
+TEST_F(MazeTest, ASignOutInMidFightEndsIt) {
+  ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair));
+  FightTheRoom();
+  StepSeconds(1);
   NotifyMgr::Broadcast("UI_SignOut");
   StepSeconds(5);
   EXPECT_FALSE(GameRoot::CurrentGameMode());

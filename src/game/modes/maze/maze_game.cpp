@@ -226,6 +226,8 @@ void MazeGame::GameStart() {
   }
   ActorManager& actors = ActorManager::Instance();
   actors.PetsTeleportIn();
+  // From here to the result a pause hands the fighters their AI back.
+  mode.AIActive = true;
   actors.StartAllAI();
   ModeViews::Instance().OnActivateHud.Raise();
   BattleManager::Instance().IsFighting = true;
@@ -292,6 +294,7 @@ void MazeGame::GameOver() {
   if (!battles.IsFighting) return;
   battles.IsFighting = false;
   ActorManager::Instance().StopAllAI();
+  Mode().AIActive = false;
 
   GameModeMazeAdventure& mode = Mode();
   if (const Ref<Player> me = PlayerManager::LocalPlayer(); me && me->Stats().GetStat(ActorStatType::MoveSpeed)) {
