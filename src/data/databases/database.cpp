@@ -19,7 +19,14 @@ void ScriptableDatabase::ReadRecords(std::string_view json, std::string_view sou
     if (!document.Root().IsArray()) throw JsonError("a database must be a JSON array");
     int number = 0;
     for (const JsonValue row : document.Root().Items()) {
-      Guarded(fmt::format("{}, row {} (id {})", source, ++number, row["id"].AsInt(-1)), [&] {
+      // Authored records spell their members as the code does, tables in lower case.
+      const auto member = [&](std::string_view lower, std::string_view upper) {
+        return row.Has(lower) ? row[lower] : row[upper];
+      };
+      const std::string_view name = member("name", "Name").AsString();
+      const std::string place = fmt::format("{}, row {} (id {}){}", source, ++number, member("id", "Id").AsInt(-1),
+                                            name.empty() ? "" : fmt::format(" \"{}\"", name));
+      Guarded(place, [&] {
         const Ref<Reflected> record = CreateKindOf(RecordType(), row[kTypeMember].AsString());
         ReadJson(*record, row);
         AddLoaded(record);

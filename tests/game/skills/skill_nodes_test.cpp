@@ -175,7 +175,7 @@ TEST_F(SkillNodesTest, APooledSkillInheritsNothing) {
 
 TEST_F(SkillNodesTest, FaultyAssetsAreReportedAndLeftOut) {
   for (const auto& [fields, error] :
-       {std::pair{R"("Behaviours": [{"$type": "Juggle"}])", "Juggle"},
+       {std::pair{R"("Behaviours": [{"$type": "Juggle"}])", R"((id 9001) "Test": Behaviours: item 1: 'Juggle')"},
         {R"("Parameters": [{"ParamType": "Behaviour", "ComponentId": 3}])", "skill Test has no behaviour 3"}}) {
     const ExpectedError expected(error);
     Define(9001, fields);
