@@ -4,6 +4,7 @@
 #include "data/temp_data.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
+#include "game/modes/game_mode_world_boss.h"
 #include "game/modes/game_root.h"
 #include "game/modes/mode_switch.h"
 #include "tests/playtest/commands.h"
@@ -24,24 +25,38 @@ int OpponentNamed(const std::string& word) {
   return matches[slot - 1];
 }
 
-/// Queues the mode as its panel would, and waits until its opening is over.
-void EnterMode(Driver& driver, const Step& step) {
+/// Hands the mode what its panel would, and queues it.
+GameModeType QueueMode(Driver& driver, const Step& step) {
   const std::optional<GameModeType> mode = ParseEnum<GameModeType>(step.Word(0));
   if (!mode) throw std::runtime_error("there is no such mode");
   const int opponent = step.ArgumentCount() > 2 ? OpponentNamed(step.Word(2)) : 0;
-  // As the melting dungeon's panel names its stage for the battle panel.
+  // The world boss's panel hands over the state of the boss that the server has just let the player challenge.
+  if (*mode == GameModeType::WorldBoss) {
+    GameModeWorldBoss::Instance()->SetBossInfo(DataStorage::Instance().my_world_boss_info);
+  }
+  // The melting dungeon's panel names its stage for the battle panel.
   if (*mode == GameModeType::TimeRushDungeon) TD::val.Set(kMeltingChallenge, step.Int(1));
   GameManager::SetNextGameMode(*mode, step.Int(1), opponent, step.ArgumentCount() > 3 ? step.Rest(3) : "");
+  driver.RunFrames();
+  return *mode;
+}
+
+/// The same, and then waits until its opening is over.
+void EnterMode(Driver& driver, const Step& step) {
+  const GameModeType mode = QueueMode(driver, step);
   driver.WaitUntil(
       [&] {
         const Handle<GameModeBase> current = GameRoot::CurrentGameMode();
-        return current && current->ModeType() == *mode && current->LevelStarted();
+        return current && current->ModeType() == mode && current->LevelStarted();
       },
       "the mode's fight", 90);
 }
 
 }  // namespace
 
-void AddModeCommands(CommandTable& commands) { commands.Add("enter-mode MODE STAGE [OPPONENT] [TEXT]", EnterMode); }
+void AddModeCommands(CommandTable& commands) {
+  commands.Add("mode MODE STAGE [OPPONENT] [TEXT]", [](Driver& driver, const Step& step) { QueueMode(driver, step); });
+  commands.Add("enter-mode MODE STAGE [OPPONENT] [TEXT]", EnterMode);
+}
 
 }  // namespace tavu::playtest

@@ -1,10 +1,7 @@
 #include <stdexcept>
 
 #include "data/data_storage.h"
-#include "engine/core/enum_names.h"
 #include "engine/core/text.h"
-#include "game/modes/game_mode_world_boss.h"
-#include "game/modes/mode_switch.h"
 #include "net/http_manager.h"
 #include "protocol/automation_command_protocol.h"
 #include "tests/playtest/commands.h"
@@ -69,18 +66,6 @@ void Send(Driver& driver, const std::string& request) {
   driver.RunFrames();
 }
 
-/// As the panels that lead to a mode do.
-void EnterMode(Driver& driver, const Step& step) {
-  const std::optional<GameModeType> mode = ParseEnum<GameModeType>(step.Word(0));
-  if (!mode) throw std::runtime_error("there is no such mode");
-  // The world boss's panel hands over the state of the boss that the server has just let the player challenge.
-  if (*mode == GameModeType::WorldBoss) {
-    GameModeWorldBoss::Instance()->SetBossInfo(DataStorage::Instance().my_world_boss_info);
-  }
-  GameManager::SetNextGameMode(*mode, step.Int(1));
-  driver.RunFrames();
-}
-
 }  // namespace
 
 void AddSetUpCommands(CommandTable& commands) {
@@ -94,7 +79,6 @@ void AddSetUpCommands(CommandTable& commands) {
   commands.Add("close-pages", [](Driver&, const Step&) { UIHub::ClearExceptSceneDefault(); });
   commands.Add("set KEY TEXT", SetParameter);
   commands.Add("broadcast EVENT [NUMBER]", Broadcast);
-  commands.Add("mode MODE STAGE", EnterMode);
   commands.Add("wait-replies", [](Driver& driver, const Step&) { WaitForReplies(driver); });
   commands.Add("send TEXT", [](Driver& driver, const Step& step) { Send(driver, step.Rest(0)); });
   commands.Add("gm TEXT", [](Driver& driver, const Step& step) {
