@@ -22,8 +22,8 @@ struct Rival {
   int level;
   int power_adjustment;
 };
-constexpr std::array kRivals{Rival{"Brannoc", 1, 1, 0}, Rival{"Ysolde", 2, 2, 0}, Rival{"Vesk", 3, 3, 60},
-                             Rival{"Maud Ironside", 1, 5, 120}};
+constexpr std::array kRivals{Rival{"Brannoc", 1, 1, 0}, Rival{"Ysolde", 2, 2, 0}, Rival{"Vesk", 3, 3, 100},
+                             Rival{"Maud Ironside", 1, 5, -100}};
 
 /// The character of that name on the server; 0 for none.
 int CharacterNamed(Request& request, int server_id, std::string_view name) {

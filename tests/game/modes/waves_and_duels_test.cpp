@@ -5,6 +5,7 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "game/actors/actor_manager.h"
+#include "game/character/entity_level.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
@@ -360,6 +361,18 @@ TEST_F(DuelTest, AnOpponentThatTheServerDoesNotKnowIsAskedForAFewTimesAndThenThe
   ASSERT_TRUE(AwaitCampaign());
   EXPECT_EQ(error.Count(), GameModePVPArena::Instance().opponentRequestTries);
   EXPECT_THAT(Reports(StageKind::Arena), testing::IsEmpty());
+}
+
+TEST_F(DuelTest, TheMatchedSlotsAdjustmentMovesTheOpponentsLevel) {
+  Play();
+  const character_challenge_info& matches = *DataStorage::Instance().my_character_challenge_info;
+  // Each level costs the power of every other level above, and gives that of every other level below.
+  for (const auto& [slot, opponent, level] : {std::tuple{3, matches.match_id_3, 4}, {4, matches.match_id_4, 4}}) {
+    ASSERT_TRUE(Enter(GameModeType::PVPArena, kArena, opponent, fmt::format("ArenaStart,{}", slot)));
+    EXPECT_EQ(GameModePVPArena::Instance().Opponent()->Level().Level(), level) << slot;
+    KillHero();
+    ASSERT_TRUE(AwaitCampaign());
+  }
 }
 
 TEST_F(DuelTest, BothSidesFallingAtOnceIsADrawThatTheKillDoesNotEnd) {
