@@ -355,9 +355,16 @@ TEST_F(Widgets, ItemsBuiltOverFramesCloseWithTheirPanel) {
   StepFrames(2);
   std::vector<int> items;
   for (const char* name : {"ItemButton0", "ItemButton1"}) items.push_back(Find<UIHolder>(name).insID);
-  // Closed in mid-build, with one item still to come.
+  // Closed in mid-build, with one item still to come, and slowly.
+  view_->Object().AddComponent<UIStateAnimator>()->InitStateObjs(
+      {{.animType = UIStateType::Close,
+        .finishNotifyTime = 1,
+        .objAnimList = {{.obj = &view_->Object(), .anim = Assets::Load<AnimationClip>("UI_FadeOut")}}}});
   UIHub::CloseUI(view_->insID);
   for (const int item : items) EXPECT_FALSE(UIHub::GetHolder(item)) << "item " << item << " outlives its panel's end";
+  StepFrames(3);
+  EXPECT_TRUE(view_);
+  EXPECT_TRUE(UIHub::GetHolders(UIPanelType::ItemButton).empty());
 }
 
 TEST_F(Widgets, TooltipReportsPressAndReleaseOfItsTarget) {

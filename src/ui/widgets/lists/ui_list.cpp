@@ -84,6 +84,12 @@ void UIList::InitJob() {
 }
 
 void UIList::InitJobUpdate() {
+  // A panel that has begun to close would never close the items built from now on. A pooled one starts over when it
+  // is shown again.
+  if (hostHolderInsID > 0 && !UIHub::GetHolder(hostHolderInsID)) {
+    init_job_running_ = false;
+    return;
+  }
   const double start = WorkSeconds();
   while (init_index_ < ValueCount()) {
     shown_ = ValueCount();
