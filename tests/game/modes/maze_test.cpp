@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/actors/actor_manager.h"
+#include "game/actors/navigation_agent.h"
 #include "game/ai/ai_base.h"
 #include "game/character/character.h"
 #include "game/character/player.h"
@@ -175,6 +176,31 @@ TEST_F(MazeTest, AClosedRoomNeedsAMoveAndADayAwayGivesThemBack) {
   StepSeconds(2);
   ASSERT_TRUE(WalkThrough(MazeRoomDir::North, kLair));
   EXPECT_EQ(refusals, 1);
+}
+
+TEST_F(MazeTest, TouchesWalkTheFloorAndUseAnObjectOnceInHalfASecond) {
+  std::vector<int> touched;
+  NotifyMgr::AddListener<int>("game_interact_maze_object", &listener_, [&](int type) { touched.push_back(type); });
+  ASSERT_TRUE(EnterMaze());
+  StepSeconds(1);
+  Touch({3, 0, -4});
+  StepSeconds(3);
+  EXPECT_LT(Distance(Hero().Position(), Vec3(3, 0, -4)), 1) << Hero().Position().x << " " << Hero().Position().z;
+  EXPECT_TRUE(touched.empty());
+
+  // The altar in the middle of the camp: walked to, then used on arrival.
+  const Vec3 altar = Maze().RoomConfig()->GetPosition(0)->GetTransform().Position();
+  Touch(altar + Vec3(0, 1, 0));
+  ASSERT_TRUE(StepUntil([&] { return touched.size() == 1; }, 10));
+  // Right beside it, a touch uses it at once, and a second one within half a second does nothing.
+  StepSeconds(1);
+  Hero().AINaviAgent()->Stop(nullptr, false);
+  Hero().SetPosition(altar + Vec3(0, 0, -1.5f));
+  Touch(altar + Vec3(0, 1, 0));
+  EXPECT_EQ(touched.size(), 2u);
+  Touch(altar + Vec3(0, 1, 0));
+  StepSeconds(1);
+  EXPECT_EQ(touched, (std::vector{53, 53}));
 }
 
 TEST_F(MazeTest, TheGuardianFallsAndItsStairIsReachedByTouch) {
