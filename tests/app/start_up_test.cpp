@@ -2,7 +2,9 @@
 
 #include "data/data_storage.h"
 #include "data/local_data.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/packages.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
@@ -23,6 +25,7 @@
 #include "tests/playtest/error_watch.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/temp_data_folder.h"
+#include "ui/features/login/game_entry.h"
 #include "ui/features/login/lobby_scene.h"
 #include "ui/features/login/login_scene.h"
 #include "ui/framework/ui_hub.h"
@@ -85,6 +88,28 @@ TEST_F(StartUp, PlayGoesOnWhenALostServerIsBack) {
   Play(
       "tap CheckDialog 1\nwait-gone CheckDialog\nwait 3\nwait-replies\nexpect-count Waiting 0\nexpect-count "
       "CheckDialog 0");
+}
+
+TEST_F(StartUp, TheIntroLeadsToTheSplashOnceAndThenToLogin) {
+  // The content as built, but for an entry that starts with the intro.
+  const files::Path root = folder_.Path() / "content";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Assets::Root())) {
+    if (entry.is_directory()) continue;
+    const files::Path copy = root / std::filesystem::relative(entry.path(), Assets::Root());
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::create_symlink(entry.path(), copy);
+  }
+  const files::Path scene = root / "scenes/GameLauncher.xml";
+  std::string text = files::Read(scene).value();
+  std::filesystem::remove(scene);
+  ASSERT_TRUE(files::Write(scene, Replace(text, "<GameEntry ", R"(<GameEntry originState="Intro" )")));
+  Assets::SetRoot(root);
+
+  Launch();
+  Play("wait-panel IntroMain\nexpect-count SplashMain 0\nwait-panel SplashMain\nexpect-count IntroMain 0");
+  Play(
+      "wait-panel Login\nbroadcast game_movie_play_finished\nwait 2\nexpect-count SplashMain 1\nexpect-count Loading "
+      "0");
 }
 
 TEST_F(StartUp, ADeclinedDownloadStillLeadsToLogin) {
