@@ -6,6 +6,7 @@
 #include "engine/assets/packages.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/device/activity_bridge.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
 #include "game/account/account.h"
@@ -13,7 +14,9 @@
 #include "game/player/pets/pet.h"
 #include "game/player/player_manager.h"
 #include "net/http_manager.h"
+#include "net/platform_manager.h"
 #include "server/core/features.h"
+#include "server/core/refusal.h"
 #include "server/practice_server.h"
 #include "shell/deployment.h"
 #include "shell/game_debug.h"
@@ -157,6 +160,41 @@ TEST_F(StartUp, ARefusedEntryStaysOutOfTheGameAndCanBeTriedAgain) {
   Play("tap CharaCreate 2");
   Play(kInLobby);
   EXPECT_EQ(DataStorage::Instance().dict_character_info.Count(), 1);
+}
+
+TEST_F(StartUp, APublishersPlayerLogsInThroughItsSdkAndNeverAsTheGuest) {
+  Deployment::Current().distribution.disType = EDistributionType::Wd;
+  auto& bridge = dynamic_cast<ScriptedBridge&>(ActivityBridge::Current());
+  bridge.On("Login", [&](const ActivityBridge::Arguments&) {
+    bridge.Deliver("OnResult", "(10001)");
+    bridge.Deliver("OnResult", "(10003),(secret),(me)");
+    return true;
+  });
+  // The publisher vouches for the user; the server keeps an account for each.
+  std::vector<std::string> checked;
+  options_.extend = [&checked](server::Features& features) {
+    features.OnPublic("SDKCheck", [&features, &checked](server::Request& request, const std::string& token,
+                                                        const std::string& user, int) {
+      checked.push_back(token + " " + user);
+      const RequestParameters login{{"account_name", "sdk-" + user}, {"password", token}, {"udid", ""}};
+      try {
+        features.Serve(request, "LoginAccount", login);
+      } catch (const server::Refusal&) {
+        features.Serve(request, "CreateAccount",
+                       {{"account_name", "sdk-" + user}, {"password", token}, {"create_type", "0"},
+                        {"social_token", ""}, {"channel", ""}, {"udid", ""}});
+      }
+    });
+  };
+  Launch();
+  Play("wait-panel LoginMain\nexpect-count Login 0\ntap LoginMain 1\nwait-panel CharaCreate");
+  Play(kCreate);
+  Play(kInLobby);
+  ExitLobby();
+  Play("wait-panel Login\ntap Login 3\nwait-panel LoginMain\ntap LoginMain 1\ntap LoginCharaSelect 2");
+  Play(kInLobby);
+  EXPECT_THAT(checked, testing::ElementsAre("secret me", "secret me"));
+  EXPECT_FALSE(LD::Has(LD::kGuestAccountKey));
 }
 
 TEST_F(StartUp, AnOldClientUnderReviewMustUpdateButOpensOnlyWebAddresses) {
