@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/device/activity_bridge.h"
+#include "engine/device/zip.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
 #include "game/account/account.h"
@@ -18,6 +19,7 @@
 #include "server/core/features.h"
 #include "server/core/refusal.h"
 #include "server/practice_server.h"
+#include "shell/asset_manager.h"
 #include "shell/deployment.h"
 #include "shell/game_debug.h"
 #include "shell/job.h"
@@ -125,6 +127,18 @@ TEST_F(StartUp, ADeclinedDownloadStillLeadsToLogin) {
   Play(
       "wait-panel CheckDialog_Notify\nexpect-text CheckDialog_Notify * 12.5 MB\ntap CheckDialog_Notify 2\nwait-panel "
       "Login");
+}
+
+TEST_F(StartUp, AnAcceptedDownloadIsUsed) {
+  const std::string package = codecs::WriteZip({{"texts/Motto.txt", "from the server"}});
+  ASSERT_TRUE(files::Write(folder_.Path() / "server/packages/mottos", package));
+  options_.tables = {
+      {"patch_config", fmt::format(R"([{{"id": 1, "hash_code": "{}", "pack_size": 3}}])", codecs::Md5Hex(package))}};
+  Launch();
+  Play("wait-panel CheckDialog_Notify\nexpect-text CheckDialog_Notify * 3 MB\ntap CheckDialog_Notify 1\nwait-panel Login");
+  const Ref<TextAsset> motto = AssetManager::Instance().LoadAsset<TextAsset>("Motto");
+  ASSERT_TRUE(motto);
+  EXPECT_EQ(motto->text, "from the server");
 }
 
 TEST_F(StartUp, AStoredGuestLogsInByItselfAndARefusedOneGetsThePanel) {
