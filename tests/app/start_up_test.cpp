@@ -135,7 +135,9 @@ TEST_F(StartUp, AnAcceptedDownloadIsUsed) {
   options_.tables = {
       {"patch_config", fmt::format(R"([{{"id": 1, "hash_code": "{}", "pack_size": 3}}])", codecs::Md5Hex(package))}};
   Launch();
-  Play("wait-panel CheckDialog_Notify\nexpect-text CheckDialog_Notify * 3 MB\ntap CheckDialog_Notify 1\nwait-panel Login");
+  Play(
+      "wait-panel CheckDialog_Notify\nexpect-text CheckDialog_Notify * 3 MB\ntap CheckDialog_Notify 1\nwait-panel "
+      "Login");
   const Ref<TextAsset> motto = AssetManager::Instance().LoadAsset<TextAsset>("Motto");
   ASSERT_TRUE(motto);
   EXPECT_EQ(motto->text, "from the server");
@@ -195,8 +197,12 @@ TEST_F(StartUp, APublishersPlayerLogsInThroughItsSdkAndNeverAsTheGuest) {
         features.Serve(request, "LoginAccount", login);
       } catch (const server::Refusal&) {
         features.Serve(request, "CreateAccount",
-                       {{"account_name", "sdk-" + user}, {"password", token}, {"create_type", "0"},
-                        {"social_token", ""}, {"channel", ""}, {"udid", ""}});
+                       {{"account_name", "sdk-" + user},
+                        {"password", token},
+                        {"create_type", "0"},
+                        {"social_token", ""},
+                        {"channel", ""},
+                        {"udid", ""}});
       }
     });
   };
@@ -209,6 +215,16 @@ TEST_F(StartUp, APublishersPlayerLogsInThroughItsSdkAndNeverAsTheGuest) {
   Play(kInLobby);
   EXPECT_THAT(checked, testing::ElementsAre("secret me", "secret me"));
   EXPECT_FALSE(LD::Has(LD::kGuestAccountKey));
+}
+
+TEST_F(StartUp, TheAlternateSkinOffersNoServerListAndStillLeadsIntoTheLobby) {
+  Launch();
+  Play("wait-panel Login");
+  DataStorage::Instance().my_version_info->client_control = 1;
+  Play("tap Login 3\nwait-panel LoginMain\ntap LoginMain 3\nwait 1\nexpect-count SelectServer 0");
+  Play("tap LoginMain 1\nwait-panel CharaCreate");
+  Play(kCreate);
+  Play(kInLobby);
 }
 
 TEST_F(StartUp, AnOldClientUnderReviewMustUpdateButOpensOnlyWebAddresses) {
