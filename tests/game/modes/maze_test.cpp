@@ -1,13 +1,16 @@
 #include "data/data_storage.h"
+#include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/animation/animator.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "game/actors/actor_manager.h"
+#include "game/actors/effects/effect_manager.h"
 #include "game/actors/navigation_agent.h"
 #include "game/ai/ai_base.h"
 #include "game/character/character.h"
+#include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_root.h"
@@ -17,6 +20,7 @@
 #include "game/modes/mode_switch.h"
 #include "game/modes/mode_views.h"
 #include "game/modes/stages/spawners.h"
+#include "game/player/pets/pet.h"
 #include "game/player/player_manager.h"
 #include "protocol/requests.h"
 #include "shell/level_loader.h"
@@ -228,6 +232,36 @@ TEST_F(MazeTest, TheGuardianFallsAndItsStairIsReachedByTouch) {
   Touch(stair->Position() + Vec3(0, 1, 0));
   ASSERT_TRUE(StepUntil([&] { return !touched.empty(); }, 20));
   EXPECT_EQ(touched, std::vector{static_cast<int>(ENUM_MAZE_OBJECT_TYPE_ROOM_BOSS_DOOR)});
+}
+
+TEST_F(MazeTest, TeamsTakeBuiltPetsAndCopiesOfTheHero) {
+  ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair));
+  GameModeMazeAdventure& maze = Maze();
+  // The lair's monster is marked as even with the hero's maze level.
+  ASSERT_EQ(maze.CurrentRoom()->EffectIds.size(), 1u);
+  const auto& effects = EffectManager::Instance().Effects();
+  const auto marker = std::ranges::find(effects, maze.CurrentRoom()->EffectIds[0], &EffectInstance::Id);
+  ASSERT_NE(marker, effects.end());
+  EXPECT_EQ((*marker)->Name, "Fx_MazeLevelEven");
+
+  maze.ResetTeams();
+  // A hero's copy, and pets of someone whose pets the store doesn't know.
+  constexpr int kNobody = 12345;
+  const CharacterSlot copy = maze.SetTeamCharacter(1, 0, Hero().UID);
+  ASSERT_TRUE(copy.Chara);
+  EXPECT_NE(copy.Chara.Get(), &Hero());
+  const Ref<FightPet> starred = maze.SetTeamPet(1, 1, kNobody, 301, 7, 6, 7).Chara.As<FightPet>();
+  ASSERT_TRUE(starred);
+  EXPECT_EQ(starred->Level().Level(), 7);
+  EXPECT_EQ(std::tuple(starred->StarLevel, starred->AwakeLevel, starred->AwakeBigStar()), std::tuple(6, 7, 1));
+  const auto row = PrototypeStorage::Instance().dict_pet_star_upgrade_config.Get(6);
+  EXPECT_EQ(std::tuple(starred->StarBig, starred->StarSmall), std::tuple(row->big_star, row->small_star));
+  const Ref<FightPet> plain = maze.SetTeamPet(1, 2, kNobody, 302, 3, 9999, 2).Chara.As<FightPet>();
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->StarLevel, 0);
+  EXPECT_EQ(maze.Teams()[1].size(), 3u);
+  maze.RemoveCharacterSlot(1, copy);
+  EXPECT_EQ(maze.Teams()[1].size(), 2u);
 }
 
 TEST_F(MazeTest, AResetFloorOffersPlunderUnlessItsLootWasShown) {
