@@ -3,6 +3,7 @@ import fcntl
 import hashlib
 import io
 import json
+import os
 import re
 import runpy
 import sys
@@ -67,7 +68,10 @@ def generated(scripts, cache):
         folders[script] = cache / digest.hexdigest()
     stale = [script for script, folder in folders.items() if not (folder / "outputs.txt").exists()]
     if stale:
-        with ProcessPoolExecutor() as pool:
+        # A parallel build's own limit holds here too.
+        level = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", "")
+        workers = int(level) if level.isdigit() and int(level) > 0 else None
+        with ProcessPoolExecutor(max_workers=workers) as pool:
             list(pool.map(run_generator, stale, [folders[script] for script in stale]))
     for script, folder in folders.items():
         for name in (folder / "outputs.txt").read_text().splitlines():
