@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Failure{"# note\n\njump 3", "a.play:3: jump 3: no such command"},
                     Failure{"wait 1 2", "a.play:1: wait 1 2: usage: wait SECONDS"},
                     Failure{"scene Showcase\nwait soon", "a.play:2: wait soon: 'soon' is not"},
+                    Failure{"scene Showcase\nrelaunch\nscene Showcase\nwait soon",
+                            "a.play:4: wait soon: 'soon' is not"},
                     Failure{"scene Showcase\nwait-object Dragon 0.1", "in vain for Dragon"},
                     Failure{"expect-error out of  mana", "line 1 announced never came: out of  mana"}));
 

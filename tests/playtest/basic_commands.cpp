@@ -29,6 +29,10 @@ void WaitForObject(Driver& driver, const Step& step, bool present) {
 
 void AddBasicCommands(CommandTable& commands) {
   using enum CommandTable::Needs;
+  // `Play` parts the script at this line, and plays each part in a client of its own.
+  commands.Add(
+      "relaunch", [](Driver&, const Step&) { throw std::runtime_error("only a script's own line can relaunch"); },
+      Nothing);
   commands.Add("scene NAME", [](Driver& driver, const Step& step) { driver.StartScene(step.Word(0)); }, Nothing);
   commands.Add(
       "expect-error TEXT",

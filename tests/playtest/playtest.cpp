@@ -1,7 +1,10 @@
 #include "tests/playtest/playtest.h"
 
 #include <SDL2/SDL_hints.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <optional>
 
 #include "data/conditions/data_parser_helper.h"
@@ -19,6 +22,9 @@ namespace {
 
 /// Wednesday 4 June 2025, 12:00 UTC.
 constexpr std::int64_t kFixedStartMilliseconds = 1'749'038'400'000;
+/// Each run after a `relaunch` starts so much later, which is longer than any run.
+constexpr std::int64_t kRelaunchMilliseconds = 3'600'000;
+constexpr std::string_view kRelaunch = "relaunch";
 
 /// The game only shrugs at these.
 void FailOnMissingContent() {
@@ -37,14 +43,14 @@ void PrintLog(bool verbose) {
   });
 }
 
-void SetUpProcess(const Options& options) {
+void SetUpProcess(const Options& options, int run) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   PrintLog(options.verbose);
   Random::Seed(options.seed);
   FailOnMissingContent();
   // Another server, or saves from an earlier run, live by the real calendar.
   if (options.app.entry_url.empty() && options.app.data_dir.empty()) {
-    Time::StepDateFrom(kFixedStartMilliseconds);
+    Time::StepDateFrom(kFixedStartMilliseconds + run * kRelaunchMilliseconds);
   } else {
     Time::StepDateFrom(Time::UnixMilliseconds(), Time::UtcOffsetSeconds());
   }
@@ -78,20 +84,61 @@ void PlaySteps(const Options& options, const std::vector<Step>& steps, std::stri
   errors.CheckAllCame();
 }
 
+/// The script's runs, parted by its `relaunch` lines.
+std::vector<std::vector<Step>> RunsOf(const std::vector<Step>& steps) {
+  std::vector<std::vector<Step>> runs(1);
+  for (const Step& step : steps) {
+    if (step.Command() == kRelaunch) {
+      runs.emplace_back();
+    } else {
+      runs.back().push_back(step);
+    }
+  }
+  return runs;
+}
+
+bool PlayRun(const Options& options, const std::vector<Step>& steps, int run) {
+  std::string place = options.script;
+  try {
+    SetUpProcess(options, run);
+    PlaySteps(options, steps, place);
+    return true;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", place, error.what());
+    return false;
+  }
+}
+
+/// In a process of its own, since the client runs once a process. Only the data folder outlives it.
+bool PlayRunApart(const Options& options, const std::vector<Step>& steps, int run) {
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("cannot start a run");
+  if (child == 0) {
+    const bool played = PlayRun(options, steps, run);
+    std::fflush(nullptr);
+    ::_exit(played ? EXIT_SUCCESS : EXIT_FAILURE);  // Leaves the data folder to the parent.
+  }
+  int status = 0;
+  return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
 }  // namespace
 
 bool Play(const Options& options) {
-  std::string place = options.script;
   try {
     const std::optional<std::string> script = files::Read(options.script);
     if (!script) throw std::runtime_error("cannot be read");
     std::optional<TempDataFolder> fresh_data;
     if (options.app.data_dir.empty()) fresh_data.emplace();
-    SetUpProcess(options);
-    PlaySteps(options, ParseScript(*script), place);
+    const std::vector<std::vector<Step>> runs = RunsOf(ParseScript(*script));
+    if (runs.size() == 1) return PlayRun(options, runs.front(), 0);
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+      if (!PlayRunApart(options, runs[run], static_cast<int>(run))) return false;
+    }
     return true;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", place, error.what());
+    fmt::print(stderr, "{}: {}\n", options.script, error.what());
     return false;
   }
 }
