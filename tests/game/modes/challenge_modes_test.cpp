@@ -148,11 +148,18 @@ TEST_P(ChallengeModes, EachEndingIsToldOnceAndLeadsBackToTheCampaignTwiceInARow)
     ending.decide();
     ASSERT_TRUE(AwaitCampaign()) << "run " << run;
     EXPECT_EQ(Told(), run);
-    if (ending.kind == StageKind::WorldBoss) continue;
-    const Report report = Reports(ending.kind).back();
-    EXPECT_EQ(report.stage_id, ending.stage);
-    EXPECT_EQ(report.won, ending.won);
-    EXPECT_EQ(report.extra_result, ending.extra);
+    if (ending.kind != StageKind::WorldBoss) {
+      const Report report = Reports(ending.kind).back();
+      EXPECT_EQ(report.stage_id, ending.stage);
+      EXPECT_EQ(report.won, ending.won);
+      EXPECT_EQ(report.extra_result, ending.extra);
+    }
+    // The campaign's own wins carry nothing of the mode left behind.
+    const std::size_t farmed = Reports(StageKind::Singleplay).size();
+    ASSERT_TRUE(AwaitWave());
+    KillMonsters();
+    ASSERT_TRUE(StepUntil([&] { return Reports(StageKind::Singleplay).size() > farmed; }));
+    EXPECT_EQ(Reports(StageKind::Singleplay).back().extra_result, "") << "run " << run;
   }
   EXPECT_TRUE(Reports(StageKind::WorldBoss).empty());
 }
