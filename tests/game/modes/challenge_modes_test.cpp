@@ -269,6 +269,14 @@ TEST_F(ModeTest, TheWorldBossStartsFromTheSharedHealthAndItsDeathReportsWhatWasL
 
 TEST_F(ModeTest, AWorldBossWithoutItsRowEndsWithTheErrorAndReportsNothing) {
   Play();
+  // A fight of a known boss first, whose row the mode would otherwise fall back on.
+  StartWorldBoss();
+  ASSERT_TRUE(Enter(GameModeType::WorldBoss, GameModeWorldBoss::kStageId));
+  ASSERT_TRUE(AwaitFight());
+  KillHero();
+  ASSERT_TRUE(AwaitCampaign());
+  ASSERT_EQ(WorldBossFights(), 1);
+
   StartWorldBoss();
   const auto info = MakeRef<world_boss_info>(*DataStorage::Instance().my_world_boss_info);
   info->id = 77;
@@ -280,7 +288,7 @@ TEST_F(ModeTest, AWorldBossWithoutItsRowEndsWithTheErrorAndReportsNothing) {
     ASSERT_TRUE(AwaitCampaign());
   }
   ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_EQ(WorldBossFights(), 0);
+  EXPECT_EQ(WorldBossFights(), 1);
 }
 
 // Elite stages
