@@ -335,6 +335,10 @@ TEST_F(ModeTest, ThreePetsStandInALineBehindTheFrontOfTheirTeam) {
     EXPECT_NEAR(Distance(team[i].Position, team[i - 1].Position), spacing, 0.01f);
     EXPECT_NEAR(glm::dot(team[i].Position - team[i - 1].Position, facing), 0, 0.01f);
   }
+  // Finished, since fighters still standing when the program exits are never recycled.
+  ASSERT_TRUE(AwaitFight());
+  KillTeam(1);
+  ASSERT_TRUE(AwaitCampaign());
 }
 
 // Adventurer quests
