@@ -70,6 +70,7 @@ void GameModeMazeAdventure::SetEnable(bool flag) {
     if (currentRoom_) currentRoom_->Release();
     NotifyMgr::RemoveListeners("Server_MazeGetInfo", this);
     BattleManager::Instance().IsFighting = false;
+    ResetTeams();
     isExploreRoom_ = isPVP_ = false;
     CanControl = true;
     Release();
@@ -364,6 +365,12 @@ void GameModeMazeAdventure::ExitMaze(bool toGround) {
   GameEnd();
   if (currentRoom_) currentRoom_->Release();
   NotifyMgr::Broadcast("game_exit_maze");
+}
+
+void GameModeMazeAdventure::GameModeOver() {
+  // The fighters of the last fight are gone with the room; nothing may hold them into the next mode.
+  ResetTeams();
+  GameModeBase::GameModeOver();
 }
 
 Routine GameModeMazeAdventure::TransLevelJob(Handle<GameModeBase> /*fromGame*/) {

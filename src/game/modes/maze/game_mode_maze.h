@@ -39,6 +39,7 @@ class GameModeMazeAdventure final : public GameModeBase {
   /// Room fights end through the room game, which reports them.
   void GameOver() override {}
   void OnNextModeRequested(GameModeType next) override;
+  void GameModeOver() override;
   Routine TransLevelJob(Handle<GameModeBase> fromGame) override;
   void Release() override;
 
