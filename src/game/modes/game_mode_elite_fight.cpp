@@ -94,6 +94,7 @@ void GameModeEliteFight::InitPlayer() {
   AIActive = false;
   LevelStart();
   NotifyMgr::Broadcast("elite_fight_start");
+  showing_ = true;
   AddJob(GameModeJobType::FightBossShowJob, ShowJob());
 }
 
@@ -169,10 +170,18 @@ Routine GameModeEliteFight::ShowJob() {
   SpawnCharacters();
   co_await WaitSeconds(kShowSeconds);
   while (!AIActive) co_await NextFrame();
+  showing_ = false;
   ActorManager::Instance().StartAllAI();
   for (const CharacterSlot& slot : team_[1]) {
     if (const Ref<Monster> monster = slot.Chara.As<Monster>()) monster->BossBattleBegin();
   }
+}
+
+void GameModeEliteFight::GameResume() {
+  // The server's answer may come during the show, but the show still decides when the fight starts.
+  const bool active = std::exchange(AIActive, AIActive && !showing_);
+  GameModeBase::GameResume();
+  AIActive = active;
 }
 
 void GameModeEliteFight::OnBattleBegin() {

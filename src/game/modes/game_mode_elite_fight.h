@@ -30,6 +30,7 @@ class GameModeEliteFight final : public GameModeBase {
   void UnRegisterEvents() override;
   void InitPlayer() override;
   void SpawnMonsters() override;
+  void GameResume() override;
 
   /// The panel's choice before it queues the mode: pet ids, 0 for an empty place.
   std::array<int, kPetPlaces>& FightPetIds() { return fightPetIds_; }
@@ -57,6 +58,8 @@ class GameModeEliteFight final : public GameModeBase {
 
   std::array<int, kPetPlaces> fightPetIds_{};
   MazeTeams team_;
+  /// The line-up stands still, whatever the server has answered.
+  bool showing_ = false;
 };
 
 }  // namespace tavu

@@ -173,6 +173,8 @@ TEST_P(ChallengeModes, APauseHoldsTheEntranceAndASignOutEndsTheFightUntold) {
   StepSeconds(10);
   EXPECT_TRUE(std::ranges::none_of(ActorManager::Instance().AllCharacters(), IsFighting));
   Current()->GameResume();
+  // The entrance goes on where it stopped, even once the server has let the battle begin.
+  EXPECT_TRUE(std::ranges::none_of(ActorManager::Instance().AllCharacters(), IsFighting));
   ASSERT_TRUE(AwaitFight());
 
   NotifyMgr::Broadcast("UI_SignOut");
