@@ -4,7 +4,9 @@
 #include "game/actors/actor_manager.h"
 #include "game/actors/overhead_bars.h"
 #include "game/character/monster.h"
+#include "game/character/player.h"
 #include "game/modes/game_mode_sky_tower.h"
+#include "game/modes/game_root.h"
 #include "game/skills/behaviours/skill_behaviour.h"
 #include "shell/game_manager.h"
 #include "shell/job.h"
@@ -80,6 +82,10 @@ class SkyTowerGuide final : public ISkyTowerGuide, public Tracked {
   /// Freezes the fight under a hint on the boss's cast bar.
   Routine GuideJob() {
     co_await WaitSeconds(0.5f);
+    // A floor decided meanwhile must not be frozen on its way out.
+    const Handle<GameModeBase> floor = GameRoot::CurrentGameMode();
+    const Ref<Player> player = ActorManager::Instance().player();
+    if (!floor || !floor->GameStart() || floor->LevelCompleted() || !player || player->IsDead()) co_return;
     const Handle<Module_Guide> guide = Module_Guide::Instance();
     Ref<Character> first;
     for (const Ref<Character>& monster : ActorManager::Instance().Monsters()) {

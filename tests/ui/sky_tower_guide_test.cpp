@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "game/character/monster.h"
+#include "game/modes/game_mode_sky_tower.h"
+#include "game/skills/behaviours/skill_behaviour.h"
+#include "shell/game_manager.h"
+#include "shell/notify_mgr.h"
+#include "tests/support/game/modes.h"
+#include "tests/support/ui/running_ui.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kFirstFloor = 400001;
+
+class SkyTowerGuideTest : public ModeTest {
+ protected:
+  void SetUp() override {
+    StartUi();
+    Play();
+  }
+};
+
+TEST_F(SkyTowerGuideTest, ABossCastThatOutlivesThePlayerFreezesNothing) {
+  bool cast = false;
+  NotifyMgr::AddListener("game_chara_begin_sing", [&](const SkillBehaviourArgs& args) {
+    if (args.skillBehaviour && args.skillBehaviour->Caster().As<Monster>()) cast = true;
+  });
+  ASSERT_TRUE(Enter(GameModeType::SkyTower, kFirstFloor));
+  ASSERT_TRUE(GameModeSkyTower::Instance().GuideInited());
+  ASSERT_TRUE(StepUntil([&] { return cast; }, 60));
+  // The lesson's hint comes half a second after the cast begins: too late for a floor that is lost.
+  KillHero();
+  ASSERT_TRUE(AwaitCampaign());
+  EXPECT_EQ(GameManager::GameSpeed(), 1);
+}
+
+}  // namespace
+}  // namespace tavu
