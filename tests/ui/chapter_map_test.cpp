@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/features/campaign/stages/chapter_map.h"
+#include "ui/features/campaign/stages/stage_cell.h"
 
 namespace tavu {
 namespace {
@@ -36,6 +37,15 @@ TEST(ChapterMap, ScrollsToTheStartTheSwordOrTheEnd) {
                                     {80, 0.0f},
                                     {100, 0.0f}}) {
     EXPECT_EQ(ChapterMap::ScrollFor(progress, 51, 50, kPicture, kView, kSword), y) << progress;
+  }
+}
+
+TEST(ChapterMap, AStageCellAddsItsTechBonusCutToAWholeNumber) {
+  for (const auto& [figure, percent, text] : {std::tuple(42, std::optional(10.0f), "42(+4)"),
+                                              {100, std::optional(29.0f), "100(+29)"},  // Not 28.999...
+                                              {7, std::optional(10.0f), "7(+0)"},
+                                              {33, std::optional<float>(), "33"}}) {
+    EXPECT_EQ(StageCell::WithBonus(figure, percent), text) << figure;
   }
 }
 

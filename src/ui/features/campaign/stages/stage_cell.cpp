@@ -1,3 +1,5 @@
+#include "ui/features/campaign/stages/stage_cell.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,13 +55,6 @@ std::optional<float> TechBonus(int techId) {
   return level->delta_effect;
 }
 
-/// "42(+4)": the figure and what the tech adds to it, cut to whole numbers.
-std::string WithBonus(int figure, std::optional<float> percent) {
-  if (!percent) return ToText(figure);
-  const double bonus = static_cast<double>(figure) * (static_cast<double>(*percent) / 100);
-  return ToText(figure) + "(+" + ToText(static_cast<int>(std::trunc(bonus))) + ")";
-}
-
 /// The gold of a stage with the bonus of the pets in slots.
 int StageGold(const stage_config& row) {
   double rate = 100;
@@ -110,8 +105,8 @@ class UIBinderItemStageInfo final : public UIBinder {
     }
 
     if (level == current) {
-      SetStageRewardGold(WithBonus(StageGold(row), TechBonus(kGoldTech)));
-      SetStageRewardExp(WithBonus(row.exp, TechBonus(kExpTech)));
+      SetStageRewardGold(StageCell::WithBonus(StageGold(row), TechBonus(kGoldTech)));
+      SetStageRewardExp(StageCell::WithBonus(row.exp, TechBonus(kExpTech)));
       SetStageDesc(row.unlock_message);
     }
 
@@ -170,6 +165,16 @@ class UIBinderItemStageInfo final : public UIBinder {
 };
 
 }  // namespace
+
+namespace StageCell {
+
+std::string WithBonus(int figure, std::optional<float> percent) {
+  if (!percent) return ToText(figure);
+  const float bonus = static_cast<float>(figure) * (*percent / 100.0f);
+  return ToText(figure) + "(+" + ToText(static_cast<int>(std::trunc(bonus))) + ")";
+}
+
+}  // namespace StageCell
 
 void RegisterStageCell(UIHandler& handlers) {
   handlers.Panel<UIBinderItemStageInfo>(UIPanelType::ItemStageInfo)
