@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/handle.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/modes.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/features/login/lobby_scene.h"
+#include "ui/framework/panel.h"
 #include "ui/features/campaign/stages/chapter_map.h"
 #include "ui/features/campaign/stages/stage_cell.h"
 
@@ -47,6 +53,38 @@ TEST(ChapterMap, AStageCellAddsItsTechBonusCutToAWholeNumber) {
                                               {33, std::optional<float>(), "33"}}) {
     EXPECT_EQ(StageCell::WithBonus(figure, percent), text) << figure;
   }
+}
+
+class ChapterMapInMaze : public ModeTest {
+ protected:
+  void SetUp() override {
+    StartUi();
+    Play();
+  }
+
+  struct Lessons : Tracked {
+    void Start() { ++starts; }
+    int starts = 0;
+  };
+
+  static void OpenAndClose() {
+    UIHub::GetBinder(OpenPanel(UIPanelType::PVEMain).insID)->OnBtnClose();
+    StepFrames(2);
+  }
+};
+
+TEST_F(ChapterMapInMaze, ClosedOnTheBattleTabItGoesOnWithTheMazeLessons) {
+  Lessons lessons;
+  UINotifyMgr::Register(&lessons, &Lessons::Start, "StartMazeGuide_InBattleMain");
+  OpenAndClose();
+  EXPECT_EQ(lessons.starts, 0) << "in the campaign";
+  ASSERT_TRUE(Enter(GameModeType::MazeAdventure, 801));
+  OpenAndClose();
+  EXPECT_EQ(lessons.starts, 1);
+  UIScene_Lobby::Instance().bottomMenu = UIEnum_MainMenu::Major;
+  OpenAndClose();
+  EXPECT_EQ(lessons.starts, 1) << "in the town";
+  UINotifyMgr::Remove(&lessons, &Lessons::Start);
 }
 
 }  // namespace

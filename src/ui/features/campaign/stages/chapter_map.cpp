@@ -5,6 +5,7 @@
 #include "game/buffs/buff.h"
 #include "game/buffs/buff_container.h"
 #include "game/character/player.h"
+#include "game/modes/game_root.h"
 #include "game/player/player_manager.h"
 #include "game/rules/campaign/stage_rules.h"
 #include "game/rules/common/time_text.h"
@@ -169,6 +170,11 @@ class UIBinderPVEMain final : public UIBinder {
 
   void OnEnd() override {
     if (!TD::val.Get<bool>(kToOverviewKey)) RestoreBattleCamera();
+    // Back on the battle tab in the maze, the maze's lessons go on from where the map interrupted them.
+    if (UIScene_Lobby::Instance().bottomMenu == UIEnum_MainMenu::Battle &&
+        GameRoot::CurrentModeType() == GameModeType::MazeAdventure) {
+      UINotifyMgr::Broadcast("StartMazeGuide_InBattleMain");
+    }
   }
 
   void UpdateStage() {
