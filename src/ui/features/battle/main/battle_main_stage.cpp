@@ -1,7 +1,6 @@
 #include "game/buffs/buff.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/stages/stage.h"
-#include "game/modes/stages/stage_database.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
 #include "game/rules/battle/battle_rules.h"
@@ -50,13 +49,10 @@ void UIBinderBattleMain::UpdateStageInfo() {
   if (const auto guide = Module_Guide::Instance()) {
     TD::val.Set("NewForceGuildCount", guide->GetGuideNoLimitPanelCanGuideCount());
   }
-  // Another mode's stage is named for as long as it is played.
-  const Ref<Stage> stage = CurrentStage();
-  const bool isOther = stage && KindOfStage(stage->Id) != StageKind::Singleplay;
-  const int stageId = isOther ? stage->Id : DataStorage::Instance().my_character_info->stage;
-  const auto row = PrototypeStorage::Instance().dict_stage_config.Get(stageId);
+  // The card of the campaign's stage, which names the stage of whatever mode is played.
+  const auto row = PrototypeStorage::Instance().dict_stage_config.Get(DataStorage::Instance().my_character_info->stage);
   if (!row) return;
-  onUpdateTxt(Txt_StageName, row->name);
+  onUpdateSonItem(Son_StageInfo, row);
   UIScene_Lobby::Instance().CheckGuide4EquipSkill();
   UpdateStageBuff();
 }
