@@ -227,6 +227,27 @@ TEST_F(StartUp, TheAlternateSkinOffersNoServerListAndStillLeadsIntoTheLobby) {
   Play(kInLobby);
 }
 
+TEST_F(StartUp, ASelectionThatIsRefusedEntryCanBeLeftOrTriedAgain) {
+  bool shut = false;
+  options_.extend = [&shut](server::Features& features) {
+    features.on_enter.push_back([&shut](server::Request&, server::Player) { server::Require(!shut, "Shut."); });
+  };
+  Launch();
+  PlayIntoLobby();
+  ExitLobby();
+  shut = true;
+  Play("wait-panel Login\ntap Login 3\ntap LoginMain 1\ntap LoginCharaSelect 2\nwait 8");
+  Play("expect-count Loading 0\nexpect-count BattleMain 0");
+  UIHub::CloseUI(UIPanelType::CheckDialog_Notify);
+  // Leaving the selection after a refusal enters nothing.
+  Play("tap LoginCharaSelect 1\ntap CheckDialog_Notify 1\nwait-panel Login\nwait 2\nexpect-count BattleMain 0");
+  Play("tap Login 3\ntap LoginMain 1\ntap LoginCharaSelect 2\nwait 8\nexpect-count BattleMain 0");
+  UIHub::CloseUI(UIPanelType::CheckDialog_Notify);
+  shut = false;
+  Play("tap LoginCharaSelect 2");
+  Play(kInLobby);
+}
+
 TEST_F(StartUp, AnOldClientUnderReviewMustUpdateButOpensOnlyWebAddresses) {
   options_.tables = {{"shop_setting", R"({"approve_version": 1})"},
                      {"server_setting", R"({"limit_version": 9008, "download_url": "file:///etc/passwd"})"}};
