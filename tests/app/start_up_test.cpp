@@ -217,6 +217,20 @@ TEST_F(StartUp, APublishersPlayerLogsInThroughItsSdkAndNeverAsTheGuest) {
   EXPECT_FALSE(LD::Has(LD::kGuestAccountKey));
 }
 
+TEST_F(StartUp, ARefusedSdkTokenOffersTheLoginButtonAgain) {
+  Deployment::Current().distribution.disType = EDistributionType::Wd;
+  auto& bridge = dynamic_cast<ScriptedBridge&>(ActivityBridge::Current());
+  bridge.On("Login", [&](const ActivityBridge::Arguments&) {
+    bridge.Deliver("OnResult", "(10001)");
+    bridge.Deliver("OnResult", "(10003),(forged),(me)");
+    return true;
+  });
+  Launch();
+  Play("wait-panel CheckDialog_Notify\nexpect-text CheckDialog_Notify * SDKCheck\ntap CheckDialog_Notify 1");
+  Play("tap Login 3\nwait-panel CheckDialog_Notify\nexpect-count LoginMain 0");
+  EXPECT_EQ(std::ranges::count(bridge.Calls(), "Login", &ScriptedBridge::RecordedCall::method), 2);
+}
+
 TEST_F(StartUp, TheAlternateSkinOffersNoServerListAndStillLeadsIntoTheLobby) {
   Launch();
   Play("wait-panel Login");
