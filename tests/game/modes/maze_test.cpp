@@ -192,10 +192,16 @@ TEST_F(MazeTest, TouchesWalkTheFloorAndUseAnObjectOnceInHalfASecond) {
   EXPECT_LT(Distance(Hero().Position(), Vec3(3, 0, -4)), 1) << Hero().Position().x << " " << Hero().Position().z;
   EXPECT_TRUE(touched.empty());
 
-  // The altar in the middle of the camp: walked to, then used on arrival.
+  // The altar in the middle of the camp: walked to, then used on arrival, within reach of it.
   const Vec3 altar = Maze().RoomConfig()->GetPosition(0)->GetTransform().Position();
+  const Ref<Character> altarObject = Maze().CurrentRoom()->Objects.front();
+  const float reach = altarObject->Radius() + Hero().Radius() + 1;
+  float usedFrom = -1;
+  NotifyMgr::AddListener<int>("game_interact_maze_object", &listener_,
+                              [&](int) { usedFrom = Distance(Hero().Position(), altarObject->Position()); });
   Touch(altar + Vec3(0, 1, 0));
   ASSERT_TRUE(StepUntil([&] { return touched.size() == 1; }, 10));
+  EXPECT_LE(usedFrom, reach);
   // Right beside it, a touch uses it at once, and a second one within half a second does nothing.
   StepSeconds(1);
   Hero().AINaviAgent()->Stop(nullptr, false);
@@ -229,8 +235,12 @@ TEST_F(MazeTest, TheGuardianFallsAndItsStairIsReachedByTouch) {
   ASSERT_EQ(maze.CurrentRoom()->Objects.size(), 1u);
   const Ref<Character> stair = maze.CurrentRoom()->Objects.front();
   StepSeconds(1);
+  float usedFrom = -1;
+  NotifyMgr::AddListener<int>("game_interact_maze_object", &listener_,
+                              [&](int) { usedFrom = Distance(Hero().Position(), stair->Position()); });
   Touch(stair->Position() + Vec3(0, 1, 0));
   ASSERT_TRUE(StepUntil([&] { return !touched.empty(); }, 20));
+  EXPECT_LE(usedFrom, stair->Radius() + Hero().Radius() + 1);
   EXPECT_EQ(touched, std::vector{static_cast<int>(ENUM_MAZE_OBJECT_TYPE_ROOM_BOSS_DOOR)});
 }
 

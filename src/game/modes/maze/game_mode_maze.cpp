@@ -42,6 +42,7 @@ namespace {
 constexpr int kPropTemplates[] = {21, 22, 23, 24};
 constexpr float kRoomFadeSeconds = 0.25f;
 constexpr float kNearStage = 1;
+constexpr float kWalkArrival = 0.05f;
 
 constexpr MazeRoomDir kDoors[] = {MazeRoomDir::South, MazeRoomDir::North, MazeRoomDir::West, MazeRoomDir::East};
 
@@ -298,6 +299,9 @@ void GameModeMazeAdventure::ExploreRoom() {
     player->Active();
     if (player->AI()) player->AI()->Stop();
     player->AINaviAgent()->ResetAndStart();
+    // The walk to a touched object ends 2 in front of it, which is within reach only if the hero gets there rather
+    // than stopping short. A fight gives the hero its usual tolerance back.
+    player->AINaviAgent()->StoppingDistance = kWalkArrival;
     player->OwnerActor->DetachHealthBar(true);
   }
   FadeManager::Instance().FadeIn(kRoomFadeSeconds);

@@ -232,9 +232,7 @@ Routine GameModeMazeAdventure::GotoDoorJob(int dir) {
 
 bool GameModeMazeAdventure::ReachesObject(const Player& player) const {
   const float reach = interactObject_->Radius() + player.Radius() + 1;
-  if (Distance(player.Position(), interactObject_->Position()) <= reach) return true;
-  // The mesh keeps walkers farther from a big standing object than that reach, so the end of the walk to it counts.
-  return destPortalDir_ == MazeRoomDir::Center && player.AINaviAgent()->HasReachedDestination();
+  return Distance(player.Position(), interactObject_->Position()) <= reach;
 }
 
 void GameModeMazeAdventure::InteractMazeObject(bool checkTime) {
