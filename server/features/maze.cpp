@@ -83,7 +83,7 @@ void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
   maze.current_enter = kCentre;
   maze.boss_clear = 0;
   maze.monster_level = floor.level;
-  maze.maze_move = request.tables.s_maze_setting->maze_move_max;
+  maze.maze_move = request.tables.s_maze_setting->maze_move_base;
   maze.maze_move_sync_time = request.now.ToString();
   maze.maze_move_left_time = 0;
   maze.maze_start_time = request.now.ToString();
@@ -100,14 +100,16 @@ void SendRooms(Request& request, Player me) {
   request.SendMine<character_maze_info>();
 }
 
-/// Counts the moves that have come back since the last count, up to the most a player may hold.
+/// Counts the moves that have come back since the last count. They come back up to the base number only; moves held
+/// beyond it, as bought ones, are kept.
 void RecoverMoves(Request& request, character_maze_info& maze) {
   const float minutes = static_cast<float>(request.tables.s_maze_setting->maze_move_recover_time);
   const std::optional<DateTime> synced = DateTime::TryParse(maze.maze_move_sync_time);
   if (minutes <= 0 || !synced) return;
   const double seconds = (request.now - *synced).TotalSeconds() + maze.maze_move_left_time;
   const int regained = static_cast<int>(std::floor(seconds / (minutes * 60)));
-  maze.maze_move = std::min(request.tables.s_maze_setting->maze_move_max, maze.maze_move + regained);
+  const int base = request.tables.s_maze_setting->maze_move_base;
+  if (maze.maze_move < base) maze.maze_move = std::min(base, maze.maze_move + regained);
   maze.maze_move_left_time = static_cast<int>(seconds - regained * minutes * 60);
   maze.maze_move_sync_time = request.now.ToString();
 }

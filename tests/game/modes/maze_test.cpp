@@ -182,6 +182,27 @@ TEST_F(MazeTest, AClosedRoomNeedsAMoveAndADayAwayGivesThemBack) {
   EXPECT_EQ(refusals, 1);
 }
 
+TEST_F(MazeTest, MovesComeBackUpToTheBaseAndThoseBeyondItAreKept) {
+  ASSERT_TRUE(EnterMaze());
+  const int base = PrototypeStorage::Instance().s_maze_setting->maze_move_base;
+  EXPECT_EQ(Floor().maze_move, base);
+  const auto hold = [this](int moves) {
+    server_->Arrange([moves](server::Player me) {
+      character_maze_info& floor = me.One<character_maze_info>();
+      floor.maze_move = moves;
+      floor.maze_move_left_time = 0;
+      floor.maze_move_sync_time = TimeManager::Now().AddHours(-10).ToString();
+    });
+  };
+  // Bought moves beyond the base stay through a count; spent ones come back, but only up to the base.
+  hold(base + 50);
+  ASSERT_TRUE(WalkThrough(MazeRoomDir::North, kLair));
+  EXPECT_EQ(Floor().maze_move, base + 49);
+  hold(3);
+  ASSERT_TRUE(WalkThrough(MazeRoomDir::North, kDen));
+  EXPECT_EQ(Floor().maze_move, base - 1);
+}
+
 TEST_F(MazeTest, TouchesWalkTheFloorAndUseAnObjectOnceInHalfASecond) {
   std::vector<int> touched;
   NotifyMgr::AddListener<int>("game_interact_maze_object", &listener_, [&](int type) { touched.push_back(type); });
