@@ -11,6 +11,7 @@
 #include "game/rules/game_setting.h"
 #include "game/rules/science/science_rules.h"
 #include "ui/features/campaign/campaign_panels.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
@@ -143,7 +144,7 @@ class UIBinderItemStageInfo final : public UIBinder {
     UIHub::LoadUI(UIPanelType::LevelInfo);
   }
 
-  void Jump() { UIHub::LoadUI(UIPanelType::SelectMaze); }
+  void Jump() { UIFeatureCommon::OpenFeature(UIPanelType::SelectMaze); }
 
   void ShowMazeInfo() {
     TD::val.Set(kMazeRuleKey, 1);
