@@ -22,6 +22,16 @@ def map_name(land):
     return f"Map_{land.key}"
 
 
+def duel_map_name(land):
+    """The same land, set out for two fighters who face each other."""
+    return f"Map_{land.key}_Duel"
+
+
+def duel_template_id(land):
+    """41 to 44: the day's look, on the duel's map."""
+    return 41 + LANDS.index(land)
+
+
 def template_id(land, chapter):
     """11 to 14 by day, 21 to 24 by night."""
     return 10 * chapter + 1 + LANDS.index(land)

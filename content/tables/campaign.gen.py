@@ -141,7 +141,9 @@ def generate():
     yield "tables/battle_power_adjust_config/campaign.json", list(power_adjust_rows())
     yield from buff_files("stage", STAGE_BUFFS)
     yield "databases/StageDatabase/campaign.json", [template(land, chapter) for land in campaign.LANDS
-                                                    for chapter in range(1, CHAPTERS + 1)]
+                                                    for chapter in range(1, CHAPTERS + 1)] + [
+        {**template(land, 1), "id": campaign.duel_template_id(land), "MapName": campaign.duel_map_name(land)}
+        for land in campaign.LANDS]
     # Their records are made from the stage rows.
     for name in EMPTY_DATABASES:
         yield f"databases/{name}Database/empty.json", []

@@ -1,9 +1,11 @@
-"""A battle map for each land of the campaign."""
+"""A battle map for each land of the campaign, and one for the duels."""
 import campaign
 
 MONSTER_SPAWNERS = [(0, 5), (-5, 7), (5, 7), (0, 10), (-5, 1), (5, 1), (0, -2), (-5, -5), (5, -5), (0, -9)]
-# The player starts at the first; the second faces it, for a duel.
 PLAYER_SPAWNERS = [(0, -5), (0, 5)]
+# A duel's opponent comes to the one monster spawner, straight ahead of the player and in full view.
+DUEL_MONSTER_SPAWNERS = [(0, 2.2)]
+DUEL_PLAYER_SPAWNERS = [(0, -2.2)]
 
 GLOW = 'material.texture="fx_spot" sizes="0 1 1 0"'
 WEATHER = {
@@ -42,7 +44,7 @@ def spawners(kind, spots, radius):
         yield f'<Object name="{kind}{id}" position="{x} 0 {z}"><{kind} id="{id}" radius="{radius}"/></Object>'
 
 
-def scene(land):
+def scene(land, duel=False):
     objects = [
         f'<Object prefab="Land_{land.key}"><NavGround size="18 28"/></Object>',
         '<Object name="PlayerLight" position="0 9 0"><Light type="point" intensity="0.3" range="22"/></Object>',
@@ -50,8 +52,8 @@ def scene(land):
         f'<ParticleSystem loop="true" prewarm="true" duration="6" shape="box" box="22 6 32" lifetime="4 6" {WEATHER[land.key]}/>'
         '</Object>',
         *(landmark(prop, *spot) for prop, spot in zip(LANDMARKS[land.key], SPOTS)),
-        *spawners("PlayerSpawner", PLAYER_SPAWNERS, 0.5),
-        *spawners("MonsterSpawner", MONSTER_SPAWNERS, 2),
+        *spawners("PlayerSpawner", DUEL_PLAYER_SPAWNERS if duel else PLAYER_SPAWNERS, 0.5),
+        *spawners("MonsterSpawner", *((DUEL_MONSTER_SPAWNERS, 0.3) if duel else (MONSTER_SPAWNERS, 2))),
     ]
     return "<Scene>\n  " + "\n  ".join(objects) + "\n</Scene>\n"
 
@@ -59,3 +61,4 @@ def scene(land):
 def generate():
     for land in campaign.LANDS:
         yield f"scenes/maps/{campaign.map_name(land)}.xml", scene(land)
+        yield f"scenes/maps/{campaign.duel_map_name(land)}.xml", scene(land, duel=True)

@@ -128,6 +128,11 @@ class WavesAndDuels : public ModeTest, public testing::WithParamInterface<Case> 
         }
         ASSERT_TRUE(AwaitDuel());
         ActorManager::Instance().StopAllAI();
+        // Even at the bell, whatever blows were struck before the fighters were held (the bell rings before the
+        // shares are compared).
+        NotifyMgr::AddListener("game_battle_time_over", [] {
+          for (const auto& team : Duel().Teams()) team.front()->Recover(0);
+        });
         break;
       case Ending::TimeOutLoss:
         ASSERT_TRUE(AwaitDuel());
@@ -373,6 +378,17 @@ TEST_F(DuelTest, TheMatchedSlotsAdjustmentMovesTheOpponentsLevel) {
     KillHero();
     ASSERT_TRUE(AwaitCampaign());
   }
+}
+
+TEST_F(DuelTest, TheOpponentStartsStraightAheadOfThePlayer) {
+  Play();
+  GameManager::SetNextGameMode(GameModeType::PVPArena, kArena, Rival(), "ArenaStart,1");
+  GameModeArena& duel = GameModePVPArena::Instance();
+  ASSERT_TRUE(StepUntil([&] { return GameRoot::CurrentModeType() == GameModeType::PVPArena && duel.Opponent(); }));
+  const Vec3 ahead = duel.Opponent()->Position() - duel.Teams()[0].front()->Position();
+  EXPECT_LT(std::abs(ahead.x), 1.0f);
+  EXPECT_GT(std::abs(ahead.z), 3.0f);
+  EXPECT_LT(std::abs(ahead.z), 5.5f);
 }
 
 TEST_F(DuelTest, BothSidesFallingAtOnceIsADrawThatTheKillDoesNotEnd) {
