@@ -17,6 +17,7 @@ COUNTERS = [
     (8, "Maze Stars", "⭐", 4, "Found in the depths of the maze."),
     (9, "Prestige", "🎖", 4, "The renown of those who climb the ladder."),
     (101, "Experience", "📘", 2, "Raises your level."),
+    (116, "Ladder Points", "🪜", 3, "Won in the arena. Enough of them lifts you to the next league."),
     (119, "VIP Points", "👑", 5, "Raises your VIP level."),
     (201, "Rapport", "🤝", 3, "Grows between those who help each other."),
     (211, "Contribution", "🔰", 3, "What you have done for your guild. Its shop honours it."),

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
@@ -12,7 +13,8 @@ namespace {
 
 constexpr int kArenaKind = 4, kLadderKind = 10, kGuildWarKind = 13;
 constexpr std::string_view kArenaStart = "ArenaStart,";
-constexpr int kArenaWinMoney = 20, kLadderWinMoney = 10, kGuildWarWinGold = 200;
+constexpr int kLadderWinMoney = 10, kGuildWarWinGold = 200;
+constexpr int kLadderScore = 116, kTopLeague = 5;
 
 /// The computer-played characters that every new character is matched against in the arena, with the power that
 /// the client adds to each.
@@ -77,14 +79,31 @@ void StartArena(Request& request, const stage_config&, const std::string& battle
   ArenaSlot(request.Me(), battle_arg);
 }
 
+/// The ladder points that reach that league, when its row says.
+std::optional<int> PointsOfLeague(const Request& request, int league) {
+  const auto row = request.tables.dict_ladder_level_config.Find(&ladder_level_config::level, league);
+  if (!row) return std::nullopt;
+  const auto pairs = DataParserHelper::getIdAndNumsFromString(row->condition);
+  if (pairs.size() != 1 || pairs[0].id != kLadderScore) return std::nullopt;
+  return pairs[0].num;
+}
+
+/// A win pays what the beaten slot is worth, and the points may lift the player into the next leagues.
 void EndArena(Request& request, const stage_config&, const BattleReport& report) {
   const Player me = request.Me();
-  ArenaSlot(me, report.extra_result);
+  const int slot = ArenaSlot(me, report.extra_result);
   auto& challenge = me.One<character_challenge_info>();
   ++challenge.challenge_counts;
   if (!report.won) return;
   ++challenge.win_counts;
-  me.Give(ENUM_CONDITION_ARENA_MONEY, kArenaWinMoney, "arena_win");
+  if (const auto match = request.tables.dict_ladder_search_match_config.Find(&ladder_search_match_config::id, slot)) {
+    me.Give(match->award, "arena_win");
+  }
+  for (std::optional<int> next; challenge.ladder_level < kTopLeague &&
+                                (next = PointsOfLeague(request, challenge.ladder_level + 1)) &&
+                                challenge.ladder_score >= *next;) {
+    ++challenge.ladder_level;
+  }
 }
 
 /// The ranking arena reports the opponent's id.

@@ -36,6 +36,10 @@ GameModeType QueueMode(Driver& driver, const Step& step) {
   }
   // The melting dungeon's panel names its stage for the battle panel.
   if (*mode == GameModeType::TimeRushDungeon) TD::val.Set(kMeltingChallenge, step.Int(1));
+  // The arena's challenge card leaves the challenge for the result.
+  if (*mode == GameModeType::PVPArena) {
+    TD::obj.Set("ArenaChallengeInfo_InArena", DataStorage::Instance().my_character_challenge_info);
+  }
   GameManager::SetNextGameMode(*mode, step.Int(1), opponent, step.ArgumentCount() > 3 ? step.Rest(3) : "");
   driver.RunFrames();
   return *mode;

@@ -45,8 +45,16 @@ TEST(Duels, AnArenaReportNamesAMatchedSlotAndARaidReportItsProgress) {
   EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
   Protocol_character::EndBattle(kArena, 1, 0, "", "ArenaStart,2");
   ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_GT(DataStorage::Instance().my_character_info->arena_money, money);
+  // The second slot is worth 25 ladder points and 12 medals, and the first points reach the first league.
+  EXPECT_EQ(DataStorage::Instance().my_character_info->arena_money, money + 12);
   EXPECT_EQ(Matches().win_counts, 1);
+  EXPECT_EQ(Matches().ladder_score, 25);
+  EXPECT_EQ(Matches().ladder_level, 1);
+  Protocol_character::EndBattle(kArena, 1, 0, "", "ArenaStart,4");
+  for (int won = 0; won < 5; ++won) Protocol_character::EndBattle(kArena, 1, 0, "", "ArenaStart,3");
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Matches().ladder_score, 190);
+  EXPECT_EQ(Matches().ladder_level, 2);
 
   Protocol_character::EndBattle(kRaid, 1234, 0, "", "1.5");
   EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/gui/image.h"
@@ -299,6 +301,78 @@ TEST_F(RewardPopups, AnEggsPetIsFramedByItsRarity) {
     Click(view, 1);
     StepFrames(2);
   }
+}
+
+// The battle result's arena and maze forms
+
+enum BattleAwardSlot {
+  Obj_BattleSmall = 1,
+  Obj_Arena = 4,
+  Txt_League = 6,
+  Txt_LadderScore = 8,
+  Txt_PointsWon = 10,
+  Txt_MedalsWon = 11,
+  Obj_MedalsWon = 14,
+  Obj_NoMedals = 15,
+  Txt_PointsWonAlone = 17,
+  Txt_MazeLevel = 18,
+  Lst_MazeRoom = 19,
+  Lst_MazeLevelUp = 20,
+  Obj_MazeLevelUp = 21
+};
+constexpr int kLadderPoints = 116, kArenaMedals = 6;
+
+std::string Plain(const UIHolder& view, int slot) { return Replace(TextOf(view, slot), "\u00A0", " "); }
+
+TEST_F(RewardPopups, AnArenaWinShowsTheLeagueThePointsAndTheMedalsIfAny) {
+  BindReply({{"character_challenge_info", R"({"id": 1, "ladder_level": 1, "ladder_score": 40})"}});
+  const struct {
+    std::vector<std::pair<int, int>> won;
+    bool medals;
+  } cases[] = {{{{kLadderPoints, 20}, {kArenaMedals, 10}}, true}, {{{kLadderPoints, 20}}, false}};
+  for (const auto& test : cases) {
+    const Ref<Inventory> bag = MakeRef<Inventory>();
+    for (const auto [id, amount] : test.won) bag->AddItem(MakeItem(id, amount));
+    TD::obj.Set("ArenaChallengeInfo_InArena", DataStorage::Instance().my_character_challenge_info);
+    TD::obj.Set("TempBag_InFightArena_InArena", bag);
+    UIHolder& view = OpenPanel(UIPanelType::AwardBattle);
+    EXPECT_TRUE(Shown(view, Obj_Arena));
+    EXPECT_FALSE(Shown(view, Obj_BattleSmall));
+    EXPECT_EQ(Plain(view, Txt_League), "Bronze League");
+    EXPECT_EQ(Plain(view, Txt_LadderScore), "40/100");
+    EXPECT_EQ(Shown(view, Obj_MedalsWon), test.medals);
+    EXPECT_EQ(Shown(view, Obj_NoMedals), !test.medals);
+    EXPECT_EQ(Plain(view, test.medals ? Txt_PointsWon : Txt_PointsWonAlone), "Ladder points +20");
+    if (test.medals) EXPECT_EQ(Plain(view, Txt_MedalsWon), "10 Arena Medals");
+    EXPECT_FALSE(TD::obj.Contains("ArenaChallengeInfo_InArena") || TD::obj.Contains("TempBag_InFightArena_InArena"));
+    // It waits for the player.
+    StepSeconds(6);
+    ASSERT_TRUE(UIHub::IsOpen(UIPanelType::AwardBattle));
+    UIHub::CloseUI(UIPanelType::AwardBattle);
+    StepFrames(2);
+  }
+
+  // Without what the win brought, the block still shows, and the challenge is done with.
+  TD::obj.Set("ArenaChallengeInfo_InArena", DataStorage::Instance().my_character_challenge_info);
+  UIHolder& bare = OpenPanel(UIPanelType::AwardBattle);
+  EXPECT_TRUE(Shown(bare, Obj_Arena));
+  EXPECT_FALSE(TD::obj.Contains("ArenaChallengeInfo_InArena"));
+}
+
+TEST_F(RewardPopups, TheMazesMonstersGrowingShowsItsAwardBesideTheRooms) {
+  BindReply({{"character_maze_info", R"({"id": 1, "monster_level": 3})"}});
+  const std::vector<Ref<Item>> room{MakeItem(kFirstGem), MakeItem(kFirstGem + 1)};
+  TD::obj.Set("MazeMosterAward_INCOME_InMaze", room);
+  TD::obj.Set("TempBag_Maze_Monster_LevelUp", Bag({kFirstGem + 2}));
+  UIHolder& view = OpenPanel(UIPanelType::AwardBattle);
+  EXPECT_TRUE(Shown(view, Obj_MazeLevelUp));
+  EXPECT_FALSE(Shown(view, Obj_Arena) || Shown(view, Obj_BattleSmall));
+  EXPECT_EQ(Plain(view, Txt_MazeLevel), "The maze's monsters have grown to level 3!");
+  EXPECT_EQ(Listed(view, Lst_MazeLevelUp), 1);
+  EXPECT_EQ(Listed(view, Lst_MazeRoom), 2);
+  EXPECT_FALSE(TD::obj.Contains("TempBag_Maze_Monster_LevelUp"));
+  // The common reward pop-up takes the room's award.
+  EXPECT_TRUE(TD::obj.Contains("MazeMosterAward_INCOME_InMaze"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/prototype_storage.h"
 #include "engine/core/text.h"
+#include "game/rules/arena/arena_rules.h"
 #include "game/rules/common/amount_text.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"
@@ -79,6 +81,21 @@ TEST(CommonRules, PricesDailyPurchases) {
   EXPECT_EQ(GetRefreshState(1016, 1216).costNum, 30);
   BindReply({{"character_daily_buy_info", R"({"id": 1, "arena_count": 5})"}});
   EXPECT_EQ(GetRefreshState(1016, 1216).state, RefreshState::Exhausted);
+}
+
+TEST(ArenaRules, TheNextLeaguesPointsUpToTheTopAndOnlyLadderPointsCount) {
+  LoadContentTables();
+  PrototypeStorage::Instance().dict_ladder_level_config.Clear();
+  AddTableRows("ladder_level_config", R"j([{"id": 1, "level": 1, "icon": "I1", "level_nanme": "One",
+      "condition": "(116,0)"}, {"id": 2, "level": 2, "condition": "(115,100)"},
+      {"id": 3, "level": 3, "condition": "(116,250)"}, {"id": 5, "level": 5, "condition": "(116,1000)"}])j");
+  for (const auto& [level, needed] : {std::pair(0, 0), {1, 0}, {2, 250}, {3, 0}, {4, 1000}, {7, 1000}}) {
+    EXPECT_EQ(UIFeatureArena::GetArenaUpCurrentLevelNeedScore(level), needed) << level;
+  }
+  EXPECT_EQ(UIFeatureArena::GetArenaLevelGroup(1), "One");
+  EXPECT_EQ(UIFeatureArena::GetArenaLevelGroupIcon(1), "I1");
+  EXPECT_EQ(UIFeatureArena::GetArenaLevelGroup(4), "");
+  EXPECT_EQ(UIFeatureArena::GetArenaLevelGroupIcon(4), "");
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
+#include "data/data_storage.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/modes/game_mode_base.h"
 #include "game/modes/game_root.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item.h"
+#include "game/rules/arena/arena_rules.h"
+#include "game/rules/common/lookups.h"
 #include "shell/time_manager.h"
 #include "shell/time_watcher.h"
 #include "shell/while_alive.h"
 #include "ui/features/battle/battle_panels.h"
 #include "ui/features/common/helpers/awards.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
 #include "ui/widgets/lists/ui_list.h"
 #include "ui/widgets/ui_state_animator.h"
@@ -19,22 +23,48 @@ enum Slot {
   Obj_Small = 1,
   Lst_Small,
   Btn_Confirm,
-  Obj_Large = 22,
+  Obj_Arena,
+  Img_ArenaLevel,
+  Txt_ArenaLevel,
+  Bar_ArenaScore,
+  Txt_ArenaScore,
+  Txt_ArenaTitle,
+  Txt_ArenaAddScore,
+  Txt_ArenaAddCoins,
+  Img_ArenaCoin,
+  Btn_ArenaConfirm,
+  Obj_ArenaCoins,
+  Obj_ArenaNoCoins,
+  Txt_ArenaTitleNoCoins,
+  Txt_ArenaAddScoreNoCoins,
+  Txt_MazeLevel,
+  Lst_MazeRoom,
+  Lst_MazeLevelUp,
+  Obj_Maze,
+  Obj_Large,
   Lst_Large,
   Txt_More,
   Btn_LargeConfirm,
   Txt_Countdown,
-  Txt_LargeCountdown
+  Txt_LargeCountdown,
+  Btn_BackToArena
 };
-enum Event { MakeSure = 3, SkipAnim = 4, MoreMakeSure = 6, MoreSkipAnim = 7 };
+enum Event { Close_ = 1, NextBattle, MakeSure, SkipAnim, Confirm, MoreMakeSure, MoreSkipAnim, BackToArena };
 
 constexpr MessageId kConfirm{4015};
+constexpr MessageId kBackToArena{10518};
+constexpr MessageId kArenaTitle{4144};
+constexpr MessageId kArenaAddScore{4145};
+constexpr MessageId kMazeMonsterLevel{3402};
 constexpr MessageId kClosesIn{9400};
 constexpr MessageId kMoreItems{10100};
 constexpr int kSmallLayoutItems = 5;
 constexpr int kLargeLayoutItems = 10;
 constexpr int kCoolDownSeconds = 5;
 constexpr int kAwardSound = 700301;
+constexpr int kArenaSound = 700302;
+constexpr int kLadderScore = 116;
+constexpr int kArenaCoin = 6;
 
 /// Shows what a fight has brought. A boss's award holds the campaign until it closes.
 class UIBinderAwardBattle : public UIBinder {
@@ -42,6 +72,10 @@ class UIBinderAwardBattle : public UIBinder {
   void OnStart() override {
     onUpdateName(Btn_Confirm, kConfirm);
     onUpdateName(Btn_LargeConfirm, kConfirm);
+    onUpdateName(Btn_ArenaConfirm, kConfirm);
+    onUpdateName(Btn_BackToArena, kBackToArena);
+    for (const Slot block : {Obj_Small, Obj_Arena, Obj_Maze, Obj_Large}) onUpdateState_ShowOrHide(block, false);
+    int sound = kAwardSound;
     if (const auto bag = TD::obj.Take<Inventory>("TempBag_INCOME_FightSuccess_Boss")) {
       pausedMode_ = GameRoot::CurrentGameMode();
       if (pausedMode_) pausedMode_->GamePause();
@@ -54,9 +88,15 @@ class UIBinderAwardBattle : public UIBinder {
       ShowRewards(*bag);
     } else if (const auto bag = TD::obj.Take<Inventory>("TempBag_INCOME_FightFailed")) {
       if (ShowRewards(*bag) > kSmallLayoutItems) AutoClose();
+    } else if (TD::obj.Contains("ArenaChallengeInfo_InArena")) {
+      ShowArenaResult();
+      TD::obj.Remove("ArenaChallengeInfo_InArena");
+      sound = kArenaSound;
+    } else if (const auto bag = TD::obj.Take<Inventory>("TempBag_Maze_Monster_LevelUp")) {
+      ShowMazeLevelUp(*bag);
     }
     // The victory music has just begun, and is fanfare enough.
-    if (!TD::val.Take<bool>("Play_BGM_Level_Complete")) AudioManager::Instance().PlayUISE(kAwardSound);
+    if (!TD::val.Take<bool>("Play_BGM_Level_Complete")) AudioManager::Instance().PlayUISE(sound);
   }
 
   void OnUpdate() override {
@@ -75,6 +115,11 @@ class UIBinderAwardBattle : public UIBinder {
   void OnBtnSkip() {
     if (const auto animator = Holder()->GetComponent<UIStateAnimator>()) animator->Skip(UIStateType::Open);
     if (const auto list = GetComponent<UIList>(Lst_Small)) list->SkipItemsAnimation(UIStateType::Open);
+  }
+
+  void BackToArean() {
+    UIFeatureCommon::JumpTo(UIEnum_JumpType::Arena, 0, true);
+    Close();
   }
 
   void OnEnd() override {
@@ -100,6 +145,44 @@ class UIBinderAwardBattle : public UIBinder {
     return count;
   }
 
+  /// The ladder standing after the win, and what the win brought.
+  void ShowArenaResult() {
+    onUpdateState_ShowOrHide(Obj_Arena, true);
+    const auto bag = TD::obj.Take<Inventory>("TempBag_InFightArena_InArena");
+    if (!bag) return;
+    const Ref<character_challenge_info>& challenge = DataStorage::Instance().my_character_challenge_info;
+    const int level = challenge ? challenge->ladder_level : 0;
+    const int score = challenge ? challenge->ladder_score : 0;
+    onUpdateImg(Img_ArenaLevel, UIFeatureArena::GetArenaLevelGroupIcon(level));
+    onUpdateTxt(Txt_ArenaLevel, UIFeatureArena::GetArenaLevelGroup(level));
+    const int needed = UIFeatureArena::GetArenaUpCurrentLevelNeedScore(level);
+    int scoreGained = 0;
+    int coinsGained = 0;
+    for (const Ref<Item>& item : bag->Items()) {
+      if (item->Id == kLadderScore) scoreGained = item->Stack;
+      if (item->Id == kArenaCoin) coinsGained = item->Stack;
+    }
+    onUpdateProgress(Bar_ArenaScore, score, needed);
+    onUpdateTxt(Txt_ArenaScore, ToText(score) + "/" + ToText(needed));
+    const std::string added = Replace(DataParserHelper::getMessage(kArenaAddScore), "%num%", ToText(scoreGained));
+    for (const Slot title : {Txt_ArenaTitle, Txt_ArenaTitleNoCoins}) onUpdateTxt(title, kArenaTitle);
+    for (const Slot line : {Txt_ArenaAddScore, Txt_ArenaAddScoreNoCoins}) onUpdateTxt(line, added);
+    onUpdateImg(Img_ArenaCoin, UIFeatureCommon::GetItemIcon(kArenaCoin));
+    onUpdateTxt(Txt_ArenaAddCoins, ToText(coinsGained) + " " + UIFeatureCommon::GetItemName(kArenaCoin));
+    onUpdateState_ShowOrHide(Obj_ArenaCoins, coinsGained != 0);
+    onUpdateState_ShowOrHide(Obj_ArenaNoCoins, coinsGained == 0);
+  }
+
+  /// The maze's monsters have grown stronger: what that brought, with the award of the room just cleared.
+  void ShowMazeLevelUp(const Inventory& bag) {
+    onUpdateState_ShowOrHide(Obj_Maze, true);
+    onUpdateLst(Lst_MazeLevelUp, UIFeatureCommon::GetTempBagItemList(bag));
+    onUpdateLst(Lst_MazeRoom, TD::obj.Value<std::vector<Ref<Item>>>("MazeMosterAward_INCOME_InMaze"));
+    const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
+    onUpdateTxt(Txt_MazeLevel, Replace(DataParserHelper::getMessage(kMazeMonsterLevel), "%num%",
+                                       ToText(maze ? maze->monster_level : 0)));
+  }
+
   void AutoClose() {
     closeTime_ = TimeManager::Now().AddSeconds(kCoolDownSeconds);
     TimeWatcher::Instance().AddWatcher("AutoCloseAwardBattle" + ToText(insID), kCoolDownSeconds * 1000, false,
@@ -114,10 +197,14 @@ class UIBinderAwardBattle : public UIBinder {
 
 void RegisterAwardBattle(UIHandler& handlers) {
   handlers.Panel<UIBinderAwardBattle>(UIPanelType::AwardBattle)
+      .OnClose(Close_)
+      .OnClose(NextBattle)
       .OnClose(MakeSure)
+      .OnClose(Confirm)
       .OnClose(MoreMakeSure)
       .On(SkipAnim, &UIBinderAwardBattle::OnBtnSkip)
-      .On(MoreSkipAnim, &UIBinderAwardBattle::OnBtnSkip);
+      .On(MoreSkipAnim, &UIBinderAwardBattle::OnBtnSkip)
+      .On(BackToArena, &UIBinderAwardBattle::BackToArean);
 }
 
 }  // namespace tavu
