@@ -188,6 +188,13 @@ TEST_F(CommonUi, TheMazeIsRefusedDuringAChallenge) {
   EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
 }
 
+TEST_F(CommonUi, AGuildRaidsAwardWithoutItsPanelGetsAWordAndHoldsUpNoLaterVictory) {
+  TD::obj.Set("TempBag_GuildInfo_CopyAward", MakeRef<Inventory>());
+  ShowBattleCompleteAward();
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
+  EXPECT_FALSE(TD::obj.Contains("TempBag_GuildInfo_CopyAward"));
+}
+
 TEST_F(CommonUi, TheMazeNeedsBothReplies) {
   ScriptedServer server;
   PrototypeStorage::Instance().dict_server_config.Clear();  // Requests then go to the entry address.

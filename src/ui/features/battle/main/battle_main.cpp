@@ -12,6 +12,7 @@
 #include "shell/while_alive.h"
 #include "ui/features/battle/battle_support.h"
 #include "ui/features/common/helpers/awards.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/login/lobby_scene.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
@@ -170,7 +171,8 @@ void UIBinderBattleMain::OnGameOverCallback() {
       break;
     case GameModeType::LadderArena:
       TD::val.Set("RankingArenaChallengeResult", GameRoot::CurrentGameMode()->BattleResult());
-      UIHub::LoadUI(UIPanelType::RankingArenaResult);
+      if (UIFeatureCommon::CheckAvailable(UIPanelType::RankingArenaResult))
+        UIHub::LoadUI(UIPanelType::RankingArenaResult);
       break;
     case GameModeType::AdventurerQuest:
       TD::val.Remove("CharaAdventureQuest");

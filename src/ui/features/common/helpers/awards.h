@@ -29,7 +29,8 @@ std::vector<Ref<Item>> GetTempBagItemList(const Inventory& bag);
 void UpdateFightStageIdFlag(const GameBattleEventArgs& args);
 /// For "game_level_complete_show_end": shows the parked award, or lets the mode go on.
 void ShowBattleCompleteAward();
-void ShowGuildBattleAward();
+/// Whether the guild raid's award panel has opened; without that panel the player gets a word and the award goes.
+bool ShowGuildBattleAward();
 /// Whether the campaign has got beyond its easy opening stages.
 bool IsPastFirstHardLevel();
 /// Schedules the advice for an early player who has lost, once a login.

@@ -11,6 +11,7 @@
 #include "game/player/player_manager.h"
 #include "shell/time_watcher.h"
 #include "ui/features/common/helpers/awards.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
@@ -78,18 +79,26 @@ void ShowBattleCompleteAward() {
   if (TD::obj.Contains("TempBag_INCOME_FightSuccess_Boss") || TD::obj.Contains("TempBag_INCOME_FightSuccess") ||
       TD::obj.Contains("TempBag_INCOME_FightSuccess1")) {
     UIHub::LoadUI(UIPanelType::AwardBattle);
-  } else if (TD::obj.Contains(kGuildAwardKey)) {
-    ShowGuildBattleAward();
-  } else if (const Handle<GameModeBase> mode = GameRoot::CurrentGameMode()) {
+    return;
+  }
+  if (ShowGuildBattleAward()) return;
+  if (const Handle<GameModeBase> mode = GameRoot::CurrentGameMode()) {
     mode->GameResume();
     mode->TriggerOnBossAwardEnd();
   }
 }
 
-void ShowGuildBattleAward() {
-  if (!TD::obj.Contains(kGuildAwardKey)) return;
-  UIHub::LoadUI(UIPanelType::GuildInfo_CopyAward);
+bool ShowGuildBattleAward() {
+  if (!TD::obj.Contains(kGuildAwardKey)) return false;
+  const bool available = CheckAvailable(UIPanelType::GuildInfo_CopyAward);
+  if (available) {
+    UIHub::LoadUI(UIPanelType::GuildInfo_CopyAward);
+  } else {
+    // Its panel would take the bag; left behind, it would stand in for every later victory's award.
+    TD::obj.Remove(kGuildAwardKey);
+  }
   TD::obj.Set("GuildRaid_progress", std::string());
+  return available;
 }
 
 void LoadBattlePowerUpPanel() {
