@@ -272,7 +272,8 @@ void TipsManager::AddArg1Tips(ENUM_TIPS_TYPE type, const std::string& parent) {
       return AddEquipSlotTips(type, parent);
     case TIPS_FORMATION_UNLOCK:
       for (int formation = 1; formation <= kFormationCount; ++formation) {
-        AddTipsItem(type, formation, 0, false, own);
+        // The formation's own node stands for its doubling, and holds its steps.
+        AddTipsItem(type, formation, 0, isActive(type, formation, 0), own);
         AddArg2Tips(type, formation, Below(own, formation));
       }
       break;

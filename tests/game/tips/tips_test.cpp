@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/data_manager.h"
+#include "data/special_notify.h"
+#include "engine/core/text.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/tips/tip_conditions.h"
 #include "game/tips/tips_manager.h"
@@ -65,6 +67,62 @@ TEST_F(Tips, MailLightsItsBranchUntilItIsReadAndEmptied) {
 
   NotifyMgr::Broadcast("UI_SignOut");
   EXPECT_EQ(Count("1003"), 0);
+}
+
+TEST_F(Tips, EveryStoreEventTheyFollowIsOneTheStoreSends) {
+  static constexpr std::string_view kOwnRecord = "my_character_info_";
+  const auto is_sent = [](std::string_view field) {
+    if (DataStorage::Instance().FindSlot(field) || PrototypeStorage::Instance().FindSlot(field)) return true;
+    return field.starts_with(kOwnRecord) &&
+           SpecialNotify::checkSpeicialNofity("character_info." + std::string(field.substr(kOwnRecord.size())));
+  };
+  for (const auto& [type, events] : EnumConditionHelper::TipsEvents()) {
+    for (const std::string& field : Split(events, ',')) {
+      if (!field.empty()) EXPECT_TRUE(is_sent(field)) << static_cast<int>(type) << ": " << field;
+    }
+  }
+}
+
+/// Each reply lights a dot; another darkens it. Every key of the chain, up to the top, follows by one.
+TEST_F(Tips, AStoreChangeLightsAndClearsItsDotUpToTheTop) {
+  AddTableRows("formation_config", R"([{"id": 1}])");
+  const struct {
+    std::string_view record;
+    std::string_view lit;
+    std::string_view dark;
+    std::vector<std::string> chain;
+  } cases[] = {
+      {"mail_info",
+       R"([{"id": 7, "character_id": 1, "start_time": "2030-06-09 08:00:00"}])",
+       "[]",
+       {"1_7", "1", "1001", "1003", "1004"}},
+      {"dict_friends_info",
+       R"([{"my_character_id": 9, "target_character_id": 1, "relationship": 1, "like_time": "2030-06-10"}])",
+       R"([{"my_character_id": 9, "target_character_id": 1, "relationship": 2, "like_time": "2030-06-10"}])",
+       {"19_9", "19", "1021", "1022", "1004"}},
+      {"guild_battle_log_info",
+       R"([{"id": 5, "target_character_id": 1, "log_time": "2030-06-09 08:00:00"}])",
+       "[]",
+       {"131_5", "131", "1029", "1004"}},
+      {"world_boss_info", R"([{"id": 1, "hp_left": 100}])", R"([{"id": 1, "hp_left": 0}])", {"107"}},
+      // Not up to the town: signing in also completes a daily mission there.
+      {"character_daily_info", R"({"id": 1, "signin_count": 0})", R"({"id": 1, "signin_count": 1})", {"4", "1006"}},
+      // The first formation can be doubled once the tower's first floor is past its last step.
+      {"character_statistic_info",
+       R"({"id": 1, "skytower_progress_1": 5})",
+       R"({"id": 1, "skytower_progress_1": 0})",
+       {"40_1", "40", "1051", "1011"}},
+  };
+  tips.CreateTipsDict();
+  for (const auto& [record, lit, dark, chain] : cases) {
+    Receive({{record, dark}});
+    std::map<std::string, int> before;
+    for (const std::string& key : chain) before[key] = Count(key);
+    Receive({{record, lit}});
+    for (const std::string& key : chain) EXPECT_EQ(Count(key), before[key] + 1) << record << " lit, " << key;
+    Receive({{record, dark}});
+    for (const std::string& key : chain) EXPECT_EQ(Count(key), before[key]) << record << " dark, " << key;
+  }
 }
 
 TEST_F(Tips, PetStarsCountOwnAndUniversalPieces) {
