@@ -1,6 +1,7 @@
 // Equipment, its slots, jewels, suits and the star formations. The first argument is mostly the slot.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/character/player.h"
 #include "game/player/items/item_manager.h"
@@ -28,15 +29,37 @@ int ScoreOf(const item_info& record, std::unordered_map<int, int>& scores) {
   return scores[record.id] = ItemManager::GetItemByStorage(record).As<Equipment>()->Score();
 }
 
+bool IsWorn(const item_info& item, int part) {
+  return item.bag == ENUM_ITEM_TYPE_EQUIP && item.part == part && item.amount > 0;
+}
+
+/// The bag is asked about once per piece and slot, so a judging of the tree indexes it once.
+const Memo& ItemsIn(Memo& memo) {
+  if (std::exchange(memo.has_items, true)) return memo;
+  for (const Ref<item_info>& item : Store().my_item_info_arr) {
+    memo.items.try_emplace(item->id, item);
+    if (IsWorn(*item, item->part)) memo.worn.try_emplace(item->part, item);
+  }
+  return memo;
+}
+
+Ref<item_info> ItemByRecord(const Tip& tip, int id) {
+  if (!tip.memo) return Store().my_item_info_arr.Find(&item_info::id, id);
+  return ValueOr(ItemsIn(*tip.memo).items, id);
+}
+
+Ref<item_info> WornIn(const Tip& tip, int part) {
+  if (!tip.memo) return Store().my_item_info_arr.Find([&](const item_info& item) { return IsWorn(item, part); });
+  return ValueOr(ItemsIn(*tip.memo).worn, part);
+}
+
 bool IsBetterThanWorn(const Tip& tip) {
   if (!IsPastGuide(kEquipGuide)) return false;
-  const Ref<item_info> candidate = Store().my_item_info_arr.Find(&item_info::id, tip.arg2);
+  const Ref<item_info> candidate = ItemByRecord(tip, tip.arg2);
   const auto row =
       candidate && IsInEquipmentBag(*candidate) ? Tables().dict_equip_config.Get(candidate->item_id) : nullptr;
   if (!row || row->part != tip.arg1) return false;
-  const Ref<item_info> worn = Store().my_item_info_arr.Find([&](const item_info& item) {
-    return item.bag == ENUM_ITEM_TYPE_EQUIP && item.part == tip.arg1 && item.amount > 0;
-  });
+  const Ref<item_info> worn = WornIn(tip, tip.arg1);
   return (worn ? ScoreOf(*worn, tip.item_score) : 0) < ScoreOf(*candidate, tip.item_score);
 }
 

@@ -1,6 +1,7 @@
 // The nodes that a tip type grows: one for each mail, pet, slot or task that it can be about.
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
 
 #include "engine/core/text.h"
 #include "game/player/quests/quest.h"
@@ -191,7 +192,11 @@ Numbers SecondArguments(ENUM_TIPS_TYPE type, int arg1) {
     case TIPS_PET_FIGHTSKILL_LEVEL:
       return {1, 2, 3};
     case TIPS_EQUIP_BETTER:
-      return Column(store.my_item_info_arr, &item_info::id, IsInEquipmentBag);
+      // Only pieces for the slot can be better there, and each slot asks about the whole bag.
+      return Column(store.my_item_info_arr, &item_info::id, [&](const item_info& item) {
+        const Ref<equip_config> row = IsInEquipmentBag(item) ? tables.dict_equip_config.Get(item.item_id) : nullptr;
+        return row && row->part == arg1;
+      });
     case TIPS_SLOT_UPGRADE: {
       Numbers grades = Column(store.my_equipslot_info_arr, &equipslot_info::grade, &equipslot_info::equip_type, arg1);
       for (int& grade : grades) ++grade;
@@ -260,9 +265,12 @@ void TipsManager::AddArg1Tips(ENUM_TIPS_TYPE type, const std::string& parent) {
     case TIPS_GIFT:
       for (const auto& gift : Store().my_friends_gift_log_info_arr) AddArg2Tips(type, gift->my_character_id, own);
       break;
-    case TIPS_EQUIP_BETTER:
-      std::erase_if(item_score_,
-                    [](const auto& score) { return !Any(Store().my_item_info_arr, &item_info::id, score.first); });
+    case TIPS_EQUIP_BETTER: {
+      // The scores of records that are gone.
+      std::unordered_set<int> held;
+      for (const Ref<item_info>& item : Store().my_item_info_arr) held.insert(item->id);
+      std::erase_if(item_score_, [&](const auto& score) { return !held.contains(score.first); });
+    }
       [[fallthrough]];
     case TIPS_EQUIP_LEVELUP:
     case TIPS_EQUIP_STARUP:

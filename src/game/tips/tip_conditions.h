@@ -17,12 +17,22 @@ namespace tavu::tips {
 
 using enum ENUM_TIPS_TYPE;
 
+/// Lookups kept while the store can't change: for one judging of the tree, which asks the same of every candidate.
+struct Memo {
+  bool has_items = false;
+  /// The first record of each record id, and the first worn in each part.
+  std::unordered_map<int, Ref<item_info>> items;
+  std::unordered_map<int, Ref<item_info>> worn;
+};
+
 /// What a condition is asked about. The meaning of the arguments depends on the type.
 struct Tip {
   int arg1;
   int arg2;
   /// The manager's equipment scores, by item record id.
   std::unordered_map<int, int>& item_score;
+  /// Empty when the tip is asked about alone.
+  Memo* memo = nullptr;
 };
 
 struct Condition {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/scope_exit.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/singleton.h"
@@ -107,6 +108,9 @@ void TipsManager::AddTipsItem(ENUM_TIPS_TYPE type, int arg1, int arg2, bool acti
 
 void TipsManager::UpdateTipsDict(ENUM_TIPS_TYPE filter) {
   constexpr auto kAny = ENUM_TIPS_TYPE::TIPS_PARENT;
+  tips::Memo memo;
+  memo_ = &memo;
+  const ScopeExit forget([this] { memo_ = nullptr; });
   // Growing adds nodes, so it waits for the end of the walk.
   std::vector<TipsItem> to_grow;
   for (auto entry = tips_dict_.begin(); entry != tips_dict_.end(); ++entry) {
@@ -132,7 +136,7 @@ bool TipsManager::isActive(ENUM_TIPS_TYPE type, int arg1, int arg2) {
 
 bool TipsManager::checkCondition(ENUM_TIPS_TYPE type, int arg1, int arg2) {
   const auto condition = tips::AllConditions().find(type);
-  return condition != tips::AllConditions().end() && condition->second.Holds({arg1, arg2, item_score_});
+  return condition != tips::AllConditions().end() && condition->second.Holds({arg1, arg2, item_score_, memo_});
 }
 
 void TipsManager::UpdateDictCount() {

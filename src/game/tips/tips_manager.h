@@ -11,6 +11,9 @@
 #include "engine/scene/component.h"
 
 namespace tavu {
+namespace tips {
+struct Memo;
+}  // namespace tips
 
 /// One node of the red-dot tree.
 struct TipsItem {
@@ -112,6 +115,8 @@ class TipsManager : public Component {
   std::unordered_map<std::string, int> tips_result_;
   /// Equipment scores by item record id.
   std::unordered_map<int, int> item_score_;
+  /// Set while the tree is judged.
+  tips::Memo* memo_ = nullptr;
 };
 
 }  // namespace tavu

@@ -112,7 +112,13 @@ TEST_F(Tips, AStoreChangeLightsAndClearsItsDotUpToTheTop) {
        R"({"id": 1, "skytower_progress_1": 5})",
        R"({"id": 1, "skytower_progress_1": 0})",
        {"40_1", "40", "1051", "1011"}},
+      // A piece for an empty slot, kept in the slot's container under the equipment's.
+      {"item_info",
+       R"([{"id": 2, "character_id": 1, "item_id": 111306, "bag": 1, "amount": 1}])",
+       "[]",
+       {"28_1_2", "1034_1", "1035_1", "1035", "1011"}},
   };
+  BindReply({{"guide_info", R"([{"character_id": 1, "group": 39}])"}});
   tips.CreateTipsDict();
   for (const auto& [record, lit, dark, chain] : cases) {
     Receive({{record, dark}});
