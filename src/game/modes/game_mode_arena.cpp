@@ -3,11 +3,11 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/state_hook.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/scene/singleton.h"
 #include "game/actors/actor_manager.h"
+#include "game/character/animation_hooks.h"
 #include "game/character/character_database.h"
 #include "game/character/character_manager.h"
 #include "game/character/entity_level.h"
@@ -299,24 +299,25 @@ void GameModeArena::Release() {
 
 namespace {
 
-class SBPVPInit final : public StateHook {
+// Each says when its state is left.
+class SBPVPInit final : public AnimationBehaviour {
   TAVU_REFLECTED(SBPVPInit);
   void OnStateEnter(Animator&, const StateInfo&) override { GameModePVPArena::Instance().GameInit(); }
 };
 
-class SBPVPInitLevel final : public StateHook {
+class SBPVPInitLevel final : public AnimationBehaviour {
   TAVU_REFLECTED(SBPVPInitLevel);
   void OnStateEnter(Animator&, const StateInfo&) override { GameModePVPArena::Instance().InitLevel(); }
 };
 
-class SBPVPInitPlayer final : public StateHook {
+class SBPVPInitPlayer final : public AnimationBehaviour {
   TAVU_REFLECTED(SBPVPInitPlayer);
   void OnStateEnter(Animator&, const StateInfo&) override { GameModePVPArena::Instance().InitPlayer(); }
 };
 
-TAVU_REFLECT(SBPVPInit, void);
-TAVU_REFLECT(SBPVPInitLevel, void);
-TAVU_REFLECT(SBPVPInitPlayer, void);
+TAVU_REFLECT(SBPVPInit, AnimationBehaviour);
+TAVU_REFLECT(SBPVPInitLevel, AnimationBehaviour);
+TAVU_REFLECT(SBPVPInitPlayer, AnimationBehaviour);
 
 }  // namespace
 

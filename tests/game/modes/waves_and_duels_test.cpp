@@ -4,7 +4,9 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
+#include "engine/animation/animator.h"
 #include "game/actors/actor_manager.h"
+#include "game/character/animation_hooks.h"
 #include "game/character/entity_level.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
@@ -389,6 +391,21 @@ TEST_F(DuelTest, TheOpponentStartsStraightAheadOfThePlayer) {
   EXPECT_LT(std::abs(ahead.x), 1.0f);
   EXPECT_GT(std::abs(ahead.z), 3.0f);
   EXPECT_LT(std::abs(ahead.z), 5.5f);
+}
+
+TEST_F(DuelTest, TheArenasFirstStateSaysWhenItIsLeft) {
+  Play();
+  GameModePVPArena& arena = GameModePVPArena::Instance();
+  GameManager::SetNextGameMode(GameModeType::PVPArena, kArena, Rival(), "ArenaStart,1");
+  ASSERT_TRUE(StepUntil([&] { return arena.animator()->CurrentState().name == "GameInit"; }));
+  const Ref<AnimationBehaviour> init = arena.animator()->GetHook<AnimationBehaviour>();
+  ASSERT_TRUE(init);
+  int left = 0;
+  init->eventStateExit.Add([&] { ++left; });
+  ASSERT_TRUE(StepUntil([&] { return arena.LevelStarted(); }));
+  EXPECT_EQ(left, 1);
+  KillHero();
+  ASSERT_TRUE(AwaitCampaign());
 }
 
 TEST_F(DuelTest, BothSidesFallingAtOnceIsADrawThatTheKillDoesNotEnd) {
