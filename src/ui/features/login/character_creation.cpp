@@ -174,7 +174,7 @@ class UIBinderCharaCreate : public NamingBinder {
   void OnStart() override {
     NotifyMgr::Broadcast(kCreationShown, true);
     NamingBinder::OnStart();
-    onUpdateName(Btn_Random, kRandomName);
+    onUpdateName(Btn_Back, kBack);
     onUpdateState_ShowOrHide(Tab_Mage, PrototypeStorage::Instance().s_server_setting->mage_enable > 0);
     std::vector<std::string> names;
     for (const Ref<Profession>& profession : UIFeatureChara::GetProfs()) names.push_back(profession->Name);
@@ -204,10 +204,10 @@ class UIBinderCharaCreate : public NamingBinder {
     RImg_Figure = 10,
     Img_Icon = 12,
     Tabs_Profession = 13,
-    Btn_Random = 17,
+    Btn_Back = 17,
     Tab_Mage = 20
   };
-  static constexpr MessageId kRandomName{4314};
+  static constexpr MessageId kBack{4314};
 };
 
 /// The first of two steps.
