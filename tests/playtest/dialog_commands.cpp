@@ -4,6 +4,7 @@
 #include "data/databases/database_manager.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/mail.h"
+#include "game/player/system_unlock_manager.h"
 #include "net/http_manager.h"
 #include "protocol/config_sync.h"
 #include "protocol/requests.h"
@@ -22,6 +23,7 @@ namespace tavu::playtest {
 namespace {
 
 constexpr int kWhetstone = 310001;
+constexpr int kSword = 111102;
 
 UIHudText_ValsChangeTip& Tips() {
   UIHudText_ValsChangeTip::Instance().isEnable = true;
@@ -46,6 +48,7 @@ void EnterNewCharacter(Driver& driver) {
   Protocol_login::EnterCharacter(DataManager::my_account_token(),
                                  DataStorage::Instance().dict_character_info.Last()->id);
   await();
+  SystemUnlockManager::initial();
   Feature_Settings::Init();
 }
 
@@ -83,6 +86,8 @@ void ShowSample(const std::string& name) {
       {"question", [] { UIHub::LoadCheckDialogUI("", "Melt these five pieces?", UIHub::ConfirmAndCancelButtons()); }},
       {"notice", [] { UIFeatureCommon::OpenDialog("The arena opens at level 12."); }},
       {"text", [] { UIHub::LoadCheckDialogUI_OneBtn("Well done", "Your guild has been founded."); }},
+      {"text-item", [] { UIHub::LoadCheckDialogUI_OneBtn("New sword", ItemManager::CreateItem(kSword)); }},
+      {"web", [] { UIHub::LoadWebViewUI("Help", "https://example.com/help"); }},
       {"payment",
        [] {
          UIHub::LoadCheckDialog_Shop("Royal Card", "30 days", "First purchase: 300 diamonds", 2,
