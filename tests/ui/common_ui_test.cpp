@@ -4,11 +4,14 @@
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "game/character/player.h"
+#include "game/character/stats/character_stats.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/player_manager.h"
+#include "game/rules/common/colors.h"
 #include "game/tips/tips_manager.h"
+#include "shell/time_watcher.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
@@ -19,6 +22,7 @@
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_linker.h"
@@ -137,6 +141,96 @@ TEST_F(CommonUi, AReusedCellForgetsItsSlot) {
   cell.GetObj(53)->SetActive(false);
   NotifyMgr::Broadcast("Server_EquipSlotStarUp", 0);
   EXPECT_FALSE(cell.GetObj(53)->ActiveSelf());
+}
+
+TEST_F(CommonUi, AnUpgradeShowsPowerFirstThenTheRoundedStatChanges) {
+  const Ref<PlayerManager> manager = MakeRef<PlayerManager>();
+  manager->CreateByStorage(*DataStorage::Instance().my_character_info);
+  PlayerManager::SetInstance(manager);
+  Player& player = *manager->player();
+  player.Power();
+  const auto change = [&](ActorStatType type, float by) {
+    const Ref<ActorAttribute> stat = player.Stats().GetStat(type);
+    stat->SetBaseValue(stat->BaseValueRaw() + by);  // Alone: what it raises stays as it was.
+    return stat->DisplayName();
+  };
+  const auto changes = [] {
+    std::vector<std::pair<ActorStatType, int>> found;
+    for (const auto& [stat, difference] : GetModifiedAttribute()) found.emplace_back(stat->StatType, difference);
+    return found;
+  };
+
+  SaveCharacterAttribute();
+  EXPECT_TRUE(GetModifiedAttributeStrings().empty());
+  ShowModifiedAttributePairStrings();
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::Tip_ValsChange));
+
+  const std::string attack = change(ActorStatType::AttackPower, 35.4f);
+  change(ActorStatType::MagicalDefense, 0.4f);
+  const std::string armour = change(ActorStatType::ArmorClass, 2.5f);
+  const std::string health = change(ActorStatType::Health, -7);
+  change(ActorStatType::Strength, 10);
+  player.BasePower += 120;
+  player.PowerDirty = false;
+  EXPECT_EQ(changes(), (std::vector<std::pair<ActorStatType, int>>{{ActorStatType::Health, -7},
+                                                                   {ActorStatType::Strength, 10},
+                                                                   {ActorStatType::AttackPower, 35},
+                                                                   {ActorStatType::ArmorClass, 2}}));
+  // Strength is left out of the texts: the stats that it raises say what it did.
+  EXPECT_EQ(
+      GetModifiedAttributeStrings(),
+      (std::vector{UIFeatureColor::SetPowerChangeColor(DataParserHelper::getMessage(MessageId{4352}) + "+120"),
+                   UIFeatureColor::SetAttrReduceColor(health + "-7"), UIFeatureColor::SetAttrAddColor(attack + "+35"),
+                   UIFeatureColor::SetAttrAddColor(armour + "+2")}));
+  ShowModifiedAttributePairStrings();
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_ValsChange));
+}
+
+TEST_F(CommonUi, OnlyALostFightOnTheChosenFloorAdvisesGrowingStronger) {
+  const auto playAs = [](int level) {
+    PlayerManager::SetInstance(nullptr);  // Letting a player go clears the record, so first.
+    BindReply({{"character_info", fmt::format(R"({{"id": 1, "career": 1, "level": {}, "progress": 30}})", level)}});
+    const Ref<PlayerManager> manager = MakeRef<PlayerManager>();
+    manager->CreateByStorage(*DataStorage::Instance().my_character_info);
+    PlayerManager::SetInstance(manager);
+  };
+  const auto advised = [] { return TimeWatcher::Instance().ContainKey("Tip_BattlePowerUp"); };
+  const auto climb = [](int floorId) {
+    const Ref<sky_tower_config> floor = MakeRef<sky_tower_config>();
+    floor->id = floorId;
+    TD::obj.Set("SkyTownerChallengeInfo_SkyTowner", floor);
+  };
+  constexpr int kFloor = 400003;
+  using enum BattleResultType;
+  playAs(50);
+
+  climb(kFloor);
+  UpdateFightStageIdFlag({.Result = Lose, .StageId = kFloor + 1});
+  EXPECT_TRUE(TD::obj.Contains("SkyTownerChallengeInfo_SkyTowner"));
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
+  UpdateFightStageIdFlag({.Result = Win, .StageId = kFloor});
+  EXPECT_FALSE(TD::obj.Contains("SkyTownerChallengeInfo_SkyTowner"));
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
+  EXPECT_FALSE(advised());
+
+  climb(kFloor);
+  UpdateFightStageIdFlag({.Result = Draw, .StageId = kFloor});
+  EXPECT_FALSE(TD::obj.Contains("SkyTownerChallengeInfo_SkyTowner"));
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
+  EXPECT_TRUE(advised());
+  TimeWatcher::Instance().RemoveWatcher("Tip_BattlePowerUp");
+
+  // Outside the tower a draw is a loss too; the advice is for players up to level 50, and comes once.
+  UpdateFightStageIdFlag({.Result = Win, .StageId = 101001});
+  EXPECT_FALSE(advised());
+  playAs(51);
+  UpdateFightStageIdFlag({.Result = Draw, .StageId = 101001});
+  EXPECT_FALSE(advised());
+  playAs(50);
+  TD::val.Set("BattlePowerUpPanel_Show", 1);
+  UpdateFightStageIdFlag({.Result = Lose, .StageId = 101001});
+  EXPECT_FALSE(advised());
+  EXPECT_TRUE(GetBattlePowerUpListByCatelog(987).empty());
 }
 
 /// Lights so many nodes under that key, and darkens the rest.

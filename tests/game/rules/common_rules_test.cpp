@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "data/conditions/enum_condition_helper.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
+#include "game/player/items/item.h"
+#include "game/player/quests/quest.h"
 #include "game/rules/arena/arena_rules.h"
 #include "game/rules/common/amount_text.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"
+#include "game/rules/common/quest_text.h"
 #include "game/rules/common/time_text.h"
 #include "shell/deployment.h"
 #include "shell/time_manager.h"
 #include "tests/support/data/stores.h"
+#include "tests/support/game/entered_player.h"
 
 namespace tavu {
 namespace {
@@ -96,6 +101,66 @@ TEST(ArenaRules, TheNextLeaguesPointsUpToTheTopAndOnlyLadderPointsCount) {
   EXPECT_EQ(UIFeatureArena::GetArenaLevelGroupIcon(1), "I1");
   EXPECT_EQ(UIFeatureArena::GetArenaLevelGroup(4), "");
   EXPECT_EQ(UIFeatureArena::GetArenaLevelGroupIcon(4), "");
+}
+
+Ref<Quest> QuestOf(int taskType, std::initializer_list<std::pair<int, int>> progressAndTargets) {
+  const Ref<Quest> quest = MakeRef<Quest>();
+  quest->TaskType = taskType;
+  for (const auto& [progress, target] : progressAndTargets) {
+    const Ref<CommonObjective> objective = MakeRef<CommonObjective>();
+    objective->SetConditionEnum(ENUM_CONDITION_LEVEL + quest->Objectives().Objectives().size());
+    objective->SetCompleteValue(target);
+    objective->SetProgress(progress);
+    objective->Description = "Win " + ToText(target);
+    quest->Objectives().AddObjective(objective);
+  }
+  return quest;
+}
+
+TEST(CommonRules, TellsAQuestsStateProgressAndRewards) {
+  InstallLocalPlayer();
+  using enum UIEnum_Missionstatus;
+  const Ref<Quest> open = QuestOf(1, {{0, 5}, {2, 3}});
+  EXPECT_EQ(GetQuestProgress(*open), std::pair(2, 8));
+  EXPECT_EQ(GetQuestProgress(*open->Objectives().Objectives()[0]), std::pair(0, 5));
+  EXPECT_EQ(GetQuestCompleteDes(*open), "Win 5 Win 3 ");
+  EXPECT_EQ(GetQuestStatus(*open), Ing);
+  open->RelatedUI = 5;
+  EXPECT_EQ(GetQuestStatus(*open), G0);
+  open->HideAnim = true;
+  EXPECT_EQ(GetQuestStatus(*open), Done);
+
+  const Ref<Quest> met = QuestOf(1, {{3, 3}});
+  met->RelatedUI = 5;
+  EXPECT_EQ(GetQuestStatus(*met), Reward);
+  EXPECT_EQ(GetQuestStatus(*met->Objectives().Objectives()[0]), Done);
+  met->SetCompleteTime("2024-05-02 10:00:00");
+  EXPECT_EQ(GetQuestStatus(*met), Done);
+
+  // A helper task waits for the one before it to be turned in, however far it has got.
+  const Ref<Quest> helper = QuestOf(ENUM_TASK_TYPE_NEWBIE_HELP_TASK, {{3, 3}});
+  EXPECT_EQ(GetQuestStatus(*helper), Reward);
+  helper->PreQuestId = 9901;
+  EXPECT_EQ(GetQuestStatus(*helper), Ing);
+
+  met->Rewards().AddReward(1, 100);
+  met->Rewards().AddReward(424242, 1);  // No such item.
+  met->Rewards().AddReward(2, 5);
+  const auto items = GetQuestAwardLst(*met);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[1]->Stack, 5);
+  EXPECT_EQ(GetQuestAwardDes(*met), fmt::format("{}×100 {}×5 ", items[0]->Name, items[1]->Name));
+  EXPECT_EQ(GetQuestAwardDes(*open), "");
+}
+
+TEST(CommonRules, CountsTimeLeftWithoutItsDays) {
+  TimeManager::SyncServerTime("2024-05-02 05:00:00");
+  const DateTime now = TimeManager::Now();
+  EXPECT_EQ(GetLeftTime_Standard(now.AddHours(26).AddSeconds(5)), "02:00:05");
+  EXPECT_EQ(GetLeftTime_Day(now.AddHours(26)), "01");
+  EXPECT_EQ(GetLeftTime_Standard(now.AddSeconds(-30)), "00:00:00");
+  EXPECT_TRUE(isOutDate(now, now));
+  EXPECT_FALSE(isOutDate(now, now.AddSeconds(-1)));
 }
 
 }  // namespace
