@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/data_storage.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/gui/template.h"
 #include "engine/render/camera.h"
 #include "game/character/character.h"
 #include "game/modes/maze/game_mode_maze.h"
@@ -8,6 +11,7 @@
 #include "tests/support/data/stores.h"
 #include "tests/support/game/modes.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/framework/ui_handler.h"
 #include "ui/modules/guide/guide_views.h"
 #include "ui/modules/guide/module_guide.h"
 
@@ -23,6 +27,15 @@ class MazeGuideTest : public ModeTest {
     Play();
     PrototypeStorage::Instance().dict_guide_config.Clear();
   }
+
+  /// Walks to the lair, the easy monster room.
+  [[nodiscard]] static bool EnterLair() {
+    if (!Enter(GameModeType::MazeAdventure, kFirstFloor)) return false;
+    GameModeMazeAdventure& maze = GameModeMazeAdventure::Instance();
+    if (!StepUntil([&] { return maze.IsExploreRoom(); }, 20)) return false;
+    maze.GotoRoom(5, static_cast<int>(MazeRoomDir::South));
+    return StepUntil([&] { return maze.IsExploreRoom() && maze.RoomInfo() && maze.RoomInfo()->index == 5; }, 20);
+  }
 };
 
 TEST_F(MazeGuideTest, AStepOfTheLairPointsAtItsMonster) {
@@ -30,11 +43,8 @@ TEST_F(MazeGuideTest, AStepOfTheLairPointsAtItsMonster) {
                                    "content_position": "0;200", "content": "Touch the monster to fight it."}])");
   Module_Guide& guide = *Module_Guide::Instance();
   guide.RegistCondition4Guide();
-  ASSERT_TRUE(Enter(GameModeType::MazeAdventure, kFirstFloor));
+  ASSERT_TRUE(EnterLair());
   GameModeMazeAdventure& maze = GameModeMazeAdventure::Instance();
-  ASSERT_TRUE(StepUntil([&] { return maze.IsExploreRoom(); }, 20));
-  maze.GotoRoom(5, static_cast<int>(MazeRoomDir::South));
-  ASSERT_TRUE(StepUntil([&] { return maze.IsExploreRoom() && maze.RoomInfo() && maze.RoomInfo()->index == 5; }, 20));
 
   guide.StartGuide();
   ASSERT_TRUE(guide.isPlaying());
@@ -44,6 +54,33 @@ TEST_F(MazeGuideTest, AStepOfTheLairPointsAtItsMonster) {
   const Vec2 hole = guide.Hollow()->arrow->ScreenCenter();
   EXPECT_NEAR(hole.x, screen.x, 2);
   EXPECT_NEAR(hole.y, screen.y + 40, 2);
+}
+
+TEST_F(MazeGuideTest, TheLairTeachesItsLessonsInTheirOwnOrder) {
+  // Anywhere else the lowest group would come first.
+  AddTableRows("guide_config", R"([
+    {"id": 1601, "group": 16, "panel_limit": "1229", "complete": 0, "content_position": "0;0"},
+    {"id": 1701, "group": 17, "panel_limit": "1229", "complete": 0, "content_position": "0;0"},
+    {"id": 1541, "group": 54, "panel_limit": "1229", "complete": 0, "content_position": "0;0"},
+    {"id": 1551, "group": 55, "panel_limit": "1229", "complete": 0, "content_position": "0;0"}])");
+  Module_Guide& guide = *Module_Guide::Instance();
+  guide.RegistCondition4Guide();
+  ASSERT_TRUE(EnterLair());
+  gui::AddLibrary(
+      R"(<Library><Template name="RoomCard"><Box panel="ItemMazeCurrent" size="80"/></Template></Library>)");
+  UIHandler::Instance().Panel(UIPanelType::ItemMazeCurrent);
+  OpenPanel(UIPanelType::ItemMazeCurrent, "RoomCard");
+
+  std::vector<int> taught;
+  for (int lesson = 0; lesson < 5 && guide.isPlaying(); ++lesson) {
+    taught.push_back(guide.curGroupId());
+    EXPECT_TRUE(guide.GoNext());
+    const Ref<guide_info> done = MakeRef<guide_info>();
+    done->group = taught.back();
+    DataStorage::Instance().my_guide_info_arr.Add(done);
+    guide.CheckEnterPanel(UIPanelType::ItemMazeCurrent);
+  }
+  EXPECT_THAT(taught, testing::ElementsAre(54, 16, 55, 17));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/actors/actor.h"
 #include "game/character/character.h"
 #include "protocol/requests.h"
+#include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
@@ -86,6 +87,66 @@ TEST_F(GuideTest, NothingBlocksTheScreenAfterASkipOrAReset) {
   guide.OnReset();
   StepFrames();
   EXPECT_FALSE(ScreenIsBlocked());
+}
+
+TEST_F(GuideTest, ResetForgetsTheConditionsItFollowed) {
+  const int before = Messenger::ListenerCount();
+  Module_Guide& guide = Load(R"j([{"id": 1081, "group": 8, "panel_limit": "401", "condition": "(113>=1)"}])j");
+  ASSERT_GT(Messenger::ListenerCount(), before);
+  guide.OnReset();
+  EXPECT_EQ(Messenger::ListenerCount(), before);
+  guide.RegistCondition4Guide();
+  guide.RegistCondition4Guide();
+  guide.OnReset();
+  EXPECT_EQ(Messenger::ListenerCount(), before);
+}
+
+TEST_F(GuideTest, PopUpsWaitForTheGuideAndComeOnceAfterIt) {
+  Module_Guide& guide = Load(R"([
+    {"id": 1011, "group": 1, "index": 1, "complete": 0, "content_position": "0;0"},
+    {"id": 1012, "group": 1, "index": 2, "content_position": "0;0"}])");
+  guide.StartGuide();
+  ASSERT_TRUE(guide.isPlaying());
+  for (int time = 0; time < 2; ++time) UIHub::LoadUI(UIPanelType::OffLineAward);
+  StepFrames(2);
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::OffLineAward));
+
+  EXPECT_TRUE(guide.GoNext());
+  EXPECT_TRUE(guide.GoNext());
+  // Until the server has recorded the group, it still counts as running.
+  EXPECT_TRUE(UIFeatureModule_Guide::CheckIsGuiding());
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_FALSE(UIFeatureModule_Guide::CheckIsGuiding());
+  UIFeatureModule_Guide::ShowDelayShowUI();
+  UIFeatureModule_Guide::ShowDelayShowUI();
+  StepFrames(2);
+  EXPECT_EQ(UIHub::GetHolders(UIPanelType::OffLineAward).size(), 1u);
+}
+
+TEST_F(GuideTest, ANewPlayerIsAskedOnceWhetherToSkipEveryGuide) {
+  Module_Guide& guide = Load(R"([{"id": 1011, "group": 1, "complete": 0, "content_position": "0;0"}])");
+  const auto answer = [&](int button) {
+    guide.CheckSkipAllGuide();
+    StepFrames(2);
+    const auto dialogs = UIHub::GetHolders(UIPanelType::CheckDialog);
+    if (dialogs.empty()) return false;
+    EXPECT_EQ(TextOf(*dialogs.front(), 1), "Skip the tutorial for this hero?");
+    Click(*dialogs.front(), button);
+    // The answer comes once the dialog has closed.
+    StepSeconds(1);
+    EXPECT_EQ(AwaitReplies(), 0);
+    return true;
+  };
+  constexpr int kConfirm = 1, kCancel = 2;
+  ASSERT_TRUE(answer(kCancel));
+  EXPECT_FALSE(guide.HasSkipAll());
+  ASSERT_TRUE(answer(kConfirm));
+  EXPECT_TRUE(guide.HasSkipAll());
+  EXPECT_EQ(guide.GetGuideNoLimitPanelCanGuideCount(), 0);
+  guide.StartGuide();
+  EXPECT_FALSE(guide.isPlaying());
+  // Only a player with no progress at all is asked.
+  EXPECT_FALSE(answer(kConfirm));
 }
 
 TEST(Cutscene, OneWithoutARowIsCompletedAndThePanelsReturn) {
