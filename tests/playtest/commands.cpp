@@ -11,6 +11,7 @@ CommandTable AllCommands() {
   AddCellCommands(commands);
   AddModeCommands(commands);
   AddMazeCommands(commands);
+  AddPreviewCommands(commands);
   return commands;
 }
 

@@ -14,5 +14,6 @@ void AddDialogCommands(CommandTable& commands);
 void AddCellCommands(CommandTable& commands);
 void AddModeCommands(CommandTable& commands);
 void AddMazeCommands(CommandTable& commands);
+void AddPreviewCommands(CommandTable& commands);
 
 }  // namespace tavu::playtest
