@@ -196,6 +196,8 @@ void GameModeWaves::OnCharacterDieCallback(const CharacterEventArgs& args) {
   const Ref<Monster> monster = args.Chara.As<Monster>();
   ActorManager& actors = ActorManager::Instance();
   if (!monster || std::ranges::find(actors.Monsters(), args.Chara) == actors.Monsters().end()) return;
+  // Nor is the fall of one of the player's summons, which were never counted.
+  if (monster->ActorAlignment() != Alignment::Monster) return;
 
   ++killedCount;
   OnMonsterKilled(*monster);

@@ -5,6 +5,7 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/animation/animator.h"
+#include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/character/animation_hooks.h"
 #include "game/character/entity_level.h"
@@ -285,6 +286,25 @@ TEST_F(DungeonTest, AWaveThatBringsNobodyIsPassedOver) {
   ASSERT_TRUE(AwaitCampaign());
   ASSERT_THAT(Reports(StageKind::GuildRaid), SizeIs(1));
   EXPECT_EQ(Reports(StageKind::GuildRaid)[0].extra_result, "1");
+}
+
+TEST_F(DungeonTest, ThePlayersOwnSummonsAreNoWaveMonstersWhenTheyComeOrFall) {
+  Play();
+  ASSERT_TRUE(Enter(GameModeType::GuildRaid, kRaid));
+  ASSERT_TRUE(StepUntil([] { return Raid().MonsterCount() == 3; }));
+  ActorManager& actors = ActorManager::Instance();
+  actors.StopAllAI();
+  const Handle<Actor> summon = actors.CreateMonster(104, false, Alignment::Player);
+  ASSERT_TRUE(summon);
+  actors.AddMonster(summon->Chara());
+  EXPECT_EQ(Raid().MonsterCount(), 3);
+  Hit(*summon->Chara(), 1e9f);
+  StepFrames(2);
+  EXPECT_EQ(Raid().MonsterCount(), 3);
+  EXPECT_EQ(Raid().KilledCount(), 0);
+  EXPECT_EQ(Raid().DamageMade(), 0);
+  KillHero();
+  ASSERT_TRUE(AwaitCampaign());
 }
 
 TEST_F(DungeonTest, ARaidWithoutWavesThatIsLostReportsNoDamageAndNoProgress) {
