@@ -69,13 +69,18 @@ void EquipmentBag::UpdateBag(const std::vector<Ref<item_info>>& records) {
   }
   std::erase_if(items_, [&](const Ref<Item>& item) { return item.As<Equipment>() && !unworn.contains(item->UId); });
 
+  // A bag of a thousand pieces is bound whole on every change, so what it holds is looked up by set.
+  std::unordered_set<int> held;
+  for (const Ref<Item>& item : items_) held.insert(item->UId);
   for (const Ref<item_info>& record : records) {
-    if (record->part != 0 || GetItem(record->id)) continue;
+    if (record->part != 0 || (record->id != 0 && held.contains(record->id))) continue;
     const Ref<ItemAsset> asset = ItemDatabase::Instance().GetById(record->item_id);
     if (!asset) {
       LogInfo("Item not exist prototype. ID:{}", record->item_id);
     } else if (asset->itemType == ItemType::Equipment) {
-      AddItem(ItemManager::GetItemByStorage(*record));
+      const Ref<Item> item = ItemManager::GetItemByStorage(*record);
+      AddItem(item);
+      if (item && !items_.empty() && items_.back() == item) held.insert(item->UId);
     }
   }
 }
