@@ -198,7 +198,6 @@ class UIBinderAwardBattle : public UIBinder {
 void RegisterAwardBattle(UIHandler& handlers) {
   handlers.Panel<UIBinderAwardBattle>(UIPanelType::AwardBattle)
       .OnClose(Close_)
-      .OnClose(NextBattle)
       .OnClose(MakeSure)
       .OnClose(Confirm)
       .OnClose(MoreMakeSure)
