@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/gui/image.h"
@@ -23,6 +24,7 @@
 #include "ui/modules/preview/character_stage.h"
 #include "ui/modules/preview/model_camera.h"
 #include "ui/modules/preview/model_config.h"
+#include "ui/modules/prog_simulator.h"
 
 namespace tavu {
 namespace {
@@ -201,6 +203,33 @@ TEST(EfxParticle, OnceHideWaitsToBePlayedAndThenHidesAgain) {
   EXPECT_TRUE(particles->IsEmitting());
   StepSeconds(0.5f);
   EXPECT_FALSE(object->ActiveSelf());
+}
+
+TEST(ProgSimulator, CreepsBehindTheRealProgressAndCompletesAfterIt) {
+  ProgSimulator& bar = *SceneObject::Create()->AddComponent<ProgSimulator>();
+  std::vector<float> shown;
+  int completions = 0;
+  bar.SetCompleteCallback([&] { ++completions; });
+  bar.SetStart([&](float rate) { shown.push_back(rate); });
+  bar.SetMax(1);
+  // Two frames gather the interval and the third takes the step.
+  StepFrames(6, 0.06f);
+  EXPECT_THAT(shown, testing::ElementsAre(testing::FloatEq(0.01f), testing::FloatEq(0.02f)));
+
+  bar.SetMax(0.02f);
+  StepFrames(30, 0.06f);
+  EXPECT_EQ(shown.size(), 3u);
+  bar.SetRealComplete();
+  StepSeconds(40);
+  EXPECT_FLOAT_EQ(shown.back(), 1);
+  EXPECT_EQ(completions, 1);
+
+  bar.isEnable = false;
+  bar.SetStart([&](float rate) { shown.push_back(rate); });
+  bar.SetMax(0.4f);
+  EXPECT_FLOAT_EQ(shown.back(), 0.4f);
+  bar.SetRealComplete();
+  EXPECT_EQ(completions, 2);
 }
 
 TEST(Previews, AnyFigureCanBeProddedAndTurned) {

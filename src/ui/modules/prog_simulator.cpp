@@ -37,8 +37,11 @@ void ProgSimulator::End() {
 
 void ProgSimulator::Update() {
   if (!isEnable || !isStart_ || curRate_ > maxRate_) return;
-  timeGO_ += Time::Delta();
-  if (timeGO_ < intervalTime) return;
+  // The frame that takes a step gathers no time.
+  if (timeGO_ < intervalTime) {
+    timeGO_ += Time::Delta();
+    return;
+  }
   timeGO_ = 0;
   curRate_ = Clamp01(curRate_ + intervalAdd);
   if (onProgress_) onProgress_(curRate_);
