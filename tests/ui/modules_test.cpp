@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/image.h"
+#include "engine/gui/template.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/actors/actor.h"
@@ -14,6 +15,7 @@
 #include "tests/support/server/live_server.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/framework/module_asset.h"
+#include "ui/framework/ui_handler.h"
 #include "ui/modules/cutscene/module_cutscene.h"
 #include "ui/modules/efx_particle.h"
 #include "ui/modules/guide/guide_rules.h"
@@ -149,6 +151,41 @@ TEST_F(GuideTest, ANewPlayerIsAskedOnceWhetherToSkipEveryGuide) {
   EXPECT_FALSE(guide.isPlaying());
   // Only a player with no progress at all is asked.
   EXPECT_FALSE(answer(kConfirm));
+}
+
+/// A page of three tasks, each with its own button.
+class TaskList : public UIBinder {
+  void OnStart() override { onUpdateLst(1, std::vector<int>{1, 2, 3}); }
+};
+class Task : public ItemBinder<int> {
+  void Refresh() override { onUpdateState_ShowOrHide(2, data != 2); }
+};
+
+TEST(GuideButtons, AListItemIsFoundByItsPlaceOnScreen) {
+  StartUi();
+  gui::AddLibrary(R"(<Library>
+      <Template name="GuideTasks"><Box panel="BagMain"><List slot="1" item="ItemTestTask" delayed="false"/></Box></Template>
+      <Template name="UI_ItemTestTask"><Box panel="ItemTestTask" size="200 80">
+        <Button name="Btn_Go" event="1" size="60"/><Button name="Btn_More" slot="2" size="20"/>
+      </Box></Template>
+    </Library>)");
+  UIHandler::Instance().Panel<TaskList>(UIPanelType::BagMain);
+  UIHandler::Instance().Panel<Task>(UIPanelType::ItemTestTask);
+  OpenPanel(UIPanelType::BagMain, "GuideTasks");
+  StepFrames(2);
+
+  using UIFeatureModule_Guide::getButton;
+  std::vector<float> heights;
+  for (int index = 0; index < 3; ++index) {
+    const Handle<SceneObject> button = getButton("ItemTestTask", "1", index);
+    ASSERT_TRUE(button) << index;
+    heights.push_back(button->GetComponent<gui::RectTransform>()->ScreenCenter().y);
+  }
+  EXPECT_GT(heights[0], heights[1]);
+  EXPECT_GT(heights[1], heights[2]);
+  EXPECT_FALSE(getButton("ItemTestTask", "1", 3));
+  // By name, a hidden button is passed over.
+  EXPECT_EQ(getButton("ItemTestTask", "Btn_More", 1)->GetComponent<gui::RectTransform>()->ScreenCenter().y, heights[2]);
 }
 
 TEST(Cutscene, OneWithoutARowIsCompletedAndThePanelsReturn) {
