@@ -7,9 +7,11 @@
 #include "game/actors/actor_manager.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
+#include "game/modes/mode_types.h"
 #include "tests/support/game/campaign.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/features/battle/controls/banners.h"
 #include "ui/features/battle/hud/health_bars.h"
 
 namespace tavu {
@@ -50,12 +52,60 @@ TEST_F(HealthBarTest, SectionsCountDownAndTheLastIsPlain) {
   EXPECT_FALSE(bar_->BackImg->Object().ActiveSelf());
 }
 
+// A bar fresh from the pool must find its section at once: at full health nothing moves, so no later frame would.
+TEST_F(HealthBarTest, AFreshBarOfSeveralSectionsStartsInTheRightOne) {
+  struct Case {
+    float health;
+    std::string count;
+    int section;
+    float fill;
+  };
+  for (const Case& c : {Case{1, "x3", 2, 1}, Case{0.5f, "x2", 1, 0.5f}}) {
+    SCOPED_TRACE(c.health);
+    Hero().OwnerActor->DetachHealthBar(true);
+    SetHealth(c.health);
+    // As a boss's first hit shows it.
+    const Handle<UIHealthBarMulti> bar = Hero().OwnerActor->HealthBar().As<UIHealthBarMulti>();
+    ASSERT_TRUE(bar);
+    bar->Object().SetActive(true);
+    bar->SetBarCount(3);
+    bar->SetUseShake(true);
+    bar->UpdateBaseColor();
+    bar->UpdateHealthBar();
+    StepSeconds(2);
+    EXPECT_TRUE(bar->BarCountText->Object().ActiveSelf());
+    EXPECT_EQ(bar->BarCountText->PlainText(), c.count);
+    EXPECT_EQ(bar->ForwardImg->GetColor(), bar->GetColorBySection(c.section));
+    EXPECT_NE(bar->ForwardImg->GetColor(), bar->BaseColor);
+    EXPECT_NEAR(bar->ForwardImg->FillAmount(), c.fill, 0.05f);
+  }
+}
+
 TEST_F(HealthBarTest, AReleasedBarNoLongerFollowsItsCharacter) {
   SetHealth(0.5f);
   ASSERT_NEAR(bar_->DestPercent, 0.5f, 0.01f);
   Hero().OwnerActor->DetachHealthBar(true);
   SetHealth(0.1f);
   EXPECT_NEAR(bar_->DestPercent, 0.5f, 0.01f);
+}
+
+using BannerTest = CampaignTest;
+
+// The way out may fill the whole show, or take no time at all; the banner still goes when the show ends.
+TEST_F(BannerTest, TheStageBannerHidesEvenWhenAStepTakesNoTime) {
+  StartUi();
+  Play();
+  const Handle<StageFlagNew> banner =
+      OpenPanel(UIPanelType::BattleMain).GetComponentInChildren<StageFlagNew>(Inactive::Include);
+  ASSERT_TRUE(banner);
+  for (const float animOutTime : {banner->flagDurationNormal, 0.0f}) {
+    SCOPED_TRACE(animOutTime);
+    banner->animOutTime = animOutTime;
+    banner->ShowStageBegin(GameModeType::Singleplay);
+    EXPECT_TRUE(banner->container->ActiveSelf());
+    StepSeconds(banner->flagDurationNormal + 0.2f);
+    EXPECT_FALSE(banner->container->ActiveSelf());
+  }
 }
 
 }  // namespace
