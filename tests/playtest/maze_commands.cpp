@@ -9,6 +9,7 @@
 #include "game/modes/maze/maze_room.h"
 #include "game/player/player_manager.h"
 #include "tests/playtest/commands.h"
+#include "ui/framework/ui_notify_mgr.h"
 #include "tests/playtest/driver.h"
 
 namespace tavu::playtest {
@@ -32,6 +33,9 @@ void FightRoom(Driver& driver, const Step&) {
   }
   maze.SetTeamCharacter(0, 0, PlayerManager::LocalPlayer()->UID);
   maze.FightMonster();
+  // The battle panel puts the room's menu away and swaps the lobby's bars for the fight's skills and speed.
+  UINotifyMgr::Broadcast("ShowOrHideMazeMenu_InBattleMain", false);
+  UINotifyMgr::Broadcast("ShowSkillMenu_InBattleMain");
   driver.RunFrames();
 }
 

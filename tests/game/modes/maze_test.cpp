@@ -22,6 +22,7 @@
 #include "game/modes/stages/spawners.h"
 #include "game/player/pets/pet.h"
 #include "game/player/player_manager.h"
+#include "game/rules/maze/plunder_rules.h"
 #include "protocol/requests.h"
 #include "shell/level_loader.h"
 #include "shell/notify_mgr.h"
@@ -495,6 +496,24 @@ TEST(MazeMoves, WholeDaysCountTowardsTheMovesThatComeBack) {
   EXPECT_EQ(RegainedMazeMoves(TimeSpan::FromDays(1) + TimeSpan(2, 0, 0), 0, 8), 195);
   EXPECT_EQ(RegainedMazeMoves(TimeSpan(0, 7, 50), 10, 8), 1);
   EXPECT_EQ(RegainedMazeMoves(TimeSpan(0, 7, 49), 10, 8), 0);
+}
+
+TEST(MazeMoves, TheMenuShowsMovesUpToTheMostWithTheTimeToTheNext) {
+  constexpr int kHalfHour = 30 * 60;
+  struct Case {
+    int held;
+    long long elapsed;
+    int shown, secondsToNext;
+    bool canSweep;
+  };
+  for (const Case& c : {Case{0, 45 * 60, 1, 15 * 60, true}, Case{0, 10 * 60, 0, 20 * 60, false},
+                        Case{20, 0, 20, -1, true}, Case{25, 0, 25, -1, true}, Case{18, 25 * 3600, 20, -1, true},
+                        Case{19, kHalfHour, 20, -1, true}}) {
+    const UIFeaturePlunder::MazeMoves moves = UIFeaturePlunder::CountMazeMoves(c.held, 20, c.elapsed, kHalfHour);
+    EXPECT_EQ(std::tuple(moves.shown, moves.max, moves.secondsToNext, moves.canSweep),
+              std::tuple(c.shown, 20, c.secondsToNext, c.canSweep))
+        << c.held << " " << c.elapsed;
+  }
 }
 
 }  // namespace

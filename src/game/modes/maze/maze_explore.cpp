@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "data/data_storage.h"
-#include "data/prototype_storage.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/gui/events.h"
@@ -21,7 +20,7 @@
 #include "game/character/player.h"
 #include "game/modes/interact_controller.h"
 #include "game/modes/maze/game_mode_maze.h"
-#include "game/rules/science/science_rules.h"
+#include "game/rules/maze/plunder_rules.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_manager.h"
 
@@ -30,21 +29,9 @@ namespace {
 
 constexpr char kDoorSound[] = "event:/charactor/universal/character_exit_click";
 constexpr char kFlashSound[] = "event:/charactor/universal/character_exit_flash";
-/// The research that speeds up the maze's moves.
-constexpr int kMoveRecoverTech = 3;
 constexpr float kInteractSeconds = 0.5f;
 constexpr float kNearDoor = 1;
 constexpr float kThroughTheHero = 0.05f;
-
-float RecoverMinutes() {
-  float minutes = static_cast<float>(PrototypeStorage::Instance().s_maze_setting->maze_move_recover_time);
-  if (const auto tech = UIFeaturePersonalScience::GetTechInfoById(kMoveRecoverTech)) {
-    if (const auto level = UIFeaturePersonalScience::GetTechLevelConfigById(kMoveRecoverTech, tech->level)) {
-      minutes = level->effect;
-    }
-  }
-  return minutes;
-}
 
 Handle<Actor> ActorOf(const Collider& collider) { return collider.Object().GetComponent<Actor>(); }
 
@@ -176,7 +163,7 @@ bool GameModeMazeAdventure::HasMovePoint(int targetIndex) const {
   if (!maze) return false;
   const std::optional<DateTime> synced = DateTime::TryParse(maze->maze_move_sync_time);
   const TimeSpan since = synced ? TimeManager::Now() - *synced : TimeSpan();
-  const int regained = RegainedMazeMoves(since, maze->maze_move_left_time, RecoverMinutes());
+  const int regained = RegainedMazeMoves(since, maze->maze_move_left_time, UIFeaturePlunder::MazeMoveRecoverMinutes());
   if (maze->maze_move + regained >= 1) return true;
   const Ref<maze_room_info> target = store.dict_maze_room_info.Get(targetIndex);
   // Entering a room that is already open costs nothing.

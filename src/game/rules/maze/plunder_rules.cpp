@@ -4,6 +4,8 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
+#include "game/rules/science/science_rules.h"
+#include "shell/time_manager.h"
 #include "game/player/items/item_manager.h"
 
 namespace tavu::UIFeaturePlunder {
@@ -47,6 +49,55 @@ bool CheckHaveEmptyDefensiveUnit() {
     }
   }
   return placedPets + placedCharacters < DefensiveMaxUnit && (placedPets < pets || placedCharacters == 0);
+}
+
+namespace {
+constexpr int kMoveMaxTech = 2;
+constexpr int kMoveRecoverTech = 3;
+
+Ref<tech_level_config> LearntLevel(int tech) {
+  const Ref<tech_info> learnt = UIFeaturePersonalScience::GetTechInfoById(tech);
+  return learnt ? UIFeaturePersonalScience::GetTechLevelConfigById(tech, learnt->level) : nullptr;
+}
+}  // namespace
+
+float MazeMoveRecoverMinutes() {
+  if (const Ref<tech_level_config> level = LearntLevel(kMoveRecoverTech)) return level->effect;
+  return static_cast<float>(PrototypeStorage::Instance().s_maze_setting->maze_move_recover_time);
+}
+
+int MazeMoveMax() {
+  const Ref<tech_level_config> level = LearntLevel(kMoveMaxTech);
+  int max = PrototypeStorage::Instance().s_maze_setting->maze_move_base + (level ? TruncateToInt(level->delta_effect) : 0);
+  if (const Ref<character_info>& me = DataStorage::Instance().my_character_info) {
+    if (const auto vip = PrototypeStorage::Instance().dict_vip_config.Get(me->is_vip)) max += vip->maze_move;
+  }
+  return max;
+}
+
+MazeMoves CountMazeMoves(int held, int max, long long elapsedSeconds, int periodSeconds) {
+  MazeMoves moves{.shown = held, .max = max, .canSweep = true};
+  if (held >= max) return moves;
+  const long long period = std::max(periodSeconds, 1);
+  const long long regained = std::max(elapsedSeconds, 0LL) / period;
+  if (held + regained >= max) {
+    moves.shown = max;
+    return moves;
+  }
+  moves.shown = held + static_cast<int>(regained);
+  moves.secondsToNext = static_cast<int>(period - std::max(elapsedSeconds, 0LL) % period);
+  moves.canSweep = moves.shown > 0;
+  return moves;
+}
+
+std::optional<MazeMoves> GetMazeMoves() {
+  const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
+  if (!maze) return std::nullopt;
+  // A time that can't be read counts from the earliest day there is.
+  const DateTime synced = DateTime::Parse(maze->maze_move_sync_time);
+  const auto since = static_cast<long long>((TimeManager::Now() - synced).TotalSeconds());
+  const int period = TruncateToInt(60 * MazeMoveRecoverMinutes());
+  return CountMazeMoves(maze->maze_move, MazeMoveMax(), since + maze->maze_move_left_time, period);
 }
 
 }  // namespace tavu::UIFeaturePlunder

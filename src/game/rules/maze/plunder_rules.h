@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 #include "engine/core/ref.h"
@@ -22,6 +23,25 @@ Ref<maze_map_config> GetMazeMapConfig();
 Ref<rob_target_info> GetCurrentRoomRobTargetInfo();
 /// The maze's defence has room for the character or a pet that isn't in it.
 bool CheckHaveEmptyDefensiveUnit();
+
+/// Minutes for a maze move to come back: those of the player's research into it, else the setting's.
+float MazeMoveRecoverMinutes();
+/// The most moves that come back: the base, the research's extra and the VIP level's.
+int MazeMoveMax();
+
+/// The moves as the maze menu shows them.
+struct MazeMoves {
+  /// Held and come back, but no more than the most that come back unless more are held.
+  int shown = 0;
+  int max = 0;
+  /// Until the next one comes back; -1 once the moves are full.
+  int secondsToNext = -1;
+  /// A sweep has a move to spend.
+  bool canSweep = false;
+};
+MazeMoves CountMazeMoves(int held, int max, long long elapsedSeconds, int periodSeconds);
+/// Those of the player's floor record, on the game clock; empty without a record.
+std::optional<MazeMoves> GetMazeMoves();
 
 }  // namespace UIFeaturePlunder
 }  // namespace tavu

@@ -65,6 +65,7 @@ void UIBinderBattleMain::OnUpdate() {
   if (buffDetailShown_ && !touches.empty() && touches.front().phase == TouchPhase::Ended) HideBuffOrDeBuffDetail();
   if (updateFightTime_) UpdateNotifyTime();
   UpdateMelthingCopyStageInfo();
+  if (showMazeMenu_) UpdatemazeMoveCoolDown();
 }
 
 void UIBinderBattleMain::OnEnd() {

@@ -10,6 +10,8 @@
 
 namespace tavu {
 
+template <class Binder>
+class PanelRegistration;
 class Buff;
 class Character;
 class EquipableSkillBag;
@@ -72,10 +74,27 @@ class UIBinderBattleMain final : public UIBinder {
   // The maze (battle_main_maze.cpp)
   void EnterMaze();
   void LeaveMaze();
+  void ToPVE() { LeaveMaze(); }
   void ShowOrHideMazeMenu(bool flag);
   /// Starts the lesson of the room that the player is in, if one is due.
   void StartMazeGuide();
   void ShowStrengthNotEnough();
+
+  // The maze menu and its fights (battle_main_maze_menu.cpp)
+  void UpdateMazeMove();
+  void UpdatemazeMoveCoolDown();
+  void AddStrength();
+  void ShowMazeDes(MessageId message);
+  void HideMazeDes();
+  void ShowBattleResult(int result);
+  void ShowPlunderResult();
+  void ShowSkillMenu();
+  void HideCommonTopAndBottom();
+  void ShowTopAndButtom();
+  void InitMazeSpeed();
+  void AddMazeFightSpeed();
+  void AddMazeUsedBuff();
+  void RemoveMazeBuffOrDeBuff();
 
   // The lobby's shortcuts (battle_main_shortcuts.cpp)
   void OnClickMail();
@@ -111,13 +130,26 @@ class UIBinderBattleMain final : public UIBinder {
     Obj_BuffPending = 32,
     Img_StageBuff = 33,
     Txt_Kills = 34,
+    Obj_MazeMenu = 35,
+    Txt_MazeMoves = 36,
+    Obj_MazeMenuSecond = 44,
+    Obj_MazeBuffs = 45,
+    Txt_PeaceOrPrey = 46,
+    Obj_MazeFightMenu = 47,
+    Obj_MazeSpeedOne = 48,
+    Obj_MazeSpeedTwo = 49,
     Obj_SinglePlayMenu = 50,
+    Obj_MazeInterface = 51,
+    Obj_MazeTraps = 52,
     Obj_Buffs = 53,
     Obj_Debuffs = 54,
     Obj_SpecialBuffs = 55,
     Txt_BossAttributes = 56,
     Txt_BossSkills = 57,
+    Obj_MazeDes = 58,
+    Txt_MazeDes = 59,
     Lst_Preparing = 60,
+    Img_PeaceOrPrey = 61,
     Obj_MeltingCopy = 71,
     Txt_MeltingTimeLeft = 73,
     Txt_MeltingKills = 74,
@@ -166,5 +198,8 @@ class UIBinderBattleMain final : public UIBinder {
   /// The melting dungeon's row, once its battle has begun.
   Ref<melting_stage_config> MelthingCopystage;
 };
+
+/// The maze menu's buttons and the events of its fights (battle_main_maze_menu.cpp).
+void ListenMazeMenu(PanelRegistration<UIBinderBattleMain>& panel);
 
 }  // namespace tavu

@@ -39,8 +39,9 @@ void SaveWorldBossDamage(Binder&, int damage) { TD::val.Set("WorldBossDiamage", 
 
 void RegisterBattleMain(UIHandler& handlers) {
   RegisterSkyTowerGuide();
-  handlers.Panel<Binder>(UIPanelType::BattleMain)
-      .On(FightBoss, &Binder::OnClickFightBoss)
+  PanelRegistration<Binder> panel = handlers.Panel<Binder>(UIPanelType::BattleMain);
+  ListenMazeMenu(panel);
+  panel.On(FightBoss, &Binder::OnClickFightBoss)
       .On(Cutscene, &Binder::OnClickCutscene)
       .On(ShowStageBuffDetail, [] { UIHub::LoadUI(UIPanelType::StageBuffDetail); })
       .On(SwitchSpeed, &Binder::SwitchGameSpeed)
@@ -75,7 +76,7 @@ void RegisterBattleMain(UIHandler& handlers) {
       .Listen("game_battle_time_over", [](Binder& panel) { panel.ShowOrHideNotifyTime(false); })
       .Listen("QuickHide_InBattleMain", &Binder::QuickHide)
       .Listen({"EnterMaze_InBattleMain", "game_enter_maze"}, &Binder::EnterMaze)
-      .Listen({"LeaveMaze_InBattleMain", "game_exit_maze"}, &Binder::LeaveMaze)
+      .Listen({"LeaveMaze_InBattleMain", "game_exit_maze"}, &Binder::ToPVE)
       .Listen("game_maze_enter_room", [](Binder& panel) { panel.ShowOrHideMazeMenu(true); })
       .Listen("StartMazeGuide_InBattleMain", &Binder::StartMazeGuide)
       .Listen("game_maze_not_enough_stamina", &Binder::ShowStrengthNotEnough);

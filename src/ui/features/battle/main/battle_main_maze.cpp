@@ -29,7 +29,10 @@ bool Done(int group) { return GuideState::HasCompleted(group); }
 
 void UIBinderBattleMain::EnterMaze() {
   SetFightBossBtnActive(false, true);
-  for (const Slot slot : {Obj_SkillMenu, Obj_LeftMenu, Obj_SinglePlayMenu}) onUpdateState_ShowOrHide(slot, false);
+  for (const Slot slot : {Obj_SkillMenu, Obj_MazeFightMenu, Obj_LeftMenu, Obj_SinglePlayMenu}) {
+    onUpdateState_ShowOrHide(slot, false);
+  }
+  UpdateMazeMove();
   isMaze_ = true;
   haveInitSingleMenu_ = false;
 }
@@ -37,11 +40,15 @@ void UIBinderBattleMain::EnterMaze() {
 void UIBinderBattleMain::LeaveMaze() {
   if (GameRoot::ModeInSlot(GameModeType::MazeAdventure)) GameModeMazeAdventure::Instance().ExitMaze(true);
   showMazeMenu_ = false;
+  for (const Slot slot : {Obj_MazeMenu, Obj_MazeMenuSecond, Obj_MazeInterface}) onUpdateState_ShowOrHide(slot, false);
   isMaze_ = false;
 }
 
 void UIBinderBattleMain::ShowOrHideMazeMenu(bool flag) {
   showMazeMenu_ = flag;
+  onUpdateState_ShowOrHide(Obj_MazeMenu, flag);
+  onUpdateState_ShowOrHide(Obj_MazeInterface, true);
+  onUpdateState_ShowOrHide(Obj_MazeMenuSecond, flag);
   if (flag) StartMazeGuide();
 }
 

@@ -1,0 +1,235 @@
+// The battle panel's maze menu: the moves and their countdown, the way out, and the bars and speed around room fights.
+#include "data/conditions/data_parser_helper.h"
+#include "data/data_storage.h"
+#include "data/game_variant.h"
+#include "data/local_data.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "data/wire/daily_buy.h"
+#include "engine/core/text.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/buffs/buff.h"
+#include "game/buffs/buff_container.h"
+#include "game/character/player.h"
+#include "game/modes/game_root.h"
+#include "game/modes/maze/maze_types.h"
+#include "game/modes/mode_types.h"
+#include "game/player/player_manager.h"
+#include "game/rules/common/costs.h"
+#include "game/rules/common/time_text.h"
+#include "game/rules/maze/plunder_rules.h"
+#include "shell/game_manager.h"
+#include "ui/features/battle/controls/buff_icons.h"
+#include "ui/features/battle/main/battle_main.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/guide/module_guide.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+namespace tavu {
+namespace {
+
+constexpr MessageId kPeace{10246};
+constexpr MessageId kPrey{10248};
+constexpr MessageId kTooManyMoves{10160};
+constexpr MessageId kNoPurchasesLeft{4249};
+constexpr MessageId kConfirm{4015};
+constexpr MessageId kFightLost{10108};
+constexpr int kPreyMode = 1;
+constexpr int kBoughtAtOnce = 5;
+constexpr int kWinSound = 100006;
+constexpr int kLossSound = 100002;
+constexpr int kLossTipWidth = 400;
+constexpr std::uint32_t kLossTipMs = 1500;
+constexpr std::string_view kSpeedKey = "MazeBattleSpeed_InMaze";
+
+std::string SpeedKey() {
+  const Ref<character_info>& me = DataStorage::Instance().my_character_info;
+  return fmt::format("{}{}", kSpeedKey, me ? me->id : 0);
+}
+
+std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
+
+using Binder = UIBinderBattleMain;
+
+enum Event { LeaveTheMaze = 11, MoreMoves = 14, MazeFightSpeed = 17, PeaceOrPrey = 18 };
+constexpr MessageId kMovesHelp{10316};
+constexpr MessageId kPeaceOrPreyHelp{10317};
+
+/// A tap buys moves; holding the button explains them.
+void OnMoreMoves(Binder& panel, Btn_EvtTyp kind) {
+  switch (kind) {
+    case Btn_EvtTyp::NormalClick:
+      return panel.AddStrength();
+    case Btn_EvtTyp::LongPress_MouseDown:
+      return panel.ShowMazeDes(kMovesHelp);
+    default:
+      return panel.HideMazeDes();
+  }
+}
+
+void OnPeaceOrPrey(Binder& panel, Btn_EvtTyp kind) {
+  if (kind == Btn_EvtTyp::Pressed_MouseDown) return panel.ShowMazeDes(kPeaceOrPreyHelp);
+  panel.HideMazeDes();
+}
+
+}  // namespace
+
+void UIBinderBattleMain::UpdateMazeMove() {
+  const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
+  if (!maze) return;
+  UpdatemazeMoveCoolDown();
+  const bool prey = maze->pvp_mode == kPreyMode;
+  onUpdateImg(Img_PeaceOrPrey, prey ? "UI_Icon_Prey" : "UI_Icon_Peace");
+  onUpdateTxt(Txt_PeaceOrPrey, prey ? kPrey : kPeace);
+}
+
+void UIBinderBattleMain::UpdatemazeMoveCoolDown() {
+  const std::optional<UIFeaturePlunder::MazeMoves> moves = UIFeaturePlunder::GetMazeMoves();
+  if (!moves) return;
+  std::string text = fmt::format("{}/{}", moves->shown, moves->max);
+  if (moves->secondsToNext >= 0) text += "(" + UIFeatureCommon::GetTimeStringNoMinutes(moves->secondsToNext) + ")";
+  onUpdateTxt(Txt_MazeMoves, text);
+}
+
+void UIBinderBattleMain::AddStrength() {
+  const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
+  if (!maze) return;
+  const int most = PrototypeStorage::Instance().s_maze_setting->maze_move_max;
+  if (maze->maze_move + kBoughtAtOnce > most) {
+    UIHudText_ValsChangeTip::Instance().Show(Replace(Message(kTooManyMoves), "%num%", ToText(most)));
+    return;
+  }
+  const int left = UIFeatureSysCost::GetLeftCanBuyTime(ENUM_DAILY_BUY_DAILY_BUY_MAZE_MOVE);
+  if (left > 0 || left == UIFeatureSysCost::kUnlimited) {
+    TD::val.Set("SelectBuyCount_EnumDefine", static_cast<int>(ENUM_DAILY_BUY_DAILY_BUY_MAZE_MOVE));
+    UIHub::LoadUI(UIPanelType::SelectBuyCount);
+    return;
+  }
+  UIHub::LoadCheckDialog_Notify(Message(kNoPurchasesLeft), {{UIEnum_CheckDlgBtnType::Confirm, Message(kConfirm)}});
+}
+
+void UIBinderBattleMain::ShowMazeDes(MessageId message) {
+  onUpdateTxt(Txt_MazeDes, message);
+  onUpdateState_ShowOrHide(Obj_MazeDes, true);
+}
+
+void UIBinderBattleMain::HideMazeDes() { onUpdateState_ShowOrHide(Obj_MazeDes, false); }
+
+void UIBinderBattleMain::ShowBattleResult(int result) {
+  if (GameManager::IsMajia()) return;
+  TD::val.Remove("PlunderUsedBuffId");
+  const DataStorage& store = DataStorage::Instance();
+  const Ref<character_maze_info>& maze = store.my_character_maze_info;
+  const Ref<maze_room_info> room = maze ? store.dict_maze_room_info.Get(maze->current_index) : nullptr;
+  if (result == static_cast<int>(BattleResultType::Win)) {
+    if (room && room->type != ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_BOSS) {
+      TD::obj.Set("MazeMosterAward_INCOME_InMaze", UIFeaturePlunder::GetItemsByIdAndNumString(room->loot));
+      UIHub::LoadUI(UIPanelType::AwardNormal);
+      AudioManager::Instance().PlayUISE(kWinSound);
+    }
+  } else {
+    UIHudText_ValsChangeTip::Instance().Show(Message(kFightLost), kLossTipWidth, kLossTipMs);
+    AudioManager::Instance().PlayUISE(kLossSound);
+  }
+  if (GameManager::GameSpeed() != 1) GameManager::SetGameSpeed(1);
+  RemoveMazeBuffOrDeBuff();
+  onUpdateState_ShowOrHide(Obj_SkillMenu, false);
+  UIHub::ShowPanel(UIPanelType::CommonTop);
+  UIHub::ShowPanel(UIPanelType::CommonBottom);
+  onUpdateState_ShowOrHide(Obj_MazeFightMenu, false);
+
+  showMazeMenu_ = true;
+  if (const Handle<Module_Guide> guide = Module_Guide::Instance()) guide->CheckEnterPanel(UIPanelType::ItemMazeCurrent);
+  onUpdateState_ShowOrHide(Obj_MazeMenu, true);
+  onUpdateState_ShowOrHide(Obj_MazeMenuSecond, true);
+  UINotifyMgr::Broadcast("ShowMazeStageInfo_InBattleMain");
+}
+
+void UIBinderBattleMain::ShowPlunderResult() {
+  RemoveMazeBuffOrDeBuff();
+  onUpdateState_ShowOrHide(Obj_SkillMenu, false);
+  onUpdateState_ShowOrHide(Obj_MazeFightMenu, false);
+  if (TD::val.Contains("PlunderSettleMent")) {
+    for (const char* key : {"PlunderSettleMent", "StartPlunder", "PlunderUsedBuffId"}) TD::val.Remove(key);
+    UIHub::CloseUI(UIPanelType::ResultInPlunder);
+    UIHub::LoadUI(UIPanelType::PlunderSettlement);
+  } else if (TD::val.Contains("StartPlunder")) {
+    TD::val.Remove("StartPlunder");
+    UIHub::LoadUI(UIPanelType::ResultInPlunder);
+  }
+}
+
+void UIBinderBattleMain::ShowSkillMenu() {
+  onUpdateState_ShowOrHide(Obj_SkillMenu, true);
+  if (GameRoot::CurrentModeType() == GameModeType::MazeAdventure) return HideCommonTopAndBottom();
+  onUpdateState_ShowOrHide(Obj_MazeFightMenu, false);
+}
+
+void UIBinderBattleMain::HideCommonTopAndBottom() {
+  UIHub::HidePanel(UIPanelType::CommonTop);
+  UIHub::HidePanel(UIPanelType::CommonBottom);
+  onUpdateState_ShowOrHide(Obj_MazeFightMenu, true);
+  onUpdateState_ShowOrHide(Obj_MazeSpeedOne, true);
+  onUpdateState_ShowOrHide(Obj_MazeSpeedTwo, false);
+  InitMazeSpeed();
+}
+
+void UIBinderBattleMain::ShowTopAndButtom() {
+  UIHub::ShowPanel(UIPanelType::CommonTop);
+  UIHub::ShowPanel(UIPanelType::CommonBottom);
+  if (GameManager::GameSpeed() == 2) {
+    GameManager::SetGameSpeed(1);
+    onUpdateState_ShowOrHide(Obj_MazeSpeedOne, true);
+    onUpdateState_ShowOrHide(Obj_MazeSpeedTwo, false);
+  }
+}
+
+void UIBinderBattleMain::InitMazeSpeed() {
+  const std::string key = SpeedKey();
+  if (LD::Has(key)) {
+    GameManager::SetGameSpeed(LD::GetFloat(key));
+  } else {
+    LD::Set(key, GameManager::GameSpeed());
+  }
+  const bool single = GameManager::GameSpeed() == 1;
+  onUpdateState_ShowOrHide(Obj_MazeSpeedOne, single);
+  onUpdateState_ShowOrHide(Obj_MazeSpeedTwo, !single);
+}
+
+void UIBinderBattleMain::AddMazeFightSpeed() {
+  const float speed = GameManager::GameSpeed() != 1 ? 1.0f : 2.0f;
+  GameManager::SetGameSpeed(speed);
+  onUpdateState_ShowOrHide(Obj_MazeSpeedOne, speed == 1);
+  onUpdateState_ShowOrHide(Obj_MazeSpeedTwo, speed != 1);
+  LD::Set(SpeedKey(), speed);
+}
+
+void UIBinderBattleMain::AddMazeUsedBuff() {
+  const Handle<MazeBuffPanel> panel = GetComponent<MazeBuffPanel>(Obj_MazeBuffs);
+  const Ref<Player> me = PlayerManager::LocalPlayer();
+  if (!panel || !me || !TD::val.Contains("PlunderUsedBuffId")) return;
+  if (const Ref<Buff> buff = me->Buffs().GetBuff(TD::val.Get<int>("PlunderUsedBuffId"))) panel->AddBuffIcon(buff);
+}
+
+void UIBinderBattleMain::RemoveMazeBuffOrDeBuff() {
+  for (const Slot slot : {Obj_MazeBuffs, Obj_MazeTraps}) {
+    if (const Handle<MazeBuffPanel> panel = GetComponent<MazeBuffPanel>(slot)) panel->ClearAllBuff();
+  }
+}
+
+void ListenMazeMenu(PanelRegistration<Binder>& panel) {
+  panel.On(LeaveTheMaze, &Binder::ToPVE)
+      .On(MoreMoves, OnMoreMoves)
+      .On(MazeFightSpeed, &Binder::AddMazeFightSpeed)
+      .On(PeaceOrPrey, OnPeaceOrPrey)
+      .Listen("ShowOrHideMazeMenu_InBattleMain", &Binder::ShowOrHideMazeMenu)
+      .Listen("Storage_my_character_maze_info", &Binder::UpdateMazeMove)
+      .Listen("game_maze_monster_battle_end", &Binder::ShowBattleResult)
+      .Listen("Server_RobEndBattle", &Binder::ShowPlunderResult)
+      .Listen("ShowSkillMenu_InBattleMain", &Binder::ShowSkillMenu)
+      .Listen("HideCommonTopAndBottom_InBattleMain", &Binder::HideCommonTopAndBottom)
+      .Listen("ShowTopAndBottom_InBattleMain", &Binder::ShowTopAndButtom)
+      .Listen("game_fight_spawn_complete", &Binder::AddMazeUsedBuff);
+}
+
+}  // namespace tavu
