@@ -5,6 +5,7 @@
 #include "engine/gui/template.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
 #include "game/actors/actor.h"
 #include "game/character/character.h"
 #include "protocol/requests.h"
@@ -16,6 +17,7 @@
 #include "tests/support/ui/running_ui.h"
 #include "ui/framework/module_asset.h"
 #include "ui/framework/ui_handler.h"
+#include "ui/framework/ui_preview.h"
 #include "ui/modules/cutscene/module_cutscene.h"
 #include "ui/modules/efx_particle.h"
 #include "ui/modules/guide/guide_rules.h"
@@ -286,6 +288,24 @@ TEST(Previews, AnyFigureCanBeProddedAndTurned) {
   EXPECT_NE(stage->actor()->GetTransform().Forward(), facing);
   EXPECT_FALSE(stage->CreateModel(7, nullptr));
   EXPECT_FALSE(stage->actor());
+}
+
+TEST(Previews, AnEndedStageTakesItsTextureWithIt) {
+  StartUi();
+  LoadGameContent();
+  const Handle<gui::RawImage> image = gui::CreateRect("Figure", {}, {64, 64})->Object().AddComponent<gui::RawImage>();
+  const Handle<SceneObject> first = UIPreview::ShowByID(*image, 1, "CharacterStage");
+  const std::weak_ptr<Texture> firstTexture = image->GetTexture().Shared();
+  const Handle<SceneObject> second = UIPreview::ShowByID(*image, 2, "CharacterStage");
+  const std::weak_ptr<Texture> secondTexture = image->GetTexture().Shared();
+  first->GetComponent<CharacterStage>()->OnEnd();
+  StepFrames(2);
+  EXPECT_TRUE(firstTexture.expired());
+  EXPECT_FALSE(secondTexture.expired());
+  second->GetComponent<CharacterStage>()->OnEnd();
+  image->Object().Destroy();
+  StepFrames(2);
+  EXPECT_TRUE(secondTexture.expired());
 }
 
 TEST(Previews, AModelCameraFramesItsRow) {
