@@ -8,6 +8,7 @@
 #include "game/character/character.h"
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/modes/maze/maze_room.h"
+#include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/game/modes.h"
 #include "tests/support/ui/running_ui.h"
@@ -26,6 +27,19 @@ class MazeGuideTest : public ModeTest {
     StartUi();
     Play();
     PrototypeStorage::Instance().dict_guide_config.Clear();
+  }
+
+  static void Complete(int group) {
+    const Ref<guide_info> done = MakeRef<guide_info>();
+    done->group = group;
+    DataStorage::Instance().my_guide_info_arr.Add(done);
+  }
+
+  static void OpenRoomCard() {
+    gui::AddLibrary(
+        R"(<Library><Template name="RoomCard"><Box panel="ItemMazeCurrent" size="80"/></Template></Library>)");
+    UIHandler::Instance().Panel(UIPanelType::ItemMazeCurrent);
+    OpenPanel(UIPanelType::ItemMazeCurrent, "RoomCard");
   }
 
   /// Walks to the lair, the easy monster room.
@@ -75,12 +89,27 @@ TEST_F(MazeGuideTest, TheLairTeachesItsLessonsInTheirOwnOrder) {
   for (int lesson = 0; lesson < 5 && guide.isPlaying(); ++lesson) {
     taught.push_back(guide.curGroupId());
     EXPECT_TRUE(guide.GoNext());
-    const Ref<guide_info> done = MakeRef<guide_info>();
-    done->group = taught.back();
-    DataStorage::Instance().my_guide_info_arr.Add(done);
+    Complete(taught.back());
     guide.CheckEnterPanel(UIPanelType::ItemMazeCurrent);
   }
   EXPECT_THAT(taught, testing::ElementsAre(54, 16, 55, 17));
+}
+
+TEST_F(MazeGuideTest, TheLairsBattleLessonLeadsToItsMapLessonOnceRecorded) {
+  AddTableRows("guide_config", R"([{"id": 1551, "group": 55, "panel_limit": "1229", "complete": 0,
+                                   "trigger_event": "Guide_MazeRoom_Map", "content_position": "0;0"}])");
+  Module_Guide& guide = *Module_Guide::Instance();
+  guide.RegistCondition4Guide();
+  ASSERT_TRUE(EnterLair());
+  for (const int group : {54, 16}) Complete(group);
+  OpenRoomCard();
+  EXPECT_FALSE(guide.isPlaying());
+
+  guide.LastCompleteGroupId = 16;
+  NotifyMgr::Broadcast("Server_GuideComplete", 1);
+  EXPECT_FALSE(guide.isPlaying());
+  NotifyMgr::Broadcast("Server_GuideComplete", 0);
+  EXPECT_EQ(guide.curGroupId(), 55);
 }
 
 }  // namespace
