@@ -1,5 +1,8 @@
 #include "data/prototype_storage.h"
+#include "game/character/player.h"
+#include "game/player/equipment/equipment_slots.h"
 #include "game/player/items/item_manager.h"
+#include "game/player/player_manager.h"
 #include "tests/playtest/commands.h"
 #include "ui/features/common/bars/runs_info.h"
 #include "ui/features/common/cells/cells.h"
@@ -39,12 +42,50 @@ class CellGallery final : public ClosableBinder {
   }
 };
 
+/// A page of tests/content/ui/item_cell_gallery.xml: pages 1 to 4 are tiles, 5 rows and 6 to 10 sheets.
+class ItemCellGallery final : public ClosableBinder {
+  static constexpr int kLastTilePage = 4;
+  static constexpr int kRowPage = 5;
+  static constexpr int kFirstWornPage = 9;
+
+  /// The character's sheets are for what is worn, in a slot raised to level 5.
+  static void Wear(const Ref<Item>& sword) {
+    const Ref<Player> player = PlayerManager::LocalPlayer();
+    if (!player) throw std::runtime_error("the worn sheets need a character");
+    const Ref<EquipmentSlot> slot = player->equipmentSlots().GetSlot(EquipmentSlotType::Weapon);
+    slot->SetEquipment(sword.As<Equipment>());
+    slot->SetLevel(5);
+  }
+
+  void OnStart() override {
+    const int page = TD::val.Get("ItemCellGallery_Page");
+    const Ref<Item> sword = ItemManager::CreateItem(111104);
+    sword.As<Equipment>()->SetupAttribute("(3,12)(5,8)(20,30)");
+    const Ref<Item> jewel = ItemManager::CreateItem(200403, 3);
+    const Ref<Item> stack = ItemManager::CreateItem(310001, 12000);
+    if (page <= kLastTilePage) {
+      for (int slot = 1; GetObj(slot); ++slot) onUpdateLst(slot, std::vector{sword, jewel, stack});
+    } else if (page == kRowPage) {
+      const std::vector rows = {stack, ItemManager::CreateItem(1, 25000), sword, sword, sword, jewel, jewel};
+      for (int slot = 1; slot <= std::ssize(rows); ++slot) onUpdateSonItem(slot, rows[slot - 1]);
+    } else {
+      if (page >= kFirstWornPage) Wear(sword);
+      onUpdateSonItem(1, sword);
+    }
+  }
+};
+
 }  // namespace
 
 void AddCellCommands(CommandTable& commands) {
   commands.Add("cell-gallery", [](Driver&, const Step&) {
     UIHandler::Instance().Panel<CellGallery>(UIPanelType::Test_ItemFold);
     UIHub::LoadUI(UIPanelType::Test_ItemFold, "Fixture_Cells");
+  });
+  commands.Add("item-cell-gallery PAGE", [](Driver&, const Step& step) {
+    UIHandler::Instance().Panel<ItemCellGallery>(UIPanelType::Test_ItemFold);
+    TD::val.Set("ItemCellGallery_Page", step.Int(0));
+    UIHub::LoadUI(UIPanelType::Test_ItemFold, "Fixture_ItemCells_" + step.Rest(0));
   });
   commands.Add("announce TEXT", [](Driver&, const Step& step) { UIFeatureCommon::QueueRuns(step.Rest(0)); });
 }
