@@ -18,6 +18,7 @@
 #include "tests/support/server/live_server.h"
 #include "tests/support/server/scripted_server.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/features/common/bars/main_menu.h"
 #include "ui/features/common/bars/runs_info.h"
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/helpers/awards.h"
@@ -323,6 +324,39 @@ TEST_F(CommonUi, AJumpLeavesTheShopOpenOnItsTab) {
   JumpTo(UIEnum_JumpType::Purch, 2, true);
   EXPECT_EQ(reopened, UIPanelType::RMBShop2);
   EXPECT_EQ(TD::val.Get("Jump_ShopTypeID"), 2);
+}
+
+TEST_F(CommonUi, EveryJumpLeadsSomewhereOrSaysWhyNot) {
+  ScriptedServer server;
+  PrototypeStorage::Instance().dict_server_config.Clear();  // Requests then go to the entry address.
+  int answers = 0;
+  bool pageAnswers = true;
+  NotifyMgr::AddListener("UI_LoadUIPanel", [&](UIPanelType panel) { answers += panel != UIPanelType::Waiting; });
+  NotifyMgr::AddListener("u2u_jump-to-mainmenu", [&](UIEnum_MainMenu) { answers += pageAnswers; });
+  constexpr int kLeadNowhere[] = {7, 8, 17, 20, 35};
+  std::vector<int> types;
+  for (int type = 1; type <= 63; ++type) {
+    if (std::ranges::count(kLeadNowhere, type) == 0) types.push_back(type);
+  }
+  // In a guild, its rooms wait for the member list first: the page alone is no answer.
+  const int inGuild = std::ssize(types);
+  types.insert(types.end(), {12, 13, 14, 15, 16, 29, 30, 31, 34, 55});
+  for (int i = 0; i < std::ssize(types); ++i) {
+    const int type = types[i];
+    if (i == inGuild) {
+      BindReply({{"character_info", R"({"id": 1, "career": 1, "level": 40, "guild_id": 7})"}});
+      pageAnswers = false;
+    }
+    answers = 0;
+    if (type == static_cast<int>(UIEnum_JumpType::Maze_Shop)) {
+      for (int request = 0; request < 2; ++request) server.Answer({{"error_code", R"({"code": 1001, "desc": "No."})"}});
+    }
+    JumpTo(type, 1);
+    AwaitReplies();
+    EXPECT_GE(answers, 1) << "jump " << type;
+    UIHub::ClearExceptSceneDefault();
+    StepFrames();
+  }
 }
 
 TEST_F(CommonUi, AJumpToAMissingPanelSaysSoAndChangesNothing) {
