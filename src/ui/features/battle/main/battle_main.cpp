@@ -52,6 +52,7 @@ void UIBinderBattleMain::OnStart() {
     onUpdateTxt(Txt_CampaignOver, kCampaignOver);
   }
   onUpdateName(Btn_Cutscene, kStory);
+  StartChat();
   UpdateStageBuff();
   ShowSinglePlayMenu();
   UpdateGameSpeedUI();
@@ -70,7 +71,7 @@ void UIBinderBattleMain::OnUpdate() {
 
 void UIBinderBattleMain::OnEnd() {
   TimeWatcher::Instance().RemoveWatcher(kFightBossTimer);
-  TD::val.Remove("SelectPrivateUser_ChatMain");
+  EndChat();
   SocketManager::Instance().Close(true);
 }
 
@@ -143,6 +144,9 @@ void UIBinderBattleMain::ShowSinglePlayMenu() {
   ShowAutoShowUI();
   if (isMaze_ || std::exchange(haveInitSingleMenu_, true)) return;
   for (const Slot slot : {Obj_SkillMenu, Obj_LeftMenu, Obj_SinglePlayMenu}) onUpdateState_ShowOrHide(slot, true);
+  if (!chatIsLocked_) return Show_ShortChat();
+  onUpdateState_ShowOrHide(Obj_ChatStrip, false);
+  onUpdateState_ShowOrHide(Btn_ChatReopen, false);
 }
 
 void UIBinderBattleMain::ShowAutoShowUI() {

@@ -49,7 +49,7 @@ class UIBinderBattleMain final : public UIBinder {
   void showArenaAward(BattleResultType result);
   void QuickHide();
   void ShowSkillButtons(bool flag) { onUpdateState_ShowOrHide(Obj_SkillMenu, flag); }
-  void ShowLeftAndChat(bool flag) { onUpdateState_ShowOrHide(Obj_LeftMenu, flag); }
+  void ShowLeftAndChat(bool flag);
   void ShowLeftActivity(bool flag) { onUpdateState_ShowOrHide(Obj_LeftActivity, flag); }
 
   // The stage and its buffs (battle_main_stage.cpp)
@@ -70,6 +70,21 @@ class UIBinderBattleMain final : public UIBinder {
   void ShowOrHideNotifyTime(bool show);
   /// The time left and the kills of the melting dungeon being fought.
   void UpdateMelthingCopyStageInfo();
+
+  // The chat strip (battle_main_chat.cpp)
+  void Show_ShortChat();
+  void Hide_ShortChat();
+  /// Opens the full chat panel.
+  void Expand_ShortChat();
+  void ShowLockInfo() const;
+  /// 0 the world's room, 1 the guild's.
+  void SelectTab(int index);
+  void UpdateChats();
+  /// The full chat panel chose that tab.
+  void UpdateChatMode(int mode);
+  void ShowOrHideAllChat(bool flag) { onUpdateState_ShowOrHide(Obj_Chat, flag); }
+  /// Where the message list goes so that its newest line is at the foot of the viewport.
+  static Vec2 ChatListPosition(float listHeight, float viewHeight);
 
   // The maze (battle_main_maze.cpp)
   void EnterMaze();
@@ -117,8 +132,17 @@ class UIBinderBattleMain final : public UIBinder {
     Txt_NextStage = 7,
     Obj_StagesLeft = 8,
     Txt_CampaignOver = 9,
+    Btn_ChatReopen = 13,
+    Obj_ChatStrip = 14,
+    Tabs_Chat = 15,
+    Lst_Chats = 16,
     Obj_SkillMenu = 17,
     Obj_LeftMenu = 18,
+    Scroll_Chats = 19,
+    Obj_GuildChatLock = 20,
+    Txt_GuildChatLock = 21,
+    Img_ChatExpandDot = 22,
+    Img_ChatDot = 23,
     Obj_BuffDetail = 24,
     Obj_BuffMark = 25,
     Obj_DebuffMark = 26,
@@ -132,6 +156,7 @@ class UIBinderBattleMain final : public UIBinder {
     Txt_Kills = 34,
     Obj_MazeMenu = 35,
     Txt_MazeMoves = 36,
+    Obj_Chat = 39,
     Obj_MazeMenuSecond = 44,
     Obj_MazeBuffs = 45,
     Txt_PeaceOrPrey = 46,
@@ -178,6 +203,10 @@ class UIBinderBattleMain final : public UIBinder {
   void AnnounceStageBuff() const;
   void HideBuffOrDeBuffDetail();
   void ShowPreparedSkills();
+  void StartChat();
+  void EndChat();
+  /// Where the skill and left menus go, which sit higher over a chat strip.
+  void PlaceMenus(bool besideChat);
   void ShowSpeed(int step);
   void UpdateNotifyTime();
 
@@ -190,6 +219,11 @@ class UIBinderBattleMain final : public UIBinder {
   bool haveShowAutoShowUI_ = false;
   bool buffDetailShown_ = false;
   bool updateFightTime_ = false;
+  /// Decided once at the start: a chat opened later shows at the next visit to the lobby.
+  bool chatIsLocked_ = false;
+  /// -1 until the first tab is chosen, so that choosing the first tab isn't ignored.
+  int tabIndex_ = 0;
+  float scrollChatsHeight_ = 0;
   /// The kills and the target on show.
   std::optional<std::pair<int, int>> shownKills_;
   /// 0 while the speed controls are hidden.

@@ -2,6 +2,7 @@
 #include "game/character/character.h"
 #include "game/modes/battle_results.h"
 #include "game/modes/game_mode_base.h"
+#include "game/modes/mode_views.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_collection.h"
 #include "ui/features/battle/battle_panels.h"
@@ -18,6 +19,11 @@ using Binder = UIBinderBattleMain;
 enum Event {
   FightBoss = 2,
   Cutscene = 4,
+  ShowChat,
+  SelectChatTab,
+  HideChat,
+  ExpandChat,
+  ShowGuildChatLock,
   ShowStageBuffDetail = 10,
   Shop = 20,
   Mail,
@@ -35,14 +41,28 @@ void ShowOffineLineInCome(Binder&) {
 
 void SaveWorldBossDamage(Binder&, int damage) { TD::val.Set("WorldBossDiamage", damage); }
 
+// A cutscene that begins by itself covers the battle, chat and all.
+void HideAllChat() {
+  for (const Ref<Binder>& panel : UIHub::GetBinders<Binder>(UIPanelType::BattleMain)) panel->ShowOrHideAllChat(false);
+}
+
 }  // namespace
 
 void RegisterBattleMain(UIHandler& handlers) {
   RegisterSkyTowerGuide();
+  RegisterBattleChatCell(handlers);
+  if (Signal<>& cutscene = ModeViews::Instance().OnHideBattleChat; !cutscene.Contains(nullptr, HideAllChat)) {
+    cutscene.Add(HideAllChat);
+  }
   PanelRegistration<Binder> panel = handlers.Panel<Binder>(UIPanelType::BattleMain);
   ListenMazeMenu(panel);
   panel.On(FightBoss, &Binder::OnClickFightBoss)
       .On(Cutscene, &Binder::OnClickCutscene)
+      .On(ShowChat, &Binder::Show_ShortChat)
+      .On(SelectChatTab, &Binder::SelectTab)
+      .On(HideChat, &Binder::Hide_ShortChat)
+      .On(ExpandChat, &Binder::Expand_ShortChat)
+      .On(ShowGuildChatLock, &Binder::ShowLockInfo)
       .On(ShowStageBuffDetail, [] { UIHub::LoadUI(UIPanelType::StageBuffDetail); })
       .On(SwitchSpeed, &Binder::SwitchGameSpeed)
       .On(Shop, &Binder::OnClickShop)
@@ -74,6 +94,10 @@ void RegisterBattleMain(UIHandler& handlers) {
       .Listen("game_skill_prepare_end", &Binder::RemoveSkillPrepare)
       .Listen("game_battle_time_start", [](Binder& panel) { panel.ShowOrHideNotifyTime(true); })
       .Listen("game_battle_time_over", [](Binder& panel) { panel.ShowOrHideNotifyTime(false); })
+      .Listen("Show_ShortChatMenu_InBattleMain", &Binder::Show_ShortChat)
+      .Listen({"UpdateChats_ChatMain", "Storage_my_friends_info_arr"}, &Binder::UpdateChats)
+      .Listen("ChangeChatMode_ChatMain", &Binder::UpdateChatMode)
+      .Listen("ShowConChat_InBattleMain", [](Binder& panel) { panel.ShowOrHideAllChat(true); })
       .Listen("QuickHide_InBattleMain", &Binder::QuickHide)
       .Listen({"EnterMaze_InBattleMain", "game_enter_maze"}, &Binder::EnterMaze)
       .Listen({"LeaveMaze_InBattleMain", "game_exit_maze"}, &Binder::ToPVE)

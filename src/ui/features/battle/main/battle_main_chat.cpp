@@ -1,0 +1,155 @@
+// The chat strip over the battle: the latest lines of the world's or the guild's room, and the way to the full chat.
+#include "data/data_storage.h"
+#include "data/temp_data.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/actors/camera/camera_manager.h"
+#include "game/player/system_unlock_ids.h"
+#include "game/player/system_unlock_manager.h"
+#include "game/rules/guild/guild_rules.h"
+#include "ui/features/battle/battle_panels.h"
+#include "ui/features/battle/main/battle_chat.h"
+#include "ui/features/battle/main/battle_main.h"
+#include "ui/features/campaign/campaign_panels.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kChat = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHAT;
+constexpr int kGuildChat = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_CHAT;
+constexpr char kChatModeKey[] = "ChatMode_inGame";
+constexpr char kChatButtonNewKey[] = "1028", kChatExpandButtonNewKey[] = "1027";
+constexpr MessageId kWorldTab{10062}, kGuildTab{10063};
+constexpr int kWorldChat = 0, kGuildChatTab = 1;
+constexpr int kTipWidth = 640;
+constexpr std::uint32_t kTipTime = 3000;
+
+void ShowGuildChatLock() {
+  if (const Ref<SystemUnlockStatus> lock = SystemUnlockManager::GetUnlock(kGuildChat)) {
+    UIHudText_ValsChangeTip::Instance().Show(lock->locked_text, kTipWidth, kTipTime);
+  }
+}
+
+}  // namespace
+
+/// One line of the strip. Its text is shown as it was typed, never read for tags.
+class UIBinderItemChat_InBattle final : public ItemBinder<Ref<chat_message_info>> {
+ public:
+  void Refresh() override {
+    if (!data) return;
+    onUpdateTxt(Txt_Line, data->sender_name.empty() ? data->content : data->sender_name + ": " + data->content);
+  }
+
+ private:
+  static constexpr int Txt_Line = 1;
+};
+
+void RegisterBattleChatCell(UIHandler& handlers) {
+  handlers.Panel<UIBinderItemChat_InBattle>(UIPanelType::ItemChat_InBattle);
+}
+
+void UIBinderBattleMain::StartChat() {
+  chatIsLocked_ = false;
+  const Ref<SystemUnlockStatus> unlock = SystemUnlockManager::GetUnlock(kChat);
+  // Without the chat feature there is nothing to talk through, so the strip folds away as when chat is locked.
+  if ((unlock && !unlock->enable) || !IBattleChat::current) {
+    chatIsLocked_ = true;
+    PlaceMenus(false);
+    onUpdateState_ShowOrHide(Obj_ChatStrip, false);
+    onUpdateState_ShowOrHide(Btn_ChatReopen, false);
+    return;
+  }
+  UIFeatureNew::Instance().Add(kChatButtonNewKey, insID, Img_ChatDot);
+  UIFeatureNew::Instance().Add(kChatExpandButtonNewKey, insID, Img_ChatExpandDot);
+  UIFeatureUnlock::Add(kGuildChat, insID, Obj_GuildChatLock, Txt_GuildChatLock);
+  IBattleChat::current->GetExpressionKeys();
+  if (const Handle<SceneObject> viewport = GetObj(Scroll_Chats)) scrollChatsHeight_ = HeightOf(viewport);
+  PlaceMenus(true);
+  onUpdateGroupNames(Tabs_Chat,
+                     {DataParserHelper::getMessage(kWorldTab), DataParserHelper::getMessage(kGuildTab)});
+  tabIndex_ = -1;
+  // The group reports a choice made here as it does a tap, which selects the world's room.
+  onUpdateGroupIdx(Tabs_Chat, kWorldChat);
+  Show_ShortChat();
+}
+
+void UIBinderBattleMain::EndChat() {
+  TD::val.Remove("SelectPrivateUser_ChatMain");
+  if (chatIsLocked_) return;
+  UIFeatureNew::Instance().Remove(kChatButtonNewKey, insID, Img_ChatDot);
+  UIFeatureNew::Instance().Remove(kChatExpandButtonNewKey, insID, Img_ChatExpandDot);
+}
+
+void UIBinderBattleMain::PlaceMenus(bool besideChat) {
+  onUpdatePos(Obj_SkillMenu, {-60, besideChat ? 265.0f : 145.0f});
+  onUpdatePos(Obj_LeftMenu, {0, besideChat ? 250.0f : 130.0f});
+}
+
+void UIBinderBattleMain::Show_ShortChat() {
+  onUpdateState_ShowOrHide(Obj_ChatStrip, true);
+  onUpdateState_ShowOrHide(Btn_ChatReopen, false);
+}
+
+void UIBinderBattleMain::Hide_ShortChat() {
+  onUpdateState_ShowOrHide(Obj_ChatStrip, false);
+  onUpdateState_ShowOrHide(Btn_ChatReopen, true);
+}
+
+void UIBinderBattleMain::ShowLeftAndChat(bool flag) {
+  onUpdateState_ShowOrHide(Obj_LeftMenu, flag);
+  onUpdateState_ShowOrHide(Obj_ChatStrip, flag);
+  onUpdateState_ShowOrHide(Btn_ChatReopen, false);
+}
+
+void UIBinderBattleMain::SelectTab(int index) {
+  if (index == tabIndex_) return;
+  tabIndex_ = index;
+  TD::val.Set(kChatModeKey, index);
+  const bool inGuild = UIFeatureGuild::HasJoinedGuild();
+  if (IBattleChat* const chat = IBattleChat::current) {
+    if (inGuild && index == kGuildChatTab) {
+      chat->EnterRoom(DataStorage::Instance().my_character_info->guild_id);
+    } else if (index == kWorldChat) {
+      chat->EnterRoom(chat->GetRecommondRoom());
+    }
+  }
+  UpdateChats();
+  if (!inGuild && index == kGuildChatTab) ShowGuildChatLock();
+}
+
+void UIBinderBattleMain::UpdateChats() {
+  // Before any tab was chosen, the world's room.
+  const int tab = TD::val.Get<int>(kChatModeKey, kWorldChat);
+  IBattleChat* const chat = IBattleChat::current;
+  if (tab == kWorldChat) {
+    onUpdateLst(Lst_Chats, chat ? chat->GetRoomChatMessageInfo(chat->lastRoom()) : std::vector<Ref<chat_message_info>>());
+  } else if (tab == kGuildChatTab) {
+    const bool inGuild = chat && UIFeatureGuild::HasJoinedGuild();
+    onUpdateLst(Lst_Chats, inGuild ? chat->GetRoomChatMessageInfo(DataStorage::Instance().my_character_info->guild_id)
+                                   : std::vector<Ref<chat_message_info>>());
+  } else {
+    return;
+  }
+  onUpdateLstPos(Lst_Chats, ChatListPosition(HeightOf(GetObj(Lst_Chats)), scrollChatsHeight_));
+}
+
+Vec2 UIBinderBattleMain::ChatListPosition(float listHeight, float viewHeight) {
+  return {0, listHeight > viewHeight ? listHeight - viewHeight : 0};
+}
+
+void UIBinderBattleMain::UpdateChatMode(int mode) { onUpdateGroupIdx(Tabs_Chat, mode); }
+
+void UIBinderBattleMain::Expand_ShortChat() {
+  UIHub::LoadUI(UIPanelType::ChatMain);
+  if (IBattleChat::current) IBattleChat::current->SetExpandFromBattle(true);
+  AudioManager::Instance().SetBattleSoundEffectOnOff(false);
+  CameraManager::Instance().SetActive(false, false);
+}
+
+void UIBinderBattleMain::ShowLockInfo() const {
+  if (SystemUnlockManager::IsLocked(kGuildChat)) ShowGuildChatLock();
+}
+
+}  // namespace tavu

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "data/data_storage.h"
+#include "data/temp_data.h"
+#include "engine/gui/rect_transform.h"
+#include "game/modes/mode_views.h"
+#include "game/player/system_unlock_manager.h"
+#include "shell/notify_mgr.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/characters.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/features/battle/main/battle_chat.h"
+#include "ui/features/battle/main/battle_main.h"
+#include "ui/framework/panel.h"
+#include "ui/widgets/lists/list_base.h"
+
+namespace tavu {
+namespace {
+
+enum Slot {
+  Btn_ChatReopen = 13,
+  Obj_ChatStrip = 14,
+  Lst_Chats = 16,
+  Obj_SkillMenu = 17,
+  Obj_LeftMenu = 18,
+  Obj_Chat = 39
+};
+enum Event { ShowChat = 5, HideChat = 7 };
+
+constexpr int kWorldRoom = 7, kGuild = 31;
+
+struct FakeChat : IBattleChat {
+  void GetExpressionKeys() override { ++emotesLoaded; }
+  int GetRecommondRoom() const override { return kWorldRoom; }
+  void EnterRoom(int room) override {
+    entered.push_back(room);
+    last = room;
+  }
+  int lastRoom() const override { return last; }
+  std::vector<Ref<chat_message_info>> GetRoomChatMessageInfo(int room) const override {
+    std::vector<Ref<chat_message_info>> messages;
+    for (int i = 0; i < (room == kGuild ? 2 : 5); ++i) {
+      const auto message = MakeRef<chat_message_info>();
+      message->sender_name = "Ona";
+      message->content = "line " + std::to_string(i);
+      messages.push_back(message);
+    }
+    return messages;
+  }
+  void SetExpandFromBattle(bool fromBattle) override { expanded = fromBattle; }
+
+  int emotesLoaded = 0;
+  int last = 0;
+  bool expanded = false;
+  std::vector<int> entered;
+};
+
+class BattleChat : public testing::Test {
+ protected:
+  void SetUp() override {
+    LoadGameContent();
+    StartUi();
+    BindReply({{"character_info", R"({"id": 1, "career": 1, "level": 10})"}, {"character_statistic_info", "{}"},
+               {"character_setting_info", "{}"}});
+    TD::val.Remove("ChatMode_inGame");
+    IBattleChat::current = &chat_;
+  }
+  void TearDown() override { IBattleChat::current = nullptr; }
+
+  static UIBinderBattleMain& Panel(const UIHolder& view) {
+    return dynamic_cast<UIBinderBattleMain&>(*UIHub::GetBinder(view.insID));
+  }
+  static bool Shown(const UIHolder& view, int slot) { return view.GetObj(slot)->ActiveSelf(); }
+  static int Listed(const UIHolder& view) {
+    StepFrames(2);
+    return view.GetObj(Lst_Chats)->GetComponent<ListBase>()->ShownCount();
+  }
+  static Vec2 Place(const UIHolder& view, int slot) {
+    return view.GetObj(slot)->GetComponent<gui::RectTransform>()->AnchoredPosition();
+  }
+  static void LockChat() {
+    AddTableRows("system_unlock_config", R"json([{"id": 44, "condition": "(113>=999)"}])json");
+    SystemUnlockManager::initial();
+  }
+
+  FakeChat chat_;
+};
+
+TEST_F(BattleChat, OpensOnTheWorldsRoomAndFollowsTheChosenTab) {
+  UIHolder& view = OpenPanel(UIPanelType::BattleMain);
+  EXPECT_EQ(chat_.emotesLoaded, 1);
+  EXPECT_EQ(chat_.entered, std::vector{kWorldRoom});
+  EXPECT_EQ(TD::val.Get<int>("ChatMode_inGame", -1), 0);
+  EXPECT_EQ(Listed(view), 5);
+  EXPECT_TRUE(Shown(view, Obj_ChatStrip));
+  EXPECT_FALSE(Shown(view, Btn_ChatReopen));
+  EXPECT_EQ(Place(view, Obj_SkillMenu), Vec2(-60, 265));
+  EXPECT_EQ(Place(view, Obj_LeftMenu), Vec2(0, 250));
+
+  UIBinderBattleMain& panel = Panel(view);
+  panel.UpdateChatMode(0);
+  EXPECT_EQ(chat_.entered.size(), 1u) << "the tab already chosen";
+
+  // Without a guild the guild's tab is empty and enters no room.
+  panel.UpdateChatMode(1);
+  EXPECT_EQ(chat_.entered.size(), 1u);
+  EXPECT_EQ(Listed(view), 0);
+
+  // The full panel's private and friends tabs are stored, and the strip keeps what it shows.
+  panel.UpdateChatMode(0);
+  panel.UpdateChatMode(3);
+  EXPECT_EQ(TD::val.Get<int>("ChatMode_inGame"), 3);
+  EXPECT_EQ(Listed(view), 5);
+
+  BindReply({{"character_info", R"({"id": 1, "career": 1, "level": 10, "guild_id": 31})"}});
+  panel.UpdateChatMode(1);
+  EXPECT_EQ(chat_.entered.back(), kGuild);
+  EXPECT_EQ(Listed(view), 2);
+}
+
+TEST_F(BattleChat, PutsTheNewestLineAtTheFootOfTheViewport) {
+  for (const auto& [list, view, y] : {std::tuple(300.0f, 100.0f, 200.0f), {100, 100, 0}, {40, 100, 0}, {0, 0, 0}}) {
+    EXPECT_EQ(UIBinderBattleMain::ChatListPosition(list, view), Vec2(0, y)) << list << " in " << view;
+  }
+}
+
+TEST_F(BattleChat, FoldsUnfoldsAndMakesWayForACutscene) {
+  UIHolder& view = OpenPanel(UIPanelType::BattleMain);
+  Click(view, HideChat);
+  EXPECT_FALSE(Shown(view, Obj_ChatStrip));
+  EXPECT_TRUE(Shown(view, Btn_ChatReopen));
+  Click(view, ShowChat);
+  EXPECT_TRUE(Shown(view, Obj_ChatStrip));
+  EXPECT_FALSE(Shown(view, Btn_ChatReopen));
+
+  ModeViews::Instance().OnHideBattleChat.Raise();
+  EXPECT_FALSE(Shown(view, Obj_Chat));
+  NotifyMgr::Broadcast("ShowConChat_InBattleMain");
+  EXPECT_TRUE(Shown(view, Obj_Chat));
+}
+
+TEST_F(BattleChat, LockedOrMissingChatFoldsAwayAndLowersTheMenus) {
+  for (const bool locked : {true, false}) {
+    if (locked) {
+      LockChat();
+    } else {
+      SystemUnlockManager::Clear();
+      IBattleChat::current = nullptr;
+    }
+    UIHolder& view = OpenPanel(UIPanelType::BattleMain);
+    EXPECT_FALSE(Shown(view, Obj_ChatStrip)) << locked;
+    EXPECT_FALSE(Shown(view, Btn_ChatReopen)) << locked;
+    EXPECT_EQ(Place(view, Obj_SkillMenu), Vec2(-60, 145)) << locked;
+    EXPECT_EQ(Place(view, Obj_LeftMenu), Vec2(0, 130)) << locked;
+    EXPECT_TRUE(chat_.entered.empty()) << locked;
+    // The controls still fold and unfold.
+    Click(view, ShowChat);
+    EXPECT_TRUE(Shown(view, Obj_ChatStrip)) << locked;
+    Click(view, HideChat);
+    EXPECT_TRUE(Shown(view, Btn_ChatReopen)) << locked;
+    UIHub::CloseUI(UIPanelType::BattleMain);
+    StepFrames(2);
+  }
+}
+
+}  // namespace
+}  // namespace tavu
