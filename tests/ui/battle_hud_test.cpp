@@ -5,6 +5,7 @@
 #include "engine/gui/text.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
+#include "game/character/character_database.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/modes/mode_types.h"
@@ -87,6 +88,27 @@ TEST_F(HealthBarTest, AReleasedBarNoLongerFollowsItsCharacter) {
   Hero().OwnerActor->DetachHealthBar(true);
   SetHealth(0.1f);
   EXPECT_NEAR(bar_->DestPercent, 0.5f, 0.01f);
+}
+
+// The heights over the head suit a hero-sized model of 1.85; the first stage's creatures are shorter.
+TEST_F(HealthBarTest, BarsStandJustOverShortModels) {
+  ASSERT_TRUE(AwaitWave());
+  const Ref<Character> monster = ActorManager::Instance().Monsters().front();
+  const float shorter = 1.85f - monster->CharaAsset->Height;
+  ASSERT_GT(shorter, 0.2f);
+  monster->UpdateHealthBar();
+  struct Case {
+    Handle<Actor> actor;
+    float healthBar;
+    float castBar;
+  };
+  for (const Case& c :
+       {Case{Hero().OwnerActor, 2.2f, 2.34f}, Case{monster->OwnerActor, 2.1f - shorter, 2.34f - shorter}}) {
+    const Handle<UIHealthBarMulti> bar = c.actor->GetComponentInChildren<UIHealthBarMulti>(Inactive::Include);
+    ASSERT_TRUE(bar);
+    EXPECT_NEAR(bar->GetTransform().LocalPosition().y, c.healthBar, 1e-4f);
+    EXPECT_NEAR(c.actor->SkillSingBar().As<Component>()->GetTransform().LocalPosition().y, c.castBar, 1e-4f);
+  }
 }
 
 using BannerTest = CampaignTest;

@@ -1,5 +1,7 @@
 #include "game/actors/actor.h"
 
+#include <algorithm>
+
 #include "engine/core/reflect.h"
 #include "engine/navigation/navigation.h"
 #include "game/actors/actor_manager.h"
@@ -13,6 +15,7 @@
 #include "game/ai/uai_manager.h"
 #include "game/character/animation_hooks.h"
 #include "game/character/character.h"
+#include "game/character/character_database.h"
 #include "game/character/entity_level.h"
 #include "shell/notify_mgr.h"
 #include "shell/scene_pool.h"
@@ -22,6 +25,7 @@ namespace {
 
 constexpr float kHealthBarHeight = 2.2f;
 constexpr float kSkillBarHeight = 2.34f;
+constexpr float kUsualModelHeight = 1.85f;
 constexpr float kLevelUpEffectClearance = 0.5f;
 constexpr float kOutOfWorldHeight = -50;
 constexpr float kSinkingGravity = 4;
@@ -181,7 +185,7 @@ void Actor::PlayHitEffect(const Ref<Damage>& damage) { hitEffect()->PlayHitEffec
 
 Handle<IHealthBar> Actor::HealthBar() {
   if (healthBar_ || !hasOverheadBars) return healthBar_;
-  healthBar_ = PooledPart<IHealthBar>("HealthBarMulti", kHealthBarHeight);
+  healthBar_ = PooledPart<IHealthBar>("HealthBarMulti", OverheadHeight(kHealthBarHeight));
   if (healthBar_) healthBar_->AttachToActor(this);
   return healthBar_;
 }
@@ -190,7 +194,7 @@ void Actor::AttachHealthBar(Handle<IHealthBar> bar) {
   if (bar == healthBar_) return;
   DetachHealthBar(true);
   healthBar_ = bar;
-  if (bar) Adopt(ObjectOf(bar), kHealthBarHeight);
+  if (bar) Adopt(ObjectOf(bar), OverheadHeight(kHealthBarHeight));
 }
 
 Handle<IHealthBar> Actor::DetachHealthBar(bool recycle) {
@@ -200,7 +204,9 @@ Handle<IHealthBar> Actor::DetachHealthBar(bool recycle) {
 }
 
 Handle<ISkillSingBar> Actor::SkillSingBar() {
-  if (!skillSingBar_ && hasOverheadBars) skillSingBar_ = PooledPart<ISkillSingBar>("SkillSingBar", kSkillBarHeight);
+  if (!skillSingBar_ && hasOverheadBars) {
+    skillSingBar_ = PooledPart<ISkillSingBar>("SkillSingBar", OverheadHeight(kSkillBarHeight));
+  }
   return skillSingBar_;
 }
 
@@ -217,7 +223,7 @@ void Actor::SingEnd() {
 
 Handle<ISkillPrepareBar> Actor::SkillPrepareBar() {
   if (!skillPrepareBar_ && hasOverheadBars)
-    skillPrepareBar_ = PooledPart<ISkillPrepareBar>("SkillPrepareBar", kSkillBarHeight);
+    skillPrepareBar_ = PooledPart<ISkillPrepareBar>("SkillPrepareBar", OverheadHeight(kSkillBarHeight));
   return skillPrepareBar_;
 }
 
@@ -234,6 +240,11 @@ void Actor::HideSkillPrepareBar() {
 Vec3 Actor::Center() { return Position() + kUp * (Height() * 0.5f); }
 
 float Actor::Height() { return aiNaviAgent()->Height() * SizeScale; }
+
+float Actor::OverheadHeight(float usual) const {
+  const float model = character_ && character_->CharaAsset ? character_->CharaAsset->Height : kUsualModelHeight;
+  return usual - std::max(0.0f, kUsualModelHeight - model);
+}
 
 void Actor::Look(Handle<Actor> target, bool autoStop) {
   Movement()->LookTowards(target ? &target->Object() : nullptr, autoStop);
