@@ -48,11 +48,13 @@ void UIBinderBattleMain::OnClickRMBShop() { UIFeatureCommon::JumpTo(kSecondRecha
 void UIBinderBattleMain::OnClickActivity() { UIFeatureCommon::JumpTo(kActivities, 0, true); }
 
 void UIBinderBattleMain::OpenBag() {
-  if (GameManager::IsMajia() && !UIHub::IsOpen(UIPanelType::BagMain)) UIHub::LoadUI(UIPanelType::BagMain);
+  if (!GameManager::IsMajia() || UIHub::IsOpen(UIPanelType::BagMain)) return;
+  if (UIFeatureCommon::CheckAvailable(UIPanelType::BagMain)) UIHub::LoadUI(UIPanelType::BagMain);
 }
 
 void UIBinderBattleMain::OpenJueSe() {
-  if (GameManager::IsMajia() && !UIHub::IsOpen(UIPanelType::CharaMain)) UIHub::LoadUI(UIPanelType::CharaMain);
+  if (!GameManager::IsMajia() || UIHub::IsOpen(UIPanelType::CharaMain)) return;
+  if (UIFeatureCommon::CheckAvailable(UIPanelType::CharaMain)) UIHub::LoadUI(UIPanelType::CharaMain);
 }
 
 void UIBinderBattleMain::Logout() {

@@ -5,7 +5,12 @@
 #include "engine/gui/rect_transform.h"
 #include "game/modes/mode_views.h"
 #include "game/player/system_unlock_manager.h"
+#include "game/modes/stages/stage.h"
+#include "game/modes/stages/stage_manager.h"
+#include "game/player/player_manager.h"
 #include "shell/notify_mgr.h"
+#include "shell/time_watcher.h"
+#include "tests/support/game/campaign.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
@@ -13,20 +18,23 @@
 #include "ui/features/battle/main/battle_chat.h"
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/hud/vals_change_tip.h"
 #include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
 
 enum Slot {
+  Btn_FightBoss = 4,
   Btn_ChatReopen = 13,
   Obj_ChatStrip = 14,
   Lst_Chats = 16,
   Obj_SkillMenu = 17,
   Obj_LeftMenu = 18,
+  Txt_Kills = 34,
   Obj_Chat = 39
 };
-enum Event { ShowChat = 5, HideChat = 7 };
+enum Event { ShowChat = 5, HideChat = 7, Hero = 25, Bag = 26 };
 
 constexpr int kWorldRoom = 7, kGuild = 31;
 
@@ -56,7 +64,7 @@ struct FakeChat : IBattleChat {
   std::vector<int> entered;
 };
 
-class BattleChat : public testing::Test {
+class BattleMainPanel : public testing::Test {
  protected:
   void SetUp() override {
     LoadGameContent();
@@ -87,7 +95,27 @@ class BattleChat : public testing::Test {
   FakeChat chat_;
 };
 
-TEST_F(BattleChat, OpensOnTheWorldsRoomAndFollowsTheChosenTab) {
+TEST_F(BattleMainPanel, HidingTheHiddenBossButtonStillStopsTheTimerThatWouldShowIt) {
+  UIHolder& view = OpenPanel(UIPanelType::BattleMain);
+  ASSERT_FALSE(Shown(view, Btn_FightBoss));
+  // As a plain battle's begin leaves it, two seconds before the button shows.
+  TimeWatcher::Instance().AddWatcher("ui_battle_fightBossButton", 2000, false, [] {});
+  Panel(view).OnChallengeBoss();
+  EXPECT_FALSE(TimeWatcher::Instance().ContainKey("ui_battle_fightBossButton"));
+}
+
+TEST_F(BattleMainPanel, TheAlternateSkinsHeroAndBagSayTheyAreNotInThisVersion) {
+  UIHudText_ValsChangeTip::Instance().isEnable = true;
+  UIHolder& view = OpenPanel(UIPanelType::BattleMain);
+  for (const int button : {Hero, Bag}) {
+    UIHub::CloseUI(UIPanelType::Tip_StrsChange);
+    StepFrames(2);
+    Click(view, button);
+    EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange)) << button;
+  }
+}
+
+TEST_F(BattleMainPanel, OpensOnTheWorldsRoomAndFollowsTheChosenTab) {
   UIHolder& view = OpenPanel(UIPanelType::BattleMain);
   EXPECT_EQ(chat_.emotesLoaded, 1);
   EXPECT_EQ(chat_.entered, std::vector{kWorldRoom});
@@ -119,13 +147,13 @@ TEST_F(BattleChat, OpensOnTheWorldsRoomAndFollowsTheChosenTab) {
   EXPECT_EQ(Listed(view), 2);
 }
 
-TEST_F(BattleChat, PutsTheNewestLineAtTheFootOfTheViewport) {
+TEST_F(BattleMainPanel, PutsTheNewestLineAtTheFootOfTheViewport) {
   for (const auto& [list, view, y] : {std::tuple(300.0f, 100.0f, 200.0f), {100, 100, 0}, {40, 100, 0}, {0, 0, 0}}) {
     EXPECT_EQ(UIBinderBattleMain::ChatListPosition(list, view), Vec2(0, y)) << list << " in " << view;
   }
 }
 
-TEST_F(BattleChat, FoldsUnfoldsAndMakesWayForACutscene) {
+TEST_F(BattleMainPanel, FoldsUnfoldsAndMakesWayForACutscene) {
   UIHolder& view = OpenPanel(UIPanelType::BattleMain);
   Click(view, HideChat);
   EXPECT_FALSE(Shown(view, Obj_ChatStrip));
@@ -140,7 +168,7 @@ TEST_F(BattleChat, FoldsUnfoldsAndMakesWayForACutscene) {
   EXPECT_TRUE(Shown(view, Obj_Chat));
 }
 
-TEST_F(BattleChat, LockedOrMissingChatFoldsAwayAndLowersTheMenus) {
+TEST_F(BattleMainPanel, LockedOrMissingChatFoldsAwayAndLowersTheMenus) {
   for (const bool locked : {true, false}) {
     if (locked) {
       LockChat();
@@ -162,6 +190,28 @@ TEST_F(BattleChat, LockedOrMissingChatFoldsAwayAndLowersTheMenus) {
     UIHub::CloseUI(UIPanelType::BattleMain);
     StepFrames(2);
   }
+}
+
+class BattleMainInCampaign : public CampaignTest {
+ protected:
+  void SetUp() override {
+    StartUi();
+    Play();
+  }
+};
+
+TEST_F(BattleMainInCampaign, ANewTargetWithTheSameKillsIsShown) {
+  const Ref<Stage> stage = PlayerManager::Instance()->StageMgr().CurrentStage();
+  ASSERT_TRUE(stage && stage->MonstersToKill > 0);
+  const UIHolder& view = OpenPanel(UIPanelType::BattleMain);
+  const auto panels = UIHub::GetBinders<UIBinderBattleMain>(UIPanelType::BattleMain);
+  const auto counter = [&](int target) { return std::to_string(Mode().KilledMonster()) + "/" + std::to_string(target); };
+  panels.front()->UpdateStageBuff();
+  EXPECT_EQ(TextOf(view, Txt_Kills), counter(stage->MonstersToKill));
+  // The next stage asks for more before any of its monsters has fallen.
+  stage->MonstersToKill += 5;
+  panels.front()->UpdateStageBuff();
+  EXPECT_EQ(TextOf(view, Txt_Kills), counter(stage->MonstersToKill));
 }
 
 }  // namespace
