@@ -5,14 +5,17 @@
 #include "engine/gui/text.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
+#include "game/buffs/buff_container.h"
 #include "game/character/character_database.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/modes/mode_types.h"
+#include "game/skills/skill_manager.h"
 #include "tests/support/game/campaign.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/features/battle/controls/banners.h"
+#include "ui/features/battle/controls/buff_icons.h"
 #include "ui/features/battle/hud/health_bars.h"
 
 namespace tavu {
@@ -111,10 +114,10 @@ TEST_F(HealthBarTest, BarsStandJustOverShortModels) {
   }
 }
 
-using BannerTest = CampaignTest;
+using BattleScreenTest = CampaignTest;
 
 // The way out may fill the whole show, or take no time at all; the banner still goes when the show ends.
-TEST_F(BannerTest, TheStageBannerHidesEvenWhenAStepTakesNoTime) {
+TEST_F(BattleScreenTest, TheStageBannerHidesEvenWhenAStepTakesNoTime) {
   StartUi();
   Play();
   const Handle<StageFlagNew> banner =
@@ -128,6 +131,19 @@ TEST_F(BannerTest, TheStageBannerHidesEvenWhenAStepTakesNoTime) {
     StepSeconds(banner->flagDurationNormal + 0.2f);
     EXPECT_FALSE(banner->container->ActiveSelf());
   }
+}
+
+TEST_F(BattleScreenTest, AStageBlessingThatLastsTheFightShowsNoTimeLeft) {
+  StartUi();
+  Play();
+  const UIHolder& panel = OpenPanel(UIPanelType::BattleMain);
+  constexpr int kBattleRhythm = 903;
+  Hero().Buffs().AddBuff(SkillManager::CreateBuff(kBattleRhythm));
+  StepSeconds(1);
+  const Handle<SpecialBuffIcon> entry = panel.GetComponentInChildren<SpecialBuffIcon>();
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->buffDes->PlainText(), "Battle Rhythm");
+  EXPECT_EQ(entry->buffLeftTime->PlainText(), "");
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ float BuffIcon::height() const { return image->GetRect().Height(); }
 void SpecialBuffIcon::UpdateBuff() {
   if (!buff()) return;
   buffDes->SetText(buff()->Name);
-  buffLeftTime->SetText(UIFeatureCommon::BuffLeftTime(buff()->TimeLeft()));
+  // A buff without a duration lasts until it is taken away: it has no time to count down.
+  buffLeftTime->SetText(buff()->Duration > 0 ? UIFeatureCommon::BuffLeftTime(buff()->TimeLeft()) : "");
 }
 
 Handle<BuffIcon> BuffIconRow::FindIcon(int buffId) const {
