@@ -13,12 +13,15 @@ namespace tavu {
 template <class Binder>
 class PanelRegistration;
 class Buff;
+class SceneObject;
+class UIHandler;
 class Character;
 class EquipableSkillBag;
 class Skill;
 enum class BattleResultType;
 enum class GameModeType;
 struct GameBattleEventArgs;
+struct maze_map_config;
 struct melting_stage_config;
 
 /// The `TD` value by which the melting dungeon's panel names the stage being fought.
@@ -110,6 +113,12 @@ class UIBinderBattleMain final : public UIBinder {
   void AddMazeFightSpeed();
   void AddMazeUsedBuff();
   void RemoveMazeBuffOrDeBuff();
+  /// The floor's rooms, top row first, with a marker on the current one.
+  void InitSmallMazeMap();
+  void OnListInited(int slot) override;
+  void UpdateCurrentPos();
+  void UpdateCurrentMapPos();
+  Vec2 GetItemRoomPosbyRoomIndex(int index) const;
 
   // The lobby's shortcuts (battle_main_shortcuts.cpp)
   void OnClickMail();
@@ -156,6 +165,8 @@ class UIBinderBattleMain final : public UIBinder {
     Txt_Kills = 34,
     Obj_MazeMenu = 35,
     Txt_MazeMoves = 36,
+    Lst_SmallMap = 37,
+    Obj_SmallMapView = 38,
     Obj_Chat = 39,
     Obj_MazeMenuSecond = 44,
     Obj_MazeBuffs = 45,
@@ -231,9 +242,12 @@ class UIBinderBattleMain final : public UIBinder {
   std::vector<std::pair<Ref<Character>, Ref<Skill>>> skillPrepare_;
   /// The melting dungeon's row, once its battle has begun.
   Ref<melting_stage_config> MelthingCopystage;
+  /// The floor that the small map shows, and the marker on its current room.
+  Ref<maze_map_config> maze_map;
+  Handle<SceneObject> newObject;
 };
 
 /// The maze menu's buttons and the events of its fights (battle_main_maze_menu.cpp).
-void ListenMazeMenu(PanelRegistration<UIBinderBattleMain>& panel);
+void ListenMazeMenu(UIHandler& handlers, PanelRegistration<UIBinderBattleMain>& panel);
 
 }  // namespace tavu

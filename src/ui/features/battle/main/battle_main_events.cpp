@@ -55,7 +55,7 @@ void RegisterBattleMain(UIHandler& handlers) {
     cutscene.Add(HideAllChat);
   }
   PanelRegistration<Binder> panel = handlers.Panel<Binder>(UIPanelType::BattleMain);
-  ListenMazeMenu(panel);
+  ListenMazeMenu(handlers, panel);
   panel.On(FightBoss, &Binder::OnClickFightBoss)
       .On(Cutscene, &Binder::OnClickCutscene)
       .On(ShowChat, &Binder::Show_ShortChat)

@@ -49,7 +49,9 @@ void UIBinderBattleMain::ShowOrHideMazeMenu(bool flag) {
   onUpdateState_ShowOrHide(Obj_MazeMenu, flag);
   onUpdateState_ShowOrHide(Obj_MazeInterface, true);
   onUpdateState_ShowOrHide(Obj_MazeMenuSecond, flag);
-  if (flag) StartMazeGuide();
+  if (!flag) return;
+  UpdateCurrentPos();
+  StartMazeGuide();
 }
 
 void UIBinderBattleMain::ShowStrengthNotEnough() {

@@ -7,6 +7,8 @@
 #include "data/temp_data.h"
 #include "data/wire/daily_buy.h"
 #include "engine/core/text.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/scene/scene_object.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/buffs/buff.h"
 #include "game/buffs/buff_container.h"
@@ -54,6 +56,35 @@ using Binder = UIBinderBattleMain;
 enum Event { LeaveTheMaze = 11, MoreMoves = 14, MazeFightSpeed = 17, PeaceOrPrey = 18 };
 constexpr MessageId kMovesHelp{10316};
 constexpr MessageId kPeaceOrPreyHelp{10317};
+
+constexpr Vec2 kMarkerSize{30, 30};
+constexpr float kRowHeight = 30;
+/// The rows at either end of the floor that the small map doesn't centre on.
+constexpr int kEdgeRows = 4;
+constexpr Color kOpenRoom{0.55f, 0.72f, 1, 0.95f};
+constexpr Color kClosedRoom{0.1f, 0.13f, 0.25f, 0.9f};
+
+/// A room of the small map, lit once opened.
+class UIBinderItemMazeRoom_1 final : public ItemBinder<int> {
+  enum Slot { Img_Room = 1 };
+
+ public:
+  int GetRoomIndex() const { return data; }
+  void Refresh() override {
+    const Ref<maze_room_info> room = DataStorage::Instance().dict_maze_room_info.Get(data);
+    onUpdateColor(Img_Room, room && room->open != 0 ? kOpenRoom : kClosedRoom);
+  }
+};
+
+/// The first open cell of the small map for that room.
+Handle<gui::RectTransform> CellOf(int index) {
+  for (const Ref<UIBinderItemMazeRoom_1>& cell : UIHub::GetBinders<UIBinderItemMazeRoom_1>(UIPanelType::ItemMazeRoom_1)) {
+    if (cell->GetRoomIndex() != index) continue;
+    const Handle<UIHolder> holder = UIHub::GetHolder(cell->insID);
+    return holder ? holder->Object().GetComponent<gui::RectTransform>() : nullptr;
+  }
+  return nullptr;
+}
 
 /// A tap buys moves; holding the button explains them.
 void OnMoreMoves(Binder& panel, Btn_EvtTyp kind) {
@@ -217,7 +248,72 @@ void UIBinderBattleMain::RemoveMazeBuffOrDeBuff() {
   }
 }
 
-void ListenMazeMenu(PanelRegistration<Binder>& panel) {
+void UIBinderBattleMain::InitSmallMazeMap() {
+  maze_map = UIFeaturePlunder::GetMazeMapConfig();
+  std::vector<int> rooms;
+  if (maze_map) {
+    for (int row = maze_map->height; row >= 1; --row) {
+      for (int index = (row - 1) * maze_map->width + 1; index <= row * maze_map->width; ++index) rooms.push_back(index);
+    }
+  }
+  onUpdateLst(Lst_SmallMap, rooms);
+  // The marker and its place, as once the list has been built.
+  OnListInited(Lst_SmallMap);
+}
+
+void UIBinderBattleMain::OnListInited(int slot) {
+  if (slot != Lst_SmallMap) return;
+  if (!newObject) {
+    newObject = UIHub::LoadUI(UIPanelType::ItemMazeCurrent, "UI_ItemMazeCurrent_Small");
+    if (newObject) {
+      onSetParent(newObject, Lst_SmallMap);
+      newObject->GetComponent<gui::RectTransform>()->SetSize(kMarkerSize);
+      newObject->SetActive(true);
+    }
+  }
+  UpdateCurrentPos();
+}
+
+Vec2 UIBinderBattleMain::GetItemRoomPosbyRoomIndex(int index) const {
+  const Handle<gui::RectTransform> cell = CellOf(index);
+  return cell ? cell->AnchoredPosition() : Vec2(0);
+}
+
+void UIBinderBattleMain::UpdateCurrentPos() {
+  const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
+  if (newObject && maze) {
+    const Handle<gui::RectTransform> marker = newObject->GetComponent<gui::RectTransform>();
+    // Placed as the cells are, which the list pins to its top left.
+    if (const Handle<gui::RectTransform> cell = CellOf(1)) marker->SetAnchors(cell->AnchorMin(), cell->AnchorMax());
+    marker->SetAnchoredPosition(GetItemRoomPosbyRoomIndex(maze->current_index));
+  }
+  UpdateCurrentMapPos();
+}
+
+void UIBinderBattleMain::UpdateCurrentMapPos() {
+  const Handle<gui::RectTransform> list = GetRect(Lst_SmallMap);
+  const Handle<gui::RectTransform> view = GetRect(Obj_SmallMapView);
+  const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
+  if (!view || !maze_map || !maze || maze_map->width <= 0) return;
+  const float listHeight = list ? list->Height() : 0;
+  const float viewHeight = view->Height();
+  const int index = maze->current_index;
+  const int width = maze_map->width;
+  const int height = maze_map->height;
+  const int row = (index - 1) / width;
+  Vec2 position(0, 0);
+  if (index <= kEdgeRows * width) {
+    position = {0, listHeight - viewHeight};
+  } else if (index < width * (height - kEdgeRows)) {
+    position = {0, static_cast<float>(height - row) * kRowHeight - kRowHeight / 2 - viewHeight / 2};
+  }
+  onUpdateLstPos(Lst_SmallMap, position);
+}
+
+void ListenMazeMenu(UIHandler& handlers, PanelRegistration<Binder>& panel) {
+  handlers.Panel<UIBinderItemMazeRoom_1>(UIPanelType::ItemMazeRoom_1)
+      .Listen("Storage_my_character_maze_info", &UIBinderItemMazeRoom_1::Refresh);
+  handlers.Panel(UIPanelType::ItemMazeCurrent);
   panel.On(LeaveTheMaze, &Binder::ToPVE)
       .On(MoreMoves, OnMoreMoves)
       .On(MazeFightSpeed, &Binder::AddMazeFightSpeed)
@@ -229,7 +325,9 @@ void ListenMazeMenu(PanelRegistration<Binder>& panel) {
       .Listen("ShowSkillMenu_InBattleMain", &Binder::ShowSkillMenu)
       .Listen("HideCommonTopAndBottom_InBattleMain", &Binder::HideCommonTopAndBottom)
       .Listen("ShowTopAndBottom_InBattleMain", &Binder::ShowTopAndButtom)
-      .Listen("game_fight_spawn_complete", &Binder::AddMazeUsedBuff);
+      .Listen("game_fight_spawn_complete", &Binder::AddMazeUsedBuff)
+      .OnSuccess("Server_MazeGetInfo", &Binder::InitSmallMazeMap)
+      .OnSuccess("Server_MazeRefresh", &Binder::UpdateCurrentPos);
 }
 
 }  // namespace tavu
