@@ -10,6 +10,7 @@
 #include "game/player/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "game/rules/common/colors.h"
+#include "game/rules/equipment/suits.h"
 #include "game/tips/tips_manager.h"
 #include "shell/time_watcher.h"
 #include "tests/support/data/stores.h"
@@ -142,6 +143,26 @@ TEST_F(CommonUi, AReusedCellForgetsItsSlot) {
   cell.GetObj(53)->SetActive(false);
   NotifyMgr::Broadcast("Server_EquipSlotStarUp", 0);
   EXPECT_FALSE(cell.GetObj(53)->ActiveSelf());
+}
+
+TEST_F(CommonUi, AWornSuitPieceNamesItsSuitAndOnlyTheBonusesItHas) {
+  constexpr int kEmberforgedSword = 421011;
+  constexpr int kEmberforged = 101;
+  // Worn on the weapon.
+  BindReply({{"item_info",
+              fmt::format(R"([{{"id": 5, "character_id": 1, "item_id": {}, "amount": 1, "part": 1, "bag": {}}}])",
+                          kEmberforgedSword, static_cast<int>(ENUM_ITEM_TYPE_ENCHANT))}});
+
+  EXPECT_EQ(UIFeatureChara_Equip::GetEquipSlotSuitid(EquipmentSlotType::Head), -1);
+  ASSERT_EQ(UIFeatureChara_Equip::GetEquipSlotSuitid(EquipmentSlotType::Weapon), kEmberforged);
+  const auto pieces = UIFeatureSuit::GetEquipedSuitsStatusBySuitId(kEmberforged);
+  ASSERT_FALSE(pieces.empty());
+  EXPECT_EQ(pieces.front(), std::pair(true, std::string("Emberforged Sword")));
+  EXPECT_EQ(std::ranges::count_if(pieces, [](const auto& piece) { return piece.first; }), 1);
+  const auto bonuses =
+      UIFeatureSuit::GetCurSuitAttrs(UIFeatureSuit::GetSuitConfig(kEmberforged, UIFeatureSuit::GetSuitLevel()));
+  ASSERT_EQ(bonuses.size(), 3u);  // Two, four and all seven pieces.
+  EXPECT_EQ(UIFeatureColor::getRawText(bonuses.front().first), "2" + DataParserHelper::getMessage(MessageId{10394}));
 }
 
 TEST_F(CommonUi, AnUpgradeShowsPowerFirstThenTheRoundedStatChanges) {

@@ -39,7 +39,10 @@ std::vector<std::pair<std::string, std::string>> GetCurSuitAttrs(const Ref<suit_
   constexpr MessageId kPieces{10394};
   std::vector<std::pair<std::string, std::string>> lines;
   for (int tier = 1; config && tier <= config->maxnum; ++tier) {
-    if (const auto bonus = UIFeatureChara_Equip::ParseAttr(EffectColumn(*config, tier))) {
+    // Most suits add nothing at some numbers of pieces.
+    const std::string effect = EffectColumn(*config, tier);
+    if (effect.empty()) continue;
+    if (const auto bonus = UIFeatureChara_Equip::ParseAttr(effect)) {
       lines.emplace_back(ToText(tier) + DataParserHelper::getMessage(kPieces),
                          bonus->first + UIFeatureColor::Colored(bonus->second, "#ee7427ff"));
     }
