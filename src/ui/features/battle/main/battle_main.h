@@ -13,6 +13,7 @@ namespace tavu {
 template <class Binder>
 class PanelRegistration;
 class Buff;
+class BuffIconRow;
 class SceneObject;
 class UIHandler;
 class Character;
@@ -58,6 +59,8 @@ class UIBinderBattleMain final : public UIBinder {
   // The stage and its buffs (battle_main_stage.cpp)
   void UpdateStageBuff();
   void UpdateBuffIcon();
+  /// The server has put the stage's buff on.
+  void UpdateStageBuffCalllBackFlag();
   void ShowBuffOrDeBuffDetail(const Ref<Buff>& buff);
   void ShowNextStageNotify(GameModeType mode, int stageId);
   void HideNextStageNotify() { onUpdateState_ShowOrHide(Obj_NextStage, false); }
@@ -213,6 +216,8 @@ class UIBinderBattleMain final : public UIBinder {
   void DescribeBoss();
   void AnnounceStageBuff() const;
   void HideBuffOrDeBuffDetail();
+  /// The panel whose icons show buffs of that display type; empty for other types.
+  Handle<BuffIconRow> BuffRowOf(int displayType) const;
   void ShowPreparedSkills();
   void StartChat();
   void EndChat();

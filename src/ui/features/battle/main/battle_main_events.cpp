@@ -85,7 +85,7 @@ void RegisterBattleMain(UIHandler& handlers) {
       .Listen("game_set_next_mode", &Binder::ShowNextStageNotify)
       .Listen("game_current_game_mode_change", &Binder::HideNextStageNotify)
       .Listen({"game_update_kill_monster", "Storage_my_character_info"}, &Binder::UpdateStageBuff)
-      .OnSuccess("Server_StageBuffActive", &Binder::UpdateBuffIcon)
+      .OnSuccess("Server_StageBuffActive", &Binder::UpdateStageBuffCalllBackFlag)
       .Listen("ShowBuffOrDeBuffDetail_InBattleMain", &Binder::ShowBuffOrDeBuffDetail)
       .OnSuccess("Server_UpdateSkillSlot", &Binder::ServerUpdateSkillSlots)
       .OnSuccess("Server_Reborn", &Binder::ServerUpdateSkillSlots)

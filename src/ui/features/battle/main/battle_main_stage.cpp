@@ -20,7 +20,7 @@ constexpr MessageId kNextStage{4989};
 constexpr MessageId kBlessed{10152};
 constexpr int kKillBarSide = 52;
 constexpr int kBuffTipWidth = 500;
-constexpr int kDebuff = 2;
+constexpr int kBuff = 1, kDebuff = 2;
 
 Ref<Stage> CurrentStage() {
   const Ref<PlayerManager>& player = PlayerManager::Instance();
@@ -102,7 +102,7 @@ void UIBinderBattleMain::AnnounceStageBuff() const {
 
 void UIBinderBattleMain::ShowBuffOrDeBuffDetail(const Ref<Buff>& buff) {
   const int type = buff->DisplayType;
-  if (const auto row = type >= 1 && type <= 3 ? GetComponent<BuffPanel>(Obj_Buffs + type - 1) : nullptr) {
+  if (const Handle<BuffIconRow> row = BuffRowOf(type)) {
     const auto& icons = row->Buffs();
     const auto icon = std::ranges::find_if(icons, [&](const Handle<BuffIcon>& each) { return each->id == buff->Id(); });
     onUpdatePos(Obj_BuffDetail,
@@ -110,11 +110,25 @@ void UIBinderBattleMain::ShowBuffOrDeBuffDetail(const Ref<Buff>& buff) {
   }
   buffDetailShown_ = true;
   onUpdateState_ShowOrHide(Obj_BuffDetail, true);
-  onUpdateState_ShowOrHide(Obj_BuffMark, type != kDebuff);
+  onUpdateState_ShowOrHide(Obj_BuffMark, type == kBuff || type == BuffIconRow::kSpecialDisplayType);
   onUpdateState_ShowOrHide(Obj_DebuffMark, type == kDebuff);
   onUpdateImg(Img_BuffIcon, buff->IconName);
   onUpdateTxt(Txt_BuffName, UIFeatureCommon::GetReallBufName(buff->Name));
   onUpdateTxt(Txt_BuffDescription, buff->Description);
+}
+
+Handle<BuffIconRow> UIBinderBattleMain::BuffRowOf(int displayType) const {
+  if (displayType == BuffIconRow::kSpecialDisplayType) return GetComponent<BuffIconRow>(Obj_SpecialBuffs);
+  if (displayType != kBuff && displayType != kDebuff) return nullptr;
+  // Between the maze's fights its own panels hold the buffs and the traps.
+  const Handle<SceneObject> maze = GetObj(Obj_MazeInterface);
+  if (maze && maze->ActiveSelf()) return GetComponent<BuffIconRow>(displayType == kBuff ? Obj_MazeBuffs : Obj_MazeTraps);
+  return GetComponent<BuffIconRow>(displayType == kBuff ? Obj_Buffs : Obj_Debuffs);
+}
+
+void UIBinderBattleMain::UpdateStageBuffCalllBackFlag() {
+  LogInfo("UpdateStageBuffCalllBackFlag");
+  UpdateBuffIcon();
 }
 
 void UIBinderBattleMain::HideBuffOrDeBuffDetail() {
