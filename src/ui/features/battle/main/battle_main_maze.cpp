@@ -33,6 +33,12 @@ void UIBinderBattleMain::EnterMaze() {
     onUpdateState_ShowOrHide(slot, false);
   }
   UpdateMazeMove();
+  if (chatIsLocked_) {
+    onUpdateState_ShowOrHide(Obj_ChatStrip, false);
+    onUpdateState_ShowOrHide(Btn_ChatReopen, false);
+  } else {
+    Hide_ShortChat();
+  }
   isMaze_ = true;
   haveInitSingleMenu_ = false;
 }

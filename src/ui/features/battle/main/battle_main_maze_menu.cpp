@@ -167,6 +167,7 @@ void UIBinderBattleMain::ShowBattleResult(int result) {
   onUpdateState_ShowOrHide(Obj_SkillMenu, false);
   UIHub::ShowPanel(UIPanelType::CommonTop);
   UIHub::ShowPanel(UIPanelType::CommonBottom);
+  ShowOrHideAllChat(true);
   onUpdateState_ShowOrHide(Obj_MazeFightMenu, false);
 
   showMazeMenu_ = true;
@@ -199,6 +200,7 @@ void UIBinderBattleMain::ShowSkillMenu() {
 void UIBinderBattleMain::HideCommonTopAndBottom() {
   UIHub::HidePanel(UIPanelType::CommonTop);
   UIHub::HidePanel(UIPanelType::CommonBottom);
+  ShowOrHideAllChat(false);
   onUpdateState_ShowOrHide(Obj_MazeFightMenu, true);
   onUpdateState_ShowOrHide(Obj_MazeSpeedOne, true);
   onUpdateState_ShowOrHide(Obj_MazeSpeedTwo, false);
@@ -208,6 +210,7 @@ void UIBinderBattleMain::HideCommonTopAndBottom() {
 void UIBinderBattleMain::ShowTopAndButtom() {
   UIHub::ShowPanel(UIPanelType::CommonTop);
   UIHub::ShowPanel(UIPanelType::CommonBottom);
+  ShowOrHideAllChat(true);
   if (GameManager::GameSpeed() == 2) {
     GameManager::SetGameSpeed(1);
     onUpdateState_ShowOrHide(Obj_MazeSpeedOne, true);

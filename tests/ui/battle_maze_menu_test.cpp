@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "data/data_storage.h"
+#include "game/modes/maze/game_mode_maze.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/game/modes.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/features/battle/main/battle_main.h"
+#include "ui/modules/guide/module_guide.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kFirstFloor = 801;
+constexpr int kCamp = 2;
+constexpr int kGambleHall = 1;
+constexpr int kLair = 5;
+constexpr int kDen = 8;
+
+/// The battle panel in the maze, against the practice server.
+class BattleMazeMenuTest : public ModeTest {
+ protected:
+  void SetUp() override {
+    StartUi();
+    Play();
+    PrototypeStorage::Instance().dict_guide_config.Clear();
+    OpenPanel(UIPanelType::BattleMain);
+  }
+
+  [[nodiscard]] static bool GoTo(int room) {
+    GameModeMazeAdventure& maze = GameModeMazeAdventure::Instance();
+    if (!maze.RoomInfo() || maze.RoomInfo()->index != room) maze.GotoRoom(room, static_cast<int>(MazeRoomDir::South));
+    return StepUntil([&] { return maze.IsExploreRoom() && maze.RoomInfo() && maze.RoomInfo()->index == room; }, 20);
+  }
+
+  static void Complete(int group) {
+    const Ref<guide_info> done = MakeRef<guide_info>();
+    done->group = group;
+    DataStorage::Instance().my_guide_info_arr.Add(done);
+  }
+};
+
+TEST_F(BattleMazeMenuTest, EachRoomStartsTheLessonThatIsDueThere) {
+  // One lesson for each room's event, shown on the room marker of the small map.
+  AddTableRows("guide_config", R"([
+    {"id": 5301, "group": 53, "panel_limit": "1229", "trigger_event": "Guide_MazeRoom_EnterDoor", "content_position": "0;0"},
+    {"id": 5401, "group": 54, "panel_limit": "1229", "trigger_event": "Guide_MazeRoom_Battle", "content_position": "0;0"},
+    {"id": 5501, "group": 55, "panel_limit": "1229", "trigger_event": "Guide_MazeRoom_Map", "content_position": "0;0"},
+    {"id": 2901, "group": 29, "panel_limit": "1229", "trigger_event": "Guide_MazeROOM_GAMBLE1", "content_position": "0;0"},
+    {"id": 3101, "group": 31, "panel_limit": "1229", "trigger_event": "Guide_OpenMazeRoom_Rob", "content_position": "0;0"}])");
+  Module_Guide& guide = *Module_Guide::Instance();
+  guide.RegistCondition4Guide();
+  // The camp's first lesson and the map's first are behind the player.
+  for (const int group : {14, 16}) Complete(group);
+  ASSERT_TRUE(Enter(GameModeType::MazeAdventure, kFirstFloor));
+  const auto battle = UIHub::GetFirstBinder<UIBinderBattleMain>(UIPanelType::BattleMain);
+  ASSERT_TRUE(battle);
+
+  struct Case {
+    int room;
+    int battle;
+    int taught;  // 0 for none
+  };
+  // A lesson once learnt isn't taught again; the lair teaches its fight, and its map once fought; the den has its
+  // raid already, so it teaches nothing.
+  for (const Case& c : {Case{kCamp, 0, 53}, Case{kGambleHall, 0, 29}, Case{kCamp, 0, 0}, Case{kLair, 0, 54},
+                        Case{kLair, 1, 55}, Case{kDen, 0, 0}}) {
+    ASSERT_TRUE(GoTo(c.room)) << c.room;
+    if (guide.isPlaying()) guide.ForcePass();
+    DataStorage::Instance().my_character_maze_info->pvp_mode = 1;
+    DataStorage::Instance().dict_maze_room_info.Get(c.room)->battle = c.battle;
+    battle->StartMazeGuide();
+    EXPECT_EQ(guide.isPlaying() ? guide.curGroupId() : 0, c.taught) << c.room << " " << c.battle;
+    if (c.taught != 0) {
+      guide.ForcePass();
+      Complete(c.taught);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tavu
