@@ -38,6 +38,8 @@ constexpr int kFirstFloor = 801;
 constexpr int kCamp = 2;
 /// North of the camp, an easy monster room.
 constexpr int kLair = 5;
+/// East of the camp, another.
+constexpr int kEastLair = 3;
 /// North of that, the plunder room.
 constexpr int kDen = 8;
 /// And at the top, the floor's guardian.
@@ -422,8 +424,14 @@ class MazeEndings : public MazeTest, public testing::WithParamInterface<Ending> 
 TEST_P(MazeEndings, EachEndingIsReportedOnceAndTheCampaignFollowsTwice) {
   for (int visit = 0; visit < 2; ++visit) {
     ASSERT_TRUE(EnterMaze()) << visit;
-    if (Floor().current_index != kLair) ASSERT_TRUE(WalkThrough(MazeRoomDir::North, kLair));
-    if (Room(kLair)->looted) return;  // The win of the first visit leaves nothing to fight.
+    // A won lair has nothing left to fight, so the second visit goes on to the other one, east of the camp.
+    const int lair = Room(kLair)->looted ? kEastLair : kLair;
+    if (lair == kEastLair) {
+      if (Floor().current_index != kCamp) ASSERT_TRUE(WalkThrough(MazeRoomDir::South, kCamp));
+      ASSERT_TRUE(WalkThrough(MazeRoomDir::East, kEastLair));
+    } else if (Floor().current_index != kLair) {
+      ASSERT_TRUE(WalkThrough(MazeRoomDir::North, kLair));
+    }
     reports_ = 0;
     FightTheRoom();
     GetParam().end();
@@ -432,7 +440,7 @@ TEST_P(MazeEndings, EachEndingIsReportedOnceAndTheCampaignFollowsTwice) {
     KillSide(1);
     ASSERT_TRUE(AwaitRoomAgain());
     EXPECT_EQ(reports_, 1);
-    EXPECT_EQ(static_cast<bool>(Room(kLair)->looted), GetParam().looted);
+    EXPECT_EQ(static_cast<bool>(Room(lair)->looted), GetParam().looted);
     EXPECT_FALSE(BattleManager::Instance().IsFighting);
 
     GameManager::SetNextGameMode(GameModeType::Singleplay, kFirstStage);
