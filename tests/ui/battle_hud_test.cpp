@@ -5,6 +5,7 @@
 #include "engine/gui/text.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
+#include "game/buffs/buff.h"
 #include "game/buffs/buff_container.h"
 #include "game/character/character_database.h"
 #include "game/character/player.h"
@@ -144,6 +145,41 @@ TEST_F(BattleScreenTest, AStageBlessingThatLastsTheFightShowsNoTimeLeft) {
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->buffDes->PlainText(), "Battle Rhythm");
   EXPECT_EQ(entry->buffLeftTime->PlainText(), "");
+}
+
+TEST_F(BattleScreenTest, AStackedBuffKeepsItsIconUntilItsLastStackGoes) {
+  StartUi();
+  Play();
+  const UIHolder& panel = OpenPanel(UIPanelType::BattleMain);
+  constexpr int kBleeding = 207;
+  std::vector<Ref<Buff>> stacks;
+  for (int i = 0; i < 3; ++i) {
+    stacks.push_back(SkillManager::CreateBuff(kBleeding));
+    ASSERT_TRUE(Hero().Buffs().AddBuff(stacks.back()));
+  }
+  const auto icons = [&] {
+    std::vector<Handle<BuffIcon>> shown;
+    for (const Handle<BuffIcon>& icon : panel.GetComponentsInChildren<BuffIcon>()) {
+      if (icon->id == kBleeding) shown.push_back(icon);
+    }
+    return shown;
+  };
+  StepFrames(2);
+  ASSERT_EQ(icons().size(), 1u);
+  const Handle<BuffIcon> icon = icons().front();
+  EXPECT_EQ(icon->stackText->PlainText(), "×3");
+
+  // The icon follows the newest stack; when that goes it must not keep reading it.
+  Hero().Buffs().RemoveBuff(stacks[2]);
+  StepFrames(2);
+  EXPECT_EQ(icons().size(), 1u);
+  EXPECT_EQ(icon->stackText->PlainText(), "×2");
+  EXPECT_NE(icon->buff(), stacks[2]);
+
+  Hero().Buffs().RemoveBuff(stacks[0]);
+  Hero().Buffs().RemoveBuff(stacks[1]);
+  StepFrames(2);
+  EXPECT_THAT(icons(), testing::IsEmpty());
 }
 
 }  // namespace
