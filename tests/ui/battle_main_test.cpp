@@ -34,7 +34,7 @@ enum Slot {
   Txt_Kills = 34,
   Obj_Chat = 39
 };
-enum Event { ShowChat = 5, HideChat = 7, Hero = 25, Bag = 26 };
+enum Event { ShowChat = 5, HideChat = 7, GuildChatLock = 9, Hero = 25, Bag = 26 };
 
 constexpr int kWorldRoom = 7, kGuild = 31;
 
@@ -145,6 +145,22 @@ TEST_F(BattleMainPanel, OpensOnTheWorldsRoomAndFollowsTheChosenTab) {
   panel.UpdateChatMode(1);
   EXPECT_EQ(chat_.entered.back(), kGuild);
   EXPECT_EQ(Listed(view), 2);
+}
+
+TEST_F(BattleMainPanel, ALockedGuildChatSaysWhatOpensIt) {
+  UIHudText_ValsChangeTip::Instance().isEnable = true;
+  AddTableRows("system_unlock_config",
+               R"json([{"id": 45, "condition": "(113>=999)", "locked_text": "Join a guild to talk in it."}])json");
+  SystemUnlockManager::initial();
+  UIHolder& view = OpenPanel(UIPanelType::BattleMain);
+  for (const auto& ask : std::initializer_list<std::function<void()>>{
+           [&] { Click(view, GuildChatLock); }, [&] { Panel(view).UpdateChatMode(1); }}) {
+    UIHub::CloseUI(UIPanelType::Tip_StrsChange);
+    StepFrames(2);
+    ask();
+    EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
+    EXPECT_EQ(TextOf(*UIHub::GetHolders(UIPanelType::Tip_StrsChange).front(), 2), "Join a guild to talk in it.");
+  }
 }
 
 TEST_F(BattleMainPanel, PutsTheNewestLineAtTheFootOfTheViewport) {
