@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "data/data_storage.h"
+#include "game/character/player.h"
+#include "game/modes/battle_manager.h"
 #include "game/modes/maze/game_mode_maze.h"
+#include "game/player/player_manager.h"
+#include "shell/game_manager.h"
+#include "tests/support/game/characters.h"
+#include "ui/framework/ui_notify_mgr.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/game/modes.h"
 #include "tests/support/ui/running_ui.h"
@@ -16,6 +22,7 @@ constexpr int kCamp = 2;
 constexpr int kGambleHall = 1;
 constexpr int kLair = 5;
 constexpr int kDen = 8;
+constexpr int kGuardian = 11;
 
 /// The battle panel in the maze, against the practice server.
 class BattleMazeMenuTest : public ModeTest {
@@ -75,6 +82,34 @@ TEST_F(BattleMazeMenuTest, EachRoomStartsTheLessonThatIsDueThere) {
       guide.ForcePass();
       Complete(c.taught);
     }
+  }
+}
+
+TEST_F(BattleMazeMenuTest, ARoomFightHasItsOwnSpeedAndAWinShowsTheRoomsLootButNotTheGuardians) {
+  ASSERT_TRUE(Enter(GameModeType::MazeAdventure, kFirstFloor));
+  const auto battle = UIHub::GetFirstBinder<UIBinderBattleMain>(UIPanelType::BattleMain);
+  GameModeMazeAdventure& maze = GameModeMazeAdventure::Instance();
+  for (const auto& [room, monster, award] : {std::tuple{kLair, 8001, true}, {kDen, 0, false}, {kGuardian, 8005, false}}) {
+    ASSERT_TRUE(GoTo(room)) << room;
+    if (monster == 0) continue;
+    maze.ResetTeams();
+    maze.SetTeamMonster(1, 0, monster, 1);
+    maze.SetTeamCharacter(0, 0, PlayerManager::LocalPlayer()->UID);
+    maze.FightMonster();
+    UINotifyMgr::Broadcast("ShowSkillMenu_InBattleMain");
+    ASSERT_TRUE(StepUntil([] { return BattleManager::Instance().IsFighting; }, 10));
+    // Doubled for this fight, and remembered for the next; the result puts the game back to its own pace.
+    battle->AddMazeFightSpeed();
+    EXPECT_EQ(GameManager::GameSpeed(), 2);
+    for (const CharacterSlot& slot : maze.Teams()[1]) Hit(*slot.Chara, 1e9f);
+    ASSERT_TRUE(StepUntil([] { return !BattleManager::Instance().IsFighting; }, 10));
+    EXPECT_EQ(GameManager::GameSpeed(), 1);
+    EXPECT_EQ(UIHub::IsOpen(UIPanelType::AwardNormal), award) << room;
+    UIHub::CloseUI(UIPanelType::AwardNormal);
+    ASSERT_TRUE(StepUntil([&] { return maze.IsExploreRoom(); }, 20));
+    battle->InitMazeSpeed();
+    EXPECT_EQ(GameManager::GameSpeed(), 2);
+    battle->AddMazeFightSpeed();
   }
 }
 
