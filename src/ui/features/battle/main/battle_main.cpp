@@ -135,11 +135,6 @@ void UIBinderBattleMain::OnClickCutscene() {
   SetFightBossBtnActive(true, true);
 }
 
-void UIBinderBattleMain::OnLevelStart() {
-  UpdateStageInfo();
-  ShowSinglePlayMenu();
-}
-
 void UIBinderBattleMain::ShowSinglePlayMenu() {
   ShowAutoShowUI();
   if (isMaze_ || std::exchange(haveInitSingleMenu_, true)) return;

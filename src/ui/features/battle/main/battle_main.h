@@ -41,7 +41,7 @@ class UIBinderBattleMain final : public UIBinder {
   void OnEnd() override;
 
   // The flow of a battle (battle_main.cpp)
-  void OnLevelStart();
+  void UpdateStageInfo();
   void OnBattleBeginCallback(const GameBattleEventArgs& args);
   void OnChallengeBoss() { SetFightBossBtnActive(false, true); }
   void OnGameOverCallback();
@@ -212,7 +212,6 @@ class UIBinderBattleMain final : public UIBinder {
   void ShowShortcuts();
   /// The system mails and the activity that ask to be shown when the lobby opens.
   void ShowStartingNotices() const;
-  void UpdateStageInfo();
   void DescribeBoss();
   void AnnounceStageBuff() const;
   void HideBuffOrDeBuffDetail();

@@ -73,9 +73,10 @@ void RegisterBattleMain(UIHandler& handlers) {
       .On(Bag, &Binder::OpenBag)
       .On(Logout, &Binder::Logout)
       .Listen("game_init", &Binder::UpdateGameSpeedUI)
-      .Listen("game_level_start", &Binder::OnLevelStart)
+      // Every panel learns its stage before the power guide is judged and the menus are laid out.
+      .Listen("game_level_start", &Binder::UpdateStageInfo)
       .Listen({"game_level_start", "game_singleplay_start"}, UIFeatureCommon::TriggerUpPowerGuide)
-      .Listen("game_singleplay_start", &Binder::ShowSinglePlayMenu)
+      .Listen({"game_level_start", "game_singleplay_start"}, &Binder::ShowSinglePlayMenu)
       .Listen("game_battle_begin", &Binder::OnBattleBeginCallback)
       .Listen("game_challenge_boss", &Binder::OnChallengeBoss)
       .Listen("game_game_over", &Binder::OnGameOverCallback)
