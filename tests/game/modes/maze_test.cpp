@@ -268,6 +268,33 @@ TEST_F(MazeTest, TheGuardianFallsAndItsStairIsReachedByTouch) {
   EXPECT_EQ(touched, std::vector{static_cast<int>(ENUM_MAZE_OBJECT_TYPE_ROOM_BOSS_DOOR)});
 }
 
+TEST_F(MazeTest, ARaiderWhoseRecordComesLateStandsOnlyInTheRoomThatAskedForHim) {
+  ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair) && WalkThrough(MazeRoomDir::North, kDen));
+  GameModeMazeAdventure& maze = Maze();
+  const Ref<rob_target_info> raid = DataStorage::Instance().my_rob_target_info_arr.First();
+  ASSERT_TRUE(raid);
+  const auto standing = [&] {
+    return std::ranges::count_if(ActorManager::Instance().Propses(),
+                                 [&](const Ref<Character>& each) { return each && each->UID == raid->target_id; });
+  };
+  maze_object_config row;
+  row.type = ENUM_MAZE_OBJECT_TYPE_ROOM_ROB;
+  row.model = 601;
+  // Asked for again, he comes once his record does.
+  DataStorage::Instance().dict_character_info.Remove(raid->target_id);
+  const auto before = standing();
+  EXPECT_FALSE(maze.CreateMazeObject(row, *Room(kDen)));
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(standing(), before + 1);
+
+  // The room moves on before the record arrives: he stays out of the next one.
+  DataStorage::Instance().dict_character_info.Remove(raid->target_id);
+  EXPECT_FALSE(maze.CreateMazeObject(row, *Room(kDen)));
+  maze.SetCurrentRoom(MazeRoom::CreateRoom(Room(kLair)));
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(standing(), before + 1);
+}
+
 TEST_F(MazeTest, TeamsTakeBuiltPetsAndCopiesOfTheHero) {
   ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair));
   GameModeMazeAdventure& maze = Maze();

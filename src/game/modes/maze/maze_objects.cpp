@@ -88,8 +88,10 @@ Ref<Character> GameModeMazeAdventure::CreateMazeObject(const maze_object_config&
 
 void GameModeMazeAdventure::CreatePlunderTarget(int characterId) {
   Protocol_character::GetCharacterDetail(characterId);
-  ProtocolManager::SetHttpCallback(this, [this, characterId] {
-    if (!currentRoom_) return;
+  // A late reply must not put him in a room that the player has walked on to, or that a fight has rebuilt.
+  const Handle<MazeRoom> asking = currentRoom_.Get();
+  ProtocolManager::SetHttpCallback(this, [this, characterId, asking] {
+    if (!currentRoom_ || currentRoom_.Get() != asking.Get()) return;
     if (const Ref<Player> target = CharacterManager::CreatePlayer(characterId)) {
       const auto row = MakeRef<maze_object_config>();
       row->type = ENUM_MAZE_OBJECT_TYPE_ROOM_ROB;
