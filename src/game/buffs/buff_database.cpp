@@ -15,20 +15,15 @@
 namespace tavu {
 namespace {
 
-/// True when it left one out.
-bool LeaveOutGiftsOfMissingBuffs(BuffDatabase& database) {
-  bool dropped = false;
-  for (const Ref<BuffAsset>& asset : std::vector(database.Objects())) {
+/// A gift of a buff that isn't there gives nothing when the buff runs, so the giver stays, for its other effects.
+void ReportGiftsOfMissingBuffs(const BuffDatabase& database) {
+  for (const Ref<BuffAsset>& asset : database.Objects()) {
     for (const Ref<BuffBehaviour>& behaviour : asset->Behaviours) {
       const auto giver = behaviour.As<AddNewBuffBehaviour>();
       if (!giver || giver->NewBuffId < 1 || database.GetById(giver->NewBuffId)) continue;
-      LogError("Buff {} ({}) gives the missing buff {}, and is left out", asset->Id, asset->Name, giver->NewBuffId);
-      database.Remove(asset);
-      dropped = true;
-      break;
+      LogError("Buff {} ({}) gives the missing buff {}, which it skips", asset->Id, asset->Name, giver->NewBuffId);
     }
   }
-  return dropped;
 }
 
 }  // namespace
@@ -121,9 +116,8 @@ void BuffDatabase::UpdateByPrototype() {
     const Ref<BuffAsset> asset = GetById(row->id);
     (asset ? asset : GetOrAdd(row->id))->UpdateByPrototype(*row);
   }
-  // Only now, since a configuration row alone makes a buff. A buff left out can leave its giver dangling in turn.
-  while (LeaveOutGiftsOfMissingBuffs(*this)) {
-  }
+  // Only now, since a configuration row alone makes a buff.
+  ReportGiftsOfMissingBuffs(*this);
   SkillDatabase::LeaveOutDanglingAssets();
 }
 

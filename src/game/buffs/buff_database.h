@@ -52,8 +52,8 @@ class BuffDatabase final : public BaseDatabase<BuffAsset> {
   Ref<BuffAsset> GetById(int id) const;
   /// A pooled buff, without the patches that `SkillManager::CreateBuff` applies. An unknown id is logged.
   Ref<Buff> CreateBuffInstance(int id);
-  /// Unlists the assets without behaviours, and makes one for each `buff_config` row that has none. Then leaves out,
-  /// with an error that names it, each buff, skill or rune that gives a buff that isn't there.
+  /// Unlists the assets without behaviours, and makes one for each `buff_config` row that has none. Then names, in an
+  /// error, each buff that gives a buff that isn't there, and leaves out each such skill or rune.
   void UpdateByPrototype() override;
 
  private:

@@ -243,34 +243,29 @@ TEST_F(Buffs, DatabaseSkipsFaultyRecordsAndTakesTheConfiguration) {
   EXPECT_EQ(made->BuffBehaviours()[0].As<PlayEffectBehaviour>()->ParticleName, "Fx_Hit");
 }
 
-TEST_F(Buffs, DatabaseLeavesOutWhatGivesAMissingBuff) {
+TEST_F(Buffs, DatabaseNamesAGiftOfAMissingBuffAndLeavesOutSkillsThatReferToWhatIsMissing) {
   constexpr int kMissing = 31337, kOpener = 9101, kFollowUp = 9102, kPlain = 9103;
-  const auto giver = [&](int gift, std::string_view name) {
-    return DefineBuff(fmt::format(R"({{"$type": "AddNewBuffBehaviour", "NewBuffId": {}}})", gift),
-                      fmt::format(R"("Name": "{}",)", name));
-  };
-  const int gift = giver(kMissing, "Gift");
-  const int wrapped = giver(gift, "Wrapped");
-  const int kept = giver(DefineBuff(""), "Kept");
+  const int gift =
+      DefineBuff(fmt::format(R"({{"$type": "AddNewBuffBehaviour", "NewBuffId": {}}})", kMissing), R"("Name": "Gift",)");
   Define(kOpener, fmt::format(R"("Name": "Opener", "Behaviours": [{{"$type": "ActiveNextSkillBehaviour",
                                  "NextSkillId": {}, "ActiveTime": 3}}])",
                               kFollowUp));
   Define(kFollowUp, fmt::format(R"("Name": "Follow-up", "Behaviours": [{{"$type": "PlayAnimBehaviour", "Id": 1}},
                                    {{"$type": "AddBuffBehaviour", "ParentId": 1, "BuffId": {}}}])",
-                                wrapped));
-  Define(kPlain);
+                                kMissing));
+  Define(kPlain, fmt::format(R"("Behaviours": [{{"$type": "AddBuffBehaviour", "BuffId": {}}}])", gift));
   const ExpectedError errors[] = {
-      ExpectedError(fmt::format("Buff {} (Gift) gives the missing buff {}, and is left out", gift, kMissing)),
-      ExpectedError(fmt::format("Buff {} (Wrapped) gives the missing buff {}, and is left out", wrapped, gift)),
-      ExpectedError(fmt::format("Skill {} (Follow-up) gives the missing buff {}, and is left out", kFollowUp, wrapped)),
+      ExpectedError(fmt::format("Buff {} (Gift) gives the missing buff {}, which it skips", gift, kMissing)),
+      ExpectedError(
+          fmt::format("Skill {} (Follow-up) gives the missing buff {}, and is left out", kFollowUp, kMissing)),
       ExpectedError(fmt::format("Skill {} (Opener) opens the missing skill {}, and is left out", kOpener, kFollowUp))};
   BuffDatabase::Instance().UpdateByPrototype();
-  EXPECT_FALSE(BuffDatabase::Instance().GetById(gift));
-  EXPECT_FALSE(BuffDatabase::Instance().GetById(wrapped));
-  EXPECT_TRUE(BuffDatabase::Instance().GetById(kept));
   EXPECT_FALSE(SkillDatabase::Instance().GetById(kFollowUp));
   EXPECT_FALSE(SkillDatabase::Instance().GetById(kOpener));
   EXPECT_TRUE(SkillDatabase::Instance().GetById(kPlain));
+  // A buff's gift of what is missing gives nothing when it runs; the buff itself stays.
+  Give(hero, gift);
+  EXPECT_EQ(hero->Buffs().Count(), 1);
 }
 
 TEST_F(Buffs, GoWithAnOwnerThatTheirOwnStartOrEndRecycles) {
