@@ -1,6 +1,7 @@
 #include "game/skills/skill_controller.h"
 
 #include "engine/core/reflect.h"
+#include "engine/scene/singleton.h"
 #include "game/actors/actor.h"
 #include "game/actors/navigation_agent.h"
 #include "game/ai/ai_base.h"
@@ -12,6 +13,7 @@
 namespace tavu {
 
 TAVU_REFLECT(SkillController, Component, IsFinished);
+TAVU_REFLECT(SkillInstanceManager, Component);
 
 void SkillController::Cast(const Ref<Character>& caster, const Ref<Character>& target) {
   Caster = caster;
@@ -34,6 +36,13 @@ void SkillController::Recycle() {
   Caster = nullptr;
   CastTarget = nullptr;
   ScenePool::ReturnObjectToPool(&Object());
+  SkillInstanceManager::Instance().RemoveSkill(Handle<SkillController>(this));
 }
+
+SkillInstanceManager& SkillInstanceManager::Instance() {
+  return Singleton<SkillInstanceManager>::FindOrCreate("SkillInstanceManager");
+}
+
+void SkillInstanceManager::OnStarted() { Singleton<SkillInstanceManager>::Claim(*this); }
 
 }  // namespace tavu

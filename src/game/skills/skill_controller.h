@@ -30,4 +30,19 @@ class SkillController final : public Component {
   Signal<> OnBeginCast;
 };
 
+/// Where controllers report in and out; it keeps no account of them yet.
+class SkillInstanceManager final : public Component {
+  TAVU_REFLECTED(SkillInstanceManager);
+
+  /// The registered one, else one on a new object kept across scenes.
+  static SkillInstanceManager& Instance();
+  void AddSkill(const Handle<SkillController>&) {}
+  void RemoveSkill(const Handle<SkillController>&) {}
+
+  std::vector<Handle<SkillController>> Skills;
+
+ private:
+  void OnStarted() override;
+};
+
 }  // namespace tavu

@@ -19,7 +19,7 @@ void RegisterSkills() {
   RegisterNodes<SkillAITargetCount, SkillAIStat, SkillAISequence>();
   RegisterNodes<SkillLevelScalerRatio, SkillLevelScalerData, SkillParameter, TimingNode>();
   RegisterSkillBehaviours();
-  RegisterTypes<SkillController>();
+  RegisterTypes<SkillController, SkillInstanceManager>();
   DatabaseManager::Instance().Register<SkillDatabase, SkillRuneDatabase>();
 }
 

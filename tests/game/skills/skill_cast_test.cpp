@@ -1,3 +1,4 @@
+#include "engine/scene/world.h"
 #include "game/actors/character_movement.h"
 #include "game/character/character_states.h"
 #include "game/skills/combo.h"
@@ -332,6 +333,14 @@ TEST_F(SkillCastTest, AControllerCastsStraightFromAnAssetAndGoesBackToItsPool) {
   controller->Recycle();
   EXPECT_FALSE(controller->SkillData || controller->Caster || controller->CastTarget);
   EXPECT_FALSE(controller->Object().ActiveSelf());
+  // Recycling reports to the one manager, made for it on an object of its own; a second manager gives way.
+  const Handle<SceneObject> managers = World::Find("SkillInstanceManager");
+  ASSERT_TRUE(managers && managers->GetComponent<SkillInstanceManager>());
+  const Handle<SceneObject> second = SceneObject::Create("Second");
+  second->AddComponent<SkillInstanceManager>();
+  StepFrames(2);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(&SkillInstanceManager::Instance().Object(), managers.Get());
 
   const Ref<Extra> fallen = Spawn({1, 0, 0}, Alignment::Player);
   fallen->Die(nullptr, false);
