@@ -324,6 +324,52 @@ constexpr int kLadderPoints = 116, kArenaMedals = 6;
 
 std::string Plain(const UIHolder& view, int slot) { return Replace(TextOf(view, slot), "\u00A0", " "); }
 
+TEST_F(RewardPopups, AFightsSpoilsCloseThemselvesOrWaitAsTheirFormAsks) {
+  enum { Lst_BattleSmall = 2, Obj_BattleLarge = 22, Lst_BattleLarge = 23, Txt_BattleMore = 24, Txt_ClosesIn = 26 };
+  const struct {
+    std::string_view key;
+    int count;
+    bool closes;
+  } cases[] = {{"TempBag_INCOME_FightSuccess", 5, true},
+               {"TempBag_INCOME_FightSuccess", 6, true},
+               {"TempBag_INCOME_FightSuccess1", 11, false},
+               {"TempBag_INCOME_FightFailed", 3, false},
+               {"TempBag_INCOME_FightFailed", 7, true}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.key << " " << test.count);
+    TD::obj.Set(test.key, Bag(Gems(test.count)));
+    UIHolder& view = OpenPanel(UIPanelType::AwardBattle);
+    EXPECT_FALSE(TD::obj.Contains(test.key));
+    const bool small = test.count <= 5;
+    EXPECT_EQ(Shown(view, Obj_BattleSmall), small);
+    EXPECT_EQ(Shown(view, Obj_BattleLarge), !small);
+    EXPECT_EQ(Listed(view, small ? Lst_BattleSmall : Lst_BattleLarge), std::min(test.count, 10));
+    EXPECT_EQ(Plain(view, Txt_BattleMore), test.count > 10 ? "11 items in all" : "");
+    EXPECT_EQ(Plain(view, small ? Txt_ClosesIn : Txt_ClosesIn + 1), test.closes ? "Closing in 4 s" : "");
+    StepSeconds(5.5f);
+    EXPECT_EQ(UIHub::IsOpen(UIPanelType::AwardBattle), !test.closes);
+    UIHub::CloseUI(UIPanelType::AwardBattle);
+    StepFrames(2);
+  }
+
+  // With both, the one that counts down comes first and the other waits for the next opening.
+  TD::obj.Set("TempBag_INCOME_FightSuccess", Bag(Gems(2)));
+  TD::obj.Set("TempBag_INCOME_FightSuccess1", Bag(Gems(3)));
+  UIHolder& first = OpenPanel(UIPanelType::AwardBattle);
+  EXPECT_EQ(Listed(first, Lst_BattleSmall), 2);
+  EXPECT_TRUE(TD::obj.Contains("TempBag_INCOME_FightSuccess1"));
+  UIHub::CloseUI(UIPanelType::AwardBattle);
+  StepFrames(2);
+  // Every confirming control closes it, the next battle's too.
+  for (const int event : {1, 2, 3, 5, 6}) {
+    SCOPED_TRACE(event);
+    UIHolder& view = OpenPanel(UIPanelType::AwardBattle);
+    Click(view, event);
+    StepFrames(2);
+    EXPECT_FALSE(UIHub::IsOpen(UIPanelType::AwardBattle));
+  }
+}
+
 TEST_F(RewardPopups, AnArenaWinShowsTheLeagueThePointsAndTheMedalsIfAny) {
   BindReply({{"character_challenge_info", R"({"id": 1, "ladder_level": 1, "ladder_score": 40})"}});
   const struct {

@@ -198,6 +198,7 @@ class UIBinderAwardBattle : public UIBinder {
 void RegisterAwardBattle(UIHandler& handlers) {
   handlers.Panel<UIBinderAwardBattle>(UIPanelType::AwardBattle)
       .OnClose(Close_)
+      .OnClose(NextBattle)
       .OnClose(MakeSure)
       .OnClose(Confirm)
       .OnClose(MoreMakeSure)
