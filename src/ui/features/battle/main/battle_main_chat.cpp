@@ -20,13 +20,13 @@ namespace {
 constexpr int kChat = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHAT;
 constexpr int kGuildChat = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_CHAT;
 constexpr char kChatModeKey[] = "ChatMode_inGame";
-constexpr char kChatButtonNewKey[] = "1028", kChatExpandButtonNewKey[] = "1027";
+constexpr char ChatButtonNewKey[] = "1028", ChatExpandButtonNewKey[] = "1027";
 constexpr MessageId kWorldTab{10062}, kGuildTab{10063};
 constexpr int kWorldChat = 0, kGuildChatTab = 1;
 constexpr int kTipWidth = 640;
 constexpr std::uint32_t kTipTime = 3000;
 
-void ShowGuildChatLock() {
+void ShowGuildUnLockInfo() {
   if (const Ref<SystemUnlockStatus> lock = SystemUnlockManager::GetUnlock(kGuildChat)) {
     UIHudText_ValsChangeTip::Instance().Show(lock->locked_text, kTipWidth, kTipTime);
   }
@@ -61,8 +61,8 @@ void UIBinderBattleMain::StartChat() {
     onUpdateState_ShowOrHide(Btn_ChatReopen, false);
     return;
   }
-  UIFeatureNew::Instance().Add(kChatButtonNewKey, insID, Img_ChatDot);
-  UIFeatureNew::Instance().Add(kChatExpandButtonNewKey, insID, Img_ChatExpandDot);
+  UIFeatureNew::Instance().Add(ChatButtonNewKey, insID, Img_ChatDot);
+  UIFeatureNew::Instance().Add(ChatExpandButtonNewKey, insID, Img_ChatExpandDot);
   UIFeatureUnlock::Add(kGuildChat, insID, Obj_GuildChatLock, Txt_GuildChatLock);
   IBattleChat::current->GetExpressionKeys();
   if (const Handle<SceneObject> viewport = GetObj(Scroll_Chats)) scrollChatsHeight_ = HeightOf(viewport);
@@ -78,8 +78,8 @@ void UIBinderBattleMain::StartChat() {
 void UIBinderBattleMain::EndChat() {
   TD::val.Remove("SelectPrivateUser_ChatMain");
   if (chatIsLocked_) return;
-  UIFeatureNew::Instance().Remove(kChatButtonNewKey, insID, Img_ChatDot);
-  UIFeatureNew::Instance().Remove(kChatExpandButtonNewKey, insID, Img_ChatExpandDot);
+  UIFeatureNew::Instance().Remove(ChatButtonNewKey, insID, Img_ChatDot);
+  UIFeatureNew::Instance().Remove(ChatExpandButtonNewKey, insID, Img_ChatExpandDot);
 }
 
 void UIBinderBattleMain::PlaceMenus(bool besideChat) {
@@ -116,7 +116,7 @@ void UIBinderBattleMain::SelectTab(int index) {
     }
   }
   UpdateChats();
-  if (!inGuild && index == kGuildChatTab) ShowGuildChatLock();
+  if (!inGuild && index == kGuildChatTab) ShowGuildUnLockInfo();
 }
 
 void UIBinderBattleMain::UpdateChats() {
@@ -149,7 +149,7 @@ void UIBinderBattleMain::Expand_ShortChat() {
 }
 
 void UIBinderBattleMain::ShowLockInfo() const {
-  if (SystemUnlockManager::IsLocked(kGuildChat)) ShowGuildChatLock();
+  if (SystemUnlockManager::IsLocked(kGuildChat)) ShowGuildUnLockInfo();
 }
 
 }  // namespace tavu
