@@ -372,8 +372,7 @@ TEST_F(CommonUi, EveryJumpLeadsSomewhereOrSaysWhyNot) {
     if (type == static_cast<int>(UIEnum_JumpType::Maze_Shop)) {
       for (int request = 0; request < 2; ++request) server.Answer({{"error_code", R"({"code": 1001, "desc": "No."})"}});
     }
-    // The stage map rather than one stage: the stage panel keeps the boss that it reads its name from.
-    JumpTo(type, type == static_cast<int>(UIEnum_JumpType::Map_Pve) ? 0 : 1);
+    JumpTo(type, 1);
     AwaitReplies();
     EXPECT_GE(answers, 1) << "jump " << type;
     UIHub::ClearExceptSceneDefault();

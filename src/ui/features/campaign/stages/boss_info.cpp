@@ -63,6 +63,8 @@ class UIBinderBossInfo final : public UIBinder {
     onUpdateTxt(Txt_Level, LevelText(boss->Level().Level()));
     onUpdateTxt(Txt_Fight, stage->SuggestPower);
     onUpdateLst(Lst_Skills, UIFeatureBoss::GetBossSkillListByBossInstanceId(BossId));
+    // Made only to be read: back to the pool at once.
+    boss->Recycle();
   }
 
   void OnBtnClose() override { Close(); }

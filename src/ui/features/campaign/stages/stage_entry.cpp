@@ -108,6 +108,8 @@ class UIBinderLevelInfo final : public UIBinder {
     if (const Ref<Monster> boss = CharacterManager::CreateBoss(stage_->BossId)) {
       onUpdateImg(Img_BossIcon, boss->IconName);
       onUpdateTxt(Txt_BossName, boss->Name);
+      // Made only to be read: back to the pool at once.
+      boss->Recycle();
     }
     UpdateSweepNum();
     onUpdateLst(Lst_DropItems, stage_->LootItems);
