@@ -34,7 +34,7 @@ enum Slot {
   Txt_Kills = 34,
   Obj_Chat = 39
 };
-enum Event { ShowChat = 5, HideChat = 7, GuildChatLock = 9, Hero = 25, Bag = 26 };
+enum Event { ShowChat = 5, HideChat = 7, ExpandChat = 8, GuildChatLock = 9, Hero = 25, Bag = 26 };
 
 constexpr int kWorldRoom = 7, kGuild = 31;
 
@@ -161,6 +161,14 @@ TEST_F(BattleMainPanel, ALockedGuildChatSaysWhatOpensIt) {
     EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
     EXPECT_EQ(TextOf(*UIHub::GetHolders(UIPanelType::Tip_StrsChange).front(), 2), "Join a guild to talk in it.");
   }
+}
+
+TEST_F(BattleMainPanel, WithoutAFullChatPanelTheBattleStaysInViewAndThePlayerIsTold) {
+  UIHudText_ValsChangeTip::Instance().isEnable = true;
+  UIHolder& view = OpenPanel(UIPanelType::BattleMain);
+  Click(view, ExpandChat);
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
+  EXPECT_FALSE(chat_.expanded);
 }
 
 TEST_F(BattleMainPanel, PutsTheNewestLineAtTheFootOfTheViewport) {

@@ -10,6 +10,7 @@
 #include "ui/features/battle/main/battle_chat.h"
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/campaign/campaign_panels.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
@@ -142,6 +143,8 @@ Vec2 UIBinderBattleMain::ChatListPosition(float listHeight, float viewHeight) {
 void UIBinderBattleMain::UpdateChatMode(int mode) { onUpdateGroupIdx(Tabs_Chat, mode); }
 
 void UIBinderBattleMain::Expand_ShortChat() {
+  // The battle goes dark and quiet only behind a chat panel that is there.
+  if (!UIFeatureCommon::CheckAvailable(UIPanelType::ChatMain)) return;
   UIHub::LoadUI(UIPanelType::ChatMain);
   if (IBattleChat::current) IBattleChat::current->SetExpandFromBattle(true);
   AudioManager::Instance().SetBattleSoundEffectOnOff(false);
