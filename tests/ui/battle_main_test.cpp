@@ -121,6 +121,7 @@ TEST_F(BattleMainPanel, OpensOnTheWorldsRoomAndFollowsTheChosenTab) {
   EXPECT_EQ(chat_.entered, std::vector{kWorldRoom});
   EXPECT_EQ(TD::val.Get<int>("ChatMode_inGame", -1), 0);
   EXPECT_EQ(Listed(view), 5);
+  EXPECT_GT(Place(view, Lst_Chats).y, 0) << "five lines overflow the viewport, so the newest is brought up";
   EXPECT_TRUE(Shown(view, Obj_ChatStrip));
   EXPECT_FALSE(Shown(view, Btn_ChatReopen));
   EXPECT_EQ(Place(view, Obj_SkillMenu), Vec2(-60, 265));
@@ -145,6 +146,7 @@ TEST_F(BattleMainPanel, OpensOnTheWorldsRoomAndFollowsTheChosenTab) {
   panel.UpdateChatMode(1);
   EXPECT_EQ(chat_.entered.back(), kGuild);
   EXPECT_EQ(Listed(view), 2);
+  EXPECT_EQ(Place(view, Lst_Chats), Vec2(0, 0)) << "two lines fit";
 }
 
 TEST_F(BattleMainPanel, ALockedGuildChatSaysWhatOpensIt) {
