@@ -42,10 +42,12 @@ TEST_F(Tips, EveryTypeHasARowAndAllButTheRetiredOnesACondition) {
   const std::set retired = {
       TIPS_PARENT,      TIPS_GUILD_NOITCE,         TIPS_GUILD_STAGE_CHAPTER, TIPS_GUILD_STAGE_AWARD,
       TIPS_MAZE_CREATE, TIPS_UNLOCK_SUIT_CHARACTER};
+  // The sample tree leaves out the dots of panels that this version lacks.
+  const std::set rowless = {TIPS_PARENT, TIPS_SIGNIN, TIPS_SIGNIN_ONCE};
   for (const auto& [type, events] : EnumConditionHelper::TipsEvents()) {
     const int id = static_cast<int>(type);
     EXPECT_EQ(tips::AllConditions().contains(type), !retired.contains(type)) << id;
-    EXPECT_EQ(tips::Tables().dict_tips_config.Contains(id), type != TIPS_PARENT) << id;
+    EXPECT_EQ(tips::Tables().dict_tips_config.Contains(id), !rowless.contains(type)) << id;
   }
 }
 
@@ -126,6 +128,8 @@ TEST_F(Tips, AStoreChangeLightsAndClearsItsDotUpToTheTop) {
        "[]",
        {"28_1_2", "1034_1", "1035_1", "1035", "1011"}},
   };
+  // The sample tree has no sign-in row while its panel is missing.
+  AddTableRows("tips_config", R"([{"id": 4, "parent": 1006, "tips_type": 4}])");
   BindReply({{"guide_info", R"([{"character_id": 1, "group": 39}])"}});
   tips.CreateTipsDict();
   for (const auto& [record, lit, dark, chain] : cases) {
