@@ -23,6 +23,7 @@ ACHIEVEMENTS = [
 ]
 
 # By the level that opens them. A system that is not listed is open from the start.
+# A name is what the buttons it locks say: the town's Rankings and Exchange carry 36 and 37.
 SYSTEMS = {
     1: {1: "Bag", 2: "Character", 5: "Shop", 7: "Missions", 14: "Mail", 15: "Skills", 42: "Story", 44: "Chat",
         47: "Private Chat", 55: "Town", 56: "Stage Select", 90: "World Chat", 100: "Account Binding", 105: "Get Stronger"},
@@ -31,9 +32,9 @@ SYSTEMS = {
     4: {3: "Pets"},
     5: {19: "Melting", 20: "Smelter's Shop"},
     6: {38: "Quick Battle", 10: "Market"},
-    8: {4: "Friends", 39: "Friend's Help", 37: "Invitations"},
+    8: {4: "Friends", 39: "Friend's Help", 37: "Exchange"},
     10: {22: "Jewels", 40: "Professions", 34: "Costumes"},
-    12: {9: "Arena", 35: "Arena Shop", 36: "Ladder", 98: "Worship"},
+    12: {9: "Arena", 35: "Arena Shop", 36: "Ladder Rankings", 98: "Worship"},
     14: {12: "Sky Tower", 16: "Runes", 17: "Rune Book"},
     15: {8: "Guilds", 27: "Guild Prayer", 28: "Guild Raids", 29: "Guild Research", 30: "Guild Donations",
          31: "Guild Training", 45: "Guild Chat"},
