@@ -64,7 +64,7 @@ void UIFloatNumber::Perform(const Character& character, SkillResultType result, 
 }
 
 void UIFloatNumber::ShowNumber(bool isSelf, const Damage& damage) {
-  MoveBy(Random::Range(-kNumberSpread, kNumberSpread), isSelf ? kOwnNumberRise : 0);
+  MoveBy(Random::Cosmetic::Range(-kNumberSpread, kNumberSpread), isSelf ? kOwnNumberRise : 0);
   floatText->SetColor(NumberColor(isSelf, damage));
   floatText->SetText(ToText(damage.DamageValue));
   animator_->SetBool("IsDamage", true);
@@ -81,8 +81,8 @@ Color UIFloatNumber::NumberColor(bool isSelf, const Damage& damage) const {
 }
 
 void UIFloatNumber::ShowWord(bool isSelf, SkillResultType result) {
-  const float x = Random::Range(-kWordSpread, kWordSpread);
-  const float y = Random::Range(kOwnWordRiseMin, kOwnWordRiseMax);
+  const float x = Random::Cosmetic::Range(-kWordSpread, kWordSpread);
+  const float y = Random::Cosmetic::Range(kOwnWordRiseMin, kOwnWordRiseMax);
   if (isSelf) MoveBy(x, y);
   const Color color = isSelf ? specialColorSelf : specialColorOther;
   floatText->SetColor(color);
