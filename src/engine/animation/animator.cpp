@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/state_graph.h"
 #include "engine/core/log.h"
@@ -93,14 +94,24 @@ bool Animator::IsUninterrupted(int restarts) const { return restarts == restarts
 bool Animator::CallHooks(HookCall call) {
   // A hook may drop the graph and every hook, itself included.
   const Ref<StateGraph> graph = graph_;
-  const std::vector<Ref<StateHook>> hooks = Hooks()[state_];
+  // The copy reuses the last call's memory, since every animator calls its hooks every frame. A hook that calls in
+  // again finds no spare and makes its own.
+  std::vector<Ref<StateHook>> hooks = std::exchange(spare_hooks_, {});
+  const std::vector<Ref<StateHook>>& current = Hooks()[state_];
+  hooks.assign(current.begin(), current.end());
   const StateInfo info = CurrentState();
   const int restarts = restarts_;
+  bool uninterrupted = true;
   for (const Ref<StateHook>& hook : hooks) {
     Guarded(hook->ReflectedType().Name(), [&] { ((*hook).*call)(*this, info); });
-    if (!IsUninterrupted(restarts)) return false;
+    if (!IsUninterrupted(restarts)) {
+      uninterrupted = false;
+      break;
+    }
   }
-  return true;
+  hooks.clear();
+  spare_hooks_ = std::move(hooks);
+  return uninterrupted;
 }
 
 bool Animator::AdvanceTime(float seconds) {

@@ -104,6 +104,7 @@ class Animator : public Component {
 
   std::vector<double> values_;  // Empty while all are at their defaults.
   std::vector<std::vector<Ref<StateHook>>> hooks_;
+  std::vector<Ref<StateHook>> spare_hooks_;  // Always empty; only its memory is kept.
   int state_ = kNoState;
   int requested_state_ = kNoState;
   int restarts_ = 0;

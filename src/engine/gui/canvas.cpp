@@ -35,9 +35,16 @@ std::vector<Handle<Canvas>> Canvas::AllInOrder() {
   return canvases;
 }
 
+// The last canvas of the outermost object that has one. Walked by hand rather than listed, since every canvas asks
+// this several times a frame.
 Handle<Canvas> Canvas::RootOf(const SceneObject& object) {
-  const auto canvases = object.GetComponentsInParent<Canvas>(Inactive::Include);
-  return canvases.empty() ? nullptr : canvases.back();
+  Canvas* root = nullptr;
+  for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
+    for (const Ref<Component>& component : each->ComponentList()) {
+      if (auto* canvas = dynamic_cast<Canvas*>(component.Get())) root = canvas;
+    }
+  }
+  return root;
 }
 
 float Canvas::ScaleFactor() const {

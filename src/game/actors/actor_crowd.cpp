@@ -29,22 +29,36 @@ void ActorManager::Update() {
   if (battleCenter_ && CameraManager::Instance().Target == battleCenter_) UpdateBattleCenter();
 }
 
-Vec3 ActorManager::GetCollisionForce(const Character& chara, const Character& other) const {
-  if (!other.OwnerActor || !other.IsActive || other.IsDead()) return Vec3(0);
-  const float reach = (chara.Radius() + other.Radius()) * pushRadiusRate;
-  const Vec3 away = chara.Position() - other.Position();
+ActorManager::CrowdBody ActorManager::BodyOf(const Character& chara) {
+  return {chara.Position(), chara.Radius(), chara.OwnerActor && chara.IsActive && !chara.IsDead()};
+}
+
+Vec3 ActorManager::PushBetween(const CrowdBody& chara, const CrowdBody& other) const {
+  if (!other.pushes) return Vec3(0);
+  const float reach = (chara.radius + other.radius) * pushRadiusRate;
+  const Vec3 away = chara.position - other.position;
   const float distance = Length(away);
   return distance <= reach ? Normalized(Flattened(away)) * pushForce * (reach - distance) : Vec3(0);
 }
 
+Vec3 ActorManager::GetCollisionForce(const Character& chara, const Character& other) const {
+  if (!other.OwnerActor || !other.IsActive || other.IsDead()) return Vec3(0);
+  return PushBetween(BodyOf(chara), BodyOf(other));
+}
+
 void ActorManager::UpdateActorCollisions(const CharacterList& list, bool includePlayer) {
-  for (const Ref<Character>& chara : list) {
+  crowd_.clear();
+  for (const Ref<Character>& chara : list) crowd_.push_back(BodyOf(*chara));
+  const bool playerPushes = includePlayer && player_;
+  const CrowdBody player = playerPushes ? BodyOf(*player_) : CrowdBody{};
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Ref<Character>& chara = list[i];
     if (!chara->OwnerActor) continue;
     Vec3 push(0);
-    for (const Ref<Character>& other : list) {
-      if (other != chara) push += GetCollisionForce(*chara, *other);
+    for (std::size_t j = 0; j < list.size(); ++j) {
+      if (list[j] != chara) push += PushBetween(crowd_[i], crowd_[j]);
     }
-    if (includePlayer && player_ && chara != player_) push += GetCollisionForce(*chara, *player_);
+    if (playerPushes && chara != player_) push += PushBetween(crowd_[i], player);
     chara->Movement()->PushForce = push;
   }
 }

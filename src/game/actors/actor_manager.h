@@ -212,6 +212,14 @@ class ActorManager final : public Component {
   Ref<Pet> BuildPet(const Ref<Player>& owner, Pet& candidate);
   CharacterList& PetListOf(const Character& owner);
 
+  /// What the pushes of a frame read of a fighter, read once: a crowd costs its square in pairs.
+  struct CrowdBody {
+    Vec3 position;
+    float radius = 0;
+    bool pushes = false;
+  };
+  static CrowdBody BodyOf(const Character& chara);
+  Vec3 PushBetween(const CrowdBody& chara, const CrowdBody& other) const;
   void UpdateActorCollisions(const CharacterList& list, bool includePlayer);
   void UpdateBattleCenter();
 
@@ -221,6 +229,7 @@ class ActorManager final : public Component {
   /// What `UpdatePets` built, as against the pets that a game mode registers itself.
   std::vector<Handle<Character>> slotPets_;
   Handle<SceneObject> battleCenter_;
+  std::vector<CrowdBody> crowd_;
 };
 
 }  // namespace tavu

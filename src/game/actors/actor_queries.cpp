@@ -19,9 +19,9 @@ constexpr float kElbowRoom = 0.5f;
 constexpr float kUnlimitedRange = 10000;
 constexpr float kDefaultCastRange = 5;
 
-bool BodyTouches(const Character& chara, Vec3 position, float radius, const Character& target) {
-  return target.OwnerActor->Object().ActiveSelf() &&
-         Distance(target.Position(), position) <= chara.Radius() + radius + target.Radius();
+/// `reach` is the seeker's radius plus the query's, summed once a query: a crowd asks it of every fighter.
+bool BodyTouches(float reach, Vec3 position, const Character& target) {
+  return target.OwnerActor->Object().ActiveSelf() && Distance(target.Position(), position) <= reach + target.Radius();
 }
 
 }  // namespace
@@ -44,17 +44,19 @@ FoundCharacters ActorManager::CheckSphereCharacter(Vec3 position, float radius) 
 
 FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 position, float radius,
                                                    SkillAlignment alignment) {
+  const float reach = chara.Radius() + radius;
   return FindAttackable([&](Character& target) {
     if (alignment != SkillAlignment::Friendly && target.CharaStates().HasState(CharacterStateType::Invincible)) {
       return false;
     }
-    return BodyTouches(chara, position, radius, target) && CheckCharacterAlignment(chara, target, alignment);
+    return BodyTouches(reach, position, target) && CheckCharacterAlignment(chara, target, alignment);
   });
 }
 
 FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 position, float radius) {
+  const float reach = chara.Radius() + radius;
   return FindAttackable([&](const Character& target) {
-    return chara.OwnerActor && &target != &chara && !target.IsDead() && BodyTouches(chara, position, radius, target);
+    return chara.OwnerActor && &target != &chara && !target.IsDead() && BodyTouches(reach, position, target);
   });
 }
 

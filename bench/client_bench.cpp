@@ -1,0 +1,204 @@
+// The whole client on the stepped clock, as the play-test driver runs it: a new player's road to the campaign
+// battle, then that battle crowded with fighters. Every benchmark here shares the one client of the process, so run
+// them one filter at a time when their figures must not depend on each other.
+#include <SDL2/SDL_hints.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "bench/allocations.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/render/frame_renderer.h"
+#include "game/actors/actor.h"
+#include "game/actors/actor_manager.h"
+#include "game/character/character_states.h"
+#include "game/character/monster.h"
+#include "game/character/player.h"
+#include "game/modes/stages/spawners.h"
+#include "game/player/player_manager.h"
+#include "tests/playtest/commands.h"
+#include "tests/playtest/driver.h"
+#include "tests/playtest/error_watch.h"
+#include "tests/support/engine/temp_data_folder.h"
+
+namespace tavu {
+namespace {
+
+using playtest::Driver;
+
+/// The same fixed start as the play-test driver's.
+constexpr std::int64_t kStartMilliseconds = 1'749'038'400'000;
+constexpr std::string_view kRoadToBattle = R"(
+wait-panel Login
+tap Login 3
+wait-panel LoginMain
+tap LoginMain 1
+wait-panel CharaCreate
+wait 2
+type CharaCreate 3 Aria
+tap CharaCreate 2
+wait-panel BattleMain
+wait-gone Loading
+wait 5
+)";
+
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double ProcessSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double ResidentMegabytes() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+struct Client {
+  TempDataFolder data;
+  playtest::ErrorWatch errors;
+  Driver driver{{}, errors};
+  /// From the start of the process to the login panel, on this thread and every other.
+  double launchSeconds = 0;
+  int monsterId = 0;
+
+  Client() {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    Random::Seed(1);
+    Time::StepDateFrom(kStartMilliseconds);
+    const playtest::CommandTable commands = playtest::AllCommands();
+    const std::vector<playtest::Step> steps = playtest::ParseScript(kRoadToBattle);
+    driver.StartGame();
+    commands.Find(steps.front()).run(driver, steps.front());
+    launchSeconds = ProcessSeconds();
+    for (std::size_t i = 1; i < steps.size(); ++i) commands.Find(steps[i]).run(driver, steps[i]);
+    // The hero stands whatever the crowd does, so that the battle never ends in a defeat.
+    PlayerManager::LocalPlayer()->CharaStates().AddState(CharacterStateType::Invincible, nullptr);
+    for (const Ref<Character>& monster : ActorManager::Instance().Monsters()) {
+      if (const Ref<Monster> each = monster.As<Monster>()) monsterId = each->MonsterId;
+    }
+  }
+
+  int Fighters() {
+    int alive = 1;
+    for (const Ref<Character>& monster : ActorManager::Instance().Monsters()) alive += monster->IsDead() ? 0 : 1;
+    return alive;
+  }
+
+  /// Tops the battle up to that many fighters, the hero included, round the player.
+  void Crowd(int fighters) {
+    const Handle<MonsterSpawner> spawner = MonsterSpawnerManager::Instance().GetSpawnerNearPlayer();
+    if (!spawner || monsterId == 0) throw std::runtime_error("the battle has no spawner or no monster");
+    for (int alive = Fighters(); alive < fighters; ++alive) spawner->SpawnActor(monsterId, false);
+  }
+};
+
+Client& TheClient() {
+  static Client client;
+  return client;
+}
+
+/// Thread CPU time of one frame, with the 99th percentile of the frames as a counter.
+void BattleFrame(benchmark::State& state) {
+  Client& client = TheClient();
+  const auto fighters = static_cast<int>(state.range(0));
+  client.Crowd(fighters);
+  client.driver.Wait(2);
+  std::vector<double> frames;
+  constexpr int kTopUpEvery = 30;
+  for (auto _ : state) {
+    if (frames.size() % kTopUpEvery == kTopUpEvery - 1) {
+      state.PauseTiming();
+      client.Crowd(fighters);
+      state.ResumeTiming();
+    }
+    const double start = ThreadSeconds();
+    client.driver.RunFrames();
+    frames.push_back(ThreadSeconds() - start);
+  }
+  std::ranges::sort(frames);
+  state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1000;
+  state.counters["mean_ms"] = [&] {
+    double sum = 0;
+    for (const double frame : frames) sum += frame;
+    return sum / static_cast<double>(frames.size()) * 1000;
+  }();
+  state.counters["fighters"] = client.Fighters();
+}
+BENCHMARK(BattleFrame)->Arg(50)->Arg(200)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+/// Heap allocations of the main thread in a frame of the campaign's own battle, as a median.
+void CampaignFrameAllocations(benchmark::State& state) {
+  Client& client = TheClient();
+  client.driver.Wait(2);
+  std::vector<long> counts;
+  for (auto _ : state) {
+    const long before = bench::ThreadAllocations();
+    client.driver.RunFrames();
+    counts.push_back(bench::ThreadAllocations() - before);
+  }
+  std::ranges::sort(counts);
+  state.counters["median"] = static_cast<double>(counts[counts.size() / 2]);
+  state.counters["p90"] = static_cast<double>(counts[counts.size() * 9 / 10]);
+  state.counters["max"] = static_cast<double>(counts.back());
+}
+BENCHMARK(CampaignFrameAllocations)->Iterations(1000);
+
+/// Draw calls of a picture of the campaign battle and its panels.
+void CampaignBattleDrawCalls(benchmark::State& state) {
+  Client& client = TheClient();
+  client.driver.Wait(1);
+  for (auto _ : state) FrameRenderer::Offscreen().Draw();
+  state.counters["draw_calls"] = FrameRenderer::Offscreen().DrawCalls();
+}
+BENCHMARK(CampaignBattleDrawCalls)->Iterations(1);
+
+/// CPU time, on every thread, from the start of the process to the login panel. Only the first benchmark of a process
+/// to touch the client measures a cold launch.
+void LaunchToLogin(benchmark::State& state) {
+  const Client& client = TheClient();
+  for (auto _ : state) benchmark::DoNotOptimize(client.launchSeconds);
+  state.counters["cpu_s"] = client.launchSeconds;
+}
+BENCHMARK(LaunchToLogin)->Iterations(1);
+
+/// Resident memory in the campaign battle over an hour of game time, with nothing drawn.
+void BattleResidentMemory(benchmark::State& state) {
+  Client& client = TheClient();
+  constexpr float kMinute = 60;
+  double atTen = 0;
+  double atSixty = 0;
+  for (auto _ : state) {
+    for (int minute = 1; minute <= 60; ++minute) {
+      client.driver.Wait(kMinute);
+      if (minute == 10) atTen = ResidentMegabytes();
+    }
+    atSixty = ResidentMegabytes();
+  }
+  state.counters["rss_10min_mb"] = atTen;
+  state.counters["rss_60min_mb"] = atSixty;
+  state.counters["growth_pct"] = (atSixty - atTen) / atTen * 100;
+}
+BENCHMARK(BattleResidentMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace tavu
