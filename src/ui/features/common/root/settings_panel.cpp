@@ -3,6 +3,7 @@
 #include "game/player/system_unlock_ids.h"
 #include "net/platform_manager.h"
 #include "ui/features/common/dialogs/dialogs.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/feature_settings.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/login/game_entry.h"
@@ -101,7 +102,7 @@ void RegisterSettings(UIHandler& handlers) {
       .OnClose(clickCloseSetting)
       .On(Slide_music, Feature_Settings::SetSettinggMusicVolume)
       .On(Slide_musicEffect, Feature_Settings::SetSettingSFXVolume)
-      .On(FeedBack_Setting, [] { UIHub::LoadUI(UIPanelType::FeedBack); })
+      .On(FeedBack_Setting, [] { UIFeatureCommon::OpenFeature(UIPanelType::FeedBack); })
       .On(ToGiftPack_Setting, [] { UIHub::LoadUI(UIPanelType::GiftPack); })
       .On(Tog_LowFps, &UIBinderSetting::SetFrameRate, kLowFps)
       .On(Tog_HighFps, &UIBinderSetting::SetFrameRate, kHighFps);
