@@ -1,5 +1,6 @@
 #include "ui/framework/web_page.h"
 
+#include "data/conditions/data_parser_helper.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr const char* kUserAgent =
     "Mozilla/5.0 (iPhone; CPU iPhone OS 7_1_2 like Mac OS X) AppleWebKit/537.51.2 (KHTML, like Gecko) Version/7.0 "
     "Mobile/11D257 Safari/9537.53";
+
+constexpr MessageId kCannotShow{20702};
 
 Vec2 DeviceSize() { return Vec2(screen::DeviceWidth(), screen::DeviceHeight()); }
 
@@ -60,7 +63,11 @@ std::optional<std::string> WebViewObject::InstallPage(const std::string& page) {
 void WebViewObject::Load(const std::string& url, WebView::Margins margins) {
   view_ = std::make_unique<TextWebView>(
       WebView::Options{.on_message = [](const std::string& message) { LogInfo("CallFromJS[{0}]", message); },
-                       .on_error = [](const std::string& message) { LogInfo("CallOnError[{0}]", message); },
+                       .on_error =
+                           [this](const std::string& message) {
+                             LogInfo("CallOnError[{0}]", message);
+                             failed_ = true;
+                           },
                        .on_loaded = [](const std::string& message) { LogInfo("CallOnLoaded[{0}]", message); },
                        .user_agent = kUserAgent});
   view_->SetMargins(margins);
@@ -80,13 +87,16 @@ void WebViewObject::Load(const std::string& url, WebView::Margins margins) {
     view_->Load(*address);
   } else {
     UILogWarning("there is no page " + url);
+    failed_ = true;
   }
 }
 
 void WebViewObject::Update() {
   view_->Update();
-  if (text_->GetText() == view_->Text()) return;
-  text_->SetText(view_->Text());
+  // A blank page would look like one still loading.
+  const std::string shown = failed_ ? DataParserHelper::getMessage(kCannotShow) : view_->Text();
+  if (text_->GetText() == shown) return;
+  text_->SetText(shown);
   text_->GetRect().SetHeight(text_->PreferredHeight());
 }
 

@@ -26,6 +26,7 @@ class WebViewObject : public Component {
 
   std::unique_ptr<TextWebView> view_;
   Handle<gui::Text> text_;
+  bool failed_ = false;
 };
 
 }  // namespace tavu

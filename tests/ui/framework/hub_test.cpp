@@ -1,7 +1,9 @@
+#include "data/conditions/data_parser_helper.h"
 #include "engine/device/files.h"
 #include "engine/gui/image.h"
 #include "engine/gui/template.h"
 #include "engine/platform/screen.h"
+#include "tests/support/data/stores.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/engine/temp_data_folder.h"
@@ -181,6 +183,21 @@ TEST_F(Hub, AWebViewCoversItsSlotAndPagesStayInTheirFolders) {
   UIHub::CloseUI(BagMain);
   StepFrames();
   EXPECT_FALSE(web);
+}
+
+TEST_F(Hub, AWebViewThatCannotLoadItsPageSaysSo) {
+  const TempDataFolder data;
+  LoadContentTables();
+  const auto view = Open(BagMain);
+  const std::string cannotShow = DataParserHelper::getMessage(MessageId{20702});
+  ASSERT_FALSE(cannotShow.empty());
+  // A refused connection, and a page that the content lacks.
+  for (const std::string address : {"http://127.0.0.1:1/help", "absent.html"}) {
+    const Handle<SceneObject> web = view->SetWebView(3, address);
+    const Handle<gui::Text> page = web->FindInTree("Page")->GetComponent<gui::Text>();
+    EXPECT_TRUE(StepUntil([&] { return !page->GetText().empty(); }, 5)) << address;
+    EXPECT_EQ(page->GetText(), cannotShow) << address;
+  }
 }
 
 TEST_F(Hub, TheLayerFileKeepsFirstPlacesAndLastLists) {
