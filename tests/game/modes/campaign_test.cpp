@@ -10,6 +10,7 @@
 #include "game/buffs/buff_container.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
+#include "game/character/stats/character_stats.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_root.h"
 #include "game/modes/mode_switch.h"
@@ -17,6 +18,7 @@
 #include "game/player/player_manager.h"
 #include "net/protocol_manager.h"
 #include "server/features/campaign.h"
+#include "shell/game_debug.h"
 #include "shell/level_loader.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
@@ -157,6 +159,31 @@ TEST_F(CampaignTest, ALoserRisesAndFarmsOnEvenIfTheDefeatCameDuringAReport) {
   ASSERT_TRUE(AwaitLevelEnd() && AwaitLevel());
   EXPECT_FALSE(Hero().IsDead());
   EXPECT_EQ(Reports().size(), 2u);
+}
+
+TEST_F(CampaignTest, AClearedGroupHealsThePlayerAndTheNextWaitsForBothSpawnSwitches) {
+  Play();
+  ASSERT_TRUE(AwaitWave());
+  const auto alive = [] {
+    return std::ranges::any_of(ActorManager::Instance().Monsters(), [](const auto& each) { return !each->IsDead(); });
+  };
+  const Ref<ActorVital> health = Hero().Stats().GetVital(ActorStatType::Health);
+  GameDebug::IsSpawnEnenmy = false;
+  KillMonsters();
+  health->SetCurrentValue(health->StatValue() / 2);
+  StepSeconds(0.5f);
+  EXPECT_GT(health->CurrentValue(), health->StatValue() / 2);
+  EXPECT_LT(health->CurrentValue(), health->StatValue());
+  StepSeconds(1);
+  EXPECT_EQ(health->CurrentValue(), health->StatValue());
+  EXPECT_FALSE(alive());
+
+  GameDebug::IsSpawnEnenmy = true;
+  Mode().SetSpawnEnemy(false);
+  StepSeconds(2);
+  EXPECT_FALSE(alive());
+  Mode().SetSpawnEnemy(true);
+  EXPECT_TRUE(AwaitWave());
 }
 
 TEST_F(CampaignTest, AFriendsDeathIsNoMonsterLess) {
