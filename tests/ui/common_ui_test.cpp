@@ -3,12 +3,14 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
+#include "engine/gui/template.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/player_manager.h"
+#include "game/player/system_unlock_manager.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/equipment/suits.h"
 #include "game/tips/tips_manager.h"
@@ -16,6 +18,7 @@
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
+#include "tests/support/game/entered_player.h"
 #include "tests/support/server/live_server.h"
 #include "tests/support/server/scripted_server.h"
 #include "tests/support/ui/running_ui.h"
@@ -286,6 +289,41 @@ TEST_F(CommonUi, AMarkerFollowsOneKeyAndItsRules) {
   EXPECT_EQ(shown(), "4");
   dots.Remove("1035_3", cell.insID, 1, true);
   EXPECT_EQ(shown(), "hidden");
+}
+
+TEST_F(CommonUi, ALockFollowsItsFeatureFromHiddenToLockedToOpen) {
+  InstallLocalPlayer();
+  PrototypeStorage::Instance().dict_system_unlock_config.Clear();
+  AddTableRows("system_unlock_config", R"json([{"id": 9, "show_condition": "(113>=12)", "condition": "(113>=15)",
+      "show_unlock": 1, "locked_text": "Opens at 15", "unlocked_text": "Nine opens", "mask_type": 1}])json");
+  SystemUnlockManager::initial();
+  UIFeatureUnlock::OnStart();
+  const auto level = [](int level) {
+    BindReply({{"character_info", fmt::format(R"({{"id": 1, "level": {}}})", level)}});
+  };
+  gui::AddLibrary(R"(<Library><Template name="Locks"><Box panel="BagMain">
+      <Button name="Btn_Go" event="1" text="Go"/>
+      <LockCover button="Btn_Go" slot="1" text-slot="2"/></Box></Template></Library>)");
+  UIHandler::Instance().Panel<ClosableBinder>(UIPanelType::BagMain);
+  const auto look = [](const UIHolder& view) {
+    const auto shown = [&](std::string_view name) { return view.Object().FindInTree(name)->ActiveSelf(); };
+    return !shown("Btn_Go") ? "hidden" : !shown("Cover") ? "open" : shown("Clock") ? "locked by the clock" : "locked";
+  };
+
+  UIHolder& first = OpenPanel(UIPanelType::BagMain, "Locks");
+  UIFeatureUnlock::Add(9, first.insID, 1, 2);
+  EXPECT_STREQ(look(first), "hidden");
+  EXPECT_EQ(TextOf(first, 2), "Opens at 15");
+  level(12);
+  EXPECT_STREQ(look(first), "locked by the clock");
+
+  // Another panel's marker follows too, after the first has closed.
+  UIHolder& second = OpenPanel(UIPanelType::BagMain, "Locks");
+  UIFeatureUnlock::Add(9, second.insID, 1, 2);
+  UIHub::CloseUI(first.insID);
+  StepFrames();
+  level(15);
+  EXPECT_STREQ(look(second), "open");
 }
 
 TEST_F(CommonUi, AnAnnouncementFillsOnlyAMessage) {
