@@ -12,6 +12,7 @@ CommandTable AllCommands() {
   AddModeCommands(commands);
   AddMazeCommands(commands);
   AddPreviewCommands(commands);
+  AddLinkCommands(commands);
   return commands;
 }
 

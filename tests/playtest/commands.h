@@ -15,5 +15,6 @@ void AddCellCommands(CommandTable& commands);
 void AddModeCommands(CommandTable& commands);
 void AddMazeCommands(CommandTable& commands);
 void AddPreviewCommands(CommandTable& commands);
+void AddLinkCommands(CommandTable& commands);
 
 }  // namespace tavu::playtest

@@ -41,6 +41,11 @@ void Driver::StartBareUi() {
 
 void Driver::RunFrames(int count) {
   for (int frame = 0; frame < count; ++frame) {
+    if (betweenFrames && !inBetweenFrames_) {
+      inBetweenFrames_ = true;
+      betweenFrames(*this);
+      inBetweenFrames_ = false;
+    }
     HttpRequest::WaitForAll();
     WebSocket::WaitForAll();
     Dispatcher::WaitForPendingWork();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "app/app.h"
@@ -41,11 +42,18 @@ class Driver {
 
   /// The tutorial's mask would be in the way of any journey but its own.
   bool playsGuides = false;
+  /// Runs before each frame, but not before those that it runs itself.
+  std::function<void(Driver&)> betweenFrames;
 
  private:
   ErrorWatch& errors_;
   App app_;
   bool started_ = false;
+  bool inBetweenFrames_ = false;
+
+ public:
+  /// Ends before the client does.
+  std::shared_ptr<void> companion;
 };
 
 }  // namespace tavu::playtest
