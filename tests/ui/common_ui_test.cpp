@@ -326,6 +326,19 @@ TEST_F(CommonUi, ALockFollowsItsFeatureFromHiddenToLockedToOpen) {
   EXPECT_STREQ(look(second), "open");
 }
 
+TEST_F(CommonUi, ALockMarkerBoundAgainIsKeptOnce) {
+  const UIHolder& cell = Cell(UIPanelType::ItemString, {}, "");
+  constexpr int kArenaSpeed = 94;
+  const std::size_t before = UIFeatureUnlock::Bound(kArenaSpeed);
+  // As each arena battle's start binds the speed button's marker again.
+  for (int start = 0; start < 3; ++start) UIFeatureUnlock::Add(kArenaSpeed, cell.insID, 1, 1);
+  EXPECT_EQ(UIFeatureUnlock::Bound(kArenaSpeed), before + 1);
+  UIFeatureUnlock::Add(kArenaSpeed, cell.insID, 2, 1);
+  EXPECT_EQ(UIFeatureUnlock::Bound(kArenaSpeed), before + 2);
+  UIFeatureUnlock::Remove(cell.insID);
+  EXPECT_EQ(UIFeatureUnlock::Bound(kArenaSpeed), before);
+}
+
 TEST_F(CommonUi, AnAnnouncementFillsOnlyAMessage) {
   AddTableRows("message_config", R"([{"id": 990001, "chs": "%p1%>%p2%"}])");
   QueueRuns(R"({"msgid": 990001, "p1": "a", "p2": "b"})");

@@ -212,7 +212,12 @@ void OnEnd() {
 
 void Add(int id, int holderInsID, int objID_Con, int objID_Txt, int optional) {
   if (!isEnable) return;
-  Markers()[id].push_back({holderInsID, objID_Con});
+  // A panel binds its markers again whenever a battle starts; one entry for each is enough.
+  std::vector<Marker>& markers = Markers()[id];
+  const auto same = [&](const Marker& marker) {
+    return marker.holderInsID == holderInsID && marker.objID == objID_Con;
+  };
+  if (std::ranges::none_of(markers, same)) markers.push_back({holderInsID, objID_Con});
   ShowUnlockInfo(id, optional, holderInsID, objID_Txt);
   ShowUnlockType(id, optional, holderInsID, objID_Con);
   system_unlock_update(id, optional);
@@ -226,6 +231,11 @@ void ShowUnlockType(int key, int subKey, int holderInsID, int objID_Con) {
   const Ref<SystemUnlockStatus> status = FindUnlock(key, subKey);
   const Handle<UIHolder> view = UIHub::GetHolder(holderInsID);
   if (status && view) view->SetLockerTyp(objID_Con, status->mask_type);
+}
+
+std::size_t Bound(int id) {
+  const auto found = Markers().find(id);
+  return found == Markers().end() ? 0 : found->second.size();
 }
 
 void Remove(int insID) {

@@ -62,6 +62,8 @@ void Add(int id, int holderInsID, int objID_Con, int objID_Txt, int optional = -
 void ShowUnlockInfo(int key, int subKey, int holderInsID, int objID_Txt);
 void ShowUnlockType(int key, int subKey, int holderInsID, int objID_Con);
 void Remove(int insID);
+/// The markers that follow the feature.
+std::size_t Bound(int id);
 
 }  // namespace UIFeatureUnlock
 }  // namespace tavu
