@@ -3,16 +3,17 @@
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
 #include "game/modes/mode_views.h"
-#include "game/player/system_unlock_manager.h"
 #include "game/modes/stages/stage.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
+#include "game/player/system_unlock_manager.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_watcher.h"
-#include "tests/support/game/campaign.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
+#include "tests/support/game/campaign.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/features/battle/main/battle_chat.h"
@@ -69,7 +70,8 @@ class BattleMainPanel : public testing::Test {
   void SetUp() override {
     LoadGameContent();
     StartUi();
-    BindReply({{"character_info", R"({"id": 1, "career": 1, "level": 10})"}, {"character_statistic_info", "{}"},
+    BindReply({{"character_info", R"({"id": 1, "career": 1, "level": 10})"},
+               {"character_statistic_info", "{}"},
                {"character_setting_info", "{}"}});
     TD::val.Remove("ChatMode_inGame");
     IBattleChat::current = &chat_;
@@ -108,6 +110,34 @@ TEST_F(BattleMainPanel, TheAlternateSkinsHeroAndBagSayTheyAreNotInThisVersion) {
   UIHudText_ValsChangeTip::Instance().isEnable = true;
   UIHolder& view = OpenPanel(UIPanelType::BattleMain);
   for (const int button : {Hero, Bag}) {
+    UIHub::CloseUI(UIPanelType::Tip_StrsChange);
+    StepFrames(2);
+    Click(view, button);
+    EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange)) << button;
+  }
+}
+
+TEST_F(BattleMainPanel, EveryFixedWordIsInItsPlace) {
+  UIHolder& view = OpenPanel(UIPanelType::BattleMain);
+  const auto label = [&](int slot) {
+    const Handle<SceneObject> text = view.GetObj(slot)->FindChild("Label");
+    return text ? text->GetComponent<gui::Text>()->PlainText() : "no label";
+  };
+  for (const auto& [slot, expected] : std::initializer_list<std::pair<int, std::string_view>>{
+           {63, "Resources"}, {64, "Maze"}, {40, "Defence"}, {41, "Plunder Log"}, {70, "Sweep"}, {5, "Story"}}) {
+    EXPECT_EQ(label(slot), expected) << slot;
+  }
+  for (const auto& [slot, expected] : std::initializer_list<std::pair<int, std::string_view>>{
+           {65, "Maze"}, {72, "Time Rush"}, {11, "To Battle!"}, {85, "Events"}, {86, "Offers"}, {12, "Speed"}}) {
+    EXPECT_EQ(TextOf(view, slot), expected) << slot;
+  }
+}
+
+TEST_F(BattleMainPanel, TheMazesMissingPanelsAndSweepTellThePlayer) {
+  UIHudText_ValsChangeTip::Instance().isEnable = true;
+  UIHolder& view = OpenPanel(UIPanelType::BattleMain);
+  // Resources, map, record, defence; then a sweep with no move to spend.
+  for (const int button : {12, 13, 15, 16, 19}) {
     UIHub::CloseUI(UIPanelType::Tip_StrsChange);
     StepFrames(2);
     Click(view, button);
@@ -155,8 +185,8 @@ TEST_F(BattleMainPanel, ALockedGuildChatSaysWhatOpensIt) {
                R"json([{"id": 45, "condition": "(113>=999)", "locked_text": "Join a guild to talk in it."}])json");
   SystemUnlockManager::initial();
   UIHolder& view = OpenPanel(UIPanelType::BattleMain);
-  for (const auto& ask : std::initializer_list<std::function<void()>>{
-           [&] { Click(view, GuildChatLock); }, [&] { Panel(view).UpdateChatMode(1); }}) {
+  for (const auto& ask : std::initializer_list<std::function<void()>>{[&] { Click(view, GuildChatLock); },
+                                                                      [&] { Panel(view).UpdateChatMode(1); }}) {
     UIHub::CloseUI(UIPanelType::Tip_StrsChange);
     StepFrames(2);
     ask();
@@ -231,7 +261,9 @@ TEST_F(BattleMainInCampaign, ANewTargetWithTheSameKillsIsShown) {
   ASSERT_TRUE(stage && stage->MonstersToKill > 0);
   const UIHolder& view = OpenPanel(UIPanelType::BattleMain);
   const auto panels = UIHub::GetBinders<UIBinderBattleMain>(UIPanelType::BattleMain);
-  const auto counter = [&](int target) { return std::to_string(Mode().KilledMonster()) + "/" + std::to_string(target); };
+  const auto counter = [&](int target) {
+    return std::to_string(Mode().KilledMonster()) + "/" + std::to_string(target);
+  };
   panels.front()->UpdateStageBuff();
   EXPECT_EQ(TextOf(view, Txt_Kills), counter(stage->MonstersToKill));
   // The next stage asks for more before any of its monsters has fallen.

@@ -6,6 +6,7 @@
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/game_root.h"
+#include "game/player/system_unlock_ids.h"
 #include "game/rules/common/quest_text.h"
 #include "net/socket_manager.h"
 #include "shell/time_watcher.h"
@@ -13,6 +14,7 @@
 #include "ui/features/battle/battle_support.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/root/markers.h"
 #include "ui/features/login/lobby_scene.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
@@ -26,6 +28,9 @@ constexpr MessageId kFightBoss{4339};
 constexpr MessageId kDefeated{4359};
 constexpr MessageId kStory{4617};
 constexpr MessageId kCampaignOver{10001};
+constexpr MessageId kMazeResources{13180}, kMaze{13181}, kTimeRush{9308}, kToBattle{4900};
+constexpr MessageId kEvents{10828}, kOffers{10829}, kPlunderLog{10139}, kDefence{10107}, kSpeed{10041};
+constexpr MessageId kSweep{9227};
 constexpr char kFightBossTimer[] = "ui_battle_fightBossButton";
 constexpr int kFightBossDelayMs = 2000;
 constexpr int kWelcomeGuide = 1;
@@ -41,8 +46,19 @@ bool HasStagesLeft() {
 }  // namespace
 
 void UIBinderBattleMain::OnStart() {
+  onUpdateName(Btn_MazeResources, kMazeResources);
+  onUpdateName(Btn_MazeMap, kMaze);
+  onUpdateTxt(Txt_SmallMapCaption, kMaze);
+  onUpdateTxt(Txt_MeltingTitle, kTimeRush);
+  onUpdateTxt(Txt_ToBattle, kToBattle);
+  onUpdateTxt(Txt_Events, kEvents);
+  onUpdateTxt(Txt_Offers, kOffers);
+  StartMazeMenu();
   for (const Slot slot : {Lst_Preparing, Obj_Timer, Obj_NextStage, Obj_BuffDetail, Obj_MeltingCopy})
     onUpdateState_ShowOrHide(slot, false);
+  onUpdateName(Btn_FightRecord, kPlunderLog);
+  onUpdateName(Btn_Defensive, kDefence);
+  onUpdateTxt(Txt_SpeedCaption, kSpeed);
   ServerUpdateSkillSlots();
   UpdateStageInfo();
   SetFightBossBtnActive(false, true);
@@ -52,7 +68,10 @@ void UIBinderBattleMain::OnStart() {
     onUpdateTxt(Txt_CampaignOver, kCampaignOver);
   }
   onUpdateName(Btn_Cutscene, kStory);
+  onUpdateName(Btn_SweepAll, kSweep);
   StartChat();
+  UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_DEFENCE, insID, Obj_DefensiveLock, Txt_DefensiveLock);
+  UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_FARM, insID, Obj_SweepLock, Txt_SweepLock);
   UpdateStageBuff();
   ShowSinglePlayMenu();
   UpdateGameSpeedUI();
@@ -72,6 +91,7 @@ void UIBinderBattleMain::OnUpdate() {
 void UIBinderBattleMain::OnEnd() {
   TimeWatcher::Instance().RemoveWatcher(kFightBossTimer);
   EndChat();
+  EndMazeMenu();
   SocketManager::Instance().Close(true);
 }
 

@@ -100,6 +100,12 @@ class UIBinderBattleMain final : public UIBinder {
   /// Starts the lesson of the room that the player is in, if one is due.
   void StartMazeGuide();
   void ShowStrengthNotEnough();
+  /// The maze's own panels, and the sweep; each tells the player when this version lacks it.
+  void ShowMazeResources();
+  void ShowMazeMap();
+  void ToDefensiveSetting();
+  void ShowFightRecord();
+  void SweepAll();
 
   // The maze menu and its fights (battle_main_maze_menu.cpp)
   void UpdateMazeMove();
@@ -144,6 +150,8 @@ class UIBinderBattleMain final : public UIBinder {
     Txt_NextStage = 7,
     Obj_StagesLeft = 8,
     Txt_CampaignOver = 9,
+    Txt_ToBattle = 11,
+    Txt_SpeedCaption = 12,
     Btn_ChatReopen = 13,
     Obj_ChatStrip = 14,
     Tabs_Chat = 15,
@@ -171,6 +179,10 @@ class UIBinderBattleMain final : public UIBinder {
     Lst_SmallMap = 37,
     Obj_SmallMapView = 38,
     Obj_Chat = 39,
+    Btn_Defensive = 40,
+    Btn_FightRecord = 41,
+    Img_FightRecordDot = 42,
+    Img_DefensiveDot = 43,
     Obj_MazeMenuSecond = 44,
     Obj_MazeBuffs = 45,
     Txt_PeaceOrPrey = 46,
@@ -189,7 +201,17 @@ class UIBinderBattleMain final : public UIBinder {
     Txt_MazeDes = 59,
     Lst_Preparing = 60,
     Img_PeaceOrPrey = 61,
+    Img_MazeResourcesDot = 62,
+    Btn_MazeResources = 63,
+    Btn_MazeMap = 64,
+    Txt_SmallMapCaption = 65,
+    Obj_DefensiveLock = 66,
+    Txt_DefensiveLock = 67,
+    Obj_SweepLock = 68,
+    Txt_SweepLock = 69,
+    Btn_SweepAll = 70,
     Obj_MeltingCopy = 71,
+    Txt_MeltingTitle = 72,
     Txt_MeltingTimeLeft = 73,
     Txt_MeltingKills = 74,
     Btn_Speed = 79,
@@ -198,6 +220,8 @@ class UIBinderBattleMain final : public UIBinder {
     Txt_SpeedLock = 82,
     Obj_Timer = 83,
     Txt_Timer = 84,
+    Txt_Events = 85,
+    Txt_Offers = 86,
     Obj_LeftActivity = 87,
     Obj_MailLock = 88,
     Txt_MailLock = 89,
@@ -219,6 +243,10 @@ class UIBinderBattleMain final : public UIBinder {
   Handle<BuffIconRow> BuffRowOf(int displayType) const;
   void ShowPreparedSkills();
   void StartChat();
+  /// The maze menu's red dots, bound for as long as the panel is open.
+  void StartMazeMenu();
+  void EndMazeMenu();
+  void ShowSweep();
   void EndChat();
   /// Where the skill and left menus go, which sit higher over a chat strip.
   void PlaceMenus(bool besideChat);
@@ -234,6 +262,8 @@ class UIBinderBattleMain final : public UIBinder {
   bool haveShowAutoShowUI_ = false;
   bool buffDetailShown_ = false;
   bool updateFightTime_ = false;
+  /// A move is there to sweep with.
+  bool canSweepAll_ = false;
   /// Decided once at the start: a chat opened later shows at the next visit to the lobby.
   bool chatIsLocked_ = false;
   /// -1 until the first tab is chosen, so that choosing the first tab isn't ignored.

@@ -68,8 +68,7 @@ void UIBinderBattleMain::StartChat() {
   IBattleChat::current->GetExpressionKeys();
   if (const Handle<SceneObject> viewport = GetObj(Scroll_Chats)) scrollChatsHeight_ = HeightOf(viewport);
   PlaceMenus(true);
-  onUpdateGroupNames(Tabs_Chat,
-                     {DataParserHelper::getMessage(kWorldTab), DataParserHelper::getMessage(kGuildTab)});
+  onUpdateGroupNames(Tabs_Chat, {DataParserHelper::getMessage(kWorldTab), DataParserHelper::getMessage(kGuildTab)});
   tabIndex_ = -1;
   // The group reports a choice made here as it does a tap, which selects the world's room.
   onUpdateGroupIdx(Tabs_Chat, kWorldChat);
@@ -125,7 +124,8 @@ void UIBinderBattleMain::UpdateChats() {
   const int tab = TD::val.Get<int>(kChatModeKey, kWorldChat);
   IBattleChat* const chat = IBattleChat::current;
   if (tab == kWorldChat) {
-    onUpdateLst(Lst_Chats, chat ? chat->GetRoomChatMessageInfo(chat->lastRoom()) : std::vector<Ref<chat_message_info>>());
+    onUpdateLst(Lst_Chats,
+                chat ? chat->GetRoomChatMessageInfo(chat->lastRoom()) : std::vector<Ref<chat_message_info>>());
   } else if (tab == kGuildChatTab) {
     const bool inGuild = chat && UIFeatureGuild::HasJoinedGuild();
     onUpdateLst(Lst_Chats, inGuild ? chat->GetRoomChatMessageInfo(DataStorage::Instance().my_character_info->guild_id)

@@ -56,8 +56,15 @@ void UIBinderBattleMain::ShowOrHideMazeMenu(bool flag) {
   onUpdateState_ShowOrHide(Obj_MazeInterface, true);
   onUpdateState_ShowOrHide(Obj_MazeMenuSecond, flag);
   if (!flag) return;
+  ShowSweep();
   UpdateCurrentPos();
   StartMazeGuide();
+}
+
+void UIBinderBattleMain::ShowSweep() {
+  // A floor's rooms can be swept once its monsters have grown.
+  const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
+  onUpdateState_ShowOrHide(Btn_SweepAll, maze && maze->monster_level > 1);
 }
 
 void UIBinderBattleMain::ShowStrengthNotEnough() {

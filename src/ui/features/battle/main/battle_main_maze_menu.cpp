@@ -19,10 +19,13 @@
 #include "game/player/player_manager.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/common/time_text.h"
+#include "game/rules/guide_state.h"
 #include "game/rules/maze/plunder_rules.h"
 #include "shell/game_manager.h"
 #include "ui/features/battle/controls/buff_icons.h"
 #include "ui/features/battle/main/battle_main.h"
+#include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
@@ -36,6 +39,11 @@ constexpr MessageId kTooManyMoves{10160};
 constexpr MessageId kNoPurchasesLeft{4249};
 constexpr MessageId kConfirm{4015};
 constexpr MessageId kFightLost{10108};
+constexpr MessageId kNoMovesToSweep{9228}, kAllRoomsOpen{9267};
+constexpr MessageId kNotInThisVersion{99101};
+constexpr int kSweepTipWidth = 560;
+constexpr char kDefensiveDot[] = "80", kFightRecordDot[] = "81", kMazeResourcesDot[] = "103";
+constexpr int kResourcesLesson = 19, kMapLesson = 55, kDefenceLesson = 20;
 constexpr int kPreyMode = 1;
 constexpr int kBoughtAtOnce = 5;
 constexpr int kWinSound = 100006;
@@ -53,7 +61,17 @@ std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
 using Binder = UIBinderBattleMain;
 
-enum Event { LeaveTheMaze = 11, MoreMoves = 14, MazeFightSpeed = 17, PeaceOrPrey = 18 };
+enum Event {
+  LeaveTheMaze = 11,
+  MazeResources = 12,
+  MazeMap = 13,
+  MoreMoves = 14,
+  FightRecord = 15,
+  Defensive = 16,
+  MazeFightSpeed = 17,
+  PeaceOrPrey = 18,
+  Sweep = 19
+};
 constexpr MessageId kMovesHelp{10316};
 constexpr MessageId kPeaceOrPreyHelp{10317};
 
@@ -78,7 +96,8 @@ class UIBinderItemMazeRoom_1 final : public ItemBinder<int> {
 
 /// The first open cell of the small map for that room.
 Handle<gui::RectTransform> CellOf(int index) {
-  for (const Ref<UIBinderItemMazeRoom_1>& cell : UIHub::GetBinders<UIBinderItemMazeRoom_1>(UIPanelType::ItemMazeRoom_1)) {
+  for (const Ref<UIBinderItemMazeRoom_1>& cell :
+       UIHub::GetBinders<UIBinderItemMazeRoom_1>(UIPanelType::ItemMazeRoom_1)) {
     if (cell->GetRoomIndex() != index) continue;
     const Handle<UIHolder> holder = UIHub::GetHolder(cell->insID);
     return holder ? holder->Object().GetComponent<gui::RectTransform>() : nullptr;
@@ -117,6 +136,7 @@ void UIBinderBattleMain::UpdateMazeMove() {
 void UIBinderBattleMain::UpdatemazeMoveCoolDown() {
   const std::optional<UIFeaturePlunder::MazeMoves> moves = UIFeaturePlunder::GetMazeMoves();
   if (!moves) return;
+  canSweepAll_ = moves->canSweep;
   std::string text = fmt::format("{}/{}", moves->shown, moves->max);
   if (moves->secondsToNext >= 0) text += "(" + UIFeatureCommon::GetTimeStringNoMinutes(moves->secondsToNext) + ")";
   onUpdateTxt(Txt_MazeMoves, text);
@@ -137,6 +157,65 @@ void UIBinderBattleMain::AddStrength() {
     return;
   }
   UIHub::LoadCheckDialog_Notify(Message(kNoPurchasesLeft), {{UIEnum_CheckDlgBtnType::Confirm, Message(kConfirm)}});
+}
+
+void UIBinderBattleMain::StartMazeMenu() {
+  UIFeatureNew& dots = UIFeatureNew::Instance();
+  dots.Add(kFightRecordDot, insID, Img_FightRecordDot);
+  dots.Add(kDefensiveDot, insID, Img_DefensiveDot);
+  dots.Add(kMazeResourcesDot, insID, Img_MazeResourcesDot);
+}
+
+void UIBinderBattleMain::EndMazeMenu() {
+  UIFeatureNew& dots = UIFeatureNew::Instance();
+  dots.Remove(kFightRecordDot, insID, Img_FightRecordDot);
+  dots.Remove(kDefensiveDot, insID, Img_DefensiveDot);
+  dots.Remove(kMazeResourcesDot, insID, Img_MazeResourcesDot);
+}
+
+// Each of these panels may be missing from this version, which the player is then told.
+void UIBinderBattleMain::ShowMazeResources() {
+  if (!UIFeatureCommon::CheckAvailable(UIPanelType::MazaResources)) return;
+  TD::val.Set("MazeResourceMode", 1);
+  UIHub::LoadUI(UIPanelType::MazaResources);
+  const Handle<Module_Guide> guide = Module_Guide::Instance();
+  if (!guide || GuideState::HasCompleted(kResourcesLesson)) return;
+  guide->CheckEnterPanel(UIPanelType::MazaResources);
+  guide->TriggerEvt("Guide_MazeResource");
+}
+
+void UIBinderBattleMain::ShowMazeMap() {
+  const Handle<Module_Guide> guide = Module_Guide::Instance();
+  if (guide && !GuideState::HasCompleted(kMapLesson)) guide->GoNext("BattleMain", "Btn_MazeMap");
+  if (UIFeatureCommon::CheckAvailable(UIPanelType::Map_PlunderMain)) UIHub::LoadUI(UIPanelType::Map_PlunderMain);
+}
+
+void UIBinderBattleMain::ToDefensiveSetting() {
+  const Handle<Module_Guide> guide = Module_Guide::Instance();
+  if (guide && guide->isPlaying() && !GuideState::HasCompleted(kDefenceLesson)) {
+    guide->GoNext("BattleMain", "Btn_Defensive");
+  }
+  if (UIFeatureCommon::CheckAvailable(UIPanelType::DefensiveSetting)) UIHub::LoadUI(UIPanelType::DefensiveSetting);
+}
+
+void UIBinderBattleMain::ShowFightRecord() {
+  if (UIFeatureCommon::CheckAvailable(UIPanelType::PlunderRecord)) UIHub::LoadUI(UIPanelType::PlunderRecord);
+}
+
+void UIBinderBattleMain::SweepAll() {
+  if (!canSweepAll_) {
+    UIHudText_ValsChangeTip::Instance().Show(Message(kNoMovesToSweep), kSweepTipWidth);
+    return;
+  }
+  const Ref<maze_map_config> map = UIFeaturePlunder::GetMazeMapConfig();
+  const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
+  if (!map || !maze) return;
+  if (maze->room_opened >= map->width * map->height) {
+    UIHudText_ValsChangeTip::Instance().Show(Message(kAllRoomsOpen), kSweepTipWidth);
+    return;
+  }
+  // This version's server doesn't sweep.
+  ShowTip(kNotInThisVersion);
 }
 
 void UIBinderBattleMain::ShowMazeDes(MessageId message) {
@@ -173,6 +252,7 @@ void UIBinderBattleMain::ShowBattleResult(int result) {
   showMazeMenu_ = true;
   if (const Handle<Module_Guide> guide = Module_Guide::Instance()) guide->CheckEnterPanel(UIPanelType::ItemMazeCurrent);
   onUpdateState_ShowOrHide(Obj_MazeMenu, true);
+  ShowSweep();
   onUpdateState_ShowOrHide(Obj_MazeMenuSecond, true);
   UINotifyMgr::Broadcast("ShowMazeStageInfo_InBattleMain");
 }
@@ -318,6 +398,11 @@ void ListenMazeMenu(UIHandler& handlers, PanelRegistration<Binder>& panel) {
       .Listen("Storage_my_character_maze_info", &UIBinderItemMazeRoom_1::Refresh);
   handlers.Panel(UIPanelType::ItemMazeCurrent);
   panel.On(LeaveTheMaze, &Binder::ToPVE)
+      .On(MazeResources, &Binder::ShowMazeResources)
+      .On(MazeMap, &Binder::ShowMazeMap)
+      .On(FightRecord, &Binder::ShowFightRecord)
+      .On(Defensive, &Binder::ToDefensiveSetting)
+      .On(Sweep, &Binder::SweepAll)
       .On(MoreMoves, OnMoreMoves)
       .On(MazeFightSpeed, &Binder::AddMazeFightSpeed)
       .On(PeaceOrPrey, OnPeaceOrPrey)

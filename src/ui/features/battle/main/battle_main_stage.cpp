@@ -122,7 +122,8 @@ Handle<BuffIconRow> UIBinderBattleMain::BuffRowOf(int displayType) const {
   if (displayType != kBuff && displayType != kDebuff) return nullptr;
   // Between the maze's fights its own panels hold the buffs and the traps.
   const Handle<SceneObject> maze = GetObj(Obj_MazeInterface);
-  if (maze && maze->ActiveSelf()) return GetComponent<BuffIconRow>(displayType == kBuff ? Obj_MazeBuffs : Obj_MazeTraps);
+  if (maze && maze->ActiveSelf())
+    return GetComponent<BuffIconRow>(displayType == kBuff ? Obj_MazeBuffs : Obj_MazeTraps);
   return GetComponent<BuffIconRow>(displayType == kBuff ? Obj_Buffs : Obj_Debuffs);
 }
 
