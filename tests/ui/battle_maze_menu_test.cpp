@@ -6,12 +6,12 @@
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/player/player_manager.h"
 #include "shell/game_manager.h"
-#include "tests/support/game/characters.h"
-#include "ui/framework/ui_notify_mgr.h"
 #include "tests/support/data/stores.h"
+#include "tests/support/game/characters.h"
 #include "tests/support/game/modes.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/features/battle/main/battle_main.h"
+#include "ui/framework/ui_notify_mgr.h"
 #include "ui/modules/guide/module_guide.h"
 
 namespace tavu {
@@ -85,11 +85,38 @@ TEST_F(BattleMazeMenuTest, EachRoomStartsTheLessonThatIsDueThere) {
   }
 }
 
+TEST_F(BattleMazeMenuTest, ALessonThatStartsOnEntryBeginsInARoomWithNothingElseToTeach) {
+  // Lessons with no event of their own: they begin as the room's marker is entered.
+  AddTableRows("guide_config", R"([
+    {"id": 5401, "group": 54, "panel_limit": "1229", "content_position": "0;0"},
+    {"id": 2901, "group": 29, "panel_limit": "1229", "content_position": "0;0"}])");
+  Module_Guide& guide = *Module_Guide::Instance();
+  guide.RegistCondition4Guide();
+  for (const int group : {14, 16, 53, 55}) Complete(group);
+  ASSERT_TRUE(Enter(GameModeType::MazeAdventure, kFirstFloor));
+  const auto battle = UIHub::GetFirstBinder<UIBinderBattleMain>(UIPanelType::BattleMain);
+  // A gamble hall already looted and a lair already fought have no event to fire, yet are entered.
+  for (const auto& [room, group] : {std::pair{kGambleHall, 29}, {kLair, 54}}) {
+    // The lair is reached through the camp.
+    ASSERT_TRUE(room != kLair || GoTo(kCamp));
+    if (guide.isPlaying()) guide.ForcePass();
+    ASSERT_TRUE(GoTo(room)) << room;
+    if (guide.isPlaying()) guide.ForcePass();
+    const Ref<maze_room_info> info = DataStorage::Instance().dict_maze_room_info.Get(room);
+    info->battle = 1;
+    info->looted = 1;
+    battle->StartMazeGuide();
+    EXPECT_EQ(guide.isPlaying() ? guide.curGroupId() : 0, group) << room;
+    if (guide.isPlaying()) guide.ForcePass();
+  }
+}
+
 TEST_F(BattleMazeMenuTest, ARoomFightHasItsOwnSpeedAndAWinShowsTheRoomsLootButNotTheGuardians) {
   ASSERT_TRUE(Enter(GameModeType::MazeAdventure, kFirstFloor));
   const auto battle = UIHub::GetFirstBinder<UIBinderBattleMain>(UIPanelType::BattleMain);
   GameModeMazeAdventure& maze = GameModeMazeAdventure::Instance();
-  for (const auto& [room, monster, award] : {std::tuple{kLair, 8001, true}, {kDen, 0, false}, {kGuardian, 8005, false}}) {
+  for (const auto& [room, monster, award] :
+       {std::tuple{kLair, 8001, true}, {kDen, 0, false}, {kGuardian, 8005, false}}) {
     ASSERT_TRUE(GoTo(room)) << room;
     if (monster == 0) continue;
     maze.ResetTeams();

@@ -95,15 +95,14 @@ void UIBinderBattleMain::StartMazeGuide() {
     if (Done(kCampLesson) && !Done(kDoorLesson)) fire("Guide_MazeRoom_EnterDoor");
     if (!Done(kCampLesson) && guide->isPlaying()) guide->GoNext("BattleMain", "Btn_Maze");
   }
-  if (room->type == ENUM_MAZE_ROOM_TYPE_ROOM_GAMBLE_1) {
-    if (room->looted == 0 && !Done(kGambleLesson)) fire("Guide_MazeROOM_GAMBLE1");
-    return;
+  if (room->type == ENUM_MAZE_ROOM_TYPE_ROOM_GAMBLE_1 && room->looted == 0 && !Done(kGambleLesson)) {
+    fire("Guide_MazeROOM_GAMBLE1");
   }
   if (room->type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_BOSS && maze->boss_clear == 1) {
     if (!Done(kNextDoorLesson)) fire("Guide_MazeROOM_NextDoor");
     return;
   }
-  if (room->type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_EASY || room->type == ENUM_MAZE_ROOM_TYPE_ROOM_CAMP) return;
+  // Whatever was taught, entering the room's marker lets a lesson that starts on entry begin.
   if (room->type != ENUM_MAZE_ROOM_TYPE_ROOM_ROB || maze->pvp_mode != kPreyMode) return enter();
   if (UIFeaturePlunder::GetCurrentRoomRobTargetInfo() || room->battle != 0) return;
   fire("Guide_OpenMazeRoom_Rob");
