@@ -18,6 +18,8 @@
 #include "ui/features/battle/controls/banners.h"
 #include "ui/features/battle/controls/buff_icons.h"
 #include "ui/features/battle/hud/health_bars.h"
+#include "ui/framework/ui_linker.h"
+#include "ui/framework/ui_son_item.h"
 
 namespace tavu {
 namespace {
@@ -145,6 +147,23 @@ TEST_F(BattleScreenTest, AStageBlessingThatLastsTheFightShowsNoTimeLeft) {
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->buffDes->PlainText(), "Battle Rhythm");
   EXPECT_EQ(entry->buffLeftTime->PlainText(), "");
+}
+
+// Random taps found a detail button in the battle's row that held no buff.
+TEST_F(BattleScreenTest, APressOnADetailButtonWithoutItsBuffShowsNothing) {
+  StartUi();
+  Play();
+  const UIHolder& panel = OpenPanel(UIPanelType::BattleMain);
+  constexpr int kBattleRhythm = 903;
+  Hero().Buffs().AddBuff(SkillManager::CreateBuff(kBattleRhythm));
+  StepSeconds(1);
+  const Handle<SpecialBuffIcon> entry = panel.GetComponentInChildren<SpecialBuffIcon>();
+  ASSERT_TRUE(entry);
+  const Handle<UIHolder> button = entry->BuffDetail->GetComponent<UISonItem>()->ItemHolder();
+  ASSERT_TRUE(button);
+  UILinker::SetHolderItemInfo(button->insID, Ref<Buff>());
+  button->CallEvent(1, {.kind = Btn_EvtTyp::Pressed_MouseDown});
+  StepFrames(2);
 }
 
 TEST_F(BattleScreenTest, AStackedBuffKeepsItsIconUntilItsLastStackGoes) {

@@ -30,8 +30,11 @@ class UIBinderItemBuffDetailBtn : public ItemBinder<Ref<Buff>> {
 
   void Refresh() override {}
 
+  // Random taps found a button in the battle's row that no longer held a buff.
   void ShowBuffDetail(Btn_EvtTyp kind) {
-    if (kind == Btn_EvtTyp::Pressed_MouseDown) NotifyMgr::Broadcast("ShowBuffOrDeBuffDetail_InBattleMain", data);
+    if (kind == Btn_EvtTyp::Pressed_MouseDown && data) {
+      NotifyMgr::Broadcast("ShowBuffOrDeBuffDetail_InBattleMain", data);
+    }
   }
 };
 
