@@ -136,14 +136,19 @@ TEST_F(BattleScreenTest, TheStageBannerHidesEvenWhenAStepTakesNoTime) {
   }
 }
 
+/// The battle screen with a blessing that lasts the whole fight in its special row.
+Handle<SpecialBuffIcon> ShowBattleRhythm(Character& hero) {
+  const UIHolder& panel = OpenPanel(UIPanelType::BattleMain);
+  constexpr int kBattleRhythm = 903;
+  hero.Buffs().AddBuff(SkillManager::CreateBuff(kBattleRhythm));
+  StepSeconds(1);
+  return panel.GetComponentInChildren<SpecialBuffIcon>();
+}
+
 TEST_F(BattleScreenTest, AStageBlessingThatLastsTheFightShowsNoTimeLeft) {
   StartUi();
   Play();
-  const UIHolder& panel = OpenPanel(UIPanelType::BattleMain);
-  constexpr int kBattleRhythm = 903;
-  Hero().Buffs().AddBuff(SkillManager::CreateBuff(kBattleRhythm));
-  StepSeconds(1);
-  const Handle<SpecialBuffIcon> entry = panel.GetComponentInChildren<SpecialBuffIcon>();
+  const Handle<SpecialBuffIcon> entry = ShowBattleRhythm(Hero());
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->buffDes->PlainText(), "Battle Rhythm");
   EXPECT_EQ(entry->buffLeftTime->PlainText(), "");
@@ -153,11 +158,7 @@ TEST_F(BattleScreenTest, AStageBlessingThatLastsTheFightShowsNoTimeLeft) {
 TEST_F(BattleScreenTest, APressOnADetailButtonWithoutItsBuffShowsNothing) {
   StartUi();
   Play();
-  const UIHolder& panel = OpenPanel(UIPanelType::BattleMain);
-  constexpr int kBattleRhythm = 903;
-  Hero().Buffs().AddBuff(SkillManager::CreateBuff(kBattleRhythm));
-  StepSeconds(1);
-  const Handle<SpecialBuffIcon> entry = panel.GetComponentInChildren<SpecialBuffIcon>();
+  const Handle<SpecialBuffIcon> entry = ShowBattleRhythm(Hero());
   ASSERT_TRUE(entry);
   const Handle<UIHolder> button = entry->BuffDetail->GetComponent<UISonItem>()->ItemHolder();
   ASSERT_TRUE(button);
