@@ -7,6 +7,7 @@
 #include "game/player/player_manager.h"
 #include "shell/game_manager.h"
 #include "tests/support/data/stores.h"
+#include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/game/modes.h"
 #include "tests/support/ui/running_ui.h"
@@ -109,6 +110,15 @@ TEST_F(BattleMazeMenuTest, ALessonThatStartsOnEntryBeginsInARoomWithNothingElseT
     EXPECT_EQ(guide.isPlaying() ? guide.curGroupId() : 0, group) << room;
     if (guide.isPlaying()) guide.ForcePass();
   }
+}
+
+TEST_F(BattleMazeMenuTest, APanelOpenedInTheMazeLaysOutNoCampaignMenu) {
+  ASSERT_TRUE(Enter(GameModeType::MazeAdventure, kFirstFloor));
+  UIHub::CloseUI(UIPanelType::BattleMain);
+  StepFrames(2);
+  const UIHolder& view = OpenPanel(UIPanelType::BattleMain);
+  constexpr int kSinglePlayMenu = 50;
+  EXPECT_FALSE(view.GetObj(kSinglePlayMenu)->ActiveSelf());
 }
 
 TEST_F(BattleMazeMenuTest, ARoomFightHasItsOwnSpeedAndAWinShowsTheRoomsLootButNotTheGuardians) {

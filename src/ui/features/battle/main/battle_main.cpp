@@ -157,8 +157,11 @@ void UIBinderBattleMain::OnClickCutscene() {
 
 void UIBinderBattleMain::ShowSinglePlayMenu() {
   ShowAutoShowUI();
-  if (isMaze_ || std::exchange(haveInitSingleMenu_, true)) return;
-  for (const Slot slot : {Obj_SkillMenu, Obj_LeftMenu, Obj_SinglePlayMenu}) onUpdateState_ShowOrHide(slot, true);
+  if (isMaze_ || haveInitSingleMenu_ || GameRoot::CurrentModeType() == GameModeType::MazeAdventure) return;
+  haveInitSingleMenu_ = true;
+  for (const Slot slot : {Obj_SkillMenu, Obj_LeftMenu}) onUpdateState_ShowOrHide(slot, true);
+  for (const Slot slot : {Obj_MazeFightMenu, Obj_MazeInterface}) onUpdateState_ShowOrHide(slot, false);
+  onUpdateState_ShowOrHide(Obj_SinglePlayMenu, true);
   if (!chatIsLocked_) return Show_ShortChat();
   onUpdateState_ShowOrHide(Obj_ChatStrip, false);
   onUpdateState_ShowOrHide(Btn_ChatReopen, false);
