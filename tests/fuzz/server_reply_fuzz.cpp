@@ -31,9 +31,6 @@ void BindPack(std::string_view bytes) {
 }  // namespace
 }  // namespace tavu
 
-// libzip 1.9 loses a few hundred bytes when it fails to open a damaged entry; nothing of ours holds them.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libzip.so"; }
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tavu;
   if (size == 0) return 0;

@@ -70,6 +70,13 @@ ZipContents ReadZip(std::string_view bytes, const std::string& password, size_t 
       const char* name = zip_get_name(archive.get(), i, 0);
       Check(name != nullptr, archive);
       if (std::string_view(name).ends_with('/')) continue;
+      // libzip loses memory when it fails to open an entry in a method it lacks, so those are refused first.
+      zip_stat_t stat;
+      Check(zip_stat_index(archive.get(), i, 0, &stat) == 0, archive);
+      if (!zip_compression_method_supported(stat.comp_method, 0) ||
+          !zip_encryption_method_supported(stat.encryption_method, 0)) {
+        throw std::runtime_error(fmt::format("{} is stored in a method that isn't supported", name));
+      }
       const File file(zip_fopen_index(archive.get(), i, 0), zip_fclose);
       Check(file != nullptr, archive);
       contents.entries.push_back({name, ReadEntry(file, limit)});

@@ -38,6 +38,20 @@ TEST(Codecs, RefuseDamagedAndOversizedInput) {
   for (const char* text : {"abc", "{\"a\"", "a===", "ab=c"}) EXPECT_FALSE(Base64Decode(text)) << text;
 }
 
+// A damaged pack found by fuzzing: an entry that claims a method libzip lacks must not cost memory (the sanitizers
+// check that).
+TEST(Codecs, ZipKeepsTheEntriesBeforeOneInAnUnsupportedMethod) {
+  std::string archive = WriteZip({{"a", "first"}, {"b", "second"}}, "123456");
+  constexpr std::size_t kFlagsInCentralEntry = 8;
+  const std::size_t second = archive.rfind("PK\1\2");
+  ASSERT_NE(second, std::string::npos);
+  archive.replace(second + kFlagsInCentralEntry, 2, "\xff\xf9");  // Strong encryption, among others.
+  const ZipContents contents = ReadZip(archive, "123456");
+  EXPECT_NE(contents.error, "");
+  ASSERT_EQ(contents.entries.size(), 1U);
+  EXPECT_EQ(contents.entries[0].bytes, "first");
+}
+
 TEST(Codecs, ZipNeedsItsPasswordAndOtherReadersAcceptIt) {
   const std::string archive = WriteZip({{"b", "second"}, {"a", "first"}}, "123456");
   const ZipContents contents = ReadZip(archive, "123456");
