@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/data_storage.h"
+#include "data/temp_data.h"
 #include "game/character/player.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/maze/game_mode_maze.h"
@@ -14,6 +15,7 @@
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/framework/ui_notify_mgr.h"
 #include "ui/modules/guide/module_guide.h"
+#include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
 namespace {
@@ -119,6 +121,22 @@ TEST_F(BattleMazeMenuTest, APanelOpenedInTheMazeLaysOutNoCampaignMenu) {
   const UIHolder& view = OpenPanel(UIPanelType::BattleMain);
   constexpr int kSinglePlayMenu = 50;
   EXPECT_FALSE(view.GetObj(kSinglePlayMenu)->ActiveSelf());
+}
+
+TEST_F(BattleMazeMenuTest, ARoomObjectWhosePanelIsMissingSaysSo) {
+  UIHudText_ValsChangeTip::Instance().isEnable = true;
+  ASSERT_TRUE(Enter(GameModeType::MazeAdventure, kFirstFloor));
+  ASSERT_TRUE(GoTo(kCamp));
+  const auto battle = UIHub::GetFirstBinder<UIBinderBattleMain>(UIPanelType::BattleMain);
+  DataStorage::Instance().my_character_maze_info->pvp_mode = 0;
+  // A chest, a gamble, the camp's shop, the next floor's door, and a raid made in peace.
+  for (const int type : {14, 5, 55, 57, 2}) {
+    UIHub::CloseUI(UIPanelType::Tip_StrsChange);
+    StepFrames(2);
+    UINotifyMgr::Broadcast("game_interact_maze_object", type);
+    EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange)) << type;
+    EXPECT_EQ(TD::val.Get<int>("ObjectType_InMazeRoom"), type);
+  }
 }
 
 TEST_F(BattleMazeMenuTest, ARoomFightHasItsOwnSpeedAndAWinShowsTheRoomsLootButNotTheGuardians) {

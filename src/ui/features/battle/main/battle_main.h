@@ -106,6 +106,8 @@ class UIBinderBattleMain final : public UIBinder {
   void ToDefensiveSetting();
   void ShowFightRecord();
   void SweepAll();
+  /// The player has touched the room's object of that type.
+  void OpenChest(int type);
 
   // The maze menu and its fights (battle_main_maze_menu.cpp)
   void UpdateMazeMove();
