@@ -27,7 +27,7 @@ class UIBinderItemCharaInfoInBattle : public ItemBinder<int> {
     const bool hasBadge = vip >= 1 && vip <= PrototypeStorage::Instance().dict_vip_config.Count();
     onUpdateImg(Img_Vip, hasBadge ? "Icon_VIP_" + ToText(vip) : "");
     onUpdateState(Img_Vip, vip >= 1 ? UIStateType::Show : UIStateType::Hide);
-    if (const Ref<character_info> shown = Record()) onUpdateTxt(Txt_Power, shown->battle_power);
+    ShowPower();
     RefreshExp();
   }
 
@@ -59,6 +59,17 @@ class UIBinderItemCharaInfoInBattle : public ItemBinder<int> {
 
  private:
   Ref<character_info> Record() const { return DataStorage::Instance().dict_character_info.Get(data); }
+
+  // The record learns the player's power only from the first sync, a few seconds into the game, and holds a
+  // placeholder until then; the player's own card shows the power that sync will send.
+  void ShowPower() {
+    const Ref<Player> player = PlayerManager::LocalPlayer();
+    if (player && player->UID == data) {
+      onUpdateTxt(Txt_Power, player->Power());
+    } else if (const Ref<character_info> shown = Record()) {
+      onUpdateTxt(Txt_Power, shown->battle_power);
+    }
+  }
 
   void ShowIdentity(const character_info& me) {
     onUpdateImg(Img_Avatar, me.avatar);
