@@ -80,9 +80,31 @@ void UIMainTown::SetUIGo(UIEnum_MajorMenu typ, int uigoinsid) {
 void UIMainTown::UpdatePosition() {
   if (!isShow_) return;
   for (const Handle<MoveWithCamera>& layer : moveWithCameraList_) layer->UpdatePosition();
+  const Handle<gui::RectTransform> screen =
+      UIHudText::Instance()->root_MainTownTitle->GetComponent<gui::RectTransform>();
   for (const auto& [rect, point] : labels_) {
-    if (rect && point) rect->SetAnchoredPosition(GetPopTxtPos(point->GetTransform().Position()));
+    if (!rect || !point) continue;
+    const Vec2 position = GetPopTxtPos(point->GetTransform().Position());
+    rect->SetAnchoredPosition(screen ? KeepOnScreen(screen->Width(), rect->Width(), position) : position);
   }
+}
+
+// A building near the edge keeps its whole label in view; once the building itself leaves the screen, the label
+// hurries out after it, so that it never jumps. The condition line under a label is wider than the label, hence the
+// margin.
+Vec2 UIMainTown::KeepOnScreen(float width, float labelWidth, Vec2 position) {
+  constexpr float kEdgeMargin = 36;
+  const float lowest = labelWidth / 2 + kEdgeMargin;
+  const float highest = width - lowest;
+  if (lowest > highest) return position;
+  if (position.x < 0) {
+    position.x = std::max(2 * position.x + lowest, position.x);
+  } else if (position.x > width) {
+    position.x = std::min(highest + 2 * (position.x - width), position.x);
+  } else {
+    position.x = std::clamp(position.x, lowest, highest);
+  }
+  return position;
 }
 
 }  // namespace tavu

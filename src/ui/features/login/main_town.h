@@ -60,6 +60,7 @@ class UIMainTown : public Component {
  private:
   void OnCreated() override;
   void OnStarted() override;
+  static Vec2 KeepOnScreen(float width, float labelWidth, Vec2 position);
 
   std::vector<Handle<MoveWithCamera>> moveWithCameraList_;
   std::set<UIEnum_MajorMenu> labelled_;
