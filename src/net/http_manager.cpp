@@ -88,7 +88,7 @@ Routine HttpManager::SendRequest(Ref<Request> request) {
 
     const bool injected = testBadNetwork && DrawFault() > kInjectFailureAbove;
     if (error.empty() && !injected) {
-      RunReplyStage(*request, ReplyText(*request, transfer.Body()), 0);
+      RunReplyStage(*request, ReplyText(*request, transfer.TakeBody()), 0);
       break;
     }
 
@@ -141,12 +141,14 @@ std::string HttpManager::GetSendContent(const std::string& protocol_name, const 
   return WireCodec::Compress(json.EndObject().Text());
 }
 
-std::string HttpManager::ReplyText(const Request& request, const std::string& body) {
+std::string HttpManager::ReplyText(const Request& request, std::string body) {
+  // Moved, not copied: the tables' download may be tens of megabytes.
   if (request.protocol_name == "GetPrototypeStorage" || request.protocol_name == "GetPrototypeConfig") {
-    compress_data = body;
+    compress_data = std::move(body);
     return "";
   }
-  return ignore_bz ? body : WireCodec::DeCompress(body);
+  if (ignore_bz) return body;
+  return WireCodec::DeCompress(body);
 }
 
 void HttpManager::RunReplyStage(const Request& request, std::string data, int error_code) {

@@ -79,7 +79,7 @@ class HttpManager : public Component {
   Routine SendPending();
   Routine SendRequest(Ref<Request> request);
   HttpRequest Post(const Request& request) const;
-  std::string ReplyText(const Request& request, const std::string& body);
+  std::string ReplyText(const Request& request, std::string body);
   void RunReplyStage(const Request& request, std::string data, int error_code);
   void ReportFailure(const Request& request, const std::string& data, const std::string& failure);
   void NoteRequest(const Request& request);

@@ -110,8 +110,15 @@ class HttpRequest::Transfer {
 
  private:
   static size_t OnData(char* data, size_t, size_t size, void* self) {
-    std::string& body = static_cast<Transfer*>(self)->body;
+    auto& transfer = *static_cast<Transfer*>(self);
+    std::string& body = transfer.body;
     if (body.size() + size > codecs::kDecodedLimit) return 0;
+    // A body of many megabytes would otherwise be copied each time it outgrows its memory, all on the main thread.
+    if (body.empty()) {
+      curl_off_t total = 0;
+      curl_easy_getinfo(transfer.easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+      if (total > 0 && static_cast<size_t>(total) <= codecs::kDecodedLimit) body.reserve(static_cast<size_t>(total));
+    }
     body.append(data, size);
     return size;
   }
@@ -143,6 +150,7 @@ bool HttpRequest::IsDone() const { return transfer_->Poll(); }
 float HttpRequest::Progress() const { return transfer_->Progress(); }
 const std::string& HttpRequest::Error() const { return transfer_->error; }
 const std::string& HttpRequest::Body() const { return transfer_->body; }
+std::string HttpRequest::TakeBody() { return std::move(transfer_->body); }
 void HttpRequest::Abort() { transfer_->Finish("Aborted"); }
 
 void HttpRequest::WaitForAll(std::chrono::milliseconds patience) {

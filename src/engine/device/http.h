@@ -27,6 +27,8 @@ class HttpRequest {
   const std::string& Error() const;
   /// The reply, complete once the transfer is done.
   const std::string& Body() const;
+  /// The reply, moved out; `Body` reads as empty after it.
+  std::string TakeBody();
 
   /// Ends a running transfer with the error "Aborted".
   void Abort();
