@@ -37,6 +37,7 @@ enum class Fault { Drop, Stall, Cut, Garble, ServerError };
 constexpr std::array kFaultNames{"drop", "stall", "cut", "garble", "500"};
 /// Longer than the stepped clock waits for a reply, so that the client's own timeout decides.
 constexpr auto kStall = std::chrono::seconds(3);
+constexpr float kLongestRetries = 300;
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
@@ -175,17 +176,24 @@ void StartFaultyLink(Driver& driver, const Step& step) {
   driver.betweenFrames = ConfirmNotices;
 }
 
-/// No request is stuck, none waits for its retry, and neither the indicator nor its screen block is up.
-void ExpectIdleLink(Driver& driver, const Step&) {
-  driver.WaitUntil([] { return !HttpManager::Instance().IsBusy(); }, "the last reply");
-  driver.RunFrames();
-  if (!ShownViews(UIPanelType::Waiting).empty()) throw std::runtime_error("the waiting indicator is still up");
-  std::string left;
+/// What keeps the link from being idle: a request in flight or waiting for its retry, a block, the indicator.
+std::string BusyLink() {
+  std::string busy = HttpManager::Instance().IsBusy() ? " a request" : "";
   for (const BlockType block : {BlockType::Counted, BlockType::UI, BlockType::Logic, BlockType::Graphic}) {
-    if (const int count = ProtocolManager::blockOverlapCount(block))
-      left += fmt::format(" {} of type {}", count, static_cast<int>(block));
+    if (const int count = ProtocolManager::blockOverlapCount(block)) {
+      busy += fmt::format(" {} blocks of type {}", count, static_cast<int>(block));
+    }
   }
-  if (!left.empty()) throw std::runtime_error("blocks are left:" + left);
+  if (!ShownViews(UIPanelType::Waiting).empty()) busy += " the waiting indicator";
+  return busy;
+}
+
+/// The game goes on sending, so the link only has to fall idle once; each retry may take the whole time-out.
+void ExpectIdleLink(Driver& driver, const Step&) {
+  for (float waited = 0; !BusyLink().empty(); waited += Driver::kFrameSeconds) {
+    if (waited >= kLongestRetries) throw std::runtime_error("still busy with" + BusyLink());
+    driver.RunFrames();
+  }
 }
 
 }  // namespace
