@@ -123,6 +123,16 @@ TEST_F(BattleMazeMenuTest, APanelOpenedInTheMazeLaysOutNoCampaignMenu) {
   EXPECT_FALSE(view.GetObj(kSinglePlayMenu)->ActiveSelf());
 }
 
+TEST_F(BattleMazeMenuTest, APanelOpenedInTheMazeOfAGameThatStartsOnTheGroundLeadsBackToIt) {
+  ASSERT_TRUE(Enter(GameModeType::MazeAdventure, kFirstFloor));
+  ASSERT_TRUE(GoTo(kCamp));
+  UIHub::CloseUI(UIPanelType::BattleMain);
+  StepFrames(2);
+  OpenPanel(UIPanelType::BattleMain);
+  EXPECT_FALSE(PlayerManager::Instance()->InMaze);
+  EXPECT_TRUE(AwaitCampaign());
+}
+
 TEST_F(BattleMazeMenuTest, ARoomObjectWhosePanelIsMissingSaysSo) {
   UIHudText_ValsChangeTip::Instance().isEnable = true;
   ASSERT_TRUE(Enter(GameModeType::MazeAdventure, kFirstFloor));

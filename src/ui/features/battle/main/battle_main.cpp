@@ -73,6 +73,11 @@ void UIBinderBattleMain::OnStart() {
   UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_DEFENCE, insID, Obj_DefensiveLock, Txt_DefensiveLock);
   UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_FARM, insID, Obj_SweepLock, Txt_SweepLock);
   UpdateStageBuff();
+  // A panel that opens in the maze of a game that starts on the ground takes the player back there.
+  if (const Handle<GameModeBase> start = GameRoot::DefaultGameMode();
+      !start || start->ModeType() != GameModeType::MazeAdventure) {
+    LeaveMaze();
+  }
   ShowSinglePlayMenu();
   UpdateGameSpeedUI();
   ShowShortcuts();
