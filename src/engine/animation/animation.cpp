@@ -17,10 +17,10 @@ namespace {
 
 template <class T>
 void AdvanceAll() {
-  for (const Handle<T>& each : std::vector(ComponentSet<T>::All())) {
-    if (!each || !each->IsActiveAndEnabled() || each->Object().IsBeingDestroyed()) continue;
+  ComponentSet<T>::WalkCopy([](const Handle<T>& each) {
+    if (!each || !each->IsActiveAndEnabled() || each->Object().IsBeingDestroyed()) return;
     Guarded(T::StaticType().Name(), [&] { each->Advance(Time::Delta()); });
-  }
+  });
 }
 
 }  // namespace

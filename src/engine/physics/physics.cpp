@@ -24,13 +24,13 @@ void Announce(const Handle<Collider>& to, const Handle<Collider>& other) {
 }
 
 void ReportContacts() {
-  for (const Handle<Collider>& trigger : std::vector(ComponentSet<Collider>::All())) {
-    if (!IsLive(trigger) || !trigger->is_trigger) continue;
+  ComponentSet<Collider>::WalkCopy([](const Handle<Collider>& trigger) {
+    if (!IsLive(trigger) || !trigger->is_trigger) return;
     for (const Handle<Collider>& solid : trigger->FindNewContacts()) {
       Announce(trigger, solid);
       Announce(solid, trigger);
     }
-  }
+  });
 }
 
 }  // namespace
