@@ -12,6 +12,7 @@
 #include "shell/notify_mgr.h"
 #include "shell/time_watcher.h"
 #include "tests/support/data/stores.h"
+#include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/campaign.h"
 #include "tests/support/game/characters.h"
@@ -73,6 +74,7 @@ class BattleMainPanel : public testing::Test {
     BindReply({{"character_info", R"({"id": 1, "career": 1, "level": 10})"},
                {"character_statistic_info", "{}"},
                {"character_setting_info", "{}"}});
+    DataStorage::Instance().my_version_info = MakeRef<version_info>();
     TD::val.Remove("ChatMode_inGame");
     IBattleChat::current = &chat_;
   }
@@ -108,6 +110,9 @@ TEST_F(BattleMainPanel, HidingTheHiddenBossButtonStillStopsTheTimerThatWouldShow
 
 TEST_F(BattleMainPanel, TheAlternateSkinsHeroAndBagSayTheyAreNotInThisVersion) {
   UIHudText_ValsChangeTip::Instance().isEnable = true;
+  DataStorage::Instance().my_version_info->client_control = 1;
+  // The skin asks for the maze's rooms at start, and there is no server here.
+  const ExpectedError offline{"MazeGetInfo failed"};
   UIHolder& view = OpenPanel(UIPanelType::BattleMain);
   for (const int button : {Hero, Bag}) {
     UIHub::CloseUI(UIPanelType::Tip_StrsChange);

@@ -133,6 +133,21 @@ TEST_F(BattleMazeMenuTest, APanelOpenedInTheMazeOfAGameThatStartsOnTheGroundLead
   EXPECT_TRUE(AwaitCampaign());
 }
 
+TEST_F(BattleMazeMenuTest, OnTheAlternateSkinThePanelAsksAgainForTheMazesRooms) {
+  DataStorage& store = DataStorage::Instance();
+  store.my_version_info->client_control = 1;
+  const Ref<maze_room_info> stale = MakeRef<maze_room_info>();
+  stale->index = 999;
+  store.dict_maze_room_info.Set(stale->index, stale);
+  UIHub::CloseUI(UIPanelType::BattleMain);
+  StepFrames(2);
+  OpenPanel(UIPanelType::BattleMain);
+  EXPECT_FALSE(store.dict_maze_room_info.Get(999));
+  // The reply fills the store again with the server's rooms alone.
+  EXPECT_TRUE(StepUntil([&] { return store.dict_maze_room_info.Count() > 0; }, 20));
+  EXPECT_FALSE(store.dict_maze_room_info.Get(999));
+}
+
 TEST_F(BattleMazeMenuTest, ARoomObjectWhosePanelIsMissingSaysSo) {
   UIHudText_ValsChangeTip::Instance().isEnable = true;
   ASSERT_TRUE(Enter(GameModeType::MazeAdventure, kFirstFloor));

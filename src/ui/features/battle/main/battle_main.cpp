@@ -9,6 +9,7 @@
 #include "game/player/system_unlock_ids.h"
 #include "game/rules/common/quest_text.h"
 #include "net/socket_manager.h"
+#include "protocol/requests.h"
 #include "shell/time_watcher.h"
 #include "shell/while_alive.h"
 #include "ui/features/battle/battle_support.h"
@@ -81,6 +82,11 @@ void UIBinderBattleMain::OnStart() {
   ShowSinglePlayMenu();
   UpdateGameSpeedUI();
   ShowShortcuts();
+  if (GameManager::IsMajia()) {
+    // The maze is drawn from the server's rooms alone, so none of an earlier visit may linger.
+    DataStorage::Instance().dict_maze_room_info.Clear();
+    Protocol_character::MazeGetInfo();
+  }
   inited_ = true;
 }
 
