@@ -4,6 +4,7 @@
 #include "data/temp_data.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
+#include "game/modes/game_root.h"
 #include "game/modes/mode_views.h"
 #include "game/modes/stages/stage.h"
 #include "game/modes/stages/stage_manager.h"
@@ -19,6 +20,7 @@
 #include "tests/support/ui/running_ui.h"
 #include "ui/features/battle/main/battle_chat.h"
 #include "ui/features/battle/main/battle_main.h"
+#include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
 #include "ui/widgets/lists/list_base.h"
@@ -275,6 +277,36 @@ TEST_F(BattleMainInCampaign, ANewTargetWithTheSameKillsIsShown) {
   stage->MonstersToKill += 5;
   panels.front()->UpdateStageBuff();
   EXPECT_EQ(TextOf(view, Txt_Kills), counter(stage->MonstersToKill));
+}
+
+TEST_F(BattleMainInCampaign, TheSpeedButtonCarriesTheLockOfTheModeItWasShownFor) {
+  const UIHolder& view = OpenPanel(UIPanelType::BattleMain);
+  UIBinderBattleMain& panel = *UIHub::GetFirstBinder<UIBinderBattleMain>(UIPanelType::BattleMain);
+  constexpr int kSpeedButton = 79, kTowerSpeed = 97, kEliteSpeed = 96;
+  const std::size_t tower = UIFeatureUnlock::Bound(kTowerSpeed), elite = UIFeatureUnlock::Bound(kEliteSpeed);
+  const auto play = [&](GameModeType type) {
+    GameRoot::Instance().SetCurrentGameMode(GameRoot::ModeInSlot(type));
+    panel.UpdateGameSpeedUI();
+  };
+  // The campaign cannot speed up, and the button starts as the template has it.
+  const bool asMade = view.GetObj(kSpeedButton)->ActiveSelf();
+  play(GameModeType::Singleplay);
+  EXPECT_EQ(view.GetObj(kSpeedButton)->ActiveSelf(), asMade);
+  play(GameModeType::SkyTower);
+  EXPECT_TRUE(view.GetObj(kSpeedButton)->ActiveSelf());
+  EXPECT_EQ(UIFeatureUnlock::Bound(kTowerSpeed), tower + 1);
+  // Straight on into another mode that speeds up: nothing changes.
+  play(GameModeType::EliteFight);
+  EXPECT_EQ(UIFeatureUnlock::Bound(kTowerSpeed), tower + 1);
+  EXPECT_EQ(UIFeatureUnlock::Bound(kEliteSpeed), elite);
+  // Through the campaign, the button takes the new mode's lock in place of the old.
+  play(GameModeType::Singleplay);
+  EXPECT_FALSE(view.GetObj(kSpeedButton)->ActiveSelf());
+  play(GameModeType::EliteFight);
+  EXPECT_TRUE(view.GetObj(kSpeedButton)->ActiveSelf());
+  EXPECT_EQ(UIFeatureUnlock::Bound(kTowerSpeed), tower);
+  EXPECT_EQ(UIFeatureUnlock::Bound(kEliteSpeed), elite + 1);
+  play(GameModeType::Singleplay);
 }
 
 }  // namespace

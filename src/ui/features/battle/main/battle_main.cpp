@@ -100,6 +100,7 @@ void UIBinderBattleMain::OnUpdate() {
 }
 
 void UIBinderBattleMain::OnEnd() {
+  gameSpeed_ = -1;
   TimeWatcher::Instance().RemoveWatcher(kFightBossTimer);
   EndChat();
   EndMazeMenu();

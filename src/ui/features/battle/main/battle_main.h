@@ -273,8 +273,10 @@ class UIBinderBattleMain final : public UIBinder {
   float scrollChatsHeight_ = 0;
   /// The kills and the target on show.
   std::optional<std::pair<int, int>> shownKills_;
-  /// 0 while the speed controls are hidden.
+  /// The step on show; 0 (never shown) or -1 (hidden) while the speed controls are not shown.
   int gameSpeed_ = 0;
+  /// The feature whose lock marker the speed button carries; 0 for none.
+  int speedUnlock_ = 0;
   std::vector<std::pair<Ref<Character>, Ref<Skill>>> skillPrepare_;
   /// The melting dungeon's row, once its battle has begun.
   Ref<melting_stage_config> MelthingCopystage;

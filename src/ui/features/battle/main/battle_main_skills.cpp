@@ -69,17 +69,22 @@ void UIBinderBattleMain::ShowPreparedSkills() {
 void UIBinderBattleMain::UpdateGameSpeedUI() {
   const Handle<GameModeBase> mode = GameRoot::CurrentGameMode();
   const bool allowed = mode && mode->CanSpeedUp();
+  if (allowed == (gameSpeed_ > 0)) return;
   for (const Slot slot : {Btn_Speed, Txt_Speed}) onUpdateState(slot, allowed ? UIStateType::Show : UIStateType::Hide);
-  gameSpeed_ = 0;
-  if (!allowed) return;
+  if (!allowed) {
+    gameSpeed_ = -1;
+    return;
+  }
   ShowSpeed(mode->GetCurrentGameSpeed());
-  if (const int unlock = SpeedUnlockOf(mode->ModeType()))
-    UIFeatureUnlock::Add(unlock, insID, Obj_SpeedLock, Txt_SpeedLock);
+  // One marker on the button: the mode shown before may be unlocked by another feature.
+  if (speedUnlock_ != 0) UIFeatureUnlock::Unbind(speedUnlock_, insID, Obj_SpeedLock);
+  speedUnlock_ = SpeedUnlockOf(mode->ModeType());
+  if (speedUnlock_ != 0) UIFeatureUnlock::Add(speedUnlock_, insID, Obj_SpeedLock, Txt_SpeedLock);
 }
 
 void UIBinderBattleMain::SwitchGameSpeed() {
   const Handle<GameModeBase> mode = GameRoot::CurrentGameMode();
-  if (!mode || gameSpeed_ == 0) return;
+  if (!mode || gameSpeed_ <= 0) return;
   mode->SetNextGameSpeed();
   ShowSpeed(mode->GetCurrentGameSpeed());
 }

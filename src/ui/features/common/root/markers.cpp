@@ -238,6 +238,13 @@ std::size_t Bound(int id) {
   return found == Markers().end() ? 0 : found->second.size();
 }
 
+void Unbind(int id, int holderInsID, int objID_Con) {
+  const auto found = Markers().find(id);
+  if (found == Markers().end()) return;
+  std::erase_if(found->second,
+                [&](const Marker& marker) { return marker.holderInsID == holderInsID && marker.objID == objID_Con; });
+}
+
 void Remove(int insID) {
   for (auto& [key, markers] : Markers()) {
     std::erase_if(markers, [&](const Marker& marker) { return marker.holderInsID == insID; });

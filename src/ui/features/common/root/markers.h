@@ -62,6 +62,8 @@ void Add(int id, int holderInsID, int objID_Con, int objID_Txt, int optional = -
 void ShowUnlockInfo(int key, int subKey, int holderInsID, int objID_Txt);
 void ShowUnlockType(int key, int subKey, int holderInsID, int objID_Con);
 void Remove(int insID);
+/// Stops one marker following the feature; it keeps its look.
+void Unbind(int id, int holderInsID, int objID_Con);
 /// The markers that follow the feature.
 std::size_t Bound(int id);
 
