@@ -9,8 +9,8 @@
 #include "game/modes/maze/maze_room.h"
 #include "game/player/player_manager.h"
 #include "tests/playtest/commands.h"
-#include "ui/framework/ui_notify_mgr.h"
 #include "tests/playtest/driver.h"
+#include "ui/framework/ui_notify_mgr.h"
 
 namespace tavu::playtest {
 namespace {

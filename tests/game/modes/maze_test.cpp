@@ -541,9 +541,9 @@ TEST(MazeMoves, TheMenuShowsMovesUpToTheMostWithTheTimeToTheNext) {
     int shown, secondsToNext;
     bool canSweep;
   };
-  for (const Case& c : {Case{0, 45 * 60, 1, 15 * 60, true}, Case{0, 10 * 60, 0, 20 * 60, false},
-                        Case{20, 0, 20, -1, true}, Case{25, 0, 25, -1, true}, Case{18, 25 * 3600, 20, -1, true},
-                        Case{19, kHalfHour, 20, -1, true}}) {
+  for (const Case& c :
+       {Case{0, 45 * 60, 1, 15 * 60, true}, Case{0, 10 * 60, 0, 20 * 60, false}, Case{20, 0, 20, -1, true},
+        Case{25, 0, 25, -1, true}, Case{18, 25 * 3600, 20, -1, true}, Case{19, kHalfHour, 20, -1, true}}) {
     const UIFeaturePlunder::MazeMoves moves = UIFeaturePlunder::CountMazeMoves(c.held, 20, c.elapsed, kHalfHour);
     EXPECT_EQ(std::tuple(moves.shown, moves.max, moves.secondsToNext, moves.canSweep),
               std::tuple(c.shown, 20, c.secondsToNext, c.canSweep))

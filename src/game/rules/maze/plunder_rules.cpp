@@ -4,9 +4,9 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
+#include "game/player/items/item_manager.h"
 #include "game/rules/science/science_rules.h"
 #include "shell/time_manager.h"
-#include "game/player/items/item_manager.h"
 
 namespace tavu::UIFeaturePlunder {
 
@@ -68,7 +68,8 @@ float MazeMoveRecoverMinutes() {
 
 int MazeMoveMax() {
   const Ref<tech_level_config> level = LearntLevel(kMoveMaxTech);
-  int max = PrototypeStorage::Instance().s_maze_setting->maze_move_base + (level ? TruncateToInt(level->delta_effect) : 0);
+  int max =
+      PrototypeStorage::Instance().s_maze_setting->maze_move_base + (level ? TruncateToInt(level->delta_effect) : 0);
   if (const Ref<character_info>& me = DataStorage::Instance().my_character_info) {
     if (const auto vip = PrototypeStorage::Instance().dict_vip_config.Get(me->is_vip)) max += vip->maze_move;
   }
