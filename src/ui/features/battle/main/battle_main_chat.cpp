@@ -99,7 +99,8 @@ void UIBinderBattleMain::Hide_ShortChat() {
 
 void UIBinderBattleMain::ShowLeftAndChat(bool flag) {
   onUpdateState_ShowOrHide(Obj_LeftMenu, flag);
-  onUpdateState_ShowOrHide(Obj_ChatStrip, flag);
+  // A locked strip stays folded away, or it would come back empty over the field after a lesson.
+  onUpdateState_ShowOrHide(Obj_ChatStrip, flag && !chatIsLocked_);
   onUpdateState_ShowOrHide(Btn_ChatReopen, false);
 }
 
