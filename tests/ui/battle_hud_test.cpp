@@ -2,7 +2,10 @@
 
 #include "engine/core/time.h"
 #include "engine/gui/image.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/buffs/buff.h"
@@ -11,12 +14,15 @@
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/modes/mode_types.h"
+#include "game/skills/skill.h"
 #include "game/skills/skill_manager.h"
+#include "shell/notify_mgr.h"
 #include "tests/support/game/campaign.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/features/battle/controls/banners.h"
 #include "ui/features/battle/controls/buff_icons.h"
+#include "ui/features/battle/hud/float_number.h"
 #include "ui/features/battle/hud/health_bars.h"
 #include "ui/framework/ui_linker.h"
 #include "ui/framework/ui_son_item.h"
@@ -200,6 +206,73 @@ TEST_F(BattleScreenTest, AStackedBuffKeepsItsIconUntilItsLastStackGoes) {
   Hero().Buffs().RemoveBuff(stacks[1]);
   StepFrames(2);
   EXPECT_THAT(icons(), testing::IsEmpty());
+}
+
+Ref<Skill> FirstCastSkill(Character& caster) {
+  for (const Ref<Skill>& skill : caster.SkillMgr().activeEquipBag().Skills()) {
+    if (skill && skill->Type() == SkillType::CastSkill) return skill;
+  }
+  return nullptr;
+}
+
+/// Where the letters of each skill's name still in sight stand on the screen.
+std::vector<Rect> NamesOnScreen() {
+  std::vector<Rect> names;
+  for (const Handle<UIFloatNumber>& name : World::FindComponents<UIFloatNumber>()) {
+    if (!name->ShowsSkillName()) continue;
+    const gui::Text& label = *name->floatText;
+    const gui::RectTransform& box = *gui::RectTransform::Of(label.Object());
+    Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec3& corner : box.WorldCorners()) {
+      const Vec2 point(Camera::Main()->WorldToScreenPoint(corner));
+      rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+    }
+    const Vec2 half =
+        rect.Size() * Vec2(label.PreferredWidth() / box.Width(), label.PreferredHeight() / box.Height()) / 2.0f;
+    names.push_back({rect.Center() - half, rect.Center() + half});
+  }
+  return names;
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// A hero and its pet side by side, casting at once or one after the other, had their names run into one line.
+TEST_F(BattleScreenTest, SkillNamesShownTogetherStayReadable) {
+  StartUi();
+  Play();
+  ASSERT_TRUE(AwaitWave());
+  ActorManager& actors = ActorManager::Instance();
+  ASSERT_FALSE(actors.Pets().empty());
+  Character& pet = *actors.Pets().front();
+  const Ref<Skill> heroSkill = FirstCastSkill(Hero());
+  const Ref<Skill> petSkill = FirstCastSkill(pet);
+  ASSERT_TRUE(heroSkill && petSkill);
+  actors.StopAllAI();
+
+  struct Case {
+    Character* second;
+    float beside, after;
+  };
+  for (const Case& c : {Case{&pet, 1.2f, 0}, Case{&pet, 0.6f, 0.4f}, Case{&pet, -1.5f, 0.8f}, Case{&Hero(), 0, 0.3f}}) {
+    SCOPED_TRACE(testing::Message() << c.beside << " m beside, " << c.after << " s after");
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen().empty());
+    pet.SetPosition(Hero().Position() + Camera::Main()->GetTransform().Right() * c.beside);
+    NotifyMgr::Broadcast("game_character_do_cast_skill", heroSkill);
+    StepSeconds(c.after);
+    NotifyMgr::Broadcast("game_character_do_cast_skill", c.second == &pet ? petSkill : heroSkill);
+    int together = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      StepFrames();
+      const std::vector<Rect> names = NamesOnScreen();
+      if (names.size() < 2) continue;
+      ++together;
+      ASSERT_FALSE(Meet(names[0], names[1])) << "frame " << frame;
+    }
+    EXPECT_GT(together, 10);
+  }
 }
 
 }  // namespace

@@ -91,7 +91,13 @@ void BattleHUDManager::SpawnDamageText(const Ref<Damage>& damage, SkillResultTyp
 }
 
 void BattleHUDManager::SpwanSkillText(const Skill& skill) {
-  if (const auto text = FloatTextAt(*skill.Caster())) text->PerformCastSkill(*skill.Caster(), skill);
+  const Handle<UIFloatNumber> text = FloatTextAt(*skill.Caster());
+  if (!text) return;
+  text->PerformCastSkill(*skill.Caster(), skill);
+  std::erase_if(skillNames_,
+                [&](const Handle<UIFloatNumber>& name) { return !name || !name->ShowsSkillName() || name == text; });
+  text->StandClearOf(skillNames_);
+  skillNames_.push_back(text);
 }
 
 void BattleHUDManager::OnResultCallback(const SkillResultArgs& args) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/handle.h"
 #include "engine/core/ref.h"
 
@@ -9,6 +11,7 @@ class Character;
 class Damage;
 class EffectSpawner;
 class Skill;
+class UIFloatNumber;
 enum class SkillResultType;
 struct DamageEventArgs;
 struct SkillResultArgs;
@@ -40,6 +43,9 @@ class BattleHUDManager : public Tracked {
   void OnResultCallback(const SkillResultArgs& args);
   void OnCharacterKilledCallback(const DamageEventArgs& args);
   void OnCharacterCastSkillCallback(const Ref<Skill>& skill);
+
+  /// The skill names put up lately, some of which may have gone.
+  std::vector<Handle<UIFloatNumber>> skillNames_;
 };
 
 }  // namespace tavu

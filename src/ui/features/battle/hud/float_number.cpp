@@ -1,14 +1,20 @@
 #include "ui/features/battle/hud/float_number.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/conditions/data_parser_helper.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
 #include "engine/core/random.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/image.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
+#include "engine/render/camera.h"
 #include "game/character/character.h"
 #include "game/skills/damage.h"
 #include "game/skills/skill.h"
@@ -25,6 +31,10 @@ constexpr float kOwnNumberRise = 1.5f;
 constexpr float kWordSpread = 0.5f;
 constexpr float kOwnWordRiseMin = 1;
 constexpr float kOwnWordRiseMax = 2;
+/// The animation of a skill's name; it is out of sight once it ends.
+constexpr std::string_view kNameClip = "SkillName";
+/// Metres; keeps a lifted name from being lifted again by rounding.
+constexpr float kClearance = 1e-3f;
 
 struct Word {
   SkillResultType result;
@@ -53,6 +63,7 @@ void UIFloatNumber::OnCreated() {
 void UIFloatNumber::Perform(const Character& character, SkillResultType result, const Ref<Damage>& damage) {
   // Rebinding also clears every flag of the previous use.
   animator_->Rebind();
+  showsSkillName_ = false;
   const bool isSelf = IsPlayerAligned(character);
   animator_->SetBool("IsSelf", isSelf);
   if (result == SkillResultType::Hit) {
@@ -103,6 +114,59 @@ void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill
   floatText->SetColor(&caster == PlayerInBattle().Get() ? skillNameColor : skillNameColorEnemy);
   animator_->SetBool("IsSkillName", true);
   Play();
+  showsSkillName_ = true;
+  shownAt_ = Time::Now();
+}
+
+bool UIFloatNumber::ShowsSkillName() const {
+  if (!showsSkillName_ || !Object().ActiveInHierarchy()) return false;
+  const Ref<const AnimationClip> clip = animator_->FindClip(kNameClip);
+  return Time::Now() - shownAt_ < (clip ? clip->length : kLifeSeconds);
+}
+
+void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& names) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera) return;
+  // The names face the camera.
+  const Vec3 right = camera->GetTransform().Right();
+  const Vec3 up = camera->GetTransform().Up();
+  // A lift clears one name and may meet another one higher up, so every name gets a pass.
+  for (std::size_t pass = 0; pass < names.size(); ++pass) {
+    bool lifted = false;
+    for (const Handle<UIFloatNumber>& other : names) {
+      if (!other || other.Get() == this || !other->ShowsSkillName()) continue;
+      const Vec3 apart = GetTransform().Position() - other->GetTransform().Position();
+      if (std::abs(glm::dot(apart, right)) >= (NameWidth() + other->NameWidth()) / 2) continue;
+      // Both rise alike, the older one ahead; this one starts `risen` lower than it and has caught up by the end.
+      const float line = (NameLine() + other->NameLine()) / 2;
+      const float risen = other->NameRise(Time::Now() - other->shownAt_);
+      const float above = glm::dot(apart, up);
+      if (above <= -line || above - risen >= line - kClearance) continue;
+      GetTransform().SetPosition(GetTransform().Position() + up * (line + risen - above));
+      lifted = true;
+    }
+    if (!lifted) return;
+  }
+}
+
+float UIFloatNumber::NameWidth() const { return InMetres(floatText->PreferredWidth()); }
+
+float UIFloatNumber::NameLine() const {
+  const gui::RectTransform* rect = gui::RectTransform::Of(floatText->Object());
+  return rect ? InMetres(rect->Height()) : 0;
+}
+
+float UIFloatNumber::NameRise(float seconds) const {
+  const Ref<const AnimationClip> clip = animator_->FindClip(kNameClip);
+  if (!clip) return 0;
+  const auto rise = std::ranges::find(clip->channels, ClipProperty::AnchoredPosition, &ClipChannel::property);
+  return rise == clip->channels.end() ? 0 : InMetres(rise->Sample(seconds).y - rise->Sample(0).y);
+}
+
+/// At the full size of the label's canvas, which a name's animation only shrinks.
+float UIFloatNumber::InMetres(float units) const {
+  const Handle<gui::Canvas> canvas = gui::Canvas::RootOf(floatText->Object());
+  return canvas ? units * canvas->GetTransform().WorldScale().y : 0;
 }
 
 void UIFloatNumber::MoveBy(float x, float y) { GetTransform().SetPosition(GetTransform().Position() + Vec3{x, y, 0}); }
@@ -115,6 +179,7 @@ void UIFloatNumber::Play() {
 
 void UIFloatNumber::Recycle() {
   CancelCalls();
+  showsSkillName_ = false;
   animator_->Rebind();
   ScenePool::ReturnObjectToPool(&Object());
 }

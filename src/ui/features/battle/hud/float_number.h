@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -24,6 +26,11 @@ class UIFloatNumber final : public Component {
   void Perform(const Character& character, SkillResultType result, const Ref<Damage>& damage);
   void PerformCastSkill(const Character& caster, const Skill& skill);
   void Recycle();
+  /// Lifts a skill's name that has just been put up over those of `names` still in sight that it would run into
+  /// while they rise, so that each stays readable.
+  void StandClearOf(const std::vector<Handle<UIFloatNumber>>& names);
+  /// Whether it shows a skill's name that can still be seen.
+  bool ShowsSkillName() const;
 
   /// For what the player's side deals with normal attacks, and with anything else.
   Color physicalColor, physicalCriColor, magicalColor, magicalCriColor;
@@ -42,8 +49,15 @@ class UIFloatNumber final : public Component {
   Color NumberColor(bool isSelf, const Damage& damage) const;
   void MoveBy(float x, float y);
   void Play();
+  // A skill's name, in metres on the plane it is drawn in.
+  float NameWidth() const;
+  float NameLine() const;
+  float NameRise(float seconds) const;
+  float InMetres(float units) const;
 
   Handle<Animator> animator_;
+  bool showsSkillName_ = false;
+  float shownAt_ = 0;
 };
 
 }  // namespace tavu
