@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/temp_data.h"
 #include "engine/gui/image.h"
 #include "engine/gui/template.h"
 #include "engine/render/camera.h"
@@ -8,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "game/actors/actor.h"
 #include "game/character/character.h"
+#include "game/player/items/item.h"
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
@@ -127,6 +129,31 @@ TEST_F(GuideTest, PopUpsWaitForTheGuideAndComeOnceAfterIt) {
   UIFeatureModule_Guide::ShowDelayShowUI();
   StepFrames(2);
   EXPECT_EQ(UIHub::GetHolders(UIPanelType::OffLineAward).size(), 1u);
+}
+
+// Closing a maze monster's spoils records the maze's battle lesson, which the server refuses in a game without it.
+TEST_F(GuideTest, AMazeMonstersSpoilsRecordItsLessonOnlyWhereTheGameHasIt) {
+  constexpr std::string_view kLesson =
+      R"([{"id": 1161, "group": 16, "panel_limit": "1229", "content_position": "0;0"}])";
+  Module_Guide& guide = *Module_Guide::Instance();
+  std::vector<int> replies;
+  NotifyMgr::AddListener("Server_GuideComplete", [&](int code) { replies.push_back(code); });
+  for (const bool taught : {false, true}) {
+    SCOPED_TRACE(taught);
+    if (taught) {
+      server.options.tables["guide_config"] = kLesson;
+      server.Restart();
+      Load(kLesson);
+    }
+    replies.clear();
+    TD::obj.Set("MazeMosterAward_INCOME_InMaze", std::vector<Ref<Item>>{});
+    Click(OpenPanel(UIPanelType::AwardNormal), 1);
+    StepFrames(2);
+    EXPECT_FALSE(UIHub::IsOpen(UIPanelType::AwardNormal));
+    AwaitReplies();
+    EXPECT_EQ(replies, taught ? std::vector{0} : std::vector<int>{});
+    EXPECT_EQ(guide.CheckHasComplete(16), taught);
+  }
 }
 
 TEST_F(GuideTest, ANewPlayerIsAskedOnceWhetherToSkipEveryGuide) {

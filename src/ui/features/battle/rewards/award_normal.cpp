@@ -179,7 +179,9 @@ class UIBinderAwardNormal : public UIBinder {
     AdvanceGuide();
     if (isMazeMonsterAward) {
       const Handle<Module_Guide> guide = Module_Guide::Instance();
-      if (guide && !guide->CheckHasComplete(kMonsterRoomsGuide)) {
+      // A game without the lesson has no step to record it by, and the server refuses an unknown step.
+      const bool taught = PrototypeStorage::Instance().dict_guide_config.Get(kMonsterRoomsGuideStep) != nullptr;
+      if (guide && taught && !guide->CheckHasComplete(kMonsterRoomsGuide)) {
         Protocol_character::GuideComplete(kMonsterRoomsGuideStep);
       }
     }
