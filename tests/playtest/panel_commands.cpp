@@ -9,6 +9,9 @@
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/screen_reader.h"
+#include "ui/features/login/lobby_scene.h"
+#include "ui/framework/ui_hub.h"
+#include "ui/framework/ui_scene.h"
 
 namespace tavu::playtest {
 namespace {
@@ -185,6 +188,113 @@ void Monkey(Driver& driver, const Step& step) {
   }
 }
 
+/// The newest shown panel that is no list item, background, waiting indicator or passing tip.
+UIPanelType TopShownPanel() {
+  constexpr UIPanelType kPassedOver[] = {UIPanelType::DialogBG, UIPanelType::Waiting, UIPanelType::Tip_ValsChange,
+                                         UIPanelType::Tip_StrsChange};
+  Handle<UIHolder> top;
+  for (const Handle<UIHolder>& view : ShownViews()) {
+    if (view->isEmbed() || std::ranges::count(kPassedOver, view->typeID) > 0) continue;
+    if (!top || view->insID > top->insID) top = view;
+  }
+  return top ? top->typeID : UIPanelType::None;
+}
+
+/// The battle's own panels are on top, with nothing loading or waiting for a reply.
+bool AtTheBattle() {
+  return !ShownViews(UIPanelType::BattleMain).empty() && ShownViews(UIPanelType::Waiting).empty() &&
+         UIScene::IsSceneDefaultUI(TopShownPanel());
+}
+
+/// What can be pressed on the newest shown panel of the type.
+std::vector<Handle<SceneObject>> TappableTargets(UIPanelType type) {
+  const std::vector<Handle<UIHolder>> views = ShownViews(type);
+  std::vector<Handle<SceneObject>> targets;
+  if (views.empty()) return targets;
+  for (const UIEvent& event : views.front()->eventList) {
+    std::ranges::copy_if(TapTargets(event), std::back_inserter(targets),
+                         [](const auto& target) { return TapPoint(target).has_value(); });
+  }
+  return targets;
+}
+
+/// A panel's way out, as a player looks for it: its close, cancel or confirm button, or else its only button; for a
+/// panel without buttons, the dimmed screen around it.
+Handle<SceneObject> WayOutOf(UIPanelType type) {
+  const std::vector<Handle<SceneObject>> targets = TappableTargets(type);
+  for (const std::string_view name : {"Btn_Close", "Btn_Cancel", "Btn_Confirm"}) {
+    const auto found = std::ranges::find(targets, name, [](const auto& target) { return target->Name(); });
+    if (found != targets.end()) return *found;
+  }
+  if (targets.size() == 1) return targets.front();
+  return targets.empty() && type != UIPanelType::DialogBG ? WayOutOf(UIPanelType::DialogBG) : nullptr;
+}
+
+bool TapWayOut(Driver& driver, UIPanelType top) {
+  const Handle<SceneObject> wayOut = WayOutOf(top);
+  if (!wayOut) return false;
+  LogInfo("back to the battle: {}", wayOut->Path());
+  driver.Tap(*TapPoint(wayOut));
+  return true;
+}
+
+/// What a player who wants the battle back does next; false when there is nothing left to try.
+bool StepTowardsTheBattle(Driver& driver, bool& backKeyDidNothing) {
+  const UIPanelType top = TopShownPanel();
+  // A dialog takes no back key: it is answered.
+  if (UICatalogue::GetPrefabClass(top) == UIPanelClass::Dlg) return TapWayOut(driver, top);
+  if (!UIHub::IsTheFirstOneOfScene() && !backKeyDidNothing) {
+    const auto before = std::pair(top, ShownViews().size());
+    LogInfo("back to the battle: the back key on {}", EnumName(top));
+    driver.TypeKey(Key::Escape);
+    driver.Wait(1);
+    // On a main menu page the back key asks to leave instead.
+    const UIPanelType after = TopShownPanel();
+    backKeyDidNothing =
+        before == std::pair(after, ShownViews().size()) || UICatalogue::GetPrefabClass(after) == UIPanelClass::Dlg;
+    return true;
+  }
+  // Notices and awards are not pages, so the back key passes them by.
+  if (!UIScene::IsSceneDefaultUI(top) && TapWayOut(driver, top)) {
+    backKeyDidNothing = false;
+    return true;
+  }
+  // One that takes no presses at all goes by itself.
+  if (TappableTargets(top).empty() && ShownViews(UIPanelType::DialogBG).empty()) return true;
+  const auto battleTab = EventTargets(UIPanelType::CommonBottom, 1, static_cast<int>(UIEnum_MainMenu::Battle));
+  if (!battleTab.empty() && TapPoint(battleTab.front())) {
+    LogInfo("back to the battle: the battle tab over {}", EnumName(top));
+    driver.Tap(*TapPoint(battleTab.front()));
+    backKeyDidNothing = false;
+    return true;
+  }
+  if (backKeyDidNothing) return false;
+  LogInfo("back to the battle: the back key at the top, on {}", EnumName(top));
+  driver.TypeKey(Key::Escape);  // This asks to leave, which the next step declines.
+  backKeyDidNothing = true;
+  return true;
+}
+
+/// Answers dialogs, closes pages and takes the battle tab, as a player would, until the battle is back. Fails naming
+/// what is left on top when nothing a player can do brings it back.
+void BackToBattle(Driver& driver, const Step& step) {
+  constexpr int kMostSteps = 40;
+  const float patience = step.Number(0, Driver::kDefaultTimeout);
+  bool backKeyDidNothing = false;
+  for (int steps = 0;; ++steps) {
+    driver.WaitUntil(
+        [] { return ShownViews(UIPanelType::Loading).empty() && ShownViews(UIPanelType::Waiting).empty(); },
+        "loading and replies to end", patience);
+    driver.Wait(1);
+    if (AtTheBattle()) return;
+    const UIPanelType top = TopShownPanel();
+    if (steps == kMostSteps || !StepTowardsTheBattle(driver, backKeyDidNothing)) {
+      PrintPanels(driver, step);
+      throw std::runtime_error(fmt::format("no way back to the battle from {}", EnumName(top)));
+    }
+  }
+}
+
 }  // namespace
 
 void AddPanelCommands(CommandTable& commands) {
@@ -202,6 +312,7 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("expect-count PANEL COUNT", ExpectCount);
   commands.Add("panels", PrintPanels);
   commands.Add("monkey COUNT", Monkey);
+  commands.Add("back-to-battle [SECONDS]", BackToBattle);
 }
 
 }  // namespace tavu::playtest

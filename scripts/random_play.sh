@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Long random play under ASan and UBSan, after `./test --sanitize journey.monkey_lobby` has built the driver:
+#
+#   scripts/random_play.sh [--steps N] SEED...
+#
+# Plays journey.monkey_lobby with N random taps (20,000 unless given) for each seed, at most four at a time, each
+# ending with `back-to-battle`. Runs from a copy of the driver, so that builds may go on meanwhile. Each seed leaves
+# build-sanitize/random-play/seed_SEED.log, with every tap named; a line per seed says how it ended.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+steps=20000
+if [[ ${1:-} == --steps ]]; then
+  steps=$2
+  shift 2
+fi
+(($#)) || { sed -n '2,/^set/s/^# \?//p' "$0" && exit 2; }
+
+out=build-sanitize/random-play
+rm -rf "$out"
+mkdir -p "$out/bin"
+cp build-sanitize/bin/tavu-playtest "$out/bin/"
+cp -r build-sanitize/content "$out/"
+sed "s/^monkey .*/monkey $steps/" tests/journeys/monkey_lobby.play >"$out/random_play.play"
+
+# Every report stops the run, with a symbolised stack.
+symbolizer=$(command -v llvm-symbolizer)
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:external_symbolizer_path=$symbolizer
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:external_symbolizer_path=$symbolizer
+
+play() {
+  local started=$SECONDS status=0
+  nice -n 10 "$out/bin/tavu-playtest" --verbose --seed "$1" "$out/random_play.play" >"$out/seed_$1.log" 2>&1 ||
+    status=$?
+  echo "seed $1: exit status $status after $((SECONDS - started)) s, $(grep -c '^info: monkey: ' "$out/seed_$1.log") taps"
+}
+export -f play
+export out
+printf '%s\n' "$@" | xargs -P 4 -I{} bash -c 'play {}'
