@@ -55,7 +55,7 @@ TEST(ChapterMap, AStageCellAddsItsTechBonusCutToAWholeNumber) {
   }
 }
 
-class ChapterMapInMaze : public ModeTest {
+class ChapterMapInPlay : public ModeTest {
  protected:
   void SetUp() override {
     StartUi();
@@ -73,7 +73,7 @@ class ChapterMapInMaze : public ModeTest {
   }
 };
 
-TEST_F(ChapterMapInMaze, ClosedOnTheBattleTabItGoesOnWithTheMazeLessons) {
+TEST_F(ChapterMapInPlay, ClosedOnTheBattleTabItGoesOnWithTheMazeLessons) {
   Lessons lessons;
   UINotifyMgr::Register(&lessons, &Lessons::Start, "StartMazeGuide_InBattleMain");
   OpenAndClose();
@@ -85,6 +85,17 @@ TEST_F(ChapterMapInMaze, ClosedOnTheBattleTabItGoesOnWithTheMazeLessons) {
   OpenAndClose();
   EXPECT_EQ(lessons.starts, 1) << "in the town";
   UINotifyMgr::Remove(&lessons, &Lessons::Start);
+}
+
+// The left bar's hints and the power lesson wait for the battle to be the topmost panel again.
+TEST_F(ChapterMapInPlay, OnceClosedItsSwordIsNoTopmostPanel) {
+  const UIPanelType before = UIHub::GetHolderToppest();
+  const int map = OpenPanel(UIPanelType::PVEMain).insID;
+  StepFrames(2);
+  ASSERT_FALSE(UIHub::GetHolders(UIPanelType::ItemMapPVESword).empty());
+  UIHub::GetBinder(map)->OnBtnClose();
+  StepFrames(2);
+  EXPECT_EQ(UIHub::GetHolderToppest(), before);
 }
 
 }  // namespace

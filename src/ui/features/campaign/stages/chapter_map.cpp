@@ -91,6 +91,10 @@ class UIBinderItemPVECharpter final : public UIBinder {
       if (!newObject) {
         newObject = UIHub::LoadUI(UIPanelType::ItemMapPVESword);
         if (newObject) newObject->GetComponent<gui::RectTransform>()->SetSize(kMarkerSize);
+        // It lives on in this pooled cell, so it must not stay the topmost panel once the map is closed.
+        if (const Handle<UIHolder> marker = newObject ? newObject->GetComponent<UIHolder>() : nullptr) {
+          marker->parentHolderInsID = insID;
+        }
       }
       if (newObject) {
         if (hasLayout) onSetParent(newObject, ChapterId);
