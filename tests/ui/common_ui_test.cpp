@@ -14,6 +14,7 @@
 #include "game/rules/common/colors.h"
 #include "game/rules/equipment/suits.h"
 #include "game/tips/tips_manager.h"
+#include "shell/notify_mgr.h"
 #include "shell/time_watcher.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
@@ -146,6 +147,18 @@ TEST_F(CommonUi, AReusedCellForgetsItsSlot) {
   cell.GetObj(53)->SetActive(false);
   NotifyMgr::Broadcast("Server_EquipSlotStarUp", 0);
   EXPECT_FALSE(cell.GetObj(53)->ActiveSelf());
+}
+
+// A condition line still to be met follows its store, and stops when it ends.
+TEST_F(CommonUi, AConditionLineFollowsItsStoreUntilItEnds) {
+  const int before = Messenger::ListenerCount();
+  UIHolder& line = Cell(UIPanelType::ItemComnCondition, "UI_ItemComnCondition", std::string("(113>=20)"));
+  EXPECT_FALSE(line.GetObj(2)->ActiveSelf());
+  EXPECT_EQ(Messenger::ListenerCount(), before + 1);
+  BindReply({{"character_info", R"({"id": 1, "career": 1, "level": 20})"}});
+  EXPECT_TRUE(line.GetObj(2)->ActiveSelf());
+  UIHub::CloseUI(line.insID);
+  EXPECT_EQ(Messenger::ListenerCount(), before);
 }
 
 TEST_F(CommonUi, AWornSuitPieceNamesItsSuitAndOnlyTheBonusesItHas) {

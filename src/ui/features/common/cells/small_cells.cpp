@@ -78,8 +78,7 @@ class UIBinderItemComnCondition final : public ItemBinder<AnyValue> {
   };
 
   void Refresh() override {
-    if (UINotifyMgr::Contain(this, &UIBinderItemComnCondition::UpdateState))
-      UINotifyMgr::Remove(this, &UIBinderItemComnCondition::UpdateState);
+    StopListening();
     if (const auto line = data.Object<WingsBuffDescAndState>()) return ShowWingLine(*line);
 
     const auto condition = data.As<std::string>();
@@ -91,6 +90,14 @@ class UIBinderItemComnCondition final : public ItemBinder<AnyValue> {
     if (isComplete_) return;
     const std::vector<std::string> events = DataGetHelper::getConditionNotifyStringList(condition);
     if (!events.empty()) UINotifyMgr::Register(this, &UIBinderItemComnCondition::UpdateState, events.front());
+  }
+
+  // A cell made later at the same address could not register while this one's entry stayed.
+  void OnEnd() override { StopListening(); }
+
+  void StopListening() {
+    if (UINotifyMgr::Contain(this, &UIBinderItemComnCondition::UpdateState))
+      UINotifyMgr::Remove(this, &UIBinderItemComnCondition::UpdateState);
   }
 
   void UpdateState() {
