@@ -5,12 +5,20 @@
 
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "engine/core/json.h"
 
 /// Binds server replies into the two stores (docs/data.md). Main thread only.
 namespace tavu::DataManager {
 
+/// A reply that is not a JSON object of strings, as one cut or garbled on the way would be. Nothing of it is bound.
+class DamagedReply : public JsonError {
+ public:
+  using JsonError::JsonError;
+};
+
 /// Binds every record of a reply by name, then broadcasts the "Storage_" notices of what changed. Returns the code of
-/// the reply's error record, or 0. A malformed member throws: those before it stay bound and no notice goes out.
+/// the reply's error record, or 0. Throws `DamagedReply` before binding anything. A member whose record is malformed
+/// throws too: those before it stay bound and no notice goes out.
 int parseServerData(std::string_view data, std::string_view protocol_name);
 
 /// The last error record that was bound; empty until there is one.

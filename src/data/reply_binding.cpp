@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "data/data_manager.h"
@@ -134,19 +136,30 @@ class ReplyBinding {
   std::vector<std::string> notices_;
 };
 
+/// Checked whole before anything is bound, so that a damaged reply leaves the stores as they were.
+JsonDocument ReadReply(std::string_view data) {
+  std::optional<JsonDocument> reply;
+  try {
+    reply.emplace(Trim(data));
+  } catch (const JsonError& error) {
+    throw DamagedReply(error.what());
+  }
+  if (!reply->Root().IsObject()) throw DamagedReply("a reply must be a JSON object");
+  for (const auto& [key, value] : reply->Root().Members()) {
+    if (!value.IsString()) throw DamagedReply(fmt::format("the reply member '{}' is not a string", key));
+  }
+  return std::move(*reply);
+}
+
 }  // namespace
 
 int parseServerData(std::string_view data, std::string_view protocol_name) {
   // These replies belong to the configuration synchronisation.
   if (protocol_name == "GetPrototypeStorage" || protocol_name == "GetPrototypeConfig") return 0;
 
-  const JsonDocument reply(Trim(data));
-  if (!reply.Root().IsObject()) throw JsonError("a reply must be a JSON object");
+  const JsonDocument reply = ReadReply(data);
   ReplyBinding binding(protocol_name);
-  for (const auto& [key, value] : reply.Root().Members()) {
-    if (!value.IsString()) throw JsonError(fmt::format("the reply member '{}' is not a string", key));
-    binding.Bind(Member(key, value.AsString()));
-  }
+  for (const auto& [key, value] : reply.Root().Members()) binding.Bind(Member(key, value.AsString()));
   return binding.Finish();
 }
 

@@ -82,14 +82,15 @@ Routine HttpManager::SendRequest(Ref<Request> request) {
     for (float waited = Time::Delta(); !transfer.IsDone() && waited <= http_timeout; waited += Time::Delta()) {
       co_await NextFrame();
     }
-    const std::string error = transfer.IsDone() ? transfer.Error() : "Time out";
+    std::string error = transfer.IsDone() ? transfer.Error() : "Time out";
     transfer.Abort();
     last_http_cost_ = Time::RealNow() - started;
 
     const bool injected = testBadNetwork && DrawFault() > kInjectFailureAbove;
     if (error.empty() && !injected) {
-      RunReplyStage(*request, ReplyText(*request, transfer.TakeBody()), 0);
-      break;
+      if (RunReplyStage(*request, ReplyText(*request, transfer.TakeBody()), 0)) break;
+      // Cut or garbled on the way: the server may well have acted, but the player can only be told as for a loss.
+      error = "Damaged reply";
     }
 
     LogError("{} failed:{}", request->protocol_name, error);
@@ -151,7 +152,7 @@ std::string HttpManager::ReplyText(const Request& request, std::string body) {
   return WireCodec::DeCompress(body);
 }
 
-void HttpManager::RunReplyStage(const Request& request, std::string data, int error_code) {
+bool HttpManager::RunReplyStage(const Request& request, std::string data, int error_code) {
   bool holds_block = true;
   const auto release_block = [&] {
     if (std::exchange(holds_block, false)) ProtocolManager::RemoveProtocolBlock(request.block);
@@ -164,10 +165,13 @@ void HttpManager::RunReplyStage(const Request& request, std::string data, int er
       callback();
     }
   } catch (const std::exception& failure) {
+    // Nothing of a damaged reply is bound or announced, so its request still holds its block and can go again.
+    if (error_code == 0 && dynamic_cast<const DataManager::DamagedReply*>(&failure)) return false;
     ReportFailure(request, data, failure.what());
     release_block();
     ProtocolManager::ShowRequestFailure();
   }
+  return true;
 }
 
 void HttpManager::ReportFailure(const Request& request, const std::string& data, const std::string& failure) {

@@ -175,10 +175,44 @@ TEST_F(Transport, RetriesGoOnWithoutAnAnswerFromThePlayer) {
   EXPECT_EQ(ProtocolManager::blockOverlapCount(BlockType::UI), 0);
 }
 
+TEST_F(Transport, ACutOrGarbledReplyGoesAgainAsIfItHadBeenLost) {
+  std::string garbled = WireCodec::Compress(MakeReply({{"account_info", R"({"account_token": "new"})"}}));
+  const std::string cut = garbled.substr(0, garbled.size() / 2);
+  for (std::size_t at = 3; at < garbled.size(); at += 7) garbled[at] = '\x9c';
+  const std::string damaged[] = {cut, garbled, "<html>", "123", R"({"account_info": "{}", "n": 1})"};
+  const ExpectedError error("failed:Damaged reply");
+  NoteReplies("GuildJoin");
+  NoteReplies("ChatRead");
+  for (const std::string& reply : damaged) {
+    SCOPED_TRACE(&reply - damaged);
+    ui->events.clear();
+    ui->notices.clear();
+    server.Answer(server::HttpAnswer{.body = reply});
+    Protocol_guild::GuildJoin(17);
+    ProtocolManager::SetHttpCallback(Note("joined"), Note("refused"));
+    StepSeconds(1);
+    ASSERT_EQ(ui->notices.size(), 1U);
+    EXPECT_THAT(ui->events, ElementsAre("wait"));
+    ui->on_closed();
+    AwaitReplies();
+    EXPECT_THAT(ui->events, ElementsAre("wait", "GuildJoin 0", "unwait", "joined"));
+
+    // One that is never retried meets its failure.
+    server.Answer(server::HttpAnswer{.body = reply});
+    Protocol_utility::ChatRead(1);
+    ProtocolManager::SetHttpCallback(Note("read"), Note("unread"));
+    AwaitReplies();
+    EXPECT_THAT(ui->events, ElementsAre("wait", "GuildJoin 0", "unwait", "joined", "ChatRead 404", "unread"));
+    EXPECT_EQ(DataStorage::Instance().my_account_info, nullptr);
+    EXPECT_TRUE(server.BugReports().empty());
+  }
+  EXPECT_EQ(ProtocolManager::blockOverlapCount(BlockType::UI), 0);
+}
+
 TEST_F(Transport, AFailedReplyStageReleasesOnlyItsOwnBlock) {
   const ExpectedError result("PHP Result:");
   const ExpectedError description(" Args:");
-  server.Answer(server::HttpAnswer{.body = "<html>"});
+  server.Answer({{"item_info", "<html>"}});
   Protocol_utility::ChatRead(1);  // Holds no UI block.
   ProtocolManager::SetHttpCallback(Note("read"), Note("unread"));
   Protocol_guild::GuildJoin(17);  // Has released its block by the time it fails.
