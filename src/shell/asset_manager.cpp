@@ -14,6 +14,7 @@ namespace tavu {
 namespace {
 
 constexpr int kDownloadFailedMessage = 4964;
+constexpr int kManifestAttempts = 3;
 constexpr int kFileSavedMessage = 4965;
 
 }  // namespace
@@ -106,11 +107,16 @@ void AssetManager::InitAssetBundle(ProgressCallback progress, std::function<void
 }
 
 Routine AssetManager::InitJob() {
-  const Ref<PackageFetch> manifest = loader_.Initialize();
-  if (!manifest) LogError("Init Asset Manager fail!");
-  while (manifest && !manifest->IsDone()) {
-    onInitProgress_.Raise(manifest->Progress());
-    co_await NextFrame();
+  for (int attempt = 1;; ++attempt) {
+    const Ref<PackageFetch> manifest = loader_.Initialize();
+    if (!manifest) LogError("Init Asset Manager fail!");
+    while (manifest && !manifest->IsDone()) {
+      onInitProgress_.Raise(manifest->Progress());
+      co_await NextFrame();
+    }
+    // A manifest that never came is asked for again; after the last attempt the packages are left out, as without one.
+    if (!manifest || !manifest->timed_out || attempt == kManifestAttempts) break;
+    LogWarning("The package manifest didn't come; asking again");
   }
   onInitComplete_.Raise();
 }

@@ -81,6 +81,23 @@ TEST_F(AssetManagerTest, AFailedBatchIsReportedOnceAndKeepsWhatWasFetched) {
   EXPECT_EQ(Text("Motto") + Text("Oath") + Text("Vow"), "firstbuilt-innone");
 }
 
+TEST_F(AssetManagerTest, AManifestThatNeverComesIsAskedForTwiceMoreAndThenGoneWithout) {
+  Publish("one", {{"Motto.txt", "first"}});
+  const auto initialise = [&](int stalls) {
+    host->server.Stall("AssetBundle/9007/Android/Android", stalls);
+    initialised = false;
+    assets.InitAssetBundle({}, [this] { initialised = true; });
+    StepSeconds(PackageFetch::kSilenceTimeout * stalls - 1);
+    EXPECT_FALSE(initialised);
+    EXPECT_TRUE(StepUntil([&] { return initialised; }, PackageFetch::kSilenceTimeout + 2));
+  };
+  initialise(3);
+  EXPECT_FALSE(assets.Loader().Manifest());
+  initialise(2);
+  ASSERT_TRUE(assets.Loader().Manifest());
+  EXPECT_EQ(assets.Loader().Manifest()->packages.size(), 1U);
+}
+
 TEST_F(AssetManagerTest, APackageThatLacksItsDependencyGivesNothing) {
   Publish("base", {{"Vow.txt", "base"}});
   Publish("one", {{"Motto.txt", "first"}}, {"base"});

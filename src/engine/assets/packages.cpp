@@ -6,6 +6,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/device/codecs.h"
 #include "engine/device/files.h"
 #include "engine/device/http.h"
@@ -25,15 +26,24 @@ files::Path CacheFile(const std::string& url, const std::string& hash) {
 
 bool HasHash(std::string_view bytes, std::string_view hash) { return EqualsIgnoreCase(codecs::Md5Hex(bytes), hash); }
 
-/// Leaves the reply in `body`, or the reason in the fetch's error.
+/// Leaves the reply in `body`, or the reason in the fetch's error. A transfer that receives nothing for
+/// `kSilenceTimeout` game seconds is given up, however long the whole may take.
 Routine Download(Ref<PackageFetch> fetch, std::string url, Ref<std::string> body) {
-  const HttpRequest request = HttpRequest::Get(url);
-  while (!request.IsDone()) {
+  HttpRequest request = HttpRequest::Get(url);
+  std::size_t received = 0;
+  for (float silent = 0; !request.IsDone(); silent += Time::Delta()) {
+    if (request.Body().size() != received) silent = 0;
+    received = request.Body().size();
+    if (silent > PackageFetch::kSilenceTimeout) {
+      request.Abort();
+      fetch->timed_out = true;
+      break;
+    }
     fetch->progress = request.Progress();
     co_await NextFrame();
   }
-  fetch->error = request.Error();
-  *body = request.Body();
+  fetch->error = fetch->timed_out ? "Time out" : request.Error();
+  *body = request.TakeBody();
 }
 
 }  // namespace

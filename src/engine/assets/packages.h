@@ -52,10 +52,15 @@ class PackageFetch final : public AsyncOperation {
   bool IsDone() const override { return done; }
   float Progress() const override { return done ? 1 : progress; }
 
+  /// Game seconds without a byte after which a download is given up.
+  static constexpr float kSilenceTimeout = 20;
+
   bool done = false;
   float progress = 0;
   /// Empty unless it has failed.
   std::string error;
+  /// It failed for want of an answer, which asking again may well get.
+  bool timed_out = false;
   Ref<AssetPackage> package;
 };
 

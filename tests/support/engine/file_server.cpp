@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace tavu {
@@ -27,6 +28,7 @@ FileServer::FileServer() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
 }
 
 FileServer::~FileServer() {
+  stopping_ = true;
   ::shutdown(socket_, SHUT_RDWR);  // Wakes the thread from `accept`.
   thread_.join();
   ::close(socket_);
@@ -37,6 +39,11 @@ void FileServer::Put(const std::string& path, std::string bytes) {
   files_[path] = std::move(bytes);
 }
 
+void FileServer::Stall(const std::string& path, int times) {
+  const std::lock_guard lock(mutex_);
+  stalls_[path] = times;
+}
+
 void FileServer::Answer(int connection) {
   const timeval patience{.tv_sec = 5, .tv_usec = 0};
   ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
@@ -45,9 +52,20 @@ void FileServer::Answer(int connection) {
     if (::recv(connection, &byte, 1, 0) != 1) return;
   }
   const std::size_t start = request.find('/') + 1;
+  const std::string path = request.substr(start, request.find(' ', start) - start);
 
-  const std::lock_guard lock(mutex_);
-  const auto file = files_.find(request.substr(start, request.find(' ', start) - start));
+  std::unique_lock lock(mutex_);
+  if (int& stalls = stalls_[path]; stalls > 0) {
+    --stalls;
+    lock.unlock();
+    // Until the client hangs up, looking up at each of the receive's time-outs.
+    for (char byte; !stopping_;) {
+      const ssize_t received = ::recv(connection, &byte, 1, 0);
+      if (received == 0 || (received < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) break;
+    }
+    return;
+  }
+  const auto file = files_.find(path);
   const bool found = file != files_.end();
   const std::string body = found ? file->second : "";
   const std::string reply = fmt::format("HTTP/1.1 {}\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",

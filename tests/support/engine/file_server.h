@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -17,6 +18,8 @@ class FileServer {
   const std::string& Url() const { return url_; }
   /// `path` is relative to `Url`. Any other path gets status 404.
   void Put(const std::string& path, std::string bytes);
+  /// The next `times` requests of `path` get no answer at all, until the client gives up.
+  void Stall(const std::string& path, int times);
 
  private:
   void Answer(int connection);
@@ -25,6 +28,8 @@ class FileServer {
   std::string url_;
   std::mutex mutex_;
   std::map<std::string, std::string> files_;
+  std::map<std::string, int> stalls_;
+  std::atomic<bool> stopping_ = false;
   std::thread thread_;
 };
 
