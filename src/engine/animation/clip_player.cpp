@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/reflect.h"
+#include "engine/core/small_sort.h"
 #include "engine/scene/component_set.h"
 
 namespace tavu {
@@ -88,11 +89,12 @@ bool ClipPlayer::IsPlaying(std::string_view name) const {
 }
 
 void ClipPlayer::MixEnabledStates() {
-  std::vector<const ClipState*> playing;
+  std::vector<const ClipState*>& playing = playing_;
+  playing.clear();
   for (const ClipState& state : states_) {
     if (state.enabled && state.weight > 0) playing.push_back(&state);
   }
-  std::ranges::stable_sort(playing, {}, &ClipState::layer);
+  StableSortSmall(playing, &ClipState::layer);
 
   // The lowest layer's weights are shares of a whole; the others are opacities.
   float base_weight = 0;

@@ -79,6 +79,8 @@ class ClipPlayer : public Component {
   std::deque<ClipState> states_;
   bool authored_clips_added_ = false;
   Pose pose_;
+  /// The states being mixed, kept so that a frame reuses their memory.
+  std::vector<const ClipState*> playing_;
 };
 
 }  // namespace tavu

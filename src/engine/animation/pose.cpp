@@ -123,6 +123,7 @@ const Pose::Binding& Pose::Bind(SceneObject& root, const Ref<const AnimationClip
   const auto known = std::ranges::find(bindings_, clip, &Binding::clip);
   if (known != bindings_.end()) return *known;
   Binding binding{clip, {}};
+  binding.slots.reserve(clip->channels.size());
   for (const ClipChannel& channel : clip->channels) binding.slots.push_back(SlotFor(root, channel));
   return bindings_.emplace_back(std::move(binding));
 }

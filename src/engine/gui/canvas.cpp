@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/reflect.h"
+#include "engine/core/small_sort.h"
 #include "engine/gui/canvas_geometry.h"
 #include "engine/gui/events.h"
 #include "engine/platform/screen.h"
@@ -30,9 +31,14 @@ Canvas::Canvas() : geometry_(std::make_unique<CanvasGeometry>()) {}
 Canvas::~Canvas() = default;
 
 std::vector<Handle<Canvas>> Canvas::AllInOrder() {
-  std::vector<Handle<Canvas>> canvases = EnabledCanvases();
-  std::ranges::stable_sort(canvases, {}, [](const Handle<Canvas>& canvas) { return canvas->sorting_order; });
+  std::vector<Handle<Canvas>> canvases;
+  AllInOrder(canvases);
   return canvases;
+}
+
+void Canvas::AllInOrder(std::vector<Handle<Canvas>>& into) {
+  into.assign(EnabledCanvases().begin(), EnabledCanvases().end());
+  StableSortSmall(into, [](const Handle<Canvas>& canvas) { return canvas->sorting_order; });
 }
 
 // The last canvas of the outermost object that has one. Walked by hand rather than listed, since every canvas asks

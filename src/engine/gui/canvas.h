@@ -36,6 +36,8 @@ class Canvas : public RectComponent {
 
   /// The active and enabled canvases, lowest sorting order first.
   static std::vector<Handle<Canvas>> AllInOrder();
+  /// The same into a list that the caller keeps, so that a frame that lists them each time allocates nothing.
+  static void AllInOrder(std::vector<Handle<Canvas>>& into);
   /// The outermost canvas on or above the object, active or not.
   static Handle<Canvas> RootOf(const SceneObject& object);
 

@@ -1,5 +1,8 @@
 #include "engine/gui/gui.h"
 
+#include <array>
+#include <vector>
+
 #include "engine/assets/assets.h"
 #include "engine/core/reflect.h"
 #include "engine/gui/canvas.h"
@@ -14,13 +17,23 @@
 namespace tavu::gui {
 namespace {
 
+/// Each frame's lists of canvases, kept so that their memory is reused.
+std::vector<Handle<Canvas>>& ListedCanvases(int use) {
+  static std::array<std::vector<Handle<Canvas>>, 2> lists;
+  return lists.at(use);
+}
+
 void BeginFrame() {
-  for (const Handle<Canvas>& canvas : Canvas::AllInOrder()) canvas->FitToScreen();
+  std::vector<Handle<Canvas>>& canvases = ListedCanvases(0);
+  Canvas::AllInOrder(canvases);
+  for (const Handle<Canvas>& canvas : canvases) canvas->FitToScreen();
   if (const Handle<EventSystem> events = EventSystem::Current()) events->ProcessInput();
 }
 
 void SubmitCanvases(DrawListQueue& queue) {
-  for (const Handle<Canvas>& canvas : Canvas::AllInOrder()) canvas->Submit(queue);
+  std::vector<Handle<Canvas>>& canvases = ListedCanvases(1);
+  Canvas::AllInOrder(canvases);
+  for (const Handle<Canvas>& canvas : canvases) canvas->Submit(queue);
 }
 
 }  // namespace
