@@ -51,6 +51,10 @@ class Component : public Tracked, public Reflected {
   std::vector<Handle<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
     return Object().GetComponentsInChildren<T>(inactive);
   }
+  template <class T>
+  void GetComponentsInChildren(std::vector<Handle<T>>& into, Inactive inactive = Inactive::Skip) const {
+    Object().GetComponentsInChildren(into, inactive);
+  }
 
   /// Removes this component, not its object, at the end of the frame.
   void DestroyComponent();

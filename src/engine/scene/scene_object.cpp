@@ -21,6 +21,34 @@ Routine DestroyAfterDelay(Handle<SceneObject> object, float seconds) {
   Destroy(object);
 }
 
+/// A list that the callbacks run over it may outlast, kept with all the others of its type in one buffer, so that
+/// objects shown, hidden and moved in every frame reuse the memory. A call made from a callback stacks its own list
+/// after its caller's and takes it off again when it ends; since that may move the buffer, a list is walked by index.
+template <class T>
+class StackedList {
+ public:
+  StackedList() : start_(Buffer().size()) {}
+  StackedList(const StackedList&) = delete;
+  StackedList& operator=(const StackedList&) = delete;
+  ~StackedList() { Buffer().resize(start_); }
+
+  /// For appending this list's items, before the walk.
+  std::vector<T>& Items() { return Buffer(); }
+  /// Calls on each item, on a copy of it.
+  template <class Action>
+  void ForEach(Action action) {
+    for (std::size_t i = start_, end = Buffer().size(); i < end; ++i) action(T(Buffer()[i]));
+  }
+
+ private:
+  static std::vector<T>& Buffer() {
+    static auto& buffer = *new std::vector<T>;  // Never freed: objects are still shown and hidden at exit.
+    return buffer;
+  }
+
+  std::size_t start_;
+};
+
 }  // namespace
 
 SceneObject::SceneObject(std::string name, bool is_template)
@@ -64,9 +92,9 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::RefreshActive() {
   // All flags change before any callback runs, so that each callback sees the finished state.
-  std::vector<Component*> affected;
-  RefreshActiveFlags(affected);
-  for (Component* component : affected) component->SyncState();
+  StackedList<Component*> affected;
+  RefreshActiveFlags(affected.Items());
+  affected.ForEach([](Component* component) { component->SyncState(); });
 }
 
 void SceneObject::RefreshActiveFlags(std::vector<Component*>& affected) {
@@ -128,16 +156,20 @@ void SceneObject::Unlink() {
 
 void SceneObject::NotifyParentChanged() {
   if (template_) return;
-  for (const Handle<Component>& component : GetComponentsInChildren<Component>(Inactive::Include)) {
+  StackedList<Handle<Component>> components;
+  AppendAll(Scope::Descendants, Inactive::Include, components.Items());
+  components.ForEach([](const Handle<Component>& component) {
     if (component) component->Call(&Component::OnParentChanged);
-  }
+  });
 }
 
 void SceneObject::NotifyChildrenChanged() {
   if (template_ || dying_) return;
-  for (const Handle<Component>& component : GetComponents<Component>()) {
+  StackedList<Handle<Component>> components;
+  AppendAll(Scope::Self, Inactive::Include, components.Items());
+  components.ForEach([](const Handle<Component>& component) {
     if (component) component->Call(&Component::OnChildrenChanged);
-  }
+  });
 }
 
 bool SceneObject::IsChildOf(const SceneObject& ancestor) const {

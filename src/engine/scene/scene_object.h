@@ -147,6 +147,12 @@ class SceneObject final : public Tracked {
   std::vector<Handle<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
     return All<T>(Scope::Descendants, inactive);
   }
+  /// The same into a list that the caller keeps and reuses, emptied first, for searches made in every frame.
+  template <class T>
+  void GetComponentsInChildren(std::vector<Handle<T>>& into, Inactive inactive = Inactive::Skip) const {
+    into.clear();
+    AppendAll(Scope::Descendants, inactive, into);
+  }
   /// The list itself, for walks that change nothing.
   const std::vector<Ref<Component>>& ComponentList() const { return components_; }
 
@@ -176,11 +182,15 @@ class SceneObject final : public Tracked {
   template <class T>
   std::vector<Handle<T>> All(Scope scope, Inactive inactive) const {
     std::vector<Handle<T>> found;
+    AppendAll(scope, inactive, found);
+    return found;
+  }
+  template <class T>
+  void AppendAll(Scope scope, Inactive inactive, std::vector<Handle<T>>& found) const {
     Search(scope, inactive, [&](Component& component) {
       if (Handle<T> match = HandleAs<T>(component)) found.push_back(match);
       return false;
     });
-    return found;
   }
   static Lifetime LifetimeOf(const Component& component);
   /// Visits components until the visitor returns true.

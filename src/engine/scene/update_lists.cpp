@@ -23,7 +23,10 @@ void UpdateLists::Exclude(Component& component, Kind kind) { Leave(component, ki
 
 void UpdateLists::RunStarts() {
   while (!joining_.empty()) {
-    for (const Handle<Component>& component : std::exchange(joining_, {})) {
+    // The emptied list comes back as the next queue, so that their memory serves every frame.
+    std::vector<Handle<Component>> starting = std::exchange(spare_, {});
+    starting.swap(joining_);
+    for (const Handle<Component>& component : starting) {
       if (!component || !component->running_ || IsDoomed(*component)) continue;
       if (std::exchange(component->started_, true)) {
         Join(*component);
@@ -32,6 +35,8 @@ void UpdateLists::RunStarts() {
       Join(*component);
       component->Call(&Component::OnStarted);
     }
+    starting.clear();
+    spare_ = std::move(starting);
   }
 }
 

@@ -35,6 +35,8 @@ class UpdateLists {
 
   /// Enabled since the last pass of starts, in order; new ones start as they join.
   std::vector<Handle<Component>> joining_;
+  /// An empty list with room, for the next queue.
+  std::vector<Handle<Component>> spare_;
   /// One that leaves is replaced by null until the list is compacted, so a running pass keeps its place.
   std::array<std::vector<Component*>, kKindCount> lists_;
   std::array<bool, kKindCount> has_gaps_{};

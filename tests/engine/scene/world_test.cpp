@@ -110,6 +110,35 @@ TEST(World, AnObjectThatHidesItselfWhileCreatedWakesNoFurther) {
   EXPECT_EQ(journal, "a.created");
 }
 
+TEST(World, ActivationAndMovesFromInsideCallbacksFinishEveryTree) {
+  const Handle<SceneObject> first = SceneObject::Create("a");
+  const Handle<SceneObject> second = SceneObject::Create("c");
+  for (const Handle<SceneObject>& root : {first, second}) root->SetActive(false);
+  const Handle<Probe> a = first->AddComponent<Probe>();
+  Make("b", first);
+  second->AddComponent<Probe>();
+  const Handle<Probe> d = Make("d", second);
+  Make("e", &d->Object());
+  a->on["enabled"] = [&] { second->SetActive(true); };
+  d->on["enabled"] = [&] { first->SetActive(false); };
+  first->SetActive(true);
+  EXPECT_EQ(TakeJournal(),
+            "a.created a.enabled c.created c.enabled d.created d.enabled a.disabled e.created e.enabled");
+
+  // Hiding the moved tree from inside the walk over its components still leaves the walk whole.
+  const Handle<SceneObject> mover = SceneObject::Create("f");
+  struct Mover : Probe {
+    void OnParentChanged() override { Note("moved"); }
+  };
+  const Handle<Mover> f = mover->AddComponent<Mover>();
+  const Handle<Mover> g = Make<Mover>("g", mover);
+  f->on["moved"] = [&] { second->SetActive(false); };
+  journal.clear();
+  mover->SetParent(first);
+  EXPECT_EQ(TakeJournal(), "f.disabled g.disabled f.moved c.disabled d.disabled e.disabled g.moved");
+  EXPECT_TRUE(g);
+}
+
 TEST(World, AnyCallbackMayDestroyItsOwnTree) {
   for (const char* event : {"created", "enabled", "started", "fixed", "update", "late", "disabled", "destroyed"}) {
     SCOPED_TRACE(event);
