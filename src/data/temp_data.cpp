@@ -12,9 +12,16 @@ std::map<std::string, Value, std::less<>>& Entries() {
   return entries;
 }
 
+/// Looked up by the view itself: a key made into a string for the erase would be allocated at each call.
+template <class Value>
+void Erase(std::string_view key) {
+  auto& entries = Entries<Value>();
+  if (const auto entry = entries.find(key); entry != entries.end()) entries.erase(entry);
+}
+
 }  // namespace
 
-void ValueTable::Remove(std::string_view key) const { Entries<double>().erase(std::string(key)); }
+void ValueTable::Remove(std::string_view key) const { Erase<double>(key); }
 
 void ValueTable::Store(std::string_view key, double value) { Entries<double>()[std::string(key)] = value; }
 
@@ -25,7 +32,7 @@ std::optional<double> ValueTable::Find(std::string_view key) {
 
 bool ObjectTable::Contains(std::string_view key) const { return Entries<AnyValue>().contains(key); }
 
-void ObjectTable::Remove(std::string_view key) const { Entries<AnyValue>().erase(std::string(key)); }
+void ObjectTable::Remove(std::string_view key) const { Erase<AnyValue>(key); }
 
 void ObjectTable::Set(std::string_view key, AnyValue value) const {
   Entries<AnyValue>()[std::string(key)] = std::move(value);

@@ -59,8 +59,11 @@ void ParticleHandler::RemoveParticlesBySource(ParticleSourceType source) {
 
 const std::vector<Handle<ParticleHandler>>& ParticleHandler::ParticleList() { return SelfDestroying(); }
 
-std::vector<Handle<ParticleSystem>> ParticleHandler::Particles() const {
-  return GetComponentsInChildren<ParticleSystem>(Inactive::Include);
+// Listed again at each call, since the effect's tree may change, but into the same list: an ending effect asks every
+// frame until its particles have died.
+const std::vector<Handle<ParticleSystem>>& ParticleHandler::Particles() const {
+  GetComponentsInChildren(particles_, Inactive::Include);
+  return particles_;
 }
 
 void ParticleHandler::Play() {

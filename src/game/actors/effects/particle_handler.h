@@ -56,12 +56,14 @@ class ParticleHandler : public Component {
   void OnDestroyed() override;
 
  private:
-  std::vector<Handle<ParticleSystem>> Particles() const;
+  /// Valid until the next call; the loops over it call nothing that lists them again.
+  const std::vector<Handle<ParticleSystem>>& Particles() const;
   Routine AutoDestory(float seconds);
   /// Drops what belongs to this use of the object, so that none of it reaches the next.
   void EndUse();
 
   Handle<Job> job_;
+  mutable std::vector<Handle<ParticleSystem>> particles_;
   float scale_ = 1;
   bool isPlaying_ = false;
 };
