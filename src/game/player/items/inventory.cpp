@@ -63,24 +63,38 @@ void EquipmentBag::UpdateByPrototype() {
 }
 
 void EquipmentBag::UpdateBag(const std::vector<Ref<item_info>>& records) {
-  std::unordered_set<int> unworn;
+  // A bag of a thousand pieces is bound whole on every change, so what it holds is looked up in sorted ids.
+  const auto sorted = [](std::vector<int> ids) {
+    std::ranges::sort(ids);
+    return ids;
+  };
+  std::vector<int> unworn;
+  unworn.reserve(records.size());
   for (const Ref<item_info>& record : records) {
-    if (record->part <= 0) unworn.insert(record->id);
+    if (record->part <= 0) unworn.push_back(record->id);
   }
-  std::erase_if(items_, [&](const Ref<Item>& item) { return item.As<Equipment>() && !unworn.contains(item->UId); });
+  unworn = sorted(std::move(unworn));
+  std::erase_if(items_, [&](const Ref<Item>& item) {
+    return item.As<Equipment>() && !std::ranges::binary_search(unworn, item->UId);
+  });
 
-  // A bag of a thousand pieces is bound whole on every change, so what it holds is looked up by set.
-  std::unordered_set<int> held;
-  for (const Ref<Item>& item : items_) held.insert(item->UId);
+  std::vector<int> held;
+  held.reserve(items_.size());
+  for (const Ref<Item>& item : items_) held.push_back(item->UId);
+  held = sorted(std::move(held));
+  std::unordered_set<int> added;
   for (const Ref<item_info>& record : records) {
-    if (record->part != 0 || (record->id != 0 && held.contains(record->id))) continue;
+    if (record->part != 0 ||
+        (record->id != 0 && (std::ranges::binary_search(held, record->id) || added.contains(record->id)))) {
+      continue;
+    }
     const Ref<ItemAsset> asset = ItemDatabase::Instance().GetById(record->item_id);
     if (!asset) {
       LogInfo("Item not exist prototype. ID:{}", record->item_id);
     } else if (asset->itemType == ItemType::Equipment) {
       const Ref<Item> item = ItemManager::GetItemByStorage(*record);
       AddItem(item);
-      if (item && !items_.empty() && items_.back() == item) held.insert(item->UId);
+      if (item && !items_.empty() && items_.back() == item) added.insert(item->UId);
     }
   }
 }
