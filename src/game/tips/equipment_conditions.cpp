@@ -33,19 +33,35 @@ bool IsWorn(const item_info& item, int part) {
   return item.bag == ENUM_ITEM_TYPE_EQUIP && item.part == part && item.amount > 0;
 }
 
+/// Empty unless the record is a piece of the equipment bag, with its row of `dict_equip_config`.
+Ref<equip_config> BagRowOf(const item_info& item) {
+  return IsInEquipmentBag(item) ? Tables().dict_equip_config.Get(item.item_id) : nullptr;
+}
+
 /// The bag is asked about once per piece and slot, so a judging of the tree indexes it once.
-const Memo& ItemsIn(Memo& memo) {
+Memo& ItemsIn(Memo& memo) {
   if (std::exchange(memo.has_items, true)) return memo;
-  for (const Ref<item_info>& item : Store().my_item_info_arr) {
-    memo.items.try_emplace(item->id, item);
+  const RecordList<item_info>& items = Store().my_item_info_arr;
+  memo.items.reserve(items.Count());
+  for (const Ref<item_info>& item : items) {
+    const Ref<equip_config> row = BagRowOf(*item);
+    if (row) memo.bag_by_part[row->part].push_back(item->id);
+    memo.items.try_emplace(item->id, Memo::Record{item, row ? std::optional(row->part) : std::nullopt});
     if (IsWorn(*item, item->part)) memo.worn.try_emplace(item->part, item);
   }
   return memo;
 }
 
-Ref<item_info> ItemByRecord(const Tip& tip, int id) {
-  if (!tip.memo) return Store().my_item_info_arr.Find(&item_info::id, id);
-  return ValueOr(ItemsIn(*tip.memo).items, id);
+/// The first record with the tip's record id, if it is a piece of the bag for the tip's part.
+Ref<item_info> CandidateOf(const Tip& tip) {
+  if (tip.memo) {
+    const Memo& memo = ItemsIn(*tip.memo);
+    const auto record = memo.items.find(tip.arg2);
+    return record != memo.items.end() && record->second.bag_part == tip.arg1 ? record->second.item : nullptr;
+  }
+  const Ref<item_info> candidate = Store().my_item_info_arr.Find(&item_info::id, tip.arg2);
+  const Ref<equip_config> row = candidate ? BagRowOf(*candidate) : nullptr;
+  return row && row->part == tip.arg1 ? candidate : nullptr;
 }
 
 Ref<item_info> WornIn(const Tip& tip, int part) {
@@ -53,18 +69,24 @@ Ref<item_info> WornIn(const Tip& tip, int part) {
   return ValueOr(ItemsIn(*tip.memo).worn, part);
 }
 
+bool IsPastEquipGuide(const Tip& tip) {
+  if (!tip.memo) return IsPastGuide(kEquipGuide);
+  if (!tip.memo->past_equip_guide) tip.memo->past_equip_guide = IsPastGuide(kEquipGuide);
+  return *tip.memo->past_equip_guide;
+}
+
 bool IsBetterThanWorn(const Tip& tip) {
-  if (!IsPastGuide(kEquipGuide)) return false;
-  const Ref<item_info> candidate = ItemByRecord(tip, tip.arg2);
-  const auto row =
-      candidate && IsInEquipmentBag(*candidate) ? Tables().dict_equip_config.Get(candidate->item_id) : nullptr;
-  if (!row || row->part != tip.arg1) return false;
+  if (!IsPastEquipGuide(tip)) return false;
+  const Ref<item_info> candidate = CandidateOf(tip);
+  if (!candidate) return false;
   const Ref<item_info> worn = WornIn(tip, tip.arg1);
   return (worn ? ScoreOf(*worn, tip.item_score) : 0) < ScoreOf(*candidate, tip.item_score);
 }
 
 bool IsBagFull(const Tip&) {
-  return std::ssize(Store().my_item_info_arr.FindAll(IsInEquipmentBag)) >= Value(ENUM_CONDITION_BAG_SLOT);
+  return std::ranges::count_if(Store().my_item_info_arr, [](const Ref<item_info>& item) {
+           return IsInEquipmentBag(*item);
+         }) >= Value(ENUM_CONDITION_BAG_SLOT);
 }
 
 bool CanUpgradeSlot(const Tip& tip) {
@@ -155,6 +177,22 @@ bool CanLevelUpSuits(const Tip& tip) {
 }
 
 }  // namespace
+
+void ForgetGoneScores(std::unordered_map<int, int>& scores, Memo* memo) {
+  std::optional<Memo> own;
+  const Memo& held = ItemsIn(memo ? *memo : own.emplace());
+  std::erase_if(scores, [&](const auto& score) { return !held.items.contains(score.first); });
+}
+
+std::vector<int> BagPiecesFor(int part, Memo* memo) {
+  if (memo) return ValueOr(ItemsIn(*memo).bag_by_part, part);
+  std::vector<int> ids;
+  for (const Ref<item_info>& item : Store().my_item_info_arr) {
+    const Ref<equip_config> row = BagRowOf(*item);
+    if (row && row->part == part) ids.push_back(item->id);
+  }
+  return ids;
+}
 
 Conditions EquipmentConditions() {
   constexpr auto formations = GATE(FROMATION_ID);

@@ -1,7 +1,6 @@
 // The nodes that a tip type grows: one for each mail, pet, slot or task that it can be about.
 #include <algorithm>
 #include <numeric>
-#include <unordered_set>
 
 #include "engine/core/text.h"
 #include "game/player/quests/quest.h"
@@ -174,7 +173,8 @@ Numbers FirstArguments(ENUM_TIPS_TYPE type) {
   }
 }
 
-Numbers SecondArguments(ENUM_TIPS_TYPE type, int arg1) {
+/// The memo is empty when the tip is asked about alone.
+Numbers SecondArguments(ENUM_TIPS_TYPE type, int arg1, Memo* memo) {
   const DataStorage& store = Store();
   const PrototypeStorage& tables = Tables();
   switch (type) {
@@ -192,11 +192,8 @@ Numbers SecondArguments(ENUM_TIPS_TYPE type, int arg1) {
     case TIPS_PET_FIGHTSKILL_LEVEL:
       return {1, 2, 3};
     case TIPS_EQUIP_BETTER:
-      // Only pieces for the slot can be better there, and each slot asks about the whole bag.
-      return Column(store.my_item_info_arr, &item_info::id, [&](const item_info& item) {
-        const Ref<equip_config> row = IsInEquipmentBag(item) ? tables.dict_equip_config.Get(item.item_id) : nullptr;
-        return row && row->part == arg1;
-      });
+      // Only pieces for the slot can be better there.
+      return BagPiecesFor(arg1, memo);
     case TIPS_SLOT_UPGRADE: {
       Numbers grades = Column(store.my_equipslot_info_arr, &equipslot_info::grade, &equipslot_info::equip_type, arg1);
       for (int& grade : grades) ++grade;
@@ -265,12 +262,8 @@ void TipsManager::AddArg1Tips(ENUM_TIPS_TYPE type, const std::string& parent) {
     case TIPS_GIFT:
       for (const auto& gift : Store().my_friends_gift_log_info_arr) AddArg2Tips(type, gift->my_character_id, own);
       break;
-    case TIPS_EQUIP_BETTER: {
-      // The scores of records that are gone.
-      std::unordered_set<int> held;
-      for (const Ref<item_info>& item : Store().my_item_info_arr) held.insert(item->id);
-      std::erase_if(item_score_, [&](const auto& score) { return !held.contains(score.first); });
-    }
+    case TIPS_EQUIP_BETTER:
+      ForgetGoneScores(item_score_, memo_);
       [[fallthrough]];
     case TIPS_EQUIP_LEVELUP:
     case TIPS_EQUIP_STARUP:
@@ -305,7 +298,7 @@ void TipsManager::AddArg1Tips(ENUM_TIPS_TYPE type, const std::string& parent) {
 
 bool TipsManager::AddArg2Tips(ENUM_TIPS_TYPE type, int arg1, const std::string& parent) {
   bool any = false;
-  for (const int arg2 : SecondArguments(type, arg1)) {
+  for (const int arg2 : SecondArguments(type, arg1, memo_)) {
     if (!isActive(type, arg1, arg2)) continue;
     AddTipsItem(type, arg1, arg2, true, parent);
     any = true;

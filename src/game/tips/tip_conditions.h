@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -19,10 +20,20 @@ using enum ENUM_TIPS_TYPE;
 
 /// Lookups kept while the store can't change: for one judging of the tree, which asks the same of every candidate.
 struct Memo {
+  struct Record {
+    Ref<item_info> item;
+    /// The part of its row of `dict_equip_config` while it lies in the equipment bag.
+    std::optional<int> bag_part;
+  };
+
   bool has_items = false;
   /// The first record of each record id, and the first worn in each part.
-  std::unordered_map<int, Ref<item_info>> items;
+  std::unordered_map<int, Record> items;
   std::unordered_map<int, Ref<item_info>> worn;
+  /// The ids of the equipment bag's records by the part they are for, in bag order.
+  std::unordered_map<int, std::vector<int>> bag_by_part;
+  /// Whether the equipment guide is done; empty until asked.
+  std::optional<bool> past_equip_guide;
 };
 
 /// What a condition is asked about. The meaning of the arguments depends on the type.
@@ -78,6 +89,10 @@ bool CanPayButForGold(std::string_view cost);
 bool IsPastGuide(int group);
 /// Unworn equipment.
 bool IsInEquipmentBag(const item_info& item);
+/// The ids of the equipment bag's records for that part, in bag order.
+std::vector<int> BagPiecesFor(int part, Memo* memo);
+/// Drops the equipment scores of records that are gone.
+void ForgetGoneScores(std::unordered_map<int, int>& scores, Memo* memo);
 /// Somebody has asked to be the player's friend.
 bool IsFriendRequest(const friends_info& row, int from);
 bool HasGuildBattlesLeft();

@@ -1,6 +1,9 @@
 #include "game/tips/tips_manager.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -18,7 +21,23 @@ namespace {
 /// Store changes are gathered for so many seconds before their types are judged.
 constexpr float kUpdateInterval = 0.1f;
 
-std::string Suffix(int arg) { return arg > 0 ? "_" + ToText(arg) : std::string(); }
+/// The type's number, when given, then "_" and each argument above 0, except that the first argument has no "_"
+/// without a type. Keys are made for every candidate of a judging, so this writes them in one go.
+std::string JoinArguments(std::optional<int> type, int arg1, int arg2) {
+  std::array<char, 40> text;
+  char* const last = text.data() + text.size();
+  char* end = text.data();
+  if (type) end = std::to_chars(end, last, *type).ptr;
+  if (arg1 > 0) {
+    if (type) *end++ = '_';
+    end = std::to_chars(end, last, arg1).ptr;
+  }
+  if (arg2 > 0) {
+    *end++ = '_';
+    end = std::to_chars(end, last, arg2).ptr;
+  }
+  return std::string(text.data(), end);
+}
 
 }  // namespace
 
@@ -29,12 +48,10 @@ void TipsItem::SetCount(int count) {
 TipsManager& TipsManager::Instance() { return Singleton<TipsManager>::FindOrCreate("TipsManager"); }
 
 std::string TipsManager::getTipsKeyStr(Type type, int arg1, int arg2) {
-  return ToText(static_cast<int>(type.value)) + Suffix(arg1) + Suffix(arg2);
+  return JoinArguments(static_cast<int>(type.value), arg1, arg2);
 }
 
-std::string TipsManager::getTipsArgStr(int arg1, int arg2) {
-  return (arg1 > 0 ? ToText(arg1) : std::string()) + Suffix(arg2);
-}
+std::string TipsManager::getTipsArgStr(int arg1, int arg2) { return JoinArguments(std::nullopt, arg1, arg2); }
 
 void TipsManager::OnCreated() {
   RegisterServerEvents();
@@ -74,7 +91,6 @@ void TipsManager::FixedUpdate() {
 }
 
 void TipsManager::ClearTree() {
-  tips_result_.clear();
   tips_dict_.clear();
   tips_parent_.clear();
 }
@@ -93,8 +109,8 @@ void TipsManager::CreateTipsDict() {
 void TipsManager::AddTipsItem(ENUM_TIPS_TYPE type, int arg1, int arg2, bool active, const std::string& parent,
                               std::string key) {
   if (key.empty()) key = getTipsKeyStr(type, arg1, arg2);
-  const bool is_new = !tips_dict_.contains(key);
-  TipsItem& node = tips_dict_[key];
+  auto [entry, is_new] = tips_dict_.try_emplace(key);
+  TipsItem& node = entry.value();
   node.active = active;
   if (!is_new) return;
   node.tips_type = type;
@@ -140,12 +156,13 @@ bool TipsManager::checkCondition(ENUM_TIPS_TYPE type, int arg1, int arg2) {
 }
 
 void TipsManager::UpdateDictCount() {
-  tips_result_.clear();
+  ++roll_up_;
   // By key, since a listener may change the tree.
   std::vector<std::string> keys;
+  keys.reserve(tips_dict_.size());
   for (const auto& [key, node] : tips_dict_) keys.push_back(key);
   for (const std::string& key : keys) {
-    if (tips_dict_.contains(key)) tips_dict_[key].SetCount(getTipsCount(key));
+    if (auto node = tips_dict_.find(key); node != tips_dict_.end()) node.value().SetCount(getTipsCount(key));
   }
   for (auto entry = tips_dict_.begin(); entry != tips_dict_.end();) {
     const TipsItem& node = entry->second;
@@ -160,14 +177,17 @@ void TipsManager::UpdateDictCount() {
 }
 
 int TipsManager::getTipsCount(const std::string& key) {
-  // The entry is made first so that rows which name each other as parent can't recurse for ever.
-  const auto [known, is_new] = tips_result_.emplace(key, 0);
-  if (!is_new) return known->second;
-  int count = tips_dict_.at(key).active;
+  // Counting adds no nodes, so the reference holds.
+  TipsItem& node = tips_dict_.at(key);
+  if (node.counted_in_ == roll_up_) return node.counted_;
+  // Marked first so that rows which name each other as parent can't recurse for ever.
+  node.counted_in_ = roll_up_;
+  node.counted_ = 0;
+  int count = node.active;
   if (const auto children = tips_parent_.find(key); children != tips_parent_.end()) {
     for (const std::string& child : children->second) count += getTipsCount(child);
   }
-  return tips_result_[key] = count;
+  return node.counted_ = count;
 }
 
 int TipsManager::getTipsValue(std::string_view key) const {

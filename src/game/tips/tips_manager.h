@@ -33,7 +33,11 @@ struct TipsItem {
   std::string key;
 
  private:
+  friend class TipsManager;
   int count_ = 0;
+  /// The roll-up that last counted the subtree, and what it found.
+  int counted_in_ = 0;
+  int counted_ = 0;
 };
 
 /// The red dots: a tree of reminders that follows the store (docs/tips.md).
@@ -111,8 +115,8 @@ class TipsManager : public Component {
   OrderedMap<std::string, TipsItem> tips_dict_;
   /// The children's keys by parent key.
   std::unordered_map<std::string, std::vector<std::string>> tips_parent_;
-  /// The counts of the current roll-up.
-  std::unordered_map<std::string, int> tips_result_;
+  /// Numbers the roll-ups, so that each counts a subtree once.
+  int roll_up_ = 0;
   /// Equipment scores by item record id.
   std::unordered_map<int, int> item_score_;
   /// Set while the tree is judged.
