@@ -111,11 +111,20 @@ class Listener::Loop {
 
   static void Answer(const PeerPtr& peer, HttpAnswer answer) {
     if (answer.status == HttpAnswer::kHangUp) return;
+    if (answer.status == HttpAnswer::kStall) return Hold(peer);
     peer->response.result(answer.status);
     peer->response.keep_alive(false);
     peer->response.body() = std::move(answer.body);
     peer->response.prepare_payload();
     http::async_write(peer->stream.next_layer(), peer->response, [peer](error_code, std::size_t) {});
+  }
+
+  /// The pending read keeps the connection until the client closes it.
+  static void Hold(const PeerPtr& peer) {
+    peer->buffer.clear();
+    peer->stream.next_layer().async_read_some(peer->buffer.prepare(1), [peer](error_code error, std::size_t) {
+      if (!error) Hold(peer);
+    });
   }
 
   void Upgrade(const PeerPtr& peer) {

@@ -16,6 +16,8 @@ struct HttpCall {
 struct HttpAnswer {
   /// In place of a status: closes the connection without answering.
   static constexpr int kHangUp = 0;
+  /// In place of a status: holds the connection without answering until the client gives up.
+  static constexpr int kStall = -1;
 
   int status = 200;
   std::string body;

@@ -2,9 +2,9 @@
 // replies and answers with status 500, and a patient player who confirms every notice that the faults bring up.
 #include <array>
 #include <atomic>
-#include <chrono>
+#include <mutex>
+#include <optional>
 #include <random>
-#include <thread>
 #include <vector>
 
 #include <boost/asio/connect.hpp>
@@ -35,9 +35,13 @@ using boost::asio::ip::tcp;
 
 enum class Fault { Drop, Stall, Cut, Garble, ServerError };
 constexpr std::array kFaultNames{"drop", "stall", "cut", "garble", "500"};
-/// Longer than the stepped clock waits for a reply, so that the client's own timeout decides.
-constexpr auto kStall = std::chrono::seconds(3);
 constexpr float kLongestRetries = 300;
+
+Fault FaultNamed(std::string_view name) {
+  const auto found = std::ranges::find(kFaultNames, name);
+  if (found == kFaultNames.end()) throw std::runtime_error(fmt::format("there is no fault '{}'", name));
+  return static_cast<Fault>(found - kFaultNames.begin());
+}
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
@@ -77,24 +81,46 @@ class FaultyLink {
 
   /// From now on every request goes through unharmed.
   void Mend() { one_in_ = 0; }
+  /// The next request of `operation`, or of a path that ends in it, meets `fault` whatever the odds.
+  void Plan(std::string operation, Fault fault) {
+    const std::scoped_lock lock(mutex_);
+    planned_.emplace_back(std::move(operation), fault);
+  }
 
   std::string Url() const { return fmt::format("http://127.0.0.1:{}/", listener_.Port()); }
 
  private:
+  std::optional<Fault> Planned(std::string_view operation) {
+    const std::scoped_lock lock(mutex_);
+    const auto found =
+        std::ranges::find_if(planned_, [&](const auto& plan) { return operation.ends_with(plan.first); });
+    if (found == planned_.end()) return std::nullopt;
+    const Fault fault = found->second;
+    planned_.erase(found);
+    return fault;
+  }
+
+  std::optional<Fault> Drawn() {
+    const int one_in = one_in_;
+    if (one_in == 0 || random_() % one_in != 0) return std::nullopt;
+    return faults_[random_() % faults_.size()];
+  }
+
   server::HttpAnswer Answer(const server::HttpCall& call) {
     ++requests_;
-    LogInfo("faulty link: request {}: {}", requests_, OperationOf(call));
-    const int one_in = one_in_;
-    if (one_in == 0 || random_() % one_in != 0) return Forward(call);
-    const Fault fault = faults_[random_() % faults_.size()];
-    ++counts_[static_cast<std::size_t>(fault)];
-    LogInfo("faulty link: {}", kFaultNames[static_cast<std::size_t>(fault)]);
-    switch (fault) {
+    const std::string operation = OperationOf(call);
+    LogInfo("faulty link: request {}: {}", requests_, operation);
+    std::optional<Fault> fault = Planned(operation);
+    if (!fault) fault = Drawn();
+    if (!fault) return Forward(call);
+    ++counts_[static_cast<std::size_t>(*fault)];
+    LogInfo("faulty link: {}", kFaultNames[static_cast<std::size_t>(*fault)]);
+    switch (*fault) {
       case Fault::Drop:
         return {.status = server::HttpAnswer::kHangUp};
       case Fault::Stall:
-        std::this_thread::sleep_for(kStall);
-        return {.status = server::HttpAnswer::kHangUp};
+        // Held open without blocking the link, so that the client's own time-out decides.
+        return {.status = server::HttpAnswer::kStall};
       case Fault::ServerError:
         return {.status = 500, .body = "Internal Server Error"};
       case Fault::Cut: {
@@ -143,6 +169,8 @@ class FaultyLink {
   std::mt19937 random_;  // Its own, and the client sends one request at a time, so that a seed gives one run.
   int requests_ = 0;
   std::vector<Fault> faults_;
+  std::mutex mutex_;
+  std::vector<std::pair<std::string, Fault>> planned_;
   std::array<int, kFaultNames.size()> counts_{};
   server::Listener listener_{0};
 };
@@ -162,14 +190,12 @@ void ConfirmNotices(Driver& driver) {
 }
 
 void StartFaultyLink(Driver& driver, const Step& step) {
-  if (!driver.Client().Server()) throw std::runtime_error("the link needs the client's own practice server");
   std::vector<Fault> faults;
-  for (const std::string_view name : Split(step.Word(1), ",")) {
-    const auto found = std::ranges::find(kFaultNames, name);
-    if (found == kFaultNames.end()) throw std::runtime_error(fmt::format("there is no fault '{}'", name));
-    faults.push_back(static_cast<Fault>(found - kFaultNames.begin()));
-  }
-  auto link = std::make_shared<FaultyLink>(driver.Client().Server()->Url(), step.Int(0), std::move(faults));
+  for (const std::string_view name : Split(step.Word(1), ",")) faults.push_back(FaultNamed(name));
+  // Any server on loopback, the client's own or another.
+  const server::PracticeServer* own = driver.Client().Server();
+  const std::string upstream = own ? own->Url() : Deployment::Current().distribution.GetEntryURL();
+  auto link = std::make_shared<FaultyLink>(upstream, step.Int(0), std::move(faults));
   Deployment::Current().distribution.entryUrlOverride = link->Url();
   driver.companion = link;
   theLink = link;
@@ -204,6 +230,14 @@ void AddLinkCommands(CommandTable& commands) {
   commands.Add("mend-link", [](Driver&, const Step&) {
     if (const auto link = theLink.lock()) link->Mend();
   });
+  commands.Add(
+      "next-fault OPERATION FAULT",
+      [](Driver&, const Step& step) {
+        const auto link = theLink.lock();
+        if (!link) throw std::runtime_error("there is no faulty link");
+        link->Plan(step.Word(0), FaultNamed(step.Word(1)));
+      },
+      CommandTable::Needs::Nothing);
 }
 
 }  // namespace tavu::playtest
