@@ -45,12 +45,14 @@ constexpr std::string_view kInLobby = "wait-panel BattleMain\nwait-gone Loading\
 /// The whole client, on a server that the test can arrange and take down.
 class StartUp : public testing::Test {
  protected:
-  void Launch() {
+  /// `before` is a script of what must come before anything is played.
+  void Launch(std::string_view before = "") {
     Time::StepDateFrom(Time::UnixMilliseconds());
     options_.data_dir = folder_.Path() / "server";
     server_.emplace(options_);
     options_.port = server_->Port();
     driver_.emplace(AppOptions{.entry_url = server_->Url()}, errors_);
+    Play(before);
     driver_->StartGame();
   }
 
@@ -176,6 +178,18 @@ TEST_F(StartUp, ARefusedEntryStaysOutOfTheGameAndCanBeTriedAgain) {
   Play("tap CharaCreate 2");
   Play(kInLobby);
   EXPECT_EQ(DataStorage::Instance().dict_character_info.Count(), 1);
+}
+
+TEST_F(StartUp, ACreationWhoseReplyIsCutEntersTheCharacterThatTheServerMade) {
+  Launch("faulty-link 0 drop\nnext-fault CreateCharacter cut");
+  const ExpectedError cut("CreateCharacter failed:Damaged reply");
+  Play("expect-error CreateCharacter failed:Damaged reply");
+  Play(kToCreation);
+  Play(kCreate);
+  Play(kInLobby);
+  Play("expect-idle-link");
+  ASSERT_EQ(DataStorage::Instance().dict_character_info.Count(), 1);
+  EXPECT_EQ(DataStorage::Instance().my_character_info->name, "Aria");
 }
 
 TEST_F(StartUp, APublishersPlayerLogsInThroughItsSdkAndNeverAsTheGuest) {

@@ -7,6 +7,7 @@
 #include "game/character/evolve.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
+#include "game/player/player_manager.h"
 #include "game/rules/character/chara_rules.h"
 #include "game/rules/common/amount_text.h"
 #include "game/rules/guild/guild_rules.h"
@@ -116,18 +117,25 @@ class NamingBinder : public CreationBinder {
 
   void ConfirmCharaInfo() {
     // The character exists, but the server has refused to let it in.
-    if (created_) return TryEnterGame();
+    if (createdSlot_) return TryEnterGame();
     if (isConfirmRegister_ || !profession_) return;
     if (const std::optional<MessageId> refusal = RefusalOf(charaName_)) return ShowLoginTip(*refusal);
     isConfirmRegister_ = true;
+    if (!knownCharacters_) knownCharacters_ = DataStorage::Instance().dict_character_info.Keys();
     Protocol_login::CreateCharacter(DataManager::my_account_token(), charaName_, selectAvatar_,
                                     static_cast<int>(profession_->CharaClass));
   }
 
   void OnCreateReply(int code) {
-    if (!std::exchange(isConfirmRegister_, false) || code != 0) return;
-    created_ = true;
-    TryEnterGame();
+    if (!std::exchange(isConfirmRegister_, false)) return;
+    if (code == 0) {
+      createdSlot_ = static_cast<int>(AccountManager::Instance().PlayerSlots().size()) - 1;
+      return TryEnterGame();
+    }
+    // When a reply is lost after the server has acted, the request sent again meets the character it made, as a taken
+    // name or a full account. The list tells.
+    Protocol_login::GetCharacters(DataManager::my_account_token());
+    ProtocolManager::SetHttpCallback(this, &NamingBinder::AdoptLostCreation);
   }
 
  protected:
@@ -152,11 +160,26 @@ class NamingBinder : public CreationBinder {
   static constexpr MessageId kCharacterMissing{4593};
 
   void TryEnterGame() {
-    const int lastSlot = static_cast<int>(AccountManager::Instance().PlayerSlots().size()) - 1;
-    const int characterId = UIScene_Login::Instance().SelectChar4EnterGame(lastSlot);
+    const int characterId = UIScene_Login::Instance().SelectChar4EnterGame(*createdSlot_);
     if (characterId < 1) return ShowNotice(kCharacterMissing);
-    UIFeatureAccount::SetCharaSelectIdx2EnterGame(lastSlot);
+    UIFeatureAccount::SetCharaSelectIdx2EnterGame(*createdSlot_);
     BeginEnter(characterId, "PlayEnterAnimation_ForCreate");
+  }
+
+  /// Enters a character of this name that the server made after the first confirm, if there is one.
+  void AdoptLostCreation() {
+    if (createdSlot_ || isConfirmRegister_ || !knownCharacters_) return;
+    const std::vector<Ref<PlayerSlot>>& slots = AccountManager::Instance().PlayerSlots();
+    for (int slot = 0; slot < std::ssize(slots); ++slot) {
+      const Ref<PlayerManager>& manager = slots[slot]->PlayerInfo();
+      if (!manager || !manager->player() ||
+          std::ranges::find(*knownCharacters_, manager->PlayerUID()) != knownCharacters_->end())
+        continue;
+      const Ref<character_info> record = DataStorage::Instance().dict_character_info.Get(manager->PlayerUID());
+      if (!record || record->name != charaName_) continue;
+      createdSlot_ = slot;
+      return TryEnterGame();
+    }
   }
 
   std::vector<Ref<AvatarItem>> avatarIcons_;
@@ -164,7 +187,9 @@ class NamingBinder : public CreationBinder {
   std::string charaName_;
   /// The request is on its way.
   bool isConfirmRegister_ = false;
-  bool created_ = false;
+  /// The account's characters before the first confirm.
+  std::optional<std::vector<int>> knownCharacters_;
+  std::optional<int> createdSlot_;
 };
 
 class UIBinderCharaCreate : public NamingBinder {
