@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/character/animation_hooks.h"
@@ -425,6 +428,33 @@ TEST_F(DuelTest, TheArenasFirstStateSaysWhenItIsLeft) {
   ASSERT_TRUE(StepUntil([&] { return arena.LevelStarted(); }));
   EXPECT_EQ(left, 1);
   KillHero();
+  ASSERT_TRUE(AwaitCampaign());
+}
+
+TEST_F(DuelTest, AWinHoldsStillThenSlowsForSetRealTimesAndGivesBackTheDuelsSpeed) {
+  Play();
+  ASSERT_TRUE(Enter(GameModeType::PVPArena, kArena, Rival(), "ArenaStart,1"));
+  GameModeArena& duel = GameModePVPArena::Instance();
+  duel.SetNextGameSpeed();
+  ASSERT_EQ(Time::Scale(), 2);
+  int ends = 0;
+  NotifyMgr::AddListener("game_pvp_arena_end", [&](int) { ++ends; });
+
+  KillMonsters();
+  // Real seconds spent at each time scale until the duel's speed is back.
+  std::map<float, float> spent;
+  for (int frame = 0; Time::Scale() != 2 && frame < 150; ++frame) {
+    spent[Time::Scale()] += kTestFrameSeconds;
+    StepFrames();
+  }
+  ASSERT_EQ(Time::Scale(), 2);
+  EXPECT_THAT(spent, ElementsAre(testing::Key(0.0f), testing::Key(0.1f)));
+  EXPECT_NEAR(spent[0], 0.3f, kTestFrameSeconds);
+  EXPECT_NEAR(spent[0.1f], 2.5f, kTestFrameSeconds);
+  EXPECT_EQ(ends, 0);
+  // The end is told a real second later, at full speed.
+  ASSERT_TRUE(StepUntil([&] { return ends == 1; }, 3));
+  EXPECT_EQ(Time::Scale(), 2);
   ASSERT_TRUE(AwaitCampaign());
 }
 
