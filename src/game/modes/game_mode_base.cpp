@@ -282,6 +282,8 @@ Routine GameModeBase::LevelCompleteShowJob() {
     co_await WaitRealSeconds(1);
   }
   if (const Ref<Player> player = ActorManager::Instance().player()) player->Buffs().ClearSkillBuffs();
+  // The show ends on the level's award, which comes with the answer to its last report.
+  while (battleEnding_) co_await NextFrame();
   TriggerOnLevelCompleteShowEnd();
 }
 

@@ -79,6 +79,7 @@ void GameModeSingleplay::SetGameStart(bool started) {
     actors.OnCharacterDie.Remove(this, &GameModeSingleplay::OnCharacterDieCallback);
     actors.OnCharacterKilled.Remove(this, &GameModeSingleplay::OnCharacterKilled);
     enemies_.clear();
+    bossCalled_ = false;
     // The game may end during the boss's entrance, which is what would have set this again.
     RemoveJob(GameModeJobType::FightBossShowJob);
     AIActive = true;
@@ -128,6 +129,11 @@ void GameModeSingleplay::FightBoss() {
   if (fightBoss_ || GameRoot::CurrentModeType() != GameModeType::Singleplay || !GameStart() || isGameOver_) return;
   // Setting up the level would remove the boss, and leave the graph in a fight that nobody can end.
   if (!animator()->GetBool("LevelInitComplete")) return;
+  // Its win would find that report still waiting and go unreported, so the boss comes once the answer is in.
+  if (battleEnding_) {
+    bossCalled_ = true;
+    return;
+  }
   GameModeBase::FightBoss();
   MusicManager::Instance().OnFightBoss();
   NotifyMgr::Broadcast("game_fight_boss");
@@ -169,6 +175,11 @@ void GameModeSingleplay::ReturnToFarming() {
   MusicManager::Instance().OnSingleplayLevelInit(CurrentStage->TemplateId);
   SetSpawnEnemy(true);
   NotifyMgr::Broadcast("game_singleplay_start");
+}
+
+Routine GameModeSingleplay::EndBattleFinishJob() {
+  for (Routine finish = GameModeBase::EndBattleFinishJob(); finish.Step();) co_await finish.Current();
+  if (std::exchange(bossCalled_, false)) FightBoss();
 }
 
 void GameModeSingleplay::OnBossInBattleCallback() {

@@ -25,6 +25,7 @@ class GameModeSingleplay final : public GameModeBase {
   void SetKilledMonster(int count);
 
   /// Calls the boss and broadcasts "game_fight_boss". Ignored during a boss fight, or unless this game is running.
+  /// While the last group's report awaits its answer, the boss comes with the answer.
   void FightBoss() override;
   void InitPlayer() override;
   void GameOver() override;
@@ -51,6 +52,7 @@ class GameModeSingleplay final : public GameModeBase {
   void InitLevelImplement() override;
   Routine LevelStartJob() override;
   void OnBattleBegin() override;
+  Routine EndBattleFinishJob() override;
 
   Handle<Monster> SpawnBoss();
   void ReturnToFarming();
@@ -70,6 +72,8 @@ class GameModeSingleplay final : public GameModeBase {
   bool isGameOver_ = false;
   /// The stage whose level started last.
   int stageId_ = 0;
+  /// The boss was called before the last group's report was answered.
+  bool bossCalled_ = false;
 };
 
 /// Fills the root's slot for the evil stages, which no panel queues.

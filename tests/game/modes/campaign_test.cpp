@@ -38,6 +38,20 @@ bool AwaitLevelEnd() {
 
 MATCHER_P2(IsReport, won, extra, "") { return arg.won == won && arg.extra_result == extra; }
 
+/// Points the client at a port where nobody listens, so that every request fails and is retried, until mended.
+class DeadLink {
+ public:
+  DeadLink()
+      : address_(PrototypeStorage::Instance().dict_server_config.Get(ProtocolManager::server_id())->url),
+        working_(std::exchange(address_, "http://127.0.0.1:1/")) {}
+  ~DeadLink() { Mend(); }
+  void Mend() { address_ = working_; }
+
+ private:
+  std::string& address_;
+  std::string working_;
+};
+
 class NewCharacter : public CampaignTest, public testing::WithParamInterface<int> {};
 
 TEST_P(NewCharacter, FarmsAndBeatsTheFirstBossUnaided) {
@@ -234,21 +248,45 @@ TEST_F(CampaignTest, ARefusedReportStillEndsTheLevel) {
   EXPECT_EQ(Reports().size(), 1u);
 }
 
-TEST_F(CampaignTest, ALevelWaitsOutADroppedConnectionAndIsReportedOnce) {
+TEST_F(CampaignTest, ALevelWaitsOutADroppedConnectionEndsItsShowOnTheAwardAndIsReportedOnce) {
   Play();
   ASSERT_TRUE(MeetBoss());
   AwaitReplies();
-  std::string& address = PrototypeStorage::Instance().dict_server_config.Get(ProtocolManager::server_id())->url;
+  std::vector<bool> showEnds;  // Whether the boss's award had come.
+  NotifyMgr::AddListener("game_level_complete_show_end", [&] {
+    showEnds.push_back(DataStorage::Instance().my_temp_bag_info_arr.Find(&temp_bag_info::source, 2) ? true : false);
+  });
   const ExpectedError error("EndBattle failed");
-  const std::string working = std::exchange(address, "http://127.0.0.1:1/");
+  DeadLink link;
   KillMonsters();
   StepSeconds(8);
   EXPECT_TRUE(Mode().GameStart());
   EXPECT_THAT(Reports(), testing::IsEmpty());
+  EXPECT_THAT(showEnds, testing::IsEmpty());
 
-  address = working;
+  link.Mend();
   ASSERT_TRUE(AwaitLevelEnd() && AwaitLevel());
   EXPECT_EQ(Reports().size(), 1u);
+  EXPECT_THAT(showEnds, ElementsAre(true));
+  EXPECT_EQ(Mode().CurrentStage->Id, kFirstStage + 1);
+}
+
+TEST_F(CampaignTest, ABossCalledBeforeAGroupsReportIsAnsweredComesWithTheAnswerAndItsWinCounts) {
+  Play();
+  ASSERT_TRUE(AwaitWave());
+  const ExpectedError error("EndBattle failed");
+  DeadLink link;
+  KillMonsters();
+  StepSeconds(1);
+  Mode().FightBoss();
+  StepSeconds(4);
+  EXPECT_FALSE(Mode().IsFightBoss());
+
+  link.Mend();
+  ASSERT_TRUE(StepUntil([] { return Mode().IsFightBoss() && Mode().AIActive; }));
+  KillMonsters();
+  ASSERT_TRUE(AwaitLevelEnd() && AwaitLevel());
+  EXPECT_THAT(Reports(), ElementsAre(IsReport(true, ""), IsReport(true, "isBoss")));
   EXPECT_EQ(Mode().CurrentStage->Id, kFirstStage + 1);
 }
 
