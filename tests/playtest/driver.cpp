@@ -63,14 +63,19 @@ void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view 
   }
 }
 
-void Driver::Tap(Vec2 position, float hold_seconds) {
+bool Driver::Tap(Vec2 position, float hold_seconds, const std::function<bool()>& still_reached) {
+  touching_ = true;
   input::PressTouch(0, position);
   Wait(hold_seconds);
+  const bool reached = !still_reached || still_reached();
   input::ReleaseTouch(0, position);
   RunFrames();
+  touching_ = false;
+  return reached;
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+  touching_ = true;
   input::PressTouch(0, from);
   RunFrames();
   const int frames = std::max(FramesIn(seconds), 1);
@@ -80,6 +85,7 @@ void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
   }
   input::ReleaseTouch(0, to);
   RunFrames();
+  touching_ = false;
 }
 
 void Driver::TypeKey(Key key) {

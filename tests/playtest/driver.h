@@ -36,7 +36,9 @@ class Driver {
   void WaitUntil(const std::function<bool()>& condition, std::string_view what, float seconds = kDefaultTimeout);
 
   // Real input, at screen pixels from the bottom left. The game has seen all of it when these return.
-  void Tap(Vec2 position, float hold_seconds = 0);
+  /// False if `still_reached`, asked before the release, says that the press no longer reaches its widget, as when a
+  /// notice has opened over it.
+  bool Tap(Vec2 position, float hold_seconds = 0, const std::function<bool()>& still_reached = {});
   void Drag(Vec2 from, Vec2 to, float seconds);
   void TypeKey(Key key);
 
@@ -44,12 +46,15 @@ class Driver {
   bool playsGuides = false;
   /// Runs before each frame, but not before those that it runs itself.
   std::function<void(Driver&)> betweenFrames;
+  /// A tap or drag is under way.
+  bool Touching() const { return touching_; }
 
  private:
   ErrorWatch& errors_;
   App app_;
   bool started_ = false;
   bool inBetweenFrames_ = false;
+  bool touching_ = false;
 
  public:
   /// Ends before the client does.

@@ -179,11 +179,15 @@ std::weak_ptr<FaultyLink> theLink;
 
 /// Confirms a notice as soon as it has opened, as a player would who wants to go on.
 void ConfirmNotices(Driver& driver) {
+  if (driver.Touching()) return;
   for (const Handle<UIHolder>& view : ShownViews()) {
     if (!EnumName(view->typeID).starts_with("CheckDialog") || view->animState() == UIStateType::Open) continue;
     for (const UIEvent& event : view->eventList) {
       for (const Handle<SceneObject>& target : TapTargets(event)) {
-        if (const auto point = TapPoint(target)) return driver.Tap(*point);
+        if (const auto point = TapPoint(target)) {
+          driver.Tap(*point);
+          return;
+        }
       }
     }
   }

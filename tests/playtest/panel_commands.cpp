@@ -19,6 +19,7 @@ namespace {
 /// How long a step waits for animations and replies before it fails.
 constexpr float kPatience = 3;
 constexpr float kScrollSeconds = 0.4f;
+constexpr int kTapAttempts = 5;
 
 bool NoneIsOpening(const std::vector<Handle<UIHolder>>& views) {
   return std::ranges::none_of(views, [](const auto& view) { return view->animState() == UIStateType::Open; });
@@ -60,16 +61,21 @@ Handle<SceneObject> TapEvent(Driver& driver, const Step& step, std::optional<int
     const auto found = std::ranges::find_if(all, [](const auto& target) { return TapPoint(target).has_value(); });
     return found == all.end() ? nullptr : *found;
   };
-  const Handle<SceneObject> target = Await(driver, tappable, [&]() -> std::string {
+  const auto why = [&]() -> std::string {
     if (ShownViews(type).empty()) return "the panel is not shown";
     if (targets().empty()) return "the panel has no such event or item";
     const Handle<SceneObject> first = targets().front();
     if (!first->ActiveInHierarchy()) return "its widget is hidden";
     const auto cover = gui::HitTest(first->GetComponent<gui::RectTransform>()->ScreenCenter());
     return cover ? "its widget is covered by " + cover->Path() : "its widget is out of view or takes no presses";
-  });
-  driver.Tap(*TapPoint(target), holdSeconds);
-  return target;
+  };
+  // A notice that opens over the widget while it is pressed takes the release, and the player taps again.
+  for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
+    const Handle<SceneObject> target = Await(driver, tappable, why);
+    const Vec2 point = *TapPoint(target);
+    if (driver.Tap(point, holdSeconds, [&] { return ReachesAt(target, point); })) return target;
+  }
+  throw std::runtime_error(fmt::format("something came over its widget during each of {} taps", kTapAttempts));
 }
 
 std::optional<int> OptionalInt(const Step& step, int argument) {

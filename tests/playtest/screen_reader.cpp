@@ -59,6 +59,10 @@ std::optional<Vec2> TapPoint(Handle<SceneObject> object) {
   return std::nullopt;
 }
 
+bool ReachesAt(Handle<SceneObject> object, Vec2 point) {
+  return object && object->ActiveInHierarchy() && Reaches(gui::HitTest(point), *object);
+}
+
 std::vector<Handle<SceneObject>> TapTargets(const UIEvent& event) {
   if (!event.obj) return {};
   return event.obj->GetComponent<IGroup>() ? event.obj->Children() : std::vector{event.obj};

@@ -17,6 +17,8 @@ std::vector<Handle<UIHolder>> ShownViews(std::optional<UIPanelType> type = {});
 std::string TextOn(const SceneObject& object);
 /// A screen point at which a press reaches the object; nothing if it is hidden or covered.
 std::optional<Vec2> TapPoint(Handle<SceneObject> object);
+/// A press at that point would reach the object.
+bool ReachesAt(Handle<SceneObject> object, Vec2 point);
 /// What a player can press to raise the event: its widget, or each of its tabs.
 std::vector<Handle<SceneObject>> TapTargets(const UIEvent& event);
 
