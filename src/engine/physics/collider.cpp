@@ -14,6 +14,8 @@ constexpr float kShortestStride = 0.05f;
 constexpr int kMaxStrides = 64;
 constexpr int kSlidePasses = 3;
 constexpr float kSlack = 1e-3f;
+/// Beyond rounding: a solid this much farther than its bounding radius is out of reach.
+constexpr float kFarEnough = 0.01f;
 
 /// From the walker's rim to the solid, seen from above.
 float GroundGap(const Shape& solid, Vec3 point, float radius) {
@@ -87,6 +89,15 @@ std::vector<Handle<Collider>> Collider::FindNewContacts() {
   return in_order;
 }
 
+const Shape& Collider::CachedWorldShape() const {
+  const std::uint32_t version = GetTransform().Version();
+  const Vec4 sizes = Sizes();
+  if (cache_.version != version || cache_.center != center || cache_.sizes != sizes) {
+    cache_ = {.version = version, .center = center, .sizes = sizes, .shape = WorldShape()};
+  }
+  return cache_.shape;
+}
+
 Shape SphereCollider::WorldShape() const {
   const Vec3 scale = glm::abs(GetTransform().WorldScale());
   return {.center = GetTransform().TransformPoint(center), .radius = radius * std::max({scale.x, scale.y, scale.z})};
@@ -111,11 +122,17 @@ void CharacterController::Move(Vec3 offset) {
   const float feet = std::max(body.center.y - body.HalfHeight(), GetTransform().Position().y);
 
   std::vector<Shape> solids;
-  for (const Handle<Collider>& other : ComponentSet<Collider>::All()) {
-    if (other->is_trigger || other->Object().IsChildOf(Object())) continue;
-    const Shape solid = other->WorldShape();
-    const bool level = solid.center.y + solid.HalfHeight() > feet + kStepHeight &&
-                       solid.center.y - solid.HalfHeight() < body.center.y + body.HalfHeight();
+  const float head = body.center.y + body.HalfHeight();
+  for (const Handle<Collider>& each : ComponentSet<Collider>::All()) {
+    const Collider& other = *each;
+    if (other.is_trigger) continue;
+    const Shape& solid = other.CachedWorldShape();
+    // Seen from above, the solid lies within its bounding radius of its centre, so one farther off than the stride
+    // can't be reached; the check is cheaper than the gap.
+    const float reach = length + body.radius + solid.BoundingRadius() + kFarEnough;
+    if (Length(Flattened(solid.center - body.center)) > reach || other.Object().IsChildOf(Object())) continue;
+    const float half_height = solid.HalfHeight();
+    const bool level = solid.center.y + half_height > feet + kStepHeight && solid.center.y - half_height < head;
     if (level && GroundGap(solid, body.center, body.radius) <= length) solids.push_back(solid);
   }
   if (solids.empty()) return GetTransform().Translate(offset);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,8 @@ class Collider : public Component {
   bool is_trigger = false;
 
   virtual Shape WorldShape() const = 0;
+  /// `WorldShape`, kept until the transform or the collider's sizes change: every move of a crowd reads every body.
+  const Shape& CachedWorldShape() const;
 
   /// For the fixed step: the solid colliders that this trigger has entered since the last call, nearest first.
   std::vector<Handle<Collider>> FindNewContacts();
@@ -26,10 +29,20 @@ class Collider : public Component {
  protected:
   void OnEnabled() override;
   void OnDisabled() override;
+  /// The sizes of its own, beside `center`, that the world shape is made from.
+  virtual Vec4 Sizes() const = 0;
 
  private:
+  struct ShapeCache {
+    std::uint32_t version = 0;
+    Vec3 center{0, 0, 0};
+    Vec4 sizes{0, 0, 0, 0};
+    Shape shape;
+  };
+
   std::optional<Vec3> last_center_;
   std::vector<Handle<Collider>> touching_;
+  mutable ShapeCache cache_;
 };
 
 /// A component that hears when a trigger and a solid collider begin to touch,
@@ -50,6 +63,9 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
   Shape WorldShape() const override;
+
+ protected:
+  Vec4 Sizes() const override { return {radius, 0, 0, 0}; }
 };
 
 /// Boxes touch round colliders, but not each other.
@@ -59,6 +75,9 @@ class BoxCollider : public Collider {
   Vec3 size{1, 1, 1};
 
   Shape WorldShape() const override;
+
+ protected:
+  Vec4 Sizes() const override { return {size, 0}; }
 };
 
 /// An upright capsule that walks.
@@ -74,6 +93,9 @@ class CharacterController : public Collider {
   /// overlaps but not go deeper. Nothing stops the vertical part: keeping to
   /// the ground is the caller's business.
   void Move(Vec3 offset);
+
+ protected:
+  Vec4 Sizes() const override { return {radius, height, 0, 0}; }
 };
 
 }  // namespace tavu

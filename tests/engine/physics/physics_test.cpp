@@ -41,6 +41,27 @@ TEST(Physics, AControllerMayLeaveABodyItOverlapsButNotGoDeeper) {
   EXPECT_NEAR(walker->GetTransform().Position().x, -0.1f, 1e-3f);
 }
 
+TEST(Physics, AControllerMeetsABodyThatGrewOrWasCarriedIntoItsWay) {
+  const auto carrier = SceneObject::Create("Carrier");
+  const auto post = Place<BoxCollider>("Post", {6, 1, 3});
+  post->size = {4, 2, 0.1f};
+  post->Object().SetParent(carrier);
+  const auto walker = Place<CharacterController>("Walker", {0, 0, 0});
+  walker->center = {0, 1, 0};
+  const auto walkFromStart = [&] {
+    walker->GetTransform().SetPosition({0, 0, 0});
+    walker->Move({0, 0, 6});
+    return walker->GetTransform().Position().z;
+  };
+  EXPECT_NEAR(walkFromStart(), 6, 1e-3f);
+  post->size = {16, 2, 0.1f};
+  EXPECT_NEAR(walkFromStart(), 2.45f, 0.01f);
+  post->size = {4, 2, 0.1f};
+  EXPECT_NEAR(walkFromStart(), 6, 1e-3f);
+  carrier->GetTransform().SetPosition({-6, 0, 0});
+  EXPECT_NEAR(walkFromStart(), 2.45f, 0.01f);
+}
+
 TEST(Physics, AFastTriggerMeetsEverythingOnItsWayInOrder) {
   Place<CharacterController>("Far", {0, 0, 20});
   const auto victim = Place<CharacterController>("Near", {0.9f, 0, 10})->Object().AddComponent<Contacts>();
