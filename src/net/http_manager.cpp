@@ -20,6 +20,9 @@ namespace tavu {
 namespace {
 
 constexpr float kRetryDelay = 1.5f;
+/// A reply damaged this often is taken for the server's own: it fails and is reported like one that can't be handled,
+/// rather than asking the player to try again for ever.
+constexpr int kDamagedReplyAttempts = 10;
 constexpr int kReportedReplyLength = 500;
 
 // Fault injection draws between 1 and 5.
@@ -72,7 +75,7 @@ Routine HttpManager::SendPending() {
 }
 
 Routine HttpManager::SendRequest(Ref<Request> request) {
-  while (true) {
+  for (int damaged = 0;;) {
     last_alive_time = Time::LocalNow();
     const float started = Time::RealNow();
     HttpRequest transfer = Post(*request);
@@ -88,7 +91,8 @@ Routine HttpManager::SendRequest(Ref<Request> request) {
 
     const bool injected = testBadNetwork && DrawFault() > kInjectFailureAbove;
     if (error.empty() && !injected) {
-      if (RunReplyStage(*request, ReplyText(*request, transfer.TakeBody()), 0)) break;
+      const bool may_retry = ++damaged < kDamagedReplyAttempts;
+      if (RunReplyStage(*request, ReplyText(*request, transfer.TakeBody()), 0, may_retry)) break;
       // Cut or garbled on the way: the server may well have acted, but the player can only be told as for a loss.
       error = "Damaged reply";
     }
@@ -152,7 +156,7 @@ std::string HttpManager::ReplyText(const Request& request, std::string body) {
   return WireCodec::DeCompress(body);
 }
 
-bool HttpManager::RunReplyStage(const Request& request, std::string data, int error_code) {
+bool HttpManager::RunReplyStage(const Request& request, std::string data, int error_code, bool may_retry) {
   bool holds_block = true;
   const auto release_block = [&] {
     if (std::exchange(holds_block, false)) ProtocolManager::RemoveProtocolBlock(request.block);
@@ -166,7 +170,7 @@ bool HttpManager::RunReplyStage(const Request& request, std::string data, int er
     }
   } catch (const std::exception& failure) {
     // Nothing of a damaged reply is bound or announced, so its request still holds its block and can go again.
-    if (error_code == 0 && dynamic_cast<const DataManager::DamagedReply*>(&failure)) return false;
+    if (may_retry && error_code == 0 && dynamic_cast<const DataManager::DamagedReply*>(&failure)) return false;
     ReportFailure(request, data, failure.what());
     release_block();
     ProtocolManager::ShowRequestFailure();

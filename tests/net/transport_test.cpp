@@ -209,6 +209,34 @@ TEST_F(Transport, ACutOrGarbledReplyGoesAgainAsIfItHadBeenLost) {
   EXPECT_EQ(ProtocolManager::blockOverlapCount(BlockType::UI), 0);
 }
 
+// Each retry is one more notice that the player can only confirm, so a reply that is always damaged must end.
+TEST_F(Transport, AReplyDamagedTimeAfterTimeFailsAndIsReported) {
+  constexpr int kAttempts = 10;
+  const ExpectedError error("GuildJoin failed:Damaged reply");
+  const ExpectedError result("PHP Result:<html>");
+  const ExpectedError description("GuildJoin Args:");
+  for (int attempt = 0; attempt < kAttempts; ++attempt) server.Answer(server::HttpAnswer{.body = "<html>"});
+  NoteReplies("GuildJoin");
+  Protocol_guild::GuildJoin(17);
+  ProtocolManager::SetHttpCallback(Note("joined"), Note("refused"));
+  Protocol_guild::GuildQuit();
+  ProtocolManager::SetHttpCallback(Note("quit"));
+  for (int retry = 1; retry < kAttempts; ++retry) {
+    StepSeconds(2);
+    ASSERT_EQ(ui->notices.size(), static_cast<std::size_t>(retry));
+    ui->on_closed();
+  }
+  AwaitReplies();
+  StepFrames();
+
+  EXPECT_EQ(server.Calls().size(), static_cast<std::size_t>(kAttempts) + 1);
+  EXPECT_THAT(ui->notices.back(), HasSubstr("wrong"));
+  ASSERT_EQ(server.BugReports().size(), 1U);
+  EXPECT_THAT(server.BugReports().front(), HasSubstr("PHP Result:<html>"));
+  EXPECT_THAT(ui->events, ElementsAre("wait", "unwait", "quit"));
+  EXPECT_EQ(ProtocolManager::blockOverlapCount(BlockType::UI), 0);
+}
+
 TEST_F(Transport, AFailedReplyStageReleasesOnlyItsOwnBlock) {
   const ExpectedError result("PHP Result:");
   const ExpectedError description(" Args:");
