@@ -1,5 +1,9 @@
 #include "engine/core/routine.h"
 
+#include <sanitizer/asan_interface.h>
+
+#include <array>
+#include <new>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -61,10 +65,63 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
 
 namespace {
 
+/// Memory for frames and states, kept by size once freed, and never given back: a fight reaches its most routines at
+/// once early. Each thread keeps its own; a block freed on another thread joins that one's. Under AddressSanitizer a
+/// kept block is poisoned, so that a use after the end is still caught.
+class RoutineMemory {
+ public:
+  static void* Take(std::size_t size) {
+    const std::size_t kind = KindOf(size);
+    if (kind >= kKinds) return ::operator new(size);
+    Block*& free = FreeLists()[kind];
+    if (!free) return ::operator new(BlockSize(kind));
+    Block* const taken = free;
+    ASAN_UNPOISON_MEMORY_REGION(taken + 1, BlockSize(kind) - sizeof(Block));
+    free = taken->next;
+    return taken;
+  }
+  static void Give(void* memory, std::size_t size) noexcept {
+    const std::size_t kind = KindOf(size);
+    if (kind >= kKinds) return ::operator delete(memory);
+    Block*& free = FreeLists()[kind];
+    free = ::new (memory) Block{free};
+    // The link stays readable, so that the leak checker finds the blocks further down the list.
+    ASAN_POISON_MEMORY_REGION(free + 1, BlockSize(kind) - sizeof(Block));
+  }
+
+ private:
+  struct Block {
+    Block* next;
+  };
+  static constexpr std::size_t kStep = 64;
+  /// Larger frames are rare, and each has its own memory.
+  static constexpr std::size_t kKinds = 32;
+
+  static std::size_t KindOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
+  static std::size_t BlockSize(std::size_t kind) { return (kind + 1) * kStep; }
+  static std::array<Block*, kKinds>& FreeLists() {
+    thread_local std::array<Block*, kKinds> lists{};
+    return lists;
+  }
+};
+
+template <class T>
+struct RoutineAllocator {
+  using value_type = T;
+  RoutineAllocator() = default;
+  template <class U>
+  RoutineAllocator(const RoutineAllocator<U>&) {}
+  T* allocate(std::size_t count) { return static_cast<T*>(RoutineMemory::Take(count * sizeof(T))); }
+  void deallocate(T* memory, std::size_t count) noexcept { RoutineMemory::Give(memory, count * sizeof(T)); }
+  bool operator==(const RoutineAllocator&) const = default;
+};
+
 struct Scheduler {
   std::vector<Routine> running;
   /// Their frames are kept to the end of the frame, since the code that stopped them may be using their locals.
   std::vector<std::shared_ptr<RoutineState>> stopped;
+  /// An empty list with room, for the next ones stopped.
+  std::vector<std::shared_ptr<RoutineState>> spare;
 };
 
 Scheduler& TheScheduler() {
@@ -81,8 +138,14 @@ void RoutineState::Stop() {
   TheScheduler().stopped.push_back(shared_from_this());
 }
 
+void* Routine::promise_type::operator new(std::size_t size) { return RoutineMemory::Take(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  RoutineMemory::Give(frame, size);
+}
+
 Routine Routine::promise_type::get_return_object(std::source_location function) {
-  auto state = std::make_shared<RoutineState>();
+  auto state = std::allocate_shared<RoutineState>(RoutineAllocator<RoutineState>());
   state->frame = std::coroutine_handle<promise_type>::from_promise(*this);
   state->name = function.function_name();
   state_ = state.get();
@@ -193,11 +256,16 @@ void Routines::AdvanceAll() {
 }
 
 void Routines::FreeStopped() {
-  auto& stopped = TheScheduler().stopped;
-  while (!stopped.empty()) {
-    for (const auto& state : std::exchange(stopped, {})) {
+  Scheduler& scheduler = TheScheduler();
+  while (!scheduler.stopped.empty()) {
+    // The emptied list comes back as the next one, so that their memory serves every frame.
+    std::vector<std::shared_ptr<RoutineState>> stopped = std::exchange(scheduler.spare, {});
+    stopped.swap(scheduler.stopped);
+    for (const auto& state : stopped) {
       if (!state->executing) state->FreeFrame();
     }
+    stopped.clear();
+    scheduler.spare = std::move(stopped);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -152,6 +153,10 @@ class Routine::promise_type {
     }
     if constexpr (requires { self.weak_from_this().lock(); }) kept_owner_ = self.weak_from_this().lock();
   }
+
+  /// Frames come and go by the dozen in a frame of battle, so freed ones are kept for the next of their size.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* frame, std::size_t size) noexcept;
 
   Routine get_return_object(std::source_location function = std::source_location::current());
   std::suspend_always initial_suspend() noexcept { return {}; }
