@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 namespace tavu::Random {
@@ -73,6 +74,35 @@ Vec3 OnUnitSphere() {
     const Vec3 point = InsideUnitSphere();
     if (const float length = glm::length(point); length > kShortest) return point / length;
   }
+}
+
+std::uint32_t MinstdSeedOf(std::uint32_t word) {
+  // std::seed_seq::generate for one word in, and the four words out that std::minstd_rand::seed asks for, of which it
+  // takes the last.
+  constexpr std::size_t n = 4;
+  constexpr std::size_t s = 1;
+  constexpr std::size_t t = (n - 1) / 2;
+  constexpr std::size_t p = (n - t) / 2;
+  constexpr std::size_t q = p + t;
+  constexpr std::size_t m = std::max(s + 1, n);
+  const auto mix = [](std::uint32_t x) { return x ^ (x >> 27); };
+  std::array<std::uint32_t, n> out;
+  out.fill(0x8b8b8b8b);
+  for (std::size_t k = 0; k < m; ++k) {
+    const std::uint32_t r1 = 1664525u * mix(out[k % n] ^ out[(k + p) % n] ^ out[(k + n - 1) % n]);
+    const std::uint32_t r2 = r1 + static_cast<std::uint32_t>(k == 0 ? s : k % n) + (k > 0 && k <= s ? word : 0);
+    out[(k + p) % n] += r1;
+    out[(k + q) % n] += r2;
+    out[k % n] = r2;
+  }
+  for (std::size_t k = m; k < m + n; ++k) {
+    const std::uint32_t r3 = 1566083941u * mix(out[k % n] + out[(k + p) % n] + out[(k + n - 1) % n]);
+    const std::uint32_t r4 = r3 - static_cast<std::uint32_t>(k % n);
+    out[(k + p) % n] ^= r3;
+    out[(k + q) % n] ^= r4;
+    out[k % n] = r4;
+  }
+  return out[n - 1];
 }
 
 namespace Cosmetic {

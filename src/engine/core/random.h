@@ -21,6 +21,10 @@ Vec2 InsideUnitCircle();
 Vec3 InsideUnitSphere();
 Vec3 OnUnitSphere();
 
+/// The seed that `std::seed_seq{word}` gives a `std::minstd_rand`, worked out as the standard's seed sequence does
+/// but without its heap copy of the words: an engine seeded with either draws the same.
+std::uint32_t MinstdSeedOf(std::uint32_t word);
+
 /// The same draws from a sequence of their own, for what is only seen or heard (sounds, shakes, sparks), so that
 /// how often those run never changes what the game's own draws give.
 namespace Cosmetic {

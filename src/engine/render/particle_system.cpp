@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/random.h"
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -47,8 +48,7 @@ void ParticleSystem::OnDisabled() {
 void ParticleSystem::Play() {
   if (!IsActiveAndEnabled()) return;  // Nothing would ever finish it.
   static std::uint32_t plays = 0;
-  std::seed_seq seed{++plays};
-  random_.seed(seed);
+  random_.seed(Random::MinstdSeedOf(++plays));
   emitting_ = true;
   burst_due_ = true;
   time_ = -start_delay;

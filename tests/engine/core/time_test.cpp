@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <random>
 #include <set>
 
 #include "engine/core/date_time.h"
@@ -77,6 +78,16 @@ TEST(Random, KeepsItsBoundsAndRepeatsForASeed) {
   EXPECT_EQ(Random::Cosmetic::Value(), cosmetic);
   for (int i = 0; i < 3; ++i) Random::Cosmetic::InsideUnitCircle();
   EXPECT_EQ(Random::Range(INT32_MIN, INT32_MAX), first) << "cosmetic draws leave the game's sequence alone";
+}
+
+TEST(Random, AMinstdSeedIsTheOneThatASeedSequenceOfItsWordGives) {
+  for (std::uint32_t word : {0u, 1u, 2u, 17u, 1000u, 2147483647u, 2147483648u, 4294967295u}) {
+    for (int step = 0; step < 2000; ++step, word += 7919) {
+      std::seed_seq sequence{word};
+      const std::minstd_rand expected(sequence);
+      EXPECT_EQ(std::minstd_rand(Random::MinstdSeedOf(word)), expected) << word;
+    }
+  }
 }
 
 TEST(Dispatcher, DeliversWorkersResultsInOrderOnTheNextFrame) {
