@@ -39,8 +39,8 @@ void TrailRenderer::LateUpdate() {
   const int steps = std::max(1, CeilToInt(Angle(last.rotation, now.rotation) / kDegreesPerSample));
   for (int step = 1; step <= steps; ++step) {
     const float t = static_cast<float>(step) / static_cast<float>(steps);
-    samples_.push_front(
-        {Lerp(last.position, now.position, t), Slerp(last.rotation, now.rotation, t), now.scale, last.age * (1 - t)});
+    samples_.insert(samples_.begin(), {Lerp(last.position, now.position, t), Slerp(last.rotation, now.rotation, t),
+                                       now.scale, last.age * (1 - t)});
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <utility>
 #include <vector>
 
@@ -43,7 +42,7 @@ class TrailRenderer : public Renderer {
  private:
   void LateUpdate() override;
 
-  std::deque<Sample> samples_;  // Newest first.
+  std::vector<Sample> samples_;  // Newest first: a short list, which a deque would allocate for as it moved on.
   Mesh geometry_;
 };
 

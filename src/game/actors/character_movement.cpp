@@ -161,7 +161,7 @@ void CharacterMovement::UpdateVelocity() {
   if (Time::Delta() <= 0) return;
   const Vec3 position = GetTransform().Position();
   velocityQueue_.push_back((position - std::exchange(LastPosition, position)) / Time::Delta());
-  if (velocityQueue_.size() > VelocityQueueSize) velocityQueue_.pop_front();
+  if (velocityQueue_.size() > VelocityQueueSize) velocityQueue_.erase(velocityQueue_.begin());
   Velocity = std::accumulate(velocityQueue_.begin(), velocityQueue_.end(), Vec3(0)) /
              static_cast<float>(velocityQueue_.size());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "engine/core/enum_names.h"
 #include "engine/scene/component.h"
@@ -113,7 +113,7 @@ class CharacterMovement final : public Component {
 
   Vec3 movement_{0, 0, 0};  // This frame's velocity; only its vertical part lasts.
   Vec3 targetDir_{0, 0, 0};
-  std::deque<Vec3> velocityQueue_;
+  std::vector<Vec3> velocityQueue_;  // Oldest first; a deque would allocate as it moved on.
   float velocityRotateY_ = 0;
   bool grounded_ = false;
   bool jumped_ = false;

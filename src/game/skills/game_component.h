@@ -64,6 +64,7 @@ Ref<T> CloneNode(const T& node) {
 template <class T>
 std::vector<Ref<T>> CloneNodes(const std::vector<Ref<T>>& nodes) {
   std::vector<Ref<T>> copies;
+  copies.reserve(nodes.size());
   for (const Ref<T>& node : nodes) copies.push_back(CloneNode(*node));
   return copies;
 }

@@ -54,6 +54,12 @@ void Skill::SetupObject(int id) {
 void Skill::AddCopiesOf(const SkillGraph& graph) {
   graph_.RecycleAll();
   SkillGraph copy = graph.Copy();
+  // A cast clones its skill, so its lists are sized once.
+  graph_.Conditions.reserve(copy.Conditions.size());
+  graph_.Behaviours.reserve(copy.Behaviours.size());
+  graph_.AIs.reserve(copy.AIs.size());
+  graph_.LevelScalers.reserve(copy.LevelScalers.size());
+  graph_.Parameters.reserve(copy.Parameters.size());
   for (const auto& condition : copy.Conditions) AddCondition(condition);
   for (const auto& behaviour : copy.Behaviours) AddBehaviour(behaviour);
   for (const auto& ai : copy.AIs) AddAI(ai);
