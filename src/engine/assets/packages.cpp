@@ -32,8 +32,8 @@ Routine Download(Ref<PackageFetch> fetch, std::string url, Ref<std::string> body
   HttpRequest request = HttpRequest::Get(url);
   std::size_t received = 0;
   for (float silent = 0; !request.IsDone(); silent += Time::Delta()) {
-    if (request.Body().size() != received) silent = 0;
-    received = request.Body().size();
+    if (request.Received() != received) silent = 0;
+    received = request.Received();
     if (silent > PackageFetch::kSilenceTimeout) {
       request.Abort();
       fetch->timed_out = true;

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/device/codecs.h"
@@ -16,40 +20,117 @@ constexpr long kMaxRedirects = 5;
 constexpr long kReadBufferSize = 512 * 1024;
 constexpr long kStallSeconds = 60;
 constexpr int kPollMilliseconds = 10;
+/// The transport thread's longest sleep; a new or abandoned transfer wakes it at once.
+constexpr int kIdleMilliseconds = 1000;
 
 }  // namespace
 
 class HttpRequest::Transfer {
  public:
-  /// What all transfers share. Each holds it, so it outlives them whatever the order at exit.
+  /// What all transfers share: the transport thread, which alone touches the multi handle and the easy handles that
+  /// are in it, so that a body of many megabytes is received and gathered off the main thread. As when the main
+  /// thread drove them, a transfer starts and is seen to end only when the main thread asks about one. Each transfer
+  /// holds the pool, so it outlives them whatever the order at exit.
   struct Pool {
     Pool() {
       curl_global_init(CURL_GLOBAL_DEFAULT);
       multi = curl_multi_init();
+      thread = std::thread([this] { Run(); });
     }
-    ~Pool() { curl_multi_cleanup(multi); }
+    ~Pool() {
+      {
+        const std::scoped_lock lock(mutex);
+        stopping = true;
+      }
+      curl_multi_wakeup(multi);
+      thread.join();
+      curl_multi_cleanup(multi);
+    }
 
     static const std::shared_ptr<Pool>& Shared() {
       static const auto pool = std::make_shared<Pool>();
       return pool;
     }
 
+    /// On the main thread: sends the transfers made since, and notes the ends that the transport has reached.
     void Advance() {
-      int count = 0;
-      curl_multi_perform(multi, &count);
-      while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
-        const auto owner = std::ranges::find(running, message->easy_handle, &Transfer::easy_);
-        if (owner != running.end()) (*owner)->OnEnded(message->data.result);
+      if (!unsent.empty()) {
+        {
+          const std::scoped_lock lock(mutex);
+          to_add.insert(to_add.end(), unsent.begin(), unsent.end());
+        }
+        unsent.clear();
+        curl_multi_wakeup(multi);
+      }
+      for (Transfer* transfer : live) transfer->Observe();
+    }
+
+    /// Once it returns, the transport thread has let go of the transfer: none of its callbacks runs any more.
+    void Remove(Transfer* transfer) {
+      if (std::erase(unsent, transfer) > 0) return;
+      std::unique_lock lock(mutex);
+      if (std::erase(to_add, transfer) > 0 || std::ranges::count(running, transfer) == 0) return;
+      transfer->abandoned_ = true;
+      to_remove.push_back(transfer);
+      curl_multi_wakeup(multi);
+      changed.wait(lock, [&] { return std::ranges::count(running, transfer) == 0; });
+      // Ended meanwhile, it is still listed, and its address may come back with a new transfer.
+      std::erase(to_remove, transfer);
+    }
+
+    /// The main thread's: every transfer with a handle, and those not yet handed to the transport.
+    std::vector<Transfer*> live;
+    std::vector<Transfer*> unsent;
+
+    std::mutex mutex;
+    /// Raised whenever transfers have been taken in, let go or finished.
+    std::condition_variable changed;
+    std::vector<Transfer*> to_add;
+    std::vector<Transfer*> to_remove;
+    std::vector<Transfer*> running;
+
+   private:
+    void Run() {
+      std::unique_lock lock(mutex);
+      while (!stopping) {
+        for (Transfer* transfer : std::exchange(to_add, {})) {
+          curl_multi_add_handle(multi, transfer->easy_);
+          running.push_back(transfer);
+        }
+        for (Transfer* transfer : std::exchange(to_remove, {})) {
+          if (std::erase(running, transfer) > 0) curl_multi_remove_handle(multi, transfer->easy_);
+        }
+        changed.notify_all();
+        lock.unlock();
+        // The handles in the multi handle are only ever taken out by this thread, so the lock can wait.
+        int count = 0;
+        curl_multi_perform(multi, &count);
+        lock.lock();
+        while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+          const auto owner = std::ranges::find(running, message->easy_handle, &Transfer::easy_);
+          if (owner == running.end()) continue;
+          Transfer* transfer = *owner;
+          running.erase(owner);
+          curl_multi_remove_handle(multi, transfer->easy_);
+          transfer->OnEnded(message->data.result);
+        }
+        changed.notify_all();
+        if (stopping || !to_add.empty() || !to_remove.empty()) continue;
+        lock.unlock();
+        curl_multi_poll(multi, nullptr, 0, kIdleMilliseconds, nullptr);
+        lock.lock();
       }
     }
 
     CURLM* multi = nullptr;
-    std::vector<Transfer*> running;
+    bool stopping = false;
+    std::thread thread;
   };
 
   Transfer(const std::string& url, const std::optional<std::string>& form) {
     if (!IsWebAddress(url)) {
-      Finish("Not an http or https address: " + url);
+      done_ = true;
+      error = "Not an http or https address: " + url;
       return;
     }
     easy_ = curl_easy_init();
@@ -75,62 +156,88 @@ class HttpRequest::Transfer {
       curl_easy_setopt(easy_, CURLOPT_EXPECT_100_TIMEOUT_MS, 0L);
       curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, form->c_str());
     }
-    curl_multi_add_handle(pool_->multi, easy_);
-    pool_->running.push_back(this);
+    pool_->live.push_back(this);
+    pool_->unsent.push_back(this);
   }
 
-  ~Transfer() { Finish(""); }
-
-  bool Poll() {
-    if (!done) pool_->Advance();
-    return done;
-  }
-
-  float Progress() const {
-    if (done) return 1;
-    curl_off_t total = 0;
-    curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-    return total > 0 ? std::min(1.0F, static_cast<float>(body.size()) / total) : 0;
-  }
-
-  void Finish(std::string reason) {
-    if (done) return;
-    done = true;
-    error = std::move(reason);
+  ~Transfer() {
     if (easy_ == nullptr) return;
-    std::erase(pool_->running, this);
-    curl_multi_remove_handle(pool_->multi, easy_);
+    pool_->Remove(this);
+    std::erase(pool_->live, this);
     curl_easy_cleanup(easy_);
   }
 
+  bool Poll() {
+    if (!done_) pool_->Advance();
+    return done_;
+  }
+
+  /// On the main thread.
+  void Observe() {
+    if (done_ || !finished_.load(std::memory_order_acquire)) return;
+    done_ = true;
+    error = std::move(failure_);
+    body = std::move(incoming_);
+  }
+
+  float Progress() const {
+    if (done_) return 1;
+    const auto total = expected_.load(std::memory_order_relaxed);
+    const auto size = received_.load(std::memory_order_relaxed);
+    return total > 0 ? std::min(1.0F, static_cast<float>(size) / static_cast<float>(total)) : 0;
+  }
+
+  std::size_t Received() const { return done_ ? body.size() : received_.load(std::memory_order_relaxed); }
+
+  void Abort() {
+    if (done_) return;
+    if (easy_ != nullptr) pool_->Remove(this);
+    // Whatever the transport did meanwhile, the main thread saw it running.
+    done_ = true;
+    error = "Aborted";
+    body = std::move(incoming_);
+  }
+
   const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
-  bool done = false;
   std::string error;
   std::string body;
 
  private:
+  /// On the transport thread.
   static size_t OnData(char* data, size_t, size_t size, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
-    std::string& body = transfer.body;
-    if (body.size() + size > codecs::kDecodedLimit) return 0;
-    // A body of many megabytes would otherwise be copied each time it outgrows its memory, all on the main thread.
+    std::string& body = transfer.incoming_;
+    if (transfer.abandoned_ || body.size() + size > codecs::kDecodedLimit) return 0;
+    // A body of many megabytes would otherwise be copied each time it outgrows its memory.
     if (body.empty()) {
       curl_off_t total = 0;
       curl_easy_getinfo(transfer.easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
       if (total > 0 && static_cast<size_t>(total) <= codecs::kDecodedLimit) body.reserve(static_cast<size_t>(total));
+      transfer.expected_.store(total > 0 ? static_cast<std::size_t>(total) : 0, std::memory_order_relaxed);
     }
     body.append(data, size);
+    transfer.received_.store(body.size(), std::memory_order_relaxed);
     return size;
   }
 
+  /// On the transport thread, once the handle is out of the multi handle.
   void OnEnded(CURLcode result) {
-    if (result == CURLE_OK) return Finish("");
-    Finish(detail_[0] != '\0' ? detail_.data() : curl_easy_strerror(result));
+    if (result != CURLE_OK) failure_ = detail_[0] != '\0' ? detail_.data() : curl_easy_strerror(result);
+    finished_.store(true, std::memory_order_release);
   }
 
   std::shared_ptr<Pool> pool_ = Pool::Shared();
   CURL* easy_ = nullptr;
+  /// The main thread's view.
+  bool done_ = false;
+  /// The transport thread's, handed over through `finished_`.
   std::array<char, CURL_ERROR_SIZE> detail_{};
+  std::string incoming_;
+  std::string failure_;
+  std::atomic<bool> finished_ = false;
+  std::atomic<bool> abandoned_ = false;
+  std::atomic<std::size_t> expected_ = 0;
+  std::atomic<std::size_t> received_ = 0;
 };
 
 HttpRequest HttpRequest::Get(const std::string& url) {
@@ -148,19 +255,25 @@ HttpRequest::~HttpRequest() = default;
 
 bool HttpRequest::IsDone() const { return transfer_->Poll(); }
 float HttpRequest::Progress() const { return transfer_->Progress(); }
+std::size_t HttpRequest::Received() const { return transfer_->Received(); }
 const std::string& HttpRequest::Error() const { return transfer_->error; }
 const std::string& HttpRequest::Body() const { return transfer_->body; }
 std::string HttpRequest::TakeBody() { return std::move(transfer_->body); }
-void HttpRequest::Abort() { transfer_->Finish("Aborted"); }
+void HttpRequest::Abort() { transfer_->Abort(); }
 
 void HttpRequest::WaitForAll(std::chrono::milliseconds patience) {
   Transfer::Pool& pool = *Transfer::Pool::Shared();
   const auto awaited = [&](const Transfer* transfer) {
     return std::chrono::steady_clock::now() - transfer->started < patience;
   };
-  for (pool.Advance(); std::ranges::any_of(pool.running, awaited); pool.Advance()) {
-    curl_multi_poll(pool.multi, nullptr, 0, kPollMilliseconds, nullptr);
+  pool.Advance();
+  {
+    std::unique_lock lock(pool.mutex);
+    while (std::ranges::any_of(pool.to_add, awaited) || std::ranges::any_of(pool.running, awaited)) {
+      pool.changed.wait_for(lock, std::chrono::milliseconds(kPollMilliseconds));
+    }
   }
+  pool.Advance();
 }
 
 }  // namespace tavu

@@ -8,8 +8,9 @@
 
 namespace tavu {
 
-/// One HTTP transfer, advanced by polling `IsDone` on the main thread and aborted by destruction.
-/// Only http and https are fetched, certificates are checked, and an error status is a failure.
+/// One HTTP transfer, advanced by polling `IsDone` on the main thread and aborted by destruction: it starts, and is
+/// seen to end, at a poll, and is received in between on the transport's own thread. Only http and https are fetched,
+/// certificates are checked, and an error status is a failure.
 class HttpRequest {
  public:
   static HttpRequest Get(const std::string& url);
@@ -23,9 +24,11 @@ class HttpRequest {
   bool IsDone() const;
   /// Of the download, 0 to 1.
   float Progress() const;
+  /// Bytes of the body received so far.
+  std::size_t Received() const;
   /// Empty unless the transfer has failed.
   const std::string& Error() const;
-  /// The reply, complete once the transfer is done.
+  /// The reply, complete once the transfer is done; empty before.
   const std::string& Body() const;
   /// The reply, moved out; `Body` reads as empty after it.
   std::string TakeBody();

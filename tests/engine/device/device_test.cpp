@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/device/codecs.h"
 #include "engine/device/files.h"
@@ -129,6 +131,34 @@ TEST(Network, AnErrorStatusFailsAndATransferCanBeAborted) {
   aborted.Abort();
   EXPECT_TRUE(aborted.IsDone());
   EXPECT_EQ(aborted.Error(), "Aborted");
+}
+
+/// The transport receives on its own thread: dropping transfers in any state leaves it working, and a body that one
+/// poll has sent arrives whole while the main thread only asks how much has come.
+TEST(Network, TransfersDroppedAtAnyPointLeaveTheRestToArriveUnpolled) {
+  FileServer server;
+  const std::string big(4 << 20, 'x');
+  server.Put("big", big);
+  server.Stall("stalled", 1);
+  {
+    const HttpRequest stalled = HttpRequest::Get(server.Url() + "stalled");
+    for (int wait = 0; wait < 8; ++wait) {
+      const HttpRequest dropped = HttpRequest::Get(server.Url() + "big");
+      if (wait > 0) dropped.IsDone();
+      std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    }
+  }
+  HttpRequest request = HttpRequest::Get(server.Url() + "big");
+  EXPECT_FALSE(request.IsDone());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (request.Received() < big.size() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(request.Received(), big.size());
+  HttpRequest::WaitForAll();
+  ASSERT_TRUE(request.IsDone());
+  EXPECT_EQ(request.Error(), "");
+  EXPECT_EQ(request.TakeBody(), big);
 }
 
 TEST(Network, FormsSurviveSeparatorsInTheirValues) {
