@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "data/temp_data.h"
 #include "engine/core/handle.h"
+#include "game/actors/actor_manager.h"
+#include "game/character/monster.h"
+#include "game/modes/stages/stage_manager.h"
+#include "shell/object_pool.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/modes.h"
 #include "tests/support/ui/running_ui.h"
@@ -96,6 +101,28 @@ TEST_F(ChapterMapInPlay, OnceClosedItsSwordIsNoTopmostPanel) {
   UIHub::GetBinder(map)->OnBtnClose();
   StepFrames(2);
   EXPECT_EQ(UIHub::GetHolderToppest(), before);
+}
+
+// Pooled bodies hold themselves through their parts, so one never given back outlives the game.
+TEST_F(ChapterMapInPlay, AStageEntryAndItsBossDetailsGiveBackTheBossTheyRead) {
+  constexpr int kBossStage = 5;
+  // The battle goes on meanwhile: its fighters are in the field.
+  const auto offTheField = [] {
+    const CharacterList field = ActorManager::Instance().AllCharacters();
+    return std::ranges::count_if(ObjectPool<Monster>::Instance().UsingObjects(), [&](const auto& body) {
+      return !body->IsInPool() && std::ranges::count(field, body) == 0;
+    });
+  };
+  PoolManager::DebugObjectPool = true;
+  TD::val.Set("SinglePlayerStage_StageLevel", kBossStage);
+  const int entry = OpenPanel(UIPanelType::LevelInfo).insID;
+  TD::obj.Set("BossId_LevelInfo", StageManager::CreateStage(StageType::SingleplayStage, 0, kBossStage));
+  const int details = OpenPanel(UIPanelType::BossInfo).insID;
+  StepFrames(2);
+  EXPECT_EQ(offTheField(), 0);
+  PoolManager::DebugObjectPool = false;
+  UIHub::CloseUI(details);
+  UIHub::CloseUI(entry);
 }
 
 }  // namespace
