@@ -22,7 +22,7 @@ cp build-sanitize/bin/tavu-playtest "$out/bin/"
 cp -r build-sanitize/content "$out/"
 sed "s/^monkey .*/monkey $steps/" tests/journeys/monkey_lobby.play >"$out/random_play.play"
 
-# Every report stops the run, with a symbolised stack.
+# Every report stops the run, with a symbolised stack (named afterwards if the symbolizer can't start at exit).
 symbolizer=$(command -v llvm-symbolizer)
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:external_symbolizer_path=$symbolizer
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:external_symbolizer_path=$symbolizer
@@ -31,6 +31,7 @@ play() {
   local started=$SECONDS status=0
   nice -n 10 "$out/bin/tavu-playtest" --verbose --seed "$1" "$out/random_play.play" >"$out/seed_$1.log" 2>&1 ||
     status=$?
+  python3 scripts/symbolize_report.py "$out/bin/tavu-playtest" "$out/seed_$1.log"
   echo "seed $1: exit status $status after $((SECONDS - started)) s, $(grep -c '^info: monkey: ' "$out/seed_$1.log") taps"
 }
 export -f play
