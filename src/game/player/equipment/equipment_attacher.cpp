@@ -137,8 +137,11 @@ std::string EquipmentAttacher::GetAttachedPrefabName(EquipmentSlotType slotType)
   return ValueOr(attachments_, slotType).prefabName;
 }
 
+// Both walk the slot's own list rather than a copy, since every cast calls them; a trail calls nothing back.
 void EquipmentAttacher::ActiveTrails(EquipmentSlotType slotType) {
-  for (const Handle<WeaponTrail>& trail : ValueOr(attachments_, slotType).trails) {
+  const auto attached = attachments_.find(slotType);
+  if (attached == attachments_.end()) return;
+  for (const Handle<WeaponTrail>& trail : attached->second.trails) {
     if (!trail) continue;
     trail->Init();
     trail->Activate();
@@ -146,7 +149,9 @@ void EquipmentAttacher::ActiveTrails(EquipmentSlotType slotType) {
 }
 
 void EquipmentAttacher::DisableTrails(EquipmentSlotType slotType) {
-  for (const Handle<WeaponTrail>& trail : ValueOr(attachments_, slotType).trails) {
+  const auto attached = attachments_.find(slotType);
+  if (attached == attachments_.end()) return;
+  for (const Handle<WeaponTrail>& trail : attached->second.trails) {
     if (trail) trail->Deactivate();
   }
 }
