@@ -121,7 +121,9 @@ void CharacterController::Move(Vec3 offset) {
   const float length = Length(Flattened(offset));
   const float feet = std::max(body.center.y - body.HalfHeight(), GetTransform().Position().y);
 
-  std::vector<Shape> solids;
+  // Kept from move to move, since every walking body moves each frame; nothing below calls back before the last use.
+  static std::vector<Shape> solids;
+  solids.clear();
   const float head = body.center.y + body.HalfHeight();
   for (const Handle<Collider>& each : ComponentSet<Collider>::All()) {
     const Collider& other = *each;
