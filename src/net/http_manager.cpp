@@ -20,9 +20,10 @@ namespace tavu {
 namespace {
 
 constexpr float kRetryDelay = 1.5f;
-/// A reply damaged this often is taken for the server's own: it fails and is reported like one that can't be handled,
-/// rather than asking the player to try again for ever.
-constexpr int kDamagedReplyAttempts = 10;
+/// How often the player is asked to send a request again whose reply came damaged. The next damaged reply is taken for
+/// the server's own, since the player could only go on confirming: it fails and is reported like one that can't be
+/// handled. Retries that nobody is asked about go on as for lost replies.
+constexpr int kDamagedReplyQuestions = 9;
 constexpr int kReportedReplyLength = 500;
 
 // Fault injection draws between 1 and 5.
@@ -75,7 +76,7 @@ Routine HttpManager::SendPending() {
 }
 
 Routine HttpManager::SendRequest(Ref<Request> request) {
-  for (int damaged = 0;;) {
+  for (int asked_about_damage = 0;;) {
     last_alive_time = Time::LocalNow();
     const float started = Time::RealNow();
     HttpRequest transfer = Post(*request);
@@ -90,8 +91,9 @@ Routine HttpManager::SendRequest(Ref<Request> request) {
     last_http_cost_ = Time::RealNow() - started;
 
     const bool injected = testBadNetwork && DrawFault() > kInjectFailureAbove;
-    if (error.empty() && !injected) {
-      const bool may_retry = ++damaged < kDamagedReplyAttempts;
+    const bool damaged = error.empty() && !injected;
+    if (damaged) {
+      const bool may_retry = asked_about_damage < kDamagedReplyQuestions;
       if (RunReplyStage(*request, ReplyText(*request, transfer.TakeBody()), 0, may_retry)) break;
       // Cut or garbled on the way: the server may well have acted, but the player can only be told as for a loss.
       error = "Damaged reply";
@@ -103,6 +105,8 @@ Routine HttpManager::SendRequest(Ref<Request> request) {
       RunReplyStage(*request, "", kTransportFailure);
       break;
     }
+    // Unless the player is asked, the retry has begun already.
+    if (damaged && !*confirmed) ++asked_about_damage;
     // A dialog that went away unanswered has dropped its callback, and counts as a yes.
     while (!*confirmed && confirmed.use_count() > 1) co_await NextFrame();
     co_await WaitSeconds(kRetryDelay);

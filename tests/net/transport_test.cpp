@@ -210,7 +210,7 @@ TEST_F(Transport, ACutOrGarbledReplyGoesAgainAsIfItHadBeenLost) {
 }
 
 // Each retry is one more notice that the player can only confirm, so a reply that is always damaged must end.
-TEST_F(Transport, AReplyDamagedTimeAfterTimeFailsAndIsReported) {
+TEST_F(Transport, AReplyDamagedTimeAfterTimeFailsAndIsReportedOnceThePlayerHasBeenAskedOftenEnough) {
   constexpr int kAttempts = 10;
   const ExpectedError error("GuildJoin failed:Damaged reply");
   const ExpectedError result("PHP Result:<html>");
@@ -235,6 +235,16 @@ TEST_F(Transport, AReplyDamagedTimeAfterTimeFailsAndIsReported) {
   EXPECT_THAT(server.BugReports().front(), HasSubstr("PHP Result:<html>"));
   EXPECT_THAT(ui->events, ElementsAre("wait", "unwait", "quit"));
   EXPECT_EQ(ProtocolManager::blockOverlapCount(BlockType::UI), 0);
+
+  // Silent retries are not counted: they go on as for a lost reply.
+  ui->guide_playing = true;
+  ui->events.clear();
+  for (int attempt = 0; attempt <= kAttempts; ++attempt) server.Answer(server::HttpAnswer{.body = "<html>"});
+  Protocol_guild::GuildJoin(17);
+  ProtocolManager::SetHttpCallback(Note("joined"), Note("refused"));
+  AwaitReplies();
+  EXPECT_THAT(ui->events, ElementsAre("wait", "GuildJoin 0", "unwait", "joined"));
+  EXPECT_EQ(server.BugReports().size(), 1U);
 }
 
 TEST_F(Transport, AFailedReplyStageReleasesOnlyItsOwnBlock) {
