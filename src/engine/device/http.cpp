@@ -19,7 +19,6 @@ namespace {
 constexpr long kMaxRedirects = 5;
 constexpr long kReadBufferSize = 512 * 1024;
 constexpr long kStallSeconds = 60;
-constexpr int kPollMilliseconds = 10;
 /// The transport thread's longest sleep; a new or abandoned transfer wakes it at once.
 constexpr int kIdleMilliseconds = 1000;
 
@@ -93,6 +92,8 @@ class HttpRequest::Transfer {
     void Run() {
       std::unique_lock lock(mutex);
       while (!stopping) {
+        // Only changes are told, so that a waiting main thread isn't woken for every piece of a body.
+        const bool taken = !to_add.empty() || !to_remove.empty();
         for (Transfer* transfer : std::exchange(to_add, {})) {
           curl_multi_add_handle(multi, transfer->easy_);
           running.push_back(transfer);
@@ -100,12 +101,13 @@ class HttpRequest::Transfer {
         for (Transfer* transfer : std::exchange(to_remove, {})) {
           if (std::erase(running, transfer) > 0) curl_multi_remove_handle(multi, transfer->easy_);
         }
-        changed.notify_all();
+        if (taken) changed.notify_all();
         lock.unlock();
         // The handles in the multi handle are only ever taken out by this thread, so the lock can wait.
         int count = 0;
         curl_multi_perform(multi, &count);
         lock.lock();
+        bool ended = false;
         while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
           const auto owner = std::ranges::find(running, message->easy_handle, &Transfer::easy_);
           if (owner == running.end()) continue;
@@ -113,8 +115,9 @@ class HttpRequest::Transfer {
           running.erase(owner);
           curl_multi_remove_handle(multi, transfer->easy_);
           transfer->OnEnded(message->data.result);
+          ended = true;
         }
-        changed.notify_all();
+        if (ended) changed.notify_all();
         if (stopping || !to_add.empty() || !to_remove.empty()) continue;
         lock.unlock();
         curl_multi_poll(multi, nullptr, 0, kIdleMilliseconds, nullptr);
@@ -263,14 +266,20 @@ void HttpRequest::Abort() { transfer_->Abort(); }
 
 void HttpRequest::WaitForAll(std::chrono::milliseconds patience) {
   Transfer::Pool& pool = *Transfer::Pool::Shared();
-  const auto awaited = [&](const Transfer* transfer) {
-    return std::chrono::steady_clock::now() - transfer->started < patience;
-  };
   pool.Advance();
   {
+    // Woken only by a change, or when the first of those still awaited has had its patience.
     std::unique_lock lock(pool.mutex);
-    while (std::ranges::any_of(pool.to_add, awaited) || std::ranges::any_of(pool.running, awaited)) {
-      pool.changed.wait_for(lock, std::chrono::milliseconds(kPollMilliseconds));
+    while (true) {
+      const auto now = std::chrono::steady_clock::now();
+      std::optional<std::chrono::steady_clock::time_point> until;
+      for (const auto* list : {&pool.to_add, &pool.running}) {
+        for (const Transfer* transfer : *list) {
+          if (const auto end = transfer->started + patience; now < end) until = std::min(until.value_or(end), end);
+        }
+      }
+      if (!until) break;
+      pool.changed.wait_until(lock, *until);
     }
   }
   pool.Advance();
