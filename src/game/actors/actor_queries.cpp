@@ -54,9 +54,10 @@ FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 positi
 }
 
 FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 position, float radius) {
+  const bool embodied = static_cast<bool>(chara.OwnerActor);
   const float reach = chara.Radius() + radius;
   return FindAttackable([&](const Character& target) {
-    return chara.OwnerActor && &target != &chara && !target.IsDead() && BodyTouches(reach, position, target);
+    return embodied && &target != &chara && !target.IsDead() && BodyTouches(reach, position, target);
   });
 }
 
@@ -104,13 +105,16 @@ Ref<Character> ActorManager::GetClosestTarget(const Character& chara, const Ref<
   if (skill) best = skill->CastRange() > 0 ? skill->CastRange() : kDefaultCastRange;
 
   Ref<Character> closest;
+  // The cheap tests go first: a crowd asks this of every fighter, and most of it is on the wrong side or too far.
+  const Vec3 position = chara.Position();
   for (const auto& [kind, list] : charas_) {
     for (const Ref<Character>& target : list) {
-      if (target.Get() == &chara || !target->CanbeAttacked() || target->IsDead() || !target->OwnerActor) continue;
+      if (target.Get() == &chara) continue;
       const bool sameSide = target->ActorAlignment() == chara.ActorAlignment();
       if (alignment == (sameSide ? SkillAlignment::Hostile : SkillAlignment::Friendly)) continue;
-      const float distance = Distance(target->Position(), chara.Position());
-      if (distance >= best) continue;
+      if (!target->OwnerActor || !target->CanbeAttacked()) continue;
+      const float distance = Distance(target->Position(), position);
+      if (distance >= best || target->IsDead()) continue;
       best = distance;
       closest = target;
     }

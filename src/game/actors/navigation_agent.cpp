@@ -44,7 +44,8 @@ std::optional<Vec3> OntoMesh(Vec3 point) {
 TAVU_REFLECT(AINaviationAgent, Component, SetTargetInterval, useObstacle);
 
 Actor& AINaviationAgent::GetActor() const {
-  if (!actor_) actor_ = Object().GetOrAddComponent<Actor>();
+  if (Actor* actor = actor_.Get()) return *actor;
+  actor_ = Object().GetOrAddComponent<Actor>();
   return *actor_;
 }
 
@@ -67,12 +68,15 @@ void AINaviationAgent::Release() {
   updateTargetPosInterval_ = stuckTime_ = 0;
 }
 
+// Every sphere query of a crowd asks this of every fighter.
 float AINaviationAgent::Radius() const {
-  return Chara() && Chara()->CharaAsset ? Chara()->CharaAsset->Radius : kDefaultRadius;
+  const Ref<Character>& chara = Chara();
+  return chara && chara->CharaAsset ? chara->CharaAsset->Radius : kDefaultRadius;
 }
 
 float AINaviationAgent::Height() const {
-  return Chara() && Chara()->CharaAsset ? Chara()->CharaAsset->Height : kDefaultHeight;
+  const Ref<Character>& chara = Chara();
+  return chara && chara->CharaAsset ? chara->CharaAsset->Height : kDefaultHeight;
 }
 
 void AINaviationAgent::SetTarget(Vec3 pos) {

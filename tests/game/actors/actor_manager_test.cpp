@@ -76,6 +76,39 @@ TEST_F(ActorManagerTest, MindControlChangesSidesButNotTheClosestTarget) {
   EXPECT_EQ(manager_.GetClosestTarget(*monster, nullptr), hero);
 }
 
+TEST_F(ActorManagerTest, TheClosestTargetIsStrictlyInRangeAndTheFirstFoundOfEqualOnes) {
+  const auto seeker = Spawn({0, 0, 0});
+  const auto fellow = Spawn({1, 0, 0}), dead = Spawn({0, 0, 2}, Alignment::Player);
+  const auto first = Spawn({0, 0, -4}, Alignment::Player);
+  const auto second = Spawn({4, 0, 0}, Alignment::Player), far = Spawn({0, 0, 12}, Alignment::Player);
+  dead->Die(nullptr, true);
+  const auto skill = [](SkillAlignment alignment, float range) {
+    const auto made = MakeRef<Skill>();
+    made->skillAlignment = alignment;
+    made->SetCastRange(range);
+    return made;
+  };
+  struct Case {
+    Ref<Character> seeker;
+    Ref<Skill> skill;
+    Ref<Character> closest;
+  };
+  // A cast range of 0 stands for 5; the dead and the seeker itself never count.
+  const std::vector<Case> cases = {
+      {seeker, nullptr, first},
+      {seeker, skill(SkillAlignment::Hostile, 0), first},
+      {seeker, skill(SkillAlignment::Hostile, 4), nullptr},
+      {seeker, skill(SkillAlignment::Hostile, 3), nullptr},
+      {seeker, skill(SkillAlignment::Friendly, 3), fellow},
+      {seeker, skill(SkillAlignment::None, 3), fellow},
+      {far, skill(SkillAlignment::Friendly, 0), nullptr},
+      {far, skill(SkillAlignment::Friendly, 20), second},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(manager_.GetClosestTarget(*cases[i].seeker, cases[i].skill), cases[i].closest) << "case " << i;
+  }
+}
+
 TEST_F(ActorManagerTest, OverlappingMonstersDriftApartAndTheDeadPushNobody) {
   const auto left = Spawn({0, 0, 0}), right = Spawn({0.2f, 0, 0});
   EXPECT_THAT(manager_.GetCollisionForce(*left, *right), IsNear(Vec3(-0.3f, 0, 0), 1e-5f));
