@@ -33,6 +33,14 @@ bool AI_Normal::IsTargetValid(const Ref<Character>& target) const {
   return target->CanbeAttacked();
 }
 
+// The sight query has just turned away whoever is dead, unembodied, inactive or can't be attacked, and nothing has
+// changed since: of a body that is the character's own, only the skill's side is left to check. A crowd asks this of
+// every pair of fighters.
+bool AI_Normal::IsFoundTargetValid(const Ref<Character>& target) const {
+  if (target->OwnerActor->Chara() != target) return IsTargetValid(target);
+  return !skillToCast_ || skillToCast_->CheckAlignment(target);
+}
+
 bool AI_Normal::IsTargetInAttackRange(const Character& target) const {
   Character& owner = *ParentChara();
   float range = skillToCast_ ? skillToCast_->CastRange() : owner.AttackRange();
@@ -47,7 +55,7 @@ void AI_Normal::SearchTarget() {
       stats.ContainStat(ActorStatType::SightRange) ? stats.GetValue(ActorStatType::SightRange) : kSightWithoutStat;
   if (owner.CharaType() != CharacterType::Pet) friends_.push_back(RefTo(&owner));
   for (const Ref<Character>& other : ActorManager::Instance().CheckSphereCharacter(owner, owner.Position(), sight)) {
-    if (!IsTargetValid(other)) continue;
+    if (!IsFoundTargetValid(other)) continue;
     if (other->ActorAlignment() == owner.ActorAlignment()) {
       friends_.push_back(other);
     } else if (!other->CharaStates().HasState(CharacterStateType::NoTarget)) {

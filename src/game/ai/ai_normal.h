@@ -86,6 +86,8 @@ class AI_Normal : public AIBase {
   Routine RestJob(float time);
 
   void SearchTarget();
+  /// `IsTargetValid` for one whom the sight query has just found.
+  bool IsFoundTargetValid(const Ref<Character>& target) const;
   bool TryTarget(const Ref<Character>& target);
   bool TryFriends();
   void TryNearestEnemy(const Ref<Character>& except);
