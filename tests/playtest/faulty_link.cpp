@@ -74,9 +74,9 @@ class FaultyLink {
   ~FaultyLink() {
     std::string counts;
     for (std::size_t fault = 0; fault < kFaultNames.size(); ++fault) {
-      counts += fmt::format(", {} {}", counts_[fault], kFaultNames[fault]);
+      counts += fmt::format(", {} {}", counts_[fault].load(), kFaultNames[fault]);
     }
-    LogInfo("faulty link: {} requests{}", requests_, counts);
+    LogInfo("faulty link: {} requests{}", requests_.load(), counts);
   }
 
   /// From now on every request goes through unharmed.
@@ -107,9 +107,9 @@ class FaultyLink {
   }
 
   server::HttpAnswer Answer(const server::HttpCall& call) {
-    ++requests_;
+    const int request = ++requests_;
     const std::string operation = OperationOf(call);
-    LogInfo("faulty link: request {}: {}", requests_, operation);
+    LogInfo("faulty link: request {}: {}", request, operation);
     std::optional<Fault> fault = Planned(operation);
     if (!fault) fault = Drawn();
     if (!fault) return Forward(call);
@@ -167,11 +167,12 @@ class FaultyLink {
   int port_;
   std::atomic<int> one_in_;
   std::mt19937 random_;  // Its own, and the client sends one request at a time, so that a seed gives one run.
-  int requests_ = 0;
+  // Counted on the listener's thread and read when the link goes, perhaps while a call is still answered.
+  std::atomic<int> requests_ = 0;
   std::vector<Fault> faults_;
   std::mutex mutex_;
   std::vector<std::pair<std::string, Fault>> planned_;
-  std::array<int, kFaultNames.size()> counts_{};
+  std::array<std::atomic<int>, kFaultNames.size()> counts_{};
   server::Listener listener_{0};
 };
 
