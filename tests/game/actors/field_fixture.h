@@ -49,6 +49,8 @@ class FieldTest : public testing::Test {
     RegisterGame();
     SceneObject::Create("Ground")->AddComponent<NavGround>()->size = {40, 40};
   }
+  /// As a stage does when it ends, so that the next test in the same program starts with no one on the field.
+  ~FieldTest() override { ActorManager::Instance().Release(); }
 
   /// Whatever its kind, it is registered among the monsters.
   static Ref<Extra> Spawn(Vec3 position, Alignment side = Alignment::Monster,

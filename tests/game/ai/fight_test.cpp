@@ -33,11 +33,11 @@ constexpr float kLongestFight = 180;
 /// A cast with a behaviour that never finishes is recycled after half a minute.
 constexpr float kSettleSeconds = 33;
 
-class FightTest : public FieldTest {
+class FightTest : public FieldTest, public Tracked {
  protected:
   FightTest() {
     LoadGameContent();
-    SkillCalculator::Instance().OnResult.Add([this](const SkillResultArgs& args) {
+    SkillCalculator::Instance().OnResult.Add(this, [this](const SkillResultArgs& args) {
       const SkillResult& hit = *args.Result;
       story += fmt::format("{}>{}:{} ", hit.skill ? hit.skill->Id() : 0, hit.Target->Id(),
                            hit.FinalDamage ? hit.FinalDamage->DamageValue : 0);
