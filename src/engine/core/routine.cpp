@@ -1,7 +1,5 @@
 #include "engine/core/routine.h"
 
-#include <sanitizer/asan_interface.h>
-
 #include <array>
 #include <new>
 #include <utility>
@@ -66,8 +64,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
 namespace {
 
 /// Memory for frames and states, kept by size once freed, and never given back: a fight reaches its most routines at
-/// once early. Each thread keeps its own; a block freed on another thread joins that one's. Under AddressSanitizer a
-/// kept block is poisoned, so that a use after the end is still caught.
+/// once early. Each thread keeps its own; a block freed on another thread joins that one's.
 class RoutineMemory {
  public:
   static void* Take(std::size_t size) {
@@ -76,7 +73,6 @@ class RoutineMemory {
     Block*& free = FreeLists()[kind];
     if (!free) return ::operator new(BlockSize(kind));
     Block* const taken = free;
-    ASAN_UNPOISON_MEMORY_REGION(taken + 1, BlockSize(kind) - sizeof(Block));
     free = taken->next;
     return taken;
   }
@@ -85,8 +81,6 @@ class RoutineMemory {
     if (kind >= kKinds) return ::operator delete(memory);
     Block*& free = FreeLists()[kind];
     free = ::new (memory) Block{free};
-    // The link stays readable, so that the leak checker finds the blocks further down the list.
-    ASAN_POISON_MEMORY_REGION(free + 1, BlockSize(kind) - sizeof(Block));
   }
 
  private:
@@ -97,7 +91,12 @@ class RoutineMemory {
   /// Larger frames are rare, and each has its own memory.
   static constexpr std::size_t kKinds = 32;
 
-  static std::size_t KindOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
+  static std::size_t KindOf(std::size_t size) {
+    // Under AddressSanitizer all goes back to the heap, whose quarantine keeps a freed frame poisoned while the next
+    // ones are made: a kept block would be handed out again at once, and a late use of the old frame go unseen.
+    if (__has_feature(address_sanitizer)) return kKinds;
+    return size == 0 ? 0 : (size - 1) / kStep;
+  }
   static std::size_t BlockSize(std::size_t kind) { return (kind + 1) * kStep; }
   static std::array<Block*, kKinds>& FreeLists() {
     thread_local std::array<Block*, kKinds> lists{};

@@ -1,6 +1,9 @@
 #include "engine/core/routine.h"
 
 #include <gmock/gmock.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "engine/core/time.h"
 #include "tests/support/engine/expected_error.h"
@@ -118,6 +121,24 @@ TEST(Routine, CanBeSteppedByHandOrByAnother) {
   StepFrames(1, 0.1f);
   EXPECT_EQ(log, "hab");
 }
+
+#if __has_feature(address_sanitizer)
+Routine Hold(int** local) {
+  int kept = 0;
+  *local = &kept;
+  co_await NextFrame();
+  ++kept;
+}
+
+TEST(Routine, AFreedFrameStaysPoisonedWhileOthersOfItsSizeAreMade) {
+  int* stale = nullptr;
+  StartRoutine(Hold(&stale)).Stop();
+  StepFrames();
+  int* other = nullptr;
+  const Routine next = StartRoutine(Hold(&other));
+  EXPECT_TRUE(__asan_address_is_poisoned(stale)) << "a use of the freed frame would go unseen";
+}
+#endif
 
 TEST(Routine, IsNamedAfterItsFunction) {
   EXPECT_THAT(Count(nullptr).Name(), testing::HasSubstr("Count"));
