@@ -224,11 +224,11 @@ std::vector<Handle<SceneObject>> TappableTargets(UIPanelType type) {
   return targets;
 }
 
-/// A panel's way out, as a player looks for it: its close, cancel or confirm button, or else its only button; for a
-/// panel without buttons, the dimmed screen around it.
+/// A panel's way out, as a player looks for it: its close, cancel, skip or confirm button, or else its only button; for
+/// a panel without buttons, the dimmed screen around it.
 Handle<SceneObject> WayOutOf(UIPanelType type) {
   const std::vector<Handle<SceneObject>> targets = TappableTargets(type);
-  for (const std::string_view name : {"Btn_Close", "Btn_Cancel", "Btn_Confirm"}) {
+  for (const std::string_view name : {"Btn_Close", "Btn_Cancel", "Btn_Skip", "Btn_Confirm"}) {
     const auto found = std::ranges::find(targets, name, [](const auto& target) { return target->Name(); });
     if (found != targets.end()) return *found;
   }
