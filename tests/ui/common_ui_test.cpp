@@ -92,6 +92,7 @@ TEST_F(CommonUi, ALongRewardListFoldsItsEquipment) {
   ASSERT_EQ(list.size(), 5u);
   EXPECT_EQ(list.back()->Name, "Equipment");
   EXPECT_EQ(list.back()->Stack, 3);
+  EXPECT_EQ(list.back()->Quality.QualityType(), ItemQualityType::White);
 }
 
 TEST_F(CommonUi, TheSourcesChooseWhereARewardGoes) {

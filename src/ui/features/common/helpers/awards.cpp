@@ -285,6 +285,8 @@ std::vector<Ref<Item>> GetTempBagItemList(const Inventory& bag) {
       summary->Name = DataParserHelper::getMessage(kEquipment);
       summary->IconName = item->IconName;
       summary->Type = ItemType::Equipment;
+      // Of mixed grades, so the plainest: without a grade its name would be drawn black on the dark award window.
+      summary->Quality.SetQualityType(ItemQualityType::White);
     }
     summary->Stack += item->Stack;
   }
