@@ -130,8 +130,11 @@ class FaultyLink {
       }
       case Fault::Garble: {
         server::HttpAnswer answer = Forward(call);
-        for (std::size_t at = random_() % 7; at < answer.body.size(); at += 1 + random_() % 13) {
-          answer.body[at] = static_cast<char>(random_());
+        // A source of its own: replies differ in length from run to run, and must not move the faults of later
+        // requests.
+        std::mt19937 scramble(random_());
+        for (std::size_t at = scramble() % 7; at < answer.body.size(); at += 1 + scramble() % 13) {
+          answer.body[at] = static_cast<char>(scramble());
         }
         return answer;
       }
