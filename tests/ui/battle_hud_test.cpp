@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
+#include "engine/gui/group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
@@ -14,14 +15,18 @@
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/modes/mode_types.h"
+#include "game/skills/damage.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_manager.h"
+#include "game/skills/skill_types.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/game/campaign.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/features/battle/battle_support.h"
 #include "ui/features/battle/controls/banners.h"
 #include "ui/features/battle/controls/buff_icons.h"
+#include "ui/features/battle/hud/battle_hud_manager.h"
 #include "ui/features/battle/hud/float_number.h"
 #include "ui/features/battle/hud/health_bars.h"
 #include "ui/framework/ui_linker.h"
@@ -215,11 +220,14 @@ Ref<Skill> FirstCastSkill(Character& caster) {
   return nullptr;
 }
 
-/// Where the letters of each skill's name still in sight stand on the screen.
-std::vector<Rect> NamesOnScreen() {
+/// Where the letters of each skill's name still in sight, and with `numbers` of each number too, stand on the screen.
+std::vector<Rect> NamesOnScreen(bool numbers = false) {
   std::vector<Rect> names;
   for (const Handle<UIFloatNumber>& name : World::FindComponents<UIFloatNumber>()) {
-    if (!name->ShowsSkillName()) continue;
+    if (!(numbers ? name->InSight() : name->ShowsSkillName())) continue;
+    // Before its first pose a number is still hidden.
+    const Handle<gui::CanvasGroup> fade = name->GetComponentInChildren<gui::CanvasGroup>();
+    if (numbers && fade && fade->Alpha() <= 0) continue;
     const gui::Text& label = *name->floatText;
     const gui::RectTransform& box = *gui::RectTransform::Of(label.Object());
     Rect rect{Vec2(1e9f), Vec2(-1e9f)};
@@ -272,6 +280,50 @@ TEST_F(BattleScreenTest, SkillNamesShownTogetherStayReadable) {
       ASSERT_FALSE(Meet(names[0], names[1])) << "frame " << frame;
     }
     EXPECT_GT(together, 10);
+  }
+}
+
+// A name put up over a number still rising ran into it, as "Pounce247", or came out beneath it.
+TEST_F(BattleScreenTest, SkillNamesStayClearOfDamageNumbers) {
+  StartUi();
+  Play();
+  ASSERT_TRUE(AwaitWave());
+  ActorManager& actors = ActorManager::Instance();
+  ASSERT_FALSE(actors.Monsters().empty());
+  const Ref<Character> monster = actors.Monsters().front();
+  const Ref<Skill> heroSkill = FirstCastSkill(Hero());
+  ASSERT_TRUE(heroSkill);
+  actors.StopAllAI();
+  // Only the number put up here is shown, not those of blows still on their way.
+  BattleHUDManager::Instance().Deactive();
+
+  struct Case {
+    bool overHero, critical;
+    float after;
+  };
+  for (const Case& c : {Case{false, false, 0}, Case{false, false, 0.3f}, Case{false, true, 0.2f},
+                        Case{false, false, 0.6f}, Case{true, false, 0.1f}}) {
+    SCOPED_TRACE(testing::Message() << (c.overHero ? "over the hero, " : "over a monster, ")
+                                    << (c.critical ? "critical, " : "") << c.after << " s before the name");
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    monster->SetPosition(Hero().Position());
+    const Ref<Damage> damage = MakeRef<Damage>();
+    damage->DamageType = SkillDamageType::Physical;
+    damage->DamageValue = 247;
+    damage->IsCritical = c.critical;
+    BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit, c.overHero ? PlayerInBattle() : monster);
+    StepSeconds(c.after);
+    NotifyMgr::Broadcast("game_character_do_cast_skill", heroSkill);
+    int together = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      StepFrames();
+      const std::vector<Rect> texts = NamesOnScreen(true);
+      if (texts.size() < 2) continue;
+      ++together;
+      ASSERT_FALSE(Meet(texts[0], texts[1])) << "frame " << frame;
+    }
+    EXPECT_GT(together, 5);
   }
 }
 

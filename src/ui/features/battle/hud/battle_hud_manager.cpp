@@ -87,17 +87,24 @@ void BattleHUDManager::Release() {
 void BattleHUDManager::SpawnDamageText(const Ref<Damage>& damage, SkillResultType type,
                                        const Ref<Character>& character) {
   if (!character || !character->OwnerActor) return;
-  if (const auto text = FloatTextAt(*character)) text->Perform(*character, type, damage);
+  const Handle<UIFloatNumber> text = FloatTextAt(*character);
+  if (!text) return;
+  text->Perform(*character, type, damage);
+  if (text->InSight()) Remember(text);
 }
 
 void BattleHUDManager::SpwanSkillText(const Skill& skill) {
   const Handle<UIFloatNumber> text = FloatTextAt(*skill.Caster());
   if (!text) return;
   text->PerformCastSkill(*skill.Caster(), skill);
-  std::erase_if(skillNames_,
-                [&](const Handle<UIFloatNumber>& name) { return !name || !name->ShowsSkillName() || name == text; });
-  text->StandClearOf(skillNames_);
-  skillNames_.push_back(text);
+  Remember(text);
+  text->StandClearOf(shownTexts_);
+}
+
+void BattleHUDManager::Remember(const Handle<UIFloatNumber>& text) {
+  std::erase_if(shownTexts_,
+                [&](const Handle<UIFloatNumber>& shown) { return !shown || !shown->InSight() || shown == text; });
+  shownTexts_.push_back(text);
 }
 
 void BattleHUDManager::OnResultCallback(const SkillResultArgs& args) {

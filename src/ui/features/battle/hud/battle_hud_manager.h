@@ -44,8 +44,11 @@ class BattleHUDManager : public Tracked {
   void OnCharacterKilledCallback(const DamageEventArgs& args);
   void OnCharacterCastSkillCallback(const Ref<Skill>& skill);
 
-  /// The skill names put up lately, some of which may have gone.
-  std::vector<Handle<UIFloatNumber>> skillNames_;
+  /// Keeps `text` among those a new skill name stands clear of.
+  void Remember(const Handle<UIFloatNumber>& text);
+
+  /// The skill names and numbers put up lately, some of which may have gone.
+  std::vector<Handle<UIFloatNumber>> shownTexts_;
 };
 
 }  // namespace tavu

@@ -33,6 +33,12 @@ constexpr float kOwnWordRiseMin = 1;
 constexpr float kOwnWordRiseMax = 2;
 /// The animation of a skill's name; it is out of sight once it ends.
 constexpr std::string_view kNameClip = "SkillName";
+/// Those of a number over the player's side, a critical one and any other.
+constexpr std::string_view kOwnNumberClip = "Own";
+constexpr std::string_view kCriticalClip = "Critical";
+constexpr std::string_view kNumberClip = "Number";
+/// Seconds between the moments at which two texts are compared.
+constexpr float kFollowStep = 1.0f / 60;
 /// Metres; keeps a lifted name from being lifted again by rounding.
 constexpr float kClearance = 1e-3f;
 
@@ -64,6 +70,7 @@ void UIFloatNumber::Perform(const Character& character, SkillResultType result, 
   // Rebinding also clears every flag of the previous use.
   animator_->Rebind();
   showsSkillName_ = false;
+  clip_ = nullptr;
   const bool isSelf = IsPlayerAligned(character);
   animator_->SetBool("IsSelf", isSelf);
   if (result == SkillResultType::Hit) {
@@ -80,6 +87,9 @@ void UIFloatNumber::ShowNumber(bool isSelf, const Damage& damage) {
   floatText->SetText(ToText(damage.DamageValue));
   animator_->SetBool("IsDamage", true);
   animator_->SetBool("IsCritical", damage.IsCritical);
+  // As the animator's graph chooses.
+  clip_ = animator_->FindClip(isSelf ? kOwnNumberClip : damage.IsCritical ? kCriticalClip : kNumberClip);
+  shownAt_ = Time::Now();
 }
 
 Color UIFloatNumber::NumberColor(bool isSelf, const Damage& damage) const {
@@ -115,55 +125,70 @@ void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill
   animator_->SetBool("IsSkillName", true);
   Play();
   showsSkillName_ = true;
+  clip_ = animator_->FindClip(kNameClip);
   shownAt_ = Time::Now();
 }
 
-bool UIFloatNumber::ShowsSkillName() const {
-  if (!showsSkillName_ || !Object().ActiveInHierarchy()) return false;
-  const Ref<const AnimationClip> clip = animator_->FindClip(kNameClip);
-  return Time::Now() - shownAt_ < (clip ? clip->length : kLifeSeconds);
+bool UIFloatNumber::ShowsSkillName() const { return showsSkillName_ && InSight(); }
+
+bool UIFloatNumber::InSight() const {
+  return clip_ && Object().ActiveInHierarchy() && Time::Now() - shownAt_ < clip_->length;
 }
 
-void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& names) {
+void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts) {
   const Handle<Camera> camera = Camera::Main();
-  if (!camera) return;
-  // The names face the camera.
+  if (!camera || !clip_) return;
+  // The texts face the camera.
   const Vec3 right = camera->GetTransform().Right();
   const Vec3 up = camera->GetTransform().Up();
-  // A lift clears one name and may meet another one higher up, so every name gets a pass.
-  for (std::size_t pass = 0; pass < names.size(); ++pass) {
+  // A lift clears one text and may meet another one higher up, so every text gets a pass.
+  for (std::size_t pass = 0; pass < texts.size(); ++pass) {
     bool lifted = false;
-    for (const Handle<UIFloatNumber>& other : names) {
-      if (!other || other.Get() == this || !other->ShowsSkillName()) continue;
+    for (const Handle<UIFloatNumber>& other : texts) {
+      if (!other || other.Get() == this || !other->InSight()) continue;
       const Vec3 apart = GetTransform().Position() - other->GetTransform().Position();
-      if (std::abs(glm::dot(apart, right)) >= (NameWidth() + other->NameWidth()) / 2) continue;
-      // Both rise alike, the older one ahead; this one starts `risen` lower than it and has caught up by the end.
-      const float line = (NameLine() + other->NameLine()) / 2;
-      const float risen = other->NameRise(Time::Now() - other->shownAt_);
+      const float beside = std::abs(glm::dot(apart, right));
       const float above = glm::dot(apart, up);
-      if (above <= -line || above - risen >= line - kClearance) continue;
-      GetTransform().SetPosition(GetTransform().Position() + up * (line + risen - above));
+      // Each rises and swells by its own animation: numbers start lower than names and overtake them. Followed
+      // through the time both are in sight, this one is lifted to pass above the other wherever they would meet.
+      const float age = Time::Now() - other->shownAt_;
+      const float together = std::min(clip_->length, other->clip_->length - age);
+      bool meet = false;
+      float lift = 0;
+      for (float t = 0; t <= together; t += kFollowStep) {
+        const float size = Size(t), otherSize = other->Size(age + t);
+        if (beside >= (Width() * size + other->Width() * otherSize) / 2) continue;
+        const float line = (Line() * size + other->Line() * otherSize) / 2;
+        const float gap = above + Rise(t) - other->Rise(age + t);
+        meet = meet || std::abs(gap) < line - kClearance;
+        lift = std::max(lift, line - gap);
+      }
+      if (!meet) continue;
+      GetTransform().SetPosition(GetTransform().Position() + up * lift);
       lifted = true;
     }
     if (!lifted) return;
   }
 }
 
-float UIFloatNumber::NameWidth() const { return InMetres(floatText->PreferredWidth()); }
+float UIFloatNumber::Width() const { return InMetres(floatText->PreferredWidth()); }
 
-float UIFloatNumber::NameLine() const {
+float UIFloatNumber::Line() const {
   const gui::RectTransform* rect = gui::RectTransform::Of(floatText->Object());
   return rect ? InMetres(rect->Height()) : 0;
 }
 
-float UIFloatNumber::NameRise(float seconds) const {
-  const Ref<const AnimationClip> clip = animator_->FindClip(kNameClip);
-  if (!clip) return 0;
-  const auto rise = std::ranges::find(clip->channels, ClipProperty::AnchoredPosition, &ClipChannel::property);
-  return rise == clip->channels.end() ? 0 : InMetres(rise->Sample(seconds).y - rise->Sample(0).y);
+float UIFloatNumber::Rise(float seconds) const {
+  const auto rise = std::ranges::find(clip_->channels, ClipProperty::AnchoredPosition, &ClipChannel::property);
+  return rise == clip_->channels.end() ? 0 : InMetres(rise->Sample(seconds).y);
 }
 
-/// At the full size of the label's canvas, which a name's animation only shrinks.
+float UIFloatNumber::Size(float seconds) const {
+  const auto scale = std::ranges::find(clip_->channels, ClipProperty::Scale, &ClipChannel::property);
+  return scale == clip_->channels.end() ? 1 : scale->Sample(seconds).y;
+}
+
+/// At the full size of the label's canvas; `Size` gives what the animation makes of it.
 float UIFloatNumber::InMetres(float units) const {
   const Handle<gui::Canvas> canvas = gui::Canvas::RootOf(floatText->Object());
   return canvas ? units * canvas->GetTransform().WorldScale().y : 0;
@@ -180,6 +205,7 @@ void UIFloatNumber::Play() {
 void UIFloatNumber::Recycle() {
   CancelCalls();
   showsSkillName_ = false;
+  clip_ = nullptr;
   animator_->Rebind();
   ScenePool::ReturnObjectToPool(&Object());
 }

@@ -7,6 +7,7 @@
 
 namespace tavu {
 
+struct AnimationClip;
 class Animator;
 class Character;
 class Damage;
@@ -26,11 +27,13 @@ class UIFloatNumber final : public Component {
   void Perform(const Character& character, SkillResultType result, const Ref<Damage>& damage);
   void PerformCastSkill(const Character& caster, const Skill& skill);
   void Recycle();
-  /// Lifts a skill's name that has just been put up over those of `names` still in sight that it would run into
-  /// while they rise, so that each stays readable.
-  void StandClearOf(const std::vector<Handle<UIFloatNumber>>& names);
+  /// Lifts a skill's name that has just been put up over the names and numbers of `texts` still in sight that it
+  /// would run into while they rise, so that each stays readable.
+  void StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts);
   /// Whether it shows a skill's name that can still be seen.
   bool ShowsSkillName() const;
+  /// Whether it shows a skill's name or a number that can still be seen.
+  bool InSight() const;
 
   /// For what the player's side deals with normal attacks, and with anything else.
   Color physicalColor, physicalCriColor, magicalColor, magicalCriColor;
@@ -49,14 +52,17 @@ class UIFloatNumber final : public Component {
   Color NumberColor(bool isSelf, const Damage& damage) const;
   void MoveBy(float x, float y);
   void Play();
-  // A skill's name, in metres on the plane it is drawn in.
-  float NameWidth() const;
-  float NameLine() const;
-  float NameRise(float seconds) const;
+  // The text, in metres on the plane it is drawn in, at its full size; and how its animation raises and scales it.
+  float Width() const;
+  float Line() const;
+  float Rise(float seconds) const;
+  float Size(float seconds) const;
   float InMetres(float units) const;
 
   Handle<Animator> animator_;
   bool showsSkillName_ = false;
+  /// What the animation plays for a name or a number; none for a word.
+  Ref<const AnimationClip> clip_;
   float shownAt_ = 0;
 };
 
