@@ -276,6 +276,18 @@ TEST_F(StartUp, ASelectionThatIsRefusedEntryCanBeLeftOrTriedAgain) {
   Play(kInLobby);
 }
 
+TEST_F(StartUp, TheCharacterListShowsThePowerOfACharacterThatLeftBeforeItsFirstFight) {
+  Launch();
+  Play(kToCreation);
+  Play(kCreate);
+  Play("wait-panel BattleMain\nwait-replies");
+  const int power = PlayerManager::LocalPlayer()->Power();
+  ASSERT_GT(power, 1);
+  ExitLobby();
+  Play("wait-panel Login\ntap Login 3\ntap LoginMain 1\nwait-panel LoginCharaSelect");
+  Play("expect-text ItemCharaInfoLogin 5 " + ToText(power));
+}
+
 TEST_F(StartUp, AnOldClientUnderReviewMustUpdateButOpensOnlyWebAddresses) {
   options_.tables = {{"shop_setting", R"({"approve_version": 1})"},
                      {"server_setting", R"({"limit_version": 9008, "download_url": "file:///etc/passwd"})"}};

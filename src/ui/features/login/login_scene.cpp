@@ -9,7 +9,9 @@
 #include "engine/platform/platform.h"
 #include "game/account/account_manager.h"
 #include "game/account/system_statistic.h"
+#include "game/character/player.h"
 #include "game/modes/mode_switch.h"
+#include "game/player/player_manager.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/login/account_rules.h"
 #include "net/platform_manager.h"
@@ -214,6 +216,9 @@ void UIScene_Login::EnterGame_LoginCharaSelect(int code) {
   SystemStatistic::SyncVersion();
   SystemStatistic::SyncLoadingTime();
   SystemStatistic::SyncDeviceInfo();
+  // The server's record holds a placeholder power until the client first reports one, and the character list
+  // shows that record; report it now rather than at the first battle, which a player may never reach.
+  if (const Ref<Player> player = PlayerManager::LocalPlayer()) player->SyncPower();
   SystemUnlockManager::initial();
 }
 
