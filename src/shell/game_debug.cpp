@@ -1,8 +1,8 @@
 #include "shell/game_debug.h"
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/platform/screen.h"
+#include "shell/time_scale.h"
 
 namespace tavu::GameDebug {
 namespace {
@@ -15,7 +15,7 @@ float GameSpeed() { return debugSpeed; }
 
 void SetGameSpeed(float speed) {
   debugSpeed = speed;
-  Time::SetScale(speed);
+  TimeScale::Apply();
 }
 
 Vec2 OverlayScale() { return screen::Size() / Vec2(virtualWidth, virtualHeight); }

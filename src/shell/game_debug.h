@@ -30,7 +30,7 @@ inline bool ShowPlatformLog = false;
 
 /// Any value but 1 overrides the game's own speed.
 float GameSpeed();
-/// Also sets the time scale.
+/// Takes effect at once, unless an effect holds the time scale.
 void SetGameSpeed(float speed);
 
 /// The size that debug overlays are laid out for.

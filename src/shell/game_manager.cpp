@@ -1,11 +1,11 @@
 #include "shell/game_manager.h"
 
 #include "engine/core/text.h"
-#include "engine/core/time.h"
 #include "engine/platform/screen.h"
 #include "shell/game_debug.h"
 #include "shell/job.h"
 #include "shell/notify_mgr.h"
+#include "shell/time_scale.h"
 
 namespace tavu {
 namespace {
@@ -13,9 +13,9 @@ namespace {
 float gameSpeed = 1;
 
 Routine SlowTimeJob(float duration, float scale) {
-  Time::SetScale(scale);
+  // Let go as the routine ends, or when it is dropped.
+  const TimeScaleOverride slow(scale);
   co_await WaitRealSeconds(duration);
-  Time::SetScale(GameManager::GameSpeed());
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ float GameManager::GameSpeed() { return GameDebug::GameSpeed() != 1 ? GameDebug:
 void GameManager::SetGameSpeed(float speed) {
   if (speed == gameSpeed) return;
   gameSpeed = speed;
-  Time::SetScale(speed);
+  TimeScale::Apply();
   NotifyMgr::Broadcast("game_speed_changed");
 }
 

@@ -22,7 +22,8 @@ void SetResolution(int width);
 
 /// The debug speed while that is not 1, else the speed last set here.
 float GameSpeed();
-/// A new value becomes the time scale and is announced as "game_speed_changed".
+/// A new value is announced as "game_speed_changed" and becomes the time scale, unless an effect holds it
+/// (`TimeScaleOverride`), in which case it applies when the effect ends.
 void SetGameSpeed(float speed);
 
 /// Whether changes of the player's power are reported to the server; off while a rebirth is under way.
@@ -32,7 +33,7 @@ inline bool IsSyncPower = true;
 
 namespace SlowTime {
 
-/// Runs at that time scale for `duration` real seconds, then at the game speed again.
+/// Holds that time scale for `duration` real seconds (a `TimeScaleOverride`), then lets the game speed rule again.
 void PlaySlowTime(float duration, float scale);
 
 }  // namespace SlowTime

@@ -4,6 +4,7 @@
 #include "data/temp_data.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "game/modes/game_mode_world_boss.h"
 #include "game/modes/game_root.h"
 #include "game/modes/mode_switch.h"
@@ -56,11 +57,27 @@ void EnterMode(Driver& driver, const Step& step) {
       "the mode's fight", 90);
 }
 
+/// Until the running mode's last enemy has fallen, when its win's show begins.
+void WaitLevelComplete(Driver& driver, const Step& step) {
+  driver.WaitUntil(
+      [] {
+        const Handle<GameModeBase> current = GameRoot::CurrentGameMode();
+        return current && current->LevelCompleted();
+      },
+      "the level's last enemy to fall", step.Number(0, Driver::kDefaultTimeout));
+}
+
+void ExpectTimeScale(Driver&, const Step& step) {
+  if (Time::Scale() != step.Number(0)) throw std::runtime_error("the time scale is " + ToText(Time::Scale()));
+}
+
 }  // namespace
 
 void AddModeCommands(CommandTable& commands) {
   commands.Add("mode MODE STAGE [OPPONENT] [TEXT]", [](Driver& driver, const Step& step) { QueueMode(driver, step); });
   commands.Add("enter-mode MODE STAGE [OPPONENT] [TEXT]", EnterMode);
+  commands.Add("wait-level-complete [SECONDS]", WaitLevelComplete);
+  commands.Add("expect-time-scale SCALE", ExpectTimeScale);
 }
 
 }  // namespace tavu::playtest

@@ -5,6 +5,7 @@
 #include "shell/game_manager.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_manager.h"
+#include "shell/time_scale.h"
 #include "shell/time_watcher.h"
 #include "tests/support/engine/frames.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr int kHour = 3600;
 
 TEST(TimeManager, FollowsTheServerInRealTime) {
-  Time::SetScale(0);
+  const TimeScaleOverride freeze(0);
   TimeManager::SyncServerTime("2017-06-01 12:00:00", 2);
   StepFrames(20, 0.5f);
   EXPECT_EQ(TimeManager::Now(), DateTime(2017, 6, 1, 12, 0, 8));
@@ -45,7 +46,7 @@ TEST(TimeWatcher, RunsOneCallbackAFrameEvenAfterRemoval) {
 }
 
 TEST(TimeWatcher, ScalesDelaysOnRequest) {
-  Time::SetScale(2);
+  GameManager::SetGameSpeed(2);
   int calls = 0;
   TimeWatcher::Instance().AddWatcher("half", 1000, true, [&] { ++calls; }, true);
   StepSeconds(1.1f);
@@ -76,6 +77,41 @@ TEST(GameManager, SpeedChangesAreAnnouncedOnceAndOutliveSlowTime) {
   EXPECT_EQ(Time::Scale(), 1.5f);
   GameDebug::SetGameSpeed(2);
   EXPECT_EQ(GameManager::GameSpeed(), 2);
+}
+
+TEST(TimeScale, TheSlowestOverrideHeldRulesAndTheSpeedChosenMeanwhileFollowsTheLast) {
+  GameManager::SetGameSpeed(2);
+  EXPECT_EQ(Time::Scale(), 2);
+  {
+    TimeScaleOverride freeze(0);
+    // An override holds whatever the speed, even when it is the faster.
+    TimeScaleOverride fast(3);
+    EXPECT_EQ(Time::Scale(), 0);
+    GameManager::SetGameSpeed(1.5f);
+    GameDebug::SetGameSpeed(4);
+    EXPECT_EQ(Time::Scale(), 0);
+    freeze.Set(5);
+    EXPECT_EQ(Time::Scale(), 3);
+    freeze.Lift();
+    freeze.Lift();
+    EXPECT_EQ(Time::Scale(), 3);
+    // Moved, it is still held once, and lifted once.
+    TimeScaleOverride moved = std::move(fast);
+    EXPECT_FALSE(fast.Held());
+    EXPECT_EQ(TimeScale::OverrideCount(), 1);
+    fast.Lift();
+    EXPECT_EQ(Time::Scale(), 3);
+    freeze = std::move(moved);
+    EXPECT_EQ(TimeScale::OverrideCount(), 1);
+    EXPECT_EQ(Time::Scale(), 3);
+  }
+  EXPECT_EQ(TimeScale::OverrideCount(), 0);
+  EXPECT_EQ(Time::Scale(), 4);
+  // The developer's speed set back to 1 gives back the game's own.
+  GameDebug::SetGameSpeed(1);
+  EXPECT_EQ(Time::Scale(), 1.5f);
+  TimeScaleOverride negative(-1);
+  EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST(GameManager, RendersAtTheAskedWidthUnlessTheDeviceIsNarrower) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/time.h"
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
@@ -20,6 +19,7 @@
 #include "game/skills/skill_manager.h"
 #include "game/skills/skill_types.h"
 #include "shell/notify_mgr.h"
+#include "shell/time_scale.h"
 #include "tests/support/game/campaign.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/ui/running_ui.h"
@@ -41,7 +41,7 @@ class HealthBarTest : public CampaignTest {
   void SetUp() override {
     StartUi();
     Play();
-    Time::SetScale(0);
+    hold_.Set(0);
     Hero().UpdateHealthBar();
     bar_ = Hero().OwnerActor->GetComponentInChildren<UIHealthBarMulti>(Inactive::Include);
     ASSERT_TRUE(bar_);
@@ -53,6 +53,7 @@ class HealthBarTest : public CampaignTest {
   }
 
   Handle<UIHealthBarMulti> bar_;
+  TimeScaleOverride hold_;
 };
 
 TEST_F(HealthBarTest, SectionsCountDownAndTheLastIsPlain) {

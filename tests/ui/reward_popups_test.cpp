@@ -4,12 +4,12 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
-#include "engine/core/time.h"
 #include "engine/gui/image.h"
 #include "engine/gui/sprite.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item_manager.h"
 #include "game/rules/maze/plunder_rules.h"
+#include "shell/game_manager.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_watcher.h"
 #include "tests/support/data/stores.h"
@@ -250,7 +250,7 @@ TEST_F(RewardPopups, TheGuildBattleHasItsOwnBannersAndControls) {
 
 TEST_F(RewardPopups, DroppedEquipmentShowsForASecondOfGameTime) {
   for (const float scale : {1.0f, 2.0f}) {
-    Time::SetScale(scale);
+    GameManager::SetGameSpeed(scale);
     TD::obj.Set("TempBag_INCOME_EquipLoot",
                 Bag({kFirstGem, kSword, kFirstGem + 1, kSword, kFirstGem + 2, kFirstGem + 3, kFirstGem + 4}));
     UIHolder& toast = OpenPanel(UIPanelType::AwardEquipLoot);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "game/character/monster.h"
 #include "game/modes/game_mode_sky_tower.h"
 #include "game/skills/behaviours/skill_behaviour.h"
@@ -33,6 +34,19 @@ TEST_F(SkyTowerGuideTest, ABossCastThatOutlivesThePlayerFreezesNothing) {
   KillHero();
   ASSERT_TRUE(AwaitCampaign());
   EXPECT_EQ(GameManager::GameSpeed(), 1);
+}
+
+TEST_F(SkyTowerGuideTest, ASpeedPressUnderTheLessonKeepsTheFightStillAndAppliesOnceASkillIsPressed) {
+  ASSERT_TRUE(Enter(GameModeType::SkyTower, kFirstFloor));
+  GameModeSkyTower& tower = GameModeSkyTower::Instance();
+  ASSERT_EQ(tower.GetCurrentGameSpeed(), 1);
+  ASSERT_TRUE(StepUntil([] { return Time::Scale() == 0; }, 60));
+  tower.SetNextGameSpeed();
+  StepFrames(3);
+  EXPECT_EQ(Time::Scale(), 0);
+  NotifyMgr::Broadcast("ui_click_skill_button", 1);
+  EXPECT_FALSE(tower.GuideInited());
+  EXPECT_EQ(Time::Scale(), 2);
 }
 
 }  // namespace

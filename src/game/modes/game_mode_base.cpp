@@ -3,7 +3,6 @@
 #include "data/data_storage.h"
 #include "engine/animation/animator.h"
 #include "engine/core/reflect.h"
-#include "engine/core/time.h"
 #include "game/actors/actor_manager.h"
 #include "game/actors/camera/camera_character.h"
 #include "game/actors/camera/camera_manager.h"
@@ -86,9 +85,9 @@ void GameModeBase::SetEnable(bool flag) {
     // Nothing of this game may reach the next character's.
     RemoveAllJobs();
     ForgetBattle();
-    levelStarted_ = gamePaused_ = false;
+    levelStarted_ = gamePaused_ = levelComplete_ = false;
     // Signing out drops all jobs where they stand, perhaps in the middle of the victory's slow motion.
-    if (std::exchange(levelComplete_, false)) Time::SetScale(GameManager::GameSpeed());
+    showTimeScale_.Lift();
   }
   if (const Handle<Animator> graph = animator(); graph && graph->Enabled() != flag) {
     graph->Rebind();
@@ -274,11 +273,12 @@ void GameModeBase::LevelComplete() {
 
 Routine GameModeBase::LevelCompleteShowJob() {
   if (CameraManager::Instance().IsMainCameraEnabled()) {
-    Time::SetScale(0);
+    // Held over the game speed: a speed press meanwhile changes only the speed that follows.
+    showTimeScale_.Set(0);
     co_await WaitRealSeconds(killTimeDuration);
-    Time::SetScale(slowTimeRate);
+    showTimeScale_.Set(slowTimeRate);
     co_await WaitRealSeconds(slowTimeDuration);
-    Time::SetScale(GameManager::GameSpeed());
+    showTimeScale_.Lift();
     co_await WaitRealSeconds(1);
   }
   if (const Ref<Player> player = ActorManager::Instance().player()) player->Buffs().ClearSkillBuffs();
@@ -393,9 +393,8 @@ void GameModeBase::AddJob(GameModeJobType type, Routine routine) {
 }
 
 void GameModeBase::RemoveJob(GameModeJobType type) {
-  Handle<Job>& job = jobs_[type];
-  if (job && type == GameModeJobType::LevelCompleteShowJob) Time::SetScale(GameManager::GameSpeed());
-  Job::Kill(job);
+  if (type == GameModeJobType::LevelCompleteShowJob) showTimeScale_.Lift();
+  Job::Kill(jobs_[type]);
 }
 
 void GameModeBase::RemoveAllJobs() {

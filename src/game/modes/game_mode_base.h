@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "game/modes/battle_results.h"
 #include "game/modes/mode_types.h"
+#include "shell/time_scale.h"
 
 namespace tavu {
 
@@ -224,6 +225,8 @@ class GameModeBase : public Component {
   /// 0 until it is read from the preferences.
   int currentGameSpeed_ = 0;
   std::map<GameModeJobType, Handle<Job>> jobs_;
+  /// The win's freeze and slow motion, which the end of its job lets go.
+  TimeScaleOverride showTimeScale_;
 };
 
 /// Its death doesn't count, since it will rise again.

@@ -432,30 +432,51 @@ TEST_F(DuelTest, TheArenasFirstStateSaysWhenItIsLeft) {
 }
 
 TEST_F(DuelTest, AWinHoldsStillThenSlowsForSetRealTimesAndGivesBackTheDuelsSpeed) {
+  // Speed presses during the show, in real seconds after the last blow; the show keeps its own rates and times, and the
+  // speed chosen meanwhile follows it.
+  const struct {
+    const char* name;
+    std::vector<float> presses;
+    float speedAfter;
+  } cases[]{
+      {"no press", {}, 2},
+      {"a press in the freeze", {0.15f}, 1},
+      {"a press in the slow motion", {1.5f}, 1},
+      {"two presses, freeze and slow motion", {0.1f, 2}, 2},
+  };
   Play();
-  ASSERT_TRUE(Enter(GameModeType::PVPArena, kArena, Rival(), "ArenaStart,1"));
-  GameModeArena& duel = GameModePVPArena::Instance();
-  duel.SetNextGameSpeed();
-  ASSERT_EQ(Time::Scale(), 2);
   int ends = 0;
   NotifyMgr::AddListener("game_pvp_arena_end", [&](int) { ++ends; });
+  for (const auto& [name, presses, speedAfter] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Enter(GameModeType::PVPArena, kArena, Rival(), "ArenaStart,1"));
+    GameModeArena& duel = GameModePVPArena::Instance();
+    if (duel.GetCurrentGameSpeed() != 2) duel.SetNextGameSpeed();
+    ASSERT_EQ(Time::Scale(), 2);
+    ends = 0;
 
-  KillMonsters();
-  // Real seconds spent at each time scale until the duel's speed is back.
-  std::map<float, float> spent;
-  for (int frame = 0; Time::Scale() != 2 && frame < 150; ++frame) {
-    spent[Time::Scale()] += kTestFrameSeconds;
-    StepFrames();
+    KillMonsters();
+    // Real seconds spent at each time scale until the show lets go.
+    std::map<float, float> spent;
+    std::size_t pressed = 0;
+    for (int frame = 0; (Time::Scale() == 0 || Time::Scale() == 0.1f) && frame < 150; ++frame) {
+      for (; pressed < presses.size() && presses[pressed] <= static_cast<float>(frame) * kTestFrameSeconds; ++pressed) {
+        duel.SetNextGameSpeed();
+      }
+      spent[Time::Scale()] += kTestFrameSeconds;
+      StepFrames();
+    }
+    EXPECT_EQ(pressed, presses.size());
+    ASSERT_EQ(Time::Scale(), speedAfter);
+    EXPECT_THAT(spent, ElementsAre(testing::Key(0.0f), testing::Key(0.1f)));
+    EXPECT_NEAR(spent[0], 0.3f, kTestFrameSeconds);
+    EXPECT_NEAR(spent[0.1f], 2.5f, kTestFrameSeconds);
+    EXPECT_EQ(ends, 0);
+    // The end is told a real second later, at the speed chosen.
+    ASSERT_TRUE(StepUntil([&] { return ends == 1; }, 3));
+    EXPECT_EQ(Time::Scale(), speedAfter);
+    ASSERT_TRUE(AwaitCampaign());
   }
-  ASSERT_EQ(Time::Scale(), 2);
-  EXPECT_THAT(spent, ElementsAre(testing::Key(0.0f), testing::Key(0.1f)));
-  EXPECT_NEAR(spent[0], 0.3f, kTestFrameSeconds);
-  EXPECT_NEAR(spent[0.1f], 2.5f, kTestFrameSeconds);
-  EXPECT_EQ(ends, 0);
-  // The end is told a real second later, at full speed.
-  ASSERT_TRUE(StepUntil([&] { return ends == 1; }, 3));
-  EXPECT_EQ(Time::Scale(), 2);
-  ASSERT_TRUE(AwaitCampaign());
 }
 
 TEST_F(DuelTest, BothSidesFallingAtOnceIsADrawThatTheKillDoesNotEnd) {

@@ -5,12 +5,12 @@
 #include "engine/animation/clip_player.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/template.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "shell/deployment.h"
+#include "shell/time_scale.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/framework/ui_notify_mgr.h"
@@ -198,10 +198,10 @@ TEST_F(Widgets, StateCompletesOnceEvenWhilePausedAndHideDeactivates) {
   EXPECT_TRUE(animator.Play(UIStateType::Open, [&] { ++done; }));
   EXPECT_TRUE(animator.Play(UIStateType::Open, [&] { done += 100; }));
   EXPECT_EQ(Find<gui::CanvasGroup>("A").Alpha(), 0);
-  Time::SetScale(0);
+  TimeScaleOverride pause(0);
   StepFrames(3);
   EXPECT_EQ(Find<gui::CanvasGroup>("A").Alpha(), 1);
-  Time::SetScale(1);
+  pause.Lift();
   StepSeconds(1);
   EXPECT_EQ(done, 1);
 

@@ -8,9 +8,9 @@
 #include "game/modes/game_mode_sky_tower.h"
 #include "game/modes/game_root.h"
 #include "game/skills/behaviours/skill_behaviour.h"
-#include "shell/game_manager.h"
 #include "shell/job.h"
 #include "shell/notify_mgr.h"
+#include "shell/time_scale.h"
 #include "ui/features/battle/battle_panels.h"
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/common/bars/main_menu.h"
@@ -52,6 +52,7 @@ class SkyTowerGuide final : public ISkyTowerGuide, public Tracked {
 
   void End(int groupId) override {
     Job::Kill(job_);
+    freeze_.Lift();
     NotifyMgr::RemoveListeners("game_chara_begin_sing", this);
     HideHints();
     if (const Handle<GuideDesc> desc = Desc()) desc->onNextStep.RemoveAll(this);
@@ -95,7 +96,7 @@ class SkyTowerGuide final : public ISkyTowerGuide, public Tracked {
       }
     }
     if (!guide || steps_.empty() || !first || !first.As<Monster>()) co_return;
-    GameManager::SetGameSpeed(0);
+    freeze_.Set(0);
     const Handle<GuideHollow> hollow = guide->Hollow();
     // The bar hangs over the caster's head, in the world.
     const Handle<ISkillSingBar> bar = first->OwnerActor ? first->OwnerActor->SkillSingBar() : nullptr;
@@ -129,6 +130,8 @@ class SkyTowerGuide final : public ISkyTowerGuide, public Tracked {
 
   std::vector<Ref<guide_config>> steps_;
   Handle<Job> job_;
+  /// Over the game speed, which the player may change meanwhile.
+  TimeScaleOverride freeze_;
 };
 
 }  // namespace
