@@ -5,7 +5,9 @@
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "engine/gui/image.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/gui/sprite.h"
+#include "game/character/stats/stat_snapshots.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item_manager.h"
 #include "game/rules/maze/plunder_rules.h"
@@ -16,7 +18,9 @@
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/features/character/change_tips.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/hud/vals_change_tip.h"
 #include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
@@ -367,6 +371,51 @@ TEST_F(RewardPopups, AFightsSpoilsCloseThemselvesOrWaitAsTheirFormAsks) {
     Click(view, event);
     StepFrames(2);
     EXPECT_FALSE(UIHub::IsOpen(UIPanelType::AwardBattle));
+  }
+}
+
+TEST_F(RewardPopups, ALevelUpThatComesWithTheSpoilsLeavesThemInSight) {
+  enum { Lst_BattleSmall = 2, Lst_BattleLarge = 23 };
+  constexpr int kTitledBox = 1;
+  const auto onScreen = [](const SceneObject& object) {
+    const auto& rect = *object.GetComponent<gui::RectTransform>();
+    const Rect local = rect.LocalRect();
+    return Rect{rect.LocalToScreen(local.min), rect.LocalToScreen(local.max)};
+  };
+  UIHudText_ValsChangeTip::Instance().isEnable = true;
+  // Power and the five stats that a level raises in the sample game.
+  LevelUpEventArgs levelUp;
+  levelUp.LevelBefore = 8, levelUp.LevelAfter = 9, levelUp.PowerBefore = 1422, levelUp.PowerAfter = 1511;
+  for (const auto type : {ActorStatType::Health, ActorStatType::AttackPower, ActorStatType::SpellPower,
+                          ActorStatType::ArmorClass, ActorStatType::MagicalDefense}) {
+    levelUp.BeforeStats[type] = 10;
+    levelUp.AfterStats[type] = 20;
+  }
+  const struct {
+    UIPanelType panel;
+    std::string_view key;
+    int count, list;
+  } cases[] = {{UIPanelType::AwardBattle, "TempBag_INCOME_FightSuccess", 3, Lst_BattleSmall},
+               {UIPanelType::AwardBattle, "TempBag_INCOME_FightSuccess", 10, Lst_BattleLarge},
+               {UIPanelType::AwardNormal, "TempBag_INCOME_AwardNormal", 5, Lst_Small},
+               {UIPanelType::AwardNormal, "TempBag_INCOME_AwardNormal_AllItem", 10, Lst_Large}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.key << " " << test.count);
+    TD::obj.Set(test.key, Bag(Gems(test.count)));
+    UIHolder& view = OpenPanel(test.panel);
+    ASSERT_EQ(Listed(view, test.list), test.count);
+    UIFeatureChara::CompareOldProps_LvUp(levelUp);
+    StepSeconds(2);
+    const std::vector<int> tips = UIHub::GetHolderInsIDs(UIPanelType::Tip_ValsChange);
+    ASSERT_EQ(tips.size(), 1u);
+    const Rect tip = onScreen(*UIHub::GetHolder(tips[0])->GetObj(kTitledBox));
+    ASSERT_FALSE(tip.IsEmpty());
+    for (const int item : UIHub::GetBinder(view.insID)->lstItems[test.list]) {
+      EXPECT_TRUE(tip.Intersection(onScreen(UIHub::GetHolder(item)->Object())).IsEmpty());
+    }
+    UIHub::CloseUI(test.panel);
+    UIHub::CloseUI(UIPanelType::Tip_ValsChange);
+    StepFrames(2);
   }
 }
 
