@@ -12,6 +12,7 @@
 #include "server/core/database.h"
 #include "server/core/features.h"
 #include "server/core/file_routes.h"
+#include "server/core/kept_replies.h"
 #include "server/features/all_features.h"
 
 namespace tavu::server {
@@ -90,15 +91,20 @@ class PracticeServer::Service {
   int Port() const { return listener_->Port(); }
   const std::string& Url() const { return content_.http_url; }
 
-  /// Gives the reply's text.
-  std::string Transact(const std::function<void(Request&)>& work) {
+  /// Gives the reply's text. A request with a `number` that its session has sent before is answered as it was then.
+  std::string Transact(const std::function<void(Request&)>& work, const std::string& number = "") {
     const std::scoped_lock lock(mutex_);
     std::string reply;
+    std::optional<KeptReplies::Session> session;
     database_.InTransaction([&] {
       Request request(features_, content_, database_);
+      if (!number.empty()) request.AnswerRepeatsFrom(kept_, number);
       work(request);
       reply = request.Finish();
+      if (!number.empty() && !request.KeptReply()) session = request.Session();
     });
+    // Only once saved: a refused request changed nothing, and may as well be carried out when it comes again.
+    if (session) kept_.Keep(*session, number, reply);
     return reply;
   }
 
@@ -112,7 +118,8 @@ class PracticeServer::Service {
     std::string reply;
     try {
       wire = Decode(call);
-      reply = Transact([&](Request& request) { features_.Serve(request, wire.operation, wire.fields); });
+      reply = Transact([&](Request& request) { features_.Serve(request, wire.operation, wire.fields); },
+                       ValueOr(wire.fields, "request_number"));
     } catch (const Refusal& refusal) {
       reply = ErrorReply(refusal);
     } catch (const std::exception& fault) {
@@ -129,6 +136,7 @@ class PracticeServer::Service {
   ContentTables content_;
   Features features_;
   ChatHub chat_;
+  KeptReplies kept_;
 };
 
 PracticeServer::PracticeServer(const ServerOptions& options) : service_(std::make_unique<Service>(options)) {}

@@ -51,6 +51,7 @@ void Features::Serve(Request& request, std::string_view operation, const Request
           ErrorCode::NotServed);
   if (route->second.needs_character) {
     request.Authenticate(ParseInt(ValueOr(fields, "cid")), ValueOr(fields, "access_token"));
+    if (request.KeptReply()) return;
     CheckNewDay(request, request.Me());
   }
   route->second.run(request, arguments);

@@ -37,10 +37,22 @@ std::vector<int> Request::CharacterIds() {
 void Request::Authenticate(int character_id, std::string access_token) {
   const Player claimed = Character(character_id);
   const Ref<character_session> session = claimed.Rows<character_session>().First();
-  Require(session && claimed.Exists() && SameSecret(session->token_digest, TokenDigest(access_token)), kSessionEnded,
-          ErrorCode::BadToken);
+  std::string digest = TokenDigest(access_token);
+  Require(session && claimed.Exists() && SameSecret(session->token_digest, digest), kSessionEnded, ErrorCode::BadToken);
   character_id_ = character_id;
   access_token_ = std::move(access_token);
+  token_digest_ = std::move(digest);
+  if (kept_) kept_reply_ = kept_->Find(*Session(), number_);
+}
+
+void Request::AnswerRepeatsFrom(const KeptReplies& kept, std::string number) {
+  kept_ = &kept;
+  number_ = std::move(number);
+}
+
+std::optional<KeptReplies::Session> Request::Session() const {
+  if (token_digest_.empty()) return std::nullopt;
+  return KeptReplies::Session{character_id_, token_digest_};
 }
 
 void Request::StartSession(int character_id) {
@@ -74,6 +86,8 @@ void Request::AddMine(Reply& to, const TypeInfo& type) {
 }
 
 std::string Request::Finish() {
+  // Nothing was done again, so nothing has changed.
+  if (kept_reply_) return *kept_reply_;
   std::vector<const TypeInfo*> mine = resent_;
   for (const ListKey& key : store.Save()) {
     if (key.scope == ListKey::Scope::Character && key.owner == character_id_) mine.push_back(key.type);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/date_time.h"
 #include "server/core/content_tables.h"
+#include "server/core/kept_replies.h"
 #include "server/core/player.h"
 #include "server/core/reply.h"
 #include "server/core/store.h"
@@ -32,6 +34,14 @@ class Request {
   void Authenticate(int character_id, std::string access_token);
   /// Makes the request that character's under a new access token, which ends its earlier session.
   void StartSession(int character_id);
+
+  /// Before serving: where a request sent again under the same `number` finds the reply to its first sending.
+  void AnswerRepeatsFrom(const KeptReplies& kept, std::string number);
+  /// Once the token has been checked: the reply to this request's first sending, if that was carried out; null for a
+  /// request that is new.
+  const std::string* KeptReply() const { return kept_reply_; }
+  /// The session whose token has been checked, if any.
+  std::optional<KeptReplies::Session> Session() const;
 
   /// Sends the requester's records of that type even if they don't change.
   template <class T>
@@ -62,6 +72,10 @@ class Request {
 
   int character_id_ = 0;
   std::string access_token_;
+  std::string token_digest_;
+  const KeptReplies* kept_ = nullptr;
+  std::string number_;
+  const std::string* kept_reply_ = nullptr;
   std::vector<const TypeInfo*> resent_;
 };
 

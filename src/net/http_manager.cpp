@@ -52,9 +52,8 @@ void HttpManager::Update() {
 void HttpManager::SendPostRequest(std::string protocol_name, ProtocolCallbackDelegate callback,
                                   RequestParameters parameters, BlockType block) {
   ProtocolManager::AddProtocolBlock(block);
-  pending_request_.push_back(
-      MakeRef<Request>(Request{std::move(protocol_name), std::move(callback), std::move(parameters), block}));
-  ++request_count_;
+  pending_request_.push_back(MakeRef<Request>(
+      Request{std::move(protocol_name), std::move(callback), std::move(parameters), block, ++request_count_}));
   if (!is_busy_) StartRoutine(SendPending());
 }
 
@@ -118,8 +117,9 @@ Routine HttpManager::SendRequest(Ref<Request> request) {
 HttpRequest HttpManager::Post(const Request& request) const {
   const std::string server = ProtocolManager::getServerUrl();
   if (compress_send) {
-    return HttpRequest::PostForm(server + "ProtocolHandle.php",
-                                 {{"content", GetSendContent(request.protocol_name, request.parameters)}});
+    return HttpRequest::PostForm(
+        server + "ProtocolHandle.php",
+        {{"content", GetSendContent(request.protocol_name, request.parameters, request.number)}});
   }
   FormFields form(request.parameters.begin(), request.parameters.end());
   form.emplace_back("FromClient", "1");
@@ -127,7 +127,8 @@ HttpRequest HttpManager::Post(const Request& request) const {
   return HttpRequest::PostForm(server + request.protocol_name + ".php", form);
 }
 
-std::string HttpManager::GetSendContent(const std::string& protocol_name, const RequestParameters& parameters) const {
+std::string HttpManager::GetSendContent(const std::string& protocol_name, const RequestParameters& parameters,
+                                        int number) const {
   RequestParameters fields;
   fields["protocol"] = protocol_name;
   fields.insert(parameters.begin(), parameters.end());
@@ -143,6 +144,7 @@ std::string HttpManager::GetSendContent(const std::string& protocol_name, const 
     fields["cid"] = ToText(character->id);
   }
   if (ignore_bz) fields["ignore_bz"] = "1";
+  if (number > 0) fields["request_number"] = ToText(number);
 
   JsonWriter json;
   json.BeginObject();

@@ -32,8 +32,11 @@ class HttpManager : public Component {
   /// Attaches callbacks to the latest request, unless it has some.
   void AddCallback(CustomCallbackDelegate successCallback, CustomCallbackDelegate failedCallback);
 
-  /// The "content" field of a compressed request.
-  std::string GetSendContent(const std::string& protocol_name, const RequestParameters& parameters) const;
+  /// The "content" field of a compressed request. A `number` above 0 goes as "request_number": it stays the same when
+  /// the request is sent again, so that the server can answer a request whose reply was lost without carrying it out
+  /// twice.
+  std::string GetSendContent(const std::string& protocol_name, const RequestParameters& parameters,
+                             int number = 0) const;
   /// Posted outside the queue; the outcome is ignored.
   void BugReport(const std::string& desc);
 
@@ -68,6 +71,7 @@ class HttpManager : public Component {
     ProtocolCallbackDelegate callback;
     RequestParameters parameters;
     BlockType block;
+    int number;
     bool has_callbacks = false;
     CustomCallbackDelegate successCallback;
     CustomCallbackDelegate failedCallback;

@@ -106,11 +106,12 @@ TEST_F(Transport, RequestsCarryTheirFieldsInWireOrder) {
 
   const auto calls = server.Calls();
   ASSERT_EQ(calls.size(), 4U);
-  EXPECT_THAT(calls[0].fields, ElementsAre(Pair("protocol", "ServerSelect"), Pair("server_id", "2"),
-                                           Pair("account_token", "abc"), Pair("timestamp", _)));
-  EXPECT_THAT(calls[1].fields,
-              ElementsAre(Pair("protocol", "SDKCheck"), Pair("token", "t"), Pair("udid", "u"), Pair("type", "-5"),
-                          Pair("timestamp", _), Pair("server_id", "1"), Pair("device_id", ""), Pair("channel", "")));
+  EXPECT_THAT(calls[0].fields,
+              ElementsAre(Pair("protocol", "ServerSelect"), Pair("server_id", "2"), Pair("account_token", "abc"),
+                          Pair("timestamp", _), Pair("request_number", "1")));
+  EXPECT_THAT(calls[1].fields, ElementsAre(Pair("protocol", "SDKCheck"), Pair("token", "t"), Pair("udid", "u"),
+                                           Pair("type", "-5"), Pair("timestamp", _), Pair("server_id", "1"),
+                                           Pair("device_id", ""), Pair("channel", ""), Pair("request_number", "2")));
   EXPECT_THAT(calls[2].fields, ::testing::IsSupersetOf({Pair("red_hp", "0.5"), Pair("content", "a \"b\""),
                                                         Pair("access_token", "key"), Pair("cid", "200001")}));
   EXPECT_EQ(calls[3].path, "/GuildCreate.php");
@@ -148,8 +149,12 @@ TEST_F(Transport, ADroppedConnectionIsRetriedOnceThePlayerConfirms) {
   StepSeconds(1.4f);
   EXPECT_EQ(server.Calls().size(), 1U);
   AwaitReplies();
-  EXPECT_EQ(server.Calls().size(), 3U);
+  const auto calls = server.Calls();
+  ASSERT_EQ(calls.size(), 3U);
   EXPECT_THAT(ui->events, ElementsAre("wait", "joined", "unwait", "quit"));
+  // The server can tell the retry from a new request.
+  EXPECT_EQ(calls[1].fields.at("request_number"), calls[0].fields.at("request_number"));
+  EXPECT_NE(calls[2].fields.at("request_number"), calls[1].fields.at("request_number"));
 }
 
 TEST_F(Transport, RetriesGoOnWithoutAnAnswerFromThePlayer) {

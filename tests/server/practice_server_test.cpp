@@ -1,6 +1,7 @@
 #include "data/data_manager.h"
 #include "data/wire/wire_codec.h"
 #include "engine/assets/packages.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/device/codecs.h"
 #include "net/http_manager.h"
@@ -210,6 +211,39 @@ TEST(PracticeServer, AnswersMalformedRequestsWithAnErrorAndKeepsServing) {
     EXPECT_THAT(WireCodec::DeCompress(answer.Body()), ::testing::AllOf(HasSubstr("error_code"), HasSubstr(complaint)));
   }
   server.EnterNewCharacter();
+}
+
+TEST(PracticeServer, ARequestSentAgainIsAnsweredAsAtFirstAndNotCarriedOutTwice) {
+  LiveServer server(BareGame());
+  const int id = server.EnterNewCharacter();
+  const auto send = [&](int number) {
+    const std::string content =
+        HttpManager::Instance().GetSendContent("GMAddItem", {{"id", ToText(kOre)}, {"num", "1"}}, number);
+    return Finished(HttpRequest::PostForm(server->Url() + "ProtocolHandle.php", {{"content", content}})).Body();
+  };
+  const auto ore = [&] {
+    int amount = 0;
+    server->Edit([&](Request& request) { amount = request.Character(id).Amount(kOre); });
+    return amount;
+  };
+
+  const std::string first = send(7);
+  EXPECT_THAT(WireCodec::DeCompress(first), HasSubstr("item_info"));
+  EXPECT_EQ(send(7), first);
+  EXPECT_EQ(ore(), 1);
+  for (const int number : {8, 9, 10, 11}) send(number);
+  EXPECT_EQ(ore(), 5);
+  send(8);  // Among the last few: a copy that came late.
+  send(0);  // Carries no number, and so is always new.
+  send(0);
+  EXPECT_EQ(ore(), 7);
+  send(7);  // Long forgotten.
+  EXPECT_EQ(ore(), 8);
+
+  // Numbers start again with each session.
+  server.Enter(id);
+  send(11);
+  EXPECT_EQ(ore(), 9);
 }
 
 TEST(PracticeServer, OffersPackagesAndFilesBugReports) {

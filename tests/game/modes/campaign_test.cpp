@@ -24,6 +24,7 @@
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/game/characters.h"
+#include "tests/support/link/faulty_link.h"
 
 namespace tavu {
 namespace {
@@ -288,6 +289,31 @@ TEST_F(CampaignTest, ABossCalledBeforeAGroupsReportIsAnsweredComesWithTheAnswerA
   ASSERT_TRUE(AwaitLevelEnd() && AwaitLevel());
   EXPECT_THAT(Reports(), ElementsAre(IsReport(true, ""), IsReport(true, "isBoss")));
   EXPECT_EQ(Mode().CurrentStage->Id, kFirstStage + 1);
+}
+
+// A cut reply is the server's own: the report has been carried out, and is sent again all the same.
+TEST_F(CampaignTest, ReportsWhoseRepliesAreCutAreCarriedOutOnce) {
+  Play();
+  ASSERT_TRUE(AwaitWave());
+  std::string& address = PrototypeStorage::Instance().dict_server_config.Get(ProtocolManager::server_id())->url;
+  FaultyLink link(address, 0, {});
+  const std::string working = std::exchange(address, link.Url());
+  const ExpectedError error("EndBattle failed:Damaged reply");
+  link.Plan("EndBattle", LinkFault::Cut);
+  KillMonsters();
+  ASSERT_EQ(AwaitReplies(), 0);
+  ASSERT_TRUE(MeetBoss());
+  link.Plan("EndBattle", LinkFault::Garble);
+  KillMonsters();
+  ASSERT_TRUE(AwaitLevelEnd() && AwaitLevel());
+  address = working;
+
+  EXPECT_EQ(error.Count(), 2);
+  EXPECT_THAT(Reports(), ElementsAre(IsReport(true, ""), IsReport(true, "isBoss")));
+  EXPECT_EQ(Mode().CurrentStage->Id, kFirstStage + 1);
+  int gold = 0;
+  (*server_)->Edit([&](server::Request& request) { gold = request.Character(Me().id).Info().gold; });
+  EXPECT_EQ(Me().gold, gold);
 }
 
 TEST_F(CampaignTest, APauseHoldsTheFightTheTimerAndTheTravel) {

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "server/core/listener.h"
+
+namespace tavu {
+
+enum class LinkFault { Drop, Stall, Cut, Garble, ServerError };
+/// The faults' names in scripts, in the order of `LinkFault`.
+inline constexpr std::array kLinkFaultNames{"drop", "stall", "cut", "garble", "500"};
+/// Throws for a name that is none of `kLinkFaultNames`.
+LinkFault LinkFaultNamed(std::string_view name);
+
+/// A faulty network between a client and a server on loopback: a proxy that drops, stalls, cuts and garbles replies
+/// and answers with status 500. A cut or garbled reply is the server's own, so the server has acted on its request.
+class FaultyLink {
+ public:
+  /// One request in `one_in` (none for 0) meets one of the `faults`.
+  FaultyLink(const std::string& upstream, int one_in, std::vector<LinkFault> faults);
+  /// Logs how many requests met which faults.
+  ~FaultyLink();
+
+  /// From now on every request goes through unharmed, but for those planned.
+  void Mend() { one_in_ = 0; }
+  /// The next request of `operation`, or of a path that ends in it, meets `fault` whatever the odds.
+  void Plan(std::string operation, LinkFault fault);
+
+  std::string Url() const;
+
+ private:
+  std::optional<LinkFault> Planned(std::string_view operation);
+  std::optional<LinkFault> Drawn();
+  server::HttpAnswer Answer(const server::HttpCall& call);
+  /// The server's reply, naming this link wherever it names the server.
+  server::HttpAnswer Forward(const server::HttpCall& call);
+  std::string Renamed(const std::string& body) const;
+
+  std::string upstream_;
+  int port_;
+  std::atomic<int> one_in_;
+  std::mt19937 random_;  // Its own, and the client sends one request at a time, so that a seed gives one run.
+  // Counted on the listener's thread and read when the link goes, perhaps while a call is still answered.
+  std::atomic<int> requests_ = 0;
+  std::vector<LinkFault> faults_;
+  std::mutex mutex_;
+  std::vector<std::pair<std::string, LinkFault>> planned_;
+  std::array<std::atomic<int>, kLinkFaultNames.size()> counts_{};
+  server::Listener listener_{0};
+};
+
+}  // namespace tavu
