@@ -7,6 +7,7 @@
 #include "engine/core/reflect.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/input_field.h"
+#include "engine/gui/layout.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/gui/slider.h"
 #include "engine/gui/template.h"
@@ -40,7 +41,7 @@ void SubmitCanvases(DrawListQueue& queue) {
 
 void RegisterGui() {
   RegisterTypes<RectTransform, Canvas, CanvasScaler, CanvasGroup, Mask, EventSystem, Graphic, Image, RawImage, Text,
-                Button, Slider, InputField, Scrollbar, ScrollView>();
+                Button, Slider, InputField, Scrollbar, ScrollView, TemplateLayout, LayoutLine>();
   Assets::RegisterProvider<Sprite>(FindSprite);
   RegisterAssetType<Sprite>(FindSprite);
   Assets::RegisterProvider<Prefab>(FindTemplatePrefab);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/reflect.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
+#include "engine/scene/clone_map.h"
 
 // Here both axes run in reading order: x to the right and y downwards.
 namespace tavu::gui {
@@ -43,9 +46,17 @@ float InReadingOrder(Vec2 fraction, int axis) { return axis == 0 ? fraction.x : 
 
 bool IsMainAxis(const LayoutBox& box, int axis) { return box.flow == (axis == 0 ? Flow::Row : Flow::Column); }
 
+bool IsLine(const LayoutBox& box) { return box.flow == Flow::Row || box.flow == Flow::Column; }
+
+/// Anchored children are out of the flow; so are hidden ones in a row or a column, while stacks and grids keep their
+/// places. A child without a rectangle has gone.
+bool Flows(const LayoutBox& box, const LayoutBox& child) {
+  return child.rect && !child.anchor && (!IsLine(box) || child.rect->Object().ActiveSelf());
+}
+
 std::vector<LayoutBox*> InFlow(const LayoutBox& box) {
   std::vector<LayoutBox*> children = box.children;
-  std::erase_if(children, [](const LayoutBox* child) { return child->anchor.has_value(); });
+  std::erase_if(children, [&](const LayoutBox* child) { return !Flows(box, *child); });
   return children;
 }
 
@@ -98,13 +109,19 @@ void MeasureChildren(LayoutBox& box, int axis) {
     content = (largest + box.gap[axis]) * Tracks(box, count, axis) - box.gap[axis];
   }
   box.natural[axis] = content + Both(box.padding, axis);
-  // Side by side, one child with a height of its own gives the height; the others stretch to it.
-  box.flexible[axis] = flexible == count || (flexible > 0 && (axis == 0 || box.flow == Flow::Column));
+  // Side by side, one child with a height of its own gives the height; the others stretch to it. A row or column whose
+  // children are all hidden has nothing to show, and takes no more room than its padding.
+  const bool all_hidden = count == 0 && std::ranges::any_of(box.children, [](const LayoutBox* child) {
+                            return child->rect && !child->anchor;
+                          });
+  box.flexible[axis] = !all_hidden && (flexible == count || (flexible > 0 && (axis == 0 || box.flow == Flow::Column)));
 }
 
 void Measure(LayoutBox& box, int axis) {
   for (LayoutBox* child : box.children) Measure(*child, axis);
-  if (box.text) {
+  if (box.measured) {
+    // As it was when built.
+  } else if (box.text) {
     MeasureText(box, axis);
   } else if (box.picture_size) {
     MeasurePicture(box, axis);
@@ -120,17 +137,12 @@ void ArrangeChildren(LayoutBox& box, int axis);
 
 /// Gives the box exactly this span of its parent, and goes on to its children.
 void Occupy(LayoutBox& box, int axis, Span span, float parent_size) {
-  RectTransform& rect = *box.rect;
-  Vec2 anchor_min = rect.AnchorMin(), anchor_max = rect.AnchorMax();
-  Vec2 offset_min = rect.OffsetMin(), offset_max = rect.OffsetMax();
+  Placement& placement = box.placement;
   const Span upright = axis == 0 ? span : Span{Linear{1, 0} - span.to, Linear{1, 0} - span.from};
-  anchor_min[axis] = upright.from.part;
-  anchor_max[axis] = upright.to.part;
-  offset_min[axis] = upright.from.units + box.offset[axis];
-  offset_max[axis] = upright.to.units + box.offset[axis];
-  rect.SetPivot(box.pivot.value_or(box.anchor.value_or(Vec2(kMiddle))));
-  rect.SetAnchors(anchor_min, anchor_max);
-  rect.SetOffsets(offset_min, offset_max);
+  placement.anchor_min[axis] = upright.from.part;
+  placement.anchor_max[axis] = upright.to.part;
+  placement.offset_min[axis] = upright.from.units + box.offset[axis];
+  placement.offset_max[axis] = upright.to.units + box.offset[axis];
   box.nominal[axis] = span.Length().part * parent_size + span.Length().units;
   ArrangeChildren(box, axis);
 }
@@ -212,21 +224,25 @@ void ArrangeInGrid(const LayoutBox& box, const std::vector<LayoutBox*>& children
 }
 
 void ArrangeChildren(LayoutBox& box, int axis) {
+  const Span room = Inset({}, box.padding, axis);
   for (LayoutBox* child : box.children) {
-    if (child->anchor) PlaceAnchored(*child, axis, box.nominal[axis]);
+    if (!child->rect) continue;
+    if (child->anchor) {
+      PlaceAnchored(*child, axis, box.nominal[axis]);
+    } else if (!Flows(box, *child)) {
+      // Hidden, it lies at the start at its own size, so that its own content is laid out for when it is shown.
+      PlaceAt(*child, axis, room, 0, 0, false, box.nominal[axis]);
+    }
   }
   const std::vector<LayoutBox*> children = InFlow(box);
   if (children.empty()) return;
-  const Span room = Inset({}, box.padding, axis);
   if (IsMainAxis(box, axis)) return ArrangeInLine(box, children, axis, room);
   if (box.flow == Flow::Grid) return ArrangeInGrid(box, children, axis, room);
   const Align align = box.align.value_or(box.flow == Flow::Row ? Align::Center : Align::Stretch);
   for (LayoutBox* child : children) PlaceAligned(*child, axis, room, align, box.nominal[axis]);
 }
 
-}  // namespace
-
-void ResolveLayout(LayoutBox& root) {
+void Place(LayoutBox& root) {
   // Widths come first, since they decide how tall wrapped text is.
   for (const int axis : {0, 1}) {
     Measure(root, axis);
@@ -236,6 +252,113 @@ void ResolveLayout(LayoutBox& root) {
       PlaceAligned(root, axis, {}, Align::Stretch, kReferenceScreen[axis]);
     }
   }
+}
+
+void Apply(const LayoutBox& box) {
+  RectTransform& rect = *box.rect;
+  rect.SetPivot(box.pivot.value_or(box.anchor.value_or(Vec2(kMiddle))));
+  rect.SetAnchors(box.placement.anchor_min, box.placement.anchor_max);
+  rect.SetOffsets(box.placement.offset_min, box.placement.offset_max);
+  for (const LayoutBox* child : box.children) Apply(*child);
+}
+
+void Flatten(const LayoutBox& box, int parent, std::vector<const LayoutBox*>& boxes, std::vector<int>& parents) {
+  const int index = static_cast<int>(boxes.size());
+  boxes.push_back(&box);
+  parents.push_back(parent);
+  for (const LayoutBox* child : box.children) Flatten(*child, index, boxes, parents);
+}
+
+}  // namespace
+
+void ResolveLayout(LayoutBox& root) {
+  Place(root);
+  Apply(root);
+}
+
+TAVU_REFLECT(TemplateLayout, Component);
+TAVU_REFLECT(LayoutLine, Component);
+
+/// Points the children of copied boxes at the copies, where they point into the list `from`.
+void Repoint(std::vector<LayoutBox>& boxes, const std::vector<LayoutBox>& from) {
+  for (LayoutBox& box : boxes) {
+    for (LayoutBox*& child : box.children) child = &boxes[child - from.data()];
+  }
+}
+
+void TemplateLayout::Keep(const LayoutBox& root) {
+  std::vector<const LayoutBox*> order;
+  Flatten(root, -1, order, parents_);
+  std::vector<LayoutBox> built;
+  built.reserve(order.size());
+  for (const LayoutBox* box : order) {
+    LayoutBox& kept = built.emplace_back(*box);
+    kept.measured = box->measured || box->text || box->picture_size;
+    kept.text = nullptr;
+    kept.rect = nullptr;
+    for (LayoutBox*& child : kept.children) child = built.data() + (std::ranges::find(order, child) - order.begin());
+    rects_.emplace_back(box->rect);
+    placed_.push_back(box->placement);
+    if (IsLine(*box) && std::ranges::any_of(box->children, [](const LayoutBox* child) { return !child->anchor; })) {
+      box->rect->Object().GetOrAddComponent<LayoutLine>();
+    }
+  }
+  built_ = MakeRef<const std::vector<LayoutBox>>(std::move(built));
+  for (std::size_t i = 0; i < order.size(); ++i) states_.push_back(StateOf(i));
+}
+
+TemplateLayout::State TemplateLayout::StateOf(std::size_t index) const {
+  const Handle<RectTransform>& rect = rects_[index];
+  if (!rect) return State::Gone;
+  const int parent = parents_[index];
+  if (parent >= 0 && (!rects_[parent] || rect->Object().Parent().Get() != &rects_[parent]->Object())) {
+    return State::Gone;
+  }
+  return rect->Object().ActiveSelf() ? State::Shown : State::Hidden;
+}
+
+void TemplateLayout::Refresh() {
+  if (!built_) return;
+  bool changed = false;
+  for (std::size_t i = 0; i < states_.size(); ++i) {
+    const State state = StateOf(i);
+    changed |= state != states_[i];
+    states_[i] = state;
+  }
+  if (!changed) return;
+
+  std::vector<LayoutBox> boxes = *built_;
+  Repoint(boxes, *built_);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    boxes[i].rect = states_[i] == State::Gone ? nullptr : rects_[i].Get();
+    boxes[i].placement = placed_[i];
+  }
+  Place(boxes.front());
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const Placement& now = boxes[i].placement;
+    const Placement& before = placed_[i];
+    if (!boxes[i].rect || now == before) continue;
+    RectTransform& rect = *boxes[i].rect;
+    rect.SetAnchors(rect.AnchorMin() + now.anchor_min - before.anchor_min,
+                    rect.AnchorMax() + now.anchor_max - before.anchor_max);
+    rect.SetOffsets(rect.OffsetMin() + now.offset_min - before.offset_min,
+                    rect.OffsetMax() + now.offset_max - before.offset_max);
+    placed_[i] = now;
+  }
+}
+
+void TemplateLayout::OnCloned(const Component& source, const CloneMap& clones) {
+  const auto& original = static_cast<const TemplateLayout&>(source);
+  built_ = original.built_;
+  parents_ = original.parents_;
+  placed_ = original.placed_;
+  states_ = original.states_;
+  rects_.clear();
+  for (const Handle<RectTransform>& rect : original.rects_) rects_.push_back(clones(rect));
+}
+
+void LayoutLine::OnChildrenChanged() {
+  if (const Handle<TemplateLayout> layout = GetComponentInParent<TemplateLayout>(Inactive::Include)) layout->Refresh();
 }
 
 }  // namespace tavu::gui

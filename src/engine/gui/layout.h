@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "engine/core/enum_names.h"
 #include "engine/gui/sprite.h"
+#include "engine/scene/component.h"
 
 namespace tavu::gui {
 
@@ -21,6 +23,16 @@ struct Extent {
   enum class Kind { Unset, Units, Fraction, Auto };
   Kind kind = Kind::Unset;
   float value = 0;
+};
+
+/// Where a box lies in its parent, in the terms of `RectTransform`.
+struct Placement {
+  Vec2 anchor_min{0.5f, 0.5f};
+  Vec2 anchor_max{0.5f, 0.5f};
+  Vec2 offset_min{0, 0};
+  Vec2 offset_max{0, 0};
+
+  bool operator==(const Placement&) const = default;
 };
 
 /// One element of a template as the layout sees it. Arrays are indexed by axis: x, then y.
@@ -39,6 +51,9 @@ struct LayoutBox {
 
   // Its content: a text, a picture that doesn't stretch, or children.
   const Text* text = nullptr;
+  /// A text or picture that was measured when the template was built and keeps that size, so that what code writes
+  /// later moves nothing.
+  bool measured = false;
   int lines = 0;
   std::optional<Vec2> picture_size;
   Flow flow = Flow::Stack;
@@ -55,10 +70,48 @@ struct LayoutBox {
   std::array<bool, 2> flexible{};
   /// Its size on the reference screen.
   Vec2 nominal{0, 0};
+  Placement placement;
 };
 
-/// Turns the tree into anchors and offsets. Every edge comes out as a linear function of its parent's size, so the
-/// result is exact at any size and needs no layout at run time.
+/// Turns the tree into anchors and offsets, and gives them to the rectangles. Every edge comes out as a linear function
+/// of its parent's size, so the result is exact at any size and needs no layout when that changes. A hidden child of a
+/// row or column takes no room.
 void ResolveLayout(LayoutBox& root);
+
+/// A built template's layout, kept on its root so that showing or hiding a child of a row or column lays the template
+/// out again: the siblings close up or make room, and what holds them grows or shrinks. Texts and pictures keep the
+/// size they had when built. A rectangle moves by as much as its place in the layout moved, so that where code or a
+/// scroll view has put it since is kept. Objects that code has moved elsewhere or destroyed are left out.
+class TemplateLayout final : public Component {
+  TAVU_REFLECTED(TemplateLayout);
+
+  /// Takes the tree that `ResolveLayout` has just laid out, and listens to its rows and columns.
+  void Keep(const LayoutBox& root);
+  /// Lays the template out again if any of its elements was shown, hidden, moved elsewhere or destroyed since.
+  void Refresh();
+
+ protected:
+  void OnCloned(const Component& source, const CloneMap& clones) override;
+
+ private:
+  enum class State : std::uint8_t { Gone, Hidden, Shown };
+
+  State StateOf(std::size_t index) const;
+
+  /// Depth first, the root first, as built; shared by every copy.
+  Ref<const std::vector<LayoutBox>> built_;
+  std::vector<int> parents_;
+  std::vector<Handle<RectTransform>> rects_;
+  std::vector<Placement> placed_;
+  std::vector<State> states_;
+};
+
+/// On a row or a column of a template, and tells its `TemplateLayout` when a child is shown or hidden.
+class LayoutLine final : public Component {
+  TAVU_REFLECTED(LayoutLine);
+
+ protected:
+  void OnChildrenChanged() override;
+};
 
 }  // namespace tavu::gui

@@ -89,7 +89,7 @@ class Component : public Tracked, public Reflected {
 
   /// The object, or one above it, has a new parent. Inactive objects hear these two as well; templates don't.
   virtual void OnParentChanged() {}
-  /// The object's own children were added to, removed from or reordered.
+  /// The object's own children were added to, removed from, reordered, shown or hidden.
   virtual void OnChildrenChanged() {}
   virtual void OnFocusChanged(bool /*focused*/) {}
   virtual void OnQuit() {}

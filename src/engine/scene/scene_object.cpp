@@ -88,6 +88,7 @@ void SceneObject::SetActive(bool active) {
   if (std::exchange(active_self_, active) == active) return;
   MarkChanged();
   RefreshActive();
+  if (parent_) parent_->NotifyChildrenChanged();
 }
 
 void SceneObject::RefreshActive() {

@@ -56,6 +56,55 @@ TEST_F(Templates, StayExactWhenResized) {
   EXPECT_EQ(PlaceOf("X"), "100 600 300 80");
 }
 
+TEST_F(Templates, AHiddenChildOfARowOrColumnTakesNoRoomUntilShown) {
+  Show(R"(<Box>
+    <Column name="C" anchor="top-left" w="200" gap="10" padding="5">
+      <Box name="A" h="50"/><Box name="B" h="30" hidden="true"/><Box name="D" h="40"/>
+      <Row name="R" h="20" gap="4"><Box name="R1" w="30"/><Box name="R2" w="30"/><Box name="R3" w="30"/></Row>
+    </Column>
+    <Box name="W" anchor="center" w="300"><Column gap="10"><Box h="100"/><Box name="Note" h="60"/></Column></Box>
+    <Grid anchor="bottom-left" size="200 100" columns="2"><Box name="G1"/><Box name="G2"/><Box name="G3"/></Grid>
+  </Box>)");
+  const auto set_shown = [&](std::string_view name, bool shown) { Find(name)->Object().SetActive(shown); };
+  EXPECT_EQ(PlaceOf("D"), "5 65 190 40");
+  EXPECT_EQ(PlaceOf("C"), "0 0 200 140");
+
+  set_shown("B", true);
+  EXPECT_EQ(PlaceOf("B"), "5 65 190 30");
+  EXPECT_EQ(PlaceOf("D"), "5 105 190 40");
+  EXPECT_EQ(PlaceOf("R"), "5 155 190 20");
+  EXPECT_EQ(PlaceOf("C"), "0 0 200 180");
+
+  // A row closes up too, and what code has moved since keeps its own offset.
+  Find("R3")->SetAnchoredPosition(Find("R3")->AnchoredPosition() + Vec2(7, 0));
+  set_shown("R2", false);
+  EXPECT_EQ(PlaceOf("R3"), "46 155 30 20");
+  set_shown("R2", true);
+  EXPECT_EQ(PlaceOf("R3"), "80 155 30 20");
+
+  // What holds a shrinking line shrinks with it, and stays centred.
+  EXPECT_EQ(PlaceOf("W"), "210 555 300 170");
+  set_shown("Note", false);
+  EXPECT_EQ(PlaceOf("W"), "210 590 300 100");
+  set_shown("Note", true);
+  EXPECT_EQ(PlaceOf("W"), "210 555 300 170");
+
+  // Hiding what a line's parent is hidden by, and showing it again, changes nothing; cells of a grid keep their places.
+  set_shown("C", false);
+  set_shown("B", false);
+  set_shown("C", true);
+  EXPECT_EQ(PlaceOf("D"), "5 65 190 40");
+  set_shown("G2", false);
+  EXPECT_EQ(PlaceOf("G3"), "0 1230 100 50");
+
+  // A child that code has taken elsewhere is left where it is.
+  Find("D")->Object().SetParent(&Find("W")->Object(), Keep::Local);
+  const Vec2 away = Find("D")->AnchoredPosition();
+  set_shown("A", false);
+  EXPECT_EQ(PlaceOf("R"), "5 5 190 20");
+  EXPECT_EQ(Find("D")->AnchoredPosition(), away);
+}
+
 TEST_F(Templates, PiecesStylesAndVariantsCombine) {
   AddLibrary(R"(<Library>
     <Piece name="TestCard" title="Untitled" note="">
