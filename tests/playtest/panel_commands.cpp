@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/scroll_view.h"
 #include "tests/playtest/commands.h"
@@ -120,6 +121,27 @@ void ExpectSlot(Driver& driver, const Step& step, bool shown) {
       [&] { return !panelIsShown() ? "the panel is not shown"
                    : shown         ? "it is hidden"
                                    : "it is shown"; });
+}
+
+/// The room from the foot of one shown slot down to the head of another, in the units of their canvas.
+std::optional<float> GapBetween(const Step& step) {
+  for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(0)))) {
+    const Handle<SceneObject> upper = view->GetObj(step.Int(1)), lower = view->GetObj(step.Int(2));
+    if (!upper || !lower || !upper->ActiveInHierarchy() || !lower->ActiveInHierarchy()) continue;
+    const Handle<gui::Canvas> canvas = upper->GetComponentInParent<gui::Canvas>();
+    const auto height = [&](const SceneObject& object, int corner) {
+      const Vec3 world = gui::RectTransform::Of(object)->WorldCorners()[corner];
+      return canvas->GetTransform().InverseTransformPoint(world).y;
+    };
+    return height(*upper, 0) - height(*lower, 1);
+  }
+  return std::nullopt;
+}
+
+void ExpectGap(Driver& driver, const Step& step) {
+  Await(
+      driver, [&] { return GapBetween(step) && std::abs(*GapBetween(step) - step.Number(3)) < 0.5f; },
+      [&] { return GapBetween(step) ? fmt::format("the gap is {}", *GapBetween(step)) : "they are not both shown"; });
 }
 
 void ExpectCount(Driver& driver, const Step& step) {
@@ -315,6 +337,7 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("expect-text PANEL SLOT TEXT", ExpectText);
   commands.Add("expect-shown PANEL SLOT", [](Driver& driver, const Step& step) { ExpectSlot(driver, step, true); });
   commands.Add("expect-hidden PANEL SLOT", [](Driver& driver, const Step& step) { ExpectSlot(driver, step, false); });
+  commands.Add("expect-gap PANEL SLOT SLOT UNITS", ExpectGap);
   commands.Add("expect-count PANEL COUNT", ExpectCount);
   commands.Add("panels", PrintPanels);
   commands.Add("monkey COUNT", Monkey);
