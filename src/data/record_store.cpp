@@ -30,6 +30,15 @@ struct RecordStore::Index {
 RecordStore::RecordStore() : index_(std::make_unique<Index>()) {}
 RecordStore::~RecordStore() = default;
 
+void RecordStore::Clear() const {
+  for (const StoreSlot& slot : slots_) {
+    if (slot.IsSingle()) slot.SetSingle(nullptr);
+    if (AnyRecordList* list = slot.List()) *list = AnyRecordList();
+    if (AnyRecordMap* map = slot.Map()) *map = AnyRecordMap();
+    if (AnyRecordListMap* lists = slot.Lists()) *lists = AnyRecordListMap();
+  }
+}
+
 const StoreSlot* RecordStore::FindSlot(std::string_view name) const {
   const auto entry = index_->positions.find(name);
   return entry == index_->positions.end() ? nullptr : &slots_[entry->second];

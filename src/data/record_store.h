@@ -60,6 +60,8 @@ class RecordStore {
   const std::vector<StoreSlot>& Slots() const { return slots_; }
   /// Null when there is no such field.
   const StoreSlot* FindSlot(std::string_view name) const;
+  /// Empties every field, as at launch. Rows that others hold stay as they are.
+  void Clear() const;
 
  protected:
   RecordStore();

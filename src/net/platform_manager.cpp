@@ -17,6 +17,12 @@ void PlatformManager::AddPlugin(EDistributionType type, Ref<PlatformPluginBase> 
   currentPlugin_->BindEvents();
 }
 
+void PlatformManager::RemovePlugin() {
+  if (!currentPlugin_) return;
+  ActivityBridge::Current().SetReceiver({});
+  currentPlugin_ = nullptr;
+}
+
 void PlatformManager::Login() {
   if (currentPlugin_) currentPlugin_->Login();
 }

@@ -16,6 +16,8 @@ class PlatformManager {
   /// Offers the plugin of one distribution. The one for this build's distribution becomes current: it binds its events
   /// and gets the activity's callbacks.
   void AddPlugin(EDistributionType type, Ref<PlatformPluginBase> plugin);
+  /// Drops the plugin in use and its hold on the activity's callbacks, so that another may be offered.
+  void RemovePlugin();
 
   const DistributionData& DisData() const { return Deployment::Current().distribution; }
   const PlatformSetup& Setup() const { return Deployment::Current().platform; }

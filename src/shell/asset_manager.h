@@ -57,6 +57,8 @@ class AssetManager {
   static constexpr std::string_view kDownloadCompleteEvent = "DownLoadAssetBundleFromServer_Complete";
 
   static AssetManager& Instance();
+  /// Forgets the host, the manifest, the packages and the callbacks, as at launch.
+  void Reset() { *this = AssetManager(); }
   void SetHost(Ref<IAssetHost> host) { host_ = std::move(host); }
 
   /// What packages know an asset by: the file's name up to its first ".", in lower case.

@@ -42,6 +42,8 @@ Deployment& Deployment::Current() {
   return deployment;
 }
 
+void Deployment::Reread() { Current() = ReadDeployment(); }
+
 std::string DistributionData::GetEntryURL() const {
   if (!entryUrlOverride.empty()) return TrimEnd(entryUrlOverride, "/") + "/";
   const auto index = static_cast<std::size_t>(urlType);

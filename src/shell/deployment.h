@@ -72,6 +72,8 @@ struct Deployment {
 
   /// Read on first use; a missing or malformed file throws.
   static Deployment& Current();
+  /// Reads the file again, dropping what was changed since.
+  static void Reread();
 
   std::string appVersion;
   std::string packageName;

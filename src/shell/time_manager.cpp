@@ -34,6 +34,8 @@ void SyncServerTime(std::string_view serverTime, float latency) {
   lastSync = Synchronisation{ParseTime(serverTime), Seconds(), latency};
 }
 
+void ForgetServerTime() { lastSync.reset(); }
+
 DateTime ParseTime(std::string_view timeString) {
   const std::optional<DateTime> time = DateTime::TryParse(timeString);
   if (!time) throw std::invalid_argument("Not a date and time: \"" + std::string(timeString) + '"');

@@ -14,6 +14,8 @@ double Seconds();
 /// The device's local time until the first synchronisation.
 DateTime Now();
 void SyncServerTime(std::string_view serverTime, float latency = 0);
+/// Back to the device's time, as before the first synchronisation.
+void ForgetServerTime();
 
 DateTime ParseTime(std::string_view timeString);
 /// In seconds; negative once the time has passed.

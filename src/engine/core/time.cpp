@@ -122,6 +122,20 @@ TimerId Every(std::int64_t milliseconds, std::function<void()> callback) {
 
 void Cancel(TimerId timer) { Timers().erase(timer); }
 
+void Reset() {
+  Timers().clear();
+  state.game = 0;
+  state.real = 0;
+  state.fixed = 0;
+  state.delta = 0;
+  state.real_delta = 0;
+  state.scale = 1;
+  state.frame = 0;
+  state.target_frame_rate = Clock{}.target_frame_rate;
+  state.in_fixed_step = false;
+  state.date_stepped = false;
+}
+
 void BeginFrame(float real_seconds) {
   ++state.frame;
   state.real_delta = real_seconds > 0 ? real_seconds : 0;

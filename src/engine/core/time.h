@@ -56,6 +56,9 @@ TimerId After(std::int64_t milliseconds, std::function<void()> callback);
 TimerId Every(std::int64_t milliseconds, std::function<void()> callback);
 void Cancel(TimerId timer);
 
+/// Starts over as at launch: no time or frames gone, scale 1, the system's date, no timers.
+void Reset();
+
 // For the frame loop.
 
 void BeginFrame(float real_seconds);

@@ -5,6 +5,8 @@
 #include "engine/assets/xml_file.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/gui/sprite.h"
+#include "engine/scene/prefab.h"
 
 namespace tavu::gui {
 namespace {
@@ -32,10 +34,22 @@ std::string NameOf(const Source& source) {
 
 }  // namespace
 
-Library& Library::Get() {
-  static Library library;
+namespace {
+
+std::unique_ptr<Library>& TheLibrary() {
+  static std::unique_ptr<Library> library;
   return library;
 }
+
+}  // namespace
+
+Library& Library::Get() {
+  std::unique_ptr<Library>& library = TheLibrary();
+  if (!library) library = std::make_unique<Library>();
+  return *library;
+}
+
+void Library::Reload() { TheLibrary().reset(); }
 
 Library::Library() {
   for (const std::string& path : Assets::List("ui/*.xml")) {

@@ -8,7 +8,13 @@
 #include "engine/assets/assets.h"
 #include "engine/gui/markup.h"
 
+namespace tavu {
+class Prefab;
+}
+
 namespace tavu::gui {
+
+struct Sprite;
 
 /// How a sprite is made: from a declaration, from a glyph of an `<Icons>` list, or from a picture file alone.
 struct SpriteRecipe {
@@ -29,6 +35,8 @@ class Library {
 
   /// Reads the content on first use; a faulty file is logged and the others still count.
   static Library& Get();
+  /// Drops it with what was built from it; the next use reads the content again.
+  static void Reload();
 
   Library();
   ~Library();
@@ -48,6 +56,10 @@ class Library {
   const std::vector<const SpriteRecipe*>& Sprites() const { return sprite_order_; }
   /// The colour's text, or null.
   const std::string* FindColor(const std::string& name) const;
+
+  // Built on first use from the entries above, so they go with them.
+  std::unordered_map<const Source*, Ref<Prefab>> built_templates;
+  std::unordered_map<const SpriteRecipe*, Ref<Sprite>> built_sprites;
 
  private:
   void AddEntry(const Source& entry, const std::string& sheet);

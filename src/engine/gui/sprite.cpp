@@ -141,10 +141,10 @@ std::optional<Edges> ParseEdges(std::string_view text) {
 }
 
 Ref<Sprite> FindSprite(std::string_view name) {
-  static std::unordered_map<const SpriteRecipe*, Ref<Sprite>> built;
-  const SpriteRecipe* recipe = Library::Get().FindSprite(name);
+  Library& library = Library::Get();
+  const SpriteRecipe* recipe = library.FindSprite(name);
   if (!recipe) return nullptr;
-  const auto [entry, added] = built.try_emplace(recipe);
+  const auto [entry, added] = library.built_sprites.try_emplace(recipe);
   if (added) Guarded("drawing a sprite", [&] { entry->second = Build(*recipe); });
   return entry->second;
 }

@@ -23,11 +23,11 @@ AssetFile InlineFile(std::string_view xml, std::string_view name) {
 }  // namespace
 
 Ref<Prefab> FindTemplatePrefab(std::string_view name) {
-  static std::unordered_map<const Source*, Ref<Prefab>> built;
-  const Library::Template* found = Library::Get().FindTemplate(name);
+  Library& library = Library::Get();
+  const Library::Template* found = library.FindTemplate(name);
   if (!found) return nullptr;
   // Entered before it is built, so that templates may refer to each other.
-  const auto [entry, added] = built.try_emplace(&found->source);
+  const auto [entry, added] = library.built_templates.try_emplace(&found->source);
   Ref<Prefab>& prefab = entry->second;
   if (added) {
     prefab = MakeRef<Prefab>(found->name);
@@ -52,5 +52,7 @@ Handle<SceneObject> BuildTemplate(std::string_view xml, std::string_view file_na
 }
 
 void AddLibrary(std::string_view xml, std::string_view file_name) { Library::Get().Add(InlineFile(xml, file_name)); }
+
+void ReloadLibrary() { Library::Reload(); }
 
 }  // namespace tavu::gui

@@ -26,6 +26,8 @@ std::vector<std::string> TemplateNames();
 Handle<SceneObject> BuildTemplate(std::string_view xml, std::string_view file_name = "inline");
 /// Adds the definitions of a `<Library>` to those of the content. Throws `ContentError`.
 void AddLibrary(std::string_view xml, std::string_view file_name = "inline");
+/// Forgets the definitions, what was added and what was built from them: the content is read again on next use.
+void ReloadLibrary();
 
 /// One object of a template under construction, as an extension sees it.
 class TemplateElement {

@@ -127,6 +127,8 @@ Vec2 KeyboardAxes() {
 }
 
 const std::string& Text() { return Current().text; }
+void Reset() { Current() = State{}; }
+
 void SetTextEntry(bool active) { Current().text_entry = active; }
 bool TextEntryActive() { return Current().text_entry; }
 

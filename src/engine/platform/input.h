@@ -86,6 +86,9 @@ void PressKey(Key key);
 void ReleaseKey(Key key);
 void EnterText(std::string text);
 
+/// Lets go of everything held and drops what is queued, as a new program starts with nothing pressed.
+void Reset();
+
 /// Turns the queued input into this frame's state. Run by the frame loop.
 void BeginFrame();
 

@@ -30,10 +30,15 @@ class WorldEvents {
 namespace World {
 namespace {
 
-using Hooks = std::multimap<int, std::function<void()>>;
+struct Hook {
+  HookId id;
+  std::function<void()> run;
+};
+using Hooks = std::multimap<int, Hook>;
+constexpr int kPhaseCount = static_cast<int>(FramePhase::EndOfFrame) + 1;
 
 Hooks& HooksOf(FramePhase phase) {
-  static std::array<Hooks, static_cast<int>(FramePhase::EndOfFrame) + 1> hooks;
+  static std::array<Hooks, kPhaseCount> hooks;
   return hooks[static_cast<int>(phase)];
 }
 
@@ -41,7 +46,7 @@ Hooks& HooksOf(FramePhase phase) {
 void RunStarts() { UpdateLists::Instance().RunStarts(); }
 
 void RunHooks(FramePhase phase) {
-  for (const auto& [order, hook] : HooksOf(phase)) Guarded("frame hook", hook);
+  for (const auto& [order, hook] : HooksOf(phase)) Guarded("frame hook", hook.run);
 }
 
 void RunPhase(UpdateLists::Kind updates, FramePhase phase) {
@@ -87,8 +92,17 @@ void Step(float real_seconds) {
   RunHooks(FramePhase::EndOfFrame);
 }
 
-void AddHook(FramePhase phase, std::function<void()> hook, int order) {
-  HooksOf(phase).emplace(order, std::move(hook));
+HookId AddHook(FramePhase phase, std::function<void()> hook, int order) {
+  static std::uint64_t last_id = 0;
+  const HookId id{++last_id};
+  HooksOf(phase).emplace(order, Hook{id, std::move(hook)});
+  return id;
+}
+
+void RemoveHook(HookId hook) {
+  for (int phase = 0; phase < kPhaseCount; ++phase) {
+    std::erase_if(HooksOf(static_cast<FramePhase>(phase)), [&](const auto& entry) { return entry.second.id == hook; });
+  }
 }
 
 void NotifyFocusChanged(bool focused) { WorldEvents::FocusChanged(focused); }

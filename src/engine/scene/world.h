@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,12 @@ namespace World {
 /// Runs one frame that covers so much real time.
 void Step(float real_seconds);
 
-/// Adds work to every frame, for good. Hooks run by rising `order`, then in the order of adding.
-void AddHook(FramePhase phase, std::function<void()> hook, int order = 0);
+enum class HookId : std::uint64_t { None = 0 };
+
+/// Adds work to every frame until it is removed. Hooks run by rising `order`, then in the order of adding.
+HookId AddHook(FramePhase phase, std::function<void()> hook, int order = 0);
+/// Not from inside a hook.
+void RemoveHook(HookId hook);
 
 /// Passes the program's focus and quit on to the components of active objects.
 void NotifyFocusChanged(bool focused);

@@ -9,6 +9,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/random.h"
+#include "engine/core/scope_exit.h"
 #include "engine/scene/world.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
@@ -20,10 +21,11 @@ using testing::ElementsAre;
 
 TEST(Time, ScaleAndStallsBendGameTimeOnly) {
   int fixed_steps = 0;
-  World::AddHook(FramePhase::FixedStep, [&] {
+  const World::HookId hook = World::AddHook(FramePhase::FixedStep, [&] {
     ++fixed_steps;
     EXPECT_EQ(Time::Delta(), Time::kFixedDelta);
   });
+  const ScopeExit remove_hook([&] { World::RemoveHook(hook); });
   Time::SetScale(2);
   StepFrames(5, 0.1f);
   EXPECT_EQ(fixed_steps, 50);

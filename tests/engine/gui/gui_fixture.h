@@ -7,6 +7,7 @@
 #include "engine/gui/template.h"
 #include "engine/platform/input.h"
 #include "tests/support/engine/frames.h"
+#include "tests/support/engine/program_state.h"
 
 namespace tavu::gui {
 
@@ -17,6 +18,8 @@ class GuiTest : public testing::Test {
     RegisterEngine();
     canvas_ = CreateScreenCanvas("Canvas");
   }
+  // While the journals that the objects write to are still there.
+  void TearDown() override { ProgramState::Reset(); }
 
   Handle<SceneObject> Show(std::string_view xml) { return Instantiate(BuildTemplate(xml), &canvas_->Object()); }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #if __has_feature(address_sanitizer)
@@ -32,6 +33,16 @@ class LibrariesMayKeepMemory {
   __lsan::ScopedDisabler disabler_;
 #endif
 };
+
+/// A GL driver that a window of an earlier test loaded can stay in the process (it does under the sanitizers), and is
+/// then found whatever the driver path says.
+bool AGlDriverIsLoaded() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find("_dri.so") != std::string::npos) return true;
+  }
+  return false;
+}
 
 void ForgetDisplays() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
@@ -100,6 +111,7 @@ TEST(Window, AMissingDriverIsReportedAndEndsNothing) {
   ForgetDisplays();
   const VirtualDisplay display;
   if (!display.IsRunning()) GTEST_SKIP() << "needs Xvfb";
+  if (AGlDriverIsLoaded()) GTEST_SKIP() << "needs a process that has loaded no GL driver yet";
   // Through GLX, Xlib would end the whole process here.
   const LibrariesMayKeepMemory libraries;
   setenv("LIBGL_DRIVERS_PATH", "/nonexistent", 1);

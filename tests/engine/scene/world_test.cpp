@@ -2,13 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/core/dispatcher.h"
+#include "engine/core/scope_exit.h"
 #include "engine/core/time.h"
 #include "engine/scene/singleton.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
+#include "tests/support/engine/program_state.h"
 
 namespace tavu {
 namespace {
@@ -16,6 +20,10 @@ namespace {
 std::string journal;
 
 std::string TakeJournal() { return std::exchange(journal, {}); }
+
+// Each test reads only its own journal, not what the objects of the one before noted as the program reset.
+const bool kJournalIsReset =
+    (ProgramState::AddReset("world journal", ProgramState::kTest, [] { journal.clear(); }), true);
 
 struct INamed {
   virtual ~INamed() = default;
@@ -68,10 +76,11 @@ TEST(World, RunsThePartsOfAFrameInOrder) {
   EXPECT_EQ(TakeJournal(), "a.created a.enabled");
   a->StartRoutine(a->NoteNextFrame());
   Dispatcher::Post([&] { a->Note("posted"); });
-  World::AddHook(FramePhase::Draw, [&] { a->Note("draw"); });
-  World::AddHook(FramePhase::Animation, [&] { a->Note("animate"); });
-  World::AddHook(FramePhase::FixedStep, [&] { a->Note("contacts"); });
-  World::AddHook(FramePhase::Input, [&] { a->Note("input"); });
+  const std::array hooks = {World::AddHook(FramePhase::Draw, [&] { a->Note("draw"); }),
+                            World::AddHook(FramePhase::Animation, [&] { a->Note("animate"); }),
+                            World::AddHook(FramePhase::FixedStep, [&] { a->Note("contacts"); }),
+                            World::AddHook(FramePhase::Input, [&] { a->Note("input"); })};
+  const ScopeExit remove_hooks([&] { std::ranges::for_each(hooks, World::RemoveHook); });
   a->on["late"] = [&] { Make("b")->on["started"] = [&] { a->Object().Destroy(); }; };
   StepFrames(1, Time::kFixedDelta);
   EXPECT_EQ(journal,

@@ -11,7 +11,7 @@
 namespace tavu {
 
 /// Registers the engine and replaces the built-in content by the given files, each a path and its bytes. It brings a
-/// temporary data folder with it.
+/// temporary data folder with it, and puts the content back as it goes.
 class TempContent {
  public:
   TempContent(std::initializer_list<std::pair<std::string_view, std::string_view>> contents) {
@@ -20,8 +20,11 @@ class TempContent {
     RegisterEngine();
     Assets::SetRoot(root);
   }
+  TempContent(const TempContent&) = delete;
+  ~TempContent() { Assets::SetRoot(before_); }
 
  private:
+  files::Path before_ = Assets::Root();
   TempDataFolder folder_;
 };
 

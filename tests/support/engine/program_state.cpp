@@ -1,0 +1,112 @@
+#include "tests/support/engine/program_state.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/assets.h"
+#include "engine/core/dispatcher.h"
+#include "engine/core/time.h"
+#include "engine/device/activity_bridge.h"
+#include "engine/device/http.h"
+#include "engine/device/web_socket.h"
+#include "engine/gui/template.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/world.h"
+
+extern char** environ;
+
+namespace tavu::ProgramState {
+namespace {
+
+// The phone screen that a program starts with.
+constexpr int kScreenWidth = 720;
+constexpr int kScreenHeight = 1280;
+
+std::vector<std::string>& LaunchEnvironment() {
+  static std::vector<std::string> variables;
+  return variables;
+}
+
+std::vector<std::string> CurrentEnvironment() {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+  return variables;
+}
+
+// Tests point the window, sound and certificates elsewhere through the environment.
+void RestoreEnvironment() {
+  const std::vector<std::string>& launch = LaunchEnvironment();
+  for (const std::string& variable : CurrentEnvironment()) {
+    if (std::ranges::find(launch, variable) == launch.end()) unsetenv(variable.substr(0, variable.find('=')).c_str());
+  }
+  for (const std::string& variable : launch) {
+    const std::size_t equals = variable.find('=');
+    setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+  }
+}
+
+std::filesystem::path& LaunchContent() {
+  static std::filesystem::path root;
+  return root;
+}
+
+void RestoreContent() {
+  if (Assets::Root() == LaunchContent()) return;
+  Assets::SetRoot(LaunchContent());
+  gui::ReloadLibrary();
+}
+
+class ResetAfterEachTest : public testing::EmptyTestEventListener {
+  void OnTestProgramStart(const testing::UnitTest&) override {
+    LaunchEnvironment() = CurrentEnvironment();
+    LaunchContent() = Assets::Root();
+  }
+  // After the fixture is gone.
+  void OnTestEnd(const testing::TestInfo&) override { Reset(); }
+};
+
+using Resets = std::multimap<int, std::function<void()>, std::greater<>>;
+
+void ResetWorld() {
+  HttpRequest::WaitForAll();
+  WebSocket::WaitForAll();
+  Dispatcher::WaitForPendingWork();
+  World::Clear();
+  Dispatcher::RunQueued();
+  RestoreContent();
+  Assets::UnloadUnused();
+  Time::Reset();
+  input::Reset();
+  ActivityBridge::Install(nullptr);
+  RenderSettings::Current() = {};
+  screen::SetDeviceSize(kScreenWidth, kScreenHeight);
+  RestoreEnvironment();
+}
+
+Resets& TheResets() {
+  static Resets resets{{kWorld, ResetWorld}};
+  return resets;
+}
+
+}  // namespace
+
+void AddReset(const char* key, int order, std::function<void()> reset) {
+  static std::set<std::string, std::less<>> keys;
+  if (keys.insert(key).second) TheResets().emplace(order, std::move(reset));
+}
+
+void Reset() {
+  for (const auto& [order, reset] : TheResets()) reset();
+}
+
+testing::TestEventListener* ResetAfterEachTest() { return new class ResetAfterEachTest; }
+
+}  // namespace tavu::ProgramState
