@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
@@ -284,7 +286,8 @@ TEST_F(BattleScreenTest, SkillNamesShownTogetherStayReadable) {
   }
 }
 
-// A name put up over a number still rising ran into it, as "Pounce247", or came out beneath it.
+// A name put up over a number still rising ran into it, as "Pounce247", or came out beneath it; a number put up
+// under a name still in sight rose through it.
 TEST_F(BattleScreenTest, SkillNamesStayClearOfDamageNumbers) {
   StartUi();
   Play();
@@ -298,14 +301,19 @@ TEST_F(BattleScreenTest, SkillNamesStayClearOfDamageNumbers) {
   // Only the number put up here is shown, not those of blows still on their way.
   BattleHUDManager::Instance().Deactive();
 
+  // A negative time puts the number up after the name.
   struct Case {
     bool overHero, critical;
     float after;
   };
   for (const Case& c : {Case{false, false, 0}, Case{false, false, 0.3f}, Case{false, true, 0.2f},
-                        Case{false, false, 0.6f}, Case{true, false, 0.1f}}) {
+                        Case{false, false, 0.6f}, Case{true, false, 0.1f}, Case{false, false, -0.1f},
+                        Case{false, false, -0.4f}, Case{false, false, -0.8f}, Case{true, false, -0.2f}}) {
     SCOPED_TRACE(testing::Message() << (c.overHero ? "over the hero, " : "over a monster, ")
-                                    << (c.critical ? "critical, " : "") << c.after << " s before the name");
+                                    << (c.critical ? "critical, " : "") << std::abs(c.after)
+                                    << (c.after >= 0 ? " s before the name" : " s after the name"));
+    // Over the longer run a monster took to casting again, and its name was in the way.
+    actors.StopAllAI();
     StepSeconds(2);
     ASSERT_TRUE(NamesOnScreen(true).empty());
     monster->SetPosition(Hero().Position());
@@ -313,9 +321,14 @@ TEST_F(BattleScreenTest, SkillNamesStayClearOfDamageNumbers) {
     damage->DamageType = SkillDamageType::Physical;
     damage->DamageValue = 247;
     damage->IsCritical = c.critical;
-    BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit, c.overHero ? PlayerInBattle() : monster);
-    StepSeconds(c.after);
-    NotifyMgr::Broadcast("game_character_do_cast_skill", heroSkill);
+    const std::function<void()> number = [&] {
+      BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit,
+                                                   c.overHero ? PlayerInBattle() : monster);
+    };
+    const std::function<void()> name = [&] { NotifyMgr::Broadcast("game_character_do_cast_skill", heroSkill); };
+    (c.after >= 0 ? number : name)();
+    StepSeconds(std::abs(c.after));
+    (c.after >= 0 ? name : number)();
     int together = 0;
     for (int frame = 0; frame < 40; ++frame) {
       StepFrames();

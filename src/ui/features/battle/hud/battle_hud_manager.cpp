@@ -90,7 +90,9 @@ void BattleHUDManager::SpawnDamageText(const Ref<Damage>& damage, SkillResultTyp
   const Handle<UIFloatNumber> text = FloatTextAt(*character);
   if (!text) return;
   text->Perform(*character, type, damage);
-  if (text->InSight()) Remember(text);
+  if (!text->InSight()) return;
+  text->StepAsideFrom(shownTexts_);
+  Remember(text);
 }
 
 void BattleHUDManager::SpwanSkillText(const Skill& skill) {

@@ -82,7 +82,8 @@ void UIFloatNumber::Perform(const Character& character, SkillResultType result, 
 }
 
 void UIFloatNumber::ShowNumber(bool isSelf, const Damage& damage) {
-  MoveBy(Random::Cosmetic::Range(-kNumberSpread, kNumberSpread), isSelf ? kOwnNumberRise : 0);
+  spread_ = Random::Cosmetic::Range(-kNumberSpread, kNumberSpread);
+  MoveBy(spread_, isSelf ? kOwnNumberRise : 0);
   floatText->SetColor(NumberColor(isSelf, damage));
   floatText->SetText(ToText(damage.DamageValue));
   animator_->SetBool("IsDamage", true);
@@ -148,26 +149,90 @@ void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts
       if (!other || other.Get() == this || !other->InSight()) continue;
       const Vec3 apart = GetTransform().Position() - other->GetTransform().Position();
       const float beside = std::abs(glm::dot(apart, right));
-      const float above = glm::dot(apart, up);
-      // Each rises and swells by its own animation: numbers start lower than names and overtake them. Followed
-      // through the time both are in sight, this one is lifted to pass above the other wherever they would meet.
-      const float age = Time::Now() - other->shownAt_;
-      const float together = std::min(clip_->length, other->clip_->length - age);
+      // This one is lifted to pass above the other wherever they would meet.
       bool meet = false;
       float lift = 0;
-      for (float t = 0; t <= together; t += kFollowStep) {
-        const float size = Size(t), otherSize = other->Size(age + t);
-        if (beside >= (Width() * size + other->Width() * otherSize) / 2) continue;
-        const float line = (Line() * size + other->Line() * otherSize) / 2;
-        const float gap = above + Rise(t) - other->Rise(age + t);
+      FollowWith(*other, glm::dot(apart, up), [&](float halfWidth, float line, float gap) {
+        if (beside >= halfWidth) return;
         meet = meet || std::abs(gap) < line - kClearance;
         lift = std::max(lift, line - gap);
-      }
+      });
       if (!meet) continue;
       GetTransform().SetPosition(GetTransform().Position() + up * lift);
       lifted = true;
     }
     if (!lifted) return;
+  }
+}
+
+void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera || !clip_ || showsSkillName_) return;
+  const Vec3 right = camera->GetTransform().Right();
+  const Vec3 up = camera->GetTransform().Up();
+  // How far a step along the world's x axis, the way numbers spread, goes across the screen. The camera doesn't
+  // roll, so such a step leaves the height on the screen alone.
+  const float across = glm::dot(Vec3{1, 0, 0}, right);
+  if (std::abs(across) < kClearance) return;
+  // The spreads at which the number would run into a name, as it rises through the name's line.
+  struct Span {
+    float from, to;
+  };
+  std::vector<Span> blocked;
+  for (const Handle<UIFloatNumber>& other : texts) {
+    if (!other || other.Get() == this || !other->ShowsSkillName()) continue;
+    const Vec3 apart = GetTransform().Position() - other->GetTransform().Position();
+    const float beside = glm::dot(apart, right);
+    // Most names are over other fighters, beyond where any spread could bring the number.
+    const float widest = (Width() * LargestSize() + other->Width() * other->LargestSize()) / 2 + kClearance;
+    if (std::abs(beside - across * spread_) >= widest + kNumberSpread * std::abs(across)) continue;
+    float reach = 0;
+    FollowWith(*other, glm::dot(apart, up), [&](float halfWidth, float line, float gap) {
+      if (std::abs(gap) < line - kClearance) reach = std::max(reach, halfWidth + kClearance);
+    });
+    if (reach <= 0) continue;
+    const float a = spread_ + (-reach - beside) / across, b = spread_ + (reach - beside) / across;
+    blocked.push_back({std::min(a, b), std::max(a, b)});
+  }
+  // How far a spread lies inside the spans that it meets.
+  const auto inside = [&](float spread) {
+    float depth = 0;
+    for (const Span& span : blocked) depth += std::max(0.0f, std::min(spread - span.from, span.to - spread));
+    return depth;
+  };
+  if (inside(spread_) == 0) return;
+  // The nearest clear spread within the number's own. A name too wide for that leaves none clear, and then the
+  // number takes the spread that lies least deep inside the spans, where the two meet least.
+  float best = spread_;
+  float bestDepth = inside(spread_);
+  float moved = 0;
+  for (const Span& span : blocked) {
+    for (const float edge : {span.from, span.to}) {
+      const float spread = std::clamp(edge, -kNumberSpread, kNumberSpread);
+      const float depth = inside(spread);
+      const float move = std::abs(spread - spread_);
+      if (depth < bestDepth || (depth == bestDepth && move < moved)) {
+        best = spread;
+        bestDepth = depth;
+        moved = move;
+      }
+    }
+  }
+  MoveBy(best - spread_, 0);
+  spread_ = best;
+}
+
+template <class Step>
+void UIFloatNumber::FollowWith(const UIFloatNumber& other, float above, Step step) const {
+  // Each rises and swells by its own animation: numbers start lower than names and overtake them. This one has
+  // just been put up.
+  const float age = Time::Now() - other.shownAt_;
+  const float together = std::min(clip_->length, other.clip_->length - age);
+  const float width = Width(), otherWidth = other.Width(), line = Line(), otherLine = other.Line();
+  for (float t = 0; t <= together; t += kFollowStep) {
+    const float size = Size(t), otherSize = other.Size(age + t);
+    step((width * size + otherWidth * otherSize) / 2, (line * size + otherLine * otherSize) / 2,
+         above + Rise(t) - other.Rise(age + t));
   }
 }
 
@@ -186,6 +251,12 @@ float UIFloatNumber::Rise(float seconds) const {
 float UIFloatNumber::Size(float seconds) const {
   const auto scale = std::ranges::find(clip_->channels, ClipProperty::Scale, &ClipChannel::property);
   return scale == clip_->channels.end() ? 1 : scale->Sample(seconds).y;
+}
+
+float UIFloatNumber::LargestSize() const {
+  const auto scale = std::ranges::find(clip_->channels, ClipProperty::Scale, &ClipChannel::property);
+  if (scale == clip_->channels.end() || scale->values.empty()) return 1;
+  return std::ranges::max(scale->values, {}, [](const glm::vec4& value) { return value.y; }).y;
 }
 
 /// At the full size of the label's canvas; `Size` gives what the animation makes of it.

@@ -30,6 +30,9 @@ class UIFloatNumber final : public Component {
   /// Lifts a skill's name that has just been put up over the names and numbers of `texts` still in sight that it
   /// would run into while they rise, so that each stays readable.
   void StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts);
+  /// Moves a number that has just been put up sideways, within the spread it was drawn from, off the skill names of
+  /// `texts` still in sight that it would run into while it rises.
+  void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts);
   /// Whether it shows a skill's name that can still be seen.
   bool ShowsSkillName() const;
   /// Whether it shows a skill's name or a number that can still be seen.
@@ -57,13 +60,21 @@ class UIFloatNumber final : public Component {
   float Line() const;
   float Rise(float seconds) const;
   float Size(float seconds) const;
+  float LargestSize() const;
   float InMetres(float units) const;
+  /// For a text just put up: calls `step(halfWidth, line, gap)` at each moment that both are in sight from now on: half
+  /// their widths side by side, half their heights one over the other, and how far this one stands above the other,
+  /// which now is `above`.
+  template <class Step>
+  void FollowWith(const UIFloatNumber& other, float above, Step step) const;
 
   Handle<Animator> animator_;
   bool showsSkillName_ = false;
   /// What the animation plays for a name or a number; none for a word.
   Ref<const AnimationClip> clip_;
   float shownAt_ = 0;
+  /// How far a number was put beside where it was asked for.
+  float spread_ = 0;
 };
 
 }  // namespace tavu
