@@ -269,6 +269,13 @@ void Flatten(const LayoutBox& box, int parent, std::vector<const LayoutBox*>& bo
   for (const LayoutBox* child : box.children) Flatten(*child, index, boxes, parents);
 }
 
+/// Points the children of copied boxes at the copies, where they point into the list `from`.
+void Repoint(std::vector<LayoutBox>& boxes, const std::vector<LayoutBox>& from) {
+  for (LayoutBox& box : boxes) {
+    for (LayoutBox*& child : box.children) child = &boxes[child - from.data()];
+  }
+}
+
 }  // namespace
 
 void ResolveLayout(LayoutBox& root) {
@@ -279,16 +286,17 @@ void ResolveLayout(LayoutBox& root) {
 TAVU_REFLECT(TemplateLayout, Component);
 TAVU_REFLECT(LayoutLine, Component);
 
-/// Points the children of copied boxes at the copies, where they point into the list `from`.
-void Repoint(std::vector<LayoutBox>& boxes, const std::vector<LayoutBox>& from) {
-  for (LayoutBox& box : boxes) {
-    for (LayoutBox*& child : box.children) child = &boxes[child - from.data()];
-  }
-}
-
 void TemplateLayout::Keep(const LayoutBox& root) {
   std::vector<const LayoutBox*> order;
-  Flatten(root, -1, order, parents_);
+  std::vector<int> parents;
+  Flatten(root, -1, order, parents);
+  const auto is_line_with_flow = [](const LayoutBox* box) {
+    return IsLine(*box) && std::ranges::any_of(box->children, [](const LayoutBox* child) { return !child->anchor; });
+  };
+  if (std::ranges::none_of(order, is_line_with_flow)) return;
+
+  const Handle<TemplateLayout> layout = root.rect->Object().AddComponent<TemplateLayout>();
+  layout->parents_ = std::move(parents);
   std::vector<LayoutBox> built;
   built.reserve(order.size());
   for (const LayoutBox* box : order) {
@@ -297,14 +305,12 @@ void TemplateLayout::Keep(const LayoutBox& root) {
     kept.text = nullptr;
     kept.rect = nullptr;
     for (LayoutBox*& child : kept.children) child = built.data() + (std::ranges::find(order, child) - order.begin());
-    rects_.emplace_back(box->rect);
-    placed_.push_back(box->placement);
-    if (IsLine(*box) && std::ranges::any_of(box->children, [](const LayoutBox* child) { return !child->anchor; })) {
-      box->rect->Object().GetOrAddComponent<LayoutLine>();
-    }
+    layout->rects_.emplace_back(box->rect);
+    layout->placed_.push_back(box->placement);
+    if (is_line_with_flow(box)) box->rect->Object().GetOrAddComponent<LayoutLine>();
   }
-  built_ = MakeRef<const std::vector<LayoutBox>>(std::move(built));
-  for (std::size_t i = 0; i < order.size(); ++i) states_.push_back(StateOf(i));
+  layout->built_ = MakeRef<const std::vector<LayoutBox>>(std::move(built));
+  for (std::size_t i = 0; i < order.size(); ++i) layout->states_.push_back(layout->StateOf(i));
 }
 
 TemplateLayout::State TemplateLayout::StateOf(std::size_t index) const {

@@ -85,8 +85,9 @@ void ResolveLayout(LayoutBox& root);
 class TemplateLayout final : public Component {
   TAVU_REFLECTED(TemplateLayout);
 
-  /// Takes the tree that `ResolveLayout` has just laid out, and listens to its rows and columns.
-  void Keep(const LayoutBox& root);
+  /// Keeps on the root's object the tree that `ResolveLayout` has just laid out, if it has a row or a column, and
+  /// listens to those.
+  static void Keep(const LayoutBox& root);
   /// Lays the template out again if any of its elements was shown, hidden, moved elsewhere or destroyed since.
   void Refresh();
 

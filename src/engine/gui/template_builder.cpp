@@ -338,7 +338,7 @@ void BuildObjects(Markup markup, SceneObject& root) {
     tree.Run(step);
   }
   ResolveLayout(tree.Box());
-  root.AddComponent<TemplateLayout>()->Keep(tree.Box());
+  TemplateLayout::Keep(tree.Box());
 }
 
 }  // namespace tavu::gui
