@@ -111,6 +111,21 @@ TEST_F(Templates, AHiddenChildOfARowOrColumnTakesNoRoomUntilShown) {
   EXPECT_EQ(Find("D")->AnchoredPosition(), away);
 }
 
+TEST_F(Templates, EachCopyLaysItselfOutAgain) {
+  const Handle<SceneObject> built =
+      BuildTemplate(R"(<Column name="C" anchor="top" w="100"><Box name="A" h="40"/><Box name="B" h="40"/></Column>)");
+  const Handle<SceneObject> first = Instantiate(built, &canvas_->Object());
+  const Handle<SceneObject> second = Instantiate(first, &canvas_->Object());
+  second->FindInTree("A")->SetActive(false);
+  const auto top_of_b = [](const Handle<SceneObject>& copy) {
+    return RoundToInt(copy->FindInTree("B")->GetComponent<RectTransform>()->AnchoredPosition().y);
+  };
+  EXPECT_EQ(top_of_b(second), -20);
+  EXPECT_EQ(top_of_b(first), -60);
+  EXPECT_EQ(RoundToInt(built->FindInTree("B")->GetComponent<RectTransform>()->AnchoredPosition().y), -60);
+  EXPECT_EQ(RoundToInt(second->GetComponent<RectTransform>()->Height()), 40);
+}
+
 TEST_F(Templates, PiecesStylesAndVariantsCombine) {
   AddLibrary(R"(<Library>
     <Piece name="TestCard" title="Untitled" note="">
