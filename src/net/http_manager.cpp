@@ -21,8 +21,9 @@ namespace {
 
 constexpr float kRetryDelay = 1.5f;
 /// How often the player is asked to send a request again whose reply came damaged. The next damaged reply is taken for
-/// the server's own, since the player could only go on confirming: it fails and is reported like one that can't be
-/// handled. Retries that nobody is asked about go on as for lost replies.
+/// the server's own, since the player could only go on confirming: it is reported like one that can't be handled, and
+/// the request then fails as a lost one that is never retried. Retries that nobody is asked about go on as for lost
+/// replies.
 constexpr int kDamagedReplyQuestions = 9;
 constexpr int kReportedReplyLength = 500;
 
@@ -167,6 +168,7 @@ bool HttpManager::RunReplyStage(const Request& request, std::string data, int er
   const auto release_block = [&] {
     if (std::exchange(holds_block, false)) ProtocolManager::RemoveProtocolBlock(request.block);
   };
+  bool given_up = false;
   try {
     if (testBadNetwork) InjectReplyFault(data);
     const bool succeeded = request.callback(data, error_code, request.protocol_name, request.parameters);
@@ -176,11 +178,16 @@ bool HttpManager::RunReplyStage(const Request& request, std::string data, int er
     }
   } catch (const std::exception& failure) {
     // Nothing of a damaged reply is bound or announced, so its request still holds its block and can go again.
-    if (may_retry && error_code == 0 && dynamic_cast<const DataManager::DamagedReply*>(&failure)) return false;
+    const bool damaged =
+        holds_block && error_code == 0 && dynamic_cast<const DataManager::DamagedReply*>(&failure) != nullptr;
+    if (damaged && may_retry) return false;
     ReportFailure(request, data, failure.what());
-    release_block();
+    if (!damaged) release_block();
     ProtocolManager::ShowRequestFailure();
+    given_up = damaged;
   }
+  // Then it fails as a lost one does, so that whoever waits for the answer goes on.
+  if (given_up) RunReplyStage(request, "", kTransportFailure);
   return true;
 }
 

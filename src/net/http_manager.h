@@ -84,7 +84,8 @@ class HttpManager : public Component {
   Routine SendRequest(Ref<Request> request);
   HttpRequest Post(const Request& request) const;
   std::string ReplyText(const Request& request, std::string body);
-  /// False, having done nothing, for a reply that is damaged and `may_retry`.
+  /// False, having done nothing, for a reply that is damaged and `may_retry`. Otherwise a damaged reply is reported
+  /// and then handled as a lost one.
   bool RunReplyStage(const Request& request, std::string data, int error_code, bool may_retry = false);
   void ReportFailure(const Request& request, const std::string& data, const std::string& failure);
   void NoteRequest(const Request& request);

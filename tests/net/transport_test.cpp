@@ -238,7 +238,8 @@ TEST_F(Transport, AReplyDamagedTimeAfterTimeFailsAndIsReportedOnceThePlayerHasBe
   EXPECT_THAT(ui->notices.back(), HasSubstr("wrong"));
   ASSERT_EQ(server.BugReports().size(), 1U);
   EXPECT_THAT(server.BugReports().front(), HasSubstr("PHP Result:<html>"));
-  EXPECT_THAT(ui->events, ElementsAre("wait", "unwait", "quit"));
+  // Then it fails as a lost one would, so that nobody waits for its answer for ever.
+  EXPECT_THAT(ui->events, ElementsAre("wait", "GuildJoin 404", "refused", "unwait", "quit"));
   EXPECT_EQ(ProtocolManager::blockOverlapCount(BlockType::UI), 0);
 
   // Silent retries are not counted: they go on as for a lost reply.

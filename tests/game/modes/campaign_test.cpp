@@ -53,6 +53,20 @@ class DeadLink {
   std::string working_;
 };
 
+/// The player's notices, counted; each goes away unanswered, which counts as a yes.
+struct CountedNotices final : IRequestDialogs {
+  bool CanShowDialogs() const override { return true; }
+  bool IsGuidePlaying() const override { return false; }
+  void LoadWaiting() override {}
+  void CloseWaiting() override {}
+  void ShowNotice(const std::string& /*text*/, const std::string& /*button*/,
+                  std::function<void()> /*on_closed*/) override {
+    ++shown;
+  }
+
+  int shown = 0;
+};
+
 class NewCharacter : public CampaignTest, public testing::WithParamInterface<int> {};
 
 TEST_P(NewCharacter, FarmsAndBeatsTheFirstBossUnaided) {
@@ -314,6 +328,38 @@ TEST_F(CampaignTest, ReportsWhoseRepliesAreCutAreCarriedOutOnce) {
   int gold = 0;
   (*server_)->Edit([&](server::Request& request) { gold = request.Character(Me().id).Info().gold; });
   EXPECT_EQ(Me().gold, gold);
+}
+
+// The player is asked nine times; the tenth damaged reply fails the report as a lost one, and the level goes on.
+TEST_F(CampaignTest, AReportWhoseReplyStaysDamagedFailsAndTheLevelGoesOn) {
+  constexpr int kReplies = 10;
+  Play();
+  ASSERT_TRUE(AwaitWave());
+  const auto notices = MakeRef<CountedNotices>();
+  ProtocolManager::SetDialogs(notices);
+  std::string& address = PrototypeStorage::Instance().dict_server_config.Get(ProtocolManager::server_id())->url;
+  FaultyLink link(address, 0, {});
+  const std::string working = std::exchange(address, link.Url());
+  const ExpectedError retried("EndBattle failed:Damaged reply");
+  const ExpectedError result("PHP Result:");
+  const ExpectedError description("EndBattle Args:");
+  for (int reply = 0; reply < kReplies; ++reply) link.Plan("EndBattle", LinkFault::Garble);
+  KillMonsters();
+  StepSeconds(1);
+  Mode().FightBoss();
+  ASSERT_TRUE(StepUntil([] { return Mode().IsFightBoss() && Mode().AIActive; }));
+  EXPECT_EQ(notices->shown, kReplies);
+  // The boss's report too: the level still ends.
+  for (int reply = 0; reply < kReplies; ++reply) link.Plan("EndBattle", LinkFault::Garble);
+  KillMonsters();
+  ASSERT_TRUE(AwaitLevelEnd() && AwaitLevel());
+  address = working;
+  ProtocolManager::SetDialogs(nullptr);
+
+  EXPECT_EQ(notices->shown, 2 * kReplies);
+  EXPECT_EQ(retried.Count(), 2 * (kReplies - 1));
+  // Each was carried out once, though its answer never came.
+  EXPECT_THAT(Reports(), ElementsAre(IsReport(true, ""), IsReport(true, "isBoss")));
 }
 
 TEST_F(CampaignTest, APauseHoldsTheFightTheTimerAndTheTravel) {
