@@ -4,8 +4,8 @@
 #include "game/character/monster.h"
 #include "game/modes/game_mode_sky_tower.h"
 #include "game/skills/behaviours/skill_behaviour.h"
-#include "shell/game_manager.h"
 #include "shell/notify_mgr.h"
+#include "shell/time_scale.h"
 #include "tests/support/game/modes.h"
 #include "tests/support/ui/running_ui.h"
 
@@ -33,7 +33,8 @@ TEST_F(SkyTowerGuideTest, ABossCastThatOutlivesThePlayerFreezesNothing) {
   // The lesson's hint comes half a second after the cast begins: too late for a floor that is lost.
   KillHero();
   ASSERT_TRUE(AwaitCampaign());
-  EXPECT_EQ(GameManager::GameSpeed(), 1);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(TimeScale::OverrideCount(), 0);
 }
 
 TEST_F(SkyTowerGuideTest, ASpeedPressUnderTheLessonKeepsTheFightStillAndAppliesOnceASkillIsPressed) {
