@@ -8,6 +8,7 @@
 #include "shell/time_scale.h"
 #include "shell/time_watcher.h"
 #include "tests/support/engine/frames.h"
+#include "tests/support/engine/program_state.h"
 
 namespace tavu {
 namespace {
@@ -112,6 +113,16 @@ TEST(TimeScale, TheSlowestOverrideHeldRulesAndTheSpeedChosenMeanwhileFollowsTheL
   EXPECT_EQ(Time::Scale(), 1.5f);
   TimeScaleOverride negative(-1);
   EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST(TimeScale, TheSpeedsStartOverWithTheClockForTheNextTest) {
+  GameManager::SetGameSpeed(2);
+  GameDebug::SetGameSpeed(3);
+  ProgramState::Reset();
+  EXPECT_EQ(GameManager::GameSpeed(), 1);
+  // The next test's first speed reaches the clock.
+  GameManager::SetGameSpeed(2);
+  EXPECT_EQ(Time::Scale(), 2);
 }
 
 TEST(GameManager, RendersAtTheAskedWidthUnlessTheDeviceIsNarrower) {

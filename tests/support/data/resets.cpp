@@ -2,6 +2,8 @@
 #include "data/prototype_storage.h"
 #include "shell/asset_manager.h"
 #include "shell/deployment.h"
+#include "shell/game_debug.h"
+#include "shell/game_manager.h"
 #include "shell/notify_mgr.h"
 #include "shell/scene_pool.h"
 #include "shell/time_manager.h"
@@ -19,6 +21,9 @@ void ResetShell() {
   AssetManager::Instance().Reset();
   TimeManager::ForgetServerTime();
   Deployment::Reread();
+  // The clock is back at scale 1; the speeds under it must say so too, or the next speed set may not reach it.
+  GameManager::SetGameSpeed(1);
+  GameDebug::SetGameSpeed(1);
 }
 
 void ResetStores() {
