@@ -157,6 +157,29 @@ TEST_F(Transport, ADroppedConnectionIsRetriedOnceThePlayerConfirms) {
   EXPECT_NE(calls[2].fields.at("request_number"), calls[1].fields.at("request_number"));
 }
 
+// So that the server can answer a request that it has already carried out as it did then.
+TEST_F(Transport, EveryRetryCarriesTheNumberOfItsRequestAndEveryNewRequestANewOne) {
+  const server::HttpAnswer faults[] = {
+      {server::HttpAnswer::kHangUp}, {500}, {server::HttpAnswer::kStall}, {.body = "<html>"}};
+  const ExpectedError error("GuildJoin failed:");
+  Protocol_utility::ChatRead(1);
+  AwaitReplies();
+  for (const server::HttpAnswer& fault : faults) server.Answer(fault);
+  Protocol_guild::GuildJoin(17);
+  for (std::size_t asked = 1; asked <= std::size(faults); ++asked) {
+    ASSERT_TRUE(StepUntil([&] { return ui->notices.size() == asked; }, 30));
+    ui->on_closed();
+  }
+  AwaitReplies();
+  Protocol_guild::GuildQuit();
+  AwaitReplies();
+
+  std::vector<std::string> numbers;
+  for (const ScriptedServer::Call& call : server.Calls()) numbers.push_back(call.fields.at("request_number"));
+  ASSERT_EQ(numbers.size(), std::size(faults) + 3);
+  EXPECT_THAT(numbers, ElementsAre("1", "2", "2", "2", "2", "2", "3"));
+}
+
 TEST_F(Transport, RetriesGoOnWithoutAnAnswerFromThePlayer) {
   const ExpectedError error("GuildQuit failed:");
   const auto fail_once = [&] {
