@@ -168,7 +168,9 @@ bool HttpManager::RunReplyStage(const Request& request, std::string data, int er
   const auto release_block = [&] {
     if (std::exchange(holds_block, false)) ProtocolManager::RemoveProtocolBlock(request.block);
   };
-  bool given_up = false;
+  // Raised before the callbacks: the request has failed, and whoever waits for its answer must hear so.
+  bool unanswered = false;
+  bool damaged = false;
   try {
     if (testBadNetwork) InjectReplyFault(data);
     const bool succeeded = request.callback(data, error_code, request.protocol_name, request.parameters);
@@ -177,17 +179,20 @@ bool HttpManager::RunReplyStage(const Request& request, std::string data, int er
       callback();
     }
   } catch (const std::exception& failure) {
+    unanswered = holds_block;
     // Nothing of a damaged reply is bound or announced, so its request still holds its block and can go again.
-    const bool damaged =
-        holds_block && error_code == 0 && dynamic_cast<const DataManager::DamagedReply*>(&failure) != nullptr;
+    damaged = unanswered && error_code == 0 && dynamic_cast<const DataManager::DamagedReply*>(&failure) != nullptr;
     if (damaged && may_retry) return false;
     ReportFailure(request, data, failure.what());
     if (!damaged) release_block();
     ProtocolManager::ShowRequestFailure();
-    given_up = damaged;
   }
-  // Then it fails as a lost one does, so that whoever waits for the answer goes on.
-  if (given_up) RunReplyStage(request, "", kTransportFailure);
+  // A damaged reply that is given up on then fails as a lost one does.
+  if (damaged) {
+    RunReplyStage(request, "", kTransportFailure);
+  } else if (unanswered && request.failedCallback) {
+    Guarded(request.protocol_name + " failed callback", request.failedCallback);
+  }
   return true;
 }
 

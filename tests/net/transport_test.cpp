@@ -288,7 +288,8 @@ TEST_F(Transport, AFailedReplyStageReleasesOnlyItsOwnBlock) {
   NoteReplies("GuildQuit");
   AwaitReplies();
 
-  EXPECT_THAT(ui->events, ElementsAre("wait", "GuildQuit 0", "unwait"));
+  // Only a failure before the callbacks runs the failure callback.
+  EXPECT_THAT(ui->events, ElementsAre("wait", "unread", "GuildQuit 0", "unwait"));
   EXPECT_EQ(ProtocolManager::blockOverlapCount(BlockType::UI), 0);
   EXPECT_EQ(ProtocolManager::blockOverlapCount(BlockType::Counted), 0);
   EXPECT_THAT(ui->notices, ElementsAre(HasSubstr("wrong"), HasSubstr("wrong")));

@@ -362,6 +362,22 @@ TEST_F(CampaignTest, AReportWhoseReplyStaysDamagedFailsAndTheLevelGoesOn) {
   EXPECT_THAT(Reports(), ElementsAre(IsReport(true, ""), IsReport(true, "isBoss")));
 }
 
+TEST_F(CampaignTest, AReportWhoseAnswerCantBeHandledStillEndsItsBattle) {
+  Play();
+  ASSERT_TRUE(AwaitWave());
+  bool failed = false;
+  NotifyMgr::AddListener("Server_EndBattle", [&](int /*code*/) {
+    if (!std::exchange(failed, true)) throw std::runtime_error("a listener's fault");
+  });
+  const ExpectedError result("PHP Result:");
+  const ExpectedError description("EndBattle Args:");
+  KillMonsters();
+  StepSeconds(1);
+  Mode().FightBoss();
+  EXPECT_TRUE(StepUntil([] { return Mode().IsFightBoss() && Mode().AIActive; }));
+  EXPECT_TRUE(failed);
+}
+
 TEST_F(CampaignTest, APauseHoldsTheFightTheTimerAndTheTravel) {
   Play();
   PrototypeStorage::Instance().s_battle_setting->boss_fury_time = 3;
