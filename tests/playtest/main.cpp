@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   tavu::AddAppOptions(command_line, options.app);
   command_line.add_option("--seed", options.seed, "One seed gives one run");
   command_line.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
+  command_line.add_option("--screen", options.screen, "The device's screen in pixels, such as 1600x900");
   command_line.add_option("script", options.script, "The script to play")->required();
   command_line.footer(tavu::playtest::AllCommands().Help());
   CLI11_PARSE(command_line, argc, argv);

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/platform/screen.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/error_watch.h"
@@ -43,8 +44,19 @@ void PrintLog(bool verbose) {
   });
 }
 
+/// A device of another shape, for seeing a panel on a tablet or a desktop.
+void SetScreen(const std::string& screen) {
+  if (screen.empty()) return;
+  int width = 0, height = 0;
+  if (std::sscanf(screen.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+    throw std::runtime_error("--screen takes WIDTHxHEIGHT, such as 1600x900");
+  }
+  screen::SetDeviceSize(width, height);
+}
+
 void SetUpProcess(const Options& options, int run) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  SetScreen(options.screen);
   PrintLog(options.verbose);
   Random::Seed(options.seed);
   FailOnMissingContent();

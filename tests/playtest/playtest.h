@@ -12,6 +12,8 @@ struct Options {
   std::uint64_t seed = 1;
   std::string script;
   bool verbose = false;
+  /// The device's screen in pixels, as "WIDTHxHEIGHT"; empty for the phone's 720 x 1280.
+  std::string screen;
 };
 
 /// Plays the script. On a failure it prints the file, the line and the reason, and returns false.
