@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "engine/core/random.h"
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
@@ -131,7 +133,14 @@ TEST_F(HealthBarTest, BarsStandJustOverShortModels) {
   }
 }
 
-using BattleScreenTest = CampaignTest;
+class BattleScreenTest : public CampaignTest {
+ protected:
+  /// Starts the fight and holds it, with a monster and the hero's first cast skill at hand for the floating texts.
+  void HoldForTexts();
+
+  Ref<Character> monster_;
+  Ref<Skill> heroSkill_;
+};
 
 // The way out may fill the whole show, or take no time at all; the banner still goes when the show ends.
 TEST_F(BattleScreenTest, TheStageBannerHidesEvenWhenAStepTakesNoTime) {
@@ -223,24 +232,47 @@ Ref<Skill> FirstCastSkill(Character& caster) {
   return nullptr;
 }
 
-/// Where the letters of each skill's name still in sight, and with `numbers` of each number too, stand on the screen.
+void BattleScreenTest::HoldForTexts() {
+  StartUi();
+  Play();
+  ASSERT_TRUE(AwaitWave());
+  ActorManager& actors = ActorManager::Instance();
+  ASSERT_FALSE(actors.Monsters().empty());
+  monster_ = actors.Monsters().front();
+  heroSkill_ = FirstCastSkill(Hero());
+  ASSERT_TRUE(heroSkill_);
+  actors.StopAllAI();
+  // Only the texts put up by the test are shown, not those of blows still on their way.
+  BattleHUDManager::Instance().Deactive();
+}
+
+/// Where the letters of a text stand on the screen.
+Rect LettersOnScreen(const UIFloatNumber& text) {
+  const gui::Text& label = *text.floatText;
+  const gui::RectTransform& box = *gui::RectTransform::Of(label.Object());
+  Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Vec3& corner : box.WorldCorners()) {
+    const Vec2 point(Camera::Main()->WorldToScreenPoint(corner));
+    rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+  }
+  const Vec2 half =
+      rect.Size() * Vec2(label.PreferredWidth() / box.Width(), label.PreferredHeight() / box.Height()) / 2.0f;
+  return {rect.Center() - half, rect.Center() + half};
+}
+
+/// Before its first pose a number is still hidden.
+bool Posed(const UIFloatNumber& text) {
+  const Handle<gui::CanvasGroup> fade = text.GetComponentInChildren<gui::CanvasGroup>();
+  return !fade || fade->Alpha() > 0;
+}
+
+/// Those of each skill's name still in sight, and with `numbers` of each number too.
 std::vector<Rect> NamesOnScreen(bool numbers = false) {
   std::vector<Rect> names;
   for (const Handle<UIFloatNumber>& name : World::FindComponents<UIFloatNumber>()) {
     if (!(numbers ? name->InSight() : name->ShowsSkillName())) continue;
-    // Before its first pose a number is still hidden.
-    const Handle<gui::CanvasGroup> fade = name->GetComponentInChildren<gui::CanvasGroup>();
-    if (numbers && fade && fade->Alpha() <= 0) continue;
-    const gui::Text& label = *name->floatText;
-    const gui::RectTransform& box = *gui::RectTransform::Of(label.Object());
-    Rect rect{Vec2(1e9f), Vec2(-1e9f)};
-    for (const Vec3& corner : box.WorldCorners()) {
-      const Vec2 point(Camera::Main()->WorldToScreenPoint(corner));
-      rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
-    }
-    const Vec2 half =
-        rect.Size() * Vec2(label.PreferredWidth() / box.Width(), label.PreferredHeight() / box.Height()) / 2.0f;
-    names.push_back({rect.Center() - half, rect.Center() + half});
+    if (numbers && !Posed(*name)) continue;
+    names.push_back(LettersOnScreen(*name));
   }
   return names;
 }
@@ -289,17 +321,8 @@ TEST_F(BattleScreenTest, SkillNamesShownTogetherStayReadable) {
 // A name put up over a number still rising ran into it, as "Pounce247", or came out beneath it; a number put up
 // under a name still in sight rose through it.
 TEST_F(BattleScreenTest, SkillNamesStayClearOfDamageNumbers) {
-  StartUi();
-  Play();
-  ASSERT_TRUE(AwaitWave());
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ActorManager& actors = ActorManager::Instance();
-  ASSERT_FALSE(actors.Monsters().empty());
-  const Ref<Character> monster = actors.Monsters().front();
-  const Ref<Skill> heroSkill = FirstCastSkill(Hero());
-  ASSERT_TRUE(heroSkill);
-  actors.StopAllAI();
-  // Only the number put up here is shown, not those of blows still on their way.
-  BattleHUDManager::Instance().Deactive();
 
   // A negative time puts the number up after the name.
   struct Case {
@@ -316,16 +339,16 @@ TEST_F(BattleScreenTest, SkillNamesStayClearOfDamageNumbers) {
     actors.StopAllAI();
     StepSeconds(2);
     ASSERT_TRUE(NamesOnScreen(true).empty());
-    monster->SetPosition(Hero().Position());
+    monster_->SetPosition(Hero().Position());
     const Ref<Damage> damage = MakeRef<Damage>();
     damage->DamageType = SkillDamageType::Physical;
     damage->DamageValue = 247;
     damage->IsCritical = c.critical;
     const std::function<void()> number = [&] {
       BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit,
-                                                   c.overHero ? PlayerInBattle() : monster);
+                                                   c.overHero ? PlayerInBattle() : monster_);
     };
-    const std::function<void()> name = [&] { NotifyMgr::Broadcast("game_character_do_cast_skill", heroSkill); };
+    const std::function<void()> name = [&] { NotifyMgr::Broadcast("game_character_do_cast_skill", heroSkill_); };
     (c.after >= 0 ? number : name)();
     StepSeconds(std::abs(c.after));
     (c.after >= 0 ? name : number)();
@@ -338,6 +361,42 @@ TEST_F(BattleScreenTest, SkillNamesStayClearOfDamageNumbers) {
       ASSERT_FALSE(Meet(texts[0], texts[1])) << "frame " << frame;
     }
     EXPECT_GT(together, 5);
+  }
+}
+
+// Numbers put up together under a name that stood in their way all stepped to the same edge of it, one on another.
+TEST_F(BattleScreenTest, NumbersPutUpTogetherUnderANameLandApart) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  StepSeconds(2);
+  monster_->SetPosition(Hero().Position());
+  Random::Seed(3);
+  NotifyMgr::Broadcast("game_character_do_cast_skill", heroSkill_);
+  const Ref<Damage> damage = MakeRef<Damage>();
+  damage->DamageType = SkillDamageType::Physical;
+  damage->DamageValue = 247;
+  constexpr int kNumbers = 8;
+  for (int i = 0; i < kNumbers; ++i)
+    BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit, monster_);
+
+  std::vector<Handle<UIFloatNumber>> numbers;
+  Handle<UIFloatNumber> name;
+  for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+    if (text->ShowsSkillName()) name = text;
+    if (text->InSight() && !text->ShowsSkillName()) numbers.push_back(text);
+  }
+  ASSERT_TRUE(name);
+  ASSERT_EQ(numbers.size(), std::size_t{kNumbers});
+  std::vector<float> places;
+  for (const Handle<UIFloatNumber>& number : numbers) places.push_back(number->GetTransform().Position().x);
+  std::ranges::sort(places);
+  for (std::size_t i = 1; i < places.size(); ++i) EXPECT_GT(places[i] - places[i - 1], 1e-5f) << "number " << i;
+  for (int frame = 0; frame < 40; ++frame) {
+    StepFrames();
+    if (!name->ShowsSkillName()) break;
+    for (const Handle<UIFloatNumber>& number : numbers) {
+      if (number->InSight() && Posed(*number))
+        ASSERT_FALSE(Meet(LettersOnScreen(*number), LettersOnScreen(*name))) << "frame " << frame;
+    }
   }
 }
 

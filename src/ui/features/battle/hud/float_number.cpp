@@ -201,20 +201,45 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
     return depth;
   };
   if (inside(spread_) == 0) return;
-  // The nearest clear spread within the number's own. A name too wide for that leaves none clear, and then the
-  // number takes the spread that lies least deep inside the spans, where the two meet least.
+  // The parts of the spread clear of every span, in order. The number is spread again over those, at random as it
+  // was at first: numbers put up together under one name would otherwise all step to the same edge of it.
+  std::ranges::sort(blocked, {}, &Span::from);
+  const auto eachClearPart = [&](auto&& part) {
+    float from = -kNumberSpread;
+    for (const Span& span : blocked) {
+      if (span.from > from) part(from, std::min(span.from, kNumberSpread));
+      from = std::max(from, span.to);
+      if (from >= kNumberSpread) return;
+    }
+    part(from, kNumberSpread);
+  };
+  float clear = 0;
+  eachClearPart([&](float from, float to) { clear += to - from; });
   float best = spread_;
-  float bestDepth = inside(spread_);
-  float moved = 0;
-  for (const Span& span : blocked) {
-    for (const float edge : {span.from, span.to}) {
-      const float spread = std::clamp(edge, -kNumberSpread, kNumberSpread);
-      const float depth = inside(spread);
-      const float move = std::abs(spread - spread_);
-      if (depth < bestDepth || (depth == bestDepth && move < moved)) {
-        best = spread;
-        bestDepth = depth;
-        moved = move;
+  if (clear > 0) {
+    float left = Random::Cosmetic::Range(0.0f, clear);
+    bool placed = false;
+    eachClearPart([&](float from, float to) {
+      if (placed) return;
+      best = std::min(from + left, to);
+      left -= to - from;
+      placed = left <= 0;
+    });
+  } else {
+    // A name too wide for the spread leaves none of it clear; the number then takes the spread that lies least deep
+    // inside the spans, where the two meet least.
+    float bestDepth = inside(spread_);
+    float moved = 0;
+    for (const Span& span : blocked) {
+      for (const float edge : {span.from, span.to}) {
+        const float spread = std::clamp(edge, -kNumberSpread, kNumberSpread);
+        const float depth = inside(spread);
+        const float move = std::abs(spread - spread_);
+        if (depth < bestDepth || (depth == bestDepth && move < moved)) {
+          best = spread;
+          bestDepth = depth;
+          moved = move;
+        }
       }
     }
   }

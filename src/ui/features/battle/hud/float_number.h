@@ -31,7 +31,7 @@ class UIFloatNumber final : public Component {
   /// would run into while they rise, so that each stays readable.
   void StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts);
   /// Moves a number that has just been put up sideways, within the spread it was drawn from, off the skill names of
-  /// `texts` still in sight that it would run into while it rises.
+  /// `texts` still in sight that it would run into while it rises: to a random place among those clear of them.
   void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts);
   /// Whether it shows a skill's name that can still be seen.
   bool ShowsSkillName() const;
