@@ -225,20 +225,25 @@ void ArrangeInGrid(const LayoutBox& box, const std::vector<LayoutBox*>& children
 
 void ArrangeChildren(LayoutBox& box, int axis) {
   const Span room = Inset({}, box.padding, axis);
+  const Align align = box.align.value_or(box.flow == Flow::Row ? Align::Center : Align::Stretch);
   for (LayoutBox* child : box.children) {
     if (!child->rect) continue;
     if (child->anchor) {
       PlaceAnchored(*child, axis, box.nominal[axis]);
     } else if (!Flows(box, *child)) {
-      // Hidden, it lies at the start at its own size, so that its own content is laid out for when it is shown.
-      PlaceAt(*child, axis, room, 0, 0, false, box.nominal[axis]);
+      // Hidden, it lies at the start of the line at its own length, and across it as if shown, so that its content is
+      // laid out for when it is shown and code that reads its size or copies it gets what it shows with.
+      if (IsMainAxis(box, axis)) {
+        PlaceAt(*child, axis, room, 0, 0, false, box.nominal[axis]);
+      } else {
+        PlaceAligned(*child, axis, room, align, box.nominal[axis]);
+      }
     }
   }
   const std::vector<LayoutBox*> children = InFlow(box);
   if (children.empty()) return;
   if (IsMainAxis(box, axis)) return ArrangeInLine(box, children, axis, room);
   if (box.flow == Flow::Grid) return ArrangeInGrid(box, children, axis, room);
-  const Align align = box.align.value_or(box.flow == Flow::Row ? Align::Center : Align::Stretch);
   for (LayoutBox* child : children) PlaceAligned(*child, axis, room, align, box.nominal[axis]);
 }
 

@@ -111,6 +111,22 @@ TEST_F(Templates, AHiddenChildOfARowOrColumnTakesNoRoomUntilShown) {
   EXPECT_EQ(Find("D")->AnchoredPosition(), away);
 }
 
+TEST_F(Templates, AHiddenChildLiesAcrossItsLineAsIfShown) {
+  // Code reads a hidden sample's size, or copies it, and expects what it would show with.
+  Show(R"(<Box>
+    <Column anchor="top-left" w="300" padding="10" gap="5">
+      <Box name="Sample" h="50" hidden="true"><Image size="20"/></Box><Box name="A" h="40"/>
+    </Column>
+    <Row anchor="bottom-left" size="300 100" align="end"><Box name="Tag" size="40 30" hidden="true"/><Box w="50"/></Row>
+  </Box>)");
+  EXPECT_EQ(PlaceOf("Sample"), "10 10 280 50");
+  EXPECT_EQ(PlaceOf("Tag"), "0 1250 40 30");
+  Find("A")->Object().SetActive(false);
+  EXPECT_EQ(PlaceOf("Sample"), "10 10 280 50");
+  Find("Sample")->Object().SetActive(true);
+  EXPECT_EQ(PlaceOf("Sample"), "10 10 280 50");
+}
+
 TEST_F(Templates, EachCopyLaysItselfOutAgain) {
   const Handle<SceneObject> built =
       BuildTemplate(R"(<Column name="C" anchor="top" w="100"><Box name="A" h="40"/><Box name="B" h="40"/></Column>)");
