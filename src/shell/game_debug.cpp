@@ -11,6 +11,25 @@ float debugSpeed = 1;
 
 }  // namespace
 
+void ResetSwitches() {
+  IsSpawnEnenmy = true;
+  IsAutoAttack = true;
+  CheckSkillCondition = true;
+  DisableRandomDamage = false;
+  DisableNormalAttack = false;
+  DisablePowerAdjust = false;
+  ComboLimit = 0;
+  CheatOpen = 0;
+  DebugLog = false;
+  DebugBossPower = false;
+  ShowJobStats = false;
+  ShowBuff = false;
+  ShowCharaInfo = false;
+  ShowCD = false;
+  ShowPlatformLog = false;
+  SetGameSpeed(1);
+}
+
 float GameSpeed() { return debugSpeed; }
 
 void SetGameSpeed(float speed) {

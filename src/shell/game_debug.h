@@ -28,6 +28,9 @@ inline bool ShowCharaInfo = false;
 inline bool ShowCD = false;
 inline bool ShowPlatformLog = false;
 
+/// Every switch above back to its default, and the game speed to 1.
+void ResetSwitches();
+
 /// Any value but 1 overrides the game's own speed.
 float GameSpeed();
 /// Takes effect at once, unless an effect holds the time scale.

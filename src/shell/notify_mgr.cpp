@@ -107,6 +107,14 @@ int Messenger::ListenerCount() {
 
 void Messenger::Clear() { std::exchange(EventTable(), {}); }
 
+void Messenger::RemoveLambdas() {
+  for (auto& [name, entry] : EventTable()) {
+    entry.listeners.RemoveLambdas();
+    entry.untyped.RemoveLambdas();
+  }
+  std::erase_if(EventTable(), [](const auto& event) { return event.second.Empty(); });
+}
+
 void NotifyMgr::SetTestMode(bool isTest) { isTestMode = isTest; }
 
 bool NotifyMgr::IsTestMode() { return isTestMode; }

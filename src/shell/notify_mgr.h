@@ -90,6 +90,9 @@ void Collect(std::string_view eventType, const std::function<void(Result)>& call
 int ListenerCount();
 /// Drops every listener of every event.
 void Clear();
+/// Takes out every lambda that was added without a receiver, for the end of a run that their captures need not
+/// outlive; an event left with no listener is forgotten.
+void RemoveLambdas();
 
 }  // namespace Messenger
 

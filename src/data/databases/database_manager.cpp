@@ -89,6 +89,13 @@ Ref<ScriptableDatabase> DatabaseManager::Adopt(std::string_view file_name, Facto
   return database;
 }
 
+void DatabaseManager::Unload() {
+  instances_.clear();
+  databases_.clear();
+  started_ = false;
+  inited_ = false;
+}
+
 Routine DatabaseManager::LoadStartUpSet() {
   for (const StartUpDatabase& entry : kStartUpSet) {
     const Factory create = ValueOr(factories_, entry.file_name);

@@ -38,6 +38,8 @@ class DatabaseManager {
   const std::vector<Ref<ScriptableDatabase>>& Databases() const { return databases_; }
   /// Patches each of `Databases` from the configuration tables.
   void UpdateByPrototype();
+  /// Forgets the loaded databases but not their classes: each is read again when next wanted.
+  void Unload();
 
  private:
   using Factory = Ref<ScriptableDatabase> (*)();

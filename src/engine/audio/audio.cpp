@@ -56,6 +56,8 @@ void Audio::OpenDevice() { Mixer::Instance().OpenDevice(); }
 
 void Audio::CloseDevice() { Mixer::Instance().CloseDevice(); }
 
+void Audio::UnloadBanks() { Mixer::Instance().UnloadBanks(); }
+
 bool Audio::LoadBank(std::string_view name) {
   const std::string folder = "audio/banks/" + Replace(ToLower(name), " ", "_");
   std::vector<std::pair<std::string, BankFile>> files;

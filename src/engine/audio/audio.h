@@ -55,6 +55,8 @@ void CloseDevice();
 /// bank.
 bool LoadBank(std::string_view name);
 bool IsAnyBankLoading();
+/// Stops every sound and forgets the banks' events, buses and volume groups, counts included.
+void UnloadBanks();
 
 /// Whether an "event:/", "bus:/" or "vca:/" path is known.
 bool Exists(std::string_view path);

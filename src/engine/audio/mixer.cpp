@@ -62,6 +62,14 @@ void Mixer::Add(const BankFile& file) {
   }
 }
 
+void Mixer::UnloadBanks() {
+  for (const Ref<Voice>& voice : voices_) Halt(*voice);
+  voices_.clear();
+  unloaded_.clear();
+  events.clear();
+  faders.clear();
+}
+
 void Mixer::LoadSamples(SoundEvent& event) {
   for (const std::string& file : std::exchange(event.spec.files, {})) {
     if (const Ref<SoundClip> clip = Assets::Load<SoundClip>(file)) {

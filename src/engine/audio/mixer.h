@@ -49,6 +49,7 @@ class Mixer {
 
   /// Throws `std::runtime_error` for a bus or output that isn't known.
   void Add(const BankFile& file);
+  void UnloadBanks();
   bool IsLoading() const { return !unloaded_.empty(); }
 
   void Start(const Ref<Voice>& voice);

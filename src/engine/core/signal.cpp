@@ -30,6 +30,12 @@ void SignalBase::RemoveAll(const Tracked* receiver) {
   std::erase_if(Edit(), [&](const Listener& listener) { return listener.key.receiver == receiver; });
 }
 
+void SignalBase::RemoveLambdas() {
+  if (!listeners_) return;
+  const ListenerKey lambda;  // No receiver, and no function to name.
+  std::erase_if(Edit(), [&](const Listener& listener) { return listener.key == lambda; });
+}
+
 int SignalBase::Count() const {
   if (!listeners_) return 0;
   return static_cast<int>(std::ranges::count_if(*listeners_, &ListenerKey::IsAlive, &Listener::key));

@@ -37,6 +37,9 @@ class SignalBase {
  public:
   /// Removes every listener of `receiver`, lambdas included.
   void RemoveAll(const Tracked* receiver);
+  /// Removes the lambdas that were added without a receiver, for the end of a run that their captures need not
+  /// outlive. Functions stay.
+  void RemoveLambdas();
   void Clear() { listeners_.reset(); }
   /// The listeners whose receivers are alive.
   int Count() const;

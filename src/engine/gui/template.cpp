@@ -51,8 +51,22 @@ Handle<SceneObject> BuildTemplate(std::string_view xml, std::string_view file_na
   return root;
 }
 
-void AddLibrary(std::string_view xml, std::string_view file_name) { Library::Get().Add(InlineFile(xml, file_name)); }
+namespace {
 
-void ReloadLibrary() { Library::Reload(); }
+bool has_additions = false;
+
+}  // namespace
+
+void AddLibrary(std::string_view xml, std::string_view file_name) {
+  has_additions = true;
+  Library::Get().Add(InlineFile(xml, file_name));
+}
+
+void ReloadLibrary() {
+  has_additions = false;
+  Library::Reload();
+}
+
+bool LibraryHasAdditions() { return has_additions; }
 
 }  // namespace tavu::gui

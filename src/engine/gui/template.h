@@ -28,6 +28,8 @@ Handle<SceneObject> BuildTemplate(std::string_view xml, std::string_view file_na
 void AddLibrary(std::string_view xml, std::string_view file_name = "inline");
 /// Forgets the definitions, what was added and what was built from them: the content is read again on next use.
 void ReloadLibrary();
+/// Whether `AddLibrary` has been called since the content was last read.
+bool LibraryHasAdditions();
 
 /// One object of a template under construction, as an extension sees it.
 class TemplateElement {

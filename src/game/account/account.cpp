@@ -36,6 +36,10 @@ void GameManager::CheckObb() {
 void RegisterAccount() {
   ServerNofityManager::RegisterServerEvents();
   PayManager::Instance();
+  OfferPublisherPlugins();
+}
+
+void OfferPublisherPlugins() {
   PlatformManager& platform = PlatformManager::Instance();
   platform.AddPlugin(EDistributionType::Nq, NqPlugin::Instance());
   platform.AddPlugin(EDistributionType::Wd, WdPlugin::Instance());

@@ -25,6 +25,8 @@ void ShowAccountNotice(const std::string& text, MessageId button, std::function<
 
 /// Starts the server's notices, the payments and the build's publisher plugin.
 void RegisterAccount();
+/// Offers each publisher's plugin afresh; that of this build's distribution becomes current, unless one already is.
+void OfferPublisherPlugins();
 
 namespace GameManager {
 /// Has the publisher's SDK check the expansion file, in a build that ships one.

@@ -56,6 +56,8 @@ class ActorManager final : public Component {
 
   /// Drops all listeners and removes the player, the monsters, the friends and all pets.
   void Release();
+  /// Recycles those marked `IsDeleted` now rather than in the next frame.
+  void RecycleDeleted();
   void ClearCallabacks();
 
   // The registry (actor_manager.cpp)
@@ -199,7 +201,6 @@ class ActorManager final : public Component {
   void RelayDeaths(Character& chara, bool relay);
   void OnCharacterKilledCallback(const DamageEventArgs& args) { OnCharacterKilled.Raise(args); }
   void OnCharacterDieCallback(const CharacterEventArgs& args) { OnCharacterDie.Raise(args); }
-  void RecycleDeleted();
 
   template <class Test>
   FoundCharacters FindAttackable(Test test);

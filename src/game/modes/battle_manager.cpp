@@ -136,6 +136,20 @@ void BattleManager::Release() {
   rebirthing_ = false;
 }
 
+void BattleManager::Reset() {
+  if (isRecordBattleLog_) StopRecordBattleLog();
+  Release();
+  battleLog = {};
+  BattleLogConstant = {};
+  OfflineResult = {};
+  battleSetting = {};
+  NextGameMode = GameModeType::None;
+  OpponentId = 0;
+  ArgString.clear();
+  ShowOfflineResult = true;
+  IsFighting = false;
+}
+
 void BattleManager::ClearEvents() {
   OnBattleBegin.Clear();
   OnBattleEnd.Clear();

@@ -52,6 +52,8 @@ class BattleManager : public Tracked {
   void UnRegisterUIEvents() { ListenToUI(false); }
   void Release();
   void ClearEvents();
+  /// Also forgets the last mode request, the logs and the settings, as at launch.
+  void Reset();
 
   BattleLog battleLog;
   BattleLog BattleLogConstant;

@@ -16,12 +16,6 @@ using testing::ThrowsMessage;
 
 class Templates : public GuiTest {
  protected:
-  // Tests add definitions of their own, faulty ones too.
-  void TearDown() override {
-    ReloadLibrary();
-    GuiTest::TearDown();
-  }
-
   /// "left top width height", from the screen's top left corner.
   std::string PlaceOf(std::string_view name) const {
     const Handle<RectTransform> rect = Find(name);

@@ -3,8 +3,11 @@
 #include "engine/device/activity_bridge.h"
 #include "game/account/account.h"
 #include "game/account/json_helper.h"
+#include "game/account/k4gc_plugin.h"
+#include "game/account/nq_plugin.h"
 #include "game/account/pay_manager.h"
 #include "game/account/system_statistic.h"
+#include "game/account/wd_plugin.h"
 #include "game/player/items/currency_manager.h"
 #include "net/http_manager.h"
 #include "net/platform_manager.h"
@@ -83,7 +86,14 @@ void PrintTo(const Publisher& publisher, std::ostream* out) { *out << EnumName(p
 
 class PublisherTest : public testing::TestWithParam<Publisher> {
  protected:
-  PublisherTest() { Deployment::Current().distribution.disType = GetParam().type; }
+  PublisherTest() {
+    Deployment::Current().distribution.disType = GetParam().type;
+    // The plugins as a program starts with them, and that of this distribution in use.
+    *NqPlugin::Instance() = NqPlugin();
+    *WdPlugin::Instance() = WdPlugin();
+    *K4GCPlugin::Instance() = K4GCPlugin();
+    OfferPublisherPlugins();
+  }
   static void Deliver(const std::vector<std::pair<std::string, std::string>>& callbacks) {
     for (const auto& [method, text] : callbacks) Bridge().Deliver(method, text);
   }

@@ -24,8 +24,10 @@ class Extra final : public Character {
   static constexpr float kSpeed = 5;
 
   explicit Extra(CharacterType kind) : kind_(kind) {
-    static const Ref<CharacterAsset> asset = AddTemplate(9000, "[]");
-    SetupObject(asset);
+    // Added again once the databases have been read afresh.
+    constexpr int kTemplateId = 9000;
+    Ref<CharacterAsset> asset = CharacterDatabase::Instance().GetById(kTemplateId);
+    SetupObject(asset ? asset : AddTemplate(kTemplateId, "[]"));
     SetStat(ActorStatType::MoveSpeed, kSpeed);
     SetStat(ActorStatType::Health, 100);
     Recover(0);

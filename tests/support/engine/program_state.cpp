@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/time.h"
 #include "engine/device/activity_bridge.h"
@@ -58,10 +59,11 @@ std::filesystem::path& LaunchContent() {
   return root;
 }
 
+// The content as the program found it, without the definitions that tests added to it.
 void RestoreContent() {
-  if (Assets::Root() == LaunchContent()) return;
-  Assets::SetRoot(LaunchContent());
-  gui::ReloadLibrary();
+  const bool moved = Assets::Root() != LaunchContent();
+  if (moved) Assets::SetRoot(LaunchContent());
+  if (moved || gui::LibraryHasAdditions()) gui::ReloadLibrary();
 }
 
 class ResetAfterEachTest : public testing::EmptyTestEventListener {
@@ -85,6 +87,7 @@ void ResetWorld() {
   Assets::UnloadUnused();
   Time::Reset();
   input::Reset();
+  Audio::UnloadBanks();
   ActivityBridge::Install(nullptr);
   RenderSettings::Current() = {};
   screen::SetDeviceSize(kScreenWidth, kScreenHeight);

@@ -9,6 +9,7 @@
 #include "game/modes/game_mode_singleplay.h"
 #include "server/core/features.h"
 #include "tests/support/engine/frames.h"
+#include "tests/support/engine/program_state.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -25,6 +26,9 @@ class CampaignTest : public testing::Test {
     /// The `stage_config::type_enum` of its stage.
     int kind = 0;
   };
+
+  // While the server is there to hear the program taken down, and the reports to take what it sends.
+  void TearDown() override { ProgramState::Reset(); }
 
   /// Logs in and plays until the first level has started. `arrange` edits the character first.
   void Play(const std::function<void(server::Player)>& arrange = {}, int career = 1);

@@ -19,6 +19,7 @@ void Probe::DoPerform() {
 
 SkillTest::SkillTest() {
   RegisterNodes<Probe>();
+  Probe::TakeLog();  // Not what the probes of an earlier test in this program noted.
   hero->SetStat(ActorStatType::Mana, 1000);
   SetCurrent(*hero, ActorStatType::Mana, 1000);
 }

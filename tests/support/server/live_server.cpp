@@ -5,13 +5,13 @@
 #include <thread>
 
 #include "data/data_manager.h"
-#include "engine/scene/world.h"
 #include "net/http_manager.h"
 #include "protocol/config_sync.h"
 #include "protocol/requests.h"
 #include "shell/deployment.h"
 #include "shell/shell.h"
 #include "tests/support/engine/frames.h"
+#include "tests/support/engine/program_state.h"
 
 namespace tavu {
 namespace {
@@ -31,7 +31,8 @@ LiveServer::LiveServer(server::ServerOptions server_options) : options(std::move
   Deployment::Current().distribution.entryUrlOverride = server_->Url();
 }
 
-LiveServer::~LiveServer() { World::Clear(); }
+// While it still answers what the program sends as it is taken down.
+LiveServer::~LiveServer() { ProgramState::Reset(); }
 
 void LiveServer::Restart() {
   server_.reset();

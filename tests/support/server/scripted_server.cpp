@@ -5,9 +5,9 @@
 #include "data/wire/wire_codec.h"
 #include "engine/core/json.h"
 #include "engine/device/url.h"
-#include "engine/scene/world.h"
 #include "shell/deployment.h"
 #include "shell/shell.h"
+#include "tests/support/engine/program_state.h"
 
 namespace tavu {
 
@@ -22,7 +22,8 @@ ScriptedServer::ScriptedServer() {
                    }});
 }
 
-ScriptedServer::~ScriptedServer() { World::Clear(); }
+// While it still answers what the program sends as it is taken down.
+ScriptedServer::~ScriptedServer() { ProgramState::Reset(); }
 
 server::HttpAnswer ScriptedServer::OnHttp(const server::HttpCall& call) {
   const std::scoped_lock lock(mutex_);

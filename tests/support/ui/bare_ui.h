@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/platform/input.h"
 #include "engine/scene/component.h"
 #include "ui/framework/ui_hub.h"
@@ -15,13 +17,19 @@ class BareUi : public Component {
 
  private:
   void OnCreated() override { logic_.OnStart(); }
-  void OnQuit() override { logic_.OnEnd(); }
+  void OnQuit() override { End(); }
+  // A test program's reset destroys it without a quit.
+  void OnDestroyed() override { End(); }
+  void End() {
+    if (std::exchange(running_, false)) logic_.OnEnd();
+  }
   void Update() override {
     logic_.OnUpdate();
     if (input::KeyPressed(Key::Escape)) UIHub::CommonBack();
   }
 
   UILogicBase logic_;
+  bool running_ = true;
 };
 
 }  // namespace tavu
