@@ -14,6 +14,7 @@
 #include "engine/core/dispatcher.h"
 #include "engine/core/time.h"
 #include "engine/device/activity_bridge.h"
+#include "engine/device/files.h"
 #include "engine/device/http.h"
 #include "engine/device/web_socket.h"
 #include "engine/gui/template.h"
@@ -59,6 +60,17 @@ std::filesystem::path& LaunchContent() {
   return root;
 }
 
+// Tests work in folders of their own, and delete them as they end.
+struct Folders {
+  std::filesystem::path working;
+  files::Path data;
+};
+
+Folders& LaunchFolders() {
+  static Folders folders;
+  return folders;
+}
+
 // The content as the program found it, without the definitions that tests added to it.
 void RestoreContent() {
   const bool moved = Assets::Root() != LaunchContent();
@@ -70,6 +82,7 @@ class ResetAfterEachTest : public testing::EmptyTestEventListener {
   void OnTestProgramStart(const testing::UnitTest&) override {
     LaunchEnvironment() = CurrentEnvironment();
     LaunchContent() = Assets::Root();
+    LaunchFolders() = {std::filesystem::current_path(), files::DataFolder()};
   }
   // After the fixture is gone.
   void OnTestEnd(const testing::TestInfo&) override { Reset(); }
@@ -92,6 +105,8 @@ void ResetWorld() {
   RenderSettings::Current() = {};
   screen::SetDeviceSize(kScreenWidth, kScreenHeight);
   RestoreEnvironment();
+  std::filesystem::current_path(LaunchFolders().working);
+  files::SetDataFolder(LaunchFolders().data);
 }
 
 Resets& TheResets() {

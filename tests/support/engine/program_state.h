@@ -18,7 +18,7 @@ namespace ProgramState {
 enum Order {
   kInterface = 200,
   kGame = 100,
-  kWorld = 0,     ///< Objects and routines, queues, the clock, input, the screen, lighting, the environment.
+  kWorld = 0,     ///< Objects, routines, queues, the clock, input, screen, light, sound, environment, folders.
   kShell = -100,  ///< The bus, pools, packages, the server's time.
   kStores = -200,
   kTest = -300,  ///< What a test program keeps of its own.
