@@ -14,6 +14,7 @@
 #include "engine/scene/singleton.h"
 #include "net/platform_manager.h"
 #include "net/redaction.h"
+#include "shell/notify_mgr.h"
 #include "shell/time_manager.h"
 
 namespace tavu {
@@ -165,35 +166,40 @@ std::string HttpManager::ReplyText(const Request& request, std::string body) {
 
 bool HttpManager::RunReplyStage(const Request& request, std::string data, int error_code, bool may_retry) {
   bool holds_block = true;
-  const auto release_block = [&] {
-    if (std::exchange(holds_block, false)) ProtocolManager::RemoveProtocolBlock(request.block);
-  };
-  // Raised before the callbacks: the request has failed, and whoever waits for its answer must hear so.
-  bool unanswered = false;
-  bool damaged = false;
+  announced_ = false;
   try {
     if (testBadNetwork) InjectReplyFault(data);
     const bool succeeded = request.callback(data, error_code, request.protocol_name, request.parameters);
-    release_block();
+    holds_block = false;
+    ProtocolManager::RemoveProtocolBlock(request.block);
     if (const CustomCallbackDelegate& callback = succeeded ? request.successCallback : request.failedCallback) {
       callback();
     }
   } catch (const std::exception& failure) {
-    unanswered = holds_block;
+    const bool announced = announced_;
     // Nothing of a damaged reply is bound or announced, so its request still holds its block and can go again.
-    damaged = unanswered && error_code == 0 && dynamic_cast<const DataManager::DamagedReply*>(&failure) != nullptr;
+    const bool damaged = holds_block && !announced && error_code == 0 &&
+                         dynamic_cast<const DataManager::DamagedReply*>(&failure) != nullptr;
     if (damaged && may_retry) return false;
     ReportFailure(request, data, failure.what());
-    if (!damaged) release_block();
+    if (holds_block && announced) ProtocolManager::RemoveProtocolBlock(request.block);
     ProtocolManager::ShowRequestFailure();
-  }
-  // A damaged reply that is given up on then fails as a lost one does.
-  if (damaged) {
-    RunReplyStage(request, "", kTransportFailure);
-  } else if (unanswered && request.failedCallback) {
-    Guarded(request.protocol_name + " failed callback", request.failedCallback);
+    // Raised before the callbacks, it leaves the request without an outcome, and whoever waits for one must hear it.
+    if (!holds_block) return true;
+    if (!announced) {
+      // Nothing was announced: it fails as a lost one does, "Server_" and the failure callback.
+      RunReplyStage(request, "", kTransportFailure);
+    } else if (request.failedCallback) {
+      // A listener of "Server_" threw: the others have heard all they will, and only the callback is left.
+      Guarded(request.protocol_name + " failed callback", request.failedCallback);
+    }
   }
   return true;
+}
+
+void HttpManager::Announce(const std::string& protocol_name, int error_code) {
+  announced_ = true;
+  NotifyMgr::Broadcast("Server_" + protocol_name, error_code);
 }
 
 void HttpManager::ReportFailure(const Request& request, const std::string& data, const std::string& failure) {

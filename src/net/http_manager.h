@@ -14,7 +14,7 @@
 namespace tavu {
 
 /// An operation's reply handler. `error_code` is 0 or `HttpManager::kTransportFailure`; the result says whether the
-/// request succeeded.
+/// request succeeded. It announces the outcome through `HttpManager::Announce`.
 using ProtocolCallbackDelegate = std::function<bool(
     const std::string& data, int error_code, const std::string& protocol_name, const RequestParameters& parameters)>;
 
@@ -31,6 +31,9 @@ class HttpManager : public Component {
                        BlockType block);
   /// Attaches callbacks to the latest request, unless it has some.
   void AddCallback(CustomCallbackDelegate successCallback, CustomCallbackDelegate failedCallback);
+  /// Broadcasts "Server_" + `protocol_name` with `error_code`, for the reply being handled. A reply stage that fails
+  /// before this gives its request the outcome of a lost one, so that whoever waits for "Server_" hears it once.
+  void Announce(const std::string& protocol_name, int error_code);
 
   /// The "content" field of a compressed request. A `number` above 0 goes as "request_number": it stays the same when
   /// the request is sent again, so that the server can answer a request whose reply was lost without carrying it out
@@ -84,8 +87,9 @@ class HttpManager : public Component {
   Routine SendRequest(Ref<Request> request);
   HttpRequest Post(const Request& request) const;
   std::string ReplyText(const Request& request, std::string body);
-  /// False, having done nothing, for a reply that is damaged and `may_retry`. Otherwise a damaged reply is reported
-  /// and then handled as a lost one.
+  /// False, having done nothing, for a reply that is damaged and `may_retry`. Otherwise a stage that fails before the
+  /// callbacks is reported and its request fails: as a lost one when nothing was announced, else through its failure
+  /// callback alone.
   bool RunReplyStage(const Request& request, std::string data, int error_code, bool may_retry = false);
   void ReportFailure(const Request& request, const std::string& data, const std::string& failure);
   void NoteRequest(const Request& request);
@@ -95,6 +99,8 @@ class HttpManager : public Component {
   std::vector<HttpRequest> bug_reports_;
   int request_count_ = 0;
   bool is_busy_ = false;
+  /// The reply being handled has been announced.
+  bool announced_ = false;
   /// Real seconds that the last attempt took.
   float last_http_cost_ = 0;
 };

@@ -4,7 +4,6 @@
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "net/http_manager.h"
-#include "shell/notify_mgr.h"
 
 namespace tavu {
 
@@ -16,7 +15,7 @@ void SendOperation(const Operation& operation, std::vector<std::string> values) 
 bool HandleReply(const std::string& data, int error_code, const std::string& protocol_name,
                  const RequestParameters& /*parameters*/) {
   if (error_code == 0) error_code = DataManager::parseServerData(data, protocol_name);
-  NotifyMgr::Broadcast("Server_" + protocol_name, error_code);
+  HttpManager::Instance().Announce(protocol_name, error_code);
   return error_code == 0;
 }
 

@@ -285,14 +285,62 @@ TEST_F(Transport, AFailedReplyStageReleasesOnlyItsOwnBlock) {
   Protocol_guild::GuildJoin(17);  // Has released its block by the time it fails.
   ProtocolManager::SetHttpCallback([] { throw std::runtime_error("oops"); });
   Protocol_guild::GuildQuit();
+  NoteReplies("ChatRead");
   NoteReplies("GuildQuit");
   AwaitReplies();
 
-  // Only a failure before the callbacks runs the failure callback.
-  EXPECT_THAT(ui->events, ElementsAre("wait", "unread", "GuildQuit 0", "unwait"));
+  // Only a failure before the callbacks gives its request an outcome: that of a lost one.
+  EXPECT_THAT(ui->events, ElementsAre("wait", "ChatRead 404", "unread", "GuildQuit 0", "unwait"));
   EXPECT_EQ(ProtocolManager::blockOverlapCount(BlockType::UI), 0);
   EXPECT_EQ(ProtocolManager::blockOverlapCount(BlockType::Counted), 0);
   EXPECT_THAT(ui->notices, ElementsAre(HasSubstr("wrong"), HasSubstr("wrong")));
+}
+
+// Whoever waits for "Server_" or a callback hears one outcome, whichever part of the reply stage failed.
+TEST_F(Transport, AReplyThatCantBeHandledHasOneOutcome) {
+  struct Case {
+    const char* name;
+    /// Else the reply is sound, and a listener throws.
+    bool malformed;
+    const char* thrower;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"a malformed record", true, "", {"GuildJoin 404", "unwait", "refused"}},
+      {"a store's listener", false, "Storage_my_account_info", {"GuildJoin 404", "unwait", "refused"}},
+      // No second broadcast: those who heard the first have their answer.
+      {"a listener of the answer", false, "Server_GuildJoin", {"GuildJoin 0", "unwait", "refused"}},
+  };
+  const ExpectedError result("PHP Result:");
+  const ExpectedError description("GuildJoin Args:");
+  NoteReplies("GuildJoin");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    struct Thrower : Tracked {
+    } thrower;
+    const auto fault = [] { throw std::runtime_error("a listener's fault"); };
+    if (std::string_view(c.thrower).starts_with("Server_")) {
+      NotifyMgr::AddListener(c.thrower, &thrower, [&](int /*code*/) { fault(); });
+    } else if (*c.thrower) {
+      NotifyMgr::AddListener(c.thrower, &thrower, fault);
+    }
+    ui->events.clear();
+    if (c.malformed) {
+      server.Answer({{"item_info", "<html>"}});
+    } else {
+      server.Answer({{"account_info", R"({"account_token": "new"})"}});
+    }
+    Protocol_guild::GuildJoin(17);
+    ProtocolManager::SetHttpCallback(Note("joined"), Note("refused"));
+    AwaitReplies();
+    NotifyMgr::RemoveListeners(&thrower);
+
+    std::vector<std::string> expected{"wait"};
+    expected.insert(expected.end(), c.events.begin(), c.events.end());
+    EXPECT_EQ(ui->events, expected);
+    EXPECT_EQ(ProtocolManager::blockOverlapCount(BlockType::UI), 0);
+  }
+  EXPECT_TRUE(StepUntil([&] { return server.BugReports().size() == std::size(cases); }));
 }
 
 TEST_F(Transport, LogsAndBugReportsHoldNoSecrets) {

@@ -23,10 +23,12 @@
 #include "game/player/pets/pet.h"
 #include "game/player/player_manager.h"
 #include "game/rules/maze/plunder_rules.h"
+#include "net/http_manager.h"
 #include "protocol/requests.h"
 #include "shell/level_loader.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_manager.h"
+#include "tests/support/engine/expected_error.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/game/modes.h"
 #include "tests/support/server/live_server.h"
@@ -490,6 +492,25 @@ TEST_F(MazeTest, AFightDecidedAtItsStartStillEndsOnce) {
   ASSERT_TRUE(AwaitRoomAgain());
   EXPECT_EQ(reports_, 1);
   EXPECT_TRUE(Room(kLair)->looted);
+}
+
+// The fight waits for the answer to its report, and an answer that can't be handled is one too.
+TEST_F(MazeTest, ARoomFightWhoseReportCantBeHandledStillEnds) {
+  ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair));
+  std::vector<int> answers;
+  NotifyMgr::AddListener<int>("Server_MazeRoomEndBattle", &listener_, [&](int code) { answers.push_back(code); });
+  FightTheRoom();
+  bool armed = true;
+  NotifyMgr::AddListener("Storage_dict_maze_room_info", &listener_, [&] {
+    if (std::exchange(armed, false)) throw std::runtime_error("a listener's fault");
+  });
+  const ExpectedError result("PHP Result:");
+  const ExpectedError description("MazeRoomEndBattle Args:");
+  KillSide(1);
+  ASSERT_TRUE(AwaitRoomAgain());
+  EXPECT_FALSE(armed);
+  EXPECT_THAT(answers, testing::ElementsAre(HttpManager::kTransportFailure));
+  EXPECT_FALSE(BattleManager::Instance().IsFighting);
 }
 
 TEST_F(MazeTest, APauseHoldsARoomFightAndWakesNobodyBetweenFights) {
