@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "game/character/character_states.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
+#include "game/character/stats/character_stats.h"
 #include "game/modes/stages/spawners.h"
 #include "game/player/player_manager.h"
 #include "tests/playtest/commands.h"
@@ -117,6 +119,34 @@ Client& TheClient() {
   return client;
 }
 
+/// With `TAVU_BENCH_DIGEST` set, a battle prints a digest of every character's place and life every 500 frames,
+/// so that a mend of its speed can be shown to leave the fight as it was.
+class FightDigest {
+ public:
+  FightDigest() : on_(std::getenv("TAVU_BENCH_DIGEST") != nullptr) {}
+
+  void AfterFrame(std::size_t frame) {
+    constexpr std::size_t kEvery = 500;
+    if (!on_ || (frame + 1) % kEvery != 0) return;
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+    int count = 0;
+    for (const Ref<Character>& chara : ActorManager::Instance().AllCharacters()) {
+      const Vec3 place = chara->Position();
+      for (const float each : {place.x, place.y, place.z}) mix(std::bit_cast<std::uint32_t>(each));
+      const Ref<ActorVital> health = chara->Stats().GetVital(ActorStatType::Health);
+      mix(std::bit_cast<std::uint32_t>(health ? health->CurrentValue() : -1.0f));
+      mix(chara->IsDead() ? 1 : 0);
+      ++count;
+    }
+    std::fprintf(stderr, "digest frame %zu characters %d %016llx\n", frame + 1, count,
+                 static_cast<unsigned long long>(hash));
+  }
+
+ private:
+  bool on_;
+};
+
 /// Thread CPU time of one frame, with the 99th percentile of the frames as a counter.
 void BattleFrame(benchmark::State& state) {
   Client& client = TheClient();
@@ -125,6 +155,7 @@ void BattleFrame(benchmark::State& state) {
   client.driver.Wait(2);
   std::vector<double> frames;
   constexpr int kTopUpEvery = 30;
+  FightDigest digest;
   for (auto _ : state) {
     if (frames.size() % kTopUpEvery == kTopUpEvery - 1) {
       state.PauseTiming();
@@ -134,6 +165,7 @@ void BattleFrame(benchmark::State& state) {
     const double start = ThreadSeconds();
     client.driver.RunFrames();
     frames.push_back(ThreadSeconds() - start);
+    digest.AfterFrame(frames.size() - 1);
   }
   std::ranges::sort(frames);
   state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1000;
