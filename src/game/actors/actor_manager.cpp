@@ -75,6 +75,10 @@ void ActorManager::Release() {
   RemovePets();
   RemovePlayer();
   RemoveElfPets();
+  // The sight queries' copy of the registry would keep the characters alive.
+  roster_ = nullptr;
+  sightings_.clear();
+  foundLists_.clear();
 }
 
 CharacterList ActorManager::AllCharacters() const {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
@@ -16,6 +20,8 @@ class Monster;
 class Pet;
 class Player;
 class Props;
+class SceneObject;
+class CharacterAsset;
 enum class GameModeType;
 enum class SkillAlignment;
 struct wing_config;
@@ -26,21 +32,59 @@ struct MonsterEventArgs {
   Ref<Character> monster;
 };
 
-/// The result of a sphere query. Queries share one list, but never one that a result still holds, so it is safe to
+/// What a sphere query found: places in a copy of the registry that stays as it was while a result holds it.
+struct FoundList {
+  Ref<const CharacterList> roster;
+  std::vector<std::uint32_t> places;
+  /// Whether the body of each was its own.
+  std::vector<bool> ownBodies;
+};
+
+/// The result of a sphere query. Queries share their lists, but never one that a result still holds, so it is safe to
 /// query again while walking it.
 class FoundCharacters {
  public:
-  explicit FoundCharacters(Ref<const CharacterList> list) : list_(std::move(list)) {}
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Ref<Character>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const Ref<Character>*;
+    using reference = const Ref<Character>&;
 
-  auto begin() const { return list_->begin(); }
-  auto end() const { return list_->end(); }
-  std::size_t size() const { return list_->size(); }
-  bool empty() const { return list_->empty(); }
-  const Ref<Character>& operator[](std::size_t index) const { return (*list_)[index]; }
-  CharacterList ToList() const { return *list_; }
+    Iterator() = default;
+    Iterator(const CharacterList* roster, const std::uint32_t* place) : roster_(roster), place_(place) {}
+    reference operator*() const { return (*roster_)[*place_]; }
+    pointer operator->() const { return &**this; }
+    Iterator& operator++() {
+      ++place_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      const Iterator before = *this;
+      ++place_;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return place_ == other.place_; }
+
+   private:
+    const CharacterList* roster_ = nullptr;
+    const std::uint32_t* place_ = nullptr;
+  };
+
+  explicit FoundCharacters(Ref<const FoundList> list) : list_(std::move(list)) {}
+
+  Iterator begin() const { return {list_->roster.Get(), list_->places.data()}; }
+  Iterator end() const { return {list_->roster.Get(), list_->places.data() + list_->places.size()}; }
+  std::size_t size() const { return list_->places.size(); }
+  bool empty() const { return list_->places.empty(); }
+  const Ref<Character>& operator[](std::size_t index) const { return (*list_->roster)[list_->places[index]]; }
+  CharacterList ToList() const { return {begin(), end()}; }
+  /// Whether that one stood in a body of its own when it was found.
+  bool OwnsBody(std::size_t index) const { return list_->ownBodies[index]; }
 
  private:
-  Ref<const CharacterList> list_;
+  Ref<const FoundList> list_;
 };
 
 /// The registry of the characters on the field. It gives them bodies, answers who is where, pushes crowded bodies
@@ -202,6 +246,36 @@ class ActorManager final : public Component {
   void OnCharacterKilledCallback(const DamageEventArgs& args) { OnCharacterKilled.Raise(args); }
   void OnCharacterDieCallback(const CharacterEventArgs& args) { OnCharacterDie.Raise(args); }
 
+  /// What the sphere queries read of a registered character that its class or its body fixes, read once: a crowd
+  /// asks for everyone's facts in every query, and the chains of pointers to them cost more than the tests.
+  struct Sighting {
+    Character* chara = nullptr;
+    /// `CanbeAttacked`, which each class answers once and for all.
+    bool attackable = false;
+    /// The body whose object and radius were read; they are read again once the character's body differs.
+    const Actor* actor = nullptr;
+    Lifetime actorLife;
+    const SceneObject* object = nullptr;
+    /// `Radius`, with what it was worked out from.
+    bool radiusRead = false;
+    const Character* bodyChara = nullptr;
+    const CharacterAsset* asset = nullptr;
+    float scaleSize = 0;
+    float radius = 0;
+    /// Where its health was when it was last seen alive. Only fetched early, never read: it may be out of date.
+    const void* health = nullptr;
+  };
+  /// The registry in walk order, copied again whenever it differs from the last copy.
+  const CharacterList& Roster();
+  /// The body's object, read again if the character has another body than when it was last read.
+  static const SceneObject& BodyObject(Sighting& sighting, const Actor& actor);
+  static float RadiusOf(Sighting& sighting, const Actor& actor);
+  /// Starts fetching what a query will read of that character, so that the fetches of several overlap.
+  static void FetchEarly(const Sighting& sighting);
+  /// `IsDead`, noting where the health of the living is.
+  static bool IsDead(Sighting& sighting);
+  /// Whether the body is active and within `reach` of the point, and its own radius.
+  static bool BodyTouches(float reach, Vec3 position, Sighting& target, const Actor& actor);
   template <class Test>
   FoundCharacters FindAttackable(Test test);
 
@@ -226,7 +300,10 @@ class ActorManager final : public Component {
 
   OrderedMap<CharacterType, CharacterList> charas_;
   Ref<Player> player_;
-  Ref<CharacterList> tempCharaList_;
+  Ref<CharacterList> roster_;
+  std::vector<Sighting> sightings_;
+  /// Results that nobody holds any more are filled again.
+  std::vector<Ref<FoundList>> foundLists_;
   /// What `UpdatePets` built, as against the pets that a game mode registers itself.
   std::vector<Handle<Character>> slotPets_;
   Handle<SceneObject> battleCenter_;

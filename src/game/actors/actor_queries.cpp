@@ -1,11 +1,15 @@
 // The actor manager's answers to who is where.
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/navigation/navigation.h"
+#include "engine/scene/scene_object.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/actors/navigation_agent.h"
 #include "game/character/character.h"
 #include "game/character/character_states.h"
+#include "game/character/stats/character_stats.h"
 #include "game/skills/skill.h"
 
 namespace tavu {
@@ -19,45 +23,135 @@ constexpr float kElbowRoom = 0.5f;
 constexpr float kUnlimitedRange = 10000;
 constexpr float kDefaultCastRange = 5;
 
-/// `reach` is the seeker's radius plus the query's, summed once a query: a crowd asks it of every fighter.
-bool BodyTouches(float reach, Vec3 position, const Character& target) {
-  return target.OwnerActor->Object().ActiveSelf() && Distance(target.Position(), position) <= reach + target.Radius();
-}
+/// How many characters ahead a query starts fetching: each is a few chains of pointers long.
+constexpr std::uint32_t kFetchAhead = 6;
+constexpr int kCacheLine = 64;
+/// The lines of a health stat that its value is worked out from.
+constexpr int kHealthLines = 4;
 
 }  // namespace
 
-template <class Test>
-FoundCharacters ActorManager::FindAttackable(Test test) {
-  if (tempCharaList_.Shared().use_count() != 1) tempCharaList_ = MakeRef<CharacterList>();
-  tempCharaList_->clear();
+const CharacterList& ActorManager::Roster() {
+  std::size_t place = 0;
+  bool same = static_cast<bool>(roster_);
   for (const auto& [kind, list] : charas_) {
-    for (const Ref<Character>& target : list) {
-      if (target->CanbeAttacked() && target->OwnerActor && test(*target)) tempCharaList_->push_back(target);
+    for (const Ref<Character>& chara : list) {
+      same = same && place < roster_->size() && (*roster_)[place] == chara;
+      ++place;
     }
   }
-  return FoundCharacters(tempCharaList_);
+  if (same && place == roster_->size()) return *roster_;
+  if (!roster_ || roster_.Shared().use_count() != 1) roster_ = MakeRef<CharacterList>();
+  roster_->clear();
+  sightings_.clear();
+  for (const auto& [kind, list] : charas_) {
+    for (const Ref<Character>& chara : list) {
+      roster_->push_back(chara);
+      sightings_.push_back({.chara = chara.Get(), .attackable = chara->CanbeAttacked()});
+    }
+  }
+  return *roster_;
+}
+
+const SceneObject& ActorManager::BodyObject(Sighting& sighting, const Actor& actor) {
+  const Lifetime life = sighting.chara->OwnerActor.GetLifetime();
+  if (sighting.actor != &actor || !(sighting.actorLife == life)) {
+    sighting.actor = &actor;
+    sighting.actorLife = life;
+    sighting.object = &actor.Object();
+    sighting.radiusRead = false;
+  }
+  return *sighting.object;
+}
+
+float ActorManager::RadiusOf(Sighting& sighting, const Actor& actor) {
+  const Character& chara = *sighting.chara;
+  const Character* body = actor.Chara().Get();
+  const CharacterAsset* asset = body ? body->CharaAsset.Get() : nullptr;
+  if (!sighting.radiusRead || sighting.bodyChara != body || sighting.asset != asset ||
+      sighting.scaleSize != chara.ScaleSize) {
+    sighting.radius = chara.Radius();
+    sighting.bodyChara = body;
+    sighting.asset = asset;
+    sighting.scaleSize = chara.ScaleSize;
+    sighting.radiusRead = true;
+  }
+  return sighting.radius;
+}
+
+void ActorManager::FetchEarly(const Sighting& sighting) {
+  __builtin_prefetch(&sighting.chara->OwnerActor);
+  __builtin_prefetch(&sighting.chara->Master());
+  if (sighting.actor) __builtin_prefetch(&sighting.actor->Chara());
+  if (sighting.object) __builtin_prefetch(&sighting.object->GetTransform());
+  if (const auto* health = static_cast<const char*>(sighting.health)) {
+    for (int line = 0; line < kHealthLines; ++line) __builtin_prefetch(health + line * kCacheLine);
+  }
+}
+
+bool ActorManager::IsDead(Sighting& sighting) {
+  if (sighting.chara->IsDead()) return true;
+  // Alive, so it has stats and asking for them makes none.
+  if (!sighting.health) sighting.health = sighting.chara->Stats().GetStat(ActorStatType::Health).Get();
+  return false;
+}
+
+template <class Test>
+FoundCharacters ActorManager::FindAttackable(Test test) {
+  // Results let go of the registry's copy, so that it can be copied again in place.
+  Ref<FoundList> free;
+  for (const Ref<FoundList>& list : foundLists_) {
+    if (list.Shared().use_count() != 1) continue;
+    list->roster = nullptr;
+    if (!free) free = list;
+  }
+  if (!free) free = foundLists_.emplace_back(MakeRef<FoundList>());
+  FoundList& found = *free;
+  Roster();
+  found.roster = roster_;
+  found.places.clear();
+  found.ownBodies.clear();
+  for (std::uint32_t place = 0; place < sightings_.size(); ++place) {
+    if (place + kFetchAhead < sightings_.size()) FetchEarly(sightings_[place + kFetchAhead]);
+    Sighting& sighting = sightings_[place];
+    if (!sighting.attackable) continue;
+    if (const Actor* actor = sighting.chara->OwnerActor.Get(); actor && test(sighting, *actor)) {
+      found.places.push_back(place);
+      found.ownBodies.push_back(actor->Chara().Get() == sighting.chara);
+    }
+  }
+  return FoundCharacters(std::move(free));
+}
+
+// `reach` is the seeker's radius plus the query's, summed once a query: a crowd asks it of every fighter.
+bool ActorManager::BodyTouches(float reach, Vec3 position, Sighting& target, const Actor& actor) {
+  const SceneObject& object = BodyObject(target, actor);
+  if (!object.ActiveSelf()) return false;
+  return Distance(object.GetTransform().LocalPosition(), position) <= reach + RadiusOf(target, actor);
 }
 
 FoundCharacters ActorManager::CheckSphereCharacter(Vec3 position, float radius) {
-  return FindAttackable([&](const Character& target) { return Distance(target.Position(), position) <= radius; });
+  return FindAttackable([&](Sighting& target, const Actor& actor) {
+    return Distance(BodyObject(target, actor).GetTransform().LocalPosition(), position) <= radius;
+  });
 }
 
 FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 position, float radius,
                                                    SkillAlignment alignment) {
   const float reach = chara.Radius() + radius;
-  return FindAttackable([&](Character& target) {
-    if (alignment != SkillAlignment::Friendly && target.CharaStates().HasState(CharacterStateType::Invincible)) {
+  return FindAttackable([&](Sighting& target, const Actor& actor) {
+    if (alignment != SkillAlignment::Friendly && target.chara->CharaStates().HasState(CharacterStateType::Invincible)) {
       return false;
     }
-    return BodyTouches(reach, position, target) && CheckCharacterAlignment(chara, target, alignment);
+    return BodyTouches(reach, position, target, actor) && CheckCharacterAlignment(chara, *target.chara, alignment);
   });
 }
 
 FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 position, float radius) {
   const bool embodied = static_cast<bool>(chara.OwnerActor);
   const float reach = chara.Radius() + radius;
-  return FindAttackable([&](const Character& target) {
-    return embodied && &target != &chara && !target.IsDead() && BodyTouches(reach, position, target);
+  return FindAttackable([&](Sighting& target, const Actor& actor) {
+    return embodied && target.chara != &chara && !IsDead(target) && BodyTouches(reach, position, target, actor);
   });
 }
 

@@ -21,8 +21,8 @@ constexpr float kSightWithoutStat = 10000;
 constexpr float kFarthestEnemy = 99999;
 constexpr int kLowestPriority = -100000;
 
-bool Holds(const std::vector<Ref<Character>>& list, const Ref<Character>& chara) {
-  return std::ranges::find(list, chara) != list.end();
+bool Holds(const std::vector<const Ref<Character>*>& list, const Ref<Character>& chara) {
+  return std::ranges::any_of(list, [&](const Ref<Character>* each) { return *each == chara; });
 }
 
 }  // namespace
@@ -36,8 +36,8 @@ bool AI_Normal::IsTargetValid(const Ref<Character>& target) const {
 // The sight query has just turned away whoever is dead, unembodied, inactive or can't be attacked, and nothing has
 // changed since: of a body that is the character's own, only the skill's side is left to check. A crowd asks this of
 // every pair of fighters.
-bool AI_Normal::IsFoundTargetValid(const Ref<Character>& target) const {
-  if (target->OwnerActor->Chara() != target) return IsTargetValid(target);
+bool AI_Normal::IsFoundTargetValid(const Ref<Character>& target, bool ownBody) const {
+  if (!ownBody) return IsTargetValid(target);
   return !skillToCast_ || skillToCast_->CheckAlignment(target);
 }
 
@@ -48,24 +48,29 @@ bool AI_Normal::IsTargetInAttackRange(const Character& target) const {
   return Distance(owner.Position(), target.Position()) < range + owner.Radius() + target.Radius();
 }
 
-void AI_Normal::SearchTarget() {
-  Character& owner = *ParentChara();
+FoundCharacters AI_Normal::SearchTarget(Character& owner, const Ref<Character>& self) {
   const CharacterStats& stats = owner.Stats();
   const float sight =
       stats.ContainStat(ActorStatType::SightRange) ? stats.GetValue(ActorStatType::SightRange) : kSightWithoutStat;
-  if (owner.CharaType() != CharacterType::Pet) friends_.push_back(RefTo(&owner));
-  for (const Ref<Character>& other : ActorManager::Instance().CheckSphereCharacter(owner, owner.Position(), sight)) {
-    if (!IsFoundTargetValid(other)) continue;
+  if (self) friends_.push_back(&self);
+  FoundCharacters found = ActorManager::Instance().CheckSphereCharacter(owner, owner.Position(), sight);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const Ref<Character>& other = found[i];
+    if (!IsFoundTargetValid(other, found.OwnsBody(i))) continue;
     if (other->ActorAlignment() == owner.ActorAlignment()) {
-      friends_.push_back(other);
+      friends_.push_back(&other);
     } else if (!other->CharaStates().HasState(CharacterStateType::NoTarget)) {
-      enemies_.push_back(other);
+      enemies_.push_back(&other);
     }
   }
+  return found;
 }
 
 void AI_Normal::SearchTargetAndSkill(Ref<Character> preferTarget) {
-  SearchTarget();
+  // The lists point into what the search found, which is kept until they are emptied.
+  Character& owner = *ParentChara();
+  const Ref<Character> self = owner.CharaType() != CharacterType::Pet ? RefTo(&owner) : nullptr;
+  const FoundCharacters found = SearchTarget(owner, self);
   const Ref<CharacterState> taunt = ParentChara()->CharaStates().GetState(CharacterStateType::Taunt);
   if (taunt && IsTargetValid(taunt->SourceChara)) {
     SetTarget(taunt->SourceChara);
@@ -88,13 +93,14 @@ bool AI_Normal::TryFriends() {
   if (friends_.empty()) return false;
   const Ref<Character> wanted = GetSkillPreferTarget(SkillAlignment::Friendly);
   if (Holds(friends_, wanted) && TryTarget(wanted)) return true;
-  return std::ranges::any_of(friends_, [this](const Ref<Character>& ally) { return TryTarget(ally); });
+  return std::ranges::any_of(friends_, [this](const Ref<Character>* ally) { return TryTarget(*ally); });
 }
 
 // This leaves the skill of the last enemy tried, which the attack step checks again.
 void AI_Normal::TryNearestEnemy(const Ref<Character>& except) {
   float best = kFarthestEnemy;
-  for (const Ref<Character>& enemy : enemies_) {
+  for (const Ref<Character>* each : enemies_) {
+    const Ref<Character>& enemy = *each;
     if (enemy == except || !SelectSkillToCast(enemy)) continue;
     const float distance = Distance(ParentChara()->Position(), enemy->Position());
     if (distance >= best) continue;

@@ -10,6 +10,7 @@
 namespace tavu {
 
 class AINaviationAgent;
+class FoundCharacters;
 class Job;
 class Routine;
 class Skill;
@@ -85,9 +86,11 @@ class AI_Normal : public AIBase {
   void CastAt(const Ref<Character>& target);
   Routine RestJob(float time);
 
-  void SearchTarget();
-  /// `IsTargetValid` for one whom the sight query has just found.
-  bool IsFoundTargetValid(const Ref<Character>& target) const;
+  /// Fills the lists of friends and enemies in sight, and returns what they point into. `self`, if given, is the
+  /// owner's first friend.
+  FoundCharacters SearchTarget(Character& owner, const Ref<Character>& self);
+  /// `IsTargetValid` for one whom the sight query has just found, in a body of its own or not.
+  bool IsFoundTargetValid(const Ref<Character>& target, bool ownBody) const;
   bool TryTarget(const Ref<Character>& target);
   bool TryFriends();
   void TryNearestEnemy(const Ref<Character>& except);
@@ -105,9 +108,9 @@ class AI_Normal : public AIBase {
   bool seeEnemy_ = false;
   bool autoCastSkill_ = true;
   Ref<Skill> skillToCast_;
-  /// Filled for one search; kept for their capacity.
-  std::vector<Ref<Character>> enemies_;
-  std::vector<Ref<Character>> friends_;
+  /// Filled for one search, and pointing into what it found; kept for their capacity.
+  std::vector<const Ref<Character>*> enemies_;
+  std::vector<const Ref<Character>*> friends_;
   Handle<Job> skillSequenceJob_;
   std::vector<Ref<Skill>> seqSkills_;
   Ref<Skill> curSeqSkill_;
