@@ -175,6 +175,8 @@ class ActorManager final : public Component {
   FoundCharacters CheckSphereCharacter(Character& chara, Vec3 position, float radius, SkillAlignment alignment);
   /// The living others of any side, within the radius plus both bodies.
   FoundCharacters CheckSphereCharacter(Character& chara, Vec3 position, float radius);
+  /// Whether the last query would find nobody; it stops at the first that it finds.
+  bool IsSphereEmpty(Character& chara, Vec3 position, float radius);
   /// A mind-controlled character takes its controller's side.
   static bool CheckCharacterAlignment(Character& chara, const Character& target, SkillAlignment alignment);
   /// Whether nobody else stands at or is heading for the spot.
@@ -262,8 +264,10 @@ class ActorManager final : public Component {
     const CharacterAsset* asset = nullptr;
     float scaleSize = 0;
     float radius = 0;
-    /// Where its health was when it was last seen alive. Only fetched early, never read: it may be out of date.
+    /// Where its health and the stats' link to it were when it was last seen alive. Only fetched early, never read:
+    /// they may be out of date.
     const void* health = nullptr;
+    const void* healthLink = nullptr;
   };
   /// The registry in walk order, copied again whenever it differs from the last copy.
   const CharacterList& Roster();
@@ -276,6 +280,10 @@ class ActorManager final : public Component {
   static bool IsDead(Sighting& sighting);
   /// Whether the body is active and within `reach` of the point, and its own radius.
   static bool BodyTouches(float reach, Vec3 position, Sighting& target, const Actor& actor);
+  /// Walks the attackable embodied characters in walk order, calling `hit` for each that passes `test` until it
+  /// answers false.
+  template <class Test, class Hit>
+  void WalkAttackable(Test test, Hit hit);
   template <class Test>
   FoundCharacters FindAttackable(Test test);
 

@@ -84,6 +84,7 @@ void ActorManager::FetchEarly(const Sighting& sighting) {
   __builtin_prefetch(&sighting.chara->Master());
   if (sighting.actor) __builtin_prefetch(&sighting.actor->Chara());
   if (sighting.object) __builtin_prefetch(&sighting.object->GetTransform());
+  if (sighting.healthLink) __builtin_prefetch(sighting.healthLink);
   if (const auto* health = static_cast<const char*>(sighting.health)) {
     for (int line = 0; line < kHealthLines; ++line) __builtin_prefetch(health + line * kCacheLine);
   }
@@ -92,8 +93,24 @@ void ActorManager::FetchEarly(const Sighting& sighting) {
 bool ActorManager::IsDead(Sighting& sighting) {
   if (sighting.chara->IsDead()) return true;
   // Alive, so it has stats and asking for them makes none.
-  if (!sighting.health) sighting.health = sighting.chara->Stats().GetStat(ActorStatType::Health).Get();
+  if (!sighting.health) {
+    const Ref<ActorAttribute>& health = sighting.chara->Stats().GetStat(ActorStatType::Health);
+    sighting.healthLink = &health;
+    sighting.health = health.Get();
+  }
   return false;
+}
+
+template <class Test, class Hit>
+void ActorManager::WalkAttackable(Test test, Hit hit) {
+  Roster();
+  for (std::uint32_t place = 0; place < sightings_.size(); ++place) {
+    if (place + kFetchAhead < sightings_.size()) FetchEarly(sightings_[place + kFetchAhead]);
+    Sighting& sighting = sightings_[place];
+    if (!sighting.attackable) continue;
+    const Actor* actor = sighting.chara->OwnerActor.Get();
+    if (actor && test(sighting, *actor) && !hit(place, *actor)) return;
+  }
 }
 
 template <class Test>
@@ -107,19 +124,14 @@ FoundCharacters ActorManager::FindAttackable(Test test) {
   }
   if (!free) free = foundLists_.emplace_back(MakeRef<FoundList>());
   FoundList& found = *free;
-  Roster();
-  found.roster = roster_;
   found.places.clear();
   found.ownBodies.clear();
-  for (std::uint32_t place = 0; place < sightings_.size(); ++place) {
-    if (place + kFetchAhead < sightings_.size()) FetchEarly(sightings_[place + kFetchAhead]);
-    Sighting& sighting = sightings_[place];
-    if (!sighting.attackable) continue;
-    if (const Actor* actor = sighting.chara->OwnerActor.Get(); actor && test(sighting, *actor)) {
-      found.places.push_back(place);
-      found.ownBodies.push_back(actor->Chara().Get() == sighting.chara);
-    }
-  }
+  WalkAttackable(test, [&](std::uint32_t place, const Actor& actor) {
+    found.places.push_back(place);
+    found.ownBodies.push_back(actor.Chara().Get() == sightings_[place].chara);
+    return true;
+  });
+  found.roster = roster_;
   return FoundCharacters(std::move(free));
 }
 
@@ -153,6 +165,18 @@ FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 positi
   return FindAttackable([&](Sighting& target, const Actor& actor) {
     return embodied && target.chara != &chara && !IsDead(target) && BodyTouches(reach, position, target, actor);
   });
+}
+
+bool ActorManager::IsSphereEmpty(Character& chara, Vec3 position, float radius) {
+  if (!chara.OwnerActor) return true;
+  const float reach = chara.Radius() + radius;
+  bool empty = true;
+  WalkAttackable(
+      [&](Sighting& target, const Actor& actor) {
+        return target.chara != &chara && !IsDead(target) && BodyTouches(reach, position, target, actor);
+      },
+      [&](std::uint32_t, const Actor&) { return empty = false; });
+  return empty;
 }
 
 bool ActorManager::CheckCharacterAlignment(Character& chara, const Character& target, SkillAlignment alignment) {

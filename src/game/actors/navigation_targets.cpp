@@ -63,7 +63,7 @@ bool AINaviationAgent::SetTargetAround(Handle<Actor> tgt) {
 
   Vec3 spot = tgt->Position() + direction * ringRadius;
   for (int i = 0; i < kRingTries; ++i) {
-    if (ActorManager::Instance().CheckSphereCharacter(*Chara(), spot, Radius()).empty() &&
+    if (ActorManager::Instance().IsSphereEmpty(*Chara(), spot, Radius()) &&
         Distance(spot, position) >= kShortestDetour && Navigation::NearestPoint(spot, kMeshReach)) {
       gotoAround_ = true;
       destPos = spot;

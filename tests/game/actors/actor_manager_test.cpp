@@ -63,6 +63,31 @@ TEST_F(ActorManagerTest, SphereQueriesDifferInWhomTheyCount) {
   EXPECT_THAT(manager_.CheckSphereCharacter(*MakeRef<Extra>(CharacterType::Monster), Vec3(0), 2).ToList(), IsEmpty());
 }
 
+// The queries keep what a body fixes from one to the next; each change must still be seen by the very next query.
+TEST_F(ActorManagerTest, AQuerySeesEveryChangeSinceTheLastWhileAHeldResultKeepsWhatItFound) {
+  const auto hero = Spawn({0, 0, 0}, Alignment::Player);
+  const auto walker = Spawn({1, 0, 0}), sleeper = Spawn({0, 0, 1}), victim = Spawn({-1, 0, 0});
+  const auto grower = Spawn({0, 0, -3.2f}), mover = Spawn({0, 0, 2});
+  const FoundCharacters before = manager_.CheckSphereCharacter(*hero, Vec3(0), 2);
+  EXPECT_THAT(before.ToList(), ElementsAre(walker, sleeper, victim, mover));
+
+  walker->SetPosition({9, 0, 0});
+  sleeper->OwnerActor->Object().SetActive(false);
+  victim->Die(nullptr, true);
+  grower->ScaleSize = 2;
+  Instantiate(LoadTemplate("Actor_Goblin"), Vec3(9, 0, 9), Quat())->GetComponent<Actor>()->SetChara(mover);
+  EXPECT_THAT(manager_.CheckSphereCharacter(*hero, Vec3(0), 2).ToList(), ElementsAre(grower));
+  const auto newcomer = Spawn({1, 0, 1});
+  EXPECT_THAT(manager_.CheckSphereCharacter(*hero, Vec3(0), 2).ToList(), ElementsAre(grower, newcomer));
+  EXPECT_THAT(before.ToList(), ElementsAre(walker, sleeper, victim, mover));
+  EXPECT_TRUE(before.OwnsBody(0));
+
+  EXPECT_FALSE(manager_.IsSphereEmpty(*hero, Vec3(0), 2));
+  EXPECT_TRUE(manager_.IsSphereEmpty(*hero, Vec3(5, 0, 5), 1));
+  EXPECT_FALSE(manager_.IsSphereEmpty(*hero, Vec3(9, 0, 0), 0));
+  EXPECT_TRUE(manager_.IsSphereEmpty(*MakeRef<Extra>(CharacterType::Monster), Vec3(0), 2));
+}
+
 TEST_F(ActorManagerTest, MindControlChangesSidesButNotTheClosestTarget) {
   const auto hero = Spawn({9, 0, 0}, Alignment::Player), nobody = Spawn({0, 0, 15}, Alignment::None);
   const auto monster = Spawn({0, 0, 0}), fellow = Spawn({2, 0, 0});
