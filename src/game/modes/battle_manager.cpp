@@ -1,5 +1,6 @@
 #include "game/modes/battle_manager.h"
 
+#include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -108,7 +109,11 @@ void BattleManager::EndBattle(int stageId, BattleResultType result, bool isBoss,
   const std::string extraResult = ExtraResult(stageId, isBoss);
   const int resultCode = static_cast<int>(result);
   Protocol_character::EndBattle(stageId, resultCode, 0, log ? log->GetLogString() : "", extraResult);
-  RaiseOnAnswer(OnServerEndBattle);
+  if (KindOfStage(stageId) == StageKind::Singleplay) {
+    ProtocolManager::SetHttpCallback([this] { OnServerEndBattle.Raise(); }, [this] { RereadStage(); });
+  } else {
+    RaiseOnAnswer(OnServerEndBattle);
+  }
   if (log) StopLogging(*log);
   SystemStatistic::SyncFps();
 
@@ -118,6 +123,27 @@ void BattleManager::EndBattle(int stageId, BattleResultType result, bool isBoss,
   }
   NotifyMgr::Broadcast("game_battle_end",
                        GameBattleEventArgs{result, StageManager::Instance().CurrentStageId(), isBoss});
+}
+
+// A campaign report whose answer never came may still have been carried out and have moved the character on, and the
+// next level is chosen from the character's stage: it is read again from the server first.
+void BattleManager::RereadStage() {
+  const int characterId = DataManager::my_character_id();
+  if (characterId < 1) return OnServerEndBattle.Raise();
+  Protocol_character::GetCharacterDetail(characterId);
+  const auto adopt = [this, characterId] {
+    const DataStorage& store = DataStorage::Instance();
+    const Ref<character_info> theirs = store.dict_character_info.Get(characterId);
+    const Ref<character_info>& mine = store.my_character_info;
+    if (theirs && mine && mine->id == characterId && theirs->stage != mine->stage) {
+      mine->stage = theirs->stage;
+      mine->progress = theirs->progress;
+      NotifyMgr::Broadcast("Storage_my_character_info");
+    }
+    OnServerEndBattle.Raise();
+  };
+  // Unread, the stage stays as it was.
+  ProtocolManager::SetHttpCallback(adopt, [this] { OnServerEndBattle.Raise(); });
 }
 
 void BattleManager::StartRecordBattleLog() {

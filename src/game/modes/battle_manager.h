@@ -80,6 +80,8 @@ class BattleManager : public Tracked {
   void ListenToServer(bool isAdd);
   void ListenToUI(bool isAdd);
   std::string ExtraResult(int stageId, bool isBoss) const;
+  /// Raises `OnServerEndBattle` once the character's stage has been read again, or couldn't be.
+  void RereadStage();
 
   void OnOfflineInfo();
   void OnSettingInfo() { battleSetting.UpdateByStorage(); }

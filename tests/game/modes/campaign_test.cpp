@@ -330,8 +330,9 @@ TEST_F(CampaignTest, ReportsWhoseRepliesAreCutAreCarriedOutOnce) {
   EXPECT_EQ(Me().gold, gold);
 }
 
-// The player is asked nine times; the tenth damaged reply fails the report as a lost one, and the level goes on.
-TEST_F(CampaignTest, AReportWhoseReplyStaysDamagedFailsAndTheLevelGoesOn) {
+// The player is asked nine times; the tenth damaged reply fails the report as a lost one, and the level goes on from
+// where the server has the character.
+TEST_F(CampaignTest, AReportWhoseReplyStaysDamagedFailsAndTheLevelGoesOnFromTheServersStage) {
   constexpr int kReplies = 10;
   Play();
   ASSERT_TRUE(AwaitWave());
@@ -360,6 +361,11 @@ TEST_F(CampaignTest, AReportWhoseReplyStaysDamagedFailsAndTheLevelGoesOn) {
   EXPECT_EQ(retried.Count(), 2 * (kReplies - 1));
   // Each was carried out once, though its answer never came.
   EXPECT_THAT(Reports(), ElementsAre(IsReport(true, ""), IsReport(true, "isBoss")));
+  int stage = 0;
+  (*server_)->Edit([&](server::Request& request) { stage = request.Character(Me().id).Info().stage; });
+  EXPECT_EQ(stage, kFirstStage + 1);
+  EXPECT_EQ(Mode().CurrentStage->Id, stage);
+  EXPECT_EQ(Me().stage, stage);
 }
 
 TEST_F(CampaignTest, AReportWhoseAnswerCantBeHandledStillEndsItsBattle) {
