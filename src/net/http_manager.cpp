@@ -184,7 +184,8 @@ bool HttpManager::RunReplyStage(const Request& request, std::string data, int er
     ReportFailure(request, data, failure.what());
     if (holds_block && announced) ProtocolManager::RemoveProtocolBlock(request.block);
     ProtocolManager::ShowRequestFailure();
-    // Raised before the callbacks, it leaves the request without an outcome, and whoever waits for one must hear it.
+    // A callback's failure comes after the outcome. One raised before leaves the request without any, and whoever
+    // waits for it must hear one.
     if (!holds_block) return true;
     if (!announced) {
       // Nothing was announced: it fails as a lost one does, "Server_" and the failure callback.

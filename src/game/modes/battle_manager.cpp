@@ -4,6 +4,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/account/system_statistic.h"
 #include "game/actors/actor_manager.h"
@@ -138,7 +139,8 @@ void BattleManager::RereadStage() {
     if (theirs && mine && mine->id == characterId && theirs->stage != mine->stage) {
       mine->stage = theirs->stage;
       mine->progress = theirs->progress;
-      NotifyMgr::Broadcast("Storage_my_character_info");
+      // The mode waits for the answer whatever a listener does.
+      Guarded("Storage_my_character_info", [] { NotifyMgr::Broadcast("Storage_my_character_info"); });
     }
     OnServerEndBattle.Raise();
   };
