@@ -494,23 +494,30 @@ TEST_F(MazeTest, AFightDecidedAtItsStartStillEndsOnce) {
   EXPECT_TRUE(Room(kLair)->looted);
 }
 
-// The fight waits for the answer to its report, and an answer that can't be handled is one too.
-TEST_F(MazeTest, ARoomFightWhoseReportCantBeHandledStillEnds) {
+// The maze waits for the answers to its requests, and an answer that can't be handled is one too.
+TEST_F(MazeTest, AFloorAndAFightWhoseAnswersCantBeHandledStillGoOn) {
+  const auto failOnce = [this](std::string_view notice) {
+    NotifyMgr::AddListener(notice, &listener_, [this, notice = std::string(notice)] {
+      NotifyMgr::RemoveListeners(notice, &listener_);
+      throw std::runtime_error("a listener's fault");
+    });
+  };
+  const ExpectedError result("PHP Result:");
+  const ExpectedError floorFailure("MazeGetInfo Args:");
+  const ExpectedError fightFailure("MazeRoomEndBattle Args:");
+  DataStorage::Instance().my_character_maze_info = nullptr;
+  failOnce("Storage_my_character_maze_info");
   ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair));
+
   std::vector<int> answers;
   NotifyMgr::AddListener<int>("Server_MazeRoomEndBattle", &listener_, [&](int code) { answers.push_back(code); });
   FightTheRoom();
-  bool armed = true;
-  NotifyMgr::AddListener("Storage_dict_maze_room_info", &listener_, [&] {
-    if (std::exchange(armed, false)) throw std::runtime_error("a listener's fault");
-  });
-  const ExpectedError result("PHP Result:");
-  const ExpectedError description("MazeRoomEndBattle Args:");
+  failOnce("Storage_dict_maze_room_info");
   KillSide(1);
   ASSERT_TRUE(AwaitRoomAgain());
-  EXPECT_FALSE(armed);
   EXPECT_THAT(answers, testing::ElementsAre(HttpManager::kTransportFailure));
   EXPECT_FALSE(BattleManager::Instance().IsFighting);
+  EXPECT_EQ(floorFailure.Count(), 1);
 }
 
 TEST_F(MazeTest, APauseHoldsARoomFightAndWakesNobodyBetweenFights) {
