@@ -13,11 +13,6 @@ OrderedMap<std::string, const ObjectPoolBase*>& Pools() {
   return pools;
 }
 
-std::vector<ObjectPoolBase*>& EditablePools() {
-  static std::vector<ObjectPoolBase*> pools;
-  return pools;
-}
-
 }  // namespace
 
 IObjectPoolMethods& IObjectPoolMethods::operator=(const IObjectPoolMethods& other) {
@@ -32,7 +27,6 @@ void IObjectPoolMethods::Dispose() {
 ObjectPoolBase::ObjectPoolBase(const std::type_info& type, Factory factory)
     : name_(ReadableName(type)), factory_(factory) {
   Pools()[name_] = this;
-  EditablePools().push_back(this);
 }
 
 Ref<IObjectPoolMethods> ObjectPoolBase::Take() { return HandOut(free_.begin()); }
@@ -66,12 +60,5 @@ void ObjectPoolBase::Return(Ref<IObjectPoolMethods> object) {
 }
 
 const OrderedMap<std::string, const ObjectPoolBase*>& PoolManager::ObjectPools() { return Pools(); }
-
-void PoolManager::ClearPools() {
-  for (ObjectPoolBase* pool : EditablePools()) {
-    pool->free_.clear();
-    pool->using_.clear();
-  }
-}
 
 }  // namespace tavu

@@ -16,9 +16,6 @@
 namespace tavu {
 
 class ObjectPoolBase;
-namespace PoolManager {
-void ClearPools();
-}
 
 /// Base of the plain objects that `ObjectPool` reuses. They are held by `Ref`; `RefTo(this)` gives one.
 class IObjectPoolMethods : public Tracked, public std::enable_shared_from_this<IObjectPoolMethods> {
@@ -78,8 +75,6 @@ class ObjectPoolBase {
   Ref<IObjectPoolMethods> HandOut(FreeList::iterator entry);
   void Return(Ref<IObjectPoolMethods> object);
 
-  friend void PoolManager::ClearPools();
-
   std::string name_;
   Factory factory_;
   FreeList free_;  // The latest returned comes first.
@@ -119,8 +114,6 @@ inline bool DebugObjectPool = false;
 
 /// By class name, in the order of first use.
 const OrderedMap<std::string, const ObjectPoolBase*>& ObjectPools();
-/// Drops every pool's free objects and its list of those in use, as at launch. Objects in use still come back.
-void ClearPools();
 
 }  // namespace PoolManager
 }  // namespace tavu

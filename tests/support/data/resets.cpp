@@ -24,7 +24,6 @@ void ResetShell() {
   NotifyMgr::SetTestMode(false);
   ScenePool::ClearAll();
   ScenePool::AutoGrow = true;
-  PoolManager::ClearPools();
   PoolManager::DebugObjectPool = false;
   AssetManager::Instance().Reset();
   TimeManager::ForgetServerTime();

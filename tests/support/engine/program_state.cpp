@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -84,8 +85,13 @@ class ResetAfterEachTest : public testing::EmptyTestEventListener {
     LaunchContent() = Assets::Root();
     LaunchFolders() = {std::filesystem::current_path(), files::DataFolder()};
   }
-  // After the fixture is gone.
-  void OnTestEnd(const testing::TestInfo&) override { Reset(); }
+  // Before each test that follows another, once the fixture of that one is gone. A program that runs one test
+  // ends as it would without these resets.
+  void OnTestStart(const testing::TestInfo&) override {
+    if (std::exchange(started_, true)) Reset();
+  }
+
+  bool started_ = false;
 };
 
 using Resets = std::multimap<int, std::function<void()>, std::greater<>>;
