@@ -41,7 +41,26 @@ struct RecordedDialogs final : IRequestDialogs {
   std::function<void()> close;
 };
 
-TEST(ServerNotices, EachKindActsOnceAndASignOutEndsTheList) {
+/// Tests stand in for the hooks and dialogs that the interface would set; this gives back what was there before.
+class KeptHooks {
+ public:
+  KeptHooks() = default;
+  KeptHooks(const KeptHooks&) = delete;
+  ~KeptHooks() {
+    AccountHooks::Instance() = hooks_;
+    ProtocolManager::SetDialogs(dialogs_);
+  }
+
+ private:
+  AccountHooks hooks_ = AccountHooks::Instance();
+  Ref<IRequestDialogs> dialogs_ = ProtocolManager::Dialogs();
+};
+
+class ServerNotices : public testing::Test {
+  KeptHooks kept_;
+};
+
+TEST_F(ServerNotices, EachKindActsOnceAndASignOutEndsTheList) {
   EnteredPlayer game;
   const auto dialogs = MakeRef<RecordedDialogs>();
   ProtocolManager::SetDialogs(dialogs);
@@ -88,15 +107,24 @@ class PublisherTest : public testing::TestWithParam<Publisher> {
  protected:
   PublisherTest() {
     Deployment::Current().distribution.disType = GetParam().type;
-    // The plugins as a program starts with them, and that of this distribution in use.
-    *NqPlugin::Instance() = NqPlugin();
-    *WdPlugin::Instance() = WdPlugin();
-    *K4GCPlugin::Instance() = K4GCPlugin();
+    // The plugins as a program starts with them, not listening yet, and that of this distribution in use.
+    Renew(*NqPlugin::Instance());
+    Renew(*WdPlugin::Instance());
+    Renew(*K4GCPlugin::Instance());
     OfferPublisherPlugins();
   }
   static void Deliver(const std::vector<std::pair<std::string, std::string>>& callbacks) {
     for (const auto& [method, text] : callbacks) Bridge().Deliver(method, text);
   }
+
+ private:
+  template <class Plugin>
+  static void Renew(Plugin& plugin) {
+    NotifyMgr::RemoveListeners(&plugin);
+    plugin = Plugin();
+  }
+
+  KeptHooks kept_;
 };
 
 TEST_P(PublisherTest, LogsInReportsTheCharacterAndPays) {
@@ -202,7 +230,11 @@ TEST(Recharge, WithoutAPublisherItIsOneRequestAndTheFirstIsDoubled) {
   EXPECT_FALSE(SocketManager::Instance().connected());
 }
 
-TEST(ClientStatistics, WaitForTheCampaignAndReportTheFrameRateOnce) {
+class ClientStatistics : public testing::Test {
+  KeptHooks kept_;
+};
+
+TEST_F(ClientStatistics, WaitForTheCampaignAndReportTheFrameRateOnce) {
   EnteredPlayer game;
   int reports = 0;
   NotifyMgr::AddListener("Server_SyncSystemInfo", [&](int) { ++reports; });
