@@ -21,6 +21,10 @@ class DamagedReply : public JsonError {
 /// throws too: those before it stay bound and no notice goes out.
 int parseServerData(std::string_view data, std::string_view protocol_name);
 
+/// Puts `row` in the single slot `slot_name` of the player's state and broadcasts the notices of what changed, as a
+/// reply's record would.
+void ReplaceOwnRecord(std::string_view slot_name, const Ref<Record>& row);
+
 /// The last error record that was bound; empty until there is one.
 Ref<error_code> getLastError();
 /// Records an error and broadcasts "Storage_error_code" with its code.

@@ -65,6 +65,27 @@ class ReplyBinding {
     return code_;
   }
 
+  void ReplaceOwnRecord(const StoreSlot& slot, const Ref<Record>& row) {
+    if (!row) return;
+    const Ref<Record> old = slot.Single();
+    slot.SetSingle(row);
+    if (!old) return Queue(slot);
+
+    bool changed = false;
+    bool other_changed = false;
+    for (const FieldInfo& field : slot.RowType().Fields()) {
+      if (ValuesEqual(ObjectRef(*old).Field(field), ObjectRef(*row).Field(field))) continue;
+      changed = true;
+      if (SpecialNotify::checkSpeicialNofity(fmt::format("{}.{}", slot.RecordName(), field.name))) {
+        Queue(slot, field.name);
+      } else {
+        other_changed = true;
+      }
+    }
+    if (other_changed) Queue(slot, "other");
+    if (changed) Queue(slot);
+  }
+
  private:
   void Queue(const StoreSlot& slot, std::string_view field = "") {
     notices_.push_back(fmt::format("Storage_{}{}{}", slot.Name(), field.empty() ? "" : "_", field));
@@ -110,27 +131,6 @@ class ReplyBinding {
     }
   }
 
-  void ReplaceOwnRecord(const StoreSlot& slot, const Ref<Record>& row) {
-    if (!row) return;
-    const Ref<Record> old = slot.Single();
-    slot.SetSingle(row);
-    if (!old) return Queue(slot);
-
-    bool changed = false;
-    bool other_changed = false;
-    for (const FieldInfo& field : slot.RowType().Fields()) {
-      if (ValuesEqual(ObjectRef(*old).Field(field), ObjectRef(*row).Field(field))) continue;
-      changed = true;
-      if (SpecialNotify::checkSpeicialNofity(fmt::format("{}.{}", slot.RecordName(), field.name))) {
-        Queue(slot, field.name);
-      } else {
-        other_changed = true;
-      }
-    }
-    if (other_changed) Queue(slot, "other");
-    if (changed) Queue(slot);
-  }
-
   bool enters_character_;
   int code_ = 0;
   std::vector<std::string> notices_;
@@ -161,6 +161,14 @@ int parseServerData(std::string_view data, std::string_view protocol_name) {
   ReplyBinding binding(protocol_name);
   for (const auto& [key, value] : reply.Root().Members()) binding.Bind(Member(key, value.AsString()));
   return binding.Finish();
+}
+
+void ReplaceOwnRecord(std::string_view slot_name, const Ref<Record>& row) {
+  const StoreSlot* slot = DataStorage::Instance().FindSlot(slot_name);
+  if (!slot || !slot->IsSingle()) return;
+  ReplyBinding binding("");
+  binding.ReplaceOwnRecord(*slot, row);
+  binding.Finish();
 }
 
 Ref<error_code> getLastError() { return LastError(); }

@@ -137,10 +137,12 @@ void BattleManager::RereadStage() {
     const Ref<character_info> theirs = store.dict_character_info.Get(characterId);
     const Ref<character_info>& mine = store.my_character_info;
     if (theirs && mine && mine->id == characterId && theirs->stage != mine->stage) {
-      mine->stage = theirs->stage;
-      mine->progress = theirs->progress;
-      // The mode waits for the answer whatever a listener does.
-      Guarded("Storage_my_character_info", [] { NotifyMgr::Broadcast("Storage_my_character_info"); });
+      const auto moved = MakeRef<character_info>(*mine);
+      moved->stage = theirs->stage;
+      moved->progress = theirs->progress;
+      // Bound as a reply's record is, so that whoever follows the stage hears of it. The mode waits for the answer
+      // whatever a listener does.
+      Guarded("Storage_my_character_info", [&] { DataManager::ReplaceOwnRecord("my_character_info", moved); });
     }
     OnServerEndBattle.Raise();
   };

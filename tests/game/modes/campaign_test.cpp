@@ -3,6 +3,7 @@
 #include "data/data_storage.h"
 #include "data/local_data.h"
 #include "data/prototype_storage.h"
+#include "data/special_notify.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "game/actors/actor.h"
@@ -352,8 +353,15 @@ TEST_F(CampaignTest, AReportWhoseReplyStaysDamagedFailsAndTheLevelGoesOnFromTheS
   EXPECT_EQ(notices->shown, kReplies);
   // The boss's report too: the level still ends.
   for (int reply = 0; reply < kReplies; ++reply) link.Plan("EndBattle", LinkFault::Garble);
+  const Ref<character_info> before = DataStorage::Instance().my_character_info;
+  // What quests and unlocks that follow the stage listen to.
+  struct Follower : Tracked {
+  } follower;
+  int stageNotices = 0;
+  NotifyMgr::AddListener(SpecialNotify::NotifyNameOf("character_info", "stage"), &follower, [&] { ++stageNotices; });
   KillMonsters();
   ASSERT_TRUE(AwaitLevelEnd() && AwaitLevel());
+  NotifyMgr::RemoveListeners(&follower);
   address = working;
   ProtocolManager::SetDialogs(nullptr);
 
@@ -366,6 +374,9 @@ TEST_F(CampaignTest, AReportWhoseReplyStaysDamagedFailsAndTheLevelGoesOnFromTheS
   EXPECT_EQ(stage, kFirstStage + 1);
   EXPECT_EQ(Mode().CurrentStage->Id, stage);
   EXPECT_EQ(Me().stage, stage);
+  EXPECT_EQ(stageNotices, 1);
+  // A new record, as a reply brings: whoever holds the old one keeps what it said.
+  EXPECT_EQ(before->stage, kFirstStage);
 }
 
 TEST_F(CampaignTest, AReportWhoseAnswerCantBeHandledStillEndsItsBattle) {
