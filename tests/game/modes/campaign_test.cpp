@@ -386,13 +386,20 @@ TEST_F(CampaignTest, AReportWhoseAnswerCantBeHandledStillEndsItsBattle) {
   NotifyMgr::AddListener("Server_EndBattle", [&](int /*code*/) {
     if (!std::exchange(failed, true)) throw std::runtime_error("a listener's fault");
   });
+  // Nor can the answer to the stage's read that follows.
+  bool rereadFailed = false;
+  NotifyMgr::AddListener("Server_GetCharacterDetail", [&](int /*code*/) {
+    if (!std::exchange(rereadFailed, true)) throw std::runtime_error("a listener's fault");
+  });
   const ExpectedError result("PHP Result:");
   const ExpectedError description("EndBattle Args:");
+  const ExpectedError rereadDescription("GetCharacterDetail Args:");
   KillMonsters();
   StepSeconds(1);
   Mode().FightBoss();
   EXPECT_TRUE(StepUntil([] { return Mode().IsFightBoss() && Mode().AIActive; }));
   EXPECT_TRUE(failed);
+  EXPECT_TRUE(rereadFailed);
 }
 
 TEST_F(CampaignTest, APauseHoldsTheFightTheTimerAndTheTravel) {
