@@ -41,8 +41,13 @@ const CharacterList& ActorManager::Roster() {
     }
   }
   if (same && place == roster_->size()) return *roster_;
+  // Results that nobody holds let go of the old copy, so that it can be copied again in place.
+  for (const Ref<FoundList>& list : foundLists_) {
+    if (list.Shared().use_count() == 1) list->roster = nullptr;
+  }
   if (!roster_ || roster_.Shared().use_count() != 1) roster_ = MakeRef<CharacterList>();
   roster_->clear();
+  roster_->reserve(place);
   sightings_.clear();
   for (const auto& [kind, list] : charas_) {
     for (const Ref<Character>& chara : list) {
@@ -115,15 +120,11 @@ void ActorManager::WalkAttackable(Test test, Hit hit) {
 
 template <class Test>
 FoundCharacters ActorManager::FindAttackable(Test test) {
-  // Results let go of the registry's copy, so that it can be copied again in place.
-  Ref<FoundList> free;
-  for (const Ref<FoundList>& list : foundLists_) {
-    if (list.Shared().use_count() != 1) continue;
-    list->roster = nullptr;
-    if (!free) free = list;
-  }
-  if (!free) free = foundLists_.emplace_back(MakeRef<FoundList>());
+  const auto unheld =
+      std::ranges::find_if(foundLists_, [](const Ref<FoundList>& list) { return list.Shared().use_count() == 1; });
+  Ref<FoundList> free = unheld != foundLists_.end() ? *unheld : foundLists_.emplace_back(MakeRef<FoundList>());
   FoundList& found = *free;
+  found.roster = nullptr;
   found.places.clear();
   found.ownBodies.clear();
   WalkAttackable(test, [&](std::uint32_t place, const Actor& actor) {
