@@ -175,7 +175,7 @@ class ActorManager final : public Component {
   FoundCharacters CheckSphereCharacter(Character& chara, Vec3 position, float radius, SkillAlignment alignment);
   /// The living others of any side, within the radius plus both bodies.
   FoundCharacters CheckSphereCharacter(Character& chara, Vec3 position, float radius);
-  /// Whether the last query would find nobody; it stops at the first that it finds.
+  /// Whether the query above would find nobody; it stops at the first that it finds.
   bool IsSphereEmpty(Character& chara, Vec3 position, float radius);
   /// A mind-controlled character takes its controller's side.
   static bool CheckCharacterAlignment(Character& chara, const Character& target, SkillAlignment alignment);
