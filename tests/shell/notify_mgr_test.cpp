@@ -74,10 +74,14 @@ TEST(NotifyMgr, BroadcastsOverASnapshotButSkipsDeadReceivers) {
   EXPECT_THAT(added.heard, ElementsAre(2));
 }
 
+// Those before it have heard the event and those after it don't; the broadcaster sees the fault.
 TEST(NotifyMgr, AListenersExceptionEndsTheBroadcast) {
-  NotifyMgr::AddListener("e", [] { throw std::runtime_error("broken"); });
-  NotifyMgr::AddListener("e", [] { FAIL(); });
-  EXPECT_THROW(NotifyMgr::Broadcast("e"), std::runtime_error);
+  std::vector<int> heard;
+  NotifyMgr::AddListener("e", [&](int value) { heard.push_back(value); });
+  NotifyMgr::AddListener("e", [](int) { throw std::runtime_error("broken"); });
+  NotifyMgr::AddListener("e", [&](int value) { heard.push_back(-value); });
+  EXPECT_THROW(NotifyMgr::Broadcast("e", 1), std::runtime_error);
+  EXPECT_THAT(heard, ElementsAre(1));
 }
 
 TEST(NotifyMgr, CollectsResultsInOrderUnlessInTestMode) {
