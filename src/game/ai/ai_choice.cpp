@@ -52,6 +52,9 @@ FoundCharacters AI_Normal::SearchTarget(Character& owner, const Ref<Character>& 
   const CharacterStats& stats = owner.Stats();
   const float sight =
       stats.ContainStat(ActorStatType::SightRange) ? stats.GetValue(ActorStatType::SightRange) : kSightWithoutStat;
+  // A search that broke off with a throw left its lists pointing into what it had found.
+  enemies_.clear();
+  friends_.clear();
   if (self) friends_.push_back(&self);
   FoundCharacters found = ActorManager::Instance().CheckSphereCharacter(owner, owner.Position(), sight);
   for (std::size_t i = 0; i < found.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "game/ai/ai_normal.h"
 #include "game/character/character_states.h"
+#include "game/skills/skill_condition.h"
 #include "shell/game_debug.h"
 #include "tests/support/game/skill_fixture.h"
 
@@ -11,12 +12,29 @@ constexpr int kAttack = 9001;
 constexpr int kSpecial = 9002;
 constexpr int kOther = 9003;
 
+/// Throws once when armed, as a faulty condition might, and holds otherwise.
+class Tripwire final : public SkillCondition {
+  TAVU_REFLECTED(Tripwire);
+
+ public:
+  static inline bool armed = false;
+
+ protected:
+  bool Holds() override {
+    if (std::exchange(armed, false)) throw std::runtime_error("tripped");
+    return true;
+  }
+};
+
+TAVU_REFLECT(Tripwire, SkillCondition);
+
 class BattleAITest : public SkillTest {
  protected:
   BattleAITest() {
     hero->SetStat(ActorStatType::SightRange, 20);
     Teach(kAttack, "attack", R"("Type": "NormalAttck", "CastRange": 2)", 0);
     hero->SetAI("AI_MonsterNormal");
+    RegisterNodes<Tripwire>();
   }
 
   /// A skill that notes its name and takes half a second.
@@ -71,6 +89,16 @@ TEST_F(BattleAITest, ChoosesTheNearestEnemyInSightAndOfEqualsTheEarlier) {
 
   hero->SetStat(ActorStatType::SightRange, 0.5f);
   EXPECT_EQ(Choose(), 0);
+}
+
+// A search that breaks off must leave nothing that the next one counts: its lists point into what it found.
+TEST_F(BattleAITest, ASearchThatBreaksOffLeavesNoFriendsOrEnemiesToTheNext) {
+  Teach(kSpecial, "special", R"("Conditions": [{"$type": "Tripwire"}])", 1);
+  Tripwire::armed = true;
+  EXPECT_THROW(AI().SearchTargetAndSkill(nullptr), std::runtime_error);
+  foe->SetPosition({0, 0, 30});
+  EXPECT_EQ(Choose(), 0);
+  EXPECT_FALSE(AI().Target());
 }
 
 TEST_F(BattleAITest, AutomaticCastingHasTwoSwitches) {
