@@ -88,6 +88,31 @@ TEST_F(ActorManagerTest, AQuerySeesEveryChangeSinceTheLastWhileAHeldResultKeepsW
   EXPECT_TRUE(manager_.IsSphereEmpty(*MakeRef<Extra>(CharacterType::Monster), Vec3(0), 2));
 }
 
+// What the copy keeps of a fighter must not outlive its recycling, its side, or its body, even where the registry
+// reads the same place for place.
+TEST_F(ActorManagerTest, AQuerySeesRecyclingSideChangesAndAFighterBackInItsPlace) {
+  const auto hero = Spawn({0, 0, 0}, Alignment::Player);
+  const auto pooled = Spawn({1, 0, 0}), turncoat = Spawn({-1, 0, 0}), last = Spawn({0, 0, 1});
+  EXPECT_THAT(manager_.CheckSphereCharacter(*hero, Vec3(0), 2, SkillAlignment::Hostile).ToList(),
+              ElementsAre(pooled, turncoat, last));
+  manager_.RemoveMonster(pooled);
+  manager_.RecycleDeleted();
+  turncoat->SetActorAlignment(Alignment::Player);
+  EXPECT_THAT(manager_.CheckSphereCharacter(*hero, Vec3(0), 2, SkillAlignment::Hostile).ToList(), ElementsAre(last));
+  EXPECT_THAT(manager_.CheckSphereCharacter(*hero, Vec3(0), 2).ToList(), ElementsAre(turncoat, last));
+
+  manager_.RemoveCharacter(last);
+  manager_.AddMonster(last);
+  last->SetPosition({0, 0, 3.4f});
+  EXPECT_THAT(manager_.CheckSphereCharacter(*hero, Vec3(0), 2).ToList(), ElementsAre(turncoat));
+  last->ScaleSize = 2;
+  EXPECT_THAT(manager_.CheckSphereCharacter(*hero, Vec3(0), 2).ToList(), ElementsAre(turncoat, last));
+  const auto fresh = Spawn({0.5f, 0, 0});
+  EXPECT_THAT(manager_.CheckSphereCharacter(Vec3(0), 0.6f).ToList(), ElementsAre(hero, fresh));
+  fresh->SetPosition({5, 0, 5});
+  EXPECT_THAT(manager_.CheckSphereCharacter(Vec3(0), 0.6f).ToList(), ElementsAre(hero));
+}
+
 TEST_F(ActorManagerTest, MindControlChangesSidesButNotTheClosestTarget) {
   const auto hero = Spawn({9, 0, 0}, Alignment::Player), nobody = Spawn({0, 0, 15}, Alignment::None);
   const auto monster = Spawn({0, 0, 0}), fellow = Spawn({2, 0, 0});
