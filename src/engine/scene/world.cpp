@@ -1,7 +1,10 @@
 #include "engine/scene/world.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/dispatcher.h"
 #include "engine/core/log.h"
@@ -45,8 +48,29 @@ Hooks& HooksOf(FramePhase phase) {
 // Starts run between all the parts of a frame, so that nothing is animated or drawn before it has started.
 void RunStarts() { UpdateLists::Instance().RunStarts(); }
 
+// A hook removed while hooks run is only skipped until they are done, since the running one may be it.
+int running_hooks = 0;
+
+std::vector<HookId>& RemovedHooks() {
+  static std::vector<HookId> removed;
+  return removed;
+}
+
+bool IsRemoved(HookId hook) { return std::ranges::find(RemovedHooks(), hook) != RemovedHooks().end(); }
+
+void EraseHook(HookId hook) {
+  for (int phase = 0; phase < kPhaseCount; ++phase) {
+    std::erase_if(HooksOf(static_cast<FramePhase>(phase)), [&](const auto& entry) { return entry.second.id == hook; });
+  }
+}
+
 void RunHooks(FramePhase phase) {
-  for (const auto& [order, hook] : HooksOf(phase)) Guarded("frame hook", hook.run);
+  ++running_hooks;
+  for (const auto& [order, hook] : HooksOf(phase)) {
+    if (!IsRemoved(hook.id)) Guarded("frame hook", hook.run);
+  }
+  if (--running_hooks > 0) return;
+  for (const HookId hook : std::exchange(RemovedHooks(), {})) EraseHook(hook);
 }
 
 void RunPhase(UpdateLists::Kind updates, FramePhase phase) {
@@ -100,8 +124,10 @@ HookId AddHook(FramePhase phase, std::function<void()> hook, int order) {
 }
 
 void RemoveHook(HookId hook) {
-  for (int phase = 0; phase < kPhaseCount; ++phase) {
-    std::erase_if(HooksOf(static_cast<FramePhase>(phase)), [&](const auto& entry) { return entry.second.id == hook; });
+  if (running_hooks > 0) {
+    RemovedHooks().push_back(hook);
+  } else {
+    EraseHook(hook);
   }
 }
 

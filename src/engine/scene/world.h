@@ -30,7 +30,7 @@ enum class HookId : std::uint64_t { None = 0 };
 
 /// Adds work to every frame until it is removed. Hooks run by rising `order`, then in the order of adding.
 HookId AddHook(FramePhase phase, std::function<void()> hook, int order = 0);
-/// Not from inside a hook.
+/// Also from inside a hook, itself included: a hook removed then runs no more.
 void RemoveHook(HookId hook);
 
 /// Passes the program's focus and quit on to the components of active objects.

@@ -88,6 +88,21 @@ TEST(World, RunsThePartsOfAFrameInOrder) {
             "b.created b.enabled b.started a.draw a.disabled a.destroyed");
 }
 
+TEST(World, AHookMayRemoveItselfAndOthersWhileHooksRun) {
+  std::string ran;
+  World::HookId first{}, third{};
+  first = World::AddHook(FramePhase::EndOfFrame, [&] {
+    ran += 'a';
+    World::RemoveHook(first);
+    World::RemoveHook(third);
+  });
+  const World::HookId second = World::AddHook(FramePhase::EndOfFrame, [&] { ran += 'b'; });
+  third = World::AddHook(FramePhase::EndOfFrame, [&] { ran += 'c'; });
+  const ScopeExit remove_hooks([&] { World::RemoveHook(second); });
+  StepFrames(2, Time::kFixedDelta);
+  EXPECT_EQ(ran, "abb");
+}
+
 TEST(World, ActivationWakesParentsFirstAndStartsOnce) {
   const Handle<SceneObject> root = SceneObject::Create("a");
   root->SetActive(false);
