@@ -335,6 +335,21 @@ TEST(Previews, AnEndedStageTakesItsTextureWithIt) {
   EXPECT_TRUE(secondTexture.expired());
 }
 
+// A figure's skills hold the figure, so that only recycling it lets it go.
+TEST(Previews, AStageTakenDownWithItsFiguresLetsTheirCharactersGo) {
+  StartUi();
+  LoadGameContent();
+  const Handle<CharacterStage> stage = Module_Asset::LoadModel<CharacterStage>("CharacterStage");
+  ASSERT_TRUE(stage->CreateModelByID(1, UIPreview::CreateTexture({64, 64})));
+  ASSERT_TRUE(stage->AddSideModelByID(2));
+  const std::weak_ptr<Character> main = stage->actor()->Chara().Shared();
+  const std::weak_ptr<Character> side = stage->Actors().front()->Chara().Shared();
+  stage->Object().Destroy();
+  StepFrames(2);
+  EXPECT_TRUE(main.expired());
+  EXPECT_TRUE(side.expired());
+}
+
 TEST(Previews, AModelCameraFramesItsRow) {
   StartUi();
   SceneObject::Create()->AddComponent<ConfigLoader2>();

@@ -206,6 +206,10 @@ TEST_F(OnTheField, ACopyFollowsTheHeroWithoutAnnouncingALevel) {
 
   const ExpectedError missing("Character Not found! Id:9999");
   EXPECT_FALSE(actors_.CreateUIActor(9999));
+  // Taken off as a stage does, since its skills hold it.
+  copy->OwnerActor->Release();
+  copy->OwnerActor = nullptr;
+  copy->Recycle();
 }
 
 TEST_F(OnTheField, PuttingOnTheWornWeaponAgainChangesNothing) {
