@@ -258,6 +258,10 @@ class ActorManager final : public Component {
     const Actor* actor = nullptr;
     Lifetime actorLife;
     const SceneObject* object = nullptr;
+    /// Where the body's character and place were when it was read. Only fetched early, never read: the body may be
+    /// gone.
+    const void* bodyCharaLink = nullptr;
+    const void* placeLink = nullptr;
     /// `Radius`, with what it was worked out from.
     bool radiusRead = false;
     const Character* bodyChara = nullptr;

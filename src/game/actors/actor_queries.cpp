@@ -64,6 +64,8 @@ const SceneObject& ActorManager::BodyObject(Sighting& sighting, const Actor& act
     sighting.actor = &actor;
     sighting.actorLife = life;
     sighting.object = &actor.Object();
+    sighting.bodyCharaLink = &actor.Chara();
+    sighting.placeLink = &sighting.object->GetTransform();
     sighting.radiusRead = false;
   }
   return *sighting.object;
@@ -87,8 +89,8 @@ float ActorManager::RadiusOf(Sighting& sighting, const Actor& actor) {
 void ActorManager::FetchEarly(const Sighting& sighting) {
   __builtin_prefetch(&sighting.chara->OwnerActor);
   __builtin_prefetch(&sighting.chara->Master());
-  if (sighting.actor) __builtin_prefetch(&sighting.actor->Chara());
-  if (sighting.object) __builtin_prefetch(&sighting.object->GetTransform());
+  if (sighting.bodyCharaLink) __builtin_prefetch(sighting.bodyCharaLink);
+  if (sighting.placeLink) __builtin_prefetch(sighting.placeLink);
   if (sighting.healthLink) __builtin_prefetch(sighting.healthLink);
   if (const auto* health = static_cast<const char*>(sighting.health)) {
     for (int line = 0; line < kHealthLines; ++line) __builtin_prefetch(health + line * kCacheLine);

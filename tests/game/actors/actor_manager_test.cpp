@@ -113,6 +113,17 @@ TEST_F(ActorManagerTest, AQuerySeesRecyclingSideChangesAndAFighterBackInItsPlace
   EXPECT_THAT(manager_.CheckSphereCharacter(Vec3(0), 0.6f).ToList(), ElementsAre(hero));
 }
 
+// The queries fetch a few fighters ahead through what they last read of each body, which may have been freed since.
+TEST_F(ActorManagerTest, AQueryAfterAFightersBodyIsDestroyedForGoodNeitherFindsNorTouchesIt) {
+  const auto hero = Spawn({0, 0, 0}, Alignment::Player);
+  for (int i = 0; i < 6; ++i) Spawn({1, 0, 0});
+  const auto bodiless = Spawn({0, 0, 1});
+  EXPECT_EQ(manager_.CheckSphereCharacter(*hero, Vec3(0), 2).size(), 7u);
+  bodiless->OwnerActor->Object().Destroy();
+  StepFrames(2);
+  EXPECT_EQ(manager_.CheckSphereCharacter(*hero, Vec3(0), 2).size(), 6u);
+}
+
 TEST_F(ActorManagerTest, MindControlChangesSidesButNotTheClosestTarget) {
   const auto hero = Spawn({9, 0, 0}, Alignment::Player), nobody = Spawn({0, 0, 15}, Alignment::None);
   const auto monster = Spawn({0, 0, 0}), fellow = Spawn({2, 0, 0});
