@@ -78,7 +78,7 @@ void ActorManager::Release() {
   // The sight queries' copy of the registry would keep the characters alive.
   roster_ = nullptr;
   sightings_.clear();
-  foundLists_.clear();
+  tempCharaList_.clear();
 }
 
 CharacterList ActorManager::AllCharacters() const {

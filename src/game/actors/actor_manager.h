@@ -314,8 +314,8 @@ class ActorManager final : public Component {
   Ref<Player> player_;
   Ref<CharacterList> roster_;
   std::vector<Sighting> sightings_;
-  /// Results that nobody holds any more are filled again.
-  std::vector<Ref<FoundList>> foundLists_;
+  /// The sphere queries' result lists; those that nobody holds any more are filled again.
+  std::vector<Ref<FoundList>> tempCharaList_;
   /// What `UpdatePets` built, as against the pets that a game mode registers itself.
   std::vector<Handle<Character>> slotPets_;
   Handle<SceneObject> battleCenter_;

@@ -42,7 +42,7 @@ const CharacterList& ActorManager::Roster() {
   }
   if (same && place == roster_->size()) return *roster_;
   // Results that nobody holds let go of the old copy, so that it can be copied again in place.
-  for (const Ref<FoundList>& list : foundLists_) {
+  for (const Ref<FoundList>& list : tempCharaList_) {
     if (list.Shared().use_count() == 1) list->roster = nullptr;
   }
   if (!roster_ || roster_.Shared().use_count() != 1) roster_ = MakeRef<CharacterList>();
@@ -123,8 +123,8 @@ void ActorManager::WalkAttackable(Test test, Hit hit) {
 template <class Test>
 FoundCharacters ActorManager::FindAttackable(Test test) {
   const auto unheld =
-      std::ranges::find_if(foundLists_, [](const Ref<FoundList>& list) { return list.Shared().use_count() == 1; });
-  Ref<FoundList> free = unheld != foundLists_.end() ? *unheld : foundLists_.emplace_back(MakeRef<FoundList>());
+      std::ranges::find_if(tempCharaList_, [](const Ref<FoundList>& list) { return list.Shared().use_count() == 1; });
+  Ref<FoundList> free = unheld != tempCharaList_.end() ? *unheld : tempCharaList_.emplace_back(MakeRef<FoundList>());
   FoundList& found = *free;
   found.roster = nullptr;
   found.places.clear();
