@@ -318,7 +318,7 @@ TEST_F(CommonUi, ALockFollowsItsFeatureFromHiddenToLockedToOpen) {
   gui::AddLibrary(R"(<Library><Template name="Locks"><Box panel="BagMain">
       <Button name="Btn_Go" event="1" text="Go"/>
       <LockCover button="Btn_Go" slot="1" text-slot="2"/></Box></Template></Library>)");
-  UIHandler::Instance().Panel<ClosableBinder>(UIPanelType::BagMain);
+  const auto ownBinder = UIHandler::Instance().ReplacePanel<ClosableBinder>(UIPanelType::BagMain);
   const auto look = [](const UIHolder& view) {
     const auto shown = [&](std::string_view name) { return view.Object().FindInTree(name)->ActiveSelf(); };
     return !shown("Btn_Go") ? "hidden" : !shown("Cover") ? "open" : shown("Clock") ? "locked by the clock" : "locked";
@@ -397,7 +397,7 @@ struct FakeShop final : UIBinder, ITabbedShop {
 };
 
 TEST_F(CommonUi, AJumpLeavesTheShopOpenOnItsTab) {
-  UIHandler::Instance().Panel<FakeShop>(UIPanelType::RMBShop2);
+  const auto ownBinder = UIHandler::Instance().ReplacePanel<FakeShop>(UIPanelType::RMBShop2);
   UIHub::LoadUI(UIPanelType::RMBShop2, "Fixture_Shop");
   const Ref<FakeShop> first = UIHub::GetFirstBinder<FakeShop>(UIPanelType::RMBShop2);
   StepFrames();

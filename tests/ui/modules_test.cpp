@@ -198,8 +198,8 @@ TEST(GuideButtons, AListItemIsFoundByItsPlaceOnScreen) {
         <Button name="Btn_Go" event="1" size="60"/><Button name="Btn_More" slot="2" size="20"/>
       </Box></Template>
     </Library>)");
-  UIHandler::Instance().Panel<TaskList>(UIPanelType::BagMain);
-  UIHandler::Instance().Panel<Task>(UIPanelType::ItemTestTask);
+  const auto ownBinder = UIHandler::Instance().ReplacePanel<TaskList>(UIPanelType::BagMain);
+  const auto ownCell = UIHandler::Instance().ReplacePanel<Task>(UIPanelType::ItemTestTask);
   OpenPanel(UIPanelType::BagMain, "GuideTasks");
   StepFrames(2);
 

@@ -78,6 +78,30 @@ void GameRoot::OnCreated() {
 
 void GameRoot::RegisterMode(GameModeType slot, std::string prefabName) { ModePrefabs()[slot] = std::move(prefabName); }
 
+GameRoot::ModeRestore GameRoot::ReplaceMode(GameModeType slot, std::string prefabName) {
+  std::optional<std::string> own;
+  if (const auto found = ModePrefabs().find(slot); found != ModePrefabs().end()) own = found->second;
+  DropMode(slot);
+  RegisterMode(slot, std::move(prefabName));
+  return ModeRestore([slot, own] {
+    DropMode(slot);
+    own ? void(ModePrefabs()[slot] = *own) : void(ModePrefabs().erase(slot));
+  });
+}
+
+void GameRoot::DropMode(GameModeType slot) {
+  const Handle<GameRoot> root = Existing();
+  if (!root) return;
+  const auto found = root->modes_.find(slot);
+  if (found == root->modes_.end()) return;
+  const Handle<GameModeBase> mode = found->second;
+  root->modes_.erase(found);
+  if (!mode) return;
+  if (root->currentGameMode_ == mode) root->SetCurrentGameMode(nullptr);
+  if (root->nextGameMode_ == mode) root->nextGameMode_ = nullptr;
+  mode->Object().Destroy();
+}
+
 Handle<GameModeBase> GameRoot::ModeInSlot(GameModeType slot) {
   const auto prefab = ModePrefabs().find(slot);
   if (prefab == ModePrefabs().end()) return nullptr;

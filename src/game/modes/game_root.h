@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "engine/core/scope_exit.h"
 #include "game/character/character_types.h"
 #include "game/modes/game_mode_base.h"
 
@@ -25,6 +27,10 @@ class GameRoot final : public Component {
 
   /// Gives a slot its mode: a prefab with the mode's component and its animator, both switched off.
   static void RegisterMode(GameModeType slot, std::string prefabName);
+  using ModeRestore = ScopeExit<std::function<void()>>;
+  /// Gives a slot another mode until the returned guard goes, when the slot has the one it had again. The slot's mode
+  /// is made anew either way, so that it is never one of the other prefab.
+  [[nodiscard]] static ModeRestore ReplaceMode(GameModeType slot, std::string prefabName);
   /// The mode that serves requests of that type; empty if none is registered.
   static Handle<GameModeBase> ModeInSlot(GameModeType slot);
   /// The mode table, by which actors and triggers find a mode. It lacks the time-rush dungeon, the ladder and the guild
@@ -68,6 +74,7 @@ class GameRoot final : public Component {
   void OnCreated() override;
   void CreateTestPlayer();
   void OnGameModeOverCallback();
+  static void DropMode(GameModeType slot);
 
   std::map<GameModeType, Handle<GameModeBase>> modes_;
   Handle<GameModeBase> currentGameMode_;

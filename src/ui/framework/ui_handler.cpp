@@ -1,5 +1,7 @@
 #include "ui/framework/ui_handler.h"
 
+#include <optional>
+
 #include "engine/core/log.h"
 #include "ui/framework/ui_hub.h"
 
@@ -42,6 +44,14 @@ void UIHandler::RemoveNotify() {
 void UIHandler::AddPanel(UIPanelType type, Ref<UIBinder> (*create)()) {
   // Another class takes the type over, without the handlers written for the one before.
   if (panels_[type].create != create) panels_[type] = {create, {}};
+}
+
+UIHandler::PanelRestore UIHandler::ReplacePanel(UIPanelType type, Ref<UIBinder> (*create)()) {
+  std::optional<PanelInfo> own;
+  if (const auto found = panels_.find(type); found != panels_.end()) own = std::move(found->second);
+  panels_[type] = {create, {}};
+  return PanelRestore(
+      [this, type, own = std::move(own)] { own ? void(panels_[type] = *own) : void(panels_.erase(type)); });
 }
 
 void UIHandler::AddEvent(UIPanelType type, int eventID, EventHandler handler) {

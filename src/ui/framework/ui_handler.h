@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/scope_exit.h"
 #include "shell/notify_mgr.h"
 #include "ui/framework/ui_binder.h"
 
@@ -30,8 +31,16 @@ class UIHandler : public Tracked {
   /// Names the type's view-model; its handlers are chained on the result.
   template <class Binder = UIBinder>
   PanelRegistration<Binder> Panel(UIPanelType type) {
-    AddPanel(type, []() -> Ref<UIBinder> { return MakeRef<Binder>(); });
+    AddPanel(type, &Make<Binder>);
     return {*this, type};
+  }
+
+  using PanelRestore = ScopeExit<std::function<void()>>;
+  /// Gives the type another view-model, without the type's handlers, until the returned guard goes, when the type has
+  /// the view-model and handlers it had again.
+  template <class Binder>
+  [[nodiscard]] PanelRestore ReplacePanel(UIPanelType type) {
+    return ReplacePanel(type, &Make<Binder>);
   }
 
   /// Calls a function or lambda on a bus event, from the start of the UI to its end. One without parameters hears the
@@ -62,7 +71,12 @@ class UIHandler : public Tracked {
     bus::Call call;
   };
 
+  template <class Binder>
+  static Ref<UIBinder> Make() {
+    return MakeRef<Binder>();
+  }
   void AddPanel(UIPanelType type, Ref<UIBinder> (*create)());
+  PanelRestore ReplacePanel(UIPanelType type, Ref<UIBinder> (*create)());
   void AddEvent(UIPanelType type, int eventID, EventHandler handler);
   void AddNotify(Notify notify);
   void Subscribe(const Notify& notify);

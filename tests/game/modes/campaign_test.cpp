@@ -468,7 +468,7 @@ TEST_F(CampaignTest, ARebirthHoldsTheNextLevelUntilTheServerAnswers) {
 
 TEST_F(CampaignTest, SigningOutStopsEveryModeAndReportsNothing) {
   Play();
-  GameRoot::RegisterMode(GameModeType::GuildWar, "GameModeDevilSpace");
+  const GameRoot::ModeRestore ownMode = GameRoot::ReplaceMode(GameModeType::GuildWar, "GameModeDevilSpace");
   const Handle<GameModeBase> outsideTheTable = GameRoot::ModeInSlot(GameModeType::GuildWar);
   outsideTheTable->Object().SetActive(true);
   ASSERT_TRUE(MeetBoss());

@@ -29,7 +29,7 @@ TEST(EmbeddedPanels, LoadOnceTakeTheirDataAndCloseWithTheirHost) {
       <Template name="UI_ItemTestTask_mj"><Box panel="ItemTestTask" size="80 40"><Text slot="1"/></Box></Template>
     </Library>)");
   UIHandler::Instance().Panel(UIPanelType::Test);
-  UIHandler::Instance().Panel<WareCell>(UIPanelType::ItemTestTask);
+  const auto ownCell = UIHandler::Instance().ReplacePanel<WareCell>(UIPanelType::ItemTestTask);
   const Ref<UIBinder> host = OpenPanel(UIPanelType::Test, "Host").GetBinder();
   EXPECT_EQ(UIHub::GetBinder(host->sonGenerals.at(0))->hostHolderInsID(), host->insID);
 
@@ -60,7 +60,7 @@ TEST(EmbeddedPanels, APooledItemComesBackFromItsListAsAPanelOfItsOwn) {
       <Template name="UI_ItemSuitPaper"><Box panel="ItemSuitPaper" size="100 60"><Text slot="1"/></Box></Template>
     </Library>)");
   UIHandler::Instance().Panel(UIPanelType::Test);
-  UIHandler::Instance().Panel<Paper>(UIPanelType::ItemSuitPaper);
+  const auto ownBinder = UIHandler::Instance().ReplacePanel<Paper>(UIPanelType::ItemSuitPaper);
   const Ref<UIBinder> shelf = OpenPanel(UIPanelType::Test, "Shelf").GetBinder();
   // Built at once, the items are the view-model's, which hands them back to their pool.
   shelf->GetComponent<UIList>(1)->delayInitial = false;

@@ -65,7 +65,7 @@ TEST(Previews, LiveAsLongAsTheirPanelAndHideWithItAndItsItems) {
     return SceneObject::Create()->AddComponent<FakeStage>();
   };
   UIHandler::Instance().Panel(BagMain);
-  UIHandler::Instance().Panel<Portrait>(ItemTestTask);
+  const auto ownCell = UIHandler::Instance().ReplacePanel<Portrait>(ItemTestTask);
   const UIHolder& view = OpenPanel(BagMain, "Gallery");
   const Ref<UIBinder> gallery = view.GetBinder();
 
