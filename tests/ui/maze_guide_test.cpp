@@ -35,10 +35,10 @@ class MazeGuideTest : public ModeTest {
     DataStorage::Instance().my_guide_info_arr.Add(done);
   }
 
-  static void OpenRoomCard() {
+  void OpenRoomCard() {
     gui::AddLibrary(
         R"(<Library><Template name="RoomCard"><Box panel="ItemMazeCurrent" size="80"/></Template></Library>)");
-    UIHandler::Instance().Panel(UIPanelType::ItemMazeCurrent);
+    standIns_.Put(UIPanelType::ItemMazeCurrent);
     OpenPanel(UIPanelType::ItemMazeCurrent, "RoomCard");
   }
 
@@ -50,6 +50,7 @@ class MazeGuideTest : public ModeTest {
     maze.GotoRoom(5, static_cast<int>(MazeRoomDir::South));
     return StepUntil([&] { return maze.IsExploreRoom() && maze.RoomInfo() && maze.RoomInfo()->index == 5; }, 20);
   }
+  StandInPanels standIns_;
 };
 
 TEST_F(MazeGuideTest, AStepOfTheLairPointsAtItsMonster) {
@@ -82,7 +83,7 @@ TEST_F(MazeGuideTest, TheLairTeachesItsLessonsInTheirOwnOrder) {
   ASSERT_TRUE(EnterLair());
   gui::AddLibrary(
       R"(<Library><Template name="RoomCard"><Box panel="ItemMazeCurrent" size="80"/></Template></Library>)");
-  UIHandler::Instance().Panel(UIPanelType::ItemMazeCurrent);
+  standIns_.Put(UIPanelType::ItemMazeCurrent);
   OpenPanel(UIPanelType::ItemMazeCurrent, "RoomCard");
 
   std::vector<int> taught;

@@ -198,8 +198,9 @@ TEST(GuideButtons, AListItemIsFoundByItsPlaceOnScreen) {
         <Button name="Btn_Go" event="1" size="60"/><Button name="Btn_More" slot="2" size="20"/>
       </Box></Template>
     </Library>)");
-  const auto ownBinder = UIHandler::Instance().ReplacePanel<TaskList>(UIPanelType::BagMain);
-  const auto ownCell = UIHandler::Instance().ReplacePanel<Task>(UIPanelType::ItemTestTask);
+  StandInPanels standIns;
+  standIns.Put<TaskList>(UIPanelType::BagMain);
+  standIns.Put<Task>(UIPanelType::ItemTestTask);
   OpenPanel(UIPanelType::BagMain, "GuideTasks");
   StepFrames(2);
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_handler.h"
 
 namespace tavu {
 
@@ -16,5 +19,19 @@ UIHolder& OpenPanel(UIPanelType type, std::string_view prefabName = {});
 std::string TextOf(const UIHolder& view, int slot);
 /// Raises an event as a click on the view's button would.
 void Click(UIHolder& view, int eventID);
+
+/// View-models a test puts in for the game's; each type has its own again, with its handlers, once these go.
+class StandInPanels {
+ public:
+  template <class Binder = UIBinder>
+  PanelRegistration<Binder> Put(UIPanelType type) {
+    UIHandler& handlers = UIHandler::Instance();
+    if (!own_.contains(type)) own_.emplace(type, new UIHandler::PanelRestore(handlers.ReplacePanel<Binder>(type)));
+    return handlers.Panel<Binder>(type);
+  }
+
+ private:
+  std::map<UIPanelType, std::unique_ptr<UIHandler::PanelRestore>> own_;
+};
 
 }  // namespace tavu

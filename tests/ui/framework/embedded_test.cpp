@@ -28,8 +28,9 @@ TEST(EmbeddedPanels, LoadOnceTakeTheirDataAndCloseWithTheirHost) {
         <SonItem slot="1" item="ItemTestTask" size="90"/><SonPanel item="ItemTestTask"/></Box></Template>
       <Template name="UI_ItemTestTask_mj"><Box panel="ItemTestTask" size="80 40"><Text slot="1"/></Box></Template>
     </Library>)");
-  UIHandler::Instance().Panel(UIPanelType::Test);
-  const auto ownCell = UIHandler::Instance().ReplacePanel<WareCell>(UIPanelType::ItemTestTask);
+  StandInPanels standIns;
+  standIns.Put(UIPanelType::Test);
+  standIns.Put<WareCell>(UIPanelType::ItemTestTask);
   const Ref<UIBinder> host = OpenPanel(UIPanelType::Test, "Host").GetBinder();
   EXPECT_EQ(UIHub::GetBinder(host->sonGenerals.at(0))->hostHolderInsID(), host->insID);
 
@@ -59,8 +60,9 @@ TEST(EmbeddedPanels, APooledItemComesBackFromItsListAsAPanelOfItsOwn) {
       <Template name="Shelf"><Box panel="Test"><List slot="1" item="ItemSuitPaper" columns="2" h="200"/></Box></Template>
       <Template name="UI_ItemSuitPaper"><Box panel="ItemSuitPaper" size="100 60"><Text slot="1"/></Box></Template>
     </Library>)");
-  UIHandler::Instance().Panel(UIPanelType::Test);
-  const auto ownBinder = UIHandler::Instance().ReplacePanel<Paper>(UIPanelType::ItemSuitPaper);
+  StandInPanels standIns;
+  standIns.Put(UIPanelType::Test);
+  standIns.Put<Paper>(UIPanelType::ItemSuitPaper);
   const Ref<UIBinder> shelf = OpenPanel(UIPanelType::Test, "Shelf").GetBinder();
   // Built at once, the items are the view-model's, which hands them back to their pool.
   shelf->GetComponent<UIList>(1)->delayInitial = false;

@@ -1,6 +1,3 @@
-#include <map>
-#include <memory>
-
 #include "data/conditions/data_parser_helper.h"
 #include "engine/device/files.h"
 #include "engine/gui/image.h"
@@ -50,20 +47,12 @@ class Hub : public testing::Test {
     gui::AddLibrary(fmt::format(R"(<Library><Template name="{}"><Box panel="{}">
         <Text slot="1"/><Image slot="2"/><Box slot="3" size="400 300"/></Box></Template></Library>)",
                                 name, EnumName(type)));
-    Replace(type);
-    UIHandler::Instance().Panel<Probe>(type).On(1, &Probe::Note);
+    standIns_.Put<Probe>(type).On(1, &Probe::Note);
     return &OpenPanel(type, name);
-  }
-  /// Until the test ends; the type then has the game's own view-model again.
-  void Replace(UIPanelType type) {
-    if (!own_.contains(type))
-      own_.emplace(type, new UIHandler::PanelRestore(UIHandler::Instance().ReplacePanel<Probe>(type)));
   }
 
   static bool Shown(Handle<UIHolder> view) { return view && view->Object().ActiveInHierarchy(); }
-
- private:
-  std::map<UIPanelType, std::unique_ptr<UIHandler::PanelRestore>> own_;
+  StandInPanels standIns_;
 };
 
 TEST_F(Hub, ADialogLivesAboveItsBackgroundAndEndsWithIt) {
@@ -82,7 +71,7 @@ TEST_F(Hub, ADialogLivesAboveItsBackgroundAndEndsWithIt) {
 }
 
 TEST_F(Hub, ADialogThatFailsToLoadLeavesNoBackground) {
-  Replace(MailMain);
+  standIns_.Put<Probe>(MailMain);
   const ExpectedError missing("there is no template 'Absent'");
   EXPECT_FALSE(UIHub::LoadUI(MailMain, "Absent"));
   EXPECT_FALSE(UIHub::IsOpen(DialogBG));
@@ -229,8 +218,7 @@ TEST_F(Hub, ALockerCoversItsWidgetUntilUnlockedAndShowsItsMask) {
       <Box slot="2"><Button name="Btn_Bare" event="2" text="Go"/><Box name="Shade"/>
         <Add type="UILocker" con="Shade" locked-obj="Btn_Bare"/></Box>
       <Text slot="3"/></Box></Template></Library>)");
-  Replace(BagMain);
-  UIHandler::Instance().Panel<Probe>(BagMain).On(1, &Probe::Ping).On(2, &Probe::Ping);
+  standIns_.Put<Probe>(BagMain).On(1, &Probe::Ping).On(2, &Probe::Ping);
   UIHolder& view = OpenPanel(BagMain, "Lockers");
   const auto shown = [&](std::string_view name) { return view.Object().FindInTree(name)->ActiveSelf(); };
   const auto enabled = [&](std::string_view name) {

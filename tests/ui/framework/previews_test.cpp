@@ -64,8 +64,9 @@ TEST(Previews, LiveAsLongAsTheirPanelAndHideWithItAndItsItems) {
     Calls().push_back(fmt::format("camera {}", modelID));
     return SceneObject::Create()->AddComponent<FakeStage>();
   };
-  UIHandler::Instance().Panel(BagMain);
-  const auto ownCell = UIHandler::Instance().ReplacePanel<Portrait>(ItemTestTask);
+  StandInPanels standIns;
+  standIns.Put(BagMain);
+  standIns.Put<Portrait>(ItemTestTask);
   const UIHolder& view = OpenPanel(BagMain, "Gallery");
   const Ref<UIBinder> gallery = view.GetBinder();
 

@@ -59,8 +59,9 @@ TEST(PanelTemplates, ReportWhatTheyLackOrGetWrong) {
       </Template>
     </Library>)");
   UIHandler& handlers = UIHandler::Instance();
+  StandInPanels standIns;
   for (const UIPanelType type : {AutomatedTestMain, InputDialog, SelectIndexDialog}) {
-    handlers.Panel(type).On(1, [] {}).On(2, [] {});
+    standIns.Put(type).On(1, [] {}).On(2, [] {});
   }
   EXPECT_THAT(Faults(AutomatedTestMain, handlers.Panels().at(AutomatedTestMain)),
               ElementsAre("no template raises event 2"));
@@ -73,7 +74,7 @@ TEST(PanelTemplates, ReportWhatTheyLackOrGetWrong) {
                                                         {SelectRangeDialog, "slot 2 is used twice"}};
   for (const auto& [type, error] : broken) {
     const ExpectedError logged(error);
-    handlers.Panel(type);
+    standIns.Put(type);
     EXPECT_THAT(Faults(type, handlers.Panels().at(type)), ElementsAre("it has no template")) << error;
   }
 }

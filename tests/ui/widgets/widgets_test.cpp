@@ -51,8 +51,8 @@ class Widgets : public testing::Test {
     gui::AddLibrary(fmt::format(R"(<Library><Template name="Host"><Box panel="Test">{}</Box></Template>
         <Template name="UI_ItemButton_mj"><Box panel="ItemButton" size="100 50">{}</Box></Template></Library>)",
                                 body, item));
-    UIHandler::Instance().Panel(UIPanelType::Test);
-    UIHandler::Instance().Panel<Row>(UIPanelType::ItemButton);
+    standIns_.Put(UIPanelType::Test);
+    standIns_.Put<Row>(UIPanelType::ItemButton);
     view_ = &OpenPanel(UIPanelType::Test, "Host");
   }
   template <class T = gui::RectTransform>
@@ -71,6 +71,7 @@ class Widgets : public testing::Test {
   }
 
   Handle<UIHolder> view_;
+  StandInPanels standIns_;
 };
 
 TEST_F(Widgets, ButtonClicksOrLongPressesAndNeverFiresAfterItsRelease) {
