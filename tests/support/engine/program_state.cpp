@@ -79,12 +79,17 @@ void RestoreContent() {
   if (moved || gui::LibraryHasAdditions()) gui::ReloadLibrary();
 }
 
+// Once. A program without the test listener, such as the benchmarks, notes it at its first reset instead.
+void NoteLaunch() {
+  static bool noted = false;
+  if (std::exchange(noted, true)) return;
+  LaunchEnvironment() = CurrentEnvironment();
+  LaunchContent() = Assets::Root();
+  LaunchFolders() = {std::filesystem::current_path(), files::DataFolder()};
+}
+
 class ResetAfterEachTest : public testing::EmptyTestEventListener {
-  void OnTestProgramStart(const testing::UnitTest&) override {
-    LaunchEnvironment() = CurrentEnvironment();
-    LaunchContent() = Assets::Root();
-    LaunchFolders() = {std::filesystem::current_path(), files::DataFolder()};
-  }
+  void OnTestProgramStart(const testing::UnitTest&) override { NoteLaunch(); }
   // Before each test that follows another, once the fixture of that one is gone. A program that runs one test
   // ends as it would without these resets.
   void OnTestStart(const testing::TestInfo&) override {
@@ -128,6 +133,7 @@ void AddReset(const char* key, int order, std::function<void()> reset) {
 }
 
 void Reset() {
+  NoteLaunch();
   for (const auto& [order, reset] : TheResets()) reset();
 }
 
