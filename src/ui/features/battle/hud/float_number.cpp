@@ -85,7 +85,7 @@ void UIFloatNumber::ShowNumber(bool isSelf, const Damage& damage) {
   spread_ = Random::Cosmetic::Range(-kNumberSpread, kNumberSpread);
   MoveBy(spread_, isSelf ? kOwnNumberRise : 0);
   floatText->SetColor(NumberColor(isSelf, damage));
-  floatText->SetText(ToText(damage.DamageValue));
+  ShowText(ToText(damage.DamageValue));
   animator_->SetBool("IsDamage", true);
   animator_->SetBool("IsCritical", damage.IsCritical);
   // As the animator's graph chooses.
@@ -114,14 +114,14 @@ void UIFloatNumber::ShowWord(bool isSelf, SkillResultType result) {
   if (word == std::end(kWords)) return;
   animator_->SetBool(word->parameter, true);
   const std::string text = DataParserHelper::getMessage(word->message);
-  floatText->SetText(text.empty() ? std::string(word->fallback) : text);
+  ShowText(text.empty() ? std::string(word->fallback) : text);
 }
 
 void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill) {
   animator_->Rebind();
   const bool isRune = dynamic_cast<const SkillRune*>(&skill) != nullptr;
   const Ref<SkillAsset> related = isRune ? SkillDatabase::Instance().GetById(skill.RelatedSkillId) : nullptr;
-  floatText->SetText(related ? related->Name : skill.Name);
+  ShowText(related ? related->Name : skill.Name);
   floatText->SetColor(&caster == PlayerInBattle().Get() ? skillNameColor : skillNameColorEnemy);
   animator_->SetBool("IsSkillName", true);
   Play();
@@ -178,7 +178,9 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   struct Span {
     float from, to;
   };
-  std::vector<Span> blocked;
+  // Kept from number to number: most numbers meet a name or two.
+  static std::vector<Span> blocked;
+  blocked.clear();
   for (const Handle<UIFloatNumber>& other : texts) {
     if (!other || other.Get() == this || !other->ShowsSkillName()) continue;
     const Vec3 apart = GetTransform().Position() - other->GetTransform().Position();
@@ -261,7 +263,10 @@ void UIFloatNumber::FollowWith(const UIFloatNumber& other, float above, Step ste
   }
 }
 
-float UIFloatNumber::Width() const { return InMetres(floatText->PreferredWidth()); }
+float UIFloatNumber::Width() const {
+  if (!preferredWidth_) preferredWidth_ = floatText->PreferredWidth();
+  return InMetres(*preferredWidth_);
+}
 
 float UIFloatNumber::Line() const {
   const gui::RectTransform* rect = gui::RectTransform::Of(floatText->Object());
@@ -288,6 +293,11 @@ float UIFloatNumber::LargestSize() const {
 float UIFloatNumber::InMetres(float units) const {
   const Handle<gui::Canvas> canvas = gui::Canvas::RootOf(floatText->Object());
   return canvas ? units * canvas->GetTransform().WorldScale().y : 0;
+}
+
+void UIFloatNumber::ShowText(const std::string& text) {
+  floatText->SetText(text);
+  preferredWidth_.reset();
 }
 
 void UIFloatNumber::MoveBy(float x, float y) { GetTransform().SetPosition(GetTransform().Position() + Vec3{x, y, 0}); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -55,6 +57,7 @@ class UIFloatNumber final : public Component {
   Color NumberColor(bool isSelf, const Damage& damage) const;
   void MoveBy(float x, float y);
   void Play();
+  void ShowText(const std::string& text);
   // The text, in metres on the plane it is drawn in, at its full size; and how its animation raises and scales it.
   float Width() const;
   float Line() const;
@@ -75,6 +78,9 @@ class UIFloatNumber final : public Component {
   float shownAt_ = 0;
   /// How far a number was put beside where it was asked for.
   float spread_ = 0;
+  /// The text's width in the label's units, laid out once for each text shown: laying out allocates, and each new
+  /// text asks it of every name still in sight.
+  mutable std::optional<float> preferredWidth_;
 };
 
 }  // namespace tavu
