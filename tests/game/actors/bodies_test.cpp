@@ -32,6 +32,11 @@ TEST_F(BodiesTest, AMonsterIsAnnouncedButNotRegisteredAndItsBodyIsReused) {
   EXPECT_EQ(manager_.CreateMonster(kGoblin, false, Alignment::Monster), body);
   StepFrames(2);
   EXPECT_FALSE(body->ActorAnimator()->GetBool("Die"));
+  // Outside the roster, it is taken off as a stage does, since its skills and combo hold it.
+  const Ref<Character> unlisted = body->Chara();
+  body->Release();
+  unlisted->OwnerActor = nullptr;
+  unlisted->Recycle();
 }
 
 TEST_F(BodiesTest, AMonsterWithoutAModelFightsOnInADummy) {
@@ -42,6 +47,9 @@ TEST_F(BodiesTest, AMonsterWithoutAModelFightsOnInADummy) {
   EXPECT_THAT(body->Object().Name(), testing::StartsWith("DummyObject"));
   EXPECT_EQ(body->SizeScale, 1);
   EXPECT_EQ(monster->AIName, "AI_MonsterNormal");
+  body->Release();
+  monster->OwnerActor = nullptr;
+  monster->Recycle();
 }
 
 TEST_F(BodiesTest, APropMakesAHoleInTheGroundUntilItIsRemoved) {
