@@ -21,8 +21,9 @@ class ConfigSet {
 
   /// Fills the row from a split line.
   virtual void Parse(const std::vector<std::string>& itemList, const Columns& idxOf) = 0;
-  /// The position of each column name; a repeated name is logged and keeps its first.
-  static Columns ParseIndex(const std::vector<std::string>& itemList);
+  /// The position of each column name; a repeated name is logged, with `where` the names came from, and keeps its
+  /// first.
+  static Columns ParseIndex(const std::vector<std::string>& itemList, std::string_view where = {});
   /// Empty when the table has no such column or the line is too short.
   static std::string Cell(const std::vector<std::string>& itemList, const Columns& idxOf, std::string_view column);
 
@@ -38,8 +39,8 @@ namespace CD {
 
 using Set = OrderedMap<ConfigSet::Key, Ref<ConfigSet>>;
 
-/// Adds the rows of a text asset: a title line, the column names, their types, then a row a line.
-/// Returns the text's CRC-32; a missing file is logged and gives 0.
+/// Adds the rows of a text asset: a title line, the column names, their types, then a row a line; blank lines don't
+/// count. Errors name the file and the line. Returns the text's CRC-32; a missing file is logged and gives 0.
 int ParseInto(Set& set, std::string_view file, Ref<ConfigSet> (*create)());
 
 template <class T>

@@ -8,6 +8,7 @@
 #include "engine/device/preferences.h"
 #include "engine/engine.h"
 #include "tests/support/engine/expected_error.h"
+#include "tests/support/engine/temp_content.h"
 #include "tests/support/engine/temp_data_folder.h"
 
 namespace tavu {
@@ -73,8 +74,9 @@ struct Shape : ConfigSet {
 
 TEST(ConfigSets, KeepTheFirstColumnAndRowOfANameAndDropInvalidRows) {
   RegisterEngine();
-  const ExpectedError duplicate("Duplicate column found: sides at: 3");
-  const ExpectedError invalid("Failed to parse!");
+  // Line 4 is blank, so the rows' lines are counted as the file has them.
+  const ExpectedError duplicate("Duplicate column found: sides at: 3 (csv/test_shapes, line 2)");
+  const ExpectedError invalid("Failed to parse! csv/test_shapes, line 8: no Id of 0 or more and no SId in \"nothing\"");
   CD::Add<Shape>(9, MakeRef<Shape>());
 
   CD::ParseData<Shape>("csv/test_shapes", false);
@@ -85,6 +87,18 @@ TEST(ConfigSets, KeepTheFirstColumnAndRowOfANameAndDropInvalidRows) {
 
   CD::ParseData<Shape>("csv/test_shapes", true);
   EXPECT_FALSE(CD::ContainsKey<Shape>(9));
+}
+
+TEST(ConfigSets, NameTheLineOfAFaultyRowWhateverEndsTheLines) {
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(end));
+    const std::string text = fmt::format("T{0}id,name{0}int,string{0}{0}{0}1,one{0}x{0}", end);
+    const TempContent content({{"rows.csv", text}});
+    const ExpectedError invalid("Failed to parse! rows, line 7: no Id of 0 or more and no SId in \"x\"");
+    CD::ParseData<Shape>("rows", true);
+    EXPECT_EQ(CD::Get<Shape>(1)->SId, "one");
+    EXPECT_EQ(CD::Count<Shape>(), 1);
+  }
 }
 
 }  // namespace
