@@ -53,6 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Failure{"scene Showcase\nrelaunch\nscene Showcase\nwait soon",
                             "a.play:4: wait soon: 'soon' is not"},
                     Failure{"scene Showcase\nwait-object Dragon 0.1", "in vain for Dragon"},
+                    Failure{"clock 2025-06-04T11:59",
+                            "a.play:1: clock 2025-06-04T11:59: the clock only goes forward, and it is 2025-06-04 12"},
+                    Failure{"clock noon", "a.play:1: clock noon: give a date and time"},
+                    // A run after a relaunch starts an hour after the one before, on the calendar as it was moved.
+                    Failure{"clock 2025-06-05T06:00\nrelaunch\nclock 2025-06-05T06:59",
+                            "a.play:3: clock 2025-06-05T06:59: the clock only goes forward, and it is 2025-06-05 07"},
                     Failure{"expect-error out of  mana", "line 1 announced never came: out of  mana"}));
 
 TEST(Playtest, OnlyAnnouncedErrorsPass) {

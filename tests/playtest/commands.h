@@ -1,11 +1,17 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+
 #include "tests/playtest/script.h"
 
 namespace tavu::playtest {
 
 /// Every command. Each group of them has a source file with one `Add…Commands`.
 CommandTable AllCommands();
+
+/// Plays script lines from inside a command; a failure names the line that failed.
+void PlayLines(Driver& driver, std::initializer_list<std::string_view> lines);
 
 void AddBasicCommands(CommandTable& commands);
 void AddPanelCommands(CommandTable& commands);
@@ -16,5 +22,7 @@ void AddModeCommands(CommandTable& commands);
 void AddMazeCommands(CommandTable& commands);
 void AddPreviewCommands(CommandTable& commands);
 void AddLinkCommands(CommandTable& commands);
+void AddCharacterCommands(CommandTable& commands);
+void AddClockCommands(CommandTable& commands);
 
 }  // namespace tavu::playtest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -46,6 +47,8 @@ class Driver {
   bool playsGuides = false;
   /// Runs before each frame, but not before those that it runs itself.
   std::function<void(Driver&)> betweenFrames;
+  /// How far `clock` has moved the calendar; a run after a `relaunch` starts so much later too.
+  std::int64_t clockMovedMilliseconds = 0;
   /// A tap or drag is under way.
   bool Touching() const { return touching_; }
 

@@ -54,7 +54,8 @@ void SetScreen(const std::string& screen) {
   screen::SetDeviceSize(width, height);
 }
 
-void SetUpProcess(const Options& options, int run) {
+/// `clock_moved` is how far the runs before moved the calendar.
+void SetUpProcess(const Options& options, int run, std::int64_t clock_moved) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   SetScreen(options.screen);
   PrintLog(options.verbose);
@@ -62,14 +63,14 @@ void SetUpProcess(const Options& options, int run) {
   FailOnMissingContent();
   // Another server, or saves from an earlier run, live by the real calendar.
   if (options.app.entry_url.empty() && options.app.data_dir.empty()) {
-    Time::StepDateFrom(kFixedStartMilliseconds + run * kRelaunchMilliseconds);
+    Time::StepDateFrom(kFixedStartMilliseconds + run * kRelaunchMilliseconds + clock_moved);
   } else {
-    Time::StepDateFrom(Time::UnixMilliseconds(), Time::UtcOffsetSeconds());
+    Time::StepDateFrom(Time::UnixMilliseconds() + clock_moved, Time::UtcOffsetSeconds());
   }
 }
 
-/// `place` follows the run, so that a failure can say where it was.
-void PlaySteps(const Options& options, const std::vector<Step>& steps, std::string& place) {
+/// `place` follows the run, so that a failure can say where it was. Gives how far `clock` moved the calendar.
+std::int64_t PlaySteps(const Options& options, const std::vector<Step>& steps, std::string& place) {
   const auto enter = [&](const Step& step) {
     place = fmt::format("{}:{}: {}", options.script, step.Line(), step.Text());
   };
@@ -81,6 +82,7 @@ void PlaySteps(const Options& options, const std::vector<Step>& steps, std::stri
 
   place = options.script + ": starting";
   ErrorWatch errors;
+  std::int64_t clock_moved = 0;
   {
     Driver driver(options.app, errors);
     for (const Step& step : steps) {
@@ -91,9 +93,11 @@ void PlaySteps(const Options& options, const std::vector<Step>& steps, std::stri
       errors.Check();
     }
     place = options.script + ": at the end";
+    clock_moved = driver.clockMovedMilliseconds;
   }
   errors.Check();
   errors.CheckAllCame();
+  return clock_moved;
 }
 
 /// The script's runs, parted by its `relaunch` lines.
@@ -109,30 +113,42 @@ std::vector<std::vector<Step>> RunsOf(const std::vector<Step>& steps) {
   return runs;
 }
 
-bool PlayRun(const Options& options, const std::vector<Step>& steps, int run) {
+/// Gives how far the run moved the calendar, or nothing if it failed.
+std::optional<std::int64_t> PlayRun(const Options& options, const std::vector<Step>& steps, int run,
+                                    std::int64_t clock_moved) {
   std::string place = options.script;
   try {
-    SetUpProcess(options, run);
-    PlaySteps(options, steps, place);
-    return true;
+    SetUpProcess(options, run, clock_moved);
+    return PlaySteps(options, steps, place);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", place, error.what());
-    return false;
+    return std::nullopt;
   }
 }
 
-/// In a process of its own, since the client runs once a process. Only the data folder outlives it.
-bool PlayRunApart(const Options& options, const std::vector<Step>& steps, int run) {
+/// In a process of its own, since the client runs once a process. Only the data folder and the calendar's moves
+/// outlive it.
+std::optional<std::int64_t> PlayRunApart(const Options& options, const std::vector<Step>& steps, int run,
+                                         std::int64_t clock_moved) {
+  int moves[2];
+  if (::pipe(moves) != 0) throw std::runtime_error("cannot start a run");
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("cannot start a run");
   if (child == 0) {
-    const bool played = PlayRun(options, steps, run);
+    ::close(moves[0]);
+    const std::optional<std::int64_t> moved = PlayRun(options, steps, run, clock_moved);
+    const bool told = moved && ::write(moves[1], &*moved, sizeof *moved) == sizeof *moved;
     std::fflush(nullptr);
-    ::_exit(played ? EXIT_SUCCESS : EXIT_FAILURE);  // Leaves the data folder to the parent.
+    ::_exit(told ? EXIT_SUCCESS : EXIT_FAILURE);  // Leaves the data folder to the parent.
   }
+  ::close(moves[1]);
+  std::int64_t moved = 0;
+  const bool heard = ::read(moves[0], &moved, sizeof moved) == sizeof moved;
+  ::close(moves[0]);
   int status = 0;
-  return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+  const bool played = ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+  return played && heard ? std::optional(moved) : std::nullopt;
 }
 
 }  // namespace
@@ -144,9 +160,12 @@ bool Play(const Options& options) {
     std::optional<TempDataFolder> fresh_data;
     if (options.app.data_dir.empty()) fresh_data.emplace();
     const std::vector<std::vector<Step>> runs = RunsOf(ParseScript(*script));
-    if (runs.size() == 1) return PlayRun(options, runs.front(), 0);
+    if (runs.size() == 1) return PlayRun(options, runs.front(), 0, 0).has_value();
+    std::int64_t clock_moved = 0;
     for (std::size_t run = 0; run < runs.size(); ++run) {
-      if (!PlayRunApart(options, runs[run], static_cast<int>(run))) return false;
+      const std::optional<std::int64_t> moved = PlayRunApart(options, runs[run], static_cast<int>(run), clock_moved);
+      if (!moved) return false;
+      clock_moved += *moved;
     }
     return true;
   } catch (const std::exception& error) {

@@ -1,0 +1,69 @@
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "data/data_storage.h"
+#include "engine/core/text.h"
+#include "game/character/evolve.h"
+#include "game/rules/character/chara_rules.h"
+#include "tests/playtest/commands.h"
+#include "tests/playtest/driver.h"
+#include "tests/playtest/screen_reader.h"
+
+namespace tavu::playtest {
+namespace {
+
+constexpr std::string_view kDefaultName = "Aria";
+
+/// The creation page's tab of the profession, named as the page shows it.
+int ProfessionTab(const std::string& name) {
+  const auto& offered = UIFeatureChara::GetProfs();
+  std::string names;
+  for (int tab = 0; tab < std::ssize(offered); ++tab) {
+    if (EqualsIgnoreCase(offered[tab]->Name, name)) return tab;
+    names += (tab == 0 ? "" : ", ") + offered[tab]->Name;
+  }
+  throw std::runtime_error(fmt::format("there is no profession {}; there are {}", name, names));
+}
+
+/// Through the login screens and the creation page, as a new player goes.
+void NewCharacter(Driver& driver, const Step& step) {
+  const std::string name = step.ArgumentCount() > 0 ? step.Word(0) : std::string(kDefaultName);
+  // A device whose guest has played before skips the first screen.
+  driver.WaitUntil(
+      [] { return !ShownViews(UIPanelType::Login).empty() || !ShownViews(UIPanelType::LoginMain).empty(); },
+      "the login screen");
+  if (ShownViews(UIPanelType::LoginMain).empty()) PlayLines(driver, {"wait-panel Login", "tap Login 3"});
+  PlayLines(driver, {"wait-panel LoginMain", "tap LoginMain 1", "wait-panel CharaCreate"});
+  if (step.ArgumentCount() > 1) {
+    PlayLines(driver, {fmt::format("tap CharaCreate 6 {}", ProfessionTab(step.Word(1)))});
+  }
+  PlayLines(driver, {"type CharaCreate 3 " + name, "tap CharaCreate 2", "wait-panel BattleMain", "wait-gone Loading"});
+}
+
+void SetLevel(Driver& driver, const Step& step) {
+  PlayLines(driver, {"gm SetLevel " + step.Word(0)});
+  const Ref<character_info>& character = DataStorage::Instance().my_character_info;
+  if (!character || character->level != step.Int(0)) throw std::runtime_error("the client was not told");
+}
+
+/// Signs out and in again, since the campaign takes up the server's stage only as the character enters.
+void GoToStage(Driver& driver, const Step& step) {
+  PlayLines(driver,
+            {"gm JumpStage " + step.Word(0), "open Setting", "tap Setting 5", "tap CheckDialog_Notify 1",
+             "wait-panel Login", "tap Login 3", "wait-panel LoginMain", "tap LoginMain 1",
+             "wait-panel LoginCharaSelect", "tap LoginCharaSelect 2", "wait-panel BattleMain", "wait-gone Loading"});
+  const Ref<character_info>& character = DataStorage::Instance().my_character_info;
+  if (!character || character->stage != step.Int(0)) throw std::runtime_error("the character came back elsewhere");
+}
+
+}  // namespace
+
+void AddCharacterCommands(CommandTable& commands) {
+  commands.Add("new-character [NAME] [PROFESSION]", NewCharacter);
+  commands.Add("level N", SetLevel);
+  commands.Add("stage ID", GoToStage);
+}
+
+}  // namespace tavu::playtest
