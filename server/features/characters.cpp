@@ -130,6 +130,18 @@ Player NewCharacter(Request& request, int account_id, int server_id, const std::
   return player;
 }
 
+std::string FreeName(Request& request, int server_id, std::string_view stem) {
+  std::vector<std::string> taken;
+  for (const int id : request.CharacterIds()) {
+    const Ref<character_info> other = request.Character(id).Rows<character_info>().First();
+    if (other && other->server_id == server_id) taken.push_back(ToLower(other->name));
+  }
+  for (int number = 1;; ++number) {
+    std::string name = number == 1 ? std::string(stem) : fmt::format("{} {}", stem, number);
+    if (std::ranges::find(taken, ToLower(name)) == taken.end()) return name;
+  }
+}
+
 void Rename(Request& request, Player player, const std::string& name) {
   Require(!Trim(name).empty(), "Choose a name first.");
   Require(Utf16Length(name) <= kLongestName, "That name is too long.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "server/core/request.h"
 
@@ -8,6 +9,10 @@ namespace tavu::server {
 
 /// Makes a character with every feature's starting records. Account 0 suits a computer-played rival.
 Player NewCharacter(Request& request, int account_id, int server_id, const std::string& name, int career);
+
+/// For a character that the server plays: `stem`, or `stem` and the first number that makes it free on that server, so
+/// that it takes no player's name and no other such character's.
+std::string FreeName(Request& request, int server_id, std::string_view stem);
 
 /// Refuses a name that is empty, too long or another character's on that server.
 void Rename(Request& request, Player player, const std::string& name);

@@ -39,7 +39,8 @@ int MonsterFor(Request& request, int type) {
 
 /// A raider for the floor's plunder room, who stays until the floor is left.
 void AddRobTarget(Request& request, Player me, const maze_room_info& room) {
-  const Player rival = NewCharacter(request, 0, me.Info().server_id, kRivalName, kRivalCareer);
+  const int server_id = me.Info().server_id;
+  const Player rival = NewCharacter(request, 0, server_id, FreeName(request, server_id, kRivalName), kRivalCareer);
   rival.SetLevel(me.Info().level);
   rob_target_info& target = me.Add<rob_target_info>();
   target.maze_id = room.maze_id;

@@ -194,6 +194,25 @@ TEST(PracticeServer, DailyCountersResetAtFiveInTheMorning) {
   EXPECT_EQ(arena_count(), 0);
 }
 
+TEST(PracticeServer, EveryPlayerMeetsARivalOfItsOwnInTheMaze) {
+  LiveServer server;
+  server.EnterNewCharacter("Grimble");
+  Protocol_character::MazeGetInfo();
+  EXPECT_EQ(AwaitReplies(), 0);
+  for (const char* name : {"Ann", "Bob"}) {
+    server.Enter(server.CreateCharacter(name));
+    Protocol_character::MazeGetInfo();
+    EXPECT_EQ(AwaitReplies(), 0) << name;
+  }
+  std::vector<std::string> names;
+  server->Edit([&](Request& request) {
+    for (const int id : request.CharacterIds()) names.push_back(ToLower(request.Character(id).Info().name));
+  });
+  EXPECT_GE(names.size(), 6U);
+  std::ranges::sort(names);
+  EXPECT_EQ(std::ranges::adjacent_find(names), names.end());
+}
+
 TEST(PracticeServer, AnswersMalformedRequestsWithAnErrorAndKeepsServing) {
   LiveServer server;
   const std::pair<std::string, std::string> cases[] = {
