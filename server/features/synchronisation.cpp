@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/text.h"
 #include "server/core/features.h"
@@ -9,7 +11,14 @@ namespace {
 
 constexpr int kListedIds = 3;
 
+/// A count that only grows: it stops at the largest value rather than wrap.
+void AddTo(int& count, int more) {
+  Require(more >= 0, "A count can't go down.", ErrorCode::BadRequest);
+  count = static_cast<int>(std::min<std::int64_t>(std::int64_t{count} + more, std::numeric_limits<int>::max()));
+}
+
 void SyncAttrib(Request& request, int battle_power) {
+  Require(battle_power >= 0, "A battle power can't be negative.", ErrorCode::BadRequest);
   request.Me().Info().battle_power = battle_power;
   auto& statistics = request.Me().One<character_statistic_info>();
   statistics.best_battle_power = std::max(statistics.best_battle_power, battle_power);
@@ -44,8 +53,8 @@ void SyncSetting(Request& request, const std::string& setting, int arg_1, int ar
 void SyncStatistic(Request& request, int monster_kill, int gold_gain, int /*farm_progress*/, int /*tower_progress*/,
                    int /*daily_kill*/, const std::string& /*id_value*/) {
   auto& statistics = request.Me().One<character_statistic_info>();
-  statistics.monster_kill += monster_kill;
-  statistics.gold_gain += gold_gain;
+  AddTo(statistics.monster_kill, monster_kill);
+  AddTo(statistics.gold_gain, gold_gain);
 }
 
 /// Of the client's facts, only its version has a use here: conditions compare it.

@@ -213,6 +213,28 @@ TEST(PracticeServer, EveryPlayerMeetsARivalOfItsOwnInTheMaze) {
   EXPECT_EQ(std::ranges::adjacent_find(names), names.end());
 }
 
+TEST(PracticeServer, CountersStopAtTheirLargestAndNeverGoDown) {
+  LiveServer server(BareGame());
+  const int id = server.EnterNewCharacter();
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  for (int twice = 0; twice < 2; ++twice) {
+    Protocol_character::SyncStatistic(kLargest, kLargest, 0, 0, 0, "");
+    ASSERT_EQ(AwaitReplies(), 0);
+  }
+  Protocol_character::SyncStatistic(-1, 0, 0, 0, 0, "");
+  EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+  Protocol_character::SyncStatistic(0, -1, 0, 0, 0, "");
+  EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+  Protocol_character::SyncAttrib(-1);
+  EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+  server->Edit([&](Request& request) {
+    const Player me = request.Character(id);
+    EXPECT_EQ(me.One<character_statistic_info>().monster_kill, kLargest);
+    EXPECT_EQ(me.One<character_statistic_info>().gold_gain, kLargest);
+    EXPECT_GE(me.Info().battle_power, 0);
+  });
+}
+
 TEST(PracticeServer, AnswersMalformedRequestsWithAnErrorAndKeepsServing) {
   LiveServer server;
   const std::pair<std::string, std::string> cases[] = {
