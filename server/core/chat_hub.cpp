@@ -3,9 +3,15 @@
 #include "engine/core/json.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
-#include "server/core/request.h"
+#include "server/core/features.h"
 
 namespace tavu::server {
+namespace {
+
+/// "text", "voice" and the like.
+constexpr int kLongestMessageType = 32;
+
+}  // namespace
 
 void ChatHub::OnMessage(Request& request, Listener::SocketId socket, const std::string& text) {
   try {
@@ -46,6 +52,8 @@ void ChatHub::Login(Request& request, Listener::SocketId socket, const chat_comm
 }
 
 void ChatHub::Say(Request& request, const Member& sender, chat_message_info& message) {
+  RequireFits(message.content, request.tables.s_chat_setting->max_text_length, "chat line");
+  RequireFits(message.message_type, kLongestMessageType, "chat line's kind");
   const character_info& info = request.Character(sender.character_id).Info();
   const bool is_private = message.receiver_id != 0;
   message.id = request.store.NextId("chat_message_info");

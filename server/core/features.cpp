@@ -27,6 +27,10 @@ void StartAfresh(Player player, DateTime now) {
 
 }  // namespace
 
+void RequireFits(std::string_view text, int longest, std::string_view field) {
+  Require(Utf16Length(text) <= longest, fmt::format("The {} is too long.", field), ErrorCode::BadRequest);
+}
+
 int Features::Read(std::type_identity<int>, const std::string& value) { return ParseInt(value); }
 
 float Features::Read(std::type_identity<float>, const std::string& value) { return ParseFloat(value); }

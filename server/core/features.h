@@ -13,6 +13,10 @@
 
 namespace tavu::server {
 
+/// Refuses a text longer than its field, `longest` UTF-16 units as the client counts them: what others receive is
+/// never larger than they expect.
+void RequireFits(std::string_view text, int longest, std::string_view field);
+
 /// What `EndBattle` says of a battle.
 struct BattleReport {
   bool won = false;

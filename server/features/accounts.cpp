@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view kGuestName = "[auto]";
 constexpr int kGuestNameDigits = 16;
 constexpr int kLongestAccountName = 64;
+constexpr int kLongestNickname = 32;
 constexpr int kCharacterSlots = 4;
 constexpr int kServerOpen = 1;
 
@@ -82,6 +83,7 @@ void BindAccount(Request& request, const std::string& name, const std::string& p
 
 void EditAccount(Request& request, const std::string& token, const std::string& info) {
   account_info& account = AccountOf(request, token);
+  RequireFits(info, kLongestNickname, "nickname");
   account.nickname = info;
   SendAccount(request, account, token);
 }

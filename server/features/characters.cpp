@@ -17,6 +17,8 @@ namespace {
 constexpr int kIdsPerServer = 100000;
 constexpr int kProfessionsPerCareer = 100;
 constexpr int kLongestName = 16;
+/// An icon's name.
+constexpr int kLongestAvatar = 64;
 constexpr int kRandomNameTries = 20;
 
 bool IsNameFree(Request& request, int server_id, const std::string& name, int asking_id = 0) {
@@ -61,6 +63,7 @@ void CreateCharacter(Request& request, const std::string& token, const std::stri
   const auto& careers = DataParserHelper::getIntListFromString(request.tables.s_server_setting->careers);
   Require(std::ranges::count(careers, career) > 0, "That profession isn't offered.");
 
+  RequireFits(avatar, kLongestAvatar, "avatar");
   const Player created = NewCharacter(request, account.id, account.server_id, name, career);
   if (!avatar.empty()) created.Info().avatar = avatar;
   SendCharacters(request, account);
@@ -76,6 +79,7 @@ void DeleteCharacter(Request& request, const std::string& token, int character_i
 }
 
 void EditCharacter(Request& request, const std::string& name, const std::string& avatar) {
+  RequireFits(avatar, kLongestAvatar, "avatar");
   if (!name.empty()) Rename(request, request.Me(), name);
   if (!avatar.empty()) request.Me().Info().avatar = avatar;
 }

@@ -3,7 +3,11 @@
 namespace tavu::server {
 namespace {
 
+/// A parameter names what the tip is about: an id or a short key.
+constexpr int kLongestParameter = 64;
+
 void TipsRead(Request& request, int id, std::string parameter) {
+  RequireFits(parameter, kLongestParameter, "tip's parameter");
   const Player me = request.Me();
   const auto tip = Require(request.tables.dict_tips_config.Get(id), "There is no such tip.");
   const auto known =

@@ -235,6 +235,26 @@ TEST(PracticeServer, CountersStopAtTheirLargestAndNeverGoDown) {
   });
 }
 
+TEST(PracticeServer, RefusesTextsLongerThanTheirFields) {
+  LiveServer server(BareGame());
+  server.EnterNewCharacter("Ann");
+  const std::string huge(1 << 20, 'x');
+  const std::function<void()> oversized[] = {
+      [&] { Protocol_login::CreateCharacter(DataManager::my_account_token(), "Bob", huge, 1); },
+      [&] { Protocol_login::EditCharacter("", huge); },
+      [&] { Protocol_login::EditAccount(DataManager::my_account_token(), huge); },
+      [&] { Protocol_character::TipsRead(1, huge); },
+  };
+  for (const auto& send : oversized) {
+    send();
+    EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+  }
+  const std::string longest_avatar(64, 'a');
+  Protocol_login::EditCharacter("", longest_avatar);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->avatar, longest_avatar);
+}
+
 TEST(PracticeServer, AnswersMalformedRequestsWithAnErrorAndKeepsServing) {
   LiveServer server;
   const std::pair<std::string, std::string> cases[] = {
