@@ -8,6 +8,7 @@
 #include "engine/gui/button.h"
 #include "engine/platform/input.h"
 #include "game/actors/audio/audio_manager.h"
+#include "shell/time_manager.h"
 #include "shell/time_watcher.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_event_listener.h"
@@ -17,6 +18,8 @@
 
 namespace tavu {
 namespace {
+
+constexpr int kRepeatMilliseconds = 100;
 
 void LogClick(const std::string& name, std::optional<UIPanelType> panel) {
   const auto& is_recording = UIHooks::Get().isAutomationRecording;
@@ -47,7 +50,7 @@ std::optional<UIPanelType> PanelTypeOf(int insID) {
 }  // namespace
 
 TAVU_REFLECT(UIButton, UIActionBase, btnObj, btnName, selectedState, disabledState, isLongPressEnable, longPressTime,
-             layoutTyp, CheckOutScene, type, clickLimitCheck);
+             repeatWhileHeld, layoutTyp, CheckOutScene, type, clickLimitCheck);
 
 void UIButton::OnCreated() {
   if (layoutTyp == Btn_LayoutTyp::Normal) AddDefaultAnims();
@@ -101,7 +104,7 @@ void UIButton::MouseDown() {
   is_mouse_down_ = true;
   mouse_down_pos_ = input::PointerPosition();
   if (type == Btn_Type::Pressed) return OnActionWithState(Btn_EvtTyp::Pressed_MouseDown);
-  if (!ReportsLongPress()) return;
+  if (!TimesLongPress()) return;
   TimeWatcher::Instance().AddWatcher(TimerKey(), std::max(0, TruncateToInt(longPressTime * 1000)), false,
                                      WhileAlive(this, &UIButton::OnLongPress), true);
 }
@@ -109,11 +112,28 @@ void UIButton::MouseDown() {
 void UIButton::OnLongPress() {
   if (!is_mouse_down_) return;  // The timer's call was already queued at the release.
   is_long_press_ = true;
-  OnActionWithState(Btn_EvtTyp::LongPress_MouseDown);
+  if (!repeatWhileHeld) return OnActionWithState(Btn_EvtTyp::LongPress_MouseDown);
+  repeating_ = StartRoutine(RepeatWhileHeld());
+}
+
+Routine UIButton::RepeatWhileHeld() {
+  DateTime last = TimeManager::Now();
+  OnActionWithState(Btn_EvtTyp::NormalClick);
+  while (true) {
+    co_await NextFrame();
+    const TimeSpan waited = TimeManager::Now() - last;
+    // More than 100 whole milliseconds; a clock set back by a second or more steps at once rather than stalling.
+    const bool due = waited.Milliseconds() > kRepeatMilliseconds || waited.Seconds() != 0 || waited.Minutes() != 0 ||
+                     waited.Hours() != 0;
+    if (!due || !is_enable_) continue;
+    last = TimeManager::Now();
+    OnActionWithState(Btn_EvtTyp::NormalClick);
+  }
 }
 
 bool UIButton::EndLongPress() {
-  if (ReportsLongPress() && TimeWatcher::Instance().ContainKey(TimerKey())) {
+  repeating_.Stop();
+  if (TimesLongPress() && TimeWatcher::Instance().ContainKey(TimerKey())) {
     TimeWatcher::Instance().RemoveWatcher(TimerKey());
   }
   return std::exchange(is_long_press_, false);
@@ -130,7 +150,10 @@ void UIButton::MouseUp() {
   if (!is_enable_ || std::exchange(skip_action_, false)) return;
   if (clickLimitCheck != 0 && clickLimitCheck < Distance(mouse_down_pos_, input::PointerPosition())) return;
   if (type == Btn_Type::Pressed) return OnActionWithState(Btn_EvtTyp::Pressed_MouseUp);
-  if (was_long) return OnActionWithState(Btn_EvtTyp::LongPress_MouseUp);
+  if (was_long) {
+    if (!repeatWhileHeld) OnActionWithState(Btn_EvtTyp::LongPress_MouseUp);
+    return;
+  }
   if (type == Btn_Type::NormalAndLongPressed) OnAction();
 }
 
@@ -139,7 +162,7 @@ void UIButton::MouseOutside() {
   if (std::exchange(is_mouse_down_, false)) PlayAnims(UIStateType::MouseUp);
   if (!is_enable_) return;
   if (type == Btn_Type::Pressed) OnActionWithState(Btn_EvtTyp::Pressed_MouseOutSide);
-  if (was_long) OnActionWithState(Btn_EvtTyp::LongPress_MouseOutside);
+  if (was_long && !repeatWhileHeld) OnActionWithState(Btn_EvtTyp::LongPress_MouseOutside);
 }
 
 void UIButton::OnAction() {

@@ -11,7 +11,8 @@ TAVU_ENUM(Btn_Type, None, NormalAndLongPressed, Pressed);
 /// `Normal` has the default press and release animations.
 TAVU_ENUM(Btn_LayoutTyp, None, Normal, Special);
 
-/// Reports clicks and long presses, or else presses and releases. A release that ends a scroll is no click.
+/// Reports clicks and long presses, or else presses and releases. A release that ends a scroll is no click. A button
+/// that repeats while held clicks again every 100 ms, from its long press to the release, so a stepper needs no timer.
 class UIButton : public UIActionBase, public ISelect, public IName, public IButton {
   TAVU_REFLECTED(UIButton);
 
@@ -30,6 +31,9 @@ class UIButton : public UIActionBase, public ISelect, public IName, public IButt
   Handle<SceneObject> selectedState, disabledState;
   bool isLongPressEnable = false;
   float longPressTime = 1;
+  /// Held past `longPressTime`, it clicks at once and then every 100 ms of game time until the pointer lets go or
+  /// leaves, silently and in place of the long-press events.
+  bool repeatWhileHeld = false;
   Btn_LayoutTyp layoutTyp = Btn_LayoutTyp::Normal;
   /// Also reports a release that comes after the pointer has left.
   bool CheckOutScene = false;
@@ -51,10 +55,15 @@ class UIButton : public UIActionBase, public ISelect, public IName, public IButt
   void OnLongPress();
   /// Cancels the timer; true if it had fired.
   bool EndLongPress();
-  bool ReportsLongPress() const { return type == Btn_Type::NormalAndLongPressed && isLongPressEnable; }
+  bool TimesLongPress() const {
+    return type == Btn_Type::NormalAndLongPressed && (isLongPressEnable || repeatWhileHeld);
+  }
+  bool ReportsLongPress() const { return TimesLongPress() && !repeatWhileHeld; }
+  Routine RepeatWhileHeld();
   std::string TimerKey() const;
 
   Vec2 mouse_down_pos_{0, 0};
+  Routine repeating_;
   bool skip_action_ = false;
   bool is_long_press_ = false;
   bool is_mouse_down_ = false;

@@ -100,6 +100,38 @@ TEST_F(Widgets, ButtonClicksOrLongPressesAndNeverFiresAfterItsRelease) {
   EXPECT_THAT(kinds, ElementsAre(NormalClick, LongPress_MouseDown, LongPress_MouseUp, NormalClick));
 }
 
+// A stepper: a tap steps once with its sound; a hold steps silently from the long press, more than 100 ms apart, and
+// neither the release nor leaving the button steps again.
+TEST_F(Widgets, ButtonRepeatsItsClickWhileHeld) {
+  Open(R"(<Button name="B" event="1" repeat-while-held="true"/>)");
+  std::vector<int> clicks;
+  int frame = 0;
+  Find<UIButton>("B").onCallEvent = [&](int, const UIEventArgs& args) {
+    EXPECT_EQ(args.kind, Btn_EvtTyp::NormalClick);
+    clicks.push_back(frame);
+  };
+  Hold("B");
+  EXPECT_EQ(clicks.size(), 1u);
+
+  const Vec2 at = Find("B").ScreenCenter();
+  constexpr float kFrame = 0.05f;
+  for (const bool leave : {false, true}) {
+    clicks.clear();
+    input::PressTouch(0, at);
+    for (frame = 0; frame < 40; ++frame) StepFrames(1, kFrame);
+    if (leave) input::MoveTouch(0, at + Vec2(0, 400));
+    StepFrames(1, kFrame);
+    input::ReleaseTouch(0, at + Vec2(0, leave ? 400 : 0));
+    for (; frame < 60; ++frame) StepFrames(1, kFrame);
+
+    ASSERT_GE(clicks.size(), 6u) << "leave " << leave;
+    EXPECT_GE(clicks.front(), 19);  // The long press takes a second.
+    // 100 ms is two frames, which is not more than 100 ms.
+    for (std::size_t i = 1; i < clicks.size(); ++i) EXPECT_EQ(clicks[i] - clicks[i - 1], 3) << i;
+    EXPECT_LE(clicks.back(), 40);
+  }
+}
+
 TEST_F(Widgets, DraggingATabOntoAnotherReportsBoth) {
   Open(R"(<Box name="Copies" size="10 10"/><Box name="G"/>
       <Row size="400 100"><Image name="A" size="100 100"/><Image name="B" size="100 100"/></Row>)");
