@@ -8,6 +8,8 @@
 #include "engine/core/text.h"
 #include "game/buffs/buff_container.h"
 #include "game/character/player.h"
+#include "game/player/items/inventory_manager.h"
+#include "game/player/items/item.h"
 #include "game/player/player_manager.h"
 #include "game/rules/game_setting.h"
 
@@ -19,6 +21,7 @@ constexpr int kNormalStage = 1;  // ENUM_STAGE_NORMAL
 constexpr int kStageNumberModulus = 1000;
 constexpr int kCutsceneOnEntry = 1;
 constexpr double kEasyShare = 0.8;
+constexpr int kSweepTicket = 390001;
 
 int CurrentProgress() {
   const auto& info = DataStorage::Instance().my_character_info;
@@ -81,6 +84,13 @@ int CountNormalRows(auto matches) {
 bool HasChallengeAheadBuff() {
   const Ref<Player> player = PlayerManager::LocalPlayer();
   return player && player->Buffs().GetBuff(kChallengeAheadBuff);
+}
+
+int SweepTicketsHeld() {
+  const Ref<Player> player = PlayerManager::LocalPlayer();
+  if (!player) return 0;
+  const std::vector<Ref<Item>> tickets = player->InventoryMgr().GetItemById(kSweepTicket);
+  return tickets.empty() ? 0 : tickets.front()->Stack;
 }
 
 int GetFarmDificultyStatus(int displayLevel, int suggestedPower) {

@@ -32,6 +32,8 @@ bool CheckStageCanShowBossInfo(int displayLevel);
 /// From the current stage up to the end of its boss segment; nowhere once the last stage is cleared.
 bool CanChallengeBoss(int displayLevel);
 bool HasChallengeAheadBuff();
+/// The sweep tickets in the player's bags: the stack of the first found, 0 for none.
+int SweepTicketsHeld();
 /// Only while the challenge buff runs, and for a cutscene not yet seen.
 bool HasStageCutScene(int displayLevel);
 /// The first cutscene that opens at that stage, or 0.

@@ -8,7 +8,8 @@
 namespace tavu {
 
 void RegisterCampaign(UIHandler& handlers) {
-  RegisterStageEntry(handlers);
+  RegisterLevelInfo(handlers);
+  RegisterSelectSweepNum(handlers);
   RegisterBossInfo(handlers);
   RegisterStageCell(handlers);
   RegisterChapterMap(handlers);

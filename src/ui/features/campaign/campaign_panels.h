@@ -10,7 +10,8 @@ class UIHandler;
 /// The campaign's stage map and its panels.
 void RegisterCampaign(UIHandler& handlers);
 
-void RegisterStageEntry(UIHandler& handlers);
+void RegisterLevelInfo(UIHandler& handlers);
+void RegisterSelectSweepNum(UIHandler& handlers);
 void RegisterBossInfo(UIHandler& handlers);
 void RegisterStageCell(UIHandler& handlers);
 void RegisterChapterMap(UIHandler& handlers);

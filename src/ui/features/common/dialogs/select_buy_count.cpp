@@ -3,7 +3,6 @@
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "protocol/requests.h"
-#include "shell/time_manager.h"
 #include "ui/features/common/dialogs/dialogs.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
@@ -33,7 +32,6 @@ constexpr MessageId kCost{4473};
 constexpr MessageId kLeftToday{8008};
 constexpr MessageId kGain{10159};
 constexpr MessageId kTooManyMoves{10160};
-constexpr double kHoldStepMilliseconds = 100;
 
 /// How a kind of purchase is introduced and confirmed.
 struct Wording {
@@ -65,7 +63,8 @@ std::string WithNumber(MessageId message, int number) {
   return Replace(DataParserHelper::getMessage(message), "%num%", ToText(number));
 }
 
-/// Chooses how many more daily uses to buy. It shows no price until the server has sent today's counts.
+/// Chooses how many more daily uses to buy. It shows no price until the server has sent today's counts. Its + and -
+/// repeat while held.
 class UIBinderSelectBuyCount : public ClosableBinder {
  public:
   void OnStart() override {
@@ -76,15 +75,7 @@ class UIBinderSelectBuyCount : public ClosableBinder {
     }
     for (const Slot slot : {Txt_Gain, Txt_Price, Img_Currency}) onUpdateState(slot, UIStateType::Hide);
     SetNum(1);
-    lastAddOrReduceTime_ = TimeManager::Now();
     Protocol_character::SyncDailyInfo();
-  }
-
-  void OnUpdate() override {
-    const DateTime now = TimeManager::Now();
-    if (heldStep_ == 0 || (now - lastAddOrReduceTime_).TotalMilliseconds() <= kHoldStepMilliseconds) return;
-    lastAddOrReduceTime_ = now;
-    Step(heldStep_);
   }
 
   void InitInfo() {
@@ -102,15 +93,11 @@ class UIBinderSelectBuyCount : public ClosableBinder {
     SetNum(num_);
   }
 
-  /// `step` is 1 for the plus button and -1 for the minus button.
-  void OnStepButton(Btn_EvtTyp kind, int step) {
-    if (kind == Btn_EvtTyp::NormalClick) {
-      Step(step);
-    } else if (kind == Btn_EvtTyp::LongPress_MouseDown) {
-      heldStep_ = step;
-    } else if (kind == Btn_EvtTyp::LongPress_MouseUp || kind == Btn_EvtTyp::LongPress_MouseOutside) {
-      heldStep_ = 0;
-    }
+  void AddBuyTimes() {
+    if (CheckCanAdd()) SetNum(num_ + 1);
+  }
+  void ReduceBuyTimes() {
+    if (num_ > 1) SetNum(num_ - 1);
   }
 
   void Buy() {
@@ -132,10 +119,6 @@ class UIBinderSelectBuyCount : public ClosableBinder {
  private:
   bool IsMaze() const { return enumbuy_ == ENUM_DAILY_BUY_DAILY_BUY_MAZE_MOVE; }
   int Gain(int purchases) const { return IsMaze() ? purchases * DailyRules::kMazeMovesPerPurchase : purchases; }
-
-  void Step(int step) {
-    if (step < 0 ? num_ > 1 : CheckCanAdd()) SetNum(num_ + step);
-  }
 
   bool CheckCanAdd() const {
     if (leftCanBuy_ >= 0 && num_ >= leftCanBuy_) return false;
@@ -162,8 +145,6 @@ class UIBinderSelectBuyCount : public ClosableBinder {
   int leftCanBuy_ = 0;
   int currencyid_ = 0;
   int price_ = 0;
-  int heldStep_ = 0;
-  DateTime lastAddOrReduceTime_;
 };
 
 }  // namespace
@@ -171,8 +152,8 @@ class UIBinderSelectBuyCount : public ClosableBinder {
 void RegisterSelectBuyCount(UIHandler& handlers) {
   using Selector = UIBinderSelectBuyCount;
   handlers.Panel<Selector>(UIPanelType::SelectBuyCount)
-      .On(Add_SelectBuyCount, [](Selector& selector, Btn_EvtTyp kind) { selector.OnStepButton(kind, 1); })
-      .On(Reduce_SelectBuyCount, [](Selector& selector, Btn_EvtTyp kind) { selector.OnStepButton(kind, -1); })
+      .On(Add_SelectBuyCount, &Selector::AddBuyTimes)
+      .On(Reduce_SelectBuyCount, &Selector::ReduceBuyTimes)
       .On(Buy_SelectBuyCount, &Selector::Buy)
       .OnClose(Close_SelectBuyCount)
       .OnSuccess("Server_SyncDailyInfo", &Selector::InitInfo);
