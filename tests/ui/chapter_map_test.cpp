@@ -9,8 +9,8 @@
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/modes.h"
 #include "tests/support/ui/running_ui.h"
-#include "ui/features/campaign/stages/chapter_map.h"
-#include "ui/features/campaign/stages/stage_cell.h"
+#include "ui/features/campaign/stages/item_stage_info.h"
+#include "ui/features/campaign/stages/pve_main.h"
 #include "ui/features/login/lobby_scene.h"
 #include "ui/framework/panel.h"
 

@@ -11,9 +11,9 @@ void RegisterCampaign(UIHandler& handlers) {
   RegisterLevelInfo(handlers);
   RegisterSelectSweepNum(handlers);
   RegisterBossInfo(handlers);
-  RegisterStageCell(handlers);
-  RegisterChapterMap(handlers);
-  RegisterChapterOverview(handlers);
+  RegisterItemStageInfo(handlers);
+  RegisterPVEMain(handlers);
+  RegisterPVEBigMain(handlers);
   RegisterQuickBattle(handlers);
   RegisterOffLineAward(handlers);
 }

@@ -13,9 +13,9 @@ void RegisterCampaign(UIHandler& handlers);
 void RegisterLevelInfo(UIHandler& handlers);
 void RegisterSelectSweepNum(UIHandler& handlers);
 void RegisterBossInfo(UIHandler& handlers);
-void RegisterStageCell(UIHandler& handlers);
-void RegisterChapterMap(UIHandler& handlers);
-void RegisterChapterOverview(UIHandler& handlers);
+void RegisterItemStageInfo(UIHandler& handlers);
+void RegisterPVEMain(UIHandler& handlers);
+void RegisterPVEBigMain(UIHandler& handlers);
 void RegisterQuickBattle(UIHandler& handlers);
 void RegisterOffLineAward(UIHandler& handlers);
 

@@ -1,3 +1,4 @@
+// BossInfo, a stage's boss, with the two boss cells that other panels show too: ItemBossSkill and ItemBossInfo.
 #include "data/prototype_storage.h"
 #include "game/character/character_manager.h"
 #include "game/character/entity_level.h"
@@ -13,22 +14,22 @@ namespace {
 
 enum BossInfoSlot {
   Img_Icon = 1,
-  Txt_BossName,
-  Txt_LevelTitle,
-  Txt_Level,
-  Txt_FightTitle,
-  Txt_Fight,
-  Txt_SkillTxt,
-  Lst_Skills,
-  ConLevel,
-  Con_Fight,
-  Con_Skill,
-  Con_Lst,
-  Txt_Title,
+  Txt_BossName = 2,
+  Txt_LevelTitle = 3,
+  Txt_Level = 4,
+  Txt_FightTitle = 5,
+  Txt_Fight = 6,
+  Txt_SkillTxt = 7,
+  Lst_Skills = 8,
+  ConLevel = 9,
+  Con_Fight = 10,
+  Con_Skill = 11,
+  Con_Lst = 12,
+  Txt_Title = 13,
 };
 enum BossInfoEvent { Close_BossInfo = 1 };
-enum ItemBossSkillSlot { Txt_SkillDes = 1, Txt_SkillName, Txt_SkillNameAndDes };
-enum ItemBossInfoSlot { Img_Avarter = 1, Txt_Lv, Txt_Name };
+enum ItemBossSkillSlot { Txt_SkillDes = 1, Txt_SkillName = 2, Txt_SkillNameAndDes = 3 };
+enum ItemBossInfoSlot { Img_Avarter = 1, Txt_Lv = 2, Txt_Name = 3 };
 
 constexpr std::string_view kBossStageKey = "BossId_LevelInfo";
 constexpr MessageId kTitle{13042};
@@ -41,7 +42,7 @@ constexpr MessageId kSkillLine{10010};
 std::string LevelText(int level) { return DataParserHelper::getMessage(kLevelPrefix) + ToText(level); }
 
 /// A stage's boss. Past what the player may know yet, masks cover its level, power and skills.
-class UIBinderBossInfo final : public UIBinder {
+class UIBinderBossInfo final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -66,8 +67,6 @@ class UIBinderBossInfo final : public UIBinder {
     // Made only to be read: back to the pool at once.
     boss->Recycle();
   }
-
-  void OnBtnClose() override { Close(); }
 
   int BossId = 0;
 };

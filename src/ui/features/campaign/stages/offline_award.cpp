@@ -1,3 +1,4 @@
+// OffLineAward, with its lines, ItemOffLineAward.
 #include "data/data_storage.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/battle_results.h"
@@ -12,9 +13,9 @@ namespace {
 
 using Line = std::pair<std::string, std::string>;
 
-enum OffLineAwardSlot { Txt_VipDes = 1, Lst_Awards, Btn_MakeSure, Txt_Title };
+enum OffLineAwardSlot { Txt_VipDes = 1, Lst_Awards = 2, Btn_MakeSure = 3, Txt_Title = 4 };
 enum OffLineAwardEvent { Close_OffLineAward = 1 };
-enum ItemOffLineAwardSlot { Txt_Name = 1, Txt_Value };
+enum ItemOffLineAwardSlot { Txt_Name = 1, Txt_Value = 2 };
 
 constexpr MessageId kTitle{13041};
 constexpr MessageId kConfirm{4015};
@@ -26,7 +27,7 @@ constexpr MessageId kGold{4176};
 constexpr MessageId kEquipment{4177};
 constexpr MessageId kPieces{4183};
 /// What the campaign brought while the player was away.
-class UIBinderOffLineAward final : public UIBinder {
+class UIBinderOffLineAward final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -44,8 +45,6 @@ class UIBinderOffLineAward final : public UIBinder {
     lst.emplace_back(message(kEquipment), ToText(result.EquipmentCount) + message(kPieces));
     onUpdateLst(Lst_Awards, lst);
   }
-
-  void OnBtnClose() override { Close(); }
 
   std::vector<Line> lst;
 };

@@ -23,18 +23,18 @@ namespace {
 
 enum Slot {
   Txt_EarningsDes1 = 1,
-  Txt_EarningsDes2,
-  Txt_EarningsDes3,
-  Txt_EarningsDes4,
-  Txt_Num,
-  Txt_QuickBattleDes,
-  Img_CurrencyIcon,
-  Btn_QuickBattle,
-  Txt_QuickBattleLeftDes,
-  Txt_Free,
-  Txt_Title,
+  Txt_EarningsDes2 = 2,
+  Txt_EarningsDes3 = 3,
+  Txt_EarningsDes4 = 4,
+  Txt_Num = 5,
+  Txt_QuickBattleDes = 6,
+  Img_CurrencyIcon = 7,
+  Btn_QuickBattle = 8,
+  Txt_QuickBattleLeftDes = 9,
+  Txt_Free = 10,
+  Txt_Title = 11,
 };
-enum Event { DoQuickBattle_QuickBattle = 1, Close_QuickBattle };
+enum Event { DoQuickBattle_QuickBattle = 1, Close_QuickBattle = 2 };
 
 constexpr int kKind = ENUM_DAILY_BUY_DAILY_BUY_QUICK_BATTLE;
 constexpr int kDiamond = 2;
@@ -83,7 +83,7 @@ int FreeBagPlaces() {
 }
 
 /// Buys the earnings of a stretch of fighting at once; the first is free.
-class UIBinderQuickBattle final : public UIBinder {
+class UIBinderQuickBattle final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -115,8 +115,6 @@ class UIBinderQuickBattle final : public UIBinder {
     SetNum(UIFeatureSysCost::GetAllCostBuySeveralTimes(kKind, 1));
     if (IsGuideRunning()) Module_Guide::Instance()->GoNext("BattleMain", "Btn_QuickFight");
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     if (IsGuideRunning()) Module_Guide::Instance()->GoNext("QuickBattle", "Btn_QuickBattle");

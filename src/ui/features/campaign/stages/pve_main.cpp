@@ -1,4 +1,6 @@
-#include "ui/features/campaign/stages/chapter_map.h"
+// PVEMain, the chapter map, with its chapter picture ItemPVECharpter and the sword ItemMapPVESword.
+#include "ui/features/campaign/stages/pve_main.h"
+
 #include "data/data_storage.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
@@ -21,15 +23,15 @@ using StageRows = std::vector<Ref<stage_config>>;
 
 enum PVEMainSlot {
   Lst_Chapter = 1,
-  Txt_CurrentStage,
-  Txt_Title,
-  Img_LeftChallengeTimeBg,
-  Txt_LeftChallengeTimeTitle,
-  Txt_LeftChallengeTime,
-  Btn_LookAllChapter,
-  Scroll_Chapter,
+  Txt_CurrentStage = 2,
+  Txt_Title = 3,
+  Img_LeftChallengeTimeBg = 4,
+  Txt_LeftChallengeTimeTitle = 5,
+  Txt_LeftChallengeTime = 6,
+  Btn_LookAllChapter = 7,
+  Scroll_Chapter = 8,
 };
-enum PVEMainEvent { Close_PVEMain = 1, LookAllChapter_PVEMain };
+enum PVEMainEvent { Close_PVEMain = 1, LookAllChapter_PVEMain = 2 };
 
 constexpr int kChapterLayouts = 5;
 constexpr std::string_view kChapterKey = "ChapterId_InPVEMain";
@@ -260,9 +262,9 @@ float ScrollFor(int progress, int start, int count, float pictureHeight, float v
 
 }  // namespace ChapterMap
 
-void RegisterChapterMap(UIHandler& handlers) {
+void RegisterPVEMain(UIHandler& handlers) {
   handlers.Panel<UIBinderPVEMain>(UIPanelType::PVEMain)
-      .On(Close_PVEMain, &UIBinderPVEMain::OnBtnClose)
+      .OnClose(Close_PVEMain)
       .On(LookAllChapter_PVEMain, &UIBinderPVEMain::ToPVEBigMain)
       .Listen("game_level_start", &UIBinderPVEMain::UpdateStage);
   handlers.Panel<UIBinderItemPVECharpter>(UIPanelType::ItemPVECharpter);

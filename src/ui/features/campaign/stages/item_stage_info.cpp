@@ -1,4 +1,4 @@
-#include "ui/features/campaign/stages/stage_cell.h"
+#include "ui/features/campaign/stages/item_stage_info.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,25 +21,25 @@ namespace Battle = UIFeatureBattle;
 
 enum Slot {
   Img_Gray = 1,
-  Img_Green,
-  Img_Yellow,
-  Img_Red,
-  Txt_LevelName,
-  Txt_LevelGold,
-  Txt_LevelExp,
-  Con_UnlockDesc,
-  Txt_UnlockDesc,
-  Con_NormalHaveChallenged,
-  Con_BossHaveChallenged,
-  Con_NormalNotChallenged,
-  Con_BossNotChallenged,
-  Img_CanChangeNearBossStage,
-  Img_CanNotChallengeBossStage,
-  Img_Pve,
-  Img_Maze,
-  Txt_mazePos,
+  Img_Green = 2,
+  Img_Yellow = 3,
+  Img_Red = 4,
+  Txt_LevelName = 5,
+  Txt_LevelGold = 6,
+  Txt_LevelExp = 7,
+  Con_UnlockDesc = 8,
+  Txt_UnlockDesc = 9,
+  Con_NormalHaveChallenged = 10,
+  Con_BossHaveChallenged = 11,
+  Con_NormalNotChallenged = 12,
+  Con_BossNotChallenged = 13,
+  Img_CanChangeNearBossStage = 14,
+  Img_CanNotChallengeBossStage = 15,
+  Img_Pve = 16,
+  Img_Maze = 17,
+  Txt_mazePos = 18,
 };
-enum Event { LookLevelInfo_ItemStageInfo = 1, Jump_BattleMain };
+enum Event { LookLevelInfo_ItemStageInfo = 1, Jump_BattleMain = 2 };
 
 constexpr std::string_view kStageLevelKey = "SinglePlayerStage_StageLevel";
 constexpr std::string_view kMazeRuleKey = "MazeRule_InMaze";
@@ -177,7 +177,7 @@ std::string WithBonus(int figure, std::optional<float> percent) {
 
 }  // namespace StageCell
 
-void RegisterStageCell(UIHandler& handlers) {
+void RegisterItemStageInfo(UIHandler& handlers) {
   handlers.Panel<UIBinderItemStageInfo>(UIPanelType::ItemStageInfo)
       .On(LookLevelInfo_ItemStageInfo, &UIBinderItemStageInfo::LookLevelInfo)
       .On(Jump_BattleMain, &UIBinderItemStageInfo::Jump)

@@ -1,3 +1,4 @@
+// PVEBigMain, the overview of the chapters, with its strip ItemPVEMap and each chapter, ItemChapter.
 #include "data/data_storage.h"
 #include "engine/gui/rect_transform.h"
 #include "game/player/system_unlock_manager.h"
@@ -14,16 +15,16 @@ namespace Battle = UIFeatureBattle;
 using Chapters = std::vector<int>;
 
 // Btn_Close keeps its own caption: the shared "back" message serves as another caption in this game.
-enum PVEBigMainSlot { Lst_Map = 1, Scroll_Map, Btn_Close, Txt_Title };
+enum PVEBigMainSlot { Lst_Map = 1, Scroll_Map = 2, Btn_Close = 3, Txt_Title = 4 };
 enum PVEBigMainEvent { Close_PVEBigMain = 1 };
 enum ItemPVEMapSlot { Lst_Chapters = 1 };
 enum ItemChapterSlot {
   Img_ChapterIcon = 1,
-  Txt_Progress,
-  Btn_SelectChapter,
-  Img_Lock,
-  Txt_Lock,
-  Img_ImCurrentChapter,
+  Txt_Progress = 2,
+  Btn_SelectChapter = 3,
+  Img_Lock = 4,
+  Txt_Lock = 5,
+  Img_ImCurrentChapter = 6,
 };
 enum ItemChapterEvent { LookChapter_ItemChapter = 1 };
 
@@ -132,7 +133,7 @@ class UIBinderItemChapter final : public UIBinder {
 
 }  // namespace
 
-void RegisterChapterOverview(UIHandler& handlers) {
+void RegisterPVEBigMain(UIHandler& handlers) {
   handlers.Panel<UIBinderPVEBigMain>(UIPanelType::PVEBigMain).OnClose(Close_PVEBigMain);
   handlers.Panel<UIBinderItemPVEMap>(UIPanelType::ItemPVEMap);
   handlers.Panel<UIBinderItemChapter>(UIPanelType::ItemChapter)
