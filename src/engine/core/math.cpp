@@ -28,16 +28,18 @@ template <class Vector>
 Vector Spring(Vector from, Vector to, Vector& velocity, float smooth_time, float delta_time) {
   if (delta_time <= 0) return from;
   const float omega = 2 / std::max(smooth_time, 1e-4f);
-  const float decay = std::exp(-omega * delta_time);
+  const float x = omega * delta_time;
+  // The cubic, not exp(-x): the smoothing times of the camera, glides, turns and fog are tuned to it.
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
   const Vector offset = from - to;
   const Vector drift = (velocity + omega * offset) * delta_time;
-  const Vector next_offset = (offset + drift) * decay;
-  if (glm::dot(offset, next_offset) < 0) {
+  velocity = (velocity - omega * drift) * decay;
+  const Vector result = to + (offset + drift) * decay;
+  if (glm::dot(to - from, result - to) > 0) {
     velocity = Vector{};
     return to;
   }
-  velocity = (velocity - omega * drift) * decay;
-  return to + next_offset;
+  return result;
 }
 
 template <class Vector>

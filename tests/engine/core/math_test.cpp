@@ -32,5 +32,29 @@ TEST(Math, SmoothDampArrivesWithoutOvershooting) {
   EXPECT_NEAR(value, 10, 1e-3f);
 }
 
+TEST(Math, SmoothDampStepsByTheCubicDecay) {
+  struct Case {
+    float from, to, velocity, smooth_time, delta_time;
+    float value, next_velocity;
+  };
+  // The first and last differ from an exponential decay by more than 1e-3; the second passes its target.
+  const Case cases[] = {{0, 10, 0, 0.2f, 1 / 30.0f, 0.44459152f, 23.888523f},
+                        {0, 10, 500, 0.2f, 1 / 30.0f, 10, 0},
+                        {5, -3, 2, 0.5f, 0.1f, 4.6415701f, -7.7756333f},
+                        {0, 10, 0, 0.05f, 1 / 60.0f, 1.4513683f, 136.77811f}};
+  for (const Case& step : cases) {
+    SCOPED_TRACE(testing::Message() << step.from << " to " << step.to << " at " << step.velocity);
+    float velocity = step.velocity;
+    EXPECT_NEAR(SmoothDamp(step.from, step.to, velocity, step.smooth_time, step.delta_time), step.value, 1e-5f);
+    EXPECT_NEAR(velocity, step.next_velocity, 1e-3f);
+  }
+
+  // A vector passes its target only as a whole: here z runs past its goal while the whole still falls short.
+  Vec3 velocity{0, 0, 500};
+  EXPECT_LT(Distance(SmoothDamp(Vec3{}, Vec3{10, 0, 0}, velocity, 0.2f, 1 / 30.0f), Vec3{0.44459152f, 0, 11.944262f}),
+            1e-4f);
+  EXPECT_LT(Distance(velocity, Vec3{23.888523f, 0, 238.88519f}), 1e-3f);
+}
+
 }  // namespace
 }  // namespace tavu
