@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "game/actors/audio/audio_manager.h"
@@ -8,6 +10,7 @@
 #include "shell/notify_mgr.h"
 #include "tests/game/actors/field_fixture.h"
 #include "tests/support/data/stores.h"
+#include "tests/support/engine/temp_content.h"
 
 namespace tavu {
 namespace {
@@ -80,6 +83,32 @@ TEST_F(GameAudio, AnArenaWinHasItsOwnSoundOnce) {
   NotifyMgr::Broadcast("game_level_complete_show_end");
   EXPECT_EQ(Plays(100006), 1);
   EXPECT_TRUE(TD::val.Get<bool>("Play_BGM_Level_Complete"));
+}
+
+TEST_F(GameAudio, BattleSoundsSwitchBusByBusAndTheSwitchIsKeptOnlyOnceEveryBusHasIt) {
+  constexpr std::array kBuses{"bus:/charactor", "bus:/weapon_whoosh", "bus:/weapon_impact", "bus:/monster",
+                              "bus:/Reverb"};
+  const auto levels = [&] {
+    std::vector<float> found;
+    for (const char* bus : kBuses) found.push_back(Audio::Exists(bus) ? Audio::FaderLevel(bus) : -1);
+    return found;
+  };
+  audio.SetSoundEffectVolume(0.8f);
+  audio.SetBattleSoundEffectOnOff(false);
+  EXPECT_THAT(levels(), testing::Each(0.0f));
+  EXPECT_FALSE(audio.battleSEenable);
+  audio.SetBattleSoundEffectOnOff(true);
+  EXPECT_THAT(levels(), testing::Each(0.8f));
+  EXPECT_TRUE(audio.battleSEenable);
+
+  // Without the third bus the walk ends there: the first two go quiet, the last two and the switch stay as they were.
+  const TempContent content({{"audio/banks/master_bank/faders.json", R"({"faders": [
+    {"path": "bus:/charactor"}, {"path": "bus:/weapon_whoosh"}, {"path": "bus:/monster"}, {"path": "bus:/Reverb"}]})"}});
+  Audio::UnloadBanks();
+  ASSERT_TRUE(Audio::LoadBank("Master Bank"));
+  audio.SetBattleSoundEffectOnOff(false);
+  EXPECT_THAT(levels(), testing::ElementsAre(0, 0, -1, 1, 1));
+  EXPECT_TRUE(audio.battleSEenable);
 }
 
 TEST_F(GameAudio, AtMostTwoMonstersGrowlInAPass) {

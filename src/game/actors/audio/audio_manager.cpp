@@ -168,7 +168,11 @@ void AudioManager::SetSoundEffectOnOff(bool on) { Audio::SetFaderLevel(kEffectsG
 void AudioManager::SetMusicOnOff(bool on) { Audio::SetFaderLevel(kMusicGroup, on ? bgmVolume_ : 0); }
 
 void AudioManager::SetBattleSoundEffectOnOff(bool on) {
-  for (const char* bus : kBattleBuses) Audio::SetFaderLevel(bus, on ? seVolume_ : 0);
+  for (const char* bus : kBattleBuses) {
+    if (!Audio::Exists(bus)) return;
+    Audio::SetFaderLevel(bus, on ? seVolume_ : 0);
+  }
+  battleSEenable = on;
 }
 
 void AudioManager::SetAMBOnOff(bool on) { Audio::SetFaderLevel(kAmbienceBus, on ? seVolume_ : 0); }

@@ -64,6 +64,8 @@ class AudioManager : public Component {
   void SetSoundEffectVolume(float volume);
   void SetBGMVolume(float volume);
   void SetSoundEffectOnOff(bool on);
+  /// Walks the battle buses in order and stops at the first that the bank lacks, leaving `battleSEenable` as it was;
+  /// a whole walk records the switch there.
   void SetBattleSoundEffectOnOff(bool on);
   void SetMusicOnOff(bool on);
   void SetAMBOnOff(bool on);
@@ -77,6 +79,8 @@ class AudioManager : public Component {
   bool LogButton = false;
   /// The button being pressed clears this, and then plays no click.
   bool Skip_Default_Button_Sound = false;
+  /// The battle sounds were last switched on (or never switched).
+  bool battleSEenable = true;
 
  private:
   void Update() override;
