@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/wire/operation_table.h"
+#include "data/wire/stage_kind.h"
 #include "server/core/request.h"
 
 namespace tavu::server {
@@ -68,7 +69,7 @@ class Features {
   /// For `Player::Give` and `Pay` (as a negative `num`): the ids that are neither an item nor a stored field.
   std::map<int, std::function<void(Request&, Player, int num, std::string_view source)>> adjusters;
   /// For `StartBattle` and `EndBattle`, by `stage_config::type_enum`.
-  std::map<int, BattleRules> battles;
+  std::map<StageKind, BattleRules> battles;
 
   /// Checks a request against the operation table and runs its handler. Throws `Refusal`.
   void Serve(Request& request, std::string_view operation, const RequestParameters& fields) const;

@@ -4,8 +4,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kQuestKind = 12;
-
 /// A won hunt names the quest's slot, whose quest must be one on this stage. Its award is taken from the quest panel.
 void EndQuestBattle(Request& request, const stage_config& stage, const BattleReport& report) {
   if (!report.won) return;
@@ -21,6 +19,6 @@ void EndQuestBattle(Request& request, const stage_config& stage, const BattleRep
 
 }  // namespace
 
-void RegisterAdventureQuests(Features& features) { features.battles[kQuestKind].end = EndQuestBattle; }
+void RegisterAdventureQuests(Features& features) { features.battles[StageKind::AdventurerQuest].end = EndQuestBattle; }
 
 }  // namespace tavu::server

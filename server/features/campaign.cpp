@@ -8,7 +8,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kCampaignKind = 1;
 constexpr int kEquipmentBag = 1;
 /// A stage's `interval` is the minutes between two drops.
 constexpr int kGroupsPerMinute = 4;
@@ -53,7 +52,8 @@ void WinBoss(Request& request, Player me, const stage_config& stage) {
   me.Info().stage_buff = 0;
   me.One<character_statistic_info>().current_level_death_count = 0;
   const Ref<stage_config> next = request.tables.dict_stage_config.Find([&](const stage_config& row) {
-    return row.type_enum == kCampaignKind && row.reborn == stage.reborn && row.progress == stage.progress + 1;
+    return row.type_enum == static_cast<int>(StageKind::Singleplay) && row.reborn == stage.reborn &&
+           row.progress == stage.progress + 1;
   });
   MoveTo(me, next ? *next : stage);
 }
@@ -75,7 +75,7 @@ const stage_config& StageOf(Request& request, int stage_id) {
 }
 
 const BattleRules& RulesOf(Request& request, const stage_config& stage) {
-  const auto rules = request.features.battles.find(stage.type_enum);
+  const auto rules = request.features.battles.find(static_cast<StageKind>(stage.type_enum));
   Require(rules != request.features.battles.end(), "This server holds no such battles.");
   return rules->second;
 }
@@ -155,7 +155,7 @@ void RegisterCampaign(Features& features) {
   features.On("StageBuffActive", StageBuffActive);
   features.On("StageBuffReset", StageBuffReset);
   features.On("CutsceneComplete", CutsceneComplete);
-  features.battles[kCampaignKind].end = EndCampaignBattle;
+  features.battles[StageKind::Singleplay].end = EndCampaignBattle;
 }
 
 }  // namespace tavu::server

@@ -8,7 +8,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kCampaignKind = 1;
 constexpr int kSweepTicket = 390001;
 constexpr int kMostSweepsAtOnce = 99;
 /// As in the campaign: four groups of monsters a minute, and a drop every `interval` minutes.
@@ -73,7 +72,8 @@ void FarmBoss(Request& request, int stage_id, int times) {
   Require(times >= 1 && times <= kMostSweepsAtOnce, "That is no number of sweeps.", ErrorCode::BadRequest);
   const Player me = request.Me();
   const auto stage = Require(request.tables.dict_stage_config.Get(stage_id), "There is no such stage.");
-  Require(stage->type_enum == kCampaignKind && stage->reborn == me.Info().reborn, "That stage can't be swept.");
+  Require(stage->type_enum == static_cast<int>(StageKind::Singleplay) && stage->reborn == me.Info().reborn,
+          "That stage can't be swept.");
   Require(IsCleared(request, me, *stage), "Clear the stage before you sweep it.");
   const auto boss = Require(request.tables.dict_boss_config.Get(stage->bossid), "That stage has no boss.");
   me.Pay(kSweepTicket, times);
@@ -148,7 +148,7 @@ void RegisterCampaignEarnings(Features& features) {
   features.On("QuickBattle", QuickBattle);
   features.On("GMGetOfflineAward", GMGetOfflineAward);
   features.on_enter.push_back(NoteAbsence);
-  BattleRules& campaign = features.battles[kCampaignKind];
+  BattleRules& campaign = features.battles[StageKind::Singleplay];
   campaign.end = [end = campaign.end](Request& request, const stage_config& stage, const BattleReport& report) {
     if (end) end(request, stage, report);
     DeliverPendingAward(request, request.Me());

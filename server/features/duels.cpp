@@ -11,7 +11,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kArenaKind = 4, kLadderKind = 10, kGuildWarKind = 13;
 constexpr std::string_view kArenaStart = "ArenaStart,";
 constexpr int kLadderWinMoney = 10, kGuildWarWinGold = 200;
 constexpr int kLadderScore = 116, kTopLeague = 5;
@@ -130,9 +129,9 @@ void EndGuildWar(Request& request, const stage_config&, const BattleReport& repo
 
 void RegisterDuels(Features& features) {
   features.on_new_character.push_back(MatchRivals);
-  features.battles[kArenaKind] = {StartArena, EndArena};
-  features.battles[kLadderKind].end = EndLadder;
-  features.battles[kGuildWarKind].end = EndGuildWar;
+  features.battles[StageKind::Arena] = {StartArena, EndArena};
+  features.battles[StageKind::Prestige].end = EndLadder;
+  features.battles[StageKind::GuildWar].end = EndGuildWar;
 }
 
 }  // namespace tavu::server

@@ -8,8 +8,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kGuildRaidKind = 6, kMeltingKind = 11;
-
 /// A raid reports its damage as the result and its progress, 0 to 1, as text. The best damage of each stage is kept,
 /// and the stage's gold is paid by the progress made.
 void EndGuildRaid(Request& request, const stage_config& stage, const std::string& progress_text, int damage) {
@@ -38,10 +36,11 @@ void EndMelting(Request& request, const stage_config& stage, const BattleReport&
 }  // namespace
 
 void RegisterDungeons(Features& features) {
-  features.battles[kGuildRaidKind].end = [](Request& request, const stage_config& stage, const BattleReport& report) {
+  features.battles[StageKind::GuildRaid].end = [](Request& request, const stage_config& stage,
+                                                  const BattleReport& report) {
     EndGuildRaid(request, stage, report.extra_result, report.result);
   };
-  features.battles[kMeltingKind] = {StartMelting, EndMelting};
+  features.battles[StageKind::Melting] = {StartMelting, EndMelting};
 }
 
 }  // namespace tavu::server

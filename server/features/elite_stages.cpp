@@ -3,8 +3,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kEliteKind = 8;
-
 const elite_stage_config& EliteOf(Request& request, const stage_config& stage) {
   return *Require(request.tables.dict_elite_stage_config.Get(stage.id), "That is no elite stage.");
 }
@@ -27,6 +25,8 @@ void EndEliteBattle(Request& request, const stage_config& stage, const BattleRep
 
 }  // namespace
 
-void RegisterEliteStages(Features& features) { features.battles[kEliteKind] = {StartEliteBattle, EndEliteBattle}; }
+void RegisterEliteStages(Features& features) {
+  features.battles[StageKind::Elite] = {StartEliteBattle, EndEliteBattle};
+}
 
 }  // namespace tavu::server

@@ -4,8 +4,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kSkyTowerKind = 2;
-
 int FloorOf(Request& request, int stage_id) {
   const Ref<stage_config> stage = request.tables.dict_stage_config.Get(stage_id);
   return stage ? stage->progress : 0;
@@ -25,6 +23,6 @@ void EndSkyTowerBattle(Request& request, const stage_config& stage, const Battle
 
 }  // namespace
 
-void RegisterSkyTower(Features& features) { features.battles[kSkyTowerKind].end = EndSkyTowerBattle; }
+void RegisterSkyTower(Features& features) { features.battles[StageKind::SkyTower].end = EndSkyTowerBattle; }
 
 }  // namespace tavu::server

@@ -5,7 +5,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kWorldBossKind = 9;
 /// The health of every world boss when it rises.
 constexpr int kWorldBossHealth = 3'000'000;
 
@@ -79,7 +78,7 @@ void EndWorldBossBattle(Request&, const stage_config&, const BattleReport&) {
 void RegisterWorldBoss(Features& features) {
   features.On("WorldBossBattleStart", WorldBossBattleStart);
   features.On("WorldBossBattleEnd", WorldBossBattleEnd);
-  features.battles[kWorldBossKind] = {StartWorldBossBattle, EndWorldBossBattle};
+  features.battles[StageKind::WorldBoss] = {StartWorldBossBattle, EndWorldBossBattle};
 }
 
 }  // namespace tavu::server

@@ -3,7 +3,7 @@
 namespace tavu {
 
 /// The activities whose daily uses can be bought: `module` in `BuyDailyLimit` and in the daily cost tables. Unscoped,
-/// since both carry them as plain numbers.
+/// since both carry them as plain numbers. Each is also the id of the condition that gives today's count.
 enum ENUM_DAILY_BUY : int {
   ENUM_DAILY_BUY_DAILY_BUY_SKYTOWER_FARM = 1201,
   ENUM_DAILY_BUY_DAILY_BUY_MELTINGSHOP = 1202,

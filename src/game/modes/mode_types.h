@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/wire/stage_kind.h"
 #include "engine/core/enum_names.h"
 
 namespace tavu {
@@ -9,23 +10,6 @@ TAVU_ENUM(GameModeType, None, Singleplay, PVPArena, DevilSpace, SkyTower, PVPRob
 
 TAVU_ENUM(StageType, None, Template, SingleplayStage, ArenaStage, DevilSpace, SkyTower, GuildRaidStage, GuildWarStage,
           MazeStage, EliteStage, WorldBoss, MeltingStage, PrestigeStage, AdventurerQuest);
-
-/// The values of `stage_config::type_enum`, which are numbered apart from `StageType`.
-enum class StageKind {
-  None,
-  Singleplay,
-  SkyTower,
-  DevilSpace,
-  Arena,
-  GuildRaid = 6,
-  Maze,
-  Elite,
-  WorldBoss,
-  Prestige,
-  Melting,
-  AdventurerQuest,
-  GuildWar,
-};
 
 enum class BattleResultType { Unset = -1, Lose, Win, Draw };
 

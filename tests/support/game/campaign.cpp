@@ -71,7 +71,7 @@ std::vector<CampaignTest::Report> CampaignTest::Reports() const {
 
 std::vector<CampaignTest::Report> CampaignTest::Reports(StageKind kind) const {
   std::vector<Report> reports = Reports();
-  std::erase_if(reports, [kind](const Report& report) { return report.kind != static_cast<int>(kind); });
+  std::erase_if(reports, [kind](const Report& report) { return report.kind != kind; });
   return reports;
 }
 

@@ -23,8 +23,7 @@ class CampaignTest : public testing::Test {
 
   struct Report : server::BattleReport {
     int stage_id = 0;
-    /// The `stage_config::type_enum` of its stage.
-    int kind = 0;
+    StageKind kind = StageKind::None;
   };
 
   // While the server is there to hear the program taken down, and the reports to take what it sends.

@@ -5,6 +5,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "data/wire/stage_kind.h"
 #include "engine/core/text.h"
 #include "game/buffs/buff_container.h"
 #include "game/character/player.h"
@@ -17,7 +18,6 @@ namespace tavu {
 namespace UIFeatureBattle {
 namespace {
 
-constexpr int kNormalStage = 1;  // ENUM_STAGE_NORMAL
 constexpr int kStageNumberModulus = 1000;
 constexpr int kCutsceneOnEntry = 1;
 constexpr double kEasyShare = 0.8;
@@ -57,7 +57,7 @@ template <class Visit>
 void ForEachNormalRow(Visit visit) {
   const int rebirth = RebirthLevel();
   for (const Ref<stage_config>& row : PrototypeStorage::Instance().dict_stage_config) {
-    if (row->type_enum == kNormalStage && row->reborn == rebirth && !visit(row)) return;
+    if (row->type_enum == static_cast<int>(StageKind::Singleplay) && row->reborn == rebirth && !visit(row)) return;
   }
 }
 
