@@ -1,6 +1,7 @@
 #include "app/game_entrance.h"
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/databases/database_manager.h"
 #include "data/local_data.h"
@@ -43,7 +44,6 @@ constexpr float kPrototypeShare = 0.7f;
 constexpr float kAssetBundleShare = 0.2f;
 
 constexpr MessageId kDownloadQuestion{4962};
-constexpr MessageId kConnectionFailed{4963};
 
 void ApplyFrameRate() {
   constexpr std::string_view kKey = "SetupFps";
@@ -169,7 +169,7 @@ void GameEntrance::UpdateProgress() {
 
 void GameEntrance::OnPrototypeFailed() {
   if (completed_) return;
-  UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kConnectionFailed), UIHub::ConfirmButton(),
+  UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(Messages::kConnectionFailed), UIHub::ConfirmButton(),
                                 [](UIEnum_CheckDlgBtnType) { DataManager::initPrototype(true); });
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/local_pack.h"
 #include "data/prototype_storage.h"
@@ -13,8 +14,6 @@
 namespace tavu::ProtocolManager {
 namespace {
 
-constexpr MessageId kConfirm{4015};
-constexpr MessageId kNetworkRetry{4963};
 constexpr MessageId kRequestFailed{5006};
 
 constexpr std::array<std::string_view, 4> kBlockNames = {"", "UI", "Logic", "Graphic"};
@@ -68,7 +67,7 @@ bool ConfirmRetryRequest(std::string_view protocol_name, std::function<void()> r
   if (ProtocolHelper::getRetryTypeFromProtocol(protocol_name) < 1) return false;
   AddProtocolBlock(BlockType::UI);
   const bool asked = CanShowDialogs() && !dialogs->IsGuidePlaying() && Guarded("Retry dialog", [&] {
-                       dialogs->ShowNotice(Message(kNetworkRetry), Message(kConfirm), retry);
+                       dialogs->ShowNotice(Message(Messages::kConnectionFailed), Message(Messages::kConfirm), retry);
                      });
   if (!asked) retry();
   return true;
@@ -76,7 +75,8 @@ bool ConfirmRetryRequest(std::string_view protocol_name, std::function<void()> r
 
 void ShowRequestFailure() {
   if (!CanShowDialogs()) return;
-  Guarded("Failure dialog", [] { dialogs->ShowNotice(Message(kRequestFailed) + "\n", Message(kConfirm), {}); });
+  Guarded("Failure dialog",
+          [] { dialogs->ShowNotice(Message(kRequestFailed) + "\n", Message(Messages::kConfirm), {}); });
 }
 
 std::string baseUrl() {

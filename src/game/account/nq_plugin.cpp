@@ -1,5 +1,6 @@
 #include "game/account/nq_plugin.h"
 
+#include "data/conditions/message_ids.h"
 #include "data/records/records.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -17,7 +18,6 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kLoginNotice{101002};
-constexpr MessageId kConfirm{10086};
 constexpr int kLastGuideGroup = 51;
 constexpr std::pair<std::string_view, MessageId> kShareFields[] = {{"content_url", MessageId{20001}},
                                                                    {"image_url", MessageId{20002}},
@@ -56,7 +56,7 @@ void NqPlugin::OnResult(const std::string& text) {
     case LoginSucceeded:
       return OnLogin(result->arguments);
     case ShowNotice:
-      return ShowAccountNotice(DataParserHelper::getMessage(kLoginNotice), kConfirm);
+      return ShowAccountNotice(DataParserHelper::getMessage(kLoginNotice), Messages::kUpdate);
     case LogoutSucceeded:
     case LoggedOut:
       return SignOut();

@@ -1,6 +1,7 @@
 #include "game/account/server_notices.h"
 
 #include "data/conditions/automation_command_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "game/account/account.h"
@@ -13,7 +14,6 @@ namespace {
 
 enum class NoticeKind { SignOut = 1, ReloadTables, Information, Request, ClientEvent };
 
-constexpr MessageId kConfirm{4015};
 constexpr std::string_view kNoticesChanged = "Storage_my_server_notify_info_arr";
 
 void BroadcastClientEvent(std::string_view command) {
@@ -35,12 +35,12 @@ void onServerNotify() {
   for (const Ref<server_notify_info>& notice : notices) {
     switch (static_cast<NoticeKind>(notice->notify_enum)) {
       case NoticeKind::SignOut:
-        return ShowAccountNotice(notice->content, kConfirm, ExitLobby);
+        return ShowAccountNotice(notice->content, Messages::kConfirm, ExitLobby);
       case NoticeKind::ReloadTables:
         DataManager::initPrototype(false);
         break;
       case NoticeKind::Information:
-        ShowAccountNotice(notice->content, kConfirm);
+        ShowAccountNotice(notice->content, Messages::kConfirm);
         break;
       case NoticeKind::Request:
         AutomationCommandProtocol::ExcuteProtocolString(notice->content);

@@ -1,6 +1,7 @@
 #include "ui/framework/standard_dialogs.h"
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "engine/platform/platform.h"
 #include "net/platform_manager.h"
 #include "ui/framework/ui_browsing.h"
@@ -12,7 +13,6 @@ namespace {
 
 using Type = UIPanelType;
 
-constexpr MessageId kConfirm{4015};
 constexpr MessageId kCancel{4016};
 constexpr MessageId kAskToQuit{10018};
 
@@ -71,7 +71,9 @@ void LoadWaiting() { LoadUI(Type::Waiting); }
 
 void CloseWaiting() { CloseUI(Type::Waiting); }
 
-DialogButtons ConfirmButton() { return {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(kConfirm)}}; }
+DialogButtons ConfirmButton() {
+  return {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)}};
+}
 
 DialogButtons ConfirmAndCancelButtons() {
   DialogButtons buttons = ConfirmButton();

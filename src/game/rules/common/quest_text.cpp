@@ -5,6 +5,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/quests/quest.h"
@@ -16,7 +17,6 @@ namespace {
 
 using enum UIEnum_Missionstatus;
 
-constexpr MessageId kTimes{4357};
 constexpr int kSignInDays = 14;
 constexpr int kNotCounted = -1;
 
@@ -53,7 +53,7 @@ UIEnum_Missionstatus GetQuestStatus(CommonObjective& o) {
 std::string GetQuestAwardDes(Quest& q) {
   std::string text;
   for (const Ref<Item>& item : GetQuestAwardLst(q)) {
-    text += fmt::format("{}{}{} ", item->Name, DataParserHelper::getMessage(kTimes), item->Stack);
+    text += fmt::format("{}{}{} ", item->Name, DataParserHelper::getMessage(Messages::kTimes), item->Stack);
   }
   return text;
 }

@@ -1,3 +1,4 @@
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/modes/game_mode_base.h"
@@ -51,13 +52,11 @@ enum Slot {
 };
 enum Event { Close_ = 1, NextBattle, MakeSure, SkipAnim, Confirm, MoreMakeSure, MoreSkipAnim, BackToArena };
 
-constexpr MessageId kConfirm{4015};
 constexpr MessageId kBackToArena{10518};
 constexpr MessageId kArenaTitle{4144};
 constexpr MessageId kArenaAddScore{4145};
 constexpr MessageId kMazeMonsterLevel{3402};
 constexpr MessageId kClosesIn{9400};
-constexpr MessageId kMoreItems{10100};
 constexpr int kSmallLayoutItems = 5;
 constexpr int kLargeLayoutItems = 10;
 constexpr int kCoolDownSeconds = 5;
@@ -70,9 +69,9 @@ constexpr int kArenaCoin = 6;
 class UIBinderAwardBattle : public UIBinder {
  public:
   void OnStart() override {
-    onUpdateName(Btn_Confirm, kConfirm);
-    onUpdateName(Btn_LargeConfirm, kConfirm);
-    onUpdateName(Btn_ArenaConfirm, kConfirm);
+    onUpdateName(Btn_Confirm, Messages::kConfirm);
+    onUpdateName(Btn_LargeConfirm, Messages::kConfirm);
+    onUpdateName(Btn_ArenaConfirm, Messages::kConfirm);
     onUpdateName(Btn_BackToArena, kBackToArena);
     for (const Slot block : {Obj_Small, Obj_Arena, Obj_Maze, Obj_Large}) onUpdateState_ShowOrHide(block, false);
     int sound = kAwardSound;
@@ -139,7 +138,7 @@ class UIBinderAwardBattle : public UIBinder {
     onUpdateState_ShowOrHide(Obj_Large, !small);
     if (count > kLargeLayoutItems) {
       items.resize(kLargeLayoutItems);
-      onUpdateTxt(Txt_More, Replace(DataParserHelper::getMessage(kMoreItems), "%num%", ToText(count)));
+      onUpdateTxt(Txt_More, Replace(DataParserHelper::getMessage(Messages::kMoreItems), "%num%", ToText(count)));
     }
     onUpdateLst(small ? Lst_Small : Lst_Large, items);
     return count;

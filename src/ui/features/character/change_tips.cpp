@@ -1,5 +1,6 @@
 #include "ui/features/character/change_tips.h"
 
+#include "data/conditions/message_ids.h"
 #include "game/character/stats/stat_snapshots.h"
 #include "game/character/stats/stat_type_database.h"
 #include "game/rules/common/colors.h"
@@ -10,7 +11,6 @@
 namespace tavu::UIFeatureChara {
 namespace {
 
-constexpr MessageId kPower{4352};
 constexpr MessageId kPetTitleSuffix{4354};
 constexpr float kLevelUpDelay = 1.5f;
 constexpr int kPetTipDelayMs = 1200;
@@ -22,8 +22,8 @@ void AddRow(TipPairs& rows, const std::string& name, float difference, std::stri
 TipPairs ChangedRows(const StatsComparison& change) {
   using namespace UIFeatureColor;
   TipPairs rows;
-  AddRow(rows, DataParserHelper::getMessage(kPower), static_cast<float>(change.PowerAfter - change.PowerBefore),
-         SetPowerChangeColor);
+  AddRow(rows, DataParserHelper::getMessage(Messages::kPower),
+         static_cast<float>(change.PowerAfter - change.PowerBefore), SetPowerChangeColor);
   for (const auto& [type, before] : change.BeforeStats) {
     if (type >= ActorStatType::Strength && type <= ActorStatType::Intellegence) continue;
     const float difference = Round(ValueOr(change.AfterStats, type, before) - before);

@@ -1,3 +1,4 @@
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "game/account/account_manager.h"
 #include "game/character/entity_level.h"
@@ -44,7 +45,7 @@ class UIBinderLoginCharaSelect : public CharacterPageBinder {
 
   void OnBtnClose() override {
     if (IsEntering()) return;
-    AskThen(kLeaveQuestion, WhileAlive(this, [this] {
+    AskThen(Messages::kConfirmSignOut, WhileAlive(this, [this] {
               Close();
               StopAutoLogin();
               UIHub::LoadUI(UIScene_Login::LoginPanel());
@@ -73,7 +74,6 @@ class UIBinderLoginCharaSelect : public CharacterPageBinder {
   static constexpr std::size_t kSlotCount = 4;
   static constexpr MessageId kEnter{4588};
   static constexpr MessageId kNobodySelected{4589};
-  static constexpr MessageId kLeaveQuestion{4599};
   static constexpr MessageId kBack{4609};
 
   void OnEnteringChanged(bool entering) override { onUpdateState_ShowOrHide(Obj_Entering, entering); }

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/local_data.h"
@@ -40,7 +41,6 @@ constexpr float kEnteringProgress = 0.01f;
 
 constexpr MessageId kUpdateOffered{10084};
 constexpr MessageId kUpdateNeeded{10085};
-constexpr MessageId kUpdate{10086};
 constexpr MessageId kLater{10087};
 
 bool IsUnderReview() { return PrototypeStorage::Instance().s_shop_setting->approve_version > 0; }
@@ -181,7 +181,7 @@ void UIScene_Login::VersionCheck(const std::string& downloadUrl, std::function<v
   const bool forced = version < setting.limit_version;
   if (!forced && version >= setting.recommended_version) return callback();
 
-  DialogButtons buttons{{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(kUpdate)}};
+  DialogButtons buttons{{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kUpdate)}};
   if (!forced) buttons[UIEnum_CheckDlgBtnType::Cancel] = DataParserHelper::getMessage(kLater);
   UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(forced ? kUpdateNeeded : kUpdateOffered), buttons,
                                 [=](UIEnum_CheckDlgBtnType answer) {

@@ -1,5 +1,6 @@
 #include "ui/features/battle/controls/buff_icons.h"
 
+#include "data/conditions/message_ids.h"
 #include "engine/core/reflect.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
@@ -19,8 +20,6 @@
 
 namespace tavu {
 namespace {
-
-constexpr MessageId kTimes{4357};
 
 bool IsPlayers(const Buff& buff) { return buff.Owner() && buff.Owner() == PlayerInBattle(); }
 
@@ -73,7 +72,7 @@ void BuffIcon::SetupBuff(const Ref<Buff>& buf) {
 void BuffIcon::UpdateBuff() {
   const bool stacked = StackCount >= 2;
   SetShown(stackText, stacked);
-  if (stacked && stackText) stackText->SetText(DataParserHelper::getMessage(kTimes) + ToText(StackCount));
+  if (stacked && stackText) stackText->SetText(DataParserHelper::getMessage(Messages::kTimes) + ToText(StackCount));
   if (!imageMask || !buff_) return;
   const bool timed = !stacked && buff_->Duration > 0;
   imageMask->SetFillAmount(timed ? (buff_->Duration - buff_->TimeLeft()) / buff_->Duration : 0);

@@ -1,3 +1,4 @@
+#include "data/conditions/message_ids.h"
 #include "game/character/character.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_collection.h"
@@ -11,7 +12,6 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kPreparing{10206};
 constexpr int kSkillGuideGroup = 10;
 
 class UIBinderItemSkillBattle : public ItemBinder<Ref<Skill>> {
@@ -64,7 +64,7 @@ class UIBinderItemSequenceSkill : public ItemBinder<Ref<Skill>> {
  public:
   void Refresh() override {
     if (!data) return;
-    onUpdateTxt(Txt_Name, DataParserHelper::getMessage(kPreparing) + data->Name);
+    onUpdateTxt(Txt_Name, DataParserHelper::getMessage(Messages::kPreparing) + data->Name);
     cd_ = data->PrepareTime();
   }
 

@@ -1,6 +1,7 @@
 #include "ui/features/battle/hud/cast_bars.h"
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
 #include "engine/gui/image.h"
@@ -19,7 +20,6 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kPreparing{10206};
 constexpr int kProgressSteps = 10000;
 constexpr float kUnsetPrepareTime = 0.001f;
 
@@ -96,7 +96,7 @@ void UISkillSingBarNew::Recycle() {
 void SequenceSkillBar::Init(const Ref<Character>& chara, const Ref<Skill>& skill) {
   parentChara_ = chara.Get();
   prepareTime_ = LastPrepareTime(*skill);
-  skillName->SetText(SizedForMode(DataParserHelper::getMessage(kPreparing) + skill->Name));
+  skillName->SetText(SizedForMode(DataParserHelper::getMessage(Messages::kPreparing) + skill->Name));
   if (const auto ai = NormalAIOf(chara)) ShowTimeLeft(ai->SeqSkillCountDown());
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "engine/animation/animator.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr float kCoinSeconds = 1;
 constexpr float kCoinFlightSeconds = 0.5f;
 constexpr int kSmallestCombo = 2;
-constexpr MessageId kFightBoss{4339};
 constexpr char kFightBossTimer[] = "ui_battle_fightBossButton";
 constexpr int kFightBossDelayMs = 2000;
 
@@ -112,7 +112,7 @@ void UICombo::OnComboBreakCallback() { GetComponent<Animator>()->SetInteger("Com
 void UIBattle::OnStarted() {
   SetShown(fightBossButton, false);
   if (fightBossButton) fightBossButton->on_click.Add(this, &UIBattle::OnClickFightBoss);
-  if (FightBossTxt) FightBossTxt->SetText(DataParserHelper::getMessage(kFightBoss));
+  if (FightBossTxt) FightBossTxt->SetText(DataParserHelper::getMessage(Messages::kFightBoss));
   for (const char* event : {"game_challenge_boss", "game_game_over"}) {
     NotifyMgr::AddListener(event, this, [this] { SetFightBossBtnActive(false); });
   }

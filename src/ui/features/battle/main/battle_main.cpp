@@ -1,5 +1,6 @@
 #include "ui/features/battle/main/battle_main.h"
 
+#include "data/conditions/message_ids.h"
 #include "data/game_variant.h"
 #include "engine/platform/input.h"
 #include "game/actors/audio/audio_manager.h"
@@ -25,8 +26,6 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kFightBoss{4339};
-constexpr MessageId kDefeated{4359};
 constexpr MessageId kStory{4617};
 constexpr MessageId kCampaignOver{10001};
 constexpr MessageId kMazeResources{13180}, kMaze{13181}, kTimeRush{9308}, kToBattle{4900};
@@ -64,7 +63,7 @@ void UIBinderBattleMain::OnStart() {
   UpdateStageInfo();
   SetFightBossBtnActive(false, true);
   if (HasStagesLeft()) {
-    onUpdateName(Btn_FightBoss, kFightBoss);
+    onUpdateName(Btn_FightBoss, Messages::kFightBoss);
   } else {
     onUpdateTxt(Txt_CampaignOver, kCampaignOver);
   }
@@ -225,7 +224,7 @@ void UIBinderBattleMain::showArenaAward(BattleResultType result) {
     UIHub::LoadUI(UIPanelType::AwardBattle);
     return;
   }
-  UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kDefeated), "", kDefeatTipWidth);
+  UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(Messages::kDefeated), "", kDefeatTipWidth);
   UIFeatureCommon::LoadBattlePowerUpPanel();
   TD::obj.Remove("ArenaChallengeInfo_InArena");
 }

@@ -1,5 +1,6 @@
 // The battle panel's maze menu: the moves and their countdown, the way out, and the bars and speed around room fights.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/game_variant.h"
 #include "data/local_data.h"
@@ -38,12 +39,9 @@ namespace {
 
 constexpr MessageId kPeace{10246};
 constexpr MessageId kPrey{10248};
-constexpr MessageId kTooManyMoves{10160};
 constexpr MessageId kNoPurchasesLeft{4249};
-constexpr MessageId kConfirm{4015};
 constexpr MessageId kFightLost{10108};
 constexpr MessageId kNoMovesToSweep{9228}, kAllRoomsOpen{9267};
-constexpr MessageId kNotInThisVersion{99101};
 constexpr MessageId kRaidsNeedPrey{10276}, kTimes{4357};
 constexpr int kSweepTipWidth = 560;
 constexpr char kDefensiveDot[] = "80", kFightRecordDot[] = "81", kMazeResourcesDot[] = "103";
@@ -151,7 +149,7 @@ void UIBinderBattleMain::AddStrength() {
   if (!maze) return;
   const int most = PrototypeStorage::Instance().s_maze_setting->maze_move_max;
   if (maze->maze_move + kBoughtAtOnce > most) {
-    UIHudText_ValsChangeTip::Instance().Show(Replace(Message(kTooManyMoves), "%num%", ToText(most)));
+    UIHudText_ValsChangeTip::Instance().Show(Replace(Message(Messages::kTooManyMoves), "%num%", ToText(most)));
     return;
   }
   const int left = UIFeatureSysCost::GetLeftCanBuyTime(ENUM_DAILY_BUY_DAILY_BUY_MAZE_MOVE);
@@ -160,7 +158,8 @@ void UIBinderBattleMain::AddStrength() {
     UIHub::LoadUI(UIPanelType::SelectBuyCount);
     return;
   }
-  UIHub::LoadCheckDialog_Notify(Message(kNoPurchasesLeft), {{UIEnum_CheckDlgBtnType::Confirm, Message(kConfirm)}});
+  UIHub::LoadCheckDialog_Notify(Message(kNoPurchasesLeft),
+                                {{UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)}});
 }
 
 void UIBinderBattleMain::StartMazeMenu() {
@@ -219,7 +218,7 @@ void UIBinderBattleMain::SweepAll() {
     return;
   }
   // This version's server doesn't sweep.
-  ShowTip(kNotInThisVersion);
+  ShowTip(Messages::kNotInThisVersion);
 }
 
 void UIBinderBattleMain::OpenChest(int type) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
@@ -57,8 +58,6 @@ enum Slot {
 };
 enum Event { Close1 = 1, Close2, SkipAnim, Close3, SweepAllClose, Close4, Back, BackClose };
 
-constexpr MessageId kConfirm{4015};
-constexpr MessageId kMoreItems{10100};
 constexpr MessageId kRewards{13032};
 constexpr MessageId kGuildBattleJoinReward{9348};
 constexpr MessageId kRoomsSwept{9229};
@@ -81,7 +80,7 @@ constexpr int kMonsterRoomsGuideStep = 1161;
 constexpr int kFirstChestRoom = 11, kLastChestRoom = 20, kFirstMonsterRoom = 21, kLastMonsterRoom = 23;
 
 std::string MoreItemsText(std::size_t count) {
-  return Replace(DataParserHelper::getMessage(kMoreItems), "%num%", ToText(static_cast<int>(count)));
+  return Replace(DataParserHelper::getMessage(Messages::kMoreItems), "%num%", ToText(static_cast<int>(count)));
 }
 
 /// Equal ids merged, empty entries dropped.
@@ -105,7 +104,7 @@ class UIBinderAwardNormal : public UIBinder {
     isPetReborn = false;
     Bag = nullptr;
     for (const Slot button : {Btn_Confirm, Btn_ChestConfirm, Btn_LargeConfirm, Btn_SweepConfirm, Btn_GuildConfirm}) {
-      onUpdateName(button, kConfirm);
+      onUpdateName(button, Messages::kConfirm);
     }
     onUpdateName(Btn_GuildBattle, kToGuildBattle);
     onUpdateState(Btn_Confirm, UIStateType::Show);

@@ -1,3 +1,4 @@
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
@@ -26,7 +27,6 @@ enum Slot {
 };
 enum Event { Close_CelebrateChara = 1, SkipAnim_CelebrateChara };
 
-constexpr MessageId kConfirm{4015};
 /// The stage set-up that frames a whole figure.
 constexpr std::string_view kStageAsset = "CharacterStageFar";
 
@@ -43,7 +43,7 @@ constexpr ClassFlourish kFlourishes[] = {{CharacterClassType::Warrior, Obj_Warri
 class UIBinderCelebrateChara : public UIBinder {
  public:
   void OnStart() override {
-    onUpdateName(Btn_Confirm, kConfirm);
+    onUpdateName(Btn_Confirm, Messages::kConfirm);
     UINotifyMgr::Broadcast("ShowOrHide3DModel_InCharaMain", false);
     UINotifyMgr::Broadcast("ShowOrHide3DModel_InPropUp", false);
     const Ref<character_info> me = DataStorage::Instance().my_character_info;

@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
@@ -17,7 +18,6 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kConfirm{4015};
 constexpr MessageId kNewPet{4287};
 constexpr MessageId kShare{10836};
 constexpr std::string_view kPetToCelebrate = "PetCereberate_PetConfig";
@@ -58,7 +58,7 @@ class UIBinderCelebratePetUnlock : public UIBinder {
 
   void OnStart() override {
     onUpdateName(Btn_Share, kShare);
-    onUpdateName(Btn_Confirm, kConfirm);
+    onUpdateName(Btn_Confirm, Messages::kConfirm);
     onUpdateTxt(Txt_Caption, kNewPet);
     if (TD::obj.Contains(kPetToCelebrate)) {
       info = TD::obj.Take<pet_config>(kPetToCelebrate);

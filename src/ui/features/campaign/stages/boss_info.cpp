@@ -1,4 +1,5 @@
 // BossInfo, a stage's boss, with the two boss cells that other panels show too: ItemBossSkill and ItemBossInfo.
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "game/character/character_manager.h"
 #include "game/character/entity_level.h"
@@ -36,10 +37,9 @@ constexpr MessageId kTitle{13042};
 constexpr MessageId kSkills{4158};
 constexpr MessageId kLevelTitle{4159};
 constexpr MessageId kPowerTitle{4160};
-constexpr MessageId kLevelPrefix{4227};
 constexpr MessageId kSkillLine{10010};
 
-std::string LevelText(int level) { return DataParserHelper::getMessage(kLevelPrefix) + ToText(level); }
+std::string LevelText(int level) { return DataParserHelper::getMessage(Messages::kLevel) + ToText(level); }
 
 /// A stage's boss. Past what the player may know yet, masks cover its level, power and skills.
 class UIBinderBossInfo final : public ClosableBinder {

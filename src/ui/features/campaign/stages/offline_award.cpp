@@ -1,4 +1,5 @@
 // OffLineAward, with its lines, ItemOffLineAward.
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/battle_results.h"
@@ -18,7 +19,6 @@ enum OffLineAwardEvent { Close_OffLineAward = 1 };
 enum ItemOffLineAwardSlot { Txt_Name = 1, Txt_Value = 2 };
 
 constexpr MessageId kTitle{13041};
-constexpr MessageId kConfirm{4015};
 constexpr MessageId kIntroduction{8007};
 constexpr MessageId kAwayFor{4173};
 constexpr MessageId kStage{4174};
@@ -31,7 +31,7 @@ class UIBinderOffLineAward final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateName(Btn_MakeSure, kConfirm);
+    onUpdateName(Btn_MakeSure, Messages::kConfirm);
     onUpdateTxt(Txt_VipDes, kIntroduction);
     const OfflineBattleResult& result = BattleManager::Instance().OfflineResult;
     const auto message = [](MessageId id) { return DataParserHelper::getMessage(id); };

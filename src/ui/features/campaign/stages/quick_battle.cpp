@@ -1,3 +1,4 @@
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/wire/daily_buy.h"
@@ -50,7 +51,6 @@ constexpr MessageId kLimited{9013};
 constexpr MessageId kLeftToday{10213};
 constexpr MessageId kFight{4000};
 constexpr MessageId kFree{10209};
-constexpr MessageId kNotNow{10205};
 constexpr MessageId kBagNearlyFull{4002};
 constexpr MessageId kFightAnyway{4003};
 constexpr MessageId kOpenBag{4004};
@@ -122,8 +122,8 @@ class UIBinderQuickBattle final : public ClosableBinder {
 
   void DoQuickBattle() {
     if (IsBusy()) {
-      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kNotNow), UIHudText_ValsChangeTip::kWidth,
-                                               UIHudText_ValsChangeTip::kShowTime);
+      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(Messages::kBusyFighting),
+                                               UIHudText_ValsChangeTip::kWidth, UIHudText_ValsChangeTip::kShowTime);
       AudioManager::Instance().PlayUISE(UISound::kRefuse);
       return;
     }

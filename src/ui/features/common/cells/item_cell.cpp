@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "game/character/entity_level.h"
@@ -101,16 +102,13 @@ enum Event {
 };
 
 constexpr MessageId kWorn{3085};
-constexpr MessageId kLevel{4227};
 constexpr MessageId kNotOwned{4342};
-constexpr MessageId kTimes{4357};
 constexpr MessageId kNoSocketOpen{4707};
 constexpr MessageId kSocketsComeLater{4708};
 constexpr MessageId kSlotBonuses{9262};
 constexpr MessageId kLevelBonus{9263};
 constexpr MessageId kStarBonus{9264};
 constexpr MessageId kMainAttribute{10011};
-constexpr MessageId kSuitLevelSuffix{10207};
 constexpr std::pair<Slot, MessageId> kTitles[] = {
     {Txt_EquipLv_Title, MessageId{4718}},        {Txt_EquipScore_Title, MessageId{4717}},
     {Txt_ExtraAttribute_Title, MessageId{4719}}, {Txt_EquipScoreStren_Title, MessageId{4721}},
@@ -183,7 +181,7 @@ void UIBinderItemCommonItem::ShowItem() {
   SetVisible(Img_Icon_Overlay, !item_->IconOverlayName.empty());
 
   if (item_->Id >= kFirstSuitPiece && item_->Id <= kLastSuitPiece) {
-    SetText(Txt_Name, fmt::format("{}({}{})", item_->Name, item_->ItemLevel, getMessage(kSuitLevelSuffix)));
+    SetText(Txt_Name, fmt::format("{}({}{})", item_->Name, item_->ItemLevel, getMessage(Messages::kTierSuffix)));
     SetText(Txt_SuitNameWithOutLevel, item_->Name);
   } else {
     SetText(Txt_Name, item_->Name);
@@ -201,7 +199,7 @@ void UIBinderItemCommonItem::ShowItem() {
 }
 
 void UIBinderItemCommonItem::ShowCounts() {
-  const std::string times = getMessage(kTimes);
+  const std::string times = getMessage(Messages::kTimes);
   const std::string amount = UIFeatureCommon::GetAmountStyle(item_->Stack);
   SetText(Txt_NameNCount, fmt::format("{}\n{}<i><color=#FFEE00FF>{}</color></i>", item_->Name, times, amount));
   SetText(Txt_NameAndCountInActivity, fmt::format("{}{}<color=#C64227FF>{}</color>", item_->Name, times, amount));
@@ -222,9 +220,9 @@ void UIBinderItemCommonItem::ShowQuality() {
 }
 
 void UIBinderItemCommonItem::ShowEquipment(const Ref<Equipment>& equipment) {
-  SetText(Txt_Misc, getMessage(kLevel) + ToText(equipment->ItemLevel));
+  SetText(Txt_Misc, getMessage(Messages::kLevel) + ToText(equipment->ItemLevel));
   SetVisible(Con_Flag_Max, false);
-  SetText(Txt_NameNCount, fmt::format("{}\n{}{}", equipment->Name, getMessage(kTimes), equipment->Stack));
+  SetText(Txt_NameNCount, fmt::format("{}\n{}{}", equipment->Name, getMessage(Messages::kTimes), equipment->Stack));
   if (GetObj(Txt_equitment_Score)) onUpdateTxt(Txt_equitment_Score, equipment->Score());
   if (GetObj(Lst_ExtraAttribute)) onUpdateLst(Lst_ExtraAttribute, equipment->ExtraAttributeString());
 
@@ -254,7 +252,7 @@ void UIBinderItemCommonItem::ShowEquipment(const Ref<Equipment>& equipment) {
 
 void UIBinderItemCommonItem::ShowJewel(Jewel& jewel) {
   SetText(Txt_JewelType, StatName(jewel.StatType));
-  SetText(Txt_JewelLevel, getMessage(kLevel) + ToText(jewel.JewelLevel));
+  SetText(Txt_JewelLevel, getMessage(Messages::kLevel) + ToText(jewel.JewelLevel));
   SetImage(Img_Jewel_S, UIFeatureBag::GetJewelImg_S(jewel));
 
   std::string plain, colored;

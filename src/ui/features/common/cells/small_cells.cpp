@@ -1,4 +1,5 @@
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -13,10 +14,7 @@ namespace {
 
 enum PairSlot { Txt_Name = 1, Txt_Value };
 
-std::string Times(int count) {
-  constexpr MessageId kTimes{4357};
-  return DataParserHelper::getMessage(kTimes) + ToText(count);
-}
+std::string Times(int count) { return DataParserHelper::getMessage(Messages::kTimes) + ToText(count); }
 
 class UIBinderItemStar final : public ItemBinder<int> {
   enum Slot { Img_ActiveStar = 1 };

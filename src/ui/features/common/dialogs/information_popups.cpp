@@ -1,4 +1,5 @@
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/message_ids.h"
 #include "engine/core/text.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -35,7 +36,6 @@ class UIBinderShowItemDetail : public ClosableBinder {
   static constexpr MessageId kTitle{13040};
   static constexpr MessageId kDescription{4335};
   static constexpr MessageId kOwned{10505};
-  static constexpr MessageId kLevelSuffix{10207};
   static constexpr int kFirstRecipe = 411011;
   static constexpr int kLastRecipe = 413077;
 
@@ -64,7 +64,7 @@ class UIBinderShowItemDetail : public ClosableBinder {
   static std::string ColoredName(const Item& item) {
     std::string name = item.Name;
     if (item.Id >= kFirstRecipe && item.Id <= kLastRecipe) {
-      name += fmt::format("({}{})", item.ItemLevel, DataParserHelper::getMessage(kLevelSuffix));
+      name += fmt::format("({}{})", item.ItemLevel, DataParserHelper::getMessage(Messages::kTierSuffix));
     }
     return UIFeatureColor::Colored(name, UIFeatureCommon::GetQualityColor(item.Quality.QualityType()));
   }

@@ -1,3 +1,4 @@
+#include "data/conditions/message_ids.h"
 #include "data/daily_rules.h"
 #include "data/wire/daily_buy.h"
 #include "engine/core/text.h"
@@ -28,10 +29,8 @@ enum Event { Add_SelectBuyCount = 1, Reduce_SelectBuyCount, Buy_SelectBuyCount, 
 constexpr std::string_view kKindKey = "SelectBuyCount_EnumDefine";
 constexpr MessageId kTitle{4294};
 constexpr MessageId kBuy{4297};
-constexpr MessageId kCost{4473};
 constexpr MessageId kLeftToday{8008};
 constexpr MessageId kGain{10159};
-constexpr MessageId kTooManyMoves{10160};
 
 /// How a kind of purchase is introduced and confirmed.
 struct Wording {
@@ -111,9 +110,9 @@ class UIBinderSelectBuyCount : public ClosableBinder {
       Protocol_character::BuyDailyLimit(kind, num);
       UIHub::CloseUI(UIPanelType::SelectBuyCount);
     };
-    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(kCost), UIFeatureCommon::GetItemIcon(currencyid_), price_,
-                                 WithNumber(WordingOf(*enumbuy_).confirmation, Gain(num_)),
-                                 UIHub::ConfirmAndCancelButtons(), answer);
+    UIHub::LoadCheckCostDialogUI(
+        DataParserHelper::getMessage(Messages::kCost), UIFeatureCommon::GetItemIcon(currencyid_), price_,
+        WithNumber(WordingOf(*enumbuy_).confirmation, Gain(num_)), UIHub::ConfirmAndCancelButtons(), answer);
   }
 
  private:
@@ -126,7 +125,7 @@ class UIBinderSelectBuyCount : public ClosableBinder {
     const Ref<character_maze_info> maze = DataStorage::Instance().my_character_maze_info;
     const int most = PrototypeStorage::Instance().s_maze_setting->maze_move_max;
     if ((maze ? maze->maze_move : 0) + Gain(num_ + 1) <= most) return true;
-    ShowTip(WithNumber(kTooManyMoves, most));
+    ShowTip(WithNumber(Messages::kTooManyMoves, most));
     return false;
   }
 

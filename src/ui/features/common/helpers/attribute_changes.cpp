@@ -1,5 +1,6 @@
 #include <map>
 
+#include "data/conditions/message_ids.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/player/player_manager.h"
@@ -8,8 +9,6 @@
 
 namespace tavu::UIFeatureCommon {
 namespace {
-
-constexpr MessageId kPower{4352};
 
 struct Snapshot {
   std::map<ActorStatType, float> characterAttributeSaved;
@@ -31,7 +30,8 @@ struct ShownChange {
 std::vector<ShownChange> ShownChanges() {
   std::vector<ShownChange> changes;
   if (const int power = PlayerManager::LocalPlayer()->Power() - Saved().characterPowerSaved; power != 0) {
-    changes.push_back({DataParserHelper::getMessage(kPower), SignedText(power), UIFeatureColor::SetPowerChangeColor});
+    changes.push_back(
+        {DataParserHelper::getMessage(Messages::kPower), SignedText(power), UIFeatureColor::SetPowerChangeColor});
   }
   for (const auto& [stat, difference] : GetModifiedAttribute()) {
     if (stat->StatType >= ActorStatType::Strength && stat->StatType <= ActorStatType::Intellegence) continue;

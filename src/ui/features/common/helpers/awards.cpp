@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/wire/income_source.h"
 #include "engine/core/text.h"
@@ -19,7 +20,6 @@ namespace {
 using Panel = UIPanelType;
 
 constexpr MessageId kEquipment{4142};
-constexpr MessageId kTimes{4357};
 constexpr int kResearchSound = 900001;
 constexpr std::size_t kLongestUnfoldedList = 5;
 /// A pet's card has this id plus the pet's.
@@ -148,7 +148,7 @@ void NoteStop(const Ref<Item>& item) {
 Scan ScanBag(const Inventory& bag) {
   Scan scan;
   const auto addLine = [&](const Item& item, bool& mark, int counts) {
-    scan.lines.push_back(item.Name + " " + DataParserHelper::getMessage(kTimes) + ToText(item.Stack));
+    scan.lines.push_back(item.Name + " " + DataParserHelper::getMessage(Messages::kTimes) + ToText(item.Stack));
     scan.lineCount += counts;
     mark = true;
   };

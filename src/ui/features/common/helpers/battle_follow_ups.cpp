@@ -1,5 +1,6 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "game/character/entity_level.h"
@@ -19,7 +20,6 @@
 namespace tavu::UIFeatureCommon {
 namespace {
 
-constexpr MessageId kDefeated{4359};
 constexpr int kLossTipWidth = 400;
 constexpr std::string_view kTowerFloorKey = "SkyTownerChallengeInfo_SkyTowner";
 constexpr std::string_view kGuildAwardKey = "TempBag_GuildInfo_CopyAward";
@@ -33,7 +33,7 @@ constexpr int kPowerGuide = 24;
 constexpr int kPowerGuideAfterStage = 24;
 
 void ShowLoss() {
-  UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kDefeated), "", kLossTipWidth);
+  UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(Messages::kDefeated), "", kLossTipWidth);
   LoadBattlePowerUpPanel();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/local_pack.h"
 #include "data/prototype_storage.h"
@@ -26,9 +27,6 @@ using Panel = UIPanelType;
 
 constexpr MessageId kNeedsLevel{3042};
 constexpr MessageId kNoGuild{3103};
-constexpr MessageId kCostTitle{4473};
-constexpr MessageId kBusyFighting{10205};
-constexpr MessageId kNotInThisVersion{99101};
 
 constexpr int kGuildTrainingLevel = 30;
 constexpr int kLastConstellation = 12;
@@ -194,7 +192,7 @@ void OfferGrowthFund() {
   const auto buy = [quest, cost] {
     if (quest && CheckCostMoneyEnough(cost.id, cost.num, true)) Protocol_activity::ActivityQuestCommit(quest->id);
   };
-  UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(kCostTitle), GetItemIcon(cost.id), cost.num,
+  UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(Messages::kCost), GetItemIcon(cost.id), cost.num,
                                quest ? quest->description : "", UIHub::ConfirmAndCancelButtons(),
                                UIHub::OnConfirm(buy));
 }
@@ -374,7 +372,7 @@ bool CheckUnlocked(int unlockId) {
 
 bool CheckAvailable(UIPanelType type) {
   if (UIHandler::Instance().Panels().contains(type)) return true;
-  ShowTip(kNotInThisVersion);
+  ShowTip(Messages::kNotInThisVersion);
   return false;
 }
 
@@ -387,7 +385,7 @@ bool CheckCanEnterMaze(std::initializer_list<GameModeType> alsoRefusedIn) {
       mode == PVPArena || mode == GuildRaid || mode == SkyTower || std::ranges::count(alsoRefusedIn, mode) > 0 ||
       (mode == Singleplay && (GameRoot::CurrentGameMode()->IsFightBoss() || GameRoot::NextModeType() == GuildRaid)) ||
       TD::obj.Contains("ArenaChallengeInfo_InArena") || TD::obj.Contains("SkyTownerChallengeInfo_SkyTowner");
-  if (busy) ShowTip(kBusyFighting);
+  if (busy) ShowTip(Messages::kBusyFighting);
   return !busy;
 }
 

@@ -1,3 +1,4 @@
+#include "data/conditions/message_ids.h"
 #include "data/local_data.h"
 #include "engine/core/time.h"
 #include "game/player/system_unlock_ids.h"
@@ -42,7 +43,6 @@ constexpr std::pair<int, int> kTexts[] = {{1, 4605},   {7, 4601},   {8, 4602},  
                                           {15, 13143}, {19, 10591}, {20, 10592}, {21, 10593}, {22, 10594}, {23, 10595}};
 constexpr std::pair<int, int> kCaptions[] = {
     {Btn_SignOut, 4609}, {12, 4608}, {13, 4607}, {Btn_FeedBack, 10091}, {16, 10517}};
-constexpr MessageId kConfirmSignOut{4599};
 constexpr PlatformType kChannelWithoutSignOut = 23;
 constexpr int kLowFps = 30;
 constexpr int kHighFps = 60;
@@ -88,7 +88,8 @@ auto NotificationSwitch(void (*store)(bool)) {
 }
 
 void ConfirmSignOut() {
-  UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kConfirmSignOut), UIHub::ConfirmAndCancelButtons(),
+  UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(Messages::kConfirmSignOut),
+                                UIHub::ConfirmAndCancelButtons(),
                                 UIHub::OnConfirm([] { GameEntry::ExitGameState(GameState::Lobby); }));
 }
 
