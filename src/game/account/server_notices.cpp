@@ -18,7 +18,9 @@ constexpr std::string_view kNoticesChanged = "Storage_my_server_notify_info_arr"
 
 void BroadcastClientEvent(std::string_view command) {
   const std::string event = AutomationCommandHelper::parseCommandBody(command);
-  const std::vector<std::string> arguments = AutomationCommandHelper::parseCommandArgs(command);
+  std::vector<std::string> arguments = AutomationCommandHelper::parseCommandArgs(command);
+  // As for requests, no arguments count as one empty text.
+  if (arguments.empty()) arguments.emplace_back();
   if (arguments.size() == 1) NotifyMgr::Broadcast(event, arguments[0]);
   if (arguments.size() == 2) NotifyMgr::Broadcast(event, arguments[0], ParseInt(arguments[1]));
 }

@@ -67,6 +67,8 @@ TEST_F(ServerNotices, EachKindActsOnceAndASignOutEndsTheList) {
   AccountHooks::Instance().exitLobby = [&] { game.SignOut(); };
   std::vector<std::string> heard;
   NotifyMgr::AddListener("ping", [&](const std::string& text, int n) { heard.push_back(text + std::to_string(n)); });
+  NotifyMgr::AddListener("pong", [&](const std::string& text) { heard.push_back("pong:" + text); });
+  NotifyMgr::AddListener("bare", [&] { heard.push_back("bare"); });
   const auto push = [&](std::initializer_list<std::pair<int, std::string>> notices) {
     game.Arrange([&](server::Player me) {
       me.Rows<server_notify_info>().Clear();
@@ -78,8 +80,16 @@ TEST_F(ServerNotices, EachKindActsOnceAndASignOutEndsTheList) {
     });
   };
 
-  push({{5, "ping(a,7)"}, {5, "ping(b,x)"}, {5, "ping(c,1,2)"}, {4, "SignIn(1)"}, {9, ""}});
-  EXPECT_THAT(heard, ElementsAre("a7", "b0"));
+  push({{5, "ping(a,7)"},
+        {5, "ping(b,x)"},
+        {5, "ping(c,1,2)"},
+        {5, "pong"},
+        {5, "pong()"},
+        {5, "bare"},
+        {4, "SignIn(1)"},
+        {9, ""}});
+  // Without arguments an event goes out with one empty text, which a listener of none doesn't hear.
+  EXPECT_THAT(heard, ElementsAre("a7", "b0", "pong:", "pong:"));
   EXPECT_EQ(DataStorage::Instance().my_character_daily_info->signin_count, 1);
   EXPECT_TRUE(DataStorage::Instance().my_server_notify_info_arr.empty());
 
