@@ -29,5 +29,9 @@ constexpr MessageId kTooManyMoves{10160};
 constexpr MessageId kBusyFighting{10205};
 constexpr MessageId kPreparing{10206};
 
+// Sweeps.
+constexpr MessageId kSweep{4156};
+constexpr MessageId kTicketsHeld{4157};
+
 }  // namespace Messages
 }  // namespace tavu

@@ -1,3 +1,4 @@
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/wire/daily_buy.h"
 #include "game/actors/audio/audio_manager.h"
@@ -45,7 +46,6 @@ constexpr std::string_view kBossStageKey = "BossId_LevelInfo";
 
 constexpr MessageId kStageTitle{13043};
 constexpr MessageId kBossDetails{4413};
-constexpr MessageId kTicketsHeld{4157};
 constexpr MessageId kBossNameTitle{4170};
 constexpr MessageId kSpoils{4164};
 constexpr int kDifficultyTemplates = 4702;
@@ -53,7 +53,6 @@ constexpr int kDifficultyWords = 4166;
 constexpr MessageId kDifficultyWord{4165};
 constexpr MessageId kWatch{10021};
 constexpr MessageId kChallenge{4162};
-constexpr MessageId kSweep{4156};
 constexpr MessageId kAlreadyFighting{10051};
 constexpr MessageId kOnlyTheCurrentBoss{4347};
 constexpr int kAlreadyFightingTipWidth = 400;
@@ -65,7 +64,7 @@ class UIBinderLevelInfo final : public ClosableBinder {
     onUpdateTxt(Txt_Title, kStageTitle);
     if (!TD::val.Contains(kStageLevelKey)) return;
     onUpdateName(Btn_BossInfo, kBossDetails);
-    onUpdateTxt(Txt_SweepNumTitle, kTicketsHeld);
+    onUpdateTxt(Txt_SweepNumTitle, Messages::kTicketsHeld);
     onUpdateTxt(Txt_BossNameTitle, kBossNameTitle);
     const Ref<Player> player = PlayerManager::LocalPlayer();
     const int displayLevel = TD::val.Take(kStageLevelKey);
@@ -94,7 +93,7 @@ class UIBinderLevelInfo final : public ClosableBinder {
     } else if (Battle::CanChallengeBoss(level)) {
       ShowAction(kChallenge);
     } else if (Battle::GetFarmStatus(level) == 0) {
-      ShowAction(kSweep);
+      ShowAction(Messages::kSweep);
     } else {
       onUpdateState(Btn_Sweep, UIStateType::Hide);
     }

@@ -1,3 +1,4 @@
+#include "data/conditions/message_ids.h"
 #include "game/rules/campaign/stage_rules.h"
 #include "protocol/requests.h"
 #include "ui/features/campaign/campaign_panels.h"
@@ -24,8 +25,6 @@ enum Event {
 constexpr std::string_view kSweepStageKey = "SweepStage_SelectSweepNum";
 
 constexpr MessageId kSweepQuestion{4155};
-constexpr MessageId kSweep{4156};
-constexpr MessageId kTicketsHeld{4157};
 constexpr MessageId kSweepTitle{13045};
 
 /// How many times to sweep a stage, up to the tickets held when it opened. Its + and - repeat while held.
@@ -34,9 +33,9 @@ class UIBinderSelectSweepNum final : public ClosableBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, kSweepTitle);
     onUpdateTxt(Txt_SweepTxt, kSweepQuestion);
-    onUpdateTxt(Txt_LeftNumTitle, kTicketsHeld);
+    onUpdateTxt(Txt_LeftNumTitle, Messages::kTicketsHeld);
     SetSweepNum(1);
-    onUpdateName(Btn_Sweep, kSweep);
+    onUpdateName(Btn_Sweep, Messages::kSweep);
     maxSweepNum_ = UIFeatureBattle::SweepTicketsHeld();
     onUpdateTxt(Txt_LeftNum, maxSweepNum_);
   }
