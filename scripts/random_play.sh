@@ -20,7 +20,7 @@ rm -rf "$out"
 mkdir -p "$out/bin"
 cp build-sanitize/bin/tavu-playtest "$out/bin/"
 cp -r build-sanitize/content "$out/"
-sed "s/^monkey .*/monkey $steps/" tests/journeys/monkey_lobby.play >"$out/random_play.play"
+sed "s/^monkey .*/monkey $steps/" tests/journeys/lobby/monkey_lobby.play >"$out/random_play.play"
 
 # Every report stops the run, with a symbolised stack (named afterwards if the symbolizer can't start at exit).
 symbolizer=$(command -v llvm-symbolizer)

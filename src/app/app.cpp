@@ -23,7 +23,7 @@
 #include "shell/deployment.h"
 #include "shell/shell.h"
 #include "ui/features/common/bars/runs_info.h"
-#include "ui/features/login/game_entry.h"
+#include "ui/features/lobby/game_entry.h"
 #include "ui/ui.h"
 
 namespace tavu {

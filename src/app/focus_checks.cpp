@@ -8,8 +8,8 @@
 #include "net/platform_manager.h"
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
-#include "ui/features/login/game_entry.h"
-#include "ui/features/login/lobby_scene.h"
+#include "ui/features/lobby/game_entry.h"
+#include "ui/features/lobby/lobby_scene.h"
 
 namespace tavu {
 namespace {

@@ -41,7 +41,7 @@ bool MayHoldSecrets(const fs::path& file) {
 }
 
 TEST(Secrets, NoLogBugReportOrPlainFileHoldsThemAfterTheRoadToTheFirstBoss) {
-  const fs::path script = fs::absolute("tests/journeys/first_boss.play");
+  const fs::path script = fs::absolute("tests/journeys/battle/first_boss.play");
   const TempDataFolder data;
   const TempDataFolder shots;  // The journey's pictures land in the working folder.
   fs::current_path(shots.Path());

@@ -30,8 +30,8 @@
 #include "tests/playtest/error_watch.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/temp_data_folder.h"
-#include "ui/features/login/game_entry.h"
-#include "ui/features/login/lobby_scene.h"
+#include "ui/features/lobby/game_entry.h"
+#include "ui/features/lobby/lobby_scene.h"
 #include "ui/features/login/login_scene.h"
 #include "ui/framework/ui_hub.h"
 

@@ -10,7 +10,7 @@
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/screen_reader.h"
-#include "ui/features/login/lobby_scene.h"
+#include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_scene.h"
 

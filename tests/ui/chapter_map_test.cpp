@@ -11,7 +11,7 @@
 #include "tests/support/ui/running_ui.h"
 #include "ui/features/campaign/stages/item_stage_info.h"
 #include "ui/features/campaign/stages/pve_main.h"
-#include "ui/features/login/lobby_scene.h"
+#include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {

@@ -5,12 +5,12 @@
 #include "engine/core/text.h"
 #include "game/player/quests/quest.h"
 #include "game/rules/activity/task_rules.h"
+#include "game/rules/activity/world_boss_rules.h"
 #include "game/rules/arena/arena_rules.h"
 #include "game/rules/campaign/elite_gathering.h"
 #include "game/rules/guild/guild_rules.h"
 #include "game/rules/maze/plunder_rules.h"
 #include "game/rules/social/friend_rules.h"
-#include "game/rules/world_boss/world_boss_rules.h"
 #include "game/tips/tip_conditions.h"
 #include "shell/time_manager.h"
 

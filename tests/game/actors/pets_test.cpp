@@ -1,4 +1,4 @@
-#include "server/features/pets.h"
+#include "server/features/pet/pets.h"
 #include "game/actors/actor.h"
 #include "game/ai/ai_base.h"
 #include "game/buffs/buff_container.h"

@@ -18,7 +18,7 @@
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
 #include "net/protocol_manager.h"
-#include "server/features/campaign.h"
+#include "server/features/campaign/campaign.h"
 #include "shell/game_debug.h"
 #include "shell/level_loader.h"
 #include "shell/notify_mgr.h"

@@ -14,7 +14,7 @@
 #include "game/player/sign_in.h"
 #include "game/player/system_unlock_manager.h"
 #include "protocol/requests.h"
-#include "server/features/pets.h"
+#include "server/features/pet/pets.h"
 #include "shell/job.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"

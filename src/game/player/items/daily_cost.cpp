@@ -4,7 +4,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/records/records.h"
-#include "game/rules/daily_prices.h"
+#include "game/rules/common/daily_prices.h"
 
 namespace tavu {
 

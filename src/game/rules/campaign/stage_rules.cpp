@@ -12,7 +12,7 @@
 #include "game/player/items/inventory_manager.h"
 #include "game/player/items/item.h"
 #include "game/player/player_manager.h"
-#include "game/rules/game_setting.h"
+#include "game/rules/common/game_setting.h"
 
 namespace tavu {
 namespace UIFeatureBattle {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/rules/daily_prices.h"
+#include "game/rules/common/daily_prices.h"
 
 namespace tavu {
 

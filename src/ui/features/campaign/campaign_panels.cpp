@@ -3,7 +3,7 @@
 #include "data/temp_data.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/scene/scene_object.h"
-#include "ui/features/login/lobby_scene.h"
+#include "ui/features/lobby/lobby_scene.h"
 
 namespace tavu {
 

@@ -4,9 +4,9 @@
 #include "engine/core/time.h"
 #include "net/platform_manager.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
-#include "ui/features/login/game_entry.h"
+#include "ui/features/lobby/game_entry.h"
+#include "ui/features/lobby/main_town.h"
 #include "ui/features/login/login_support.h"
-#include "ui/features/login/main_town.h"
 #include "ui/modules/hud/vals_change_tip.h"
 #include "ui/widgets/ui_model_area.h"
 

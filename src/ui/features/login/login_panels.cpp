@@ -5,7 +5,7 @@
 #include "shell/game_manager.h"
 #include "shell/time_watcher.h"
 #include "shell/while_alive.h"
-#include "ui/features/login/game_entry.h"
+#include "ui/features/lobby/game_entry.h"
 #include "ui/features/login/login_scene.h"
 #include "ui/features/login/login_support.h"
 

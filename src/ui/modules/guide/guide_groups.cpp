@@ -10,7 +10,7 @@
 #include "game/modes/game_root.h"
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/awards.h"
-#include "ui/features/login/lobby_scene.h"
+#include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/module_guide.h"

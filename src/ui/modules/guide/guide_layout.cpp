@@ -12,7 +12,7 @@
 #include "game/modes/game_root.h"
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/modes/maze/maze_room.h"
-#include "ui/features/login/main_town.h"
+#include "ui/features/lobby/main_town.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/guide_views.h"

@@ -15,7 +15,7 @@
 #include "protocol/requests.h"
 #include "shell/time_watcher.h"
 #include "ui/features/battle/main/battle_main.h"
-#include "ui/features/login/main_town.h"
+#include "ui/features/lobby/main_town.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/guide_views.h"

@@ -17,7 +17,7 @@
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
-#include "ui/features/login/lobby_scene.h"
+#include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"

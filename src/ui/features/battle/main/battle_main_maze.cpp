@@ -6,7 +6,7 @@
 #include "game/rules/guide_state.h"
 #include "game/rules/maze/plunder_rules.h"
 #include "ui/features/battle/main/battle_main.h"
-#include "ui/features/login/lobby_scene.h"
+#include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/module_guide.h"

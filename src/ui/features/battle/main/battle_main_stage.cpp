@@ -8,7 +8,7 @@
 #include "game/rules/common/lookups.h"
 #include "ui/features/battle/controls/buff_icons.h"
 #include "ui/features/battle/main/battle_main.h"
-#include "ui/features/login/lobby_scene.h"
+#include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"

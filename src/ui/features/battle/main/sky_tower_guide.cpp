@@ -13,7 +13,7 @@
 #include "shell/time_scale.h"
 #include "ui/features/battle/battle_panels.h"
 #include "ui/features/battle/main/battle_main.h"
-#include "ui/features/common/bars/main_menu.h"
+#include "ui/features/lobby/main_menu.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/modules/guide/guide_views.h"
 #include "ui/modules/guide/module_guide.h"

@@ -8,7 +8,7 @@
 #include "game/modes/stages/stage.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/rules/campaign/stage_rules.h"
-#include "game/rules/game_setting.h"
+#include "game/rules/common/game_setting.h"
 #include "game/rules/science/science_rules.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/common/helpers/jump_to.h"

@@ -5,7 +5,7 @@
 #include "game/rules/campaign/stage_rules.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/common/root/markers.h"
-#include "ui/features/login/lobby_scene.h"
+#include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {

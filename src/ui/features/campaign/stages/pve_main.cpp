@@ -12,7 +12,7 @@
 #include "game/rules/campaign/stage_rules.h"
 #include "game/rules/common/time_text.h"
 #include "ui/features/campaign/campaign_panels.h"
-#include "ui/features/login/lobby_scene.h"
+#include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {

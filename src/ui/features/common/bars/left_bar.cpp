@@ -5,10 +5,10 @@
 #include "game/player/system_unlock_manager.h"
 #include "protocol/requests.h"
 #include "ui/features/common/bars/bars.h"
-#include "ui/features/common/bars/main_menu.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
+#include "ui/features/lobby/main_menu.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 

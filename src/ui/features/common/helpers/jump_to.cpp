@@ -13,9 +13,9 @@
 #include "game/rules/activity/activity_quests.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
-#include "ui/features/common/bars/main_menu.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
+#include "ui/features/lobby/main_menu.h"
 #include "ui/framework/panel.h"
 
 namespace tavu::UIFeatureCommon {

@@ -7,7 +7,7 @@
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/feature_settings.h"
 #include "ui/features/common/root/markers.h"
-#include "ui/features/login/game_entry.h"
+#include "ui/features/lobby/game_entry.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {

@@ -5,7 +5,7 @@
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/loading.h"
 #include "ui/features/common/root/markers.h"
-#include "ui/features/login/game_entry.h"
+#include "ui/features/lobby/game_entry.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {

@@ -1,5 +1,5 @@
 #include "server/core/features.h"
-#include "server/features/campaign.h"
+#include "server/features/campaign/campaign.h"
 
 namespace tavu::server {
 namespace {

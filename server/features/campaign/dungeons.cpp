@@ -3,7 +3,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
-#include "server/features/campaign.h"
+#include "server/features/campaign/campaign.h"
 
 namespace tavu::server {
 namespace {

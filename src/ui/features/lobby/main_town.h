@@ -6,7 +6,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/scene/component.h"
-#include "ui/features/login/lobby_scene.h"
+#include "ui/features/lobby/lobby_scene.h"
 
 namespace tavu {
 

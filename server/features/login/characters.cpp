@@ -1,4 +1,4 @@
-#include "server/features/characters.h"
+#include "server/features/login/characters.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
-#include "server/features/accounts.h"
+#include "server/features/login/accounts.h"
 
 namespace tavu::server {
 namespace {

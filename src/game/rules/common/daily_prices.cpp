@@ -1,4 +1,4 @@
-#include "game/rules/daily_prices.h"
+#include "game/rules/common/daily_prices.h"
 
 #include "data/daily_rules.h"
 #include "data/data_storage.h"

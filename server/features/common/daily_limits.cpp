@@ -1,4 +1,4 @@
-#include "server/features/daily_limits.h"
+#include "server/features/common/daily_limits.h"
 
 #include <climits>
 

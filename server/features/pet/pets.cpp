@@ -1,4 +1,4 @@
-#include "server/features/pets.h"
+#include "server/features/pet/pets.h"
 
 namespace tavu::server {
 namespace {

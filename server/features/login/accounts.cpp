@@ -1,4 +1,4 @@
-#include "server/features/accounts.h"
+#include "server/features/login/accounts.h"
 
 #include <fmt/format.h>
 

@@ -2,8 +2,8 @@
 
 #include "data/conditions/enum_condition_helper.h"
 #include "engine/core/reflect.h"
-#include "server/features/campaign.h"
-#include "server/features/daily_limits.h"
+#include "server/features/campaign/campaign.h"
+#include "server/features/common/daily_limits.h"
 
 namespace tavu::server {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/features/login/game_entry.h"
+#include "ui/features/lobby/game_entry.h"
 
 #include "data/temp_data.h"
 #include "engine/core/reflect.h"
@@ -9,7 +9,7 @@
 #include "shell/notify_mgr.h"
 #include "ui/features/common/root/feature_settings.h"
 #include "ui/features/common/root/ui_logic.h"
-#include "ui/features/login/lobby_scene.h"
+#include "ui/features/lobby/lobby_scene.h"
 #include "ui/features/login/login_scene.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/modules/cutscene/module_cutscene.h"

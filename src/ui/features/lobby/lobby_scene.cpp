@@ -1,4 +1,4 @@
-#include "ui/features/login/lobby_scene.h"
+#include "ui/features/lobby/lobby_scene.h"
 
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_character.h"
@@ -16,7 +16,7 @@
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/feature_settings.h"
-#include "ui/features/login/game_entry.h"
+#include "ui/features/lobby/game_entry.h"
 #include "ui/features/login/login_scene.h"
 #include "ui/framework/module_asset.h"
 #include "ui/framework/panel.h"

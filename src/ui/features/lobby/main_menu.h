@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/features/login/lobby_scene.h"
+#include "ui/features/lobby/lobby_scene.h"
 
 namespace tavu {
 

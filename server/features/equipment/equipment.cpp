@@ -1,4 +1,4 @@
-#include "server/features/equipment.h"
+#include "server/features/equipment/equipment.h"
 
 #include <algorithm>
 

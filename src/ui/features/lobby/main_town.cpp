@@ -1,4 +1,4 @@
-#include "ui/features/login/main_town.h"
+#include "ui/features/lobby/main_town.h"
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"

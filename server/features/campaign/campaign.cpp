@@ -1,9 +1,9 @@
-#include "server/features/campaign.h"
+#include "server/features/campaign/campaign.h"
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "engine/core/random.h"
-#include "server/features/equipment.h"
+#include "server/features/equipment/equipment.h"
 
 namespace tavu::server {
 namespace {
