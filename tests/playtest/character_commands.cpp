@@ -15,6 +15,7 @@ namespace tavu::playtest {
 namespace {
 
 constexpr std::string_view kDefaultName = "Aria";
+constexpr float kScreenSeconds = 600;
 
 /// The creation page's tab of the profession, named as the page shows it.
 int ProfessionTab(const std::string& name) {
@@ -27,19 +28,23 @@ int ProfessionTab(const std::string& name) {
   throw std::runtime_error(fmt::format("there is no profession {}; there are {}", name, names));
 }
 
-/// Through the login screens and the creation page, as a new player goes.
+std::string WaitFor(std::string_view panel) { return fmt::format("wait-panel {} {}", panel, kScreenSeconds); }
+
+/// Through the login screens and the creation page, as a new player goes. Each screen waits for replies that a faulty
+/// link may hold up for minutes.
 void NewCharacter(Driver& driver, const Step& step) {
   const std::string name = step.ArgumentCount() > 0 ? step.Word(0) : std::string(kDefaultName);
   // A device whose guest has played before skips the first screen.
   driver.WaitUntil(
       [] { return !ShownViews(UIPanelType::Login).empty() || !ShownViews(UIPanelType::LoginMain).empty(); },
-      "the login screen");
-  if (ShownViews(UIPanelType::LoginMain).empty()) PlayLines(driver, {"wait-panel Login", "tap Login 3"});
-  PlayLines(driver, {"wait-panel LoginMain", "tap LoginMain 1", "wait-panel CharaCreate"});
+      "the login screen", kScreenSeconds);
+  if (ShownViews(UIPanelType::LoginMain).empty()) PlayLines(driver, {WaitFor("Login"), "tap Login 3"});
+  PlayLines(driver, {WaitFor("LoginMain"), "tap LoginMain 1", WaitFor("CharaCreate")});
   if (step.ArgumentCount() > 1) {
     PlayLines(driver, {fmt::format("tap CharaCreate 6 {}", ProfessionTab(step.Word(1)))});
   }
-  PlayLines(driver, {"type CharaCreate 3 " + name, "tap CharaCreate 2", "wait-panel BattleMain", "wait-gone Loading"});
+  PlayLines(driver, {"type CharaCreate 3 " + name, "tap CharaCreate 2", WaitFor("BattleMain"),
+                     fmt::format("wait-gone Loading {}", kScreenSeconds)});
 }
 
 void SetLevel(Driver& driver, const Step& step) {

@@ -43,6 +43,8 @@ class Driver {
   void Drag(Vec2 from, Vec2 to, float seconds);
   void TypeKey(Key key);
 
+  /// How long a step waits for animations and replies to show what it looks for before it fails.
+  float patience = 3;
   /// The tutorial's mask would be in the way of any journey but its own.
   bool playsGuides = false;
   /// Runs before each frame, but not before those that it runs itself.

@@ -46,15 +46,23 @@ GameModeType QueueMode(Driver& driver, const Step& step) {
   return *mode;
 }
 
-/// The same, and then waits until its opening is over.
-void EnterMode(Driver& driver, const Step& step) {
-  const GameModeType mode = QueueMode(driver, step);
+void WaitForFight(Driver& driver, GameModeType mode, float seconds) {
   driver.WaitUntil(
       [&] {
         const Handle<GameModeBase> current = GameRoot::CurrentGameMode();
         return current && current->ModeType() == mode && current->LevelStarted();
       },
-      "the mode's fight", 90);
+      "the mode's fight", seconds);
+}
+
+/// The same, and then waits until its opening is over.
+void EnterMode(Driver& driver, const Step& step) { WaitForFight(driver, QueueMode(driver, step), 90); }
+
+/// Until that mode runs, past its opening, as when a challenge has ended and the campaign is back.
+void WaitMode(Driver& driver, const Step& step) {
+  const std::optional<GameModeType> mode = ParseEnum<GameModeType>(step.Word(0));
+  if (!mode) throw std::runtime_error("there is no such mode");
+  WaitForFight(driver, *mode, step.Number(1, Driver::kDefaultTimeout));
 }
 
 /// Until the running mode's last enemy has fallen, when its win's show begins.
@@ -76,6 +84,7 @@ void ExpectTimeScale(Driver&, const Step& step) {
 void AddModeCommands(CommandTable& commands) {
   commands.Add("mode MODE STAGE [OPPONENT] [TEXT]", [](Driver& driver, const Step& step) { QueueMode(driver, step); });
   commands.Add("enter-mode MODE STAGE [OPPONENT] [TEXT]", EnterMode);
+  commands.Add("wait-mode MODE [SECONDS]", WaitMode);
   commands.Add("wait-level-complete [SECONDS]", WaitLevelComplete);
   commands.Add("expect-time-scale SCALE", ExpectTimeScale);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scope_exit.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/scroll_view.h"
@@ -17,8 +18,6 @@
 namespace tavu::playtest {
 namespace {
 
-/// How long a step waits for animations and replies before it fails.
-constexpr float kPatience = 3;
 constexpr float kScrollSeconds = 0.4f;
 constexpr int kTapAttempts = 5;
 
@@ -30,7 +29,7 @@ bool NoneIsOpening(const std::vector<Handle<UIHolder>>& views) {
 template <class Find, class Complain>
 auto Await(Driver& driver, Find find, Complain complain) {
   for (float waited = 0; !find(); waited += Driver::kFrameSeconds) {
-    if (waited >= kPatience) throw std::runtime_error(complain());
+    if (waited >= driver.patience) throw std::runtime_error(complain());
     driver.RunFrames();
   }
   return find();
@@ -323,9 +322,17 @@ void BackToBattle(Driver& driver, const Step& step) {
   }
 }
 
+/// The line after the seconds, with that much patience.
+void Within(Driver& driver, const Step& step) {
+  const ScopeExit restore(
+      [&driver, patience = std::exchange(driver.patience, step.Number(0))] { driver.patience = patience; });
+  PlayLines(driver, {step.Rest(1)});
+}
+
 }  // namespace
 
 void AddPanelCommands(CommandTable& commands) {
+  commands.Add("within SECONDS TEXT", Within);
   commands.Add("wait-panel PANEL [SECONDS]", WaitPanel);
   commands.Add("wait-gone PANEL [SECONDS]", WaitGone);
   commands.Add("tap PANEL EVENT [ITEM]",
