@@ -1,6 +1,11 @@
 #include "server/practice_server.h"
 
+#include <exception>
+#include <memory>
 #include <mutex>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/thread_pool.hpp>
 
 #include "data/wire/wire_codec.h"
 #include "engine/core/json.h"
@@ -18,7 +23,11 @@
 namespace tavu::server {
 namespace {
 
+namespace asio = boost::asio;
+
 constexpr std::string_view kScriptEnding = ".php";
+/// Threads that decode requests beside the server's own, which carries them out.
+constexpr int kDecoders = 2;
 
 /// A request in either of its two modes.
 struct WireRequest {
@@ -26,6 +35,8 @@ struct WireRequest {
   RequestParameters fields;
   /// The reply uses the request's codec.
   bool use_lzf = true;
+  /// Why it couldn't be decoded.
+  std::exception_ptr failure;
 };
 
 RequestParameters FormOf(const HttpCall& call) {
@@ -33,14 +44,15 @@ RequestParameters FormOf(const HttpCall& call) {
   return {form.begin(), form.end()};
 }
 
-WireRequest Decode(const HttpCall& call) {
+WireRequest Decode(const HttpCall& call, std::size_t expansion_limit) {
   if (call.path != "/ProtocolHandle.php") {
     return {call.path.substr(1, call.path.size() - 1 - kScriptEnding.size()), FormOf(call)};
   }
   const std::string bytes = codecs::Base64Decode(ValueOr(FormOf(call), "content")).value_or("");
   WireRequest request{.use_lzf = bytes.starts_with(WireCodec::kLzfMagic)};
   try {
-    const JsonDocument content(WireCodec::DeCompressBytes(bytes).value_or(""));
+    // Refused as soon as it grows past the limit, however far it would go.
+    const JsonDocument content(WireCodec::DeCompressBytes(bytes, expansion_limit).value_or(""));
     for (const auto& [name, value] : content.Root().Members()) request.fields.emplace(name, value.AsText());
   } catch (const JsonError&) {
     throw Refusal("The request is malformed.", ErrorCode::BadRequest);
@@ -64,6 +76,7 @@ class PracticeServer::Service {
  public:
   explicit Service(const ServerOptions& options)
       : data_dir_(options.data_dir),
+        limits_(options.limits),
         database_(options.data_dir / "server.db"),
         listener_(std::make_unique<Listener>(options.port)),
         content_(listener_->Port(), options.tables),
@@ -75,7 +88,7 @@ class PracticeServer::Service {
             [seed = options.seed] {
               if (seed) Random::Seed(*seed);
             },
-        .on_http = [this](const HttpCall& call) { return Answer(call); },
+        .on_call = [this](HttpCall call, Listener::Respond respond) { Answer(std::move(call), std::move(respond)); },
         .on_message =
             [this](Listener::SocketId socket, const std::string& text) {
               Transact([&](Request& request) { chat_.OnMessage(request, socket, text); });
@@ -85,8 +98,13 @@ class PracticeServer::Service {
     });
   }
 
-  // Its thread must end before anything that the handlers use.
-  ~Service() { listener_.reset(); }
+  // Their threads must end before anything that the handlers use, the decoders' before the listener that they answer
+  // through.
+  ~Service() {
+    decoders_.stop();
+    decoders_.join();
+    listener_.reset();
+  }
 
   int Port() const { return listener_->Port(); }
   const std::string& Url() const { return content_.http_url; }
@@ -109,15 +127,30 @@ class PracticeServer::Service {
   }
 
  private:
-  HttpAnswer Answer(const HttpCall& call) {
-    if (!call.is_post) return ServePackage(data_dir_ / "packages", call.path);
-    if (!call.path.starts_with('/') || !call.path.ends_with(kScriptEnding)) return {kNotFound};
-    if (call.path == "/BugReport.php") return FileBugReport(data_dir_ / "bug_reports", FormOf(call));
+  /// Files and decoding, which may take a while, are dealt with beside the server's thread, so that one slow request
+  /// holds up no other; the requests are carried out on it.
+  void Answer(HttpCall call, Listener::Respond respond) {
+    asio::post(decoders_, [this, call = std::move(call), respond = std::move(respond)] {
+      if (!call.is_post) return respond(ServePackage(data_dir_ / "packages", call.path));
+      if (!call.path.starts_with('/') || !call.path.ends_with(kScriptEnding)) return respond({kNotFound});
+      if (call.path == "/BugReport.php") {
+        return listener_->Post(
+            [this, form = FormOf(call), respond] { respond(FileBugReport(data_dir_ / "bug_reports", form)); });
+      }
+      auto wire = std::make_shared<WireRequest>();
+      try {
+        *wire = Decode(call, limits_.expansion);
+      } catch (const std::exception&) {
+        wire->failure = std::current_exception();
+      }
+      listener_->Post([this, wire, respond] { respond(Serve(*wire)); });
+    });
+  }
 
-    WireRequest wire;
+  HttpAnswer Serve(const WireRequest& wire) {
     std::string reply;
     try {
-      wire = Decode(call);
+      if (wire.failure) std::rethrow_exception(wire.failure);
       reply = Transact([&](Request& request) { features_.Serve(request, wire.operation, wire.fields); },
                        ValueOr(wire.fields, "request_number"));
     } catch (const Refusal& refusal) {
@@ -130,6 +163,8 @@ class PracticeServer::Service {
   }
 
   std::filesystem::path data_dir_;
+  ServerLimits limits_;
+  asio::thread_pool decoders_{kDecoders};
   std::mutex mutex_;
   Database database_;
   std::unique_ptr<Listener> listener_;

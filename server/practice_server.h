@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,12 @@ namespace tavu::server {
 class Features;
 class Request;
 
+/// What the server takes from a client; docs/practice-server.md gives the values.
+struct ServerLimits {
+  /// Bytes that a request's content may expand to: well above the largest that the client sends.
+  std::size_t expansion = std::size_t{4} << 20;
+};
+
 struct ServerOptions {
   /// 0 takes any free one.
   int port = 0;
@@ -24,6 +31,7 @@ struct ServerOptions {
   std::map<std::string, std::string> tables;
   /// Adds operations and hooks to the game's own.
   std::function<void(Features&)> extend;
+  ServerLimits limits;
 };
 
 /// Stands in for the game server on a loopback port, on a thread of its own, from construction to destruction.

@@ -65,6 +65,8 @@ class Listener::Loop {
     });
   }
 
+  void Post(std::function<void()> work) { asio::post(io_, std::move(work)); }
+
   void WithSocket(SocketId id, std::function<void(const PeerPtr&)> action) {
     asio::post(io_, [this, id, action = std::move(action)] {
       if (const auto found = sockets_.find(id); found != sockets_.end()) action(found->second);
@@ -103,9 +105,21 @@ class Listener::Loop {
       auto& request = peer->request.get();
       if (websocket::is_upgrade(request)) return Upgrade(peer);
       const std::string target(request.target());
-      Answer(peer, handlers_.on_http({.is_post = request.method() == http::verb::post,
-                                      .path = PercentDecode(target.substr(0, target.find('?'))),
-                                      .body = std::move(request.body())}));
+      HttpCall call{.is_post = request.method() == http::verb::post,
+                    .path = PercentDecode(target.substr(0, target.find('?'))),
+                    .body = std::move(request.body())};
+      if (!handlers_.on_call) return Answer(peer, handlers_.on_http(call));
+      // The peer stays on this thread: whoever answers may hold the answer on another.
+      const std::uint64_t id = ++last_call_;
+      waiting_.emplace(id, peer);
+      handlers_.on_call(std::move(call), [this, id](HttpAnswer answer) {
+        asio::post(io_, [this, id, answer = std::move(answer)]() mutable {
+          if (const auto found = waiting_.find(id); found != waiting_.end()) {
+            Answer(found->second, std::move(answer));
+            waiting_.erase(found);
+          }
+        });
+      });
     });
   }
 
@@ -158,6 +172,9 @@ class Listener::Loop {
   Handlers handlers_;
   std::map<SocketId, PeerPtr> sockets_;
   SocketId last_socket_ = 0;
+  /// The calls whose answer is awaited.
+  std::map<std::uint64_t, PeerPtr> waiting_;
+  std::uint64_t last_call_ = 0;
   std::thread thread_;
 };
 
@@ -174,6 +191,8 @@ Listener::~Listener() = default;
 int Listener::Port() const { return loop_->Port(); }
 
 void Listener::Start(Handlers handlers) { loop_->Start(std::move(handlers)); }
+
+void Listener::Post(std::function<void()> work) { loop_->Post(std::move(work)); }
 
 void Listener::Send(SocketId socket, std::string text) {
   loop_->WithSocket(socket, [text = std::move(text)](const PeerPtr& peer) {

@@ -27,9 +27,13 @@ struct HttpAnswer {
 class Listener {
  public:
   using SocketId = int;
+  /// Gives a call its answer, once, from any thread.
+  using Respond = std::function<void(HttpAnswer)>;
   struct Handlers {
     std::function<void()> on_start;
     std::function<HttpAnswer(const HttpCall&)> on_http;
+    /// In place of `on_http`, for calls whose answer may take a while: the others are served meanwhile.
+    std::function<void(HttpCall, Respond)> on_call;
     std::function<void(SocketId, const std::string& text)> on_message;
     std::function<void(SocketId)> on_closed;
     /// Every half minute.
@@ -43,6 +47,9 @@ class Listener {
 
   int Port() const;
   void Start(Handlers handlers);
+
+  /// Runs `work` on the listener's thread. May be called on any thread.
+  void Post(std::function<void()> work);
 
   /// These may be called on any thread, and ignore a socket that has gone.
   void Send(SocketId socket, std::string text);

@@ -9,9 +9,9 @@ std::string CompressToByte(std::string_view bytes, bool use_lzf) {
   return use_lzf ? std::string(kLzfMagic) + codecs::LzfCompress(bytes) : codecs::BZip2Compress(bytes);
 }
 
-std::optional<std::string> DeCompressBytes(std::string_view bytes) {
-  if (bytes.starts_with(kLzfMagic)) return codecs::LzfDecompress(bytes.substr(kLzfMagic.size()));
-  return codecs::BZip2Decompress(bytes);
+std::optional<std::string> DeCompressBytes(std::string_view bytes, std::size_t limit) {
+  if (bytes.starts_with(kLzfMagic)) return codecs::LzfDecompress(bytes.substr(kLzfMagic.size()), limit);
+  return codecs::BZip2Decompress(bytes, limit);
 }
 
 std::string Compress(std::string_view text, bool use_lzf) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/device/codecs.h"
+
 /// The encoding of requests, replies, battle logs and voice data: "lzfc" and an LZF block, or else a BZip2 stream;
 /// as text, the Base64 of that. Safe on any thread.
 namespace tavu::WireCodec {
@@ -15,8 +17,8 @@ inline constexpr std::string_view kLzfMagic = "lzfc";
 inline std::atomic<bool> UseLZF = true;
 
 std::string CompressToByte(std::string_view bytes, bool use_lzf = UseLZF);
-/// Nothing for damaged or oversized input.
-std::optional<std::string> DeCompressBytes(std::string_view bytes);
+/// Nothing for damaged input, or for input that would grow beyond `limit` bytes.
+std::optional<std::string> DeCompressBytes(std::string_view bytes, std::size_t limit = codecs::kDecodedLimit);
 
 std::string Compress(std::string_view text, bool use_lzf = UseLZF);
 /// Nothing for a text that is not in the encoding.
