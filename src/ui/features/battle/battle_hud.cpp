@@ -19,10 +19,13 @@ void RegisterBattleHud(UIHandler& handlers) {
   RegisterTypes<UIFloatNumber, UIHealthBarMulti, UIHealthBarNew, UIHealthBar, UISkillSingBarNew, SequenceSkillBar>();
   RegisterTypes<UIGold, UICurrency, UICombo, UIBattle, UICountDown, StageFlagNew, StageFlag, BossFlag>();
   RegisterTypes<SkillButton, AutoCastButton, BuffIcon, SpecialBuffIcon, BuffPanel, MazeBuffPanel>();
-  RegisterSkillCells(handlers);
-  RegisterBuffCells(handlers);
-  RegisterStageBuffPanels(handlers);
-  RegisterCharaInfoInBattle(handlers);
+  RegisterItemSkillBattle(handlers);
+  RegisterItemSequenceSkill(handlers);
+  RegisterItemBuffDetailBtn(handlers);
+  RegisterItemBuffDes(handlers);
+  RegisterStageBuffDetail(handlers);
+  RegisterStageRandBuffInfo(handlers);
+  RegisterItemCharaInfoInBattle(handlers);
 
   hasOverheadBars = true;
   BattleHUDManager* hud = &BattleHUDManager::Instance();

@@ -13,42 +13,13 @@
 #include "game/rules/common/time_text.h"
 #include "shell/notify_mgr.h"
 #include "shell/scene_pool.h"
-#include "ui/features/battle/battle_hud.h"
 #include "ui/features/battle/battle_support.h"
-#include "ui/framework/panel.h"
 #include "ui/framework/ui_son_item.h"
 
 namespace tavu {
 namespace {
 
 bool IsPlayers(const Buff& buff) { return buff.Owner() && buff.Owner() == PlayerInBattle(); }
-
-class UIBinderItemBuffDetailBtn : public ItemBinder<Ref<Buff>> {
- public:
-  enum Event { Check = 1 };
-
-  void Refresh() override {}
-
-  // Random taps found a button in the battle's row that no longer held a buff.
-  void ShowBuffDetail(Btn_EvtTyp kind) {
-    if (kind == Btn_EvtTyp::Pressed_MouseDown && data) {
-      NotifyMgr::Broadcast("ShowBuffOrDeBuffDetail_InBattleMain", data);
-    }
-  }
-};
-
-class UIBinderItemBuffDes : public ItemBinder<int> {
-  enum Slot { Img_Icon = 1, Txt_Name, Txt_Description };
-
- public:
-  void Refresh() override {
-    const Ref<buff_config> row = UIFeatureBattle::GetBuffConfigByBuffId(data);
-    if (!row) return;
-    onUpdateImg(Img_Icon, row->icon);
-    onUpdateTxt(Txt_Name, UIFeatureCommon::GetReallBufName(row->name));
-    onUpdateTxt(Txt_Description, row->descripition);
-  }
-};
 
 }  // namespace
 
@@ -176,12 +147,6 @@ Handle<BuffIcon> MazeBuffPanel::AddBuffIcon(const Ref<Buff>& buff) {
 void MazeBuffPanel::RemoveBuffIcon(const Ref<Buff>& buff) {
   if (const Handle<BuffIcon> icon = FindIcon(buff->Id()); icon && --icon->StackCount < 1) Drop(icon);
   AlignBuffs();
-}
-
-void RegisterBuffCells(UIHandler& handlers) {
-  handlers.Panel<UIBinderItemBuffDetailBtn>(UIPanelType::ItemBuffDetailBtn)
-      .On(UIBinderItemBuffDetailBtn::Check, &UIBinderItemBuffDetailBtn::ShowBuffDetail);
-  handlers.Panel<UIBinderItemBuffDes>(UIPanelType::ItemBuffDes);
 }
 
 }  // namespace tavu

@@ -1,4 +1,5 @@
-// The chat strip over the battle: the latest lines of the world's or the guild's room, and the way to the full chat.
+// The chat strip over the battle, with its lines ItemChat_InBattle: the latest lines of the world's or the guild's
+// room, and the way to the full chat.
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "game/actors/audio/audio_manager.h"

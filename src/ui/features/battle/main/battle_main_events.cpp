@@ -19,20 +19,20 @@ using Binder = UIBinderBattleMain;
 enum Event {
   FightBoss = 2,
   Cutscene = 4,
-  ShowChat,
-  SelectChatTab,
-  HideChat,
-  ExpandChat,
-  ShowGuildChatLock,
+  ShowChat = 5,
+  SelectChatTab = 6,
+  HideChat = 7,
+  ExpandChat = 8,
+  ShowGuildChatLock = 9,
   ShowStageBuffDetail = 10,
   Shop = 20,
-  Mail,
-  RMBShop,
-  Activity,
-  SwitchSpeed,
-  Juese,
-  Bag,
-  Logout
+  Mail = 21,
+  RMBShop = 22,
+  Activity = 23,
+  SwitchSpeed = 24,
+  Juese = 25,
+  Bag = 26,
+  Logout = 27
 };
 
 void ShowOffineLineInCome(Binder&) {

@@ -1,4 +1,5 @@
-// The battle panel's maze menu: the moves and their countdown, the way out, and the bars and speed around room fights.
+// The battle panel's maze menu: the moves and their countdown, the way out, and the bars and speed around room fights;
+// with the small map's rooms, ItemMazeRoom_1, and its marker, ItemMazeCurrent.
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"

@@ -16,16 +16,16 @@ namespace {
 
 enum Slot {
   RImg_Figure = 2,
-  Obj_AdvanceTitle,
-  Obj_RebirthTitle,
-  Img_Award,
+  Obj_AdvanceTitle = 3,
+  Obj_RebirthTitle = 4,
+  Img_Award = 5,
   Txt_Award = 7,
-  Obj_Warrior,
-  Obj_Mage,
-  Obj_Assassin,
-  Btn_Confirm
+  Obj_Warrior = 8,
+  Obj_Mage = 9,
+  Obj_Assassin = 10,
+  Btn_Confirm = 11
 };
-enum Event { Close_CelebrateChara = 1, SkipAnim_CelebrateChara };
+enum Event { Close_CelebrateChara = 1, SkipAnim_CelebrateChara = 2 };
 
 /// The stage set-up that frames a whole figure.
 constexpr std::string_view kStageAsset = "CharacterStageFar";

@@ -3,15 +3,21 @@
 namespace tavu {
 
 void RegisterAwardNormal(UIHandler& handlers);
-void RegisterAwardToasts(UIHandler& handlers);
+void RegisterAwardEquipLoot(UIHandler& handlers);
+void RegisterAwardDiamond(UIHandler& handlers);
 void RegisterCelebrateChara(UIHandler& handlers);
-void RegisterCelebrations(UIHandler& handlers);
+void RegisterCelebratePetUnlock(UIHandler& handlers);
+void RegisterCelebratePetStar(UIHandler& handlers);
+void RegisterTimedCelebrations(UIHandler& handlers);
 
 void RegisterRewardPopups(UIHandler& handlers) {
   RegisterAwardNormal(handlers);
-  RegisterAwardToasts(handlers);
+  RegisterAwardEquipLoot(handlers);
+  RegisterAwardDiamond(handlers);
   RegisterCelebrateChara(handlers);
-  RegisterCelebrations(handlers);
+  RegisterCelebratePetUnlock(handlers);
+  RegisterCelebratePetStar(handlers);
+  RegisterTimedCelebrations(handlers);
 }
 
 }  // namespace tavu

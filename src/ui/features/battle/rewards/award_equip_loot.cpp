@@ -12,7 +12,7 @@ enum Slot { Lst_Equipment = 1 };
 constexpr std::uint32_t kEquipLootShowTime = 1000;
 
 /// Shows for a second of game time the equipment that has just dropped.
-class UIBinderAwardEquipLoot : public UIBinder {
+class UIBinderAwardEquipLoot : public ClosableBinder {
  public:
   void OnStart() override {
     if (const Ref<Inventory> stored = TD::obj.Take<Inventory>("TempBag_INCOME_EquipLoot")) {
@@ -31,8 +31,6 @@ class UIBinderAwardEquipLoot : public UIBinder {
                                        WhileAlive(this, &UIBinderAwardEquipLoot::CloseByTimer), true);
   }
 
-  void OnBtnClose() override { Close(); }
-
   Ref<Inventory> Bag = MakeRef<Inventory>();
 
  private:
@@ -46,10 +44,8 @@ class UIBinderAwardEquipLoot : public UIBinder {
 
 }  // namespace
 
-void RegisterAwardToasts(UIHandler& handlers) {
+void RegisterAwardEquipLoot(UIHandler& handlers) {
   handlers.Panel<UIBinderAwardEquipLoot>(UIPanelType::AwardEquipLoot);
-  // Its content is all in its template; its background closes it.
-  handlers.Panel<ClosableBinder>(UIPanelType::AwardDiamond);
 }
 
 }  // namespace tavu

@@ -1,4 +1,3 @@
-#include "data/conditions/message_ids.h"
 #include "game/character/character.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_collection.h"
@@ -14,8 +13,9 @@ namespace {
 
 constexpr int kSkillGuideGroup = 10;
 
+/// A skill of the battle panel's bar, which shows the next skill of its combo while that is open.
 class UIBinderItemSkillBattle : public ItemBinder<Ref<Skill>> {
-  enum Slot { Img_Icon = 1, Obj_ComboMarker };
+  enum Slot { Img_Icon = 1, Obj_ComboMarker = 2 };
 
  public:
   void Refresh() override {
@@ -58,33 +58,13 @@ class UIBinderItemSkillBattle : public ItemBinder<Ref<Skill>> {
   }
 };
 
-class UIBinderItemSequenceSkill : public ItemBinder<Ref<Skill>> {
-  enum Slot { Txt_Name = 1, Txt_Seconds };
-
- public:
-  void Refresh() override {
-    if (!data) return;
-    onUpdateTxt(Txt_Name, DataParserHelper::getMessage(Messages::kPreparing) + data->Name);
-    cd_ = data->PrepareTime();
-  }
-
-  void OnUpdate() override {
-    cd_ = std::max(0.0f, cd_ - Time::Delta());
-    onUpdateTxt(Txt_Seconds, CeilToInt(cd_));
-  }
-
- private:
-  float cd_ = 0;
-};
-
 }  // namespace
 
-void RegisterSkillCells(UIHandler& handlers) {
+void RegisterItemSkillBattle(UIHandler& handlers) {
   handlers.Panel<UIBinderItemSkillBattle>(UIPanelType::ItemSkillBattle)
       .Listen("game_player_active_next_skill", &UIBinderItemSkillBattle::ActiveComboSkill)
       .Listen("game_player_disable_next_skill", &UIBinderItemSkillBattle::InactiveComboSkill)
       .Listen("game_init_player_end", &UIBinderItemSkillBattle::initSkillButton);
-  handlers.Panel<UIBinderItemSequenceSkill>(UIPanelType::ItemSequenceSkill);
 }
 
 }  // namespace tavu

@@ -10,8 +10,18 @@
 namespace tavu {
 namespace {
 
-enum Slot { Txt_Name = 1, Img_Avatar, Img_Career, Txt_Level, Txt_Power, Prog_Exp, Img_Vip, Img_Rebirth, Txt_Cap };
-enum Event { AddPower = 1, VipPrivilege, Detail };
+enum Slot {
+  Txt_Name = 1,
+  Img_Avatar = 2,
+  Img_Career = 3,
+  Txt_Level = 4,
+  Txt_Power = 5,
+  Prog_Exp = 6,
+  Img_Vip = 7,
+  Img_Rebirth = 8,
+  Txt_Cap = 9
+};
+enum Event { AddPower = 1, VipPrivilege = 2, Detail = 3 };
 
 constexpr MessageId kAtLevelCap{4649};
 constexpr int kVipPrivilegeTab = 2;
@@ -112,7 +122,7 @@ void CheckDetail() {
 
 }  // namespace
 
-void RegisterCharaInfoInBattle(UIHandler& handlers) {
+void RegisterItemCharaInfoInBattle(UIHandler& handlers) {
   handlers.Panel<UIBinderItemCharaInfoInBattle>(UIPanelType::ItemCharaInfoInBattle)
       .On(AddPower, ShowAddPower)
       .On(VipPrivilege, ToVipPrivilege)

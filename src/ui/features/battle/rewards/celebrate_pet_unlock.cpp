@@ -7,8 +7,6 @@
 #include "game/account/nq_plugin.h"
 #include "game/rules/common/colors.h"
 #include "net/platform_manager.h"
-#include "shell/time_watcher.h"
-#include "ui/features/battle/rewards/equipment_follow_ups.h"
 #include "ui/features/battle/rewards/rewards.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
@@ -43,18 +41,18 @@ class UIBinderCelebratePetUnlock : public UIBinder {
  public:
   enum Slot {
     Txt_Name = 1,
-    Img_Icon,
-    Txt_Title,
-    Img_Frame,
-    Obj_Legendary,
-    Obj_LegendaryRays,
-    Txt_Caption,
-    Btn_Share,
-    Obj_ShareLock,
-    Txt_ShareLock,
-    Btn_Confirm
+    Img_Icon = 2,
+    Txt_Title = 3,
+    Img_Frame = 4,
+    Obj_Legendary = 5,
+    Obj_LegendaryRays = 6,
+    Txt_Caption = 7,
+    Btn_Share = 8,
+    Obj_ShareLock = 9,
+    Txt_ShareLock = 10,
+    Btn_Confirm = 11
   };
-  enum Event { Close2 = 1, SkipAnim, Fb };
+  enum Event { Close2 = 1, SkipAnim = 2, Fb = 3 };
 
   void OnStart() override {
     onUpdateName(Btn_Share, kShare);
@@ -111,75 +109,14 @@ class UIBinderCelebratePetUnlock : public UIBinder {
   Ref<pet_config> info;
 };
 
-/// Its content is all in its template.
-class UIBinderCelebratePetStar : public ClosableBinder {
- public:
-  enum Event { Close1 = 1, Close2 };
-};
-
-/// Closes itself after its delay in game time, unless closed before.
-class TimedCelebration : public UIBinder {
- public:
-  TimedCelebration(std::string timer, float delayTime) : delayTime(delayTime), timer_(std::move(timer)) {}
-
-  void OnStart() override {
-    TimeWatcher::Instance().AddWatcher(timer_, static_cast<std::uint32_t>(delayTime * 1000), false,
-                                       WhileAlive(this, &TimedCelebration::OnBtnClose), true);
-  }
-
-  void OnBtnClose() override {
-    Close();
-    TimeWatcher::Instance().RemoveWatcher(timer_);
-    FollowUp();
-  }
-
-  /// Seconds.
-  float delayTime;
-
- protected:
-  virtual void FollowUp() = 0;
-
- private:
-  std::string timer_;
-};
-
-class UIBinderCelebrateUpgrade final : public TimedCelebration {
- public:
-  UIBinderCelebrateUpgrade() : TimedCelebration("UIBinder_CelebrateUpgrade", 4.5f) {}
-
- private:
-  void FollowUp() override {
-    UIHub::ShowPanel(UIPanelType::EquipLvSectionUp);
-    for (const auto& panel : UIHub::GetBinders<IEquipSlotUpgraded>(UIPanelType::EquipLvSectionUp)) {
-      panel->RepEquipSlotUpgrade();
-    }
-    for (const auto& panel : UIHub::GetBinders<IEquipSlotUpgraded>(UIPanelType::EquipLvUp)) {
-      panel->RepEquipSlotUpgrade();
-    }
-  }
-};
-
-class UIBinderCelebrateAddSlot final : public TimedCelebration {
- public:
-  UIBinderCelebrateAddSlot() : TimedCelebration("UIBinder_CelebrateAddSlot", 2) {}
-
- private:
-  void FollowUp() override { NotifyMgr::Broadcast("UI_EquipSlotAddJewelSlot", 0); }
-};
-
 }  // namespace
 
-void RegisterCelebrations(UIHandler& handlers) {
+void RegisterCelebratePetUnlock(UIHandler& handlers) {
   using PetUnlock = UIBinderCelebratePetUnlock;
   handlers.Panel<PetUnlock>(UIPanelType::CelebratePetUnlock)
       .OnClose(PetUnlock::Close2)
       .On(PetUnlock::SkipAnim, &PetUnlock::OnBtnSkip)
       .On(PetUnlock::Fb, &PetUnlock::DoFb);
-  handlers.Panel<UIBinderCelebratePetStar>(UIPanelType::CelebratePetStar)
-      .OnClose(UIBinderCelebratePetStar::Close1)
-      .OnClose(UIBinderCelebratePetStar::Close2);
-  handlers.Panel<UIBinderCelebrateUpgrade>(UIPanelType::CelebrateUpgrade).OnClose(1);
-  handlers.Panel<UIBinderCelebrateAddSlot>(UIPanelType::CelebrateAddSlot).OnClose(1);
 }
 
 }  // namespace tavu

@@ -15,24 +15,22 @@ constexpr MessageId kKillsLeft{10151};
 constexpr MessageId kConfirm{4748};
 constexpr MessageId kReset{10149};
 constexpr MessageId kDetailTitle{13016};
-constexpr MessageId kRuleTitle{10507};
-constexpr MessageId kRuleText{10508};
 
 class UIBinderStageBuffDetail : public ClosableBinder {
   enum Slot {
     Txt_Introduction = 1,
-    Obj_Progress,
-    Txt_KillsLeft,
-    Obj_Buff,
-    Img_Buff,
-    Txt_Buff,
-    Btn_Confirm,
-    Btn_Reset,
-    Txt_Title
+    Obj_Progress = 2,
+    Txt_KillsLeft = 3,
+    Obj_Buff = 4,
+    Img_Buff = 5,
+    Txt_Buff = 6,
+    Btn_Confirm = 7,
+    Btn_Reset = 8,
+    Txt_Title = 9
   };
 
  public:
-  enum Event { Close1 = 1, Close2, Reset, Rule };
+  enum Event { Close1 = 1, Close2 = 2, Reset = 3, Rule = 4 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Introduction, kIntroduction);
@@ -80,22 +78,9 @@ class UIBinderStageBuffDetail : public ClosableBinder {
   bool revealsBuff_ = false;
 };
 
-class UIBinderStageRandBuffInfo : public ClosableBinder {
-  enum Slot { Txt_Title = 1, Txt_Rule, Lst_Buffs };
-
- public:
-  enum Event { CloseRule = 1 };
-
-  void OnStart() override {
-    onUpdateTxt(Txt_Title, kRuleTitle);
-    onUpdateTxt(Txt_Rule, kRuleText);
-    onUpdateLst(Lst_Buffs, UIFeatureBattle::GetRandBuffIdList());
-  }
-};
-
 }  // namespace
 
-void RegisterStageBuffPanels(UIHandler& handlers) {
+void RegisterStageBuffDetail(UIHandler& handlers) {
   using Detail = UIBinderStageBuffDetail;
   handlers.Panel<Detail>(UIPanelType::StageBuffDetail)
       .OnClose(Detail::Close1)
@@ -104,8 +89,6 @@ void RegisterStageBuffPanels(UIHandler& handlers) {
       .On(Detail::Rule, [] { UIHub::LoadUI(UIPanelType::StageRandBuffInfo); })
       .Listen("game_update_kill_monster", [](Detail& panel, int) { panel.UpdateUI(); })
       .OnSuccess("Server_StageBuffActive", &Detail::UpdateUI);
-  handlers.Panel<UIBinderStageRandBuffInfo>(UIPanelType::StageRandBuffInfo)
-      .OnClose(UIBinderStageRandBuffInfo::CloseRule);
 }
 
 }  // namespace tavu

@@ -1,0 +1,69 @@
+// CelebrateUpgrade and CelebrateAddSlot: the equipment's two celebrations, which close by themselves.
+#include "shell/notify_mgr.h"
+#include "shell/time_watcher.h"
+#include "ui/features/battle/rewards/equipment_follow_ups.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+enum Event { Close_Celebration = 1 };
+
+/// Closes itself after its delay in game time, unless closed before.
+class TimedCelebration : public UIBinder {
+ public:
+  TimedCelebration(std::string timer, float delayTime) : delayTime(delayTime), timer_(std::move(timer)) {}
+
+  void OnStart() override {
+    TimeWatcher::Instance().AddWatcher(timer_, static_cast<std::uint32_t>(delayTime * 1000), false,
+                                       WhileAlive(this, &TimedCelebration::OnBtnClose), true);
+  }
+
+  void OnBtnClose() override {
+    Close();
+    TimeWatcher::Instance().RemoveWatcher(timer_);
+    FollowUp();
+  }
+
+  /// Seconds.
+  float delayTime;
+
+ protected:
+  virtual void FollowUp() = 0;
+
+ private:
+  std::string timer_;
+};
+
+class UIBinderCelebrateUpgrade final : public TimedCelebration {
+ public:
+  UIBinderCelebrateUpgrade() : TimedCelebration("UIBinder_CelebrateUpgrade", 4.5f) {}
+
+ private:
+  void FollowUp() override {
+    UIHub::ShowPanel(UIPanelType::EquipLvSectionUp);
+    for (const auto& panel : UIHub::GetBinders<IEquipSlotUpgraded>(UIPanelType::EquipLvSectionUp)) {
+      panel->RepEquipSlotUpgrade();
+    }
+    for (const auto& panel : UIHub::GetBinders<IEquipSlotUpgraded>(UIPanelType::EquipLvUp)) {
+      panel->RepEquipSlotUpgrade();
+    }
+  }
+};
+
+class UIBinderCelebrateAddSlot final : public TimedCelebration {
+ public:
+  UIBinderCelebrateAddSlot() : TimedCelebration("UIBinder_CelebrateAddSlot", 2) {}
+
+ private:
+  void FollowUp() override { NotifyMgr::Broadcast("UI_EquipSlotAddJewelSlot", 0); }
+};
+
+}  // namespace
+
+void RegisterTimedCelebrations(UIHandler& handlers) {
+  handlers.Panel<UIBinderCelebrateUpgrade>(UIPanelType::CelebrateUpgrade).OnClose(Close_Celebration);
+  handlers.Panel<UIBinderCelebrateAddSlot>(UIPanelType::CelebrateAddSlot).OnClose(Close_Celebration);
+}
+
+}  // namespace tavu
