@@ -17,25 +17,25 @@ namespace {
 
 enum Slot {
   Unlock_QuickFight_Con = 1,
-  Unlock_QuickFight_Desc,
-  Con_Notify_QuickFight,
-  Txt_Notify_QuickFight,
-  Efx_Notify_QuickFight,
-  Unlock_Maze_Con,
-  Unlock_Maze_Desc,
-  Img_MazeNew,
-  Btn_PVE,
-  Btn_QuickBattle,
-  Txt_QuickBattle1,
-  Btn_Maza,
-  Unlock_PVE_Con,
-  Unlock_PVE_Desc,
-  Btn_bianqiang,
-  Unlock_bianqiang_Con,
-  Unlock_bianqiang_Desc,
+  Unlock_QuickFight_Desc = 2,
+  Con_Notify_QuickFight = 3,
+  Txt_Notify_QuickFight = 4,
+  Efx_Notify_QuickFight = 5,
+  Unlock_Maze_Con = 6,
+  Unlock_Maze_Desc = 7,
+  Img_MazeNew = 8,
+  Btn_PVE = 9,
+  Btn_QuickBattle = 10,
+  Txt_QuickBattle1 = 11,
+  Btn_Maza = 12,
+  Unlock_PVE_Con = 13,
+  Unlock_PVE_Desc = 14,
+  Btn_bianqiang = 15,
+  Unlock_bianqiang_Con = 16,
+  Unlock_bianqiang_Desc = 17,
 };
-enum Event { OnPVE = 1, OnQuickBattle, OnMaze, OnPowerUp };
-enum BackgroundSlot { Img_Bg_Major = 1, Img_Bg_Common };
+enum Event { OnPVE = 1, OnQuickBattle = 2, OnMaze = 3, OnPowerUp = 4 };
+enum BackgroundSlot { Img_Bg_Major = 1, Img_Bg_Common = 2 };
 
 constexpr MessageId kTryQuickBattle{10004};
 constexpr MessageId kPowerUp{10834};

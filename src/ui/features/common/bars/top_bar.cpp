@@ -16,7 +16,7 @@
 namespace tavu {
 namespace {
 
-enum Slot { SonItem_CharaInfo = 1, Porg_Hp, Lst_Currency, Btn_DiamondCharge, Img_runs, Txt_runs };
+enum Slot { SonItem_CharaInfo = 1, Porg_Hp = 2, Lst_Currency = 3, Btn_DiamondCharge = 4, Img_runs = 5, Txt_runs = 6 };
 enum Event { OnRecharge = 1 };
 enum class RUNS_STAT { STOP, RUNNING, WAITING_FOR_NEXT, WAITING_FOR_STOP };
 

@@ -13,7 +13,7 @@
 namespace tavu {
 namespace {
 
-enum Slot { Txt_Num = 1, Img_Icon };
+enum Slot { Txt_Num = 1, Img_Icon = 2 };
 enum Event { Btn_Charge = 1 };
 
 constexpr int kSteps = 16;

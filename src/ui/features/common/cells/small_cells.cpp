@@ -12,7 +12,7 @@
 namespace tavu {
 namespace {
 
-enum PairSlot { Txt_Name = 1, Txt_Value };
+enum PairSlot { Txt_Name = 1, Txt_Value = 2 };
 
 std::string Times(int count) { return DataParserHelper::getMessage(Messages::kTimes) + ToText(count); }
 
@@ -67,12 +67,12 @@ class UIBinderItemPropValue final : public ItemBinder<std::pair<std::string, std
 class UIBinderItemComnCondition final : public ItemBinder<AnyValue> {
   enum Slot {
     Txt_Desc = 1,
-    Img_CompleteFlag,
-    Txt_enable,
-    Txt_disable,
-    Txt_disable_condition,
-    Txt_enable_Lv,
-    Txt_disable_Lv
+    Img_CompleteFlag = 2,
+    Txt_enable = 3,
+    Txt_disable = 4,
+    Txt_disable_condition = 5,
+    Txt_enable_Lv = 6,
+    Txt_disable_Lv = 7
   };
 
   void Refresh() override {
@@ -116,7 +116,7 @@ class UIBinderItemComnCondition final : public ItemBinder<AnyValue> {
 };
 
 class UIBinderItemComnItemReward final : public ItemBinder<id_and_num> {
-  enum Slot { Img_Item = 2, Txt_Name, Txt_Cost, Img_ItemOverlay };
+  enum Slot { Img_Item = 2, Txt_Name = 3, Txt_Cost = 4, Img_ItemOverlay = 5 };
 
   void Refresh() override {
     const Ref<item_config> row = PrototypeStorage::Instance().dict_item_config.Get(data.id);

@@ -22,8 +22,8 @@ enum BoxSlot {
   Box_Items = 11,
   Lst_Items = 12,
 };
-enum StripSlot { Strip_Plain = 1, Txt_Plain, Strip_Battle, Txt_Battle };
-enum TrapSlot { Txt_TrapTitle = 1, Txt_TrapDes, Txt_TrapName, Img_Trap };
+enum StripSlot { Strip_Plain = 1, Txt_Plain = 2, Strip_Battle = 3, Txt_Battle = 4 };
+enum TrapSlot { Txt_TrapTitle = 1, Txt_TrapDes = 2, Txt_TrapName = 3, Img_Trap = 4 };
 
 constexpr float kRowHeight = 32;
 constexpr float kBoxPadding = 80;

@@ -79,7 +79,15 @@ class UIBinderCheckDialog_Notify : public QuestionDialog {
 };
 
 class UIBinderCheckCostDialog : public AnsweredDialog, public ICheckCostDialog {
-  enum Slot { Btn_Confirm = 2, Btn_Cancel, Txt_CostTitle, Img_Cost, Txt_Cost, Txt_Des, Txt_Title };
+  enum Slot {
+    Btn_Confirm = 2,
+    Btn_Cancel = 3,
+    Txt_CostTitle = 4,
+    Img_Cost = 5,
+    Txt_Cost = 6,
+    Txt_Des = 7,
+    Txt_Title = 8
+  };
 
  public:
   UIBinderCheckCostDialog() : AnsweredDialog(Txt_Title) { loneButtonHeight_ = 73.5f; }
@@ -96,7 +104,7 @@ class UIBinderCheckCostDialog : public AnsweredDialog, public ICheckCostDialog {
 };
 
 class UIBinderCheckDialog_Warning : public AnsweredDialog, public ICheckDialog {
-  enum Slot { Btn_Confirm = 1, Txt_Des, Txt_Title };
+  enum Slot { Btn_Confirm = 1, Txt_Des = 2, Txt_Title = 3 };
 
  public:
   UIBinderCheckDialog_Warning() : AnsweredDialog(Txt_Title) {}
@@ -112,15 +120,15 @@ class UIBinderCheckDialog_Warning : public AnsweredDialog, public ICheckDialog {
 class UIBinderCheckDialog_Shop : public AnsweredDialog, public ICheckDialogShop {
   enum Slot {
     Txt_Reward = 1,
-    Txt_Amount,
-    Txt_FirstReward,
-    Btn_Confirm,
-    Con_Diamonds,
-    Con_Card,
-    Txt_CardReward,
-    Txt_CardAmount,
-    Img_Card,
-    Txt_Title,
+    Txt_Amount = 2,
+    Txt_FirstReward = 3,
+    Btn_Confirm = 4,
+    Con_Diamonds = 5,
+    Con_Card = 6,
+    Txt_CardReward = 7,
+    Txt_CardAmount = 8,
+    Img_Card = 9,
+    Txt_Title = 10,
   };
   enum Mode { Diamonds, VipCard, SuperVipCard };
   static constexpr int kCardSound = 900022;
@@ -148,7 +156,7 @@ class UIBinderCheckDialog_Shop : public AnsweredDialog, public ICheckDialogShop 
 
 /// Shows a text or an item.
 class UIBinderCheckDialog_OneBtn : public AnsweredDialog, public ICheckDialogOneBtn {
-  enum Slot { Txt_Title = 1, Txt_Confirm, Txt_Des, Son_Item, Txt_NoExtraStats };
+  enum Slot { Txt_Title = 1, Txt_Confirm = 2, Txt_Des = 3, Son_Item = 4, Txt_NoExtraStats = 5 };
   static constexpr MessageId kNoExtraStats{4579};
 
  public:

@@ -24,14 +24,14 @@ constexpr std::string_view kNoticesKey = "StartUpHaveSystemNoticeToShow";
 class UIBinderShowItemDetail : public ClosableBinder {
   enum Slot {
     Txt_Name = 1,
-    Txt_Confirm,
-    Img_Frame,
-    Img_Icon,
-    Txt_DesTitle,
-    Txt_Des,
-    Img_Overlay,
-    Txt_Title,
-    Txt_Owned
+    Txt_Confirm = 2,
+    Img_Frame = 3,
+    Img_Icon = 4,
+    Txt_DesTitle = 5,
+    Txt_Des = 6,
+    Img_Overlay = 7,
+    Txt_Title = 8,
+    Txt_Owned = 9
   };
   static constexpr MessageId kTitle{13040};
   static constexpr MessageId kDescription{4335};
@@ -72,7 +72,7 @@ class UIBinderShowItemDetail : public ClosableBinder {
 
 /// Shows the first of the blackboard's notices, and opens again for the next when it has closed.
 class UIBinderNoticeDetail : public ClosableBinder {
-  enum Slot { Txt_Heading = 1, Txt_Content, Txt_Title };
+  enum Slot { Txt_Heading = 1, Txt_Content = 2, Txt_Title = 3 };
   static constexpr MessageId kTitle{13153};
   static constexpr int kWelcomeGuide = 1;
   using Notices = std::vector<Ref<SystemNotice>>;
@@ -102,7 +102,7 @@ class UIBinderNoticeDetail : public ClosableBinder {
 };
 
 class UIBinderWebView : public ClosableBinder, public IWebViewPanel {
-  enum Slot { Txt_Title = 1, Con_Page };
+  enum Slot { Txt_Title = 1, Con_Page = 2 };
 
  public:
   void SetInfo(const std::string& title, const std::string& url) override {

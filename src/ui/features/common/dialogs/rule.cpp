@@ -8,8 +8,16 @@
 namespace tavu {
 namespace {
 
-enum Slot { Con_Plain = 1, Txt_Plain, Con_Maze, Img_MazeHeading, Txt_Maze, Txt_Title, Txt_Close };
-enum Event { Close_Rule = 1, MazeClose_Rule };
+enum Slot {
+  Con_Plain = 1,
+  Txt_Plain = 2,
+  Con_Maze = 3,
+  Img_MazeHeading = 4,
+  Txt_Maze = 5,
+  Txt_Title = 6,
+  Txt_Close = 7
+};
+enum Event { Close_Rule = 1, MazeClose_Rule = 2 };
 constexpr MessageId kTitle{13035};
 constexpr MessageId kClose{13036};
 

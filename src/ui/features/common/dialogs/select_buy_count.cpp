@@ -13,18 +13,18 @@ namespace {
 
 enum Slot {
   Txt_Attempts = 1,
-  Txt_Challenges,
-  Txt_Title,
-  Txt_Num,
-  Txt_Left,
-  Img_Currency,
-  Txt_Price,
-  Txt_Buy,
-  Txt_MazeMoves,
-  Txt_Gain,
-  Txt_Wishes,
+  Txt_Challenges = 2,
+  Txt_Title = 3,
+  Txt_Num = 4,
+  Txt_Left = 5,
+  Img_Currency = 6,
+  Txt_Price = 7,
+  Txt_Buy = 8,
+  Txt_MazeMoves = 9,
+  Txt_Gain = 10,
+  Txt_Wishes = 11,
 };
-enum Event { Add_SelectBuyCount = 1, Reduce_SelectBuyCount, Buy_SelectBuyCount, Close_SelectBuyCount };
+enum Event { Add_SelectBuyCount = 1, Reduce_SelectBuyCount = 2, Buy_SelectBuyCount = 3, Close_SelectBuyCount = 4 };
 
 constexpr std::string_view kKindKey = "SelectBuyCount_EnumDefine";
 constexpr MessageId kTitle{4294};

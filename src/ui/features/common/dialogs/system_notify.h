@@ -30,7 +30,7 @@ class UIBinderSystemNotify : public UIBinder {
   }
 
  private:
-  enum Slot { Txt_Notice = 1, Con_Strip };
+  enum Slot { Txt_Notice = 1, Con_Strip = 2 };
 
   float delayTime_ = 0;
   /// The seconds shown, while it is counting.

@@ -11,7 +11,7 @@
 namespace tavu {
 namespace {
 
-enum Slot { Con_Indicator = 1, Txt_Waiting };
+enum Slot { Con_Indicator = 1, Txt_Waiting = 2 };
 
 constexpr MessageId kWaiting{4616};
 constexpr std::uint32_t kMillisecondsUnseen = 3000;

@@ -8,7 +8,7 @@ namespace tavu {
 namespace {
 
 enum Slot { Txt_InputTip = 1, Txt_Tip = 2, Btn_Get = 4, Txt_Title = 5 };
-enum Event { OnClose_GiftPack = 1, OnGet_GiftPack, OnInputTextChanged_GiftPack };
+enum Event { OnClose_GiftPack = 1, OnGet_GiftPack = 2, OnInputTextChanged_GiftPack = 3 };
 
 constexpr MessageId kTitle{13081};
 constexpr MessageId kInputTip{4204};
