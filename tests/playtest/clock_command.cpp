@@ -14,17 +14,18 @@ namespace tavu::playtest {
 namespace {
 
 constexpr std::string_view kShownTime = "yyyy-MM-dd HH:mm:ss";
+constexpr const char* kNoTime = "give a date and time, such as 2025-06-05T04:59:50, or a time of day";
 
 /// "2025-06-05T04:59:50" as it stands; a time of day alone is its next coming.
 DateTime ClockTarget(const std::string& text, DateTime now) {
   if (text.find_first_of("-/") == std::string::npos) {
     const std::optional<DateTime> time = DateTime::TryParse("2000-01-01T" + text);
-    if (!time) throw std::runtime_error("give a date and time, such as 2025-06-05T04:59:50, or a time of day");
+    if (!time) throw std::runtime_error(kNoTime);
     const DateTime today = now.Date() + time->TimeOfDay();
     return today > now ? today : today.AddDays(1);
   }
   const std::optional<DateTime> time = DateTime::TryParse(text);
-  if (!time) throw std::runtime_error("give a date and time, such as 2025-06-05T04:59:50, or a time of day");
+  if (!time) throw std::runtime_error(kNoTime);
   return *time;
 }
 
