@@ -78,7 +78,7 @@ class PracticeServer::Service {
       : data_dir_(options.data_dir),
         limits_(options.limits),
         database_(options.data_dir / "server.db"),
-        listener_(std::make_unique<Listener>(options.port)),
+        listener_(std::make_unique<Listener>(options.port, options.limits.listener)),
         content_(listener_->Port(), options.tables),
         chat_(*listener_) {
     RegisterAllFeatures(features_);

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "server/core/listener.h"
+
 namespace tavu::server {
 
 class Features;
@@ -18,6 +20,7 @@ class Request;
 struct ServerLimits {
   /// Bytes that a request's content may expand to: well above the largest that the client sends.
   std::size_t expansion = std::size_t{4} << 20;
+  ListenerLimits listener;
 };
 
 struct ServerOptions {

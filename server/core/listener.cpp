@@ -1,5 +1,6 @@
 #include "server/core/listener.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <thread>
@@ -10,6 +11,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
@@ -27,16 +29,24 @@ using boost::system::error_code;
 
 constexpr std::size_t kMessageLimit = 8 << 20;
 constexpr std::chrono::seconds kHeartbeat{30};
+/// With no descriptor left, accepting again at once would only spin.
+constexpr std::chrono::milliseconds kAcceptPause{100};
 
 /// One connection: a single HTTP exchange, or a WebSocket. Its pending operation keeps it alive.
 struct Peer {
   explicit Peer(tcp::socket socket) : stream(std::move(socket)) {}
 
-  websocket::stream<tcp::socket, false> stream;
+  void Close() {
+    error_code ignored;
+    boost::beast::get_lowest_layer(stream).socket().close(ignored);
+  }
+
+  websocket::stream<boost::beast::tcp_stream, false> stream;
   boost::beast::flat_buffer buffer;
   http::request_parser<http::string_body> request;
   http::response<http::string_body> response;
   std::deque<std::string> outbox;
+  bool awaits_request = true;
 };
 using PeerPtr = std::shared_ptr<Peer>;
 
@@ -44,7 +54,8 @@ using PeerPtr = std::shared_ptr<Peer>;
 
 class Listener::Loop {
  public:
-  explicit Loop(int port) : acceptor_(io_, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)}) {}
+  Loop(int port, ListenerLimits limits)
+      : limits_(limits), acceptor_(io_, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)}) {}
 
   ~Loop() {
     io_.stop();
@@ -83,11 +94,34 @@ class Listener::Loop {
  private:
   void Accept() {
     acceptor_.async_accept([this](error_code error, tcp::socket socket) {
+      if (error == asio::error::no_descriptors || error == boost::system::errc::too_many_files_open_in_system) {
+        if (!out_of_descriptors_) LogWarning("Practice server: no descriptor left for a connection");
+        out_of_descriptors_ = true;
+        pause_.expires_after(kAcceptPause);
+        return pause_.async_wait([this](error_code) { Accept(); });
+      }
+      out_of_descriptors_ = false;
       Accept();
-      if (error) return;
+      if (error || !MakeRoom()) return;
       socket.set_option(tcp::no_delay(true), error);
-      ReadRequest(std::make_shared<Peer>(std::move(socket)));
+      const auto peer = std::make_shared<Peer>(std::move(socket));
+      open_.emplace(++last_peer_, peer);
+      ReadRequest(peer);
     });
+  }
+
+  /// False if every connection is busy: the new one is then turned away.
+  bool MakeRoom() {
+    std::erase_if(open_, [](const auto& entry) { return entry.second.expired(); });
+    if (std::ssize(open_) < limits_.connections) return true;
+    for (auto entry = open_.begin(); entry != open_.end(); ++entry) {
+      if (const PeerPtr peer = entry->second.lock(); peer && peer->awaits_request) {
+        peer->Close();
+        open_.erase(entry);
+        return true;
+      }
+    }
+    return false;
   }
 
   void Beat() {
@@ -100,7 +134,9 @@ class Listener::Loop {
 
   void ReadRequest(const PeerPtr& peer) {
     peer->request.body_limit(kMessageLimit);
+    peer->stream.next_layer().expires_after(limits_.read_timeout);
     http::async_read(peer->stream.next_layer(), peer->buffer, peer->request, [this, peer](error_code error, size_t) {
+      peer->awaits_request = false;
       if (error) return Answer(peer, {400, error.message()});
       auto& request = peer->request.get();
       if (websocket::is_upgrade(request)) return Upgrade(peer);
@@ -123,13 +159,17 @@ class Listener::Loop {
     });
   }
 
-  static void Answer(const PeerPtr& peer, HttpAnswer answer) {
+  void Answer(const PeerPtr& peer, HttpAnswer answer) {
     if (answer.status == HttpAnswer::kHangUp) return;
-    if (answer.status == HttpAnswer::kStall) return Hold(peer);
+    if (answer.status == HttpAnswer::kStall) {
+      peer->stream.next_layer().expires_after(limits_.idle_timeout);
+      return Hold(peer);
+    }
     peer->response.result(answer.status);
     peer->response.keep_alive(false);
     peer->response.body() = std::move(answer.body);
     peer->response.prepare_payload();
+    peer->stream.next_layer().expires_after(limits_.read_timeout);
     http::async_write(peer->stream.next_layer(), peer->response, [peer](error_code, std::size_t) {});
   }
 
@@ -144,6 +184,10 @@ class Listener::Loop {
   void Upgrade(const PeerPtr& peer) {
     peer->buffer.clear();
     peer->stream.read_message_max(kMessageLimit);
+    // The socket keeps its own time from here on.
+    peer->stream.next_layer().expires_never();
+    peer->stream.set_option(websocket::stream_base::timeout{
+        .handshake_timeout = limits_.read_timeout, .idle_timeout = limits_.idle_timeout, .keep_alive_pings = true});
     peer->stream.async_accept(peer->request.get(), [this, peer](error_code error) {
       if (error) return;
       sockets_[++last_socket_] = peer;
@@ -165,8 +209,14 @@ class Listener::Loop {
     });
   }
 
+  const ListenerLimits limits_;
+  /// Every connection, by the order of its arrival.
+  std::map<std::uint64_t, std::weak_ptr<Peer>> open_;
+  std::uint64_t last_peer_ = 0;
   asio::io_context io_;
   tcp::acceptor acceptor_;
+  asio::steady_timer pause_{io_};
+  bool out_of_descriptors_ = false;
   const int port_ = acceptor_.local_endpoint().port();
   asio::steady_timer heartbeat_{io_};
   Handlers handlers_;
@@ -178,9 +228,9 @@ class Listener::Loop {
   std::thread thread_;
 };
 
-Listener::Listener(int port) {
+Listener::Listener(int port, ListenerLimits limits) {
   try {
-    loop_ = std::make_unique<Loop>(port);
+    loop_ = std::make_unique<Loop>(port, limits);
   } catch (const boost::system::system_error& failure) {
     throw std::runtime_error(fmt::format("Cannot listen on port {}: {}", port, failure.code().message()));
   }
@@ -202,10 +252,7 @@ void Listener::Send(SocketId socket, std::string text) {
 }
 
 void Listener::Drop(SocketId socket) {
-  loop_->WithSocket(socket, [](const PeerPtr& peer) {
-    error_code ignored;
-    peer->stream.next_layer().close(ignored);
-  });
+  loop_->WithSocket(socket, [](const PeerPtr& peer) { peer->Close(); });
 }
 
 }  // namespace tavu::server

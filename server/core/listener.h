@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,17 @@ struct HttpAnswer {
   std::string body;
 };
 
+/// What the listener takes from its clients; docs/practice-server.md gives the values.
+struct ListenerLimits {
+  /// Open connections, sockets included. One more makes the one that has waited longest for its request close, or is
+  /// turned away if none waits.
+  int connections = 512;
+  /// For a request to arrive whole, a socket's handshake, and an answer to be taken.
+  std::chrono::milliseconds read_timeout = std::chrono::seconds(30);
+  /// A socket that has heard nothing for this long is closed; half-way, it is pinged. A held call is closed too.
+  std::chrono::milliseconds idle_timeout = std::chrono::seconds(90);
+};
+
 /// Serves HTTP and WebSocket on one loopback port. Everything, the handlers included, runs on its one thread.
 class Listener {
  public:
@@ -41,7 +53,7 @@ class Listener {
   };
 
   /// Takes the port (0 for any free one), or throws. Connections wait until `Start`.
-  explicit Listener(int port);
+  explicit Listener(int port, ListenerLimits limits = {});
   /// Drops every connection.
   ~Listener();
 

@@ -1,8 +1,17 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
 #include "data/wire/wire_codec.h"
 #include "engine/device/http.h"
+#include "engine/device/web_socket.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -37,6 +46,43 @@ bool AwaitDone(const HttpRequest& request, std::chrono::seconds patience = std::
   return true;
 }
 
+/// A bare connection to the server, for what no client would do. -1 if it can't be had.
+int Connect(int port) {
+  const int connection = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connection >= 0 && connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    return connection;
+  }
+  if (connection >= 0) close(connection);
+  return -1;
+}
+
+/// Takes whatever the server said first.
+bool ClosedByServer(int connection) {
+  std::array<char, 512> said{};
+  while (true) {
+    const ssize_t got = recv(connection, said.data(), said.size(), MSG_DONTWAIT);
+    if (got == 0) return true;
+    if (got < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
+  }
+}
+
+WebSocket::Event AwaitEvent(WebSocket& socket) {
+  for (const auto deadline = Clock::now() + std::chrono::seconds(10); Clock::now() < deadline;) {
+    if (std::optional<WebSocket::Event> event = socket.Poll()) return *event;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return {WebSocket::Event::Kind::Message, "Nothing came"};
+}
+
+double CpuSeconds() {
+  rusage used{};
+  getrusage(RUSAGE_SELF, &used);
+  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+  return seconds(used.ru_utime) + seconds(used.ru_stime);
+}
+
 TEST(HostileClients, ADecompressionBombIsRefusedAtOnceWhileOthersAreAnswered) {
   const LiveServer server;
   const auto started = Clock::now();
@@ -62,6 +108,76 @@ TEST(HostileClients, ASlowRequestHoldsUpNoOther) {
   EXPECT_THAT(WireCodec::DeCompress(other.Body()), HasSubstr("version_info"));
   ASSERT_TRUE(AwaitDone(slow));
   EXPECT_THAT(WireCodec::DeCompress(slow.Body()), HasSubstr("error_code"));
+}
+
+TEST(HostileClients, IdleConnectionsAreClosedWhileTheServerAnswers) {
+  constexpr int kIdle = 1000;
+  // Both ends of each connection are in this program.
+  rlimit limits{};
+  getrlimit(RLIMIT_NOFILE, &limits);
+  limits.rlim_cur = std::max<rlim_t>(limits.rlim_cur, std::min<rlim_t>(limits.rlim_max, 4 * kIdle));
+  setrlimit(RLIMIT_NOFILE, &limits);
+  server::ServerOptions options;
+  options.limits.listener = {
+      .connections = 200, .read_timeout = std::chrono::seconds(1), .idle_timeout = std::chrono::seconds(1)};
+  const LiveServer server(options);
+  WebSocket silent(fmt::format("ws://127.0.0.1:{}/", server->Port()));
+  ASSERT_EQ(AwaitEvent(silent).kind, WebSocket::Event::Kind::Opened);
+  std::vector<int> idle;
+  for (int i = 0; i < kIdle; ++i) {
+    idle.push_back(Connect(server->Port()));
+    ASSERT_GE(idle.back(), 0) << i;
+    // Half of them stop half-way through a request.
+    constexpr std::string_view kHalf = "POST /ProtocolHandle.php HTTP/1.1\r\nContent-Length: 100\r\n\r\ncontent=";
+    if (i % 2 == 1) ASSERT_EQ(send(idle.back(), kHalf.data(), kHalf.size(), 0), std::ssize(kHalf));
+    if (i % 250 == 249) {
+      const HttpRequest other = AskForTheEntry(server);
+      ASSERT_TRUE(AwaitDone(other, std::chrono::seconds(5))) << i;
+      EXPECT_THAT(WireCodec::DeCompress(other.Body()), HasSubstr("version_info")) << i;
+    }
+  }
+
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  std::erase_if(idle, [](int connection) { return ClosedByServer(connection) && close(connection) == 0; });
+  while (!idle.empty() && Clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::erase_if(idle, [](int connection) { return ClosedByServer(connection) && close(connection) == 0; });
+  }
+  EXPECT_EQ(idle.size(), 0U);
+  for (const int connection : idle) close(connection);
+  EXPECT_NE(AwaitEvent(silent).kind, WebSocket::Event::Kind::Message);
+
+  const HttpRequest after = AskForTheEntry(server);
+  ASSERT_TRUE(AwaitDone(after));
+  EXPECT_THAT(WireCodec::DeCompress(after.Body()), HasSubstr("version_info"));
+}
+
+TEST(HostileClients, WithNoDescriptorLeftTheServerWaitsRatherThanSpins) {
+  const LiveServer server;
+  // Every thread has started, and opens nothing more while descriptors run out.
+  const HttpRequest first = AskForTheEntry(server), second = AskForTheEntry(server);
+  ASSERT_TRUE(AwaitDone(first) && AwaitDone(second));
+  std::vector<int> waiting;
+  for (int i = 0; i < 4; ++i) waiting.push_back(Connect(server->Port()));
+  rlimit limits{};
+  getrlimit(RLIMIT_NOFILE, &limits);
+  const rlimit none_left{.rlim_cur = static_cast<rlim_t>(*std::ranges::max_element(waiting)) + 1,
+                         .rlim_max = limits.rlim_max};
+  setrlimit(RLIMIT_NOFILE, &none_left);
+  std::vector<int> fillers;
+  for (int filler; (filler = open("/dev/null", O_RDONLY)) >= 0;) fillers.push_back(filler);
+  // The connections wait to be accepted, which takes a descriptor that the server can't have.
+  const double before = CpuSeconds();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const double spent = CpuSeconds() - before;
+  setrlimit(RLIMIT_NOFILE, &limits);
+  for (const int filler : fillers) close(filler);
+  EXPECT_LT(spent, 0.1);
+
+  for (const int connection : waiting) close(connection);
+  const HttpRequest after = AskForTheEntry(server);
+  ASSERT_TRUE(AwaitDone(after));
+  EXPECT_THAT(WireCodec::DeCompress(after.Body()), HasSubstr("version_info"));
 }
 
 }  // namespace
