@@ -4,15 +4,15 @@ namespace tavu {
 
 class UIHandler;
 
-void RegisterBottomBar(UIHandler& handlers);
-void RegisterTopBar(UIHandler& handlers);
+void RegisterCommonBottom(UIHandler& handlers);
+void RegisterCommonTop(UIHandler& handlers);
 /// With the menu background.
-void RegisterLeftBar(UIHandler& handlers);
+void RegisterCommonLeft(UIHandler& handlers);
 
 inline void RegisterBars(UIHandler& handlers) {
-  RegisterBottomBar(handlers);
-  RegisterTopBar(handlers);
-  RegisterLeftBar(handlers);
+  RegisterCommonBottom(handlers);
+  RegisterCommonTop(handlers);
+  RegisterCommonLeft(handlers);
 }
 
 }  // namespace tavu

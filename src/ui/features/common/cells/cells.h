@@ -23,13 +23,13 @@ void CurrencyDelayRoll(float delay, CurrencyType type);
 
 }  // namespace UIFeatureBag
 
-void RegisterItemCell(UIHandler& handlers);
-void RegisterCurrencyCell(UIHandler& handlers);
+void RegisterItemCommonItem(UIHandler& handlers);
+void RegisterItemCurrency(UIHandler& handlers);
 void RegisterSmallCells(UIHandler& handlers);
 
 inline void RegisterCells(UIHandler& handlers) {
-  RegisterItemCell(handlers);
-  RegisterCurrencyCell(handlers);
+  RegisterItemCommonItem(handlers);
+  RegisterItemCurrency(handlers);
   RegisterSmallCells(handlers);
 }
 

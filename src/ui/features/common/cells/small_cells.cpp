@@ -1,3 +1,5 @@
+// The one-line cells: ItemStar, ItemString, ItemText, ItemValsTxtWithColor, ItemPropValue, ItemComnCondition and
+// ItemComnItemReward.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"

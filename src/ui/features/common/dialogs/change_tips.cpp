@@ -1,3 +1,4 @@
+// The tips that show a change and go by themselves: Tip_ValsChange, Tip_StrsChange and Trap.
 #include "ui/features/common/dialogs/change_tips.h"
 
 #include "engine/core/text.h"

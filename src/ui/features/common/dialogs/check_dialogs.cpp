@@ -1,3 +1,5 @@
+// The dialogs that ask and are answered: CheckDialog, CheckDialog_Notify, CheckCostDialog, CheckDialog_Warning,
+// CheckDialog_OneBtn and CheckDialog_Shop.
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/item.h"
 #include "ui/features/common/dialogs/dialogs.h"

@@ -7,10 +7,13 @@ void RegisterCommonDialogs(UIHandler& handlers) {
   RegisterSelectBuyCount(handlers);
   RegisterChangeTips(handlers);
   RegisterRule(handlers);
-  RegisterInformationPopups(handlers);
+  RegisterShowItemDetail(handlers);
+  RegisterNoticeDetail(handlers);
+  RegisterWebView(handlers);
+  RegisterSystemNotify(handlers);
   RegisterWaiting(handlers);
   RegisterLoading(handlers);
-  RegisterSettings(handlers);
+  RegisterSetting(handlers);
   RegisterGiftPack(handlers);
 }
 

@@ -11,10 +11,13 @@ void RegisterCheckDialogs(UIHandler& handlers);
 void RegisterSelectBuyCount(UIHandler& handlers);
 void RegisterChangeTips(UIHandler& handlers);
 void RegisterRule(UIHandler& handlers);
-void RegisterInformationPopups(UIHandler& handlers);
+void RegisterShowItemDetail(UIHandler& handlers);
+void RegisterNoticeDetail(UIHandler& handlers);
+void RegisterWebView(UIHandler& handlers);
+void RegisterSystemNotify(UIHandler& handlers);
 void RegisterWaiting(UIHandler& handlers);
 void RegisterLoading(UIHandler& handlers);
-void RegisterSettings(UIHandler& handlers);
+void RegisterSetting(UIHandler& handlers);
 void RegisterGiftPack(UIHandler& handlers);
 
 }  // namespace tavu

@@ -1,4 +1,4 @@
-#include "ui/features/common/cells/item_cell.h"
+#include "ui/features/common/cells/item_common_item.h"
 
 #include <algorithm>
 
@@ -382,7 +382,7 @@ void UIBinderItemCommonItem::ShowGuildGoodsDetail() {
   OpenFeature(item_->Type == ItemType::Equipment ? UIPanelType::ShopGoodsDetail : UIPanelType::ShopGoodsDetail_1);
 }
 
-void RegisterItemCell(UIHandler& handlers) {
+void RegisterItemCommonItem(UIHandler& handlers) {
   using Cell = UIBinderItemCommonItem;
   handlers.Panel<Cell>(UIPanelType::ItemCommonItem)
       .On(Btn_Operate, &Cell::ShowItemDetail)

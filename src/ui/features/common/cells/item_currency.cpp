@@ -104,7 +104,7 @@ void UIFeatureBag::CurrencyDelayRoll(float delay, CurrencyType type) {
     cell->DelayRoll(delay, type);
 }
 
-void RegisterCurrencyCell(UIHandler& handlers) {
+void RegisterItemCurrency(UIHandler& handlers) {
   handlers.Panel<UIBinderItemCurrency>(UIPanelType::ItemCurrency)
       .On(Btn_Charge, &UIBinderItemCurrency::Charge)
       .Listen({"Storage_my_character_info_gold", "Storage_my_character_info_diamond"},

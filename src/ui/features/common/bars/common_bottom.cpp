@@ -226,7 +226,7 @@ class UIBinderCommonBottom final : public UIBinder {
 
 void JumpToMainMenu(UIEnum_MainMenu tab) { UINotifyMgr::Broadcast("u2u_jump-to-mainmenu", tab); }
 
-void RegisterBottomBar(UIHandler& handlers) {
+void RegisterCommonBottom(UIHandler& handlers) {
   handlers.Panel<UIBinderCommonBottom>(UIPanelType::CommonBottom)
       .On(OnTabs_Menu, &UIBinderCommonBottom::CheckMainMenu)
       .Listen("u2u_jump-to-mainmenu", &UIBinderCommonBottom::SimulateClickTabs)

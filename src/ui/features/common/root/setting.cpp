@@ -95,7 +95,7 @@ void ConfirmSignOut() {
 
 }  // namespace
 
-void RegisterSettings(UIHandler& handlers) {
+void RegisterSetting(UIHandler& handlers) {
   handlers.Panel<UIBinderSetting>(UIPanelType::Setting)
       .On(Tog_fullbagNotify, NotificationSwitch(Feature_Settings::SetSettingBagfull))
       .On(Tog_beenPlounderNotify, NotificationSwitch(Feature_Settings::SetSettingRob))

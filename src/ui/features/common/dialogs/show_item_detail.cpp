@@ -3,14 +3,10 @@
 #include "engine/core/text.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
-#include "game/player/mail.h"
 #include "ui/features/common/dialogs/dialogs.h"
-#include "ui/features/common/dialogs/scrolled_text.h"
-#include "ui/features/common/dialogs/system_notify.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/standard_dialogs.h"
-#include "ui/modules/guide/module_guide.h"
 
 namespace tavu {
 namespace {
@@ -19,7 +15,6 @@ enum Event { OnCheck = 1, OnClose = 2 };
 
 constexpr std::string_view kItemKey = "LookItemDetail";
 constexpr std::string_view kCountedItemKey = "LookItemDetailWithOwnCount";
-constexpr std::string_view kNoticesKey = "StartUpHaveSystemNoticeToShow";
 
 class UIBinderShowItemDetail : public ClosableBinder {
   enum Slot {
@@ -70,47 +65,6 @@ class UIBinderShowItemDetail : public ClosableBinder {
   }
 };
 
-/// Shows the first of the blackboard's notices, and opens again for the next when it has closed.
-class UIBinderNoticeDetail : public ClosableBinder {
-  enum Slot { Txt_Heading = 1, Txt_Content = 2, Txt_Title = 3 };
-  static constexpr MessageId kTitle{13153};
-  static constexpr int kWelcomeGuide = 1;
-  using Notices = std::vector<Ref<SystemNotice>>;
-
- public:
-  void OnStart() override {
-    onUpdateTxt(Txt_Title, kTitle);
-    notice_ = TD::obj.Value<Notices>(kNoticesKey);
-    if (notice_.empty()) return;
-    TD::obj.Remove(kNoticesKey);
-    onUpdateTxt(Txt_Heading, notice_.front()->Title);
-    SetScrolledText(*this, Txt_Content, notice_.front()->ContentDetail);
-    notice_.erase(notice_.begin());
-  }
-
-  void OnEnd() override {
-    if (!notice_.empty()) {
-      TD::obj.Set(kNoticesKey, std::move(notice_));
-      UIHub::LoadUI(UIPanelType::NoticeDetail);
-    } else if (const auto guide = Module_Guide::Instance(); guide && !guide->CheckHasComplete(kWelcomeGuide)) {
-      guide->TriggerEvt("Guide_BattleMain_Welcome");
-    }
-  }
-
- private:
-  Notices notice_;
-};
-
-class UIBinderWebView : public ClosableBinder, public IWebViewPanel {
-  enum Slot { Txt_Title = 1, Con_Page = 2 };
-
- public:
-  void SetInfo(const std::string& title, const std::string& url) override {
-    onUpdateTxt(Txt_Title, title);
-    onUpdateWebView(Con_Page, url);
-  }
-};
-
 }  // namespace
 
 void UIFeatureCommon::OpenItemDetail(int itemId, bool withOwnCount) {
@@ -118,11 +72,8 @@ void UIFeatureCommon::OpenItemDetail(int itemId, bool withOwnCount) {
   UIHub::LoadUI(UIPanelType::ShowItemDetail);
 }
 
-void RegisterInformationPopups(UIHandler& handlers) {
+void RegisterShowItemDetail(UIHandler& handlers) {
   handlers.Panel<UIBinderShowItemDetail>(UIPanelType::ShowItemDetail).OnClose(OnCheck).OnClose(OnClose);
-  handlers.Panel<UIBinderNoticeDetail>(UIPanelType::NoticeDetail).OnClose(OnCheck);
-  handlers.Panel<UIBinderWebView>(UIPanelType::WebView).OnClose(OnCheck);
-  handlers.Panel<UIBinderSystemNotify>(UIPanelType::SystemNotify);
 }
 
 }  // namespace tavu

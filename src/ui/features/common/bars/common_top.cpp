@@ -111,7 +111,7 @@ void UIFeatureCommon::QueueRuns(const std::string& json) {
   }
 }
 
-void RegisterTopBar(UIHandler& handlers) {
+void RegisterCommonTop(UIHandler& handlers) {
   handlers.Panel<UIBinderCommonTop>(UIPanelType::CommonTop).On(OnRecharge, [] {
     UIFeatureCommon::JumpTo(UIEnum_JumpType::Purch, 0, true);
   });

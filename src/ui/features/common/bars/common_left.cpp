@@ -1,3 +1,4 @@
+// CommonLeft, the bar of shortcuts at the left, with the background that it lays under menus, CommonMenuBg.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "game/actors/audio/audio_manager.h"
@@ -120,7 +121,7 @@ class UIBinderCommonMenuBg final : public UIBinder {
 
 }  // namespace
 
-void RegisterLeftBar(UIHandler& handlers) {
+void RegisterCommonLeft(UIHandler& handlers) {
   handlers.Panel<UIBinderCommonLeft>(UIPanelType::CommonLeft)
       .On(OnPVE, [] { UIFeatureCommon::OpenFeature(UIPanelType::PVEMain); })
       .On(OnQuickBattle, [] { UIFeatureCommon::OpenFeature(UIPanelType::QuickBattle); })

@@ -1,0 +1,10 @@
+#include "ui/features/common/dialogs/system_notify.h"
+
+#include "ui/features/common/dialogs/dialogs.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+
+void RegisterSystemNotify(UIHandler& handlers) { handlers.Panel<UIBinderSystemNotify>(UIPanelType::SystemNotify); }
+
+}  // namespace tavu
