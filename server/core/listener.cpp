@@ -187,7 +187,7 @@ class Listener::Loop {
     // The socket keeps its own time from here on.
     peer->stream.next_layer().expires_never();
     peer->stream.set_option(websocket::stream_base::timeout{
-        .handshake_timeout = limits_.read_timeout, .idle_timeout = limits_.idle_timeout, .keep_alive_pings = true});
+        .handshake_timeout = limits_.read_timeout, .idle_timeout = limits_.idle_timeout, .keep_alive_pings = false});
     peer->stream.async_accept(peer->request.get(), [this, peer](error_code error) {
       if (error) return;
       sockets_[++last_socket_] = peer;

@@ -31,7 +31,8 @@ struct ListenerLimits {
   int connections = 512;
   /// For a request to arrive whole, a socket's handshake, and an answer to be taken.
   std::chrono::milliseconds read_timeout = std::chrono::seconds(30);
-  /// A socket that has heard nothing for this long is closed; half-way, it is pinged. A held call is closed too.
+  /// A socket that has heard nothing for this long is closed, and so is a held call. A chat member answers the hub's
+  /// pings well within it.
   std::chrono::milliseconds idle_timeout = std::chrono::seconds(90);
 };
 

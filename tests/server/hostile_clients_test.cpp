@@ -123,8 +123,16 @@ TEST(HostileClients, IdleConnectionsAreClosedWhileTheServerAnswers) {
   const LiveServer server(options);
   WebSocket silent(fmt::format("ws://127.0.0.1:{}/", server->Port()));
   ASSERT_EQ(AwaitEvent(silent).kind, WebSocket::Event::Kind::Opened);
+  // It would answer the server's pings, if there were any, but says nothing itself.
+  bool silent_closed = false;
+  const auto listen = [&] {
+    while (const std::optional<WebSocket::Event> event = silent.Poll()) {
+      silent_closed = silent_closed || event->kind == WebSocket::Event::Kind::Closed;
+    }
+  };
   std::vector<int> idle;
   for (int i = 0; i < kIdle; ++i) {
+    listen();
     idle.push_back(Connect(server->Port()));
     ASSERT_GE(idle.back(), 0) << i;
     // Half of them stop half-way through a request.
@@ -139,13 +147,14 @@ TEST(HostileClients, IdleConnectionsAreClosedWhileTheServerAnswers) {
 
   const auto deadline = Clock::now() + std::chrono::seconds(10);
   std::erase_if(idle, [](int connection) { return ClosedByServer(connection) && close(connection) == 0; });
-  while (!idle.empty() && Clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  while ((!idle.empty() || !silent_closed) && Clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    listen();
     std::erase_if(idle, [](int connection) { return ClosedByServer(connection) && close(connection) == 0; });
   }
   EXPECT_EQ(idle.size(), 0U);
   for (const int connection : idle) close(connection);
-  EXPECT_NE(AwaitEvent(silent).kind, WebSocket::Event::Kind::Message);
+  EXPECT_TRUE(silent_closed);
 
   const HttpRequest after = AskForTheEntry(server);
   ASSERT_TRUE(AwaitDone(after));
