@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "data/data_storage.h"
 #include "data/records/records.h"
@@ -31,12 +31,13 @@ class CharaGrowth : public testing::Test {
     Click(Celebration(), 1);
     StepFrames(2);
   }
-  /// The notice that explains a refusal, closed.
+  /// The notice that explains a refusal, with its button's caption after a bar, closed.
   static std::string Refusal() {
     StepFrames(2);
     const auto notices = UIHub::GetHolders(UIPanelType::CheckDialog_Notify);
     if (notices.empty()) return "";
-    const std::string text = Replace(TextOf(*notices.front(), 3), "\u00A0", " ");
+    const std::string caption = notices.front()->GetObj(1)->GetComponentInChildren<gui::Text>()->PlainText();
+    const std::string text = Replace(TextOf(*notices.front(), 3), "\u00A0", " ") + " | " + caption;
     UIHub::CloseUI(notices.front()->insID);
     StepFrames(2);
     return text;
@@ -46,10 +47,11 @@ class CharaGrowth : public testing::Test {
 };
 
 TEST_F(CharaGrowth, AStepThatIsNotDueIsExplainedAndNotAsked) {
+  using testing::AllOf, testing::EndsWith, testing::HasSubstr;
   UIFeatureChara::ProfessionChange();
-  EXPECT_NE(Refusal().find("finish the advancement's tasks"), std::string::npos);
+  EXPECT_THAT(Refusal(), AllOf(HasSubstr("finish the advancement's tasks"), EndsWith(" | OK")));
   UIFeatureChara::Reborn();
-  EXPECT_NE(Refusal().find("can't be reborn yet"), std::string::npos);
+  EXPECT_THAT(Refusal(), AllOf(HasSubstr("can't be reborn yet"), EndsWith(" | 确认")));
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Me().profession, 101);
   EXPECT_TRUE(GameManager::IsSyncPower);

@@ -18,10 +18,12 @@ constexpr MessageId kCannotAdvance{4761};
 constexpr MessageId kCannotBeReborn{4762};
 constexpr int kStepSound = 700101;
 constexpr int kRefusedSound = 700104;
+/// The rebirth's refusal is captioned by this word itself, not through the message table.
+constexpr const char* kRebirthRefusalCaption = "确认";
 
-void Refuse(MessageId why) {
+void Refuse(MessageId why, const DialogButtons& buttons = UIHub::ConfirmButton()) {
   AudioManager::Instance().PlayUISE(kRefusedSound);
-  UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(why), UIHub::ConfirmButton());
+  UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(why), buttons);
 }
 
 }  // namespace
@@ -39,8 +41,9 @@ void Reborn() {
   AudioManager::Instance().Skip_Default_Button_Sound = true;
   const Handle<EvolveManager> evolves = EvolveManager::Instance();
   const Ref<Player> me = PlayerManager::LocalPlayer();
-  // The notice's button was a fixed untranslated word; it now has the usual caption.
-  if (!evolves || !evolves->CanRebirth()) return Refuse(kCannotBeReborn);
+  if (!evolves || !evolves->CanRebirth()) {
+    return Refuse(kCannotBeReborn, {{UIEnum_CheckDlgBtnType::Confirm, kRebirthRefusalCaption}});
+  }
   // The rebirth changes the power while the request is out: report it once, after the reply.
   GameManager::IsSyncPower = false;
   UINotifyMgr::Broadcast("UI_Reborn");
