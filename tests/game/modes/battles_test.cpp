@@ -195,6 +195,7 @@ TEST_F(Battles, EachTriggerAnswersItsOwnEventWhileBound) {
   triggers.back()->Stop();
   StepSeconds(5);
   EXPECT_THAT(fired, ElementsAre(CharacterIdleTrigger));
+  EXPECT_EQ(GameEventTrigger(LevelCutSceneTrigger).TriggerType(), GameStartTrigger);
 }
 
 }  // namespace

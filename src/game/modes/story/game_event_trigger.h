@@ -30,7 +30,10 @@ class GameEventTrigger final : public Tracked {
   /// `paramId` narrows the kind: a percentage of health, a conversation's id or a skill's. 0 stands for any.
   explicit GameEventTrigger(GameEventTriggerType type, int paramId = 0) : ParamId(paramId), type_(type) {}
 
-  GameEventTriggerType TriggerType() const { return type_; }
+  /// The kind of the level's opening cut-scene reports the value of the game start, which the two share.
+  GameEventTriggerType TriggerType() const {
+    return type_ == GameEventTriggerType::LevelCutSceneTrigger ? GameEventTriggerType::GameStartTrigger : type_;
+  }
 
   /// Set `Chara` and `GameType` first.
   void BindEvents();
