@@ -90,7 +90,7 @@ class SBSpawnMonsters final : public StateHook {
     StageManager& stages = StageManager::Instance();
     const GameModeSingleplay& mode = GameModeSingleplay::Instance();
     if (stages.IsSpawnning() || animator.GetInteger("MonsterCount") != 0) return;
-    if (!mode.GameStart() || !mode.SpawnMonster() || !GameDebug::IsSpawnEnenmy) return;
+    if (!mode.SpawnMonster() || !GameDebug::IsSpawnEnenmy) return;
     stages.SpawnMonstersAsync(MonsterSpawnerManager::Instance().GetSpawnerNearPlayer());
   }
 };
