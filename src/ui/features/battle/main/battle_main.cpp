@@ -7,6 +7,7 @@
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/game_root.h"
+#include "game/modes/story/cut_scene_manager.h"
 #include "game/player/system_unlock_ids.h"
 #include "game/rules/common/quest_text.h"
 #include "net/socket_manager.h"
@@ -147,6 +148,7 @@ void UIBinderBattleMain::OnBattleBeginCallback(const GameBattleEventArgs& args) 
 }
 
 void UIBinderBattleMain::OfferBossOrCutscene() {
+  if (!CutSceneManager::Instance()) return;
   const bool storyDue = UIFeatureCommon::HaveNewCutScene();
   SetFightBossBtnActive(!storyDue, !storyDue);
   onUpdateState(Btn_Cutscene, storyDue ? UIStateType::Show : UIStateType::Hide);
