@@ -114,6 +114,7 @@ class UIBinderMajorMain : public UIBinder {
   void OnStart() override {
     for (const Lock& lock : kLocks) UIFeatureUnlock::Add(lock.id, insID, lock.cover, lock.text);
     onUpdateTxt(Txt_Story, kStory);
+    onUpdateState(Txt_Story, UIStateType::Hide);
     for (const auto& [key, slot] : kDots) UIFeatureNew::Instance().Add(key, insID, slot, false);
     std::vector<std::string> names;
     for (const int message : kSubMenuNames) names.push_back(DataParserHelper::getMessage(message));
