@@ -148,6 +148,8 @@ class NamingBinder : public CreationBinder {
   }
 
   Ref<Profession> profession_;
+  /// The one-page panel remembers the new character's slot for the next launch; the name page doesn't.
+  bool remembersSlot_ = true;
 
  private:
   enum Slot { Ipt_Name = 4 };
@@ -162,7 +164,7 @@ class NamingBinder : public CreationBinder {
   void TryEnterGame() {
     const int characterId = UIScene_Login::Instance().SelectChar4EnterGame(*createdSlot_);
     if (characterId < 1) return ShowNotice(kCharacterMissing);
-    UIFeatureAccount::SetCharaSelectIdx2EnterGame(*createdSlot_);
+    if (remembersSlot_) UIFeatureAccount::SetCharaSelectIdx2EnterGame(*createdSlot_);
     BeginEnter(characterId, "PlayEnterAnimation_ForCreate");
   }
 
@@ -291,6 +293,7 @@ class UIBinderCharaCreateNameIcon : public NamingBinder {
 
   void OnStart() override {
     NamingBinder::OnStart();
+    remembersSlot_ = false;
     const Ref<Profession> chosen = TD::Object<Profession>(kChosenCareerKey);
     ChooseProfession(chosen ? chosen : UIFeatureChara::GetProfs().at(0), Lst_Portraits);
   }
