@@ -220,9 +220,8 @@ void GameEntrance::OnManifestLoaded() {
       }));
 }
 
-void GameEntrance::DownloadAssetBundleDone(bool /*success*/) {
-  // After a failure, the packages fetched before it are still good.
-  AssetManager::Instance().CreateDependencyRelationship();
+void GameEntrance::DownloadAssetBundleDone(bool success) {
+  if (success) AssetManager::Instance().CreateDependencyRelationship();
   DownloadAssetBundle();
 }
 
