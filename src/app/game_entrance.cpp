@@ -54,6 +54,14 @@ void ApplyFrameRate() {
   Time::SetTargetFrameRate(rate < kLowest ? kFallback : rate);
 }
 
+constexpr float kBytesPerMegabyte = 1024 * 1024;
+
+/// "#.##" writes nothing for a size under 0.005, and the question would start with its unit.
+std::string DownloadSizeText(float megabytes) {
+  std::string text = FormatNumber(megabytes, "#.##");
+  return text.empty() ? FormatNumber(megabytes, "0.##") : text;
+}
+
 void FollowAccount() { AccountManager::Instance().RegisterServerEvents(); }
 
 void StopFollowingAccount() { AccountManager::Instance().UnRegisterServerEvents(); }
@@ -208,12 +216,13 @@ void GameEntrance::OnManifestLoaded() {
     allCached = allCached && loader.IsCached(package.name);
     const auto patch = PrototypeStorage::Instance().dict_patch_config.Find(
         [&](const patch_config& row) { return row.hash_code == package.hash; });
-    if (patch) size += patch->pack_size;
+    // A package that the table doesn't list still has its size in the manifest.
+    size += patch ? patch->pack_size : static_cast<float>(package.size) / kBytesPerMegabyte;
   }
   if (allCached) return AssetManager::Instance().DownloadAssetBundle(names, false);
 
   UIHub::LoadCheckDialog_Notify(
-      Replace(DataParserHelper::getMessage(kDownloadQuestion), "%num%", FormatNumber(size, "#.##")),
+      Replace(DataParserHelper::getMessage(kDownloadQuestion), "%num%", DownloadSizeText(size)),
       UIHub::ConfirmAndCancelButtons(), WhileAlive(this, [this, names](UIEnum_CheckDlgBtnType answer) {
         if (answer != UIEnum_CheckDlgBtnType::Confirm) return DownloadAssetBundle();
         AssetManager::Instance().DownloadAssetBundle(names, true);

@@ -4,6 +4,7 @@
 #include "data/local_data.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/packages.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/device/activity_bridge.h"
@@ -129,6 +130,23 @@ TEST_F(StartUp, ADeclinedDownloadStillLeadsToLogin) {
   Play(
       "wait-panel CheckDialog_Notify\nexpect-text CheckDialog_Notify * 12.5 MB\ntap CheckDialog_Notify 2\nwait-panel "
       "Login");
+}
+
+TEST_F(StartUp, AnUnlistedPackageIsSizedByTheManifestAndItsFailedDownloadIsNamed) {
+  const PackageManifest manifest{{{.name = "ghost", .hash = "cc", .size = 3 * 512 * 1024}}};
+  ASSERT_TRUE(files::Write(folder_.Path() / "server/packages" / PackageLoader::kPlatformFolder, manifest.ToPackage()));
+  std::vector<std::string> warnings;
+  const int observer = AddLogObserver([&](LogSeverity severity, std::string_view text) {
+    if (severity == LogSeverity::Warning) warnings.emplace_back(text);
+  });
+  Launch();
+  Play("wait-panel CheckDialog_Notify\nexpect-text CheckDialog_Notify * 1.5 MB of new\ntap CheckDialog_Notify 1\n");
+  Play("wait-panel Login");
+  RemoveLogObserver(observer);
+  EXPECT_TRUE(std::ranges::any_of(warnings, [](const std::string& line) {
+    // The message's blanks are no-break spaces.
+    return line.find("downloaded:") < line.find("ghost (");
+  })) << Join(warnings, "\n");
 }
 
 TEST_F(StartUp, AnAcceptedDownloadIsUsed) {
