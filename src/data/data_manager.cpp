@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "data/table_bounds.h"
 #include "engine/core/text.h"
 
 namespace tavu::DataManager {
@@ -52,7 +53,7 @@ AnyRecordMap getDictFromJson(std::string_view data, const TypeInfo& type, std::s
   AnyRecordMap map;
   for (Ref<Record>& row : RecordsFromJson(data, type)) {
     const int key = getKeyValueFromData(*row, keyname);
-    if (key >= kLowestKey && !map.Contains(key)) map.SetRow(key, std::move(row));
+    if (key >= kLowestKey && !map.Contains(key) && WithinBounds(*row)) map.SetRow(key, std::move(row));
   }
   return map;
 }

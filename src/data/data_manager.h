@@ -47,7 +47,7 @@ int getKeyValueFromData(const Record& row, std::string_view keyname);
 /// Whether the row is the player's, or that of the player's guild.
 bool checkKeyValueFromData(const Record& row, std::string_view keyname);
 
-/// The first row of a key wins. Safe on any thread.
+/// The first row of a key wins; a row past a bound (`WithinBounds`) is left out. Safe on any thread.
 AnyRecordMap getDictFromJson(std::string_view data, const TypeInfo& type, std::string_view keyname);
 /// An object is taken whoever owns it; an array gives the player's first row, if any.
 Ref<Record> FilterFromJson(std::string_view data, const TypeInfo& type, std::string_view keyname);

@@ -14,6 +14,7 @@
 #include "game/account/account.h"
 #include "game/character/player.h"
 #include "game/player/pets/pet.h"
+#include "game/player/pets/pet_database.h"
 #include "game/player/player_manager.h"
 #include "net/http_manager.h"
 #include "net/platform_manager.h"
@@ -118,6 +119,23 @@ TEST_F(StartUp, TheIntroLeadsToTheSplashOnceAndThenToLogin) {
   Play(
       "wait-panel Login\nbroadcast game_movie_play_finished\nwait 2\nexpect-count SplashMain 1\nexpect-count Loading "
       "0");
+}
+
+TEST_F(StartUp, ATableCountPastWhatTheGameUsesLeavesItsRowOutAndStillReachesLogin) {
+  // 1e308 saturates to the same count.
+  options_.tables = {{"pet_star_upgrade_config", R"([{"id": 1, "add_battle_skill": 1},
+      {"id": 2, "add_battle_skill": 2147483647}, {"id": 3, "add_battle_skill": 1e308}, {"id": 4}])"}};
+  const ExpectedError second("pet_star_upgrade_config row 2: add_battle_skill is 2147483647");
+  const ExpectedError third("pet_star_upgrade_config row 3: add_battle_skill is 2147483647");
+  // The server reads its tables alike.
+  errors_.Announce("pet_star_upgrade_config row 2: add_battle_skill", 0);
+  errors_.Announce("pet_star_upgrade_config row 3: add_battle_skill", 0);
+  Launch();
+  Play("wait-panel Login");
+  const PetStarDatabase& stars = PetStarDatabase::Instance();
+  EXPECT_TRUE(stars.GetById(1) && !stars.GetById(2) && !stars.GetById(3));
+  ASSERT_TRUE(stars.GetById(4));
+  EXPECT_EQ(stars.GetById(4)->SkillLevels, std::vector<int>{1});
 }
 
 TEST_F(StartUp, ADeclinedDownloadStillLeadsToLogin) {

@@ -11,6 +11,7 @@
 #include "game/modes/stages/stage_manager.h"
 #include "game/modes/stages/stage_objectives.h"
 #include "tests/support/data/stores.h"
+#include "tests/support/engine/expected_error.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/game/recycled.h"
 
@@ -44,6 +45,16 @@ TEST_F(Stages, ANewRowIsTakenEvenWhenTheCountsAreEqual) {
   NormalStageDatabase::Instance().UpdateByPrototype();
   EXPECT_TRUE(StageManager::CreateStage(7));
   EXPECT_FALSE(StageManager::CreateStage(101001));
+}
+
+TEST_F(Stages, AWaveLargerThanTheFieldCanTakeLeavesItsRowOut) {
+  const ExpectedError named("stage_config row 7: monster_number is 2147483647");
+  AddTableRows("stage_config", R"json([{"id": 7, "type_enum": 1, "monster_number": "(1~2147483647)"},
+                                       {"id": 8, "type_enum": 1, "monster_number": "(2~100)"}])json");
+  NormalStageDatabase::Instance().UpdateByPrototype();
+  EXPECT_FALSE(StageManager::CreateStage(7));
+  ASSERT_TRUE(StageManager::CreateStage(8));
+  EXPECT_EQ(StageManager::CreateStage(8)->MonsterSpawnMax, 100);
 }
 
 TEST_F(Stages, RowsPatchTheMonsterGroups) {

@@ -1,10 +1,16 @@
 #include "game/modes/stages/stage_database.h"
 
+#include "data/conditions/data_parser_helper.h"
 #include "data/prototype_storage.h"
+#include "data/table_bounds.h"
+#include "engine/core/math.h"
 #include "game/modes/stages/stage.h"
 
 namespace tavu {
 namespace {
+
+/// Each wave's monsters are made at once, and the field is budgeted for a few hundred fighters.
+constexpr int kMostMonstersInAWave = 100;
 
 template <class Row>
 void PatchWaves(StageAsset& record, const RecordMap<Row>& table) {
@@ -67,6 +73,10 @@ void StageDatabase::UpdateByPrototype() {
   const PrototypeStorage& tables = PrototypeStorage::Instance();
   for (const Ref<stage_config>& row : tables.dict_stage_config) {
     if (row->type_enum != static_cast<int>(kind)) continue;
+    const float_range wave = DataParserHelper::getRangeFromString(row->monster_number);
+    if (!WithinBound("stage_config", row->id, "monster_number", TruncateToInt(wave.max), kMostMonstersInAWave)) {
+      continue;
+    }
     StageAsset& record = *GetOrAdd(row->id);
     record.UpdateByPrototype(*row);
     if (kind == StageKind::GuildRaid || kind == StageKind::GuildWar || kind == StageKind::Prestige) {
