@@ -176,9 +176,23 @@ void GameEntrance::UpdateProgress() {
 }
 
 void GameEntrance::OnPrototypeFailed() {
+  OfferRetry([] { DataManager::initPrototype(true); });
+}
+
+void GameEntrance::OfferRetry(std::function<void()> retry) {
   if (completed_) return;
   UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(Messages::kConnectionFailed), UIHub::ConfirmButton(),
-                                [](UIEnum_CheckDlgBtnType) { DataManager::initPrototype(true); });
+                                [retry = std::move(retry)](UIEnum_CheckDlgBtnType) { retry(); });
+}
+
+void GameEntrance::Attempt(std::string_view step, const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& fault) {
+    if (completed_) throw;
+    LogError("The start-up failed at {}: {}", step, fault.what());
+    OfferRetry(WhileAlive(this, [this, step = std::string(step), work] { Attempt(step, work); }));
+  }
 }
 
 void GameEntrance::DownloadPrototypeComplete() {
@@ -186,18 +200,39 @@ void GameEntrance::DownloadPrototypeComplete() {
     Job::Make(PatchDatabasesOnceLoaded());
     return;
   }
-  DatabaseManager::Instance().UpdateByPrototype();
-  Dispatcher::Post(WhileAlive(this, [this] { Reach("StartDownloadAssetBundle"); }));
+  if (PatchDatabases()) Dispatcher::Post(WhileAlive(this, [this] { Reach("StartDownloadAssetBundle"); }));
 }
 
 Routine GameEntrance::PatchDatabasesOnceLoaded() {
   while (!DatabaseManager::Instance().Inited()) co_await NextFrame();
-  DatabaseManager::Instance().UpdateByPrototype();
-  Reach("StartDownloadAssetBundle");
+  if (PatchDatabases()) Reach("StartDownloadAssetBundle");
+}
+
+bool GameEntrance::PatchDatabases() {
+  // A reload in mid-game has nothing to fall back to.
+  if (completed_) {
+    DatabaseManager::Instance().UpdateByPrototype();
+    return true;
+  }
+  // Everything after this point reads the settings without asking.
+  std::vector<std::string> missing;
+  for (const StoreSlot& slot : PrototypeStorage::Instance().Slots()) {
+    if (slot.IsSingle() && !slot.Single()) missing.emplace_back(slot.RecordName());
+  }
+  try {
+    if (!missing.empty()) throw std::runtime_error("the configuration has no " + Join(missing, ", "));
+    DatabaseManager::Instance().UpdateByPrototype();
+    return true;
+  } catch (const std::exception& fault) {
+    LogError("The start-up failed at the configuration: {}", fault.what());
+    OnPrototypeFailed();
+    return false;
+  }
 }
 
 void GameEntrance::CheckAssetBundles() {
-  AssetManager::Instance().InitAssetBundle({}, WhileAlive(this, &GameEntrance::OnManifestLoaded));
+  Attempt("the packages",
+          [this] { AssetManager::Instance().InitAssetBundle({}, WhileAlive(this, &GameEntrance::OnManifestLoaded)); });
 }
 
 void GameEntrance::OnManifestLoaded() {
@@ -245,15 +280,18 @@ void GameEntrance::DownloadAssetBundle() {
 }
 
 void GameEntrance::LoadAudio() {
-  AudioManager::Instance().LoadAudio(WhileAlive(this, [this] { Reach("AudioLoadComplete"); }));
+  Attempt("the sounds",
+          [this] { AudioManager::Instance().LoadAudio(WhileAlive(this, [this] { Reach("AudioLoadComplete"); })); });
 }
 
 void GameEntrance::InitAssets() {
-  ApplyFrameRate();
-  AIManager::PreloadAssets();
-  BattleHUDManager::Instance().PreloadAssets();
-  AccountManager::Instance().Init();
-  Reach("InitializeAssetsComplete");
+  Attempt("the preloads", [this] {
+    ApplyFrameRate();
+    AIManager::PreloadAssets();
+    BattleHUDManager::Instance().PreloadAssets();
+    AccountManager::Instance().Init();
+    Reach("InitializeAssetsComplete");
+  });
 }
 
 void GameEntrance::GotoLogin() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -42,8 +43,14 @@ class GameEntrance : public Component {
   void StartDownload() { Reach("StartDownloadPrototype"); }
   void SetPrototypeProgress(float progress);
   void OnPrototypeFailed();
+  /// The connection notice, whose button calls `retry`; only during the start-up.
+  void OfferRetry(std::function<void()> retry);
+  /// Runs a step of the start-up, which offers to run it again if it throws.
+  void Attempt(std::string_view step, const std::function<void()>& work);
   void DownloadPrototypeComplete();
   Routine PatchDatabasesOnceLoaded();
+  /// False, having offered to synchronise again, if the configuration can't be used.
+  bool PatchDatabases();
 
   void OnManifestLoaded();
   void DownloadAssetBundleDone(bool success);

@@ -2,6 +2,7 @@
 
 #include "data/data_storage.h"
 #include "data/local_data.h"
+#include "data/local_pack.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/packages.h"
 #include "engine/core/log.h"
@@ -18,6 +19,7 @@
 #include "game/player/player_manager.h"
 #include "net/http_manager.h"
 #include "net/platform_manager.h"
+#include "server/core/content_tables.h"
 #include "server/core/features.h"
 #include "server/core/refusal.h"
 #include "server/practice_server.h"
@@ -32,6 +34,7 @@
 #include "tests/playtest/error_watch.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/temp_data_folder.h"
+#include "tests/support/server/scripted_server.h"
 #include "ui/features/lobby/game_entry.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/features/login/login_scene.h"
@@ -136,6 +139,33 @@ TEST_F(StartUp, ATableCountPastWhatTheGameUsesLeavesItsRowOutAndStillReachesLogi
   EXPECT_TRUE(stars.GetById(1) && !stars.GetById(2) && !stars.GetById(3));
   ASSERT_TRUE(stars.GetById(4));
   EXPECT_EQ(stars.GetById(4)->SkillLevels, std::vector<int>{1});
+}
+
+TEST_F(StartUp, AnUnreadableSettingEndsInTheRetryNoticeAndTheRetryGoesOn) {
+  ScriptedServer scripted;
+  const std::string url = Deployment::Current().distribution.entryUrlOverride + "/";
+  // The tables as they would be after an earlier start, which a hostile catalogue now says are stale.
+  const int port = ParseInt(std::string_view(url).substr(url.rfind(':') + 1, url.size() - url.rfind(':') - 2));
+  DataManager::WritePackFile(server::ContentTables(port, {}).texts);
+  const auto serve = [&](std::string_view digest, std::string_view setting) {
+    scripted.Answer(
+        {{"prototype_config", fmt::format(R"([{{"id": 1, "name": "server_setting", "md5": "{}"}}])", digest)}});
+    scripted.Answer({{"server_setting", setting}});
+  };
+  scripted.Answer({{"version_info", fmt::format(R"({{"id": 1, "server_url": "{}"}})", url)}});
+  serve("broken", "null");
+  Time::StepDateFrom(Time::UnixMilliseconds());
+  driver_.emplace(AppOptions{.entry_url = url}, errors_);
+  {
+    const ExpectedError unreadable("LoadPrototype Error: name=s_server_setting");
+    const ExpectedError missing("the configuration has no server_setting");
+    Play("expect-error name=s_server_setting\nexpect-error the configuration has no server_setting");
+    driver_->StartGame();
+    Play("wait-panel CheckDialog_Notify\nexpect-text CheckDialog_Notify * can't be reached");
+  }
+  serve("mended", R"({"id": 1, "android_default_fps": 30})");
+  Play("tap CheckDialog_Notify 1\nwait-panel Login");
+  driver_.reset();
 }
 
 TEST_F(StartUp, ADeclinedDownloadStillLeadsToLogin) {
