@@ -151,6 +151,11 @@ void Animator::ChangeState(int state, float fade) {
   state_ = state;
   time_ = 0;
   clip_ = FindClip(graph_->states[state].clip);
+  if (const std::string& wanted = graph_->states[state].clip;
+      !clip_ && !wanted.empty() && missing_.insert(wanted).second) {
+    LogWarning("{}: the state {} plays the clip {}, which it lacks", Object().Name(), graph_->states[state].name,
+               wanted);
+  }
   length_ = clip_ && clip_->length > 0 ? clip_->length : graph_->states[state].length;
   pose_.Hold();
   fade_length_ = fade;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,8 @@ class Animator : public Component {
   float time_ = 0;  // In lengths of the state.
   float length_ = 1;
   Ref<const AnimationClip> clip_;
+  /// The clips that states named and no source had, each logged once.
+  std::set<std::string, std::less<>> missing_;
 
   Pose pose_;
   float fade_length_ = 0;

@@ -3,10 +3,12 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <set>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/render/texture.h"
 
@@ -14,6 +16,9 @@ namespace tavu {
 namespace {
 
 constexpr size_t kMatrixComponents = 16;
+constexpr std::string_view kWebp = "EXT_texture_webp";
+/// Those whose content the engine reads.
+const std::set<std::string, std::less<>> kSupportedExtensions = {"KHR_materials_unlit"};
 
 template <class T>
 double ReadAs(const unsigned char* bytes, bool normalized) {
@@ -80,8 +85,21 @@ GltfFile::GltfFile(const AssetFile& file) : path_(file.path) {
                                         reinterpret_cast<const unsigned char*>(file.bytes.data()), file.bytes.size(),
                                         folder)
           : parser.LoadASCIIFromString(&data_, &error, &warning, file.bytes.data(), file.bytes.size(), folder);
+  for (const std::string& extension : data_.extensionsRequired) {
+    if (!kSupportedExtensions.contains(extension)) {
+      Fail(fmt::format("it requires {}, which the engine doesn't support", extension));
+    }
+  }
   if (!parsed) Fail(Trim(error));
+  for (const std::string& line : Split(Trim(warning), '\n', EmptyPieces::Drop)) Warn(line);
+  for (const std::string& extension : data_.extensionsUsed) {
+    if (!kSupportedExtensions.contains(extension) && extension != kWebp) {
+      Warn(fmt::format("{} is not supported and is left out", extension));
+    }
+  }
 }
+
+void GltfFile::Warn(std::string_view message) const { LogWarning("{}: {}", path_, message); }
 
 void GltfFile::Fail(std::string_view message) const { throw ContentError(fmt::format("{}: {}", path_, message)); }
 
@@ -136,14 +154,37 @@ std::vector<uint32_t> GltfFile::ReadIndices(int accessor) const {
 
 Ref<Texture> GltfFile::ReadTexture(int index) {
   if (index == -1) return nullptr;
-  const int image = At(data_.textures, index, "texture").source;
-  Ref<Texture>& texture = textures_[image];
-  if (!texture) {
-    texture = MakeRef<Texture>(DecodeBitmap(image_files_[image], fmt::format("{}: image {}", path_, image)));
-    texture->repeat = true;
-    texture->mipmaps = true;
+  const tinygltf::Texture& entry = At(data_.textures, index, "texture");
+  if (entry.source < 0) {
+    Warn(fmt::format(
+        "texture {} is left out: {}", index,
+        entry.extensions.contains(std::string(kWebp)) ? "webp images are not supported" : "it has no image"));
+    return nullptr;
   }
-  return texture;
+  const auto [found, added] = textures_.try_emplace({entry.source, entry.sampler});
+  if (!added) return found->second;
+  try {
+    const std::string name = fmt::format("{}: image {}", path_, entry.source);
+    found->second = MakeRef<Texture>(DecodeBitmap(image_files_[entry.source], name));
+  } catch (const std::runtime_error& fault) {
+    Warn(fmt::format("texture {} is left out: {}", index, fault.what()));
+    return nullptr;
+  }
+  Texture& texture = *found->second;
+  texture.repeat = true;
+  texture.mipmaps = true;
+  if (entry.sampler >= 0) {
+    const tinygltf::Sampler& sampler = At(data_.samplers, entry.sampler, "sampler");
+    // One setting serves both directions and both filters.
+    texture.repeat = sampler.wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
+    texture.mipmaps =
+        sampler.minFilter != TINYGLTF_TEXTURE_FILTER_NEAREST && sampler.minFilter != TINYGLTF_TEXTURE_FILTER_LINEAR;
+    if (sampler.wrapS != sampler.wrapT || sampler.wrapS == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT ||
+        sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST) {
+      Warn(fmt::format("sampler {} is drawn as {}, smoothly", entry.sampler, texture.repeat ? "repeating" : "clamped"));
+    }
+  }
+  return found->second;
 }
 
 Mat4 FromGltf(const Mat4& matrix) {

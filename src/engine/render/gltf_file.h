@@ -23,6 +23,8 @@ class GltfFile {
 
   const tinygltf::Model& Data() const { return data_; }
   [[noreturn]] void Fail(std::string_view message) const;
+  /// Logs what is left out or drawn otherwise, with the file's name.
+  void Warn(std::string_view message) const;
 
   template <class T>
   const T& At(const std::vector<T>& entries, int index, std::string_view kind) const {
@@ -34,7 +36,7 @@ class GltfFile {
   std::vector<Vec4> ReadVectors(int accessor, Vec4 fill = Vec4(0)) const;
   std::vector<Mat4> ReadMatrices(int accessor) const;
   std::vector<uint32_t> ReadIndices(int accessor) const;
-  /// Shared by all who ask for it. Empty for -1.
+  /// Shared by all who ask for it. Empty for -1, and with a warning for one that can't be read.
   Ref<Texture> ReadTexture(int texture);
 
  private:
@@ -48,7 +50,8 @@ class GltfFile {
   std::string path_;
   tinygltf::Model data_;
   std::map<int, std::string> image_files_;
-  std::map<int, Ref<Texture>> textures_;
+  /// By image and sampler.
+  std::map<std::pair<int, int>, Ref<Texture>> textures_;
 };
 
 /// The format is right-handed and our space is not, so everything is mirrored in x.

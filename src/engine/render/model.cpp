@@ -1,6 +1,8 @@
 #include "engine/render/model.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -48,24 +50,39 @@ class ModelBuilder {
   explicit ModelBuilder(const AssetFile& file) : file_(file), data_(file_.Data()), objects_(data_.nodes.size()) {}
 
   void Build(Handle<SceneObject> root) {
+    ReserveJointNames();
     for (const int node : file_.At(data_.scenes, std::max(data_.defaultScene, 0), "scene").nodes) {
       AddNode(node, root, 0);
     }
     for (size_t node = 0; node < objects_.size(); ++node) {
       if (objects_[node] && data_.nodes[node].mesh >= 0) AddRenderers(data_.nodes[node], objects_[node]);
     }
-    for (const tinygltf::Animation& animation : data_.animations) {
-      root->GetOrAddComponent<ModelClips>()->clips.clips.push_back(ReadClip(animation));
+    std::set<std::string> clip_names;
+    for (size_t index = 0; index < data_.animations.size(); ++index) {
+      const tinygltf::Animation& animation = data_.animations[index];
+      Ref<AnimationClip> clip = ReadClip(animation, ClipName(animation, index, clip_names));
+      if (clip) root->GetOrAddComponent<ModelClips>()->clips.clips.push_back(std::move(clip));
     }
   }
 
  private:
+  /// Clips, rebinding and help points find joints by name, so a joint keeps its name over another node of that name.
+  void ReserveJointNames() {
+    for (const tinygltf::Skin& skin : data_.skins) {
+      for (const int joint : skin.joints) {
+        const std::string& name = file_.At(data_.nodes, joint, "node").name;
+        if (!name.empty()) joint_names_.try_emplace(name, joint);
+      }
+    }
+  }
+
   void AddNode(int index, Handle<SceneObject> parent, int depth) {
     const tinygltf::Node& node = file_.At(data_.nodes, index, "node");
     if (objects_[index]) file_.Fail(fmt::format("node {} has more than one parent", index));
     if (depth > kDeepestNode) file_.Fail(fmt::format("node {} is nested too deeply", index));
-    // Clips and rebinding find joints by name.
-    const bool unique = !node.name.empty() && names_.insert(node.name).second;
+    const auto joint = joint_names_.find(node.name);
+    const bool unique = !node.name.empty() && (joint == joint_names_.end() || joint->second == index) &&
+                        names_.insert(node.name).second;
     objects_[index] = SceneObject::Create(unique ? node.name : fmt::format("{}#{}", node.name, index), parent);
     Place(node, objects_[index]->GetTransform());
     for (const int child : node.children) AddNode(child, objects_[index], depth + 1);
@@ -139,7 +156,16 @@ class ModelBuilder {
   Material ReadMaterial(int index) {
     if (index < 0) return {};
     const tinygltf::Material& source = file_.At(data_.materials, index, "material");
-    const Vec4 emissive = ToVector(source.emissiveFactor, {0, 0, 0, 1});
+    Vec4 emissive = ToVector(source.emissiveFactor, {0, 0, 0, 1});
+    // The factor scales the map; alone it would light the whole surface evenly.
+    if (source.emissiveTexture.index >= 0 && Vec3(emissive) != Vec3(0)) {
+      file_.Warn(fmt::format("material {}: emissive maps are not supported, and its glow is left out", index));
+      emissive = Vec4(0);
+    }
+    if (source.alphaMode == "MASK") {
+      file_.Warn(fmt::format("material {}: alpha masks are not supported, and it is blended, whatever its alphaCutoff",
+                             index));
+    }
     return {
         .color = ToColor(ToVector(source.pbrMetallicRoughness.baseColorFactor, Vec4(1))),
         .emissive = Vec3(emissive) == Vec3(0) ? Color::Clear() : ToColor(emissive),
@@ -164,24 +190,46 @@ class ModelBuilder {
     const auto normals = read("NORMAL", Vec4(0));
     const auto uvs = read("TEXCOORD_0", Vec4(0));
     const auto colors = read("COLOR_0", Vec4(1));
-    const auto joints = read("JOINTS_0", Vec4(0));
-    const auto weights = read("WEIGHTS_0", {1, 0, 0, 0});
+    const std::array joints{read("JOINTS_0", Vec4(0)), read("JOINTS_1", Vec4(0))};
+    const std::array weights{read("WEIGHTS_0", {1, 0, 0, 0}), read("WEIGHTS_1", Vec4(0))};
 
     std::vector<MeshVertex> vertices;
     for (size_t i = 0; i < positions.size(); ++i) {
       MeshVertex vertex{FromGltf(Vec3(positions[i])), FromGltf(Vec3(normals[i])), Vec2(uvs[i]), ToColor(colors[i])};
-      for (int k = 0; joint_count > 0 && k < Vec4::length(); ++k) {
-        const size_t joint = TruncateToInt(joints[i][k]);
-        if (joint >= joint_count) file_.Fail(fmt::format("mesh {} names a joint that its skin lacks", mesh));
-        vertex.joints[k] = joint;
-        vertex.weights[k] = weights[i][k];
-      }
+      if (joint_count > 0)
+        Bind(vertex, {joints[0][i], joints[1][i]}, {weights[0][i], weights[1][i]}, joint_count, mesh);
       vertices.push_back(vertex);
     }
     return vertices;
   }
 
+  /// The four heaviest influences, scaled to add up to one: exporters leave sums well off it, and a skin that doesn't
+  /// add up shrinks towards the origin or doubles its bones' moves.
+  void Bind(MeshVertex& vertex, std::array<Vec4, 2> joints, std::array<Vec4, 2> weights, size_t joint_count,
+            int mesh) const {
+    std::array<std::pair<float, size_t>, 2 * Vec4::length()> influences;
+    for (size_t k = 0; k < influences.size(); ++k) {
+      const float weight = std::max(weights[k / 4][k % 4], 0.0f);
+      influences[k] = {weight, static_cast<size_t>(TruncateToInt(joints[k / 4][k % 4]))};
+      if (weight > 0 && influences[k].second >= joint_count) {
+        file_.Fail(fmt::format("mesh {} names a joint that its skin lacks", mesh));
+      }
+    }
+    // Stable, so equal weights keep the order that the file gives.
+    std::ranges::stable_sort(influences, std::greater{}, &std::pair<float, size_t>::first);
+    float total = 0;
+    for (int k = 0; k < Vec4::length(); ++k) total += influences[k].first;
+    for (int k = 0; k < Vec4::length(); ++k) {
+      const auto [weight, joint] = influences[k];
+      vertex.joints[k] = weight > 0 ? joint : 0;
+      vertex.weights[k] = total > 0 ? weight / total : (k == 0 ? 1.0f : 0.0f);
+    }
+  }
+
   void AddPrimitive(const tinygltf::Primitive& primitive, int index, Color base, Mesh& mesh) const {
+    if (!primitive.targets.empty()) {
+      file_.Warn(fmt::format("mesh {}: morph targets are not supported, and its rest shape is drawn", index));
+    }
     std::vector<MeshVertex> vertices = ReadVertices(primitive, index, mesh.inverse_bind_poses.size());
     for (MeshVertex& vertex : vertices) vertex.color = vertex.color * base;
     std::vector<uint32_t> corners(vertices.size());
@@ -209,13 +257,36 @@ class ModelBuilder {
     vertices = std::move(flat);
   }
 
-  Ref<AnimationClip> ReadClip(const tinygltf::Animation& animation) const {
+  /// Players keep one clip of a name, so each gets a name of its own.
+  std::string ClipName(const tinygltf::Animation& animation, size_t index, std::set<std::string>& taken) const {
+    const std::string base = animation.name.empty() ? fmt::format("Animation{}", index) : animation.name;
+    std::string name = base;
+    for (int n = 1; !taken.insert(name).second; ++n) name = fmt::format("{}#{}", base, n);
+    if (name != animation.name) {
+      file_.Warn(fmt::format("animation {} {} is the clip '{}'", index,
+                             animation.name.empty() ? "has no name and" : "shares its name and", name));
+    }
+    return name;
+  }
+
+  /// Empty, with a warning, for one that moves nothing that the engine animates.
+  Ref<AnimationClip> ReadClip(const tinygltf::Animation& animation, std::string name) const {
     auto clip = MakeRef<AnimationClip>();
-    clip->name = animation.name;
+    clip->name = std::move(name);
+    int morphs = 0;
     for (const tinygltf::AnimationChannel& source : animation.channels) {
+      if (source.target_path == "weights") ++morphs;
       if (source.target_path == "weights" || source.target_node < 0 || !ObjectOf(source.target_node)) continue;
       clip->channels.push_back(ReadChannel(animation, source));
       clip->length = std::max(clip->length, clip->channels.back().times.back());
+    }
+    if (morphs > 0) {
+      file_.Warn(fmt::format("clip '{}': {} morph-target channels are left out, as morph targets are not supported",
+                             clip->name, morphs));
+    }
+    if (clip->channels.empty()) {
+      file_.Warn(fmt::format("clip '{}' moves no node and is left out", clip->name));
+      return nullptr;
     }
     return clip;
   }
@@ -250,6 +321,8 @@ class ModelBuilder {
   const tinygltf::Model& data_;
   std::vector<Handle<SceneObject>> objects_;
   std::set<std::string> names_;
+  /// The node that keeps each joint's name.
+  std::map<std::string, int> joint_names_;
   /// By mesh and skin.
   std::map<std::pair<int, int>, std::vector<Surface>> surfaces_;
 };

@@ -5,6 +5,7 @@
 #include "engine/animation/animation_files.h"
 #include "engine/animation/state_graph.h"
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/engine.h"
 #include "tests/support/engine/expected_error.h"
@@ -145,6 +146,19 @@ TEST_F(AnimatorTest, EventsComeOnceALoop) {
   const auto counter = object_->AddComponent<EventCounter>();
   Step(24);
   EXPECT_EQ(counter->count, 3);
+}
+
+TEST_F(AnimatorTest, AStateWhoseClipIsMissingSaysSoOnceAndAClipFreeStateSaysNothing) {
+  std::vector<std::string> warnings;
+  const int observer = AddLogObserver([&](LogSeverity severity, std::string_view line) {
+    if (severity == LogSeverity::Warning) warnings.emplace_back(line);
+  });
+  object_->SetName("Golem");
+  animator_->SetGraph(ReadStateGraph({"", "", R"(<Graph><State name="Walk" clip="walk" length="0.25">
+    <To state="Rest" exit="1"/></State><State name="Rest" length="0.25"><To state="Walk" exit="1"/></State></Graph>)"}));
+  Step(8);
+  RemoveLogObserver(observer);
+  EXPECT_THAT(warnings, ElementsAre("Golem: the state Walk plays the clip walk, which it lacks"));
 }
 
 TEST_F(AnimatorTest, CrossFadesAndReturnsUnkeyedBonesToRest) {
