@@ -1,5 +1,6 @@
 #include "ui/widgets/ui_button.h"
 
+#include <optional>
 #include <utility>
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
@@ -20,6 +21,12 @@ namespace tavu {
 namespace {
 
 constexpr int kRepeatMilliseconds = 100;
+
+// More than 100 whole milliseconds; a clock set back by a second or more steps at once rather than stalling.
+bool RepeatIsDue(TimeSpan waited) {
+  return waited.Milliseconds() > kRepeatMilliseconds || waited.Seconds() != 0 || waited.Minutes() != 0 ||
+         waited.Hours() != 0;
+}
 
 void LogClick(const std::string& name, std::optional<UIPanelType> panel) {
   const auto& is_recording = UIHooks::Get().isAutomationRecording;
@@ -117,17 +124,13 @@ void UIButton::OnLongPress() {
 }
 
 Routine UIButton::RepeatWhileHeld() {
-  DateTime last = TimeManager::Now();
-  OnActionWithState(Btn_EvtTyp::NormalClick);
+  std::optional<DateTime> last;
   while (true) {
+    if (is_enable_ && (!last || RepeatIsDue(TimeManager::Now() - *last))) {
+      last = TimeManager::Now();
+      OnActionWithState(Btn_EvtTyp::NormalClick);
+    }
     co_await NextFrame();
-    const TimeSpan waited = TimeManager::Now() - last;
-    // More than 100 whole milliseconds; a clock set back by a second or more steps at once rather than stalling.
-    const bool due = waited.Milliseconds() > kRepeatMilliseconds || waited.Seconds() != 0 || waited.Minutes() != 0 ||
-                     waited.Hours() != 0;
-    if (!due || !is_enable_) continue;
-    last = TimeManager::Now();
-    OnActionWithState(Btn_EvtTyp::NormalClick);
   }
 }
 

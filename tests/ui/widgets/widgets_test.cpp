@@ -104,9 +104,10 @@ TEST_F(Widgets, ButtonClicksOrLongPressesAndNeverFiresAfterItsRelease) {
 // neither the release nor leaving the button steps again.
 TEST_F(Widgets, ButtonRepeatsItsClickWhileHeld) {
   Open(R"(<Button name="B" event="1" repeat-while-held="true"/>)");
+  UIButton& button = Find<UIButton>("B");
   std::vector<int> clicks;
   int frame = 0;
-  Find<UIButton>("B").onCallEvent = [&](int, const UIEventArgs& args) {
+  button.onCallEvent = [&](int, const UIEventArgs& args) {
     EXPECT_EQ(args.kind, Btn_EvtTyp::NormalClick);
     clicks.push_back(frame);
   };
@@ -130,6 +131,18 @@ TEST_F(Widgets, ButtonRepeatsItsClickWhileHeld) {
     for (std::size_t i = 1; i < clicks.size(); ++i) EXPECT_EQ(clicks[i] - clicks[i - 1], 3) << i;
     EXPECT_LE(clicks.back(), 40);
   }
+
+  // Disabled while held, it steps no more.
+  clicks.clear();
+  input::PressTouch(0, at);
+  for (frame = 0; frame < 40; ++frame) {
+    if (frame == 25) button.SetEnable(false);
+    StepFrames(1, kFrame);
+  }
+  input::ReleaseTouch(0, at);
+  StepFrames(2, kFrame);
+  ASSERT_FALSE(clicks.empty());
+  EXPECT_LE(clicks.back(), 25);
 }
 
 TEST_F(Widgets, DraggingATabOntoAnotherReportsBoth) {
