@@ -19,6 +19,8 @@ def tests():
             yield f"{layer}_tests", layer, f"{suite}.{case}"
     for script in TESTS.glob("journeys/**/*.play"):
         yield "tavu-playtest", "journey", script.stem
+    for script in TESTS.glob("scripts/*_test.py"):
+        yield "script_tests", "scripts", script.stem.removesuffix("_test")
 
 
 def main():

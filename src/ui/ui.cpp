@@ -8,6 +8,7 @@
 #include "ui/features/common/bars/bars.h"
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/dialogs/dialogs.h"
+#include "ui/features/lobby/lobby.h"
 #include "ui/features/login/login.h"
 #include "ui/framework/framework.h"
 #include "ui/framework/ui_handler.h"
@@ -26,6 +27,7 @@ void RegisterUi() {
   RegisterBars(handlers);
   RegisterCells(handlers);
   RegisterModules();
+  RegisterLobby(handlers);
   RegisterLogin(handlers);
   RegisterBattleHud(handlers);
   RegisterBattleMain(handlers);

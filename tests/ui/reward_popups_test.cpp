@@ -18,7 +18,7 @@
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/ui/running_ui.h"
-#include "ui/features/character/change_tips.h"
+#include "ui/features/lobby/stat_change_tips.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
 #include "ui/widgets/lists/list_base.h"

@@ -6,7 +6,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
-#include "server/features/login/characters.h"
+#include "server/features/common/characters.h"
 
 namespace tavu::server {
 namespace {

@@ -3,7 +3,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "engine/core/random.h"
-#include "server/features/equipment/equipment.h"
+#include "server/features/common/equipment.h"
 
 namespace tavu::server {
 namespace {

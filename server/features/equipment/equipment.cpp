@@ -1,4 +1,4 @@
-#include "server/features/equipment/equipment.h"
+#include "server/features/common/equipment.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "server/features/login/characters.h"
+#include "server/features/common/characters.h"
 
 #include <algorithm>
 

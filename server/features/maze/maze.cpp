@@ -2,7 +2,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "server/core/features.h"
-#include "server/features/login/characters.h"
+#include "server/features/common/characters.h"
 
 namespace tavu::server {
 namespace {

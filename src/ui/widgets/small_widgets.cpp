@@ -10,6 +10,11 @@
 
 namespace tavu {
 
+float HeightOf(Handle<SceneObject> object) {
+  const auto rect = object ? object->GetComponent<gui::RectTransform>() : nullptr;
+  return rect ? rect->Height() : 0;
+}
+
 TAVU_REFLECT(UIGraphicCollider, gui::Graphic);
 TAVU_REFLECT(UIDragHelper, gui::RectComponent);
 TAVU_REFLECT(UICommonSetting, Component, runs_seconds);

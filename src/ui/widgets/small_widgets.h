@@ -56,6 +56,9 @@ class UIEfxDepth : public Component {
   void OnStarted() override;
 };
 
+/// The height of an object's rectangle; 0 for none.
+float HeightOf(Handle<SceneObject> object);
+
 /// In the traditional-Chinese edition, gives its text the localisation manager's `chsFont`. The manager must have
 /// started before the text is made.
 class LocalizationFont : public Component {

@@ -12,6 +12,8 @@
 #include "ui/features/battle/hud/counters.h"
 #include "ui/features/battle/hud/float_number.h"
 #include "ui/features/battle/hud/health_bars.h"
+#include "ui/features/battle/hud/skill_tips.h"
+#include "ui/features/common/root/ui_logic.h"
 
 namespace tavu {
 
@@ -33,6 +35,7 @@ void RegisterBattleHud(UIHandler& handlers) {
   PlayerManager::Hooks().beforeRelease.Add(hud, &BattleHUDManager::Release);
   ModeViews::Instance().OnActivateHud.Add(hud, &BattleHUDManager::Active);
   ModeViews::Instance().OnDeactivateHud.Add(hud, &BattleHUDManager::Deactive);
+  UILogic::Instance().SetFrameWork("SkillTips", UIFeatureSkillTip::OnUpdate);
 }
 
 }  // namespace tavu

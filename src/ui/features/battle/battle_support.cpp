@@ -7,15 +7,6 @@
 
 namespace tavu {
 
-Ref<Character> PlayerInBattle() {
-  const Handle<ActorManager> actors = ActorManager::instance();
-  return actors ? actors->player() : nullptr;
-}
-
-Ref<AI_Normal> NormalAIOf(const Ref<Character>& character) {
-  return character ? character->AI().As<AI_Normal>() : nullptr;
-}
-
 bool IsPlayerAligned(const Character& character) { return character.ActorAlignment() == Alignment::Player; }
 
 void AdvanceGuide(std::string_view panelName, std::string_view buttonName) {

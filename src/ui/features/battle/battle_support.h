@@ -6,16 +6,12 @@
 #include "engine/core/handle.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "ui/features/common/helpers/field_player.h"
 
 namespace tavu {
 
-class AI_Normal;
 class Character;
 
-/// The local player's character on the field, if there is one.
-Ref<Character> PlayerInBattle();
-/// Empty for any other kind of AI, or no character.
-Ref<AI_Normal> NormalAIOf(const Ref<Character>& character);
 bool IsPlayerAligned(const Character& character);
 
 /// Tells the guide, if it is there, that a button was used.

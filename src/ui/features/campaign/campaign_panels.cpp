@@ -1,8 +1,6 @@
 #include "ui/features/campaign/campaign_panels.h"
 
 #include "data/temp_data.h"
-#include "engine/gui/rect_transform.h"
-#include "engine/scene/scene_object.h"
 #include "ui/features/lobby/lobby_scene.h"
 
 namespace tavu {
@@ -25,11 +23,6 @@ void RestoreBattleCamera() {
   } else {
     UIScene_Lobby::ToggleBattleCamera(true);
   }
-}
-
-float HeightOf(Handle<SceneObject> object) {
-  const auto rect = object ? object->GetComponent<gui::RectTransform>() : nullptr;
-  return rect ? rect->Height() : 0;
 }
 
 }  // namespace tavu

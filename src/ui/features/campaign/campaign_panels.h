@@ -1,10 +1,7 @@
 #pragma once
 
-#include "engine/core/handle.h"
-
 namespace tavu {
 
-class SceneObject;
 class UIHandler;
 
 /// The campaign's stage map and its panels.
@@ -22,7 +19,5 @@ void RegisterOffLineAward(UIHandler& handlers);
 /// After the chapter map or the overview ends other than towards its partner: the battle camera comes back on, unless
 /// the lobby has left its battle tab meanwhile.
 void RestoreBattleCamera();
-/// 0 for nothing.
-float HeightOf(Handle<SceneObject> object);
 
 }  // namespace tavu

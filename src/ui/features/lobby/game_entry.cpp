@@ -10,7 +10,6 @@
 #include "ui/features/common/root/feature_settings.h"
 #include "ui/features/common/root/ui_logic.h"
 #include "ui/features/lobby/lobby_scene.h"
-#include "ui/features/login/login_scene.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/modules/cutscene/module_cutscene.h"
 #include "ui/modules/guide/module_guide.h"
@@ -36,7 +35,7 @@ void GameEntry::OnStarted() {
   Feature_Settings::Init();
   UILogic::Instance().OnStart();
   if (originState == GameState::Login || originState == GameState::LobbyToLogin) {
-    UIScene::current = &UIScene_Login::Instance();
+    UIScene::current = &LoginHooks::Instance().scene();
   } else if (originState == GameState::Lobby) {
     UIScene::current = &UIScene_Lobby::Instance();
   }

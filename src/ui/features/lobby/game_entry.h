@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/enum_names.h"
 #include "engine/scene/component.h"
+#include "ui/framework/ui_scene.h"
 
 namespace tavu {
 
@@ -42,6 +45,22 @@ class GameEntry : public Component {
 
   bool isUIEvtEnable_ = true;
   bool running_ = false;
+};
+
+/// The login's part in switching scenes. The login fills these in as it registers, since neither the lobby nor the
+/// common parts include it.
+struct LoginHooks {
+  /// The login's scene, which listens to the login replies from its first use on.
+  std::function<IScene&()> scene;
+  /// The first login panel.
+  std::function<UIPanelType()> firstPanel;
+  /// Opens the first login panel, or logs the device's guest in.
+  std::function<void()> checkToLogin;
+
+  static LoginHooks& Instance() {
+    static LoginHooks hooks;
+    return hooks;
+  }
 };
 
 namespace GameManager {

@@ -11,13 +11,12 @@
 #include "game/tips/tips_manager.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
-#include "ui/features/battle/battle_support.h"
-#include "ui/features/character/change_tips.h"
 #include "ui/features/common/helpers/awards.h"
+#include "ui/features/common/helpers/field_player.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/feature_settings.h"
 #include "ui/features/lobby/game_entry.h"
-#include "ui/features/login/login_scene.h"
+#include "ui/features/lobby/stat_change_tips.h"
 #include "ui/framework/module_asset.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
@@ -74,9 +73,9 @@ void UIScene_Lobby::OnExit() {
   if (uiMainTown_) uiMainTown_->Destroy();
   EnableTips(false);
   UIScene::UpdateDefaultPanels(static_cast<int>(GameState::LobbyToLogin),
-                               {UIPanelType::LoginBg, UIScene_Login::LoginPanel()});
+                               {UIPanelType::LoginBg, LoginHooks::Instance().firstPanel()});
   NotifyMgr::Broadcast("*_UIScene-Enter", GameState::LobbyToLogin);
-  UIScene::current = &UIScene_Login::Instance();
+  UIScene::current = &LoginHooks::Instance().scene();
 }
 
 void UIScene_Lobby::PrepareTips() {

@@ -11,7 +11,7 @@
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
-#include "ui/features/login/login_support.h"
+#include "ui/features/lobby/lobby.h"
 #include "ui/modules/guide/module_guide.h"
 
 namespace tavu {

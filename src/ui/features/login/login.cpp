@@ -5,7 +5,7 @@
 #include "net/platform_manager.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/lobby/game_entry.h"
-#include "ui/features/lobby/main_town.h"
+#include "ui/features/login/login_scene.h"
 #include "ui/features/login/login_support.h"
 #include "ui/modules/hud/vals_change_tip.h"
 #include "ui/widgets/ui_model_area.h"
@@ -14,7 +14,6 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kCopyright{4586};
-constexpr MessageId kNotOpenYet{4675};
 constexpr PlatformType kChannelWithoutBackButton = 23;
 
 }  // namespace
@@ -45,16 +44,16 @@ void StopAutoLogin() {
   if (const Ref<PlatformPluginBase>& plugin = PlatformManager::Instance().CurrentPlugin()) plugin->AutoLogin = false;
 }
 
-void ShowNotOpenYet() { ShowNotice(kNotOpenYet); }
-
 void RegisterLogin(UIHandler& handlers) {
-  RegisterTypes<GameEntry, UIMainTown, UIModelArea>();
+  RegisterTypes<UIModelArea>();
+  LoginHooks& hooks = LoginHooks::Instance();
+  hooks.scene = []() -> IScene& { return UIScene_Login::Instance(); };
+  hooks.firstPanel = UIScene_Login::LoginPanel;
+  hooks.checkToLogin = [] { UIScene_Login::Instance().CheckToLogin(); };
   RegisterLoginPanels(handlers);
   RegisterServerPanels(handlers);
   RegisterCharacterSelection(handlers);
   RegisterCharacterCreation(handlers);
-  RegisterTownLabels(handlers);
-  RegisterMainMenu(handlers);
 }
 
 }  // namespace tavu

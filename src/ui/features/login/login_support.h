@@ -13,8 +13,6 @@ void RegisterLoginPanels(UIHandler& handlers);
 void RegisterServerPanels(UIHandler& handlers);
 void RegisterCharacterSelection(UIHandler& handlers);
 void RegisterCharacterCreation(UIHandler& handlers);
-void RegisterTownLabels(UIHandler& handlers);
-void RegisterMainMenu(UIHandler& handlers);
 
 void OpenUnlessOpen(UIPanelType type);
 /// A tip, although tips are off outside the lobby.
@@ -27,7 +25,5 @@ std::string CopyrightLine();
 bool ChannelHidesBackButton();
 /// The publisher's SDK then waits for the player at the login panel.
 void StopAutoLogin();
-
-void ShowNotOpenYet();
 
 }  // namespace tavu

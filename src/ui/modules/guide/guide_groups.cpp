@@ -9,8 +9,6 @@
 #include "data/prototype_storage.h"
 #include "game/modes/game_root.h"
 #include "protocol/requests.h"
-#include "ui/features/common/helpers/awards.h"
-#include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/module_guide.h"
@@ -149,7 +147,7 @@ void Module_Guide::OnLoadUIPanel(UIPanelType panel) {
 
 void Module_Guide::OnUnloadUIPanel() {
   if (const UIPanelType top = UIHub::GetHolderToppest(); top != UIPanelType::None) OnLoadUIPanel(top);
-  UIFeatureCommon::TriggerUpPowerGuide();
+  if (const auto& offer = GuideHooks::Instance().upPowerGuide) offer();
 }
 
 void Module_Guide::CheckEnterPanel(UIPanelType panel) {
@@ -159,7 +157,8 @@ void Module_Guide::CheckEnterPanel(UIPanelType panel) {
   const bool inMaze = panel == UIPanelType::ItemMazeCurrent;
   const Step entry = inMaze ? ChooseInMaze(candidates) : Choose(candidates);
   if (!entry || !MayStart(entry)) return;
-  if (inMaze && UIScene_Lobby::Instance().bottomMenu != UIEnum_MainMenu::Battle) return;
+  const auto& onBattleTab = GuideHooks::Instance().onBattleTab;
+  if (inMaze && !(onBattleTab && onBattleTab())) return;
   if (entry->trigger_event.empty()) {
     StartGroup(entry->group);
   } else {

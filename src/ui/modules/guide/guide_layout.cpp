@@ -12,7 +12,6 @@
 #include "game/modes/game_root.h"
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/modes/maze/maze_room.h"
-#include "ui/features/lobby/main_town.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/guide_views.h"
@@ -81,11 +80,10 @@ int SpecialBuffIndex() {
 }
 
 Handle<SceneObject> TownButton(std::string_view menuItem) {
-  const UIEnum_MajorMenu menu{TryParseInt(menuItem).value_or(kNoId)};
-  for (const auto& label : UIHub::GetBinders<ItemBinder<UIEnum_MajorMenu>>(UIPanelType::ItemMajorMainMenu)) {
-    if (label->data == menu) return UIFeatureModule_Guide::FirstButtonIn(label->Holder()->Object());
-  }
-  return {};
+  const auto& townLabel = GuideHooks::Instance().townLabel;
+  const Handle<SceneObject> label =
+      townLabel ? townLabel(TryParseInt(menuItem).value_or(kNoId)) : Handle<SceneObject>();
+  return label ? UIFeatureModule_Guide::FirstButtonIn(*label) : Handle<SceneObject>();
 }
 
 /// What a hole's size is divided by, since only some buttons scale with the screen.

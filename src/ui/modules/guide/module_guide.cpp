@@ -14,8 +14,6 @@
 #include "game/player/player_manager.h"
 #include "protocol/requests.h"
 #include "shell/time_watcher.h"
-#include "ui/features/battle/main/battle_main.h"
-#include "ui/features/lobby/main_town.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/guide_views.h"
@@ -242,7 +240,7 @@ void Module_Guide::StartFollowUp() {
     TriggerEvt(next.event);
   }
   if (LastCompleteGroupId != kWelcomeGroup || CheckHasComplete(kFightBossGroup)) return;
-  for (const auto& battle : UIHub::GetBinders<UIBinderBattleMain>(UIPanelType::BattleMain)) battle->DoChallengeGuide();
+  if (const auto& challenge = GuideHooks::Instance().challengeGuide) challenge();
 }
 
 void Module_Guide::SetMajoryCamPos() {
@@ -250,11 +248,9 @@ void Module_Guide::SetMajoryCamPos() {
   const Ref<guide_config> next = PrototypeStorage::Instance().dict_guide_config.Find(
       [&](const guide_config& row) { return row.group == gc_->group && row.index == gc_->index + 1; });
   if (next && next->panel_type != "MainTown") return;
-  const Handle<UIMainTown> town = UIMainTown::Instance();
-  if (!town) return;
-  const float x = next ? TownCameraX(TryParseInt(next->panel_button).value_or(0)) : 0;
-  town->camCon->GetTransform().SetLocalPosition({x, 0, 0});
-  town->camController->SetEnable(false);
+  if (const auto& hold = GuideHooks::Instance().holdTownCamera) {
+    hold(next ? TownCameraX(TryParseInt(next->panel_button).value_or(0)) : 0);
+  }
 }
 
 }  // namespace tavu

@@ -21,6 +21,26 @@ class Button;
 class Text;
 }  // namespace gui
 
+/// What the guide asks of the panels above it. The lobby, the battle and the common parts fill these in as they
+/// register; an empty one finds nothing and does nothing.
+struct GuideHooks {
+  /// The label over the town's building of that `UIEnum_MajorMenu`, if it is shown.
+  std::function<Handle<SceneObject>(int menu)> townLabel;
+  /// Moves the town's camera there and stops the player panning it, in the lobby.
+  std::function<void(float x)> holdTownCamera;
+  /// The lobby's bottom menu is on its battle tab.
+  std::function<bool()> onBattleTab;
+  /// The open battle panels lead the player to the boss.
+  std::function<void()> challengeGuide;
+  /// Offers the guide to more power where the player is ready for it.
+  std::function<void()> upPowerGuide;
+
+  static GuideHooks& Instance() {
+    static GuideHooks hooks;
+    return hooks;
+  }
+};
+
 /// The tutorial (docs/modules.md). It runs one group of `guide_config` steps at a time; a step shows a text or points
 /// at a button. The panels tell it what happens, and all work without it.
 class Module_Guide final : public Component, public IGuideState {

@@ -1,7 +1,7 @@
 #include "ui/modules/hud/notice_queue.h"
 
-#include "ui/features/common/dialogs/system_notify.h"
 #include "ui/framework/ui_holder.h"
+#include "ui/modules/hud/system_notify.h"
 
 namespace tavu {
 namespace {

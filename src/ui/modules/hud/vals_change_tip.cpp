@@ -1,7 +1,7 @@
 #include "ui/modules/hud/vals_change_tip.h"
 
-#include "ui/features/common/dialogs/change_tips.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/hud/change_tips.h"
 #include "ui/widgets/ui_state_animator.h"
 
 namespace tavu {

@@ -10,11 +10,11 @@
 #include "ui/features/battle/battle_panels.h"
 #include "ui/features/battle/main/battle_chat.h"
 #include "ui/features/battle/main/battle_main.h"
-#include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/small_widgets.h"
 
 namespace tavu {
 namespace {

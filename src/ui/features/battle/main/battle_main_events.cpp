@@ -10,6 +10,7 @@
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/guide/module_guide.h"
 
 namespace tavu {
 namespace {
@@ -51,6 +52,9 @@ void HideAllChat() {
 void RegisterBattleMain(UIHandler& handlers) {
   RegisterSkyTowerGuide();
   RegisterBattleChatCell(handlers);
+  GuideHooks::Instance().challengeGuide = [] {
+    for (const auto& battle : UIHub::GetBinders<Binder>(UIPanelType::BattleMain)) battle->DoChallengeGuide();
+  };
   if (Signal<>& cutscene = ModeViews::Instance().OnHideBattleChat; !cutscene.Contains(nullptr, HideAllChat)) {
     cutscene.Add(HideAllChat);
   }

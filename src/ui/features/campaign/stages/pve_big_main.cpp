@@ -7,6 +7,7 @@
 #include "ui/features/common/root/markers.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
+#include "ui/widgets/small_widgets.h"
 
 namespace tavu {
 namespace {

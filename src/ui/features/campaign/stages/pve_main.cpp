@@ -14,6 +14,7 @@
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
+#include "ui/widgets/small_widgets.h"
 
 namespace tavu {
 namespace {

@@ -9,7 +9,6 @@ void RegisterCommonDialogs(UIHandler& handlers);
 
 void RegisterCheckDialogs(UIHandler& handlers);
 void RegisterSelectBuyCount(UIHandler& handlers);
-void RegisterChangeTips(UIHandler& handlers);
 void RegisterRule(UIHandler& handlers);
 void RegisterShowItemDetail(UIHandler& handlers);
 void RegisterNoticeDetail(UIHandler& handlers);

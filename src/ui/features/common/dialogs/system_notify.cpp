@@ -1,4 +1,4 @@
-#include "ui/features/common/dialogs/system_notify.h"
+#include "ui/modules/hud/system_notify.h"
 
 #include "ui/features/common/dialogs/dialogs.h"
 #include "ui/framework/panel.h"

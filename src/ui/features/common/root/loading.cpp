@@ -9,7 +9,6 @@
 #include "ui/features/common/dialogs/dialogs.h"
 #include "ui/features/lobby/game_entry.h"
 #include "ui/features/lobby/lobby_scene.h"
-#include "ui/features/login/login_scene.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/prog_simulator.h"
 
@@ -125,7 +124,7 @@ void CloseScreen() {
 void Finish(UIEnum_LoadingTyp type) {
   CloseScreen();
   if (type == FromServer) {
-    UIScene_Login::Instance().CheckToLogin();
+    LoginHooks::Instance().checkToLogin();
   } else {
     UINotifyMgr::Broadcast("*_UIScene-Enter", static_cast<int>(GameState::Lobby));
   }

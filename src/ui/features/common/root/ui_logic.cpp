@@ -1,7 +1,8 @@
 #include "ui/features/common/root/ui_logic.h"
 
+#include <algorithm>
+
 #include "shell/level_loader.h"
-#include "ui/features/battle/hud/skill_tips.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/loading.h"
 #include "ui/features/common/root/markers.h"
@@ -55,7 +56,18 @@ void UILogic::StartUIFeatures() {
   UIFeatureUnlock::OnStart();
 }
 
-void UILogic::UpdateUIFeatures() { UIFeatureSkillTip::OnUpdate(); }
+void UILogic::SetFrameWork(std::string_view name, std::function<void()> work) {
+  const auto named = std::ranges::find(frameWork_, name, &std::pair<std::string, std::function<void()>>::first);
+  if (named != frameWork_.end()) {
+    named->second = std::move(work);
+  } else {
+    frameWork_.emplace_back(name, std::move(work));
+  }
+}
+
+void UILogic::UpdateUIFeatures() {
+  for (const auto& [name, work] : frameWork_) work();
+}
 
 void UILogic::EndUIFeatures() {
   UIFeatureNew::Instance().OnEnd();

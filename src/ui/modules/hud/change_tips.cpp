@@ -1,11 +1,10 @@
 // The tips that show a change and go by themselves: Tip_ValsChange, Tip_StrsChange and Trap.
-#include "ui/features/common/dialogs/change_tips.h"
+#include "ui/modules/hud/change_tips.h"
 
 #include "engine/core/text.h"
 #include "game/player/items/item.h"
 #include "shell/time_watcher.h"
 #include "shell/while_alive.h"
-#include "ui/features/common/dialogs/dialogs.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {

@@ -71,4 +71,7 @@ class UIBinderTrap : public SingleTip {
                std::uint32_t showTime);
 };
 
+class UIHandler;
+void RegisterChangeTips(UIHandler& handlers);
+
 }  // namespace tavu

@@ -1,4 +1,4 @@
-#include "ui/features/character/change_tips.h"
+#include "ui/features/lobby/stat_change_tips.h"
 
 #include "data/conditions/message_ids.h"
 #include "game/character/stats/stat_snapshots.h"

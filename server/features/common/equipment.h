@@ -4,6 +4,8 @@
 
 namespace tavu::server {
 
+// What the equipment's operations (equipment/equipment.cpp) give other groups' operations.
+
 /// The id of the highest piece of that part and rarity that the player can wear; part 0 is any of the seven.
 int EquipmentFor(Request& request, Player player, int part, int rare);
 /// Rolls a piece's extra stats, as `item_info::item_arg` holds them.

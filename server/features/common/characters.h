@@ -7,6 +7,8 @@
 
 namespace tavu::server {
 
+// What the characters' operations (login/characters.cpp) give other groups' operations.
+
 /// Makes a character with every feature's starting records. Account 0 suits a computer-played rival.
 Player NewCharacter(Request& request, int account_id, int server_id, const std::string& name, int career);
 

@@ -1,0 +1,44 @@
+#include "ui/features/lobby/lobby.h"
+
+#include "engine/core/reflect.h"
+#include "game/actors/camera/camera_control.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/lobby/game_entry.h"
+#include "ui/features/lobby/main_town.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/guide/module_guide.h"
+
+namespace tavu {
+namespace {
+
+constexpr MessageId kNotOpenYet{4675};
+
+Handle<SceneObject> TownLabel(int menu) {
+  for (const auto& label : UIHub::GetBinders<ItemBinder<UIEnum_MajorMenu>>(UIPanelType::ItemMajorMainMenu)) {
+    if (label->data == UIEnum_MajorMenu{menu}) return Handle<SceneObject>(&label->Holder()->Object());
+  }
+  return {};
+}
+
+void HoldTownCamera(float x) {
+  const Handle<UIMainTown> town = UIMainTown::Instance();
+  if (!town) return;
+  town->camCon->GetTransform().SetLocalPosition({x, 0, 0});
+  town->camController->SetEnable(false);
+}
+
+}  // namespace
+
+void ShowNotOpenYet() { UIFeatureCommon::OpenDialog(DataParserHelper::getMessage(kNotOpenYet)); }
+
+void RegisterLobby(UIHandler& handlers) {
+  RegisterTypes<GameEntry, UIMainTown>();
+  GuideHooks& guide = GuideHooks::Instance();
+  guide.townLabel = TownLabel;
+  guide.holdTownCamera = HoldTownCamera;
+  guide.onBattleTab = [] { return UIScene_Lobby::Instance().bottomMenu == UIEnum_MainMenu::Battle; };
+  RegisterTownLabels(handlers);
+  RegisterMainMenu(handlers);
+}
+
+}  // namespace tavu

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tavu {
+
+class UIHandler;
+
+/// The scenes' entry, the lobby's scene, its town and the main menu.
+void RegisterLobby(UIHandler& handlers);
+
+// Shared by the sources of this folder.
+
+void RegisterTownLabels(UIHandler& handlers);
+void RegisterMainMenu(UIHandler& handlers);
+
+void ShowNotOpenYet();
+
+}  // namespace tavu
