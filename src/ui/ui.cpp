@@ -8,6 +8,7 @@
 #include "ui/features/common/bars/bars.h"
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/dialogs/dialogs.h"
+#include "ui/features/equipment/equipment_panels.h"
 #include "ui/features/lobby/lobby.h"
 #include "ui/features/login/login.h"
 #include "ui/framework/framework.h"
@@ -35,6 +36,7 @@ void RegisterUi() {
   RegisterCharaGrowth(handlers);
   RegisterRewardPopups(handlers);
   RegisterCampaign(handlers);
+  RegisterEquipment(handlers);
 }
 
 }  // namespace tavu

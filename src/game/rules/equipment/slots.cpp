@@ -1,11 +1,14 @@
 #include "game/rules/equipment/slots.h"
 
+#include <algorithm>
+
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/items/cost.h"
@@ -59,10 +62,19 @@ Ref<EquipmentSlot> GetBelongEquipSlot(const Ref<Equipment>& equip) {
   return nullptr;
 }
 
-std::vector<Ref<JewelSlot>> GetOpenedJewelSlots(EquipmentSlotType slotType) {
-  std::vector<Ref<JewelSlot>> sockets = OwnSlot(slotType)->JewelSlots();
-  std::erase_if(sockets, [](const Ref<JewelSlot>& socket) { return socket->Locked; });
+int GetEquipEnumType(const Ref<Equipment>& eq) {
+  const Ref<equip_config> row = eq ? PrototypeStorage::Instance().dict_equip_config.Get(eq->Id) : nullptr;
+  return row ? row->part : 0;
+}
+
+std::vector<Ref<JewelSlot>> GetEquipJewelSlotsForShow(const std::vector<Ref<JewelSlot>>& allSlots) {
+  std::vector<Ref<JewelSlot>> sockets = allSlots;
+  std::erase_if(sockets, [](const Ref<JewelSlot>& socket) { return !socket || socket->Locked; });
   return sockets;
+}
+
+std::vector<Ref<JewelSlot>> GetOpenedJewelSlots(EquipmentSlotType slotType) {
+  return GetEquipJewelSlotsForShow(OwnSlot(slotType)->JewelSlots());
 }
 
 std::vector<Ref<JewelSlot>> GetSlotsForInlay(EquipmentSlotType slotType, bool withNextLockedSlot) {
@@ -75,6 +87,66 @@ std::vector<Ref<JewelSlot>> GetSlotsForInlay(EquipmentSlotType slotType, bool wi
     if (!inReach) break;
   }
   return sockets;
+}
+
+bool HasSlots(EquipmentSlotType slotType) { return !GetSlotsForInlay(slotType, false).empty(); }
+
+std::vector<Ref<Jewel>> GetEquipedJewels(const std::vector<Ref<JewelSlot>>& _slotList) {
+  std::vector<Ref<Jewel>> jewels;
+  for (const Ref<JewelSlot>& socket : _slotList) {
+    if (socket && socket->jewel()) jewels.push_back(socket->jewel());
+  }
+  return jewels;
+}
+
+std::vector<ActorStatType> GetEquipedJewelTypes(const std::vector<Ref<Jewel>>& jewels) {
+  std::vector<ActorStatType> types;
+  for (const Ref<Jewel>& jewel : jewels) {
+    if (jewel && std::ranges::find(types, jewel->StatType) == types.end()) types.push_back(jewel->StatType);
+  }
+  return types;
+}
+
+bool HasJewels(const std::vector<Ref<JewelSlot>>& _slotList) { return !GetEquipedJewels(_slotList).empty(); }
+
+bool IsEquipedJewel(const Ref<Jewel>& j) {
+  if (!j) return false;
+  for (int type = static_cast<int>(EquipmentSlotType::Weapon); type <= static_cast<int>(EquipmentSlotType::Wings);
+       ++type) {
+    for (const Ref<JewelSlot>& socket : GetSlotsForInlay(static_cast<EquipmentSlotType>(type), false)) {
+      if (socket->jewel() == j) return true;
+    }
+  }
+  return false;
+}
+
+int GetEquipLvUpTpye(const EquipmentSlot& slot) {
+  const Ref<Player> player = PlayerManager::LocalPlayer();
+  if (!player) return -1;
+  const int level = slot.Level(), cap = slot.LevelMax();
+  const int playerLevel = player->Level().Level(), playerTop = player->Level().LevelMax;
+  if (cap == 0) return -1;
+  if (level >= playerTop) return 3;
+  const int bound = std::min(cap, playerLevel);
+  if (playerLevel >= cap && level >= cap) return 0;
+  if (level >= bound) return -1;
+  return level + 1 == bound ? 1 : 2;
+}
+
+UIEnum_EquipLvState GetEquipLvState(const EquipmentSlot& slot) {
+  switch (GetEquipLvUpTpye(slot)) {
+    case 0:
+      return UIEnum_EquipLvState::SectionUp;
+    case 3:
+      return UIEnum_EquipLvState::Topest;
+    default:
+      return UIEnum_EquipLvState::Up;
+  }
+}
+
+int getGradeByEquipSlotId(int EquipSlotId) {
+  const Ref<equipslot_info> slot = OwnSlotRecord(static_cast<EquipmentSlotType>(EquipSlotId + 1));
+  return slot ? slot->grade : 0;
 }
 
 bool CanLevelUp(const equipslot_info& record) {
@@ -110,8 +182,27 @@ int GetEquipInnerStar(EquipmentSlotType type) {
   return slot ? slot->star : 0;
 }
 
+int GetEquipBigStarByInnerStar(int star) {
+  const Ref<equipslot_star_up_config> row = GetEquipSlotStarUpConfigByInnerStar(star);
+  return row ? row->big_star : 0;
+}
+
 Ref<equipslot_star_up_config> GetEquipSlotStarUpConfigByInnerStar(int star) {
   return PrototypeStorage::Instance().dict_equipslot_star_up_config.Get(star);
+}
+
+int GetEquipSlotStarProgressByBigStar(int star) {
+  return static_cast<int>(PrototypeStorage::Instance()
+                              .dict_equipslot_star_up_config.FindAll(&equipslot_star_up_config::big_star, star)
+                              .size());
+}
+
+int GetBigStar() {
+  int top = 0;
+  for (const Ref<equipslot_star_up_config>& row : PrototypeStorage::Instance().dict_equipslot_star_up_config) {
+    top = std::max(top, row->big_star);
+  }
+  return top;
 }
 
 std::string GetEquipSlotStarEffect(const equipslot_star_up_config& cf, EquipmentSlotType type) {

@@ -18,6 +18,8 @@ class Jewel;
 class JewelSlot;
 struct equipslot_star_up_config;
 
+enum class UIEnum_EquipLvState { Up = 0, SectionUp = 1, Topest = 2 };
+
 /// Questions about the local player's equipment slots.
 namespace UIFeatureChara_Equip {
 
@@ -26,18 +28,42 @@ std::string GetEquipSlotName(EquipmentSlotType type);
 /// The slot that holds this very item, if one does.
 Ref<EquipmentSlot> GetBelongEquipSlot(const Ref<Equipment>& equip);
 
+/// The part its row names; 0 for none.
+int GetEquipEnumType(const Ref<Equipment>& eq);
+
+/// The open ones, in order.
+std::vector<Ref<JewelSlot>> GetEquipJewelSlotsForShow(const std::vector<Ref<JewelSlot>>& allSlots);
 std::vector<Ref<JewelSlot>> GetOpenedJewelSlots(EquipmentSlotType slotType);
 /// The sockets that are open or can be opened now, up to the first that can't.
 std::vector<Ref<JewelSlot>> GetSlotsForInlay(EquipmentSlotType slotType, bool withNextLockedSlot);
+bool HasSlots(EquipmentSlotType slotType);
+/// In slot order, empty sockets skipped.
+std::vector<Ref<Jewel>> GetEquipedJewels(const std::vector<Ref<JewelSlot>>& _slotList);
+/// Each stat once, in order of first appearance.
+std::vector<ActorStatType> GetEquipedJewelTypes(const std::vector<Ref<Jewel>>& jewels);
+bool HasJewels(const std::vector<Ref<JewelSlot>>& _slotList);
+/// Whether this very jewel, not one like it, sits in a socket within reach.
+bool IsEquipedJewel(const Ref<Jewel>& j);
 
 /// Whether the player can pay for the next level of some worn slot that is below the character's level.
 bool CheckEquipCanLevelUp();
+
+/// -1 waits for the section or the character, 0 needs a section-up, 1 has one level left, 2 several, 3 is at the top.
+int GetEquipLvUpTpye(const EquipmentSlot& slot);
+UIEnum_EquipLvState GetEquipLvState(const EquipmentSlot& slot);
+/// The section of the slot counted from 0; 0 when there is no record.
+int getGradeByEquipSlotId(int EquipSlotId);
 
 /// What the slot's levels and passed sections add to its main attribute.
 int GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(EquipmentSlotType type);
 
 int GetEquipInnerStar(EquipmentSlotType type);
+int GetEquipBigStarByInnerStar(int star);
 Ref<equipslot_star_up_config> GetEquipSlotStarUpConfigByInnerStar(int star);
+/// How many inner stars make up that big star.
+int GetEquipSlotStarProgressByBigStar(int star);
+/// The highest big star of the table.
+int GetBigStar();
 std::string GetEquipSlotStarEffect(const equipslot_star_up_config& cf, EquipmentSlotType type);
 
 std::string GetPaperAttrName(int attrid);

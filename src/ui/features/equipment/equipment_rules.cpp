@@ -1,0 +1,66 @@
+#include "game/actors/audio/audio_manager.h"
+#include "game/player/items/item.h"
+#include "protocol/requests.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/equipment/equipment_panels.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+namespace tavu {
+namespace UIFeatureChara_Equip {
+namespace {
+
+constexpr int kWearSound = 910008;
+constexpr MessageId kSuitPieceWorn{10395};
+
+void Succ_Server_EquipSlotWear(int errorCode) {
+  if (errorCode != 0) return;
+  UIHub::CloseUI(UIPanelType::EquipSelect_Chara);
+  UIHub::CloseUI(UIPanelType::DetailEquip_Chara_S);
+  UIFeatureCommon::ShowModifiedAttributePairStrings();
+  UINotifyMgr::Broadcast("UI_UpdateEquipmentDetail");
+}
+
+void Succ_Server_EquipSlotRemoveJewelPrototype(int errorCode) {
+  if (errorCode != 0) return;
+  UIHub::CloseUI(UIPanelType::DetailJewel_Bag);
+  UINotifyMgr::Broadcast("UI_UpdateEquipmentDetail");
+}
+
+void Succ_Server_EquipSlotUseEnchant(int errorCode) {
+  if (errorCode != 0) return;
+  UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kSuitPieceWorn), 640, 3000);
+  UIFeatureCommon::ShowModifiedAttributePairStrings();
+}
+
+void Succ_Server_EquipSlotAddJewelSlot(int errorCode) {
+  if (errorCode == 0) UIHub::LoadUI(UIPanelType::CelebrateAddSlot);
+}
+
+}  // namespace
+
+void EquipSlotWear(const Ref<Equipment>& equip) {
+  if (!equip) return;
+  AudioManager::Instance().Skip_Default_Button_Sound = true;
+  AudioManager::Instance().PlayUISE(kWearSound);
+  UIFeatureCommon::SaveCharacterAttribute();
+  Protocol_character::EquipSlotWear(static_cast<int>(equip->Slot), equip->UId);
+}
+
+void RemoveEquipedSameJewels(const Ref<Jewel>& j) {
+  if (!j) return;
+  UIFeatureCommon::SaveCharacterAttribute();
+  Protocol_character::EquipSlotRemoveJewelPrototype(j->Id);
+}
+
+}  // namespace UIFeatureChara_Equip
+
+void RegisterEquipment(UIHandler& handlers) {
+  handlers.Listen("Server_EquipSlotWear", UIFeatureChara_Equip::Succ_Server_EquipSlotWear);
+  handlers.Listen("Server_EquipSlotRemoveJewelPrototype",
+                  UIFeatureChara_Equip::Succ_Server_EquipSlotRemoveJewelPrototype);
+  handlers.Listen("Server_EquipSlotUseEnchant", UIFeatureChara_Equip::Succ_Server_EquipSlotUseEnchant);
+  handlers.Listen("Server_EquipSlotAddJewelSlot", UIFeatureChara_Equip::Succ_Server_EquipSlotAddJewelSlot);
+}
+
+}  // namespace tavu
