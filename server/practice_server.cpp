@@ -17,7 +17,6 @@
 #include "server/core/database.h"
 #include "server/core/features.h"
 #include "server/core/file_routes.h"
-#include "server/core/kept_replies.h"
 #include "server/features/all_features.h"
 
 namespace tavu::server {
@@ -113,16 +112,14 @@ class PracticeServer::Service {
   std::string Transact(const std::function<void(Request&)>& work, const std::string& number = "") {
     const std::scoped_lock lock(mutex_);
     std::string reply;
-    std::optional<KeptReplies::Session> session;
+    // The reply is kept in the same transaction: a refused request changed nothing, and is carried out if it comes
+    // again.
     database_.InTransaction([&] {
       Request request(features_, content_, database_);
-      if (!number.empty()) request.AnswerRepeatsFrom(kept_, number);
+      request.AnswerRepeats(number);
       work(request);
       reply = request.Finish();
-      if (!number.empty() && !request.KeptReply()) session = request.Session();
     });
-    // Only once saved: a refused request changed nothing, and may as well be carried out when it comes again.
-    if (session) kept_.Keep(*session, number, reply);
     return reply;
   }
 
@@ -171,7 +168,6 @@ class PracticeServer::Service {
   ContentTables content_;
   Features features_;
   ChatHub chat_;
-  KeptReplies kept_;
 };
 
 PracticeServer::PracticeServer(const ServerOptions& options) : service_(std::make_unique<Service>(options)) {}

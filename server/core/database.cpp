@@ -27,6 +27,10 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
   Query("PRAGMA synchronous = NORMAL");
   Query("CREATE TABLE IF NOT EXISTS records (type TEXT, owner INTEGER, json TEXT NOT NULL, PRIMARY KEY (type, owner))");
   Query("CREATE TABLE IF NOT EXISTS sequences (name TEXT PRIMARY KEY, value INTEGER NOT NULL)");
+  // A reply that a newer one has made stale has the time of that; the latest has none.
+  Query(
+      "CREATE TABLE IF NOT EXISTS kept_replies (character_id INTEGER, number TEXT, session TEXT NOT NULL, "
+      "stale_since INTEGER, reply TEXT NOT NULL, PRIMARY KEY (character_id, number))");
 }
 
 void Database::InTransaction(const std::function<void()>& work) {
@@ -67,8 +71,27 @@ int Database::NextInSequence(std::string_view name) {
           .at(0));
 }
 
+std::optional<std::string> Database::KeptReply(int character_id, std::string_view session, std::string_view number) {
+  std::vector<std::string> found =
+      Query("SELECT reply FROM kept_replies WHERE character_id = ? AND number = ? AND session = ?",
+            {character_id, number, session});
+  return found.empty() ? std::nullopt : std::optional(std::move(found.front()));
+}
+
+void Database::KeepReply(int character_id, std::string_view session, std::string_view number, std::string_view reply,
+                         std::int64_t now, std::int64_t stale_before) {
+  Query("UPDATE kept_replies SET stale_since = ? WHERE character_id = ? AND stale_since IS NULL", {now, character_id});
+  Query("DELETE FROM kept_replies WHERE character_id = ? AND (session != ? OR stale_since < ?)",
+        {character_id, session, stale_before});
+  Query("REPLACE INTO kept_replies VALUES (?, ?, ?, NULL, ?)", {character_id, number, session, reply});
+}
+
+void Database::ForgetReplies(int character_id) {
+  Query("DELETE FROM kept_replies WHERE character_id = ?", {character_id});
+}
+
 std::vector<std::string> Database::Query(const char* sql,
-                                         std::initializer_list<std::variant<int, std::string_view>> values) {
+                                         std::initializer_list<std::variant<std::int64_t, std::string_view>> values) {
   const auto fail = [&] { throw std::runtime_error(std::string("SQLite: ") + sqlite3_errmsg(connection_.get())); };
 
   sqlite3_stmt* statement = nullptr;
@@ -80,7 +103,7 @@ std::vector<std::string> Database::Query(const char* sql,
     if (const auto* text = std::get_if<std::string_view>(&value)) {
       sqlite3_bind_text(statement, ++index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
     } else {
-      sqlite3_bind_int(statement, ++index, std::get<int>(value));
+      sqlite3_bind_int64(statement, ++index, std::get<std::int64_t>(value));
     }
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -32,10 +33,18 @@ class Database {
   /// 1, then 2, and so on, for each name.
   int NextInSequence(std::string_view name);
 
+  /// See `KeptReplies`.
+  std::optional<std::string> KeptReply(int character_id, std::string_view session, std::string_view number);
+  /// Keeps the session's latest reply. Of the earlier ones, it forgets those made stale before `stale_before`, and
+  /// those of other sessions.
+  void KeepReply(int character_id, std::string_view session, std::string_view number, std::string_view reply,
+                 std::int64_t now, std::int64_t stale_before);
+  void ForgetReplies(int character_id);
+
  private:
   /// The first column of each result row.
   std::vector<std::string> Query(const char* sql,
-                                 std::initializer_list<std::variant<int, std::string_view>> values = {});
+                                 std::initializer_list<std::variant<std::int64_t, std::string_view>> values = {});
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };

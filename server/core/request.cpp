@@ -4,6 +4,7 @@
 
 #include "data/data_storage.h"
 #include "engine/core/reflect.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "server/core/secrets.h"
 
@@ -11,6 +12,8 @@ namespace tavu::server {
 namespace {
 
 constexpr int kDayStartHour = 5;
+/// Stands in for the session's token in a kept reply, which is saved; the token itself never is.
+constexpr std::string_view kTokenStandIn = "[access token]";
 
 /// A character's session. Tokens are never saved, so no other reply can carry one by mistake.
 struct character_session : Record {
@@ -26,7 +29,12 @@ bool ClientHasSlot(std::string_view prefix, const TypeInfo& type, std::string_vi
 }  // namespace
 
 Request::Request(const Features& features, const ContentTables& content, Database& database)
-    : now(Time::LocalNow()), features(features), content(content), tables(content.rows), store(database) {}
+    : now(Time::LocalNow()),
+      features(features),
+      content(content),
+      tables(content.rows),
+      store(database),
+      kept_(database) {}
 
 Player Request::Me() { return Character(Require(character_id_, "Enter a character first.", ErrorCode::BadToken)); }
 
@@ -42,12 +50,8 @@ void Request::Authenticate(int character_id, std::string access_token) {
   character_id_ = character_id;
   access_token_ = std::move(access_token);
   token_digest_ = std::move(digest);
-  if (kept_) kept_reply_ = kept_->Find(*Session(), number_);
-}
-
-void Request::AnswerRepeatsFrom(const KeptReplies& kept, std::string number) {
-  kept_ = &kept;
-  number_ = std::move(number);
+  authenticated_ = true;
+  if (!number_.empty()) kept_reply_ = kept_.Find(*Session(), number_);
 }
 
 std::optional<KeptReplies::Session> Request::Session() const {
@@ -58,7 +62,9 @@ std::optional<KeptReplies::Session> Request::Session() const {
 void Request::StartSession(int character_id) {
   character_id_ = character_id;
   access_token_ = NewToken();
-  Me().One<character_session>().token_digest = TokenDigest(access_token_);
+  token_digest_ = TokenDigest(access_token_);
+  Me().One<character_session>().token_digest = token_digest_;
+  kept_.Forget(character_id);
 }
 
 void Request::SendMine(const TypeInfo& type) { resent_.push_back(&type); }
@@ -87,7 +93,7 @@ void Request::AddMine(Reply& to, const TypeInfo& type) {
 
 std::string Request::Finish() {
   // Nothing was done again, so nothing has changed.
-  if (kept_reply_) return *kept_reply_;
+  if (kept_reply_) return Replace(*kept_reply_, kTokenStandIn, access_token_);
   std::vector<const TypeInfo*> mine = resent_;
   for (const ListKey& key : store.Save()) {
     if (key.scope == ListKey::Scope::Character && key.owner == character_id_) mine.push_back(key.type);
@@ -98,7 +104,12 @@ std::string Request::Finish() {
   for (const TypeInfo* type : mine) AddMine(whole, *type);
   whole.Append(reply);
   if (!obtained.empty()) whole.SendAll(obtained);
-  return whole.ToJson();
+  std::string text = whole.ToJson();
+  // A request before entering, or one that starts a session, checks no token and so is never answered again.
+  if (!number_.empty() && authenticated_ && !keep_no_copy_) {
+    kept_.Keep(*Session(), number_, Replace(text, access_token_, kTokenStandIn), now);
+  }
+  return text;
 }
 
 DateTime GameDay(DateTime time) { return time.AddHours(-kDayStartHour).Date(); }

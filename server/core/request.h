@@ -35,13 +35,15 @@ class Request {
   /// Makes the request that character's under a new access token, which ends its earlier session.
   void StartSession(int character_id);
 
-  /// Before serving: where a request sent again under the same `number` finds the reply to its first sending.
-  void AnswerRepeatsFrom(const KeptReplies& kept, std::string number);
+  /// Before serving: a request sent again under the same `number` is answered with the reply to its first sending.
+  void AnswerRepeats(std::string number) { number_ = std::move(number); }
   /// Once the token has been checked: the reply to this request's first sending, if that was carried out; null for a
   /// request that is new.
-  const std::string* KeptReply() const { return kept_reply_; }
+  const std::string* KeptReply() const { return kept_reply_ ? &*kept_reply_ : nullptr; }
   /// The session whose token has been checked, if any.
   std::optional<KeptReplies::Session> Session() const;
+  /// For a reply that hands out a secret, which is never saved: such a request is carried out again if it comes again.
+  void KeepNoCopy() { keep_no_copy_ = true; }
 
   /// Sends the requester's records of that type even if they don't change.
   template <class T>
@@ -73,9 +75,11 @@ class Request {
   int character_id_ = 0;
   std::string access_token_;
   std::string token_digest_;
-  const KeptReplies* kept_ = nullptr;
+  KeptReplies kept_;
   std::string number_;
-  const std::string* kept_reply_ = nullptr;
+  std::optional<std::string> kept_reply_;
+  bool authenticated_ = false;
+  bool keep_no_copy_ = false;
   std::vector<const TypeInfo*> resent_;
 };
 

@@ -1,3 +1,4 @@
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/wire/wire_codec.h"
 #include "engine/assets/packages.h"
@@ -274,13 +275,18 @@ TEST(PracticeServer, AnswersMalformedRequestsWithAnErrorAndKeepsServing) {
   server.EnterNewCharacter();
 }
 
+/// Sends an operation as the client does, under a request number, and gives the reply's body.
+std::string SendNumbered(const LiveServer& server, const std::string& operation, const RequestParameters& arguments,
+                         int number) {
+  const std::string content = HttpManager::Instance().GetSendContent(operation, arguments, number);
+  return Finished(HttpRequest::PostForm(server->Url() + "ProtocolHandle.php", {{"content", content}})).Body();
+}
+
 TEST(PracticeServer, ARequestSentAgainIsAnsweredAsAtFirstAndNotCarriedOutTwice) {
   LiveServer server(BareGame());
   const int id = server.EnterNewCharacter();
   const auto send = [&](int number) {
-    const std::string content =
-        HttpManager::Instance().GetSendContent("GMAddItem", {{"id", ToText(kOre)}, {"num", "1"}}, number);
-    return Finished(HttpRequest::PostForm(server->Url() + "ProtocolHandle.php", {{"content", content}})).Body();
+    return SendNumbered(server, "GMAddItem", {{"id", ToText(kOre)}, {"num", "1"}}, number);
   };
   const auto ore = [&] {
     int amount = 0;
@@ -292,19 +298,51 @@ TEST(PracticeServer, ARequestSentAgainIsAnsweredAsAtFirstAndNotCarriedOutTwice) 
   EXPECT_THAT(WireCodec::DeCompress(first), HasSubstr("item_info"));
   EXPECT_EQ(send(7), first);
   EXPECT_EQ(ore(), 1);
-  for (const int number : {8, 9, 10, 11}) send(number);
-  EXPECT_EQ(ore(), 5);
-  send(8);  // Among the last few: a copy that came late.
+  for (const int number : {8, 9, 10, 11, 12}) send(number);
+  EXPECT_EQ(ore(), 6);
+  send(8);  // A copy that came late.
+  send(7);
   send(0);  // Carries no number, and so is always new.
   send(0);
-  EXPECT_EQ(ore(), 7);
-  send(7);  // Long forgotten.
   EXPECT_EQ(ore(), 8);
+
+  // Long after a newer one was sent, an earlier one can't come again; the one before the latest, and the latest, still
+  // can.
+  Time::StepDateFrom(Time::UnixMilliseconds() + std::int64_t{10} * 60 * 1000);
+  send(13);
+  send(11);
+  EXPECT_EQ(ore(), 10);
+  send(12);
+  send(13);
+  EXPECT_EQ(ore(), 10);
 
   // Numbers start again with each session.
   server.Enter(id);
-  send(11);
-  EXPECT_EQ(ore(), 9);
+  send(13);
+  EXPECT_EQ(ore(), 11);
+  const std::string saves = files::Read(server.options.data_dir / "server.db").value();
+  EXPECT_THAT(saves, Not(HasSubstr(DataManager::my_access_token())));
+}
+
+TEST(PracticeServer, APurchaseSentAgainAfterARestartIsAnsweredAsAtFirstAndPaidOnce) {
+  LiveServer server(BareGame([](server::Features& features) {
+    features.On("ShopBuy", [](Request& request, int /*shop_id*/, int num) {
+      request.Me().Pay(ENUM_CONDITION_DIAMOND, 300 * num);
+      request.Me().Give(kOre, num);
+    });
+  }));
+  const int id = server.EnterNewCharacter();
+  server.Arrange([](Player me) { me.Give(ENUM_CONDITION_DIAMOND, 1000); });
+  const RequestParameters purchase = {{"shop_id", "1"}, {"num", "1"}};
+  const std::string first = SendNumbered(server, "ShopBuy", purchase, 3);
+  ASSERT_THAT(WireCodec::DeCompress(first), Not(HasSubstr("error_code")));
+
+  server.Restart();
+  EXPECT_EQ(SendNumbered(server, "ShopBuy", purchase, 3), first);
+  server->Edit([&](Request& request) {
+    EXPECT_EQ(request.Character(id).Amount(ENUM_CONDITION_DIAMOND), 700);
+    EXPECT_EQ(request.Character(id).Amount(kOre), 1);
+  });
 }
 
 TEST(PracticeServer, OffersPackagesAndFilesBugReports) {

@@ -128,6 +128,7 @@ account_info& AccountOf(Request& request, const std::string& account_token) {
 account_info& SendAccount(Request& request, const account_info& account, const std::string& account_token) {
   const auto sent = MakeRef<account_info>(account);
   sent->account_token = account_token;
+  request.KeepNoCopy();
   sent->last_online = request.now.ToString();
   request.reply.Send(sent);
   SendServerList(request, account.id);
