@@ -29,6 +29,7 @@
 #include "shell/game_manager.h"
 #include "ui/features/battle/controls/buff_icons.h"
 #include "ui/features/battle/main/battle_main.h"
+#include "ui/features/common/dialogs/select_buy_count.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
@@ -155,7 +156,7 @@ void UIBinderBattleMain::AddStrength() {
   }
   const int left = UIFeatureSysCost::GetLeftCanBuyTime(ENUM_DAILY_BUY_DAILY_BUY_MAZE_MOVE);
   if (left > 0 || left == UIFeatureSysCost::kUnlimited) {
-    TD::val.Set("SelectBuyCount_EnumDefine", static_cast<int>(ENUM_DAILY_BUY_DAILY_BUY_MAZE_MOVE));
+    TD::val.Set(kBuyKindKey, static_cast<int>(ENUM_DAILY_BUY_DAILY_BUY_MAZE_MOVE));
     UIHub::LoadUI(UIPanelType::SelectBuyCount);
     return;
   }

@@ -1,4 +1,6 @@
 // BossInfo, a stage's boss, with the two boss cells that other panels show too: ItemBossSkill and ItemBossInfo.
+#include "ui/features/campaign/stages/boss_info.h"
+
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "game/character/character_manager.h"
@@ -32,7 +34,6 @@ enum BossInfoEvent { Close_BossInfo = 1 };
 enum ItemBossSkillSlot { Txt_SkillDes = 1, Txt_SkillName = 2, Txt_SkillNameAndDes = 3 };
 enum ItemBossInfoSlot { Img_Avarter = 1, Txt_Lv = 2, Txt_Name = 3 };
 
-constexpr std::string_view kBossStageKey = "BossId_LevelInfo";
 constexpr MessageId kTitle{13042};
 constexpr MessageId kSkills{4158};
 constexpr MessageId kLevelTitle{4159};

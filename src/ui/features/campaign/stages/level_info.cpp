@@ -14,6 +14,9 @@
 #include "game/player/player_manager.h"
 #include "game/rules/campaign/stage_rules.h"
 #include "ui/features/campaign/campaign_panels.h"
+#include "ui/features/campaign/stages/boss_info.h"
+#include "ui/features/campaign/stages/select_sweep_num.h"
+#include "ui/features/common/dialogs/select_buy_count.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -40,9 +43,6 @@ enum Slot {
 enum Event { Close_LevelInfo = 1, Sweep_LevelInfo = 2, OpenBossInfo_LevelInfo = 3 };
 
 constexpr std::string_view kStageLevelKey = "SinglePlayerStage_StageLevel";
-constexpr std::string_view kSweepStageKey = "SweepStage_SelectSweepNum";
-constexpr std::string_view kBuyKindKey = "SelectBuyCount_EnumDefine";
-constexpr std::string_view kBossStageKey = "BossId_LevelInfo";
 
 constexpr MessageId kStageTitle{13043};
 constexpr MessageId kBossDetails{4413};

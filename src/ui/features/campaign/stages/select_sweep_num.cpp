@@ -1,3 +1,5 @@
+#include "ui/features/campaign/stages/select_sweep_num.h"
+
 #include "data/conditions/message_ids.h"
 #include "game/rules/campaign/stage_rules.h"
 #include "protocol/requests.h"
@@ -21,8 +23,6 @@ enum Event {
   Reduce_SelectSweepNum = 3,
   Close_SelectSweepNum = 4,
 };
-
-constexpr std::string_view kSweepStageKey = "SweepStage_SelectSweepNum";
 
 constexpr MessageId kSweepQuestion{4155};
 constexpr MessageId kSweepTitle{13045};

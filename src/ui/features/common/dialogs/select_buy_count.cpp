@@ -1,3 +1,5 @@
+#include "ui/features/common/dialogs/select_buy_count.h"
+
 #include "data/conditions/message_ids.h"
 #include "data/daily_rules.h"
 #include "data/wire/daily_buy.h"
@@ -26,7 +28,6 @@ enum Slot {
 };
 enum Event { Add_SelectBuyCount = 1, Reduce_SelectBuyCount = 2, Buy_SelectBuyCount = 3, Close_SelectBuyCount = 4 };
 
-constexpr std::string_view kKindKey = "SelectBuyCount_EnumDefine";
 constexpr MessageId kTitle{4294};
 constexpr MessageId kBuy{4297};
 constexpr MessageId kLeftToday{8008};
@@ -78,8 +79,8 @@ class UIBinderSelectBuyCount : public ClosableBinder {
   }
 
   void InitInfo() {
-    if (!TD::val.Contains(kKindKey)) return;
-    enumbuy_ = static_cast<ENUM_DAILY_BUY>(TD::val.Take(kKindKey));
+    if (!TD::val.Contains(kBuyKindKey)) return;
+    enumbuy_ = static_cast<ENUM_DAILY_BUY>(TD::val.Take(kBuyKindKey));
     for (const Slot slot : {WordingOf(*enumbuy_).slot, Txt_Price, Img_Currency}) onUpdateState(slot, UIStateType::Show);
     onUpdateState_ShowOrHide(Txt_Gain, IsMaze());
 
