@@ -17,6 +17,7 @@
 #include "server/core/database.h"
 #include "server/core/features.h"
 #include "server/core/file_routes.h"
+#include "server/core/kept_replies.h"
 #include "server/features/all_features.h"
 
 namespace tavu::server {
@@ -112,6 +113,7 @@ class PracticeServer::Service {
   std::string Transact(const std::function<void(Request&)>& work, const std::string& number = "") {
     const std::scoped_lock lock(mutex_);
     std::string reply;
+    std::optional<KeptReplies::Session> started;
     // The reply is kept in the same transaction: a refused request changed nothing, and is carried out if it comes
     // again.
     database_.InTransaction([&] {
@@ -119,7 +121,10 @@ class PracticeServer::Service {
       request.AnswerRepeats(number);
       work(request);
       reply = request.Finish();
+      if (request.StartedSession()) started = request.Session();
     });
+    // The earlier session has ended, and with it whatever its token opened.
+    if (started) listener_->Post([this, session = *started] { chat_.OnSessionStarted(session); });
     return reply;
   }
 

@@ -44,10 +44,20 @@ void ChatHub::OnHeartbeat() {
   }
 }
 
+void ChatHub::OnSessionStarted(const KeptReplies::Session& session) {
+  std::erase_if(members_, [&](const auto& entry) {
+    const Member& member = entry.second;
+    const bool ended = member.character_id == session.character_id && member.token_digest != session.token_digest;
+    if (ended) listener_.Drop(entry.first);
+    return ended;
+  });
+}
+
 void ChatHub::Login(Request& request, Listener::SocketId socket, const chat_common_info& message) {
   const std::vector<std::string> credentials = Split(message.target_desc, ',');
   request.Authenticate(ParseInt(credentials.back()), credentials.front());
-  members_[socket] = {request.CharacterId(), request.Me().Info().server_id, message.target_id};
+  members_[socket] = {request.CharacterId(), request.Session()->token_digest, request.Me().Info().server_id,
+                      message.target_id};
   SendCommon(socket, "login", message.target_id);
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "server/core/kept_replies.h"
 #include "server/core/listener.h"
 
 namespace tavu {
@@ -22,12 +23,15 @@ class ChatHub {
   /// Answers a malformed or refused message with a "reply".
   void OnMessage(Request& request, Listener::SocketId socket, const std::string& text);
   void OnClosed(Listener::SocketId socket) { members_.erase(socket); }
+  /// Closes the character's sockets that logged in under an earlier session.
+  void OnSessionStarted(const KeptReplies::Session& session);
   /// Pings everybody, and drops those who didn't answer the last one.
   void OnHeartbeat();
 
  private:
   struct Member {
     int character_id = 0;
+    std::string token_digest;
     int server_id = 0;
     int room_id = 0;
     bool owes_pong = false;

@@ -64,6 +64,7 @@ void Request::StartSession(int character_id) {
   access_token_ = NewToken();
   token_digest_ = TokenDigest(access_token_);
   Me().One<character_session>().token_digest = token_digest_;
+  started_session_ = true;
   kept_.Forget(character_id);
 }
 

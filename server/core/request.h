@@ -40,8 +40,9 @@ class Request {
   /// Once the token has been checked: the reply to this request's first sending, if that was carried out; null for a
   /// request that is new.
   const std::string* KeptReply() const { return kept_reply_ ? &*kept_reply_ : nullptr; }
-  /// The session whose token has been checked, if any.
+  /// The session whose token has been checked, or that this request has started, if any.
   std::optional<KeptReplies::Session> Session() const;
+  bool StartedSession() const { return started_session_; }
   /// For a reply that hands out a secret, which is never saved: such a request is carried out again if it comes again.
   void KeepNoCopy() { keep_no_copy_ = true; }
 
@@ -79,6 +80,7 @@ class Request {
   std::string number_;
   std::optional<std::string> kept_reply_;
   bool authenticated_ = false;
+  bool started_session_ = false;
   bool keep_no_copy_ = false;
   std::vector<const TypeInfo*> resent_;
 };

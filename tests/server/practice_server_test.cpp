@@ -379,6 +379,35 @@ TEST(PracticeServer, ChatChecksTheTokenAndNamesTheSenderItself) {
             std::make_tuple(id, "Ann", 2, "hello"));
 }
 
+TEST(PracticeServer, EnteringAgainClosesTheChatSocketsOfTheSessionBefore) {
+  LiveServer server;
+  const int id = server.EnterNewCharacter("Ann");
+  const auto next = [](WebSocket& socket) {
+    std::optional<WebSocket::Event> event;
+    EXPECT_TRUE(AwaitSocket([&] { return event || (event = socket.Poll()); }));
+    return event.value_or(WebSocket::Event{});
+  };
+  const auto log_in = [&](WebSocket& socket) {
+    EXPECT_EQ(next(socket).kind, WebSocket::Event::Kind::Opened);
+    socket.Send(fmt::format(R"({{"type": "login", "target_id": 2, "target_desc": "{},{}"}})",
+                            DataManager::my_access_token(), id));
+    EXPECT_THAT(next(socket).text, HasSubstr("login"));
+  };
+  const std::string url = fmt::format("ws://127.0.0.1:{}/", server->Port());
+  WebSocket old(url);
+  log_in(old);
+  old.Send(fmt::format(R"({{"type": "say", "content": "{}"}})", std::string(513, 'x')));
+  EXPECT_THAT(next(old).text, AllOf(HasSubstr("reply"), HasSubstr("too long")));
+
+  server.Enter(id);
+  const WebSocket::Event::Kind ending = next(old).kind;
+  EXPECT_TRUE(ending == WebSocket::Event::Kind::Error || ending == WebSocket::Event::Kind::Closed);
+  WebSocket current(url);
+  log_in(current);
+  current.Send(R"({"type": "say", "content": "hello"})");
+  EXPECT_THAT(next(current).text, HasSubstr("hello"));
+}
+
 TEST(PracticeServer, ABoundGuestLogsInOnlyByTheNewNameAndKeepsItsEdits) {
   LiveServer server(BareGame());
   server.EnterNewCharacter("Bea");
