@@ -197,6 +197,23 @@ TEST_F(StartUp, AnUnlistedPackageIsSizedByTheManifestAndItsFailedDownloadIsNamed
   })) << Join(warnings, "\n");
 }
 
+TEST_F(StartUp, ACreationReplyOfTheWrongTypeIsReportedAndTheCharacterMadeIsEntered) {
+  bool garbled = true;
+  options_.extend = [&garbled](server::Features& features) {
+    features.on_new_character.push_back([&garbled](server::Request& request, server::Player) {
+      if (std::exchange(garbled, false)) request.reply.SendText("both_character_info", "[1]");
+    });
+  };
+  Launch();
+  Play(kToCreation);
+  errors_.Announce("both_character_info", 0);
+  errors_.Announce("CreateCharacter Args:", 0);
+  const ExpectedError reply("PHP Result:"), cause("CreateCharacter Args:");
+  Play(kCreate);
+  Play(kInLobby);
+  EXPECT_EQ(DataStorage::Instance().my_character_info->name, "Aria");
+}
+
 TEST_F(StartUp, AnAcceptedDownloadIsUsed) {
   const std::string package = codecs::WriteZip({{"texts/Motto.txt", "from the server"}});
   ASSERT_TRUE(files::Write(folder_.Path() / "server/packages/mottos", package));
