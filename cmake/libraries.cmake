@@ -11,3 +11,6 @@ add_library(tavu_libraries INTERFACE)
 target_include_directories(tavu_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(tavu_libraries INTERFACE
   PkgConfig::SYSTEM_LIBRARIES Threads::Threads Recast Detour DetourTileCache boost_json bz2)
+
+# The desktop's secret service. Only the engine's keyring sees its headers, which change no other file's build.
+pkg_check_modules(SECRET REQUIRED libsecret-1)

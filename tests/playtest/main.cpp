@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/playtest.h"
+#include "tests/support/engine/keyrings.h"
 
 // The software GL driver now and then loses a few bytes.
 extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri"; }
@@ -15,5 +16,7 @@ int main(int argc, char** argv) {
   command_line.add_option("script", options.script, "The script to play")->required();
   command_line.footer(tavu::playtest::AllCommands().Help());
   CLI11_PARSE(command_line, argc, argv);
+  // Its data folders come and go, and their keys would pile up in the player's keyring.
+  tavu::keyring::Use(std::make_shared<tavu::NoKeyring>());
   return tavu::playtest::Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

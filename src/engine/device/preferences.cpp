@@ -4,20 +4,50 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/log.h"
 #include "engine/device/cipher.h"
 #include "engine/device/codecs.h"
+#include "engine/device/keyring.h"
 
 namespace tavu {
 namespace {
 
+/// What the key file holds when the key itself is in the desktop's keyring.
+constexpr std::string_view kInKeyring = "in the keyring\n";
+
+std::string KeyringName(const files::Path& key_file) {
+  return "tavu " + std::filesystem::absolute(key_file).lexically_normal().string();
+}
+
+bool StoreInKeyring(const files::Path& key_file, const std::string& key) {
+  return keyring::Current().Store(KeyringName(key_file), codecs::Base64Encode(key)) &&
+         files::Write(key_file, kInKeyring, files::Access::OwnerOnly);
+}
+
+/// The key, from the keyring when a secret service runs, and otherwise from the owner-only file. A key found in the
+/// file moves to the keyring once one answers. Empty if the key is in a keyring that doesn't answer now, or can't
+/// be written: the store is then neither read nor overwritten.
 std::optional<std::string> KeyIn(const files::Path& key_file) {
-  if (auto key = files::Read(key_file); key && key->size() == cipher::kKeySize) return key;
+  const std::optional<std::string> held = files::Read(key_file);
+  if (held == kInKeyring) {
+    const keyring::Lookup found = keyring::Current().Find(KeyringName(key_file));
+    if (found.outcome == keyring::Lookup::Outcome::Unavailable) {
+      LogWarning("The key of {} is in the desktop's keyring, which doesn't answer", key_file.string());
+      return std::nullopt;
+    }
+    std::optional<std::string> key = codecs::Base64Decode(found.secret);
+    if (key && key->size() == cipher::kKeySize) return key;
+  } else if (held && held->size() == cipher::kKeySize) {
+    StoreInKeyring(key_file, *held);
+    return held;
+  }
+  // Lost or never made: what it sealed can't be read again anyway.
   std::string key = codecs::SecureRandomBytes(cipher::kKeySize);
-  if (!files::Write(key_file, key, files::Access::OwnerOnly)) return std::nullopt;
-  return key;
+  if (StoreInKeyring(key_file, key) || files::Write(key_file, key, files::Access::OwnerOnly)) return key;
+  return std::nullopt;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/device/web_view.h"
 #include "engine/device/zip.h"
 #include "tests/support/engine/file_server.h"
+#include "tests/support/engine/keyrings.h"
 #include "tests/support/engine/temp_data_folder.h"
 
 namespace tavu {
@@ -103,6 +104,43 @@ TEST(Preferences, SecretsAreEncryptedUnderAnOwnerOnlyKey) {
   bytes[bytes.size() - 20] ^= 1;
   files::Write(store, bytes);
   EXPECT_FALSE(Preferences(store, key).Has("password"));
+}
+
+TEST(Preferences, ASecretServiceKeepsTheKeyTakesOverOneFromTheFileAndIsWaitedFor) {
+  const TempDataFolder folder;
+  const auto service = std::make_shared<MemoryKeyring>();
+  const auto none = std::make_shared<NoKeyring>();
+  const files::Path store = folder.Path() / "secrets.bin";
+  const files::Path key = folder.Path() / "secrets.key";
+
+  keyring::Use(service);
+  Preferences(store, key).SetString("password", "hunter2");
+  EXPECT_EQ(files::Read(key), "in the keyring\n");
+  EXPECT_EQ(service->secrets.size(), 1u);
+  EXPECT_EQ(Preferences(store, key).GetString("password"), "hunter2");
+
+  // A session without the service neither reads the store nor seals it under another key.
+  keyring::Use(none);
+  const std::string sealed = files::Read(store).value();
+  Preferences away(store, key);
+  EXPECT_FALSE(away.Has("password"));
+  away.SetString("password", "other");
+  EXPECT_EQ(files::Read(store), sealed);
+  keyring::Use(service);
+  EXPECT_EQ(Preferences(store, key).GetString("password"), "hunter2");
+
+  // A key that an earlier run left in the folder moves to the service.
+  const files::Path old_store = folder.Path() / "old.bin";
+  const files::Path old_key = folder.Path() / "old.key";
+  keyring::Use(none);
+  Preferences(old_store, old_key).SetString("password", "swordfish");
+  const std::string raw_key = files::Read(old_key).value();
+  EXPECT_EQ(raw_key.size(), 32u);
+  keyring::Use(service);
+  EXPECT_EQ(Preferences(old_store, old_key).GetString("password"), "swordfish");
+  EXPECT_EQ(files::Read(old_key), "in the keyring\n");
+  EXPECT_EQ(service->secrets.size(), 2u);
+  keyring::Use(none);
 }
 
 TEST(Network, OnlyWebAddressesAreFetched) {
