@@ -11,6 +11,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/device/codecs.h"
 #include "engine/device/url.h"
 #include "server/core/chat_hub.h"
@@ -19,6 +20,7 @@
 #include "server/core/file_routes.h"
 #include "server/core/kept_replies.h"
 #include "server/features/all_features.h"
+#include "server/features/login/accounts.h"
 
 namespace tavu::server {
 namespace {
@@ -136,8 +138,7 @@ class PracticeServer::Service {
       if (!call.is_post) return respond(ServePackage(data_dir_ / "packages", call.path));
       if (!call.path.starts_with('/') || !call.path.ends_with(kScriptEnding)) return respond({kNotFound});
       if (call.path == "/BugReport.php") {
-        return listener_->Post(
-            [this, form = FormOf(call), respond] { respond(FileBugReport(data_dir_ / "bug_reports", form)); });
+        return listener_->Post([this, form = FormOf(call), respond] { respond(FileBugReport(form)); });
       }
       auto wire = std::make_shared<WireRequest>();
       try {
@@ -147,6 +148,22 @@ class PracticeServer::Service {
       }
       listener_->Post([this, wire, respond] { respond(Serve(*wire)); });
     });
+  }
+
+  /// Only from a player whom the server knows: by the character's token, or before entering one, the account's.
+  HttpAnswer FileBugReport(const RequestParameters& form) {
+    try {
+      Transact([&](Request& request) {
+        if (const int character_id = ParseInt(ValueOr(form, "character_id")); character_id != 0) {
+          request.Authenticate(character_id, ValueOr(form, "access_token"));
+        } else {
+          AccountOf(request, ValueOr(form, "account_token"));
+        }
+      });
+    } catch (const Refusal&) {
+      return {kForbidden};
+    }
+    return server::FileBugReport(data_dir_ / "bug_reports", form);
   }
 
   HttpAnswer Serve(const WireRequest& wire) {

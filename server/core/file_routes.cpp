@@ -1,6 +1,9 @@
 #include "server/core/file_routes.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -11,6 +14,22 @@
 
 namespace tavu::server {
 namespace {
+
+/// A description and the start of a failed reply; far more is no report.
+constexpr std::size_t kLongestReport = 64 << 10;
+/// At most 8 MiB, with the longest.
+constexpr std::size_t kKeptReports = 128;
+
+void KeepNewest(const files::Path& folder, std::size_t count) {
+  std::vector<std::pair<std::filesystem::file_time_type, files::Path>> reports;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+    reports.emplace_back(entry.last_write_time(ignored), entry.path());
+  }
+  if (reports.size() <= count) return;
+  std::ranges::sort(reports);
+  for (std::size_t i = 0; i < reports.size() - count; ++i) std::filesystem::remove(reports[i].second, ignored);
+}
 
 PackageManifest ManifestOf(const files::Path& folder) {
   PackageManifest manifest;
@@ -36,8 +55,12 @@ HttpAnswer ServePackage(const files::Path& folder, const std::string& path) {
 }
 
 HttpAnswer FileBugReport(const files::Path& folder, const RequestParameters& form) {
+  const std::string report = ValueOr(form, "bug_desc");
+  if (report.size() > kLongestReport) return {kTooLarge};
   const std::string name = fmt::format("character_{}.txt", ParseInt(ValueOr(form, "character_id")));
-  return {.status = files::Write(files::UnusedName(folder / name), ValueOr(form, "bug_desc")) ? 200 : 500};
+  if (!files::Write(files::UnusedName(folder / name), report)) return {.status = 500};
+  KeepNewest(folder, kKeptReports);
+  return {};
 }
 
 }  // namespace tavu::server

@@ -216,9 +216,13 @@ void HttpManager::ReportFailure(const Request& request, const std::string& data,
 
 void HttpManager::BugReport(const std::string& desc) {
   const std::string& url = Deployment::Current().bugReportUrl;
-  bug_reports_.push_back(
-      HttpRequest::PostForm(url.empty() ? ProtocolManager::baseUrl() + "BugReport.php" : url,
-                            {{"character_id", ToText(DataManager::my_character_id())}, {"bug_desc", desc}}));
+  // The server files a report only from a player whom it knows: by the character's token, or before entering one,
+  // the account's.
+  bug_reports_.push_back(HttpRequest::PostForm(url.empty() ? ProtocolManager::baseUrl() + "BugReport.php" : url,
+                                               {{"character_id", ToText(DataManager::my_character_id())},
+                                                {"access_token", DataManager::my_access_token()},
+                                                {"account_token", DataManager::my_account_token()},
+                                                {"bug_desc", desc}}));
 }
 
 void HttpManager::NoteRequest(const Request& request) {

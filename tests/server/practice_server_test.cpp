@@ -345,7 +345,7 @@ TEST(PracticeServer, APurchaseSentAgainAfterARestartIsAnsweredAsAtFirstAndPaidOn
   });
 }
 
-TEST(PracticeServer, OffersPackagesAndFilesBugReports) {
+TEST(PracticeServer, OffersPackages) {
   const LiveServer server;
   files::Write(server.options.data_dir / "packages/music", "tune");
   const std::string base = server->Url() + "AssetBundle/9007/Android/";
@@ -353,10 +353,40 @@ TEST(PracticeServer, OffersPackagesAndFilesBugReports) {
   ASSERT_TRUE(manifest && manifest->Find("music"));
   EXPECT_EQ(manifest->Find("music")->hash, codecs::Md5Hex(Finished(HttpRequest::Get(base + "music")).Body()));
   EXPECT_THAT(Finished(HttpRequest::Get(base + "..%2Fserver.db")).Error(), HasSubstr("404"));
+}
 
+TEST(PracticeServer, FilesBugReportsOnlyFromPlayersAndKeepsTheNewest) {
+  LiveServer server;
+  const files::Path folder = server.options.data_dir / "bug_reports";
+  const auto report = [&](const FormFields& fields) {
+    return Finished(HttpRequest::PostForm(server->Url() + "BugReport.php", fields)).Error();
+  };
+  EXPECT_THAT(report({{"character_id", "0"}, {"bug_desc", "Nobody's"}}), HasSubstr("403"));
+  server.Synchronise();
+  server.CreateGuest();
+  HttpManager::Instance().BugReport("Before entering");
+  StepFrames();
+  EXPECT_EQ(files::Read(folder / "character_0.txt"), "Before entering");
+
+  const int id = server.CreateCharacter("Ann");
+  server.Enter(id);
   HttpManager::Instance().BugReport("It broke");
   StepFrames();
-  EXPECT_EQ(files::Read(server.options.data_dir / "bug_reports/character_0.txt"), "It broke");
+  EXPECT_EQ(files::Read(folder / fmt::format("character_{}.txt", id)), "It broke");
+  EXPECT_THAT(report({{"character_id", ToText(id)}, {"access_token", "guess"}, {"bug_desc", "Forged"}}),
+              HasSubstr("403"));
+
+  const auto signed_report = [&](std::string text) {
+    return report({{"character_id", ToText(id)},
+                   {"access_token", DataManager::my_access_token()},
+                   {"bug_desc", std::move(text)}});
+  };
+  EXPECT_THAT(signed_report(std::string((64 << 10) + 1, 'x')), HasSubstr("413"));
+  for (int i = 0; i < 130; ++i) ASSERT_EQ(signed_report(ToText(i)), "") << i;
+  std::error_code ignored;
+  const auto reports = std::filesystem::directory_iterator(folder, ignored);
+  EXPECT_EQ(std::distance(begin(reports), end(reports)), 128);
+  EXPECT_FALSE(files::Exists(folder / "character_0.txt"));
 }
 
 TEST(PracticeServer, ChatChecksTheTokenAndNamesTheSenderItself) {
