@@ -10,7 +10,7 @@
 #include "ui/features/common/dialogs/dialogs.h"
 #include "ui/features/equipment/equipment_panels.h"
 #include "ui/features/lobby/lobby.h"
-#include "ui/features/login/login.h"
+#include "ui/features/login/login_panels.h"
 #include "ui/framework/framework.h"
 #include "ui/framework/ui_handler.h"
 #include "ui/modules/hud/hud.h"

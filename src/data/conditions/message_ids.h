@@ -17,6 +17,7 @@ constexpr MessageId kTierSuffix{10207};
 constexpr MessageId kNotInThisVersion{99101};
 
 // Connection and account.
+constexpr MessageId kLogIn{4990};
 constexpr MessageId kConfirmSignOut{4599};
 constexpr MessageId kConnectionFailed{4963};
 constexpr MessageId kUpdate{10086};

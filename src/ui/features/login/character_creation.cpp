@@ -1,3 +1,5 @@
+// Making a character, page by page: CharaCreate, CharaCreateProf and CharaCreateNameIcon, with the portraits
+// ItemCharaIcon.
 #include <array>
 
 #include "data/data_manager.h"

@@ -9,11 +9,18 @@ namespace tavu {
 
 // Shared by the sources of this folder.
 
-void RegisterLoginPanels(UIHandler& handlers);
-void RegisterServerPanels(UIHandler& handlers);
-void RegisterCharacterSelection(UIHandler& handlers);
+void RegisterIntroMain(UIHandler& handlers);
+void RegisterSplashMain(UIHandler& handlers);
+void RegisterLoginBg(UIHandler& handlers);
+void RegisterLoginPage(UIHandler& handlers);
+void RegisterLoginMain_BS(UIHandler& handlers);
+void RegisterLoginMain(UIHandler& handlers);
+void RegisterSelectServer(UIHandler& handlers);
+void RegisterLoginCharaSelect(UIHandler& handlers);
 void RegisterCharacterCreation(UIHandler& handlers);
 
+/// Tells the player if it isn't.
+bool CheckServerOpen(int serverId);
 void OpenUnlessOpen(UIPanelType type);
 /// A tip, although tips are off outside the lobby.
 void ShowLoginTip(MessageId message);

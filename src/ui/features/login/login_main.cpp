@@ -13,15 +13,6 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kServerClosed{10519};
-
-/// Tells the player if it isn't.
-bool CheckServerOpen(int serverId) {
-  const bool closed = UIFeatureAccount::IsServerClosed(serverId);
-  if (closed) ShowLoginTip(kServerClosed);
-  return !closed;
-}
-
 class UIBinderLoginMain : public UIBinder {
  public:
   enum Event { DoStart_LoginMain = 1, DoCancel_LoginMain = 2, ChangeServer_LoginMain = 3 };
@@ -90,66 +81,14 @@ class UIBinderLoginMain : public UIBinder {
   }
 };
 
-class UIBinderSelectServer : public ClosableBinder {
- public:
-  enum Event { Close_SelectServer = 1 };
-
-  void OnStart() override {
-    const std::vector<Ref<server_config>> recent = UIFeatureAccount::GetRecentServers();
-    if (GameManager::IsMajia()) {
-      if (!recent.empty()) Protocol_login::ServerSelect(recent.front()->id, DataManager::my_account_token());
-      return Close();
-    }
-    onUpdateTxt(Txt_Title, kTitle);
-    onUpdateTxt(Txt_Recent, kRecent);
-    onUpdateLst(Lst_All, UIFeatureAccount::GetAllServers());
-    onUpdateLst(Lst_Recent, recent);
-    onUpdateState_ShowOrHide(Obj_Recent, !recent.empty());
-  }
-
-  void OnEnd() override { UIHub::CloseUI(UIPanelType::Login); }
-
- private:
-  enum Slot { Lst_All = 1, Lst_Recent = 2, Obj_Recent = 3, Txt_Recent = 4, Txt_Title = 5 };
-  static constexpr MessageId kTitle{13000};
-  static constexpr MessageId kRecent{10328};
-};
-
-class UIBinderItemServer : public ItemBinder<Ref<server_config>> {
- public:
-  enum Event { DoSelect_ItemServer = 1 };
-
-  void Refresh() override {
-    if (!data) return;
-    onUpdateState_ShowOrHide(Obj_HasCharacters, UIFeatureAccount::GetMyAcountNumberInServer(data->id) > 0);
-    onUpdateTxt(Txt_Name, data->name);
-    onUpdateTxt(Txt_Status, UIFeatureAccount::GetServerStatStringByServerId(data->id));
-    onUpdateImg(Img_Status, UIFeatureAccount::GetServerStatBgByServerId(data->id));
-    const Ref<server_stat_info> status = UIFeatureAccount::GetServerStatInfoByServerId(data->id);
-    onUpdateState_ShowOrHide(Obj_New, status && status->is_new > 0);
-  }
-
-  void DoSelect() {
-    if (!data || !CheckServerOpen(data->id)) return;
-    Protocol_login::ServerSelect(data->id, DataManager::my_account_token());
-    ProtocolManager::SetHttpCallback([] { UIHub::CloseUI(UIPanelType::SelectServer); });
-  }
-
- private:
-  enum Slot { Txt_Status = 1, Img_Status = 2, Txt_Name = 3, Obj_New = 4, Obj_HasCharacters = 5 };
-};
-
 }  // namespace
 
-void RegisterServerPanels(UIHandler& handlers) {
+void RegisterLoginMain(UIHandler& handlers) {
   handlers.Panel<UIBinderLoginMain>(UIPanelType::LoginMain)
       .On(UIBinderLoginMain::DoStart_LoginMain, &UIBinderLoginMain::Login)
       .On(UIBinderLoginMain::DoCancel_LoginMain, &UIBinderLoginMain::BackToLogin)
       .On(UIBinderLoginMain::ChangeServer_LoginMain, [] { UIHub::LoadUI(UIPanelType::SelectServer); })
       .OnSuccess("Server_ServerSelect", &UIBinderLoginMain::UpdateSelectedServer);
-  handlers.Panel<UIBinderSelectServer>(UIPanelType::SelectServer).OnClose(UIBinderSelectServer::Close_SelectServer);
-  handlers.Panel<UIBinderItemServer>(UIPanelType::ItemServer)
-      .On(UIBinderItemServer::DoSelect_ItemServer, &UIBinderItemServer::DoSelect);
 }
 
 }  // namespace tavu

@@ -1,3 +1,5 @@
+// LoginCharaSelect, the account's characters, with its slots ItemCharaSlot and the chosen one's card
+// ItemCharaInfoLogin.
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "game/account/account_manager.h"
@@ -166,7 +168,7 @@ class UIBinderItemCharaInfoLogin : public ItemBinder<Ref<PlayerManager>> {
 
 }  // namespace
 
-void RegisterCharacterSelection(UIHandler& handlers) {
+void RegisterLoginCharaSelect(UIHandler& handlers) {
   using Selection = UIBinderLoginCharaSelect;
   CharacterPageBinder::Register<Selection>(handlers, UIPanelType::LoginCharaSelect, "LoginCharaSelect")
       .OnClose(Selection::Close4LoginCharaSelectt)
