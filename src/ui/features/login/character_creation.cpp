@@ -2,6 +2,7 @@
 // ItemCharaIcon.
 #include <array>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -203,7 +204,7 @@ class UIBinderCharaCreate : public NamingBinder {
   void OnStart() override {
     NotifyMgr::Broadcast(kCreationShown, true);
     NamingBinder::OnStart();
-    onUpdateName(Btn_Back, kBack);
+    onUpdateName(Btn_Back, Messages::kBack);
     onUpdateState_ShowOrHide(Tab_Mage, PrototypeStorage::Instance().s_server_setting->mage_enable > 0);
     std::vector<std::string> names;
     for (const Ref<Profession>& profession : UIFeatureChara::GetProfs()) names.push_back(profession->Name);
@@ -236,7 +237,6 @@ class UIBinderCharaCreate : public NamingBinder {
     Btn_Back = 17,
     Tab_Mage = 20
   };
-  static constexpr MessageId kBack{4314};
 };
 
 /// The first of two steps.

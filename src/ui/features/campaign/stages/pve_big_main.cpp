@@ -1,4 +1,5 @@
 // PVEBigMain, the overview of the chapters, with its strip ItemPVEMap and each chapter, ItemChapter.
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "engine/gui/rect_transform.h"
 #include "game/player/system_unlock_manager.h"
@@ -15,7 +16,6 @@ namespace {
 namespace Battle = UIFeatureBattle;
 using Chapters = std::vector<int>;
 
-// Btn_Close keeps its own caption: the shared "back" message serves as another caption in this game.
 enum PVEBigMainSlot { Lst_Map = 1, Scroll_Map = 2, Btn_Close = 3, Txt_Title = 4 };
 enum PVEBigMainEvent { Close_PVEBigMain = 1 };
 enum ItemPVEMapSlot { Lst_Chapters = 1 };
@@ -44,6 +44,7 @@ class UIBinderPVEBigMain final : public UIBinder {
     TD::val.Set(kToMapKey, false);
     TD::val.Set(kToOverviewKey, false);
     UIScene_Lobby::ToggleBattleCamera(false);
+    onUpdateName(Btn_Close, Messages::kBack);
     Chapters chapters;
     for (int chapter = 1; chapter <= Battle::GetUnLockedMaxChapterIndex() + 1; ++chapter) chapters.push_back(chapter);
     onUpdateLst(Lst_Map, std::vector<Chapters>{chapters});
