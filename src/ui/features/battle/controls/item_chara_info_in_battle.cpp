@@ -70,15 +70,8 @@ class UIBinderItemCharaInfoInBattle : public ItemBinder<int> {
  private:
   Ref<character_info> Record() const { return DataStorage::Instance().dict_character_info.Get(data); }
 
-  // The record learns the player's power only from the first sync, a few seconds into the game, and holds a
-  // placeholder until then; the player's own card shows the power that sync will send.
   void ShowPower() {
-    const Ref<Player> player = PlayerManager::LocalPlayer();
-    if (player && player->UID == data) {
-      onUpdateTxt(Txt_Power, player->Power());
-    } else if (const Ref<character_info> shown = Record()) {
-      onUpdateTxt(Txt_Power, shown->battle_power);
-    }
+    if (const Ref<character_info> shown = Record()) onUpdateTxt(Txt_Power, shown->battle_power);
   }
 
   void ShowIdentity(const character_info& me) {
