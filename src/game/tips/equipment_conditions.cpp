@@ -18,10 +18,15 @@ namespace {
 
 enum Guide { kSuitWearingGuide = 35, kEquipGuide = 39, kLevelUpGuide = 43, kStarUpGuide = 58 };
 
+bool IsFilledSlotOf(const equipslot_info& slot, int type) { return slot.item_id > 0 && slot.equip_type == type; }
+
 /// Empty while nothing is worn there.
 Ref<equipslot_info> FilledSlot(int type) {
-  return Store().my_equipslot_info_arr.Find(
-      [&](const equipslot_info& slot) { return slot.item_id > 0 && slot.equip_type == type; });
+  return Store().my_equipslot_info_arr.Find([&](const equipslot_info& slot) { return IsFilledSlotOf(slot, type); });
+}
+/// Every record of a worn slot of that type, in the list's order.
+std::vector<Ref<equipslot_info>> FilledSlots(int type) {
+  return Store().my_equipslot_info_arr.FindAll([&](const equipslot_info& slot) { return IsFilledSlotOf(slot, type); });
 }
 
 int ScoreOf(const item_info& record, std::unordered_map<int, int>& scores) {
@@ -90,12 +95,12 @@ bool IsBagFull(const Tip&) {
 }
 
 bool CanUpgradeSlot(const Tip& tip) {
-  const Ref<equipslot_info> slot = FilledSlot(tip.arg1);
-  if (!slot || slot->grade + 1 != tip.arg2) return false;
   const int career = static_cast<int>(PlayerManager::LocalPlayer()->ClassType);
-  return Any(Tables().dict_equipslot_upgrade_config, [&](const equipslot_upgrade_config& row) {
-    return row.career == career && row.grade == slot->grade && row.part == tip.arg1 && slot->level >= row.levellimit &&
-           CanPayButForGold(row.upgrade_cost);
+  return std::ranges::any_of(FilledSlots(tip.arg1), [&](const Ref<equipslot_info>& slot) {
+    return slot->grade + 1 == tip.arg2 && Any(Tables().dict_equipslot_upgrade_config, [&](const auto& row) {
+             return row.career == career && row.grade == slot->grade && row.part == tip.arg1 &&
+                    slot->level >= row.levellimit && CanPayButForGold(row.upgrade_cost);
+           });
   });
 }
 
@@ -105,21 +110,32 @@ bool AreJewelsAlike(int first, int second) {
   return one && other && one->type == other->type;
 }
 
+std::array<int, kSocketCount> SocketsOf(const equipslot_info& slot) {
+  return {slot.slot1, slot.slot2, slot.slot3, slot.slot4};
+}
+
 bool CanSetJewel(const Tip& tip) {
-  const Ref<equipslot_info> slot = FilledSlot(tip.arg1);
-  if (!slot || tip.arg2 < 1 || tip.arg2 > std::min(slot->slot_num, kSocketCount)) return false;
-  const std::array sockets = {slot->slot1, slot->slot2, slot->slot3, slot->slot4};
-  return sockets[tip.arg2 - 1] <= 0 && Any(Store().my_item_info_arr, [&](const item_info& item) {
-           return item.bag == ENUM_ITEM_TYPE_JEWEL && item.amount > 0 &&
-                  std::ranges::none_of(sockets, [&](int set) { return AreJewelsAlike(set, item.item_id); });
-         });
+  const std::vector<Ref<equipslot_info>> slots = FilledSlots(tip.arg1);
+  // A jewel of a kind already set in any slot of the type is no candidate.
+  const bool candidate = Any(Store().my_item_info_arr, [&](const item_info& item) {
+    return item.bag == ENUM_ITEM_TYPE_JEWEL && item.amount > 0 &&
+           std::ranges::none_of(slots, [&](const Ref<equipslot_info>& slot) {
+             return std::ranges::any_of(SocketsOf(*slot), [&](int set) { return AreJewelsAlike(set, item.item_id); });
+           });
+  });
+  if (!candidate || tip.arg2 < 1 || tip.arg2 > kSocketCount) return false;
+  return std::ranges::any_of(slots, [&](const Ref<equipslot_info>& slot) {
+    return slot->slot_num >= tip.arg2 && SocketsOf(*slot)[tip.arg2 - 1] <= 0;
+  });
 }
 
 bool CanOpenSocket(const Tip& tip) {
-  const Ref<equipslot_info> slot = FilledSlot(tip.arg1);
-  if (!slot || tip.arg2 != slot->slot_num + 1 || tip.arg2 > kSocketCount) return false;
-  const Ref<jewelslot_unlock_config> row = Tables().dict_jewelslot_unlock_config.Get(tip.arg2);
-  return Value(ENUM_CONDITION_LEVEL) >= row->level && Value(ENUM_CONDITION_REBORN) >= row->reborn;
+  if (tip.arg2 < 1 || tip.arg2 > kSocketCount) return false;
+  return std::ranges::any_of(FilledSlots(tip.arg1), [&](const Ref<equipslot_info>& slot) {
+    if (tip.arg2 != slot->slot_num + 1) return false;
+    const Ref<jewelslot_unlock_config> row = Tables().dict_jewelslot_unlock_config.Get(tip.arg2);
+    return Value(ENUM_CONDITION_LEVEL) >= row->level && Value(ENUM_CONDITION_REBORN) >= row->reborn;
+  });
 }
 
 bool CanLevelUpSlot(const Tip& tip) {

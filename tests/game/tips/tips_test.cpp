@@ -3,6 +3,8 @@
 #include "data/data_manager.h"
 #include "data/special_notify.h"
 #include "engine/core/text.h"
+#include "game/player/items/item_types.h"
+#include "game/player/player_manager.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/tips/tip_conditions.h"
 #include "game/tips/tips_manager.h"
@@ -171,6 +173,33 @@ TEST_F(Tips, ASocketRollsUpThroughItsSlotEvenWhenOnlyItsOwnTypeIsDue) {
   tips.UpdateTipsDict(TIPS_JEWEL_SLOT_UNLOCK);
   tips.UpdateDictCount();
   for (const char* key : {"32_2_1", "1036_2", "1035_2", "1035"}) EXPECT_EQ(Count(key), 1) << key;
+}
+
+TEST_F(Tips, EveryWornSlotOfATypeIsWeighedNotOnlyTheFirst) {
+  const int career = static_cast<int>(PlayerManager::LocalPlayer()->ClassType);
+  AddTableRows("equipslot_upgrade_config",
+               fmt::format(R"([{{"id": 1, "grade": 1, "levellimit": 5, "career": {}, "part": 2, "upgrade_cost": ""}}])",
+                           career));
+  AddTableRows("jewelslot_unlock_config", R"([{"id": 2, "level": 0, "reborn": 0}])");
+  // The first record of type 2 can take none of the three steps, the second each of them.
+  for (const auto& [grade, level, sockets] : {std::tuple(0, 0, 0), std::tuple(1, 5, 1)}) {
+    const auto slot = MakeRef<equipslot_info>();
+    slot->equip_type = 2;
+    slot->item_id = 1;
+    slot->grade = grade;
+    slot->level = level;
+    slot->slot_num = sockets;
+    DataStorage::Instance().my_equipslot_info_arr.Add(slot);
+  }
+  const auto jewel = MakeRef<item_info>();
+  jewel->item_id = 9;
+  jewel->bag = ENUM_ITEM_TYPE_JEWEL;
+  jewel->amount = 1;
+  DataStorage::Instance().my_item_info_arr.Add(jewel);
+
+  EXPECT_TRUE(tips.isActive(TIPS_SLOT_UPGRADE, 2, 2));
+  EXPECT_TRUE(tips.isActive(TIPS_JEWEL_SLOT, 2, 1));
+  EXPECT_TRUE(tips.isActive(TIPS_JEWEL_SLOT_UNLOCK, 2, 2));
 }
 
 TEST_F(Tips, NodesThatNameThemselvesOrEachOtherAreCountedOnce) {
