@@ -38,6 +38,11 @@ void SkillBehaviourResult::AddTarget(const Ref<Character>& target, Vec3 sourcePo
   Targets.push_back({target, sourcePoint, order});
 }
 
-void SkillBehaviourResult::SortTargetsByOrder() { std::ranges::stable_sort(Targets, {}, &SkillResultTarget::Order); }
+void SkillBehaviourResult::SortTargetsByOrder() {
+  // A target ordered this far back is never taken, and the sort leaves it out.
+  constexpr int kOrderBound = 100000000;
+  std::ranges::stable_sort(Targets, {}, &SkillResultTarget::Order);
+  std::erase_if(Targets, [](const SkillResultTarget& target) { return target.Order >= kOrderBound; });
+}
 
 }  // namespace tavu
