@@ -5,9 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
-#include "engine/navigation/navigation.h"
 #include "engine/scene/singleton.h"
-#include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/character/animation_hooks.h"
 #include "game/character/character_database.h"
@@ -30,29 +28,11 @@ namespace tavu {
 namespace {
 
 constexpr int kMatchSlots = 4;
-constexpr float kPetBesideOwner = 2;
-constexpr float kMeshReach = 10;
 
 constexpr ArenaValues kPVPArena{GameModeType::PVPArena, "PVPArena", "game_pvp_arena_count_down", "game_pvp_arena_end"};
 constexpr ArenaValues kLadderArena{GameModeType::LadderArena, "LadderArena", "game_ladder_arena_count_down",
                                    "game_ladder_arena_end"};
 constexpr ArenaValues kGuildWar{GameModeType::GuildWar, "GuildWar", "game_guild_war_count_down", "game_guild_war_end"};
-
-/// The camera follows the player, so a pet behind its owner would wait at the foot of the screen: in a duel each side's
-/// pets stand at their owner's left, clear of the landmarks, facing the other side.
-void PlacePetsBeside(Player& owner, const Player& other) {
-  if (!owner.OwnerActor) return;
-  const Vec3 beside = owner.Position() + owner.OwnerActor->GetTransform().Right() * -kPetBesideOwner;
-  const Vec3 place = Navigation::NearestPoint(beside, kMeshReach).value_or(beside);
-  ActorManager& actors = ActorManager::Instance();
-  for (CharacterList* list : {&actors.Pets(), &actors.Monsters()}) {
-    for (const Ref<Character>& pet : CharacterList(*list)) {
-      if (pet->CharaType() != CharacterType::Pet || pet->Master().Get() != &owner || !pet->OwnerActor) continue;
-      pet->SetPosition(place);
-      TurnTowards(*pet, other);
-    }
-  }
-}
 
 /// An empty team, and a member that is gone, count as dead.
 bool AllDead(const std::vector<Handle<Character>>& team) {
@@ -221,10 +201,6 @@ Routine GameModeArena::LevelStartJob() {
     if (!side) continue;
     actors.UpdatePets(RefTo(side.Get()));
     side->PetMgr().UpdateElvesByStorage();
-  }
-  if (_player && opponent_) {
-    PlacePetsBeside(*_player, *opponent_);
-    PlacePetsBeside(*opponent_, *_player);
   }
   co_await WaitSeconds(1);
 
