@@ -22,6 +22,8 @@ constexpr Bound kBounds[] = {
     {"maze_map_config", "height", 16},
     // A suit has eight effect columns.
     {"suit_config", "maxnum", 8},
+    // The chapter list has an entry for each chapter up to the player's.
+    {"stage_config", "chapter_id", 1000},
     // Each bought blessing is a buff put on the player as the fight starts.
     {"world_boss_config", "buff_max", 1000},
 };
