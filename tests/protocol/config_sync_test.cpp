@@ -84,6 +84,29 @@ TEST_F(ConfigSync, AnUnusableDownloadKeepsThePackAndIsReported) {
   }
 }
 
+TEST_F(ConfigSync, ACatalogueOfTheWrongTypeEndsTheSynchronisationEitherWay) {
+  ScriptedServer server;
+  DataManager::LoadAllPrototypeMD5();
+  // A row that is no object fails it; a member of the wrong type names no table, and so asks for none.
+  const struct {
+    std::string_view catalogue;
+    float end;
+  } cases[] = {
+      {R"([1])", kFailed},
+      {R"(["item_config"])", kFailed},
+      {R"([null])", kFailed},
+      {R"([{"id": 1, "name": ["item_config"], "md5": 7}])", kComplete},
+      {R"({"id": "one"})", kComplete},
+  };
+  for (const auto& [catalogue, end] : cases) {
+    std::optional<ExpectedError> error;
+    if (end == kFailed) error.emplace("Get Prototype Config Failed");
+    server.Answer({{"prototype_config", catalogue}});
+    Synchronise();
+    EXPECT_EQ(notices.back(), end) << catalogue;
+  }
+}
+
 TEST_F(ConfigSync, ARequestDuringASynchronisationRunsAfterIt) {
   const LiveServer server;
   DataManager::initPrototype(false);
