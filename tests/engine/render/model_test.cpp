@@ -202,21 +202,22 @@ TEST(Models, MaterialFeaturesThatAreLeftOutAreNamedAndABadImageCostsOnlyItsTextu
   const int broken = model.View("not an image at all");
   const int positions = model.Accessor<float>({0, 0, 0, 1, 0, 0, 0, 1, 0}, "VEC3");
   std::string meshes;
-  for (int material = 0; material < 3; ++material) {
+  for (int material = 0; material < 4; ++material) {
     meshes += fmt::format(R"({}{{"primitives":[{{"attributes":{{"POSITION":{}}},"material":{}}}]}})",
                           material ? "," : "", positions, material);
   }
   const std::string text = model.Text(fmt::format(
       R"("extensionsUsed":["EXT_texture_webp"],)"
-      R"("nodes":[{{"name":"Root","children":[1,2,3]}},{{"name":"Water","mesh":0}},{{"name":"Leaves","mesh":1}},)"
-      R"({{"name":"Photo","mesh":2}}],"meshes":[{}],)"
-      R"("images":[{{"bufferView":{},"mimeType":"image/svg+xml"}},{{"bufferView":{},"mimeType":"image/png"}}],)"
+      R"("nodes":[{{"name":"Root","children":[1,2,3,4]}},{{"name":"Water","mesh":0}},{{"name":"Leaves","mesh":1}},)"
+      R"({{"name":"Photo","mesh":2}},{{"name":"Poster","mesh":3}}],"meshes":[{}],)"
+      R"("images":[{{"bufferView":{},"mimeType":"image/svg+xml"}},{{"bufferView":{},"mimeType":"image/png"}},{{"uri":"textures/missing.png"}}],)"
       R"("samplers":[{{"wrapS":33071,"wrapT":33071}}],)"
-      R"("textures":[{{"source":0,"sampler":0}},{{"source":1}},{{"extensions":{{"EXT_texture_webp":{{"source":0}}}}}}],)"
+      R"("textures":[{{"source":0,"sampler":0}},{{"source":1}},{{"extensions":{{"EXT_texture_webp":{{"source":0}}}}}},{{"source":2}}],)"
       R"("materials":[{{"pbrMetallicRoughness":{{"baseColorTexture":{{"index":0}}}},"emissiveFactor":[1,1,1],)"
       R"("emissiveTexture":{{"index":0}}}},{{"alphaMode":"MASK","alphaCutoff":0.3,)"
       R"("pbrMetallicRoughness":{{"baseColorTexture":{{"index":1}}}}}},)"
-      R"({{"pbrMetallicRoughness":{{"baseColorTexture":{{"index":2}}}}}}])",
+      R"({{"pbrMetallicRoughness":{{"baseColorTexture":{{"index":2}}}}}},)"
+      R"({{"pbrMetallicRoughness":{{"baseColorTexture":{{"index":3}}}}}}])",
       meshes, picture, broken));
 
   const Warnings warnings;
@@ -227,10 +228,13 @@ TEST(Models, MaterialFeaturesThatAreLeftOutAreNamedAndABadImageCostsOnlyItsTextu
   EXPECT_EQ(water.emissive, Color::Clear());
   EXPECT_FALSE(root->FindInTree("Leaves")->GetComponent<MeshRenderer>()->material.texture);
   EXPECT_FALSE(root->FindInTree("Photo")->GetComponent<MeshRenderer>()->material.texture);
+  EXPECT_FALSE(root->FindInTree("Poster")->GetComponent<MeshRenderer>()->material.texture);
   EXPECT_THAT(warnings.Text(), AllOf(HasSubstr("Boat.gltf: material 0: emissive maps are not supported"),
                                      HasSubstr("Boat.gltf: material 1: alpha masks are not supported"),
                                      HasSubstr("Boat.gltf: texture 1 is left out: "),
-                                     HasSubstr("Boat.gltf: texture 2 is left out: webp images are not supported")));
+                                     HasSubstr("Boat.gltf: texture 2 is left out: webp images are not supported"),
+                                     HasSubstr("Boat.gltf: Failed to load external 'uri' for image[2]"),
+                                     HasSubstr("Boat.gltf: texture 3 is left out: ")));
 }
 
 TEST(Bitmaps, AMalformedImageNamesItsFile) {
