@@ -135,19 +135,24 @@ class PracticeServer::Service {
   /// holds up no other; the requests are carried out on it.
   void Answer(HttpCall call, Listener::Respond respond) {
     asio::post(decoders_, [this, call = std::move(call), respond = std::move(respond)] {
-      if (!call.is_post) return respond(ServePackage(data_dir_ / "packages", call.path));
-      if (!call.path.starts_with('/') || !call.path.ends_with(kScriptEnding)) return respond({kNotFound});
-      if (call.path == "/BugReport.php") {
-        return listener_->Post([this, form = FormOf(call), respond] { respond(FileBugReport(form)); });
-      }
-      auto wire = std::make_shared<WireRequest>();
-      try {
-        *wire = Decode(call, limits_.expansion);
-      } catch (const std::exception&) {
-        wire->failure = std::current_exception();
-      }
-      listener_->Post([this, wire, respond] { respond(Serve(*wire)); });
+      // A fault costs its own call, never the server.
+      if (!Guarded("Practice server", [&] { Prepare(call, respond); })) respond({.status = kFailed});
     });
+  }
+
+  void Prepare(const HttpCall& call, const Listener::Respond& respond) {
+    if (!call.is_post) return respond(ServePackage(data_dir_ / "packages", call.path));
+    if (!call.path.starts_with('/') || !call.path.ends_with(kScriptEnding)) return respond({kNotFound});
+    if (call.path == "/BugReport.php") {
+      return listener_->Post([this, form = FormOf(call), respond] { respond(FileBugReport(form)); });
+    }
+    auto wire = std::make_shared<WireRequest>();
+    try {
+      *wire = Decode(call, limits_.expansion);
+    } catch (const std::exception&) {
+      wire->failure = std::current_exception();
+    }
+    listener_->Post([this, wire, respond] { respond(Serve(*wire)); });
   }
 
   /// Only from a player whom the server knows: by the character's token, or before entering one, the account's.

@@ -58,7 +58,7 @@ HttpAnswer FileBugReport(const files::Path& folder, const RequestParameters& for
   const std::string report = ValueOr(form, "bug_desc");
   if (report.size() > kLongestReport) return {kTooLarge};
   const std::string name = fmt::format("character_{}.txt", ParseInt(ValueOr(form, "character_id")));
-  if (!files::Write(files::UnusedName(folder / name), report)) return {.status = 500};
+  if (!files::Write(files::UnusedName(folder / name), report)) return {kFailed};
   KeepNewest(folder, kKeptReports);
   return {};
 }

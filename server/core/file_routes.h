@@ -12,6 +12,7 @@ namespace tavu::server {
 inline constexpr int kForbidden = 403;
 inline constexpr int kNotFound = 404;
 inline constexpr int kTooLarge = 413;
+inline constexpr int kFailed = 500;
 
 /// Answers "/AssetBundle/VERSION/Android/NAME" with that file of `folder`, for any version. The manifest is made from
 /// the folder's files unless it is one of them.
