@@ -37,8 +37,8 @@ void RegisterLobby(UIHandler& handlers) {
   guide.townLabel = TownLabel;
   guide.holdTownCamera = HoldTownCamera;
   guide.onBattleTab = [] { return UIScene_Lobby::Instance().bottomMenu == UIEnum_MainMenu::Battle; };
-  RegisterTownLabels(handlers);
-  RegisterMainMenu(handlers);
+  RegisterItemMajorMainMenu(handlers);
+  RegisterMajorMain(handlers);
 }
 
 }  // namespace tavu

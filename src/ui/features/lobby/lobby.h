@@ -9,8 +9,8 @@ void RegisterLobby(UIHandler& handlers);
 
 // Shared by the sources of this folder.
 
-void RegisterTownLabels(UIHandler& handlers);
-void RegisterMainMenu(UIHandler& handlers);
+void RegisterItemMajorMainMenu(UIHandler& handlers);
+void RegisterMajorMain(UIHandler& handlers);
 
 void ShowNotOpenYet();
 

@@ -122,7 +122,7 @@ class UIBinderItemMajorMainMenu : public ItemBinder<Menu> {
 
 }  // namespace
 
-void RegisterTownLabels(UIHandler& handlers) {
+void RegisterItemMajorMainMenu(UIHandler& handlers) {
   handlers.Panel<UIBinderItemMajorMainMenu>(Panel::ItemMajorMainMenu)
       .On(Check_ItemMajorMainMenu, &UIBinderItemMajorMainMenu::CheckMainMenu);
 }

@@ -1,3 +1,4 @@
+// MajorMain, the town's menu of features, with its buttons ItemMajorBtn.
 #include <array>
 
 #include "data/data_storage.h"
@@ -293,7 +294,7 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
 
 }  // namespace
 
-void RegisterMainMenu(UIHandler& handlers) {
+void RegisterMajorMain(UIHandler& handlers) {
   auto menu = handlers.Panel<UIBinderMajorMain>(Panel::MajorMain);
   UIBinderMajorMain::AddLockEvents(menu);
   menu.On(UIBinderMajorMain::Sub_MajorMain, &UIBinderMajorMain::CheckSubMenu)
