@@ -32,13 +32,17 @@ def sources():
 
 
 def with_imports(script, seen=None):
-    """The script and the modules of content/lib that it imports, directly or not."""
+    """The script, the modules of content/lib that it imports, directly or not, and the files beside it that it names
+    in `READS = "GLOB"`."""
     seen = {script} if seen is None else seen
-    for name in re.findall(r"^\s*(?:from|import) (\w+)", script.read_text(), re.M):
+    text = script.read_text()
+    for name in re.findall(r"^\s*(?:from|import) (\w+)", text, re.M):
         module = MODULES / f"{name}.py"
         if module.exists() and module not in seen:
             seen.add(module)
             with_imports(module, seen)
+    for pattern in re.findall(r'^READS = "([^"]+)"$', text, re.M):
+        seen.update(script.parent.glob(pattern))
     return sorted(seen)
 
 

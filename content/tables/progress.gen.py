@@ -1,4 +1,7 @@
 """Daily missions, achievements, the order in which systems open, sign-in rewards and recharge products."""
+import runpy
+from pathlib import Path
+
 import gear
 
 DAILY, ACHIEVEMENT = 1, 2
@@ -46,8 +49,9 @@ SYSTEMS = {
     40: {25: "Pet Awakening", 403: "Stamps", 404: "Stamp Temple"},
     60: {33: "Rebirth"},
 }
-# The systems whose panels exist. The others stay locked at any level.
-BUILT = {55, 107, 56, 38}
+# The systems whose panels exist: each group lists its own in opened/GROUP.py. The others stay locked at any level.
+READS = "opened/*.py"
+BUILT = set().union(*(runpy.run_path(str(file))["OPENED"] for file in sorted(Path(__file__).parent.glob(READS))))
 NEVER = 9999
 # These are announced when they open; the rest come with one of them.
 ANNOUNCED = {6, 3, 19, 38, 10, 4, 22, 9, 12, 16, 8, 24, 11, 50, 52, 32, 23, 48, 85, 43, 401, 403, 33}

@@ -6,6 +6,7 @@
 namespace tavu {
 
 void RegisterCampaign(UIHandler& handlers) {
+  RegisterCampaignJumps();
   RegisterLevelInfo(handlers);
   RegisterSelectSweepNum(handlers);
   RegisterBossInfo(handlers);

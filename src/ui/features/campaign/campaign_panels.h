@@ -6,6 +6,7 @@ class UIHandler;
 
 /// The campaign's stage map and its panels.
 void RegisterCampaign(UIHandler& handlers);
+void RegisterCampaignJumps();
 
 void RegisterLevelInfo(UIHandler& handlers);
 void RegisterSelectSweepNum(UIHandler& handlers);

@@ -19,5 +19,6 @@ void RemoveEquipedSameJewels(const Ref<Jewel>& j);
 
 /// The equipment screens, and the reactions to the replies that several of them share.
 void RegisterEquipment(UIHandler& handlers);
+void RegisterEquipmentJumps();
 
 }  // namespace tavu

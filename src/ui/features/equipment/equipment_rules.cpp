@@ -56,6 +56,7 @@ void RemoveEquipedSameJewels(const Ref<Jewel>& j) {
 }  // namespace UIFeatureChara_Equip
 
 void RegisterEquipment(UIHandler& handlers) {
+  RegisterEquipmentJumps();
   handlers.Listen("Server_EquipSlotWear", UIFeatureChara_Equip::Succ_Server_EquipSlotWear);
   handlers.Listen("Server_EquipSlotRemoveJewelPrototype",
                   UIFeatureChara_Equip::Succ_Server_EquipSlotRemoveJewelPrototype);

@@ -5,7 +5,7 @@
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
-#include "ui/features/lobby/lobby.h"
+#include "ui/features/lobby/lobby_panels.h"
 #include "ui/features/lobby/main_town.h"
 #include "ui/modules/guide/module_guide.h"
 

@@ -8,6 +8,7 @@
 #include "ui/features/battle/battle_panels.h"
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/common/helpers/awards.h"
+#include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
@@ -51,6 +52,8 @@ void HideAllChat() {
 
 void RegisterBattleMain(UIHandler& handlers) {
   RegisterSkyTowerGuide();
+  UIFeatureCommon::AddJumpRoute(UIEnum_JumpType::BattleMain,
+                                [](int) { return UIFeatureCommon::JumpRoute{.page = UIEnum_MainMenu::Battle}; });
   RegisterBattleChatCell(handlers);
   GuideHooks::Instance().challengeGuide = [] {
     for (const auto& battle : UIHub::GetBinders<Binder>(UIPanelType::BattleMain)) battle->DoChallengeGuide();

@@ -1,4 +1,4 @@
-#include "ui/features/lobby/lobby.h"
+#include "ui/features/lobby/lobby_panels.h"
 
 #include "engine/core/reflect.h"
 #include "game/actors/camera/camera_control.h"

@@ -1,0 +1,5 @@
+# The campaign's systems that a player can open, one a line.
+OPENED = {
+    56,  # Stage Select
+    38,  # Quick Battle
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tavu {
+
+class UIHandler;
+
+/// The panels of tasks, sign-ins and activities, and the jumps to them.
+void RegisterActivity(UIHandler& handlers);
+
+}  // namespace tavu

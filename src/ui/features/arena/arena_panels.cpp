@@ -1,0 +1,37 @@
+#include "ui/features/arena/arena_panels.h"
+
+#include "game/player/system_unlock_ids.h"
+#include "ui/features/common/helpers/jump_routes.h"
+
+namespace tavu::UIFeatureCommon {
+namespace {
+
+constexpr int kArenaShopTab = 4;
+
+JumpRoute ToArenaShop(int unlock, int tab) {
+  return {.unlock = unlock,
+          .parameters = {{"ArenaMain_TabIndex", kArenaShopTab}, {"ArenaShop_TabIndex", tab}},
+          .panel = UIPanelType::Map_ArenaMain};
+}
+
+}  // namespace
+}  // namespace tavu::UIFeatureCommon
+
+namespace tavu {
+
+void RegisterArena(UIHandler&) {
+  using namespace UIFeatureCommon;
+  using Jump = UIEnum_JumpType;
+  using Panel = UIPanelType;
+  AddJumpRoute(Jump::ArenaShop, [](int id) { return ToArenaShop(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA_SHOP, id); });
+  AddJumpRoute(Jump::ArenaShopSuit, [](int) { return ToArenaShop(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA, 1); });
+  AddJumpRoute(Jump::Arena, [](int) {
+    return JumpRoute{.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA, .panel = Panel::Map_ArenaMain};
+  });
+  AddJumpRoute(Jump::Pristige_Shop,
+               [](int) { return InTown(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRESTIGE, Panel::RankingArenaShop); });
+  AddJumpRoute(Jump::RankingArenaRank,
+               [](int) { return InTown(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRESTIGE, Panel::RankingArenaMain); });
+}
+
+}  // namespace tavu

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tavu {
+
+class UIHandler;
+
+/// The arena's panels and the jumps to them.
+void RegisterArena(UIHandler& handlers);
+
+}  // namespace tavu

@@ -1,0 +1,45 @@
+#include "ui/features/bag/bag_panels.h"
+
+#include <algorithm>
+
+#include "data/data_storage.h"
+#include "data/temp_data.h"
+#include "game/player/system_unlock_ids.h"
+#include "ui/features/common/helpers/jump_routes.h"
+
+namespace tavu::UIFeatureCommon {
+namespace {
+
+using Panel = UIPanelType;
+
+constexpr int kLastConstellation = 12;
+
+JumpRoute ToConstellation() {
+  const auto& stars = DataStorage::Instance().my_constellation_info;
+  const int next = stars ? std::min(stars->current_constellation + 1, kLastConstellation) : 1;
+  return {.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CONSTELLATION,
+          .parameters = {{"ConstellationId_InConstellation", next}},
+          .page = UIEnum_MainMenu::Chara,
+          .panel = Panel::Constellation,
+          .onTop = true};
+}
+
+void JumpToBag(int tab) {
+  TD::val.Set("Jump_BagTypeID", tab);
+  CloseAll({Panel::EquipLvUp, Panel::EquipLvSectionUp});
+  JumpToMainMenu(UIEnum_MainMenu::Bag);
+}
+
+}  // namespace
+}  // namespace tavu::UIFeatureCommon
+
+namespace tavu {
+
+void RegisterBag(UIHandler&) {
+  using namespace UIFeatureCommon;
+  using Jump = UIEnum_JumpType;
+  AddJumpRoute(Jump::Constellation, [](int) { return ToConstellation(); });
+  AddJump(Jump::Bag, [](int id, bool) { JumpToBag(id); });
+}
+
+}  // namespace tavu

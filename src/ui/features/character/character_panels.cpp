@@ -1,0 +1,25 @@
+#include "ui/features/character/character_panels.h"
+
+#include "game/player/system_unlock_ids.h"
+#include "ui/features/character/growth_steps.h"
+#include "ui/features/common/helpers/jump_routes.h"
+
+namespace tavu {
+
+void RegisterCharacter(UIHandler& handlers) {
+  using namespace UIFeatureCommon;
+  using Jump = UIEnum_JumpType;
+  using Panel = UIPanelType;
+  RegisterCharaGrowth(handlers);
+  AddJumpRoute(Jump::Chara, [](int) { return JumpRoute{.page = UIEnum_MainMenu::Chara}; });
+  // The skill panel does read its page from the tower's key.
+  AddJumpRoute(Jump::CharaSkill, [](int id) { return Over(Panel::CharaSkills, {{"TowerMain_CurrentFloor", id}}); });
+  AddJump(Jump::StampDispose, [](int, bool) {
+    if (Follow({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAMP,
+                .page = UIEnum_MainMenu::Chara,
+                .panel = Panel::StampMain}))
+      OpenFeature(Panel::StampSell);
+  });
+}
+
+}  // namespace tavu

@@ -1,0 +1,91 @@
+#include "ui/features/guild/guild_panels.h"
+
+#include <functional>
+
+#include "data/data_storage.h"
+#include "engine/core/text.h"
+#include "game/player/system_unlock_ids.h"
+#include "net/protocol_manager.h"
+#include "protocol/requests.h"
+#include "ui/features/common/helpers/jump_routes.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/framework/panel.h"
+
+namespace tavu::UIFeatureCommon {
+namespace {
+
+using Panel = UIPanelType;
+
+constexpr MessageId kNeedsLevel{3042};
+constexpr int kGuildTrainingLevel = 30;
+
+/// A guild's rooms need its member list; a player without a guild is shown the guilds to join.
+void JumpIntoGuild(std::function<void()> onMembers, bool closeFirst, bool closeWithoutGuild) {
+  if (!Follow({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD,
+               .closesEquipment = closeFirst,
+               .page = UIEnum_MainMenu::Major}))
+    return;
+  if (!InGuild()) {
+    Follow({.closesEquipment = closeWithoutGuild, .panel = Panel::GuildNo_Main});
+    return;
+  }
+  Protocol_guild::GuildMemberGetList();
+  ProtocolManager::SetHttpCallback(std::move(onMembers));
+}
+
+void JumpToGuildRoom(const JumpRoute& room, bool closeFirst = false) {
+  JumpIntoGuild([room] { Follow(room); }, closeFirst, room.closesEquipment);
+}
+
+void OpenGuildTraining() {
+  if (!CheckUnlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_TRAIN)) return;
+  if (DataStorage::Instance().my_character_info->level < kGuildTrainingLevel) {
+    return ShowTip(Replace(DataParserHelper::getMessage(kNeedsLevel), "%num%", ToText(kGuildTrainingLevel)));
+  }
+  Follow({.panel = Panel::GuildFn_TrainingMain});
+}
+
+void OpenGuildBattle(int temple) {
+  if (!Follow({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_BATTLE, .panel = Panel::GuildFn_GvgMain})) return;
+  Follow(Over(Panel::GvgBattleMain, {{"GvgBattleMain_shendianID", temple}}));
+}
+
+}  // namespace
+}  // namespace tavu::UIFeatureCommon
+
+namespace tavu {
+
+void RegisterGuild(UIHandler&) {
+  using namespace UIFeatureCommon;
+  using Jump = UIEnum_JumpType;
+  using Panel = UIPanelType;
+  for (const Jump type : {Jump::Guild_List, Jump::Guild_Main}) {
+    AddJumpRoute(type, [](int) {
+      return InTown(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD, InGuild() ? Panel::GuildMain : Panel::GuildNo_Main);
+    });
+  }
+  AddJump(Jump::Guild_Army, [](int, bool) { JumpIntoGuild(OpenGuildTraining, false, true); });
+  AddJump(Jump::Guild_Battle, [](int id, bool) { JumpIntoGuild([id] { OpenGuildBattle(id); }, false, true); });
+  AddJump(Jump::Guild_Copy, [](int, bool) {
+    JumpToGuildRoom({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_STAGE,
+                     .closesEquipment = false,
+                     .panel = Panel::GuildFn_CopyMain},
+                    true);
+  });
+  AddJump(Jump::Guild_Blessing, [](int, bool) {
+    JumpToGuildRoom({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_PRAY,
+                     .closesEquipment = false,
+                     .panel = Panel::GuildFn_PrayMain});
+  });
+  AddJump(Jump::Guild_Donate, [](int, bool) {
+    JumpToGuildRoom({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_DONATE, .panel = Panel::GuildFn_PetMain});
+  });
+  AddJump(Jump::Guild_Tech, [](int, bool) {
+    JumpToGuildRoom({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_TECH, .panel = Panel::GuildFn_ScienceMain});
+  });
+  AddJump(Jump::GuildShop, [](int, bool) {
+    if (CheckUnlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD) && CheckInGuild()) OpenFeature(Panel::GuildFn_ShopMain);
+  });
+}
+
+}  // namespace tavu

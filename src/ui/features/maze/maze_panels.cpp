@@ -1,0 +1,34 @@
+#include "ui/features/maze/maze_panels.h"
+
+#include "engine/core/text.h"
+#include "game/player/system_unlock_ids.h"
+#include "protocol/requests.h"
+#include "ui/features/common/helpers/jump_routes.h"
+#include "ui/features/common/root/markers.h"
+
+namespace tavu::UIFeatureCommon {
+namespace {
+
+constexpr int kMazeShopTip = 82;
+
+void JumpToMaze() {
+  if (!CheckCanEnterMaze() ||
+      !Follow(
+          {.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE, .closesEquipment = false, .page = UIEnum_MainMenu::Battle}))
+    return;
+  RequestMaze();
+  if (UIFeatureTips::getTipsValue(ToText(kMazeShopTip)) >= 1) Protocol_character::TipsRead(kMazeShopTip, "");
+}
+
+}  // namespace
+}  // namespace tavu::UIFeatureCommon
+
+namespace tavu {
+
+void RegisterMaze(UIHandler&) {
+  using namespace UIFeatureCommon;
+  using Jump = UIEnum_JumpType;
+  AddJump(Jump::Maze_Shop, [](int, bool) { JumpToMaze(); });
+}
+
+}  // namespace tavu

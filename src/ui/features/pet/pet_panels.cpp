@@ -1,0 +1,23 @@
+#include "ui/features/pet/pet_panels.h"
+
+#include "game/player/system_unlock_ids.h"
+#include "ui/features/common/helpers/jump_routes.h"
+
+namespace tavu {
+
+void RegisterPet(UIHandler&) {
+  using namespace UIFeatureCommon;
+  using Jump = UIEnum_JumpType;
+  using Panel = UIPanelType;
+  AddJumpRoute(Jump::PetStorage, [](int) {
+    return JumpRoute{.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET, .panel = Panel::PetStorage};
+  });
+  AddJumpRoute(Jump::WishFluore, [](int) {
+    return JumpRoute{.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_WISH, .panel = Panel::WishFluore};
+  });
+  AddJumpRoute(Jump::TaskTreasure, [](int) {
+    return JumpRoute{.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_ADVENTURE, .panel = Panel::PetTreasureHuntingMain};
+  });
+}
+
+}  // namespace tavu

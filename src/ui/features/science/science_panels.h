@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tavu {
+
+class UIHandler;
+
+/// The panels of personal science and the jumps to them.
+void RegisterScience(UIHandler& handlers);
+
+}  // namespace tavu

@@ -1,0 +1,33 @@
+#include "ui/features/social/social_panels.h"
+
+#include "net/protocol_manager.h"
+#include "protocol/requests.h"
+#include "ui/features/common/helpers/jump_routes.h"
+#include "ui/framework/panel.h"
+
+namespace tavu::UIFeatureCommon {
+namespace {
+
+constexpr int kPowerLeaderBoard = 1;
+constexpr int kLeaderBoardSize = 100;
+
+void JumpToPowerRank() {
+  if (!CheckAvailable(UIPanelType::RankMain)) return;
+  Follow({.page = UIEnum_MainMenu::Major});
+  Protocol_utility::GetTopLeaderBoard(kPowerLeaderBoard, 0, kLeaderBoardSize);
+  UIHub::Clear4LoadUI(UIPanelType::RankMain);
+}
+
+}  // namespace
+}  // namespace tavu::UIFeatureCommon
+
+namespace tavu {
+
+void RegisterSocial(UIHandler&) {
+  using namespace UIFeatureCommon;
+  using Jump = UIEnum_JumpType;
+  AddJumpRoute(Jump::Friend, [](int) { return JumpRoute{.panel = UIPanelType::FriendMain}; });
+  AddJump(Jump::FightPowerRank, [](int, bool) { JumpToPowerRank(); });
+}
+
+}  // namespace tavu

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tavu {
+
+class UIHandler;
+
+/// The panels of friends and of the other players, and the jumps to them.
+void RegisterSocial(UIHandler& handlers);
+
+}  // namespace tavu
