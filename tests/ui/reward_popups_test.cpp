@@ -438,7 +438,7 @@ TEST_F(RewardPopups, AnArenaWinShowsTheLeagueThePointsAndTheMedalsIfAny) {
     EXPECT_EQ(Shown(view, Obj_MedalsWon), test.medals);
     EXPECT_EQ(Shown(view, Obj_NoMedals), !test.medals);
     EXPECT_EQ(Plain(view, test.medals ? Txt_PointsWon : Txt_PointsWonAlone), "Ladder points +20");
-    if (test.medals) EXPECT_EQ(Plain(view, Txt_MedalsWon), "10");
+    if (test.medals) EXPECT_EQ(Plain(view, Txt_MedalsWon), "10Arena Medals");
     EXPECT_FALSE(TD::obj.Contains("ArenaChallengeInfo_InArena") || TD::obj.Contains("TempBag_InFightArena_InArena"));
     // It waits for the player.
     StepSeconds(6);

@@ -176,7 +176,7 @@ class UIBinderAwardBattle : public UIBinder {
     for (const Slot title : {Txt_ArenaTitle, Txt_ArenaTitleNoCoins}) onUpdateTxt(title, kArenaTitle);
     for (const Slot line : {Txt_ArenaAddScore, Txt_ArenaAddScoreNoCoins}) onUpdateTxt(line, added);
     onUpdateImg(Img_ArenaCoin, UIFeatureCommon::GetItemIcon(kArenaCoin));
-    onUpdateTxt(Txt_ArenaAddCoins, ToText(coinsGained));
+    onUpdateTxt(Txt_ArenaAddCoins, ToText(coinsGained) + UIFeatureCommon::GetItemName(kArenaCoin));
     onUpdateState_ShowOrHide(Obj_ArenaCoins, coinsGained != 0);
     onUpdateState_ShowOrHide(Obj_ArenaNoCoins, coinsGained == 0);
   }
