@@ -103,10 +103,16 @@ void Preferences::RemoveAll() {
   Save();
 }
 
+const std::optional<std::string>& Preferences::Key() const {
+  // A keyring may ask the player to unlock it, so it is asked once.
+  if (!key_) key_ = KeyIn(key_file_);
+  return key_;
+}
+
 void Preferences::Load() {
   std::optional<std::string> text = files::Read(file_);
   if (!text) return;
-  if (!key_file_.empty()) text = cipher::Open(*text, KeyIn(key_file_).value_or(""));
+  if (!key_file_.empty()) text = cipher::Open(*text, Key().value_or(""));
 
   boost::json::parse_options options;
   options.allow_invalid_utf8 = true;
@@ -135,7 +141,7 @@ void Preferences::Save() const {
   const std::string text = boost::json::serialize(document);
   if (key_file_.empty()) {
     files::Write(file_, text);
-  } else if (const auto key = KeyIn(key_file_)) {
+  } else if (const auto key = Key()) {
     files::Write(file_, cipher::Seal(text, *key), files::Access::OwnerOnly);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,9 +42,12 @@ class Preferences {
   void Set(std::string_view key, Value value);
   void Load();
   void Save() const;
+  /// Empty while it can't be had.
+  const std::optional<std::string>& Key() const;
 
   files::Path file_;
   files::Path key_file_;
+  mutable std::optional<std::string> key_;
   std::map<std::string, Value, std::less<>> values_;
 };
 
