@@ -5,6 +5,7 @@
 namespace tavu {
 
 class Equipment;
+class EquipmentSlot;
 class Jewel;
 class UIHandler;
 
@@ -20,5 +21,17 @@ void RemoveEquipedSameJewels(const Ref<Jewel>& j);
 /// The equipment screens, and the reactions to the replies that several of them share.
 void RegisterEquipment(UIHandler& handlers);
 void RegisterEquipmentJumps();
+void RegisterItemEquipSlot(UIHandler& handlers);
+void RegisterEquipSelect_Chara(UIHandler& handlers);
+void RegisterDetailEquip_Chara(UIHandler& handlers);
+void RegisterEquipLvUp(UIHandler& handlers);
+void RegisterEquipLevelupMeterial(UIHandler& handlers);
+void RegisterJewelInlay(UIHandler& handlers);
+
+/// The slot of the detail panel that opened last; empty before the first.
+Ref<EquipmentSlot> DetailEquipSlot();
+
+/// After the character's one-tap level-up of every slot: each open slot cell whose level rose plays its effect.
+void UpdateEquipSlotLevelEffects();
 
 }  // namespace tavu

@@ -57,6 +57,12 @@ void RemoveEquipedSameJewels(const Ref<Jewel>& j) {
 
 void RegisterEquipment(UIHandler& handlers) {
   RegisterEquipmentJumps();
+  RegisterItemEquipSlot(handlers);
+  RegisterEquipSelect_Chara(handlers);
+  RegisterDetailEquip_Chara(handlers);
+  RegisterEquipLvUp(handlers);
+  RegisterEquipLevelupMeterial(handlers);
+  RegisterJewelInlay(handlers);
   handlers.Listen("Server_EquipSlotWear", UIFeatureChara_Equip::Succ_Server_EquipSlotWear);
   handlers.Listen("Server_EquipSlotRemoveJewelPrototype",
                   UIFeatureChara_Equip::Succ_Server_EquipSlotRemoveJewelPrototype);

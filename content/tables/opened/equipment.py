@@ -1,0 +1,5 @@
+# The equipment's systems that a player can open, one a line.
+OPENED = {
+    21,  # Slot Upgrades
+    22,  # Jewels
+}

@@ -1,0 +1,306 @@
+#include "data/data_storage.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/character/entity_level.h"
+#include "game/character/player.h"
+#include "game/character/stats/actor_stat.h"
+#include "game/player/equipment/equipment_slot.h"
+#include "game/player/items/cost.h"
+#include "game/player/items/item_manager.h"
+#include "game/player/player_manager.h"
+#include "game/rules/common/colors.h"
+#include "game/rules/common/costs.h"
+#include "game/rules/equipment/slots.h"
+#include "protocol/requests.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/equipment/equipment_common.h"
+#include "ui/features/equipment/equipment_panels.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/guide/module_guide.h"
+
+namespace tavu {
+namespace {
+
+using namespace EquipmentScreens;
+
+enum Slot {
+  Img_EquipIcon = 1,
+  Img_EquipIconOverlay = 2,
+  Img_EquipQuality = 3,
+  Txt_EquipName = 4,
+  Txt_LevelUp_Txt = 5,
+  Text_equip_SlotlevelUpTitle = 6,
+  Text_equip_SlotlevelUp = 7,
+  Text_equip_SlotlevelUp_next = 8,
+  Text_equip_SlotlevelUp_max = 9,
+  Text_equip_attribute_Title = 10,
+  Text_equip_attribute = 11,
+  Text_equip_Attribute_next = 12,
+  Text_equip_Attribute_max = 13,
+  Txt_LevelupCost = 14,
+  Txt_LevelupToTopCost = 15,
+  Txt_LevelupMax = 16,
+  Btn_Levelup = 17,
+  Btn_LevelupToTop = 18,
+  Efx_LevelUp = 19,
+  Txt_LevelUp = 20,
+  Img_Frame1 = 21,
+  Img_Icon1 = 22,
+  Txt_CostPer1 = 23,
+  Img_Frame2 = 24,
+  Img_Icon2 = 25,
+  Txt_CostPer2 = 26,
+  Txt_Title = 27,
+  Txt_Max1 = 28,
+};
+enum Event {
+  ClickCloseEquipLvUp = 1,
+  ClickEquipLvUp = 2,
+  ClickEquipLvUpToTop = 3,
+  ShowDetail1_EquipLvUp = 4,
+  ShowDetail2_EquipLvUp = 5,
+};
+
+constexpr MessageId kLevelTitle{4753};
+constexpr MessageId kMaxLevel{4843};
+constexpr MessageId kGainToMax{4844};
+constexpr MessageId kAtTop{4237};
+constexpr MessageId kLevelUp{4835};
+constexpr MessageId kLevelUpToTop{4841};
+constexpr MessageId kTitle{13025};
+constexpr MessageId kGuideToTopCost{13216};
+constexpr MessageId kMaterialShort{4377};
+constexpr MessageId kAtMaxLevel{4378};
+constexpr int kGold = 1;
+constexpr int kGuideOneLevelStep = 1435;
+constexpr int kGuideToTopGroup = 43;
+constexpr int kGuideLevelUpAllGroup = 52;
+
+class UIBinderEquipLvUp final : public UIBinder {
+ public:
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateName(Btn_Levelup, kLevelUp);
+    onUpdateName(Btn_LevelupToTop, kLevelUpToTop);
+    onUpdateTxt(Txt_LevelupMax, kAtTop);
+    onUpdateTxt(Txt_Max1, kAtTop);
+    onUpdateTxt(Text_equip_SlotlevelUpTitle, kLevelTitle);
+    UpdateLevelUpDetail();
+    GuideNext("CharaMain", "Btn_Check");
+  }
+
+  void OnBtnClose() override {
+    Close();
+    GuideNext("EquipLvUp", "Btn_Close");
+  }
+
+  void UpdateLevelUpDetail() {
+    equipSlot_ = ChosenSlot();
+    if (!equipSlot_) {
+      LogError("====== tesmaran ===> check equip error!");
+      return;
+    }
+    UpdateBasicInfo();
+    const int level = equipSlot_->Level();
+    lvUpMax_ = MaxLevel();
+    onUpdateTxt(Text_equip_SlotlevelUp, level);
+    onUpdateTxt(Text_equip_SlotlevelUp_next, level + 1);
+    onUpdateTxt(Text_equip_SlotlevelUp_max,
+                Replace(DataParserHelper::getMessage(kMaxLevel), "%num%", ToText(lvUpMax_)));
+    UpdateAttributesInfo(level + 1, lvUpMax_);
+    UpdateCostInfo();
+    GuideNext("DetailEquip_Chara_S_White", "Btn_LvUp");
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    if (guide && !guide->isPlaying() && !guide->CheckHasComplete(kGuideLevelUpAllGroup) &&
+        UIFeatureChara_Equip::CheckEquipCanLevelUp()) {
+      guide->CheckEnterPanel(UIPanelType::EquipLvUp);
+      guide->TriggerEvt("Guide_EquipLevelUpAll");
+    }
+  }
+
+  /// A price's parts that aren't gold are the material.
+  void UpdateCostInfo() {
+    if (!equipSlot_) return;
+    // Each refresh starts bare, so a level without a material keeps no earlier one's.
+    oneCost2_ = otherCostId_ = toTopCost2_ = topCost_ = oneGold_ = 0;
+    const int level = equipSlot_->Level();
+    const std::vector<CostCollection>& prices = equipSlot_->LevelUpCost();
+    if (level >= lvUpMax_ || prices.empty()) {
+      ShowAtTop(true);
+      return;
+    }
+    for (const Ref<CommonCost>& cost : prices.front().Costs()) {
+      if (cost->CostId == kGold) {
+        oneGold_ = cost->Value;
+        continue;
+      }
+      const Ref<Item> material = ItemManager::CreateItem(cost->CostId);
+      if (!material) continue;
+      oneCost2_ = cost->Value;
+      otherCostId_ = cost->CostId;
+      const std::string frame = UIFeatureCommon::GetQualityImg(material->Quality.QualityType());
+      onUpdateImg(Img_Frame1, frame);
+      onUpdateImg(Img_Frame2, frame);
+      onUpdateImg(Img_Icon1, material->IconName);
+      onUpdateImg(Img_Icon2, material->IconName);
+      const int held = UIFeatureCommon::GetItemCount(otherCostId_) + (GuideStepIs(kGuideOneLevelStep) ? oneCost2_ : 0);
+      onUpdateTxt(Txt_CostPer2, HeldOf(held, oneCost2_));
+      material->Recycle();
+    }
+    UIFeatureCommon::SetCostTxt(insID, Txt_LevelupCost, kGold, oneGold_);
+    for (int entry = 0; entry < std::ssize(prices) && entry < lvUpMax_ - level; ++entry) {
+      for (const Ref<CommonCost>& cost : prices[entry].Costs()) {
+        (cost->CostId == kGold ? topCost_ : toTopCost2_) += cost->Value;
+      }
+    }
+    const bool guideToTop = GuideGroupIs(kGuideToTopGroup);
+    if (guideToTop) {
+      onUpdateTxt(Txt_LevelupToTopCost, kGuideToTopCost);
+    } else {
+      UIFeatureCommon::SetCostTxt(insID, Txt_LevelupToTopCost, kGold, topCost_);
+    }
+    const int held = UIFeatureCommon::GetItemCount(otherCostId_) + (guideToTop ? toTopCost2_ : 0);
+    onUpdateTxt(Txt_CostPer1, HeldOf(held, toTopCost2_));
+    ShowAtTop(false);
+    // Only a price with a material shows one.
+    for (const int slot : {Img_Frame1, Img_Icon1, Txt_CostPer1, Img_Frame2, Img_Icon2, Txt_CostPer2}) {
+      onUpdateState_ShowOrHide(slot, otherCostId_ != 0);
+    }
+  }
+
+  void OnEquipLevelupButton() {
+    if (!CanRise()) return;
+    if (UIFeatureCommon::GetItemCount(otherCostId_) < oneCost2_) return Refuse(kMaterialShort);
+    if (!UIFeatureCommon::CheckCostMoneyEnough(kGold, oneGold_, true)) return CloseShort();
+    Send(equipSlot_->Level() + 1, false);
+  }
+
+  void OnEquipLevelupToTopButton() {
+    if (!CanRise()) return;
+    if (GuideStepIs(kGuideOneLevelStep)) {
+      Module_Guide::Instance()->GoNext("EquipLvUp", "Btn_Guide");
+      return Send(TargetLevel(), true);
+    }
+    if (UIFeatureCommon::GetItemCount(otherCostId_) < toTopCost2_) return Refuse(kMaterialShort);
+    if (!UIFeatureCommon::CheckCostMoneyEnough(kGold, topCost_, true)) return CloseShort();
+    Send(TargetLevel(), false);
+  }
+
+  void ShowDetail() {
+    const Ref<Item> material = otherCostId_ != 0 ? ItemManager::CreateItem(otherCostId_) : nullptr;
+    if (!material) return;
+    TD::obj.Set(kMaterialKey, material);
+    UIHub::LoadUI(UIPanelType::EquipLevelupMeterial);
+  }
+
+  void RepEquipSlotLevelup() {
+    onPlayEfx(Efx_LevelUp);
+    RepEquipSlotUpgrade();
+  }
+
+  void RepEquipSlotUpgrade() {
+    UIFeatureCommon::ShowModifiedAttributePairStrings();
+    UpdateLevelUpDetail();
+    UINotifyMgr::Broadcast("UI_UpdateEquipmentDetail");
+  }
+
+ private:
+  static int MaxLevel() {
+    const auto& info = DataStorage::Instance().my_character_info;
+    return info ? info->level : 0;
+  }
+
+  static std::string HeldOf(int held, int need) {
+    const std::string text = ToText(held) + "/" + ToText(need);
+    return held < need ? UIFeatureColor::NotEnoughItems(text) : text;
+  }
+
+  void UpdateBasicInfo() {
+    const Ref<Equipment>& worn = equipSlot_->equipment();
+    if (!worn) return;
+    const ItemQualityType quality = worn->Quality.QualityType();
+    onUpdateImg(Img_EquipIcon, worn->IconName);
+    onUpdateState_ShowOrHide(Img_EquipIconOverlay, !worn->IconOverlayName.empty());
+    if (!worn->IconOverlayName.empty()) onUpdateImg(Img_EquipIconOverlay, worn->IconOverlayName);
+    onUpdateImg(Img_EquipQuality, UIFeatureCommon::GetQualityImg(quality));
+    const int level = equipSlot_->Level();
+    onUpdateTxt(Txt_EquipName, (level >= 1 ? "+" + ToText(level) : std::string()) + worn->Name);
+    onUpdateColor(Txt_EquipName, UIFeatureCommon::GetQualityColor(quality));
+  }
+
+  void UpdateAttributesInfo(int next, int max) {
+    const Ref<Player> me = PlayerManager::LocalPlayer();
+    const Ref<Equipment>& worn = equipSlot_->equipment();
+    if (!me || !worn) return;
+    ActorAttribute& main = worn->MainAttribute();
+    onUpdateTxt(Text_equip_attribute_Title, main.DisplayName() + ": ");
+    const int bonus = UIFeatureChara_Equip::GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(equipSlot_->SlotType);
+    onUpdateTxt(Text_equip_attribute, ToText(static_cast<float>(bonus) + main.StatValue()));
+    const auto gain = [&](int level) {
+      return EquipmentSlot::GetStatValue(me->ClassType, equipSlot_->SlotType, level);
+    };
+    const float gainNext = gain(next);
+    onUpdateTxt(Text_equip_Attribute_next, "+" + ToText(static_cast<int>(gainNext)));
+    float gainMax = next > max ? gainNext : 0;
+    for (int level = next; level <= max; ++level) gainMax += gain(level);
+    onUpdateTxt(Text_equip_Attribute_max,
+                Replace(DataParserHelper::getMessage(kGainToMax), "%num%", "+" + ToText(static_cast<int>(gainMax))));
+  }
+
+  void ShowAtTop(bool atTop) {
+    for (const int slot : {Txt_LevelupMax, Txt_Max1}) onUpdateState_ShowOrHide(slot, atTop);
+    for (const int slot : {Txt_LevelUp, Txt_LevelupToTopCost, Txt_LevelUp_Txt, Txt_LevelupCost}) {
+      onUpdateState_ShowOrHide(slot, !atTop);
+    }
+  }
+
+  /// Also refuses a level that has no price.
+  bool CanRise() {
+    if (!equipSlot_) return false;
+    if (equipSlot_->Level() >= lvUpMax_ || equipSlot_->LevelUpCost().empty()) {
+      Refuse(kAtMaxLevel);
+      return false;
+    }
+    return true;
+  }
+
+  void CloseShort() {
+    AudioManager::Instance().PlayUISE(UISound::kRefuse);
+    UIHub::CloseUI(UIPanelType::EquipLvUp);
+  }
+
+  int TargetLevel() const {
+    const Ref<Player> me = PlayerManager::LocalPlayer();
+    return std::min(equipSlot_->LevelMax(), me ? me->Level().Level() : equipSlot_->LevelMax());
+  }
+
+  void Send(int level, bool isGuide) {
+    UIFeatureCommon::SaveCharacterAttribute();
+    Protocol_character::EquipSlotLevelup(static_cast<int>(equipSlot_->SlotType), level, isGuide ? 1 : 0);
+    AudioManager::Instance().PlayUISE(kLevelUpSound);
+  }
+
+  Ref<EquipmentSlot> equipSlot_;
+  int lvUpMax_ = 0;
+  int oneCost2_ = 0;
+  int otherCostId_ = 0;
+  int toTopCost2_ = 0;
+  int topCost_ = 0;
+  int oneGold_ = 0;
+};
+
+}  // namespace
+
+void RegisterEquipLvUp(UIHandler& handlers) {
+  using Panel = UIBinderEquipLvUp;
+  handlers.Panel<Panel>(UIPanelType::EquipLvUp)
+      .OnClose(ClickCloseEquipLvUp)
+      .On(ClickEquipLvUp, &Panel::OnEquipLevelupButton)
+      .On(ClickEquipLvUpToTop, &Panel::OnEquipLevelupToTopButton)
+      .On(ShowDetail1_EquipLvUp, &Panel::ShowDetail)
+      .On(ShowDetail2_EquipLvUp, &Panel::ShowDetail)
+      .OnSuccess("Server_EquipSlotLevelup", &Panel::RepEquipSlotLevelup)
+      .OnSuccess("Server_EquipSlotUpgrade", &Panel::RepEquipSlotUpgrade)
+      .Listen("Storage_my_item_info_arr", &Panel::UpdateCostInfo);
+}
+
+}  // namespace tavu

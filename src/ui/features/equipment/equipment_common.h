@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/conditions/message_ids.h"
+
+namespace tavu {
+
+class EquipmentSlot;
+template <class T>
+class Ref;
+
+namespace EquipmentScreens {
+
+/// The slot that the slot cells chose last; it stays for the panels opened after.
+inline constexpr std::string_view kSlotTypeKey = "EquipmentDetail_slotType";
+inline constexpr std::string_view kMaterialKey = "Chara_Equip_LvUp_Mat";
+inline constexpr int kLevelUpSound = 910005;
+
+/// The local player's slot of the type in `kSlotTypeKey`; empty without one.
+Ref<EquipmentSlot> ChosenSlot();
+/// A one-line tip with the refusal sound.
+void Refuse(MessageId why);
+bool GuidePlaying();
+/// Whether a guide plays that step, or a step of that group.
+bool GuideStepIs(int stepId);
+bool GuideGroupIs(int groupId);
+/// Moves the guide on if its step points at that button.
+void GuideNext(std::string_view panelName, std::string_view buttonName);
+
+}  // namespace EquipmentScreens
+}  // namespace tavu
