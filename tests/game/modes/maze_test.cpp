@@ -171,6 +171,7 @@ TEST_F(MazeTest, AClosedRoomNeedsAMoveAndADayAwayGivesThemBack) {
   int refusals = 0;
   NotifyMgr::AddListener("game_maze_not_enough_stamina", &listener_, [&] { ++refusals; });
   ASSERT_TRUE(EnterMaze());
+  const Vec3 start = Hero().Position();
   character_maze_info& floor = *DataStorage::Instance().my_character_maze_info;
   floor.maze_move = 0;
   floor.maze_move_left_time = 0;
@@ -180,8 +181,10 @@ TEST_F(MazeTest, AClosedRoomNeedsAMoveAndADayAwayGivesThemBack) {
   EXPECT_EQ(Floor().current_index, kCamp);
   EXPECT_TRUE(Maze().CanControl);
 
-  // A day and an hour ago counts as all of that time. The hero has walked on into the doorway, so a touch passes it.
+  // A day and an hour ago counts as all of that time. The hero has walked on into the doorway, where a touch on the
+  // door would land on the hero, so it steps back first.
   floor.maze_move_sync_time = TimeManager::Now().AddHours(-25).ToString();
+  Touch(start);
   StepSeconds(2);
   ASSERT_TRUE(WalkThrough(MazeRoomDir::North, kLair));
   EXPECT_EQ(refusals, 1);

@@ -31,7 +31,6 @@ constexpr char kDoorSound[] = "event:/charactor/universal/character_exit_click";
 constexpr char kFlashSound[] = "event:/charactor/universal/character_exit_flash";
 constexpr float kInteractSeconds = 0.5f;
 constexpr float kNearDoor = 1;
-constexpr float kThroughTheHero = 0.05f;
 
 Handle<Actor> ActorOf(const Collider& collider) { return collider.Object().GetComponent<Actor>(); }
 
@@ -95,14 +94,7 @@ void GameModeMazeAdventure::UpdateInput() {
   destPortalDir_ = MazeRoomDir::None;
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return;
-  // A touch goes through the hero, who often stands on the very door or spot that is touched: a ray that starts
-  // inside a collider passes it.
-  const Ray ray = camera->ScreenPointToRay(touch.position);
-  std::optional<RaycastHit> hit = Physics::Raycast(ray);
-  const Handle<SceneObject> hero = LocalPlayerObject();
-  if (hit && hit->collider && hero && &hit->collider->Object() == hero.Get()) {
-    hit = Physics::Raycast({ray.PointAt(hit->distance + kThroughTheHero), ray.direction});
-  }
+  const std::optional<RaycastHit> hit = Physics::Raycast(camera->ScreenPointToRay(touch.position));
   if (!hit || !hit->collider) return;
   const Ref<Player> player = ActorManager::Instance().player();
   if (!player) return;
