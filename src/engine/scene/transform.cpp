@@ -19,6 +19,7 @@ void Transform::SetLocalPosition(Vec3 position) {
     driver_->SetDrivenLocalPosition(position);
   } else if (std::exchange(local_position_, position) != position) {
     Invalidate();
+    if (watcher_) watcher_->PositionChanged(watch_key_, position);
   }
 }
 

@@ -19,6 +19,16 @@ class PositionDriver {
   ~PositionDriver() = default;
 };
 
+/// Hears of each change of a transform's own position, as an index of where things stand does. A driven position is
+/// not heard.
+class PositionWatcher {
+ public:
+  virtual void PositionChanged(std::uint32_t key, Vec3 position) = 0;
+
+ protected:
+  ~PositionWatcher() = default;
+};
+
 /// Where a scene object is. Metres; +x right, +y up, +z forward; angles in degrees. The hierarchy is `SceneObject`'s.
 class Transform {
  public:
@@ -71,6 +81,13 @@ class Transform {
 
   /// The driver must take itself off (with null) before it goes; the position it last gave then stays.
   void SetDriver(PositionDriver* driver);
+  /// One at most, told its key with each change; it must take itself off (with null) before it goes.
+  void SetWatcher(PositionWatcher* watcher, std::uint32_t key = 0) {
+    watcher_ = watcher;
+    watch_key_ = key;
+  }
+  PositionWatcher* Watcher() const { return watcher_; }
+  std::uint32_t WatchKey() const { return watch_key_; }
   /// Says that the placement of this transform, and so of all below it, has changed.
   void Invalidate();
   /// Differs from its last reading if this transform or one above it was changed, invalidated or re-parented since.
@@ -84,6 +101,8 @@ class Transform {
 
   SceneObject& object_;
   PositionDriver* driver_ = nullptr;
+  PositionWatcher* watcher_ = nullptr;
+  std::uint32_t watch_key_ = 0;
   Vec3 local_position_{0, 0, 0};
   Quat local_rotation_;
   Vec3 local_scale_{1, 1, 1};

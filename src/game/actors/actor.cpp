@@ -36,6 +36,8 @@ constexpr float kElfTurnSpeed = 60;
 constexpr float kElfDamping = 0.4f;
 constexpr float kElfRotateSmoothTime = 0.5f;
 
+std::uint64_t bodyChanges = 0;
+
 template <class Bar>
 SceneObject& ObjectOf(const Handle<Bar>& bar) {
   return bar.template As<Component>()->Object();
@@ -69,8 +71,11 @@ void Actor::Adopt(SceneObject& object, float height) {
   object.GetTransform().SetLocalPosition({0, height, 0});
 }
 
+std::uint64_t Actor::BodyChanges() { return bodyChanges; }
+
 void Actor::SetChara(const Ref<Character>& chara) {
   if (chara == character_) return;
+  ++bodyChanges;
   character_ = chara;
   if (!character_) return;
   character_->OwnerActor = this;
@@ -103,6 +108,7 @@ void Actor::Init() {
 }
 
 void Actor::Release() {
+  ++bodyChanges;
   if (character_) character_->Level().OnEntityLevelChange.RemoveAll(this);
   ClearCallbacks();
   if (const auto bar = std::exchange(healthBar_, {})) bar->Release();
@@ -121,6 +127,9 @@ void Actor::Release() {
   GetTransform().SetLocalRotation(Quat());
   inited_ = false;
 }
+
+// A character whose body is gone sees an empty `OwnerActor` from now on.
+void Actor::OnDetached() { ++bodyChanges; }
 
 void Actor::Update() {
   if (character_ && Position().y < kOutOfWorldHeight) Ref(character_)->Die(nullptr, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/animation/animator.h"
@@ -36,6 +37,9 @@ class Actor final : public Component {
   void Reset() { DetachHealthBar(true); }
   void Release();
   void ClearCallbacks() { OnCharacterSet.Clear(); }
+  /// Counts the links and releases of bodies and characters, and the bodies gone, so that what was read of a
+  /// character's body can tell when it is out of date.
+  static std::uint64_t BodyChanges();
 
   // Components of its object, added on first use
 
@@ -106,6 +110,7 @@ class Actor final : public Component {
 
  private:
   void Update() override;
+  void OnDetached() override;
   void OnLevelChangeCallback(const LevelChangeEventArgs& change);
   void Adopt(SceneObject& object, float height);
   template <class T>

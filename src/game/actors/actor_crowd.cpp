@@ -1,4 +1,8 @@
 // The actor manager's work in each frame: clearing away, pushing apart and finding the middle of the fight.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/actors/camera/camera_manager.h"
@@ -13,6 +17,10 @@ constexpr float kPlayerWeight = 2;
 constexpr float kAllyWeight = 1.5f;
 constexpr float kEnemyWeight = 1;
 
+/// A reach a hair wider than the push's own, which rounds its sums.
+constexpr float kSlackRate = 1e-5f;
+constexpr float kSlack = 1e-3f;
+
 bool IsFighting(const Character& chara) {
   using enum CharacterType;
   const CharacterType kind = chara.CharaType();
@@ -23,6 +31,8 @@ bool IsFighting(const Character& chara) {
 }  // namespace
 
 void ActorManager::Update() {
+  // A body's radius may change with no new body: the grid's margin is read again each frame.
+  placed_ = false;
   RecycleDeleted();
   UpdateActorCollisions(Pets(), false);
   UpdateActorCollisions(Monsters(), true);
@@ -48,15 +58,43 @@ Vec3 ActorManager::GetCollisionForce(const Character& chara, const Character& ot
 
 void ActorManager::UpdateActorCollisions(const CharacterList& list, bool includePlayer) {
   crowd_.clear();
-  for (const Ref<Character>& chara : list) crowd_.push_back(BodyOf(*chara));
+  float widest = 0;
+  bool placed = true;
+  for (const Ref<Character>& chara : list) {
+    const CrowdBody& body = crowd_.emplace_back(BodyOf(*chara));
+    if (body.pushes) widest = std::max(widest, body.radius);
+    placed = placed && std::isfinite(body.position.x) && std::isfinite(body.radius);
+  }
+  // Along x, each body is weighed only against those within reach of it there: the others add nothing. The sums
+  // still go in list order, so that pushes come out as they would over every pair.
+  placed = placed && pushRadiusRate >= 0 && std::isfinite(pushRadiusRate);
+  crowdOrder_.resize(crowd_.size());
+  std::iota(crowdOrder_.begin(), crowdOrder_.end(), 0u);
+  if (placed) {
+    std::ranges::sort(crowdOrder_, {}, [&](std::uint32_t each) { return crowd_[each].position.x; });
+  }
+  const auto xOf = [&](std::uint32_t each) { return crowd_[each].position.x; };
+
   const bool playerPushes = includePlayer && player_;
   const CrowdBody player = playerPushes ? BodyOf(*player_) : CrowdBody{};
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Ref<Character>& chara = list[i];
     if (!chara->OwnerActor) continue;
     Vec3 push(0);
-    for (std::size_t j = 0; j < list.size(); ++j) {
-      if (list[j] != chara) push += PushBetween(crowd_[i], crowd_[j]);
+    if (placed) {
+      const float reach = std::max((crowd_[i].radius + widest) * pushRadiusRate * (1 + kSlackRate) + kSlack, 0.0f);
+      const float x = crowd_[i].position.x;
+      const auto from = std::ranges::lower_bound(crowdOrder_, x - reach, {}, xOf);
+      const auto to = std::ranges::upper_bound(crowdOrder_, x + reach, {}, xOf);
+      crowdNear_.assign(from, to);
+      std::ranges::sort(crowdNear_);
+      for (const std::uint32_t j : crowdNear_) {
+        if (list[j] != chara) push += PushBetween(crowd_[i], crowd_[j]);
+      }
+    } else {
+      for (std::size_t j = 0; j < list.size(); ++j) {
+        if (list[j] != chara) push += PushBetween(crowd_[i], crowd_[j]);
+      }
     }
     if (playerPushes && chara != player_) push += PushBetween(crowd_[i], player);
     chara->Movement()->PushForce = push;

@@ -60,6 +60,9 @@ void ActorManager::OnStarted() {
   Object().KeepAcrossScenes();
 }
 
+// The bodies must not call a manager that is gone.
+void ActorManager::OnDetached() { UnwatchBodies(); }
+
 void ActorManager::ClearCallabacks() {
   OnPlayerInited.Clear();
   OnCreateMonster.Clear();
@@ -77,6 +80,7 @@ void ActorManager::Release() {
   RemoveElfPets();
   // The sight queries' copy of the registry would keep the characters alive.
   roster_ = nullptr;
+  UnwatchBodies();
   sightings_.clear();
   tempCharaList_.clear();
 }

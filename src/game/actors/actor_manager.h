@@ -9,6 +9,8 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+#include "game/actors/crowd_grid.h"
 #include "game/character/character_events.h"
 #include "game/character/character_types.h"
 
@@ -89,7 +91,7 @@ class FoundCharacters {
 
 /// The registry of the characters on the field. It gives them bodies, answers who is where, pushes crowded bodies
 /// apart and recycles those marked `IsDeleted`.
-class ActorManager final : public Component {
+class ActorManager final : public Component, private PositionWatcher {
   TAVU_REFLECTED(ActorManager);
 
   ActorManager();
@@ -242,12 +244,14 @@ class ActorManager final : public Component {
 
  private:
   void OnStarted() override;
+  void OnDetached() override;
   void Update() override;
 
   void RelayDeaths(Character& chara, bool relay);
   void OnCharacterKilledCallback(const DamageEventArgs& args) { OnCharacterKilled.Raise(args); }
   void OnCharacterDieCallback(const CharacterEventArgs& args) { OnCharacterDie.Raise(args); }
 
+  static constexpr std::uint32_t kNoPlace = UINT32_MAX;
   /// What the sphere queries read of a registered character that its class or its body fixes, read once: a crowd
   /// asks for everyone's facts in every query, and the chains of pointers to them cost more than the tests.
   struct Sighting {
@@ -272,9 +276,18 @@ class ActorManager final : public Component {
     /// they may be out of date.
     const void* health = nullptr;
     const void* healthLink = nullptr;
+    /// The body whose moves the grid hears, while it does.
+    Handle<SceneObject> watched;
+    /// The next place whose character has the same body, whose moves are heard under the first's key.
+    std::uint32_t sameBody = kNoPlace;
   };
   /// The registry in walk order, copied again whenever it differs from the last copy.
   const CharacterList& Roster();
+  /// The copy, with the grid holding every embodied character where its body stands. The bodies are read again
+  /// whenever one changes hands and once a frame; their moves are heard as they happen.
+  void PlaceBodies();
+  void UnwatchBodies();
+  void PositionChanged(std::uint32_t key, Vec3 position) override;
   /// The body's object, read again if the character has another body than when it was last read.
   static const SceneObject& BodyObject(Sighting& sighting, const Actor& actor);
   static float RadiusOf(Sighting& sighting, const Actor& actor);
@@ -285,11 +298,11 @@ class ActorManager final : public Component {
   /// Whether the body is active and within `reach` of the point, and its own radius.
   static bool BodyTouches(float reach, Vec3 position, Sighting& target, const Actor& actor);
   /// Walks the attackable embodied characters in walk order, calling `hit` for each that passes `test` until it
-  /// answers false.
+  /// answers false. `test` accepts none farther from `center` than `reach`, plus its body's radius if `bodies`.
   template <class Test, class Hit>
-  void WalkAttackable(Test test, Hit hit);
+  void WalkAttackable(Vec3 center, float reach, bool bodies, Test test, Hit hit);
   template <class Test>
-  FoundCharacters FindAttackable(Test test);
+  FoundCharacters FindAttackable(Vec3 center, float reach, bool bodies, Test test);
 
   Handle<Actor> EmbodyMonster(const Ref<Monster>& monster, int loggedId, Alignment alignment);
   void ReadyMonster(const Ref<Monster>& monster);
@@ -314,12 +327,21 @@ class ActorManager final : public Component {
   Ref<Player> player_;
   Ref<CharacterList> roster_;
   std::vector<Sighting> sightings_;
+  CrowdGrid grid_;
+  /// Whether the grid holds the bodies as they are: until a body changes hands, or the frame ends.
+  bool placed_ = false;
+  std::uint64_t placedBodyChanges_ = 0;
+  /// The largest radius of the bodies in the grid.
+  float placedRadius_ = 0;
+  std::vector<std::uint32_t> near_;
   /// The sphere queries' result lists; those that nobody holds any more are filled again.
   std::vector<Ref<FoundList>> tempCharaList_;
   /// What `UpdatePets` built, as against the pets that a game mode registers itself.
   std::vector<Handle<Character>> slotPets_;
   Handle<SceneObject> battleCenter_;
   std::vector<CrowdBody> crowd_;
+  std::vector<std::uint32_t> crowdOrder_;
+  std::vector<std::uint32_t> crowdNear_;
 };
 
 }  // namespace tavu

@@ -48,6 +48,8 @@ const CharacterList& ActorManager::Roster() {
   if (!roster_ || roster_.Shared().use_count() != 1) roster_ = MakeRef<CharacterList>();
   roster_->clear();
   roster_->reserve(place);
+  UnwatchBodies();
+  placed_ = false;
   sightings_.clear();
   for (const auto& [kind, list] : charas_) {
     for (const Ref<Character>& chara : list) {
@@ -56,6 +58,53 @@ const CharacterList& ActorManager::Roster() {
     }
   }
   return *roster_;
+}
+
+void ActorManager::PlaceBodies() {
+  Roster();
+  if (placed_ && placedBodyChanges_ == Actor::BodyChanges()) return;
+  UnwatchBodies();
+  grid_.Clear();
+  placedRadius_ = 0;
+  for (std::uint32_t place = 0; place < sightings_.size(); ++place) {
+    Sighting& sighting = sightings_[place];
+    Actor* actor = sighting.chara->OwnerActor.Get();
+    if (!actor) continue;
+    SceneObject& object = actor->Object();
+    Transform& transform = object.GetTransform();
+    const std::uint32_t first = transform.WatchKey();
+    if (transform.Watcher() == this && first < place && sightings_[first].watched.Get() == &object) {
+      // Heard under the first key, which passes each move down the chain.
+      sighting.sameBody = sightings_[first].sameBody;
+      sightings_[first].sameBody = place;
+    } else {
+      transform.SetWatcher(this, place);
+    }
+    sighting.watched = &object;
+    grid_.Place(place, transform.LocalPosition());
+    BodyObject(sighting, *actor);
+    placedRadius_ = std::max(placedRadius_, RadiusOf(sighting, *actor));
+  }
+  placedBodyChanges_ = Actor::BodyChanges();
+  placed_ = true;
+}
+
+void ActorManager::UnwatchBodies() {
+  for (Sighting& sighting : sightings_) {
+    if (SceneObject* object = sighting.watched.Get(); object && object->GetTransform().Watcher() == this) {
+      object->GetTransform().SetWatcher(nullptr);
+    }
+    sighting.watched = {};
+    sighting.sameBody = kNoPlace;
+  }
+  grid_.Clear();
+  placed_ = false;
+}
+
+void ActorManager::PositionChanged(std::uint32_t key, Vec3 position) {
+  for (std::uint32_t place = key; place < sightings_.size(); place = sightings_[place].sameBody) {
+    grid_.Place(place, position);
+  }
 }
 
 const SceneObject& ActorManager::BodyObject(Sighting& sighting, const Actor& actor) {
@@ -109,19 +158,34 @@ bool ActorManager::IsDead(Sighting& sighting) {
 }
 
 template <class Test, class Hit>
-void ActorManager::WalkAttackable(Test test, Hit hit) {
-  Roster();
-  for (std::uint32_t place = 0; place < sightings_.size(); ++place) {
-    if (place + kFetchAhead < sightings_.size()) FetchEarly(sightings_[place + kFetchAhead]);
+void ActorManager::WalkAttackable(Vec3 center, float reach, bool bodies, Test test, Hit hit) {
+  PlaceBodies();
+  const float bound = bodies ? reach + placedRadius_ : reach;
+  const auto visit = [&](std::uint32_t place) {
     Sighting& sighting = sightings_[place];
-    if (!sighting.attackable) continue;
+    if (!sighting.attackable) return true;
     const Actor* actor = sighting.chara->OwnerActor.Get();
-    if (actor && test(sighting, *actor) && !hit(place, *actor)) return;
+    return !(actor && test(sighting, *actor) && !hit(place, *actor));
+  };
+  if (grid_.Covers(center, bound)) {
+    for (std::uint32_t place = 0; place < sightings_.size(); ++place) {
+      if (place + kFetchAhead < sightings_.size()) FetchEarly(sightings_[place + kFetchAhead]);
+      if (!visit(place)) return;
+    }
+    return;
   }
+  // Taken out while it is walked, in case a test or a hit asks again.
+  std::vector<std::uint32_t> near = std::move(near_);
+  grid_.Near(center, bound, near);
+  for (std::size_t i = 0; i < near.size(); ++i) {
+    if (i + kFetchAhead < near.size()) FetchEarly(sightings_[near[i + kFetchAhead]]);
+    if (!visit(near[i])) break;
+  }
+  near_ = std::move(near);
 }
 
 template <class Test>
-FoundCharacters ActorManager::FindAttackable(Test test) {
+FoundCharacters ActorManager::FindAttackable(Vec3 center, float reach, bool bodies, Test test) {
   const auto unheld =
       std::ranges::find_if(tempCharaList_, [](const Ref<FoundList>& list) { return list.Shared().use_count() == 1; });
   Ref<FoundList> free = unheld != tempCharaList_.end() ? *unheld : tempCharaList_.emplace_back(MakeRef<FoundList>());
@@ -129,7 +193,7 @@ FoundCharacters ActorManager::FindAttackable(Test test) {
   found.roster = nullptr;
   found.places.clear();
   found.ownBodies.clear();
-  WalkAttackable(test, [&](std::uint32_t place, const Actor& actor) {
+  WalkAttackable(center, reach, bodies, test, [&](std::uint32_t place, const Actor& actor) {
     found.places.push_back(place);
     found.ownBodies.push_back(actor.Chara().Get() == sightings_[place].chara);
     return true;
@@ -146,7 +210,7 @@ bool ActorManager::BodyTouches(float reach, Vec3 position, Sighting& target, con
 }
 
 FoundCharacters ActorManager::CheckSphereCharacter(Vec3 position, float radius) {
-  return FindAttackable([&](Sighting& target, const Actor& actor) {
+  return FindAttackable(position, radius, false, [&](Sighting& target, const Actor& actor) {
     return Distance(BodyObject(target, actor).GetTransform().LocalPosition(), position) <= radius;
   });
 }
@@ -154,7 +218,7 @@ FoundCharacters ActorManager::CheckSphereCharacter(Vec3 position, float radius) 
 FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 position, float radius,
                                                    SkillAlignment alignment) {
   const float reach = chara.Radius() + radius;
-  return FindAttackable([&](Sighting& target, const Actor& actor) {
+  return FindAttackable(position, reach, true, [&](Sighting& target, const Actor& actor) {
     if (alignment != SkillAlignment::Friendly && target.chara->CharaStates().HasState(CharacterStateType::Invincible)) {
       return false;
     }
@@ -165,7 +229,7 @@ FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 positi
 FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 position, float radius) {
   const bool embodied = static_cast<bool>(chara.OwnerActor);
   const float reach = chara.Radius() + radius;
-  return FindAttackable([&](Sighting& target, const Actor& actor) {
+  return FindAttackable(position, reach, true, [&](Sighting& target, const Actor& actor) {
     return embodied && target.chara != &chara && !IsDead(target) && BodyTouches(reach, position, target, actor);
   });
 }
@@ -175,6 +239,7 @@ bool ActorManager::IsSphereEmpty(Character& chara, Vec3 position, float radius) 
   const float reach = chara.Radius() + radius;
   bool empty = true;
   WalkAttackable(
+      position, reach, true,
       [&](Sighting& target, const Actor& actor) {
         return target.chara != &chara && !IsDead(target) && BodyTouches(reach, position, target, actor);
       },
