@@ -258,17 +258,14 @@ class ActorManager final : public Component, private PositionWatcher {
     Character* chara = nullptr;
     /// `CanbeAttacked`, which each class answers once and for all.
     bool attackable = false;
-    /// The body whose object and radius were read; they are read again once the character's body differs.
-    const Actor* actor = nullptr;
-    Lifetime actorLife;
+    /// What was read of its body when the bodies were last placed: empty if it had none.
+    const Actor* body = nullptr;
     const SceneObject* object = nullptr;
-    /// Where the body's character and place were when it was read. Only fetched early, never read: the body may be
-    /// gone.
-    const void* bodyCharaLink = nullptr;
-    const void* placeLink = nullptr;
-    /// `Radius`, with what it was worked out from.
-    bool radiusRead = false;
     const Character* bodyChara = nullptr;
+    /// Kept in step with every move of the body.
+    Vec3 position{0};
+    /// `Radius`, with what it was worked out from besides the body.
+    bool radiusRead = false;
     const CharacterAsset* asset = nullptr;
     float scaleSize = 0;
     float radius = 0;
@@ -276,7 +273,7 @@ class ActorManager final : public Component, private PositionWatcher {
     /// they may be out of date.
     const void* health = nullptr;
     const void* healthLink = nullptr;
-    /// The body whose moves the grid hears, while it does.
+    /// The body whose moves are heard, while they are.
     Handle<SceneObject> watched;
     /// The next place whose character has the same body, whose moves are heard under the first's key.
     std::uint32_t sameBody = kNoPlace;
@@ -288,15 +285,14 @@ class ActorManager final : public Component, private PositionWatcher {
   void PlaceBodies();
   void UnwatchBodies();
   void PositionChanged(std::uint32_t key, Vec3 position) override;
-  /// The body's object, read again if the character has another body than when it was last read.
-  static const SceneObject& BodyObject(Sighting& sighting, const Actor& actor);
-  static float RadiusOf(Sighting& sighting, const Actor& actor);
+  /// Read again if what it is worked out from differs.
+  float RadiusOf(Sighting& sighting);
   /// Starts fetching what a query will read of that character, so that the fetches of several overlap.
   static void FetchEarly(const Sighting& sighting);
   /// `IsDead`, noting where the health of the living is.
   static bool IsDead(Sighting& sighting);
   /// Whether the body is active and within `reach` of the point, and its own radius.
-  static bool BodyTouches(float reach, Vec3 position, Sighting& target, const Actor& actor);
+  bool BodyTouches(float reach, Vec3 position, Sighting& target);
   /// Walks the attackable embodied characters in walk order, calling `hit` for each that passes `test` until it
   /// answers false. `test` accepts none farther from `center` than `reach`, plus its body's radius if `bodies`.
   template <class Test, class Hit>

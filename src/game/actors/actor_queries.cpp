@@ -64,11 +64,11 @@ void ActorManager::PlaceBodies() {
   Roster();
   if (placed_ && placedBodyChanges_ == Actor::BodyChanges()) return;
   UnwatchBodies();
-  grid_.Clear();
   placedRadius_ = 0;
   for (std::uint32_t place = 0; place < sightings_.size(); ++place) {
     Sighting& sighting = sightings_[place];
     Actor* actor = sighting.chara->OwnerActor.Get();
+    sighting.body = actor;
     if (!actor) continue;
     SceneObject& object = actor->Object();
     Transform& transform = object.GetTransform();
@@ -81,9 +81,12 @@ void ActorManager::PlaceBodies() {
       transform.SetWatcher(this, place);
     }
     sighting.watched = &object;
-    grid_.Place(place, transform.LocalPosition());
-    BodyObject(sighting, *actor);
-    placedRadius_ = std::max(placedRadius_, RadiusOf(sighting, *actor));
+    sighting.object = &object;
+    sighting.bodyChara = actor->Chara().Get();
+    sighting.position = transform.LocalPosition();
+    sighting.radiusRead = false;
+    grid_.Place(place, sighting.position);
+    RadiusOf(sighting);
   }
   placedBodyChanges_ = Actor::BodyChanges();
   placed_ = true;
@@ -96,6 +99,7 @@ void ActorManager::UnwatchBodies() {
     }
     sighting.watched = {};
     sighting.sameBody = kNoPlace;
+    sighting.body = nullptr;
   }
   grid_.Clear();
   placed_ = false;
@@ -103,43 +107,29 @@ void ActorManager::UnwatchBodies() {
 
 void ActorManager::PositionChanged(std::uint32_t key, Vec3 position) {
   for (std::uint32_t place = key; place < sightings_.size(); place = sightings_[place].sameBody) {
+    sightings_[place].position = position;
     grid_.Place(place, position);
   }
 }
 
-const SceneObject& ActorManager::BodyObject(Sighting& sighting, const Actor& actor) {
-  const Lifetime life = sighting.chara->OwnerActor.GetLifetime();
-  if (sighting.actor != &actor || !(sighting.actorLife == life)) {
-    sighting.actor = &actor;
-    sighting.actorLife = life;
-    sighting.object = &actor.Object();
-    sighting.bodyCharaLink = &actor.Chara();
-    sighting.placeLink = &sighting.object->GetTransform();
-    sighting.radiusRead = false;
-  }
-  return *sighting.object;
-}
-
-float ActorManager::RadiusOf(Sighting& sighting, const Actor& actor) {
+float ActorManager::RadiusOf(Sighting& sighting) {
   const Character& chara = *sighting.chara;
-  const Character* body = actor.Chara().Get();
-  const CharacterAsset* asset = body ? body->CharaAsset.Get() : nullptr;
-  if (!sighting.radiusRead || sighting.bodyChara != body || sighting.asset != asset ||
-      sighting.scaleSize != chara.ScaleSize) {
+  const CharacterAsset* asset = sighting.bodyChara ? sighting.bodyChara->CharaAsset.Get() : nullptr;
+  if (!sighting.radiusRead || sighting.asset != asset || sighting.scaleSize != chara.ScaleSize) {
     sighting.radius = chara.Radius();
-    sighting.bodyChara = body;
     sighting.asset = asset;
     sighting.scaleSize = chara.ScaleSize;
     sighting.radiusRead = true;
+    placedRadius_ = std::max(placedRadius_, sighting.radius);
   }
   return sighting.radius;
 }
 
 void ActorManager::FetchEarly(const Sighting& sighting) {
-  __builtin_prefetch(&sighting.chara->OwnerActor);
+  __builtin_prefetch(&sighting.chara->ScaleSize);
   __builtin_prefetch(&sighting.chara->Master());
-  if (sighting.bodyCharaLink) __builtin_prefetch(sighting.bodyCharaLink);
-  if (sighting.placeLink) __builtin_prefetch(sighting.placeLink);
+  if (sighting.bodyChara) __builtin_prefetch(&sighting.bodyChara->CharaAsset);
+  if (sighting.object) __builtin_prefetch(sighting.object);
   if (sighting.healthLink) __builtin_prefetch(sighting.healthLink);
   if (const auto* health = static_cast<const char*>(sighting.health)) {
     for (int line = 0; line < kHealthLines; ++line) __builtin_prefetch(health + line * kCacheLine);
@@ -157,15 +147,15 @@ bool ActorManager::IsDead(Sighting& sighting) {
   return false;
 }
 
+// Between two placings no body changes hands and none goes, so what was read of each body then still holds, and its
+// moves have been heard.
 template <class Test, class Hit>
 void ActorManager::WalkAttackable(Vec3 center, float reach, bool bodies, Test test, Hit hit) {
   PlaceBodies();
   const float bound = bodies ? reach + placedRadius_ : reach;
   const auto visit = [&](std::uint32_t place) {
     Sighting& sighting = sightings_[place];
-    if (!sighting.attackable) return true;
-    const Actor* actor = sighting.chara->OwnerActor.Get();
-    return !(actor && test(sighting, *actor) && !hit(place, *actor));
+    return !(sighting.attackable && sighting.body && test(sighting) && !hit(place));
   };
   if (grid_.Covers(center, bound)) {
     for (std::uint32_t place = 0; place < sightings_.size(); ++place) {
@@ -193,9 +183,9 @@ FoundCharacters ActorManager::FindAttackable(Vec3 center, float reach, bool bodi
   found.roster = nullptr;
   found.places.clear();
   found.ownBodies.clear();
-  WalkAttackable(center, reach, bodies, test, [&](std::uint32_t place, const Actor& actor) {
+  WalkAttackable(center, reach, bodies, test, [&](std::uint32_t place) {
     found.places.push_back(place);
-    found.ownBodies.push_back(actor.Chara().Get() == sightings_[place].chara);
+    found.ownBodies.push_back(sightings_[place].bodyChara == sightings_[place].chara);
     return true;
   });
   found.roster = roster_;
@@ -203,34 +193,32 @@ FoundCharacters ActorManager::FindAttackable(Vec3 center, float reach, bool bodi
 }
 
 // `reach` is the seeker's radius plus the query's, summed once a query: a crowd asks it of every fighter.
-bool ActorManager::BodyTouches(float reach, Vec3 position, Sighting& target, const Actor& actor) {
-  const SceneObject& object = BodyObject(target, actor);
-  if (!object.ActiveSelf()) return false;
-  return Distance(object.GetTransform().LocalPosition(), position) <= reach + RadiusOf(target, actor);
+bool ActorManager::BodyTouches(float reach, Vec3 position, Sighting& target) {
+  if (!target.object->ActiveSelf()) return false;
+  return Distance(target.position, position) <= reach + RadiusOf(target);
 }
 
 FoundCharacters ActorManager::CheckSphereCharacter(Vec3 position, float radius) {
-  return FindAttackable(position, radius, false, [&](Sighting& target, const Actor& actor) {
-    return Distance(BodyObject(target, actor).GetTransform().LocalPosition(), position) <= radius;
-  });
+  return FindAttackable(position, radius, false,
+                        [&](Sighting& target) { return Distance(target.position, position) <= radius; });
 }
 
 FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 position, float radius,
                                                    SkillAlignment alignment) {
   const float reach = chara.Radius() + radius;
-  return FindAttackable(position, reach, true, [&](Sighting& target, const Actor& actor) {
+  return FindAttackable(position, reach, true, [&](Sighting& target) {
     if (alignment != SkillAlignment::Friendly && target.chara->CharaStates().HasState(CharacterStateType::Invincible)) {
       return false;
     }
-    return BodyTouches(reach, position, target, actor) && CheckCharacterAlignment(chara, *target.chara, alignment);
+    return BodyTouches(reach, position, target) && CheckCharacterAlignment(chara, *target.chara, alignment);
   });
 }
 
 FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 position, float radius) {
   const bool embodied = static_cast<bool>(chara.OwnerActor);
   const float reach = chara.Radius() + radius;
-  return FindAttackable(position, reach, true, [&](Sighting& target, const Actor& actor) {
-    return embodied && target.chara != &chara && !IsDead(target) && BodyTouches(reach, position, target, actor);
+  return FindAttackable(position, reach, true, [&](Sighting& target) {
+    return embodied && target.chara != &chara && !IsDead(target) && BodyTouches(reach, position, target);
   });
 }
 
@@ -240,10 +228,10 @@ bool ActorManager::IsSphereEmpty(Character& chara, Vec3 position, float radius) 
   bool empty = true;
   WalkAttackable(
       position, reach, true,
-      [&](Sighting& target, const Actor& actor) {
-        return target.chara != &chara && !IsDead(target) && BodyTouches(reach, position, target, actor);
+      [&](Sighting& target) {
+        return target.chara != &chara && !IsDead(target) && BodyTouches(reach, position, target);
       },
-      [&](std::uint32_t, const Actor&) { return empty = false; });
+      [&](std::uint32_t) { return empty = false; });
   return empty;
 }
 
