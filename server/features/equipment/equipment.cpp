@@ -84,6 +84,111 @@ void GMSetEquipSlotLevel(Request& request, int level, int grade, int part) {
   }
 }
 
+constexpr int kSockets = 4;
+constexpr int kJewelBag = 2;
+constexpr int kSuitPieceBag = 11;
+
+int& Socket(equipslot_info& slot, int number) {
+  int* const sockets[] = {&slot.slot1, &slot.slot2, &slot.slot3, &slot.slot4};
+  return *sockets[number - 1];
+}
+
+/// The socket, counted from 1, of one of the player's slots; refused unless it is open.
+int& OpenSocket(Player me, int part, int number) {
+  Require(number >= 1 && number <= kSockets, "There is no such socket.");
+  equipslot_info& slot = SlotOf(me, part);
+  Require(number <= slot.slot_num, "That socket isn't open.");
+  return Socket(slot, number);
+}
+
+void ReturnJewel(Player me, int& socket) {
+  if (socket > 0) me.Give(socket, 1);
+  socket = 0;
+}
+
+void EquipSlotAddJewelSlot(Request& request, int part, int /*is_guide*/) {
+  const Player me = request.Me();
+  equipslot_info& slot = SlotOf(me, part);
+  Require(slot.slot_num < kSockets, "Every socket is open already.");
+  const Ref<jewelslot_unlock_config> next =
+      Require(request.tables.dict_jewelslot_unlock_config.Get(slot.slot_num + 1), "There is no such socket.");
+  const character_info& info = me.Info();
+  Require(info.level >= next->level && info.reborn >= next->reborn, "Your level is too low for this socket.");
+  me.Pay(next->slot_cost);
+  ++slot.slot_num;
+  Socket(slot, slot.slot_num) = 0;
+}
+
+void EquipSlotUseJewel(Request& request, int part, int jewel_slot, int item_id) {
+  const Player me = request.Me();
+  int& socket = OpenSocket(me, part, jewel_slot);
+  const Ref<item_config> jewel = request.tables.dict_item_config.Get(item_id);
+  Require(jewel && jewel->item_type == kJewelBag, "That is no jewel.");
+  Require(me.Amount(item_id) >= 1, "You have no such jewel.", ErrorCode::NotEnough);
+  // A slot holds one jewel of each stat; the one being replaced frees its own.
+  const auto statOf = [&](int id) {
+    const Ref<jewel_config> row = request.tables.dict_jewel_config.Get(id);
+    return row ? row->type : 0;
+  };
+  equipslot_info& slot = SlotOf(me, part);
+  for (int number = 1; number <= slot.slot_num; ++number) {
+    const int other = Socket(slot, number);
+    Require(number == jewel_slot || other <= 0 || statOf(other) != statOf(item_id),
+            "This slot has a jewel of that kind already.");
+  }
+  ReturnJewel(me, socket);
+  me.Pay(item_id, 1);
+  socket = item_id;
+}
+
+void EquipSlotRemoveJewel(Request& request, int part, int jewel_slot) {
+  const Player me = request.Me();
+  int& socket = OpenSocket(me, part, jewel_slot);
+  Require(socket > 0, "That socket is empty.");
+  ReturnJewel(me, socket);
+}
+
+void EquipSlotRemoveJewelPrototype(Request& request, int item_proto_id) {
+  const Player me = request.Me();
+  bool found = false;
+  for (const Ref<equipslot_info>& slot : me.Rows<equipslot_info>()) {
+    for (int number = 1; number <= kSockets; ++number) {
+      int& socket = Socket(*slot, number);
+      if (socket != item_proto_id || socket <= 0) continue;
+      ReturnJewel(me, socket);
+      found = true;
+    }
+  }
+  Require(found, "No socket holds such a jewel.");
+}
+
+/// Puts on a suit piece of the bag, in place of the one worn on its part.
+void EquipSlotUseEnchant(Request& request, int part, int enchant_id, int /*item_id*/) {
+  const Player me = request.Me();
+  const Ref<enchant_config> piece =
+      Require(request.tables.dict_enchant_config.Find(&enchant_config::enchant, enchant_id), "That is no suit piece.");
+  Require(piece->part == part, "That isn't worn there.");
+  const Ref<item_info> held = Require(me.Rows<item_info>().Find([&](const item_info& item) {
+    return item.item_id == enchant_id && item.bag == kSuitPieceBag && item.part == 0 && item.amount > 0;
+  }),
+                                      "You have no such suit piece.", ErrorCode::NotEnough);
+  for (const Ref<item_info>& worn : me.Rows<item_info>().FindAll(
+           [&](const item_info& item) { return item.bag == kSuitPieceBag && item.part == part; })) {
+    worn->part = 0;
+  }
+  if (held->amount == 1) {
+    held->part = part;
+    return;
+  }
+  // One of a stack goes on; the rest stay in the bag.
+  --held->amount;
+  item_info& worn = me.Add<item_info>();
+  worn.item_id = enchant_id;
+  worn.bag = kSuitPieceBag;
+  worn.amount = 1;
+  worn.part = part;
+}
+
 void AddStartingEquipment(Request& request, Player player) {
   for (int part = 1; part <= kParts; ++part) player.FindOrAdd(&equipslot_info::equip_type, part).item_id = 0;
   // The record of suit 0 holds the level that all suits share.
@@ -146,6 +251,11 @@ void RegisterEquipment(Features& features) {
   features.On("EquipSlotWear", EquipSlotWear);
   features.On("EquipSlotLevelup", EquipSlotLevelup);
   features.On("GMSetEquipSlotLevel", GMSetEquipSlotLevel);
+  features.On("EquipSlotAddJewelSlot", EquipSlotAddJewelSlot);
+  features.On("EquipSlotUseJewel", EquipSlotUseJewel);
+  features.On("EquipSlotRemoveJewel", EquipSlotRemoveJewel);
+  features.On("EquipSlotRemoveJewelPrototype", EquipSlotRemoveJewelPrototype);
+  features.On("EquipSlotUseEnchant", EquipSlotUseEnchant);
   features.on_new_character.push_back(AddStartingEquipment);
   features.on_new_item.push_back(RollNewItem);
   features.adjusters[kPurpleByLevel] = GiveByLevel(kAnyPart, kPurple);

@@ -27,6 +27,7 @@ void RegisterDetailEquip_Chara(UIHandler& handlers);
 void RegisterEquipLvUp(UIHandler& handlers);
 void RegisterEquipLevelupMeterial(UIHandler& handlers);
 void RegisterJewelInlay(UIHandler& handlers);
+void RegisterJewelSelect(UIHandler& handlers);
 
 /// The slot of the detail panel that opened last; empty before the first.
 Ref<EquipmentSlot> DetailEquipSlot();

@@ -63,6 +63,7 @@ void RegisterEquipment(UIHandler& handlers) {
   RegisterEquipLvUp(handlers);
   RegisterEquipLevelupMeterial(handlers);
   RegisterJewelInlay(handlers);
+  RegisterJewelSelect(handlers);
   handlers.Listen("Server_EquipSlotWear", UIFeatureChara_Equip::Succ_Server_EquipSlotWear);
   handlers.Listen("Server_EquipSlotRemoveJewelPrototype",
                   UIFeatureChara_Equip::Succ_Server_EquipSlotRemoveJewelPrototype);
