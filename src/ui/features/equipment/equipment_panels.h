@@ -28,6 +28,7 @@ void RegisterEquipLvUp(UIHandler& handlers);
 void RegisterEquipLevelupMeterial(UIHandler& handlers);
 void RegisterJewelInlay(UIHandler& handlers);
 void RegisterJewelSelect(UIHandler& handlers);
+void RegisterItemSuitSlot(UIHandler& handlers);
 
 /// The slot of the detail panel that opened last; empty before the first.
 Ref<EquipmentSlot> DetailEquipSlot();

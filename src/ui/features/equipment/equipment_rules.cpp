@@ -64,6 +64,7 @@ void RegisterEquipment(UIHandler& handlers) {
   RegisterEquipLevelupMeterial(handlers);
   RegisterJewelInlay(handlers);
   RegisterJewelSelect(handlers);
+  RegisterItemSuitSlot(handlers);
   handlers.Listen("Server_EquipSlotWear", UIFeatureChara_Equip::Succ_Server_EquipSlotWear);
   handlers.Listen("Server_EquipSlotRemoveJewelPrototype",
                   UIFeatureChara_Equip::Succ_Server_EquipSlotRemoveJewelPrototype);
