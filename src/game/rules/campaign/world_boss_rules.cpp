@@ -1,4 +1,4 @@
-#include "game/rules/activity/world_boss_rules.h"
+#include "game/rules/campaign/world_boss_rules.h"
 
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"

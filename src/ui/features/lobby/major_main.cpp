@@ -6,7 +6,7 @@
 #include "game/account/wd_plugin.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/activity/activity_rules.h"
-#include "game/rules/activity/world_boss_rules.h"
+#include "game/rules/campaign/world_boss_rules.h"
 #include "game/rules/common/quest_text.h"
 #include "protocol/config_sync.h"
 #include "protocol/requests.h"
