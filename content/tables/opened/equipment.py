@@ -2,4 +2,5 @@
 OPENED = {
     21,  # Slot Upgrades
     22,  # Jewels
+    88,  # Slot Stars
 }

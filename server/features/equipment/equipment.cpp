@@ -75,6 +75,31 @@ void EquipSlotLevelup(Request& request, int part, int level, int /*is_guide*/) {
   while (slot.level < level) RaiseLevel(request, slot);
 }
 
+/// Passes the slot's section once its level has reached the section's limit.
+void EquipSlotUpgrade(Request& request, int part) {
+  const Player me = request.Me();
+  equipslot_info& slot = SlotOf(me, part);
+  Require(slot.item_id > 0, "Nothing is worn there.");
+  const Ref<equipslot_upgrade_config> section =
+      Require(request.tables.dict_equipslot_upgrade_config.Find([&](const equipslot_upgrade_config& row) {
+        return row.part == part && row.career == me.Info().career && row.grade == slot.grade;
+      }),
+              "This slot has passed every section.");
+  Require(slot.level >= section->levellimit, "Raise the slot to its section's limit first.");
+  me.Pay(section->upgrade_cost);
+  ++slot.grade;
+}
+
+void EquipSlotStarUp(Request& request, int part, int /*is_guide*/) {
+  const Player me = request.Me();
+  equipslot_info& slot = SlotOf(me, part);
+  Require(slot.item_id > 0, "Nothing is worn there.");
+  const Ref<equipslot_star_up_config> next =
+      Require(request.tables.dict_equipslot_star_up_config.Get(slot.star + 1), "This slot has every star.");
+  me.Pay(next->star_up_cost);
+  ++slot.star;
+}
+
 void GMSetEquipSlotLevel(Request& request, int level, int grade, int part) {
   Require(level > 0 && grade >= 0, "There is no such level.");
   for (int each = 1; each <= kParts; ++each) {
@@ -251,6 +276,8 @@ void RegisterEquipment(Features& features) {
   features.On("EquipSlotWear", EquipSlotWear);
   features.On("EquipSlotLevelup", EquipSlotLevelup);
   features.On("GMSetEquipSlotLevel", GMSetEquipSlotLevel);
+  features.On("EquipSlotUpgrade", EquipSlotUpgrade);
+  features.On("EquipSlotStarUp", EquipSlotStarUp);
   features.On("EquipSlotAddJewelSlot", EquipSlotAddJewelSlot);
   features.On("EquipSlotUseJewel", EquipSlotUseJewel);
   features.On("EquipSlotRemoveJewel", EquipSlotRemoveJewel);

@@ -188,6 +188,15 @@ void EquipmentSlot::UpdateByStorage(const equipslot_info& info) {
   if (info.suit > 0) ParentChara->equipmentSlots().AddEquipmentSet(equipmentSet);
   UpdateStar(info.star);
   UpdateJewels(info);
+  grade_ = info.grade;
+  upgradeCost_.Clear();
+  const int career = static_cast<int>(WearerClass());
+  if (const Ref<equipslot_upgrade_config> section =
+          PrototypeStorage::Instance().dict_equipslot_upgrade_config.Find([&](const equipslot_upgrade_config& row) {
+            return row.part == static_cast<int>(SlotType) && row.career == career && row.grade == grade_;
+          })) {
+    upgradeCost_.AddCosts(section->upgrade_cost);
+  }
   UpgradeLevelupByPrototype();
   UpdateJewelSlotByPrototype();
 

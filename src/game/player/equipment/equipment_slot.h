@@ -75,6 +75,10 @@ class EquipmentSlot final : public SlotBase, public Tracked {
 
   /// Entry k is the price of level `Level() + 1 + k`; there are none at the cap.
   const std::vector<CostCollection>& LevelUpCost();
+  /// The section it is in, from 0.
+  int Grade() const { return grade_; }
+  /// The price of passing its section; empty where the tables have none.
+  const CostCollection& UpgradeCost() const { return upgradeCost_; }
   /// The price of the next socket.
   const CostCollection& JewelSlotUnlockCosts() const { return jewelSlotUnlockCosts_; }
   void UpgradeLevelupByPrototype() { levelUpCostsStale_ = true; }
@@ -112,6 +116,8 @@ class EquipmentSlot final : public SlotBase, public Tracked {
   bool scoreDirty_ = false;
   std::vector<Ref<JewelSlot>> jewelSlots_;
   CostCollection jewelSlotUnlockCosts_;
+  int grade_ = 0;
+  CostCollection upgradeCost_;
   std::vector<CostCollection> levelUpCosts_;
   /// The list is long and seldom read, so it is built on demand.
   bool levelUpCostsStale_ = false;

@@ -162,6 +162,15 @@ bool CheckEquipCanLevelUp() {
          store.my_equipslot_info_arr.Find(CanLevelUp);
 }
 
+Ref<equipslot_upgrade_config> GetSectionRow(EquipmentSlotType type) {
+  const Ref<equipslot_info> slot = OwnSlotRecord(type);
+  const auto& info = DataStorage::Instance().my_character_info;
+  if (!slot || !info) return nullptr;
+  return PrototypeStorage::Instance().dict_equipslot_upgrade_config.Find([&](const equipslot_upgrade_config& row) {
+    return row.part == slot->equip_type && row.career == info->career && row.grade == slot->grade;
+  });
+}
+
 int GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(EquipmentSlotType type) {
   const Ref<equipslot_info> slot = OwnSlotRecord(type);
   if (!slot) return 0;

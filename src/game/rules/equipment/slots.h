@@ -17,6 +17,7 @@ class EquipmentSlot;
 class Jewel;
 class JewelSlot;
 struct equipslot_star_up_config;
+struct equipslot_upgrade_config;
 
 enum class UIEnum_EquipLvState { Up = 0, SectionUp = 1, Topest = 2 };
 
@@ -53,6 +54,9 @@ int GetEquipLvUpTpye(const EquipmentSlot& slot);
 UIEnum_EquipLvState GetEquipLvState(const EquipmentSlot& slot);
 /// The section of the slot counted from 0; 0 when there is no record.
 int getGradeByEquipSlotId(int EquipSlotId);
+
+/// The section the local player's slot is in: its level limit, bonus and price. Empty where the tables have none.
+Ref<equipslot_upgrade_config> GetSectionRow(EquipmentSlotType type);
 
 /// What the slot's levels and passed sections add to its main attribute.
 int GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(EquipmentSlotType type);

@@ -11,6 +11,7 @@
 #include "game/rules/common/costs.h"
 #include "game/rules/equipment/slots.h"
 #include "protocol/requests.h"
+#include "ui/features/common/helpers/equipment_follow_ups.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/equipment/equipment_common.h"
 #include "ui/features/equipment/equipment_panels.h"
@@ -75,7 +76,7 @@ constexpr int kGuideOneLevelStep = 1435;
 constexpr int kGuideToTopGroup = 43;
 constexpr int kGuideLevelUpAllGroup = 52;
 
-class UIBinderEquipLvUp final : public UIBinder {
+class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -197,7 +198,7 @@ class UIBinderEquipLvUp final : public UIBinder {
     RepEquipSlotUpgrade();
   }
 
-  void RepEquipSlotUpgrade() {
+  void RepEquipSlotUpgrade() override {
     UIFeatureCommon::ShowModifiedAttributePairStrings();
     UpdateLevelUpDetail();
     UINotifyMgr::Broadcast("UI_UpdateEquipmentDetail");

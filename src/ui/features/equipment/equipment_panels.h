@@ -29,6 +29,7 @@ void RegisterEquipLevelupMeterial(UIHandler& handlers);
 void RegisterJewelInlay(UIHandler& handlers);
 void RegisterJewelSelect(UIHandler& handlers);
 void RegisterItemSuitSlot(UIHandler& handlers);
+void RegisterEquipLvSectionUp(UIHandler& handlers);
 
 /// The slot of the detail panel that opened last; empty before the first.
 Ref<EquipmentSlot> DetailEquipSlot();

@@ -65,6 +65,7 @@ void RegisterEquipment(UIHandler& handlers) {
   RegisterJewelInlay(handlers);
   RegisterJewelSelect(handlers);
   RegisterItemSuitSlot(handlers);
+  RegisterEquipLvSectionUp(handlers);
   handlers.Listen("Server_EquipSlotWear", UIFeatureChara_Equip::Succ_Server_EquipSlotWear);
   handlers.Listen("Server_EquipSlotRemoveJewelPrototype",
                   UIFeatureChara_Equip::Succ_Server_EquipSlotRemoveJewelPrototype);

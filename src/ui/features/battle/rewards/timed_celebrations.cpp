@@ -1,7 +1,7 @@
 // CelebrateUpgrade and CelebrateAddSlot: the equipment's two celebrations, which close by themselves.
 #include "shell/notify_mgr.h"
 #include "shell/time_watcher.h"
-#include "ui/features/battle/rewards/equipment_follow_ups.h"
+#include "ui/features/common/helpers/equipment_follow_ups.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
