@@ -30,6 +30,7 @@ void RegisterJewelInlay(UIHandler& handlers);
 void RegisterJewelSelect(UIHandler& handlers);
 void RegisterItemSuitSlot(UIHandler& handlers);
 void RegisterEquipLvSectionUp(UIHandler& handlers);
+void RegisterJewelSelect_Combine(UIHandler& handlers);
 
 /// The slot of the detail panel that opened last; empty before the first.
 Ref<EquipmentSlot> DetailEquipSlot();

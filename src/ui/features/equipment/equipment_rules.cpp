@@ -66,6 +66,7 @@ void RegisterEquipment(UIHandler& handlers) {
   RegisterJewelSelect(handlers);
   RegisterItemSuitSlot(handlers);
   RegisterEquipLvSectionUp(handlers);
+  RegisterJewelSelect_Combine(handlers);
   handlers.Listen("Server_EquipSlotWear", UIFeatureChara_Equip::Succ_Server_EquipSlotWear);
   handlers.Listen("Server_EquipSlotRemoveJewelPrototype",
                   UIFeatureChara_Equip::Succ_Server_EquipSlotRemoveJewelPrototype);
