@@ -110,18 +110,18 @@ TEST_F(BattleMainPanel, HidingTheHiddenBossButtonStillStopsTheTimerThatWouldShow
   EXPECT_FALSE(TimeWatcher::Instance().ContainKey("ui_battle_fightBossButton"));
 }
 
-TEST_F(BattleMainPanel, TheAlternateSkinsHeroAndBagSayTheyAreNotInThisVersion) {
+TEST_F(BattleMainPanel, TheAlternateSkinsHeroOpensTheCharacterAndItsBagSaysItIsNotInThisVersion) {
   UIHudText_ValsChangeTip::Instance().isEnable = true;
   DataStorage::Instance().my_version_info->client_control = 1;
   // The skin asks for the maze's rooms at start, and there is no server here.
   const ExpectedError offline{"MazeGetInfo failed"};
   UIHolder& view = OpenPanel(UIPanelType::BattleMain);
-  for (const int button : {Hero, Bag}) {
-    UIHub::CloseUI(UIPanelType::Tip_StrsChange);
-    StepFrames(2);
-    Click(view, button);
-    EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange)) << button;
-  }
+  Click(view, Bag);
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
+  StepFrames(2);
+  Click(view, Hero);
+  StepFrames(2);
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::CharaMain));
 }
 
 TEST_F(BattleMainPanel, EveryFixedWordIsInItsPlace) {

@@ -11,6 +11,9 @@ void RegisterCharacter(UIHandler& handlers) {
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;
   RegisterCharaGrowth(handlers);
+  RegisterCharaMain(handlers);
+  RegisterItemCharaInfoInCharaMain(handlers);
+  RegisterCharaProps(handlers);
   AddJumpRoute(Jump::Chara, [](int) { return JumpRoute{.page = UIEnum_MainMenu::Chara}; });
   // The skill panel does read its page from the tower's key.
   AddJumpRoute(Jump::CharaSkill, [](int id) { return Over(Panel::CharaSkills, {{"TowerMain_CurrentFloor", id}}); });

@@ -6,5 +6,8 @@ class UIHandler;
 
 /// The character's panels, its growth steps and the jumps to them.
 void RegisterCharacter(UIHandler& handlers);
+void RegisterCharaMain(UIHandler& handlers);
+void RegisterItemCharaInfoInCharaMain(UIHandler& handlers);
+void RegisterCharaProps(UIHandler& handlers);
 
 }  // namespace tavu

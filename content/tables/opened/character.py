@@ -1,0 +1,4 @@
+# The character's systems that a player can open, one a line.
+OPENED = {
+    2,  # Character
+}

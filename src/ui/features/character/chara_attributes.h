@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace tavu {
+
+class Character;
+
+/// The stat lists that the character card and the attribute panel share: (display name, value) in a fixed order.
+namespace UIFeatureCharaAttributes {
+
+using PropList = std::vector<std::pair<std::string, std::string>>;
+
+/// Strength, agility, intelligence and endurance, as whole numbers.
+PropList BasicProps(Character& chara);
+/// Fourteen battle stats, whole numbers but for attack and move speed, which keep two decimals.
+PropList BattleProps(Character& chara);
+/// The local player's uid; 0 before a character is entered.
+int LocalPlayerUid();
+/// Rewrites each entry's value from the stat of the same display name, in the entry's own format.
+void Refresh(PropList& list, Character& chara);
+
+}  // namespace UIFeatureCharaAttributes
+}  // namespace tavu

@@ -1,0 +1,160 @@
+// The attribute panel: CharaProps and its card ItemCharaInfoInProp.
+#include <string>
+#include <vector>
+
+#include "data/data_storage.h"
+#include "data/records/records.h"
+#include "engine/core/text.h"
+#include "game/character/character_manager.h"
+#include "game/character/player.h"
+#include "game/character/stats/actor_stat.h"
+#include "game/character/stats/character_stats.h"
+#include "game/player/player_manager.h"
+#include "game/rules/character/chara_rules.h"
+#include "game/rules/common/costs.h"
+#include "shell/extensions.h"
+#include "ui/features/character/chara_attributes.h"
+#include "ui/features/character/character_panels.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+namespace Attributes = UIFeatureCharaAttributes;
+
+constexpr std::string_view kShownCharaKey = "UserProDetail_InCharaInfo";
+constexpr MessageId kPanelTitle{13019};
+constexpr MessageId kLevelTitle{10030};
+constexpr MessageId kBasicTitle{4641};
+constexpr MessageId kBattleTitle{4642};
+constexpr MessageId kPvpTitle{10604};
+
+/// The stats of one character: the local player's unless an opener named another just before.
+class UIBinderCharaProps final : public ClosableBinder {
+  enum Slot { Txt_PanelTitle = 1, SonItem_CharaInfo = 2 };
+
+ public:
+  void OnStart() override {
+    onUpdateTxt(Txt_PanelTitle, kPanelTitle);
+    const int id = TD::val.Contains(kShownCharaKey) ? static_cast<int>(TD::val.Take(kShownCharaKey))
+                                                    : UIFeatureCharaAttributes::LocalPlayerUid();
+    onUpdateSonItem(SonItem_CharaInfo, id);
+  }
+};
+
+class UIBinderItemCharaInfoInProp final : public UIBinder {
+  enum Slot {
+    Txt_CharaName = 1,
+    Img_CharaAvatar = 2,
+    Txt_Career = 3,
+    Img_Career = 4,
+    Txt_Lv = 5,
+    Txt_Lv_Title = 6,
+    Lst_BasicProps = 7,
+    Txt_BasicProps_Title = 8,
+    Lst_BattleProps = 9,
+    Txt_BattleProps_Title = 10,
+    Img_Vip = 11,
+    Img_RebirthLv = 12,
+    Txt_PvpBattleProp = 13,
+    Lst_PvpBattleProp = 14,
+  };
+
+ public:
+  void OnStart(const AnyValue& info) override {
+    Release();
+    charaId_ = info.As<int>();
+    const Ref<Player> local = PlayerManager::LocalPlayer();
+    if (local && charaId_ == local->PlayerUID()) {
+      chara_ = local;
+    } else {
+      chara_ = CharacterManager::CreatePlayer(charaId_);
+      built_ = static_cast<bool>(chara_);
+    }
+    SetLayout();
+    InitAllData();
+  }
+
+  void OnEnd() override { Release(); }
+
+  void InitAllData() {
+    if (!chara_) return;
+    Attributes::Refresh(basic_, *chara_);
+    onUpdateLst(Lst_BasicProps, basic_);
+    Attributes::Refresh(battle_, *chara_);
+    onUpdateLst(Lst_BattleProps, battle_);
+    SetPvpProps();
+    SetStaticShowProps();
+  }
+
+ private:
+  void SetLayout() {
+    if (!chara_) return;
+    onUpdateTxt(Txt_Lv_Title, kLevelTitle);
+    onUpdateTxt(Txt_BasicProps_Title, kBasicTitle);
+    onUpdateTxt(Txt_BattleProps_Title, kBattleTitle);
+    onUpdateTxt(Txt_PvpBattleProp, kPvpTitle);
+    basic_ = Attributes::BasicProps(*chara_);
+    battle_ = Attributes::BattleProps(*chara_);
+  }
+
+  void SetPvpProps() {
+    std::vector<std::string> lines;
+    for (const ActorStatType type : {ActorStatType::PVPDamageAdd, ActorStatType::PVPDamageReduce}) {
+      const Ref<ActorAttribute>& stat = chara_->Stats().CreateOrGetAttribute(type);
+      const int percent = Extensions::ShowInt(Extensions::ShowFloat(stat->StatValue()) * 100);
+      lines.push_back(stat->DisplayName() + " <color=#4BABDDFF>" + ToText(percent) + "%</color>");
+    }
+    onUpdateLst(Lst_PvpBattleProp, lines);
+  }
+
+  void SetStaticShowProps() {
+    const Ref<character_info> record = DataStorage::Instance().dict_character_info.Get(charaId_);
+    if (!record) return;
+    onUpdateImg(Img_CharaAvatar, record->avatar);
+    onUpdateTxt(Txt_CharaName, record->name);
+    if (record->level != shownLevel_) {
+      shownLevel_ = record->level;
+      onUpdateTxt(Txt_Lv, shownLevel_);
+    }
+    if (const Ref<profession_config> career =
+            UIFeatureChara::GetProfessionConfigByProfressionId(chara_->ProfessionId())) {
+      onUpdateImg(Img_Career, career->icon);
+      onUpdateTxt(Txt_Career, career->name);
+    }
+    const bool reborn = record->reborn >= 1;
+    onUpdateImg(Img_RebirthLv, reborn ? "UI_Icon_Rebirth" + ToText(record->reborn) : std::string());
+    onUpdateState_ShowOrHide(Img_RebirthLv, reborn);
+    const int vip = UIFeatureChara::IsVip(charaId_);
+    if (vip < 1) {
+      onUpdateState(Img_Vip, UIStateType::Hide);
+    } else {
+      onUpdateImg(Img_Vip, UIFeatureCommon::getVipImgByVipLv(vip));
+      onUpdateState(Img_Vip, UIStateType::Show);
+    }
+  }
+
+  /// Another character's player came from the pool for this card alone.
+  void Release() {
+    if (built_ && chara_) chara_->Recycle();
+    built_ = false;
+    chara_ = nullptr;
+  }
+
+  int charaId_ = 0;
+  Ref<Player> chara_;
+  bool built_ = false;
+  int shownLevel_ = 0;
+  Attributes::PropList basic_;
+  Attributes::PropList battle_;
+};
+
+}  // namespace
+
+void RegisterCharaProps(UIHandler& handlers) {
+  handlers.Panel<UIBinderCharaProps>(UIPanelType::CharaProps).OnClose(1);
+  handlers.Panel<UIBinderItemCharaInfoInProp>(UIPanelType::ItemCharaInfoInProp)
+      .Listen("Storage_my_character_info", &UIBinderItemCharaInfoInProp::InitAllData);
+}
+
+}  // namespace tavu
