@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "data/temp_data.h"
+#include "engine/core/text.h"
+#include "engine/gui/text.h"
+#include "shell/notify_mgr.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/entered_player.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+namespace tavu {
+namespace {
+
+enum LevelUpSlot { Txt_LevelupMax = 16, Img_Frame1 = 21, Txt_CostPer1 = 23, Img_Frame2 = 24, Txt_CostPer2 = 26 };
+enum LevelUpEvent { ClickEquipLvUp = 2, ClickEquipLvUpToTop = 3 };
+
+class EquipmentPanels : public testing::Test {
+ protected:
+  EquipmentPanels() {
+    StartUi();
+    UIHudText_ValsChangeTip::Instance().isEnable = true;
+    game_.Arrange([](server::Player me) {
+      me.SetLevel(20);
+      me.Give("(1,100000)");
+    });
+    TD::val.Set("EquipmentDetail_slotType", 1);
+  }
+
+  /// The one-line tips on screen.
+  static std::string Tips() {
+    std::string text;
+    for (const auto& tip : UIHub::GetHolders(UIPanelType::Tip_StrsChange)) {
+      for (const auto& label : tip->Object().GetComponentsInChildren<gui::Text>()) text += label->PlainText() + "|";
+    }
+    return text;
+  }
+  static bool Shown(UIHolder& view, int slot) { return view.GetObj(slot)->ActiveSelf(); }
+
+  EnteredPlayer game_;
+};
+
+TEST_F(EquipmentPanels, ALevelPricedInGoldAloneAsksForNoMaterial) {
+  UIHolder& panel = OpenPanel(UIPanelType::EquipLvUp);
+  EXPECT_TRUE(Shown(panel, Img_Frame2)) << "the content's next level takes whetstones";
+  EXPECT_EQ(TextOf(panel, Txt_CostPer2), "0/1");
+
+  // The next level now costs gold alone: the whetstones of the earlier price are forgotten.
+  AddTableRows("equipslot_levelup_config", R"rows([{"id": 1002, "level": 2, "career": 1, "levelup_cost": "(1,50)",
+                                               "effect1": "3"}])rows");
+  // Entering again rebuilds the slots from the tables.
+  game_.Arrange([](server::Player) {});
+  NotifyMgr::Broadcast("Storage_my_item_info_arr");
+  StepFrames(2);
+  for (const int slot : {Img_Frame1, Txt_CostPer1, Img_Frame2, Txt_CostPer2}) EXPECT_FALSE(Shown(panel, slot)) << slot;
+  Click(panel, ClickEquipLvUp);
+  EXPECT_NE(AwaitReplies(), 0) << "sent, and refused by the server's own price";
+  EXPECT_THAT(Tips(), testing::Not(testing::HasSubstr("materials")));
+}
+
+TEST_F(EquipmentPanels, ToTheTopWithTooFewMaterialsIsRefusedAndSendsNothing) {
+  UIHolder& panel = OpenPanel(UIPanelType::EquipLvUp);
+  Click(panel, ClickEquipLvUpToTop);
+  ASSERT_TRUE(StepUntil([] { return !Tips().empty(); }, 3));
+  EXPECT_THAT(Tips(), testing::HasSubstr("You don't have enough materials."));
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(TextOf(panel, 7), "1") << "nothing was raised";
+}
+
+}  // namespace
+}  // namespace tavu
