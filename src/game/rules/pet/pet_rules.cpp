@@ -2,6 +2,7 @@
 
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "game/rules/pet/attributes.h"
 #include "shell/time_manager.h"
 
 namespace tavu::UIFeaturePet {
@@ -15,13 +16,6 @@ PetSlotResult SlotOf(const pet_info& pet, int pet_star_upgrade_config::* opens, 
   const auto& steps = Tables().dict_pet_star_upgrade_config;
   const auto reached = [&](const pet_star_upgrade_config& step) { return step.id <= pet.star && step.*opens == slot; };
   return {.Locked = !steps.Find(reached), .SlotId = slot, .PetId = pet.pet_id, .unLockcf = steps.Find(opens, slot)};
-}
-
-int SpecialIdAt(const pet_config& kind, int bigStar) {
-  const pet_setting& setting = *Tables().s_pet_setting;
-  if (kind.special_2_id == 0) return kind.special_id;
-  if (kind.special_3_id != 0 && bigStar >= setting.pet_unlock_special_3) return kind.special_3_id;
-  return bigStar < setting.pet_unlock_special_2 ? kind.special_id : kind.special_2_id;
 }
 
 }  // namespace
@@ -64,7 +58,7 @@ Ref<pet_special_config> GetPetFightSpecialByPetIdAndSpecialLevel(int pet_id, int
   const Ref<pet_config> kind = Tables().dict_pet_config.Get(pet_id);
   if (!kind) return nullptr;
   const Ref<pet_info> pet = GetOwnPet(pet_id);
-  return GetPetFightSpecialSpecialIdAndSpecialLevel(SpecialIdAt(*kind, pet ? pet->big_star : 0), Level);
+  return GetPetFightSpecialSpecialIdAndSpecialLevel(GetCurrentSpecialId(*kind, pet ? pet->big_star : 0), Level);
 }
 
 Ref<pet_battle_skill_config> GetFightSkillConfigBySkillIdAndLevel(int skillId, int level) {
