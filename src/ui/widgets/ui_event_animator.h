@@ -3,12 +3,11 @@
 #include <vector>
 #include "engine/core/enum_names.h"
 #include "engine/scene/component.h"
+#include "game/actors/effects/effect_spawner.h"
 
 namespace tavu {
 
 struct AnimationClip;
-
-TAVU_ENUM(UIEventType, None, GoldOnTarget, DiamondOnTarget, MeltingEquip);
 
 /// The clip that one `UIEventType` starts.
 struct UIEventAnim {
