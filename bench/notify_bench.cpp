@@ -12,7 +12,7 @@ struct Counter : Tracked {
 };
 
 void BroadcastToOneListener(benchmark::State& state) {
-  constexpr std::string_view kEvent = "Server_AnOperationWithALongName";
+  constexpr BusEvent<int> kEvent{"Server_AnOperationWithALongName"};
   Counter counter;
   NotifyMgr::AddListener(kEvent, &counter, &Counter::Add);
   const long before = bench::ThreadAllocations();

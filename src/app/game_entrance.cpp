@@ -16,16 +16,20 @@
 #include "game/account/account_manager.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/ai/ai_manager.h"
+#include "game/events.h"
 #include "protocol/config_sync.h"
+#include "protocol/events.h"
 #include "protocol/requests.h"
 #include "shell/asset_manager.h"
 #include "shell/deployment.h"
+#include "shell/events.h"
 #include "shell/fade_manager.h"
 #include "shell/game_debug.h"
 #include "shell/game_manager.h"
 #include "shell/job.h"
 #include "shell/notify_mgr.h"
 #include "shell/while_alive.h"
+#include "ui/events.h"
 #include "ui/features/battle/hud/battle_hud_manager.h"
 #include "ui/features/common/root/feature_settings.h"
 #include "ui/framework/ui_hub.h"
@@ -133,13 +137,13 @@ void GameEntrance::OnCreated() {
 }
 
 void GameEntrance::SetListening(bool listening) {
-  NotifyMgr::SetListening(listening, "ui_check_server_assets", this, &GameEntrance::StartDownload);
-  NotifyMgr::SetListening(listening, "Server_PrototypeInit_Progress", this, &GameEntrance::SetPrototypeProgress);
-  NotifyMgr::SetListening(listening, "Server_PrototypeInit_Failed", this, &GameEntrance::OnPrototypeFailed);
-  NotifyMgr::SetListening(listening, "Server_PrototypeComplete_Progress", this,
+  NotifyMgr::SetListening(listening, Events::UiCheckServerAssets, this, &GameEntrance::StartDownload);
+  NotifyMgr::SetListening(listening, Events::ServerPrototypeInitProgress, this, &GameEntrance::SetPrototypeProgress);
+  NotifyMgr::SetListening(listening, Events::ServerPrototypeInitFailed, this, &GameEntrance::OnPrototypeFailed);
+  NotifyMgr::SetListening(listening, Events::ServerPrototypeCompleteProgress, this,
                           &GameEntrance::DownloadPrototypeComplete);
-  NotifyMgr::SetListening(listening, "ui_login_end", StopFollowingAccount);
-  NotifyMgr::SetListening(listening, "UI_SignOut", FollowAccount);
+  NotifyMgr::SetListening(listening, Events::UiLoginEnd, StopFollowingAccount);
+  NotifyMgr::SetListening(listening, Events::UISignOut, FollowAccount);
   if (listening) {
     FollowAccount();
   } else {
@@ -172,7 +176,7 @@ void GameEntrance::SetAssetBundleProgress(float progress) {
 void GameEntrance::UpdateProgress() {
   totalProgress_ = kStartShare + kPrototypeShare * prototypeProgress_ + kAssetBundleShare * assetBundleProgress_;
   // Tables are also reloaded in mid-game, when nothing would close the loading screen again.
-  if (!completed_) NotifyMgr::Broadcast("game_server-resource-update", totalProgress_);
+  if (!completed_) NotifyMgr::Broadcast(Events::GameServerResourceUpdate, totalProgress_);
 }
 
 void GameEntrance::OnPrototypeFailed() {
@@ -237,8 +241,8 @@ void GameEntrance::CheckAssetBundles() {
 
 void GameEntrance::OnManifestLoaded() {
   if (std::exchange(packagesChecked_, true)) return;
-  NotifyMgr::AddListener(AssetManager::kDownloadCompleteEvent, this, &GameEntrance::DownloadAssetBundleDone);
-  NotifyMgr::AddListener(AssetManager::kDownloadProgressEvent, LogProgress);
+  NotifyMgr::AddListener(Events::DownLoadAssetBundleFromServerComplete, this, &GameEntrance::DownloadAssetBundleDone);
+  NotifyMgr::AddListener(Events::DownLoadAssetBundleFromServerProgress, LogProgress);
   const PackageLoader& loader = AssetManager::Instance().Loader();
   if (!loader.Manifest() || loader.Manifest()->packages.empty()) return DownloadAssetBundle();
 
@@ -296,7 +300,7 @@ void GameEntrance::InitAssets() {
 
 void GameEntrance::GotoLogin() {
   if (std::exchange(completed_, true)) return;
-  NotifyMgr::Broadcast("game_server-resource-complete");
+  NotifyMgr::Broadcast(Events::GameServerResourceComplete);
   AudioManager::Instance().PlayBGMByEnum(kLaunchMusic);
 }
 

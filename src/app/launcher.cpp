@@ -8,6 +8,7 @@
 #include "shell/level_loader.h"
 #include "shell/notify_mgr.h"
 #include "shell/while_alive.h"
+#include "ui/events.h"
 
 namespace tavu {
 namespace {
@@ -21,7 +22,7 @@ constexpr float kMovieSeconds = 1;
 
 Routine MovieJob() {
   co_await WaitSeconds(kMovieSeconds);
-  NotifyMgr::Broadcast("game_movie_play_finished");
+  NotifyMgr::Broadcast(Events::GameMoviePlayFinished);
 }
 
 }  // namespace

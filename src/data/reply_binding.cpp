@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/data_manager.h"
+#include "data/events.h"
 #include "data/local_pack.h"
 #include "data/special_notify.h"
 #include "engine/core/json.h"
@@ -61,7 +62,7 @@ class ReplyBinding {
   }
 
   int Finish() const {
-    for (const std::string& notice : notices_) NotifyMgr::Broadcast(notice);
+    for (const std::string& notice : notices_) NotifyMgr::Broadcast(BusEvent<>{notice});
     return code_;
   }
 
@@ -175,7 +176,7 @@ Ref<error_code> getLastError() { return LastError(); }
 
 void RaiseError(const Ref<error_code>& error) {
   LastError() = error;
-  NotifyMgr::Broadcast("Storage_error_code", error->code);
+  NotifyMgr::Broadcast(Events::StorageErrorCode, error->code);
 }
 
 }  // namespace tavu::DataManager

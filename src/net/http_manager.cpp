@@ -200,7 +200,7 @@ bool HttpManager::RunReplyStage(const Request& request, std::string data, int er
 
 void HttpManager::Announce(const std::string& protocol_name, int error_code) {
   announced_ = true;
-  NotifyMgr::Broadcast("Server_" + protocol_name, error_code);
+  NotifyMgr::Broadcast(BusEvent<int>{"Server_" + protocol_name}, error_code);
 }
 
 void HttpManager::ReportFailure(const Request& request, const std::string& data, const std::string& failure) {

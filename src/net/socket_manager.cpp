@@ -10,6 +10,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/singleton.h"
+#include "net/events.h"
 #include "net/protocol_manager.h"
 #include "net/redaction.h"
 #include "shell/deployment.h"
@@ -117,7 +118,7 @@ void SocketManager::HandleEvents() {
         break;
       case WebSocket::Event::Kind::Error:
         LogInfo("SocketManager.OnError:" + event->text);
-        NotifyMgr::Broadcast("SocketOnError", event->text);
+        NotifyMgr::Broadcast(Events::SocketOnError, event->text);
         break;
       case WebSocket::Event::Kind::Closed:
         ws_.reset();
@@ -149,14 +150,14 @@ void SocketManager::OnOpen() {
   LogInfo("SocketManager.OnOpen");
   wsConnected_ = true;
   connectTryInterval_ = kConnectTryIntervalMin;
-  NotifyMgr::Broadcast("SocketOnOpen");
+  NotifyMgr::Broadcast(Events::SocketOnOpen);
   if (target_room_id_ > 0) Login(target_room_id_);
 }
 
 void SocketManager::OnClose(bool was_open) {
   LogInfo("SocketManager.OnClose");
-  NotifyMgr::Broadcast("SocketOnClose");
-  if (was_open) NotifyMgr::Broadcast("Storage_room_id", 0);
+  NotifyMgr::Broadcast(Events::SocketOnClose);
+  if (was_open) NotifyMgr::Broadcast(Events::StorageRoomId, 0);
 }
 
 void SocketManager::ParseMessage(const std::string& text) {
@@ -178,15 +179,16 @@ void SocketManager::ParseMessage(const std::string& text) {
     if (messages_) messages_->OnRuns(common.target_desc);
   } else if (common.type == "publish") {
     if (messages_) messages_->OnPublish();
-    if (common.id == kPublishPayResult) NotifyMgr::Broadcast("Server_pay_result", common.target_id, common.target_desc);
+    if (common.id == kPublishPayResult)
+      NotifyMgr::Broadcast(Events::ServerPayResult, common.target_id, common.target_desc);
   } else if (common.type == "login" && common.target_id > 0) {
     room_id_ = common.target_id;
-    NotifyMgr::Broadcast("Storage_room_id", room_id_);
+    NotifyMgr::Broadcast(Events::StorageRoomId, room_id_);
   } else if (common.type == "say") {
     const auto message = MakeRef<chat_message_info>();
     ReadJson(*message, json.Root(), {.lenient = true});
     DataStorage::Instance().my_chat_message_info_arr.Add(message);
-    NotifyMgr::Broadcast("Storage_my_chat_message_info_arr");
+    NotifyMgr::Broadcast(Events::StorageMyChatMessageInfoArr);
   }
 }
 

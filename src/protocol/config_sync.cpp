@@ -11,6 +11,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/text.h"
 #include "net/http_manager.h"
+#include "protocol/events.h"
 #include "protocol/requests.h"
 #include "shell/deployment.h"
 #include "shell/notify_mgr.h"
@@ -171,24 +172,24 @@ class Synchroniser {
           if (pack.Get(field).digest == s_fileDataDict().Get(field).digest) publish();
         }
         Notice(1.0f);
-        End("Server_PrototypeComplete_Progress");
+        End(Events::ServerPrototypeCompleteProgress);
       };
     });
   }
 
   void Notice(float progress) const {
     if (!boardcast_) return;
-    Guarded("Synchronisation progress", [&] { NotifyMgr::Broadcast("Server_PrototypeInit_Progress", progress); });
+    Guarded("Synchronisation progress", [&] { NotifyMgr::Broadcast(Events::ServerPrototypeInitProgress, progress); });
   }
 
   void Fail(std::string_view reason) {
     LogError(reason);
-    End("Server_PrototypeInit_Failed");
+    End(Events::ServerPrototypeInitFailed);
   }
 
-  void End(std::string_view event) {
+  void End(const BusEvent<>& event) {
     running_ = false;
-    if (boardcast_) Guarded(event, [&] { NotifyMgr::Broadcast(event); });
+    if (boardcast_) Guarded(event.name, [&] { NotifyMgr::Broadcast(event); });
     if (const std::optional<bool> next = std::exchange(next_boardcast_, std::nullopt)) Start(*next);
   }
 
@@ -207,7 +208,7 @@ bool IsSynchronising() { return Synchroniser::Instance().IsRunning(); }
 void UpdatePrototype(std::function<void()> callback) {
   DataStorage::Instance().my_version_info = nullptr;
   NotifyMgr::Clear();
-  NotifyMgr::AddListener("Server_GetPrototypeEntry", [callback = std::move(callback)](int code) {
+  NotifyMgr::AddListener(Events::ServerGetPrototypeEntry, [callback = std::move(callback)](int code) {
     if (const Ref<version_info> version = DataStorage::Instance().my_version_info) {
       LogInfo("Get version info. URL=" + version->server_url);
     }

@@ -6,6 +6,7 @@
 #include "engine/device/files.h"
 #include "engine/device/http.h"
 #include "engine/gui/sprite.h"
+#include "shell/events.h"
 #include "shell/game_manager.h"
 #include "shell/job.h"
 #include "shell/notify_mgr.h"
@@ -131,7 +132,9 @@ Routine AssetManager::DownloadBatchJob(std::vector<std::string> names, bool noti
     const Ref<PackageFetch> fetch = loader_.Fetch(name);
     co_await NextFrame();
     while (!fetch->IsDone()) {
-      if (notify) NotifyMgr::Broadcast(kDownloadProgressEvent, (completed + fetch->Progress()) / names.size());
+      if (notify)
+        NotifyMgr::Broadcast(Events::DownLoadAssetBundleFromServerProgress,
+                             (completed + fetch->Progress()) / names.size());
       co_await NextFrame();
     }
     if (!fetch->error.empty()) {
@@ -141,12 +144,12 @@ Routine AssetManager::DownloadBatchJob(std::vector<std::string> names, bool noti
     ++completed;
     loader_.AddLoaded(name, fetch->package);
   }
-  NotifyMgr::Broadcast(kDownloadCompleteEvent, true);
+  NotifyMgr::Broadcast(Events::DownLoadAssetBundleFromServerComplete, true);
 }
 
 void AssetManager::ReportFailedDownload(std::string_view name, std::string_view reason) const {
   LogWarning("{}{} ({})", Message(kDownloadFailedMessage), name, reason);
-  NotifyMgr::Broadcast(kDownloadCompleteEvent, false);
+  NotifyMgr::Broadcast(Events::DownLoadAssetBundleFromServerComplete, false);
 }
 
 void AssetManager::CreateDependencyRelationship() {
@@ -166,7 +169,7 @@ Routine AssetManager::DownloadFileJob(std::string name) {
   const HttpRequest request =
       HttpRequest::Get(fmt::format("{}{}/{}", AssetURL(), PackageLoader::kPlatformFolder, name));
   do {
-    NotifyMgr::Broadcast(kDownloadProgressEvent, request.Progress());
+    NotifyMgr::Broadcast(Events::DownLoadAssetBundleFromServerProgress, request.Progress());
     co_await NextFrame();
   } while (!request.IsDone());
 
@@ -176,7 +179,8 @@ Routine AssetManager::DownloadFileJob(std::string name) {
   } else if (listed && !EqualsIgnoreCase(listed->hash, codecs::Md5Hex(request.Body()))) {
     ReportFailedDownload(name, "it doesn't match its hash");
   } else {
-    NotifyMgr::Broadcast(kDownloadCompleteEvent, SaveAsset2LocalFile(AssetBundleSavePath(), name, request.Body()));
+    NotifyMgr::Broadcast(Events::DownLoadAssetBundleFromServerComplete,
+                         SaveAsset2LocalFile(AssetBundleSavePath(), name, request.Body()));
   }
 }
 

@@ -51,11 +51,6 @@ class AssetManager {
   using ProgressCallback = std::function<void(float progress)>;
   using LoadCallback = std::function<void(const AnyAsset& asset)>;
 
-  /// Carries a float.
-  static constexpr std::string_view kDownloadProgressEvent = "DownLoadAssetBundleFromServer_Progress";
-  /// Carries a bool, whether all was fetched; sent once for each download.
-  static constexpr std::string_view kDownloadCompleteEvent = "DownLoadAssetBundleFromServer_Complete";
-
   static AssetManager& Instance();
   /// Forgets the host, the manifest, the packages and the callbacks, as at launch.
   void Reset() { *this = AssetManager(); }

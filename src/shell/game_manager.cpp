@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/platform/screen.h"
+#include "shell/events.h"
 #include "shell/game_debug.h"
 #include "shell/job.h"
 #include "shell/notify_mgr.h"
@@ -35,7 +36,7 @@ void GameManager::SetResolution(int width) {
   const float aspect = static_cast<float>(screen::DeviceHeight()) / static_cast<float>(screen::DeviceWidth());
   const int height = TruncateToInt(static_cast<float>(width) * aspect);
   screen::SetResolution(width, height);
-  NotifyMgr::Broadcast("game_force_screen_size", width, height);
+  NotifyMgr::Broadcast(Events::GameForceScreenSize, width, height);
 }
 
 float GameManager::GameSpeed() { return GameDebug::GameSpeed() != 1 ? GameDebug::GameSpeed() : gameSpeed; }
@@ -44,7 +45,7 @@ void GameManager::SetGameSpeed(float speed) {
   if (speed == gameSpeed) return;
   gameSpeed = speed;
   TimeScale::Apply();
-  NotifyMgr::Broadcast("game_speed_changed");
+  NotifyMgr::Broadcast(Events::GameSpeedChanged);
 }
 
 void SlowTime::PlaySlowTime(float duration, float scale) { Job::Make(SlowTimeJob(duration, scale)); }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/signal.h"
+#include "shell/bus_event.h"
 #include "shell/event_signature.h"
 
 namespace tavu {
@@ -19,10 +20,7 @@ class ListenerException : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
-/// The process-wide table of listeners by event name (docs/shell.md). Main thread only.
-///
-///     NotifyMgr::AddListener("Server_ItemSell", this, &Shop::OnSold);  // void OnSold(int errorCode)
-///     NotifyMgr::Broadcast("Server_ItemSell", 0);
+/// The process-wide table of listeners by event name (docs/shell.md), under the typed `NotifyMgr`. Main thread only.
 ///
 /// All listeners of an event share one signature, taken from the handler's parameters. Enumerations travel as `int`,
 /// `double` as `float` and all text as `std::string`; any other type must match exactly.
@@ -96,21 +94,97 @@ void RemoveLambdas();
 
 }  // namespace Messenger
 
-/// The face of `Messenger` that game code calls; it adds a switch that drops broadcasts.
+namespace bus {
+
+/// A handler hears a declared event if it takes none of its arguments, or all of them, as declared or in the form
+/// they travel in (an enumeration as `int`).
+template <class Handler, class... Args>
+constexpr bool kTakesDeclared = std::is_invocable_v<Handler&, decltype(FromWire<Args>(nullptr))...>;
+template <class Handler, class... Args>
+constexpr bool kHears = std::is_invocable_v<Handler&> || kTakesDeclared<Handler, Args...> ||
+                        std::is_invocable_v<Handler&, const Wire<Args>&...>;
+
+template <class Handler, class Receiver>
+struct BoundTo {
+  using Type = Handler;
+};
+template <class Handler, class Receiver>
+  requires std::is_member_function_pointer_v<Handler>
+struct BoundTo<Handler, Receiver> {
+  using Type = decltype(std::bind_front(std::declval<Handler>(), std::declval<Receiver*>()));
+};
+
+/// The same for a handler of `Receiver`, which may be one of its member functions.
+template <class Handler, class Receiver, class... Args>
+constexpr bool kHearsOn = kHears<typename BoundTo<Handler, Receiver>::Type, Args...>;
+
+template <class To, class From>
+To Converted(From value) {
+  return value;
+}
+
+}  // namespace bus
+
+/// The face of `Messenger` that game code calls: it takes the declared events (`Events::GameBattleEnd`), checks their
+/// arguments as it builds, and adds a switch that drops broadcasts.
 namespace NotifyMgr {
 
-using Messenger::AddListener;
 using Messenger::Clear;
-using Messenger::RemoveListener;
 using Messenger::RemoveListeners;
-using Messenger::SetListening;
 
 void SetTestMode(bool isTest);
 bool IsTestMode();
 
+/// As `Messenger::AddListener`; the handler takes all of the event's arguments or none.
+template <class... Args, std::derived_from<Tracked> Receiver, class Handler>
+void AddListener(const BusEvent<Args...>& event, Receiver* receiver, Handler handler) {
+  static_assert(bus::kHearsOn<Handler, Receiver, Args...>, "The handler takes other arguments than the event's");
+  if constexpr (bus::kHearsOn<Handler, Receiver> || !bus::kHearsOn<Handler, Receiver, bus::Wire<Args>...>) {
+    Messenger::AddListener<Args...>(event.name, receiver, std::move(handler));
+  } else {
+    Messenger::AddListener<bus::Wire<Args>...>(event.name, receiver, std::move(handler));
+  }
+}
+template <class... Args, class Handler>
+void AddListener(const BusEvent<Args...>& event, Handler handler) {
+  static_assert(bus::kHears<Handler, Args...>, "The handler takes other arguments than the event's");
+  if constexpr (bus::kTakesDeclared<Handler, Args...> || std::is_invocable_v<Handler&>) {
+    Messenger::AddListener<Args...>(event.name, std::move(handler));
+  } else {
+    Messenger::AddListener<bus::Wire<Args>...>(event.name, std::move(handler));
+  }
+}
+
+/// Both forms of a handler come to one signature, that of the travelling arguments.
+template <class... Args, class Handler>
+void RemoveListener(const BusEvent<Args...>& event, const Tracked* receiver, Handler handler) {
+  Messenger::RemoveListener<bus::Wire<Args>...>(event.name, receiver, handler);
+}
+template <class... Args, class Handler>
+void RemoveListener(const BusEvent<Args...>& event, Handler handler) {
+  Messenger::RemoveListener<bus::Wire<Args>...>(event.name, nullptr, handler);
+}
 template <class... Args>
-void Broadcast(std::string_view eventType, const Args&... args) {
-  if (!IsTestMode()) Messenger::Broadcast<Args...>(eventType, args...);
+void RemoveListeners(const BusEvent<Args...>& event, const Tracked* receiver) {
+  Messenger::RemoveListeners(event.name, receiver);
+}
+
+template <class... Args, class... Listener>
+void SetListening(bool listening, const BusEvent<Args...>& event, Listener... listener) {
+  if (listening) {
+    AddListener(event, listener...);
+  } else {
+    RemoveListener(event, listener...);
+  }
+}
+
+/// Each value travels as the event's argument: `Broadcast(Events::GameBattleEnd, args)`.
+template <class... Args, class... Values>
+  requires(sizeof...(Args) == sizeof...(Values))
+void Broadcast(const BusEvent<Args...>& event, const Values&... values) {
+  if (!IsTestMode()) {
+    bus::Send<void, bus::Wire<Args>...>(event.name, nullptr, bus::Converted<bus::Wire<Args>>(bus::ToWire(values))...);
+  }
 }
 
 template <class Result, class... Args>

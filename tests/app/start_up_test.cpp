@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "game/account/account.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/player/pets/pet.h"
 #include "game/player/pets/pet_database.h"
 #include "game/player/player_manager.h"
@@ -397,7 +398,7 @@ TEST_F(StartUp, ComingBackReentersOnANewGameDayAndSignsOutAfterAnHour) {
   Launch();
   PlayIntoLobby();
   int entries = 0;
-  NotifyMgr::AddListener("Server_EnterCharacter", [&](int) { ++entries; });
+  NotifyMgr::AddListener(Events::ServerEnterCharacter, [&](int) { ++entries; });
   const auto come_back = [&](double minutes_away, const char* server_time) {
     TimeManager::SyncServerTime(server_time);  // Years from the device's clock.
     HttpManager::Instance().last_alive_time = Time::LocalNow().AddMinutes(-minutes_away);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/events.h"
 #include "data/local_pack.h"
 #include "data/record_differences.h"
 #include "data/special_notify.h"
@@ -32,7 +33,7 @@ class ReplyBinding : public testing::Test, public Tracked {
         }
       }
     }
-    NotifyMgr::AddListener("Storage_error_code", this,
+    NotifyMgr::AddListener(Events::StorageErrorCode, this,
                            [this](int code) { notices_.push_back(fmt::format("error {}", code)); });
   }
 
@@ -49,7 +50,7 @@ class ReplyBinding : public testing::Test, public Tracked {
 
  private:
   void Listen(const std::string& name) {
-    NotifyMgr::AddListener("Storage_" + name, this, [this, name] { notices_.push_back(name); });
+    Messenger::AddListener("Storage_" + name, this, [this, name] { notices_.push_back(name); });
   }
 
   std::vector<std::string> notices_;

@@ -1,4 +1,6 @@
 #include "net/socket_manager.h"
+#include "data/events.h"
+#include "net/events.h"
 
 #include "data/data_manager.h"
 #include "engine/core/log.h"
@@ -20,7 +22,7 @@ class Socket : public ::testing::Test {
  protected:
   Socket() {
     BindReply({{"character_info", R"({"id": 200001, "access_token": "key", "name": "Ann"})"}});
-    NotifyMgr::AddListener("Storage_room_id", [this](int room) { rooms.push_back(room); });
+    NotifyMgr::AddListener(Events::StorageRoomId, [this](int room) { rooms.push_back(room); });
   }
 
   void JoinRoom() {
@@ -43,10 +45,10 @@ TEST_F(Socket, MessagesBecomeEventsAndStoreChanges) {
   };
   const auto heard = MakeRef<Messages>();
   socket.SetMessages(heard);
-  NotifyMgr::AddListener("Server_pay_result", [&](int product, const std::string& order) {
+  NotifyMgr::AddListener(Events::ServerPayResult, [&](int product, const std::string& order) {
     heard->events.push_back(ToText(product) + order);
   });
-  NotifyMgr::AddListener("Storage_error_code", [&](int code) { heard->events.push_back(ToText(code)); });
+  NotifyMgr::AddListener(Events::StorageErrorCode, [&](int code) { heard->events.push_back(ToText(code)); });
   JoinRoom();
 
   const ExpectedError garbage("SocketManager.ParseMessage");

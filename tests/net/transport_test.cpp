@@ -49,7 +49,7 @@ class Transport : public ::testing::Test {
     return [this, event] { ui->events.push_back(event); };
   }
   void NoteReplies(const std::string& operation) {
-    NotifyMgr::AddListener("Server_" + operation,
+    Messenger::AddListener("Server_" + operation,
                            [this, operation](int code) { ui->events.push_back(operation + " " + ToText(code)); });
   }
   void HangUp() { server.Answer(server::HttpAnswer{server::HttpAnswer::kHangUp}); }
@@ -320,9 +320,9 @@ TEST_F(Transport, AReplyThatCantBeHandledHasOneOutcome) {
     } thrower;
     const auto fault = [] { throw std::runtime_error("a listener's fault"); };
     if (std::string_view(c.thrower).starts_with("Server_")) {
-      NotifyMgr::AddListener(c.thrower, &thrower, [&](int /*code*/) { fault(); });
+      Messenger::AddListener(c.thrower, &thrower, [&](int /*code*/) { fault(); });
     } else if (*c.thrower) {
-      NotifyMgr::AddListener(c.thrower, &thrower, fault);
+      Messenger::AddListener(c.thrower, &thrower, fault);
     }
     ui->events.clear();
     if (c.malformed) {

@@ -5,6 +5,9 @@
 namespace tavu::playtest {
 namespace {
 
+// A sale tells the stall of its total.
+constexpr BusEvent<int> kSold{"Sold_InFixtureSale"};
+
 enum PageSlot { Txt_Tab = 1, Txt_Search = 2, Txt_Gold = 3 };
 enum PageEvent { OnClosePage = 1, OnTab = 2, OnSearch = 3, OnPick = 4 };
 
@@ -37,7 +40,7 @@ class FixtureSale : public ClosableBinder {
   void SetCount(float count) { onUpdateTxt(Txt_Total, total_ = price_ * RoundToInt(count)); }
   void Sell() {
     Close();
-    UINotifyMgr::Broadcast("Sold_InFixtureSale", total_);
+    UINotifyMgr::Broadcast(kSold, total_);
   }
 
  private:
@@ -53,7 +56,7 @@ void RegisterFixturePanels(UIHandler& handlers) {
       .On(OnTab, &FixtureStall::ShowTab)
       .On(OnSearch, &FixtureStall::Search)
       .On(OnPick, &FixtureStall::Pick)
-      .Listen("Sold_InFixtureSale", &FixtureStall::OnSold);
+      .Listen(kSold, &FixtureStall::OnSold);
   handlers.Panel<FixtureSale>(UIPanelType::PropSell)
       .OnClose(OnCloseSale)
       .On(OnSell, &FixtureSale::Sell)

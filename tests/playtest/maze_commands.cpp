@@ -14,6 +14,7 @@
 #include "game/player/player_manager.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
+#include "ui/events.h"
 #include "ui/framework/ui_notify_mgr.h"
 
 namespace tavu::playtest {
@@ -54,8 +55,8 @@ void FightRoom(Driver& driver, const Step&) {
   maze.SetTeamCharacter(0, 0, PlayerManager::LocalPlayer()->UID);
   maze.FightMonster();
   // The battle panel puts the room's menu away and swaps the lobby's bars for the fight's skills and speed.
-  UINotifyMgr::Broadcast("ShowOrHideMazeMenu_InBattleMain", false);
-  UINotifyMgr::Broadcast("ShowSkillMenu_InBattleMain");
+  UINotifyMgr::Broadcast(Events::ShowOrHideMazeMenuInBattleMain, false);
+  UINotifyMgr::Broadcast(Events::ShowSkillMenuInBattleMain);
   driver.RunFrames();
 }
 

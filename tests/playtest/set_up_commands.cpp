@@ -38,9 +38,9 @@ void SetParameter(Driver&, const Step& step) {
 
 void Broadcast(Driver& driver, const Step& step) {
   if (step.ArgumentCount() > 1) {
-    NotifyMgr::Broadcast(step.Word(0), step.Int(1));
+    Messenger::Broadcast(step.Word(0), step.Int(1));
   } else {
-    NotifyMgr::Broadcast(step.Word(0));
+    Messenger::Broadcast(step.Word(0));
   }
   driver.RunFrames();
 }
@@ -56,7 +56,7 @@ void Send(Driver& driver, const std::string& request) {
     std::optional<int> code;
   } reply;
   WaitForReplies(driver);
-  NotifyMgr::AddListener("Server_" + request.substr(0, request.find_first_of(" (")), &reply,
+  Messenger::AddListener("Server_" + request.substr(0, request.find_first_of(" (")), &reply,
                          [&](int code) { reply.code = code; });
   if (!AutomationCommandProtocol::ExcuteProtocolString(request)) {
     throw std::runtime_error("there is no such operation, or it takes other values");

@@ -1,8 +1,10 @@
 #include "protocol/config_sync.h"
+#include "protocol/events.h"
 
 #include "data/data_manager.h"
 #include "data/local_pack.h"
 #include "net/http_manager.h"
+#include "protocol/events.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
@@ -21,9 +23,10 @@ constexpr float kFailed = -1;
 class ConfigSync : public ::testing::Test {
  protected:
   ConfigSync() {
-    NotifyMgr::AddListener("Server_PrototypeInit_Progress", [this](float progress) { notices.push_back(progress); });
-    NotifyMgr::AddListener("Server_PrototypeComplete_Progress", [this] { notices.push_back(kComplete); });
-    NotifyMgr::AddListener("Server_PrototypeInit_Failed", [this] { notices.push_back(kFailed); });
+    NotifyMgr::AddListener(Events::ServerPrototypeInitProgress,
+                           [this](float progress) { notices.push_back(progress); });
+    NotifyMgr::AddListener(Events::ServerPrototypeCompleteProgress, [this] { notices.push_back(kComplete); });
+    NotifyMgr::AddListener(Events::ServerPrototypeInitFailed, [this] { notices.push_back(kFailed); });
   }
 
   /// Gives the request log's line of the download, if there was one.
@@ -116,7 +119,7 @@ TEST_F(ConfigSync, ARequestDuringASynchronisationRunsAfterIt) {
 
 TEST_F(ConfigSync, AReplyStageThatThrowsEndsItAndAllowsAnother) {
   const LiveServer server;
-  NotifyMgr::AddListener<int>("Server_GetPrototypeConfig", [thrown = std::make_shared<bool>()] {
+  Messenger::AddListener<int>("Server_GetPrototypeConfig", [thrown = std::make_shared<bool>()] {
     if (!std::exchange(*thrown, true)) throw std::runtime_error("a faulty listener");
   });
   {

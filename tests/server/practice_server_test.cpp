@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/device/codecs.h"
+#include "game/events.h"
 #include "net/http_manager.h"
 #include "net/socket_manager.h"
 #include "protocol/requests.h"
@@ -165,7 +166,7 @@ TEST(PracticeServer, ARequestChangesEverythingOrNothing) {
 
   server.Arrange([](Player me) { me.Give(kOre, 1); });
   EXPECT_EQ(Mine().my_item_info_arr.Count(), 1);
-  NotifyMgr::AddListener("Storage_my_skill_info_arr", [] { ADD_FAILURE() << "An unchanged list was sent"; });
+  NotifyMgr::AddListener(Events::StorageMySkillInfoArr, [] { ADD_FAILURE() << "An unchanged list was sent"; });
   Protocol_character::SyncAttrib(7);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Mine().my_character_info->gold, 15);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/zip.h"
+#include "shell/events.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/file_server.h"
@@ -24,7 +25,8 @@ class AssetManagerTest : public testing::Test {
  protected:
   AssetManagerTest() {
     assets.SetHost(host);
-    NotifyMgr::AddListener(AssetManager::kDownloadCompleteEvent, [this](bool success) { results.push_back(success); });
+    NotifyMgr::AddListener(Events::DownLoadAssetBundleFromServerComplete,
+                           [this](bool success) { results.push_back(success); });
   }
 
   void Serve(const std::string& name, std::string bytes) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/screen.h"
+#include "shell/events.h"
 #include "shell/game_debug.h"
 #include "shell/game_manager.h"
 #include "shell/notify_mgr.h"
@@ -68,7 +69,7 @@ TEST(TimeWatcher, AClockTimeThatHasPassedMeansTomorrowAndLoopsDaily) {
 
 TEST(GameManager, SpeedChangesAreAnnouncedOnceAndOutliveSlowTime) {
   int changes = 0;
-  NotifyMgr::AddListener("game_speed_changed", [&] { ++changes; });
+  NotifyMgr::AddListener(Events::GameSpeedChanged, [&] { ++changes; });
   GameManager::SetGameSpeed(1.5f);
   GameManager::SetGameSpeed(1.5f);
   EXPECT_EQ(changes, 1);

@@ -21,55 +21,78 @@ struct Ear : Tracked {
 
 TEST(NotifyMgr, LiteralsEnumeratorsAndDoublesReachTheirListeners) {
   std::string heard;
-  NotifyMgr::AddListener("e", [&](const std::string& text, int mode, float rate) {
+  Messenger::AddListener("e", [&](const std::string& text, int mode, float rate) {
     heard += text + std::to_string(mode) + (rate == 0.5f ? "!" : "?");
   });
-  NotifyMgr::AddListener("e", [&](std::string_view text, Mode mode, double) {
+  Messenger::AddListener("e", [&](std::string_view text, Mode mode, double) {
     if (mode == Mode::Arena) heard += text;
   });
-  NotifyMgr::Broadcast("e", "go", Mode::Arena, 0.5);
+  Messenger::Broadcast("e", "go", Mode::Arena, 0.5);
   EXPECT_EQ(heard, "go2!go");
+}
+
+template <class Event, class... Values>
+concept Sends = requires(Event event, Values... values) { NotifyMgr::Broadcast(event, values...); };
+
+TEST(NotifyMgr, DeclaredEventsReachHandlersOfEitherFormAndThoseWithout) {
+  constexpr BusEvent<Mode, int> kPicked{"picked"};
+  static_assert(!Sends<decltype(kPicked), Mode>, "An argument short fails to build");
+  std::vector<std::string> heard;
+  Ear ear;
+  NotifyMgr::AddListener(kPicked, [&](Mode mode, int n) { heard.push_back(fmt::format("enum {} {}", int(mode), n)); });
+  NotifyMgr::AddListener(kPicked, [&](int mode, int n) { heard.push_back(fmt::format("int {} {}", mode, n)); });
+  NotifyMgr::AddListener(kPicked, &ear, &Ear::Ring);
+  NotifyMgr::Broadcast(kPicked, Mode::Arena, 3);
+  // A name made at run time is the same event.
+  NotifyMgr::Broadcast(BusEvent<int, int>{std::string("pick") + "ed"}, 2, 4);
+  NotifyMgr::RemoveListener(kPicked, &ear, &Ear::Ring);
+  NotifyMgr::SetTestMode(true);
+  NotifyMgr::Broadcast(kPicked, Mode::Arena, 5);
+  NotifyMgr::SetTestMode(false);
+  NotifyMgr::Broadcast(kPicked, Mode::Arena, 6);
+  EXPECT_THAT(heard, ElementsAre("enum 2 3", "int 2 3", "enum 2 4", "int 2 4", "enum 2 6", "int 2 6"));
+  EXPECT_THAT(ear.heard, ElementsAre(-1, -1));
 }
 
 TEST(NotifyMgr, AddsTwiceRemovesOnceAndForgetsTheEventWithItsLastListener) {
   Ear ear, stranger;
-  NotifyMgr::AddListener("e", &ear, &Ear::Hear);
-  NotifyMgr::SetListening(true, "e", &ear, &Ear::Hear);
-  NotifyMgr::Broadcast("e", 1);
-  NotifyMgr::RemoveListener("e", &stranger, &Ear::Hear);
-  NotifyMgr::SetListening(false, "e", &ear, &Ear::Hear);
-  NotifyMgr::Broadcast("e", 2);
-  NotifyMgr::RemoveListener("e", &ear, &Ear::Hear);
-  NotifyMgr::Broadcast("e", 3);
+  Messenger::AddListener("e", &ear, &Ear::Hear);
+  Messenger::SetListening(true, "e", &ear, &Ear::Hear);
+  Messenger::Broadcast("e", 1);
+  Messenger::RemoveListener("e", &stranger, &Ear::Hear);
+  Messenger::SetListening(false, "e", &ear, &Ear::Hear);
+  Messenger::Broadcast("e", 2);
+  Messenger::RemoveListener("e", &ear, &Ear::Hear);
+  Messenger::Broadcast("e", 3);
   EXPECT_THAT(ear.heard, ElementsAre(1, 1, 2));
-  EXPECT_THAT([&] { NotifyMgr::RemoveListener("e", &ear, &Ear::Hear); },
+  EXPECT_THAT([&] { Messenger::RemoveListener("e", &ear, &Ear::Hear); },
               ThrowsMessage<ListenerException>(HasSubstr("doesn't know about this event type")));
 }
 
 TEST(NotifyMgr, OtherSignaturesAreRefused) {
   Ear ear;
-  NotifyMgr::AddListener<int>("e", &ear, &Ear::Ring);
-  EXPECT_THROW(NotifyMgr::AddListener("e", &ear, &Ear::Ring), ListenerException);
-  EXPECT_THROW(NotifyMgr::RemoveListener("e", &ear, &Ear::Ring), ListenerException);
-  NotifyMgr::Broadcast("e");
+  Messenger::AddListener<int>("e", &ear, &Ear::Ring);
+  EXPECT_THROW(Messenger::AddListener("e", &ear, &Ear::Ring), ListenerException);
+  EXPECT_THROW(Messenger::RemoveListener("e", &ear, &Ear::Ring), ListenerException);
+  Messenger::Broadcast("e");
   ExpectedError error("Messenger GetInvocationList error");
-  NotifyMgr::Broadcast("e", 1.5f);
-  NotifyMgr::Broadcast("e", 7);
+  Messenger::Broadcast("e", 1.5f);
+  Messenger::Broadcast("e", 7);
   EXPECT_THAT(ear.heard, ElementsAre(-1));
 }
 
 TEST(NotifyMgr, BroadcastsOverASnapshotButSkipsDeadReceivers) {
   Ear removed, added;
   auto doomed = std::make_unique<Ear>();
-  NotifyMgr::AddListener("e", [&](int) {
+  Messenger::AddListener("e", [&](int) {
     doomed.reset();
     NotifyMgr::Clear();
-    NotifyMgr::AddListener("e", &added, &Ear::Hear);
+    Messenger::AddListener("e", &added, &Ear::Hear);
   });
-  NotifyMgr::AddListener("e", doomed.get(), [](int) { FAIL(); });
-  NotifyMgr::AddListener("e", &removed, &Ear::Hear);
-  NotifyMgr::Broadcast("e", 1);
-  NotifyMgr::Broadcast("e", 2);
+  Messenger::AddListener("e", doomed.get(), [](int) { FAIL(); });
+  Messenger::AddListener("e", &removed, &Ear::Hear);
+  Messenger::Broadcast("e", 1);
+  Messenger::Broadcast("e", 2);
   EXPECT_THAT(removed.heard, ElementsAre(1));
   EXPECT_THAT(added.heard, ElementsAre(2));
 }
@@ -77,16 +100,16 @@ TEST(NotifyMgr, BroadcastsOverASnapshotButSkipsDeadReceivers) {
 // Those before it have heard the event and those after it don't; the broadcaster sees the fault.
 TEST(NotifyMgr, AListenersExceptionEndsTheBroadcast) {
   std::vector<int> heard;
-  NotifyMgr::AddListener("e", [&](int value) { heard.push_back(value); });
-  NotifyMgr::AddListener("e", [](int) { throw std::runtime_error("broken"); });
-  NotifyMgr::AddListener("e", [&](int value) { heard.push_back(-value); });
-  EXPECT_THROW(NotifyMgr::Broadcast("e", 1), std::runtime_error);
+  Messenger::AddListener("e", [&](int value) { heard.push_back(value); });
+  Messenger::AddListener("e", [](int) { throw std::runtime_error("broken"); });
+  Messenger::AddListener("e", [&](int value) { heard.push_back(-value); });
+  EXPECT_THROW(Messenger::Broadcast("e", 1), std::runtime_error);
   EXPECT_THAT(heard, ElementsAre(1));
 }
 
 TEST(NotifyMgr, CollectsResultsInOrderUnlessInTestMode) {
-  NotifyMgr::AddListener("e", [](int value) { return value + 1; });
-  NotifyMgr::AddListener("e", [](int value) { return value * 10; });
+  Messenger::AddListener("e", [](int value) { return value + 1; });
+  Messenger::AddListener("e", [](int value) { return value * 10; });
   std::vector<int> results;
   NotifyMgr::Collect<int>("e", [&](int result) { results.push_back(result); }, 4);
   NotifyMgr::SetTestMode(true);

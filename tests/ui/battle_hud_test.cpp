@@ -17,6 +17,7 @@
 #include "game/character/character_database.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/modes/mode_types.h"
 #include "game/skills/damage.h"
 #include "game/skills/skill.h"
@@ -303,9 +304,9 @@ TEST_F(BattleScreenTest, SkillNamesShownTogetherStayReadable) {
     StepSeconds(2);
     ASSERT_TRUE(NamesOnScreen().empty());
     pet.SetPosition(Hero().Position() + Camera::Main()->GetTransform().Right() * c.beside);
-    NotifyMgr::Broadcast("game_character_do_cast_skill", heroSkill);
+    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, heroSkill);
     StepSeconds(c.after);
-    NotifyMgr::Broadcast("game_character_do_cast_skill", c.second == &pet ? petSkill : heroSkill);
+    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, c.second == &pet ? petSkill : heroSkill);
     int together = 0;
     for (int frame = 0; frame < 40; ++frame) {
       StepFrames();
@@ -348,7 +349,7 @@ TEST_F(BattleScreenTest, SkillNamesStayClearOfDamageNumbers) {
       BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit,
                                                    c.overHero ? PlayerInBattle() : monster_);
     };
-    const std::function<void()> name = [&] { NotifyMgr::Broadcast("game_character_do_cast_skill", heroSkill_); };
+    const std::function<void()> name = [&] { NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, heroSkill_); };
     (c.after >= 0 ? number : name)();
     StepSeconds(std::abs(c.after));
     (c.after >= 0 ? name : number)();
@@ -370,7 +371,7 @@ TEST_F(BattleScreenTest, NumbersPutUpTogetherUnderANameLandApart) {
   StepSeconds(2);
   monster_->SetPosition(Hero().Position());
   Random::Seed(3);
-  NotifyMgr::Broadcast("game_character_do_cast_skill", heroSkill_);
+  NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, heroSkill_);
   const Ref<Damage> damage = MakeRef<Damage>();
   damage->DamageType = SkillDamageType::Physical;
   damage->DamageValue = 247;

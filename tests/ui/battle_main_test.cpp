@@ -18,6 +18,7 @@
 #include "tests/support/game/campaign.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/events.h"
 #include "ui/features/battle/main/battle_chat.h"
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/common/root/markers.h"
@@ -227,7 +228,7 @@ TEST_F(BattleMainPanel, FoldsUnfoldsAndMakesWayForACutscene) {
 
   ModeViews::Instance().OnHideBattleChat.Raise();
   EXPECT_FALSE(Shown(view, Obj_Chat));
-  NotifyMgr::Broadcast("ShowConChat_InBattleMain");
+  NotifyMgr::Broadcast(Events::ShowConChatInBattleMain);
   EXPECT_TRUE(Shown(view, Obj_Chat));
 }
 

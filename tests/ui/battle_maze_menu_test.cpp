@@ -3,6 +3,7 @@
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/player/player_manager.h"
@@ -12,6 +13,7 @@
 #include "tests/support/game/characters.h"
 #include "tests/support/game/modes.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/events.h"
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/framework/ui_notify_mgr.h"
 #include "ui/modules/guide/module_guide.h"
@@ -158,7 +160,7 @@ TEST_F(BattleMazeMenuTest, ARoomObjectWhosePanelIsMissingSaysSo) {
   for (const int type : {14, 5, 55, 57, 2}) {
     UIHub::CloseUI(UIPanelType::Tip_StrsChange);
     StepFrames(2);
-    UINotifyMgr::Broadcast("game_interact_maze_object", type);
+    UINotifyMgr::Broadcast(Events::GameInteractMazeObject, type);
     EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange)) << type;
     EXPECT_EQ(TD::val.Get<int>("ObjectType_InMazeRoom"), type);
   }
@@ -176,7 +178,7 @@ TEST_F(BattleMazeMenuTest, ARoomFightHasItsOwnSpeedAndAWinShowsTheRoomsLootButNo
     maze.SetTeamMonster(1, 0, monster, 1);
     maze.SetTeamCharacter(0, 0, PlayerManager::LocalPlayer()->UID);
     maze.FightMonster();
-    UINotifyMgr::Broadcast("ShowSkillMenu_InBattleMain");
+    UINotifyMgr::Broadcast(Events::ShowSkillMenuInBattleMain);
     ASSERT_TRUE(StepUntil([] { return BattleManager::Instance().IsFighting; }, 10));
     // Doubled for this fight, and remembered for the next; the result puts the game back to its own pace.
     battle->AddMazeFightSpeed();

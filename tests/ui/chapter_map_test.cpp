@@ -9,6 +9,7 @@
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/modes.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/events.h"
 #include "ui/features/campaign/stages/item_stage_info.h"
 #include "ui/features/campaign/stages/pve_main.h"
 #include "ui/features/lobby/lobby_scene.h"
@@ -80,7 +81,7 @@ class ChapterMapInPlay : public ModeTest {
 
 TEST_F(ChapterMapInPlay, ClosedOnTheBattleTabItGoesOnWithTheMazeLessons) {
   Lessons lessons;
-  UINotifyMgr::Register(&lessons, &Lessons::Start, "StartMazeGuide_InBattleMain");
+  UINotifyMgr::Register(&lessons, &Lessons::Start, Events::StartMazeGuideInBattleMain);
   OpenAndClose();
   EXPECT_EQ(lessons.starts, 0) << "in the campaign";
   ASSERT_TRUE(Enter(GameModeType::MazeAdventure, 801));

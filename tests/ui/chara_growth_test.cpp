@@ -3,12 +3,14 @@
 #include "data/data_storage.h"
 #include "data/records/records.h"
 #include "engine/core/text.h"
+#include "game/events.h"
 #include "protocol/requests.h"
 #include "shell/game_manager.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/events.h"
 #include "ui/features/character/growth_steps.h"
 #include "ui/framework/panel.h"
 
@@ -82,8 +84,8 @@ TEST_F(CharaGrowth, AnAdvanceIsCelebratedWithItsAward) {
   EXPECT_FALSE(UIHub::IsOpen(UIPanelType::CelebrateChara));
 
   // A refused reply changes nothing.
-  NotifyMgr::Broadcast("Server_ProfessionChange", 1);
-  NotifyMgr::Broadcast("Server_Reborn", 1);
+  NotifyMgr::Broadcast(Events::ServerProfessionChange, 1);
+  NotifyMgr::Broadcast(Events::ServerReborn, 1);
   StepFrames(2);
   EXPECT_FALSE(UIHub::IsOpen(UIPanelType::CelebrateChara));
 }

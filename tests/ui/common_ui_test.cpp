@@ -6,6 +6,7 @@
 #include "engine/gui/template.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item_manager.h"
@@ -23,6 +24,7 @@
 #include "tests/support/server/live_server.h"
 #include "tests/support/server/scripted_server.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/events.h"
 #include "ui/features/common/bars/runs_info.h"
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/helpers/awards.h"
@@ -121,7 +123,7 @@ TEST_F(CommonUi, GoldRollsInSixteenStepsAfterItsHold) {
   SetGold(260);
   StepFrames(60);
   std::vector<std::string> shown = {TextOf(cell, 1)};
-  NotifyMgr::Broadcast("UIEventAnim", 1);
+  NotifyMgr::Broadcast(Events::UIEventAnim, 1);
   for (int frame = 0; frame < 120; ++frame) {
     StepFrames();
     if (shown.back() != TextOf(cell, 1)) shown.push_back(TextOf(cell, 1));
@@ -146,7 +148,7 @@ TEST_F(CommonUi, AReusedCellForgetsItsSlot) {
 
   UILinker::SetHolderItemInfo(cell.insID, ItemManager::CreateItem(kWhetstone));
   cell.GetObj(53)->SetActive(false);
-  NotifyMgr::Broadcast("Server_EquipSlotStarUp", 0);
+  NotifyMgr::Broadcast(Events::ServerEquipSlotStarUp, 0);
   EXPECT_FALSE(cell.GetObj(53)->ActiveSelf());
 }
 
@@ -381,7 +383,7 @@ TEST_F(CommonUi, TheMazeNeedsBothReplies) {
   PrototypeStorage::Instance().dict_server_config.Clear();  // Requests then go to the entry address.
   BindReply({{"character_maze_info", R"({"id": 1, "current_maze": 3})"}});
   int entered = 0;
-  NotifyMgr::AddListener("EnterMaze_InBattleMain", [&] { ++entered; });
+  NotifyMgr::AddListener(Events::EnterMazeInBattleMain, [&] { ++entered; });
   server.Answer({{"error_code", R"({"code": 1001, "desc": "No."})"}});
   for (const int expected : {0, 1}) {
     RequestMaze();
@@ -405,7 +407,7 @@ TEST_F(CommonUi, AJumpLeavesTheShopOpenOnItsTab) {
   EXPECT_EQ(first->tab, 1);
 
   UIPanelType reopened = UIPanelType::None;
-  NotifyMgr::AddListener("UI_LoadUIPanel4LobbyMainMenu", [&](UIPanelType panel) { reopened = panel; });
+  NotifyMgr::AddListener(Events::UILoadUIPanel4LobbyMainMenu, [&](UIPanelType panel) { reopened = panel; });
   UIHooks::Get().onMissingContent.Clear();  // The shop's own template isn't this test's concern.
   JumpTo(UIEnum_JumpType::Purch, 2, true);
   EXPECT_EQ(reopened, UIPanelType::RMBShop2);
@@ -417,8 +419,8 @@ TEST_F(CommonUi, EveryJumpLeadsSomewhereOrSaysWhyNot) {
   PrototypeStorage::Instance().dict_server_config.Clear();  // Requests then go to the entry address.
   int answers = 0;
   bool pageAnswers = true;
-  NotifyMgr::AddListener("UI_LoadUIPanel", [&](UIPanelType panel) { answers += panel != UIPanelType::Waiting; });
-  NotifyMgr::AddListener("u2u_jump-to-mainmenu", [&](UIEnum_MainMenu) { answers += pageAnswers; });
+  NotifyMgr::AddListener(Events::UILoadUIPanel, [&](UIPanelType panel) { answers += panel != UIPanelType::Waiting; });
+  NotifyMgr::AddListener(Events::U2uJumpToMainmenu, [&](UIEnum_MainMenu) { answers += pageAnswers; });
   constexpr int kLeadNowhere[] = {7, 8, 17, 20, 35};
   std::vector<int> types;
   for (int type = 1; type <= 63; ++type) {

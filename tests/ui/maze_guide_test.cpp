@@ -6,6 +6,7 @@
 #include "engine/gui/template.h"
 #include "engine/render/camera.h"
 #include "game/character/character.h"
+#include "game/events.h"
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/modes/maze/maze_room.h"
 #include "shell/notify_mgr.h"
@@ -107,9 +108,9 @@ TEST_F(MazeGuideTest, TheLairsBattleLessonLeadsToItsMapLessonOnceRecorded) {
   EXPECT_FALSE(guide.isPlaying());
 
   guide.LastCompleteGroupId = 16;
-  NotifyMgr::Broadcast("Server_GuideComplete", 1);
+  NotifyMgr::Broadcast(Events::ServerGuideComplete, 1);
   EXPECT_FALSE(guide.isPlaying());
-  NotifyMgr::Broadcast("Server_GuideComplete", 0);
+  NotifyMgr::Broadcast(Events::ServerGuideComplete, 0);
   EXPECT_EQ(guide.curGroupId(), 55);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "game/actors/actor.h"
 #include "game/character/character.h"
+#include "game/events.h"
 #include "game/player/items/item.h"
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
@@ -137,7 +138,7 @@ TEST_F(GuideTest, AMazeMonstersSpoilsRecordItsLessonOnlyWhereTheGameHasIt) {
       R"([{"id": 1161, "group": 16, "panel_limit": "1229", "content_position": "0;0"}])";
   Module_Guide& guide = *Module_Guide::Instance();
   std::vector<int> replies;
-  NotifyMgr::AddListener("Server_GuideComplete", [&](int code) { replies.push_back(code); });
+  NotifyMgr::AddListener(Events::ServerGuideComplete, [&](int code) { replies.push_back(code); });
   for (const bool taught : {false, true}) {
     SCOPED_TRACE(taught);
     if (taught) {

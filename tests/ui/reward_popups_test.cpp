@@ -18,6 +18,7 @@
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/events.h"
 #include "ui/features/lobby/stat_change_tips.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
@@ -280,7 +281,7 @@ TEST_F(RewardPopups, EquipmentCelebrationsCloseThemselvesOrWhenTapped) {
   EXPECT_FALSE(TimeWatcher::Instance().ContainKey("UIBinder_CelebrateUpgrade"));
 
   std::vector<int> refreshes;
-  NotifyMgr::AddListener("UI_EquipSlotAddJewelSlot", [&](int value) { refreshes.push_back(value); });
+  NotifyMgr::AddListener(Events::UIEquipSlotAddJewelSlot, [&](int value) { refreshes.push_back(value); });
   UIHolder& slot = OpenPanel(UIPanelType::CelebrateAddSlot);
   UIHub::GetBinder(slot.insID)->OnBtnClose();  // By its background.
   StepFrames(2);

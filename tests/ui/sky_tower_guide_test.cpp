@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "game/character/monster.h"
+#include "game/events.h"
 #include "game/modes/game_mode_sky_tower.h"
 #include "game/skills/behaviours/skill_behaviour.h"
 #include "shell/notify_mgr.h"
@@ -24,7 +25,7 @@ class SkyTowerGuideTest : public ModeTest {
 
 TEST_F(SkyTowerGuideTest, ABossCastThatOutlivesThePlayerFreezesNothing) {
   bool cast = false;
-  NotifyMgr::AddListener("game_chara_begin_sing", [&](const SkillBehaviourArgs& args) {
+  NotifyMgr::AddListener(Events::GameCharaBeginSing, [&](const SkillBehaviourArgs& args) {
     if (args.skillBehaviour && args.skillBehaviour->Caster().As<Monster>()) cast = true;
   });
   ASSERT_TRUE(Enter(GameModeType::SkyTower, kFirstFloor));
@@ -45,7 +46,7 @@ TEST_F(SkyTowerGuideTest, ASpeedPressUnderTheLessonKeepsTheFightStillAndAppliesO
   tower.SetNextGameSpeed();
   StepFrames(3);
   EXPECT_EQ(Time::Scale(), 0);
-  NotifyMgr::Broadcast("ui_click_skill_button", 1);
+  NotifyMgr::Broadcast(Events::UiClickSkillButton, 1);
   EXPECT_FALSE(tower.GuideInited());
   EXPECT_EQ(Time::Scale(), 2);
 }

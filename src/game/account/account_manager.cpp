@@ -6,6 +6,7 @@
 #include "data/data_storage.h"
 #include "game/character/character_database.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_manager.h"
 
@@ -67,8 +68,8 @@ void AccountManager::ReleaseIfUnused(const Ref<PlayerSlot>& slot) const {
 
 void AccountManager::RegisterServerEvents() {
   if (std::exchange(registered_, true)) return;
-  NotifyMgr::AddListener("Storage_dict_character_info", this, &AccountManager::OnPlayerInfoUpdateCallback);
-  NotifyMgr::AddListener("Storage_my_account_info", this, &AccountManager::OnAccountInfoUpdateCallback);
+  NotifyMgr::AddListener(Events::StorageDictCharacterInfo, this, &AccountManager::OnPlayerInfoUpdateCallback);
+  NotifyMgr::AddListener(Events::StorageMyAccountInfo, this, &AccountManager::OnAccountInfoUpdateCallback);
 }
 
 void AccountManager::UnRegisterServerEvents() {

@@ -6,6 +6,7 @@
 #include "engine/device/activity_bridge.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/player/player_manager.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_manager.h"
@@ -35,13 +36,13 @@ const Ref<K4GCPlugin>& K4GCPlugin::Instance() {
 }
 
 void K4GCPlugin::BindEvents() {
-  NotifyMgr::AddListener("Server_EnterCharacter", this, [this](int errorCode) {
+  NotifyMgr::AddListener(Events::ServerEnterCharacter, this, [this](int errorCode) {
     if (const auto role = RoleOf(PlayerManager::LocalPlayer()); role && errorCode == 0) EnterGameHome(*role);
   });
-  NotifyMgr::AddListener("Server_CreateCharacter", this, [this](int errorCode) {
+  NotifyMgr::AddListener(Events::ServerCreateCharacter, this, [this](int errorCode) {
     if (const auto role = RoleOf(NewestPlayer()); role && errorCode == 0) CreateRole(*role);
   });
-  NotifyMgr::AddListener("game_player_level_update", this, [this] {
+  NotifyMgr::AddListener(Events::GamePlayerLevelUpdate, this, [this] {
     if (const auto role = RoleOf(PlayerManager::LocalPlayer())) LevelUp(*role, TimeManager::Now().ToString());
   });
 }
@@ -77,13 +78,13 @@ void K4GCPlugin::OnResultType(const std::string& code) {
       return AnnounceLogout();
     case LogoutFailed:
       OnLog("Logout failed");
-      return NotifyMgr::Broadcast("game_platform_logout", LogoutFailed);
+      return NotifyMgr::Broadcast(Events::GamePlatformLogout, LogoutFailed);
     case QuitRequested:
-      return NotifyMgr::Broadcast("platform_exit_game");
+      return NotifyMgr::Broadcast(Events::PlatformExitGame);
     default:
       if (resultType_ < FirstLoginFailure || resultType_ > LastLoginFailure) return;
       OnLog("Login failed. " + code);
-      NotifyMgr::Broadcast("game_platform_login", resultType_);
+      NotifyMgr::Broadcast(Events::GamePlatformLogin, resultType_);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "game/account/account.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/player/player_manager.h"
 #include "net/http_manager.h"
 #include "shell/notify_mgr.h"
@@ -33,11 +34,11 @@ const Ref<NqPlugin>& NqPlugin::Instance() {
 }
 
 void NqPlugin::BindEvents() {
-  NotifyMgr::AddListener("Server_EnterCharacter", this, [this](int errorCode) {
+  NotifyMgr::AddListener(Events::ServerEnterCharacter, this, [this](int errorCode) {
     if (errorCode == 0) UpdateUserInfo();
   });
-  NotifyMgr::AddListener("game_platform_check_token_fail", this, &NqPlugin::OnCheckTokenFailCallback);
-  NotifyMgr::AddListener("Server_GuideComplete", this, &NqPlugin::Server_GuideComplete);
+  NotifyMgr::AddListener(Events::GamePlatformCheckTokenFail, this, &NqPlugin::OnCheckTokenFailCallback);
+  NotifyMgr::AddListener(Events::ServerGuideComplete, this, &NqPlugin::Server_GuideComplete);
 }
 
 void NqPlugin::OnResult(const std::string& text) {

@@ -6,7 +6,9 @@
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/player/player_manager.h"
+#include "net/events.h"
 #include "net/platform_manager.h"
 #include "net/socket_manager.h"
 #include "protocol/requests.h"
@@ -42,7 +44,7 @@ PayManager& PayManager::Instance() {
   return instance;
 }
 
-PayManager::PayManager() { NotifyMgr::AddListener("Server_pay_result", this, &PayManager::OnPayResultCallback); }
+PayManager::PayManager() { NotifyMgr::AddListener(Events::ServerPayResult, this, &PayManager::OnPayResultCallback); }
 
 std::string PayManager::ServerAddress() { return ProtocolManager::getChatServerUrl(); }
 
@@ -71,7 +73,7 @@ void PayManager::OnPayResultCallback(int iapId, const std::string& desc) {
   // The product travels with its check, since another payment may be reported before this one is answered.
   Protocol_utility::ShopIAPCheck(desc);
   ProtocolManager::SetHttpCallback([iapId] {
-    if (iapId > 0) NotifyMgr::Broadcast("game_platform_buy_success", iapId);
+    if (iapId > 0) NotifyMgr::Broadcast(Events::GamePlatformBuySuccess, iapId);
   });
 }
 

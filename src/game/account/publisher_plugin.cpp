@@ -5,6 +5,7 @@
 #include "game/account/account.h"
 #include "game/account/account_manager.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "shell/notify_mgr.h"
 
 namespace tavu {
@@ -27,7 +28,7 @@ std::optional<std::string> PublisherPlugin::ServerName(int serverId) {
 void PublisherPlugin::AnnounceLogin(SdkResultCode code) {
   Logined = true;
   if (code == SdkResultCode::LoginSucceeded) AutoLogin = true;
-  NotifyMgr::Broadcast("game_platform_login", code);
+  NotifyMgr::Broadcast(Events::GamePlatformLogin, code);
 }
 
 void PublisherPlugin::SignOut() {
@@ -38,7 +39,7 @@ void PublisherPlugin::SignOut() {
 
 void PublisherPlugin::AnnounceLogout() {
   SignOut();
-  NotifyMgr::Broadcast("game_platform_logout", SdkResultCode::LogoutSucceeded);
+  NotifyMgr::Broadcast(Events::GamePlatformLogout, SdkResultCode::LogoutSucceeded);
 }
 
 }  // namespace tavu

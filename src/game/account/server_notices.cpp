@@ -5,6 +5,7 @@
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "game/account/account.h"
+#include "game/events.h"
 #include "protocol/automation_command_protocol.h"
 #include "protocol/config_sync.h"
 #include "shell/notify_mgr.h"
@@ -14,21 +15,21 @@ namespace {
 
 enum class NoticeKind { SignOut = 1, ReloadTables, Information, Request, ClientEvent };
 
-constexpr std::string_view kNoticesChanged = "Storage_my_server_notify_info_arr";
-
 void BroadcastClientEvent(std::string_view command) {
   const std::string event = AutomationCommandHelper::parseCommandBody(command);
   std::vector<std::string> arguments = AutomationCommandHelper::parseCommandArgs(command);
   // As for requests, no arguments count as one empty text.
   if (arguments.empty()) arguments.emplace_back();
-  if (arguments.size() == 1) NotifyMgr::Broadcast(event, arguments[0]);
-  if (arguments.size() == 2) NotifyMgr::Broadcast(event, arguments[0], ParseInt(arguments[1]));
+  // The server names the event, so its arguments are as the notice gives them.
+  if (arguments.size() == 1) NotifyMgr::Broadcast(BusEvent<std::string>{event}, arguments[0]);
+  if (arguments.size() == 2)
+    NotifyMgr::Broadcast(BusEvent<std::string, int>{event}, arguments[0], ParseInt(arguments[1]));
 }
 
 }  // namespace
 
-void RegisterServerEvents() { NotifyMgr::AddListener(kNoticesChanged, onServerNotify); }
-void UnRegisterServerEvents() { NotifyMgr::RemoveListener(kNoticesChanged, onServerNotify); }
+void RegisterServerEvents() { NotifyMgr::AddListener(Events::StorageMyServerNotifyInfoArr, onServerNotify); }
+void UnRegisterServerEvents() { NotifyMgr::RemoveListener(Events::StorageMyServerNotifyInfoArr, onServerNotify); }
 
 void onServerNotify() {
   RecordList<server_notify_info>& pending = DataStorage::Instance().my_server_notify_info_arr;

@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/device/activity_bridge.h"
 #include "engine/scene/singleton.h"
+#include "game/events.h"
 #include "game/player/player_manager.h"
 #include "net/platform_manager.h"
 #include "net/protocol_manager.h"
@@ -30,16 +31,16 @@ const Ref<WdPlugin>& WdPlugin::Instance() {
 }
 
 void WdPlugin::BindEvents() {
-  NotifyMgr::AddListener("Server_EnterCharacter", this, [this](int errorCode) {
+  NotifyMgr::AddListener(Events::ServerEnterCharacter, this, [this](int errorCode) {
     if (errorCode == 0 && CanUseSDK()) Report(PlayerManager::LocalPlayer(), Moment::Entered);
   });
-  NotifyMgr::AddListener("Server_CreateCharacter", this, [this](int errorCode) {
+  NotifyMgr::AddListener(Events::ServerCreateCharacter, this, [this](int errorCode) {
     if (errorCode == 0 && CanUseSDK()) Report(NewestPlayer(), Moment::Created);
   });
-  NotifyMgr::AddListener("game_player_level_update", this, [this] {
+  NotifyMgr::AddListener(Events::GamePlayerLevelUpdate, this, [this] {
     if (CanUseSDK()) Report(PlayerManager::LocalPlayer(), Moment::LevelledUp);
   });
-  NotifyMgr::AddListener("game_platform_check_token_fail", this, &WdPlugin::OnCheckTokenFailCallback);
+  NotifyMgr::AddListener(Events::GamePlatformCheckTokenFail, this, &WdPlugin::OnCheckTokenFailCallback);
   Singleton<WdQuitWatcher>::FindOrCreate("WdPlugin");
 }
 

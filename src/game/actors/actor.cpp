@@ -17,6 +17,7 @@
 #include "game/character/character.h"
 #include "game/character/character_database.h"
 #include "game/character/entity_level.h"
+#include "game/events.h"
 #include "shell/notify_mgr.h"
 #include "shell/scene_pool.h"
 
@@ -238,12 +239,12 @@ Handle<ISkillPrepareBar> Actor::SkillPrepareBar() {
 
 void Actor::ShowSkillPrepareBar(const Ref<Skill>& skill) {
   if (const auto bar = SkillPrepareBar()) bar->Init(character_, skill);
-  NotifyMgr::Broadcast("game_skill_prepare_begin", character_, skill);
+  NotifyMgr::Broadcast(Events::GameSkillPrepareBegin, character_, skill);
 }
 
 void Actor::HideSkillPrepareBar() {
   if (const auto bar = std::exchange(skillPrepareBar_, {})) bar->Recycle();
-  NotifyMgr::Broadcast("game_skill_prepare_end", character_);
+  NotifyMgr::Broadcast(Events::GameSkillPrepareEnd, character_);
 }
 
 Vec3 Actor::Center() { return Position() + kUp * (Height() * 0.5f); }

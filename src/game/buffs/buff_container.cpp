@@ -5,6 +5,7 @@
 
 #include "game/character/character.h"
 #include "game/character/character_states.h"
+#include "game/events.h"
 #include "game/skills/skill_manager.h"
 #include "shell/job.h"
 #include "shell/notify_mgr.h"
@@ -68,7 +69,7 @@ bool BuffContainer::AddBuff(const Ref<Buff>& buff) {
   // Its start may have taken the character off the field, and this container with it.
   if (!added) return false;
   OnAddBuff.Raise({buff});
-  NotifyMgr::Broadcast("game_character_add_buff", buff);
+  NotifyMgr::Broadcast(Events::GameCharacterAddBuff, buff);
   return true;
 }
 
@@ -130,7 +131,7 @@ void BuffContainer::Update() {
 }
 
 void BuffContainer::TriggerRemoveBuffEvent(const Ref<Buff>& buff) {
-  NotifyMgr::Broadcast("game_character_remove_buff", buff);
+  NotifyMgr::Broadcast(Events::GameCharacterRemoveBuff, buff);
   OnRemoveBuff.Raise({buff});
 }
 

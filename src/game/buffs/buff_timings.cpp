@@ -4,6 +4,7 @@
 #include "game/buffs/buff.h"
 #include "game/character/character.h"
 #include "game/character/character_states.h"
+#include "game/events.h"
 #include "game/skills/damage.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_calculator.h"
@@ -31,7 +32,7 @@ void Buff::Prepare() {
     });
   };
   SkillCalculator& calculator = SkillCalculator::Instance();
-  if (needs(AddBuff, BeAddBuff)) NotifyMgr::AddListener("game_character_add_buff", this, &Buff::OnAddBuffCallback);
+  if (needs(AddBuff, BeAddBuff)) NotifyMgr::AddListener(Events::GameCharacterAddBuff, this, &Buff::OnAddBuffCallback);
   if (needs(NormalAttackHit, NormalAttackHit) || needs(ResultHit, Custom)) {
     calculator.OnResult.Add(this, &Buff::OnBuffResultCallback);
   }
@@ -39,18 +40,18 @@ void Buff::Prepare() {
     calculator.OnBeforeApplyDamage.Add(this, &Buff::OnBeforeApplyDamageCallcack);
   }
   if (needs(AddState, BeAddState)) {
-    NotifyMgr::AddListener("game_character_add_state", this, &Buff::OnCharacterAddStateCallback);
+    NotifyMgr::AddListener(Events::GameCharacterAddState, this, &Buff::OnCharacterAddStateCallback);
   }
   if (needs(RemoveState, RemoveState)) {
-    NotifyMgr::AddListener("game_character_remove_state", this, &Buff::OnCharacterRemoveStateCallback);
+    NotifyMgr::AddListener(Events::GameCharacterRemoveState, this, &Buff::OnCharacterRemoveStateCallback);
   }
   if (needs(BeDead, BeDead) && Owner()) Owner()->OnTargetDead.Add(this, &Buff::OnBeDeadCallback);
 }
 
 void Buff::UnbindEvents() {
-  for (const char* event : {"game_character_add_buff", "game_character_add_state", "game_character_remove_state"}) {
-    NotifyMgr::RemoveListeners(event, this);
-  }
+  NotifyMgr::RemoveListeners(Events::GameCharacterAddBuff, this);
+  NotifyMgr::RemoveListeners(Events::GameCharacterAddState, this);
+  NotifyMgr::RemoveListeners(Events::GameCharacterRemoveState, this);
   SkillCalculator::Instance().OnResult.RemoveAll(this);
   SkillCalculator::Instance().OnBeforeApplyDamage.RemoveAll(this);
   if (Owner()) Owner()->OnTargetDead.RemoveAll(this);

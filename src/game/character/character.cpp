@@ -19,6 +19,7 @@
 #include "game/character/lazy_part.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/modes/conversation_manager.h"
 #include "game/modes/interact_controller.h"
 #include "game/player/equipment/equipment_attacher.h"
@@ -301,7 +302,7 @@ void Character::SetProfessionId(int id) {
   if (id == life_.professionId) return;
   life_.professionId = id;
   OnProfessionChange.Raise();
-  NotifyMgr::Broadcast("game_player_profession_update");
+  NotifyMgr::Broadcast(Events::GamePlayerProfessionUpdate);
 }
 
 Ref<Profession> Character::profession() { return EvolveMgr().GetEvolveProfession(ProfessionId(), RebirthLevel()); }

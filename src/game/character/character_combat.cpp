@@ -13,6 +13,7 @@
 #include "game/character/character_database.h"
 #include "game/character/character_states.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/modes/conversation_manager.h"
 #include "game/skills/cool_down.h"
 #include "game/skills/damage.h"
@@ -95,8 +96,8 @@ void Character::ApplyDamage(const Ref<Damage>& damage) {
     const int shownHealth = TruncateToInt(health->CurrentValue());
     UpdateHealthBar();
     AnimationMgr().SetHealth(shownHealth);
-    NotifyMgr::Broadcast("game_actor_hp_showorhide", OwnerActor, true);
-    NotifyMgr::Broadcast("game_actor_hp_update", OwnerActor, shownHealth);
+    NotifyMgr::Broadcast(Events::GameActorHpShoworhide, OwnerActor, true);
+    NotifyMgr::Broadcast(Events::GameActorHpUpdate, OwnerActor, shownHealth);
   }
   const DamageEventArgs event{damage, RefTo(this)};
   OnTakeDamage.Raise(event);
@@ -132,7 +133,7 @@ bool Character::Die(const Ref<Damage>& damage, bool instantRemove) {
   const CharacterEventArgs event{RefTo(this)};
   life_.dying = true;
   Guarded("game_character_die", [&] {
-    NotifyMgr::Broadcast("game_character_die", event);
+    NotifyMgr::Broadcast(Events::GameCharacterDie, event);
     OnCharacterDie.Raise(event);
   });
   life_.dying = false;

@@ -11,6 +11,7 @@
 #include "game/ai/ai_manager.h"
 #include "game/character/character.h"
 #include "game/character/character_database.h"
+#include "game/events.h"
 #include "game/modes/conversation_manager.h"
 #include "game/skills/skill_manager.h"
 #include "shell/notify_mgr.h"
@@ -201,7 +202,7 @@ void Character::ShowHealthBar(int barCount, bool useShake) {
 void Character::HideHealthBar() {
   if (!OwnerActor) return;
   OwnerActor->DetachHealthBar(true);
-  NotifyMgr::Broadcast("game_actor_hp_showorhide", OwnerActor, false);
+  NotifyMgr::Broadcast(Events::GameActorHpShoworhide, OwnerActor, false);
 }
 
 void Character::TriggerSingBeginEvent(const Ref<Skill>& skill) {

@@ -7,6 +7,7 @@
 #include "game/character/animation_manager.h"
 #include "game/character/character.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/skills/skill.h"
 #include "shell/notify_mgr.h"
 
@@ -106,13 +107,13 @@ Ref<CharacterState> CharacterState::CreateState(CharacterStateType type) {
 void CharacterState::BeginState() {
   running_ = true;
   OnStateBegin.Raise(RefTo(this));
-  NotifyMgr::Broadcast("game_character_add_state", RefTo(this));
+  NotifyMgr::Broadcast(Events::GameCharacterAddState, RefTo(this));
 }
 
 bool CharacterState::EndState() {
   running_ = false;
   OnStateEnd.Raise(RefTo(this));
-  NotifyMgr::Broadcast("game_character_remove_state", RefTo(this));
+  NotifyMgr::Broadcast(Events::GameCharacterRemoveState, RefTo(this));
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/prototype_storage.h"
 #include "game/character/character.h"
+#include "game/events.h"
 #include "shell/notify_mgr.h"
 
 namespace tavu {
@@ -11,14 +12,14 @@ void EntityLevel::SetLevel(int level) {
   const int oldLevel = level_;
   level_ = std::min(std::max(level, LevelMin), LevelMax);
   if (oldLevel == 0 || !ParentChara || !ParentChara->HasLocalPlayerUID()) return;
-  NotifyMgr::Broadcast("game_player_level_update");
+  NotifyMgr::Broadcast(Events::GamePlayerLevelUpdate);
   OnEntityLevelChange.Raise({level, oldLevel});
 }
 
 void EntityLevel::SetExpCurrent(int exp) {
   if (exp == expCurrent_) return;
   expCurrent_ = exp;
-  NotifyMgr::Broadcast("game_player_exp_update");
+  NotifyMgr::Broadcast(Events::GamePlayerExpUpdate);
 }
 
 int EntityLevel::GetExpRequiredForLevel(int level) const {

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "game/buffs/buff.h"
 #include "game/character/character.h"
+#include "game/events.h"
 #include "game/skills/damage.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_calculator.h"
@@ -112,13 +113,13 @@ void BattleLog::BindBattleEvents() {
   if (std::exchange(eventBinded_, true)) return;
   SkillCalculator::Instance().OnResult.Add(
       this, [this](const SkillResultArgs& args) { ResultLogs.push_back(BattleActionLog::MakeLog(args)); });
-  NotifyMgr::AddListener("game_character_cast_skill", this,
+  NotifyMgr::AddListener(Events::GameCharacterCastSkill, this,
                          [this](const Ref<Skill>& skill) { ResultLogs.push_back(BattleActionLog::MakeLog(*skill)); });
   const auto recordBuff = [this](BattleActionType type) {
     return [this, type](const Ref<Buff>& buff) { ResultLogs.push_back(BattleActionLog::MakeLog(type, *buff)); };
   };
-  NotifyMgr::AddListener("game_character_add_buff", this, recordBuff(BattleActionType::AddBuff));
-  NotifyMgr::AddListener("game_character_remove_buff", this, recordBuff(BattleActionType::RemoveBuff));
+  NotifyMgr::AddListener(Events::GameCharacterAddBuff, this, recordBuff(BattleActionType::AddBuff));
+  NotifyMgr::AddListener(Events::GameCharacterRemoveBuff, this, recordBuff(BattleActionType::RemoveBuff));
 }
 
 void BattleLog::UnBindBattleEvents() {

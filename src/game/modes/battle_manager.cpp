@@ -10,6 +10,7 @@
 #include "game/actors/actor_manager.h"
 #include "game/ai/ai_normal.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/stage_database.h"
 #include "game/modes/stages/stage_manager.h"
@@ -46,7 +47,7 @@ void RaiseOnAnswer(const Signal<>& event) {
 void OfflineBattleResult::UpdateByStorage() {
   const battle_offline_info& info = *DataStorage::Instance().my_battle_offline_info;
   *this = {info.offline_time, info.start_time, info.equip_total, info.equip_sold, info.gold, info.exp};
-  NotifyMgr::Broadcast("game_offline_result");
+  NotifyMgr::Broadcast(Events::GameOfflineResult);
 }
 
 void BattleSetting::UpdateByStorage() {
@@ -83,7 +84,7 @@ void BattleManager::BeginBattle(int stageId, bool isBoss, BattleLog* log) {
 
   const GameBattleEventArgs args{BattleResultType::Lose, stageId, isBoss};
   OnBattleBegin.Raise(args);
-  NotifyMgr::Broadcast("game_battle_begin", args);
+  NotifyMgr::Broadcast(Events::GameBattleBegin, args);
 
   if (!log) return;
   if (GameDebug::DebugLog || IsLogWanted(isBoss)) {
@@ -105,7 +106,7 @@ std::string BattleManager::ExtraResult(int stageId, bool isBoss) const {
 void BattleManager::EndBattle(int stageId, BattleResultType result, bool isBoss, BattleLog* log) {
   if (!Running()) return;
   OnBattleEnd.Raise({result, stageId, isBoss});
-  NotifyMgr::Broadcast("game_battle_pre_end");
+  NotifyMgr::Broadcast(Events::GameBattlePreEnd);
 
   const std::string extraResult = ExtraResult(stageId, isBoss);
   const int resultCode = static_cast<int>(result);
@@ -122,7 +123,7 @@ void BattleManager::EndBattle(int stageId, BattleResultType result, bool isBoss,
     const int percent = TruncateToInt(ParseFloat(extraResult) * 100);
     TD::obj.Set("GuildRaid_result_info", std::vector<int>{stageId, resultCode, 0, percent});
   }
-  NotifyMgr::Broadcast("game_battle_end",
+  NotifyMgr::Broadcast(Events::GameBattleEnd,
                        GameBattleEventArgs{result, StageManager::Instance().CurrentStageId(), isBoss});
 }
 
@@ -189,18 +190,18 @@ void BattleManager::ClearEvents() {
 
 void BattleManager::ListenToServer(bool isAdd) {
   using NotifyMgr::SetListening;
-  SetListening(isAdd, "Storage_my_battle_offline_info", this, &BattleManager::OnOfflineInfo);
-  SetListening(isAdd, "Storage_my_character_setting_info", this, &BattleManager::OnSettingInfo);
-  SetListening<int>(isAdd, "Server_Reborn", this, &BattleManager::OnServerReborn);
-  SetListening(isAdd, "game_battle_begin", this, &BattleManager::OnGameBattleBegin);
-  SetListening<GameBattleEventArgs>(isAdd, "game_battle_end", this, &BattleManager::OnGameBattleEnd);
+  SetListening(isAdd, Events::StorageMyBattleOfflineInfo, this, &BattleManager::OnOfflineInfo);
+  SetListening(isAdd, Events::StorageMyCharacterSettingInfo, this, &BattleManager::OnSettingInfo);
+  SetListening<int>(isAdd, Events::ServerReborn, this, &BattleManager::OnServerReborn);
+  SetListening(isAdd, Events::GameBattleBegin, this, &BattleManager::OnGameBattleBegin);
+  SetListening<GameBattleEventArgs>(isAdd, Events::GameBattleEnd, this, &BattleManager::OnGameBattleEnd);
 }
 
 void BattleManager::ListenToUI(bool isAdd) {
   using NotifyMgr::SetListening;
-  SetListening(isAdd, "ui_click_skill_button", this, &BattleManager::OnClickSkillButton);
-  SetListening(isAdd, "ui_click_skill_auto", this, &BattleManager::OnClickSkillAuto);
-  SetListening(isAdd, "UI_Reborn", this, &BattleManager::OnUIReborn);
+  SetListening(isAdd, Events::UiClickSkillButton, this, &BattleManager::OnClickSkillButton);
+  SetListening(isAdd, Events::UiClickSkillAuto, this, &BattleManager::OnClickSkillAuto);
+  SetListening(isAdd, Events::UIReborn, this, &BattleManager::OnUIReborn);
 }
 
 void BattleManager::OnOfflineInfo() {

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "game/actors/actor.h"
 #include "game/character/character.h"
+#include "game/events.h"
 #include "game/modes/mode_views.h"
 #include "game/modes/story/game_event_trigger.h"
 #include "game/skills/cool_down.h"
@@ -142,7 +143,7 @@ void Conversation::OnTriggered() {
 }
 
 void Conversation::TriggerConversation() {
-  NotifyMgr::Broadcast("game_conversation", ConversationEventArg{this});
+  NotifyMgr::Broadcast(Events::GameConversation, ConversationEventArg{this});
   if (!Chara || !Chara->OwnerActor || Config->content.empty()) return;
   if (GameDebug::CheatOpen > 0) {
     GameLogManager::Instance().AddLog(fmt::format("{0}\tsays\t{1}:\t{2}", Chara->Name, Id, Config->content),

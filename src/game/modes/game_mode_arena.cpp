@@ -14,6 +14,7 @@
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/character/stats/stat_level_database.h"
+#include "game/events.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/spawners.h"
@@ -29,10 +30,12 @@ namespace {
 
 constexpr int kMatchSlots = 4;
 
-constexpr ArenaValues kPVPArena{GameModeType::PVPArena, "PVPArena", "game_pvp_arena_count_down", "game_pvp_arena_end"};
-constexpr ArenaValues kLadderArena{GameModeType::LadderArena, "LadderArena", "game_ladder_arena_count_down",
-                                   "game_ladder_arena_end"};
-constexpr ArenaValues kGuildWar{GameModeType::GuildWar, "GuildWar", "game_guild_war_count_down", "game_guild_war_end"};
+constexpr auto kPVPArena =
+    ArenaValues{GameModeType::PVPArena, "PVPArena", Events::GamePvpArenaCountDown, Events::GamePvpArenaEnd};
+constexpr auto kLadderArena =
+    ArenaValues{GameModeType::LadderArena, "LadderArena", Events::GameLadderArenaCountDown, Events::GameLadderArenaEnd};
+constexpr auto kGuildWar =
+    ArenaValues{GameModeType::GuildWar, "GuildWar", Events::GameGuildWarCountDown, Events::GameGuildWarEnd};
 
 /// An empty team, and a member that is gone, count as dead.
 bool AllDead(const std::vector<Handle<Character>>& team) {

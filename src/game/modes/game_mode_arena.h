@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/modes/game_mode_base.h"
+#include "shell/bus_event.h"
 
 namespace tavu {
 
@@ -19,10 +20,8 @@ struct ArenaValues {
   GameModeType modeType;
   /// The name of the object that `Instance` makes when there is none.
   std::string_view objectName;
-  /// No arguments.
-  std::string_view countDownEvent;
-  /// Carries the `BattleResultType`.
-  std::string_view endEvent;
+  BusEvent<> countDownEvent;
+  BusEvent<BattleResultType> endEvent;
 };
 
 /// A duel against another player's character, which the AI fights on the monster side. It ends when one side is all

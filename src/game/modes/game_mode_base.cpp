@@ -12,6 +12,7 @@
 #include "game/character/character_states.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_root.h"
 #include "game/modes/mode_switch.h"
@@ -125,7 +126,7 @@ void GameModeBase::ClearCallbacks() {
 void GameModeBase::GameInit() {
   SetBattleResult(BattleResultType::Unset);
   SetCurrentGameSpeed(-1);
-  NotifyMgr::Broadcast("game_init", ModeType());
+  NotifyMgr::Broadcast(Events::GameInit, ModeType());
 }
 
 void GameModeBase::GameInitComplete() { animator()->SetTrigger("GameInitComplete"); }
@@ -182,11 +183,11 @@ void GameModeBase::InitPlayer() {
   player->SkillMgr().SetActiveEquipBag(IsPVP());
   player->Recover(0);
   player->Deactive();
-  NotifyMgr::Broadcast("game_init_player_end");
+  NotifyMgr::Broadcast(Events::GameInitPlayerEnd);
 }
 
 void GameModeBase::LevelStart() {
-  NotifyMgr::Broadcast("game_level_start");
+  NotifyMgr::Broadcast(Events::GameLevelStart);
   AddJob(GameModeJobType::LevelStartJob, LevelStartJob());
   GameManager::CanTransNextGameMode = true;
 }
@@ -221,7 +222,7 @@ Routine GameModeBase::ShowLevel() {
 
 void GameModeBase::TriggerStageShowBegin() {
   OnStageShowBegin.Raise();
-  NotifyMgr::Broadcast("game_stage_show_begin", ModeType());
+  NotifyMgr::Broadcast(Events::GameStageShowBegin, ModeType());
   TriggerOnGameStart();
 }
 
@@ -268,7 +269,7 @@ void GameModeBase::LevelComplete() {
   ActorManager::Instance().StopAllAI();
   ActorManager::Instance().RemoveAllMonster(false);
   AddJob(GameModeJobType::LevelCompleteShowJob, LevelCompleteShowJob());
-  NotifyMgr::Broadcast("game_level_complete", ModeType());
+  NotifyMgr::Broadcast(Events::GameLevelComplete, ModeType());
 }
 
 Routine GameModeBase::LevelCompleteShowJob() {
@@ -289,7 +290,7 @@ Routine GameModeBase::LevelCompleteShowJob() {
 
 void GameModeBase::TriggerOnLevelCompleteShowEnd() {
   OnLevelCompleteShowEnd.Raise();
-  NotifyMgr::Broadcast("game_level_complete_show_end");
+  NotifyMgr::Broadcast(Events::GameLevelCompleteShowEnd);
 }
 
 void GameModeBase::OnAnyCharacterDie(const CharacterEventArgs& args) {
@@ -302,7 +303,7 @@ void GameModeBase::GameOver() {
   RemoveJob(GameModeJobType::BattleTimeJob);
   TriggerGameOverEvent();
   animator()->SetBool("GameOver", true);
-  NotifyMgr::Broadcast("game_game_lose");
+  NotifyMgr::Broadcast(Events::GameGameLose);
   EndBattle(BattleResultType::Lose, fightBoss_);
 }
 
@@ -317,7 +318,7 @@ void GameModeBase::GameEnd() {
   RemoveJob(GameModeJobType::FightBossShowJob);
 
   animator()->SetBool("LevelInitComplete", false);
-  NotifyMgr::Broadcast("game_game_over");
+  NotifyMgr::Broadcast(Events::GameGameOver);
   ActorManager::Instance().EndBattle();
   Stage::StageLight(StageManager::Instance().CurrentStage());
   if (BattleResult() == BattleResultType::Win) ActorManager::Instance().RemoveAllMonster(false);
@@ -360,7 +361,7 @@ void GameModeBase::GameModeOver() {
   actors.RemoveAllProps(true);
   Object().SetActive(false);
   OnGameModeOver.Raise();
-  NotifyMgr::Broadcast("game_gamemode_over");
+  NotifyMgr::Broadcast(Events::GameGamemodeOver);
 }
 
 void GameModeBase::GamePause() {

@@ -12,6 +12,7 @@
 #include "game/character/character_states.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_mode_base.h"
 #include "game/modes/stages/spawners.h"
@@ -117,7 +118,7 @@ void GameModeBase::EndBattle(BattleResultType type, bool isBossBattle) {
   SetBattleResult(type);
   const int stageId = StageManager::Instance().CurrentStageId();
   for (const Ref<Character>& pet : CharacterList(ActorManager::Instance().Pets())) pet->ResetSkills();
-  NotifyMgr::Broadcast("game_end_battle", GameBattleEventArgs{type, stageId, isBossBattle, ModeType()});
+  NotifyMgr::Broadcast(Events::GameEndBattle, GameBattleEventArgs{type, stageId, isBossBattle, ModeType()});
   if (!IsLoggedIn()) return;
 
   SetSpawnEnemy(false);
@@ -169,9 +170,9 @@ Routine GameModeBase::BattleTimeJob() {
   OnBattleTimeOver();
 }
 
-void GameModeBase::OnBattleTimeStart() { NotifyMgr::Broadcast("game_battle_time_start"); }
+void GameModeBase::OnBattleTimeStart() { NotifyMgr::Broadcast(Events::GameBattleTimeStart); }
 
-void GameModeBase::OnBattleTimeOver() { NotifyMgr::Broadcast("game_battle_time_over"); }
+void GameModeBase::OnBattleTimeOver() { NotifyMgr::Broadcast(Events::GameBattleTimeOver); }
 
 std::string GameModeBase::GetSpeedSaveKey() const {
   const Ref<character_info>& me = DataStorage::Instance().my_character_info;

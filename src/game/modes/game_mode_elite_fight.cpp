@@ -15,6 +15,7 @@
 #include "game/character/player.h"
 #include "game/character/stats/actor_stat.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/spawners.h"
 #include "game/modes/stages/stage.h"
@@ -93,7 +94,7 @@ void GameModeEliteFight::InitPlayer() {
   ActorManager::Instance().StopAllAI();
   AIActive = false;
   LevelStart();
-  NotifyMgr::Broadcast("elite_fight_start");
+  NotifyMgr::Broadcast(Events::EliteFightStart);
   showing_ = true;
   AddJob(GameModeJobType::FightBossShowJob, ShowJob());
 }
@@ -206,7 +207,7 @@ void GameModeEliteFight::GameOver() {
   if (!AIActive || GameResult == BattleResultType::Draw) return;
   AIActive = false;
   ActorManager::Instance().StopAllAI();
-  NotifyMgr::Broadcast("elite_fight_over", GameResult);
+  NotifyMgr::Broadcast(Events::EliteFightOver, GameResult);
   if (GameResult == BattleResultType::Win) LevelComplete();
   EndBattle(GameResult, true);
 }

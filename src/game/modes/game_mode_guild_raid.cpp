@@ -7,6 +7,7 @@
 #include "engine/scene/singleton.h"
 #include "game/character/monster.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/stage.h"
 #include "shell/notify_mgr.h"
@@ -46,7 +47,7 @@ void GameModeGuildRaid::OnDungeonWon() {
 
 void GameModeGuildRaid::GameOver() {
   TriggerGameOverEvent();
-  NotifyMgr::Broadcast("game_game_lose");
+  NotifyMgr::Broadcast(Events::GameGameLose);
   int places = 0;
   for (const MonsterGroup& group : currentStage->MonsterGroups) places += static_cast<int>(group.MonsterIds.size());
   // A stage without waves has made no progress, rather than a share of nothing.

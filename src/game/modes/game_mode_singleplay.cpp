@@ -13,6 +13,7 @@
 #include "game/buffs/buff_container.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/spawners.h"
@@ -48,17 +49,17 @@ GameModeSingleplay& GameModeSingleplay::Instance() {
 
 void GameModeSingleplay::OnCreated() {
   if (StartOnStart) StartGame();
-  NotifyMgr::AddListener<int>("Server_StageBuffReset", this, &GameModeSingleplay::ResetBuffQuest);
+  NotifyMgr::AddListener<int>(Events::ServerStageBuffReset, this, &GameModeSingleplay::ResetBuffQuest);
 }
 
 void GameModeSingleplay::RegisterUIEvents() {
-  NotifyMgr::AddListener("ui_click_fight_boss", this, &GameModeSingleplay::FightBoss);
+  NotifyMgr::AddListener(Events::UiClickFightBoss, this, &GameModeSingleplay::FightBoss);
 }
 
-void GameModeSingleplay::UnRegisterUIEvents() { NotifyMgr::RemoveListeners("ui_click_fight_boss", this); }
+void GameModeSingleplay::UnRegisterUIEvents() { NotifyMgr::RemoveListeners(Events::UiClickFightBoss, this); }
 
 void GameModeSingleplay::SetKilledMonster(int count) {
-  if (std::exchange(killedMonster_, count) != count) NotifyMgr::Broadcast("game_update_kill_monster", count);
+  if (std::exchange(killedMonster_, count) != count) NotifyMgr::Broadcast(Events::GameUpdateKillMonster, count);
 }
 
 void GameModeSingleplay::ResetBuffQuest() {
@@ -108,7 +109,7 @@ void GameModeSingleplay::InitPlayer() {
 Routine GameModeSingleplay::LevelStartJob() {
   stageId_ = CurrentStage->Id;
   for (Routine show = ShowLevel(); show.Step();) co_await show.Current();
-  NotifyMgr::Broadcast("game_singleplay_start");
+  NotifyMgr::Broadcast(Events::GameSingleplayStart);
   TriggerStageShowBegin();
   if (std::exchange(ChallengeBoss, false)) FightBoss();
   if (fightBoss_) co_return;
@@ -136,7 +137,7 @@ void GameModeSingleplay::FightBoss() {
   }
   GameModeBase::FightBoss();
   MusicManager::Instance().OnFightBoss();
-  NotifyMgr::Broadcast("game_fight_boss");
+  NotifyMgr::Broadcast(Events::GameFightBoss);
 
   ActorManager& actors = ActorManager::Instance();
   Stage::StageDark();
@@ -174,7 +175,7 @@ void GameModeSingleplay::ReturnToFarming() {
   Stage::StageLight(CurrentStage);
   MusicManager::Instance().OnSingleplayLevelInit(CurrentStage->TemplateId);
   SetSpawnEnemy(true);
-  NotifyMgr::Broadcast("game_singleplay_start");
+  NotifyMgr::Broadcast(Events::GameSingleplayStart);
 }
 
 Routine GameModeSingleplay::EndBattleFinishJob() {

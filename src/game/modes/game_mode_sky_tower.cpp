@@ -12,6 +12,7 @@
 #include "game/ai/ai_normal.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/spawners.h"
 #include "game/modes/stages/stage.h"
@@ -97,7 +98,7 @@ void GameModeSkyTower::InitGuide() {
   for (const Ref<guide_config>& step : PrototypeStorage::Instance().dict_guide_config) {
     if (step->group == guideGroupId) guideConfigs_.push_back(step);
   }
-  NotifyMgr::AddListener("ui_click_skill_button", this, &GameModeSkyTower::OnClickSkillButton);
+  NotifyMgr::AddListener(Events::UiClickSkillButton, this, &GameModeSkyTower::OnClickSkillButton);
   if (ISkyTowerGuide::current) ISkyTowerGuide::current->Start(guideConfigs_);
   guideInited = true;
 }
@@ -110,7 +111,7 @@ void GameModeSkyTower::OnClickSkillButton(int /*slotId*/) {
 
 void GameModeSkyTower::RemoveGuide() {
   if (!guideInited) return;
-  NotifyMgr::RemoveListeners("ui_click_skill_button", this);
+  NotifyMgr::RemoveListeners(Events::UiClickSkillButton, this);
   if (ISkyTowerGuide::current) ISkyTowerGuide::current->End(guideGroupId);
   if (!guideConfigs_.empty()) Protocol_character::GuideComplete(guideConfigs_.front()->id);
   guideInited = false;
@@ -140,7 +141,7 @@ void GameModeSkyTower::OnCharacterKilled(const DamageEventArgs& args) {
 void GameModeSkyTower::SetEnable(bool flag) {
   // Switched off by a sign-out: the lesson goes from the screen, with nothing sent for a player who has left.
   if (!flag && std::exchange(guideInited, false)) {
-    NotifyMgr::RemoveListeners("ui_click_skill_button", this);
+    NotifyMgr::RemoveListeners(Events::UiClickSkillButton, this);
     if (ISkyTowerGuide::current) ISkyTowerGuide::current->End(guideGroupId);
     oldSkills_.clear();
   }
@@ -165,7 +166,7 @@ void GameModeSkyTower::GameModeOver() {
 
 void GameModeSkyTower::Release() {
   GameModeBase::Release();
-  NotifyMgr::RemoveListeners("ui_click_skill_button", this);
+  NotifyMgr::RemoveListeners(Events::UiClickSkillButton, this);
 }
 
 }  // namespace tavu

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/singleton.h"
 #include "game/actors/actor_manager.h"
+#include "game/events.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/stage.h"
 #include "shell/job.h"
@@ -49,7 +50,7 @@ Routine TimeRushDungeon::CountDownJob() {
   }
   ActorManager::Instance().StopAllAI();
   GameOver();
-  NotifyMgr::Broadcast("game_stage_time_over");
+  NotifyMgr::Broadcast(Events::GameStageTimeOver);
   _countDownJob.Reset();
   GameEnd();
 }

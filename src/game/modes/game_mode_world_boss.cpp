@@ -17,6 +17,7 @@
 #include "game/character/player.h"
 #include "game/character/stats/actor_stat.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/spawners.h"
 #include "game/skills/cool_down.h"
@@ -176,7 +177,7 @@ void GameModeWorldBoss::GameOver() { ReportDamage(); }
 
 void GameModeWorldBoss::ReportDamage() {
   if (std::exchange(reported_, true) || !worldBossConfig_) return;
-  NotifyMgr::Broadcast("game_world_boss_end", damageToBoss_);
+  NotifyMgr::Broadcast(Events::GameWorldBossEnd, damageToBoss_);
   Protocol_activity::WorldBossBattleEnd(worldBossConfig_->id, damageToBoss_);
   GameEnd();
 }

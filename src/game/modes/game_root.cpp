@@ -9,6 +9,7 @@
 #include "game/actors/camera/camera_manager.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/mode_switch.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
@@ -73,7 +74,7 @@ Handle<GameRoot> GameRoot::Existing() { return Singleton<GameRoot>::Registered()
 
 void GameRoot::OnCreated() {
   if (!Singleton<GameRoot>::Claim(*this)) return;
-  NotifyMgr::AddListener("UI_SignOut", this, &GameRoot::StopLogic);
+  NotifyMgr::AddListener(Events::UISignOut, this, &GameRoot::StopLogic);
 }
 
 void GameRoot::RegisterMode(GameModeType slot, std::string prefabName) { ModePrefabs()[slot] = std::move(prefabName); }
@@ -152,7 +153,7 @@ void GameRoot::SetCurrentGameMode(Handle<GameModeBase> mode) {
     mode->OnGameEnd.Add(this, [this] { OnCurrentGameModeEnd.Raise(); });
   }
   OnGameModeChange.Raise({TypeOf(last), TypeOf(mode)});
-  NotifyMgr::Broadcast("game_current_game_mode_change", mode);
+  NotifyMgr::Broadcast(Events::GameCurrentGameModeChange, mode);
 }
 
 void GameRoot::SetNextGameMode(GameModeType gameMode) {

@@ -2,6 +2,7 @@
 
 #include "game/character/animation_manager.h"
 #include "game/character/character.h"
+#include "game/events.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_collection.h"
 #include "game/skills/skill_manager.h"
@@ -35,7 +36,7 @@ void InteractMazeObject::OnClick(InteractController& controller) {
 }
 
 void InteractMazeObject::Interact(InteractController& controller) {
-  NotifyMgr::Broadcast("game_interact_maze_object", controller.InteractObjectType);
+  NotifyMgr::Broadcast(Events::GameInteractMazeObject, controller.InteractObjectType);
 }
 
 void InteractMazeObject::Trigger(InteractController& controller) {

@@ -1,6 +1,7 @@
 #include "game/modes/mode_switch.h"
 
 #include "game/actors/actor_manager.h"
+#include "game/events.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/stage_manager.h"
@@ -9,7 +10,7 @@
 namespace tavu::GameManager {
 
 void EnterGame() {
-  NotifyMgr::Broadcast("game_map_loading", true);
+  NotifyMgr::Broadcast(Events::GameMapLoading, true);
   ActorManager::Instance();
   GameRoot::Instance().BeginLogic();
 }
@@ -30,7 +31,7 @@ void SetNextGameMode(GameModeType gameMode, int stageId, int opponentId, std::st
 
   GameRoot::Instance().SetNextStage(stage);
   GameRoot::Instance().SetNextGameMode(gameMode);
-  NotifyMgr::Broadcast("game_set_next_mode", gameMode, stageId);
+  NotifyMgr::Broadcast(Events::GameSetNextMode, gameMode, stageId);
   if (const Handle<GameModeBase> current = GameRoot::CurrentGameMode()) current->OnNextModeRequested(gameMode);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/prototype_storage.h"
+#include "game/events.h"
 #include "game/rules/common/time_text.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_manager.h"
@@ -49,7 +50,7 @@ void ActivityManager::AddActivity(const activity_config& row) {
 
 void ActivityManager::RegisterServerEvents() {
   Rebuild();
-  NotifyMgr::AddListener("Storage_dict_activity_config", this, &ActivityManager::Rebuild);
+  NotifyMgr::AddListener(Events::StorageDictActivityConfig, this, &ActivityManager::Rebuild);
 }
 
 void ActivityManager::UnRegisterServerEvents() { NotifyMgr::RemoveListeners(this); }
@@ -57,7 +58,7 @@ void ActivityManager::UnRegisterServerEvents() { NotifyMgr::RemoveListeners(this
 void ActivityManager::Rebuild() {
   activities_.clear();
   for (const Ref<activity_config>& row : PrototypeStorage::Instance().dict_activity_config) AddActivity(*row);
-  NotifyMgr::Broadcast("game_activity_list_updated");
+  NotifyMgr::Broadcast(Events::GameActivityListUpdated);
 }
 
 }  // namespace tavu

@@ -4,6 +4,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
+#include "game/events.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "shell/notify_mgr.h"
@@ -65,8 +66,8 @@ void MailCollection::Fill() {
 
 void MailCollection::UpdateByStorage() {
   Fill();
-  if (type_ == MailType::Normal) NotifyMgr::Broadcast("game_new_mail");
-  if (type_ == MailType::System) NotifyMgr::Broadcast("game_new_system_mail");
+  if (type_ == MailType::Normal) NotifyMgr::Broadcast(Events::GameNewMail);
+  if (type_ == MailType::System) NotifyMgr::Broadcast(Events::GameNewSystemMail);
 }
 
 MailManager& MailManager::Instance() { return PlayerManager::Instance()->MailMgr(); }
@@ -77,8 +78,8 @@ Ref<MailCollection> MailManager::GetMails(MailType type) const {
 }
 
 void MailManager::RegisterServerEvents() {
-  NotifyMgr::AddListener("Storage_my_mail_info_arr", this, [this] { normal_->UpdateByStorage(); });
-  NotifyMgr::AddListener("Server_GetPrototypeStorage", this, [this](int error) {
+  NotifyMgr::AddListener(Events::StorageMyMailInfoArr, this, [this] { normal_->UpdateByStorage(); });
+  NotifyMgr::AddListener(Events::ServerGetPrototypeStorage, this, [this](int error) {
     if (error == 0) system_->UpdateByStorage();
   });
   // Not from the constructor, where a listener that asks for the manager would make another.

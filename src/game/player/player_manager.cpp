@@ -9,6 +9,7 @@
 #include "game/character/character_manager.h"
 #include "game/character/evolve_manager.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/modes/story/cut_scene_manager.h"
@@ -180,25 +181,25 @@ void PlayerManager::UnRegisterServerEvents() {
 }
 
 void PlayerManager::ListenToStore(bool listening) {
-  const auto listen = [&](std::string_view event, void (PlayerManager::*handler)()) {
-    NotifyMgr::SetListening(listening, event, this, handler);
-  };
-  listen("Storage_my_character_info", &PlayerManager::ServerUpdatePlayer);
-  listen("Storage_my_profession_info", &PlayerManager::ServerUpdatePlayerProfessionInfo);
-  listen("Storage_my_buff_info_arr", &PlayerManager::ServerUpdateBuff);
-  listen("Storage_my_character_daily_info", &PlayerManager::OnServerUpdateDailyInfo);
-  listen("Storage_my_character_statistic_info", &PlayerManager::OnServerUpdateStatistic);
-  listen("Storage_my_stamp_info_arr", &PlayerManager::OnServerUpdateMyStampInfo);
+  NotifyMgr::SetListening(listening, Events::StorageMyCharacterInfo, this, &PlayerManager::ServerUpdatePlayer);
+  NotifyMgr::SetListening(listening, Events::StorageMyProfessionInfo, this,
+                          &PlayerManager::ServerUpdatePlayerProfessionInfo);
+  NotifyMgr::SetListening(listening, Events::StorageMyBuffInfoArr, this, &PlayerManager::ServerUpdateBuff);
+  NotifyMgr::SetListening(listening, Events::StorageMyCharacterDailyInfo, this,
+                          &PlayerManager::OnServerUpdateDailyInfo);
+  NotifyMgr::SetListening(listening, Events::StorageMyCharacterStatisticInfo, this,
+                          &PlayerManager::OnServerUpdateStatistic);
+  NotifyMgr::SetListening(listening, Events::StorageMyStampInfoArr, this, &PlayerManager::OnServerUpdateMyStampInfo);
 }
 
 void PlayerManager::RegisterUIEvents() {
   Hooks().onUIEvents.Raise(*this, true);
-  NotifyMgr::AddListener("UI_SignOut", this, &PlayerManager::OnUISignOut);
+  NotifyMgr::AddListener(Events::UISignOut, this, &PlayerManager::OnUISignOut);
 }
 
 void PlayerManager::UnRegisterUIEvents() {
   Hooks().onUIEvents.Raise(*this, false);
-  NotifyMgr::RemoveListeners("UI_SignOut", this);
+  NotifyMgr::RemoveListeners(Events::UISignOut, this);
 }
 
 void PlayerManager::Init() {

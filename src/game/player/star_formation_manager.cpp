@@ -4,6 +4,7 @@
 
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/player/flat_bonuses.h"
 #include "game/player/owned_records.h"
 #include "shell/notify_mgr.h"
@@ -47,9 +48,9 @@ Ref<StarFormation> StarFormationManager::GetStarFormation(int id) const {
 }
 
 void StarFormationManager::RegisterServerEvents() {
-  NotifyMgr::AddListener("Storage_my_formation_info_arr", this,
+  NotifyMgr::AddListener(Events::StorageMyFormationInfoArr, this,
                          [this] { UpdateByStorage(Store().my_formation_info_arr); });
-  NotifyMgr::AddListener("Storage_my_constellation_info", this,
+  NotifyMgr::AddListener(Events::StorageMyConstellationInfo, this,
                          [this] { UpdateConstellation(Store().my_constellation_info); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/data_storage.h"
+#include "game/events.h"
 #include "game/player/player_manager.h"
 #include "shell/notify_mgr.h"
 
@@ -23,7 +24,7 @@ Ref<StatisticBase> StatisticManager::GetStatistic(StatisticType type) {
 }
 
 void StatisticManager::RegisterServerEvents() {
-  NotifyMgr::AddListener("Storage_my_character_statistic_info", this, [] {
+  NotifyMgr::AddListener(Events::StorageMyCharacterStatisticInfo, this, [] {
     PlayerManager::Instance()->singleplayStatus.SetStageLevel(
         DataStorage::Instance().my_character_statistic_info->stage_progress);
   });

@@ -10,6 +10,7 @@
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "game/events.h"
 #include "shell/notify_mgr.h"
 
 namespace tavu {
@@ -70,17 +71,17 @@ void Evaluate(SystemUnlockStatus& entry) {
   const bool enable = CheckUnlock(entry.id, entry.arg);
   const bool showChanged = std::exchange(entry.show, show) != show;
   const bool enableChanged = std::exchange(entry.enable, enable) != enable;
-  if (showChanged) NotifyMgr::Broadcast("system_show_update");
-  if (showChanged || enableChanged) NotifyMgr::Broadcast("system_unlock_update", entry.id, entry.subid);
-  if (enableChanged && enable && entry.show_unlock) NotifyMgr::Broadcast("show_system_unlock", entry.id, entry.subid);
+  if (showChanged) NotifyMgr::Broadcast(Events::SystemShowUpdate);
+  if (showChanged || enableChanged) NotifyMgr::Broadcast(Events::SystemUnlockUpdate, entry.id, entry.subid);
+  if (enableChanged && enable && entry.show_unlock)
+    NotifyMgr::Broadcast(Events::ShowSystemUnlock, entry.id, entry.subid);
 }
 
 void Listen(bool listening) {
   if (std::exchange(registered, listening) == listening) return;
-  for (const auto event :
-       {"Storage_my_character_info", "Storage_my_character_statistic_info", "Storage_my_guild_info"}) {
-    NotifyMgr::SetListening(listening, event, UpdateByStorage);
-  }
+  NotifyMgr::SetListening(listening, Events::StorageMyCharacterInfo, UpdateByStorage);
+  NotifyMgr::SetListening(listening, Events::StorageMyCharacterStatisticInfo, UpdateByStorage);
+  NotifyMgr::SetListening(listening, Events::StorageMyGuildInfo, UpdateByStorage);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/events.h"
 #include "game/skills/skill_collection.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void EquipableSkillBag::Active() {
   owner->OnActiveNextSkill.Add(this, &EquipableSkillBag::OnActiveNextSkillCallback);
   owner->OnDisableNextSkill.Add(this, &EquipableSkillBag::OnDisableNextSkillCallback);
   isActive_ = true;
-  if (owner->IsLocalPlayer()) NotifyMgr::Broadcast("game_player_init_skillbag", Handle(this));
+  if (owner->IsLocalPlayer()) NotifyMgr::Broadcast(Events::GamePlayerInitSkillbag, Handle(this));
 }
 
 void EquipableSkillBag::Deactive() {
@@ -47,7 +48,7 @@ void EquipableSkillBag::Deactive() {
     skill->Shutdown();
     if (const Ref<Skill> rune = skill->RuneSkill()) rune->Shutdown();
   }
-  if (ParentChara->IsLocalPlayer()) NotifyMgr::Broadcast("game_player_shutdown_skillbag", Handle(this));
+  if (ParentChara->IsLocalPlayer()) NotifyMgr::Broadcast(Events::GamePlayerShutdownSkillbag, Handle(this));
 }
 
 void EquipableSkillBag::StopListening() {

@@ -1,3 +1,4 @@
+#include "game/events.h"
 #include "game/skills/skill.h"
 
 #include "game/character/character.h"
@@ -79,7 +80,7 @@ void Skill::DisableThisSkillAndActiveParentSkill() {
   caster->OnCastSkill.RemoveAll(this);
   DoCoolDown(*caster);
   ActivateParentSkill();
-  if (caster->HasLocalPlayerUID()) NotifyMgr::Broadcast("game_player_disable_next_skill", RefTo(this));
+  if (caster->HasLocalPlayerUID()) NotifyMgr::Broadcast(Events::GamePlayerDisableNextSkill, RefTo(this));
   caster->TriggerDisableNextSkillEvent(RefTo(this));
 }
 

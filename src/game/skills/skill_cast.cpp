@@ -1,3 +1,4 @@
+#include "game/events.h"
 #include "game/skills/skill.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ void Skill::Cast(const Ref<Character>& caster, const Ref<Character>& target) {
   const Ref<Skill> self = RefTo(this);
   caster->SetCurrentSkill(self);
   OnBeginCast.Raise();
-  NotifyMgr::Broadcast("game_character_cast_skill", self);
+  NotifyMgr::Broadcast(Events::GameCharacterCastSkill, self);
   // A listener may have broken it off.
   if (life_.isStopped || IsInPool()) return;
   if (target && target != caster && caster->OwnerActor) caster->OwnerActor->Look(target->OwnerActor, true);

@@ -3,6 +3,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/player/items/cost.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/player_manager.h"
@@ -153,8 +154,8 @@ void SkillManager::Release() {
 
 void SkillManager::RegisterServerEvents() {
   UnRegisterServerEvents();
-  NotifyMgr::AddListener("Storage_my_skill_info_arr", this, &SkillManager::OnServerSkillsUpdate);
-  NotifyMgr::AddListener("Storage_my_rune_info_arr", this, &SkillManager::OnServerRunesUpdate);
+  NotifyMgr::AddListener(Events::StorageMySkillInfoArr, this, &SkillManager::OnServerSkillsUpdate);
+  NotifyMgr::AddListener(Events::StorageMyRuneInfoArr, this, &SkillManager::OnServerRunesUpdate);
 }
 
 void SkillManager::UnRegisterServerEvents() { NotifyMgr::RemoveListeners(this); }

@@ -11,6 +11,7 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/singleton.h"
+#include "game/events.h"
 #include "game/tips/tip_conditions.h"
 #include "game/tips/tip_freshness.h"
 #include "shell/notify_mgr.h"
@@ -42,7 +43,7 @@ std::string JoinArguments(std::optional<int> type, int arg1, int arg2) {
 }  // namespace
 
 void TipsItem::SetCount(int count) {
-  if (std::exchange(count_, count) != count) NotifyMgr::Broadcast("TipsUpdate", std::string(key), count);
+  if (std::exchange(count_, count) != count) NotifyMgr::Broadcast(Events::TipsUpdate, std::string(key), count);
 }
 
 TipsManager& TipsManager::Instance() { return Singleton<TipsManager>::FindOrCreate("TipsManager"); }
@@ -55,8 +56,8 @@ std::string TipsManager::getTipsArgStr(int arg1, int arg2) { return JoinArgument
 
 void TipsManager::OnCreated() {
   RegisterServerEvents();
-  NotifyMgr::AddListener("UpdateTipsManager", this, &TipsManager::OnServerUpdateTips);
-  NotifyMgr::AddListener("UI_SignOut", this, &TipsManager::ClearTree);
+  NotifyMgr::AddListener(Events::UpdateTipsManager, this, &TipsManager::OnServerUpdateTips);
+  NotifyMgr::AddListener(Events::UISignOut, this, &TipsManager::ClearTree);
 }
 
 void TipsManager::RegisterServerEvents() {
@@ -66,12 +67,12 @@ void TipsManager::RegisterServerEvents() {
     for (const std::string& field : Split(fields, ',')) storage_for_tips_[field].push_back(type);
   }
   for (const auto& [field, types] : storage_for_tips_) {
-    NotifyMgr::AddListener("Storage_" + field, this, [this, field] { OnServerUpdateTips(field); });
+    NotifyMgr::AddListener(BusEvent<>{"Storage_" + field}, this, [this, field] { OnServerUpdateTips(field); });
   }
 }
 
 void TipsManager::UnRegisterServerEvents() {
-  for (const auto& [field, types] : storage_for_tips_) NotifyMgr::RemoveListeners("Storage_" + field, this);
+  for (const auto& [field, types] : storage_for_tips_) NotifyMgr::RemoveListeners(BusEvent<>{"Storage_" + field}, this);
 }
 
 void TipsManager::OnServerUpdateTips(const std::string& storage_name) {

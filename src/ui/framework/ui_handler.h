@@ -45,10 +45,14 @@ class UIHandler : public Tracked {
 
   /// Calls a function or lambda on a bus event, from the start of the UI to its end. One without parameters hears the
   /// event whatever its arguments.
-  template <class Handler>
-  UIHandler& Listen(std::string_view eventName, Handler handler) {
-    using Event = bus::EventOf<Handler>;
-    AddNotify({std::string(eventName), Event::Describe(), Event::Wrap(std::move(handler))});
+  template <class... Args, class Handler>
+  UIHandler& Listen(const BusEvent<Args...>& event, Handler handler) {
+    static_assert(bus::kHears<Handler, Args...>, "The handler takes other arguments than the event's");
+    using Event =
+        std::conditional_t<std::is_invocable_v<Handler&>, bus::Event<void>,
+                           std::conditional_t<bus::kTakesDeclared<Handler, Args...>, bus::Event<void, Args...>,
+                                              bus::Event<void, bus::Wire<Args>...>>>;
+    AddNotify({std::string(event.name), Event::Describe(), Event::Wrap(std::move(handler))});
     return *this;
   }
 
@@ -156,20 +160,15 @@ class PanelRegistration {
 
   /// A bus event. A handler that takes the view-model is called for each open panel of the type, any other once. It
   /// takes all the event's arguments or none.
-  template <class Handler>
-  PanelRegistration& Listen(std::string_view eventName, Handler handler) {
-    table_.Listen(eventName, FanOut(handler, decltype(handler_detail::ParametersOf(handler))()));
-    return *this;
-  }
-  template <class Handler>
-  PanelRegistration& Listen(std::initializer_list<std::string_view> eventNames, Handler handler) {
-    for (const std::string_view eventName : eventNames) Listen(eventName, handler);
+  template <class... Args, class Handler>
+  PanelRegistration& Listen(const BusEvent<Args...>& event, Handler handler) {
+    table_.Listen(event, FanOut(handler, decltype(handler_detail::ParametersOf(handler))()));
     return *this;
   }
   /// A "Server_…" event whose error code is 0. The handler takes no arguments.
   template <class Handler>
-  PanelRegistration& OnSuccess(std::string_view eventName, Handler handler) {
-    table_.Listen(eventName, [call = FanOut(handler, decltype(handler_detail::ParametersOf(handler))())](int error) {
+  PanelRegistration& OnSuccess(const BusEvent<int>& event, Handler handler) {
+    table_.Listen(event, [call = FanOut(handler, decltype(handler_detail::ParametersOf(handler))())](int error) {
       if (error == 0) call();
     });
     return *this;

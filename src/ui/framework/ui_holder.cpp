@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
 #include "shell/scene_pool.h"
+#include "ui/events.h"
 #include "ui/framework/ui_action_base.h"
 #include "ui/framework/ui_handler.h"
 #include "ui/framework/ui_hub.h"
@@ -147,7 +148,7 @@ void UIHolder::PlayAnimation(UIStateType state) {
 void UIHolder::CompleteAnim() {
   if (std::exchange(animType_, UIStateType::None) == UIStateType::Close) {
     awaked_ = false;
-    NotifyMgr::Broadcast("UI_UnloadUIPanel", insID);
+    NotifyMgr::Broadcast(Events::UIUnloadUIPanel, insID);
     OnEnd();
   } else if (const Ref<UIBinder> binder = binder_) {
     binder->OnOpen();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/events.h"
+#include "ui/events.h"
 #include "ui/framework/dialog_background.h"
 #include "ui/framework/module_asset.h"
 #include "ui/framework/ui_asset.h"
@@ -62,7 +64,7 @@ void RemoveUI(int instanceID, bool inHistory) {
   UILinker::RemoveHolderDictElement(instanceID);
   if (inHistory) Browsing().Backup4BrowseUI(*holder, false);
   holder->OnClose();
-  UINotifyMgr::Broadcast("UI_UnloadUIPanel4MainTown", instanceID);
+  UINotifyMgr::Broadcast(Events::UIUnloadUIPanel4MainTown, instanceID);
 }
 
 Type Toppest(std::initializer_list<Type> ignored) {
@@ -113,13 +115,13 @@ Handle<SceneObject> LoadUI(Type type, std::string_view prefabName) {
   Browsing().Backup4BrowseUI(*holder, true);
   holder->dialogBg = background;
   if (background != kNoId && layer != Enum_UIAsset::UI_CheckDlg) BindCloseEvtToDarkBg(*holder);
-  UINotifyMgr::Broadcast("UI_LoadUIPanel4MainTown", type);
-  UINotifyMgr::Broadcast("UI_LoadUIPanel", type);
+  UINotifyMgr::Broadcast(Events::UILoadUIPanel4MainTown, type);
+  UINotifyMgr::Broadcast(Events::UILoadUIPanel, type);
   return panel;
 }
 
 Handle<SceneObject> Clear4LoadUI(Type newPanel) {
-  UINotifyMgr::Broadcast("UI_LoadUIPanel4LobbyMainMenu", newPanel);
+  UINotifyMgr::Broadcast(Events::UILoadUIPanel4LobbyMainMenu, newPanel);
   return LoadUI(newPanel);
 }
 
@@ -232,7 +234,7 @@ void CheckUsingUIByLoad(const UIHolder& holder) {
 void CheckUsingUIByUnload(const UIHolder& holder) {
   if (CheckSpecialPanel4NotUsingUI(holder.typeID) || UIScene::IsSceneDefaultUI(holder.typeID)) return;
   const Type top = GetHolderToppest();
-  UINotifyMgr::Broadcast("UI_IsUsingUI", top != Type::None && !UIScene::IsSceneDefaultUI(top));
+  UINotifyMgr::Broadcast(Events::UIIsUsingUI, top != Type::None && !UIScene::IsSceneDefaultUI(top));
 }
 
 void RestartAllUI() {
@@ -246,7 +248,7 @@ Ref<gui::Sprite> LoadSprite(std::string_view name) { return Module_Asset::LoadSp
 
 void OnStart() {
   UIHandler::Instance().RegistNotify();
-  UINotifyMgr::Register(OnGamePlatformExit, "platform_exit_game");
+  UINotifyMgr::Register(OnGamePlatformExit, Events::PlatformExitGame);
 }
 
 void OnUpdate() {

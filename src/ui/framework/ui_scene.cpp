@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/notify_mgr.h"
+#include "ui/events.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_linker.h"
@@ -80,8 +81,8 @@ void UILogicBase::OnEnd() {
 }
 
 void UILogicBase::HandleBasicEvent(bool isAdd) {
-  NotifyMgr::SetListening(isAdd, "*_UIScene-Enter", UIScene::EnterScene);
-  NotifyMgr::SetListening(isAdd, "*_UIScene-Exit", UIScene::ExitScene);
+  NotifyMgr::SetListening(isAdd, Events::UISceneEnter, UIScene::EnterScene);
+  NotifyMgr::SetListening(isAdd, Events::UISceneExit, UIScene::ExitScene);
 }
 
 }  // namespace tavu

@@ -10,6 +10,7 @@
 #include "game/actors/actor.h"
 #include "game/actors/camera/camera_manager.h"
 #include "game/character/character.h"
+#include "game/events.h"
 #include "game/modes/mode_views.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_watcher.h"
@@ -85,8 +86,8 @@ TAVU_REFLECT(Module_Bubble, Component, isEnable_, uiAsset, uiOffset, delayToFade
 void Module_Bubble::OnCreated() {
   Singleton<Module_Bubble>::Register(*this);
   ModeViews::Instance().OnSpeak.Add(this, &Module_Bubble::TurnSpeak);
-  NotifyMgr::AddListener("game_character_die", this, &Module_Bubble::OnCharacterDie);
-  NotifyMgr::AddListener("game_gamemode_over", this, &Module_Bubble::ClearAll);
+  NotifyMgr::AddListener(Events::GameCharacterDie, this, &Module_Bubble::OnCharacterDie);
+  NotifyMgr::AddListener(Events::GameGamemodeOver, this, &Module_Bubble::ClearAll);
 }
 
 void Module_Bubble::TurnSpeak(int bubbleID, Handle<SceneObject> speaker) {

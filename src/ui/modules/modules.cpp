@@ -4,6 +4,7 @@
 #include "engine/platform/input.h"
 #include "game/account/account.h"
 #include "shell/notify_mgr.h"
+#include "ui/events.h"
 #include "ui/framework/ui_handler.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/modules/cutscene/cutscene_panel.h"
@@ -29,7 +30,7 @@ class Module_Input final : public Component {
 
  private:
   void Update() override {
-    if (input::KeyPressed(Key::Escape)) NotifyMgr::Broadcast("Module_Input_Key-Escape");
+    if (input::KeyPressed(Key::Escape)) NotifyMgr::Broadcast(Events::ModuleInputKeyEscape);
   }
 };
 

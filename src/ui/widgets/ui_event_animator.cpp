@@ -3,6 +3,8 @@
 #include "engine/animation/clip.h"
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
+#include "game/events.h"
+#include "ui/events.h"
 #include "ui/framework/ui_notify_mgr.h"
 #include "ui/widgets/ui_anim_player.h"
 
@@ -25,14 +27,14 @@ void UIEventAnim::OnUpdate() {
 void UIEventAnim::Stop() {
   started = played = false;
   UIAnimPlayer::Stop(obj, anim);
-  UINotifyMgr::Broadcast("UIEventAnim_Finish", EventName);
+  UINotifyMgr::Broadcast(Events::UIEventAnimFinish, EventName);
 }
 
 TAVU_REFLECT(UIEventAnimator, Component, uiEventAnimList);
 
 void UIEventAnimator::OnStarted() {
-  UINotifyMgr::Register(this, &UIEventAnimator::Play, "UIEventAnim");
-  UINotifyMgr::Register(this, &UIEventAnimator::Stop, "UIEventAnim_Stop");
+  UINotifyMgr::Register(this, &UIEventAnimator::Play, Events::UIEventAnim);
+  UINotifyMgr::Register(this, &UIEventAnimator::Stop, Events::UIEventAnimStop);
 }
 
 void UIEventAnimator::OnDestroyed() {

@@ -8,7 +8,9 @@
 #include "game/account/pay_manager.h"
 #include "game/account/system_statistic.h"
 #include "game/account/wd_plugin.h"
+#include "game/events.h"
 #include "game/player/items/currency_manager.h"
+#include "net/events.h"
 #include "net/http_manager.h"
 #include "net/platform_manager.h"
 #include "net/protocol_manager.h"
@@ -66,9 +68,9 @@ TEST_F(ServerNotices, EachKindActsOnceAndASignOutEndsTheList) {
   ProtocolManager::SetDialogs(dialogs);
   AccountHooks::Instance().exitLobby = [&] { game.SignOut(); };
   std::vector<std::string> heard;
-  NotifyMgr::AddListener("ping", [&](const std::string& text, int n) { heard.push_back(text + std::to_string(n)); });
-  NotifyMgr::AddListener("pong", [&](const std::string& text) { heard.push_back("pong:" + text); });
-  NotifyMgr::AddListener("bare", [&] { heard.push_back("bare"); });
+  Messenger::AddListener("ping", [&](const std::string& text, int n) { heard.push_back(text + std::to_string(n)); });
+  Messenger::AddListener("pong", [&](const std::string& text) { heard.push_back("pong:" + text); });
+  Messenger::AddListener("bare", [&] { heard.push_back("bare"); });
   const auto push = [&](std::initializer_list<std::pair<int, std::string>> notices) {
     game.Arrange([&](server::Player me) {
       me.Rows<server_notify_info>().Clear();
@@ -146,7 +148,7 @@ TEST_P(PublisherTest, LogsInReportsTheCharacterAndPays) {
   EnteredPlayer game(1, options);
   const Ref<PlatformPluginBase> plugin = PlatformManager::Instance().CurrentPlugin();
   std::vector<int> logins;
-  NotifyMgr::AddListener("game_platform_login", [&](int code) { logins.push_back(code); });
+  NotifyMgr::AddListener(Events::GamePlatformLogin, [&](int code) { logins.push_back(code); });
   Deliver(GetParam().init);
   Deliver(GetParam().malformed);
   EXPECT_FALSE(plugin->Logined);
@@ -168,10 +170,10 @@ TEST_P(PublisherTest, LogsInReportsTheCharacterAndPays) {
   EXPECT_TRUE(AwaitSocket([] { return SocketManager::Instance().RoomId() == 1; }));
 
   std::vector<int> bought;
-  NotifyMgr::AddListener("game_platform_buy_success", [&](int product) { bought.push_back(product); });
-  NotifyMgr::Broadcast("Server_pay_result", 2, "first");
-  NotifyMgr::Broadcast("Server_pay_result", 3, "unpaid");
-  NotifyMgr::Broadcast("Server_pay_result", 4, "third");
+  NotifyMgr::AddListener(Events::GamePlatformBuySuccess, [&](int product) { bought.push_back(product); });
+  NotifyMgr::Broadcast(Events::ServerPayResult, 2, "first");
+  NotifyMgr::Broadcast(Events::ServerPayResult, 3, "unpaid");
+  NotifyMgr::Broadcast(Events::ServerPayResult, 4, "third");
   AwaitReplies();
   EXPECT_THAT(bought, ElementsAre(2, 4));
 }
@@ -186,7 +188,7 @@ TEST_P(PublisherTest, ReportsGrowthAndSignsOutWhenTheSdkLogsOut) {
   Deliver(GetParam().login);
 
   const std::size_t calls = Bridge().Calls().size();
-  NotifyMgr::Broadcast("game_player_level_update");
+  NotifyMgr::Broadcast(Events::GamePlayerLevelUpdate);
   EXPECT_EQ(Bridge().Calls().size(), calls + (type == EDistributionType::Nq ? 0 : 1));
   if (type == EDistributionType::Wd) {
     const JsonDocument report(std::get<std::string>(Bridge().Calls().back().arguments.at(0)));
@@ -194,7 +196,7 @@ TEST_P(PublisherTest, ReportsGrowthAndSignsOutWhenTheSdkLogsOut) {
   }
 
   std::vector<int> logouts;
-  NotifyMgr::AddListener("game_platform_logout", [&](int code) { logouts.push_back(code); });
+  NotifyMgr::AddListener(Events::GamePlatformLogout, [&](int code) { logouts.push_back(code); });
   type == EDistributionType::K4 ? Deliver({{"OnResultType", "10008"}}) : Deliver({{"OnResult", "(10008)"}});
   EXPECT_FALSE(plugin->Logined || game.Me());
   EXPECT_EQ(logouts, type == EDistributionType::Nq ? std::vector<int>() : std::vector{10008});
@@ -247,7 +249,7 @@ class ClientStatistics : public testing::Test {
 TEST_F(ClientStatistics, WaitForTheCampaignAndReportTheFrameRateOnce) {
   EnteredPlayer game;
   int reports = 0;
-  NotifyMgr::AddListener("Server_SyncSystemInfo", [&](int) { ++reports; });
+  Messenger::AddListener("Server_SyncSystemInfo", [&](int) { ++reports; });
   AccountHooks::Instance().frameRate = [] { return 30.f; };
   for (const auto& [stage, total] : {std::pair(101019, 0), {101020, 3}, {101021, 5}}) {
     game.Arrange([&](server::Player me) { me.Info().stage = stage; });

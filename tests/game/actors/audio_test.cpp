@@ -7,6 +7,7 @@
 #include "game/actors/audio/music_manager.h"
 #include "game/actors/camera/camera_manager.h"
 #include "game/character/monster.h"
+#include "game/events.h"
 #include "shell/notify_mgr.h"
 #include "tests/game/actors/field_fixture.h"
 #include "tests/support/data/stores.h"
@@ -77,10 +78,10 @@ TEST_F(GameAudio, ASwitchOfMusicTakesOverFromTheOneBeforeAndSurvivesAMute) {
 
 TEST_F(GameAudio, AnArenaWinHasItsOwnSoundOnce) {
   music.OnChallengeLevelInit(true);
-  NotifyMgr::Broadcast("game_level_complete_show_end");
+  NotifyMgr::Broadcast(Events::GameLevelCompleteShowEnd);
   EXPECT_EQ(Plays(700302), 1);
   EXPECT_EQ(Plays(100006), 0);
-  NotifyMgr::Broadcast("game_level_complete_show_end");
+  NotifyMgr::Broadcast(Events::GameLevelCompleteShowEnd);
   EXPECT_EQ(Plays(100006), 1);
   EXPECT_TRUE(TD::val.Get<bool>("Play_BGM_Level_Complete"));
 }

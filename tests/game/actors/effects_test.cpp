@@ -11,6 +11,7 @@
 #include "game/actors/effects/shader_gray_effect.h"
 #include "game/actors/effects/shadow_on_ground.h"
 #include "game/actors/effects/transparent_effect.h"
+#include "game/events.h"
 #include "game/skills/damage.h"
 #include "shell/notify_mgr.h"
 #include "shell/scene_pool.h"
@@ -80,7 +81,7 @@ TEST_F(EffectsTest, GoldAndDiamondsEachReachTheirOwnIcon) {
   gui::CreateRect("CoinTargetPoint", hud)->SetAnchoredPosition({-200, 500});
   gui::CreateRect("DiamondTargetPoint", hud)->SetAnchoredPosition({200, 500});
   std::map<UIEventType, int> arrivals;
-  NotifyMgr::AddListener("UIEventAnim", [&](UIEventType type) { ++arrivals[type]; });
+  NotifyMgr::AddListener(Events::UIEventAnim, [&](UIEventType type) { ++arrivals[type]; });
 
   std::map<float, Handle<EffectSpawner>> byIconX;
   for (const auto& [name, x] : {std::pair("GoldEffect", 160.0f), std::pair("DiamondEffect", 560.0f)}) {

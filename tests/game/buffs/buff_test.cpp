@@ -1,5 +1,6 @@
 #include "data/records/records.h"
 #include "game/buffs/behaviours/presentation.h"
+#include "game/events.h"
 #include "shell/job.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_manager.h"
@@ -36,7 +37,7 @@ TEST_F(Buffs, StackAndRefreshByTheirRules) {
 
 TEST_F(Buffs, StayListedUntilTheFrameAfterTheirEnd) {
   std::string log;
-  NotifyMgr::AddListener("game_character_remove_buff", [&](const Ref<Buff>&) { log += "bus "; });
+  NotifyMgr::AddListener(Events::GameCharacterRemoveBuff, [&](const Ref<Buff>&) { log += "bus "; });
   hero->Buffs().OnRemoveBuff.Add([&] { log += "container"; });
   const int skillBuff = DefineBuff("", R"("SourceType": "SkillBuff",)");
   const Handle<Buff> cleared = Give(hero, skillBuff);
@@ -270,7 +271,7 @@ TEST_F(Buffs, DatabaseNamesAGiftOfAMissingBuffAndLeavesOutSkillsThatReferToWhatI
 
 TEST_F(Buffs, GoWithAnOwnerThatTheirOwnStartOrEndRecycles) {
   int announced = 0;
-  NotifyMgr::AddListener("game_character_add_buff", [&](const Ref<Buff>& buff) { announced += !buff->Owner(); });
+  NotifyMgr::AddListener(Events::GameCharacterAddBuff, [&](const Ref<Buff>& buff) { announced += !buff->Owner(); });
   for (const char* timing : {"Beginning", "Ending"}) {
     SCOPED_TRACE(timing);
     const Ref<Extra> owner = Spawn({3, 0, 0});

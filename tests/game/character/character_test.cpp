@@ -5,6 +5,7 @@
 #include "game/character/entity_level.h"
 #include "game/character/monster.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/skills/damage.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/engine/expected_error.h"
@@ -63,7 +64,7 @@ TEST_F(CharacterLife, DiesOnceWithItsSummonsAndIsRemovedAfterTheDelay) {
     events.push_back("died");
     chara_->Die(nullptr, false);
   });
-  NotifyMgr::AddListener("game_character_die", [&](const CharacterEventArgs& death) {
+  NotifyMgr::AddListener(Events::GameCharacterDie, [&](const CharacterEventArgs& death) {
     events.push_back(death.Chara == summon ? "summon's notice" : "notice");
   });
 
@@ -111,7 +112,7 @@ TEST_F(CharacterLife, RevivesOnce) {
 TEST_F(CharacterLife, StatesOverlapAndImmunityEndsSlows) {
   CharacterStateCollection& states = chara_->CharaStates();
   int ended = 0;
-  NotifyMgr::AddListener("game_character_remove_state", [&](const Ref<CharacterState>&) { ++ended; });
+  NotifyMgr::AddListener(Events::GameCharacterRemoveState, [&](const Ref<CharacterState>&) { ++ended; });
   const auto first = states.AddState(State::Stun, nullptr);
   for (int i = 0; i < 2; ++i) states.AddState(State::Stun, nullptr);
   EXPECT_FALSE(states.AddState(State::None, nullptr));

@@ -18,6 +18,7 @@
 #include "game/character/entity_level.h"
 #include "game/character/icon_object.h"
 #include "game/character/monster.h"
+#include "game/events.h"
 #include "game/modes/game_root.h"
 #include "game/player/equipment/equipment_attacher.h"
 #include "game/player/equipment/equipment_slots.h"
@@ -198,7 +199,7 @@ TEST_F(OnTheField, ACopyFollowsTheHeroWithoutAnnouncingALevel) {
   game_.Arrange([](server::Player me) { me.SetLevel(9); });
   const Ref<Character> copy = actors_.CreateUIActor(me_)->Chara();
   int levelUps = 0;
-  Messenger::AddListener("game_player_levelup", &actors_, [&] { ++levelUps; });
+  NotifyMgr::AddListener(Events::GamePlayerLevelup, &actors_, [&] { ++levelUps; });
   copy->UpdateFrom(*me_);
   EXPECT_EQ(copy->Stats().CharacterLevel(), 9);
   EXPECT_EQ(levelUps, 0);

@@ -7,6 +7,7 @@
 #include "game/character/character_manager.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/stages/stage_objectives.h"
 #include "game/modes/story/game_event_trigger.h"
@@ -166,12 +167,12 @@ TEST_F(Battles, EachTriggerAnswersItsOwnEventWhileBound) {
   }
   const auto cast = [&](const Ref<Character>& caster) {
     caster->OnCastSkill.Raise({SkillOf(caster)});
-    NotifyMgr::Broadcast("game_character_cast_skill", SkillOf(caster));
+    NotifyMgr::Broadcast(Events::GameCharacterCastSkill, SkillOf(caster));
   };
   const auto raiseAll = [&] {
     for (const Ref<Character>& each : {me, ally, foe}) cast(each);
     for (const Ref<Character>& each : {me, ally, foe})
-      NotifyMgr::Broadcast("game_character_die", CharacterEventArgs{each});
+      NotifyMgr::Broadcast(Events::GameCharacterDie, CharacterEventArgs{each});
     Mode().TriggerOnGameStart();
     Mode().TriggerOnBossAwardEnd();
     Mode().TriggerOnBossBattleBegin();

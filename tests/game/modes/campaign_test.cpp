@@ -1,4 +1,5 @@
 #include "tests/support/game/campaign.h"
+#include "game/events.h"
 
 #include "data/data_storage.h"
 #include "data/local_data.h"
@@ -269,7 +270,7 @@ TEST_F(CampaignTest, ALevelWaitsOutADroppedConnectionEndsItsShowOnTheAwardAndIsR
   ASSERT_TRUE(MeetBoss());
   AwaitReplies();
   std::vector<bool> showEnds;  // Whether the boss's award had come.
-  NotifyMgr::AddListener("game_level_complete_show_end", [&] {
+  NotifyMgr::AddListener(Events::GameLevelCompleteShowEnd, [&] {
     showEnds.push_back(DataStorage::Instance().my_temp_bag_info_arr.Find(&temp_bag_info::source, 2) ? true : false);
   });
   const ExpectedError error("EndBattle failed");
@@ -358,7 +359,7 @@ TEST_F(CampaignTest, AReportWhoseReplyStaysDamagedFailsAndTheLevelGoesOnFromTheS
   struct Follower : Tracked {
   } follower;
   int stageNotices = 0;
-  NotifyMgr::AddListener(SpecialNotify::NotifyNameOf("character_info", "stage"), &follower, [&] { ++stageNotices; });
+  Messenger::AddListener(SpecialNotify::NotifyNameOf("character_info", "stage"), &follower, [&] { ++stageNotices; });
   KillMonsters();
   ASSERT_TRUE(AwaitLevelEnd() && AwaitLevel());
   NotifyMgr::RemoveListeners(&follower);
@@ -383,12 +384,12 @@ TEST_F(CampaignTest, AReportWhoseAnswerCantBeHandledStillEndsItsBattle) {
   Play();
   ASSERT_TRUE(AwaitWave());
   bool failed = false;
-  NotifyMgr::AddListener("Server_EndBattle", [&](int /*code*/) {
+  Messenger::AddListener("Server_EndBattle", [&](int /*code*/) {
     if (!std::exchange(failed, true)) throw std::runtime_error("a listener's fault");
   });
   // Nor can the answer to the stage's read that follows.
   bool rereadFailed = false;
-  NotifyMgr::AddListener("Server_GetCharacterDetail", [&](int /*code*/) {
+  Messenger::AddListener("Server_GetCharacterDetail", [&](int /*code*/) {
     if (!std::exchange(rereadFailed, true)) throw std::runtime_error("a listener's fault");
   });
   const ExpectedError result("PHP Result:");
@@ -406,7 +407,7 @@ TEST_F(CampaignTest, APauseHoldsTheFightTheTimerAndTheTravel) {
   Play();
   PrototypeStorage::Instance().s_battle_setting->boss_fury_time = 3;
   int timeOuts = 0;
-  NotifyMgr::AddListener("game_battle_time_over", [&] { ++timeOuts; });
+  NotifyMgr::AddListener(Events::GameBattleTimeOver, [&] { ++timeOuts; });
   ASSERT_TRUE(MeetBoss());
   Mode().StartBattleTimer();
   Mode().GamePause();
@@ -449,7 +450,8 @@ TEST_F(CampaignTest, AChallengeOfAnotherLevelTravelsStraightIntoItsBossFight) {
 TEST_F(CampaignTest, OnlyTheLastRequestMadeBetweenLevelsIsCarriedOut) {
   Play();
   std::vector<int> requested;
-  NotifyMgr::AddListener("game_set_next_mode", [&](int, int stageId) { requested.push_back(stageId - kFirstStage); });
+  NotifyMgr::AddListener(Events::GameSetNextMode,
+                         [&](int, int stageId) { requested.push_back(stageId - kFirstStage); });
   for (const int stage : {1, 2, 3}) GameManager::SetNextGameMode(GameModeType::Singleplay, kFirstStage + stage);
   ASSERT_TRUE(StepUntil([] { return Mode().LevelStarted() && Mode().CurrentStage->Id == kFirstStage + 3; }));
   EXPECT_THAT(requested, ElementsAre(1, 3));
@@ -458,10 +460,10 @@ TEST_F(CampaignTest, OnlyTheLastRequestMadeBetweenLevelsIsCarriedOut) {
 TEST_F(CampaignTest, ARebirthHoldsTheNextLevelUntilTheServerAnswers) {
   Play();
   ASSERT_TRUE(AwaitWave());
-  NotifyMgr::Broadcast("UI_Reborn");
+  NotifyMgr::Broadcast(Events::UIReborn);
   StepSeconds(15);
   EXPECT_FALSE(Mode().LevelStarted());
-  NotifyMgr::Broadcast("Server_Reborn", 0);
+  NotifyMgr::Broadcast(Events::ServerReborn, 0);
   EXPECT_TRUE(AwaitLevel() && AwaitWave());
   EXPECT_THAT(Reports(), testing::IsEmpty());
 }
@@ -475,7 +477,7 @@ TEST_F(CampaignTest, SigningOutStopsEveryModeAndReportsNothing) {
   KillMonsters();
   AwaitReplies();
 
-  NotifyMgr::Broadcast("UI_SignOut");
+  NotifyMgr::Broadcast(Events::UISignOut);
   StepSeconds(5);
   EXPECT_FALSE(outsideTheTable->Object().ActiveSelf());
   EXPECT_FALSE(GameRoot::CurrentGameMode());

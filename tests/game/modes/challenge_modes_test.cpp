@@ -9,6 +9,7 @@
 #include "game/character/entity_level.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/game_mode_adventurer_quest.h"
 #include "game/modes/game_mode_elite_fight.h"
 #include "game/modes/game_mode_sky_tower.h"
@@ -177,7 +178,7 @@ TEST_P(ChallengeModes, APauseHoldsTheEntranceAndASignOutEndsTheFightUntold) {
   EXPECT_TRUE(std::ranges::none_of(ActorManager::Instance().AllCharacters(), IsFighting));
   ASSERT_TRUE(AwaitFight());
 
-  NotifyMgr::Broadcast("UI_SignOut");
+  NotifyMgr::Broadcast(Events::UISignOut);
   StepSeconds(10);
   EXPECT_FALSE(GameRoot::CurrentGameMode());
   EXPECT_EQ(Told(), 0u);
@@ -207,7 +208,7 @@ TEST_F(SkyTowerTest, TheFirstVisitLendsTheClassSkillsUntilTheFloorEnds) {
   EXPECT_FALSE(ai->AutoCastSkill());
   EXPECT_EQ(Hero().SkillMgr().skillBagPVE().GetSkillBySlot(1)->Id(), 1001);
 
-  NotifyMgr::Broadcast("ui_click_skill_button", 1);
+  NotifyMgr::Broadcast(Events::UiClickSkillButton, 1);
   EXPECT_FALSE(Tower().GuideInited());
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_TRUE(DataStorage::Instance().my_guide_info_arr.Find(&guide_info::group, kTowerLesson));
@@ -225,9 +226,9 @@ TEST_F(SkyTowerTest, ASignOutDuringTheLessonEndsItAndSendsNothing) {
   ASSERT_TRUE(Enter(GameModeType::SkyTower, kFirstFloor));
   ASSERT_TRUE(Tower().GuideInited());
   ASSERT_EQ(AwaitReplies(), 0);
-  NotifyMgr::Broadcast("UI_SignOut");
+  NotifyMgr::Broadcast(Events::UISignOut);
   EXPECT_FALSE(Tower().GuideInited());
-  NotifyMgr::Broadcast("ui_click_skill_button", 1);
+  NotifyMgr::Broadcast(Events::UiClickSkillButton, 1);
   StepSeconds(2);
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_FALSE(DataStorage::Instance().my_guide_info_arr.Find(&guide_info::group, kTowerLesson));
@@ -253,7 +254,7 @@ TEST_F(ModeTest, TheWorldBossStartsFromTheSharedHealthAndItsDeathReportsWhatWasL
   Ref<world_boss_info> info = DataStorage::Instance().my_world_boss_info;
   info->hp_left = info->hp_max / 4;
   int told = -1;
-  NotifyMgr::AddListener("game_world_boss_end", [&](int damage) { told = damage; });
+  NotifyMgr::AddListener(Events::GameWorldBossEnd, [&](int damage) { told = damage; });
   ASSERT_TRUE(Enter(GameModeType::WorldBoss, GameModeWorldBoss::kStageId));
   const Handle<GameModeWorldBoss> mode = GameModeWorldBoss::Instance();
   EXPECT_EQ(CurrentHealth(*mode->Boss), info->hp_left);

@@ -12,6 +12,7 @@
 #include "game/character/character.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_root.h"
 #include "game/modes/maze/game_mode_maze.h"
@@ -61,7 +62,7 @@ class MazeTest : public ModeTest {
  protected:
   void SetUp() override {
     Play();
-    NotifyMgr::AddListener<int>("Server_MazeRoomEndBattle", &listener_, [this](int code) {
+    NotifyMgr::AddListener<int>(Events::ServerMazeRoomEndBattle, &listener_, [this](int code) {
       if (code == 0) ++reports_;
     });
   }
@@ -137,7 +138,7 @@ TEST_F(MazeTest, AFloorIsWalkedByTouchThroughItsDoorsIntoARoomFight) {
 
 TEST_F(MazeTest, APlunderRaidIsThreeRoundsEachReportedOnce) {
   int rounds = 0;
-  NotifyMgr::AddListener<int>("Server_RobEndBattle", &listener_, [&](int code) { rounds += code == 0; });
+  NotifyMgr::AddListener<int>(Events::ServerRobEndBattle, &listener_, [&](int code) { rounds += code == 0; });
   ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair) && WalkThrough(MazeRoomDir::North, kDen));
   const Ref<rob_target_info> raid = DataStorage::Instance().my_rob_target_info_arr.First();
   ASSERT_TRUE(raid);
@@ -169,7 +170,7 @@ TEST_F(MazeTest, APlunderRaidIsThreeRoundsEachReportedOnce) {
 
 TEST_F(MazeTest, AClosedRoomNeedsAMoveAndADayAwayGivesThemBack) {
   int refusals = 0;
-  NotifyMgr::AddListener("game_maze_not_enough_stamina", &listener_, [&] { ++refusals; });
+  NotifyMgr::AddListener(Events::GameMazeNotEnoughStamina, &listener_, [&] { ++refusals; });
   ASSERT_TRUE(EnterMaze());
   const Vec3 start = Hero().Position();
   character_maze_info& floor = *DataStorage::Instance().my_character_maze_info;
@@ -213,7 +214,7 @@ TEST_F(MazeTest, MovesComeBackUpToTheBaseAndThoseBeyondItAreKept) {
 
 TEST_F(MazeTest, TouchesWalkTheFloorAndUseAnObjectOnceInHalfASecond) {
   std::vector<int> touched;
-  NotifyMgr::AddListener<int>("game_interact_maze_object", &listener_, [&](int type) { touched.push_back(type); });
+  NotifyMgr::AddListener<int>(Events::GameInteractMazeObject, &listener_, [&](int type) { touched.push_back(type); });
   ASSERT_TRUE(EnterMaze());
   StepSeconds(1);
   Touch({3, 0, -4});
@@ -226,7 +227,7 @@ TEST_F(MazeTest, TouchesWalkTheFloorAndUseAnObjectOnceInHalfASecond) {
   const Ref<Character> altarObject = Maze().CurrentRoom()->Objects.front();
   const float reach = altarObject->Radius() + Hero().Radius() + 1;
   float usedFrom = -1;
-  NotifyMgr::AddListener<int>("game_interact_maze_object", &listener_,
+  NotifyMgr::AddListener<int>(Events::GameInteractMazeObject, &listener_,
                               [&](int) { usedFrom = Distance(Hero().Position(), altarObject->Position()); });
   Touch(altar + Vec3(0, 1, 0));
   ASSERT_TRUE(StepUntil([&] { return touched.size() == 1; }, 10));
@@ -244,7 +245,7 @@ TEST_F(MazeTest, TouchesWalkTheFloorAndUseAnObjectOnceInHalfASecond) {
 
 TEST_F(MazeTest, TheGuardianFallsAndItsStairIsReachedByTouch) {
   std::vector<int> touched;
-  NotifyMgr::AddListener<int>("game_interact_maze_object", &listener_, [&](int type) { touched.push_back(type); });
+  NotifyMgr::AddListener<int>(Events::GameInteractMazeObject, &listener_, [&](int type) { touched.push_back(type); });
   ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair) && WalkThrough(MazeRoomDir::North, kDen) &&
               WalkThrough(MazeRoomDir::North, kGuardian));
   EXPECT_FALSE(Maze().IsDoorAccessible(static_cast<int>(MazeRoomDir::North)));
@@ -265,7 +266,7 @@ TEST_F(MazeTest, TheGuardianFallsAndItsStairIsReachedByTouch) {
   const Ref<Character> stair = maze.CurrentRoom()->Objects.front();
   StepSeconds(1);
   float usedFrom = -1;
-  NotifyMgr::AddListener<int>("game_interact_maze_object", &listener_,
+  NotifyMgr::AddListener<int>(Events::GameInteractMazeObject, &listener_,
                               [&](int) { usedFrom = Distance(Hero().Position(), stair->Position()); });
   Touch(stair->Position() + Vec3(0, 1, 0));
   ASSERT_TRUE(StepUntil([&] { return !touched.empty(); }, 20));
@@ -335,11 +336,11 @@ TEST_F(MazeTest, AResetFloorOffersPlunderUnlessItsLootWasShown) {
   int offers = 0;
   ModeViews::Instance().OnShowMazeChallengeMode.Add(&listener_, [&] { ++offers; });
   TD::val.Set("maze_refresh_had_items", true);
-  NotifyMgr::Broadcast("Server_MazeRefresh", 0);
+  NotifyMgr::Broadcast(Events::ServerMazeRefresh, 0);
   StepSeconds(3);
   EXPECT_EQ(offers, 0);
   EXPECT_FALSE(TD::val.Get<bool>("maze_refresh_had_items"));
-  NotifyMgr::Broadcast("Server_MazeRefresh", 0);
+  NotifyMgr::Broadcast(Events::ServerMazeRefresh, 0);
   StepSeconds(1);
   EXPECT_EQ(offers, 0);
   StepSeconds(2);
@@ -500,8 +501,8 @@ TEST_F(MazeTest, AFightDecidedAtItsStartStillEndsOnce) {
 // The maze waits for the answers to its requests, and an answer that can't be handled is one too.
 TEST_F(MazeTest, AFloorAndAFightWhoseAnswersCantBeHandledStillGoOn) {
   const auto failOnce = [this](std::string_view notice) {
-    NotifyMgr::AddListener(notice, &listener_, [this, notice = std::string(notice)] {
-      NotifyMgr::RemoveListeners(notice, &listener_);
+    Messenger::AddListener(notice, &listener_, [this, notice = std::string(notice)] {
+      Messenger::RemoveListeners(notice, &listener_);
       throw std::runtime_error("a listener's fault");
     });
   };
@@ -513,7 +514,7 @@ TEST_F(MazeTest, AFloorAndAFightWhoseAnswersCantBeHandledStillGoOn) {
   ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair));
 
   std::vector<int> answers;
-  NotifyMgr::AddListener<int>("Server_MazeRoomEndBattle", &listener_, [&](int code) { answers.push_back(code); });
+  NotifyMgr::AddListener<int>(Events::ServerMazeRoomEndBattle, &listener_, [&](int code) { answers.push_back(code); });
   FightTheRoom();
   failOnce("Storage_dict_maze_room_info");
   KillSide(1);
@@ -549,7 +550,7 @@ TEST_F(MazeTest, ASignOutInMidFightEndsIt) {
   ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair));
   FightTheRoom();
   StepSeconds(1);
-  NotifyMgr::Broadcast("UI_SignOut");
+  NotifyMgr::Broadcast(Events::UISignOut);
   StepSeconds(5);
   EXPECT_FALSE(GameRoot::CurrentGameMode());
   EXPECT_FALSE(BattleManager::Instance().IsFighting);

@@ -16,6 +16,7 @@
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/character/stats/stat_level_database.h"
+#include "game/events.h"
 #include "game/modes/game_mode_arena.h"
 #include "game/modes/game_mode_guild_raid.h"
 #include "game/modes/game_mode_time_rush.h"
@@ -98,8 +99,8 @@ class WavesAndDuels : public ModeTest, public testing::WithParamInterface<Case> 
   }
 
   void CountTimeOuts() {
-    NotifyMgr::AddListener("game_battle_time_over", [this] { ++timeOuts_; });
-    NotifyMgr::AddListener("game_stage_time_over", [this] { ++stageTimeOuts_; });
+    NotifyMgr::AddListener(Events::GameBattleTimeOver, [this] { ++timeOuts_; });
+    NotifyMgr::AddListener(Events::GameStageTimeOver, [this] { ++stageTimeOuts_; });
   }
 
   /// Plays the mode to the case's ending, and checks its one report.
@@ -136,7 +137,7 @@ class WavesAndDuels : public ModeTest, public testing::WithParamInterface<Case> 
         ActorManager::Instance().StopAllAI();
         // Even at the bell, whatever blows were struck before the fighters were held (the bell rings before the
         // shares are compared).
-        NotifyMgr::AddListener("game_battle_time_over", [] {
+        NotifyMgr::AddListener(Events::GameBattleTimeOver, [] {
           for (const auto& team : Duel().Teams()) team.front()->Recover(0);
         });
         break;
@@ -242,7 +243,7 @@ TEST_P(EveryMode, SigningOutInMidFightReportsNothingAndLeavesNothingRunning) {
   ASSERT_TRUE(AwaitMidFight(each.mode));
   const Handle<GameModeBase> mode = Current();
   const int id = DataManager::my_character_id();
-  NotifyMgr::Broadcast("UI_SignOut");
+  NotifyMgr::Broadcast(Events::UISignOut);
   StepSeconds(1);
   const float passed = TimeRushDungeon::Instance().TimePassed;
   StepSeconds(10);
@@ -446,7 +447,7 @@ TEST_F(DuelTest, AWinHoldsStillThenSlowsForSetRealTimesAndGivesBackTheDuelsSpeed
   };
   Play();
   int ends = 0;
-  NotifyMgr::AddListener("game_pvp_arena_end", [&](int) { ++ends; });
+  NotifyMgr::AddListener(Events::GamePvpArenaEnd, [&](int) { ++ends; });
   for (const auto& [name, presses, speedAfter] : cases) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(Enter(GameModeType::PVPArena, kArena, Rival(), "ArenaStart,1"));

@@ -8,6 +8,7 @@
 #include "game/actors/actor.h"
 #include "game/character/entity_level.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/player/equipment/equipment_attacher.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/system_unlock_manager.h"
@@ -102,7 +103,7 @@ TEST_F(Gear, AnItemAndItsSlotsLevelCountWhicheverRecordComesFirst) {
   EXPECT_EQ(Slots().Slots().size(), 11u);
 
   chara->Level().SetLevel(6);
-  NotifyMgr::Broadcast("game_player_level_update");
+  NotifyMgr::Broadcast(Events::GamePlayerLevelUpdate);
   EXPECT_EQ(Slots().GetSlot(Torso)->LevelUpCost().size(), 1u);
 
   Wear({{kCuirass, 0}});
@@ -117,7 +118,7 @@ TEST_F(Gear, ASlotRecordThatEmptiesTheSlotTakesTheItemsBonusAway) {
 
 TEST_F(Gear, StarsAndJewelsAddUpAndAreAnnouncedOnce) {
   int announced = 0;
-  NotifyMgr::AddListener("game_player_stats_change", [&](const CharacterStatsChangeArg&) { ++announced; });
+  NotifyMgr::AddListener(Events::GamePlayerStatsChange, [&](const CharacterStatsChangeArg&) { ++announced; });
   const std::string row = R"("equip_type": 3, "star": 2, "slot_num": 2, "slot1": 200401, "slot2": 200401, "slot3": 1)";
   SendSlots({row});
   SendSlots({row});

@@ -4,6 +4,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "game/character/player.h"
 #include "game/character/stats/stat_snapshots.h"
+#include "game/events.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/items/inventory_manager.h"
 #include "game/player/player_manager.h"
@@ -20,8 +21,8 @@ TEST(LocalBags, RecordsAreSortedIntoBagsAndAnnouncedOnce) {
 
   int changes = 0;
   int obtained = 0;
-  NotifyMgr::AddListener("game_player_stats_change", [&](const CharacterStatsChangeArg&) { ++changes; });
-  NotifyMgr::AddListener("game_obtain_items", [&](const Ref<Inventory>& bag) { obtained = bag->ItemCount(); });
+  NotifyMgr::AddListener(Events::GamePlayerStatsChange, [&](const CharacterStatsChangeArg&) { ++changes; });
+  NotifyMgr::AddListener(Events::GameObtainItems, [&](const Ref<Inventory>& bag) { obtained = bag->ItemCount(); });
   BindReply({{"character_statistic_info", R"({"id": 1, "bagslot_num": 1, "bag_expand": 1})"},
              {"item_info", R"([{"id": 1, "character_id": 1, "amount": 1, "item_id": 111101, "bag": 1, "part": 1},
                                {"id": 2, "character_id": 1, "amount": 1, "item_id": 111102, "bag": 1},

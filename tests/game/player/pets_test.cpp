@@ -2,6 +2,7 @@
 
 #include "game/character/character_manager.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/player/pets/pet.h"
 #include "game/player/pets/pet_database.h"
 #include "game/player/pets/pet_manager.h"
@@ -29,7 +30,8 @@ class PetsTest : public testing::Test {
 
 TEST_F(PetsTest, SlottedPetsLendTheirAttributeAndTheFighterAddsPower) {
   int changedPet = 0;
-  NotifyMgr::AddListener("game_player_Pet_change", [&](const CharacterStatsChangeArg& c) { changedPet = c.ChangeId; });
+  NotifyMgr::AddListener(Events::GamePlayerPetChange,
+                         [&](const CharacterStatsChangeArg& c) { changedPet = c.ChangeId; });
   const auto records =
       R"([{"pet_id": 302, "slot": 5}, {"pet_id": 301, "slot": 3, "level": 10, "battle_skill_1_level": 1}])";
   Records(records);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/player/activities.h"
 #include "game/player/items/item.h"
 #include "game/player/mail.h"
@@ -46,7 +47,7 @@ TEST(Quests, FollowTheStoreAndWaitForTheQuestBefore) {
 
   std::vector<std::string> events;
   for (const std::string event : {"complete", "rewarded"}) {
-    NotifyMgr::AddListener("game_quest_" + event, [&, event](const Ref<Quest>& quest) {
+    Messenger::AddListener("game_quest_" + event, [&, event](const Ref<Quest>& quest) {
       if (quest == first || quest == second) events.push_back(fmt::format("{} {}", event, quest->Id));
     });
   }
@@ -78,7 +79,7 @@ TEST(SystemUnlocks, OneChangeCanBothShowAndUnlock) {
 
   std::vector<std::string> events;
   for (const std::string event : {"system_unlock_update", "show_system_unlock"}) {
-    NotifyMgr::AddListener(event, [&, event](int, int) { events.push_back(event); });
+    Messenger::AddListener(event, [&, event](int, int) { events.push_back(event); });
   }
   SetLevel(5);
   EXPECT_FALSE(SystemUnlockManager::IsLocked(9));
@@ -120,7 +121,7 @@ TEST(Mailbox, ListsKnownAttachmentsAndCurrentNotices) {
   PrototypeStorage::Instance().dict_notice_config.Clear();
   AddTableRows("notice_config", R"([{"id": 1, "expiretime": "2030-01-02 12:00:00"},
     {"id": 2, "starttime": "0", "expiretime": "0"}, {"id": 3, "starttime": "2030-01-03 00:00:00"}])");
-  NotifyMgr::Broadcast("Server_GetPrototypeStorage", 0);
+  NotifyMgr::Broadcast(Events::ServerGetPrototypeStorage, 0);
   const auto notices = MailManager::Instance().GetMails(MailType::System)->Mails();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0]->Id, 2);
@@ -131,7 +132,7 @@ TEST(Activities, RunBetweenTheirTimesAndExpireWithoutAnEnd) {
   TimeManager::SyncServerTime("2030-01-02 12:00:00");
   AddTableRows("activity_config", R"([{"id": 9001, "starttime": "2030-01-01 00:00:00", "url": "x", "type_enum": 1,
     "expiretime": "2030-01-03 00:00:00"}, {"id": 9002, "url": "x"}])");
-  NotifyMgr::Broadcast("Storage_dict_activity_config");
+  NotifyMgr::Broadcast(Events::StorageDictActivityConfig);
   const auto running = ActivityManager::Instance().GetActivityByID(9001);
   const auto endless = ActivityManager::Instance().GetActivityByID(9002);
   EXPECT_TRUE(running->IsActive() && running->URL == "x");

@@ -84,7 +84,7 @@ TEST_F(SkillBehaviours, EachCastPlaysTheNextStepOfACombo) {
 TEST_F(SkillBehaviours, ASingSucceedsOnlyIfItRunsItsLength) {
   std::string heard;
   for (const std::string name : {"begin_sing", "sing_success", "end_sing"}) {
-    NotifyMgr::AddListener<SkillBehaviourArgs>("game_chara_" + name, [&heard, name] { heard += name + " "; });
+    Messenger::AddListener<SkillBehaviourArgs>("game_chara_" + name, [&heard, name] { heard += name + " "; });
   }
   const int sing = Author(R"({"$type": "PlayAnimBehaviour", "Timing": "Beginning", "AnimType": "Sing",
                               "AnimationName": "Sing", "AnimLength": 1},)" +

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "data/special_notify.h"
 #include "engine/core/text.h"
+#include "game/events.h"
 #include "game/player/items/item_types.h"
 #include "game/player/player_manager.h"
 #include "game/player/system_unlock_manager.h"
@@ -57,7 +58,7 @@ TEST_F(Tips, MailLightsItsBranchUntilItIsReadAndEmptied) {
   tips.CreateTipsDict();
   const int town = Count("1004");
   static std::map<std::string, int> heard;
-  NotifyMgr::AddListener("TipsUpdate", [](const std::string& key, int count) { heard[key] = count; });
+  NotifyMgr::AddListener(Events::TipsUpdate, [](const std::string& key, int count) { heard[key] = count; });
 
   Receive({{"mail_info", R"j([{"id": 7, "character_id": 1, "start_time": "2030-06-09 08:00:00", "attachment": ""},
                               {"id": 8, "character_id": 1, "start_time": "2030-06-09 08:00:00", "attachment": "(1,5)"}])j"}});
@@ -69,7 +70,7 @@ TEST_F(Tips, MailLightsItsBranchUntilItIsReadAndEmptied) {
   EXPECT_EQ(heard["1_7"], 0);
   EXPECT_EQ(Count("1003"), 1);
 
-  NotifyMgr::Broadcast("UI_SignOut");
+  NotifyMgr::Broadcast(Events::UISignOut);
   EXPECT_EQ(Count("1003"), 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/databases/database_manager.h"
 #include "game/account/account_manager.h"
+#include "game/events.h"
 #include "game/player/system_unlock_manager.h"
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
@@ -38,7 +39,7 @@ void EnteredPlayer::SignIn(int characterId) {
 
 void EnteredPlayer::SignOut() {
   SystemUnlockManager::Clear();
-  NotifyMgr::Broadcast("UI_SignOut");
+  NotifyMgr::Broadcast(Events::UISignOut);
   AccountManager::Instance().RegisterServerEvents();
 }
 

@@ -8,6 +8,7 @@
 #include "tests/support/engine/frames.h"
 #include "tests/support/engine/temp_data_folder.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/events.h"
 #include "ui/framework/dialog_background.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_hooks.h"
@@ -22,6 +23,12 @@ namespace {
 using enum UIPanelType;
 using testing::ElementsAre;
 using namespace std::string_literals;
+
+// Events of these tests only.
+constexpr BusEvent<int> kProbeReply{"Server_Probe"}, kA{"A"}, kB{"B"};
+constexpr BusEvent<std::string> kOther{"Other"};
+constexpr BusEvent<> kC{"C"};
+constexpr BusEvent<double> kScale{"Scale"};
 
 class Probe : public ClosableBinder {
  public:
@@ -106,7 +113,7 @@ TEST_F(Hub, LeavingASceneKeepsOnlyTheLoadingScreen) {
   UIScene::EnterScene(3);
   Open(Loading);
   Open(MailMain);
-  NotifyMgr::Broadcast("*_UIScene-Enter", 4);
+  NotifyMgr::Broadcast(Events::UISceneEnter, 4);
   EXPECT_EQ(UIHub::GetHolderToppest(), Loading);
   EXPECT_FALSE(UIHub::IsOpen(DialogBG));
 }
@@ -129,15 +136,15 @@ TEST_F(Hub, EventsAndNotificationsReachTheOpenPanels) {
   const auto one = Open(BagMain), other = Open(BagMain);
   UIHandler::Instance()
       .Panel<Probe>(BagMain)
-      .Listen("Server_Probe", &Probe::Note)
-      .OnSuccess("Server_Probe", &Probe::Ping)
-      .Listen("Other", &Probe::Ping);
+      .Listen(kProbeReply, &Probe::Note)
+      .OnSuccess(kProbeReply, &Probe::Ping)
+      .Listen(kOther, &Probe::Ping);
   one->curIdxInList = 3;
   Click(*one, 1);
   Click(*one, 99);
-  NotifyMgr::Broadcast("Server_Probe", 7);
-  NotifyMgr::Broadcast("Server_Probe", 0);
-  NotifyMgr::Broadcast("Other", "with an argument");
+  Messenger::Broadcast("Server_Probe", 7);
+  Messenger::Broadcast("Server_Probe", 0);
+  Messenger::Broadcast("Other", "with an argument");
   EXPECT_THAT(one->GetBinder<Probe>()->calls, ElementsAre("start", "open", "3", "7", "0", "ping", "ping"));
   EXPECT_THAT(other->GetBinder<Probe>()->calls, ElementsAre("start", "open", "7", "0", "ping", "ping"));
 }
@@ -249,15 +256,15 @@ TEST_F(Hub, ALockerCoversItsWidgetUntilUnlockedAndShowsItsMask) {
 
 TEST(UINotify, RemembersTheLastEventAndRefusesASecondPlainRegistration) {
   Probe probe;
-  UINotifyMgr::Register(&probe, &Probe::Note, "A");
-  UINotifyMgr::Register(&probe, &Probe::Note, "B");
+  UINotifyMgr::Register(&probe, &Probe::Note, kA);
+  UINotifyMgr::Register(&probe, &Probe::Note, kB);
   UINotifyMgr::Remove(&probe, &Probe::Note);
-  UINotifyMgr::Register(&probe, &Probe::Ping, "C");
+  UINotifyMgr::Register(&probe, &Probe::Ping, kC);
   const ExpectedError refused("should't register to another notify: C");
-  UINotifyMgr::Register(&probe, &Probe::Ping, "C");
-  UINotifyMgr::Broadcast("A", 1);
-  UINotifyMgr::Broadcast("B", 2);
-  UINotifyMgr::Broadcast("C");
+  UINotifyMgr::Register(&probe, &Probe::Ping, kC);
+  UINotifyMgr::Broadcast(kA, 1);
+  UINotifyMgr::Broadcast(kB, 2);
+  UINotifyMgr::Broadcast(kC);
   EXPECT_THAT(probe.calls, ElementsAre("1", "ping"));
 }
 
@@ -270,7 +277,7 @@ TEST(UINotify, WarnsOfAnUnknownListenerOnlyWhereItsSignatureIsInUse) {
   UINotifyMgr::Remove(&probe, &Probe::Weigh);
   EXPECT_THAT(warnings, testing::IsEmpty());
 
-  UINotifyMgr::Register(&probe, &Probe::Weigh, "Scale");
+  UINotifyMgr::Register(&probe, &Probe::Weigh, kScale);
   UINotifyMgr::Remove(&probe, &Probe::Weigh);
   EXPECT_THAT(warnings, testing::IsEmpty());
   UINotifyMgr::Remove(&probe, &Probe::Weigh);

@@ -9,10 +9,12 @@
 #include "engine/gui/template.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "game/events.h"
 #include "shell/deployment.h"
 #include "shell/time_scale.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/events.h"
 #include "ui/framework/ui_notify_mgr.h"
 
 #include "ui/widgets/lists/dynamic_rows.h"
@@ -432,7 +434,7 @@ TEST_F(Widgets, EventAnimatorPlaysOnItsEventAndAnnouncesEachStop) {
   static std::vector<UIEventType> finished;
   finished.clear();
   constexpr auto kHeard = +[](UIEventType type) { finished.push_back(type); };
-  UINotifyMgr::Register(kHeard, "UIEventAnim_Finish");
+  UINotifyMgr::Register(kHeard, Events::UIEventAnimFinish);
   const Handle<SceneObject> object = SceneObject::Create();
   const Ref<AnimationClip> clip = Assets::Load<AnimationClip>("UI_Pulse");
   UIEventAnimator& animator = *object->AddComponent<UIEventAnimator>();
@@ -446,7 +448,7 @@ TEST_F(Widgets, EventAnimatorPlaysOnItsEventAndAnnouncesEachStop) {
     return object->GetComponent<ClipPlayer>() && object->GetComponent<ClipPlayer>()->IsPlaying();
   };
 
-  UINotifyMgr::Broadcast("UIEventAnim", GoldOnTarget);
+  UINotifyMgr::Broadcast(Events::UIEventAnim, GoldOnTarget);
   StepSeconds(0.1f);
   EXPECT_FALSE(playing());
   StepSeconds(0.15f);
@@ -456,15 +458,15 @@ TEST_F(Widgets, EventAnimatorPlaysOnItsEventAndAnnouncesEachStop) {
   EXPECT_THAT(finished, ElementsAre(GoldOnTarget));
 
   // One without a time plays until it is stopped.
-  UINotifyMgr::Broadcast("UIEventAnim", DiamondOnTarget);
+  UINotifyMgr::Broadcast(Events::UIEventAnim, DiamondOnTarget);
   StepSeconds(3);
   EXPECT_THAT(finished, ElementsAre(GoldOnTarget));
-  UINotifyMgr::Broadcast("UIEventAnim_Stop", DiamondOnTarget);
+  UINotifyMgr::Broadcast(Events::UIEventAnimStop, DiamondOnTarget);
   EXPECT_THAT(finished, ElementsAre(GoldOnTarget, DiamondOnTarget));
 
   object->DestroyNow();
-  UINotifyMgr::Broadcast("UIEventAnim", GoldOnTarget);
-  UINotifyMgr::Broadcast("UIEventAnim_Stop", GoldOnTarget);
+  UINotifyMgr::Broadcast(Events::UIEventAnim, GoldOnTarget);
+  UINotifyMgr::Broadcast(Events::UIEventAnimStop, GoldOnTarget);
   StepSeconds(1);
   UINotifyMgr::Remove(kHeard);
   EXPECT_EQ(finished.size(), 2u);

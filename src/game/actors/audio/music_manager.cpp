@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/singleton.h"
 #include "game/actors/audio/audio_manager.h"
+#include "game/events.h"
 #include "game/modes/game_mode_base.h"
 #include "shell/notify_mgr.h"
 
@@ -42,14 +43,14 @@ void MusicManager::OnCreated() {
     other->DestroyComponent();
   }
   Singleton<MusicManager>::Register(*this);
-  Messenger::AddListener("game_level_complete_show_end", this, &MusicManager::OnLevelCompleteShowEnd);
-  Messenger::AddListener("game_level_complete", this,
+  NotifyMgr::AddListener(Events::GameLevelCompleteShowEnd, this, &MusicManager::OnLevelCompleteShowEnd);
+  NotifyMgr::AddListener(Events::GameLevelComplete, this,
                          [](GameModeType) { AudioManager::Instance().PlayPlayerBattleSound(true); });
-  Messenger::AddListener("game_game_lose", this, &MusicManager::OnGameLose);
-  Messenger::AddListener("game_enter_maze", this, [] { PlayMusic(kMazeMusic); });
-  Messenger::AddListener("game_maze_fight_start", this, [] { PlayMusic(kSkirmishMusic); });
-  Messenger::AddListener("game_maze_fight_end", this, &MusicManager::OnMazeFightEnd);
-  Messenger::AddListener("elite_fight_start", this, [] { PlayMusic(kSkirmishMusic); });
+  NotifyMgr::AddListener(Events::GameGameLose, this, &MusicManager::OnGameLose);
+  NotifyMgr::AddListener(Events::GameEnterMaze, this, [] { PlayMusic(kMazeMusic); });
+  NotifyMgr::AddListener(Events::GameMazeFightStart, this, [] { PlayMusic(kSkirmishMusic); });
+  NotifyMgr::AddListener(Events::GameMazeFightEnd, this, &MusicManager::OnMazeFightEnd);
+  NotifyMgr::AddListener(Events::EliteFightStart, this, [] { PlayMusic(kSkirmishMusic); });
 }
 
 SoundInstance MusicManager::Track(Tracks& tracks, const std::string& event) {

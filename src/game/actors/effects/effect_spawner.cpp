@@ -13,6 +13,7 @@
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_manager.h"
 #include "game/actors/local_player.h"
+#include "game/events.h"
 #include "shell/job.h"
 #include "shell/notify_mgr.h"
 #include "shell/scene_pool.h"
@@ -123,8 +124,9 @@ bool EffectMove::Fly(EffectSpawner& owner, float delta) {
 
 void EffectMove::OnTarget(const EffectSpawner& owner) {
   AudioManager::Instance().PlaySE(arrivalSound_, GetTransform().Position());
-  if (owner.targetType == TARGET_TYPE_GOLD_UI) NotifyMgr::Broadcast("UIEventAnim", UIEventType::GoldOnTarget);
-  if (owner.targetType == TARGET_TYPE_DIAMOND_UI) NotifyMgr::Broadcast("UIEventAnim", UIEventType::DiamondOnTarget);
+  if (owner.targetType == TARGET_TYPE_GOLD_UI) NotifyMgr::Broadcast(Events::UIEventAnim, UIEventType::GoldOnTarget);
+  if (owner.targetType == TARGET_TYPE_DIAMOND_UI)
+    NotifyMgr::Broadcast(Events::UIEventAnim, UIEventType::DiamondOnTarget);
 }
 
 }  // namespace tavu

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/character/character.h"
 #include "game/character/character_database.h"
+#include "game/events.h"
 #include "shell/notify_mgr.h"
 
 namespace tavu {
@@ -26,7 +27,7 @@ void CharacterStats::SetCharacterLevel(int level) {
 
   change.MakeAfterData(*Parent);
   if (Parent->CharaType() == CharacterType::Player && Parent->HasLocalPlayerUID()) {
-    NotifyMgr::Broadcast("game_player_levelup", change);
+    NotifyMgr::Broadcast(Events::GamePlayerLevelup, change);
   }
   OnCharacterLevelUp.Raise(change);
 }

@@ -20,6 +20,7 @@
 #include "game/character/bystanders.h"
 #include "game/character/character_manager.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_root.h"
 #include "game/modes/maze/maze_game.h"
@@ -59,7 +60,7 @@ GameModeMazeAdventure& GameModeMazeAdventure::Instance() {
 }
 
 void GameModeMazeAdventure::OnCreated() {
-  NotifyMgr::AddListener("game_maze_player_enter_portal", this, [this](int dir) {
+  NotifyMgr::AddListener(Events::GameMazePlayerEnterPortal, this, [this](int dir) {
     if (isExploreRoom_) OnPlayerEnterPortalCallback(dir);
   });
 }
@@ -69,7 +70,7 @@ void GameModeMazeAdventure::SetEnable(bool flag) {
     // Signing out, or the root stopping, ends whatever the floor was doing.
     if (currentRoom_ && currentRoom_->CurrentGame) currentRoom_->CurrentGame->UnbindEvents();
     if (currentRoom_) currentRoom_->Release();
-    NotifyMgr::RemoveListeners("Server_MazeGetInfo", this);
+    NotifyMgr::RemoveListeners(Events::ServerMazeGetInfo, this);
     BattleManager::Instance().IsFighting = false;
     ResetTeams();
     isExploreRoom_ = isPVP_ = false;
@@ -129,7 +130,7 @@ void GameModeMazeAdventure::GameInit() {
   isExploreRoom_ = false;
   CanControl = true;
   if (GetCharaMazeInfo()) return OnGetMazeInfo();
-  NotifyMgr::AddListener<int>("Server_MazeGetInfo", this, [this](int) { OnGetMazeInfo(); });
+  NotifyMgr::AddListener<int>(Events::ServerMazeGetInfo, this, [this](int) { OnGetMazeInfo(); });
 }
 
 void GameModeMazeAdventure::OnGetMazeInfo() {
@@ -137,21 +138,21 @@ void GameModeMazeAdventure::OnGetMazeInfo() {
     width_ = map->width;
     height_ = map->height;
   }
-  NotifyMgr::Broadcast("game_enter_maze");
+  NotifyMgr::Broadcast(Events::GameEnterMaze);
   TD::val.Set("EnterRoomStageFlag", 1);
   SetGameStart(true);
-  NotifyMgr::RemoveListeners("Server_MazeGetInfo", this);
+  NotifyMgr::RemoveListeners(Events::ServerMazeGetInfo, this);
   GameInitComplete();
 }
 
 void GameModeMazeAdventure::RegisterEvents() {
   GameModeBase::RegisterEvents();
-  NotifyMgr::AddListener<int>("Server_MazeRefresh", this, [this](int) { OnMazeResetCallback(); });
+  NotifyMgr::AddListener<int>(Events::ServerMazeRefresh, this, [this](int) { OnMazeResetCallback(); });
 }
 
 void GameModeMazeAdventure::UnRegisterEvents() {
   GameModeBase::UnRegisterEvents();
-  NotifyMgr::RemoveListeners("Server_MazeRefresh", this);
+  NotifyMgr::RemoveListeners(Events::ServerMazeRefresh, this);
 }
 
 void GameModeMazeAdventure::InitLevelImplement() {
@@ -306,8 +307,8 @@ void GameModeMazeAdventure::ExploreRoom() {
   }
   FadeManager::Instance().FadeIn(kRoomFadeSeconds);
   ModeViews::Instance().OnDeactivateHud.Raise();
-  NotifyMgr::Broadcast("game_maze_enter_room");
-  if (TD::val.Contains("EnterRoomStageFlag")) NotifyMgr::Broadcast("game_stage_show_begin", ModeType());
+  NotifyMgr::Broadcast(Events::GameMazeEnterRoom);
+  if (TD::val.Contains("EnterRoomStageFlag")) NotifyMgr::Broadcast(Events::GameStageShowBegin, ModeType());
 }
 
 void GameModeMazeAdventure::UpdateExploreRoom() {
@@ -322,7 +323,7 @@ void GameModeMazeAdventure::ExitExploreRoom() {
   isExploreRoom_ = false;
   FadeManager::Instance().SetFadeColor(Black());
   FadeManager::Instance().FadeOut(kRoomFadeSeconds);
-  NotifyMgr::Broadcast("game_maze_exit_room");
+  NotifyMgr::Broadcast(Events::GameMazeExitRoom);
 }
 
 void GameModeMazeAdventure::GotoRoom(int index, int enterDoor) {
@@ -368,7 +369,7 @@ void GameModeMazeAdventure::ExitMaze(bool toGround) {
   if (toGround) PlayerManager::Instance()->InMaze = false;
   GameEnd();
   if (currentRoom_) currentRoom_->Release();
-  NotifyMgr::Broadcast("game_exit_maze");
+  NotifyMgr::Broadcast(Events::GameExitMaze);
 }
 
 void GameModeMazeAdventure::GameModeOver() {

@@ -18,6 +18,7 @@
 #include "game/actors/local_player.h"
 #include "game/actors/navigation_agent.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/interact_controller.h"
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/rules/maze/plunder_rules.h"
@@ -191,7 +192,7 @@ Routine GameModeMazeAdventure::GotoDoorJob(int dir) {
   nextRoomIndex_ = GetRoomIndex(x, y);
 
   if (!HasMovePoint(nextRoomIndex_)) {
-    NotifyMgr::Broadcast("game_maze_not_enough_stamina");
+    NotifyMgr::Broadcast(Events::GameMazeNotEnoughStamina);
     CanControl = true;
     player->AINaviAgent()->Resume(this, true);
     co_return;

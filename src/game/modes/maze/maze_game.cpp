@@ -16,6 +16,7 @@
 #include "game/character/monster.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/modes/maze/maze_room.h"
@@ -102,12 +103,12 @@ MazeTeams& MazeGame::Teams() const { return Mode().Teams(); }
 void MazeGame::BindEvents() {
   if (std::exchange(inited, true)) return;
   ActorManager::Instance().OnCharacterKilled.Add(this, &MazeGame::OnCharacterKilled);
-  NotifyMgr::AddListener<int>("Server_MazeRoomEndBattle", this, &MazeGame::OnServerReply);
+  NotifyMgr::AddListener<int>(Events::ServerMazeRoomEndBattle, this, &MazeGame::OnServerReply);
 }
 
 void MazeGame::UnbindEvents() {
   ActorManager::Instance().OnCharacterKilled.RemoveAll(this);
-  NotifyMgr::RemoveListeners("Server_MazeRoomEndBattle", this);
+  NotifyMgr::RemoveListeners(Events::ServerMazeRoomEndBattle, this);
   inited = false;
 }
 
@@ -203,7 +204,7 @@ void MazeGame::SpawnCharacters() {
     }
     if (substitute) ScenePool::ReturnObjectToPool(substitute);
   }
-  NotifyMgr::Broadcast("game_fight_spawn_complete");
+  NotifyMgr::Broadcast(Events::GameFightSpawnComplete);
 }
 
 void MazeGame::AddMazeBuff(Character& target) {
@@ -231,7 +232,7 @@ void MazeGame::GameStart() {
   actors.StartAllAI();
   ModeViews::Instance().OnActivateHud.Raise();
   BattleManager::Instance().IsFighting = true;
-  NotifyMgr::Broadcast("game_maze_fight_start");
+  NotifyMgr::Broadcast(Events::GameMazeFightStart);
   for (const CharacterSlot& slot : Teams()[1]) {
     if (const Ref<Monster> monster = slot.Chara.As<Monster>()) monster->BossBattleBegin();
   }
@@ -254,7 +255,7 @@ void MazeGame::CheckGameState() {
   if (ending_ || !CheckGameOver()) return;
   if (!IsPVP()) TD::val.Set("maze_monster_fight_with_player", true);
   if (RoomGameResult != BattleResultType::Draw) {
-    NotifyMgr::Broadcast("game_maze_fight_end", RoomGameResult == BattleResultType::Win ? 1 : 0);
+    NotifyMgr::Broadcast(Events::GameMazeFightEnd, RoomGameResult == BattleResultType::Win ? 1 : 0);
   }
   EndGame(false);
 }
@@ -304,18 +305,18 @@ void MazeGame::GameOver() {
   if (IsPVP() || !Room) return;
   Protocol_character::MazeRoomEndBattle(Room->MazeRoomInfo->index, static_cast<int>(RoomGameResult));
   waitForServer = true;
-  NotifyMgr::Broadcast("game_maze_monster_battle_end", static_cast<int>(RoomGameResult));
+  NotifyMgr::Broadcast(Events::GameMazeMonsterBattleEnd, static_cast<int>(RoomGameResult));
 }
 
 void MazeGameRob::BindEvents() {
   MazeGame::BindEvents();
-  NotifyMgr::RemoveListeners("Server_RobEndBattle", this);
-  NotifyMgr::AddListener<int>("Server_RobEndBattle", this, [this](int) { waitForServer = false; });
+  NotifyMgr::RemoveListeners(Events::ServerRobEndBattle, this);
+  NotifyMgr::AddListener<int>(Events::ServerRobEndBattle, this, [this](int) { waitForServer = false; });
 }
 
 void MazeGameRob::UnbindEvents() {
   MazeGame::UnbindEvents();
-  NotifyMgr::RemoveListeners("Server_RobEndBattle", this);
+  NotifyMgr::RemoveListeners(Events::ServerRobEndBattle, this);
 }
 
 void MazeGameRob::AddMazeBuff(Character& target) {
@@ -327,7 +328,7 @@ void MazeGameRob::AddMazeBuff(Character& target) {
     const Ref<Buff> buff = SkillManager::CreateBuff(id);
     if (!buff) continue;
     target.Buffs().AddBuff(buff);
-    NotifyMgr::Broadcast("game_add_trap_buff", RefTo(&target), buff);
+    NotifyMgr::Broadcast(Events::GameAddTrapBuff, RefTo(&target), buff);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/reflect.h"
 #include "engine/scene/scene_object.h"
 #include "game/actors/local_player.h"
+#include "game/events.h"
 #include "game/modes/interact_controller.h"
 #include "shell/notify_mgr.h"
 
@@ -107,7 +108,7 @@ Handle<SceneObject> MazeRoomConfig::Portal(MazeRoomDir dir) const {
 void MazePortal::OnTriggerEnter(Collider& other) {
   const Handle<SceneObject> player = LocalPlayerObject();
   if (player && &other.Object() == player.Get()) {
-    NotifyMgr::Broadcast("game_maze_player_enter_portal", static_cast<int>(direction));
+    NotifyMgr::Broadcast(Events::GameMazePlayerEnterPortal, static_cast<int>(direction));
   }
 }
 

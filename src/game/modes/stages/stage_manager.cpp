@@ -10,6 +10,7 @@
 #include "game/buffs/buff_container.h"
 #include "game/character/entity_level.h"
 #include "game/character/monster.h"
+#include "game/events.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/conversation_manager.h"
 #include "game/modes/game_mode_singleplay.h"
@@ -156,12 +157,12 @@ void StageManager::ChallengeBoss(GameModeType gameMode, int level) {
   if (gameMode != GameModeType::Singleplay && gameMode != GameModeType::ChallengeBoss) return;
   GameModeSingleplay& campaign = GameModeSingleplay::Instance();
   if (currentStage_ && level == currentStage_->StageLevel && !campaign.IsFightBoss()) {
-    NotifyMgr::Broadcast("game_challenge_boss");
+    NotifyMgr::Broadcast(Events::GameChallengeBoss);
     return campaign.FightBoss();
   }
   NextStage = CreateStage(StageType::SingleplayStage, level);
   BattleManager::Instance().NextGameMode = GameModeType::ChallengeBoss;
-  NotifyMgr::Broadcast("game_challenge_boss");
+  NotifyMgr::Broadcast(Events::GameChallengeBoss);
   if (GameRoot::CurrentModeType() == GameModeType::Singleplay && !campaign.IsFightBoss()) campaign.GameEnd();
 }
 

@@ -4,6 +4,7 @@
 #include "game/ai/ai_normal.h"
 #include "game/character/character.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/modes/conversation_manager.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/stage_manager.h"
@@ -20,12 +21,12 @@ void GameEventTrigger::BindEvents() {
     case CharacterTalkTrigger:
     case EnemyTalkTrigger:
     case FriendTalkTrigger:
-      return NotifyMgr::AddListener("game_conversation", this, &GameEventTrigger::OnTalk);
+      return NotifyMgr::AddListener(Events::GameConversation, this, &GameEventTrigger::OnTalk);
     case EnemyCastSkillTrigger:
     case FriendCastSkillTrigger:
-      return NotifyMgr::AddListener("game_character_cast_skill", this, &GameEventTrigger::OnAnyCast);
+      return NotifyMgr::AddListener(Events::GameCharacterCastSkill, this, &GameEventTrigger::OnAnyCast);
     case FriendDieTrigger:
-      return NotifyMgr::AddListener("game_character_die", this, &GameEventTrigger::OnAnyDeath);
+      return NotifyMgr::AddListener(Events::GameCharacterDie, this, &GameEventTrigger::OnAnyDeath);
     case GameStartTrigger:
       return BindMode(&GameModeBase::OnGameStart);
     case LevelCutSceneTrigger:

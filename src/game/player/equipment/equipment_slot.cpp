@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/player/equipment/equipment_slot_database.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/items/item_manager.h"
@@ -137,7 +138,7 @@ int EquipmentSlot::SlotScore() {
   if (!std::exchange(scoreDirty_, false)) return score_;
   const int previous = std::exchange(score_, Stats().ScoreFor(WearerClass()));
   if (score_ != previous && ParentChara && ParentChara->IsLocalPlayer()) {
-    NotifyMgr::Broadcast("game_equipment_slot_score_update", SlotType);
+    NotifyMgr::Broadcast(Events::GameEquipmentSlotScoreUpdate, SlotType);
   }
   return score_;
 }

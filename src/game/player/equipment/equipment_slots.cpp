@@ -6,6 +6,7 @@
 #include "data/data_storage.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/player/equipment/equipment_attacher.h"
 #include "game/player/equipment/stats_change.h"
 #include "game/player/items/item_manager.h"
@@ -209,9 +210,9 @@ void EquipmentSlots::UpdateByStorage(const std::vector<Ref<suit_info>>& suitInfo
 }
 
 void EquipmentSlots::RegisterServerEvents() {
-  NotifyMgr::AddListener("Storage_my_equipslot_info_arr", this, &EquipmentSlots::OnServerUpdateEquipmentSlots);
-  NotifyMgr::AddListener("game_player_level_update", this, &EquipmentSlots::OnPlayerLevelUpdate);
-  NotifyMgr::AddListener("Storage_my_suit_info_arr", this, &EquipmentSlots::OnServerUpdateMySuitInfo);
+  NotifyMgr::AddListener(Events::StorageMyEquipslotInfoArr, this, &EquipmentSlots::OnServerUpdateEquipmentSlots);
+  NotifyMgr::AddListener(Events::GamePlayerLevelUpdate, this, &EquipmentSlots::OnPlayerLevelUpdate);
+  NotifyMgr::AddListener(Events::StorageMySuitInfoArr, this, &EquipmentSlots::OnServerUpdateMySuitInfo);
 }
 
 void EquipmentSlots::UnRegisterServerEvents() { NotifyMgr::RemoveListeners(this); }

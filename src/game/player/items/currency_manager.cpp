@@ -1,6 +1,7 @@
 #include "game/player/items/currency_manager.h"
 
 #include "data/data_storage.h"
+#include "game/events.h"
 #include "game/player/player_manager.h"
 #include "shell/notify_mgr.h"
 
@@ -19,7 +20,7 @@ const Ref<Currency>& CurrencyManager::GetCurrency(CurrencyType type) {
 }
 
 void CurrencyManager::RegisterServerEvents() {
-  NotifyMgr::AddListener("Storage_my_character_info", this, &CurrencyManager::OnUpdateCharacterInfo);
+  NotifyMgr::AddListener(Events::StorageMyCharacterInfo, this, &CurrencyManager::OnUpdateCharacterInfo);
 }
 
 void CurrencyManager::UnRegisterServerEvents() { NotifyMgr::RemoveListeners(this); }

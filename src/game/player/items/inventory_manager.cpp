@@ -4,6 +4,7 @@
 
 #include "data/data_storage.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/equipment/stats_change.h"
 #include "game/player/items/item_manager.h"
@@ -63,9 +64,9 @@ bool InventoryManager::IsDressEquiped(int itemProtoId) {
 }
 
 void InventoryManager::RegisterServerEvents() {
-  NotifyMgr::AddListener("Storage_my_item_info_arr", this, &InventoryManager::ServerUpdateItems);
-  NotifyMgr::AddListener("Storage_my_temp_bag_info_arr", this, &InventoryManager::ServerUpdateTempBag);
-  NotifyMgr::AddListener("Storage_my_character_statistic_info", this, &InventoryManager::ServerUpdateStatistic);
+  NotifyMgr::AddListener(Events::StorageMyItemInfoArr, this, &InventoryManager::ServerUpdateItems);
+  NotifyMgr::AddListener(Events::StorageMyTempBagInfoArr, this, &InventoryManager::ServerUpdateTempBag);
+  NotifyMgr::AddListener(Events::StorageMyCharacterStatisticInfo, this, &InventoryManager::ServerUpdateStatistic);
 }
 
 void InventoryManager::UnRegisterServerEvents() { NotifyMgr::RemoveListeners(this); }
@@ -100,7 +101,7 @@ void InventoryManager::UpdateItems(const std::vector<Ref<item_info>>& records) {
     if (record->bag != ENUM_ITEM_TYPE_EQUIP) AddItemByStorage(*record);
   }
   chara.IsSyncPower = wasSyncingPower;
-  NotifyMgr::Broadcast("game_inventory_updated");
+  NotifyMgr::Broadcast(Events::GameInventoryUpdated);
   change.MakeAfterData(chara);
   AnnounceStatsChange(chara, change);
 }
@@ -147,7 +148,7 @@ void InventoryManager::ServerUpdateTempBag() {
     item->ObtainSource = record->source;
     bag->AddItem(item);
   }
-  NotifyMgr::Broadcast("game_obtain_items", bag);
+  NotifyMgr::Broadcast(Events::GameObtainItems, bag);
 }
 
 void InventoryManager::ServerUpdateStatistic() {

@@ -3,6 +3,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "game/events.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "game/player/quests/quest_manager.h"
@@ -54,15 +55,15 @@ void Shop::ListMarket(int marketType) {
 }
 
 void MarketShop::RegisterServerEvents() {
-  NotifyMgr::AddListener("Storage_my_market_info_arr", this, &MarketShop::OnServerMarketShopUpdate);
+  NotifyMgr::AddListener(Events::StorageMyMarketInfoArr, this, &MarketShop::OnServerMarketShopUpdate);
 }
 
 void MazeShop::RegisterServerEvents() {
-  NotifyMgr::AddListener("Storage_my_market_info_arr", this, &MazeShop::OnServerMarketShopUpdate);
+  NotifyMgr::AddListener(Events::StorageMyMarketInfoArr, this, &MazeShop::OnServerMarketShopUpdate);
 }
 
 void MeltingShop::RegisterServerEvents() {
-  NotifyMgr::AddListener("Storage_my_meltingshop_info_arr", this, &MeltingShop::OnMeltingShopUpdate);
+  NotifyMgr::AddListener(Events::StorageMyMeltingshopInfoArr, this, &MeltingShop::OnMeltingShopUpdate);
 }
 
 void MeltingShop::OnMeltingShopUpdate() {

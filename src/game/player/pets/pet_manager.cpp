@@ -14,6 +14,7 @@
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/player/equipment/stats_change.h"
 #include "game/player/flat_bonuses.h"
 #include "game/player/owned_records.h"
@@ -77,8 +78,8 @@ PetManager::PetManager() {
 int PetManager::ElfPower() const { return elf_ ? elf_->battle_power : 0; }
 
 void PetManager::RegisterServerEvents() {
-  NotifyMgr::AddListener("Storage_my_pet_info_arr", this, [this] { UpdateByStorage(Store().my_pet_info_arr); });
-  NotifyMgr::AddListener("Storage_my_wing_info_arr", this, [this] { UpdateByStorage(Store().my_wing_info_arr); });
+  NotifyMgr::AddListener(Events::StorageMyPetInfoArr, this, [this] { UpdateByStorage(Store().my_pet_info_arr); });
+  NotifyMgr::AddListener(Events::StorageMyWingInfoArr, this, [this] { UpdateByStorage(Store().my_wing_info_arr); });
 }
 
 void PetManager::UnRegisterServerEvents() { NotifyMgr::RemoveListeners(this); }
@@ -131,7 +132,7 @@ void PetManager::UpdateByStorage(const RecordList<pet_info>& records) {
   if (owner->IsLocalPlayer()) {
     change.MakeAfterData(*owner);
     if (changed || change.PowerAfter != change.PowerBefore)
-      AnnounceStatsChange(*owner, change, "game_player_Pet_change");
+      AnnounceStatsChange(*owner, change, Events::GamePlayerPetChange);
   }
   TriggerOnServerPetUpdate();
 }

@@ -6,6 +6,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/prototype_storage.h"
 #include "data/special_notify.h"
+#include "game/events.h"
 #include "game/player/quests/quest_manager.h"
 #include "shell/notify_mgr.h"
 
@@ -71,7 +72,7 @@ void CommonObjective::BindCallbacks() {
   const std::string event = SpecialNotify::getConditionNotifyName(condition_);
   if (event.empty() || std::ranges::count(events_, event) > 0) return;
   events_.push_back(event);
-  NotifyMgr::AddListener(event, this, [this] { UpdateProgress(); });
+  NotifyMgr::AddListener(BusEvent<>{event}, this, [this] { UpdateProgress(); });
 }
 
 void CommonObjective::UnbindCallbacks() {
@@ -87,10 +88,10 @@ void CommonObjective::TriggerObjectiveUpdate() {
 
 void QuestCompleteObjective::BindCallbacks() {
   UnbindCallbacks();
-  NotifyMgr::AddListener("game_quest_rewarded", this, &QuestCompleteObjective::OnQuestRewarded);
+  NotifyMgr::AddListener(Events::GameQuestRewarded, this, &QuestCompleteObjective::OnQuestRewarded);
 }
 
-void QuestCompleteObjective::UnbindCallbacks() { NotifyMgr::RemoveListeners("game_quest_rewarded", this); }
+void QuestCompleteObjective::UnbindCallbacks() { NotifyMgr::RemoveListeners(Events::GameQuestRewarded, this); }
 
 void QuestCompleteObjective::UpdateProgress() {
   const Ref<Quest> target = QuestManager::Instance().GetQuestById(TargetQuestId);

@@ -6,6 +6,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/records/records.h"
 #include "engine/gui/sprite.h"
+#include "game/events.h"
 #include "game/player/items/item_database.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/quests/quest_manager.h"
@@ -67,7 +68,7 @@ void Quest::SetCompleteTime(const std::string& time) {
   completeTime_ = time;
   if (Rewarded()) {
     ClearCallbacks();
-    Announce("game_quest_rewarded");
+    Announce(Events::GameQuestRewarded);
   }
   TriggerQuestUpdateCallback();
 }
@@ -122,10 +123,10 @@ void Quest::OnObjectiveUpdated() {
 
 void Quest::TriggerQuestComplete() {
   OnQuestComplete.Raise({RefTo(this)});
-  Announce("game_quest_complete");
+  Announce(Events::GameQuestComplete);
 }
 
-void Quest::Announce(std::string_view event) { NotifyMgr::Broadcast(event, RefTo(this)); }
+void Quest::Announce(const BusEvent<Ref<Quest>>& event) { NotifyMgr::Broadcast(event, RefTo(this)); }
 
 void QuestSkillLevelup::InitByPrototype(const skill_unlock_config& row) {
   SkillId = row.skill_id;
@@ -140,12 +141,12 @@ void QuestSkillLevelup::InitByPrototype(const skill_unlock_config& row) {
 
 void QuestSkillLevelup::TriggerQuestUpdateCallback() {
   Quest::TriggerQuestUpdateCallback();
-  Announce("game_skill_quest_update");
+  Announce(Events::GameSkillQuestUpdate);
 }
 
 void QuestSkillLevelup::TriggerQuestComplete() {
   Quest::TriggerQuestComplete();
-  Announce("game_skill_quest_complete");
+  Announce(Events::GameSkillQuestComplete);
 }
 
 void QuestRune::InitByPrototype(const rune_config& row) {
@@ -157,22 +158,22 @@ void QuestRune::InitByPrototype(const rune_config& row) {
 
 void QuestRune::TriggerQuestUpdateCallback() {
   Quest::TriggerQuestUpdateCallback();
-  Announce("game_rune_quest_update");
+  Announce(Events::GameRuneQuestUpdate);
 }
 
 void QuestRune::TriggerQuestComplete() {
   Quest::TriggerQuestComplete();
-  Announce("game_rune_quest_complete");
+  Announce(Events::GameRuneQuestComplete);
 }
 
 void QuestEvolve::TriggerQuestUpdateCallback() {
   Quest::TriggerQuestUpdateCallback();
-  NotifyMgr::Broadcast("game_evolve_quest_update");
+  NotifyMgr::Broadcast(Events::GameEvolveQuestUpdate);
 }
 
 void QuestEvolve::TriggerQuestComplete() {
   Quest::TriggerQuestComplete();
-  NotifyMgr::Broadcast("game_evolve_quest_update");
+  NotifyMgr::Broadcast(Events::GameEvolveQuestUpdate);
 }
 
 Ref<Quest> QuestCollection::GetQuest(int id) const {

@@ -5,10 +5,12 @@
 
 #include "engine/core/enum_names.h"
 #include "game/character/character_types.h"
+#include "game/events.h"
 #include "game/player/items/cost.h"
 #include "game/player/items/reward.h"
 #include "game/player/quests/objective.h"
 #include "game/player/quests/task_types.h"
+#include "shell/bus_event.h"
 
 namespace tavu {
 
@@ -88,9 +90,9 @@ class Quest : public Tracked, public std::enable_shared_from_this<Quest> {
   Signal<const QuestEventArgs&> OnQuestComplete;
 
  protected:
-  virtual void TriggerQuestUpdateCallback() { Announce("game_quest_update"); }
+  virtual void TriggerQuestUpdateCallback() { Announce(Events::GameQuestUpdate); }
   virtual void TriggerQuestComplete();
-  void Announce(std::string_view event);
+  void Announce(const BusEvent<Ref<Quest>>& event);
 
  private:
   ObjectiveCollection beginCondition_;

@@ -5,6 +5,7 @@
 #include "data/prototype_storage.h"
 #include "game/character/character.h"
 #include "game/character/evolve_manager.h"
+#include "game/events.h"
 #include "game/player/items/shop.h"
 #include "game/player/player_manager.h"
 #include "game/skills/skill_manager.h"
@@ -91,8 +92,8 @@ void QuestManager::Release() {
 }
 
 void QuestManager::RegisterServerEvents() {
-  NotifyMgr::AddListener("Storage_my_task_info_arr", this, &QuestManager::OnServerUpdateQuest);
-  NotifyMgr::AddListener("Storage_my_character_daily_buy_info", this, &QuestManager::OnServerUpdateDailyBuy);
+  NotifyMgr::AddListener(Events::StorageMyTaskInfoArr, this, &QuestManager::OnServerUpdateQuest);
+  NotifyMgr::AddListener(Events::StorageMyCharacterDailyBuyInfo, this, &QuestManager::OnServerUpdateDailyBuy);
 }
 
 void QuestManager::UnRegisterServerEvents() { NotifyMgr::RemoveListeners(this); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/reflect.h"
 #include "game/character/character.h"
+#include "game/events.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_manager.h"
 #include "shell/notify_mgr.h"
@@ -20,7 +21,7 @@ void ActiveNextSkillBehaviour::DescribeParameters(GameParameters& parameters) {
 void ActiveNextSkillBehaviour::DoPerform() {
   SkillBehaviour::DoPerform();
   if (const Ref<Character> caster = Caster()) {
-    if (caster->IsLocalPlayer()) NotifyMgr::Broadcast("game_player_active_next_skill", ParentSkill());
+    if (caster->IsLocalPlayer()) NotifyMgr::Broadcast(Events::GamePlayerActiveNextSkill, ParentSkill());
     if (ActiveTime > 0) OpenNextSkill(caster);
   }
   TriggerBehaviourFinishEvent();

@@ -7,6 +7,7 @@
 #include "game/character/animation_manager.h"
 #include "game/character/character.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/skills/combo.h"
 #include "game/skills/skill.h"
 #include "shell/job.h"
@@ -35,7 +36,7 @@ void PlayAnimBehaviour::DoPerform() {
 
   BehaviourState = SkillBehaviourState::Performing;
   if (AnimType == SkillAnimationType::None || AnimType == SkillAnimationType::Normal) {
-    NotifyMgr::Broadcast("game_character_do_cast_skill", skill);
+    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, skill);
   }
   ++PerformedCount;
   PerformSubBehaviourByTiming(SkillTiming::Beginning);
@@ -89,18 +90,18 @@ Routine PlayAnimBehaviour::Play() {
 
 void PlayAnimBehaviour::TriggerSingBeginEvent() {
   Caster()->AnimationMgr().Sing(AnimationName, true);
-  NotifyMgr::Broadcast("game_chara_begin_sing", SkillBehaviourArgs{RefTo(this)});
+  NotifyMgr::Broadcast(Events::GameCharaBeginSing, SkillBehaviourArgs{RefTo(this)});
   PerformSubBehaviourByTiming(SkillTiming::SingBegin);
   ParentSkill()->OnBehaviourSingBegin(*this);
 }
 
 void PlayAnimBehaviour::TriggerSingSuccessEvent() {
-  NotifyMgr::Broadcast("game_chara_sing_success", SkillBehaviourArgs{RefTo(this)});
+  NotifyMgr::Broadcast(Events::GameCharaSingSuccess, SkillBehaviourArgs{RefTo(this)});
   ParentSkill()->OnSingSuccessCallback(*this);
 }
 
 void PlayAnimBehaviour::TriggerSingEndEvent() {
-  NotifyMgr::Broadcast("game_chara_end_sing", SkillBehaviourArgs{RefTo(this)});
+  NotifyMgr::Broadcast(Events::GameCharaEndSing, SkillBehaviourArgs{RefTo(this)});
   PerformSubBehaviourByTiming(SkillTiming::SingEnd);
   ParentSkill()->OnBehavoiurSingEnd(*this);
 }

@@ -8,11 +8,13 @@
 #include "data/game_variant.h"
 #include "data/records/records.h"
 #include "engine/core/text.h"
+#include "game/events.h"
 #include "game/player/player_manager.h"
 #include "game/player/system_unlock_ids.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/character/chara_rules.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/character/chara_attributes.h"
 #include "ui/features/character/character_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -219,10 +221,10 @@ void RegisterCharaMain(UIHandler& handlers) {
       .On(CharaEmblem, [] { UIFeatureCommon::OpenFeature(UIPanelType::CharaEmblem); })
       .On(Close_CharaMain, &UIBinderCharaMain::OnClose)
       .On(Stamp_CharaMain, &UIBinderCharaMain::ToStamp)
-      .Listen("Storage_my_character_info", &UIBinderCharaMain::UpdateCharaRebirthOrUpgradeStatus)
-      .Listen("UI_UpdateEquipmentDetail", &UIBinderCharaMain::UpdateCharaInfo)
-      .OnSuccess("Server_ProfessionChange", &UIBinderCharaMain::UpdateCharaInfo)
-      .OnSuccess("Server_Reborn", &UIBinderCharaMain::UpdateCharaInfo);
+      .Listen(Events::StorageMyCharacterInfo, &UIBinderCharaMain::UpdateCharaRebirthOrUpgradeStatus)
+      .Listen(Events::UIUpdateEquipmentDetail, &UIBinderCharaMain::UpdateCharaInfo)
+      .OnSuccess(Events::ServerProfessionChange, &UIBinderCharaMain::UpdateCharaInfo)
+      .OnSuccess(Events::ServerReborn, &UIBinderCharaMain::UpdateCharaInfo);
 }
 
 }  // namespace tavu

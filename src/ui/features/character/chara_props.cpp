@@ -9,6 +9,7 @@
 #include "game/character/player.h"
 #include "game/character/stats/actor_stat.h"
 #include "game/character/stats/character_stats.h"
+#include "game/events.h"
 #include "game/player/player_manager.h"
 #include "game/rules/character/chara_rules.h"
 #include "game/rules/common/costs.h"
@@ -154,7 +155,7 @@ class UIBinderItemCharaInfoInProp final : public UIBinder {
 void RegisterCharaProps(UIHandler& handlers) {
   handlers.Panel<UIBinderCharaProps>(UIPanelType::CharaProps).OnClose(1);
   handlers.Panel<UIBinderItemCharaInfoInProp>(UIPanelType::ItemCharaInfoInProp)
-      .Listen("Storage_my_character_info", &UIBinderItemCharaInfoInProp::InitAllData);
+      .Listen(Events::StorageMyCharacterInfo, &UIBinderItemCharaInfoInProp::InitAllData);
 }
 
 }  // namespace tavu

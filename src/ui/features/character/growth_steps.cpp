@@ -4,11 +4,13 @@
 #include "game/character/evolve.h"
 #include "game/character/evolve_manager.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/player/player_manager.h"
 #include "game/rules/character/chara_rules.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "shell/game_manager.h"
+#include "ui/events.h"
 #include "ui/framework/panel.h"
 
 namespace tavu::UIFeatureChara {
@@ -46,7 +48,7 @@ void Reborn() {
   }
   // The rebirth changes the power while the request is out: report it once, after the reply.
   GameManager::IsSyncPower = false;
-  UINotifyMgr::Broadcast("UI_Reborn");
+  UINotifyMgr::Broadcast(Events::UIReborn);
   Protocol_character::Reborn(me->RebirthLevel() + 1);
   ProtocolManager::SetHttpCallback(RebornFinish, RebornFinish);
   AudioManager::Instance().PlayUISE(kStepSound);
@@ -81,8 +83,8 @@ void Succ_Server_Reborn(int errorCode) {
 namespace tavu {
 
 void RegisterCharaGrowth(UIHandler& handlers) {
-  handlers.Listen("Server_ProfessionChange", UIFeatureChara::Succ_Server_ProfessionChange);
-  handlers.Listen("Server_Reborn", UIFeatureChara::Succ_Server_Reborn);
+  handlers.Listen(Events::ServerProfessionChange, UIFeatureChara::Succ_Server_ProfessionChange);
+  handlers.Listen(Events::ServerReborn, UIFeatureChara::Succ_Server_Reborn);
 }
 
 }  // namespace tavu

@@ -11,6 +11,7 @@
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/character_manager.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/player_manager.h"
 #include "game/player/system_unlock_ids.h"
@@ -19,6 +20,7 @@
 #include "game/rules/equipment/suits.h"
 #include "game/rules/equipment/wings.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/character/chara_attributes.h"
 #include "ui/features/character/chara_main.h"
 #include "ui/features/character/character_panels.h"
@@ -237,7 +239,7 @@ class UIBinderItemCharaInfoInCharaMain final : public UIBinder {
       self->SetEquipslotLevelUpButton();
       UIFeatureCommon::ShowModifiedAttributePairStrings();
       if (const auto effect = self->GetComponent<Efx_Particle>(Efx_Action)) effect->Play();
-      UINotifyMgr::Broadcast("UI_UpdateEquipmentDetail");
+      UINotifyMgr::Broadcast(Events::UIUpdateEquipmentDetail);
     });
     audio.Skip_Default_Button_Sound = true;
     audio.PlayUISE(kLevelUpSound);
@@ -321,14 +323,17 @@ void RegisterItemCharaInfoInCharaMain(UIHandler& handlers) {
       .On(SelectTabMenus_ItemCharaInfoInCharaMain, &Card::SelectTabs)
       .On(SuitLevelUp_ItemCharaInfoInCharaMain, &Card::SuitLevelUp)
       .On(ShowElf_ItemCharaInfoInCharaMain, OpenWings)
-      .Listen("UpdateUI_EquipedEquipment", &Card::SetEquips)
-      .Listen({"Storage_my_character_info", "Storage_my_profession_info"}, &Card::InitAllData)
-      .Listen("ShowOrHide3DModel_InCharaMain", &Card::ShowOrHide3DModule)
-      .Listen("u2u_hero_model_click", [](Card& card, const gui::PointerEvent&) { card.PlayAnim3DModel(); })
-      .Listen({"u2u_hero_model_drag", "u2u_hero_model_dragend"},
+      .Listen(Events::UpdateUIEquipedEquipment, &Card::SetEquips)
+      .Listen(Events::StorageMyCharacterInfo, &Card::InitAllData)
+      .Listen(Events::StorageMyProfessionInfo, &Card::InitAllData)
+      .Listen(Events::ShowOrHide3DModelInCharaMain, &Card::ShowOrHide3DModule)
+      .Listen(Events::U2uHeroModelClick, [](Card& card, const gui::PointerEvent&) { card.PlayAnim3DModel(); })
+      .Listen(Events::U2uHeroModelDrag,
               [](Card& card, const gui::PointerEvent& event) { card.Rotate3DModel(DragAmount(event)); })
-      .OnSuccess("Server_EquipSlotUseEnchant", &Card::SetSuits)
-      .OnSuccess("Server_WingEquip", &Card::UpdateWinginfo);
+      .Listen(Events::U2uHeroModelDragend,
+              [](Card& card, const gui::PointerEvent& event) { card.Rotate3DModel(DragAmount(event)); })
+      .OnSuccess(Events::ServerEquipSlotUseEnchant, &Card::SetSuits)
+      .OnSuccess(Events::ServerWingEquip, &Card::UpdateWinginfo);
 }
 
 }  // namespace tavu

@@ -4,6 +4,7 @@
 #include "game/rules/equipment/slots.h"
 #include "game/tips/tips_manager.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
@@ -151,12 +152,12 @@ void RegisterDetailEquip_Chara(UIHandler& handlers) {
         .On(Panel::Click_EquipmentJewel, &Panel::SwitchTo, UIPanelType::JewelInlay)
         .On(Panel::SectionUp_EquipmentLevelUp, &Panel::SectionUp)
         .On(Panel::StarUp_DetailEquip_Chara_S, &Panel::ToUpStar)
-        .OnSuccess("Server_EquipSlotWear", [type] { UIHub::CloseUI(type); })
-        .Listen("UpdateUI_DetailEquip_Chara", &Panel::UpdateEquipmentDetail)
-        .OnSuccess("Server_EquipSlotStarUp", &Panel::UpdateEquipmentDetail)
-        .OnSuccess("UI_EquipSlotAddJewelSlot", &Panel::UpdateEquipmentDetail)
-        .OnSuccess("Server_EquipSlotUseJewel", &Panel::UpdateEquipmentByJewelChange)
-        .OnSuccess("Server_EquipSlotRemoveJewel", &Panel::UpdateEquipmentByJewelChange);
+        .OnSuccess(Events::ServerEquipSlotWear, [type] { UIHub::CloseUI(type); })
+        .Listen(Events::UpdateUIDetailEquipChara, &Panel::UpdateEquipmentDetail)
+        .OnSuccess(Events::ServerEquipSlotStarUp, &Panel::UpdateEquipmentDetail)
+        .OnSuccess(Events::UIEquipSlotAddJewelSlot, &Panel::UpdateEquipmentDetail)
+        .OnSuccess(Events::ServerEquipSlotUseJewel, &Panel::UpdateEquipmentByJewelChange)
+        .OnSuccess(Events::ServerEquipSlotRemoveJewel, &Panel::UpdateEquipmentByJewelChange);
   }
 }
 

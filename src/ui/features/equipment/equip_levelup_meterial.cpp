@@ -2,6 +2,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "game/events.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/items/shop.h"
@@ -9,6 +10,7 @@
 #include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/buy_item_info.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
@@ -251,11 +253,12 @@ void RegisterEquipLevelupMeterial(UIHandler& handlers) {
   using Panel = UIBinderEquipLvUpMat;
   handlers.Panel<Panel>(UIPanelType::EquipLevelupMeterial)
       .OnClose(Panel::clickCloseEquipLevelupMeterial)
-      .Listen("Storage_my_item_info_arr", &Panel::UpdateCount);
+      .Listen(Events::StorageMyItemInfoArr, &Panel::UpdateCount);
   using Cell = UIBinderItemLvUpMat;
   handlers.Panel<Cell>(UIPanelType::ItemLevelupMeterial)
       .On(Cell::CheckItemLevelupMeterial, &Cell::Check)
-      .Listen({"Storage_my_item_info_arr", "Storage_my_character_info_diamond"}, &Cell::UpdateCount);
+      .Listen(Events::StorageMyItemInfoArr, &Cell::UpdateCount)
+      .Listen(Events::StorageMyCharacterInfoDiamond, &Cell::UpdateCount);
   using Source = UIBinderItemSource;
   handlers.Panel<Source>(UIPanelType::ItemSource).On(Source::DisCharge_ItemSource, &Source::GoToSource);
 }

@@ -5,6 +5,7 @@
 #include "game/character/player.h"
 #include "game/character/stats/actor_stat.h"
 #include "game/character/stats/stat_type_database.h"
+#include "game/events.h"
 #include "game/player/equipment/equipment_slot.h"
 #include "game/player/items/cost.h"
 #include "game/player/items/inventory.h"
@@ -17,6 +18,7 @@
 #include "game/rules/equipment/slots.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/equipment_follow_ups.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/equipment/equipment_common.h"
@@ -143,7 +145,7 @@ class UIBinderEquipLvSectionUp final : public UIBinder, public IEquipSlotUpgrade
     UIHub::CloseUI(UIPanelType::EquipLvSectionUp);
     UIHub::LoadUI(UIPanelType::EquipLvUp);
     UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kSectionPassed), 640, 3000);
-    UINotifyMgr::Broadcast("UI_UpdateEquipmentDetail");
+    UINotifyMgr::Broadcast(Events::UIUpdateEquipmentDetail);
   }
 
  private:
@@ -363,7 +365,7 @@ void RegisterEquipLvSectionUp(UIHandler& handlers) {
   handlers.Panel<Panel>(UIPanelType::EquipLvSectionUp)
       .OnClose(Panel::ClickCloseEquipLvSectionUp)
       .On(Panel::ClickEquipLevelUpgrade_EquipLvSectionUp, &Panel::OnEquipLevelUpgradeButton);
-  handlers.Listen("Server_EquipSlotUpgrade", [](int code) {
+  handlers.Listen(Events::ServerEquipSlotUpgrade, [](int code) {
     if (code != 0) return;
     UIHub::LoadUI(UIPanelType::CelebrateUpgrade);
     UIHub::HidePanel(UIPanelType::EquipLvSectionUp);
@@ -372,7 +374,7 @@ void RegisterEquipLvSectionUp(UIHandler& handlers) {
   handlers.Panel<Star>(UIPanelType::EquipStarUp)
       .OnClose(Star::Close_EquipStarUp)
       .On(Star::UpStar_EquipStarUp, &Star::UpStar)
-      .Listen("Storage_my_item_info_arr", &Star::InitStar);
+      .Listen(Events::StorageMyItemInfoArr, &Star::InitStar);
 }
 
 }  // namespace tavu

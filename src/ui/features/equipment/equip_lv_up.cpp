@@ -3,6 +3,7 @@
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/character/stats/actor_stat.h"
+#include "game/events.h"
 #include "game/player/equipment/equipment_slot.h"
 #include "game/player/items/cost.h"
 #include "game/player/items/item_manager.h"
@@ -11,6 +12,7 @@
 #include "game/rules/common/costs.h"
 #include "game/rules/equipment/slots.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/equipment_follow_ups.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/equipment/equipment_common.h"
@@ -201,7 +203,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
   void RepEquipSlotUpgrade() override {
     UIFeatureCommon::ShowModifiedAttributePairStrings();
     UpdateLevelUpDetail();
-    UINotifyMgr::Broadcast("UI_UpdateEquipmentDetail");
+    UINotifyMgr::Broadcast(Events::UIUpdateEquipmentDetail);
   }
 
  private:
@@ -299,9 +301,9 @@ void RegisterEquipLvUp(UIHandler& handlers) {
       .On(ClickEquipLvUpToTop, &Panel::OnEquipLevelupToTopButton)
       .On(ShowDetail1_EquipLvUp, &Panel::ShowDetail)
       .On(ShowDetail2_EquipLvUp, &Panel::ShowDetail)
-      .OnSuccess("Server_EquipSlotLevelup", &Panel::RepEquipSlotLevelup)
-      .OnSuccess("Server_EquipSlotUpgrade", &Panel::RepEquipSlotUpgrade)
-      .Listen("Storage_my_item_info_arr", &Panel::UpdateCostInfo);
+      .OnSuccess(Events::ServerEquipSlotLevelup, &Panel::RepEquipSlotLevelup)
+      .OnSuccess(Events::ServerEquipSlotUpgrade, &Panel::RepEquipSlotUpgrade)
+      .Listen(Events::StorageMyItemInfoArr, &Panel::UpdateCostInfo);
 }
 
 }  // namespace tavu

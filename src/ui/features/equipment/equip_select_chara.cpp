@@ -5,6 +5,7 @@
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/items/inventory_manager.h"
 #include "game/player/player_manager.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/equipment/equipment_common.h"
 #include "ui/features/equipment/equipment_panels.h"
@@ -66,7 +67,7 @@ class UIBinderEquipSelect_Chara final : public ClosableBinder {
 
   void RepEquipEquipment() {
     UIFeatureCommon::ShowModifiedAttributePairStrings();
-    UINotifyMgr::Broadcast("UI_UpdateEquipmentDetail");
+    UINotifyMgr::Broadcast(Events::UIUpdateEquipmentDetail);
   }
 
  private:
@@ -97,12 +98,12 @@ void RegisterEquipSelect_Chara(UIHandler& handlers) {
   using Panel = UIBinderEquipSelect_Chara;
   handlers.Panel<Panel>(UIPanelType::EquipSelect_Chara)
       .OnClose(Panel::ClickCloseReplaceEquipment)
-      .OnSuccess("Server_EquipSlotWear", &Panel::RepEquipEquipment)
-      .Listen("UI_UpdateEquipmentDetail", &Panel::UpdateEquipList);
+      .OnSuccess(Events::ServerEquipSlotWear, &Panel::RepEquipEquipment)
+      .Listen(Events::UIUpdateEquipmentDetail, &Panel::UpdateEquipList);
   using Detail = UIBinderInventoryEquipDetail;
   handlers.Panel<Detail>(UIPanelType::DetailEquip_Bag)
       .OnClose(Detail::ClosInventoryEquipDetail)
-      .OnSuccess("Server_EquipSlotWear", [] { UIHub::CloseUI(UIPanelType::DetailEquip_Bag); });
+      .OnSuccess(Events::ServerEquipSlotWear, [] { UIHub::CloseUI(UIPanelType::DetailEquip_Bag); });
 }
 
 }  // namespace tavu

@@ -1,6 +1,7 @@
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/item.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/equipment/equipment_panels.h"
 #include "ui/framework/panel.h"
@@ -18,13 +19,13 @@ void Succ_Server_EquipSlotWear(int errorCode) {
   UIHub::CloseUI(UIPanelType::EquipSelect_Chara);
   UIHub::CloseUI(UIPanelType::DetailEquip_Chara_S);
   UIFeatureCommon::ShowModifiedAttributePairStrings();
-  UINotifyMgr::Broadcast("UI_UpdateEquipmentDetail");
+  UINotifyMgr::Broadcast(Events::UIUpdateEquipmentDetail);
 }
 
 void Succ_Server_EquipSlotRemoveJewelPrototype(int errorCode) {
   if (errorCode != 0) return;
   UIHub::CloseUI(UIPanelType::DetailJewel_Bag);
-  UINotifyMgr::Broadcast("UI_UpdateEquipmentDetail");
+  UINotifyMgr::Broadcast(Events::UIUpdateEquipmentDetail);
 }
 
 void Succ_Server_EquipSlotUseEnchant(int errorCode) {
@@ -67,11 +68,11 @@ void RegisterEquipment(UIHandler& handlers) {
   RegisterItemSuitSlot(handlers);
   RegisterEquipLvSectionUp(handlers);
   RegisterJewelSelect_Combine(handlers);
-  handlers.Listen("Server_EquipSlotWear", UIFeatureChara_Equip::Succ_Server_EquipSlotWear);
-  handlers.Listen("Server_EquipSlotRemoveJewelPrototype",
+  handlers.Listen(Events::ServerEquipSlotWear, UIFeatureChara_Equip::Succ_Server_EquipSlotWear);
+  handlers.Listen(Events::ServerEquipSlotRemoveJewelPrototype,
                   UIFeatureChara_Equip::Succ_Server_EquipSlotRemoveJewelPrototype);
-  handlers.Listen("Server_EquipSlotUseEnchant", UIFeatureChara_Equip::Succ_Server_EquipSlotUseEnchant);
-  handlers.Listen("Server_EquipSlotAddJewelSlot", UIFeatureChara_Equip::Succ_Server_EquipSlotAddJewelSlot);
+  handlers.Listen(Events::ServerEquipSlotUseEnchant, UIFeatureChara_Equip::Succ_Server_EquipSlotUseEnchant);
+  handlers.Listen(Events::ServerEquipSlotAddJewelSlot, UIFeatureChara_Equip::Succ_Server_EquipSlotAddJewelSlot);
 }
 
 }  // namespace tavu

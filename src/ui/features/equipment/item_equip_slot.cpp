@@ -6,6 +6,7 @@
 #include "game/rules/bag/melting.h"
 #include "game/rules/character/chara_rules.h"
 #include "game/rules/equipment/slots.h"
+#include "ui/events.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/equipment/equipment_common.h"
 #include "ui/features/equipment/equipment_panels.h"
@@ -21,7 +22,6 @@ constexpr MessageId kWorn{4726};
 constexpr MessageId kSixAtMost{4379};
 constexpr int kMeltPicks = 6;
 constexpr std::string_view kDropDetailKey = "EquipmentDropItemDetail";
-constexpr std::string_view kRefreshToggles = "RefreshTogBtn_Tog_Check";
 
 class UIBinderItemEquipSlot final : public ItemBinder<Ref<EquipmentSlot>> {
  public:
@@ -175,12 +175,12 @@ class UIBinderItemEquip final : public ItemBinder<std::pair<bool, Ref<Equipment>
         SetToggle(false);
       } else {
         Pick(false);
-        UINotifyMgr::Broadcast(kRefreshToggles, 0);
+        UINotifyMgr::Broadcast(Events::RefreshTogBtnTogCheck, 0);
       }
       return;
     }
     Pick(isChecked);
-    if (TogCount() == kMeltPicks) UINotifyMgr::Broadcast(kRefreshToggles, 0);
+    if (TogCount() == kMeltPicks) UINotifyMgr::Broadcast(Events::RefreshTogBtnTogCheck, 0);
   }
 
   void OnEquip() {
@@ -230,14 +230,14 @@ void RegisterItemEquipSlot(UIHandler& handlers) {
   using Cell = UIBinderItemEquipSlot;
   handlers.Panel<Cell>(UIPanelType::ItemEquipSlot)
       .On(Cell::CheckItemEquipSlot, &Cell::Check)
-      .OnSuccess("Server_EquipSlotUseJewel", &Cell::UpdateLvAndJewelSlots)
-      .OnSuccess("Server_EquipSlotRemoveJewel", &Cell::UpdateLvAndJewelSlots)
-      .OnSuccess("Server_EquipSlotStarUp", &Cell::UpdateStar);
+      .OnSuccess(Events::ServerEquipSlotUseJewel, &Cell::UpdateLvAndJewelSlots)
+      .OnSuccess(Events::ServerEquipSlotRemoveJewel, &Cell::UpdateLvAndJewelSlots)
+      .OnSuccess(Events::ServerEquipSlotStarUp, &Cell::UpdateStar);
   using Piece = UIBinderItemEquip;
   handlers.Panel<Piece>(UIPanelType::ItemEquipment)
       .On(Piece::ClickEquipItemEquipment, &Piece::OnEquip)
       .On(Piece::ClickCheckItemEquipment, &Piece::OnCheck)
-      .OnSuccess(kRefreshToggles, &Piece::TogShowOrHide);
+      .OnSuccess(Events::RefreshTogBtnTogCheck, &Piece::TogShowOrHide);
 }
 
 void UpdateEquipSlotLevelEffects() {

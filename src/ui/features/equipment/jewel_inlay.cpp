@@ -10,6 +10,7 @@
 #include "game/rules/equipment/slots.h"
 #include "game/tips/tips_manager.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
@@ -89,7 +90,7 @@ class UIBinderJewelInlay final : public UIBinder {
   }
 
   void RepJewelSlotChanged() {
-    UINotifyMgr::Broadcast("UpdateUI_JewelSlot");
+    UINotifyMgr::Broadcast(Events::UpdateUIJewelSlot);
     UIFeatureCommon::ShowModifiedAttributePairStrings();
     OnUpdateJewelSlots();
   }
@@ -251,9 +252,9 @@ void RegisterJewelInlay(UIHandler& handlers) {
   handlers.Panel<Panel>(UIPanelType::JewelInlay)
       .OnClose(Panel::onCloseJewelInlay)
       .On(Panel::onRemoveAllJewelFromSlot, &Panel::RemoveAllJewelFromSlot)
-      .OnSuccess("UI_EquipSlotAddJewelSlot", &Panel::OnUpdateJewelSlots)
-      .OnSuccess("Server_EquipSlotUseJewel", &Panel::RepJewelSlotChanged)
-      .OnSuccess("Server_EquipSlotRemoveJewel", &Panel::RepJewelSlotChanged);
+      .OnSuccess(Events::UIEquipSlotAddJewelSlot, &Panel::OnUpdateJewelSlots)
+      .OnSuccess(Events::ServerEquipSlotUseJewel, &Panel::RepJewelSlotChanged)
+      .OnSuccess(Events::ServerEquipSlotRemoveJewel, &Panel::RepJewelSlotChanged);
   using Cell = UIBinderItemJewelSlot;
   handlers.Panel<Cell>(UIPanelType::ItemJewelSlot)
       .On(Cell::CheckItemJewelSlot, &Cell::OnItemJewelSlotButton)

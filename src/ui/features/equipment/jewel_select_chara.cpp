@@ -10,6 +10,7 @@
 #include "game/rules/common/colors.h"
 #include "game/rules/equipment/slots.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/equipment/equipment_common.h"
@@ -144,7 +145,7 @@ class UIBinderEquipedJewel final : public UIBinder {
         Protocol_character::EquipSlotRemoveJewel(static_cast<int>(type), socket->SlotId + 1);
       }
     }
-    UINotifyMgr::Broadcast("RemoveUI_EquipedJewel");
+    UINotifyMgr::Broadcast(Events::RemoveUIEquipedJewel);
   }
 
  private:
@@ -275,17 +276,17 @@ void RegisterJewelSelect(UIHandler& handlers) {
       .OnClose(Detail::onClose_JewelDetail)
       .On(Detail::onComposite_JewelDetail, &Detail::onCompositeJewel)
       .On(Detail::Remove_JewelDetail, &Detail::RemoveJewel)
-      .Listen("UI_UpdateJewel", &Detail::UpdateCount);
+      .Listen(Events::UIUpdateJewel, &Detail::UpdateCount);
   using Set = UIBinderEquipedJewel;
   handlers.Panel<Set>(UIPanelType::DetailJewel_Equiped)
       .On(Set::onRemoveThisKindJewelFromSlot, &Set::onRemoveJewelFromSlotButton)
       .OnClose(Set::onCloseEquipedJewelDetail);
   using Choice = UIBinderJewelSelect_Chara;
   handlers.Panel<Choice>(UIPanelType::JewelSelect_Chara).OnClose(Choice::onCloseReplaceJewel);
-  handlers.Listen("Server_EquipSlotUseJewel", [](int code) {
+  handlers.Listen(Events::ServerEquipSlotUseJewel, [](int code) {
     if (code == 0) JewelSlotChanged();
   });
-  handlers.Listen("Server_EquipSlotRemoveJewel", [](int code) {
+  handlers.Listen(Events::ServerEquipSlotRemoveJewel, [](int code) {
     if (code == 0) JewelSlotChanged();
   });
   using Cell = UIBinderItemJewel;

@@ -10,6 +10,7 @@
 #include "game/player/player_manager.h"
 #include "game/rules/common/costs.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/equipment/equipment_common.h"
 #include "ui/features/equipment/equipment_panels.h"
@@ -142,11 +143,11 @@ void RegisterJewelSelect_Combine(UIHandler& handlers) {
   using Panel = UIBinderJewelSelect_Combine;
   handlers.Panel<Panel>(UIPanelType::JewelSelect_Combine)
       .OnClose(Panel::onCloseJewelComposite)
-      .Listen("Server_JewelCombine", &Panel::CheckUpdateJewelList);
+      .Listen(Events::ServerJewelCombine, &Panel::CheckUpdateJewelList);
   using Cell = UIBinderItemJewelCombine;
   handlers.Panel<Cell>(UIPanelType::ItemJewelComposite)
       .On(Cell::onJewelComposite, &Cell::JewelCompositeButton)
-      .OnSuccess("Server_JewelCombine", &Cell::UpdateNeedItemCountAndCost);
+      .OnSuccess(Events::ServerJewelCombine, &Cell::UpdateNeedItemCountAndCost);
 }
 
 }  // namespace tavu

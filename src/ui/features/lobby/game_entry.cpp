@@ -4,9 +4,11 @@
 #include "engine/core/reflect.h"
 #include "engine/gui/events.h"
 #include "engine/scene/singleton.h"
+#include "game/events.h"
 #include "game/modes/game_root.h"
 #include "game/player/system_unlock_manager.h"
 #include "shell/notify_mgr.h"
+#include "ui/events.h"
 #include "ui/features/common/root/feature_settings.h"
 #include "ui/features/common/root/ui_logic.h"
 #include "ui/features/lobby/lobby_scene.h"
@@ -39,7 +41,7 @@ void GameEntry::OnStarted() {
   } else if (originState == GameState::Lobby) {
     UIScene::current = &UIScene_Lobby::Instance();
   }
-  NotifyMgr::Broadcast("*_UIScene-Enter", originState);
+  NotifyMgr::Broadcast(Events::UISceneEnter, originState);
 }
 
 void GameEntry::Update() { UILogic::Instance().OnUpdate(); }
@@ -51,9 +53,9 @@ void GameEntry::OnQuit() {
 }
 
 void GameEntry::HandleNotify(bool isAdd) {
-  NotifyMgr::SetListening(isAdd, "game_disable_ui", this, &GameEntry::DisableUIEvts);
-  NotifyMgr::SetListening(isAdd, "game_level_start", this, &GameEntry::MarkLevelStart);
-  NotifyMgr::SetListening(isAdd, "game_battle_pre_end", this, &GameEntry::MarkBattleEnd);
+  NotifyMgr::SetListening(isAdd, Events::GameDisableUi, this, &GameEntry::DisableUIEvts);
+  NotifyMgr::SetListening(isAdd, Events::GameLevelStart, this, &GameEntry::MarkLevelStart);
+  NotifyMgr::SetListening(isAdd, Events::GameBattlePreEnd, this, &GameEntry::MarkBattleEnd);
 }
 
 void GameEntry::DisableUIEvts(bool isdisable) {
@@ -74,7 +76,7 @@ void GameEntry::ExitGameState(GameState state) {
   SystemUnlockManager::Clear();
   TD::Clear();
   UIScene_Lobby::Instance().OnExit();
-  NotifyMgr::Broadcast("UI_SignOut");
+  NotifyMgr::Broadcast(Events::UISignOut);
   // The battle that had switched the input off will never switch it on again.
   if (const Handle<GameEntry> entry = Instance()) entry->DisableUIEvts(false);
 }

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "game/actors/camera/camera_control.h"
+#include "game/events.h"
 #include "game/rules/guild/guild_rules.h"
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -64,7 +65,7 @@ void PrepareVisit(const Building& building) {
   if (building.type == Menu::Guild) ReadTip(kSecondGuildTip);
   if (building.type == Menu::Market) Protocol_utility::MarketRefresh(0, 1, 0);
   if (building.type == Menu::Mail) {
-    NotifyMgr::Broadcast("UpdateTipsManager", "");
+    NotifyMgr::Broadcast(Events::UpdateTipsManager, "");
     Protocol_utility::GetAllEmail(0, kMailsPerPage);
   }
 }

@@ -5,12 +5,14 @@
 #include "game/actors/camera/camera_manager.h"
 #include "game/ai/ai_normal.h"
 #include "game/character/stats/stat_snapshots.h"
+#include "game/events.h"
 #include "game/modes/battle_results.h"
 #include "game/player/items/inventory.h"
 #include "game/rules/common/lookups.h"
 #include "game/tips/tips_manager.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/field_player.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
@@ -74,7 +76,7 @@ void UIScene_Lobby::OnExit() {
   EnableTips(false);
   UIScene::UpdateDefaultPanels(static_cast<int>(GameState::LobbyToLogin),
                                {UIPanelType::LoginBg, LoginHooks::Instance().firstPanel()});
-  NotifyMgr::Broadcast("*_UIScene-Enter", GameState::LobbyToLogin);
+  NotifyMgr::Broadcast(Events::UISceneEnter, GameState::LobbyToLogin);
   UIScene::current = &LoginHooks::Instance().scene();
 }
 
@@ -93,13 +95,13 @@ void UIScene_Lobby::OnLeaderBoard() {
 
 void UIScene_Lobby::HandleNotify(bool isAdd) {
   using NotifyMgr::SetListening;
-  SetListening(isAdd, "Server_BagExpand", NotifySuccBagExpand);
-  SetListening(isAdd, "game_player_levelup", UIFeatureChara::CompareOldProps_LvUp);
-  SetListening(isAdd, "game_obtain_items", UIFeatureCommon::ShowAward);
-  SetListening(isAdd, "game_player_Pet_change", UIFeatureChara::CompareOldPet_LvUp);
-  SetListening(isAdd, "game_player_stats_change", ShowStatChanges);
-  SetListening(isAdd, "game_battle_end", UIFeatureCommon::UpdateFightStageIdFlag);
-  SetListening(isAdd, "game_level_complete_show_end", UIFeatureCommon::ShowBattleCompleteAward);
+  SetListening(isAdd, Events::ServerBagExpand, NotifySuccBagExpand);
+  SetListening(isAdd, Events::GamePlayerLevelup, UIFeatureChara::CompareOldProps_LvUp);
+  SetListening(isAdd, Events::GameObtainItems, UIFeatureCommon::ShowAward);
+  SetListening(isAdd, Events::GamePlayerPetChange, UIFeatureChara::CompareOldPet_LvUp);
+  SetListening(isAdd, Events::GamePlayerStatsChange, ShowStatChanges);
+  SetListening(isAdd, Events::GameBattleEnd, UIFeatureCommon::UpdateFightStageIdFlag);
+  SetListening(isAdd, Events::GameLevelCompleteShowEnd, UIFeatureCommon::ShowBattleCompleteAward);
 }
 
 bool UIScene_Lobby::IsMainMenuDefaultPanel(UIPanelType panelType) const {

@@ -7,6 +7,7 @@
 #include "engine/scene/singleton.h"
 #include "game/actors/camera/camera_control.h"
 #include "game/actors/simple_movers.h"
+#include "ui/events.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/hud_text.h"
 #include "ui/widgets/ui_adapt_screen.h"
@@ -27,12 +28,12 @@ void UIMainTown::OnCreated() {
   moveWithCameraList_ = GetComponentsInChildren<MoveWithCamera>(Inactive::Include);
   for (const Handle<MoveWithCamera>& layer : moveWithCameraList_) layer->SetCam(&camController->Object());
   camController->OnUpdatePosition.Add(this, &UIMainTown::UpdatePosition);
-  NotifyMgr::AddListener("u2u_change-main-menu", this, &UIMainTown::SetMenuType);
-  NotifyMgr::AddListener<int>("UI_LoadUIPanel4MainTown", this, &UIMainTown::SetControllerEnable);
-  NotifyMgr::AddListener<int>("UI_UnloadUIPanel4MainTown", this, &UIMainTown::SetControllerEnable);
+  NotifyMgr::AddListener(Events::U2uChangeMainMenu, this, &UIMainTown::SetMenuType);
+  NotifyMgr::AddListener<int>(Events::UILoadUIPanel4MainTown, this, &UIMainTown::SetControllerEnable);
+  NotifyMgr::AddListener<int>(Events::UIUnloadUIPanel4MainTown, this, &UIMainTown::SetControllerEnable);
 }
 
-void UIMainTown::OnStarted() { NotifyMgr::Broadcast("UI_MainTownSpawn"); }
+void UIMainTown::OnStarted() { NotifyMgr::Broadcast(Events::UIMainTownSpawn); }
 
 Handle<Camera> UIMainTown::thisCamera() const {
   if (!cam) LogError("====== tesmaran ===> no main town camera found!");

@@ -4,12 +4,14 @@
 #include "data/data_storage.h"
 #include "data/local_pack.h"
 #include "game/account/wd_plugin.h"
+#include "game/events.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/activity/activity_rules.h"
 #include "game/rules/campaign/world_boss_rules.h"
 #include "game/rules/common/quest_text.h"
 #include "protocol/config_sync.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/lobby/lobby_panels.h"
@@ -102,7 +104,7 @@ void OpenRankings() {
 
 void OpenActivities(int catalog) {
   if (!UIFeatureCommon::CheckAvailable(Panel::ActivityMain)) return;
-  NotifyMgr::Broadcast("UpdateTipsManager", "");
+  NotifyMgr::Broadcast(Events::UpdateTipsManager, "");
   Protocol_activity::GetActivity(DataManager::getConfigMD5("activity_config"));
   TD::val.Set("ActivityCatlog_InActivityMain", catalog);
   UIHub::LoadUI(Panel::ActivityMain);
@@ -120,7 +122,7 @@ class UIBinderMajorMain : public UIBinder {
     std::vector<std::string> names;
     for (const int message : kSubMenuNames) names.push_back(DataParserHelper::getMessage(message));
     onUpdateGroupNames(Tabs_SubMenu, names);
-    NotifyMgr::Broadcast("QuickHide_InBattleMain");
+    NotifyMgr::Broadcast(Events::QuickHideInBattleMain);
     Update7DayBtnStatus();
   }
 
@@ -299,12 +301,12 @@ void RegisterMajorMain(UIHandler& handlers) {
   UIBinderMajorMain::AddLockEvents(menu);
   menu.On(UIBinderMajorMain::Sub_MajorMain, &UIBinderMajorMain::CheckSubMenu)
       .On(UIBinderMajorMain::TestStory_MajorMain, [] { UIFeatureCommon::OpenFeature(Panel::StoryMain); })
-      .OnSuccess("Server_CompleteTask", &UIBinderMajorMain::Update7DayBtnStatus)
-      .Listen("system_show_update", &UIBinderMajorMain::Update7DayBtnStatus);
+      .OnSuccess(Events::ServerCompleteTask, &UIBinderMajorMain::Update7DayBtnStatus)
+      .Listen(Events::SystemShowUpdate, &UIBinderMajorMain::Update7DayBtnStatus);
   handlers.Panel<UIBinderItemMajorBtn>(Panel::ItemMajorBtn)
       .On(UIBinderItemMajorBtn::Check_ItemMajorBtn, &UIBinderItemMajorBtn::ClickButton)
       .On(UIBinderItemMajorBtn::Lock_ItemMajorBtn, &UIBinderItemMajorBtn::ExplainLock)
-      .OnSuccess("Server_WorldBossGetDetail", &UIBinderItemMajorBtn::UpdateWorldBossBtn);
+      .OnSuccess(Events::ServerWorldBossGetDetail, &UIBinderItemMajorBtn::UpdateWorldBossBtn);
 }
 
 }  // namespace tavu

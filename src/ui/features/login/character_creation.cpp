@@ -8,6 +8,7 @@
 #include "data/prototype_storage.h"
 #include "game/account/account_manager.h"
 #include "game/character/evolve.h"
+#include "game/events.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/player_manager.h"
@@ -18,6 +19,7 @@
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "shell/while_alive.h"
+#include "ui/events.h"
 #include "ui/features/login/character_page.h"
 #include "ui/features/login/login_scene.h"
 #include "ui/features/login/login_support.h"
@@ -26,8 +28,6 @@
 namespace tavu {
 namespace {
 
-constexpr std::string_view kPortraitSelected = "u2u_role_create-select-icon";
-constexpr std::string_view kCreationShown = "UI_Chara-CreateEnterOrExit";
 /// In `TD::obj`: the `Profession` that the profession page hands to the name page.
 constexpr std::string_view kChosenCareerKey = "Login_Create-Chara_SelectCareer";
 constexpr const char* kModelArea = "RoleCreateJobSelect";
@@ -202,7 +202,7 @@ class UIBinderCharaCreate : public NamingBinder {
   enum Event { ProfSelect_CharaCreate = 6, RandName_CharaCreate = 7 };
 
   void OnStart() override {
-    NotifyMgr::Broadcast(kCreationShown, true);
+    NotifyMgr::Broadcast(Events::UICharaCreateEnterOrExit, true);
     NamingBinder::OnStart();
     onUpdateName(Btn_Back, Messages::kBack);
     onUpdateState_ShowOrHide(Tab_Mage, PrototypeStorage::Instance().s_server_setting->mage_enable > 0);
@@ -213,7 +213,7 @@ class UIBinderCharaCreate : public NamingBinder {
   }
 
   void OnBtnClose() override { AskToLeave(); }
-  void OnEnd() override { NotifyMgr::Broadcast(kCreationShown, false); }
+  void OnEnd() override { NotifyMgr::Broadcast(Events::UICharaCreateEnterOrExit, false); }
 
   void SetJobInfo(int position) {
     const auto& offered = UIFeatureChara::GetProfs();
@@ -319,7 +319,7 @@ class UIBinderItemCharaIcon : public ItemBinder<Ref<AvatarItem>> {
   }
 
   void Updateselected(int position) { onUpdateState_ShowOrHide(Obj_Selected, position == curIdxInList()); }
-  void SelectIcon() { NotifyMgr::Broadcast(kPortraitSelected, curIdxInList()); }
+  void SelectIcon() { NotifyMgr::Broadcast(Events::U2uRoleCreateSelectIcon, curIdxInList()); }
 
  private:
   enum Slot { Img_Portrait = 1, Obj_Selected = 2 };
@@ -336,8 +336,8 @@ PanelRegistration<Binder> RegisterNamingPage(UIHandler& handlers, UIPanelType ty
   return RegisterPage<Binder>(handlers, type)
       .On(NamingBinder::Confirm, &NamingBinder::ConfirmCharaInfo)
       .On(NamingBinder::EditName, &NamingBinder::OnNameEdited)
-      .Listen(kPortraitSelected, &NamingBinder::SelectIconIdx)
-      .Listen("Server_CreateCharacter", &NamingBinder::OnCreateReply);
+      .Listen(Events::U2uRoleCreateSelectIcon, &NamingBinder::SelectIconIdx)
+      .Listen(Events::ServerCreateCharacter, &NamingBinder::OnCreateReply);
 }
 
 }  // namespace
@@ -354,7 +354,7 @@ void RegisterCharacterCreation(UIHandler& handlers) {
       .On(UIBinderCharaCreateNameIcon::PrevStep, &UIBinderCharaCreateNameIcon::GoBack);
   handlers.Panel<UIBinderItemCharaIcon>(UIPanelType::ItemCharaIcon)
       .On(UIBinderItemCharaIcon::CheckItemRoleIcon, &UIBinderItemCharaIcon::SelectIcon)
-      .Listen(kPortraitSelected, &UIBinderItemCharaIcon::Updateselected);
+      .Listen(Events::U2uRoleCreateSelectIcon, &UIBinderItemCharaIcon::Updateselected);
 }
 
 }  // namespace tavu

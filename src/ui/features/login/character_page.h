@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/gui/events.h"
+#include "game/events.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
@@ -22,9 +23,10 @@ class CharacterPageBinder : public UIBinder {
   template <class Binder>
   static PanelRegistration<Binder> Register(UIHandler& handlers, UIPanelType type, const std::string& area) {
     return handlers.Panel<Binder>(type)
-        .Listen("Server_EnterCharacter", &CharacterPageBinder::OnEnterReply)
-        .Listen("model_click_" + area, &CharacterPageBinder::PlayAnim3DModel)
-        .Listen({"model_drag_" + area, "model_dragend_" + area}, &CharacterPageBinder::Rotate3DModel);
+        .Listen(Events::ServerEnterCharacter, &CharacterPageBinder::OnEnterReply)
+        .Listen(BusEvent<gui::PointerEvent>{"model_click_" + area}, &CharacterPageBinder::PlayAnim3DModel)
+        .Listen(BusEvent<gui::PointerEvent>{"model_drag_" + area}, &CharacterPageBinder::Rotate3DModel)
+        .Listen(BusEvent<gui::PointerEvent>{"model_dragend_" + area}, &CharacterPageBinder::Rotate3DModel);
   }
 
  protected:

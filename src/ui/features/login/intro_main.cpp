@@ -1,3 +1,4 @@
+#include "ui/events.h"
 #include "ui/features/login/login_scene.h"
 #include "ui/features/login/login_support.h"
 
@@ -17,7 +18,7 @@ class UIBinderIntroMain : public UIBinder {
 
 void RegisterIntroMain(UIHandler& handlers) {
   handlers.Panel<UIBinderIntroMain>(UIPanelType::IntroMain)
-      .Listen("game_movie_play_finished", &UIBinderIntroMain::OnMovieFinished);
+      .Listen(Events::GameMoviePlayFinished, &UIBinderIntroMain::OnMovieFinished);
 }
 
 }  // namespace tavu

@@ -1,4 +1,5 @@
 #include "data/conditions/message_ids.h"
+#include "game/events.h"
 #include "net/platform_manager.h"
 #include "shell/game_debug.h"
 #include "shell/game_manager.h"
@@ -89,8 +90,8 @@ void RegisterLoginPage(UIHandler& handlers) {
       .On(UIBinderLogin::Guset4Login, &UIBinderLogin::LogIn)
       .On(UIBinderLogin::ClearLocalData4Login, &UIBinderLogin::ClearLocalData)
       .On(UIBinderLogin::Cheat4Login, &UIBinderLogin::Cheat)
-      .Listen("game_platform_login", &UIBinderLogin::OnGamePlatformLogin)
-      .Listen("game_platform_check_token_fail", &UIBinderLogin::OnCheckTokenFail);
+      .Listen(Events::GamePlatformLogin, &UIBinderLogin::OnGamePlatformLogin)
+      .Listen(Events::GamePlatformCheckTokenFail, &UIBinderLogin::OnCheckTokenFail);
 }
 
 }  // namespace tavu

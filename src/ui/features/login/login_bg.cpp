@@ -1,3 +1,4 @@
+#include "ui/events.h"
 #include "ui/features/login/login_support.h"
 
 namespace tavu {
@@ -15,7 +16,7 @@ class UIBinderLoginBg : public UIBinder {
 
 void RegisterLoginBg(UIHandler& handlers) {
   handlers.Panel<UIBinderLoginBg>(UIPanelType::LoginBg)
-      .Listen("UI_Chara-CreateEnterOrExit", &UIBinderLoginBg::ShowLogo);
+      .Listen(Events::UICharaCreateEnterOrExit, &UIBinderLoginBg::ShowLogo);
 }
 
 }  // namespace tavu

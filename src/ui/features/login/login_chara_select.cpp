@@ -10,6 +10,7 @@
 #include "game/rules/character/chara_rules.h"
 #include "game/rules/login/account_rules.h"
 #include "shell/while_alive.h"
+#include "ui/events.h"
 #include "ui/features/login/character_page.h"
 #include "ui/features/login/login_scene.h"
 #include "ui/features/login/login_support.h"
@@ -17,8 +18,6 @@
 
 namespace tavu {
 namespace {
-
-constexpr std::string_view kSlotSelected = "u2u_login_role-select";
 
 Ref<character_info> RecordOf(const PlayerManager& manager) {
   return manager.player() ? DataStorage::Instance().dict_character_info.Get(manager.PlayerUID()) : nullptr;
@@ -107,7 +106,7 @@ class UIBinderItemCharaSlot : public ItemBinder<Ref<PlayerSlot>> {
   }
 
   void Selected() {
-    if (IsFilled()) return NotifyMgr::Broadcast(kSlotSelected, curIdxInList());
+    if (IsFilled()) return NotifyMgr::Broadcast(Events::U2uLoginRoleSelect, curIdxInList());
     UIHub::CloseUI(UIPanelType::LoginCharaSelect);
     TD::obj.Set(UIScene_Login::kCreationOriginKey, UIPanelType::LoginCharaSelect);
     UIScene_Login::Instance().CreateCharaProf();
@@ -173,7 +172,7 @@ void RegisterLoginCharaSelect(UIHandler& handlers) {
   CharacterPageBinder::Register<Selection>(handlers, UIPanelType::LoginCharaSelect, "LoginCharaSelect")
       .OnClose(Selection::Close4LoginCharaSelectt)
       .On(Selection::EnterGame4LoginCharaSelectt, &Selection::TryEnterGame)
-      .Listen(kSlotSelected, &Selection::SelectChara);
+      .Listen(Events::U2uLoginRoleSelect, &Selection::SelectChara);
   handlers.Panel<UIBinderItemCharaSlot>(UIPanelType::ItemCharaSlot)
       .On(UIBinderItemCharaSlot::Check_ItemRoleSlot, &UIBinderItemCharaSlot::Selected);
   handlers.Panel<UIBinderItemCharaInfoLogin>(UIPanelType::ItemCharaInfoLogin);

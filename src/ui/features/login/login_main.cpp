@@ -7,6 +7,7 @@
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "shell/game_manager.h"
+#include "ui/events.h"
 #include "ui/features/login/login_scene.h"
 #include "ui/features/login/login_support.h"
 
@@ -88,7 +89,7 @@ void RegisterLoginMain(UIHandler& handlers) {
       .On(UIBinderLoginMain::DoStart_LoginMain, &UIBinderLoginMain::Login)
       .On(UIBinderLoginMain::DoCancel_LoginMain, &UIBinderLoginMain::BackToLogin)
       .On(UIBinderLoginMain::ChangeServer_LoginMain, [] { UIHub::LoadUI(UIPanelType::SelectServer); })
-      .OnSuccess("Server_ServerSelect", &UIBinderLoginMain::UpdateSelectedServer);
+      .OnSuccess(Events::ServerServerSelect, &UIBinderLoginMain::UpdateSelectedServer);
 }
 
 }  // namespace tavu

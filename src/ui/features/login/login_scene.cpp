@@ -11,6 +11,7 @@
 #include "game/account/account_manager.h"
 #include "game/account/system_statistic.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/mode_switch.h"
 #include "game/player/player_manager.h"
 #include "game/player/system_unlock_manager.h"
@@ -21,6 +22,7 @@
 #include "shell/game_manager.h"
 #include "shell/job.h"
 #include "shell/time_watcher.h"
+#include "ui/events.h"
 #include "ui/features/common/root/loading.h"
 #include "ui/features/login/login_support.h"
 #include "ui/modules/guide/module_guide.h"
@@ -65,11 +67,11 @@ UIScene_Login& UIScene_Login::Instance() {
 }
 
 UIScene_Login::UIScene_Login() {
-  NotifyMgr::AddListener("Server_LoginAccount", this, &UIScene_Login::LoginAccount);
-  NotifyMgr::AddListener("Server_CreateAccount", this, &UIScene_Login::CreateAccount);
-  NotifyMgr::AddListener("Server_BindAccount", this, &UIScene_Login::BindAccount);
-  NotifyMgr::AddListener("Server_EnterCharacter", this, &UIScene_Login::EnterGame_LoginCharaSelect);
-  NotifyMgr::AddListener("game_platform_login", this, &UIScene_Login::OnGamePlatformLogin);
+  NotifyMgr::AddListener(Events::ServerLoginAccount, this, &UIScene_Login::LoginAccount);
+  NotifyMgr::AddListener(Events::ServerCreateAccount, this, &UIScene_Login::CreateAccount);
+  NotifyMgr::AddListener(Events::ServerBindAccount, this, &UIScene_Login::BindAccount);
+  NotifyMgr::AddListener(Events::ServerEnterCharacter, this, &UIScene_Login::EnterGame_LoginCharaSelect);
+  NotifyMgr::AddListener(Events::GamePlatformLogin, this, &UIScene_Login::OnGamePlatformLogin);
 }
 
 UIPanelType UIScene_Login::LoginPanel() { return IsUnderReview() ? UIPanelType::LoginMain_BS : UIPanelType::Login; }
@@ -87,7 +89,7 @@ void UIScene_Login::GetServerData() { Job::Make(WaitForVersion()); }
 Routine UIScene_Login::WaitForVersion() {
   while (!DataStorage::Instance().my_version_info) co_await NextFrame();
   OpenUnlessOpen(UIPanelType::Loading);
-  NotifyMgr::Broadcast("ui_check_server_assets");
+  NotifyMgr::Broadcast(Events::UiCheckServerAssets);
 }
 
 void UIScene_Login::CheckToLogin() {
@@ -164,8 +166,8 @@ void UIScene_Login::OnGamePlatformLogin(int result) {
   } else {
     Protocol_utility::SDKCheck(plugin.UserToken(), plugin.AccountId(), platform.CurrentPlatformType());
   }
-  ProtocolManager::SetHttpCallback([] { VersionCheck([] { NotifyMgr::Broadcast("Server_LoginAccount", 0); }); },
-                                   [] { NotifyMgr::Broadcast("game_platform_check_token_fail"); });
+  ProtocolManager::SetHttpCallback([] { VersionCheck([] { NotifyMgr::Broadcast(Events::ServerLoginAccount, 0); }); },
+                                   [] { NotifyMgr::Broadcast(Events::GamePlatformCheckTokenFail); });
 }
 
 void UIScene_Login::VersionCheck(std::function<void()> callback) {
@@ -229,7 +231,7 @@ void UIScene_Login::CleanLoginScene() {
 void UIScene_Login::RealStartEnterGame() {
   UIHub::CloseUI(UIPanelType::LoginBg);
   if (const auto guide = Module_Guide::Instance()) guide->RegistCondition4Guide();
-  NotifyMgr::Broadcast("ui_login_end");
+  NotifyMgr::Broadcast(Events::UiLoginEnd);
   GameManager::EnterGame();
 }
 

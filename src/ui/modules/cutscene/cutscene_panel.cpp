@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
+#include "ui/events.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_linker.h"
@@ -148,7 +149,7 @@ class UIBinderModuleCutscene final : public UIBinder, public ICutsceneExcutor {
     Module_Cutscene_Show(line);
   }
 
-  void OnEnd() override { UINotifyMgr::Broadcast("ShowConChat_InBattleMain"); }
+  void OnEnd() override { UINotifyMgr::Broadcast(Events::ShowConChatInBattleMain); }
 
   void Module_Cutscene_Show(const Line& line) override { Module_Cutscene_ShowMulti({&line, 1}); }
 
@@ -288,8 +289,8 @@ class UIBinderModuleCutscene final : public UIBinder, public ICutsceneExcutor {
 void RegisterCutscenePanel(UIHandler& handlers) {
   using Dialogue = UIBinderModuleCutscene;
   RegisterTypes<CutsceneAvatarSpeakInfoPoint>();
-  handlers.Listen("Module_Cutscene_PreEnter", UIFeatureModule_Cutscene::PreModuleCutscene)
-      .Listen("Module_Cutscene_StartOrEnd", UIFeatureModule_Cutscene::LoadModuleCutsceneUI);
+  handlers.Listen(Events::ModuleCutscenePreEnter, UIFeatureModule_Cutscene::PreModuleCutscene)
+      .Listen(Events::ModuleCutsceneStartOrEnd, UIFeatureModule_Cutscene::LoadModuleCutsceneUI);
   handlers.Panel<Dialogue>(UIPanelType::Module_Cutscene)
       .On(Dialogue::OnSkip, &Dialogue::Skip)
       .On(Dialogue::OnNext, &Dialogue::GoNext)

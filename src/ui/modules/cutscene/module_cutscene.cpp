@@ -7,6 +7,7 @@
 #include "engine/core/reflect.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_watcher.h"
+#include "ui/events.h"
 
 namespace tavu {
 namespace {
@@ -77,10 +78,10 @@ bool Module_Cutscene::StartCutscene(int cutsceneID) {
   // Left to its timer, the last cutscene's closing would take this one's panel with it.
   if (TimeWatcher::Instance().ContainKey(kCloseTimer)) {
     TimeWatcher::Instance().RemoveWatcher(kCloseTimer);
-    NotifyMgr::Broadcast("Module_Cutscene_StartOrEnd", false);
+    NotifyMgr::Broadcast(Events::ModuleCutsceneStartOrEnd, false);
   }
   curCutsceneID_ = cutsceneID;
-  NotifyMgr::Broadcast("Module_Cutscene_PreEnter", true);
+  NotifyMgr::Broadcast(Events::ModuleCutscenePreEnter, true);
   return true;
 }
 
@@ -101,8 +102,8 @@ bool Module_Cutscene::StartScenario(int cutsceneID) {
     return false;
   }
   curScenarioIndex_ = 1;
-  NotifyMgr::Broadcast("Module_Cutscene_StartOrEnd", true);
-  NotifyMgr::Broadcast("Module_Cutscene_PreEnter", false);
+  NotifyMgr::Broadcast(Events::ModuleCutsceneStartOrEnd, true);
+  NotifyMgr::Broadcast(Events::ModuleCutscenePreEnter, false);
   return true;
 }
 
@@ -132,7 +133,7 @@ void Module_Cutscene::End() {
   if (trigger_) trigger_->Module_Cutscene_Complete();
   if (excutor_) excutor_->Module_Cutscene_Complete();
   TimeWatcher::Instance().AddWatcher(
-      kCloseTimer, kCloseDelayMs, false, [] { NotifyMgr::Broadcast("Module_Cutscene_StartOrEnd", false); }, true);
+      kCloseTimer, kCloseDelayMs, false, [] { NotifyMgr::Broadcast(Events::ModuleCutsceneStartOrEnd, false); }, true);
   OnReset();
 }
 

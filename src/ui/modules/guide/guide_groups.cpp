@@ -122,7 +122,8 @@ void Module_Guide::RegistCondition4Guide() {
   std::erase_if(entrylst_, [](const Step& step) { return step->index != 1; });
   for (const Step& entry : entrylst_) {
     for (const std::string& event : DataGetHelper::getConditionNotifyStringList(entry->condition)) {
-      if (cacheNotifys_.insert(event).second) NotifyMgr::AddListener(event, this, &Module_Guide::CheckCondition);
+      if (cacheNotifys_.insert(event).second)
+        NotifyMgr::AddListener(BusEvent<>{event}, this, &Module_Guide::CheckCondition);
     }
     if (entry->panel_limit.empty()) entry->panel_limit = "0";
     entryPanels_.insert(PanelLimitOf(*entry));

@@ -9,11 +9,13 @@
 #include "engine/core/text.h"
 #include "engine/gui/button.h"
 #include "game/actors/camera/camera_control.h"
+#include "game/events.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/player/player_manager.h"
 #include "protocol/requests.h"
 #include "shell/time_watcher.h"
+#include "ui/events.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/guide_views.h"
@@ -71,9 +73,9 @@ void Module_Guide::OnCreated() {
   IGuideState::current = this;
   if (forcePassBtn_) forcePassBtn_->on_click.Add(this, &Module_Guide::ForcePass);
   guideDesc_->onNextStep.Add(this, &Module_Guide::GoNextByGuideSelf);
-  NotifyMgr::AddListener("Server_GuideComplete", this, &Module_Guide::Server_GuideComplete);
-  NotifyMgr::AddListener("UI_LoadUIPanel", this, &Module_Guide::OnLoadUIPanel);
-  NotifyMgr::AddListener<int>("UI_UnloadUIPanel", this, &Module_Guide::OnUnloadUIPanel);
+  NotifyMgr::AddListener(Events::ServerGuideComplete, this, &Module_Guide::Server_GuideComplete);
+  NotifyMgr::AddListener(Events::UILoadUIPanel, this, &Module_Guide::OnLoadUIPanel);
+  NotifyMgr::AddListener<int>(Events::UIUnloadUIPanel, this, &Module_Guide::OnUnloadUIPanel);
 }
 
 void Module_Guide::OnDestroyed() {
@@ -118,8 +120,8 @@ void Module_Guide::SetCurGuideIndex(int index) {
 void Module_Guide::ShowStep() {
   if (forcePassTxt_) forcePassTxt_->SetText(DataParserHelper::getMessage(kSkip));
   if (!gc_) return LogError("====== TavuUN / Module / Guide ===> guide config is null!");
-  if (gc_->id == kPetInfoStep) UINotifyMgr::Broadcast("UpdatePetInfoByGuide");
-  if (gc_->id == kConstellationStep) UINotifyMgr::Broadcast("UpdateConstellationByGuide");
+  if (gc_->id == kPetInfoStep) UINotifyMgr::Broadcast(Events::UpdatePetInfoByGuide);
+  if (gc_->id == kConstellationStep) UINotifyMgr::Broadcast(Events::UpdateConstellationByGuide);
   const bool needsPanel = gc_->index == 1 && !gc_->panel_limit.empty() && gc_->panel_limit != "0";
   if (needsPanel && UIHub::GetHolderToppestIgnoreTipStrsChange() != UIFeatureModule_Guide::PanelLimitOf(*gc_)) {
     hasEnterGuide_ = false;

@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
+#include "ui/events.h"
 #include "ui/framework/ui_notify_mgr.h"
 #include "ui/modules/hud/hud_support.h"
 #include "ui/modules/hud/hud_text.h"
@@ -51,7 +52,7 @@ Handle<UIHudText_Damage> UIHudText_Damage::Instance() {
 
 void UIHudText_Damage::OnCreated() {
   Singleton<UIHudText_Damage>::Register(*this);
-  UINotifyMgr::Register(this, &UIHudText_Damage::SetHpInfo, "UW_Battle-HPInfo");
+  UINotifyMgr::Register(this, &UIHudText_Damage::SetHpInfo, Events::UWBattleHPInfo);
 }
 
 void UIHudText_Damage::OnDestroyed() {

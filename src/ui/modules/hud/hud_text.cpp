@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/gui/text.h"
 #include "engine/render/camera.h"
+#include "ui/events.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_notify_mgr.h"
 #include "ui/modules/hud/hud_label.h"
@@ -40,7 +41,7 @@ Handle<UIHudText> UIHudText::Instance() {
 
 void UIHudText::OnCreated() {
   Singleton<UIHudText>::Register(*this);
-  UINotifyMgr::Register(this, &UIHudText::SetBubble, "UW_Bubble-Info");
+  UINotifyMgr::Register(this, &UIHudText::SetBubble, Events::UWBubbleInfo);
 }
 
 Vec2 UIHudText::GetScreenPos(Vec3 worldPosition) const {

@@ -7,8 +7,11 @@
 namespace tavu {
 namespace {
 
+/// A redirect's events are named by its template.
+using Pointed = BusEvent<gui::PointerEvent>;
+
 void Resend(const std::string& eventName, const gui::PointerEvent& event) {
-  if (!eventName.empty()) UINotifyMgr::Broadcast(eventName, event);
+  if (!eventName.empty()) UINotifyMgr::Broadcast(Pointed{eventName}, event);
 }
 
 }  // namespace
@@ -46,9 +49,9 @@ void UIRImg::OnCreated() {
   }
   const std::string id = std::to_string(Object().Id());
   evtHolder->SetEvtsName("UI_3DModel-Click-" + id, "UI_3DModel-Drag-" + id, "UI_3DModel-DragEnd-" + id);
-  UINotifyMgr::Register(this, &UIRImg::OnClick, evtHolder->EventNameClick);
-  UINotifyMgr::Register(this, &UIRImg::OnDrag, evtHolder->EventNameDrag);
-  UINotifyMgr::Register(this, &UIRImg::OnDragEnd, evtHolder->EventNameDragEnd);
+  UINotifyMgr::Register(this, &UIRImg::OnClick, Pointed{evtHolder->EventNameClick});
+  UINotifyMgr::Register(this, &UIRImg::OnDrag, Pointed{evtHolder->EventNameDrag});
+  UINotifyMgr::Register(this, &UIRImg::OnDragEnd, Pointed{evtHolder->EventNameDragEnd});
 }
 
 void UIRImg::OnDestroyed() {

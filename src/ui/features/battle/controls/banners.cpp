@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_manager.h"
+#include "game/events.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/game_root.h"
@@ -65,7 +66,9 @@ void StageFlagNew::OnCreated() {
   Hide();
 }
 
-void StageFlagNew::OnStarted() { NotifyMgr::AddListener("game_stage_show_begin", this, &StageFlagNew::ShowStageBegin); }
+void StageFlagNew::OnStarted() {
+  NotifyMgr::AddListener(Events::GameStageShowBegin, this, &StageFlagNew::ShowStageBegin);
+}
 
 float StageFlagNew::DurationFor(GameModeType typ) const {
   if (IsArena(typ)) return flagDurationArena;

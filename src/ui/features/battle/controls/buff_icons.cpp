@@ -8,6 +8,7 @@
 #include "game/buffs/buff.h"
 #include "game/buffs/buff_container.h"
 #include "game/character/character.h"
+#include "game/events.h"
 #include "game/rules/battle/battle_rules.h"
 #include "game/rules/common/lookups.h"
 #include "game/rules/common/time_text.h"
@@ -101,10 +102,10 @@ void BuffIconRow::AlignBuffs() {
 }
 
 void BuffPanel::OnStarted() {
-  NotifyMgr::AddListener("game_character_add_buff", this, [this](const Ref<Buff>& buff) {
+  NotifyMgr::AddListener(Events::GameCharacterAddBuff, this, [this](const Ref<Buff>& buff) {
     if (IsPlayers(*buff)) AddBuffIcon(buff);
   });
-  NotifyMgr::AddListener("game_character_remove_buff", this, [this](const Ref<Buff>& buff) {
+  NotifyMgr::AddListener(Events::GameCharacterRemoveBuff, this, [this](const Ref<Buff>& buff) {
     if (IsPlayers(*buff)) RemoveBuffIcon(buff);
   });
   if (const Ref<Character> player = PlayerInBattle()) {

@@ -1,5 +1,6 @@
 #include "game/buffs/buff.h"
 #include "shell/notify_mgr.h"
+#include "ui/events.h"
 #include "ui/features/battle/battle_hud.h"
 #include "ui/framework/panel.h"
 
@@ -16,7 +17,7 @@ class UIBinderItemBuffDetailBtn : public ItemBinder<Ref<Buff>> {
   // Random taps found a button in the battle's row that no longer held a buff.
   void ShowBuffDetail(Btn_EvtTyp kind) {
     if (kind == Btn_EvtTyp::Pressed_MouseDown && data) {
-      NotifyMgr::Broadcast("ShowBuffOrDeBuffDetail_InBattleMain", data);
+      NotifyMgr::Broadcast(Events::ShowBuffOrDeBuffDetailInBattleMain, data);
     }
   }
 };

@@ -1,5 +1,6 @@
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/player/player_manager.h"
 #include "game/rules/character/chara_rules.h"
 #include "ui/features/battle/battle_hud.h"
@@ -120,8 +121,8 @@ void RegisterItemCharaInfoInBattle(UIHandler& handlers) {
       .On(AddPower, ShowAddPower)
       .On(VipPrivilege, ToVipPrivilege)
       .On(Detail, CheckDetail)
-      .Listen("Storage_my_character_info", &UIBinderItemCharaInfoInBattle::Refresh)
-      .Listen("game_player_exp_update", &UIBinderItemCharaInfoInBattle::RefreshExp);
+      .Listen(Events::StorageMyCharacterInfo, &UIBinderItemCharaInfoInBattle::Refresh)
+      .Listen(Events::GamePlayerExpUpdate, &UIBinderItemCharaInfoInBattle::RefreshExp);
 }
 
 }  // namespace tavu

@@ -1,4 +1,5 @@
 #include "game/character/character.h"
+#include "game/events.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_collection.h"
 #include "game/skills/skill_manager.h"
@@ -62,9 +63,9 @@ class UIBinderItemSkillBattle : public ItemBinder<Ref<Skill>> {
 
 void RegisterItemSkillBattle(UIHandler& handlers) {
   handlers.Panel<UIBinderItemSkillBattle>(UIPanelType::ItemSkillBattle)
-      .Listen("game_player_active_next_skill", &UIBinderItemSkillBattle::ActiveComboSkill)
-      .Listen("game_player_disable_next_skill", &UIBinderItemSkillBattle::InactiveComboSkill)
-      .Listen("game_init_player_end", &UIBinderItemSkillBattle::initSkillButton);
+      .Listen(Events::GamePlayerActiveNextSkill, &UIBinderItemSkillBattle::ActiveComboSkill)
+      .Listen(Events::GamePlayerDisableNextSkill, &UIBinderItemSkillBattle::InactiveComboSkill)
+      .Listen(Events::GameInitPlayerEnd, &UIBinderItemSkillBattle::initSkillButton);
 }
 
 }  // namespace tavu

@@ -7,6 +7,7 @@
 #include "engine/gui/text.h"
 #include "game/ai/ai_base.h"
 #include "game/character/character.h"
+#include "game/events.h"
 #include "game/skills/cool_down.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_collection.h"
@@ -57,8 +58,8 @@ void SkillButton::Init() {
   const Ref<Character> player = PlayerInBattle();
   if (inited_ || !player) return;
   player->CoolDowns().OnRemoveCoolDown.Add(this, &SkillButton::OnRemoveCoolDown);
-  NotifyMgr::AddListener("game_player_active_next_skill", this, &SkillButton::OnActiveNextSkill);
-  NotifyMgr::AddListener("game_player_disable_next_skill", this, &SkillButton::OnDisableNextSkill);
+  NotifyMgr::AddListener(Events::GamePlayerActiveNextSkill, this, &SkillButton::OnActiveNextSkill);
+  NotifyMgr::AddListener(Events::GamePlayerDisableNextSkill, this, &SkillButton::OnDisableNextSkill);
   SetupButton();
   inited_ = true;
 }
@@ -145,7 +146,7 @@ void SkillButton::OnClick() {
     target = nullptr;
   }
   skill->Cast(player, target);
-  NotifyMgr::Broadcast("ui_click_skill_button", slotId_);
+  NotifyMgr::Broadcast(Events::UiClickSkillButton, slotId_);
 }
 
 void SkillButton::OnActiveNextSkill(const Ref<Skill>& opener) {

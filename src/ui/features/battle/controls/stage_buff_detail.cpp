@@ -1,9 +1,11 @@
+#include "game/events.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/stages/stage.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
 #include "game/rules/battle/battle_rules.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/battle/battle_hud.h"
 #include "ui/framework/panel.h"
 
@@ -87,8 +89,8 @@ void RegisterStageBuffDetail(UIHandler& handlers) {
       .OnClose(Detail::Close2)
       .On(Detail::Reset, &Detail::DoReset)
       .On(Detail::Rule, [] { UIHub::LoadUI(UIPanelType::StageRandBuffInfo); })
-      .Listen("game_update_kill_monster", [](Detail& panel, int) { panel.UpdateUI(); })
-      .OnSuccess("Server_StageBuffActive", &Detail::UpdateUI);
+      .Listen(Events::GameUpdateKillMonster, [](Detail& panel, int) { panel.UpdateUI(); })
+      .OnSuccess(Events::ServerStageBuffActive, &Detail::UpdateUI);
 }
 
 }  // namespace tavu

@@ -9,6 +9,7 @@
 #include "game/actors/effects/effect_spawner.h"
 #include "game/character/character.h"
 #include "game/character/character_states.h"
+#include "game/events.h"
 #include "game/modes/game_root.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_asset.h"
@@ -75,7 +76,7 @@ void BattleHUDManager::Init() {
   Release();
   SkillCalculator::Instance().OnResult.Add(this, &BattleHUDManager::OnResultCallback);
   ActorManager::Instance().OnCharacterKilled.Add(this, &BattleHUDManager::OnCharacterKilledCallback);
-  NotifyMgr::AddListener("game_character_do_cast_skill", this, &BattleHUDManager::OnCharacterCastSkillCallback);
+  NotifyMgr::AddListener(Events::GameCharacterDoCastSkill, this, &BattleHUDManager::OnCharacterCastSkillCallback);
 }
 
 void BattleHUDManager::Release() {

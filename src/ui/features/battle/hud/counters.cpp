@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "game/actors/actor_manager.h"
 #include "game/character/character.h"
+#include "game/events.h"
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/game_root.h"
@@ -76,7 +77,7 @@ void UICurrency::AddGold(int gold) {
 void UICombo::OnEnabled() {
   BindCallback();
   // The battle panel opens before the player has entered the field.
-  NotifyMgr::AddListener("game_init_player_end", this, &UICombo::BindCallback);
+  NotifyMgr::AddListener(Events::GameInitPlayerEnd, this, &UICombo::BindCallback);
 }
 
 void UICombo::OnDisabled() {
@@ -113,10 +114,9 @@ void UIBattle::OnStarted() {
   SetShown(fightBossButton, false);
   if (fightBossButton) fightBossButton->on_click.Add(this, &UIBattle::OnClickFightBoss);
   if (FightBossTxt) FightBossTxt->SetText(DataParserHelper::getMessage(Messages::kFightBoss));
-  for (const char* event : {"game_challenge_boss", "game_game_over"}) {
-    NotifyMgr::AddListener(event, this, [this] { SetFightBossBtnActive(false); });
-  }
-  NotifyMgr::AddListener("game_battle_begin", this, &UIBattle::OnBattleBeginCallback);
+  NotifyMgr::AddListener(Events::GameChallengeBoss, this, [this] { SetFightBossBtnActive(false); });
+  NotifyMgr::AddListener(Events::GameGameOver, this, [this] { SetFightBossBtnActive(false); });
+  NotifyMgr::AddListener(Events::GameBattleBegin, this, &UIBattle::OnBattleBeginCallback);
 }
 
 void UIBattle::SetFightBossBtnActive(bool active) {

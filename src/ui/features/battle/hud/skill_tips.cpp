@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "game/actors/actor.h"
 #include "game/character/character.h"
+#include "game/events.h"
 #include "game/skills/behaviours/play_anim_behaviour.h"
 #include "game/skills/skill.h"
 #include "shell/notify_mgr.h"
@@ -52,7 +53,7 @@ Ref<SkillTiper> MakeTip(Handle<SceneObject> host, bool isEnemy, const std::strin
   const Vec2 position = GetUIPos(*host);
   tip->host = host;
   tip->uigo = UIHudText::Instance()->SetSkillTip(position.x, position.y, isEnemy, "UI_HudText_SkillTip", name);
-  NotifyMgr::AddListener("game_character_die", tip.Get(), [host](const CharacterEventArgs& args) {
+  NotifyMgr::AddListener(Events::GameCharacterDie, tip.Get(), [host](const CharacterEventArgs& args) {
     if (BodyOf(args.Chara) == host) OnEnd(host);
   });
   return tip;

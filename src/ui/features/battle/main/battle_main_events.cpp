@@ -1,10 +1,12 @@
 #include "game/buffs/buff.h"
 #include "game/character/character.h"
+#include "game/events.h"
 #include "game/modes/battle_results.h"
 #include "game/modes/game_mode_base.h"
 #include "game/modes/mode_views.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_collection.h"
+#include "ui/events.h"
 #include "ui/features/battle/battle_panels.h"
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/common/helpers/awards.h"
@@ -79,39 +81,45 @@ void RegisterBattleMain(UIHandler& handlers) {
       .On(Juese, &Binder::OpenJueSe)
       .On(Bag, &Binder::OpenBag)
       .On(Logout, &Binder::Logout)
-      .Listen("game_init", &Binder::UpdateGameSpeedUI)
+      .Listen(Events::GameInit, &Binder::UpdateGameSpeedUI)
       // Every panel learns its stage before the power guide is judged and the menus are laid out.
-      .Listen("game_level_start", &Binder::UpdateStageInfo)
-      .Listen({"game_level_start", "game_singleplay_start"}, UIFeatureCommon::TriggerUpPowerGuide)
-      .Listen({"game_level_start", "game_singleplay_start"}, &Binder::ShowSinglePlayMenu)
-      .Listen("game_battle_begin", &Binder::OnBattleBeginCallback)
-      .Listen("game_challenge_boss", &Binder::OnChallengeBoss)
-      .Listen("game_game_over", &Binder::OnGameOverCallback)
-      .Listen("game_offline_result", ShowOffineLineInCome)
-      .Listen("game_pvp_arena_end", &Binder::showArenaAward)
-      .Listen("game_world_boss_end", SaveWorldBossDamage)
-      .Listen("game_set_next_mode", &Binder::ShowNextStageNotify)
-      .Listen("game_current_game_mode_change", &Binder::HideNextStageNotify)
-      .Listen({"game_update_kill_monster", "Storage_my_character_info"}, &Binder::UpdateStageBuff)
-      .OnSuccess("Server_StageBuffActive", &Binder::UpdateStageBuffCalllBackFlag)
-      .Listen("ShowBuffOrDeBuffDetail_InBattleMain", &Binder::ShowBuffOrDeBuffDetail)
-      .OnSuccess("Server_UpdateSkillSlot", &Binder::ServerUpdateSkillSlots)
-      .OnSuccess("Server_Reborn", &Binder::ServerUpdateSkillSlots)
-      .Listen("game_player_init_skillbag", &Binder::UpdateMapSkills)
-      .Listen("game_skill_prepare_begin", &Binder::AddSkillPrepare)
-      .Listen("game_skill_prepare_end", &Binder::RemoveSkillPrepare)
-      .Listen("game_battle_time_start", [](Binder& panel) { panel.ShowOrHideNotifyTime(true); })
-      .Listen("game_battle_time_over", [](Binder& panel) { panel.ShowOrHideNotifyTime(false); })
-      .Listen("Show_ShortChatMenu_InBattleMain", &Binder::Show_ShortChat)
-      .Listen({"UpdateChats_ChatMain", "Storage_my_friends_info_arr"}, &Binder::UpdateChats)
-      .Listen("ChangeChatMode_ChatMain", &Binder::UpdateChatMode)
-      .Listen("ShowConChat_InBattleMain", [](Binder& panel) { panel.ShowOrHideAllChat(true); })
-      .Listen("QuickHide_InBattleMain", &Binder::QuickHide)
-      .Listen({"EnterMaze_InBattleMain", "game_enter_maze"}, &Binder::EnterMaze)
-      .Listen({"LeaveMaze_InBattleMain", "game_exit_maze"}, &Binder::ToPVE)
-      .Listen("game_maze_enter_room", [](Binder& panel) { panel.ShowOrHideMazeMenu(true); })
-      .Listen("StartMazeGuide_InBattleMain", &Binder::StartMazeGuide)
-      .Listen("game_maze_not_enough_stamina", &Binder::ShowStrengthNotEnough);
+      .Listen(Events::GameLevelStart, &Binder::UpdateStageInfo)
+      .Listen(Events::GameLevelStart, UIFeatureCommon::TriggerUpPowerGuide)
+      .Listen(Events::GameSingleplayStart, UIFeatureCommon::TriggerUpPowerGuide)
+      .Listen(Events::GameLevelStart, &Binder::ShowSinglePlayMenu)
+      .Listen(Events::GameSingleplayStart, &Binder::ShowSinglePlayMenu)
+      .Listen(Events::GameBattleBegin, &Binder::OnBattleBeginCallback)
+      .Listen(Events::GameChallengeBoss, &Binder::OnChallengeBoss)
+      .Listen(Events::GameGameOver, &Binder::OnGameOverCallback)
+      .Listen(Events::GameOfflineResult, ShowOffineLineInCome)
+      .Listen(Events::GamePvpArenaEnd, &Binder::showArenaAward)
+      .Listen(Events::GameWorldBossEnd, SaveWorldBossDamage)
+      .Listen(Events::GameSetNextMode, &Binder::ShowNextStageNotify)
+      .Listen(Events::GameCurrentGameModeChange, &Binder::HideNextStageNotify)
+      .Listen(Events::GameUpdateKillMonster, &Binder::UpdateStageBuff)
+      .Listen(Events::StorageMyCharacterInfo, &Binder::UpdateStageBuff)
+      .OnSuccess(Events::ServerStageBuffActive, &Binder::UpdateStageBuffCalllBackFlag)
+      .Listen(Events::ShowBuffOrDeBuffDetailInBattleMain, &Binder::ShowBuffOrDeBuffDetail)
+      .OnSuccess(Events::ServerUpdateSkillSlot, &Binder::ServerUpdateSkillSlots)
+      .OnSuccess(Events::ServerReborn, &Binder::ServerUpdateSkillSlots)
+      .Listen(Events::GamePlayerInitSkillbag, &Binder::UpdateMapSkills)
+      .Listen(Events::GameSkillPrepareBegin, &Binder::AddSkillPrepare)
+      .Listen(Events::GameSkillPrepareEnd, &Binder::RemoveSkillPrepare)
+      .Listen(Events::GameBattleTimeStart, [](Binder& panel) { panel.ShowOrHideNotifyTime(true); })
+      .Listen(Events::GameBattleTimeOver, [](Binder& panel) { panel.ShowOrHideNotifyTime(false); })
+      .Listen(Events::ShowShortChatMenuInBattleMain, &Binder::Show_ShortChat)
+      .Listen(Events::UpdateChatsChatMain, &Binder::UpdateChats)
+      .Listen(Events::StorageMyFriendsInfoArr, &Binder::UpdateChats)
+      .Listen(Events::ChangeChatModeChatMain, &Binder::UpdateChatMode)
+      .Listen(Events::ShowConChatInBattleMain, [](Binder& panel) { panel.ShowOrHideAllChat(true); })
+      .Listen(Events::QuickHideInBattleMain, &Binder::QuickHide)
+      .Listen(Events::EnterMazeInBattleMain, &Binder::EnterMaze)
+      .Listen(Events::GameEnterMaze, &Binder::EnterMaze)
+      .Listen(Events::LeaveMazeInBattleMain, &Binder::ToPVE)
+      .Listen(Events::GameExitMaze, &Binder::ToPVE)
+      .Listen(Events::GameMazeEnterRoom, [](Binder& panel) { panel.ShowOrHideMazeMenu(true); })
+      .Listen(Events::StartMazeGuideInBattleMain, &Binder::StartMazeGuide)
+      .Listen(Events::GameMazeNotEnoughStamina, &Binder::ShowStrengthNotEnough);
 }
 
 }  // namespace tavu

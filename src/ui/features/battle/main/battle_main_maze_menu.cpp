@@ -15,6 +15,7 @@
 #include "game/buffs/buff.h"
 #include "game/buffs/buff_container.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/game_root.h"
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/modes/maze/maze_types.h"
@@ -27,6 +28,7 @@
 #include "game/rules/maze/plunder_rules.h"
 #include "protocol/requests.h"
 #include "shell/game_manager.h"
+#include "ui/events.h"
 #include "ui/features/battle/controls/buff_icons.h"
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/common/dialogs/select_buy_count.h"
@@ -345,7 +347,7 @@ void UIBinderBattleMain::ShowBattleResult(int result) {
   onUpdateState_ShowOrHide(Obj_MazeMenu, true);
   ShowSweep();
   onUpdateState_ShowOrHide(Obj_MazeMenuSecond, true);
-  UINotifyMgr::Broadcast("ShowMazeStageInfo_InBattleMain");
+  UINotifyMgr::Broadcast(Events::ShowMazeStageInfoInBattleMain);
 }
 
 void UIBinderBattleMain::ShowPlunderResult() {
@@ -486,7 +488,7 @@ void UIBinderBattleMain::UpdateCurrentMapPos() {
 
 void ListenMazeMenu(UIHandler& handlers, PanelRegistration<Binder>& panel) {
   handlers.Panel<UIBinderItemMazeRoom_1>(UIPanelType::ItemMazeRoom_1)
-      .Listen("Storage_my_character_maze_info", &UIBinderItemMazeRoom_1::Refresh);
+      .Listen(Events::StorageMyCharacterMazeInfo, &UIBinderItemMazeRoom_1::Refresh);
   handlers.Panel(UIPanelType::ItemMazeCurrent);
   panel.On(LeaveTheMaze, &Binder::ToPVE)
       .On(MazeResources, &Binder::ShowMazeResources)
@@ -494,20 +496,20 @@ void ListenMazeMenu(UIHandler& handlers, PanelRegistration<Binder>& panel) {
       .On(FightRecord, &Binder::ShowFightRecord)
       .On(Defensive, &Binder::ToDefensiveSetting)
       .On(Sweep, &Binder::SweepAll)
-      .Listen("game_interact_maze_object", &Binder::OpenChest)
+      .Listen(Events::GameInteractMazeObject, &Binder::OpenChest)
       .On(MoreMoves, OnMoreMoves)
       .On(MazeFightSpeed, &Binder::AddMazeFightSpeed)
       .On(PeaceOrPrey, OnPeaceOrPrey)
-      .Listen("ShowOrHideMazeMenu_InBattleMain", &Binder::ShowOrHideMazeMenu)
-      .Listen("Storage_my_character_maze_info", &Binder::UpdateMazeMove)
-      .Listen("game_maze_monster_battle_end", &Binder::ShowBattleResult)
-      .Listen("Server_RobEndBattle", &Binder::ShowPlunderResult)
-      .Listen("ShowSkillMenu_InBattleMain", &Binder::ShowSkillMenu)
-      .Listen("HideCommonTopAndBottom_InBattleMain", &Binder::HideCommonTopAndBottom)
-      .Listen("ShowTopAndBottom_InBattleMain", &Binder::ShowTopAndButtom)
-      .Listen("game_fight_spawn_complete", &Binder::AddMazeUsedBuff)
-      .OnSuccess("Server_MazeGetInfo", &Binder::InitSmallMazeMap)
-      .OnSuccess("Server_MazeRefresh", &Binder::UpdateCurrentPos);
+      .Listen(Events::ShowOrHideMazeMenuInBattleMain, &Binder::ShowOrHideMazeMenu)
+      .Listen(Events::StorageMyCharacterMazeInfo, &Binder::UpdateMazeMove)
+      .Listen(Events::GameMazeMonsterBattleEnd, &Binder::ShowBattleResult)
+      .Listen(Events::ServerRobEndBattle, &Binder::ShowPlunderResult)
+      .Listen(Events::ShowSkillMenuInBattleMain, &Binder::ShowSkillMenu)
+      .Listen(Events::HideCommonTopAndBottomInBattleMain, &Binder::HideCommonTopAndBottom)
+      .Listen(Events::ShowTopAndBottomInBattleMain, &Binder::ShowTopAndButtom)
+      .Listen(Events::GameFightSpawnComplete, &Binder::AddMazeUsedBuff)
+      .OnSuccess(Events::ServerMazeGetInfo, &Binder::InitSmallMazeMap)
+      .OnSuccess(Events::ServerMazeRefresh, &Binder::UpdateCurrentPos);
 }
 
 }  // namespace tavu

@@ -1,5 +1,6 @@
 #include "data/game_variant.h"
 #include "data/prototype_storage.h"
+#include "game/events.h"
 #include "game/player/system_unlock_ids.h"
 #include "protocol/requests.h"
 #include "ui/features/battle/main/battle_main.h"
@@ -37,7 +38,7 @@ void UIBinderBattleMain::ShowStartingNotices() const {
 }
 
 void UIBinderBattleMain::OnClickMail() {
-  UINotifyMgr::Broadcast("UpdateTipsManager", std::string());
+  UINotifyMgr::Broadcast(Events::UpdateTipsManager, std::string());
   Protocol_utility::GetAllEmail(0, kMailsAtOnce);
   UIHub::LoadUI(UIPanelType::MailMain);
 }

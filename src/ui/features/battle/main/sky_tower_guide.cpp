@@ -5,6 +5,7 @@
 #include "game/actors/overhead_bars.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/game_mode_sky_tower.h"
 #include "game/modes/game_root.h"
 #include "game/skills/behaviours/skill_behaviour.h"
@@ -39,7 +40,7 @@ class SkyTowerGuide final : public ISkyTowerGuide, public Tracked {
 
   void Start(std::vector<Ref<guide_config>> steps) override {
     steps_ = std::move(steps);
-    NotifyMgr::AddListener("game_chara_begin_sing", this, &SkyTowerGuide::OnCharaBeginSingCallback);
+    NotifyMgr::AddListener(Events::GameCharaBeginSing, this, &SkyTowerGuide::OnCharaBeginSingCallback);
     if (const Handle<GuideDesc> desc = Desc()) desc->onNextStep.Add(this, &SkyTowerGuide::OnClickGuideButton);
     JumpToMainMenu(UIEnum_MainMenu::Battle);
     UIHub::HidePanel(UIPanelType::CommonTop);
@@ -53,7 +54,7 @@ class SkyTowerGuide final : public ISkyTowerGuide, public Tracked {
   void End(int groupId) override {
     Job::Kill(job_);
     freeze_.Lift();
-    NotifyMgr::RemoveListeners("game_chara_begin_sing", this);
+    NotifyMgr::RemoveListeners(Events::GameCharaBeginSing, this);
     HideHints();
     if (const Handle<GuideDesc> desc = Desc()) desc->onNextStep.RemoveAll(this);
     UIHub::ShowPanel(UIPanelType::CommonTop);

@@ -10,6 +10,7 @@
 #include "game/rules/maze/plunder_rules.h"
 #include "protocol/requests.h"
 #include "shell/time_watcher.h"
+#include "ui/events.h"
 #include "ui/features/battle/rewards/rewards.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -184,7 +185,7 @@ class UIBinderAwardNormal : public UIBinder {
         Protocol_character::GuideComplete(kMonsterRoomsGuideStep);
       }
     }
-    if (isPetReborn) UINotifyMgr::Broadcast("UpdatePetRebornByClosePetRebornAward");
+    if (isPetReborn) UINotifyMgr::Broadcast(Events::UpdatePetRebornByClosePetRebornAward);
     if (Bag && !Bag->Items().empty() && Bag->Items().front()->ObtainSource == ENUM_INCOME_SOURCE_MAZE_LOOT) {
       if (const Ref<maze_map_config> map = CurrentMazeMap(); map && map->pvp > 0) {
         UIHub::LoadUI(UIPanelType::MazeChallengeMode);

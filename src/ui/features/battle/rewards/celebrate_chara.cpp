@@ -7,6 +7,7 @@
 #include "game/character/player.h"
 #include "game/player/player_manager.h"
 #include "game/rules/character/chara_rules.h"
+#include "ui/events.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/preview/character_stage.h"
 #include "ui/widgets/ui_state_animator.h"
@@ -44,8 +45,8 @@ class UIBinderCelebrateChara : public UIBinder {
  public:
   void OnStart() override {
     onUpdateName(Btn_Confirm, Messages::kConfirm);
-    UINotifyMgr::Broadcast("ShowOrHide3DModel_InCharaMain", false);
-    UINotifyMgr::Broadcast("ShowOrHide3DModel_InPropUp", false);
+    UINotifyMgr::Broadcast(Events::ShowOrHide3DModelInCharaMain, false);
+    UINotifyMgr::Broadcast(Events::ShowOrHide3DModelInPropUp, false);
     const Ref<character_info> me = DataStorage::Instance().my_character_info;
     const Ref<profession_config> step =
         me ? PrototypeStorage::Instance().dict_profession_config.Find([&](const profession_config& row) {
@@ -81,9 +82,9 @@ class UIBinderCelebrateChara : public UIBinder {
   void OnBtnClose() override {
     Close();
     if (IsBaseProfession() || UIFeatureChara::CheckCurProfessionTheLastOfBirth()) {
-      UINotifyMgr::Broadcast("ShowOrHide3DModel_InCharaMain", true);
+      UINotifyMgr::Broadcast(Events::ShowOrHide3DModelInCharaMain, true);
     } else {
-      UINotifyMgr::Broadcast("ShowOrHide3DModel_InPropUp", true);
+      UINotifyMgr::Broadcast(Events::ShowOrHide3DModelInPropUp, true);
       UIHub::ShowPanel(UIPanelType::CharaProfUp);
     }
     UIHub::ShowPanel(UIPanelType::CharaMain);

@@ -1,6 +1,7 @@
 // CelebrateUpgrade and CelebrateAddSlot: the equipment's two celebrations, which close by themselves.
 #include "shell/notify_mgr.h"
 #include "shell/time_watcher.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/equipment_follow_ups.h"
 #include "ui/framework/panel.h"
 
@@ -56,7 +57,7 @@ class UIBinderCelebrateAddSlot final : public TimedCelebration {
   UIBinderCelebrateAddSlot() : TimedCelebration("UIBinder_CelebrateAddSlot", 2) {}
 
  private:
-  void FollowUp() override { NotifyMgr::Broadcast("UI_EquipSlotAddJewelSlot", 0); }
+  void FollowUp() override { NotifyMgr::Broadcast(Events::UIEquipSlotAddJewelSlot, 0); }
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/rules/campaign/stage_rules.h"
 #include "game/rules/common/game_setting.h"
 #include "game/rules/science/science_rules.h"
+#include "ui/events.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
@@ -181,11 +182,11 @@ void RegisterItemStageInfo(UIHandler& handlers) {
   handlers.Panel<UIBinderItemStageInfo>(UIPanelType::ItemStageInfo)
       .On(LookLevelInfo_ItemStageInfo, &UIBinderItemStageInfo::LookLevelInfo)
       .On(Jump_BattleMain, &UIBinderItemStageInfo::Jump)
-      .OnSuccess("Server_PetToSlot", &UIBinderItemStageInfo::UpdateInfo)
-      .OnSuccess("Server_PetAddStar", &UIBinderItemStageInfo::UpdateInfo)
-      .OnSuccess("Server_TechLevelUp", &UIBinderItemStageInfo::UpdateInfo)
-      .Listen("ShowOrHideMazeMenu_InBattleMain", &UIBinderItemStageInfo::ShowOrHideMazeStageInfo)
-      .Listen("ShowMazeStageInfo_InBattleMain",
+      .OnSuccess(Events::ServerPetToSlot, &UIBinderItemStageInfo::UpdateInfo)
+      .OnSuccess(Events::ServerPetAddStar, &UIBinderItemStageInfo::UpdateInfo)
+      .OnSuccess(Events::ServerTechLevelUp, &UIBinderItemStageInfo::UpdateInfo)
+      .Listen(Events::ShowOrHideMazeMenuInBattleMain, &UIBinderItemStageInfo::ShowOrHideMazeStageInfo)
+      .Listen(Events::ShowMazeStageInfoInBattleMain,
               [](UIBinderItemStageInfo& cell) { cell.ShowOrHideMazeStageInfo(true); });
 }
 

@@ -5,6 +5,7 @@
 #include "game/character/character_manager.h"
 #include "game/character/monster.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/game_mode_base.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/stage.h"
@@ -186,8 +187,8 @@ void RegisterLevelInfo(UIHandler& handlers) {
       .OnClose(Close_LevelInfo)
       .On(Sweep_LevelInfo, &UIBinderLevelInfo::FightBossOrSweep)
       .On(OpenBossInfo_LevelInfo, &UIBinderLevelInfo::ShowBossInfo)
-      .Listen("game_inventory_updated", &UIBinderLevelInfo::UpdateSweepNum)
-      .Listen("game_level_start", &UIBinderLevelInfo::UpdateButtonStatus);
+      .Listen(Events::GameInventoryUpdated, &UIBinderLevelInfo::UpdateSweepNum)
+      .Listen(Events::GameLevelStart, &UIBinderLevelInfo::UpdateButtonStatus);
 }
 
 }  // namespace tavu

@@ -7,10 +7,12 @@
 #include "game/buffs/buff.h"
 #include "game/buffs/buff_container.h"
 #include "game/character/player.h"
+#include "game/events.h"
 #include "game/modes/game_root.h"
 #include "game/player/player_manager.h"
 #include "game/rules/campaign/stage_rules.h"
 #include "game/rules/common/time_text.h"
+#include "ui/events.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
@@ -180,7 +182,7 @@ class UIBinderPVEMain final : public UIBinder {
     // Back on the battle tab in the maze, the maze's lessons go on from where the map interrupted them.
     if (UIScene_Lobby::Instance().bottomMenu == UIEnum_MainMenu::Battle &&
         GameRoot::CurrentModeType() == GameModeType::MazeAdventure) {
-      UINotifyMgr::Broadcast("StartMazeGuide_InBattleMain");
+      UINotifyMgr::Broadcast(Events::StartMazeGuideInBattleMain);
     }
   }
 
@@ -267,7 +269,7 @@ void RegisterPVEMain(UIHandler& handlers) {
   handlers.Panel<UIBinderPVEMain>(UIPanelType::PVEMain)
       .OnClose(Close_PVEMain)
       .On(LookAllChapter_PVEMain, &UIBinderPVEMain::ToPVEBigMain)
-      .Listen("game_level_start", &UIBinderPVEMain::UpdateStage);
+      .Listen(Events::GameLevelStart, &UIBinderPVEMain::UpdateStage);
   handlers.Panel<UIBinderItemPVECharpter>(UIPanelType::ItemPVECharpter);
   handlers.Panel(UIPanelType::ItemMapPVESword);
 }

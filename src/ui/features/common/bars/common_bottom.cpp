@@ -4,6 +4,7 @@
 #include "game/modes/game_root.h"
 #include "game/player/system_unlock_ids.h"
 #include "shell/time_watcher.h"
+#include "ui/events.h"
 #include "ui/features/common/bars/bars.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
@@ -107,7 +108,7 @@ void ReloadMainMenuDefaultUI(Menu tab) {
     case Menu::Battle:
       ReportToGuide("Btn_Battle");
       if (GameRoot::CurrentModeType() != GameModeType::MazeAdventure || PlayingGuide()) return;
-      return UINotifyMgr::Broadcast("StartMazeGuide_InBattleMain");
+      return UINotifyMgr::Broadcast(Events::StartMazeGuideInBattleMain);
     case Menu::Chara:
       UIFeatureCommon::OpenFeature(UIPanelType::CharaMain);
       return;
@@ -201,7 +202,7 @@ class UIBinderCommonBottom final : public UIBinder {
     if (current_ == Menu::Battle || tab == Menu::Battle) ShowBattleView(tab == Menu::Battle);
     ReloadMainMenuDefaultUI(tab);
     current_ = tab;
-    UINotifyMgr::Broadcast("u2u_change-main-menu", tab);
+    UINotifyMgr::Broadcast(Events::U2uChangeMainMenu, tab);
   }
 
   /// Selects the tab of a panel that a jump is about to open.
@@ -224,14 +225,14 @@ class UIBinderCommonBottom final : public UIBinder {
 
 }  // namespace
 
-void JumpToMainMenu(UIEnum_MainMenu tab) { UINotifyMgr::Broadcast("u2u_jump-to-mainmenu", tab); }
+void JumpToMainMenu(UIEnum_MainMenu tab) { UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, tab); }
 
 void RegisterCommonBottom(UIHandler& handlers) {
   handlers.Panel<UIBinderCommonBottom>(UIPanelType::CommonBottom)
       .On(OnTabs_Menu, &UIBinderCommonBottom::CheckMainMenu)
-      .Listen("u2u_jump-to-mainmenu", &UIBinderCommonBottom::SimulateClickTabs)
-      .Listen("UI_MainTownSpawn", &UIBinderCommonBottom::CreateTitle4MainTown)
-      .Listen("UI_LoadUIPanel4LobbyMainMenu", &UIBinderCommonBottom::AdaptUIPanel);
+      .Listen(Events::U2uJumpToMainmenu, &UIBinderCommonBottom::SimulateClickTabs)
+      .Listen(Events::UIMainTownSpawn, &UIBinderCommonBottom::CreateTitle4MainTown)
+      .Listen(Events::UILoadUIPanel4LobbyMainMenu, &UIBinderCommonBottom::AdaptUIPanel);
 }
 
 }  // namespace tavu

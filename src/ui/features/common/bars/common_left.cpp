@@ -2,9 +2,11 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "game/actors/audio/audio_manager.h"
+#include "game/events.h"
 #include "game/modes/mode_types.h"
 #include "game/player/system_unlock_manager.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/common/bars/bars.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -127,10 +129,10 @@ void RegisterCommonLeft(UIHandler& handlers) {
       .On(OnQuickBattle, [] { UIFeatureCommon::OpenFeature(UIPanelType::QuickBattle); })
       .On(OnMaze, EnterMaze)
       .On(OnPowerUp, OpenPowerUp)
-      .Listen("show_system_unlock", &UIBinderCommonLeft::UnlockQuickFight)
-      .OnSuccess("Server_QuickBattle", &UIBinderCommonLeft::SuccQuickFight);
+      .Listen(Events::ShowSystemUnlock, &UIBinderCommonLeft::UnlockQuickFight)
+      .OnSuccess(Events::ServerQuickBattle, &UIBinderCommonLeft::SuccQuickFight);
   handlers.Panel<UIBinderCommonMenuBg>(UIPanelType::CommonMenuBg)
-      .Listen("u2u_change-main-menu", &UIBinderCommonMenuBg::SetMenuType);
+      .Listen(Events::U2uChangeMainMenu, &UIBinderCommonMenuBg::SetMenuType);
 }
 
 }  // namespace tavu

@@ -17,6 +17,7 @@
 #include "game/rules/equipment/suits.h"
 #include "game/rules/equipment/wings.h"
 #include "shell/extensions.h"
+#include "ui/events.h"
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/helpers/buy_item_info.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -342,7 +343,7 @@ void UIBinderItemCommonItem::OnToggleWing(bool isSelect, bool notify) {
   if (!wing_) return;
   SetVisible(Tog_Select, isSelect);
   SetVisible(Img_icon, !isSelect);
-  if (notify) NotifyMgr::Broadcast("ui_select_wings_type", wing_->type);
+  if (notify) NotifyMgr::Broadcast(Events::UiSelectWingsType, wing_->type);
 }
 
 void UIBinderItemCommonItem::ShowItemDetail() {
@@ -372,7 +373,7 @@ void UIBinderItemCommonItem::LookItemDetail(bool withOwnCount) {
 }
 
 void UIBinderItemCommonItem::CheckRecipe4Make() {
-  if (item_ && item_->Type == ItemType::Recipe) UINotifyMgr::Broadcast("MeltShow_SelectRecipe", item_->Id);
+  if (item_ && item_->Type == ItemType::Recipe) UINotifyMgr::Broadcast(Events::MeltShowSelectRecipe, item_->Id);
 }
 
 void UIBinderItemCommonItem::ShowGuildGoodsDetail() {
@@ -393,7 +394,7 @@ void RegisterItemCommonItem(UIHandler& handlers) {
       .On(Btn_GoodsDetail, &Cell::ShowGuildGoodsDetail)
       .On(OnSelectWing, SelectWing)
       .On(Btn_ShowItemDetailWithOwn, &Cell::LookItemDetail, true)
-      .OnSuccess("Server_EquipSlotStarUp", &Cell::UpdateStar);
+      .OnSuccess(Events::ServerEquipSlotStarUp, &Cell::UpdateStar);
 }
 
 }  // namespace tavu

@@ -2,10 +2,12 @@
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "game/actors/effects/effect_spawner.h"
+#include "game/events.h"
 #include "game/rules/character/chara_rules.h"
 #include "game/rules/common/amount_text.h"
 #include "game/rules/common/lookups.h"
 #include "game/rules/guide_state.h"
+#include "ui/events.h"
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
@@ -107,10 +109,10 @@ void UIFeatureBag::CurrencyDelayRoll(float delay, CurrencyType type) {
 void RegisterItemCurrency(UIHandler& handlers) {
   handlers.Panel<UIBinderItemCurrency>(UIPanelType::ItemCurrency)
       .On(Btn_Charge, &UIBinderItemCurrency::Charge)
-      .Listen({"Storage_my_character_info_gold", "Storage_my_character_info_diamond"},
-              &UIBinderItemCurrency::UpdateNumRoll)
-      .Listen("UpdateGoldCountByGuide", &UIBinderItemCurrency::UpdateTempGoldNum)
-      .Listen("UIEventAnim", ReleaseHold);
+      .Listen(Events::StorageMyCharacterInfoGold, &UIBinderItemCurrency::UpdateNumRoll)
+      .Listen(Events::StorageMyCharacterInfoDiamond, &UIBinderItemCurrency::UpdateNumRoll)
+      .Listen(Events::UpdateGoldCountByGuide, &UIBinderItemCurrency::UpdateTempGoldNum)
+      .Listen(Events::UIEventAnim, ReleaseHold);
 }
 
 }  // namespace tavu

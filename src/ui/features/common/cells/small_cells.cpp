@@ -89,7 +89,8 @@ class UIBinderItemComnCondition final : public ItemBinder<AnyValue> {
     UpdateState();
     if (isComplete_) return;
     const std::vector<std::string> events = DataGetHelper::getConditionNotifyStringList(condition);
-    if (!events.empty()) UINotifyMgr::Register(this, &UIBinderItemComnCondition::UpdateState, events.front());
+    if (!events.empty())
+      UINotifyMgr::Register(this, &UIBinderItemComnCondition::UpdateState, BusEvent<>{events.front()});
   }
 
   // A cell made later at the same address could not register while this one's entry stayed.

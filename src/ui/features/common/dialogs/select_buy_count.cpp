@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/common/dialogs/dialogs.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
@@ -156,7 +157,7 @@ void RegisterSelectBuyCount(UIHandler& handlers) {
       .On(Reduce_SelectBuyCount, &Selector::ReduceBuyTimes)
       .On(Buy_SelectBuyCount, &Selector::Buy)
       .OnClose(Close_SelectBuyCount)
-      .OnSuccess("Server_SyncDailyInfo", &Selector::InitInfo);
+      .OnSuccess(Events::ServerSyncDailyInfo, &Selector::InitInfo);
 }
 
 }  // namespace tavu

@@ -11,6 +11,7 @@
 #include "game/player/items/inventory.h"
 #include "game/player/items/item_manager.h"
 #include "shell/time_watcher.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
 
@@ -140,7 +141,7 @@ void ProlongSimulateMode() {
 }
 
 void NoteStop(const Ref<Item>& item) {
-  if (item->ObtainSource == ENUM_INCOME_SOURCE_SKY_TOWER_WIN) UINotifyMgr::Broadcast("SkyTowner_refresh");
+  if (item->ObtainSource == ENUM_INCOME_SOURCE_SKY_TOWER_WIN) UINotifyMgr::Broadcast(Events::SkyTownerRefresh);
   if (item->ObtainSource == ENUM_INCOME_SOURCE_WORLD_BOSS_AWARD) TD::val.Remove("WorlBossChallenging_WorlBoss");
   if (item->ObtainSource == ENUM_INCOME_SOURCE_HAPPY_ROLL_INCOME) TD::obj.Set("lottery_item", item);
 }
@@ -208,7 +209,7 @@ void ShowBySource(const Inventory& bag, int source, const Destination& to) {
     const Handle<CameraManager> cameras = CameraManager::Existing();
     if (!cameras || !cameras->IsMainCameraEnabled()) return;
   }
-  if (to.panel == Panel::AwardNormalPet) UINotifyMgr::Broadcast("UI_AwardNormal_SuccAdventure");
+  if (to.panel == Panel::AwardNormalPet) UINotifyMgr::Broadcast(Events::UIAwardNormalSuccAdventure);
   if (source == ENUM_INCOME_SOURCE_MAZE_LOOT) TD::val.Set("maze_refresh_had_items", true);
   Deliver(bag, to);
 }
@@ -242,7 +243,7 @@ void ShowAward(Ref<Inventory> bag) {
     ShowBySource(*bag, scan.stop, *to);
   } else if (scan.stampTemple) {
     Deliver(*bag, {"StampTempleAward"});
-    UINotifyMgr::Broadcast("UpdateStampTempleAward");
+    UINotifyMgr::Broadcast(Events::UpdateStampTempleAward);
   }
 }
 

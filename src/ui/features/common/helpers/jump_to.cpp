@@ -11,6 +11,7 @@
 #include "game/player/system_unlock_manager.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
@@ -35,7 +36,7 @@ bool CanFollow(const JumpRoute& route) {
 void MazeGetInfoCallBack() {
   GameManager::SetNextGameMode(GameModeType::MazeAdventure,
                                DataStorage::Instance().my_character_maze_info->current_maze);
-  UINotifyMgr::Broadcast("EnterMaze_InBattleMain");
+  UINotifyMgr::Broadcast(Events::EnterMazeInBattleMain);
 }
 
 }  // namespace

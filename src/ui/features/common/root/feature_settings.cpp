@@ -5,6 +5,7 @@
 #include "game/actors/audio/audio_manager.h"
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
+#include "ui/events.h"
 
 namespace tavu::Feature_Settings {
 namespace {
@@ -50,12 +51,12 @@ void SetSettingRob(bool on) { LD::Set(kRob, on); }
 
 void SetSettingSFX(bool on) {
   LD::Set("Setting_SFX", on);
-  NotifyMgr::Broadcast("UI_SetSettingSFX", on);
+  NotifyMgr::Broadcast(Events::UISetSettingSFX, on);
 }
 
 void SetSettingMusic(bool on) {
   LD::Set("Setting_Music", on);
-  NotifyMgr::Broadcast("SetSettingMusic", on);
+  NotifyMgr::Broadcast(Events::SetSettingMusic, on);
 }
 
 bool GetSetting_SkillAuto() {

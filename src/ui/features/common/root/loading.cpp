@@ -6,6 +6,8 @@
 #include "game/account/system_statistic.h"
 #include "net/platform_manager.h"
 #include "protocol/config_sync.h"
+#include "protocol/events.h"
+#include "ui/events.h"
 #include "ui/features/common/dialogs/dialogs.h"
 #include "ui/features/lobby/game_entry.h"
 #include "ui/features/lobby/lobby_scene.h"
@@ -126,7 +128,7 @@ void Finish(UIEnum_LoadingTyp type) {
   if (type == FromServer) {
     LoginHooks::Instance().checkToLogin();
   } else {
-    UINotifyMgr::Broadcast("*_UIScene-Enter", static_cast<int>(GameState::Lobby));
+    UINotifyMgr::Broadcast(Events::UISceneEnter, static_cast<int>(GameState::Lobby));
   }
 }
 
@@ -197,7 +199,7 @@ void DownloadAssetBundleComplete(bool ok) {
 
 void RegisterLoading(UIHandler& handlers) {
   handlers.Panel<UIBinderLoading>(UIPanelType::Loading)
-      .OnSuccess("Server_GetPrototypeEntry", &UIBinderLoading::InitByVersion);
+      .OnSuccess(Events::ServerGetPrototypeEntry, &UIBinderLoading::InitByVersion);
 }
 
 }  // namespace tavu

@@ -5,9 +5,11 @@
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "game/events.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/equipment/wings.h"
 #include "game/tips/tips_manager.h"
+#include "ui/events.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/notice_board.h"
@@ -91,7 +93,7 @@ UIFeatureNew& UIFeatureNew::Instance() {
 
 std::string UIFeatureNew::WingKey(int wingType) { return std::string(kWingPrefix) + ToText(wingType); }
 
-void UIFeatureNew::OnStart() { UINotifyMgr::Register(this, &UIFeatureNew::Notify, "TipsUpdate"); }
+void UIFeatureNew::OnStart() { UINotifyMgr::Register(this, &UIFeatureNew::Notify, Events::TipsUpdate); }
 
 void UIFeatureNew::OnEnd() {
   UINotifyMgr::Remove(this, &UIFeatureNew::Notify);
@@ -197,9 +199,9 @@ void show_system_unlock(int key, int subKey) {
 
 void OnStart() {
   if (!isEnable) return;
-  UINotifyMgr::Register(system_unlock_update, "system_unlock_update");
-  UINotifyMgr::Register(show_system_unlock, "show_system_unlock");
-  UINotifyMgr::Register(Remove, "UI_UnloadUIPanel");
+  UINotifyMgr::Register(system_unlock_update, Events::SystemUnlockUpdate);
+  UINotifyMgr::Register(show_system_unlock, Events::ShowSystemUnlock);
+  UINotifyMgr::Register(Remove, Events::UIUnloadUIPanel);
 }
 
 void OnEnd() {

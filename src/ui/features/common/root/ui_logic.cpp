@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "data/events.h"
+#include "game/events.h"
+#include "shell/events.h"
 #include "shell/level_loader.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/loading.h"
 #include "ui/features/common/root/markers.h"
@@ -31,13 +35,14 @@ UILogic::UILogic() {
 void UILogic::HandleBasicEvent(bool isAdd) {
   using NotifyMgr::SetListening;
   UILogicBase::HandleBasicEvent(isAdd);
-  SetListening(isAdd, "game_server-resource-update", UIFeatureLoading::LoadingServerResource);
-  SetListening(isAdd, "game_server-resource-complete", UIFeatureLoading::CompleteServerResource);
-  SetListening(isAdd, "game_map_loading", UIFeatureLoading::LoadMap);
-  SetListening(isAdd, "DownLoadAssetBundleFromServer_Complete", UIFeatureLoading::DownloadAssetBundleComplete);
-  SetListening(isAdd, "DownLoadAssetBundleFromServer_Progress", UIFeatureLoading::PrintDownloadAssetBundleProgress);
-  SetListening(isAdd, "Storage_error_code", UIFeatureCommon::ShowErrorCode);
-  SetListening(isAdd, "Module_Input_Key-Escape", UIHub::CommonBack);
+  SetListening(isAdd, Events::GameServerResourceUpdate, UIFeatureLoading::LoadingServerResource);
+  SetListening(isAdd, Events::GameServerResourceComplete, UIFeatureLoading::CompleteServerResource);
+  SetListening(isAdd, Events::GameMapLoading, UIFeatureLoading::LoadMap);
+  SetListening(isAdd, Events::DownLoadAssetBundleFromServerComplete, UIFeatureLoading::DownloadAssetBundleComplete);
+  SetListening(isAdd, Events::DownLoadAssetBundleFromServerProgress,
+               UIFeatureLoading::PrintDownloadAssetBundleProgress);
+  SetListening(isAdd, Events::StorageErrorCode, UIFeatureCommon::ShowErrorCode);
+  SetListening(isAdd, Events::ModuleInputKeyEscape, UIHub::CommonBack);
 
   LevelLoader& loader = LevelLoader::Instance();
   if (isAdd) {
