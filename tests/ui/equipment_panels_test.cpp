@@ -3,6 +3,7 @@
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "engine/gui/text.h"
+#include "game/events.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
@@ -52,7 +53,7 @@ TEST_F(EquipmentPanels, ALevelPricedInGoldAloneAsksForNoMaterial) {
                                                "effect1": "3"}])rows");
   // Entering again rebuilds the slots from the tables.
   game_.Arrange([](server::Player) {});
-  NotifyMgr::Broadcast("Storage_my_item_info_arr");
+  NotifyMgr::Broadcast(Events::StorageMyItemInfoArr);
   StepFrames(2);
   for (const int slot : {Img_Frame1, Txt_CostPer1, Img_Frame2, Txt_CostPer2}) EXPECT_FALSE(Shown(panel, slot)) << slot;
   Click(panel, ClickEquipLvUp);
