@@ -30,6 +30,7 @@
 #include "tests/playtest/driver.h"
 #include "tests/playtest/error_watch.h"
 #include "tests/support/engine/temp_data_folder.h"
+#include "ui/framework/panel.h"
 
 namespace tavu {
 namespace {
@@ -231,6 +232,36 @@ void BattleResidentMemory(benchmark::State& state) {
   state.counters["growth_pct"] = (atSixty - atTen) / atTen * 100;
 }
 BENCHMARK(BattleResidentMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Budget: 16 ms a frame. Thread CPU time of the frames from the opening of a slot's replacement list, with 1,000
+/// unworn pieces that fit the slot, until every cell it shows is built; the slowest frame as a counter.
+void ReplacementListFrames(benchmark::State& state) {
+  Client& client = TheClient();
+  const playtest::CommandTable commands = playtest::AllCommands();
+  const auto run = [&](std::string_view script) {
+    for (const playtest::Step& step : playtest::ParseScript(script)) commands.Find(step).run(client.driver, step);
+  };
+  [[maybe_unused]] static const bool stocked = [&] {
+    run("gm AddItem 111203,500\ngm AddItem 111203,500\nset EquipmentDetail_slotType 1");
+    return true;
+  }();
+  constexpr int kFrames = 20;
+  double slowest = 0;
+  for (auto _ : state) {
+    UIHub::LoadUI(UIPanelType::EquipSelect_Chara);
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const double before = ThreadSeconds();
+      client.driver.RunFrames();
+      slowest = std::max(slowest, ThreadSeconds() - before);
+    }
+    state.PauseTiming();
+    UIHub::CloseUI(UIPanelType::EquipSelect_Chara);
+    client.driver.Wait(1);
+    state.ResumeTiming();
+  }
+  state.counters["slowest_frame_ms"] = slowest * 1000;
+}
+BENCHMARK(ReplacementListFrames)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavu
