@@ -3,4 +3,5 @@ OPENED = {
     21,  # Slot Upgrades
     22,  # Jewels
     88,  # Slot Stars
+    18,  # Formations
 }

@@ -214,6 +214,47 @@ void EquipSlotUseEnchant(Request& request, int part, int enchant_id, int /*item_
   worn.part = part;
 }
 
+constexpr int kFormationSteps = 4;
+constexpr int kDoublingProgress = 4;
+
+int FormationProgress(Player me, int formation) {
+  const character_statistic_info& statistics = me.One<character_statistic_info>();
+  const int progress[] = {
+      statistics.skytower_progress_1,  statistics.skytower_progress_2,  statistics.skytower_progress_3,
+      statistics.skytower_progress_4,  statistics.skytower_progress_5,  statistics.skytower_progress_6,
+      statistics.skytower_progress_7,  statistics.skytower_progress_8,  statistics.skytower_progress_9,
+      statistics.skytower_progress_10, statistics.skytower_progress_11, statistics.skytower_progress_12,
+      statistics.skytower_progress_13, statistics.skytower_progress_14, statistics.skytower_progress_15,
+      statistics.skytower_progress_16, statistics.skytower_progress_17, statistics.skytower_progress_18,
+      statistics.skytower_progress_19, statistics.skytower_progress_20};
+  return formation >= 1 && formation <= std::ssize(progress) ? progress[formation - 1] : 0;
+}
+
+/// Activates the next step of a formation that the tower has opened, once enough slots have its level.
+void FormationUnlock(Request& request, int id) {
+  const Player me = request.Me();
+  const Ref<formation_unlock_config> step =
+      Require(request.tables.dict_formation_unlock_config.Get(id), "There is no such step.");
+  Require(FormationProgress(me, step->formation) > 0, "Climb the sky tower further to open this formation.");
+  formation_info& mine = me.FindOrAdd(&formation_info::formation_id, step->formation);
+  Require(step->index == mine.unlock_progress + 1, "That step isn't the next one.");
+  const auto& slots = me.Rows<equipslot_info>();
+  const auto high = std::ranges::count_if(slots, [&](const Ref<equipslot_info>& slot) {
+    return slot->equip_type >= 1 && slot->equip_type <= kParts && slot->level >= step->equip_level;
+  });
+  Require(high >= step->equip_num, "Too few slots have the level this step needs.");
+  mine.unlock_progress = std::min(step->index, kFormationSteps);
+}
+
+void FormationDouble(Request& request, int id) {
+  const Player me = request.Me();
+  Require(request.tables.dict_formation_config.Get(id), "There is no such formation.");
+  Require(FormationProgress(me, id) > kDoublingProgress, "Climb the sky tower further to double this formation.");
+  formation_info& mine = me.FindOrAdd(&formation_info::formation_id, id);
+  Require(mine.is_double != 1, "This formation is doubled already.");
+  mine.is_double = 1;
+}
+
 void AddStartingEquipment(Request& request, Player player) {
   for (int part = 1; part <= kParts; ++part) player.FindOrAdd(&equipslot_info::equip_type, part).item_id = 0;
   // The record of suit 0 holds the level that all suits share.
@@ -277,6 +318,8 @@ void RegisterEquipment(Features& features) {
   features.On("EquipSlotLevelup", EquipSlotLevelup);
   features.On("GMSetEquipSlotLevel", GMSetEquipSlotLevel);
   features.On("EquipSlotUpgrade", EquipSlotUpgrade);
+  features.On("FormationUnlock", FormationUnlock);
+  features.On("FormationDouble", FormationDouble);
   features.On("EquipSlotStarUp", EquipSlotStarUp);
   features.On("EquipSlotAddJewelSlot", EquipSlotAddJewelSlot);
   features.On("EquipSlotUseJewel", EquipSlotUseJewel);

@@ -31,6 +31,7 @@ void RegisterJewelSelect(UIHandler& handlers);
 void RegisterItemSuitSlot(UIHandler& handlers);
 void RegisterEquipLvSectionUp(UIHandler& handlers);
 void RegisterJewelSelect_Combine(UIHandler& handlers);
+void RegisterStarArray(UIHandler& handlers);
 
 /// The slot of the detail panel that opened last; empty before the first.
 Ref<EquipmentSlot> DetailEquipSlot();

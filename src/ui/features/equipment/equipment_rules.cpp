@@ -68,6 +68,7 @@ void RegisterEquipment(UIHandler& handlers) {
   RegisterItemSuitSlot(handlers);
   RegisterEquipLvSectionUp(handlers);
   RegisterJewelSelect_Combine(handlers);
+  RegisterStarArray(handlers);
   handlers.Listen(Events::ServerEquipSlotWear, UIFeatureChara_Equip::Succ_Server_EquipSlotWear);
   handlers.Listen(Events::ServerEquipSlotRemoveJewelPrototype,
                   UIFeatureChara_Equip::Succ_Server_EquipSlotRemoveJewelPrototype);
