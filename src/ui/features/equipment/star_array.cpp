@@ -2,10 +2,12 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/prototype_storage.h"
 #include "game/character/stats/stat_type_database.h"
+#include "game/events.h"
 #include "game/player/equipment/equipment_slot.h"
 #include "game/rules/character/chara_rules.h"
 #include "game/rules/equipment/star_formations.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
@@ -298,9 +300,9 @@ void RegisterStarArray(UIHandler& handlers) {
       .On(Panel::ClickActive_StarArray, &Panel::ClickActive)
       .On(Panel::ClickDouble_StarArray, &Panel::ClickDouble)
       .On(Panel::ShowRule_StarArray, &Panel::ShowRule)
-      .Listen("Storage_my_character_info", &Panel::UpdateEquips)
-      .OnSuccess("Server_FormationUnlock", &Panel::UpdateStarInfoByServer)
-      .OnSuccess("Server_FormationDouble", &Panel::UpdateStarInfoByServer);
+      .Listen(Events::StorageMyCharacterInfo, &Panel::UpdateEquips)
+      .OnSuccess(Events::ServerFormationUnlock, &Panel::UpdateStarInfoByServer)
+      .OnSuccess(Events::ServerFormationDouble, &Panel::UpdateStarInfoByServer);
   using Slot = UIBinderItemEquipInStarArray;
   handlers.Panel<Slot>(UIPanelType::ItemEquipInStarArray).On(Slot::DoCheck_ItemEquipInStarArray, &Slot::DoCheck);
   handlers.Panel<UIBinderItemStarFunctionInfo>(UIPanelType::ItemStarFunctionInfo);
