@@ -28,7 +28,7 @@ ACHIEVEMENTS = [
 # By the level that opens them. A system that is not listed is open from the start.
 # A name is what the buttons it locks say: the town's Rankings and Exchange carry 36 and 37.
 SYSTEMS = {
-    1: {1: "Bag", 2: "Character", 5: "Shop", 7: "Missions", 14: "Mail", 15: "Skills", 42: "Story", 44: "Chat",
+    1: {1: "Bag", 2: "Character", 5: "Shop", 54: "Treasure Chests", 7: "Missions", 14: "Mail", 15: "Skills", 42: "Story", 44: "Chat",
         47: "Private Chat", 55: "Town", 56: "Stage Select", 90: "World Chat", 100: "Account Binding", 105: "Get Stronger"},
     2: {107: "Gift Codes"},
     3: {6: "Forge", 21: "Slot Upgrades"},

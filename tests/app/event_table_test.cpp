@@ -98,6 +98,7 @@ constexpr std::string_view kRaisedByNobody[] = {
     "u2u_hero_model_dragend",    "UpdateUI_DetailEquip_Chara", "*_UIScene-Exit",
     "LeaveMaze_InBattleMain",    "UW_Battle-HPInfo",           "UW_Bubble-Info",
     "game_disable_ui",           "ui_click_fight_boss",        "ui_click_skill_auto",
+    "CloseUI_BuyInventoryProps",
 };
 
 /// Calls that raise the event they are given, that listen to it, and that stop listening.

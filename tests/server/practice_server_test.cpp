@@ -326,12 +326,9 @@ TEST(PracticeServer, ARequestSentAgainIsAnsweredAsAtFirstAndNotCarriedOutTwice) 
 }
 
 TEST(PracticeServer, APurchaseSentAgainAfterARestartIsAnsweredAsAtFirstAndPaidOnce) {
-  LiveServer server(BareGame([](server::Features& features) {
-    features.On("ShopBuy", [](Request& request, int /*shop_id*/, int num) {
-      request.Me().Pay(ENUM_CONDITION_DIAMOND, 300 * num);
-      request.Me().Give(kOre, num);
-    });
-  }));
+  server::ServerOptions options = BareGame();
+  options.tables.emplace("shop_config", R"json([{"id": 1, "type": 1, "item": "(300001,1)", "cost": "(2,300)"}])json");
+  LiveServer server(options);
   const int id = server.EnterNewCharacter();
   server.Arrange([](Player me) { me.Give(ENUM_CONDITION_DIAMOND, 1000); });
   const RequestParameters purchase = {{"shop_id", "1"}, {"num", "1"}};

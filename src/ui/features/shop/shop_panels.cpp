@@ -59,7 +59,11 @@ void JumpToExchange(ExchangeTab tab, int unlock, bool needClear) {
 
 namespace tavu {
 
-void RegisterShop(UIHandler&) {
+void RegisterShop(UIHandler& handlers) {
+  RegisterItemPropGood(handlers);
+  RegisterPropBuy(handlers);
+  RegisterShopGoodsDetail(handlers);
+  RegisterRMBShop(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

@@ -7,4 +7,9 @@ class UIHandler;
 /// The shops' panels and the jumps to them.
 void RegisterShop(UIHandler& handlers);
 
+void RegisterItemPropGood(UIHandler& handlers);
+void RegisterPropBuy(UIHandler& handlers);
+void RegisterShopGoodsDetail(UIHandler& handlers);
+void RegisterRMBShop(UIHandler& handlers);
+
 }  // namespace tavu

@@ -1,0 +1,5 @@
+# The shop's systems that a player can open, one a line.
+OPENED = {
+    5,  # Shop
+    54,  # Treasure chests
+}

@@ -1,0 +1,65 @@
+"""The recharge shop's goods."""
+import gear
+
+GOODS, VIP_GIFT = 1, 2
+FRIEND_HEARTS = 5
+BISCUIT, HONEYCOMB, SWEEP_TICKET = 600001, 600002, 390001
+
+# Id, what it gives, its price, its discount, its daily limit and its condition.
+RECHARGE_GOODS = [
+    (101, (gear.WHETSTONE, 5), (gear.DIAMOND, 20), 1, 0, ""),
+    (102, (gear.STARSTONE, 1), (gear.DIAMOND, 50), 0.8, 5, ""),
+    (103, (SWEEP_TICKET, 5), (gear.DIAMOND, 30), 1, 10, ""),
+    (104, (BISCUIT, 10), (FRIEND_HEARTS, 40), 1, 0, ""),
+    (105, (gear.SOCKET_CHISEL, 1), (gear.DIAMOND, 60), 0.5, 3, "(vip>=1)"),
+    (106, (HONEYCOMB, 2), (gear.GOLD, 5000), 1, 20, ""),
+]
+
+
+def goods():
+    for id, item, cost, discount, limit, condition in RECHARGE_GOODS:
+        yield {"id": id, "type": GOODS, "item": gear.pairs(item), "cost": gear.pairs(cost), "discount": discount,
+               "daily_limit": limit, "condition": condition}
+
+
+# The day's prices, up to each purchase of the day (-1: any further), as a currency and an amount.
+PRICES = [
+    (1235, gear.DIAMOND, {2: 10, 5: 20, 10: 40, 30: 80}),  # Gold exchanges
+    (1231, FRIEND_HEARTS, {-1: 10}),  # Friendship chest, one draw
+    (1232, FRIEND_HEARTS, {3: 90}),  # Friendship chest, ten draws
+    (1233, gear.DIAMOND, {3: 28, -1: 38}),  # Diamond chest, one draw
+]
+# Free uses a day, without VIP: gold exchanges, diamond draws and half-price ten draws.
+ALLOWANCES = {1035: 2, 1033: 1, 1068: 1}
+VIP_BONUS_EVERY = 3
+
+# The chests' draws, by their ids in the shop's settings: one item of a group each.
+FRIEND_DRAW = [(gear.WHETSTONE, "1~3", 5), (BISCUIT, "2~4", 5), (SWEEP_TICKET, "1~2", 3), (HONEYCOMB, "1", 1)]
+DIAMOND_DRAW = [(gear.WHETSTONE, "4~8", 4), (gear.STARSTONE, "1~2", 3), (gear.SOCKET_CHISEL, "1", 2), (HONEYCOMB, "2~3", 3),
+                (SWEEP_TICKET, "3~5", 3)]
+SPECIAL_DRAW = [(gear.STARSTONE, "3~5", 1)]
+CHESTS = {900001: (FRIEND_DRAW, 1), 900002: (FRIEND_DRAW, 10), 900003: (DIAMOND_DRAW, 1), 900004: (DIAMOND_DRAW, 10),
+          910043: ([(gear.STARSTONE, "2", 1)], 1), 910044: (SPECIAL_DRAW, 1)}
+
+
+def loot(draw, draws):
+    return ",".join(f"({id}*{amount}@{group}#{weight})" for group in range(1, draws + 1) for id, amount, weight in draw)
+
+
+def prices():
+    for module, currency, steps in PRICES:
+        for n, (times, price) in enumerate(steps.items()):
+            yield {"id": module * 100 + n, "module": module, "times": times, "cost": f"{currency}*{price}"}
+
+
+def allowances():
+    for module, uses in ALLOWANCES.items():
+        for extra in range(4):
+            yield {"id": module * 100 + extra, "module": module, "is_vip": extra * VIP_BONUS_EVERY, "num": uses + extra}
+
+
+def generate():
+    yield "tables/shop_config/shop.json", list(goods())
+    yield "tables/dailycost_config/shop.json", list(prices())
+    yield "tables/dailyrefresh_config/shop.json", list(allowances())
+    yield "tables/chest_config/shop.json", [{"id": id, "loot": loot(draw, draws)} for id, (draw, draws) in CHESTS.items()]

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace tavu {
+
+struct dailycost_config;
+struct shop_config;
+
+/// What the recharge shop asks of the stores: gold-exchange prices, free uses, first-purchase bonuses and VIP gifts.
+namespace UIFeatureShop {
+
+struct Pair {
+  int first = 0;
+  int second = 0;
+  bool operator==(const Pair&) const = default;
+};
+
+/// `first`: free gold exchanges left today, which may be negative after a VIP change; `second`: the diamonds for
+/// `count` paid ones. A single exchange while free ones are left costs nothing.
+Pair GetCost(int dailylimit, int dailybuy, int count);
+/// Today's free uses of an `ENUM_DAILY_LIMIT` module at the player's VIP level.
+int GetLimitTime(int dailylimit);
+/// The prices of an `ENUM_DAILY_BUY` module, entry k for purchase k + 1 of the day.
+std::vector<Ref<dailycost_config>> getlist_shop(int type);
+/// The amount of a daily cost such as "2*50", whose currency id is one digit; 0 without one.
+int getint_shop(std::string_view cost);
+std::string getstring_shop(std::string_view cost);
+/// Recharge products 1 to 9 give a bonus on their first purchase; no other does.
+bool isfirst(int id);
+/// The box of the pack at a position of the pack list, which holds them in reverse order.
+std::string GetDiamondIcon(int idx);
+bool CheckViPPrivilegeGiftHaveBoughtByShopConfigId(int id);
+
+/// A good's price after its discount, truncated.
+int DiscountedPrice(int price, float discount);
+/// Purchases of a good with a daily limit left today.
+int LeftToday(const shop_config& good);
+/// The condition of a good as a refusal: the VIP level it needs, or its description.
+std::string ConditionText(const std::string& condition);
+
+}  // namespace UIFeatureShop
+}  // namespace tavu

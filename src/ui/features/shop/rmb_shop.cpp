@@ -1,0 +1,457 @@
+// The shop where diamonds and friendship hearts are spent: goods, gold exchanges and treasure chests.
+#include "data/conditions/data_get_helper.h"
+#include "data/conditions/enum_condition_helper.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "data/wire/daily_buy.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/player/system_unlock_ids.h"
+#include "game/rules/character/chara_rules.h"
+#include "game/rules/common/costs.h"
+#include "game/rules/shop/shop_rules.h"
+#include "protocol/requests.h"
+#include "ui/events.h"
+#include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/features/shop/shop_common.h"
+#include "ui/features/shop/shop_panels.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/guide/module_guide.h"
+
+namespace tavu {
+namespace {
+
+enum Slot {
+  Txt_Title = 1,
+  Btn_Close = 2,
+  Tabs_Shop = 3,
+  Txt_GoodsTab = 4,
+  Txt_GoldTab = 5,
+  Txt_ChestTab = 6,
+  Con_ChestLock = 7,
+  Txt_ChestLock = 8,
+  Con_Goods = 9,
+  Lst_Goods = 10,
+  Con_Gold = 11,
+  Img_GoldTabDot = 12,
+  Btn_Gold = 13,
+  Btn_Gold10 = 14,
+  Txt_GoldIntro = 15,
+  Con_GoldSoldOut = 16,
+  Con_Gold10SoldOut = 17,
+  Txt_GoldRate = 18,
+  Txt_GoldCount = 19,
+  Txt_GoldLeft = 20,
+  Txt_GoldPrice = 21,
+  Txt_Gold10Price = 22,
+  Txt_GoldOnce = 23,
+  Txt_Gold10Times = 25,
+  Img_FreeGoldDot = 26,
+  Con_Chests = 27,
+  Img_ChestTabDot = 28,
+  Txt_FriendChest = 29,
+  Txt_MayHold = 30,
+  Img_FriendFood = 31,
+  Txt_FriendOnce = 32,
+  Txt_FriendTen = 33,
+  Img_FriendOnceDot = 34,
+  Img_FriendTenDot = 35,
+  Txt_FriendHeld = 36,
+  Btn_FriendOnce = 37,
+  Btn_FriendTen = 38,
+  Txt_FriendPrice = 39,
+  Txt_Friend10Price = 40,
+  Con_FriendSoldOut = 41,
+  Txt_FriendHeldLabel = 43,
+  Txt_DiamondChest = 44,
+  Img_DiamondOnceDot = 45,
+  Img_DiamondTenDot = 46,
+  Btn_DiamondOnce = 47,
+  Btn_DiamondTen = 48,
+  Img_DiamondFood = 49,
+  Txt_DiamondOnce = 50,
+  Txt_DiamondTen = 51,
+  Txt_DiamondPrice = 53,
+  Txt_Diamond10Price = 54,
+  Img_DiamondPriceIcon = 55,
+  Txt_DiamondLeft = 57,
+  Txt_Special = 58,
+  Txt_SpecialRule = 59,
+  Con_Discount = 60,
+  Txt_FullPrice = 61,
+  Txt_DiscountsLeft = 62,
+  Con_DiamondSoldOut = 63,
+};
+enum Event {
+  SelectTab_RMBShop = 1,
+  Close_RMBShop = 2,
+  BuyGold_RMBShop = 3,
+  BuyGold10_RMBShop = 4,
+  Buy_usegold_RMBShop = 5,
+  Buy_usegold10_RMBShop = 6,
+  Buy_usesdiamond_RMBShop = 7,
+  Buy_usegdiamond10_RMBShop = 8,
+  Dialog1_RMBShop = 9,
+  Dialog2_RMBShop = 10,
+  friend_food_RMBShop = 11,
+  diamond_food_RMBShop = 12,
+};
+
+constexpr MessageId kTitle{13170};
+constexpr MessageId kGoodsTab{10488}, kGoldTab{4485}, kChestTab{4486};
+constexpr MessageId kBack{4314}, kOnce{4499}, kTenTimes{4500};
+constexpr MessageId kFree{4490};
+constexpr MessageId kLeftToday{4492};
+constexpr MessageId kExchangeTimes{4493};
+constexpr MessageId kRate{4495}, kRateAtBest{4496};
+constexpr MessageId kGoldIntro{4497};
+constexpr MessageId kNoVipCap{4404};
+constexpr MessageId kSoldOut{4249};
+constexpr MessageId kTooFewHearts{4400};
+constexpr MessageId kDrawTen{10059}, kDrawOnce{10060};
+constexpr MessageId kFriendChest{9360}, kDiamondChest{9361};
+constexpr MessageId kMayHold{9002}, kHeartsHeld{9003};
+constexpr MessageId kToSpecial{3144}, kNextSpecial{3145}, kSpecialRule{3146};
+constexpr MessageId kDiscountsLeft{3150};
+constexpr MessageId kPaidLeft{9014};
+
+constexpr int kGoodsType = 1;
+constexpr int kTabs = 3;
+constexpr int kRateGrowsUntil = 119;
+constexpr int kNoVipExchanges = 20;
+constexpr int kTenDraws = 10;
+constexpr int kGuidedDrawStep = 1365;
+constexpr int kPricedFromHereOn = -1;
+
+// Allowances (`ENUM_DAILY_LIMIT`) and the purchases of the day (`ENUM_DAILY_BUY`).
+constexpr int kFreeExchanges = 1035;
+constexpr int kPaidExchanges = ENUM_DAILY_BUY_DAILY_BUY_GOLD_EXCHANGE;
+/// The chests, by their allowances, which name them in the requests, and by their prices.
+constexpr int kFriendOne = 1031, kFriendTen = 1032, kDiamondOne = 1033, kDiamondTen = 1034;
+constexpr int kFriendOnePrices = ENUM_DAILY_BUY_DAILY_BUY_GOLD_CHEST_ONE;
+constexpr int kFriendTenPrices = ENUM_DAILY_BUY_DAILY_BUY_GOLD_CHEST_TEN;
+constexpr int kDiamondOnePrices = ENUM_DAILY_BUY_DAILY_BUY_DIAMOND_CHEST_ONE;
+constexpr int kDiscountedTen = 1068;
+
+constexpr const char* kGoldTabKey = "1020";
+constexpr const char* kBoxTabKey = "1018";
+constexpr const char* kFreeBuyGoldNewKey = "18";
+constexpr const char* kGoldFreeBuyBoxNew = "17_1031";
+constexpr const char* kGoldFreeBuy10BoxNew = "17_1032";
+constexpr const char* kDiamondFreeBuyBoxNew = "17_1033";
+constexpr const char* kDiamondFreeBuy10BoxNew = "17_1034";
+
+struct Dot {
+  const char* key;
+  int slot;
+};
+constexpr Dot kDots[] = {{kGoldTabKey, Img_GoldTabDot},
+                         {kBoxTabKey, Img_ChestTabDot},
+                         {kFreeBuyGoldNewKey, Img_FreeGoldDot},
+                         {kGoldFreeBuyBoxNew, Img_FriendOnceDot},
+                         {kDiamondFreeBuyBoxNew, Img_DiamondOnceDot},
+                         {kGoldFreeBuy10BoxNew, Img_FriendTenDot},
+                         {kDiamondFreeBuy10BoxNew, Img_DiamondTenDot}};
+
+std::string WithNum(MessageId message, const std::string& num) {
+  return Replace(DataParserHelper::getMessage(message), "%num%", num);
+}
+
+void PlayRefusal() { AudioManager::Instance().PlayUISESkipDef(UISound::kRefuse); }
+void PlaySent() { AudioManager::Instance().PlayUISESkipDef(UISound::kConfirm); }
+
+class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
+ public:
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kTitle);
+    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_RMB_CHEST, insID, Con_ChestLock, Txt_ChestLock, -1);
+    for (const Dot& dot : kDots) UIFeatureNew::Instance().Add(dot.key, insID, dot.slot);
+    const std::vector<std::string> names = {DataParserHelper::getMessage(kGoodsTab),
+                                            DataParserHelper::getMessage(kGoldTab),
+                                            DataParserHelper::getMessage(kChestTab)};
+    onUpdateGroupNames(Tabs_Shop, names);
+    onUpdateTxt(Txt_GoodsTab, names[0]);
+    onUpdateTxt(Txt_GoldTab, names[1]);
+    onUpdateTxt(Txt_ChestTab, names[2]);
+    onUpdateName(Btn_Close, kBack);
+    for (const int slot : {Btn_Gold, Btn_FriendOnce, Btn_DiamondOnce}) onUpdateName(slot, kOnce);
+    for (const int slot : {Btn_Gold10, Btn_FriendTen, Btn_DiamondTen}) onUpdateName(slot, kTenTimes);
+    InitUI_Prop();
+    InitGold();
+    InitTeasure();
+    const int tab = TD::val.Take("Jump_ShopTypeID", 0);
+    onUpdateGroupIdx(Tabs_Shop, tab);
+    SetTabIndex(tab);
+  }
+
+  void OnBtnClose() override { Close(); }
+
+  void OnEnd() override {
+    _tabIndex = -1;
+    for (const Dot& dot : kDots) UIFeatureNew::Instance().Remove(dot.key, insID, dot.slot);
+  }
+
+  void SetTabIndex(int index) override {
+    if (index == _tabIndex) return;
+    _tabIndex = index;
+    onUpdateGroupIdx(Tabs_Shop, index);
+    for (const int slot : {Con_Goods, Con_Gold, Con_Chests}) onUpdateState(slot, UIStateType::Hide);
+    if (index < 0 || index >= kTabs) return;
+    onUpdateState(std::array{Con_Goods, Con_Gold, Con_Chests}[index], UIStateType::Show);
+    if (index == 2) {
+      if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && guide->isPlaying()) {
+        guide->GoNext("RMBShop", "Toggle_treasure_box");
+      }
+    }
+  }
+
+  void InitGold() {
+    const DataStorage& store = DataStorage::Instance();
+    onUpdateTxt(Txt_GoldOnce, WithNum(kExchangeTimes, "1"));
+    onUpdateTxt(Txt_GoldIntro, kGoldIntro);
+    for (const int slot : {Con_GoldSoldOut, Con_Gold10SoldOut}) onUpdateState(slot, UIStateType::Hide);
+    isVip = store.my_character_info ? UIFeatureChara::IsVip(store.my_character_info->id) : 0;
+    const int base = PrototypeStorage::Instance().s_shop_setting->gold_exchange_base_time;
+    const int times = DataGetHelper::GetConditionValue(ENUM_CONDITION_GOLD_EXCHANGE);
+    num = store.my_character_daily_buy_info ? store.my_character_daily_buy_info->daily_gold_exchange : 0;
+    const std::string rate = DataParserHelper::getMessage(times > kRateGrowsUntil ? kRateAtBest : kRate);
+    onUpdateTxt(Txt_GoldRate, Replace(Replace(rate, "%num%", ToText(base)), "%times%", ToText(times)));
+    const Ref<stage_config> stage =
+        store.my_character_info ? PrototypeStorage::Instance().dict_stage_config.Get(store.my_character_info->stage)
+                                : nullptr;
+    goldcount = (base + times) * (stage ? stage->gold : 0);
+    onUpdateTxt(Txt_GoldCount, UIFeatureCommon::GetAmountStyle(goldcount));
+
+    diamond10cost = kTenDraws;
+    const std::vector<Ref<dailycost_config>> prices = UIFeatureShop::getlist_shop(kPaidExchanges);
+    max_change_gold_counts = prices.empty() ? 0 : prices.back()->times;
+    // A list that ends in a standing price sets no end to the day's exchanges.
+    const bool unlimited = max_change_gold_counts == kPricedFromHereOn;
+    const int left = max_change_gold_counts - num;
+    onUpdateState_ShowOrHide(Txt_GoldLeft, !unlimited);
+    if (!unlimited) onUpdateTxt(Txt_GoldLeft, WithNum(kLeftToday, ToText(left)));
+    if (unlimited || left >= kTenDraws) {
+      onUpdateTxt(Txt_Gold10Times, WithNum(kExchangeTimes, "10"));
+    } else if (left < 1) {
+      onUpdateTxt(Txt_Gold10Times, WithNum(kExchangeTimes, "10"));
+      for (const int slot : {Con_GoldSoldOut, Con_Gold10SoldOut}) onUpdateState(slot, UIStateType::Show);
+    } else {
+      onUpdateTxt(Txt_Gold10Times, WithNum(kExchangeTimes, ToText(left)));
+      diamond10cost = left;
+    }
+    _txt_costDiamond10 = ToText(UIFeatureShop::GetCost(kFreeExchanges, kPaidExchanges, diamond10cost).second);
+    onUpdateTxt(Txt_Gold10Price, _txt_costDiamond10);
+    const UIFeatureShop::Pair one = UIFeatureShop::GetCost(kFreeExchanges, kPaidExchanges, 1);
+    _txt_costDiamond = one.first > 0 ? DataParserHelper::getMessage(kFree) : ToText(one.second);
+    onUpdateTxt(Txt_GoldPrice, _txt_costDiamond);
+  }
+
+  void InitTeasure() {
+    const DataStorage& store = DataStorage::Instance();
+    const Ref<shop_setting>& setting = PrototypeStorage::Instance().s_shop_setting;
+    onUpdateTxt(Txt_DiamondTen, kDrawTen);
+    onUpdateTxt(Txt_FriendTen, kDrawTen);
+    onUpdateTxt(Txt_DiamondOnce, kDrawOnce);
+    onUpdateTxt(Txt_FriendOnce, kDrawOnce);
+    onUpdateTxt(Txt_FriendChest, kFriendChest);
+    onUpdateTxt(Txt_DiamondChest, kDiamondChest);
+
+    const int every = setting->diamond_lottery_one_special_time;
+    const int lifetime =
+        store.my_character_statistic_info ? store.my_character_statistic_info->diamond_chest_one_count : 0;
+    const int r = every > 0 ? (lifetime + 1) % every : 0;
+    onUpdateTxt(Txt_Special,
+                r != 0 ? WithNum(kToSpecial, ToText(every - r)) : DataParserHelper::getMessage(kNextSpecial));
+    onUpdateTxt(Txt_SpecialRule, kSpecialRule);
+    onUpdateImg(Img_FriendFood, UIFeatureCommon::GetItemIcon(setting->friend_money_food));
+    onUpdateImg(Img_DiamondFood, UIFeatureCommon::GetItemIcon(setting->diamond_food));
+
+    const Ref<character_daily_buy_info>& bought = store.my_character_daily_buy_info;
+    const Ref<character_daily_info>& daily = store.my_character_daily_info;
+    onUpdateState(Con_FriendSoldOut, UIStateType::Hide);
+    if (!Price(kFriendOnePrices, bought ? bought->gold_chest_one_count : 0, _text_Friendcost)) {
+      onUpdateState(Con_FriendSoldOut, UIStateType::Show);
+      if (box_num == kFriendOne) ShowTip(kSoldOut);
+    }
+    onUpdateTxt(Txt_FriendPrice, _text_Friendcost);
+    if (!Price(kFriendTenPrices, bought ? bought->gold_chest_ten_count : 0, _text_Friendcost10) &&
+        box_num == kFriendTen) {
+      ShowTip(kSoldOut);
+    }
+    onUpdateTxt(Txt_Friend10Price, _text_Friendcost10);
+    onUpdateTxt(Txt_FriendHeld, UIFeatureCommon::GetAmountStyle(UIFeatureCommon::GetItemCount(kFriendCoin)));
+    onUpdateTxt(Txt_FriendHeldLabel, kHeartsHeld);
+
+    const std::vector<Ref<dailycost_config>> singles = UIFeatureShop::getlist_shop(kDiamondOnePrices);
+    const int i = bought ? bought->diamond_chest_one_count : 0;
+    const int used = daily ? daily->diamond_chest_one_count : 0;
+    const std::vector<Ref<dailyrefresh_config>> allowances = UIFeatureCommon::GetMyRefreshListByVipLv(kDiamondOne);
+    const int allowance = allowances.empty() ? 0 : allowances.back()->num;
+    // Without prices at the player's VIP level the diamond chest is sold out: no price, and no free or cheap draw.
+    diamondSoldOut_ = singles.empty();
+    onUpdateState_ShowOrHide(Con_DiamondSoldOut, diamondSoldOut_);
+    if (diamondSoldOut_) _text_cost_diamond = _text_cost_diamond10 = std::string();
+    if (!singles.empty()) {
+      const bool past = i >= std::ssize(singles);
+      _text_cost_diamond = UIFeatureShop::getstring_shop((past ? singles.back() : singles[i])->cost);
+      if (past && singles.back()->times != kPricedFromHereOn && box_num == kDiamondOne) ShowTip(kSoldOut);
+    }
+    if (!diamondSoldOut_ && used < allowance) {
+      onUpdateState(Img_DiamondPriceIcon, UIStateType::Hide);
+      _text_cost_diamond = DataParserHelper::getMessage(kFree);
+    } else {
+      onUpdateState(Img_DiamondPriceIcon, UIStateType::Show);
+    }
+    onUpdateTxt(Txt_DiamondPrice, _text_cost_diamond);
+
+    if (std::ssize(singles) >= i + kTenDraws || (!singles.empty() && singles.back()->times == kPricedFromHereOn)) {
+      _text_cost_diamond10 = setting->diamond_cost_ten;
+    }
+    const int discounts = UIFeatureSysCost::GetLeftCanUseTime(kDiscountedTen);
+    onUpdateState_ShowOrHide(Con_Discount, discounts >= 1);
+    if (discounts >= 1 && !singles.empty()) {
+      onUpdateTxt(Txt_DiscountsLeft, WithNum(kDiscountsLeft, ToText(discounts)));
+      const int full = kTenDraws * UIFeatureShop::getint_shop(singles.front()->cost);
+      onUpdateTxt(Txt_FullPrice, full);
+      _text_cost_diamond10 = ToText(full / 2);
+    }
+    onUpdateTxt(Txt_Diamond10Price, _text_cost_diamond10);
+    onUpdateTxt(Txt_DiamondLeft, WithNum(kPaidLeft, ToText(std::max(0, static_cast<int>(std::ssize(singles)) - i))));
+    onUpdateTxt(Txt_MayHold, kMayHold);
+  }
+
+  void BuyGold() {
+    if (isVip == 0 && num >= kNoVipExchanges) return Refuse(kNoVipCap);
+    const bool free = _txt_costDiamond == DataParserHelper::getMessage(kFree);
+    const int price = ParseInt(_txt_costDiamond);
+    if (!free && Diamonds() < price) return RefuseDiamonds(price);
+    change_gold_num = free ? 0 : 1;
+    Protocol_utility::ShopGoldExchange(1, change_gold_num);
+    change_gold_num = 1;
+    PlaySent();
+  }
+
+  void BuyGold10() {
+    if (isVip == 0 && num >= kNoVipExchanges) return Refuse(kNoVipCap);
+    const int price = ParseInt(_txt_costDiamond10);
+    if (Diamonds() < price) return RefuseDiamonds(price);
+    Protocol_utility::ShopGoldExchange(diamond10cost, 1);
+    PlaySent();
+  }
+
+  void Buy_usegold() { OpenFriendChest(kFriendOne, _text_Friendcost); }
+  void Buy_usegold10() { OpenFriendChest(kFriendTen, _text_Friendcost10); }
+
+  void Buy_usediamond() {
+    if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && guide->isPlaying()) {
+      const Ref<guide_config> step = guide->RunningStep();
+      if (step && step->id == kGuidedDrawStep) {
+        guide->HideAllGuideUI();
+        Protocol_utility::ShopOpenChest(kDiamondOne, 1);
+        return;
+      }
+    }
+    if (diamondSoldOut_) return Refuse(kSoldOut);
+    const bool free = _text_cost_diamond == DataParserHelper::getMessage(kFree);
+    const int price = ParseInt(_text_cost_diamond);
+    if (!free && Diamonds() < price) return RefuseDiamonds(price);
+    Protocol_utility::ShopOpenChest(kDiamondOne, 0);
+    box_num = kDiamondOne;
+    PlaySent();
+  }
+
+  void Buy_usediamond10() {
+    if (diamondSoldOut_) return Refuse(kSoldOut);
+    const int price = ParseInt(_text_cost_diamond10);
+    if (Diamonds() < price) return RefuseDiamonds(price);
+    Protocol_utility::ShopOpenChest(kDiamondTen, 0);
+    box_num = kDiamondTen;
+    PlaySent();
+  }
+
+  void SoldOut() { Refuse(kSoldOut); }
+
+  int _tabIndex = -1;
+  std::string _txt_costDiamond, _txt_costDiamond10;
+  std::string _text_Friendcost, _text_Friendcost10;
+  std::string _text_cost_diamond, _text_cost_diamond10;
+  std::vector<Ref<shop_config>> lst;
+  int num = 0;
+  int max_change_gold_counts = 0;
+  int isVip = 0;
+  int change_gold_num = 1;
+  int diamond10cost = 10;
+  int goldcount = 0;
+  int box_num = 0;
+
+ private:
+  bool diamondSoldOut_ = false;
+
+  void InitUI_Prop() {
+    lst = PrototypeStorage::Instance().dict_shop_config.FindAll(
+        [](const shop_config& row) { return row.type == kGoodsType; });
+    onUpdateLst(Lst_Goods, lst);
+  }
+
+  /// The price of the day's next draw of a kind into `text`; false once they are sold out.
+  static bool Price(int module, int drawn, std::string& text) {
+    const std::vector<Ref<dailycost_config>> prices = UIFeatureShop::getlist_shop(module);
+    if (prices.empty()) text.clear();
+    if (drawn < std::ssize(prices)) {
+      text = UIFeatureShop::getstring_shop(prices[drawn]->cost);
+      return true;
+    }
+    if (!prices.empty() && prices.back()->times == kPricedFromHereOn) {
+      text = UIFeatureShop::getstring_shop(prices.back()->cost);
+      return true;
+    }
+    return false;
+  }
+
+  void OpenFriendChest(int module, const std::string& price) {
+    if (price.empty()) return Refuse(kSoldOut);
+    if (UIFeatureCommon::GetItemCount(kFriendCoin) < ParseInt(price)) return Refuse(kTooFewHearts);
+    Protocol_utility::ShopOpenChest(module, 0);
+    box_num = module;
+    PlaySent();
+  }
+
+  static int Diamonds() { return UIFeatureCommon::GetItemCount(kDiamond); }
+
+  static void Refuse(MessageId message) {
+    ShowTip(message);
+    PlayRefusal();
+  }
+
+  static void RefuseDiamonds(int price) {
+    UIFeatureCommon::CheckCostMoneyEnough(kDiamond, price, true);
+    PlayRefusal();
+  }
+};
+
+void FriendFood() { UIFeatureCommon::OpenItemDetail(PrototypeStorage::Instance().s_shop_setting->friend_money_food); }
+void DiamondFood() { UIFeatureCommon::OpenItemDetail(PrototypeStorage::Instance().s_shop_setting->diamond_food); }
+
+}  // namespace
+
+void RegisterRMBShop(UIHandler& handlers) {
+  using Panel = UIBinderRMBShop;
+  handlers.Panel<Panel>(UIPanelType::RMBShop)
+      .On(SelectTab_RMBShop, &Panel::SetTabIndex)
+      .On(Close_RMBShop, &Panel::OnBtnClose)
+      .On(BuyGold_RMBShop, &Panel::BuyGold)
+      .On(BuyGold10_RMBShop, &Panel::BuyGold10)
+      .On(Buy_usegold_RMBShop, &Panel::Buy_usegold)
+      .On(Buy_usegold10_RMBShop, &Panel::Buy_usegold10)
+      .On(Buy_usesdiamond_RMBShop, &Panel::Buy_usediamond)
+      .On(Buy_usegdiamond10_RMBShop, &Panel::Buy_usediamond10)
+      .On(Dialog1_RMBShop, &Panel::SoldOut)
+      .On(Dialog2_RMBShop, &Panel::SoldOut)
+      .On(friend_food_RMBShop, FriendFood)
+      .On(diamond_food_RMBShop, DiamondFood)
+      .OnSuccess(Events::ServerShopGoldExchange, &Panel::InitGold)
+      .OnSuccess(Events::ServerShopOpenChest, &Panel::InitTeasure);
+}
+
+}  // namespace tavu

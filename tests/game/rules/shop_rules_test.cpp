@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "game/rules/shop/shop_rules.h"
+#include "tests/support/data/stores.h"
+
+namespace tavu {
+namespace {
+
+using namespace UIFeatureShop;
+
+constexpr int kFreeExchanges = 1035, kPaidExchanges = 1235;
+
+void GiveExchangePrices(const char* prices) {
+  AddTableRows("dailyrefresh_config", R"([{"id": 1, "module": 1035, "num": 2}])");
+  AddTableRows("dailycost_config", prices);
+}
+
+void UsedToday(int free, int paid) {
+  BindReply({{"character_info", R"({"id": 1})"},
+             {"character_daily_info", R"({"id": 1, "daily_gold_exchange": )" + std::to_string(free) + "}"},
+             {"character_daily_buy_info", R"({"id": 1, "daily_gold_exchange": )" + std::to_string(paid) + "}"}});
+}
+
+TEST(ShopRules, PricesGoldExchangesPastTheListByItsLastEntry) {
+  GiveExchangePrices(R"([{"id": 1, "module": 1235, "times": 1, "cost": "2*10"},
+      {"id": 2, "module": 1235, "times": 2, "cost": "2*20"}, {"id": 3, "module": 1235, "times": 3, "cost": "2*30"}])");
+  struct Case {
+    int freeUsed, paidMade, count;
+    Pair cost;
+  };
+  for (const auto& [freeUsed, paidMade, count, cost] : {
+           Case{0, 0, 1, {2, 0}},     // A single one is free while free ones are left, whatever it would cost.
+           Case{0, 0, 10, {2, 270}},  // Ten are all priced: free ones are not taken off.
+           Case{2, 0, 1, {0, 10}},
+           Case{3, 2, 3, {-1, 90}},  // More free ones used than allowed, and past the list's end.
+       }) {
+    UsedToday(freeUsed, paidMade);
+    EXPECT_EQ(GetCost(kFreeExchanges, kPaidExchanges, count), cost) << freeUsed << " " << paidMade << " " << count;
+  }
+}
+
+TEST(ShopRules, AStandingPriceHoldsForEveryLaterExchange) {
+  GiveExchangePrices(R"([{"id": 1, "module": 1235, "times": 1, "cost": "2*10"},
+      {"id": 2, "module": 1235, "times": -1, "cost": "2*25"}])");
+  UsedToday(2, 1);
+  EXPECT_EQ(GetCost(kFreeExchanges, kPaidExchanges, 1).second, 25);
+  EXPECT_EQ(GetCost(kFreeExchanges, kPaidExchanges, 40).second, 1000);
+  UsedToday(2, 0);
+  EXPECT_EQ(GetCost(kFreeExchanges, kPaidExchanges, 3).second, 60);
+}
+
+TEST(ShopRules, AnEmptyPriceListAddsNothing) {
+  GiveExchangePrices("[]");
+  UsedToday(2, 0);
+  EXPECT_EQ(GetCost(kFreeExchanges, kPaidExchanges, 10), (Pair{0, 0}));
+  EXPECT_EQ(GetLimitTime(1031), 0);
+}
+
+TEST(ShopRules, ReadsCostsPacksIconsAndGifts) {
+  EXPECT_EQ(getint_shop("2*50"), 50);
+  EXPECT_EQ(getstring_shop("2*50"), "50");
+  EXPECT_EQ(getint_shop("2*"), 0);
+  EXPECT_EQ(GetDiamondIcon(0), "Icon_Curreny_Diam_Box09");
+  EXPECT_EQ(GetDiamondIcon(8), "Icon_Curreny_Diam_Box01");
+  EXPECT_EQ(GetDiamondIcon(9), "");
+  EXPECT_EQ(GetDiamondIcon(-1), "");
+
+  EXPECT_FALSE(CheckViPPrivilegeGiftHaveBoughtByShopConfigId(0));
+  BindReply(
+      {{"character_statistic_info", R"({"id": 1, "shop_diamond_pack_2_count": 1, "vip_shop_stat": "12,x,2003"})"}});
+  EXPECT_TRUE(isfirst(1));
+  EXPECT_FALSE(isfirst(2));
+  EXPECT_FALSE(isfirst(10));
+  for (const int bought : {2003, 12, 0}) EXPECT_TRUE(CheckViPPrivilegeGiftHaveBoughtByShopConfigId(bought));
+  EXPECT_FALSE(CheckViPPrivilegeGiftHaveBoughtByShopConfigId(2004));
+}
+
+}  // namespace
+}  // namespace tavu

@@ -1,0 +1,133 @@
+#include "data/conditions/enum_condition_helper.h"
+#include "data/data_storage.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+using server::Player;
+
+// The sample shop's goods.
+constexpr int kWhetstones = 101;    // 5 for 20 diamonds, any number a day.
+constexpr int kStarstone = 102;     // 1 for 50 diamonds at 0.8, five a day.
+constexpr int kChisel = 105;        // 1 for 60 diamonds at half price, for VIPs, three a day.
+constexpr int kWhetstone = 310001;  // Also sold by the item for 2 diamonds.
+constexpr int kStarstoneItem = 310002;
+
+DataStorage& Mine() { return DataStorage::Instance(); }
+int Held(int id) {
+  const auto row = Mine().my_item_info_arr.Find(&item_info::item_id, id);
+  return row ? row->amount : 0;
+}
+int Diamonds() { return Mine().my_character_info->diamond; }
+
+class Shop : public testing::Test {
+ protected:
+  void SetUp() override { server_.EnterNewCharacter(); }
+  void GiveDiamonds(int num) {
+    server_.Arrange([num](Player me) { me.Give(ENUM_CONDITION_DIAMOND, num); });
+  }
+  LiveServer server_;
+};
+
+TEST_F(Shop, SellsGoodsAtTheirDiscountWithinTheDailyLimit) {
+  GiveDiamonds(1000);
+  const int diamonds = Diamonds();
+  Protocol_character::ShopBuy(kStarstone, 3);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Diamonds(), diamonds - 3 * 40);
+  EXPECT_EQ(Held(kStarstoneItem), 3);
+  EXPECT_EQ(Mine().my_shop_daily_info_arr.Find(&shop_daily_info::shop_id, kStarstone)->count, 3);
+
+  // Past the day's limit, too many at once, and nothing at all: refused, and nothing is taken.
+  for (const int num : {3, 0, -1, 100000}) {
+    Protocol_character::ShopBuy(kStarstone, num);
+    EXPECT_NE(AwaitReplies(), 0) << num;
+  }
+  EXPECT_EQ(Diamonds(), diamonds - 120);
+  Protocol_character::ShopBuy(kStarstone, 2);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kStarstoneItem), 5);
+}
+
+TEST_F(Shop, RefusesWhatThePlayerMayNotBuyOrCannotPayFor) {
+  GiveDiamonds(30);
+  Protocol_character::ShopBuy(kWhetstones, 2);  // 40 diamonds.
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough);
+  Protocol_character::ShopBuy(kChisel, 1);  // Only for VIPs.
+  EXPECT_NE(AwaitReplies(), 0);
+  Protocol_character::ShopBuy(999, 1);
+  EXPECT_NE(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kWhetstone), 0);
+  EXPECT_EQ(Mine().my_shop_daily_info_arr.Find(&shop_daily_info::shop_id, kChisel), nullptr);
+
+  Protocol_character::ItemBuy(kWhetstone, 15);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kWhetstone), 15);
+  Protocol_character::ItemBuy(ENUM_CONDITION_GOLD, 1);  // Has no price of its own.
+  EXPECT_NE(AwaitReplies(), 0);
+}
+
+TEST_F(Shop, ExchangesGoldFreeThenForTheDaysRisingPrices) {
+  GiveDiamonds(100);
+  const int diamonds = Diamonds();
+  const int gold = Mine().my_character_info->gold;
+  // Two free ones, one at a time; a third is refused as free.
+  for (int i = 0; i < 2; ++i) {
+    Protocol_utility::ShopGoldExchange(1, 0);
+    ASSERT_EQ(AwaitReplies(), 0);
+  }
+  Protocol_utility::ShopGoldExchange(1, 0);
+  EXPECT_NE(AwaitReplies(), 0);
+  Protocol_utility::ShopGoldExchange(2, 0);
+  EXPECT_NE(AwaitReplies(), 0);
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_GT(Mine().my_character_info->gold, gold);
+
+  // Paid: 10, 10, 20 for the first three of the day.
+  Protocol_utility::ShopGoldExchange(3, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Diamonds(), diamonds - 40);
+  EXPECT_EQ(Mine().my_character_daily_buy_info->daily_gold_exchange, 3);
+  EXPECT_EQ(Mine().my_character_statistic_info->gold_exchange_count, 5);
+  Protocol_utility::ShopGoldExchange(10, 1);  // 20 + 20 + 40 x 5 + ... is more than is left.
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough);
+  EXPECT_EQ(Mine().my_character_daily_buy_info->daily_gold_exchange, 3);
+}
+
+TEST_F(Shop, OpensChestsForTheirPricesWithOneFreeDiamondDraw) {
+  GiveDiamonds(400);
+  int diamonds = Diamonds();
+  Protocol_utility::ShopOpenChest(1033, 0);  // Free.
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_utility::ShopOpenChest(1033, 0);  // 28.
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Diamonds(), diamonds - 28);
+  EXPECT_EQ(Mine().my_character_statistic_info->diamond_chest_one_count, 2);
+  // The tutorial's free draw is for a player who has never drawn.
+  Protocol_utility::ShopOpenChest(1033, 1);
+  EXPECT_NE(AwaitReplies(), 0);
+
+  diamonds = Diamonds();
+  Protocol_utility::ShopOpenChest(1034, 0);  // Half of ten singles, once a day.
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Diamonds(), diamonds - 140);
+  Protocol_utility::ShopOpenChest(1034, 0);  // The full price: more than is left.
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough);
+
+  Protocol_utility::ShopOpenChest(1031, 0);  // Ten friendship hearts, which a new player lacks.
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough);
+  server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_FRIEND_MONEY, 10); });
+  const std::size_t bag = Mine().my_item_info_arr.size();
+  Protocol_utility::ShopOpenChest(1031, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->friend_money, 0);
+  EXPECT_GE(Mine().my_item_info_arr.size(), bag);
+  Protocol_utility::ShopOpenChest(1099, 0);
+  EXPECT_NE(AwaitReplies(), 0);
+}
+
+}  // namespace
+}  // namespace tavu
