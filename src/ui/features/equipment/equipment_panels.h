@@ -32,6 +32,7 @@ void RegisterItemSuitSlot(UIHandler& handlers);
 void RegisterEquipLvSectionUp(UIHandler& handlers);
 void RegisterJewelSelect_Combine(UIHandler& handlers);
 void RegisterStarArray(UIHandler& handlers);
+void RegisterEquipSuitDetail(UIHandler& handlers);
 
 /// The slot of the detail panel that opened last; empty before the first.
 Ref<EquipmentSlot> DetailEquipSlot();

@@ -69,6 +69,7 @@ void RegisterEquipment(UIHandler& handlers) {
   RegisterEquipLvSectionUp(handlers);
   RegisterJewelSelect_Combine(handlers);
   RegisterStarArray(handlers);
+  RegisterEquipSuitDetail(handlers);
   handlers.Listen(Events::ServerEquipSlotWear, UIFeatureChara_Equip::Succ_Server_EquipSlotWear);
   handlers.Listen(Events::ServerEquipSlotRemoveJewelPrototype,
                   UIFeatureChara_Equip::Succ_Server_EquipSlotRemoveJewelPrototype);
