@@ -1,0 +1,120 @@
+#include "data/data_storage.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+using server::Player;
+
+constexpr int kWeapon = 1;
+constexpr int kChisel = 310003;
+constexpr int kRuby = 200101, kRoughRuby = 200102, kEmerald = 200401;
+
+DataStorage& Mine() { return DataStorage::Instance(); }
+int Held(int id) {
+  int held = 0;
+  for (const auto& row : Mine().my_item_info_arr) {
+    if (row->item_id == id && row->part == 0) held += row->amount;
+  }
+  return held;
+}
+const equipslot_info& Weapon() { return *Mine().my_equipslot_info_arr.Find(&equipslot_info::equip_type, kWeapon); }
+
+class EquipmentOperations : public testing::Test {
+ protected:
+  void SetUp() override { server_.EnterNewCharacter(); }
+  void Give(std::string rewards) {
+    server_.Arrange([rewards](Player me) { me.Give(rewards); });
+  }
+  LiveServer server_;
+};
+
+TEST_F(EquipmentOperations, SocketsOpenInOrderForTheirPriceAndHoldOneJewelOfAStat) {
+  server_.Arrange([](Player me) { me.SetLevel(10); });
+  Protocol_character::EquipSlotAddJewelSlot(kWeapon, 0);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough) << "no chisel";
+  EXPECT_EQ(Weapon().slot_num, 0);
+
+  Give("(310003,3)&(200101,2)&(200102,1)&(200401,1)");
+  for (int socket = 1; socket <= 2; ++socket) {
+    Protocol_character::EquipSlotAddJewelSlot(kWeapon, 0);
+    ASSERT_EQ(AwaitReplies(), 0) << socket;
+  }
+  EXPECT_EQ(Weapon().slot_num, 2);
+  EXPECT_EQ(Held(kChisel), 0) << "one chisel, then two";
+  Protocol_character::EquipSlotAddJewelSlot(kWeapon, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "the third opens at level 25";
+
+  Protocol_character::EquipSlotUseJewel(kWeapon, 1, kRuby);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::EquipSlotUseJewel(kWeapon, 2, kRoughRuby);
+  EXPECT_NE(AwaitReplies(), 0) << "a second jewel of attack in the slot";
+  Protocol_character::EquipSlotUseJewel(kWeapon, 3, kEmerald);
+  EXPECT_NE(AwaitReplies(), 0) << "a socket that isn't open";
+  Protocol_character::EquipSlotUseJewel(kWeapon, 2, kEmerald);
+  ASSERT_EQ(AwaitReplies(), 0);
+  // A ruby for a ruby: the one taken out comes back to the bag.
+  Protocol_character::EquipSlotUseJewel(kWeapon, 1, kRoughRuby);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Weapon().slot1, kRoughRuby);
+  EXPECT_EQ(Held(kRuby), 2);
+  EXPECT_EQ(Held(kRoughRuby), 0);
+
+  Protocol_character::EquipSlotRemoveJewelPrototype(kEmerald);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Weapon().slot2, 0);
+  EXPECT_EQ(Held(kEmerald), 1);
+  Protocol_character::EquipSlotRemoveJewel(kWeapon, 2);
+  EXPECT_NE(AwaitReplies(), 0) << "an empty socket";
+  Protocol_character::EquipSlotRemoveJewelPrototype(kEmerald);
+  EXPECT_NE(AwaitReplies(), 0) << "no socket holds one";
+}
+
+TEST_F(EquipmentOperations, SectionsAndStarsAreBoughtOnlyWhenDue) {
+  Give("(1,100000)&(310002,4)");
+  Protocol_character::EquipSlotUpgrade(kWeapon);
+  EXPECT_NE(AwaitReplies(), 0) << "below the section's limit";
+  server_.Arrange([](Player me) {
+    me.SetLevel(20);
+    me.Rows<equipslot_info>().Find(&equipslot_info::equip_type, kWeapon)->level = 10;
+  });
+  Protocol_character::EquipSlotUpgrade(kWeapon);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Weapon().grade, 1);
+  Protocol_character::EquipSlotUpgrade(kWeapon);
+  EXPECT_NE(AwaitReplies(), 0) << "the next section's limit is 20";
+
+  for (int star = 1; star <= 2; ++star) {
+    Protocol_character::EquipSlotStarUp(kWeapon, 0);
+    ASSERT_EQ(AwaitReplies(), 0) << star;
+  }
+  EXPECT_EQ(Weapon().star, 2);
+  Protocol_character::EquipSlotStarUp(kWeapon, 0);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough) << "one starstone left, two needed";
+  EXPECT_EQ(Weapon().star, 2);
+}
+
+TEST_F(EquipmentOperations, FormationsFollowTheTowerAndTheOrderOfTheirSteps) {
+  Protocol_character::FormationUnlock(101);
+  EXPECT_NE(AwaitReplies(), 0) << "the tower hasn't opened it";
+  server_.Arrange([](Player me) {
+    me.One<character_statistic_info>().skytower_progress_1 = 3;
+    for (const auto& slot : me.Rows<equipslot_info>()) slot->level = 8;
+  });
+  Protocol_character::FormationUnlock(102);
+  EXPECT_NE(AwaitReplies(), 0) << "not the next step";
+  Protocol_character::FormationUnlock(101);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::FormationUnlock(102);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::FormationUnlock(103);
+  EXPECT_NE(AwaitReplies(), 0) << "five slots at level 12";
+  Protocol_character::FormationDouble(1);
+  EXPECT_NE(AwaitReplies(), 0) << "three floors are too few";
+  EXPECT_EQ(Mine().my_formation_info_arr.Find(&formation_info::formation_id, 1)->unlock_progress, 2);
+}
+
+}  // namespace
+}  // namespace tavu
