@@ -26,8 +26,6 @@
 namespace tavu {
 namespace {
 
-constexpr std::string_view kRaidProgressKey = "GuildRaid_progress";
-
 /// Such battles begin without a request.
 bool IsCampaignOrTower(StageKind kind) { return kind == StageKind::Singleplay || kind == StageKind::SkyTower; }
 

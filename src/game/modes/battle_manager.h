@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/core/signal.h"
 #include "game/modes/battle_log.h"
@@ -9,6 +10,9 @@
 #include "game/player/items/item_types.h"
 
 namespace tavu {
+
+/// In `TD::obj`: the guild raid's progress text, which the battle's end report carries.
+inline constexpr std::string_view kRaidProgressKey = "GuildRaid_progress";
 
 /// Which qualities of equipment are sold as they drop.
 class BattleSetting {

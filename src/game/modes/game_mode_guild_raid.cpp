@@ -8,14 +8,13 @@
 #include "game/character/monster.h"
 #include "game/character/stats/character_stats.h"
 #include "game/events.h"
+#include "game/modes/battle_manager.h"
 #include "game/modes/game_root.h"
 #include "game/modes/stages/stage.h"
 #include "shell/notify_mgr.h"
 
 namespace tavu {
 namespace {
-
-constexpr std::string_view kProgressKey = "GuildRaid_progress";
 /// The share of a raid that its waves are worth; the boss is the rest.
 constexpr float kWavesShare = 0.6f;
 
@@ -57,7 +56,7 @@ void GameModeGuildRaid::GameOver() {
 }
 
 void GameModeGuildRaid::ReportDamage(const std::string& progress) {
-  TD::obj.Set(kProgressKey, progress);
+  TD::obj.Set(kRaidProgressKey, progress);
   EndBattle(static_cast<BattleResultType>(TruncateToInt(_damageMade)), fightBoss_);
 }
 

@@ -161,7 +161,7 @@ bool CanAdmire(int target, FirstAdmired first, int ranked = kAdmiredPerRanking) 
 }
 
 bool CanAdmireInArena(const Tip& tip) {
-  const int ranked = TD::val.Get("ArenaLeaderBoard_TopNum");
+  const int ranked = TD::val.Get(kArenaTopNumKey);
   return ranked <= kAdmiredPerRanking && CanAdmire(tip.arg1, kArenaFirst, ranked);
 }
 

@@ -14,6 +14,13 @@
 #include "game/player/system_unlock_ids.h"
 
 /// What the red dots' conditions share. Each family of them has a source file.
+namespace tavu {
+
+/// In `TD::val`: how many players the ladder's leaderboard holds, for the arena's red dot.
+inline constexpr std::string_view kArenaTopNumKey = "ArenaLeaderBoard_TopNum";
+
+}  // namespace tavu
+
 namespace tavu::tips {
 
 using enum ENUM_TIPS_TYPE;

@@ -127,7 +127,7 @@ void MusicManager::OnChallengeLevelInit(bool isArena) {
 }
 
 void MusicManager::OnLevelCompleteShowEnd() {
-  TD::val.Set("Play_BGM_Level_Complete", true);
+  TD::val.Set(kLevelCompleteMusicKey, true);
   if (std::exchange(isPvp_, false)) {
     AudioManager::Instance().PlayUISE(kArenaWinSound);
   } else {
@@ -142,11 +142,10 @@ void MusicManager::OnGameLose() {
 }
 
 void MusicManager::OnMazeFightEnd(int result) {
-  constexpr std::string_view kFoughtPlayer = "maze_monster_fight_with_player";
   PlayMusic(kMazeMusic);
-  if (!TD::val.Get<bool>(kFoughtPlayer)) return;
+  if (!TD::val.Get<bool>(kFoughtPlayerKey)) return;
   AudioManager::Instance().PlayPlayerBattleSound(result > 0);
-  TD::val.Set(kFoughtPlayer, false);
+  TD::val.Set(kFoughtPlayerKey, false);
 }
 
 }  // namespace tavu

@@ -10,6 +10,11 @@
 
 namespace tavu {
 
+/// In `TD::val`: true once the music has marked the level's end, so that the award panel adds no sound of its own.
+inline constexpr std::string_view kLevelCompleteMusicKey = "Play_BGM_Level_Complete";
+/// In `TD::val`: set by a maze fight for the music, which clears it as the fight ends.
+inline constexpr std::string_view kFoughtPlayerKey = "maze_monster_fight_with_player";
+
 /// Plays the battle and the lobby music, and changes the track on the game's events.
 class MusicManager : public Component {
   TAVU_REFLECTED(MusicManager);

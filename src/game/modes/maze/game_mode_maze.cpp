@@ -139,7 +139,7 @@ void GameModeMazeAdventure::OnGetMazeInfo() {
     height_ = map->height;
   }
   NotifyMgr::Broadcast(Events::GameEnterMaze);
-  TD::val.Set("EnterRoomStageFlag", 1);
+  TD::val.Set(kEnterRoomStageKey, 1);
   SetGameStart(true);
   NotifyMgr::RemoveListeners(Events::ServerMazeGetInfo, this);
   GameInitComplete();
@@ -308,7 +308,7 @@ void GameModeMazeAdventure::ExploreRoom() {
   FadeManager::Instance().FadeIn(kRoomFadeSeconds);
   ModeViews::Instance().OnDeactivateHud.Raise();
   NotifyMgr::Broadcast(Events::GameMazeEnterRoom);
-  if (TD::val.Contains("EnterRoomStageFlag")) NotifyMgr::Broadcast(Events::GameStageShowBegin, ModeType());
+  if (TD::val.Contains(kEnterRoomStageKey)) NotifyMgr::Broadcast(Events::GameStageShowBegin, ModeType());
 }
 
 void GameModeMazeAdventure::UpdateExploreRoom() {
@@ -396,8 +396,8 @@ Routine GameModeMazeAdventure::MazeRefreshJob() {
     co_await NextFrame();
     waited += Time::Delta();
   }
-  if (TD::val.Get<bool>("maze_refresh_had_items")) {
-    TD::val.Set("maze_refresh_had_items", false);
+  if (TD::val.Get<bool>(kRefreshHadItemsKey)) {
+    TD::val.Set(kRefreshHadItemsKey, false);
     co_return;
   }
   const Ref<maze_map_config> map = UIFeaturePlunder::GetMazeMapConfig();

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/date_time.h"
 #include "game/modes/game_mode_base.h"
 #include "game/modes/maze/maze_layout.h"
 #include "game/modes/maze/maze_types.h"
 
 namespace tavu {
+
+/// In `TD::val`: set as the player enters a maze room, so that its stage is announced; the banner clears it.
+inline constexpr std::string_view kEnterRoomStageKey = "EnterRoomStageFlag";
+/// In `TD::val`: true once a maze loot reward is shown, until the maze mode reads it.
+inline constexpr std::string_view kRefreshHadItemsKey = "maze_refresh_had_items";
 
 class MazeRoom;
 class Player;

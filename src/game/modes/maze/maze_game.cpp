@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
+#include "game/actors/audio/music_manager.h"
 #include "game/actors/camera/camera_manager.h"
 #include "game/actors/character_movement.h"
 #include "game/ai/ai_base.h"
@@ -253,7 +254,7 @@ bool MazeGame::CheckGameOver() {
 void MazeGame::CheckGameState() {
   // The blows that land after the result must not end and report it again.
   if (ending_ || !CheckGameOver()) return;
-  if (!IsPVP()) TD::val.Set("maze_monster_fight_with_player", true);
+  if (!IsPVP()) TD::val.Set(kFoughtPlayerKey, true);
   if (RoomGameResult != BattleResultType::Draw) {
     NotifyMgr::Broadcast(Events::GameMazeFightEnd, RoomGameResult == BattleResultType::Win ? 1 : 0);
   }

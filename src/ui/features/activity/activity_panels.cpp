@@ -9,6 +9,7 @@
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/jump_routes.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
 
@@ -34,9 +35,9 @@ void JumpToActivity(int id) {
   if (!CheckAvailable(Panel::ActivityMain)) return;
   Protocol_activity::GetActivity(DataManager::getConfigMD5("activity_config"));
   if (const auto row = PrototypeStorage::Instance().dict_activity_config.Get(id)) {
-    TD::val.Set("ActivityCatlog_InActivityMain", row->catalog);
+    TD::val.Set(kActivityCatalogueKey, row->catalog);
   }
-  Follow(Over(Panel::ActivityMain, {{"Jump_ActivityID", id}}));
+  Follow(Over(Panel::ActivityMain, {{kActivityIdKey, id}}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "game/actors/audio/audio_manager.h"
+#include "game/actors/audio/music_manager.h"
 #include "game/modes/game_mode_base.h"
 #include "game/modes/game_root.h"
 #include "game/player/items/inventory.h"
@@ -11,6 +12,7 @@
 #include "shell/time_watcher.h"
 #include "shell/while_alive.h"
 #include "ui/features/battle/battle_panels.h"
+#include "ui/features/battle/rewards/rewards.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
@@ -84,27 +86,27 @@ class UIBinderAwardBattle : public UIBinder {
     onUpdateName(Btn_BackToArena, kBackToArena);
     for (const Slot block : {Obj_Small, Obj_Arena, Obj_Maze, Obj_Large}) onUpdateState_ShowOrHide(block, false);
     int sound = kAwardSound;
-    if (const auto bag = TD::obj.Take<Inventory>("TempBag_INCOME_FightSuccess_Boss")) {
+    if (const auto bag = TD::obj.Take<Inventory>(kBossFightIncomeKey)) {
       pausedMode_ = GameRoot::CurrentGameMode();
       if (pausedMode_) pausedMode_->GamePause();
       ShowRewards(*bag);
       AutoClose();
-    } else if (const auto bag = TD::obj.Take<Inventory>("TempBag_INCOME_FightSuccess")) {
+    } else if (const auto bag = TD::obj.Take<Inventory>(kFightIncomeKey)) {
       ShowRewards(*bag);
       AutoClose();
-    } else if (const auto bag = TD::obj.Take<Inventory>("TempBag_INCOME_FightSuccess1")) {
+    } else if (const auto bag = TD::obj.Take<Inventory>(kFightIncome1Key)) {
       ShowRewards(*bag);
     } else if (const auto bag = TD::obj.Take<Inventory>("TempBag_INCOME_FightFailed")) {
       if (ShowRewards(*bag) > kSmallLayoutItems) AutoClose();
-    } else if (TD::obj.Contains("ArenaChallengeInfo_InArena")) {
+    } else if (TD::obj.Contains(kArenaChallengeKey)) {
       ShowArenaResult();
-      TD::obj.Remove("ArenaChallengeInfo_InArena");
+      TD::obj.Remove(kArenaChallengeKey);
       sound = kArenaSound;
     } else if (const auto bag = TD::obj.Take<Inventory>("TempBag_Maze_Monster_LevelUp")) {
       ShowMazeLevelUp(*bag);
     }
     // The victory music has just begun, and is fanfare enough.
-    if (!TD::val.Take<bool>("Play_BGM_Level_Complete")) AudioManager::Instance().PlayUISE(sound);
+    if (!TD::val.Take<bool>(kLevelCompleteMusicKey)) AudioManager::Instance().PlayUISE(sound);
   }
 
   void OnUpdate() override {
@@ -185,7 +187,7 @@ class UIBinderAwardBattle : public UIBinder {
   void ShowMazeLevelUp(const Inventory& bag) {
     onUpdateState_ShowOrHide(Obj_Maze, true);
     onUpdateLst(Lst_MazeLevelUp, UIFeatureCommon::GetTempBagItemList(bag));
-    onUpdateLst(Lst_MazeRoom, TD::obj.Value<std::vector<Ref<Item>>>("MazeMosterAward_INCOME_InMaze"));
+    onUpdateLst(Lst_MazeRoom, TD::obj.Value<std::vector<Ref<Item>>>(kMazeMonsterAwardKey));
     const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
     onUpdateTxt(Txt_MazeLevel, Replace(DataParserHelper::getMessage(kMazeMonsterLevel), "%num%",
                                        ToText(maze ? maze->monster_level : 0)));

@@ -1,6 +1,8 @@
 #include "game/player/system_unlock_ids.h"
 #include "ui/features/campaign/campaign_panels.h"
+#include "ui/features/campaign/stages/level_info.h"
 #include "ui/features/common/helpers/jump_routes.h"
+#include "ui/features/common/helpers/jump_to.h"
 
 namespace tavu::UIFeatureCommon {
 namespace {
@@ -8,13 +10,13 @@ namespace {
 using Panel = UIPanelType;
 
 JumpRoute ToStage(int stageLevel) {
-  if (stageLevel != 0) return Over(Panel::LevelInfo, {{"SinglePlayerStage_StageLevel", stageLevel}});
+  if (stageLevel != 0) return Over(Panel::LevelInfo, {{kStageLevelKey, stageLevel}});
   return {.page = UIEnum_MainMenu::Battle, .panel = Panel::PVEMain, .onTop = true};
 }
 
 JumpRoute ToTower(int floor) {
   JumpRoute route = InTown(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_TOWER, Panel::TowerMain);
-  if (floor != 0) route.parameters = {{"TowerMain_CurrentFloor", floor}};
+  if (floor != 0) route.parameters = {{kJumpFloorKey, floor}};
   return route;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/features/campaign/campaign_panels.h"
 
 #include "data/temp_data.h"
+#include "ui/features/common/bars/bars.h"
 #include "ui/features/lobby/lobby_scene.h"
 
 namespace tavu {
@@ -18,7 +19,6 @@ void RegisterCampaign(UIHandler& handlers) {
 }
 
 void RestoreBattleCamera() {
-  constexpr std::string_view kLeftTownKey = "ToMainTown";
   if (TD::val.Get<bool>(kLeftTownKey)) {
     TD::val.Set(kLeftTownKey, false);
   } else {

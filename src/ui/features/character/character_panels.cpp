@@ -3,6 +3,7 @@
 #include "game/player/system_unlock_ids.h"
 #include "ui/features/character/growth_steps.h"
 #include "ui/features/common/helpers/jump_routes.h"
+#include "ui/features/common/helpers/jump_to.h"
 
 namespace tavu {
 
@@ -16,7 +17,7 @@ void RegisterCharacter(UIHandler& handlers) {
   RegisterCharaProps(handlers);
   AddJumpRoute(Jump::Chara, [](int) { return JumpRoute{.page = UIEnum_MainMenu::Chara}; });
   // The skill panel does read its page from the tower's key.
-  AddJumpRoute(Jump::CharaSkill, [](int id) { return Over(Panel::CharaSkills, {{"TowerMain_CurrentFloor", id}}); });
+  AddJumpRoute(Jump::CharaSkill, [](int id) { return Over(Panel::CharaSkills, {{kJumpFloorKey, id}}); });
   AddJump(Jump::StampDispose, [](int, bool) {
     if (Follow({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAMP,
                 .page = UIEnum_MainMenu::Chara,

@@ -127,7 +127,7 @@ class UIBinderDetailEquip_Chara final : public UIBinder {
   }
 
   void ToUpStar() {
-    TD::obj.Set("Equip_ToEquipStarUp", slot);
+    TD::obj.Set(kToStarUpKey, slot);
     UIFeatureCommon::OpenFeature(UIPanelType::EquipStarUp);
   }
 

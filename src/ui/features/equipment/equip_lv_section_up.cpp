@@ -211,7 +211,7 @@ class UIBinderEquipStarUp final : public UIBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, kStarTitle);
     onUpdateName(Btn_UpStar, kStarUp);
-    slot = TD::obj.Get<EquipmentSlot>("Equip_ToEquipStarUp");
+    slot = TD::obj.Get<EquipmentSlot>(kToStarUpKey);
     if (!slot) return;
     if (const Ref<Equipment>& worn = slot->equipment()) {
       const ItemQualityType quality = worn->Quality.QualityType();

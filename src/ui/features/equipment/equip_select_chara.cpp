@@ -6,6 +6,7 @@
 #include "game/player/items/inventory_manager.h"
 #include "game/player/player_manager.h"
 #include "ui/events.h"
+#include "ui/features/common/cells/item_common_item.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/equipment/equipment_common.h"
 #include "ui/features/equipment/equipment_panels.h"
@@ -82,7 +83,7 @@ class UIBinderInventoryEquipDetail final : public ClosableBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, kBagDetailTitle);
     onUpdateTxt(Txt_noExtraAttr, kNoExtraAttributes);
-    const Candidate shown = TD::obj.Value<Candidate>("EquipmentItemDetail");
+    const Candidate shown = TD::obj.Value<Candidate>(kEquipmentDetailKey);
     if (!shown.second) return;
     // The cell with the wear button, which the drop flag turns to its not-worn look.
     onUpdateSonItem(SonObj_ItemEquipment, shown);

@@ -6,6 +6,13 @@
 
 namespace tavu {
 
+/// In `TD::obj`: the slot that the section-up opens on when a slot's detail leads there.
+inline constexpr std::string_view kToStarUpKey = "Equip_ToEquipStarUp";
+/// In `TD::val`: the socket whose jewel the choice of jewels replaces.
+inline constexpr std::string_view kSocketPosKey = "ReplaceJewel_jewelPos";
+/// In `TD::obj`: the slot whose socket the choice of jewels fills.
+inline constexpr std::string_view kSocketKey = "ReplaceJewel_jewelSlot";
+
 class EquipmentSlot;
 template <class T>
 class Ref;

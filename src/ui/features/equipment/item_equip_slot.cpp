@@ -7,6 +7,7 @@
 #include "game/rules/character/chara_rules.h"
 #include "game/rules/equipment/slots.h"
 #include "ui/events.h"
+#include "ui/features/common/cells/item_common_item.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/equipment/equipment_common.h"
 #include "ui/features/equipment/equipment_panels.h"
@@ -21,7 +22,6 @@ constexpr MessageId kWear{4725};
 constexpr MessageId kWorn{4726};
 constexpr MessageId kSixAtMost{4379};
 constexpr int kMeltPicks = 6;
-constexpr std::string_view kDropDetailKey = "EquipmentDropItemDetail";
 
 class UIBinderItemEquipSlot final : public ItemBinder<Ref<EquipmentSlot>> {
  public:

@@ -151,8 +151,8 @@ class UIBinderItemJewelSlot final : public ItemBinder<Ref<JewelSlot>> {
 
   void OnItemJewelSlotButton() {
     if (!data || data->Locked) return;
-    TD::obj.Set("ReplaceJewel_jewelSlot", data);
-    TD::val.Set("ReplaceJewel_jewelPos", curIdxInList());
+    TD::obj.Set(kSocketKey, data);
+    TD::val.Set(kSocketPosKey, curIdxInList());
     UIFeatureCommon::OpenFeature(UIPanelType::JewelSelect_Chara);
   }
 

@@ -11,6 +11,7 @@
 #include "game/rules/equipment/slots.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/common/cells/item_common_item.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/equipment/equipment_common.h"
@@ -21,11 +22,6 @@ namespace tavu {
 namespace {
 
 using namespace EquipmentScreens;
-
-constexpr std::string_view kSelectedJewelKey = "InventorySelectedJewel";
-constexpr std::string_view kSetJewelKey = "InventoryJewelEquiped";
-constexpr std::string_view kSocketKey = "ReplaceJewel_jewelSlot";
-constexpr std::string_view kSocketPosKey = "ReplaceJewel_jewelPos";
 constexpr MessageId kCombine{4542};
 constexpr MessageId kRemove{4543};
 constexpr MessageId kHeld{4544};

@@ -11,6 +11,7 @@
 #include "game/rules/common/costs.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/common/cells/item_common_item.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/equipment/equipment_common.h"
 #include "ui/features/equipment/equipment_panels.h"
@@ -47,7 +48,7 @@ class UIBinderJewelSelect_Combine final : public ClosableBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kCombineTitle);
-    jewel_ = TD::obj.Get<Jewel>("InventorySelectedJewel");
+    jewel_ = TD::obj.Get<Jewel>(kSelectedJewelKey);
     UpdateJewelList();
   }
 

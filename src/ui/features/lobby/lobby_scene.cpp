@@ -9,6 +9,7 @@
 #include "game/modes/battle_results.h"
 #include "game/player/items/inventory.h"
 #include "game/rules/common/lookups.h"
+#include "game/tips/tip_conditions.h"
 #include "game/tips/tips_manager.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
@@ -89,7 +90,7 @@ void UIScene_Lobby::PrepareTips() {
 }
 
 void UIScene_Lobby::OnLeaderBoard() {
-  TD::val.Set("ArenaLeaderBoard_TopNum", DataStorage::Instance().dict_lb_ladder_info.Count());
+  TD::val.Set(kArenaTopNumKey, DataStorage::Instance().dict_lb_ladder_info.Count());
   CreateTips();
 }
 

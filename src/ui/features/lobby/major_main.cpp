@@ -106,7 +106,7 @@ void OpenActivities(int catalog) {
   if (!UIFeatureCommon::CheckAvailable(Panel::ActivityMain)) return;
   NotifyMgr::Broadcast(Events::UpdateTipsManager, "");
   Protocol_activity::GetActivity(DataManager::getConfigMD5("activity_config"));
-  TD::val.Set("ActivityCatlog_InActivityMain", catalog);
+  TD::val.Set(kActivityCatalogueKey, catalog);
   UIHub::LoadUI(Panel::ActivityMain);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/gui/text.h"
 #include "shell/time_watcher.h"
 #include "shell/while_alive.h"
+#include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/hud_label.h"
 #include "ui/modules/hud/hud_support.h"
@@ -66,7 +67,7 @@ void UIHudText_CacheTwo::OnCreated() {
 
 void UIHudText_CacheTwo::Show(const std::string& text) {
   const auto guide = Module_Guide::Instance();
-  TD::val.Set("NewForceGuildCount", guide ? guide->GetGuideNoLimitPanelCanGuideCount() : 0);
+  TD::val.Set(UIFeatureModule_Guide::kDueCountKey, guide ? guide->GetGuideNoLimitPanelCanGuideCount() : 0);
   msgs_.push_back(text);
   if (isEnable_) CheckQueue();
 }

@@ -14,6 +14,7 @@
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/game_root.h"
+#include "game/modes/maze/game_mode_maze.h"
 #include "game/modes/stages/stage.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
@@ -78,7 +79,7 @@ float StageFlagNew::DurationFor(GameModeType typ) const {
 }
 
 void StageFlagNew::ShowStageBegin(GameModeType typ) {
-  if (typ == GameModeType::MazeAdventure) TD::val.Remove("EnterRoomStageFlag");
+  if (typ == GameModeType::MazeAdventure) TD::val.Remove(kEnterRoomStageKey);
   if (typ != GameRoot::CurrentModeType()) return;
 
   SetShown(container, !IsArena(typ));

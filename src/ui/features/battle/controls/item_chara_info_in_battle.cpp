@@ -5,6 +5,7 @@
 #include "game/rules/character/chara_rules.h"
 #include "ui/features/battle/battle_hud.h"
 #include "ui/features/battle/battle_support.h"
+#include "ui/features/common/bars/bars.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
 
@@ -99,7 +100,7 @@ class UIBinderItemCharaInfoInBattle : public ItemBinder<int> {
 };
 
 void ShowAddPower() {
-  if (TD::val.Contains("HaveLoad_UpPower")) return;
+  if (TD::val.Contains(kUpPowerShownKey)) return;
   UIFeatureCommon::OpenFeature(UIPanelType::UpPower);
   AdvanceGuide("ItemCharaInfoInBattle", "Btn_PowerShow");
 }

@@ -196,8 +196,7 @@ void UIBinderBattleMain::OnGameOverCallback() {
   ShowOrHideNotifyTime(false);
   switch (GameRoot::CurrentModeType()) {
     case GameModeType::GuildRaid:
-      if (const Ref<std::string> progress = TD::Object<std::string>("GuildRaid_progress");
-          progress && *progress != "1") {
+      if (const Ref<std::string> progress = TD::Object<std::string>(kRaidProgressKey); progress && *progress != "1") {
         UIFeatureCommon::ShowGuildBattleAward();
       }
       break;
@@ -228,7 +227,7 @@ void UIBinderBattleMain::showArenaAward(BattleResultType result) {
   }
   UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(Messages::kDefeated), "", kDefeatTipWidth);
   UIFeatureCommon::LoadBattlePowerUpPanel();
-  TD::obj.Remove("ArenaChallengeInfo_InArena");
+  TD::obj.Remove(kArenaChallengeKey);
 }
 
 void UIBinderBattleMain::QuickHide() {

@@ -31,6 +31,7 @@
 #include "ui/events.h"
 #include "ui/features/battle/controls/buff_icons.h"
 #include "ui/features/battle/main/battle_main.h"
+#include "ui/features/battle/rewards/rewards.h"
 #include "ui/features/common/dialogs/select_buy_count.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
@@ -326,7 +327,7 @@ void UIBinderBattleMain::ShowBattleResult(int result) {
   const Ref<maze_room_info> room = maze ? store.dict_maze_room_info.Get(maze->current_index) : nullptr;
   if (result == static_cast<int>(BattleResultType::Win)) {
     if (room && room->type != ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_BOSS) {
-      TD::obj.Set("MazeMosterAward_INCOME_InMaze", UIFeaturePlunder::GetItemsByIdAndNumString(room->loot));
+      TD::obj.Set(kMazeMonsterAwardKey, UIFeaturePlunder::GetItemsByIdAndNumString(room->loot));
       UIHub::LoadUI(UIPanelType::AwardNormal);
       AudioManager::Instance().PlayUISE(kWinSound);
     }

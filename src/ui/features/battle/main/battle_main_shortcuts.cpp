@@ -30,9 +30,9 @@ void UIBinderBattleMain::ShowShortcuts() {
 void UIBinderBattleMain::ShowStartingNotices() const {
   if (UIFeatureMail::ShowSysMail) UIFeatureMail::ShowSysMail();
   if (UIFeatureTips::getTipsValue(kActivityOnEntryTip) <= 0) return;
-  TD::val.Set("Jump_ActivityID", kActivityOnEntry);
+  TD::val.Set(kActivityIdKey, kActivityOnEntry);
   if (const auto activity = PrototypeStorage::Instance().dict_activity_config.Get(kActivityOnEntry)) {
-    TD::val.Set("ActivityCatlog_InActivityMain", activity->catalog);
+    TD::val.Set(kActivityCatalogueKey, activity->catalog);
   }
   UIHub::LoadUI(UIPanelType::ActivityMain);
 }

@@ -10,6 +10,7 @@
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -47,7 +48,7 @@ Vec2 DetailPosition(int displayType, int n) {
 
 void UIBinderBattleMain::UpdateStageInfo() {
   if (const auto guide = Module_Guide::Instance()) {
-    TD::val.Set("NewForceGuildCount", guide->GetGuideNoLimitPanelCanGuideCount());
+    TD::val.Set(UIFeatureModule_Guide::kDueCountKey, guide->GetGuideNoLimitPanelCanGuideCount());
   }
   // The card of the campaign's stage, which names the stage of whatever mode is played.
   const auto row = PrototypeStorage::Instance().dict_stage_config.Get(DataStorage::Instance().my_character_info->stage);

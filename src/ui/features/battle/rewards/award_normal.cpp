@@ -68,8 +68,6 @@ constexpr MessageId kSweepNote{9293};
 constexpr MessageId kToGuildBattle{9502};
 constexpr MessageId kRoomsOpened{3701};
 constexpr MessageId kRoomsToNextTask{3702};
-
-constexpr std::string_view kPetsToCelebrate = "PetCereberate_PetConfigLst";
 constexpr int kSmallLayoutItems = 5;
 constexpr int kLargeLayoutItems = 10;
 constexpr int kSmallChest = 5;
@@ -216,9 +214,9 @@ class UIBinderAwardNormal : public UIBinder {
       ShowList(UIFeatureCommon::GetTempBagItemListNotCombineEquips(*Bag));
     } else if ((Bag = TD::obj.Take<Inventory>("TempBag_INCOME_AwardRBMShop"))) {
       ShowChest();
-    } else if (TD::obj.Contains("MazeMosterAward_INCOME_InMaze")) {
-      const auto items = TD::obj.Value<std::vector<Ref<Item>>>("MazeMosterAward_INCOME_InMaze");
-      TD::obj.Remove("MazeMosterAward_INCOME_InMaze");
+    } else if (TD::obj.Contains(kMazeMonsterAwardKey)) {
+      const auto items = TD::obj.Value<std::vector<Ref<Item>>>(kMazeMonsterAwardKey);
+      TD::obj.Remove(kMazeMonsterAwardKey);
       ShowBanner();
       onUpdateState(Obj_Reward, UIStateType::Show);
       onUpdateLst(Lst_Maze, items);

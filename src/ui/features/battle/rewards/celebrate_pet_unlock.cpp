@@ -8,6 +8,7 @@
 #include "game/rules/common/colors.h"
 #include "net/platform_manager.h"
 #include "ui/features/battle/rewards/rewards.h"
+#include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr MessageId kNewPet{4287};
 constexpr MessageId kShare{10836};
-constexpr std::string_view kPetToCelebrate = "PetCereberate_PetConfig";
-constexpr std::string_view kPetsToCelebrate = "PetCereberate_PetConfigLst";
 constexpr int kShareUnlock = 106;
 constexpr int kLegendary = 5;
 

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 namespace tavu {
+
+/// In `TD::obj`: the pets whose unlocking the celebration shows next.
+inline constexpr std::string_view kPetsToCelebrate = "PetCereberate_PetConfigLst";
+/// In `TD::obj`: a maze monster's reward bag, which the reward panel shows.
+inline constexpr std::string_view kMazeMonsterAwardKey = "MazeMosterAward_INCOME_InMaze";
 
 class UIHandler;
 

@@ -12,6 +12,7 @@
 #include "game/rules/science/science_rules.h"
 #include "ui/events.h"
 #include "ui/features/campaign/campaign_panels.h"
+#include "ui/features/campaign/stages/level_info.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
 
@@ -41,8 +42,6 @@ enum Slot {
   Txt_mazePos = 18,
 };
 enum Event { LookLevelInfo_ItemStageInfo = 1, Jump_BattleMain = 2 };
-
-constexpr std::string_view kStageLevelKey = "SinglePlayerStage_StageLevel";
 constexpr std::string_view kMazeRuleKey = "MazeRule_InMaze";
 constexpr std::string_view kPerMinute = "/M";
 constexpr int kGoldTech = 4;

@@ -1,3 +1,5 @@
+#include "ui/features/campaign/stages/level_info.h"
+
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/wire/daily_buy.h"
@@ -42,8 +44,6 @@ enum Slot {
   Txt_Title = 13,
 };
 enum Event { Close_LevelInfo = 1, Sweep_LevelInfo = 2, OpenBossInfo_LevelInfo = 3 };
-
-constexpr std::string_view kStageLevelKey = "SinglePlayerStage_StageLevel";
 
 constexpr MessageId kStageTitle{13043};
 constexpr MessageId kBossDetails{4413};

@@ -5,6 +5,7 @@
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/campaign/stage_rules.h"
 #include "ui/features/campaign/campaign_panels.h"
+#include "ui/features/campaign/stages/pve_main.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
@@ -28,10 +29,6 @@ enum ItemChapterSlot {
   Img_ImCurrentChapter = 6,
 };
 enum ItemChapterEvent { LookChapter_ItemChapter = 1 };
-
-constexpr std::string_view kChapterKey = "ChapterId_InPVEMain";
-constexpr std::string_view kToOverviewKey = "ToPVEBigMain";
-constexpr std::string_view kToMapKey = "ToPVEMain";
 constexpr MessageId kTitle{13165};
 constexpr MessageId kNotReached{4458};
 constexpr int kChapterLockBase = 300;
@@ -41,8 +38,8 @@ class UIBinderPVEBigMain final : public UIBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    TD::val.Set(kToMapKey, false);
-    TD::val.Set(kToOverviewKey, false);
+    TD::val.Set(kOverviewToMapKey, false);
+    TD::val.Set(kMapToOverviewKey, false);
     UIScene_Lobby::ToggleBattleCamera(false);
     onUpdateName(Btn_Close, Messages::kBack);
     Chapters chapters;
@@ -57,13 +54,13 @@ class UIBinderPVEBigMain final : public UIBinder {
   }
 
   void OnBtnClose() override {
-    TD::val.Set(kToMapKey, true);
+    TD::val.Set(kOverviewToMapKey, true);
     Close();
     UIHub::LoadUI(UIPanelType::PVEMain);
   }
 
   void OnEnd() override {
-    if (!TD::val.Get<bool>(kToMapKey)) RestoreBattleCamera();
+    if (!TD::val.Get<bool>(kOverviewToMapKey)) RestoreBattleCamera();
   }
 };
 
@@ -123,9 +120,9 @@ class UIBinderItemChapter final : public UIBinder {
   }
 
   void SelectChapter() {
-    TD::val.Set(kToMapKey, true);
+    TD::val.Set(kOverviewToMapKey, true);
     UIHub::CloseUI(UIPanelType::PVEBigMain);
-    TD::val.Set(kChapterKey, ChapterIndex);
+    TD::val.Set(kMapChapterKey, ChapterIndex);
     UIHub::LoadUI(UIPanelType::PVEMain);
   }
 

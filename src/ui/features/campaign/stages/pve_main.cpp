@@ -37,9 +37,6 @@ enum PVEMainSlot {
 enum PVEMainEvent { Close_PVEMain = 1, LookAllChapter_PVEMain = 2 };
 
 constexpr int kChapterLayouts = 5;
-constexpr std::string_view kChapterKey = "ChapterId_InPVEMain";
-constexpr std::string_view kToOverviewKey = "ToPVEBigMain";
-constexpr std::string_view kToMapKey = "ToPVEMain";
 constexpr MessageId kAllChapters{4457};
 constexpr MessageId kNowAt{4203};
 constexpr MessageId kQuickMarch{4456};
@@ -54,7 +51,7 @@ int CurrentProgress() {
 
 /// The chapter the map or its picture is to show: the one chosen, else the current stage's.
 int ChapterToShow(int unchanged) {
-  if (TD::val.Contains(kChapterKey)) return TD::val.Get<int>(kChapterKey);
+  if (TD::val.Contains(kMapChapterKey)) return TD::val.Get<int>(kMapChapterKey);
   const Ref<stage_config> current = Battle::GetCurrentStageConfig();
   return current ? current->chapter_id : unchanged;
 }
@@ -159,8 +156,8 @@ class UIBinderItemPVECharpter final : public UIBinder {
 class UIBinderPVEMain final : public UIBinder {
  public:
   void OnStart() override {
-    TD::val.Set(kToMapKey, false);
-    TD::val.Set(kToOverviewKey, false);
+    TD::val.Set(kOverviewToMapKey, false);
+    TD::val.Set(kMapToOverviewKey, false);
     UIScene_Lobby::ToggleBattleCamera(false);
     onUpdateName(Btn_LookAllChapter, kAllChapters);
     UpdateStage();
@@ -173,12 +170,12 @@ class UIBinderPVEMain final : public UIBinder {
   }
 
   void OnBtnClose() override {
-    TD::val.Remove(kChapterKey);
+    TD::val.Remove(kMapChapterKey);
     Close();
   }
 
   void OnEnd() override {
-    if (!TD::val.Get<bool>(kToOverviewKey)) RestoreBattleCamera();
+    if (!TD::val.Get<bool>(kMapToOverviewKey)) RestoreBattleCamera();
     // Back on the battle tab in the maze, the maze's lessons go on from where the map interrupted them.
     if (UIScene_Lobby::Instance().bottomMenu == UIEnum_MainMenu::Battle &&
         GameRoot::CurrentModeType() == GameModeType::MazeAdventure) {
@@ -229,9 +226,9 @@ class UIBinderPVEMain final : public UIBinder {
   }
 
   void ToPVEBigMain() {
-    TD::val.Set(kToOverviewKey, true);
+    TD::val.Set(kMapToOverviewKey, true);
     Close();
-    TD::val.Set(kChapterKey, ChapterId);
+    TD::val.Set(kMapChapterKey, ChapterId);
     UIHub::LoadUI(UIPanelType::PVEBigMain);
   }
 

@@ -1,6 +1,19 @@
 #pragma once
 
+#include <string_view>
+
 /// Where the chapter map puts its sword and how far it scrolls: the arithmetic of its layout.
+namespace tavu {
+
+/// In `TD::val`: the chapter that the stage map shows.
+inline constexpr std::string_view kMapChapterKey = "ChapterId_InPVEMain";
+/// In `TD::val`: true while the stage map gives way to the chapters overview.
+inline constexpr std::string_view kMapToOverviewKey = "ToPVEBigMain";
+/// In `TD::val`: true while the chapters overview gives way to the stage map.
+inline constexpr std::string_view kOverviewToMapKey = "ToPVEMain";
+
+}  // namespace tavu
+
 namespace tavu::ChapterMap {
 
 /// The point of the chapter picture ("Pos" and the number) that the sword stands by, and the step image under it

@@ -13,6 +13,7 @@
 #include "game/rules/common/lookups.h"
 #include "protocol/requests.h"
 #include "ui/features/campaign/campaign_panels.h"
+#include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
@@ -72,7 +73,7 @@ bool IsBusy() {
       GameRoot::NextModeType() == GameModeType::GuildRaid) {
     return true;
   }
-  return TD::obj.Contains("ArenaChallengeInfo_InArena") || TD::obj.Contains("SkyTownerChallengeInfo_SkyTowner");
+  return TD::obj.Contains(kArenaChallengeKey) || TD::obj.Contains(kTowerFloorKey);
 }
 
 int FreeBagPlaces() {

@@ -122,7 +122,7 @@ void ReloadMainMenuDefaultUI(Menu tab) {
 
 void ShowBattleView(bool show) {
   if (!show) UIHub::HidePanel(UIPanelType::BattleMain);
-  TD::val.Set("ToMainTown", !show);
+  TD::val.Set(kLeftTownKey, !show);
   UIScene_Lobby::ToggleBattleCamera(show);
   if (show) UIHub::ShowPanel(UIPanelType::BattleMain);
   if (const auto bubbles = Module_Bubble::Instance()) bubbles->SetEnable(show);
@@ -178,9 +178,10 @@ class UIBinderCommonBottom final : public UIBinder {
     if (!guide || guide->isPlaying() || (isCutscenePlaying && isCutscenePlaying()) ||
         TD::val.Contains("HaveStartNewForceGuild"))
       return;
-    constexpr std::string_view kDueCount = "NewForceGuildCount";
-    if (!TD::val.Contains(kDueCount)) TD::val.Set(kDueCount, guide->GetGuideNoLimitPanelCanGuideCount());
-    if (BattleAllowsGuide() && TD::val.Get(kDueCount) >= 1 && UIFeatureModule_Guide::CheckCommonBottomCanClick()) {
+    if (!TD::val.Contains(UIFeatureModule_Guide::kDueCountKey))
+      TD::val.Set(UIFeatureModule_Guide::kDueCountKey, guide->GetGuideNoLimitPanelCanGuideCount());
+    if (BattleAllowsGuide() && TD::val.Get(UIFeatureModule_Guide::kDueCountKey) >= 1 &&
+        UIFeatureModule_Guide::CheckCommonBottomCanClick()) {
       guide->StartGuide();
     } else {
       UIFeatureModule_Guide::ShowDelayShowUI();

@@ -106,7 +106,7 @@ void EnterMaze() {
 }
 
 void OpenPowerUp() {
-  if (!TD::val.Contains("HaveLoad_UpPower")) UIFeatureCommon::OpenFeature(UIPanelType::UpPower);
+  if (!TD::val.Contains(kUpPowerShownKey)) UIFeatureCommon::OpenFeature(UIPanelType::UpPower);
 }
 
 class UIBinderCommonMenuBg final : public UIBinder {

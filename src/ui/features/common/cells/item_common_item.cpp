@@ -349,11 +349,11 @@ void UIBinderItemCommonItem::OnToggleWing(bool isSelect, bool notify) {
 void UIBinderItemCommonItem::ShowItemDetail() {
   if (!item_) return;
   if (item_->Type == ItemType::Jewel) {
-    TD::obj.Set("InventorySelectedJewel", item_);
+    TD::obj.Set(kSelectedJewelKey, item_);
     OpenFeature(UIPanelType::DetailJewel_Bag);
   } else if (item_->Type == ItemType::Equipment) {
-    TD::val.Set("EquipmentDropItemDetail", 1);
-    TD::obj.Set("EquipmentItemDetail", std::pair(false, item_.As<Equipment>()));
+    TD::val.Set(kDropDetailKey, 1);
+    TD::obj.Set(kEquipmentDetailKey, std::pair(false, item_.As<Equipment>()));
     OpenFeature(UIPanelType::DetailEquip_Bag);
   } else {
     TD::obj.Set("InventoryPropsItem", item_);
@@ -362,8 +362,8 @@ void UIBinderItemCommonItem::ShowItemDetail() {
 }
 
 void UIBinderItemCommonItem::EquipedJewelClick() {
-  TD::obj.Set("InventorySelectedJewel", item_);
-  TD::val.Set("InventoryJewelEquiped", 1);
+  TD::obj.Set(kSelectedJewelKey, item_);
+  TD::val.Set(kSetJewelKey, 1);
   OpenFeature(UIPanelType::DetailJewel_Bag);
 }
 

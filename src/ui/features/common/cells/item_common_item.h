@@ -1,11 +1,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/character/character_types.h"
 #include "ui/framework/ui_binder.h"
 
 namespace tavu {
+
+/// In `TD::val`: set when a piece's detail opens from where it drops.
+inline constexpr std::string_view kDropDetailKey = "EquipmentDropItemDetail";
+/// In `TD::obj`: the piece whose detail the choice of pieces shows.
+inline constexpr std::string_view kEquipmentDetailKey = "EquipmentItemDetail";
+/// In `TD::val`: set when a jewel's detail opens on a socket's jewel.
+inline constexpr std::string_view kSetJewelKey = "InventoryJewelEquiped";
+/// In `TD::obj`: the jewel whose detail opens.
+inline constexpr std::string_view kSelectedJewelKey = "InventorySelectedJewel";
 
 class Equipment;
 class EquipmentSlot;

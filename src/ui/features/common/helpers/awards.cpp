@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_manager.h"
+#include "game/modes/maze/game_mode_maze.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item_manager.h"
 #include "shell/time_watcher.h"
@@ -70,19 +71,19 @@ std::optional<Destination> DestinationOf(int source) {
     case ENUM_INCOME_SOURCE_ARENA_WIN:
       return Destination{"TempBag_InFightArena_InArena"};
     case ENUM_INCOME_SOURCE_NORMAL_BOSS:
-      return Destination{"TempBag_INCOME_FightSuccess_Boss"};
+      return Destination{kBossFightIncomeKey};
     case ENUM_INCOME_SOURCE_SKY_TOWER_WIN:
     case ENUM_INCOME_SOURCE_DEMON_SPACE_WIN:
     case ENUM_INCOME_SOURCE_ROB_WIN:
     case ENUM_INCOME_SOURCE_STORY_CHAPTER:
     case ENUM_INCOME_SOURCE_ELITE_BOSS:
-      return Destination{"TempBag_INCOME_FightSuccess1"};
+      return Destination{kFightIncome1Key};
     case ENUM_INCOME_SOURCE_MELTING_STAGE_INCOME:
-      return Destination{"TempBag_INCOME_FightSuccess", Panel::AwardBattle};
+      return Destination{kFightIncomeKey, Panel::AwardBattle};
     case ENUM_INCOME_SOURCE_FARM_AWARD:
     case ENUM_INCOME_SOURCE_FARM_DAILY_BUY:
     case ENUM_INCOME_SOURCE_GUILD_STAGE_FARM:
-      return Destination{"TempBag_INCOME_FightSuccess1", Panel::AwardBattle};
+      return Destination{kFightIncome1Key, Panel::AwardBattle};
     case ENUM_INCOME_SOURCE_GUILD_STAGE_WIN:
       return Destination{"TempBag_GuildInfo_CopyAward"};
     case ENUM_INCOME_SOURCE_DEMON_SPACE_LOSE:
@@ -199,7 +200,7 @@ void ShowHatchedEgg(const Inventory& bag, const Destination& otherwise) {
   if (items.empty()) return;
   const int id = items.front()->Id;
   if (items.size() > 1 || id <= kPetCardBase || id >= kPetCardEnd) return Deliver(bag, otherwise);
-  TD::obj.Set("PetCereberate_PetConfig", PrototypeStorage::Instance().dict_pet_config.Get(id - kPetCardBase));
+  TD::obj.Set(kPetToCelebrate, PrototypeStorage::Instance().dict_pet_config.Get(id - kPetCardBase));
   UIHub::LoadUI(Panel::CelebratePetUnlock);
 }
 
@@ -210,7 +211,7 @@ void ShowBySource(const Inventory& bag, int source, const Destination& to) {
     if (!cameras || !cameras->IsMainCameraEnabled()) return;
   }
   if (to.panel == Panel::AwardNormalPet) UINotifyMgr::Broadcast(Events::UIAwardNormalSuccAdventure);
-  if (source == ENUM_INCOME_SOURCE_MAZE_LOOT) TD::val.Set("maze_refresh_had_items", true);
+  if (source == ENUM_INCOME_SOURCE_MAZE_LOOT) TD::val.Set(kRefreshHadItemsKey, true);
   Deliver(bag, to);
 }
 

@@ -1,10 +1,22 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ref.h"
 
 namespace tavu {
+
+/// In `TD::obj`: a won fight's reward bags, which the battle's award panel takes.
+inline constexpr std::string_view kFightIncomeKey = "TempBag_INCOME_FightSuccess";
+inline constexpr std::string_view kFightIncome1Key = "TempBag_INCOME_FightSuccess1";
+inline constexpr std::string_view kBossFightIncomeKey = "TempBag_INCOME_FightSuccess_Boss";
+/// In `TD::obj`: the pet whose unlocking the celebration shows.
+inline constexpr std::string_view kPetToCelebrate = "PetCereberate_PetConfig";
+/// In `TD::obj`: held while an arena challenge runs.
+inline constexpr std::string_view kArenaChallengeKey = "ArenaChallengeInfo_InArena";
+/// In `TD::obj`: the tower floor whose fight runs.
+inline constexpr std::string_view kTowerFloorKey = "SkyTownerChallengeInfo_SkyTowner";
 
 class Inventory;
 class Item;

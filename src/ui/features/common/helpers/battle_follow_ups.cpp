@@ -5,6 +5,7 @@
 #include "data/prototype_storage.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
+#include "game/modes/battle_manager.h"
 #include "game/modes/battle_results.h"
 #include "game/modes/game_root.h"
 #include "game/modes/story/cut_scene_manager.h"
@@ -21,7 +22,6 @@ namespace tavu::UIFeatureCommon {
 namespace {
 
 constexpr int kLossTipWidth = 400;
-constexpr std::string_view kTowerFloorKey = "SkyTownerChallengeInfo_SkyTowner";
 constexpr std::string_view kGuildAwardKey = "TempBag_GuildInfo_CopyAward";
 constexpr std::string_view kAdviceShownKey = "BattlePowerUpPanel_Show";
 
@@ -76,8 +76,8 @@ void UpdateFightStageIdFlag(const GameBattleEventArgs& args) {
 }
 
 void ShowBattleCompleteAward() {
-  if (TD::obj.Contains("TempBag_INCOME_FightSuccess_Boss") || TD::obj.Contains("TempBag_INCOME_FightSuccess") ||
-      TD::obj.Contains("TempBag_INCOME_FightSuccess1")) {
+  if (TD::obj.Contains(kBossFightIncomeKey) || TD::obj.Contains(kFightIncomeKey) ||
+      TD::obj.Contains(kFightIncome1Key)) {
     UIHub::LoadUI(UIPanelType::AwardBattle);
     return;
   }
@@ -97,7 +97,7 @@ bool ShowGuildBattleAward() {
     // Its panel would take the bag; left behind, it would stand in for every later victory's award.
     TD::obj.Remove(kGuildAwardKey);
   }
-  TD::obj.Set("GuildRaid_progress", std::string());
+  TD::obj.Set(kRaidProgressKey, std::string());
   return available;
 }
 

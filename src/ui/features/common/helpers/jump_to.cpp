@@ -12,6 +12,7 @@
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
@@ -102,7 +103,7 @@ bool CheckCanEnterMaze(std::initializer_list<GameModeType> alsoRefusedIn) {
   const bool busy =
       mode == PVPArena || mode == GuildRaid || mode == SkyTower || std::ranges::count(alsoRefusedIn, mode) > 0 ||
       (mode == Singleplay && (GameRoot::CurrentGameMode()->IsFightBoss() || GameRoot::NextModeType() == GuildRaid)) ||
-      TD::obj.Contains("ArenaChallengeInfo_InArena") || TD::obj.Contains("SkyTownerChallengeInfo_SkyTowner");
+      TD::obj.Contains(kArenaChallengeKey) || TD::obj.Contains(kTowerFloorKey);
   if (busy) ShowTip(Messages::kBusyFighting);
   return !busy;
 }

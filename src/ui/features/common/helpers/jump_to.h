@@ -1,8 +1,16 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 
 namespace tavu {
+
+/// In `TD::val`: the activity page that the activities panel opens on.
+inline constexpr std::string_view kActivityCatalogueKey = "ActivityCatlog_InActivityMain";
+/// In `TD::val`: the activity that the activities panel opens on.
+inline constexpr std::string_view kActivityIdKey = "Jump_ActivityID";
+/// In `TD::val`: the tower floor, or the skill page, that a jump opens on.
+inline constexpr std::string_view kJumpFloorKey = "TowerMain_CurrentFloor";
 
 /// Where a button can lead. The tables' `ui_panel` columns use the same numbers.
 enum class UIEnum_JumpType {

@@ -11,6 +11,7 @@
 #include "game/tips/tips_manager.h"
 #include "ui/events.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/notice_board.h"
 
@@ -132,7 +133,7 @@ void UIFeatureNew::NotifyDependants(const std::string& key, int value) {
   if (key == "29" && value > 0) {
     // A full bag may make its guide due.
     if (const auto guide = Module_Guide::Instance())
-      TD::val.Set("NewForceGuildCount", guide->GetGuideNoLimitPanelCanGuideCount());
+      TD::val.Set(UIFeatureModule_Guide::kDueCountKey, guide->GetGuideNoLimitPanelCanGuideCount());
   } else if (key == "1011") {
     Notify("1011_NewEquip", TipsManager::Instance().hasNewEquip() ? 1 : 0);
   } else if (const auto wingType = NumberAfter("85_", key)) {
