@@ -180,7 +180,7 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
     InitUI_Prop();
     InitGold();
     InitTeasure();
-    const int tab = TD::val.Take("Jump_ShopTypeID", 0);
+    const int tab = TD::val.Take(kShopTabKey, 0);
     onUpdateGroupIdx(Tabs_Shop, tab);
     SetTabIndex(tab);
   }

@@ -6,6 +6,9 @@
 
 namespace tavu {
 
+/// In `TD::val`: the tab that the recharge shop opens on.
+inline constexpr std::string_view kShopTabKey = "Jump_ShopTypeID";
+
 // What the shop cells and other groups' cells leave for the buy dialogs. Other groups spell them out.
 
 /// In `TD::obj`: the `shop_config` row that the count dialog sells.

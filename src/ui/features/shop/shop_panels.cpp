@@ -5,6 +5,7 @@
 #include "data/temp_data.h"
 #include "game/player/system_unlock_ids.h"
 #include "ui/features/common/helpers/jump_routes.h"
+#include "ui/features/shop/shop_common.h"
 #include "ui/framework/panel.h"
 
 namespace tavu::UIFeatureCommon {
@@ -39,7 +40,7 @@ void ShowShopTab(Panel shop, int tab, bool needClear, std::initializer_list<Pane
 }
 
 void JumpToShop(Jump type, int tab, bool needClear) {
-  TD::val.Set("Jump_ShopTypeID", tab);
+  TD::val.Set(kShopTabKey, tab);
   if (type == Jump::Purch) return ShowShopTab(Panel::RMBShop2, tab, needClear, {Panel::RMBShop, Panel::RMBShop2});
   if (type == Jump::RMB_ShopBuy) return OpenShop(Panel::RMBShop2, needClear, {Panel::RMBShop2, Panel::RMBShop});
   if (tab != kChestTab) return ShowShopTab(Panel::RMBShop, tab, needClear, {});
