@@ -108,9 +108,10 @@ class UIBinderStarArray final : public UIBinder {
     activeByServer_ = true;
   }
 
-  /// Compared with the snapshot of the reply before, as a doubling takes none of its own.
+  /// Its own snapshot, so that the differences are the doubling's and no other panel's.
   void ClickDouble() {
     if (!star_ || !Stars::CheckFormationCanDouble(*star_)) return Refuse(kNotYet);
+    UIFeatureCommon::SaveCharacterAttribute();
     Protocol_character::FormationDouble(star_->id);
     activeByServer_ = true;
   }
