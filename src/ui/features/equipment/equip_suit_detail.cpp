@@ -4,13 +4,13 @@
 #include "game/player/items/item_manager.h"
 #include "game/rules/equipment/suits.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/equipment/equipment_common.h"
 #include "ui/features/equipment/equipment_panels.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
 namespace {
 
-constexpr std::string_view kSlotPieceKey = "Enchantid_EquipSuitDetail";
 constexpr std::string_view kBagPieceKey = "Enchantid_EquipSuitDetailFromSuitBag";
 constexpr MessageId kTitle{13027};
 constexpr MessageId kReplace{10352};
@@ -57,8 +57,8 @@ class UIBinderEquipSuitDetail final : public UIBinder {
     onUpdateTxt(Txt_SuitLevelTitle, kLevelTitle);
     onUpdateTxt(Txt_SuitPartTitle, kPartsTitle);
     onUpdateTxt(Txt_SuitEffectTitle, kEffectTitle);
-    if (!TD::val.Contains(kSlotPieceKey) && !TD::val.Contains(kBagPieceKey)) return;
-    if (TD::val.Contains(kSlotPieceKey)) ShowMode(TD::val.Take<int>(kSlotPieceKey), true);
+    if (!TD::val.Contains(kSuitPieceKey) && !TD::val.Contains(kBagPieceKey)) return;
+    if (TD::val.Contains(kSuitPieceKey)) ShowMode(TD::val.Take<int>(kSuitPieceKey), true);
     if (TD::val.Contains(kBagPieceKey)) ShowMode(TD::val.Take<int>(kBagPieceKey), false);
     if (const Ref<Item> item = ItemManager::CreateItem(enchant_id_)) {
       onUpdateImg(Img_SuitBg, item->IconName);
@@ -83,7 +83,7 @@ class UIBinderEquipSuitDetail final : public UIBinder {
 
   void DoReplace() {
     if (const Ref<enchant_config> piece = UIFeatureSuit::GetEnchantConfigByItemId(enchant_id_)) {
-      TD::val.Set("SuitPart_CharaMain", piece->part);
+      TD::val.Set(kSuitPartKey, piece->part);
     }
     UIHub::LoadUI(UIPanelType::SelectSuit);
     OnBtnClose();

@@ -6,6 +6,10 @@
 
 namespace tavu {
 
+/// In `TD::val`: the enchantment of the worn suit piece whose suit's detail opens.
+inline constexpr std::string_view kSuitPieceKey = "Enchantid_EquipSuitDetail";
+/// In `TD::val`: the suit part that the suit slots show, set by the suit's detail.
+inline constexpr std::string_view kSuitPartKey = "SuitPart_CharaMain";
 /// In `TD::obj`: the slot that the section-up opens on when a slot's detail leads there.
 inline constexpr std::string_view kToStarUpKey = "Equip_ToEquipStarUp";
 /// In `TD::val`: the socket whose jewel the choice of jewels replaces.

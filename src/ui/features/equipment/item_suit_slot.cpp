@@ -16,8 +16,6 @@ namespace {
 
 using namespace EquipmentScreens;
 
-constexpr std::string_view kPartKey = "SuitPart_CharaMain";
-constexpr std::string_view kPieceKey = "Enchantid_EquipSuitDetail";
 constexpr MessageId kChooseTitle{13029};
 constexpr MessageId kEffectTitle{10291};
 constexpr MessageId kSuitLevel{13215};
@@ -71,13 +69,13 @@ class UIBinderItemSuitSlot final : public ItemBinder<int> {
     if (const Ref<item_info> worn = UIFeatureSuit::GetEquipedItemInfoByPartId(data)) {
       const Ref<enchant_config> piece = UIFeatureSuit::GetEnchantConfigByItemId(worn->item_id);
       if (!piece) return;
-      TD::val.Set(kPieceKey, piece->enchant);
+      TD::val.Set(kSuitPieceKey, piece->enchant);
       UIFeatureCommon::OpenFeature(UIPanelType::EquipSuitDetail);
     } else if (UIFeatureSuit::GetSuitInfoByPart(data).empty()) {
       if (const Ref<Item> essence = ItemManager::CreateItem(kSuitEssence)) TD::obj.Set(kMaterialKey, essence);
       UIHub::LoadUI(UIPanelType::EquipLevelupMeterial);
     } else {
-      TD::val.Set(kPartKey, data);
+      TD::val.Set(kSuitPartKey, data);
       UIHub::LoadUI(UIPanelType::SelectSuit);
     }
   }
@@ -93,7 +91,7 @@ class UIBinderSelectSuit final : public ClosableBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kChooseTitle);
-    if (TD::val.Contains(kPartKey)) part_ = TD::val.Take<int>(kPartKey);
+    if (TD::val.Contains(kSuitPartKey)) part_ = TD::val.Take<int>(kSuitPartKey);
     onUpdateLst(Lst_Suits, UIFeatureSuit::GetSuitInfoByPart(part_));
   }
 
