@@ -130,9 +130,10 @@ class UIBinderItemJewelSlot final : public ItemBinder<Ref<JewelSlot>> {
     Name(Btn_Unlock, kUnlock);
     if (!data) return;
     const std::string arg = ToText(static_cast<int>(data->EquipSlot)) + "_" + ToText(data->SlotId + 1);
-    emptySlotNewkey_ = "31_" + arg;
+    // The small sockets of the slot cells carry no red dots.
+    if (GetObj(Img_EmptySlotNew)) emptySlotNewkey_ = "31_" + arg;
     if (GetObj(Img_CanMakeSlotNew)) canMakeSlotNewkey_ = "32_" + arg;
-    UIFeatureNew::Instance().Add(emptySlotNewkey_, insID, Img_EmptySlotNew);
+    if (!emptySlotNewkey_.empty()) UIFeatureNew::Instance().Add(emptySlotNewkey_, insID, Img_EmptySlotNew);
     if (!canMakeSlotNewkey_.empty()) UIFeatureNew::Instance().Add(canMakeSlotNewkey_, insID, Img_CanMakeSlotNew);
     UpdateSlotState();
     UpdateJewel();
@@ -140,7 +141,7 @@ class UIBinderItemJewelSlot final : public ItemBinder<Ref<JewelSlot>> {
 
   void OnEnd() override {
     if (!data) return;
-    UIFeatureNew::Instance().Remove(emptySlotNewkey_, insID, Img_EmptySlotNew);
+    if (!emptySlotNewkey_.empty()) UIFeatureNew::Instance().Remove(emptySlotNewkey_, insID, Img_EmptySlotNew);
     if (canMakeSlotNewkey_.empty()) return;
     UIFeatureNew::Instance().Remove(canMakeSlotNewkey_, insID, Img_CanMakeSlotNew);
     if (UIFeatureTips::getTipsValue(canMakeSlotNewkey_) > 0) {
