@@ -4,4 +4,5 @@ OPENED = {
     22,  # Jewels
     88,  # Slot Stars
     18,  # Formations
+    23,  # Suits
 }
