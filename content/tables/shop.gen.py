@@ -28,6 +28,7 @@ PRICES = [
     (1231, FRIEND_HEARTS, {-1: 10}),  # Friendship chest, one draw
     (1232, FRIEND_HEARTS, {3: 90}),  # Friendship chest, ten draws
     (1233, gear.DIAMOND, {3: 28, -1: 38}),  # Diamond chest, one draw
+    (1217, gear.GOLD, {2: 1000, 5: 2000, 10: 4000}),  # Market refreshes
 ]
 # Free uses a day, without VIP: gold exchanges, diamond draws and half-price ten draws.
 ALLOWANCES = {1035: 2, 1033: 1, 1068: 1}
@@ -39,7 +40,29 @@ DIAMOND_DRAW = [(gear.WHETSTONE, "4~8", 4), (gear.STARSTONE, "1~2", 3), (gear.SO
                 (SWEEP_TICKET, "3~5", 3)]
 SPECIAL_DRAW = [(gear.STARSTONE, "3~5", 1)]
 CHESTS = {900001: (FRIEND_DRAW, 1), 900002: (FRIEND_DRAW, 10), 900003: (DIAMOND_DRAW, 1), 900004: (DIAMOND_DRAW, 10),
-          910043: ([(gear.STARSTONE, "2", 1)], 1), 910044: (SPECIAL_DRAW, 1)}
+          910043: ([(gear.STARSTONE, "2", 1)], 1), 910044: (SPECIAL_DRAW, 1), 900010: (DIAMOND_DRAW, 3)}
+
+MARKET = 1
+# The market's goods: what one gives, how often it comes, and its full price in gold, diamonds and hearts; the
+# discount and the currency are rolled as "value:weight" choices.
+MARKET_GOODS = [
+    (1, (gear.WHETSTONE, 10), 8, (3000, 30, 60)),
+    (2, (gear.STARSTONE, 2), 4, (8000, 80, 150)),
+    (3, (gear.SOCKET_CHISEL, 1), 3, (6000, 60, 120)),
+    (4, (SWEEP_TICKET, 5), 6, (4000, 40, 80)),
+    (5, (BISCUIT, 10), 6, (2000, 20, 40)),
+    (6, (HONEYCOMB, 3), 5, (5000, 50, 100)),
+    (7, (gear.RUNIC_THREAD, 5), 4, (5000, 50, 100)),
+    (8, (gear.SUIT_ESSENCE, 2), 2, (10000, 100, 200)),
+]
+
+
+def market_goods():
+    for id, (item, num), weight, (gold, diamond, hearts) in MARKET_GOODS:
+        yield {"id": id, "market_type": MARKET, "item_id": item, "num": num, "type": 1, "battle_power_min": 0,
+               "battle_power_max": 0, "weight": weight, "discount_roll": "1:6,0.8:3,0.5:1",
+               "price_type_roll": f"{gear.GOLD}:6,{gear.DIAMOND}:2,{FRIEND_HEARTS}:2", "gold": gold, "diamond": diamond,
+               "friend_money": hearts}
 
 
 def loot(draw, draws):
@@ -62,4 +85,5 @@ def generate():
     yield "tables/shop_config/shop.json", list(goods())
     yield "tables/dailycost_config/shop.json", list(prices())
     yield "tables/dailyrefresh_config/shop.json", list(allowances())
+    yield "tables/market_config/market.json", list(market_goods())
     yield "tables/chest_config/shop.json", [{"id": id, "loot": loot(draw, draws)} for id, (draw, draws) in CHESTS.items()]

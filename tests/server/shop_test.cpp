@@ -129,5 +129,60 @@ TEST_F(Shop, OpensChestsForTheirPricesWithOneFreeDiamondDraw) {
   EXPECT_NE(AwaitReplies(), 0);
 }
 
+std::vector<Ref<market_info>> Market() {
+  return Mine().my_market_info_arr.FindAll([](const market_info& row) { return row.market_type == 1; });
+}
+
+TEST_F(Shop, TheMarketRefreshesWhenDueOrForGoldAndSellsEachGoodOnce) {
+  Protocol_utility::MarketRefresh(0, 1, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const auto goods = Market();
+  ASSERT_EQ(goods.size(), 6u);
+  // Not due yet: a free refresh changes nothing.
+  Protocol_utility::MarketRefresh(0, 1, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Market().size(), 6u);
+
+  server_.Arrange([](Player me) {
+    me.Give(ENUM_CONDITION_GOLD, 1000000);
+    me.Give(ENUM_CONDITION_DIAMOND, 10000);
+    me.Give(ENUM_CONDITION_FRIEND_MONEY, 10000);
+  });
+  const int gold = Mine().my_character_info->gold;
+  Protocol_utility::MarketRefresh(1, 1, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->gold, gold - 1000);
+  // The tutorial's free refresh is only ever the first.
+  Protocol_utility::MarketRefresh(1, 1, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->gold, gold - 2000);
+
+  const int slot = Market().front()->slot;
+  Protocol_utility::MarketBuy(slot, 1, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Market().front()->sold, 1);
+  Protocol_utility::MarketBuy(slot, 1, 0);
+  EXPECT_NE(AwaitReplies(), 0);
+  for (const auto& [bad_slot, type] : {std::pair(99, 1), {slot, 2}}) {
+    Protocol_utility::MarketBuy(bad_slot, type, 0);
+    EXPECT_NE(AwaitReplies(), 0) << bad_slot << " " << type;
+  }
+
+  // The chest opens once five goods are bought, and empties by five.
+  Protocol_utility::MarketChestOpen();
+  EXPECT_NE(AwaitReplies(), 0);
+  for (const Ref<market_info>& good : Market()) {
+    if (good->sold) continue;
+    Protocol_utility::MarketBuy(good->slot, 1, 0);
+    ASSERT_EQ(AwaitReplies(), 0);
+  }
+  EXPECT_EQ(Mine().my_character_statistic_info->market_chest_count, 6);
+  Protocol_utility::MarketChestOpen();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_statistic_info->market_chest_count, 1);
+  Protocol_utility::MarketChestOpen();
+  EXPECT_NE(AwaitReplies(), 0);
+}
+
 }  // namespace
 }  // namespace tavu

@@ -2,4 +2,5 @@
 OPENED = {
     5,  # Shop
     54,  # Treasure chests
+    10,  # Market
 }

@@ -65,6 +65,7 @@ void RegisterShop(UIHandler& handlers) {
   RegisterPropBuy(handlers);
   RegisterShopGoodsDetail(handlers);
   RegisterRMBShop(handlers);
+  RegisterMarket(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

@@ -11,5 +11,6 @@ void RegisterItemPropGood(UIHandler& handlers);
 void RegisterPropBuy(UIHandler& handlers);
 void RegisterShopGoodsDetail(UIHandler& handlers);
 void RegisterRMBShop(UIHandler& handlers);
+void RegisterMarket(UIHandler& handlers);
 
 }  // namespace tavu

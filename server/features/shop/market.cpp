@@ -1,0 +1,153 @@
+// The market: goods rolled per player, new ones every six hours or sooner for gold, and a chest that purchases fill.
+#include <vector>
+
+#include "data/conditions/enum_condition_helper.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "server/core/features.h"
+#include "server/features/common/daily_limits.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kMarket = 1;
+constexpr int kSlots = 6;
+constexpr int kHoursBetweenRefreshes = 6;
+constexpr int kFirstRefreshHour = 5;
+constexpr int kRefreshPrices = 1217;
+constexpr int kChestLoot = 900010;
+constexpr int kGold = 1, kDiamond = 2, kFriendMoney = 5;
+constexpr char kSource[] = "market_buy";
+
+/// The first refresh time after `now`: 05:00, 11:00, 17:00 or 23:00.
+DateTime NextRefresh(DateTime now) {
+  DateTime at = now.Date().AddHours(kFirstRefreshHour - kHoursBetweenRefreshes);
+  while (at <= now) at = at.AddHours(kHoursBetweenRefreshes);
+  return at;
+}
+
+/// A choice from "value:weight" pieces such as "1:6,0.8:3"; `fallback` for an empty text.
+float Roll(std::string_view choices, float fallback) {
+  std::vector<std::pair<float, float>> weighted;
+  float total = 0;
+  for (const std::string& piece : Split(choices, ',', EmptyPieces::Drop)) {
+    const std::vector<std::string> sides = Split(piece, ':');
+    if (sides.size() != 2 || ParseFloat(sides[1]) <= 0) continue;
+    weighted.emplace_back(ParseFloat(sides[0]), ParseFloat(sides[1]));
+    total += weighted.back().second;
+  }
+  float pick = Random::Range(0.0f, total);
+  for (const auto& [value, weight] : weighted) {
+    if ((pick -= weight) < 0) return value;
+  }
+  return weighted.empty() ? fallback : weighted.back().first;
+}
+
+int PriceIn(const market_config& good, int price_type) {
+  switch (price_type) {
+    case kDiamond:
+      return good.diamond;
+    case kFriendMoney:
+      return good.friend_money;
+    default:
+      return good.gold;
+  }
+}
+
+/// Replaces the player's market goods by a new roll: each slot a different good that fits the player's power.
+void RollGoods(Request& request, Player me) {
+  const int power = me.Info().battle_power;
+  std::vector<Ref<market_config>> pool = request.tables.dict_market_config.FindAll([&](const market_config& row) {
+    return row.market_type == kMarket && row.weight > 0 && power >= row.battle_power_min &&
+           (row.battle_power_max <= 0 || power <= row.battle_power_max);
+  });
+  Require(!pool.empty(), "The market has nothing to sell.");
+  const std::string now = request.now.ToString();
+  const std::string next = NextRefresh(request.now).ToString();
+  for (int slot = 1; slot <= kSlots && !pool.empty(); ++slot) {
+    int total = 0;
+    for (const Ref<market_config>& row : pool) total += row->weight;
+    int pick = Random::Range(0, total);
+    auto chosen = pool.begin();
+    while ((pick -= (*chosen)->weight) >= 0) ++chosen;
+    const market_config& good = **chosen;
+    Ref<market_info> existing;
+    for (const Ref<market_info>& row : me.Rows<market_info>()) {
+      if (row->market_type == kMarket && row->slot == slot) existing = row;
+    }
+    market_info& offer = existing ? *existing : me.Add<market_info>();
+    offer.market_type = kMarket;
+    offer.slot = slot;
+    offer.market_id = good.id;
+    offer.item_id = good.item_id;
+    offer.item_num = good.num;
+    offer.group_type = good.type;
+    offer.discount = Roll(good.discount_roll, 1);
+    offer.price_type = static_cast<int>(Roll(good.price_type_roll, kGold));
+    offer.price = static_cast<int>(offer.discount * static_cast<float>(PriceIn(good, offer.price_type)));
+    offer.sold = 0;
+    offer.refresh_time = now;
+    offer.auto_refresh_time = next;
+    pool.erase(chosen);
+  }
+}
+
+bool Due(Request& request, Player me) {
+  for (const Ref<market_info>& row : me.Rows<market_info>()) {
+    if (row->market_type != kMarket) continue;
+    const std::optional<DateTime> at = DateTime::TryParse(row->auto_refresh_time);
+    return !at || *at <= request.now;
+  }
+  return true;
+}
+
+/// A free refresh changes nothing until the goods are due; a paid one takes the day's next price.
+void MarketRefresh(Request& request, int use_gold, int market_type, int is_guide) {
+  Require(market_type == kMarket, "This market is not open.", ErrorCode::BadRequest);
+  const Player me = request.Me();
+  if (use_gold == 0) {
+    if (Due(request, me)) RollGoods(request, me);
+    return;
+  }
+  // The tutorial's refresh is free, and only the player's first.
+  if (is_guide != 1 || me.Amount(ENUM_CONDITION_MARKET_LIFE_COUNT) > 0) PayDailyPurchase(request, me, kRefreshPrices);
+  me.Give(ENUM_CONDITION_MARKET_LIFE_COUNT, 1);
+  RollGoods(request, me);
+}
+
+void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
+  Require(market_type == kMarket, "This market is not open.", ErrorCode::BadRequest);
+  const Player me = request.Me();
+  Ref<market_info> offer;
+  for (const Ref<market_info>& row : me.Rows<market_info>()) {
+    if (row->market_type == market_type && row->slot == slot) offer = row;
+  }
+  Require(offer != nullptr, "There is no such good.");
+  Require(offer->sold == 0, "That has been sold.");
+  Require(!Due(request, me), "The market has new goods: look again.");
+  me.Pay(offer->price_type, offer->price);
+  offer->sold = 1;
+  me.Give(offer->item_id, offer->item_num, kSource);
+  me.Give(ENUM_CONDITION_MARKET_CHEST_COUNT, 1);
+  me.Give(ENUM_CONDITION_DAILY_MARKET, 1);
+}
+
+void MarketChestOpen(Request& request) {
+  const Player me = request.Me();
+  const int most = request.tables.s_market_setting->chest_max;
+  int& count = me.One<character_statistic_info>().market_chest_count;
+  Require(most > 0 && count >= most, "The chest isn't full yet.");
+  count -= most;
+  const chest_config& chest = *Require(request.tables.dict_chest_config.Get(kChestLoot), "The chest is empty.");
+  me.GiveRolled(chest.loot, "market_chest");
+}
+
+}  // namespace
+
+void RegisterMarket(Features& features) {
+  features.On("MarketRefresh", MarketRefresh);
+  features.On("MarketBuy", MarketBuy);
+  features.On("MarketChestOpen", MarketChestOpen);
+}
+
+}  // namespace tavu::server
