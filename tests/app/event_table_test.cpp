@@ -45,7 +45,6 @@ constexpr Awaited kAwaitingHearer[] = {
     {"game_platform_logout", "login"},
     {"game_quest_complete", "activity"},
     {"game_quest_update", "character"},
-    {"game_skill_quest_update", "character"},
     {"ui_select_wings_type", "bag"},
 };
 constexpr Awaited kAwaitingSender[] = {

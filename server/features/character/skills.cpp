@@ -40,11 +40,55 @@ void UpdateSkillSlot(Request& request, int slot_1, int slot_2, int slot_3, int s
   }
 }
 
+constexpr int kGold = 1;
+constexpr int kProfessionsPerCareer = 100;
+
+/// Raises a skill of the profession by one level, for the level's gold, once the character has the level and the
+/// profession that it asks for.
+void LearnSkill(Request& request, int skill_proto, int level) {
+  const Player me = request.Me();
+  const character_info& info = me.Info();
+  const Ref<skill_unlock_config> row =
+      Require(request.tables.dict_skill_unlock_config.Find([&](const skill_unlock_config& each) {
+        return each.skill_id == skill_proto && each.skill_level == level && each.career == info.career;
+      }),
+              "That skill can't rise that far.");
+  const Ref<skill_info> known = me.Rows<skill_info>().Find(&skill_info::skill_id, skill_proto);
+  Require((known ? known->skill_level : 0) == level - 1, "That isn't the skill's next level.");
+  Require(info.level >= row->unlock_level, "Your level is too low for that.");
+  Require(info.profession % kProfessionsPerCareer >= row->profession % kProfessionsPerCareer,
+          "Your profession can't learn that yet.");
+  me.Pay(kGold, row->cost);
+  if (known) {
+    known->skill_level = level;
+    return;
+  }
+  skill_info& skill = me.FindOrAdd(&skill_info::skill_id, skill_proto);
+  skill.skill_level = level;
+  skill.slot_id = skill.pvp_slot_id = skill.rune_id = skill.pvp_rune_id = skill.rune_level = skill.pvp_rune_level = 0;
+}
+
+/// A skill's first level comes by itself once the character has the level and the profession for it.
+void GrantReachedSkills(Request& request, Player player) {
+  const character_info& info = player.Info();
+  for (const Ref<skill_unlock_config>& row : request.tables.dict_skill_unlock_config) {
+    if (row->skill_level != 1 || row->career != info.career || row->unlock_level > info.level) continue;
+    if (info.profession % kProfessionsPerCareer < row->profession % kProfessionsPerCareer) continue;
+    if (row->reborn > info.reborn || player.Rows<skill_info>().Find(&skill_info::skill_id, row->skill_id)) continue;
+    skill_info& skill = player.FindOrAdd(&skill_info::skill_id, row->skill_id);
+    skill.skill_level = 1;
+    skill.slot_id = skill.pvp_slot_id = skill.rune_id = skill.pvp_rune_id = skill.rune_level = skill.pvp_rune_level = 0;
+  }
+}
+
 }  // namespace
 
 void RegisterSkills(Features& features) {
   features.on_new_character.push_back(AddStartingSkill);
   features.On("UpdateSkillSlot", UpdateSkillSlot);
+  features.On("LearnSkill", LearnSkill);
+  features.on_enter.push_back(GrantReachedSkills);
+  features.after_operation.push_back(GrantReachedSkills);
 }
 
 }  // namespace tavu::server

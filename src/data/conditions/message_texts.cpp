@@ -34,8 +34,10 @@ std::optional<std::string> FillToken(std::string_view token, const Parameters& p
   if (!percentage) reference = FindReference(token, "n", "num");
   if (reference.empty()) return std::nullopt;
 
+  // Only four values exist: a higher digit is left as written.
   const std::size_t index = reference.back() - '1';
-  const float value = index < parameters.size() ? parameters[index] : 0;
+  if (index >= parameters.size()) return std::nullopt;
+  const float value = parameters[index];
   if (token.size() <= kLongestPlainToken) return percentage ? ToText(value * 100) + "%" : ToText(value);
 
   const std::string formula = Replace(Without(Replace(token, "%-", "%-1*"), "%"), reference, ToText(value));

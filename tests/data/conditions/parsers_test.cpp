@@ -91,7 +91,7 @@ TEST(Placeholders, FillNumbersPercentagesAndFormulas) {
   const TextCases cases = {{"%p1% for %n2% s", "25% for 3 s"}, {"%percent1%", "25%"},
                            {"%p1*2% %-p1%", "50% -25%"},       {"%num2/2%", "1.5"},
                            {"%percent3%", "33.33%"},           {"50% off, %p1% more", "50% off, 25% more"},
-                           {"%n9% %name%", "0 %name%"}};
+                           {"%n9% %name%", "%n9% %name%"},     {"%p5% and %p1%", "%p5% and 25%"}};
   for (const auto& [text, filled] : cases) EXPECT_EQ(getStrReplaceParams(text, 0.25f, 3, 0.33339f, 0), filled);
   EXPECT_EQ(EvalManager::DoEval("1/3", false), "0.3333333");
   EXPECT_EQ(EvalManager::DoEval("1+(", false), "0");

@@ -15,6 +15,8 @@ void RegisterCharacter(UIHandler& handlers) {
   RegisterCharaMain(handlers);
   RegisterItemCharaInfoInCharaMain(handlers);
   RegisterCharaProps(handlers);
+  RegisterCharaSkills(handlers);
+  RegisterSkillCells(handlers);
   AddJumpRoute(Jump::Chara, [](int) { return JumpRoute{.page = UIEnum_MainMenu::Chara}; });
   // The skill panel does read its page from the tower's key.
   AddJumpRoute(Jump::CharaSkill, [](int id) { return Over(Panel::CharaSkills, {{kJumpFloorKey, id}}); });

@@ -9,5 +9,7 @@ void RegisterCharacter(UIHandler& handlers);
 void RegisterCharaMain(UIHandler& handlers);
 void RegisterItemCharaInfoInCharaMain(UIHandler& handlers);
 void RegisterCharaProps(UIHandler& handlers);
+void RegisterCharaSkills(UIHandler& handlers);
+void RegisterSkillCells(UIHandler& handlers);
 
 }  // namespace tavu
