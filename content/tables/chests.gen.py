@@ -5,14 +5,15 @@ import roster
 PET_CARD = 6
 CARD_BASE = 510000  # A card that is a whole pet has this id plus the pet's.
 EGG, MENAGERIE = 700001, 700002
+CHEST = 9  # The kind that opens from the bag.
 
 
 def items():
     for pet in roster.PETS:
         yield gear.item(CARD_BASE + pet.id, f"{pet.name} Card", roster.icon(pet), PET_CARD, 4,
                         f"Holds a whole {pet.name}, ready to join you.")
-    yield gear.item(EGG, "Pet Egg", f"Icon_Item_{EGG}", gear.OTHER, 4, "Hatches into one pet. Which one is a surprise.")
-    yield gear.item(MENAGERIE, "Menagerie Chest", f"Icon_Item_{MENAGERIE}", gear.OTHER, 5,
+    yield gear.item(EGG, "Pet Egg", f"Icon_Item_{EGG}", CHEST, 4, "Hatches into one pet. Which one is a surprise.")
+    yield gear.item(MENAGERIE, "Menagerie Chest", f"Icon_Item_{MENAGERIE}", CHEST, 5,
                     "Gems, and two pets curled up among them.")
 
 

@@ -44,8 +44,10 @@ TOKENS = [
 ]
 
 # The ids of a line are consecutive by level. Each has its stat and what its first level adds.
-JEWELS = [(200100, "Ruby", "🔴", gear.ATTACK, "Attack", 8), (200200, "Sapphire", "🔷", gear.SPELL, "Spell Power", 8),
-          (200300, "Topaz", "🔶", gear.ARMOUR, "Armour", 12), (200400, "Emerald", "🟢", gear.HEALTH, "Health", 90)]
+# The bag lists jewels of the main attributes only.
+JEWELS = [(200100, "Ruby", "🔴", gear.STRENGTH, "Strength", 8), (200200, "Sapphire", "🔷", gear.INTELLIGENCE,
+                                                                     "Intelligence", 8),
+          (200300, "Topaz", "🔶", gear.ENDURANCE, "Endurance", 12), (200400, "Emerald", "🟢", gear.HEALTH, "Health", 90)]
 JEWEL_CUTS = ["Chipped", "Rough", "Plain", "Cut", "Polished", "Bright", "Flawless", "Radiant", "Royal", "Perfect"]
 
 PORTRAITS = {1: [("Veteran", "🧔"), ("Shieldmaiden", "👸"), ("Squire", "👱"), ("Guardsman", "💂")],

@@ -51,8 +51,8 @@ constexpr Awaited kAwaitingSender[] = {
     {"ChangeChatMode_ChatMain", "social"},       {"HideCommonTopAndBottom_InBattleMain", "maze"},
     {"ShowOrHideMazeMenu_InBattleMain", "maze"}, {"ShowSkillMenu_InBattleMain", "maze"},
     {"ShowTopAndBottom_InBattleMain", "maze"},   {"Show_ShortChatMenu_InBattleMain", "social"},
-    {"UIEventAnim_Stop", "equipment"},           {"UI_UpdateJewel", "bag"},
-    {"UpdateChats_ChatMain", "social"},          {"UpdateGoldCountByGuide", "pet"},
+    {"UIEventAnim_Stop", "equipment"},           {"UpdateChats_ChatMain", "social"},
+    {"UpdateGoldCountByGuide", "pet"},
 };
 /// Raised for whoever may listen; nothing in the game does, nor will.
 constexpr std::string_view kHeardByNobody[] = {

@@ -111,18 +111,21 @@ TEST_F(BattleMainPanel, HidingTheHiddenBossButtonStillStopsTheTimerThatWouldShow
   EXPECT_FALSE(TimeWatcher::Instance().ContainKey("ui_battle_fightBossButton"));
 }
 
-TEST_F(BattleMainPanel, TheAlternateSkinsHeroOpensTheCharacterAndItsBagSaysItIsNotInThisVersion) {
+TEST_F(BattleMainPanel, TheAlternateSkinsHeroOpensTheCharacterAndItsBagOpensTheBag) {
   UIHudText_ValsChangeTip::Instance().isEnable = true;
   DataStorage::Instance().my_version_info->client_control = 1;
   // The skin asks for the maze's rooms at start, and there is no server here.
   const ExpectedError offline{"MazeGetInfo failed"};
   UIHolder& view = OpenPanel(UIPanelType::BattleMain);
-  Click(view, Bag);
-  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
   StepFrames(2);
   Click(view, Hero);
   StepFrames(2);
   EXPECT_TRUE(UIHub::IsOpen(UIPanelType::CharaMain));
+  UIHub::CloseUI(UIPanelType::CharaMain);
+  StepFrames(2);
+  Click(view, Bag);
+  StepFrames(2);
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::BagMain));
 }
 
 TEST_F(BattleMainPanel, EveryFixedWordIsInItsPlace) {

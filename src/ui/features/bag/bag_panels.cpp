@@ -35,7 +35,11 @@ void JumpToBag(int tab) {
 
 namespace tavu {
 
-void RegisterBag(UIHandler&) {
+void RegisterBag(UIHandler& handlers) {
+  RegisterBagRequests(handlers);
+  RegisterBagMain(handlers);
+  RegisterDetailProp_Bag(handlers);
+  RegisterPropSell(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   AddJumpRoute(Jump::Constellation, [](int) { return ToConstellation(); });

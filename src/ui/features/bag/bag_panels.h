@@ -7,4 +7,10 @@ class UIHandler;
 /// The bag's panels and the jumps to them.
 void RegisterBag(UIHandler& handlers);
 
+void RegisterBagMain(UIHandler& handlers);
+void RegisterDetailProp_Bag(UIHandler& handlers);
+void RegisterPropSell(UIHandler& handlers);
+/// The replies that the bag's shared requests get, open or not.
+void RegisterBagRequests(UIHandler& handlers);
+
 }  // namespace tavu

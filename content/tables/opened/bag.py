@@ -1,0 +1,4 @@
+# The bag's systems that a player can open, one a line.
+OPENED = {
+    1,  # Bag
+}

@@ -1,0 +1,416 @@
+#include "data/conditions/data_get_helper.h"
+#include "data/conditions/enum_condition_helper.h"
+#include "data/data_manager.h"
+#include "data/data_storage.h"
+#include "data/game_variant.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "data/wire/daily_buy.h"
+#include "engine/core/text.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/character/player.h"
+#include "game/modes/battle_manager.h"
+#include "game/player/equipment/equipment_slots.h"
+#include "game/player/items/currency_manager.h"
+#include "game/player/items/inventory_manager.h"
+#include "game/player/items/item.h"
+#include "game/player/items/item_manager.h"
+#include "game/player/player_manager.h"
+#include "game/player/system_unlock_ids.h"
+#include "game/player/system_unlock_manager.h"
+#include "game/rules/bag/bag_rules.h"
+#include "game/rules/common/colors.h"
+#include "game/rules/common/costs.h"
+#include "game/rules/common/lookups.h"
+#include "game/rules/common/time_text.h"
+#include "game/rules/equipment/suits.h"
+#include "protocol/requests.h"
+#include "shell/time_manager.h"
+#include "ui/events.h"
+#include "ui/features/bag/bag_panels.h"
+#include "ui/features/bag/bag_requests.h"
+#include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/features/lobby/lobby_scene.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/guide/guide_rules.h"
+#include "ui/modules/guide/module_guide.h"
+
+namespace tavu {
+namespace {
+
+constexpr MessageId kTabEquipment{4536};
+constexpr MessageId kTabJewels{4537};
+constexpr MessageId kTabProps{4538};
+constexpr MessageId kTabSuits{10343};
+constexpr MessageId kMelting{4541};
+constexpr MessageId kPackage{4539};
+constexpr MessageId kJewelTip{10465};
+constexpr MessageId kEquipJewelTip{4540};
+constexpr MessageId kPickUpSetting{10138};
+constexpr MessageId kCombineAll{10466};
+constexpr MessageId kTitle{13002};
+constexpr MessageId kFullIn{9217};
+constexpr MessageId kBagIsFull{4578};
+constexpr MessageId kGoldShortForAll{10467};
+constexpr MessageId kExpandedFully{4474};
+constexpr MessageId kExpandTitle{4473};
+constexpr MessageId kExpandQuestion{4475};
+constexpr int kMostExpansions = 5;
+constexpr int kExpandSound = 910009;
+constexpr int kCombineGuideGroup = 48;
+constexpr int kCombineGuideStep = 1484;
+constexpr int kSuitTip = 98;
+
+enum Tab { EquipmentTab, JewelTab, PropTab, SuitTab };
+
+Inventory& EquipmentBagOf() { return InventoryManager::Instance().equipmentBag(); }
+
+/// The bags are the local player's, who may not have entered yet.
+bool HasBags() { return PlayerManager::LocalPlayer() != nullptr; }
+
+int Gold() { return DataGetHelper::GetConditionValue(ENUM_CONDITION_GOLD); }
+
+void PlaySound(int sound) {
+  AudioManager& audio = AudioManager::Instance();
+  audio.Skip_Default_Button_Sound = true;
+  audio.PlayUISE(sound);
+}
+
+/// The bag: equipment, loose and socketed jewels, props and suit pieces, with the expansion, the melting shop, the
+/// pick-up settings and combining every jewel.
+class UIBinderBagMain final : public UIBinder {
+ public:
+  enum Slot {
+    Lst_Equipment = 1,
+    Lst_Jewel = 2,
+    Lst_EquipedJewel = 3,
+    Lst_Prop = 4,
+    Txt_InventorySize = 5,
+    Group_Tabs = 6,
+    Con_Equip = 7,
+    Con_Jewel = 8,
+    Con_Prop = 9,
+    Unlock_BagMelt_Con = 10,
+    Unlock_BagMelt_Desc = 11,
+    Txt_TabMenu1Selected = 12,
+    Txt_TabMenu2Selected = 13,
+    Txt_TabMenu3Selected = 14,
+    Btn_Melting = 15,
+    Txt_Package = 16,
+    Txt_Equip_Jewel_Tip = 17,
+    Btn_PickUpSetting = 18,
+    Txt_TabMenu4Selected = 19,
+    Con_Suits = 20,
+    Lst_Suits = 21,
+    Unlock_Suit_Con = 22,
+    Unlock_Suit_Desc = 23,
+    Img_SuitNew = 24,
+    Btn_MeltingAll = 25,
+    Txt_MelthMes = 26,
+    Txt_MelthCost = 27,
+    Txt_Title = 28,
+    Txt_CoolDownTime = 29,
+    Btn_MjCloseShown = 30,
+  };
+  enum Event {
+    Btn_ExtendInventory = 2,
+    Btn_MeltingEvt = 3,
+    Group_TabsEvt = 4,
+    Btn_PickUpSettingEvt = 5,
+    Btn_MeltingAllEvt = 6,
+    Btn_MjClose = 7,
+  };
+
+  void OnStart() override {
+    UIFeatureNew::Instance().Add(NewKey, insID, Img_SuitNew);
+    TD::val.Set(kCheckInventoryKey, 1);
+    onUpdateTxt(Txt_TabMenu1Selected, kTabEquipment);
+    onUpdateTxt(Txt_TabMenu2Selected, kTabJewels);
+    onUpdateTxt(Txt_TabMenu3Selected, kTabProps);
+    onUpdateTxt(Txt_TabMenu4Selected, kTabSuits);
+    onUpdateName(Btn_Melting, kMelting);
+    onUpdateTxt(Txt_Package, kPackage);
+    onUpdateTxt(Txt_Equip_Jewel_Tip, kEquipJewelTip);
+    onUpdateName(Btn_PickUpSetting, kPickUpSetting);
+    onUpdateName(Btn_MeltingAll, kCombineAll);
+    onUpdateTxt(Txt_MelthMes, kJewelTip);
+    onUpdateTxt(Txt_Title, kTitle);
+    // Elsewhere the lobby's bottom bar leaves the bag.
+    onUpdateState_ShowOrHide(Btn_MjCloseShown, GameManager::IsMajia());
+    onUpdateGroupNames(Group_Tabs,
+                       {DataParserHelper::getMessage(kTabEquipment), DataParserHelper::getMessage(kTabJewels),
+                        DataParserHelper::getMessage(kTabProps), DataParserHelper::getMessage(kTabSuits)});
+    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING, insID, Unlock_BagMelt_Con, Unlock_BagMelt_Desc);
+    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT, insID, Unlock_Suit_Con, Unlock_Suit_Desc);
+    UpdateList();
+    initMeltingTip();
+    // A jump may ask for another tab than the first.
+    const int tab = TD::val.Take<int>("Jump_BagTypeID");
+    onUpdateGroupIdx(Group_Tabs, tab);
+    SelectTab(tab);
+  }
+
+  void OnEnd() override {
+    TD::val.Remove(kCheckInventoryKey);
+    UIFeatureNew::Instance().Remove(NewKey, insID, Img_SuitNew);
+  }
+
+  void OnUpdate() override { UpdateCoolDownTime(); }
+
+  void UpdateList() {
+    if (!HasBags()) return;
+    onUpdateEquipmentList();
+    onUpdateJewelList();
+    onUpdateEquipedJewelList();
+    onUpdatePropsList();
+    OnUpdateSuitsList();
+  }
+
+  void onUpdateEquipmentList() {
+    if (!HasBags()) return;
+    std::vector<Ref<Item>> equipment = EquipmentBagOf().Items();
+    std::ranges::stable_sort(equipment, {}, [](const Ref<Item>& item) {
+      return std::pair(1000 - static_cast<int>(item->Quality.QualityType()), 1000 - item->ItemLevel);
+    });
+    onUpdateLst(Lst_Equipment, equipment);
+    const int held = std::ssize(equipment);
+    const int capacity = EquipmentBagOf().ItemMax();
+    onUpdateTxt(Txt_InventorySize, ToText(held) + "/" + ToText(capacity));
+    LeftCount = capacity - held;
+    UpdateBagFullTime();
+  }
+
+  void onUpdateJewelList() {
+    if (!HasBags()) return;
+    jewels_ = UIFeatureBag::GetOrderJewelList(InventoryManager::Instance().jewelBag().Items());
+    onUpdateLst(Lst_Jewel, jewels_);
+    InitMelthJewelAllCost();
+  }
+
+  void onUpdateEquipedJewelList() {
+    const Ref<Player> me = PlayerManager::LocalPlayer();
+    if (!me) return;
+    const std::vector<Ref<Jewel>> socketed = me->equipmentSlots().GetEquipedJewels();
+    if (socketed.empty()) {
+      onUpdateState(Lst_EquipedJewel, UIStateType::Hide);
+      return;
+    }
+    onUpdateLst(Lst_EquipedJewel,
+                UIFeatureBag::GetOrderJewelList(std::vector<Ref<Item>>(socketed.begin(), socketed.end())));
+    onUpdateState(Lst_EquipedJewel, UIStateType::Show);
+  }
+
+  void onUpdatePropsList() {
+    onUpdateLst(Lst_Prop, UIFeatureBag::OrderProps(UIFeatureBag::GetBagProps(DataManager::my_character_id())));
+  }
+
+  void OnUpdateSuitsList() {
+    // The suit pieces' cells come with the suits.
+    if (GetObj(Lst_Suits)) onUpdateLst(Lst_Suits, UIFeatureSuit::GetSuitPartItemIdsInBagSuitMenu());
+  }
+
+  void SelectTab(int index) {
+    for (const int container : {Con_Equip, Con_Jewel, Con_Prop, Con_Suits}) onUpdateState(container, UIStateType::Hide);
+    switch (index) {
+      case EquipmentTab:
+        onUpdateState(Con_Equip, UIStateType::Show);
+        break;
+      case JewelTab:
+        onUpdateState(Con_Jewel, UIStateType::Show);
+        if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && guide->isPlaying()) {
+          guide->GoNext("BagMain", "Toggle_jewels");
+        }
+        break;
+      case PropTab:
+        onUpdateState(Con_Prop, UIStateType::Show);
+        break;
+      case SuitTab:
+        if (UIFeatureTips::getTipsValue(NewKey) > 0) Protocol_character::TipsRead(kSuitTip, "");
+        onUpdateState(Con_Suits, UIStateType::Show);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void OnExtendInventoryButton() {
+    AudioManager::Instance().Skip_Default_Button_Sound = true;
+    if (!HasBags()) return;
+    EquipmentBag& bag = InventoryManager::Instance().equipmentBag();
+    if (bag.SizeExpandCount >= kMostExpansions) {
+      UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kExpandedFully), UIHub::ConfirmButton());
+      PlaySound(UISound::kRefuse);
+      return;
+    }
+    const Ref<package_setting>& setting = PrototypeStorage::Instance().s_package_setting;
+    int price = 0;
+    if (bag.ExpandCost.Count() > 0 && setting) {
+      const int prices[kMostExpansions] = {setting->expand_cost1, setting->expand_cost2, setting->expand_cost3,
+                                           setting->expand_cost4, setting->expand_cost5};
+      price = prices[std::clamp(bag.SizeExpandCount, 0, kMostExpansions - 1)];
+    }
+    const Ref<Currency>& diamonds = CurrencyManager::Instance().GetCurrency(CurrencyType::Diamond);
+    if ((diamonds ? diamonds->Stack : 0) < price) {
+      PlaySound(UISound::kRefuse);
+      UIFeatureCommon::CheckCostMoneyEnough(UIFeatureSysCost::GetBuyCurrencyType(ENUM_DAILY_BUY_DAILY_BUY_MELTINGSHOP),
+                                            price, true);
+      return;
+    }
+    const std::string question =
+        Replace(DataParserHelper::getMessage(kExpandQuestion), "%num%", ToText(bag.ItemMax() + bag.SizePerExpand));
+    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(kExpandTitle),
+                                 UIFeatureCommon::GetItemIcon(static_cast<int>(CurrencyType::Diamond)), price, question,
+                                 UIHub::ConfirmAndCancelButtons(),
+                                 [times = bag.SizeExpandCount](UIEnum_CheckDlgBtnType answer) {
+                                   if (answer == UIEnum_CheckDlgBtnType::Confirm) {
+                                     Protocol_character::BagExpand(times);
+                                     PlaySound(kExpandSound);
+                                   } else {
+                                     PlaySound(UISound::kRefuse);
+                                   }
+                                 });
+    PlaySound(UISound::kConfirm);
+  }
+
+  void onExtendBagSuccess() {
+    if (!HasBags()) return;
+    const Ref<character_statistic_info>& statistic = DataStorage::Instance().my_character_statistic_info;
+    onUpdateTxt(Txt_InventorySize,
+                ToText(EquipmentBagOf().ItemCount()) + "/" + ToText(statistic ? statistic->bagslot_num : 0));
+  }
+
+  void MeltingAll() {
+    if (!CanCombine) return;
+    const int gold = Gold();
+    if (gold < oneCombineCost) return;
+    if (gold < needCost) {
+      UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kGoldShortForAll), UIHub::ConfirmAndCancelButtons(),
+                                    UIHub::OnConfirm([] { UIFeatureBag::JewelCombine(0); }));
+    } else {
+      UIFeatureBag::JewelCombine(0);
+    }
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    if (guide && !guide->CheckHasComplete(kCombineGuideGroup)) {
+      guide->LastCompleteGroupId = kCombineGuideGroup;
+      Protocol_character::GuideComplete(kCombineGuideStep);
+    }
+  }
+
+  void Close() {
+    if (!GameManager::IsMajia()) return;
+    UIHub::CloseUI(UIPanelType::BagMain);
+    UIHub::ShowPanel(UIPanelType::BattleMain);
+    UIScene_Lobby::ToggleBattleCamera(true);
+  }
+
+  const std::string NewKey = ToText(kSuitTip);
+  DateTime EndTime;
+  int LeftCount = 0;
+  std::vector<id_and_float> rare;
+  int needCost = 0;
+  bool CanCombine = false;
+  int oneCombineCost = 0;
+
+ private:
+  void initMeltingTip() {
+    if (!HasBags() || UIFeatureModule_Guide::CheckIsGuiding()) return;
+    const Ref<SystemUnlockStatus> melting = SystemUnlockManager::GetUnlock(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING);
+    const int max = EquipmentBagOf().ItemMax();
+    if (EquipmentBagOf().ItemCount() < max || !melting || !melting->enable) return;
+    UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kBagIsFull), UIHub::ConfirmAndCancelButtons(),
+                                  UIHub::OnConfirm([] { UIFeatureCommon::OpenFeature(UIPanelType::MeltingShop); }));
+  }
+
+  void UpdateBagFullTime() {
+    const PrototypeStorage& tables = PrototypeStorage::Instance();
+    int interval = 0;
+    if (const Ref<PlayerManager>& players = PlayerManager::Instance()) {
+      if (const Ref<stage_config> stage = tables.dict_stage_config.Get(players->singleplayStatus.StageId)) {
+        interval = stage->interval;
+        if (const Ref<equip_loot_config> loot = tables.dict_equip_loot_config.Get(stage->equip_loot)) {
+          rare = DataParserHelper::getIdAndFloatsFromString(loot->rare_roll);
+        }
+      }
+    }
+    const std::optional<double> minutes = UIFeatureBag::MinutesUntilFull(
+        interval, LeftCount, rare, BattleManager::Instance().battleSetting.AutoSellEquipment);
+    if (!minutes) {
+      LeftCount = 0;
+      return;
+    }
+    EndTime = TimeManager::Now().AddMinutes(*minutes);
+  }
+
+  void UpdateCoolDownTime() {
+    if (LeftCount < 1) {
+      onUpdateState(Txt_CoolDownTime, UIStateType::Hide);
+      return;
+    }
+    const double minutes = (EndTime - TimeManager::Now()).TotalMinutes();
+    if (minutes <= 0) {
+      onUpdateState(Txt_CoolDownTime, UIStateType::Hide);
+      return;
+    }
+    const std::string text =
+        DataParserHelper::getMessage(kFullIn) + UIFeatureCommon::GetBagFullCHString(static_cast<int>(minutes));
+    if (text != shownCountdown_) {
+      shownCountdown_ = text;
+      onUpdateTxt(Txt_CoolDownTime, text);
+    }
+    onUpdateState(Txt_CoolDownTime, UIStateType::Show);
+  }
+
+  void InitMelthJewelAllCost() {
+    std::vector<std::pair<int, int>> loose;
+    loose.reserve(jewels_.size());
+    for (const Ref<Item>& jewel : jewels_) loose.emplace_back(jewel->Id, jewel->Stack);
+    const UIFeatureBag::CombineAllCost cost = UIFeatureBag::SimulateCombineAll(std::move(loose), NextJewelStep);
+    CanCombine = cost.canCombine;
+    needCost = cost.needCost;
+    oneCombineCost = cost.oneCombineCost;
+    const std::string text = ToText(needCost);
+    onUpdateTxt(Txt_MelthCost, Gold() < needCost ? UIFeatureColor::NotEnoughItems(text) : text);
+  }
+
+  static std::optional<UIFeatureBag::JewelStep> NextJewelStep(int jewelId) {
+    const Ref<Item> probe = ItemManager::CreateItem(jewelId);
+    const Ref<Jewel> jewel = probe.As<Jewel>();
+    if (!jewel) return std::nullopt;
+    const UIFeatureBag::JewelStep step{jewel->UpgradeCount, jewel->UpgradeCost};
+    jewel->Recycle();
+    return step;
+  }
+
+  std::vector<Ref<Item>> jewels_;
+  std::string shownCountdown_;
+};
+
+}  // namespace
+
+void RegisterBagMain(UIHandler& handlers) {
+  using Panel = UIBinderBagMain;
+  handlers.Panel<Panel>(UIPanelType::BagMain)
+      .On(Panel::Btn_ExtendInventory, &Panel::OnExtendInventoryButton)
+      .On(Panel::Btn_MeltingEvt, [] { UIFeatureCommon::OpenFeature(UIPanelType::MeltingShop); })
+      .On(Panel::Group_TabsEvt, &Panel::SelectTab)
+      .On(Panel::Btn_PickUpSettingEvt, [] { UIFeatureCommon::OpenFeature(UIPanelType::OnHookSetting); })
+      .On(Panel::Btn_MeltingAllEvt, &Panel::MeltingAll)
+      .On(Panel::Btn_MjClose, &Panel::Close)
+      .Listen(Events::GameInventoryUpdated, &Panel::UpdateList)
+      .Listen(Events::StorageMyItemInfoArr, &Panel::UpdateList)
+      // The stat change shows whether or not a bag is open.
+      .OnSuccess(Events::ServerEquipSlotRemoveJewelPrototype,
+                 [] { UIFeatureCommon::ShowModifiedAttributePairStrings(); })
+      .OnSuccess(Events::ServerEquipSlotRemoveJewelPrototype,
+                 [](Panel& panel) {
+                   panel.onUpdateJewelList();
+                   panel.onUpdateEquipedJewelList();
+                 })
+      .OnSuccess(Events::ServerEquipSlotWear, &Panel::onUpdateEquipmentList)
+      .OnSuccess(Events::ServerBagExpand, &Panel::onExtendBagSuccess)
+      .OnSuccess(Events::ServerSyncSetting, &Panel::onUpdateEquipmentList);
+}
+
+}  // namespace tavu

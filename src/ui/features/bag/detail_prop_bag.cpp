@@ -1,0 +1,297 @@
+#include "data/conditions/data_get_helper.h"
+#include "data/conditions/message_ids.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "engine/core/text.h"
+#include "game/player/items/item.h"
+#include "game/rules/common/amount_text.h"
+#include "game/rules/common/colors.h"
+#include "game/rules/guild/guild_rules.h"
+#include "net/protocol_manager.h"
+#include "net/socket_manager.h"
+#include "protocol/requests.h"
+#include "ui/events.h"
+#include "ui/features/bag/bag_panels.h"
+#include "ui/features/bag/bag_requests.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kRenameCard = 800001;
+constexpr int kUsable = ENUM_ITEM_TYPE_CHEST;
+constexpr int kNoSale = -1;
+constexpr int kFirstLevelled = 411011, kLastLevelled = 413077;
+constexpr int kLongestName = 12;
+
+constexpr MessageId kSell{4547};
+constexpr MessageId kUse{4548};
+constexpr MessageId kPrice{4549};
+constexpr MessageId kSalePrice{4550};
+constexpr MessageId kHeld{4551};
+constexpr MessageId kTitle{13005};
+constexpr MessageId kFewest{9523};
+constexpr MessageId kMost{9524};
+constexpr MessageId kRenameTitle{10513};
+constexpr MessageId kRenameText{10514};
+constexpr MessageId kNamePlaceholder{4592};
+constexpr MessageId kLevel{9512};
+constexpr MessageId kBadCharacters{4373};
+constexpr MessageId kEmptyName{4372};
+constexpr MessageId kDigitsOnly{4371};
+constexpr MessageId kRenamed{10515};
+constexpr MessageId kSold{4355};
+constexpr MessageId kCancelName{4016};
+
+void Tip(const std::string& text) { UIHudText_ValsChangeTip::Instance().Show(text); }
+
+/// One item of the bag that isn't equipment: what it is, and selling it, using it or, for the rename card, renaming.
+class UIBinderDetailProp_Bag final : public UIBinder {
+ public:
+  enum Slot {
+    Txt_Name = 1,
+    Txt_Des = 2,
+    Txt_Count = 3,
+    Txt_Price = 4,
+    Btn_Use = 5,
+    Obj_Hidden = 6,
+    Btn_Sell = 7,
+    Img_Icon = 8,
+    Img_Frame = 9,
+    Txt_PriceTitle = 10,
+    Txt_EachTitle = 11,
+    Txt_HeldTitle = 12,
+    Btn_SellName = 13,
+    Btn_Sell2Name = 14,
+    Btn_UseName = 15,
+    Btn_Use2Name = 16,
+    Img_Overlay = 17,
+    Txt_Title = 18,
+    Con_Item = 19,
+    Con_Rename = 20,
+    Txt_RenameTitle = 21,
+    Txt_RenameText = 22,
+    Ipt_Name = 23,
+    Txt_Placeholder = 24,
+    Btn_Confirm = 25,
+    Btn_Cancel = 26,
+    Con_Single = 27,
+    Con_Multi = 28,
+    Txt_UseCount = 29,
+    Txt_MultiEachTitle = 30,
+    Sld_Count = 31,
+    Btn_Fewest = 32,
+    Btn_Most = 33,
+    Btn_Use3Name = 34,
+  };
+  enum Event {
+    Evt_Close = 1,
+    Evt_Sell1 = 2,
+    Evt_Sell2 = 3,
+    Evt_Use1 = 4,
+    Evt_Use2 = 5,
+    Evt_Rename = 6,
+    Evt_Cancel = 7,
+    Evt_NameInput = 8,
+    Evt_Use3 = 9,
+    Evt_Close2 = 10,
+    Evt_Close3 = 11,
+    Evt_Fewest = 12,
+    Evt_Most = 13,
+    Evt_CountSlider = 14,
+  };
+
+  void OnStart() override {
+    onUpdateName(Btn_SellName, kSell);
+    // The second sale and third use buttons are placed by other layouts only.
+    if (GetObj(Btn_Sell2Name)) onUpdateName(Btn_Sell2Name, kSell);
+    onUpdateName(Btn_UseName, kUse);
+    onUpdateName(Btn_Use2Name, kUse);
+    if (GetObj(Btn_Use3Name)) onUpdateName(Btn_Use3Name, kUse);
+    onUpdateTxt(Txt_PriceTitle, kSalePrice);
+    onUpdateTxt(Txt_EachTitle, kPrice);
+    onUpdateTxt(Txt_MultiEachTitle, kPrice);
+    onUpdateTxt(Txt_HeldTitle, kHeld);
+    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateName(Btn_Confirm, Messages::kConfirm);
+    onUpdateName(Btn_Cancel, kCancelName);
+    onUpdateName(Btn_Fewest, kFewest);
+    onUpdateName(Btn_Most, kMost);
+    onUpdateState(Btn_Use, UIStateType::Hide);
+    onUpdateState_ShowOrHide(Con_Item, false);
+    onUpdateState_ShowOrHide(Con_Rename, false);
+    UseCount = 1;
+    UpdatePropsDetail();
+  }
+
+  void OnBtnClose() override { Close(); }
+
+  void UpdatePropsDetail() {
+    prop = TD::Object<Item>("InventoryPropsItem");
+    if (!prop) return;
+    chest = PrototypeStorage::Instance().dict_item_config.Get(prop->Id);
+    if (prop->Id == kRenameCard) {
+      onUpdateState_ShowOrHide(Con_Rename, true);
+      onUpdateTxt(Txt_RenameTitle, kRenameTitle);
+      onUpdateTxt(Txt_RenameText, kRenameText);
+      onUpdateIptLimit(Ipt_Name, kLongestName);
+      _charaName.clear();
+      SetInput(_charaName);
+      onUpdateTxt(Txt_Placeholder, kNamePlaceholder);
+      return;
+    }
+    onUpdateState_ShowOrHide(Con_Item, true);
+    onUpdateImg(Img_Frame, UIFeatureCommon::GetQualityImg(prop->Quality.QualityType()));
+    const bool usable = chest && chest->item_type == kUsable;
+    if (!usable) {
+      ShowSingle();
+      onUpdateState(Btn_Sell, TD::val.Contains(kCheckInventoryKey) ? UIStateType::Show : UIStateType::Hide);
+      if (prop->ItemValue < 1) {
+        onUpdateState(Btn_Sell, UIStateType::Hide);
+        onUpdateState(Txt_PriceTitle, UIStateType::Hide);
+      }
+    } else if (DataGetHelper::GetConditionValue(chest->id) == 1) {
+      ShowSingle();
+      onUpdateState(Btn_Use, UIStateType::Show);
+      onUpdateState(Btn_Sell, UIStateType::Hide);
+    } else {
+      onUpdateState(Con_Single, UIStateType::Hide);
+      onUpdateState(Con_Multi, UIStateType::Show);
+      onUpdateSliderMaxAndMinValue(Sld_Count, prop->Stack, 1);
+      SetUseCount(1);
+      onUpdateSlider(Sld_Count, 0);
+    }
+    onUpdateImg(Img_Icon, prop->IconName);
+    onUpdateState_ShowOrHide(Img_Overlay, !prop->IconOverlayName.empty());
+    if (!prop->IconOverlayName.empty()) onUpdateImg(Img_Overlay, prop->IconOverlayName);
+    onUpdateColor(Txt_Name, UIFeatureCommon::GetQualityColor(prop->Quality.QualityType()));
+    std::string name = prop->Name;
+    if (prop->Id >= kFirstLevelled && prop->Id <= kLastLevelled) {
+      name += "(" + Replace(DataParserHelper::getMessage(kLevel), "%num%", ToText(prop->ItemLevel)) + ")";
+    }
+    onUpdateTxt(Txt_Name, name);
+    onUpdateTxt(Txt_Des, chest ? chest->description : std::string());
+    onUpdateTxt(Txt_Count, prop->Stack);
+    if (prop->ItemValue == kNoSale) {
+      onUpdateState_ShowOrHide(Txt_PriceTitle, false);
+      onUpdateName(Btn_UseName, kUse);
+    } else {
+      onUpdateState_ShowOrHide(Txt_PriceTitle, true);
+      onUpdateTxt(Txt_Price, prop->ItemValue);
+    }
+  }
+
+  void OnUseButton() {
+    if (chest) Protocol_character::UseItem(chest->id, UseCount, "", 0);
+  }
+
+  void OnSellButton() {
+    const Ref<Item> item = TD::Object<Item>("InventoryPropsItem");
+    if (!item) return;
+    BagSale::sellCount = 1;
+    BagSale::pricePerSell = item->ItemValue;
+    if (item->Stack > 1) {
+      UIHub::LoadUI(UIPanelType::PropSell);
+      return;
+    }
+    Protocol_character::ItemSell(item->Id, 1);
+  }
+
+  void OnSetSellCountMinButton() {
+    SetUseCount(1);
+    onUpdateSlider(Sld_Count, 0);
+  }
+
+  void OnSetSellCountMaxButton() {
+    if (!prop) return;
+    SetUseCount(prop->Stack);
+    onUpdateSlider(Sld_Count, static_cast<float>(prop->Stack));
+  }
+
+  void OnSellCountChange(float value) { SetUseCount(static_cast<int>(std::floor(value))); }
+
+  void OnNameInput(const std::string& text, bool ended) {
+    if (ended) {
+      _charaName = text;
+    } else if (UIFeatureCommon::CalWordsLength(text) <= kLongestName) {
+      _charaName = text;
+    } else {
+      SetInput(_charaName);
+    }
+  }
+
+  void DoReName() {
+    if (UIFeatureCommon::IsLegalWord(_charaName) || UIFeatureCommon::IsSensitiveWord(_charaName)) {
+      return Tip(DataParserHelper::getMessage(kBadCharacters));
+    }
+    if (!_charaName.empty() && !UIFeatureGuild::IsNumber(_charaName)) {
+      if (!chest) return;
+      Protocol_character::UseItem(chest->id, 1, _charaName, 0);
+      ProtocolManager::SetHttpCallback(this, &UIBinderDetailProp_Bag::UseItemCallBack);
+      return;
+    }
+    Tip(DataParserHelper::getMessage(_charaName.empty() ? kEmptyName : kDigitsOnly));
+  }
+
+  void RepSellProps() {
+    Tip(DataParserHelper::getMessage(kSold) + ToText(BagSale::sellCount * BagSale::pricePerSell));
+    UINotifyMgr::Broadcast(Events::CloseUIPropsDetail);
+  }
+
+  Ref<Item> prop;
+  Ref<item_config> chest;
+  int UseCount = 1;
+  std::string _charaName;
+  std::string namingIpt;
+
+ private:
+  void UseItemCallBack() {
+    Tip(DataParserHelper::getMessage(kRenamed));
+    if (const Ref<character_info>& me = DataStorage::Instance().my_character_info) {
+      SocketManager::Instance().Say(me->name, 0, "cmd_update_name", 0);
+    }
+    OnBtnClose();
+  }
+
+  void ShowSingle() {
+    onUpdateState(Con_Single, UIStateType::Show);
+    onUpdateState(Con_Multi, UIStateType::Hide);
+    onUpdateState(Obj_Hidden, UIStateType::Hide);
+  }
+
+  void SetUseCount(int count) {
+    BagSale::sellCount = count;
+    UseCount = count;
+    onUpdateTxt(Txt_UseCount, ToText(count) + "/" + ToText(prop ? prop->Stack : 0));
+  }
+
+  void SetInput(const std::string& text) {
+    namingIpt = text;
+    onUpdateIptInitStr(Ipt_Name, text);
+  }
+};
+
+}  // namespace
+
+void RegisterDetailProp_Bag(UIHandler& handlers) {
+  using Panel = UIBinderDetailProp_Bag;
+  using enum Panel::Event;
+  handlers.Panel<Panel>(UIPanelType::DetailProp_Bag)
+      .OnClose(Evt_Close)
+      .OnClose(Evt_Cancel)
+      .On(Evt_Sell1, &Panel::OnSellButton)
+      .On(Evt_Use1, &Panel::OnUseButton)
+      .On(Evt_Use2, &Panel::OnUseButton)
+      .On(Evt_Rename, &Panel::DoReName)
+      .On(Evt_NameInput, &Panel::OnNameInput)
+      .On(Evt_Fewest, &Panel::OnSetSellCountMinButton)
+      .On(Evt_Most, &Panel::OnSetSellCountMaxButton)
+      .On(Evt_CountSlider, &Panel::OnSellCountChange)
+      .Listen(Events::CloseUIPropsDetail, [] { UIHub::CloseUI(UIPanelType::DetailProp_Bag); })
+      .OnSuccess(Events::ServerItemSell, &Panel::RepSellProps)
+      .OnSuccess(Events::ServerUseItem, &Panel::OnBtnClose);
+}
+
+}  // namespace tavu
