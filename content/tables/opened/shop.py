@@ -3,4 +3,5 @@ OPENED = {
     5,  # Shop
     54,  # Treasure chests
     10,  # Market
+    37,  # Exchange
 }

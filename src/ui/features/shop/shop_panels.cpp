@@ -66,6 +66,7 @@ void RegisterShop(UIHandler& handlers) {
   RegisterShopGoodsDetail(handlers);
   RegisterRMBShop(handlers);
   RegisterMarket(handlers);
+  RegisterExChangeShop(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

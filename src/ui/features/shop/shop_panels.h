@@ -12,5 +12,6 @@ void RegisterPropBuy(UIHandler& handlers);
 void RegisterShopGoodsDetail(UIHandler& handlers);
 void RegisterRMBShop(UIHandler& handlers);
 void RegisterMarket(UIHandler& handlers);
+void RegisterExChangeShop(UIHandler& handlers);
 
 }  // namespace tavu
