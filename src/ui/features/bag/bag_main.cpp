@@ -207,8 +207,12 @@ class UIBinderBagMain final : public UIBinder {
   }
 
   void OnUpdateSuitsList() {
-    // The suit pieces' cells come with the suits.
-    if (GetObj(Lst_Suits)) onUpdateLst(Lst_Suits, UIFeatureSuit::GetSuitPartItemIdsInBagSuitMenu());
+    // The common cells show each piece, which they take as an item.
+    std::vector<Ref<Item>> pieces;
+    for (const int id : UIFeatureSuit::GetSuitPartItemIdsInBagSuitMenu()) {
+      if (Ref<Item> piece = ItemManager::CreateItem(id)) pieces.push_back(std::move(piece));
+    }
+    onUpdateLst(Lst_Suits, pieces);
   }
 
   void SelectTab(int index) {

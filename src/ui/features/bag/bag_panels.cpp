@@ -40,6 +40,7 @@ void RegisterBag(UIHandler& handlers) {
   RegisterBagMain(handlers);
   RegisterDetailProp_Bag(handlers);
   RegisterPropSell(handlers);
+  RegisterOnHookSetting(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   AddJumpRoute(Jump::Constellation, [](int) { return ToConstellation(); });

@@ -10,6 +10,7 @@ void RegisterBag(UIHandler& handlers);
 void RegisterBagMain(UIHandler& handlers);
 void RegisterDetailProp_Bag(UIHandler& handlers);
 void RegisterPropSell(UIHandler& handlers);
+void RegisterOnHookSetting(UIHandler& handlers);
 /// The replies that the bag's shared requests get, open or not.
 void RegisterBagRequests(UIHandler& handlers);
 

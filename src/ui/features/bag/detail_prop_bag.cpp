@@ -174,6 +174,9 @@ class UIBinderDetailProp_Bag final : public UIBinder {
     onUpdateTxt(Txt_Name, name);
     onUpdateTxt(Txt_Des, chest ? chest->description : std::string());
     onUpdateTxt(Txt_Count, prop->Stack);
+    // Without a price its figure and unit go with the label.
+    onUpdateState_ShowOrHide(Txt_Price, prop->ItemValue != kNoSale);
+    onUpdateState_ShowOrHide(Txt_HeldTitle, prop->ItemValue != kNoSale);
     if (prop->ItemValue == kNoSale) {
       onUpdateState_ShowOrHide(Txt_PriceTitle, false);
       onUpdateName(Btn_UseName, kUse);
