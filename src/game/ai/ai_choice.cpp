@@ -96,7 +96,48 @@ bool AI_Normal::TryFriends() {
   if (friends_.empty()) return false;
   const Ref<Character> wanted = GetSkillPreferTarget(SkillAlignment::Friendly);
   if (Holds(friends_, wanted) && TryTarget(wanted)) return true;
+  if (SkillsRefuseFriends()) return false;
   return std::ranges::any_of(friends_, [this](const Ref<Character>* ally) { return TryTarget(*ally); });
+}
+
+template <class Visit>
+bool AI_Normal::VisitAimedSkills(Visit visit) const {
+  const Ref<Skill> normalAttack = ParentChara()->SkillMgr().DefaultSkill();
+  if ((AutoCastSkill() || !normalAttack) && !IsSeqSkillDue()) {
+    const int slots = static_cast<int>(ParentChara()->SkillMgr().activeEquipBag().Skills().size());
+    for (int slot = 0; slot < slots; ++slot) {
+      const Ref<Skill> skill = SpecialSkillInSlot(slot);
+      if (skill && !visit(*skill)) return false;
+    }
+  }
+  return !normalAttack || visit(*normalAttack);
+}
+
+bool AI_Normal::SkillsRefuseFriends() {
+  Character& owner = *ParentChara();
+  if (owner.CurrentSkill()) return true;
+  const Ref<Skill> normalAttack = owner.SkillMgr().DefaultSkill();
+  const Ref<Character>& someFriend = *friends_.front();
+  if ((AutoCastSkill() || !normalAttack) && IsSeqSkillDue() && curSeqSkill_->CheckAlignment(someFriend)) return false;
+  // Aimed by its owner, a skill refuses a target of the owner's side only if it is hostile or that side is none.
+  const bool sideless = owner.ActorAlignment() == Alignment::None;
+  if (!VisitAimedSkills(
+          [&](const Skill& skill) { return sideless || skill.skillAlignment == SkillAlignment::Hostile; })) {
+    return false;
+  }
+  // Each skill is left aimed at the last friend that it was aimed at.
+  const Ref<Character> self = RefTo(&owner);
+  VisitAimedSkills([&](Skill& skill) {
+    const auto last = std::ranges::find_if(friends_.rbegin(), friends_.rend(), [&](const Ref<Character>* ally) {
+      return skill.CastTargetType != SkillTargetType::Master || *ally == owner.Master();
+    });
+    if (last == friends_.rend()) return true;
+    skill.SetCaster(self);
+    skill.SetCastTarget(**last);
+    return true;
+  });
+  skillToCast_ = nullptr;
+  return true;
 }
 
 // This leaves the skill of the last enemy tried, which the attack step checks again.

@@ -93,6 +93,12 @@ class AI_Normal : public AIBase {
   bool IsFoundTargetValid(const Ref<Character>& target, bool ownBody) const;
   bool TryTarget(const Ref<Character>& target);
   bool TryFriends();
+  /// Whether no skill can take a friend, which `SelectSkillToCast` would find after trying each in turn: a skill asks a
+  /// friend only for its side, which every friend shares with the owner. If so, aims the skills as that would have.
+  bool SkillsRefuseFriends();
+  /// Visits the skills that `SelectSkillToCast` aims at a target when none takes it, until `visit` answers false.
+  template <class Visit>
+  bool VisitAimedSkills(Visit visit) const;
   void TryNearestEnemy(const Ref<Character>& except);
   Ref<Character> GetSkillPreferTarget(SkillAlignment alignment);
   Ref<Skill> SpecialSkillInSlot(int slot) const;
