@@ -120,7 +120,7 @@ void Character::CreditKill(const Ref<Damage>& damage) {
 bool Character::IsDead() const {
   if (life_.recycled || life_.recycling || !parts_.stats) return true;
   const auto* health = static_cast<const ActorVital*>(parts_.stats->GetStat(ActorStatType::Health).Get());
-  return !health || health->CurrentValue() <= 0;
+  return !health || health->IsEmpty();
 }
 
 bool Character::Die(const Ref<Damage>& damage, bool instantRemove) {

@@ -111,6 +111,46 @@ TEST(Vitals, KeepTheirShareWhenTheMaximumChanges) {
   EXPECT_EQ(stats->GetVital(Shield)->CurrentValue(), 0);
 }
 
+// Emptiness is answered from what was last read, so every change to what the maximum is worked out from must be seen,
+// the silent ones too, and reading must still clamp.
+TEST(Vitals, AreEmptyExactlyWhenTheirValueReadsZero) {
+  const auto stats = StatsOf(R"([{"StatType": "Health", "BaseValue": 100}])");
+  const Ref<ActorVital> health = stats->GetVital(Health);
+  int announced = 0;
+  health->OnCurrentValueChange.Add([&] { ++announced; });
+  const auto expectEmpty = [&](bool empty, const char* after) {
+    EXPECT_EQ(health->IsEmpty(), empty) << after;
+    EXPECT_EQ(health->CurrentValue() <= 0, empty) << after;
+  };
+  expectEmpty(false, "configured");
+  health->SetBaseValue(0);
+  expectEmpty(true, "a silent base value");
+  health->SetBaseValue(100);
+  health->SetCurrentValue(100);
+  expectEmpty(false, "filled again");
+
+  health->MaxValue = 30;
+  expectEmpty(false, "capped");
+  announced = 0;
+  health->SetCurrentValue(30);
+  EXPECT_EQ(announced, 0) << "reading the cap clamped nothing";
+  health->MaxValue = 0;
+
+  health->SetBaseValue(0);
+  Add(*stats, Health, kBaseAdd, 80);
+  health->SetCurrentValue(80);
+  expectEmpty(false, "a modifier's maximum");
+  health->ClearModifier();
+  expectEmpty(true, "modifiers cleared silently");
+
+  health->SetStatBaseValue(50);
+  health->SetCurrentValue(50);
+  expectEmpty(false, "announced base value");
+  health->SetCurrentValue(0);
+  expectEmpty(true, "emptied");
+  health->OnCurrentValueChange.Clear();
+}
+
 TEST(StatLinkers, FollowTheirFormulas) {
   const struct {
     const char* kind;

@@ -42,6 +42,7 @@ void ActorStat::SetStatBaseValue(float value) {
   if (value == baseValue_) return;
   const float ratio = FillRatio();
   baseValue_ = value;
+  settled_ = false;
   TriggerValueChanged(ratio);
 }
 
@@ -64,6 +65,7 @@ void ActorStat::CopyFrom(const ActorStat& stat) {
   baseValue_ = stat.baseValue_;
   MaxValue = stat.MaxValue;
   StatLevel = stat.StatLevel;
+  settled_ = false;
 }
 
 void ActorStat::Recycle() {
@@ -74,6 +76,7 @@ void ActorStat::Recycle() {
   StatName.clear();
   StatLevel = 0;
   MaxValue = PowerValue = baseValue_ = 0;
+  settled_ = false;
   Asset = nullptr;
   ParentStats = nullptr;
   Dispose();
@@ -104,6 +107,7 @@ bool ActorStatModifiable::RecycleModifiersIf(Predicate predicate) {
 void ActorStatModifiable::ClearModifier() {
   RecycleModifiersIf([](const StatModifier&) { return true; });
   propertyModValue_ = extraModValue_ = 0;
+  settled_ = false;
 }
 
 bool ActorStatModifiable::RemoveModsBySource(StatModifierSource source) {
@@ -142,6 +146,7 @@ void ActorStatModifiable::UpdateModifiers() {
       (kind.isBaseStat ? propertyModValue_ : extraModValue_) += bonus;
     }
   }
+  settled_ = false;
   TriggerValueChanged(ratio);
 }
 
@@ -163,6 +168,7 @@ void ActorAttribute::ScaleStat(int level) {
   const float ratio = FillRatio();
   LevelScaler->ScaleStat(*this, level);
   levelValue_ = LevelScaler->Value();
+  settled_ = false;
   TriggerValueChanged(ratio);
 }
 
@@ -195,6 +201,7 @@ void ActorAttribute::UpdateLinkers() {
   float sum = 0;
   for (const ActorStatLinker& linker : linkers_) sum += linker.Value(*this);
   linkerValue_ = sum;
+  settled_ = false;
   if (StatValue() != before) TriggerValueChanged(ratio);
 }
 
@@ -204,6 +211,7 @@ void ActorAttribute::CopyFrom(const ActorStat& stat) {
   if (!source) return;
   levelValue_ = source->levelValue_;
   linkerValue_ = source->linkerValue_;
+  settled_ = false;
   if (source->LevelScaler) LevelScaler = source->LevelScaler;
   ClearLinkers();
   for (const ActorStatLinker& linker : source->linkers_) AddLinker(linker.CopyFor(ParentStats));
@@ -212,6 +220,7 @@ void ActorAttribute::CopyFrom(const ActorStat& stat) {
 
 void ActorAttribute::Recycle() {
   levelValue_ = linkerValue_ = 0;
+  settled_ = false;
   ClearLinkers();
   LevelScaler.reset();
   ActorStatModifiable::Recycle();
@@ -219,12 +228,22 @@ void ActorAttribute::Recycle() {
 
 float ActorVital::CurrentValue() const {
   currentValue_ = std::max(0.0f, std::min(currentValue_, StatValue()));
+  // Above 0 and clamped, it stays as it is when read again until something that it is worked out from changes.
+  settled_ = currentValue_ > 0;
+  settledMaxValue_ = MaxValue;
+  settledAsset_ = Asset.Get();
   return currentValue_;
+}
+
+bool ActorVital::IsEmpty() const {
+  if (settled_ && settledMaxValue_ == MaxValue && settledAsset_ == Asset.Get()) return false;
+  return CurrentValue() <= 0;
 }
 
 void ActorVital::SetCurrentValue(float value) {
   if (value == currentValue_) return;
   currentValue_ = std::max(0.0f, std::min(value, StatValue()));
+  settled_ = false;
   OnCurrentValueChange.Raise();
 }
 
@@ -244,10 +263,12 @@ void ActorVital::TriggerValueChanged(float ratio) {
 void ActorVital::CopyFrom(const ActorStat& stat) {
   ActorAttribute::CopyFrom(stat);
   if (const auto* source = dynamic_cast<const ActorVital*>(&stat)) currentValue_ = source->currentValue_;
+  settled_ = false;
 }
 
 void ActorVital::Recycle() {
   currentValue_ = 0;
+  settled_ = false;
   OnCurrentValueChange.Clear();
   ActorAttribute::Recycle();
 }

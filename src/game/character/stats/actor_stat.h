@@ -31,7 +31,10 @@ class ActorStat : public IObjectPoolMethods {
   /// Sets the raw base value, and announces it if it differs.
   void SetStatBaseValue(float value);
   /// Sets the raw base value silently.
-  void SetBaseValue(float value) { baseValue_ = value; }
+  void SetBaseValue(float value) {
+    baseValue_ = value;
+    settled_ = false;
+  }
 
   std::string DisplayName() const;
   bool AllowBelowZero() const;
@@ -61,6 +64,10 @@ class ActorStat : public IObjectPoolMethods {
   virtual float FillRatio() const { return 1; }
   /// Tells the listeners, then the attributes that are linked to this stat.
   virtual void TriggerValueChanged(float ratio);
+
+  /// Cleared by every change of what the value is worked out from but `MaxValue` and `Asset`, which are fields
+  /// anyone may set: a vital compares those instead. Only a vital sets it.
+  mutable bool settled_ = false;
 
  private:
   friend class ActorAttribute;
@@ -145,6 +152,9 @@ class ActorAttribute : public ActorStatModifiable {
 class ActorVital final : public ActorAttribute {
  public:
   float CurrentValue() const;
+  /// `CurrentValue() <= 0`. A crowd asks it of every fighter in every sight, so a vital that was last read above 0
+  /// and has not changed since answers without working its maximum out again.
+  bool IsEmpty() const;
   void SetCurrentValue(float value);
   void SetToMax() { SetCurrentValue(StatValue()); }
 
@@ -159,6 +169,9 @@ class ActorVital final : public ActorAttribute {
   void TriggerValueChanged(float ratio) override;
 
   mutable float currentValue_ = 0;  // Reading clamps it for good.
+  // What `settled_` was found with; the type's asset is read-only data.
+  mutable float settledMaxValue_ = 0;
+  mutable const ActorStatTypeAsset* settledAsset_ = nullptr;
 };
 
 }  // namespace tavu
