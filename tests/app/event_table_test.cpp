@@ -39,6 +39,7 @@ constexpr Awaited kAwaitingHearer[] = {
     {"UpdateConstellationByGuide", "bag"},
     {"UpdatePetInfoByGuide", "pet"},
     {"UpdatePetRebornByClosePetRebornAward", "pet"},
+    {"UpdateSelectedPetId", "pet"},
     {"game_new_mail", "social"},
     {"game_new_system_mail", "social"},
     {"game_platform_buy_success", "shop"},

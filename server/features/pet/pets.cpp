@@ -4,15 +4,36 @@ namespace tavu::server {
 namespace {
 
 constexpr int kFightSlot = 3;
-constexpr int kSlots = 6;
+constexpr int kSlots = 5;
+
+/// The character level that opens a slot.
+int SlotUnlockLevel(const Request& request, int slot) {
+  const Ref<pet_slot_unlock_setting>& setting = request.tables.s_pet_slot_unlock_setting;
+  if (!setting) return 0;
+  const int levels[] = {setting->pet_slot1_unlock_level, setting->pet_slot2_unlock_level,
+                        setting->pet_slot3_unlock_level, setting->pet_slot4_unlock_level,
+                        setting->pet_slot5_unlock_level};
+  return levels[slot - 1];
+}
 
 /// A pet that is in the way takes the other's place. Slot 0 is none.
 void PetToSlot(Request& request, int pet_id, int slot) {
   const RecordList<pet_info> pets = request.Me().Rows<pet_info>();
-  pet_info& pet = *Require(pets.Find(&pet_info::pet_id, pet_id), "You have no such pet.");
+  pet_info& pet = *Require(pets.Find([&](const pet_info& row) { return row.pet_id == pet_id && row.friend_id == 0; }),
+                           "You have no such pet.");
   Require(slot >= 0 && slot <= kSlots, "There is no such slot.");
+  Require(slot == 0 || request.Me().Info().level >= SlotUnlockLevel(request, slot), "This slot isn't open yet.");
   if (const Ref<pet_info> other = pets.Find(&pet_info::slot, slot); other && slot > 0) other->slot = pet.slot;
   pet.slot = slot;
+}
+
+/// Enough of a kind's pieces make the pet.
+void PetCombine(Request& request, int pet_piece_id) {
+  const Ref<pet_piece_config> piece =
+      Require(request.tables.dict_pet_piece_config.Get(pet_piece_id), "There is no such piece.");
+  const Player me = request.Me();
+  AddPet(request, me, piece->pet_id);
+  if (piece->piece_count > 1) me.Pay(piece->id, piece->piece_count);
 }
 
 }  // namespace
@@ -32,6 +53,7 @@ pet_info& AddPet(Request& request, Player player, int pet_id) {
 
 void RegisterPets(Features& features) {
   features.On("PetToSlot", PetToSlot);
+  features.On("PetCombine", PetCombine);
   features.on_new_character.push_back([](Request& request, Player player) {
     if (const Ref<pet_config> first = request.tables.dict_pet_config.First()) {
       AddPet(request, player, first->id).slot = kFightSlot;

@@ -2,6 +2,8 @@
 
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "game/player/system_unlock_ids.h"
+#include "game/player/system_unlock_manager.h"
 #include "game/rules/pet/attributes.h"
 #include "shell/time_manager.h"
 
@@ -41,6 +43,11 @@ Ref<pet_star_upgrade_config> GetPetUpStarUpgradeConfig(int id) { return Tables()
 Ref<pet_awaken_upgrade_config> GetPetAwakenUpgradeConfig(int awaken, int petid) {
   return Tables().dict_pet_awaken_upgrade_config.Find(
       [&](const pet_awaken_upgrade_config& row) { return row.awaken == awaken && row.pet_id == petid; });
+}
+
+bool CheckPetCanWakeUp(int petid) {
+  if (SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_AWAKEN)) return false;
+  return Tables().dict_pet_awaken_upgrade_config.Find(&pet_awaken_upgrade_config::pet_id, petid) != nullptr;
 }
 
 bool CheckAdventureHaveFinished(const pet_adventure_info& adventure) {

@@ -27,6 +27,8 @@ Ref<pet_info> CheckSlotHavePet(int SlotIndex);
 int GetPetPieceCombineCount(int petId);
 Ref<pet_star_upgrade_config> GetPetUpStarUpgradeConfig(int id);
 Ref<pet_awaken_upgrade_config> GetPetAwakenUpgradeConfig(int awaken, int petid);
+/// Awakening is open and the kind has awakening steps.
+bool CheckPetCanWakeUp(int petid);
 bool CheckAdventureHaveFinished(const pet_adventure_info& adventure);
 
 Ref<pet_special_config> GetPetFightSpecialSpecialIdAndSpecialLevel(int id, int Level);

@@ -1,5 +1,7 @@
 #include "game/rules/pet/roster.h"
 
+#include <algorithm>
+
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -7,6 +9,7 @@
 #include "engine/core/text.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"
+#include "game/rules/pet/levels.h"
 #include "game/rules/pet/pet_rules.h"
 
 namespace tavu::UIFeaturePet {
@@ -156,6 +159,14 @@ std::vector<Ref<pet_config>> GetAllPetList() {
   SortPetConfigListByPieceCount(incomplete);
   complete.insert(complete.end(), incomplete.begin(), incomplete.end());
   return complete;
+}
+
+std::vector<Ref<pet_info>> GetAllCanRebornPetsInfoExceptOne(int ExceptPetId) {
+  std::vector<Ref<pet_info>> pets =
+      OwnPets([&](const pet_info& pet) { return pet.pet_id != ExceptPetId && !GetPetLevelUpAllCost(pet).empty(); });
+  SortPetLstByLevel(pets);
+  std::ranges::stable_partition(pets, [](const Ref<pet_info>& pet) { return GetPetCurrentWorkStatus(*pet).empty(); });
+  return pets;
 }
 
 std::string GetPetCurrentWorkStatus(const pet_info& pet) {

@@ -45,6 +45,8 @@ std::vector<Ref<pet_config>> GetAllNotGetPetList();
 /// Kinds that can be made, the owned ones, then those short of pieces.
 std::vector<Ref<pet_config>> GetAllPetList();
 
+/// Own pets other than that one with food or pieces spent on them, by level, the idle ones first.
+std::vector<Ref<pet_info>> GetAllCanRebornPetsInfoExceptOne(int ExceptPetId);
 /// What the pet is busy with; empty when idle.
 std::string GetPetCurrentWorkStatus(const pet_info& pet);
 

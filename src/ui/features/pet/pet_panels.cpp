@@ -5,7 +5,11 @@
 
 namespace tavu {
 
-void RegisterPet(UIHandler&) {
+void RegisterPet(UIHandler& handlers) {
+  RegisterPetMain(handlers);
+  RegisterSelectPet(handlers);
+  RegisterItemPetInfo(handlers);
+  RegisterItemFightSpecial(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

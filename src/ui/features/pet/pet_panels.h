@@ -6,5 +6,9 @@ class UIHandler;
 
 /// The pets' panels and the jumps to them.
 void RegisterPet(UIHandler& handlers);
+void RegisterPetMain(UIHandler& handlers);
+void RegisterSelectPet(UIHandler& handlers);
+void RegisterItemPetInfo(UIHandler& handlers);
+void RegisterItemFightSpecial(UIHandler& handlers);
 
 }  // namespace tavu

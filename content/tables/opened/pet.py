@@ -1,0 +1,4 @@
+# The pets' systems that a player can open, one a line.
+OPENED = {
+    3,  # Pets
+}

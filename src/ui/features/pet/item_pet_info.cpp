@@ -1,0 +1,333 @@
+// ItemPetInfo: one pet, by its kind's id, as the pet panels show it; a preview of its pieces for a kind not owned.
+#include "data/conditions/data_parser_helper.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/character/stats/stat_type_database.h"
+#include "game/rules/common/colors.h"
+#include "game/rules/common/costs.h"
+#include "game/rules/common/lookups.h"
+#include "game/rules/pet/attributes.h"
+#include "game/rules/pet/levels.h"
+#include "game/rules/pet/pet_rules.h"
+#include "game/rules/pet/roster.h"
+#include "ui/events.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/features/pet/pet_keys.h"
+#include "ui/features/pet/pet_panels.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+namespace Pet = UIFeaturePet;
+
+constexpr MessageId kLevel{4227};
+constexpr MessageId kInCarrySlot{4229};
+constexpr MessageId kInFightSlot{4230};
+constexpr MessageId kInNoSlot{4231};
+constexpr MessageId kMaxLevel{4554};
+constexpr MessageId kAtCharacterCap{4998};
+constexpr MessageId kSpecialUnlockHint{10572};
+constexpr int kBigStarNames = 3300;
+constexpr int kOrange = 5;
+constexpr std::string_view kLevelUpSound = "event:/ui/ui_sound_2017_09_25/UI_23_cw_wycw_sj";
+
+constexpr std::pair<int, int> kTexts[] = {
+    {84, 13129},  {27, 10425},  {28, 10426},  {29, 10427},  {127, 10817}, {31, 10428},  {33, 10429},
+    {36, 4642},   {39, 10460},  {42, 4091},   {44, 4092},   {38, 10430},  {50, 4716},   {51, 10431},
+    {52, 10432},  {54, 10433},  {68, 4218},   {100, 9300},  {94, 10571},  {109, 10816}, {107, 10822},
+    {129, 10823}, {130, 10818}, {133, 10819}, {138, 10824}, {140, 10824}, {141, 10118}};
+constexpr std::pair<int, int> kCaptions[] = {{13, 4078}, {23, 4080},  {57, 4083}, {58, 4542}, {12, 4079},
+                                             {63, 4077}, {72, 10437}, {73, 3801}, {74, 4402}, {121, 4081}};
+constexpr int kMenuPages[] = {30, 35, 41, 125};
+constexpr int kMenuNames[] = {10425, 10426, 10427, 10817};
+
+class UIBinderItemPetInfo final : public UIBinder {
+ public:
+  enum Slot {
+    Img_Quality = 1,
+    Img_Icon = 2,
+    Txt_Race = 3,
+    Txt_Name = 4,
+    Img_Star = 5,
+    Txt_SelfAttr = 7,
+    Txt_LevelTitle = 8,
+    Prog_Exp = 9,
+    Txt_Exp = 10,
+    Txt_LevelNote = 11,
+    Btn_Change = 13,
+    Lst_FightSkillSlots = 32,
+    Lst_Potentials = 34,
+    Txt_FightAttr = 37,
+    Son_FightSpecial = 40,
+    Con_MaxLevel = 48,
+    Txt_SlotStatus = 49,
+    Prog_Pieces = 55,
+    Txt_Pieces = 56,
+    Btn_GetPiece = 57,
+    Btn_Combine = 58,
+    Img_CombineNew = 59,
+    Img_UpStarNew = 60,
+    Txt_Name2 = 67,
+    Fx_LevelUp = 77,
+    Img_SelfAttr = 78,
+    Txt_ColoredName = 79,
+    Fx_Exp = 80,
+    Img_SpecialNew = 85,
+    Img_SpecialNew2 = 86,
+    Img_FightSkillNew = 87,
+    Img_Orange1 = 88,
+    Img_Orange2 = 89,
+    Con_Special2 = 95,
+    Txt_Special2Hint = 96,
+    Con_Special3 = 97,
+    Txt_Special3Hint = 98,
+    Lst_Specials = 99,
+    Con_OneSpecial = 100,
+    Img_AwakenStar = 101,
+    Con_Awakened = 102,
+    Con_StarUp = 103,
+    Con_Awaken = 104,
+    Btn_WakeUp = 121,
+    Img_WakeUpNew = 122,
+  };
+
+  using UIBinder::OnStart;
+  void OnStart(const AnyValue& param) override {
+    petId_ = param.As<int>();
+    for (const auto& [slot, message] : kTexts) onUpdateTxt(slot, static_cast<MessageId>(message));
+    for (const auto& [slot, message] : kCaptions) onUpdateName(slot, static_cast<MessageId>(message));
+    std::vector<std::string> menu;
+    for (const int message : kMenuNames) menu.push_back(DataParserHelper::getMessage(message));
+    onUpdateGroupNames(26, menu);
+    if (const Ref<pet_setting>& setting = PrototypeStorage::Instance().s_pet_setting) {
+      onUpdateTxt(Txt_Special2Hint, SpecialHint(setting->pet_unlock_special_2));
+      onUpdateTxt(Txt_Special3Hint, SpecialHint(setting->pet_unlock_special_3));
+    }
+    for (const int slot : {46, 61, 62, 69, 90}) onUpdateState(slot, UIStateType::Hide);
+    if (const Ref<pet_info> own = Pet::GetOwnPet(petId_)) lastExp_ = own->exp;
+    UpdatePetInfo();
+    fightSkillKey_ = "101_" + ToText(petId_);
+    specialKey_ = "109_" + ToText(petId_);
+    combineKey_ = "13_" + ToText(petId_);
+    Dots().Add(fightSkillKey_, insID, Img_FightSkillNew, false);
+    Dots().Add(specialKey_, insID, Img_SpecialNew, false);
+    Dots().Add(specialKey_, insID, Img_SpecialNew2, false);
+    Dots().Add(combineKey_, insID, Img_CombineNew, false);
+  }
+
+  void UpdatePetInfo() {
+    const Ref<pet_config> config = Pet::GetPetConfigByPetId(petId_);
+    if (!config) return;
+    const bool canWake = Pet::CheckPetCanWakeUp(config->id);
+    if (!canWake) {
+      for (const int slot : {Img_AwakenStar, Con_Awakened, Con_Awaken}) onUpdateState(slot, UIStateType::Hide);
+    }
+    onUpdateState_ShowOrHide(Btn_WakeUp, canWake);
+    if (TD::val.Contains(PetKeys::kDetailMode)) {
+      onUpdateState_ShowOrHide(Btn_Change, TD::val.Get(PetKeys::kDetailMode) != 1);
+    }
+    onUpdateImg(Img_Quality, UIFeatureCommon::GetPetQualityImg(config->rare));
+    onUpdateState_ShowOrHide(Img_Orange1, config->rare == kOrange);
+    onUpdateState_ShowOrHide(Img_Orange2, config->rare == kOrange);
+    onUpdateImg(Img_Icon, config->icon);
+    onUpdateTxt(Txt_Race, Pet::GetPetRace(config->race));
+    onUpdateTxt(Txt_Name, config->name);
+    onUpdateTxt(Txt_Name2, config->name);
+    onUpdateTxt(Txt_ColoredName, Pet::GetPetNameWithColor(config->name, config->rare));
+
+    if (const Ref<pet_info> info = Pet::GetOwnPet(config->id)) {
+      ShowOwned(*config, *info);
+    } else {
+      ShowPiecesOnly(*config);
+    }
+    if (const Ref<pet_self_attrib_config> self = Pet::GetPetSelfAttribConfigByModeId(config->model_id)) {
+      onUpdateTxt(Txt_SelfAttr, self->name + "(" + Pet::GetPetRace(config->race) + ")");
+      onUpdateImg(Img_SelfAttr, self->icon);
+    }
+  }
+
+  void UpdatePetinfoByPetId(int petid) {
+    if (petid == petId_) UpdatePetInfo();
+  }
+
+  void SelectIndex(int index) {
+    tabindex_ = index;
+    for (const int page : kMenuPages) onUpdateState(page, UIStateType::Hide);
+    if (index >= 0 && index < std::ssize(kMenuPages)) onUpdateState(kMenuPages[index], UIStateType::Show);
+  }
+
+  void OnEnd() override {
+    Dots().Remove(combineKey_, insID, Img_CombineNew, false);
+    Dots().Remove(upStarKey_, insID, Img_UpStarNew, false);
+    Dots().Remove(specialKey_, insID, Img_SpecialNew, false);
+    Dots().Remove(specialKey_, insID, Img_SpecialNew2, false);
+    Dots().Remove(fightSkillKey_, insID, Img_FightSkillNew, false);
+    Dots().Remove(wakeUpKey_, insID, Img_WakeUpNew, false);
+  }
+
+ private:
+  static UIFeatureNew& Dots() { return UIFeatureNew::Instance(); }
+
+  static std::string SpecialHint(int bigStar) {
+    return Replace(DataParserHelper::getMessage(kSpecialUnlockHint), "%num%",
+                   DataParserHelper::getMessage(bigStar + kBigStarNames));
+  }
+
+  static std::string LevelText(int level) { return DataParserHelper::getMessage(kLevel) + ToText(level); }
+
+  void ShowOwned(const pet_config& config, const pet_info& info) {
+    if (!wakeUpKey_.empty()) Dots().Remove(wakeUpKey_, insID, Img_WakeUpNew, false);
+    wakeUpKey_ = "16_" + ToText(info.pet_id) + "_" + ToText(info.awaken + 1);
+    Dots().Add(wakeUpKey_, insID, Img_WakeUpNew, false);
+    Dots().Remove("14_" + ToText(info.pet_id) + "_" + ToText(info.star), insID, Img_UpStarNew, false);
+    upStarKey_ = "14_" + ToText(info.pet_id) + "_" + ToText(info.star + 1);
+    Dots().Add(upStarKey_, insID, Img_UpStarNew, false);
+
+    const int slot = info.slot;
+    onUpdateTxt(Txt_SlotStatus, slot == 3                                          ? kInFightSlot
+                                : slot == 1 || slot == 2 || slot == 4 || slot == 5 ? kInCarrySlot
+                                                                                   : kInNoSlot);
+    ShowSpecials(config, info.battle_special_level);
+    onUpdateImg(Img_Star, UIFeatureCommon::GetStarIcon(info.big_star));
+    ShowLevel(info);
+    if (GetObj(Lst_FightSkillSlots)) onUpdateLst(Lst_FightSkillSlots, Pet::GetPetFightSkillResult(petId_));
+    if (GetObj(Lst_Potentials)) onUpdateLst(Lst_Potentials, Pet::GetPetPotentialResult(petId_));
+    if (const Ref<pet_special_config> special =
+            Pet::GetPetFightSpecialByPetIdAndSpecialLevel(petId_, info.battle_special_level)) {
+      onUpdateSonItem(Son_FightSpecial, special);
+    }
+    ShowFightAttr(info.level, info.star, info.rare);
+    onUpdateGroupIdx(26, tabindex_);
+  }
+
+  void ShowSpecials(const pet_config& config, int level) {
+    onUpdateState_ShowOrHide(Con_Special2, config.special_2_id > 0);
+    onUpdateState_ShowOrHide(Con_Special3, config.special_3_id > 0);
+    onUpdateState_ShowOrHide(Con_OneSpecial, config.special_2_id < 1);
+    onUpdateState_ShowOrHide(Lst_Specials, config.special_2_id >= 1);
+    if (config.special_2_id >= 1 && GetObj(Lst_Specials)) {
+      onUpdateLst(Lst_Specials, Pet::GetPetFightSpecialsByPetIdAndSpecialLevel(config.id, level));
+    }
+  }
+
+  void ShowLevel(const pet_info& info) {
+    const int maxLevel = Pet::GetPetMaxLevel();
+    int level = info.level;
+    if (TD::val.Contains(PetKeys::kFeedExp)) {
+      const auto [newLevel, rest] = Pet::CheckPetUpToLevelByFeedFood(info.pet_id, TD::val.Get(PetKeys::kFeedExp));
+      ReplayExpCue();
+      level = newLevel;
+      if (newLevel < maxLevel) {
+        onUpdateState(Con_MaxLevel, UIStateType::Hide);
+        const auto& me = DataStorage::Instance().my_character_info;
+        if (me && me->reborn == 0 && newLevel >= me->level + 1 && rest >= 0) {
+          // Food beyond the character's level is wasted until the character catches up.
+          onUpdateState(Prog_Exp, UIStateType::Hide);
+          ShowLevelNumber(newLevel - 1);
+          onUpdateState(Txt_LevelNote, UIStateType::Show);
+          onUpdateTxt(Txt_LevelNote, kAtCharacterCap);
+        } else {
+          ShowLevelNumber(newLevel);
+          ShowExp(rest, Pet::GetPetLevelUpExpByLevel(newLevel));
+        }
+      } else {
+        onUpdateTxt(Txt_LevelNote, kMaxLevel);
+        ShowLevelNumber(newLevel);
+        ShowAtMax();
+      }
+    } else {
+      if (level < maxLevel) {
+        ShowExp(info.exp, Pet::GetPetLevelUpExpByLevel(level));
+        onUpdateState(Con_MaxLevel, UIStateType::Hide);
+      } else {
+        ShowAtMax();
+        onUpdateTxt(Txt_LevelNote, kMaxLevel);
+      }
+      ShowLevelNumber(level);
+      if (lastExp_ != info.exp) ReplayExpCue();
+    }
+    if (lastLevel_ != 0 && lastLevel_ != level) {
+      onUpdateState(Fx_LevelUp, UIStateType::Action1);
+      AudioManager::Instance().PlaySE(kLevelUpSound);
+    }
+    lastLevel_ = level;
+    lastExp_ = info.exp;
+  }
+
+  void ShowLevelNumber(int level) {
+    onUpdateTxt(Txt_LevelTitle, LevelText(level));
+    onUpdateTxt(75, level);
+  }
+
+  void ShowExp(int exp, int need) {
+    onUpdateState(Prog_Exp, UIStateType::Show);
+    onUpdateProgress(Prog_Exp, exp, need);
+    onUpdateState(Txt_LevelNote, UIStateType::Hide);
+    onUpdateTxt(Txt_Exp, ToText(exp) + "/" + ToText(need));
+  }
+
+  void ShowAtMax() {
+    onUpdateState(Prog_Exp, UIStateType::Hide);
+    onUpdateState(Txt_LevelNote, UIStateType::Show);
+    onUpdateState(Con_MaxLevel, UIStateType::Show);
+  }
+
+  void ReplayExpCue() {
+    onUpdateState(Fx_Exp, UIStateType::Hide);
+    onUpdateState(Fx_Exp, UIStateType::Show);
+  }
+
+  void ShowFightAttr(int level, int star, int rare) {
+    const Ref<pet_attrib_config> attr = Pet::GetPetFightAttrByPetid(petId_);
+    if (!attr) return;
+    const Ref<pet_star_upgrade_config> step = Pet::GetPetUpStarUpgradeConfig(star);
+    const float value =
+        Pet::GetPetAttrValue(*attr, level, step ? step->attrib_rate : 0, rare, step ? step->attrib_value : 0);
+    onUpdateTxt(Txt_FightAttr,
+                ActorStatTypeDatabase::Instance().GetStatDisplayName(static_cast<ActorStatType>(attr->attrib_type)) +
+                    "+" + ToText(value));
+  }
+
+  void ShowPiecesOnly(const pet_config& config) {
+    for (const int slot : {Img_AwakenStar, Con_MaxLevel, Img_UpStarNew, Img_WakeUpNew}) {
+      onUpdateState(slot, UIStateType::Hide);
+    }
+    ShowLevelNumber(1);
+    onUpdateImg(Img_Star, UIFeatureCommon::GetStarIcon(1));
+    if (const Ref<pet_special_config> special = Pet::GetPetFightSpecialByPetIdAndSpecialLevel(petId_, 1)) {
+      onUpdateSonItem(Son_FightSpecial, special);
+    }
+    ShowFightAttr(1, 1, config.rare);
+    const int pieces = UIFeatureCommon::GetItemCount(Pet::GetPetPieceId(petId_));
+    const int needed = Pet::GetPetPieceCombineCount(petId_);
+    onUpdateTxt(Txt_Pieces, ToText(pieces) + "/" + ToText(needed));
+    const bool short_ = pieces < needed;
+    if (short_) {
+      onUpdateProgress(Prog_Pieces, pieces, needed);
+    } else {
+      onUpdateProgress(Prog_Pieces, 100, 100);
+    }
+    onUpdateState_ShowOrHide(Btn_GetPiece, short_);
+    onUpdateState_ShowOrHide(Btn_Combine, !short_);
+  }
+
+  int petId_ = 0;
+  int tabindex_ = 1;
+  int lastLevel_ = 0;
+  int lastExp_ = 0;
+  std::string combineKey_, upStarKey_, specialKey_, fightSkillKey_, wakeUpKey_;
+};
+
+}  // namespace
+
+void RegisterItemPetInfo(UIHandler& handlers) {
+  using Card = UIBinderItemPetInfo;
+  handlers.Panel<Card>(UIPanelType::ItemPetInfo)
+      .Listen(Events::StorageMyPetInfoArr, &Card::UpdatePetInfo)
+      .Listen(Events::StorageMyItemInfoArr, &Card::UpdatePetInfo);
+}
+
+}  // namespace tavu

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+// The parameters that the pet panels leave each other in `TD::val`.
+namespace tavu::PetKeys {
+
+/// The slot being filled: set by a slot cell, or by the card's change action.
+inline constexpr std::string_view kSlotIndex = "PetSlotIndex_PetSlot";
+/// The pet that the detail opens on.
+inline constexpr std::string_view kDetailPet = "PetId_PetDetail";
+/// 0 from a slot, 1 paging through the storage.
+inline constexpr std::string_view kDetailMode = "ToPetDetailMode";
+/// The rebirth's pick; 0 for none. Its presence puts the picker in rebirth mode.
+inline constexpr std::string_view kRebornPick = "SelectedPetId_InPetReborn";
+/// The experience of the food being fed, while the feeding previews it.
+inline constexpr std::string_view kFeedExp = "FeedPetFood_FeedExp";
+
+}  // namespace tavu::PetKeys
