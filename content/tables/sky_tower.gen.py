@@ -1,10 +1,14 @@
-"""The sky tower: a floor is one boss fight, and the first visit teaches the skill button."""
+"""The sky tower: four floors of five layers, each layer one boss fight; the first visit teaches the skill button."""
 import gear
 import roster
 from challenges import boss, stage
 
 SKY_TOWER_KIND = 2
-FLOORS = 20
+FLOORS = 4
+LAYERS = 5
+STAGES = FLOORS * LAYERS
+# The campaign progress each floor needs: the first opens after the first campaign fight.
+FLOOR_UNLOCKS = [0, 10, 20, 30]
 GUIDE_GROUP = 22
 
 
@@ -16,14 +20,29 @@ def floor_level(number):
     return 2 + 3 * number
 
 
+def floor_and_layer(number):
+    return (number - 1) // LAYERS + 1, (number - 1) % LAYERS + 1
+
+
 def floors():
-    for number in range(1, FLOORS + 1):
-        yield stage(floor_id(number), f"Sky Tower, Floor {number}", SKY_TOWER_KIND, "Volcano", 2, floor_level(number),
+    for number in range(1, STAGES + 1):
+        floor, layer = floor_and_layer(number)
+        yield stage(floor_id(number), f"Sky Tower {floor}-{layer}", SKY_TOWER_KIND, "Volcano", 2, floor_level(number),
                     floor_id(number), progress=number)
 
 
+def layers():
+    """Layers 1, 3 and 5 of each floor grant lasting attack; layer 5 also gives a sweep ticket."""
+    for number in range(1, STAGES + 1):
+        floor, layer = floor_and_layer(number)
+        loot = [(gear.STARSTONE, floor + layer), (gear.GOLD, 400 * number)] + ([(390001, 1)] if layer == LAYERS else [])
+        desc = {1: f"Attack +{5 * floor}", 3: f"Attack +{5 * floor}", 5: f"Attack +{10 * floor}"}.get(layer, "")
+        yield {"id": floor_id(number), "tower_level": floor, "sub_level": layer, "difficult": floor,
+               "unlock_stage": FLOOR_UNLOCKS[floor - 1], "loot": gear.pairs(*loot), "task_id": 0, "desc": desc}
+
+
 def bosses():
-    for number in range(1, FLOORS + 1):
+    for number in range(1, STAGES + 1):
         creature = roster.BOSSES[(number - 1) % len(roster.BOSSES)]
         loot = [(gear.STARSTONE, 1 + number // 5), (gear.DIAMOND, 10 * (1 + number // 10))]
         yield boss(floor_id(number), creature.id, floor_level(number), strength=1.2, loot=loot)
@@ -41,4 +60,5 @@ GUIDE = [
 def generate():
     yield "tables/stage_config/sky_tower.json", list(floors())
     yield "tables/boss_config/sky_tower.json", list(bosses())
+    yield "tables/sky_tower_config/sky_tower.json", list(layers())
     yield "tables/guide_config/sky_tower.json", GUIDE

@@ -14,7 +14,8 @@ def generate():
     glyphs = {}
     formations, steps = [], []
     for id, (name, glyph, levels) in enumerate(FORMATIONS, 1):
-        formations.append({"id": id, "level": 1, "name": name, "pic": f"Star_Formation_{id}"})
+        # Floor `id` of the sky tower opens it; its level names the floor's first layer.
+        formations.append({"id": id, "level": 400000 + 5 * (id - 1) + 1, "name": name, "pic": f"Star_Formation_{id}"})
         glyphs[f"Star_Formation_{id}"] = glyph
         glyphs[f"UI_Anim_xingzhen_tuxing_{id}"] = glyph
         glyphs[f"UI_Anim_xingzhen_zi_{id}"] = glyph

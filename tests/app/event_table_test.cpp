@@ -31,7 +31,6 @@ struct Awaited {
 constexpr Awaited kAwaitingHearer[] = {
     {"MeltShow_SelectRecipe", "equipment"},
     {"ShowOrHide3DModel_InPropUp", "character"},
-    {"SkyTowner_refresh", "campaign"},
     {"Storage_my_chat_message_info_arr", "social"},
     {"Storage_room_id", "social"},
     {"UIEventAnim_Finish", "equipment"},

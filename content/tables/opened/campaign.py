@@ -2,4 +2,5 @@
 OPENED = {
     56,  # Stage Select
     38,  # Quick Battle
+    12,  # Sky Tower
 }

@@ -3,6 +3,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "engine/core/reflect.h"
 #include "server/features/campaign/campaign.h"
+#include "server/features/campaign/sky_tower.h"
 #include "server/features/common/daily_limits.h"
 
 namespace tavu::server {
@@ -67,11 +68,12 @@ bool IsCleared(Request& request, Player me, const stage_config& stage) {
   return !isCurrent && stage.progress <= reached;
 }
 
-/// Wins a cleared stage's boss again, once for each sweep ticket.
+/// Wins a cleared stage's boss again, once for each sweep ticket; the tower has sweeps of its own.
 void FarmBoss(Request& request, int stage_id, int times) {
   Require(times >= 1 && times <= kMostSweepsAtOnce, "That is no number of sweeps.", ErrorCode::BadRequest);
   const Player me = request.Me();
   const auto stage = Require(request.tables.dict_stage_config.Get(stage_id), "There is no such stage.");
+  if (stage->type_enum == static_cast<int>(StageKind::SkyTower)) return SweepSkyTowerLayer(request, *stage, times);
   Require(stage->type_enum == static_cast<int>(StageKind::Singleplay) && stage->reborn == me.Info().reborn,
           "That stage can't be swept.");
   Require(IsCleared(request, me, *stage), "Clear the stage before you sweep it.");

@@ -1,47 +1,76 @@
+#include "server/features/campaign/sky_tower.h"
+
 #include <algorithm>
 
-#include "server/core/features.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "server/features/campaign/campaign.h"
+#include "server/features/common/daily_limits.h"
 
 namespace tavu::server {
 namespace {
 
-int FloorOf(Request& request, int stage_id) {
-  const Ref<stage_config> stage = request.tables.dict_stage_config.Get(stage_id);
-  return stage ? stage->progress : 0;
+constexpr int kLayerCounters = ENUM_CONDITION_SKY_PROGRESS_1 - 1;
+
+const sky_tower_config& LayerOf(Request& request, const stage_config& stage) {
+  return *Require(request.tables.dict_sky_tower_config.Get(stage.id), "That is no layer of the tower.");
 }
 
-/// Each formation of the star array follows a group of floors, from its first on.
-void FillFormationProgress(character_statistic_info& statistics, int floor) {
-  constexpr int kFloorsPerFormation = 3;
-  int* const progress[] = {
-      &statistics.skytower_progress_1,  &statistics.skytower_progress_2,  &statistics.skytower_progress_3,
-      &statistics.skytower_progress_4,  &statistics.skytower_progress_5,  &statistics.skytower_progress_6,
-      &statistics.skytower_progress_7,  &statistics.skytower_progress_8,  &statistics.skytower_progress_9,
-      &statistics.skytower_progress_10, &statistics.skytower_progress_11, &statistics.skytower_progress_12,
-      &statistics.skytower_progress_13, &statistics.skytower_progress_14, &statistics.skytower_progress_15,
-      &statistics.skytower_progress_16, &statistics.skytower_progress_17, &statistics.skytower_progress_18,
-      &statistics.skytower_progress_19, &statistics.skytower_progress_20};
-  for (int group = 0; group < std::ssize(progress); ++group) {
-    *progress[group] = std::max(*progress[group], floor - group * kFloorsPerFormation);
-  }
+int LayersCleared(Player me, int floor) { return me.Amount(kLayerCounters + floor); }
+
+/// A floor opens once the campaign has passed the unlock stage of its first row.
+void RequireFloorOpen(Request& request, Player me, int floor) {
+  const auto first = request.tables.dict_sky_tower_config.Find(&sky_tower_config::tower_level, floor);
+  Require(first && first->unlock_stage < me.Info().progress, "That floor is still locked.");
 }
 
-/// A floor is climbed in order; a won one pays its boss's rewards, and the highest one won is kept.
+/// What a layer pays, on a win and on each sweep.
+void PayLayer(Request& request, Player me, const stage_config& stage, const sky_tower_config& layer,
+              std::string_view source) {
+  GiveBossRewards(request, me, *Require(request.tables.dict_boss_config.Get(stage.bossid), "That layer has no boss."),
+                  source);
+  me.Give(layer.loot, source);
+}
+
+/// Each floor is climbed a layer at a time.
+const sky_tower_config& RequireNextLayer(Request& request, Player me, const stage_config& stage) {
+  const sky_tower_config& layer = LayerOf(request, stage);
+  RequireFloorOpen(request, me, layer.tower_level);
+  Require(layer.sub_level == LayersCleared(me, layer.tower_level) + 1, "Clear the layers below this one first.");
+  return layer;
+}
+
+void StartSkyTowerBattle(Request& request, const stage_config& stage, const std::string& /*battle_arg*/) {
+  RequireNextLayer(request, request.Me(), stage);
+}
+
+/// A win clears the layer for good.
 void EndSkyTowerBattle(Request& request, const stage_config& stage, const BattleReport& report) {
   const Player me = request.Me();
-  int& highest = me.One<character_statistic_info>().skytower_last_stage;
-  Require(stage.progress <= FloorOf(request, highest) + 1, "You haven't reached that floor.");
+  const sky_tower_config& layer = RequireNextLayer(request, me, stage);
   if (!report.won) return;
-  GiveBossRewards(request, me, *Require(request.tables.dict_boss_config.Get(stage.bossid), "That floor has no boss."),
-                  "skytower");
-  if (stage.progress > FloorOf(request, highest)) highest = stage.id;
-  FillFormationProgress(me.One<character_statistic_info>(), stage.progress);
   ++me.One<character_daily_info>().task_skytower_fight_count;
+  PayLayer(request, me, stage, layer, "sky_tower_win");
+  me.Give(kLayerCounters + layer.tower_level, 1);
+  int& highest = me.One<character_statistic_info>().skytower_last_stage;
+  highest = std::max(highest, stage.id);
 }
 
 }  // namespace
 
-void RegisterSkyTower(Features& features) { features.battles[StageKind::SkyTower].end = EndSkyTowerBattle; }
+void SweepSkyTowerLayer(Request& request, const stage_config& stage, int times) {
+  const Player me = request.Me();
+  const sky_tower_config& layer = LayerOf(request, stage);
+  RequireFloorOpen(request, me, layer.tower_level);
+  Require(layer.sub_level <= LayersCleared(me, layer.tower_level), "Clear the layer before you sweep it.");
+  // The free sweeps go first, then the tickets.
+  const int free = std::min(times, std::max(FreeUsesLeft(request, me, ENUM_CONDITION_DAILY_SKYTOWER_FARM), 0));
+  if (times > free) me.Pay(ENUM_CONDITION_SKY_TOWER_FARM_TICKET_COUNT, times - free);
+  me.Give(ENUM_CONDITION_DAILY_SKYTOWER_FARM, free);
+  for (int sweep = 0; sweep < times; ++sweep) PayLayer(request, me, stage, layer, "farm_award");
+}
+
+void RegisterSkyTower(Features& features) {
+  features.battles[StageKind::SkyTower] = {.start = StartSkyTowerBattle, .end = EndSkyTowerBattle};
+}
 
 }  // namespace tavu::server

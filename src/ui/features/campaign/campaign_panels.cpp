@@ -16,6 +16,9 @@ void RegisterCampaign(UIHandler& handlers) {
   RegisterPVEBigMain(handlers);
   RegisterQuickBattle(handlers);
   RegisterOffLineAward(handlers);
+  RegisterTowerMain(handlers);
+  RegisterTowerFloor(handlers);
+  RegisterItemTowerStageDetail(handlers);
 }
 
 void RestoreBattleCamera() {

@@ -4,7 +4,7 @@ namespace tavu {
 
 class UIHandler;
 
-/// The campaign's stage map and its panels.
+/// The campaign's stage map, the sky tower and their panels.
 void RegisterCampaign(UIHandler& handlers);
 void RegisterCampaignJumps();
 
@@ -16,6 +16,9 @@ void RegisterPVEMain(UIHandler& handlers);
 void RegisterPVEBigMain(UIHandler& handlers);
 void RegisterQuickBattle(UIHandler& handlers);
 void RegisterOffLineAward(UIHandler& handlers);
+void RegisterTowerMain(UIHandler& handlers);
+void RegisterTowerFloor(UIHandler& handlers);
+void RegisterItemTowerStageDetail(UIHandler& handlers);
 
 /// After the chapter map or the overview ends other than towards its partner: the battle camera comes back on, unless
 /// the lobby has left its battle tab meanwhile.
