@@ -57,6 +57,10 @@ MARKET_GOODS = [
 ]
 
 
+# The wings, for invitation points.
+COSTUMES = [(1, 800001, 100), (2, 800002, 300), (3, 800003, 600)]
+
+
 def market_goods():
     for id, (item, num), weight, (gold, diamond, hearts) in MARKET_GOODS:
         yield {"id": id, "market_type": MARKET, "item_id": item, "num": num, "type": 1, "battle_power_min": 0,
@@ -86,4 +90,6 @@ def generate():
     yield "tables/dailycost_config/shop.json", list(prices())
     yield "tables/dailyrefresh_config/shop.json", list(allowances())
     yield "tables/market_config/market.json", list(market_goods())
+    yield "tables/spread_shop_config/shop.json", [{"id": id, "itemid": item, "price": price}
+                                                  for id, item, price in COSTUMES]
     yield "tables/chest_config/shop.json", [{"id": id, "loot": loot(draw, draws)} for id, (draw, draws) in CHESTS.items()]

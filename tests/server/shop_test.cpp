@@ -184,5 +184,35 @@ TEST_F(Shop, TheMarketRefreshesWhenDueOrForGoldAndSellsEachGoodOnce) {
   EXPECT_NE(AwaitReplies(), 0);
 }
 
+TEST_F(Shop, SellsACostumeOnceForItsPriceAndWearsOnlyWhatThePlayerOwns) {
+  constexpr int kDawnWings = 800001, kDuskWings = 800002, kWingPart = 8;
+  server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_SPREAD_MOENY, 100); });
+  Protocol_character::EquipDressWear(kWingPart, kDawnWings);  // Not owned yet.
+  EXPECT_NE(AwaitReplies(), 0);
+  Protocol_utility::ShopBuyDress(1);  // Exactly its price.
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->spread_money, 0);
+  server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_SPREAD_MOENY, 1000); });
+  Protocol_utility::ShopBuyDress(1);  // Owned already.
+  EXPECT_NE(AwaitReplies(), 0);
+  Protocol_utility::ShopBuyDress(99);
+  EXPECT_NE(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->spread_money, 1000);
+
+  const int part = kWingPart;
+  Protocol_character::EquipDressWear(part + 1, kDawnWings);  // Not its part.
+  EXPECT_NE(AwaitReplies(), 0);
+  Protocol_character::EquipDressWear(part, kDawnWings);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_item_info_arr.Find(&item_info::item_id, kDawnWings)->part, part);
+  // Another costume of that part takes its place.
+  Protocol_utility::ShopBuyDress(2);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::EquipDressWear(part, kDuskWings);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_item_info_arr.Find(&item_info::item_id, kDawnWings)->part, 0);
+  EXPECT_EQ(Mine().my_item_info_arr.Find(&item_info::item_id, kDuskWings)->part, part);
+}
+
 }  // namespace
 }  // namespace tavu

@@ -82,6 +82,10 @@ enum Slot {
   Txt_FullPrice = 61,
   Txt_DiscountsLeft = 62,
   Con_DiamondSoldOut = 63,
+  Con_Costumes = 64,
+  Lst_Costumes = 65,
+  Txt_CostumeTab = 66,
+  Txt_SpreadPoints = 67,
 };
 enum Event {
   SelectTab_RMBShop = 1,
@@ -96,10 +100,11 @@ enum Event {
   Dialog2_RMBShop = 10,
   friend_food_RMBShop = 11,
   diamond_food_RMBShop = 12,
+  SpreadHelp_RMBShop = 13,
 };
 
 constexpr MessageId kTitle{13170};
-constexpr MessageId kGoodsTab{10488}, kGoldTab{4485}, kChestTab{4486};
+constexpr MessageId kGoodsTab{10488}, kGoldTab{4485}, kChestTab{4486}, kCostumeTab{4488};
 constexpr MessageId kBack{4314}, kOnce{4499}, kTenTimes{4500};
 constexpr MessageId kFree{4490};
 constexpr MessageId kLeftToday{4492};
@@ -117,7 +122,8 @@ constexpr MessageId kDiscountsLeft{3150};
 constexpr MessageId kPaidLeft{9014};
 
 constexpr int kGoodsType = 1;
-constexpr int kTabs = 3;
+constexpr int kTabs = 4;
+constexpr int kSpreadPoints = 4;
 constexpr int kRateGrowsUntil = 119;
 constexpr int kNoVipExchanges = 20;
 constexpr int kTenDraws = 10;
@@ -167,17 +173,19 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
     onUpdateTxt(Txt_Title, kTitle);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_RMB_CHEST, insID, Con_ChestLock, Txt_ChestLock, -1);
     for (const Dot& dot : kDots) UIFeatureNew::Instance().Add(dot.key, insID, dot.slot);
-    const std::vector<std::string> names = {DataParserHelper::getMessage(kGoodsTab),
-                                            DataParserHelper::getMessage(kGoldTab),
-                                            DataParserHelper::getMessage(kChestTab)};
+    const std::vector<std::string> names = {
+        DataParserHelper::getMessage(kGoodsTab), DataParserHelper::getMessage(kGoldTab),
+        DataParserHelper::getMessage(kChestTab), DataParserHelper::getMessage(kCostumeTab)};
     onUpdateGroupNames(Tabs_Shop, names);
     onUpdateTxt(Txt_GoodsTab, names[0]);
     onUpdateTxt(Txt_GoldTab, names[1]);
     onUpdateTxt(Txt_ChestTab, names[2]);
+    onUpdateTxt(Txt_CostumeTab, names[3]);
     onUpdateName(Btn_Close, kBack);
     for (const int slot : {Btn_Gold, Btn_FriendOnce, Btn_DiamondOnce}) onUpdateName(slot, kOnce);
     for (const int slot : {Btn_Gold10, Btn_FriendTen, Btn_DiamondTen}) onUpdateName(slot, kTenTimes);
     InitUI_Prop();
+    InitCostumes();
     InitGold();
     InitTeasure();
     const int tab = TD::val.Take(kShopTabKey, 0);
@@ -196,9 +204,9 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
     if (index == _tabIndex) return;
     _tabIndex = index;
     onUpdateGroupIdx(Tabs_Shop, index);
-    for (const int slot : {Con_Goods, Con_Gold, Con_Chests}) onUpdateState(slot, UIStateType::Hide);
+    for (const int slot : {Con_Goods, Con_Gold, Con_Chests, Con_Costumes}) onUpdateState(slot, UIStateType::Hide);
     if (index < 0 || index >= kTabs) return;
-    onUpdateState(std::array{Con_Goods, Con_Gold, Con_Chests}[index], UIStateType::Show);
+    onUpdateState(std::array{Con_Goods, Con_Gold, Con_Chests, Con_Costumes}[index], UIStateType::Show);
     if (index == 2) {
       if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && guide->isPlaying()) {
         guide->GoNext("RMBShop", "Toggle_treasure_box");
@@ -372,6 +380,13 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
 
   void SoldOut() { Refuse(kSoldOut); }
 
+  /// The costumes sold for invitation points, which show whether the player has them and wears them.
+  void InitCostumes() {
+    onUpdateLst(Lst_Costumes, PrototypeStorage::Instance().dict_spread_shop_config.FindAll(
+                                  [](const spread_shop_config&) { return true; }));
+    onUpdateTxt(Txt_SpreadPoints, UIFeatureCommon::GetItemCount(kSpreadPoints));
+  }
+
   int _tabIndex = -1;
   std::string _txt_costDiamond, _txt_costDiamond10;
   std::string _text_Friendcost, _text_Friendcost10;
@@ -450,6 +465,9 @@ void RegisterRMBShop(UIHandler& handlers) {
       .On(Dialog2_RMBShop, &Panel::SoldOut)
       .On(friend_food_RMBShop, FriendFood)
       .On(diamond_food_RMBShop, DiamondFood)
+      .On(SpreadHelp_RMBShop, [] { UIHub::LoadUI(UIPanelType::SpreadDetail); })
+      .OnSuccess(Events::ServerShopBuyDress, &Panel::InitCostumes)
+      .OnSuccess(Events::ServerEquipDressWear, &Panel::InitCostumes)
       .OnSuccess(Events::ServerShopGoldExchange, &Panel::InitGold)
       .OnSuccess(Events::ServerShopOpenChest, &Panel::InitTeasure);
 }

@@ -67,6 +67,7 @@ void RegisterShop(UIHandler& handlers) {
   RegisterRMBShop(handlers);
   RegisterMarket(handlers);
   RegisterExChangeShop(handlers);
+  RegisterFashion(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

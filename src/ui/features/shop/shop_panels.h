@@ -13,5 +13,6 @@ void RegisterShopGoodsDetail(UIHandler& handlers);
 void RegisterRMBShop(UIHandler& handlers);
 void RegisterMarket(UIHandler& handlers);
 void RegisterExChangeShop(UIHandler& handlers);
+void RegisterFashion(UIHandler& handlers);
 
 }  // namespace tavu
