@@ -36,6 +36,9 @@ void PetCombine(Request& request, int pet_piece_id) {
   if (piece->piece_count > 1) me.Pay(piece->id, piece->piece_count);
 }
 
+/// The pets as the server has them.
+void PetGetInfo(Request& request) { request.SendMine<pet_info>(); }
+
 }  // namespace
 
 pet_info& AddPet(Request& request, Player player, int pet_id) {
@@ -54,6 +57,7 @@ pet_info& AddPet(Request& request, Player player, int pet_id) {
 void RegisterPets(Features& features) {
   features.On("PetToSlot", PetToSlot);
   features.On("PetCombine", PetCombine);
+  features.On("PetGetInfo", PetGetInfo);
   features.on_new_character.push_back([](Request& request, Player player) {
     if (const Ref<pet_config> first = request.tables.dict_pet_config.First()) {
       AddPet(request, player, first->id).slot = kFightSlot;

@@ -12,11 +12,15 @@
 #include "game/rules/pet/levels.h"
 #include "game/rules/pet/pet_rules.h"
 #include "game/rules/pet/roster.h"
+#include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/common/helpers/awards.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/pet/pet_keys.h"
 #include "ui/features/pet/pet_panels.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/guide/module_guide.h"
 
 namespace tavu {
 namespace {
@@ -94,6 +98,15 @@ class UIBinderItemPetInfo final : public UIBinder {
     Img_WakeUpNew = 122,
   };
 
+  enum Event {
+    ToSources_ItemPetInfo = 2,
+    ToChange_ItemPetInfo = 3,
+    SelectMenu_ItemPetInfo = 5,
+    ToGetPiece_ItemPetInfo = 7,
+    DoCombine_ItemPetInfo = 8,
+    Close_ItemPetInfo = 9,
+  };
+
   using UIBinder::OnStart;
   void OnStart(const AnyValue& param) override {
     petId_ = param.As<int>();
@@ -151,6 +164,33 @@ class UIBinderItemPetInfo final : public UIBinder {
 
   void UpdatePetinfoByPetId(int petid) {
     if (petid == petId_) UpdatePetInfo();
+  }
+
+  void ToSources() {
+    TD::val.Set(PetKeys::kSourcePet, petId_);
+    UIFeatureCommon::OpenFeature(UIPanelType::PetSource);
+    if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && guide->isPlaying()) {
+      guide->GoNext("PetDetail", "Btn_Sources");
+    }
+  }
+
+  void ToGetPiece() {
+    TD::val.Set(PetKeys::kSourcePet, petId_);
+    UIFeatureCommon::OpenFeature(UIPanelType::PetSource);
+  }
+
+  /// The picker fills the slot that the pet is in, or any, for a pet in none.
+  void ToChange() {
+    if (const Ref<pet_info> info = Pet::GetOwnPet(petId_)) TD::val.Set(PetKeys::kSlotIndex, info->slot);
+    UIHub::CloseUI(UIPanelType::PetDetail);
+    UIHub::LoadUI(UIPanelType::SelectPet);
+  }
+
+  void DoCombine() {
+    const Ref<pet_config> config = Pet::GetPetConfigByPetId(petId_);
+    if (!config) return;
+    TD::obj.Set(kPetToCelebrate, config);
+    Protocol_character::PetCombine(Pet::GetPetPieceId(petId_));
   }
 
   void SelectIndex(int index) {
@@ -326,6 +366,12 @@ class UIBinderItemPetInfo final : public UIBinder {
 void RegisterItemPetInfo(UIHandler& handlers) {
   using Card = UIBinderItemPetInfo;
   handlers.Panel<Card>(UIPanelType::ItemPetInfo)
+      .On(Card::ToSources_ItemPetInfo, &Card::ToSources)
+      .On(Card::ToChange_ItemPetInfo, &Card::ToChange)
+      .On(Card::SelectMenu_ItemPetInfo, &Card::SelectIndex)
+      .On(Card::ToGetPiece_ItemPetInfo, &Card::ToGetPiece)
+      .On(Card::DoCombine_ItemPetInfo, &Card::DoCombine)
+      .On(Card::Close_ItemPetInfo, [] { UIHub::CloseUI(UIPanelType::PetDetail); })
       .Listen(Events::StorageMyPetInfoArr, &Card::UpdatePetInfo)
       .Listen(Events::StorageMyItemInfoArr, &Card::UpdatePetInfo);
 }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// The parameters that the pet panels leave each other in `TD::val`.
+// The parameters that the pet panels leave each other in `TD::val`, unless said otherwise.
 namespace tavu::PetKeys {
 
 /// The slot being filled: set by a slot cell, or by the card's change action.
@@ -11,6 +11,10 @@ inline constexpr std::string_view kSlotIndex = "PetSlotIndex_PetSlot";
 inline constexpr std::string_view kDetailPet = "PetId_PetDetail";
 /// 0 from a slot, 1 paging through the storage.
 inline constexpr std::string_view kDetailMode = "ToPetDetailMode";
+/// The pet whose sources the source page shows.
+inline constexpr std::string_view kSourcePet = "PetId_InPetSource";
+/// The storage's kinds in its order, in `TD::obj`, for the detail to page through.
+inline constexpr std::string_view kStorageOrder = "PetIdLst_InPetStorage";
 /// The rebirth's pick; 0 for none. Its presence puts the picker in rebirth mode.
 inline constexpr std::string_view kRebornPick = "SelectedPetId_InPetReborn";
 /// The experience of the food being fed, while the feeding previews it.

@@ -10,6 +10,8 @@ void RegisterPet(UIHandler& handlers) {
   RegisterSelectPet(handlers);
   RegisterItemPetInfo(handlers);
   RegisterItemFightSpecial(handlers);
+  RegisterPetStorage(handlers);
+  RegisterPetDetail(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

@@ -10,5 +10,7 @@ void RegisterPetMain(UIHandler& handlers);
 void RegisterSelectPet(UIHandler& handlers);
 void RegisterItemPetInfo(UIHandler& handlers);
 void RegisterItemFightSpecial(UIHandler& handlers);
+void RegisterPetStorage(UIHandler& handlers);
+void RegisterPetDetail(UIHandler& handlers);
 
 }  // namespace tavu

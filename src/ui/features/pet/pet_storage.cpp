@@ -1,0 +1,189 @@
+// PetStorage and ItemPet_InPetStorage: every pet that the character's level shows, owned or not, its pieces, and the
+// bonus that the own pets' big stars earn.
+#include "data/conditions/data_parser_helper.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "game/character/stats/stat_type_database.h"
+#include "game/rules/common/costs.h"
+#include "game/rules/pet/pet_rules.h"
+#include "game/rules/pet/roster.h"
+#include "protocol/requests.h"
+#include "ui/events.h"
+#include "ui/features/common/helpers/awards.h"
+#include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/pet/pet_keys.h"
+#include "ui/features/pet/pet_panels.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+/// "Health:" and "150" for each stat of a tier.
+Pairs Bonus(const pet_star_buff_config& tier) {
+  Pairs pairs;
+  for (const id_and_num& entry : DataParserHelper::getIdAndNumsFromString(tier.attrib)) {
+    pairs.emplace_back(ActorStatTypeDatabase::Instance().GetStatDisplayName(static_cast<ActorStatType>(entry.id)) + ":",
+                       ToText(entry.num));
+  }
+  return pairs;
+}
+
+class UIBinderPetStorage final : public ClosableBinder {
+ public:
+  enum Slot {
+    Lst_PetPiece = 1,
+    Lst_NotGetPet = 2,
+    Txt_NotGetPet = 3,
+    Txt_Title = 4,
+    Txt_Star = 5,
+    Txt_StarCount = 6,
+    Btn_LookAttr = 7,
+    Txt_Current = 8,
+    Lst_CurrentAttr = 9,
+    Txt_CurrentNoAtrr = 10,
+    Txt_Next = 11,
+    Lst_NextAttr = 12,
+    Txt_MaxAtrr = 13,
+    Txt_PetStarTitle = 14,
+  };
+  enum Event { Btn_Close = 1, LookAttr_PetStorage = 2 };
+
+  void OnStart() override {
+    constexpr std::pair<int, int> kTexts[] = {{Txt_Title, 13136},   {Txt_NotGetPet, 4330},   {Txt_Star, 10566},
+                                              {Txt_Current, 10464}, {Txt_Next, 9297},        {Txt_CurrentNoAtrr, 9298},
+                                              {Txt_MaxAtrr, 9299},  {Txt_PetStarTitle, 9307}};
+    for (const auto& [slot, message] : kTexts) onUpdateTxt(slot, static_cast<MessageId>(message));
+    onUpdateName(Btn_LookAttr, MessageId{10567});
+    UpdatePetStarCount();
+    const std::vector<Ref<pet_config>> got = UIFeaturePet::GetAllGetPetList();
+    const std::vector<Ref<pet_config>> notGot = UIFeaturePet::GetAllNotGetPetList();
+    std::vector<int> ids;
+    for (const auto* list : {&got, &notGot}) {
+      for (const Ref<pet_config>& kind : *list) ids.push_back(kind->id);
+    }
+    TD::obj.Set(PetKeys::kStorageOrder, ids);
+    if (got.empty()) {
+      onUpdateLst(Lst_PetPiece, notGot);
+      onUpdateState(Lst_NotGetPet, UIStateType::Hide);
+      return;
+    }
+    onUpdateLst(Lst_PetPiece, got);
+    onUpdateState_ShowOrHide(Lst_NotGetPet, !notGot.empty());
+    if (!notGot.empty()) onUpdateLst(Lst_NotGetPet, notGot);
+  }
+
+  void UpdatePetStarCount() {
+    const int total = UIFeaturePet::GetAllMyPetsStar();
+    const auto& tiers = PrototypeStorage::Instance().dict_pet_star_buff_config;
+    const Ref<pet_star_buff_config> next =
+        tiers.Find([&](const pet_star_buff_config& row) { return row.star > total; });
+    const Ref<pet_star_buff_config> reached = next ? tiers.Get(next->id - 1) : tiers.Last();
+    onUpdateState_ShowOrHide(Lst_CurrentAttr, reached != nullptr);
+    onUpdateState_ShowOrHide(Txt_CurrentNoAtrr, reached == nullptr);
+    if (reached) onUpdateLst(Lst_CurrentAttr, Bonus(*reached));
+    onUpdateState_ShowOrHide(Lst_NextAttr, next != nullptr);
+    onUpdateState_ShowOrHide(Txt_MaxAtrr, next == nullptr);
+    if (next) {
+      onUpdateTxt(Txt_StarCount, ToText(total) + "/" + ToText(next->star));
+      onUpdateLst(Lst_NextAttr, Bonus(*next));
+    } else if (reached) {
+      onUpdateTxt(Txt_StarCount, ToText(total) + "/" + ToText(reached->star));
+    }
+  }
+
+  void LookAttr() { UIFeatureCommon::OpenFeature(UIPanelType::PetStarAttributeAward); }
+
+  void OnBtnClose() override {
+    TD::obj.Remove(PetKeys::kStorageOrder);
+    Close();
+  }
+};
+
+/// The celebration follows any combine, also one made from a card while the storage is closed.
+void CombineDone() { UIHub::LoadUI(UIPanelType::CelebratePetUnlock); }
+
+class UIBinderItemPet_InPetStorage final : public ItemBinder<Ref<pet_config>> {
+ public:
+  enum Slot {
+    Con_SonItemPetInfo = 1,
+    Btn_Activite = 2,
+    Txt_NextStar = 3,
+    Prog_PiecePro = 4,
+    Txt_PiecePer = 5,
+    Txt_Own = 6,
+  };
+  enum Event {
+    DoActivite_ItemPet_InPetStorage = 1,
+    ToPetDetail_ItemPet_InPetStorage = 2,
+    ToPetSource_ItemPet_InPetStorage = 3
+  };
+  enum Status { Missing = 0, Complete = 1, Owned = 2 };
+
+  void Refresh() override {
+    if (!data) return;
+    onUpdateTxt(Txt_NextStar, MessageId{4514});
+    onUpdateName(Btn_Activite, MessageId{4515});
+    onUpdateTxt(Txt_Own, MessageId{4518});
+    UpdatePetOrPiece();
+    onUpdateSonItem(Con_SonItemPetInfo, data->id);
+  }
+
+  void UpdatePetOrPiece() {
+    if (!data) return;
+    if (UIFeaturePet::CheckHaveThisPet(data->id)) return SetStatus(Owned);
+    const int count = UIFeatureCommon::GetItemCount(UIFeaturePet::GetPetPieceId(data->id));
+    const int need = UIFeaturePet::GetPetPieceCombineCount(data->id);
+    if (count >= need) return SetStatus(Complete);
+    SetStatus(Missing);
+    onUpdateProgress(Prog_PiecePro, count, need);
+    onUpdateTxt(Txt_PiecePer,
+                Replace(DataParserHelper::getMessage(MessageId{4519}), "%num%", ToText(count)) + ToText(need));
+  }
+
+  void DoActivite() {
+    if (!data) return;
+    TD::obj.Set(kPetToCelebrate, data);
+    Protocol_character::PetCombine(UIFeaturePet::GetPetPieceId(data->id));
+  }
+
+  void ToPetDetail() {
+    if (!data) return;
+    TD::val.Set(PetKeys::kDetailPet, data->id);
+    TD::val.Set(PetKeys::kDetailMode, 1);
+    UIHub::LoadUI(UIPanelType::PetDetail);
+  }
+
+  void ToPetSource() {
+    if (!data) return;
+    TD::val.Set(PetKeys::kSourcePet, data->id);
+    UIFeatureCommon::OpenFeature(UIPanelType::PetSource);
+  }
+
+ private:
+  void SetStatus(Status status) {
+    for (const int slot : {Btn_Activite, Txt_NextStar, Prog_PiecePro, Txt_Own}) onUpdateState(slot, UIStateType::Hide);
+    onUpdateState(status == Missing ? Prog_PiecePro : status == Complete ? Btn_Activite : Txt_Own, UIStateType::Show);
+  }
+};
+
+}  // namespace
+
+void RegisterPetStorage(UIHandler& handlers) {
+  using Storage = UIBinderPetStorage;
+  handlers.Panel<Storage>(UIPanelType::PetStorage)
+      .OnClose(Storage::Btn_Close)
+      .On(Storage::LookAttr_PetStorage, &Storage::LookAttr)
+      .Listen(Events::StorageMyPetInfoArr, &Storage::UpdatePetStarCount)
+      .OnSuccess(Events::ServerPetCombine, CombineDone);
+  using Cell = UIBinderItemPet_InPetStorage;
+  handlers.Panel<Cell>(UIPanelType::ItemPet_InPetStorage)
+      .On(Cell::DoActivite_ItemPet_InPetStorage, &Cell::DoActivite)
+      .On(Cell::ToPetDetail_ItemPet_InPetStorage, &Cell::ToPetDetail)
+      .On(Cell::ToPetSource_ItemPet_InPetStorage, &Cell::ToPetSource)
+      .Listen(Events::StorageMyPetInfoArr, &Cell::UpdatePetOrPiece)
+      .Listen(Events::StorageMyItemInfoArr, &Cell::UpdatePetOrPiece);
+}
+
+}  // namespace tavu
