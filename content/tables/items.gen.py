@@ -53,6 +53,7 @@ JEWEL_CUTS = ["Chipped", "Rough", "Plain", "Cut", "Polished", "Bright", "Flawles
 PORTRAITS = {1: [("Veteran", "🧔"), ("Shieldmaiden", "👸"), ("Squire", "👱"), ("Guardsman", "💂")],
              2: [("Sage", "🧙"), ("Elf", "🧝"), ("Hedge Witch", "👵"), ("Djinn", "🧞")],
              3: [("Shadow", "🥷"), ("Spy", "🕵"), ("Nomad", "🧕"), ("Nightborn", "🧛")]}
+RENAME_CARD = 800001
 WINGS = [("Dawn Wings", "🕊", 3), ("Dusk Wings", "🦇", 4), ("Sunfire Wings", "🦅", 5)]
 WING_SLOT, PORTRAIT_PART, ATTACHMENT, FREE = 8, 101, 1, 1
 
@@ -88,10 +89,14 @@ def generate():
             dresses.append({"id": id, "dress_part": PORTRAIT_PART, "career": career, "effect": "", "mode": FREE})
 
     for number, (name, glyph, rare) in enumerate(WINGS, 1):
-        id = 800000 + number
+        id = 800100 + number
         items.append(item(id, name, icon(f"Item_{id}", glyph), gear.AVATAR, rare, "A costume, worn on the back."))
         dresses.append({"id": id, "dress_part": WING_SLOT, "effect": f"Wings_{number}", "mode": ATTACHMENT,
                         "bind_point": "Bip001 Spine"})
+
+    # Renames the character, who types the new name in its detail.
+    items.append(item(RENAME_CARD, "Rename Card", icon(f"Item_{RENAME_CARD}", "🪪"), gear.OTHER, 4,
+                      "Gives your hero a new name."))
 
     yield "tables/item_config/items.json", items
     yield "tables/jewel_config/items.json", jewels

@@ -76,5 +76,25 @@ TEST(BagServer, CombiningAllGoesAsFarAsTheGoldAndOneCombineNeedsItsPieces) {
   EXPECT_EQ(Me().gold, 0);
 }
 
+TEST(BagServer, ARenameCardIsSpentOnlyOnANameThatANewCharacterCouldTake) {
+  LiveServer server;
+  server.CreateGuest();
+  server.CreateCharacter("Taken");
+  server.Enter(server.CreateCharacter("Tester"));
+  constexpr int kRenameCard = 800001;
+  Protocol_character::UseItem(kRenameCard, 1, "Briar", 0);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotEnough)) << "no card";
+  server.Arrange([](server::Player me) { me.Give(kRenameCard, 1); });
+  for (const char* refused : {"", "   ", "Taken", "taken"}) {
+    Protocol_character::UseItem(kRenameCard, 1, refused, 0);
+    EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << refused;
+    EXPECT_EQ(Held(kRenameCard), 1) << refused;
+  }
+  Protocol_character::UseItem(kRenameCard, 1, "Briar", 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Me().name, "Briar");
+  EXPECT_EQ(Held(kRenameCard), 0);
+}
+
 }  // namespace
 }  // namespace tavu

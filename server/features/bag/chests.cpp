@@ -1,13 +1,23 @@
 #include "server/core/features.h"
+#include "server/features/common/characters.h"
 
 namespace tavu::server {
 namespace {
 
 constexpr int kMostOpenedAtOnce = 50;
 constexpr int kHoldsPets = 1;
+constexpr int kRenameCard = 800001;
 
-/// Opens chests and eggs, which the player must have.
-void UseItem(Request& request, int id, int num, const std::string& /*arg*/, int /*is_guide*/) {
+/// Opens chests and eggs, which the player must have, or renames the character with a rename card: `arg` is the new
+/// name, which must pass as a new character's.
+void UseItem(Request& request, int id, int num, const std::string& arg, int /*is_guide*/) {
+  if (id == kRenameCard) {
+    Require(num == 1, "One card renames you once.");
+    const Player me = request.Me();
+    me.Pay(id, 1);
+    Rename(request, me, arg);
+    return;
+  }
   const Ref<chest_config> chest = Require(request.tables.dict_chest_config.Get(id), "That item can't be opened.");
   Require(num > 0 && num <= kMostOpenedAtOnce, "That is not a number of chests to open.");
   const Player me = request.Me();

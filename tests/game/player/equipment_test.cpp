@@ -158,7 +158,7 @@ TEST_F(Gear, ASuitGrowsWithItsPartsAndTheSuitLevel) {
 TEST_F(Gear, TheModelShowsWhatIsWornAndNothingElse) {
   GiveBody();
   EXPECT_EQ(On("Weapon_R"), "Weapon_Sword_1");
-  Wear({{111104, 1}, {800002, 8}});
+  Wear({{111104, 1}, {800102, 8}});
   chara->equipmentAttacher().UpdateEquipments();
   EXPECT_EQ(On("Weapon_R"), "Weapon_Sword_4");
   EXPECT_EQ(On("Weapon_L"), "");
@@ -172,21 +172,21 @@ TEST_F(Gear, TheModelShowsWhatIsWornAndNothingElse) {
 }
 
 TEST_F(Gear, ACostumeHidesTheWeaponUntilItIsTakenOff) {
-  AddTableRows("dress_config", R"([{"id": 800001, "dress_part": 12, "effect": "Weapon_Staff_6", "mode": 1,
+  AddTableRows("dress_config", R"([{"id": 800101, "dress_part": 12, "effect": "Weapon_Staff_6", "mode": 1,
                                     "replace_part": 1, "bind_point": "Weapon_R"}])");
   GiveBody();
-  Wear({{111104, 1}, {800001, 12}});
+  Wear({{111104, 1}, {800101, 12}});
   EXPECT_EQ(On("Weapon_R"), "Weapon_Staff_6");
   Wear({{111104, 1}});
   EXPECT_EQ(On("Weapon_R"), "Weapon_Sword_4");
 }
 
 TEST_F(Gear, AShapeEndsWithItsCostume) {
-  AddTableRows("dress_config", R"([{"id": 800001, "dress_part": 13, "effect": "Actor_Wolf", "mode": 3}])");
-  Wear({{800001, 13}});
+  AddTableRows("dress_config", R"([{"id": 800101, "dress_part": 13, "effect": "Actor_Wolf", "mode": 3}])");
+  Wear({{800101, 13}});
   chara->EquipDress(Slots().Dresses().at(0));
   EXPECT_EQ(chara->GetPrefabName(), "Actor_Wolf");
-  Wear({{800001, 0}});
+  Wear({{800101, 0}});
   EXPECT_EQ(chara->GetPrefabName(), "Actor_Warrior");
 }
 

@@ -30,8 +30,8 @@ TEST(LocalBags, RecordsAreSortedIntoBagsAndAnnouncedOnce) {
                                {"id": 4, "character_id": 1, "amount": 7, "item_id": 310001, "bag": 3},
                                {"id": 5, "character_id": 1, "amount": 0, "item_id": 310002, "bag": 3},
                                {"id": 6, "character_id": 1, "amount": 2, "item_id": 200401, "bag": 2},
-                               {"id": 7, "character_id": 1, "amount": 1, "item_id": 800001, "bag": 10, "part": 8},
-                               {"id": 8, "character_id": 1, "amount": 1, "item_id": 800002, "bag": 10},
+                               {"id": 7, "character_id": 1, "amount": 1, "item_id": 800101, "bag": 10, "part": 8},
+                               {"id": 8, "character_id": 1, "amount": 1, "item_id": 800102, "bag": 10},
                                {"id": 9, "character_id": 1, "amount": 1, "item_id": 810101, "bag": 10}])"},
              {"temp_bag_info", R"([{"id": 1, "character_id": 1, "amount": 7, "item_id": 310001}])"}});
 
@@ -39,7 +39,7 @@ TEST(LocalBags, RecordsAreSortedIntoBagsAndAnnouncedOnce) {
     EXPECT_EQ(bag->ItemCount(), 1);
   }
   EXPECT_EQ(me->equipmentSlots().GetEquipedItem(EquipmentSlotType::Weapon)->Owner, me.Get());
-  EXPECT_TRUE(InventoryManager::IsDressEquiped(800001));
+  EXPECT_TRUE(InventoryManager::IsDressEquiped(800101));
   EXPECT_EQ(bags.GetItemCountByProtoId(310001), 7) << "what was just obtained counts once";
   EXPECT_EQ(DataGetHelper::GetConditionValue(ENUM_CONDITION_BAG_SLOT_FULL), 1);
   EXPECT_EQ(bags.equipmentBag().ExpandCost.GetCost(0)->Value, 200);

@@ -232,7 +232,8 @@ class UIBinderDetailProp_Bag final : public UIBinder {
     if (!_charaName.empty() && !UIFeatureGuild::IsNumber(_charaName)) {
       if (!chest) return;
       Protocol_character::UseItem(chest->id, 1, _charaName, 0);
-      ProtocolManager::SetHttpCallback(this, &UIBinderDetailProp_Bag::UseItemCallBack);
+      // The reply closes this panel before the callback runs, so the callback doesn't need it.
+      ProtocolManager::SetHttpCallback(&UIBinderDetailProp_Bag::UseItemCallBack);
       return;
     }
     Tip(DataParserHelper::getMessage(_charaName.empty() ? kEmptyName : kDigitsOnly));
@@ -250,12 +251,13 @@ class UIBinderDetailProp_Bag final : public UIBinder {
   std::string namingIpt;
 
  private:
-  void UseItemCallBack() {
+  /// Tells the chat room of the new name.
+  static void UseItemCallBack() {
     Tip(DataParserHelper::getMessage(kRenamed));
     if (const Ref<character_info>& me = DataStorage::Instance().my_character_info) {
       SocketManager::Instance().Say(me->name, 0, "cmd_update_name", 0);
     }
-    OnBtnClose();
+    UIHub::CloseUI(UIPanelType::DetailProp_Bag);
   }
 
   void ShowSingle() {
