@@ -1,6 +1,13 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "data/data_storage.h"
+#include "game/player/items/item.h"
+#include "game/player/items/item_manager.h"
 #include "game/rules/bag/bag_rules.h"
+#include "game/rules/bag/melting.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/game/entered_player.h"
 
 namespace tavu {
 namespace {
@@ -64,6 +71,65 @@ TEST(BagRules, CombiningAllPlaysEveryMadeJewelIntoTheLevelAbove) {
   EXPECT_TRUE(free.canCombine);
   EXPECT_EQ(free.needCost, 0);
   EXPECT_EQ(free.oneCombineCost, 0);
+}
+
+std::string Rows(const std::vector<std::pair<int, int>>& items, int part = 0) {
+  std::string rows;
+  int id = 0;
+  for (const auto& [itemId, bag] : items) {
+    rows += fmt::format(R"({}{{"id": {}, "character_id": 1, "item_id": {}, "amount": 1, "bag": {}, "part": {}}})",
+                        rows.empty() ? "" : ",", ++id, itemId, bag, bag == 1 ? part : 0);
+  }
+  return "[" + rows + "]";
+}
+
+TEST(BagRules, MeltingOffersTheLowestQualityFirstPicksSixAndNeverOffersAPieceAlreadySent) {
+  InstallLocalPlayer();
+  const std::vector<std::pair<int, int>> eight{{111105, 1}, {111101, 1}, {111103, 1}, {111102, 1},
+                                               {111104, 1}, {111101, 1}, {111102, 1}, {111103, 1}};
+  BindReply({{"character_statistic_info", R"({"id": 1, "bagslot_num": 50})"}, {"item_info", Rows(eight)}});
+  UIFeatureBag::equipMeltList.clear();
+  UIFeatureBag::ResetEquipMeltList();
+  std::vector<int> qualities, picked;
+  for (const auto& [pick, piece] : UIFeatureBag::equipMeltList) {
+    qualities.push_back(static_cast<int>(piece->Quality.QualityType()));
+    picked.push_back(pick ? 1 : 0);
+  }
+  EXPECT_EQ(qualities, (std::vector{1, 1, 2, 2, 3, 3, 4, 5}));
+  EXPECT_EQ(picked, (std::vector{1, 1, 1, 1, 1, 1, 0, 0}));
+
+  const std::vector<Ref<Equipment>> sent{UIFeatureBag::equipMeltList[0].second, UIFeatureBag::equipMeltList[1].second};
+  UIFeatureBag::RemoveEquipMeltListByMelting(sent);
+  EXPECT_EQ(UIFeatureBag::equipMeltList.size(), 6u);
+  UIFeatureBag::equipMeltList.clear();
+  UIFeatureBag::ResetEquipMeltList();
+  EXPECT_EQ(UIFeatureBag::equipMeltList.size(), 6u) << "still in the bag, but sent";
+  UIFeatureBag::RemoveEquipMeltListByEquipSlotWare(UIFeatureBag::equipMeltList[0].second);
+  EXPECT_EQ(UIFeatureBag::equipMeltList.size(), 5u);
+  UIFeatureBag::equipMeltList.clear();
+  UIFeatureBag::pendingEquipMeltList.clear();
+}
+
+TEST(BagRules, ABetterPieceBeatsTheWornOneStrictly) {
+  const Ref<Player> me = InstallLocalPlayer();
+  EXPECT_TRUE(UIFeatureBag::isBetterEquip(999999, 1)) << "no equipment row: any score";
+  EXPECT_FALSE(UIFeatureBag::isBetterEquip(999999, 0));
+  EXPECT_TRUE(UIFeatureBag::isBetterEquip(111103, 1)) << "nothing worn";
+  EXPECT_FALSE(UIFeatureBag::isBetterEquip(111103, 0));
+  BindReply({{"item_info", Rows({{111103, 1}}, 1)}});
+  const int worn =
+      ItemManager::GetItemByStorage(*DataStorage::Instance().my_item_info_arr.First()).As<Equipment>()->Score();
+  ASSERT_GT(worn, 0);
+  EXPECT_FALSE(UIFeatureBag::isBetterEquip(111105, worn)) << "an equal score";
+  EXPECT_TRUE(UIFeatureBag::isBetterEquip(111105, worn + 1));
+}
+
+TEST(BagRules, PropsAreTheCommonBagsMaterialsAndChestsButNoPetPieces) {
+  InstallLocalPlayer();
+  BindReply({{"item_info", Rows({{310001, 3}, {500302, 5}, {700001, 9}, {390001, 3}})}});
+  std::vector<int> ids;
+  for (const Ref<Item>& item : UIFeatureBag::OrderProps(UIFeatureBag::GetBagProps(1))) ids.push_back(item->Id);
+  EXPECT_EQ(ids, (std::vector{700001, 390001, 310001})) << "chests before materials, the better first";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/prototype_storage.h"
 #include "game/player/items/inventory_manager.h"
 #include "game/player/items/item.h"
+#include "game/rules/battle/battle_rules.h"
 
 namespace tavu::UIFeatureBag {
 namespace {
@@ -67,6 +68,46 @@ std::vector<Ref<Item>> GetBagProps(int characterID) {
     }
   }
   return props;
+}
+
+std::vector<Ref<Item>> GetBagPotion(int characterID, int isBuff) {
+  constexpr int kMazeBattleBuff = 7;  // ENUM_BUFF_TYPE_BUFF_MAZE_BATTLE
+  constexpr int kRobTrapBuff = 4;     // ENUM_BUFF_TYPE_BUFF_ROB_TRAP
+  const int wanted = isBuff == 1 ? kMazeBattleBuff : kRobTrapBuff;
+  std::vector<Ref<Item>> potions;
+  for (const Ref<Item>& item : InventoryManager::Instance().commonBag().Items()) {
+    if (GetItemTypeByID(characterID, item->UId) != ENUM_ITEM_TYPE_POTION) continue;
+    const Ref<potion_config> potion = PrototypeStorage::Instance().dict_potion_config.Get(item->Id);
+    if (!potion) continue;
+    const Ref<buff_config> buff = UIFeatureBattle::GetBuffConfigByBuffId(potion->buff_id);
+    if (buff && buff->buff_type == wanted) potions.push_back(item);
+  }
+  return potions;
+}
+
+bool CheckIsPet(int characterID, int itemid) {
+  return static_cast<bool>(DataStorage::Instance().dict_pet_info_arr.Get(characterID).Find(&pet_info::id, itemid));
+}
+
+Color GetJewelColor(const Jewel& jewel) {
+  switch (jewel.StatType) {
+    case ActorStatType::Strength:
+      return Color::FromBytes(232, 61, 102);
+    case ActorStatType::Agility:
+      return Color::FromBytes(69, 163, 87);
+    case ActorStatType::Endurance:
+      return Color::FromBytes(249, 162, 82);
+    case ActorStatType::Intellegence:
+      return Color::FromBytes(18, 49, 254);
+    default:
+      return Color::White();
+  }
+}
+
+std::vector<Ref<Jewel>> Order4Jewels(const std::vector<Ref<Jewel>>& jewels) {
+  std::vector<Ref<Jewel>> ordered = jewels;
+  std::ranges::stable_sort(ordered, {}, [](const Ref<Jewel>& jewel) { return static_cast<int>(jewel->StatType); });
+  return ordered;
 }
 
 std::vector<Ref<Item>> GetOrderJewelList(const std::vector<Ref<Item>>& jewels) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "game/player/items/item_types.h"
 
@@ -25,6 +26,15 @@ int GetItemTypeByID(int characterID, int itemid);
 int GetItemTypeByItemId(int ItemId);
 /// The common bag's materials, recipes, food, potions, chests and others, in bag order.
 std::vector<Ref<Item>> GetBagProps(int characterID);
+
+/// The common bag's potions whose buff is of the maze's battles (`isBuff` 1) or else of plunder traps, in bag order.
+std::vector<Ref<Item>> GetBagPotion(int characterID, int isBuff);
+/// Whether the pets stored for that character hold one of that id.
+bool CheckIsPet(int characterID, int itemid);
+/// The colour of the jewel's attribute; white for one that has none of the four.
+Color GetJewelColor(const Jewel& jewel);
+/// By attribute, keeping the order of those alike.
+std::vector<Ref<Jewel>> Order4Jewels(const std::vector<Ref<Jewel>>& jewels);
 
 /// Strength, agility, intelligence, then endurance; the best first within each. Other stat types are left out.
 std::vector<Ref<Item>> GetOrderJewelList(const std::vector<Ref<Item>>& jewels);
