@@ -58,7 +58,7 @@ MARKET_GOODS = [
 
 
 # The wings, for invitation points.
-COSTUMES = [(1, 800001, 100), (2, 800002, 300), (3, 800003, 600)]
+COSTUMES = [(1, 800101, 100), (2, 800102, 300), (3, 800103, 600)]
 
 
 def market_goods():

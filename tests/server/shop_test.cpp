@@ -185,7 +185,7 @@ TEST_F(Shop, TheMarketRefreshesWhenDueOrForGoldAndSellsEachGoodOnce) {
 }
 
 TEST_F(Shop, SellsACostumeOnceForItsPriceAndWearsOnlyWhatThePlayerOwns) {
-  constexpr int kDawnWings = 800001, kDuskWings = 800002, kWingPart = 8;
+  constexpr int kDawnWings = 800101, kDuskWings = 800102, kWingPart = 8;
   server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_SPREAD_MOENY, 100); });
   Protocol_character::EquipDressWear(kWingPart, kDawnWings);  // Not owned yet.
   EXPECT_NE(AwaitReplies(), 0);
