@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
 
@@ -8,6 +9,7 @@ namespace tavu {
 
 struct emblem_config;
 struct stamp_config;
+struct stamp_info;
 struct stamp_level_config;
 struct stamp_tier_config;
 
@@ -28,6 +30,14 @@ std::string GetEmblemAditionalEffect();
 Ref<stamp_config> GetStampConfigByStampId(int id);
 Ref<stamp_level_config> GetStampLevelConfigByStampIdAndStampLevel(int stampId, int level);
 Ref<stamp_tier_config> GetStampTierConfigByStampIdAndLevel(int stampId, int tierLevel);
+Ref<stamp_tier_config> GetStampTierConfigByStampTierIdAndLevel(int tierId, int tierLevel);
+/// The bonuses of the stamp's set, up to three lines: the one in force, coloured, once three of the set are placed,
+/// and those ahead with what they need. Empty for an unknown stamp; the level changes nothing.
+std::string GetStampTierConfigDesByStampIdAndLevel(int stampId, int level);
+/// The player's stamps of a slot position: the placed ones, then the spare ones, best first.
+std::vector<Ref<stamp_info>> GetStampInfoList(int part);
+/// The stamps that are in no slot, best first.
+std::vector<Ref<stamp_info>> GetSellStampInfoList();
 
 }  // namespace UIFeatureChara
 }  // namespace tavu
