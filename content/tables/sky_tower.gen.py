@@ -4,6 +4,9 @@ import roster
 from challenges import boss, stage
 
 SKY_TOWER_KIND = 2
+SKY_TOWER_TASK = 21
+# The layers cleared on floor N are condition 120 + N.
+FLOOR_PROGRESS = 120
 FLOORS = 4
 LAYERS = 5
 STAGES = FLOORS * LAYERS
@@ -38,7 +41,24 @@ def layers():
         loot = [(gear.STARSTONE, floor + layer), (gear.GOLD, 400 * number)] + ([(390001, 1)] if layer == LAYERS else [])
         desc = {1: f"Attack +{5 * floor}", 3: f"Attack +{5 * floor}", 5: f"Attack +{10 * floor}"}.get(layer, "")
         yield {"id": floor_id(number), "tower_level": floor, "sub_level": layer, "difficult": floor,
-               "unlock_stage": FLOOR_UNLOCKS[floor - 1], "loot": gear.pairs(*loot), "task_id": 0, "desc": desc}
+               "unlock_stage": FLOOR_UNLOCKS[floor - 1], "loot": gear.pairs(*loot), "task_id": task_id(number),
+               "desc": desc}
+
+
+def task_id(number):
+    return 21000 + number
+
+
+def tasks():
+    """Each layer's box: claimed once the layer is cleared."""
+    for number in range(1, STAGES + 1):
+        floor, layer = floor_and_layer(number)
+        yield {"id": task_id(number), "type": SKY_TOWER_TASK, "icon": "", "name": f"Tower {floor}-{layer}",
+               "task_desc": f"Clear layer {layer} of floor {floor} of the sky tower.", "level": 1,
+               "condition_type": FLOOR_PROGRESS + floor, "condition_num": layer, "condition": "",
+               "award": gear.pairs((gear.DIAMOND, 5 * floor), (gear.WHETSTONE, 2 * layer)), "award_desc": "",
+               "item_id": 0, "item_num": 0, "pre_task_id": 0, "pre_condition_task_id": 0, "point": 0, "order": number,
+               "ui_layer": 0, "ui_layer_arg": 0}
 
 
 def bosses():
@@ -61,4 +81,5 @@ def generate():
     yield "tables/stage_config/sky_tower.json", list(floors())
     yield "tables/boss_config/sky_tower.json", list(bosses())
     yield "tables/sky_tower_config/sky_tower.json", list(layers())
+    yield "tables/task_config/sky_tower.json", list(tasks())
     yield "tables/guide_config/sky_tower.json", GUIDE

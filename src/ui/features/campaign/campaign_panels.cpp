@@ -19,6 +19,7 @@ void RegisterCampaign(UIHandler& handlers) {
   RegisterTowerMain(handlers);
   RegisterTowerFloor(handlers);
   RegisterItemTowerStageDetail(handlers);
+  RegisterTowerAward(handlers);
 }
 
 void RestoreBattleCamera() {
