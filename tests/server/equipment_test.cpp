@@ -96,6 +96,25 @@ TEST_F(EquipmentOperations, SectionsAndStarsAreBoughtOnlyWhenDue) {
   EXPECT_EQ(Weapon().star, 2);
 }
 
+TEST_F(EquipmentOperations, LevelsStopAtTheSectionsLimitTillItIsPassed) {
+  Give("(1,1000000)&(310001,500)");
+  server_.Arrange([](Player me) {
+    me.SetLevel(20);
+    me.Rows<equipslot_info>().Find(&equipslot_info::equip_type, kWeapon)->level = 8;
+  });
+  Protocol_character::EquipSlotLevelup(kWeapon, 12, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "the first section ends at 10";
+  EXPECT_EQ(Weapon().level, 8);
+  Protocol_character::EquipSlotLevelup(0, 0, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Weapon().level, 10) << "raising every slot stops at the section's limit too";
+  Protocol_character::EquipSlotUpgrade(kWeapon);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::EquipSlotLevelup(kWeapon, 12, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Weapon().level, 12);
+}
+
 TEST_F(EquipmentOperations, FormationsFollowTheTowerAndTheOrderOfTheirSteps) {
   Protocol_character::FormationUnlock(101);
   EXPECT_NE(AwaitReplies(), 0) << "the tower hasn't opened it";

@@ -36,10 +36,21 @@ void EquipSlotWear(Request& request, int part, int item_id) {
   Wear(me, item, part);
 }
 
-/// Empty at the cap.
+/// Empty once every section is passed.
+Ref<equipslot_upgrade_config> SectionOf(Request& request, const equipslot_info& slot) {
+  const int career = request.Me().Info().career;
+  return request.tables.dict_equipslot_upgrade_config.Find([&](const equipslot_upgrade_config& row) {
+    return row.part == slot.equip_type && row.career == career && row.grade == slot.grade;
+  });
+}
+
+/// Empty at the character's level or the section's limit, which a section-up lifts.
 Ref<equipslot_levelup_config> NextLevel(Request& request, const equipslot_info& slot) {
   const character_info& info = request.Me().Info();
   if (slot.level >= info.level) return nullptr;
+  if (const Ref<equipslot_upgrade_config> section = SectionOf(request, slot);
+      section && slot.level >= section->levellimit)
+    return nullptr;
   return request.tables.dict_equipslot_levelup_config.Find(
       [&](const equipslot_levelup_config& row) { return row.career == info.career && row.level == slot.level + 1; });
 }
@@ -81,10 +92,7 @@ void EquipSlotUpgrade(Request& request, int part) {
   equipslot_info& slot = SlotOf(me, part);
   Require(slot.item_id > 0, "Nothing is worn there.");
   const Ref<equipslot_upgrade_config> section =
-      Require(request.tables.dict_equipslot_upgrade_config.Find([&](const equipslot_upgrade_config& row) {
-        return row.part == part && row.career == me.Info().career && row.grade == slot.grade;
-      }),
-              "This slot has passed every section.");
+      Require(SectionOf(request, slot), "This slot has passed every section.");
   Require(slot.level >= section->levellimit, "Raise the slot to its section's limit first.");
   me.Pay(section->upgrade_cost);
   ++slot.grade;

@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "data/data_storage.h"
 #include "game/character/entity_level.h"
 #include "game/player/equipment/equipment_slot.h"
+#include "game/player/equipment/equipment_slots.h"
 #include "game/rules/equipment/slots.h"
 #include "game/rules/equipment/suits.h"
 #include "tests/support/data/stores.h"
@@ -34,6 +36,26 @@ TEST(EquipmentRules, LevelUpKindWeighsTheSectionCapAgainstTheCharacter) {
     EXPECT_EQ(UIFeatureChara_Equip::GetEquipLvUpTpye(slot), test.kind)
         << test.player << " " << test.cap << " " << test.level;
     EXPECT_EQ(UIFeatureChara_Equip::GetEquipLvState(slot), test.state) << test.level;
+  }
+}
+
+TEST(EquipmentRules, AWornSlotsCapIsItsSectionsLimitNotTheCharactersLevel) {
+  const Ref<Player> me = InstallLocalPlayer();
+  me->Level().LevelMax = 100;
+  // Sections of ten levels: the first lets the slot reach 10, the second 20.
+  const struct {
+    int player, grade, level, kind;
+  } cases[] = {{5, 0, 5, -1}, {5, 0, 3, 2}, {20, 0, 9, 1}, {20, 0, 10, 0}, {20, 1, 10, 2}, {15, 1, 15, -1}};
+  for (const auto& test : cases) {
+    me->Level().SetLevel(test.player);
+    BindReply({{"equipslot_info", fmt::format(R"([{{"character_id": 1, "equip_type": 1, "item_id": 7, "level": {},
+                                                   "grade": {}}}])",
+                                              test.level, test.grade)}});
+    const Ref<EquipmentSlot> slot = me->equipmentSlots().GetSlot(EquipmentSlotType::Weapon);
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(UIFeatureChara_Equip::GetSectionCap(*slot), (test.grade + 1) * 10);
+    EXPECT_EQ(UIFeatureChara_Equip::GetEquipLvUpTpye(*slot), test.kind)
+        << test.player << " " << test.grade << " " << test.level;
   }
 }
 

@@ -120,10 +120,15 @@ bool IsEquipedJewel(const Ref<Jewel>& j) {
   return false;
 }
 
+int GetSectionCap(const EquipmentSlot& slot) {
+  const Ref<equipslot_upgrade_config> section = GetSectionRow(slot.SlotType);
+  return section && slot.LevelMax() > 0 ? section->levellimit : slot.LevelMax();
+}
+
 int GetEquipLvUpTpye(const EquipmentSlot& slot) {
   const Ref<Player> player = PlayerManager::LocalPlayer();
   if (!player) return -1;
-  const int level = slot.Level(), cap = slot.LevelMax();
+  const int level = slot.Level(), cap = GetSectionCap(slot);
   const int playerLevel = player->Level().Level(), playerTop = player->Level().LevelMax;
   if (cap == 0) return -1;
   if (level >= playerTop) return 3;
@@ -152,7 +157,7 @@ int getGradeByEquipSlotId(int EquipSlotId) {
 bool CanLevelUp(const equipslot_info& record) {
   if (record.item_id < 1 || record.level >= DataStorage::Instance().my_character_info->level) return false;
   const Ref<EquipmentSlot> slot = OwnSlot(static_cast<EquipmentSlotType>(record.equip_type));
-  return slot && CanPayNextLevel(*slot);
+  return slot && record.level < GetSectionCap(*slot) && CanPayNextLevel(*slot);
 }
 
 bool CheckEquipCanLevelUp() {

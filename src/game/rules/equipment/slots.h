@@ -46,9 +46,12 @@ bool HasJewels(const std::vector<Ref<JewelSlot>>& _slotList);
 /// Whether this very jewel, not one like it, sits in a socket within reach.
 bool IsEquipedJewel(const Ref<Jewel>& j);
 
-/// Whether the player can pay for the next level of some worn slot that is below the character's level.
+/// Whether the player can pay for the next level of some worn slot below its section's and the character's level.
 bool CheckEquipCanLevelUp();
 
+/// The level the slot's section lets it reach: the section's limit, or the slot's own cap once every section is
+/// passed. The slot's own cap follows the character, so it can't tell when a section-up is due.
+int GetSectionCap(const EquipmentSlot& slot);
 /// -1 waits for the section or the character, 0 needs a section-up, 1 has one level left, 2 several, 3 is at the top.
 int GetEquipLvUpTpye(const EquipmentSlot& slot);
 UIEnum_EquipLvState GetEquipLvState(const EquipmentSlot& slot);

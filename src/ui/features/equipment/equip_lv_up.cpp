@@ -104,7 +104,8 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
     }
     UpdateBasicInfo();
     const int level = equipSlot_->Level();
-    lvUpMax_ = MaxLevel();
+    // The section's limit binds below the character's level: a section-up lifts it.
+    lvUpMax_ = std::min(MaxLevel(), UIFeatureChara_Equip::GetSectionCap(*equipSlot_));
     onUpdateTxt(Text_equip_SlotlevelUp, level);
     onUpdateTxt(Text_equip_SlotlevelUp_next, level + 1);
     onUpdateTxt(Text_equip_SlotlevelUp_max,
@@ -273,7 +274,8 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
 
   int TargetLevel() const {
     const Ref<Player> me = PlayerManager::LocalPlayer();
-    return std::min(equipSlot_->LevelMax(), me ? me->Level().Level() : equipSlot_->LevelMax());
+    const int cap = UIFeatureChara_Equip::GetSectionCap(*equipSlot_);
+    return std::min(cap, me ? me->Level().Level() : cap);
   }
 
   void Send(int level, bool isGuide) {
