@@ -1,5 +1,6 @@
 // How `AI_Normal` chooses its target and its skill.
 #include <algorithm>
+#include <array>
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
@@ -33,14 +34,6 @@ bool AI_Normal::IsTargetValid(const Ref<Character>& target) const {
   return target->CanbeAttacked();
 }
 
-// The sight query has just turned away whoever is dead, unembodied, inactive or can't be attacked, and nothing has
-// changed since: of a body that is the character's own, only the skill's side is left to check. A crowd asks this of
-// every pair of fighters.
-bool AI_Normal::IsFoundTargetValid(const Ref<Character>& target, bool ownBody) const {
-  if (!ownBody) return IsTargetValid(target);
-  return !skillToCast_ || skillToCast_->CheckAlignment(target);
-}
-
 bool AI_Normal::IsTargetInAttackRange(const Character& target) const {
   Character& owner = *ParentChara();
   float range = skillToCast_ ? skillToCast_->CastRange() : owner.AttackRange();
@@ -57,9 +50,21 @@ FoundCharacters AI_Normal::SearchTarget(Character& owner, const Ref<Character>& 
   friends_.clear();
   if (self) friends_.push_back(&self);
   FoundCharacters found = ActorManager::Instance().CheckSphereCharacter(owner, owner.Position(), sight);
+  // The sight query has just turned away whoever is dead, unembodied, inactive or can't be attacked, and nothing has
+  // changed since: of a body that is the character's own, only the skill's side is left to check, and the skill asks
+  // a target only for its side. A crowd asks this of every pair of fighters.
+  std::array<signed char, 3> sideTaken{-1, -1, -1};
+  const auto isValid = [&](const Ref<Character>& other, bool ownBody) {
+    if (!ownBody) return IsTargetValid(other);
+    if (!skillToCast_) return true;
+    const auto side = static_cast<std::size_t>(other->ActorAlignment());
+    if (side >= sideTaken.size()) return skillToCast_->CheckAlignment(other);
+    if (sideTaken[side] < 0) sideTaken[side] = skillToCast_->CheckAlignment(other) ? 1 : 0;
+    return sideTaken[side] > 0;
+  };
   for (std::size_t i = 0; i < found.size(); ++i) {
     const Ref<Character>& other = found[i];
-    if (!IsFoundTargetValid(other, found.OwnsBody(i))) continue;
+    if (!isValid(other, found.OwnsBody(i))) continue;
     if (other->ActorAlignment() == owner.ActorAlignment()) {
       friends_.push_back(&other);
     } else if (!other->CharaStates().HasState(CharacterStateType::NoTarget)) {

@@ -89,8 +89,6 @@ class AI_Normal : public AIBase {
   /// Fills the lists of friends and enemies in sight, and returns what they point into. `self`, if given, is the
   /// owner's first friend.
   FoundCharacters SearchTarget(Character& owner, const Ref<Character>& self);
-  /// `IsTargetValid` for one whom the sight query has just found, in a body of its own or not.
-  bool IsFoundTargetValid(const Ref<Character>& target, bool ownBody) const;
   bool TryTarget(const Ref<Character>& target);
   bool TryFriends();
   /// Whether no skill can take a friend, which `SelectSkillToCast` would find after trying each in turn: a skill asks a
