@@ -147,7 +147,19 @@ def suit_parts():
                              "cost": pairs((gear.GOLD, 2000), (gear.RUNIC_THREAD, 5), (gear.SUIT_ESSENCE, 2))}
 
 
+# What melting a piece of each quality yields, and the shop's rolls by the player's level: the quality, then the price
+# tier (low, middle, high).
+MELTING_VALUES = [100, 200, 500, 1200, 3000, 6000]
+SHOP_BANDS = [(1, 30, "(4,0.8),(5,0.2)"), (31, 60, "(4,0.6),(5,0.4)"), (61, TOP_LEVEL, "(4,0.4),(5,0.6)")]
+
+
 def generate():
+    yield "tables/melting_result_config/equipment.json", [
+        {"id": quality, "melting_value": value, "rate": "", "level_range": f"(1,{TOP_LEVEL})"}
+        for quality, value in enumerate(MELTING_VALUES, 1)]
+    yield "tables/melting_shop_roll_config/equipment.json", [
+        {"id": number, "minlevel": low, "maxlevel": high, "rare_roll": rares, "level_roll": "(1,0.3),(2,0.5),(3,0.2)"}
+        for number, (low, high, rares) in enumerate(SHOP_BANDS, 1)]
     items, equipment = zip(*pieces())
     suit_items, enchantments = zip(*suit_parts())
     yield "tables/item_config/equipment.json", [*items, *(row for rows in suit_items for row in rows)]
