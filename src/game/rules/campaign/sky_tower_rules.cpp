@@ -18,9 +18,7 @@
 namespace tavu::UIFeatureSkyTower {
 namespace {
 
-constexpr int kFloorProgressConditions = 120;
-constexpr int kSweepTickets = 442;
-constexpr int kDailySweeps = 1001;
+constexpr int kFloorProgressConditions = ENUM_CONDITION_SKY_PROGRESS_1 - 1;
 constexpr MessageId kMergedAwardSuffix{10042};
 constexpr MessageId kCrossLayerSummary{9254};
 constexpr int kFloorTitles = 3300;
@@ -130,7 +128,8 @@ std::vector<Ref<sky_tower_config>> GetSkyTowerAttrAwardLstConfigLst() {
 int GetFloorProgress(int floor) { return EnumConditionHelper::getValueFromEnum(kFloorProgressConditions + floor); }
 
 int GetSweepsAvailable() {
-  return UIFeatureSysCost::GetLeftCanUseTime(kDailySweeps) + DataGetHelper::GetConditionValue(kSweepTickets);
+  return UIFeatureSysCost::GetLeftCanUseTime(ENUM_CONDITION_DAILY_SKYTOWER_FARM) +
+         DataGetHelper::GetConditionValue(ENUM_CONDITION_SKY_TOWER_FARM_TICKET_COUNT);
 }
 
 bool IsFloorOpen(int floor) {

@@ -1,4 +1,5 @@
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/wire/daily_buy.h"
 #include "engine/core/text.h"
@@ -48,7 +49,7 @@ constexpr std::string_view kChallengeKey = "SkyTownerChallengeInfo_SkyTowner";
 constexpr std::string_view kArenaChallengeKey = "ArenaChallengeInfo_InArena";
 constexpr std::string_view kAwardRowKey = "Sky_Tower_ConfigId_InTowerAward";
 constexpr std::string_view kFightSound = "event:/ui/ui_sound_2017_09_25/UI_29_tongyong_zhandou";
-constexpr int kSkyTowerTaskTip = 115;
+constexpr int kSkyTowerTaskTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_SKYTOWER_TASK);
 constexpr int kTipWidth = 700;
 
 constexpr MessageId kLayerName{10006};

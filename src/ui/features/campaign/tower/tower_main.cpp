@@ -3,6 +3,7 @@
 #include "ui/features/campaign/tower/tower_main.h"
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/local_data.h"
 #include "data/wire/daily_buy.h"
@@ -20,6 +21,7 @@
 #include "ui/events.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/common/dialogs/select_buy_count.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
@@ -66,10 +68,9 @@ enum LayerSlot {
 };
 enum LayerEvent { DoEnter_ItemTowerLayer = 1 };
 
-constexpr std::string_view kCurrentFloorKey = "TowerMain_CurrentFloor";
 constexpr std::string_view kLastPositionKey = "SkyTowerLastChallengePos";
-constexpr int kSkyTowerTip = 12;
-constexpr int kSkyTowerTaskTip = 115;
+constexpr int kSkyTowerTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_SKYTOWER);
+constexpr int kSkyTowerTaskTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_SKYTOWER_TASK);
 constexpr int kTowerGuideGroup = 7;
 
 constexpr MessageId kSweepsLeft{4320};
@@ -112,8 +113,8 @@ class UIBinderTowerMain final : public UIBinder {
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_Reward, kAttributeAwards);
     curFloor = -1;
-    if (TD::val.Contains(kCurrentFloorKey)) {
-      const int floor = TD::val.Get<int>(kCurrentFloorKey);
+    if (TD::val.Contains(kJumpFloorKey)) {
+      const int floor = TD::val.Get<int>(kJumpFloorKey);
       if (Tower::IsFloorOpen(floor)) SelectFloor(floor);
     }
     UpdateEnableChallengeTimes();
@@ -122,7 +123,7 @@ class UIBinderTowerMain final : public UIBinder {
 
   void OnBtnClose() override { Close(); }
 
-  void OnEnd() override { TD::val.Remove(kCurrentFloorKey); }
+  void OnEnd() override { TD::val.Remove(kJumpFloorKey); }
 
   void OnListInited(int slot) override {
     if (slot != Lst_TowerAllFloor) return;
@@ -217,7 +218,7 @@ class UIBinderItemTowerFloor final : public ItemBinder<int> {
     ReleaseKeys();
     floorID = data;
     onUpdateState(Img_Select, UIStateType::Hide);
-    if (TD::val.Contains(kCurrentFloorKey) && TD::val.Get<int>(kCurrentFloorKey) == floorID) {
+    if (TD::val.Contains(kJumpFloorKey) && TD::val.Get<int>(kJumpFloorKey) == floorID) {
       onUpdateState(Img_Select, UIStateType::Show);
     }
     _SkyTownerNewKey = TowerTipKey(floorID);
@@ -249,7 +250,7 @@ class UIBinderItemTowerFloor final : public ItemBinder<int> {
     if (inTowerGuide || !guideDone || UIFeatureTips::getTipsValue(_SkyTownerNewKey) >= 1) {
       Protocol_character::TipsRead(kSkyTowerTip, TipsManager::getTipsArgStr(floorID, 0));
     }
-    TD::val.Set(kCurrentFloorKey, floorID);
+    TD::val.Set(kJumpFloorKey, floorID);
     UINotifyMgr::Broadcast(Events::MapTowerSelectFloor, floorID);
     for (const Ref<UIBinderItemTowerFloor>& cell : UIHub::GetBinders<UIBinderItemTowerFloor>(typID)) {
       cell->onUpdateState(Txt_Enter, UIStateType::Hide);
