@@ -52,7 +52,6 @@ constexpr Awaited kAwaitingSender[] = {
     {"ShowOrHideMazeMenu_InBattleMain", "maze"}, {"ShowSkillMenu_InBattleMain", "maze"},
     {"ShowTopAndBottom_InBattleMain", "maze"},   {"Show_ShortChatMenu_InBattleMain", "social"},
     {"UIEventAnim_Stop", "equipment"},           {"UpdateChats_ChatMain", "social"},
-    {"UpdateGoldCountByGuide", "pet"},
 };
 /// Raised for whoever may listen; nothing in the game does, nor will.
 constexpr std::string_view kHeardByNobody[] = {

@@ -1,10 +1,14 @@
 #include "server/features/pet/pets.h"
 
+#include <algorithm>
+
 namespace tavu::server {
 namespace {
 
 constexpr int kFightSlot = 3;
 constexpr int kSlots = 5;
+constexpr int kUniversalPiece = 391000;
+constexpr int kGold = 1;
 
 /// The character level that opens a slot.
 int SlotUnlockLevel(const Request& request, int slot) {
@@ -36,6 +40,27 @@ void PetCombine(Request& request, int pet_piece_id) {
   if (piece->piece_count > 1) me.Pay(piece->id, piece->piece_count);
 }
 
+/// The next star step, for the kind's pieces, then the universal ones of its rarity, and gold.
+// The tutorial's mark earns nothing: its pieces and gold are the client's to show, not the server's to waive.
+void PetAddStar(Request& request, int pet_proto_id, int /*is_guide*/) {
+  const Player me = request.Me();
+  pet_info& pet = *Require(
+      me.Rows<pet_info>().Find([&](const pet_info& row) { return row.pet_id == pet_proto_id && row.friend_id == 0; }),
+      "You have no such pet.");
+  const Ref<pet_star_upgrade_config> step =
+      Require(request.tables.dict_pet_star_upgrade_config.Get(pet.star + 1), "This pet has all its stars.");
+  const Ref<pet_piece_config> piece = request.tables.dict_pet_piece_config.Find(&pet_piece_config::pet_id, pet.pet_id);
+  const int universal = kUniversalPiece + pet.rare;
+  const int own = piece ? std::min(me.Amount(piece->id), step->segment_need) : 0;
+  Require(own + me.Amount(universal) >= step->segment_need, "You don't have enough pieces.");
+  if (own > 0) me.Pay(piece->id, own);
+  if (step->segment_need > own) me.Pay(universal, step->segment_need - own);
+  me.Pay(kGold, step->gold);
+  pet.star = step->id;
+  pet.big_star = step->big_star;
+  pet.small_star = step->small_star;
+}
+
 /// The pets as the server has them.
 void PetGetInfo(Request& request) { request.SendMine<pet_info>(); }
 
@@ -58,6 +83,7 @@ void RegisterPets(Features& features) {
   features.On("PetToSlot", PetToSlot);
   features.On("PetCombine", PetCombine);
   features.On("PetGetInfo", PetGetInfo);
+  features.On("PetAddStar", PetAddStar);
   features.on_new_character.push_back([](Request& request, Player player) {
     if (const Ref<pet_config> first = request.tables.dict_pet_config.First()) {
       AddPet(request, player, first->id).slot = kFightSlot;

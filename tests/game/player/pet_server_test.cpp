@@ -43,5 +43,32 @@ TEST(PetServer, PiecesMakeAPetOnceAndSlotsOpenWithTheCharactersLevel) {
   EXPECT_EQ(SlotOf(kFox), 1);
 }
 
+int Held(int itemId) {
+  const Ref<item_info> item = DataStorage::Instance().my_item_info_arr.Find(&item_info::item_id, itemId);
+  return item ? item->amount : 0;
+}
+
+TEST(PetServer, AStarStepTakesTheKindsPiecesFirstThenUniversalOnesAndGold) {
+  constexpr int kFoxShard = 500301, kFineWildShard = 391002;
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.Give("(500301,3),(391002,4)");
+    me.Info().gold = 1999;
+  });
+  Protocol_character::PetAddStar(kFox, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "the second step costs 2000 gold";
+  EXPECT_EQ(std::pair(Held(kFoxShard), Held(kFineWildShard)), std::pair(3, 4)) << "a refusal takes nothing";
+  server.Arrange([](server::Player me) { me.Info().gold = 4000; });
+  Protocol_character::PetAddStar(kFox, 1);
+  EXPECT_EQ(AwaitReplies(), 0);
+  const Ref<pet_info> fox = DataStorage::Instance().my_pet_info_arr.Find(&pet_info::pet_id, kFox);
+  EXPECT_EQ(std::tuple(fox->star, fox->big_star, fox->small_star), std::tuple(2, 1, 2));
+  EXPECT_EQ(std::pair(Held(kFoxShard), Held(kFineWildShard)), std::pair(0, 2)) << "five pieces, its own first";
+  EXPECT_EQ(DataStorage::Instance().my_character_info->gold, 2000) << "the tutorial's mark waives nothing";
+  Protocol_character::PetAddStar(kFox, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "two pieces are short of five";
+}
+
 }  // namespace
 }  // namespace tavu

@@ -5,6 +5,7 @@
 #include "game/rules/pet/attributes.h"
 #include "game/rules/pet/pet_rules.h"
 #include "game/rules/pet/roster.h"
+#include "game/rules/pet/stars.h"
 #include "tests/support/data/stores.h"
 
 namespace tavu {
@@ -156,6 +157,18 @@ TEST(PetRules, SpecialsFollowTheOwnPetsBigStar) {
   EXPECT_EQ(track(2, 3), "61 62* ");
   EXPECT_EQ(track(1, 9), "61* ");
   EXPECT_EQ(track(5, 1), "-* ") << "one special is listed even without its row";
+}
+
+TEST(PetRules, BigStarNeedsSumTheStepsLeftUpToTheNextBigStar) {
+  AddTableRows("pet_star_upgrade_config", R"([{"id": 1, "big_star": 1, "small_star": 1, "segment_need": 2},
+      {"id": 2, "big_star": 1, "small_star": 2, "segment_need": 3}, {"id": 3, "big_star": 2, "small_star": 0,
+      "segment_need": 5}, {"id": 4, "big_star": 2, "small_star": 1, "segment_need": 7}])");
+  EXPECT_EQ(GetUpBigStarNeed(1, 1), 3 + 5);
+  EXPECT_EQ(GetUpBigStarNeed(1, 0), 2 + 3 + 5);
+  EXPECT_EQ(GetUpBigStarNeed(2, 1), 0) << "no step opens a third big star";
+  EXPECT_EQ(GetBigStarsSmallStarCount(1), 2);
+  EXPECT_EQ(GetBigStarsSmallStarCount(2), 1) << "the step that opens a big star is not one of its own";
+  EXPECT_EQ(GetMaxBigStar(), 2);
 }
 
 }  // namespace

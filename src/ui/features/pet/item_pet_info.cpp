@@ -5,6 +5,8 @@
 #include "data/temp_data.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/stats/stat_type_database.h"
+#include "game/player/items/item.h"
+#include "game/player/items/item_manager.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
@@ -12,6 +14,7 @@
 #include "game/rules/pet/levels.h"
 #include "game/rules/pet/pet_rules.h"
 #include "game/rules/pet/roster.h"
+#include "game/rules/pet/stars.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/awards.h"
@@ -19,6 +22,7 @@
 #include "ui/features/common/root/markers.h"
 #include "ui/features/pet/pet_keys.h"
 #include "ui/features/pet/pet_panels.h"
+#include "ui/features/pet/pet_star_up.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 
@@ -36,6 +40,12 @@ constexpr MessageId kAtCharacterCap{4998};
 constexpr MessageId kSpecialUnlockHint{10572};
 constexpr int kBigStarNames = 3300;
 constexpr int kOrange = 5;
+constexpr MessageId kTopStar{10422};
+constexpr MessageId kBigStarNeed{10423};
+constexpr MessageId kBigStarReady{10424};
+constexpr int kFirstStarUpStep = 1385;
+constexpr int kGold = 1;
+constexpr int kStarUpSound = 910005;
 constexpr std::string_view kLevelUpSound = "event:/ui/ui_sound_2017_09_25/UI_23_cw_wycw_sj";
 
 constexpr std::pair<int, int> kTexts[] = {
@@ -62,6 +72,16 @@ class UIBinderItemPetInfo final : public UIBinder {
     Txt_Exp = 10,
     Txt_LevelNote = 11,
     Btn_Change = 13,
+    Prog_Stars = 16,
+    Txt_BigStarNeed = 17,
+    Txt_TopStar = 18,
+    Img_PieceFrame = 19,
+    Img_PieceIcon = 20,
+    Img_PieceOverlay = 21,
+    Txt_Pieces_StarUp = 22,
+    Btn_UpStar = 23,
+    Img_Gold = 24,
+    Txt_Gold = 25,
     Lst_FightSkillSlots = 32,
     Lst_Potentials = 34,
     Txt_FightAttr = 37,
@@ -75,9 +95,13 @@ class UIBinderItemPetInfo final : public UIBinder {
     Img_CombineNew = 59,
     Img_UpStarNew = 60,
     Txt_Name2 = 67,
+    Fx_UpStar = 76,
     Fx_LevelUp = 77,
     Img_SelfAttr = 78,
     Txt_ColoredName = 79,
+    Txt_OwnPieces = 81,
+    Txt_UniversalPieces = 82,
+    Img_UniversalPiece = 83,
     Fx_Exp = 80,
     Img_SpecialNew = 85,
     Img_SpecialNew2 = 86,
@@ -96,9 +120,12 @@ class UIBinderItemPetInfo final : public UIBinder {
     Con_Awaken = 104,
     Btn_WakeUp = 121,
     Img_WakeUpNew = 122,
+    Con_WakeUpEntry = 126,
+    Con_WakeUpLocked = 128,
   };
 
   enum Event {
+    DoUpStar_ItemPetInfo = 11,
     ToSources_ItemPetInfo = 2,
     ToChange_ItemPetInfo = 3,
     SelectMenu_ItemPetInfo = 5,
@@ -193,6 +220,23 @@ class UIBinderItemPetInfo final : public UIBinder {
     Protocol_character::PetCombine(Pet::GetPetPieceId(petId_));
   }
 
+  void DoUpStar() {
+    const Ref<pet_info> info = Pet::GetOwnPet(petId_);
+    if (info && Pet::GetPetUpStarUpgradeConfig(info->star + 1)) Pet::DoPetUpStar(*info);
+    AudioManager::Instance().PlayUISE(kStarUpSound);
+  }
+
+  /// After a star step: the effect, and the success panel when the step completed a big star.
+  void PlayUpStarFx() {
+    onUpdateState(Fx_UpStar, UIStateType::Show);
+    onPlayEfx(Fx_UpStar);
+    if (!TD::val.Contains(PetKeys::kBigStarFx) || TD::val.Get(PetKeys::kBigStarFx) != petId_) return;
+    TD::val.Remove(PetKeys::kBigStarFx);
+    if (const Ref<pet_info> info = Pet::GetOwnPet(petId_); info && info->small_star == 0) {
+      UIFeatureCommon::OpenFeature(UIPanelType::PetRisingStarSuccess);
+    }
+  }
+
   void SelectIndex(int index) {
     tabindex_ = index;
     for (const int page : kMenuPages) onUpdateState(page, UIStateType::Hide);
@@ -233,6 +277,7 @@ class UIBinderItemPetInfo final : public UIBinder {
     ShowSpecials(config, info.battle_special_level);
     onUpdateImg(Img_Star, UIFeatureCommon::GetStarIcon(info.big_star));
     ShowLevel(info);
+    ShowStarUp(config, info);
     if (GetObj(Lst_FightSkillSlots)) onUpdateLst(Lst_FightSkillSlots, Pet::GetPetFightSkillResult(petId_));
     if (GetObj(Lst_Potentials)) onUpdateLst(Lst_Potentials, Pet::GetPetPotentialResult(petId_));
     if (const Ref<pet_special_config> special =
@@ -241,6 +286,72 @@ class UIBinderItemPetInfo final : public UIBinder {
     }
     ShowFightAttr(info.level, info.star, info.rare);
     onUpdateGroupIdx(26, tabindex_);
+  }
+
+  void ShowStarUp(const pet_config& config, const pet_info& info) {
+    const bool canWake = Pet::CheckPetCanWakeUp(config.id);
+    const Ref<pet_star_upgrade_config> next = Pet::GetPetUpStarUpgradeConfig(info.star + 1);
+    if (!next) {
+      // Awakening, beyond the highest star, is not built yet: the highest star says so.
+      onUpdateState(Con_StarUp, UIStateType::Show);
+      onUpdateState(Prog_Stars, UIStateType::Hide);
+      onUpdateState(Txt_TopStar, UIStateType::Show);
+      onUpdateTxt(Txt_TopStar, kTopStar);
+      onUpdateState(Con_WakeUpEntry, UIStateType::Hide);
+      onUpdateState(Img_AwakenStar, UIStateType::Hide);
+      return;
+    }
+    onUpdateState_ShowOrHide(Con_WakeUpEntry, canWake);
+    if (canWake) onUpdateState(Con_WakeUpEntry, UIStateType::Disable);
+    onUpdateState(Con_WakeUpLocked, UIStateType::Show);
+    for (const int slot : {Img_AwakenStar, Con_Awakened, Con_Awaken}) onUpdateState(slot, UIStateType::Hide);
+    onUpdateState(Con_StarUp, UIStateType::Show);
+    onUpdateState(Prog_Stars, UIStateType::Show);
+    onUpdateState(Txt_TopStar, UIStateType::Hide);
+    onUpdateProgress(Prog_Stars, info.small_star, Pet::GetBigStarsSmallStarCount(info.big_star) + 1);
+    const int own = UIFeatureCommon::GetItemCount(Pet::GetPetPieceId(petId_));
+    const int need = next->segment_need;
+    const bool guided = GuideStepPlaying(kFirstStarUpStep);
+    const int universalId = Pet::kUniversalPieceItemBase + config.rare;
+    const int universal = UIFeatureCommon::GetItemCount(universalId) + (guided ? need : 0);
+    const int total = own + universal;
+    onUpdateTxt(Txt_OwnPieces, own);
+    onUpdateTxt(Txt_UniversalPieces, universal);
+    onUpdateImg(Img_UniversalPiece, UIFeatureCommon::GetItemIcon(universalId));
+    const int bigNeed = Pet::GetUpBigStarNeed(info.big_star, info.small_star);
+    if (info.big_star < Pet::GetMaxBigStar()) {
+      onUpdateState(Txt_BigStarNeed, UIStateType::Show);
+      onUpdateTxt(Txt_BigStarNeed, total < bigNeed ? Replace(Replace(DataParserHelper::getMessage(kBigStarNeed),
+                                                                     "%num1%", ToText(info.big_star + 1)),
+                                                             "%num2%", ToText(bigNeed))
+                                                   : DataParserHelper::getMessage(kBigStarReady));
+    } else {
+      onUpdateState(Txt_BigStarNeed, UIStateType::Hide);
+    }
+    if (const Ref<Item> piece = ItemManager::CreateItem(Pet::GetPetPieceId(petId_))) {
+      onUpdateImg(Img_PieceFrame, UIFeatureCommon::GetQualityImg(piece->Quality.QualityType()));
+      onUpdateImg(Img_PieceIcon, piece->IconName);
+      if (!piece->IconOverlayName.empty()) onUpdateImg(Img_PieceOverlay, piece->IconOverlayName);
+      const std::string count = ToText(total) + "/" + ToText(need);
+      onUpdateTxt(Txt_Pieces_StarUp, total < need ? UIFeatureColor::NotEnoughItems(count) : count);
+      onUpdateState(Btn_UpStar, total < need ? UIStateType::Disable : UIStateType::Enable);
+      piece->Recycle();
+    }
+    onUpdateImg(Img_Gold, UIFeatureCommon::GetItemIcon(kGold));
+    if (guided) {
+      onUpdateTxt(Txt_Gold, next->gold);
+      UINotifyMgr::Broadcast(Events::UpdateGoldCountByGuide, next->gold);
+    } else {
+      const std::string gold = ToText(next->gold);
+      onUpdateTxt(Txt_Gold,
+                  UIFeatureCommon::GetItemCount(kGold) < next->gold ? UIFeatureColor::NotEnoughItems(gold) : gold);
+    }
+  }
+
+  static bool GuideStepPlaying(int id) {
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    const Ref<guide_config> step = guide ? guide->RunningStep() : nullptr;
+    return step && step->id == id;
   }
 
   void ShowSpecials(const pet_config& config, int level) {
@@ -371,6 +482,12 @@ void RegisterItemPetInfo(UIHandler& handlers) {
       .On(Card::SelectMenu_ItemPetInfo, &Card::SelectIndex)
       .On(Card::ToGetPiece_ItemPetInfo, &Card::ToGetPiece)
       .On(Card::DoCombine_ItemPetInfo, &Card::DoCombine)
+      .On(Card::DoUpStar_ItemPetInfo, &Card::DoUpStar)
+      .OnSuccess(Events::ServerPetAddStar, &Card::PlayUpStarFx)
+      .Listen(Events::ServerPetAddStar,
+              [](int code) {
+                if (code != 0) TD::val.Remove(PetKeys::kBigStarFx);
+              })
       .On(Card::Close_ItemPetInfo, [] { UIHub::CloseUI(UIPanelType::PetDetail); })
       .Listen(Events::StorageMyPetInfoArr, &Card::UpdatePetInfo)
       .Listen(Events::StorageMyItemInfoArr, &Card::UpdatePetInfo);

@@ -15,6 +15,11 @@ inline constexpr std::string_view kDetailMode = "ToPetDetailMode";
 inline constexpr std::string_view kSourcePet = "PetId_InPetSource";
 /// The storage's kinds in its order, in `TD::obj`, for the detail to page through.
 inline constexpr std::string_view kStorageOrder = "PetIdLst_InPetStorage";
+/// The pet of the star-up success panel, and in `TD::obj` its record before the step.
+inline constexpr std::string_view kRisingStarPet = "PetId_PetRisingStar";
+inline constexpr std::string_view kRisingStarRecord = "PetChangeStr_PetRisingStar";
+/// Set when the step sent completes a big star, for the card's effect.
+inline constexpr std::string_view kBigStarFx = "PetId_showPetRisingStar";
 /// The rebirth's pick; 0 for none. Its presence puts the picker in rebirth mode.
 inline constexpr std::string_view kRebornPick = "SelectedPetId_InPetReborn";
 /// The experience of the food being fed, while the feeding previews it.

@@ -1,11 +1,10 @@
-#include <numeric>
-
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
 #include "game/account/nq_plugin.h"
 #include "game/rules/common/colors.h"
+#include "game/rules/pet/roster.h"
 #include "net/platform_manager.h"
 #include "ui/features/battle/rewards/rewards.h"
 #include "ui/features/common/helpers/awards.h"
@@ -26,11 +25,10 @@ void SkipOpening(const UIBinder& binder) {
   if (const auto animator = binder.Holder()->GetComponent<UIStateAnimator>()) animator->Skip(UIStateType::Open);
 }
 
-/// Opens the notice of the pets' star bonus when the stars of all the player's pets have just reached one.
+/// Opens the notice of the pets' star bonus when the big stars of the player's own pets have just reached one. A
+/// borrowed pet's stars earn nothing.
 void CheckToLoadPetUpStarAddAttrNotify() {
-  const auto& pets = DataStorage::Instance().my_pet_info_arr;
-  const int stars = std::accumulate(pets.begin(), pets.end(), 0,
-                                    [](int sum, const Ref<pet_info>& pet) { return sum + pet->big_star; });
+  const int stars = UIFeaturePet::GetAllMyPetsStar();
   if (PrototypeStorage::Instance().dict_pet_star_buff_config.Find(&pet_star_buff_config::star, stars)) {
     UIHub::LoadUI(UIPanelType::PetRisingStarAddAttrNotify);
   }

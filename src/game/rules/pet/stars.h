@@ -1,0 +1,20 @@
+#pragma once
+
+namespace tavu {
+
+struct pet_info;
+
+namespace UIFeaturePet {
+
+/// The steps within that big star, its first aside.
+int GetBigStarsSmallStarCount(int bigStar);
+/// The pieces still needed from that step to the next big star.
+int GetUpBigStarNeed(int bigStar, int smallStar);
+int GetMaxBigStar();
+/// The pet's pieces and the universal ones of its rarity; neither counts below 0.
+int GetPetStarPieces(const pet_info& pet);
+/// Pieces enough for the next step; gold is the caller's to check.
+bool CheckCanUpStar(const pet_info& pet);
+
+}  // namespace UIFeaturePet
+}  // namespace tavu

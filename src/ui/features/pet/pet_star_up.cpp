@@ -1,0 +1,54 @@
+#include "ui/features/pet/pet_star_up.h"
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/temp_data.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/rules/common/costs.h"
+#include "game/rules/pet/pet_rules.h"
+#include "game/rules/pet/roster.h"
+#include "protocol/requests.h"
+#include "ui/features/pet/pet_keys.h"
+#include "ui/modules/guide/module_guide.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+namespace tavu::UIFeaturePet {
+namespace {
+
+constexpr int kFirstStarUpStep = 1385;
+constexpr MessageId kPiecesShort{4361};
+constexpr MessageId kGoldShort{4407};
+constexpr int kGold = 1;
+
+bool FirstStarUpPlaying() {
+  const Handle<Module_Guide> guide = Module_Guide::Instance();
+  const Ref<guide_config> step = guide ? guide->RunningStep() : nullptr;
+  return step && step->id == kFirstStarUpStep;
+}
+
+void Refuse(MessageId why) {
+  AudioManager::Instance().PlayUISE(UISound::kRefuse);
+  UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(why), 640, 3000);
+}
+
+}  // namespace
+
+void DoPetUpStar(const pet_info& pet) {
+  AudioManager::Instance().Skip_Default_Button_Sound = true;
+  const Ref<pet_star_upgrade_config> step = GetPetUpStarUpgradeConfig(pet.star + 1);
+  if (!step) return;
+  const bool guided = FirstStarUpPlaying();
+  const int own = UIFeatureCommon::GetItemCount(GetPetPieceId(pet.pet_id));
+  const int universal =
+      UIFeatureCommon::GetItemCount(kUniversalPieceItemBase + pet.rare) + (guided ? step->segment_need : 0);
+  if (own + universal < step->segment_need) return Refuse(kPiecesShort);
+  const int gold = UIFeatureCommon::GetItemCount(kGold) + (guided ? step->segment_need : 0);
+  if (gold < step->gold) return Refuse(kGoldShort);
+  TD::val.Set(PetKeys::kRisingStarPet, pet.pet_id);
+  TD::obj.Set(PetKeys::kRisingStarRecord, MakeRef<pet_info>(pet));
+  if (step->small_star == 0) TD::val.Set(PetKeys::kBigStarFx, pet.pet_id);
+  Protocol_character::PetAddStar(pet.pet_id, guided ? 1 : 0);
+  if (guided) Module_Guide::Instance()->GoNext("PetDetail", "Btn_UpStar");
+  AudioManager::Instance().PlayUISE(UISound::kConfirm);
+}
+
+}  // namespace tavu::UIFeaturePet
