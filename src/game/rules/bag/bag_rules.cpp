@@ -1,6 +1,7 @@
 #include "game/rules/bag/bag_rules.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "data/data_manager.h"
 #include "data/data_storage.h"
@@ -52,9 +53,13 @@ int GetItemTypeByItemId(int ItemId) {
 }
 
 std::vector<Ref<Item>> GetBagProps(int characterID) {
+  // A kind for each record, read once: a bag may hold a thousand.
+  std::unordered_map<int, int> kinds;
+  for (const Ref<item_info>& row : ItemRows(characterID)) kinds.try_emplace(row->id, row->bag);
   std::vector<Ref<Item>> props;
   for (const Ref<Item>& item : InventoryManager::Instance().commonBag().Items()) {
-    switch (GetItemTypeByID(characterID, item->UId)) {
+    const auto kind = kinds.find(item->UId);
+    switch (kind == kinds.end() ? 0 : kind->second) {
       case ENUM_ITEM_TYPE_MATERIAL:
       case ENUM_ITEM_TYPE_RECIPE:
       case ENUM_ITEM_TYPE_PET_FOOD:
@@ -127,16 +132,17 @@ std::vector<Ref<Item>> GetOrderJewelList(const std::vector<Ref<Item>>& jewels) {
 }
 
 std::vector<Ref<Item>> OrderProps(const std::vector<Ref<Item>>& props) {
-  std::vector<Ref<Item>> byKind = props;
-  std::ranges::stable_sort(byKind, std::greater{}, [](const Ref<Item>& item) { return GetItemTypeByItemId(item->Id); });
+  std::vector<std::pair<int, Ref<Item>>> byKind;
+  byKind.reserve(props.size());
+  for (const Ref<Item>& item : props) byKind.emplace_back(GetItemTypeByItemId(item->Id), item);
+  std::ranges::stable_sort(byKind, std::greater{}, &std::pair<int, Ref<Item>>::first);
   // Stable sorting by kind keeps each kind's items together; within a kind the best come first.
   std::vector<Ref<Item>> ordered;
   ordered.reserve(byKind.size());
   for (auto first = byKind.begin(); first != byKind.end();) {
-    const int kind = GetItemTypeByItemId((*first)->Id);
-    const auto last =
-        std::find_if(first, byKind.end(), [&](const Ref<Item>& item) { return GetItemTypeByItemId(item->Id) != kind; });
-    std::vector<Ref<Item>> group(first, last);
+    const auto last = std::find_if(first, byKind.end(), [&](const auto& entry) { return entry.first != first->first; });
+    std::vector<Ref<Item>> group;
+    for (auto entry = first; entry != last; ++entry) group.push_back(entry->second);
     BestFirst(group);
     ordered.insert(ordered.end(), group.begin(), group.end());
     first = last;

@@ -1,3 +1,5 @@
+#include <unordered_map>
+
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
@@ -147,7 +149,7 @@ class UIBinderBagMain final : public UIBinder {
     UpdateList();
     initMeltingTip();
     // A jump may ask for another tab than the first.
-    const int tab = TD::val.Take<int>("Jump_BagTypeID");
+    const int tab = TD::val.Take<int>(kBagTabKey);
     onUpdateGroupIdx(Group_Tabs, tab);
     SelectTab(tab);
   }
@@ -157,7 +159,16 @@ class UIBinderBagMain final : public UIBinder {
     UIFeatureNew::Instance().Remove(NewKey, insID, Img_SuitNew);
   }
 
-  void OnUpdate() override { UpdateCoolDownTime(); }
+  void OnUpdate() override {
+    if (listsChanged_) {
+      listsChanged_ = false;
+      UpdateList();
+    }
+    UpdateCoolDownTime();
+  }
+
+  /// A reply changes the store and then the bags: the lists are redrawn once, in the frame.
+  void ListsChanged() { listsChanged_ = true; }
 
   void UpdateList() {
     if (!HasBags()) return;
@@ -370,7 +381,13 @@ class UIBinderBagMain final : public UIBinder {
     std::vector<std::pair<int, int>> loose;
     loose.reserve(jewels_.size());
     for (const Ref<Item>& jewel : jewels_) loose.emplace_back(jewel->Id, jewel->Stack);
-    const UIFeatureBag::CombineAllCost cost = UIFeatureBag::SimulateCombineAll(std::move(loose), NextJewelStep);
+    // Each level is probed once: the cascade asks for the same ones again and again.
+    std::unordered_map<int, std::optional<UIFeatureBag::JewelStep>> steps;
+    const auto stepInto = [&](int jewelId) {
+      const auto known = steps.find(jewelId);
+      return known != steps.end() ? known->second : steps.emplace(jewelId, NextJewelStep(jewelId)).first->second;
+    };
+    const UIFeatureBag::CombineAllCost cost = UIFeatureBag::SimulateCombineAll(std::move(loose), stepInto);
     CanCombine = cost.canCombine;
     needCost = cost.needCost;
     oneCombineCost = cost.oneCombineCost;
@@ -389,6 +406,7 @@ class UIBinderBagMain final : public UIBinder {
 
   std::vector<Ref<Item>> jewels_;
   std::string shownCountdown_;
+  bool listsChanged_ = false;
 };
 
 }  // namespace
@@ -402,8 +420,8 @@ void RegisterBagMain(UIHandler& handlers) {
       .On(Panel::Btn_PickUpSettingEvt, [] { UIFeatureCommon::OpenFeature(UIPanelType::OnHookSetting); })
       .On(Panel::Btn_MeltingAllEvt, &Panel::MeltingAll)
       .On(Panel::Btn_MjClose, &Panel::Close)
-      .Listen(Events::GameInventoryUpdated, &Panel::UpdateList)
-      .Listen(Events::StorageMyItemInfoArr, &Panel::UpdateList)
+      .Listen(Events::GameInventoryUpdated, &Panel::ListsChanged)
+      .Listen(Events::StorageMyItemInfoArr, &Panel::ListsChanged)
       // The stat change shows whether or not a bag is open.
       .OnSuccess(Events::ServerEquipSlotRemoveJewelPrototype,
                  [] { UIFeatureCommon::ShowModifiedAttributePairStrings(); })

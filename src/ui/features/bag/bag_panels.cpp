@@ -5,6 +5,7 @@
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "game/player/system_unlock_ids.h"
+#include "ui/features/bag/bag_requests.h"
 #include "ui/features/common/helpers/jump_routes.h"
 
 namespace tavu::UIFeatureCommon {
@@ -25,7 +26,7 @@ JumpRoute ToConstellation() {
 }
 
 void JumpToBag(int tab) {
-  TD::val.Set("Jump_BagTypeID", tab);
+  TD::val.Set(kBagTabKey, tab);
   CloseAll({Panel::EquipLvUp, Panel::EquipLvSectionUp});
   JumpToMainMenu(UIEnum_MainMenu::Bag);
 }

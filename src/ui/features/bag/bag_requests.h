@@ -6,6 +6,8 @@ namespace tavu {
 
 /// Present while the bag is open: the item detail offers selling only then.
 inline constexpr std::string_view kCheckInventoryKey = "IsCheckInventory";
+/// The tab that a jump opens the bag on.
+inline constexpr std::string_view kBagTabKey = "Jump_BagTypeID";
 
 namespace UIFeatureBag {
 

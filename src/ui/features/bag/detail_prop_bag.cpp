@@ -14,6 +14,7 @@
 #include "ui/events.h"
 #include "ui/features/bag/bag_panels.h"
 #include "ui/features/bag/bag_requests.h"
+#include "ui/features/common/cells/item_common_item.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -129,7 +130,7 @@ class UIBinderDetailProp_Bag final : public UIBinder {
   void OnBtnClose() override { Close(); }
 
   void UpdatePropsDetail() {
-    prop = TD::Object<Item>("InventoryPropsItem");
+    prop = TD::Object<Item>(kPropsItemKey);
     if (!prop) return;
     chest = PrototypeStorage::Instance().dict_item_config.Get(prop->Id);
     if (prop->Id == kRenameCard) {
@@ -191,7 +192,7 @@ class UIBinderDetailProp_Bag final : public UIBinder {
   }
 
   void OnSellButton() {
-    const Ref<Item> item = TD::Object<Item>("InventoryPropsItem");
+    const Ref<Item> item = TD::Object<Item>(kPropsItemKey);
     if (!item) return;
     BagSale::sellCount = 1;
     BagSale::pricePerSell = item->ItemValue;

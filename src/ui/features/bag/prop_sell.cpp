@@ -8,6 +8,7 @@
 #include "ui/events.h"
 #include "ui/features/bag/bag_panels.h"
 #include "ui/features/bag/bag_requests.h"
+#include "ui/features/common/cells/item_common_item.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
@@ -58,7 +59,7 @@ class UIBinderPropSell final : public UIBinder {
     onUpdateName(Btn_SellName, kSell);
     onUpdateTxt(Txt_CountTitle, kCount);
     onUpdateTxt(Txt_TotalTitle, kTotal);
-    prop_ = TD::Object<Item>("InventoryPropsItem");
+    prop_ = TD::Object<Item>(kPropsItemKey);
     if (!prop_) return;
     onUpdateImg(Img_Frame, UIFeatureCommon::GetQualityImg(prop_->Quality.QualityType()));
     onUpdateColor(Txt_Name, UIFeatureCommon::GetQualityColor(prop_->Quality.QualityType()));

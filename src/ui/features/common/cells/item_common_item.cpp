@@ -356,7 +356,7 @@ void UIBinderItemCommonItem::ShowItemDetail() {
     TD::obj.Set(kEquipmentDetailKey, std::pair(false, item_.As<Equipment>()));
     OpenFeature(UIPanelType::DetailEquip_Bag);
   } else {
-    TD::obj.Set("InventoryPropsItem", item_);
+    TD::obj.Set(kPropsItemKey, item_);
     OpenFeature(UIPanelType::DetailProp_Bag);
   }
 }

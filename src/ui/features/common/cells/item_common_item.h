@@ -16,6 +16,8 @@ inline constexpr std::string_view kEquipmentDetailKey = "EquipmentItemDetail";
 inline constexpr std::string_view kSetJewelKey = "InventoryJewelEquiped";
 /// In `TD::obj`: the jewel whose detail opens.
 inline constexpr std::string_view kSelectedJewelKey = "InventorySelectedJewel";
+/// In `TD::obj`: the item that isn't equipment whose detail opens.
+inline constexpr std::string_view kPropsItemKey = "InventoryPropsItem";
 
 class Equipment;
 class EquipmentSlot;
