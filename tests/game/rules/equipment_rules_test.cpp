@@ -5,6 +5,8 @@
 #include "game/character/entity_level.h"
 #include "game/player/equipment/equipment_slot.h"
 #include "game/player/equipment/equipment_slots.h"
+#include "game/player/items/item.h"
+#include "game/player/items/item_manager.h"
 #include "game/rules/equipment/slots.h"
 #include "game/rules/equipment/suits.h"
 #include "tests/support/data/stores.h"
@@ -57,6 +59,30 @@ TEST(EquipmentRules, AWornSlotsCapIsItsSectionsLimitNotTheCharactersLevel) {
     EXPECT_EQ(UIFeatureChara_Equip::GetEquipLvUpTpye(*slot), test.kind)
         << test.player << " " << test.grade << " " << test.level;
   }
+}
+
+TEST(EquipmentRules, APieceIsOfferedOverTheWornOneOnlyWithAStrictlyHigherScoreAndSlotBySlot) {
+  InstallLocalPlayer();
+  // The weapon wears a fine sword (3); the head is bare.
+  BindReply({{"character_statistic_info", R"({"id": 1, "bagslot_num": 50})"},
+             {"item_info", R"([{"id": 1, "character_id": 1, "item_id": 111103, "amount": 1, "bag": 1, "part": 1},
+               {"id": 2, "character_id": 1, "item_id": 111105, "amount": 1, "bag": 1},
+               {"id": 3, "character_id": 1, "item_id": 111101, "amount": 1, "bag": 1},
+               {"id": 4, "character_id": 1, "item_id": 111103, "amount": 1, "bag": 1},
+               {"id": 5, "character_id": 1, "item_id": 112101, "amount": 1, "bag": 1},
+               {"id": 6, "character_id": 1, "item_id": 111104, "amount": 1, "bag": 1}])"},
+             {"equipslot_info", R"([{"character_id": 1, "equip_type": 1, "item_id": 1}])"}});
+  std::vector<Ref<Equipment>> candidates;
+  for (const int uid : {5, 2, 3, 4, 6}) {
+    const Ref<item_info> row = DataStorage::Instance().my_item_info_arr.Find(&item_info::id, uid);
+    candidates.push_back(ItemManager::GetItemByStorage(*row).As<Equipment>());
+    ASSERT_TRUE(candidates.back()) << uid;
+  }
+  std::vector<int> offered;
+  for (const Ref<Equipment>& piece : UIFeatureChara_Equip::GetCurHigherEquips(candidates))
+    offered.push_back(piece->UId);
+  EXPECT_EQ(offered, (std::vector{2, 6, 5})) << "the weapon's in list order, then the bare head's; no equal or lower";
+  EXPECT_TRUE(UIFeatureChara_Equip::GetCurHigherEquips({}).empty());
 }
 
 TEST(EquipmentRules, StarsAreCountedFromTheStarTable) {

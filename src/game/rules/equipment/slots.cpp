@@ -67,6 +67,21 @@ int GetEquipEnumType(const Ref<Equipment>& eq) {
   return row ? row->part : 0;
 }
 
+std::vector<Ref<Equipment>> GetCurHigherEquips(const std::vector<Ref<Equipment>>& eqs) {
+  std::vector<Ref<Equipment>> better;
+  const Ref<Player> me = PlayerManager::LocalPlayer();
+  if (!me) return better;
+  for (int type = static_cast<int>(EquipmentSlotType::Weapon); type <= static_cast<int>(EquipmentSlotType::Wings);
+       ++type) {
+    const Ref<EquipmentSlot> slot = me->equipmentSlots().GetSlot(static_cast<EquipmentSlotType>(type));
+    const Ref<Equipment> worn = slot ? slot->equipment() : nullptr;
+    for (const Ref<Equipment>& piece : eqs) {
+      if (GetEquipEnumType(piece) == type && (!worn || worn->Score() < piece->Score())) better.push_back(piece);
+    }
+  }
+  return better;
+}
+
 std::vector<Ref<JewelSlot>> GetEquipJewelSlotsForShow(const std::vector<Ref<JewelSlot>>& allSlots) {
   std::vector<Ref<JewelSlot>> sockets = allSlots;
   std::erase_if(sockets, [](const Ref<JewelSlot>& socket) { return !socket || socket->Locked; });

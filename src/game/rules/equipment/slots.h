@@ -32,6 +32,10 @@ Ref<EquipmentSlot> GetBelongEquipSlot(const Ref<Equipment>& equip);
 /// The part its row names; 0 for none.
 int GetEquipEnumType(const Ref<Equipment>& eq);
 
+/// The pieces of `eqs` that beat what is worn where they go, or that would fill an empty slot: slot by slot from the
+/// weapon to the wings, each slot's in list order.
+std::vector<Ref<Equipment>> GetCurHigherEquips(const std::vector<Ref<Equipment>>& eqs);
+
 /// The open ones, in order.
 std::vector<Ref<JewelSlot>> GetEquipJewelSlotsForShow(const std::vector<Ref<JewelSlot>>& allSlots);
 std::vector<Ref<JewelSlot>> GetOpenedJewelSlots(EquipmentSlotType slotType);
