@@ -23,7 +23,8 @@ void JumpToGraduateSchool() {
 
 namespace tavu {
 
-void RegisterScience(UIHandler&) {
+void RegisterScience(UIHandler& handlers) {
+  RegisterPersonalScience(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   AddJumpRoute(Jump::PersonalScience, [](int) {

@@ -6,5 +6,6 @@ class UIHandler;
 
 /// The panels of personal science and the jumps to them.
 void RegisterScience(UIHandler& handlers);
+void RegisterPersonalScience(UIHandler& handlers);
 
 }  // namespace tavu

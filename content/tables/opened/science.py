@@ -1,0 +1,4 @@
+# Personal science's systems that a player can open, one a line.
+OPENED = {
+    49,  # Science
+}

@@ -1,0 +1,47 @@
+"""The techs, each unlocked and raised three times for gold."""
+import gear
+
+# By id, which is also the kind of its effect: a name, an icon, what it does, and its effect at each level, as a
+# share in per cent for the percentage kinds and as an amount for the flat ones.
+TECHS = [
+    (1, "Deep Pockets", "💰", "More gold from every battle: +{}.", (100, 200, 300)),
+    (2, "Sure Footing", "🥾", "More maze steps a day: +{}.", (2, 4, 6)),
+    (3, "Long Stride", "🦶", "A higher cap on maze steps: +{}.", (5, 10, 15)),
+    (4, "Campaign Lore", "📜", "More experience from campaign stages: +{}%.", (5, 10, 15)),
+    (5, "Spoils of War", "⚔", "More gold from campaign stages: +{}%.", (5, 10, 15)),
+    (6, "Whetted Edge", "🗡", "More attack: +{}%.", (2, 4, 6)),
+    (7, "Iron Skin", "🛡", "More armour: +{}%.", (2, 4, 6)),
+    (8, "Keen Eye", "👁", "More critical strikes: +{}.", (10, 20, 30)),
+    (9, "Haggler", "🏷", "Market refreshes cost less: -{}%.", (10, 20, 25)),
+    (10, "Quick Study", "📚", "More experience from quests: +{}%.", (5, 10, 15)),
+    (11, "Lucky Charm", "🍀", "More wishes for pets: +{}.", (1, 2, 3)),
+    (12, "Beast Lore", "🐾", "More experience from pet adventures: +{}%.", (5, 10, 15)),
+    (13, "Good Company", "🤝", "More friends: +{}.", (2, 4, 6)),
+    (14, "Warm Welcome", "💌", "More from friends' gifts: +{}%.", (10, 20, 30)),
+    (15, "Helping Hand", "🫱", "Friends help for more: +{}%.", (10, 20, 30)),
+    (16, "Gatherer", "🧺", "More from elite stages: +{}%.", (5, 10, 15)),
+    (17, "Forager", "🍄", "Elite stages give more materials: +{}%.", (5, 10, 15)),
+]
+FLAT = {1, 2, 3, 8, 11, 13}
+COSTS = (2000, 6000, 15000)
+LEVEL = 113
+# The third level of each wants the character at this level.
+THIRD_LEVEL_FROM = 20
+
+
+def levels():
+    for id, name, glyph, text, effects in TECHS:
+        for level, (effect, cost) in enumerate(zip(effects, COSTS), 1):
+            before = effects[level - 2] if level > 1 else 0
+            yield {"id": id * 100 + level, "tech_id": id, "level": level, "description": text.format(effect),
+                   "cost": gear.pairs((gear.GOLD, cost)),
+                   "condition": f"({LEVEL}>={THIRD_LEVEL_FROM})" if level == 3 else "",
+                   "effect": effect if id in FLAT else 0, "delta_effect": effect - before if id in FLAT else effect}
+
+
+def generate():
+    yield "tables/tech_config/science.json", [{"id": id, "name": name, "icon": f"Icon_Tech_{id}",
+                                               "description": text.format(effects[0])}
+                                              for id, name, glyph, text, effects in TECHS]
+    yield "tables/tech_level_config/science.json", list(levels())
+    yield "ui/icons/science.xml", gear.icon_library({f"Icon_Tech_{id}": glyph for id, _, glyph, _, _ in TECHS})

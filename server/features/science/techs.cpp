@@ -1,0 +1,24 @@
+// Techs: unlocked, then raised a level at a time, each step for its price once its condition holds.
+#include "server/core/features.h"
+
+namespace tavu::server {
+namespace {
+
+void TechLevelUp(Request& request, int tech_id) {
+  const Player me = request.Me();
+  Require(request.tables.dict_tech_config.Get(tech_id) != nullptr, "There is no such tech.");
+  const Ref<tech_info> learnt = me.Rows<tech_info>().Find(&tech_info::tech_id, tech_id);
+  const int level = learnt ? learnt->level + 1 : 1;
+  const Ref<tech_level_config> next = request.tables.dict_tech_level_config.Find(
+      [&](const tech_level_config& row) { return row.tech_id == tech_id && row.level == level; });
+  Require(next != nullptr, "This tech is at its highest level.");
+  Require(me.Meets(next->condition), "You can't raise this tech yet.");
+  me.Pay(next->cost);
+  me.FindOrAdd(&tech_info::tech_id, tech_id).level = level;
+}
+
+}  // namespace
+
+void RegisterTechs(Features& features) { features.On("TechLevelUp", TechLevelUp); }
+
+}  // namespace tavu::server

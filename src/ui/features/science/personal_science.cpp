@@ -1,0 +1,344 @@
+// PersonalScience, ItemScienceInPersonalScience and ScienceDetail: the techs, learnt and not, unlocked and raised.
+#include "data/conditions/data_get_helper.h"
+#include "data/conditions/data_parser_helper.h"
+#include "data/prototype_storage.h"
+#include "game/player/items/item.h"
+#include "game/player/items/item_manager.h"
+#include "game/rules/common/lookups.h"
+#include "game/rules/science/science_rules.h"
+#include "protocol/requests.h"
+#include "ui/events.h"
+#include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/features/science/science_panels.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/guide/module_guide.h"
+
+namespace tavu {
+namespace {
+
+using namespace UIFeaturePersonalScience;
+
+constexpr std::string_view kTechKey = "TechId_InPersonalScience";
+constexpr MessageId kLevel{10030};
+constexpr MessageId kUnlock{4727};
+constexpr MessageId kLevelUp{3801};
+constexpr const char* kResearchKey = "1048";
+
+std::string LevelText(int level) { return DataParserHelper::getMessage(kLevel) + " " + ToText(level); }
+std::string TipKey(const tech_level_config& row) { return "83_" + ToText(row.id); }
+
+class UIBinderPersonalScience final : public UIBinder {
+ public:
+  enum Slot {
+    Lst_Learnt = 1,
+    Lst_Locked = 2,
+    Txt_Intro = 3,
+    Txt_Research = 4,
+    Txt_Back = 5,
+    Con_Floating = 6,
+    Txt_FloatingLevel = 7,
+    Txt_FloatingName = 8,
+    Txt_FloatingDescription = 9,
+    Img_ResearchDot = 10,
+    Txt_Title = 11,
+    Txt_LockedTitle = 12,
+  };
+  enum Event { ShowRule_PersonalScience = 1, Close_PersonalScience = 2, GraduateScience_PersonalScience = 3 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, MessageId{13120});
+    onUpdateTxt(Txt_Intro, MessageId{10369});
+    onUpdateTxt(Txt_Research, MessageId{10368});
+    onUpdateTxt(Txt_Back, MessageId{4314});
+    onUpdateTxt(Txt_LockedTitle, MessageId{10832});
+    UpdateLst();
+    onUpdateState(Con_Floating, UIStateType::Hide);
+    UIFeatureNew::Instance().Add(GraduateNew, insID, Img_ResearchDot);
+  }
+
+  void OnBtnClose() override { Close(); }
+  void OnEnd() override { UIFeatureNew::Instance().Remove(GraduateNew, insID, Img_ResearchDot); }
+
+  void UpdateLst() {
+    const std::vector<int> learnt = GetUnLockedTechConfigId();
+    const std::vector<int> locked = GetLockedTechConfigId();
+    if (learnt.empty()) {
+      onUpdateLst(Lst_Learnt, GetSortedTechConfigId(locked));
+      onUpdateState(Lst_Locked, UIStateType::Hide);
+      return;
+    }
+    onUpdateLst(Lst_Learnt, GetSortedTechConfigId(learnt));
+    onUpdateState_ShowOrHide(Lst_Locked, !locked.empty());
+    if (!locked.empty()) onUpdateLst(Lst_Locked, GetSortedTechConfigId(locked));
+  }
+
+  void ShowDetail(int techid) {
+    const Ref<tech_config> tech = GetTechConfigById(techid);
+    if (!tech) return;
+    onUpdateTxt(Txt_FloatingName, tech->name);
+    const Ref<tech_info> learnt = GetTechInfoById(techid);
+    const int level = learnt ? learnt->level : 1;
+    onUpdateTxt(Txt_FloatingLevel, LevelText(level));
+    if (const Ref<tech_level_config> row = GetTechLevelConfigById(techid, level)) {
+      onUpdateTxt(Txt_FloatingDescription, row->description);
+    }
+    onUpdateState(Con_Floating, UIStateType::Show);
+  }
+
+  void HideDetail() { onUpdateState(Con_Floating, UIStateType::Hide); }
+
+  void ToGraduateScience() {
+    UIFeatureCommon::OpenFeature(UIPanelType::ScienceGraduateSchool);
+    if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && guide->isPlaying()) guide->GoNext();
+  }
+
+  const std::string GraduateNew = kResearchKey;
+};
+
+class UIBinderItemScienceInPersonalScience final : public ItemBinder<int> {
+ public:
+  enum Slot {
+    Con_Learnt = 1,
+    Con_Locked = 2,
+    Txt_Level = 3,
+    Txt_Name = 4,
+    Prg_Cost = 5,
+    Img_CostFill = 6,
+    Img_UnlockDot = 7,
+    Txt_Unlock = 8,
+    Img_LevelUpDot = 9,
+    Txt_LevelUp = 10,
+    Img_Icon = 11,
+    Img_LockedIcon = 12,
+  };
+  enum Event { ShowDetail_ItemScienceInPersonalScience = 1 };
+
+  void Refresh() override {
+    tech_id = data;
+    onUpdateTxt(Txt_Unlock, kUnlock);
+    onUpdateTxt(Txt_LevelUp, kLevelUp);
+    UpdateUI();
+  }
+
+  void OnEnd() override { Unbind(); }
+
+  void UpdateUI() {
+    const Ref<tech_config> tech = GetTechConfigById(tech_id);
+    if (!tech) return;
+    for (const int slot : {Img_UnlockDot, Img_LevelUpDot}) onUpdateState(slot, UIStateType::Hide);
+    onUpdateImg(Img_Icon, tech->icon);
+    onUpdateImg(Img_LockedIcon, tech->icon);
+    onUpdateTxt(Txt_Name, tech->name);
+    const Ref<tech_info> learnt = GetTechInfoById(tech_id);
+    onUpdateState_ShowOrHide(Con_Learnt, learnt != nullptr);
+    onUpdateState_ShowOrHide(Con_Locked, learnt == nullptr);
+    const int level = learnt ? learnt->level : 1;
+    Unbind();
+    const Ref<tech_level_config> current = GetTechLevelConfigById(tech_id, level);
+    const Ref<tech_level_config> next = learnt ? GetTechLevelConfigById(tech_id, level + 1) : current;
+    if (!learnt && current) {
+      UnLockNewKey = TipKey(*current);
+      UIFeatureNew::Instance().Add(UnLockNewKey, insID, Img_UnlockDot);
+    } else if (learnt && next) {
+      LevelUpNewKey = TipKey(*next);
+      UIFeatureNew::Instance().Add(LevelUpNewKey, insID, Img_LevelUpDot);
+    }
+    onUpdateTxt(Txt_Level, LevelText(level));
+    if (!next) return onUpdateState(Prg_Cost, UIStateType::Hide);
+    const std::vector<id_and_num>& costs = DataParserHelper::getIdAndNumsFromString(next->cost);
+    if (!current || costs.empty()) return;
+    const int held = DataGetHelper::GetConditionValue(costs.front().id);
+    onUpdateImg(Img_CostFill, held >= costs.front().num ? "UI_Progress_006_G" : "UI_Progress_006_O");
+    onUpdateProgress(Prg_Cost, held, costs.front().num);
+    onUpdateState(Prg_Cost, UIStateType::Show);
+  }
+
+  void OnPress(Btn_EvtTyp kind) {
+    switch (kind) {
+      case Btn_EvtTyp::LongPress_MouseDown:
+        return NotifyMgr::Broadcast(Events::ShowScienceDetailInPersonalScience, tech_id);
+      case Btn_EvtTyp::LongPress_MouseUp:
+      case Btn_EvtTyp::LongPress_MouseOutside:
+        return NotifyMgr::Broadcast(Events::HideScienceDetailInPersonalScience);
+      case Btn_EvtTyp::NormalClick:
+        TD::val.Set(kTechKey, tech_id);
+        UIHub::LoadUI(UIPanelType::ScienceDetail);
+        return;
+      default:
+        return;
+    }
+  }
+
+  int tech_id = 0;
+  std::string UnLockNewKey;
+  std::string LevelUpNewKey;
+
+ private:
+  void Unbind() {
+    if (!UnLockNewKey.empty()) UIFeatureNew::Instance().Remove(UnLockNewKey, insID, Img_UnlockDot);
+    if (!LevelUpNewKey.empty()) UIFeatureNew::Instance().Remove(LevelUpNewKey, insID, Img_LevelUpDot);
+    UnLockNewKey.clear();
+    LevelUpNewKey.clear();
+  }
+};
+
+class UIBinderScienceDetail final : public UIBinder {
+ public:
+  enum Slot {
+    Img_Icon = 1,
+    Txt_Level = 2,
+    Txt_Name = 3,
+    Txt_Description = 4,
+    Txt_Next = 5,
+    Img_CostIcon = 6,
+    Prg_Cost = 7,
+    Btn_LevelUp = 8,
+    Txt_AtTop = 9,
+    Btn_Unlock = 10,
+    Txt_Cost = 11,
+    Txt_Condition = 12,
+    Con_Effect = 13,
+    Con_Enough = 14,
+    Txt_Title = 15,
+  };
+  enum Event {
+    Close_ScienceDetail = 1,
+    ToNeedSource_ScienceDetail = 2,
+    UnLock_ScienceDetail = 3,
+    LevelUp_ScienceDetail = 4
+  };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, MessageId{13121});
+    if (!TD::val.Contains(kTechKey)) return;
+    tech_id = TD::val.Get(kTechKey, 0);
+    onUpdateTxt(Txt_AtTop, MessageId{10362});
+    onUpdateName(Btn_LevelUp, kLevelUp);
+    onUpdateName(Btn_Unlock, kUnlock);
+    for (const int slot : {Con_Effect, Con_Enough}) onUpdateState(slot, UIStateType::Hide);
+    UpdateUI();
+  }
+
+  void OnBtnClose() override { Close(); }
+  void OnEnd() override {
+    if (Costitem) Costitem->Recycle();
+  }
+
+  void UpdateUI() {
+    const Ref<tech_config> tech = GetTechConfigById(tech_id);
+    if (!tech) return;
+    onUpdateImg(Img_Icon, tech->icon);
+    onUpdateTxt(Txt_Name, tech->name);
+    const Ref<tech_info> learnt = GetTechInfoById(tech_id);
+    haveUnLocked = learnt != nullptr;
+    const int level = learnt ? learnt->level : 1;
+    const Ref<tech_level_config> current = GetTechLevelConfigById(tech_id, level);
+    const Ref<tech_level_config> next = learnt ? GetTechLevelConfigById(tech_id, level + 1) : current;
+    onUpdateTxt(Txt_Level, LevelText(level));
+    if (!current) return;
+    onUpdateTxt(Txt_Description, current->description);
+    if (!next) {
+      for (const int slot : {Prg_Cost, Txt_Condition, Btn_LevelUp, Btn_Unlock, Con_Enough, Txt_Cost, Txt_Next}) {
+        onUpdateState(slot, UIStateType::Hide);
+      }
+      onUpdateState(Txt_AtTop, UIStateType::Show);
+      return;
+    }
+    onUpdateState(Txt_AtTop, UIStateType::Hide);
+    onUpdateTxt(Txt_Next, DataParserHelper::getMessage(MessageId{4879}) + next->description);
+    onUpdateState(Prg_Cost, UIStateType::Show);
+    const std::vector<id_and_num>& costs = DataParserHelper::getIdAndNumsFromString(next->cost);
+    int held = 0;
+    if (!costs.empty()) {
+      CostItemId = costs.front().id;
+      CostItemNum = costs.front().num;
+      held = DataGetHelper::GetConditionValue(CostItemId);
+    }
+    if (next->condition.empty() || DataGetHelper::CheckConditionString(next->condition)) {
+      onUpdateState(Txt_Condition, UIStateType::Hide);
+      if (!costs.empty()) {
+        onUpdateImg(Img_CostIcon, UIFeatureCommon::GetItemIcon(CostItemId));
+        const int shown = haveUnLocked ? Btn_LevelUp : Btn_Unlock;
+        onUpdateState(haveUnLocked ? Btn_Unlock : Btn_LevelUp, UIStateType::Hide);
+        onUpdateState(shown, UIStateType::Show);
+        onUpdateState(shown, held >= CostItemNum ? UIStateType::Enable : UIStateType::Disable);
+        onUpdateState_ShowOrHide(Con_Enough, held >= CostItemNum);
+      }
+    } else {
+      onUpdateState(Txt_Condition, UIStateType::Show);
+      for (const int slot : {Btn_LevelUp, Btn_Unlock, Con_Enough}) onUpdateState(slot, UIStateType::Hide);
+      std::string text;
+      for (const std::string& line :
+           DataParserHelper::getAllConditionsDesctription(next->condition, DataParserHelper::ConditionText::Base)) {
+        text += line;
+      }
+      onUpdateTxt(Txt_Condition, text);
+    }
+    if (!costs.empty()) {
+      onUpdateProgress(Prg_Cost, held, CostItemNum);
+      onUpdateTxt(Txt_Cost, ToText(held) + "/" + ToText(CostItemNum));
+    }
+  }
+
+  void ToNeedSource() {
+    if (CostItemId == 0) return;
+    const Ref<Item> item = ItemManager::CreateItem(CostItemId);
+    if (!item) return;
+    item->Stack = CostItemNum;
+    if (Costitem) Costitem->Recycle();
+    Costitem = item;
+    TD::obj.Set("Chara_Equip_LvUp_Mat", item);
+    UIFeatureCommon::OpenFeature(UIPanelType::EquipLevelupMeterial);
+  }
+
+  void LevelUp() {
+    Protocol_character::TechLevelUp(tech_id);
+    ProtocolManager::SetHttpCallback(this, &UIBinderScienceDetail::TechLevelUpCallBack);
+  }
+
+  void TechLevelUpCallBack() {
+    const Ref<tech_info> learnt = GetTechInfoById(tech_id);
+    if (!learnt) return;
+    ShowTip(learnt->level == 1 ? MessageId{4381} : MessageId{10363});
+    onUpdateState(Con_Effect, UIStateType::Hide);
+    onUpdateState(Con_Effect, UIStateType::Show);
+  }
+
+  int tech_id = 0;
+  bool haveUnLocked = false;
+  int CostItemId = 0;
+  int CostItemNum = 0;
+  Ref<Item> Costitem;
+};
+
+}  // namespace
+
+void RegisterPersonalScience(UIHandler& handlers) {
+  using Panel = UIBinderPersonalScience;
+  handlers.Panel<Panel>(UIPanelType::PersonalScience)
+      .On(Panel::ShowRule_PersonalScience,
+          [] {
+            TD::val.Set("PersonalScienceRule", 1);
+            UIHub::LoadUI(UIPanelType::Rule);
+          })
+      .On(Panel::Close_PersonalScience, &Panel::OnBtnClose)
+      .On(Panel::GraduateScience_PersonalScience, &Panel::ToGraduateScience)
+      .Listen(Events::ShowScienceDetailInPersonalScience, &Panel::ShowDetail)
+      .Listen(Events::HideScienceDetailInPersonalScience, &Panel::HideDetail)
+      .OnSuccess(Events::ServerTechLevelUp, &Panel::UpdateLst);
+  using Cell = UIBinderItemScienceInPersonalScience;
+  handlers.Panel<Cell>(UIPanelType::ItemScienceInPersonalScience)
+      .On(Cell::ShowDetail_ItemScienceInPersonalScience, &Cell::OnPress)
+      .OnSuccess(Events::ServerTechResearchLoot, &Cell::UpdateUI);
+  using Detail = UIBinderScienceDetail;
+  handlers.Panel<Detail>(UIPanelType::ScienceDetail)
+      .On(Detail::Close_ScienceDetail, &Detail::OnBtnClose)
+      .On(Detail::ToNeedSource_ScienceDetail, &Detail::ToNeedSource)
+      .On(Detail::UnLock_ScienceDetail, &Detail::LevelUp)
+      .On(Detail::LevelUp_ScienceDetail, &Detail::LevelUp)
+      .OnSuccess(Events::ServerTechLevelUp, &Detail::UpdateUI);
+}
+
+}  // namespace tavu
