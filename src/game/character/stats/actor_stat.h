@@ -66,8 +66,11 @@ class ActorStat : public IObjectPoolMethods {
   virtual void TriggerValueChanged(float ratio);
 
   /// Cleared by every change of what the value is worked out from but `MaxValue` and `Asset`, which are fields
-  /// anyone may set: a vital compares those instead. Only a vital sets it.
+  /// anyone may set: a vital keeps those as they were and compares them instead. Only a vital sets them; they lie
+  /// together so that a crowd's sight reads few lines of each.
   mutable bool settled_ = false;
+  mutable float settledMaxValue_ = 0;
+  mutable const ActorStatTypeAsset* settledAsset_ = nullptr;  // The type's asset is read-only data.
 
  private:
   friend class ActorAttribute;
@@ -169,9 +172,6 @@ class ActorVital final : public ActorAttribute {
   void TriggerValueChanged(float ratio) override;
 
   mutable float currentValue_ = 0;  // Reading clamps it for good.
-  // What `settled_` was found with; the type's asset is read-only data.
-  mutable float settledMaxValue_ = 0;
-  mutable const ActorStatTypeAsset* settledAsset_ = nullptr;
 };
 
 }  // namespace tavu
