@@ -69,5 +69,25 @@ TEST(TipReading, MarksEachIdOfAJoinedParameter) {
   EXPECT_THAT(read, ::testing::UnorderedElementsAre("100101", "100202"));
 }
 
+TEST(Emblem, RisesOneStepForItsPriceAndPaysItsCommissionOnceADay) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  Protocol_character::EmblemUp();
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
+  server.Arrange([](server::Player me) { me.Give("(1,500)"); });
+  Protocol_character::EmblemUp();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const Ref<profession_info>& mine = DataStorage::Instance().my_profession_info;
+  EXPECT_EQ(std::pair(mine->emblem_grade, mine->emblem_star), std::pair(1, 1));
+  EXPECT_EQ(Gold(), 100);
+
+  Protocol_character::EmblemAwardGet();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Gold(), 400);
+  Protocol_character::EmblemAwardGet();
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Gold(), 400);
+}
+
 }  // namespace
 }  // namespace tavu

@@ -2,4 +2,5 @@
 OPENED = {
     2,  # Character
     15,  # Skills
+    401,  # Emblems
 }

@@ -2,6 +2,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
+#include "data/prototype_storage.h"
 #include "data/records/records.h"
 #include "engine/core/text.h"
 #include "game/character/evolve.h"
@@ -121,7 +122,8 @@ class EmblemRules : public testing::Test {
     InstallLocalPlayer();
     AddTableRows("message_config", R"([{"id": 10620, "chs": "Grade 1: "}, {"id": 10621, "chs": "Grade 2: "},
         {"id": 10622, "chs": "Grade 3: "}, {"id": 11001, "chs": "Health"}, {"id": 11007, "chs": "Attack"}])");
-    // Rows of class 2 lie between and around those of class 1.
+    // Rows of class 2 lie between and around those of class 1, and the sample's own ranks are set aside.
+    PrototypeStorage::Instance().dict_emblem_config.Clear();
     AddTableRows("emblem_config", R"rows([
         {"id": 3, "career": 1, "grade": 1, "star": 5, "grade_attrib_display": "(1,100)"},
         {"id": 4, "career": 2, "grade": 1, "star": 1, "grade_attrib_display": "(1,999)"},

@@ -17,6 +17,7 @@ void RegisterCharacter(UIHandler& handlers) {
   RegisterCharaProps(handlers);
   RegisterCharaSkills(handlers);
   RegisterSkillCells(handlers);
+  RegisterCharaEmblem(handlers);
   AddJumpRoute(Jump::Chara, [](int) { return JumpRoute{.page = UIEnum_MainMenu::Chara}; });
   // The skill panel does read its page from the tower's key.
   AddJumpRoute(Jump::CharaSkill, [](int id) { return Over(Panel::CharaSkills, {{kJumpFloorKey, id}}); });

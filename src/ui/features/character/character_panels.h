@@ -11,5 +11,6 @@ void RegisterItemCharaInfoInCharaMain(UIHandler& handlers);
 void RegisterCharaProps(UIHandler& handlers);
 void RegisterCharaSkills(UIHandler& handlers);
 void RegisterSkillCells(UIHandler& handlers);
+void RegisterCharaEmblem(UIHandler& handlers);
 
 }  // namespace tavu
