@@ -56,6 +56,23 @@ TEST(ShopRules, AnEmptyPriceListAddsNothing) {
   EXPECT_EQ(GetLimitTime(1031), 0);
 }
 
+TEST(ShopRules, CapsACountByTheBalanceAndTheDayEvenForAFreeGood) {
+  struct Case {
+    int balance, unitPrice, leftToday, most;
+  };
+  for (const auto& [balance, unitPrice, leftToday, most] : {
+           Case{100, 8, -1, 12},
+           Case{100, 8, 2, 2},
+           Case{5, 8, 3, 0},
+           Case{100, 0, 3, 3},  // A discount that leaves nothing to pay divides nothing.
+           Case{100, 0, -1, 1},
+       }) {
+    EXPECT_EQ(MostCanBuy(balance, unitPrice, leftToday), most) << balance << " " << unitPrice << " " << leftToday;
+  }
+  EXPECT_EQ(DiscountedPrice(10, 0.85f), 8);
+  EXPECT_EQ(DiscountedPrice(10, 0.05f), 0);
+}
+
 TEST(ShopRules, ReadsCostsPacksIconsAndGifts) {
   EXPECT_EQ(getint_shop("2*50"), 50);
   EXPECT_EQ(getstring_shop("2*50"), "50");

@@ -1,5 +1,7 @@
 #include "game/rules/shop/shop_rules.h"
 
+#include <algorithm>
+
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
@@ -90,6 +92,12 @@ bool CheckViPPrivilegeGiftHaveBoughtByShopConfigId(int id) {
 }
 
 int DiscountedPrice(int price, float discount) { return static_cast<int>(discount * static_cast<float>(price)); }
+
+int MostCanBuy(int balance, int unitPrice, int leftToday) {
+  if (unitPrice < 1) return leftToday >= 0 ? leftToday : 1;
+  const int affordable = balance / unitPrice;
+  return leftToday >= 0 ? std::min(affordable, leftToday) : affordable;
+}
 
 int LeftToday(const shop_config& good) {
   const Ref<shop_daily_info> bought =

@@ -38,6 +38,9 @@ bool CheckViPPrivilegeGiftHaveBoughtByShopConfigId(int id);
 
 /// A good's price after its discount, truncated.
 int DiscountedPrice(int price, float discount);
+/// How many of a good the player may buy at once: what the balance pays for, within `leftToday` unless that is
+/// negative (no limit). A price of nothing, as a steep discount leaves, is capped by the limit alone, or at one.
+int MostCanBuy(int balance, int unitPrice, int leftToday);
 /// Purchases of a good with a daily limit left today.
 int LeftToday(const shop_config& good);
 /// The condition of a good as a refusal: the VIP level it needs, or its description.

@@ -153,8 +153,8 @@ class UIBinderPropBuy final : public UIBinder {
     if (!costs.empty()) {
       CostId = costs.front().id;
       unitPrice = UIFeatureShop::DiscountedPrice(costs.front().num, row->discount);
-      canBuyMax = MostAffordable(DataGetHelper::GetConditionValue(CostId));
-      if (row->daily_limit > 0) canBuyMax = std::min(canBuyMax, UIFeatureShop::LeftToday(*row));
+      canBuyMax = UIFeatureShop::MostCanBuy(DataGetHelper::GetConditionValue(CostId), unitPrice,
+                                            row->daily_limit > 0 ? UIFeatureShop::LeftToday(*row) : -1);
     }
     const std::vector<id_and_num>& items = DataParserHelper::getIdAndNumsFromString(row->item);
     if (items.empty()) return;
@@ -176,11 +176,7 @@ class UIBinderPropBuy final : public UIBinder {
     Fill(*prop->Prop, money, prop->BuyType == kMovableSlider);
   }
 
-  /// A price that rounds to nothing leaves only the daily limit, which the caller applies, to cap the count.
-  int MostAffordable(int balance) const {
-    if (unitPrice < 1) return good && good->daily_limit > 0 ? UIFeatureShop::LeftToday(*good) : 1;
-    return balance / unitPrice;
-  }
+  int MostAffordable(int balance) const { return UIFeatureShop::MostCanBuy(balance, unitPrice, -1); }
 
   void Fill(const Item& item, int priceIcon, bool movableSlider) {
     const ItemQualityType quality = item.Quality.QualityType();
