@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "game/rules/campaign/world_boss_rules.h"
+#include "shell/time_manager.h"
+#include "tests/support/data/stores.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kRanks = 1000;
+
+void Prepare() {
+  [[maybe_unused]] static const bool prepared = [] {
+    AddTableRows("world_boss_config", R"([{"id": 1, "start_time": "12:00", "alive_time": 60},
+        {"id": 2, "start_time": "20:00", "alive_time": 60}])");
+    TimeManager::SyncServerTime("2030-06-10 12:30:00");
+    // Delivered in reverse, the worst order for the exchange sort.
+    std::string rows;
+    for (int i = 0; i < kRanks; ++i) {
+      rows += fmt::format(R"({}{{"character_id": {}, "rank": {}, "total_damage": {}}})", i == 0 ? "" : ",", i + 2,
+                          kRanks - i, 1000 * i);
+    }
+    BindReply({{"character_info", R"({"id": 1})"}, {"world_boss_rank_info", "[" + rows + "]"}});
+    return true;
+  }();
+}
+
+/// Budget: 0.1 ms. What the world boss panel asks of the schedule in a frame: the shown boss and its countdowns.
+void WorldBossScheduleFrame(benchmark::State& state) {
+  Prepare();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(UIFeatureWorldBoss::GetShowWorldBossConfigId());
+    benchmark::DoNotOptimize(UIFeatureWorldBoss::GetNextWorldBossRefreshTime());
+    if (const auto running = UIFeatureWorldBoss::GetCurrentStartWorldBoss()) {
+      benchmark::DoNotOptimize(UIFeatureWorldBoss::GetCurrentWorldBossRunAwayTime(*running));
+    }
+  }
+}
+BENCHMARK(WorldBossScheduleFrame)->Unit(benchmark::kMicrosecond);
+
+/// Budget: 8 ms with the listing. A ranking of 1,000 rows read from the store and sorted.
+void WorldBossRankingSort(benchmark::State& state) {
+  Prepare();
+  for (auto _ : state) benchmark::DoNotOptimize(UIFeatureWorldBoss::GetWorldBossRankLst().size());
+}
+BENCHMARK(WorldBossRankingSort)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavu
