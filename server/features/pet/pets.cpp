@@ -40,6 +40,12 @@ void PetCombine(Request& request, int pet_piece_id) {
   if (piece->piece_count > 1) me.Pay(piece->id, piece->piece_count);
 }
 
+/// What a rebirth gives back: the food and pieces spent on the pet, as an id-and-number list.
+void Spent(std::string& list, int id, int num) {
+  if (num <= 0) return;
+  list += (list.empty() ? "(" : ",(") + std::to_string(id) + "," + std::to_string(num) + ")";
+}
+
 /// The next star step, for the kind's pieces, then the universal ones of its rarity, and gold.
 // The tutorial's mark earns nothing: its pieces and gold are the client's to show, not the server's to waive.
 void PetAddStar(Request& request, int pet_proto_id, int /*is_guide*/) {
@@ -55,10 +61,40 @@ void PetAddStar(Request& request, int pet_proto_id, int /*is_guide*/) {
   Require(own + me.Amount(universal) >= step->segment_need, "You don't have enough pieces.");
   if (own > 0) me.Pay(piece->id, own);
   if (step->segment_need > own) me.Pay(universal, step->segment_need - own);
+  if (own > 0) Spent(pet.piece_arr, piece->id, own);
+  Spent(pet.piece_arr, universal, step->segment_need - own);
   me.Pay(kGold, step->gold);
   pet.star = step->id;
   pet.big_star = step->big_star;
   pet.small_star = step->small_star;
+}
+
+/// Food for experience, levels rising with it; until a rebirth a pet grows no further than the character.
+void PetFeed(Request& request, int pet_proto_id, int pet_food_id, int num, int /*is_guide*/) {
+  const Player me = request.Me();
+  pet_info& pet = *Require(
+      me.Rows<pet_info>().Find([&](const pet_info& row) { return row.pet_id == pet_proto_id && row.friend_id == 0; }),
+      "You have no such pet.");
+  const Ref<pet_food_config> food = Require(request.tables.dict_pet_food_config.Get(pet_food_id), "That is no food.");
+  Require(num >= 1, "Feed it something.");
+  const auto need = [&](int level) {
+    const Ref<pet_exp_config> row = request.tables.dict_pet_exp_config.Get(level);
+    return row ? row->exp : 0;
+  };
+  int max = 0;
+  for (const Ref<pet_exp_config>& row : request.tables.dict_pet_exp_config) max = std::max(max, row->id);
+  const int cap = me.Info().reborn == 0 ? std::min(me.Info().level, max) : max;
+  Require(pet.level < cap || (pet.level < max && me.Info().reborn == 0 && pet.exp < need(pet.level)),
+          "Your pet can grow no further yet.");
+  me.Pay(food->id, num);
+  Spent(pet.food_arr, food->id, num);
+  pet.exp += food->exp * num;
+  while (pet.level < cap && need(pet.level) > 0 && pet.exp >= need(pet.level)) {
+    pet.exp -= need(pet.level);
+    ++pet.level;
+  }
+  // At the character's level the bar fills and waits; what is beyond it is lost.
+  if (pet.level >= cap && need(pet.level) > 0) pet.exp = std::min(pet.exp, need(pet.level));
 }
 
 /// The pets as the server has them.
@@ -84,6 +120,7 @@ void RegisterPets(Features& features) {
   features.On("PetCombine", PetCombine);
   features.On("PetGetInfo", PetGetInfo);
   features.On("PetAddStar", PetAddStar);
+  features.On("PetFeed", PetFeed);
   features.on_new_character.push_back([](Request& request, Player player) {
     if (const Ref<pet_config> first = request.tables.dict_pet_config.First()) {
       AddPet(request, player, first->id).slot = kFightSlot;

@@ -70,5 +70,30 @@ TEST(PetServer, AStarStepTakesTheKindsPiecesFirstThenUniversalOnesAndGold) {
   EXPECT_NE(AwaitReplies(), 0) << "two pieces are short of five";
 }
 
+TEST(PetServer, FoodRaisesAPetNoFurtherThanTheCharactersLevel) {
+  constexpr int kBiscuit = 600001, kFeast = 600003;
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(3);
+    me.Give("(600001,2),(600003,1)");
+  });
+  Protocol_character::PetFeed(kFox, kBiscuit, 3, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "only two biscuits";
+  Protocol_character::PetFeed(kFox, kBear, 1, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "no food";
+  Protocol_character::PetFeed(kFox, kBiscuit, 1, 0);
+  EXPECT_EQ(AwaitReplies(), 0);
+  const auto fox = [] { return DataStorage::Instance().my_pet_info_arr.Find(&pet_info::pet_id, kFox); };
+  EXPECT_EQ(std::pair(fox()->level, fox()->exp), std::pair(2, 0)) << "50 passes level 1";
+  Protocol_character::PetFeed(kFox, kFeast, 1, 0);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(std::pair(fox()->level, fox()->exp), std::pair(3, 130)) << "1200 stops at level 3 with its bar full";
+  EXPECT_EQ(fox()->food_arr, "(600001,1),(600003,1)");
+  Protocol_character::PetFeed(kFox, kBiscuit, 1, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "full at the character's level";
+  EXPECT_EQ(Held(kBiscuit), 1);
+}
+
 }  // namespace
 }  // namespace tavu

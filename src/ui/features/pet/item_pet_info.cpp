@@ -125,6 +125,7 @@ class UIBinderItemPetInfo final : public UIBinder {
   };
 
   enum Event {
+    DoFeed_ItemPetInfo = 1,
     DoUpStar_ItemPetInfo = 11,
     ToSources_ItemPetInfo = 2,
     ToChange_ItemPetInfo = 3,
@@ -191,6 +192,16 @@ class UIBinderItemPetInfo final : public UIBinder {
 
   void UpdatePetinfoByPetId(int petid) {
     if (petid == petId_) UpdatePetInfo();
+  }
+
+  void DoFeed() {
+    if (const Ref<pet_info> info = Pet::GetOwnPet(petId_)) {
+      TD::obj.Set(PetKeys::kFeedPet, info);
+    } else {
+      TD::obj.Remove(PetKeys::kFeedPet);
+    }
+    Protocol_character::PetGetInfo();
+    UIHub::LoadUI(UIPanelType::FeedPet);
   }
 
   void ToSources() {
@@ -477,6 +488,7 @@ class UIBinderItemPetInfo final : public UIBinder {
 void RegisterItemPetInfo(UIHandler& handlers) {
   using Card = UIBinderItemPetInfo;
   handlers.Panel<Card>(UIPanelType::ItemPetInfo)
+      .On(Card::DoFeed_ItemPetInfo, &Card::DoFeed)
       .On(Card::ToSources_ItemPetInfo, &Card::ToSources)
       .On(Card::ToChange_ItemPetInfo, &Card::ToChange)
       .On(Card::SelectMenu_ItemPetInfo, &Card::SelectIndex)

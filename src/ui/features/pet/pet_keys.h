@@ -22,6 +22,8 @@ inline constexpr std::string_view kRisingStarRecord = "PetChangeStr_PetRisingSta
 inline constexpr std::string_view kBigStarFx = "PetId_showPetRisingStar";
 /// The rebirth's pick; 0 for none. Its presence puts the picker in rebirth mode.
 inline constexpr std::string_view kRebornPick = "SelectedPetId_InPetReborn";
+/// The pet being fed, in `TD::obj`.
+inline constexpr std::string_view kFeedPet = "FeedPet_InPetDetail";
 /// The experience of the food being fed, while the feeding previews it.
 inline constexpr std::string_view kFeedExp = "FeedPetFood_FeedExp";
 

@@ -12,6 +12,7 @@ void RegisterPet(UIHandler& handlers) {
   RegisterItemFightSpecial(handlers);
   RegisterPetStorage(handlers);
   RegisterPetDetail(handlers);
+  RegisterFeedPet(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

@@ -12,5 +12,6 @@ void RegisterItemPetInfo(UIHandler& handlers);
 void RegisterItemFightSpecial(UIHandler& handlers);
 void RegisterPetStorage(UIHandler& handlers);
 void RegisterPetDetail(UIHandler& handlers);
+void RegisterFeedPet(UIHandler& handlers);
 
 }  // namespace tavu
