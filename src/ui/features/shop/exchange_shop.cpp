@@ -139,7 +139,10 @@ void RegisterExChangeShop(UIHandler& handlers) {
   handlers.Panel<Panel>(UIPanelType::ExChangeShop)
       .On(Close_ExChangeShop, &Panel::OnBtnClose)
       .On(CheckMainMenu_ExChangeShop, &Panel::CheckMainMenu)
-      .OnSuccess(Events::ServerShopBuy, UpdatCostCount);
+      .OnSuccess(Events::ServerShopBuy, UpdatCostCount)
+      .OnSuccess(Events::ServerMazeShopBuy, UpdatCostCount)
+      .OnSuccess(Events::ServerArenaBuyRuneReel, UpdatCostCount)
+      .OnSuccess(Events::ServerArenaBuyEnchant, UpdatCostCount);
 }
 
 }  // namespace tavu
