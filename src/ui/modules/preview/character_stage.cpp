@@ -77,6 +77,13 @@ void DressFromStore(const Ref<Character>& chara) {
   }
 }
 
+/// Only the local player's own figure changes clothes with the player's equipment.
+bool IsLocalPlayer(const Ref<Character>& chara) {
+  const Ref<Player> player = chara.As<Player>();
+  const Ref<Player> local = PlayerManager::LocalPlayer();
+  return player && local && player->PlayerUID() == local->PlayerUID();
+}
+
 }  // namespace
 
 TAVU_REFLECT(CharacterStage, Component, rotateSpeed, lerpSpeed, debugInput, sideOffset);
@@ -91,8 +98,8 @@ Handle<SceneObject> CharacterStage::CreateModel(const AnyValue& data, Ref<Render
   if (actor_) Release();
   if (!chara) return {};
   DressFromStore(chara);
-  const Handle<SceneObject> model =
-      ShowMainModel(ActorManager::Instance().CreateUIActor(chara), ModelCamera()->Object(), std::move(texture));
+  const Handle<SceneObject> model = ShowMainModel(ActorManager::Instance().CreateUIActor(chara),
+                                                  ModelCamera()->Object(), std::move(texture), IsLocalPlayer(chara));
   if (const auto shadow = model ? actor_->Shadow() : nullptr) shadow->Object().SetActive(false);
   RemoveSideObjects();
   return model;
@@ -100,17 +107,18 @@ Handle<SceneObject> CharacterStage::CreateModel(const AnyValue& data, Ref<Render
 
 Handle<SceneObject> CharacterStage::CreateModelByID(int id, Ref<RenderTexture> texture) {
   if (actor_) Release();
-  return ShowMainModel(ActorManager::Instance().CreateUIActor(id), Object(), std::move(texture));
+  return ShowMainModel(ActorManager::Instance().CreateUIActor(id), Object(), std::move(texture), false);
 }
 
-Handle<SceneObject> CharacterStage::ShowMainModel(Handle<Actor> actor, SceneObject& parent,
-                                                  Ref<RenderTexture> texture) {
+Handle<SceneObject> CharacterStage::ShowMainModel(Handle<Actor> actor, SceneObject& parent, Ref<RenderTexture> texture,
+                                                  bool followsPlayer) {
   rtex_ = std::move(texture);
   ModelCamera()->target_texture = rtex_;
   ModelCamera()->clear = rtex_ ? CameraClear::Color : CameraClear::Depth;
   actor_ = actor;
   if (!actor_) return {};
-  FollowEquipment(true);
+  followsPlayer_ = followsPlayer;
+  if (followsPlayer_) FollowEquipment(true);
   PutOnStage(*actor_, parent);
   return &actor_->Object();
 }
@@ -140,7 +148,7 @@ void CharacterStage::RemoveSideObjects() {
 
 void CharacterStage::Release() {
   if (actor_) {
-    FollowEquipment(false);
+    if (std::exchange(followsPlayer_, false)) FollowEquipment(false);
     TakeOffStage(std::exchange(actor_, nullptr));
   }
   RemoveSideObjects();

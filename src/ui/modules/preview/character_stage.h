@@ -60,7 +60,8 @@ class CharacterStage final : public Component, public IUI3DModel {
   void FixedUpdate() override;
   void OnDestroyed() override { Release(); }
 
-  Handle<SceneObject> ShowMainModel(Handle<Actor> actor, SceneObject& parent, Ref<RenderTexture> texture);
+  Handle<SceneObject> ShowMainModel(Handle<Actor> actor, SceneObject& parent, Ref<RenderTexture> texture,
+                                    bool followsPlayer);
   void FollowEquipment(bool follow);
   void OnEquip(const EquipmentEventArgs& args);
   void OnRemoveEquipment(const EquipmentEventArgs& args);
@@ -74,6 +75,8 @@ class CharacterStage final : public Component, public IUI3DModel {
   float relaxTo_ = 1;
   float relax_ = 1;
   bool isActive_ = true;
+  /// The main model wears the local player's equipment changes.
+  bool followsPlayer_ = false;
 };
 
 }  // namespace tavu
