@@ -92,7 +92,8 @@ def levels(gifts, whose):
 def items():
     for pet in roster.PETS:
         yield gear.item(500000 + pet.id, f"{pet.name} Shard", roster.icon(pet), PET_PIECE, KINDS[pet.id][0],
-                        f"Enough of them summon a {pet.name}. More raise its stars.", (gear.MARKET,))
+                        f"Enough of them summon a {pet.name}. More raise its stars.", (gear.MARKET,),
+                        diamond_cost=10 * KINDS[pet.id][0])
     for rare, (name, _) in RARITIES.items():
         yield gear.item(391000 + rare, f"{name} Wild Shard", f"Icon_Item_{391000 + rare}", PET_PIECE, rare,
                         f"Stands in for the shard of any {name.lower()} pet.")

@@ -12,6 +12,7 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/buy_item_info.h"
+#include "ui/features/common/helpers/item_sources.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/equipment/equipment_common.h"
@@ -40,24 +41,6 @@ constexpr int kNoJumpBeyond = 100;
 constexpr int kTowerUnlock = 12, kEliteUnlock = 50;
 constexpr int kEliteStageType = 8;
 constexpr int kEliteIdOffset = 700000;
-
-/// One way of getting an item: buying it for diamonds, or a place.
-struct Item_InComeSource {
-  int itemId = 0;
-  IncomeSource inc;
-  bool isBuydic = false;
-  int price = 0;
-};
-
-std::vector<Item_InComeSource> SourcesOf(int itemId) {
-  std::vector<Item_InComeSource> sources;
-  const Ref<Item> item = ItemManager::CreateItem(itemId);
-  if (!item) return sources;
-  if (item->Diamond_cost > 0) sources.push_back({itemId, {}, true, item->Diamond_cost});
-  for (const IncomeSource& source : item->Sources) sources.push_back({itemId, source, false, 0});
-  item->Recycle();
-  return sources;
-}
 
 class UIBinderEquipLvUpMat final : public ClosableBinder {
  public:
@@ -106,7 +89,7 @@ class UIBinderEquipLvUpMat final : public ClosableBinder {
   }
 
   void ShowSources() {
-    const std::vector<Item_InComeSource> sources = SourcesOf(prop_->Id);
+    const std::vector<Item_InComeSource> sources = UIFeatureCommon::SourcesOf(prop_->Id);
     onUpdateState_ShowOrHide(Txt_NoInComeSource, sources.empty());
     onUpdateState_ShowOrHide(Lst_GetWay, !sources.empty());
     onUpdateLst(Lst_GetWay, sources);

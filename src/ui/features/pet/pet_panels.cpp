@@ -13,6 +13,7 @@ void RegisterPet(UIHandler& handlers) {
   RegisterPetStorage(handlers);
   RegisterPetDetail(handlers);
   RegisterFeedPet(handlers);
+  RegisterPetSource(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

@@ -13,5 +13,6 @@ void RegisterItemFightSpecial(UIHandler& handlers);
 void RegisterPetStorage(UIHandler& handlers);
 void RegisterPetDetail(UIHandler& handlers);
 void RegisterFeedPet(UIHandler& handlers);
+void RegisterPetSource(UIHandler& handlers);
 
 }  // namespace tavu
