@@ -20,6 +20,7 @@ void RegisterCampaign(UIHandler& handlers) {
   RegisterTowerFloor(handlers);
   RegisterItemTowerStageDetail(handlers);
   RegisterTowerAward(handlers);
+  RegisterMapEvilMain(handlers);
 }
 
 void RestoreBattleCamera() {

@@ -20,6 +20,7 @@ void RegisterTowerMain(UIHandler& handlers);
 void RegisterTowerFloor(UIHandler& handlers);
 void RegisterItemTowerStageDetail(UIHandler& handlers);
 void RegisterTowerAward(UIHandler& handlers);
+void RegisterMapEvilMain(UIHandler& handlers);
 
 /// After the chapter map or the overview ends other than towards its partner: the battle camera comes back on, unless
 /// the lobby has left its battle tab meanwhile.
