@@ -129,9 +129,10 @@ class UIBinderItemLvUpMat final : public ItemBinder<Ref<Item>> {
   }
 };
 
+/// A system without a status record is open, as the jump that the button leads to counts it.
 bool Unlocked(int id) {
   const Ref<SystemUnlockStatus> status = SystemUnlockManager::GetUnlock(id);
-  return status && status->enable;
+  return !status || status->enable;
 }
 
 /// Whether the player has come far enough for the place to be open.
