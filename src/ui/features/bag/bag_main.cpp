@@ -204,6 +204,8 @@ class UIBinderBagMain final : public UIBinder {
     const Ref<Player> me = PlayerManager::LocalPlayer();
     if (!me) return;
     const std::vector<Ref<Jewel>> socketed = me->equipmentSlots().GetEquipedJewels();
+    // Its heading goes with the list.
+    onUpdateState_ShowOrHide(Txt_Equip_Jewel_Tip, !socketed.empty());
     if (socketed.empty()) {
       onUpdateState(Lst_EquipedJewel, UIStateType::Hide);
       return;
