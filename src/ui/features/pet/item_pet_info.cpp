@@ -46,6 +46,8 @@ constexpr MessageId kBigStarReady{10424};
 constexpr int kFirstStarUpStep = 1385;
 constexpr int kGold = 1;
 constexpr int kStarUpSound = 910005;
+constexpr int kStarTip = 14;
+constexpr int kAwakenTip = 16;
 constexpr std::string_view kLevelUpSound = "event:/ui/ui_sound_2017_09_25/UI_23_cw_wycw_sj";
 
 constexpr std::pair<int, int> kTexts[] = {
@@ -138,6 +140,8 @@ class UIBinderItemPetInfo final : public UIBinder {
   using UIBinder::OnStart;
   void OnStart(const AnyValue& param) override {
     petId_ = param.As<int>();
+    hasUpStar_ = GetObj(Btn_UpStar) != nullptr;
+    hasWakeUp_ = GetObj(Btn_WakeUp) != nullptr;
     for (const auto& [slot, message] : kTexts) onUpdateTxt(slot, static_cast<MessageId>(message));
     for (const auto& [slot, message] : kCaptions) onUpdateName(slot, static_cast<MessageId>(message));
     std::vector<std::string> menu;
@@ -255,6 +259,15 @@ class UIBinderItemPetInfo final : public UIBinder {
   }
 
   void OnEnd() override {
+    // Leaving a card that showed the star-up or the awakening reads their tips.
+    if (const Ref<pet_info> info = Pet::GetOwnPet(petId_)) {
+      if (hasUpStar_ && UIFeatureTips::getTipsValue(upStarKey_) > 0) {
+        Protocol_character::TipsRead(kStarTip, ToText(petId_) + "_" + ToText(info->star + 1));
+      }
+      if (hasWakeUp_ && UIFeatureTips::getTipsValue(wakeUpKey_) > 0) {
+        Protocol_character::TipsRead(kAwakenTip, ToText(petId_) + "_" + ToText(info->awaken + 1));
+      }
+    }
     Dots().Remove(combineKey_, insID, Img_CombineNew, false);
     Dots().Remove(upStarKey_, insID, Img_UpStarNew, false);
     Dots().Remove(specialKey_, insID, Img_SpecialNew, false);
@@ -477,6 +490,8 @@ class UIBinderItemPetInfo final : public UIBinder {
   }
 
   int petId_ = 0;
+  bool hasUpStar_ = false;
+  bool hasWakeUp_ = false;
   int tabindex_ = 1;
   int lastLevel_ = 0;
   int lastExp_ = 0;
