@@ -5,4 +5,7 @@ OPENED = {
     88,  # Slot Stars
     18,  # Formations
     23,  # Suits
+    6,  # Forge
+    19,  # Melting
+    20,  # Smelter's Shop
 }

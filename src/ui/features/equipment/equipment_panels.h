@@ -16,6 +16,15 @@ void EquipSlotWear(const Ref<Equipment>& equip);
 /// Takes off every set jewel of this one's item id.
 void RemoveEquipedSameJewels(const Ref<Jewel>& j);
 
+// The offers to wear a piece before it is melted or once it is bought: only a piece that beats the worn one.
+
+/// Queues the pieces picked for melting that beat what is worn, best first; whether there are any.
+bool HasHigherEquips();
+/// Offers the next queued piece; declining the last goes on with the melting.
+void EquipHighScoreItemOrNot_New();
+void EquipHighScoreItem(const Ref<Equipment>& equip);
+void EquipHighScoreItemForMeltShopExchange(const Ref<Equipment>& item);
+
 }  // namespace UIFeatureChara_Equip
 
 /// The equipment screens, and the reactions to the replies that several of them share.
@@ -33,6 +42,7 @@ void RegisterEquipLvSectionUp(UIHandler& handlers);
 void RegisterJewelSelect_Combine(UIHandler& handlers);
 void RegisterStarArray(UIHandler& handlers);
 void RegisterEquipSuitDetail(UIHandler& handlers);
+void RegisterMeltingShop(UIHandler& handlers);
 
 /// The slot of the detail panel that opened last; empty before the first.
 Ref<EquipmentSlot> DetailEquipSlot();

@@ -70,6 +70,7 @@ void RegisterEquipment(UIHandler& handlers) {
   RegisterJewelSelect_Combine(handlers);
   RegisterStarArray(handlers);
   RegisterEquipSuitDetail(handlers);
+  RegisterMeltingShop(handlers);
   handlers.Listen(Events::ServerEquipSlotWear, UIFeatureChara_Equip::Succ_Server_EquipSlotWear);
   handlers.Listen(Events::ServerEquipSlotRemoveJewelPrototype,
                   UIFeatureChara_Equip::Succ_Server_EquipSlotRemoveJewelPrototype);

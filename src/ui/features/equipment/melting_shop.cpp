@@ -1,0 +1,467 @@
+// MeltingShop, EquipSelect_Melt and ItemMeltingExchangeEquip: melting unworn pieces into melting value, and buying
+// the shop's offers with it; and the offers to wear a better piece first.
+#include <algorithm>
+#include <deque>
+
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/actors/effects/effect_spawner.h"
+#include "game/events.h"
+#include "game/player/items/inventory.h"
+#include "game/player/items/inventory_manager.h"
+#include "game/player/items/item.h"
+#include "game/player/items/shop.h"
+#include "game/rules/bag/melting.h"
+#include "game/rules/common/costs.h"
+#include "game/rules/equipment/slots.h"
+#include "game/rules/equipment/suits.h"
+#include "protocol/requests.h"
+#include "ui/events.h"
+#include "ui/features/common/cells/item_common_item.h"
+#include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/features/equipment/equipment_common.h"
+#include "ui/features/equipment/equipment_panels.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/guide/module_guide.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+namespace tavu {
+namespace {
+
+using namespace EquipmentScreens;
+using Candidate = std::pair<bool, Ref<Equipment>>;
+
+constexpr int kMeltingValue = 3;
+constexpr int kFreeRefreshes = 1002, kPaidRefreshes = 1202;
+constexpr int kMeltPicks = 6;
+constexpr int kEmptySound = 700104;
+constexpr std::string_view kMeltingSound = "event:/ui/melting";
+constexpr int kBoughtInMeltingShop = 22;
+constexpr MessageId kBetterPieceTitle{4775}, kWear{4725};
+constexpr MessageId kNothingPicked{4375}, kBought{4376};
+constexpr MessageId kRefreshTitle{4565}, kFreeRefresh{4405}, kPaidLeft{9014}, kFreeLeft{10058};
+
+// The better-equipment offers: pieces picked for melting that beat what is worn, best first.
+std::deque<Ref<Equipment>> curHighEquips;
+Ref<Equipment> curHighEquip;
+
+std::vector<Ref<Equipment>> PickedPieces() {
+  std::vector<Ref<Equipment>> picked;
+  for (const auto& [on, piece] : UIFeatureBag::equipMeltList) {
+    if (on && piece) picked.push_back(piece);
+  }
+  return picked;
+}
+
+class UIBinderMeltingShop;
+void StartMeltingEverywhere();
+
+}  // namespace
+
+namespace UIFeatureChara_Equip {
+
+bool HasHigherEquips() {
+  curHighEquips.clear();
+  std::vector<Ref<Equipment>> better = GetCurHigherEquips(PickedPieces());
+  std::ranges::stable_sort(better, std::greater{}, [](const Ref<Equipment>& piece) { return piece->Score(); });
+  curHighEquips.assign(better.begin(), better.end());
+  return !curHighEquips.empty();
+}
+
+void EquipHighScoreItemOrNot_New() {
+  if (curHighEquips.empty()) return;
+  curHighEquip = curHighEquips.front();
+  curHighEquips.pop_front();
+  UIHub::LoadCheckDialogUI_OneBtn(
+      DataParserHelper::getMessage(kBetterPieceTitle), AnyValue(Ref<Item>(curHighEquip)),
+      [] { EquipSlotWear(curHighEquip); },
+      [] {
+        if (!curHighEquips.empty()) return EquipHighScoreItemOrNot_New();
+        StartMeltingEverywhere();
+      },
+      DataParserHelper::getMessage(kWear));
+}
+
+void EquipHighScoreItemForMeltShopExchange(const Ref<Equipment>& item) {
+  UIHub::LoadCheckDialogUI_OneBtn(
+      DataParserHelper::getMessage(kBetterPieceTitle), AnyValue(Ref<Item>(item)), [item] { EquipSlotWear(item); }, {},
+      DataParserHelper::getMessage(kWear));
+}
+
+void EquipHighScoreItem(const Ref<Equipment>& equip) {
+  const int type = GetEquipEnumType(equip);
+  if (type == 0) return;
+  if (GetCurHigherEquips({equip}).empty()) return;
+  EquipHighScoreItemForMeltShopExchange(equip);
+}
+
+}  // namespace UIFeatureChara_Equip
+
+namespace {
+
+class UIBinderMeltingShop final : public ClosableBinder {
+ public:
+  enum Slot {
+    Txt_CurrentMeltingValue = 1,
+    Lst_MeltingEquipment = 2,
+    Lst_ProduceEquipment = 3,
+    Group_Tabs = 8,
+    Con_Equips = 9,
+    Con_ExchangeEquip = 10,
+    SonGeneral_Suilt = 11,
+    Con_CurMeltingVal = 12,
+    Img_ExchangeEquipCostType = 13,
+    Txt_ExchangeEquipCostNum = 14,
+    Txt_ExchangeEquipCostTitle = 15,
+    Unlock_MeltMake_Con = 16,
+    Unlock_MeltMake_Desc = 17,
+    Unlock_MeltSuit_Con = 18,
+    Unlock_MeltSuit_Desc = 19,
+    Txt_Name_w = 20,
+    Txt_Name_e = 21,
+    Txt_Name_s = 22,
+    Btn_Back = 23,
+    Txt_meltValueOwned_Title = 24,
+    Btn_Melting = 25,
+    Img_MakeEquipNew = 26,
+    Img_MakeSuitNew = 27,
+    Txt_Left = 28,
+    Btn_refresh = 29,
+    Txt_ExchangeEquipCostTitleDisable = 30,
+    SonGeneral_SuitLevelUp = 31,
+    Txt_name_sl = 32,
+    Unlock_MeltSuitLevelUp_Con = 33,
+    Unlock_MeltSuitLevelUp_Desc = 34,
+    Img_SuitLevelUpNew = 35,
+    Txt_Title = 36,
+  };
+  enum Event {
+    Btn_Close = 1,
+    Btn_MeltingEvt = 4,
+    Btn_RefreshEvt = 5,
+    Group_TabsEvt = 7,
+    Group_MeltingSlot = 8,
+    Btn_MeltingRule = 9
+  };
+
+  void OnStart() override {
+    UIFeatureUnlock::Add(20, insID, Unlock_MeltMake_Con, Unlock_MeltMake_Desc);
+    UIFeatureUnlock::Add(23, insID, Unlock_MeltSuit_Con, Unlock_MeltSuit_Desc);
+    UIFeatureUnlock::Add(23, insID, Unlock_MeltSuitLevelUp_Con, Unlock_MeltSuitLevelUp_Desc);
+    UIFeatureNew::Instance().Add(_MakeEquipkey, insID, Img_MakeEquipNew);
+    UIFeatureNew::Instance().Add(_MakeSuitKey, insID, Img_MakeSuitNew);
+    _SuitLevelUpKey = "100_" + ToText(UIFeatureSuit::GetSuitLevel());
+    UIFeatureNew::Instance().Add(_SuitLevelUpKey, insID, Img_SuitLevelUpNew);
+    onUpdateName(Btn_Back, MessageId{4314});
+    onUpdateName(Btn_Melting, MessageId{4541});
+    onUpdateTxt(Txt_meltValueOwned_Title, MessageId{4559});
+    std::vector<std::string> tabs;
+    for (const int id : kTabNames) tabs.push_back(DataParserHelper::getMessage(MessageId{id}));
+    onUpdateGroupNames(Group_Tabs, tabs);
+    onUpdateTxt(Txt_Name_w, MessageId{kTabNames[0]});
+    onUpdateTxt(Txt_Name_e, MessageId{kTabNames[1]});
+    onUpdateTxt(Txt_Name_s, MessageId{kTabNames[2]});
+    onUpdateTxt(Txt_name_sl, MessageId{kTabNames[3]});
+    onUpdateTxt(Txt_Title, MessageId{13012});
+    Update4ResultMelting();
+    const int tab = TD::val.Take("Jump_MeltingShopID", 0);
+    onUpdateGroupIdx(Group_Tabs, tab);
+    SelectTab(tab);
+  }
+
+  void OnEnd() override {
+    ReadSuitLevelUpKey();
+    UIFeatureNew::Instance().Remove(_MakeEquipkey, insID, Img_MakeEquipNew);
+    UIFeatureNew::Instance().Remove(_MakeSuitKey, insID, Img_MakeSuitNew);
+    UIFeatureNew::Instance().Remove(_SuitLevelUpKey, insID, Img_SuitLevelUpNew);
+    curHighEquips.clear();
+    curHighEquip = nullptr;
+    UIFeatureBag::equipMeltList.clear();
+    UIFeatureBag::pendingEquipMeltList.clear();
+  }
+
+  void SelectTab(int idx) {
+    // The suit tabs' panels are not in this version: the tab stays where it was.
+    if (idx >= kSuitTab && !UIFeatureCommon::CheckAvailable(UIPanelType::MeltingShop_Suit)) {
+      onUpdateGroupIdx(Group_Tabs, _idx);
+      return;
+    }
+    ReadSuitLevelUpKey();
+    for (const int slot :
+         {Con_Equips, Con_ExchangeEquip, SonGeneral_Suilt, SonGeneral_SuitLevelUp, Con_CurMeltingVal}) {
+      onUpdateState_ShowOrHide(slot, false);
+    }
+    _idx = idx;
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    if (idx == 0) {
+      onUpdateState_ShowOrHide(Con_Equips, true);
+      onUpdateState_ShowOrHide(Con_CurMeltingVal, true);
+      if (guide && !guide->CheckHasComplete(kMeltGuideGroup)) {
+        guide->CheckEnterPanel(UIPanelType::MeltingShop);
+        guide->TriggerEvt("Guide_MelthEquip");
+      }
+    } else if (idx == 1) {
+      if (UIFeatureTips::getTipsValue(_MakeEquipkey) > 0) Protocol_character::TipsRead(62, "");
+      if (guide && guide->isPlaying()) guide->GoNext("MeltingShop", "Toggle_exchangeEquip");
+      onUpdateState_ShowOrHide(Con_ExchangeEquip, true);
+      onUpdateState_ShowOrHide(Con_CurMeltingVal, true);
+      Protocol_character::RefreshMeltingShop(1);
+    }
+  }
+
+  void SelectMeltSlot(int /*idx*/) { UIHub::LoadUI(UIPanelType::EquipSelect_Melt); }
+
+  void ShowRule() { UIFeatureCommon::OpenRule("MelthRule_MelthingShop"); }
+
+  void onMeltingValueButton() {
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    if (guide && guide->isPlaying()) guide->GoNext("MeltingShop", "Btn_Melting");
+    if (meltEquipList_.empty()) {
+      AudioManager::Instance().Skip_Default_Button_Sound = true;
+      AudioManager::Instance().PlayUISE(kEmptySound);
+      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kNothingPicked), 640, 3000);
+      return;
+    }
+    // A second press ends the animation at once; its end rebuilds the lists before going on.
+    if (playMeltingAnimation) UINotifyMgr::Broadcast(Events::UIEventAnimStop, UIEventType::MeltingEquip);
+    if (UIFeatureChara_Equip::HasHigherEquips()) return UIFeatureChara_Equip::EquipHighScoreItemOrNot_New();
+    StartMelting();
+  }
+
+  void StartMelting() {
+    NotifyMgr::Broadcast(Events::UIEventAnim, UIEventType::MeltingEquip);
+    if (playMeltingAnimation) LogInfo("Already Started");
+    playMeltingAnimation = true;
+    AudioManager::Instance().PlaySE(kMeltingSound);
+    doMeltingEquip();
+  }
+
+  void doMeltingEquip() {
+    if (meltEquipList_.empty()) return;
+    int ids[kMeltPicks] = {};
+    for (int i = 0; i < kMeltPicks && i < std::ssize(meltEquipList_); ++i) ids[i] = meltEquipList_[i]->UId;
+    UIFeatureBag::RemoveEquipMeltListByMelting(meltEquipList_);
+    Protocol_character::MeltingEquipment(ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]);
+  }
+
+  void Update4ResultMelting() {
+    if (playMeltingAnimation) return;
+    UpdateMeltingValue();
+    curHighEquips.clear();
+    UIFeatureBag::equipMeltList.clear();
+    UIFeatureBag::ResetEquipMeltList();
+    SetMeltEquipList({});
+    SetMeltEquipList(PickedPieces());
+  }
+
+  void OnAnimFinish(UIEventType type) {
+    if (type != UIEventType::MeltingEquip) return;
+    playMeltingAnimation = false;
+    Update4ResultMelting();
+  }
+
+  void UpdateMeltingValue() { onUpdateTxt(Txt_CurrentMeltingValue, UIFeatureCommon::GetItemCount(kMeltingValue)); }
+
+  void RefreshByTogInEquipList() { SetMeltEquipList(PickedPieces()); }
+
+  void UpdateMeltingEquipListByWareEquip() {
+    if (playMeltingAnimation || _idx != 0) return;
+    // Only a wear that answers an offer goes on with the melting.
+    if (!curHighEquip) return SetMeltEquipList(PickedPieces());
+    UIFeatureBag::RemoveEquipMeltListByEquipSlotWare(curHighEquip);
+    curHighEquip = nullptr;
+    SetMeltEquipList(PickedPieces());
+    if (UIFeatureChara_Equip::HasHigherEquips()) return UIFeatureChara_Equip::EquipHighScoreItemOrNot_New();
+    StartMelting();
+  }
+
+  void UpdateExchangeEquipList() {
+    flag_Refresh = -1;
+    const Ref<Shop> shop = ShopManager::Instance().GetShop(ShopType::Melting);
+    std::vector<Ref<Goods>> goods;
+    if (shop) goods = shop->GoodsOnSell();
+    onUpdateLst(Lst_ProduceEquipment, goods);
+    const UIFeatureSysCost::RefreshState state = UIFeatureSysCost::GetRefreshState(kFreeRefreshes, kPaidRefreshes);
+    flag_Refresh = state.state;
+    des_Refresh = state.des;
+    costTyp_Refresh = state.costType;
+    costNum_Refresh = state.costNum;
+    if (costTyp_Refresh < 1) {
+      SetCostTitle(des_Refresh);
+    } else {
+      des_Refresh = DataParserHelper::getMessage(kRefreshTitle);
+      SetCostTitle(des_Refresh);
+    }
+    onUpdateImg(Img_ExchangeEquipCostType, "Icon_Curreny_Diam02");
+    onUpdateTxt(Txt_ExchangeEquipCostNum, "<i>" + ToText(costNum_Refresh) + "</i>");
+    const int freeLeft = UIFeatureSysCost::GetLeftCanUseTime(kFreeRefreshes);
+    const int paidLeft = UIFeatureSysCost::GetLeftCanBuyTime(kPaidRefreshes);
+    onUpdateTxt(Txt_Left, Replace(DataParserHelper::getMessage(kPaidLeft), "%num%", ToText(paidLeft)));
+    onUpdateState_ShowOrHide(Txt_Left, paidLeft >= 0);
+    switch (flag_Refresh) {
+      case 1:
+        onUpdateState_ShowOrHide(Img_ExchangeEquipCostType, true);
+        onUpdateState_ShowOrHide(Txt_ExchangeEquipCostNum, true);
+        break;
+      case 0:
+        onUpdateState_ShowOrHide(Img_ExchangeEquipCostType, false);
+        onUpdateState_ShowOrHide(Txt_ExchangeEquipCostNum, true);
+        onUpdateTxt(Txt_Left, Replace(DataParserHelper::getMessage(kFreeLeft), "%num%", ToText(freeLeft)));
+        SetCostTitle(DataParserHelper::getMessage(kRefreshTitle));
+        onUpdateTxt(Txt_ExchangeEquipCostNum, kFreeRefresh);
+        break;
+      default:
+        for (const int slot : {Img_ExchangeEquipCostType, Txt_ExchangeEquipCostNum, Txt_Left}) {
+          onUpdateState_ShowOrHide(slot, false);
+        }
+    }
+    onUpdateEnabled(Btn_refresh, paidLeft != 0);
+  }
+
+  void onRefreshMeltingShopButton() {
+    if (flag_Refresh == 0) return Protocol_character::RefreshMeltingShop(0);
+    if (flag_Refresh != 1) return;
+    const int price = UIFeatureSysCost::GetAllCostBuySeveralTimes(kPaidRefreshes, 1);
+    if (UIFeatureCommon::GetItemCount(kDiamond) >= price) return Protocol_character::RefreshMeltingShop(2);
+    UIFeatureCommon::CheckCostMoneyEnough(UIFeatureSysCost::GetBuyCurrencyType(kPaidRefreshes), price, true);
+  }
+
+  void Resp_RefreshExchangeEquip() {
+    UpdateExchangeEquipList();
+    NotifyMgr::Broadcast(Events::UpdateUIInventory);
+  }
+
+  void Resp_BuyExchangeEquip() {
+    UpdateMeltingValue();
+    UpdateExchangeEquipList();
+    UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kBought), 640, 3000);
+    NotifyMgr::Broadcast(Events::UpdateUIInventory);
+    CheckToShowExchangeEquip();
+  }
+
+  void CheckToShowExchangeEquip() {
+    InventoryManager& bags = InventoryManager::Instance();
+    Ref<Item> bought;
+    for (const Ref<Item>& item : bags.tempBag().Items()) {
+      if (item && item->ObtainSource == kBoughtInMeltingShop) bought = item;
+    }
+    if (!bought) return;
+    Ref<Equipment> newest;
+    for (const Ref<Equipment>& piece : bags.GetItems<Equipment>(ItemType::Equipment)) {
+      if (piece->Id == bought->Id && (!newest || piece->UId > newest->UId)) newest = piece;
+    }
+    if (!newest) return;
+    TD::obj.Set(kEquipmentDetailKey, Candidate(false, newest));
+    UIFeatureChara_Equip::EquipHighScoreItem(newest);
+  }
+
+  void UpdateSuitLevelUpNewKey() {
+    UIFeatureNew::Instance().Remove(_SuitLevelUpKey, insID, Img_SuitLevelUpNew);
+    _SuitLevelUpKey = "100_" + ToText(UIFeatureSuit::GetSuitLevel());
+    UIFeatureNew::Instance().Add(_SuitLevelUpKey, insID, Img_SuitLevelUpNew);
+  }
+
+  bool playMeltingAnimation = false;
+  int flag_Refresh = -1;
+
+ private:
+  static constexpr int kTabNames[] = {4556, 4557, 4558, 10357};
+  static constexpr int kSuitTab = 2;
+  static constexpr int kMeltGuideGroup = 2;
+  static constexpr int kDiamond = 2;
+
+  void ReadSuitLevelUpKey() {
+    if (_idx == 3 && UIFeatureTips::getTipsValue(_SuitLevelUpKey) > 0) {
+      Protocol_character::TipsRead(100, ToText(UIFeatureSuit::GetSuitLevel()));
+    }
+  }
+
+  void SetMeltEquipList(std::vector<Ref<Equipment>> list) {
+    meltEquipList_ = std::move(list);
+    onUpdateLst(Lst_MeltingEquipment, meltEquipList_);
+  }
+
+  void SetCostTitle(const std::string& title) {
+    onUpdateTxt(Txt_ExchangeEquipCostTitle, title);
+    onUpdateTxt(Txt_ExchangeEquipCostTitleDisable, title);
+  }
+
+  std::vector<Ref<Equipment>> meltEquipList_;
+  std::string _MakeEquipkey = "62";
+  std::string _MakeSuitKey = "63";
+  std::string _SuitLevelUpKey = "100";
+  int _idx = 0;
+  std::string des_Refresh;
+  int costTyp_Refresh = 0;
+  int costNum_Refresh = 0;
+};
+
+void StartMeltingEverywhere() {
+  for (const Ref<UIBinderMeltingShop>& shop : UIHub::GetBinders<UIBinderMeltingShop>(UIPanelType::MeltingShop)) {
+    shop->StartMelting();
+  }
+}
+
+class UIBinderEquipSelect_Melt final : public UIBinder {
+ public:
+  enum Slot { Lst_Equipment = 1, Txt_Title = 2 };
+  enum Event { Btn_Close = 1 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, MessageId{13009});
+    UpdateEquipList();
+  }
+  void OnBtnClose() override { Close(); }
+  void OnEnd() override { UINotifyMgr::Broadcast(Events::UISelectMeltEquip); }
+
+  void UpdateEquipList() { onUpdateLst(Lst_Equipment, UIFeatureBag::equipMeltList); }
+};
+
+class UIBinderItemMeltingExchangeEquip final : public ItemBinder<Ref<Goods>> {
+ public:
+  enum Slot { Txt_MeltingCost = 8, SonItem_Equip = 9, Img_New = 10, Btn_ExchangeEquip = 11 };
+  enum Event { Btn_ExchangeEquipEvt = 1 };
+
+  void Refresh() override {
+    if (!data || !data->item) return;
+    onUpdateSonItem(SonItem_Equip, data->item);
+    const auto& costs = data->Cost.Costs();
+    onUpdateTxt(Txt_MeltingCost, costs.empty() ? 0 : costs.front()->Value);
+    const Ref<Equipment> piece = data->item.As<Equipment>();
+    onUpdateState_ShowOrHide(Img_New, piece && !UIFeatureChara_Equip::GetCurHigherEquips({piece}).empty());
+    onUpdateName(Btn_ExchangeEquip, MessageId{4555});
+  }
+
+  void OnExchangeEquipButton() {
+    if (data) Protocol_character::BuyMeltingShop(data->Id);
+  }
+};
+
+}  // namespace
+
+void RegisterMeltingShop(UIHandler& handlers) {
+  using Panel = UIBinderMeltingShop;
+  handlers.Panel<Panel>(UIPanelType::MeltingShop)
+      .OnClose(Panel::Btn_Close)
+      .On(Panel::Btn_MeltingEvt, &Panel::onMeltingValueButton)
+      .On(Panel::Btn_RefreshEvt, &Panel::onRefreshMeltingShopButton)
+      .On(Panel::Group_TabsEvt, &Panel::SelectTab)
+      .On(Panel::Group_MeltingSlot, &Panel::SelectMeltSlot)
+      .On(Panel::Btn_MeltingRule, &Panel::ShowRule)
+      .OnSuccess(Events::ServerMeltingEquipment, &Panel::Update4ResultMelting)
+      .Listen(Events::UIEventAnimFinish, &Panel::OnAnimFinish)
+      .Listen(Events::UISelectMeltEquip, &Panel::RefreshByTogInEquipList)
+      .OnSuccess(Events::ServerEquipSlotWear, &Panel::UpdateMeltingEquipListByWareEquip)
+      .OnSuccess(Events::ServerRefreshMeltingShop, &Panel::Resp_RefreshExchangeEquip)
+      .OnSuccess(Events::ServerBuyMeltingShop, &Panel::Resp_BuyExchangeEquip);
+  using Select = UIBinderEquipSelect_Melt;
+  handlers.Panel<Select>(UIPanelType::EquipSelect_Melt).OnClose(Select::Btn_Close);
+  using Cell = UIBinderItemMeltingExchangeEquip;
+  handlers.Panel<Cell>(UIPanelType::ItemMeltingExchangeEquip)
+      .On(Cell::Btn_ExchangeEquipEvt, &Cell::OnExchangeEquipButton);
+}
+
+}  // namespace tavu
