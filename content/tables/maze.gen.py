@@ -24,6 +24,14 @@ ROOMS = {1: [1003, 1001, 1002], 2: [1010], 3: [1020], 5: [1030], 8: [1040], 14: 
          21: [1070, 1060], 22: [1070, 1060], 24: [1080, 1081]}
 ROOM_NAMES = {1: "Camp", 2: "Raider's Den", 3: "Trader's Nook", 5: "Gambling Hall", 8: "Goblin Hoard", 14: "Treasure Room",
               15: "Treasure Room", 21: "Monster Lair", 22: "Monster Den", 24: "Guardian's Hall"}
+# How each kind of room shows on the map (content/ui/maze/map_plunder_main.xml).
+ROOM_ICONS = {1: "Camp", 2: "Raid", 3: "Shop", 5: "Gamble", 8: "Goblin", 14: "Chest", 15: "Chest", 21: "Monster",
+              22: "Monster", 24: "Boss"}
+ROOM_WORDS = {1: "A quiet camp: rest, trade and take a blessing.", 2: "Another adventurer's hideout, open to a raid.",
+              3: "A trader who sells what the maze needs.", 5: "A gambling hall: try your luck at the dice.",
+              8: "A goblin sits on a hoard of its own.", 14: "A chest waits to be opened.",
+              15: "A gilded chest waits to be opened.", 21: "Monsters lurk here, guarding their loot.",
+              22: "Fiercer monsters hold this den.", 24: "The floor's guardian bars the way down."}
 
 # Bosses the room fights are made of: id, monster, level, name.
 FIGHTERS = [(8001, 103, 1, "Lair Boar"), (8002, 101, 1, "Lair Slime"), (8003, 104, 3, "Den Goblin"),
@@ -55,7 +63,8 @@ def generate():
         {"id": 100 * number + i, "maze_map": id, "room_type": kind, "room_count": "1"}
         for number, (id, _, _) in enumerate(FLOORS, 1) for i, kind in enumerate(ROOM_ORDER, 1)]
     yield "tables/maze_room_config/maze.json", [
-        {"id": kind, "name": ROOM_NAMES[kind], "description": ROOM_NAMES[kind], "need_roll": 0,
+        {"id": kind, "name": ROOM_NAMES[kind], "description": ROOM_WORDS[kind], "need_roll": 0,
+         "icon": f"UI_Icon_Maze{ROOM_ICONS[kind]}",
          "object_ids": ",".join(map(str, ids)), "style_roll": "1,2,3,4,5"} for kind, ids in ROOMS.items()]
     yield "tables/maze_object_config/maze.json", [
         {"id": id, "type": kind, "chapter": 0, "model": model, "pos_id_roll": str(place), "title": title,

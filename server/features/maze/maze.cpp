@@ -73,6 +73,8 @@ void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
     room.type = type;
     room.style = 1 + index % 5;
     room.open = index == floor.start_point;
+    // The camp and the guardian's hall are known from the start; the rest as they are opened.
+    room.show = index == floor.start_point || index == floor.boss_point;
     room.monster = MonsterFor(request, type);
     room.monster_level = floor.level;
     room.loot = IsFight(type) || (type >= kChestFirst && type <= kChestLast) ? kRoomLoot : "";
@@ -145,6 +147,7 @@ void MazeRoomOpen(Request& request, int index, int enter) {
     Require(maze.maze_move >= floor.maze_move_cost, "You have no moves left.");
     maze.maze_move -= floor.maze_move_cost;
     room.open = 1;
+    room.show = 1;
     ++maze.room_opened;
   }
   maze.current_index = index;

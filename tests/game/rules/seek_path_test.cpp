@@ -22,7 +22,8 @@ void Rooms(int count, const std::vector<int>& open) {
   std::string rows;
   for (int index = 1; index <= count; ++index) {
     const bool opened = std::ranges::find(open, index) != open.end();
-    rows += fmt::format(R"({}{{"character_id": 1, "index": {}, "open": {}}})", index == 1 ? "" : ",", index, opened ? 1 : 0);
+    rows += fmt::format(R"({}{{"character_id": 1, "index": {}, "open": {}}})", index == 1 ? "" : ",", index,
+                        opened ? 1 : 0);
   }
   DataStorage::Instance().dict_maze_room_info.Clear();
   BindReply({{"maze_room_info", "[" + rows + "]"}});

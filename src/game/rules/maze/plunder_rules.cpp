@@ -1,9 +1,12 @@
 #include "game/rules/maze/plunder_rules.h"
 
+#include <fmt/format.h>
+
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
+#include "game/modes/maze/maze_types.h"
 #include "game/player/items/item_manager.h"
 #include "game/rules/science/science_rules.h"
 #include "shell/time_manager.h"
@@ -27,6 +30,55 @@ Ref<rob_target_info> GetCurrentRoomRobTargetInfo() {
   const DataStorage& store = DataStorage::Instance();
   if (!store.my_character_maze_info) return nullptr;
   return store.my_rob_target_info_arr.Find(&rob_target_info::maze_room_id, store.my_character_maze_info->current_index);
+}
+
+Ref<rob_target_info> GetRobTargetInfoByMazeRoomIndex(int index) {
+  return DataStorage::Instance().my_rob_target_info_arr.Find(&rob_target_info::maze_room_id, index);
+}
+
+MazePlunderRoomInfo GetPlunderRoomInfo() {
+  MazePlunderRoomInfo counts;
+  for (const Ref<maze_room_info>& room : DataStorage::Instance().dict_maze_room_info) {
+    if (room->type != ENUM_MAZE_ROOM_TYPE_ROOM_ROB) continue;
+    ++counts.PlunderDoor;
+    counts.Show += room->show == 1;
+    counts.Plundered += room->battle == 1;
+  }
+  return counts;
+}
+
+std::string GetRoomShowIconByMazeIdAndRoomType(int maze, int type) {
+  constexpr int kRowsPerFloor = 100;
+  const Ref<maze_room_refresh_config> row =
+      PrototypeStorage::Instance().dict_maze_room_refresh_config.Get(maze * kRowsPerFloor + type);
+  return row ? row->room_show_icon : std::string();
+}
+
+std::vector<int> GetMonsterLst(int mazeMonster) {
+  std::vector<int> bosses;
+  const Ref<maze_monster_config> row = PrototypeStorage::Instance().dict_maze_monster_config.Get(mazeMonster);
+  if (!row) return bosses;
+  for (const std::string& id : Split(row->monster_group, ',')) {
+    if (const int boss = ParseInt(id, 0)) bosses.push_back(boss);
+  }
+  return bosses;
+}
+
+Ref<maze_shop_config> GetMazeShowItemGood() {
+  const PrototypeStorage& tables = PrototypeStorage::Instance();
+  const int item = tables.s_maze_setting ? tables.s_maze_setting->maze_show_item : 0;
+  for (const Ref<maze_shop_config>& good : tables.dict_maze_shop_config) {
+    for (const auto& [id, num] : DataParserHelper::getIdAndNumsFromString(good->award)) {
+      if (id == item) return good;
+    }
+  }
+  return nullptr;
+}
+
+std::string GetPlunderCoolDownTimeStr(int seconds) {
+  constexpr int kMinute = 60;
+  if (seconds < kMinute) return fmt::format("<color=#FF0000FF>00'{}\"</color>", seconds);
+  return fmt::format("{}'{}\"", seconds / kMinute, seconds % kMinute);
 }
 
 bool CheckHaveEmptyDefensiveUnit() {

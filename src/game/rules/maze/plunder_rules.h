@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 #include "engine/core/ref.h"
@@ -9,6 +10,7 @@ namespace tavu {
 
 class Item;
 struct maze_map_config;
+struct maze_shop_config;
 struct rob_target_info;
 
 namespace UIFeaturePlunder {
@@ -21,6 +23,26 @@ std::vector<Ref<Item>> GetItemsByIdAndNumString(std::string_view loot);
 Ref<maze_map_config> GetMazeMapConfig();
 /// The raid on the room that the player is in, found by the room; may be empty.
 Ref<rob_target_info> GetCurrentRoomRobTargetInfo();
+/// The raid on that room of the floor; may be empty.
+Ref<rob_target_info> GetRobTargetInfoByMazeRoomIndex(int index);
+
+/// The floor's plunder doors: all, those revealed and those fought.
+struct MazePlunderRoomInfo {
+  int PlunderDoor = 0;
+  int Show = 0;
+  int Plundered = 0;
+};
+MazePlunderRoomInfo GetPlunderRoomInfo();
+
+/// The floor's own icon for a kind of room; empty when it has none.
+std::string GetRoomShowIconByMazeIdAndRoomType(int maze, int type);
+/// The boss ids of a maze monster row's group.
+std::vector<int> GetMonsterLst(int mazeMonster);
+/// The first good of the maze shop that sells the reveal item; may be empty.
+Ref<maze_shop_config> GetMazeShowItemGood();
+/// A raid's countdown in whole seconds, in red in its last minute.
+std::string GetPlunderCoolDownTimeStr(int seconds);
+
 /// The maze's defence has room for the character or a pet that isn't in it.
 bool CheckHaveEmptyDefensiveUnit();
 

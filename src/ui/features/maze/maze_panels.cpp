@@ -5,6 +5,7 @@
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/common/root/markers.h"
+#include "ui/features/maze/map_plunder_main.h"
 
 namespace tavu::UIFeatureCommon {
 namespace {
@@ -25,7 +26,8 @@ void JumpToMaze() {
 
 namespace tavu {
 
-void RegisterMaze(UIHandler&) {
+void RegisterMaze(UIHandler& handlers) {
+  RegisterMapPlunderMain(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   AddJump(Jump::Maze_Shop, [](int, bool) { JumpToMaze(); });
