@@ -233,6 +233,15 @@ void BattleResidentMemory(benchmark::State& state) {
 }
 BENCHMARK(BattleResidentMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// A thousand unworn swords, once a process.
+template <class Run>
+void StockUnwornPieces(const Run& run) {
+  [[maybe_unused]] static const bool stocked = [&] {
+    run("gm AddItem 111203,500\ngm AddItem 111203,500");
+    return true;
+  }();
+}
+
 /// Budget: 16 ms a frame. Thread CPU time of the frames from the opening of a slot's replacement list, with 1,000
 /// unworn pieces that fit the slot, until every cell it shows is built; the slowest frame as a counter.
 void ReplacementListFrames(benchmark::State& state) {
@@ -241,10 +250,8 @@ void ReplacementListFrames(benchmark::State& state) {
   const auto run = [&](std::string_view script) {
     for (const playtest::Step& step : playtest::ParseScript(script)) commands.Find(step).run(client.driver, step);
   };
-  [[maybe_unused]] static const bool stocked = [&] {
-    run("gm AddItem 111203,500\ngm AddItem 111203,500\nset EquipmentDetail_slotType 1");
-    return true;
-  }();
+  StockUnwornPieces(run);
+  run("set EquipmentDetail_slotType 1");
   constexpr int kFrames = 20;
   double slowest = 0;
   for (auto _ : state) {
@@ -262,6 +269,39 @@ void ReplacementListFrames(benchmark::State& state) {
   state.counters["slowest_frame_ms"] = slowest * 1000;
 }
 BENCHMARK(ReplacementListFrames)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// Budget: 16 ms a frame. The same with the forge opened on its melting tab, which gathers and orders the thousand
+/// candidates, and then its selection, which lists them all.
+void MeltingShopFrames(benchmark::State& state) {
+  Client& client = TheClient();
+  const playtest::CommandTable commands = playtest::AllCommands();
+  const auto run = [&](std::string_view script) {
+    for (const playtest::Step& step : playtest::ParseScript(script)) commands.Find(step).run(client.driver, step);
+  };
+  StockUnwornPieces(run);
+  constexpr int kFrames = 20;
+  double slowest = 0;
+  const auto measure = [&] {
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const double before = ThreadSeconds();
+      client.driver.RunFrames();
+      slowest = std::max(slowest, ThreadSeconds() - before);
+    }
+  };
+  for (auto _ : state) {
+    UIHub::LoadUI(UIPanelType::MeltingShop);
+    measure();
+    UIHub::LoadUI(UIPanelType::EquipSelect_Melt);
+    measure();
+    state.PauseTiming();
+    UIHub::CloseUI(UIPanelType::EquipSelect_Melt);
+    UIHub::CloseUI(UIPanelType::MeltingShop);
+    client.driver.Wait(1);
+    state.ResumeTiming();
+  }
+  state.counters["slowest_frame_ms"] = slowest * 1000;
+}
+BENCHMARK(MeltingShopFrames)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavu
