@@ -16,6 +16,7 @@
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
+#include "tests/support/game/entered_player.h"
 #include "tests/support/server/live_server.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/framework/module_asset.h"
@@ -350,6 +351,37 @@ TEST(Previews, AStageTakenDownWithItsFiguresLetsTheirCharactersGo) {
   StepFrames(2);
   EXPECT_TRUE(main.expired());
   EXPECT_TRUE(side.expired());
+}
+
+// Another player's figure, the profile's say, keeps its own clothes when the local player changes gear.
+TEST(Previews, OnlyTheLocalPlayersFigureFollowsThePlayersEquipment) {
+  StartUi();
+  const EnteredPlayer game;
+  const Ref<Player> me = game.Me();
+  ASSERT_TRUE(me);
+  const int listeners = me->OnEquip.Count(), removals = me->OnRemoveEquipment.Count();
+  const Ref<Player> rival = PlayerManager::Instance()->Create(1, {.UID = me->PlayerUID() + 1, .Name = "Rival"});
+  ASSERT_TRUE(rival);
+
+  const Handle<CharacterStage> theirs = Module_Asset::LoadModel<CharacterStage>("CharacterStage");
+  ASSERT_TRUE(theirs->CreateModel(AnyValue(rival), UIPreview::CreateTexture({64, 64})));
+  EXPECT_EQ(me->OnEquip.Count(), listeners);
+  EXPECT_EQ(me->OnRemoveEquipment.Count(), removals);
+
+  const Handle<CharacterStage> mine = Module_Asset::LoadModel<CharacterStage>("CharacterStage");
+  ASSERT_TRUE(mine->CreateModel(AnyValue(me), UIPreview::CreateTexture({64, 64})));
+  EXPECT_EQ(me->OnEquip.Count(), listeners + 1);
+  EXPECT_EQ(me->OnRemoveEquipment.Count(), removals + 1);
+
+  // Showing another figure on the same stage stops the following; ending it leaves nothing behind.
+  ASSERT_TRUE(mine->CreateModel(AnyValue(rival), mine->ModelCamera()->target_texture));
+  EXPECT_EQ(me->OnEquip.Count(), listeners);
+  ASSERT_TRUE(mine->CreateModel(AnyValue(me), mine->ModelCamera()->target_texture));
+  mine->OnEnd();
+  theirs->OnEnd();
+  EXPECT_EQ(me->OnEquip.Count(), listeners);
+  EXPECT_EQ(me->OnRemoveEquipment.Count(), removals);
+  rival->Recycle();
 }
 
 TEST(Previews, AModelCameraFramesItsRow) {
