@@ -9,6 +9,7 @@
 
 namespace tavu {
 
+struct boss_config;
 enum class UIEnum_MainMenu;
 enum class UIPanelType;
 namespace gui {

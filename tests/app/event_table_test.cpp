@@ -49,7 +49,6 @@ constexpr Awaited kAwaitingHearer[] = {
 };
 constexpr Awaited kAwaitingSender[] = {
     {"ChangeChatMode_ChatMain", "social"},       {"HideCommonTopAndBottom_InBattleMain", "maze"},
-    {"ShowOrHideMazeMenu_InBattleMain", "maze"}, {"ShowSkillMenu_InBattleMain", "maze"},
     {"ShowTopAndBottom_InBattleMain", "maze"},   {"Show_ShortChatMenu_InBattleMain", "social"},
     {"UIEventAnim_Stop", "equipment"},           {"UpdateChats_ChatMain", "social"},
 };

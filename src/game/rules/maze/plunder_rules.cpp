@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -58,10 +60,25 @@ std::vector<int> GetMonsterLst(int mazeMonster) {
   std::vector<int> bosses;
   const Ref<maze_monster_config> row = PrototypeStorage::Instance().dict_maze_monster_config.Get(mazeMonster);
   if (!row) return bosses;
-  for (const std::string& id : Split(row->monster_group, ',')) {
+  std::string group = row->monster_group;
+  std::erase_if(group, [](char c) { return c == '(' || c == ')'; });
+  for (const std::string& id : Split(group, ',')) {
     if (const int boss = ParseInt(id, 0)) bosses.push_back(boss);
   }
   return bosses;
+}
+
+std::vector<MazeMonsterGroup> GetMonsterGroup(int mazeMonster) {
+  std::vector<MazeMonsterGroup> groups;
+  for (const int id : GetMonsterLst(mazeMonster)) {
+    const auto same = std::ranges::find(groups, id, &MazeMonsterGroup::monsterid);
+    if (same == groups.end()) {
+      groups.push_back({id, 1});
+    } else {
+      ++same->Count;
+    }
+  }
+  return groups;
 }
 
 Ref<maze_shop_config> GetMazeShowItemGood() {

@@ -38,6 +38,13 @@ MazePlunderRoomInfo GetPlunderRoomInfo();
 std::string GetRoomShowIconByMazeIdAndRoomType(int maze, int type);
 /// The boss ids of a maze monster row's group.
 std::vector<int> GetMonsterLst(int mazeMonster);
+/// A monster of a room's group and how often it stands there.
+struct MazeMonsterGroup {
+  int monsterid = 0;
+  int Count = 0;
+};
+/// In the order in which each first appears.
+std::vector<MazeMonsterGroup> GetMonsterGroup(int mazeMonster);
 /// The first good of the maze shop that sells the reveal item; may be empty.
 Ref<maze_shop_config> GetMazeShowItemGood();
 /// A raid's countdown in whole seconds, in red in its last minute.

@@ -6,6 +6,7 @@
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/maze/map_plunder_main.h"
+#include "ui/features/maze/maze_monster.h"
 
 namespace tavu::UIFeatureCommon {
 namespace {
@@ -28,6 +29,7 @@ namespace tavu {
 
 void RegisterMaze(UIHandler& handlers) {
   RegisterMapPlunderMain(handlers);
+  RegisterMazeMonster(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   AddJump(Jump::Maze_Shop, [](int, bool) { JumpToMaze(); });
