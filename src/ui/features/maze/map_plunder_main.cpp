@@ -170,7 +170,7 @@ class UIBinderItemMazeRoom final : public ItemBinder<int> {
 
   void OnUpdate() override {
     const Ref<maze_room_info> room = Room(data);
-    if (overTime_ || !room || room->type != ENUM_MAZE_ROOM_TYPE_ROOM_ROB || room->battle != 0 || room->robbed != 0)
+    if (OverTimeFlag || !room || room->type != ENUM_MAZE_ROOM_TYPE_ROOM_ROB || room->battle != 0 || room->robbed != 0)
       return;
     const Ref<rob_target_info> target = UIFeaturePlunder::GetRobTargetInfoByMazeRoomIndex(data);
     if (!target || target->target_id == 0) return;
@@ -259,15 +259,15 @@ class UIBinderItemMazeRoom final : public ItemBinder<int> {
   void ShowCountdown(const rob_target_info& target) {
     if (IsOver(target.over_time)) {
       onUpdateTxt(Txt_Failed, kRaidOver);
-      overTime_ = true;
+      OverTimeFlag = true;
       return;
     }
     onUpdateTxt(Txt_Failed, UIFeaturePlunder::GetPlunderCoolDownTimeStr(std::max(SecondsUntil(target.over_time), 0)));
   }
 
   Ways ways_;
-  bool overTime_ = false;
-  EnterRecord enterRoomRecord_{0, 0};
+  bool OverTimeFlag = false;
+  EnterRecord EnterRoonReCord{0, 0};
 };
 
 /// The map of the floor being explored.
@@ -587,8 +587,8 @@ void UIBinderItemMazeRoom::ToHere() {
     enter = ENUM_MAZE_ROOM_ENTER_ROOM_DOWN;
   }
   Protocol_character::MazeRoomOpen(data, enter);
-  enterRoomRecord_ = {data, enter};
-  TD::obj.Set(kGotoKey, enterRoomRecord_);
+  EnterRoonReCord = {data, enter};
+  TD::obj.Set(kGotoKey, EnterRoonReCord);
 }
 
 Ways UIBinderItemMazeRoom::FindWay() {
