@@ -57,6 +57,30 @@ TEST(SkillLearning, ASkillsFirstLevelComesWithTheCharactersLevel) {
   EXPECT_EQ(LevelOf(kFrostLance), 0);
 }
 
+int SlotOf(int skill) {
+  const Ref<skill_info> row = DataStorage::Instance().my_skill_info_arr.Find(&skill_info::skill_id, skill);
+  return row ? row->slot_id : -1;
+}
+
+TEST(SkillSlots, ASlotTakesASkillOnlyFromTheLevelThatOpensIt) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) { me.SetLevel(3); });
+  ASSERT_EQ(LevelOf(kWhirlwind), 1);
+  // The second slot opens at level 12; the refusal leaves the slots as they were.
+  Protocol_character::UpdateSkillSlot(kShieldCharge, kWhirlwind, 0, 0, 0, 0);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(std::pair(SlotOf(kShieldCharge), SlotOf(kWhirlwind)), std::pair(1, 0));
+  Protocol_character::UpdateSkillSlot(kWhirlwind, 0, 0, 0, 0, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(std::pair(SlotOf(kShieldCharge), SlotOf(kWhirlwind)), std::pair(0, 1));
+
+  server.Arrange([](server::Player me) { me.SetLevel(12); });
+  Protocol_character::UpdateSkillSlot(kShieldCharge, kWhirlwind, 0, 0, 0, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(std::pair(SlotOf(kShieldCharge), SlotOf(kWhirlwind)), std::pair(1, 2));
+}
+
 TEST(TipReading, MarksEachIdOfAJoinedParameter) {
   LiveServer server;
   server.EnterNewCharacter();

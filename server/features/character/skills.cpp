@@ -22,6 +22,15 @@ bool IsOfProfession(Request& request, Player player, int skill_id) {
       [&](const skill_unlock_config& row) { return row.skill_id == skill_id && row.career == player.Info().career; }));
 }
 
+/// The character level that opens one of the first three slots; the setting names no others.
+int SlotUnlockLevel(const Request& request, std::size_t slot) {
+  const Ref<skill_slot_unlock_setting>& setting = request.tables.s_skill_slot_unlock_setting;
+  if (!setting || slot > 2) return 0;
+  const std::array levels{setting->skill_slot_1_unlock_level, setting->skill_slot_2_unlock_level,
+                          setting->skill_slot_3_unlock_level};
+  return levels[slot];
+}
+
 /// Fills the five skill slots of the PVE bag (type 0) or the PVP bag. A skill of the profession that isn't learnt yet
 /// leaves its slot empty.
 void UpdateSkillSlot(Request& request, int slot_1, int slot_2, int slot_3, int slot_4, int slot_5, int type) {
@@ -34,6 +43,7 @@ void UpdateSkillSlot(Request& request, int slot_1, int slot_2, int slot_3, int s
   for (std::size_t slot = 0; slot < ids.size(); ++slot) {
     if (ids[slot] == 0) continue;
     Require(IsOfProfession(request, me, ids[slot]), "That skill is not of your profession.");
+    Require(me.Info().level >= SlotUnlockLevel(request, slot), "This slot isn't open yet.");
     Require(std::ranges::count(ids, ids[slot]) == 1, "A skill can fill only one slot.");
     const Ref<skill_info> skill = me.Rows<skill_info>().Find(&skill_info::skill_id, ids[slot]);
     if (skill && skill->skill_level > 0) (*skill).*slot_of = static_cast<int>(slot) + 1;
@@ -56,6 +66,7 @@ void LearnSkill(Request& request, int skill_proto, int level) {
   const Ref<skill_info> known = me.Rows<skill_info>().Find(&skill_info::skill_id, skill_proto);
   Require((known ? known->skill_level : 0) == level - 1, "That isn't the skill's next level.");
   Require(info.level >= row->unlock_level, "Your level is too low for that.");
+  Require(info.reborn >= row->reborn, "You must be reborn before you learn that.");
   Require(info.profession % kProfessionsPerCareer >= row->profession % kProfessionsPerCareer,
           "Your profession can't learn that yet.");
   me.Pay(kGold, row->cost);
