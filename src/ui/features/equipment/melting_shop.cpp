@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <deque>
 
+#include "data/conditions/enum_condition_helper.h"
+#include "data/wire/daily_buy.h"
+#include "data/wire/income_source.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
@@ -34,12 +37,11 @@ namespace {
 using namespace EquipmentScreens;
 using Candidate = std::pair<bool, Ref<Equipment>>;
 
-constexpr int kMeltingValue = 3;
-constexpr int kFreeRefreshes = 1002, kPaidRefreshes = 1202;
+constexpr int kFreeRefreshes = ENUM_CONDITION_DAILY_MELTINGSHOP;
+constexpr int kPaidRefreshes = ENUM_DAILY_BUY_DAILY_BUY_MELTINGSHOP;
 constexpr int kMeltPicks = 6;
 constexpr int kEmptySound = 700104;
 constexpr std::string_view kMeltingSound = "event:/ui/melting";
-constexpr int kBoughtInMeltingShop = 22;
 constexpr MessageId kBetterPieceTitle{4775}, kWear{4725};
 constexpr MessageId kNothingPicked{4375}, kBought{4376};
 constexpr MessageId kRefreshTitle{4565}, kFreeRefresh{4405}, kPaidLeft{9014}, kFreeLeft{10058};
@@ -263,7 +265,9 @@ class UIBinderMeltingShop final : public ClosableBinder {
     Update4ResultMelting();
   }
 
-  void UpdateMeltingValue() { onUpdateTxt(Txt_CurrentMeltingValue, UIFeatureCommon::GetItemCount(kMeltingValue)); }
+  void UpdateMeltingValue() {
+    onUpdateTxt(Txt_CurrentMeltingValue, UIFeatureCommon::GetItemCount(ENUM_CONDITION_MELTING_MONEY));
+  }
 
   void RefreshByTogInEquipList() { SetMeltEquipList(PickedPieces()); }
 
@@ -346,7 +350,7 @@ class UIBinderMeltingShop final : public ClosableBinder {
     InventoryManager& bags = InventoryManager::Instance();
     Ref<Item> bought;
     for (const Ref<Item>& item : bags.tempBag().Items()) {
-      if (item && item->ObtainSource == kBoughtInMeltingShop) bought = item;
+      if (item && item->ObtainSource == ENUM_INCOME_SOURCE_MELTING_SHOP_BUY) bought = item;
     }
     if (!bought) return;
     Ref<Equipment> newest;
@@ -456,7 +460,8 @@ void RegisterMeltingShop(UIHandler& handlers) {
       .Listen(Events::UISelectMeltEquip, &Panel::RefreshByTogInEquipList)
       .OnSuccess(Events::ServerEquipSlotWear, &Panel::UpdateMeltingEquipListByWareEquip)
       .OnSuccess(Events::ServerRefreshMeltingShop, &Panel::Resp_RefreshExchangeEquip)
-      .OnSuccess(Events::ServerBuyMeltingShop, &Panel::Resp_BuyExchangeEquip);
+      .OnSuccess(Events::ServerBuyMeltingShop, &Panel::Resp_BuyExchangeEquip)
+      .OnSuccess(Events::ServerSuitLevelUp, &Panel::UpdateSuitLevelUpNewKey);
   using Select = UIBinderEquipSelect_Melt;
   handlers.Panel<Select>(UIPanelType::EquipSelect_Melt).OnClose(Select::Btn_Close);
   using Cell = UIBinderItemMeltingExchangeEquip;
