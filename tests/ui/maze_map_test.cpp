@@ -98,5 +98,14 @@ TEST_F(MazeMapTest, ARefusedMoveFreesTheMapAndSendsTheMazeNowhere) {
   ASSERT_TRUE(StepUntil([] { return Current() == kCamp; }, 10));
 }
 
+TEST_F(MazeMapTest, AStoredWalkWithNoStepEndsAtOnceAndLeavesTheMapFree) {
+  TD::obj.Set(kWays, std::vector<UIFeatureSeekPath::MapGrid>(1));
+  NotifyMgr::Broadcast(Events::StorageMyCharacterMazeInfo);
+  StepFrames(2);
+  EXPECT_FALSE(TD::obj.Contains(kWays));
+  Click(Cell(kCamp), kClick);
+  EXPECT_TRUE(TD::obj.Contains(kGoto));
+}
+
 }  // namespace
 }  // namespace tavu

@@ -519,7 +519,13 @@ void UIBinderMap_PlunderMain::Walk() {
   const int ms = since.Milliseconds();
   lastPosTime_ = now;
   const float step = static_cast<float>(ms) * speed_;
-  if (!maze_map_ || !marker_ || currentWayIndex_ >= std::ssize(ways_)) return;
+  if (!maze_map_ || !marker_) return;
+  // A path with no step to take ends the walk at once, so that taps aren't ignored for good.
+  if (currentWayIndex_ >= std::ssize(ways_)) {
+    startmove_ = false;
+    TD::obj.Remove(kWaysKey);
+    return;
+  }
   const MapGrid& prev = ways_[currentWayIndex_ - 1];
   const MapGrid& next = ways_[currentWayIndex_];
   const Vec2 target = GetItemRoomPosbyRoomIndex(next.x + next.y * maze_map_->width + 1);
