@@ -96,6 +96,17 @@ TEST(TipReading, MarksEachIdOfAJoinedParameter) {
 TEST(Emblem, RisesOneStepForItsPriceAndPaysItsCommissionOnceADay) {
   LiveServer server;
   server.EnterNewCharacter();
+  // Emblems open at level 30, gold or no gold.
+  server.Arrange([](server::Player me) { me.Give("(1,500)"); });
+  Protocol_character::EmblemUp();
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_character::EmblemAwardGet();
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Gold(), 500);
+  server.Arrange([](server::Player me) {
+    me.SetLevel(30);
+    me.Pay(1, 500);
+  });
   Protocol_character::EmblemUp();
   EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
   server.Arrange([](server::Player me) { me.Give("(1,500)"); });
