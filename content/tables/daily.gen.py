@@ -13,6 +13,9 @@ PURCHASES = [
     (1223, "(390001,1)", {2: 20, 5: 40, 10: 60}),  # Sweep tickets
     (1236, "(7,5)", {4: 10, 10: 20, 20: 30}),  # Maze steps
     (1238, "(465,1)", {5: 20, -1: 40}),  # Pet wishes
+    (1267, "0", {3: 20, 6: 40, 10: 60}),  # World boss fights during the cooldown, which the server grants itself
+    (1268, "0", {5: 10, 10: 20}),  # Blessings against the first world boss
+    (1269, "0", {5: 10, 10: 20}),  # Blessings against the second world boss
     (1272, "0", {2: 20, 5: 40}),  # Ranking-arena challenges
     (1277, "0", {1: 30, 3: 60}),  # Guild-battle challenges
 ]

@@ -1,27 +1,60 @@
 #include <algorithm>
 
+#include "data/conditions/enum_condition_helper.h"
 #include "server/core/features.h"
+#include "server/features/common/daily_limits.h"
 
 namespace tavu::server {
 namespace {
 
 /// The health of every world boss when it rises.
 constexpr int kWorldBossHealth = 3'000'000;
+/// The first boss keeps the first of each pair of counters, every other boss the second.
+constexpr int kFirstBoss = 1;
+constexpr std::string_view kAwardSource = "world_boss_award";
 
 const world_boss_config& BossConfig(Request& request, int boss_id) {
   return *Require(request.tables.dict_world_boss_config.Get(boss_id), "There is no such world boss.");
 }
 
-/// The boss as all players share it; it rises at full health when it first appears and after each death.
-Ref<world_boss_info> SharedBoss(Request& request, int boss_id) {
-  RecordList<world_boss_info> rows = request.store.Shared<world_boss_info>(boss_id);
+DateTime TodaysStart(const Request& request, const world_boss_config& config) {
+  return DateTime::Parse(request.now.ToString("yyyy-MM-dd") + " " + config.start_time + ":00");
+}
+
+bool Running(const Request& request, const world_boss_config& config) {
+  const DateTime start = TodaysStart(request, config);
+  return start <= request.now && request.now < start.AddMinutes(config.alive_time);
+}
+
+/// The boss as all players share it: it rises at full health as each day's window opens, and stays down once felled.
+Ref<world_boss_info> SharedBoss(Request& request, const world_boss_config& config) {
+  RecordList<world_boss_info> rows = request.store.Shared<world_boss_info>(config.id);
   if (rows.empty()) {
     const Ref<world_boss_info> boss = MakeRef<world_boss_info>();
-    boss->id = boss_id;
+    boss->id = config.id;
     boss->hp_left = boss->hp_max = kWorldBossHealth;
     rows.Add(boss);
   }
-  return rows.First();
+  const Ref<world_boss_info> boss = rows.First();
+  const DateTime start = TodaysStart(request, config);
+  const std::string window = start.ToString();
+  if (request.now >= start && boss->start_time != window) {
+    boss->hp_left = boss->hp_max = kWorldBossHealth;
+    boss->start_time = window;
+    boss->end_time = start.AddMinutes(config.alive_time).ToString();
+    request.store.Shared<world_boss_rank_info>(config.id).RemoveIf([](const world_boss_rank_info&) { return true; });
+    request.store.Shared<world_boss_daily_log_info>(config.id).RemoveIf(
+        [](const world_boss_daily_log_info&) { return true; });
+  }
+  return boss;
+}
+
+/// The fight still open: its window runs and it has health left.
+world_boss_info& LiveBoss(Request& request, const world_boss_config& config) {
+  Require(Running(request, config), "The world boss is not here now.");
+  world_boss_info& boss = *SharedBoss(request, config);
+  Require(boss.hp_left > 0, "The world boss has been defeated.");
+  return boss;
 }
 
 void SendBoss(Request& request, const Ref<world_boss_info>& boss) {
@@ -29,38 +62,175 @@ void SendBoss(Request& request, const Ref<world_boss_info>& boss) {
   request.reply.SendOthers(request.store.Shared<world_boss_info>(boss->id));
 }
 
-world_boss_daily_info& DayOf(Player me, int boss_id) { return me.FindOrAdd(&world_boss_daily_info::boss_id, boss_id); }
-
-void WorldBossBattleStart(Request& request, int boss_id) {
-  BossConfig(request, boss_id);
-  const Ref<world_boss_info> boss = SharedBoss(request, boss_id);
-  world_boss_daily_info& day = DayOf(request.Me(), boss_id);
-  day.character_id = request.Me().Info().id;
-  day.started = 1;
-  day.last_fight = request.now.ToString();
-  SendBoss(request, boss);
+Ref<world_boss_daily_info> TodayOf(Player me, int boss_id) {
+  return me.Rows<world_boss_daily_info>().Find(&world_boss_daily_info::boss_id, boss_id);
 }
 
-/// Takes the damage off the shared health, no more than the boss had left or than one fight may deal. The blow that
-/// fells it pays the boss's loot.
-void WorldBossBattleEnd(Request& request, int boss_id, int damage) {
-  const world_boss_config& config = BossConfig(request, boss_id);
+world_boss_daily_info& DayOf(Player me, int boss_id) {
+  world_boss_daily_info& day = me.FindOrAdd(&world_boss_daily_info::boss_id, boss_id);
+  day.character_id = me.Info().id;
+  return day;
+}
+
+int FightCount(Player me, int boss_id) {
+  const character_daily_info& daily = me.One<character_daily_info>();
+  return boss_id == kFirstBoss ? daily.world_boss_fight_count_1 : daily.world_boss_fight_count_2;
+}
+
+int& BestDamage(Player me, int boss_id) {
+  character_statistic_info& statistics = me.One<character_statistic_info>();
+  return boss_id == kFirstBoss ? statistics.world_boss_damage_1 : statistics.world_boss_damage_2;
+}
+
+/// After a fight the boss rests for the cooldown; fighting sooner is one of the day's purchases.
+void PayIfCoolingDown(Request& request, Player me, int boss_id) {
+  const Ref<world_boss_daily_info> day = TodayOf(me, boss_id);
+  if (!day || FightCount(me, boss_id) == 0) return;
+  const DateTime ready = DateTime::Parse(day->last_fight).AddSeconds(request.tables.s_battle_setting->world_boss_cd);
+  if (request.now < ready) PayDailyPurchase(request, me, ENUM_CONDITION_DAILY_BUY_WORLD_BOSS_FIGHT_COUNT);
+}
+
+/// Ranks by damage, ties by who got there first.
+void Rerank(RecordList<world_boss_rank_info>& ranking) {
+  std::vector<Ref<world_boss_rank_info>> rows = ranking.ToVector();
+  std::ranges::stable_sort(rows, std::greater{}, &world_boss_rank_info::total_damage);
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->rank = static_cast<int>(i) + 1;
+}
+
+/// Takes the damage off the shared health, no more than the boss had left or than one fight may deal; counts it,
+/// logs and ranks it, and pays the fight's award. The blow that fells it pays the boss's loot too.
+void Settle(Request& request, const world_boss_config& config, world_boss_info& boss, int damage) {
   const Player me = request.Me();
-  world_boss_daily_info& day = DayOf(me, boss_id);
-  Require(day.started == 1, "That fight was never started.");
-  day.started = 0;
-  world_boss_info& boss = *SharedBoss(request, boss_id);
+  world_boss_daily_info& day = DayOf(me, config.id);
   const int cap = config.max_damage > 0 ? std::min(boss.hp_left, config.max_damage) : boss.hp_left;
   const int dealt = std::clamp(damage, 0, cap);
   boss.hp_left -= dealt;
   day.total_damage += dealt;
   ++day.total_fight;
-  ++me.One<character_daily_info>().world_boss_fight_count_1;
-  if (boss.hp_left <= 0) {
-    me.Give(config.loot, "world_boss_kill");
-    boss.hp_left = boss.hp_max;
+  day.last_fight = request.now.ToString();
+  character_daily_info& daily = me.One<character_daily_info>();
+  ++(config.id == kFirstBoss ? daily.world_boss_fight_count_1 : daily.world_boss_fight_count_2);
+  ++me.One<character_statistic_info>().world_boss_fight_count;
+  int& best = BestDamage(me, config.id);
+  best = std::max(best, dealt);
+
+  const character_info& info = me.Info();
+  RecordList<world_boss_daily_log_info> log = request.store.Shared<world_boss_daily_log_info>(config.id);
+  const Ref<world_boss_daily_log_info> line = MakeRef<world_boss_daily_log_info>();
+  line->id = request.store.NextId("world_boss_log");
+  line->character_name = info.name;
+  line->character_id = info.id;
+  line->boss_id = config.id;
+  line->last_fight = day.last_fight;
+  line->damage = dealt;
+  log.Add(line);
+
+  RecordList<world_boss_rank_info> ranking = request.store.Shared<world_boss_rank_info>(config.id);
+  Ref<world_boss_rank_info> mine = ranking.Find(&world_boss_rank_info::character_id, info.id);
+  if (!mine) {
+    mine = MakeRef<world_boss_rank_info>();
+    mine->id = info.id;
+    mine->character_id = info.id;
+    mine->boss_id = config.id;
+    ranking.Add(mine);
   }
-  SendBoss(request, SharedBoss(request, boss_id));
+  mine->character_name = info.name;
+  mine->avatar = info.avatar;
+  mine->level = info.level;
+  mine->career = info.career;
+  mine->vip = info.is_vip;
+  mine->total_damage = day.total_damage;
+  Rerank(ranking);
+  day.rank = mine->rank;
+
+  me.Give(config.loot, kAwardSource);
+  if (dealt > 0 && boss.hp_left <= 0) me.Give(config.loot, "world_boss_kill");
+  request.reply.SendAll(ranking);
+  request.reply.SendAll(log);
+}
+
+void WorldBossGetDetail(Request& request, int boss_id) {
+  const world_boss_config& config = BossConfig(request, boss_id);
+  SendBoss(request, SharedBoss(request, config));
+  request.reply.SendAll(request.store.Shared<world_boss_rank_info>(boss_id));
+  request.reply.SendAll(request.store.Shared<world_boss_daily_log_info>(boss_id));
+  request.SendMine<world_boss_daily_info>();
+}
+
+void WorldBossBattleStart(Request& request, int boss_id) {
+  const world_boss_config& config = BossConfig(request, boss_id);
+  LiveBoss(request, config);
+  const Player me = request.Me();
+  PayIfCoolingDown(request, me, boss_id);
+  world_boss_daily_info& day = DayOf(me, boss_id);
+  day.started = 1;
+  day.last_fight = request.now.ToString();
+  SendBoss(request, SharedBoss(request, config));
+}
+
+void WorldBossBattleEnd(Request& request, int boss_id, int damage) {
+  const world_boss_config& config = BossConfig(request, boss_id);
+  world_boss_daily_info& day = DayOf(request.Me(), boss_id);
+  Require(day.started == 1, "That fight was never started.");
+  day.started = 0;
+  const Ref<world_boss_info> boss = SharedBoss(request, config);
+  Settle(request, config, *boss, boss->hp_left > 0 ? damage : 0);
+  SendBoss(request, boss);
+}
+
+/// A fight without a battle, dealing the player's best blow against this boss.
+void WorldBossFarm(Request& request, int boss_id) {
+  const world_boss_config& config = BossConfig(request, boss_id);
+  world_boss_info& boss = LiveBoss(request, config);
+  const Player me = request.Me();
+  const int best = BestDamage(me, boss_id);
+  Require(best > 0, "Fight this world boss once before sweeping it.");
+  PayIfCoolingDown(request, me, boss_id);
+  Settle(request, config, boss, best);
+  SendBoss(request, SharedBoss(request, config));
+}
+
+void WorldBossBuyBuff(Request& request, int boss_id) {
+  const world_boss_config& config = BossConfig(request, boss_id);
+  LiveBoss(request, config);
+  const Player me = request.Me();
+  world_boss_daily_info& day = DayOf(me, boss_id);
+  Require(day.buff_count < config.buff_max, "You hold every blessing there is today.");
+  PayDailyPurchase(request, me,
+                   boss_id == kFirstBoss ? ENUM_CONDITION_DAILY_BUY_WORLD_BOSS_BUFF_1_COUNT
+                                         : ENUM_CONDITION_DAILY_BUY_WORLD_BOSS_BUFF_2_COUNT);
+  ++day.buff_count;
+}
+
+/// The boss the panel shows: the running one, else the first.
+const world_boss_config& ShownBoss(Request& request) {
+  for (const Ref<world_boss_config>& config : request.tables.dict_world_boss_config) {
+    if (Running(request, *config)) return *config;
+  }
+  return *Require(request.tables.dict_world_boss_config.First(), "There is no world boss.");
+}
+
+/// The award of a day's boss for who took no part in it, once; free under its condition, else at its price.
+void WorldBossGetAward(Request& request) {
+  const world_boss_config& config = ShownBoss(request);
+  const Player me = request.Me();
+  Require(!Running(request, config) || SharedBoss(request, config)->hp_left <= 0,
+          "The world boss is still here to be fought.");
+  Require(
+      !request.store.Shared<world_boss_rank_info>(config.id).Find(&world_boss_rank_info::character_id, me.Info().id),
+      "You fought the world boss yourself.");
+  Require(!TodayOf(me, config.id), "You have had today's world boss award.");
+  const DateTime created = DateTime::Parse(me.Info().create_time);
+  const DateTime yesterday = request.now.AddDays(-1);
+  Require(!(created.Date() == yesterday.Date() && created > TodaysStart(request, config).AddDays(-1)),
+          "You were not here for the last world boss.");
+  if (!config.overtime_condition.empty() && !me.Meets(config.overtime_condition)) {
+    Require(!config.overtime_cost.empty(), "You can't have that award.");
+    me.Pay(config.overtime_cost);
+  }
+  world_boss_daily_info& day = DayOf(me, config.id);
+  day.last_fight = request.now.ToString();
+  me.Give(config.overtime_loot, kAwardSource);
 }
 
 void StartWorldBossBattle(Request& request, const stage_config&, const std::string&) {
@@ -73,11 +243,20 @@ void EndWorldBossBattle(Request&, const stage_config&, const BattleReport&) {
   throw Refusal("A world boss fight is reported by the damage dealt.");
 }
 
+void ForgetWorldBossDay(Request&, Player me) {
+  me.Rows<world_boss_daily_info>().RemoveIf([](const world_boss_daily_info&) { return true; });
+}
+
 }  // namespace
 
 void RegisterWorldBoss(Features& features) {
+  features.On("WorldBossGetDetail", WorldBossGetDetail);
   features.On("WorldBossBattleStart", WorldBossBattleStart);
   features.On("WorldBossBattleEnd", WorldBossBattleEnd);
+  features.On("WorldBossFarm", WorldBossFarm);
+  features.On("WorldBossBuyBuff", WorldBossBuyBuff);
+  features.On("WorldBossGetAward", WorldBossGetAward);
+  features.on_new_day.push_back(ForgetWorldBossDay);
   features.battles[StageKind::WorldBoss] = {StartWorldBossBattle, EndWorldBossBattle};
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "data/temp_data.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/reflect.h"
@@ -185,6 +186,7 @@ void GameModeWorldBoss::ReportDamage() {
 void GameModeWorldBoss::GameModeOver() {
   GameModeBase::GameModeOver();
   Boss = nullptr;
+  TD::val.Remove(kWorldBossChallengingKey);
 }
 
 }  // namespace tavu

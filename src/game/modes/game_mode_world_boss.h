@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/modes/game_mode_base.h"
 
 namespace tavu {
@@ -10,6 +12,10 @@ struct world_boss_info;
 
 /// The world boss, whose health all players share: the player fights it alone from the health that the server reports
 /// left, until one of them falls, and then reports the damage dealt ("WorldBossBattleEnd") in place of a battle's end.
+/// In `TD::val` while a world boss fight is under way: the panel refuses another until the fight's award arrives or
+/// the mode ends, whichever comes first, so a fight that brings no award locks nothing.
+inline constexpr std::string_view kWorldBossChallengingKey = "WorlBossChallenging_WorlBoss";
+
 class GameModeWorldBoss final : public GameModeBase {
   TAVU_REFLECTED(GameModeWorldBoss);
 

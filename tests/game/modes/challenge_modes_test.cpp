@@ -2,7 +2,9 @@
 
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "data/temp_data.h"
 #include "engine/core/math.h"
+#include "engine/core/time.h"
 #include "game/actors/actor_manager.h"
 #include "game/ai/ai_normal.h"
 #include "game/buffs/buff_container.h"
@@ -63,7 +65,14 @@ void ChooseQuest() {
                                                 quests.Find(&adventure_quest_info::slot, kQuestSlot));
 }
 
+/// Each call comes later within the boss's noon window, past the cooldown of the fight before.
+void AtWorldBossTime() {
+  static int calls = 0;
+  Time::StepDateFrom(DateTime(2030, 1, 2, 12, 5 * (calls++ % 11)).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+}
+
 void StartWorldBoss() {
+  AtWorldBossTime();
   Protocol_activity::WorldBossBattleStart(kWorldBoss);
   ASSERT_EQ(AwaitReplies(), 0);
   GameModeWorldBoss::Instance()->SetBossInfo(DataStorage::Instance().my_world_boss_info);
@@ -249,6 +258,7 @@ TEST_F(SkyTowerTest, ALearntLessonLeavesTheSkillsAloneAndTheBossCannotWinForADea
 // The world boss
 
 TEST_F(ModeTest, TheWorldBossStartsFromTheSharedHealthAndItsDeathReportsWhatWasLeft) {
+  AtWorldBossTime();  // A day's blessings, bought on the day of the fight.
   Play([](server::Player me) { me.FindOrAdd(&world_boss_daily_info::boss_id, kWorldBoss).buff_count = 12; });
   StartWorldBoss();
   Ref<world_boss_info> info = DataStorage::Instance().my_world_boss_info;
@@ -284,6 +294,7 @@ TEST_F(ModeTest, AWorldBossWithoutItsRowEndsWithTheErrorAndReportsNothing) {
   const auto info = MakeRef<world_boss_info>(*DataStorage::Instance().my_world_boss_info);
   info->id = 77;
   GameModeWorldBoss::Instance()->SetBossInfo(info);
+  TD::val.Set(kWorldBossChallengingKey, 1);
   {
     const ExpectedError error("World boss config not found!");
     GameManager::SetNextGameMode(GameModeType::WorldBoss, GameModeWorldBoss::kStageId, 0, "");
@@ -292,6 +303,7 @@ TEST_F(ModeTest, AWorldBossWithoutItsRowEndsWithTheErrorAndReportsNothing) {
   }
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(WorldBossFights(), 1);
+  EXPECT_FALSE(TD::val.Contains(kWorldBossChallengingKey));  // No award will come, so the mode's end frees the panel.
 }
 
 // Elite stages

@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_manager.h"
+#include "game/modes/game_mode_world_boss.h"
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item_manager.h"
@@ -143,7 +144,7 @@ void ProlongSimulateMode() {
 
 void NoteStop(const Ref<Item>& item) {
   if (item->ObtainSource == ENUM_INCOME_SOURCE_SKY_TOWER_WIN) UINotifyMgr::Broadcast(Events::SkyTownerRefresh);
-  if (item->ObtainSource == ENUM_INCOME_SOURCE_WORLD_BOSS_AWARD) TD::val.Remove("WorlBossChallenging_WorlBoss");
+  if (item->ObtainSource == ENUM_INCOME_SOURCE_WORLD_BOSS_AWARD) TD::val.Remove(kWorldBossChallengingKey);
   if (item->ObtainSource == ENUM_INCOME_SOURCE_HAPPY_ROLL_INCOME) TD::obj.Set("lottery_item", item);
 }
 

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "data/conditions/enum_condition_helper.h"
+#include "data/data_storage.h"
+#include "data/wire/income_source.h"
+#include "engine/core/time.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+using server::Player;
+
+constexpr int kFirstBoss = 1;
+
+DataStorage& Mine() { return DataStorage::Instance(); }
+
+void SetClock(int hour, int minute = 0) {
+  Time::StepDateFrom(DateTime(2030, 1, 2, hour, minute).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+}
+
+ErrorCode Send(auto&& request) {
+  request();
+  return static_cast<ErrorCode>(AwaitReplies());
+}
+
+ErrorCode Fight(int damage) {
+  if (const ErrorCode code = Send([] { Protocol_activity::WorldBossBattleStart(kFirstBoss); }); code != ErrorCode{})
+    return code;
+  return Send([=] { Protocol_activity::WorldBossBattleEnd(kFirstBoss, damage); });
+}
+
+int Diamonds() { return Mine().my_character_info->diamond; }
+
+/// The first boss's window runs from noon for an hour; the cooldown between fights is the settings'.
+class WorldBoss : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetClock(12, 5);
+    server_.EnterNewCharacter();
+    server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_DIAMOND, 1000); });
+    server_.Synchronise();
+  }
+
+  LiveServer server_;
+};
+
+TEST_F(WorldBoss, AFightIsPaidRankedLoggedAndCountedAgainstTheSharedHealth) {
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetDetail(kFirstBoss); }), ErrorCode{});
+  const Ref<world_boss_info> boss = Mine().dict_world_boss_info.Get(kFirstBoss);
+  ASSERT_TRUE(boss);
+  const int full = boss->hp_max;
+  EXPECT_EQ(boss->hp_left, full);
+
+  EXPECT_NE(Send([] { Protocol_activity::WorldBossFarm(kFirstBoss); }), ErrorCode{});  // Nothing dealt yet to sweep.
+  ASSERT_EQ(Fight(5000), ErrorCode{});
+  EXPECT_EQ(Mine().dict_world_boss_info.Get(kFirstBoss)->hp_left, full - 5000);
+  EXPECT_EQ(Mine().my_character_daily_info->world_boss_fight_count_1, 1);
+  EXPECT_EQ(Mine().my_character_statistic_info->world_boss_damage_1, 5000);
+  ASSERT_EQ(Mine().dict_world_boss_rank_info.Count(), 1);
+  EXPECT_EQ(Mine().dict_world_boss_rank_info.First()->rank, 1);
+  EXPECT_EQ(Mine().dict_world_boss_rank_info.First()->total_damage, 5000);
+  EXPECT_EQ(Mine().dict_world_boss_daily_log_info.Count(), 1);
+  ASSERT_FALSE(Mine().my_temp_bag_info_arr.empty());
+  EXPECT_EQ(Mine().my_temp_bag_info_arr.Last()->source, ENUM_INCOME_SOURCE_WORLD_BOSS_AWARD);
+
+  // Straight after a fight the boss rests: fighting or sweeping now is bought.
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossFarm(kFirstBoss); }), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_daily_buy_info->world_boss_fight_count, 1);
+  EXPECT_EQ(Mine().my_character_daily_info->world_boss_fight_count_1, 2);
+  EXPECT_EQ(Mine().dict_world_boss_rank_info.First()->total_damage, 10000);
+
+  SetClock(12, 30);  // Past the cooldown: free again.
+  ASSERT_EQ(Fight(1000), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_daily_buy_info->world_boss_fight_count, 1);
+
+  SetClock(13, 30);  // The window is over.
+  EXPECT_NE(Send([] { Protocol_activity::WorldBossBattleStart(kFirstBoss); }), ErrorCode{});
+  EXPECT_NE(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode{});
+  EXPECT_NE(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode{});                 // Fought: no find-back.
+  EXPECT_NE(Send([] { Protocol_activity::WorldBossBattleEnd(kFirstBoss, 10); }), ErrorCode{});  // No fight open.
+}
+
+TEST_F(WorldBoss, BlessingsAreBoughtUpToTheBossesMost) {
+  const int before = Diamonds();
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode{});
+  EXPECT_LT(Diamonds(), before);
+  ASSERT_FALSE(Mine().my_world_boss_daily_info_arr.empty());
+  EXPECT_EQ(Mine().my_world_boss_daily_info_arr.First()->buff_count, 1);
+  EXPECT_EQ(Mine().my_character_daily_buy_info->daily_buy_world_boss_buff_1_count, 1);
+  ErrorCode last{};
+  for (int i = 0; i < 20 && last == ErrorCode{}; ++i)
+    last = Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); });
+  EXPECT_NE(last, ErrorCode{});
+  EXPECT_EQ(Mine().my_world_boss_daily_info_arr.First()->buff_count, 10);
+}
+
+TEST_F(WorldBoss, AnAbsentPlayerFindsTheAwardBackOnceAtItsPrice) {
+  SetClock(13, 30);
+  server_.EnterNewCharacter("Latecomer");
+  server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_DIAMOND, 100); });
+  server_.Synchronise();
+  const int diamonds = Diamonds();
+  const int gold = Mine().my_character_info->gold;
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode{});
+  EXPECT_EQ(Diamonds(), diamonds - 20);
+  EXPECT_GT(Mine().my_character_info->gold, gold);
+  EXPECT_NE(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode{});
+  EXPECT_EQ(Diamonds(), diamonds - 20);
+}
+
+}  // namespace
+}  // namespace tavu
