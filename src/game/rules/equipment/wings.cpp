@@ -25,4 +25,34 @@ Ref<wing_config> GetWingConfigByLevel(int wingsType, bool isNext) {
   return PrototypeStorage::Instance().dict_wing_config.Get(wingsType * kRowsPerWing + level);
 }
 
+Ref<wing_config> GetWingConfigPrototype(int wingsType) {
+  return PrototypeStorage::Instance().dict_wing_config.Get(wingsType * kRowsPerWing);
+}
+
+std::vector<Ref<wing_config>> GetWingModelChangeConfig(int wingsType) {
+  std::vector<Ref<wing_config>> looks;
+  int lastLook = 0;
+  for (const Ref<wing_config>& row : PrototypeStorage::Instance().dict_wing_config) {
+    if (row->id / kRowsPerWing != wingsType || row->id % kRowsPerWing == 0) continue;
+    if (row->editor_model_id == lastLook) continue;
+    looks.push_back(row);
+    lastLook = row->editor_model_id;
+  }
+  return looks;
+}
+
+std::vector<Ref<wing_config>> GetWingBuffChangeConfig(int wingsType) {
+  std::vector<Ref<wing_config>> rows;
+  const Ref<wing_config> current = GetWingConfigByLevel(wingsType, false);
+  if (!current) return rows;
+  int wanted = current->buff_level;
+  for (const Ref<wing_config>& row : PrototypeStorage::Instance().dict_wing_config) {
+    if (row->id / kRowsPerWing != wingsType || row->buff_level != wanted) continue;
+    rows.push_back(row);
+    if (rows.size() == 2) break;
+    ++wanted;
+  }
+  return rows;
+}
+
 }  // namespace tavu::UIFeatureChara_Equip

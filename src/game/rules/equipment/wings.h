@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/ref.h"
 
 namespace tavu {
@@ -16,6 +18,12 @@ bool IsWingGot(int wingsType);
 int GetEquippedWingType();
 /// The row of the wing's present level, or of its next. A wing that isn't owned is at level 0.
 Ref<wing_config> GetWingConfigByLevel(int wingsType, bool isNext);
+/// The type's row 0: its name and description templates, and the wing before it is owned.
+Ref<wing_config> GetWingConfigPrototype(int wingsType);
+/// The first step of each run of steps that share a look, in step order.
+std::vector<Ref<wing_config>> GetWingModelChangeConfig(int wingsType);
+/// The first row at the present buff level and the first at the next, when there is one.
+std::vector<Ref<wing_config>> GetWingBuffChangeConfig(int wingsType);
 
 }  // namespace UIFeatureChara_Equip
 }  // namespace tavu

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "data/data_storage.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+
+constexpr int kFeather = 2310001;
+
+Ref<wing_info> Wing(int type) { return DataStorage::Instance().my_wing_info_arr.Find(&wing_info::wing_type, type); }
+
+TEST(WingServer, ANewCharacterWearsTheFirstWingAndWearsOnlyWhatItOwns) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  ASSERT_TRUE(Wing(1));
+  EXPECT_EQ(Wing(1)->inner_level, 1);
+  EXPECT_EQ(Wing(1)->slot, 8);
+
+  Protocol_character::WingEquip(2);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "not owned";
+  EXPECT_EQ(Wing(1)->slot, 8);
+
+  server.Arrange([](server::Player me) {
+    wing_info& second = me.Add<wing_info>();
+    second.wing_type = 2;
+    second.inner_level = 1;
+  });
+  Protocol_character::WingEquip(2);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Wing(1)->slot, 0);
+  EXPECT_EQ(Wing(2)->slot, 8);
+  Protocol_character::WingEquip(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Wing(2)->slot, 0) << "taken off";
+}
+
+TEST(WingServer, AStepIsChargedOnceAndTheHighestStepIsTheLast) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  Protocol_character::WingUpgrade(1);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotEnough)) << "no feathers";
+  EXPECT_EQ(Wing(1)->inner_level, 1);
+
+  server.Arrange([](server::Player me) { me.Give(kFeather, 12); });
+  Protocol_character::WingUpgrade(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Wing(1)->inner_level, 2);
+  int left = 0;
+  server.Arrange([&](server::Player me) { left = me.Amount(kFeather); });
+  EXPECT_EQ(left, 2) << "step 2 costs 10";
+  Protocol_character::WingUpgrade(3);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "not owned";
+
+  server.Arrange([](server::Player me) { me.Rows<wing_info>().First()->inner_level = 12; });
+  Protocol_character::WingUpgrade(1);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "highest step";
+}
+
+}  // namespace
+}  // namespace tavu
