@@ -58,9 +58,10 @@ def model_row(pet):
 
 
 def stars():
-    steps = [(big, small) for big in range(1, BIG_STARS) for small in range(1, SMALL_STARS + 1)] + [(BIG_STARS, 1)]
+    # Each big star opens with its step of small star 0, which brings its gifts; the top one has no small stars.
+    steps = [(big, small) for big in range(1, BIG_STARS) for small in range(SMALL_STARS + 1)] + [(BIG_STARS, 0)]
     for id, (big, small) in enumerate(steps, 1):
-        new = big if small == 1 else 0
+        new = big if small == 0 else 0
         yield {"id": id, "big_star": big, "small_star": small, "attrib_rate": round(0.99 + 0.01 * id, 2),
                "attrib_value": id - 1, "level_limit": 20 * big, "gold": 1000 * id, "segment_need": 5 * big,
                "add_battle_skill": {1: 1, 3: 2, 5: 3}.get(new, 0), "add_battle_buff": {2: 1, 4: 2}.get(new, 0),
@@ -115,7 +116,7 @@ def generate():
         "pet_attrib_config": ({"id": which, "attrib_type": which, "level": 0, "attrib_const": worth}
                               for which, (_, worth) in LENT.items()),
         "pet_star_upgrade_config": stars(),
-        "pet_star_buff_config": ({"id": n, "star": 4 * n, "attrib": gear.pairs(
+        "pet_star_buff_config": ({"id": n, "star": 5 * n, "attrib": gear.pairs(
             (gear.HEALTH, 150 * n), (gear.ATTACK, 12 * n), (gear.SPELL, 12 * n))} for n in range(1, 15)),
         "pet_awaken_upgrade_config": (row for pet in roster.PETS for row in awakening(pet)),
         "pet_special_config": ({**row, "skill_id": gift.id, "skill_level": level, "battle_power": 20 * level}

@@ -112,6 +112,11 @@ pet_info& AddPet(Request& request, Player player, int pet_id) {
   pet.race = config->race;
   pet.battle_special_level = pet.battle_buff_slot_1_level = pet.battle_buff_slot_2_level = 1;
   pet.battle_skill_1_level = pet.battle_skill_2_level = pet.battle_skill_3_level = 1;
+  // A new pet stands on the first star step, which opens its first big star.
+  if (const Ref<pet_star_upgrade_config> first = request.tables.dict_pet_star_upgrade_config.Get(pet.star)) {
+    pet.big_star = first->big_star;
+    pet.small_star = first->small_star;
+  }
   return pet;
 }
 

@@ -56,6 +56,9 @@ TEST(PetServer, AStarStepTakesTheKindsPiecesFirstThenUniversalOnesAndGold) {
     me.Give("(500301,3),(391002,4)");
     me.Info().gold = 1999;
   });
+  const Ref<pet_info> first = DataStorage::Instance().my_pet_info_arr.Find(&pet_info::pet_id, kFox);
+  EXPECT_EQ(std::tuple(first->star, first->big_star, first->small_star), std::tuple(1, 1, 0))
+      << "a new pet stands on the step that opens its first big star";
   Protocol_character::PetAddStar(kFox, 0);
   EXPECT_NE(AwaitReplies(), 0) << "the second step costs 2000 gold";
   EXPECT_EQ(std::pair(Held(kFoxShard), Held(kFineWildShard)), std::pair(3, 4)) << "a refusal takes nothing";
@@ -63,7 +66,7 @@ TEST(PetServer, AStarStepTakesTheKindsPiecesFirstThenUniversalOnesAndGold) {
   Protocol_character::PetAddStar(kFox, 1);
   EXPECT_EQ(AwaitReplies(), 0);
   const Ref<pet_info> fox = DataStorage::Instance().my_pet_info_arr.Find(&pet_info::pet_id, kFox);
-  EXPECT_EQ(std::tuple(fox->star, fox->big_star, fox->small_star), std::tuple(2, 1, 2));
+  EXPECT_EQ(std::tuple(fox->star, fox->big_star, fox->small_star), std::tuple(2, 1, 1));
   EXPECT_EQ(std::pair(Held(kFoxShard), Held(kFineWildShard)), std::pair(0, 2)) << "five pieces, its own first";
   EXPECT_EQ(DataStorage::Instance().my_character_info->gold, 2000) << "the tutorial's mark waives nothing";
   Protocol_character::PetAddStar(kFox, 0);

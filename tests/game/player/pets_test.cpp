@@ -33,7 +33,8 @@ TEST_F(PetsTest, SlottedPetsLendTheirAttributeAndTheFighterAddsPower) {
   NotifyMgr::AddListener(Events::GamePlayerPetChange,
                          [&](const CharacterStatsChangeArg& c) { changedPet = c.ChangeId; });
   const auto records =
-      R"([{"pet_id": 302, "slot": 5}, {"pet_id": 301, "slot": 3, "level": 10, "battle_skill_1_level": 1}])";
+      R"([{"pet_id": 302, "slot": 5, "small_star": 0},
+          {"pet_id": 301, "slot": 3, "level": 10, "small_star": 0, "battle_skill_1_level": 1}])";
   Records(records);
   const Ref<Pet> fox = pets_.GetFightPet();
   EXPECT_EQ(changedPet, 301);
@@ -57,7 +58,7 @@ TEST_F(PetsTest, StarAndAwakeningBonusesGoWhenTheirCountsReturnToZero) {
   const float health = me_->Stats().GetValue(ActorStatType::Health);
   Records(R"([{"pet_id": 301, "slot": 3, "big_star": 5, "awaken": 2}, {"pet_id": 9999, "big_star": 4}])");
   Pet& fox = *pets_.GetFightPet();
-  EXPECT_EQ(Bonus(*me_, ActorStatType::Health, Source::PetStar), 300);
+  EXPECT_EQ(Bonus(*me_, ActorStatType::Health, Source::PetStar), 150) << "nine big stars stand on the tier of five";
   EXPECT_EQ(Bonus(*me_, ActorStatType::AttackPower, Source::AwakenPet), 24);
   EXPECT_EQ(Bonus(fox, ActorStatType::Health, Source::AwakenPetSelf), 600);
 

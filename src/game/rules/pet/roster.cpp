@@ -89,6 +89,10 @@ int GetAllMyPetsStar() {
   return stars;
 }
 
+bool CheckPetStarBonusReached() {
+  return Tables().dict_pet_star_buff_config.Find(&pet_star_buff_config::star, GetAllMyPetsStar()) != nullptr;
+}
+
 Ref<pet_config> GetPetConfigByPetId(int petId) { return Tables().dict_pet_config.Get(petId); }
 
 bool CheckHaveThisPet(int petId) { return GetOwnPet(petId) != nullptr; }

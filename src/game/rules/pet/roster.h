@@ -18,6 +18,8 @@ namespace UIFeaturePet {
 std::vector<Ref<pet_info>> GetAllMyPetsExceptFriendsPet();
 /// The big stars of the own pets together.
 int GetAllMyPetsStar();
+/// Those big stars stand on a threshold of the star bonus.
+bool CheckPetStarBonusReached();
 Ref<pet_config> GetPetConfigByPetId(int petId);
 bool CheckHaveThisPet(int petId);
 /// The item id of the kind's pieces; 0 if it has none.

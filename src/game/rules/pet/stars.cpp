@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "data/conditions/data_parser_helper.h"
 #include "data/prototype_storage.h"
+#include "engine/core/text.h"
+#include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/pet/pet_rules.h"
 #include "game/rules/pet/roster.h"
@@ -12,7 +15,85 @@ namespace {
 
 const RecordMap<pet_star_upgrade_config>& Steps() { return PrototypeStorage::Instance().dict_pet_star_upgrade_config; }
 
+constexpr MessageId kFightSkill{4528};
+constexpr MessageId kPotential{10441};
+constexpr MessageId kTrait{4529};
+constexpr MessageId kTraitSkill{4530};
+constexpr MessageId kSpecial{9296};
+
+std::string Named(MessageId id, std::string_view name) {
+  return Replace(DataParserHelper::getMessage(id), "%name%", name);
+}
+
+std::string FightSkillLine(const pet_config& kind, int which) {
+  const int skill = which == 1 ? kind.skill_1_id : which == 2 ? kind.skill_2_id : which == 3 ? kind.skill_3_id : 0;
+  if (skill == 0) return {};
+  const Ref<pet_battle_skill_config> row = GetFightSkillConfigBySkillIdAndLevel(skill, 1);
+  return row ? row->icon + "|" + Named(kFightSkill, row->name) : std::string{};
+}
+
+/// A treasure-hunt trait: the first slot alone, the others in a frame.
+template <class Row>
+std::string TraitLine(const RecordMap<Row>& table, int id, MessageId message, bool framed) {
+  const Ref<Row> row = table.Get(id);
+  if (!row) return {};
+  const std::string text = Replace(Named(message, row->name), "%color%",
+                                   UIFeatureCommon::RGBToHexColor(UIFeatureCommon::GetQualityColor(row->rare)));
+  return framed ? row->icon + "|" + UIFeatureCommon::GetPetSeekSkillAndAttrQualityImg(row->rare) + "|" + text
+                : row->icon + "|" + text;
+}
+
+int SpecialThreshold(int pet_setting::* field) {
+  const Ref<pet_setting>& setting = PrototypeStorage::Instance().s_pet_setting;
+  return setting ? (*setting).*field : 0;
+}
+
+void AddSpecialLine(std::vector<std::string>& lines, int id, int level) {
+  if (const Ref<pet_special_config> row = GetPetFightSpecialSpecialIdAndSpecialLevel(id, level)) {
+    lines.push_back(row->icon + "|" + Named(kSpecial, row->name));
+  }
+}
+
 }  // namespace
+
+std::vector<std::string> GetPetAbilityChangeStarUped(const pet_info& pet) {
+  std::vector<std::string> lines;
+  const Ref<pet_star_upgrade_config> step = GetPetUpStarUpgradeConfig(pet.star);
+  const Ref<pet_config> kind = GetPetConfigByPetId(pet.pet_id);
+  if (!step || !kind) return lines;
+  const PrototypeStorage& tables = PrototypeStorage::Instance();
+  if (step->add_battle_skill >= 1 && step->add_battle_skill <= 3)
+    lines.push_back(FightSkillLine(*kind, step->add_battle_skill));
+  if (step->add_battle_buff == 1 || step->add_battle_buff == 2) {
+    const bool first = step->add_battle_buff == 1;
+    const Ref<pet_battle_buff_config> row =
+        GetPetBattleBuffConfigByBuffIdAndLevel(first ? pet.battle_buff_1 : pet.battle_buff_2,
+                                               first ? pet.battle_buff_slot_1_level : pet.battle_buff_slot_2_level);
+    if (row) {
+      lines.push_back(row->icon + "|" + Replace(Named(kPotential, row->name), "%num%", ToText(step->add_battle_buff)));
+    }
+  }
+  if (const int slot = step->add_adventure_attrib; slot > 0) {
+    const int id = slot == 1   ? pet.adventure_attrib_1
+                   : slot == 2 ? pet.adventure_attrib_2
+                   : slot == 3 ? pet.adventure_attrib_3
+                               : 0;
+    lines.push_back(slot <= 3 ? TraitLine(tables.dict_pet_adventure_attrib_config, id, kTrait, slot > 1)
+                              : std::string{});
+  }
+  if (const int slot = step->add_adventure_skill; slot > 0) {
+    const int id = slot == 1 ? pet.adventure_skill_1 : slot == 2 ? pet.adventure_skill_2 : 0;
+    lines.push_back(slot <= 2 ? TraitLine(tables.dict_pet_adventure_skill_config, id, kTraitSkill, true)
+                              : std::string{});
+  }
+  if (kind->special_2_id > 0 && pet.big_star == SpecialThreshold(&pet_setting::pet_unlock_special_2)) {
+    AddSpecialLine(lines, kind->special_2_id, pet.battle_special_level);
+  }
+  if (kind->special_3_id > 0 && pet.big_star == SpecialThreshold(&pet_setting::pet_unlock_special_3)) {
+    AddSpecialLine(lines, kind->special_3_id, pet.battle_special_level);
+  }
+  return lines;
+}
 
 int GetBigStarsSmallStarCount(int bigStar) {
   return static_cast<int>(std::ranges::count_if(Steps(), [&](const Ref<pet_star_upgrade_config>& step) {

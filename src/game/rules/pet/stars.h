@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace tavu {
 
 struct pet_info;
@@ -15,6 +18,8 @@ int GetMaxBigStar();
 int GetPetStarPieces(const pet_info& pet);
 /// Pieces enough for the next step; gold is the caller's to check.
 bool CheckCanUpStar(const pet_info& pet);
+/// What the step the pet has just reached brought, one "icon|text" or "icon|frame|text" line each.
+std::vector<std::string> GetPetAbilityChangeStarUped(const pet_info& pet);
 
 }  // namespace UIFeaturePet
 }  // namespace tavu

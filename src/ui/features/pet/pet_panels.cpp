@@ -14,6 +14,7 @@ void RegisterPet(UIHandler& handlers) {
   RegisterPetDetail(handlers);
   RegisterFeedPet(handlers);
   RegisterPetSource(handlers);
+  RegisterPetStarResult(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

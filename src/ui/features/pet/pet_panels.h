@@ -14,5 +14,6 @@ void RegisterPetStorage(UIHandler& handlers);
 void RegisterPetDetail(UIHandler& handlers);
 void RegisterFeedPet(UIHandler& handlers);
 void RegisterPetSource(UIHandler& handlers);
+void RegisterPetStarResult(UIHandler& handlers);
 
 }  // namespace tavu

@@ -8,6 +8,7 @@
 #include "game/rules/pet/roster.h"
 #include "protocol/requests.h"
 #include "ui/features/pet/pet_keys.h"
+#include "ui/framework/ui_hub.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -49,6 +50,10 @@ void DoPetUpStar(const pet_info& pet) {
   Protocol_character::PetAddStar(pet.pet_id, guided ? 1 : 0);
   if (guided) Module_Guide::Instance()->GoNext("PetDetail", "Btn_UpStar");
   AudioManager::Instance().PlayUISE(UISound::kConfirm);
+}
+
+void CheckToLoadPetUpStarAddAttrNotify() {
+  if (CheckPetStarBonusReached()) UIHub::LoadUI(UIPanelType::PetRisingStarAddAttrNotify);
 }
 
 }  // namespace tavu::UIFeaturePet

@@ -8,6 +8,9 @@ namespace UIFeaturePet {
 
 /// Refuses with a tip when pieces or gold are short; else sends the next star step, marking a big star for the card.
 void DoPetUpStar(const pet_info& pet);
+/// Opens the notice of the pets' star bonus when the big stars of the player's own pets have just reached one. A
+/// borrowed pet's stars earn nothing.
+void CheckToLoadPetUpStarAddAttrNotify();
 
 }  // namespace UIFeaturePet
 }  // namespace tavu

@@ -28,10 +28,7 @@ void SkipOpening(const UIBinder& binder) {
 /// Opens the notice of the pets' star bonus when the big stars of the player's own pets have just reached one. A
 /// borrowed pet's stars earn nothing.
 void CheckToLoadPetUpStarAddAttrNotify() {
-  const int stars = UIFeaturePet::GetAllMyPetsStar();
-  if (PrototypeStorage::Instance().dict_pet_star_buff_config.Find(&pet_star_buff_config::star, stars)) {
-    UIHub::LoadUI(UIPanelType::PetRisingStarAddAttrNotify);
-  }
+  if (UIFeaturePet::CheckPetStarBonusReached()) UIHub::LoadUI(UIPanelType::PetRisingStarAddAttrNotify);
 }
 
 class UIBinderCelebratePetUnlock : public UIBinder {
