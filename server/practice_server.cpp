@@ -21,6 +21,7 @@
 #include "server/core/kept_replies.h"
 #include "server/features/all_features.h"
 #include "server/features/login/accounts.h"
+#include "server/features/shop/recharge.h"
 
 namespace tavu::server {
 namespace {
@@ -83,6 +84,7 @@ class PracticeServer::Service {
         listener_(std::make_unique<Listener>(options.port, options.limits.listener)),
         content_(listener_->Port(), options.tables),
         chat_(*listener_) {
+    content_.store_key = LoadStoreKey(data_dir_);
     RegisterAllFeatures(features_);
     if (options.extend) options.extend(features_);
     listener_->Start({
@@ -146,6 +148,9 @@ class PracticeServer::Service {
     if (call.path == "/BugReport.php") {
       return listener_->Post([this, form = FormOf(call), respond] { respond(FileBugReport(form)); });
     }
+    if (call.path == "/Checkout.php") {
+      return listener_->Post([this, form = FormOf(call), respond] { respond(CheckOut(form)); });
+    }
     auto wire = std::make_shared<WireRequest>();
     try {
       *wire = Decode(call, limits_.expansion);
@@ -169,6 +174,20 @@ class PracticeServer::Service {
       return {kForbidden};
     }
     return server::FileBugReport(data_dir_ / "bug_reports", form);
+  }
+
+  /// The stand-in store: signs a checkout for the character whose token it is.
+  HttpAnswer CheckOut(const RequestParameters& form) {
+    std::string receipt;
+    try {
+      Transact([&](Request& request) {
+        request.Authenticate(ParseInt(ValueOr(form, "character_id")), ValueOr(form, "access_token"));
+        receipt = server::CheckOut(request, ParseInt(ValueOr(form, "iap_id")));
+      });
+    } catch (const Refusal&) {
+      return {kForbidden};
+    }
+    return {.body = receipt};
   }
 
   HttpAnswer Serve(const WireRequest& wire) {

@@ -19,6 +19,8 @@ struct ContentTables {
   PrototypeStorage rows;
   /// By store field.
   ConfigPack texts;
+  /// Signs the stand-in store's receipts. Made in the data folder on the first start, and kept there.
+  std::string store_key;
 };
 
 }  // namespace tavu::server

@@ -2,6 +2,7 @@
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <stdexcept>
 
@@ -39,6 +40,17 @@ std::string TokenDigest(std::string_view token) {
 
 bool SameSecret(std::string_view a, std::string_view b) {
   return !a.empty() && a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+std::string Sign(std::string_view key, std::string_view text) {
+  std::string digest(EVP_MAX_MD_SIZE, '\0');
+  unsigned int length = 0;
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
+            text.size(), reinterpret_cast<unsigned char*>(digest.data()), &length)) {
+    throw std::runtime_error("Cannot sign");
+  }
+  digest.resize(length);
+  return codecs::Hex(digest);
 }
 
 std::string HashPassword(std::string_view password) { return Hash(password, NewToken(), kIterations); }

@@ -11,6 +11,8 @@ std::string NewToken();
 std::string TokenDigest(std::string_view token);
 /// Takes the same time wherever they differ. An empty secret matches nothing.
 bool SameSecret(std::string_view a, std::string_view b);
+/// The HMAC-SHA256 of `text` under `key`, in hexadecimal.
+std::string Sign(std::string_view key, std::string_view text);
 
 /// A salted PBKDF2 hash that carries its own salt and cost.
 std::string HashPassword(std::string_view password);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/wire/operation_table.h"
@@ -43,8 +44,11 @@ class HttpManager : public Component {
   /// Posted outside the queue; the outcome is ignored.
   void BugReport(const std::string& desc);
 
-  /// A request is in flight or waits for its retry.
-  bool IsBusy() const { return is_busy_; }
+  /// Posted outside the queue; `done` gets the reply's body, which is empty when the transfer failed.
+  void PostAside(const std::string& url, const FormFields& fields, std::function<void(std::string)> done);
+
+  /// A request is in flight or waits for its retry, or one posted aside waits for its reply.
+  bool IsBusy() const { return is_busy_ || !asides_.empty(); }
   /// The number of the latest request; the first is 1.
   int RequestCount() const { return request_count_; }
 
@@ -97,6 +101,7 @@ class HttpManager : public Component {
   /// The first is the one in flight.
   std::deque<Ref<Request>> pending_request_;
   std::vector<HttpRequest> bug_reports_;
+  std::vector<std::pair<HttpRequest, std::function<void(std::string)>>> asides_;
   int request_count_ = 0;
   bool is_busy_ = false;
   /// The reply being handled has been announced.

@@ -81,6 +81,7 @@ struct Deployment {
   PlatformSetup platform;
   std::string defaultSocketUrl;
   std::string bugReportUrl;
+  std::string storeUrl;
   std::string packPassword;
   std::string socketDebugToken;
   std::string guestPassword;

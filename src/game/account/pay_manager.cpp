@@ -2,16 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/character/player.h"
 #include "game/events.h"
 #include "game/player/player_manager.h"
 #include "net/events.h"
+#include "net/http_manager.h"
 #include "net/platform_manager.h"
 #include "net/socket_manager.h"
 #include "protocol/requests.h"
+#include "shell/deployment.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_manager.h"
 
@@ -37,6 +41,27 @@ SdkOrder MakeOrder(const iap_product_config& product) {
           .desc = product.description};
 }
 
+/// The store's signed receipt, fetched first when the deployment names a store. A store that doesn't answer sells
+/// nothing.
+void BuyWithoutSdk(const iap_product_config& product) {
+  const std::string& store = Deployment::Current().storeUrl;
+  if (store.empty()) return Protocol_utility::ShopBuyIAP(product.id, product.product_id, "");
+  const std::string url = store.starts_with("http") ? store : ProtocolManager::baseUrl() + store;
+  HttpManager::Instance().PostAside(url,
+                                    {{"character_id", ToText(DataManager::my_character_id())},
+                                     {"access_token", DataManager::my_access_token()},
+                                     {"iap_id", ToText(product.id)}},
+                                    [id = product.id, product_id = product.product_id](const std::string& receipt) {
+                                      if (receipt.empty()) {
+                                        // Heard as a lost reply, so that no panel waits on.
+                                        LogWarning("The store sold nothing.");
+                                        return NotifyMgr::Broadcast(BusEvent<int>{"Server_ShopBuyIAP"},
+                                                                    HttpManager::kTransportFailure);
+                                      }
+                                      Protocol_utility::ShopBuyIAP(id, product_id, receipt);
+                                    });
+}
+
 }  // namespace
 
 PayManager& PayManager::Instance() {
@@ -56,7 +81,7 @@ std::string PayManager::MakeOrderId(int iap) {
 void PayManager::Pay(int iapId) {
   const Ref<iap_product_config> product = PrototypeStorage::Instance().dict_iap_product_config.Get(iapId);
   if (!product) return;
-  if (!PlatformManager::Instance().CanUseSDK()) return Protocol_utility::ShopBuyIAP(iapId, product->product_id, "");
+  if (!PlatformManager::Instance().CanUseSDK()) return BuyWithoutSdk(*product);
 
   if (SocketManager& socket = SocketManager::Instance(); !socket.connected()) {
     socket.Open(ServerAddress(), 0);

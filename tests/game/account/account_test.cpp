@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "data/data_manager.h"
+#include "engine/core/text.h"
 #include "engine/device/activity_bridge.h"
+#include "engine/device/http.h"
 #include "game/account/account.h"
 #include "game/account/json_helper.h"
 #include "game/account/k4gc_plugin.h"
@@ -16,6 +19,7 @@
 #include "net/protocol_manager.h"
 #include "net/socket_manager.h"
 #include "protocol/config_sync.h"
+#include "protocol/requests.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
@@ -139,13 +143,22 @@ class PublisherTest : public testing::TestWithParam<Publisher> {
   KeptHooks kept_;
 };
 
+/// The order id of a purchase that the server has granted, bought with a receipt of the stand-in store.
+std::string GrantedOrder(int iap_id) {
+  HttpRequest checkout = HttpRequest::PostForm(ProtocolManager::baseUrl() + "Checkout.php",
+                                               {{"character_id", ToText(DataManager::my_character_id())},
+                                                {"access_token", DataManager::my_access_token()},
+                                                {"iap_id", ToText(iap_id)}});
+  while (!checkout.IsDone()) HttpRequest::WaitForAll();
+  const std::string receipt = checkout.TakeBody();
+  Protocol_utility::ShopBuyIAP(iap_id, PrototypeStorage::Instance().dict_iap_product_config.Get(iap_id)->product_id,
+                               receipt);
+  EXPECT_EQ(AwaitReplies(), 0);
+  return Split(receipt, '|')[0];
+}
+
 TEST_P(PublisherTest, LogsInReportsTheCharacterAndPays) {
-  server::ServerOptions options;
-  options.extend = [](server::Features& features) {
-    features.On("ShopIAPCheck",
-                [](server::Request&, const std::string& order) { server::Require(order != "unpaid", "Not paid."); });
-  };
-  EnteredPlayer game(1, options);
+  EnteredPlayer game(1);
   const Ref<PlatformPluginBase> plugin = PlatformManager::Instance().CurrentPlugin();
   std::vector<int> logins;
   NotifyMgr::AddListener(Events::GamePlatformLogin, [&](int code) { logins.push_back(code); });
@@ -169,11 +182,13 @@ TEST_P(PublisherTest, LogsInReportsTheCharacterAndPays) {
                                  "{},1,diamonds_300,2,{}{}", game.id, PayManager::ServerAddress(), isNq ? ",0" : ""))));
   EXPECT_TRUE(AwaitSocket([] { return SocketManager::Instance().RoomId() == 1; }));
 
+  // The server confirms only orders that it has granted.
+  const std::string first = GrantedOrder(2), third = GrantedOrder(4);
   std::vector<int> bought;
   NotifyMgr::AddListener(Events::GamePlatformBuySuccess, [&](int product) { bought.push_back(product); });
-  NotifyMgr::Broadcast(Events::ServerPayResult, 2, "first");
+  NotifyMgr::Broadcast(Events::ServerPayResult, 2, first);
   NotifyMgr::Broadcast(Events::ServerPayResult, 3, "unpaid");
-  NotifyMgr::Broadcast(Events::ServerPayResult, 4, "third");
+  NotifyMgr::Broadcast(Events::ServerPayResult, 4, third);
   AwaitReplies();
   EXPECT_THAT(bought, ElementsAre(2, 4));
 }
