@@ -41,16 +41,15 @@ constexpr Awaited kAwaitingHearer[] = {
     {"UpdateSelectedPetId", "pet"},
     {"game_new_mail", "social"},
     {"game_new_system_mail", "social"},
-    {"game_platform_buy_success", "shop"},
     {"game_platform_logout", "login"},
     {"game_quest_complete", "activity"},
     {"game_quest_update", "character"},
     {"ui_select_wings_type", "bag"},
 };
 constexpr Awaited kAwaitingSender[] = {
-    {"ChangeChatMode_ChatMain", "social"},       {"HideCommonTopAndBottom_InBattleMain", "maze"},
-    {"ShowTopAndBottom_InBattleMain", "maze"},   {"Show_ShortChatMenu_InBattleMain", "social"},
-    {"UIEventAnim_Stop", "equipment"},           {"UpdateChats_ChatMain", "social"},
+    {"ChangeChatMode_ChatMain", "social"},     {"HideCommonTopAndBottom_InBattleMain", "maze"},
+    {"ShowTopAndBottom_InBattleMain", "maze"}, {"Show_ShortChatMenu_InBattleMain", "social"},
+    {"UIEventAnim_Stop", "equipment"},         {"UpdateChats_ChatMain", "social"},
 };
 /// Raised for whoever may listen; nothing in the game does, nor will.
 constexpr std::string_view kHeardByNobody[] = {

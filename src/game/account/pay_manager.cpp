@@ -55,7 +55,7 @@ void BuyWithoutSdk(const iap_product_config& product) {
                                       if (receipt.empty()) {
                                         // Heard as a lost reply, so that no panel waits on.
                                         LogWarning("The store sold nothing.");
-                                        return NotifyMgr::Broadcast(BusEvent<int>{"Server_ShopBuyIAP"},
+                                        return NotifyMgr::Broadcast(Events::ServerShopBuyIAP,
                                                                     HttpManager::kTransportFailure);
                                       }
                                       Protocol_utility::ShopBuyIAP(id, product_id, receipt);

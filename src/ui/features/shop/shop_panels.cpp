@@ -68,6 +68,7 @@ void RegisterShop(UIHandler& handlers) {
   RegisterMarket(handlers);
   RegisterExChangeShop(handlers);
   RegisterFashion(handlers);
+  RegisterRecharge(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

@@ -14,5 +14,6 @@ void RegisterRMBShop(UIHandler& handlers);
 void RegisterMarket(UIHandler& handlers);
 void RegisterExChangeShop(UIHandler& handlers);
 void RegisterFashion(UIHandler& handlers);
+void RegisterRecharge(UIHandler& handlers);
 
 }  // namespace tavu
