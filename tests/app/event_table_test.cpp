@@ -33,12 +33,12 @@ constexpr Awaited kAwaitingHearer[] = {
     {"ShowOrHide3DModel_InPropUp", "character"},
     {"Storage_my_chat_message_info_arr", "social"},
     {"Storage_room_id", "social"},
-    {"UIEventAnim_Finish", "equipment"},
     {"UI_AwardNormal_SuccAdventure", "pet"},
     {"UpdateConstellationByGuide", "bag"},
     {"UpdatePetInfoByGuide", "pet"},
     {"UpdatePetRebornByClosePetRebornAward", "pet"},
     {"UpdateSelectedPetId", "pet"},
+    {"UpdateUI_Inventory", "bag"},
     {"game_new_mail", "social"},
     {"game_new_system_mail", "social"},
     {"game_platform_logout", "login"},
@@ -49,7 +49,7 @@ constexpr Awaited kAwaitingHearer[] = {
 constexpr Awaited kAwaitingSender[] = {
     {"ChangeChatMode_ChatMain", "social"},     {"HideCommonTopAndBottom_InBattleMain", "maze"},
     {"ShowTopAndBottom_InBattleMain", "maze"}, {"Show_ShortChatMenu_InBattleMain", "social"},
-    {"UIEventAnim_Stop", "equipment"},         {"UpdateChats_ChatMain", "social"},
+    {"UpdateChats_ChatMain", "social"},
 };
 /// Raised for whoever may listen; nothing in the game does, nor will.
 constexpr std::string_view kHeardByNobody[] = {
