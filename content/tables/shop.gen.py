@@ -3,6 +3,7 @@ import gear
 
 GOODS, VIP_GIFT = 1, 2
 FRIEND_HEARTS = 5
+VIP_LEVELS = 10
 BISCUIT, HONEYCOMB, SWEEP_TICKET = 600001, 600002, 390001
 
 # Id, what it gives, its price, its discount, its daily limit and its condition.
@@ -20,6 +21,12 @@ def goods():
     for id, item, cost, discount, limit, condition in RECHARGE_GOODS:
         yield {"id": id, "type": GOODS, "item": gear.pairs(item), "cost": gear.pairs(cost), "discount": discount,
                "daily_limit": limit, "condition": condition}
+    # Each VIP level's privilege gift, bought once at half price by those who have reached it.
+    for level in range(1, VIP_LEVELS + 1):
+        yield {"id": 2000 + level, "type": VIP_GIFT,
+               "item": gear.pairs((gear.WHETSTONE, 10 * level), (gear.STARSTONE, level), (SWEEP_TICKET, 5 * level)),
+               "cost": gear.pairs((gear.DIAMOND, 100 * level)), "discount": 0.5, "daily_limit": 0,
+               "condition": f"(vip>={level})"}
 
 
 # The day's prices, up to each purchase of the day (-1: any further), as a currency and an amount.
