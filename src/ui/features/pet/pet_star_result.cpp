@@ -1,14 +1,16 @@
-// PetRisingStarSuccess, ItemUpStarDes and PetRisingStarAddAttrNotify: what a new big star brought, and the notice
-// of a star bonus that the own pets' big stars have just reached.
+// PetRisingStarSuccess, ItemUpStarDes, PetRisingStarAddAttrNotify and PetStarAttributeAward: what a new big star
+// brought, the notice of a star bonus that the own pets' big stars have just reached, and every tier of that bonus.
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "game/character/stats/stat_type_database.h"
+#include "game/rules/pet/attributes.h"
 #include "game/rules/pet/pet_rules.h"
 #include "game/rules/pet/roster.h"
 #include "game/rules/pet/stars.h"
+#include "ui/events.h"
 #include "ui/features/pet/pet_keys.h"
 #include "ui/features/pet/pet_panels.h"
 #include "ui/features/pet/pet_star_up.h"
@@ -21,6 +23,11 @@ constexpr MessageId kUpToLevel{4084};
 constexpr MessageId kNotifyTitle{9305};
 constexpr MessageId kCurrentStar{9306};
 constexpr MessageId kNoBonusBefore{9298};
+constexpr MessageId kAwardTitle{10565};
+constexpr MessageId kActive{4515};
+constexpr MessageId kTierTitle{10568};
+constexpr MessageId kTierAhead{10569};
+constexpr MessageId kTierMet{10570};
 constexpr int kStarContainers = 10;
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
@@ -121,6 +128,54 @@ class UIBinderPetRisingStarAddAttrNotify final : public UIBinder {
   void CloseAll() { UIHub::CloseUI(UIPanelType::PetRisingStarAddAttrNotify); }
 };
 
+/// Every tier of the star bonus.
+class UIBinderPetStarAttributeAward final : public UIBinder {
+ public:
+  enum Slot { Txt_Title = 1, Btn_Close = 2, Btn_MakeSure = 3, Lst_AwardDes = 4 };
+  enum Event { Close = 1, MakeSure = 2 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kAwardTitle);
+    onUpdateName(Btn_MakeSure, Messages::kConfirm);
+    onUpdateLst(Lst_AwardDes, UIFeaturePet::GetPetStarBuffConfigs());
+  }
+
+  void OnBtnClose() override { UIHub::CloseUI(insID); }
+};
+
+/// One tier: its first stat, and whether the own pets' big stars have met it.
+class UIBinderItemPetStarAttributeAward final : public UIBinder {
+ public:
+  enum Slot { Txt_Title = 1, Txt_Active = 2, Txt_AwardAttrDes = 3, Img_Active = 4, Txt_AwardAttrDesNotActive = 5 };
+
+  using UIBinder::OnStart;
+  void OnStart(const AnyValue& info) override {
+    config = info.As<Ref<pet_star_buff_config>>();
+    if (!config) return;
+    onUpdateTxt(Txt_Active, kActive);
+    onUpdateTxt(Txt_Title, Replace(DataParserHelper::getMessage(kTierTitle), "%num%", ToText(config->star)));
+    if (const auto& stats = DataParserHelper::getIdAndNumsFromString(config->attrib); !stats.empty()) {
+      const std::string name =
+          ActorStatTypeDatabase::Instance().GetStatDisplayName(static_cast<ActorStatType>(stats.front().id));
+      const auto line = [&](MessageId id) {
+        return Replace(Replace(DataParserHelper::getMessage(id), "%name%", name), "%num%", ToText(stats.front().num));
+      };
+      onUpdateTxt(Txt_AwardAttrDesNotActive, line(kTierAhead));
+      onUpdateTxt(Txt_AwardAttrDes, line(kTierMet));
+    }
+    UpdateStatus();
+  }
+
+  void UpdateStatus() {
+    if (!config) return;
+    const bool met = UIFeaturePet::GetAllMyPetsStar() >= config->star;
+    onUpdateState_ShowOrHide(Img_Active, met);
+    onUpdateState_ShowOrHide(Txt_AwardAttrDesNotActive, !met);
+  }
+
+  Ref<pet_star_buff_config> config;
+};
+
 }  // namespace
 
 void RegisterPetStarResult(UIHandler& handlers) {
@@ -133,6 +188,10 @@ void RegisterPetStarResult(UIHandler& handlers) {
   handlers.Panel<Notify>(UIPanelType::PetRisingStarAddAttrNotify)
       .On(Notify::Close, &Notify::CloseAll)
       .On(Notify::MakeSure, &Notify::CloseAll);
+  using Award = UIBinderPetStarAttributeAward;
+  handlers.Panel<Award>(UIPanelType::PetStarAttributeAward).OnClose(Award::Close).OnClose(Award::MakeSure);
+  using Tier = UIBinderItemPetStarAttributeAward;
+  handlers.Panel<Tier>(UIPanelType::ItemPetStarAttributeAward).Listen(Events::SkyTownerRefresh, &Tier::UpdateStatus);
 }
 
 }  // namespace tavu
