@@ -189,12 +189,12 @@ enum Slot {
 };
 enum Event {
   Close_RMBShop2 = 1,
-  SelectTab_RMBShop2,
-  Buy_vip_RMBShop2,
-  BuySVip_RMBShop2,
-  ToLeft_RMBShop2,
-  ToRight_RMBShop2,
-  BuyVipGift_RMBShop2,
+  SelectTab_RMBShop2 = 2,
+  Buy_vip_RMBShop2 = 3,
+  BuySVip_RMBShop2 = 4,
+  ToLeft_RMBShop2 = 5,
+  ToRight_RMBShop2 = 6,
+  BuyVipGift_RMBShop2 = 7,
 };
 
 class UIBinderRMBShop2 final : public UIBinder, public ITabbedShop {
