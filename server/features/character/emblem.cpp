@@ -1,17 +1,12 @@
 #include "server/core/features.h"
 #include "server/features/common/daily_limits.h"
+#include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
 
 constexpr int kAwardLimit = 1074;
 constexpr int kEmblemSystem = 401;
-
-/// The emblem opens with its system, whatever the client shows.
-void RequireOpen(Request& request, Player player) {
-  const Ref<system_unlock_config> system = request.tables.dict_system_unlock_config.Get(kEmblemSystem);
-  Require(!system || system->condition.empty() || player.Meets(system->condition), "Emblems aren't open to you yet.");
-}
 
 Ref<emblem_config> CurrentStep(Request& request, Player player) {
   const profession_info& mine = player.One<profession_info>();
@@ -24,7 +19,7 @@ Ref<emblem_config> CurrentStep(Request& request, Player player) {
 /// Takes the emblem to its class's next step, for that step's price.
 void EmblemUp(Request& request) {
   const Player me = request.Me();
-  RequireOpen(request, me);
+  RequireSystemOpen(request, me, kEmblemSystem);
   const Ref<emblem_config> current = Require(CurrentStep(request, me), "Your emblem has no rank to rise from.");
   const int career = me.Info().career;
   const Ref<emblem_config> next = Require(request.tables.dict_emblem_config.Find([&](const emblem_config& row) {
@@ -40,7 +35,7 @@ void EmblemUp(Request& request) {
 /// The day's income of the emblem's step, as often a day as the limit allows.
 void EmblemAwardGet(Request& request) {
   const Player me = request.Me();
-  RequireOpen(request, me);
+  RequireSystemOpen(request, me, kEmblemSystem);
   Require(FreeUsesLeft(request, me, kAwardLimit) > 0, "You have collected today's commission.");
   const Ref<emblem_config> current = Require(CurrentStep(request, me), "Your emblem has no rank yet.");
   Require(!current->daily_income.empty(), "This rank brings no commission.");

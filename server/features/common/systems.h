@@ -1,0 +1,13 @@
+#pragma once
+
+#include "server/core/features.h"
+
+namespace tavu::server {
+
+/// Whether a system of the unlock table is open to the player: its row is there and its condition holds, as the
+/// client decides what it shows.
+bool SystemOpen(const Request& request, Player player, int system);
+/// Refuses the request unless the system is open to the player, whatever the client shows.
+void RequireSystemOpen(const Request& request, Player player, int system);
+
+}  // namespace tavu::server
