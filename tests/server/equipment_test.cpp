@@ -135,5 +135,25 @@ TEST_F(EquipmentOperations, FormationsFollowTheTowerAndTheOrderOfTheirSteps) {
   EXPECT_EQ(Mine().my_formation_info_arr.Find(&formation_info::formation_id, 1)->unlock_progress, 2);
 }
 
+TEST(EquipmentRows, APieceWithoutItsItemRowIsRefusedNotWorn) {
+  server::ServerOptions options;
+  options.tables.emplace("equip_config", R"json([{"id": 190001, "part": 1, "career": 0}])json");
+  options.extend = [](server::Features& features) { features.on_new_character.clear(); };
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  int piece = 0;
+  server.Arrange([&](Player me) {
+    me.FindOrAdd(&equipslot_info::equip_type, kWeapon).item_id = 0;
+    item_info& item = me.Add<item_info>();
+    item.item_id = 190001;
+    item.bag = 1;
+    item.amount = 1;
+    piece = item.id;
+  });
+  Protocol_character::EquipSlotWear(kWeapon, piece);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  EXPECT_EQ(Weapon().item_id, 0);
+}
+
 }  // namespace
 }  // namespace tavu

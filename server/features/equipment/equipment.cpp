@@ -31,8 +31,8 @@ void EquipSlotWear(Request& request, int part, int item_id) {
   const Ref<equip_config> row = request.tables.dict_equip_config.Get(item.item_id);
   Require(row && row->part == part, "That isn't worn there.");
   Require(row->career == 0 || row->career == me.Info().career, "That is for another profession.");
-  Require(me.Info().reborn > 0 || request.tables.dict_item_config.Get(item.item_id)->level <= me.Info().level,
-          "Your level is too low for that.");
+  const Ref<item_config> made = Require(request.tables.dict_item_config.Get(item.item_id), "That can't be worn.");
+  Require(me.Info().reborn > 0 || made->level <= me.Info().level, "Your level is too low for that.");
   Wear(me, item, part);
 }
 
