@@ -22,6 +22,14 @@ int LevelOf(int skill) {
 
 int Gold() { return DataStorage::Instance().my_character_info->gold; }
 
+int Held(int item) {
+  int held = 0;
+  for (const Ref<item_info>& row : DataStorage::Instance().my_item_info_arr) {
+    if (row->item_id == item) held += row->amount;
+  }
+  return held;
+}
+
 TEST(SkillLearning, TakesTheNextLevelOnceForItsGoldAndRefusesWhatTheCharacterCantHave) {
   LiveServer server;
   server.EnterNewCharacter();
@@ -122,6 +130,67 @@ TEST(Emblem, RisesOneStepForItsPriceAndPaysItsCommissionOnceADay) {
   Protocol_character::EmblemAwardGet();
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
   EXPECT_EQ(Gold(), 400);
+}
+
+TEST(Runes, UnlockRiseFitAndRecycleEachTakeTheirPriceOnceAndOnlyForTheirOwnSkill) {
+  constexpr int kBreach = 10011, kVanguard = 10012, kBrittle = 20011;
+  constexpr int kBreachScroll = 460011, kRuneDust = 360001;
+  const auto rune = [](int id) { return DataStorage::Instance().my_rune_info_arr.Find(&rune_info::rune_id, id); };
+  const auto shieldCharge = [] {
+    return DataStorage::Instance().my_skill_info_arr.Find(&skill_info::skill_id, kShieldCharge);
+  };
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) { me.Give("(460011,1)"); });
+  // The rune book opens at level 14, scroll or no scroll.
+  Protocol_character::RuneUnlock(kBreach);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  server.Arrange([](server::Player me) { me.SetLevel(14); });
+  Protocol_character::RuneUnlock(kVanguard);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough) << "its own scroll";
+  Protocol_character::RuneUnlock(kBrittle);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "a rune of a skill not learnt";
+  Protocol_character::RuneUnlock(kBreach);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_TRUE(rune(kBreach));
+  EXPECT_EQ(std::pair(rune(kBreach)->level, rune(kBreach)->total_cost), std::pair(1, 0));
+  EXPECT_EQ(Held(kBreachScroll), 0);
+  server.Arrange([](server::Player me) { me.Give("(460011,1)"); });
+  Protocol_character::RuneUnlock(kBreach);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Held(kBreachScroll), 1);
+
+  Protocol_character::RuneRecycle(kBreach);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "nothing spent";
+  Protocol_character::RuneLevelUp(kBreach);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
+  server.Arrange([](server::Player me) { me.Give("(360001,15)"); });
+  Protocol_character::RuneLevelUp(kBreach);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(std::pair(rune(kBreach)->level, rune(kBreach)->total_cost), std::pair(2, 10));
+  EXPECT_EQ(Held(kRuneDust), 5);
+
+  // A rune fits only its own skill, once unlocked, in either set.
+  for (const int other : {kVanguard, kBrittle}) {
+    Protocol_character::SkillAddRune(kShieldCharge, other, 0);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << other;
+  }
+  Protocol_character::SkillAddRune(kShieldCharge, kBreach, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_character::SkillAddRune(kShieldCharge, kBreach, 1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(std::pair(shieldCharge()->rune_id, shieldCharge()->rune_level), std::pair(kBreach, 2));
+  EXPECT_EQ(std::pair(shieldCharge()->pvp_rune_id, shieldCharge()->pvp_rune_level), std::pair(kBreach, 2));
+
+  // 70 % of the dust spent comes back, and the rune and the skill wearing it go back to the first level.
+  Protocol_character::RuneRecycle(kBreach);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Held(kRuneDust), 12);
+  EXPECT_EQ(std::pair(rune(kBreach)->level, rune(kBreach)->total_cost), std::pair(1, 0));
+  EXPECT_EQ(shieldCharge()->rune_level, 1);
+  Protocol_character::RuneRecycle(kBreach);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Held(kRuneDust), 12);
 }
 
 }  // namespace
