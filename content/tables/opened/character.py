@@ -2,5 +2,7 @@
 OPENED = {
     2,  # Character
     15,  # Skills
+    16,  # Runes
+    17,  # Rune Book
     401,  # Emblems
 }

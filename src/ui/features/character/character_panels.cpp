@@ -17,6 +17,7 @@ void RegisterCharacter(UIHandler& handlers) {
   RegisterCharaProps(handlers);
   RegisterCharaSkills(handlers);
   RegisterSkillCells(handlers);
+  RegisterSkillRune(handlers);
   RegisterCharaEmblem(handlers);
   AddJumpRoute(Jump::Chara, [](int) { return JumpRoute{.page = UIEnum_MainMenu::Chara}; });
   // The skill panel does read its page from the tower's key.

@@ -11,6 +11,7 @@ void RegisterItemCharaInfoInCharaMain(UIHandler& handlers);
 void RegisterCharaProps(UIHandler& handlers);
 void RegisterCharaSkills(UIHandler& handlers);
 void RegisterSkillCells(UIHandler& handlers);
+void RegisterSkillRune(UIHandler& handlers);
 void RegisterCharaEmblem(UIHandler& handlers);
 
 }  // namespace tavu

@@ -417,7 +417,8 @@ class UIBinderItemSkillInfo final : public UIBinder {
       return;
     }
     onUpdateImg(icon, rune->IconName);
-    onUpdateTxt(name, rune->SkillName());
+    // A rune's skill name is that of its skill; the cell names the rune.
+    onUpdateTxt(name, rune->Name.empty() ? rune->SkillName() : rune->Name);
     onUpdateTxt(title, kRuneTitle);
     onUpdateTxt(words, Rules::GenerateRuneDescription(rune->Id(), 0, 1));
   }
