@@ -142,9 +142,12 @@ def suit_parts():
                              f"How to forge one part of the {suit_name} suit.", (gear.ARENA,), sold_price=500),
                         item(made, name, icon(part, career), gear.ENCHANT, 4,
                              "Enchants an equipment slot. Parts of one suit are stronger together.")]
+                # A later suit's part is forged over the first suit's part of the same slot, which is kept.
+                earlier = recipe - number + 1 + 10000
                 yield rows, {"id": recipe, "name": name, "suitid": suit, "enchant": made, "rare": 4, "part": part.id,
                              "career": career,
-                             "cost": pairs((gear.GOLD, 2000), (gear.RUNIC_THREAD, 5), (gear.SUIT_ESSENCE, 2))}
+                             "cost": pairs((gear.RUNIC_THREAD, 3 + 2 * number), (gear.SUIT_ESSENCE, number)),
+                             "enchant_cost": pairs((earlier, 1)) if number > 1 else ""}
 
 
 # What melting a piece of each quality yields, and the shop's rolls by the player's level: the quality, then the price
