@@ -29,7 +29,6 @@ struct Awaited {
   std::string_view group;
 };
 constexpr Awaited kAwaitingHearer[] = {
-    {"MeltShow_SelectRecipe", "equipment"},
     {"ShowOrHide3DModel_InPropUp", "character"},
     {"Storage_my_chat_message_info_arr", "social"},
     {"Storage_room_id", "social"},

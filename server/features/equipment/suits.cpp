@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "data/conditions/data_parser_helper.h"
-#include "game/player/system_unlock_ids.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
 
+constexpr int kSuitsSystem = 23;
 constexpr int kRecipeBag = 4;
 constexpr int kSuitPieceBag = 11;
 constexpr int kAllSuits = 0;
@@ -14,12 +14,13 @@ constexpr int kAllSuits = 0;
 constexpr int kMakingGuide = 35, kLevelGuide = 56;
 constexpr int kGuideRecipe = 411011;
 
-bool GuideDone(Player me, int group) { return static_cast<bool>(me.Rows<guide_info>().Find(&guide_info::group, group)); }
+bool GuideDone(Player me, int group) {
+  return static_cast<bool>(me.Rows<guide_info>().Find(&guide_info::group, group));
+}
 
 bool Holds(Player me, int item_id, int bag) {
-  return static_cast<bool>(me.Rows<item_info>().Find([&](const item_info& item) {
-    return item.item_id == item_id && item.bag == bag && item.amount > 0;
-  }));
+  return static_cast<bool>(me.Rows<item_info>().Find(
+      [&](const item_info& item) { return item.item_id == item_id && item.bag == bag && item.amount > 0; }));
 }
 
 bool Wears(Player me, int item_id) {
@@ -40,7 +41,7 @@ void RequireEarlierPieces(Player me, const enchant_config& recipe) {
 /// Forges the piece of a held recipe, which is kept, for the recipe's materials; a piece already held isn't made twice.
 void SuitCreateEnchant(Request& request, int recipe_id, int is_guide) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT);
+  RequireSystemOpen(request, me, kSuitsSystem);
   const Ref<enchant_config> recipe =
       Require(request.tables.dict_enchant_config.Get(recipe_id), "There is no such recipe.", ErrorCode::BadRequest);
   Require(request.tables.dict_item_config.Get(recipe->enchant), "That recipe makes nothing.");
@@ -57,7 +58,7 @@ void SuitCreateEnchant(Request& request, int recipe_id, int is_guide) {
 /// Raises the level that all suits share by one, for that level's price.
 void SuitLevelUp(Request& request, int suit_id, int is_guide) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT);
+  RequireSystemOpen(request, me, kSuitsSystem);
   Require(suit_id == kAllSuits, "Suits are raised all together.", ErrorCode::BadRequest);
   suit_info& shared = me.FindOrAdd(&suit_info::suit_id, kAllSuits);
   shared.level = std::max(shared.level, 1);

@@ -158,7 +158,9 @@ TEST_F(WornSuits, LevelsFallBackToOneAndRaritiesToGray) {
   EXPECT_EQ(UIFeatureSuit::GetSuitMaxLevel(), 1) << "the levels of the suit of the table's last row";
   EXPECT_TRUE(UIFeatureSuit::GetSuitLevelUpCost(27).empty()) << "the content's highest level";
   EXPECT_FALSE(UIFeatureSuit::GetSuitLevelUpCost(1).empty());
-  EXPECT_EQ(UIFeatureSuit::GetAllSuitIds().front(), 0);
+  const std::vector<int> suits = UIFeatureSuit::GetAllSuitIds();
+  EXPECT_EQ(suits.front(), 0);
+  EXPECT_EQ(std::ranges::count(suits, 0), 1) << "the overall level's own rows list it no second time";
   for (const int rare : {0, 6, -1}) EXPECT_EQ(UIFeatureSuit::GetSuitFrameByRare(rare), "UI_Icon_Suit_Frame_Gray");
   EXPECT_EQ(UIFeatureSuit::GetSuitFrameByRare(4), "UI_Icon_Suit_Frame_purple");
 }

@@ -84,8 +84,9 @@ int GetSuitMaxLevel() {
 
 std::vector<int> GetAllSuitIds() {
   std::vector<int> ids{0};
+  // The overall level's own rows, of suit 0, would list it twice.
   for (const Ref<suit_config>& row : PrototypeStorage::Instance().dict_suit_config) {
-    if (row->level == 1) ids.push_back(row->suit_id);
+    if (row->level == 1 && row->suit_id != 0) ids.push_back(row->suit_id);
   }
   return ids;
 }

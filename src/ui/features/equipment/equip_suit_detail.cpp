@@ -11,7 +11,6 @@
 namespace tavu {
 namespace {
 
-constexpr std::string_view kBagPieceKey = "Enchantid_EquipSuitDetailFromSuitBag";
 constexpr MessageId kTitle{13027};
 constexpr MessageId kReplace{10352};
 constexpr MessageId kLevelUp{10353};
@@ -57,9 +56,9 @@ class UIBinderEquipSuitDetail final : public UIBinder {
     onUpdateTxt(Txt_SuitLevelTitle, kLevelTitle);
     onUpdateTxt(Txt_SuitPartTitle, kPartsTitle);
     onUpdateTxt(Txt_SuitEffectTitle, kEffectTitle);
-    if (!TD::val.Contains(kSuitPieceKey) && !TD::val.Contains(kBagPieceKey)) return;
+    if (!TD::val.Contains(kSuitPieceKey) && !TD::val.Contains(kBagSuitPieceKey)) return;
     if (TD::val.Contains(kSuitPieceKey)) ShowMode(TD::val.Take<int>(kSuitPieceKey), true);
-    if (TD::val.Contains(kBagPieceKey)) ShowMode(TD::val.Take<int>(kBagPieceKey), false);
+    if (TD::val.Contains(kBagSuitPieceKey)) ShowMode(TD::val.Take<int>(kBagSuitPieceKey), false);
     if (const Ref<Item> item = ItemManager::CreateItem(enchant_id_)) {
       onUpdateImg(Img_SuitBg, item->IconName);
       if (!item->IconOverlayName.empty()) onUpdateImg(Img_SuitIcon, item->IconOverlayName);
@@ -90,7 +89,7 @@ class UIBinderEquipSuitDetail final : public UIBinder {
   }
 
   void DoLevelUp() {
-    TD::val.Set("Enchantid_SuitLevelUp", 0);
+    TD::val.Set(kSelectedSuitKey, 0);
     UIFeatureCommon::JumpTo(kMeltingShopJump, kSuitLevelUpTab, true);
     OnBtnClose();
   }

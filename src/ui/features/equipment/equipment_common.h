@@ -8,6 +8,12 @@ namespace tavu {
 
 /// In `TD::val`: the enchantment of the worn suit piece whose suit's detail opens.
 inline constexpr std::string_view kSuitPieceKey = "Enchantid_EquipSuitDetail";
+/// In `TD::val`: the piece of the bag's suit tab whose suit's detail opens.
+inline constexpr std::string_view kBagSuitPieceKey = "Enchantid_EquipSuitDetailFromSuitBag";
+/// In `TD::val`: the recipe chosen on the forge's suit page, shared by its recipe cells.
+inline constexpr std::string_view kSuitPaperKey = "SuitPaperId_Suit";
+/// In `TD::val`: the suit whose bonuses the suit level page shows, 0 for the worn pieces'; shared by its suit cells.
+inline constexpr std::string_view kSelectedSuitKey = "Enchantid_SuitLevelUp";
 /// In `TD::val`: the suit part that the suit slots show, set by the suit's detail.
 inline constexpr std::string_view kSuitPartKey = "SuitPart_CharaMain";
 /// In `TD::obj`: the slot that the section-up opens on when a slot's detail leads there.

@@ -43,6 +43,9 @@ void RegisterJewelSelect_Combine(UIHandler& handlers);
 void RegisterStarArray(UIHandler& handlers);
 void RegisterEquipSuitDetail(UIHandler& handlers);
 void RegisterMeltingShop(UIHandler& handlers);
+void RegisterMeltingShop_Suit(UIHandler& handlers);
+void RegisterMeltShop_SuitLevelUp(UIHandler& handlers);
+void RegisterItemSuitCells(UIHandler& handlers);
 
 /// The slot of the detail panel that opened last; empty before the first.
 Ref<EquipmentSlot> DetailEquipSlot();

@@ -71,6 +71,9 @@ void RegisterEquipment(UIHandler& handlers) {
   RegisterStarArray(handlers);
   RegisterEquipSuitDetail(handlers);
   RegisterMeltingShop(handlers);
+  RegisterMeltingShop_Suit(handlers);
+  RegisterMeltShop_SuitLevelUp(handlers);
+  RegisterItemSuitCells(handlers);
   handlers.Listen(Events::ServerEquipSlotWear, UIFeatureChara_Equip::Succ_Server_EquipSlotWear);
   handlers.Listen(Events::ServerEquipSlotRemoveJewelPrototype,
                   UIFeatureChara_Equip::Succ_Server_EquipSlotRemoveJewelPrototype);

@@ -20,6 +20,7 @@
 #include "game/rules/equipment/slots.h"
 #include "game/rules/equipment/suits.h"
 #include "protocol/requests.h"
+#include "shell/time_watcher.h"
 #include "ui/events.h"
 #include "ui/features/common/cells/item_common_item.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -170,11 +171,14 @@ class UIBinderMeltingShop final : public ClosableBinder {
     onUpdateTxt(Txt_Title, MessageId{13012});
     Update4ResultMelting();
     const int tab = TD::val.Take("Jump_MeltingShopID", 0);
+    onUpdateSonItem(SonGeneral_Suilt, 1);
+    onUpdateSonItem(SonGeneral_SuitLevelUp, 1);
     onUpdateGroupIdx(Group_Tabs, tab);
     SelectTab(tab);
   }
 
   void OnEnd() override {
+    TimeWatcher::Instance().RemoveWatcher(kGuideDelayTimer);
     ReadSuitLevelUpKey();
     UIFeatureNew::Instance().Remove(_MakeEquipkey, insID, Img_MakeEquipNew);
     UIFeatureNew::Instance().Remove(_MakeSuitKey, insID, Img_MakeSuitNew);
@@ -186,11 +190,6 @@ class UIBinderMeltingShop final : public ClosableBinder {
   }
 
   void SelectTab(int idx) {
-    // The suit tabs' panels are not in this version: the tab stays where it was.
-    if (idx >= kSuitTab && !UIFeatureCommon::CheckAvailable(UIPanelType::MeltingShop_Suit)) {
-      onUpdateGroupIdx(Group_Tabs, _idx);
-      return;
-    }
     ReadSuitLevelUpKey();
     for (const int slot :
          {Con_Equips, Con_ExchangeEquip, SonGeneral_Suilt, SonGeneral_SuitLevelUp, Con_CurMeltingVal}) {
@@ -211,6 +210,19 @@ class UIBinderMeltingShop final : public ClosableBinder {
       onUpdateState_ShowOrHide(Con_ExchangeEquip, true);
       onUpdateState_ShowOrHide(Con_CurMeltingVal, true);
       Protocol_character::RefreshMeltingShop(1);
+    } else if (idx == 2) {
+      if (guide && guide->isPlaying()) guide->GoNext("MeltingShop", "Toggle_suit");
+      onUpdateState_ShowOrHide(SonGeneral_Suilt, true);
+    } else if (idx == 3) {
+      ReadSuitLevelUpKey();
+      onUpdateState_ShowOrHide(SonGeneral_SuitLevelUp, true);
+      // The page's own guide target exists only once the page has laid itself out.
+      if (guide && guide->isPlaying()) {
+        TimeWatcher::Instance().AddWatcher(std::string(kGuideDelayTimer), kGuideDelayMs, false, WhileAlive(this, [] {
+                                             const Handle<Module_Guide> later = Module_Guide::Instance();
+                                             if (later) later->GoNext("MeltingShop", "Toggle_suitLevelUp");
+                                           }));
+      }
     }
   }
 
@@ -373,7 +385,8 @@ class UIBinderMeltingShop final : public ClosableBinder {
 
  private:
   static constexpr int kTabNames[] = {4556, 4557, 4558, 10357};
-  static constexpr int kSuitTab = 2;
+  static constexpr std::string_view kGuideDelayTimer = "SuitLevelUpGuideDelay";
+  static constexpr unsigned kGuideDelayMs = 100;
   static constexpr int kMeltGuideGroup = 2;
   static constexpr int kDiamond = 2;
 

@@ -1,0 +1,150 @@
+// ItemSuitEffect, ItemSuitPart, ItemCurrentSuits, ItemSuitPaper and ItemFinishedSuit: the cells of the suit lists.
+// The recipe and suit cells keep one selection for all cells of their kind.
+#include "data/data_storage.h"
+#include "game/player/items/item.h"
+#include "game/player/items/item_manager.h"
+#include "game/rules/equipment/suits.h"
+#include "ui/events.h"
+#include "ui/features/equipment/equipment_common.h"
+#include "ui/features/equipment/equipment_panels.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+using namespace EquipmentScreens;
+
+constexpr std::string_view kAllSuitsIcon = "UI_Icon_Equip_Suit_L";
+constexpr MessageId kAllSuits{206003};
+
+/// Whether the shared selection under `key` is `id`; a missing key selects nothing.
+bool Selected(std::string_view key, int id) { return TD::val.Contains(key) && TD::val.Get<int>(key) == id; }
+
+class UIBinderItemSuitEffect final : public ItemBinder<std::pair<std::string, std::string>> {
+ public:
+  enum Slot { Txt_Effect1 = 1, Txt_Effect2 = 2 };
+
+  void Refresh() override {
+    onUpdateTxt(Txt_Effect1, data.first);
+    onUpdateTxt(Txt_Effect2, data.second);
+  }
+};
+
+class UIBinderItemSuitPart final : public ItemBinder<int> {
+ public:
+  enum Slot { Img_OverLay = 1, Img_Icon = 2 };
+  enum Event { Btn_Detail = 1 };
+
+  void Refresh() override {
+    const Ref<Item> item = ItemManager::CreateItem(data);
+    if (!item) return;
+    if (!item->IconOverlayName.empty()) onUpdateImg(Img_Icon, item->IconOverlayName);
+    onUpdateImg(Img_OverLay, item->IconName);
+    item->Recycle();
+  }
+
+  void ShowDetail() {
+    const Ref<enchant_config> piece = UIFeatureSuit::GetEnchantConfigByItemId(data);
+    if (!piece) return;
+    TD::val.Set(kBagSuitPieceKey, piece->enchant);
+    UIHub::LoadUI(UIPanelType::EquipSuitDetail);
+  }
+};
+
+class UIBinderItemCurrentSuits final : public ItemBinder<Ref<enchant_config>> {
+ public:
+  enum Slot { Img_Icon = 1, Img_Own = 2, Img_Over = 3 };
+
+  void Refresh() override {
+    if (!data) return;
+    if (const Ref<Item> item = ItemManager::CreateItem(data->enchant)) {
+      onUpdateImg(Img_Icon, item->IconOverlayName.empty() ? item->IconName : item->IconOverlayName);
+      item->Recycle();
+    }
+    onUpdateState_ShowOrHide(Img_Own, UIFeatureSuit::CheckHaveEquipedThisSuit(*data));
+    onUpdateState_ShowOrHide(Img_Over, !UIFeatureSuit::CheckHaveOwnedThisSuit(*data));
+  }
+};
+
+class UIBinderItemSuitPaper final : public ItemBinder<Ref<item_info>> {
+ public:
+  enum Slot { Img_Icon = 1, Txt_Name = 2, Img_Selected = 3 };
+  enum Event { BtnSelected = 1 };
+
+  void Refresh() override {
+    if (!data) return;
+    suitPaperId = data->item_id;
+    if (const Ref<Item> item = ItemManager::CreateItem(suitPaperId)) {
+      onUpdateTxt(Txt_Name, item->Name);
+      onUpdateImg(Img_Icon, item->IconName);
+      item->Recycle();
+    }
+    UpdateSelectedStatus();
+  }
+
+  void DoSelected() {
+    // The guide moves on even when the recipe is the selected one already.
+    GuideNext("MeltingShop", "Btn_Selected");
+    if (Selected(kSuitPaperKey, suitPaperId)) return;
+    TD::val.Set(kSuitPaperKey, suitPaperId);
+    UINotifyMgr::Broadcast(Events::UpdateSlectedStatusBySelectSuitPaperSuit);
+  }
+
+  void UpdateSelectedStatus() { onUpdateState_ShowOrHide(Img_Selected, Selected(kSuitPaperKey, suitPaperId)); }
+
+  int suitPaperId = 0;
+};
+
+class UIBinderItemFinishedSuit final : public ItemBinder<int> {
+ public:
+  enum Slot { Img_Frame = 1, Img_Icon = 2, Img_Selected = 3, Txt_Name = 4 };
+  enum Event { Btn_Selected = 1 };
+
+  void Refresh() override {
+    UpdateUI();
+    UpdateSelectedStatus();
+  }
+
+  void UpdateUI() {
+    if (data == 0) {
+      onUpdateImg(Img_Frame, UIFeatureSuit::GetSuitFrameByRare(0));
+      onUpdateImg(Img_Icon, std::string(kAllSuitsIcon));
+      onUpdateTxt(Txt_Name, kAllSuits);
+      return;
+    }
+    // A suit without a row at this level keeps what it showed.
+    const Ref<suit_config> row = UIFeatureSuit::GetSuitConfig(data, UIFeatureSuit::GetSuitLevel());
+    if (!row) return;
+    onUpdateImg(Img_Frame, UIFeatureSuit::GetSuitFrameByRare(row->rare));
+    onUpdateImg(Img_Icon, row->icon);
+    onUpdateTxt(Txt_Name, row->name);
+  }
+
+  void DoSelect() {
+    if (Selected(kSelectedSuitKey, data)) return;
+    TD::val.Set(kSelectedSuitKey, data);
+    UINotifyMgr::Broadcast(Events::UpdateSlectedStatusSuitLevelUp);
+  }
+
+  void UpdateSelectedStatus() { onUpdateState_ShowOrHide(Img_Selected, Selected(kSelectedSuitKey, data)); }
+};
+
+}  // namespace
+
+void RegisterItemSuitCells(UIHandler& handlers) {
+  handlers.Panel<UIBinderItemSuitEffect>(UIPanelType::ItemSuitEffect);
+  using Part = UIBinderItemSuitPart;
+  handlers.Panel<Part>(UIPanelType::ItemSuitPart).On(Part::Btn_Detail, &Part::ShowDetail);
+  handlers.Panel<UIBinderItemCurrentSuits>(UIPanelType::ItemCurrentSuits);
+  using Paper = UIBinderItemSuitPaper;
+  handlers.Panel<Paper>(UIPanelType::ItemSuitPaper)
+      .On(Paper::BtnSelected, &Paper::DoSelected)
+      .Listen(Events::UpdateSlectedStatusBySelectSuitPaperSuit, &Paper::UpdateSelectedStatus);
+  using Suit = UIBinderItemFinishedSuit;
+  handlers.Panel<Suit>(UIPanelType::ItemFinishedSuit)
+      .On(Suit::Btn_Selected, &Suit::DoSelect)
+      .Listen(Events::UpdateSlectedStatusSuitLevelUp, &Suit::UpdateSelectedStatus)
+      .OnSuccess(Events::ServerSuitLevelUp, &Suit::UpdateUI);
+}
+
+}  // namespace tavu
