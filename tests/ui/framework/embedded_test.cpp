@@ -50,15 +50,15 @@ TEST(EmbeddedPanels, LoadOnceTakeTheirDataAndCloseWithTheirHost) {
   EXPECT_FALSE(UILinker::LoadUI4ChildHolder(UIPanelType::MailMain));
 }
 
+// On the content's own recipe cell, whose slot 2 is its name.
 class Paper : public ItemBinder<int> {
-  void Refresh() override { onUpdateTxt(1, data); }
+  void Refresh() override { onUpdateTxt(2, data); }
 };
 
 TEST(EmbeddedPanels, APooledItemComesBackFromItsListAsAPanelOfItsOwn) {
   StartUi();
   gui::AddLibrary(R"(<Library>
       <Template name="Shelf"><Box panel="Test"><List slot="1" item="ItemSuitPaper" columns="2" h="200"/></Box></Template>
-      <Template name="UI_ItemSuitPaper"><Box panel="ItemSuitPaper" size="100 60"><Text slot="1"/></Box></Template>
     </Library>)");
   StandInPanels standIns;
   standIns.Put(UIPanelType::Test);
