@@ -443,17 +443,37 @@ class UIBinderItemMeltingExchangeEquip final : public ItemBinder<Ref<Goods>> {
   enum Event { Btn_ExchangeEquipEvt = 1 };
 
   void Refresh() override {
-    if (!data || !data->item) return;
-    onUpdateSonItem(SonItem_Equip, data->item);
-    const auto& costs = data->Cost.Costs();
-    onUpdateTxt(Txt_MeltingCost, costs.empty() ? 0 : costs.front()->Value);
-    const Ref<Equipment> piece = data->item.As<Equipment>();
-    onUpdateState_ShowOrHide(Img_New, piece && !UIFeatureChara_Equip::GetCurHigherEquips({piece}).empty());
     onUpdateName(Btn_ExchangeEquip, MessageId{4555});
+    if (!data || !data->item) return;
+    const Ref<Equipment> piece = data->item.As<Equipment>();
+    onUpdateState_ShowOrHide(Img_New, piece && UIFeatureBag::isBetterEquip(piece->Id, piece->Score()));
+    onUpdateSonItem(SonItem_Equip, data->item);
+    const int price = Price();
+    onUpdateTxt(Txt_MeltingCost, price == 0 ? DataParserHelper::getMessage(kFree)
+                                            : DataParserHelper::getMessage(kPrice) + ToText(price));
   }
 
   void OnExchangeEquipButton() {
-    if (data) Protocol_character::BuyMeltingShop(data->Id);
+    if (!data) return;
+    if (UIFeatureCommon::GetItemCount(ENUM_CONDITION_MELTING_MONEY) < Price()) {
+      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kTooFewCinders), 640, 3000);
+      AudioManager::Instance().PlayUISE(kEmptySound);
+      return;
+    }
+    Protocol_character::BuyMeltingShop(data->Id);
+    GuideNext("MeltingShop", "Btn_SecondEquip");
+    AudioManager::Instance().PlayUISE(kBuySound);
+  }
+
+ private:
+  static constexpr MessageId kTooFewCinders{4374}, kPrice{4356};
+  // The shared "free" text speaks of quick battles.
+  static constexpr MessageId kFree{206004};
+  static constexpr int kBuySound = 910007;
+
+  int Price() const {
+    const auto& costs = data->Cost.Costs();
+    return costs.empty() ? 0 : costs.front()->Value;
   }
 };
 
