@@ -3,7 +3,7 @@ import gear
 import roster
 from buffs import buff, buff_files, stat
 
-STEPS, FEATHER, WING_ITEM = 12, 2310001, 2300000
+STEPS, FEATHER, WING_ITEM = 12, 331001, 2300000
 ELF_IDS = [elf.id for elf in roster.ELVES]
 # A wing's stat, its buff and what the buff raises, by type.
 KINDS = {

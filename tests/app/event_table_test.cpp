@@ -43,7 +43,6 @@ constexpr Awaited kAwaitingHearer[] = {
     {"game_platform_logout", "login"},
     {"game_quest_complete", "activity"},
     {"game_quest_update", "character"},
-    {"ui_select_wings_type", "bag"},
 };
 constexpr Awaited kAwaitingSender[] = {
     {"ChangeChatMode_ChatMain", "social"},     {"HideCommonTopAndBottom_InBattleMain", "maze"},
@@ -89,11 +88,25 @@ constexpr std::string_view kHeardByNobody[] = {
 };
 /// Heard, though no code raises them: nothing does, or only a template or a server notice names them.
 constexpr std::string_view kRaisedByNobody[] = {
-    "UpdateUI_EquipedEquipment", "u2u_hero_model_click",       "u2u_hero_model_drag",
-    "u2u_hero_model_dragend",    "UpdateUI_DetailEquip_Chara", "*_UIScene-Exit",
-    "LeaveMaze_InBattleMain",    "UW_Battle-HPInfo",           "UW_Bubble-Info",
-    "game_disable_ui",           "ui_click_fight_boss",        "ui_click_skill_auto",
+    "UpdateUI_EquipedEquipment",
+    "u2u_hero_model_click",
+    "u2u_hero_model_drag",
+    "u2u_hero_model_dragend",
+    "UpdateUI_DetailEquip_Chara",
+    "*_UIScene-Exit",
+    "LeaveMaze_InBattleMain",
+    "UW_Battle-HPInfo",
+    "UW_Bubble-Info",
+    "game_disable_ui",
+    "ui_click_fight_boss",
+    "ui_click_skill_auto",
     "CloseUI_BuyInventoryProps",
+    "u2u_elf_model_drag",
+    "u2u_elf_model_dragend",
+    "u2u_elf_model_drag_curr",
+    "u2u_elf_model_dragend_curr",
+    "u2u_elf_model_drag_next",
+    "u2u_elf_model_dragend_next",
 };
 
 /// Calls that raise the event they are given, that listen to it, and that stop listening.

@@ -9,7 +9,8 @@ namespace {
 
 using server::ErrorCode;
 
-constexpr int kFeather = 2310001;
+constexpr int kFeather = 331001;
+constexpr int kElvesOpen = 30;
 
 Ref<wing_info> Wing(int type) { return DataStorage::Instance().my_wing_info_arr.Find(&wing_info::wing_type, type); }
 
@@ -19,6 +20,10 @@ TEST(WingServer, ANewCharacterWearsTheFirstWingAndWearsOnlyWhatItOwns) {
   ASSERT_TRUE(Wing(1));
   EXPECT_EQ(Wing(1)->inner_level, 1);
   EXPECT_EQ(Wing(1)->slot, 8);
+  Protocol_character::WingEquip(0);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "the elves aren't open yet";
+  EXPECT_EQ(Wing(1)->slot, 8);
+  server.Arrange([](server::Player me) { me.SetLevel(kElvesOpen); });
 
   Protocol_character::WingEquip(2);
   EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "not owned";
@@ -41,6 +46,13 @@ TEST(WingServer, ANewCharacterWearsTheFirstWingAndWearsOnlyWhatItOwns) {
 TEST(WingServer, AStepIsChargedOnceAndTheHighestStepIsTheLast) {
   LiveServer server;
   server.EnterNewCharacter();
+  server.Arrange([](server::Player me) { me.Give(kFeather, 10); });
+  Protocol_character::WingUpgrade(1);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "the elves aren't open yet";
+  server.Arrange([](server::Player me) {
+    me.Pay(kFeather, 10);
+    me.SetLevel(kElvesOpen);
+  });
   Protocol_character::WingUpgrade(1);
   EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotEnough)) << "no feathers";
   EXPECT_EQ(Wing(1)->inner_level, 1);

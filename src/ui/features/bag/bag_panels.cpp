@@ -42,6 +42,8 @@ void RegisterBag(UIHandler& handlers) {
   RegisterDetailProp_Bag(handlers);
   RegisterPropSell(handlers);
   RegisterOnHookSetting(handlers);
+  RegisterWingsShow(handlers);
+  RegisterWingsLevelUp(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   AddJumpRoute(Jump::Constellation, [](int) { return ToConstellation(); });

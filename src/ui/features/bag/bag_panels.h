@@ -11,6 +11,8 @@ void RegisterBagMain(UIHandler& handlers);
 void RegisterDetailProp_Bag(UIHandler& handlers);
 void RegisterPropSell(UIHandler& handlers);
 void RegisterOnHookSetting(UIHandler& handlers);
+void RegisterWingsShow(UIHandler& handlers);
+void RegisterWingsLevelUp(UIHandler& handlers);
 /// The replies that the bag's shared requests get, open or not.
 void RegisterBagRequests(UIHandler& handlers);
 
