@@ -1,4 +1,4 @@
-"""The maze: its floors, the kinds of room and what stands in them, and the monsters met there (docs/maze.md)."""
+"""The maze: its floors, resets, exploration chests, the kinds of room and what stands in them, and the monsters met there (docs/maze.md)."""
 
 MAZE_KIND = 7
 TEMPLATE_ID = 31
@@ -39,6 +39,15 @@ FIGHTERS = [(8001, 103, 1, "Lair Boar"), (8002, 101, 1, "Lair Slime"), (8003, 10
 # Monster rows: id, group, level, boss.
 MONSTERS = [(1, "8001,8002", 1, 0), (2, "8003,8004", 3, 0), (3, "8005", 5, 1)]
 
+# Resets of a floor: free ones a day (daily limit 1064), then bought ones (1264) at a price in diamonds up to each
+# purchase of the day.
+FREE_RESETS, RESET_LIMIT, RESET_PURCHASE = 2, 1064, 1264
+RESET_PRICES = {2: 20, 5: 50}
+DIAMOND = 2
+# The chests earned by opening a floor's rooms: the rooms to open and what each gives.
+ROOMS_OPENED, MAZE_ROOM_TASK = 460, 17
+CHESTS = [(6, "(1,500)&(2,10)"), (9, "(1,800)&(2,15)"), (12, "(1,1200)&(2,30)")]
+
 
 def fighter(id, monster, level, name):
     return {"id": id, "monster_id": monster, "stat_id": 0, "name": name, "level": level, "player_level": level,
@@ -73,3 +82,14 @@ def generate():
         {"id": id, "chapter": 1, "monster_group": group, "monster_level": level, "power": 400 * level, "is_boss": boss,
          "name": f"Maze monsters {id}"} for id, group, level, boss in MONSTERS]
     yield "tables/boss_config/maze.json", [fighter(*row) for row in FIGHTERS]
+    yield "tables/dailyrefresh_config/maze.json", [
+        {"id": RESET_LIMIT * 100, "module": RESET_LIMIT, "is_vip": 0, "num": FREE_RESETS}]
+    yield "tables/dailycost_config/maze.json", [
+        {"id": RESET_PURCHASE * 100 + n, "module": RESET_PURCHASE, "times": times, "cost": f"{DIAMOND}*{price}",
+         "award": "0"} for n, (times, price) in enumerate(RESET_PRICES.items())]
+    yield "tables/task_config/maze.json", [
+        {"id": 17000 + n, "type": MAZE_ROOM_TASK, "icon": "", "name": f"Explorer's Chest {n}", "chapter": 1,
+         "task_desc": f"Open {rooms} rooms of a floor.", "level": 1, "condition_type": ROOMS_OPENED,
+         "condition_num": rooms, "condition": "", "award": award, "award_desc": "", "item_id": 0, "item_num": 0,
+         "pre_task_id": 0, "pre_condition_task_id": 0, "point": 0, "order": n, "ui_layer": 0, "ui_layer_arg": 0}
+        for n, (rooms, award) in enumerate(CHESTS, 1)]

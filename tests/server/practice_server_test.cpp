@@ -198,11 +198,14 @@ TEST(PracticeServer, DailyCountersResetAtFiveInTheMorning) {
 
 TEST(PracticeServer, EveryPlayerMeetsARivalOfItsOwnInTheMaze) {
   LiveServer server;
+  const auto reachTheMaze = [](server::Player me) { me.SetLevel(20); };
   server.EnterNewCharacter("Grimble");
+  server.Arrange(reachTheMaze);
   Protocol_character::MazeGetInfo();
   EXPECT_EQ(AwaitReplies(), 0);
   for (const char* name : {"Ann", "Bob"}) {
     server.Enter(server.CreateCharacter(name));
+    server.Arrange(reachTheMaze);
     Protocol_character::MazeGetInfo();
     EXPECT_EQ(AwaitReplies(), 0) << name;
   }

@@ -147,8 +147,8 @@ TEST_F(BattleMainPanel, EveryFixedWordIsInItsPlace) {
 TEST_F(BattleMainPanel, TheMazesMissingPanelsAndSweepTellThePlayer) {
   UIHudText_ValsChangeTip::Instance().isEnable = true;
   UIHolder& view = OpenPanel(UIPanelType::BattleMain);
-  // Resources, record, defence; then a sweep with no move to spend.
-  for (const int button : {12, 15, 16, 19}) {
+  // Record, defence; then a sweep with no move to spend.
+  for (const int button : {15, 16, 19}) {
     UIHub::CloseUI(UIPanelType::Tip_StrsChange);
     StepFrames(2);
     Click(view, button);

@@ -34,7 +34,7 @@ class BattleMazeMenuTest : public ModeTest {
  protected:
   void SetUp() override {
     StartUi();
-    Play();
+    Play(ReachTheMaze);
     PrototypeStorage::Instance().dict_guide_config.Clear();
     OpenPanel(UIPanelType::BattleMain);
   }
@@ -156,14 +156,19 @@ TEST_F(BattleMazeMenuTest, ARoomObjectWhosePanelIsMissingSaysSo) {
   ASSERT_TRUE(GoTo(kCamp));
   const auto battle = UIHub::GetFirstBinder<UIBinderBattleMain>(UIPanelType::BattleMain);
   DataStorage::Instance().my_character_maze_info->pvp_mode = 0;
-  // A chest, a gamble, the camp's shop, the next floor's door, and a raid made in peace.
-  for (const int type : {14, 5, 55, 57, 2}) {
+  // A chest, a gamble, the camp's shop, and a raid made in peace.
+  for (const int type : {14, 5, 55, 2}) {
     UIHub::CloseUI(UIPanelType::Tip_StrsChange);
     StepFrames(2);
     UINotifyMgr::Broadcast(Events::GameInteractMazeObject, type);
     EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange)) << type;
     EXPECT_EQ(TD::val.Get<int>("ObjectType_InMazeRoom"), type);
   }
+  // The stair down opens the floor's resources on the way down, whatever the menu's button asked for before.
+  TD::val.Set("MazeResourceMode", 1);
+  UINotifyMgr::Broadcast(Events::GameInteractMazeObject, 57);
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::MazaResources));
+  EXPECT_FALSE(TD::val.Contains("MazeResourceMode"));
 }
 
 TEST_F(BattleMazeMenuTest, ARoomFightHasItsOwnSpeedAndAWinShowsTheRoomsLootButNotTheGuardians) {

@@ -65,7 +65,7 @@ class ChapterMapInPlay : public ModeTest {
  protected:
   void SetUp() override {
     StartUi();
-    Play();
+    Play(ReachTheMaze);
   }
 
   struct Lessons : Tracked {

@@ -26,7 +26,7 @@ class MazeGuideTest : public ModeTest {
  protected:
   void SetUp() override {
     StartUi();
-    Play();
+    Play(ReachTheMaze);
     PrototypeStorage::Instance().dict_guide_config.Clear();
   }
 

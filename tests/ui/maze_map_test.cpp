@@ -30,7 +30,7 @@ class MazeMapTest : public ModeTest {
  protected:
   void SetUp() override {
     StartUi();
-    Play();
+    Play(ReachTheMaze);
     PrototypeStorage::Instance().dict_guide_config.Clear();
     ASSERT_TRUE(Enter(GameModeType::MazeAdventure, kFirstFloor));
     ASSERT_TRUE(GoTo(kLair));

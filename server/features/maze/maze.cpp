@@ -3,6 +3,8 @@
 #include "data/conditions/data_parser_helper.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
+#include "server/features/common/daily_limits.h"
+#include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
@@ -16,6 +18,15 @@ constexpr int kLastRound = 3;
 constexpr const char* kRoomLoot = "(1,150)&(310001,2)";
 constexpr const char* kRivalName = "Grimble";
 constexpr int kRivalCareer = 2;
+constexpr int kMazeSystem = 52;
+constexpr int kFreeResets = 1064, kPaidResets = 1264;
+constexpr int kMazeRoomTask = 17;
+
+/// The campaign chapter of the player's stage; the first before any.
+int ChapterReached(Request& request, Player me) {
+  const Ref<stage_config> stage = request.tables.dict_stage_config.Get(me.Info().stage);
+  return stage ? std::max(stage->chapter_id, 1) : 1;
+}
 
 const maze_map_config& FloorOf(Request& request, int id) {
   return *Require(request.tables.dict_maze_map_config.Get(id), "There is no such maze floor.");
@@ -82,6 +93,13 @@ void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
     if (type == kRobRoom) AddRobTarget(request, me, room);
   }
   maze.current_maze = floor.id;
+  maze.maze_level = std::max(maze.maze_level, floor.level);
+  maze.room_opened = 1;
+  // The exploration chests are earned afresh on each floor.
+  me.Rows<task_info>().RemoveIf([&](const task_info& record) {
+    const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
+    return task && task->type == kMazeRoomTask;
+  });
   maze.current_index = floor.start_point;
   maze.current_enter = kCentre;
   maze.boss_clear = 0;
@@ -119,6 +137,7 @@ void RecoverMoves(Request& request, character_maze_info& maze) {
 
 void MazeGetInfo(Request& request) {
   const Player me = request.Me();
+  RequireSystemOpen(request, me, kMazeSystem);
   character_maze_info& maze = me.One<character_maze_info>();
   if (maze.current_maze == 0) {
     const auto first =
@@ -136,6 +155,7 @@ maze_room_info& RoomOf(Player me, int index) {
 
 void MazeRoomOpen(Request& request, int index, int enter) {
   const Player me = request.Me();
+  RequireSystemOpen(request, me, kMazeSystem);
   character_maze_info& maze = me.One<character_maze_info>();
   const maze_map_config& floor = FloorOf(request, maze.current_maze);
   maze_room_info& room = RoomOf(me, index);
@@ -192,16 +212,38 @@ void RobEndBattle(Request& request, int id, int row, const std::string& attack_l
   SendRooms(request, me);
 }
 
-/// The way down: once the guardian has fallen, the next floor is laid out afresh.
-void MazeRefresh(Request& request, int /*use_diamond*/, int next_stage_id) {
+/// A fresh layout of a floor reached before, the current one among them: free while the day's free resets last, then
+/// for diamonds. The floor below the deepest reached opens once its guardian has fallen, for nothing.
+void MazeRefresh(Request& request, int use_diamond, int next_stage_id) {
   const Player me = request.Me();
-  const character_maze_info& maze = me.One<character_maze_info>();
-  Require(maze.boss_clear >= 1, "The guardian of this floor still stands.");
+  RequireSystemOpen(request, me, kMazeSystem);
+  character_maze_info& maze = me.One<character_maze_info>();
   const maze_map_config& next = FloorOf(request, next_stage_id);
-  Require(next.level == FloorOf(request, maze.current_maze).level + 1, "That floor is not the next one down.");
+  const maze_map_config& here = FloorOf(request, maze.current_maze);
+  if (next.level > maze.maze_level) {
+    Require(next.level == maze.maze_level + 1 && here.level == maze.maze_level, "That floor is not the next one down.");
+    Require(maze.boss_clear >= 1, "The guardian of this floor still stands.");
+    Require(next.chapter <= ChapterReached(request, me), "Clear more of the campaign to go down there.");
+  } else if (FreeUsesLeft(request, me, kFreeResets) > 0) {
+    me.Give(kFreeResets, 1);
+  } else {
+    Require(use_diamond == 1, "No free resets are left today.");
+    PayDailyPurchase(request, me, kPaidResets);
+  }
   for (const Ref<rob_target_info>& raid : me.Rows<rob_target_info>()) raid->over_time = request.now.ToString();
   BuildFloor(request, me, next);
   SendRooms(request, me);
+}
+
+/// Peace, or prey open to raids: only on a floor that allows raiding.
+void MazeSetPvp(Request& request, int pvp) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kMazeSystem);
+  Require(pvp == 0 || pvp == 1, "There is no such mode.", ErrorCode::BadRequest);
+  character_maze_info& maze = me.One<character_maze_info>();
+  Require(pvp == 0 || FloorOf(request, maze.current_maze).pvp > 0, "This floor can't be raided.");
+  maze.pvp_mode = pvp;
+  request.SendMine<character_maze_info>();
 }
 
 void RobGetLog(Request& request) { request.SendMine<rob_result_info>(); }
@@ -214,6 +256,7 @@ void RegisterMaze(Features& features) {
   features.On("MazeRoomEndBattle", MazeRoomEndBattle);
   features.On("RobEndBattle", RobEndBattle);
   features.On("MazeRefresh", MazeRefresh);
+  features.On("MazeSetPvp", MazeSetPvp);
   features.On("RobGetLog", RobGetLog);
 }
 

@@ -61,7 +61,7 @@ void KillSide(int team) {
 class MazeTest : public ModeTest {
  protected:
   void SetUp() override {
-    Play();
+    Play(ReachTheMaze);
     NotifyMgr::AddListener<int>(Events::ServerMazeRoomEndBattle, &listener_, [this](int code) {
       if (code == 0) ++reports_;
     });

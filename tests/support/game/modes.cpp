@@ -6,6 +6,11 @@
 
 namespace tavu {
 
+void ModeTest::ReachTheMaze(server::Player me) {
+  constexpr int kMazeLevel = 20;
+  me.SetLevel(kMazeLevel);
+}
+
 bool ModeTest::Enter(GameModeType type, int stageId, int opponentId, std::string arg) {
   GameManager::SetNextGameMode(type, stageId, opponentId, std::move(arg));
   return StepUntil([type] { return GameRoot::CurrentModeType() == type && Current()->LevelStarted(); }, 60);

@@ -16,6 +16,8 @@ namespace tavu {
 ///     EXPECT_EQ(Reports(StageKind::SkyTower).size(), 1u);
 class ModeTest : public CampaignTest {
  protected:
+  /// Raises the character to where the maze opens: `Play(ReachTheMaze)`.
+  static void ReachTheMaze(server::Player me);
   /// Queues the mode as a panel would and plays until its opening is over. False if it never is.
   [[nodiscard]] static bool Enter(GameModeType type, int stageId, int opponentId = 0, std::string arg = {});
   [[nodiscard]] static Handle<GameModeBase> Current() { return GameRoot::CurrentGameMode(); }

@@ -143,11 +143,15 @@ void GameModeMazeAdventure::OnGetMazeInfo() {
   SetGameStart(true);
   NotifyMgr::RemoveListeners(Events::ServerMazeGetInfo, this);
   GameInitComplete();
+  if (offerPending_) AddJob(GameModeJobType::MazeRefreshJob, MazeRefreshJob());
 }
 
 void GameModeMazeAdventure::RegisterEvents() {
   GameModeBase::RegisterEvents();
-  NotifyMgr::AddListener<int>(Events::ServerMazeRefresh, this, [this](int) { OnMazeResetCallback(); });
+  // A refused reset leaves the floor as it was: nothing to choose.
+  NotifyMgr::AddListener<int>(Events::ServerMazeRefresh, this, [this](int code) {
+    if (code == 0) OnMazeResetCallback();
+  });
 }
 
 void GameModeMazeAdventure::UnRegisterEvents() {
@@ -387,7 +391,10 @@ Routine GameModeMazeAdventure::TransLevelJob(Handle<GameModeBase> /*fromGame*/) 
 
 // A floor reset
 
-void GameModeMazeAdventure::OnMazeResetCallback() { AddJob(GameModeJobType::MazeRefreshJob, MazeRefreshJob()); }
+void GameModeMazeAdventure::OnMazeResetCallback() {
+  offerPending_ = true;
+  AddJob(GameModeJobType::MazeRefreshJob, MazeRefreshJob());
+}
 
 Routine GameModeMazeAdventure::MazeRefreshJob() {
   constexpr float kShowAfter = 2;
@@ -396,6 +403,7 @@ Routine GameModeMazeAdventure::MazeRefreshJob() {
     co_await NextFrame();
     waited += Time::Delta();
   }
+  offerPending_ = false;
   if (TD::val.Get<bool>(kRefreshHadItemsKey)) {
     TD::val.Set(kRefreshHadItemsKey, false);
     co_return;
@@ -406,6 +414,7 @@ Routine GameModeMazeAdventure::MazeRefreshJob() {
 
 void GameModeMazeAdventure::Release() {
   GameModeBase::Release();
+  offerPending_ = false;
   currentRoom_ = nullptr;
   roomConfig_ = nullptr;
   roomInfo_ = nullptr;

@@ -153,6 +153,9 @@ class GameModeMazeAdventure final : public GameModeBase {
   int nextRoomIndex_ = 0;
   int enterRoomDir_ = 0;
   bool fromGround_ = true;
+  /// A reset's offer of the plunder mode is due; the mode's restart on the new floor stops its timer, so entering
+  /// the floor starts it again.
+  bool offerPending_ = false;
   MazeRoomDir destPortalDir_ = MazeRoomDir::None;
   float interactTime_ = 0;
   Handle<Character> interactObject_;

@@ -28,6 +28,57 @@ Ref<maze_map_config> GetMazeMapConfig() {
   return maze ? PrototypeStorage::Instance().dict_maze_map_config.Get(maze->current_maze) : nullptr;
 }
 
+Ref<maze_map_config> GetMazeMapConfig(int mazeid) {
+  return PrototypeStorage::Instance().dict_maze_map_config.Get(mazeid);
+}
+
+Ref<maze_map_config> GetMazeMapConfigByFloor(int level) {
+  return PrototypeStorage::Instance().dict_maze_map_config.Find(
+      [level](const maze_map_config& row) { return row.level == level; });
+}
+
+std::vector<Ref<maze_map_config>> GetMazes() {
+  std::vector<Ref<maze_map_config>> floors;
+  for (const Ref<maze_map_config>& row : PrototypeStorage::Instance().dict_maze_map_config) floors.push_back(row);
+  return floors;
+}
+
+std::vector<Ref<maze_map_config>> GetMazesByChapter(int chapter) {
+  std::vector<Ref<maze_map_config>> floors = GetMazes();
+  std::erase_if(floors, [chapter](const Ref<maze_map_config>& row) { return row->chapter != chapter; });
+  return floors;
+}
+
+int GetMaxChapter() {
+  int most = 1;
+  for (const Ref<maze_map_config>& row : PrototypeStorage::Instance().dict_maze_map_config)
+    most = std::max(most, row->chapter);
+  return most;
+}
+
+int GetCurrentChapter() {
+  const Ref<maze_map_config> floor = GetMazeMapConfig();
+  return floor ? floor->chapter : 1;
+}
+
+Ref<maze_monster_config> GetMazeMonsterConfig(int id) {
+  return PrototypeStorage::Instance().dict_maze_monster_config.Get(id);
+}
+
+Ref<maze_object_config> GetMazeObjectConfigByMazeObjectType(int type) {
+  return PrototypeStorage::Instance().dict_maze_object_config.Find(
+      [type](const maze_object_config& row) { return row.type == type; });
+}
+
+Ref<rob_result_info> GetRobResultInfoByRobTargetInfoId(int id) {
+  return DataStorage::Instance().my_rob_result_info_arr.Find(&rob_result_info::rob_id, id);
+}
+
+int GetCurrentFloor() {
+  const Ref<maze_map_config> floor = GetMazeMapConfig();
+  return floor ? floor->level : 1;
+}
+
 Ref<rob_target_info> GetCurrentRoomRobTargetInfo() {
   const DataStorage& store = DataStorage::Instance();
   if (!store.my_character_maze_info) return nullptr;

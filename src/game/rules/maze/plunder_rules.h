@@ -10,6 +10,9 @@ namespace tavu {
 
 class Item;
 struct maze_map_config;
+struct maze_monster_config;
+struct maze_object_config;
+struct rob_result_info;
 struct maze_shop_config;
 struct rob_target_info;
 
@@ -21,6 +24,26 @@ inline constexpr int DefensiveMaxUnit = 7;
 std::vector<Ref<Item>> GetItemsByIdAndNumString(std::string_view loot);
 /// That of the player's current floor; may be empty.
 Ref<maze_map_config> GetMazeMapConfig();
+/// The floor of that id; may be empty.
+Ref<maze_map_config> GetMazeMapConfig(int mazeid);
+/// The first floor of that number, in table order; may be empty.
+Ref<maze_map_config> GetMazeMapConfigByFloor(int level);
+/// Every floor, in table order.
+std::vector<Ref<maze_map_config>> GetMazes();
+/// The floors of that chapter, in table order.
+std::vector<Ref<maze_map_config>> GetMazesByChapter(int chapter);
+/// The highest chapter of any floor; at least 1.
+int GetMaxChapter();
+/// The chapter of the player's current floor; 1 when it has none.
+int GetCurrentChapter();
+/// The number of the player's current floor; 1 when it has none.
+int GetCurrentFloor();
+/// May be empty.
+Ref<maze_monster_config> GetMazeMonsterConfig(int id);
+/// The first object row of that kind, in table order; may be empty.
+Ref<maze_object_config> GetMazeObjectConfigByMazeObjectType(int type);
+/// The player's raid on that target; may be empty.
+Ref<rob_result_info> GetRobResultInfoByRobTargetInfoId(int id);
 /// The raid on the room that the player is in, found by the room; may be empty.
 Ref<rob_target_info> GetCurrentRoomRobTargetInfo();
 /// The raid on that room of the floor; may be empty.

@@ -3,10 +3,14 @@
 #include "engine/core/text.h"
 #include "game/player/system_unlock_ids.h"
 #include "protocol/requests.h"
+#include "ui/events.h"
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/maze/map_plunder_main.h"
+#include "ui/features/maze/maza_resources.h"
 #include "ui/features/maze/maze_monster.h"
+#include "ui/features/maze/open_chest.h"
+#include "ui/features/maze/select_maze.h"
 
 namespace tavu::UIFeatureCommon {
 namespace {
@@ -30,6 +34,9 @@ namespace tavu {
 void RegisterMaze(UIHandler& handlers) {
   RegisterMapPlunderMain(handlers);
   RegisterMazeMonster(handlers);
+  RegisterSelectMaze(handlers);
+  RegisterMazaResources(handlers);
+  handlers.Listen(Events::GameInteractMazeObject, UIFeaturePlunder::OpenChest);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   AddJump(Jump::Maze_Shop, [](int, bool) { JumpToMaze(); });

@@ -107,7 +107,7 @@ class UIBinderBattleMain final : public UIBinder {
   void ShowFightRecord();
   void SweepAll();
   /// The player has touched the room's object of that type.
-  void OpenChest(int type);
+  void MazeFarmCallBack();
 
   // The maze menu and its fights (battle_main_maze_menu.cpp)
   void UpdateMazeMove();

@@ -26,6 +26,7 @@
 #include "game/rules/common/time_text.h"
 #include "game/rules/guide_state.h"
 #include "game/rules/maze/plunder_rules.h"
+#include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "shell/game_manager.h"
 #include "ui/events.h"
@@ -47,10 +48,9 @@ constexpr MessageId kPrey{10248};
 constexpr MessageId kNoPurchasesLeft{4249};
 constexpr MessageId kFightLost{10108};
 constexpr MessageId kNoMovesToSweep{9228}, kAllRoomsOpen{9267};
-constexpr MessageId kRaidsNeedPrey{10276}, kTimes{4357};
 constexpr int kSweepTipWidth = 560;
 constexpr char kDefensiveDot[] = "80", kFightRecordDot[] = "81", kMazeResourcesDot[] = "103";
-constexpr int kResourcesLesson = 19, kMapLesson = 55, kDefenceLesson = 20, kNextFloorLesson = 30;
+constexpr int kResourcesLesson = 19, kMapLesson = 55, kDefenceLesson = 20;
 constexpr int kPreyMode = 1;
 constexpr int kBoughtAtOnce = 5;
 constexpr int kWinSound = 100006;
@@ -222,94 +222,14 @@ void UIBinderBattleMain::SweepAll() {
     UIHudText_ValsChangeTip::Instance().Show(Message(kAllRoomsOpen), kSweepTipWidth);
     return;
   }
-  // This version's server doesn't sweep.
-  ShowTip(Messages::kNotInThisVersion);
+  Protocol_character::MazeFarm();
+  ProtocolManager::SetHttpCallback(this, [this] { MazeFarmCallBack(); });
 }
 
-void UIBinderBattleMain::OpenChest(int type) {
-  const DataStorage& store = DataStorage::Instance();
-  const Ref<character_maze_info>& maze = store.my_character_maze_info;
-  const Ref<maze_room_info> room = maze ? store.dict_maze_room_info.Get(maze->current_index) : nullptr;
-  if (!room) return;
-  TD::val.Set("ObjectType_InMazeRoom", type);
-  UIPanelType panel = UIPanelType::None;
-  switch (type) {
-    case ENUM_MAZE_OBJECT_TYPE_ROOM_ROB:
-      if (maze->pvp_mode != kPreyMode) return ShowTip(kRaidsNeedPrey);
-      TD::obj.Remove("TargetInfo_InPlunderChara");
-      if (const Ref<rob_target_info> target = UIFeaturePlunder::GetCurrentRoomRobTargetInfo()) {
-        TD::obj.Set("TargetInfo_InPlunderChara", target);
-        TD::val.Set("PlunderCharaMode_InStarPlunder", 1);
-        panel = UIPanelType::PlunderedChara;
-      } else {
-        panel = UIPanelType::PlunderDoor;
-      }
-      break;
-    case ENUM_MAZE_OBJECT_TYPE_ROOM_SHOP:
-      panel = UIPanelType::MazeShop;
-      break;
-    case ENUM_MAZE_OBJECT_TYPE_ROOM_GAMBLE_1:
-      panel = UIPanelType::MazeGameble1;
-      break;
-    case ENUM_MAZE_OBJECT_TYPE_ROOM_GAMBLE_2:
-      panel = UIPanelType::MazeGameble2;
-      break;
-    case ENUM_MAZE_OBJECT_TYPE_ROOM_GAMBLE_3:
-      panel = UIPanelType::MazeGameble3;
-      break;
-    case ENUM_MAZE_OBJECT_TYPE_ROOM_GOBLIN:
-      panel = UIPanelType::MazeGoblin;
-      break;
-    case 11:
-    case 12:
-    case 13:
-    case 19:
-      panel = UIPanelType::MazeNeedKeyChest;
-      break;
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-      panel = UIPanelType::MazeNormalChest;
-      break;
-    case ENUM_MAZE_OBJECT_TYPE_ROOM_LOOT: {
-      // Looted where it lies, with no panel.
-      Protocol_character::MazeRoomLoot(maze->current_index);
-      if (GameRoot::ModeInSlot(GameModeType::MazeAdventure))
-        GameModeMazeAdventure::Instance().RemoveCenterObject(false);
-      std::vector<std::string> lines;
-      for (const Ref<Item>& item : UIFeaturePlunder::GetItemsByIdAndNumString(room->loot)) {
-        lines.push_back(item->Name + Message(kTimes) + ToText(item->Stack));
-      }
-      UIHudText_ValsChangeTip::Instance().Show(lines, gui::TextAnchor::MiddleCenter);
-      return;
-    }
-    case ENUM_MAZE_OBJECT_TYPE_ROOM_MONSTER:
-    case ENUM_MAZE_OBJECT_TYPE_ROOM_BOSS_CLEAR:
-      panel = UIPanelType::MazeMonster;
-      break;
-    case ENUM_MAZE_OBJECT_TYPE_ROOM_CAMP_BUFF:
-      panel = UIPanelType::MazeBuff;
-      break;
-    case ENUM_MAZE_OBJECT_TYPE_ROOM_CAMP_HELP:
-      panel = UIPanelType::MazeCampHelp;
-      break;
-    case ENUM_MAZE_OBJECT_TYPE_ROOM_CAMP_SHOP:
-      panel = UIPanelType::MazeCampShop;
-      break;
-    case ENUM_MAZE_OBJECT_TYPE_ROOM_BOSS_DOOR: {
-      TD::val.Remove("MazeResourceMode");
-      const Handle<Module_Guide> guide = Module_Guide::Instance();
-      if (guide && !GuideState::HasCompleted(kNextFloorLesson)) guide->GoNext("ItemMazeCurrent", "");
-      panel = UIPanelType::MazaResources;
-      break;
-    }
-    default:
-      return;
-  }
-  // The room's own panels may be missing from this version, which the player is then told.
-  if (UIFeatureCommon::CheckAvailable(panel)) UIHub::LoadUI(panel);
+void UIBinderBattleMain::MazeFarmCallBack() {
+  UpdateCurrentPos();
+  if (!TD::obj.Contains("TempBag_INCOME_MazeSweep")) TD::obj.Set("TempBag_INCOME_MazeSweep", AnyValue());
+  UIHub::LoadUI(UIPanelType::AwardNormal);
 }
 
 void UIBinderBattleMain::ShowMazeDes(MessageId message) {
@@ -497,7 +417,6 @@ void ListenMazeMenu(UIHandler& handlers, PanelRegistration<Binder>& panel) {
       .On(FightRecord, &Binder::ShowFightRecord)
       .On(Defensive, &Binder::ToDefensiveSetting)
       .On(Sweep, &Binder::SweepAll)
-      .Listen(Events::GameInteractMazeObject, &Binder::OpenChest)
       .On(MoreMoves, OnMoreMoves)
       .On(MazeFightSpeed, &Binder::AddMazeFightSpeed)
       .On(PeaceOrPrey, OnPeaceOrPrey)
