@@ -44,7 +44,7 @@ SYSTEMS = {
     16: {24: "Pet Adventures", 53: "Pet Wishes", 41: "Friends' Pets"},
     18: {11: "Demon Tower", 18: "Formations", 50: "Elite Stages"},
     20: {52: "Maze", 13: "Plunder", 86: "Maze Defence", 87: "Maze Sweep", 32: "Wings", 91: "Potions"},
-    25: {23: "Suits", 48: "Constellations", 49: "Research", 85: "World Boss", 88: "Slot Stars", 92: "Furnace Trial"},
+    25: {23: "Suits", 48: "Constellations", 49: "Research", 85: "World Boss", 84: "World Boss Sweeps", 88: "Slot Stars", 92: "Furnace Trial"},
     30: {43: "Guild War", 51: "Elves", 89: "Pet Rebirth", 93: "Prestige Arena", 401: "Emblems", 402: "Adventurer Quests"},
     40: {25: "Pet Awakening", 403: "Stamps", 404: "Stamp Temple"},
     60: {33: "Rebirth"},

@@ -8,7 +8,7 @@ STAGE = BOSS = 900001
 DRAGON = 205
 BLESSING = 911
 
-BUFFS = [buff(BLESSING, "Dragonbane", "🐲", 0, "Attack +5% against the world boss for each blessing bought today.",
+BUFFS = [buff(BLESSING, "Dragonbane ", "🐲", 0, "Attack +5% against the world boss for each blessing bought today.",
               attack(0.05), IsUnique=False, StackMax=0, source="SystemBuff", display=SPECIAL)]
 
 # What a player who missed a day's boss may still claim: free from VIP 3, else for diamonds.
@@ -25,8 +25,8 @@ def generate():
     yield "tables/world_boss_config/world_boss.json", [
         {"id": 1, "name": "Ember Dragon", "boss_id": BOSS, "start_time": "12:00", "alive_time": 60,
          "loot": gear.pairs((gear.GOLD, 2000), (gear.DIAMOND, 20)), "max_damage": 2000000, "diamond_buff": BLESSING,
-         "buff_max": 10, **FIND_BACK},
+         "buff_effect": 0.05, "buff_max": 10, **FIND_BACK},
         {"id": 2, "name": "Ember Dragon", "boss_id": BOSS, "start_time": "20:00", "alive_time": 60,
          "loot": gear.pairs((gear.GOLD, 2000), (gear.DIAMOND, 20)), "max_damage": 2000000, "diamond_buff": BLESSING,
-         "buff_max": 10, **FIND_BACK}]
+         "buff_effect": 0.05, "buff_max": 10, **FIND_BACK}]
     yield from buff_files("world_boss", BUFFS)

@@ -3,4 +3,6 @@ OPENED = {
     56,  # Stage Select
     38,  # Quick Battle
     12,  # Sky Tower
+    85,  # World Boss
+    84,  # World Boss Sweeps
 }

@@ -200,6 +200,8 @@ void WorldBossBuyBuff(Request& request, int boss_id) {
                    boss_id == kFirstBoss ? ENUM_CONDITION_DAILY_BUY_WORLD_BOSS_BUFF_1_COUNT
                                          : ENUM_CONDITION_DAILY_BUY_WORLD_BOSS_BUFF_2_COUNT);
   ++day.buff_count;
+  // The client reads a day's record only once it bears the day's date.
+  if (day.last_fight.empty()) day.last_fight = request.now.ToString();
 }
 
 /// The boss the panel shows: the running one, else the first.

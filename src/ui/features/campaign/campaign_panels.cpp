@@ -21,6 +21,9 @@ void RegisterCampaign(UIHandler& handlers) {
   RegisterItemTowerStageDetail(handlers);
   RegisterTowerAward(handlers);
   RegisterMapEvilMain(handlers);
+  RegisterWorldBoss(handlers);
+  RegisterWorldBossRank(handlers);
+  RegisterWorldBossResult(handlers);
 }
 
 void RestoreBattleCamera() {
