@@ -107,6 +107,9 @@ constexpr std::string_view kRaisedByNobody[] = {
     "u2u_elf_model_dragend_curr",
     "u2u_elf_model_drag_next",
     "u2u_elf_model_dragend_next",
+    "model_click_worldboss",
+    "model_drag_worldboss",
+    "model_dragend_worldboss",
 };
 
 /// Calls that raise the event they are given, that listen to it, and that stop listening.

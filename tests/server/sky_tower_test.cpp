@@ -12,6 +12,7 @@ using server::ErrorCode;
 using server::Player;
 
 constexpr int kFloor1Layer1 = 400001;
+constexpr int kSkyTowerLevel = 14;
 constexpr int kFloor2Layer1 = 400006;
 constexpr int kSweepTicketCount = ENUM_CONDITION_SKY_TOWER_FARM_TICKET_COUNT;
 
@@ -27,6 +28,7 @@ class SkyTower : public testing::Test {
  protected:
   void SetUp() override {
     server_.EnterNewCharacter();
+    server_.Arrange([](Player me) { me.SetLevel(kSkyTowerLevel); });
     Protocol_gm::GMJumpStage(101005);
     ASSERT_EQ(AwaitReplies(), 0);
   }

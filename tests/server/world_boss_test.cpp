@@ -14,6 +14,7 @@ using server::ErrorCode;
 using server::Player;
 
 constexpr int kFirstBoss = 1;
+constexpr int kWorldBossLevel = 25;
 
 DataStorage& Mine() { return DataStorage::Instance(); }
 
@@ -40,12 +41,33 @@ class WorldBoss : public testing::Test {
   void SetUp() override {
     SetClock(12, 5);
     server_.EnterNewCharacter();
-    server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_DIAMOND, 1000); });
+    server_.Arrange([](Player me) {
+      me.SetLevel(kWorldBossLevel);
+      me.Give(ENUM_CONDITION_DIAMOND, 1000);
+    });
     server_.Synchronise();
   }
 
   LiveServer server_;
 };
+
+TEST(WorldBossSystem, EveryActionIsRefusedUntilTheSystemOpens) {
+  SetClock(12, 5);
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](Player me) { me.Give(ENUM_CONDITION_DIAMOND, 1000); });
+  server.Synchronise();
+  const int diamonds = Diamonds();
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode::NotAllowed);
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossBattleStart(kFirstBoss); }), ErrorCode::NotAllowed);
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode::NotAllowed);
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_TRUE(Mine().my_world_boss_daily_info_arr.empty());
+
+  server.Arrange([](Player me) { me.SetLevel(kWorldBossLevel); });
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode{});
+  EXPECT_EQ(Fight(100), ErrorCode{});
+}
 
 TEST_F(WorldBoss, AFightIsPaidRankedLoggedAndCountedAgainstTheSharedHealth) {
   ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetDetail(kFirstBoss); }), ErrorCode{});
@@ -100,7 +122,10 @@ TEST_F(WorldBoss, BlessingsAreBoughtUpToTheBossesMost) {
 TEST_F(WorldBoss, AnAbsentPlayerFindsTheAwardBackOnceAtItsPrice) {
   SetClock(13, 30);
   server_.EnterNewCharacter("Latecomer");
-  server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_DIAMOND, 100); });
+  server_.Arrange([](Player me) {
+    me.SetLevel(kWorldBossLevel);
+    me.Give(ENUM_CONDITION_DIAMOND, 100);
+  });
   server_.Synchronise();
   const int diamonds = Diamonds();
   const int gold = Mine().my_character_info->gold;

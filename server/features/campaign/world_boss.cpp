@@ -3,6 +3,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "server/core/features.h"
 #include "server/features/common/daily_limits.h"
+#include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
@@ -12,6 +13,8 @@ constexpr int kWorldBossHealth = 3'000'000;
 /// The first boss keeps the first of each pair of counters, every other boss the second.
 constexpr int kFirstBoss = 1;
 constexpr std::string_view kAwardSource = "world_boss_award";
+constexpr int kWorldBossSystem = 85;
+constexpr int kWorldBossSweepSystem = 84;
 
 const world_boss_config& BossConfig(Request& request, int boss_id) {
   return *Require(request.tables.dict_world_boss_config.Get(boss_id), "There is no such world boss.");
@@ -159,8 +162,9 @@ void WorldBossGetDetail(Request& request, int boss_id) {
 
 void WorldBossBattleStart(Request& request, int boss_id) {
   const world_boss_config& config = BossConfig(request, boss_id);
-  LiveBoss(request, config);
   const Player me = request.Me();
+  RequireSystemOpen(request, me, kWorldBossSystem);
+  LiveBoss(request, config);
   PayIfCoolingDown(request, me, boss_id);
   world_boss_daily_info& day = DayOf(me, boss_id);
   day.started = 1;
@@ -181,8 +185,10 @@ void WorldBossBattleEnd(Request& request, int boss_id, int damage) {
 /// A fight without a battle, dealing the player's best blow against this boss.
 void WorldBossFarm(Request& request, int boss_id) {
   const world_boss_config& config = BossConfig(request, boss_id);
-  world_boss_info& boss = LiveBoss(request, config);
   const Player me = request.Me();
+  RequireSystemOpen(request, me, kWorldBossSystem);
+  RequireSystemOpen(request, me, kWorldBossSweepSystem);
+  world_boss_info& boss = LiveBoss(request, config);
   const int best = BestDamage(me, boss_id);
   Require(best > 0, "Fight this world boss once before sweeping it.");
   PayIfCoolingDown(request, me, boss_id);
@@ -192,8 +198,9 @@ void WorldBossFarm(Request& request, int boss_id) {
 
 void WorldBossBuyBuff(Request& request, int boss_id) {
   const world_boss_config& config = BossConfig(request, boss_id);
-  LiveBoss(request, config);
   const Player me = request.Me();
+  RequireSystemOpen(request, me, kWorldBossSystem);
+  LiveBoss(request, config);
   world_boss_daily_info& day = DayOf(me, boss_id);
   Require(day.buff_count < config.buff_max, "You hold every blessing there is today.");
   PayDailyPurchase(request, me,
@@ -216,6 +223,7 @@ const world_boss_config& ShownBoss(Request& request) {
 void WorldBossGetAward(Request& request) {
   const world_boss_config& config = ShownBoss(request);
   const Player me = request.Me();
+  RequireSystemOpen(request, me, kWorldBossSystem);
   Require(!Running(request, config) || SharedBoss(request, config)->hp_left <= 0,
           "The world boss is still here to be fought.");
   Require(

@@ -40,6 +40,7 @@ constexpr int kQuestStage = 120001;
 constexpr int kQuest = 1;
 constexpr int kQuestSlot = 2;
 constexpr int kWorldBoss = 1;
+constexpr int kWorldBossLevel = 25;
 constexpr int kFox = 301;
 constexpr int kBear = 302;
 constexpr int kTurtle = 303;
@@ -107,7 +108,7 @@ struct Ending {
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 
 void Nothing() {}
-void NoArrangement(server::Player) {}
+void OpenTheWorldBoss(server::Player me) { me.SetLevel(kWorldBossLevel); }
 void KillEnemies() {
   for (const Ref<Character>& monster : CharacterList(ActorManager::Instance().Monsters())) {
     if (!monster->IsDead()) Hit(*monster, 1e9f);
@@ -121,9 +122,9 @@ const Ending kEndings[] = {
      KillEnemies, "isBoss"},
     {"TowerLost", GameModeType::SkyTower, kFirstFloor, StageKind::SkyTower, LearnTheTowerLesson, Nothing, false,
      LoseHero, "isBoss"},
-    {"WorldBossFelled", GameModeType::WorldBoss, GameModeWorldBoss::kStageId, StageKind::WorldBoss, NoArrangement,
+    {"WorldBossFelled", GameModeType::WorldBoss, GameModeWorldBoss::kStageId, StageKind::WorldBoss, OpenTheWorldBoss,
      StartWorldBoss, true, KillEnemies, ""},
-    {"WorldBossSurvived", GameModeType::WorldBoss, GameModeWorldBoss::kStageId, StageKind::WorldBoss, NoArrangement,
+    {"WorldBossSurvived", GameModeType::WorldBoss, GameModeWorldBoss::kStageId, StageKind::WorldBoss, OpenTheWorldBoss,
      StartWorldBoss, false, LoseHero, ""},
     {"EliteWon", GameModeType::EliteFight, kEliteBand, StageKind::Elite, GivePets, ChooseTwoPets, true, KillEnemies,
      ""},
@@ -259,7 +260,10 @@ TEST_F(SkyTowerTest, ALearntLessonLeavesTheSkillsAloneAndTheBossCannotWinForADea
 
 TEST_F(ModeTest, TheWorldBossStartsFromTheSharedHealthAndItsDeathReportsWhatWasLeft) {
   AtWorldBossTime();  // A day's blessings, bought on the day of the fight.
-  Play([](server::Player me) { me.FindOrAdd(&world_boss_daily_info::boss_id, kWorldBoss).buff_count = 12; });
+  Play([](server::Player me) {
+    me.SetLevel(kWorldBossLevel);
+    me.FindOrAdd(&world_boss_daily_info::boss_id, kWorldBoss).buff_count = 12;
+  });
   StartWorldBoss();
   Ref<world_boss_info> info = DataStorage::Instance().my_world_boss_info;
   info->hp_left = info->hp_max / 4;
@@ -281,7 +285,7 @@ TEST_F(ModeTest, TheWorldBossStartsFromTheSharedHealthAndItsDeathReportsWhatWasL
 }
 
 TEST_F(ModeTest, AWorldBossWithoutItsRowEndsWithTheErrorAndReportsNothing) {
-  Play();
+  Play(OpenTheWorldBoss);
   // A fight of a known boss first, whose row the mode would otherwise fall back on.
   StartWorldBoss();
   ASSERT_TRUE(Enter(GameModeType::WorldBoss, GameModeWorldBoss::kStageId));

@@ -244,9 +244,9 @@ class UIBinderWorldBoss final : public ClosableBinder {
     const int held = today ? today->buff_count : 0;
     std::string line = DataParserHelper::getMessage(kBlessingHeld);
     if (buff) {
-      line = Replace(line, "%num%",
-                     UIFeatureCommon::GetReallBufName(buff->name) +
-                         ToText(static_cast<float>(held) * cf->buff_effect * 100.0F));
+      line = Replace(
+          line, "%num%",
+          UIFeatureCommon::GetReallBufName(buff->name) + ToText(static_cast<float>(held) * cf->buff_effect * 100.0F));
     }
     onUpdateTxt(Txt_BuffBought, line);
   }
@@ -485,7 +485,8 @@ class UIBinderWorldBoss final : public ClosableBinder {
       Tip(kFightUnderWay);
       return false;
     }
-    const Ref<SystemUnlockStatus> unlock = SystemUnlockManager::GetUnlock(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_WORLD_BOSS_FARM);
+    const Ref<SystemUnlockStatus> unlock =
+        SystemUnlockManager::GetUnlock(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_WORLD_BOSS_FARM);
     if (!unlock || !unlock->enable) {
       UIHudText_ValsChangeTip::Instance().Show(unlock ? unlock->locked_text : std::string());
       AudioManager::Instance().PlayUISE(UISound::kRefuse);

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "data/data_storage.h"
+#include "data/temp_data.h"
+#include "engine/core/time.h"
+#include "game/modes/game_mode_world_boss.h"
+#include "protocol/requests.h"
+#include "shell/notify_mgr.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/modes.h"
+#include "tests/support/server/live_server.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/events.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kFirstBoss = 1;
+constexpr int kWorldBossLevel = 25;
+enum Slot {
+  Txt_HealthRate = 10,
+  Txt_AliveRank = 12,
+  Btn_PayChallenge = 15,
+  Con_Idle = 21,
+  Con_Killed = 22,
+  Con_Escaped = 23,
+  Txt_IdleRank = 24,
+  Txt_Cooldown = 29,
+};
+
+void At(int hour, int minute) {
+  Time::StepDateFrom(DateTime(2030, 1, 2, hour, minute).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+}
+
+bool Shown(const UIHolder& view, int slot) { return view.GetObj(slot)->ActiveSelf(); }
+
+/// The world boss panel over a boss whose state the test writes into the store, as a reply would.
+class WorldBossPanelTest : public ModeTest {
+ protected:
+  void SetUp() override {
+    At(12, 5);
+    StartUi();
+    Play([](server::Player me) { me.SetLevel(kWorldBossLevel); });
+    boss_->id = kFirstBoss;
+    boss_->hp_max = 10000;
+    DataStorage::Instance().dict_world_boss_info.Set(kFirstBoss, boss_);
+  }
+
+  void TearDown() override { TD::val.Remove(kWorldBossChallengingKey); }
+
+  /// The boss's health and the player's rank, and the panel refreshed as on a reply.
+  void Tell(int health, int rank) {
+    boss_->hp_left = health;
+    const Ref<world_boss_rank_info> mine = MakeRef<world_boss_rank_info>();
+    mine->rank = rank;
+    mine->total_damage = 77;
+    DataStorage::Instance().my_world_boss_rank_info = mine;
+    NotifyMgr::Broadcast(Events::ServerWorldBossGetDetail, 0);
+    StepFrames(1);
+  }
+
+  Ref<world_boss_info> boss_ = MakeRef<world_boss_info>();
+};
+
+TEST_F(WorldBossPanelTest, ShowsHealthToOneDecimalAndRanksPastTwoHundredAsTwoHundredPlus) {
+  Tell(1234, 201);
+  UIHolder& view = OpenPanel(UIPanelType::WorldBoss);
+  for (const auto& [health, rank, rate, line] : {std::tuple(1234, 201, "12.3%", "Your damage: 77   Rank: 200+"),
+                                                 {5000, 200, "50%", "Your damage: 77   Rank: 200"},
+                                                 {9999, 1, "99.9%", "Your damage: 77   Rank: 1"}}) {
+    Tell(health, rank);
+    EXPECT_EQ(TextOf(view, Txt_HealthRate), rate) << health;
+    EXPECT_EQ(TextOf(view, Txt_AliveRank), line) << rank;
+  }
+}
+
+TEST_F(WorldBossPanelTest, AFelledOrGoneBossShowsItsOutcomeAndTheFinalRank) {
+  Tell(5000, 3);
+  UIHolder& view = OpenPanel(UIPanelType::WorldBoss);
+  Tell(0, 3);  // Felled while the window still runs.
+  EXPECT_TRUE(Shown(view, Con_Idle));
+  EXPECT_TRUE(Shown(view, Con_Killed));
+  EXPECT_FALSE(Shown(view, Con_Escaped));
+  EXPECT_EQ(TextOf(view, Txt_IdleRank), "Your damage: 77   Final rank: 3");
+
+  boss_->hp_left = 5000;
+  At(13, 0);  // Its hour is over: the next frame sees it gone.
+  StepFrames(2);
+  EXPECT_TRUE(Shown(view, Con_Escaped));
+  EXPECT_FALSE(Shown(view, Con_Killed));
+}
+
+TEST_F(WorldBossPanelTest, DuringTheCooldownThePaidButtonsShowAndAFightUnderWayIsSaid) {
+  Tell(5000, 1);
+  Protocol_activity::WorldBossBattleStart(kFirstBoss);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_activity::WorldBossBattleEnd(kFirstBoss, 100);
+  ASSERT_EQ(AwaitReplies(), 0);
+  UIHolder& view = OpenPanel(UIPanelType::WorldBoss);
+  StepFrames(1);
+  EXPECT_TRUE(Shown(view, Btn_PayChallenge));
+  EXPECT_NE(TextOf(view, Txt_Cooldown).find("can be fought again in"), std::string::npos);
+  TD::val.Set(kWorldBossChallengingKey, 1);
+  StepFrames(1);
+  EXPECT_EQ(TextOf(view, Txt_Cooldown), "A fight is already under way.");
+}
+
+}  // namespace
+}  // namespace tavu
