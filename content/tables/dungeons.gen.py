@@ -11,11 +11,11 @@ RAIDS = [
     ("Frozen Hold", "Snow", 1, ["107,107,111", "111,107,111,107", "107,111,111,107,107"], 203, 14),
     ("Burning Gate", "Volcano", 1, ["110,110,108", "108,110,110,108", "110,108,110,108,110"], 205, 20),
 ]
-# (name, land, chapter, waves, boss, level, seconds)
+# (name, land, chapter, waves, boss, level, seconds, what opens it)
 VAULTS = [
-    ("Slime Vault", "Meadow", 1, ["101,101,102", "102,103,101"], 201, 5, 120),
-    ("Bone Vault", "Desert", 2, ["106,106,109", "109,106,106,109"], 204, 12, 150),
-    ("Ember Vault", "Volcano", 2, ["110,109,110", "108,110,110,109"], 206, 18, 180),
+    ("Slime Vault", "Meadow", 1, ["101,101,102", "102,103,101"], 201, 5, 120, ""),
+    ("Bone Vault", "Desert", 2, ["106,106,109", "109,106,106,109"], 204, 12, 150, "(107>=20)"),
+    ("Ember Vault", "Volcano", 2, ["110,109,110", "108,110,110,109"], 206, 18, 180, "(110>=3)"),
 ]
 
 
@@ -39,8 +39,10 @@ def raid_rows():
 
 
 def vault_rows():
-    for number, (_, _, _, rows, _, level, seconds) in enumerate(VAULTS, 1):
-        yield {"id": stage_id(MELTING, number), "difficult": ("Easy", "Hard", "Dire")[number - 1],
+    for number, (_, _, _, rows, boss_id, level, seconds, condition) in enumerate(VAULTS, 1):
+        id = stage_id(MELTING, number)
+        yield {"id": id, "difficult": ("Easy", "Hard", "Dire")[number - 1], "icon": f"Vault_{number}",
+               "model": boss(id, boss_id, level)["monster_id"], "condition": condition,
                "power": 450 + 130 * level, "loot": gear.pairs((gear.WHETSTONE, 3 * number), (gear.STARSTONE, number)), "player_start": 2,
                "monster_spawn": spawners(rows), "limit_time": seconds, **waves(rows)}
 
@@ -49,7 +51,7 @@ def generate():
     raids = [(GUILD_RAID, number, name, key, chapter, boss_id, level)
              for number, (name, key, chapter, _, boss_id, level) in enumerate(RAIDS, 1)]
     vaults = [(MELTING, number, name, key, chapter, boss_id, level)
-              for number, (name, key, chapter, _, boss_id, level, _) in enumerate(VAULTS, 1)]
+              for number, (name, key, chapter, _, boss_id, level, _, _) in enumerate(VAULTS, 1)]
     yield "tables/stage_config/dungeons.json", [
         stage(stage_id(kind, number), name, kind, key, chapter, level, stage_id(kind, number), progress=number,
               exp=20 * level, gold=40 * level, monster_type="", monster_number="1")

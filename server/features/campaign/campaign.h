@@ -11,4 +11,7 @@ bool DropEquipment(Request& request, Player player, int loot_id, std::string_vie
 /// A boss's experience, gold, loot and equipment.
 void GiveBossRewards(Request& request, Player player, const boss_config& boss, std::string_view source);
 
+/// Sweeps a cleared vault, taking one of the day's vault runs for each sweep.
+void SweepVault(Request& request, const stage_config& stage, int times);
+
 }  // namespace tavu::server

@@ -74,6 +74,7 @@ void FarmBoss(Request& request, int stage_id, int times) {
   const Player me = request.Me();
   const auto stage = Require(request.tables.dict_stage_config.Get(stage_id), "There is no such stage.");
   if (stage->type_enum == static_cast<int>(StageKind::SkyTower)) return SweepSkyTowerLayer(request, *stage, times);
+  if (stage->type_enum == static_cast<int>(StageKind::Melting)) return SweepVault(request, *stage, times);
   Require(stage->type_enum == static_cast<int>(StageKind::Singleplay) && stage->reborn == me.Info().reborn,
           "That stage can't be swept.");
   Require(IsCleared(request, me, *stage), "Clear the stage before you sweep it.");
