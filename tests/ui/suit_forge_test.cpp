@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "data/data_storage.h"
+#include "data/temp_data.h"
+#include "engine/gui/text.h"
+#include "game/rules/bag/melting.h"
+#include "protocol/requests.h"
+#include "shell/notify_mgr.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/entered_player.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/events.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/ui_button.h"
+
+namespace tavu {
+namespace {
+
+// The forge's suit page, its level page and the melting selection, as their templates number them.
+enum MakeSlot { Btn_Make = 1, Txt_Cost1 = 10, Con_NotSuit = 16, Txt_NeedEnchat = 23 };
+enum LevelSlot {
+  Txt_SuitLevel = 1,
+  Img_SuitStar1 = 2,
+  Con_NotUpMax = 18,
+  Txt_Max = 21,
+  Con_Cost = 22,
+  Btn_LevelUp = 25,
+};
+enum SelectionEvent { ClickCheckItemEquipment = 2 };
+enum SelectionSlot { Tog_Check = 4 };
+
+constexpr int kSwordRecipe = 411011, kHelmRecipe = 411021, kTideSwordRecipe = 411012;
+
+class SuitForge : public testing::Test {
+ protected:
+  SuitForge() {
+    StartUi();
+    UIHudText_ValsChangeTip::Instance().isEnable = true;
+    game_.Arrange([](server::Player me) {
+      me.SetLevel(25);
+      me.Give("(1,100000)&(320002,5)");
+    });
+  }
+
+  static bool Shown(UIHolder& view, int slot) { return view.GetObj(slot)->ActiveSelf(); }
+  static std::string Tips() {
+    std::string text;
+    for (const auto& tip : UIHub::GetHolders(UIPanelType::Tip_StrsChange)) {
+      for (const auto& label : tip->Object().GetComponentsInChildren<gui::Text>()) text += label->PlainText() + "|";
+    }
+    return text;
+  }
+
+  EnteredPlayer game_;
+};
+
+TEST_F(SuitForge, TwoPressesForgeOnceAndTheListThenOffersTheRecipeLeft) {
+  game_.Arrange([](server::Player me) { me.Give("(411011,1)&(411021,1)&(320001,20)"); });
+  int replies = 0;
+  NotifyMgr::AddListener(Events::ServerSuitCreateEnchant, [&](int) { ++replies; });
+  UIHolder& page = OpenPanel(UIPanelType::MeltingShop_Suit);
+  EXPECT_EQ(TD::val.Get<int>("SuitPaperId_Suit"), kSwordRecipe) << "the lowest recipe first";
+  EXPECT_EQ(TextOf(page, Txt_Cost1), "Runic Thread\n20/5");
+  EXPECT_FALSE(Shown(page, Txt_NeedEnchat)) << "the first suit asks for no earlier piece";
+
+  Click(page, Btn_Make);
+  Click(page, Btn_Make);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(replies, 1);
+  // The page waits for its animation before it shows the piece made.
+  EXPECT_EQ(TD::val.Get<int>("SuitPaperId_Suit"), kSwordRecipe);
+  StepSeconds(3.5f);
+  EXPECT_EQ(TD::val.Get<int>("SuitPaperId_Suit"), kHelmRecipe);
+  EXPECT_EQ(TextOf(page, Txt_Cost1), "Runic Thread\n15/5");
+  EXPECT_THAT(Tips(), testing::HasSubstr("It is in your bag."));
+  Click(page, Btn_Make);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(replies, 2) << "free to forge again once the first is shown";
+}
+
+TEST_F(SuitForge, ALaterSuitsPieceCountsTheEarlierPieceWornOrHeldAndIsShortWithout) {
+  game_.Arrange([](server::Player me) { me.Give("(411012,1)&(320001,20)"); });
+  UIHolder& page = OpenPanel(UIPanelType::MeltingShop_Suit);
+  EXPECT_EQ(TD::val.Get<int>("SuitPaperId_Suit"), kTideSwordRecipe);
+  ASSERT_TRUE(Shown(page, Txt_NeedEnchat));
+  EXPECT_THAT(TextOf(page, Txt_NeedEnchat), testing::EndsWith("0/1"));
+  EXPECT_FALSE(page.GetObj(Btn_Make)->GetComponent<UIButton>()->IsEnable()) << "the earlier sword is missing";
+
+  // Forged and worn, the earlier sword counts once.
+  game_.Arrange([](server::Player me) { me.Give("(411011,1)"); });
+  Protocol_character::SuitCreateEnchant(kSwordRecipe, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::EquipSlotUseEnchant(1, 421011, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  StepFrames(2);
+  EXPECT_THAT(TextOf(page, Txt_NeedEnchat), testing::EndsWith("1/1"));
+  EXPECT_TRUE(page.GetObj(Btn_Make)->GetComponent<UIButton>()->IsEnable());
+}
+
+TEST_F(SuitForge, WithoutRecipesThePageShowsWhereToGetThemAndCantForge) {
+  UIHolder& page = OpenPanel(UIPanelType::MeltingShop_Suit);
+  EXPECT_TRUE(Shown(page, Con_NotSuit));
+  EXPECT_FALSE(Shown(page, Txt_Cost1));
+  EXPECT_EQ(TD::val.Get<int>("SuitPaperId_Suit"), 0);
+  EXPECT_FALSE(page.GetObj(Btn_Make)->GetComponent<UIButton>()->IsEnable());
+}
+
+TEST_F(SuitForge, AtTheHighestLevelThePriceAndButtonGoAndOnlyTheLastStarShows) {
+  game_.Arrange([](server::Player me) { me.FindOrAdd(&suit_info::suit_id, 0).level = 27; });
+  UIHolder& page = OpenPanel(UIPanelType::MeltShop_SuitLevelUp);
+  EXPECT_EQ(TextOf(page, Txt_SuitLevel), "Grade III, step 9");
+  for (const int slot : {Con_NotUpMax, Con_Cost, Btn_LevelUp}) EXPECT_FALSE(Shown(page, slot)) << slot;
+  EXPECT_EQ(TextOf(page, Txt_Max), "Highest level");
+  for (int star = 1; star <= 9; ++star) EXPECT_EQ(Shown(page, Img_SuitStar1 + star - 1), star == 9) << star;
+}
+
+TEST_F(SuitForge, ALevelThatTheThreadCantPayIsNotAskedFor) {
+  game_.Arrange([](server::Player me) { me.Give(320001, 2); });
+  UIHolder& page = OpenPanel(UIPanelType::MeltShop_SuitLevelUp);
+  ASSERT_TRUE(Shown(page, Btn_LevelUp));
+  EXPECT_FALSE(page.GetObj(Btn_LevelUp)->GetComponent<UIButton>()->IsEnable()) << "two threads, four asked";
+}
+
+TEST_F(SuitForge, ASeventhPieceIsRefusedWithAWordAndStaysUnpicked) {
+  game_.Arrange([](server::Player me) { me.Give(111101, 7); });
+  UIFeatureBag::ResetEquipMeltList();
+  UIHolder& selection = OpenPanel(UIPanelType::EquipSelect_Melt);
+  StepFrames(5);
+  const auto cells = UIHub::GetHolders(UIPanelType::ItemEquipment);
+  ASSERT_EQ(cells.size(), 7u);
+  const auto unpicked = std::ranges::find_if(cells, [](const auto& cell) { return !Shown(*cell, Tog_Check); });
+  ASSERT_NE(unpicked, cells.end()) << "six picked hide the seventh's toggle";
+  (*unpicked)->CallEvent(ClickCheckItemEquipment, {.flag = true});
+  EXPECT_THAT(Tips(), testing::HasSubstr("You can pick six pieces at most."));
+  EXPECT_EQ(std::ranges::count_if(UIFeatureBag::equipMeltList, [](const auto& pair) { return pair.first; }), 6);
+  selection.GetBinder()->Close();
+  StepSeconds(1);
+  EXPECT_EQ(AwaitReplies(), 0);
+}
+
+}  // namespace
+}  // namespace tavu
