@@ -28,13 +28,15 @@ enum LevelSlot {
   Btn_LevelUp = 25,
 };
 enum SelectionEvent { ClickCheckItemEquipment = 2 };
+enum ShopEvent { Btn_MeltingEvt = 4, Group_TabsEvt = 7 };
+enum ExchangeEvent { Btn_ExchangeEquipEvt = 1 };
 enum SelectionSlot { Tog_Check = 4 };
 
 constexpr int kSwordRecipe = 411011, kHelmRecipe = 411021, kTideSwordRecipe = 411012;
 
-class SuitForge : public testing::Test {
+class Forge : public testing::Test {
  protected:
-  SuitForge() {
+  Forge() {
     StartUi();
     UIHudText_ValsChangeTip::Instance().isEnable = true;
     game_.Arrange([](server::Player me) {
@@ -55,7 +57,7 @@ class SuitForge : public testing::Test {
   EnteredPlayer game_;
 };
 
-TEST_F(SuitForge, TwoPressesForgeOnceAndTheListThenOffersTheRecipeLeft) {
+TEST_F(Forge, TwoPressesForgeOnceAndTheListThenOffersTheRecipeLeft) {
   game_.Arrange([](server::Player me) { me.Give("(411011,1)&(411021,1)&(320001,20)"); });
   int replies = 0;
   NotifyMgr::AddListener(Events::ServerSuitCreateEnchant, [&](int) { ++replies; });
@@ -79,7 +81,7 @@ TEST_F(SuitForge, TwoPressesForgeOnceAndTheListThenOffersTheRecipeLeft) {
   EXPECT_EQ(replies, 2) << "free to forge again once the first is shown";
 }
 
-TEST_F(SuitForge, ALaterSuitsPieceCountsTheEarlierPieceWornOrHeldAndIsShortWithout) {
+TEST_F(Forge, ALaterSuitsPieceCountsTheEarlierPieceWornOrHeldAndIsShortWithout) {
   game_.Arrange([](server::Player me) { me.Give("(411012,1)&(320001,20)"); });
   UIHolder& page = OpenPanel(UIPanelType::MeltingShop_Suit);
   EXPECT_EQ(TD::val.Get<int>("SuitPaperId_Suit"), kTideSwordRecipe);
@@ -98,7 +100,7 @@ TEST_F(SuitForge, ALaterSuitsPieceCountsTheEarlierPieceWornOrHeldAndIsShortWitho
   EXPECT_TRUE(page.GetObj(Btn_Make)->GetComponent<UIButton>()->IsEnable());
 }
 
-TEST_F(SuitForge, WithoutRecipesThePageShowsWhereToGetThemAndCantForge) {
+TEST_F(Forge, WithoutRecipesThePageShowsWhereToGetThemAndCantForge) {
   UIHolder& page = OpenPanel(UIPanelType::MeltingShop_Suit);
   EXPECT_TRUE(Shown(page, Con_NotSuit));
   EXPECT_FALSE(Shown(page, Txt_Cost1));
@@ -106,7 +108,7 @@ TEST_F(SuitForge, WithoutRecipesThePageShowsWhereToGetThemAndCantForge) {
   EXPECT_FALSE(page.GetObj(Btn_Make)->GetComponent<UIButton>()->IsEnable());
 }
 
-TEST_F(SuitForge, AtTheHighestLevelThePriceAndButtonGoAndOnlyTheLastStarShows) {
+TEST_F(Forge, AtTheHighestLevelThePriceAndButtonGoAndOnlyTheLastStarShows) {
   game_.Arrange([](server::Player me) { me.FindOrAdd(&suit_info::suit_id, 0).level = 27; });
   UIHolder& page = OpenPanel(UIPanelType::MeltShop_SuitLevelUp);
   EXPECT_EQ(TextOf(page, Txt_SuitLevel), "Grade III, step 9");
@@ -115,14 +117,14 @@ TEST_F(SuitForge, AtTheHighestLevelThePriceAndButtonGoAndOnlyTheLastStarShows) {
   for (int star = 1; star <= 9; ++star) EXPECT_EQ(Shown(page, Img_SuitStar1 + star - 1), star == 9) << star;
 }
 
-TEST_F(SuitForge, ALevelThatTheThreadCantPayIsNotAskedFor) {
+TEST_F(Forge, ALevelThatTheThreadCantPayIsNotAskedFor) {
   game_.Arrange([](server::Player me) { me.Give(320001, 2); });
   UIHolder& page = OpenPanel(UIPanelType::MeltShop_SuitLevelUp);
   ASSERT_TRUE(Shown(page, Btn_LevelUp));
   EXPECT_FALSE(page.GetObj(Btn_LevelUp)->GetComponent<UIButton>()->IsEnable()) << "two threads, four asked";
 }
 
-TEST_F(SuitForge, ASeventhPieceIsRefusedWithAWordAndStaysUnpicked) {
+TEST_F(Forge, ASeventhPieceIsRefusedWithAWordAndStaysUnpicked) {
   game_.Arrange([](server::Player me) { me.Give(111101, 7); });
   UIFeatureBag::ResetEquipMeltList();
   UIHolder& selection = OpenPanel(UIPanelType::EquipSelect_Melt);
@@ -137,6 +139,26 @@ TEST_F(SuitForge, ASeventhPieceIsRefusedWithAWordAndStaysUnpicked) {
   selection.GetBinder()->Close();
   StepSeconds(1);
   EXPECT_EQ(AwaitReplies(), 0);
+}
+
+TEST_F(Forge, AMeltWithNothingPickedAndAnOfferTheCindersCantPayAreRefusedBeforeAnythingIsSent) {
+  int melted = 0, bought = 0;
+  NotifyMgr::AddListener(Events::ServerMeltingEquipment, [&](int) { ++melted; });
+  NotifyMgr::AddListener(Events::ServerBuyMeltingShop, [&](int) { ++bought; });
+  UIHolder& shop = OpenPanel(UIPanelType::MeltingShop);
+  Click(shop, Btn_MeltingEvt);
+  EXPECT_THAT(Tips(), testing::HasSubstr("Pick the equipment to melt first."));
+
+  shop.CallEvent(Group_TabsEvt, {.index = 1});
+  ASSERT_EQ(AwaitReplies(), 0);
+  StepFrames(5);
+  const auto offers = UIHub::GetHolders(UIPanelType::ItemMeltingExchangeEquip);
+  ASSERT_FALSE(offers.empty());
+  Click(*offers.front(), Btn_ExchangeEquipEvt);
+  EXPECT_THAT(Tips(), testing::HasSubstr("Not enough Cinders."));
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(melted, 0);
+  EXPECT_EQ(bought, 0);
 }
 
 }  // namespace
