@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "engine/gui/text.h"
@@ -9,6 +10,7 @@
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/events.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -17,6 +19,7 @@ namespace {
 
 enum LevelUpSlot { Txt_LevelupMax = 16, Img_Frame1 = 21, Txt_CostPer1 = 23, Img_Frame2 = 24, Txt_CostPer2 = 26 };
 enum LevelUpEvent { ClickEquipLvUp = 2, ClickEquipLvUpToTop = 3 };
+enum StarArrayEvent { ClickActive_StarArray = 4, ClickDouble_StarArray = 5 };
 
 class EquipmentPanels : public testing::Test {
  protected:
@@ -68,6 +71,40 @@ TEST_F(EquipmentPanels, ToTheTopWithTooFewMaterialsIsRefusedAndSendsNothing) {
   EXPECT_THAT(Tips(), testing::HasSubstr("You don't have enough materials."));
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(TextOf(panel, 7), "1") << "nothing was raised";
+}
+
+TEST_F(EquipmentPanels, RefusalsAtTheTopShortOfGoldAndBeforeAFormationOpensSendNothing) {
+  int sent = 0;
+  for (const auto reply :
+       {Events::ServerEquipSlotLevelup, Events::ServerFormationUnlock, Events::ServerFormationDouble}) {
+    NotifyMgr::AddListener(reply, [&](int) { ++sent; });
+  }
+  // At its section's limit.
+  game_.Arrange([](server::Player me) { me.FindOrAdd(&equipslot_info::equip_type, 1).level = 10; });
+  UIHolder& top = OpenPanel(UIPanelType::EquipLvUp);
+  Click(top, ClickEquipLvUp);
+  Click(top, ClickEquipLvUpToTop);
+  EXPECT_THAT(Tips(), testing::HasSubstr("This slot is at its highest level."));
+  top.GetBinder()->Close();
+
+  // Without the gold of one level: the warning for the missing currency.
+  game_.Arrange([](server::Player me) {
+    me.FindOrAdd(&equipslot_info::equip_type, 1).level = 1;
+    me.Pay(1, me.Amount(1));
+    me.Give(310001, 10);
+  });
+  UIHolder& poor = OpenPanel(UIPanelType::EquipLvUp);
+  Click(poor, ClickEquipLvUp);
+  StepFrames(3);
+  EXPECT_FALSE(UIHub::GetHolders(UIPanelType::CheckDialog_Warning).empty()) << "and the level-up gives way to it";
+
+  // No formation step is open to a new character.
+  UIHolder& stars = OpenPanel(UIPanelType::StarArray);
+  Click(stars, ClickActive_StarArray);
+  Click(stars, ClickDouble_StarArray);
+  EXPECT_THAT(Tips(), testing::HasSubstr("Not yet."));
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(sent, 0);
 }
 
 }  // namespace
