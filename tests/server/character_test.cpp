@@ -193,5 +193,37 @@ TEST(Runes, UnlockRiseFitAndRecycleEachTakeTheirPriceOnceAndOnlyForTheirOwnSkill
   EXPECT_EQ(Held(kRuneDust), 12);
 }
 
+TEST(Potions, AreDrunkForGoodUpToTheirLimitAndOnlyWhenHeldAndOpen) {
+  constexpr int kVigour = 791002, kSage = 791003;
+  const auto me = [] { return DataStorage::Instance().my_character_info; };
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player player) { player.Give("(791002,12)&(791003,1)"); });
+  Protocol_character::UseItem(kVigour, 1, "", 0);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "potions open at level 20";
+  server.Arrange([](server::Player player) { player.SetLevel(20); });
+  Protocol_character::UseItem(kVigour, 0, "", 0);
+  EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+  Protocol_character::UseItem(kSage, 2, "", 0);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough) << "one held";
+  Protocol_character::UseItem(kVigour, 4, "", 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_character::UseItem(kSage, 1, "", 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(me()->quick_json, R"j({"potion_id_and_num":"(791002,4)&(791003,1)"})j");
+  EXPECT_EQ(me()->potion_effect, "(1,600)&(4,20)&(6,20)");
+  EXPECT_EQ(std::pair(Held(kVigour), Held(kSage)), std::pair(8, 0));
+  // Ten at most: seven more are refused whole, and nothing is taken.
+  Protocol_character::UseItem(kVigour, 7, "", 0);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Held(kVigour), 8);
+  Protocol_character::UseItem(kVigour, 6, "", 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(me()->potion_effect, "(1,1500)&(4,20)&(6,20)");
+  Protocol_character::UseItem(kVigour, 1, "", 0);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Held(kVigour), 2);
+}
+
 }  // namespace
 }  // namespace tavu

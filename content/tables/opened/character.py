@@ -4,5 +4,6 @@ OPENED = {
     15,  # Skills
     16,  # Runes
     17,  # Rune Book
+    91,  # Potions
     401,  # Emblems
 }

@@ -18,6 +18,9 @@ void UseItem(Request& request, int id, int num, const std::string& arg, int /*is
     Rename(request, me, arg);
     return;
   }
+  for (const auto& use : request.features.item_uses) {
+    if (use(request, request.Me(), id, num)) return;
+  }
   const Ref<chest_config> chest = Require(request.tables.dict_chest_config.Get(id), "That item can't be opened.");
   Require(num > 0 && num <= kMostOpenedAtOnce, "That is not a number of chests to open.");
   const Player me = request.Me();

@@ -19,6 +19,8 @@ void RegisterCharacter(UIHandler& handlers) {
   RegisterSkillCells(handlers);
   RegisterSkillRune(handlers);
   RegisterCharaEmblem(handlers);
+  RegisterJuNeng(handlers);
+  RegisterShiyongyaoji(handlers);
   AddJumpRoute(Jump::Chara, [](int) { return JumpRoute{.page = UIEnum_MainMenu::Chara}; });
   // The skill panel does read its page from the tower's key.
   AddJumpRoute(Jump::CharaSkill, [](int id) { return Over(Panel::CharaSkills, {{kJumpFloorKey, id}}); });

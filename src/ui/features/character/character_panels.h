@@ -13,5 +13,7 @@ void RegisterCharaSkills(UIHandler& handlers);
 void RegisterSkillCells(UIHandler& handlers);
 void RegisterSkillRune(UIHandler& handlers);
 void RegisterCharaEmblem(UIHandler& handlers);
+void RegisterJuNeng(UIHandler& handlers);
+void RegisterShiyongyaoji(UIHandler& handlers);
 
 }  // namespace tavu
