@@ -338,6 +338,34 @@ TEST(Previews, AnEndedStageTakesItsTextureWithIt) {
   EXPECT_TRUE(secondTexture.expired());
 }
 
+// Two panels showing figures at once, the potions over the hero's page say, must not film each other's figure.
+TEST(Previews, StagesShownAtOnceStandApartAndEachCameraSeesOnlyItsOwnFigure) {
+  StartUi();
+  LoadGameContent();
+  const auto seen = [](const Handle<CharacterStage>& stage, const Handle<CharacterStage>& other) {
+    const Vec3 point = stage->ModelCamera()->WorldToViewportPoint(other->actor()->Position() + Vec3{0, 1, 0});
+    return point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+  };
+  std::vector<Handle<CharacterStage>> stages;
+  for (const int id : {1, 2}) {
+    stages.push_back(Module_Asset::LoadModel<CharacterStage>("CharacterStage"));
+    ASSERT_TRUE(stages.back()->CreateModelByID(id, UIPreview::CreateTexture({64, 64})));
+  }
+  for (const auto& [one, other] : {std::pair(stages[0], stages[1]), std::pair(stages[1], stages[0])}) {
+    EXPECT_TRUE(seen(one, one));
+    EXPECT_FALSE(seen(one, other));
+  }
+  // The first one's place is free again for the next.
+  const Vec3 firstPlace = stages[0]->GetTransform().Position();
+  stages[0]->OnEnd();
+  StepFrames(2);
+  const Handle<CharacterStage> third = Module_Asset::LoadModel<CharacterStage>("CharacterStage");
+  ASSERT_TRUE(third->CreateModelByID(3, UIPreview::CreateTexture({64, 64})));
+  EXPECT_EQ(third->GetTransform().Position(), firstPlace);
+  EXPECT_TRUE(seen(third, third));
+  EXPECT_FALSE(seen(stages[1], third));
+}
+
 // A figure's skills hold the figure, so that only recycling it lets it go.
 TEST(Previews, AStageTakenDownWithItsFiguresLetsTheirCharactersGo) {
   StartUi();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "data/data_storage.h"
 #include "engine/core/reflect.h"
@@ -28,6 +29,14 @@ constexpr float kRelaxSpeed = 10;
 constexpr float kNearlyRelaxed = 0.9f;
 constexpr float kNearlyAlert = 0.1f;
 constexpr float kPointerAxisPerPixel = 0.1f;
+/// Side by side this far apart, no stage's camera sees another's figure.
+constexpr float kStageSpacing = 100;
+
+/// The stages standing, by place; a free place is empty.
+std::vector<bool>& TakenPlaces() {
+  static std::vector<bool> taken;
+  return taken;
+}
 
 struct Flourishes {
   std::array<int, kShowCycleLength - 1> show;
@@ -93,7 +102,23 @@ Handle<Camera> CharacterStage::ModelCamera() {
   return modelCamera_;
 }
 
+void CharacterStage::TakePlace() {
+  if (place_ >= 0) return;
+  std::vector<bool>& taken = TakenPlaces();
+  place_ = static_cast<int>(std::ranges::find(taken, false) - taken.begin());
+  if (place_ == std::ssize(taken)) taken.push_back(false);
+  taken[place_] = true;
+  GetTransform().SetPosition({kStageSpacing * static_cast<float>(place_), 0, 0});
+}
+
+void CharacterStage::OnDestroyed() {
+  Release();
+  if (place_ >= 0 && place_ < std::ssize(TakenPlaces())) TakenPlaces()[place_] = false;
+  place_ = -1;
+}
+
 Handle<SceneObject> CharacterStage::CreateModel(const AnyValue& data, Ref<RenderTexture> texture) {
+  TakePlace();
   const Ref<Character> chara = data.Object<Character>();
   if (actor_) Release();
   if (!chara) return {};
@@ -106,6 +131,7 @@ Handle<SceneObject> CharacterStage::CreateModel(const AnyValue& data, Ref<Render
 }
 
 Handle<SceneObject> CharacterStage::CreateModelByID(int id, Ref<RenderTexture> texture) {
+  TakePlace();
   if (actor_) Release();
   return ShowMainModel(ActorManager::Instance().CreateUIActor(id), Object(), std::move(texture), false);
 }
@@ -119,6 +145,8 @@ Handle<SceneObject> CharacterStage::ShowMainModel(Handle<Actor> actor, SceneObje
   if (!actor_) return {};
   followsPlayer_ = followsPlayer;
   if (followsPlayer_) FollowEquipment(true);
+  // Made where the stage would stand at the origin: it goes along to the stage's own place.
+  actor_->GetTransform().SetPosition(actor_->Position() + GetTransform().Position());
   PutOnStage(*actor_, parent);
   return &actor_->Object();
 }
@@ -126,7 +154,8 @@ Handle<SceneObject> CharacterStage::ShowMainModel(Handle<Actor> actor, SceneObje
 Handle<SceneObject> CharacterStage::AddSideModelByID(int id) {
   const Handle<Actor> side = ActorManager::Instance().CreateUIActor(id);
   if (!side) return {};
-  side->GetTransform().SetPosition((actor_ ? actor_->Position() : side->Position()) + sideOffset);
+  side->GetTransform().SetPosition((actor_ ? actor_->Position() : side->Position() + GetTransform().Position()) +
+                                   sideOffset);
   PutOnStage(*side, ModelCamera()->Object());
   actors_.push_back(side);
   return &side->Object();

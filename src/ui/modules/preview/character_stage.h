@@ -58,7 +58,9 @@ class CharacterStage final : public Component, public IUI3DModel {
 
  private:
   void FixedUpdate() override;
-  void OnDestroyed() override { Release(); }
+  void OnDestroyed() override;
+  /// A spot of its own, apart from every other stage that shows at once.
+  void TakePlace();
 
   Handle<SceneObject> ShowMainModel(Handle<Actor> actor, SceneObject& parent, Ref<RenderTexture> texture,
                                     bool followsPlayer);
@@ -77,6 +79,7 @@ class CharacterStage final : public Component, public IUI3DModel {
   bool isActive_ = true;
   /// The main model wears the local player's equipment changes.
   bool followsPlayer_ = false;
+  int place_ = -1;
 };
 
 }  // namespace tavu
