@@ -31,6 +31,24 @@ PASSIVES = [
 # By pet id: rarity, the stat that it lends and its special.
 KINDS = {301: (2, gear.ATTACK, 601), 302: (3, gear.HEALTH, 603), 303: (2, gear.ARMOUR, 602), 304: (4, gear.ATTACK, 601),
          305: (3, gear.SPELL, 604), 306: (5, gear.SPELL, 601), 307: (4, gear.HEALTH, 603), 308: (3, gear.ARMOUR, 604)}
+# Kinds whose special changes as their big stars grow: the second, and the third.
+LATER_SPECIALS = {301: (603, 0), 304: (604, 0), 306: (603, 602)}
+# The potential that each slot of a kind starts with.
+POTENTIALS = {301: (611, 612), 302: (613, 612), 303: (612, 613), 304: (611, 614), 305: (614, 611), 306: (611, 613),
+              307: (613, 614), 308: (612, 614)}
+
+# Treasure-hunt traits: the attributes that a hunt's monsters call for, and skills that help on any hunt.
+Trait = namedtuple("Trait", "id name glyph rare text")
+SEEK_ATTRIBUTES = [
+    Trait(701, "Keen Nose", "👃", 2, "Finds what is buried."), Trait(702, "Night Eyes", "👁", 2, "Sees in the dark."),
+    Trait(703, "Swift Paws", "🐾", 3, "Outruns what it chases."), Trait(704, "Stout Heart", "❤️", 3, "Never turns back."),
+    Trait(705, "Lucky Star", "🍀", 4, "Stumbles on good things."), Trait(706, "Old Soul", "📜", 5, "Knows the old paths."),
+]
+SEEK_SKILLS = [
+    Trait(751, "Digger", "⛏", 2, "Brings back 5% more from a hunt."), Trait(752, "Scout", "🔭", 3, "Raises a hunt's chance of success by 5%."),
+    Trait(753, "Forager", "🧺", 3, "Brings back 10% more food."), Trait(754, "Pathfinder", "🧭", 4, "Ends a hunt 10% sooner."),
+    Trait(755, "Treasure Sense", "💎", 5, "Raises a hunt's chance of treasure by 10%."),
+]
 RARITIES = {2: ("Fine", "🟩"), 3: ("Rare", "🟦"), 4: ("Epic", "🟪"), 5: ("Legendary", "🟧")}
 FOODS = [(600001, "Biscuit", "🍪", 2, 50), (600002, "Honeycomb", "🍯", 3, 250), (600003, "Feast", "🍗", 4, 1200)]
 
@@ -45,8 +63,10 @@ def pet_row(pet):
     skills = {f"skill_{slot}_id": id for slot, id in enumerate(battle_skills(pet), 1)}
     return {"id": pet.id, "name": pet.name, "descripition": pet.desc, "icon": roster.icon(pet), "rare": rare,
             "race": pet.race, "type": BACK if pet.ranged else FRONT, "model": pet.id, "model_awaken": pet.id,
-            "model_id": pet.id, "attrib_id": lent, "special_id": special, "special_2_id": 0, "special_3_id": 0,
-            "master_skill_id": 0, "attack_speed": 0.8, **skills}
+            "model_id": pet.id, "attrib_id": lent, "special_id": special,
+            "special_2_id": LATER_SPECIALS.get(pet.id, (0, 0))[0], "special_3_id": LATER_SPECIALS.get(pet.id, (0, 0))[1],
+            "battle_buff_1": POTENTIALS[pet.id][0], "battle_buff_2": POTENTIALS[pet.id][1], "master_skill_id": 0,
+            "attack_speed": 0.8, **skills}
 
 
 def model_row(pet):
@@ -90,6 +110,11 @@ def levels(gifts, whose):
                                 "param_value1": round(gift.share * (level + 1) / 2, 4)}
 
 
+def trait_row(trait, kind):
+    return {"id": trait.id, "type": kind, "name": trait.name, "descripition": trait.text, "icon": f"Icon_Seek_{trait.id}",
+            "rare": trait.rare, "value": trait.rare, "weight_free": 10 - trait.rare, "weight_buy": 8 - trait.rare}
+
+
 def items():
     for pet in roster.PETS:
         yield gear.item(500000 + pet.id, f"{pet.name} Shard", roster.icon(pet), PET_PIECE, KINDS[pet.id][0],
@@ -127,6 +152,8 @@ def generate():
         "pet_food_config": ({"id": id, "exp": exp} for id, *_, exp in FOODS),
         "pet_piece_config": ({"id": 500000 + id, "pet_id": id, "piece_count": 10 * (rare - 1)}
                              for id, (rare, *_) in KINDS.items()),
+        "pet_adventure_attrib_config": (trait_row(trait, 1 + index % 3) for index, trait in enumerate(SEEK_ATTRIBUTES)),
+        "pet_adventure_skill_config": (trait_row(trait, 1) for trait in SEEK_SKILLS),
         "item_config": items(),
     }
     for name, rows in tables.items():
@@ -135,6 +162,8 @@ def generate():
         buff(gift.id, gift.name, gift.glyph, 0, f"Raises {gift.what}.", gift.behaviours, kind="Hidden", source=source)
         for gifts, source in ((SPECIALS, "PetBuff"), (PASSIVES, "PetPassiveBuff")) for gift in gifts])
     glyphs = {**{391000 + rare: glyph for rare, (_, glyph) in RARITIES.items()}, **{food[0]: food[2] for food in FOODS}}
-    yield "ui/icons/pet_items.xml", gear.icon_library({f"Icon_Item_{id}": glyph for id, glyph in glyphs.items()})
+    yield "ui/icons/pet_items.xml", gear.icon_library({
+        **{f"Icon_Item_{id}": glyph for id, glyph in glyphs.items()},
+        **{f"Icon_Seek_{trait.id}": trait.glyph for trait in SEEK_ATTRIBUTES + SEEK_SKILLS}})
     for star in range(1, AWAKEN_STARS + 1):
         yield f"prefabs/effects/Fx_Skill_Pet_juexing_{star}.xml", awakening_effect(star)

@@ -10,6 +10,12 @@
 namespace tavu {
 
 struct boss_config;
+struct pet_battle_buff_config;
+struct pet_battle_skill_config;
+struct pet_special_config;
+namespace UIFeaturePet {
+struct PetFightSkillResult;
+}
 enum class UIEnum_MainMenu;
 enum class UIPanelType;
 namespace gui {

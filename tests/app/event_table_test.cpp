@@ -34,7 +34,6 @@ constexpr Awaited kAwaitingHearer[] = {
     {"Storage_room_id", "social"},
     {"UI_AwardNormal_SuccAdventure", "pet"},
     {"UpdateConstellationByGuide", "bag"},
-    {"UpdatePetInfoByGuide", "pet"},
     {"UpdatePetRebornByClosePetRebornAward", "pet"},
     {"UpdateSelectedPetId", "pet"},
     {"UpdateUI_Inventory", "bag"},
@@ -45,9 +44,9 @@ constexpr Awaited kAwaitingHearer[] = {
     {"game_quest_update", "character"},
 };
 constexpr Awaited kAwaitingSender[] = {
-    {"ChangeChatMode_ChatMain", "social"},     {"HideCommonTopAndBottom_InBattleMain", "maze"},
-    {"ShowTopAndBottom_InBattleMain", "maze"}, {"Show_ShortChatMenu_InBattleMain", "social"},
-    {"UpdateChats_ChatMain", "social"},
+    {"ChangeChatMode_ChatMain", "social"},         {"HideCommonTopAndBottom_InBattleMain", "maze"},
+    {"ShowPotentialDetail_InPetDetail", "pet"},    {"ShowTopAndBottom_InBattleMain", "maze"},
+    {"Show_ShortChatMenu_InBattleMain", "social"}, {"UpdateChats_ChatMain", "social"},
 };
 /// Raised for whoever may listen; nothing in the game does, nor will.
 constexpr std::string_view kHeardByNobody[] = {

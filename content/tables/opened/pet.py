@@ -1,4 +1,5 @@
 # The pets' systems that a player can open, one a line.
 OPENED = {
     3,  # Pets
+    25,  # Pet awakening
 }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "server/features/common/systems.h"
+
 namespace tavu::server {
 namespace {
 
 constexpr int kFightSlot = 3;
+constexpr int kPetSystem = 3;
 constexpr int kSlots = 5;
 constexpr int kUniversalPiece = 391000;
 constexpr int kGold = 1;
@@ -22,6 +25,7 @@ int SlotUnlockLevel(const Request& request, int slot) {
 
 /// A pet that is in the way takes the other's place. Slot 0 is none.
 void PetToSlot(Request& request, int pet_id, int slot) {
+  RequireSystemOpen(request, request.Me(), kPetSystem);
   const RecordList<pet_info> pets = request.Me().Rows<pet_info>();
   pet_info& pet = *Require(pets.Find([&](const pet_info& row) { return row.pet_id == pet_id && row.friend_id == 0; }),
                            "You have no such pet.");
@@ -36,23 +40,17 @@ void PetCombine(Request& request, int pet_piece_id) {
   const Ref<pet_piece_config> piece =
       Require(request.tables.dict_pet_piece_config.Get(pet_piece_id), "There is no such piece.");
   const Player me = request.Me();
+  RequireSystemOpen(request, me, kPetSystem);
   AddPet(request, me, piece->pet_id);
   if (piece->piece_count > 1) me.Pay(piece->id, piece->piece_count);
-}
-
-/// What a rebirth gives back: the food and pieces spent on the pet, as an id-and-number list.
-void Spent(std::string& list, int id, int num) {
-  if (num <= 0) return;
-  list += (list.empty() ? "(" : ",(") + std::to_string(id) + "," + std::to_string(num) + ")";
 }
 
 /// The next star step, for the kind's pieces, then the universal ones of its rarity, and gold.
 // The tutorial's mark earns nothing: its pieces and gold are the client's to show, not the server's to waive.
 void PetAddStar(Request& request, int pet_proto_id, int /*is_guide*/) {
   const Player me = request.Me();
-  pet_info& pet = *Require(
-      me.Rows<pet_info>().Find([&](const pet_info& row) { return row.pet_id == pet_proto_id && row.friend_id == 0; }),
-      "You have no such pet.");
+  RequireSystemOpen(request, me, kPetSystem);
+  pet_info& pet = OwnPet(me, pet_proto_id);
   const Ref<pet_star_upgrade_config> step =
       Require(request.tables.dict_pet_star_upgrade_config.Get(pet.star + 1), "This pet has all its stars.");
   const Ref<pet_piece_config> piece = request.tables.dict_pet_piece_config.Find(&pet_piece_config::pet_id, pet.pet_id);
@@ -67,14 +65,14 @@ void PetAddStar(Request& request, int pet_proto_id, int /*is_guide*/) {
   pet.star = step->id;
   pet.big_star = step->big_star;
   pet.small_star = step->small_star;
+  OpenSlots(request, pet, *step);
 }
 
 /// Food for experience, levels rising with it; until a rebirth a pet grows no further than the character.
 void PetFeed(Request& request, int pet_proto_id, int pet_food_id, int num, int /*is_guide*/) {
   const Player me = request.Me();
-  pet_info& pet = *Require(
-      me.Rows<pet_info>().Find([&](const pet_info& row) { return row.pet_id == pet_proto_id && row.friend_id == 0; }),
-      "You have no such pet.");
+  RequireSystemOpen(request, me, kPetSystem);
+  pet_info& pet = OwnPet(me, pet_proto_id);
   const Ref<pet_food_config> food = Require(request.tables.dict_pet_food_config.Get(pet_food_id), "That is no food.");
   Require(num >= 1, "Feed it something.");
   const auto need = [&](int level) {
@@ -116,8 +114,20 @@ pet_info& AddPet(Request& request, Player player, int pet_id) {
   if (const Ref<pet_star_upgrade_config> first = request.tables.dict_pet_star_upgrade_config.Get(pet.star)) {
     pet.big_star = first->big_star;
     pet.small_star = first->small_star;
+    OpenSlots(request, pet, *first);
   }
   return pet;
+}
+
+pet_info& OwnPet(Player player, int pet_id) {
+  const Ref<pet_info> pet =
+      player.Rows<pet_info>().Find([&](const pet_info& row) { return row.pet_id == pet_id && row.friend_id == 0; });
+  return *Require(pet, "You have no such pet.");
+}
+
+void Spent(std::string& list, int id, int num) {
+  if (num <= 0) return;
+  list += (list.empty() ? "(" : ",(") + std::to_string(id) + "," + std::to_string(num) + ")";
 }
 
 void RegisterPets(Features& features) {

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <string>
+
 #include "server/core/features.h"
 
 namespace tavu::server {
 
 /// A pet at its first level and star. Refuses an unknown one, and one that the player has.
 pet_info& AddPet(Request& request, Player player, int pet_id);
+/// The player's own pet of that kind, not one lent by a friend; refuses without one.
+pet_info& OwnPet(Player player, int pet_id);
+/// Adds to what a rebirth gives back: an id-and-number list of the food and pieces spent on the pet.
+void Spent(std::string& list, int id, int num);
+/// Fills what a star step opens: the kind's potential in a potential slot, a drawn trait in a treasure-hunt slot.
+void OpenSlots(Request& request, pet_info& pet, const pet_star_upgrade_config& step);
 
 }  // namespace tavu::server

@@ -74,6 +74,7 @@ TEST_F(FieldPetsTest, AnUnchangedPetIsKeptAndAnotherReplacesIt) {
   EXPECT_EQ(fox->Stats().CharacterLevel(), 5);
 
   game_->Edit([&](server::Request& request) { server::AddPet(request, request.Character(game_.id), kBear); });
+  game_.Arrange([](server::Player me) { me.SetLevel(4); });  // Pets open at level 4.
   Protocol_character::PetToSlot(kBear, kFightSlot);
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(OnlyPet()->PetId, kBear);
@@ -94,6 +95,7 @@ TEST_F(FieldPetsTest, AwakeningShowsOnTheBodyAndItsEffectsLeaveWithThePet) {
     EXPECT_EQ(effects(), "Fx_Skill_Pet_juexing_" + std::to_string(stars) + " ");
   }
   EXPECT_TRUE(body.FindInTree("Fx_PetAura"));
+  game_.Arrange([](server::Player me) { me.SetLevel(4); });  // Pets open at level 4.
   Protocol_character::PetToSlot(kFox, 0);
   EXPECT_EQ(AwaitReplies(), 0);
   StepFrames(2);

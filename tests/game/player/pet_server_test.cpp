@@ -17,7 +17,13 @@ int SlotOf(int petId) {
 TEST(PetServer, PiecesMakeAPetOnceAndSlotsOpenWithTheCharactersLevel) {
   LiveServer server;
   server.EnterNewCharacter();
-  server.Arrange([](server::Player me) { me.Give("(500302,25)"); });
+  server.Arrange([](server::Player me) {
+    me.SetLevel(3);
+    me.Give("(500302,25)");
+  });
+  Protocol_character::PetCombine(kBearShard);
+  EXPECT_NE(AwaitReplies(), 0) << "pets open at level 4";
+  server.Arrange([](server::Player me) { me.SetLevel(4); });
   Protocol_character::PetCombine(kBearShard + 1);
   EXPECT_NE(AwaitReplies(), 0) << "no such piece";
   Protocol_character::PetCombine(kBearShard);
@@ -27,10 +33,9 @@ TEST(PetServer, PiecesMakeAPetOnceAndSlotsOpenWithTheCharactersLevel) {
   Protocol_character::PetCombine(kBearShard);
   EXPECT_NE(AwaitReplies(), 0) << "already had";
 
-  Protocol_character::PetToSlot(kBear, 1);
-  EXPECT_NE(AwaitReplies(), 0) << "the first carry slot opens at level 4";
+  Protocol_character::PetToSlot(kBear, 2);
+  EXPECT_NE(AwaitReplies(), 0) << "the second carry slot opens at level 10";
   EXPECT_EQ(SlotOf(kBear), 0);
-  server.Arrange([](server::Player me) { me.SetLevel(4); });
   Protocol_character::PetToSlot(kBear, 1);
   EXPECT_EQ(AwaitReplies(), 0);
   Protocol_character::PetToSlot(kBear, 3);
@@ -53,6 +58,7 @@ TEST(PetServer, AStarStepTakesTheKindsPiecesFirstThenUniversalOnesAndGold) {
   LiveServer server;
   server.EnterNewCharacter();
   server.Arrange([](server::Player me) {
+    me.SetLevel(4);
     me.Give("(500301,3),(391002,4)");
     me.Info().gold = 1999;
   });
@@ -78,7 +84,7 @@ TEST(PetServer, FoodRaisesAPetNoFurtherThanTheCharactersLevel) {
   LiveServer server;
   server.EnterNewCharacter();
   server.Arrange([](server::Player me) {
-    me.SetLevel(3);
+    me.SetLevel(4);
     me.Give("(600001,2),(600003,1)");
   });
   Protocol_character::PetFeed(kFox, kBiscuit, 3, 0);
@@ -91,7 +97,7 @@ TEST(PetServer, FoodRaisesAPetNoFurtherThanTheCharactersLevel) {
   EXPECT_EQ(std::pair(fox()->level, fox()->exp), std::pair(2, 0)) << "50 passes level 1";
   Protocol_character::PetFeed(kFox, kFeast, 1, 0);
   EXPECT_EQ(AwaitReplies(), 0);
-  EXPECT_EQ(std::pair(fox()->level, fox()->exp), std::pair(3, 130)) << "1200 stops at level 3 with its bar full";
+  EXPECT_EQ(std::pair(fox()->level, fox()->exp), std::pair(4, 200)) << "1200 stops at level 4 with its bar full";
   EXPECT_EQ(fox()->food_arr, "(600001,1),(600003,1)");
   Protocol_character::PetFeed(kFox, kBiscuit, 1, 0);
   EXPECT_NE(AwaitReplies(), 0) << "full at the character's level";

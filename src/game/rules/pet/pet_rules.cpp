@@ -1,5 +1,7 @@
 #include "game/rules/pet/pet_rules.h"
 
+#include <algorithm>
+
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "game/player/system_unlock_ids.h"
@@ -14,11 +16,23 @@ namespace {
 const PrototypeStorage& Tables() { return PrototypeStorage::Instance(); }
 
 /// `opens` is the column in which a star step names a slot of this family.
-PetSlotResult SlotOf(const pet_info& pet, int pet_star_upgrade_config::* opens, int slot) {
-  const auto& steps = Tables().dict_pet_star_upgrade_config;
-  const auto reached = [&](const pet_star_upgrade_config& step) { return step.id <= pet.star && step.*opens == slot; };
-  return {.Locked = !steps.Find(reached), .SlotId = slot, .PetId = pet.pet_id, .unLockcf = steps.Find(opens, slot)};
+bool Unlocked(int pet_star_upgrade_config::* opens, int star, int slot) {
+  return Tables().dict_pet_star_upgrade_config.Find(
+             [&](const pet_star_upgrade_config& step) { return step.id <= star && step.*opens == slot; }) != nullptr;
 }
+
+Ref<pet_star_upgrade_config> Opening(int pet_star_upgrade_config::* opens, int slot) {
+  return Tables().dict_pet_star_upgrade_config.Find(opens, slot);
+}
+
+PetSlotResult SlotOf(const pet_info& pet, int pet_star_upgrade_config::* opens, int slot) {
+  return {.Locked = !Unlocked(opens, pet.star, slot),
+          .SlotId = slot,
+          .PetId = pet.pet_id,
+          .unLockcf = Opening(opens, slot)};
+}
+
+std::vector<int> SkillIds(const pet_config& kind) { return {kind.skill_1_id, kind.skill_2_id, kind.skill_3_id}; }
 
 }  // namespace
 
@@ -105,6 +119,117 @@ std::vector<PetPotentialResult> GetPetPotentialResult(int petid) {
   };
   return {potential(1, kind->battle_buff_1, pet->battle_buff_1, pet->battle_buff_slot_1_level),
           potential(2, kind->battle_buff_2, pet->battle_buff_2, pet->battle_buff_slot_2_level)};
+}
+
+}  // namespace tavu::UIFeaturePet
+
+namespace tavu::UIFeaturePet {
+
+bool CheckFightSkillUnLocked(int totalstarid, int slot) {
+  return Unlocked(&pet_star_upgrade_config::add_battle_skill, totalstarid, slot);
+}
+bool CheckPotentialUnLocked(int totalstarid, int slot) {
+  return Unlocked(&pet_star_upgrade_config::add_battle_buff, totalstarid, slot);
+}
+bool CheckSeekAttrUnLocked(int totalstarid, int slot) {
+  return Unlocked(&pet_star_upgrade_config::add_adventure_attrib, totalstarid, slot);
+}
+bool CheckSeekSkillUnLocked(int totalstarid, int slot) {
+  return Unlocked(&pet_star_upgrade_config::add_adventure_skill, totalstarid, slot);
+}
+Ref<pet_star_upgrade_config> GetUnLockedFightSkillPetStarUpGradeConfig(int slot) {
+  return Opening(&pet_star_upgrade_config::add_battle_skill, slot);
+}
+Ref<pet_star_upgrade_config> GetUnLockedPotentialPetStarUpGradeConfig(int slot) {
+  return Opening(&pet_star_upgrade_config::add_battle_buff, slot);
+}
+Ref<pet_star_upgrade_config> GetUnLockedSeekAttrPetStarUpGradeConfig(int slot) {
+  return Opening(&pet_star_upgrade_config::add_adventure_attrib, slot);
+}
+Ref<pet_star_upgrade_config> GetUnLockedSeekSkillPetStarUpGradeConfig(int slot) {
+  return Opening(&pet_star_upgrade_config::add_adventure_skill, slot);
+}
+
+std::vector<PetSeekAttrResult> GetPetSeekAttrResult(int petid) {
+  const Ref<pet_info> pet = GetOwnPet(petid);
+  if (!pet || !Tables().dict_pet_config.Get(petid)) return {};
+  std::vector<PetSeekAttrResult> slots;
+  const int traits[] = {pet->adventure_attrib_1, pet->adventure_attrib_2, pet->adventure_attrib_3};
+  for (int slot = 1; slot <= 3; ++slot) {
+    const PetSlotResult result = SlotOf(*pet, &pet_star_upgrade_config::add_adventure_attrib, slot);
+    slots.push_back({result, result.Locked ? nullptr : GetAdventureAttribConfigByAttrId(traits[slot - 1])});
+  }
+  return slots;
+}
+
+std::vector<PetSeekSkillResult> GetPetSeekSkillResult(int petid) {
+  const Ref<pet_info> pet = GetOwnPet(petid);
+  if (!pet || !Tables().dict_pet_config.Get(petid)) return {};
+  std::vector<PetSeekSkillResult> slots;
+  const int traits[] = {pet->adventure_skill_1, pet->adventure_skill_2};
+  for (int slot = 1; slot <= 2; ++slot) {
+    const PetSlotResult result = SlotOf(*pet, &pet_star_upgrade_config::add_adventure_skill, slot);
+    slots.push_back({result, result.Locked ? nullptr : Tables().dict_pet_adventure_skill_config.Get(traits[slot - 1])});
+  }
+  return slots;
+}
+
+std::vector<Ref<pet_battle_skill_config>> GetPetFightSkill(int petid) {
+  const Ref<pet_config> kind = Tables().dict_pet_config.Get(petid);
+  std::vector<Ref<pet_battle_skill_config>> skills;
+  if (!kind) return skills;
+  for (const int skill : SkillIds(*kind)) {
+    if (const Ref<pet_battle_skill_config> row = GetFightSkillConfigBySkillIdAndLevel(skill, 1)) skills.push_back(row);
+  }
+  return skills;
+}
+
+std::vector<Ref<pet_battle_skill_config>> GetPetUnLockedFightSkill(int petid) {
+  std::vector<Ref<pet_battle_skill_config>> skills;
+  for (const PetFightSkillResult& slot : GetPetFightSkillResult(petid)) {
+    if (!slot.Locked && slot.Fightskill) skills.push_back(slot.Fightskill);
+  }
+  return skills;
+}
+
+std::vector<Ref<pet_battle_skill_config>> GetPetSkillsByPetidAndPetStar(int petid, int star) {
+  const Ref<pet_config> kind = Tables().dict_pet_config.Get(petid);
+  std::vector<Ref<pet_battle_skill_config>> skills;
+  if (!kind) return skills;
+  const std::vector<int> ids = SkillIds(*kind);
+  for (int slot = 1; slot <= 3; ++slot) {
+    const int level = static_cast<int>(std::ranges::count_if(
+        Tables().dict_pet_star_upgrade_config,
+        [&](const Ref<pet_star_upgrade_config>& step) { return step->id <= star && step->add_battle_skill == slot; }));
+    if (level == 0) continue;
+    if (const Ref<pet_battle_skill_config> row = GetFightSkillConfigBySkillIdAndLevel(ids[slot - 1], level)) {
+      skills.push_back(row);
+    }
+  }
+  return skills;
+}
+
+bool CheckPetHaveMastSkill(int petId) {
+  const Ref<pet_config> kind = Tables().dict_pet_config.Get(petId);
+  return kind && kind->master_skill_id != 0;
+}
+
+std::string GetLearnPetPotentialCost() {
+  const Ref<pet_battle_buff_config> first =
+      Tables().dict_pet_battle_buff_config.Find(&pet_battle_buff_config::buff_level, 1);
+  return first ? first->cost : std::string();
+}
+
+std::vector<Ref<pet_battle_buff_config>> GetAllPotentialLst(int level) {
+  std::vector<Ref<pet_battle_buff_config>> rows;
+  for (const Ref<pet_battle_buff_config>& row : Tables().dict_pet_battle_buff_config) {
+    if (row->buff_level == level) rows.push_back(row);
+  }
+  return rows;
+}
+
+Ref<pet_adventure_attrib_config> GetAdventureAttribConfigByAttrId(int id) {
+  return Tables().dict_pet_adventure_attrib_config.Get(id);
 }
 
 }  // namespace tavu::UIFeaturePet

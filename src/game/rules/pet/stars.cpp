@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "game/rules/common/colors.h"
@@ -20,6 +21,10 @@ constexpr MessageId kPotential{10441};
 constexpr MessageId kTrait{4529};
 constexpr MessageId kTraitSkill{4530};
 constexpr MessageId kSpecial{9296};
+constexpr MessageId kPotentialOpens{10440};
+constexpr MessageId kTraitOpens{4532};
+constexpr MessageId kTraitSkillOpens{4533};
+constexpr std::string_view kNewSlotIcon = "Icon_Skill_Pet_000";
 
 std::string Named(MessageId id, std::string_view name) {
   return Replace(DataParserHelper::getMessage(id), "%name%", name);
@@ -54,7 +59,53 @@ void AddSpecialLine(std::vector<std::string>& lines, int id, int level) {
   }
 }
 
+/// The steps of that kind's awakening that lie ahead of (big, small) up to the next big awakening.
+template <class Visit>
+void StepsToNextBigAwaken(int bigawaken, int smallawaken, int petid, Visit visit) {
+  for (const Ref<pet_awaken_upgrade_config>& row : PrototypeStorage::Instance().dict_pet_awaken_upgrade_config) {
+    if (row->pet_id != petid) continue;
+    if ((row->big_awaken == bigawaken && row->small_awaken > smallawaken) ||
+        (row->big_awaken == bigawaken + 1 && row->small_awaken == 0)) {
+      visit(*row);
+    }
+  }
+}
+
 }  // namespace
+
+std::vector<std::string> GetPetAbilityChangeByUpStar(const pet_info& pet) {
+  std::vector<std::string> lines;
+  const Ref<pet_star_upgrade_config> step = GetPetUpStarUpgradeConfig(pet.star + 1);
+  const Ref<pet_config> kind = GetPetConfigByPetId(pet.pet_id);
+  if (!step || !kind) return lines;
+  const int skills[] = {kind->skill_1_id, kind->skill_2_id, kind->skill_3_id};
+  if (step->add_battle_skill >= 1 && step->add_battle_skill <= 3 && skills[step->add_battle_skill - 1] != 0) {
+    lines.push_back(FightSkillLine(*kind, step->add_battle_skill));
+  }
+  if (step->add_battle_buff > 0) {
+    std::string text = Replace(DataParserHelper::getMessage(kPotentialOpens), "%num%", ToText(step->add_battle_buff));
+    const int innate = step->add_battle_buff == 1   ? kind->battle_buff_1
+                       : step->add_battle_buff == 2 ? kind->battle_buff_2
+                                                    : 0;
+    if (const Ref<pet_battle_buff_config> row = GetPetBattleBuffConfigByBuffIdAndLevel(innate, 1)) {
+      text = Replace(text, "%name%", row->name);
+    }
+    lines.push_back(std::string(kNewSlotIcon) + "|" + text);
+  }
+  if (step->add_adventure_attrib > 0) {
+    lines.push_back(std::string(kNewSlotIcon) + "|" + DataParserHelper::getMessage(kTraitOpens));
+  }
+  if (step->add_adventure_skill > 0) {
+    lines.push_back(std::string(kNewSlotIcon) + "|" + DataParserHelper::getMessage(kTraitSkillOpens));
+  }
+  if (kind->special_2_id > 0 && pet.big_star + 1 == SpecialThreshold(&pet_setting::pet_unlock_special_2)) {
+    AddSpecialLine(lines, kind->special_2_id, pet.battle_special_level);
+  }
+  if (kind->special_3_id > 0 && pet.big_star + 1 == SpecialThreshold(&pet_setting::pet_unlock_special_3)) {
+    AddSpecialLine(lines, kind->special_3_id, pet.battle_special_level);
+  }
+  return lines;
+}
 
 std::vector<std::string> GetPetAbilityChangeStarUped(const pet_info& pet) {
   std::vector<std::string> lines;
@@ -126,6 +177,44 @@ int GetPetStarPieces(const pet_info& pet) {
 bool CheckCanUpStar(const pet_info& pet) {
   const Ref<pet_star_upgrade_config> next = GetPetUpStarUpgradeConfig(pet.star + 1);
   return GetPetStarPieces(pet) >= (next ? next->segment_need : 0);
+}
+
+}  // namespace tavu::UIFeaturePet
+
+namespace tavu::UIFeaturePet {
+
+int GetMaxBigWakeUpStar(int petid) {
+  int highest = 0;
+  for (const Ref<pet_awaken_upgrade_config>& row : PrototypeStorage::Instance().dict_pet_awaken_upgrade_config) {
+    if (row->pet_id == petid) highest = std::max(highest, row->big_awaken);
+  }
+  return highest;
+}
+
+int GetBigWakeUpStarsSmallStarCount(int bigStar, int petid) {
+  return static_cast<int>(std::ranges::count_if(
+      PrototypeStorage::Instance().dict_pet_awaken_upgrade_config, [&](const Ref<pet_awaken_upgrade_config>& row) {
+        return row->pet_id == petid && row->big_awaken == bigStar && row->small_awaken > 0;
+      }));
+}
+
+int GetUpBigAwakenPieceNeed(int bigawaken, int smallawaken, int petid) {
+  int need = 0;
+  StepsToNextBigAwaken(bigawaken, smallawaken, petid,
+                       [&](const pet_awaken_upgrade_config& row) { need += row.segment_need; });
+  return need;
+}
+
+int GetUpBigAwakenOtherNeed(int bigawaken, int smallawaken, int petid) {
+  int need = 0;
+  StepsToNextBigAwaken(bigawaken, smallawaken, petid, [&](const pet_awaken_upgrade_config& row) {
+    for (const auto [id, num] : DataParserHelper::getIdAndNumsFromString(row.cost)) {
+      if (id == ENUM_CONDITION_GOLD) continue;
+      need += num;
+      break;
+    }
+  });
+  return need;
 }
 
 }  // namespace tavu::UIFeaturePet

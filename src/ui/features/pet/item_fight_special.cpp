@@ -1,6 +1,7 @@
 // ItemFightSpecial: a pet's fight special, its level and what it does.
 #include "data/conditions/data_parser_helper.h"
 #include "game/rules/pet/pet_rules.h"
+#include "ui/events.h"
 #include "ui/features/pet/pet_panels.h"
 #include "ui/framework/panel.h"
 
@@ -23,6 +24,7 @@ std::string Description(const pet_special_config& special) {
 class UIBinderItemFightSpecial final : public ItemBinder<Ref<pet_special_config>> {
  public:
   enum Slot { Img_Icon = 1, Txt_NameAndLevel = 2, Txt_Des = 3, Txt_Name = 4, Txt_Level = 5 };
+  enum Event { Btn_Detail = 1 };
 
   void Refresh() override {
     if (!data) return;
@@ -33,12 +35,22 @@ class UIBinderItemFightSpecial final : public ItemBinder<Ref<pet_special_config>
     onUpdateTxt(Txt_Name, data->name);
     onUpdateTxt(Txt_Level, level);
   }
+
+  /// Held, it shows its detail in the card around it.
+  void OnPress(Btn_EvtTyp kind) const {
+    if (kind == Btn_EvtTyp::Pressed_MouseDown) {
+      UINotifyMgr::Broadcast(Events::ShowFightSpecialDeatilInPlunderPet, data, true);
+    } else if (kind == Btn_EvtTyp::Pressed_MouseUp || kind == Btn_EvtTyp::Pressed_MouseOutSide) {
+      UINotifyMgr::Broadcast(Events::ShowFightSpecialDeatilInPlunderPet, data, false);
+    }
+  }
 };
 
 }  // namespace
 
 void RegisterItemFightSpecial(UIHandler& handlers) {
-  handlers.Panel<UIBinderItemFightSpecial>(UIPanelType::ItemFightSpecial);
+  handlers.Panel<UIBinderItemFightSpecial>(UIPanelType::ItemFightSpecial)
+      .On(UIBinderItemFightSpecial::Btn_Detail, &UIBinderItemFightSpecial::OnPress);
 }
 
 }  // namespace tavu

@@ -4,18 +4,25 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "game/actors/audio/audio_manager.h"
+#include "game/character/stats/character_stats.h"
+#include "game/character/stats/stat_snapshots.h"
 #include "game/character/stats/stat_type_database.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
+#include "game/player/pets/pet.h"
+#include "game/player/pets/pet_manager.h"
+#include "game/player/player_manager.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
+#include "game/rules/equipment/slots.h"
 #include "game/rules/pet/attributes.h"
 #include "game/rules/pet/levels.h"
 #include "game/rules/pet/pet_rules.h"
 #include "game/rules/pet/roster.h"
 #include "game/rules/pet/stars.h"
 #include "protocol/requests.h"
+#include "shell/extensions.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -35,7 +42,7 @@ constexpr MessageId kLevel{4227};
 constexpr MessageId kInCarrySlot{4229};
 constexpr MessageId kInFightSlot{4230};
 constexpr MessageId kInNoSlot{4231};
-constexpr MessageId kMaxLevel{4554};
+constexpr MessageId kMaxLevel{208001};
 constexpr MessageId kAtCharacterCap{4998};
 constexpr MessageId kSpecialUnlockHint{10572};
 constexpr int kBigStarNames = 3300;
@@ -43,6 +50,9 @@ constexpr int kOrange = 5;
 constexpr MessageId kTopStar{10422};
 constexpr MessageId kBigStarNeed{10423};
 constexpr MessageId kBigStarReady{10424};
+constexpr MessageId kNextAwaken{10821};
+constexpr MessageId kAwakenOtherNeed{10820};
+constexpr MessageId kPotentialLevel{10386};
 constexpr int kFirstStarUpStep = 1385;
 constexpr int kGold = 1;
 constexpr int kStarUpSound = 910005;
@@ -68,7 +78,11 @@ class UIBinderItemPetInfo final : public UIBinder {
     Txt_Race = 3,
     Txt_Name = 4,
     Img_Star = 5,
+    Txt_Power = 6,
     Txt_SelfAttr = 7,
+    Lst_BasicAttrs = 14,
+    Lst_StaticBasicAttrs = 15,
+    Lst_BattleProps = 47,
     Txt_LevelTitle = 8,
     Prog_Exp = 9,
     Txt_Exp = 10,
@@ -86,6 +100,22 @@ class UIBinderItemPetInfo final : public UIBinder {
     Txt_Gold = 25,
     Lst_FightSkillSlots = 32,
     Lst_Potentials = 34,
+    Lst_SeekAttrSlots = 43,
+    Lst_SeekSkillSlots = 45,
+    Con_AttrDetail = 46,
+    Lst_FightSkills = 53,
+    Son_FightSkillDetail = 61,
+    Son_LockedFightSkillDetail = 62,
+    Lst_SeekSkills = 64,
+    Lst_SeekAttrs = 65,
+    Lst_UnlockedFightSkills = 66,
+    Son_SpecialDetail = 69,
+    Con_PotentialDetail = 90,
+    Txt_PotentialName = 91,
+    Txt_PotentialLevel = 92,
+    Txt_PotentialDes = 93,
+    Con_SpecialLevelUp = 73,
+    Con_SpecialAtTop = 74,
     Txt_FightAttr = 37,
     Son_FightSpecial = 40,
     Con_MaxLevel = 48,
@@ -120,10 +150,36 @@ class UIBinderItemPetInfo final : public UIBinder {
     Con_Awakened = 102,
     Con_StarUp = 103,
     Con_Awaken = 104,
+    Prog_Awaken = 105,
+    Fx_WakeUp = 106,
+    Txt_OtherNeed = 108,
+    Txt_NotAwakened = 109,
+    Img_OtherIcon = 110,
+    Img_OtherOverlay = 111,
+    Txt_OtherHeld = 112,
+    Img_AwakenPieceIcon = 113,
+    Img_AwakenPieceOverlay = 114,
+    Txt_AwakenPieces = 115,
+    Img_AwakenUniversalIcon = 116,
+    Img_AwakenUniversalOverlay = 117,
+    Txt_AwakenUniversal = 118,
+    Txt_AwakenPieceCount = 119,
+    Txt_OtherCount = 120,
     Btn_WakeUp = 121,
     Img_WakeUpNew = 122,
+    Txt_AwakenGold = 123,
+    Img_AwakenGold = 124,
     Con_WakeUpEntry = 126,
     Con_WakeUpLocked = 128,
+    Lst_CurrentSelf = 131,
+    Lst_NextSelf = 132,
+    Lst_CurrentOwner = 134,
+    Lst_NextOwner = 135,
+    Txt_NextAwaken = 136,
+    Txt_NextAwaken2 = 137,
+    Txt_FullyAwakened = 138,
+    Con_FullyAwakened = 139,
+    Con_AwakenTop = 140,
   };
 
   enum Event {
@@ -131,10 +187,15 @@ class UIBinderItemPetInfo final : public UIBinder {
     DoUpStar_ItemPetInfo = 11,
     ToSources_ItemPetInfo = 2,
     ToChange_ItemPetInfo = 3,
+    ShowPetAttrDetail_ItemPetInfo = 4,
     SelectMenu_ItemPetInfo = 5,
     ToGetPiece_ItemPetInfo = 7,
     DoCombine_ItemPetInfo = 8,
     Close_ItemPetInfo = 9,
+    DoRefing_ItemPetInfo = 10,
+    LevelUpSpecial_ItemPetInfo = 12,
+    DoWakeUp_ItemPetInfo = 13,
+    ToRisingStar_ItemPetInfo = 14,
   };
 
   using UIBinder::OnStart;
@@ -188,10 +249,12 @@ class UIBinderItemPetInfo final : public UIBinder {
     } else {
       ShowPiecesOnly(*config);
     }
-    if (const Ref<pet_self_attrib_config> self = Pet::GetPetSelfAttribConfigByModeId(config->model_id)) {
+    const Ref<pet_self_attrib_config> self = Pet::GetPetSelfAttribConfigByModeId(config->model_id);
+    if (self) {
       onUpdateTxt(Txt_SelfAttr, self->name + "(" + Pet::GetPetRace(config->race) + ")");
       onUpdateImg(Img_SelfAttr, self->icon);
     }
+    ShowStats(*config, self);
   }
 
   void UpdatePetinfoByPetId(int petid) {
@@ -241,6 +304,83 @@ class UIBinderItemPetInfo final : public UIBinder {
     AudioManager::Instance().PlayUISE(kStarUpSound);
   }
 
+  void DoWakeUp() {
+    const Ref<pet_info> info = Pet::GetOwnPet(petId_);
+    if (info) {
+      if (const Ref<pet_awaken_upgrade_config> next = Pet::GetPetAwakenUpgradeConfig(info->awaken + 1, petId_)) {
+        Pet::DoAwakenPet(*next);
+      }
+    }
+    AudioManager::Instance().PlayUISE(kStarUpSound);
+  }
+
+  /// What the next star brings, in a panel of its own.
+  void ToRisingStar() {
+    const Ref<pet_info> info = Pet::GetOwnPet(petId_);
+    if (!info || !Pet::GetPetUpStarUpgradeConfig(info->star + 1)) return;
+    TD::obj.Set(PetKeys::kRisingStarOpen, info);
+    UIHub::LoadUI(UIPanelType::PetRisingStar);
+  }
+
+  void DoRefing() {
+    TD::val.Set(PetKeys::kRefiningPet, petId_);
+    UIHub::LoadUI(UIPanelType::PetRefining);
+  }
+
+  void LevelUpSpecial() {
+    const Ref<pet_info> info = Pet::GetOwnPet(petId_);
+    if (!info) return;
+    const Ref<pet_special_config> special =
+        Pet::GetPetFightSpecialByPetIdAndSpecialLevel(petId_, info->battle_special_level);
+    if (!special) return;
+    TD::obj.Set(PetKeys::kSpecialDetail, special);
+    TD::val.Set(PetKeys::kSpecialDetailPet, petId_);
+    UIHub::LoadUI(UIPanelType::FightSpecialDetail);
+    if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && guide->isPlaying()) {
+      guide->GoNext("PetDetail", "Btn_LevelUpSpecial");
+    }
+  }
+
+  /// After an awakening step: the effect, and the success panel when the step completed a big awakening.
+  void PlayWakeUpFx() {
+    onUpdateState(Fx_WakeUp, UIStateType::Show);
+    onPlayEfx(Fx_WakeUp);
+    if (!TD::val.Contains(PetKeys::kAwakenFx) || TD::val.Get(PetKeys::kAwakenFx) != petId_) return;
+    TD::val.Remove(PetKeys::kAwakenFx);
+    if (const Ref<pet_info> info = Pet::GetOwnPet(petId_); info && info->small_awaken == 0) {
+      TD::val.Set(PetKeys::kAwakenSuccessPet, petId_);
+      UIHub::LoadUI(UIPanelType::PetAwakenSuccess);
+    }
+  }
+
+  void ShowPetAttrDetail(bool show) { onUpdateState_ShowOrHide(Con_AttrDetail, show); }
+
+  void ShowFightSkillDetail(const Ref<pet_battle_skill_config>& skill, bool show) {
+    onUpdateState_ShowOrHide(Son_FightSkillDetail, show);
+    if (show) onUpdateSonItem(Son_FightSkillDetail, skill);
+  }
+
+  void ShowLockedFightSkillDetail(const Pet::PetFightSkillResult& result, bool show) {
+    onUpdateState_ShowOrHide(Son_LockedFightSkillDetail, show);
+    if (show) onUpdateSonItem(Son_LockedFightSkillDetail, result);
+  }
+
+  void ShowFightSpecialDetail(const Ref<pet_special_config>& special, bool show) {
+    onUpdateState_ShowOrHide(Son_SpecialDetail, show);
+    if (show) onUpdateSonItem(Son_SpecialDetail, special);
+  }
+
+  void ShowPotentialDeatil(const Ref<pet_battle_buff_config>& buff, bool show) {
+    onUpdateState_ShowOrHide(Con_PotentialDetail, show);
+    if (!show || !buff) return;
+    onUpdateTxt(Txt_PotentialName, buff->name);
+    onUpdateTxt(Txt_PotentialLevel, ToText(buff->buff_level) + DataParserHelper::getMessage(kPotentialLevel));
+    const Ref<pet_battle_buff_config> first = Pet::GetPetBattleBuffConfigByBuffIdAndLevel(buff->buff_id, 1);
+    onUpdateTxt(Txt_PotentialDes,
+                DataParserHelper::getStrReplaceParams(first ? first->descripition : std::string(), buff->param_value1,
+                                                      buff->param_value2, buff->param_value3, 0));
+  }
+
   /// After a star step: the effect, and the success panel when the step completed a big star.
   void PlayUpStarFx() {
     onUpdateState(Fx_UpStar, UIStateType::Show);
@@ -256,6 +396,9 @@ class UIBinderItemPetInfo final : public UIBinder {
     tabindex_ = index;
     for (const int page : kMenuPages) onUpdateState(page, UIStateType::Hide);
     if (index >= 0 && index < std::ssize(kMenuPages)) onUpdateState(kMenuPages[index], UIStateType::Show);
+    if (const Handle<Module_Guide> guide = Module_Guide::Instance(); index == 0 && guide && guide->isPlaying()) {
+      guide->GoNext("PetDetail", "Btn_Menu1");
+    }
   }
 
   void OnEnd() override {
@@ -279,12 +422,78 @@ class UIBinderItemPetInfo final : public UIBinder {
  private:
   static UIFeatureNew& Dots() { return UIFeatureNew::Instance(); }
 
+  std::vector<std::pair<std::string, std::string>> battleProps_;
+  std::vector<Pet::PetBasicAttrResult> basicLst_;
+
   static std::string SpecialHint(int bigStar) {
     return Replace(DataParserHelper::getMessage(kSpecialUnlockHint), "%num%",
                    DataParserHelper::getMessage(bigStar + kBigStarNames));
   }
 
   static std::string LevelText(int level) { return DataParserHelper::getMessage(kLevel) + ToText(level); }
+
+  /// The live pet's stats, updated in place by name so that the cells keep their order; without a live pet, or in a
+  /// template that shows no stats, the kind's own scores.
+  void ShowStats(const pet_config& config, const Ref<pet_self_attrib_config>& self) {
+    static constexpr ActorStatType kBasic[] = {ActorStatType::Health, ActorStatType::AttackPower,
+                                               ActorStatType::ArmorClass, ActorStatType::SpellPower,
+                                               ActorStatType::MagicalDefense};
+    const auto score = [&](ActorStatType type) {
+      switch (type) {
+        case ActorStatType::Health:
+          return self->mhp;
+        case ActorStatType::AttackPower:
+          return self->ap;
+        case ActorStatType::ArmorClass:
+          return self->ac;
+        case ActorStatType::SpellPower:
+          return self->sp;
+        default:
+          return self->mdef;
+      }
+    };
+    const auto name = [](ActorStatType type) { return ActorStatTypeDatabase::Instance().GetStatDisplayName(type); };
+    const Ref<tavu::Pet> pet =
+        PlayerManager::LocalPlayer() ? PetManager::Instance().Pets().GetPetById(config.id) : nullptr;
+    if (!pet || (!GetObj(Lst_BattleProps) && !GetObj(Lst_BasicAttrs))) {
+      if (!GetObj(Lst_StaticBasicAttrs) || !self) return;
+      basicLst_.clear();
+      for (const ActorStatType type : kBasic) {
+        basicLst_.push_back({.ScoreLevelIcon = Pet::GetBasicAttrScoreIcon(score(type)), .AttrName = name(type)});
+      }
+      onUpdateLst(Lst_StaticBasicAttrs, basicLst_);
+      return;
+    }
+    static constexpr ActorStatType kShown[] = {
+        ActorStatType::Health,           ActorStatType::ParryPower,     ActorStatType::AttackPower,
+        ActorStatType::ArmorClass,       ActorStatType::SpellPower,     ActorStatType::MagicalDefense,
+        ActorStatType::CriticalHitPower, ActorStatType::ToughnessPower, ActorStatType::HitPower,
+        ActorStatType::DodgePower,       ActorStatType::SkillHitPower,  ActorStatType::ResistencePower,
+        ActorStatType::AttackSpeedPower, ActorStatType::MoveSpeed};
+    basicLst_.clear();
+    for (const ActorStatType type : kShown) {
+      const Ref<ActorAttribute>& stat = pet->Stats().GetStat(type);
+      if (!stat) continue;
+      const float value = stat->StatValue();
+      if (self && std::ranges::find(kBasic, type) != std::end(kBasic)) {
+        basicLst_.push_back({.ScoreLevelIcon = Pet::GetBasicAttrScoreIcon(score(type)),
+                             .AttrName = name(type),
+                             .AttrValue = static_cast<float>(Extensions::ShowInt(value))});
+      }
+      const bool decimal = type == ActorStatType::AttackSpeedPower || type == ActorStatType::MoveSpeed;
+      const std::string text = decimal ? ToText(Extensions::ShowFloat(value)) : ToText(Extensions::ShowInt(value));
+      const std::string label = name(type);
+      const auto at = std::ranges::find(battleProps_, label, &std::pair<std::string, std::string>::first);
+      if (at != battleProps_.end()) {
+        at->second = text;
+      } else {
+        battleProps_.emplace_back(label, text);
+      }
+    }
+    onUpdateLst(Lst_BattleProps, battleProps_);
+    onUpdateLst(Lst_BasicAttrs, basicLst_);
+    onUpdateTxt(Txt_Power, pet->Power());
+  }
 
   void ShowOwned(const pet_config& config, const pet_info& info) {
     if (!wakeUpKey_.empty()) Dots().Remove(wakeUpKey_, insID, Img_WakeUpNew, false);
@@ -308,15 +517,23 @@ class UIBinderItemPetInfo final : public UIBinder {
             Pet::GetPetFightSpecialByPetIdAndSpecialLevel(petId_, info.battle_special_level)) {
       onUpdateSonItem(Son_FightSpecial, special);
     }
+    const bool higher = Pet::GetPetFightSpecialByPetIdAndSpecialLevel(petId_, info.battle_special_level + 1) != nullptr;
+    onUpdateState_ShowOrHide(Con_SpecialLevelUp, higher);
+    onUpdateState_ShowOrHide(Con_SpecialAtTop, !higher);
     ShowFightAttr(info.level, info.star, info.rare);
+    if (GetObj(Lst_SeekAttrSlots)) onUpdateLst(Lst_SeekAttrSlots, Pet::GetPetSeekAttrResult(petId_));
+    if (GetObj(Lst_SeekSkillSlots)) onUpdateLst(Lst_SeekSkillSlots, Pet::GetPetSeekSkillResult(petId_));
+    if (GetObj(Lst_SeekAttrs)) onUpdateLst(Lst_SeekAttrs, Pet::GetPetAdventureAttrs(info));
+    if (GetObj(Lst_SeekSkills)) onUpdateLst(Lst_SeekSkills, Pet::GetPetAdventureSkills(info));
+    if (GetObj(Lst_UnlockedFightSkills)) onUpdateLst(Lst_UnlockedFightSkills, Pet::GetPetUnLockedFightSkill(petId_));
     onUpdateGroupIdx(26, tabindex_);
   }
 
   void ShowStarUp(const pet_config& config, const pet_info& info) {
     const bool canWake = Pet::CheckPetCanWakeUp(config.id);
     const Ref<pet_star_upgrade_config> next = Pet::GetPetUpStarUpgradeConfig(info.star + 1);
+    if (!next && canWake) return ShowAwaken(config, info);
     if (!next) {
-      // Awakening, beyond the highest star, is not built yet: the highest star says so.
       onUpdateState(Con_StarUp, UIStateType::Show);
       onUpdateState(Prog_Stars, UIStateType::Hide);
       onUpdateState(Txt_TopStar, UIStateType::Show);
@@ -370,6 +587,113 @@ class UIBinderItemPetInfo final : public UIBinder {
       onUpdateTxt(Txt_Gold,
                   UIFeatureCommon::GetItemCount(kGold) < next->gold ? UIFeatureColor::NotEnoughItems(gold) : gold);
     }
+  }
+
+  /// At the highest star: the awakening reached, what it gives, and the next step's pieces and costs.
+  void ShowAwaken(const pet_config& config, const pet_info& info) {
+    onUpdateState(Con_WakeUpEntry, UIStateType::Show);
+    onUpdateImg(Img_AwakenStar, UIFeatureCommon::GetWakeUpStarIcon(info.big_awaken));
+    onUpdateState_ShowOrHide(Img_AwakenStar, info.big_awaken > 0);
+    onUpdateState_ShowOrHide(Con_Awakened, info.awaken > 0);
+    onUpdateState_ShowOrHide(Txt_NotAwakened, info.awaken == 0);
+    if (info.awaken < 1) {
+      onUpdateState(Con_WakeUpEntry, UIStateType::Disable);
+      onUpdateState(Con_WakeUpLocked, UIStateType::Show);
+    } else {
+      onUpdateState(Con_WakeUpEntry, UIStateType::Enable);
+      onUpdateState(Con_WakeUpLocked, UIStateType::Hide);
+      if (const Ref<pet_awaken_upgrade_config> cur = Pet::GetPetAwakenUpgradeConfig(info.awaken, info.pet_id)) {
+        onUpdateLst(Lst_CurrentSelf, AttributePairs(cur->self_attrib));
+        onUpdateLst(Lst_CurrentOwner, AttributePairs(cur->owner_attrib));
+      }
+    }
+    onUpdateState(Con_Awaken, UIStateType::Show);
+    onUpdateState(Con_StarUp, UIStateType::Hide);
+    const Ref<pet_awaken_upgrade_config> nxt = Pet::GetPetAwakenUpgradeConfig(info.awaken + 1, info.pet_id);
+    if (!nxt) {
+      onUpdateState(Prog_Awaken, UIStateType::Hide);
+      onUpdateState(Con_AwakenTop, UIStateType::Show);
+      onUpdateState(Txt_NextAwaken, UIStateType::Hide);
+      onUpdateState(Txt_NextAwaken2, UIStateType::Hide);
+      onUpdateState(Con_FullyAwakened, UIStateType::Show);
+      onUpdateState(Txt_FullyAwakened, UIStateType::Show);
+      onUpdateState(Lst_NextSelf, UIStateType::Hide);
+      onUpdateState(Lst_NextOwner, UIStateType::Hide);
+      return;
+    }
+    const std::string next = Replace(DataParserHelper::getMessage(kNextAwaken), "%num%", ToText(nxt->big_awaken));
+    for (const int slot : {Txt_NextAwaken, Txt_NextAwaken2}) {
+      onUpdateState(slot, UIStateType::Show);
+      onUpdateTxt(slot, next);
+    }
+    onUpdateLst(Lst_NextSelf, AttributePairs(nxt->self_attrib));
+    onUpdateState(Lst_NextSelf, UIStateType::Show);
+    onUpdateState(Lst_NextOwner, UIStateType::Show);
+    onUpdateState(Txt_FullyAwakened, UIStateType::Hide);
+    onUpdateState(Con_FullyAwakened, UIStateType::Hide);
+    onUpdateLst(Lst_NextOwner, AttributePairs(nxt->owner_attrib));
+    onUpdateProgress(Prog_Awaken, info.small_awaken,
+                     Pet::GetBigWakeUpStarsSmallStarCount(info.big_awaken, info.pet_id) + 1);
+    onUpdateState(Prog_Awaken, UIStateType::Show);
+    onUpdateState(Con_AwakenTop, UIStateType::Hide);
+    const int own = ShowHeld(Pet::GetPetPieceId(petId_), Img_AwakenPieceIcon, Img_AwakenPieceOverlay, Txt_AwakenPieces);
+    const int universal = ShowHeld(Pet::kUniversalPieceItemBase + config.rare, Img_AwakenUniversalIcon,
+                                   Img_AwakenUniversalOverlay, Txt_AwakenUniversal);
+    const std::string count = ToText(own + universal) + "/" + ToText(nxt->segment_need);
+    bool ok = own + universal >= nxt->segment_need;
+    onUpdateTxt(Txt_AwakenPieceCount, ok ? count : UIFeatureColor::NotEnoughItems(count));
+    for (const auto [id, num] : DataParserHelper::getIdAndNumsFromString(nxt->cost)) {
+      if (id == kGold) {
+        onUpdateImg(Img_AwakenGold, UIFeatureCommon::GetItemIcon(kGold));
+        onUpdateTxt(Txt_AwakenGold, num);
+      } else {
+        if (const Ref<Item> item = ItemManager::CreateItem(id)) {
+          onUpdateImg(Img_OtherIcon, item->IconName);
+          ShowOverlay(Img_OtherOverlay, item->IconOverlayName);
+          onUpdateTxt(
+              Txt_OtherNeed,
+              Replace(Replace(Replace(DataParserHelper::getMessage(kAwakenOtherNeed), "%num1%",
+                                      ToText(Pet::GetUpBigAwakenOtherNeed(info.big_awaken, info.small_awaken,
+                                                                          info.pet_id))),
+                              "%name%", item->Name),
+                      "%num2%", ToText(Pet::GetUpBigAwakenPieceNeed(info.big_awaken, info.small_awaken, info.pet_id))));
+          item->Recycle();
+        }
+        const int have = UIFeatureCommon::GetItemCount(id);
+        onUpdateTxt(Txt_OtherHeld, have);
+        const std::string needed = ToText(have) + "/" + ToText(num);
+        onUpdateTxt(Txt_OtherCount, have < num ? UIFeatureColor::NotEnoughItems(needed) : needed);
+        if (have < num) ok = false;
+      }
+      onUpdateState(Btn_WakeUp, ok ? UIStateType::Enable : UIStateType::Disable);
+    }
+  }
+
+  /// The icon, overlay and held count of an item; gives the count.
+  int ShowHeld(int id, int icon, int overlay, int text) {
+    if (const Ref<Item> item = ItemManager::CreateItem(id)) {
+      onUpdateImg(icon, item->IconName);
+      ShowOverlay(overlay, item->IconOverlayName);
+      item->Recycle();
+    }
+    const int held = UIFeatureCommon::GetItemCount(id);
+    onUpdateTxt(text, held);
+    return held;
+  }
+
+  void ShowOverlay(int slot, const std::string& overlay) {
+    const bool shown = !overlay.empty() && overlay != "0";
+    onUpdateState_ShowOrHide(slot, shown);
+    if (shown) onUpdateImg(slot, overlay);
+  }
+
+  /// "Attack" and "+25" for each attribute of an awakening step.
+  static std::vector<std::pair<std::string, std::string>> AttributePairs(const std::string& attributes) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const auto& [id, value] : DataParserHelper::GetIdAndNumStrFromString(attributes)) {
+      pairs.emplace_back(UIFeatureChara_Equip::GetPaperAttrName(id), "+" + value);
+    }
+    return pairs;
   }
 
   static bool GuideStepPlaying(int id) {
@@ -472,6 +796,7 @@ class UIBinderItemPetInfo final : public UIBinder {
     }
     ShowLevelNumber(1);
     onUpdateImg(Img_Star, UIFeatureCommon::GetStarIcon(1));
+    if (GetObj(Lst_FightSkills)) onUpdateLst(Lst_FightSkills, Pet::GetPetFightSkill(petId_));
     if (const Ref<pet_special_config> special = Pet::GetPetFightSpecialByPetIdAndSpecialLevel(petId_, 1)) {
       onUpdateSonItem(Son_FightSpecial, special);
     }
@@ -510,6 +835,29 @@ void RegisterItemPetInfo(UIHandler& handlers) {
       .On(Card::ToGetPiece_ItemPetInfo, &Card::ToGetPiece)
       .On(Card::DoCombine_ItemPetInfo, &Card::DoCombine)
       .On(Card::DoUpStar_ItemPetInfo, &Card::DoUpStar)
+      .On(Card::DoWakeUp_ItemPetInfo, &Card::DoWakeUp)
+      .On(Card::ToRisingStar_ItemPetInfo, &Card::ToRisingStar)
+      .On(Card::DoRefing_ItemPetInfo, &Card::DoRefing)
+      .On(Card::LevelUpSpecial_ItemPetInfo, &Card::LevelUpSpecial)
+      .On(Card::ShowPetAttrDetail_ItemPetInfo,
+          [](Card& card, Btn_EvtTyp kind) {
+            if (kind == Btn_EvtTyp::Pressed_MouseDown) card.ShowPetAttrDetail(true);
+            if (kind == Btn_EvtTyp::Pressed_MouseUp || kind == Btn_EvtTyp::Pressed_MouseOutSide) {
+              card.ShowPetAttrDetail(false);
+            }
+          })
+      .OnSuccess(Events::ServerPetAwake, &Card::PlayWakeUpFx)
+      .Listen(Events::ServerPetAwake,
+              [](int code) {
+                if (code != 0) TD::val.Remove(PetKeys::kAwakenFx);
+              })
+      .Listen(Events::ShowFightSkillDeatilInPlunderPet, &Card::ShowFightSkillDetail)
+      .Listen(Events::ShowFightSpecialDeatilInPlunderPet, &Card::ShowFightSpecialDetail)
+      .Listen(Events::ShowPotentialDetailInPetDetail, &Card::ShowPotentialDeatil)
+      .Listen(Events::ShowLockedFightSkillDetailInPetDetail, &Card::ShowLockedFightSkillDetail)
+      .Listen(Events::UpdatePetInfoByGuide, &Card::UpdatePetInfo)
+      .Listen(Events::GamePlayerPetChange,
+              [](Card& card, const CharacterStatsChangeArg& change) { card.UpdatePetinfoByPetId(change.ChangeId); })
       .OnSuccess(Events::ServerPetAddStar, &Card::PlayUpStarFx)
       .Listen(Events::ServerPetAddStar,
               [](int code) {

@@ -15,6 +15,8 @@ void RegisterPet(UIHandler& handlers) {
   RegisterFeedPet(handlers);
   RegisterPetSource(handlers);
   RegisterPetStarResult(handlers);
+  RegisterFightSkillDetail(handlers);
+  RegisterItemPetBasicAttr(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

@@ -15,5 +15,7 @@ void RegisterPetDetail(UIHandler& handlers);
 void RegisterFeedPet(UIHandler& handlers);
 void RegisterPetSource(UIHandler& handlers);
 void RegisterPetStarResult(UIHandler& handlers);
+void RegisterFightSkillDetail(UIHandler& handlers);
+void RegisterItemPetBasicAttr(UIHandler& handlers);
 
 }  // namespace tavu

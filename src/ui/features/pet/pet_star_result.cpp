@@ -1,16 +1,20 @@
-// PetRisingStarSuccess, ItemUpStarDes, PetRisingStarAddAttrNotify and PetStarAttributeAward: what a new big star
-// brought, the notice of a star bonus that the own pets' big stars have just reached, and every tier of that bonus.
+// PetRisingStar, PetRisingStarSuccess, PetAwakenSuccess, ItemUpStarDes, PetRisingStarAddAttrNotify and
+// PetStarAttributeAward: what a new big star brought, the notice of a star bonus that the own pets' big stars have just
+// reached, and every tier of that bonus.
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
+#include "game/actors/audio/audio_manager.h"
 #include "game/character/stats/stat_type_database.h"
 #include "game/rules/pet/attributes.h"
 #include "game/rules/pet/pet_rules.h"
 #include "game/rules/pet/roster.h"
 #include "game/rules/pet/stars.h"
+#include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/common/root/markers.h"
 #include "ui/features/pet/pet_keys.h"
 #include "ui/features/pet/pet_panels.h"
 #include "ui/features/pet/pet_star_up.h"
@@ -28,7 +32,97 @@ constexpr MessageId kActive{4515};
 constexpr MessageId kTierTitle{10568};
 constexpr MessageId kTierAhead{10569};
 constexpr MessageId kTierMet{10570};
+constexpr MessageId kRisingTitle{13133};
+constexpr MessageId kRisingCondition{4071};
+constexpr MessageId kRisingButton{4080};
+constexpr MessageId kRisingUpTo{4072};
+constexpr MessageId kUniversalPieces{4417};
+constexpr MessageId kAwakenUpTo{10825};
 constexpr int kStarContainers = 10;
+constexpr int kStarImages = 7;
+constexpr int kStarTip = 14;
+constexpr int kStarUpDoneSound = 700402;
+
+/// What the next star brings and costs, and the star-up itself.
+class UIBinderPetRisingStar final : public UIBinder {
+ public:
+  enum Slot {
+    Img_Star1 = 1,
+    Txt_UpToLevel = 8,
+    Lst_Des = 9,
+    Txt_UpStarConDes = 10,
+    Txt_PieceNeed = 11,
+    Txt_CoinNeed = 12,
+    Btn_UpStar = 13,
+    Txt_GeneralPieceintr = 14,
+    Txt_Title = 15,
+  };
+  enum Event { Btn_Close = 1, UpStar_ = 2 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kRisingTitle);
+    onUpdateTxt(Txt_UpStarConDes, kRisingCondition);
+    onUpdateName(Btn_UpStar, kRisingButton);
+    const Ref<pet_info> opened = TD::obj.Take<pet_info>(PetKeys::kRisingStarOpen);
+    if (!opened) return;
+    pet_ = UIFeaturePet::GetOwnPet(opened->pet_id);
+    if (!pet_) return;
+    SetStar(pet_->big_star);
+    onUpdateTxt(Txt_UpToLevel, Replace(DataParserHelper::getMessage(kRisingUpTo), "%num%", ToText(pet_->big_star + 1)));
+    const Ref<pet_star_upgrade_config> step = UIFeaturePet::GetPetUpStarUpgradeConfig(pet_->star + 1);
+    onUpdateTxt(Txt_PieceNeed, step ? step->segment_need : 0);
+    onUpdateTxt(Txt_CoinNeed, step ? step->gold : 0);
+    onUpdateTxt(Txt_GeneralPieceintr, kUniversalPieces);
+    onUpdateLst(Lst_Des, UIFeaturePet::GetPetAbilityChangeByUpStar(*pet_));
+  }
+
+  /// Big stars 2 to 7 have their own image; any other count shows the first.
+  void SetStar(int star) {
+    for (int k = 1; k <= kStarImages; ++k) onUpdateState(Img_Star1 + k - 1, UIStateType::Hide);
+    onUpdateState(Img_Star1 + (star >= 2 && star <= kStarImages ? star : 1) - 1, UIStateType::Show);
+  }
+
+  void UpStar() {
+    if (pet_) UIFeaturePet::DoPetUpStar(*pet_);
+  }
+
+  void ShowPetUpStarSuccess(int errorCode) {
+    if (errorCode == 0) UIHub::LoadUI(UIPanelType::PetRisingStarSuccess);
+  }
+
+  void OnBtnClose() override { UIHub::CloseUI(insID); }
+
+  void OnEnd() override {
+    if (!pet_) return;
+    const std::string key = "14_" + ToText(pet_->pet_id) + "_" + ToText(pet_->star + 1);
+    if (UIFeatureTips::getTipsValue(key) >= 1) {
+      Protocol_character::TipsRead(kStarTip, ToText(pet_->pet_id) + "_" + ToText(pet_->star + 1));
+    }
+  }
+
+ private:
+  Ref<pet_info> pet_;
+};
+
+/// A new big awakening.
+class UIBinderPetAwakenSuccess final : public UIBinder {
+ public:
+  enum Slot { Img_PetIcon = 1, Txt_UpToLevel = 2, Txt_MakeSure = 3, Con_Star1 = 4 };
+  enum Event { Btn_MakeSure = 1 };
+
+  void OnStart() override {
+    onUpdateName(Txt_MakeSure, Messages::kConfirm);
+    if (!TD::val.Contains(PetKeys::kAwakenSuccessPet)) return;
+    if (const Ref<pet_info> pet = UIFeaturePet::GetOwnPet(TD::val.Get(PetKeys::kAwakenSuccessPet))) {
+      onUpdateTxt(Txt_UpToLevel, Replace(DataParserHelper::getMessage(kAwakenUpTo), "%num%", ToText(pet->big_awaken)));
+      for (int k = 1; k <= kStarContainers; ++k) onUpdateState_ShowOrHide(Con_Star1 + k - 1, pet->big_awaken == k);
+      onUpdateImg(Img_PetIcon, UIFeaturePet::GetPetIcon(pet->pet_id));
+    }
+    TD::val.Remove(PetKeys::kAwakenSuccessPet);
+  }
+
+  void CloseAll() { UIHub::CloseUI(UIPanelType::PetAwakenSuccess); }
+};
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
@@ -179,6 +273,17 @@ class UIBinderItemPetStarAttributeAward final : public UIBinder {
 }  // namespace
 
 void RegisterPetStarResult(UIHandler& handlers) {
+  using Rising = UIBinderPetRisingStar;
+  handlers.Panel<Rising>(UIPanelType::PetRisingStar)
+      .OnClose(Rising::Btn_Close)
+      .On(Rising::UpStar_, &Rising::UpStar)
+      .Listen(Events::ServerPetAddStar, &Rising::ShowPetUpStarSuccess)
+      // The sound of a star reached, whether or not the panel is open.
+      .Listen(Events::ServerPetAddStar, [](int code) {
+        if (code == 0) AudioManager::Instance().PlayUISE(kStarUpDoneSound);
+      });
+  using Awaken = UIBinderPetAwakenSuccess;
+  handlers.Panel<Awaken>(UIPanelType::PetAwakenSuccess).On(Awaken::Btn_MakeSure, &Awaken::CloseAll);
   using Success = UIBinderPetRisingStarSuccess;
   handlers.Panel<Success>(UIPanelType::PetRisingStarSuccess)
       .On(Success::Btn_Close, &Success::CloseAll)

@@ -1,9 +1,12 @@
 #include "ui/features/pet/pet_star_up.h"
 
+#include <algorithm>
+
 #include "data/conditions/data_parser_helper.h"
 #include "data/temp_data.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/rules/common/costs.h"
+#include "game/rules/common/lookups.h"
 #include "game/rules/pet/pet_rules.h"
 #include "game/rules/pet/roster.h"
 #include "protocol/requests.h"
@@ -18,6 +21,7 @@ namespace {
 constexpr int kFirstStarUpStep = 1385;
 constexpr MessageId kPiecesShort{4361};
 constexpr MessageId kGoldShort{4407};
+constexpr MessageId kItemShort{10252};
 constexpr int kGold = 1;
 
 bool FirstStarUpPlaying() {
@@ -49,6 +53,27 @@ void DoPetUpStar(const pet_info& pet) {
   if (step->small_star == 0) TD::val.Set(PetKeys::kBigStarFx, pet.pet_id);
   Protocol_character::PetAddStar(pet.pet_id, guided ? 1 : 0);
   if (guided) Module_Guide::Instance()->GoNext("PetDetail", "Btn_UpStar");
+  AudioManager::Instance().PlayUISE(UISound::kConfirm);
+}
+
+void DoAwakenPet(const pet_awaken_upgrade_config& cf) {
+  AudioManager::Instance().Skip_Default_Button_Sound = true;
+  const Ref<pet_config> kind = GetPetConfigByPetId(cf.pet_id);
+  if (!kind) return;
+  const int pieces = std::max(UIFeatureCommon::GetItemCount(GetPetPieceId(cf.pet_id)), 0) +
+                     std::max(UIFeatureCommon::GetItemCount(kUniversalPieceItemBase + kind->rare), 0);
+  if (pieces < cf.segment_need) return Refuse(kPiecesShort);
+  bool short_ = false;
+  for (const auto [id, num] : DataParserHelper::getIdAndNumsFromString(cf.cost)) {
+    if (std::max(UIFeatureCommon::GetItemCount(id), 0) >= num) continue;
+    AudioManager::Instance().PlayUISE(UISound::kRefuse);
+    UIHudText_ValsChangeTip::Instance().Show(
+        UIFeatureCommon::GetItemName(id) + DataParserHelper::getMessage(kItemShort), 640, 3000);
+    short_ = true;
+  }
+  if (short_) return Refuse(kGoldShort);
+  if (cf.small_awaken == 0) TD::val.Set(PetKeys::kAwakenFx, cf.pet_id);
+  Protocol_character::PetAwake(cf.pet_id);
   AudioManager::Instance().PlayUISE(UISound::kConfirm);
 }
 

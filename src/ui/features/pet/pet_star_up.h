@@ -2,12 +2,15 @@
 
 namespace tavu {
 
+struct pet_awaken_upgrade_config;
 struct pet_info;
 
 namespace UIFeaturePet {
 
 /// Refuses with a tip when pieces or gold are short; else sends the next star step, marking a big star for the card.
 void DoPetUpStar(const pet_info& pet);
+/// Refuses with tips when pieces or a cost item are short; else sends that awakening step, marking a big awakening.
+void DoAwakenPet(const pet_awaken_upgrade_config& cf);
 /// Opens the notice of the pets' star bonus when the big stars of the player's own pets have just reached one. A
 /// borrowed pet's stars earn nothing.
 void CheckToLoadPetUpStarAddAttrNotify();

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "data/data_storage.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kFox = 301, kFoxShard = 500301, kFineWildShard = 391002, kSoulFragment = 390002;
+constexpr int kTopStar = 25;
+
+Ref<pet_info> Fox() { return DataStorage::Instance().my_pet_info_arr.Find(&pet_info::pet_id, kFox); }
+
+int Held(int itemId) {
+  const Ref<item_info> item = DataStorage::Instance().my_item_info_arr.Find(&item_info::item_id, itemId);
+  return item ? item->amount : 0;
+}
+
+void EditFox(LiveServer& server, const std::function<void(pet_info&)>& edit) {
+  server.Arrange([&](server::Player me) {
+    edit(*me.Rows<pet_info>().Find([](const pet_info& pet) { return pet.pet_id == kFox && pet.friend_id == 0; }));
+  });
+}
+
+TEST(PetGrowthServer, AwakeningTakesTheHighestStarItsSystemAndEachStepsPiecesAndCosts) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(39);
+    me.Give("(500301,10),(391002,10),(390002,40),(1,40000)");
+  });
+  Protocol_character::PetAwake(kFox);
+  EXPECT_NE(AwaitReplies(), 0) << "below the highest star";
+  EditFox(server, [](pet_info& fox) { fox.star = kTopStar; });
+  Protocol_character::PetAwake(kFox);
+  EXPECT_NE(AwaitReplies(), 0) << "awakening opens at level 40";
+  server.Arrange([](server::Player me) { me.SetLevel(40); });
+  Protocol_character::PetAwake(kFox);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(std::tuple(Fox()->awaken, Fox()->big_awaken, Fox()->small_awaken), std::tuple(1, 0, 1));
+  EXPECT_EQ(std::tuple(Held(kFoxShard), Held(kFineWildShard), Held(kSoulFragment)), std::tuple(0, 5, 0))
+      << "15 pieces, its own first, and 40 fragments";
+  EXPECT_EQ(Fox()->piece_arr, "(500301,10),(391002,5)") << "what a rebirth gives back";
+  Protocol_character::PetAwake(kFox);
+  EXPECT_NE(AwaitReplies(), 0) << "the second step needs 20 pieces";
+  EXPECT_EQ(Fox()->awaken, 1);
+}
+
+TEST(PetGrowthServer, SkillsAndTheSpecialLevelOnlyInOpenSlotsAndUpToTheirTop) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(4);
+    me.Info().gold = 3199;
+  });
+  Protocol_character::PetBattleSkillLevelUp(kFox, 2, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "the second slot opens at big star 3";
+  for (const int slot : {0, 4}) {
+    Protocol_character::PetBattleSkillLevelUp(kFox, slot, 0);
+    EXPECT_NE(AwaitReplies(), 0) << slot;
+  }
+  Protocol_character::PetBattleSkillLevelUp(kFox, 1, 1);
+  EXPECT_NE(AwaitReplies(), 0) << "level 2 costs 3200 gold, guided or not";
+  server.Arrange([](server::Player me) { me.Info().gold = 3200 + 3200; });
+  Protocol_character::PetBattleSkillLevelUp(kFox, 1, 0);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Fox()->battle_skill_1_level, 2);
+  Protocol_character::PetSpecialLevelUp(kFox, 0);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Fox()->battle_special_level, 2);
+  EXPECT_EQ(DataStorage::Instance().my_character_info->gold, 0);
+
+  EditFox(server, [](pet_info& fox) { fox.battle_skill_1_level = fox.battle_special_level = 10; });
+  server.Arrange([](server::Player me) { me.Info().gold = 1000000; });
+  Protocol_character::PetBattleSkillLevelUp(kFox, 1, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "the top level";
+  Protocol_character::PetSpecialLevelUp(kFox, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "the top level";
+}
+
+TEST(PetGrowthServer, APotentialIsLearntLevelledAndRolledButARollIsKeptOnlyWhenConfirmed) {
+  constexpr int kSharpClaws = 611, kTough = 612;
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(4);
+    me.Give("(500301,10),(1,100000)");
+  });
+  Protocol_character::PetBattleBuffRoll(kFox, 1);
+  EXPECT_NE(AwaitReplies(), 0) << "slot 1 opens with big star 2";
+  EditFox(server, [](pet_info& fox) { fox.star = 4; });
+  Protocol_character::PetAddStar(kFox, 0);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Fox()->battle_buff_1, kSharpClaws) << "the step that opens the slot fills it with the kind's potential";
+  EXPECT_NE(Fox()->adventure_attrib_2, 0) << "and draws the trait of the slot it opens";
+
+  Protocol_character::PetBattleBuffSlotLevelUp(kFox, 1);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Fox()->battle_buff_slot_1_level, 2);
+  Protocol_character::PetBattleBuffBuy(kFox, 1, kSharpClaws);
+  EXPECT_NE(AwaitReplies(), 0) << "it holds that one";
+  Protocol_character::PetBattleBuffBuy(kFox, 1, kTough);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Fox()->battle_buff_1, kTough);
+
+  Protocol_character::PetBattleBuffRoll(kFox, 1);
+  EXPECT_NE(AwaitReplies(), 0) << "a roll costs 50 diamonds";
+  Protocol_character::PetBattleBuffRollConfirm(kFox, 1);
+  EXPECT_NE(AwaitReplies(), 0) << "nothing drawn to keep";
+  server.Arrange([](server::Player me) { me.Info().diamond = 100; });
+  Protocol_character::PetBattleBuffRoll(kFox, 1);
+  EXPECT_EQ(AwaitReplies(), 0);
+  const int drawn = Fox()->battle_buff_roll_1;
+  EXPECT_TRUE(drawn != 0 && drawn != kTough) << drawn;
+  EXPECT_EQ(Fox()->battle_buff_1, kTough) << "a roll alone changes nothing";
+  Protocol_character::PetBattleBuffRollConfirm(kFox, 1);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(std::pair(Fox()->battle_buff_1, Fox()->battle_buff_roll_1), std::pair(drawn, 0));
+  EXPECT_EQ(DataStorage::Instance().my_character_info->diamond, 50);
+}
+
+}  // namespace
+}  // namespace tavu
