@@ -70,6 +70,8 @@ class Features {
   std::map<int, std::function<int(Request&, Player)>> values;
   /// For `Player::Give` and `Pay` (as a negative `num`): the ids that are neither an item nor a stored field.
   std::map<int, std::function<void(Request&, Player, int num, std::string_view source)>> adjusters;
+  /// For `Player::Give`: the item types whose items become records of their own rather than rows of the bag.
+  std::map<int, std::function<void(Request&, Player, const item_config&, int num, std::string_view source)>> givers;
   /// For `StartBattle` and `EndBattle`, by `stage_config::type_enum`.
   std::map<StageKind, BattleRules> battles;
 

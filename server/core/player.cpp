@@ -133,6 +133,9 @@ void Player::GiveRolled(std::string_view loot, std::string_view source) const {
 void Player::GiveItem(int id, int num, std::string_view source) const {
   const item_config& config =
       *Require(request_->tables.dict_item_config.Get(id), fmt::format("There is no item {}.", id));
+  if (const auto give = ValueOr(request_->features.givers, config.item_type)) {
+    return give(*request_, *this, config, num, source);
+  }
   const bool stacks = config.item_type != kEquipmentType;
   Require(stacks || num <= kMostPiecesAtOnce, "That is too much equipment at once.");
 

@@ -58,7 +58,6 @@ constexpr std::string_view kHeardByNobody[] = {
     "UI_IsUsingUI",
     "UI_SetSettingSFX",
     "UpdateUI_JewelSlot",
-    "UpdateStampTempleAward",
     "elite_fight_over",
     "game_activity_list_updated",
     "game_actor_hp_showorhide",

@@ -25,6 +25,12 @@ namespace tavu {
 
 void RegisterScience(UIHandler& handlers) {
   RegisterPersonalScience(handlers);
+  RegisterStampMain(handlers);
+  RegisterStampDetail(handlers);
+  RegisterStampLevelUp(handlers);
+  RegisterStampUpGrade(handlers);
+  RegisterStampSell(handlers);
+  RegisterStampTemple(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   AddJumpRoute(Jump::PersonalScience, [](int) {

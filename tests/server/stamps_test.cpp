@@ -1,0 +1,160 @@
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "data/conditions/enum_condition_helper.h"
+#include "data/data_storage.h"
+#include "engine/core/text.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::Player;
+
+// The sample's stamps: a rare Ember one for the brow, whose grades need copies, and seal dust from sales.
+constexpr int kEmberBrow = 341101;
+constexpr int kSealDust = 330001;
+constexpr int kStampsOpen = 40;
+
+DataStorage& Mine() { return DataStorage::Instance(); }
+int Held(int id) {
+  const auto row = Mine().my_item_info_arr.Find(&item_info::item_id, id);
+  return row ? row->amount : 0;
+}
+Ref<stamp_info> Stamp(int id) { return Mine().my_stamp_info_arr.Find(&stamp_info::id, id); }
+int StampCount() { return Mine().my_stamp_info_arr.Count(); }
+
+class Stamps : public testing::Test {
+ protected:
+  void SetUp() override {
+    server_.EnterNewCharacter();
+    server_.Arrange([](Player me) {
+      me.SetLevel(kStampsOpen);
+      me.Give(ENUM_CONDITION_GOLD, 1000000);
+      me.Give(ENUM_CONDITION_DIAMOND, 5000);
+    });
+  }
+  /// Spare stamps of one kind at level 1, by instance id.
+  std::vector<int> AddStamps(int kind, int count, int tier_level = 1) {
+    std::vector<int> ids;
+    server_.Arrange([&](Player me) {
+      for (int n = 0; n < count; ++n) {
+        stamp_info& stamp = me.Add<stamp_info>();
+        stamp.stamp_id = kind;
+        stamp.level = 1;
+        stamp.tier_level = tier_level;
+        stamp.rare = 3;
+        stamp.part = 1;
+        ids.push_back(stamp.id);
+      }
+    });
+    return ids;
+  }
+  LiveServer server_;
+};
+
+TEST_F(Stamps, TempleDrawsArePurchasesOfTheDayAndStopAtAFullBag) {
+  const int gold = Mine().my_character_info->gold;
+  Protocol_character::StampTempleGet(10, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(StampCount(), 10);
+  EXPECT_EQ(Mine().my_character_info->gold, gold - 10 * 2000);
+  EXPECT_EQ(Mine().my_profession_info->stamp_temple_progress, 10);
+  for (const Ref<stamp_info>& stamp : Mine().my_stamp_info_arr) {
+    EXPECT_EQ(stamp->slot, 0);
+    EXPECT_EQ(stamp->level, 1);
+  }
+
+  // Thirty diamond draws a day: the fourth ten is refused whole.
+  for (int ten = 0; ten < 3; ++ten) {
+    server_.Arrange([](Player me) { me.Rows<stamp_info>().RemoveIf([](const stamp_info&) { return true; }); });
+    Protocol_character::StampTempleGet(10, 2);
+    ASSERT_EQ(AwaitReplies(), 0) << ten;
+  }
+  EXPECT_EQ(Mine().my_character_daily_buy_info->daily_buy_stamp_diamond, 30);
+  server_.Arrange([](Player me) { me.Rows<stamp_info>().RemoveIf([](const stamp_info&) { return true; }); });
+  Protocol_character::StampTempleGet(1, 2);
+  EXPECT_NE(AwaitReplies(), 0);
+
+  // Thirty stamps fill the bag, worn ones included.
+  AddStamps(kEmberBrow, 30);
+  for (const auto [num, type] : {std::pair{1, 1}, {2, 1}, {1, 3}}) {
+    Protocol_character::StampTempleGet(num, type);
+    EXPECT_NE(AwaitReplies(), 0) << num << " " << type;
+  }
+  EXPECT_EQ(StampCount(), 30);
+
+  Protocol_character::StampTempleToMax();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_profession_info->stamp_temple_pos, 5);
+}
+
+TEST_F(Stamps, AStampGivenAsAnItemBecomesSpareStampsAndNoBagRow) {
+  server_.Arrange([](Player me) { me.Give(kEmberBrow, 2); });
+  EXPECT_EQ(StampCount(), 2);
+  EXPECT_EQ(Held(kEmberBrow), 0);
+  for (const Ref<stamp_info>& stamp : Mine().my_stamp_info_arr) {
+    EXPECT_EQ(std::tuple(stamp->stamp_id, stamp->level, stamp->tier_level, stamp->part, stamp->slot),
+              std::tuple(kEmberBrow, 1, 1, 1, 0));
+  }
+}
+
+TEST_F(Stamps, AStampIsWornLevelledAndRaisedAGradeWithCopiesOtherThanItself) {
+  const std::vector<int> ids = AddStamps(kEmberBrow, 3);
+  Protocol_character::StampToSlot(ids[0]);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Stamp(ids[0])->slot, 1);
+  EXPECT_EQ(Mine().my_profession_info->stamp_slot_1, ids[0]);
+  Protocol_character::StampToSlot(ids[1]);  // Takes the first one's place.
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Stamp(ids[0])->slot, 0);
+  EXPECT_EQ(Mine().my_profession_info->stamp_slot_1, ids[1]);
+
+  // Grade 2 needs level 2 and one copy.
+  Protocol_character::StampTierLevelUp(ids[1]);
+  EXPECT_NE(AwaitReplies(), 0);
+  const int gold = Mine().my_character_info->gold;
+  server_.Arrange([](Player me) { me.Give(kSealDust, 100); });
+  Protocol_character::StampLevelUp(ids[1]);  // Level 1 of a rarity 3 stamp: 1200 gold and 6 dust.
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Stamp(ids[1])->level, 2);
+  EXPECT_EQ(Mine().my_character_info->gold, gold - 1200);
+  EXPECT_EQ(Held(kSealDust), 94);
+  Protocol_character::StampTierLevelUp(ids[1]);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Stamp(ids[1])->tier_level, 2);
+  EXPECT_EQ(StampCount(), 2);
+
+  EXPECT_FALSE(Stamp(ids[0]));  // The first copy in store order went.
+
+  // A spare stamp is not its own copy: alone at its grade, it stays where it is.
+  server_.Arrange([&](Player me) { me.Rows<stamp_info>().Find(&stamp_info::id, ids[2])->level = 2; });
+  Protocol_character::StampTierLevelUp(ids[2]);
+  EXPECT_NE(AwaitReplies(), 0);
+  EXPECT_EQ(Stamp(ids[2])->tier_level, 1);
+}
+
+TEST_F(Stamps, SellsOnlyAListOfTheRequestersSpareStampsEachOnce) {
+  const std::vector<int> ids = AddStamps(kEmberBrow, 3);
+  Protocol_character::StampToSlot(ids[2]);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const std::string a = ToText(ids[0]), b = ToText(ids[1]), worn = ToText(ids[2]);
+  const int others = ids[2] + 1000;
+  const std::vector<std::string> refused = {
+      a + "," + worn, a + "," + a, a + ",," + b, a + ", " + b, "+" + a, a + "x", "", a + "," + ToText(others), ","};
+  for (const std::string& list : refused) {
+    Protocol_character::StampSell(list);
+    EXPECT_NE(AwaitReplies(), 0) << list;
+  }
+  EXPECT_EQ(StampCount(), 3);
+  EXPECT_EQ(Held(kSealDust), 0);
+  Protocol_character::StampSell(b + "," + a);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(StampCount(), 1);
+  EXPECT_EQ(Held(kSealDust), 2 * 3 * 2);  // Rarity 3 at level 1: 6 dust each.
+}
+
+}  // namespace
+}  // namespace tavu
