@@ -39,9 +39,28 @@ def levels():
                    "effect": effect if id in FLAT else 0, "delta_effect": effect - before if id in FLAT else effect}
 
 
+# What research yields: an item, a condition, and by duration in hours its price in gold and its yield.
+SEAL_DUST = 330001
+RESEARCH = [(gear.GOLD, "", ((1, 500, 3000), (4, 1500, 15000), (8, 2500, 35000))),
+            (SEAL_DUST, "", ((1, 2000, 20), (4, 6000, 90), (8, 10000, 200))),
+            (gear.STARSTONE, f"({LEVEL}>=30)", ((2, 4000, 3), (6, 10000, 10), (12, 18000, 24)))]
+# The slots: the VIP level each needs and its price, once.
+SLOTS = [(0, ""), (0, gear.pairs((gear.DIAMOND, 100))), (1, ""), (3, gear.pairs((gear.DIAMOND, 200)))]
+
+
+def research():
+    for n, (item, condition, durations) in enumerate(RESEARCH):
+        for k, (hours, price, award) in enumerate(durations, 1):
+            yield {"id": (n + 1) * 10 + k, "item_id": item, "time": hours, "condition": condition,
+                   "cost": gear.pairs((gear.GOLD, price)), "award_num": award}
+
+
 def generate():
     yield "tables/tech_config/science.json", [{"id": id, "name": name, "icon": f"Icon_Tech_{id}",
                                                "description": text.format(effects[0])}
                                               for id, name, glyph, text, effects in TECHS]
     yield "tables/tech_level_config/science.json", list(levels())
+    yield "tables/tech_research_config/science.json", list(research())
+    yield "tables/tech_research_slot_config/science.json", [{"id": n, "vip_limit": vip, "cost": cost}
+                                                           for n, (vip, cost) in enumerate(SLOTS, 1)]
     yield "ui/icons/science.xml", gear.icon_library({f"Icon_Tech_{id}": glyph for id, _, glyph, _, _ in TECHS})

@@ -8,16 +8,20 @@ namespace {
 
 using server::Player;
 
-TEST(Science, UnlocksAndRaisesATechForItsPriceWhenItsConditionHolds) {
+TEST(Science, UnlocksAndRaisesATechForItsPriceOnceScienceIsOpen) {
   LiveServer server;
   server.EnterNewCharacter();
-  // The sample's first tech: 2000, 6000 and 15000 gold, its third level from character level 20.
+  // The sample's first tech: 2000, 6000 and 15000 gold, its third level from character level 20, below which science is
+  // closed.
   constexpr int kTech = 1;
   const auto level = [] {
     const Ref<tech_info> tech = DataStorage::Instance().my_tech_info_arr.Find(&tech_info::tech_id, kTech);
     return tech ? tech->level : 0;
   };
   server.Arrange([](Player me) { me.Give(ENUM_CONDITION_GOLD, 100000); });
+  Protocol_character::TechLevelUp(kTech);  // Science opens at level 25.
+  EXPECT_NE(AwaitReplies(), 0);
+  server.Arrange([](Player me) { me.SetLevel(25); });
   const int gold = DataStorage::Instance().my_character_info->gold;
   for (const int expected : {1, 2}) {
     Protocol_character::TechLevelUp(kTech);
@@ -25,9 +29,6 @@ TEST(Science, UnlocksAndRaisesATechForItsPriceWhenItsConditionHolds) {
     EXPECT_EQ(level(), expected);
   }
   EXPECT_EQ(DataStorage::Instance().my_character_info->gold, gold - 8000);
-  Protocol_character::TechLevelUp(kTech);  // The character's level is too low.
-  EXPECT_NE(AwaitReplies(), 0);
-  server.Arrange([](Player me) { me.SetLevel(20); });
   Protocol_character::TechLevelUp(kTech);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(level(), 3);

@@ -25,6 +25,7 @@ namespace tavu {
 
 void RegisterScience(UIHandler& handlers) {
   RegisterPersonalScience(handlers);
+  RegisterGraduateSchool(handlers);
   RegisterStampMain(handlers);
   RegisterStampDetail(handlers);
   RegisterStampLevelUp(handlers);
