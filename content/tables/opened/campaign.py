@@ -5,4 +5,5 @@ OPENED = {
     12,  # Sky Tower
     85,  # World Boss
     84,  # World Boss Sweeps
+    92,  # Furnace Trial
 }

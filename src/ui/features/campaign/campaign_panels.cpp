@@ -24,6 +24,7 @@ void RegisterCampaign(UIHandler& handlers) {
   RegisterWorldBoss(handlers);
   RegisterWorldBossRank(handlers);
   RegisterWorldBossResult(handlers);
+  RegisterMelthingCopy(handlers);
 }
 
 void RestoreBattleCamera() {

@@ -24,11 +24,11 @@
 #include "shell/time_manager.h"
 #include "ui/events.h"
 #include "ui/features/campaign/campaign_panels.h"
+#include "ui/features/campaign/world_boss/boss_preview.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/lobby/main_menu.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
-#include "ui/modules/preview/character_stage.h"
 
 namespace tavu {
 namespace {
@@ -212,7 +212,7 @@ class UIBinderWorldBoss final : public ClosableBinder {
       const PrototypeStorage& tables = PrototypeStorage::Instance();
       if (const Ref<boss_config> boss = tables.dict_boss_config.Get(row->boss_id)) {
         if (const Ref<monster_config> monster = tables.dict_monster_config.Get(boss->monster_id)) {
-          SetChar3DModule(monster->template_);
+          _ui3DModle.Show(*this, monster->template_);
         }
       }
     }
@@ -368,15 +368,9 @@ class UIBinderWorldBoss final : public ClosableBinder {
     ProtocolManager::SetHttpCallback(this, &UIBinderWorldBoss::WorldBossGetDetailCallBack);
   }
 
-  void Rotate3DModel(float delta) {
-    if (_ui3DModle) _ui3DModle->RotateActor(delta, true);
-  }
-
-  void PlayAnim3DModel() {
-    if (_ui3DModle) _ui3DModle->TriggerAnimation();
-  }
-
-  int char3DModule() const { return char3DModule_; }
+  void Rotate3DModel(float delta) { _ui3DModle.Rotate(delta); }
+  void PlayAnim3DModel() { _ui3DModle.PlayAnimation(); }
+  int char3DModule() const { return _ui3DModle.Shown(); }
 
   int WorldBossConfigId = 0;
   int LastWorldBossConfigId = 0;
@@ -514,17 +508,7 @@ class UIBinderWorldBoss final : public ClosableBinder {
                                  DataParserHelper::getMessage(text), UIHub::ConfirmAndCancelButtons(), answer);
   }
 
-  void SetChar3DModule(int value) {
-    if (value == char3DModule_) return;
-    char3DModule_ = value;
-    if (_ui3DModle) return _ui3DModle->UpdateModel(value);
-    if (const Handle<SceneObject> stage = onUpdateRImgByID(RImg_Boss, value, std::string(kStageAsset))) {
-      _ui3DModle = stage->GetComponent<CharacterStage>();
-    }
-  }
-
-  int char3DModule_ = 0;
-  Handle<CharacterStage> _ui3DModle;
+  BossPreview _ui3DModle{RImg_Boss, std::string(kStageAsset)};
 };
 
 /// One line of the day's battle log.

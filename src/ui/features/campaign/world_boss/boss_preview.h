@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/handle.h"
+#include "ui/framework/ui_binder.h"
+#include "ui/modules/preview/character_stage.h"
+
+namespace tavu {
+
+/// A panel's turnable preview of one boss model: the slot's stage is made for the first model and reused after.
+class BossPreview {
+ public:
+  BossPreview(int slot, std::string stageAsset) : slot_(slot), stageAsset_(std::move(stageAsset)) {}
+
+  /// Shows that character template; nothing when it is already shown.
+  void Show(UIBinder& panel, int templateId) {
+    if (templateId == shown_) return;
+    shown_ = templateId;
+    if (stage_) return stage_->UpdateModel(templateId);
+    if (const Handle<SceneObject> stage = panel.onUpdateRImgByID(slot_, templateId, stageAsset_)) {
+      stage_ = stage->GetComponent<CharacterStage>();
+    }
+  }
+  int Shown() const { return shown_; }
+
+  void Rotate(float delta) {
+    if (stage_) stage_->RotateActor(delta, true);
+  }
+  void PlayAnimation() {
+    if (stage_) stage_->TriggerAnimation();
+  }
+
+ private:
+  int slot_;
+  std::string stageAsset_;
+  int shown_ = 0;
+  Handle<CharacterStage> stage_;
+};
+
+}  // namespace tavu
