@@ -33,7 +33,6 @@ constexpr Awaited kAwaitingHearer[] = {
     {"Storage_my_chat_message_info_arr", "social"},
     {"Storage_room_id", "social"},
     {"UI_AwardNormal_SuccAdventure", "pet"},
-    {"UpdateConstellationByGuide", "bag"},
     {"UpdatePetRebornByClosePetRebornAward", "pet"},
     {"UpdateSelectedPetId", "pet"},
     {"UpdateUI_Inventory", "bag"},

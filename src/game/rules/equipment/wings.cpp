@@ -1,7 +1,9 @@
 #include "game/rules/equipment/wings.h"
 
+#include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "game/character/stats/stat_type_database.h"
 
 namespace tavu::UIFeatureChara_Equip {
 namespace {
@@ -53,6 +55,13 @@ std::vector<Ref<wing_config>> GetWingBuffChangeConfig(int wingsType) {
     ++wanted;
   }
   return rows;
+}
+
+std::pair<std::string, std::string> GetWingFirstStat(const wing_config& row) {
+  const std::vector<DataParserHelper::id_and_str> stats = DataParserHelper::GetIdAndNumStrFromString(row.attrib);
+  if (stats.empty()) return {};
+  const auto type = static_cast<ActorStatType>(stats.front().id);
+  return {ActorStatTypeDatabase::Instance().GetStatDisplayName(type), stats.front().numStr};
 }
 
 }  // namespace tavu::UIFeatureChara_Equip

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -24,6 +26,8 @@ Ref<wing_config> GetWingConfigPrototype(int wingsType);
 std::vector<Ref<wing_config>> GetWingModelChangeConfig(int wingsType);
 /// The first row at the present buff level and the first at the next, when there is one.
 std::vector<Ref<wing_config>> GetWingBuffChangeConfig(int wingsType);
+/// The row's first stat, as its display name and value; both empty when the row has none.
+std::pair<std::string, std::string> GetWingFirstStat(const wing_config& row);
 
 }  // namespace UIFeatureChara_Equip
 }  // namespace tavu

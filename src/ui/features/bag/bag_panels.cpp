@@ -44,6 +44,8 @@ void RegisterBag(UIHandler& handlers) {
   RegisterOnHookSetting(handlers);
   RegisterWingsShow(handlers);
   RegisterWingsLevelUp(handlers);
+  RegisterConstellation(handlers);
+  RegisterConstellationMain(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   AddJumpRoute(Jump::Constellation, [](int) { return ToConstellation(); });

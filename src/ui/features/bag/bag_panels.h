@@ -13,6 +13,8 @@ void RegisterPropSell(UIHandler& handlers);
 void RegisterOnHookSetting(UIHandler& handlers);
 void RegisterWingsShow(UIHandler& handlers);
 void RegisterWingsLevelUp(UIHandler& handlers);
+void RegisterConstellation(UIHandler& handlers);
+void RegisterConstellationMain(UIHandler& handlers);
 /// The replies that the bag's shared requests get, open or not.
 void RegisterBagRequests(UIHandler& handlers);
 

@@ -3,7 +3,6 @@
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "engine/gui/events.h"
-#include "game/character/stats/stat_type_database.h"
 #include "game/rules/equipment/wings.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
@@ -63,14 +62,6 @@ constexpr Vec3 kNextStagePosition{0, -5, 0};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
-/// The value of a row's first stat, and its display name; empty when the row has none.
-std::pair<std::string, std::string> FirstStat(const wing_config& row) {
-  const std::vector<DataParserHelper::id_and_str> stats = DataParserHelper::GetIdAndNumStrFromString(row.attrib);
-  if (stats.empty()) return {};
-  const auto type = static_cast<ActorStatType>(stats.front().id);
-  return {ActorStatTypeDatabase::Instance().GetStatDisplayName(type), stats.front().numStr};
-}
-
 /// Raises the selected wing by a step: its present and next look side by side, what the step brings and what it costs.
 class UIBinderWingsLevelUp final : public UIBinder {
  public:
@@ -100,8 +91,8 @@ class UIBinderWingsLevelUp final : public UIBinder {
     if (_isLevelUp) {
       onUpdateName(Btn_LevelUp, WingsMessages::kLevelUp);
       // A row without a stat leaves the stat's line empty.
-      const auto [statName, currValue] = FirstStat(*curr_level_config);
-      const std::string nextValue = FirstStat(*next_level_config).second;
+      const auto [statName, currValue] = Wings::GetWingFirstStat(*curr_level_config);
+      const std::string nextValue = Wings::GetWingFirstStat(*next_level_config).second;
       onUpdateTxt(Txt_AttribStep,
                   statName.empty() || nextValue.empty()
                       ? std::string()

@@ -4,7 +4,6 @@
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "engine/gui/events.h"
-#include "game/character/stats/stat_type_database.h"
 #include "game/rules/equipment/wings.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
@@ -95,14 +94,6 @@ std::string TipKey(int tip, int argument) { return ToText(tip) + "_" + ToText(ar
 
 void ReadTip(int tip, int argument) { Protocol_character::TipsRead(tip, ToText(argument)); }
 
-/// The first stat of a row, as its display name and value; empty when the row has none.
-std::pair<std::string, std::string> FirstStat(const wing_config& row) {
-  const std::vector<DataParserHelper::id_and_str> stats = DataParserHelper::GetIdAndNumStrFromString(row.attrib);
-  if (stats.empty()) return {};
-  const auto type = static_cast<ActorStatType>(stats.front().id);
-  return {ActorStatTypeDatabase::Instance().GetStatDisplayName(type), stats.front().numStr};
-}
-
 std::string BuffName(int buffId) {
   const Ref<buff_config> buff = PrototypeStorage::Instance().dict_buff_config.Get(buffId);
   return buff ? buff->name : std::string();
@@ -158,7 +149,7 @@ class UIBinderWingsShow final : public UIBinder {
     const std::string level = got ? "+" + ToText(current->level) : std::string();
     onUpdateTxt(Txt_NameLevel, Replace(Replace(Message(kNameAndLevel), "%level%", level), "%name%", prototype->name));
     // A row without a stat shows no stat line at all, not a lone "+".
-    const auto [statName, statValue] = FirstStat(*current);
+    const auto [statName, statValue] = Wings::GetWingFirstStat(*current);
     onUpdateTxt(Txt_Attrib, statName.empty()
                                 ? std::string()
                                 : Replace(Replace(Message(kAttrib), "%attrib%", statName), "%num%", statValue));

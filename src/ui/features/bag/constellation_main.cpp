@@ -1,0 +1,97 @@
+#include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "engine/core/text.h"
+#include "game/rules/bag/constellations.h"
+#include "ui/events.h"
+#include "ui/features/bag/bag_panels.h"
+#include "ui/features/bag/constellations.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+namespace Stars = UIFeatureConstellation;
+
+constexpr int kConstellations = 12;
+// Per constellation k: its complete mark at 3k, its stars at 3k + 1 and its button at 3k + 2.
+constexpr int kSlotsPerConstellation = 3;
+enum Slot { Btn_Back = 1, Txt_CurrentActiveConstellationCount = 2, Txt_NextUnLockCon = 39, Efx_1 = 40, Txt_Title = 52 };
+enum Event {
+  Close_ConstellationMain = 1,
+  Back_ConstellationMain = 2,
+  Detail1_ConstellationMain = 3,
+  Detail12_ConstellationMain = 14,
+};
+
+/// Every constellation at a glance: which are complete, the stars of the one in progress and what opens the next.
+class UIBinderConstellationMain final : public UIBinder {
+ public:
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, Messages::kConstellations);
+    onUpdateName(Btn_Back, Messages::kBack);
+    list = Stars::GetAllConstellationConfig();
+    UpdateConstellation();
+  }
+
+  void UpdateConstellation() {
+    for (int k = 1; k <= kConstellations; ++k) onUpdateState_ShowOrHide(Efx_1 + k - 1, false);
+    const int lit = Stars::GetProgress().constellation;
+    const int star = Stars::GetProgress().star;
+    onUpdateTxt(Txt_CurrentActiveConstellationCount,
+                Replace(Replace(DataParserHelper::getMessage(Messages::kConstellationsShine), "%num1%", ToText(lit)),
+                        "%num2%", ToText(std::ssize(list))));
+    onUpdateState_ShowOrHide(Txt_NextUnLockCon, false);
+    if (lit >= 0 && lit <= kConstellations - 1) onUpdateState_ShowOrHide(Efx_1 + lit, true);
+    if (lit <= kConstellations - 2) {
+      if (const Ref<constellation_config> after = Stars::GetConstellationConfigByConstellationId(lit + 2)) {
+        std::string conditions;
+        for (const std::string& line :
+             DataParserHelper::getAllConditionsDesctription(after->condition, DataParserHelper::ConditionText::Base)) {
+          conditions += line + "\n";
+        }
+        onUpdateTxt(Txt_NextUnLockCon, conditions);
+        onUpdateState_ShowOrHide(Txt_NextUnLockCon, true);
+      }
+    }
+    for (int k = 1; k <= kConstellations; ++k) {
+      const Ref<constellation_config> row = Stars::GetConstellationConfigByConstellationId(k);
+      if (!row) continue;
+      const int first = kSlotsPerConstellation * k;
+      onUpdateState_ShowOrHide(first, lit >= k);
+      onUpdateState_ShowOrHide(first + 1, lit >= k - 1);
+      if (lit >= k - 1) {
+        onUpdateTxt(first + 1, ToText(lit >= k ? row->total_star : star) + "/" + ToText(row->total_star));
+      }
+      onUpdateState_ShowOrHide(first + 2, k <= lit + 2);
+    }
+  }
+
+  void ToDetail(int id) {
+    TD::val.Set(kConstellationIdKey, id);
+    OnBtnClose();
+  }
+
+  /// Closing always goes back to the detail panel, on the constellation left for it.
+  void OnBtnClose() override {
+    Close();
+    UIHub::LoadUI(UIPanelType::Constellation);
+  }
+
+  std::vector<Ref<constellation_config>> list;
+};
+
+}  // namespace
+
+void RegisterConstellationMain(UIHandler& handlers) {
+  using Panel = UIBinderConstellationMain;
+  auto panel = handlers.Panel<Panel>(UIPanelType::ConstellationMain);
+  panel.OnClose(Close_ConstellationMain).OnClose(Back_ConstellationMain);
+  for (int event = Detail1_ConstellationMain; event <= Detail12_ConstellationMain; ++event) {
+    panel.On(event, [id = event - Detail1_ConstellationMain + 1](Panel& binder) { binder.ToDetail(id); });
+  }
+  panel.OnSuccess(Events::ServerConstellationActive, &Panel::UpdateConstellation);
+}
+
+}  // namespace tavu
