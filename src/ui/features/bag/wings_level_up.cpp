@@ -55,8 +55,7 @@ constexpr MessageId kBuffRaised{207007};
 constexpr MessageId kLevelledUp{10363};
 
 constexpr const char* kStageAsset = "CharacterStageNear";
-// Every stage stands at the origin, the wings panel's below this one too: each of these is moved off, model and camera
-// together, so that none films another's model.
+// The two previews stand apart from their stages' own places, model and camera together.
 constexpr Vec3 kCurrStagePosition{0, 7, 0};
 constexpr Vec3 kNextStagePosition{0, -5, 0};
 
@@ -181,7 +180,7 @@ class UIBinderWingsLevelUp final : public UIBinder {
     const Handle<SceneObject> object = onUpdateRImgByID(slot, value, kStageAsset);
     if (!object) return;
     stage = object->GetComponent<CharacterStage>();
-    object->GetTransform().SetLocalPosition(position);
+    object->GetTransform().SetLocalPosition(object->GetTransform().LocalPosition() + position);
   }
 
   void PlayModels() {
