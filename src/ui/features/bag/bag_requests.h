@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace tavu {
@@ -13,6 +14,9 @@ namespace UIFeatureBag {
 
 /// Combines the loose jewel `compositeJewelID` into the next level, or with 0 every jewel that can be.
 void JewelCombine(int compositeJewelID);
+/// Melts every piece of the equipment bag, one request a step: a piece that beats what its slot wears, or fills an
+/// empty one, is put on first. Ends with a tip and then `a`; a refused step ends it with an error logged.
+void QuickMelting(std::function<void()> a);
 
 }  // namespace UIFeatureBag
 }  // namespace tavu
