@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "game/character/player.h"
@@ -156,13 +158,20 @@ TEST_F(BattleMazeMenuTest, ARoomObjectWhosePanelIsMissingSaysSo) {
   ASSERT_TRUE(GoTo(kCamp));
   const auto battle = UIHub::GetFirstBinder<UIBinderBattleMain>(UIPanelType::BattleMain);
   DataStorage::Instance().my_character_maze_info->pvp_mode = 0;
-  // A chest, a gamble, the camp's shop, and a raid made in peace.
-  for (const int type : {14, 5, 55, 2}) {
+  // The camp's shop, and a raid made in peace.
+  for (const int type : {55, 2}) {
     UIHub::CloseUI(UIPanelType::Tip_StrsChange);
     StepFrames(2);
     UINotifyMgr::Broadcast(Events::GameInteractMazeObject, type);
     EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange)) << type;
     EXPECT_EQ(TD::val.Get<int>("ObjectType_InMazeRoom"), type);
+  }
+  // A chest and a gamble open their panels.
+  for (const auto& [type, panel] : {std::pair{14, UIPanelType::MazeNormalChest}, {5, UIPanelType::MazeGameble1}}) {
+    UINotifyMgr::Broadcast(Events::GameInteractMazeObject, type);
+    StepFrames(2);
+    EXPECT_TRUE(UIHub::IsOpen(panel)) << type;
+    UIHub::CloseUI(panel);
   }
   // The stair down opens the floor's resources on the way down, whatever the menu's button asked for before.
   TD::val.Set("MazeResourceMode", 1);

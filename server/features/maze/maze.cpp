@@ -1,6 +1,12 @@
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "data/conditions/data_parser_helper.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
 #include "server/features/common/daily_limits.h"
@@ -14,6 +20,7 @@ constexpr int kChestFirst = 11, kChestLast = 20;
 /// Where the player stands on entering a floor: its middle, with no door to walk in from.
 constexpr int kCentre = 4;
 constexpr int kWin = 1;
+constexpr float kWinChance = 0.4f, kDrawChance = 0.2f;
 constexpr int kLastRound = 3;
 constexpr const char* kRoomLoot = "(1,150)&(310001,2)";
 constexpr const char* kRivalName = "Grimble";
@@ -21,6 +28,13 @@ constexpr int kRivalCareer = 2;
 constexpr int kMazeSystem = 52;
 constexpr int kFreeResets = 1064, kPaidResets = 1264;
 constexpr int kMazeRoomTask = 17;
+constexpr int kMazeBuffType = 5;
+constexpr int kBuffsOffered = 2;
+constexpr int kHandGameRoom = 5, kDiceRoom = 6, kQuizRoom = 7;
+constexpr int kLoss = 0, kDraw = 2;
+constexpr int kQuestions = 3;
+constexpr int kDiamond = 2;
+constexpr const char* kConsolation = "(1,100)";
 
 /// The campaign chapter of the player's stage; the first before any.
 int ChapterReached(Request& request, Player me) {
@@ -63,6 +77,29 @@ void AddRobTarget(Request& request, Player me, const maze_room_info& room) {
   target.over_time = request.now.AddDays(1).ToString();
 }
 
+/// The loot row of a kind of chest; the first of the table.
+Ref<maze_loot_config> LootOf(Request& request, int type) {
+  if (type < kChestFirst || type > kChestLast) return nullptr;
+  return request.tables.dict_maze_loot_config.Find(
+      [type](const maze_loot_config& row) { return row.loot_type == type; });
+}
+
+/// Two different blessings of the maze for the buff camp to offer, which may be taken once.
+void RollBuffs(Request& request, character_maze_info& maze) {
+  std::vector<int> pool;
+  for (const Ref<buff_config>& row : request.tables.dict_buff_config) {
+    if (row->buff_type == kMazeBuffType) pool.push_back(row->id);
+  }
+  std::string offer;
+  for (int pick = 0; pick < kBuffsOffered && !pool.empty(); ++pick) {
+    const auto taken = pool.begin() + Random::Range(0, static_cast<int>(pool.size()));
+    offer += fmt::format("{}({})", offer.empty() ? "" : ",", *taken);
+    pool.erase(taken);
+  }
+  maze.maze_buff_pool = offer;
+  maze.maze_buff_enable = 1;
+}
+
 /// Lays the floor out: the camp where it is entered, the guardian at its far end, and the refresh rows' rooms between
 /// them, in their order from the south-west.
 void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
@@ -89,6 +126,11 @@ void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
     room.monster = MonsterFor(request, type);
     room.monster_level = floor.level;
     room.loot = IsFight(type) || (type >= kChestFirst && type <= kChestLast) ? kRoomLoot : "";
+    room.loot_id = 0;
+    if (const Ref<maze_loot_config> chest = LootOf(request, type)) {
+      room.loot_id = chest->id;
+      room.loot = chest->loot;
+    }
     room.battle = room.looted = room.robbed = 0;
     if (type == kRobRoom) AddRobTarget(request, me, room);
   }
@@ -108,6 +150,7 @@ void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
   maze.maze_move_sync_time = request.now.ToString();
   maze.maze_move_left_time = 0;
   maze.maze_start_time = request.now.ToString();
+  RollBuffs(request, maze);
 }
 
 /// The current room as the player's own, and every room for the map.
@@ -212,6 +255,20 @@ void RobEndBattle(Request& request, int id, int row, const std::string& attack_l
   SendRooms(request, me);
 }
 
+/// The blessing lasts its time, and replaces the one carried before.
+void GiveMazeBuff(Request& request, Player me, const buff_config& row) {
+  character_maze_info& maze = me.One<character_maze_info>();
+  if (const Ref<buff_info> old = me.Rows<buff_info>().Find(&buff_info::buff_id, ParseInt(maze.maze_buff_current, 0)))
+    me.Rows<buff_info>().RemoveIf([&](const buff_info& each) { return each.buff_id == old->buff_id; });
+  buff_info& carried = me.Add<buff_info>();
+  carried.buff_id = row.id;
+  carried.buff_type = row.buff_type;
+  carried.start_time = request.now.ToString();
+  carried.end_time = request.now.AddSeconds(row.last_time).ToString();
+  maze.maze_buff_current = ToText(row.id);
+  maze.maze_buff_endtime = carried.end_time;
+}
+
 /// A fresh layout of a floor reached before, the current one among them: free while the day's free resets last, then
 /// for diamonds. The floor below the deepest reached opens once its guardian has fallen, for nothing.
 void MazeRefresh(Request& request, int use_diamond, int next_stage_id) {
@@ -248,6 +305,91 @@ void MazeSetPvp(Request& request, int pvp) {
 
 void RobGetLog(Request& request) { request.SendMine<rob_result_info>(); }
 
+/// The room the player stands in, which must be of one of those kinds and not yet done with.
+maze_room_info& CurrentRoomOf(Request& request, Player me, std::initializer_list<int> kinds) {
+  RequireSystemOpen(request, me, kMazeSystem);
+  maze_room_info& room = RoomOf(me, me.One<character_maze_info>().current_index);
+  Require(std::ranges::count(kinds, room.type) > 0, "There is nothing like that here.");
+  return room;
+}
+
+/// A chest of the room: the locked ones take their keys.
+void MazeRoomLoot(Request& request, int index) {
+  const Player me = request.Me();
+  Require(index == me.One<character_maze_info>().current_index, "You are not in that room.");
+  maze_room_info& room = CurrentRoomOf(request, me, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+  Require(room.looted == 0, "This chest is empty.");
+  if (const Ref<maze_loot_config> chest = request.tables.dict_maze_loot_config.Get(room.loot_id)) {
+    if (!chest->cost.empty()) me.Pay(chest->cost);
+  }
+  room.looted = 1;
+  me.Give(room.loot);
+  SendRooms(request, me);
+}
+
+/// The hand game and the dice: the stake is taken, and the house decides; a win pays it twice, a draw gives it back.
+void MazeRoomGamble(Request& request, int bet) {
+  const Player me = request.Me();
+  maze_room_info& room = CurrentRoomOf(request, me, {kHandGameRoom, kDiceRoom});
+  Require(room.battle == 0, "This game is over.");
+  const int game = room.type == kHandGameRoom ? 1 : 2;
+  const maze_gamble_setting& setting = *request.tables.s_maze_gamble_setting;
+  const auto& stakes = DataParserHelper::getIdAndNumsFromString(game == 1 ? setting.bet_type_1 : setting.bet_type_2);
+  Require(bet >= 1 && bet <= std::ssize(stakes), "There is no such stake.", ErrorCode::BadRequest);
+  const auto [item, amount] = stakes[bet - 1];
+  me.Pay(item, amount);
+  const float roll = Random::Value();
+  const int result = roll < kWinChance ? kWin : roll < kWinChance + kDrawChance ? kDraw : kLoss;
+  const std::string award = result == kWin    ? fmt::format("({},{})", item, 2 * amount)
+                            : result == kDraw ? fmt::format("({},{})", item, amount)
+                                              : std::string(kConsolation);
+  me.Give(award);
+  room.battle = room.looted = 1;
+  me.Rows<maze_gamble_result_info>().RemoveIf([](const maze_gamble_result_info&) { return true; });
+  maze_gamble_result_info& record = me.Add<maze_gamble_result_info>();
+  record.maze_room_id = room.index;
+  record.gameble_type = game;
+  record.award = award;
+  record.result = result;
+  SendRooms(request, me);
+}
+
+/// The riddles: the prizes of the questions answered right, once.
+void MazeRoomAnswer(Request& request, int count) {
+  const Player me = request.Me();
+  maze_room_info& room = CurrentRoomOf(request, me, {kQuizRoom});
+  Require(room.battle == 0, "The riddles have been answered.");
+  Require(count >= 0 && count <= kQuestions, "That is no count of answers.", ErrorCode::BadRequest);
+  const maze_gamble_setting& setting = *request.tables.s_maze_gamble_setting;
+  const std::string* prizes[] = {&setting.question_loot_1, &setting.question_loot_2, &setting.question_loot_3};
+  for (int question = 0; question < count; ++question) me.Give(*prizes[question], "maze_answer");
+  room.battle = room.looted = 1;
+  SendRooms(request, me);
+}
+
+/// Takes one of the two blessings on offer, once a roll.
+void MazeRoomChooseBuff(Request& request, int index, int id) {
+  const Player me = request.Me();
+  character_maze_info& maze = me.One<character_maze_info>();
+  Require(index == maze.current_index, "You are not in that room.");
+  CurrentRoomOf(request, me, {kCampRoom});
+  Require(maze.maze_buff_enable == 1, "You have taken a blessing already.");
+  Require(maze.maze_buff_pool.find(fmt::format("({})", id)) != std::string::npos, "That blessing isn't on offer.");
+  const buff_config& row = *Require(request.tables.dict_buff_config.Get(id), "There is no such blessing.");
+  maze.maze_buff_enable = 0;
+  GiveMazeBuff(request, me, row);
+  request.SendMine<character_maze_info>();
+}
+
+/// Two other blessings for diamonds.
+void MazeRoomRefreshBuff(Request& request) {
+  const Player me = request.Me();
+  CurrentRoomOf(request, me, {kCampRoom});
+  me.Pay(kDiamond, request.tables.s_maze_setting->maze_buff_refresh_cost);
+  RollBuffs(request, me.One<character_maze_info>());
+  request.SendMine<character_maze_info>();
+}
+
 }  // namespace
 
 void RegisterMaze(Features& features) {
@@ -257,6 +399,11 @@ void RegisterMaze(Features& features) {
   features.On("RobEndBattle", RobEndBattle);
   features.On("MazeRefresh", MazeRefresh);
   features.On("MazeSetPvp", MazeSetPvp);
+  features.On("MazeRoomLoot", MazeRoomLoot);
+  features.On("MazeRoomGamble", MazeRoomGamble);
+  features.On("MazeRoomAnswer", MazeRoomAnswer);
+  features.On("MazeRoomChooseBuff", MazeRoomChooseBuff);
+  features.On("MazeRoomRefreshBuff", MazeRoomRefreshBuff);
   features.On("RobGetLog", RobGetLog);
 }
 

@@ -8,7 +8,10 @@
 #include "ui/features/common/root/markers.h"
 #include "ui/features/maze/map_plunder_main.h"
 #include "ui/features/maze/maza_resources.h"
+#include "ui/features/maze/maze_chests.h"
+#include "ui/features/maze/maze_gambles.h"
 #include "ui/features/maze/maze_monster.h"
+#include "ui/features/maze/maze_question.h"
 #include "ui/features/maze/open_chest.h"
 #include "ui/features/maze/select_maze.h"
 
@@ -36,6 +39,9 @@ void RegisterMaze(UIHandler& handlers) {
   RegisterMazeMonster(handlers);
   RegisterSelectMaze(handlers);
   RegisterMazaResources(handlers);
+  RegisterMazeChests(handlers);
+  RegisterMazeGambles(handlers);
+  RegisterMazeQuestion(handlers);
   handlers.Listen(Events::GameInteractMazeObject, UIFeaturePlunder::OpenChest);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;

@@ -1,0 +1,607 @@
+// The maze's gambling rooms: MazeGameble1, the hand game, and MazeGameble2, the dice, each for a stake; MazeGameble3,
+// the way into the quiz; MazeGoblin, the goblin's hoard; and MazeResult, what a gamble came to.
+#include "ui/features/maze/maze_gambles.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/conditions/data_get_helper.h"
+#include "data/conditions/data_parser_helper.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/scene/scene_object.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/modes/game_root.h"
+#include "game/modes/maze/game_mode_maze.h"
+#include "game/modes/mode_types.h"
+#include "game/player/items/item.h"
+#include "game/rules/guide_state.h"
+#include "game/rules/maze/plunder_rules.h"
+#include "net/protocol_manager.h"
+#include "protocol/requests.h"
+#include "shell/time_watcher.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/framework/panel.h"
+#include "ui/framework/ui_holder.h"
+#include "ui/modules/guide/module_guide.h"
+#include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/ui_state_animator.h"
+
+namespace tavu {
+namespace {
+
+constexpr MessageId kHandWords{10318}, kDiceWords{10319}, kHandTitle{13092}, kDiceTitle{13093}, kQuizTitle{13094};
+constexpr MessageId kGoblinTitle{13091}, kGoblinStart{10256}, kPickStake{10265}, kOk{4015};
+constexpr MessageId kStakeWord{9505}, kHandPick{9506}, kDicePick{9521}, kWinWord{9507}, kLoseWord{9508};
+constexpr MessageId kDrawWord{9509};
+constexpr MessageId kHandLost{10345}, kHandWon{10346}, kHandDrawn{10347}, kDiceLost{10348}, kDiceWon{10349};
+constexpr MessageId kDiceDrawn{10350}, kYouLost{10277}, kConsolation{10278}, kTimes{4357};
+constexpr int kRoomSound = 700504;
+constexpr std::string_view kWinSound = "event:/ui/ui_sound_2017_09_25/UI_12_mg_cq_sl";
+constexpr int kHandLesson = 29;
+constexpr int kStakes = 4;
+constexpr int kLoss = 0, kWin = 1, kDraw = 2;
+constexpr int kHandGame = 1, kDiceGame = 2;
+constexpr std::uint32_t kHandShowMs = 3730, kDiceShowMs = 4900;
+constexpr std::string_view kObjectKey = "ObjectType_InMazeRoom";
+constexpr std::string_view kStakeKey = "BetIndex_InMazeRoom";
+
+std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
+
+void AllowControl(bool allowed) {
+  if (GameRoot::ModeInSlot(GameModeType::MazeAdventure)) GameModeMazeAdventure::Instance().ActiveControl(allowed);
+}
+
+std::vector<Ref<Item>> Stakes(int game) {
+  const Ref<maze_gamble_setting>& setting = PrototypeStorage::Instance().s_maze_gamble_setting;
+  if (!setting) return {};
+  return UIFeaturePlunder::GetItemsByIdAndNumString(game == kHandGame ? setting->bet_type_1 : setting->bet_type_2);
+}
+
+std::vector<Ref<maze_gamble_result_info>> Results(int game) {
+  std::vector<Ref<maze_gamble_result_info>> results;
+  for (const Ref<maze_gamble_result_info>& row : DataStorage::Instance().my_maze_gamble_result_info_arr) {
+    if (row->gameble_type == game) results.push_back(row);
+  }
+  return results;
+}
+
+/// The gamble is settled on the server: its result is told and the room's table goes, whether or not its panel is
+/// still open.
+void SettleGamble(int game, int selected) {
+  const std::vector<Ref<Item>> stakes = Stakes(game);
+  if (selected >= 1 && selected <= std::ssize(stakes)) TD::obj.Set(kStakeKey, stakes[selected - 1]);
+}
+
+void ShowResultAndClear() {
+  UIHub::LoadUI(UIPanelType::MazeResult);
+  if (GameRoot::ModeInSlot(GameModeType::MazeAdventure)) GameModeMazeAdventure::Instance().RemoveCenterObject(false);
+}
+
+/// What the two stake games share: the stakes, the one picked and the gamble under way.
+class StakeGame : public UIBinder {
+ public:
+  struct Slots {
+    int des, firstStake, stakeStride, notBet, bet, say, idle, lossShow, winShow, drawShow;
+  };
+
+  StakeGame(int game, Slots slots) : game_(game), slots_(slots) {}
+
+  void OnBtnClose() override {
+    Close();
+    AllowControl(true);
+  }
+  void OnEnd() override { AllowControl(true); }
+
+  void SelectStake(int index) {
+    if (Start) return;
+    if (index != 0 && SelectedIndex == 0) {
+      onUpdateState_ShowOrHide(slots_.notBet, false);
+      onUpdateState_ShowOrHide(slots_.say, false);
+      onUpdateState_ShowOrHide(slots_.bet, true);
+      OnFirstStake();
+    }
+    for (int stake = 1; stake <= kStakes; ++stake) onUpdateState_ShowOrHide(Mark(stake), stake == index);
+    SelectedIndex = index;
+  }
+
+  void DoStart() {
+    if (Start) return;
+    if (SelectedIndex < 1) {
+      UIHudText_ValsChangeTip::Instance().Show(Message(kPickStake));
+      return;
+    }
+    if (!Bets || SelectedIndex - 1 >= std::ssize(*Bets)) return;
+    const Item& stake = *(*Bets)[SelectedIndex - 1];
+    if (DataGetHelper::GetConditionValue(stake.Id) < stake.Stack) {
+      UIFeatureCommon::CheckCostMoneyEnough(stake.Id, stake.Stack, false);
+      return;
+    }
+    Start = true;
+    Protocol_character::MazeRoomGamble(SelectedIndex);
+    // The reply and the show after it outlast the panel if it closes: the server has settled the gamble.
+    const int game = game_, selected = SelectedIndex, panel = insID;
+    ProtocolManager::SetHttpCallback([game, selected, panel] { OnGambled(game, selected, panel); },
+                                     [panel] {
+                                       if (const Ref<StakeGame> open = UIHub::GetBinder<StakeGame>(panel))
+                                         open->Start = false;
+                                     });
+  }
+
+  std::optional<std::vector<Ref<Item>>> Bets;
+  int SelectedIndex = 0;
+  bool Start = false;
+
+ protected:
+  void ShowStakes() {
+    Bets = Stakes(game_);
+    for (int stake = 1; stake <= kStakes; ++stake) {
+      const int button = slots_.firstStake + (stake - 1) * slots_.stakeStride;
+      const bool shown = stake <= std::ssize(*Bets);
+      onUpdateState_ShowOrHide(button, shown);
+      if (!shown) continue;
+      const Item& item = *(*Bets)[stake - 1];
+      onUpdateImg(button + 1, item.IconName);
+      onUpdateTxt(button + 2, item.Stack);
+    }
+  }
+
+  void ShowIdle() {
+    onUpdateState_ShowOrHide(slots_.idle, true);
+    onUpdateState_ShowOrHide(slots_.notBet, true);
+    onUpdateState_ShowOrHide(slots_.say, true);
+    for (const int slot : {slots_.lossShow, slots_.winShow, slots_.drawShow, slots_.bet})
+      onUpdateState_ShowOrHide(slot, false);
+  }
+
+  int Mark(int stake) const { return slots_.firstStake + (stake - 1) * slots_.stakeStride + 3; }
+
+  virtual void OnFirstStake() {}
+  /// Stages the server's result.
+  virtual void Show(const maze_gamble_result_info& result) = 0;
+
+  const int game_;
+  const Slots slots_;
+
+ private:
+  static void OnGambled(int game, int selected, int panel) {
+    SettleGamble(game, selected);
+    if (const Ref<StakeGame> open = UIHub::GetBinder<StakeGame>(panel)) {
+      open->onUpdateState_ShowOrHide(open->slots_.idle, false);
+      open->onUpdateState_ShowOrHide(open->slots_.bet, false);
+      for (const Ref<maze_gamble_result_info>& result : Results(game)) open->Show(*result);
+      open->onUpdateState_ShowOrHide(open->slots_.say, true);
+    }
+    const std::string timer = game == kHandGame ? "MazeGameble1_Delay" : "MazeGameble2_Delay";
+    TimeWatcher::Instance().RemoveWatcher(timer);
+    TimeWatcher::Instance().AddWatcher(
+        timer, game == kHandGame ? kHandShowMs : kDiceShowMs, false,
+        [game, panel, timer] {
+          TimeWatcher::Instance().RemoveWatcher(timer);
+          ShowResultAndClear();
+          if (const Ref<StakeGame> open = UIHub::GetBinder<StakeGame>(panel)) open->Start = false;
+          if (game == kHandGame) {
+            UIHub::CloseUI(UIPanelType::MazeGameble1);
+          } else if (const Ref<StakeGame> open = UIHub::GetBinder<StakeGame>(panel)) {
+            open->OnBtnClose();
+          }
+        },
+        true);
+  }
+};
+
+/// Stone, scissors or cloth against the room's gambler.
+class UIBinderMazeGameble1 final : public StakeGame {
+ public:
+  enum Slot {
+    Txt_Des = 1,
+    Img_LoseSystem = 2,
+    Img_LoseUser = 3,
+    Btn_Stake1 = 4,
+    Img_Stake1Icon = 5,
+    Txt_Stake1Count = 6,
+    Img_SelectedStake1 = 7,
+    Btn_Stake2 = 8,
+    Img_Stake2Icon = 9,
+    Txt_Stake2Count = 10,
+    Img_SelectedStake2 = 11,
+    Btn_Stake3 = 12,
+    Img_Stake3Icon = 13,
+    Txt_Stake3Count = 14,
+    Img_SelectedStake3 = 15,
+    Btn_Stake4 = 16,
+    Img_Stake4Icon = 17,
+    Txt_Stake4Count = 18,
+    Img_SelectedStake4 = 19,
+    Txt_npcdes = 20,
+    Hand_Idle = 21,
+    Hand_SystemWinShow = 22,
+    Hand_IWinShow = 23,
+    Hand_NoWinShow = 24,
+    Ani_NotBet = 25,
+    Ani_Bet = 26,
+    Img_WinSystem = 27,
+    Img_WinUser = 28,
+    Img_System = 29,
+    Img_User = 30,
+    Efx_Say = 31,
+    Txt_Title = 32,
+    Txt_xiazhu = 33,
+    Txt_Select = 34,
+    Txt_Win = 35,
+    Txt_Lose = 36,
+    Txt_Ping = 37,
+  };
+  enum Event {
+    Btn_Close = 1,
+    Btn_Stake1Evt = 2,
+    Btn_Stake2Evt = 3,
+    Btn_Stake3Evt = 4,
+    Btn_Stake4Evt = 5,
+    Btn_Stone = 6,
+    Btn_Scissiors = 7,
+    Btn_Cloth = 8,
+  };
+
+  UIBinderMazeGameble1()
+      : StakeGame(kHandGame, {Txt_Des, Btn_Stake1, 4, Ani_NotBet, Ani_Bet, Efx_Say, Hand_Idle, Hand_SystemWinShow,
+                              Hand_IWinShow, Hand_NoWinShow}) {}
+
+  void OnStart() override {
+    AudioManager::Instance().PlayUISE(kRoomSound);
+    onUpdateTxt(Txt_npcdes, kHandWords);
+    onUpdateTxt(Txt_Title, kHandTitle);
+    onUpdateTxt(Txt_xiazhu, kStakeWord);
+    onUpdateTxt(Txt_Select, kHandPick);
+    onUpdateTxt(Txt_Win, kWinWord);
+    onUpdateTxt(Txt_Lose, kLoseWord);
+    onUpdateTxt(Txt_Ping, kDrawWord);
+    AllowControl(false);
+    SelectedIndex = 0;
+    Start = false;
+    startIndex = -1;
+    ShowIdle();
+    const int type = TD::val.Take(kObjectKey);
+    SelectStake(0);
+    if (const Ref<maze_object_config> object = UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(type)) {
+      onUpdateTxt(Txt_Des, object->title);
+      ShowStakes();
+    }
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    if (guide && !GuideState::HasCompleted(kHandLesson)) guide->GoNext("ItemMazeCurrent", "");
+  }
+
+  void Play(int hand) {
+    startIndex = hand;
+    DoStart();
+  }
+
+  int startIndex = -1;
+
+ private:
+  struct Hands {
+    std::string_view mine, loss, win, draw;
+  };
+  static constexpr Hands kHands[] = {
+      {"Casino_hand_Stone", "Casino_hand_Bu_Gray", "Casino_hand_Scissors_Gray", "Casino_hand_Stone_Gray"},
+      {"Casino_hand_Scissors", "Casino_hand_Stone_Gray", "Casino_hand_Bu_Gray", "Casino_hand_Scissors_Gray"},
+      {"Casino_hand_Bu", "Casino_hand_Scissors_Gray", "Casino_hand_Stone_Gray", "Casino_hand_Bu_Gray"}};
+
+  void Show(const maze_gamble_result_info& result) override {
+    const Hands* hands = startIndex >= 1 && startIndex <= 3 ? &kHands[startIndex - 1] : nullptr;
+    const auto picture = [&](int slot, std::string_view name) {
+      if (hands) onUpdateImg(slot, std::string(name));
+    };
+    switch (result.result) {
+      case kLoss:
+        picture(Img_LoseUser, hands ? hands->mine : "");
+        picture(Img_LoseSystem, hands ? hands->loss : "");
+        onUpdateState_ShowOrHide(Hand_SystemWinShow, true);
+        onUpdateTxt(Txt_npcdes, kHandLost);
+        break;
+      case kWin:
+        picture(Img_WinUser, hands ? hands->mine : "");
+        picture(Img_WinSystem, hands ? hands->win : "");
+        onUpdateState_ShowOrHide(Hand_IWinShow, true);
+        onUpdateTxt(Txt_npcdes, kHandWon);
+        break;
+      case kDraw:
+        picture(Img_User, hands ? hands->mine : "");
+        picture(Img_System, hands ? hands->draw : "");
+        onUpdateState_ShowOrHide(Hand_NoWinShow, true);
+        onUpdateTxt(Txt_npcdes, kHandDrawn);
+        break;
+      default:
+        break;
+    }
+  }
+};
+
+/// The higher throw of two dice takes the stake.
+class UIBinderMazeGameble2 final : public StakeGame {
+ public:
+  enum Slot {
+    Txt_Des = 1,
+    Btn_Stake1 = 2,
+    Img_Stake1Icon = 3,
+    Txt_Stake1Count = 4,
+    Img_SelectedStake1 = 5,
+    Btn_Stake2 = 6,
+    Img_Stake2Icon = 7,
+    Txt_Stake2Count = 8,
+    Img_SelectedStake2 = 9,
+    Btn_Stake3 = 10,
+    Img_Stake3Icon = 11,
+    Txt_Stake3Count = 12,
+    Img_SelectedStake3 = 13,
+    Btn_Stake4 = 14,
+    Img_Stake4Icon = 15,
+    Txt_Stake4Count = 16,
+    Img_SelectedStake4 = 17,
+    Txt_npcdes = 18,
+    Img_LoseSystem = 19,
+    Img_LoseUser = 20,
+    Hand_Idle = 21,
+    Hand_SystemWinShow = 22,
+    Hand_IWinShow = 23,
+    Hand_NoWinShow = 24,
+    Ani_NotBet = 25,
+    Ani_Bet = 26,
+    Img_WinSystem = 27,
+    Img_WinUser = 28,
+    Img_System = 29,
+    Img_User = 30,
+    Efx_Say = 31,
+    Btn_Start = 32,
+    Btn_Start1 = 33,
+    Txt_Title = 34,
+    Txt_xiazhu = 35,
+    Txt_Select = 36,
+    Txt_Win = 37,
+    Txt_Lose = 38,
+    Txt_Ping = 39,
+  };
+  enum Event {
+    Btn_Close = 1,
+    Btn_Stake1Evt = 2,
+    Btn_Stake2Evt = 3,
+    Btn_Stake3Evt = 4,
+    Btn_Stake4Evt = 5,
+    Btn_StartEvt = 6,
+    Btn_Start1Evt = 7,
+  };
+
+  UIBinderMazeGameble2()
+      : StakeGame(kDiceGame, {Txt_Des, Btn_Stake1, 4, Ani_NotBet, Ani_Bet, Efx_Say, Hand_Idle, Hand_SystemWinShow,
+                              Hand_IWinShow, Hand_NoWinShow}) {}
+
+  void OnStart() override {
+    Start = false;
+    onUpdateTxt(Txt_npcdes, kDiceWords);
+    onUpdateTxt(Txt_Title, kDiceTitle);
+    onUpdateTxt(Txt_xiazhu, kStakeWord);
+    onUpdateTxt(Txt_Select, kDicePick);
+    onUpdateTxt(Txt_Win, kWinWord);
+    onUpdateTxt(Txt_Lose, kLoseWord);
+    onUpdateTxt(Txt_Ping, kDrawWord);
+    ShowIdle();
+    onUpdateState_ShowOrHide(Btn_Start, true);
+    onUpdateState_ShowOrHide(Btn_Start1, false);
+    AudioManager::Instance().PlayUISE(kRoomSound);
+    AllowControl(false);
+    const int type = TD::val.Take(kObjectKey);
+    SelectedIndex = 0;
+    SelectStake(0);
+    const Ref<maze_object_config> object = UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(type);
+    if (!object) return;
+    onUpdateTxt(Txt_Des, object->title);
+    ShowStakes();
+  }
+
+  static std::string GetUserNumImgStr(int k) { return k >= 1 && k <= 6 ? "Icon_Dice_Own_" + ToText(k) : ""; }
+  static std::string GetSysNumImgStr(int k) { return k >= 1 && k <= 6 ? "Icon_Dice_Npc_" + ToText(k) : ""; }
+
+ private:
+  void OnFirstStake() override {
+    onUpdateState_ShowOrHide(Btn_Start, false);
+    onUpdateState_ShowOrHide(Btn_Start1, true);
+  }
+
+  /// In [a, b), or a when b is not above it.
+  static int Throw(int a, int b) { return b > a ? Random::Cosmetic::Range(a, b) : a; }
+
+  void Show(const maze_gamble_result_info& result) override {
+    switch (result.result) {
+      case kLoss: {
+        const int npc = Throw(2, 6);
+        onUpdateImg(Img_LoseUser, GetUserNumImgStr(Throw(1, npc - 1)));
+        onUpdateImg(Img_LoseSystem, GetSysNumImgStr(npc));
+        onUpdateState_ShowOrHide(Hand_SystemWinShow, true);
+        onUpdateTxt(Txt_npcdes, kDiceLost);
+        break;
+      }
+      case kWin: {
+        const int mine = Throw(2, 6);
+        onUpdateImg(Img_WinUser, GetUserNumImgStr(mine));
+        onUpdateImg(Img_WinSystem, GetSysNumImgStr(Throw(1, mine - 1)));
+        onUpdateTxt(Txt_npcdes, kDiceWon);
+        onUpdateState_ShowOrHide(Hand_IWinShow, true);
+        break;
+      }
+      case kDraw: {
+        const int both = Throw(1, 6);
+        onUpdateImg(Img_User, GetUserNumImgStr(both));
+        onUpdateImg(Img_System, GetSysNumImgStr(both));
+        onUpdateState_ShowOrHide(Hand_NoWinShow, true);
+        onUpdateTxt(Txt_npcdes, kDiceDrawn);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+};
+
+/// The riddle stone, which leads to the quiz.
+class UIBinderMazeGameble3 final : public UIBinder {
+ public:
+  enum Slot { Txt_Des = 1, Btn_Start = 2, Txt_Title = 3 };
+  enum Event { Btn_Close = 1, Btn_StartEvt = 2 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kQuizTitle);
+    AudioManager::Instance().PlayUISE(kRoomSound);
+    AllowControl(false);
+    if (const auto object = UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(TD::val.Take(kObjectKey))) {
+      onUpdateTxt(Txt_Des, object->title);
+      onUpdateName(Btn_Start, object->msg_button);
+    }
+  }
+
+  void OnBtnClose() override {
+    Close();
+    AllowControl(true);
+  }
+  void OnEnd() override { AllowControl(true); }
+
+  void Start() {
+    UIHub::LoadUI(UIPanelType::MazeQuestion);
+    OnBtnClose();
+  }
+};
+
+/// The goblin on its hoard.
+class UIBinderMazeGoblin final : public ClosableBinder {
+ public:
+  enum Slot { Txt_MazeGoblinDes = 1, Btn_Start = 2, Txt_Title = 3 };
+  enum Event { Btn_Close = 1, Btn_StartEvt = 2 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kGoblinTitle);
+    const int type = TD::val.Take(kObjectKey);
+    onUpdateName(Btn_Start, kGoblinStart);
+    if (const auto object = UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(type))
+      onUpdateTxt(Txt_MazeGoblinDes, object->title);
+  }
+
+  void Start() {}
+};
+
+/// A gamble's end: the prize, the stake back, or the stake lost with what consoles for it.
+class UIBinderMazeResult final : public UIBinder {
+ public:
+  enum Slot {
+    Con_Victory = 1,
+    Btn_VictoryMakeSure = 2,
+    Img_VictoryAwardIcon = 3,
+    Txt_VictoryAwardNum = 4,
+    Con_Fail = 5,
+    Btn_FailMakeSure = 6,
+    Txt_FailLoseTxt = 7,
+    Txt_FailAwardTxt = 8,
+    Con_Flat = 9,
+    Btn_FlatMakeSure = 10,
+    Img_FlatAwardIcon = 11,
+    Txt_FlatAwardNum = 12,
+  };
+  enum Event { Btn_VictorySkip = 1, Btn_VictoryMakeSureEvt = 2, Btn_FailMakeSureEvt = 3, Btn_FlatMakeSureEvt = 4 };
+
+  void OnStart() override {
+    AllowControl(false);
+    for (const int slot : {Con_Victory, Con_Flat, Con_Fail}) onUpdateState_ShowOrHide(slot, false);
+    for (const int slot : {Btn_VictoryMakeSure, Btn_FailMakeSure, Btn_FlatMakeSure}) onUpdateName(slot, kOk);
+    Ref<Item> stake;
+    if (TD::obj.Contains(kStakeKey)) {
+      stake = TD::obj.Get<Item>(kStakeKey);
+      TD::obj.Remove(kStakeKey);
+    }
+    for (const Ref<maze_gamble_result_info>& row : DataStorage::Instance().my_maze_gamble_result_info_arr) {
+      if (row->gameble_type != kHandGame && row->gameble_type != kDiceGame) continue;
+      const std::vector<Ref<Item>> items = UIFeaturePlunder::GetItemsByIdAndNumString(row->award);
+      const Item* first = items.empty() ? nullptr : items.front().Get();
+      switch (row->result) {
+        case kWin:
+          onUpdateState_ShowOrHide(Con_Victory, true);
+          AudioManager::Instance().PlayUISESkipDef(kWinSound);
+          if (first) ShowPrize(Img_VictoryAwardIcon, Txt_VictoryAwardNum, *first);
+          break;
+        case kDraw:
+          onUpdateState_ShowOrHide(Con_Flat, true);
+          if (first) ShowPrize(Img_FlatAwardIcon, Txt_FlatAwardNum, *first);
+          break;
+        case kLoss:
+          onUpdateState_ShowOrHide(Con_Fail, true);
+          if (stake) onUpdateTxt(Txt_FailLoseTxt, Message(kYouLost) + ToText(stake->Stack) + " " + stake->Name);
+          if (first) onUpdateTxt(Txt_FailAwardTxt, Message(kConsolation) + ToText(first->Stack) + " " + first->Name);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+  void OnBtnClose() override {
+    Close();
+    AllowControl(true);
+  }
+  void OnEnd() override { AllowControl(true); }
+
+  void OnBtnSkip() {
+    const Handle<UIHolder> view = Holder();
+    if (const Handle<UIStateAnimator> animator = view ? view->Object().GetComponent<UIStateAnimator>() : nullptr)
+      animator->Skip(UIStateType::Open);
+  }
+
+ private:
+  void ShowPrize(int icon, int number, const Item& item) {
+    onUpdateImg(icon, item.IconName);
+    onUpdateTxt(number, Message(kTimes) + ToText(item.Stack));
+  }
+};
+
+template <class Game>
+void OnStake(Game& game, int stake) {
+  game.SelectStake(stake);
+}
+
+}  // namespace
+
+void RegisterMazeGambles(UIHandler& handlers) {
+  using Hand = UIBinderMazeGameble1;
+  using Dice = UIBinderMazeGameble2;
+  using Quiz = UIBinderMazeGameble3;
+  using Goblin = UIBinderMazeGoblin;
+  using Result = UIBinderMazeResult;
+  handlers.Panel<Hand>(UIPanelType::MazeGameble1)
+      .On(Hand::Btn_Close, &Hand::OnBtnClose)
+      .On(Hand::Btn_Stake1Evt, &Hand::SelectStake, 1)
+      .On(Hand::Btn_Stake2Evt, &Hand::SelectStake, 2)
+      .On(Hand::Btn_Stake3Evt, &Hand::SelectStake, 3)
+      .On(Hand::Btn_Stake4Evt, &Hand::SelectStake, 4)
+      .On(Hand::Btn_Stone, &Hand::Play, 1)
+      .On(Hand::Btn_Scissiors, &Hand::Play, 2)
+      .On(Hand::Btn_Cloth, &Hand::Play, 3);
+  handlers.Panel<Dice>(UIPanelType::MazeGameble2)
+      .On(Dice::Btn_Close, &Dice::OnBtnClose)
+      .On(Dice::Btn_Stake1Evt, &Dice::SelectStake, 1)
+      .On(Dice::Btn_Stake2Evt, &Dice::SelectStake, 2)
+      .On(Dice::Btn_Stake3Evt, &Dice::SelectStake, 3)
+      .On(Dice::Btn_Stake4Evt, &Dice::SelectStake, 4)
+      .On(Dice::Btn_StartEvt, &Dice::DoStart)
+      .On(Dice::Btn_Start1Evt, &Dice::DoStart);
+  handlers.Panel<Quiz>(UIPanelType::MazeGameble3)
+      .On(Quiz::Btn_Close, &Quiz::OnBtnClose)
+      .On(Quiz::Btn_StartEvt, &Quiz::Start);
+  handlers.Panel<Goblin>(UIPanelType::MazeGoblin).OnClose(Goblin::Btn_Close).On(Goblin::Btn_StartEvt, &Goblin::Start);
+  handlers.Panel<Result>(UIPanelType::MazeResult)
+      .On(Result::Btn_VictorySkip, &Result::OnBtnSkip)
+      .On(Result::Btn_VictoryMakeSureEvt, &Result::OnBtnClose)
+      .On(Result::Btn_FailMakeSureEvt, &Result::OnBtnClose)
+      .On(Result::Btn_FlatMakeSureEvt, &Result::OnBtnClose);
+}
+
+}  // namespace tavu
