@@ -29,7 +29,6 @@ struct Awaited {
   std::string_view group;
 };
 constexpr Awaited kAwaitingHearer[] = {
-    {"ShowOrHide3DModel_InPropUp", "character"},
     {"Storage_my_chat_message_info_arr", "social"},
     {"Storage_room_id", "social"},
     {"UI_AwardNormal_SuccAdventure", "pet"},
@@ -39,8 +38,6 @@ constexpr Awaited kAwaitingHearer[] = {
     {"game_new_mail", "social"},
     {"game_new_system_mail", "social"},
     {"game_platform_logout", "login"},
-    {"game_quest_complete", "activity"},
-    {"game_quest_update", "character"},
 };
 constexpr Awaited kAwaitingSender[] = {
     {"ChangeChatMode_ChatMain", "social"},         {"HideCommonTopAndBottom_InBattleMain", "maze"},

@@ -109,5 +109,22 @@ TEST_F(CharaGrowth, ARebirthStartsTheCareerOverAndReportsThePowerOnce) {
   EXPECT_EQ(Me().battle_power, EnteredPlayer::Me()->Power()) << "synchronised after the reply";
 }
 
+// The rebirth panel hides the page's figure while it is open; closed untaken, it gives it back.
+TEST_F(CharaGrowth, TheRebirthPanelClosedUntakenGivesThePageItsFigureBack) {
+  struct PageFigure : Tracked {
+    void Show(bool shown) { told.push_back(shown); }
+    std::vector<bool> told;
+  } page;
+  UINotifyMgr::Register(&page, &PageFigure::Show, Events::ShowOrHide3DModelInCharaMain);
+  UIHolder& rebirth = OpenPanel(UIPanelType::CharaReborn);
+  StepFrames(2);
+  EXPECT_EQ(page.told, std::vector{false});
+  Click(rebirth, 2);
+  StepFrames(2);
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::CharaReborn));
+  EXPECT_EQ(page.told, (std::vector{false, true}));
+  UINotifyMgr::Remove(&page, &PageFigure::Show);
+}
+
 }  // namespace
 }  // namespace tavu

@@ -4,6 +4,8 @@ OPENED = {
     15,  # Skills
     16,  # Runes
     17,  # Rune Book
+    33,  # Rebirth
+    40,  # Professions
     91,  # Potions
     401,  # Emblems
 }

@@ -1,9 +1,12 @@
 #include "server/core/features.h"
+#include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
 
 constexpr int kProfessionsPerCareer = 100;
+constexpr int kRebirthSystem = 33;
+constexpr int kProfessionSystem = 40;
 
 /// 1 for a career's base profession.
 int StepOf(int profession) { return profession % kProfessionsPerCareer; }
@@ -14,6 +17,7 @@ Ref<profession_config> ProfessionRow(Request& request, int profession, int rebor
 }
 
 void ProfessionChange(Request& request, int profession) {
+  RequireSystemOpen(request, request.Me(), kProfessionSystem);
   character_info& me = request.Me().Info();
   const Ref<profession_config> row =
       Require(ProfessionRow(request, profession, me.reborn), "There is no such profession.");
@@ -24,6 +28,7 @@ void ProfessionChange(Request& request, int profession) {
 }
 
 void Reborn(Request& request, int reborn) {
+  RequireSystemOpen(request, request.Me(), kRebirthSystem);
   character_info& me = request.Me().Info();
   Require(reborn == me.reborn + 1, "That isn't your next rebirth.");
   const Ref<reborn_config> row = request.tables.dict_reborn_config.Find(&reborn_config::reborn, me.reborn);

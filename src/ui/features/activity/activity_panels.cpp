@@ -45,7 +45,8 @@ void JumpToActivity(int id) {
 
 namespace tavu {
 
-void RegisterActivity(UIHandler&) {
+void RegisterActivity(UIHandler& handlers) {
+  RegisterItemMission(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

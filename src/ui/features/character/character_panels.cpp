@@ -20,6 +20,8 @@ void RegisterCharacter(UIHandler& handlers) {
   RegisterSkillRune(handlers);
   RegisterCharaEmblem(handlers);
   RegisterJuNeng(handlers);
+  RegisterCharaProfUp(handlers);
+  RegisterCharaReborn(handlers);
   RegisterShiyongyaoji(handlers);
   AddJumpRoute(Jump::Chara, [](int) { return JumpRoute{.page = UIEnum_MainMenu::Chara}; });
   // The skill panel does read its page from the tower's key.

@@ -14,6 +14,8 @@ void RegisterSkillCells(UIHandler& handlers);
 void RegisterSkillRune(UIHandler& handlers);
 void RegisterCharaEmblem(UIHandler& handlers);
 void RegisterJuNeng(UIHandler& handlers);
+void RegisterCharaProfUp(UIHandler& handlers);
+void RegisterCharaReborn(UIHandler& handlers);
 void RegisterShiyongyaoji(UIHandler& handlers);
 
 }  // namespace tavu
