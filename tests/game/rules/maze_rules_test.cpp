@@ -83,10 +83,10 @@ TEST(MazeRules, TheMazeBuffLastsUntilItsEndAndTellsWhatIsLeftInItsLargestUnit) {
              {"buff_info", R"json([{"id": 3, "character_id": 1, "buff_id": 951}])json"}});
   ASSERT_TRUE(GetMyCurrentMazeBuff());
   EXPECT_EQ(GetMyCurrentMazeBuff()->buff_id, 951);
-  EXPECT_EQ(Plain(GetBuffLeftTimeStr(later)), "Left: 2h ");
-  EXPECT_EQ(Plain(GetBuffLeftTimeStr(now.AddSeconds(46).ToString())), "Left: 45s ");
-  EXPECT_EQ(Plain(GetBuffLeftTimeStr(now.AddMinutes(10.5).ToString())), "Left: 10m ");
-  EXPECT_EQ(Plain(GetBuffLeftTimeStr(now.AddDays(1).AddHours(3.5).ToString())), "Left: 1d 3h ");
+  EXPECT_EQ(Plain(GetBuffLeftTimeStr(later)), "Time left 2h");
+  EXPECT_EQ(Plain(GetBuffLeftTimeStr(now.AddSeconds(46).ToString())), "Time left 45s ");
+  EXPECT_EQ(Plain(GetBuffLeftTimeStr(now.AddMinutes(10.5).ToString())), "Time left 10m ");
+  EXPECT_EQ(Plain(GetBuffLeftTimeStr(now.AddDays(1).AddHours(3.5).ToString())), "Time left 1d 3h");
   EXPECT_EQ(GetBuffLeftTimeStr(now.AddSeconds(-5).ToString()), "");
   EXPECT_EQ(GetBuffLeftTimeStr(""), "");
   DataStorage::Instance().my_character_maze_info->maze_buff_endtime = now.AddSeconds(-1).ToString();

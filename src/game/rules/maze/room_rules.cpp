@@ -103,7 +103,8 @@ std::string GetBuffLeftTimeStr(std::string_view endTime) {
   const TimeSpan left = DateTime::Parse(endTime) - TimeManager::Now();
   if (left <= TimeSpan()) return {};
   const int days = left.Days(), hours = left.Hours(), minutes = left.Minutes(), seconds = left.Seconds();
-  const std::string prefix = Message(kLeft);
+  // The words and the number are set apart, which the words' text leaves to the one who joins them.
+  const std::string prefix = Message(kLeft) + " ";
   if (days >= 1 && hours >= 1) return prefix + ToText(days) + Message(kDays) + ToText(hours) + Message(kHours);
   // A span of whole days and a few minutes shows its days.
   if (days >= 1) return prefix + ToText(days) + Message(kDays);
