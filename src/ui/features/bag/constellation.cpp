@@ -239,7 +239,6 @@ class UIBinderConstellation final : public ClosableBinder {
 
   void ToResources() {
     if (costid == 0) return;
-    if (item) item->Recycle();
     item = ItemManager::CreateItem(costid);
     if (!item) return;
     TD::obj.Set("Chara_Equip_LvUp_Mat", item);
