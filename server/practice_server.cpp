@@ -31,6 +31,8 @@ namespace asio = boost::asio;
 constexpr std::string_view kScriptEnding = ".php";
 /// Threads that decode requests beside the server's own, which carries them out.
 constexpr int kDecoders = 2;
+/// The "publish" that tells a client of its payment.
+constexpr int kPublishPayResult = 1;
 
 /// A request in either of its two modes.
 struct WireRequest {
@@ -151,6 +153,9 @@ class PracticeServer::Service {
     if (call.path == "/Checkout.php") {
       return listener_->Post([this, form = FormOf(call), respond] { respond(CheckOut(form)); });
     }
+    if (call.path == "/PayNotice.php") {
+      return listener_->Post([this, form = FormOf(call), respond] { respond(PayNotice(form)); });
+    }
     auto wire = std::make_shared<WireRequest>();
     try {
       *wire = Decode(call, limits_.expansion);
@@ -188,6 +193,19 @@ class PracticeServer::Service {
       return {kForbidden};
     }
     return {.body = receipt};
+  }
+
+  /// The stand-in store's notice of a payment made through a publisher's SDK: its signed receipt grants the order,
+  /// and the character's socket hears of it.
+  HttpAnswer PayNotice(const RequestParameters& form) {
+    server::PaidOrder paid;
+    try {
+      Transact([&](Request& request) { paid = server::GrantPaidOrder(request, ValueOr(form, "receipt")); });
+    } catch (const Refusal&) {
+      return {kForbidden};
+    }
+    if (paid.granted) chat_.Publish(paid.character_id, kPublishPayResult, paid.iap_id, paid.order);
+    return {.body = "OK"};
   }
 
   HttpAnswer Serve(const WireRequest& wire) {

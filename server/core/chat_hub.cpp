@@ -83,6 +83,18 @@ void ChatHub::Say(Request& request, const Member& sender, chat_message_info& mes
   }
 }
 
+void ChatHub::Publish(int character_id, int id, int target_id, std::string target_desc) {
+  chat_common_info message;
+  message.id = id;
+  message.type = "publish";
+  message.target_id = target_id;
+  message.target_desc = std::move(target_desc);
+  const std::string text = RecordToJson(message);
+  for (const auto& [socket, member] : members_) {
+    if (member.character_id == character_id) listener_.Send(socket, text);
+  }
+}
+
 void ChatHub::SendCommon(Listener::SocketId socket, std::string type, int target_id, std::string target_desc) {
   chat_common_info message;
   message.type = std::move(type);

@@ -25,6 +25,8 @@ class ChatHub {
   void OnClosed(Listener::SocketId socket) { members_.erase(socket); }
   /// Closes the character's sockets that logged in under an earlier session.
   void OnSessionStarted(const KeptReplies::Session& session);
+  /// A "publish" to every socket of the character, such as a payment's result.
+  void Publish(int character_id, int id, int target_id, std::string target_desc);
   /// Pings everybody, and drops those who didn't answer the last one.
   void OnHeartbeat();
 

@@ -2,6 +2,7 @@
 // for the requester, once.
 #include "server/features/shop/recharge.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -85,38 +86,52 @@ void GiveSubscription(Request& request, Player me, int subscription_id) {
   me.One<character_statistic_info>().shop_vip_count += 1;
 }
 
-void ShopBuyIAP(Request& request, int iap_id, const std::string& product_id, const std::string& recipe) {
-  const Player me = request.Me();
-  const Ref<iap_product_config> product = request.tables.dict_iap_product_config.Get(iap_id);
-  Require(product && product->product_id == product_id, "This is not for sale.");
-  const std::optional<Receipt> receipt = ReadReceipt(request.content.store_key, recipe);
-  Require(receipt && receipt->iap_id == iap_id && receipt->product_id == product->product_id &&
-              receipt->price == product->price && receipt->character_id == me.Id(),
-          kRefused);
-
+/// False, with nothing given, for an order that was granted before.
+bool Grant(Request& request, Player me, const Receipt& receipt, const iap_product_config& product) {
   auto granted = request.store.Shared<granted_order>(me.Id());
-  // The same receipt again is answered as the first one was, and gives nothing.
-  if (granted.Find([&](const granted_order& row) { return row.order == receipt->order; })) return;
+  if (granted.Find([&](const granted_order& row) { return row.order == receipt.order; })) return false;
   granted.Add(MakeRef<granted_order>());
-  granted.Last()->order = receipt->order;
-  granted.Last()->iap_id = iap_id;
+  granted.Last()->order = receipt.order;
+  granted.Last()->iap_id = product.id;
 
-  switch (product->type) {
+  switch (product.type) {
     case kDiamondPack:
-      return GivePack(request, me, *product);
+      GivePack(request, me, product);
+      return true;
     case kVip:
-      return GiveSubscription(request, me, kVipSubscription);
+      GiveSubscription(request, me, kVipSubscription);
+      return true;
     case kSvip:
-      return GiveSubscription(request, me, kSvipSubscription);
+      GiveSubscription(request, me, kSvipSubscription);
+      return true;
     default:
       throw Refusal("This is not for sale.");
   }
 }
 
-/// Confirms only an order of the requester's that has been granted.
+bool Matches(const Receipt& receipt, const iap_product_config& product) {
+  return receipt.iap_id == product.id && receipt.product_id == product.product_id && receipt.price == product.price;
+}
+
+void ShopBuyIAP(Request& request, int iap_id, const std::string& product_id, const std::string& recipe) {
+  const Player me = request.Me();
+  const Ref<iap_product_config> product = request.tables.dict_iap_product_config.Get(iap_id);
+  Require(product && product->product_id == product_id, "This is not for sale.");
+  const std::optional<Receipt> receipt = ReadReceipt(request.content.store_key, recipe);
+  Require(receipt && Matches(*receipt, *product) && receipt->character_id == me.Id(), kRefused);
+  // The same receipt again is answered as the first one was, and gives nothing.
+  Grant(request, me, *receipt, *product);
+}
+
+/// Confirms only an order of the requester's that has been granted. A store's notice granted it without the client,
+/// which learns here what it was given.
 void ShopIAPCheck(Request& request, const std::string& order_sn) {
   const auto granted = request.store.Shared<granted_order>(request.Me().Id());
   Require(!order_sn.empty() && granted.Find([&](const granted_order& row) { return row.order == order_sn; }), kRefused);
+  for (const TypeInfo* type :
+       {&character_info::StaticType(), &character_statistic_info::StaticType(), &subscription_info::StaticType()}) {
+    request.SendMine(*type);
+  }
 }
 
 }  // namespace
@@ -142,6 +157,17 @@ std::string CheckOut(Request& request, int iap_id) {
       NewToken(), iap_id, product->product_id, product->price, request.Me().Id(), ToText(request.now.UnixSeconds())};
   const std::string body = Signed(receipt);
   return body + '|' + Sign(request.content.store_key, body);
+}
+
+PaidOrder GrantPaidOrder(Request& request, const std::string& receipt_text) {
+  const std::optional<Receipt> receipt = ReadReceipt(request.content.store_key, receipt_text);
+  Require(receipt.has_value(), kRefused);
+  const Ref<iap_product_config> product = request.tables.dict_iap_product_config.Get(receipt->iap_id);
+  Require(product && Matches(*receipt, *product), kRefused);
+  const std::vector<int> characters = request.CharacterIds();
+  Require(std::ranges::find(characters, receipt->character_id) != characters.end(), kRefused);
+  const bool granted = Grant(request, request.Character(receipt->character_id), *receipt, *product);
+  return {receipt->character_id, receipt->iap_id, receipt->order, granted};
 }
 
 void RegisterRecharge(Features& features) {

@@ -143,18 +143,18 @@ class PublisherTest : public testing::TestWithParam<Publisher> {
   KeptHooks kept_;
 };
 
-/// The order id of a purchase that the server has granted, bought with a receipt of the stand-in store.
-std::string GrantedOrder(int iap_id) {
-  HttpRequest checkout = HttpRequest::PostForm(ProtocolManager::baseUrl() + "Checkout.php",
-                                               {{"character_id", ToText(DataManager::my_character_id())},
-                                                {"access_token", DataManager::my_access_token()},
-                                                {"iap_id", ToText(iap_id)}});
-  while (!checkout.IsDone()) HttpRequest::WaitForAll();
-  const std::string receipt = checkout.TakeBody();
-  Protocol_utility::ShopBuyIAP(iap_id, PrototypeStorage::Instance().dict_iap_product_config.Get(iap_id)->product_id,
-                               receipt);
-  EXPECT_EQ(AwaitReplies(), 0);
-  return Split(receipt, '|')[0];
+/// A form posted to one of the stand-in store's pages: the reply, or the transfer's error.
+std::string Post(const std::string& page, const FormFields& fields) {
+  HttpRequest post = HttpRequest::PostForm(ProtocolManager::baseUrl() + page, fields);
+  while (!post.IsDone()) HttpRequest::WaitForAll();
+  return post.Error().empty() ? post.TakeBody() : "refused: " + post.Error();
+}
+
+/// The stand-in store's signed receipt of a checkout, which is also its notice of the payment.
+std::string Receipt(int iap_id) {
+  return Post("Checkout.php", {{"character_id", ToText(DataManager::my_character_id())},
+                               {"access_token", DataManager::my_access_token()},
+                               {"iap_id", ToText(iap_id)}});
 }
 
 TEST_P(PublisherTest, LogsInReportsTheCharacterAndPays) {
@@ -182,15 +182,26 @@ TEST_P(PublisherTest, LogsInReportsTheCharacterAndPays) {
                                  "{},1,diamonds_300,2,{}{}", game.id, PayManager::ServerAddress(), isNq ? ",0" : ""))));
   EXPECT_TRUE(AwaitSocket([] { return SocketManager::Instance().RoomId() == 1; }));
 
-  // The server confirms only orders that it has granted.
-  const std::string first = GrantedOrder(2), third = GrantedOrder(4);
+  // The store's notice grants the order and the server tells the socket, whereupon the client confirms it. A notice
+  // again gives and tells nothing; a forged one is refused; an order that was never granted isn't confirmed.
   std::vector<int> bought;
   NotifyMgr::AddListener(Events::GamePlatformBuySuccess, [&](int product) { bought.push_back(product); });
-  NotifyMgr::Broadcast(Events::ServerPayResult, 2, first);
+  const std::string first = Receipt(2), third = Receipt(4);
+  EXPECT_EQ(Post("PayNotice.php", {{"receipt", first}}), "OK");
+  EXPECT_TRUE(AwaitSocket([&] { return AwaitReplies(), bought.size() == 1; }));
+  const int diamonds = DataStorage::Instance().my_character_info->diamond;
+  EXPECT_EQ(Post("PayNotice.php", {{"receipt", first}}), "OK");
+  EXPECT_THAT(Post("PayNotice.php", {{"receipt", Replace(third, "|4|", "|2|")}}), testing::StartsWith("refused"));
   NotifyMgr::Broadcast(Events::ServerPayResult, 3, "unpaid");
-  NotifyMgr::Broadcast(Events::ServerPayResult, 4, third);
+  EXPECT_EQ(Post("PayNotice.php", {{"receipt", third}}), "OK");
+  EXPECT_TRUE(AwaitSocket([&] { return AwaitReplies(), bought.size() == 2; }));
   AwaitReplies();
   EXPECT_THAT(bought, ElementsAre(2, 4));
+  Protocol_character::SyncDailyInfo();
+  AwaitReplies();
+  const int fourth = PrototypeStorage::Instance().dict_iap_product_config.Get(4)->num;
+  EXPECT_EQ(DataStorage::Instance().my_character_info->diamond - diamonds,
+            fourth + PrototypeStorage::Instance().dict_iap_product_config.Get(4)->first_time);
 }
 
 TEST_P(PublisherTest, ReportsGrowthAndSignsOutWhenTheSdkLogsOut) {
