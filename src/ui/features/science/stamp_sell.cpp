@@ -1,6 +1,8 @@
 // StampSell, StampSellSelectSetting and ItemStampInStampSell: the spare stamps, chosen by hand or by quality, sold at
 // once for the sell currency.
 #include <algorithm>
+#include <map>
+#include <unordered_map>
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
@@ -28,10 +30,8 @@ constexpr MessageId kNothingChosen{10794};
 
 using Ids = std::vector<int>;
 
-std::optional<Ids> Selection() {
-  if (!TD::obj.Contains(kSelectedKey)) return std::nullopt;
-  return TD::obj.Value<Ids>(kSelectedKey);
-}
+/// Shared with the blackboard, not copied: every cell reads it on each change.
+Ref<Ids> Selection() { return TD::obj.Get<Ids>(kSelectedKey); }
 std::optional<Ids> Qualities() {
   if (!TD::obj.Contains(kQualitiesKey)) return std::nullopt;
   return TD::obj.Value<Ids>(kQualitiesKey);
@@ -89,17 +89,25 @@ class UIBinderStampSell final : public UIBinder {
   void UpdateOwn() {
     const int item = SellItem();
     int total = 0;
-    if (const std::optional<Ids> selected = Selection()) {
-      for (const int id : *selected) {
-        for (const Ref<stamp_info>& stamp : DataStorage::Instance().my_stamp_info_arr) {
-          if (stamp->id != id) continue;
-          const Ref<stamp_level_config> row =
-              UIFeatureChara::GetStampLevelConfigByStampIdAndStampLevel(stamp->stamp_id, stamp->level);
-          if (!row) continue;
-          for (const id_and_num& yield : DataParserHelper::getIdAndNumsFromString(row->sell)) {
-            if (yield.id == item) total += yield.num;
+    if (const Ref<Ids> selected = Selection()) {
+      // Each id once through the records, and each kind and level once through the level rows.
+      std::unordered_multimap<int, const stamp_info*> stamps;
+      for (const Ref<stamp_info>& stamp : DataStorage::Instance().my_stamp_info_arr) stamps.emplace(stamp->id, &*stamp);
+      std::map<std::pair<int, int>, int> yields;
+      const auto yield = [&](const stamp_info& stamp) {
+        const auto [at, fresh] = yields.try_emplace({stamp.stamp_id, stamp.level}, 0);
+        if (!fresh) return at->second;
+        if (const Ref<stamp_level_config> row =
+                UIFeatureChara::GetStampLevelConfigByStampIdAndStampLevel(stamp.stamp_id, stamp.level)) {
+          for (const id_and_num& entry : DataParserHelper::getIdAndNumsFromString(row->sell)) {
+            if (entry.id == item) at->second += entry.num;
           }
         }
+        return at->second;
+      };
+      for (const int id : *selected) {
+        const auto [first, last] = stamps.equal_range(id);
+        for (auto it = first; it != last; ++it) total += yield(*it->second);
       }
     }
     onUpdateTxt(Txt_SellGetNum, total);
@@ -109,7 +117,7 @@ class UIBinderStampSell final : public UIBinder {
   void DoSellMore() { UIHub::LoadUI(UIPanelType::StampSellSelectSetting); }
 
   void DoSell() {
-    const std::optional<Ids> selected = Selection();
+    const Ref<Ids> selected = Selection();
     if (!selected || selected->empty()) return ShowTip(kNothingChosen);
     std::vector<std::string> pieces;
     for (const int id : *selected) pieces.push_back(ToText(id));
@@ -231,7 +239,7 @@ class UIBinderItemStampInStampSell final : public ItemBinder<Ref<stamp_info>> {
   }
 
   void UpdateSelectedStatus() {
-    const std::optional<Ids> selected = Selection();
+    const Ref<Ids> selected = Selection();
     onUpdateToggle(Tog_Selected, stampinfo && selected && Holds(*selected, stampinfo->id));
   }
 

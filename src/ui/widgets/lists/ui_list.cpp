@@ -18,7 +18,8 @@ double WorkSeconds() {
 
 }  // namespace
 
-TAVU_REFLECT(UIList, ListBase, isDynamic, isUseStaticPos, isUCenterAlign, isForceReloadItems, delayInitial);
+TAVU_REFLECT(UIList, ListBase, isDynamic, isUseStaticPos, isUCenterAlign, isForceReloadItems, delayInitial,
+             InitJobInterval);
 
 void UIList::OnCreated() {
   if (!isDynamic) {

@@ -1,0 +1,87 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/entered_player.h"
+#include "tests/support/ui/running_ui.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kSpareStamps = 500;
+// The sample's stamps of no set, two rarities over six parts, and those of its three sets.
+constexpr int kKinds[] = {340101, 340102, 340103, 340104, 340105, 340106, 340201, 340202,
+                          340203, 340204, 340205, 340206, 341101, 341102, 341103, 341104,
+                          341203, 341204, 341205, 341206, 341301, 341302, 341305, 341306};
+constexpr int kCloseSetting = 1, kGreen = 3, kBlue = 4, kPurple = 5, kOrange = 6;
+
+std::string SpareStamps(int count = kSpareStamps) {
+  std::string rows;
+  for (int n = 0; n < count; ++n) {
+    const int kind = kKinds[n % std::size(kKinds)];
+    // The sets' rarities follow their numbers from 3.
+    const int family = kind / 100 % 10, rare = kind < 341000 ? family : family + 2;
+    if (!rows.empty()) rows += ",";
+    rows += fmt::format(
+        R"({{"id": {}, "character_id": 1, "stamp_id": {}, "level": {}, "tier_level": {}, "rare": {}, "part": {}}})",
+        n + 1, kind, 1 + n % 5, 1 + n % 3, rare, kind % 10);
+  }
+  return "[" + rows + "]";
+}
+
+void Prepare() {
+  [[maybe_unused]] static const bool prepared = [] {
+    StartUi();
+    InstallLocalPlayer();
+    BindReply({{"stamp_info", SpareStamps()}});
+    return true;
+  }();
+}
+
+/// Budget: 8 ms. The sale opens over 500 spare stamps: their list in its order, and its first frame.
+void StampSellOpens(benchmark::State& state) {
+  Prepare();
+  BindReply({{"stamp_info", SpareStamps(static_cast<int>(state.range(0)))}});
+  // On the system's calendar, as a player's lists build their items within a frame's share of real time.
+  Time::Reset();
+  for (auto _ : state) {
+    UIHub::LoadUI(UIPanelType::StampSell);
+    World::Step(kTestFrameSeconds);
+    state.PauseTiming();
+    for (int frame = 0; frame < 30; ++frame) World::Step(kTestFrameSeconds);
+    UIHub::CloseUI(UIPanelType::StampSell);
+    World::Step(kTestFrameSeconds);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(StampSellOpens)->Arg(0)->Arg(kSpareStamps)->Unit(benchmark::kMillisecond);
+
+/// Budget: 8 ms. Over the open sale of 500 spare stamps, four qualities are chosen and applied: the selection is
+/// rebuilt, the price summed and every cell marks itself.
+void StampSellPreselectsFourQualities(benchmark::State& state) {
+  Prepare();
+  OpenPanel(UIPanelType::StampSell);
+  for (int frame = 0; frame < 60; ++frame) World::Step(kTestFrameSeconds);
+  for (auto _ : state) {
+    state.PauseTiming();
+    UIHolder& setting = OpenPanel(UIPanelType::StampSellSelectSetting);
+    state.ResumeTiming();
+    for (const int quality : {kGreen, kBlue, kPurple, kOrange}) Click(setting, quality);
+    Click(setting, kCloseSetting);
+    World::Step(kTestFrameSeconds);
+    state.PauseTiming();
+    // The next round starts from no qualities chosen.
+    UIHolder& again = OpenPanel(UIPanelType::StampSellSelectSetting);
+    for (const int quality : {kGreen, kBlue, kPurple, kOrange}) Click(again, quality);
+    Click(again, kCloseSetting);
+    World::Step(kTestFrameSeconds);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(StampSellPreselectsFourQualities)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavu
