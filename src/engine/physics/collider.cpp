@@ -30,21 +30,61 @@ Vec3 AwayFrom(const Shape& solid, Vec3 point) {
   return Normalized(Vec3(slope(kRight), 0, slope(kForward)));
 }
 
-/// Where a short stride ends; `from` if it would wedge the walker between solids.
-Vec3 Slide(const std::vector<Shape>& solids, Vec3 from, Vec3 to, float radius) {
-  for (int pass = 0; pass < kSlidePasses; ++pass) {
-    bool clear = true;
-    for (const Shape& solid : solids) {
-      const float gap_before = GroundGap(solid, from, radius);
-      const float depth = std::min(gap_before, 0.0f) - GroundGap(solid, to, radius);
-      if (depth <= 0) continue;
-      to += AwayFrom(solid, to) * depth;
-      clear = clear && depth < kSlack;
-    }
-    if (clear) return to;
+/// The strides of one move through the solids near it. A crowd packs dozens of solids round a walker, so each gap is
+/// worked out once for as long as its point stays put.
+class Strider {
+ public:
+  /// Kept from move to move, as the list of solids is.
+  struct Memory {
+    std::vector<float> depths;
+    std::vector<float> gaps_at_end;
+  };
+
+  Strider(const std::vector<Shape>& solids, Memory& memory, Vec3 from, float radius)
+      : solids_(solids), depths_(memory.depths), gaps_at_end_(memory.gaps_at_end), radius_(radius) {
+    depths_.resize(solids.size());
+    gaps_at_end_.resize(solids.size());
+    HoldFrom(from);
   }
-  return from;
-}
+
+  /// Where a short stride from the last one's end ends; empty if it would wedge the walker between solids, which
+  /// leaves it where it was.
+  std::optional<Vec3> Slide(Vec3 to) {
+    for (int pass = 0; pass < kSlidePasses; ++pass) {
+      bool clear = true;
+      bool moved = false;
+      for (std::size_t i = 0; i < solids_.size(); ++i) {
+        const float gap = GroundGap(solids_[i], to, radius_);
+        gaps_at_end_[i] = gap;
+        const float depth = depths_[i] - gap;
+        if (depth <= 0) continue;
+        to += AwayFrom(solids_[i], to) * depth;
+        moved = true;
+        clear = clear && depth < kSlack;
+      }
+      if (!clear) continue;
+      // Where nothing pushed it in the last pass, the gaps there are those that the next stride starts from.
+      if (moved) {
+        HoldFrom(to);
+      } else {
+        for (std::size_t i = 0; i < solids_.size(); ++i) depths_[i] = std::min(gaps_at_end_[i], 0.0f);
+      }
+      return to;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  /// How deep in each solid the walker stands there, 0 for none: no stride may take it deeper.
+  void HoldFrom(Vec3 from) {
+    for (std::size_t i = 0; i < solids_.size(); ++i) depths_[i] = std::min(GroundGap(solids_[i], from, radius_), 0.0f);
+  }
+
+  const std::vector<Shape>& solids_;
+  std::vector<float>& depths_;
+  std::vector<float>& gaps_at_end_;
+  float radius_;
+};
 
 }  // namespace
 
@@ -143,7 +183,14 @@ void CharacterController::Move(Vec3 offset) {
   const int strides = Clamp(CeilToInt(length / std::max(body.radius * 0.5f, kShortestStride)), 1, kMaxStrides);
   const Vec3 stride = Flattened(offset) / static_cast<float>(strides);
   Vec3 place = body.center;
-  for (int i = 0; i < strides; ++i) place = Slide(solids, place, place + stride, body.radius);
+  static Strider::Memory memory;
+  Strider strider(solids, memory, place, body.radius);
+  // A wedged stride leaves the walker where it was, so every stride after it would be that stride again.
+  for (int i = 0; i < strides; ++i) {
+    const std::optional<Vec3> next = strider.Slide(place + stride);
+    if (!next) break;
+    place = *next;
+  }
   GetTransform().Translate(place - body.center + kUp * offset.y);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/shape.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tavu {
 namespace {
@@ -11,7 +12,12 @@ constexpr float kTouchTolerance = 1e-4f;
 }  // namespace
 
 float Shape::DistanceTo(Vec3 point) const {
-  const Vec3 beyond = glm::abs(glm::conjugate(rotation) * (point - center)) - half_extents;
+  const Vec3 offset = point - center;
+  // Unturned, as bodies are, the turn gives the offset back but for the signs of zeros, which `abs` drops; a crowd's
+  // walkers ask this of every solid near them many times a move. What isn't finite goes the long way, as before.
+  const bool unturned =
+      rotation == Quat(1, 0, 0, 0) && std::isfinite(offset.x) && std::isfinite(offset.y) && std::isfinite(offset.z);
+  const Vec3 beyond = glm::abs(unturned ? offset : glm::conjugate(rotation) * offset) - half_extents;
   const float inside = std::min(std::max({beyond.x, beyond.y, beyond.z}), 0.0f);
   return Length(glm::max(beyond, Vec3(0))) + inside - radius;
 }

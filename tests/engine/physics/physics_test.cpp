@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "tests/support/engine/frames.h"
 
@@ -39,6 +41,37 @@ TEST(Physics, AControllerMayLeaveABodyItOverlapsButNotGoDeeper) {
   EXPECT_NEAR(walker->GetTransform().Position().x, 0, 1e-3f);
   walker->Move({-0.1f, 0, 0});
   EXPECT_NEAR(walker->GetTransform().Position().x, -0.1f, 1e-3f);
+}
+
+TEST(Physics, AControllerInAPackedCrowdGoesDeeperIntoNoBodyAndOneAtItsEdgeWalksOut) {
+  // Overlapping bodies round the middle, as a crowd stands round its target; long moves take many strides.
+  std::vector<Handle<CharacterController>> crowd;
+  for (int i = 0; i < 12; ++i) {
+    const float angle = static_cast<float>(i) * kPi / 6;
+    const float ring = i % 2 == 0 ? 0.55f : 0.9f;
+    crowd.push_back(Place<CharacterController>("Crowd", Vec3(std::cos(angle), 0, std::sin(angle)) * ring));
+  }
+  const auto walker = Place<CharacterController>("Walker", {0, 0, 0});
+  const auto gaps = [&] {
+    std::vector<float> each;
+    const Vec3 at = walker->GetTransform().Position();
+    for (const auto& other : crowd) each.push_back(Distance(at, other->GetTransform().Position()) - 1);
+    return each;
+  };
+  for (const Vec3& start : {Vec3(0), Vec3(0.3f, 0, 0.1f), Vec3(-0.2f, 0, 0.4f), Vec3(0.05f, 0, -0.6f)}) {
+    for (const Vec3& offset : {Vec3(3, 0, 0), Vec3(-1, 0, 2.5f), Vec3(0.4f, 0, -0.3f), Vec3(0, 0, -6)}) {
+      SCOPED_TRACE(testing::Message() << "from " << start.x << "," << start.z << " by " << offset.x << "," << offset.z);
+      walker->GetTransform().SetPosition(start);
+      const std::vector<float> before = gaps();
+      walker->Move(offset);
+      const std::vector<float> after = gaps();
+      for (std::size_t i = 0; i < crowd.size(); ++i) EXPECT_GE(after[i], std::min(before[i], 0.0f) - 2e-3f) << i;
+    }
+  }
+  // Leaving is never blocked: from the rim, straight out, every stride goes its whole way.
+  walker->GetTransform().SetPosition({1.6f, 0, 0});
+  walker->Move({4, 0, 0});
+  EXPECT_NEAR(walker->GetTransform().Position().x, 5.6f, 1e-3f);
 }
 
 TEST(Physics, AControllerMeetsABodyThatGrewOrWasCarriedIntoItsWay) {
