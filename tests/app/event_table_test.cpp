@@ -40,9 +40,9 @@ constexpr Awaited kAwaitingHearer[] = {
     {"game_platform_logout", "login"},
 };
 constexpr Awaited kAwaitingSender[] = {
-    {"ChangeChatMode_ChatMain", "social"},         {"HideCommonTopAndBottom_InBattleMain", "maze"},
-    {"ShowPotentialDetail_InPetDetail", "pet"},    {"ShowTopAndBottom_InBattleMain", "maze"},
-    {"Show_ShortChatMenu_InBattleMain", "social"}, {"UpdateChats_ChatMain", "social"},
+    {"ChangeChatMode_ChatMain", "social"},     {"HideCommonTopAndBottom_InBattleMain", "maze"},
+    {"ShowTopAndBottom_InBattleMain", "maze"}, {"Show_ShortChatMenu_InBattleMain", "social"},
+    {"UpdateChats_ChatMain", "social"},
 };
 /// Raised for whoever may listen; nothing in the game does, nor will.
 constexpr std::string_view kHeardByNobody[] = {

@@ -17,6 +17,7 @@ void RegisterPet(UIHandler& handlers) {
   RegisterPetStarResult(handlers);
   RegisterFightSkillDetail(handlers);
   RegisterItemPetBasicAttr(handlers);
+  RegisterPotentials(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

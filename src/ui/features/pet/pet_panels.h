@@ -17,5 +17,6 @@ void RegisterPetSource(UIHandler& handlers);
 void RegisterPetStarResult(UIHandler& handlers);
 void RegisterFightSkillDetail(UIHandler& handlers);
 void RegisterItemPetBasicAttr(UIHandler& handlers);
+void RegisterPotentials(UIHandler& handlers);
 
 }  // namespace tavu
