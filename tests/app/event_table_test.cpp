@@ -32,8 +32,6 @@ constexpr Awaited kAwaitingHearer[] = {
     {"Storage_my_chat_message_info_arr", "social"},
     {"Storage_room_id", "social"},
     {"UI_AwardNormal_SuccAdventure", "pet"},
-    {"UpdatePetRebornByClosePetRebornAward", "pet"},
-    {"UpdateSelectedPetId", "pet"},
     {"UpdateUI_Inventory", "bag"},
     {"game_new_mail", "social"},
     {"game_new_system_mail", "social"},

@@ -2,4 +2,5 @@
 OPENED = {
     3,  # Pets
     25,  # Pet awakening
+    89,  # Pet rebirth
 }

@@ -12,6 +12,7 @@ namespace {
 constexpr int kDiamond = 2;
 constexpr int kPetSystem = 3;
 constexpr int kAwakenSystem = 25;
+constexpr int kRebornSystem = 89;
 constexpr int kUniversalPiece = 391000;
 constexpr int kAttribute = 1;
 constexpr int kSkill = 2;
@@ -228,6 +229,28 @@ void PetReroll(Request& request, int pet_proto_id, int type, int slot) {
   *held[slot - 1] = drawn;
 }
 
+/// Gives back the food and pieces spent on an idle pet, which starts again at its first level and star. What its
+/// skills, special and potentials cost stays spent, as the client's list of what comes back shows.
+void PetReborn(Request& request, int pet_proto_id) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kRebornSystem);
+  pet_info& pet = OwnPet(me, pet_proto_id);
+  Require(pet.slot == 0 && pet.elite_stage_id == 0, "Take the pet off its work first.");
+  Require(!pet.food_arr.empty() || !pet.piece_arr.empty(), "Nothing has been spent on this pet.");
+  const std::string spent = pet.food_arr + (pet.food_arr.empty() || pet.piece_arr.empty() ? "" : ",") + pet.piece_arr;
+  me.Give(spent, "pet_reborn");
+  pet.food_arr.clear();
+  pet.piece_arr.clear();
+  pet.level = 1;
+  pet.exp = 0;
+  pet.star = 1;
+  pet.awaken = pet.big_awaken = pet.small_awaken = 0;
+  if (const Ref<pet_star_upgrade_config> first = request.tables.dict_pet_star_upgrade_config.Get(pet.star)) {
+    pet.big_star = first->big_star;
+    pet.small_star = first->small_star;
+  }
+}
+
 }  // namespace
 
 void OpenSlots(Request& request, pet_info& pet, const pet_star_upgrade_config& step) {
@@ -256,6 +279,7 @@ void RegisterPetGrowth(Features& features) {
   features.On("PetBattleBuffRoll", PetBattleBuffRoll);
   features.On("PetBattleBuffRollConfirm", PetBattleBuffRollConfirm);
   features.On("PetReroll", PetReroll);
+  features.On("PetReborn", PetReborn);
 }
 
 }  // namespace tavu::server

@@ -120,5 +120,39 @@ TEST(PetGrowthServer, APotentialIsLearntLevelledAndRolledButARollIsKeptOnlyWhenC
   EXPECT_EQ(DataStorage::Instance().my_character_info->diamond, 50);
 }
 
+TEST(PetGrowthServer, ARebirthGivesBackWhatAnIdlePetAteAndUsedAndStartsItAgain) {
+  constexpr int kBear = 302, kBiscuit = 600001;
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) { me.SetLevel(30); });
+  Protocol_character::PetReborn(kFox);
+  EXPECT_NE(AwaitReplies(), 0) << "the fox fights";
+  EditFox(server, [](pet_info& fox) { fox.slot = 0; });
+  Protocol_character::PetReborn(kFox);
+  EXPECT_NE(AwaitReplies(), 0) << "nothing spent on it";
+  Protocol_character::PetReborn(kBear);
+  EXPECT_NE(AwaitReplies(), 0) << "not the player's";
+  EditFox(server, [](pet_info& fox) {
+    fox.level = 12;
+    fox.exp = 30;
+    fox.star = 9;
+    fox.awaken = 2;
+    fox.food_arr = "(600001,3)";
+    fox.piece_arr = "(500301,10),(391002,5)";
+  });
+  server.Arrange([](server::Player me) { me.SetLevel(29); });
+  Protocol_character::PetReborn(kFox);
+  EXPECT_NE(AwaitReplies(), 0) << "rebirth opens at level 30";
+  server.Arrange([](server::Player me) { me.SetLevel(30); });
+  Protocol_character::PetReborn(kFox);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(std::tuple(Held(kBiscuit), Held(kFoxShard), Held(kFineWildShard)), std::tuple(3, 10, 5));
+  EXPECT_EQ(std::tuple(Fox()->level, Fox()->exp, Fox()->star, Fox()->big_star, Fox()->awaken),
+            std::tuple(1, 0, 1, 1, 0));
+  EXPECT_EQ(Fox()->food_arr + Fox()->piece_arr, "");
+  Protocol_character::PetReborn(kFox);
+  EXPECT_NE(AwaitReplies(), 0) << "given back once";
+}
+
 }  // namespace
 }  // namespace tavu

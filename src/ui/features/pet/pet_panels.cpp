@@ -18,6 +18,7 @@ void RegisterPet(UIHandler& handlers) {
   RegisterFightSkillDetail(handlers);
   RegisterItemPetBasicAttr(handlers);
   RegisterPotentials(handlers);
+  RegisterPetReborn(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

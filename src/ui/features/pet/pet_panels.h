@@ -18,5 +18,6 @@ void RegisterPetStarResult(UIHandler& handlers);
 void RegisterFightSkillDetail(UIHandler& handlers);
 void RegisterItemPetBasicAttr(UIHandler& handlers);
 void RegisterPotentials(UIHandler& handlers);
+void RegisterPetReborn(UIHandler& handlers);
 
 }  // namespace tavu
