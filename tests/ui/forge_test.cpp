@@ -3,6 +3,9 @@
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/gui/text.h"
+#include "game/player/items/inventory.h"
+#include "game/player/items/inventory_manager.h"
+#include "game/player/items/item.h"
 #include "game/rules/bag/melting.h"
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
@@ -30,6 +33,8 @@ enum LevelSlot {
 enum SelectionEvent { ClickCheckItemEquipment = 2 };
 enum ShopEvent { Btn_MeltingEvt = 4, Group_TabsEvt = 7 };
 enum ExchangeEvent { Btn_ExchangeEquipEvt = 1 };
+enum RefreshEvent { Btn_RefreshEvt = 5 };
+enum CombineEvent { onJewelComposite = 1 };
 enum SelectionSlot { Tog_Check = 4 };
 
 constexpr int kSwordRecipe = 411011, kHelmRecipe = 411021, kTideSwordRecipe = 411012;
@@ -159,6 +164,41 @@ TEST_F(Forge, AMeltWithNothingPickedAndAnOfferTheCindersCantPayAreRefusedBeforeA
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(melted, 0);
   EXPECT_EQ(bought, 0);
+}
+
+TEST_F(Forge, APaidRefreshWithoutDiamondsAndACombineWithoutGoldOpenTheWarningAndSendNothing) {
+  // The two free refreshes of the day are used.
+  Protocol_character::RefreshMeltingShop(1);
+  Protocol_character::RefreshMeltingShop(0);
+  Protocol_character::RefreshMeltingShop(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  game_.Arrange([](server::Player me) {
+    me.Pay(1, me.Amount(1));
+    me.Give(200101, 3);
+  });
+  UIHolder& shop = OpenPanel(UIPanelType::MeltingShop);
+  shop.CallEvent(Group_TabsEvt, {.index = 1});
+  ASSERT_EQ(AwaitReplies(), 0);
+  int sent = 0;
+  NotifyMgr::AddListener(Events::ServerRefreshMeltingShop, [&](int) { ++sent; });
+  NotifyMgr::AddListener(Events::ServerJewelCombine, [&](int) { ++sent; });
+  Click(shop, Btn_RefreshEvt);
+  StepFrames(3);
+  EXPECT_EQ(UIHub::GetHolders(UIPanelType::CheckDialog_Warning).size(), 1u) << "for the diamonds";
+  for (const auto& dialog : UIHub::GetHolders(UIPanelType::CheckDialog_Warning)) dialog->GetBinder()->Close();
+  shop.GetBinder()->Close();
+  StepSeconds(1);
+
+  TD::obj.Set("InventorySelectedJewel", EnteredPlayer::Me()->InventoryMgr().jewelBag().GetItems<Jewel>().front());
+  OpenPanel(UIPanelType::JewelSelect_Combine);
+  StepFrames(5);
+  const auto steps = UIHub::GetHolders(UIPanelType::ItemJewelComposite);
+  ASSERT_EQ(steps.size(), 1u);
+  Click(*steps.front(), onJewelComposite);
+  StepFrames(3);
+  EXPECT_EQ(UIHub::GetHolders(UIPanelType::CheckDialog_Warning).size(), 1u) << "for the gold";
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(sent, 0);
 }
 
 }  // namespace
