@@ -2,6 +2,7 @@
 // or tabs, and the stamps that fit a slot, one of which is worn with a tap.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "game/player/items/item.h"
@@ -28,7 +29,6 @@ constexpr MessageId kWear{210001};
 constexpr MessageId kAttributeTitle{210002};
 constexpr MessageId kNoneFits{210003};
 constexpr MessageId kReplace{4837};
-constexpr int kClientVersionCondition = 112;
 constexpr Vec2 kBesideUpgrade{-149, -228}, kAlone{0, -228};
 
 Ref<stamp_info> WornStamp(int id) {
@@ -320,7 +320,7 @@ class UIBinderItemStamp final : public ItemBinder<Ref<stamp_info>> {
     if (stampcf) {
       onUpdateTxt(Txt_Part, StampPartName(stampcf->part));
       const auto conditions = DataParserHelper::getConditionsFromString(stampcf->condition);
-      if (!conditions.empty() && conditions.front().id == kClientVersionCondition) {
+      if (!conditions.empty() && conditions.front().id == ENUM_CONDITION_CLIENT_VER) {
         onUpdateState(Txt_VersionTitle, UIStateType::Show);
         onUpdateTxt(Txt_Version, ToText(static_cast<float>(conditions.front().value)));
       }

@@ -223,8 +223,10 @@ class UIBinderStampTemple final : public UIBinder {
     const std::vector<Ref<Quest>> quests = UIFeatureActivity::GetTaskByTaskType(kTempleQuests);
     if (index >= std::ssize(quests)) return;
     Protocol_activity::CompleteTask(quests[index]->Id, quests[index]->TaskType);
-    ProtocolManager::SetHttpCallback(this, &UIBinderStampTemple::InitPro);
+    ProtocolManager::SetHttpCallback(this, &UIBinderStampTemple::CompleteTaskSeverCallBack);
   }
+
+  void CompleteTaskSeverCallBack() { InitPro(); }
 
   void ShowAward(int index) {
     static constexpr std::array<Vec2, kRows> kPlaces{Vec2{83, 82}, {235, 82}, {380, 82}, {615, 82}};
