@@ -74,7 +74,7 @@ class UIBinderStampLevelUp final : public UIBinder {
       onUpdateTxt(Txt_Name, item->Name);
       item->Recycle();
     }
-    // A level without its row shows no attributes, and can't be raised: there is no price to pay.
+    // A level without its row shows no attributes, and its button stays disabled: there is no price to pay.
     current_ = UIFeatureChara::GetStampLevelConfigByStampIdAndStampLevel(stamp->stamp_id, stamp->level);
     AttrList = current_ ? StampAttributeLines(current_->attrib) : StampLines();
     onUpdateLst(Lst_CurrentAttrs, AttrList);
@@ -85,7 +85,7 @@ class UIBinderStampLevelUp final : public UIBinder {
       Protocol_character::TipsRead(kLevelUpTip, TipsManager::getTipsArgStr(stamp->slot, stamp->level));
     }
     nextcf = UIFeatureChara::GetStampLevelConfigByStampIdAndStampLevel(stamp->stamp_id, stamp->level + 1);
-    const bool next = nextcf && current_;
+    const bool next = nextcf != nullptr;
     for (const int slot : {Txt_NextLevelTitle, Txt_NextLevel, Lst_NextAttrs, Lst_CostItems, Btn_Stronger}) {
       onUpdateState_ShowOrHide(slot, next);
     }
@@ -95,7 +95,7 @@ class UIBinderStampLevelUp final : public UIBinder {
     NextAttrList = StampAttributeLines(nextcf->attrib);
     onUpdateLst(Lst_NextAttrs, NextAttrList);
     for (const Ref<Item>& item : costItems_) item->Recycle();
-    costItems_ = UIFeaturePlunder::GetItemsByIdAndNumString(current_->cost);
+    costItems_ = current_ ? UIFeaturePlunder::GetItemsByIdAndNumString(current_->cost) : std::vector<Ref<Item>>();
     onUpdateLst(Lst_CostItems, costItems_);
     UpdateStrongerStatus();
   }
