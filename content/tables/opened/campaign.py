@@ -6,4 +6,5 @@ OPENED = {
     85,  # World Boss
     84,  # World Boss Sweeps
     92,  # Furnace Trial
+    50,  # Elite Stages
 }

@@ -35,7 +35,7 @@ using testing::ElementsAre;
 
 constexpr int kFirstFloor = 400001;
 constexpr int kTowerLesson = 22;
-constexpr int kEliteBand = 800001;
+constexpr int kEliteBand = 801005;
 constexpr int kQuestStage = 120001;
 constexpr int kQuest = 1;
 constexpr int kQuestSlot = 2;

@@ -120,5 +120,22 @@ TEST_F(EliteRules, OpensPetPositionsByChapter) {
   EXPECT_FALSE(IsUnlockPosition(3));
 }
 
+TEST_F(EliteRules, ASelectionTakesEachPetOnceAndNoMoreThanItsRoom) {
+  EXPECT_FALSE(SelectPet(1));  // No panel is open.
+  currCollectionStageId = kSite;
+  EXPECT_TRUE(SelectPet(1));
+  EXPECT_TRUE(SelectPet(1));
+  EXPECT_EQ(SelectCollectPets, std::vector{1});
+  EXPECT_TRUE(SelectPet(2));
+  EXPECT_TRUE(SelectPet(3));
+  EXPECT_FALSE(SelectPet(4));
+  EXPECT_FALSE(SelectPet(1));  // Full, also for one already chosen.
+  EXPECT_TRUE(SelectionFull());
+  EXPECT_TRUE(UndoPet(2));
+  EXPECT_FALSE(UndoPet(2));
+  EXPECT_EQ(SelectCollectPets, (std::vector{1, 3}));
+  EXPECT_FALSE(SelectionFull());
+}
+
 }  // namespace
 }  // namespace tavu

@@ -76,6 +76,42 @@ bool IsUnlockPosition(int position) {
   return needed >= 0 && Reached() >= needed;
 }
 
+namespace {
+
+/// The open panel's selection and its room: the boss panel's positions, else the gathering team.
+std::vector<int>* OpenSelection(std::size_t& room) {
+  if (currStageId >= 1) {
+    room = static_cast<std::size_t>(std::max(GetCurStageMaxPetCounts(), 0));
+    return &SelectPets;
+  }
+  if (currCollectionStageId >= 1) {
+    room = maxSelectPetCounts;
+    return &SelectCollectPets;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool SelectPet(int petid) {
+  std::size_t room = 0;
+  std::vector<int>* selection = OpenSelection(room);
+  if (!selection || selection->size() >= room) return false;
+  if (std::ranges::find(*selection, petid) == selection->end()) selection->push_back(petid);
+  return true;
+}
+
+bool UndoPet(int petid) {
+  if (currStageId > 0 && std::erase(SelectPets, petid) > 0) return true;
+  return currCollectionStageId >= 1 && std::erase(SelectCollectPets, petid) > 0;
+}
+
+bool SelectionFull() {
+  std::size_t room = 0;
+  const std::vector<int>* selection = OpenSelection(room);
+  return selection && selection->size() >= room;
+}
+
 int GetPetStageScoreSum(const std::vector<int>& petids) {
   int sum = 0;
   const auto& pets = DataStorage::Instance().my_pet_info_arr;

@@ -42,6 +42,12 @@ int GetCurStageMaxPetCounts();
 /// The campaign progress that opens the position; -1 when its chapter has no first stage.
 int GetPositionUnlockStageProgress(int position);
 bool IsUnlockPosition(int position);
+/// Adds the pet to the selection of the open boss or gathering panel; false when none is open or the selection is
+/// full (`SelectionFull`, which the caller tells the player). A pet already chosen stays chosen once.
+bool SelectPet(int petid);
+bool UndoPet(int petid);
+/// The open panel's selection has no room left.
+bool SelectionFull();
 int GetPetStageScoreSum(const std::vector<int>& petids);
 Ref<elite_stage_info> GetCurrEliteStageInfo();
 /// Predicts the open site's amounts, fill and time until full into the shared state.

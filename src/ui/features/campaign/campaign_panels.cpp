@@ -25,6 +25,9 @@ void RegisterCampaign(UIHandler& handlers) {
   RegisterWorldBossRank(handlers);
   RegisterWorldBossResult(handlers);
   RegisterMelthingCopy(handlers);
+  RegisterEliteStageMapMain(handlers);
+  RegisterEliteChallengeBoss(handlers);
+  RegisterEliteCollection(handlers);
 }
 
 void RestoreBattleCamera() {

@@ -4,7 +4,7 @@ namespace tavu {
 
 class UIHandler;
 
-/// The campaign's stage map, the sky tower, the world boss, the time-rush vaults and their panels.
+/// The campaign's stage map, the sky tower, the world boss, the time-rush vaults, the elite stages and their panels.
 void RegisterCampaign(UIHandler& handlers);
 void RegisterCampaignJumps();
 
@@ -25,6 +25,9 @@ void RegisterWorldBoss(UIHandler& handlers);
 void RegisterWorldBossRank(UIHandler& handlers);
 void RegisterWorldBossResult(UIHandler& handlers);
 void RegisterMelthingCopy(UIHandler& handlers);
+void RegisterEliteStageMapMain(UIHandler& handlers);
+void RegisterEliteChallengeBoss(UIHandler& handlers);
+void RegisterEliteCollection(UIHandler& handlers);
 
 /// After the chapter map or the overview ends other than towards its partner: the battle camera comes back on, unless
 /// the lobby has left its battle tab meanwhile.

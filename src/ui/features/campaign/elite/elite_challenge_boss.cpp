@@ -1,0 +1,222 @@
+// EliteChallengeBoss, an elite band's boss with the pets chosen for the fight.
+#include <algorithm>
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/character/player.h"
+#include "game/modes/game_mode_elite_fight.h"
+#include "game/modes/mode_switch.h"
+#include "game/player/pets/pet.h"
+#include "game/player/pets/pet_manager.h"
+#include "game/player/player_manager.h"
+#include "game/rules/campaign/elite_gathering.h"
+#include "ui/events.h"
+#include "ui/features/campaign/campaign_panels.h"
+#include "ui/features/lobby/main_menu.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+namespace Elite = UIFeatureEliteStage;
+
+enum Slot {
+  Img_Boss = 1,
+  Txt_Boss_name = 2,
+  Img_Difficulty = 3,
+  Txt_Boss_Feature_Title = 4,
+  Txt_Boss_Feature = 5,
+  Txt_Boss_Skill_Title = 6,
+  Txt_Boss_Skill_1 = 7,
+  Txt_Boss_Skill_2 = 8,
+  Txt_Position_Lock_1 = 9,
+  Txt_Position_Unlock_1 = 12,
+  Lst_Selected_Pet = 15,
+  Lst_Pet = 16,
+  Btn_Fight_Start = 17,
+  Txt_Title = 18,
+  Txt_ChallengeLstTitle = 19,
+  Txt_StageName = 20,
+};
+enum Event { Close_EliteChallengeBoss = 1, FightStart_EliteChallengeBoss = 2 };
+
+constexpr MessageId kTitle{13048};
+constexpr MessageId kPetsTitle{13213};
+constexpr MessageId kFight{4339};
+constexpr MessageId kEasy{3109};
+constexpr MessageId kEven{3110};
+constexpr MessageId kHard{3111};
+constexpr MessageId kFeatures{3112};
+constexpr MessageId kSkills{3113};
+constexpr MessageId kEmptyPosition{3114};
+constexpr MessageId kPositionOpensAt{3115};
+constexpr MessageId kNoPetQuestion{3137};
+constexpr MessageId kLaterChapter{204001};
+constexpr float kEasyShare = 0.8F;
+constexpr std::string_view kFightSound = "event:/ui/ui_sound_2017_09_25/UI_29_tongyong_zhandou";
+
+/// Launches the band's fight with the pets in their positions; the map and this panel close.
+void Launch(int stageId) {
+  UIHub::CloseUI(UIPanelType::EliteStageMapMain);
+  UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);
+  GameManager::SetNextGameMode(GameModeType::EliteFight, stageId, 0, "");
+  UIHub::CloseUI(UIPanelType::EliteChallengeBoss);
+}
+
+std::array<int, GameModeEliteFight::kPetPlaces>* FightPets() {
+  const Handle<GameModeEliteFight> mode = GameModeEliteFight::Instance();
+  return mode ? &mode->FightPetIds() : nullptr;
+}
+
+/// A band not yet beaten: its boss, how hard it is for the player, and the pets for the open positions.
+class UIBinderEliteChallengeBoss final : public UIBinder {
+ public:
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_ChallengeLstTitle, kPetsTitle);
+    if (Elite::currStageId < 1) {
+      LogWarning("EliteStage: unknown Stage -> {}", Elite::currStageId);
+      OnBtnClose();
+    }
+    const PrototypeStorage& tables = PrototypeStorage::Instance();
+    stage = tables.dict_stage_config.Get(Elite::currStageId);
+    elite_stage = tables.dict_elite_stage_config.Get(Elite::currStageId);
+    if (!stage || !elite_stage) {
+      LogWarning("EliteStage: stage_config or  elite_stage_config not exist");
+      return OnBtnClose();
+    }
+    my_elite_info = DataStorage::Instance().my_elite_stage_info_arr.Find(&elite_stage_info::stage_id, elite_stage->id);
+    onUpdateTxt(Txt_StageName, stage->name);
+    InitBossInfo();
+    InitPositionState();
+    InitMyPet();
+    onUpdateName(Btn_Fight_Start, kFight);
+  }
+
+  void OnEnd() override {
+    Elite::ClearData();
+    UIHub::ShowPanel(UIPanelType::EliteStageMapMain);
+  }
+
+  void InitBossInfo() {
+    const PrototypeStorage& tables = PrototypeStorage::Instance();
+    boss = tables.dict_boss_config.Get(stage->bossid);
+    if (!boss) return;
+    boss_monster = tables.dict_monster_config.Get(boss->monster_id);
+    if (!boss_monster) return;
+    onUpdateImg(Img_Boss, boss_monster->icon);
+    onUpdateTxt(Txt_Boss_name, boss_monster->name);
+    SetStagedictfficult();
+    onUpdateTxt(Txt_Boss_Feature_Title, kFeatures);
+    onUpdateTxt(Txt_Boss_Feature, Replace(boss->attrib_desc, " ", ","));
+    onUpdateTxt(Txt_Boss_Skill_Title, kSkills);
+    int slot = Txt_Boss_Skill_1;
+    for (const int id : DataParserHelper::getIntListFromString(boss->skills)) {
+      if (slot > Txt_Boss_Skill_2) break;
+      const Ref<skill_config> skill = tables.dict_skill_config.Get(id);
+      if (!skill) continue;
+      onUpdateTxt(slot++, skill->name + ":" + skill->descripition);
+    }
+  }
+
+  /// The difficulty's picture against the player's power.
+  void SetStagedictfficult() {
+    if (!elite_stage) return;
+    const Ref<Player> player = PlayerManager::LocalPlayer();
+    const float power = player ? static_cast<float>(player->Power()) : 0;
+    const auto needed = static_cast<float>(elite_stage->power);
+    const MessageId picture = power * kEasyShare >= needed ? kEasy : power >= needed ? kEven : kHard;
+    onUpdateImg(Img_Difficulty, DataParserHelper::getMessage(picture));
+  }
+
+  void InitPositionState() {
+    for (int position = 1; position <= Elite::maxSelectPetCounts; ++position) {
+      const int unlockSlot = Txt_Position_Unlock_1 - 1 + position;
+      const int lockSlot = Txt_Position_Lock_1 - 1 + position;
+      if (Elite::IsUnlockPosition(position)) {
+        const bool empty = std::ssize(Elite::SelectPets) < position;
+        onUpdateState_ShowOrHide(unlockSlot, empty);
+        if (empty) onUpdateTxt(unlockSlot, kEmptyPosition);
+        onUpdateState(lockSlot, UIStateType::Hide);
+      } else {
+        onUpdateState(unlockSlot, UIStateType::Hide);
+        onUpdateState(lockSlot, UIStateType::Show);
+        // A position whose chapter the campaign doesn't have yet names no stage.
+        const int needed = Elite::GetPositionUnlockStageProgress(position);
+        onUpdateTxt(lockSlot, needed < 0
+                                  ? DataParserHelper::getMessage(kLaterChapter)
+                                  : Replace(DataParserHelper::getMessage(kPositionOpensAt), "%num%", ToText(needed)));
+      }
+    }
+  }
+
+  /// The player's own pets, the strongest first.
+  void InitMyPet() {
+    std::vector<Ref<pet_info>> pets;
+    for (const Ref<pet_info>& pet : DataStorage::Instance().my_pet_info_arr) {
+      if (pet->friend_id == 0) pets.push_back(pet);
+    }
+    const auto power = [](const Ref<pet_info>& pet) {
+      const Ref<Pet> held = PetManager::Instance().Pets().GetPetById(pet->pet_id);
+      return held ? held->Power() : 0;
+    };
+    std::ranges::stable_sort(pets, std::greater{}, power);
+    my_pet(pets);
+  }
+
+  void OnRefreshSelectedLst() {
+    onUpdateLst(Lst_Selected_Pet, Elite::SelectPets);
+    InitPositionState();
+  }
+
+  void FightStart() {
+    if (!(my_elite_info && my_elite_info->cleared > 0) && elite_stage) {
+      if (Elite::SelectPets.empty()) {
+        const int stageId = elite_stage->id;
+        UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kNoPetQuestion), UIHub::ConfirmAndCancelButtons(),
+                                      [stageId](UIEnum_CheckDlgBtnType button) {
+                                        if (button != UIEnum_CheckDlgBtnType::Confirm) return;
+                                        if (auto* pets = FightPets()) pets->fill(0);
+                                        Launch(stageId);
+                                      });
+        return;
+      }
+      if (auto* pets = FightPets()) {
+        for (std::size_t i = 0; i < pets->size(); ++i) {
+          (*pets)[i] = i < Elite::SelectPets.size() ? Elite::SelectPets[i] : 0;
+        }
+      }
+      Launch(elite_stage->id);
+    }
+    AudioManager::Instance().PlayUISESkipDefCheckSuccess(kFightSound, true);
+  }
+
+  void OnBtnClose() override {
+    Elite::SelectPets.clear();
+    Elite::currStageId = 0;
+    UIHub::CloseUI(UIPanelType::EliteChallengeBoss);
+  }
+
+  void my_pet(const std::vector<Ref<pet_info>>& pets) { onUpdateLst(Lst_Pet, pets); }
+
+  Ref<stage_config> stage;
+  Ref<elite_stage_config> elite_stage;
+  Ref<elite_stage_info> my_elite_info;
+  Ref<boss_config> boss;
+  Ref<monster_config> boss_monster;
+};
+
+}  // namespace
+
+void RegisterEliteChallengeBoss(UIHandler& handlers) {
+  handlers.Panel<UIBinderEliteChallengeBoss>(UIPanelType::EliteChallengeBoss)
+      .OnClose(Close_EliteChallengeBoss)
+      .On(FightStart_EliteChallengeBoss, &UIBinderEliteChallengeBoss::FightStart)
+      .Listen(Events::UIRefreshSelectedLst, &UIBinderEliteChallengeBoss::OnRefreshSelectedLst);
+}
+
+}  // namespace tavu
