@@ -13,7 +13,7 @@ MERCHANT, PORTAL, CHEST, ALTAR, TREASURE, GOBLIN = 601, 602, 603, 604, 605, 104
 WIDTH, HEIGHT, START, BOSS = 3, 4, 2, 11
 FLOORS = [(801, "The Sunken Halls", 1), (802, "The Lantern Crypt", 2)]
 # The rooms between the camp and the guardian, in the order in which the server lays them out from the south-west.
-ROOM_ORDER = {801: [5, 21, 14, 21, 8, 22, 2, 3, 15, 22], 802: [7, 21, 11, 6, 22, 12, 2, 3, 13, 19]}
+ROOM_ORDER = {801: [5, 21, 14, 21, 8, 3, 2, 22, 15, 22], 802: [7, 21, 11, 6, 22, 12, 2, 3, 13, 19]}
 
 # Object rows: id, type, model, place, title.
 OBJECTS = [
@@ -69,6 +69,7 @@ FREE_RESETS, RESET_LIMIT, RESET_PURCHASE = 2, 1064, 1264
 RESET_PRICES = {2: 20, 5: 50}
 DIAMOND = 2
 POTION = 7
+MAZE_MARKET = 2
 # The chests earned by opening a floor's rooms: the rooms to open and what each gives.
 ROOMS_OPENED, MAZE_ROOM_TASK = 460, 17
 CHESTS = [(6, "(1,500)&(2,10)"), (9, "(1,800)&(2,15)"), (12, "(1,1200)&(2,30)")]
@@ -153,7 +154,9 @@ def generate():
     yield "tables/item_config/maze.json", [
         gear.item(id, name, f"Icon_Item_{id}", gear.OTHER, rare, "Opens a locked chest of the maze.",
                   diamond_cost=price) for id, name, _, rare, price in KEYS] + [
-        gear.item(id, name, f"Icon_Item_{id}", POTION, 3, text, diamond_cost=15) for id, _, name, _, text, _ in POTIONS]
+        gear.item(id, name, f"Icon_Item_{id}", POTION, 3, text, diamond_cost=15) for id, _, name, _, text, _ in POTIONS] + [
+        # A blessing sold in the buff shop is shown as an item of its own id.
+        gear.item(id, name, f"Icon_Buff_{id}", gear.OTHER, 3, text) for id, name, _, text, _ in MAZE_BUFFS]
     yield "ui/icons/maze_items.xml", gear.icon_library(
         {**{f"Icon_Item_{id}": glyph for id, _, glyph, _, _ in KEYS},
          **{f"Icon_Item_{id}": glyph for id, _, _, glyph, _, _ in POTIONS}})
@@ -173,6 +176,9 @@ def generate():
     yield "tables/maze_shop_config/maze.json", [
         {"id": n, "type": kind, "slot": n, "condition": "", "cost": cost, "award": award, "batch": 1}
         for n, (kind, cost, award) in enumerate(SHOP, 1)]
+    yield "tables/market_config/maze.json", [
+        {"id": 9200 + n, "market_type": MAZE_MARKET, "item_id": item, "num": num, "type": 1, "weight": 1,
+         "diamond": price} for n, (item, num, price) in enumerate(MARKET_GOODS, 1)]
     yield "tables/star_season_award_config/maze.json", [
         {"id": id, "icon": f"UI_Icon_MazeSeason{id}", "description": text, "condition": "", "award": award}
         for id, _, text, award in SEASON]

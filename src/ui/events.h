@@ -10,6 +10,7 @@
 namespace tavu {
 
 struct boss_config;
+struct buff_config;
 struct pet_battle_buff_config;
 struct pet_battle_skill_config;
 struct pet_special_config;

@@ -158,8 +158,8 @@ TEST_F(BattleMazeMenuTest, ARoomObjectWhosePanelIsMissingSaysSo) {
   ASSERT_TRUE(GoTo(kCamp));
   const auto battle = UIHub::GetFirstBinder<UIBinderBattleMain>(UIPanelType::BattleMain);
   DataStorage::Instance().my_character_maze_info->pvp_mode = 0;
-  // The camp's shop, and a raid made in peace.
-  for (const int type : {55, 2}) {
+  // A raid made in peace.
+  for (const int type : {2}) {
     UIHub::CloseUI(UIPanelType::Tip_StrsChange);
     StepFrames(2);
     UINotifyMgr::Broadcast(Events::GameInteractMazeObject, type);
@@ -167,7 +167,8 @@ TEST_F(BattleMazeMenuTest, ARoomObjectWhosePanelIsMissingSaysSo) {
     EXPECT_EQ(TD::val.Get<int>("ObjectType_InMazeRoom"), type);
   }
   // A chest and a gamble open their panels.
-  for (const auto& [type, panel] : {std::pair{14, UIPanelType::MazeNormalChest}, {5, UIPanelType::MazeGameble1}}) {
+  for (const auto& [type, panel] :
+       {std::pair{14, UIPanelType::MazeNormalChest}, {5, UIPanelType::MazeGameble1}, {55, UIPanelType::MazeCampShop}}) {
     UINotifyMgr::Broadcast(Events::GameInteractMazeObject, type);
     StepFrames(2);
     EXPECT_TRUE(UIHub::IsOpen(panel)) << type;

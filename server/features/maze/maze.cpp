@@ -10,6 +10,7 @@
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
 #include "server/features/common/daily_limits.h"
+#include "server/features/common/maze_market.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
@@ -35,6 +36,11 @@ constexpr int kLoss = 0, kDraw = 2;
 constexpr int kQuestions = 3;
 constexpr int kDiamond = 2;
 constexpr const char* kConsolation = "(1,100)";
+constexpr int kShopRoom = 3;
+constexpr int kBuffShop = 3;
+constexpr int kMostBoughtAtOnce = 999;
+constexpr int kSlotsPerRoom = 100;
+constexpr int kFightPotionBuff = 7;
 
 /// The campaign chapter of the player's stage; the first before any.
 int ChapterReached(Request& request, Player me) {
@@ -100,6 +106,30 @@ void RollBuffs(Request& request, character_maze_info& maze) {
   maze.maze_buff_enable = 1;
 }
 
+/// Each shop room's goods: the maze market's rows, in slots numbered from its room's index times 100.
+void StockShops(Request& request, Player me) {
+  me.Rows<market_info>().RemoveIf([](const market_info& row) { return row.market_type == kMazeMarketType; });
+  for (const Ref<maze_room_info>& room : me.Rows<maze_room_info>()) {
+    if (room->type != kShopRoom) continue;
+    int slot = room->index * kSlotsPerRoom;
+    for (const Ref<market_config>& good : request.tables.dict_market_config) {
+      if (good->market_type != kMazeMarketType) continue;
+      market_info& offer = me.Add<market_info>();
+      offer.market_type = kMazeMarketType;
+      offer.slot = ++slot;
+      offer.market_id = good->id;
+      offer.item_id = good->item_id;
+      offer.item_num = good->num;
+      offer.group_type = good->type;
+      offer.discount = 1;
+      offer.price_type = kDiamond;
+      offer.price = good->diamond;
+      offer.sold = 0;
+      offer.refresh_time = request.now.ToString();
+    }
+  }
+}
+
 /// Lays the floor out: the camp where it is entered, the guardian at its far end, and the refresh rows' rooms between
 /// them, in their order from the south-west.
 void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
@@ -134,6 +164,7 @@ void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
     room.battle = room.looted = room.robbed = 0;
     if (type == kRobRoom) AddRobTarget(request, me, room);
   }
+  StockShops(request, me);
   maze.current_maze = floor.id;
   maze.maze_level = std::max(maze.maze_level, floor.level);
   maze.room_opened = 1;
@@ -381,6 +412,49 @@ void MazeRoomChooseBuff(Request& request, int index, int id) {
   request.SendMine<character_maze_info>();
 }
 
+/// The maze's shops: a blessing of the buff shop, one at a time, becomes the one carried; other goods by the count.
+void MazeShopBuy(Request& request, int id, int num) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kMazeSystem);
+  const maze_shop_config& good = *Require(request.tables.dict_maze_shop_config.Get(id), "That is not for sale.");
+  Require(good.condition.empty() || me.Meets(good.condition), "You can't buy this yet.");
+  Require(num >= 1 && num <= (good.type == kBuffShop ? 1 : kMostBoughtAtOnce), "That is no amount.",
+          ErrorCode::BadRequest);
+  me.Pay(good.cost, num);
+  if (good.type != kBuffShop) return me.Give(good.award, "shop_buy", num);
+  const auto& awards = DataParserHelper::getIdAndNumsFromString(good.award);
+  Require(!awards.empty(), "That is not for sale.");
+  GiveMazeBuff(request, me,
+               *Require(request.tables.dict_buff_config.Get(awards.front().id), "There is no such blessing."));
+  request.SendMine<character_maze_info>();
+}
+
+/// Reveals the rooms of a kind, for the show item.
+void MazeRoomShow(Request& request, int room_type) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kMazeSystem);
+  Require(room_type == kRobRoom, "Only raid doors can be revealed.", ErrorCode::BadRequest);
+  bool hidden = false;
+  for (const Ref<maze_room_info>& room : me.Rows<maze_room_info>()) {
+    if (room->type != room_type || room->show == 1) continue;
+    room->show = 1;
+    hidden = true;
+  }
+  Require(hidden, "Every raid door of this floor is already revealed.");
+  me.Pay(request.tables.s_maze_setting->maze_show_item, 1);
+  SendRooms(request, me);
+}
+
+/// A fight potion is drunk as its fight begins.
+bool DrinkFightPotion(Request& request, Player me, int id, int num) {
+  const Ref<potion_config> potion = request.tables.dict_potion_config.Get(id);
+  const Ref<buff_config> buff = potion ? request.tables.dict_buff_config.Get(potion->buff_id) : nullptr;
+  if (!buff || buff->buff_type != kFightPotionBuff) return false;
+  Require(num == 1, "One potion serves a fight.");
+  me.Pay(id, 1);
+  return true;
+}
+
 /// Two other blessings for diamonds.
 void MazeRoomRefreshBuff(Request& request) {
   const Player me = request.Me();
@@ -391,6 +465,12 @@ void MazeRoomRefreshBuff(Request& request) {
 }
 
 }  // namespace
+
+void RequireMazeGoodInReach(Request& request, Player player, const market_info& good) {
+  RequireSystemOpen(request, player, kMazeSystem);
+  const character_maze_info& maze = player.One<character_maze_info>();
+  Require(good.slot / kSlotsPerRoom == maze.current_index, "That shop is in another room.");
+}
 
 void RegisterMaze(Features& features) {
   features.On("MazeGetInfo", MazeGetInfo);
@@ -404,6 +484,9 @@ void RegisterMaze(Features& features) {
   features.On("MazeRoomAnswer", MazeRoomAnswer);
   features.On("MazeRoomChooseBuff", MazeRoomChooseBuff);
   features.On("MazeRoomRefreshBuff", MazeRoomRefreshBuff);
+  features.On("MazeShopBuy", MazeShopBuy);
+  features.On("MazeRoomShow", MazeRoomShow);
+  features.item_uses.push_back(DrinkFightPotion);
   features.On("RobGetLog", RobGetLog);
 }
 

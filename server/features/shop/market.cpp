@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/daily_limits.h"
+#include "server/features/common/maze_market.h"
 
 namespace tavu::server {
 namespace {
@@ -116,7 +117,7 @@ void MarketRefresh(Request& request, int use_gold, int market_type, int is_guide
 }
 
 void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
-  Require(market_type == kMarket, "This market is not open.", ErrorCode::BadRequest);
+  Require(market_type == kMarket || market_type == kMazeMarketType, "This market is not open.", ErrorCode::BadRequest);
   const Player me = request.Me();
   Ref<market_info> offer;
   for (const Ref<market_info>& row : me.Rows<market_info>()) {
@@ -124,6 +125,14 @@ void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
   }
   Require(offer != nullptr, "There is no such good.");
   Require(offer->sold == 0, "That has been sold.");
+  // The maze's shop rooms sell from a market of their own, which no refresh renews and no chest counts.
+  if (market_type == kMazeMarketType) {
+    RequireMazeGoodInReach(request, me, *offer);
+    me.Pay(offer->price_type, offer->price);
+    offer->sold = 1;
+    me.Give(offer->item_id, offer->item_num, kSource);
+    return;
+  }
   Require(!Due(request, me), "The market has new goods: look again.");
   me.Pay(offer->price_type, offer->price);
   offer->sold = 1;

@@ -165,7 +165,7 @@ class UIBinderMazeMonster final : public UIBinder {
 
   void ToMedicinal() {
     TD::val.Set("MedicinalMode", 1);
-    UIFeatureCommon::OpenFeature(UIPanelType::Medicinal);
+    UIHub::LoadUI(UIPanelType::Medicinal);
   }
 
   void DoChallenge() {
@@ -247,7 +247,8 @@ void RegisterMazeMonster(UIHandler& handlers) {
       .On(Panel::Btn_MedicinalEvt, &Panel::ToMedicinal)
       .On(Panel::Btn_ChallengeBossEvt, &Panel::DoChallenge)
       .Listen(Events::ShowMonsterInfoInMazeMonster, &Panel::ShowMonsterInfo)
-      .Listen(Events::HideMonsterInfoInMazeMonster, &Panel::HideMonsterInfo);
+      .Listen(Events::HideMonsterInfoInMazeMonster, &Panel::HideMonsterInfo)
+      .Listen(Events::UsedMedicinalIdInMedicial, &Panel::UpdateMedicinal);
   handlers.Panel<UIBinderItemMonster_MazeMonster>(UIPanelType::ItemMonster_MazeMonster)
       .On(UIBinderItemMonster_MazeMonster::Btn_Click, OnMonsterPress);
 }

@@ -8,10 +8,14 @@
 #include "ui/features/common/root/markers.h"
 #include "ui/features/maze/map_plunder_main.h"
 #include "ui/features/maze/maza_resources.h"
+#include "ui/features/maze/maze_buff.h"
+#include "ui/features/maze/maze_camps.h"
 #include "ui/features/maze/maze_chests.h"
 #include "ui/features/maze/maze_gambles.h"
+#include "ui/features/maze/maze_goods.h"
 #include "ui/features/maze/maze_monster.h"
 #include "ui/features/maze/maze_question.h"
+#include "ui/features/maze/medicinal.h"
 #include "ui/features/maze/open_chest.h"
 #include "ui/features/maze/select_maze.h"
 
@@ -42,6 +46,10 @@ void RegisterMaze(UIHandler& handlers) {
   RegisterMazeChests(handlers);
   RegisterMazeGambles(handlers);
   RegisterMazeQuestion(handlers);
+  RegisterMazeGoods(handlers);
+  RegisterMazeBuff(handlers);
+  RegisterMazeCamps(handlers);
+  RegisterMedicinal(handlers);
   handlers.Listen(Events::GameInteractMazeObject, UIFeaturePlunder::OpenChest);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;

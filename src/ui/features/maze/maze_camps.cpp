@@ -1,0 +1,133 @@
+// The maze's camps: MazeCampHelp, the maze's story, rules and questions; and MazeCampShop, its wares in three tabs.
+#include "ui/features/maze/maze_camps.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/temp_data.h"
+#include "game/rules/common/costs.h"
+#include "game/rules/common/lookups.h"
+#include "game/rules/maze/plunder_rules.h"
+#include "game/rules/maze/room_rules.h"
+#include "ui/events.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+constexpr MessageId kStory{10240}, kRules{10241}, kQuestions{10242}, kOk{4748}, kHelpTitle{13091};
+constexpr MessageId kShopTitle{13090}, kHeld{4217};
+constexpr MessageId kTabs[] = {MessageId{10250}, MessageId{10251}, MessageId{10411}};
+constexpr int kTabShops[] = {1, 2, 4};
+
+std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
+
+void OpenRule(std::string_view key) {
+  TD::val.Set(key, 1);
+  UIHub::LoadUI(UIPanelType::Rule);
+}
+
+class UIBinderMazeCampHelp final : public ClosableBinder {
+ public:
+  enum Slot {
+    Txt_MazeCampHelpDes = 1,
+    Btn_MazeStory = 2,
+    Btn_MazeRule = 3,
+    Btn_MazeNormalQuestion = 4,
+    Btn_Close1 = 5,
+    Txt_Title = 6,
+  };
+  enum Event {
+    Btn_Close = 1,
+    Btn_Close1Evt = 2,
+    Btn_MazeStoryEvt = 3,
+    Btn_MazeRuleEvt = 4,
+    Btn_MazeNormalQuestionEvt = 5
+  };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kHelpTitle);
+    if (const auto object =
+            UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(TD::val.Take("ObjectType_InMazeRoom")))
+      onUpdateTxt(Txt_MazeCampHelpDes, object->title);
+    onUpdateName(Btn_MazeStory, kStory);
+    onUpdateName(Btn_MazeRule, kRules);
+    onUpdateName(Btn_MazeNormalQuestion, kQuestions);
+    onUpdateName(Btn_Close1, kOk);
+  }
+
+  void ShowMazeStory() { OpenRule("MazeStory_InMaze"); }
+  void ShowMazeRule() { OpenRule("MazeRule_InMaze"); }
+  void ShowMazeNormalQuestion() { OpenRule("MazeNormalQuestion_InMaze"); }
+};
+
+class UIBinderMazeCampShop final : public ClosableBinder {
+ public:
+  enum Slot {
+    Btn_Close1 = 1,
+    Tab_Menus = 2,
+    Con_Mode1 = 3,
+    Lst_Goods1 = 4,
+    Txt_Own = 5,
+    Img_MoneyIcon = 6,
+    Txt_OwnMoney = 7,
+    Txt_Title = 8,
+  };
+  enum Event { Btn_Close = 1, Btn_Close1Evt = 2, Tab_MenusEvt = 3 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kShopTitle);
+    onUpdateName(Btn_Close1, kOk);
+    std::vector<std::string> names;
+    for (const MessageId tab : kTabs) names.push_back(Message(tab));
+    onUpdateGroupNames(Tab_Menus, names);
+    onUpdateTxt(Txt_Own, kHeld);
+    tabindex = -1;
+    onUpdateGroupIdx(Tab_Menus, 0);
+    UpdateStarCount();
+  }
+
+  void SelectMenu(int tab) {
+    if (tab == tabindex) return;
+    tabindex = tab;
+    if (tab >= 0 && tab < std::ssize(kTabShops)) {
+      const std::vector<Ref<maze_shop_config>> rows = UIFeaturePlunder::GetMazeShopByMazeShopType(kTabShops[tab]);
+      if (!rows.empty()) {
+        const auto& costs = DataParserHelper::getIdAndNumsFromString(rows.front()->cost);
+        if (!costs.empty()) CostId = costs.front().id;
+      }
+      onUpdateLst(Lst_Goods1, rows);
+    }
+    UpdateStarCount();
+  }
+
+  void UpdateStarCount() {
+    onUpdateImg(Img_MoneyIcon, CostId != 0 ? UIFeatureCommon::GetItemIcon(CostId) : std::string());
+    onUpdateTxt(Txt_OwnMoney, std::max(0, CostId != 0 ? UIFeatureCommon::GetItemCount(CostId) : 0));
+  }
+
+  int tabindex = -1;
+  int CostId = 0;
+};
+
+}  // namespace
+
+void RegisterMazeCamps(UIHandler& handlers) {
+  using Help = UIBinderMazeCampHelp;
+  using Shop = UIBinderMazeCampShop;
+  handlers.Panel<Help>(UIPanelType::MazeCampHelp)
+      .OnClose(Help::Btn_Close)
+      .OnClose(Help::Btn_Close1Evt)
+      .On(Help::Btn_MazeStoryEvt, &Help::ShowMazeStory)
+      .On(Help::Btn_MazeRuleEvt, &Help::ShowMazeRule)
+      .On(Help::Btn_MazeNormalQuestionEvt, &Help::ShowMazeNormalQuestion);
+  handlers.Panel<Shop>(UIPanelType::MazeCampShop)
+      .OnClose(Shop::Btn_Close)
+      .OnClose(Shop::Btn_Close1Evt)
+      .On(Shop::Tab_MenusEvt, &Shop::SelectMenu)
+      .OnSuccess(Events::ServerMazeShopBuy, &Shop::UpdateStarCount);
+}
+
+}  // namespace tavu

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tavu {
+
+class UIHandler;
+
+void RegisterMazeCamps(UIHandler& handlers);
+
+}  // namespace tavu

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace tavu {
+
+class UIHandler;
+
+/// The fight potion chosen, an `Item`, which the panel that opened the choice takes when its fight begins.
+inline constexpr std::string_view kMedicinalUsedKey = "UsedMedicinalId_InMedicial";
+
+void RegisterMedicinal(UIHandler& handlers);
+
+}  // namespace tavu
