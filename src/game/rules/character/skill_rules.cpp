@@ -1,5 +1,7 @@
 #include "game/rules/character/skill_rules.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 
 #include "data/conditions/data_parser_helper.h"
@@ -27,6 +29,47 @@ int LevelNeeded(const Skill& skill) {
   return 0;
 }
 
+/// The first unlock row of each skill level, in table order. The skills list asks for two levels of every skill it
+/// shows, and a scan of thousands of rows each time takes it past its frame budget. A new table has other rows, so the
+/// index is made again when the first or the last row, or the count, is another.
+class UnlockIndex {
+ public:
+  Ref<skill_unlock_config> Find(int skillId, int level) {
+    const auto& rows = PrototypeStorage::Instance().dict_skill_unlock_config.AllRows();
+    const int count = rows.Count();
+    const Ref<Record>& first = rows.RowAt(0);
+    const Ref<Record>& last = rows.RowAt(count - 1);
+    if (count != count_ || first != first_ || last != last_) Build(count, first, last);
+    const auto found = rows_.find(Key(skillId, level));
+    return found != rows_.end() ? found->second : nullptr;
+  }
+
+ private:
+  static std::int64_t Key(int skillId, int level) {
+    return (static_cast<std::int64_t>(skillId) << 32) | static_cast<std::uint32_t>(level);
+  }
+
+  void Build(int count, const Ref<Record>& first, const Ref<Record>& last) {
+    rows_.clear();
+    for (const Ref<skill_unlock_config>& row : PrototypeStorage::Instance().dict_skill_unlock_config) {
+      rows_.try_emplace(Key(row->skill_id, row->skill_level), row);
+    }
+    count_ = count;
+    first_ = first;
+    last_ = last;
+  }
+
+  std::unordered_map<std::int64_t, Ref<skill_unlock_config>> rows_;
+  int count_ = -1;
+  // Held, so that no new row can come at their addresses.
+  Ref<Record> first_, last_;
+};
+
+UnlockIndex& Unlocks() {
+  static UnlockIndex index;
+  return index;
+}
+
 }  // namespace
 
 int GetSkillUnLockConfigId(int skillid, int level) {
@@ -35,8 +78,7 @@ int GetSkillUnLockConfigId(int skillid, int level) {
 }
 
 Ref<skill_unlock_config> GetSkillUnLockConfigBySkillIdAndLevel(int skillid, int level) {
-  return PrototypeStorage::Instance().dict_skill_unlock_config.Find(
-      [&](const skill_unlock_config& row) { return row.skill_id == skillid && row.skill_level == level; });
+  return Unlocks().Find(skillid, level);
 }
 
 Ref<skill_config> GetSkillBySkillId(int SkillId) { return PrototypeStorage::Instance().dict_skill_config.Get(SkillId); }

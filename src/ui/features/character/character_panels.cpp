@@ -22,6 +22,8 @@ void RegisterCharacter(UIHandler& handlers) {
   RegisterJuNeng(handlers);
   RegisterCharaProfUp(handlers);
   RegisterCharaReborn(handlers);
+  RegisterCharaInfoSocial(handlers);
+  RegisterItemCharaInfo(handlers);
   RegisterShiyongyaoji(handlers);
   AddJumpRoute(Jump::Chara, [](int) { return JumpRoute{.page = UIEnum_MainMenu::Chara}; });
   // The skill panel does read its page from the tower's key.

@@ -16,6 +16,8 @@ void RegisterCharaEmblem(UIHandler& handlers);
 void RegisterJuNeng(UIHandler& handlers);
 void RegisterCharaProfUp(UIHandler& handlers);
 void RegisterCharaReborn(UIHandler& handlers);
+void RegisterCharaInfoSocial(UIHandler& handlers);
+void RegisterItemCharaInfo(UIHandler& handlers);
 void RegisterShiyongyaoji(UIHandler& handlers);
 
 }  // namespace tavu
