@@ -99,6 +99,8 @@ struct Client {
     for (const Ref<Character>& monster : ActorManager::Instance().Monsters()) {
       if (const Ref<Monster> each = monster.As<Monster>()) monsterId = each->MonsterId;
     }
+    // Which of the stage's kinds stands last is chance, and kinds crowd differently: a melee kind piles onto the hero.
+    if (const char* kind = std::getenv("TAVU_BENCH_MONSTER")) monsterId = std::atoi(kind);
   }
 
   int Fighters() {
