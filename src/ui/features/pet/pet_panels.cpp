@@ -19,6 +19,7 @@ void RegisterPet(UIHandler& handlers) {
   RegisterItemPetBasicAttr(handlers);
   RegisterPotentials(handlers);
   RegisterPetReborn(handlers);
+  RegisterRefining(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

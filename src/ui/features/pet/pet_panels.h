@@ -19,5 +19,6 @@ void RegisterFightSkillDetail(UIHandler& handlers);
 void RegisterItemPetBasicAttr(UIHandler& handlers);
 void RegisterPotentials(UIHandler& handlers);
 void RegisterPetReborn(UIHandler& handlers);
+void RegisterRefining(UIHandler& handlers);
 
 }  // namespace tavu
