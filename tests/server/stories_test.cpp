@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "data/data_storage.h"
+#include "data/wire/income_source.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+using server::Player;
+
+constexpr int kFirstChapter = 1;
+constexpr int kPastAnyLevel = 9999;
+
+DataStorage& Mine() { return DataStorage::Instance(); }
+ErrorCode Outcome() { return static_cast<ErrorCode>(AwaitReplies()); }
+ErrorCode Report(const std::string& ids) {
+  Protocol_character::StoryComplete(ids);
+  return Outcome();
+}
+ErrorCode Claim(int chapter) {
+  Protocol_character::StoryChapterComplete(chapter);
+  return Outcome();
+}
+
+TEST(Stories, EachReachedStoryIsRecordedOnceAndAWholeChapterPaysOnce) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  Protocol_gm::GMJumpStage(101006);  // Past the first chapter's first three stories.
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Report("101,"), ErrorCode::NotAllowed);  // The stories' system is closed to every player yet,
+  server.Arrange([](Player me) { me.Info().level = kPastAnyLevel; });  // but for one past any level.
+  EXPECT_EQ(Report("101,102,103,104,"), ErrorCode::NotAllowed);        // The fourth asks for stage 8.
+  EXPECT_TRUE(Mine().my_story_info_arr.empty());
+  ASSERT_EQ(Report("101,102,103,"), ErrorCode{});
+  ASSERT_EQ(Report("101,102,103,"), ErrorCode{});  // Sent again, as the client does.
+  EXPECT_EQ(Mine().my_story_info_arr.size(), 3U);
+  EXPECT_EQ(Claim(kFirstChapter), ErrorCode::NotAllowed);  // A story is missing.
+  EXPECT_EQ(Report("999,"), ErrorCode::NotAllowed);
+
+  Protocol_gm::GMJumpStage(101009);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Report("101,102,103,104,"), ErrorCode{});
+  EXPECT_EQ(Mine().my_story_info_arr.size(), 4U);
+  const int diamonds = Mine().my_character_info->diamond;
+  ASSERT_EQ(Claim(kFirstChapter), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_info->diamond, diamonds + 20);
+  ASSERT_FALSE(Mine().my_temp_bag_info_arr.empty());
+  EXPECT_EQ(Mine().my_temp_bag_info_arr.First()->source, ENUM_INCOME_SOURCE_STORY_CHAPTER);
+  EXPECT_EQ(Claim(kFirstChapter), ErrorCode::NotAllowed);  // Once.
+  EXPECT_EQ(Mine().my_character_info->diamond, diamonds + 20);
+  EXPECT_EQ(Mine().my_story_chapter_info_arr.size(), 1U);
+}
+
+}  // namespace
+}  // namespace tavu
