@@ -63,6 +63,9 @@ FIGHTERS = [(8001, 103, 1, "Lair Boar"), (8002, 101, 1, "Lair Slime"), (8003, 10
 # Monster rows: id, group, level, boss.
 MONSTERS = [(1, "8001,8002", 1, 0), (2, "8003,8004", 3, 0), (3, "8005", 5, 1)]
 
+# The riddles answered all at once, for VIP players of this level.
+FAST_ANSWER, IS_VIP, FAST_ANSWER_VIP = 80, 110, 3
+
 # Resets of a floor: free ones a day (daily limit 1064), then bought ones (1264) at a price in diamonds up to each
 # purchase of the day.
 FREE_RESETS, RESET_LIMIT, RESET_PURCHASE = 2, 1064, 1264
@@ -183,6 +186,10 @@ def generate():
         {"id": id, "icon": f"UI_Icon_MazeSeason{id}", "description": text, "condition": "", "award": award}
         for id, _, text, award in SEASON]
     yield "ui/icons/maze_season.xml", gear.icon_library({f"UI_Icon_MazeSeason{id}": glyph for id, glyph, _, _ in SEASON})
+    yield "tables/system_unlock_config/maze.json", [
+        {"id": FAST_ANSWER, "description": "Answer All", "condition": f"({IS_VIP}>={FAST_ANSWER_VIP})",
+         "show_unlock": 0, "locked_text": f"Answering all at once opens at VIP {FAST_ANSWER_VIP}.",
+         "unlocked_text": "You may answer the riddles all at once."}]
     yield "tables/dailyrefresh_config/maze.json", [
         {"id": RESET_LIMIT * 100, "module": RESET_LIMIT, "is_vip": 0, "num": FREE_RESETS}]
     yield "tables/dailycost_config/maze.json", [

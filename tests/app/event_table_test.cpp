@@ -56,7 +56,6 @@ constexpr std::string_view kHeardByNobody[] = {
     "game_activity_list_updated",
     "game_actor_hp_showorhide",
     "game_actor_hp_update",
-    "game_add_trap_buff",
     "game_chara_end_sing",
     "game_chara_sing_success",
     "game_end_battle",

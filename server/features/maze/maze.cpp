@@ -17,7 +17,7 @@ namespace tavu::server {
 namespace {
 
 constexpr int kCampRoom = 1, kRobRoom = 2, kEasyRoom = 21, kNormalRoom = 22, kBossRoom = 24;
-constexpr int kChestFirst = 11, kChestLast = 20;
+constexpr int kChestFirst = 11, kChestLast = 20, kOpenChestFirst = 14, kOpenChestLast = 18;
 /// Where the player stands on entering a floor: its middle, with no door to walk in from.
 constexpr int kCentre = 4;
 constexpr int kWin = 1;
@@ -26,7 +26,7 @@ constexpr int kLastRound = 3;
 constexpr const char* kRoomLoot = "(1,150)&(310001,2)";
 constexpr const char* kRivalName = "Grimble";
 constexpr int kRivalCareer = 2;
-constexpr int kMazeSystem = 52;
+constexpr int kMazeSystem = 52, kMazeSweepSystem = 87;
 constexpr int kFreeResets = 1064, kPaidResets = 1264;
 constexpr int kMazeRoomTask = 17;
 constexpr int kMazeBuffType = 5;
@@ -455,6 +455,35 @@ bool DrinkFightPotion(Request& request, Player me, int id, int num) {
   return true;
 }
 
+/// The sweep: the floor's closed rooms are opened in their order for as many moves as are held, and the monsters of
+/// those that hold them fall at once, with their loot.
+void MazeFarm(Request& request) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kMazeSweepSystem);
+  character_maze_info& maze = me.One<character_maze_info>();
+  const maze_map_config& floor = FloorOf(request, maze.current_maze);
+  RecoverMoves(request, maze);
+  const int cost = std::max(floor.maze_move_cost, 1);
+  std::string swept;
+  for (const Ref<maze_room_info>& room : me.Rows<maze_room_info>()) {
+    if (room->open != 0 || room->type == kBossRoom || maze.maze_move < cost) continue;
+    maze.maze_move -= cost;
+    room->open = room->show = 1;
+    ++maze.room_opened;
+    swept += fmt::format("{}{}", swept.empty() ? "" : ",", room->index);
+    // Monsters fall and open chests are emptied; locked chests keep their keys' worth.
+    const bool openChest = room->type >= kOpenChestFirst && room->type <= kOpenChestLast;
+    if ((room->monster > 0 || openChest) && room->looted == 0) {
+      room->battle = room->looted = 1;
+      // The award panel reads what each swept room gave from the rooms themselves.
+      me.Give(room->loot);
+    }
+  }
+  Require(!swept.empty(), "You have no moves left.");
+  maze.maze_room_farmed = swept;
+  SendRooms(request, me);
+}
+
 /// Two other blessings for diamonds.
 void MazeRoomRefreshBuff(Request& request) {
   const Player me = request.Me();
@@ -485,6 +514,7 @@ void RegisterMaze(Features& features) {
   features.On("MazeRoomChooseBuff", MazeRoomChooseBuff);
   features.On("MazeRoomRefreshBuff", MazeRoomRefreshBuff);
   features.On("MazeShopBuy", MazeShopBuy);
+  features.On("MazeFarm", MazeFarm);
   features.On("MazeRoomShow", MazeRoomShow);
   features.item_uses.push_back(DrinkFightPotion);
   features.On("RobGetLog", RobGetLog);

@@ -7,8 +7,10 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "engine/core/date_time.h"
 #include "engine/core/text.h"
 #include "game/modes/maze/maze_types.h"
+#include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/rules/science/science_rules.h"
 #include "shell/time_manager.h"
@@ -105,6 +107,57 @@ std::string GetRoomShowIconByMazeIdAndRoomType(int maze, int type) {
   const Ref<maze_room_refresh_config> row =
       PrototypeStorage::Instance().dict_maze_room_refresh_config.Get(maze * kRowsPerFloor + type);
   return row ? row->room_show_icon : std::string();
+}
+
+bool BossCleared() {
+  const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
+  return maze && maze->boss_clear != 0;
+}
+
+bool RoomShowsMonster(const maze_room_info& room) {
+  if (room.open != 1) return false;
+  if (room.type >= ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_EASY && room.type <= ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_HARD)
+    return room.battle == 0;
+  return room.type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_BOSS && !BossCleared();
+}
+
+std::string GetRoomMonsterIcon(const maze_room_info& room) {
+  const std::vector<int> bosses = GetMonsterLst(room.monster);
+  if (bosses.empty()) return {};
+  const PrototypeStorage& tables = PrototypeStorage::Instance();
+  const Ref<boss_config> boss = tables.dict_boss_config.Get(bosses.front());
+  const Ref<monster_config> monster = boss ? tables.dict_monster_config.Get(boss->monster_id) : nullptr;
+  return monster ? monster->icon_small : std::string();
+}
+
+std::string GetRoomIcon(int type) {
+  const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
+  std::string icon = GetRoomShowIconByMazeIdAndRoomType(maze ? maze->current_maze : 0, type);
+  if (!icon.empty()) return icon;
+  const Ref<maze_room_config> kind = PrototypeStorage::Instance().dict_maze_room_config.Get(type);
+  return kind ? kind->icon : std::string();
+}
+
+SmallMapLook GetSmallMapRoomLook(const maze_room_info& room) {
+  if (room.show != 1) return {};
+  if (room.robbed == 1 && room.open == 0) return {"UI_Icon_Plunder_Loser", ""};
+  if (RoomShowsMonster(room)) return {GetRoomMonsterIcon(room), ""};
+  if (room.type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_BOSS) {
+    return room.open == 1 && BossCleared() ? SmallMapLook{"UI_Icon_Door_down", ""} : SmallMapLook{};
+  }
+  if (room.type == ENUM_MAZE_ROOM_TYPE_ROOM_CHEST_10) {
+    if (room.looted == 1) return {};
+    const std::vector<Ref<Item>> loot = GetItemsByIdAndNumString(room.loot);
+    return loot.empty() ? SmallMapLook{} : SmallMapLook{loot.front()->IconName, loot.front()->IconOverlayName};
+  }
+  if (room.type == ENUM_MAZE_ROOM_TYPE_ROOM_ROB && room.battle == 0) {
+    const Ref<rob_target_info> target = GetRobTargetInfoByMazeRoomIndex(room.index);
+    if (!target || target->target_id == 0) return {GetRoomIcon(room.type), ""};
+    const std::optional<DateTime> over = DateTime::TryParse(target->over_time);
+    return over && *over > TimeManager::Now() ? SmallMapLook{target->target_avatar, ""} : SmallMapLook{};
+  }
+  if (room.looted == 1) return {};
+  return {GetRoomIcon(room.type), ""};
 }
 
 std::vector<int> GetMonsterLst(int mazeMonster) {

@@ -10,6 +10,7 @@ namespace tavu {
 
 class Item;
 struct maze_map_config;
+struct maze_room_info;
 struct maze_monster_config;
 struct maze_object_config;
 struct rob_result_info;
@@ -56,6 +57,21 @@ struct MazePlunderRoomInfo {
   int Plundered = 0;
 };
 MazePlunderRoomInfo GetPlunderRoomInfo();
+
+/// The guardian of the player's floor has fallen.
+bool BossCleared();
+/// The room is open and its monsters, or the floor's guardian, still stand.
+bool RoomShowsMonster(const maze_room_info& room);
+/// The small icon of the first monster of the room's group; empty if a row is missing.
+std::string GetRoomMonsterIcon(const maze_room_info& room);
+/// The floor's own icon for the kind of room, else the kind's.
+std::string GetRoomIcon(int type);
+/// What the battle screen's small map shows of a room: an icon, and an overlay for it; both may be empty.
+struct SmallMapLook {
+  std::string icon;
+  std::string overlay;
+};
+SmallMapLook GetSmallMapRoomLook(const maze_room_info& room);
 
 /// The floor's own icon for a kind of room; empty when it has none.
 std::string GetRoomShowIconByMazeIdAndRoomType(int maze, int type);

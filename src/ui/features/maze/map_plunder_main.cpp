@@ -76,41 +76,8 @@ int CurrentIndex() {
   return maze ? maze->current_index : 0;
 }
 
-bool BossCleared() {
-  const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
-  return maze && maze->boss_clear != 0;
-}
-
-bool IsFightRoom(int type) {
-  return type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_EASY || type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_NORMAL ||
-         type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_HARD;
-}
-
-/// The open room still holds its monsters.
-bool ShowsMonster(const maze_room_info& room) {
-  if (room.open != 1) return false;
-  if (IsFightRoom(room.type)) return room.battle == 0;
-  return room.type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_BOSS && !BossCleared();
-}
-
-/// The small icon of the first monster of the room's group; empty if a row is missing.
-std::string MonsterIcon(const maze_room_info& room) {
-  const std::vector<int> bosses = UIFeaturePlunder::GetMonsterLst(room.monster);
-  if (bosses.empty()) return {};
-  const PrototypeStorage& tables = PrototypeStorage::Instance();
-  const Ref<boss_config> boss = tables.dict_boss_config.Get(bosses.front());
-  const Ref<monster_config> monster = boss ? tables.dict_monster_config.Get(boss->monster_id) : nullptr;
-  return monster ? monster->icon_small : std::string();
-}
-
-/// The floor's own icon for the kind of room, else the kind's.
-std::string RoomIcon(int type) {
-  const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
-  std::string icon = UIFeaturePlunder::GetRoomShowIconByMazeIdAndRoomType(maze ? maze->current_maze : 0, type);
-  if (!icon.empty()) return icon;
-  const Ref<maze_room_config> kind = PrototypeStorage::Instance().dict_maze_room_config.Get(type);
-  return kind ? kind->icon : std::string();
-}
+using UIFeaturePlunder::BossCleared, UIFeaturePlunder::RoomShowsMonster, UIFeaturePlunder::GetRoomMonsterIcon;
+using UIFeaturePlunder::GetRoomIcon;
 
 int SecondsUntil(const std::string& time) { return static_cast<int>(TimeManager::GetDurationFromNow(time)); }
 
@@ -162,7 +129,7 @@ class UIBinderItemMazeRoom final : public ItemBinder<int> {
       onUpdateTxt(Txt_Failed, kRobbed);
       return;
     }
-    if (ShowsMonster(*room)) return ShowMonster(*room);
+    if (RoomShowsMonster(*room)) return ShowMonster(*room);
     ShowKind(*room);
   }
 
@@ -201,7 +168,7 @@ class UIBinderItemMazeRoom final : public ItemBinder<int> {
   }
 
   void ShowMonster(const maze_room_info& room) {
-    const std::string icon = MonsterIcon(room);
+    const std::string icon = GetRoomMonsterIcon(room);
     if (icon.empty()) return;
     ShowIcon(icon);
     onUpdateState_ShowOrHide(Img_Statusbg, true);
@@ -231,13 +198,13 @@ class UIBinderItemMazeRoom final : public ItemBinder<int> {
     }
     if (room.type == ENUM_MAZE_ROOM_TYPE_ROOM_ROB) return ShowPlunderDoor(room);
     if (room.looted == 1 || !PrototypeStorage::Instance().dict_maze_room_config.Get(room.type)) return;
-    ShowIcon(RoomIcon(room.type));
+    ShowIcon(GetRoomIcon(room.type));
   }
 
   void ShowPlunderDoor(const maze_room_info& room) {
     const Ref<rob_target_info> target = UIFeaturePlunder::GetRobTargetInfoByMazeRoomIndex(data);
     if (room.battle == 0) {
-      if (!target || target->target_id == 0) return ShowIcon(RoomIcon(room.type));
+      if (!target || target->target_id == 0) return ShowIcon(GetRoomIcon(room.type));
       ShowIcon(target->target_avatar);
       onUpdateState_ShowOrHide(Img_Failed, true);
       return ShowCountdown(*target);

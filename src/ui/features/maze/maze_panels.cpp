@@ -15,6 +15,7 @@
 #include "ui/features/maze/maze_goods.h"
 #include "ui/features/maze/maze_monster.h"
 #include "ui/features/maze/maze_question.h"
+#include "ui/features/maze/maze_season_award.h"
 #include "ui/features/maze/medicinal.h"
 #include "ui/features/maze/open_chest.h"
 #include "ui/features/maze/select_maze.h"
@@ -50,6 +51,7 @@ void RegisterMaze(UIHandler& handlers) {
   RegisterMazeBuff(handlers);
   RegisterMazeCamps(handlers);
   RegisterMedicinal(handlers);
+  RegisterMazeSeasonAward(handlers);
   handlers.Listen(Events::GameInteractMazeObject, UIFeaturePlunder::OpenChest);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;

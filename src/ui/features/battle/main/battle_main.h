@@ -108,6 +108,7 @@ class UIBinderBattleMain final : public UIBinder {
   void SweepAll();
   /// The player has touched the room's object of that type.
   void MazeFarmCallBack();
+  void ShowTrapBuff(const Ref<Character>& character, const Ref<Buff>& buff);
 
   // The maze menu and its fights (battle_main_maze_menu.cpp)
   void UpdateMazeMove();

@@ -86,18 +86,31 @@ constexpr Vec2 kMarkerSize{30, 30};
 constexpr float kRowHeight = 30;
 /// The rows at either end of the floor that the small map doesn't centre on.
 constexpr int kEdgeRows = 4;
-constexpr Color kOpenRoom{0.55f, 0.72f, 1, 0.95f};
-constexpr Color kClosedRoom{0.1f, 0.13f, 0.25f, 0.9f};
 
-/// A room of the small map, lit once opened.
+/// A room of the small map: lit once opened, with what it holds once revealed.
 class UIBinderItemMazeRoom_1 final : public ItemBinder<int> {
-  enum Slot { Img_Room = 1 };
+  enum Slot { Img_Open = 1, Img_Icon = 2, Img_IconOverlay = 3 };
 
  public:
   int GetRoomIndex() const { return data; }
-  void Refresh() override {
+  void Refresh() override { initRoom(); }
+
+  void initRoom() {
+    onUpdateState_ShowOrHide(Img_Icon, false);
+    onUpdateState_ShowOrHide(Img_IconOverlay, false);
     const Ref<maze_room_info> room = DataStorage::Instance().dict_maze_room_info.Get(data);
-    onUpdateColor(Img_Room, room && room->open != 0 ? kOpenRoom : kClosedRoom);
+    if (!room) {
+      onUpdateState_ShowOrHide(Img_Open, false);
+      return;
+    }
+    onUpdateState_ShowOrHide(Img_Open, room->open == 1);
+    const UIFeaturePlunder::SmallMapLook look = UIFeaturePlunder::GetSmallMapRoomLook(*room);
+    if (look.icon.empty()) return;
+    onUpdateImg(Img_Icon, look.icon);
+    onUpdateState_ShowOrHide(Img_Icon, true);
+    if (look.overlay.empty()) return;
+    onUpdateImg(Img_IconOverlay, look.overlay);
+    onUpdateState_ShowOrHide(Img_IconOverlay, true);
   }
 };
 
@@ -339,6 +352,15 @@ void UIBinderBattleMain::AddMazeUsedBuff() {
   if (const Ref<Buff> buff = me->Buffs().GetBuff(TD::val.Get<int>("PlunderUsedBuffId"))) panel->AddBuffIcon(buff);
 }
 
+void UIBinderBattleMain::ShowTrapBuff(const Ref<Character>& /*character*/, const Ref<Buff>& buff) {
+  constexpr MessageId kTrapTitle{10273};
+  constexpr std::uint32_t kTrapTipMs = 3000;
+  if (!buff) return;
+  if (const Handle<MazeBuffPanel> panel = GetComponent<MazeBuffPanel>(Obj_MazeTraps)) panel->AddBuffIcon(buff);
+  UIHudText_ValsChangeTip::Instance().Show(Message(kTrapTitle), buff->Name, buff->Description, buff->IconName,
+                                           kTrapTipMs);
+}
+
 void UIBinderBattleMain::RemoveMazeBuffOrDeBuff() {
   for (const Slot slot : {Obj_MazeBuffs, Obj_MazeTraps}) {
     if (const Handle<MazeBuffPanel> panel = GetComponent<MazeBuffPanel>(slot)) panel->ClearAllBuff();
@@ -409,7 +431,7 @@ void UIBinderBattleMain::UpdateCurrentMapPos() {
 
 void ListenMazeMenu(UIHandler& handlers, PanelRegistration<Binder>& panel) {
   handlers.Panel<UIBinderItemMazeRoom_1>(UIPanelType::ItemMazeRoom_1)
-      .Listen(Events::StorageMyCharacterMazeInfo, &UIBinderItemMazeRoom_1::Refresh);
+      .Listen(Events::StorageDictMazeRoomInfo, &UIBinderItemMazeRoom_1::initRoom);
   handlers.Panel(UIPanelType::ItemMazeCurrent);
   panel.On(LeaveTheMaze, &Binder::ToPVE)
       .On(MazeResources, &Binder::ShowMazeResources)
@@ -428,6 +450,7 @@ void ListenMazeMenu(UIHandler& handlers, PanelRegistration<Binder>& panel) {
       .Listen(Events::HideCommonTopAndBottomInBattleMain, &Binder::HideCommonTopAndBottom)
       .Listen(Events::ShowTopAndBottomInBattleMain, &Binder::ShowTopAndButtom)
       .Listen(Events::GameFightSpawnComplete, &Binder::AddMazeUsedBuff)
+      .Listen(Events::GameAddTrapBuff, &Binder::ShowTrapBuff)
       .OnSuccess(Events::ServerMazeGetInfo, &Binder::InitSmallMazeMap)
       .OnSuccess(Events::ServerMazeRefresh, &Binder::UpdateCurrentPos);
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tavu {
+
+class UIHandler;
+
+void RegisterMazeSeasonAward(UIHandler& handlers);
+
+}  // namespace tavu
