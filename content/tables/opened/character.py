@@ -7,5 +7,6 @@ OPENED = {
     33,  # Rebirth
     40,  # Professions
     91,  # Potions
+    105,  # Get Stronger
     401,  # Emblems
 }

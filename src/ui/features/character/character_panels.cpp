@@ -24,6 +24,7 @@ void RegisterCharacter(UIHandler& handlers) {
   RegisterCharaReborn(handlers);
   RegisterCharaInfoSocial(handlers);
   RegisterItemCharaInfo(handlers);
+  RegisterUpPower(handlers);
   RegisterShiyongyaoji(handlers);
   AddJumpRoute(Jump::Chara, [](int) { return JumpRoute{.page = UIEnum_MainMenu::Chara}; });
   // The skill panel does read its page from the tower's key.
