@@ -12,6 +12,7 @@ PURCHASES = [
     (1222, "0", {3: 20, 6: 50, 10: 100}),  # Quick battles, which the server grants itself
     (1223, "(390001,1)", {2: 20, 5: 40, 10: 60}),  # Sweep tickets
     (1236, "(7,5)", {4: 10, 10: 20, 20: 30}),  # Maze steps
+    (1237, "0", {3: 20, 6: 40, -1: 60}),  # Pet recoveries after a raid, which the server grants itself
     (1238, "(465,1)", {5: 20, -1: 40}),  # Pet wishes
     (1267, "0", {3: 20, 6: 40, 10: 60}),  # World boss fights during the cooldown, which the server grants itself
     (1268, "0", {5: 10, 10: 20}),  # Blessings against the first world boss
@@ -20,7 +21,7 @@ PURCHASES = [
     (1277, "0", {1: 30, 3: 60}),  # Guild-battle challenges
 ]
 # The free uses by their counter, without VIP.
-ALLOWANCES = {1001: 3, 1002: 2, 1012: 2, 1016: 5, 1023: 3, 1038: 3, 1072: 5, 1073: 3, 1074: 1, 1077: 3}
+ALLOWANCES = {1001: 3, 1002: 2, 1012: 2, 1016: 5, 1023: 3, 1037: 2, 1038: 3, 1072: 5, 1073: 3, 1074: 1, 1077: 3}
 
 
 def vip_row(level, points):

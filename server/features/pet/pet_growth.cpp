@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "server/features/common/daily_limits.h"
 #include "server/features/common/systems.h"
 #include "server/features/pet/pets.h"
 
@@ -13,6 +14,8 @@ constexpr int kDiamond = 2;
 constexpr int kPetSystem = 3;
 constexpr int kAwakenSystem = 25;
 constexpr int kRebornSystem = 89;
+constexpr int kFreeRecoveries = 1037;
+constexpr int kPaidRecoveries = 1237;
 constexpr int kUniversalPiece = 391000;
 constexpr int kAttribute = 1;
 constexpr int kSkill = 2;
@@ -251,6 +254,22 @@ void PetReborn(Request& request, int pet_proto_id) {
   }
 }
 
+/// A pet that fought a raid today is rested again: free while today's free recoveries last, then at the day's price.
+void RobUnitRecover(Request& request, int id) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kPetSystem);
+  OwnPet(me, id);
+  const Ref<rob_unit_info> unit = me.Rows<rob_unit_info>().Find(&rob_unit_info::unit_id, id);
+  Require(unit && !unit->battle_time.empty() && GameDay(DateTime::Parse(unit->battle_time)) == GameDay(request.now),
+          "This pet is rested already.");
+  if (FreeUsesLeft(request, me, kFreeRecoveries) > 0) {
+    me.Give(kFreeRecoveries, 1);
+  } else {
+    PayDailyPurchase(request, me, kPaidRecoveries);
+  }
+  unit->battle_time.clear();
+}
+
 }  // namespace
 
 void OpenSlots(Request& request, pet_info& pet, const pet_star_upgrade_config& step) {
@@ -280,6 +299,7 @@ void RegisterPetGrowth(Features& features) {
   features.On("PetBattleBuffRollConfirm", PetBattleBuffRollConfirm);
   features.On("PetReroll", PetReroll);
   features.On("PetReborn", PetReborn);
+  features.On("RobUnitRecover", RobUnitRecover);
 }
 
 }  // namespace tavu::server

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/data_storage.h"
+#include "game/rules/maze/plunder_rules.h"
 #include "protocol/requests.h"
+#include "shell/time_manager.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -152,6 +154,38 @@ TEST(PetGrowthServer, ARebirthGivesBackWhatAnIdlePetAteAndUsedAndStartsItAgain) 
   EXPECT_EQ(Fox()->food_arr + Fox()->piece_arr, "");
   Protocol_character::PetReborn(kFox);
   EXPECT_NE(AwaitReplies(), 0) << "given back once";
+}
+
+TEST(PetGrowthServer, APetThatFoughtARaidTodayRecoversFreeTwiceThenForDiamondsOnce) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  const auto fightToday = [&] {
+    server.Arrange([](server::Player me) {
+      const Ref<rob_unit_info> unit = me.Rows<rob_unit_info>().Find(&rob_unit_info::unit_id, kFox);
+      rob_unit_info& fought = unit ? *unit : me.Add<rob_unit_info>();
+      fought.unit_id = kFox;
+      fought.battle_time = TimeManager::Now().ToString();
+    });
+  };
+  server.Arrange([](server::Player me) { me.SetLevel(4); });
+  Protocol_character::RobUnitRecover(kFox);
+  EXPECT_NE(AwaitReplies(), 0) << "it has not fought";
+  for (int free = 0; free < 2; ++free) {
+    fightToday();
+    Protocol_character::RobUnitRecover(kFox);
+    EXPECT_EQ(AwaitReplies(), 0) << free;
+    EXPECT_FALSE(UIFeaturePlunder::CheckUnitHaveBattledByunitId(kFox));
+  }
+  fightToday();
+  EXPECT_TRUE(UIFeaturePlunder::CheckUnitHaveBattledByunitId(kFox));
+  Protocol_character::RobUnitRecover(kFox);
+  EXPECT_NE(AwaitReplies(), 0) << "the third costs 20 diamonds";
+  EXPECT_TRUE(UIFeaturePlunder::CheckUnitHaveBattledByunitId(kFox));
+  server.Arrange([](server::Player me) { me.Info().diamond = 20; });
+  Protocol_character::RobUnitRecover(kFox);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(DataStorage::Instance().my_character_info->diamond, 0);
+  EXPECT_FALSE(UIFeaturePlunder::CheckUnitHaveBattledByunitId(kFox));
 }
 
 }  // namespace

@@ -274,4 +274,16 @@ std::optional<MazeMoves> GetMazeMoves() {
   return CountMazeMoves(maze->maze_move, MazeMoveMax(), since + maze->maze_move_left_time, period);
 }
 
+bool CheckUnitHaveBattled(std::string_view time) {
+  if (time.empty()) return false;
+  constexpr double kDayStartsAt = 5;
+  return TimeManager::ParseTime(time).AddHours(-kDayStartsAt).Date() ==
+         TimeManager::Now().AddHours(-kDayStartsAt).Date();
+}
+
+bool CheckUnitHaveBattledByunitId(int id) {
+  const Ref<rob_unit_info> unit = DataStorage::Instance().my_rob_unit_info_arr.Find(&rob_unit_info::unit_id, id);
+  return unit && CheckUnitHaveBattled(unit->battle_time);
+}
+
 }  // namespace tavu::UIFeaturePlunder

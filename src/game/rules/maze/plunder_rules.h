@@ -91,6 +91,10 @@ std::string GetPlunderCoolDownTimeStr(int seconds);
 
 /// The maze's defence has room for the character or a pet that isn't in it.
 bool CheckHaveEmptyDefensiveUnit();
+/// The unit's last raid fight (a date-time, or empty for none) fell on the current game day, which begins at 05:00.
+bool CheckUnitHaveBattled(std::string_view time);
+/// The same for the player's unit of that id: 0 the character, else a pet.
+bool CheckUnitHaveBattledByunitId(int id);
 
 /// Minutes for a maze move to come back: those of the player's research into it, else the setting's.
 float MazeMoveRecoverMinutes();

@@ -16,6 +16,7 @@
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
 #include "game/rules/equipment/slots.h"
+#include "game/rules/maze/plunder_rules.h"
 #include "game/rules/pet/attributes.h"
 #include "game/rules/pet/levels.h"
 #include "game/rules/pet/pet_rules.h"
@@ -43,6 +44,8 @@ constexpr MessageId kInCarrySlot{4229};
 constexpr MessageId kInFightSlot{4230};
 constexpr MessageId kInNoSlot{4231};
 constexpr MessageId kMaxLevel{208001};
+constexpr MessageId kRecoveriesLeft{10418};
+constexpr int kFreeRecoveries = 1037;
 constexpr MessageId kAtCharacterCap{4998};
 constexpr MessageId kSpecialUnlockHint{10572};
 constexpr int kBigStarNames = 3300;
@@ -79,6 +82,9 @@ class UIBinderItemPetInfo final : public UIBinder {
     Txt_Name = 4,
     Img_Star = 5,
     Txt_Power = 6,
+    Txt_FreeRecoveries = 70,
+    Con_Rested = 71,
+    Btn_Recover = 72,
     Txt_SelfAttr = 7,
     Lst_BasicAttrs = 14,
     Lst_StaticBasicAttrs = 15,
@@ -187,6 +193,7 @@ class UIBinderItemPetInfo final : public UIBinder {
     DoUpStar_ItemPetInfo = 11,
     ToSources_ItemPetInfo = 2,
     ToChange_ItemPetInfo = 3,
+    Recover_ItemPetInfo = 6,
     ShowPetAttrDetail_ItemPetInfo = 4,
     SelectMenu_ItemPetInfo = 5,
     ToGetPiece_ItemPetInfo = 7,
@@ -313,6 +320,18 @@ class UIBinderItemPetInfo final : public UIBinder {
     }
     AudioManager::Instance().PlayUISE(kStarUpSound);
   }
+
+  /// A pet that fought a raid today rests until recovered.
+  void UpdatePetSleepStatus() {
+    const bool rested = UIFeaturePlunder::CheckUnitHaveBattledByunitId(petId_);
+    onUpdateState_ShowOrHide(Btn_Recover, rested);
+    onUpdateState_ShowOrHide(Con_Rested, rested);
+    if (!rested) return;
+    const int left = std::max(UIFeatureSysCost::GetLeftCanUseTime(kFreeRecoveries), 0);
+    onUpdateTxt(Txt_FreeRecoveries, Replace(DataParserHelper::getMessage(kRecoveriesLeft), "%num%", ToText(left)));
+  }
+
+  void ToRecover() { Pet::PetToRecover(petId_); }
 
   /// What the next star brings, in a panel of its own.
   void ToRisingStar() {
@@ -502,6 +521,7 @@ class UIBinderItemPetInfo final : public UIBinder {
     Dots().Remove("14_" + ToText(info.pet_id) + "_" + ToText(info.star), insID, Img_UpStarNew, false);
     upStarKey_ = "14_" + ToText(info.pet_id) + "_" + ToText(info.star + 1);
     Dots().Add(upStarKey_, insID, Img_UpStarNew, false);
+    UpdatePetSleepStatus();
 
     const int slot = info.slot;
     onUpdateTxt(Txt_SlotStatus, slot == 3                                          ? kInFightSlot
@@ -837,6 +857,8 @@ void RegisterItemPetInfo(UIHandler& handlers) {
       .On(Card::DoUpStar_ItemPetInfo, &Card::DoUpStar)
       .On(Card::DoWakeUp_ItemPetInfo, &Card::DoWakeUp)
       .On(Card::ToRisingStar_ItemPetInfo, &Card::ToRisingStar)
+      .On(Card::Recover_ItemPetInfo, &Card::ToRecover)
+      .OnSuccess(Events::ServerRobUnitRecover, &Card::UpdatePetSleepStatus)
       .On(Card::DoRefing_ItemPetInfo, &Card::DoRefing)
       .On(Card::LevelUpSpecial_ItemPetInfo, &Card::LevelUpSpecial)
       .On(Card::ShowPetAttrDetail_ItemPetInfo,

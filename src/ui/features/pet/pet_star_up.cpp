@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/temp_data.h"
+#include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
 #include "game/rules/pet/pet_rules.h"
 #include "game/rules/pet/roster.h"
 #include "protocol/requests.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/pet/pet_keys.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/modules/guide/module_guide.h"
@@ -75,6 +79,29 @@ void DoAwakenPet(const pet_awaken_upgrade_config& cf) {
   if (cf.small_awaken == 0) TD::val.Set(PetKeys::kAwakenFx, cf.pet_id);
   Protocol_character::PetAwake(cf.pet_id);
   AudioManager::Instance().PlayUISE(UISound::kConfirm);
+}
+
+void PetToRecover(int PetId) {
+  constexpr int kFreeRecoveries = 1037, kPaidRecoveries = 1237;
+  constexpr MessageId kFreeLeft{10419}, kCostTitle{4473}, kCostText{10136}, kCancel{4016};
+  const DialogButtons buttons = {{UIEnum_CheckDlgBtnType::Cancel, DataParserHelper::getMessage(kCancel)},
+                                 {UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)}};
+  const auto answer = [PetId](UIEnum_CheckDlgBtnType button) {
+    if (button == UIEnum_CheckDlgBtnType::Confirm) Protocol_character::RobUnitRecover(PetId);
+  };
+  if (const int free = UIFeatureSysCost::GetLeftCanUseTime(kFreeRecoveries); free >= 1) {
+    UIHub::LoadCheckDialog_Notify(Replace(DataParserHelper::getMessage(kFreeLeft), "%num%", ToText(free)), buttons,
+                                  answer);
+    return;
+  }
+  const int currency = UIFeatureSysCost::GetBuyCurrencyType(kPaidRecoveries);
+  const int price = UIFeatureSysCost::GetAllCostBuySeveralTimes(kPaidRecoveries, 1);
+  if (DataGetHelper::GetConditionValue(currency) < price) {
+    UIFeatureCommon::CheckCostMoneyEnough(currency, price, false);
+    return;
+  }
+  UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(kCostTitle), UIFeatureCommon::GetItemIcon(currency), price,
+                               DataParserHelper::getMessage(kCostText), buttons, answer);
 }
 
 void CheckToLoadPetUpStarAddAttrNotify() {

@@ -14,6 +14,9 @@ void DoAwakenPet(const pet_awaken_upgrade_config& cf);
 /// Opens the notice of the pets' star bonus when the big stars of the player's own pets have just reached one. A
 /// borrowed pet's stars earn nothing.
 void CheckToLoadPetUpStarAddAttrNotify();
+/// Asks, then sends the recovery of a pet that fought a raid today: free while today's free recoveries last, else at
+/// the day's price, refused with the shortage warning when the currency is short.
+void PetToRecover(int PetId);
 
 }  // namespace UIFeaturePet
 }  // namespace tavu
