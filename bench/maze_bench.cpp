@@ -1,9 +1,17 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "data/data_storage.h"
+#include "engine/scene/world.h"
 #include "game/rules/maze/seek_path.h"
 #include "tests/support/data/stores.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/framework/ui_holder.h"
+#include "ui/framework/ui_hub.h"
 
 namespace tavu {
 namespace {
@@ -28,6 +36,54 @@ void MazePathSearchOverAnOpenFloor(benchmark::State& state) {
   }
 }
 BENCHMARK(MazePathSearchOverAnOpenFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavu
+
+namespace tavu {
+namespace {
+
+constexpr int kMapWidth = 8, kMapHeight = 12, kBenchFloor = 9901;
+
+/// Budget: a 16 ms frame. The maze map of an 8 x 12 floor, every room known: the frame that lays it out and a frame
+/// that scrolls it, the slower of which the counter gives in milliseconds.
+void MazeMapOpensAndScrolls(benchmark::State& state) {
+  [[maybe_unused]] static const bool prepared = [] {
+    StartUi();
+    LoadContentTables();
+    AddTableRows("maze_map_config",
+                 fmt::format(R"([{{"id": {}, "width": {}, "height": {}, "name": "Bench", "level": 1}}])", kBenchFloor,
+                             kMapWidth, kMapHeight));
+    std::string rooms;
+    for (int index = 1; index <= kMapWidth * kMapHeight; ++index) {
+      rooms += fmt::format(R"({}{{"character_id": 1, "index": {}, "type": {}, "open": 1, "show": 1}})",
+                           index == 1 ? "" : ",", index, 1 + index % 3 * 7);
+    }
+    BindReply(
+        {{"character_info", R"({"id": 1})"},
+         {"character_maze_info", fmt::format(R"({{"id": 1, "current_maze": {}, "current_index": 1}})", kBenchFloor)},
+         {"maze_room_info", "[" + rooms + "]"}});
+    return true;
+  }();
+  double slowest = 0;
+  for (auto _ : state) {
+    const Ref<UIBinder> map = UIHub::LoadUI<UIBinder>(UIPanelType::Map_PlunderMain);
+    const auto frame = [&] {
+      const auto start = std::chrono::steady_clock::now();
+      World::Step(kTestFrameSeconds);
+      slowest = std::max(slowest,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    frame();
+    map->onUpdateLstPos(2, {0, 400});
+    frame();
+    const Handle<UIHolder> view = map->Holder();
+    map->Close();
+    while (view) World::Step(kTestFrameSeconds);
+  }
+  state.counters["slowest_frame_ms"] = slowest;
+}
+BENCHMARK(MazeMapOpensAndScrolls)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavu
