@@ -49,3 +49,31 @@ def generate():
          "jump_panel_label": label, "icon": f"Icon_Module_{group if group <= PET else EQUIP}"}
         for id, group, title, words, jump, label in ADVICE]
     yield "ui/icons/power_up.xml", gear.icon_library({f"Icon_Module_{module}": glyph for module, glyph in ICONS.items()})
+
+
+# The advice after a lost battle, in its three groups: (id, group, kind, icon, jump, tab + 1 or 0, lit by red dots).
+SLOT_LEVELS, JEWELS, FORMATIONS, FORGE, SKILLS, SKILL_SLOTS, PETS, PET_ADVENTURES, PET_STARS = 1, 2, 3, 4, 5, 6, 7, 8, 9
+SHOP_CHEST = 47
+AFTER_A_LOSS = [
+    (1, 1, SLOT_LEVELS, "⚒", CHARA, 0, 1), (2, 1, JEWELS, "💎", JEWEL_JUMP, 0, 1), (3, 1, FORGE, "🛡", EQUIP_JUMP, 0, 0),
+    (4, 2, SKILLS, "🗡", CHARA_SKILL, 0, 1), (5, 2, SKILL_SLOTS, "🎯", CHARA_SKILL, 0, 1),
+    (6, 3, PETS, "🐾", PET_STORAGE, 0, 0), (7, 3, PET_STARS, "⭐", PET_STORAGE, 0, 0),
+    (8, 3, PET_ADVENTURES, "🧭", 0, -1, 0),
+]
+
+
+def advice_after_a_loss():
+    yield "tables/battlepower_up_config/power_up.json", [
+        {"id": id, "catelog": group, "type": kind, "icon": f"Icon_PowerUp_{id}", "ui_panel": jump,
+         "ui_panel_arg": tab, "has_new_flag": lit}
+        for id, group, kind, _, jump, tab, lit in AFTER_A_LOSS]
+    yield "ui/icons/power_up_advice.xml", gear.icon_library({f"Icon_PowerUp_{id}": glyph
+                                                             for id, _, _, glyph, *_ in AFTER_A_LOSS})
+
+
+_generate_guide = generate
+
+
+def generate():
+    yield from _generate_guide()
+    yield from advice_after_a_loss()

@@ -25,6 +25,7 @@ void RegisterCharacter(UIHandler& handlers) {
   RegisterCharaInfoSocial(handlers);
   RegisterItemCharaInfo(handlers);
   RegisterUpPower(handlers);
+  RegisterFightPowerLevelUpNotify(handlers);
   RegisterShiyongyaoji(handlers);
   AddJumpRoute(Jump::Chara, [](int) { return JumpRoute{.page = UIEnum_MainMenu::Chara}; });
   // The skill panel does read its page from the tower's key.

@@ -19,6 +19,7 @@ void RegisterCharaReborn(UIHandler& handlers);
 void RegisterCharaInfoSocial(UIHandler& handlers);
 void RegisterItemCharaInfo(UIHandler& handlers);
 void RegisterUpPower(UIHandler& handlers);
+void RegisterFightPowerLevelUpNotify(UIHandler& handlers);
 void RegisterShiyongyaoji(UIHandler& handlers);
 
 }  // namespace tavu
