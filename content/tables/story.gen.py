@@ -26,7 +26,8 @@ def generate():
     yield "tables/story_chapter_config/story.json", [
         {"id": number, "chapter_name": name, "condition": condition(opening) if opening else "",
          "locked_text": f"Clear campaign stage {opening} to open this chapter.", "unlocked_text": name,
-         "loot": gear.pairs(*award), "cutscene_id": 0, "bg": "", "bg_locked": "", "bg_back": ""}
+         "loot": gear.pairs(*award), "cutscene_id": 0, "bg": f"Story_Chapter{number}", "bg_locked": f"Story_Chapter{number}",
+         "bg_back": f"Story_Chapter{number}"}
         for number, (name, opening, _, award, _) in enumerate(CHAPTERS, 1)]
     yield "tables/story_config/story.json", [
         {"id": number * 100 + slot, "chapter": number, "slot": slot, "condition": condition(stage), "unlock_text": line,

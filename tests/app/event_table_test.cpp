@@ -40,7 +40,7 @@ constexpr Awaited kAwaitingHearer[] = {
 constexpr Awaited kAwaitingSender[] = {
     {"ChangeChatMode_ChatMain", "social"},     {"HideCommonTopAndBottom_InBattleMain", "maze"},
     {"ShowTopAndBottom_InBattleMain", "maze"}, {"Show_ShortChatMenu_InBattleMain", "social"},
-    {"UpdateChats_ChatMain", "social"},
+    {"UpdateChats_ChatMain", "social"},        {"UI___Map-Story-PlayingAnim", "campaign"},
 };
 /// Raised for whoever may listen; nothing in the game does, nor will.
 constexpr std::string_view kHeardByNobody[] = {

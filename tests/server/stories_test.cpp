@@ -9,10 +9,8 @@ namespace tavu {
 namespace {
 
 using server::ErrorCode;
-using server::Player;
 
 constexpr int kFirstChapter = 1;
-constexpr int kPastAnyLevel = 9999;
 
 DataStorage& Mine() { return DataStorage::Instance(); }
 ErrorCode Outcome() { return static_cast<ErrorCode>(AwaitReplies()); }
@@ -30,9 +28,7 @@ TEST(Stories, EachReachedStoryIsRecordedOnceAndAWholeChapterPaysOnce) {
   server.EnterNewCharacter();
   Protocol_gm::GMJumpStage(101006);  // Past the first chapter's first three stories.
   ASSERT_EQ(Outcome(), ErrorCode{});
-  EXPECT_EQ(Report("101,"), ErrorCode::NotAllowed);  // The stories' system is closed to every player yet,
-  server.Arrange([](Player me) { me.Info().level = kPastAnyLevel; });  // but for one past any level.
-  EXPECT_EQ(Report("101,102,103,104,"), ErrorCode::NotAllowed);        // The fourth asks for stage 8.
+  EXPECT_EQ(Report("101,102,103,104,"), ErrorCode::NotAllowed);  // The fourth asks for stage 8.
   EXPECT_TRUE(Mine().my_story_info_arr.empty());
   ASSERT_EQ(Report("101,102,103,"), ErrorCode{});
   ASSERT_EQ(Report("101,102,103,"), ErrorCode{});  // Sent again, as the client does.

@@ -7,4 +7,5 @@ OPENED = {
     84,  # World Boss Sweeps
     92,  # Furnace Trial
     50,  # Elite Stages
+    42,  # Story
 }

@@ -28,6 +28,8 @@ void RegisterCampaign(UIHandler& handlers) {
   RegisterEliteStageMapMain(handlers);
   RegisterEliteChallengeBoss(handlers);
   RegisterEliteCollection(handlers);
+  RegisterStoryMain(handlers);
+  RegisterItemStoryChapter(handlers);
 }
 
 void RestoreBattleCamera() {

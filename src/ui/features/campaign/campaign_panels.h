@@ -4,7 +4,8 @@ namespace tavu {
 
 class UIHandler;
 
-/// The campaign's stage map, the sky tower, the world boss, the time-rush vaults, the elite stages and their panels.
+/// The campaign's stage map, the sky tower, the world boss, the time-rush vaults, the elite stages, the story chapters
+/// and their panels.
 void RegisterCampaign(UIHandler& handlers);
 void RegisterCampaignJumps();
 
@@ -28,6 +29,8 @@ void RegisterMelthingCopy(UIHandler& handlers);
 void RegisterEliteStageMapMain(UIHandler& handlers);
 void RegisterEliteChallengeBoss(UIHandler& handlers);
 void RegisterEliteCollection(UIHandler& handlers);
+void RegisterStoryMain(UIHandler& handlers);
+void RegisterItemStoryChapter(UIHandler& handlers);
 
 /// After the chapter map or the overview ends other than towards its partner: the battle camera comes back on, unless
 /// the lobby has left its battle tab meanwhile.
