@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,6 +7,8 @@
 
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "game/player/items/item.h"
+#include "game/rules/maze/plunder_results.h"
 #include "game/rules/maze/plunder_rules.h"
 #include "game/rules/maze/plunder_squads.h"
 #include "tests/support/data/stores.h"
@@ -86,6 +89,62 @@ TEST(PlunderRules, TheDefenceIsFilledByTurnsAndIsIncompleteWhileAPlaceAndAPetAre
   EXPECT_FALSE(CheckHaveEmptyDefensiveUnit()) << "every pet and the character are placed";
   EXPECT_EQ(GetAllMyWarrors().front(), 0);
   EXPECT_EQ(GetAllMyWarrors().size(), 5u);
+}
+
+}  // namespace
+}  // namespace tavu
+
+namespace tavu {
+namespace {
+
+using namespace UIFeaturePlunder;
+
+TEST(PlunderResults, ARoundTellsTheScoreAndTheStarsLootAndRecordsAreNewestFirst) {
+  InstallLocalPlayer();
+  rob_target_info target;
+  target.loot_star_2 = "(1,100)&(2,5)";
+  rob_result_info raid;
+  raid.result_1 = 1;
+  raid.result_2 = 0;
+  raid.result_3 = -1;
+  raid.star = 1;
+  raid.loot_star_1 = "(1,50)";
+  raid.loot_star_2 = "(1,70)";
+  raid.loot_star_3 = "(2,9)";
+  const PlunderResult after = getPlunderRoundResult(raid, target);
+  EXPECT_EQ(after.RoundIndex, 2);
+  EXPECT_FALSE(after.Success) << "round 2 was lost";
+  EXPECT_EQ(after.score, "1:1");
+  EXPECT_EQ(after.nextRoundAwardCount, 2);
+  ASSERT_EQ(after.Awards.size(), 1u);
+  EXPECT_EQ(after.Awards.front()->Stack, 50);
+  raid.star = 2;
+  EXPECT_EQ(GetPlunderSource(raid).size(), 2u) << "gold merged, and diamonds";
+  EXPECT_EQ(GetCurrentPlunderAllAwards(raid).front()->Stack, 120);
+  rob_result_info none;
+  none.result_1 = none.result_2 = none.result_3 = -1;
+  EXPECT_TRUE(getPlunderRoundResult(none, target).Success);
+  EXPECT_EQ(getPlunderRoundResult(none, target).score, "0:0");
+
+  std::string rows;
+  const char* times[] = {"2025-06-04T10:00:00", "", "2025-06-04T12:00:00", "2025-06-04T11:00:00"};
+  for (int n = 0; n < 4; ++n) {
+    rows += fmt::format(
+        R"json({}{{"id": {}, "character_id": 1, "rob_id": {}, "result_3": {}, "battle_start_time": "{}"}})json",
+        n ? "," : "", n + 1, n + 1, n == 3 ? -3 : 0, times[n]);
+  }
+  rows += R"json(,{"id": 9, "character_id": 1, "rob_id": 9, "result_3": -1})json";
+  BindReply({{"character_info", R"json({"id": 1})json"}, {"rob_result_info", "[" + rows + "]"}});
+  std::vector<int> order;
+  for (const auto& record : GetPlunderRecordLst(1)) order.push_back(record->id);
+  EXPECT_EQ(order, (std::vector{3, 2, 4, 1})) << "the unfinished raid is left out, the untimed one keeps its place";
+
+  EXPECT_EQ(GetRobBattleDefendSquadHpLeftSrt("(0,10,1),(1203,5,3)"), "(0,1),(1203,1),");
+  const auto units = GetUnitResultLst("(0,10,1),(1203,5,3)", "(0,0.25)", 77, "Grimble", "avatar", 2);
+  ASSERT_EQ(units.size(), 1u) << "the pet has no health entry";
+  EXPECT_TRUE(units[0].IsChara);
+  EXPECT_EQ(units[0].Unitid, 77);
+  EXPECT_FLOAT_EQ(units[0].hp_per, 0.25f);
 }
 
 }  // namespace
