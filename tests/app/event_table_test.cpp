@@ -33,8 +33,6 @@ constexpr Awaited kAwaitingHearer[] = {
     {"Storage_room_id", "social"},
     {"UI_AwardNormal_SuccAdventure", "pet"},
     {"UpdateUI_Inventory", "bag"},
-    {"game_new_mail", "social"},
-    {"game_new_system_mail", "social"},
     {"game_platform_logout", "login"},
 };
 constexpr Awaited kAwaitingSender[] = {

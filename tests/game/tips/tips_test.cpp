@@ -57,18 +57,20 @@ TEST_F(Tips, EveryTypeHasARowAndAllButTheRetiredOnesACondition) {
 TEST_F(Tips, MailLightsItsBranchUntilItIsReadAndEmptied) {
   tips.CreateTipsDict();
   const int town = Count("1004");
+  // The sample's notices light the mailbox too.
+  const int notices = Count("1002");
   static std::map<std::string, int> heard;
   NotifyMgr::AddListener(Events::TipsUpdate, [](const std::string& key, int count) { heard[key] = count; });
 
   Receive({{"mail_info", R"j([{"id": 7, "character_id": 1, "start_time": "2030-06-09 08:00:00", "attachment": ""},
                               {"id": 8, "character_id": 1, "start_time": "2030-06-09 08:00:00", "attachment": "(1,5)"}])j"}});
   EXPECT_EQ(heard, (std::map<std::string, int>{
-                       {"1", 2}, {"1_7", 1}, {"1_8", 1}, {"1001", 2}, {"1003", 2}, {"1004", town + 2}}));
+                       {"1", 2}, {"1_7", 1}, {"1_8", 1}, {"1001", 2}, {"1003", notices + 2}, {"1004", town + 2}}));
 
   Receive(
       {{"tips_info", R"([{"character_id": 1, "tips_type": 1, "parameter": "", "read_time": "2030-06-09 08:00:00"}])"}});
   EXPECT_EQ(heard["1_7"], 0);
-  EXPECT_EQ(Count("1003"), 1);
+  EXPECT_EQ(Count("1003"), notices + 1);
 
   NotifyMgr::Broadcast(Events::UISignOut);
   EXPECT_EQ(Count("1003"), 0);

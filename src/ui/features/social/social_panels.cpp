@@ -23,7 +23,9 @@ void JumpToPowerRank() {
 
 namespace tavu {
 
-void RegisterSocial(UIHandler&) {
+void RegisterSocial(UIHandler& handlers) {
+  RegisterMail(handlers);
+  RegisterFeedBack(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   AddJumpRoute(Jump::Friend, [](int) { return JumpRoute{.panel = UIPanelType::FriendMain}; });

@@ -6,5 +6,7 @@ class UIHandler;
 
 /// The panels of friends and of the other players, and the jumps to them.
 void RegisterSocial(UIHandler& handlers);
+void RegisterMail(UIHandler& handlers);
+void RegisterFeedBack(UIHandler& handlers);
 
 }  // namespace tavu

@@ -28,11 +28,6 @@ struct melting_stage_config;
 /// The `TD` value by which the melting dungeon's panel names the stage being fought.
 inline constexpr std::string_view kMeltingChallenge = "MelthingCopyChallenging";
 
-/// The mail feature's, once there is one: shows the system mails that are flagged to show at the start.
-namespace UIFeatureMail {
-inline std::function<void()> ShowSysMail;
-}
-
 /// The overlay of whatever battle is running. It stays open for the whole visit to the lobby.
 class UIBinderBattleMain final : public UIBinder {
  public:

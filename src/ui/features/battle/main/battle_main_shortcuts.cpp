@@ -4,6 +4,7 @@
 #include "game/player/system_unlock_ids.h"
 #include "protocol/requests.h"
 #include "ui/features/battle/main/battle_main.h"
+#include "ui/features/common/helpers/feature_hooks.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/lobby/game_entry.h"

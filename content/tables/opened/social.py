@@ -1,0 +1,4 @@
+# The social systems that a player can open, one a line.
+OPENED = {
+    14,  # Mail
+}
