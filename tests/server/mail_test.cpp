@@ -21,7 +21,8 @@ int Diamonds(LiveServer& server) {
 }
 
 int MailWith(std::string_view attachment) {
-  const Ref<mail_info> mail = Mails().Find([&](const mail_info& row) { return row.attachment.find(attachment) != std::string::npos; });
+  const Ref<mail_info> mail =
+      Mails().Find([&](const mail_info& row) { return row.attachment.find(attachment) != std::string::npos; });
   return mail ? mail->id : -1;
 }
 

@@ -172,7 +172,8 @@ class UIBinderMailMain final : public UIBinder {
       mailList_.assign(mails->Mails().rbegin(), mails->Mails().rend());
     }
     onUpdateState_ShowOrHide(Con_NoMail, mailList_.empty());
-    onUpdateTxt(Txt_MailCount, Replace(DataParserHelper::getMessage(kMailCount), "%num%", ToText(static_cast<int>(mailList_.size()))));
+    onUpdateTxt(Txt_MailCount,
+                Replace(DataParserHelper::getMessage(kMailCount), "%num%", ToText(static_cast<int>(mailList_.size()))));
   }
 
   void UpdateSystemMailList() {
