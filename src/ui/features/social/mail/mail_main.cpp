@@ -252,7 +252,8 @@ class UIBinderItemSystem final : public ItemBinder<Ref<MailItem>> {
     Mark(notifyNewKey_, insID, Img_NoticeNew, false);
     onUpdateTxt(Txt_NoticeTitle, notice_->Title);
     onUpdateTxt(Txt_NoticeContent, notice_->ContentText);
-    const bool haveDetail = !(notice_->URL == kNoPage && notice_->ContentDetail == kNoPage);
+    // An empty page or detail is none, as at start-up: it would open an empty page.
+    const bool haveDetail = Given(notice_->URL) || Given(notice_->ContentDetail);
     onUpdateState(Btn_Detail, haveDetail ? UIStateType::Show : UIStateType::Hide);
   }
 
@@ -264,7 +265,7 @@ class UIBinderItemSystem final : public ItemBinder<Ref<MailItem>> {
   void OnDetail() {
     if (!notice_) return;
     if (UIFeatureTips::getTipsValue(notifyNewKey_) > 0) Protocol_character::TipsRead(kNoticeTip, ToText(notice_->Id));
-    if (notice_->URL != kNoPage) {
+    if (Given(notice_->URL)) {
       UIHub::LoadWebViewUI(notice_->Title, notice_->URL);
       return;
     }
