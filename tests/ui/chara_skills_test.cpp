@@ -91,3 +91,26 @@ TEST(SkillList, ASkillPastItsFirstLevelIsGroupedByItsNextLevelsTipAlone) {
 
 }  // namespace
 }  // namespace tavu
+
+namespace tavu {
+namespace {
+
+// The skills' arena set says that the arena is closed; below the suits' level the hero's card has no suit tab.
+TEST(SkillList, TheArenaSetAndTheSuitTabStayLockedWhileTheirSystemsAre) {
+  StartUi();
+  EnteredPlayer game;
+  game.Arrange([](server::Player me) { me.SetLevel(20); });
+  UIHolder& skills = OpenPanel(UIPanelType::CharaSkills);
+  StepFrames(2);
+  EXPECT_TRUE(skills.GetObj(29)->ActiveSelf()) << "the arena set's lock";
+  EXPECT_NE(TextOf(skills, 30).find("Arena"), std::string::npos);
+  UIHub::CloseUI(UIPanelType::CharaSkills);
+  OpenPanel(UIPanelType::CharaMain);
+  StepFrames(2);
+  const auto cards = UIHub::GetHolders(UIPanelType::ItemCharaInfoInCharaMain);
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_FALSE(cards.front()->GetObj(9)->ActiveSelf()) << "no suit tab while suits are closed";
+}
+
+}  // namespace
+}  // namespace tavu
