@@ -66,5 +66,35 @@ TEST(Duels, AnArenaReportNamesAMatchedSlotAndARaidReportItsProgress) {
   EXPECT_EQ(result->max_damage, 1234);
 }
 
+TEST(Duels, TheArenaOpensAtItsLevelListsItsRivalsAndEachFightTakesAChallenge) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  Protocol_utility::ArenaGetMatch();
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  server.Arrange([](server::Player me) { me.SetLevel(12); });
+  Protocol_utility::ArenaGetMatch();
+  ASSERT_EQ(AwaitReplies(), 0);
+  const DataStorage& store = DataStorage::Instance();
+  for (const int id : MatchIds()) {
+    ASSERT_TRUE(store.dict_character_challenge_info.Get(id)) << id;
+    ASSERT_TRUE(store.dict_character_info.Get(id)) << id;
+  }
+  // Five free challenges a day, then the tickets; with neither the fight is refused and nothing is taken.
+  for (int fight = 0; fight < 5; ++fight) Protocol_character::StartBattle(kArena, 0, "ArenaStart,1");
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::StartBattle(kArena, 0, "ArenaStart,1");
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  server.Arrange([](server::Player me) { me.Give("(443,1)"); });
+  Protocol_character::StartBattle(kArena, 0, "ArenaStart,1");
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::StartBattle(kArena, 0, "ArenaStart,1");
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  // The instant win stays closed without its row, and only the first two slots have one.
+  Protocol_utility::ArenaWin(1);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  Protocol_utility::ArenaWin(3);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::BadRequest);
+}
+
 }  // namespace
 }  // namespace tavu

@@ -95,11 +95,12 @@ TEST(SkillList, ASkillPastItsFirstLevelIsGroupedByItsNextLevelsTipAlone) {
 namespace tavu {
 namespace {
 
-// The skills' arena set says that the arena is closed; below the suits' level the hero's card has no suit tab.
+// Below the arena's level the skills' arena set says what opens it; below the suits' level the hero's card has no
+// suit tab.
 TEST(SkillList, TheArenaSetAndTheSuitTabStayLockedWhileTheirSystemsAre) {
   StartUi();
   EnteredPlayer game;
-  game.Arrange([](server::Player me) { me.SetLevel(20); });
+  game.Arrange([](server::Player me) { me.SetLevel(10); });
   UIHolder& skills = OpenPanel(UIPanelType::CharaSkills);
   StepFrames(2);
   EXPECT_TRUE(skills.GetObj(29)->ActiveSelf()) << "the arena set's lock";

@@ -7,6 +7,8 @@
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
+#include "server/features/common/daily_limits.h"
+#include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
@@ -14,6 +16,10 @@ namespace {
 constexpr std::string_view kArenaStart = "ArenaStart,";
 constexpr int kLadderWinMoney = 10, kGuildWarWinGold = 200;
 constexpr int kLadderScore = 116, kTopLeague = 5;
+constexpr int kRivalBasePower = 120, kRivalPowerPerLevel = 140, kRivalPointsPerLevel = 15;
+constexpr int kArenaSystem = 9, kInstantWinSystems = 80, kInstantWinSlots = 2;
+constexpr int kDailyArena = 1016, kArenaTickets = 443, kTodaysLadderPoints = 1114;
+constexpr int kArenaTask = 8;
 
 /// The computer-played characters that every new character is matched against in the arena, with the power that
 /// the client adds to each.
@@ -22,9 +28,11 @@ struct Rival {
   int career;
   int level;
   int power_adjustment;
+  const char* avatar;
 };
-constexpr std::array kRivals{Rival{"Brannoc", 1, 1, 0}, Rival{"Ysolde", 2, 2, 0}, Rival{"Vesk", 3, 3, 100},
-                             Rival{"Maud Ironside", 1, 5, -100}};
+constexpr std::array kRivals{Rival{"Brannoc", 1, 1, 0, "Icon_Avatar_1_3"}, Rival{"Ysolde", 2, 2, 0, "Icon_Avatar_2_2"},
+                             Rival{"Vesk", 3, 3, 100, "Icon_Avatar_3_1"},
+                             Rival{"Maud Ironside", 1, 5, -100, "Icon_Avatar_1_2"}};
 
 /// The character of that name on the server; 0 for none.
 int CharacterNamed(Request& request, int server_id, std::string_view name) {
@@ -44,6 +52,13 @@ int RivalOn(Request& request, int server_id, const Rival& rival) {
     if (id != 0) continue;
     const Player made = NewCharacter(request, 0, server_id, name, rival.career);
     made.SetLevel(rival.level);
+    // A rival is never played, so nothing else would reckon the power that its card shows.
+    made.Info().battle_power = kRivalBasePower + kRivalPowerPerLevel * rival.level;
+    made.Info().avatar = rival.avatar;
+    auto& ladder = made.One<character_challenge_info>();
+    ladder.id = made.Id();
+    ladder.ladder_level = 1;
+    ladder.ladder_score = kRivalPointsPerLevel * rival.level;
     return made.Id();
   }
 }
@@ -74,8 +89,40 @@ int ArenaSlot(Player me, const std::string& text) {
   return *slot;
 }
 
+/// A challenge takes one of today's free ones, else an arena ticket.
+void TakeChallenge(Request& request, Player me) {
+  if (FreeUsesLeft(request, me, kDailyArena) > 0) {
+    me.Give(kDailyArena, 1);
+    return;
+  }
+  Require(me.Amount(kArenaTickets) >= 1, "You have no challenges left today.");
+  me.Pay(kArenaTickets, 1);
+}
+
+/// The matched rivals as the client shows them: their arena records and profiles.
+void SendRivals(Request& request, Player me) {
+  const auto& challenge = me.One<character_challenge_info>();
+  for (const int id : {challenge.match_id_1, challenge.match_id_2, challenge.match_id_3, challenge.match_id_4}) {
+    if (id <= 0 || !request.Character(id).Exists()) continue;
+    // Rivals made before they had arena records get one.
+    request.Character(id).One<character_challenge_info>().id = id;
+    request.SendProfile(id);
+  }
+  request.SendMine<character_challenge_info>();
+}
+
+void ArenaGetMatch(Request& request) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kArenaSystem);
+  if (me.One<character_challenge_info>().match_id_1 <= 0) MatchRivals(request, me);
+  SendRivals(request, me);
+}
+
 void StartArena(Request& request, const stage_config&, const std::string& battle_arg) {
-  ArenaSlot(request.Me(), battle_arg);
+  const Player me = request.Me();
+  ArenaSlot(me, battle_arg);
+  RequireSystemOpen(request, me, kArenaSystem);
+  TakeChallenge(request, me);
 }
 
 /// The ladder points that reach that league, when its row says.
@@ -88,21 +135,40 @@ std::optional<int> PointsOfLeague(const Request& request, int league) {
 }
 
 /// A win pays what the beaten slot is worth, and the points may lift the player into the next leagues.
-void EndArena(Request& request, const stage_config&, const BattleReport& report) {
-  const Player me = request.Me();
-  const int slot = ArenaSlot(me, report.extra_result);
+void ScoreArena(Request& request, Player me, int slot, bool won) {
   auto& challenge = me.One<character_challenge_info>();
   ++challenge.challenge_counts;
-  if (!report.won) return;
+  if (!won) return;
   ++challenge.win_counts;
   if (const auto match = request.tables.dict_ladder_search_match_config.Find(&ladder_search_match_config::id, slot)) {
     me.Give(match->award, "arena_win");
+    // The day's points are what the arena's daily tasks ask for.
+    for (const id_and_num& each : DataParserHelper::getIdAndNumsFromString(match->award)) {
+      if (each.id == kLadderScore) me.Give(kTodaysLadderPoints, each.num);
+    }
   }
   for (std::optional<int> next; challenge.ladder_level < kTopLeague &&
                                 (next = PointsOfLeague(request, challenge.ladder_level + 1)) &&
                                 challenge.ladder_score >= *next;) {
     ++challenge.ladder_level;
   }
+}
+
+void EndArena(Request& request, const stage_config&, const BattleReport& report) {
+  const Player me = request.Me();
+  ScoreArena(request, me, ArenaSlot(me, report.extra_result), report.won);
+}
+
+/// The instant win of the first two slots, for those whose row opens it: paid as a fought win.
+void ArenaWin(Request& request, int slot) {
+  const Player me = request.Me();
+  Require(slot >= 1 && slot <= kInstantWinSlots, "There is no instant win there.", ErrorCode::BadRequest);
+  RequireSystemOpen(request, me, kArenaSystem);
+  RequireSystemOpen(request, me, kInstantWinSystems + slot);
+  ArenaSlot(me, std::string(kArenaStart) + ToText(slot));
+  TakeChallenge(request, me);
+  ScoreArena(request, me, slot, true);
+  SendRivals(request, me);
 }
 
 /// The ranking arena reports the opponent's id.
@@ -128,7 +194,16 @@ void EndGuildWar(Request& request, const stage_config&, const BattleReport& repo
 }  // namespace
 
 void RegisterDuels(Features& features) {
+  features.On("ArenaGetMatch", ArenaGetMatch);
+  features.On("ArenaWin", ArenaWin);
   features.on_new_character.push_back(MatchRivals);
+  // The arena's daily tasks can be claimed again each game day.
+  features.on_new_day.push_back([](Request& request, Player me) {
+    me.Rows<task_info>().RemoveIf([&](const task_info& record) {
+      const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
+      return task && task->type == kArenaTask;
+    });
+  });
   features.battles[StageKind::Arena] = {StartArena, EndArena};
   features.battles[StageKind::Prestige].end = EndLadder;
   features.battles[StageKind::GuildWar].end = EndGuildWar;

@@ -2,6 +2,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
+#include "data/temp_data.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
@@ -115,7 +116,7 @@ void GameModeArena::OnGetCharacterDetailSuccess() {
   const Ref<Player> opp = CharacterManager::CreatePlayer(opponentId);
   if (!opp) {
     LogError("No such opponent: {}", opponentId);
-    return GameEnd();
+    return EndWithoutResult();
   }
   ActorManager& actors = ActorManager::Instance();
   ActorManager::InitCharacter(*opp);
@@ -146,8 +147,14 @@ void GameModeArena::OnGetCharacterDetailFail() {
   }
   if (!GameStart()) return;
   // A server that never answers would otherwise hold the player here for good.
-  if (++failedRequests_ >= opponentRequestTries) return GameEnd();
+  if (++failedRequests_ >= opponentRequestTries) return EndWithoutResult();
   RequestOpponent();
+}
+
+void GameModeArena::EndWithoutResult() {
+  // The arena's challenge is marked by its panel until the result's views take it; without a result none will.
+  if (values_.modeType == GameModeType::PVPArena) TD::obj.Remove("ArenaChallengeInfo_InArena");
+  GameEnd();
 }
 
 void GameModeArena::AdjustOpponentPower(Player& opp) {

@@ -69,6 +69,8 @@ class GameModeArena : public GameModeBase {
 
  private:
   void RequestOpponent();
+  /// No opponent could be built: the duel ends with no result, and no challenge stays marked as under way.
+  void EndWithoutResult();
   void OnCharacterKilledCallback(const DamageEventArgs& e);
   void ForgetTeams();
 

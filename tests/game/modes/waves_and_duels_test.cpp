@@ -387,11 +387,14 @@ class DuelTest : public ModeTest {};
 TEST_F(DuelTest, AnOpponentThatTheServerDoesNotKnowIsAskedForAFewTimesAndThenTheDuelIsLeft) {
   Play();
   const ExpectedError error("Get Character Detail failed!!");
+  // The arena's panel marks the challenge under way; a duel left without a result must not keep it so.
+  TD::obj.Set("ArenaChallengeInfo_InArena", 1);
   GameManager::SetNextGameMode(GameModeType::PVPArena, kArena, 1234567, "ArenaStart,1");
   ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::PVPArena; }));
   ASSERT_TRUE(AwaitCampaign());
   EXPECT_EQ(error.Count(), GameModePVPArena::Instance().opponentRequestTries);
   EXPECT_THAT(Reports(StageKind::Arena), testing::IsEmpty());
+  EXPECT_FALSE(TD::obj.Contains("ArenaChallengeInfo_InArena"));
 }
 
 TEST_F(DuelTest, TheMatchedSlotsAdjustmentMovesTheOpponentsLevel) {

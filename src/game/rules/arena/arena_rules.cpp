@@ -1,25 +1,73 @@
 #include "game/rules/arena/arena_rules.h"
 
+#include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
+#include "data/local_data.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
+#include "game/rules/common/time_text.h"
+#include "shell/time_manager.h"
 
 namespace tavu::UIFeatureArena {
 namespace {
 
 constexpr int kLadderScore = 116;
+constexpr int kArenaMoney = 6;
 constexpr int kTopLevel = 5;
+constexpr int kArenaTaskType = 8;
+constexpr int kPauseHours = 5;
+constexpr int kReviewEndHour = 8;
+constexpr MessageId kDaysLeft{4185}, kHoursLeft{4186};
+constexpr MessageId kYear{4758}, kMonth{4759}, kDay{4760};
 
 Ref<ladder_level_config> LadderLevel(int level) {
   return PrototypeStorage::Instance().dict_ladder_level_config.Find(&ladder_level_config::level, level);
 }
 
+Ref<task_info> TaskInfo(int TaskId) {
+  return DataStorage::Instance().my_task_info_arr.Find(&task_info::task_id, TaskId);
+}
+
+/// Where the current game day began: 05:00 today, or yesterday before 05:00.
+DateTime GameDayStart() {
+  return TimeManager::RoundTimeDateHour(TimeManager::Now().AddHours(-UIFeatureCommon::DailyRefreshOclock),
+                                        UIFeatureCommon::DailyRefreshOclock);
+}
+
+Ref<ladder_search_match_config> MatchRow(int UserId) {
+  return PrototypeStorage::Instance().dict_ladder_search_match_config.Find(&ladder_search_match_config::id,
+                                                                           GetArenaChallengeIndex(UserId));
+}
+
+/// Midnight on the Monday of this week.
+DateTime WeekStartMidnight() { return TimeManager::RoundTimeDateHour(getWeekStartTime(), 0); }
+
+int DayNumber(DateTime time) { return static_cast<int>(time.DayOfWeek()); }
+
+std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
+
 }  // namespace
 
 bool CheckTaskFinished(int TaskId) {
-  const Ref<task_info> task = DataStorage::Instance().my_task_info_arr.Find(&task_info::task_id, TaskId);
+  const Ref<task_info> task = TaskInfo(TaskId);
   return task && !task->commit_time.empty();
+}
+
+bool CheckDailyTaskFinished(int TaskId) {
+  const Ref<task_info> task = TaskInfo(TaskId);
+  if (!task || task->commit_time.empty()) return false;
+  const std::optional<DateTime> claimed = DateTime::TryParse(task->commit_time);
+  // Against the game day, not the calendar's: a claim of last evening still counts before 05:00.
+  return claimed && *claimed >= GameDayStart();
+}
+
+std::vector<Ref<task_config>> GetTaskList() {
+  std::vector<Ref<task_config>> tasks;
+  for (const Ref<task_config>& row : PrototypeStorage::Instance().dict_task_config) {
+    if (row->type == kArenaTaskType) tasks.push_back(row);
+  }
+  return tasks;
 }
 
 int GetTowerProgress(int towerLevel) {
@@ -46,6 +94,99 @@ int GetArenaUpCurrentLevelNeedScore(int level) {
     return TryParseInt(pair[1]).value_or(0);
   }
   return 0;
+}
+
+int GetArenaChallengeIndex(int UserId) {
+  const Ref<character_challenge_info>& mine = DataStorage::Instance().my_character_challenge_info;
+  if (!mine) return 0;
+  if (UserId == mine->match_id_1) return 1;
+  if (UserId == mine->match_id_2) return 2;
+  if (UserId == mine->match_id_3) return 3;
+  if (UserId == mine->match_id_4) return 4;
+  return 0;
+}
+
+int GetArenaChallengeAddScore(int UserId) {
+  const Ref<ladder_search_match_config> row = MatchRow(UserId);
+  if (!row) return 0;
+  for (const std::string& part : Split(row->award, ',')) {
+    const std::vector<std::string> pieces = Split(Replace(Replace(part, "(", ""), ")", ""), '*');
+    if (pieces.size() == 2 && TryParseInt(pieces[0]) == kLadderScore) return TryParseInt(pieces[1]).value_or(0);
+  }
+  return 0;
+}
+
+int GetArenaChallengeAddCoin(int UserId) {
+  const Ref<ladder_search_match_config> row = MatchRow(UserId);
+  if (!row) return 0;
+  for (const id_and_num& each : DataParserHelper::getIdAndNumsFromString(row->award)) {
+    if (each.id == kArenaMoney) return each.num;
+  }
+  return 0;
+}
+
+int GetArenaChallengeAdjustBattlePower(int UserId) {
+  const int slot = GetArenaChallengeIndex(UserId);
+  const Ref<character_challenge_info>& mine = DataStorage::Instance().my_character_challenge_info;
+  if (slot == 0 || !mine) return 0;
+  const std::vector<int>& adjustments = DataParserHelper::getIntListFromString(mine->battle_power_adjust);
+  return adjustments.size() > 3 ? adjustments[slot - 1] : 0;
+}
+
+DateTime getWeekStartTime() {
+  const DateTime now = TimeManager::Now();
+  const int day = DayNumber(now);
+  return day == 0 ? now.AddDays(-6) : now.AddDays(1 - day);
+}
+
+DateTime getWeekEndTime() {
+  const DateTime now = TimeManager::Now();
+  const int day = DayNumber(now);
+  return day == 0 ? now : now.AddDays(7 - day);
+}
+
+std::string GetWeekDateStr() {
+  const DateTime start = getWeekStartTime(), end = getWeekEndTime();
+  const auto monthAndDay = [](DateTime time) {
+    return ToText(time.Month()) + Message(kMonth) + ToText(time.Day()) + Message(kDay);
+  };
+  if (start.Year() == end.Year()) return monthAndDay(start) + " - " + monthAndDay(end);
+  return ToText(start.Year()) + Message(kYear) + monthAndDay(start) + " - " + ToText(end.Year()) + Message(kYear) +
+         monthAndDay(end);
+}
+
+std::string GetCoolDownTimeString() {
+  const TimeSpan since = TimeManager::Now() - WeekStartMidnight();
+  return UIFeatureCommon::GetTimeString(kPauseHours * 3600 -
+                                        (since.Hours() * 3600 + since.Minutes() * 60 + since.Seconds()));
+}
+
+std::string GetGameOverCoolDownTimeStr() {
+  const DateTime end = TimeManager::RoundTimeDateHour(getWeekEndTime(), kReviewEndHour).AddHours(16);
+  const TimeSpan left = end - TimeManager::Now();
+  if (left.Days() == 1 || left.Days() == 2) {
+    const int days = left.Days() + (left.Hours() > 0 || left.Minutes() >= 1 ? 1 : 0);
+    return ToText(days) + Message(kDaysLeft);
+  }
+  if (left.Days() == 0 && left.Hours() >= 1) return ToText(left.Hours()) + Message(kHoursLeft);
+  return {};
+}
+
+bool CheckShowRank() {
+  return TimeManager::Now() <= TimeManager::RoundTimeDateHour(getWeekStartTime(), kReviewEndHour);
+}
+
+std::string LastRemindTimeKey() {
+  const Ref<character_info>& me = DataStorage::Instance().my_character_info;
+  return "LastRemindTime" + ToText(me ? me->id : 0);
+}
+
+bool CheckIsTheFirstTimeInToday() {
+  const std::string key = LastRemindTimeKey();
+  if (!LD::Has(key)) return true;
+  const std::optional<DateTime> shown = DateTime::TryParse(LD::GetString(key));
+  // Against the game day's start: before 05:00 a showing of last evening is still today's.
+  return !shown || *shown < GameDayStart();
 }
 
 }  // namespace tavu::UIFeatureArena

@@ -19,7 +19,8 @@ JumpRoute ToArenaShop(int unlock, int tab) {
 
 namespace tavu {
 
-void RegisterArena(UIHandler&) {
+void RegisterArena(UIHandler& handlers) {
+  RegisterMapArenaMain(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

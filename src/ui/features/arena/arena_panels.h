@@ -6,5 +6,6 @@ class UIHandler;
 
 /// The arena's panels and the jumps to them.
 void RegisterArena(UIHandler& handlers);
+void RegisterMapArenaMain(UIHandler& handlers);
 
 }  // namespace tavu

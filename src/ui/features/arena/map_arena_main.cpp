@@ -1,0 +1,678 @@
+// The arena: Map_ArenaMain, the week's four matched rivals with the challenges left, the daily tasks and the ladder
+// awards; its challenger cells, ItemCharaInfo_InMapArena; the arena card of one character, ItemCharaInfoInArenaMain;
+// DialogMode, the reminder that the week is ending; and the award cells, ItemDailyAward and ItemArenaAward.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/conditions/data_get_helper.h"
+#include "data/conditions/data_parser_helper.h"
+#include "data/data_storage.h"
+#include "data/local_data.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "data/wire/daily_buy.h"
+#include "engine/core/text.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/actors/audio/music_manager.h"
+#include "game/character/player.h"
+#include "game/modes/mode_switch.h"
+#include "game/player/player_manager.h"
+#include "game/rules/arena/arena_rules.h"
+#include "game/rules/campaign/stage_rules.h"
+#include "game/rules/character/chara_rules.h"
+#include "game/rules/common/costs.h"
+#include "game/rules/common/lookups.h"
+#include "game/skills/skill_collection.h"
+#include "game/skills/skill_manager.h"
+#include "net/protocol_manager.h"
+#include "protocol/requests.h"
+#include "shell/time_manager.h"
+#include "ui/events.h"
+#include "ui/features/arena/arena_panels.h"
+#include "ui/features/common/dialogs/select_buy_count.h"
+#include "ui/features/common/helpers/awards.h"
+#include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/features/lobby/lobby_scene.h"
+#include "ui/framework/panel.h"
+#include "ui/framework/ui_notify_mgr.h"
+#include "ui/modules/guide/module_guide.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+namespace tavu {
+namespace {
+
+namespace Arena = UIFeatureArena;
+
+constexpr int kTabs = 5;
+constexpr int kArenaCoin = 6;
+constexpr int kDailyArena = 1016;
+constexpr int kArenaTickets = 443;
+constexpr int kArenaShopUnlock = 35;
+constexpr int kInstantWinUnlocks = 80;
+constexpr int kArenaStageKind = 4;
+constexpr int kSkillTabJump = 27;
+constexpr int kTipWidth = 400, kWideTipWidth = 640;
+constexpr std::uint32_t kTipTime = 3000;
+constexpr int kFightSound = 700101, kRefuseSound = 700104;
+constexpr std::string_view kFightEvent = "event:/ui/ui_sound_2017_09_25/UI_29_tongyong_zhandou";
+constexpr std::string_view kTabKey = "ArenaMain_TabIndex";
+constexpr std::string_view kInArenaKey = "CurrentInArenaMain";
+constexpr std::string_view kReminderKey = "ArenaCompetion_CoolDownTime";
+constexpr std::string_view kRuleKey = "ArenaRule_ArenaMain";
+constexpr std::string_view kCheckedCharacterKey = "CharaInfo_CurCheck";
+constexpr std::string_view kNewKey = "1039";
+
+constexpr int kFirstTabName = 4261;
+constexpr MessageId kWeek{4272}, kOpponents{4270}, kLeft{4292}, kSettling{4266}, kStartsIn{4293};
+constexpr MessageId kTitle{13082}, kBack{4314}, kBought{4274}, kNoMoreBuys{4249}, kOk{4015};
+constexpr MessageId kChallengeWord{4276}, kFightUnderWay{4277}, kNoChallenges{4278};
+constexpr MessageId kLevelTitle{10030}, kPowerTitle{4643}, kScoreTitle{4281}, kWins{4282}, kPoints{4283};
+constexpr MessageId kWinGives{4284}, kSkillsEmpty{10055}, kFightAnyway{10056}, kFillSkills{10057};
+constexpr MessageId kReminderTitle{13033}, kReminderWords{4184};
+constexpr MessageId kTodayScoreTitle{4273}, kNotReached{4285}, kTake{4255}, kClaimed{4286};
+constexpr int kArenaTaskType = 8;
+constexpr int kArenaDailyTips = 39;
+
+std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
+
+int MyId() {
+  const Ref<character_info>& me = DataStorage::Instance().my_character_info;
+  return me ? me->id : 0;
+}
+
+/// Today's free challenges and the tickets held.
+int ChallengesLeft() {
+  return UIFeatureSysCost::GetLeftCanUseTime(kDailyArena) + DataGetHelper::GetConditionValue(kArenaTickets);
+}
+
+bool FightUnderWay() { return TD::obj.Contains(kArenaChallengeKey); }
+
+void AdvanceGuide() {
+  AudioManager::Instance().Skip_Default_Button_Sound = true;
+  if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && guide->isPlaying()) {
+    guide->GoNext("Map_ArenaMain", "Btn_FirstOppents");
+  }
+}
+
+/// The arena: its week, the player's card, four rivals and the challenges left, or the countdown of the weekly pause.
+class UIBinderMap_ArenaMain final : public UIBinder {
+ public:
+  enum Slot {
+    Tab_Menu = 1,
+    Con_Map_Arena = 2,
+    Txt_ArenaTime = 4,
+    Con_SonMyInfo = 5,
+    Txt_OpponentInfo = 6,
+    Lst_OppentInfo = 7,
+    Txt_LeftChallengeTime = 8,
+    Con_Detail = 10,
+    Con_Settlement = 11,
+    Txt_SettleMentTitle = 12,
+    Txt_NextStartTime = 13,
+    Con_DailyAward = 14,
+    Txt_TodayScoreTitle = 15,
+    Txt_TodayScore = 16,
+    Lst_DailyAward = 17,
+    Con_Award = 18,
+    Lst_Awards = 19,
+    Txt_SelectedManu1 = 30,
+    Txt_NextStartTimeTitle = 35,
+    Unlock_MapArenaShop_Con = 36,
+    Unlock_MapArenaShop_Desc = 37,
+    Img_New = 38,
+    Btn_Close = 39,
+    Txt_Title = 47,
+  };
+  enum Event { Close = 1, SelectTab = 2, AddChallenge = 3, ShowArenaInfo = 4 };
+
+  void OnStart() override {
+    isFirstTime = true;
+    UIFeatureUnlock::Add(kArenaShopUnlock, insID, Unlock_MapArenaShop_Con, Unlock_MapArenaShop_Desc, -1);
+    UIFeatureNew::Instance().Add(std::string(kNewKey), insID, Img_New);
+    TD::val.Set(kInArenaKey, 1);
+    std::vector<std::string> names;
+    for (int tab = 0; tab < kTabs; ++tab) {
+      names.push_back(DataParserHelper::getMessage(kFirstTabName + tab));
+      onUpdateTxt(Txt_SelectedManu1 + tab, names.back());
+    }
+    onUpdateGroupNames(Tab_Menu, names);
+    onUpdateName(Btn_Close, kBack);
+    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_SettleMentTitle, kSettling);
+    onUpdateTxt(Txt_OpponentInfo, kOpponents);
+    TabIndex = TD::val.Take(kTabKey, 0);
+    onUpdateGroupIdx(Tab_Menu, TabIndex);
+    DoSelectTab(TabIndex);
+  }
+
+  void OnBtnClose() override { UIBinder::Close(); }
+
+  void OnEnd() override {
+    TD::val.Remove(kInArenaKey);
+    UIFeatureNew::Instance().Remove(std::string(kNewKey), insID, Img_New);
+  }
+
+  void OnUpdate() override {
+    if (TabIndex != 0) return;
+    if (currentStaus == 1) {
+      isCoolDown = Arena::CheckIsCoolDown();
+      if (isCoolDown) DoSelectTab(0);
+    } else if (!isCoolDown) {
+      DoSelectTab(0);
+    } else {
+      isCoolDown = Arena::CheckIsCoolDown();
+      ShowNextStartTime();
+    }
+  }
+
+  void DoSelectTab(int index) {
+    if (index == TabIndex && !isFirstTime && index != 0 && index != 3) return;
+    // The other tabs' cells are not in this version: the tab stays where it was.
+    if (index >= 3 && !UIFeatureCommon::CheckAvailable(CellOfTab(index))) {
+      onUpdateGroupIdx(Tab_Menu, TabIndex);
+      return;
+    }
+    isFirstTime = false;
+    TabIndex = index;
+    for (const int slot : {Con_Map_Arena, Con_DailyAward, Con_Award}) onUpdateState(slot, UIStateType::Hide);
+    if (index == 1) {
+      onUpdateState(Con_DailyAward, UIStateType::Show);
+      InitDailyAward();
+      return;
+    }
+    if (index == 2) {
+      onUpdateState(Con_Award, UIStateType::Show);
+      InitAward();
+      return;
+    }
+    if (index != 0) return;
+    onUpdateState(Con_Map_Arena, UIStateType::Show);
+    isCoolDown = Arena::CheckIsCoolDown();
+    if (isCoolDown) {
+      currentStaus = 0;
+      onUpdateState(Con_Detail, UIStateType::Hide);
+      onUpdateState(Con_Settlement, UIStateType::Show);
+      ShowNextStartTime();
+      return;
+    }
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    if (!(guide && guide->isPlaying()) && !Arena::GetGameOverCoolDownTimeStr().empty() &&
+        Arena::CheckIsTheFirstTimeInToday()) {
+      LD::Set(Arena::LastRemindTimeKey(), TimeManager::Now().ToString());
+      TD::val.Set(kReminderKey, 1);
+      UIHub::LoadUI(UIPanelType::DialogMode);
+    }
+    currentStaus = 1;
+    GetArenaOpponentLst();
+    onUpdateState(Con_Detail, UIStateType::Show);
+    onUpdateState(Con_Settlement, UIStateType::Hide);
+  }
+
+  void InitMap_Arena() {
+    onUpdateTxt(Txt_ArenaTime, Message(kWeek) + Arena::GetWeekDateStr());
+    onUpdateSonItem(Con_SonMyInfo, MyId());
+    const DataStorage& store = DataStorage::Instance();
+    std::vector<Ref<character_challenge_info>> opponents;
+    if (const Ref<character_challenge_info>& mine = store.my_character_challenge_info) {
+      for (const int id : {mine->match_id_1, mine->match_id_2, mine->match_id_3, mine->match_id_4}) {
+        if (const Ref<character_challenge_info> record = store.dict_character_challenge_info.Get(id)) {
+          opponents.push_back(record);
+        }
+      }
+    }
+    onUpdateLst(Lst_OppentInfo, opponents);
+    UpdateLeftChallengeTime();
+  }
+
+  void InitDailyAward() {
+    onUpdateTxt(Txt_TodayScoreTitle, kTodayScoreTitle);
+    const Ref<character_daily_info>& today = DataStorage::Instance().my_character_daily_info;
+    onUpdateTxt(Txt_TodayScore, today ? today->task_ladder_score : 0);
+    onUpdateLst(Lst_DailyAward, Arena::GetTaskList());
+  }
+
+  /// The week's awards by place, the best first.
+  void InitAward() {
+    std::vector<Ref<ladder_award_config>> awards;
+    for (const Ref<ladder_award_config>& row : PrototypeStorage::Instance().dict_ladder_award_config) {
+      if (row->type == 0) awards.push_back(row);
+    }
+    std::ranges::stable_sort(awards, std::greater{}, &ladder_award_config::id);
+    onUpdateLst(Lst_Awards, awards);
+  }
+
+  void UpdateLeftChallengeTime() {
+    onUpdateTxt(Txt_LeftChallengeTime, Replace(Message(kLeft), "%num%", ToText(ChallengesLeft())));
+  }
+
+  void UpdateArenaOpponentLst() { InitMap_Arena(); }
+
+  static void GetArenaOpponentLst() { Protocol_utility::ArenaGetMatch(); }
+
+  static void DoAddChallenge() {
+    const int left = UIFeatureSysCost::GetLeftCanBuyTime(ENUM_DAILY_BUY_DAILY_BUY_ARENA);
+    if (left != UIFeatureSysCost::kUnlimited && left <= 0) {
+      UIHub::LoadCheckDialog_Notify(Message(kNoMoreBuys), UIHub::ConfirmButton());
+      return;
+    }
+    TD::val.Set(kBuyKindKey, static_cast<int>(ENUM_DAILY_BUY_DAILY_BUY_ARENA));
+    UIHub::LoadUI(UIPanelType::SelectBuyCount);
+  }
+
+  static void DoShowArenaInfo() {
+    TD::val.Set(kRuleKey, 1);
+    UIHub::LoadUI(UIPanelType::Rule);
+  }
+
+  void BuyChallengeCuccess() {
+    UpdateLeftChallengeTime();
+    UIHub::LoadCheckDialog_Notify(Message(kBought), UIHub::ConfirmButton());
+  }
+
+  int TabIndex = 0;
+  bool isFirstTime = true;
+  bool isCoolDown = false;
+  int currentStaus = 0;
+
+ private:
+  void ShowNextStartTime() {
+    onUpdateTxt(Txt_NextStartTimeTitle, kStartsIn);
+    onUpdateTxt(Txt_NextStartTime, Arena::GetCoolDownTimeString());
+  }
+
+  static UIPanelType CellOfTab(int tab) {
+    switch (tab) {
+      case 3:
+        return UIPanelType::ItemArenaRank;
+      default:
+        return UIPanelType::ItemGoodRune_InArenaShop;
+    }
+  }
+};
+
+/// One matched rival: its card and the way to fight it, or to win at once in the first two slots.
+class UIBinderItemCharaInfo_InMapArena final : public ItemBinder<Ref<character_challenge_info>> {
+ public:
+  enum Slot { Con_SonItem = 1, Txt_Challenge = 2, Btn_Challenge = 3, Btn_VipChallenge = 4, Txt_VipLimit = 5 };
+  enum Event { Challenge = 1, VipChallenge = 2 };
+
+  void Refresh() override {
+    challengeInfo = data;
+    onUpdateTxt(Txt_Challenge, kChallengeWord);
+    if (!challengeInfo || !DataStorage::Instance().dict_character_info.Get(challengeInfo->id)) return;
+    index = Arena::GetArenaChallengeIndex(challengeInfo->id);
+    onUpdateName(Btn_VipChallenge, kChallengeWord);
+    onUpdateState_ShowOrHide(Btn_VipChallenge, index < 3);
+    onUpdateState_ShowOrHide(Btn_Challenge, index > 2);
+    if (index <= 2) {
+      if (const Ref<system_unlock_config> unlock = InstantWinRow()) onUpdateTxt(Txt_VipLimit, unlock->unlocked_text);
+    }
+    onUpdateSonItem(Con_SonItem, challengeInfo->id);
+  }
+
+  void DoChallenge() {
+    AdvanceGuide();
+    AudioManager& audio = AudioManager::Instance();
+    if (ChallengesLeft() < 1) {
+      UIHudText_ValsChangeTip::Instance().Show(Message(kNoChallenges), kWideTipWidth, kTipTime);
+      audio.PlayUISESkipDefCheckSuccess(kFightEvent, false);
+      return;
+    }
+    if (FightUnderWay()) {
+      audio.PlayUISE(kRefuseSound);
+      UIHudText_ValsChangeTip::Instance().Show(Message(kFightUnderWay), "", kTipWidth);
+    } else if (PvpSkillsMissing()) {
+      audio.PlayUISE(kFightSound);
+      const Ref<UIBinderItemCharaInfo_InMapArena> self = RefTo(this);
+      UIHub::LoadCheckDialog_Notify(Message(kSkillsEmpty),
+                                    {{UIEnum_CheckDlgBtnType::Confirm, Message(kFillSkills)},
+                                     {UIEnum_CheckDlgBtnType::Cancel, Message(kFightAnyway)}},
+                                    [self](UIEnum_CheckDlgBtnType button) {
+                                      if (button == UIEnum_CheckDlgBtnType::Cancel) {
+                                        self->DoFight();
+                                      } else if (button == UIEnum_CheckDlgBtnType::Confirm) {
+                                        UIFeatureCommon::JumpTo(kSkillTabJump, 1, true);
+                                      }
+                                    });
+    } else {
+      DoFight();
+      audio.PlayUISE(kFightSound);
+    }
+    audio.PlayUISESkipDefCheckSuccess(kFightEvent, true);
+  }
+
+  void DoVipChallenge() {
+    const Ref<system_unlock_config> unlock = InstantWinRow();
+    if (!unlock || !DataGetHelper::CheckConditionString(unlock->condition)) {
+      DoChallenge();
+      return;
+    }
+    AdvanceGuide();
+    AudioManager& audio = AudioManager::Instance();
+    if (ChallengesLeft() < 1) {
+      UIHudText_ValsChangeTip::Instance().Show(Message(kNoChallenges), kWideTipWidth, kTipTime);
+      audio.PlayUISESkipDefCheckSuccess(kFightSound, false);
+      return;
+    }
+    if (FightUnderWay()) {
+      UIHudText_ValsChangeTip::Instance().Show(Message(kFightUnderWay), "", kTipWidth);
+      audio.PlayUISESkipDefCheckSuccess(kFightSound, false);
+      return;
+    }
+    Protocol_utility::ArenaWin(index);
+    audio.PlayUISESkipDefCheckSuccess(kFightSound, true);
+  }
+
+  /// Hands the fight to the arena mode; the server hears the slot when it starts.
+  void DoFight() const {
+    if (!challengeInfo) return;
+    const int slot = Arena::GetArenaChallengeIndex(challengeInfo->id);
+    if (slot == 0) return;
+    TD::obj.Set(kArenaChallengeKey, challengeInfo);
+    GameManager::SetNextGameMode(GameModeType::PVPArena, UIFeatureBattle::GetStageConfigIdByTypeEnum(kArenaStageKind),
+                                 challengeInfo->id, "ArenaStart," + ToText(slot));
+    MusicManager::Instance().StopBGM();
+    UIHub::CloseUI(UIPanelType::Map_ArenaMain);
+    UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);
+  }
+
+  Ref<character_challenge_info> challengeInfo;
+  int index = 0;
+
+ private:
+  Ref<system_unlock_config> InstantWinRow() const {
+    return PrototypeStorage::Instance().dict_system_unlock_config.Get(kInstantWinUnlocks + index);
+  }
+
+  /// Fewer learnt skills sit in the player-versus-player slots than the set holds.
+  static bool PvpSkillsMissing() {
+    int filled = 0;
+    for (const Ref<skill_info>& skill : DataStorage::Instance().my_skill_info_arr) {
+      if (skill->skill_level >= 1 && skill->pvp_slot_id > 0) ++filled;
+    }
+    const Ref<Player> player = PlayerManager::LocalPlayer();
+    if (!player) return false;
+    if (!player->SkillMgr().GetSkillBag(SkillCollectionType::PVPSkillBag)) return false;
+    return filled < player->SkillMgr().skillBagPVP().SkillMax();
+  }
+};
+
+/// One character's arena card: who it is, its ladder level and score, and what beating it brings.
+class UIBinderItemCharaInfoInArenaMain final : public ItemBinder<int> {
+ public:
+  enum Slot {
+    Txt_CharaName = 1,
+    Img_CharaAvatar = 2,
+    Txt_Career = 3,
+    Txt_Lv = 4,
+    Txt_Lv_Title = 5,
+    Txt_Force = 6,
+    Txt_Force_Title = 7,
+    Img_Vip = 8,
+    Img_RebirthLv = 9,
+    Img_ArenaLevelIcon = 10,
+    Txt_ArenaLevel = 11,
+    Txt_ArenaSuccessCount = 12,
+    Txt_ArenaScoreTitle = 13,
+    Txt_ArenaScore = 14,
+    Txt_ArenaScorePer = 15,
+    Pro_ArenaProgress = 16,
+    Txt_ArenaSuccessTitle = 17,
+    Txt_ArenaSuccessAddScore = 18,
+    Img_ArenaCurrcyIcon = 19,
+    Txt_ArenaSuccessAddCurrcy = 20,
+    Txt_ArenaRank = 21,
+    Txt_Add = 22,
+  };
+  enum Event { Avatar = 1 };
+
+  void Refresh() override {
+    _charaId = data;
+    showAvter = false;
+    onUpdateTxt(Txt_Lv_Title, kLevelTitle);
+    onUpdateTxt(Txt_Force_Title, kPowerTitle);
+    InitAllData();
+    hasInit = true;
+  }
+
+  void InitAllData() {
+    setAreanInfo();
+    SetStaticShowProps();
+  }
+
+  void RefreshAllData() {
+    if (_charaId == MyId() || !hasInit) InitAllData();
+  }
+
+  void setAreanInfo() {
+    const DataStorage& store = DataStorage::Instance();
+    const Ref<character_challenge_info> record =
+        _charaId == MyId() ? store.my_character_challenge_info : store.dict_character_challenge_info.Get(_charaId);
+    if (!record) return;
+    onUpdateImg(Img_ArenaLevelIcon, Arena::GetArenaLevelGroupIcon(record->ladder_level));
+    onUpdateTxt(Txt_ArenaLevel, Arena::GetArenaLevelGroup(record->ladder_level));
+    onUpdateTxt(Txt_ArenaScoreTitle, kScoreTitle);
+    const int next = Arena::GetArenaUpCurrentLevelNeedScore(record->ladder_level);
+    onUpdateState_ShowOrHide(Pro_ArenaProgress, next != 0);
+    onUpdateState_ShowOrHide(Txt_ArenaScore, next == 0);
+    if (next != 0) {
+      onUpdateProgress(Pro_ArenaProgress, record->ladder_score, next);
+      onUpdateTxt(Txt_ArenaScorePer, ToText(record->ladder_score) + "/" + ToText(next));
+    } else {
+      onUpdateTxt(Txt_ArenaScore, record->ladder_score);
+    }
+    onUpdateTxt(Txt_ArenaSuccessCount, ToText(record->win_counts) + Message(kWins));
+    onUpdateTxt(Txt_ArenaSuccessTitle, kWinGives);
+    onUpdateTxt(Txt_ArenaSuccessAddScore, "+" + ToText(Arena::GetArenaChallengeAddScore(_charaId)) + Message(kPoints));
+    const int coins = Arena::GetArenaChallengeAddCoin(_charaId);
+    for (const int slot : {Img_ArenaCurrcyIcon, Txt_ArenaSuccessAddCurrcy, Txt_Add}) {
+      onUpdateState_ShowOrHide(slot, coins != 0);
+    }
+    if (coins != 0) {
+      onUpdateImg(Img_ArenaCurrcyIcon, UIFeatureCommon::GetItemIcon(kArenaCoin));
+      onUpdateTxt(Txt_ArenaSuccessAddCurrcy, coins);
+    }
+    if (const Ref<lb_ladder_info> row = store.dict_lb_ladder_info.Get(_charaId)) onUpdateTxt(Txt_ArenaRank, row->order);
+  }
+
+  void SetStaticShowProps() {
+    const Ref<character_info> info = DataStorage::Instance().dict_character_info.Get(_charaId);
+    if (!info) return;
+    if (info->level != _lv) {
+      _lv = info->level;
+      onUpdateTxt(Txt_Lv, _lv);
+    }
+    onUpdateTxt(Txt_Force, info->battle_power + Arena::GetArenaChallengeAdjustBattlePower(_charaId));
+    onUpdateImg(Img_CharaAvatar, info->avatar);
+    onUpdateTxt(Txt_CharaName, info->name);
+    if (UIFeatureCommon::CheckInterServerIsUnLocked()) {
+      onUpdateTxt(Txt_Career, UIFeatureCommon::GetServerNameByCharacterId(_charaId));
+    } else if (const Ref<profession_config> profession =
+                   UIFeatureChara::GetProfessionConfigByProfressionId(info->profession)) {
+      onUpdateTxt(Txt_Career, profession->name);
+    }
+    onUpdateImg(Img_RebirthLv, info->reborn >= 1 ? "UI_Icon_Rebirth" + ToText(info->reborn) : std::string());
+    onUpdateState_ShowOrHide(Img_RebirthLv, info->reborn >= 1);
+    const int vip = UIFeatureChara::IsVip(_charaId);
+    if (vip < 1) {
+      onUpdateState(Img_Vip, UIStateType::Hide);
+    } else {
+      onUpdateImg(Img_Vip, UIFeatureCommon::getVipImgByVipLv(vip));
+      onUpdateState(Img_Vip, UIStateType::Show);
+    }
+  }
+
+  void ShowCharaInfoInBattle() {
+    showAvter = true;
+    Protocol_character::GetCharacterDetail(_charaId);
+    // A refused reply drops the request, so that a later card's reply opens no card unasked.
+    ProtocolManager::SetHttpCallback(this, [this] { ShowAvterByServerBack(); }, [this] { showAvter = false; });
+  }
+
+  void ShowAvterByServerBack() {
+    if (!showAvter) return;
+    showAvter = false;
+    TD::val.Set(kCheckedCharacterKey, _charaId);
+    UIFeatureCommon::OpenFeature(UIPanelType::CharaInfoSocial);
+  }
+
+  int _charaId = 0;
+  int _lv = 0;
+  bool showAvter = false;
+  bool hasInit = true;
+};
+
+/// The reminder that the arena week is ending.
+class UIBinderDialogMode final : public UIBinder {
+ public:
+  enum Slot { Btn_MakeSure = 1, Txt_ArenaRemindDes = 3, Txt_Title = 4 };
+  enum Event { MakeSure = 1, CloseDialog = 2 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kReminderTitle);
+    if (!TD::val.Contains(kReminderKey)) return;
+    TD::val.Remove(kReminderKey);
+    onUpdateTxt(Txt_ArenaRemindDes, Message(kReminderWords) + Arena::GetGameOverCoolDownTimeStr());
+    onUpdateName(Btn_MakeSure, kOk);
+  }
+
+  void OnBtnClose() override {
+    Close();
+    constexpr int kArenaGuide = 6;
+    if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && !guide->CheckHasComplete(kArenaGuide)) {
+      guide->CheckEnterPanel(UIPanelType::Map_ArenaMain);
+      guide->TriggerEvt("Guide_ArenaMain");
+    }
+  }
+};
+
+/// A place's award of the week's ladder: up to two rewards, the top places marked.
+class UIBinderItemArenaAward final : public ItemBinder<Ref<ladder_award_config>> {
+ public:
+  enum Slot {
+    Img_Icon = 1,
+    Txt_Des = 2,
+    Img_AwardIcon1 = 3,
+    Txt_AwardCount1 = 4,
+    Img_AwardIcon2 = 5,
+    Txt_AwardCount2 = 6,
+    Img_Bg1 = 7,
+    Img_Bg5 = 11,
+  };
+
+  void Refresh() override {
+    award = data;
+    if (!award) return;
+    onUpdateImg(Img_Icon, award->icon);
+    onUpdateTxt(Txt_Des, award->description);
+    for (int slot = Img_Bg1; slot <= Img_Bg5; ++slot) onUpdateState(slot, UIStateType::Hide);
+    const int position = curIdxInList();
+    if (position >= 0 && position <= 2) onUpdateState(Img_Bg5, UIStateType::Show);
+    if (position >= 8 && position <= 11) onUpdateState(Img_Bg1 + position - 8, UIStateType::Show);
+    for (const int slot : {Img_AwardIcon1, Img_AwardIcon2, Txt_AwardCount1, Txt_AwardCount2}) {
+      onUpdateState(slot, UIStateType::Hide);
+    }
+    const std::vector<std::string> pieces = Split(award->award, ')');
+    for (std::size_t piece = 0; piece < pieces.size() && piece < 2; ++piece) {
+      const std::vector<std::string> parts = Split(Replace(Replace(pieces[piece], ",(", ""), "(", ""), ',');
+      if (parts.size() != 2) continue;
+      const int icon = piece == 0 ? Img_AwardIcon1 : Img_AwardIcon2;
+      const int count = piece == 0 ? Txt_AwardCount1 : Txt_AwardCount2;
+      onUpdateState(icon, UIStateType::Show);
+      onUpdateState(count, UIStateType::Show);
+      onUpdateImg(icon, UIFeatureCommon::GetItemIcon(TryParseInt(parts[0]).value_or(0)));
+      onUpdateTxt(count, TryParseInt(parts[1]).value_or(0));
+    }
+  }
+
+  Ref<ladder_award_config> award;
+};
+
+/// A daily arena task: its reward, and whether today's points reach it and it was claimed today.
+class UIBinderItemDailyAward final : public ItemBinder<Ref<task_config>> {
+ public:
+  enum Slot {
+    Txt_AwardDes = 1,
+    Img_AwardIcon = 2,
+    Txt_AwardCount = 3,
+    Txt_NotReach = 4,
+    Btn_GetAward = 5,
+    Img_Receievd = 6,
+    Txt_Receieved = 7,
+    Img_New = 8,
+  };
+  enum Event { GetAward = 1 };
+
+  void Refresh() override {
+    task = data;
+    if (!task) return;
+    onUpdateTxt(Txt_AwardDes, task->task_desc);
+    _NewKey = ToText(kArenaDailyTips) + "_" + ToText(task->id);
+    UIFeatureNew::Instance().Add(_NewKey, insID, Img_New, false);
+    onUpdateTxt(Txt_NotReach, kNotReached);
+    onUpdateName(Btn_GetAward, kTake);
+    onUpdateTxt(Txt_Receieved, kClaimed);
+    onUpdateTxt(Txt_AwardCount, task->item_num);
+    onUpdateImg(Img_AwardIcon, UIFeatureCommon::GetItemIcon(task->item_id));
+    UpdateTaskStatus();
+  }
+
+  void OnEnd() override {
+    if (!_NewKey.empty()) UIFeatureNew::Instance().Remove(_NewKey, insID, Img_New, false);
+  }
+
+  void UpdateTaskStatus() {
+    if (!task) return;
+    const Ref<character_daily_info>& today = DataStorage::Instance().my_character_daily_info;
+    const bool reached = (today ? today->task_ladder_score : 0) >= task->condition_num;
+    const bool claimed = reached && Arena::CheckDailyTaskFinished(task->id);
+    onUpdateState_ShowOrHide(Txt_NotReach, !reached);
+    onUpdateState_ShowOrHide(Btn_GetAward, reached && !claimed);
+    onUpdateState_ShowOrHide(Img_Receievd, claimed);
+  }
+
+  void DoGetAward() const {
+    if (task) Protocol_activity::CompleteTask(task->id, kArenaTaskType);
+  }
+
+  Ref<task_config> task;
+  std::string _NewKey;
+};
+
+}  // namespace
+
+void RegisterMapArenaMain(UIHandler& handlers) {
+  using Main = UIBinderMap_ArenaMain;
+  handlers.Panel<Main>(UIPanelType::Map_ArenaMain)
+      .On(Main::Close, &Main::OnBtnClose)
+      .On(Main::SelectTab, &Main::DoSelectTab)
+      .On(Main::AddChallenge, &Main::DoAddChallenge)
+      .On(Main::ShowArenaInfo, &Main::DoShowArenaInfo)
+      .OnSuccess(Events::ServerArenaGetMatch, &Main::UpdateArenaOpponentLst)
+      .OnSuccess(Events::ServerArenaWin, &Main::UpdateArenaOpponentLst)
+      .OnSuccess(Events::ServerBuyDailyLimit, &Main::BuyChallengeCuccess)
+      .Listen(Events::GamePvpArenaEnd, [](Main&) { Main::GetArenaOpponentLst(); });
+  using Cell = UIBinderItemCharaInfo_InMapArena;
+  handlers.Panel<Cell>(UIPanelType::ItemCharaInfo_InMapArena)
+      .On(Cell::Challenge, &Cell::DoChallenge)
+      .On(Cell::VipChallenge, &Cell::DoVipChallenge);
+  using Card = UIBinderItemCharaInfoInArenaMain;
+  handlers.Panel<Card>(UIPanelType::ItemCharaInfoInArenaMain)
+      .On(Card::Avatar, &Card::ShowCharaInfoInBattle)
+      .Listen(Events::StorageMyCharacterInfo, &Card::RefreshAllData);
+  handlers.Panel<UIBinderItemArenaAward>(UIPanelType::ItemArenaAward);
+  using Daily = UIBinderItemDailyAward;
+  handlers.Panel<Daily>(UIPanelType::ItemDailyAward)
+      .On(Daily::GetAward, &Daily::DoGetAward)
+      .Listen(Events::StorageMyTaskInfoArr, &Daily::UpdateTaskStatus);
+  using Reminder = UIBinderDialogMode;
+  handlers.Panel<Reminder>(UIPanelType::DialogMode)
+      .On(Reminder::MakeSure, &Reminder::OnBtnClose)
+      .On(Reminder::CloseDialog, &Reminder::OnBtnClose);
+}
+
+}  // namespace tavu
