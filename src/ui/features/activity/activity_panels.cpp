@@ -47,6 +47,7 @@ namespace tavu {
 
 void RegisterActivity(UIHandler& handlers) {
   RegisterItemMission(handlers);
+  RegisterMissionMain(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

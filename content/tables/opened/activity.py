@@ -1,0 +1,4 @@
+# The activity group's systems that a player can open, one a line.
+OPENED = {
+    7,  # Missions
+}

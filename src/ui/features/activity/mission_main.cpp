@@ -1,0 +1,337 @@
+// MissionMain: the daily missions and achievements in two tabs, and the day's activity points with their chests.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/conditions/enum_condition_helper.h"
+#include "data/prototype_storage.h"
+#include "game/events.h"
+#include "game/player/items/item.h"
+#include "game/player/items/item_manager.h"
+#include "game/player/quests/quest.h"
+#include "game/player/quests/quest_manager.h"
+#include "protocol/requests.h"
+#include "ui/features/activity/activity_panels.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+namespace tavu {
+namespace {
+
+enum Slot {
+  Txt_Complete = 1,
+  Proc_Complete = 2,
+  Tabs_Menus = 3,
+  Con_DailyMission = 4,
+  Con_AchievementMission = 5,
+  Lst_DailyMission = 6,
+  Lst_AchievementMission = 7,
+  Img_Activity25Get = 8,
+  Img_DailyMissionCount = 12,
+  Txt_DailyMissionCount = 13,
+  Img_AchievementMissionCount = 14,
+  Txt_AchievementMissionCount = 15,
+  Btn_ActivityAwardGet = 16,
+  Txt_DailyMissionTxt = 17,
+  Txt_AchievementMissionTxt = 18,
+  Txt_CompleteDes = 19,
+  Img_Activity25CanGet = 20,
+  Img_Activity25NotReach = 24,
+  Img_Line25 = 28,
+  Efx_25Get = 32,
+  Img_Award = 36,
+  Txt_AwardDes = 37,
+  Txt_Title = 38,
+};
+enum Event {
+  Close_MissionMain = 1,
+  GetActivityAward_MissionMain = 2,
+  SelectTapsMenus_MissionMain = 3,
+  ShowAward25_MissionMain = 4,
+  ShowAward50_MissionMain = 5,
+  ShowAward75_MissionMain = 6,
+  ShowAward100_MissionMain = 7,
+};
+
+constexpr MessageId kDailyTab{4147};
+constexpr MessageId kAchievementTab{4148};
+constexpr MessageId kPointsToday{4187};
+constexpr MessageId kAllChestsClaimed{4188};
+constexpr MessageId kNoChestReached{4189};
+constexpr MessageId kClaim{4192};
+constexpr MessageId kTimes{4357};
+constexpr MessageId kMissionsTitle{13119};
+// The chest tip's heading, "%num%" being the points it asks for.
+constexpr MessageId kChestTipTitle{215001};
+constexpr int kDailyTabIndex = 0, kAchievementTabIndex = 1;
+constexpr int kChests = 4, kMaxPoints = 100;
+constexpr int kCompleteTask = 0;
+constexpr int kTipWidth = 640;
+constexpr std::uint32_t kTipShowTime = 3000;
+constexpr std::array<Vec2, kChests> kChestTipPositions{{{60, 874}, {185, 874}, {315, 874}, {440, 874}}};
+constexpr float kChestTipWidth = 220, kChestTipLine = 30, kChestTipPadding = 70;
+// The red dots' keys are the tip types' numbers.
+const std::string kDailyDot = ToText(static_cast<int>(ENUM_TIPS_TYPE::TIPS_TASK));
+const std::string kAchievementDot = ToText(static_cast<int>(ENUM_TIPS_TYPE::TIPS_TASK_ONCE));
+
+enum ChestState { kBelow = 0, kClaimable = 1, kClaimed = 2 };
+
+int FirstCondition(Quest& quest) {
+  const auto& goals = quest.Objectives().Objectives();
+  return goals.empty() ? 0 : goals.front()->ConditionEnum();
+}
+
+bool HasGoals(Quest& quest) { return !quest.Objectives().Objectives().empty(); }
+
+class UIBinderMissionMain final : public UIBinder {
+ public:
+  void OnEnable() override {
+    if (tabIndex_ >= 0) needUpdateList_ = true;
+  }
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kMissionsTitle);
+    onUpdateState(Img_Award, UIStateType::Hide);
+    onUpdateName(Btn_ActivityAwardGet, kClaim);
+    ForEachDot(&UIFeatureNew::Add);
+    onUpdateGroupNames(Tabs_Menus,
+                       {DataParserHelper::getMessage(kDailyTab), DataParserHelper::getMessage(kAchievementTab)});
+    onUpdateTxt(Txt_DailyMissionTxt, kDailyTab);
+    onUpdateTxt(Txt_AchievementMissionTxt, kAchievementTab);
+    onUpdateGroupIdx(Tabs_Menus, kDailyTabIndex);
+    // Setting the index raises no tab event here.
+    SelectTab(kDailyTabIndex);
+    onUpdateLstFocus(Lst_DailyMission, 0);
+    onUpdateLstFocus(Lst_AchievementMission, 0);
+  }
+
+  void OnBtnClose() override { Close(); }
+
+  void OnEnd() override { ForEachDot(&UIFeatureNew::Remove); }
+
+  void OnUpdate() override {
+    if (!needUpdateList_) return;
+    needUpdateList_ = false;
+    UpdateMission();
+  }
+
+  void OnTab(int index) {
+    lastComplete_ = -1;
+    SelectTab(index);
+  }
+
+  void SelectTab(int index) {
+    InitActivityMission();
+    if (index == tabIndex_) return;
+    tabIndex_ = index;
+    if (index == kAchievementTabIndex) {
+      InitAchievementMission();
+      onUpdateState_ShowOrHide(Con_DailyMission, false);
+      onUpdateState_ShowOrHide(Con_AchievementMission, true);
+      onUpdateLst(Lst_AchievementMission, achievementMission_);
+    } else if (index == kDailyTabIndex) {
+      InitDailyMission();
+      onUpdateState_ShowOrHide(Con_DailyMission, true);
+      onUpdateState_ShowOrHide(Con_AchievementMission, false);
+      onUpdateLst(Lst_DailyMission, dailyMission_);
+    }
+  }
+
+  void UpdateMission() {
+    InitActivityMission();
+    if (tabIndex_ == kAchievementTabIndex) {
+      InitAchievementMission();
+      onUpdateLst(Lst_AchievementMission, achievementMission_);
+    } else if (tabIndex_ == kDailyTabIndex) {
+      InitDailyMission();
+      onUpdateLst(Lst_DailyMission, dailyMission_);
+    }
+  }
+
+  // A quest turned in collapses at its place in every open panel; the cells follow any other change themselves.
+  void OnQuestUpdate(const Ref<Quest>& quest) {
+    if (!quest || !quest->Rewarded()) return;
+    lastComplete_ = quest->Id;
+    UpdateMission();
+  }
+
+  void GetActivityAward() {
+    for (int index = 0; index < static_cast<int>(dailyActivityMission_.size()); ++index) {
+      const Ref<Quest>& chest = dailyActivityMission_[index];
+      if (!chest->Completed() || chest->Rewarded()) continue;
+      Protocol_activity::CompleteTask(chest->Id, kCompleteTask);
+      lastProgressIndex_ = index;
+      return;
+    }
+    // The last chest present decides, so that fewer than four chests read none that is missing.
+    const bool allClaimed = !dailyActivityMission_.empty() &&
+                            std::ranges::all_of(dailyActivityMission_, [](const auto& q) { return q->Rewarded(); });
+    UIHudText_ValsChangeTip::Instance().Show(
+        DataParserHelper::getMessage(allClaimed ? kAllChestsClaimed : kNoChestReached), kTipWidth, kTipShowTime);
+  }
+
+  void ShowAward(int index, Btn_EvtTyp type) {
+    if (type == Btn_EvtTyp::Pressed_MouseDown) return ShowAward(index);
+    if (type == Btn_EvtTyp::Pressed_MouseUp || type == Btn_EvtTyp::Pressed_MouseOutSide) HideAward();
+  }
+
+  void ShowAward(int index) {
+    if (index < 0 || index >= static_cast<int>(dailyActivityMission_.size()) || index >= kChests) return;
+    const Ref<Quest>& chest = dailyActivityMission_[index];
+    const auto& rewards = chest->Rewards().Rewards();
+    onUpdateState(Img_Award, UIStateType::Show);
+    onUpdatePos(Img_Award, kChestTipPositions[index]);
+    onUpdateSize(Img_Award, {kChestTipWidth, kChestTipLine * static_cast<float>(rewards.size()) + kChestTipPadding});
+    std::string text = Replace(DataParserHelper::getMessage(kChestTipTitle), "%num%", ToText(chest->CompleteValue()));
+    for (const Ref<CommonReward>& reward : rewards) {
+      const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
+      if (!item) continue;
+      text += "\n" + item->Name + DataParserHelper::getMessage(kTimes) + ToText(reward->Value);
+    }
+    onUpdateTxt(Txt_AwardDes, text);
+  }
+
+  void HideAward() { onUpdateState(Img_Award, UIStateType::Hide); }
+
+ private:
+  void ForEachDot(void (UIFeatureNew::*change)(const std::string&, int, int, bool)) const {
+    UIFeatureNew& dots = UIFeatureNew::Instance();
+    (dots.*change)(kDailyDot, insID, Img_DailyMissionCount, false);
+    (dots.*change)(kDailyDot, insID, Txt_DailyMissionCount, true);
+    (dots.*change)(kAchievementDot, insID, Img_AchievementMissionCount, false);
+    (dots.*change)(kAchievementDot, insID, Txt_AchievementMissionCount, true);
+  }
+
+  void SetChestState(int chest, int state) {
+    const auto show = [&](int slot, bool shown) { onUpdateState_ShowOrHide(slot + chest, shown); };
+    show(Img_Activity25NotReach, state == kBelow);
+    show(Img_Activity25Get, state == kClaimed);
+    show(Img_Activity25CanGet, state == kClaimable);
+    show(Img_Line25, state == kBelow || state == kClaimed);
+  }
+
+  void SetCanGetActivityPointAward(bool can) {
+    canGetActivityPointAward_ = can;
+    onUpdateState(Btn_ActivityAwardGet, can ? UIStateType::Enable : UIStateType::Disable);
+  }
+
+  void InitActivityMission() {
+    const std::vector<Ref<Quest>>& daily = QuestManager::Instance().GetQuests(QuestType::Daily).Quests();
+    dailyActivityMission_.clear();
+    std::array<int, kChests> states{};
+    bool canGet = false;
+    for (const Ref<Quest>& quest : daily) {
+      if (HasGoals(*quest) && FirstCondition(*quest) == ENUM_CONDITION_TASK_POINT_COUNT)
+        dailyActivityMission_.push_back(quest);
+    }
+    for (int i = 0; i < kChests && i < static_cast<int>(dailyActivityMission_.size()); ++i) {
+      Quest& chest = *dailyActivityMission_[i];
+      activityPoint_ = chest.Objectives().Objectives().front()->Progress();
+      if (chest.Completed() && !chest.Rewarded()) {
+        canGet = true;
+        states[i] = kClaimable;
+      }
+      if (chest.Rewarded()) states[i] = kClaimed;
+    }
+    SetCanGetActivityPointAward(canGet);
+    for (int i = 0; i < kChests; ++i) SetChestState(i, states[i]);
+    if (lastProgressIndex_ >= 0 && lastProgressIndex_ < kChests) onPlayEfx(Efx_25Get + lastProgressIndex_);
+    lastProgressIndex_ = -1;
+    activityPoint_ = std::min(activityPoint_, kMaxPoints);
+    onUpdateTxt(Txt_CompleteDes, kPointsToday);
+    onUpdateTxt(Txt_Complete, ToText(activityPoint_) + "/100");
+    onUpdateProgress(Proc_Complete, static_cast<float>(activityPoint_), static_cast<float>(kMaxPoints));
+  }
+
+  // Claimable first, then those under way, then those turned in; the one just turned in leaves a collapsing copy at
+  // its old place, and what comes after it slides up.
+  void InitDailyMission() {
+    std::vector<Ref<Quest>> candidates;
+    for (const Ref<Quest>& quest : QuestManager::Instance().GetQuests(QuestType::Daily).Quests()) {
+      const int condition = FirstCondition(*quest);
+      if (HasGoals(*quest) && condition != ENUM_CONDITION_GUILD_PRAY_PROGRESS &&
+          condition != ENUM_CONDITION_TASK_POINT_COUNT) {
+        candidates.push_back(quest);
+      }
+    }
+    dailyMission_.clear();
+    bool passed = false;
+    for (const Ref<Quest>& quest : candidates) {
+      if (lastComplete_ > 0 && quest->Id == lastComplete_) {
+        if (const Ref<task_config> row = PrototypeStorage::Instance().dict_task_config.Get(quest->Id)) {
+          auto copy = MakeRef<Quest>(quest->Type);
+          copy->InitByPrototype(*row);
+          copy->HideAnim = true;
+          dailyMission_.push_back(copy);
+        }
+        passed = true;
+      } else if (quest->Completed() && !quest->Rewarded()) {
+        Add(dailyMission_, quest, passed);
+      }
+    }
+    for (const Ref<Quest>& quest : candidates) {
+      if (!quest->Completed()) Add(dailyMission_, quest, passed);
+    }
+    for (const Ref<Quest>& quest : candidates) {
+      if (quest->Rewarded()) Add(dailyMission_, quest, passed);
+    }
+  }
+
+  void InitAchievementMission() {
+    const std::vector<Ref<Quest>>& candidates = QuestManager::Instance().GetQuests(QuestType::Achievement).Quests();
+    achievementMission_.clear();
+    bool passed = false;
+    for (const Ref<Quest>& quest : candidates) {
+      quest->HideAnim = false;
+      if (lastComplete_ > 0 && quest->Id == lastComplete_) {
+        quest->HideAnim = true;
+        Add(achievementMission_, quest, passed);
+        passed = true;
+      } else if (quest->Completed() && !quest->Rewarded()) {
+        Add(achievementMission_, quest, passed);
+      }
+    }
+    const auto rewarded = [&](int id) {
+      return std::ranges::any_of(candidates, [&](const Ref<Quest>& q) { return q->Id == id && q->Rewarded(); });
+    };
+    for (const Ref<Quest>& quest : candidates) {
+      if (quest->Completed() || !quest->BeginCondition().Completed()) continue;
+      if (quest->PreShowTask != 0 && !rewarded(quest->PreShowTask)) continue;
+      Add(achievementMission_, quest, passed);
+    }
+  }
+
+  static void Add(std::vector<Ref<Quest>>& list, const Ref<Quest>& quest, bool moveUp) {
+    quest->MoveUpAnim = moveUp;
+    list.push_back(quest);
+  }
+
+  bool canGetActivityPointAward_ = false;
+  std::vector<Ref<Quest>> dailyMission_;
+  std::vector<Ref<Quest>> achievementMission_;
+  std::vector<Ref<Quest>> dailyActivityMission_;
+  int activityPoint_ = 0;
+  int tabIndex_ = -1;
+  int lastComplete_ = -1;
+  int lastProgressIndex_ = -1;
+  bool needUpdateList_ = false;
+};
+
+}  // namespace
+
+void RegisterMissionMain(UIHandler& handlers) {
+  using Panel = UIBinderMissionMain;
+  handlers.Panel<Panel>(UIPanelType::MissionMain)
+      .OnClose(Close_MissionMain)
+      .On(GetActivityAward_MissionMain, &Panel::GetActivityAward)
+      .On(SelectTapsMenus_MissionMain, &Panel::OnTab)
+      .On(ShowAward25_MissionMain, [](Panel& panel, Btn_EvtTyp type) { panel.ShowAward(0, type); })
+      .On(ShowAward50_MissionMain, [](Panel& panel, Btn_EvtTyp type) { panel.ShowAward(1, type); })
+      .On(ShowAward75_MissionMain, [](Panel& panel, Btn_EvtTyp type) { panel.ShowAward(2, type); })
+      .On(ShowAward100_MissionMain, [](Panel& panel, Btn_EvtTyp type) { panel.ShowAward(3, type); })
+      .Listen(Events::GameQuestUpdate, &Panel::OnQuestUpdate);
+}
+
+}  // namespace tavu
