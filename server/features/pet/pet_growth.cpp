@@ -1,8 +1,11 @@
 // A pet's growth beyond its stars: awakening, fight skills, the special, potentials and treasure-hunt traits.
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/systems.h"
 #include "server/features/pet/pets.h"
@@ -232,13 +235,25 @@ void PetReroll(Request& request, int pet_proto_id, int type, int slot) {
   *held[slot - 1] = drawn;
 }
 
+/// True when one of the maze's teams holds the pet; its ids are kept as "a,b,c".
+bool InMazeTeam(Player me, int pet_id) {
+  const Ref<character_setting_info> setting = me.Rows<character_setting_info>().First();
+  if (!setting) return false;
+  for (const std::string* team : {&setting->maze_unit_1, &setting->maze_unit_2, &setting->maze_unit_3}) {
+    for (const std::string& part : Split(*team, ',')) {
+      if (TryParseInt(part) == pet_id) return true;
+    }
+  }
+  return false;
+}
+
 /// Gives back the food and pieces spent on an idle pet, which starts again at its first level and star. What its
 /// skills, special and potentials cost stays spent, as the client's list of what comes back shows.
 void PetReborn(Request& request, int pet_proto_id) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, kRebornSystem);
   pet_info& pet = OwnPet(me, pet_proto_id);
-  Require(pet.slot == 0 && pet.elite_stage_id == 0, "Take the pet off its work first.");
+  Require(pet.slot == 0 && pet.elite_stage_id == 0 && !InMazeTeam(me, pet.pet_id), "Take the pet off its work first.");
   Require(!pet.food_arr.empty() || !pet.piece_arr.empty(), "Nothing has been spent on this pet.");
   const std::string spent = pet.food_arr + (pet.food_arr.empty() || pet.piece_arr.empty() ? "" : ",") + pet.piece_arr;
   me.Give(spent, "pet_reborn");

@@ -145,7 +145,13 @@ TEST(PetGrowthServer, ARebirthGivesBackWhatAnIdlePetAteAndUsedAndStartsItAgain) 
   server.Arrange([](server::Player me) { me.SetLevel(29); });
   Protocol_character::PetReborn(kFox);
   EXPECT_NE(AwaitReplies(), 0) << "rebirth opens at level 30";
-  server.Arrange([](server::Player me) { me.SetLevel(30); });
+  server.Arrange([](server::Player me) {
+    me.SetLevel(30);
+    me.One<character_setting_info>().maze_unit_2 = "0,301,0";
+  });
+  Protocol_character::PetReborn(kFox);
+  EXPECT_NE(AwaitReplies(), 0) << "the fox is in a maze team";
+  server.Arrange([](server::Player me) { me.One<character_setting_info>().maze_unit_2 = "0,0,0"; });
   Protocol_character::PetReborn(kFox);
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(std::tuple(Held(kBiscuit), Held(kFoxShard), Held(kFineWildShard)), std::tuple(3, 10, 5));
