@@ -123,5 +123,19 @@ TEST_F(MazeServer, TheShopsSellForTheirPriceAndTheSweepOpensWhatTheMovesReach) {
   EXPECT_NE(AwaitReplies(), 0) << "nothing is left to sweep";
 }
 
+TEST_F(MazeServer, AFightIsReportedOnlyWhileTheMazeIsOpen) {
+  StandIn(kLair);
+  server_.Arrange([](server::Player me) { me.SetLevel(kMazeLevel - 1); });
+  const int gold = Held(kGold);
+  Protocol_character::MazeRoomEndBattle(kLair, 1);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed));
+  EXPECT_EQ(Held(kGold), gold);
+  server_.Arrange([](server::Player me) { me.SetLevel(kMazeLevel); });
+  Protocol_character::MazeRoomEndBattle(kLair, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(DataStorage::Instance().dict_maze_room_info.Get(kLair)->looted, 1);
+  EXPECT_GT(Held(kGold), gold);
+}
+
 }  // namespace
 }  // namespace tavu

@@ -251,6 +251,7 @@ void MazeRoomOpen(Request& request, int index, int enter) {
 
 void MazeRoomEndBattle(Request& request, int index, int result) {
   const Player me = request.Me();
+  RequireSystemOpen(request, me, kMazeSystem);
   character_maze_info& maze = me.One<character_maze_info>();
   Require(index == maze.current_index, "You are not in that room.");
   maze_room_info& room = RoomOf(me, index);
@@ -272,6 +273,7 @@ bool AllFallen(const std::string& left) {
 
 void RobEndBattle(Request& request, int id, int row, const std::string& attack_left, const std::string& defend_left) {
   const Player me = request.Me();
+  RequireSystemOpen(request, me, kMazeSystem);
   const rob_target_info& target =
       *Require(me.Rows<rob_target_info>().Find(&rob_target_info::id, id), "That raid is over.");
   Require(row >= 1 && row <= kLastRound, "There is no such round.");
