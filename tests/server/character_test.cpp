@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/data_storage.h"
 #include "data/records/records.h"
 #include "protocol/requests.h"
@@ -220,8 +222,10 @@ TEST(Potions, AreDrunkForGoodUpToTheirLimitAndOnlyWhenHeldAndOpen) {
   Protocol_character::UseItem(kVigour, 6, "", 0);
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(me()->potion_effect, "(1,1500)&(4,20)&(6,20)");
-  Protocol_character::UseItem(kVigour, 1, "", 0);
-  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  for (const int count : {1, std::numeric_limits<int>::max()}) {
+    Protocol_character::UseItem(kVigour, count, "", 0);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << count;
+  }
   EXPECT_EQ(Held(kVigour), 2);
 }
 

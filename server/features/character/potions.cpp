@@ -44,7 +44,7 @@ bool DrinkPotion(Request& request, Player me, int id, int num) {
   Require(num > 0, "That is not a number of potions to drink.", ErrorCode::BadRequest);
   character_info& info = me.Info();
   std::map<int, int> uses = UsesOf(info);
-  Require(uses[id] + num <= row->limit_time, "You can't drink that many more of that potion.");
+  Require(num <= row->limit_time - uses[id], "You can't drink that many more of that potion.");
   me.Pay(id, num);
   uses[id] += num;
   std::map<int, float> bonus;
