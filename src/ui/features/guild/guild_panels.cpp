@@ -9,6 +9,7 @@
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/guild/guild_keys.h"
 #include "ui/framework/panel.h"
 
 namespace tavu::UIFeatureCommon {
@@ -55,7 +56,14 @@ void OpenGuildBattle(int temple) {
 
 namespace tavu {
 
-void RegisterGuild(UIHandler&) {
+void RegisterGuild(UIHandler& handlers) {
+  RegisterItemGuildInfo(handlers);
+  RegisterGuildNoMain(handlers);
+  RegisterGuildNoCreate(handlers);
+  RegisterGuildMain(handlers);
+  RegisterGuildMemberMain(handlers);
+  RegisterGuildApplyMember(handlers);
+  RegisterGuildMemberDetail(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

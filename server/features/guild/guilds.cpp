@@ -1,0 +1,489 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/text.h"
+#include "server/core/features.h"
+#include "server/features/common/characters.h"
+#include "server/features/common/systems.h"
+#include "server/features/guild/guild_store.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kGuildSystem = 8;
+constexpr int kDiamond = 2;
+constexpr int kGuildNumberDigits = 6;
+constexpr int kLongestName = 12;
+constexpr int kLongestSearch = 16;
+constexpr int kShownGuilds = 20;
+constexpr ErrorCode kGuildFull = static_cast<ErrorCode>(3053);
+
+/// The guilds that the server's own characters run, so that a new player has somewhere to go.
+struct ComputerGuild {
+  const char* name;
+  const char* leader;
+  const char* notice;
+  int activity;
+  int members;
+};
+constexpr ComputerGuild kComputerGuilds[] = {
+    {"Lanternfolk", "Maelis", "We light the way for new adventurers. All are welcome!", 620, 3},
+    {"Oakshields", "Brannoc", "Steady hands, steady blades. Raids every evening.", 540, 2},
+    {"Ember Court", "Seraphine", "Pray daily, fight together, rise as one.", 480, 4},
+    {"Moonwardens", "Tiberon", "Quiet folk who guard the night roads.", 310, 1},
+    {"Stormcrows", "Kestra", "Loud, proud and always looking for more hands.", 150, 2},
+};
+constexpr const char* kComputerMembers[] = {"Alden", "Brisa", "Corvin", "Dara", "Edric", "Fenna", "Galen", "Hesper"};
+constexpr const char* kApplicants[] = {"Wren",  "Tamsin",  "Orrin",  "Lysa", "Bram",   "Quill",
+                                       "Nessa", "Roderic", "Ysolde", "Piet", "Mirela", "Caspian"};
+constexpr int kComputerCareer = 1;
+
+const guild_setting& Settings(const Request& request) {
+  static const guild_setting defaults;
+  return request.tables.s_guild_setting ? *request.tables.s_guild_setting : defaults;
+}
+
+void RequireNoGuild(Player me) { Require(me.Info().guild_id <= 0, "You are already in a guild."); }
+
+bool AllDigits(std::string_view text) { return !text.empty() && text.find_first_not_of("0123456789") == text.npos; }
+
+/// A member's row as the guild shows it, taken afresh from the character.
+void CopyCharacter(Request& request, guild_member_info& member) {
+  const Player who = request.Character(member.character_id);
+  if (!who.Exists()) return;
+  const character_info& info = who.Info();
+  member.name = info.name;
+  member.avatar = info.avatar;
+  member.is_vip = info.is_vip;
+  member.reborn = info.reborn;
+  member.career = info.career;
+  member.battle_power = info.battle_power;
+  member.raw_level = info.reborn * 1000 + info.level;
+  if (who.Id() == request.CharacterId())
+    member.last_online = request.now.ToString();
+  else if (member.last_online.empty())
+    member.last_online = info.last_online;
+}
+
+guild_member_info& AddMember(Request& request, guild_info& guild, int character_id, int place) {
+  const Ref<guild_member_info> member = MakeRef<guild_member_info>();
+  member->id = request.store.NextId("guild_member");
+  member->guild_id = guild.id;
+  member->character_id = character_id;
+  member->place = place;
+  member->enter_time = request.now.ToString();
+  CopyCharacter(request, *member);
+  Members(request, guild.id).Add(member);
+  character_info& info = request.Character(character_id).Info();
+  info.guild_id = guild.id;
+  info.guild_name = guild.name;
+  guild.member_num = static_cast<int>(Members(request, guild.id).Count());
+  return *member;
+}
+
+/// Whoever joins a guild withdraws every application of theirs.
+void WithdrawApplications(Request& request, int character_id) {
+  Player who = request.Character(character_id);
+  for (const Ref<guild_application_info>& mine : who.Rows<guild_application_info>().ToVector()) {
+    Applications(request, mine->guild_id).RemoveIf([&](const guild_received_application_info& row) {
+      return row.character_id == character_id;
+    });
+  }
+  who.Rows<guild_application_info>().RemoveIf([](const guild_application_info&) { return true; });
+}
+
+void RemoveMember(Request& request, guild_info& guild, int character_id) {
+  Members(request, guild.id).RemoveIf([&](const guild_member_info& row) { return row.character_id == character_id; });
+  character_info& info = request.Character(character_id).Info();
+  info.guild_id = 0;
+  info.guild_name.clear();
+  guild.member_num = static_cast<int>(Members(request, guild.id).Count());
+}
+
+Ref<guild_info> NewGuild(Request& request, int server_id, const std::string& name) {
+  const Ref<guild_info> guild = MakeRef<guild_info>();
+  guild->id = server_id * 100000 + request.store.NextId("guild_" + ToText(server_id));
+  guild->name = name;
+  guild->icon = "";
+  guild->notice = "";
+  guild->notice_extenal = "";
+  guild->level = 1;
+  if (const Ref<guild_level_config> level = request.tables.dict_guild_level_config.Get(1)) {
+    guild->member_max = level->member_max;
+    guild->epic_member_max = level->epic_member_max;
+  }
+  guild->server_id = server_id;
+  guild->activity_update_time = request.now.ToString();
+  Guilds(request).Add(guild);
+  return guild;
+}
+
+/// Makes the computer guilds of a server the first time anyone there looks for one or founds one, so they come first.
+void EnsureComputerGuilds(Request& request, int server_id) {
+  const auto onServer = [&](const guild_info& row) { return row.server_id == server_id; };
+  if (Guilds(request).Find(onServer)) return;
+  int next_member = 0;
+  for (const ComputerGuild& made : kComputerGuilds) {
+    const Ref<guild_info> guild = NewGuild(request, server_id, made.name);
+    guild->notice = made.notice;
+    guild->notice_extenal = made.notice;
+    guild->activity = made.activity;
+    for (int i = 0; i < made.members; ++i) {
+      const std::string stem = i == 0 ? made.leader : kComputerMembers[next_member++ % std::size(kComputerMembers)];
+      const Player who = NewCharacter(request, 0, server_id, FreeName(request, server_id, stem), kComputerCareer);
+      who.SetLevel(20 + 3 * i);
+      who.Info().battle_power = 900 * who.Info().level;
+      who.Info().last_online = request.now.AddDays(-i).ToString();
+      guild_member_info& member = AddMember(request, *guild, who.Id(), i == 0 ? kLeader : kMember);
+      member.activity = made.activity / made.members;
+      if (i == 0) {
+        guild->leader = who.Id();
+        guild->leader_name = who.Info().name;
+      }
+    }
+  }
+}
+
+/// Sends guilds as a list of a search type, most recent list of that type replacing the rows it names.
+void SendList(Request& request, int search_type, const std::vector<Ref<guild_info>>& guilds) {
+  RecordList<guild_result_info> results;
+  RecordList<guild_info> shown;
+  for (const Ref<guild_info>& guild : guilds) {
+    const Ref<guild_result_info> row = MakeRef<guild_result_info>();
+    row->id = search_type * 1000000 + guild->id % 1000000;
+    row->search_type = search_type;
+    row->guild_id = guild->id;
+    results.Add(row);
+    shown.Add(guild);
+  }
+  request.reply.SendOthers(shown);
+  request.reply.SendOthers(results);
+}
+
+std::vector<Ref<guild_info>> GuildsOf(Request& request, int server_id) {
+  return Guilds(request).FindAll([&](const guild_info& row) { return row.server_id == server_id; });
+}
+
+void GuildGetList(Request& request, int search_type) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kGuildSystem);
+  Require(search_type == kRecommendList || search_type == kTopList, "There is no such list.", ErrorCode::BadRequest);
+  const int server_id = me.Info().server_id;
+  EnsureComputerGuilds(request, server_id);
+  std::vector<Ref<guild_info>> guilds = GuildsOf(request, server_id);
+  if (search_type == kRecommendList) {
+    std::erase_if(guilds, [](const Ref<guild_info>& row) { return row->member_num >= row->member_max; });
+  }
+  std::stable_sort(guilds.begin(), guilds.end(),
+                   [](const Ref<guild_info>& a, const Ref<guild_info>& b) { return a->activity > b->activity; });
+  if (static_cast<int>(guilds.size()) > kShownGuilds) guilds.resize(kShownGuilds);
+  SendList(request, search_type, guilds);
+}
+
+/// By the guild's number, or by a part of its name.
+void GuildSearch(Request& request, const std::string& keyword) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kGuildSystem);
+  Require(!keyword.empty(), "Enter a guild's name or number.", ErrorCode::BadRequest);
+  RequireFits(keyword, kLongestSearch, "search");
+  const int server_id = me.Info().server_id;
+  EnsureComputerGuilds(request, server_id);
+  std::vector<Ref<guild_info>> found;
+  if (AllDigits(keyword)) {
+    Require(keyword.size() == kGuildNumberDigits, "A guild's number has six digits.", ErrorCode::BadRequest);
+    if (const Ref<guild_info> guild = Guilds(request).Find(&guild_info::id, ParseInt(keyword))) {
+      found.push_back(guild);
+    }
+  } else {
+    const std::string wanted = ToLower(keyword);
+    for (const Ref<guild_info>& guild : GuildsOf(request, server_id)) {
+      if (ToLower(guild->name).find(wanted) != std::string::npos) found.push_back(guild);
+    }
+  }
+  SendList(request, kSearchList, found);
+}
+
+void GuildCreate(Request& request, const std::string& name, const std::string& icon) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kGuildSystem);
+  RequireNoGuild(me);
+  EnsureComputerGuilds(request, me.Info().server_id);
+  Require(!name.empty(), "Give the guild a name.", ErrorCode::BadRequest);
+  Require(!AllDigits(name), "A guild's name can't be only digits.", ErrorCode::BadRequest);
+  RequireFits(name, kLongestName, "guild name");
+  Require(!Guilds(request).Find([&](const guild_info& row) { return ToLower(row.name) == ToLower(name); }),
+          "Another guild has that name.");
+  RequireFits(icon, 64, "icon");
+  me.Pay(kDiamond, Settings(request).create_guild_money);
+  const Ref<guild_info> guild = NewGuild(request, me.Info().server_id, name);
+  guild->icon = icon;
+  guild->leader = me.Id();
+  guild->leader_name = me.Info().name;
+  WithdrawApplications(request, me.Id());
+  AddMember(request, *guild, me.Id(), kLeader);
+  SendMyGuild(request);
+}
+
+void GuildJoin(Request& request, int guild_id) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kGuildSystem);
+  RequireNoGuild(me);
+  const Ref<guild_info> guild = Require(Guilds(request).Find(&guild_info::id, guild_id), "There is no such guild.");
+  Require(guild->member_num < guild->member_max, "That guild is full.", kGuildFull);
+  Require(!me.Rows<guild_application_info>().Find(&guild_application_info::guild_id, guild_id),
+          "You have applied to that guild already.");
+  RecordList<guild_received_application_info> received = Applications(request, guild_id);
+  Require(static_cast<int>(received.Count()) < Settings(request).max_application,
+          "That guild has too many applications waiting.");
+  guild_application_info& mine = me.Add<guild_application_info>();
+  mine.id = request.store.NextId("guild_application");
+  mine.guild_id = guild_id;
+  mine.request_time = request.now.ToString();
+  mine.guild_name = guild->name;
+  const Ref<guild_received_application_info> theirs = MakeRef<guild_received_application_info>();
+  theirs->id = mine.id;
+  theirs->guild_id = guild_id;
+  theirs->character_id = me.Id();
+  theirs->request_time = mine.request_time;
+  theirs->guild_name = guild->name;
+  received.Add(theirs);
+}
+
+void GuildQuit(Request& request) {
+  const Player me = request.Me();
+  guild_info& guild = RequireMyGuild(request);
+  const guild_member_info& mine = MyMember(request, guild);
+  Require(mine.place != kLeader, "Hand the guild over first: its leader can't leave it.");
+  RemoveMember(request, guild, me.Id());
+  request.reply.SendAll(RecordList<guild_member_info>());
+}
+
+void GuildDismiss(Request& request) {
+  guild_info& guild = RequireMyGuild(request);
+  Require(MyMember(request, guild).place == kLeader, "Only the leader can dismiss the guild.");
+  Require(guild.member_num <= 1, "Only a guild with no other members can be dismissed.");
+  for (const Ref<guild_received_application_info>& row : Applications(request, guild.id).ToVector()) {
+    request.Character(row->character_id).Rows<guild_application_info>().RemoveIf([&](const guild_application_info& a) {
+      return a.guild_id == guild.id;
+    });
+  }
+  Applications(request, guild.id).RemoveIf([](const guild_received_application_info&) { return true; });
+  const int id = guild.id;
+  RemoveMember(request, guild, request.Me().Id());
+  Guilds(request).RemoveIf([&](const guild_info& row) { return row.id == id; });
+  request.reply.SendAll(RecordList<guild_member_info>());
+}
+
+void GuildMemberGetList(Request& request) {
+  guild_info& guild = RequireMyGuild(request);
+  for (const Ref<guild_member_info>& member : Members(request, guild.id)) CopyCharacter(request, *member);
+  SendMyGuild(request);
+}
+
+/// The target of a manager's act: another member of the requester's own guild, never its leader.
+guild_member_info& ManagedMember(Request& request, guild_info& guild, int character_id) {
+  Require(MyMember(request, guild).place >= kCoLeader, "Only the guild's leader and co-leaders may do that.");
+  Require(character_id != request.Me().Id(), "Not on yourself.", ErrorCode::BadRequest);
+  const Ref<guild_member_info> target = Require(
+      Members(request, guild.id).Find(&guild_member_info::character_id, character_id), "They aren't in your guild.");
+  Require(target->place != kLeader, "Nobody can do that to the leader.");
+  return *target;
+}
+
+int CountPlace(Request& request, int guild_id, int place) {
+  return static_cast<int>(Members(request, guild_id).FindAll(&guild_member_info::place, place).size());
+}
+
+void GuildMemberPromote(Request& request, int character_id) {
+  guild_info& guild = RequireMyGuild(request);
+  guild_member_info& target = ManagedMember(request, guild, character_id);
+  Require(target.place != kCoLeader, "A co-leader is as high as a member can be raised.");
+  if (target.place == kMember) {
+    Require(CountPlace(request, guild.id, kElite) < guild.epic_member_max, "The guild has all the elites it may.");
+    target.place = kElite;
+  } else {
+    Require(CountPlace(request, guild.id, kCoLeader) < Settings(request).max_co_leader,
+            "The guild has all the co-leaders it may.");
+    target.place = kCoLeader;
+  }
+  SendMyGuild(request);
+}
+
+void GuildMemberDemotion(Request& request, int character_id) {
+  guild_info& guild = RequireMyGuild(request);
+  guild_member_info& target = ManagedMember(request, guild, character_id);
+  Require(target.place != kMember, "They are a plain member already.");
+  target.place = target.place == kCoLeader ? kElite : kMember;
+  SendMyGuild(request);
+}
+
+void GuildMemberKick(Request& request, int character_id) {
+  guild_info& guild = RequireMyGuild(request);
+  ManagedMember(request, guild, character_id);
+  RemoveMember(request, guild, character_id);
+  SendMyGuild(request);
+}
+
+void HandOver(guild_info& guild, guild_member_info& from, guild_member_info& to) {
+  from.place = kMember;
+  to.place = kLeader;
+  guild.leader = to.character_id;
+  guild.leader_name = to.name;
+}
+
+void GuildChangeLeader(Request& request, int character_id) {
+  guild_info& guild = RequireMyGuild(request);
+  guild_member_info& mine = MyMember(request, guild);
+  Require(mine.place == kLeader, "Only the leader can hand the guild over.");
+  Require(character_id != mine.character_id, "You lead it already.", ErrorCode::BadRequest);
+  const Ref<guild_member_info> target = Require(
+      Members(request, guild.id).Find(&guild_member_info::character_id, character_id), "They aren't in your guild.");
+  HandOver(guild, mine, *target);
+  SendMyGuild(request);
+}
+
+/// A member near the top of the list may take over from a leader who has long been away.
+void GuildCaptureLeader(Request& request) {
+  guild_info& guild = RequireMyGuild(request);
+  guild_member_info& mine = MyMember(request, guild);
+  Require(mine.place != kLeader, "You lead the guild already.");
+  RecordList<guild_member_info> members = Members(request, guild.id);
+  const Ref<guild_member_info> leader =
+      Require(members.Find(&guild_member_info::place, kLeader), "The guild has no leader.");
+  const guild_setting& settings = Settings(request);
+  const std::optional<DateTime> seen = DateTime::TryParse(leader->last_online);
+  Require(seen && (request.now - *seen).TotalDays() > settings.capture_leader_offline_day,
+          "The leader hasn't been away long enough.");
+  int index = 0;
+  while (index < members.Count() && members[index]->character_id != mine.character_id) ++index;
+  Require(index <= settings.capture_leader_top_member + 1, "Only the guild's foremost members may take over.");
+  HandOver(guild, *leader, mine);
+  SendMyGuild(request);
+}
+
+void GuildApplicationGet(Request& request, int, int) {
+  guild_info& guild = RequireMyGuild(request);
+  Require(MyMember(request, guild).place >= kCoLeader, "Only the guild's leader and co-leaders see applications.");
+  RecordList<guild_received_application_info> received = Applications(request, guild.id);
+  for (const Ref<guild_received_application_info>& row : received) {
+    const Player who = request.Character(row->character_id);
+    if (!who.Exists()) continue;
+    const character_info& info = who.Info();
+    row->character_name = info.name;
+    row->avatar = info.avatar;
+    row->is_vip = info.is_vip;
+    row->reborn = info.reborn;
+    row->career = info.career;
+    row->battle_power = info.battle_power;
+    row->raw_level = info.reborn * 1000 + info.level;
+    row->last_online = info.last_online;
+  }
+  request.reply.SendAll(received);
+}
+
+std::vector<Ref<guild_received_application_info>> NamedApplications(Request& request, const guild_info& guild,
+                                                                    const std::string& ids) {
+  std::vector<Ref<guild_received_application_info>> named;
+  for (const std::string& text : Split(ids, ',')) {
+    if (text.empty()) continue;
+    const Ref<guild_received_application_info> row =
+        Require(Applications(request, guild.id).Find(&guild_received_application_info::id, ParseInt(text)),
+                "That application has been withdrawn.");
+    if (std::find(named.begin(), named.end(), row) == named.end()) named.push_back(row);
+  }
+  Require(!named.empty(), "Choose an application first.", ErrorCode::BadRequest);
+  return named;
+}
+
+void GuildApplicationAccept(Request& request, const std::string& ids) {
+  guild_info& guild = RequireMyGuild(request);
+  Require(MyMember(request, guild).place >= kCoLeader, "Only the guild's leader and co-leaders accept members.");
+  for (const Ref<guild_received_application_info>& row : NamedApplications(request, guild, ids)) {
+    Require(guild.member_num < guild.member_max, "The guild is full.", kGuildFull);
+    const int applicant = row->character_id;
+    Require(request.Character(applicant).Info().guild_id <= 0, "They have joined another guild.");
+    WithdrawApplications(request, applicant);
+    AddMember(request, guild, applicant, kMember);
+  }
+  GuildApplicationGet(request, 0, 0);
+  SendMyGuild(request);
+}
+
+void GuildApplicationDecline(Request& request, const std::string& ids) {
+  guild_info& guild = RequireMyGuild(request);
+  Require(MyMember(request, guild).place >= kCoLeader, "Only the guild's leader and co-leaders decline members.");
+  for (const Ref<guild_received_application_info>& row : NamedApplications(request, guild, ids)) {
+    request.Character(row->character_id).Rows<guild_application_info>().RemoveIf([&](const guild_application_info& a) {
+      return a.guild_id == guild.id;
+    });
+    Applications(request, guild.id).RemoveIf([&](const guild_received_application_info& a) { return a.id == row->id; });
+  }
+  GuildApplicationGet(request, 0, 0);
+}
+
+/// Computer characters apply to the player's guild.
+void GMAskGuildApplication(Request& request, int num) {
+  guild_info& guild = RequireMyGuild(request);
+  Require(num > 0 && num <= 20, "Between 1 and 20.", ErrorCode::BadRequest);
+  const int server_id = guild.server_id;
+  for (int i = 0; i < num; ++i) {
+    const std::string stem = kApplicants[(request.store.NextId("guild_applicant") - 1) % std::size(kApplicants)];
+    const Player who = NewCharacter(request, 0, server_id, FreeName(request, server_id, stem), kComputerCareer);
+    who.SetLevel(10 + 3 * (i % 10));
+    who.Info().avatar = request.Me().Info().avatar;
+    who.Info().battle_power = 400 * who.Info().level;
+    who.Info().last_online = request.now.ToString();
+    guild_application_info& theirs = who.Add<guild_application_info>();
+    theirs.id = request.store.NextId("guild_application");
+    theirs.guild_id = guild.id;
+    theirs.request_time = request.now.ToString();
+    theirs.guild_name = guild.name;
+    const Ref<guild_received_application_info> row = MakeRef<guild_received_application_info>();
+    row->id = theirs.id;
+    row->guild_id = guild.id;
+    row->character_id = who.Id();
+    row->request_time = theirs.request_time;
+    row->guild_name = guild.name;
+    Applications(request, guild.id).Add(row);
+  }
+  GuildApplicationGet(request, 0, 0);
+}
+
+/// The guild's leader was last seen longer ago than a capture needs.
+void GMAskGuildLeaderSleep(Request& request) {
+  guild_info& guild = RequireMyGuild(request);
+  const Ref<guild_member_info> leader =
+      Require(Members(request, guild.id).Find(&guild_member_info::place, kLeader), "The guild has no leader.");
+  const DateTime away = request.now.AddDays(-(Settings(request).capture_leader_offline_day + 1));
+  leader->last_online = away.ToString();
+  request.Character(leader->character_id).Info().last_online = leader->last_online;
+  SendMyGuild(request);
+}
+
+}  // namespace
+
+void RegisterGuilds(Features& features) {
+  features.On("GuildGetList", GuildGetList);
+  features.On("GuildSearch", GuildSearch);
+  features.On("GuildCreate", GuildCreate);
+  features.On("GuildJoin", GuildJoin);
+  features.On("GuildQuit", GuildQuit);
+  features.On("GuildDismiss", GuildDismiss);
+  features.On("GuildMemberGetList", GuildMemberGetList);
+  features.On("GuildMemberPromote", GuildMemberPromote);
+  features.On("GuildMemberDemotion", GuildMemberDemotion);
+  features.On("GuildMemberKick", GuildMemberKick);
+  features.On("GuildChangeLeader", GuildChangeLeader);
+  features.On("GuildCaptureLeader", GuildCaptureLeader);
+  features.On("GuildApplicationGet", GuildApplicationGet);
+  features.On("GuildApplicationAccept", GuildApplicationAccept);
+  features.On("GuildApplicationDecline", GuildApplicationDecline);
+  features.On("GMAskGuildApplication", GMAskGuildApplication);
+  features.On("GMAskGuildLeaderSleep", GMAskGuildLeaderSleep);
+  features.on_enter.push_back([](Request& request, Player me) {
+    if (me.Info().guild_id > 0 && Guilds(request).Find(&guild_info::id, me.Info().guild_id)) SendMyGuild(request);
+  });
+}
+
+}  // namespace tavu::server

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+namespace tavu {
+
+class UIHandler;
+
+/// The guild ids of the list shown last, in its order: the ranks that the guild cells show.
+inline constexpr std::string_view kGuildOrderKey = "IDOrder_GuildNo_Main";
+/// Set by the recommend panel before its request, so that the no-guild panel leaves that reply alone.
+inline constexpr std::string_view kRecommendAskingKey = "IsNoGuildGetList";
+/// The member that the member detail shows.
+inline constexpr std::string_view kMemberDetailKey = "MemberDetail_MemberDetailTip";
+
+void RegisterItemGuildInfo(UIHandler& handlers);
+void RegisterGuildNoMain(UIHandler& handlers);
+void RegisterGuildNoCreate(UIHandler& handlers);
+void RegisterGuildMain(UIHandler& handlers);
+void RegisterGuildMemberMain(UIHandler& handlers);
+void RegisterGuildApplyMember(UIHandler& handlers);
+void RegisterGuildMemberDetail(UIHandler& handlers);
+
+/// Rebuilds every open member list from the store.
+void RefreshMemberLists();
+/// Some open member detail is in management mode.
+bool InManagerMode();
+/// Puts every open member detail into management mode, which only managers get.
+void SetManagerMode();
+
+}  // namespace tavu

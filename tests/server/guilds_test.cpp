@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "data/conditions/enum_condition_helper.h"
+#include "data/data_manager.h"
+#include "data/data_storage.h"
+#include "engine/core/text.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+using server::Player;
+
+constexpr int kGuildLevel = 15;
+constexpr int kTop = 2, kSearch = 3;
+constexpr ErrorCode kGuildFull = static_cast<ErrorCode>(3053);
+
+DataStorage& Mine() { return DataStorage::Instance(); }
+ErrorCode Outcome() {
+  const auto code = static_cast<ErrorCode>(AwaitReplies());
+  if (code != ErrorCode{}) std::printf("refused: %s\n", DataManager::getLastError()->desc.c_str());
+  return code;
+}
+int Place(int character_id) {
+  const Ref<guild_member_info> row =
+      Mine().my_guild_member_info_arr.Find(&guild_member_info::character_id, character_id);
+  return row ? row->place : 0;
+}
+int Me() { return Mine().my_character_info->id; }
+
+class Guilds : public testing::Test {
+ protected:
+  void SetUp() override {
+    server_.EnterNewCharacter();
+    server_.Arrange([](Player me) {
+      me.SetLevel(kGuildLevel);
+      me.Give(ENUM_CONDITION_DIAMOND, 1000);
+    });
+  }
+
+  /// Founds a guild with two accepted computer members, whose ids it gives.
+  std::pair<int, int> FoundWithTwo() {
+    Protocol_guild::GuildCreate("Lamplighters", "");
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    Protocol_gm::GMAskGuildApplication(2);
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    const auto& applied = Mine().my_guild_received_application_info_arr;
+    EXPECT_EQ(applied.Count(), 2);
+    const std::pair<int, int> ids{applied[0]->character_id, applied[1]->character_id};
+    Protocol_guild::GuildApplicationAccept(ToText(applied[0]->id) + "," + ToText(applied[1]->id));
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    return ids;
+  }
+
+  LiveServer server_;
+};
+
+TEST_F(Guilds, APlayerFindsTheComputerGuildsAppliesOnceAndFoundsOneForDiamonds) {
+  Protocol_guild::GuildGetList(kTop);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const auto top = Mine().dict_guild_result_info_arr.Get(kTop);
+  ASSERT_GE(top.Count(), 3);
+  const Ref<guild_info> first = Mine().dict_guild_info.Get(top[0]->guild_id);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->id / 100000, 1);  // A guild's number carries its server.
+
+  Protocol_guild::GuildSearch(ToText(first->id));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().dict_guild_result_info_arr.Get(kSearch).Last()->guild_id, first->id);
+  for (const std::string bad : {"12345", ""}) {
+    Protocol_guild::GuildSearch(bad);
+    EXPECT_EQ(Outcome(), ErrorCode::BadRequest) << bad;
+  }
+
+  Protocol_guild::GuildJoin(first->id);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_TRUE(Mine().my_guild_application_info_arr.Find(&guild_application_info::guild_id, first->id));
+  Protocol_guild::GuildJoin(first->id);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Once.
+  Protocol_guild::GuildJoin(999999);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+
+  for (const std::string bad : {"", "123456", "A name far too long"}) {
+    Protocol_guild::GuildCreate(bad, "");
+    EXPECT_NE(Outcome(), ErrorCode{}) << bad;
+  }
+  Protocol_guild::GuildCreate(first->name, "");
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Taken.
+  const int diamonds = Mine().my_character_info->diamond;
+  Protocol_guild::GuildCreate("Lamplighters", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_info->diamond, diamonds - 200);
+  ASSERT_GT(Mine().my_character_info->guild_id, 0);
+  EXPECT_EQ(Mine().my_guild_info->name, "Lamplighters");
+  EXPECT_EQ(Place(Me()), 10);
+  EXPECT_TRUE(Mine().my_guild_application_info_arr.empty());  // Withdrawn on founding.
+  Protocol_guild::GuildCreate("Second Light", "");
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_guild::GuildJoin(first->id);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+}
+
+TEST_F(Guilds, NoGuildBeforeItsLevelNorWithoutTheDiamonds) {
+  server_.Arrange([](Player me) {
+    me.SetLevel(1);
+    me.Info().diamond = 0;
+  });
+  Protocol_guild::GuildGetList(kTop);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  server_.Arrange([](Player me) { me.SetLevel(kGuildLevel); });
+  Protocol_guild::GuildCreate("Lamplighters", "");
+  EXPECT_NE(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_info->guild_id, 0);
+}
+
+TEST_F(Guilds, AcceptingStopsAtTheGuildsCapacityAndChangesNothingThen) {
+  Protocol_guild::GuildCreate("Lamplighters", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int room = Mine().my_guild_info->member_max - 1;
+  Protocol_gm::GMAskGuildApplication(room + 1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  std::string all;
+  for (const Ref<guild_received_application_info>& row : Mine().my_guild_received_application_info_arr) {
+    all += (all.empty() ? "" : ",") + ToText(row->id);
+  }
+  Protocol_guild::GuildApplicationAccept(all);
+  EXPECT_EQ(Outcome(), kGuildFull);
+  EXPECT_EQ(Mine().my_guild_member_info_arr.Count(), 1);
+  const int declined = Mine().my_guild_received_application_info_arr[0]->id;
+  Protocol_guild::GuildApplicationDecline(ToText(declined));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_received_application_info_arr.Count(), room);
+  Protocol_guild::GuildApplicationAccept(ToText(declined));
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Declined is gone.
+}
+
+/// Every right is the server's to check: a plain member is refused each of a manager's and the leader's acts.
+TEST_F(Guilds, RanksAndRightsHoldOnTheServer) {
+  const auto [a, b] = FoundWithTwo();
+  EXPECT_EQ(Mine().my_guild_info->member_num, 3);
+
+  // One step at a time, and never past co-leader.
+  Protocol_guild::GuildMemberPromote(a);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Place(a), 3);
+  Protocol_guild::GuildMemberPromote(a);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Place(a), 5);
+  Protocol_guild::GuildMemberPromote(a);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_guild::GuildMemberDemotion(a);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Place(a), 3);
+  Protocol_guild::GuildMemberKick(Me());
+  EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+
+  // Nothing reaches outside the guild.
+  Protocol_guild::GuildGetList(kTop);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int stranger = Mine().dict_guild_info.Get(Mine().dict_guild_result_info_arr.Get(kTop)[0]->guild_id)->leader;
+  for (const auto& act :
+       {&Protocol_guild::GuildMemberPromote, &Protocol_guild::GuildMemberKick, &Protocol_guild::GuildChangeLeader}) {
+    act(stranger);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  }
+
+  // The leader's chair changes hands; the old leader is then a plain member with none of those rights.
+  Protocol_gm::GMAskGuildApplication(1);
+  EXPECT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildChangeLeader(a);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Place(a), 10);
+  EXPECT_EQ(Place(Me()), 1);
+  const std::function<void()> refused[] = {
+      [b] { Protocol_guild::GuildMemberKick(b); },          [b] { Protocol_guild::GuildMemberPromote(b); },
+      [a] { Protocol_guild::GuildMemberDemotion(a); },      [b] { Protocol_guild::GuildChangeLeader(b); },
+      [] { Protocol_guild::GuildApplicationGet(0, 20); },   [] { Protocol_guild::GuildApplicationAccept("1"); },
+      [] { Protocol_guild::GuildApplicationDecline("1"); }, [] { Protocol_guild::GuildDismiss(); },
+      [] { Protocol_guild::GuildCaptureLeader(); },  // The leader was here a moment ago.
+  };
+  for (const auto& send : refused) {
+    send();
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  }
+  EXPECT_EQ(Mine().my_guild_member_info_arr.Count(), 3);
+
+  // A leader long away loses the chair to a member near the top of the list.
+  Protocol_gm::GMAskGuildLeaderSleep();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildCaptureLeader();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Place(Me()), 10);
+  EXPECT_EQ(Place(a), 1);
+
+  // A leader with members can't leave; alone, the guild is dismissed.
+  Protocol_guild::GuildQuit();
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_guild::GuildDismiss();
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  for (const int member : {a, b}) {
+    Protocol_guild::GuildMemberKick(member);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+  Protocol_guild::GuildDismiss();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_info->guild_id, 0);
+  EXPECT_TRUE(Mine().my_guild_member_info_arr.empty());
+}
+
+TEST_F(Guilds, AMemberLeavesAndMayJoinAgain) {
+  const auto [a, b] = FoundWithTwo();
+  Protocol_guild::GuildChangeLeader(a);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildQuit();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_info->guild_id, 0);
+  Protocol_guild::GuildMemberGetList();
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_guild::GuildQuit();
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  (void)b;
+}
+
+}  // namespace
+}  // namespace tavu
