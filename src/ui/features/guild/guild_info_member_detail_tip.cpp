@@ -218,11 +218,12 @@ void RegisterGuildMemberDetail(UIHandler& handlers) {
       .OnClose(Close_ItemGuildLeaguerDetailShow)
       .On(Create_ItemGuildLeaguerDetailShow, [] { UIHub::LoadUI(UIPanelType::GuildInfo_MemberDetailTip); })
       .On(Group_Menu, &Detail::Group_MenuSelect);
-  for (const auto& event :
-       {Events::ServerFriendApply, Events::ServerGuildMemberPromote, Events::ServerGuildMemberDemotion,
-        Events::ServerGuildMemberKick, Events::ServerGuildChangeLeader, Events::ServerGuildCaptureLeader}) {
-    handlers.Listen(event, RefreshAfterAct);
-  }
+  handlers.Listen(Events::ServerFriendApply, RefreshAfterAct);
+  handlers.Listen(Events::ServerGuildMemberPromote, RefreshAfterAct);
+  handlers.Listen(Events::ServerGuildMemberDemotion, RefreshAfterAct);
+  handlers.Listen(Events::ServerGuildMemberKick, RefreshAfterAct);
+  handlers.Listen(Events::ServerGuildChangeLeader, RefreshAfterAct);
+  handlers.Listen(Events::ServerGuildCaptureLeader, RefreshAfterAct);
 }
 
 }  // namespace tavu
