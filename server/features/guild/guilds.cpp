@@ -93,6 +93,22 @@ void WithdrawApplications(Request& request, int character_id) {
   who.Rows<guild_application_info>().RemoveIf([](const guild_application_info&) { return true; });
 }
 
+/// Files an application both where its applicant sees it and where the guild does.
+void FileApplication(Request& request, const guild_info& guild, Player applicant) {
+  guild_application_info& theirs = applicant.Add<guild_application_info>();
+  theirs.id = request.store.NextId("guild_application");
+  theirs.guild_id = guild.id;
+  theirs.request_time = request.now.ToString();
+  theirs.guild_name = guild.name;
+  const Ref<guild_received_application_info> row = MakeRef<guild_received_application_info>();
+  row->id = theirs.id;
+  row->guild_id = guild.id;
+  row->character_id = applicant.Id();
+  row->request_time = theirs.request_time;
+  row->guild_name = guild.name;
+  Applications(request, guild.id).Add(row);
+}
+
 void RemoveMember(Request& request, guild_info& guild, int character_id) {
   Members(request, guild.id).RemoveIf([&](const guild_member_info& row) { return row.character_id == character_id; });
   character_info& info = request.Character(character_id).Info();
@@ -233,21 +249,9 @@ void GuildJoin(Request& request, int guild_id) {
   Require(guild->member_num < guild->member_max, "That guild is full.", kGuildFull);
   Require(!me.Rows<guild_application_info>().Find(&guild_application_info::guild_id, guild_id),
           "You have applied to that guild already.");
-  RecordList<guild_received_application_info> received = Applications(request, guild_id);
-  Require(static_cast<int>(received.Count()) < Settings(request).max_application,
+  Require(static_cast<int>(Applications(request, guild_id).Count()) < Settings(request).max_application,
           "That guild has too many applications waiting.");
-  guild_application_info& mine = me.Add<guild_application_info>();
-  mine.id = request.store.NextId("guild_application");
-  mine.guild_id = guild_id;
-  mine.request_time = request.now.ToString();
-  mine.guild_name = guild->name;
-  const Ref<guild_received_application_info> theirs = MakeRef<guild_received_application_info>();
-  theirs->id = mine.id;
-  theirs->guild_id = guild_id;
-  theirs->character_id = me.Id();
-  theirs->request_time = mine.request_time;
-  theirs->guild_name = guild->name;
-  received.Add(theirs);
+  FileApplication(request, *guild, me);
 }
 
 void GuildQuit(Request& request) {
@@ -434,18 +438,7 @@ void GMAskGuildApplication(Request& request, int num) {
     who.Info().avatar = request.Me().Info().avatar;
     who.Info().battle_power = 400 * who.Info().level;
     who.Info().last_online = request.now.ToString();
-    guild_application_info& theirs = who.Add<guild_application_info>();
-    theirs.id = request.store.NextId("guild_application");
-    theirs.guild_id = guild.id;
-    theirs.request_time = request.now.ToString();
-    theirs.guild_name = guild.name;
-    const Ref<guild_received_application_info> row = MakeRef<guild_received_application_info>();
-    row->id = theirs.id;
-    row->guild_id = guild.id;
-    row->character_id = who.Id();
-    row->request_time = theirs.request_time;
-    row->guild_name = guild.name;
-    Applications(request, guild.id).Add(row);
+    FileApplication(request, guild, who);
   }
   GuildApplicationGet(request, 0, 0);
 }
