@@ -1,6 +1,7 @@
 option(TAVU_SANITIZE "Build with ASan and UBSan" OFF)
 option(TAVU_OPTIMISE "Optimise everything" OFF)
 option(TAVU_FUZZ "Add coverage for libFuzzer and build the fuzz target" OFF)
+option(TAVU_DEVELOPER_TOOLS "Build the developer console and the GM tools" ON)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -26,6 +27,12 @@ add_compile_options(-Wno-deprecated-declarations)
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL FMT_SHARED)
 add_link_options(-fuse-ld=mold)
+
+if(TAVU_DEVELOPER_TOOLS)
+  add_compile_definitions(TAVU_DEVELOPER_TOOLS=1)
+else()
+  add_compile_definitions(TAVU_DEVELOPER_TOOLS=0)
+endif()
 
 if(TAVU_OPTIMISE)
   add_compile_options(-O2)

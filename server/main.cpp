@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 65535))
       ->capture_default_str();
   command_line.add_option("--data-dir", options.data_dir, "Where the saves are kept")->capture_default_str();
+  command_line.add_flag("--gm", options.gm, "Serve the GM operations, which let any client change its character");
   CLI11_PARSE(command_line, argc, argv);
 
   // Blocked before the server's thread starts, so that only `sigwait` gets them.

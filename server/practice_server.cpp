@@ -88,6 +88,7 @@ class PracticeServer::Service {
         chat_(*listener_) {
     content_.store_key = LoadStoreKey(data_dir_);
     RegisterAllFeatures(features_);
+    features_.gm = options.gm;
     if (options.extend) options.extend(features_);
     listener_->Start({
         .on_start =

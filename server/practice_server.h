@@ -34,6 +34,8 @@ struct ServerOptions {
   std::map<std::string, std::string> tables;
   /// Adds operations and hooks to the game's own.
   std::function<void(Features&)> extend;
+  /// Serves the GM family of operations. Off, each is refused: any client can send them.
+  bool gm = false;
   ServerLimits limits;
 };
 

@@ -9,6 +9,8 @@
 namespace tavu::server {
 namespace {
 
+constexpr std::string_view kGmFamily = "gm";
+
 std::string ArgumentValue(const Operation::Argument& argument, const RequestParameters& fields) {
   const auto field = fields.find(argument.name);
   const bool fits = field != fields.end() &&
@@ -47,6 +49,7 @@ void Features::Add(std::string_view operation, const std::vector<ArgumentType>& 
 
 void Features::Serve(Request& request, std::string_view operation, const RequestParameters& fields) const {
   const Operation& declared = *Require(ProtocolHelper::Find(operation), "Unknown operation.", ErrorCode::BadRequest);
+  Require(gm || declared.family != kGmFamily, "GM operations are off on this server.", ErrorCode::NotAllowed);
   Values arguments;
   for (const Operation::Argument& argument : declared.arguments) arguments.push_back(ArgumentValue(argument, fields));
 

@@ -74,6 +74,8 @@ class Features {
   std::map<int, std::function<void(Request&, Player, const item_config&, int num, std::string_view source)>> givers;
   /// For `StartBattle` and `EndBattle`, by `stage_config::type_enum`.
   std::map<StageKind, BattleRules> battles;
+  /// Whether the operations of the GM family are served; otherwise each is refused, served or not.
+  bool gm = false;
 
   /// Checks a request against the operation table and runs its handler. Throws `Refusal`.
   void Serve(Request& request, std::string_view operation, const RequestParameters& fields) const;

@@ -29,6 +29,9 @@
 namespace tavu {
 namespace {
 
+// Only a development build serves the GM operations to its own client.
+constexpr bool kDeveloperTools = TAVU_DEVELOPER_TOOLS;
+
 constexpr std::string_view kFirstScene = "Launcher";
 
 class SocketMessages final : public ISocketMessages {
@@ -60,8 +63,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
   RegisterLayers();
   if (options_.entry_url.empty()) {
     // Seeded from the client's generator, so that one seed decides a whole run.
-    server_ = std::make_unique<server::PracticeServer>(
-        server::ServerOptions{.data_dir = files::DataFolder() / "server", .seed = Random::Range(0, INT_MAX)});
+    server_ = std::make_unique<server::PracticeServer>(server::ServerOptions{
+        .data_dir = files::DataFolder() / "server", .seed = Random::Range(0, INT_MAX), .gm = kDeveloperTools});
   }
   Deployment::Current().distribution.entryUrlOverride = server_ ? server_->Url() : options_.entry_url;
 }

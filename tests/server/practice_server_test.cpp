@@ -1,5 +1,8 @@
+#include <tuple>
+
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
+#include "data/wire/operation_table.h"
 #include "data/wire/wire_codec.h"
 #include "engine/assets/packages.h"
 #include "engine/core/text.h"
@@ -326,6 +329,50 @@ TEST(PracticeServer, ARequestSentAgainIsAnsweredAsAtFirstAndNotCarriedOutTwice) 
   EXPECT_EQ(ore(), 11);
   const std::string saves = files::Read(server.options.data_dir / "server.db").value();
   EXPECT_THAT(saves, Not(HasSubstr(DataManager::my_access_token())));
+}
+
+TEST(PracticeServer, RefusesEveryGmOperationUnlessItsOptionIsOn) {
+  LiveServer server(BareGame());
+  const int id = server.EnterNewCharacter();
+  const auto state = [&] {
+    std::tuple<int, int, int> level_stage_ore;
+    server->Edit([&](Request& request) {
+      Player me = request.Character(id);
+      level_stage_ore = {me.Info().level, me.Info().stage, me.Amount(kOre)};
+    });
+    return level_stage_ore;
+  };
+  const auto values = [](const Operation& operation) {
+    std::vector<std::string> values;
+    for (const Operation::Argument& argument : operation.arguments) {
+      values.push_back(argument.type == Operation::ArgumentType::Text ? "1"
+                       : argument.name == "id"                        ? ToText(kOre)
+                       : argument.name == "stage"                     ? "101005"
+                       : argument.name == "level"                     ? "3"
+                                                                      : "1");
+    }
+    return values;
+  };
+  const auto before = state();
+
+  server.options.gm = false;
+  server.Restart();
+  int refused = 0;
+  for (const Operation& operation : ProtocolHelper::Operations()) {
+    if (operation.family != "gm") continue;
+    const std::string reply = WireCodec::DeCompress(
+        SendNumbered(server, std::string(operation.name), operation.WithValues(values(operation)), 0));
+    EXPECT_THAT(reply, ::testing::AllOf(HasSubstr("error_code"), HasSubstr("GM operations are off"))) << operation.name;
+    ++refused;
+  }
+  EXPECT_GT(refused, 30);
+  EXPECT_EQ(state(), before);
+
+  server.options.gm = true;
+  server.Restart();
+  Protocol_gm::GMAddItem(kOre, 2);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(std::get<2>(state()), 2);
 }
 
 TEST(PracticeServer, APurchaseSentAgainAfterARestartIsAnsweredAsAtFirstAndPaidOnce) {

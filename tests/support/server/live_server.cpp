@@ -26,6 +26,8 @@ LiveServer::LiveServer(server::ServerOptions server_options) : options(std::move
   RegisterShell();
   options.data_dir = folder_.Path() / "server";
   if (!options.seed) options.seed = 1;
+  // Tests arrange their characters through the GM operations; one that checks their refusal turns them off.
+  options.gm = true;
   Restart();
   options.port = server_->Port();
   Deployment::Current().distribution.entryUrlOverride = server_->Url();
