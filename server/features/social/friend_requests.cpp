@@ -1,12 +1,17 @@
+#include <set>
 #include <string>
+#include <vector>
 
+#include "engine/core/text.h"
 #include "server/core/features.h"
+#include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
 
 constexpr int kApplied = 1, kFriends = 2, kBlocked = 9;
 constexpr int kMostBlocked = 50;
+constexpr int kFriendsSystem = 4;
 
 Ref<friends_info> RowTo(Player owner, int target) {
   return owner.Rows<friends_info>().Find(&friends_info::target_character_id, target);
@@ -15,6 +20,39 @@ Ref<friends_info> RowTo(Player owner, int target) {
 void RequireOtherCharacter(Request& request, int target) {
   Require(target != request.Me().Id(), "That is you.", ErrorCode::BadRequest);
   Require(request.Character(target).Exists(), "There is no such character.", ErrorCode::BadRequest);
+}
+
+bool HasRoomForAFriend(const Request& request, Player player) {
+  const Ref<friend_setting>& setting = request.tables.s_friend_setting;
+  const int most = setting ? setting->friend_max : 0;
+  return static_cast<int>(player.Rows<friends_info>().FindAll(&friends_info::relationship, kFriends).size()) < most;
+}
+
+/// Sends that character's card, which the friend lists are drawn from.
+void SendCard(Request& request, int character_id) {
+  request.reply.SendOthers(request.Character(character_id).Rows<character_info>());
+}
+
+/// The rows by which others ask the player to be friends, oldest character first.
+std::vector<Ref<friends_info>> ApplicationsTo(Request& request, int me) {
+  std::vector<Ref<friends_info>> found;
+  for (const int id : request.CharacterIds()) {
+    if (id == me) continue;
+    if (const Ref<friends_info> row = RowTo(request.Character(id), me); row && row->relationship == kApplied) {
+      found.push_back(row);
+    }
+  }
+  return found;
+}
+
+/// Only the rows addressed to the player: whom else the applicants asked or blocked is theirs.
+void SendApplications(Request& request, const std::vector<Ref<friends_info>>& rows) {
+  RecordList<friends_info> list;
+  for (const Ref<friends_info>& row : rows) {
+    list.Add(row);
+    SendCard(request, row->my_character_id);
+  }
+  request.reply.SendOthers(list);
 }
 
 /// Asks a character to be friends: the request is the applicant's row, which the other side sees.
@@ -26,10 +64,7 @@ void FriendApply(Request& request, int target_id) {
   Require(!mine, "You have asked them already.");
   const Ref<friends_info> theirs = RowTo(request.Character(target_id), me.Id());
   Require(!theirs || theirs->relationship != kBlocked, "They aren't taking friend requests from you.");
-  const Ref<friend_setting>& setting = request.tables.s_friend_setting;
-  const int most = setting ? setting->friend_max : 0;
-  Require(static_cast<int>(me.Rows<friends_info>().FindAll(&friends_info::relationship, kFriends).size()) < most,
-          "Your friend list is full.");
+  Require(HasRoomForAFriend(request, me), "Your friend list is full.");
   friends_info& row = me.Add<friends_info>();
   row.target_character_id = target_id;
   row.relationship = kApplied;
@@ -60,11 +95,96 @@ void BlockCharacter(Request& request, int character_id) {
   row.relationship = kBlocked;
 }
 
+/// The player's rows, also under the owner's key where the block list reads them, and every friend's card.
+void FriendGetMyFriends(Request& request) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kFriendsSystem);
+  request.SendMine<friends_info>();
+  const RecordList<friends_info> mine = me.Rows<friends_info>();
+  request.reply.SendOthers(mine);
+  for (const Ref<friends_info>& row : mine) {
+    if (row->relationship == kFriends) SendCard(request, row->target_character_id);
+  }
+}
+
+void FriendGetApplyList(Request& request) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kFriendsSystem);
+  SendApplications(request, ApplicationsTo(request, me.Id()));
+}
+
+/// Agrees to or refuses one application by its row's id, or all of them with 0. Agreeing to all takes as many as
+/// the player's list holds, skipping applicants whose own list has filled since.
+void FriendAccept(Request& request, int friends_info_id, int agree) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kFriendsSystem);
+  std::vector<Ref<friends_info>> applications = ApplicationsTo(request, me.Id());
+  if (friends_info_id != 0) {
+    std::erase_if(applications, [&](const Ref<friends_info>& row) { return row->id != friends_info_id; });
+    Require(!applications.empty(), "That application is no longer there.");
+  }
+  Require(!applications.empty(), "There are no applications.");
+  const bool one = friends_info_id != 0;
+  if (agree == 0) {
+    for (const Ref<friends_info>& row : applications) {
+      const int applicant = row->my_character_id;
+      request.Character(applicant).Rows<friends_info>().RemoveIf(
+          [&](const friends_info& theirs) { return theirs.target_character_id == me.Id(); });
+    }
+    return;
+  }
+  Require(agree == 1, "There is no such answer.", ErrorCode::BadRequest);
+  std::vector<Ref<friends_info>> accepted;
+  for (const Ref<friends_info>& row : applications) {
+    const Player applicant = request.Character(row->my_character_id);
+    Require(HasRoomForAFriend(request, me), "Your friend list is full.");
+    if (!HasRoomForAFriend(request, applicant)) {
+      Require(!one, "Their friend list is full.");
+      continue;
+    }
+    row->relationship = kFriends;
+    row->like_time = request.now.ToString();
+    friends_info& mine = me.FindOrAdd(&friends_info::target_character_id, applicant.Id());
+    mine.relationship = kFriends;
+    mine.like_time = row->like_time;
+    accepted.push_back(row);
+  }
+  Require(!accepted.empty(), "Their friend lists are full.");
+  SendApplications(request, accepted);
+}
+
+/// Ends friendships with the characters listed by id, separated by ",", on both sides.
+void FriendDelete(Request& request, const std::string& friend_ids) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kFriendsSystem);
+  std::set<int> ids;
+  for (const std::string& piece : Split(friend_ids, ',')) {
+    const std::optional<int> id = TryParseInt(piece);
+    Require(id.has_value(), "That is no list of friends.", ErrorCode::BadRequest);
+    const Ref<friends_info> row = RowTo(me, *id);
+    Require(row && row->relationship == kFriends && *id != me.Id(), "They aren't your friend.");
+    ids.insert(*id);
+  }
+  for (const int id : ids) {
+    const auto friendship = [](int target) {
+      return [target](const friends_info& row) {
+        return row.target_character_id == target && row.relationship == kFriends;
+      };
+    };
+    me.Rows<friends_info>().RemoveIf(friendship(id));
+    request.Character(id).Rows<friends_info>().RemoveIf(friendship(me.Id()));
+  }
+}
+
 }  // namespace
 
 void RegisterFriendRequests(Features& features) {
   features.On("FriendApply", FriendApply);
   features.On("BlockCharacter", BlockCharacter);
+  features.On("FriendGetMyFriends", FriendGetMyFriends);
+  features.On("FriendGetApplyList", FriendGetApplyList);
+  features.On("FriendAccept", FriendAccept);
+  features.On("FriendDelete", FriendDelete);
 }
 
 }  // namespace tavu::server

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/data_manager.h"
+#include "data/data_storage.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+
+constexpr int kRefused = static_cast<int>(ErrorCode::NotAllowed);
+constexpr int kBadRequest = static_cast<int>(ErrorCode::BadRequest);
+constexpr int kFriendsOpen = 8;
+
+void EnterOpen(LiveServer& server, int character) {
+  server.Enter(character);
+  server.Arrange([](server::Player me) { me.SetLevel(kFriendsOpen); });
+}
+
+constexpr int kApplied = 1, kFriends = 2;
+
+/// What the client holds of the applications to the player, as the friend rules read them.
+std::vector<Ref<friends_info>> Applications() {
+  std::vector<Ref<friends_info>> rows;
+  const auto& lists = DataStorage::Instance().dict_friends_info_arr;
+  for (const int owner : lists.Keys()) {
+    for (const Ref<friends_info>& row : lists.Get(owner)) {
+      if (row->target_character_id == DataManager::my_character_id() && row->relationship == kApplied) {
+        rows.push_back(row);
+      }
+    }
+  }
+  return rows;
+}
+
+int ApplicationFrom(int applicant) {
+  for (const Ref<friends_info>& row : Applications()) {
+    if (row->my_character_id == applicant) return row->id;
+  }
+  return 0;
+}
+
+/// The player's friends whose card the client holds.
+std::vector<int> FriendIds() {
+  std::vector<int> ids;
+  for (const Ref<friends_info>& row : DataStorage::Instance().my_friends_info_arr) {
+    if (row->relationship == kFriends && DataStorage::Instance().dict_character_info.Get(row->target_character_id)) {
+      ids.push_back(row->target_character_id);
+    }
+  }
+  std::ranges::sort(ids);
+  return ids;
+}
+
+struct Applied {
+  LiveServer server;
+  int host = server.EnterNewCharacter("Host");
+  int bee = server.CreateCharacter("Bee");
+  int cee = server.CreateCharacter("Cee");
+  int dee = server.CreateCharacter("Dee");
+
+  Applied() {
+    for (const int applicant : {bee, cee, dee}) {
+      server.Enter(applicant);
+      Protocol_utility::FriendApply(host);
+      EXPECT_EQ(AwaitReplies(), 0);
+    }
+  }
+};
+
+TEST(FriendServer, ApplicationsAreAgreedToOnceOrRefusedAndOnlyTheAddresseeAnswersThem) {
+  Applied world;
+  world.server.Enter(world.host);
+  Protocol_utility::FriendGetApplyList();
+  EXPECT_EQ(AwaitReplies(), kRefused) << "friends open at level 8";
+
+  EnterOpen(world.server, world.cee);
+  Protocol_utility::FriendGetApplyList();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_TRUE(Applications().empty()) << "Cee applied, nobody asked Cee";
+
+  EnterOpen(world.server, world.host);
+  Protocol_utility::FriendGetApplyList();
+  ASSERT_EQ(AwaitReplies(), 0);
+  ASSERT_EQ(Applications().size(), 3u);
+  const int fromBee = ApplicationFrom(world.bee);
+  const int fromCee = ApplicationFrom(world.cee);
+  ASSERT_GT(fromBee, 0);
+  EXPECT_NE(DataStorage::Instance().dict_character_info.Get(world.bee), nullptr) << "the applicant's card";
+
+  EnterOpen(world.server, world.cee);
+  Protocol_utility::FriendAccept(fromBee, 1);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "not addressed to Cee";
+
+  EnterOpen(world.server, world.host);
+  Protocol_utility::FriendAccept(fromBee, 2);
+  EXPECT_EQ(AwaitReplies(), kBadRequest);
+  Protocol_utility::FriendAccept(fromBee, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(FriendIds(), std::vector<int>{world.bee});
+  EXPECT_EQ(ApplicationFrom(world.bee), 0) << "agreed to, no longer asking";
+  Protocol_utility::FriendAccept(fromBee, 1);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "agreed to already";
+
+  Protocol_utility::FriendAccept(fromCee, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_utility::FriendAccept(fromCee, 1);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "refused already";
+  Protocol_utility::FriendAccept(0, 0);
+  ASSERT_EQ(AwaitReplies(), 0) << "Dee's";
+  Protocol_utility::FriendAccept(0, 1);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "nothing left to agree to";
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(FriendIds(), std::vector<int>{world.bee});
+
+  EnterOpen(world.server, world.bee);
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(FriendIds(), std::vector<int>{world.host}) << "both sides";
+  EXPECT_FALSE(DataStorage::Instance().dict_friends_info_arr.Get(world.bee).empty()) << "the blocked list reads these";
+}
+
+TEST(FriendServer, AgreeingToAllAndDeletingEndFriendshipsOnBothSidesOnlyForWhatIsAFriend) {
+  Applied world;
+  EnterOpen(world.server, world.host);
+  Protocol_utility::FriendAccept(0, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(FriendIds(), (std::vector<int>{world.bee, world.cee, world.dee}));
+
+  const std::string bee = std::to_string(world.bee), cee = std::to_string(world.cee);
+  constexpr int kNobody = 999999;
+  for (const auto& [ids, code] : std::vector<std::pair<std::string, int>>{
+           {"", kBadRequest}, {"x", kBadRequest}, {bee + ",", kBadRequest}, {bee + "," + std::to_string(kNobody), kRefused},
+           {std::to_string(world.host), kRefused}}) {
+    Protocol_utility::FriendDelete(ids);
+    EXPECT_EQ(AwaitReplies(), code) << '"' << ids << '"';
+  }
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(FriendIds().size(), 3u) << "a refused list deletes nobody";
+
+  Protocol_utility::FriendDelete(cee + "," + bee);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(FriendIds(), std::vector<int>{world.dee});
+  Protocol_utility::FriendDelete(bee);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "no longer a friend";
+
+  EnterOpen(world.server, world.bee);
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_TRUE(FriendIds().empty()) << "gone on Bee's side too";
+}
+
+}  // namespace
+}  // namespace tavu
