@@ -49,6 +49,19 @@ SEEK_SKILLS = [
     Trait(753, "Forager", "🧺", 3, "Brings back 10% more food."), Trait(754, "Pathfinder", "🧭", 4, "Ends a hunt 10% sooner."),
     Trait(755, "Treasure Sense", "💎", 5, "Raises a hunt's chance of treasure by 10%."),
 ]
+# Treasure hunts: a stage's id, name, rarity, map kind, monsters with the attribute types that each calls for, and
+# the rarity, big star or level that its pets need. Stage 1 is the tutorial's first hunt.
+Hunt = namedtuple("Hunt", "id name rare map monsters needs")
+HUNTS = [
+    Hunt(1, "Mossy Hollow", 1, 1, [(101, (1,))], ""),
+    Hunt(2, "Boar Meadow", 2, 2, [(103, (1, 2))], ""),
+    Hunt(3, "Goblin Camp", 2, 3, [(104, (2,)), (105, (3,))], ""),
+    Hunt(4, "Bone Crypt", 3, 4, [(106, (1, 3)), (109, (2,))], "(3,5)"),
+    Hunt(5, "Wolf Pass", 4, 5, [(107, (1, 2)), (107, (2,)), (103, (3,))], "(1,3)"),
+    Hunt(6, "Golem Quarry", 5, 6, [(108, (1, 1, 3)), (102, (2, 3))], "(3,20)"),
+    Hunt(7, "Ember Rift", 6, 7, [(110, (1, 2, 3)), (111, (2, 3)), (105, (1,))], "(2,2)"),
+]
+HUNT_MONSTER_BASE = 880000
 RARITIES = {2: ("Fine", "🟩"), 3: ("Rare", "🟦"), 4: ("Epic", "🟪"), 5: ("Legendary", "🟧")}
 FOODS = [(600001, "Biscuit", "🍪", 2, 50), (600002, "Honeycomb", "🍯", 3, 250), (600003, "Feast", "🍗", 4, 1200)]
 
@@ -115,6 +128,35 @@ def trait_row(trait, kind):
             "rare": trait.rare, "value": trait.rare, "weight_free": 10 - trait.rare, "weight_buy": 8 - trait.rare}
 
 
+def hunt_monster_id(hunt, position):
+    return HUNT_MONSTER_BASE + 10 * hunt.id + position
+
+
+def hunt_rows(hunt):
+    creatures = {monster.id: monster for monster in roster.MONSTERS}
+    ids = [hunt_monster_id(hunt, n) for n in range(len(hunt.monsters))]
+    stage = {"id": hunt.id, "name": hunt.name, "descripition": f"Pets seek treasure in the {hunt.name}.",
+             "rare": hunt.rare, "monster_id": "(" + ",".join(map(str, ids)) + ")", "stage_map": hunt.map,
+             "weight": 0 if hunt.id == 1 else 10 - hunt.rare, "treasure_rate": 10 * (hunt.rare + 1),
+             "base_success_rate": 4 * (hunt.rare + 1), "rare_condition": hunt.needs, "icon": f"Icon_Hunt_{hunt.id}"}
+    monsters = []
+    for id, (kind, calls) in zip(ids, hunt.monsters):
+        creature = creatures[kind]
+        monsters.append({"id": id, "name": creature.name, "desc": creature.desc, "icon": roster.icon(creature),
+                         "icon_small": roster.icon(creature), "model": f"Actor_{creature.model}", "template": kind,
+                         "race": creature.race, "pet_adventure_attrib": "(" + ",".join(map(str, calls)) + ")"})
+    return stage, monsters
+
+
+def hunt_loot():
+    """What a hunt brings back by the stage's rarity; the extra loot is for a chance above 100 %."""
+    gold = {2: 600, 3: 1200, 4: 2400, 5: 4000, 6: 6000}
+    return [{"id": 1, "level_min": 1, "level_max": 9999,
+             **{f"loot_rare_{rare}": f"(1,{amount}),({391000 + min(rare, 5)},{1 + rare // 3})"
+                for rare, amount in gold.items()},
+             "loot_additional": "(2,20)", "time_rate": "(1,2,4)"}]
+
+
 def items():
     for pet in roster.PETS:
         yield gear.item(500000 + pet.id, f"{pet.name} Shard", roster.icon(pet), PET_PIECE, KINDS[pet.id][0],
@@ -155,9 +197,12 @@ def generate():
         "pet_adventure_attrib_config": (trait_row(trait, 1 + index % 3) for index, trait in enumerate(SEEK_ATTRIBUTES)),
         "pet_adventure_skill_config": (trait_row(trait, 1) for trait in SEEK_SKILLS),
         "item_config": items(),
+        "pet_adventure_stage_config": (hunt_rows(hunt)[0] for hunt in HUNTS),
+        "pet_adventure_loot_config": hunt_loot(),
     }
     for name, rows in tables.items():
         yield f"tables/{name}/pets.json", list(rows)
+    yield "tables/monster_config/hunts.json", [row for hunt in HUNTS for row in hunt_rows(hunt)[1]]
     yield from buff_files("pets", [
         buff(gift.id, gift.name, gift.glyph, 0, f"Raises {gift.what}.", gift.behaviours, kind="Hidden", source=source)
         for gifts, source in ((SPECIALS, "PetBuff"), (PASSIVES, "PetPassiveBuff")) for gift in gifts])

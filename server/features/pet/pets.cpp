@@ -69,30 +69,32 @@ void PetAddStar(Request& request, int pet_proto_id, int /*is_guide*/) {
 }
 
 /// Food for experience, levels rising with it; until a rebirth a pet grows no further than the character.
+int NeedOf(const Request& request, int level) {
+  const Ref<pet_exp_config> row = request.tables.dict_pet_exp_config.Get(level);
+  return row ? row->exp : 0;
+}
+
+int TopLevel(const Request& request) {
+  int max = 0;
+  for (const Ref<pet_exp_config>& row : request.tables.dict_pet_exp_config) max = std::max(max, row->id);
+  return max;
+}
+
+int LevelCap(const Request& request, Player player) {
+  const int max = TopLevel(request);
+  return player.Info().reborn == 0 ? std::min(player.Info().level, max) : max;
+}
+
 void PetFeed(Request& request, int pet_proto_id, int pet_food_id, int num, int /*is_guide*/) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, kPetSystem);
   pet_info& pet = OwnPet(me, pet_proto_id);
   const Ref<pet_food_config> food = Require(request.tables.dict_pet_food_config.Get(pet_food_id), "That is no food.");
   Require(num >= 1, "Feed it something.");
-  const auto need = [&](int level) {
-    const Ref<pet_exp_config> row = request.tables.dict_pet_exp_config.Get(level);
-    return row ? row->exp : 0;
-  };
-  int max = 0;
-  for (const Ref<pet_exp_config>& row : request.tables.dict_pet_exp_config) max = std::max(max, row->id);
-  const int cap = me.Info().reborn == 0 ? std::min(me.Info().level, max) : max;
-  Require(pet.level < cap || (pet.level < max && me.Info().reborn == 0 && pet.exp < need(pet.level)),
-          "Your pet can grow no further yet.");
+  Require(CanGrow(request, me, pet), "Your pet can grow no further yet.");
   me.Pay(food->id, num);
   Spent(pet.food_arr, food->id, num);
-  pet.exp += food->exp * num;
-  while (pet.level < cap && need(pet.level) > 0 && pet.exp >= need(pet.level)) {
-    pet.exp -= need(pet.level);
-    ++pet.level;
-  }
-  // At the character's level the bar fills and waits; what is beyond it is lost.
-  if (pet.level >= cap && need(pet.level) > 0) pet.exp = std::min(pet.exp, need(pet.level));
+  Grow(request, me, pet, food->exp * num);
 }
 
 /// The pets as the server has them.
@@ -123,6 +125,23 @@ pet_info& OwnPet(Player player, int pet_id) {
   const Ref<pet_info> pet =
       player.Rows<pet_info>().Find([&](const pet_info& row) { return row.pet_id == pet_id && row.friend_id == 0; });
   return *Require(pet, "You have no such pet.");
+}
+
+bool CanGrow(const Request& request, Player player, const pet_info& pet) {
+  const int cap = LevelCap(request, player);
+  return pet.level < cap ||
+         (pet.level < TopLevel(request) && player.Info().reborn == 0 && pet.exp < NeedOf(request, pet.level));
+}
+
+void Grow(const Request& request, Player player, pet_info& pet, int exp) {
+  const int cap = LevelCap(request, player);
+  pet.exp += exp;
+  while (pet.level < cap && NeedOf(request, pet.level) > 0 && pet.exp >= NeedOf(request, pet.level)) {
+    pet.exp -= NeedOf(request, pet.level);
+    ++pet.level;
+  }
+  // At the character's level the bar fills and waits; what is beyond it is lost.
+  if (pet.level >= cap && NeedOf(request, pet.level) > 0) pet.exp = std::min(pet.exp, NeedOf(request, pet.level));
 }
 
 void Spent(std::string& list, int id, int num) {

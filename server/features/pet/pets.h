@@ -10,6 +10,10 @@ namespace tavu::server {
 pet_info& AddPet(Request& request, Player player, int pet_id);
 /// The player's own pet of that kind, not one lent by a friend; refuses without one.
 pet_info& OwnPet(Player player, int pet_id);
+/// Below the level that the character's level or rebirth allows, or short of filling its bar there.
+bool CanGrow(const Request& request, Player player, const pet_info& pet);
+/// Adds experience and the levels it makes, up to that cap.
+void Grow(const Request& request, Player player, pet_info& pet, int exp);
 /// Adds to what a rebirth gives back: an id-and-number list of the food and pieces spent on the pet.
 void Spent(std::string& list, int id, int num);
 /// Fills what a star step opens: the kind's potential in a potential slot, a drawn trait in a treasure-hunt slot.

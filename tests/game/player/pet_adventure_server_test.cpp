@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "data/data_storage.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kFox = 301, kDiamond = 2, kTutorialLoot = 391003;
+
+Ref<pet_info> Fox() { return DataStorage::Instance().my_pet_info_arr.Find(&pet_info::pet_id, kFox); }
+RecordList<pet_adventure_info>& Missions() { return DataStorage::Instance().my_pet_adventure_info_arr; }
+Ref<pet_adventure_info> Mission(int id) { return Missions().Find(&pet_adventure_info::id, id); }
+
+int Held(int itemId) {
+  const Ref<item_info> item = DataStorage::Instance().my_item_info_arr.Find(&item_info::item_id, itemId);
+  return item ? item->amount : 0;
+}
+
+/// The hunts open at any level; every other system is closed.
+server::ServerOptions HuntsOpen() { return {.tables = {{"system_unlock_config", R"([{"id": 24, "condition": ""}])"}}}; }
+
+void AddMission(LiveServer& server, int id, int stage, int started = 0) {
+  server.Arrange([=](server::Player me) {
+    pet_adventure_info& mission = me.Add<pet_adventure_info>();
+    mission.id = id;
+    mission.character_id = me.Id();
+    mission.adventure_stage = stage;
+    mission.duration = 60;
+    mission.started = started;
+    mission.start_time = started ? "2020-01-01 00:00:00" : "";
+  });
+}
+
+TEST(PetAdventureServer, ClosedHuntsRefuseAndANewPlayerHasTheTutorialsMission) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) { me.SetLevel(60); });
+  Protocol_character::PetAdventureRefresh(0);
+  EXPECT_NE(AwaitReplies(), 0) << "hunts aren't open in this game yet";
+  Protocol_character::PetAdventureStart(1, kFox, 0, 0, 0, 0);
+  EXPECT_NE(AwaitReplies(), 0);
+  ASSERT_EQ(Missions().Count(), 1);
+  EXPECT_EQ(Missions()[0]->adventure_stage, 1);
+  EXPECT_EQ(Missions()[0]->started, 0);
+}
+
+TEST(PetAdventureServer, ATeamStartsAtTheFixedRateIsCollectedAndTheListRefills) {
+  LiveServer server(HuntsOpen());
+  server.EnterNewCharacter();
+  Protocol_character::PetAdventureRefresh(0);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Missions().Count(), 1) << "only the tutorial's mission until it has started";
+
+  for (const auto& [first, why] : {std::pair{0, "no pet"}, {999, "no such pet"}, {kFox, "the bought rate unpaid"}}) {
+    Protocol_character::PetAdventureStart(1, first, 0, 0, 0, 1);
+    EXPECT_NE(AwaitReplies(), 0) << why;
+  }
+  EXPECT_EQ(Mission(1)->started, 0) << "a refused start changes nothing";
+  EXPECT_EQ(Fox()->adventure, 0);
+
+  server.Arrange([](server::Player me) { me.Give(kDiamond, 130); });
+  Protocol_character::PetAdventureStart(1, kFox, 0, 0, 0, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mission(1)->started, 1);
+  EXPECT_EQ(Mission(1)->success_rate, 200) << "the bought rate fills both chances";
+  EXPECT_EQ(Mission(1)->final_duration, 6);
+  EXPECT_EQ(Fox()->adventure, 1);
+  Protocol_character::PetAdventureStart(1, kFox, 0, 0, 0, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "already started";
+
+  Protocol_character::PetAdventureCommit(1, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "not over yet";
+  const int exp = Fox()->exp, level = Fox()->level;
+  Protocol_character::PetAdventureCommit(1, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(DataStorage::Instance().my_character_info->diamond, 0) << "one started hour at 30";
+  EXPECT_FALSE(Mission(1));
+  EXPECT_EQ(Fox()->adventure, 0);
+  EXPECT_GT(std::pair(Fox()->level, Fox()->exp), std::pair(level, exp));
+  EXPECT_EQ(Held(kTutorialLoot), 3);
+
+  Protocol_character::PetAdventureRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Missions().Count(), 11);
+  for (const Ref<pet_adventure_info>& mission : Missions()) {
+    EXPECT_EQ(mission->started, 0);
+    EXPECT_NE(mission->adventure_stage, 1) << "the tutorial's stage isn't drawn";
+    EXPECT_GT(mission->duration, 0);
+    EXPECT_FALSE(mission->loot.empty());
+  }
+  Protocol_character::PetAdventureRefresh(1);
+  EXPECT_NE(AwaitReplies(), 0) << "20 diamonds";
+  server.Arrange([](server::Player me) { me.Give(kDiamond, 20); });
+  Protocol_character::PetAdventureRefresh(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Missions().Count(), 12);
+  EXPECT_EQ(Missions().Last()->is_diamond_refresh, 1);
+}
+
+TEST(PetAdventureServer, TeamsTooSmallOrTooManyMissionsAreRefusedAndTheGmFinishesMissions) {
+  LiveServer server(HuntsOpen());
+  server.EnterNewCharacter();
+  AddMission(server, 50, 3);
+  Protocol_character::PetAdventureStart(50, kFox, 0, 0, 0, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "two monsters, one pet";
+  Protocol_character::PetAdventureStart(50, kFox, kFox, 0, 0, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "one pet in two places";
+
+  AddMission(server, 51, 2);
+  for (int id = 60; id < 68; ++id) AddMission(server, id, 2, 1);
+  Protocol_character::PetAdventureStart(51, kFox, 0, 0, 0, 0);
+  EXPECT_NE(AwaitReplies(), 0) << "eight are under way";
+  server.Arrange([](server::Player me) {
+    me.Rows<pet_adventure_info>().RemoveIf([](const pet_adventure_info& mission) { return mission.id >= 60; });
+  });
+  Protocol_character::PetAdventureStart(51, kFox, 0, 0, 0, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_gm::GMFinishAdventure(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_FALSE(Mission(51)) << "collected";
+  EXPECT_EQ(Fox()->adventure, 0);
+}
+
+}  // namespace
+}  // namespace tavu
