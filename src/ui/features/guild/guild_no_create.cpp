@@ -163,6 +163,10 @@ void RegisterGuildNoCreate(UIHandler& handlers) {
       .OnClose(Close_GuildNo_Recommend)
       .On(Evt_Refresh, &UIBinderGuildNo_Recommend::Refresh)
       .OnSuccess(Events::ServerGuildGetList, &UIBinderGuildNo_Recommend::UpdateGuildList);
+  // A refused list leaves no mark behind to swallow the no-guild panel's next one.
+  handlers.Listen(Events::ServerGuildGetList, [](int code) {
+    if (code != 0) TD::val.Remove(kRecommendAskingKey);
+  });
 }
 
 }  // namespace tavu
