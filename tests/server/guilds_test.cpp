@@ -177,10 +177,16 @@ TEST_F(Guilds, RanksAndRightsHoldOnTheServer) {
   EXPECT_EQ(Place(a), 10);
   EXPECT_EQ(Place(Me()), 1);
   const std::function<void()> refused[] = {
-      [b] { Protocol_guild::GuildMemberKick(b); },          [b] { Protocol_guild::GuildMemberPromote(b); },
-      [a] { Protocol_guild::GuildMemberDemotion(a); },      [b] { Protocol_guild::GuildChangeLeader(b); },
-      [] { Protocol_guild::GuildApplicationGet(0, 20); },   [] { Protocol_guild::GuildApplicationAccept("1"); },
-      [] { Protocol_guild::GuildApplicationDecline("1"); }, [] { Protocol_guild::GuildDismiss(); },
+      [b] { Protocol_guild::GuildMemberKick(b); },
+      [b] { Protocol_guild::GuildMemberPromote(b); },
+      [a] { Protocol_guild::GuildMemberDemotion(a); },
+      [b] { Protocol_guild::GuildChangeLeader(b); },
+      [] { Protocol_guild::GuildApplicationGet(0, 20); },
+      [] { Protocol_guild::GuildApplicationAccept("1"); },
+      [] { Protocol_guild::GuildApplicationDecline("1"); },
+      [] { Protocol_guild::GuildDismiss(); },
+      [] { Protocol_guild::GuildChangeNotice("Ours now", 0); },
+      [] { Protocol_guild::GuildChangeIcon("Guild_Emblem_2"); },
       [] { Protocol_guild::GuildCaptureLeader(); },  // The leader was here a moment ago.
   };
   for (const auto& send : refused) {
@@ -210,6 +216,30 @@ TEST_F(Guilds, RanksAndRightsHoldOnTheServer) {
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(Mine().my_character_info->guild_id, 0);
   EXPECT_TRUE(Mine().my_guild_member_info_arr.empty());
+}
+
+TEST_F(Guilds, TheLeaderWritesTheNoticesAndPicksAnEmblemOfTheGuildsOwn) {
+  Protocol_guild::GuildCreate("Lamplighters", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_info->icon, "Guild_Emblem_1");
+  Protocol_guild::GuildChangeNotice(std::string(80, 'a'), 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildChangeNotice("Come raid with us", 1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_info->notice, std::string(80, 'a'));
+  EXPECT_EQ(Mine().my_guild_info->notice_extenal, "Come raid with us");
+  const std::pair<std::string, int> refused[] = {{std::string(81, 'a'), 0}, {std::string(41, 'a'), 1}, {"Hi", 2}};
+  for (const auto& [text, type] : refused) {
+    Protocol_guild::GuildChangeNotice(text, type);
+    EXPECT_EQ(Outcome(), ErrorCode::BadRequest) << type;
+  }
+  for (const std::string icon : {"Icon_Item_1", "../../secrets", ""}) {
+    Protocol_guild::GuildChangeIcon(icon);
+    EXPECT_EQ(Outcome(), ErrorCode::BadRequest) << icon;
+  }
+  Protocol_guild::GuildChangeIcon("Guild_Emblem_3");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_info->icon, "Guild_Emblem_3");
 }
 
 TEST_F(Guilds, AMemberLeavesAndMayJoinAgain) {

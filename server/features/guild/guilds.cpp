@@ -18,6 +18,10 @@ constexpr int kLongestName = 12;
 constexpr int kLongestSearch = 16;
 constexpr int kShownGuilds = 20;
 constexpr ErrorCode kGuildFull = static_cast<ErrorCode>(3053);
+constexpr int kEmblemPart = 201;
+constexpr const char* kFirstEmblem = "Guild_Emblem_1";
+constexpr int kLongestNotice = 80, kLongestRecruiting = 40;
+enum NoticeType { kNotice = 0, kRecruiting = 1 };
 
 /// The guilds that the server's own characters run, so that a new player has somewhere to go.
 struct ComputerGuild {
@@ -44,7 +48,27 @@ const guild_setting& Settings(const Request& request) {
   return request.tables.s_guild_setting ? *request.tables.s_guild_setting : defaults;
 }
 
+/// An emblem is the icon of a costume row of the guild's part that is also an item.
+bool IsEmblem(const Request& request, std::string_view icon) {
+  return static_cast<bool>(request.tables.dict_dress_config.Find([&](const dress_config& row) {
+    return row.dress_part == kEmblemPart && row.effect == icon && request.tables.dict_item_config.Get(row.id);
+  }));
+}
+
 void RequireNoGuild(Player me) { Require(me.Info().guild_id <= 0, "You are already in a guild."); }
+
+/// What the client refuses in a name, refused again here.
+bool HasForbiddenCharacter(std::string_view text) {
+  return DecodeUtf8(text).find_first_of(U"\\/*,?:\"'<>| \u201C\u201D\u2018\u2019\uFF1F") != std::u32string::npos;
+}
+
+void RequireNoForbiddenWord(const Request& request, std::string_view text) {
+  const std::string lower = ToLower(text);
+  for (const Ref<forbidenword_config>& row : request.tables.dict_forbidenword_config) {
+    Require(row->word.empty() || lower.find(row->word) == std::string::npos, "That holds a word that isn't allowed.",
+            ErrorCode::BadRequest);
+  }
+}
 
 bool AllDigits(std::string_view text) { return !text.empty() && text.find_first_not_of("0123456789") == text.npos; }
 
@@ -121,7 +145,7 @@ Ref<guild_info> NewGuild(Request& request, int server_id, const std::string& nam
   const Ref<guild_info> guild = MakeRef<guild_info>();
   guild->id = server_id * 100000 + request.store.NextId("guild_" + ToText(server_id));
   guild->name = name;
-  guild->icon = "";
+  guild->icon = kFirstEmblem;
   guild->notice = "";
   guild->notice_extenal = "";
   guild->level = 1;
@@ -142,6 +166,7 @@ void EnsureComputerGuilds(Request& request, int server_id) {
   int next_member = 0;
   for (const ComputerGuild& made : kComputerGuilds) {
     const Ref<guild_info> guild = NewGuild(request, server_id, made.name);
+    guild->icon = "Guild_Emblem_" + ToText(static_cast<int>(&made - kComputerGuilds) + 1);
     guild->notice = made.notice;
     guild->notice_extenal = made.notice;
     guild->activity = made.activity;
@@ -228,12 +253,14 @@ void GuildCreate(Request& request, const std::string& name, const std::string& i
   Require(!name.empty(), "Give the guild a name.", ErrorCode::BadRequest);
   Require(!AllDigits(name), "A guild's name can't be only digits.", ErrorCode::BadRequest);
   RequireFits(name, kLongestName, "guild name");
+  Require(!HasForbiddenCharacter(name), "A guild's name can't hold that character.", ErrorCode::BadRequest);
+  RequireNoForbiddenWord(request, name);
   Require(!Guilds(request).Find([&](const guild_info& row) { return ToLower(row.name) == ToLower(name); }),
           "Another guild has that name.");
-  RequireFits(icon, 64, "icon");
+  Require(icon.empty() || IsEmblem(request, icon), "There is no such emblem.", ErrorCode::BadRequest);
   me.Pay(kDiamond, Settings(request).create_guild_money);
   const Ref<guild_info> guild = NewGuild(request, me.Info().server_id, name);
-  guild->icon = icon;
+  guild->icon = icon.empty() ? kFirstEmblem : icon;
   guild->leader = me.Id();
   guild->leader_name = me.Info().name;
   WithdrawApplications(request, me.Id());
@@ -426,6 +453,29 @@ void GuildApplicationDecline(Request& request, const std::string& ids) {
   GuildApplicationGet(request, 0, 0);
 }
 
+void RequireLeader(Request& request, guild_info& guild) {
+  Require(MyMember(request, guild).place == kLeader, "Only the guild's leader may change that.");
+}
+
+/// The notice for the members, or the recruiting text for those looking for a guild.
+void GuildChangeNotice(Request& request, const std::string& notice, int type) {
+  guild_info& guild = RequireMyGuild(request);
+  RequireLeader(request, guild);
+  Require(type == kNotice || type == kRecruiting, "There is no such text.", ErrorCode::BadRequest);
+  RequireFits(notice, type == kNotice ? kLongestNotice : kLongestRecruiting, "text");
+  RequireNoForbiddenWord(request, notice);
+  (type == kNotice ? guild.notice : guild.notice_extenal) = notice;
+  SendMyGuild(request);
+}
+
+void GuildChangeIcon(Request& request, const std::string& icon) {
+  guild_info& guild = RequireMyGuild(request);
+  RequireLeader(request, guild);
+  Require(IsEmblem(request, icon), "There is no such emblem.", ErrorCode::BadRequest);
+  guild.icon = icon;
+  SendMyGuild(request);
+}
+
 /// Computer characters apply to the player's guild.
 void GMAskGuildApplication(Request& request, int num) {
   guild_info& guild = RequireMyGuild(request);
@@ -472,6 +522,8 @@ void RegisterGuilds(Features& features) {
   features.On("GuildApplicationGet", GuildApplicationGet);
   features.On("GuildApplicationAccept", GuildApplicationAccept);
   features.On("GuildApplicationDecline", GuildApplicationDecline);
+  features.On("GuildChangeNotice", GuildChangeNotice);
+  features.On("GuildChangeIcon", GuildChangeIcon);
   features.On("GMAskGuildApplication", GMAskGuildApplication);
   features.On("GMAskGuildLeaderSleep", GMAskGuildLeaderSleep);
   features.on_enter.push_back([](Request& request, Player me) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tavu {
@@ -20,6 +21,10 @@ void RegisterGuildMain(UIHandler& handlers);
 void RegisterGuildMemberMain(UIHandler& handlers);
 void RegisterGuildApplyMember(UIHandler& handlers);
 void RegisterGuildMemberDetail(UIHandler& handlers);
+void RegisterGuildLeaderEdit(UIHandler& handlers);
+
+/// Shows a guild's new emblem on every open cell of that guild.
+void SetGuildCellIcons(int guild_id, const std::string& icon);
 
 /// Rebuilds every open member list from the store.
 void RefreshMemberLists();

@@ -64,6 +64,7 @@ void RegisterGuild(UIHandler& handlers) {
   RegisterGuildMemberMain(handlers);
   RegisterGuildApplyMember(handlers);
   RegisterGuildMemberDetail(handlers);
+  RegisterGuildLeaderEdit(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

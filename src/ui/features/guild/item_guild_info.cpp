@@ -11,7 +11,6 @@
 #include "game/rules/guild/guild_rules.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
-#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/guild/guild_keys.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
@@ -179,11 +178,17 @@ class UIBinderItemGuildInfo final : public UIBinder {
 
 }  // namespace
 
+void SetGuildCellIcons(int guild_id, const std::string& icon) {
+  for (const auto& cell : UIHub::GetBinders<UIBinderItemGuildInfo>(UIPanelType::ItemGuildInfo)) {
+    if (cell && cell->GetGuildID() == guild_id) cell->SetIcon(icon);
+  }
+}
+
 void RegisterItemGuildInfo(UIHandler& handlers) {
   handlers.Panel<UIBinderItemGuildInfo>(UIPanelType::ItemGuildInfo)
       .On(Btn_apply, &UIBinderItemGuildInfo::Apply)
-      .On(Evt_SignSet, [] { UIFeatureCommon::OpenFeature(UIPanelType::GuildLeader_EditIcon); })
-      .On(Evt_NoticeSet, [] { UIFeatureCommon::OpenFeature(UIPanelType::GuildLeader_EditNotice); })
+      .On(Evt_SignSet, [] { UIHub::LoadUI(UIPanelType::GuildLeader_EditIcon); })
+      .On(Evt_NoticeSet, [] { UIHub::LoadUI(UIPanelType::GuildLeader_EditNotice); })
       .OnSuccess(Events::ServerGuildJoin, &UIBinderItemGuildInfo::InitBtn_Apply)
       .Listen(Events::StorageMyGuildInfo, &UIBinderItemGuildInfo::RefreshGuildInfo);
 }
