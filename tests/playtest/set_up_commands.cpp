@@ -9,6 +9,7 @@
 #include "tests/playtest/fixture_panels.h"
 #include "tests/playtest/screen_reader.h"
 #include "tests/playtest/widget_gallery.h"
+#include "tools/console/command_registry.h"
 #include "ui/framework/panel.h"
 
 namespace tavu::playtest {
@@ -84,6 +85,9 @@ void AddSetUpCommands(CommandTable& commands) {
   commands.Add("gm TEXT", [](Driver& driver, const Step& step) {
     const std::string request = step.Rest(0);
     Send(driver, request.starts_with("GM") ? request : "GM" + request);
+  });
+  commands.Add("console TEXT", [](Driver&, const Step& step) {
+    if (!ConsoleCommands().Run(step.Rest(0))) throw std::runtime_error("no console command begins it");
   });
 }
 

@@ -1,0 +1,19 @@
+#include "tools/console/command_registry.h"
+#include "tools/console/commands/game_command.h"
+
+namespace tavu {
+
+const CommandRegistry& ConsoleCommands() {
+  static const CommandRegistry registry = [] {
+    CommandRegistry commands;
+    CommandBattle::Register(commands);
+    CommandPlayer::Register(commands);
+    CommandGame::Register(commands);
+    CommandSystem::Register(commands);
+    CommandItem::Register(commands);
+    return commands;
+  }();
+  return registry;
+}
+
+}  // namespace tavu

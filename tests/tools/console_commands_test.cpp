@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "data/data_storage.h"
+#include "shell/game_debug.h"
+#include "tests/support/engine/expected_error.h"
+#include "tests/support/server/live_server.h"
+#include "tools/console/command_registry.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kSweepTicket = 390001;
+
+DataStorage& Mine() { return DataStorage::Instance(); }
+
+int Tickets() {
+  const auto ticket = Mine().my_item_info_arr.Find(&item_info::item_id, kSweepTicket);
+  return ticket ? ticket->amount : 0;
+}
+
+TEST(CommandRegistry, TheLongestCommandThatTheLineBeginsWithWinsAndTakesTheRestAsItsWords) {
+  CommandRegistry registry;
+  std::string ran;
+  ConsoleArguments given;
+  const auto command = [&](std::string text) {
+    return ConsoleCommand{text, "", [&ran, &given, text](const ConsoleArguments& arguments) {
+                            ran = text;
+                            given = arguments;
+                          }};
+  };
+  for (const char* text : {"ai", "ai attack", "set player", "set player level", "test"}) registry.Add(command(text));
+  registry.Add({"win", "", [&] { ran = "win"; }});
+  EXPECT_THROW(registry.Add(command("ai")), std::logic_error);
+
+  const struct {
+    const char* line;
+    const char* command;
+    ConsoleArguments words;
+  } cases[] = {
+      {"ai attack on", "ai attack", {"on"}},
+      {"ai on", "ai", {"on"}},
+      {"set player level 3", "set player level", {"3"}},
+      {"set player  7  x", "set player", {"7", "x"}},
+      {"test stage", "test", {"stage"}},
+      {"win now", "win", {}},
+  };
+  for (const auto& [line, expected, words] : cases) {
+    given = {"stale"};
+    EXPECT_TRUE(registry.Run(line)) << line;
+    EXPECT_EQ(ran, expected) << line;
+    if (ran != "win") EXPECT_EQ(given, words) << line;
+  }
+  EXPECT_FALSE(registry.Run("aim"));
+  EXPECT_FALSE(registry.Run("set"));
+  EXPECT_EQ(registry.Match("set play"), nullptr);
+}
+
+TEST(CommandRegistry, ReadsNumbersStrictlyOrLenientlyAndSwitchesOnlyByExactWords) {
+  EXPECT_EQ(LenientInt("12"), 12);
+  EXPECT_EQ(LenientInt("x"), 0);
+  EXPECT_EQ(LenientFloat("1.5"), 1.5f);
+  EXPECT_EQ(StrictInt("-4"), -4);
+  EXPECT_THROW(StrictInt("4x"), ConsoleFormatError);
+  EXPECT_EQ(SwitchWord("on"), true);
+  EXPECT_EQ(SwitchWord("off"), false);
+  EXPECT_EQ(SwitchWord("On"), std::nullopt);
+}
+
+TEST(ConsoleCommands, SendTheirGmRequestsAndAFormatErrorSendsNothing) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  const CommandRegistry& console = ConsoleCommands();
+
+  ASSERT_TRUE(console.Run(fmt::format("add item {},5", kSweepTicket)));
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Tickets(), 5);
+  console.Run(fmt::format("add item {} 2", kSweepTicket));
+  console.Run(fmt::format("add item {}", kSweepTicket));
+  {
+    const ExpectedError format("Input string was not in a correct format: \"abc\"");
+    console.Run("add item abc");
+  }
+  console.Run(fmt::format("add item {} 1 1", kSweepTicket));
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Tickets(), 8);
+
+  {
+    const ExpectedError format("set player level: Input string was not in a correct format: \"x\"");
+    console.Run("set player level x");
+  }
+  console.Run("set player level 0");
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->level, 1);
+  console.Run("set player level 3");
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->level, 3);
+
+  console.Run("set stage id 101005");
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->stage, 101005);
+
+  console.Run("game speed 2");
+  EXPECT_EQ(GameDebug::GameSpeed(), 2);
+  console.Run("game speed fast");
+  EXPECT_EQ(GameDebug::GameSpeed(), 0);
+  GameDebug::ResetSwitches();
+}
+
+}  // namespace
+}  // namespace tavu
