@@ -9,6 +9,7 @@ namespace Messages {
 
 // Words of every panel.
 constexpr MessageId kConfirm{4015};
+constexpr MessageId kCancel{4016};
 constexpr MessageId kBack{4314};
 constexpr MessageId kLevel{4227};
 constexpr MessageId kPower{4352};

@@ -13,7 +13,6 @@ namespace {
 
 using Type = UIPanelType;
 
-constexpr MessageId kCancel{4016};
 constexpr MessageId kAskToQuit{10018};
 
 template <class Dialog, class... Arguments>
@@ -77,7 +76,7 @@ DialogButtons ConfirmButton() {
 
 DialogButtons ConfirmAndCancelButtons() {
   DialogButtons buttons = ConfirmButton();
-  buttons[UIEnum_CheckDlgBtnType::Cancel] = DataParserHelper::getMessage(kCancel);
+  buttons[UIEnum_CheckDlgBtnType::Cancel] = DataParserHelper::getMessage(Messages::kCancel);
   return buttons;
 }
 

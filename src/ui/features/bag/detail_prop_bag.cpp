@@ -44,7 +44,6 @@ constexpr MessageId kEmptyName{4372};
 constexpr MessageId kDigitsOnly{4371};
 constexpr MessageId kRenamed{10515};
 constexpr MessageId kSold{4355};
-constexpr MessageId kCancelName{4016};
 
 void Tip(const std::string& text) { UIHudText_ValsChangeTip::Instance().Show(text); }
 
@@ -117,7 +116,7 @@ class UIBinderDetailProp_Bag final : public UIBinder {
     onUpdateTxt(Txt_HeldTitle, kHeld);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_Confirm, Messages::kConfirm);
-    onUpdateName(Btn_Cancel, kCancelName);
+    onUpdateName(Btn_Cancel, Messages::kCancel);
     onUpdateName(Btn_Fewest, kFewest);
     onUpdateName(Btn_Most, kMost);
     onUpdateState(Btn_Use, UIStateType::Hide);

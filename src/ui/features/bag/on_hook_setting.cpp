@@ -1,3 +1,4 @@
+#include "data/conditions/message_ids.h"
 #include "game/modes/battle_manager.h"
 #include "protocol/requests.h"
 #include "ui/features/bag/bag_panels.h"
@@ -9,7 +10,6 @@ namespace {
 constexpr int kFirstQualityName = 4149;
 constexpr MessageId kDescription{4154};
 constexpr MessageId kTitle{13106};
-constexpr MessageId kConfirm{4015};
 constexpr int kQualities = 5;
 
 /// Which qualities of dropped equipment stay in the bag; the others are sold as they drop. The server keeps the choice.
@@ -24,7 +24,7 @@ class UIBinderOnHookSetting final : public UIBinder {
       onUpdateTxt(Txt_White + quality, MessageId{kFirstQualityName + quality});
     }
     onUpdateTxt(Txt_Des, kDescription);
-    onUpdateName(Btn_MakeSure, kConfirm);
+    onUpdateName(Btn_MakeSure, Messages::kConfirm);
     const auto& sold = BattleManager::Instance().battleSetting.AutoSellEquipment;
     for (int quality = 0; quality < kQualities; ++quality) {
       const auto flag = sold.find(static_cast<ItemQualityType>(quality + 1));

@@ -1,4 +1,5 @@
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -49,8 +50,6 @@ constexpr MessageId kBuffDescStep{3101};
 constexpr MessageId kCostTitle{3096};
 constexpr MessageId kConfirmStep{3104};
 constexpr MessageId kDialogTitle{4473};
-constexpr MessageId kCancel{4016};
-constexpr MessageId kConfirm{4015};
 constexpr MessageId kBuffRaised{207007};
 constexpr MessageId kLevelledUp{10363};
 
@@ -132,8 +131,8 @@ class UIBinderWingsLevelUp final : public UIBinder {
     const bool sameLevel = curr_level_config->level == next_level_config->level;
     const std::string description = Replace(Message(kConfirmStep), "%str%",
                                             Message(sameLevel ? WingsMessages::kRaiseBuff : WingsMessages::kLevelUp));
-    const DialogButtons buttons{{UIEnum_CheckDlgBtnType::Cancel, Message(kCancel)},
-                                {UIEnum_CheckDlgBtnType::Confirm, Message(kConfirm)}};
+    const DialogButtons buttons{{UIEnum_CheckDlgBtnType::Cancel, Message(Messages::kCancel)},
+                                {UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)}};
     const bool lookChanges = next_level_config->editor_model_id != curr_level_config->editor_model_id;
     UIHub::LoadCheckCostDialogUI(
         Message(kDialogTitle), UIFeatureCommon::GetItemIcon(_cost.front().id), _cost.front().num, description, buttons,

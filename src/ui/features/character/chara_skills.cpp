@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
 #include "engine/core/text.h"
@@ -82,7 +83,6 @@ constexpr MessageId kSlotOpensAt{4238};
 constexpr MessageId kRisesTo{4240};
 constexpr MessageId kInItsSlot{10017};
 constexpr MessageId kNoRunes{4241};
-constexpr MessageId kOk{4015};
 constexpr MessageId kNextLevel{10327};
 
 constexpr std::string_view kPveKey = "1008";
@@ -349,8 +349,8 @@ class UIBinderCharaSkills final : public UIBinder {
     AdvanceGuide("CharaSkills", "Btn_CheckRune");
     const Ref<SystemUnlockStatus> book = SystemUnlockManager::GetUnlock(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_RUNE_BOOK, -1);
     if (book && !book->enable) {
-      UIHub::LoadCheckDialog_Notify(book->locked_text,
-                                    {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(kOk)}});
+      UIHub::LoadCheckDialog_Notify(
+          book->locked_text, {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)}});
       return;
     }
     if (UIFeatureTips::getTipsValue(ToText(kRuneUnlockTip)) > 0) Protocol_character::TipsRead(kRuneUnlockTip, "");

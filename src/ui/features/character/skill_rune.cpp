@@ -5,6 +5,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
@@ -49,8 +50,6 @@ constexpr int kTipWidth = 640;
 constexpr std::uint32_t kTipTime = 3000;
 
 constexpr MessageId kLevelWord{4227};
-constexpr MessageId kOk{4015};
-constexpr MessageId kCancel{4016};
 
 int SelectedSkillId() { return TD::val.Get(kSelectedSkillKey); }
 
@@ -208,7 +207,6 @@ class UIBinderItemRune final : public UIBinder {
   static constexpr MessageId kRecycle{3803};
   static constexpr MessageId kRecycleQuestion{3804};
   static constexpr MessageId kNextStep{3805};
-  static constexpr MessageId kTimes{4357};
   static constexpr MessageId kToUnlock{4453};
   static constexpr MessageId kAtTop{4649};
   static constexpr MessageId kUnlock{4727};
@@ -363,8 +361,8 @@ class UIBinderItemRune final : public UIBinder {
     question = Replace(question, "%num%", ToText(setting ? setting->rune_recycle_rate : 0));
     const int runeId = rune_->Id();
     UIHub::LoadCheckDialogUI("", question,
-                             {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(kOk)},
-                              {UIEnum_CheckDlgBtnType::Cancel, DataParserHelper::getMessage(kCancel)}},
+                             {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)},
+                              {UIEnum_CheckDlgBtnType::Cancel, DataParserHelper::getMessage(Messages::kCancel)}},
                              [runeId](UIEnum_CheckDlgBtnType button) {
                                if (button == UIEnum_CheckDlgBtnType::Confirm) Protocol_character::RuneRecycle(runeId);
                              });
@@ -393,7 +391,7 @@ class UIBinderItemRune final : public UIBinder {
         for (const Ref<CommonCost>& cost : costs->Costs()) {
           const Ref<Item> item = ItemManager::CreateItem(cost->CostId);
           if (!item) continue;
-          words += "    " + item->Name + DataParserHelper::getMessage(kTimes) + ToText(cost->Value) + "\n";
+          words += "    " + item->Name + DataParserHelper::getMessage(Messages::kTimes) + ToText(cost->Value) + "\n";
           const std::vector<Ref<Item>> stacks = InventoryManager::Instance().GetItemById(cost->CostId);
           if (stacks.empty() || stacks.front()->Stack < cost->Value) held = false;
         }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/records/records.h"
 #include "data/temp_data.h"
@@ -30,7 +31,6 @@ using Module = ENUM_ATTRIB_MODULE;
 constexpr std::string_view kOpenSound = "event:/ui/ui_sound_2017_09_25/UI_25_wybq_jdt";
 // 4004 holds the bag's "Open Bag", where the guide's buttons mean any target.
 constexpr MessageId kGo{205003};
-constexpr MessageId kConfirm{4015};
 constexpr MessageId kGradeWord{10359};
 constexpr int kGradedModules = 4;
 
@@ -257,7 +257,7 @@ class AdviceList final : public UIBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, MessageId{kTitle});
-    onUpdateName(Btn_MakeSure, kConfirm);
+    onUpdateName(Btn_MakeSure, Messages::kConfirm);
     onUpdateLst(Lst_Items, Rules::GetStrongJumpConfigByType(kGroup));
   }
   void OnBtnClose() override { Close(); }

@@ -1,5 +1,6 @@
 // EquipLevelupMeterial, ItemLevelupMeterial and ItemSource: what a cost item is and where it is had.
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "game/events.h"
@@ -28,7 +29,6 @@ using namespace EquipmentScreens;
 constexpr MessageId kNoSource{4006};
 constexpr MessageId kSourcesTitle{4845};
 constexpr MessageId kMaterialTitle{13026};
-constexpr MessageId kNeeded{4357};
 constexpr MessageId kBuy{4288};
 constexpr MessageId kBuyFor{10420};
 constexpr MessageId kGo{4026};
@@ -119,7 +119,7 @@ class UIBinderItemLvUpMat final : public ItemBinder<Ref<Item>> {
     if (GuideStepIs(1466) || GuideStepIs(1476) || GuideGroupIs(56) || GuideGroupIs(58)) held += data->Stack;
     const std::string text = ToText(held) + "/" + ToText(data->Stack);
     onUpdateTxt(Txt_Count, held < data->Stack ? UIFeatureColor::NotEnoughItems(text) : text);
-    onUpdateTxt(Txt_PlusAndNum, DataParserHelper::getMessage(kNeeded) + ToText(data->Stack));
+    onUpdateTxt(Txt_PlusAndNum, DataParserHelper::getMessage(Messages::kTimes) + ToText(data->Stack));
   }
 
   void Check() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -37,7 +38,7 @@ namespace {
 
 constexpr MessageId kSourceTitle{10147}, kSourceWords{10145}, kRestart{10146}, kResetsLeft{10406};
 constexpr MessageId kResourcesTitle{13085}, kGoNextTitle{13086}, kGoNext{10410}, kFree{4490}, kNoneLeft{4014};
-constexpr MessageId kRoomsOpened{10224}, kChestWords{10225}, kTimes{4357}, kNoFloorBelow{10416};
+constexpr MessageId kRoomsOpened{10224}, kChestWords{10225}, kNoFloorBelow{10416};
 constexpr MessageId kChapterClosed{10415};
 constexpr int kRoomsOpenedCondition = 460;
 constexpr int kMazeRoomTask = 17;
@@ -247,7 +248,7 @@ class UIBinderMazaResources final : public UIBinder {
     for (const Ref<CommonReward>& reward : quest.Rewards().Rewards()) {
       const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
       if (!item) continue;
-      text += "\n" + item->Name + Message(kTimes) + ToText(reward->Value);
+      text += "\n" + item->Name + Message(Messages::kTimes) + ToText(reward->Value);
     }
     const Vec2 size{kAwardWidth, kAwardLine * static_cast<float>(quest.Rewards().Count()) + kAwardPadding};
     const bool last = chest == kChests - 1;

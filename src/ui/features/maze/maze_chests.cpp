@@ -7,6 +7,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -34,7 +35,7 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kKeysHeld{10253}, kTooFewKeys{10252}, kCopperWords{9294}, kSealedWords{9295};
-constexpr MessageId kContents{10255}, kOk{4015}, kOpenedTitle{13100}, kHeld{10180}, kOpenedWords{10181};
+constexpr MessageId kContents{10255}, kOpenedTitle{13100}, kHeld{10180}, kOpenedWords{10181};
 constexpr int kOpenSound = 700502, kOpenedSound = 700503;
 constexpr int kDiamond = 2;
 constexpr int kMovableSlider = 3;
@@ -176,7 +177,7 @@ class UIBinderMazeNormalChest final : public UIBinder {
   void OnStart() override {
     AudioManager::Instance().PlayUISE(kOpenSound);
     AllowControl(false);
-    onUpdateName(Btn_MakeSure, kOk);
+    onUpdateName(Btn_MakeSure, Messages::kConfirm);
     onUpdateTxt(Txt_AwardTitle, kContents);
     const Ref<maze_object_config> object = UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(TakeObjectType());
     if (!object) return;
@@ -226,7 +227,7 @@ class UIBinderOpenMazeChest final : public UIBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, kOpenedTitle);
     AudioManager::Instance().PlayUISE(kOpenedSound);
-    onUpdateName(Btn_MakeSure, kOk);
+    onUpdateName(Btn_MakeSure, Messages::kConfirm);
     onUpdateTxt(Txt_AwardTitle, kHeld);
     onUpdateTxt(Txt_Des, kOpenedWords);
     ObectType = TakeObjectType();
@@ -257,7 +258,7 @@ class UIBinderMazeLootDetail final : public ClosableBinder {
   enum Event { Btn_Close = 1, Btn_MakeSureEvt = 2 };
 
   void OnStart() override {
-    onUpdateName(Btn_MakeSure, kOk);
+    onUpdateName(Btn_MakeSure, Messages::kConfirm);
     if (!TD::val.Contains(kLootDetailFloorKey)) return;
     const int level = TD::val.Take(kLootDetailFloorKey);
     if (const Ref<maze_map_config> floor = UIFeaturePlunder::GetMazeMapConfigByFloor(level))

@@ -8,6 +8,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -35,11 +36,11 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kHandWords{10318}, kDiceWords{10319}, kHandTitle{13092}, kDiceTitle{13093}, kQuizTitle{13094};
-constexpr MessageId kGoblinTitle{13091}, kGoblinStart{10256}, kPickStake{10265}, kOk{4015};
+constexpr MessageId kGoblinTitle{13091}, kGoblinStart{10256}, kPickStake{10265};
 constexpr MessageId kStakeWord{9505}, kHandPick{9506}, kDicePick{9521}, kWinWord{9507}, kLoseWord{9508};
 constexpr MessageId kDrawWord{9509};
 constexpr MessageId kHandLost{10345}, kHandWon{10346}, kHandDrawn{10347}, kDiceLost{10348}, kDiceWon{10349};
-constexpr MessageId kDiceDrawn{10350}, kYouLost{10277}, kConsolation{10278}, kTimes{4357};
+constexpr MessageId kDiceDrawn{10350}, kYouLost{10277}, kConsolation{10278};
 constexpr int kRoomSound = 700504;
 constexpr std::string_view kWinSound = "event:/ui/ui_sound_2017_09_25/UI_12_mg_cq_sl";
 constexpr int kHandLesson = 29;
@@ -513,7 +514,8 @@ class UIBinderMazeResult final : public UIBinder {
   void OnStart() override {
     AllowControl(false);
     for (const int slot : {Con_Victory, Con_Flat, Con_Fail}) onUpdateState_ShowOrHide(slot, false);
-    for (const int slot : {Btn_VictoryMakeSure, Btn_FailMakeSure, Btn_FlatMakeSure}) onUpdateName(slot, kOk);
+    for (const int slot : {Btn_VictoryMakeSure, Btn_FailMakeSure, Btn_FlatMakeSure})
+      onUpdateName(slot, Messages::kConfirm);
     Ref<Item> stake;
     if (TD::obj.Contains(kStakeKey)) {
       stake = TD::obj.Get<Item>(kStakeKey);
@@ -559,7 +561,7 @@ class UIBinderMazeResult final : public UIBinder {
  private:
   void ShowPrize(int icon, int number, const Item& item) {
     onUpdateImg(icon, item.IconName);
-    onUpdateTxt(number, Message(kTimes) + ToText(item.Stack));
+    onUpdateTxt(number, Message(Messages::kTimes) + ToText(item.Stack));
   }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -34,7 +35,7 @@ namespace {
 
 constexpr MessageId kSkipFight{4316}, kChallenge{4737}, kLevelWord{10030}, kGuardianFloor{10401}, kPower{4280};
 constexpr MessageId kPotion{13192}, kMonstersWords{10216}, kGuardianWords{10400}, kMonstersTitle{13095};
-constexpr MessageId kGuardianTitle{13096}, kTimes{4357};
+constexpr MessageId kGuardianTitle{13096};
 constexpr int kOpenSound = 700501;
 constexpr std::string_view kFightSound = "event:/ui/ui_sound_2017_09_25/UI_29_tongyong_zhandou";
 constexpr std::string_view kPotionKey = "UsedMedicinalId_InMedicial";
@@ -64,7 +65,7 @@ class UIBinderItemMonster_MazeMonster final : public ItemBinder<UIFeaturePlunder
   enum Event { Btn_Click = 1 };
 
   void Refresh() override {
-    onUpdateTxt(Txt_MonsterCount, data.Count <= 1 ? std::string() : Message(kTimes) + ToText(data.Count));
+    onUpdateTxt(Txt_MonsterCount, data.Count <= 1 ? std::string() : Message(Messages::kTimes) + ToText(data.Count));
     boss_ = UIFeatureBoss::GetBossConfigByBossInstanceId(data.monsterid);
     const Ref<monster_config> monster = boss_ ? UIFeatureCommon::GetMonsterByMonstreId(boss_->monster_id) : nullptr;
     if (!monster) return;

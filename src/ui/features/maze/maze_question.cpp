@@ -9,6 +9,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/date_time.h"
@@ -32,7 +33,7 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kQuestionOf{10257}, kEnd{10260}, kPrize{10258}, kEarned{10259}, kCountdown{10261};
-constexpr MessageId kTitle{13094}, kFastEnd{3147}, kLeaveAsk{10263}, kOk{4015};
+constexpr MessageId kTitle{13094}, kFastEnd{3147}, kLeaveAsk{10263};
 constexpr MessageId kNoneRight{10266}, kTryAgain{10267}, kContents{10255}, kNothing{211001};
 constexpr MessageId kAllRight{10262}, kAllRightWords{10268}, kSomeRight{10269};
 constexpr int kRoomSound = 700504, kFastEndSound = 700101, kRefuseSound = 700104;
@@ -157,7 +158,7 @@ class UIBinderMazeQuestion final : public UIBinder {
 
   void AskToClose() {
     if (ended_) return;
-    UIHub::LoadCheckDialog_Notify(Message(kLeaveAsk), {{UIEnum_CheckDlgBtnType::Confirm, Message(kOk)}},
+    UIHub::LoadCheckDialog_Notify(Message(kLeaveAsk), {{UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)}},
                                   [panel = insID](UIEnum_CheckDlgBtnType button) {
                                     const Ref<UIBinderMazeQuestion> quiz =
                                         UIHub::GetBinder<UIBinderMazeQuestion>(panel);
@@ -243,7 +244,7 @@ class UIBinderAnswerFail final : public ClosableBinder {
     onUpdateTxt(Txt_Des, kTryAgain);
     onUpdateTxt(Txt_AwardTitle, kContents);
     onUpdateTxt(Txt_No, kNothing);
-    onUpdateName(Btn_Close, kOk);
+    onUpdateName(Btn_Close, Messages::kConfirm);
   }
 };
 
@@ -260,7 +261,7 @@ class UIBinderAnswerVictory final : public ClosableBinder {
       onUpdateTxt(Txt_Des, count == kQuestions ? kAllRightWords : kTryAgain);
     }
     onUpdateTxt(Txt_AwardTitle, kContents);
-    onUpdateName(Btn_MakeSure, kOk);
+    onUpdateName(Btn_MakeSure, Messages::kConfirm);
     if (const Ref<Inventory> bag = TD::obj.Get<Inventory>("TempBag_Maze_Question"))
       onUpdateLst(Lst_Awards, bag->Items());
   }

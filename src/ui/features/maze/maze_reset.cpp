@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "data/wire/daily_buy.h"
@@ -21,7 +22,7 @@
 namespace tavu::UIFeaturePlunder {
 namespace {
 
-constexpr MessageId kChestsUnclaimed{10468}, kBackUpward{10417}, kOk{4015}, kCancel{4016};
+constexpr MessageId kChestsUnclaimed{10468}, kBackUpward{10417};
 constexpr int kRefuseSound = 700104;
 constexpr int kDailyFreeResets = 1064;
 
@@ -32,10 +33,10 @@ void ClosePanel(int panel) {
 }
 
 void Ask(MessageId question, std::function<void()> then) {
-  UIHub::LoadCheckDialog_Notify(
-      Message(question),
-      {{UIEnum_CheckDlgBtnType::Confirm, Message(kOk)}, {UIEnum_CheckDlgBtnType::Cancel, Message(kCancel)}},
-      UIHub::OnConfirm(std::move(then)));
+  UIHub::LoadCheckDialog_Notify(Message(question),
+                                {{UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)},
+                                 {UIEnum_CheckDlgBtnType::Cancel, Message(Messages::kCancel)}},
+                                UIHub::OnConfirm(std::move(then)));
 }
 
 void MazeRefreshCallBack() {

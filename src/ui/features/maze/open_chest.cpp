@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -23,7 +24,7 @@
 namespace tavu::UIFeaturePlunder {
 namespace {
 
-constexpr MessageId kRaidsNeedPrey{10276}, kTimes{4357};
+constexpr MessageId kRaidsNeedPrey{10276};
 constexpr int kPreyMode = 1;
 constexpr int kNextFloorLesson = 30;
 
@@ -35,7 +36,7 @@ void TakeLoot(const character_maze_info& maze, const maze_room_info& room) {
   if (GameRoot::ModeInSlot(GameModeType::MazeAdventure)) GameModeMazeAdventure::Instance().RemoveCenterObject(false);
   std::vector<std::string> lines;
   for (const Ref<Item>& item : GetItemsByIdAndNumString(room.loot)) {
-    lines.push_back(item->Name + Message(kTimes) + ToText(item->Stack));
+    lines.push_back(item->Name + Message(Messages::kTimes) + ToText(item->Stack));
   }
   UIHudText_ValsChangeTip::Instance().Show(lines, gui::TextAnchor::MiddleCenter);
 }

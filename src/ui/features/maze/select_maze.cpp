@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -31,7 +32,6 @@ constexpr MessageId kShownFloor{10407}, kTooDeep{10408}, kFloorName{10409}, kFou
 constexpr MessageId kFinishFightFirst{10205};
 constexpr int kChapterNames = 12000;
 constexpr MessageId kModeTitle{13163}, kPeaceName{10246}, kPeaceWords{10247}, kPreyName{10248}, kPreyWords{10249};
-constexpr MessageId kConfirm{4015};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 std::string WithNum(MessageId id, int num) { return Replace(Message(id), "%num%", ToText(num)); }
@@ -195,7 +195,7 @@ class UIBinderMazeChallengeMode final : public UIBinder {
     onUpdateTxt(Txt_MazeMode1Des, kPeaceWords);
     onUpdateTxt(Txt_MazeMode2Name, kPreyName);
     onUpdateTxt(Txt_MazeMode2Des, kPreyWords);
-    onUpdateName(Btn_MakeSure, kConfirm);
+    onUpdateName(Btn_MakeSure, Messages::kConfirm);
     IsPVP = false;
     UpdateSelectedStatus();
   }

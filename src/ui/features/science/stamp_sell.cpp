@@ -6,6 +6,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "game/player/items/item.h"
@@ -163,7 +164,7 @@ class UIBinderStampSellSelectSetting final : public UIBinder {
     onUpdateTxt(Txt_Blue, MessageId{10759});
     onUpdateTxt(Txt_Purple, MessageId{10760});
     onUpdateTxt(Txt_Orange, MessageId{10761});
-    onUpdateName(Btn_MakeSure, MessageId{4015});
+    onUpdateName(Btn_MakeSure, Messages::kConfirm);
     UpdateToggleStatus();
   }
 

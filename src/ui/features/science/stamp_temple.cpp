@@ -5,6 +5,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
@@ -40,7 +41,6 @@ constexpr MessageId kNotNow{4367};
 constexpr MessageId kAtTopAlready{10837};
 constexpr MessageId kClimbToTop{9399};
 constexpr MessageId kQuestAward{10101};
-constexpr MessageId kTimes{4357};
 constexpr MessageId kGoldLeft{9362}, kDiamondsLeft{9363};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -242,7 +242,7 @@ class UIBinderStampTemple final : public UIBinder {
     for (const Ref<CommonReward>& reward : rewards) {
       const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
       if (!item) continue;
-      text += "\n" + item->Name + Message(kTimes) + ToText(reward->Value);
+      text += "\n" + item->Name + Message(Messages::kTimes) + ToText(reward->Value);
       item->Recycle();
     }
     onUpdateTxt(Txt_AwardDes, text);

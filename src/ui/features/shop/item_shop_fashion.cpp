@@ -1,4 +1,5 @@
 // ItemShopFashion, ItemShopFashionDetail and SpreadDetail: costumes sold for invitation points, and what those are.
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "game/character/player.h"
 #include "game/player/items/inventory_manager.h"
@@ -126,7 +127,7 @@ class UIBinderSpreadDetail final : public ClosableBinder {
   void OnStart() override {
     onUpdateTxt(1, MessageId{4655});
     onUpdateTxt(2, MessageId{5000});
-    onUpdateName(3, MessageId{4015});
+    onUpdateName(3, Messages::kConfirm);
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -35,7 +36,7 @@ constexpr int kPack = 1, kVip = 2, kSvip = 4;
 constexpr int kSvipSubscription = 2, kVipSubscription = 1;
 constexpr int kVipNames = 9369;
 constexpr int kNeedsVip = 110;
-constexpr MessageId kBought{4336}, kFirstBonus{4337}, kOk{4015}, kFirst{4491};
+constexpr MessageId kBought{4336}, kFirstBonus{4337}, kFirst{4491};
 constexpr MessageId kTitle{10564}, kPacksTab{4484}, kVipTab{10489}, kSubscriptionsTab{4487}, kBack{4314};
 constexpr MessageId kPerMonth{4498}, kBuy{4288}, kBuyCard{4620}, kTopVip{10502};
 constexpr MessageId kVipCard{9001}, kSvipCard{9201}, kFirstVipGift{9004}, kSvipDays{9204}, kVipDays{4489};
@@ -51,7 +52,8 @@ std::string VipName(int level) { return DataParserHelper::getMessage(MessageId{l
 
 void ShowBought(MessageId text, DialogMode mode) {
   UIHub::LoadCheckDialog_Shop(DataParserHelper::getMessage(kVipBoughtTitle), DataParserHelper::getMessage(text), "",
-                              mode, {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(kOk)}});
+                              mode,
+                              {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)}});
 }
 
 /// A pack with its place in the list, which chooses its look.
@@ -135,7 +137,7 @@ class UIBinderItemGoodsDiamond final : public ItemBinder<DiamondPack> {
     UIFeatureBag::CurrencyDelayRoll(200, CurrencyType::Diamond);
     UIHub::LoadCheckDialog_Shop(
         DataParserHelper::getMessage(kBought), ToText(total), bonus, kDiamondLayout,
-        {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(kOk)}},
+        {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)}},
         [](UIEnum_CheckDlgBtnType) { UIFeatureBag::CurrencyDelayRoll(3, CurrencyType::Diamond); });
   }
 };
