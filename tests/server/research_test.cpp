@@ -79,15 +79,18 @@ TEST_F(Research, AQuickFinishCostsEachHourBegunAndACollectionAfterTheEndNothing)
     int research, after, price, yield;
   };
   const DateTime day(2030, 1, 2);
+  // Half a second after 3599 s leaves less than a whole second, which the slot shows as free.
+  constexpr long long kHalfSecond = 500;
   int hour = 8;
   for (const auto& [research, after, price, yield] :
        {Case{kGoldFourHours, 10799, 60, 15000}, Case{kGoldHour, 0, 30, kGoldHourYield},
-        Case{kGoldHour, 3599, 30, kGoldHourYield}, Case{kGoldHour, 3600, 0, kGoldHourYield}}) {
+        Case{kGoldHour, 3599, 0, kGoldHourYield}, Case{kGoldHour, 3598, 30, kGoldHourYield},
+        Case{kGoldHour, 3600, 0, kGoldHourYield}}) {
     const DateTime start = day.AddHours(hour += 5);
     Time::StepDateFrom(start.UnixSeconds() * 1000);
     Protocol_character::TechResearchStart(research, kFree);
     ASSERT_EQ(AwaitReplies(), 0);
-    Time::StepDateFrom(start.AddSeconds(after).UnixSeconds() * 1000);
+    Time::StepDateFrom(start.AddSeconds(after).UnixSeconds() * 1000 + (after == 3599 ? kHalfSecond : 0));
     const int diamonds = Diamonds(), gold = Gold();
     Protocol_character::TechResearchLoot(kFree);
     ASSERT_EQ(AwaitReplies(), 0) << after;

@@ -1,7 +1,5 @@
 // Research: a slot, bought once if it has a price and open to the VIP level it names, runs one research at a time;
 // its yield is collected once the time is up, or at once for diamonds by the hours that are left.
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "data/conditions/data_parser_helper.h"
@@ -62,9 +60,10 @@ void TechResearchLoot(Request& request, int slot) {
   Require(record && record->research_id != 0, "Nothing is researched in this slot.");
   const Ref<tech_research_config> research =
       Require(request.tables.dict_tech_research_config.Get(record->research_id), "There is no such research.");
-  const double left = (DateTime::Parse(record->end_time) - request.now).TotalSeconds();
+  // Whole seconds, as the slot's price shows them: less than a second left costs nothing.
+  const long long left = (DateTime::Parse(record->end_time) - request.now).Ticks() / TimeSpan::kTicksPerSecond;
   if (left > 0) {
-    const int hours = static_cast<int>(std::ceil(left / kSecondsPerHour));
+    const int hours = static_cast<int>((left + kSecondsPerHour - 1) / kSecondsPerHour);
     me.Pay(ENUM_CONDITION_DIAMOND, hours * request.tables.s_tech_setting->quick_finish_price);
   }
   me.Give(research->item_id, research->award_num, kResearchAward);
