@@ -32,7 +32,7 @@ enum IconSlot {
 };
 enum IconEvent { Close_EditIcon = 1, Evt_Confirm = 2, Evt_Recruit_Info = 3 };
 
-enum CellSlot { Img_Icon = 1 };
+enum CellSlot { Img_Icon = 1, Img_Selectes = 2 };
 enum CellEvent { Tog_GuildIcon = 1 };
 
 constexpr MessageId kNoticeTitle{13076};
@@ -169,15 +169,27 @@ class UIBinderItemCommonItem_GuildAvatar final : public ItemBinder<Ref<dress_con
   void Refresh() override {
     item_ = data ? ItemManager::CreateItem(data->id) : nullptr;
     if (item_) onUpdateImg(Img_Icon, item_->IconName);
+    const Ref<guild_info>& guild = DataStorage::Instance().my_guild_info;
+    ShowChosen(item_ && guild && item_->IconName == guild->icon);
   }
 
-  void ConfirmSelect() const {
-    if (item_) TD::obj.Set(kChosenIconKey, item_->IconName);
-  }
+  void ConfirmSelect() const;
+  /// The mark on the emblem that the guild wears, or that the leader last picked.
+  void ShowChosen(bool chosen) const { onUpdateState_ShowOrHide(Img_Selectes, chosen); }
+  std::string Icon() const { return item_ ? item_->IconName : ""; }
 
  private:
   Ref<Item> item_;
 };
+
+void UIBinderItemCommonItem_GuildAvatar::ConfirmSelect() const {
+  if (!item_) return;
+  TD::obj.Set(kChosenIconKey, item_->IconName);
+  for (const auto& cell :
+       UIHub::GetBinders<UIBinderItemCommonItem_GuildAvatar>(UIPanelType::ItemCommonItem_GuildAvatar)) {
+    if (cell) cell->ShowChosen(cell->Icon() == item_->IconName);
+  }
+}
 
 void OnIconReply(UIBinderGuildLeader_EditIcon& panel) {
   if (const Ref<guild_info>& guild = DataStorage::Instance().my_guild_info) SetGuildCellIcons(guild->id, guild->icon);
