@@ -12,8 +12,9 @@ using server::ErrorCode;
 
 constexpr int kFirstFloor = 801, kSecondFloor = 802;
 constexpr int kMazeLevel = 20;
-constexpr int kCamp = 2, kHandGameRoom = 1, kLair = 5;
-constexpr int kDiamond = 2, kGold = 1, kMazeStar = 8, kBronzeKey = 380101;
+constexpr int kCamp = 2, kHandGameRoom = 1, kLair = 5, kRaidersDen = 8;
+constexpr int kDiamond = 2, kGold = 1, kMazeStar = 8, kBronzeKey = 380101, kFuryDraught = 380201;
+constexpr int kBlessing = 7;
 
 const character_maze_info& Maze() { return *DataStorage::Instance().my_character_maze_info; }
 int Held(int id) { return DataGetHelper::GetConditionValue(id); }
@@ -135,6 +136,83 @@ TEST_F(MazeServer, AFightIsReportedOnlyWhileTheMazeIsOpen) {
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(DataStorage::Instance().dict_maze_room_info.Get(kLair)->looted, 1);
   EXPECT_GT(Held(kGold), gold);
+}
+
+TEST_F(MazeServer, ABlessingIsSoldOnlyAtTheCampAltar) {
+  StandIn(kLair);
+  Protocol_character::MazeShopBuy(kBlessing, 1);
+  EXPECT_NE(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kMazeStar), 100);
+  EXPECT_TRUE(Maze().maze_buff_current.empty());
+  StandIn(kCamp);
+  Protocol_character::MazeShopBuy(kBlessing, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kMazeStar), 80);
+  EXPECT_FALSE(Maze().maze_buff_current.empty());
+}
+
+TEST_F(MazeServer, AFightPotionIsDrunkOnlyAsAFightBegins) {
+  server_.Arrange([](server::Player me) { me.Give(kFuryDraught, 3); });
+  struct Case {
+    const char* where;
+    int room;
+    int level;
+  };
+  for (const Case& refused : {Case{"the camp, with no fight", kCamp, kMazeLevel},
+                              Case{"a lair, while the maze is closed", kLair, kMazeLevel - 1}}) {
+    StandIn(refused.room);
+    server_.Arrange([&](server::Player me) { me.SetLevel(refused.level); });
+    Protocol_character::UseItem(kFuryDraught, 1, "", 0);
+    EXPECT_NE(AwaitReplies(), 0) << refused.where;
+    EXPECT_EQ(Held(kFuryDraught), 3) << refused.where;
+  }
+  server_.Arrange([](server::Player me) { me.SetLevel(kMazeLevel); });
+  StandIn(kLair);
+  Protocol_character::UseItem(kFuryDraught, 1, "", 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kFuryDraught), 2);
+  Protocol_character::MazeRoomEndBattle(kLair, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::UseItem(kFuryDraught, 1, "", 0);
+  EXPECT_NE(AwaitReplies(), 0) << "the lair's monster has fallen";
+  // At a raider's den, before the raid's first round only.
+  StandIn(kRaidersDen);
+  Protocol_character::UseItem(kFuryDraught, 1, "", 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const int raid = DataStorage::Instance().my_rob_target_info_arr.Find(&rob_target_info::maze_room_id, kRaidersDen)->id;
+  Protocol_character::RobEndBattle(raid, 1, "(0,1)", "(0,0)");
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::UseItem(kFuryDraught, 1, "", 0);
+  EXPECT_NE(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kFuryDraught), 1);
+}
+
+TEST_F(MazeServer, ARaidTakesItsRoundsInOrderWhileItIsOpen) {
+  const Ref<rob_target_info> target =
+      DataStorage::Instance().my_rob_target_info_arr.Find(&rob_target_info::maze_room_id, kRaidersDen);
+  ASSERT_TRUE(target);
+  const int raid = target->id;
+  const auto rounds = [&] {
+    int count = 0;
+    server_.Arrange([&](server::Player me) {
+      for (const Ref<rob_battle_info>& round : me.Rows<rob_battle_info>()) count += round->result_id == raid ? 1 : 0;
+    });
+    return count;
+  };
+  StandIn(kRaidersDen);
+  Protocol_character::RobEndBattle(raid, 2, "(0,1)", "(0,1)");
+  EXPECT_NE(AwaitReplies(), 0) << "round 1 comes first";
+  Protocol_character::RobEndBattle(raid, 1, "(0,1)", "(0,1)");
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::RobEndBattle(raid, 1, "(0,1)", "(0,0)");
+  EXPECT_NE(AwaitReplies(), 0) << "round 1 is fought once";
+  EXPECT_EQ(rounds(), 1);
+  // Leaving the floor ends the raid.
+  Protocol_character::MazeRefresh(0, kFirstFloor);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::RobEndBattle(raid, 2, "(0,1)", "(0,0)");
+  EXPECT_NE(AwaitReplies(), 0) << "the raid is over";
+  EXPECT_EQ(rounds(), 1);
 }
 
 }  // namespace

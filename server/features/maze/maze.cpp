@@ -271,14 +271,34 @@ bool AllFallen(const std::string& left) {
   return std::ranges::all_of(fighters, [](const id_and_float& each) { return each.value <= 0; });
 }
 
+bool RaidOpen(Request& request, const rob_target_info& raid) {
+  const std::optional<DateTime> over = DateTime::TryParse(raid.over_time);
+  return over && request.now < *over;
+}
+
+/// A raid can be fought until its target's time runs out, which leaving the floor ends at once.
+const rob_target_info& OpenRaid(Request& request, Player me, int id) {
+  const rob_target_info& target =
+      *Require(me.Rows<rob_target_info>().Find(&rob_target_info::id, id), "That raid is over.");
+  Require(RaidOpen(request, target), "That raid is over.");
+  return target;
+}
+
+int RoundsFought(Player me, int raid) {
+  int fought = 0;
+  for (const Ref<rob_battle_info>& round : me.Rows<rob_battle_info>()) fought += round->result_id == raid ? 1 : 0;
+  return fought;
+}
+
 void RobEndBattle(Request& request, int id, int row, const std::string& attack_left, const std::string& defend_left) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, kMazeSystem);
-  const rob_target_info& target =
-      *Require(me.Rows<rob_target_info>().Find(&rob_target_info::id, id), "That raid is over.");
+  const rob_target_info& target = OpenRaid(request, me, id);
   Require(row >= 1 && row <= kLastRound, "There is no such round.");
+  Require(row == RoundsFought(me, id) + 1, "That round is not the next one.");
   rob_battle_info& round = me.Add<rob_battle_info>();
   round.target_id = target.target_id;
+  round.result_id = target.id;
   round.row = row;
   round.attack_squad_left = attack_left;
   round.defend_squad_left = defend_left;
@@ -422,6 +442,8 @@ void MazeShopBuy(Request& request, int id, int num) {
   Require(good.condition.empty() || me.Meets(good.condition), "You can't buy this yet.");
   Require(num >= 1 && num <= (good.type == kBuffShop ? 1 : kMostBoughtAtOnce), "That is no amount.",
           ErrorCode::BadRequest);
+  // The buff shop stands at the camp's altar.
+  if (good.type == kBuffShop) CurrentRoomOf(request, me, {kCampRoom});
   me.Pay(good.cost, num);
   if (good.type != kBuffShop) return me.Give(good.award, "shop_buy", num);
   const auto& awards = DataParserHelper::getIdAndNumsFromString(good.award);
@@ -453,6 +475,17 @@ bool DrinkFightPotion(Request& request, Player me, int id, int num) {
   const Ref<buff_config> buff = potion ? request.tables.dict_buff_config.Get(potion->buff_id) : nullptr;
   if (!buff || buff->buff_type != kFightPotionBuff) return false;
   Require(num == 1, "One potion serves a fight.");
+  // It serves the fight about to start: the monster of the room, or a raid's first round.
+  const maze_room_info& room = CurrentRoomOf(request, me, {kEasyRoom, kNormalRoom, kBossRoom, kRobRoom});
+  if (room.type == kRobRoom) {
+    // Raids of floors left behind keep their room numbers; only the open one counts.
+    const Ref<rob_target_info> raid = me.Rows<rob_target_info>().Find(
+        [&](const rob_target_info& each) { return each.maze_room_id == room.index && RaidOpen(request, each); });
+    Require(raid != nullptr, "No one is here to raid.");
+    Require(RoundsFought(me, raid->id) == 0, "A potion is drunk before the first round.");
+  } else {
+    Require(room.monster > 0 && room.looted == 0, "Nothing is left to fight here.");
+  }
   me.Pay(id, 1);
   return true;
 }
