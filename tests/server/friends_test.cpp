@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/data_manager.h"
@@ -23,13 +24,18 @@ void EnterOpen(LiveServer& server, int character) {
 
 constexpr int kApplied = 1, kFriends = 2;
 
-/// What the client holds of the applications to the player, as the friend rules read them.
+/// The characters the test made, not those the server plays.
+std::vector<int> ours;
+bool Ours(int id) { return std::ranges::find(ours, id) != ours.end(); }
+
+/// What the client holds of the applications to the player from the test's characters, as the friend rules read them.
 std::vector<Ref<friends_info>> Applications() {
   std::vector<Ref<friends_info>> rows;
   const auto& lists = DataStorage::Instance().dict_friends_info_arr;
   for (const int owner : lists.Keys()) {
     for (const Ref<friends_info>& row : lists.Get(owner)) {
-      if (row->target_character_id == DataManager::my_character_id() && row->relationship == kApplied) {
+      if (row->target_character_id == DataManager::my_character_id() && row->relationship == kApplied &&
+          Ours(row->my_character_id)) {
         rows.push_back(row);
       }
     }
@@ -44,11 +50,12 @@ int ApplicationFrom(int applicant) {
   return 0;
 }
 
-/// The player's friends whose card the client holds.
+/// The player's friends among the test's characters whose card the client holds.
 std::vector<int> FriendIds() {
   std::vector<int> ids;
   for (const Ref<friends_info>& row : DataStorage::Instance().my_friends_info_arr) {
-    if (row->relationship == kFriends && DataStorage::Instance().dict_character_info.Get(row->target_character_id)) {
+    if (row->relationship == kFriends && Ours(row->target_character_id) &&
+        DataStorage::Instance().dict_character_info.Get(row->target_character_id)) {
       ids.push_back(row->target_character_id);
     }
   }
@@ -64,6 +71,7 @@ struct Applied {
   int dee = server.CreateCharacter("Dee");
 
   Applied() {
+    ours = {host, bee, cee, dee};
     for (const int applicant : {bee, cee, dee}) {
       server.Enter(applicant);
       Protocol_utility::FriendApply(host);
@@ -82,6 +90,14 @@ TEST(FriendServer, ApplicationsAreAgreedToOnceOrRefusedAndOnlyTheAddresseeAnswer
   Protocol_utility::FriendGetApplyList();
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_TRUE(Applications().empty()) << "Cee applied, nobody asked Cee";
+  EXPECT_EQ(DataStorage::Instance().dict_friends_info_arr.Keys().size(), 1u) << "but the game's own applicant";
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(std::ranges::count(DataStorage::Instance().my_friends_info_arr, kFriends, [](const Ref<friends_info>& row) {
+              return row->relationship;
+            }),
+            1)
+      << "and the game's own friend";
 
   EnterOpen(world.server, world.host);
   Protocol_utility::FriendGetApplyList();

@@ -4,6 +4,7 @@
 
 #include "engine/core/text.h"
 #include "server/core/features.h"
+#include "server/features/common/characters.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
@@ -12,6 +13,17 @@ namespace {
 constexpr int kApplied = 1, kFriends = 2, kBlocked = 9;
 constexpr int kMostBlocked = 50;
 constexpr int kFriendsSystem = 4;
+
+/// Characters the server plays so that a new player's friend screens have someone on them.
+struct SampleCharacter {
+  const char* name;
+  int career;
+  int level;
+  const char* avatar;
+};
+constexpr SampleCharacter kSampleFriend{"Mira Fenwick", 2, 9, "Icon_Avatar_2_2"};
+constexpr SampleCharacter kSampleApplicant{"Tobin Reed", 3, 7, "Icon_Avatar_3_1"};
+constexpr int kSampleFriendliness = 20;
 
 Ref<friends_info> RowTo(Player owner, int target) {
   return owner.Rows<friends_info>().Find(&friends_info::target_character_id, target);
@@ -176,6 +188,37 @@ void FriendDelete(Request& request, const std::string& friend_ids) {
   }
 }
 
+/// That sample character on the server, made on first need under a name no player has.
+int SampleOn(Request& request, int server_id, const SampleCharacter& sample) {
+  for (const int id : request.CharacterIds()) {
+    const character_info& info = request.Character(id).Info();
+    if (info.server_id == server_id && info.account_id == 0 && info.name.starts_with(sample.name)) return id;
+  }
+  const Player made = NewCharacter(request, 0, server_id, FreeName(request, server_id, sample.name), sample.career);
+  made.SetLevel(sample.level);
+  made.Info().avatar = sample.avatar;
+  made.Info().last_online = request.now.ToString();
+  return made.Id();
+}
+
+/// A new player starts with one friend and one application.
+void GiveSampleFriends(Request& request, Player player) {
+  if (player.Info().account_id == 0) return;
+  const int server_id = player.Info().server_id;
+  const Player mira = request.Character(SampleOn(request, server_id, kSampleFriend));
+  for (const auto& [from, to] : {std::pair{player, mira}, std::pair{mira, player}}) {
+    friends_info& row = from.Add<friends_info>();
+    row.target_character_id = to.Id();
+    row.relationship = kFriends;
+    row.relationship_point = kSampleFriendliness;
+    row.like_time = request.now.ToString();
+  }
+  friends_info& application = request.Character(SampleOn(request, server_id, kSampleApplicant)).Add<friends_info>();
+  application.target_character_id = player.Id();
+  application.relationship = kApplied;
+  application.like_time = request.now.ToString();
+}
+
 }  // namespace
 
 void RegisterFriendRequests(Features& features) {
@@ -185,6 +228,7 @@ void RegisterFriendRequests(Features& features) {
   features.On("FriendGetApplyList", FriendGetApplyList);
   features.On("FriendAccept", FriendAccept);
   features.On("FriendDelete", FriendDelete);
+  features.on_new_character.push_back(GiveSampleFriends);
 }
 
 }  // namespace tavu::server

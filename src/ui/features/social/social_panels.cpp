@@ -26,6 +26,7 @@ namespace tavu {
 void RegisterSocial(UIHandler& handlers) {
   RegisterMail(handlers);
   RegisterFeedBack(handlers);
+  RegisterFriends(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   AddJumpRoute(Jump::Friend, [](int) { return JumpRoute{.panel = UIPanelType::FriendMain}; });

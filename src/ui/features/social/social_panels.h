@@ -8,5 +8,6 @@ class UIHandler;
 void RegisterSocial(UIHandler& handlers);
 void RegisterMail(UIHandler& handlers);
 void RegisterFeedBack(UIHandler& handlers);
+void RegisterFriends(UIHandler& handlers);
 
 }  // namespace tavu
