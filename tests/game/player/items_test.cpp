@@ -43,11 +43,18 @@ class Items : public testing::Test {
 };
 
 TEST_F(Items, EveryItemHasItsIconFrameAndModel) {
+  constexpr int kGuildEmblemPart = 201;
   for (const Ref<item_config>& row : PrototypeStorage::Instance().dict_item_config) {
     const Ref<Item> item = ItemManager::GetItemByStorage(*ItemRecord(1, row->id));
     EXPECT_TRUE(gui::HasSprite(item->IconName)) << row->id;
     EXPECT_TRUE(gui::HasSprite(item->Quality.IconName)) << row->id;
-    EXPECT_TRUE(item->PrefabName.empty() || item->Prefab()) << row->id;
+    // A guild emblem's costume row names its icon, not a model.
+    const auto dress = item.As<Dress>();
+    if (dress && static_cast<int>(dress->Slot) == kGuildEmblemPart) {
+      EXPECT_TRUE(gui::HasSprite(item->PrefabName)) << row->id;
+    } else {
+      EXPECT_TRUE(item->PrefabName.empty() || item->Prefab()) << row->id;
+    }
     item->Recycle();
   }
 }

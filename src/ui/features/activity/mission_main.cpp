@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "game/events.h"
 #include "game/player/items/item.h"
@@ -61,7 +62,6 @@ constexpr MessageId kPointsToday{4187};
 constexpr MessageId kAllChestsClaimed{4188};
 constexpr MessageId kNoChestReached{4189};
 constexpr MessageId kClaim{4192};
-constexpr MessageId kTimes{4357};
 constexpr MessageId kMissionsTitle{13119};
 // The chest tip's heading, "%num%" being the points it asks for.
 constexpr MessageId kChestTipTitle{215001};
@@ -188,7 +188,7 @@ class UIBinderMissionMain final : public UIBinder {
     for (const Ref<CommonReward>& reward : rewards) {
       const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
       if (!item) continue;
-      text += "\n" + item->Name + DataParserHelper::getMessage(kTimes) + ToText(reward->Value);
+      text += "\n" + item->Name + DataParserHelper::getMessage(Messages::kTimes) + ToText(reward->Value);
     }
     onUpdateTxt(Txt_AwardDes, text);
   }

@@ -9,6 +9,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/local_data.h"
 #include "data/prototype_storage.h"
@@ -68,7 +69,7 @@ constexpr std::string_view kNewKey = "1039";
 
 constexpr int kFirstTabName = 4261;
 constexpr MessageId kWeek{4272}, kOpponents{4270}, kLeft{4292}, kSettling{4266}, kStartsIn{4293};
-constexpr MessageId kTitle{13082}, kBack{4314}, kBought{4274}, kNoMoreBuys{4249}, kOk{4015};
+constexpr MessageId kTitle{13082}, kBought{4274}, kNoMoreBuys{4249}, kOk = Messages::kConfirm;
 constexpr MessageId kChallengeWord{4276}, kFightUnderWay{4277}, kNoChallenges{4278};
 constexpr MessageId kLevelTitle{10030}, kPowerTitle{4643}, kScoreTitle{4281}, kWins{4282}, kPoints{4283};
 constexpr MessageId kWinGives{4284}, kSkillsEmpty{10055}, kFightAnyway{10056}, kFillSkills{10057};
@@ -140,7 +141,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
       onUpdateTxt(Txt_SelectedManu1 + tab, names.back());
     }
     onUpdateGroupNames(Tab_Menu, names);
-    onUpdateName(Btn_Close, kBack);
+    onUpdateName(Btn_Close, Messages::kBack);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_SettleMentTitle, kSettling);
     onUpdateTxt(Txt_OpponentInfo, kOpponents);

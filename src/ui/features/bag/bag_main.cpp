@@ -2,6 +2,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/game_variant.h"
@@ -57,7 +58,7 @@ constexpr MessageId kFullIn{9217};
 constexpr MessageId kBagIsFull{4578};
 constexpr MessageId kGoldShortForAll{10467};
 constexpr MessageId kExpandedFully{4474};
-constexpr MessageId kExpandTitle{4473};
+constexpr MessageId kExpandTitle = Messages::kCost;
 constexpr MessageId kExpandQuestion{4475};
 constexpr int kMostExpansions = 5;
 constexpr int kExpandSound = 910009;

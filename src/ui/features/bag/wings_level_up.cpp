@@ -49,7 +49,7 @@ constexpr MessageId kBuffStep{3100};
 constexpr MessageId kBuffDescStep{3101};
 constexpr MessageId kCostTitle{3096};
 constexpr MessageId kConfirmStep{3104};
-constexpr MessageId kDialogTitle{4473};
+constexpr MessageId kDialogTitle = Messages::kCost;
 constexpr MessageId kBuffRaised{207007};
 constexpr MessageId kLevelledUp{10363};
 

@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/records/records.h"
 #include "engine/core/text.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr MessageId kTitle{10609};
 constexpr MessageId kCommission{10610};
-constexpr MessageId kBack{4314};
 constexpr MessageId kPrice{10614};
 constexpr MessageId kStarWord{10534};
 constexpr MessageId kEffects{10611};
@@ -92,7 +92,7 @@ class UIBinderCharaEmblem final : public UIBinder {
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_Commission, kCommission);
     onUpdateName(Btn_Promote, kPromote);
-    onUpdateName(Btn_Back, kBack);
+    onUpdateName(Btn_Back, Messages::kBack);
     onUpdateTxt(Txt_BaseEffectTitle, kEffects);
     onUpdateTxt(Txt_AdditionalEffectTitle, kGradeBonuses);
     onUpdateTxt(Txt_CostDes, kPrice);

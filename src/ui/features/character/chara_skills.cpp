@@ -75,7 +75,7 @@ constexpr MessageId kPveTab{4208};
 constexpr MessageId kPvpTab{4209};
 constexpr MessageId kCheckRune{4210};
 constexpr MessageId kRunes{4211};
-constexpr MessageId kClose{4314};
+constexpr MessageId kClose = Messages::kBack;
 constexpr MessageId kTitle{13030};
 constexpr MessageId kRuneTitle{10000};
 constexpr MessageId kEmptySlot{4239};

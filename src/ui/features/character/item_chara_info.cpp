@@ -3,6 +3,7 @@
 // which fetches the character's details and opens its profile).
 #include <string>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
@@ -201,7 +202,7 @@ class UIBinderItemCharaInfoByChara final : public UIBinder {
     Txt_Friendness = 11,
     Txt_OnlineStatus = 12,
   };
-  static constexpr MessageId kPowerTitle{4352};
+  static constexpr MessageId kPowerTitle = Messages::kPower;
   static constexpr MessageId kLevelTitle{10030};
   static constexpr MessageId kFriendnessTitle{4454};
 

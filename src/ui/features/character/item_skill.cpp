@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/records/records.h"
 #include "engine/core/log.h"
@@ -50,7 +51,7 @@ constexpr MessageId kLearnAtAfter{4235};
 constexpr MessageId kNeedsLevel{4236};
 constexpr MessageId kHighestLevel{4402};
 constexpr MessageId kShortOfGold{4407};
-constexpr MessageId kLevelWord{4227};
+constexpr MessageId kLevelWord = Messages::kLevel;
 constexpr MessageId kAtHighest{4728};
 constexpr MessageId kNotLearnt{4729};
 constexpr MessageId kLevelSuffix{4730};

@@ -49,7 +49,7 @@ constexpr int kGold = 1;
 constexpr int kTipWidth = 640;
 constexpr std::uint32_t kTipTime = 3000;
 
-constexpr MessageId kLevelWord{4227};
+constexpr MessageId kLevelWord = Messages::kLevel;
 
 int SelectedSkillId() { return TD::val.Get(kSelectedSkillKey); }
 
@@ -89,7 +89,7 @@ class UIBinderSkillRune final : public UIBinder {
   static constexpr MessageId kSkillsTitle{9352};
   static constexpr MessageId kRunesTitle{9353};
   static constexpr MessageId kTitle{13031};
-  static constexpr MessageId kClose{4314};
+  static constexpr MessageId kClose = Messages::kBack;
   static constexpr MessageId kUnlocked{4381};
 
  public:

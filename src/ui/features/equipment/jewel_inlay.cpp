@@ -1,5 +1,6 @@
 // JewelInlay and ItemJewelSlot: the sockets of one slot, and one socket.
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
@@ -33,7 +34,7 @@ constexpr MessageId kUnlock{9369};
 constexpr MessageId kUnlockAtLevel{9511};
 constexpr MessageId kTooLow{4414};
 constexpr MessageId kCannotPay{4407};
-constexpr MessageId kUnlockCostTitle{4473};
+constexpr MessageId kUnlockCostTitle = Messages::kCost;
 constexpr MessageId kUnlockQuestion{4755};
 constexpr MessageId kRemoveAllQuestion{4757};
 constexpr int kGuideUnlockStep = 1455;

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/wire/daily_buy.h"
 #include "data/wire/income_source.h"
 #include "engine/core/log.h"
@@ -158,7 +159,7 @@ class UIBinderMeltingShop final : public ClosableBinder {
     UIFeatureNew::Instance().Add(_MakeSuitKey, insID, Img_MakeSuitNew);
     _SuitLevelUpKey = "100_" + ToText(UIFeatureSuit::GetSuitLevel());
     UIFeatureNew::Instance().Add(_SuitLevelUpKey, insID, Img_SuitLevelUpNew);
-    onUpdateName(Btn_Back, MessageId{4314});
+    onUpdateName(Btn_Back, Messages::kBack);
     onUpdateName(Btn_Melting, MessageId{4541});
     onUpdateTxt(Txt_meltValueOwned_Title, MessageId{4559});
     std::vector<std::string> tabs;

@@ -1,5 +1,6 @@
 // StarArray, ItemEquipInStarArray and ItemStarFunctionInfo: the formations, the slots that count, and the steps.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "game/character/stats/stat_type_database.h"
 #include "game/events.h"
@@ -24,7 +25,6 @@ namespace Stars = UIFeatureStarArray;
 
 constexpr MessageId kActivate{4433};
 constexpr MessageId kDouble{4434};
-constexpr MessageId kBack{4314};
 constexpr MessageId kDoubleLater{8011};
 constexpr MessageId kNotYet{4436};
 constexpr MessageId kDoubledStep{4432};
@@ -67,7 +67,7 @@ class UIBinderStarArray final : public UIBinder {
   void OnStart() override {
     onUpdateName(Btn_ActiveStarArr, kActivate);
     onUpdateName(Btn_DoubleStarArr, kDouble);
-    onUpdateName(Btn_Back, kBack);
+    onUpdateName(Btn_Back, Messages::kBack);
     starList_ = Stars::GetunLockedStarArrayList();
     if (starList_.empty()) {
       onUpdateTxt(Txt_StarTitle, std::string());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -79,11 +80,9 @@ constexpr MessageId kTitle{13071};
 constexpr MessageId kMembersTitle{4870};
 constexpr MessageId kQuit{4873};
 constexpr MessageId kApplications{4872};
-constexpr MessageId kBack{4314};
 constexpr int kColumnTitles[] = {13199, 13200, 13201, 13202, 13203, 13204};
 constexpr MessageId kDismissQuestion{4874};
 constexpr MessageId kQuitQuestion{4977};
-constexpr MessageId kLevel{4227};
 constexpr int kCellTitles = 4903;  // 4903 to 4909.
 constexpr MessageId kManage{10015};
 constexpr MessageId kCapture{10016};
@@ -123,7 +122,7 @@ class UIBinderGuildInfo_MemberMain final : public ClosableBinder {
     onUpdateTxt(Txt_MemberNum_Title, kMembersTitle);
     onUpdateName(Btn_QuitGuild, kQuit);
     onUpdateName(Btn_Jump_MemberApply, kApplications);
-    onUpdateName(Btn_Close, kBack);
+    onUpdateName(Btn_Close, Messages::kBack);
     const int titles[] = {Txt_Level, Txt_Name, Txt_ZL, Txt_ZW, Txt_HYD, Txt_ZT};
     for (int i = 0; i < 6; ++i) onUpdateTxt(titles[i], DataParserHelper::getMessage(kColumnTitles[i]));
     UIFeatureNew::Instance().Add(kApplicationsTip, insID, Img_new, false);
@@ -210,7 +209,7 @@ class UIBinderItemCharaGuildInfo final : public ItemBinder<Ref<guild_member_info
     onUpdateState_ShowOrHide(Img_Vip, member.is_vip >= 1);
     if (member.is_vip >= 1) onUpdateImg(Img_Vip, UIFeatureCommon::getVipImgByVipLv(member.is_vip));
     onUpdateTxt(Cell_Name, member.name);
-    onUpdateTxt(Text_Level, DataParserHelper::getMessage(kLevel) + ToText(member.raw_level % 1000));
+    onUpdateTxt(Text_Level, DataParserHelper::getMessage(Messages::kLevel) + ToText(member.raw_level % 1000));
     onUpdateTxt(Text_Fight, member.battle_power);
     const std::string reborn = UIFeatureCommon::GetReBornIcon(member.reborn);
     if (reborn.empty()) {

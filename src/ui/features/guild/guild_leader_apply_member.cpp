@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -69,7 +70,6 @@ constexpr int kAttrNames[] = {4865, 4866, 4867, 4868, 4869};
 constexpr MessageId kApplyTitle{4954};
 constexpr MessageId kRefuse{4864};
 constexpr MessageId kAgree{4863};
-constexpr MessageId kBack{4314};
 constexpr MessageId kSelectAll{4953};
 constexpr int kColumnTitles[] = {13205, 13206, 13207, 13208};
 constexpr MessageId kOverCapacity{3053};
@@ -94,7 +94,7 @@ class UIBinderGuildLeader_ApplyMember final : public ClosableBinder {
     onUpdateTxt(Txt_ApplyTitle, kApplyTitle);
     onUpdateName(Btn_Refuse, kRefuse);
     onUpdateName(Btn_Agree, kAgree);
-    onUpdateName(Btn_Close, kBack);
+    onUpdateName(Btn_Close, Messages::kBack);
     onUpdateTxt(Txt_selectall, kSelectAll);
     const int titles[] = {Txt_Tx, Txt_Level, Txt_Name, Txt_ZL};
     for (int i = 0; i < 4; ++i) onUpdateTxt(titles[i], DataParserHelper::getMessage(kColumnTitles[i]));

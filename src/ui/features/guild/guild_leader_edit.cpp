@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "game/player/items/item.h"
@@ -36,7 +37,7 @@ enum CellSlot { Img_Icon = 1, Img_Selectes = 2 };
 enum CellEvent { Tog_GuildIcon = 1 };
 
 constexpr MessageId kNoticeTitle{13076};
-constexpr MessageId kOk{4015};
+constexpr MessageId kOk = Messages::kConfirm;
 constexpr MessageId kBadWord{4994};
 constexpr MessageId kNoticeTooLong{3040};
 constexpr MessageId kIconTitle{13075};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -52,7 +53,6 @@ enum Event { Close_GuildMain = 1, Evt_GuildLeaguer = 2, Evt_GuildRank = 3, Evt_F
 enum class Func { Pray, Training, Science, Raid, Shop, PetDonation, Battle };
 
 constexpr MessageId kTitle{13078};
-constexpr MessageId kBack{4314};
 constexpr MessageId kMembers{4940};
 constexpr MessageId kRanking{4939};
 constexpr MessageId kNeedsLevel{3042};
@@ -95,7 +95,7 @@ class UIBinderGuildMain final : public UIBinder {
     std::vector<std::string> names;
     for (const int id : kFuncNames) names.push_back(DataParserHelper::getMessage(id));
     onUpdateGroupNames(Group_Func, names);
-    onUpdateName(Btn_Back, kBack);
+    onUpdateName(Btn_Back, Messages::kBack);
     onUpdateName(Btn_GuildLeaguer, kMembers);
     onUpdateName(Btn_GuildRank, kRanking);
     ReadTip(kJoinTip);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -41,7 +42,7 @@ constexpr MessageId kEnterSomething{3001};
 constexpr MessageId kOnlyDigits{4393};
 constexpr MessageId kBadCharacter{4394};
 constexpr MessageId kBadWord{4395};
-constexpr MessageId kCostTitle{4473};
+constexpr MessageId kCostTitle = Messages::kCost;
 constexpr MessageId kCreateQuestion{4397};
 constexpr MessageId kYes{4366};
 constexpr MessageId kNo{4367};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "game/rules/common/amount_text.h"
@@ -31,7 +32,6 @@ enum ResultSlot { Txt_Title = 1, Con_GuildDetail = 2 };
 enum ResultEvent { Close_GuildInfo_SearchResult = 1 };
 
 constexpr MessageId kTitle{13078};
-constexpr MessageId kBack{4314};
 constexpr MessageId kCreate{4949};
 constexpr MessageId kRecommend{4950};
 constexpr MessageId kSearchHint{4951};
@@ -49,7 +49,7 @@ class UIBinderGuildNo_Main final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_PanelTitle, kTitle);
-    onUpdateName(Btn_Close, kBack);
+    onUpdateName(Btn_Close, Messages::kBack);
     onUpdateName(Btn_Create, kCreate);
     onUpdateName(Btn_Recommend, kRecommend);
     onUpdateTxt(Txt_PlaceHolder, kSearchHint);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -44,8 +45,6 @@ enum Slot {
   Txt_Recruit_Info = 23,
 };
 enum Event { Btn_apply = 1, Evt_SignSet = 2, Evt_NoticeSet = 3 };
-
-constexpr MessageId kLevel{4227};
 constexpr MessageId kMembers{4710};
 constexpr MessageId kActivity{4711};
 constexpr MessageId kNumber{4712};
@@ -155,7 +154,7 @@ class UIBinderItemGuildInfo final : public UIBinder {
 
  private:
   void ShowNumbers() {
-    onUpdateTxt(Txt_Lv, Message(kLevel) + ToText(guild_->level));
+    onUpdateTxt(Txt_Lv, Message(Messages::kLevel) + ToText(guild_->level));
     onUpdateTxt(Text_leaguer_num, Message(kMembers) + ToText(guild_->member_num) + "/" + ToText(guild_->member_max));
     onUpdateTxt(Text_active, Message(kActivity) + ToText(guild_->activity));
     onUpdateTxt(Text_money, Message(kFunds) + ToText(guild_->money));

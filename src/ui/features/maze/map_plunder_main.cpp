@@ -62,7 +62,7 @@ constexpr int kDiamond = 2;
 
 constexpr MessageId kPlunderDoors{10103}, kRevealed{10104}, kPlundered{10105}, kReveal{10235}, kHeld{10296};
 constexpr MessageId kBossGone{10403}, kRevealAsk{10236}, kYes{4366}, kNo{4367}, kAllRevealed{10238};
-constexpr MessageId kCostTitle{4473}, kBuyReveal{10237}, kBought{4274};
+constexpr MessageId kCostTitle = Messages::kCost, kBuyReveal{10237}, kBought{4274};
 constexpr MessageId kNotOpened{10161}, kRobbed{10214}, kRaidOver{3037}, kRaidLost{10108}, kBossLabel{10402};
 constexpr MessageId kLevelWord{10030};
 constexpr int kMonsterLabels = 10182;  // 10182 to 10184: easy, normal and hard.

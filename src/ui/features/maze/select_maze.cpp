@@ -29,7 +29,7 @@ namespace {
 constexpr std::string_view kFloorKey = "SelectFloor_InSelectMaze";
 constexpr MessageId kTitle{13105}, kReset{9526}, kFree{4490}, kResetsLeft{10406}, kNoneLeft{4014};
 constexpr MessageId kShownFloor{10407}, kTooDeep{10408}, kFloorName{10409}, kFought{10456}, kInProgress{10457};
-constexpr MessageId kFinishFightFirst{10205};
+constexpr MessageId kFinishFightFirst = Messages::kBusyFighting;
 constexpr int kChapterNames = 12000;
 constexpr MessageId kModeTitle{13163}, kPeaceName{10246}, kPeaceWords{10247}, kPreyName{10248}, kPreyWords{10249};
 

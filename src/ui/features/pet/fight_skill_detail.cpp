@@ -1,6 +1,7 @@
 // FightSkillDetail, FightSpecialDetail, ItemFightSkill, ItemFightSkillSlot, ItemFightSkilInPetDetail and
 // ItemFightSpecialSlot_InUpGrade: a pet's fight skills and its special, their cells, and their level-ups.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
@@ -23,8 +24,6 @@ namespace tavu {
 namespace {
 
 namespace Pet = UIFeaturePet;
-
-constexpr MessageId kLevel{4227};
 constexpr MessageId kDescriptionTitle{9514};
 constexpr MessageId kSkillTitle{13125};
 constexpr MessageId kSpecialTitle{13167};
@@ -44,7 +43,7 @@ constexpr int kSpecialGuideGroup = 46;
 constexpr int kSpecialGuideStep = 1466;
 constexpr int kLevelUpSound = 910005;
 
-std::string LevelText(int level) { return DataParserHelper::getMessage(kLevel) + ToText(level); }
+std::string LevelText(int level) { return DataParserHelper::getMessage(Messages::kLevel) + ToText(level); }
 
 std::string Filled(const std::string& text, float p1, float p2, float p3) {
   return DataParserHelper::getStrReplaceParams(text, p1, p2, p3, 0);

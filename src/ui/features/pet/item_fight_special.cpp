@@ -1,5 +1,6 @@
 // ItemFightSpecial: a pet's fight special, its level and what it does.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "game/rules/pet/pet_rules.h"
 #include "ui/events.h"
 #include "ui/features/pet/pet_panels.h"
@@ -7,8 +8,6 @@
 
 namespace tavu {
 namespace {
-
-constexpr MessageId kLevel{4227};
 
 /// The level-1 row's text, with this row's numbers.
 std::string Description(const pet_special_config& special) {
@@ -28,7 +27,7 @@ class UIBinderItemFightSpecial final : public ItemBinder<Ref<pet_special_config>
 
   void Refresh() override {
     if (!data) return;
-    const std::string level = DataParserHelper::getMessage(kLevel) + ToText(data->skill_level);
+    const std::string level = DataParserHelper::getMessage(Messages::kLevel) + ToText(data->skill_level);
     onUpdateImg(Img_Icon, data->icon);
     onUpdateTxt(Txt_NameAndLevel, data->name + "(" + level + ")");
     onUpdateTxt(Txt_Des, Description(*data));

@@ -1,5 +1,6 @@
 // ItemPetInfo: one pet, by its kind's id, as the pet panels show it; a preview of its pieces for a kind not owned.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -38,8 +39,6 @@ namespace tavu {
 namespace {
 
 namespace Pet = UIFeaturePet;
-
-constexpr MessageId kLevel{4227};
 constexpr MessageId kInCarrySlot{4229};
 constexpr MessageId kInFightSlot{4230};
 constexpr MessageId kInNoSlot{4231};
@@ -449,7 +448,7 @@ class UIBinderItemPetInfo final : public UIBinder {
                    DataParserHelper::getMessage(bigStar + kBigStarNames));
   }
 
-  static std::string LevelText(int level) { return DataParserHelper::getMessage(kLevel) + ToText(level); }
+  static std::string LevelText(int level) { return DataParserHelper::getMessage(Messages::kLevel) + ToText(level); }
 
   /// The live pet's stats, updated in place by name so that the cells keep their order; without a live pet, or in a
   /// template that shows no stats, the kind's own scores.

@@ -1,6 +1,7 @@
 // PetReborn and PetRebornCanGetSources: a pet's rebirth, which gives back the food and pieces spent on it.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr MessageId kTitle{9268};
 constexpr MessageId kDescription{9269};
 constexpr MessageId kPetShop{9221};
-constexpr MessageId kBack{4314};
 constexpr MessageId kOwnTitle{4269};
 constexpr MessageId kChange{4078};
 constexpr MessageId kReborn{9270};
@@ -60,7 +60,7 @@ class UIBinderPetReborn final : public UIBinder {
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_Des, kDescription);
     onUpdateName(Btn_PetShop, kPetShop);
-    onUpdateName(Btn_Back, kBack);
+    onUpdateName(Btn_Back, Messages::kBack);
     onUpdateTxt(Txt_CurrentOwnTitle, kOwnTitle);
     onUpdateName(Btn_ChangePet, kChange);
     onUpdateName(Btn_Reborn, kReborn);

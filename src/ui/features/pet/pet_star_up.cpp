@@ -83,8 +83,8 @@ void DoAwakenPet(const pet_awaken_upgrade_config& cf) {
 
 void PetToRecover(int PetId) {
   constexpr int kFreeRecoveries = 1037, kPaidRecoveries = 1237;
-  constexpr MessageId kFreeLeft{10419}, kCostTitle{4473}, kCostText{10136}, kCancel{4016};
-  const DialogButtons buttons = {{UIEnum_CheckDlgBtnType::Cancel, DataParserHelper::getMessage(kCancel)},
+  constexpr MessageId kFreeLeft{10419}, kCostTitle = Messages::kCost, kCostText{10136};
+  const DialogButtons buttons = {{UIEnum_CheckDlgBtnType::Cancel, DataParserHelper::getMessage(Messages::kCancel)},
                                  {UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)}};
   const auto answer = [PetId](UIEnum_CheckDlgBtnType button) {
     if (button == UIEnum_CheckDlgBtnType::Confirm) Protocol_character::RobUnitRecover(PetId);

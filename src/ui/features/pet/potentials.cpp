@@ -27,8 +27,6 @@ namespace {
 
 namespace Pet = UIFeaturePet;
 using Result = Pet::PetPotentialResult;
-
-constexpr MessageId kLevel{4227};
 constexpr MessageId kLevelAfter{10386};
 constexpr MessageId kOpensAt{4996};
 constexpr MessageId kLevelUpTab{10443};
@@ -56,7 +54,6 @@ constexpr MessageId kKeepIt{10463};
 constexpr MessageId kGiveUp{10109};
 constexpr MessageId kConfirmTitle{13128};
 constexpr MessageId kGiveUpQuestion{10461};
-constexpr MessageId kCancel{4016};
 constexpr std::string_view kDetailKey = "PotentialResult_InPotentialDetail";
 constexpr std::string_view kLearnKey = "PotentialResult_LearnPotential1";
 constexpr std::string_view kRollKey = "PotentialResult_LearnPotential2";
@@ -129,7 +126,7 @@ class UIBinderItemPotentialSlot final : public ItemBinder<Result> {
     if (!row) return;
     if (first) onUpdateImg(Img_Icon, first->icon);
     onUpdateTxt(Txt_Name, row->name);
-    onUpdateTxt(Txt_Level, DataParserHelper::getMessage(kLevel) + ToText(row->buff_level));
+    onUpdateTxt(Txt_Level, DataParserHelper::getMessage(Messages::kLevel) + ToText(row->buff_level));
   }
 
   void ToDetailLayer() {
@@ -637,7 +634,7 @@ class UIBinderLearnPotential2Confirm final : public UIBinder {
   void DoClose() {
     UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kGiveUpQuestion),
                                   {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)},
-                                   {UIEnum_CheckDlgBtnType::Cancel, DataParserHelper::getMessage(kCancel)}},
+                                   {UIEnum_CheckDlgBtnType::Cancel, DataParserHelper::getMessage(Messages::kCancel)}},
                                   [self = RefTo(this)](UIEnum_CheckDlgBtnType button) {
                                     if (self && button == UIEnum_CheckDlgBtnType::Confirm) self->DoGiveUp();
                                   });

@@ -1,5 +1,6 @@
 // SelectPet and ItemPet: the pets that can take a slot, or the rebirth's pick, and a pet of the choice.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/temp_data.h"
 #include "game/rules/pet/pet_rules.h"
 #include "game/rules/pet/roster.h"
@@ -25,7 +26,7 @@ constexpr MessageId kTakeOut{4512};
 constexpr MessageId kChoose{4513};
 constexpr MessageId kCarried{4511};
 constexpr MessageId kFriendsPetOfThisKind{4465};
-constexpr MessageId kOk{4015};
+constexpr MessageId kOk = Messages::kConfirm;
 
 bool GuidePlaying() {
   const Handle<Module_Guide> guide = Module_Guide::Instance();

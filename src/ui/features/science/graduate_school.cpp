@@ -5,6 +5,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
@@ -58,7 +59,7 @@ class UIBinderScienceGraduateSchool final : public UIBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, MessageId{13123});
-    onUpdateName(Btn_Close, MessageId{4314});
+    onUpdateName(Btn_Close, Messages::kBack);
     onUpdateLst(Lst_Slots, GetResearchSlotIds());
   }
   void OnBtnClose() override { Close(); }
@@ -197,7 +198,7 @@ class UIBinderItemScienceGraduate final : public ItemBinder<int> {
       UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, price, true);
       return;
     }
-    UIHub::LoadCheckCostDialogUI(Message(MessageId{4473}), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND), price,
+    UIHub::LoadCheckCostDialogUI(Message(Messages::kCost), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND), price,
                                  Message(kQuickFinish), UIHub::ConfirmAndCancelButtons(),
                                  UIHub::OnConfirm([self = RefTo(this)] { self->DoReceive(); }));
   }
@@ -209,7 +210,7 @@ class UIBinderItemScienceGraduate final : public ItemBinder<int> {
       return;
     }
     UIHub::LoadCheckCostDialogUI(
-        Message(MessageId{4473}), UIFeatureCommon::GetItemIcon(AddNeedCostdId), AddNeedCostNum, Message(kBuySlot),
+        Message(Messages::kCost), UIFeatureCommon::GetItemIcon(AddNeedCostdId), AddNeedCostNum, Message(kBuySlot),
         UIHub::ConfirmAndCancelButtons(), UIHub::OnConfirm([self = RefTo(this)] {
           Protocol_character::TechResearchSlotBuy(self->slotId);
           ProtocolManager::SetHttpCallback(self.Get(), &UIBinderItemScienceGraduate::TechResearchSlotBuyCallBack);
@@ -290,7 +291,7 @@ class UIBinderScienceGraduateLst final : public UIBinder {
     onUpdateTxt(Txt_ItemsTitle, MessageId{10371});
     onUpdateTxt(Txt_TimeTitle, MessageId{10372});
     onUpdateName(Btn_Start, MessageId{10373});
-    onUpdateName(Btn_Back, MessageId{4314});
+    onUpdateName(Btn_Back, Messages::kBack);
     const std::vector<int> items = GetTechResearchConfigLst();
     if (!items.empty()) TD::val.Set(kItemKey, items.front());
     onUpdateLst(Lst_Items, items);

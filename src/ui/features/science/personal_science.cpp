@@ -1,6 +1,7 @@
 // PersonalScience, ItemScienceInPersonalScience and ScienceDetail: the techs, learnt and not, unlocked and raised.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -51,7 +52,7 @@ class UIBinderPersonalScience final : public UIBinder {
     onUpdateTxt(Txt_Title, MessageId{13120});
     onUpdateTxt(Txt_Intro, MessageId{10369});
     onUpdateTxt(Txt_Research, MessageId{10368});
-    onUpdateTxt(Txt_Back, MessageId{4314});
+    onUpdateTxt(Txt_Back, Messages::kBack);
     onUpdateTxt(Txt_LockedTitle, MessageId{10832});
     UpdateLst();
     onUpdateState(Con_Floating, UIStateType::Hide);

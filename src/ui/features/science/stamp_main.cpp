@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "engine/core/ordered_map.h"
 #include "game/player/items/item.h"
@@ -38,7 +39,7 @@ class UIBinderStampMain final : public UIBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, MessageId{10731});
-    onUpdateName(Btn_Close, MessageId{4314});
+    onUpdateName(Btn_Close, Messages::kBack);
     onUpdateName(Btn_Sell, MessageId{10747});
     onUpdateTxt(Txt_StatsTitle, MessageId{10748});
     onUpdateTxt(Txt_SetsTitle, MessageId{10749});

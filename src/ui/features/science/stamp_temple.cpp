@@ -119,7 +119,7 @@ class UIBinderStampTemple final : public UIBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Current_Pos, MessageId{9510});
     onUpdateTxt(Txt_Title, MessageId{10732});
-    onUpdateName(Btn_Back, MessageId{4314});
+    onUpdateName(Btn_Back, Messages::kBack);
     onUpdateName(Btn_Once, MessageId{10735});
     onUpdateName(Btn_OnceGold, MessageId{10735});
     onUpdateName(Btn_Ten, MessageId{10734});
@@ -283,7 +283,7 @@ class UIBinderStampTemple final : public UIBinder {
       return;
     }
     UIHub::LoadCheckCostDialogUI(
-        Message(MessageId{4473}), UIFeatureCommon::GetItemIcon(upToTopcostId), upToTopcostNum, Message(kClimbToTop),
+        Message(Messages::kCost), UIFeatureCommon::GetItemIcon(upToTopcostId), upToTopcostNum, Message(kClimbToTop),
         UIHub::ConfirmAndCancelButtons(), UIHub::OnConfirm([self = RefTo(this)] {
           Protocol_character::StampTempleToMax();
           ProtocolManager::SetHttpCallback(self.Get(), &UIBinderStampTemple::InitStampTemplePro);

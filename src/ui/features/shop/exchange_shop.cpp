@@ -1,4 +1,5 @@
 // The shops where feature currencies are exchanged for goods, a tab each.
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "game/rules/common/lookups.h"
 #include "protocol/requests.h"
@@ -72,7 +73,7 @@ class UIBinderExChangeShop final : public UIBinder {
     }
     onUpdateGroupNames(Tabs_Main, labels);
     onUpdateTxt(Txt_Currency, MessageId{4418});
-    onUpdateName(Btn_Close, MessageId{4314});
+    onUpdateName(Btn_Close, Messages::kBack);
     for (const TabLock& lock : kLocks) UIFeatureUnlock::Add(lock.unlock, insID, lock.container, lock.text, -1);
     MainTabIndex = TD::val.Take("Jump_ExChangeShopTypeID", 0);
     lst = GoodsOfType(kDiamondGoods);

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/wire/daily_buy.h"
@@ -36,7 +37,6 @@ constexpr MessageId kBought{4410};
 constexpr MessageId kBagFull{4401};
 constexpr MessageId kTooFewHearts{4400};
 constexpr MessageId kFree{4490};
-constexpr MessageId kBack{4314};
 constexpr MessageId kRefresh{4565};
 constexpr MessageId kPaidLeft{9014};
 constexpr int kBuySound = 910010;
@@ -108,7 +108,7 @@ class UIBinderMarketMain final : public UIBinder {
     onUpdateTxt(Txt_FriendMoneyLabel, MessageId{4618});
     onUpdateTxt(Txt_ChestLabel, MessageId{4501});
     onUpdateTxt(Txt_CountDownLabel, MessageId{4619});
-    onUpdateName(Btn_Close, kBack);
+    onUpdateName(Btn_Close, Messages::kBack);
     onUpdateName(Btn_Refresh, kRefresh);
     init();
     StartBuyGuide();

@@ -37,7 +37,7 @@ constexpr int kSvipSubscription = 2, kVipSubscription = 1;
 constexpr int kVipNames = 9369;
 constexpr int kNeedsVip = 110;
 constexpr MessageId kBought{4336}, kFirstBonus{4337}, kFirst{4491};
-constexpr MessageId kTitle{10564}, kPacksTab{4484}, kVipTab{10489}, kSubscriptionsTab{4487}, kBack{4314};
+constexpr MessageId kTitle{10564}, kPacksTab{4484}, kVipTab{10489}, kSubscriptionsTab{4487};
 constexpr MessageId kPerMonth{4498}, kBuy{4288}, kBuyCard{4620}, kTopVip{10502};
 constexpr MessageId kVipCard{9001}, kSvipCard{9201}, kFirstVipGift{9004}, kSvipDays{9204}, kVipDays{4489};
 constexpr MessageId kToNext{10497}, kNextLevel{10498}, kCurrentLevel{10499}, kPrivileges{10500}, kGift{10501};
@@ -210,7 +210,7 @@ class UIBinderRMBShop2 final : public UIBinder, public ITabbedShop {
     onUpdateTxt(Txt_PacksTab, names[0]);
     onUpdateTxt(Txt_VipTab, names[1]);
     onUpdateTxt(Txt_SubscriptionsTab, names[2]);
-    onUpdateName(Btn_Close, kBack);
+    onUpdateName(Btn_Close, Messages::kBack);
     onUpdateTxt(Txt_PerMonth, kPerMonth);
     onUpdateTxt(Txt_Buy, kBuy);
     onUpdateName(Btn_Gift, kBuy);

@@ -1,6 +1,7 @@
 // The shop where diamonds and friendship hearts are spent: goods, gold exchanges and treasure chests.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/wire/daily_buy.h"
@@ -105,7 +106,7 @@ enum Event {
 
 constexpr MessageId kTitle{13170};
 constexpr MessageId kGoodsTab{10488}, kGoldTab{4485}, kChestTab{4486}, kCostumeTab{4488};
-constexpr MessageId kBack{4314}, kOnce{4499}, kTenTimes{4500};
+constexpr MessageId kOnce{4499}, kTenTimes{4500};
 constexpr MessageId kFree{4490};
 constexpr MessageId kLeftToday{4492};
 constexpr MessageId kExchangeTimes{4493};
@@ -181,7 +182,7 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
     onUpdateTxt(Txt_GoldTab, names[1]);
     onUpdateTxt(Txt_ChestTab, names[2]);
     onUpdateTxt(Txt_CostumeTab, names[3]);
-    onUpdateName(Btn_Close, kBack);
+    onUpdateName(Btn_Close, Messages::kBack);
     for (const int slot : {Btn_Gold, Btn_FriendOnce, Btn_DiamondOnce}) onUpdateName(slot, kOnce);
     for (const int slot : {Btn_Gold10, Btn_FriendTen, Btn_DiamondTen}) onUpdateName(slot, kTenTimes);
     InitUI_Prop();

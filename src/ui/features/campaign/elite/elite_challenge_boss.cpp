@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
@@ -46,7 +47,7 @@ enum Event { Close_EliteChallengeBoss = 1, FightStart_EliteChallengeBoss = 2 };
 
 constexpr MessageId kTitle{13048};
 constexpr MessageId kPetsTitle{13213};
-constexpr MessageId kFight{4339};
+constexpr MessageId kFight = Messages::kFightBoss;
 constexpr MessageId kEasy{3109};
 constexpr MessageId kEven{3110};
 constexpr MessageId kHard{3111};

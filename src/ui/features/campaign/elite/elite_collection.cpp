@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -120,9 +121,6 @@ constexpr MessageId kRates{3142};
 constexpr MessageId kReady{3143};
 constexpr MessageId kSelectionFull{3116};
 constexpr MessageId kClaim{4192};
-constexpr MessageId kConfirm{4015};
-constexpr MessageId kCancel{4016};
-constexpr MessageId kCost{4473};
 constexpr int kSpeedTech = 16;
 constexpr int kCapacityTech = 17;
 constexpr int kDiamond = 2;
@@ -276,7 +274,7 @@ class UIBinderEliteCollection final : public UIBinder {
 
   void BottomInfo() {
     Btn_Replace_msgid = my_elite_stage_info && !my_elite_stage_info->pet_group.empty() ? kReplace : kSendTeam;
-    onUpdateName(Btn_Replace, showArray ? kCancel : Btn_Replace_msgid);
+    onUpdateName(Btn_Replace, showArray ? Messages::kCancel : Btn_Replace_msgid);
     IncomeView();
     ArrangementView();
   }
@@ -307,7 +305,7 @@ class UIBinderEliteCollection final : public UIBinder {
 
   void ArrangementView() {
     onUpdateState_ShowOrHide(Con_Array, showArray);
-    onUpdateName(Btn_Change, kConfirm);
+    onUpdateName(Btn_Change, Messages::kConfirm);
     onUpdateName(Btn_OneKeyArray, kOneKey);
     if (!showArray) return;
     UpdateSelectedList();
@@ -390,8 +388,8 @@ class UIBinderEliteCollection final : public UIBinder {
   void DoFull() {
     const int cost = FullCost;
     const int stageId = elite_stage ? elite_stage->id : 0;
-    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(kCost), UIFeatureCommon::GetItemIcon(kDiamond), cost,
-                                 DataParserHelper::getMessage(kFillQuestion), UIHub::ConfirmAndCancelButtons(),
+    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(Messages::kCost), UIFeatureCommon::GetItemIcon(kDiamond),
+                                 cost, DataParserHelper::getMessage(kFillQuestion), UIHub::ConfirmAndCancelButtons(),
                                  [cost, stageId](UIEnum_CheckDlgBtnType button) {
                                    if (button != UIEnum_CheckDlgBtnType::Confirm) return;
                                    if (UIFeatureCommon::CheckCostMoneyEnough(kDiamond, cost, true))

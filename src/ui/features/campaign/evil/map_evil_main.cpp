@@ -1,6 +1,7 @@
 // The evil stages, shown with fixed sample data and reached by no menu: Map_EvilMain with its cells ItemEvil, the
 // stage's EvilStageDetail, its boss's EvilBossDetail, and SelectHelperFriend with its cells ItemEvilUserSlot.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "engine/core/text.h"
 #include "game/character/player.h"
 #include "game/player/player_manager.h"
@@ -73,7 +74,6 @@ constexpr MessageId kLossAward{4635};
 constexpr MessageId kBoss{4636};
 constexpr MessageId kChooseHelper{4637};
 constexpr MessageId kDetails{4638};
-constexpr MessageId kCost{4473};
 constexpr int kDiamond = 2;
 constexpr int kChallengePrice = 60;
 
@@ -112,7 +112,7 @@ class UIBinderItemEvil final : public ItemBinder<int> {
   /// Asks the price and buys nothing.
   void AddEvilChallengeCount() const {
     if (currentTime >= maxChallengeTime) return;
-    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(kCost), UIFeatureCommon::GetItemIcon(kDiamond),
+    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(Messages::kCost), UIFeatureCommon::GetItemIcon(kDiamond),
                                  kChallengePrice, DataParserHelper::getMessage(kBuyChallenge),
                                  UIHub::ConfirmAndCancelButtons());
   }

@@ -1,6 +1,7 @@
 // StoryMain, the story chapters: a menu of five chapters over the shown chapter's cell in one of three views.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
@@ -50,7 +51,6 @@ enum Event {
 constexpr MessageId kToPicture{4504};
 constexpr MessageId kToDetail{4505};
 constexpr MessageId kNoChapter{4506};
-constexpr MessageId kConfirm{4015};
 constexpr int kChapters = 5;
 constexpr int kStoryTip = 43;
 constexpr std::string_view kTipPrefix = "43_";
@@ -206,7 +206,8 @@ class UIBinderStoryMain final : public UIBinder {
 
   static void NoChapter() {
     UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kNoChapter),
-                                  {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(kConfirm)}}, {});
+                                  {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)}},
+                                  {});
   }
 };
 

@@ -2,6 +2,7 @@
 // ItemAttributeAward.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -49,8 +50,6 @@ constexpr int kSkyTowerTaskType = 21;
 constexpr int kHiddenAwardsFirst = 790001;
 constexpr int kHiddenAwardsLast = 799999;
 constexpr int kFloorTitles = 3300;
-
-constexpr MessageId kConfirm{4015};
 constexpr MessageId kClaim{4192};
 constexpr MessageId kClaimed{4286};
 constexpr MessageId kAttribute{9258};
@@ -74,7 +73,7 @@ std::string AttributeText(const std::vector<std::string>& parts, std::string_vie
 class UIBinderTowerAward final : public UIBinder {
  public:
   void OnStart() override {
-    onUpdateName(Btn_MakeSure, kConfirm);
+    onUpdateName(Btn_MakeSure, Messages::kConfirm);
     config = TD::obj.Take<sky_tower_config>(kAwardRowKey);
     if (!config) return;
     if (const auto parts = SplitAward(config->desc); !parts.empty()) {
@@ -143,7 +142,7 @@ class UIBinderTowerAttributeAward final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kAttributeAwardsTitle);
-    onUpdateName(Btn_AttributeMakeSure, kConfirm);
+    onUpdateName(Btn_AttributeMakeSure, Messages::kConfirm);
     onUpdateLst(Lst_AwardDes, Tower::GetSkyTowerAttrAwardLstConfigLst());
   }
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/character/character_manager.h"
@@ -35,15 +36,13 @@ enum Slot {
 enum Event { CloseTowerFloor = 1, Close1_TowerFloor = 2, BuyChallengeTimes_TowerFloor = 3 };
 
 constexpr int kFloorTitles = 14000;
-constexpr MessageId kBack{4314};
-constexpr MessageId kLevel{4227};
 constexpr MessageId kBossSkills{10005};
 
 /// One floor: the boss to fight next, the sweeps left and a cell for each layer.
 class UIBinderTowerFloor final : public UIBinder {
  public:
   void OnStart() override {
-    onUpdateName(Btn_Back, kBack);
+    onUpdateName(Btn_Back, Messages::kBack);
     onUpdateTxt(Txt_BossSkillTitle, kBossSkills);
     if (TD::val.Contains(kFloorNumberKey)) {
       curFloor = TD::val.Take<int>(kFloorNumberKey);
@@ -80,7 +79,7 @@ class UIBinderTowerFloor final : public UIBinder {
     }
     onUpdateImg(Img_BossImg, boss->IconName);
     onUpdateTxt(Txt_BossName, boss->Name);
-    onUpdateTxt(Txt_BossLevel, DataParserHelper::getMessage(kLevel) + ToText(boss->Level().Level()));
+    onUpdateTxt(Txt_BossLevel, DataParserHelper::getMessage(Messages::kLevel) + ToText(boss->Level().Level()));
     // Made only to be read.
     boss->Recycle();
     onUpdateLst(Lst_BossSkill, UIFeatureBoss::GetBossSkillListByBossInstanceId(stage->BossId));

@@ -1,6 +1,7 @@
 // TowerMain, the sky tower's column of floors, with its cells ItemTowerAllFloor, ItemTowerFloor and the floor's info
 // ItemTowerLayer.
 #include "ui/features/campaign/tower/tower_main.h"
+#include "data/conditions/message_ids.h"
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
@@ -74,7 +75,6 @@ constexpr int kSkyTowerTaskTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_SKYTOWER_
 constexpr int kTowerGuideGroup = 7;
 
 constexpr MessageId kSweepsLeft{4320};
-constexpr MessageId kBack{4314};
 constexpr MessageId kTitle{13116};
 constexpr MessageId kAttributeAwards{9261};
 constexpr MessageId kNeedsStage{4326};
@@ -109,7 +109,7 @@ Vec2 AnchoredOf(const Handle<gui::RectTransform>& rect) { return rect ? rect->An
 class UIBinderTowerMain final : public UIBinder {
  public:
   void OnStart() override {
-    onUpdateName(Btn_Close, kBack);
+    onUpdateName(Btn_Close, Messages::kBack);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_Reward, kAttributeAwards);
     curFloor = -1;

@@ -4,6 +4,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/local_data.h"
 #include "data/prototype_storage.h"
@@ -53,8 +54,6 @@ constexpr MessageId kPower{9304};
 constexpr MessageId kLoot{10374};
 constexpr MessageId kOpening{4737};
 constexpr MessageId kChallenge{4276};
-constexpr MessageId kSweep{4156};
-constexpr MessageId kBack{4314};
 constexpr MessageId kNoRunsLeft{10541};
 constexpr MessageId kFightUnderWay{4277};
 constexpr MessageId kNeedsVip{10492};
@@ -98,7 +97,7 @@ class UIBinderMelthingCopy final : public ClosableBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_Challenge, kOpening);
-    onUpdateName(Btn_Back, kBack);
+    onUpdateName(Btn_Back, Messages::kBack);
     onUpdateTxt(Txt_Rule, kRule);
     onUpdateTxt(Txt_LootTitle, kLoot);
     mel_stage_cfs.clear();
@@ -192,7 +191,9 @@ class UIBinderMelthingCopy final : public ClosableBinder {
 
  private:
   /// Challenged until cleared, then swept.
-  void UpdateButtonLabel() { onUpdateName(Btn_Challenge, Progress() < mel_stage_cf->id ? kChallenge : kSweep); }
+  void UpdateButtonLabel() {
+    onUpdateName(Btn_Challenge, Progress() < mel_stage_cf->id ? kChallenge : Messages::kSweep);
+  }
 
   BossPreview _ui3DModle{RImg_Boss, std::string(kStageAsset)};
 };

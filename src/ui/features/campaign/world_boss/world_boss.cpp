@@ -2,6 +2,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/wire/daily_buy.h"
@@ -113,7 +114,6 @@ constexpr MessageId kFindBackCondition{10520};
 constexpr MessageId kFindBack{10521};
 constexpr MessageId kFindBackTitle{10522};
 constexpr MessageId kFree{4490};
-constexpr MessageId kCost{4473};
 constexpr MessageId kNotEnough{10252};
 
 constexpr std::string_view kRuleKey = "RuleInfo_WorldBoss";
@@ -504,8 +504,8 @@ class UIBinderWorldBoss final : public ClosableBinder {
                                                  DataParserHelper::getMessage(kNotEnough));
       }
     };
-    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(kCost), UIFeatureCommon::GetItemIcon(CostId), CostNum,
-                                 DataParserHelper::getMessage(text), UIHub::ConfirmAndCancelButtons(), answer);
+    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(Messages::kCost), UIFeatureCommon::GetItemIcon(CostId),
+                                 CostNum, DataParserHelper::getMessage(text), UIHub::ConfirmAndCancelButtons(), answer);
   }
 
   BossPreview _ui3DModle{RImg_Boss, std::string(kStageAsset)};

@@ -1,6 +1,7 @@
 // WorldBossRank, the whole ranking of the day's world boss, with its cell ItemWorldBossRankDes, which the world boss
 // panel's ranking uses too.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "game/rules/campaign/world_boss_rules.h"
@@ -38,7 +39,6 @@ constexpr MessageId kTitle{9513};
 constexpr MessageId kOk{4748};
 constexpr MessageId kRankLine{10483};
 constexpr MessageId kDamageLine{10484};
-constexpr MessageId kLevel{4227};
 constexpr std::string_view kCheckedCharacterKey = "CharaInfo_CurCheck";
 constexpr int kBadgedRanks = 3;
 
@@ -75,7 +75,7 @@ class UIBinderItemWorldBossRankDes final : public ItemBinder<Ref<world_boss_rank
     }
     onUpdateTxt(Txt_RankLine, Replace(DataParserHelper::getMessage(kRankLine), "%num%", ToText(rank->rank)));
     onUpdateTxt(Txt_Name, rank->character_name);
-    onUpdateTxt(Txt_Level, DataParserHelper::getMessage(kLevel) + ToText(rank->level));
+    onUpdateTxt(Txt_Level, DataParserHelper::getMessage(Messages::kLevel) + ToText(rank->level));
     onUpdateImg(Img_Avatar, rank->avatar);
     onUpdateTxt(Txt_Career, UIFeatureCommon::GetCareer(rank->career));
     onUpdateImg(Img_Vip, UIFeatureCommon::getVipImgByVipLv(rank->vip));

@@ -1,4 +1,5 @@
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "game/player/items/inventory.h"
@@ -14,7 +15,7 @@ namespace {
 enum Slot { Txt_Damage = 2, Txt_Rank = 3, Txt_AwardTitle = 4, Lst_Awards = 5, Btn_Sure = 6, Btn_Back = 7 };
 enum Event { MakeSure_WorldBossResult = 1, BackToWorldBoss_WorldBossResult = 2 };
 
-constexpr MessageId kOk{4015};
+constexpr MessageId kOk = Messages::kConfirm;
 constexpr MessageId kAwards{10255};
 constexpr MessageId kBackToBoss{10516};
 constexpr MessageId kDamageLine{10486};
