@@ -93,9 +93,8 @@ TEST(FriendServer, ApplicationsAreAgreedToOnceOrRefusedAndOnlyTheAddresseeAnswer
   EXPECT_EQ(DataStorage::Instance().dict_friends_info_arr.Keys().size(), 1u) << "but the game's own applicant";
   Protocol_utility::FriendGetMyFriends();
   ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_EQ(std::ranges::count(DataStorage::Instance().my_friends_info_arr, kFriends, [](const Ref<friends_info>& row) {
-              return row->relationship;
-            }),
+  EXPECT_EQ(std::ranges::count(DataStorage::Instance().my_friends_info_arr, kFriends,
+                               [](const Ref<friends_info>& row) { return row->relationship; }),
             1)
       << "and the game's own friend";
 
@@ -152,9 +151,12 @@ TEST(FriendServer, AgreeingToAllAndDeletingEndFriendshipsOnBothSidesOnlyForWhatI
 
   const std::string bee = std::to_string(world.bee), cee = std::to_string(world.cee);
   constexpr int kNobody = 999999;
-  for (const auto& [ids, code] : std::vector<std::pair<std::string, int>>{
-           {"", kBadRequest}, {"x", kBadRequest}, {bee + ",", kBadRequest}, {bee + "," + std::to_string(kNobody), kRefused},
-           {std::to_string(world.host), kRefused}}) {
+  for (const auto& [ids, code] :
+       std::vector<std::pair<std::string, int>>{{"", kBadRequest},
+                                                {"x", kBadRequest},
+                                                {bee + ",", kBadRequest},
+                                                {bee + "," + std::to_string(kNobody), kRefused},
+                                                {std::to_string(world.host), kRefused}}) {
     Protocol_utility::FriendDelete(ids);
     EXPECT_EQ(AwaitReplies(), code) << '"' << ids << '"';
   }

@@ -141,8 +141,8 @@ class UIBinderFriendMain final : public UIBinder {
   void SelectTab(int index) {
     if (index == tab_index) return;
     tab_index = index;
-    for (const int pane : {Con_MyFriend, Con_DeleteFriend, Con_ReceiveGifts, Con_MyHelp, Con_FriendShipStrengthed,
-                           con_MyFriendApply}) {
+    for (const int pane :
+         {Con_MyFriend, Con_DeleteFriend, Con_ReceiveGifts, Con_MyHelp, Con_FriendShipStrengthed, con_MyFriendApply}) {
       onUpdateState(pane, UIStateType::Hide);
     }
     if (index == kFriendsTab) {
@@ -162,8 +162,9 @@ class UIBinderFriendMain final : public UIBinder {
   void UpdateMyFriendLst(int code) {
     if (code != 0) return;
     myFriendList = UIFeatureFriend::GetMyFriendCharaInfoLst();
-    onUpdateTxt(Txt_FriendNum, Replace(Replace(Message(kFriendNum), "%num1%", ToText(static_cast<int>(myFriendList.size()))),
-                                       "%num2%", ToText(UIFeatureFriend::GetFriendMaxNum())));
+    onUpdateTxt(Txt_FriendNum,
+                Replace(Replace(Message(kFriendNum), "%num1%", ToText(static_cast<int>(myFriendList.size()))), "%num2%",
+                        ToText(UIFeatureFriend::GetFriendMaxNum())));
     UpdateFriendCoin();
     onUpdateLst(Lst_MyFriends, myFriendList);
     onUpdateState_ShowOrHide(Con_NoFriend, myFriendList.empty());
@@ -316,7 +317,8 @@ class UIBinderItemFriendApply final : public UIBinder {
     onUpdateTxt(Txt_ApplyDes, kApplyDes);
     onUpdateTxt(Txt_Accept, kAccept);
     onUpdateTxt(Txt_Refuse, kRefuse);
-    if (const Ref<character_info> applicant = DataStorage::Instance().dict_character_info.Get(_FriendInfo->my_character_id)) {
+    if (const Ref<character_info> applicant =
+            DataStorage::Instance().dict_character_info.Get(_FriendInfo->my_character_id)) {
       onUpdateSonItem(Con_SonFriendCharaInfo, applicant);
     }
   }
