@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "game/rules/common/game_setting.h"
@@ -79,7 +80,6 @@ constexpr MessageId kDelete{4118};
 constexpr MessageId kDeleteSelected{4119};
 constexpr MessageId kAcceptAll{4131};
 constexpr MessageId kRefuseAll{4132};
-constexpr MessageId kBack{4314};
 constexpr MessageId kNoFriend{10027};
 constexpr MessageId kNoFriendApply{10029};
 constexpr MessageId kTitle{13052};
@@ -106,7 +106,7 @@ class UIBinderFriendMain final : public UIBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateName(Btn_Back, kBack);
+    onUpdateName(Btn_Back, Messages::kBack);
     Mark(_FriendApplyNewKey, Img_NewFriendApply, Txt_NewApplyCount);
     Mark(_RecciveGiftNewKey, Img_NewGift, Txt_NewGiftCount);
     std::vector<std::string> names;
