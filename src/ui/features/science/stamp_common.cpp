@@ -4,6 +4,7 @@
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "game/player/items/item.h"
+#include "game/player/items/item_manager.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/equipment/slots.h"
 #include "ui/framework/ui_updater.h"
@@ -29,6 +30,17 @@ void StampLook::Show(const UIUpdater& panel, const Item& stamp) const {
     panel.onUpdateState_ShowOrHide(overlay, !stamp.IconOverlayName.empty());
     if (!stamp.IconOverlayName.empty()) panel.onUpdateImg(overlay, stamp.IconOverlayName);
   }
+}
+
+void StampLook::Show(const UIUpdater& panel, int stampId, std::string_view before, std::string_view after) const {
+  const Ref<Item> item = ItemManager::CreateItem(stampId);
+  if (!item) return;
+  Show(panel, *item);
+  if (name != 0) {
+    panel.onUpdateColor(name, UIFeatureCommon::GetQualityColor(item->Quality.QualityType()));
+    panel.onUpdateTxt(name, std::string(before) + item->Name + std::string(after));
+  }
+  item->Recycle();
 }
 
 int StampInSlot(int slot) {

@@ -17,7 +17,10 @@ struct StampLook {
   int frame = 0;
   int grade = 0;
   int overlay = 0;
+  int name = 0;
   void Show(const UIUpdater& panel, const Item& stamp) const;
+  /// The stamp of that id, and in `name` its name between `before` and `after`, coloured by its quality.
+  void Show(const UIUpdater& panel, int stampId, std::string_view before = {}, std::string_view after = {}) const;
 };
 
 // The slot that a panel opens for, as the stamp panels pass it on.

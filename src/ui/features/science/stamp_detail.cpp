@@ -167,14 +167,9 @@ class UIBinderStampDetail final : public UIBinder {
     Bind(LevelUpNew, "127_" + ToText(SlotId) + "_" + ToText(stamp.level), Img_LevelUpNew);
     Bind(UpGradeNew, "128_" + ToText(SlotId) + "_" + ToText(stamp.tier_level), Img_UpGradeNew);
     onUpdateTxt(Txt_Level, "+" + ToText(stamp.level));
-    if (const Ref<Item> item = ItemManager::CreateItem(stamp.stamp_id)) {
-      StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_IconOverlay}.Show(*this,
-                                                                                                              *item);
-      onUpdateColor(Txt_Name, UIFeatureCommon::GetQualityColor(item->Quality.QualityType()));
-      onUpdateTxt(Txt_Name, DataParserHelper::getMessage(kLevelLabel) + " " + ToText(stamp.level) + " " + item->Name +
-                                " " + StampGradeName(stamp.tier_level));
-      item->Recycle();
-    }
+    StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_IconOverlay, .name = Txt_Name}
+        .Show(*this, stamp.stamp_id, DataParserHelper::getMessage(kLevelLabel) + " " + ToText(stamp.level) + " ",
+              " " + StampGradeName(stamp.tier_level));
     if (const Ref<stamp_level_config> row =
             UIFeatureChara::GetStampLevelConfigByStampIdAndStampLevel(stamp.stamp_id, stamp.level)) {
       onUpdateTxt(Txt_Attr, FirstAttribute(row->attrib));
@@ -235,11 +230,8 @@ class UIBinderItemStampInStampDetail final : public ItemBinder<int> {
     onUpdateState_ShowOrHide(Img_Icon, id >= 1);
     if (id >= 1) {
       if (const Ref<stamp_info> stamp = WornStamp(id)) {
-        if (const Ref<Item> item = ItemManager::CreateItem(stamp->stamp_id)) {
-          StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_IconOverlay}.Show(
-              *this, *item);
-          item->Recycle();
-        }
+        StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_IconOverlay}.Show(
+            *this, stamp->stamp_id);
       }
     }
     UpdateSelectedStatus();
@@ -306,13 +298,8 @@ class UIBinderItemStamp final : public ItemBinder<Ref<stamp_info>> {
     onUpdateName(Btn_Wear, kWear);
     onUpdateTxt(Txt_Worn, MessageId{10753});
     if (!stampinfo) return;
-    if (const Ref<Item> item = ItemManager::CreateItem(stampinfo->stamp_id)) {
-      StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_IconOverlay}.Show(*this,
-                                                                                                              *item);
-      onUpdateTxt(Txt_Name, "+" + ToText(stampinfo->level) + " " + item->Name);
-      onUpdateColor(Txt_Name, UIFeatureCommon::GetQualityColor(item->Quality.QualityType()));
-      item->Recycle();
-    }
+    StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_IconOverlay, .name = Txt_Name}
+        .Show(*this, stampinfo->stamp_id, "+" + ToText(stampinfo->level) + " ");
     onUpdateState_ShowOrHide(Btn_Wear, stampinfo->slot < 1);
     onUpdateState_ShowOrHide(Txt_Worn, stampinfo->slot >= 1);
     onUpdateState(Txt_VersionTitle, UIStateType::Hide);

@@ -67,13 +67,8 @@ class UIBinderStampLevelUp final : public UIBinder {
     const Ref<stamp_info> stamp = DataStorage::Instance().my_stamp_info_arr.Find(&stamp_info::id, InstanceId);
     if (!stamp) return;
     onUpdateTxt(Txt_CurrentLevel, "+" + ToText(stamp->level));
-    if (const Ref<Item> item = ItemManager::CreateItem(stamp->stamp_id)) {
-      StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_Iconoverlay}.Show(*this,
-                                                                                                              *item);
-      onUpdateColor(Txt_Name, UIFeatureCommon::GetQualityColor(item->Quality.QualityType()));
-      onUpdateTxt(Txt_Name, item->Name);
-      item->Recycle();
-    }
+    StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_Iconoverlay, .name = Txt_Name}
+        .Show(*this, stamp->stamp_id);
     // A level without its row shows no attributes, and its button stays disabled: there is no price to pay.
     current_ = UIFeatureChara::GetStampLevelConfigByStampIdAndStampLevel(stamp->stamp_id, stamp->level);
     AttrList = current_ ? StampAttributeLines(current_->attrib) : StampLines();

@@ -166,11 +166,8 @@ class UIBinderItemStampInStampMain final : public ItemBinder<int> {
       const Ref<stamp_config> kind = UIFeatureChara::GetStampConfigByStampId(stamp->stamp_id);
       onUpdateState_ShowOrHide(Con_Grade, !(kind && kind->tier == 0));
       onUpdateTxt(Txt_Grade, StampGradeName(stamp->tier_level));
-      const Ref<Item> item = ItemManager::CreateItem(stamp->stamp_id);
-      if (!item) continue;
-      StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_IconOverlay}.Show(*this,
-                                                                                                              *item);
-      item->Recycle();
+      StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_IconOverlay}.Show(
+          *this, stamp->stamp_id);
     }
   }
 

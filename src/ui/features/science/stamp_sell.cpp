@@ -221,13 +221,8 @@ class UIBinderItemStampInStampSell final : public ItemBinder<Ref<stamp_info>> {
   void Refresh() override {
     stampinfo = data;
     if (!stampinfo) return;
-    if (const Ref<Item> item = ItemManager::CreateItem(stampinfo->stamp_id)) {
-      StampLook look{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_IconOverlay};
-      look.Show(*this, *item);
-      onUpdateColor(Txt_Name, UIFeatureCommon::GetQualityColor(item->Quality.QualityType()));
-      onUpdateTxt(Txt_Name, "+" + ToText(stampinfo->level) + " " + item->Name);
-      item->Recycle();
-    }
+    StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_IconOverlay, .name = Txt_Name}
+        .Show(*this, stampinfo->stamp_id, "+" + ToText(stampinfo->level) + " ");
     onUpdateTxt(Txt_Grade, StampGradeName(stampinfo->tier_level));
     if (const Ref<stamp_config> kind = UIFeatureChara::GetStampConfigByStampId(stampinfo->stamp_id)) {
       onUpdateTxt(Txt_PosName, StampPartName(kind->part));

@@ -73,13 +73,8 @@ class UIBinderStampUpGrade final : public UIBinder {
     stampinfo = DataStorage::Instance().my_stamp_info_arr.Find(&stamp_info::id, InstanceId);
     if (!stampinfo) return;
     onUpdateTxt(Txt_CurrentGradeLevel, "+" + ToText(stampinfo->tier_level));
-    if (const Ref<Item> item = ItemManager::CreateItem(stampinfo->stamp_id)) {
-      StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_IconOverlay}.Show(*this,
-                                                                                                              *item);
-      onUpdateColor(Txt_Name, UIFeatureCommon::GetQualityColor(item->Quality.QualityType()));
-      onUpdateTxt(Txt_Name, item->Name);
-      item->Recycle();
-    }
+    StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_IconOverlay, .name = Txt_Name}
+        .Show(*this, stampinfo->stamp_id);
     if (const Ref<stamp_tier_config> current =
             UIFeatureChara::GetStampTierConfigByStampIdAndLevel(stampinfo->stamp_id, stampinfo->tier_level)) {
       AttrList = StampAttributeLines(current->attrib);
