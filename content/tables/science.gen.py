@@ -23,6 +23,8 @@ TECHS = [
     (17, "Forager", "🍄", "Elite stages give more materials: +{}%.", (5, 10, 15)),
 ]
 FLAT = {1, 2, 3, 8, 11, 13}
+# The friend list research's effect is the whole limit, the default of 50 raised by the bonus.
+FRIEND_LIMIT, FRIEND_MAX = 13, 50
 COSTS = (2000, 6000, 15000)
 LEVEL = 113
 # The third level of each wants the character at this level.
@@ -36,7 +38,7 @@ def levels():
             yield {"id": id * 100 + level, "tech_id": id, "level": level, "description": text.format(effect),
                    "cost": gear.pairs((gear.GOLD, cost)),
                    "condition": f"({LEVEL}>={THIRD_LEVEL_FROM})" if level == 3 else "",
-                   "effect": effect if id in FLAT else 0, "delta_effect": effect - before if id in FLAT else effect}
+                   "effect": effect + (FRIEND_MAX if id == FRIEND_LIMIT else 0) if id in FLAT else 0, "delta_effect": effect - before if id in FLAT else effect}
 
 
 # What research yields: an item, a condition, and by duration in hours its price in gold and its yield.

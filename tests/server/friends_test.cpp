@@ -176,5 +176,35 @@ TEST(FriendServer, AgreeingToAllAndDeletingEndFriendshipsOnBothSidesOnlyForWhatI
   EXPECT_TRUE(FriendIds().empty()) << "gone on Bee's side too";
 }
 
+TEST(FriendServer, AFriendIsNotAskedAgainAndResearchRaisesTheFriendLimit) {
+  Applied world;
+  EnterOpen(world.server, world.host);
+  Protocol_utility::FriendGetApplyList();
+  ASSERT_EQ(AwaitReplies(), 0);
+  const int fromCee = ApplicationFrom(world.cee), fromDee = ApplicationFrom(world.dee);
+  Protocol_utility::FriendAccept(ApplicationFrom(world.bee), 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_utility::FriendApply(world.bee);
+  EXPECT_EQ(AwaitReplies(), kRefused);
+  EXPECT_EQ(DataManager::getLastError()->desc, "You are friends already.");
+
+  constexpr int kStrangers = 900000;
+  world.server.Arrange([](server::Player me) {
+    const int friends = static_cast<int>(me.Rows<friends_info>().FindAll(&friends_info::relationship, kFriends).size());
+    for (int n = friends; n < 50; ++n) {
+      friends_info& row = me.Add<friends_info>();
+      row.target_character_id = kStrangers + n;
+      row.relationship = kFriends;
+    }
+  });
+  Protocol_utility::FriendAccept(fromCee, 1);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "fifty friends";
+  world.server.Arrange([](server::Player me) { me.FindOrAdd(&tech_info::tech_id, 13).level = 1; });
+  Protocol_utility::FriendAccept(fromCee, 1);
+  EXPECT_EQ(AwaitReplies(), 0) << "research allows two more";
+  Protocol_utility::FriendAccept(fromDee, 1);
+  EXPECT_EQ(AwaitReplies(), 0);
+}
+
 }  // namespace
 }  // namespace tavu

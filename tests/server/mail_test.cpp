@@ -68,6 +68,21 @@ TEST(MailServer, FeedbackIsKeptAsTypedWithinItsLength) {
   EXPECT_NE(AwaitReplies(), 0) << "longer than anyone reads";
   Protocol_utility::CustomerFeedback(" ");
   EXPECT_EQ(AwaitReplies(), 0) << "sent as typed";
+  for (int more = 2; more <= 10; ++more) {
+    Protocol_utility::CustomerFeedback("Again");
+    EXPECT_EQ(AwaitReplies(), 0);
+  }
+  Protocol_utility::CustomerFeedback("Once more");
+  EXPECT_EQ(AwaitReplies(), kRefused) << "ten a day";
+}
+
+TEST(MailServer, APageThatCanBeNoneIsABadRequest) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  Protocol_utility::GetAllEmail(-1, 20);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::BadRequest));
+  Protocol_utility::GetAllEmail(0, 0);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::BadRequest));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 constexpr int kApplied = 1, kFriends = 2, kBlocked = 9;
 constexpr int kMostBlocked = 50;
 constexpr int kFriendsSystem = 4;
+constexpr int kFriendLimitTech = 13;
 
 /// Characters the server plays so that a new player's friend screens have someone on them.
 struct SampleCharacter {
@@ -34,9 +35,19 @@ void RequireOtherCharacter(Request& request, int target) {
   Require(request.Character(target).Exists(), "There is no such character.", ErrorCode::BadRequest);
 }
 
-bool HasRoomForAFriend(const Request& request, Player player) {
+/// The setting's limit, or what the research into friend lists has raised it to, as the client reckons it.
+int FriendLimit(const Request& request, Player player) {
   const Ref<friend_setting>& setting = request.tables.s_friend_setting;
   const int most = setting ? setting->friend_max : 0;
+  const Ref<tech_info> learnt = player.Rows<tech_info>().Find(&tech_info::tech_id, kFriendLimitTech);
+  if (!learnt) return most;
+  const Ref<tech_level_config> level = request.tables.dict_tech_level_config.Find(
+      [&](const tech_level_config& row) { return row.tech_id == kFriendLimitTech && row.level == learnt->level; });
+  return level ? static_cast<int>(level->effect) : most;
+}
+
+bool HasRoomForAFriend(const Request& request, Player player) {
+  const int most = FriendLimit(request, player);
   return static_cast<int>(player.Rows<friends_info>().FindAll(&friends_info::relationship, kFriends).size()) < most;
 }
 
@@ -73,6 +84,7 @@ void FriendApply(Request& request, int target_id) {
   const Player me = request.Me();
   const Ref<friends_info> mine = RowTo(me, target_id);
   Require(!mine || mine->relationship != kBlocked, "Unblock them first.");
+  Require(!mine || mine->relationship != kFriends, "You are friends already.");
   Require(!mine, "You have asked them already.");
   const Ref<friends_info> theirs = RowTo(request.Character(target_id), me.Id());
   Require(!theirs || theirs->relationship != kBlocked, "They aren't taking friend requests from you.");

@@ -8,6 +8,8 @@ namespace {
 constexpr int kMailSystem = 14;
 constexpr int kEveryMail = 0;
 constexpr int kLongestFeedback = 2000;
+/// A bound of ours, so that one player can't fill the team's inbox.
+constexpr int kMostFeedbackADay = 10;
 
 /// The server's mail: a personal mail with what it gives. The game's own system sends it.
 constexpr std::string_view kWelcomeTitle = "Welcome to the adventure!";
@@ -40,7 +42,7 @@ void SendMail(Request& request, Player player, std::string_view title, std::stri
 void GetAllEmail(Request& request, int start, int count) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, kMailSystem);
-  Require(start >= 0 && count > 0, "That page of mail does not exist.");
+  Require(start >= 0 && count > 0, "That page of mail does not exist.", ErrorCode::BadRequest);
   request.SendMine<mail_info>();
 }
 
@@ -66,6 +68,12 @@ void CustomerFeedback(Request& request, const std::string& content) {
   Require(!content.empty(), "Write something first.");
   RequireFits(content, kLongestFeedback, "feedback");
   auto kept = request.store.Shared<customer_feedback>(me.Id());
+  const DateTime today = GameDay(request.now);
+  const auto sentToday = kept.FindAll([&](const customer_feedback& row) {
+    const std::optional<DateTime> time = DateTime::TryParse(row.time);
+    return time && GameDay(*time) == today;
+  });
+  Require(static_cast<int>(sentToday.size()) < kMostFeedbackADay, "Thank you: that is enough feedback for today.");
   kept.Add(MakeRef<customer_feedback>());
   kept.Last()->content = content;
   kept.Last()->time = request.now.ToString();
