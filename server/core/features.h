@@ -32,6 +32,8 @@ struct BattleReport {
 struct BattleRules {
   std::function<void(Request&, const stage_config&, const std::string& battle_arg)> start;
   std::function<void(Request&, const stage_config&, const BattleReport&)> end;
+  /// For `FarmBoss`: the stage's fights, `times` of them, settled by the server. Empty where the campaign's rule holds.
+  std::function<void(Request&, const stage_config&, int times)> sweep;
 };
 
 /// What the game's features add to the server: their operations and hooks. See docs/practice-server.md.

@@ -15,9 +15,21 @@
 namespace tavu::playtest {
 namespace {
 
+/// "challenger3" is the third that the ranking arena offers.
+int ChallengerNamed(const std::string& word) {
+  const Ref<character_prestige_info>& prestige = DataStorage::Instance().my_character_prestige_info;
+  if (!prestige) throw std::runtime_error("the character has no ranking-arena challengers");
+  const int cards[] = {prestige->match_id_1, prestige->match_id_2, prestige->match_id_3, prestige->match_id_4,
+                       prestige->match_id_5};
+  const int card = ParseInt(word.substr(10));
+  if (card < 1 || card > 5) throw std::runtime_error("the challengers are challenger1 to challenger5");
+  return cards[card - 1];
+}
+
 /// "rival2" is the second opponent that the arena matched, as the arena's panel would choose it.
 int OpponentNamed(const std::string& word) {
   const Ref<character_challenge_info>& challenge = DataStorage::Instance().my_character_challenge_info;
+  if (word.starts_with("challenger")) return ChallengerNamed(word);
   if (!word.starts_with("rival")) return ParseInt(word);
   if (!challenge) throw std::runtime_error("the character has no arena matches");
   const int matches[] = {challenge->match_id_1, challenge->match_id_2, challenge->match_id_3, challenge->match_id_4};

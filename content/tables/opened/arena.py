@@ -1,4 +1,5 @@
 # The arena's systems that a player can open, one a line.
 OPENED = {
     9,  # Arena
+    93,  # Prestige Arena: the ranking arena
 }

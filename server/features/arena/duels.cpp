@@ -14,7 +14,7 @@ namespace tavu::server {
 namespace {
 
 constexpr std::string_view kArenaStart = "ArenaStart,";
-constexpr int kLadderWinMoney = 10, kGuildWarWinGold = 200;
+constexpr int kGuildWarWinGold = 200;
 constexpr int kLadderScore = 116, kTopLeague = 5;
 constexpr int kRivalBasePower = 120, kRivalPowerPerLevel = 140, kRivalPointsPerLevel = 15;
 constexpr int kArenaSystem = 9, kInstantWinSystems = 80, kInstantWinSlots = 2;
@@ -171,18 +171,6 @@ void ArenaWin(Request& request, int slot) {
   SendRivals(request, me);
 }
 
-/// The ranking arena reports the opponent's id.
-void EndLadder(Request& request, const stage_config&, const BattleReport& report) {
-  const Player me = request.Me();
-  const std::optional<int> opponent = TryParseInt(report.extra_result);
-  Require(opponent && *opponent != me.Id() && request.Character(*opponent).Exists(), "There is no such opponent.");
-  auto& prestige = me.One<character_prestige_info>();
-  ++prestige.challenge_counts;
-  if (!report.won) return;
-  ++prestige.win_counts;
-  me.Give(ENUM_CONDITION_PRESTIGE_MONEY, kLadderWinMoney, "preisitge_income");
-}
-
 /// The guild war's opener sends its number and the opponent, as "3|200007".
 void EndGuildWar(Request& request, const stage_config&, const BattleReport& report) {
   const std::vector<std::string> parts = Split(report.extra_result, '|');
@@ -205,7 +193,6 @@ void RegisterDuels(Features& features) {
     });
   });
   features.battles[StageKind::Arena] = {StartArena, EndArena};
-  features.battles[StageKind::Prestige].end = EndLadder;
   features.battles[StageKind::GuildWar].end = EndGuildWar;
 }
 

@@ -73,6 +73,10 @@ void FarmBoss(Request& request, int stage_id, int times) {
   Require(times >= 1 && times <= kMostSweepsAtOnce, "That is no number of sweeps.", ErrorCode::BadRequest);
   const Player me = request.Me();
   const auto stage = Require(request.tables.dict_stage_config.Get(stage_id), "There is no such stage.");
+  if (const auto rules = request.features.battles.find(static_cast<StageKind>(stage->type_enum));
+      rules != request.features.battles.end() && rules->second.sweep) {
+    return rules->second.sweep(request, *stage, times);
+  }
   if (stage->type_enum == static_cast<int>(StageKind::SkyTower)) return SweepSkyTowerLayer(request, *stage, times);
   if (stage->type_enum == static_cast<int>(StageKind::Melting)) return SweepVault(request, *stage, times);
   Require(stage->type_enum == static_cast<int>(StageKind::Singleplay) && stage->reborn == me.Info().reborn,

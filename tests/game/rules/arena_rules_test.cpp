@@ -9,6 +9,7 @@
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "game/rules/arena/arena_rules.h"
+#include "game/rules/arena/challenge_info.h"
 #include "shell/time_manager.h"
 #include "tests/support/data/stores.h"
 
@@ -97,6 +98,23 @@ TEST(ArenaRules, TasksAndTheReminderGoByTheGameDayNotTheCalendarDay) {
   At("2030-06-12 05:00:00");
   EXPECT_TRUE(CheckIsTheFirstTimeInToday());
   LD::Remove(LastRemindTimeKey());
+}
+
+TEST(ArenaRules, AChallengerIsReadFromItsJsonWithDefaultsForWhatIsMissingOrUnreadable) {
+  struct Case {
+    std::string_view text;
+    std::string name;
+    int power, rank, career;
+  };
+  for (const Case& c : {Case{R"({"name":"Rook","power":3100,"rank":8,"career":2})", "Rook", 3100, 8, 2},
+                        Case{R"({"rank":4,"extra":[1]})", "", 0, 4, 0}, Case{"", "", 0, 0, 0},
+                        Case{"not json", "", 0, 0, 0}, Case{R"({"name":"Wren","power":"many"})", "Wren", 0, 0, 0}}) {
+    const ChallengeInfo info = UIFeatureRankingArena::ReadChallengeInfo(c.text);
+    EXPECT_EQ(info.name, c.name) << c.text;
+    EXPECT_EQ(info.power, c.power) << c.text;
+    EXPECT_EQ(info.rank, c.rank) << c.text;
+    EXPECT_EQ(info.career, c.career) << c.text;
+  }
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ namespace tavu {
 
 void RegisterArena(UIHandler& handlers) {
   RegisterMapArenaMain(handlers);
+  RegisterRankingArenaMain(handlers);
+  RegisterRankingArenaResult(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

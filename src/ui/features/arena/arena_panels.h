@@ -7,5 +7,7 @@ class UIHandler;
 /// The arena's panels and the jumps to them.
 void RegisterArena(UIHandler& handlers);
 void RegisterMapArenaMain(UIHandler& handlers);
+void RegisterRankingArenaMain(UIHandler& handlers);
+void RegisterRankingArenaResult(UIHandler& handlers);
 
 }  // namespace tavu

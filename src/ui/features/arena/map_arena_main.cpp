@@ -69,7 +69,7 @@ constexpr std::string_view kNewKey = "1039";
 
 constexpr int kFirstTabName = 4261;
 constexpr MessageId kWeek{4272}, kOpponents{4270}, kLeft{4292}, kSettling{4266}, kStartsIn{4293};
-constexpr MessageId kTitle{13082}, kBought{4274}, kNoMoreBuys{4249}, kOk = Messages::kConfirm;
+constexpr MessageId kTitle{13082}, kBought{4274}, kNoMoreBuys{213001}, kOk = Messages::kConfirm;
 constexpr MessageId kChallengeWord{4276}, kFightUnderWay{4277}, kNoChallenges{4278};
 constexpr MessageId kLevelTitle{10030}, kPowerTitle{4643}, kScoreTitle{4281}, kWins{4282}, kPoints{4283};
 constexpr MessageId kWinGives{4284}, kSkillsEmpty{10055}, kFightAnyway{10056}, kFillSkills{10057};

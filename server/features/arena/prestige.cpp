@@ -1,0 +1,300 @@
+// The ranking arena: each server's ladder of places, the five challengers offered to each player, the day's
+// challenges, ladder fights and auto challenges, which exchange places, pay the fixed awards and are logged.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "data/conditions/enum_condition_helper.h"
+#include "engine/core/json.h"
+#include "engine/core/random.h"
+#include "engine/core/reflect.h"
+#include "engine/core/text.h"
+#include "server/core/features.h"
+#include "server/features/common/characters.h"
+#include "server/features/common/daily_limits.h"
+#include "server/features/common/systems.h"
+
+namespace tavu::server {
+
+/// One place of a server's ladder; the list's order is the ranking, the first row rank 1.
+struct prestige_place : Record {
+  TAVU_REFLECTED(prestige_place);
+  int character_id = 0;
+};
+
+/// A ladder fight that has begun and not yet been reported: only it may be.
+struct pending_ladder_fight : Record {
+  TAVU_REFLECTED(pending_ladder_fight);
+  int started = 0;
+};
+
+TAVU_REFLECT(prestige_place, void, character_id);
+TAVU_REFLECT(pending_ladder_fight, void, started);
+
+namespace {
+
+constexpr int kPrestigeSystem = 93;
+constexpr int kChallengers = 5;
+/// A forced refresh picks among the places this far above the player's.
+constexpr int kRefreshReach = 10;
+constexpr int kLogLength = 20;
+constexpr int kLoss = 0, kWin = 1;
+
+/// The computer-played characters that hold a new server's ladder, the best first.
+struct LadderRival {
+  const char* name;
+  int career;
+  int level;
+};
+constexpr std::array kLadderRivals{
+    LadderRival{"Ser Halvard", 1, 40},    LadderRival{"Morwenna", 2, 38}, LadderRival{"Quillon", 3, 35},
+    LadderRival{"Brigid Ashfall", 1, 32}, LadderRival{"Taveth", 2, 29},   LadderRival{"Oskar Vane", 3, 26},
+    LadderRival{"Elsin", 1, 23},          LadderRival{"Rook", 2, 20},     LadderRival{"Hettie Marsh", 3, 17},
+    LadderRival{"Corvin", 1, 14},         LadderRival{"Pell", 2, 11},     LadderRival{"Wren", 3, 8},
+};
+constexpr int kRivalBasePower = 100, kRivalPowerPerLevel = 150;
+
+RecordList<prestige_place> Ladder(Request& request, int server_id) {
+  return request.store.Shared<prestige_place>(server_id);
+}
+
+/// The player's row of the ladder, 0 for the first; -1 when not on it.
+int IndexOf(const RecordList<prestige_place>& ladder, int character_id) {
+  for (int index = 0; index < ladder.Count(); ++index) {
+    if (ladder[index]->character_id == character_id) return index;
+  }
+  return -1;
+}
+
+/// The character's record follows the place its row holds.
+void SyncRank(Request& request, const RecordList<prestige_place>& ladder, int index) {
+  character_prestige_info& prestige = request.Character(ladder[index]->character_id).One<character_prestige_info>();
+  prestige.id = ladder[index]->character_id;
+  prestige.rank = index + 1;
+  if (prestige.best_rank <= 0 || prestige.rank < prestige.best_rank) prestige.best_rank = prestige.rank;
+}
+
+/// The ladder of the player's server, with its rivals on first need, and the player on it, last when new.
+RecordList<prestige_place> JoinLadder(Request& request, Player me) {
+  const int server_id = me.Info().server_id;
+  RecordList<prestige_place> ladder = Ladder(request, server_id);
+  if (ladder.Count() == 0) {
+    for (const LadderRival& rival : kLadderRivals) {
+      const Player made = NewCharacter(request, 0, server_id, FreeName(request, server_id, rival.name), rival.career);
+      made.SetLevel(rival.level);
+      // A rival is never played, so nothing else would reckon the power that its card shows.
+      made.Info().battle_power = kRivalBasePower + kRivalPowerPerLevel * rival.level;
+      made.Info().avatar = fmt::format("Icon_Avatar_{}_{}", rival.career, 1 + ladder.Count() % 3);
+      auto place = MakeRef<prestige_place>();
+      place->character_id = made.Id();
+      ladder.Add(place);
+      SyncRank(request, ladder, ladder.Count() - 1);
+    }
+  }
+  if (IndexOf(ladder, me.Id()) < 0) {
+    auto place = MakeRef<prestige_place>();
+    place->character_id = me.Id();
+    ladder.Add(place);
+  }
+  SyncRank(request, ladder, IndexOf(ladder, me.Id()));
+  return ladder;
+}
+
+/// What a challenger's card shows, as the prestige record keeps it.
+std::string ChallengeInfoOf(Request& request, int character_id) {
+  const Player other = request.Character(character_id);
+  JsonWriter json;
+  json.BeginObject()
+      .Member("name", other.Info().name)
+      .Member("power", other.Info().battle_power)
+      .Member("rank", other.One<character_prestige_info>().rank)
+      .Member("career", other.Info().career)
+      .EndObject();
+  return json.Text();
+}
+
+std::array<int*, kChallengers> MatchIds(character_prestige_info& prestige) {
+  return {&prestige.match_id_1, &prestige.match_id_2, &prestige.match_id_3, &prestige.match_id_4, &prestige.match_id_5};
+}
+
+std::array<std::string*, kChallengers> MatchInfos(character_prestige_info& prestige) {
+  return {&prestige.match_1_info, &prestige.match_2_info, &prestige.match_3_info, &prestige.match_4_info,
+          &prestige.match_5_info};
+}
+
+/// The cards show each challenger as it stands now.
+void DescribeMatches(Request& request, Player me) {
+  character_prestige_info& prestige = me.One<character_prestige_info>();
+  const auto ids = MatchIds(prestige);
+  const auto infos = MatchInfos(prestige);
+  for (int card = 0; card < kChallengers; ++card) {
+    *infos[card] = *ids[card] > 0 ? ChallengeInfoOf(request, *ids[card]) : std::string();
+  }
+}
+
+/// Five challengers, the best placed first: the places just above the player's, or when `spread` five of the ten
+/// above it at random; near the top, those below make up the number.
+void Match(Request& request, Player me, const RecordList<prestige_place>& ladder, bool spread) {
+  const int mine = IndexOf(ladder, me.Id());
+  std::vector<int> above;
+  for (int index = std::max(mine - (spread ? kRefreshReach : kChallengers), 0); index < mine; ++index) {
+    above.push_back(index);
+  }
+  while (static_cast<int>(above.size()) > kChallengers) above.erase(above.begin() + Random::Range(0, above.size()));
+  for (int index = mine + 1; static_cast<int>(above.size()) < kChallengers && index < ladder.Count(); ++index) {
+    above.push_back(index);
+  }
+  std::ranges::sort(above);
+  const auto ids = MatchIds(me.One<character_prestige_info>());
+  for (int card = 0; card < kChallengers; ++card) {
+    *ids[card] = card < static_cast<int>(above.size()) ? ladder[above[card]]->character_id : 0;
+  }
+  DescribeMatches(request, me);
+}
+
+bool IsMatched(Player me, int character_id) {
+  const auto ids = MatchIds(me.One<character_prestige_info>());
+  return std::ranges::any_of(ids, [&](const int* id) { return *id > 0 && *id == character_id; });
+}
+
+/// A lost defence may be avenged: a fight against one who beat the player.
+bool MayAvenge(Player me, int character_id) {
+  return me.Rows<prestige_battle_log_info>().Find([&](const prestige_battle_log_info& line) {
+    return line.character_id == character_id && line.target_id == me.Id() && line.result == kWin;
+  }) != nullptr;
+}
+
+void Log(Request& request, Player attacker, Player target, bool won) {
+  auto line = MakeRef<prestige_battle_log_info>();
+  line->id = request.store.NextId("prestige_battle_log");
+  line->character_id = attacker.Id();
+  line->character_name = attacker.Info().name;
+  line->character_rank = attacker.One<character_prestige_info>().rank;
+  line->target_id = target.Id();
+  line->target_name = target.Info().name;
+  line->target_rank = target.One<character_prestige_info>().rank;
+  line->result = won ? kWin : kLoss;
+  line->battle_time = request.now.ToString();
+  for (const Player side : {attacker, target}) {
+    auto lines = side.Rows<prestige_battle_log_info>();
+    lines.Add(line);
+    while (lines.Count() > kLogLength) lines.RemoveAt(0);
+  }
+}
+
+/// A fight's outcome: counted, a win over a better place takes it, the fixed award, a line in both logs, and new
+/// challengers for the places as they now stand.
+void Settle(Request& request, Player me, int opponent, bool won) {
+  const Player other = request.Character(opponent);
+  RecordList<prestige_place> ladder = JoinLadder(request, me);
+  const int theirs = IndexOf(ladder, opponent);
+  Require(theirs >= 0, "That hero holds no place on the ladder.");
+  const int mine = IndexOf(ladder, me.Id());
+  auto& prestige = me.One<character_prestige_info>();
+  ++prestige.challenge_counts;
+  if (won) {
+    ++prestige.win_counts;
+    if (theirs < mine) {
+      std::swap(ladder[theirs]->character_id, ladder[mine]->character_id);
+      SyncRank(request, ladder, theirs);
+      SyncRank(request, ladder, mine);
+    }
+  }
+  const battle_setting& setting = *request.tables.s_battle_setting;
+  me.Give(won ? setting.prestige_win_award : setting.prestige_lose_award, "preisitge_income");
+  Log(request, me, other, won);
+  Match(request, me, ladder, false);
+}
+
+int ChallengesLeft(Request& request, Player me) { return FreeUsesLeft(request, me, ENUM_CONDITION_PRESTIGE_COUNT); }
+
+void TakeChallenge(Request& request, Player me) {
+  RequireSystemOpen(request, me, kPrestigeSystem);
+  Require(ChallengesLeft(request, me) >= 1, "You have no ranking challenges left today.", ErrorCode::NotEnough);
+  me.Give(ENUM_CONDITION_PRESTIGE_COUNT, 1);
+}
+
+/// Opening the panel keeps the challengers and tells how they stand; a forced refresh offers others, once a while.
+void PrestigeRefresh(Request& request, int force) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kPrestigeSystem);
+  const RecordList<prestige_place> ladder = JoinLadder(request, me);
+  auto& prestige = me.One<character_prestige_info>();
+  if (force == 0) {
+    const auto ids = MatchIds(prestige);
+    const bool stale = std::ranges::any_of(
+        ids, [&](const int* id) { return *id == me.Id() || (*id > 0 && IndexOf(ladder, *id) < 0); });
+    if (*ids[0] <= 0 || stale) return Match(request, me, ladder, false);
+    return DescribeMatches(request, me);
+  }
+  const int wait = request.tables.s_battle_setting->prestige_refresh_cd;
+  if (const std::optional<DateTime> last = DateTime::TryParse(prestige.last_refersh_time)) {
+    const int left = static_cast<int>((last->AddSeconds(wait) - request.now).TotalSeconds());
+    Require(left <= 0, fmt::format("You can look for other challengers in {} s.", left));
+  }
+  prestige.last_refersh_time = request.now.ToString();
+  Match(request, me, ladder, true);
+}
+
+void StartLadder(Request& request, const stage_config&, const std::string&) {
+  const Player me = request.Me();
+  TakeChallenge(request, me);
+  auto pending = request.store.Shared<pending_ladder_fight>(me.Id());
+  if (pending.Count() == 0) pending.Add(MakeRef<pending_ladder_fight>());
+  pending.First()->started = 1;
+}
+
+/// The fight reports its opponent's id: a challenger on the cards, or one to avenge.
+void EndLadder(Request& request, const stage_config&, const BattleReport& report) {
+  const Player me = request.Me();
+  auto pending = request.store.Shared<pending_ladder_fight>(me.Id());
+  Require(pending.Count() > 0 && pending.First()->started == 1, "That ladder fight never began.");
+  pending.First()->started = 0;
+  const std::optional<int> opponent = TryParseInt(report.extra_result);
+  Require(opponent && *opponent != me.Id() && request.Character(*opponent).Exists(), "There is no such opponent.");
+  Require(IsMatched(me, *opponent) || MayAvenge(me, *opponent), "That hero is not yours to challenge.");
+  Settle(request, me, *opponent, report.won);
+}
+
+/// The auto challenge: the server fights the best placed challenger whom the player outpowers, or else the weakest,
+/// and the greater power wins.
+void AutoChallenge(Request& request, const stage_config&, int times) {
+  Require(times == 1, "The ranking arena fights one challenge at a time.", ErrorCode::BadRequest);
+  const Player me = request.Me();
+  TakeChallenge(request, me);
+  JoinLadder(request, me);
+  const int power = me.Info().battle_power;
+  int chosen = 0, weakest = 0;
+  for (const int* id : MatchIds(me.One<character_prestige_info>())) {
+    if (*id <= 0) continue;
+    const int theirs = request.Character(*id).Info().battle_power;
+    if (chosen == 0 && theirs <= power) chosen = *id;
+    if (weakest == 0 || theirs < request.Character(weakest).Info().battle_power) weakest = *id;
+  }
+  const int opponent = chosen != 0 ? chosen : weakest;
+  Require(opponent != 0, "There is nobody to challenge.");
+  Settle(request, me, opponent, power >= request.Character(opponent).Info().battle_power);
+}
+
+void PrestigeGetLog(Request& request) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kPrestigeSystem);
+  request.SendMine<prestige_battle_log_info>();
+}
+
+}  // namespace
+
+void RegisterPrestige(Features& features) {
+  features.On("PrestigeRefresh", PrestigeRefresh);
+  features.On("PrestigeGetLog", PrestigeGetLog);
+  BattleRules& ladder = features.battles[StageKind::Prestige];
+  ladder.start = StartLadder;
+  ladder.end = EndLadder;
+  ladder.sweep = AutoChallenge;
+}
+
+}  // namespace tavu::server

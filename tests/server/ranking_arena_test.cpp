@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "data/data_storage.h"
+#include "engine/core/json.h"
+#include "engine/core/text.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+
+constexpr int kLadderStage = 1001001;
+constexpr int kPrestigeDailyBuy = 1272;
+
+const character_prestige_info& Prestige() { return *DataStorage::Instance().my_character_prestige_info; }
+
+std::vector<int> Cards() {
+  const character_prestige_info& p = Prestige();
+  return {p.match_id_1, p.match_id_2, p.match_id_3, p.match_id_4, p.match_id_5};
+}
+
+std::vector<int> CardRanks() {
+  const character_prestige_info& p = Prestige();
+  std::vector<int> ranks;
+  for (const std::string* info :
+       {&p.match_1_info, &p.match_2_info, &p.match_3_info, &p.match_4_info, &p.match_5_info}) {
+    const JsonDocument json(*info);
+    ranks.push_back(json["rank"].AsInt());
+  }
+  return ranks;
+}
+
+ErrorCode Await() { return static_cast<ErrorCode>(AwaitReplies()); }
+
+TEST(RankingArena, ANewcomerJoinsTheLaddersFootWithTheFivePlacesAboveAndRefreshesOnceAWhile) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  Protocol_utility::PrestigeRefresh(0);
+  EXPECT_EQ(Await(), ErrorCode::NotAllowed);
+  server.Arrange([](server::Player me) { me.SetLevel(30); });
+
+  Protocol_utility::PrestigeRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Prestige().rank, 13);
+  EXPECT_THAT(CardRanks(), testing::ElementsAre(8, 9, 10, 11, 12));
+  const JsonDocument first(Prestige().match_1_info);
+  EXPECT_EQ(first["name"].AsString(), "Rook");
+  EXPECT_EQ(first["career"].AsInt(), 2);
+  EXPECT_GT(first["power"].AsInt(), 0);
+
+  // Opening again keeps them; a forced refresh picks among the ten above, and waits out its cooldown.
+  const std::vector<int> cards = Cards();
+  Protocol_utility::PrestigeRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Cards(), cards);
+  Protocol_utility::PrestigeRefresh(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_THAT(CardRanks(), testing::Each(testing::AllOf(testing::Ge(3), testing::Le(12))));
+  const std::vector<int> refreshed = Cards();
+  Protocol_utility::PrestigeRefresh(1);
+  EXPECT_EQ(Await(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Cards(), refreshed);
+}
+
+TEST(RankingArena, AFightMustBeginAgainstACardAndAWinOverABetterPlaceTakesItWithTheFixedAward) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) { me.SetLevel(30); });
+  Protocol_utility::PrestigeRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const int me = DataStorage::Instance().my_character_info->id;
+  const int fifth = Cards()[4];
+
+  // No report without a fight begun, nor against oneself or one off the cards.
+  Protocol_character::EndBattle(kLadderStage, 1, 0, "", ToText(fifth));
+  EXPECT_EQ(Await(), ErrorCode::NotAllowed);
+  Protocol_character::StartBattle(kLadderStage, 0, "RankingArena");
+  ASSERT_EQ(AwaitReplies(), 0);
+  for (const int wrong : {me, Cards()[0] + 1000}) {
+    Protocol_character::EndBattle(kLadderStage, 1, 0, "", ToText(wrong));
+    EXPECT_EQ(Await(), ErrorCode::NotAllowed) << wrong;
+  }
+  const int money = DataStorage::Instance().my_character_info->prestige_money;
+  Protocol_character::EndBattle(kLadderStage, 1, 0, "", ToText(fifth));
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Prestige().rank, 12);
+  EXPECT_EQ(Prestige().best_rank, 12);
+  EXPECT_EQ(Prestige().win_counts, 1);
+  EXPECT_EQ(DataStorage::Instance().my_character_info->prestige_money, money + 30);
+  EXPECT_THAT(CardRanks(), testing::ElementsAre(7, 8, 9, 10, 11));
+  // The same report again finds no fight under way.
+  Protocol_character::EndBattle(kLadderStage, 1, 0, "", ToText(Cards()[4]));
+  EXPECT_EQ(Await(), ErrorCode::NotAllowed);
+
+  // A loss keeps the place and pays the lesser award; both sides' logs hold the fights.
+  Protocol_character::StartBattle(kLadderStage, 0, "RankingArena");
+  Protocol_character::EndBattle(kLadderStage, 0, 0, "", ToText(Cards()[0]));
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Prestige().rank, 12);
+  EXPECT_EQ(DataStorage::Instance().my_character_info->prestige_money, money + 40);
+  Protocol_utility::PrestigeGetLog();
+  ASSERT_EQ(AwaitReplies(), 0);
+  const auto& log = DataStorage::Instance().my_prestige_battle_log_info_arr;
+  ASSERT_EQ(log.Count(), 2);
+  EXPECT_EQ(log[0]->target_id, fifth);
+  EXPECT_EQ(log[0]->result, 1);
+  EXPECT_EQ(log[1]->result, 0);
+}
+
+TEST(RankingArena, FiveChallengesADayAndEachBoughtOneMoreWhetherFoughtOrAutomatic) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(30);
+    me.Info().battle_power = 3000;
+    me.Give("(2,100)");
+  });
+  Protocol_utility::PrestigeRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  for (int fight = 0; fight < 4; ++fight) Protocol_character::StartBattle(kLadderStage, 0, "RankingArena");
+  ASSERT_EQ(AwaitReplies(), 0);
+  // The auto challenge beats the best placed card whom the player outpowers: 8th has 3100, 9th 2650.
+  Protocol_character::FarmBoss(kLadderStage, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Prestige().rank, 9);
+  EXPECT_EQ(DataStorage::Instance().my_character_daily_info->prestige_count, 5);
+  Protocol_character::StartBattle(kLadderStage, 0, "RankingArena");
+  EXPECT_EQ(Await(), ErrorCode::NotEnough);
+  Protocol_character::FarmBoss(kLadderStage, 1);
+  EXPECT_EQ(Await(), ErrorCode::NotEnough);
+
+  Protocol_character::BuyDailyLimit(kPrestigeDailyBuy, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(DataStorage::Instance().my_character_daily_info->prestige_count, 4);
+  Protocol_character::FarmBoss(kLadderStage, 2);
+  EXPECT_EQ(Await(), ErrorCode::BadRequest);
+  Protocol_character::StartBattle(kLadderStage, 0, "RankingArena");
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::StartBattle(kLadderStage, 0, "RankingArena");
+  EXPECT_EQ(Await(), ErrorCode::NotEnough);
+}
+
+}  // namespace
+}  // namespace tavu
