@@ -19,16 +19,17 @@ def stall():
     return box(2.8, 0.9, 1.2, "a9793f").at(y=0.45) + rod(0.07, 2.1, scenery.BARK).at(1.35, 0, -0.7).paired() + awning.turn(pitch=-14).at(y=2.2)
 
 
-# Feature, building, x, z and the height of its label.
+# Feature, building, x, z and the height of its label. Every building stands in the portrait view of the camera at
+# rest, in rows whose labels leave room for a locked one's condition line, so that no entry needs a drag to be seen.
 BUILDINGS = [
-    ("Map_Tower", scenery.tower(height=6), 0, 14, 5.6), ("Map_Arena", arena(), -6.5, 13, 3),
-    ("Guild", scenery.house("7a3fb0", width=4.2, height=2.8) + scenery.banner("7a3fb0").at(2.8, 0, -2).paired(), 7, 13.5, 5),
-    ("EliteStage", scenery.portal().scale(1.3), -12, 9, 4),
-    ("PersonalScience", rod(1.6, 2.6, "c8c4bc", sides=10) + dome(1.7, "4aa0e0", 10).at(y=2.6), 12.5, 8.5, 4.5),
-    ("Mission", scenery.house(), -3.4, 5.5, 3.8), ("Shop", scenery.house("e0a030"), 3.6, 5.5, 3.8),
-    ("Melt", scenery.house("4a4650", "a89c90") + scenery.brazier().at(2.2, 0, -1.6), -9, 1.5, 3.8),
-    ("Friend", scenery.house("e078a0"), 9, 1.5, 3.8),
-    ("Market", stall(), -2.9, -2.5, 2.7), ("Mail", scenery.house("3f8fd0", width=2.2, height=1.7), 3, -2.5, 2.8),
+    ("EliteStage", scenery.portal().scale(1.3), -7.4, 17.7, 4), ("Map_Tower", scenery.tower(height=6), 0, 16, 5.6),
+    ("PersonalScience", rod(1.6, 2.6, "c8c4bc", sides=10) + dome(1.7, "4aa0e0", 10).at(y=2.6), 7.3, 16.8, 4.5),
+    ("Map_Arena", arena(), -6.5, 11.1, 3),
+    ("Guild", scenery.house("7a3fb0", width=4.2, height=2.8) + scenery.banner("7a3fb0").at(2.8, 0, -2).paired(), 5.9, 8.3, 5),
+    ("Mission", scenery.house(), -3.6, 3.5, 3.8), ("Shop", scenery.house("e0a030"), 3.6, 3.5, 3.8),
+    ("Melt", scenery.house("4a4650", "a89c90", width=2.8) + scenery.brazier().at(1.9, 0, -1.4), -5.1, -1.6, 3.6),
+    ("Friend", scenery.house("e078a0", width=2.8), 5.1, -1.6, 3.6),
+    ("Market", stall(), -2.6, -4.6, 2.7), ("Mail", scenery.house("3f8fd0", width=2.2, height=1.7), 2.6, -4.7, 2.8),
 ]
 
 
@@ -36,14 +37,20 @@ def land():
     def colour_at(x, z, rng):
         return darker("7cbf55", round(0.07 * (1 + math.sin(x / 3) * math.cos(z / 4)) + rng.uniform(0, 0.04), 2))
 
-    def is_free(x, z):
-        return abs(x) > 1.8 and abs(z - 1.5) > 1.5 and all(math.hypot(x - at[2], z - at[3]) > 3.4 for at in BUILDINGS)
+    def clear_of_buildings(x, z, room):
+        return all(math.hypot(x - at[2], z - at[3]) > room for at in BUILDINGS)
 
-    streets = scenery.paving(1.2, 12, "d8ccb0", 1.2) + scenery.paving(7.2, 1.2, "d8ccb0", 1.2).at(0, 0.004, 1.8)
+    def is_free(x, z):
+        return abs(x) > 1.8 and abs(z - 1) > 1.5 and clear_of_buildings(x, z, 3.4)
+
+    def is_wood(x, z):
+        return (z > 20 or (abs(x) > 16 and z > -6)) and clear_of_buildings(x, z, 4.5)
+
+    streets = scenery.paving(1.2, 10, "d8ccb0", 1.2).at(z=4) + scenery.paving(7.2, 1.2, "d8ccb0", 1.2).at(0, 0.004, 1)
     trees = [scenery.tree(), scenery.tree("e09a3c"), scenery.pine()]
     small = [scenery.bush().scale(0.6), scenery.flower("ffd84a"), scenery.flower("f078a8"), scenery.tuft("5aa040")]
     return (scenery.ground(45, colour_at, 2.5) + streets + join(shape.at(x, 0, z) for _, shape, x, z, _ in BUILDINGS)
-            + scenery.scatter(trees, 130, 36, lambda x, z: z > 18 or (abs(x) > 16 and z > -6))
+            + scenery.scatter(trees, 130, 36, is_wood)
             + scenery.scatter(small, 170, 18, is_free))
 
 
@@ -63,9 +70,9 @@ def generate():
 {points}
   </Object>
   <Object name="Rig" position="{ORIGIN}" active="false">
-    <CameraControl moveCon="Slide" rotateCon="Tilt" moveRange="-9 9"/>
+    <CameraControl moveCon="Slide" rotateCon="Tilt" moveRange="-2 2"/>
     <Object name="Slide"><Object name="Tilt">
-      <Object name="TownCamera" position="0 23 -18.2" rotation="42 0 0">
+      <Object name="TownCamera" position="0 26.45 -22.03" rotation="42 0 0">
         <Camera depth="3" field-of-view="48" fog="false" background="#bcd6ee" far-clip="120" layers="Default"/>
       </Object>
     </Object></Object>
