@@ -38,6 +38,8 @@ float UIAdaptScreen::GetScaleRate() const {
 }
 
 float UIAdaptScreen::GetScaleValue() const {
+  // The canvas's own factor: an expanding canvas matches a landscape screen by its height, not its width.
+  if (const Handle<gui::Canvas> canvas = GetComponent<gui::Canvas>()) return 1 / canvas->ScaleFactor();
   const Vec2 scale = referenceResolution / screen::Size();
   return referenceResolution.x > referenceResolution.y ? scale.y : scale.x;
 }

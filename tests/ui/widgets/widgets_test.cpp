@@ -549,6 +549,18 @@ TEST_F(Widgets, AdapterScalesForATabletOnce) {
   screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
 }
 
+// Labels over the world and drags go by it: on a landscape screen the root canvas matches the height.
+TEST_F(Widgets, AScreenPixelIsAsManyUIUnitsAsTheRootCanvasMakesIt) {
+  const Vec2 screen = screen::Size();
+  const std::tuple<int, int, float> cases[] = {
+      {720, 1280, 1}, {1080, 1920, 720.0f / 1080}, {1080, 2400, 720.0f / 1080}, {1600, 900, 1280.0f / 900}};
+  for (const auto& [width, height, units] : cases) {
+    screen::SetResolution(width, height);
+    EXPECT_FLOAT_EQ(UIAdaptScreen::Instance()->GetScaleValue(), units) << width << " x " << height;
+  }
+  screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
 TEST_F(Widgets, ChatBubbleWrapsAtItsWidthOrShowsAVoiceMessage) {
   Open(R"(<Box name="R" size="600 40"><Add type="UIDynamicChatPanel" con="." ChatMode="2" SystemTxt="S"
               other.con="O" other.name="N" other.vip="V" other.content="T" other.contentBg="B" other.voiceBg="VB"
