@@ -71,6 +71,23 @@ TEST_F(SuitOperations, APieceIsForgedOnceFromAKeptRecipeForItsMaterialsAndOverTh
   EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
 }
 
+TEST_F(SuitOperations, AGuideForgesItsPieceAndRaisesTheFirstLevelFreeOnceWhateverTheClientSaysLater) {
+  Protocol_character::SuitCreateEnchant(kEmberRecipe, 1);
+  ASSERT_EQ(AwaitReplies(), 0) << "free, and without the recipe";
+  EXPECT_EQ(Held(kEmberSword), 1);
+  // Melted, say: the guide still hasn't been reported done, but its piece has been given.
+  server_.Arrange([](Player me) {
+    me.Rows<item_info>().RemoveIf([](const item_info& item) { return item.item_id == kEmberSword; });
+  });
+  Protocol_character::SuitCreateEnchant(kEmberRecipe, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
+  EXPECT_EQ(Held(kEmberSword), 0);
+
+  Protocol_character::SuitLevelUp(0, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(SuitLevel(), 2);
+}
+
 TEST_F(SuitOperations, TheSharedLevelRisesForEachLevelsPriceOnlyWhileSuitsAreOpen) {
   Protocol_character::SuitLevelUp(0, 0);
   EXPECT_EQ(Outcome(), ErrorCode::NotEnough) << "1600 gold and 4 threads";

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/conditions/data_parser_helper.h"
+#include "engine/core/reflect.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
@@ -14,8 +15,26 @@ constexpr int kAllSuits = 0;
 constexpr int kMakingGuide = 35, kLevelGuide = 56;
 constexpr int kGuideRecipe = 411011;
 
+/// A guide's free step that this character has had. The guide's progress is the client's word, so the server keeps
+/// its own count: a piece forged free and then melted is not forged free again.
+struct guided_grant : Record {
+  TAVU_REFLECTED(guided_grant);
+  int group = 0;
+};
+TAVU_REFLECT(guided_grant, Record, group);
+
 bool GuideDone(Player me, int group) {
   return static_cast<bool>(me.Rows<guide_info>().Find(&guide_info::group, group));
+}
+
+/// Takes a guide's free step if the client says its guide is at it and neither the guide nor an earlier grant says
+/// otherwise.
+bool TakeGuidedGrant(Request& request, Player me, int group, bool asked) {
+  RecordList<guided_grant> granted = request.store.Shared<guided_grant>(me.Id());
+  if (!asked || GuideDone(me, group) || granted.Find(&guided_grant::group, group)) return false;
+  granted.Add(MakeRef<guided_grant>());
+  granted.Last()->group = group;
+  return true;
 }
 
 bool Holds(Player me, int item_id, int bag) {
@@ -46,8 +65,7 @@ void SuitCreateEnchant(Request& request, int recipe_id, int is_guide) {
       Require(request.tables.dict_enchant_config.Get(recipe_id), "There is no such recipe.", ErrorCode::BadRequest);
   Require(request.tables.dict_item_config.Get(recipe->enchant), "That recipe makes nothing.");
   Require(!Holds(me, recipe->enchant, kSuitPieceBag), "You have this suit piece already.");
-  const bool guided = is_guide == 1 && recipe_id == kGuideRecipe && !GuideDone(me, kMakingGuide);
-  if (!guided) {
+  if (!TakeGuidedGrant(request, me, kMakingGuide, is_guide == 1 && recipe_id == kGuideRecipe)) {
     Require(Holds(me, recipe_id, kRecipeBag), "You have no such recipe.", ErrorCode::NotEnough);
     RequireEarlierPieces(me, *recipe);
     me.Pay(recipe->cost);
@@ -66,7 +84,7 @@ void SuitLevelUp(Request& request, int suit_id, int is_guide) {
     return row.suit_id == kAllSuits && row.level == shared.level + 1;
   }),
                                         "Your suits are at their highest level.");
-  if (is_guide != 1 || GuideDone(me, kLevelGuide) || shared.level > 1) me.Pay(next->cost);
+  if (!TakeGuidedGrant(request, me, kLevelGuide, is_guide == 1 && shared.level == 1)) me.Pay(next->cost);
   ++shared.level;
 }
 
