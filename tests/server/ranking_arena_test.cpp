@@ -104,9 +104,40 @@ TEST(RankingArena, AFightMustBeginAgainstACardAndAWinOverABetterPlaceTakesItWith
   ASSERT_EQ(AwaitReplies(), 0);
   const auto& log = DataStorage::Instance().my_prestige_battle_log_info_arr;
   ASSERT_EQ(log.Count(), 2);
-  EXPECT_EQ(log[0]->target_id, fifth);
-  EXPECT_EQ(log[0]->result, 1);
-  EXPECT_EQ(log[1]->result, 0);
+  EXPECT_EQ(log[1]->target_id, fifth);
+  EXPECT_EQ(log[1]->character_rank, 13);
+  EXPECT_EQ(log[1]->target_rank, 12);
+  EXPECT_EQ(log[1]->result, 1);
+  EXPECT_EQ(log[0]->result, 0);
+}
+
+TEST(RankingArena, OneWhoBeatThePlayerMayBeFoughtOffTheCards) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) { me.SetLevel(30); });
+  Protocol_utility::PrestigeRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const int me = DataStorage::Instance().my_character_info->id;
+  // Beaten, the fifth falls below the player and off the cards.
+  const int fifth = Cards()[4];
+  Protocol_character::StartBattle(kLadderStage, 0, "RankingArena");
+  Protocol_character::EndBattle(kLadderStage, 1, 0, "", ToText(fifth));
+  ASSERT_EQ(AwaitReplies(), 0);
+  ASSERT_THAT(Cards(), testing::Not(testing::Contains(fifth)));
+  Protocol_character::StartBattle(kLadderStage, 0, "RankingArena");
+  Protocol_character::EndBattle(kLadderStage, 1, 0, "", ToText(fifth));
+  EXPECT_EQ(Await(), ErrorCode::NotAllowed);
+  // Once it has beaten the player, it may be.
+  server.Arrange([&](server::Player player) {
+    auto& line = player.Add<prestige_battle_log_info>();
+    line.character_id = fifth;
+    line.target_id = me;
+    line.result = 1;
+  });
+  Protocol_character::EndBattle(kLadderStage, 1, 0, "", ToText(fifth));
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Prestige().rank, 12);
+  EXPECT_EQ(Prestige().win_counts, 2);
 }
 
 TEST(RankingArena, FiveChallengesADayAndEachBoughtOneMoreWhetherFoughtOrAutomatic) {

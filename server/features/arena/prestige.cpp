@@ -41,7 +41,7 @@ constexpr int kPrestigeSystem = 93;
 constexpr int kChallengers = 5;
 /// A forced refresh picks among the places this far above the player's.
 constexpr int kRefreshReach = 10;
-constexpr int kLogLength = 20;
+constexpr std::size_t kLogLength = 20;
 constexpr int kLoss = 0, kWin = 1;
 
 /// The computer-played characters that hold a new server's ladder, the best first.
@@ -179,15 +179,18 @@ void Log(Request& request, Player attacker, Player target, bool won) {
   line->target_rank = target.One<character_prestige_info>().rank;
   line->result = won ? kWin : kLoss;
   line->battle_time = request.now.ToString();
+  // The newest first, as the log shows them.
   for (const Player side : {attacker, target}) {
     auto lines = side.Rows<prestige_battle_log_info>();
+    const std::vector<Ref<prestige_battle_log_info>> older = lines.ToVector();
+    lines.Clear();
     lines.Add(line);
-    while (lines.Count() > kLogLength) lines.RemoveAt(0);
+    for (std::size_t kept = 0; kept < older.size() && kept + 1 < kLogLength; ++kept) lines.Add(older[kept]);
   }
 }
 
-/// A fight's outcome: counted, a win over a better place takes it, the fixed award, a line in both logs, and new
-/// challengers for the places as they now stand.
+/// A fight's outcome: counted, a line in both logs with the places before it, a win over a better place takes it, the
+/// fixed award, and new challengers for the places as they now stand.
 void Settle(Request& request, Player me, int opponent, bool won) {
   const Player other = request.Character(opponent);
   RecordList<prestige_place> ladder = JoinLadder(request, me);
@@ -196,6 +199,7 @@ void Settle(Request& request, Player me, int opponent, bool won) {
   const int mine = IndexOf(ladder, me.Id());
   auto& prestige = me.One<character_prestige_info>();
   ++prestige.challenge_counts;
+  Log(request, me, other, won);
   if (won) {
     ++prestige.win_counts;
     if (theirs < mine) {
@@ -206,8 +210,29 @@ void Settle(Request& request, Player me, int opponent, bool won) {
   }
   const battle_setting& setting = *request.tables.s_battle_setting;
   me.Give(won ? setting.prestige_win_award : setting.prestige_lose_award, "preisitge_income");
-  Log(request, me, other, won);
   Match(request, me, ladder, false);
+}
+
+/// Each game day the hero whom the player last put below itself, if the server plays it, comes back for its place,
+/// and takes it when its power is at least the player's.
+void RivalReturns(Request& request, Player me) {
+  if (me.Info().account_id == 0) return;
+  const Ref<prestige_battle_log_info> last = me.Rows<prestige_battle_log_info>().Find(
+      [&](const prestige_battle_log_info& line) { return line.character_id == me.Id() && line.result == kWin; });
+  if (!last) return;
+  const Player rival = request.Character(last->target_id);
+  if (!rival.Exists() || rival.Info().account_id != 0) return;
+  const RecordList<prestige_place> ladder = Ladder(request, me.Info().server_id);
+  const int mine = IndexOf(ladder, me.Id()), theirs = IndexOf(ladder, rival.Id());
+  if (mine < 0 || theirs < mine) return;
+  const bool won = rival.Info().battle_power >= me.Info().battle_power;
+  Log(request, rival, me, won);
+  if (won) {
+    std::swap(ladder[theirs]->character_id, ladder[mine]->character_id);
+    SyncRank(request, ladder, theirs);
+    SyncRank(request, ladder, mine);
+    Match(request, me, ladder, false);
+  }
 }
 
 int ChallengesLeft(Request& request, Player me) { return FreeUsesLeft(request, me, ENUM_CONDITION_PRESTIGE_COUNT); }
@@ -295,6 +320,7 @@ void RegisterPrestige(Features& features) {
   ladder.start = StartLadder;
   ladder.end = EndLadder;
   ladder.sweep = AutoChallenge;
+  features.on_new_day.push_back(RivalReturns);
 }
 
 }  // namespace tavu::server

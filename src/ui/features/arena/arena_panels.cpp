@@ -23,6 +23,7 @@ void RegisterArena(UIHandler& handlers) {
   RegisterMapArenaMain(handlers);
   RegisterRankingArenaMain(handlers);
   RegisterRankingArenaResult(handlers);
+  RegisterRankingArenaRecord(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

@@ -9,5 +9,6 @@ void RegisterArena(UIHandler& handlers);
 void RegisterMapArenaMain(UIHandler& handlers);
 void RegisterRankingArenaMain(UIHandler& handlers);
 void RegisterRankingArenaResult(UIHandler& handlers);
+void RegisterRankingArenaRecord(UIHandler& handlers);
 
 }  // namespace tavu

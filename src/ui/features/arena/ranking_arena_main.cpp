@@ -27,7 +27,7 @@
 #include "shell/time_manager.h"
 #include "ui/events.h"
 #include "ui/features/arena/arena_panels.h"
-#include "ui/features/arena/ranking_arena_keys.h"
+#include "ui/features/arena/ranking_arena.h"
 #include "ui/features/common/dialogs/select_buy_count.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
@@ -255,12 +255,7 @@ class UIBinderRankingArenaMain final : public UIBinder {
     TD::val.Set(kRankingChallengeIdKey, card->id);
     TD::val.Set(kRankingChallengeMyRankKey, DataStorage::Instance().my_character_prestige_info->rank);
     TD::val.Set(kRankingChallengeOtherRankKey, info.rank);
-    GameManager::SetNextGameMode(GameModeType::LadderArena,
-                                 UIFeatureBattle::GetStageConfigIdByTypeEnum(kPrestigeStageKind), card->id,
-                                 "RankingArena");
-    MusicManager::Instance().StopBGM();
-    UIHub::CloseUI(UIPanelType::RankingArenaMain);
-    UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);
+    StartLadderFight(card->id);
     if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && guide->isPlaying()) {
       guide->GoNext("RankingArenaMain", "Btn_Challenge1");
     }
@@ -336,6 +331,16 @@ class UIBinderRankingArenaMain final : public UIBinder {
 };
 
 }  // namespace
+
+void StartLadderFight(int opponent) {
+  GameManager::SetNextGameMode(GameModeType::LadderArena,
+                               UIFeatureBattle::GetStageConfigIdByTypeEnum(kPrestigeStageKind), opponent,
+                               "RankingArena");
+  MusicManager::Instance().StopBGM();
+  UIHub::CloseUI(UIPanelType::RankingArenaMain);
+  UIHub::CloseUI(UIPanelType::RankingArenaRecord);
+  UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);
+}
 
 void RegisterRankingArenaMain(UIHandler& handlers) {
   using Main = UIBinderRankingArenaMain;

@@ -15,7 +15,7 @@
 #include "game/rules/maze/plunder_rules.h"
 #include "shell/time_manager.h"
 #include "ui/features/arena/arena_panels.h"
-#include "ui/features/arena/ranking_arena_keys.h"
+#include "ui/features/arena/ranking_arena.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {

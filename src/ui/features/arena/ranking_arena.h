@@ -14,4 +14,7 @@ inline constexpr std::string_view kRankingChallengeOtherRankKey = "RankingArenaC
 /// The fight's outcome, which the battle screen leaves.
 inline constexpr std::string_view kRankingChallengeResultKey = "RankingArenaChallengeResult";
 
+/// Leaves the ranking arena's panels for a ladder fight against that character.
+void StartLadderFight(int opponent);
+
 }  // namespace tavu
