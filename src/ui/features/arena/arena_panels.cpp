@@ -24,6 +24,7 @@ void RegisterArena(UIHandler& handlers) {
   RegisterRankingArenaMain(handlers);
   RegisterRankingArenaResult(handlers);
   RegisterRankingArenaRecord(handlers);
+  RegisterRankingArenaShop(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

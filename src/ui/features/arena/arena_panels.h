@@ -10,5 +10,6 @@ void RegisterMapArenaMain(UIHandler& handlers);
 void RegisterRankingArenaMain(UIHandler& handlers);
 void RegisterRankingArenaResult(UIHandler& handlers);
 void RegisterRankingArenaRecord(UIHandler& handlers);
+void RegisterRankingArenaShop(UIHandler& handlers);
 
 }  // namespace tavu
