@@ -63,6 +63,10 @@ std::vector<Ref<activity_quest_config>> GetActivityQuestConfigListByActivityId(i
   return claimable;
 }
 
+std::vector<Ref<activity_quest_config>> GetActivityQuestConfigNotSortListByActivityId(int id) {
+  return PrototypeStorage::Instance().dict_activity_quest_config.FindAll(&activity_quest_config::activity_id, id);
+}
+
 int GetEliteStageIndex(int StageId) {
   const auto reached = [&](const elite_stage_config& row) { return row.id <= StageId; };
   return static_cast<int>(PrototypeStorage::Instance().dict_elite_stage_config.FindAll(reached).size());

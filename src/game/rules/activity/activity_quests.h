@@ -19,6 +19,9 @@ int GetActivityQuestCompleteTime(const activity_quest_config& quest);
 /// Those that can be claimed, then the other open ones, then those that are used up.
 std::vector<Ref<activity_quest_config>> GetActivityQuestConfigListByActivityId(int id);
 
+/// Every quest of the activity, in table order.
+std::vector<Ref<activity_quest_config>> GetActivityQuestConfigNotSortListByActivityId(int id);
+
 /// The number of elite stages up to that one.
 int GetEliteStageIndex(int StageId);
 

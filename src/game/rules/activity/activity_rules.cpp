@@ -47,18 +47,26 @@ bool IsVisibleIn(int catalog, const activity_config& row) {
   return row.show_with_quest < 1 || !HasOpenTask(row.show_with_quest);
 }
 
-/// A row without a start time keeps its place, which rules out std::sort.
+}  // namespace
+
+// A row without a start time keeps its place, which rules out std::sort.
 void SortActivityListByActivityStartTime(std::vector<Ref<activity_config>>& rows) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (std::size_t j = i + 1; j < rows.size(); ++j) {
       const std::string first = AbsoluteTime(*rows[i], rows[i]->starttime);
       const std::string second = AbsoluteTime(*rows[j], rows[j]->starttime);
-      if (!first.empty() && DateTime::Parse(second) > DateTime::Parse(first)) std::swap(rows[i], rows[j]);
+      if (!first.empty() && !second.empty() && DateTime::Parse(second) > DateTime::Parse(first))
+        std::swap(rows[i], rows[j]);
     }
   }
 }
 
-}  // namespace
+std::vector<Ref<activity_config>> Get7DayActivityEachDay(int fatherActivityId, int Day) {
+  constexpr int kFirstDayCatalog = 10;
+  return Tables().dict_activity_config.FindAll([&](const activity_config& row) {
+    return row.catalog == Day + kFirstDayCatalog && row.parent == fatherActivityId;
+  });
+}
 
 std::vector<Ref<activity_config>> GetActivities(int catalog) {
   std::vector<Ref<activity_config>> rows;
@@ -87,11 +95,11 @@ Ref<activity_config> GetLimitTimeDisCountActivity() {
 }
 
 Ref<activity_config> GetActivityConfigByActivityId(int ActivityId) {
-  return Tables().dict_activity_config.Get(ActivityId);
+  return Tables().dict_activity_config.Find(&activity_config::id, ActivityId);
 }
 
 Ref<activity_quest_config> GetActivityQuestConfigByQuestId(int id) {
-  return Tables().dict_activity_quest_config.Get(id);
+  return Tables().dict_activity_quest_config.Find(&activity_quest_config::id, id);
 }
 
 bool CheckActivityIsActive(int activityId) {

@@ -20,6 +20,11 @@ Ref<activity_config> Get7DayActivity();
 Ref<activity_config> GetLimitTimeActivity();
 Ref<activity_config> GetLimitTimeDisCountActivity();
 
+/// The sub-activities of one day (1 to 7) of a seven-day event, in table order, whatever their times.
+std::vector<Ref<activity_config>> Get7DayActivityEachDay(int fatherActivityId, int Day);
+/// Latest start first, by exchanges in place: a row without a start time keeps its place.
+void SortActivityListByActivityStartTime(std::vector<Ref<activity_config>>& activitiesList);
+
 Ref<activity_config> GetActivityConfigByActivityId(int ActivityId);
 Ref<activity_quest_config> GetActivityQuestConfigByQuestId(int id);
 /// Started and not yet over, whether or not it is visible.

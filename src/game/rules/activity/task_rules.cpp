@@ -2,17 +2,87 @@
 
 #include <algorithm>
 
+#include "data/conditions/data_get_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "game/player/quests/quest.h"
 #include "game/player/quests/quest_manager.h"
 #include "game/player/quests/task_types.h"
+#include "game/rules/activity/activity_rules.h"
+#include "shell/time_manager.h"
 
 namespace tavu::UIFeatureActivity {
+namespace {
+
+constexpr int kActivityPanel = 25;  // ENUM_UI_PANEL_UI_ACTIVITY
+
+bool IsActivityRunning(int activityId) {
+  return GetActivityConfigByActivityId(activityId) && CheckActivityIsActive(activityId);
+}
+
+/// A shortcut that belongs to an activity shows while the activity runs, once its pre-quest allows.
+bool IsActivityEntryShown(const Quest& task) {
+  if (task.PreQuestId != 0) {
+    if (const Ref<task_config> pre = GetTaskConfigByTaskId(task.PreQuestId)) {
+      if (pre->ui_layer != kActivityPanel && !CheckLeftTaskPreTaskFinishedStatus(task.PreQuestId)) return false;
+      if (pre->ui_layer == kActivityPanel && IsActivityRunning(pre->ui_layer_arg)) return false;
+    }
+  }
+  return IsActivityRunning(task.RelatedUIValue);
+}
+
+bool IsShortcutShown(const Quest& task) {
+  if (task.HasTimeLimit && !(DateTime::Parse(task.limitTime) > TimeManager::Now())) return false;
+  return !task.Rewarded() && (task.PreQuestId == 0 || CheckLeftTaskPreTaskFinishedStatus(task.PreQuestId));
+}
+
+}  // namespace
 
 std::vector<Ref<Quest>> GetTaskByTaskType(int taskType) {
   const Ref<QuestCollection> quests = QuestManager::Instance().GetQuestsByTaskType(taskType);
   return quests ? quests->Quests() : std::vector<Ref<Quest>>();
+}
+
+std::vector<Ref<Quest>> GetLeftTask() {
+  std::vector<Ref<Quest>> shown;
+  for (const Ref<Quest>& task : GetTaskByTaskType(ENUM_TASK_TYPE_SHORTCUT_TASK)) {
+    const bool isActivityEntry =
+        !DataGetHelper::CheckConditionString(task->Condition) || task->RelatedUI == kActivityPanel;
+    if (isActivityEntry ? IsActivityEntryShown(*task) : IsShortcutShown(*task)) shown.push_back(task);
+  }
+  // Equal orders are never exchanged, so std::sort would not give the same list.
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      const Ref<task_config> first = GetTaskConfigByTaskId(shown[i]->Id);
+      const Ref<task_config> second = GetTaskConfigByTaskId(shown[j]->Id);
+      if (first && second && second->order < first->order) std::swap(shown[i], shown[j]);
+    }
+  }
+  Ref<Quest> lastReached;
+  int rewarded = 0;
+  const std::vector<Ref<Quest>> gifts = GetTaskByTaskType(ENUM_TASK_TYPE_SIGNIN_ONCE);
+  for (const Ref<Quest>& gift : gifts) {
+    if (gift->Completed()) lastReached = gift;
+    if (gift->Rewarded()) ++rewarded;
+  }
+  if (rewarded < std::ssize(gifts) && lastReached) shown.push_back(lastReached);
+  return shown;
+}
+
+Ref<Quest> GetLeftTaskByTaskId(int TaskId) {
+  for (const Ref<Quest>& task : GetTaskByTaskType(ENUM_TASK_TYPE_SHORTCUT_TASK)) {
+    if (task->Id == TaskId) return task;
+  }
+  return nullptr;
+}
+
+bool CheckLeftTaskPreTaskFinishedStatus(int taskId) {
+  const Ref<Quest> task = GetLeftTaskByTaskId(taskId);
+  return task && task->Rewarded();
+}
+
+Ref<task_config> GetTaskConfigByTaskId(int id) {
+  return PrototypeStorage::Instance().dict_task_config.Find(&task_config::id, id);
 }
 
 bool CheckNewBieHelpTaskPreTaskCompleteStatus(int questId) {
