@@ -3,19 +3,20 @@ import gear
 from challenges import boss, stage
 
 QUEST_KIND = 12
-# Name, land, the creature that is met, and how many campaign levels the boss lags behind the player.
-QUESTS = [("The Boar of Greenhollow", "Meadow", 103, 5), ("Bandits in the Dunes", "Desert", 104, 3),
-          ("The Pack Leader", "Snow", 107, 1)]
+# Name, land, the creature that is met, how many campaign levels the boss lags behind the player, and the errand.
+QUESTS = [("The Boar of Greenhollow", "Meadow", 103, 5, "A boar is tearing up the fields of Greenhollow. Drive it off."),
+          ("Bandits in the Dunes", "Desert", 104, 3, "Bandits hold the dune road. Break their leader's nerve."),
+          ("The Pack Leader", "Snow", 107, 1, "Wolves stalk the snowfields. Bring down the one that leads them.")]
 
 
 def generate():
     stages, bosses, quests = [], [], []
-    for number, (name, land, creature, lag) in enumerate(QUESTS, 1):
+    for number, (name, land, creature, lag, errand) in enumerate(QUESTS, 1):
         id = 120000 + number
         stages.append(stage(id, name, QUEST_KIND, land, 1, 1, id))
         bosses.append(boss(id, creature, 1, bars=3))
         quests.append({"id": number, "icon": "Icon_Monster_" + str(creature), "name": name, "star": number,
-                       "weight": 1, "description": f"Hunt down the quarry at {name.split(' of ')[-1]}.",
+                       "weight": 1, "description": errand,
                        "award": gear.pairs((gear.GOLD, 300 * number)), "stage": str(id), "difficult_arg": lag})
     yield "tables/stage_config/adventure_quest.json", stages
     yield "tables/boss_config/adventure_quest.json", bosses

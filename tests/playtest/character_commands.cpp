@@ -30,6 +30,12 @@ int ProfessionTab(const std::string& name) {
 
 std::string WaitFor(std::string_view panel) { return fmt::format("wait-panel {} {}", panel, kScreenSeconds); }
 
+/// A character that has a first-week gift to collect is offered it as it enters; a player closes the offer.
+void DeclineFirstWeekGifts(Driver& driver) {
+  if (!ShownViews(UIPanelType::SevenDaySign).empty())
+    PlayLines(driver, {"tap SevenDaySign 1", "wait-gone SevenDaySign"});
+}
+
 /// Through the login screens and the creation page, as a new player goes. Each screen waits for replies that a faulty
 /// link may hold up for minutes.
 void NewCharacter(Driver& driver, const Step& step) {
@@ -45,6 +51,7 @@ void NewCharacter(Driver& driver, const Step& step) {
   }
   PlayLines(driver, {"type CharaCreate 3 " + name, "tap CharaCreate 2", WaitFor("BattleMain"),
                      fmt::format("wait-gone Loading {}", kScreenSeconds)});
+  DeclineFirstWeekGifts(driver);
 }
 
 void SetLevel(Driver& driver, const Step& step) {
@@ -59,6 +66,7 @@ void GoToStage(Driver& driver, const Step& step) {
             {"gm JumpStage " + step.Word(0), "open Setting", "tap Setting 5", "tap CheckDialog_Notify 1",
              "wait-panel Login", "tap Login 3", "wait-panel LoginMain", "tap LoginMain 1",
              "wait-panel LoginCharaSelect", "tap LoginCharaSelect 2", "wait-panel BattleMain", "wait-gone Loading"});
+  DeclineFirstWeekGifts(driver);
   const Ref<character_info>& character = DataStorage::Instance().my_character_info;
   if (!character || character->stage != step.Int(0)) throw std::runtime_error("the character came back elsewhere");
 }

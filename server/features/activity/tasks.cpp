@@ -1,10 +1,13 @@
 // Tasks and the daily sign-in.
+#include "engine/core/date_time.h"
 #include "server/core/features.h"
 
 namespace tavu::server {
 namespace {
 
-constexpr int kDailyTask = 1, kGuildBattleDailyTask = 24;
+constexpr int kDailyTask = 1, kFirstWeekGift = 4, kGuildBattleDailyTask = 24;
+constexpr int kCreateDays = 2209;
+constexpr int kFirstWeekGiftsAtMost = 14;
 constexpr int kLevelsPerRebirth = 1000;
 constexpr int kMonthly = 1, kWeekly = 2;
 constexpr int kWeekDays = 7;
@@ -14,12 +17,30 @@ bool IsTurnedIn(Player player, int task_id) {
   return record && !record->commit_time.empty();
 }
 
+/// Game days since the character was made, the first counted as 1.
+int DaysSinceCreation(Request& request, Player player) {
+  const auto created = DateTime::TryParse(player.Info().create_time);
+  return created ? (GameDay(request.now) - GameDay(*created)).Days() + 1 : 0;
+}
+
+/// A first-week gift a day of the character's age, and no more than there are days.
+void RequireFirstWeekGiftDue(Request& request, Player me) {
+  int claimed = 0;
+  for (const Ref<task_info>& record : me.Rows<task_info>()) {
+    const Ref<task_config> task = request.tables.dict_task_config.Get(record->task_id);
+    if (task && task->type == kFirstWeekGift && !record->commit_time.empty()) ++claimed;
+  }
+  Require(claimed < DaysSinceCreation(request, me) && claimed < kFirstWeekGiftsAtMost,
+          "Come back tomorrow for the next gift.");
+}
+
 void CompleteTask(Request& request, int task_id, int /*task_type*/) {
   const Player me = request.Me();
   const Ref<task_config> task = Require(request.tables.dict_task_config.Get(task_id), "There is no such task.");
   Require(!IsTurnedIn(me, task_id), "You have already claimed this reward.");
   Require(me.Info().reborn * kLevelsPerRebirth + me.Info().level >= task->level, "Your level is too low.");
   Require(task->pre_condition_task_id <= 0 || IsTurnedIn(me, task->pre_condition_task_id), "Another task comes first.");
+  if (task->type == kFirstWeekGift) RequireFirstWeekGiftDue(request, me);
   Require(me.Amount(task->condition_type) >= task->condition_num && me.Meets(task->condition), "It isn't done yet.");
 
   me.FindOrAdd(&task_info::task_id, task_id).commit_time = request.now.ToString();
@@ -62,6 +83,7 @@ void RegisterTasks(Features& features) {
   features.On("CompleteTask", CompleteTask);
   features.On("SignIn", SignIn);
   features.on_new_day.push_back(ForgetDailyTasks);
+  features.values[kCreateDays] = DaysSinceCreation;
 }
 
 }  // namespace tavu::server

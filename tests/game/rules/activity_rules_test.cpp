@@ -95,6 +95,7 @@ TEST(ActivityRules, EqualStartsAreExchangedAndADaysRowsAreThoseOfItsParent) {
 
 TEST(ActivityRules, TheLeftListKeepsRunningActivitiesShortcutsDueAndTheLastSevenDayGiftReached) {
   At("2030-06-12 12:00:00");
+  // The first-week gifts 4001-4003 take the sample's places; 4004-4007 are the sample's own, not yet reached.
   // 9101-9103: plain shortcuts by order 2, 2, 1; 9104 a rewarded one; 9105 past its time; 9106 waits for 9104's
   // claim, 9107 for 9108's; 9108 is linked to the running activity 921 and claimed, 9109 to the ended 922.
   const auto task = [](int id, int type, int target, std::string_view more = "") {
@@ -108,27 +109,31 @@ TEST(ActivityRules, TheLeftListKeepsRunningActivitiesShortcutsDueAndTheLastSeven
            task(9106, 9, 99, R"(, "order": 3, "pre_condition_task_id": 9104)") + "," +
            task(9107, 9, 99, R"(, "order": 4, "pre_condition_task_id": 9103)") + "," +
            task(9108, 9, 1, R"(, "order": 5, "ui_layer": 25, "ui_layer_arg": 921)") + "," +
-           task(9109, 9, 1, R"(, "order": 6, "ui_layer": 25, "ui_layer_arg": 922)") + "," + task(9201, 4, 1) + "," +
-           task(9202, 4, 1) + "," + task(9203, 4, 99) + "]",
+           task(9109, 9, 1, R"(, "order": 6, "ui_layer": 25, "ui_layer_arg": 922)") + "," + task(4001, 4, 1) + "," +
+           task(4002, 4, 1) + "," + task(4003, 4, 99) + "]",
        R"([{"character_id": 1, "task_id": 9104, "commit_time": "2030-06-12 10:00:00"},
            {"character_id": 1, "task_id": 9108, "commit_time": "2030-06-12 10:00:00"},
-           {"character_id": 1, "task_id": 9201, "commit_time": "2030-06-12 10:00:00"}])");
+           {"character_id": 1, "task_id": 4001, "commit_time": "2030-06-12 10:00:00"}])");
   AddTableRows("activity_config", R"([
       {"id": 921, "catalog": 98, "use_count_down": 0, "starttime": "2030-06-01 00:00:00",
        "expiretime": "2030-07-01 00:00:00", "visible_end_time": "2030-07-01 00:00:00"},
       {"id": 922, "catalog": 98, "use_count_down": 0, "starttime": "2030-06-01 00:00:00",
        "expiretime": "2030-06-02 00:00:00", "visible_end_time": "2030-06-02 00:00:00"}])");
-  EXPECT_EQ(Ids(GetLeftTask()), (std::vector{9103, 9102, 9101, 9106, 9108, 9202}));
+  EXPECT_EQ(Ids(GetLeftTask()), (std::vector{9103, 9102, 9101, 9106, 9108, 4002}));
   EXPECT_TRUE(CheckLeftTaskPreTaskFinishedStatus(9104));
   EXPECT_FALSE(CheckLeftTaskPreTaskFinishedStatus(9103));
-  EXPECT_FALSE(CheckLeftTaskPreTaskFinishedStatus(9201)) << "not a shortcut";
+  EXPECT_FALSE(CheckLeftTaskPreTaskFinishedStatus(4001)) << "not a shortcut";
   EXPECT_EQ(GetTaskConfigByTaskId(9109)->ui_layer_arg, 922);
 
   BindReply({{"task_info", R"([{"character_id": 1, "task_id": 9104, "commit_time": "2030-06-12 10:00:00"},
       {"character_id": 1, "task_id": 9108, "commit_time": "2030-06-12 10:00:00"},
-      {"character_id": 1, "task_id": 9201, "commit_time": "2030-06-12 10:00:00"},
-      {"character_id": 1, "task_id": 9202, "commit_time": "2030-06-12 11:00:00"},
-      {"character_id": 1, "task_id": 9203, "commit_time": "2030-06-12 11:00:00"}])"}});
+      {"character_id": 1, "task_id": 4001, "commit_time": "2030-06-12 10:00:00"},
+      {"character_id": 1, "task_id": 4002, "commit_time": "2030-06-12 11:00:00"},
+      {"character_id": 1, "task_id": 4003, "commit_time": "2030-06-12 11:00:00"},
+      {"character_id": 1, "task_id": 4004, "commit_time": "2030-06-12 11:00:00"},
+      {"character_id": 1, "task_id": 4005, "commit_time": "2030-06-12 11:00:00"},
+      {"character_id": 1, "task_id": 4006, "commit_time": "2030-06-12 11:00:00"},
+      {"character_id": 1, "task_id": 4007, "commit_time": "2030-06-12 11:00:00"}])"}});
   EXPECT_EQ(GetLeftTask().back()->Id, 9108) << "every gift is claimed";
 }
 

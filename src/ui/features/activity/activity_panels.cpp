@@ -46,8 +46,12 @@ void JumpToActivity(int id) {
 namespace tavu {
 
 void RegisterActivity(UIHandler& handlers) {
+  RegisterCharaAdventureQuest(handlers);
+  RegisterFirstPurchase(handlers);
   RegisterItemMission(handlers);
   RegisterMissionMain(handlers);
+  RegisterSevenDaySign(handlers);
+  RegisterSignMain(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

@@ -6,7 +6,11 @@ class UIHandler;
 
 /// The panels of tasks, sign-ins and activities, and the jumps to them.
 void RegisterActivity(UIHandler& handlers);
+void RegisterCharaAdventureQuest(UIHandler& handlers);
+void RegisterFirstPurchase(UIHandler& handlers);
 void RegisterItemMission(UIHandler& handlers);
 void RegisterMissionMain(UIHandler& handlers);
+void RegisterSevenDaySign(UIHandler& handlers);
+void RegisterSignMain(UIHandler& handlers);
 
 }  // namespace tavu

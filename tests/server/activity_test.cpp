@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/conditions/enum_condition_helper.h"
+#include "data/data_storage.h"
+#include "engine/core/time.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+using server::Player;
+
+constexpr int kFirstWeekGift = 4;
+constexpr int kAdventureLevel = 30;
+
+DataStorage& Mine() { return DataStorage::Instance(); }
+ErrorCode Outcome() { return static_cast<ErrorCode>(AwaitReplies()); }
+void At(int day, int hour, int minute = 0) {
+  Time::StepDateFrom(DateTime(2030, 1, day, hour, minute).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+}
+ErrorCode Claim(int day) {
+  Protocol_activity::CompleteTask(4000 + day, kFirstWeekGift);
+  return Outcome();
+}
+int Diamonds() { return Mine().my_character_info->diamond; }
+
+TEST(FirstWeekGifts, OneIsDueForEachGameDayOfTheCharactersAgeAndEachIsGivenOnce) {
+  At(2, 10);
+  LiveServer server;
+  server.EnterNewCharacter();
+  EXPECT_EQ(Claim(2), ErrorCode::NotAllowed) << "the second day's gift waits for the second day";
+  ASSERT_EQ(Claim(1), ErrorCode{});
+  EXPECT_EQ(Diamonds(), 100);
+  EXPECT_EQ(Claim(1), ErrorCode::NotAllowed) << "given once";
+  At(3, 4, 59);
+  EXPECT_EQ(Claim(2), ErrorCode::NotAllowed) << "the game day turns at 05:00";
+  At(3, 5);
+  ASSERT_EQ(Claim(2), ErrorCode{});
+  At(5, 12);
+  // Days missed are made up, one gift for each day of age.
+  ASSERT_EQ(Claim(3), ErrorCode{});
+  ASSERT_EQ(Claim(4), ErrorCode{});
+  EXPECT_EQ(Claim(5), ErrorCode::NotAllowed);
+  EXPECT_EQ(Diamonds(), 100);
+}
+
+class AdventureQuests : public testing::Test {
+ protected:
+  void SetUp() override {
+    At(2, 10);
+    server_.EnterNewCharacter();
+    server_.Arrange([](Player me) {
+      me.SetLevel(kAdventureLevel);
+      me.Give(ENUM_CONDITION_DIAMOND, 200);
+    });
+  }
+
+  static ErrorCode Refresh(int diamond, int fiveStars) {
+    Protocol_character::AdventureQuestRefresh(diamond, fiveStars);
+    return Outcome();
+  }
+  static std::string FirstRefreshed() { return Mine().my_adventure_quest_info_arr.First()->system_refresh_time; }
+
+  LiveServer server_;
+};
+
+TEST_F(AdventureQuests, TheFreeRefreshComesEveryFourHoursAndThePaidOnesAtOnceForTheirPrice) {
+  ASSERT_EQ(Refresh(0, 0), ErrorCode{});
+  ASSERT_EQ(Mine().my_adventure_quest_info_arr.Count(), 3);
+  const std::string made = FirstRefreshed();
+  At(2, 13, 59);
+  ASSERT_EQ(Refresh(0, 0), ErrorCode{});
+  EXPECT_EQ(FirstRefreshed(), made) << "not yet due";
+  At(2, 14);
+  ASSERT_EQ(Refresh(0, 0), ErrorCode{});
+  EXPECT_NE(FirstRefreshed(), made);
+
+  ASSERT_EQ(Refresh(1, 1), ErrorCode{});
+  EXPECT_EQ(Diamonds(), 120);
+  for (const auto& slot : Mine().my_adventure_quest_info_arr) EXPECT_EQ(slot->star, 5);
+  ASSERT_EQ(Refresh(1, 0), ErrorCode{});
+  EXPECT_EQ(Diamonds(), 110);
+  ASSERT_EQ(Refresh(1, 1), ErrorCode{});
+  EXPECT_EQ(Refresh(1, 1), ErrorCode::NotEnough) << "30 diamonds left";
+  EXPECT_EQ(Diamonds(), 30);
+}
+
+TEST_F(AdventureQuests, AQuestFinishedAtOnceIsPaidCountedAndRenewedUntilNoneIsLeftToday) {
+  ASSERT_EQ(Refresh(0, 0), ErrorCode{});
+  server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_DIAMOND, 1000); });
+  for (int done = 1; done <= 5; ++done) {
+    Protocol_character::AdventureQuestCommit(2, 1);
+    ASSERT_EQ(Outcome(), ErrorCode{}) << done;
+    EXPECT_EQ(Mine().my_character_daily_info->adventure_quest_count, done);
+  }
+  EXPECT_EQ(Diamonds(), 1100);
+  Protocol_character::AdventureQuestCommit(2, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "five a day";
+  Protocol_character::AdventureQuestCommit(4, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "no such slot";
+  EXPECT_EQ(Diamonds(), 1100);
+}
+
+}  // namespace
+}  // namespace tavu
