@@ -1,4 +1,6 @@
 # The guild's systems that a player can open, one a line.
 OPENED = {
     8,  # Guilds
+    27,  # Guild prayer
+    30,  # Guild pet donations
 }

@@ -27,6 +27,36 @@ void SendMyGuild(Request& request) {
   guild_info& guild = RequireMyGuild(request);
   request.reply.Send(Guilds(request).Find(&guild_info::id, guild.id));
   request.reply.SendAll(Members(request, guild.id));
+  GuildToday(request, guild.id);
+  request.reply.Send(request.store.Shared<guild_daily_info>(guild.id).First());
+}
+
+guild_daily_info& GuildToday(Request& request, int guild_id) {
+  RecordList<guild_daily_info> rows = request.store.Shared<guild_daily_info>(guild_id);
+  if (rows.empty()) {
+    const Ref<guild_daily_info> row = MakeRef<guild_daily_info>();
+    row->id = guild_id;
+    rows.Add(row);
+  }
+  guild_daily_info& today = *rows.First();
+  const std::optional<DateTime> last = DateTime::TryParse(today.last_refersh_time);
+  if (!last || GameDay(*last) != GameDay(request.now)) {
+    today.activity = 0;
+    today.pray_progress = 0;
+    today.last_refersh_time = request.now.ToString();
+  }
+  return today;
+}
+
+int GuildTechBonus(Request& request, int guild_id, int effect) {
+  int bonus = 0;
+  for (const Ref<guild_tech_info>& tech : request.store.Shared<guild_tech_info>(guild_id)) {
+    const Ref<guild_tech_config> row = request.tables.dict_guild_tech_config.Find([&](const guild_tech_config& config) {
+      return config.skill_id == tech->skill_id && config.skill_level == tech->skill_level;
+    });
+    if (row && row->module_effect == effect) bonus = static_cast<int>(row->module_effect_value);
+  }
+  return bonus;
 }
 
 }  // namespace tavu::server

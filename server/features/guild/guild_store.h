@@ -22,4 +22,9 @@ guild_member_info& MyMember(Request& request, const guild_info& guild);
 /// The requester's guild and its members.
 void SendMyGuild(Request& request);
 
+/// The guild's counters of the game day, started afresh once the day has turned. Its id is the guild's.
+guild_daily_info& GuildToday(Request& request, int guild_id);
+/// What the guild's technologies add to a service (`guild_tech_config::module_effect`); 0 if none does.
+int GuildTechBonus(Request& request, int guild_id, int effect);
+
 }  // namespace tavu::server

@@ -3,9 +3,18 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ref.h"
+
 namespace tavu {
 
 class UIHandler;
+struct guild_info;
+
+/// The own guild is framed apart where the ranking lists it under the others.
+struct UI_guild_info {
+  Ref<guild_info> info;
+  bool use_con_my = false;
+};
 
 /// The guild ids of the list shown last, in its order: the ranks that the guild cells show.
 inline constexpr std::string_view kGuildOrderKey = "IDOrder_GuildNo_Main";
@@ -22,6 +31,9 @@ void RegisterGuildMemberMain(UIHandler& handlers);
 void RegisterGuildApplyMember(UIHandler& handlers);
 void RegisterGuildMemberDetail(UIHandler& handlers);
 void RegisterGuildLeaderEdit(UIHandler& handlers);
+void RegisterGuildRankMain(UIHandler& handlers);
+void RegisterGuildPray(UIHandler& handlers);
+void RegisterGuildPetDonation(UIHandler& handlers);
 
 /// Shows a guild's new emblem on every open cell of that guild.
 void SetGuildCellIcons(int guild_id, const std::string& icon);

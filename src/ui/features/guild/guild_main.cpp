@@ -160,7 +160,7 @@ void RegisterGuildMain(UIHandler& handlers) {
   handlers.Panel<UIBinderGuildMain>(UIPanelType::GuildMain)
       .OnClose(Close_GuildMain)
       .On(Evt_GuildLeaguer, [] { UIHub::LoadUI(UIPanelType::GuildInfo_MemberMain); })
-      .On(Evt_GuildRank, [] { UIFeatureCommon::OpenFeature(UIPanelType::GuildInfo_RankMain); })
+      .On(Evt_GuildRank, [] { UIHub::LoadUI(UIPanelType::GuildInfo_RankMain); })
       .On(Evt_Func, &UIBinderGuildMain::SelectFunc)
       .OnSuccess(Events::ServerGuildMemberGetList, &UIBinderGuildMain::UpdateGuildInfo)
       .Listen(Events::StorageMyGuildInfo, &UIBinderGuildMain::UpdateGuildInfo);

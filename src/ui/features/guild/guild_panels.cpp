@@ -65,6 +65,9 @@ void RegisterGuild(UIHandler& handlers) {
   RegisterGuildApplyMember(handlers);
   RegisterGuildMemberDetail(handlers);
   RegisterGuildLeaderEdit(handlers);
+  RegisterGuildRankMain(handlers);
+  RegisterGuildPray(handlers);
+  RegisterGuildPetDonation(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

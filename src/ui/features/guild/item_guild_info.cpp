@@ -60,16 +60,6 @@ constexpr int kRefreshedLevels = 8;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
-}  // namespace
-
-/// The own guild is framed apart where the ranking lists it under the others.
-struct UI_guild_info {
-  Ref<guild_info> info;
-  bool use_con_my = false;
-};
-
-namespace {
-
 class UIBinderItemGuildInfo final : public UIBinder {
  public:
   void OnStart(const AnyValue& value) override {

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "data/conditions/enum_condition_helper.h"
+#include "data/data_manager.h"
+#include "data/data_storage.h"
+#include "engine/core/text.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+using server::Player;
+
+constexpr int kGuildLevel = 15;
+constexpr int kCandle = 350097;
+constexpr int kFoxShard = 500301, kBearShard = 500302;
+constexpr int kFirstChest = 5101, kLastChest = 5104;
+constexpr int kChestTask = 5;
+
+DataStorage& Mine() { return DataStorage::Instance(); }
+ErrorCode Outcome() {
+  const auto code = static_cast<ErrorCode>(AwaitReplies());
+  if (code != ErrorCode{}) std::printf("refused: %s\n", DataManager::getLastError()->desc.c_str());
+  return code;
+}
+int Progress() { return Mine().my_guild_daily_info ? Mine().my_guild_daily_info->pray_progress : -1; }
+
+class GuildServices : public testing::Test {
+ protected:
+  void SetUp() override {
+    server_.EnterNewCharacter();
+    server_.Arrange([](Player me) {
+      me.SetLevel(kGuildLevel);
+      me.Give(ENUM_CONDITION_DIAMOND, 2000);
+      me.Give(ENUM_CONDITION_GOLD, 100000);
+    });
+  }
+
+  /// Founds a guild and takes in `members` computer characters.
+  void FoundWith(int members) {
+    Protocol_guild::GuildCreate("Lamplighters", "");
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    if (members == 0) return;
+    Protocol_gm::GMAskGuildApplication(members);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    std::string all;
+    for (const Ref<guild_received_application_info>& row : Mine().my_guild_received_application_info_arr) {
+      all += (all.empty() ? "" : ",") + ToText(row->id);
+    }
+    Protocol_guild::GuildApplicationAccept(all);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+
+  LiveServer server_;
+};
+
+TEST_F(GuildServices, PrayersAreFreeThenTakeACandleAndFillTheBarUpToItsTop) {
+  Protocol_guild::GuildPray(1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // No guild.
+  FoundWith(0);
+  Protocol_guild::GuildPray(9);
+  EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+
+  const int gold = Mine().my_character_info->gold;
+  for (int i = 0; i < 3; ++i) {
+    Protocol_guild::GuildPray(1);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+  EXPECT_EQ(Mine().my_character_info->gold, gold - 3 * 5000);
+  EXPECT_EQ(Mine().my_character_daily_info->guild_pray_count, 3);
+  EXPECT_EQ(Progress(), 15);
+  EXPECT_EQ(Mine().my_guild_info->money, 60);
+  Protocol_guild::GuildPray(1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);  // The free ones are spent and no candle is held.
+  EXPECT_EQ(Mine().my_character_info->gold, gold - 3 * 5000);
+
+  server_.Arrange([](Player me) { me.Give(kCandle, 5); });
+  for (int i = 0; i < 2; ++i) {
+    Protocol_guild::GuildPray(3);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+  EXPECT_EQ(Mine().my_character_daily_info->guild_pray_count, 203);
+  EXPECT_EQ(Progress(), 65);
+  Protocol_guild::GuildPray(3);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Two candle prayers a day.
+
+  Protocol_guild::GuildPrayLog();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().my_guild_pray_daily_log_info_arr.Count(), 5);
+  EXPECT_EQ(Mine().my_guild_pray_daily_log_info_arr.Last()->pray_type, 3);
+  EXPECT_EQ(Mine().my_guild_member_info_arr.First()->contribution_total, 3 * 10 + 2 * 100);
+}
+
+TEST_F(GuildServices, AChestOpensOnceTheBarReachesItAndOnlyOnce) {
+  FoundWith(0);
+  Protocol_activity::CompleteTask(kFirstChest, kChestTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // The bar is empty.
+  server_.Arrange([](Player me) { me.Give(kCandle, 2); });
+  for (const int kind : {3, 1, 1, 1, 3}) {
+    Protocol_guild::GuildPray(kind);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+  EXPECT_EQ(Progress(), 65);
+  const int gold = Mine().my_character_info->gold;
+  Protocol_activity::CompleteTask(kFirstChest, kChestTask);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_info->gold, gold + 10000);
+  Protocol_activity::CompleteTask(kFirstChest, kChestTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_activity::CompleteTask(kLastChest, kChestTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+}
+
+TEST_F(GuildServices, AMemberAsksOnceAtATimeForAPetOfTheirs) {
+  FoundWith(2);
+  Protocol_guild::GuildDonateRequest(kBearShard);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Neither the pet nor a piece of it.
+  Protocol_guild::GuildDonateRequest(12345);
+  EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+  Protocol_guild::GuildDonateRequest(kFoxShard);  // A new character's first pet.
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().my_guild_request_info_arr.Count(), 1);
+  const Ref<guild_request_info> mine = Mine().my_guild_request_info_arr.First();
+  EXPECT_EQ(mine->character_id, Mine().my_character_info->id);
+  EXPECT_EQ(mine->max, 8);
+  Protocol_guild::GuildDonateRequest(kFoxShard);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Still open.
+
+  // The others give, each as much as they may, and the pieces reach the player's bag.
+  Protocol_gm::GMAskGuildPetRequest(kBearShard);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_gm::GMAskGuildPetDonate(0, 3);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_request_info_arr.Find(&guild_request_info::id, mine->id)->current, 3);
+  EXPECT_EQ(Mine().my_guild_donate_info_arr.Count(), 2);
+  Protocol_guild::GuildDonateSend(mine->id, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Not to one's own.
+}
+
+TEST_F(GuildServices, DonationsHoldTheirLimitsAndGiveTheDonorsReward) {
+  FoundWith(3);
+  Protocol_gm::GMAskGuildPetRequest(kBearShard);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().my_guild_request_info_arr.Count(), 1);
+  const int asked = Mine().my_guild_request_info_arr.First()->id;
+  Protocol_guild::GuildDonateSend(asked, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);  // No bear shard held.
+
+  server_.Arrange([](Player me) { me.Give(kBearShard, 20); });
+  const int gold = Mine().my_character_info->gold;
+  for (const int num : {0, 3}) {
+    Protocol_guild::GuildDonateSend(asked, num);
+    EXPECT_NE(Outcome(), ErrorCode{}) << num;  // Nothing, and past the two that one member may give.
+  }
+  for (int i = 0; i < 2; ++i) {
+    Protocol_guild::GuildDonateSend(asked, 1);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+  EXPECT_EQ(Mine().my_character_info->gold, gold + 2 * 3000);
+  EXPECT_EQ(Mine().my_character_daily_info->guild_donate_count, 2);
+  EXPECT_EQ(Mine().my_guild_request_info_arr.First()->current, 2);
+  Protocol_guild::GuildDonateSend(asked, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Two to one request.
+
+  // The day's five: two more requests take three more, and a fourth is refused.
+  Protocol_gm::GMAskGuildPetRequest(kBearShard);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_gm::GMAskGuildPetRequest(kBearShard);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().my_guild_request_info_arr.Count(), 3);
+  const int second = Mine().my_guild_request_info_arr[1]->id, third = Mine().my_guild_request_info_arr[2]->id;
+  for (const int id : {second, second, third}) {
+    Protocol_guild::GuildDonateSend(id, 1);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+  Protocol_guild::GuildDonateSend(third, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Mine().my_character_daily_info->guild_donate_count, 5);
+  Protocol_gm::GMAskGuildPetRequest(kBearShard);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Every other member is asking.
+
+  // A request of another guild is out of reach.
+  Protocol_guild::GuildDonateSend(999999, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+}
+
+}  // namespace
+}  // namespace tavu
