@@ -173,5 +173,45 @@ TEST(RankingArena, FiveChallengesADayAndEachBoughtOneMoreWhetherFoughtOrAutomati
   EXPECT_EQ(Await(), ErrorCode::NotEnough);
 }
 
+TEST(RankingArena, TheBoardListsThePlacesAndTheHeroesAreAdmiredOnceADay) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) { me.SetLevel(30); });
+  const DataStorage& store = DataStorage::Instance();
+  Protocol_utility::PrestigeGetTop(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  ASSERT_EQ(store.dict_lb_prestige_info.Count(), 13);
+  const Ref<lb_prestige_info> mine = store.dict_lb_prestige_info.Get(store.my_character_info->id);
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->rank, 13);
+  EXPECT_EQ(mine->yesterday_rank, 0);
+
+  DataStorage::Instance().dict_lb_prestige_info.Clear();
+  Protocol_utility::PrestigeGetTop(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  std::vector<int> heroes;
+  for (const Ref<lb_prestige_info>& row : store.dict_lb_prestige_info) {
+    heroes.push_back(row->yesterday_rank);
+    EXPECT_TRUE(store.dict_character_info.Get(row->character_id)) << row->name;
+  }
+  EXPECT_THAT(heroes, testing::ElementsAre(1, 2, 3));
+  Protocol_utility::PrestigeGetTop(2);
+  EXPECT_EQ(Await(), ErrorCode::BadRequest);
+
+  const int diamonds = store.my_character_info->diamond;
+  Protocol_utility::PrestigeAdmire(2);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(store.my_character_info->diamond, diamonds + 5);
+  EXPECT_EQ(store.my_character_daily_info->prestige_admire, "2");
+  Protocol_utility::PrestigeAdmire(2);
+  EXPECT_EQ(Await(), ErrorCode::NotAllowed);
+  Protocol_utility::PrestigeAdmire(0);
+  EXPECT_EQ(Await(), ErrorCode::BadRequest);
+  Protocol_utility::PrestigeAdmire(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(store.my_character_daily_info->prestige_admire, "2,1");
+  EXPECT_EQ(store.my_character_info->diamond, diamonds + 10);
+}
+
 }  // namespace
 }  // namespace tavu

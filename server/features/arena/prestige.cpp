@@ -32,8 +32,16 @@ struct pending_ladder_fight : Record {
   int started = 0;
 };
 
+/// The heroes of a server's ladder, its first three as the game day began.
+struct prestige_heroes : Record {
+  TAVU_REFLECTED(prestige_heroes);
+  std::string day;
+  int first = 0, second = 0, third = 0;
+};
+
 TAVU_REFLECT(prestige_place, void, character_id);
 TAVU_REFLECT(pending_ladder_fight, void, started);
+TAVU_REFLECT(prestige_heroes, void, day, first, second, third);
 
 namespace {
 
@@ -43,6 +51,10 @@ constexpr int kChallengers = 5;
 constexpr int kRefreshReach = 10;
 constexpr std::size_t kLogLength = 20;
 constexpr int kLoss = 0, kWin = 1;
+/// The places that the board lists.
+constexpr int kBoardPlaces = 50;
+constexpr int kHeroes = 3, kLastAdmirePosition = 9;
+constexpr int kBoardNow = 0, kBoardHeroes = 1;
 
 /// The computer-played characters that hold a new server's ladder, the best first.
 struct LadderRival {
@@ -78,6 +90,22 @@ void SyncRank(Request& request, const RecordList<prestige_place>& ladder, int in
   if (prestige.best_rank <= 0 || prestige.rank < prestige.best_rank) prestige.best_rank = prestige.rank;
 }
 
+/// The first three as the game day began: noted by the day's first look at the ladder, before any fight changes it.
+prestige_heroes& Heroes(Request& request, const RecordList<prestige_place>& ladder, int server_id) {
+  auto heroes = request.store.Shared<prestige_heroes>(server_id);
+  if (heroes.Count() == 0) heroes.Add(MakeRef<prestige_heroes>());
+  prestige_heroes& today = *heroes.First();
+  const std::string day = GameDay(request.now).ToString();
+  if (today.day != day) {
+    today.day = day;
+    const auto at = [&](int index) { return index < ladder.Count() ? ladder[index]->character_id : 0; };
+    today.first = at(0);
+    today.second = at(1);
+    today.third = at(2);
+  }
+  return today;
+}
+
 /// The ladder of the player's server, with its rivals on first need, and the player on it, last when new.
 RecordList<prestige_place> JoinLadder(Request& request, Player me) {
   const int server_id = me.Info().server_id;
@@ -95,6 +123,7 @@ RecordList<prestige_place> JoinLadder(Request& request, Player me) {
       SyncRank(request, ladder, ladder.Count() - 1);
     }
   }
+  Heroes(request, ladder, server_id);
   if (IndexOf(ladder, me.Id()) < 0) {
     auto place = MakeRef<prestige_place>();
     place->character_id = me.Id();
@@ -305,6 +334,69 @@ void AutoChallenge(Request& request, const stage_config&, int times) {
   Settle(request, me, opponent, power >= request.Character(opponent).Info().battle_power);
 }
 
+/// A row of the board as the client shows it.
+Ref<lb_prestige_info> BoardRow(Request& request, int character_id, int yesterday_rank) {
+  const Player who = request.Character(character_id);
+  auto row = MakeRef<lb_prestige_info>();
+  row->id = character_id;
+  row->character_id = character_id;
+  row->rank = who.One<character_prestige_info>().rank;
+  row->yesterday_rank = yesterday_rank;
+  row->name = who.Info().name;
+  row->avatar = who.Info().avatar;
+  row->is_vip = who.Info().is_vip;
+  row->career = who.Info().career;
+  row->battle_power = who.Info().battle_power;
+  row->level = who.Info().level;
+  return row;
+}
+
+/// The board as it stands, its first fifty places, or the day's three heroes; with the profiles of its first three,
+/// whom the podiums show.
+void PrestigeGetTop(Request& request, int type) {
+  Require(type == kBoardNow || type == kBoardHeroes, "There is no such board.", ErrorCode::BadRequest);
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kPrestigeSystem);
+  const RecordList<prestige_place> ladder = JoinLadder(request, me);
+  const prestige_heroes& heroes = Heroes(request, ladder, me.Info().server_id);
+  const std::array yesterday{heroes.first, heroes.second, heroes.third};
+  const auto heroPlace = [&](int id) {
+    const auto found = std::ranges::find(yesterday, id);
+    return found == yesterday.end() ? 0 : static_cast<int>(found - yesterday.begin()) + 1;
+  };
+  RecordList<lb_prestige_info> rows;
+  if (type == kBoardHeroes) {
+    for (const int id : yesterday) {
+      if (id > 0) rows.Add(BoardRow(request, id, heroPlace(id)));
+    }
+  } else {
+    for (int index = 0; index < std::min(ladder.Count(), kBoardPlaces); ++index) {
+      rows.Add(BoardRow(request, ladder[index]->character_id, heroPlace(ladder[index]->character_id)));
+    }
+  }
+  for (int index = 0; index < std::min(rows.Count(), kHeroes); ++index) {
+    if (type == kBoardHeroes || rows[index]->rank <= kHeroes) request.SendProfile(rows[index]->character_id);
+  }
+  request.reply.SendOthers(rows);
+}
+
+/// Each admire position once a game day, for the fixed award: 1 to 3 the ranking arena's heroes, whose place must be
+/// held. The worship panel's positions, 4 to 9, are refused until their boards are served.
+void PrestigeAdmire(Request& request, int pos) {
+  Require(pos >= 1 && pos <= kLastAdmirePosition, "There is nobody there to admire.", ErrorCode::BadRequest);
+  Require(pos <= kHeroes, "The worship boards are not served yet.", ErrorCode::NotServed);
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kPrestigeSystem);
+  const prestige_heroes& heroes = Heroes(request, JoinLadder(request, me), me.Info().server_id);
+  Require(std::array{heroes.first, heroes.second, heroes.third}[pos - 1] > 0, "There is nobody there to admire.");
+  std::string& admired = me.One<character_daily_info>().prestige_admire;
+  for (const std::string& done : Split(admired, ',')) {
+    Require(TryParseInt(done) != pos, "You have admired this hero today already.");
+  }
+  admired += (admired.empty() ? "" : ",") + ToText(pos);
+  me.Give(request.tables.s_battle_setting->prestige_admire_award, "prestige_admire");
+}
+
 void PrestigeGetLog(Request& request) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, kPrestigeSystem);
@@ -316,6 +408,8 @@ void PrestigeGetLog(Request& request) {
 void RegisterPrestige(Features& features) {
   features.On("PrestigeRefresh", PrestigeRefresh);
   features.On("PrestigeGetLog", PrestigeGetLog);
+  features.On("PrestigeGetTop", PrestigeGetTop);
+  features.On("PrestigeAdmire", PrestigeAdmire);
   BattleRules& ladder = features.battles[StageKind::Prestige];
   ladder.start = StartLadder;
   ladder.end = EndLadder;

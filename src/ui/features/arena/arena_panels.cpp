@@ -25,6 +25,8 @@ void RegisterArena(UIHandler& handlers) {
   RegisterRankingArenaResult(handlers);
   RegisterRankingArenaRecord(handlers);
   RegisterRankingArenaShop(handlers);
+  RegisterRankingArenaHero(handlers);
+  RegisterRankingArenaRank(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

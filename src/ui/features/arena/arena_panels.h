@@ -11,5 +11,7 @@ void RegisterRankingArenaMain(UIHandler& handlers);
 void RegisterRankingArenaResult(UIHandler& handlers);
 void RegisterRankingArenaRecord(UIHandler& handlers);
 void RegisterRankingArenaShop(UIHandler& handlers);
+void RegisterRankingArenaHero(UIHandler& handlers);
+void RegisterRankingArenaRank(UIHandler& handlers);
 
 }  // namespace tavu

@@ -1,0 +1,76 @@
+#include "ui/features/arena/podium.h"
+
+#include <string>
+
+#include "data/temp_data.h"
+#include "engine/scene/scene_object.h"
+#include "game/character/character_manager.h"
+#include "game/character/player.h"
+#include "game/player/player_manager.h"
+#include "net/protocol_manager.h"
+#include "protocol/requests.h"
+#include "ui/features/common/helpers/jump_to.h"
+#include "ui/framework/ui_binder.h"
+#include "ui/modules/preview/character_stage.h"
+
+namespace tavu {
+namespace {
+
+constexpr const char* kStageAsset = "CharacterStage";
+
+}  // namespace
+
+void Podium::Fill(UIBinder& binder, int place, int characterId, int slot) {
+  if (place < 1 || place > kPlaces) return;
+  Place& at = places_[place - 1];
+  if (at.stage) at.stage->OnEnd();
+  at.stage.Reset();
+  // Two rows of one place would otherwise leave the first one's player behind.
+  if (at.built) at.built->Recycle();
+  at.built = nullptr;
+  at.characterId = characterId;
+
+  Ref<Player> model;
+  const Ref<Player> local = PlayerManager::LocalPlayer();
+  if (local && local->PlayerUID() == characterId) {
+    model = local;
+  } else {
+    model = at.built = CharacterManager::CreatePlayer(characterId);
+  }
+  if (!model) return;
+  const Handle<SceneObject> shown = binder.onUpdateRImgByT(slot, Ref<Character>(model), kStageAsset);
+  if (!shown) return;
+  at.stage = shown->GetComponent<CharacterStage>();
+  if (!at.stage) return;
+  if (place == 2) at.stage->SetPosition(0, 7, 0);
+  if (place == 3) at.stage->SetPosition(0, -5, 0);
+}
+
+void Podium::PlayAnimation(int place) const {
+  if (place < 1 || place > kPlaces) return;
+  if (const Handle<CharacterStage>& stage = places_[place - 1].stage) stage->TriggerAnimation();
+}
+
+int Podium::CharacterAt(int place) const { return place >= 1 && place <= kPlaces ? places_[place - 1].characterId : 0; }
+
+void Podium::LookAt(UIBinder& binder, int place) {
+  if ((looked_ = CharacterAt(place)) == 0) return;
+  Protocol_character::GetCharacterDetail(looked_);
+  ProtocolManager::SetHttpCallback(
+      &binder,
+      [this] {
+        if (looked_ == 0) return;
+        TD::val.Set("CharaInfo_CurCheck", std::exchange(looked_, 0));
+        UIFeatureCommon::OpenFeature(UIPanelType::CharaInfoSocial);
+      },
+      [this] { looked_ = 0; });
+}
+
+void Podium::Release() {
+  for (Place& at : places_) {
+    if (at.built) at.built->Recycle();
+    at = Place();
+  }
+}
+
+}  // namespace tavu

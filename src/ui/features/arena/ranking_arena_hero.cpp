@@ -1,0 +1,133 @@
+// RankingArenaHero: the ranking arena's three heroes, who held its first places as the game day began, as figures
+// with their names, servers and power, each admired once a game day for the fixed award.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "engine/core/text.h"
+#include "engine/gui/events.h"
+#include "game/rules/common/lookups.h"
+#include "net/protocol_manager.h"
+#include "protocol/requests.h"
+#include "ui/events.h"
+#include "ui/features/arena/arena_panels.h"
+#include "ui/features/arena/podium.h"
+#include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+constexpr MessageId kTitle{10555}, kCanGet{9232}, kAdmire{10556}, kDes{10557}, kPowerTitle{10590};
+
+class UIBinderRankingArenaHero final : public UIBinder {
+ public:
+  enum Slot {
+    Txt_Title = 1,
+    Con_Place1 = 2,
+    RImg_Place1 = 3,
+    Txt_Power1Title = 4,
+    Txt_Name1 = 5,
+    Txt_Power1 = 6,
+    Txt_Des = 17,
+    Txt_CanGet1 = 18,
+    Img_GetIcon1 = 19,
+    Txt_GetNum1 = 20,
+    Btn_Admire1 = 27,
+    Txt_Server1 = 30,
+  };
+  // Each place's slots follow the first place's by this much; its award slots by three, its button and server by one.
+  static constexpr int kPlaceSlots = 5, kAwardSlots = 3;
+  enum Event { Close = 1, LookInfo1 = 2, Admire1 = 5 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Des, kDes);
+    for (int place = 1; place <= Podium::kPlaces; ++place) {
+      const int offset = kPlaceSlots * (place - 1);
+      onUpdateTxt(Txt_Power1Title + offset, kPowerTitle);
+      onUpdateTxt(Txt_CanGet1 + kAwardSlots * (place - 1), kCanGet);
+      onUpdateName(Btn_Admire1 + place - 1, kAdmire);
+      onUpdateState(Con_Place1 + offset, UIStateType::Hide);
+    }
+    const auto award =
+        DataParserHelper::getIdAndNumsFromString(PrototypeStorage::Instance().s_battle_setting->prestige_admire_award);
+    if (!award.empty()) {
+      for (int place = 0; place < Podium::kPlaces; ++place) {
+        onUpdateImg(Img_GetIcon1 + kAwardSlots * place, UIFeatureCommon::GetItemIcon(award.front().id));
+        onUpdateTxt(Txt_GetNum1 + kAwardSlots * place, award.front().num);
+      }
+    }
+    DataStorage::Instance().dict_lb_prestige_info.Clear();
+    Protocol_utility::PrestigeGetTop(1);
+    ProtocolManager::SetHttpCallback(this, &UIBinderRankingArenaHero::PrestigeGetTopCallBack);
+  }
+
+  void OnBtnClose() override { UIBinder::Close(); }
+
+  void OnEnd() override { podium.Release(); }
+
+  void PrestigeGetTopCallBack() {
+    prestige_infos = DataStorage::Instance().dict_lb_prestige_info.ToVector();
+    std::ranges::stable_sort(prestige_infos, {}, &lb_prestige_info::yesterday_rank);
+    for (const Ref<lb_prestige_info>& row : prestige_infos) {
+      const int place = row->yesterday_rank;
+      if (place < 1 || place > Podium::kPlaces) continue;
+      const int offset = kPlaceSlots * (place - 1);
+      podium.Fill(*this, place, row->character_id, RImg_Place1 + offset);
+      onUpdateTxt(Txt_Power1 + offset, row->battle_power);
+      onUpdateTxt(Txt_Name1 + offset, row->name);
+      onUpdateTxt(Txt_Server1 + place - 1, UIFeatureCommon::GetServerNameByCharacterId(row->character_id));
+      onUpdateState(Con_Place1 + offset, UIStateType::Show);
+    }
+    InitBtnStatus();
+  }
+
+  void InitBtnStatus() {
+    for (int place = 0; place < Podium::kPlaces; ++place) onUpdateState(Btn_Admire1 + place, UIStateType::Enable);
+    const Ref<character_daily_info>& today = DataStorage::Instance().my_character_daily_info;
+    if (!today || today->prestige_admire.empty()) return;
+    for (const std::string& part : Split(today->prestige_admire, ',')) {
+      const int place = TryParseInt(part).value_or(0);
+      if (place >= 1 && place <= Podium::kPlaces) onUpdateState(Btn_Admire1 + place - 1, UIStateType::Disable);
+    }
+  }
+
+  void PrestigeAdmire(int index) {
+    Protocol_utility::PrestigeAdmire(index);
+    ProtocolManager::SetHttpCallback(this, &UIBinderRankingArenaHero::InitBtnStatus);
+  }
+
+  void OnLookInfo(int index) { podium.LookAt(*this, index); }
+
+  void PlayAnimation(int idx) const { podium.PlayAnimation(idx + 1); }
+
+  std::vector<Ref<lb_prestige_info>> prestige_infos;
+  Podium podium;
+};
+
+}  // namespace
+
+void RegisterRankingArenaHero(UIHandler& handlers) {
+  using Hero = UIBinderRankingArenaHero;
+  auto panel = handlers.Panel<Hero>(UIPanelType::RankingArenaHero);
+  panel.On(Hero::Close, &Hero::OnBtnClose)
+      .Listen(Events::U2uHeroModel1RankingArenaHero,
+              [](Hero& hero, const gui::PointerEvent&) { hero.PlayAnimation(0); })
+      .Listen(Events::U2uHeroModel2RankingArenaHero,
+              [](Hero& hero, const gui::PointerEvent&) { hero.PlayAnimation(1); })
+      .Listen(Events::U2uHeroModel3RankingArenaHero,
+              [](Hero& hero, const gui::PointerEvent&) { hero.PlayAnimation(2); });
+  for (int place = 1; place <= Podium::kPlaces; ++place) {
+    panel.On(Hero::LookInfo1 + place - 1, &Hero::OnLookInfo, place)
+        .On(Hero::Admire1 + place - 1, &Hero::PrestigeAdmire, place);
+  }
+}
+
+}  // namespace tavu
