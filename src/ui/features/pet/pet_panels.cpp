@@ -17,6 +17,7 @@ void RegisterPet(UIHandler& handlers) {
   RegisterPetStarResult(handlers);
   RegisterFightSkillDetail(handlers);
   RegisterItemPetBasicAttr(handlers);
+  RegisterItemOtherPetInfo(handlers);
   RegisterPotentials(handlers);
   RegisterPetReborn(handlers);
   RegisterRefining(handlers);

@@ -17,6 +17,7 @@ void RegisterPetSource(UIHandler& handlers);
 void RegisterPetStarResult(UIHandler& handlers);
 void RegisterFightSkillDetail(UIHandler& handlers);
 void RegisterItemPetBasicAttr(UIHandler& handlers);
+void RegisterItemOtherPetInfo(UIHandler& handlers);
 void RegisterPotentials(UIHandler& handlers);
 void RegisterPetReborn(UIHandler& handlers);
 void RegisterRefining(UIHandler& handlers);
