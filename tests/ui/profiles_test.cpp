@@ -7,7 +7,9 @@
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "engine/gui/text.h"
+#include "game/skills/skill.h"
 #include "protocol/requests.h"
+#include "shell/object_pool.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
@@ -63,6 +65,15 @@ TEST_F(Profiles, ARivalIsAskedBlockedAndUnblockedAndTheListsComeBackWhenAnUnbloc
   UIHolder& view = Profile(rival_);
   EXPECT_FALSE(Shown(view, 10));
   EXPECT_EQ(Label(view, 4), "Add Friend");
+  // Friends open at level 8: before, the request says so and isn't sent.
+  Click(view, 2);
+  StepFrames(2);
+  ASSERT_TRUE(UIHub::IsOpen(UIPanelType::CheckDialog_Notify));
+  EXPECT_THAT(TextOf(*UIHub::GetHolders(UIPanelType::CheckDialog_Notify).front(), 3), testing::HasSubstr("level 8"));
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Label(view, 4), "Add Friend");
+  UIHub::CloseUI(UIPanelType::CheckDialog_Notify);
+  game_.Arrange([](server::Player me) { me.SetLevel(8); });
   Click(view, 2);
   Settle();
   EXPECT_EQ(Label(view, 4), "Friends");
@@ -98,6 +109,42 @@ TEST_F(Profiles, ARivalIsAskedBlockedAndUnblockedAndTheListsComeBackWhenAnUnbloc
   EXPECT_FALSE(Blocks(rival_));
   EXPECT_EQ(Label(view, 7), "Block");
   EXPECT_TRUE(Shown(view, 4));
+}
+
+TEST_F(Profiles, ARivalsCardShowsTheSkillsOfEachSetAndItsPetsAndGivesBackTheSkillsItMadeForThem) {
+  PoolManager::DebugObjectPool = true;
+  const auto made = [] {
+    return std::ranges::count_if(ObjectPool<Skill>::Instance().UsingObjects(),
+                                 [](const Ref<IObjectPoolMethods>& skill) { return !skill->IsInPool(); });
+  };
+  const RecordList<skill_info> skills = DataStorage::Instance().dict_skill_info_arr.Get(rival_);
+  const auto slotted = [&](int skill_info::* slot) {
+    return std::ranges::count_if(skills, [&](const Ref<skill_info>& row) { return (*row).*slot > 0; });
+  };
+  ASSERT_GT(slotted(&skill_info::slot_id), 0);
+  Profile(rival_);
+  StepFrames(2);
+  UIHolder& card = *UIHub::GetHolders(UIPanelType::ItemCharaInfo_Social).front();
+  EXPECT_EQ(TextOf(card, 15), "Skills (PvE)");
+  EXPECT_EQ(std::ssize(UIHub::GetHolders(UIPanelType::ItemSkillInfo)), slotted(&skill_info::slot_id));
+  // The rival's player, built for the card, holds skills of its own besides.
+  const auto others = made() - slotted(&skill_info::slot_id);
+  EXPECT_EQ(UIHub::GetHolders(UIPanelType::ItemOtherPetInfo).size(),
+            DataStorage::Instance().dict_pet_info_arr.Get(rival_).FindAll(&pet_info::friend_id, 0).size());
+  EXPECT_TRUE(UIHub::GetHolders(UIPanelType::ItemPetInfo).empty()) << "the player's own pets are not the rival's";
+
+  Click(card, 2);
+  StepFrames(2);
+  EXPECT_EQ(TextOf(card, 15), "Skills (PvP)");
+  EXPECT_EQ(made(), others + slotted(&skill_info::pvp_slot_id)) << "the first set's skills went back";
+  Click(card, 1);
+  StepFrames(2);
+  EXPECT_EQ(TextOf(card, 15), "Skills (PvE)");
+  EXPECT_EQ(made(), others + slotted(&skill_info::slot_id));
+  UIHub::CloseUI(UIPanelType::CharaInfoSocial);
+  StepFrames(2);
+  EXPECT_EQ(made(), 0) << "and the last set's as the card ended";
+  PoolManager::DebugObjectPool = false;
 }
 
 TEST_F(Profiles, WithFiftyBlockedABlockIsExplainedAndNotSent) {

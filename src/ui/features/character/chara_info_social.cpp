@@ -146,7 +146,10 @@ class UIBinderCharaInfoSocial final : public UIBinder {
     onUpdateState(Btn_Challenge, UIStateType::Disable);
   }
 
-  void AddFriend() { Protocol_utility::FriendApply(charaId_); }
+  void AddFriend() {
+    if (UIFeatureCommon::CheckUnlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND))
+      Protocol_utility::FriendApply(charaId_);
+  }
   void DoShield() { ToggleBlock(charaId_, isShield_); }
   void DoSet() { UIHub::LoadUI(UIPanelType::Setting); }
 
@@ -257,7 +260,9 @@ class UIBinderCharaInfoSocialS final : public UIBinder {
   }
 
   void AddFriend() {
-    if (charaInfo_) Protocol_utility::FriendApply(charaId_);
+    if (charaInfo_ && UIFeatureCommon::CheckUnlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND)) {
+      Protocol_utility::FriendApply(charaId_);
+    }
   }
   void DoShield() {
     if (charaInfo_) ToggleBlock(charaId_, isShield_);

@@ -24,6 +24,7 @@ void RegisterCharacter(UIHandler& handlers) {
   RegisterCharaReborn(handlers);
   RegisterCharaInfoSocial(handlers);
   RegisterItemCharaInfo(handlers);
+  RegisterItemCharaInfoSocialCard(handlers);
   RegisterUpPower(handlers);
   RegisterFightPowerLevelUpNotify(handlers);
   RegisterShiyongyaoji(handlers);

@@ -18,6 +18,7 @@ void RegisterCharaProfUp(UIHandler& handlers);
 void RegisterCharaReborn(UIHandler& handlers);
 void RegisterCharaInfoSocial(UIHandler& handlers);
 void RegisterItemCharaInfo(UIHandler& handlers);
+void RegisterItemCharaInfoSocialCard(UIHandler& handlers);
 void RegisterUpPower(UIHandler& handlers);
 void RegisterFightPowerLevelUpNotify(UIHandler& handlers);
 void RegisterShiyongyaoji(UIHandler& handlers);
