@@ -75,6 +75,9 @@ struct Applied {
     for (const int applicant : {bee, cee, dee}) {
       server.Enter(applicant);
       Protocol_utility::FriendApply(host);
+      EXPECT_EQ(AwaitReplies(), kRefused) << "friends open at level 8";
+      EnterOpen(server, applicant);
+      Protocol_utility::FriendApply(host);
       EXPECT_EQ(AwaitReplies(), 0);
     }
   }

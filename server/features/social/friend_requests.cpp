@@ -82,6 +82,7 @@ void SendApplications(Request& request, const std::vector<Ref<friends_info>>& ro
 void FriendApply(Request& request, int target_id) {
   RequireOtherCharacter(request, target_id);
   const Player me = request.Me();
+  RequireSystemOpen(request, me, kFriendsSystem);
   const Ref<friends_info> mine = RowTo(me, target_id);
   Require(!mine || mine->relationship != kBlocked, "Unblock them first.");
   Require(!mine || mine->relationship != kFriends, "You are friends already.");
