@@ -1,12 +1,14 @@
 #include "engine/core/text.h"
 #include "protocol/requests.h"
 #include "tools/console/commands/game_command.h"
+#include "ui/features/bag/bag_requests.h"
 
 namespace tavu {
 
 void CommandItem::Register(CommandRegistry& registry) {
   registry.Add({"add item", "Add Item to Player.", &AddItem});
   registry.Add({"set equipslot level", "set equipslot", &SetEquipSlotLevel});
+  registry.Add({"quick melting", "", [] { UIFeatureBag::QuickMelting(nullptr); }});
 }
 
 void CommandItem::AddItem(const ConsoleArguments& arguments) {
