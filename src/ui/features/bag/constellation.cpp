@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/gui/rect_transform.h"
+#include "game/actors/audio/audio_manager.h"
 #include "game/character/stats/stat_type_database.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -264,6 +265,7 @@ class UIBinderConstellation final : public ClosableBinder {
     } else {
       Protocol_character::ConstellationActive(0);
     }
+    AudioManager::Instance().PlayUISESkipDefCheckSuccess(UISound::kConfirm, true);
     // The callback outlives the panel: the changes still float up once it has closed.
     ProtocolManager::SetHttpCallback(
         [shown = ConstellationId, self = RefTo(this)] { ConstellationActiveCallBack(shown, self); });

@@ -4,6 +4,7 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
+#include "game/actors/audio/audio_manager.h"
 #include "game/player/items/item.h"
 #include "game/rules/common/amount_text.h"
 #include "game/rules/common/colors.h"
@@ -46,6 +47,14 @@ constexpr MessageId kRenamed{10515};
 constexpr MessageId kSold{4355};
 
 void Tip(const std::string& text) { UIHudText_ValsChangeTip::Instance().Show(text); }
+
+/// What a press sounds like: taken and sent, or refused with a tip.
+void Sound(bool taken) { AudioManager::Instance().PlayUISESkipDefCheckSuccess(UISound::kConfirm, taken); }
+
+void Refuse(MessageId message) {
+  Sound(false);
+  Tip(DataParserHelper::getMessage(message));
+}
 
 /// One item of the bag that isn't equipment: what it is, and selling it, using it or, for the rename card, renaming.
 class UIBinderDetailProp_Bag final : public UIBinder {
@@ -187,7 +196,9 @@ class UIBinderDetailProp_Bag final : public UIBinder {
   }
 
   void OnUseButton() {
-    if (chest) Protocol_character::UseItem(chest->id, UseCount, "", 0);
+    if (!chest) return;
+    Protocol_character::UseItem(chest->id, UseCount, "", 0);
+    Sound(true);
   }
 
   void OnSellButton() {
@@ -200,6 +211,7 @@ class UIBinderDetailProp_Bag final : public UIBinder {
       return;
     }
     Protocol_character::ItemSell(item->Id, 1);
+    Sound(true);
   }
 
   void OnSetSellCountMinButton() {
@@ -227,16 +239,17 @@ class UIBinderDetailProp_Bag final : public UIBinder {
 
   void DoReName() {
     if (UIFeatureCommon::IsLegalWord(_charaName) || UIFeatureCommon::IsSensitiveWord(_charaName)) {
-      return Tip(DataParserHelper::getMessage(kBadCharacters));
+      return Refuse(kBadCharacters);
     }
     if (!_charaName.empty() && !UIFeatureGuild::IsNumber(_charaName)) {
       if (!chest) return;
       Protocol_character::UseItem(chest->id, 1, _charaName, 0);
       // The reply closes this panel before the callback runs, so the callback doesn't need it.
       ProtocolManager::SetHttpCallback(&UIBinderDetailProp_Bag::UseItemCallBack);
+      Sound(true);
       return;
     }
-    Tip(DataParserHelper::getMessage(_charaName.empty() ? kEmptyName : kDigitsOnly));
+    Refuse(_charaName.empty() ? kEmptyName : kDigitsOnly);
   }
 
   void RepSellProps() {

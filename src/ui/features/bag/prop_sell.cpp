@@ -1,6 +1,7 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
+#include "game/actors/audio/audio_manager.h"
 #include "game/player/items/item.h"
 #include "game/rules/common/amount_text.h"
 #include "game/rules/common/colors.h"
@@ -109,7 +110,9 @@ class UIBinderPropSell final : public UIBinder {
   }
 
   void OnSellButton() {
-    if (prop_) Protocol_character::ItemSell(prop_->Id, BagSale::sellCount);
+    if (!prop_) return;
+    Protocol_character::ItemSell(prop_->Id, BagSale::sellCount);
+    AudioManager::Instance().PlayUISESkipDefCheckSuccess(UISound::kConfirm, true);
   }
 
  private:

@@ -4,6 +4,7 @@
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "engine/gui/events.h"
+#include "game/actors/audio/audio_manager.h"
 #include "game/rules/equipment/wings.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
@@ -142,6 +143,7 @@ class UIBinderWingsLevelUp final : public UIBinder {
           TD::val.Set(kWingUpgradeTipsKey, static_cast<int>(sameLevel ? kBuffRaised : kLevelledUp));
           Protocol_character::WingUpgrade(type);
           UIFeatureCommon::SaveCharacterAttribute();
+          AudioManager::Instance().PlayUISESkipDefCheckSuccess(UISound::kConfirm, true);
         });
   }
 

@@ -4,6 +4,7 @@
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "engine/gui/events.h"
+#include "game/actors/audio/audio_manager.h"
 #include "game/rules/equipment/wings.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
@@ -277,6 +278,7 @@ class UIBinderWingsShow final : public UIBinder {
     const int type = Wings::currSelectWingsType;
     UIFeatureCommon::SaveCharacterAttribute();
     Protocol_character::WingEquip(Wings::GetEquippedWingType() == type ? 0 : type);
+    AudioManager::Instance().PlayUISESkipDefCheckSuccess(UISound::kConfirm, true);
   }
 
   void LevelUpWings() { UIHub::LoadUI(UIPanelType::WingsLevelUp); }
