@@ -5,13 +5,15 @@
 
 #include "engine/core/text.h"
 #include "game/character/character.h"
+#include "game/character/character_manager.h"
 #include "game/character/player.h"
 #include "game/character/stats/actor_stat.h"
 #include "game/character/stats/character_stats.h"
 #include "game/player/player_manager.h"
 #include "shell/extensions.h"
 
-namespace tavu::UIFeatureCharaAttributes {
+namespace tavu {
+namespace UIFeatureCharaAttributes {
 namespace {
 
 using enum ActorStatType;
@@ -57,4 +59,23 @@ void Refresh(PropList& list, Character& chara) {
   }
 }
 
-}  // namespace tavu::UIFeatureCharaAttributes
+}  // namespace UIFeatureCharaAttributes
+
+void CardPlayer::Take(int id) {
+  Release();
+  const Ref<Player> local = PlayerManager::LocalPlayer();
+  if (local && id == local->PlayerUID()) {
+    player = local;
+  } else {
+    player = CharacterManager::CreatePlayer(id);
+    borrowed = static_cast<bool>(player);
+  }
+}
+
+void CardPlayer::Release() {
+  if (borrowed && player) player->Recycle();
+  player = nullptr;
+  borrowed = false;
+}
+
+}  // namespace tavu

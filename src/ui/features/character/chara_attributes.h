@@ -9,6 +9,19 @@
 namespace tavu {
 
 class Character;
+class Player;
+
+/// The player whom a character card shows: the local one for the player's own id, else one built from the stored
+/// records for that card alone, which goes back to its pool when the card lets it go.
+struct CardPlayer {
+  /// Empty when the stores hold nothing of that character. One borrowed before goes back first.
+  void Take(int id);
+  void Release();
+
+  Ref<Player> player;
+  /// Built for the card, not the local player.
+  bool borrowed = false;
+};
 
 /// The stat lists that the character card and the attribute panel share: (display name, value) in a fixed order.
 namespace UIFeatureCharaAttributes {

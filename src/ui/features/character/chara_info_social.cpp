@@ -6,7 +6,6 @@
 #include "data/data_storage.h"
 #include "data/records/records.h"
 #include "data/temp_data.h"
-#include "game/character/character_manager.h"
 #include "game/character/player.h"
 #include "game/events.h"
 #include "game/modes/game_root.h"
@@ -216,29 +215,19 @@ class UIBinderCharaInfoSocialS final : public UIBinder {
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHAT, insID, Unlock_Chat_Con, Unlock_Chat_Desc, -1);
     if (!TD::val.Contains(kDetailKey)) return;
     charaId_ = TD::val.Take(kDetailKey);
-    const Ref<Player> local = PlayerManager::LocalPlayer();
-    if (local && charaId_ == local->PlayerUID()) {
-      charaInfo_ = local;
-    } else {
-      charaInfo_ = CharacterManager::CreatePlayer(charaId_);
-      built_ = static_cast<bool>(charaInfo_);
-    }
-    if (!charaInfo_) return;
-    onUpdateImg(Img_Chara, charaInfo_->IconName);
+    card_.Take(charaId_);
+    if (!card_.player) return;
+    onUpdateImg(Img_Chara, card_.player->IconName);
     UpdateFriendStatus(0);
     onUpdateSonItem(Con_SonCharaInfo, charaId_);
   }
 
   void OnBtnClose() override { Close(); }
 
-  void OnEnd() override {
-    if (built_ && charaInfo_) charaInfo_->Recycle();
-    charaInfo_ = nullptr;
-    built_ = false;
-  }
+  void OnEnd() override { card_.Release(); }
 
   void UpdateFriendStatus(int errorCode) {
-    if (errorCode != 0 || !charaInfo_) return;
+    if (errorCode != 0 || !card_.player) return;
     if (charaId_ == UIFeatureCharaAttributes::LocalPlayerUid()) {
       for (const Slot hidden : {Btn_AddFriend, Btn_Challenge, Btn_Private, Btn_Shield})
         onUpdateState(hidden, UIStateType::Hide);
@@ -260,16 +249,16 @@ class UIBinderCharaInfoSocialS final : public UIBinder {
   }
 
   void AddFriend() {
-    if (charaInfo_ && UIFeatureCommon::CheckUnlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND)) {
+    if (card_.player && UIFeatureCommon::CheckUnlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND)) {
       Protocol_utility::FriendApply(charaId_);
     }
   }
   void DoShield() {
-    if (charaInfo_) ToggleBlock(charaId_, isShield_);
+    if (card_.player) ToggleBlock(charaId_, isShield_);
   }
 
   void DoPrivate() {
-    if (!charaInfo_) return;
+    if (!card_.player) return;
     if (UIFeatureFriend::CheckHaveIsShield(charaId_)) {
       UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kBlockedChat), kTipWidth, kTipTime);
       return;
@@ -282,7 +271,7 @@ class UIBinderCharaInfoSocialS final : public UIBinder {
   }
 
   void ToDetailPro() {
-    if (!charaInfo_) return;
+    if (!card_.player) return;
     TD::val.Set(kAttributesKey, charaId_);
     UIHub::LoadUI(UIPanelType::CharaProps);
   }
@@ -310,8 +299,7 @@ class UIBinderCharaInfoSocialS final : public UIBinder {
   }
 
   int charaId_ = 0;
-  Ref<Player> charaInfo_;
-  bool built_ = false;
+  CardPlayer card_;
   bool isShield_ = false;
 };
 

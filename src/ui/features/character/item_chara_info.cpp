@@ -11,7 +11,6 @@
 #include "engine/core/text.h"
 #include "engine/gui/events.h"
 #include "game/actors/actor.h"
-#include "game/character/character_manager.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/events.h"
@@ -75,16 +74,10 @@ class UIBinderItemCharaInfo final : public UIBinder {
  public:
   void OnStart(const AnyValue& info) override {
     charaId_ = info.As<int>();
-    ReleaseBorrowed();
-    const Ref<Player> local = PlayerManager::LocalPlayer();
-    if (local && charaId_ == local->PlayerUID()) {
-      charaInfo_ = local;
-    } else if ((charaInfo_ = CharacterManager::CreatePlayer(charaId_))) {
-      built_ = true;
-    }
-    if (!charaInfo_) return;
-    onUpdateTxt(Txt_CharaID, "ID: " + ToText(charaInfo_->PlayerUID()));
-    onUpdateTxt(Txt_ServerName, UIFeatureCommon::GetServerNameByCharacterId(charaInfo_->PlayerUID()));
+    card_.Take(charaId_);
+    if (!card_.player) return;
+    onUpdateTxt(Txt_CharaID, "ID: " + ToText(card_.player->PlayerUID()));
+    onUpdateTxt(Txt_ServerName, UIFeatureCommon::GetServerNameByCharacterId(card_.player->PlayerUID()));
     onUpdateTxt(Txt_Force_Title, kPowerTitle);
     onUpdateTxt(Txt_Career_Title, kProfessionTitle);
     onUpdateTxt(Txt_GuildName_Title, kGuildTitle);
@@ -97,7 +90,7 @@ class UIBinderItemCharaInfo final : public UIBinder {
 
   void OnEnd() override {
     if (stage_) stage_->Release();
-    ReleaseBorrowed();
+    card_.Release();
   }
 
   void InitAllData() {
@@ -108,11 +101,11 @@ class UIBinderItemCharaInfo final : public UIBinder {
   /// Another player's card stays as it was built; the player's own follows the record.
   void RefreshAllData() {
     const Ref<character_info>& me = DataStorage::Instance().my_character_info;
-    if (charaInfo_ && ((me && charaInfo_->PlayerUID() == me->id) || !hasInit_)) InitAllData();
+    if (card_.player && ((me && card_.player->PlayerUID() == me->id) || !hasInit_)) InitAllData();
   }
 
   void UpdateFriendliness() {
-    if (charaInfo_) onUpdateTxt(Txt_Friend, UIFeatureFriend::GetFriendness(charaInfo_->PlayerUID()));
+    if (card_.player) onUpdateTxt(Txt_Friend, UIFeatureFriend::GetFriendness(card_.player->PlayerUID()));
   }
 
   void PlayAnim3DModel() {
@@ -127,19 +120,19 @@ class UIBinderItemCharaInfo final : public UIBinder {
     const Ref<character_info> record = RecordOf(charaId_);
     if (!record) return;
     onUpdateImg(Img_CharaAvatar, record->avatar);
-    if (!built_) {
-      if (charaInfo_->OwnerActor) SetChar3DModule(charaInfo_->OwnerActor->Chara());
+    if (!card_.borrowed) {
+      if (card_.player->OwnerActor) SetChar3DModule(card_.player->OwnerActor->Chara());
     } else {
       if (stage_) stage_->Release();
       previewed_ = nullptr;
-      SetChar3DModule(charaInfo_);
+      SetChar3DModule(card_.player);
     }
-    onUpdateTxt(Txt_CharaName, charaInfo_->Name);
-    if (const int level = charaInfo_->Level().Level(); level != lv_) {
+    onUpdateTxt(Txt_CharaName, card_.player->Name);
+    if (const int level = card_.player->Level().Level(); level != lv_) {
       lv_ = level;
       onUpdateTxt(Txt_Lv, level);
     }
-    if (const auto row = UIFeatureChara::GetProfessionConfigByProfressionId(charaInfo_->ProfessionId())) {
+    if (const auto row = UIFeatureChara::GetProfessionConfigByProfressionId(card_.player->ProfessionId())) {
       onUpdateTxt(Txt_Career, row->name);
     }
     onUpdateState_ShowOrHide(Img_RebirthLv, record->reborn >= 1);
@@ -170,16 +163,8 @@ class UIBinderItemCharaInfo final : public UIBinder {
     }
   }
 
-  /// Another character's player came from the pool for this cell alone.
-  void ReleaseBorrowed() {
-    if (built_ && charaInfo_) charaInfo_->Recycle();
-    built_ = false;
-    charaInfo_ = nullptr;
-  }
-
   int charaId_ = 0;
-  Ref<Player> charaInfo_;
-  bool built_ = false;
+  CardPlayer card_;
   bool hasInit_ = false;
   int lv_ = 0;
   Ref<Character> previewed_;

@@ -8,7 +8,6 @@
 #include "data/records/records.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
-#include "game/character/character_manager.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/events.h"
@@ -20,6 +19,7 @@
 #include "game/skills/skill_manager.h"
 #include "net/platform_manager.h"
 #include "net/platform_plugin_base.h"
+#include "ui/features/character/chara_attributes.h"
 #include "ui/features/character/character_panels.h"
 #include "ui/framework/panel.h"
 
@@ -93,13 +93,8 @@ class UIBinderItemCharaInfo_Social final : public UIBinder {
 
   void OnStart(const AnyValue& info) override {
     charaId_ = info.As<int>();
-    const Ref<Player> local = PlayerManager::LocalPlayer();
-    if (local && charaId_ == local->PlayerUID()) {
-      charaInfo_ = local;
-    } else if ((charaInfo_ = CharacterManager::CreatePlayer(charaId_))) {
-      built_ = true;
-    }
-    if (!charaInfo_) return;
+    card_.Take(charaId_);
+    if (!card_.player) return;
     onUpdateName(Btn_Deatil, kDetails);
     TD::val.Set(kSkillModeKey, TD::val.Contains(kInArenaKey) ? 1 : 0);
     onUpdateTxt(Txt_Lv_Title, kLevelTitle);
@@ -114,15 +109,13 @@ class UIBinderItemCharaInfo_Social final : public UIBinder {
 
   void OnEnd() override {
     ReleaseSkills();
-    if (built_ && charaInfo_) charaInfo_->Recycle();
-    charaInfo_ = nullptr;
-    built_ = false;
+    card_.Release();
   }
 
   /// Another player's card stays as it was built; the player's own follows its record.
   void RefreshAllData() {
     const Ref<character_info>& me = DataStorage::Instance().my_character_info;
-    if (charaInfo_ && ((me && charaId_ == me->id) || !hasInit_)) InitAllData();
+    if (card_.player && ((me && charaId_ == me->id) || !hasInit_)) InitAllData();
   }
 
   void SwitchSkillSet() {
@@ -141,10 +134,7 @@ class UIBinderItemCharaInfo_Social final : public UIBinder {
   }
 
  private:
-  bool IsOwn() const {
-    const Ref<Player> local = PlayerManager::LocalPlayer();
-    return local && local->PlayerUID() == charaInfo_->PlayerUID();
-  }
+  bool IsOwn() const { return card_.player && !card_.borrowed; }
 
   void InitAllData() {
     SetStaticShowProps();
@@ -154,17 +144,17 @@ class UIBinderItemCharaInfo_Social final : public UIBinder {
   }
 
   void SetStaticShowProps() {
-    const int uid = charaInfo_->PlayerUID();
+    const int uid = card_.player->PlayerUID();
     const Ref<character_info> record = DataStorage::Instance().dict_character_info.Get(uid);
     if (record) onUpdateImg(Img_CharaAvatar, record->avatar);
-    onUpdateTxt(Txt_CharaName, charaInfo_->Name);
-    if (const int level = charaInfo_->Level().Level(); level != lv_) {
+    onUpdateTxt(Txt_CharaName, card_.player->Name);
+    if (const int level = card_.player->Level().Level(); level != lv_) {
       lv_ = level;
       onUpdateTxt(Txt_Lv, level);
     }
     onUpdateTxt(Txt_ServerName, UIFeatureCommon::GetServerNameByCharacterId(uid));
     if (record) onUpdateTxt(Txt_CharaID, "ID: " + ToText(uid));
-    if (const auto row = UIFeatureChara::GetProfessionConfigByProfressionId(charaInfo_->ProfessionId())) {
+    if (const auto row = UIFeatureChara::GetProfessionConfigByProfressionId(card_.player->ProfessionId())) {
       onUpdateImg(Img_Career, row->icon);
       onUpdateTxt(Txt_Career, row->name);
     }
@@ -186,7 +176,7 @@ class UIBinderItemCharaInfo_Social final : public UIBinder {
   }
 
   void SetSkillList(bool withAnim) {
-    if (!TD::val.Contains(kSkillModeKey) || !charaInfo_) return;
+    if (!TD::val.Contains(kSkillModeKey) || !card_.player) return;
     const bool pvp = TD::val.Get(kSkillModeKey) != 0;
     onUpdateTxt(Txt_Skills_Title, pvp ? kPvpSkills : kPveSkills);
     if (!withAnim) onUpdateSkipAnim(Txt_Skills_Title, UIStateType::ValueChange);
@@ -235,8 +225,7 @@ class UIBinderItemCharaInfo_Social final : public UIBinder {
   }
 
   int charaId_ = 0;
-  Ref<Player> charaInfo_;
-  bool built_ = false;
+  CardPlayer card_;
   bool hasInit_ = false;
   int lv_ = 0;
   std::vector<Ref<Skill>> made_;
