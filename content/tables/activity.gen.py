@@ -33,5 +33,60 @@ def first_week():
                "item_id": 0, "item_num": 0, "pre_task_id": 0, "pre_condition_task_id": 0, "point": 0, "level": 1}
 
 
+# The seven-day festival: a day opens each morning from its first, each with its tasks and a bargain to buy; its
+# points fill a bar with four great prizes. It stays listed for long after, so that a late-comer still finds it.
+FESTIVAL, FESTIVAL_CATALOG, FIRST_DAY_CATALOG = 2000, 2, 11
+FESTIVAL_START, FESTIVAL_END = "2025-06-01 05:00:00", "2030-01-01 05:00:00"
+POINTS, LEVEL, STAGES, POWER = 480, 113, 107, 106
+NORMAL_CONDITION, PURCHASE_TAB = 105, 12
+PRIZES = [(20, [(gear.GOLD, 20000)]), (40, [(gear.WHETSTONE, 30)]), (60, [(gear.DIAMOND, 200)]),
+          (80, [(PHOENIX_SHARD, 30), (gear.DIAMOND, 300)])]
+# Each day's tasks, as (text, condition, target), and its bargain: (what it gives, its price in diamonds).
+DAYS = [
+    ([("Reach level 2", LEVEL, 2), ("Reach level 4", LEVEL, 4)], [(gear.WHETSTONE, 20)], 30),
+    ([("Clear 3 stages", STAGES, 3), ("Reach level 6", LEVEL, 6)], [(BISCUIT, 20)], 40),
+    ([("Reach 1500 power", POWER, 1500), ("Clear 6 stages", STAGES, 6)], [(gear.STARSTONE, 5)], 50),
+    ([("Reach level 10", LEVEL, 10), ("Clear 10 stages", STAGES, 10)], [(BEAR_SHARD, 10)], 60),
+    ([("Reach 3000 power", POWER, 3000), ("Reach level 14", LEVEL, 14)], [(SWEEP_TICKET, 10)], 60),
+    ([("Clear 20 stages", STAGES, 20), ("Reach level 18", LEVEL, 18)], [(gear.WHETSTONE, 60)], 80),
+    ([("Reach 10000 power", POWER, 10000), ("Reach level 22", LEVEL, 22)], [(PHOENIX_SHARD, 10)], 100),
+]
+
+
+def festival():
+    yield {"id": FESTIVAL, "catalog": FESTIVAL_CATALOG, "parent": FESTIVAL, "name": "Seven-Day Carnival",
+           "description": "A week of tasks and bargains, with great prizes for its points.", "picurl": "Icon_Festival,Festival_Banner",
+           "use_count_down": 0, "count_down": 0, "use_server_global_time": 0, "task_filter": 0, "type_enum": 0,
+           "starttime": FESTIVAL_START, "expiretime": FESTIVAL_END, "visible_start_time": FESTIVAL_START,
+           "visible_end_time": FESTIVAL_END, "hide_with_quest": 0, "show_with_quest": 0}
+    for day in range(1, 8):
+        start = f"2025-06-{day:02} 05:00:00"
+        for tab, (name, kind) in enumerate([("Tasks", 0), ("Bargain", PURCHASE_TAB)]):
+            yield {"id": FESTIVAL + 10 * day + tab, "catalog": FIRST_DAY_CATALOG - 1 + day, "parent": FESTIVAL,
+                   "name": name, "description": f"Day {day}: {name.lower()}.", "picurl": "", "use_count_down": 0,
+                   "count_down": 0, "use_server_global_time": 0, "task_filter": 0, "type_enum": kind,
+                   "starttime": start, "expiretime": FESTIVAL_END, "visible_start_time": start,
+                   "visible_end_time": FESTIVAL_END, "hide_with_quest": 0, "show_with_quest": 0}
+
+
+def quest(id, activity, text, award, condition="", progress=0, cost=""):
+    return {"id": id, "activity_id": activity, "quest_type": NORMAL_CONDITION, "cost": cost, "iap_product": 0,
+            "condition": condition, "activity_progress": progress, "weight": 0, "award": gear.pairs(*award),
+            "description": text, "button_text": "", "limit": 1, "is_daily": 0, "ui_layer": 0, "ui_layer_arg": 0}
+
+
+def festival_quests():
+    for n, (points, award) in enumerate(PRIZES, 1):
+        yield quest(FESTIVAL * 10 + n, FESTIVAL, f"{points} festival points", award, progress=points)
+    for day, (tasks, bargain, price) in enumerate(DAYS, 1):
+        tab = FESTIVAL + 10 * day
+        for n, (text, condition, target) in enumerate(tasks, 1):
+            yield quest(tab * 10 + n, tab, text, [(POINTS, 10), (gear.GOLD, 1000 * day)], f"({condition}>={target})")
+        yield quest((tab + 1) * 10 + 1, tab + 1, "Half price today", bargain + [(POINTS, 10)],
+                    cost=gear.pairs((gear.DIAMOND, price)))
+
+
 def generate():
     yield "tables/task_config/activity.json", list(chests()) + list(first_week())
+    yield "tables/activity_config/activity.json", list(festival())
+    yield "tables/activity_quest_config/activity.json", list(festival_quests())

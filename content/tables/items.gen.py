@@ -22,6 +22,7 @@ COUNTERS = [
     (201, "Rapport", "🤝", 3, "Grows between those who help each other."),
     (211, "Contribution", "🔰", 3, "What you have done for your guild. Its shop honours it."),
     (222, "Guild Funds", "🏦", 3, "The treasury that your guild shares."),
+    (480, "Carnival Points", "🎏", 3, "Fill the seven-day carnival's bar for its great prizes."),
 ]
 
 # Each with its rarity, its diamond price (0: not for sale) and its sources.

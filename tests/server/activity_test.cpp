@@ -105,5 +105,37 @@ TEST_F(AdventureQuests, AQuestFinishedAtOnceIsPaidCountedAndRenewedUntilNoneIsLe
   EXPECT_EQ(Diamonds(), 1100);
 }
 
+ErrorCode Commit(int quest) {
+  Protocol_activity::ActivityQuestCommit(quest);
+  return Outcome();
+}
+int CarnivalPoints() {
+  const Ref<activity_progress_info> record =
+      Mine().my_activity_progress_info_arr.Find(&activity_progress_info::activity_id, 2000);
+  return record ? record->progress : 0;
+}
+
+// The sample's carnival: day 1's task 20101 asks for level 2 and its bargain 20111 costs 30 diamonds; day 5's task
+// 20501 opens on 5 June; the first prize 20001 asks for 20 points. Each gives 10 points.
+TEST(ActivityQuests, AClaimIsCheckedAgainstItsDayItsGoalItsPriceAndItsLimitAndItsPointsFillTheBar) {
+  Time::StepDateFrom(DateTime(2025, 6, 4, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  LiveServer server;
+  server.EnterNewCharacter();
+  EXPECT_EQ(Commit(20101), ErrorCode::NotAllowed) << "level 1";
+  server.Arrange([](Player me) { me.SetLevel(10); });
+  ASSERT_EQ(Commit(20101), ErrorCode{});
+  EXPECT_EQ(Commit(20101), ErrorCode::NotAllowed) << "once";
+  EXPECT_EQ(Commit(20501), ErrorCode::NotAllowed) << "day 5 has not begun";
+  EXPECT_EQ(Commit(20001), ErrorCode::NotAllowed) << "10 points of 20";
+  EXPECT_EQ(Commit(20111), ErrorCode::NotEnough);
+  server.Arrange([](Player me) { me.Give(ENUM_CONDITION_DIAMOND, 40); });
+  ASSERT_EQ(Commit(20111), ErrorCode{});
+  EXPECT_EQ(Diamonds(), 10);
+  EXPECT_EQ(CarnivalPoints(), 20);
+  ASSERT_EQ(Commit(20001), ErrorCode{});
+  EXPECT_EQ(Commit(20001), ErrorCode::NotAllowed);
+  EXPECT_EQ(Commit(99999), ErrorCode::NotAllowed);
+}
+
 }  // namespace
 }  // namespace tavu

@@ -48,8 +48,10 @@ namespace tavu {
 void RegisterActivity(UIHandler& handlers) {
   RegisterCharaAdventureQuest(handlers);
   RegisterFirstPurchase(handlers);
+  RegisterItemActivityTask(handlers);
   RegisterItemMission(handlers);
   RegisterMissionMain(handlers);
+  RegisterSevenDayActivityMain(handlers);
   RegisterSevenDaySign(handlers);
   RegisterSignMain(handlers);
   using namespace UIFeatureCommon;

@@ -8,8 +8,10 @@ class UIHandler;
 void RegisterActivity(UIHandler& handlers);
 void RegisterCharaAdventureQuest(UIHandler& handlers);
 void RegisterFirstPurchase(UIHandler& handlers);
+void RegisterItemActivityTask(UIHandler& handlers);
 void RegisterItemMission(UIHandler& handlers);
 void RegisterMissionMain(UIHandler& handlers);
+void RegisterSevenDayActivityMain(UIHandler& handlers);
 void RegisterSevenDaySign(UIHandler& handlers);
 void RegisterSignMain(UIHandler& handlers);
 

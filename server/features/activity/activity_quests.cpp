@@ -1,0 +1,116 @@
+// Activity quests: claims, exchanges and purchases within an activity's period, and the progress they bring.
+#include "data/conditions/data_parser_helper.h"
+#include "engine/core/date_time.h"
+#include "server/core/features.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kSevenDayCatalog = 2;
+constexpr int kFirstDayCatalog = 11, kLastDayCatalog = 17;
+constexpr int kSevenDayPoints = 480;
+constexpr int kDailyPurchase = 104;
+enum WindowKind { kFixed = 0, kFromCreation = 1, kFixedWithCountdown = 2 };
+
+/// An activity's time as a date; a row that counts from the server's opening counts from the character's server's.
+std::string AbsoluteTime(Request& request, Player me, const activity_config& row, const std::string& time) {
+  if (row.use_server_global_time <= 0) return time;
+  const Ref<server_config> server = request.tables.dict_server_config.Get(me.Info().server_id);
+  const auto opening = server ? DateTime::TryParse(server->open_time) : std::nullopt;
+  const auto offset = DateTime::TryParse(time);
+  return opening && offset ? (opening->Date() + (*offset - DateTime(2000, 1, 1))).ToString() : std::string();
+}
+
+void RequireRunning(Request& request, Player me, const activity_config& row) {
+  DateTime start, end;
+  if (row.use_count_down == kFromCreation) {
+    start = DateTime::Parse(me.Info().create_time);
+    end = start.AddMinutes(row.count_down);
+  } else {
+    Require(row.use_count_down == kFixed || row.use_count_down == kFixedWithCountdown, "That activity isn't on.");
+    start = DateTime::Parse(AbsoluteTime(request, me, row, row.starttime));
+    end = DateTime::Parse(AbsoluteTime(request, me, row, row.expiretime));
+  }
+  Require(start < request.now, "That activity hasn't begun yet.");
+  Require(request.now < end, "That activity is over.");
+}
+
+/// The records of an activity count for the period that ends at its expiry.
+std::string PeriodOf(Request& request, Player me, const activity_config& row) {
+  return AbsoluteTime(request, me, row, row.expiretime);
+}
+
+activity_progress_info& ProgressOf(Request& request, Player me, const activity_config& row) {
+  const std::string period = PeriodOf(request, me, row);
+  if (const Ref<activity_progress_info> record = me.Rows<activity_progress_info>().Find(
+          [&](const activity_progress_info& r) { return r.activity_id == row.id && r.end_time == period; })) {
+    return *record;
+  }
+  activity_progress_info& added = me.Add<activity_progress_info>();
+  added.activity_id = row.id;
+  added.end_time = period;
+  added.last_time = request.now.ToString();
+  return added;
+}
+
+/// The seven-day event that a day's tab belongs to, or the activity itself.
+Ref<activity_config> EventOf(Request& request, const activity_config& row) {
+  if (row.catalog >= kFirstDayCatalog && row.catalog <= kLastDayCatalog) {
+    const Ref<activity_config> event = request.tables.dict_activity_config.Get(row.parent);
+    if (event && event->catalog == kSevenDayCatalog) return event;
+  }
+  return nullptr;
+}
+
+void ActivityQuestCommit(Request& request, int activity_quest_id) {
+  const Player me = request.Me();
+  const Ref<activity_quest_config> quest =
+      Require(request.tables.dict_activity_quest_config.Get(activity_quest_id), "There is no such offer.");
+  const Ref<activity_config> activity =
+      Require(request.tables.dict_activity_config.Get(quest->activity_id), "There is no such activity.");
+  Require(quest->quest_type != kDailyPurchase, "That is bought in the shop.");
+  RequireRunning(request, me, *activity);
+  const Ref<activity_config> event = EventOf(request, *activity);
+  if (event) RequireRunning(request, me, *event);
+
+  const std::string period = PeriodOf(request, me, *activity);
+  Ref<activity_quest_info> record = me.Rows<activity_quest_info>().Find(
+      [&](const activity_quest_info& r) { return r.activity_quest_id == quest->id && r.end_time == period; });
+  Require((record ? record->complete_count : 0) < quest->limit, "You have already claimed this.");
+  if (quest->activity_progress >= 1) {
+    Require(ProgressOf(request, me, *activity).progress >= quest->activity_progress, "Not enough points yet.");
+  } else if (!quest->condition.empty() && quest->condition != "0") {
+    Require(me.Meets(quest->condition), "It isn't done yet.");
+  }
+  if (!quest->cost.empty()) me.Pay(quest->cost);
+
+  activity_quest_info& done = record ? *record : me.Add<activity_quest_info>();
+  done.activity_id = activity->id;
+  done.activity_quest_id = quest->id;
+  done.end_time = period;
+  done.is_daily = quest->is_daily;
+  ++done.complete_count;
+  done.commit_time = request.now.ToString();
+  me.Give(quest->award, "activity_quest");
+  // A day's points fill the event's bar.
+  if (!event) return;
+  for (const id_and_num& entry : DataParserHelper::getIdAndNumsFromString(quest->award)) {
+    if (entry.id != kSevenDayPoints) continue;
+    activity_progress_info& progress = ProgressOf(request, me, *event);
+    progress.progress += entry.num;
+    progress.last_time = request.now.ToString();
+  }
+}
+
+void ForgetDailyQuests(Request&, Player player) {
+  player.Rows<activity_quest_info>().RemoveIf([](const activity_quest_info& record) { return record.is_daily > 0; });
+}
+
+}  // namespace
+
+void RegisterActivityQuests(Features& features) {
+  features.On("ActivityQuestCommit", ActivityQuestCommit);
+  features.on_new_day.push_back(ForgetDailyQuests);
+}
+
+}  // namespace tavu::server
