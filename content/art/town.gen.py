@@ -70,7 +70,7 @@ def generate():
 {points}
   </Object>
   <Object name="Rig" position="{ORIGIN}" active="false">
-    <CameraControl moveCon="Slide" rotateCon="Tilt" moveRange="-2 2"/>
+    <CameraControl moveCon="Slide" rotateCon="Tilt" moveRange="-1.5 1.5"/>
     <Object name="Slide"><Object name="Tilt">
       <Object name="TownCamera" position="0 26.45 -22.03" rotation="42 0 0">
         <Camera depth="3" field-of-view="48" fog="false" background="#bcd6ee" far-clip="120" layers="Default"/>
