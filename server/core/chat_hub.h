@@ -6,14 +6,21 @@
 #include "server/core/kept_replies.h"
 #include "server/core/listener.h"
 
-namespace tavu {
-struct chat_common_info;
-struct chat_message_info;
-}  // namespace tavu
+#include "data/records/records.h"
 
 namespace tavu::server {
 
+/// A private line kept for a receiver who was away, as sent, until they ask for what came while they were.
+struct offline_chat_message : Record {
+  TAVU_REFLECTED(offline_chat_message);
+  std::string message;
+};
+
 class Request;
+
+/// What a private message changes for its receiver: the sender among the recent partners, unread; and for one who
+/// didn't hear it, the message kept for when they come.
+void DeliverPrivate(Request& request, const chat_message_info& message, bool heard);
 
 /// The chat socket's side of the server: who is in which room, and who hears what.
 class ChatHub {
@@ -41,6 +48,9 @@ class ChatHub {
 
   void Login(Request& request, Listener::SocketId socket, const chat_common_info& message);
   void Say(Request& request, const Member& sender, chat_message_info& message);
+  /// A voice kept by the server, to one who could hear it.
+  void SendVoice(Request& request, Listener::SocketId socket, const Member& member, const std::string& key);
+
   void SendCommon(Listener::SocketId socket, std::string type, int target_id = 0, std::string target_desc = "");
 
   Listener& listener_;

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "engine/core/text.h"
 #include "server/core/features.h"
@@ -38,7 +39,12 @@ void SyncSetting(Request& request, const std::string& setting, int arg_1, int ar
     std::tie(saved.sell_rare_1, saved.sell_rare_2, saved.sell_rare_3, saved.sell_rare_4, saved.sell_rare_5) =
         std::tie(arg_1, arg_2, arg_3, arg_4, arg_5);
   } else if (setting == "last_chat_room_list") {
-    saved.last_chat_room_list = ids;
+    // The client pads its three rooms with zeros, which are no room.
+    std::vector<int> rooms;
+    for (const int room : {arg_1, arg_2, arg_3}) {
+      if (room != 0) rooms.push_back(room);
+    }
+    saved.last_chat_room_list = Join(rooms, ",");
   } else if (setting == "maze_unit_1") {
     saved.maze_unit_1 = ids;
   } else if (setting == "maze_unit_2") {

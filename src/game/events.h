@@ -20,6 +20,7 @@ class Inventory;
 class Quest;
 class Skill;
 struct CharacterEventArgs;
+struct chat_message_info;
 struct CharacterStatsChangeArg;
 struct ConversationEventArg;
 struct GameBattleEventArgs;

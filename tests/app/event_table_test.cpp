@@ -29,16 +29,14 @@ struct Awaited {
   std::string_view group;
 };
 constexpr Awaited kAwaitingHearer[] = {
-    {"Storage_my_chat_message_info_arr", "social"},
-    {"Storage_room_id", "social"},
     {"UI_AwardNormal_SuccAdventure", "pet"},
     {"UpdateUI_Inventory", "bag"},
     {"game_platform_logout", "login"},
 };
 constexpr Awaited kAwaitingSender[] = {
-    {"ChangeChatMode_ChatMain", "social"},     {"HideCommonTopAndBottom_InBattleMain", "maze"},
-    {"ShowTopAndBottom_InBattleMain", "maze"}, {"Show_ShortChatMenu_InBattleMain", "social"},
-    {"UpdateChats_ChatMain", "social"},        {"UI___Map-Story-PlayingAnim", "campaign"},
+    {"HideCommonTopAndBottom_InBattleMain", "maze"},
+    {"ShowTopAndBottom_InBattleMain", "maze"},
+    {"UI___Map-Story-PlayingAnim", "campaign"},
 };
 /// Raised for whoever may listen; nothing in the game does, nor will.
 constexpr std::string_view kHeardByNobody[] = {

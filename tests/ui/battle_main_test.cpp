@@ -19,8 +19,8 @@
 #include "tests/support/game/characters.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/events.h"
-#include "ui/features/battle/main/battle_chat.h"
 #include "ui/features/battle/main/battle_main.h"
+#include "ui/features/common/helpers/battle_chat.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
@@ -206,12 +206,11 @@ TEST_F(BattleMainPanel, ALockedGuildChatSaysWhatOpensIt) {
   }
 }
 
-TEST_F(BattleMainPanel, WithoutAFullChatPanelTheBattleStaysInViewAndThePlayerIsTold) {
-  UIHudText_ValsChangeTip::Instance().isEnable = true;
+TEST_F(BattleMainPanel, ExpandingTheStripOpensTheFullChatFromTheBattle) {
   UIHolder& view = OpenPanel(UIPanelType::BattleMain);
   Click(view, ExpandChat);
-  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
-  EXPECT_FALSE(chat_.expanded);
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::ChatMain));
+  EXPECT_TRUE(chat_.expanded);
 }
 
 TEST_F(BattleMainPanel, PutsTheNewestLineAtTheFootOfTheViewport) {

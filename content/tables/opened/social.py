@@ -2,4 +2,8 @@
 OPENED = {
     4,  # Friends
     14,  # Mail
+    44,  # Chat
+    45,  # Guild Chat
+    47,  # Private Chat
+    90,  # World Chat
 }

@@ -70,18 +70,24 @@ void InputField::OnPointerDown(const PointerEvent& event) {
 
 void InputField::OnUpdateSelected() {
   if (!focused_) return;
-  if (!input::Text().empty()) Edit(caret_index_, 0, input::Text());
+  if (!input::Text().empty()) Edit(caret_index_, 0, input::Text(), true);
   HandleKeys();
   if (caret_)
     caret_->SetEnabled(focused_ && Repeat(Time::RealNow() - caret_moved_at_, kBlinkSeconds) < kBlinkSeconds / 2);
 }
 
-void InputField::Edit(int start, int count, const std::string& inserted) {
+void InputField::Edit(int start, int count, const std::string& inserted, bool typed) {
+  const std::string before = text_;
   const std::u32string old = DecodeUtf8(text_);
   std::string head = EncodeUtf8(old.substr(0, static_cast<std::size_t>(start)));
   const std::string tail = EncodeUtf8(old.substr(static_cast<std::size_t>(start + count)));
   int units = Utf16Length(head) + Utf16Length(tail);
-  for (const char32_t character : DecodeUtf8(inserted)) {
+  for (char32_t character : DecodeUtf8(inserted)) {
+    if (typed && on_validate_input) {
+      character = on_validate_input(head + tail, Utf16Length(head), character);
+      if (text_ != before) return;
+      if (character == 0) continue;
+    }
     if (!Allows(kind_, character, head.empty())) continue;
     units += character > 0xFFFF ? 2 : 1;
     if (limit_ > 0 && units > limit_) break;
@@ -104,7 +110,7 @@ void InputField::HandleKeys() {
   if (input::KeyTyped(Key::End)) MoveCaret(Length());
   if (input::KeyHeld(Key::Control) && input::KeyTyped(Key::V)) Edit(caret_index_, 0, platform::Clipboard());
   if (input::KeyTyped(Key::Return) && kind_ == InputKind::Multiline) {
-    Edit(caret_index_, 0, "\n");
+    Edit(caret_index_, 0, "\n", true);
   } else if (input::KeyTyped(Key::Return) || input::KeyPressed(Key::Escape)) {
     EndEdit();
   }

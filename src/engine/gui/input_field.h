@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/gui/button.h"
@@ -33,6 +34,9 @@ class InputField : public Control, public ISelectHandler {
 
   Signal<const std::string&> on_value_changed;
   Signal<const std::string&> on_end_edit;
+  /// Asked for each character that the player types, with the text and the caret's place: gives the character to
+  /// insert, or 0 for none. It may change the text itself, which then ends the typing.
+  std::function<char32_t(const std::string& text, int position, char32_t typed)> on_validate_input;
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDeselect() override { EndEdit(); }
@@ -44,7 +48,7 @@ class InputField : public Control, public ISelectHandler {
 
  private:
   /// Replaces so many characters from `start` on with as much of the text as is allowed.
-  void Edit(int start, int count, const std::string& inserted);
+  void Edit(int start, int count, const std::string& inserted, bool typed = false);
   void HandleKeys();
   int Length() const;
   void MoveCaret(int index);

@@ -7,7 +7,6 @@ class UIHandler;
 void RegisterBattleMain(UIHandler& handlers);
 void RegisterAwardBattle(UIHandler& handlers);
 /// The line of chat in the battle panel's strip.
-void RegisterBattleChatCell(UIHandler& handlers);
 /// The tower's first lesson, which the tower mode starts and ends.
 void RegisterSkyTowerGuide();
 

@@ -27,6 +27,7 @@ void RegisterSocial(UIHandler& handlers) {
   RegisterMail(handlers);
   RegisterFeedBack(handlers);
   RegisterFriends(handlers);
+  RegisterChat(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   AddJumpRoute(Jump::Friend, [](int) { return JumpRoute{.panel = UIPanelType::FriendMain}; });

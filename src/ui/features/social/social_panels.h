@@ -4,10 +4,13 @@ namespace tavu {
 
 class UIHandler;
 
-/// The panels of friends and of the other players, and the jumps to them.
+/// The panels of chat, mail, feedback, friends and of the other players, and the jumps to them.
 void RegisterSocial(UIHandler& handlers);
 void RegisterMail(UIHandler& handlers);
 void RegisterFeedBack(UIHandler& handlers);
 void RegisterFriends(UIHandler& handlers);
+void RegisterChat(UIHandler& handlers);
+void RegisterChatMain(UIHandler& handlers);
+void RegisterChatCells(UIHandler& handlers);
 
 }  // namespace tavu

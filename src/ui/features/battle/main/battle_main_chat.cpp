@@ -1,5 +1,4 @@
-// The chat strip over the battle, with its lines ItemChat_InBattle: the latest lines of the world's or the guild's
-// room, and the way to the full chat.
+// The chat strip over the battle: the latest lines of the world's or the guild's room, and the way to the full chat.
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "game/actors/audio/audio_manager.h"
@@ -8,8 +7,8 @@
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/guild/guild_rules.h"
 #include "ui/features/battle/battle_panels.h"
-#include "ui/features/battle/main/battle_chat.h"
 #include "ui/features/battle/main/battle_main.h"
+#include "ui/features/common/helpers/battle_chat.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
@@ -35,22 +34,6 @@ void ShowGuildUnLockInfo() {
 }
 
 }  // namespace
-
-/// One line of the strip. Its text is shown as it was typed, never read for tags.
-class UIBinderItemChat_InBattle final : public ItemBinder<Ref<chat_message_info>> {
- public:
-  void Refresh() override {
-    if (!data) return;
-    onUpdateTxt(Txt_Line, data->sender_name.empty() ? data->content : data->sender_name + ": " + data->content);
-  }
-
- private:
-  static constexpr int Txt_Line = 1;
-};
-
-void RegisterBattleChatCell(UIHandler& handlers) {
-  handlers.Panel<UIBinderItemChat_InBattle>(UIPanelType::ItemChat_InBattle);
-}
 
 void UIBinderBattleMain::StartChat() {
   chatIsLocked_ = false;

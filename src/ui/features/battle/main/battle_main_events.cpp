@@ -56,7 +56,6 @@ void RegisterBattleMain(UIHandler& handlers) {
   RegisterSkyTowerGuide();
   UIFeatureCommon::AddJumpRoute(UIEnum_JumpType::BattleMain,
                                 [](int) { return UIFeatureCommon::JumpRoute{.page = UIEnum_MainMenu::Battle}; });
-  RegisterBattleChatCell(handlers);
   GuideHooks::Instance().challengeGuide = [] {
     for (const auto& battle : UIHub::GetBinders<Binder>(UIPanelType::BattleMain)) battle->DoChallengeGuide();
   };

@@ -8,8 +8,8 @@ namespace tavu {
 
 struct chat_message_info;
 
-/// The chat feature as the battle panel's strip sees it. The chat feature sets itself here for as long as it exists;
-/// without it the strip stays folded away as if chat were locked.
+/// The chat feature as the battle panel's strip sees it; the social group's chat sets itself here for as long as it
+/// exists. Without it the strip stays folded away as if chat were locked.
 class IBattleChat {
  public:
   static inline IBattleChat* current = nullptr;

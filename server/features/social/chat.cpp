@@ -1,0 +1,112 @@
+#include "engine/core/reflect.h"
+#include "engine/core/text.h"
+#include "server/core/chat_hub.h"
+#include "server/core/features.h"
+#include "server/features/common/systems.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kChatSystem = 44;
+constexpr int kPrivateChatSystem = 47;
+constexpr int kCheatReportChat = 11;
+constexpr int kLongestReport = 256;
+constexpr int kFriends = 2;
+constexpr std::string_view kGreeting = "Welcome to the realm! Shall we clear a stage together?";
+
+struct cheat_report : Record {
+  TAVU_REFLECTED(cheat_report);
+  int kind = 0;
+  std::string content;
+  std::string time;
+};
+TAVU_REFLECT(cheat_report, Record, kind, content, time);
+
+Ref<chat_recent_info> RecentWith(Player me, int target_id) {
+  return me.Rows<chat_recent_info>().Find(&chat_recent_info::target_id, target_id);
+}
+
+/// What came while the player was away, given once.
+void GetOfflineMessage(Request& request) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kChatSystem);
+  auto kept = request.store.Shared<offline_chat_message>(me.Id());
+  RecordList<chat_message_info> messages;
+  for (const Ref<offline_chat_message>& message : kept) {
+    messages.Add(RecordFromJson<chat_message_info>(message->message));
+  }
+  kept.RemoveIf([](const offline_chat_message&) { return true; });
+  request.reply.SendAll(messages);
+  request.SendMine<chat_recent_info>();
+}
+
+/// Adds the partner, or shows it again; talking to someone is no news to oneself.
+void ChatUpdateRecent(Request& request, int target_id) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kPrivateChatSystem);
+  Require(target_id != me.Id(), "That is you.", ErrorCode::BadRequest);
+  const Player partner = request.Character(target_id);
+  Require(partner.Exists(), "There is no such character.", ErrorCode::BadRequest);
+  chat_recent_info& recent = me.FindOrAdd(&chat_recent_info::target_id, target_id);
+  recent.character_id = me.Id();
+  recent.target_name = partner.Info().name;
+  recent.target_avatar = partner.Info().avatar;
+  if (recent.activetime.empty()) recent.activetime = recent.readtime = request.now.ToString();
+  recent.enable = 1;
+}
+
+void ChatRead(Request& request, int target_id) {
+  const Ref<chat_recent_info> recent =
+      Require(RecentWith(request.Me(), target_id), "You have not talked with them.", ErrorCode::BadRequest);
+  recent->readtime = recent->activetime;
+}
+
+void ChatHide(Request& request, int target_id) {
+  const Ref<chat_recent_info> recent =
+      Require(RecentWith(request.Me(), target_id), "You have not talked with them.", ErrorCode::BadRequest);
+  recent->enable = 0;
+}
+
+/// Kept for the team to look into; the player is told nothing.
+void CheatReport(Request& request, int type, const std::string& content) {
+  Require(type == kCheatReportChat, "There is no such report.", ErrorCode::BadRequest);
+  RequireFits(content, kLongestReport, "report");
+  auto kept = request.store.Shared<cheat_report>(request.Me().Id());
+  auto report = MakeRef<cheat_report>();
+  report->kind = type;
+  report->content = content;
+  report->time = request.now.ToString();
+  kept.Add(report);
+}
+
+/// The new player's friend has said hello while they were away.
+void GreetFromAFriend(Request& request, Player player) {
+  const Ref<friends_info> row = player.Rows<friends_info>().Find(&friends_info::relationship, kFriends);
+  if (!row) return;
+  const character_info& sender = request.Character(row->target_character_id).Info();
+  chat_message_info message;
+  message.id = request.store.NextId("chat_message_info");
+  message.type = "say";
+  message.server_id = sender.server_id;
+  message.sender_id = sender.id;
+  message.sender_name = sender.name;
+  message.sender_avatar = sender.avatar;
+  message.sender_extra = "vip=" + ToText(sender.is_vip);
+  message.receiver_id = player.Id();
+  message.content = std::string(kGreeting);
+  message.timestamp = request.now.ToString();
+  DeliverPrivate(request, message, false);
+}
+
+}  // namespace
+
+void RegisterChat(Features& features) {
+  features.on_new_character.push_back(GreetFromAFriend);
+  features.On("GetOfflineMessage", GetOfflineMessage);
+  features.On("ChatUpdateRecent", ChatUpdateRecent);
+  features.On("ChatRead", ChatRead);
+  features.On("ChatHide", ChatHide);
+  features.On("CheatReport", CheatReport);
+}
+
+}  // namespace tavu::server
