@@ -125,16 +125,9 @@ void ChatHub::Say(Request& request, const Member& sender, chat_message_info& mes
     Require(message.receiver_id != info.id && request.Character(message.receiver_id).Exists(),
             "There is no one of that number to talk to.", ErrorCode::BadRequest);
   }
-  message.id = request.store.NextId("chat_message_info");
-  message.type = "say";
+  SignAs(request, message, info);
   message.server_id = sender.server_id;
-  message.sender_id = info.id;
-  message.sender_name = info.name;
-  message.sender_avatar = info.avatar;
-  message.sender_extra = "vip=" + ToText(info.is_vip);
-  message.sender_connection = 0;
   message.receiver_group_id = is_private ? 0 : sender.room_id;
-  message.timestamp = request.now.ToString();
   if (is_voice) message.length = std::clamp(message.length, 0.0f, kLongestVoiceSeconds);
 
   chat_message_info passed = message;
@@ -168,6 +161,18 @@ void ChatHub::Say(Request& request, const Member& sender, chat_message_info& mes
     heard |= member.character_id == message.receiver_id;
   }
   if (is_private && !blocked) DeliverPrivate(request, passed, heard);
+}
+
+void SignAs(Request& request, chat_message_info& message, const character_info& sender) {
+  message.id = request.store.NextId("chat_message_info");
+  message.type = "say";
+  message.server_id = sender.server_id;
+  message.sender_id = sender.id;
+  message.sender_name = sender.name;
+  message.sender_avatar = sender.avatar;
+  message.sender_extra = "vip=" + ToText(sender.is_vip);
+  message.sender_connection = 0;
+  message.timestamp = request.now.ToString();
 }
 
 void DeliverPrivate(Request& request, const chat_message_info& message, bool heard) {

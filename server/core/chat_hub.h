@@ -18,6 +18,8 @@ struct offline_chat_message : Record {
 
 class Request;
 
+/// Numbers the message and names its sender as the server knows them, whatever the client wrote; "now" is its time.
+void SignAs(Request& request, chat_message_info& message, const character_info& sender);
 /// What a private message changes for its receiver: the sender among the recent partners, unread; and for one who
 /// didn't hear it, the message kept for when they come.
 void DeliverPrivate(Request& request, const chat_message_info& message, bool heard);

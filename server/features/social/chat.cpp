@@ -85,16 +85,9 @@ void GreetFromAFriend(Request& request, Player player) {
   if (!row) return;
   const character_info& sender = request.Character(row->target_character_id).Info();
   chat_message_info message;
-  message.id = request.store.NextId("chat_message_info");
-  message.type = "say";
-  message.server_id = sender.server_id;
-  message.sender_id = sender.id;
-  message.sender_name = sender.name;
-  message.sender_avatar = sender.avatar;
-  message.sender_extra = "vip=" + ToText(sender.is_vip);
+  SignAs(request, message, sender);
   message.receiver_id = player.Id();
   message.content = std::string(kGreeting);
-  message.timestamp = request.now.ToString();
   DeliverPrivate(request, message, false);
 }
 
