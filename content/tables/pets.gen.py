@@ -52,6 +52,7 @@ SEEK_SKILLS = [
 # Treasure hunts: a stage's id, name, rarity, map kind, monsters with the attribute types that each calls for, and
 # the rarity, big star or level that its pets need. Stage 1 is the tutorial's first hunt.
 Hunt = namedtuple("Hunt", "id name rare map monsters needs")
+HUNT_GLYPHS = {1: "🌿", 2: "🐗", 3: "⛺", 4: "💀", 5: "🐺", 6: "🪨", 7: "🌋"}
 HUNTS = [
     Hunt(1, "Mossy Hollow", 1, 1, [(101, (1,))], ""),
     Hunt(2, "Boar Meadow", 2, 2, [(103, (1, 2))], ""),
@@ -63,6 +64,8 @@ HUNTS = [
 ]
 HUNT_MONSTER_BASE = 880000
 RARITIES = {2: ("Fine", "🟩"), 3: ("Rare", "🟦"), 4: ("Epic", "🟪"), 5: ("Legendary", "🟧")}
+# The wish's token, and the experience that a treasure hunt lists for its pets.
+WISH_TOKEN, PET_EXP = 390010, 3201
 FOODS = [(600001, "Biscuit", "🍪", 2, 50), (600002, "Honeycomb", "🍯", 3, 250), (600003, "Feast", "🍗", 4, 1200)]
 
 
@@ -138,7 +141,8 @@ def hunt_rows(hunt):
     stage = {"id": hunt.id, "name": hunt.name, "descripition": f"Pets seek treasure in the {hunt.name}.",
              "rare": hunt.rare, "monster_id": "(" + ",".join(map(str, ids)) + ")", "stage_map": hunt.map,
              "weight": 0 if hunt.id == 1 else 10 - hunt.rare, "treasure_rate": 10 * (hunt.rare + 1),
-             "base_success_rate": 4 * (hunt.rare + 1), "rare_condition": hunt.needs, "icon": f"Icon_Hunt_{hunt.id}"}
+             "base_success_rate": 4 * (hunt.rare + 1), "rare_condition": hunt.needs, "icon": f"Icon_Hunt_{hunt.id}",
+             "bg_far": f"Icon_Hunt_{hunt.id}"}
     monsters = []
     for id, (kind, calls) in zip(ids, hunt.monsters):
         creature = creatures[kind]
@@ -150,10 +154,9 @@ def hunt_rows(hunt):
 
 def hunt_loot():
     """What a hunt brings back by the stage's rarity; the extra loot is for a chance above 100 %."""
-    gold = {2: 600, 3: 1200, 4: 2400, 5: 4000, 6: 6000}
+    # One basic award and one extra: the award pop-up pairs them.
     return [{"id": 1, "level_min": 1, "level_max": 9999,
-             **{f"loot_rare_{rare}": f"(1,{amount}),({391000 + min(rare, 5)},{1 + rare // 3})"
-                for rare, amount in gold.items()},
+             **{f"loot_rare_{rare}": f"({391000 + min(rare, 5)},{1 + rare // 2})" for rare in range(2, 7)},
              "loot_additional": "(2,20)", "time_rate": "(1,2,4)"}]
 
 
@@ -165,8 +168,36 @@ def items():
     for rare, (name, _) in RARITIES.items():
         yield gear.item(391000 + rare, f"{name} Wild Shard", f"Icon_Item_{391000 + rare}", PET_PIECE, rare,
                         f"Stands in for the shard of any {name.lower()} pet.")
+    yield gear.item(WISH_TOKEN, "Wish Petal", f"Icon_Item_{WISH_TOKEN}", 8, 4,
+                    "Left by the blossom after a wish. The pet exchange takes it.")
+    yield gear.item(PET_EXP, "Pet Experience", f"Icon_Item_{PET_EXP}", 0, 2, "What pets learn on a treasure hunt.")
     for id, name, _, rare, exp in FOODS:
         yield gear.item(id, name, f"Icon_Item_{id}", PET_FOOD, rare, f"Gives a pet {exp} experience.", (gear.MARKET,))
+
+
+WISH_BOX_MARKET = 3
+WISH_LOOT = {270001: [(600001, 2, 6), (600002, 1, 3), (391002, 1, 2)],
+             270002: [(600002, 2, 5), (600003, 1, 2), (391003, 2, 3), (391004, 1, 1)]}
+
+
+def wish_box_goods():
+    """A wish box sells pet shards, food and wild shards, some for less."""
+    goods = [(500000 + id, 5, 0, 20 * rare, 4) for id, (rare, *_) in KINDS.items()]
+    goods += [(600001, 5, 1500, 0, 6), (600002, 3, 3000, 0, 5), (600003, 1, 0, 30, 3), (391003, 3, 0, 25, 4),
+              (391004, 2, 0, 40, 2)]
+    for n, (item, num, gold, diamond, weight) in enumerate(goods, 1):
+        yield {"id": 30000 + n, "market_type": WISH_BOX_MARKET, "item_id": item, "num": num, "type": 1,
+               "battle_power_min": 0, "battle_power_max": 0, "weight": weight,
+               "discount_roll": "0.8" if n % 3 == 0 else "", "price_type_roll": "", "gold": gold,
+               "diamond": diamond, "friend_money": 0}
+
+
+def exchange_goods():
+    """The pet exchange's goods, priced in wish petals."""
+    goods = [(500000 + id, 5, 4 * rare) for id, (rare, *_) in KINDS.items()] + [(600003, 1, 6), (391005, 2, 25)]
+    for n, (item, num, petals) in enumerate(goods, 1):
+        yield {"id": 3000 + n, "desc": "", "type": 3, "item": f"({item},{num})", "condition": "",
+               "cost": f"({WISH_TOKEN},{petals})", "discount": 1, "daily_limit": 0}
 
 
 def awakening_effect(star):
@@ -203,12 +234,19 @@ def generate():
     for name, rows in tables.items():
         yield f"tables/{name}/pets.json", list(rows)
     yield "tables/monster_config/hunts.json", [row for hunt in HUNTS for row in hunt_rows(hunt)[1]]
+    yield "tables/market_config/wish_box.json", list(wish_box_goods())
+    yield "tables/shop_config/pet_exchange.json", list(exchange_goods())
+    yield "tables/chest_config/wishes.json", [
+        {"id": id, "loot": ",".join(f"({item}*{num}@1#{weight})" for item, num, weight in draw), "special": 0}
+        for id, draw in WISH_LOOT.items()]
     yield from buff_files("pets", [
         buff(gift.id, gift.name, gift.glyph, 0, f"Raises {gift.what}.", gift.behaviours, kind="Hidden", source=source)
         for gifts, source in ((SPECIALS, "PetBuff"), (PASSIVES, "PetPassiveBuff")) for gift in gifts])
-    glyphs = {**{391000 + rare: glyph for rare, (_, glyph) in RARITIES.items()}, **{food[0]: food[2] for food in FOODS}}
+    glyphs = {**{391000 + rare: glyph for rare, (_, glyph) in RARITIES.items()}, **{food[0]: food[2] for food in FOODS},
+              WISH_TOKEN: "🌸", PET_EXP: "📗"}
     yield "ui/icons/pet_items.xml", gear.icon_library({
         **{f"Icon_Item_{id}": glyph for id, glyph in glyphs.items()},
-        **{f"Icon_Seek_{trait.id}": trait.glyph for trait in SEEK_ATTRIBUTES + SEEK_SKILLS}})
+        **{f"Icon_Seek_{trait.id}": trait.glyph for trait in SEEK_ATTRIBUTES + SEEK_SKILLS},
+        **{f"Icon_Hunt_{hunt.id}": HUNT_GLYPHS[hunt.id] for hunt in HUNTS}})
     for star in range(1, AWAKEN_STARS + 1):
         yield f"prefabs/effects/Fx_Skill_Pet_juexing_{star}.xml", awakening_effect(star)

@@ -29,7 +29,6 @@ struct Awaited {
   std::string_view group;
 };
 constexpr Awaited kAwaitingHearer[] = {
-    {"UI_AwardNormal_SuccAdventure", "pet"},
     {"UpdateUI_Inventory", "bag"},
     {"game_platform_logout", "login"},
 };

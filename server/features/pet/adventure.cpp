@@ -6,6 +6,7 @@
 #include "data/adventure_rules.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/daily_rules.h"
+#include "data/wire/income_source.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "server/features/common/daily_limits.h"
@@ -19,6 +20,7 @@ constexpr int kDiamond = 2;
 constexpr int kHuntSystem = 24;
 constexpr int kExtraMissions = 1221;
 constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm:ss";
+constexpr int kPetExpItem = 3201;
 
 const pet_adventure_setting& Setting(const Request& request) {
   static const pet_adventure_setting defaults;
@@ -101,6 +103,8 @@ void PetAdventureRefresh(Request& request, int is_diamond) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, kHuntSystem);
   Require(is_diamond == 0 || is_diamond == 1, "There is no such refresh.", ErrorCode::BadRequest);
+  // The client fills its list of offers from this reply, changed or not.
+  request.SendMine<pet_adventure_info>();
   if (is_diamond == 1) {
     const int bought = me.One<character_daily_buy_info>().pet_adventure_count;
     Require(Vip(me) > 0 || bought < static_cast<int>(DailyRules::PriceList(request.tables, kExtraMissions, 0).size()),
@@ -194,6 +198,17 @@ void PetAdventureStart(Request& request, int id, int pet_1, int pet_2, int pet_3
   ++me.One<character_statistic_info>().pet_adventure_count;
 }
 
+/// What each pet of the team learnt, for the award pop-up: no counter holds it, so the reply lists it by hand.
+void ListPetExp(Request& request, int exp) {
+  const auto entry = MakeRef<temp_bag_info>();
+  entry->id = request.obtained.Count() + 1;
+  entry->character_id = request.CharacterId();
+  entry->item_id = kPetExpItem;
+  entry->amount = exp;
+  entry->source = ENUM_INCOME_SOURCE_ADVENTURE_COMMIT_EXP;
+  request.obtained.Add(entry);
+}
+
 int SecondsLeft(const Request& request, const pet_adventure_info& mission) {
   const TimeSpan elapsed = request.now - DateTime::Parse(mission.start_time);
   return mission.final_duration * 60 - static_cast<int>(elapsed.Ticks() / TimeSpan::kTicksPerSecond);
@@ -207,6 +222,7 @@ void Collect(Request& request, Player me, pet_adventure_info& mission) {
     me.Give(mission.loot_additional, "adventure_commit_ex", times);
   }
   const int exp = AdventureRules::ExpByDuration(request.tables, mission.duration, mission.rare, Vip(me));
+  if (exp > 0) ListPetExp(request, exp);
   const int rates[] = {mission.exp_rate_1, mission.exp_rate_2, mission.exp_rate_3};
   const int pets[] = {mission.pet_1, mission.pet_2, mission.pet_3};
   for (int slot = 0; slot < 3; ++slot) {

@@ -149,7 +149,30 @@ void Spent(std::string& list, int id, int num) {
   list += (list.empty() ? "(" : ",(") + std::to_string(id) + "," + std::to_string(num) + ")";
 }
 
+namespace {
+
+/// Sets an own pet's level, and walks its stars up to the star step `star` (0 leaves them).
+void GMPetUpgrade(Request& request, int pet_id, int level, int star) {
+  const Player me = request.Me();
+  pet_info& pet = OwnPet(me, pet_id);
+  Require(level >= 1 && request.tables.dict_pet_exp_config.Get(level) != nullptr, "There is no such level.",
+          ErrorCode::BadRequest);
+  pet.level = level;
+  pet.exp = 0;
+  while (pet.star < star) {
+    const Ref<pet_star_upgrade_config> step =
+        Require(request.tables.dict_pet_star_upgrade_config.Get(pet.star + 1), "There is no such star.");
+    pet.star = step->id;
+    pet.big_star = step->big_star;
+    pet.small_star = step->small_star;
+    OpenSlots(request, pet, *step);
+  }
+}
+
+}  // namespace
+
 void RegisterPets(Features& features) {
+  features.On("GMPetUpgrade", GMPetUpgrade);
   features.On("PetToSlot", PetToSlot);
   features.On("PetCombine", PetCombine);
   features.On("PetGetInfo", PetGetInfo);

@@ -7,6 +7,7 @@
 #include "server/core/features.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/maze_market.h"
+#include "server/features/common/wish_box.h"
 
 namespace tavu::server {
 namespace {
@@ -117,7 +118,8 @@ void MarketRefresh(Request& request, int use_gold, int market_type, int is_guide
 }
 
 void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
-  Require(market_type == kMarket || market_type == kMazeMarketType, "This market is not open.", ErrorCode::BadRequest);
+  Require(market_type == kMarket || market_type == kMazeMarketType || market_type == kWishBoxMarketType,
+          "This market is not open.", ErrorCode::BadRequest);
   const Player me = request.Me();
   Ref<market_info> offer;
   for (const Ref<market_info>& row : me.Rows<market_info>()) {
@@ -125,9 +127,11 @@ void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
   }
   Require(offer != nullptr, "There is no such good.");
   Require(offer->sold == 0, "That has been sold.");
-  // The maze's shop rooms sell from a market of their own, which no refresh renews and no chest counts.
-  if (market_type == kMazeMarketType) {
-    RequireMazeGoodInReach(request, me, *offer);
+  // The maze's shop rooms and the wish boxes sell from markets of their own, which no refresh renews and no chest
+  // counts.
+  if (market_type == kMazeMarketType || market_type == kWishBoxMarketType) {
+    if (market_type == kMazeMarketType) RequireMazeGoodInReach(request, me, *offer);
+    if (market_type == kWishBoxMarketType) RequireWishBoxOpen(request, me, *offer);
     me.Pay(offer->price_type, offer->price);
     offer->sold = 1;
     me.Give(offer->item_id, offer->item_num, kSource);

@@ -36,9 +36,9 @@ void AddMission(LiveServer& server, int id, int stage, int started = 0) {
 TEST(PetAdventureServer, ClosedHuntsRefuseAndANewPlayerHasTheTutorialsMission) {
   LiveServer server;
   server.EnterNewCharacter();
-  server.Arrange([](server::Player me) { me.SetLevel(60); });
+  server.Arrange([](server::Player me) { me.SetLevel(15); });
   Protocol_character::PetAdventureRefresh(0);
-  EXPECT_NE(AwaitReplies(), 0) << "hunts aren't open in this game yet";
+  EXPECT_NE(AwaitReplies(), 0) << "hunts open at level 16";
   Protocol_character::PetAdventureStart(1, kFox, 0, 0, 0, 0);
   EXPECT_NE(AwaitReplies(), 0);
   ASSERT_EQ(Missions().Count(), 1);

@@ -21,6 +21,15 @@ void RegisterPet(UIHandler& handlers) {
   RegisterPotentials(handlers);
   RegisterPetReborn(handlers);
   RegisterRefining(handlers);
+  RegisterItemPetMission(handlers);
+  RegisterItemPetAndMonster(handlers);
+  RegisterPetTreasureHuntingMain(handlers);
+  RegisterPetTreasureHuntDetail(handlers);
+  RegisterSelectMissionPet(handlers);
+  RegisterAwardNormalPet(handlers);
+  RegisterWishFluore(handlers);
+  RegisterWishBox(handlers);
+  RegisterPetExchange(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

@@ -21,5 +21,14 @@ void RegisterItemOtherPetInfo(UIHandler& handlers);
 void RegisterPotentials(UIHandler& handlers);
 void RegisterPetReborn(UIHandler& handlers);
 void RegisterRefining(UIHandler& handlers);
+void RegisterItemPetMission(UIHandler& handlers);
+void RegisterItemPetAndMonster(UIHandler& handlers);
+void RegisterPetTreasureHuntingMain(UIHandler& handlers);
+void RegisterPetTreasureHuntDetail(UIHandler& handlers);
+void RegisterSelectMissionPet(UIHandler& handlers);
+void RegisterAwardNormalPet(UIHandler& handlers);
+void RegisterWishFluore(UIHandler& handlers);
+void RegisterWishBox(UIHandler& handlers);
+void RegisterPetExchange(UIHandler& handlers);
 
 }  // namespace tavu

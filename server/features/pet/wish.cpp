@@ -1,0 +1,212 @@
+// Pet wishes: a wish for its price brings items, progress and tokens, and a diamond wish opens a wish box whose goods
+// sell until it closes; a full progress bar is exchanged for a pet's shards or a bundle of wild shards.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "server/features/common/daily_limits.h"
+#include "server/features/common/systems.h"
+#include "server/features/common/wish_box.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kWishSystem = 53;
+constexpr int kFreeWishes = 1038;
+constexpr int kBoughtWishes = 1238;
+constexpr int kFree = 0, kGold = 1, kDiamond = 2;
+constexpr int kGoldWishLoot = 270001, kDiamondWishLoot = 270002;
+constexpr int kGoldWishTokens = 1, kDiamondWishTokens = 3;
+constexpr int kWishTech = 11;
+/// Boxes open at once, their goods each, and how long one stays open.
+constexpr int kMostBoxes = 3;
+constexpr int kBoxGoods = 6;
+constexpr int kBoxSlotsPerPos = 100000;
+constexpr int kBoxSeconds = 2 * 3600;
+constexpr int kWildShards = 391005;
+constexpr int kPetCardBase = 510000;
+constexpr int kPetShardBase = 500000;
+constexpr const char* kSource = "pet_wish";
+
+const pet_setting& Setting(const Request& request) {
+  static const pet_setting defaults;
+  return request.tables.s_pet_setting ? *request.tables.s_pet_setting : defaults;
+}
+
+/// A number drawn from "least,most".
+int DrawAdd(const std::string& range) {
+  const std::vector<std::string> parts = Split(range, ',');
+  if (parts.empty()) return 0;
+  const int least = ParseInt(parts.front());
+  const int most = parts.size() > 1 ? ParseInt(parts[1]) : least;
+  return most > least ? Random::Range(least, most + 1) : least;
+}
+
+/// The wish tech's bonus in percent, as the wish panel shows it.
+float WishTechPercent(const Request& request, Player me) {
+  const Ref<tech_info> tech = me.Rows<tech_info>().Find(&tech_info::tech_id, kWishTech);
+  if (!tech) return 0;
+  const Ref<tech_level_config> row = request.tables.dict_tech_level_config.Find(
+      [&](const tech_level_config& level) { return level.tech_id == kWishTech && level.level == tech->level; });
+  return row ? row->delta_effect : 0;
+}
+
+bool IsOpen(const Request& request, const pet_wish_box_info& box) {
+  const std::optional<DateTime> end = DateTime::TryParse(box.end_time);
+  return end && *end > request.now;
+}
+
+bool InBox(const market_info& good, int pos) {
+  return good.market_type == kWishBoxMarketType && good.slot > pos * kBoxSlotsPerPos &&
+         good.slot <= pos * kBoxSlotsPerPos + kBoxGoods;
+}
+
+/// Closed boxes go, with their goods.
+void ForgetClosedBoxes(Request& request, Player me) {
+  std::vector<int> closed;
+  for (const Ref<pet_wish_box_info>& box : me.Rows<pet_wish_box_info>()) {
+    if (!IsOpen(request, *box)) closed.push_back(box->pos);
+  }
+  if (closed.empty()) return;
+  me.Rows<market_info>().RemoveIf(
+      [&](const market_info& good) { return std::ranges::any_of(closed, [&](int pos) { return InBox(good, pos); }); });
+  me.Rows<pet_wish_box_info>().RemoveIf([&](const pet_wish_box_info& box) { return !IsOpen(request, box); });
+}
+
+/// A box at the first free position, with goods drawn by weight, none twice.
+void OpenBox(Request& request, Player me) {
+  ForgetClosedBoxes(request, me);
+  int pos = 1;
+  while (pos <= kMostBoxes && me.Rows<pet_wish_box_info>().Find(&pet_wish_box_info::pos, pos)) ++pos;
+  if (pos > kMostBoxes) return;
+  std::vector<Ref<market_config>> pool = request.tables.dict_market_config.FindAll(
+      [](const market_config& row) { return row.market_type == kWishBoxMarketType && row.weight > 0; });
+  if (pool.empty()) return;
+  pet_wish_box_info& box = me.Add<pet_wish_box_info>();
+  box.id = pos;
+  box.character_id = me.Id();
+  box.pos = pos;
+  box.end_time = request.now.AddSeconds(kBoxSeconds).ToString();
+  for (int slot = 1; slot <= kBoxGoods && !pool.empty(); ++slot) {
+    int total = 0;
+    for (const Ref<market_config>& row : pool) total += row->weight;
+    int pick = Random::Range(0, total);
+    auto chosen = pool.begin();
+    while ((pick -= (*chosen)->weight) >= 0) ++chosen;
+    const market_config& row = **chosen;
+    market_info& good = me.Add<market_info>();
+    good.market_type = kWishBoxMarketType;
+    good.slot = pos * kBoxSlotsPerPos + slot;
+    good.market_id = row.id;
+    good.item_id = row.item_id;
+    good.item_num = row.num;
+    good.group_type = row.type;
+    const std::string& discount = row.discount_roll;
+    good.discount = discount.empty() ? 1.0f : std::clamp(ParseFloat(discount), 0.1f, 1.0f);
+    good.price_type = row.diamond > 0 ? ENUM_CONDITION_DIAMOND : ENUM_CONDITION_GOLD;
+    good.price = static_cast<int>(good.discount * static_cast<float>(row.diamond > 0 ? row.diamond : row.gold));
+    good.sold = 0;
+    good.refresh_time = request.now.ToString();
+    good.auto_refresh_time = box.end_time;
+    pool.erase(chosen);
+  }
+  ++me.One<character_statistic_info>().pet_wish_box_count;
+}
+
+/// 0 a free wish, 1 a gold wish on a free use or a ticket, 2 a diamond wish at the day's next purchase price.
+void PetWish(Request& request, int type, int /*is_guide*/) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kWishSystem);
+  Require(type == kFree || type == kGold || type == kDiamond, "There is no such wish.", ErrorCode::BadRequest);
+  const pet_setting& setting = Setting(request);
+  std::string add = setting.pet_wish_diamond_add;
+  if (type == kFree) {
+    Require(FreeUsesLeft(request, me, kFreeWishes) > 0, "You have no free wish left today.", ErrorCode::NotEnough);
+    me.Give(kFreeWishes, 1);
+    add = setting.pet_wish_free_add;
+  } else if (type == kGold) {
+    if (FreeUsesLeft(request, me, kFreeWishes) > 0) {
+      me.Give(kFreeWishes, 1);
+    } else {
+      Require(me.Amount(ENUM_CONDITION_PET_WISH_TICKET) > 0, "You have no wish left.", ErrorCode::NotEnough);
+      me.Pay(ENUM_CONDITION_PET_WISH_TICKET, 1);
+    }
+    me.Pay(setting.pet_wish_normal_cost);
+    add = setting.pet_wish_normal_add;
+  } else {
+    PayDailyPurchase(request, me, kBoughtWishes);
+  }
+  int progress = DrawAdd(add);
+  if (type != kGold) progress += static_cast<int>(static_cast<float>(progress) * WishTechPercent(request, me) / 100.0f);
+  me.One<character_statistic_info>().pet_wish_progress += progress;
+  if (setting.pet_wish_token > 0) {
+    me.Give(setting.pet_wish_token, type == kGold ? kGoldWishTokens : kDiamondWishTokens, kSource);
+  }
+  if (const Ref<chest_config> loot =
+          request.tables.dict_chest_config.Get(type == kGold ? kGoldWishLoot : kDiamondWishLoot)) {
+    me.GiveRolled(loot->loot, kSource);
+  }
+  if (type != kGold) OpenBox(request, me);
+}
+
+/// A full bar for the bundle of wild shards, or for enough shards of one pet to summon it.
+void PetWishExchange(Request& request, int id) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kWishSystem);
+  const pet_setting& setting = Setting(request);
+  int& progress = me.One<character_statistic_info>().pet_wish_progress;
+  Require(progress >= setting.pet_wish_progress_max, "Fill the wish bar first.", ErrorCode::NotEnough);
+  if (id == kWildShards) {
+    me.Give(kWildShards, setting.pet_wish_piece_count, kSource);
+  } else {
+    const int petId = id - kPetCardBase;
+    Require(request.tables.dict_pet_config.Get(petId) != nullptr, "There is no such pet.", ErrorCode::BadRequest);
+    Require(!me.Rows<pet_info>().Find([&](const pet_info& pet) { return pet.pet_id == petId && pet.friend_id == 0; }),
+            "You have this pet already.");
+    const Ref<pet_piece_config> pieces = request.tables.dict_pet_piece_config.Get(kPetShardBase + petId);
+    me.Give(kPetShardBase + petId, pieces ? std::max(pieces->piece_count, 1) : 1, kSource);
+  }
+  progress -= setting.pet_wish_progress_max;
+}
+
+/// Moves the requester's timers on: running hunts and open wish boxes. With `reset` 1 the day's wish and hunt
+/// counts start again too.
+void GMTimeForward(Request& request, int time, int reset) {
+  Require(time >= 0, "Time only goes forward.", ErrorCode::BadRequest);
+  const Player me = request.Me();
+  const auto earlier = [&](std::string& at) {
+    if (const std::optional<DateTime> when = DateTime::TryParse(at)) at = when->AddSeconds(-time).ToString();
+  };
+  for (const Ref<pet_adventure_info>& mission : me.Rows<pet_adventure_info>()) {
+    if (mission->started == 1) earlier(mission->start_time);
+  }
+  for (const Ref<pet_wish_box_info>& box : me.Rows<pet_wish_box_info>()) earlier(box->end_time);
+  for (const Ref<market_info>& good : me.Rows<market_info>()) {
+    if (good->market_type == kWishBoxMarketType) earlier(good->auto_refresh_time);
+  }
+  if (reset != 1) return;
+  me.One<character_daily_info>().pet_wish_count = 0;
+  me.One<character_daily_info>().pet_adventure_count = 0;
+  me.One<character_daily_buy_info>().pet_wish_count = 0;
+  me.One<character_daily_buy_info>().pet_adventure_count = 0;
+}
+
+}  // namespace
+
+void RequireWishBoxOpen(Request& request, Player player, const market_info& good) {
+  const int pos = good.slot / kBoxSlotsPerPos;
+  const Ref<pet_wish_box_info> box = player.Rows<pet_wish_box_info>().Find(&pet_wish_box_info::pos, pos);
+  Require(box && InBox(good, pos) && IsOpen(request, *box), "This wish box has closed.");
+}
+
+void RegisterPetWish(Features& features) {
+  features.On("PetWish", PetWish);
+  features.On("PetWishExchange", PetWishExchange);
+  features.On("GMTimeForward", GMTimeForward);
+}
+
+}  // namespace tavu::server

@@ -1,0 +1,83 @@
+#include "ui/features/pet/adventure/hunt_common.h"
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "engine/core/text.h"
+#include "game/rules/science/science_rules.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+namespace tavu::HuntPanels {
+namespace {
+
+constexpr int kExpTech = 12;
+constexpr MessageId kNeeds{10524};
+constexpr int kRarityNames = 10527;
+constexpr MessageId kAnd{208002};
+constexpr MessageId kStars{10534};
+constexpr MessageId kLevel{208003};
+
+std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
+
+}  // namespace
+
+std::array<int, 3> Places(const PetTeam& team) {
+  std::array<int, 3> places{};
+  for (std::size_t place = 0; place < places.size() && place < team.size(); ++place) places[place] = team[place];
+  return places;
+}
+
+const pet_adventure_setting& Setting() {
+  static const pet_adventure_setting defaults;
+  const Ref<pet_adventure_setting>& setting = PrototypeStorage::Instance().s_pet_adventure_setting;
+  return setting ? *setting : defaults;
+}
+
+int RunningLimit() {
+  const auto& character = DataStorage::Instance().my_character_info;
+  const Ref<vip_config> vip = PrototypeStorage::Instance().dict_vip_config.Get(character ? character->is_vip : 0);
+  return Setting().adventure_count_one_time + (vip ? vip->pet_adventure : 0);
+}
+
+// Kinds of demand: 1 a rarity, 2 big stars, 3 a level. A level goes in front of a rarity named before it.
+std::string RareConditionText(const std::string& rareCondition) {
+  const std::vector<id_and_num>& entries = DataParserHelper::getIdAndNumsFromString(rareCondition);
+  std::string text;
+  bool rarityNamed = false;
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    const id_and_num& entry = entries[index];
+    if (entry.id == 1) {
+      text += Message(MessageId{kRarityNames + entry.num});
+      if (index + 1 < entries.size()) text += Message(kAnd);
+      rarityNamed = true;
+    } else if (entry.id == 2) {
+      text += ToText(entry.num) + Message(kStars);
+    } else if (entry.id == 3) {
+      const std::string level = Replace(Message(kLevel), "%num%", ToText(entry.num));
+      if (rarityNamed) {
+        text = level + text;
+      } else {
+        text += Message(kAnd) + level;
+      }
+    }
+  }
+  return Message(kNeeds) + text;
+}
+
+std::optional<float> TechExpPercent() {
+  const Ref<tech_info> tech = UIFeaturePersonalScience::GetTechInfoById(kExpTech);
+  if (!tech) return std::nullopt;
+  const Ref<tech_level_config> row = UIFeaturePersonalScience::GetTechLevelConfigById(tech->tech_id, tech->level);
+  if (!row) return std::nullopt;
+  return row->delta_effect;
+}
+
+std::string ExpText(int exp, int bonus, bool shown) {
+  return shown ? ToText(exp) + "(+" + ToText(bonus) + ")" : ToText(exp);
+}
+
+void Tip(MessageId message, int width) {
+  UIHudText_ValsChangeTip::Instance().Show(Message(message), width, UIHudText_ValsChangeTip::kShowTime);
+}
+
+}  // namespace tavu::HuntPanels

@@ -1,0 +1,325 @@
+// PetTreasureHuntingMain: the missions on offer and those under way, a mission bought for diamonds, the rule text,
+// and the three tiers of the hunt's points.
+#include <array>
+
+#include "data/conditions/data_get_helper.h"
+#include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/player/items/item.h"
+#include "game/player/items/item_manager.h"
+#include "game/player/quests/quest.h"
+#include "game/rules/activity/task_rules.h"
+#include "game/rules/arena/arena_rules.h"
+#include "game/rules/character/chara_rules.h"
+#include "game/rules/common/lookups.h"
+#include "game/rules/pet/adventure.h"
+#include "protocol/requests.h"
+#include "ui/events.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/features/pet/adventure/hunt_common.h"
+#include "ui/features/pet/pet_panels.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/guide/module_guide.h"
+
+namespace tavu {
+namespace {
+
+using namespace UIFeaturePet;
+
+constexpr int kPointQuests = 22;
+constexpr int kTiers = 3;
+constexpr int kDiamond = 2;
+constexpr int kTodayCount = 1021;
+constexpr int kPoints = 481;
+constexpr std::string_view kDoneKey = "15";
+constexpr MessageId kTitle{13137};
+constexpr MessageId kIdlePets{4009};
+constexpr MessageId kMissionsOffered{4010};
+constexpr MessageId kAvailableTab{4011};
+constexpr MessageId kRunningTab{4012};
+constexpr MessageId kBuyMission{4013};
+constexpr MessageId kNoneLeftToday{4014};
+constexpr MessageId kShortOfDiamonds{4017};
+constexpr MessageId kVipMore{4979};
+constexpr MessageId kCaptionA{10026};
+constexpr MessageId kCaptionB{10025};
+constexpr MessageId kNoHuntsLeft{10053};
+constexpr MessageId kTierAward{208005};
+
+std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
+
+class UIBinderPetTreasureHuntingMain final : public UIBinder {
+ public:
+  enum Slot {
+    Grp_Tabs = 1,
+    Con_Available = 2,
+    Con_Running = 3,
+    Lst_Available = 4,
+    Lst_Running = 5,
+    Txt_Title = 6,
+    Btn_Close = 7,
+    Txt_CaptionA = 8,
+    Txt_CaptionB = 9,
+    Img_AwardTip = 10,
+    Txt_AwardTip = 11,
+    Img_HuntDone = 12,
+    Txt_HuntDoneCount = 13,
+    Txt_Vip = 14,
+    Txt_LeftPet = 15,
+    Txt_LeftMission = 16,
+    Txt_TabAvailable = 17,
+    Txt_TabRunning = 18,
+    Con_NoRunning = 19,
+    Con_NoAvailable = 20,
+    Txt_Progress = 21,
+    Prog_Points = 22,
+    Img_NotReached1 = 23,
+    Img_Claimable1 = 24,
+    Img_Claimed1 = 25,
+    Txt_Target1 = 26,
+    Img_New1 = 35,
+  };
+  enum Event {
+    CheckMenu_PetTreasureHuntingMain = 1,
+    Close_PetTreasureHuntingMain = 2,
+    AddMission_PetTreasureHuntingMain = 3,
+    ShowInfo_PetTreasureHuntingMain = 4,
+    ShowAward10_1_PetTreasureHuntingMain = 5,
+    ShowAward10_2_PetTreasureHuntingMain = 6,
+    ShowAward10_3_PetTreasureHuntingMain = 7,
+    ShowAward20_1_PetTreasureHuntingMain = 8,
+    ShowAward30_1_PetTreasureHuntingMain = 11,
+  };
+  static constexpr int kTierStride = 4;
+
+  void OnStart() override {
+    for (int tier = 0; tier < kTiers; ++tier) UIFeatureNew::Instance().Add(newKeys_[tier], insID, Img_New1 + tier);
+    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateName(Btn_Close, Messages::kBack);
+    onUpdateState(Con_Available, UIStateType::Hide);
+    onUpdateState(Con_Running, UIStateType::Hide);
+    onUpdateTxt(Txt_CaptionA, kCaptionA);
+    onUpdateTxt(Txt_CaptionB, kCaptionB);
+    HideAward();
+    const pet_adventure_setting& setting = HuntPanels::Setting();
+    const int vip = Vip();
+    const int dailyMax = vip > 0 ? setting.vip_daily_max_adventure_count : setting.daily_max_adventure_count;
+    if (DataGetHelper::GetConditionValue(kTodayCount) >= dailyMax) onUpdateTxt(Txt_CaptionA, kNoHuntsLeft);
+    _HuntingMissionNewKey = std::string(kDoneKey);
+    UIFeatureNew::Instance().Add(_HuntingMissionNewKey, insID, Img_HuntDone);
+    UIFeatureNew::Instance().Add(_HuntingMissionNewKey, insID, Txt_HuntDoneCount, true);
+    UIFeatureCommon::ReSizeNumberBg(insID, Img_HuntDone, UIFeatureTips::getTipsValue(_HuntingMissionNewKey));
+    onUpdateTxt(Txt_Vip, Replace(Message(kVipMore), "%num%",
+                                 ToText(setting.vip_adventure_count_one_time - setting.adventure_count_one_time)));
+    tabIndex = UIFeatureTips::getTipsValue(_HuntingMissionNewKey) > 0 ? 1 : 0;
+    MaxCanDoMissionCountAtTheSameTime = HuntPanels::RunningLimit();
+    onUpdateGroupIdx(Grp_Tabs, tabIndex);
+    CheckMenu(tabIndex);
+  }
+
+  void CheckMenu(int index) {
+    tabIndex = index;
+    onUpdateState(Con_Available, UIStateType::Hide);
+    onUpdateState(Con_Running, UIStateType::Hide);
+    if (index == 1) {
+      if (const Handle<Module_Guide> guide = Module_Guide::Instance()) {
+        guide->GoNext("PetTreasureHuntingMain", "Btn_Menu2");
+      }
+      onUpdateState(Con_Running, UIStateType::Show);
+      UpdateAdVenture();
+    } else {
+      Protocol_character::PetAdventureRefresh(0);
+      onUpdateState(Con_Available, UIStateType::Show);
+    }
+    InitPro();
+  }
+
+  void UpdateAdVenture() {
+    const auto& rows = DataStorage::Instance().my_pet_adventure_info_arr;
+    const std::vector<Ref<pet_adventure_info>> store(rows.begin(), rows.end());
+    CanDoadventurelist.clear();
+    std::vector<Ref<pet_adventure_info>> started;
+    for (auto at = store.rbegin(); at != store.rend(); ++at) {
+      if ((*at)->started == 0 && (*at)->rare == 6) CanDoadventurelist.push_back(*at);
+    }
+    for (auto at = store.rbegin(); at != store.rend(); ++at) {
+      if ((*at)->started == 0 && (*at)->rare != 6 && (*at)->is_diamond_refresh == 1) CanDoadventurelist.push_back(*at);
+    }
+    for (const Ref<pet_adventure_info>& mission : store) {
+      if (mission->started == 0 && mission->rare != 6 && mission->is_diamond_refresh == 0) {
+        CanDoadventurelist.push_back(mission);
+      }
+      if (mission->started != 0) started.push_back(mission);
+    }
+    Doingadventurelist = SortAdventureInfoListByCompleteTime(started);
+    SetLeftCanDoMission(static_cast<int>(CanDoadventurelist.size()));
+    const std::string available = Message(kAvailableTab);
+    const std::string running = Replace(Replace(Message(kRunningTab), "%num1%", ToText(std::ssize(Doingadventurelist))),
+                                        "%num2%", ToText(MaxCanDoMissionCountAtTheSameTime));
+    onUpdateGroupNames(Grp_Tabs, {available, running});
+    onUpdateTxt(Txt_TabAvailable, available);
+    onUpdateTxt(Txt_TabRunning, running);
+    if (tabIndex == 1) {
+      onUpdateLst(Lst_Running, Doingadventurelist);
+    } else {
+      SetLeftPet(GetFreePetCountInAdvanter());
+      onUpdateLst(Lst_Available, CanDoadventurelist);
+    }
+    onUpdateState_ShowOrHide(Con_NoRunning, Doingadventurelist.empty());
+    onUpdateState_ShowOrHide(Con_NoAvailable, CanDoadventurelist.empty());
+    InitPro();
+  }
+
+  void InitPro() {
+    const std::vector<Ref<Quest>> quests = UIFeatureActivity::GetTaskByTaskType(kPointQuests);
+    const int points = DataGetHelper::GetConditionValue(kPoints);
+    int last = 0;
+    for (int tier = 0; tier < kTiers && tier < std::ssize(quests); ++tier) {
+      const Quest& quest = *quests[tier];
+      const int row = tier * kTierStride;
+      last = quest.CompleteValue();
+      onUpdateTxt(Txt_Target1 + row, last);
+      const bool claimed = UIFeatureArena::CheckTaskFinished(quest.Id);
+      onUpdateState_ShowOrHide(Img_Claimed1 + row, claimed);
+      onUpdateState_ShowOrHide(Img_NotReached1 + row, !claimed && points < last);
+      onUpdateState_ShowOrHide(Img_Claimable1 + row, !claimed && points >= last);
+    }
+    onUpdateTxt(Txt_Progress, ToText(points) + "/" + ToText(last));
+    // With no point quest there is nothing to fill towards: the bar stays empty.
+    onUpdateProgress(Prog_Points, last > 0 ? static_cast<float>(points) / static_cast<float>(last) : 0.0f, 1.0f);
+  }
+
+  void CompleteQuest(int tier) {
+    const std::vector<Ref<Quest>> quests = UIFeatureActivity::GetTaskByTaskType(kPointQuests);
+    if (tier >= std::ssize(quests)) return;
+    Protocol_activity::CompleteTask(quests[tier]->Id, quests[tier]->TaskType);
+    ProtocolManager::SetHttpCallback(this, &UIBinderPetTreasureHuntingMain::CompleteTaskSeverCallBack);
+  }
+
+  void CompleteTaskSeverCallBack() { InitPro(); }
+
+  void ShowAward(int tier) {
+    static constexpr std::array<Vec2, kTiers> kPlaces{Vec2{83, 58}, {220, 58}, {460, 58}};
+    const std::vector<Ref<Quest>> quests = UIFeatureActivity::GetTaskByTaskType(kPointQuests);
+    if (tier < 0 || tier >= kTiers || tier >= std::ssize(quests)) return;
+    Quest& quest = *quests[tier];
+    onUpdatePos(Img_AwardTip, kPlaces[tier]);
+    const Vec3 scale = tier == kTiers - 1 ? Vec3{-1, 1, 1} : Vec3{1, 1, 1};
+    onUpdateScale(Img_AwardTip, scale);
+    onUpdateScale(Txt_AwardTip, scale);
+    const auto& rewards = quest.Rewards().Rewards();
+    onUpdateSize(Img_AwardTip, Vec2{220, static_cast<float>(30 * std::ssize(rewards) + 70)});
+    std::string text = Replace(Message(kTierAward), "%num%", ToText(quest.CompleteValue()));
+    for (const Ref<CommonReward>& reward : rewards) {
+      const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
+      if (!item) continue;
+      text += "\n" + item->Name + Message(Messages::kTimes) + ToText(reward->Value);
+      item->Recycle();
+    }
+    onUpdateTxt(Txt_AwardTip, text);
+    onUpdateState(Img_AwardTip, UIStateType::Show);
+  }
+
+  void HideAward() { onUpdateState(Img_AwardTip, UIStateType::Hide); }
+
+  void OnInfoButton(int tier, Btn_EvtTyp kind) {
+    if (kind == Btn_EvtTyp::Pressed_MouseDown) return ShowAward(tier);
+    if (kind == Btn_EvtTyp::Pressed_MouseUp || kind == Btn_EvtTyp::Pressed_MouseOutSide) HideAward();
+  }
+
+  void OnChestButton(int tier, Btn_EvtTyp kind) {
+    switch (kind) {
+      case Btn_EvtTyp::NormalClick:
+        return CompleteQuest(tier);
+      case Btn_EvtTyp::LongPress_MouseDown:
+        return ShowAward(tier);
+      case Btn_EvtTyp::LongPress_MouseUp:
+      case Btn_EvtTyp::LongPress_MouseOutside:
+        return HideAward();
+      default:
+        return;
+    }
+  }
+
+  void AddMission() {
+    const auto& daily = DataStorage::Instance().my_character_daily_buy_info;
+    const int bought = daily ? daily->pet_adventure_count : 0;
+    if (UIFeatureChara::IsVip(PlayerId()) < 1 && bought >= GetNotVipCanBuyAdventureTimes()) {
+      UIHub::LoadCheckDialog_Notify(Message(kNoneLeftToday), UIHub::ConfirmButton());
+      return;
+    }
+    const int price = GetBuyAdventureCount();
+    UIHub::LoadCheckCostDialogUI(Message(Messages::kCost), UIFeatureCommon::GetItemIcon(kDiamond), price,
+                                 Replace(Message(kBuyMission), "%num%", ToText(price)),
+                                 UIHub::ConfirmAndCancelButtons(), UIHub::OnConfirm([price] {
+                                   if (DataGetHelper::GetConditionValue(ENUM_CONDITION_DIAMOND) >= price) {
+                                     Protocol_character::PetAdventureRefresh(1);
+                                   } else {
+                                     HuntPanels::Tip(kShortOfDiamonds);
+                                   }
+                                 }));
+  }
+
+  void ShowInfo() {
+    TD::val.Set("RuleInfo_PetTreasureHuntingMain", 1);
+    UIHub::LoadUI(UIPanelType::Rule);
+  }
+
+  void OnBtnClose() override { UIHub::CloseUI(insID); }
+
+  void OnEnd() override {
+    for (int tier = 0; tier < kTiers; ++tier) UIFeatureNew::Instance().Remove(newKeys_[tier], insID, Img_New1 + tier);
+    if (_HuntingMissionNewKey.empty()) return;
+    UIFeatureNew::Instance().Remove(_HuntingMissionNewKey, insID, Img_HuntDone);
+    UIFeatureNew::Instance().Remove(_HuntingMissionNewKey, insID, Txt_HuntDoneCount, true);
+  }
+
+  std::vector<Ref<pet_adventure_info>> CanDoadventurelist;
+  std::vector<Ref<pet_adventure_info>> Doingadventurelist;
+  int tabIndex = 0;
+  int MaxCanDoMissionCountAtTheSameTime = 0;
+  int LeftCanDoMission = 0;
+  std::string _HuntingMissionNewKey;
+
+ private:
+  static int Vip() {
+    const auto& character = DataStorage::Instance().my_character_info;
+    return character ? character->is_vip : 0;
+  }
+  static int PlayerId() {
+    const auto& character = DataStorage::Instance().my_character_info;
+    return character ? character->id : 0;
+  }
+
+  void SetLeftCanDoMission(int count) {
+    LeftCanDoMission = count;
+    onUpdateTxt(Txt_LeftMission, Replace(Message(kMissionsOffered), "%num%", ToText(count)));
+  }
+  void SetLeftPet(int count) { onUpdateTxt(Txt_LeftPet, Replace(Message(kIdlePets), "%num%", ToText(count))); }
+
+  const std::array<std::string, kTiers> newKeys_{"116_1", "116_2", "116_3"};
+};
+
+}  // namespace
+
+void RegisterPetTreasureHuntingMain(UIHandler& handlers) {
+  using Panel = UIBinderPetTreasureHuntingMain;
+  auto panel = handlers.Panel<Panel>(UIPanelType::PetTreasureHuntingMain);
+  panel.On(Panel::CheckMenu_PetTreasureHuntingMain, &Panel::CheckMenu)
+      .On(Panel::Close_PetTreasureHuntingMain, &Panel::OnBtnClose)
+      .On(Panel::AddMission_PetTreasureHuntingMain, &Panel::AddMission)
+      .On(Panel::ShowInfo_PetTreasureHuntingMain, &Panel::ShowInfo)
+      .Listen(Events::StorageMyPetAdventureInfoArr, &Panel::UpdateAdVenture);
+  for (int tier = 0; tier < kTiers; ++tier) {
+    const int first = Panel::ShowAward10_1_PetTreasureHuntingMain + tier * 3;
+    panel.On(first, [tier](Panel& self, Btn_EvtTyp kind) { self.OnInfoButton(tier, kind); })
+        .On(first + 1, [tier](Panel& self, Btn_EvtTyp kind) { self.OnChestButton(tier, kind); })
+        .On(first + 2, [tier](Panel& self, Btn_EvtTyp kind) { self.OnInfoButton(tier, kind); });
+  }
+}
+
+}  // namespace tavu
