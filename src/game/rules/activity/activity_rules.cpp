@@ -5,7 +5,8 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "game/player/activities.h"
-#include "game/player/quests/quest_manager.h"
+#include "game/player/quests/quest.h"
+#include "game/rules/activity/task_rules.h"
 #include "game/rules/common/time_text.h"
 #include "shell/time_manager.h"
 
@@ -37,8 +38,8 @@ bool HasOpenTask(int questId) {
   const auto quest = Tables().dict_activity_quest_config.Get(questId);
   const auto activity = quest ? Tables().dict_activity_config.Get(quest->activity_id) : nullptr;
   if (!activity) return false;
-  const Ref<QuestCollection> tasks = QuestManager::Instance().GetQuestsByTaskType(activity->task_filter);
-  return !std::ranges::all_of(tasks->Quests(), [](const Ref<Quest>& task) { return task->Rewarded(); });
+  return !std::ranges::all_of(GetTaskByTaskType(activity->task_filter),
+                              [](const Ref<Quest>& task) { return task->Rewarded(); });
 }
 
 bool IsVisibleIn(int catalog, const activity_config& row) {

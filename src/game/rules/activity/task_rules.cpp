@@ -5,6 +5,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "game/player/player_manager.h"
 #include "game/player/quests/quest.h"
 #include "game/player/quests/quest_manager.h"
 #include "game/player/quests/task_types.h"
@@ -14,7 +15,8 @@
 namespace tavu::UIFeatureActivity {
 namespace {
 
-constexpr int kActivityPanel = 25;  // ENUM_UI_PANEL_UI_ACTIVITY
+/// The `ENUM_UI_PANEL` of a task that belongs to an activity.
+constexpr int ENUM_UI_PANEL_UI_ACTIVITY = 25;
 
 bool IsActivityRunning(int activityId) {
   return GetActivityConfigByActivityId(activityId) && CheckActivityIsActive(activityId);
@@ -24,8 +26,9 @@ bool IsActivityRunning(int activityId) {
 bool IsActivityEntryShown(const Quest& task) {
   if (task.PreQuestId != 0) {
     if (const Ref<task_config> pre = GetTaskConfigByTaskId(task.PreQuestId)) {
-      if (pre->ui_layer != kActivityPanel && !CheckLeftTaskPreTaskFinishedStatus(task.PreQuestId)) return false;
-      if (pre->ui_layer == kActivityPanel && IsActivityRunning(pre->ui_layer_arg)) return false;
+      if (pre->ui_layer != ENUM_UI_PANEL_UI_ACTIVITY && !CheckLeftTaskPreTaskFinishedStatus(task.PreQuestId))
+        return false;
+      if (pre->ui_layer == ENUM_UI_PANEL_UI_ACTIVITY && IsActivityRunning(pre->ui_layer_arg)) return false;
     }
   }
   return IsActivityRunning(task.RelatedUIValue);
@@ -39,6 +42,8 @@ bool IsShortcutShown(const Quest& task) {
 }  // namespace
 
 std::vector<Ref<Quest>> GetTaskByTaskType(int taskType) {
+  // Before a character is chosen there are no tasks.
+  if (!PlayerManager::Instance()) return {};
   const Ref<QuestCollection> quests = QuestManager::Instance().GetQuestsByTaskType(taskType);
   return quests ? quests->Quests() : std::vector<Ref<Quest>>();
 }
@@ -47,7 +52,7 @@ std::vector<Ref<Quest>> GetLeftTask() {
   std::vector<Ref<Quest>> shown;
   for (const Ref<Quest>& task : GetTaskByTaskType(ENUM_TASK_TYPE_SHORTCUT_TASK)) {
     const bool isActivityEntry =
-        !DataGetHelper::CheckConditionString(task->Condition) || task->RelatedUI == kActivityPanel;
+        !DataGetHelper::CheckConditionString(task->Condition) || task->RelatedUI == ENUM_UI_PANEL_UI_ACTIVITY;
     if (isActivityEntry ? IsActivityEntryShown(*task) : IsShortcutShown(*task)) shown.push_back(task);
   }
   // Equal orders are never exchanged, so std::sort would not give the same list.

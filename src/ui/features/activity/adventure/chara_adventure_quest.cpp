@@ -38,7 +38,7 @@ namespace {
 
 /// Set while a quest's battle is under way, and removed when another mode starts.
 constexpr std::string_view kQuestUnderWayKey = "CharaAdventureQuest";
-constexpr int kDailyQuests = ENUM_CONDITION_ADVENTURE_QUEST_COUNT;
+constexpr int ENUM_DAILY_LIMIT_ADVENTURE_QUEST_COUNT = ENUM_CONDITION_ADVENTURE_QUEST_COUNT;
 constexpr int kFiveStars = 5;
 constexpr double kFreeRefreshHours = 4;
 // A free refresh that the server has not yet granted is asked for again no sooner than this.
@@ -71,7 +71,7 @@ bool MayStartOrFinish() {
     Tip(kUnderWay);
     return false;
   }
-  if (UIFeatureSysCost::GetLeftCanUseTime(kDailyQuests) <= 0) {
+  if (UIFeatureSysCost::GetLeftCanUseTime(ENUM_DAILY_LIMIT_ADVENTURE_QUEST_COUNT) <= 0) {
     Tip(kNoneLeft);
     return false;
   }
@@ -126,8 +126,9 @@ class UIBinderCharaAdventureQuest final : public UIBinder {
   }
 
   void UpdateLeftTime() {
-    onUpdateTxt(Txt_LeftTime, fmt::format("{}/{}", UIFeatureSysCost::GetLeftCanUseTime(kDailyQuests),
-                                          UIFeatureSysCost::GetDailyLimitMaxTime(kDailyQuests)));
+    onUpdateTxt(Txt_LeftTime,
+                fmt::format("{}/{}", UIFeatureSysCost::GetLeftCanUseTime(ENUM_DAILY_LIMIT_ADVENTURE_QUEST_COUNT),
+                            UIFeatureSysCost::GetDailyLimitMaxTime(ENUM_DAILY_LIMIT_ADVENTURE_QUEST_COUNT)));
   }
 
   void OnRefresh() { ConfirmThenRefresh(refreshCost_, false); }

@@ -7,6 +7,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/temp_data.h"
 #include "engine/core/date_time.h"
@@ -35,7 +36,6 @@ constexpr std::string_view kTabKey = "SelectedDayTabIndex_SevenDayActivity";
 constexpr int kDays = 7;
 constexpr int kAwards = 4;
 constexpr int kPurchaseTab = 12;
-constexpr int kPoints = 480;  // The event's points, which its day quests give.
 constexpr int kNewDayTip = 112;
 
 std::string NewDayKey(int day) { return ToText(kNewDayTip) + "_" + ToText(day); }
@@ -89,9 +89,7 @@ class UIBinderSevenDayActivityMain final : public UIBinder {
     onUpdateTxt(Txt_Intro, kIntro);
     onUpdateName(Btn_Back, Messages::kBack);
     acConfig_ = UIFeatureActivity::Get7DayActivity();
-    onUpdateState_ShowOrHide(Obj_AwardTip, false);
-    onUpdateState_ShowOrHide(Con_Quests, false);
-    onUpdateState_ShowOrHide(Con_Purchases, false);
+    InitStartUI();
     // The event may have ended between the town's button and here: then there is nothing to show.
     if (!acConfig_) return;
     const std::vector<std::string> picture = Split(acConfig_->picurl, ',');
@@ -114,6 +112,10 @@ class UIBinderSevenDayActivityMain final : public UIBinder {
   }
 
   void OnBtnClose() override { Close(); }
+
+  void InitStartUI() const {
+    for (const Slot slot : {Obj_AwardTip, Con_Quests, Con_Purchases}) onUpdateState_ShowOrHide(slot, false);
+  }
 
   void OnEnd() override {
     TD::val.Remove(kDayKey);
@@ -320,11 +322,13 @@ class UIBinderItemSevenDayActivityMain final : public ItemBinder<Ref<activity_qu
   enum Slot { Lst_Awards = 1, Img_CostIcon = 2, Txt_Price = 3, Txt_WasPrice = 4, Btn_Buy = 5 };
   enum Event { CompleteActivity2_ItemSevenDayActivityMain = 1 };
 
-  void Refresh() override {
+  void Refresh() override { UpdateQuestUI(); }
+
+  void UpdateQuestUI() {
     if (!data) return;
     std::vector<Ref<Item>> awards;
     for (const id_and_num& entry : DataParserHelper::getIdAndNumsFromString(data->award)) {
-      if (entry.id == kPoints) continue;
+      if (entry.id == ENUM_CONDITION_ACITIVITY_7_POINT) continue;
       if (const Ref<Item> item = ItemManager::CreateItem(entry.id)) {
         item->Stack = entry.num;
         awards.push_back(item);
