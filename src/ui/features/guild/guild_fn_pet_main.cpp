@@ -170,8 +170,7 @@ class UIBinderItemGuildPetDonation final : public ItemBinder<Ref<guild_request_i
   }
 
   void GuildDonateSendCallBack() {
-    onUpdateState_ShowOrHide(Fx_Donation, false);
-    onUpdateState_ShowOrHide(Fx_Donation, true);
+    onPlayEfx(Fx_Donation);
   }
 
   void ShowDetail() const {

@@ -139,8 +139,8 @@ class UIBinderGuildFn_PrayMain final : public UIBinder {
   void SelectBtn(int idx) {
     if (idx < 0 || idx >= kChests || idx >= static_cast<int>(taskList.size())) return;
     Protocol_activity::CompleteTask(taskList[idx]->id, ENUM_TASK_TYPE_GUILD_PRAY_PROGRESS);
-    onUpdateState_ShowOrHide(Fx_Open + idx, false);
     onUpdateState_ShowOrHide(Fx_Open + idx, true);
+    onPlayEfx(Fx_Open + idx);
   }
 
   void ShowResource();
@@ -229,8 +229,7 @@ class UIBinderItemGuildPray_Type final : public ItemBinder<Ref<guild_pray_config
 
   void GuildPrayCallBack() {
     if (!data || data->id < 1 || data->id > kPrayKinds) return;
-    onUpdateState_ShowOrHide(Efx_Type1 + data->id - 1, false);
-    onUpdateState_ShowOrHide(Efx_Type1 + data->id - 1, true);
+    onPlayEfx(Efx_Type1 + data->id - 1);
   }
 
   void OnFakeEnd() {
