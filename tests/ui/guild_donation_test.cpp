@@ -7,15 +7,18 @@
 #include "engine/core/text.h"
 #include "shell/time_manager.h"
 #include "tests/support/data/stores.h"
+#include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
 namespace {
 
 constexpr int kPiece = 990301;
+constexpr int kDonate = 2;
 enum Slot {
   Txt_Reset_time = 7,
   Txt_Redonation = 10,
@@ -32,6 +35,7 @@ class GuildDonationCell : public testing::Test {
  protected:
   GuildDonationCell() {
     StartUi();
+    UIHudText_ValsChangeTip::Instance().isEnable = true;
     InstallLocalPlayer();
     TimeManager::SyncServerTime("2024-05-02 12:00:00");
     AddTableRows("item_config", FormatText(R"([{{"id": {0}, "name": "Test Shard"}}])", kPiece));
@@ -123,6 +127,25 @@ TEST_F(GuildDonationCell, TheOwnRequestIsCompleteOrExpiredAndNeverOffersADonatio
 
   UIHolder& open = Cell(1, 2, 5, "2024-05-02 13:00:00");
   EXPECT_FALSE(Shown(open, Img_Complete));
+}
+
+TEST_F(GuildDonationCell, ResearchAddsToTheDaysDonationsBeforeTheCellRefusesOne) {
+  Limits(5);
+  Held(4, 0);
+  const auto refused = [](int donatedToday) {
+    BindReply({{"character_daily_info", FormatText(R"({{"id": 1, "guild_donate_count": {0}}})", donatedToday)}});
+    UIHolder& cell = Cell(2, 0, 5, "2024-05-02 13:00:00");
+    UIHub::CloseUI(UIPanelType::Tip_StrsChange);
+    StepFrames(2);
+    Click(cell, kDonate);
+    StepFrames(2);
+    const auto tips = UIHub::GetHolders(UIPanelType::Tip_StrsChange);
+    return !tips.empty() && TextOf(*tips.front(), 2) == "You have no donations left today.";
+  };
+  EXPECT_TRUE(refused(6));                             // Five a day, and one more for the research.
+  const ExpectedError sent("GuildDonateSend failed");  // There is no server here: that it was sent is enough.
+  EXPECT_FALSE(refused(5));
+  EXPECT_GE(sent.Count(), 1);
 }
 
 }  // namespace

@@ -159,7 +159,12 @@ class UIBinderItemGuildPetDonation final : public ItemBinder<Ref<guild_request_i
   void Donation() {
     AudioManager& audio = AudioManager::Instance();
     if (!request) return;
-    if (UIFeatureSysCost::GetLeftCanUseTime(ENUM_CONDITION_DAILY_GUILD_DONATE) < 1) {
+    // The guild's research adds to the day's donations here as on the main panel and the server.
+    const bool unlimited =
+        UIFeatureSysCost::GetDailyLimitMaxTime(ENUM_CONDITION_DAILY_GUILD_DONATE) == UIFeatureSysCost::kUnlimited;
+    const int left = UIFeatureSysCost::GetLeftCanUseTime(ENUM_CONDITION_DAILY_GUILD_DONATE) +
+                     UIFeatureGuild::GetMyGuildTech(GUILD_TECH_DONATE_COUNT);
+    if (!unlimited && left < 1) {
       UIHudText_ValsChangeTip::Instance().Show(Message(kNoDonationLeft), 640, 3000);
       audio.PlayUISESkipDefCheckSuccess(kDonateSound, false);
       return;
@@ -169,9 +174,7 @@ class UIBinderItemGuildPetDonation final : public ItemBinder<Ref<guild_request_i
     audio.PlayUISESkipDefCheckSuccess(kDonateSound, true);
   }
 
-  void GuildDonateSendCallBack() {
-    onPlayEfx(Fx_Donation);
-  }
+  void GuildDonateSendCallBack() { onPlayEfx(Fx_Donation); }
 
   void ShowDetail() const {
     if (UIFeatureTips::getTipsValue(donationKey) > 0) Protocol_character::TipsRead(kDonationTipType, "");
