@@ -413,7 +413,7 @@ class UIBinderGuildPetInfo_ApplySelect final : public ClosableBinder {
   std::vector<std::pair<int, int>> piece_num;
 };
 
-enum ChoiceSlot { SomItem_Piece = 1, Txt_Name = 2, Txt_Num = 3 };
+enum ChoiceSlot { SomItem_Piece = 1, Txt_Name = 2, Txt_Num = 3, Tog_Select = 4 };
 enum ChoiceEvent { Select_GuildPetInfo_ItemApplySelect = 1 };
 constexpr MessageId kHeldAmount{4923};
 
@@ -439,6 +439,11 @@ class UIBinderGuildPetInfo_ItemApplySelect final : public ItemBinder<Ref<guild_d
     if (!config) return;
     if (isSelect) {
       TD::val.Set(kChosenPieceKey, config->id);
+      // One piece is asked for, so one is ticked.
+      for (const auto& other :
+           UIHub::GetBinders<UIBinderGuildPetInfo_ItemApplySelect>(UIPanelType::GuildPetInfo_ItemApplySelect)) {
+        if (other && other.Get() != this) other->onUpdateToggle(Tog_Select, false);
+      }
     } else if (TD::val.Contains(kChosenPieceKey) && TD::val.Get<int>(kChosenPieceKey) == config->id) {
       TD::val.Remove(kChosenPieceKey);
     }
