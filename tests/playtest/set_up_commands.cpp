@@ -1,6 +1,8 @@
+#include <cmath>
 #include <stdexcept>
 
 #include "data/data_storage.h"
+#include "engine/audio/microphone.h"
 #include "engine/core/text.h"
 #include "net/http_manager.h"
 #include "protocol/automation_command_protocol.h"
@@ -69,12 +71,21 @@ void Send(Driver& driver, const std::string& request) {
 
 }  // namespace
 
+/// The stand-in microphone hears a steady hum.
+constexpr float kStandInLoudness = 0.6f, kStandInPitch = 0.2f;
+
 void AddSetUpCommands(CommandTable& commands) {
   using enum CommandTable::Needs;
   commands.Add("ui", [](Driver& driver, const Step&) { driver.StartBareUi(); }, Nothing);
   commands.Add("fixture-panels", [](Driver&, const Step&) { RegisterFixturePanels(UIHandler::Instance()); }, Nothing);
   commands.Add("widget-gallery", [](Driver&, const Step&) { RegisterWidgetGallery(UIHandler::Instance()); }, Nothing);
   commands.Add("guides", [](Driver& driver, const Step&) { driver.playsGuides = true; }, Nothing);
+  commands.Add(
+      "microphone",
+      [](Driver&, const Step&) {
+        Microphone::SetStandIn([](int sample) { return kStandInLoudness * std::sin(sample * kStandInPitch); });
+      },
+      Nothing);
   commands.Add("open PANEL [TEMPLATE]", Open);
   commands.Add("close PANEL", Close);
   commands.Add("close-pages", [](Driver&, const Step&) { UIHub::ClearExceptSceneDefault(); });

@@ -216,5 +216,29 @@ TEST_F(Controls, AnInputFieldEditsAtItsCaretWithinItsLimit) {
   EXPECT_THAT(journal_, ElementsAre("a😀b", "a😀勇xb", "a😀勇b", "end a😀勇b", "", "-12"));
 }
 
+// A chat line is sent by Enter: the check takes the line feed and sends, emptying the field, and types nothing more.
+TEST_F(Controls, AnInputFieldsCheckMayDropATypedCharacterOrTakeTheTextItself) {
+  Show(R"(<Box><Input name="Line" kind="multiline"/></Box>)");
+  const Handle<InputField> field = Find<InputField>("Line");
+  std::vector<std::string> sent;
+  field->on_validate_input = [&](const std::string& text, int, char32_t typed) -> char32_t {
+    if (typed == U'#') return 0;
+    if (typed != U'\n') return typed;
+    sent.push_back(text);
+    field->SetText("");
+    return 0;
+  };
+  Tap(CenterOf("Line"));
+  input::EnterText("a#b");
+  StepFrames();
+  EXPECT_EQ(field->GetText(), "ab");
+  input::PressKey(Key::Return);
+  StepFrames();
+  EXPECT_EQ(field->GetText(), "");
+  EXPECT_THAT(sent, ElementsAre("ab"));
+  field->SetText("set #\n by code");
+  EXPECT_EQ(field->GetText(), "set #\n by code") << "only what is typed is checked";
+}
+
 }  // namespace
 }  // namespace tavu::gui

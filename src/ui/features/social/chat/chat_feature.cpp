@@ -1,9 +1,11 @@
 // The chat as the battle's strip reaches it, and the chat panels' registration.
+#include "engine/core/reflect.h"
 #include "game/events.h"
 #include "game/rules/social/chat_rules.h"
 #include "shell/notify_mgr.h"
 #include "ui/features/common/helpers/battle_chat.h"
 #include "ui/features/social/chat/chat_tips.h"
+#include "ui/features/social/chat/chat_view_adapt.h"
 #include "ui/features/social/social_panels.h"
 #include "ui/framework/panel.h"
 
@@ -25,6 +27,7 @@ class BattleChat final : public IBattleChat {
 }  // namespace
 
 void RegisterChat(UIHandler& handlers) {
+  RegisterTypes<ChatViewAdaptMobileKeyBoard>();
   static BattleChat chat;
   IBattleChat::current = &chat;
   UIFeatureChat::Start();

@@ -163,13 +163,17 @@ class UIBinderChatCell : public UIBinder {
     if (chatmessInfo->message_type == "voice") {
       PlayVoice();
     } else if (chatmessInfo->message_type == "voice_redis") {
+      askedForVoice_ = true;
       SocketManager::Instance().GetVoice(chatmessInfo->content);
     }
   }
 
+  /// Only the cell that asked plays what comes: the strip under the chat panel holds the same line, and would
+  /// otherwise stop the one the player pressed.
   void UpdateAndPlayVoice(const Ref<chat_message_info>& info) {
-    if (!chatmessInfo || !info || chatmessInfo->message_type != "voice_redis") return;
+    if (!chatmessInfo || !info || chatmessInfo->message_type != "voice_redis" || !askedForVoice_) return;
     if (chatmessInfo->content != "voice_data_" + ToText(info->sender_id) + "_" + info->timestamp) return;
+    askedForVoice_ = false;
     chatmessInfo = info;
     PlayVoice();
   }
@@ -245,7 +249,10 @@ class UIBinderChatCell : public UIBinder {
     const int voiceButton = mine ? layout_.myVoice : layout_.otherVoice;
     const int textBox = mine ? layout_.myTextBox : layout_.otherTextBox;
     onUpdateState_ShowOrHide(voiceButton, voice);
-    if (textBox) onUpdateState_ShowOrHide(textBox, !voice);
+    if (textBox) {
+      onUpdateState_ShowOrHide(textBox, !voice);
+      onUpdateState_ShowOrHide(mine ? layout_.myText : layout_.otherText, !voice);
+    }
     if (voice) {
       onUpdateTxt(mine ? layout_.myVoiceTime : layout_.otherVoiceTime, GetVoiceTimeTxt());
     } else {
@@ -271,6 +278,7 @@ class UIBinderChatCell : public UIBinder {
   const Layout& layout_;
   const int number_ = NextNumber();
   bool _isPlaying = false;
+  bool askedForVoice_ = false;
 };
 
 class UIBinderItemChat final : public UIBinderChatCell {

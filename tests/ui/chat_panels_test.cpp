@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/microphone.h"
+#include "engine/audio/sound_clip.h"
+#include "game/actors/audio/audio_manager.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/entered_player.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/features/common/root/feature_settings.h"
+#include "ui/features/social/chat/chat_view_adapt.h"
+#include "ui/features/social/chat/record_manager.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kGuildTab = 1;
+constexpr int Tabs = 1, Btn_LongPressed = 11, Img_RecordVoiceBg = 47;
+
+void Hum() {
+  Microphone::SetStandIn([](int sample) { return 0.5f * std::sin(static_cast<float>(sample) * 0.1f); });
+}
+
+struct Capture : testing::Test {
+  ~Capture() override { Microphone::SetStandIn(nullptr); }
+};
+
+TEST_F(Capture, ReportsItsLengthAndOnlyAPressesOwnCaptureOfASecondOrMore) {
+  EXPECT_FALSE(RecordManager::TryStartRecording()) << "no microphone";
+  EXPECT_FALSE(RecordManager::EndRecording().clip);
+  Hum();
+  for (const auto& [seconds, length, sent] :
+       {std::tuple{0.8f, 0.8f, false}, {3.5f, 3.5f, true}, {12.0f, 10.0f, true}}) {
+    ASSERT_TRUE(RecordManager::TryStartRecording());
+    StepSeconds(seconds);
+    const RecordManager::Ended ended = RecordManager::EndRecording();
+    EXPECT_NEAR(ended.length, length, 0.05f) << seconds;
+    EXPECT_EQ(ended.clip.has_value(), sent) << seconds;
+  }
+  ASSERT_TRUE(RecordManager::TryStartRecording());
+  StepSeconds(3);
+  RecordManager::CancelRecording();
+  EXPECT_FALSE(RecordManager::EndRecording().clip) << "a release after a cancel sends nothing";
+  EXPECT_FALSE(RecordManager::EndRecording().clip) << "nor does a second release";
+}
+
+TEST_F(Capture, AVoiceComesBackWholeAndOnlyWithinAVoicesSize) {
+  Hum();
+  ASSERT_TRUE(RecordManager::TryStartRecording());
+  EXPECT_EQ(RecordManager::Volume(), 0) << "too soon for a level";
+  StepSeconds(2);
+  EXPECT_GT(RecordManager::Volume(), 0);
+  const RecordManager::Clip clip = *RecordManager::EndRecording().clip;
+  ASSERT_EQ(clip.size(), 90000u);
+  const Ref<SoundClip> played = RecordManager::SetData(RecordManager::GetData(clip));
+  ASSERT_TRUE(played);
+  EXPECT_FLOAT_EQ(played->length, 10);
+  RecordManager::Clip larger(90001, 0.25f);
+  EXPECT_FALSE(RecordManager::SetData(RecordManager::GetData(larger))) << "more than ten seconds";
+  EXPECT_FALSE(RecordManager::SetData(""));
+  EXPECT_FALSE(RecordManager::SetData("not a voice"));
+}
+
+TEST(ChatKeyboard, LiftsByTheKeyboardInInterfaceUnitsAndNeverBelow) {
+  EXPECT_NEAR(ChatViewAdaptMobileKeyBoard::LiftFor(800, 1920), 533.33f, 0.01f);
+  EXPECT_EQ(ChatViewAdaptMobileKeyBoard::LiftFor(-40, 1920), 0) << "a visible frame taller than the screen";
+  EXPECT_EQ(ChatViewAdaptMobileKeyBoard::LiftFor(100, 0), 0);
+}
+
+// A recording left behind by a tab change or a closing would keep the microphone on and the music silent.
+TEST_F(Capture, ChangingTabOrClosingWhileRecordingCancelsItAndGivesTheSoundBack) {
+  StartUi();
+  EnteredPlayer game;
+  Hum();
+  Feature_Settings::SetSettinggMusicVolume(0.7f);
+  for (const bool closing : {false, true}) {
+    UIHolder& view = OpenPanel(UIPanelType::ChatMain);
+    StepFrames(2);
+    view.CallEvent(Btn_LongPressed, {.kind = Btn_EvtTyp::Pressed_MouseDown});
+    StepSeconds(1);
+    EXPECT_TRUE(Microphone::IsRecording());
+    EXPECT_EQ(AudioManager::Instance().BGMVolume(), 0);
+    if (closing) {
+      UIHub::CloseUI(view.insID);
+    } else {
+      view.CallEvent(Tabs, {.index = kGuildTab});
+      EXPECT_FALSE(view.GetObj(Img_RecordVoiceBg)->ActiveSelf());
+    }
+    StepFrames(2);
+    EXPECT_FALSE(Microphone::IsRecording()) << (closing ? "closed" : "another tab");
+    EXPECT_FLOAT_EQ(AudioManager::Instance().BGMVolume(), 0.7f);
+    if (!closing) UIHub::CloseUI(view.insID);
+    StepFrames(2);
+  }
+}
+
+}  // namespace
+}  // namespace tavu
