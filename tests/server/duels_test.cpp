@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "data/data_storage.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
@@ -94,6 +96,37 @@ TEST(Duels, TheArenaOpensAtItsLevelListsItsRivalsAndEachFightTakesAChallenge) {
   EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
   Protocol_utility::ArenaWin(3);
   EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::BadRequest);
+}
+
+TEST(Duels, TheArenaShopSellsTheRunesOfThePlayersClassAndTheSuitPiecesWhoseConditionHolds) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  constexpr int kBreach = 1001, kOtherClassRune = 1013, kBlankScrolls = 1037, kFirstSuit = 2001, kSecondSuit = 2002;
+  Protocol_utility::ArenaBuyRuneReel(kBreach, 1);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  server.Arrange([](server::Player me) {
+    me.SetLevel(12);
+    me.Give("(6,200)");
+  });
+  const DataStorage& store = DataStorage::Instance();
+  for (const auto [shop, num, refusal] : {std::tuple{kOtherClassRune, 1, ErrorCode::NotAllowed},
+                                          {kBreach, 2, ErrorCode::BadRequest},
+                                          {kBlankScrolls, 0, ErrorCode::BadRequest},
+                                          {kBlankScrolls, 6, ErrorCode::NotEnough}}) {
+    Protocol_utility::ArenaBuyRuneReel(shop, num);
+    EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), refusal) << shop << " x" << num;
+  }
+  EXPECT_EQ(store.my_character_info->arena_money, 200);
+  Protocol_utility::ArenaBuyRuneReel(kBreach, 1);
+  Protocol_utility::ArenaBuyRuneReel(kBlankScrolls, 2);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(store.my_character_info->arena_money, 0);
+  EXPECT_TRUE(store.my_item_info_arr.Find(&item_info::item_id, 460011));
+  // The second suit waits for level 20; the first costs more than is left.
+  Protocol_utility::ArenaBuyEnchant(kSecondSuit);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  Protocol_utility::ArenaBuyEnchant(kFirstSuit);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 # The arena's systems that a player can open, one a line.
 OPENED = {
     9,  # Arena
+    35,  # Arena Shop
     93,  # Prestige Arena: the ranking arena
 }

@@ -20,6 +20,9 @@ constexpr int kRivalBasePower = 120, kRivalPowerPerLevel = 140, kRivalPointsPerL
 constexpr int kArenaSystem = 9, kInstantWinSystems = 80, kInstantWinSlots = 2;
 constexpr int kDailyArena = 1016, kArenaTickets = 443, kTodaysLadderPoints = 1114;
 constexpr int kArenaTask = 8;
+constexpr int kArenaShopSystem = 35, kArenaCoin = 6, kMostAtOnce = 99;
+/// The one rune-shop item that is bought in quantities.
+constexpr int kBlankScroll = 390003;
 
 /// The computer-played characters that every new character is matched against in the arena, with the power that
 /// the client adds to each.
@@ -171,6 +174,29 @@ void ArenaWin(Request& request, int slot) {
   SendRivals(request, me);
 }
 
+/// A rune of the player's career from the arena shop, for arena coins; only blank scrolls come more than one at once.
+void ArenaBuyRuneReel(Request& request, int ladder_shop_id, int num) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kArenaShopSystem);
+  const auto row = Require(request.tables.dict_ladder_shop_config.Get(ladder_shop_id), "This is not for sale.");
+  Require(row->career == me.Info().career, "That rune is for another class.");
+  Require(num >= 1 && num <= (row->item_id == kBlankScroll ? kMostAtOnce : 1), "That is no amount.",
+          ErrorCode::BadRequest);
+  me.Pay(kArenaCoin, row->price * num);
+  me.Give(row->item_id, num, "shop_buy");
+}
+
+/// A suit piece's recipe from the arena shop, once its condition holds.
+void ArenaBuyEnchant(Request& request, int ladder_suit_shop_id) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kArenaShopSystem);
+  const auto row =
+      Require(request.tables.dict_ladder_suit_shop_config.Get(ladder_suit_shop_id), "This is not for sale.");
+  Require(me.Meets(row->condition), "You can't buy this yet.");
+  me.Pay(kArenaCoin, row->price);
+  me.Give(row->item_id, 1, "shop_buy");
+}
+
 /// The guild war's opener sends its number and the opponent, as "3|200007".
 void EndGuildWar(Request& request, const stage_config&, const BattleReport& report) {
   const std::vector<std::string> parts = Split(report.extra_result, '|');
@@ -184,6 +210,8 @@ void EndGuildWar(Request& request, const stage_config&, const BattleReport& repo
 void RegisterDuels(Features& features) {
   features.On("ArenaGetMatch", ArenaGetMatch);
   features.On("ArenaWin", ArenaWin);
+  features.On("ArenaBuyRuneReel", ArenaBuyRuneReel);
+  features.On("ArenaBuyEnchant", ArenaBuyEnchant);
   features.on_new_character.push_back(MatchRivals);
   // The arena's daily tasks can be claimed again each game day.
   features.on_new_day.push_back([](Request& request, Player me) {

@@ -27,6 +27,7 @@ void RegisterArena(UIHandler& handlers) {
   RegisterRankingArenaShop(handlers);
   RegisterRankingArenaHero(handlers);
   RegisterRankingArenaRank(handlers);
+  RegisterArenaShop(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

@@ -13,5 +13,6 @@ void RegisterRankingArenaRecord(UIHandler& handlers);
 void RegisterRankingArenaShop(UIHandler& handlers);
 void RegisterRankingArenaHero(UIHandler& handlers);
 void RegisterRankingArenaRank(UIHandler& handlers);
+void RegisterArenaShop(UIHandler& handlers);
 
 }  // namespace tavu

@@ -22,6 +22,7 @@
 #include "game/modes/mode_switch.h"
 #include "game/player/player_manager.h"
 #include "game/rules/arena/arena_rules.h"
+#include "game/rules/arena/arena_shop_rules.h"
 #include "game/rules/campaign/stage_rules.h"
 #include "game/rules/character/chara_rules.h"
 #include "game/rules/common/costs.h"
@@ -33,6 +34,7 @@
 #include "shell/time_manager.h"
 #include "ui/events.h"
 #include "ui/features/arena/arena_panels.h"
+#include "ui/features/arena/arena_shop.h"
 #include "ui/features/common/dialogs/select_buy_count.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -68,6 +70,9 @@ constexpr std::string_view kCheckedCharacterKey = "CharaInfo_CurCheck";
 constexpr std::string_view kNewKey = "1039";
 
 constexpr int kFirstTabName = 4261;
+constexpr int kShopTabs = 2, kFirstShopTabName = 10284;
+constexpr MessageId kFilter{10286}, kCoinsHeld{4269};
+constexpr std::string_view kShopTabKey = "ArenaShop_TabIndex";
 constexpr MessageId kWeek{4272}, kOpponents{4270}, kLeft{4292}, kSettling{4266}, kStartsIn{4293};
 constexpr MessageId kTitle{13082}, kBought{4274}, kNoMoreBuys{213001}, kOk = Messages::kConfirm;
 constexpr MessageId kChallengeWord{4276}, kFightUnderWay{4277}, kNoChallenges{4278};
@@ -120,15 +125,26 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     Lst_DailyAward = 17,
     Con_Award = 18,
     Lst_Awards = 19,
+    Con_ArenaShop = 25,
+    Lst_Runes = 26,
+    Txt_ArenaCurrcyOwnTitle = 27,
+    Img_ArenaCurrcy = 28,
+    Txt_ArenaCurrcyOwnCount = 29,
     Txt_SelectedManu1 = 30,
     Txt_NextStartTimeTitle = 35,
     Unlock_MapArenaShop_Con = 36,
     Unlock_MapArenaShop_Desc = 37,
     Img_New = 38,
     Btn_Close = 39,
+    Tab_ShopMenu = 40,
+    Txt_SelectedShopManu1 = 41,
+    Btn_Filter = 43,
+    Lst_Suits = 44,
+    Con_Runes = 45,
+    Con_Suits = 46,
     Txt_Title = 47,
   };
-  enum Event { Close = 1, SelectTab = 2, AddChallenge = 3, ShowArenaInfo = 4 };
+  enum Event { Close = 1, SelectTab = 2, AddChallenge = 3, ShowArenaInfo = 4, SelectShopTab = 5, Filter = 6 };
 
   void OnStart() override {
     isFirstTime = true;
@@ -145,6 +161,16 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_SettleMentTitle, kSettling);
     onUpdateTxt(Txt_OpponentInfo, kOpponents);
+    std::vector<std::string> shopNames;
+    for (int tab = 0; tab < kShopTabs; ++tab) {
+      shopNames.push_back(DataParserHelper::getMessage(kFirstShopTabName + tab));
+      onUpdateTxt(Txt_SelectedShopManu1 + tab, shopNames.back());
+    }
+    onUpdateGroupNames(Tab_ShopMenu, shopNames);
+    onUpdateName(Btn_Filter, kFilter);
+    onUpdateTxt(Txt_ArenaCurrcyOwnTitle, kCoinsHeld);
+    onUpdateImg(Img_ArenaCurrcy, UIFeatureCommon::GetItemIcon(kArenaCoin));
+    ShopIndex = -1;
     TabIndex = TD::val.Take(kTabKey, 0);
     onUpdateGroupIdx(Tab_Menu, TabIndex);
     DoSelectTab(TabIndex);
@@ -179,7 +205,15 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     }
     isFirstTime = false;
     TabIndex = index;
-    for (const int slot : {Con_Map_Arena, Con_DailyAward, Con_Award}) onUpdateState(slot, UIStateType::Hide);
+    for (const int slot : {Con_Map_Arena, Con_DailyAward, Con_Award, Con_ArenaShop}) {
+      onUpdateState(slot, UIStateType::Hide);
+    }
+    if (index == 4) {
+      onUpdateState(Con_ArenaShop, UIStateType::Show);
+      if (TD::val.Contains(kShopTabKey)) ShopIndex = TD::val.Take(kShopTabKey, 0);
+      InitArenaShop();
+      return;
+    }
     if (index == 1) {
       onUpdateState(Con_DailyAward, UIStateType::Show);
       InitDailyAward();
@@ -246,6 +280,47 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     onUpdateLst(Lst_Awards, awards);
   }
 
+  void InitArenaShop() {
+    UpdateArenaCurrency();
+    // The view answers with its sub-tab's event.
+    onUpdateGroupIdx(Tab_ShopMenu, ShopIndex == -1 ? 0 : ShopIndex);
+  }
+
+  void SelectShop(int index) {
+    ShopIndex = index;
+    UpdateShop();
+  }
+
+  void UpdateShop() {
+    onUpdateState(Con_Runes, UIStateType::Hide);
+    onUpdateState(Con_Suits, UIStateType::Hide);
+    if (ShopIndex == 1) {
+      onUpdateState(Con_Suits, UIStateType::Show);
+      const Ref<std::vector<int>> chosen = TD::Object<std::vector<int>>(kSuitFilterKey);
+      onUpdateLst(Lst_Suits, Arena::GetSuitesLstInShop(chosen ? *chosen : Arena::GetSuitIdsLst()));
+    } else if (ShopIndex == 0) {
+      onUpdateState(Con_Runes, UIStateType::Show);
+      const Ref<std::vector<int>> chosen = TD::Object<std::vector<int>>(kRuneFilterKey);
+      onUpdateLst(Lst_Runes, Arena::GetRunesLstInShopByFilter(chosen ? *chosen : Arena::GetDefaultSkilliIdList()));
+    }
+  }
+
+  /// A filter that selects everything is no filter: the dialog then shows nothing selected.
+  void DoFilter() const {
+    const auto open = [](std::string_view key, std::size_t all, UIPanelType dialog) {
+      const Ref<std::vector<int>> chosen = TD::Object<std::vector<int>>(key);
+      if (chosen && chosen->size() >= all) TD::obj.Remove(key);
+      UIHub::LoadUI(dialog);
+    };
+    if (ShopIndex == 0) open(kRuneFilterKey, Arena::GetDefaultSkilliIdList().size(), UIPanelType::RuneFilter);
+    if (ShopIndex == 1) open(kSuitFilterKey, Arena::GetSuitIdsLst().size(), UIPanelType::SuitFilter);
+  }
+
+  void UpdateArenaCurrency() {
+    const Ref<character_info>& me = DataStorage::Instance().my_character_info;
+    onUpdateTxt(Txt_ArenaCurrcyOwnCount, me ? me->arena_money : 0);
+  }
+
   void UpdateLeftChallengeTime() {
     onUpdateTxt(Txt_LeftChallengeTime, Replace(Message(kLeft), "%num%", ToText(ChallengesLeft())));
   }
@@ -275,6 +350,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
   }
 
   int TabIndex = 0;
+  int ShopIndex = -1;
   bool isFirstTime = true;
   bool isCoolDown = false;
   int currentStaus = 0;
@@ -290,7 +366,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
       case 3:
         return UIPanelType::ItemArenaRank;
       default:
-        return UIPanelType::ItemGoodRune_InArenaShop;
+        return UIPanelType::ItemGoodRune_InArenaShop;  // The shop's cells are registered with it.
     }
   }
 };
@@ -653,6 +729,11 @@ void RegisterMapArenaMain(UIHandler& handlers) {
       .On(Main::SelectTab, &Main::DoSelectTab)
       .On(Main::AddChallenge, &Main::DoAddChallenge)
       .On(Main::ShowArenaInfo, &Main::DoShowArenaInfo)
+      .On(Main::SelectShopTab, &Main::SelectShop)
+      .On(Main::Filter, &Main::DoFilter)
+      .OnSuccess(Events::ServerArenaBuyRuneReel, &Main::UpdateArenaCurrency)
+      .OnSuccess(Events::ServerArenaBuyEnchant, &Main::UpdateArenaCurrency)
+      .Listen(Events::UpdateShopListInArenaShop, &Main::UpdateShop)
       .OnSuccess(Events::ServerArenaGetMatch, &Main::UpdateArenaOpponentLst)
       .OnSuccess(Events::ServerArenaWin, &Main::UpdateArenaOpponentLst)
       .OnSuccess(Events::ServerBuyDailyLimit, &Main::BuyChallengeCuccess)
