@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "data/data_storage.h"
+#include "data/temp_data.h"
+#include "engine/core/time.h"
+#include "shell/notify_mgr.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/entered_player.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/events.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kPoints = 18;
+constexpr int kFirstAwardClaim = 2, kClose = 9;
+
+void On(int year, int month, int day) {
+  Time::StepDateFrom(DateTime(year, month, day, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+}
+
+/// The cells of that type that are shown.
+std::size_t Items(UIPanelType cell) {
+  StepFrames(10);
+  std::size_t shown = 0;
+  for (const Handle<UIHolder>& holder : UIHub::GetHolders(cell)) shown += holder->Object().ActiveInHierarchy() ? 1 : 0;
+  return shown;
+}
+
+TEST(SevenDayPanel, OpenedAfterTheEventEndedItShowsNothingAndItsButtonsDoNothing) {
+  On(2031, 1, 1);
+  StartUi();
+  EnteredPlayer game;
+  UIHolder& view = OpenPanel(UIPanelType::SevenDayActivityMain);
+  StepFrames(2);
+  EXPECT_EQ(Items(UIPanelType::ItemTaskTitle), 0u);
+  EXPECT_EQ(Items(UIPanelType::ItemActivityTask), 0u);
+  EXPECT_EQ(TextOf(view, kPoints), "");
+  Click(view, kFirstAwardClaim);
+  StepFrames(2);
+  EXPECT_EQ(AwaitReplies(), 0);
+  Click(view, kClose);
+  StepFrames(2);
+  EXPECT_TRUE(UIHub::GetHolders(UIPanelType::SevenDayActivityMain).empty());
+}
+
+TEST(SevenDayPanel, ADayWithoutTabsAndATabBeyondTheDaysListShowNoQuests) {
+  On(2025, 6, 4);
+  StartUi();
+  EnteredPlayer game;
+  // Day 3's two tabs belong to no day now.
+  AddTableRows("activity_config", R"([{"id": 2030, "catalog": 99, "parent": 2000},
+      {"id": 2031, "catalog": 99, "parent": 2000}])");
+  OpenPanel(UIPanelType::SevenDayActivityMain);
+  EXPECT_EQ(Items(UIPanelType::ItemTaskTitle), 2u);
+  EXPECT_EQ(Items(UIPanelType::ItemActivityTask), 2u);
+  TD::val.Set("SelectedDayIndex_SevenDayActivity", 3);
+  NotifyMgr::Broadcast(Events::SelectedDayIn7DayActivity);
+  StepFrames(2);
+  EXPECT_EQ(Items(UIPanelType::ItemTaskTitle), 0u);
+  EXPECT_EQ(Items(UIPanelType::ItemActivityTask), 0u);
+  TD::val.Set("SelectedDayIndex_SevenDayActivity", 1);
+  TD::val.Set("SelectedDayTabIndex_SevenDayActivity", 5);
+  NotifyMgr::Broadcast(Events::SelectedDayTabIndexSevenDayActivity);
+  StepFrames(2);
+  EXPECT_EQ(Items(UIPanelType::ItemTaskTitle), 2u);
+  EXPECT_EQ(Items(UIPanelType::ItemActivityTask), 0u);
+  EXPECT_EQ(Items(UIPanelType::ItemSevenDayActivityMain), 0u);
+}
+
+}  // namespace
+}  // namespace tavu
