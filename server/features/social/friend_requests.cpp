@@ -13,6 +13,7 @@ namespace {
 constexpr int kApplied = 1, kFriends = 2, kBlocked = 9;
 constexpr int kMostBlocked = 50;
 constexpr int kFriendsSystem = 4;
+constexpr int kChatSystem = 44;
 constexpr int kFriendLimitTech = 13;
 
 /// Characters the server plays so that a new player's friend screens have someone on them.
@@ -120,15 +121,17 @@ void BlockCharacter(Request& request, int character_id) {
   row.relationship = kBlocked;
 }
 
-/// The player's rows, also under the owner's key where the block list reads them, and every friend's card.
+/// The player's rows, also under the owner's key where the block list reads them, and the cards of friends and of
+/// blocked players. The chat's block list reads them before friends open, as blocking is open from the start.
 void FriendGetMyFriends(Request& request) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kFriendsSystem);
+  Require(SystemOpen(request, me, kFriendsSystem) || SystemOpen(request, me, kChatSystem),
+          "Friends and chat are not open to you yet.");
   request.SendMine<friends_info>();
   const RecordList<friends_info> mine = me.Rows<friends_info>();
   request.reply.SendOthers(mine);
   for (const Ref<friends_info>& row : mine) {
-    if (row->relationship == kFriends) SendCard(request, row->target_character_id);
+    if (row->relationship == kFriends || row->relationship == kBlocked) SendCard(request, row->target_character_id);
   }
 }
 
