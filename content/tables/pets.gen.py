@@ -43,12 +43,31 @@ SEEK_ATTRIBUTES = [
     Trait(701, "Keen Nose", "👃", 2, "Finds what is buried."), Trait(702, "Night Eyes", "👁", 2, "Sees in the dark."),
     Trait(703, "Swift Paws", "🐾", 3, "Outruns what it chases."), Trait(704, "Stout Heart", "❤️", 3, "Never turns back."),
     Trait(705, "Lucky Star", "🍀", 4, "Stumbles on good things."), Trait(706, "Old Soul", "📜", 5, "Knows the old paths."),
+    Trait(707, "Deep Diver", "🤿", 3, "Goes where the water is."), Trait(708, "Fire Walker", "🔥", 4, "Walks through flame."),
+    Trait(709, "Stone Skin", "🪨", 3, "Shrugs off falling rock."), Trait(710, "Sky Reader", "🌤", 4, "Reads the weather."),
+    Trait(711, "Ghost Sight", "👻", 5, "Sees what hides among the dead."), Trait(712, "Silver Tongue", "🗣", 2, "Talks its way past."),
 ]
+RACES = ["Demon", "Dragon", "Plant", "Beast", "Undead", "Human", "Elemental"]
+MAPS = ["hollows", "meadows", "camps", "crypts", "passes", "quarries", "rifts"]
+MAP_GLYPHS = ["🌿", "🌾", "⛺", "⚰", "🏔", "⛏", "🌋"]
+RACE_GLYPHS = ["😈", "🐉", "🌱", "🐺", "💀", "🧑", "🔥"]
+# A skill of each kind of the hunts' rules, by type: 1-7 a kind of map, 8-14 a teammate's race, 15-21 a monster's race,
+# 22 and 23 a shorter hunt, 24 experience for the team, 25 for the pet itself, 26 a share of the hunt's worth.
+SeekSkill = namedtuple("SeekSkill", "type name glyph rare value text")
 SEEK_SKILLS = [
-    Trait(751, "Digger", "⛏", 2, "Brings back 5% more from a hunt."), Trait(752, "Scout", "🔭", 3, "Raises a hunt's chance of success by 5%."),
-    Trait(753, "Forager", "🧺", 3, "Brings back 10% more food."), Trait(754, "Pathfinder", "🧭", 4, "Ends a hunt 10% sooner."),
-    Trait(755, "Treasure Sense", "💎", 5, "Raises a hunt's chance of treasure by 10%."),
+    *(SeekSkill(n + 1, f"{place.title()} Guide", MAP_GLYPHS[n], 2, 6, f"Finds more on hunts in {place}.")
+      for n, place in enumerate(MAPS)),
+    *(SeekSkill(n + 8, f"{race} Friend", RACE_GLYPHS[n], 3, 8, f"Finds more beside a {race.lower()} teammate.")
+      for n, race in enumerate(RACES)),
+    *(SeekSkill(n + 15, f"{race} Hunter", RACE_GLYPHS[n], 3, 8, f"Finds more where {race.lower()} monsters lurk.")
+      for n, race in enumerate(RACES)),
+    SeekSkill(22, "Pathfinder", "🧭", 4, 1, "Brings its team back an hour sooner."),
+    SeekSkill(23, "Shortcut", "⏩", 4, 15, "Brings its team back 15% sooner."),
+    SeekSkill(24, "Teacher", "📚", 4, 10, "Its whole team learns 10% more."),
+    SeekSkill(25, "Quick Study", "🎓", 3, 25, "Learns 25% more on a hunt."),
+    SeekSkill(26, "Treasure Sense", "💎", 5, 10, "Raises a hunt's chance of treasure by a tenth of its worth."),
 ]
+SEEK_SKILL_BASE = 750
 # Treasure hunts: a stage's id, name, rarity, map kind, monsters with the attribute types that each calls for, and
 # the rarity, big star or level that its pets need. Stage 1 is the tutorial's first hunt.
 Hunt = namedtuple("Hunt", "id name rare map monsters needs")
@@ -58,9 +77,9 @@ HUNTS = [
     Hunt(2, "Boar Meadow", 2, 2, [(103, (1, 2))], ""),
     Hunt(3, "Goblin Camp", 2, 3, [(104, (2,)), (105, (3,))], ""),
     Hunt(4, "Bone Crypt", 3, 4, [(106, (1, 3)), (109, (2,))], "(3,5)"),
-    Hunt(5, "Wolf Pass", 4, 5, [(107, (1, 2)), (107, (2,)), (103, (3,))], "(1,3)"),
-    Hunt(6, "Golem Quarry", 5, 6, [(108, (1, 1, 3)), (102, (2, 3))], "(3,20)"),
-    Hunt(7, "Ember Rift", 6, 7, [(110, (1, 2, 3)), (111, (2, 3)), (105, (1,))], "(2,2)"),
+    Hunt(5, "Wolf Pass", 4, 5, [(107, (1, 4)), (107, (2,)), (103, (3, 6))], "(1,3)"),
+    Hunt(6, "Golem Quarry", 5, 6, [(108, (1, 5, 3)), (102, (2, 4))], "(3,20)"),
+    Hunt(7, "Ember Rift", 6, 7, [(110, (1, 5, 6)), (111, (2, 3)), (105, (4,))], "(2,2)"),
 ]
 HUNT_MONSTER_BASE = 880000
 RARITIES = {2: ("Fine", "🟩"), 3: ("Rare", "🟦"), 4: ("Epic", "🟪"), 5: ("Legendary", "🟧")}
@@ -129,6 +148,12 @@ def levels(gifts, whose):
 def trait_row(trait, kind):
     return {"id": trait.id, "type": kind, "name": trait.name, "descripition": trait.text, "icon": f"Icon_Seek_{trait.id}",
             "rare": trait.rare, "value": trait.rare, "weight_free": 10 - trait.rare, "weight_buy": 8 - trait.rare}
+
+
+def seek_skill_row(skill):
+    return {"id": SEEK_SKILL_BASE + skill.type, "type": skill.type, "name": skill.name, "descripition": skill.text,
+            "icon": f"Icon_Seek_{SEEK_SKILL_BASE + skill.type}", "rare": skill.rare, "value": skill.value,
+            "weight_free": 10 - skill.rare, "weight_buy": 8 - skill.rare}
 
 
 def hunt_monster_id(hunt, position):
@@ -225,8 +250,8 @@ def generate():
         "pet_food_config": ({"id": id, "exp": exp} for id, *_, exp in FOODS),
         "pet_piece_config": ({"id": 500000 + id, "pet_id": id, "piece_count": 10 * (rare - 1)}
                              for id, (rare, *_) in KINDS.items()),
-        "pet_adventure_attrib_config": (trait_row(trait, 1 + index % 3) for index, trait in enumerate(SEEK_ATTRIBUTES)),
-        "pet_adventure_skill_config": (trait_row(trait, 1) for trait in SEEK_SKILLS),
+        "pet_adventure_attrib_config": (trait_row(trait, 1 + index % 6) for index, trait in enumerate(SEEK_ATTRIBUTES)),
+        "pet_adventure_skill_config": (seek_skill_row(skill) for skill in SEEK_SKILLS),
         "item_config": items(),
         "pet_adventure_stage_config": (hunt_rows(hunt)[0] for hunt in HUNTS),
         "pet_adventure_loot_config": hunt_loot(),
@@ -246,7 +271,8 @@ def generate():
               WISH_TOKEN: "🌸", PET_EXP: "📗"}
     yield "ui/icons/pet_items.xml", gear.icon_library({
         **{f"Icon_Item_{id}": glyph for id, glyph in glyphs.items()},
-        **{f"Icon_Seek_{trait.id}": trait.glyph for trait in SEEK_ATTRIBUTES + SEEK_SKILLS},
+        **{f"Icon_Seek_{trait.id}": trait.glyph for trait in SEEK_ATTRIBUTES},
+        **{f"Icon_Seek_{SEEK_SKILL_BASE + skill.type}": skill.glyph for skill in SEEK_SKILLS},
         **{f"Icon_Hunt_{hunt.id}": HUNT_GLYPHS[hunt.id] for hunt in HUNTS}})
     for star in range(1, AWAKEN_STARS + 1):
         yield f"prefabs/effects/Fx_Skill_Pet_juexing_{star}.xml", awakening_effect(star)
