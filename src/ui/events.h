@@ -17,6 +17,9 @@ struct pet_special_config;
 namespace UIFeaturePet {
 struct PetFightSkillResult;
 }
+namespace UIFeaturePlunder {
+struct buffdetail;
+}
 enum class UIEnum_MainMenu;
 enum class UIPanelType;
 namespace gui {

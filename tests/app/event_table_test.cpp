@@ -33,8 +33,6 @@ constexpr Awaited kAwaitingHearer[] = {
     {"game_platform_logout", "login"},
 };
 constexpr Awaited kAwaitingSender[] = {
-    {"HideCommonTopAndBottom_InBattleMain", "maze"},
-    {"ShowTopAndBottom_InBattleMain", "maze"},
     {"UI___Map-Story-PlayingAnim", "campaign"},
 };
 /// Raised for whoever may listen; nothing in the game does, nor will.

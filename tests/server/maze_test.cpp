@@ -36,6 +36,32 @@ class MazeServer : public testing::Test {
     ASSERT_EQ(AwaitReplies(), 0);
   }
 
+  /// The raider of the den, searched out in prey mode from the den itself.
+  int FindRaider() {
+    server_.Arrange([](server::Player me) { me.One<character_maze_info>().pvp_mode = 1; });
+    const int room = Maze().current_index;
+    StandIn(kRaidersDen);
+    Protocol_character::RobSearch(kRaidersDen);
+    EXPECT_EQ(AwaitReplies(), 0);
+    StandIn(room);
+    const Ref<rob_target_info> target =
+        DataStorage::Instance().my_rob_target_info_arr.Find(&rob_target_info::maze_room_id, kRaidersDen);
+    return target ? target->id : 0;
+  }
+
+  /// Every defender of the round fallen.
+  static std::string Fallen(int raid, int row) {
+    const Ref<rob_target_info> target = DataStorage::Instance().my_rob_target_info_arr.Find(&rob_target_info::id, raid);
+    if (!target) return "";
+    const std::string& squad = row == 1   ? target->defend_squad_1
+                               : row == 2 ? target->defend_squad_2
+                                          : target->defend_squad_3;
+    std::string left;
+    for (std::size_t open = squad.find('('); open != std::string::npos; open = squad.find('(', open + 1))
+      left += squad.substr(open, squad.find(',', open) - open) + ",0)";
+    return left;
+  }
+
   void StandIn(int room) {
     server_.Arrange([room](server::Player me) { me.One<character_maze_info>().current_index = room; });
   }
@@ -177,42 +203,137 @@ TEST_F(MazeServer, AFightPotionIsDrunkOnlyAsAFightBegins) {
   EXPECT_NE(AwaitReplies(), 0) << "the lair's monster has fallen";
   // At a raider's den, before the raid's first round only.
   StandIn(kRaidersDen);
+  const int raid = FindRaider();
   Protocol_character::UseItem(kFuryDraught, 1, "", 0);
   ASSERT_EQ(AwaitReplies(), 0);
-  const int raid = DataStorage::Instance().my_rob_target_info_arr.Find(&rob_target_info::maze_room_id, kRaidersDen)->id;
-  Protocol_character::RobEndBattle(raid, 1, "(0,1)", "(0,0)");
+  Protocol_character::RobStartBattle(raid, 1, "0");
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::RobEndBattle(raid, 1, "(0,1)", Fallen(raid, 1));
   ASSERT_EQ(AwaitReplies(), 0);
   Protocol_character::UseItem(kFuryDraught, 1, "", 0);
   EXPECT_NE(AwaitReplies(), 0);
   EXPECT_EQ(Held(kFuryDraught), 1);
 }
 
-TEST_F(MazeServer, ARaidTakesItsRoundsInOrderWhileItIsOpen) {
-  const Ref<rob_target_info> target =
-      DataStorage::Instance().my_rob_target_info_arr.Find(&rob_target_info::maze_room_id, kRaidersDen);
-  ASSERT_TRUE(target);
-  const int raid = target->id;
-  const auto rounds = [&] {
-    int count = 0;
-    server_.Arrange([&](server::Player me) {
-      for (const Ref<rob_battle_info>& round : me.Rows<rob_battle_info>()) count += round->result_id == raid ? 1 : 0;
-    });
-    return count;
-  };
+TEST_F(MazeServer, ARaidIsFoughtAtItsDenRoundByRoundByRestedUnitsOfThePlayersOwn) {
+  server_.Arrange([](server::Player me) { me.One<character_maze_info>().pvp_mode = 0; });
   StandIn(kRaidersDen);
-  Protocol_character::RobEndBattle(raid, 2, "(0,1)", "(0,1)");
-  EXPECT_NE(AwaitReplies(), 0) << "round 1 comes first";
-  Protocol_character::RobEndBattle(raid, 1, "(0,1)", "(0,1)");
+  Protocol_character::RobSearch(kRaidersDen);
+  EXPECT_NE(AwaitReplies(), 0) << "raids are made in prey mode";
+  const int raid = FindRaider();
+  const Ref<rob_target_info> target = DataStorage::Instance().my_rob_target_info_arr.Find(&rob_target_info::id, raid);
+  EXPECT_FALSE(target->defend_squad_1.empty());
+  EXPECT_EQ(target->defend_squad_3, "(0,20,1)") << "the raider defends the last round";
+  Protocol_character::RobSearch(kRaidersDen);
   ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(DataStorage::Instance().my_rob_target_info_arr.Count(), 1) << "one raider a den";
+
+  StandIn(kCamp);
+  Protocol_character::RobStartBattle(raid, 1, "0,301");
+  EXPECT_NE(AwaitReplies(), 0) << "a den's raid is fought in the den";
+  StandIn(kRaidersDen);
+  Protocol_character::RobEndBattle(raid, 1, "(0,1)", Fallen(raid, 1));
+  EXPECT_NE(AwaitReplies(), 0) << "no round has begun";
+  struct Refused {
+    int row;
+    const char* squad;
+    const char* why;
+  };
+  for (const Refused& refused :
+       {Refused{2, "0", "round 1 comes first"}, Refused{1, "", "an empty squad"}, Refused{1, "0,0", "a unit twice"},
+        Refused{1, "0,301,302,303", "four units"}, Refused{1, "305", "a pet of someone else's"}}) {
+    Protocol_character::RobStartBattle(raid, refused.row, refused.squad);
+    EXPECT_NE(AwaitReplies(), 0) << refused.why;
+  }
+  Protocol_character::RobStartBattle(raid, 1, "0,301");
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(DataStorage::Instance().my_rob_unit_info_arr.Count(), 1) << "the pet rests; the character is not counted";
   Protocol_character::RobEndBattle(raid, 1, "(0,1)", "(0,0)");
-  EXPECT_NE(AwaitReplies(), 0) << "round 1 is fought once";
-  EXPECT_EQ(rounds(), 1);
-  // Leaving the floor ends the raid.
+  EXPECT_NE(AwaitReplies(), 0) << "the defenders are not those of the round";
+  Protocol_character::RobEndBattle(raid, 1, "(0,1)(301,1.5)", Fallen(raid, 1));
+  EXPECT_NE(AwaitReplies(), 0) << "no unit has more than its health";
+  const int gold = Held(kGold);
+  Protocol_character::RobEndBattle(raid, 1, "(0,0.5)(301,0)", Fallen(raid, 1));
+  ASSERT_EQ(AwaitReplies(), 0);
+  const Ref<rob_result_info> record =
+      DataStorage::Instance().my_rob_result_info_arr.Find(&rob_result_info::rob_id, raid);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->star, 1);
+  EXPECT_EQ(record->result_1, 1);
+  EXPECT_EQ(Held(kGold), gold + 1000) << "the first star's loot";
+  Protocol_character::RobEndBattle(raid, 1, "(0,0.5)(301,0)", Fallen(raid, 1));
+  EXPECT_NE(AwaitReplies(), 0) << "a round is reported once";
+  for (const char* tired : {"0", "301"}) {
+    Protocol_character::RobStartBattle(raid, 2, tired);
+    EXPECT_NE(AwaitReplies(), 0) << tired << " has fought";
+  }
+  // Given up, the raid is over: its last rounds count as not fought and the den is done with.
+  Protocol_character::RobEndBattle(raid, 0, "", "");
+  ASSERT_EQ(AwaitReplies(), 0);
+  const Ref<rob_result_info> over = DataStorage::Instance().my_rob_result_info_arr.Find(&rob_result_info::rob_id, raid);
+  EXPECT_EQ(over->result_2, -3);
+  EXPECT_EQ(over->result_3, -3);
+  EXPECT_EQ(DataStorage::Instance().dict_maze_room_info.Get(kRaidersDen)->battle, 1);
+  Protocol_character::RobEndBattle(raid, 0, "", "");
+  EXPECT_NE(AwaitReplies(), 0) << "the raid is over";
   Protocol_character::MazeRefresh(0, kFirstFloor);
   ASSERT_EQ(AwaitReplies(), 0);
-  Protocol_character::RobEndBattle(raid, 2, "(0,1)", "(0,0)");
-  EXPECT_NE(AwaitReplies(), 0) << "the raid is over";
-  EXPECT_EQ(rounds(), 1);
+  EXPECT_TRUE(DataStorage::Instance().my_rob_target_info_arr.empty()) << "leaving the floor leaves its raiders";
+}
+
+TEST_F(MazeServer, ARoundReportedAfterTheRaidsTimeIsOutIsNotWonAndNoOtherBegins) {
+  StandIn(kRaidersDen);
+  const int raid = FindRaider();
+  Protocol_character::RobStartBattle(raid, 1, "0");
+  ASSERT_EQ(AwaitReplies(), 0);
+  server_.Arrange([raid](server::Player me) {
+    me.Rows<rob_result_info>().Find(&rob_result_info::rob_id, raid)->battle_start_time = "2025-06-04T11:00:00";
+  });
+  Protocol_character::RobEndBattle(raid, 1, "(0,1)", Fallen(raid, 1));
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(DataStorage::Instance().my_rob_result_info_arr.Find(&rob_result_info::rob_id, raid)->result_1, -2);
+  Protocol_character::RobStartBattle(raid, 2, "301");
+  EXPECT_NE(AwaitReplies(), 0);
+}
+
+TEST_F(MazeServer, ARaidOnThePlayerIsLoggedWithItsRoundsAndAvengedOnceForMoves) {
+  Protocol_character::RobGetLog();
+  ASSERT_EQ(AwaitReplies(), 0);
+  const DataStorage& store = DataStorage::Instance();
+  Ref<rob_result_info> suffered;
+  for (const int key : store.dict_rob_result_info_arr.Keys()) {
+    for (const Ref<rob_result_info>& raid : store.dict_rob_result_info_arr.Get(key)) suffered = raid;
+  }
+  ASSERT_TRUE(suffered);
+  EXPECT_EQ(suffered->target_id, store.my_character_info->id);
+  Protocol_character::RobGetLog();
+  ASSERT_EQ(AwaitReplies(), 0);
+  int raids = 0;
+  for (const int key : store.dict_rob_result_info_arr.Keys()) raids += store.dict_rob_result_info_arr.Get(key).Count();
+  EXPECT_EQ(raids, 1) << "the raider comes once";
+  Protocol_character::RobGetLogDetail(suffered->id);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(store.dict_rob_battle_info_arr.Get(suffered->character_id).Count(), 3);
+  Protocol_character::RobGetLogDetail(suffered->id + 1000);
+  EXPECT_NE(AwaitReplies(), 0) << "no raid of the player's";
+
+  server_.Arrange([](server::Player me) { me.One<character_maze_info>().maze_move = 7; });
+  Protocol_character::RobRevenge(suffered->id);
+  EXPECT_NE(AwaitReplies(), 0) << "a revenge takes eight moves";
+  server_.Arrange([](server::Player me) { me.One<character_maze_info>().maze_move = 10; });
+  Protocol_character::RobRevenge(suffered->id);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Maze().maze_move, 2);
+  const Ref<rob_target_info> revenge = store.my_rob_target_info_arr.Find(&rob_target_info::revenge_id, suffered->id);
+  ASSERT_TRUE(revenge);
+  EXPECT_EQ(revenge->target_id, suffered->character_id);
+  Protocol_character::RobRevenge(suffered->id);
+  EXPECT_NE(AwaitReplies(), 0) << "once";
+  // A revenge is fought wherever the player stands.
+  StandIn(kCamp);
+  Protocol_character::RobStartBattle(revenge->id, 1, "0");
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(store.my_rob_result_info_arr.Find(&rob_result_info::rob_id, revenge->id)->is_revenge, 1);
 }
 
 }  // namespace

@@ -144,16 +144,20 @@ TEST_F(BattleMainPanel, EveryFixedWordIsInItsPlace) {
   }
 }
 
-TEST_F(BattleMainPanel, TheMazesMissingPanelsAndSweepTellThePlayer) {
+TEST_F(BattleMainPanel, TheMazesRecordAndDefenceOpenAndASweepWithNoMoveTellsThePlayer) {
   UIHudText_ValsChangeTip::Instance().isEnable = true;
   UIHolder& view = OpenPanel(UIPanelType::BattleMain);
-  // Record, defence; then a sweep with no move to spend.
-  for (const int button : {15, 16, 19}) {
-    UIHub::CloseUI(UIPanelType::Tip_StrsChange);
-    StepFrames(2);
+  for (const auto [button, panel] :
+       {std::pair{15, UIPanelType::PlunderRecord}, std::pair{16, UIPanelType::DefensiveSetting}}) {
     Click(view, button);
-    EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange)) << button;
+    EXPECT_TRUE(UIHub::IsOpen(panel)) << button;
+    UIHub::CloseUI(panel);
+    StepFrames(2);
   }
+  UIHub::CloseUI(UIPanelType::Tip_StrsChange);
+  StepFrames(2);
+  Click(view, 19);
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
 }
 
 TEST_F(BattleMainPanel, OpensOnTheWorldsRoomAndFollowsTheChosenTab) {

@@ -12,21 +12,19 @@
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/maze_market.h"
 #include "server/features/common/systems.h"
+#include "server/features/maze/raids.h"
 
 namespace tavu::server {
 namespace {
 
-constexpr int kCampRoom = 1, kRobRoom = 2, kEasyRoom = 21, kNormalRoom = 22, kBossRoom = 24;
+constexpr int kCampRoom = 1, kEasyRoom = 21, kNormalRoom = 22, kBossRoom = 24;
 constexpr int kChestFirst = 11, kChestLast = 20, kOpenChestFirst = 14, kOpenChestLast = 18;
 /// Where the player stands on entering a floor: its middle, with no door to walk in from.
 constexpr int kCentre = 4;
 constexpr int kWin = 1;
 constexpr float kWinChance = 0.4f, kDrawChance = 0.2f;
-constexpr int kLastRound = 3;
 constexpr const char* kRoomLoot = "(1,150)&(310001,2)";
-constexpr const char* kRivalName = "Grimble";
-constexpr int kRivalCareer = 2;
-constexpr int kMazeSystem = 52, kMazeSweepSystem = 87;
+constexpr int kMazeSweepSystem = 87;
 constexpr int kFreeResets = 1064, kPaidResets = 1264;
 constexpr int kMazeRoomTask = 17;
 constexpr int kMazeBuffType = 5;
@@ -66,21 +64,6 @@ int MonsterFor(Request& request, int type) {
     }
   }
   return type == kBossRoom ? boss : type == kNormalRoom ? normal : type == kEasyRoom ? easy : 0;
-}
-
-/// A raider for the floor's plunder room, who stays until the floor is left.
-void AddRobTarget(Request& request, Player me, const maze_room_info& room) {
-  const int server_id = me.Info().server_id;
-  const Player rival = NewCharacter(request, 0, server_id, FreeName(request, server_id, kRivalName), kRivalCareer);
-  rival.SetLevel(me.Info().level);
-  rob_target_info& target = me.Add<rob_target_info>();
-  target.maze_id = room.maze_id;
-  target.maze_room_id = room.index;
-  target.target_id = rival.Id();
-  target.target_name = rival.Info().name;
-  target.target_maze_id = room.maze_id;
-  target.search_time = request.now.ToString();
-  target.over_time = request.now.AddDays(1).ToString();
 }
 
 /// The loot row of a kind of chest; the first of the table.
@@ -162,7 +145,6 @@ void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
       room.loot = chest->loot;
     }
     room.battle = room.looted = room.robbed = 0;
-    if (type == kRobRoom) AddRobTarget(request, me, room);
   }
   StockShops(request, me);
   maze.current_maze = floor.id;
@@ -182,17 +164,6 @@ void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
   maze.maze_move_left_time = 0;
   maze.maze_start_time = request.now.ToString();
   RollBuffs(request, maze);
-}
-
-/// The current room as the player's own, and every room for the map.
-void SendRooms(Request& request, Player me) {
-  const RecordList<maze_room_info> rooms = me.Rows<maze_room_info>();
-  request.reply.SendOthers(rooms);
-  if (const Ref<maze_room_info> current =
-          rooms.Find(&maze_room_info::index, me.One<character_maze_info>().current_index)) {
-    request.reply.Send(current);
-  }
-  request.SendMine<character_maze_info>();
 }
 
 /// Counts the moves that have come back since the last count. They come back up to the base number only; moves held
@@ -221,10 +192,6 @@ void MazeGetInfo(Request& request) {
   }
   RecoverMoves(request, maze);
   SendRooms(request, me);
-}
-
-maze_room_info& RoomOf(Player me, int index) {
-  return *Require(me.Rows<maze_room_info>().Find(&maze_room_info::index, index), "There is no such room.");
 }
 
 void MazeRoomOpen(Request& request, int index, int enter) {
@@ -265,49 +232,6 @@ void MazeRoomEndBattle(Request& request, int index, int result) {
   SendRooms(request, me);
 }
 
-/// True when every fighter of a "(pet,share)" list has fallen.
-bool AllFallen(const std::string& left) {
-  const auto& fighters = DataParserHelper::getIdAndFloatsFromString(left);
-  return std::ranges::all_of(fighters, [](const id_and_float& each) { return each.value <= 0; });
-}
-
-bool RaidOpen(Request& request, const rob_target_info& raid) {
-  const std::optional<DateTime> over = DateTime::TryParse(raid.over_time);
-  return over && request.now < *over;
-}
-
-/// A raid can be fought until its target's time runs out, which leaving the floor ends at once.
-const rob_target_info& OpenRaid(Request& request, Player me, int id) {
-  const rob_target_info& target =
-      *Require(me.Rows<rob_target_info>().Find(&rob_target_info::id, id), "That raid is over.");
-  Require(RaidOpen(request, target), "That raid is over.");
-  return target;
-}
-
-int RoundsFought(Player me, int raid) {
-  int fought = 0;
-  for (const Ref<rob_battle_info>& round : me.Rows<rob_battle_info>()) fought += round->result_id == raid ? 1 : 0;
-  return fought;
-}
-
-void RobEndBattle(Request& request, int id, int row, const std::string& attack_left, const std::string& defend_left) {
-  const Player me = request.Me();
-  RequireSystemOpen(request, me, kMazeSystem);
-  const rob_target_info& target = OpenRaid(request, me, id);
-  Require(row >= 1 && row <= kLastRound, "There is no such round.");
-  Require(row == RoundsFought(me, id) + 1, "That round is not the next one.");
-  rob_battle_info& round = me.Add<rob_battle_info>();
-  round.target_id = target.target_id;
-  round.result_id = target.id;
-  round.row = row;
-  round.attack_squad_left = attack_left;
-  round.defend_squad_left = defend_left;
-  round.result = AllFallen(defend_left) && !AllFallen(attack_left) ? kWin : 0;
-  round.battle_time = request.now.ToString();
-  if (row == kLastRound || round.result == kWin) RoomOf(me, target.maze_room_id).battle = 1;
-  SendRooms(request, me);
-}
-
 /// The blessing lasts its time, and replaces the one carried before.
 void GiveMazeBuff(Request& request, Player me, const buff_config& row) {
   character_maze_info& maze = me.One<character_maze_info>();
@@ -340,7 +264,7 @@ void MazeRefresh(Request& request, int use_diamond, int next_stage_id) {
     Require(use_diamond == 1, "No free resets are left today.");
     PayDailyPurchase(request, me, kPaidResets);
   }
-  for (const Ref<rob_target_info>& raid : me.Rows<rob_target_info>()) raid->over_time = request.now.ToString();
+  LeaveFloorRaids(request, me);
   BuildFloor(request, me, next);
   SendRooms(request, me);
 }
@@ -355,8 +279,6 @@ void MazeSetPvp(Request& request, int pvp) {
   maze.pvp_mode = pvp;
   request.SendMine<character_maze_info>();
 }
-
-void RobGetLog(Request& request) { request.SendMine<rob_result_info>(); }
 
 /// The room the player stands in, which must be of one of those kinds and not yet done with.
 maze_room_info& CurrentRoomOf(Request& request, Player me, std::initializer_list<int> kinds) {
@@ -479,8 +401,9 @@ bool DrinkFightPotion(Request& request, Player me, int id, int num) {
   const maze_room_info& room = CurrentRoomOf(request, me, {kEasyRoom, kNormalRoom, kBossRoom, kRobRoom});
   if (room.type == kRobRoom) {
     // Raids of floors left behind keep their room numbers; only the open one counts.
-    const Ref<rob_target_info> raid = me.Rows<rob_target_info>().Find(
-        [&](const rob_target_info& each) { return each.maze_room_id == room.index && RaidOpen(request, each); });
+    const Ref<rob_target_info> raid = me.Rows<rob_target_info>().Find([&](const rob_target_info& each) {
+      return each.revenge_id == 0 && RaidFoughtHere(me, each) && RaidOpen(request, me, each);
+    });
     Require(raid != nullptr, "No one is here to raid.");
     Require(RoundsFought(me, raid->id) == 0, "A potion is drunk before the first round.");
   } else {
@@ -530,6 +453,18 @@ void MazeRoomRefreshBuff(Request& request) {
 
 }  // namespace
 
+maze_room_info& RoomOf(Player me, int index) {
+  return *Require(me.Rows<maze_room_info>().Find(&maze_room_info::index, index), "There is no such room.");
+}
+void SendRooms(Request& request, Player me) {
+  const RecordList<maze_room_info> rooms = me.Rows<maze_room_info>();
+  request.reply.SendOthers(rooms);
+  if (const Ref<maze_room_info> current =
+          rooms.Find(&maze_room_info::index, me.One<character_maze_info>().current_index)) {
+    request.reply.Send(current);
+  }
+  request.SendMine<character_maze_info>();
+}
 void RequireMazeGoodInReach(Request& request, Player player, const market_info& good) {
   RequireSystemOpen(request, player, kMazeSystem);
   const character_maze_info& maze = player.One<character_maze_info>();
@@ -540,7 +475,6 @@ void RegisterMaze(Features& features) {
   features.On("MazeGetInfo", MazeGetInfo);
   features.On("MazeRoomOpen", MazeRoomOpen);
   features.On("MazeRoomEndBattle", MazeRoomEndBattle);
-  features.On("RobEndBattle", RobEndBattle);
   features.On("MazeRefresh", MazeRefresh);
   features.On("MazeSetPvp", MazeSetPvp);
   features.On("MazeRoomLoot", MazeRoomLoot);
@@ -552,7 +486,6 @@ void RegisterMaze(Features& features) {
   features.On("MazeFarm", MazeFarm);
   features.On("MazeRoomShow", MazeRoomShow);
   features.item_uses.push_back(DrinkFightPotion);
-  features.On("RobGetLog", RobGetLog);
 }
 
 }  // namespace tavu::server

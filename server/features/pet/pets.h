@@ -3,11 +3,10 @@
 #include <string>
 
 #include "server/core/features.h"
+#include "server/features/common/pets.h"
 
 namespace tavu::server {
 
-/// A pet at its first level and star. Refuses an unknown one, and one that the player has.
-pet_info& AddPet(Request& request, Player player, int pet_id);
 /// The player's own pet of that kind, not one lent by a friend; refuses without one.
 pet_info& OwnPet(Player player, int pet_id);
 /// Below the level that the character's level or rebirth allows, or short of filling its bar there.

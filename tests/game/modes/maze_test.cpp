@@ -24,6 +24,7 @@
 #include "game/player/pets/pet.h"
 #include "game/player/player_manager.h"
 #include "game/rules/maze/plunder_rules.h"
+#include "game/rules/maze/plunder_squads.h"
 #include "net/http_manager.h"
 #include "protocol/requests.h"
 #include "shell/level_loader.h"
@@ -96,6 +97,13 @@ class MazeTest : public ModeTest {
     maze.FightMonster();
     ASSERT_TRUE(StepUntil([] { return BattleManager::Instance().IsFighting; }, 10));
   }
+  /// The den's raider, searched out in prey mode.
+  Ref<rob_target_info> SearchTheDen() {
+    server_->Arrange([](server::Player me) { me.One<character_maze_info>().pvp_mode = 1; });
+    Protocol_character::RobSearch(kDen);
+    EXPECT_EQ(AwaitReplies(), 0);
+    return DataStorage::Instance().my_rob_target_info_arr.Find(&rob_target_info::maze_room_id, kDen);
+  }
   [[nodiscard]] static bool AwaitRoomAgain() {
     return StepUntil([] { return !Maze().animator()->GetBool("IsFighting") && Maze().IsExploreRoom(); }, 30);
   }
@@ -140,17 +148,37 @@ TEST_F(MazeTest, APlunderRaidIsThreeRoundsEachReportedOnce) {
   int rounds = 0;
   NotifyMgr::AddListener<int>(Events::ServerRobEndBattle, &listener_, [&](int code) { rounds += code == 0; });
   ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair) && WalkThrough(MazeRoomDir::North, kDen));
-  const Ref<rob_target_info> raid = DataStorage::Instance().my_rob_target_info_arr.First();
+  const Ref<rob_target_info> raid = SearchTheDen();
   ASSERT_TRUE(raid);
-  EXPECT_EQ(raid->maze_room_id, kDen);
   Protocol_character::GetCharacterDetail(raid->target_id);
   ASSERT_EQ(AwaitReplies(), 0);
+  // The hero fights once a raid, so two more pets fight the later rounds.
+  server_->Arrange([](server::Player me) { me.Give("(500302,100)&(500303,100)"); });
+  for (const int pieces : {500302, 500303}) {
+    Protocol_character::PetCombine(pieces);
+    ASSERT_EQ(AwaitReplies(), 0);
+  }
 
+  const std::vector<int> squads = {0, 302, 303};
   for (int round = 1; round <= MazeGameRob::kLastRound; ++round) {
     GameModeMazeAdventure& maze = Maze();
     maze.ResetTeams();
-    ASSERT_TRUE(maze.SetTeamCharacter(1, 1, raid->target_id).Chara);
-    maze.SetTeamCharacter(0, 1, Hero().UID);
+    int place = 0;
+    const std::vector<UIFeaturePlunder::RoundInfo> left = UIFeaturePlunder::GetRoundInfo(*raid, round - 1);
+    for (const auto& unit : left.front().idandlevelandstarlst) {
+      const CharacterSlot slot =
+          unit.id == 0 ? maze.SetTeamCharacter(1, ++place, raid->target_id)
+                       : maze.SetTeamPet(1, ++place, raid->target_id, unit.id, unit.level, unit.star, unit.awaken);
+      ASSERT_TRUE(slot.Chara) << round;
+    }
+    const int unit = squads[round - 1];
+    if (unit == 0) {
+      maze.SetTeamCharacter(0, 1, Hero().UID);
+    } else {
+      maze.SetTeamPet(0, 1, DataStorage::Instance().my_pet_info_arr.Find(&pet_info::pet_id, unit));
+    }
+    Protocol_character::RobStartBattle(raid->id, round, std::to_string(unit));
+    ASSERT_EQ(AwaitReplies(), 0) << round;
     maze.Fight(raid->id, round, true);
     ASSERT_TRUE(StepUntil([] { return BattleManager::Instance().IsFighting; }, 10)) << round;
     EXPECT_TRUE(maze.IsPVP());
@@ -277,7 +305,7 @@ TEST_F(MazeTest, TheGuardianFallsAndItsStairIsReachedByTouch) {
 TEST_F(MazeTest, ARaiderWhoseRecordComesLateStandsOnlyInTheRoomThatAskedForHim) {
   ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair) && WalkThrough(MazeRoomDir::North, kDen));
   GameModeMazeAdventure& maze = Maze();
-  const Ref<rob_target_info> raid = DataStorage::Instance().my_rob_target_info_arr.First();
+  const Ref<rob_target_info> raid = SearchTheDen();
   ASSERT_TRUE(raid);
   const auto standing = [&] {
     return std::ranges::count_if(ActorManager::Instance().Propses(),

@@ -336,13 +336,12 @@ void MazeGameRob::AddMazeBuff(Character& target) {
 std::string TeamLeftText(const std::vector<CharacterSlot>& team) {
   std::string text;
   for (const CharacterSlot& slot : team) {
-    const Ref<FightPet> pet = slot.Chara.As<FightPet>();
     const Ref<ActorVital> health = slot.Chara->Stats().GetVital(ActorStatType::Health);
     float share = 0;
     if (health && health->CurrentValue() > 0 && health->StatValue() > 0) {
       share = health->CurrentValue() / health->StatValue();
     }
-    text += fmt::format("({},{})", pet ? pet->PetId : 0, FormatNumber(share, "f2"));
+    text += fmt::format("({},{})", slot.UnitId, FormatNumber(share, "f2"));
   }
   return text;
 }

@@ -147,7 +147,10 @@ CharacterSlot GameModeMazeAdventure::SetTeamCharacter(int teamId, int positionId
 
 CharacterSlot GameModeMazeAdventure::SetTeamPet(int teamId, int positionId, const Ref<pet_info>& info) {
   const Ref<FightPet> pet = CharacterManager::CreateFightPet(info);
-  return pet ? AddSlot(teamId, positionId, pet) : CharacterSlot{};
+  if (!pet) return {};
+  CharacterSlot slot = AddSlot(teamId, positionId, pet);
+  slot.UnitId = team_.at(teamId).back().UnitId = info->pet_id;
+  return slot;
 }
 
 CharacterSlot GameModeMazeAdventure::SetTeamPet(int teamId, int positionId, int charaId, int petId, int level, int star,
@@ -167,7 +170,9 @@ CharacterSlot GameModeMazeAdventure::SetTeamPet(int teamId, int positionId, int 
     pet->StarSmall = row->small_star;
     pet->InitPet();
   }
-  return AddSlot(teamId, positionId, pet);
+  CharacterSlot slot = AddSlot(teamId, positionId, pet);
+  slot.UnitId = team_.at(teamId).back().UnitId = petId;
+  return slot;
 }
 
 void GameModeMazeAdventure::RemoveCharacterSlot(int teamId, const CharacterSlot& slot) {

@@ -57,6 +57,9 @@ struct CharacterSlot {
   int SlotId = 0;
   Vec3 Position{0, 0, 0};
   Ref<Character> Chara;
+  /// As a raid's reports name the unit: its pet kind, or 0 for a character. Kept here, since a fallen pet may go back
+  /// to its pool before the report.
+  int UnitId = 0;
 };
 
 /// Team 0 is the player's side, team 1 the other.

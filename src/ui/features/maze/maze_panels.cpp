@@ -6,6 +6,7 @@
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/common/root/markers.h"
+#include "ui/features/maze/defensive_setting.h"
 #include "ui/features/maze/map_plunder_main.h"
 #include "ui/features/maze/maza_resources.h"
 #include "ui/features/maze/maze_buff.h"
@@ -18,7 +19,11 @@
 #include "ui/features/maze/maze_season_award.h"
 #include "ui/features/maze/medicinal.h"
 #include "ui/features/maze/open_chest.h"
+#include "ui/features/maze/plunder_record.h"
+#include "ui/features/maze/plundered_chara.h"
+#include "ui/features/maze/result_in_plunder.h"
 #include "ui/features/maze/select_maze.h"
+#include "ui/features/maze/start_plunder.h"
 
 namespace tavu::UIFeatureCommon {
 namespace {
@@ -52,6 +57,11 @@ void RegisterMaze(UIHandler& handlers) {
   RegisterMazeCamps(handlers);
   RegisterMedicinal(handlers);
   RegisterMazeSeasonAward(handlers);
+  RegisterPlunderedChara(handlers);
+  RegisterStartPlunder(handlers);
+  RegisterResultInPlunder(handlers);
+  RegisterDefensiveSetting(handlers);
+  RegisterPlunderRecord(handlers);
   handlers.Listen(Events::GameInteractMazeObject, UIFeaturePlunder::OpenChest);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;

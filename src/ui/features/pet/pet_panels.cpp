@@ -1,7 +1,9 @@
 #include "ui/features/pet/pet_panels.h"
 
 #include "game/player/system_unlock_ids.h"
+#include "ui/features/common/helpers/feature_hooks.h"
 #include "ui/features/common/helpers/jump_routes.h"
+#include "ui/features/pet/pet_star_up.h"
 
 namespace tavu {
 
@@ -30,6 +32,7 @@ void RegisterPet(UIHandler& handlers) {
   RegisterWishFluore(handlers);
   RegisterWishBox(handlers);
   RegisterPetExchange(handlers);
+  PetHooks::PetToRecover = UIFeaturePet::PetToRecover;
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

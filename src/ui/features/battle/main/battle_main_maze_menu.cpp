@@ -446,6 +446,7 @@ void ListenMazeMenu(UIHandler& handlers, PanelRegistration<Binder>& panel) {
       .Listen(Events::StorageMyCharacterMazeInfo, &Binder::UpdateMazeMove)
       .Listen(Events::GameMazeMonsterBattleEnd, &Binder::ShowBattleResult)
       .Listen(Events::ServerRobEndBattle, &Binder::ShowPlunderResult)
+      .Listen(Events::ShowLeftActivityInBattleMain, &Binder::ShowLeftActivity)
       .Listen(Events::ShowSkillMenuInBattleMain, &Binder::ShowSkillMenu)
       .Listen(Events::HideCommonTopAndBottomInBattleMain, &Binder::HideCommonTopAndBottom)
       .Listen(Events::ShowTopAndBottomInBattleMain, &Binder::ShowTopAndButtom)

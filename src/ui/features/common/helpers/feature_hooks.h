@@ -10,3 +10,10 @@ namespace tavu::UIFeatureMail {
 inline std::function<void()> ShowSysMail;
 
 }  // namespace tavu::UIFeatureMail
+
+namespace tavu::PetHooks {
+
+/// Offers to rest a pet that fought a raid today: free while the day's free recoveries last, then at its price.
+inline std::function<void(int)> PetToRecover;
+
+}  // namespace tavu::PetHooks

@@ -1,0 +1,368 @@
+// DefensiveSetting, the three squads that defend the player's maze against raiders, and its trap; with its round
+// cells, ItemRound_InDefensiveSetting, their unit places, ItemMyCurrentWarrors_InDefensiveSetting, and the roster's
+// cells, ItemMyWarrors_InDefensiveSetting.
+#include "ui/features/maze/defensive_setting.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/data_storage.h"
+#include "data/temp_data.h"
+#include "engine/core/text.h"
+#include "game/rules/battle/battle_rules.h"
+#include "game/rules/maze/plunder_rules.h"
+#include "net/http_manager.h"
+#include "net/protocol_manager.h"
+#include "protocol/requests.h"
+#include "ui/events.h"
+#include "ui/features/maze/plunder_units.h"
+#include "ui/framework/panel.h"
+#include "ui/framework/ui_notify_mgr.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+namespace tavu {
+namespace {
+
+using namespace PlunderPanels;
+using UIFeaturePlunder::MyRound;
+using UIFeaturePlunder::MyRoundInfo;
+
+constexpr MessageId kTitle{13084}, kTrap{13191}, kAuto{9358}, kSave{10120}, kPlacesLeft{10121}, kDetails{4925};
+constexpr MessageId kRound{13194}, kSevenPlaced{10122}, kRoundFull{10123}, kLeftOut{10133}, kRoundEmpty{10134};
+constexpr MessageId kSaved{10135}, kNotSent{5006};
+constexpr const char* kSelectedRound = "SelectRound_DefensiveSetting";
+constexpr const char* kTrapKey = "UsedDeBufMedicinalId_InMedicial";
+constexpr int kTrapMode = 2;
+constexpr int kRounds = 3;
+constexpr int kEmpty = -1;
+constexpr int kTipWidth = 640, kTipMs = 3000;
+
+void Tip(MessageId text) { UIHudText_ValsChangeTip::Instance().Show(Message(text), kTipWidth, kTipMs); }
+
+int SelectedRound() { return TD::val.Get(kSelectedRound, 1); }
+
+bool Placed(int unit) {
+  return std::ranges::any_of(MyRound, [unit](const MyRoundInfo& round) { return std::ranges::count(round.ids, unit); });
+}
+
+/// Out of every squad; the later units of its squad move up and the squad keeps its places.
+void TakeOut(int unit) {
+  for (MyRoundInfo& round : MyRound) {
+    const auto removed = std::ranges::remove(round.ids, unit);
+    const std::ptrdiff_t gone = std::distance(removed.begin(), removed.end());
+    round.ids.erase(removed.begin(), removed.end());
+    round.ids.insert(round.ids.end(), gone, kEmpty);
+  }
+}
+
+class UIBinderDefensiveSetting final : public ClosableBinder {
+ public:
+  enum Slot {
+    Lst_Rounds = 1,
+    Lst_Warrors = 2,
+    Btn_Save = 3,
+    Txt_LeftCanUseWarrors = 4,
+    Img_NoMedicinal = 5,
+    Txt_Medicinal = 6,
+    Img_MedicinalIcon = 7,
+    Txt_Title = 8,
+    Txt_Array = 9,
+  };
+  enum Event { Btn_Close = 1, Btn_SaveEvt = 2, Btn_Array = 3, Btn_Medicinal = 4 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Medicinal, kTrap);
+    onUpdateTxt(Txt_Array, kAuto);
+    onUpdateName(Btn_Save, kSave);
+    TD::val.Set(kSelectedRound, 1);
+    UIFeaturePlunder::InitMyRoundInfo();
+    UpdateRounds();
+    onUpdateLst(Lst_Warrors, UIFeaturePlunder::GetAllMyWarrors());
+    InitMedicinal();
+  }
+
+  void OnEnd() override {
+    TD::val.Remove(kSelectedRound);
+    TD::val.Remove(kTrapKey);
+  }
+
+  void UpdateRounds() {
+    onUpdateLst(Lst_Rounds, MyRound);
+    const int placed = UIFeaturePlunder::GetMyCurrentDefensiveWarrorCount();
+    onUpdateState_ShowOrHide(Txt_LeftCanUseWarrors, placed < UIFeaturePlunder::DefensiveMaxUnit);
+    if (placed < UIFeaturePlunder::DefensiveMaxUnit) {
+      onUpdateTxt(Txt_LeftCanUseWarrors,
+                  Replace(Message(kPlacesLeft), "%num%", ToText(UIFeaturePlunder::DefensiveMaxUnit - placed)));
+    }
+  }
+
+  void InitMedicinal() {
+    const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
+    const bool laid = maze && !maze->maze_buff_trap.empty();
+    if (laid) {
+      const int trap = ParseInt(maze->maze_buff_trap, 0);
+      if (const Ref<buff_config> buff = UIFeatureBattle::GetBuffConfigByBuffId(trap))
+        onUpdateImg(Img_MedicinalIcon, buff->icon);
+      TD::val.Set(kTrapKey, trap);
+    }
+    onUpdateState_ShowOrHide(Img_MedicinalIcon, laid);
+    onUpdateState_ShowOrHide(Img_NoMedicinal, !laid);
+  }
+
+  void SaveSetting() {
+    if (pending_ > 0) return;
+    if (UIFeaturePlunder::GetMyCurrentDefensiveWarrorCount() >= UIFeaturePlunder::DefensiveMaxUnit)
+      return SyncSetting();
+    for (const MyRoundInfo& round : MyRound) {
+      if (std::ranges::none_of(round.ids, [](int unit) { return unit >= 0; })) return Tip(kRoundEmpty);
+    }
+    int pets = 0;
+    for (const MyRoundInfo& round : MyRound)
+      pets += static_cast<int>(std::ranges::count_if(round.ids, [](int unit) { return unit >= 1; }));
+    const int own = static_cast<int>(std::ranges::count_if(
+        DataStorage::Instance().my_pet_info_arr, [](const Ref<pet_info>& pet) { return pet->friend_id == 0; }));
+    if (pets >= own && Placed(kCharacter)) return SyncSetting();
+    const DialogButtons buttons = {{UIEnum_CheckDlgBtnType::Cancel, Message(Messages::kCancel)},
+                                   {UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)}};
+    UIHub::LoadCheckDialog_Notify(Message(kLeftOut), buttons, [self = RefTo(this)](UIEnum_CheckDlgBtnType button) {
+      if (button == UIEnum_CheckDlgBtnType::Confirm) self->SyncSetting();
+    });
+  }
+
+  /// Saved once all three squads are: until then Save waits, and a squad not saved keeps the panel and its edits.
+  void SyncSetting() {
+    if (pending_ > 0) return;
+    pending_ = kRounds;
+    failed_ = lost_ = false;
+    onUpdateState(Btn_Save, UIStateType::Disable);
+    for (const MyRoundInfo& round : MyRound) {
+      const auto slot = [&round](std::size_t place) { return place < round.ids.size() ? round.ids[place] : kEmpty; };
+      Protocol_character::SyncSetting("maze_unit_" + ToText(round.RoundIndex), slot(0), slot(1), slot(2), 0, 0);
+      ProtocolManager::SetHttpCallback(this, [this] { Answered(true); }, [this] { Answered(false); });
+    }
+  }
+
+  /// Only a reply that never came has no error record of its own to show.
+  void NoteSyncReply(int code) {
+    if (pending_ > 0 && code == HttpManager::kTransportFailure) lost_ = true;
+  }
+
+  void ToMedicinal() {
+    TD::val.Set("MedicinalMode", kTrapMode);
+    UIHub::LoadUI(UIPanelType::Medicinal);
+  }
+
+  void DoArray() {
+    UIFeaturePlunder::AutoSetDefenceArray();
+    UpdateRounds();
+    onUpdateLst(Lst_Warrors, UIFeaturePlunder::GetAllMyWarrors());
+  }
+
+ private:
+  void Answered(bool saved) {
+    failed_ = failed_ || !saved;
+    if (--pending_ > 0) return;
+    onUpdateState(Btn_Save, UIStateType::Enable);
+    if (failed_) {
+      if (lost_) Tip(kNotSent);
+      return;
+    }
+    Tip(kSaved);
+    Close();
+  }
+
+  int pending_ = 0;
+  bool failed_ = false;
+  bool lost_ = false;
+};
+
+class UIBinderItemRound_InDefensiveSetting final : public ItemBinder<MyRoundInfo> {
+ public:
+  enum Slot { Lst_ChallengeWarrors = 1, Img_NoCurrentMask = 2, Txt_Round = 3, Txt_RoundIndex = 4 };
+  enum Event { Btn_Selected = 1 };
+
+  void Refresh() override {
+    round = data;
+    onUpdateTxt(Txt_Round, kRound);
+    onUpdateTxt(Txt_RoundIndex, MessageId{static_cast<int>(kRound) + round.RoundIndex});
+    onUpdateLst(Lst_ChallengeWarrors, round.ids);
+    UpdateSelectStatus();
+  }
+
+  void UpdateSelectStatus() { onUpdateState_ShowOrHide(Img_NoCurrentMask, round.RoundIndex != SelectedRound()); }
+
+  void DoSelected() {
+    if (round.RoundIndex == SelectedRound()) return;
+    TD::val.Set(kSelectedRound, round.RoundIndex);
+    UINotifyMgr::Broadcast(Events::UpdateSetectStatusDefensiveSetting);
+  }
+
+  MyRoundInfo round;
+};
+
+class UIBinderItemMyCurrentWarrors_InDefensiveSetting final : public ItemBinder<int> {
+ public:
+  enum Slot {
+    Img_FrameQuality = 1,
+    Img_Icon = 2,
+    Img_Star = 3,
+    Txt_LevelTitle = 4,
+    Txt_Level = 5,
+    Txt_NickName = 6,
+    Img_VIP = 7,
+    Img_Bg = 8,
+    Con_WarrorInfo = 9,
+    Img_Awaken = 10,
+  };
+  enum Event { Btn_Remove = 1 };
+
+  void Refresh() override {
+    id = data;
+    onUpdateState_ShowOrHide(Con_WarrorInfo, id >= 0);
+    if (id < 0) {
+      onUpdateState_ShowOrHide(
+          Img_Bg, UIFeaturePlunder::GetMyCurrentDefensiveWarrorCount() < UIFeaturePlunder::DefensiveMaxUnit);
+      return;
+    }
+    ShowMyUnit(*this, Slots(), id);
+  }
+
+  void UpdatePetInfo() {
+    if (id >= 1) ShowMyUnit(*this, Slots(), id);
+  }
+  void UpdateCharaInfo() {
+    if (id == kCharacter) ShowMyUnit(*this, Slots(), id);
+  }
+
+  void Remove() {
+    if (id < 0) return;
+    TakeOut(id);
+    UINotifyMgr::Broadcast(Events::UpdateCurrentWarrorsByRemoveInDefensiveSetting);
+  }
+
+  int id = kEmpty;
+
+ private:
+  static UnitSlots Slots() {
+    return {.frame = Img_FrameQuality,
+            .icon = Img_Icon,
+            .levelTitle = Txt_LevelTitle,
+            .level = Txt_Level,
+            .star = Img_Star,
+            .name = Txt_NickName,
+            .vip = Img_VIP,
+            .awaken = Img_Awaken};
+  }
+};
+
+class UIBinderItemMyWarrors_InDefensiveSetting final : public ItemBinder<int> {
+ public:
+  enum Slot {
+    Img_FrameQuality = 1,
+    Img_Icon = 2,
+    Txt_LevelTitle = 3,
+    Txt_Level = 4,
+    Img_Star = 5,
+    Img_Selected = 6,
+    Txt_NickName = 7,
+    Img_Vip = 8,
+    Btn_Detail = 9,
+    Img_Awaken = 10,
+  };
+  enum Event { Btn_Select = 1, Btn_DetailEvt = 2 };
+
+  void Refresh() override {
+    id = data;
+    IsSelected = false;
+    UpdateSelectedStatus();
+    onUpdateName(Btn_Detail, kDetails);
+    onUpdateState_ShowOrHide(Btn_Detail, id != kCharacter);
+    ShowMyUnit(*this, Slots(), id);
+  }
+
+  void UpdateSelectedStatus() {
+    IsSelected = Placed(id);
+    onUpdateState_ShowOrHide(Img_Selected, IsSelected);
+  }
+
+  void UpdatePetInfo() {
+    if (id != kCharacter) ShowMyUnit(*this, Slots(), id);
+  }
+  void UpdateCharaInfo() {
+    if (id == kCharacter) ShowMyUnit(*this, Slots(), id);
+  }
+
+  void DoSelect() {
+    if (IsSelected) {
+      IsSelected = false;
+      TakeOut(id);
+    } else {
+      if (UIFeaturePlunder::GetMyCurrentDefensiveWarrorCount() >= UIFeaturePlunder::DefensiveMaxUnit)
+        return Tip(kSevenPlaced);
+      const int selected = SelectedRound();
+      if (selected < 1 || selected > std::ssize(MyRound)) return;
+      std::vector<int>& ids = MyRound[selected - 1].ids;
+      const auto free = std::ranges::find_if(ids, [](int unit) { return unit < 0; });
+      if (free == ids.end()) return Tip(kRoundFull);
+      *free = id;
+      IsSelected = true;
+    }
+    onUpdateState_ShowOrHide(Img_Selected, IsSelected);
+    UINotifyMgr::Broadcast(Events::UpdateCurrentWarrorsInDefensiveSetting);
+  }
+
+  void ToDetail() {
+    TD::val.Set(PlunderKeys::kLookPet, id);
+    UIHub::LoadUI(UIPanelType::PlunderPet);
+  }
+
+  int id = 0;
+  bool IsSelected = false;
+
+ private:
+  static UnitSlots Slots() {
+    return {.frame = Img_FrameQuality,
+            .icon = Img_Icon,
+            .levelTitle = Txt_LevelTitle,
+            .level = Txt_Level,
+            .star = Img_Star,
+            .name = Txt_NickName,
+            .vip = Img_Vip,
+            .awaken = Img_Awaken};
+  }
+};
+
+}  // namespace
+
+void RegisterDefensiveSetting(UIHandler& handlers) {
+  using Panel = UIBinderDefensiveSetting;
+  using Round = UIBinderItemRound_InDefensiveSetting;
+  using Place = UIBinderItemMyCurrentWarrors_InDefensiveSetting;
+  using Roster = UIBinderItemMyWarrors_InDefensiveSetting;
+  handlers.Panel<Panel>(UIPanelType::DefensiveSetting)
+      .On(Panel::Btn_Close, [] { UIHub::CloseUI(UIPanelType::DefensiveSetting); })
+      .On(Panel::Btn_SaveEvt, &Panel::SaveSetting)
+      .On(Panel::Btn_Array, &Panel::DoArray)
+      .On(Panel::Btn_Medicinal, &Panel::ToMedicinal)
+      .Listen(Events::UpdateCurrentWarrorsByRemoveInDefensiveSetting, &Panel::UpdateRounds)
+      .Listen(Events::UpdateCurrentWarrorsInDefensiveSetting, &Panel::UpdateRounds)
+      .Listen(Events::ServerSyncSetting, &Panel::NoteSyncReply)
+      .OnSuccess(Events::ServerUseItem, &Panel::InitMedicinal);
+  handlers.Panel<Round>(UIPanelType::ItemRound_InDefensiveSetting)
+      .On(Round::Btn_Selected, &Round::DoSelected)
+      .Listen(Events::UpdateSetectStatusDefensiveSetting, &Round::UpdateSelectStatus);
+  handlers.Panel<Place>(UIPanelType::ItemMyCurrentWarrors_InDefensiveSetting)
+      .On(Place::Btn_Remove, &Place::Remove)
+      .Listen(Events::StorageMyPetInfoArr, &Place::UpdatePetInfo)
+      .Listen(Events::StorageMyCharacterInfo, &Place::UpdateCharaInfo);
+  handlers.Panel<Roster>(UIPanelType::ItemMyWarrors_InDefensiveSetting)
+      .On(Roster::Btn_Select, &Roster::DoSelect)
+      .On(Roster::Btn_DetailEvt, &Roster::ToDetail)
+      .Listen(Events::UpdateCurrentWarrorsByRemoveInDefensiveSetting, &Roster::UpdateSelectedStatus)
+      .Listen(Events::StorageMyPetInfoArr, &Roster::UpdatePetInfo)
+      .Listen(Events::StorageMyCharacterInfo, &Roster::UpdateCharaInfo);
+}
+
+}  // namespace tavu

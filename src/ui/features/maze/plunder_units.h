@@ -1,0 +1,63 @@
+#pragma once
+
+// What the raid's panels share: the target of the raid, the raid under way, tips, and the look of a unit in a cell.
+
+#include <string>
+#include <vector>
+
+#include "data/conditions/message_ids.h"
+#include "engine/core/ref.h"
+#include "game/rules/maze/plunder_squads.h"
+
+namespace tavu {
+
+class UIUpdater;
+struct pet_info;
+struct rob_target_info;
+
+namespace PlunderKeys {
+inline constexpr const char* kTarget = "TargetInfo_InPlunderChara";
+inline constexpr const char* kMode = "PlunderCharaMode_InStarPlunder";
+inline constexpr const char* kRevenged = "RevengedChara_InStarPlunder";
+inline constexpr const char* kRevenge = "RevengeChara_InStarPlunder";
+inline constexpr const char* kRunning = "CurrentPlunderInfo_InStarPlunder";
+inline constexpr const char* kSquad = "PlunderWarrors_InStarPlunder";
+inline constexpr const char* kLookPet = "LookPetDetail_InDefensiveSetting";
+inline constexpr const char* kStarted = "StartPlunder";
+inline constexpr const char* kSettlement = "PlunderSettleMent";
+inline constexpr const char* kUsedBuff = "PlunderUsedBuffId";
+}  // namespace PlunderKeys
+
+namespace PlunderPanels {
+
+inline constexpr int kSearchMode = 1, kRevengeMode = 2;
+inline constexpr int kCharacter = 0;
+inline constexpr MessageId kLevelWord{10030};
+
+std::string Message(MessageId id);
+/// The target of the raid the panels show; may be empty.
+Ref<rob_target_info> Target();
+/// The raid under way, from its first round's start to the settlement; may be empty.
+Ref<UIFeaturePlunder::CurrentPlunderInfo> Running();
+/// The squad being picked.
+std::vector<int> Squad();
+void SetSquad(const std::vector<int>& units);
+/// The hero's steering in the maze, where the mode runs.
+void SetMazeControl(bool on);
+/// A refusal: its tip and the refusal sound.
+void Refuse(MessageId tip);
+Ref<pet_info> MyPet(int petId);
+int MyId();
+
+/// Where a unit cell shows each part; 0 where it has none.
+struct UnitSlots {
+  int frame = 0, icon = 0, levelTitle = 0, level = 0, star = 0, name = 0, vip = 0, awaken = 0;
+};
+/// One of the player's own units: the character (0) or a pet.
+void ShowMyUnit(const UIUpdater& cell, const UnitSlots& slots, int unit);
+/// A unit of another character's squad, as its squad text gives it.
+void ShowOtherUnit(const UIUpdater& cell, const UnitSlots& slots, int characterId,
+                   const UIFeaturePlunder::id_and_level_and_star_awaken& unit);
+
+}  // namespace PlunderPanels
+}  // namespace tavu

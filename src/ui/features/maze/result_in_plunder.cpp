@@ -1,0 +1,348 @@
+// ResultInPlunder, a raid's round won or lost, and the way on or out; with the raid's round, score and time left
+// during its fights, CurrentPlunderSmallInfo, and its settlement, PlunderSettlement.
+#include "ui/features/maze/result_in_plunder.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "engine/core/text.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/modes/battle_manager.h"
+#include "game/modes/game_root.h"
+#include "game/modes/maze/game_mode_maze.h"
+#include "game/modes/mode_types.h"
+#include "game/player/items/item.h"
+#include "game/rules/guide_state.h"
+#include "game/rules/maze/plunder_results.h"
+#include "game/rules/maze/plunder_rules.h"
+#include "protocol/requests.h"
+#include "shell/time_manager.h"
+#include "ui/events.h"
+#include "ui/features/maze/plunder_units.h"
+#include "ui/framework/panel.h"
+#include "ui/framework/ui_notify_mgr.h"
+#include "ui/modules/guide/module_guide.h"
+#include "ui/widgets/lists/ui_list.h"
+#include "ui/widgets/ui_state_animator.h"
+
+namespace tavu {
+namespace {
+
+using namespace PlunderPanels;
+
+constexpr MessageId kRoundOf{10154}, kWonAwards{10129}, kEndRaid{10126}, kNextAward{10125}, kLostWords{10124};
+constexpr MessageId kInAll{10100}, kTakeHome{10188}, kFailed1{10130}, kFailed2{10131}, kFailed3{10132};
+constexpr MessageId kGiveUpQuestion{10137};
+constexpr int kWonSound = 700511, kLostSound = 700512, kRaidWonSound = 700509, kRaidFailedSound = 700510;
+constexpr int kLastRound = 3, kGivenUp = -3;
+constexpr int kRoundShown = 5, kSmallLoot = 6, kLargeShown = 10;
+constexpr int kDefenceLesson = 20;
+
+/// The raid's record of the target the panels show; may be empty.
+Ref<rob_result_info> RaidRecord(const Ref<rob_target_info>& target) {
+  return target ? UIFeaturePlunder::GetRobResultInfoByRobTargetInfoId(target->id) : nullptr;
+}
+
+void GiveUpRaid(int target) {
+  TD::val.Set(PlunderKeys::kSettlement, 1);
+  Protocol_character::RobEndBattle(target, 0, "", "");
+  if (GameRoot::ModeInSlot(GameModeType::MazeAdventure)) GameModeMazeAdventure::Instance().GiveupFight();
+}
+
+void SkipOpening(const UIBinder& panel, int list, bool withList) {
+  if (const Handle<UIHolder> holder = UIHub::GetHolder(panel.insID)) {
+    if (const auto animator = holder->Object().GetComponent<UIStateAnimator>()) animator->Skip(UIStateType::Open);
+  }
+  if (!withList) return;
+  if (const auto items = panel.GetComponent<UIList>(list)) items->SkipItemsAnimation(UIStateType::Open);
+}
+
+void Restagger(const UIBinder& panel, int list) {
+  if (const auto items = panel.GetComponent<UIList>(list)) items->UpdateAnimationInterval();
+}
+
+class UIBinderCurrentPlunderSmallInfo final : public UIBinder {
+ public:
+  enum Slot { Txt_PlunderRound = 1, Txt_PlunderScore = 2, Txt_LeftPlunderTime = 3 };
+
+  void OnStart() override { HaveGiveUp = false; }
+  void OnUpdate() override { UpdateUI(); }
+
+  void UpdateUI() {
+    const Ref<UIFeaturePlunder::CurrentPlunderInfo> running = Running();
+    if (!running || HaveGiveUp) return;
+    onUpdateTxt(Txt_PlunderRound, Replace(Message(kRoundOf), "%num%", ToText(running->PlunderRoundIndex)));
+    std::string score = "0:0";
+    if (const Ref<rob_result_info> record =
+            DataStorage::Instance().my_rob_result_info_arr.Find(&rob_result_info::rob_id, running->plunderTargetId)) {
+      const int total = record->result_2 == kGivenUp || record->result_3 == kGivenUp
+                            ? kLastRound
+                            : (record->result_1 >= 0) + (record->result_2 >= 0) + (record->result_3 >= 0);
+      score = ToText(record->star) + ":" + ToText(total - record->star);
+    }
+    onUpdateTxt(Txt_PlunderScore, score);
+    const int minutes = PrototypeStorage::Instance().s_maze_setting->rob_battle_time;
+    const int left = minutes * 60 - static_cast<int>((TimeManager::Now() - running->PlunderStartTime).TotalSeconds());
+    if (left >= 1) {
+      onUpdateTxt(Txt_LeftPlunderTime, UIFeaturePlunder::GetPlunderCoolDownTimeStr(left));
+      return;
+    }
+    HaveGiveUp = true;
+    if (BattleManager::Instance().IsFighting) {
+      if (GameRoot::ModeInSlot(GameModeType::MazeAdventure)) GameModeMazeAdventure::Instance().EndMazeBattle();
+      // The last round's own report ends the raid.
+      if (running->PlunderRoundIndex > 2) return;
+    }
+    GiveUpRaid(running->plunderTargetId);
+  }
+
+  bool HaveGiveUp = false;
+};
+
+class UIBinderResultInPlunder final : public UIBinder {
+ public:
+  enum Slot {
+    Con_SuccessRound = 1,
+    Txt_SuccessRoundScore = 2,
+    Txt_SuccessRoundGetAWardTxt = 3,
+    Lst_SuccessRoundItems = 4,
+    Btn_SuccessRoundMakeSure = 5,
+    Btn_SuccessRoundGiveUp = 6,
+    Txt_SuccessRoundNextRoundAward = 7,
+    Con_FailedRound = 8,
+    Txt_FailedRoundScore = 9,
+    Txt_FailedRoundDes = 10,
+    Btn_FailedRoundMakeSure = 11,
+    Btn_FailedRoundGiveUp = 12,
+    Txt_FailedRoundNextRoundAward = 13,
+    Txt_TotalCount = 14,
+  };
+  enum Event {
+    Btn_SuccessRoundSkip = 1,
+    Btn_SuccessRoundMakeSureEvt = 2,
+    Btn_SuccessRoundGiveUpEvt = 3,
+    Btn_FailedRoundSkip = 4,
+    Btn_FailedRoundMakeSureEvt = 5,
+    Btn_FailedRoundGiveUpEvt = 6,
+  };
+
+  void OnStart() override {
+    SetMazeControl(false);
+    target = Target();
+    if (!target) return;
+    onUpdateState_ShowOrHide(Con_SuccessRound, false);
+    onUpdateState_ShowOrHide(Con_FailedRound, false);
+    resultinfo = RaidRecord(target);
+    if (!resultinfo) return;
+    result = UIFeaturePlunder::getPlunderRoundResult(*resultinfo, *target);
+    if (result.Success) {
+      ShowsuccessState();
+      AudioManager::Instance().PlayUISE(kWonSound);
+    } else {
+      ShowFailedState();
+      AudioManager::Instance().PlayUISE(kLostSound);
+    }
+  }
+
+  void OnEnd() override { SetMazeControl(true); }
+
+  void ShowsuccessState() {
+    onUpdateState_ShowOrHide(Con_SuccessRound, true);
+    onUpdateTxt(Txt_SuccessRoundScore, result.score);
+    onUpdateTxt(Txt_SuccessRoundGetAWardTxt, kWonAwards);
+    ShowWayOn(Btn_SuccessRoundMakeSure, Btn_SuccessRoundGiveUp, Txt_SuccessRoundNextRoundAward);
+    std::vector<Ref<Item>> awards = result.Awards;
+    const int count = static_cast<int>(awards.size());
+    if (count >= kSmallLoot) {
+      awards.resize(kRoundShown);
+      onUpdateTxt(Txt_TotalCount, Replace(Message(kInAll), "%num%", ToText(count)));
+    } else {
+      onUpdateTxt(Txt_TotalCount, "");
+    }
+    onUpdateLst(Lst_SuccessRoundItems, awards);
+  }
+
+  void ShowFailedState() {
+    onUpdateState_ShowOrHide(Con_FailedRound, true);
+    onUpdateTxt(Txt_FailedRoundScore, result.score);
+    onUpdateTxt(Txt_FailedRoundDes, kLostWords);
+    ShowWayOn(Btn_FailedRoundMakeSure, Btn_FailedRoundGiveUp, Txt_FailedRoundNextRoundAward);
+  }
+
+  void onBtnCloseToNextRound() {
+    UIHub::LoadUI(result.RoundIndex >= kLastRound ? UIPanelType::PlunderSettlement : UIPanelType::StartPlunder);
+    CloseRound();
+  }
+
+  void onBtnToGiveUp() {
+    const DialogButtons buttons = {{UIEnum_CheckDlgBtnType::Cancel, Message(Messages::kCancel)},
+                                   {UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)}};
+    UIHub::LoadCheckDialog_Notify(Message(kGiveUpQuestion), buttons,
+                                  [self = RefTo(this)](UIEnum_CheckDlgBtnType button) {
+                                    if (button != UIEnum_CheckDlgBtnType::Confirm || !self->target) return;
+                                    GiveUpRaid(self->target->id);
+                                    self->CloseRound();
+                                  });
+  }
+
+  /// The back key goes on, as the round's button does: the raid would otherwise wait for its time to run out.
+  void OnBtnClose() override { onBtnCloseToNextRound(); }
+
+  void CloseRound() {
+    if (result.Success) Restagger(*this, Lst_SuccessRoundItems);
+    Close();
+    SetMazeControl(true);
+  }
+
+  void OnBtnSkip() const { SkipOpening(*this, Lst_SuccessRoundItems, result.Success); }
+
+  Ref<rob_target_info> target;
+  Ref<rob_result_info> resultinfo;
+  UIFeaturePlunder::PlunderResult result;
+
+ private:
+  void ShowWayOn(int makeSure, int giveUp, int nextAward) {
+    const bool last = result.RoundIndex >= kLastRound;
+    onUpdateState_ShowOrHide(giveUp, !last);
+    onUpdateState_ShowOrHide(nextAward, !last);
+    if (last) {
+      onUpdateName(makeSure, kEndRaid);
+      return;
+    }
+    onUpdateTxt(nextAward, Replace(Message(kNextAward), "%num%", ToText(result.nextRoundAwardCount)));
+    onUpdateName(giveUp, kEndRaid);
+    onUpdateName(makeSure, MessageId{static_cast<int>(kEndRaid) + result.RoundIndex});
+  }
+};
+
+class UIBinderPlunderSettlement final : public UIBinder {
+ public:
+  enum Slot {
+    Con_SuccessPlunder = 1,
+    Txt_SuccessPlunderGetAwardTxt = 2,
+    Btn_SuccessPlunderMakeSure = 3,
+    Lst_SuccessPlunderAwards = 4,
+    Img_SuccessPlunderStar1 = 5,
+    Img_SuccessPlunderStar2 = 6,
+    Img_SuccessPlunderStar3 = 7,
+    Con_FailedPlunder = 8,
+    Txt_FailedPlunderTxt1 = 9,
+    Txt_FailedPlunderTxt2 = 10,
+    Txt_FailedPlunderTxt3 = 11,
+    Btn_FailedPlunderMakeSure = 12,
+    Txt_TotalCount = 13,
+    Lst_SuccessPlunderAwards_Small = 14,
+  };
+  enum Event {
+    Btn_SuccessPlunderSkip = 1,
+    Btn_SuccessPlunderMakeSureEvt = 2,
+    Btn_FailedPlunderSkip = 3,
+    Btn_FailedPlunderMakeSureEvt = 4,
+  };
+
+  void OnStart() override {
+    SetMazeControl(false);
+    target = Target();
+    if (!target) return;
+    onUpdateState_ShowOrHide(Con_SuccessPlunder, false);
+    onUpdateState_ShowOrHide(Con_FailedPlunder, false);
+    resultinfo = RaidRecord(target);
+    if (!resultinfo) return;
+    if (resultinfo->star < 1) {
+      ShowFailedState();
+      AudioManager::Instance().PlayUISE(kRaidFailedSound);
+    } else {
+      ShowSuccessState();
+      AudioManager::Instance().PlayUISE(kRaidWonSound);
+    }
+  }
+
+  void OnEnd() override {
+    SetMazeControl(true);
+    const Handle<Module_Guide> guide = Module_Guide::Instance();
+    if (!guide || GuideState::HasCompleted(kDefenceLesson)) return;
+    guide->CheckEnterPanel(UIPanelType::ItemMazeCurrent);
+    guide->TriggerEvt("Guide_MazeDefensive");
+  }
+
+  void CloseOtherUI() {
+    UIHub::CloseUI(UIPanelType::CurrentPlunderSmallInfo);
+    UINotifyMgr::Broadcast(Events::ShowLeftActivityInBattleMain, true);
+    UIHub::CloseUI(UIPanelType::StartPlunder);
+    UIHub::CloseUI(UIPanelType::PlunderPet);
+    TD::obj.Remove(PlunderKeys::kRunning);
+  }
+
+  void ShowSuccessState() {
+    CloseOtherUI();
+    onUpdateState_ShowOrHide(Con_SuccessPlunder, true);
+    onUpdateState_ShowOrHide(Lst_SuccessPlunderAwards, false);
+    onUpdateState_ShowOrHide(Lst_SuccessPlunderAwards_Small, false);
+    onUpdateTxt(Txt_SuccessPlunderGetAwardTxt, kTakeHome);
+    const int stars[] = {Img_SuccessPlunderStar1, Img_SuccessPlunderStar2, Img_SuccessPlunderStar3};
+    for (int star = 0; star < kLastRound; ++star) onUpdateState_ShowOrHide(stars[star], resultinfo->star > star);
+    onUpdateName(Btn_SuccessPlunderMakeSure, Messages::kConfirm);
+    std::vector<Ref<Item>> loot = UIFeaturePlunder::GetCurrentPlunderAllAwards(*resultinfo);
+    const int count = static_cast<int>(loot.size());
+    onUpdateTxt(Txt_TotalCount, count > kLargeShown ? Replace(Message(kInAll), "%num%", ToText(count)) : "");
+    if (count < kSmallLoot) {
+      onUpdateState_ShowOrHide(Lst_SuccessPlunderAwards_Small, true);
+      onUpdateLst(Lst_SuccessPlunderAwards_Small, loot);
+      return;
+    }
+    if (count > kLargeShown) loot.resize(kLargeShown);
+    onUpdateState_ShowOrHide(Lst_SuccessPlunderAwards, true);
+    onUpdateLst(Lst_SuccessPlunderAwards, loot);
+  }
+
+  void ShowFailedState() {
+    CloseOtherUI();
+    onUpdateState_ShowOrHide(Con_FailedPlunder, true);
+    onUpdateTxt(Txt_FailedPlunderTxt1, kFailed1);
+    onUpdateTxt(Txt_FailedPlunderTxt2, kFailed2);
+    onUpdateTxt(Txt_FailedPlunderTxt3, kFailed3);
+    onUpdateName(Btn_FailedPlunderMakeSure, Messages::kConfirm);
+  }
+
+  void OnBtnClose() override {
+    if (Won()) Restagger(*this, Lst_SuccessPlunderAwards);
+    UINotifyMgr::Broadcast(Events::ShowOrHideMazeMenuInBattleMain, true);
+    UINotifyMgr::Broadcast(Events::ShowTopAndBottomInBattleMain);
+    Close();
+    SetMazeControl(true);
+  }
+
+  void OnBtnSkip() const { SkipOpening(*this, Lst_SuccessPlunderAwards, Won()); }
+
+  Ref<rob_target_info> target;
+  Ref<rob_result_info> resultinfo;
+
+ private:
+  bool Won() const { return resultinfo && resultinfo->star >= 1; }
+};
+
+}  // namespace
+
+void RegisterResultInPlunder(UIHandler& handlers) {
+  using Round = UIBinderResultInPlunder;
+  using Settlement = UIBinderPlunderSettlement;
+  handlers.Panel<UIBinderCurrentPlunderSmallInfo>(UIPanelType::CurrentPlunderSmallInfo);
+  handlers.Panel<Round>(UIPanelType::ResultInPlunder)
+      .On(Round::Btn_SuccessRoundSkip, &Round::OnBtnSkip)
+      .On(Round::Btn_SuccessRoundMakeSureEvt, &Round::onBtnCloseToNextRound)
+      .On(Round::Btn_SuccessRoundGiveUpEvt, &Round::onBtnToGiveUp)
+      .On(Round::Btn_FailedRoundSkip, &Round::OnBtnSkip)
+      .On(Round::Btn_FailedRoundMakeSureEvt, &Round::onBtnCloseToNextRound)
+      .On(Round::Btn_FailedRoundGiveUpEvt, &Round::onBtnToGiveUp);
+  handlers.Panel<Settlement>(UIPanelType::PlunderSettlement)
+      .On(Settlement::Btn_SuccessPlunderSkip, &Settlement::OnBtnSkip)
+      .On(Settlement::Btn_SuccessPlunderMakeSureEvt, &Settlement::OnBtnClose)
+      .On(Settlement::Btn_FailedPlunderSkip, &Settlement::OnBtnSkip)
+      .On(Settlement::Btn_FailedPlunderMakeSureEvt, &Settlement::OnBtnClose);
+}
+
+}  // namespace tavu
