@@ -28,7 +28,7 @@ using namespace PlunderPanels;
 using UIFeaturePlunder::MyRound;
 using UIFeaturePlunder::MyRoundInfo;
 
-constexpr MessageId kTitle{13084}, kTrap{13191}, kAuto{9358}, kSave{10120}, kPlacesLeft{10121}, kDetails{4925};
+constexpr MessageId kTitle{13084}, kTrap{13191}, kAuto{9358}, kSave{10120}, kPlacesLeft{10121}, kDetails{211006};
 constexpr MessageId kRound{13194}, kSevenPlaced{10122}, kRoundFull{10123}, kLeftOut{10133}, kRoundEmpty{10134};
 constexpr MessageId kSaved{10135}, kNotSent{5006};
 constexpr const char* kSelectedRound = "SelectRound_DefensiveSetting";
@@ -124,11 +124,7 @@ class UIBinderDefensiveSetting final : public ClosableBinder {
     const int own = static_cast<int>(std::ranges::count_if(
         DataStorage::Instance().my_pet_info_arr, [](const Ref<pet_info>& pet) { return pet->friend_id == 0; }));
     if (pets >= own && Placed(kCharacter)) return SyncSetting();
-    const DialogButtons buttons = {{UIEnum_CheckDlgBtnType::Cancel, Message(Messages::kCancel)},
-                                   {UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)}};
-    UIHub::LoadCheckDialog_Notify(Message(kLeftOut), buttons, [self = RefTo(this)](UIEnum_CheckDlgBtnType button) {
-      if (button == UIEnum_CheckDlgBtnType::Confirm) self->SyncSetting();
-    });
+    Ask(kLeftOut, [self = RefTo(this)] { self->SyncSetting(); });
   }
 
   /// Saved once all three squads are: until then Save waits, and a squad not saved keeps the panel and its edits.

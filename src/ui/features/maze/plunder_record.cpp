@@ -164,10 +164,7 @@ class UIBinderItemPlunderRecord final : public ItemBinder<Ref<rob_result_info>> 
 
   void InitRevengeButton() {
     if (!targetinfo || overTime) return;
-    const std::optional<DateTime> over = DateTime::TryParse(targetinfo->over_time);
-    const DateTime now = TimeManager::Now();
-    if (over && *over > now) {
-      const int left = static_cast<int>((*over - now).TotalSeconds());
+    if (const int left = SecondsLeft(*targetinfo); left > 0) {
       SetRevengeButton(Message(kRevenge) + "\n" + UIFeaturePlunder::GetPlunderCoolDownTimeStr(left), kCounting, true);
       return;
     }
@@ -183,16 +180,9 @@ class UIBinderItemPlunderRecord final : public ItemBinder<Ref<rob_result_info>> 
   void ToRevenge() {
     if (!resultinfo) return;
     if (!targetinfo || overTime) {
-      const DialogButtons buttons = {{UIEnum_CheckDlgBtnType::Cancel, Message(Messages::kCancel)},
-                                     {UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)}};
-      UIHub::LoadCheckDialog_Notify(Message(kRevengeQuestion), buttons,
-                                    [self = RefTo(this)](UIEnum_CheckDlgBtnType button) {
-                                      if (button == UIEnum_CheckDlgBtnType::Confirm) self->TakeRevenge();
-                                    });
-      return;
+      return Ask(kRevengeQuestion, [self = RefTo(this)] { self->TakeRevenge(); });
     }
-    const std::optional<DateTime> over = DateTime::TryParse(targetinfo->over_time);
-    if (!over || *over <= TimeManager::Now()) return;
+    if (SecondsLeft(*targetinfo) <= 0) return;
     OpenTarget(PlunderKeys::kRevenged);
   }
 

@@ -3,6 +3,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
+#include "engine/core/date_time.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/modes/game_root.h"
 #include "game/modes/maze/game_mode_maze.h"
@@ -12,6 +13,8 @@
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
 #include "game/rules/pet/roster.h"
+#include "shell/time_manager.h"
+#include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_updater.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -82,6 +85,17 @@ void Refuse(MessageId tip) {
   AudioManager::Instance().Skip_Default_Button_Sound = true;
   AudioManager::Instance().PlayUISE(UISound::kRefuse);
   UIHudText_ValsChangeTip::Instance().Show(Message(tip), kTipWidth, kTipMs);
+}
+
+void Ask(MessageId question, std::function<void()> onConfirm) {
+  const DialogButtons buttons = {{UIEnum_CheckDlgBtnType::Cancel, Message(Messages::kCancel)},
+                                 {UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)}};
+  UIHub::LoadCheckDialog_Notify(Message(question), buttons, UIHub::OnConfirm(std::move(onConfirm)));
+}
+
+int SecondsLeft(const rob_target_info& target) {
+  const std::optional<DateTime> over = DateTime::TryParse(target.over_time);
+  return over ? static_cast<int>((*over - TimeManager::Now()).TotalSeconds()) : 0;
 }
 
 Ref<pet_info> MyPet(int petId) { return DataStorage::Instance().my_pet_info_arr.Find(&pet_info::pet_id, petId); }

@@ -2,6 +2,7 @@
 
 // What the raid's panels share: the target of the raid, the raid under way, tips, and the look of a unit in a cell.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ void SetSquad(const std::vector<int>& units);
 void SetMazeControl(bool on);
 /// A refusal: its tip and the refusal sound.
 void Refuse(MessageId tip);
+/// The question with Cancel and Confirm; only Confirm acts.
+void Ask(MessageId question, std::function<void()> onConfirm);
+/// The whole seconds until the target can no longer be raided; 0 or less once it can't.
+int SecondsLeft(const rob_target_info& target);
 Ref<pet_info> MyPet(int petId);
 int MyId();
 

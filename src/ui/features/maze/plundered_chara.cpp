@@ -191,14 +191,11 @@ class UIBinderPlunderedChara final : public ClosableBinder {
 
   void OnUpdate() override {
     if (!robTarget || OverTime) return;
-    const std::optional<DateTime> over = DateTime::TryParse(robTarget->over_time);
-    const DateTime now = TimeManager::Now();
-    if (!over || *over <= now) {
+    if (const int left = SecondsLeft(*robTarget); left <= 0) {
       OverTime = true;
       onUpdateName(Btn_ReadyToPlunder, kGone);
       onUpdateState(Btn_ReadyToPlunder, UIStateType::Disable);
     } else {
-      const int left = static_cast<int>((*over - now).TotalSeconds());
       onUpdateName(Btn_ReadyToPlunder, Message(kRaid) + "\n" + UIFeaturePlunder::GetPlunderCoolDownTimeStr(left));
       onUpdateState(Btn_ReadyToPlunder, UIStateType::Enable);
     }

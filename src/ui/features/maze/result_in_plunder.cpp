@@ -179,14 +179,11 @@ class UIBinderResultInPlunder final : public UIBinder {
   }
 
   void onBtnToGiveUp() {
-    const DialogButtons buttons = {{UIEnum_CheckDlgBtnType::Cancel, Message(Messages::kCancel)},
-                                   {UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)}};
-    UIHub::LoadCheckDialog_Notify(Message(kGiveUpQuestion), buttons,
-                                  [self = RefTo(this)](UIEnum_CheckDlgBtnType button) {
-                                    if (button != UIEnum_CheckDlgBtnType::Confirm || !self->target) return;
-                                    GiveUpRaid(self->target->id);
-                                    self->CloseRound();
-                                  });
+    Ask(kGiveUpQuestion, [self = RefTo(this)] {
+      if (!self->target) return;
+      GiveUpRaid(self->target->id);
+      self->CloseRound();
+    });
   }
 
   /// The back key goes on, as the round's button does: the raid would otherwise wait for its time to run out.

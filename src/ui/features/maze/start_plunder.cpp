@@ -118,10 +118,7 @@ class UIBinderStartPlunder final : public UIBinder {
   }
 
   void InitBattleButton() {
-    const std::optional<DateTime> over = DateTime::TryParse(Target->over_time);
-    const DateTime now = TimeManager::Now();
-    if (over && *over > now) {
-      const int left = static_cast<int>((*over - now).TotalSeconds());
+    if (const int left = SecondsLeft(*Target); left > 0) {
       onUpdateName(Btn_StartPlunder, Message(kFight) + "\n" + UIFeaturePlunder::GetPlunderCoolDownTimeStr(left));
       onUpdateState(Btn_StartPlunder, UIStateType::Enable);
     } else {
@@ -235,12 +232,7 @@ class UIBinderStartPlunder final : public UIBinder {
 
   void GiveUp() {
     if (round == 0) return Close();
-    const DialogButtons buttons = {{UIEnum_CheckDlgBtnType::Cancel, Message(Messages::kCancel)},
-                                   {UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)}};
-    UIHub::LoadCheckDialog_Notify(Message(kGiveUpQuestion), buttons,
-                                  [self = RefTo(this)](UIEnum_CheckDlgBtnType button) {
-                                    if (button == UIEnum_CheckDlgBtnType::Confirm) self->ConfirmGiveUp();
-                                  });
+    Ask(kGiveUpQuestion, [self = RefTo(this)] { self->ConfirmGiveUp(); });
   }
 
   void ToMedicinal() {
