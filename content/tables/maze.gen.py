@@ -1,7 +1,7 @@
 """The maze: its floors, resets, exploration chests, keys, potions, buffs, quiz, shops, the kinds of room and what stands in them, and the monsters met there (docs/maze.md)."""
 
 import gear
-from buffs import attack, buff, buff_files, defence, stat
+from buffs import attack, buff, buff_files, debuff, defence, stat
 
 MAZE_KIND = 7
 TEMPLATE_ID = 31
@@ -86,6 +86,10 @@ LOOT = [(9011, 11, "(380101,1)", "(1,800)&(310001,3)"), (9012, 12, "(380102,1)",
 # Potions for a room fight (buff type 7, a maze battle's) with their buffs.
 POTIONS = [(380201, 961, "Draught of Fury", "🧪", "Attack +30% for a maze fight.", attack(0.3)),
            (380202, 962, "Ironbark Tonic", "🍶", "Armour and magic defence +40% for a maze fight.", defence(0.4))]
+# Trap potions (buff type 4, a maze trap's), laid in the player's maze against raiders. Each potion's id is its buff's
+# too: the maze keeps the laid one by that id, which the defence shows as a buff and the potion panel picks as an item.
+TRAPS = [(380211, "Thorn Snare", "🪤", "Raiders of your maze fight with attack -15%.", attack(-0.15)),
+         (380212, "Mire Trap", "🕸️", "Raiders of your maze fight with armour and magic defence -20%.", defence(-0.2))]
 # The blessings of the buff camp and the buff shop, which last half an hour.
 MAZE_BUFFS = [(951, "Hunter's Focus", "🏹", "Attack +10% while you explore.", attack(0.1)),
               (952, "Stoneskin", "🪨", "Armour and magic defence +15% while you explore.", defence(0.15)),
@@ -158,18 +162,23 @@ def generate():
         gear.item(id, name, f"Icon_Item_{id}", gear.OTHER, rare, "Opens a locked chest of the maze.",
                   diamond_cost=price) for id, name, _, rare, price in KEYS] + [
         gear.item(id, name, f"Icon_Item_{id}", POTION, 3, text, diamond_cost=15) for id, _, name, _, text, _ in POTIONS] + [
+        gear.item(id, name, f"Icon_Item_{id}", POTION, 3, text, diamond_cost=20) for id, name, _, text, _ in TRAPS] + [
         # A blessing sold in the buff shop is shown as an item of its own id.
         gear.item(id, name, f"Icon_Buff_{id}", gear.OTHER, 3, text) for id, name, _, text, _ in MAZE_BUFFS]
     yield "ui/icons/maze_items.xml", gear.icon_library(
         {**{f"Icon_Item_{id}": glyph for id, _, glyph, _, _ in KEYS},
-         **{f"Icon_Item_{id}": glyph for id, _, _, glyph, _, _ in POTIONS}})
+         **{f"Icon_Item_{id}": glyph for id, _, _, glyph, _, _ in POTIONS},
+         **{f"Icon_Item_{id}": glyph for id, _, glyph, _, _ in TRAPS}})
     yield "tables/potion_config/maze.json", [
         {"id": id, "potion_type": 1, "effect": "", "level": 1, "buff_id": buff_id, "limit_time": 0, "use_now": 0}
-        for id, buff_id, _, _, _, _ in POTIONS]
+        for id, buff_id, _, _, _, _ in POTIONS] + [
+        {"id": id, "potion_type": 2, "effect": "", "level": 1, "buff_id": id, "limit_time": 0, "use_now": 0}
+        for id, _, _, _, _ in TRAPS]
     yield from buff_files("maze", [
         buff(id, name, glyph, BUFF_SECONDS, text, effects, source="MazeBuff") for id, name, glyph, text, effects
         in MAZE_BUFFS] + [buff(buff_id, name, glyph, 0, text, effects, source="MazeBattle")
-                          for _, buff_id, name, glyph, text, effects in POTIONS])
+                          for _, buff_id, name, glyph, text, effects in POTIONS] + [
+        debuff(id, name, glyph, 0, text, effects, source="MazeTrapBuff") for id, name, glyph, text, effects in TRAPS])
     yield "tables/maze_loot_config/maze.json", [
         {"id": id, "chapter": 1, "loot_type": kind, "cost": cost, "loot": loot} for id, kind, cost, loot in LOOT]
     yield "tables/maze_question_config/maze.json", [
