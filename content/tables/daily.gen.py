@@ -9,7 +9,7 @@ PURCHASES = [
     (1201, "(442,1)", {2: 20, 5: 40, 10: 60}),  # Tower sweeps
     (1212, "(441,1)", {1: 30, 3: 60}),  # Guild raids
     (1216, "(443,1)", {2: 10, 5: 20, 10: 40}),  # Arena challenges
-    (1221, "0", {3: 20, 6: 50, -1: 80}),  # Extra treasure-hunt missions, which the server grants itself
+    (1221, "0", {3: 20, 6: 50, 10: 80}),  # Extra treasure-hunt missions, which the server grants itself
     (1222, "0", {3: 20, 6: 50, 10: 100}),  # Quick battles, which the server grants itself
     (1223, "(390001,1)", {2: 20, 5: 40, 10: 60}),  # Sweep tickets
     (1236, "(7,5)", {4: 10, 10: 20, 20: 30}),  # Maze steps
