@@ -209,5 +209,34 @@ TEST(FriendServer, AFriendIsNotAskedAgainAndResearchRaisesTheFriendLimit) {
   EXPECT_EQ(AwaitReplies(), 0);
 }
 
+TEST(FriendServer, ASearchFindsByNameOrNumberAndThePagesLeaveOutThoseAskedAlready) {
+  Applied world;
+  EnterOpen(world.server, world.bee);
+  const auto found = [](int kind) {
+    std::vector<int> ids;
+    for (const Ref<search_result_info>& row : DataStorage::Instance().dict_search_result_info_arr.Get(kind)) {
+      EXPECT_NE(DataStorage::Instance().dict_character_info.Get(row->id), nullptr) << "with the player's card";
+      ids.push_back(row->id);
+    }
+    return ids;
+  };
+  Protocol_utility::FriendSearch("cEE", 1, 10);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(found(2), std::vector<int>{world.cee});
+  Protocol_utility::FriendSearch(std::to_string(world.dee), 1, 10);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(found(2), std::vector<int>{world.dee});
+  Protocol_utility::FriendSearch("", 1, 50);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const std::vector<int> page = found(1);
+  EXPECT_EQ(std::ranges::count(page, world.host), 0) << "Bee asked the host already";
+  EXPECT_EQ(std::ranges::count(page, world.bee), 0);
+  EXPECT_EQ(std::ranges::count(page, world.cee), 1);
+  for (const auto& [text, start, count] : {std::tuple{std::string(33, 'x'), 1, 10}, {"", 0, 10}, {"", 1, 51}}) {
+    Protocol_utility::FriendSearch(text, start, count);
+    EXPECT_NE(AwaitReplies(), 0) << text.size() << " " << start << " " << count;
+  }
+}
+
 }  // namespace
 }  // namespace tavu

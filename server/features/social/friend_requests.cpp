@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@ constexpr int kApplied = 1, kFriends = 2, kBlocked = 9;
 constexpr int kMostBlocked = 50;
 constexpr int kFriendsSystem = 4;
 constexpr int kChatSystem = 44;
+constexpr int kRecommended = 1, kSearched = 2;
+constexpr int kLargestPage = 50;
+/// Names are at most 16 units; an id is shorter.
+constexpr int kLongestSearch = 32;
 constexpr int kFriendLimitTech = 13;
 
 /// Characters the server plays so that a new player's friend screens have someone on them.
@@ -237,8 +242,47 @@ void GiveSampleFriends(Request& request, Player player) {
 
 }  // namespace
 
+/// With no text, a page of the players of the player's server whom the player has not asked, befriended or blocked,
+/// the pages going round; with one, those whose name holds it, whatever its case, or whose number it is.
+void FriendSearch(Request& request, const std::string& search_info, int start, int count) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kFriendsSystem);
+  Require(start >= 1 && count >= 1 && count <= kLargestPage, "That is no page of players.", ErrorCode::BadRequest);
+  RequireFits(search_info, kLongestSearch, "search");
+  const bool recommending = search_info.empty();
+  const std::string wanted = ToLower(search_info);
+  std::vector<int> found;
+  for (const int id : request.CharacterIds()) {
+    const Player other = request.Character(id);
+    if (id == me.Id() || other.Info().server_id != me.Info().server_id) continue;
+    if (recommending ? !RowTo(me, id)
+                     : ToLower(other.Info().name).find(wanted) != std::string::npos || ToText(id) == search_info) {
+      found.push_back(id);
+    }
+  }
+  RecordList<search_result_info> page;
+  const int shown = std::min(count, static_cast<int>(found.size()));
+  for (int n = 0; n < shown; ++n) {
+    const std::size_t at = recommending ? (static_cast<std::size_t>(start) - 1 + n) % found.size() : n;
+    const character_info& info = request.Character(found[at]).Info();
+    auto row = MakeRef<search_result_info>();
+    row->id = info.id;
+    row->name = info.name;
+    row->avatar = info.avatar;
+    row->career = info.career;
+    row->level = info.level;
+    row->battle_power = info.battle_power;
+    row->is_vip = info.is_vip;
+    row->search_type = recommending ? kRecommended : kSearched;
+    page.Add(row);
+    SendCard(request, info.id);
+  }
+  request.reply.SendOthers(page);
+}
+
 void RegisterFriendRequests(Features& features) {
   features.On("FriendApply", FriendApply);
+  features.On("FriendSearch", FriendSearch);
   features.On("BlockCharacter", BlockCharacter);
   features.On("FriendGetMyFriends", FriendGetMyFriends);
   features.On("FriendGetApplyList", FriendGetApplyList);

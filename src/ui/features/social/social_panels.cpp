@@ -27,6 +27,7 @@ void RegisterSocial(UIHandler& handlers) {
   RegisterMail(handlers);
   RegisterFeedBack(handlers);
   RegisterFriends(handlers);
+  RegisterAddFriend(handlers);
   RegisterChat(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;

@@ -9,6 +9,7 @@ void RegisterSocial(UIHandler& handlers);
 void RegisterMail(UIHandler& handlers);
 void RegisterFeedBack(UIHandler& handlers);
 void RegisterFriends(UIHandler& handlers);
+void RegisterAddFriend(UIHandler& handlers);
 void RegisterChat(UIHandler& handlers);
 void RegisterChatMain(UIHandler& handlers);
 void RegisterChatCells(UIHandler& handlers);
