@@ -12,6 +12,7 @@
 #include "game/player/player_manager.h"
 #include "game/player/system_unlock_ids.h"
 #include "game/player/system_unlock_manager.h"
+#include "game/rules/social/chat_rules.h"
 #include "game/rules/social/friend_rules.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
@@ -265,6 +266,7 @@ class UIBinderCharaInfoSocialS final : public UIBinder {
     }
     TD::val.Set(kPrivateChatKey, kChatPage);
     TD::val.Set(kPrivateUserKey, charaId_);
+    if (!UIFeatureChat::CheckPrivateChat(charaId_)) UIFeatureChat::StartPrivateChat(charaId_);
     UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, static_cast<UIEnum_MainMenu>(kChatPage));
     UIFeatureCommon::OpenFeature(UIPanelType::ChatMain);
     UIHub::CloseUI(UIPanelType::CharaInfoSocialS);
