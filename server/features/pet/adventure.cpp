@@ -120,6 +120,13 @@ void PetAdventureRefresh(Request& request, int is_diamond) {
     return;
   }
   const std::string now = request.now.ToString(kTimeFormat);
+  // The day's offer stands until its missions are due: those taken meanwhile are not made up for.
+  const int tutorial = Setting(request).first_adventure_stage_id;
+  if (me.Rows<pet_adventure_info>().Find([&](const pet_adventure_info& mission) {
+        return mission.adventure_stage != tutorial && mission.refresh_time > now;
+      })) {
+    return;
+  }
   me.Rows<pet_adventure_info>().RemoveIf([&](const pet_adventure_info& mission) {
     return mission.started == 0 && !mission.refresh_time.empty() && mission.refresh_time <= now;
   });

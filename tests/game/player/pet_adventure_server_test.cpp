@@ -97,6 +97,21 @@ TEST(PetAdventureServer, ATeamStartsAtTheFixedRateIsCollectedAndTheListRefills) 
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Missions().Count(), 12);
   EXPECT_EQ(Missions().Last()->is_diamond_refresh, 1);
+
+  server.Arrange([](server::Player me) {
+    const int second = me.Rows<pet_adventure_info>()[1]->id;
+    me.Rows<pet_adventure_info>().RemoveIf([&](const pet_adventure_info& mission) { return mission.id <= second; });
+  });
+  Protocol_character::PetAdventureRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Missions().Count(), 10) << "missions taken aren't made up for until the offer is due";
+  server.Arrange([](server::Player me) {
+    for (const Ref<pet_adventure_info>& mission : me.Rows<pet_adventure_info>()) mission->refresh_time = "2020-01-01";
+  });
+  Protocol_character::PetAdventureRefresh(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Missions().Count(), 11);
+  for (const Ref<pet_adventure_info>& mission : Missions()) EXPECT_EQ(mission->is_diamond_refresh, 0) << "replaced";
 }
 
 TEST(PetAdventureServer, TeamsTooSmallOrTooManyMissionsAreRefusedAndTheGmFinishesMissions) {
