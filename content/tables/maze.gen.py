@@ -88,8 +88,9 @@ POTIONS = [(380201, 961, "Draught of Fury", "🧪", "Attack +30% for a maze figh
            (380202, 962, "Ironbark Tonic", "🍶", "Armour and magic defence +40% for a maze fight.", defence(0.4))]
 # Trap potions (buff type 4, a maze trap's), laid in the player's maze against raiders. Each potion's id is its buff's
 # too: the maze keeps the laid one by that id, which the defence shows as a buff and the potion panel picks as an item.
-TRAPS = [(380211, "Thorn Snare", "🪤", "Raiders of your maze fight with attack -15%.", attack(-0.15)),
-         (380212, "Mire Trap", "🕸️", "Raiders of your maze fight with armour and magic defence -20%.", defence(-0.2))]
+TRAPS = [(380211, "Thorn Snare", "🪤", "Raiders of the maze it is laid in fight with attack -15%.", attack(-0.15)),
+         (380212, "Mire Trap", "🕸️", "Raiders of the maze it is laid in fight with armour and magic defence -20%.",
+          defence(-0.2))]
 # The blessings of the buff camp and the buff shop, which last half an hour.
 MAZE_BUFFS = [(951, "Hunter's Focus", "🏹", "Attack +10% while you explore.", attack(0.1)),
               (952, "Stoneskin", "🪨", "Armour and magic defence +15% while you explore.", defence(0.15)),
@@ -172,7 +173,7 @@ def generate():
     yield "tables/potion_config/maze.json", [
         {"id": id, "potion_type": 1, "effect": "", "level": 1, "buff_id": buff_id, "limit_time": 0, "use_now": 0}
         for id, buff_id, _, _, _, _ in POTIONS] + [
-        {"id": id, "potion_type": 2, "effect": "", "level": 1, "buff_id": id, "limit_time": 0, "use_now": 0}
+        {"id": id, "potion_type": 1, "effect": "", "level": 1, "buff_id": id, "limit_time": 0, "use_now": 0}
         for id, _, _, _, _ in TRAPS]
     yield from buff_files("maze", [
         buff(id, name, glyph, BUFF_SECONDS, text, effects, source="MazeBuff") for id, name, glyph, text, effects

@@ -28,6 +28,7 @@ constexpr int kRivalCareer = 2;
 constexpr const char* kRivalAvatar = "Icon_Avatar_2_1";
 /// The rival's pets beside its first; they stay at their first level, so that a raid can be won.
 constexpr std::array kRivalPets = {305, 307, 308};
+constexpr int kRivalTrap = 380211;
 
 int& ResultOf(rob_result_info& raid, int row) {
   return row == 1 ? raid.result_1 : row == 2 ? raid.result_2 : raid.result_3;
@@ -118,6 +119,9 @@ Player NewRival(Request& request, Player me) {
   rival.SetLevel(me.Info().level);
   rival.Info().avatar = kRivalAvatar;
   rival.Info().battle_power = std::max(1, me.Info().battle_power * 4 / 5);
+  // The raider has laid a trap in its own maze, as a player may.
+  if (request.tables.dict_potion_config.Get(kRivalTrap))
+    rival.One<character_maze_info>().maze_buff_trap = ToText(kRivalTrap);
   for (const int pet : kRivalPets) {
     if (request.tables.dict_pet_config.Get(pet) && !rival.Rows<pet_info>().Find(&pet_info::pet_id, pet))
       AddPet(request, rival, pet);
