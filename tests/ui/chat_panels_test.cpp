@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "data/data_storage.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/sound_clip.h"
 #include "game/actors/audio/audio_manager.h"
+#include "protocol/requests.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
+#include "tests/support/server/live_server.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/features/common/root/feature_settings.h"
 #include "ui/features/social/chat/chat_view_adapt.h"
@@ -95,6 +98,52 @@ TEST_F(Capture, ChangingTabOrClosingWhileRecordingCancelsItAndGivesTheSoundBack)
     if (!closing) UIHub::CloseUI(view.insID);
     StepFrames(2);
   }
+}
+
+Ref<UIBinder> ChatLine(int sender, std::string type, float length, std::string content = "") {
+  const Ref<UIBinder> cell = UIHub::LoadUI<UIBinder>(UIPanelType::ItemChat, "UI_ItemChat");
+  StepFrames(2);
+  auto message = MakeRef<chat_message_info>();
+  message->sender_id = sender;
+  message->sender_name = "Someone";
+  message->message_type = std::move(type);
+  message->length = length;
+  message->content = std::move(content);
+  cell->OnStart(AnyValue(message));
+  return cell;
+}
+
+constexpr int Txt_OtherVoiceTime = 13, Img_OtherPlaying = 17, Btn_OtherName = 2, Btn_PlayOtherVoice = 4;
+
+// A peer's length is the peer's word: a gigabyte of blanks, or a voice too short to time, are the faults it could be.
+TEST(ChatCells, AVoicesTimeIsHeldToTenSecondsAndOneTooShortToTimeStopsAtOnce) {
+  StartUi();
+  EnteredPlayer game;
+  Feature_Settings::SetSettinggMusicVolume(0.8f);
+  EXPECT_EQ(TextOf(*ChatLine(7, "voice", 1e9f)->Holder(), Txt_OtherVoiceTime), "10\"" + std::string(10, ' '));
+  EXPECT_EQ(TextOf(*ChatLine(7, "voice", 3.2f)->Holder(), Txt_OtherVoiceTime), "4\"    ");
+  const Ref<UIBinder> brief = ChatLine(7, "voice", 0.0004f, RecordManager::GetData(RecordManager::Clip(9000, 0.1f)));
+  Click(*brief->Holder(), Btn_PlayOtherVoice);
+  StepFrames(2);
+  EXPECT_FALSE(brief->Holder()->GetObj(Img_OtherPlaying)->ActiveSelf());
+  EXPECT_FLOAT_EQ(AudioManager::Instance().BGMVolume(), 0.8f) << "the music is back";
+}
+
+TEST(ChatCells, OnlyTheLineThatAskedOpensTheCardAndARefusalEndsItsAsking) {
+  StartUi();
+  EnteredPlayer game;
+  const int rival = DataStorage::Instance().my_character_challenge_info->match_id_1;
+  const Ref<UIBinder> refused = ChatLine(987654, "text", 0), asking = ChatLine(rival, "text", 0);
+  Click(*refused->Holder(), Btn_OtherName);
+  EXPECT_NE(AwaitReplies(), 0);
+  Protocol_character::GetCharacterDetail(rival);
+  EXPECT_EQ(AwaitReplies(), 0);
+  StepFrames(2);
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::CharaInfoSocialS)) << "someone else's detail opens no card";
+  Click(*asking->Holder(), Btn_OtherName);
+  EXPECT_EQ(AwaitReplies(), 0);
+  StepFrames(2);
+  EXPECT_EQ(UIHub::GetHolders(UIPanelType::CharaInfoSocialS).size(), 1u);
 }
 
 }  // namespace
