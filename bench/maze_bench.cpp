@@ -5,10 +5,13 @@
 #include <chrono>
 
 #include "data/data_storage.h"
+#include "data/temp_data.h"
 #include "engine/scene/world.h"
 #include "game/rules/maze/seek_path.h"
+#include "shell/time_manager.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
+#include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/framework/ui_holder.h"
 #include "ui/framework/ui_hub.h"
@@ -84,6 +87,58 @@ void MazeMapOpensAndScrolls(benchmark::State& state) {
   state.counters["slowest_frame_ms"] = slowest;
 }
 BENCHMARK(MazeMapOpensAndScrolls)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavu
+
+namespace tavu {
+namespace {
+
+constexpr int kBenchPets = 60;
+constexpr int kKinds[] = {301, 302, 303, 304, 305, 306, 307, 308};
+
+/// Budget: a 16 ms frame. The squad of a raid's round with 60 own pets, every one resting after today's raid, so that
+/// each roster cell counts its rest down every frame; the counter gives the slowest frame in milliseconds.
+void PlunderSquadWithSixtyRestingPets(benchmark::State& state) {
+  [[maybe_unused]] static const bool prepared = [] {
+    StartUi();
+    InstallLocalPlayer();
+    std::string pets, rests;
+    for (int pet = 1; pet <= kBenchPets; ++pet) {
+      const int kind = kKinds[pet % std::size(kKinds)];
+      pets += fmt::format(R"({}{{"id": {}, "character_id": 1, "pet_id": {}, "level": {}, "star": 6, "big_star": 2}})",
+                          pet == 1 ? "" : ",", pet, kind, 10 + pet % 20);
+    }
+    const std::string now = TimeManager::Now().ToString();
+    for (const int kind : kKinds) {
+      rests += fmt::format(R"({}{{"id": {}, "character_id": 1, "unit_id": {}, "battle_time": "{}"}})",
+                           rests.empty() ? "" : ",", kind, kind, now);
+    }
+    BindReply({{"character_info", R"({"id": 1, "level": 40, "name": "Bench"})"},
+               {"pet_info", "[" + pets + "]"},
+               {"rob_unit_info", "[" + rests + "]"}});
+    const auto target = MakeRef<rob_target_info>();
+    target->id = 1;
+    target->target_id = 2;
+    target->defend_squad_1 = "(301,10,6),(302,10,6),(303,10,6)";
+    target->over_time = TimeManager::Now().AddDays(1).ToString();
+    TD::obj.Set("TargetInfo_InPlunderChara", target);
+    UIHub::LoadUI(UIPanelType::StartPlunder);
+    for (int frame = 0; frame < 120; ++frame) World::Step(kTestFrameSeconds);
+    return true;
+  }();
+  double slowest = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    World::Step(kTestFrameSeconds);
+    slowest =
+        std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["slowest_frame_ms"] = slowest;
+  state.counters["cells"] =
+      static_cast<double>(UIHub::GetBinders<UIBinder>(UIPanelType::ItemMyWarrors_StartPlunder).size());
+}
+BENCHMARK(PlunderSquadWithSixtyRestingPets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavu

@@ -336,5 +336,25 @@ TEST_F(MazeServer, ARaidOnThePlayerIsLoggedWithItsRoundsAndAvengedOnceForMoves) 
   EXPECT_EQ(store.my_rob_result_info_arr.Find(&rob_result_info::rob_id, revenge->id)->is_revenge, 1);
 }
 
+TEST_F(MazeServer, ATrapIsLaidOneAtATimeInPlaceOfTheLastWhileTheDefenceIsOpen) {
+  constexpr int kThornSnare = 380211, kMireTrap = 380212;
+  server_.Arrange([](server::Player me) { me.Give("(380211,2)&(380212,1)"); });
+  Protocol_character::UseItem(kThornSnare, 2, "", 0);
+  EXPECT_NE(AwaitReplies(), 0) << "one at a time";
+  server_.Arrange([](server::Player me) { me.SetLevel(kMazeLevel - 1); });
+  Protocol_character::UseItem(kThornSnare, 1, "", 0);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "the defence opens with the maze";
+  EXPECT_EQ(Held(kThornSnare), 2);
+  server_.Arrange([](server::Player me) { me.SetLevel(kMazeLevel); });
+  Protocol_character::UseItem(kThornSnare, 1, "", 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Maze().maze_buff_trap, "380211");
+  Protocol_character::UseItem(kMireTrap, 1, "", 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Maze().maze_buff_trap, "380212");
+  EXPECT_EQ(Held(kThornSnare), 1);
+  EXPECT_EQ(Held(kMireTrap), 0);
+}
+
 }  // namespace
 }  // namespace tavu
