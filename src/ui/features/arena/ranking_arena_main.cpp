@@ -189,8 +189,9 @@ class UIBinderRankingArenaMain final : public UIBinder {
         touch->SetRaycastTarget(!GuidePlaying());
       }
     }
-    if (LD::Has(RefreshTimeKey())) {
-      const int wait = PrototypeStorage::Instance().s_battle_setting->prestige_refresh_cd;
+    const Ref<battle_setting>& setting = PrototypeStorage::Instance().s_battle_setting;
+    if (LD::Has(RefreshTimeKey()) && setting) {
+      const int wait = setting->prestige_refresh_cd;
       NextCanRefreshTime = DateTime::TryParse(LD::GetString(RefreshTimeKey())).value_or(DateTime()).AddSeconds(wait);
     }
     CoolDown();

@@ -102,7 +102,7 @@ class UIBinderRankingArenaResult final : public UIBinder {
     const int opponent = TD::val.Take(kRankingChallengeIdKey, 0);
     const int myRankBefore = TD::val.Take(kRankingChallengeMyRankKey, 0);
     const int otherRankBefore = TD::val.Take(kRankingChallengeOtherRankKey, 0);
-    const battle_setting& setting = *PrototypeStorage::Instance().s_battle_setting;
+    const Ref<battle_setting>& setting = PrototypeStorage::Instance().s_battle_setting;
     if (IsSuccess) {
       // After a win the opponent holds the worse of the two places.
       const int otherRank = myRankBefore > 0 ? std::max(myRankBefore, otherRankBefore) : otherRankBefore;
@@ -111,10 +111,12 @@ class UIBinderRankingArenaResult final : public UIBinder {
         onUpdateTxt(Txt_SuccessDes, Replace(Message(kSuccessDes), "%name%", other->name));
       }
       onUpdateTxt(Txt_SuccessRank2, myRankBefore != 0 ? ToText(otherRank) : std::string());
-      onUpdateLst(Lst_SuccessAward, UIFeaturePlunder::GetItemsByIdAndNumString(setting.prestige_win_award));
+      if (setting)
+        onUpdateLst(Lst_SuccessAward, UIFeaturePlunder::GetItemsByIdAndNumString(setting->prestige_win_award));
     } else {
       onUpdateTxt(Txt_FailedDes, kFailedDes);
-      onUpdateLst(Lst_FailedAward, UIFeaturePlunder::GetItemsByIdAndNumString(setting.prestige_lose_award));
+      if (setting)
+        onUpdateLst(Lst_FailedAward, UIFeaturePlunder::GetItemsByIdAndNumString(setting->prestige_lose_award));
     }
     AutoClose();
   }
