@@ -297,6 +297,11 @@ TEST_F(MazeServer, ARoundReportedAfterTheRaidsTimeIsOutIsNotWonAndNoOtherBegins)
 }
 
 TEST_F(MazeServer, ARaidOnThePlayerIsLoggedWithItsRoundsAndAvengedOnceForMoves) {
+  // The saved defence is the client's word: a unit stands once, and one not held not at all.
+  server_.Arrange([](server::Player me) {
+    me.One<character_setting_info>().maze_unit_1 = "301,301,999,0";
+    me.One<character_setting_info>().maze_unit_2 = "0,301";
+  });
   Protocol_character::RobGetLog();
   ASSERT_EQ(AwaitReplies(), 0);
   const DataStorage& store = DataStorage::Instance();
@@ -306,6 +311,8 @@ TEST_F(MazeServer, ARaidOnThePlayerIsLoggedWithItsRoundsAndAvengedOnceForMoves) 
   }
   ASSERT_TRUE(suffered);
   EXPECT_EQ(suffered->target_id, store.my_character_info->id);
+  EXPECT_EQ(suffered->defend_squad_1, "(301,1,1),(0,20,1)");
+  EXPECT_EQ(suffered->defend_squad_2, "");
   Protocol_character::RobGetLog();
   ASSERT_EQ(AwaitReplies(), 0);
   int raids = 0;

@@ -90,17 +90,23 @@ std::vector<int> UnitsOf(std::string_view text) {
 }
 
 /// A character's three defence squads: as it has set them, else its pets by turns in the first two and itself in the
-/// third.
+/// third. The settings are the client's word: only its own units count, each once, three a squad and seven in all.
 std::array<std::vector<int>, kRounds> DefenceOf(Player player) {
   std::array<std::vector<int>, kRounds> squads;
   if (const Ref<character_setting_info> setting = player.Rows<character_setting_info>().First()) {
     const std::array<const std::string*, kRounds> saved = {&setting->maze_unit_1, &setting->maze_unit_2,
                                                            &setting->maze_unit_3};
+    std::vector<int> placed;
     for (int round = 0; round < kRounds; ++round) {
       for (const std::string& piece : Split(*saved[round], ',')) {
         const int unit = ParseInt(piece, -1);
-        const bool held = unit == kCharacter || (unit > 0 && player.Rows<pet_info>().Find(&pet_info::pet_id, unit));
-        if (held) squads[round].push_back(unit);
+        const Ref<pet_info> pet = unit > 0 ? player.Rows<pet_info>().Find(&pet_info::pet_id, unit) : nullptr;
+        const bool own = unit == kCharacter || (pet && pet->friend_id == 0);
+        if (!own || std::ranges::count(placed, unit) > 0 || std::ssize(squads[round]) >= kSquadSize ||
+            std::ssize(placed) >= kRaidUnits)
+          continue;
+        placed.push_back(unit);
+        squads[round].push_back(unit);
       }
     }
   }
