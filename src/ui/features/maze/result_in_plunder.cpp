@@ -85,7 +85,8 @@ class UIBinderCurrentPlunderSmallInfo final : public UIBinder {
       score = ToText(record->star) + ":" + ToText(total - record->star);
     }
     onUpdateTxt(Txt_PlunderScore, score);
-    const int minutes = PrototypeStorage::Instance().s_maze_setting->rob_battle_time;
+    const Ref<maze_setting>& setting = PrototypeStorage::Instance().s_maze_setting;
+    const int minutes = setting ? setting->rob_battle_time : 0;
     const int left = minutes * 60 - static_cast<int>((TimeManager::Now() - running->PlunderStartTime).TotalSeconds());
     if (left >= 1) {
       onUpdateTxt(Txt_LeftPlunderTime, UIFeaturePlunder::GetPlunderCoolDownTimeStr(left));
