@@ -2,5 +2,6 @@
 OPENED = {
     8,  # Guilds
     27,  # Guild prayer
+    29,  # Guild research
     30,  # Guild pet donations
 }

@@ -132,6 +132,7 @@ void Donate(Request& request, guild_info& guild, Player donor, int request_id, i
   if (const Ref<guild_member_info> member =
           Members(request, guild.id).Find(&guild_member_info::character_id, donor.Id())) {
     member->money += config.contribution * num;
+    member->contribution_money += config.contribution * num;
     member->contribution_total += config.contribution * num;
     member->activity += config.guild_activity * num;
   }

@@ -58,6 +58,7 @@ void GuildPray(Request& request, int type) {
   const int contribution = kind->contribution + kind->contribution * bonus / 100;
   mine.activity += kind->activity;
   mine.money += contribution;
+  mine.contribution_money += contribution;
   mine.contribution_total += contribution;
   ++me.One<character_statistic_info>().guild_pray_count;
 

@@ -34,6 +34,7 @@ void RegisterGuildLeaderEdit(UIHandler& handlers);
 void RegisterGuildRankMain(UIHandler& handlers);
 void RegisterGuildPray(UIHandler& handlers);
 void RegisterGuildPetDonation(UIHandler& handlers);
+void RegisterGuildScience(UIHandler& handlers);
 
 /// Shows a guild's new emblem on every open cell of that guild.
 void SetGuildCellIcons(int guild_id, const std::string& icon);

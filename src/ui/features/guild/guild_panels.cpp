@@ -68,6 +68,7 @@ void RegisterGuild(UIHandler& handlers) {
   RegisterGuildRankMain(handlers);
   RegisterGuildPray(handlers);
   RegisterGuildPetDonation(handlers);
+  RegisterGuildScience(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;
