@@ -116,6 +116,8 @@ class UIBinderPlunderedChara final : public ClosableBinder {
     onUpdateTxt(Txt_RoundsTitle, kRounds);
     onUpdateTxt(Txt_PlunderBuffTitle, kRaidBuffs);
     onUpdateName(Btn_ReadyToPlunder, kRaid);
+    // Until a target is found there is nobody to raid; its countdown enables the button.
+    onUpdateState(Btn_ReadyToPlunder, UIStateType::Disable);
     AudioManager::Instance().PlayUISE(kOpenSound);
     OverTime = false;
     if (TD::val.Contains(PlunderKeys::kMode)) mode = TD::val.Take(PlunderKeys::kMode);
@@ -233,6 +235,7 @@ class UIBinderPlunderedChara final : public ClosableBinder {
   }
 
   void ReadyToPlunder() {
+    if (!robTarget || OverTime) return;
     TD::obj.Remove(PlunderKeys::kRunning);
     UIHub::LoadUI(UIPanelType::StartPlunder);
     if (const Handle<Module_Guide> guide = Module_Guide::Instance())
