@@ -86,7 +86,28 @@ def festival_quests():
                     cost=gear.pairs((gear.DIAMOND, price)))
 
 
+# The shortcuts beside the battle: the first purchase's bonus, claimed once a pack is bought, and two gifts that come
+# after a while of play, the second timed from the first's collection.
+SHORTCUT, VIP_POINTS, NEWBIE_INTERVAL = 9, 119, 2012
+FIRST_PURCHASE_JUMP, NEWBIE_JUMP = 32, 26
+SHORTCUTS = [
+    (9001, "First Purchase", "FirstPurchase", VIP_POINTS, 1, FIRST_PURCHASE_JUMP, 0,
+     [(PHOENIX_SHARD, 20), (gear.WHETSTONE, 50), (gear.GOLD, 50000)]),
+    (9011, "Supplies", "Supplies", NEWBIE_INTERVAL, 120, NEWBIE_JUMP, 0, [(gear.GOLD, 5000), (BISCUIT, 5)]),
+    (9012, "More Supplies", "MoreSupplies", NEWBIE_INTERVAL, 600, NEWBIE_JUMP, 9011,
+     [(gear.DIAMOND, 30), (gear.STARSTONE, 3)]),
+]
+
+
+def shortcuts():
+    for order, (id, name, icon, condition, target, jump, after, award) in enumerate(SHORTCUTS, 1):
+        yield {"id": id, "type": SHORTCUT, "icon": f"LeftTask_{icon}", "name": name, "task_desc": name,
+               "condition_type": condition, "condition_num": target, "ui_layer": jump, "ui_layer_arg": 0,
+               "order": order, "award": gear.pairs(*award), "award_desc": "", "item_id": 0, "item_num": 0,
+               "pre_task_id": 0, "pre_condition_task_id": after, "point": 0, "level": 1}
+
+
 def generate():
-    yield "tables/task_config/activity.json", list(chests()) + list(first_week())
+    yield "tables/task_config/activity.json", list(chests()) + list(first_week()) + list(shortcuts())
     yield "tables/activity_config/activity.json", list(festival())
     yield "tables/activity_quest_config/activity.json", list(festival_quests())

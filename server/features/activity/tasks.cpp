@@ -6,7 +6,7 @@ namespace tavu::server {
 namespace {
 
 constexpr int kDailyTask = 1, kFirstWeekGift = 4, kGuildBattleDailyTask = 24;
-constexpr int kCreateDays = 2209;
+constexpr int kCreateDays = 2209, kNewbieInterval = 2012;
 constexpr int kFirstWeekGiftsAtMost = 14;
 constexpr int kLevelsPerRebirth = 1000;
 constexpr int kMonthly = 1, kWeekly = 2;
@@ -21,6 +21,12 @@ bool IsTurnedIn(Player player, int task_id) {
 int DaysSinceCreation(Request& request, Player player) {
   const auto created = DateTime::TryParse(player.Info().create_time);
   return created ? (GameDay(request.now) - GameDay(*created)).Days() + 1 : 0;
+}
+
+/// Seconds since the last timed gift was collected, or since the character was made.
+int NewbieInterval(Request& request, Player player) {
+  const auto last = DateTime::TryParse(player.One<character_statistic_info>().last_newbie_task_time);
+  return last ? static_cast<int>((request.now - *last).TotalSeconds()) : 0;
 }
 
 /// A first-week gift a day of the character's age, and no more than there are days.
@@ -44,6 +50,9 @@ void CompleteTask(Request& request, int task_id, int /*task_type*/) {
   Require(me.Amount(task->condition_type) >= task->condition_num && me.Meets(task->condition), "It isn't done yet.");
 
   me.FindOrAdd(&task_info::task_id, task_id).commit_time = request.now.ToString();
+  // The next timed gift counts from this one.
+  if (task->condition_type == kNewbieInterval)
+    me.One<character_statistic_info>().last_newbie_task_time = request.now.ToString();
   if (task->item_id != 0 && task->item_num != 0) me.Give(task->item_id, task->item_num, "task_commit");
   me.Give(task->award, "task_commit");
   if (task->type == kDailyTask) me.One<character_daily_info>().task_point_count += task->point;
@@ -84,6 +93,10 @@ void RegisterTasks(Features& features) {
   features.On("SignIn", SignIn);
   features.on_new_day.push_back(ForgetDailyTasks);
   features.values[kCreateDays] = DaysSinceCreation;
+  features.values[kNewbieInterval] = NewbieInterval;
+  features.on_new_character.push_back([](Request& request, Player player) {
+    player.One<character_statistic_info>().last_newbie_task_time = request.now.ToString();
+  });
 }
 
 }  // namespace tavu::server

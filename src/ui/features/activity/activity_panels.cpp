@@ -50,6 +50,7 @@ void RegisterActivity(UIHandler& handlers) {
   RegisterFirstPurchase(handlers);
   RegisterItemActivityTask(handlers);
   RegisterItemMission(handlers);
+  RegisterLeftActivity(handlers);
   RegisterMissionMain(handlers);
   RegisterSevenDayActivityMain(handlers);
   RegisterSevenDaySign(handlers);

@@ -10,6 +10,7 @@ void RegisterCharaAdventureQuest(UIHandler& handlers);
 void RegisterFirstPurchase(UIHandler& handlers);
 void RegisterItemActivityTask(UIHandler& handlers);
 void RegisterItemMission(UIHandler& handlers);
+void RegisterLeftActivity(UIHandler& handlers);
 void RegisterMissionMain(UIHandler& handlers);
 void RegisterSevenDayActivityMain(UIHandler& handlers);
 void RegisterSevenDaySign(UIHandler& handlers);
