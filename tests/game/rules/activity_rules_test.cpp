@@ -103,7 +103,9 @@ TEST(ActivityRules, TheLeftListKeepsRunningActivitiesShortcutsDueAndTheLastSeven
         "pre_condition_task_id": 0, "ui_layer": 0, "ui_layer_arg": 0, "order": 0{3}}})",
                       id, type, target, more);
   };
-  Bind("[" + task(9101, 9, 99, R"(, "order": 2)") + "," + task(9102, 9, 99, R"(, "order": 2)") + "," +
+  // The sample's own shortcuts become tasks of another kind.
+  Bind("[" + task(9001, 99, 1) + "," + task(9011, 99, 1) + "," + task(9012, 99, 1) + "," +
+           task(9101, 9, 99, R"(, "order": 2)") + "," + task(9102, 9, 99, R"(, "order": 2)") + "," +
            task(9103, 9, 99, R"(, "order": 1)") + "," + task(9104, 9, 1) + "," +
            task(9105, 9, 99, R"(, "has_time_limit": 1, "limit_time": "2030-06-12 12:00:00")") + "," +
            task(9106, 9, 99, R"(, "order": 3, "pre_condition_task_id": 9104)") + "," +
