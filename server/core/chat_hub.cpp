@@ -111,6 +111,12 @@ void ChatHub::Login(Request& request, Listener::SocketId socket, const chat_comm
 }
 
 void ChatHub::Say(Request& request, const Member& sender, chat_message_info& message) {
+  // A name changed with an item, announced to the room. Lines are signed with the name the server holds, so only the
+  // sender's own name is taken, and nothing is passed on.
+  if (message.message_type == "cmd_update_name") {
+    Require(message.content == request.Character(sender.character_id).Info().name, "That is not your name.");
+    return;
+  }
   const bool is_voice = message.message_type == "voice";
   Require(message.message_type == "text" || is_voice, "The practice server carries texts and voices.",
           ErrorCode::BadRequest);

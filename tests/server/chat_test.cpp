@@ -47,6 +47,19 @@ struct Member {
   std::string token;
 };
 
+TEST(ChatServer, ANameChangedWithAnItemIsTakenOnlyAsTheSendersOwnAndIsNotPassedOn) {
+  LiveServer server;
+  const int ann = server.EnterNewCharacter("Ann");
+  Member member(server, ann);
+  EXPECT_THAT(member.Login(1), HasSubstr("login"));
+  EXPECT_THAT(member.Say(R"("message_type": "cmd_update_name", "content": "Bob")"),
+              AllOf(HasSubstr("reply"), HasSubstr("not your name")));
+  member.socket.Send(R"({"type": "say", "message_type": "cmd_update_name", "content": "Ann"})");
+  EXPECT_THAT(member.Say(R"("content": "hello")"), AllOf(HasSubstr("hello"), HasSubstr("\"sender_name\":\"Ann\""),
+                                                         testing::Not(HasSubstr("cmd_update_name"))))
+      << "the next the room hears is the line after it";
+}
+
 TEST(ChatServer, RoomsOpenByTheirConditionAndAPrivateLineWaitsForItsReceiver) {
   LiveServer server;
   const int bob = server.EnterNewCharacter("Bob");
