@@ -47,6 +47,12 @@ Ref<rob_result_info> RaidRecord(const Ref<rob_target_info>& target) {
   return target ? UIFeaturePlunder::GetRobResultInfoByRobTargetInfoId(target->id) : nullptr;
 }
 
+/// Steering comes back as a raid's panel closes, unless the panel it leads to holds it.
+void GiveControlBack() {
+  if (UIHub::IsOpen(UIPanelType::StartPlunder) || UIHub::IsOpen(UIPanelType::PlunderSettlement)) return;
+  SetMazeControl(true);
+}
+
 void GiveUpRaid(int target) {
   TD::val.Set(PlunderKeys::kSettlement, 1);
   Protocol_character::RobEndBattle(target, 0, "", "");
@@ -149,7 +155,7 @@ class UIBinderResultInPlunder final : public UIBinder {
     }
   }
 
-  void OnEnd() override { SetMazeControl(true); }
+  void OnEnd() override { GiveControlBack(); }
 
   void ShowsuccessState() {
     onUpdateState_ShowOrHide(Con_SuccessRound, true);
@@ -193,7 +199,7 @@ class UIBinderResultInPlunder final : public UIBinder {
   void CloseRound() {
     if (result.Success) Restagger(*this, Lst_SuccessRoundItems);
     Close();
-    SetMazeControl(true);
+    GiveControlBack();
   }
 
   void OnBtnSkip() const { SkipOpening(*this, Lst_SuccessRoundItems, result.Success); }
