@@ -35,6 +35,7 @@ void RegisterGuildRankMain(UIHandler& handlers);
 void RegisterGuildPray(UIHandler& handlers);
 void RegisterGuildPetDonation(UIHandler& handlers);
 void RegisterGuildScience(UIHandler& handlers);
+void RegisterGuildShop(UIHandler& handlers);
 
 /// Shows a guild's new emblem on every open cell of that guild.
 void SetGuildCellIcons(int guild_id, const std::string& icon);

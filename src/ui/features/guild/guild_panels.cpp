@@ -69,6 +69,7 @@ void RegisterGuild(UIHandler& handlers) {
   RegisterGuildPray(handlers);
   RegisterGuildPetDonation(handlers);
   RegisterGuildScience(handlers);
+  RegisterGuildShop(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

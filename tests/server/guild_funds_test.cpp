@@ -17,6 +17,7 @@ using server::ErrorCode;
 using server::Player;
 
 constexpr int kPrayers = 1, kFreePrayers = 2, kShopDiscount = 6;
+constexpr int kVoucher = 350098, kVoucherGood = 1, kWhetstoneGood = 3, kSweepTicketGood = 4, kStarstoneGood = 6;
 
 DataStorage& Mine() { return DataStorage::Instance(); }
 ErrorCode Outcome() {
@@ -24,13 +25,25 @@ ErrorCode Outcome() {
   if (code != ErrorCode{}) std::printf("refused: %s\n", DataManager::getLastError()->desc.c_str());
   return code;
 }
+int Contribution() {
+  return Mine()
+      .my_guild_member_info_arr.Find(&guild_member_info::character_id, Mine().my_character_info->id)
+      ->contribution_money;
+}
+int Vouchers() {
+  int held = 0;
+  for (const Ref<item_info>& row : Mine().my_item_info_arr) {
+    if (row->item_id == kVoucher) held += row->amount;
+  }
+  return held;
+}
 int Level(int skill_id) {
   const Ref<guild_tech_info> tech = Mine().my_guild_tech_info_arr.Find(&guild_tech_info::skill_id, skill_id);
   return tech ? tech->skill_level : 0;
 }
 
-/// The leader of a new guild with one computer member, and funds to spend.
-class GuildResearch : public testing::Test {
+/// The leader of a new guild with one computer member, with 600 funds and 300 contribution to spend.
+class GuildFunds : public testing::Test {
  protected:
   void SetUp() override {
     server_.EnterNewCharacter();
@@ -58,7 +71,7 @@ class GuildResearch : public testing::Test {
   int other_ = 0;
 };
 
-TEST_F(GuildResearch, ALeaderUnlocksAndRaisesTechsWithTheFundsWithinTheGuildsLevel) {
+TEST_F(GuildFunds, ALeaderUnlocksAndRaisesTechsWithTheFundsWithinTheGuildsLevel) {
   Protocol_guild::GuildTechGetList();
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_TRUE(Mine().my_guild_tech_info_arr.empty());
@@ -101,7 +114,7 @@ TEST_F(GuildResearch, ALeaderUnlocksAndRaisesTechsWithTheFundsWithinTheGuildsLev
   EXPECT_EQ(Mine().my_guild_tech_info_arr.Count(), 3);
 }
 
-TEST_F(GuildResearch, OnlyTheLeaderAndCoLeadersSpendTheFundsAndEveryMemberSeesTheTechs) {
+TEST_F(GuildFunds, OnlyTheLeaderAndCoLeadersSpendTheFundsAndEveryMemberSeesTheTechs) {
   Protocol_guild::GuildTechUnlock(kPrayers);
   ASSERT_EQ(Outcome(), ErrorCode{});
   // Hand the guild over: the old leader is a plain member, then an elite one; neither may research.
@@ -120,6 +133,40 @@ TEST_F(GuildResearch, OnlyTheLeaderAndCoLeadersSpendTheFundsAndEveryMemberSeesTh
   Protocol_guild::GuildQuit();
   ASSERT_EQ(Outcome(), ErrorCode{});
   Protocol_guild::GuildTechGetList();
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+}
+
+TEST_F(GuildFunds, TheShopSellsForContributionOnlyWhatTheGuildsLevelAllows) {
+  ASSERT_EQ(Contribution(), 300);
+  const std::pair<int, int> refused[] = {{kVoucherGood, 0}, {99, 1}};
+  for (const auto& [good, num] : refused) {
+    Protocol_guild::GuildShopBuy(good, num);
+    EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+  }
+  for (const int good : {kSweepTicketGood, kStarstoneGood}) {
+    Protocol_guild::GuildShopBuy(good, 1);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Above the guild's level.
+  }
+  Protocol_guild::GuildShopBuy(kVoucherGood, 3);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Vouchers(), 3);
+  EXPECT_EQ(Contribution(), 210);
+  Protocol_guild::GuildShopBuy(kWhetstoneGood, 9);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);  // 225 of 210.
+  EXPECT_EQ(Contribution(), 210);
+
+  // One free restocking a day, and none for sale.
+  Protocol_guild::GuildShopRefresh(1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildShopRefresh(1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
+
+  // Out of the guild, nothing is sold.
+  Protocol_guild::GuildChangeLeader(other_);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildQuit();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildShopBuy(kVoucherGood, 1);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
 }
 
