@@ -4,4 +4,5 @@ OPENED = {
     27,  # Guild prayer
     29,  # Guild research
     30,  # Guild pet donations
+    31,  # Guild training
 }

@@ -22,6 +22,15 @@ inline constexpr std::string_view kGuildOrderKey = "IDOrder_GuildNo_Main";
 inline constexpr std::string_view kRecommendAskingKey = "IsNoGuildGetList";
 /// The member that the member detail shows.
 inline constexpr std::string_view kMemberDetailKey = "MemberDetail_MemberDetailTip";
+/// 11 once the day's trainings are used up, which disables the kinds' buttons.
+inline constexpr std::string_view kTrainingsLeftKey = "Surplus_TrainingMain";
+inline constexpr int kNoTrainingLeft = 11;
+/// The kind of training chosen, and the partner chosen for it (0 for none; no value while nobody is).
+inline constexpr std::string_view kTrainingKindKey = "TrainID_TrainingFriendSelect";
+inline constexpr std::string_view kTrainingPartnerKey = "ID_ItemTrainingFriendSelect";
+/// The red dots of awards waiting and of a training run its time.
+inline constexpr std::string_view kTrainingAwardTip = "45";
+inline constexpr std::string_view kTrainingDoneTip = "53";
 
 void RegisterItemGuildInfo(UIHandler& handlers);
 void RegisterGuildNoMain(UIHandler& handlers);
@@ -36,6 +45,10 @@ void RegisterGuildPray(UIHandler& handlers);
 void RegisterGuildPetDonation(UIHandler& handlers);
 void RegisterGuildScience(UIHandler& handlers);
 void RegisterGuildShop(UIHandler& handlers);
+void RegisterGuildTrainingMain(UIHandler& handlers);
+void RegisterGuildTrainingFriendSelect(UIHandler& handlers);
+void RegisterGuildTraining(UIHandler& handlers);
+void RegisterGuildTrainingAward(UIHandler& handlers);
 
 /// Shows a guild's new emblem on every open cell of that guild.
 void SetGuildCellIcons(int guild_id, const std::string& icon);

@@ -70,6 +70,10 @@ void RegisterGuild(UIHandler& handlers) {
   RegisterGuildPetDonation(handlers);
   RegisterGuildScience(handlers);
   RegisterGuildShop(handlers);
+  RegisterGuildTrainingMain(handlers);
+  RegisterGuildTrainingFriendSelect(handlers);
+  RegisterGuildTraining(handlers);
+  RegisterGuildTrainingAward(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;
