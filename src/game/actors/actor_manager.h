@@ -40,6 +40,8 @@ struct FoundList {
   std::vector<std::uint32_t> places;
   /// Whether the body of each was its own.
   std::vector<bool> ownBodies;
+  /// Of a sight's noted ones: whether each was seen, 1 or 0, or -1 while it is yet to be tested.
+  std::vector<signed char> seen;
 };
 
 /// The result of a sphere query. Queries share their lists, but never one that a result still holds, so it is safe to
@@ -87,6 +89,33 @@ class FoundCharacters {
 
  private:
   Ref<const FoundList> list_;
+};
+
+/// The living others within a fighter's sight, as `ActorManager::CheckSphereCharacter(chara, position, radius)` finds
+/// them, taken apart by side: the other sides' are found at once, the seer's own only noted, and each of those is
+/// tested when first asked about. A fighter in a crowd sees mostly friends and needs few of them. Ask before anything
+/// has moved, died or changed hands: the answers are those of the time of the search.
+class Sight {
+ public:
+  const FoundCharacters& Others() const { return others_; }
+  /// The seer's side in walk order, living or not, in sight or not.
+  std::size_t NotedCount() const { return noted_->places.size(); }
+  const Ref<Character>& Noted(std::size_t index) const { return (*noted_->roster)[noted_->places[index]]; }
+  /// Whether the query would have found that one.
+  bool Sees(std::size_t index);
+  /// Whether that one, seen, stands in a body of its own.
+  bool OwnsBody(std::size_t index) const;
+
+ private:
+  friend class ActorManager;
+  Sight(FoundCharacters others, Ref<FoundList> noted, Character& seer, Vec3 position, float reach)
+      : others_(std::move(others)), noted_(std::move(noted)), seer_(&seer), position_(position), reach_(reach) {}
+
+  FoundCharacters others_;
+  Ref<FoundList> noted_;
+  Character* seer_;
+  Vec3 position_;
+  float reach_;
 };
 
 /// The registry of the characters on the field. It gives them bodies, answers who is where, pushes crowded bodies
@@ -177,6 +206,8 @@ class ActorManager final : public Component, private PositionWatcher {
   FoundCharacters CheckSphereCharacter(Character& chara, Vec3 position, float radius, SkillAlignment alignment);
   /// The living others of any side, within the radius plus both bodies.
   FoundCharacters CheckSphereCharacter(Character& chara, Vec3 position, float radius);
+  /// What the query above finds, apart by `chara`'s side.
+  Sight SightOf(Character& chara, Vec3 position, float radius);
   /// Whether the query above would find nobody; it stops at the first that it finds.
   bool IsSphereEmpty(Character& chara, Vec3 position, float radius);
   /// A mind-controlled character takes its controller's side.
@@ -264,6 +295,8 @@ class ActorManager final : public Component, private PositionWatcher {
     const Character* bodyChara = nullptr;
     /// Kept in step with every move of the body.
     Vec3 position{0};
+    /// Its side when the bodies were last placed: no side has changed since.
+    Alignment side = Alignment::None;
     /// `Radius`, with what it was worked out from besides the body.
     bool radiusRead = false;
     const CharacterAsset* asset = nullptr;
@@ -280,9 +313,11 @@ class ActorManager final : public Component, private PositionWatcher {
   };
   /// The registry in walk order, copied again whenever it differs from the last copy.
   const CharacterList& Roster();
-  /// The copy, with the grid holding every embodied character where its body stands. The bodies are read again
-  /// whenever one changes hands and once a frame; their moves are heard as they happen.
+  /// The copy, with the grid holding every embodied character where its body stands. The bodies and sides are read
+  /// again whenever one changes and once a frame; their moves are heard as they happen.
   void PlaceBodies();
+  /// Whether the grid and what was read of each body and side still hold.
+  bool BodiesPlaced() const;
   void UnwatchBodies();
   void PositionChanged(std::uint32_t key, Vec3 position) override;
   /// Read again if what it is worked out from differs.
@@ -297,8 +332,16 @@ class ActorManager final : public Component, private PositionWatcher {
   /// answers false. `test` accepts none farther from `center` than `reach`, plus its body's radius if `bodies`.
   template <class Test, class Hit>
   void WalkAttackable(Vec3 center, float reach, bool bodies, Test test, Hit hit);
+  /// A result list that nobody holds, emptied.
+  Ref<FoundList> FreeList();
   template <class Test>
   FoundCharacters FindAttackable(Vec3 center, float reach, bool bodies, Test test);
+
+  /// Of a sight's noted ones, at that place in the registry.
+  bool SeesNoted(const Character& seer, Vec3 position, float reach, std::uint32_t place);
+  /// Its place in the registry as it stands now: the noted place if the copy is the same, else looked for.
+  std::uint32_t PlaceNow(const FoundList& list, std::size_t index);
+  friend class Sight;
 
   Handle<Actor> EmbodyMonster(const Ref<Monster>& monster, int loggedId, Alignment alignment);
   void ReadyMonster(const Ref<Monster>& monster);
@@ -327,6 +370,7 @@ class ActorManager final : public Component, private PositionWatcher {
   /// Whether the grid holds the bodies as they are: until a body changes hands, or the frame ends.
   bool placed_ = false;
   std::uint64_t placedBodyChanges_ = 0;
+  std::uint64_t placedSideChanges_ = 0;
   /// The largest radius of the bodies in the grid.
   float placedRadius_ = 0;
   std::vector<std::uint32_t> near_;

@@ -62,7 +62,7 @@ const CharacterList& ActorManager::Roster() {
 
 void ActorManager::PlaceBodies() {
   Roster();
-  if (placed_ && placedBodyChanges_ == Actor::BodyChanges()) return;
+  if (BodiesPlaced()) return;
   UnwatchBodies();
   placedRadius_ = 0;
   for (std::uint32_t place = 0; place < sightings_.size(); ++place) {
@@ -83,13 +83,19 @@ void ActorManager::PlaceBodies() {
     sighting.watched = &object;
     sighting.object = &object;
     sighting.bodyChara = actor->Chara().Get();
+    sighting.side = sighting.chara->ActorAlignment();
     sighting.position = transform.LocalPosition();
     sighting.radiusRead = false;
     grid_.Place(place, sighting.position);
     RadiusOf(sighting);
   }
   placedBodyChanges_ = Actor::BodyChanges();
+  placedSideChanges_ = Character::SideChanges();
   placed_ = true;
+}
+
+bool ActorManager::BodiesPlaced() const {
+  return placed_ && placedBodyChanges_ == Actor::BodyChanges() && placedSideChanges_ == Character::SideChanges();
 }
 
 void ActorManager::UnwatchBodies() {
@@ -174,15 +180,21 @@ void ActorManager::WalkAttackable(Vec3 center, float reach, bool bodies, Test te
   near_ = std::move(near);
 }
 
-template <class Test>
-FoundCharacters ActorManager::FindAttackable(Vec3 center, float reach, bool bodies, Test test) {
+Ref<FoundList> ActorManager::FreeList() {
   const auto unheld =
       std::ranges::find_if(tempCharaList_, [](const Ref<FoundList>& list) { return list.Shared().use_count() == 1; });
   Ref<FoundList> free = unheld != tempCharaList_.end() ? *unheld : tempCharaList_.emplace_back(MakeRef<FoundList>());
+  free->roster = nullptr;
+  free->places.clear();
+  free->ownBodies.clear();
+  free->seen.clear();
+  return free;
+}
+
+template <class Test>
+FoundCharacters ActorManager::FindAttackable(Vec3 center, float reach, bool bodies, Test test) {
+  Ref<FoundList> free = FreeList();
   FoundList& found = *free;
-  found.roster = nullptr;
-  found.places.clear();
-  found.ownBodies.clear();
   WalkAttackable(center, reach, bodies, test, [&](std::uint32_t place) {
     found.places.push_back(place);
     found.ownBodies.push_back(sightings_[place].bodyChara == sightings_[place].chara);
@@ -220,6 +232,53 @@ FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 positi
   return FindAttackable(position, reach, true, [&](Sighting& target) {
     return embodied && target.chara != &chara && !IsDead(target) && BodyTouches(reach, position, target);
   });
+}
+
+Sight ActorManager::SightOf(Character& chara, Vec3 position, float radius) {
+  const bool embodied = static_cast<bool>(chara.OwnerActor);
+  const float reach = chara.Radius() + radius;
+  const Alignment side = chara.ActorAlignment();
+  // Taken before the walk, so that the walk's own list can't be it.
+  Ref<FoundList> noted = FreeList();
+  FoundCharacters others = FindAttackable(position, reach, true, [&](Sighting& target) {
+    if (!embodied || target.chara == &chara) return false;
+    if (target.side != side) return !IsDead(target) && BodyTouches(reach, position, target);
+    noted->places.push_back(static_cast<std::uint32_t>(&target - sightings_.data()));
+    return false;
+  });
+  noted->roster = roster_;
+  noted->seen.assign(noted->places.size(), -1);
+  return {std::move(others), std::move(noted), chara, position, reach};
+}
+
+std::uint32_t ActorManager::PlaceNow(const FoundList& list, std::size_t index) {
+  if (BodiesPlaced() && list.roster.Get() == roster_.Get()) return list.places[index];
+  PlaceBodies();
+  const Character* chara = (*list.roster)[list.places[index]].Get();
+  const auto at = std::ranges::find(sightings_, chara, &Sighting::chara);
+  return at == sightings_.end() ? kNoPlace : static_cast<std::uint32_t>(at - sightings_.begin());
+}
+
+bool ActorManager::SeesNoted(const Character& seer, Vec3 position, float reach, std::uint32_t place) {
+  if (place == kNoPlace) return false;
+  Sighting& target = sightings_[place];
+  return target.attackable && target.body && target.chara != &seer && !IsDead(target) &&
+         BodyTouches(reach, position, target);
+}
+
+bool Sight::Sees(std::size_t index) {
+  signed char& seen = noted_->seen[index];
+  if (seen < 0) {
+    ActorManager& manager = ActorManager::Instance();
+    seen = manager.SeesNoted(*seer_, position_, reach_, manager.PlaceNow(*noted_, index)) ? 1 : 0;
+  }
+  return seen > 0;
+}
+
+bool Sight::OwnsBody(std::size_t index) const {
+  ActorManager& manager = ActorManager::Instance();
+  const std::uint32_t place = manager.PlaceNow(*noted_, index);
+  return place != ActorManager::kNoPlace && manager.sightings_[place].bodyChara == manager.sightings_[place].chara;
 }
 
 bool ActorManager::IsSphereEmpty(Character& chara, Vec3 position, float radius) {

@@ -28,10 +28,72 @@ bool Holds(const std::vector<const Ref<Character>*>& list, const Ref<Character>&
 
 }  // namespace
 
+/// The friends in sight, the owner first if given, then those of its side that the search saw, in walk order. Each of
+/// those is tested when first needed, as the search would have tested it: a fighter in a crowd sees mostly friends, and
+/// most searches need only the last of them.
+class AI_Normal::Friends {
+ public:
+  /// `sideTaken`: whether the chosen skill, or none, takes the owner's side.
+  Friends(Sight& sight, const Ref<Character>* self, bool sideTaken)
+      : sight_(sight), self_(self), sideTaken_(sideTaken) {}
+
+  const Ref<Character>* First() {
+    if (self_) return self_;
+    for (std::size_t i = 0; i < Noted(); ++i) {
+      if (IsFriend(i)) return &sight_.Noted(i);
+    }
+    return nullptr;
+  }
+
+  bool Holds(const Ref<Character>& chara) {
+    if (!chara) return false;
+    if (self_ && *self_ == chara) return true;
+    for (std::size_t i = 0; i < Noted(); ++i) {
+      if (sight_.Noted(i) == chara && IsFriend(i)) return true;
+    }
+    return false;
+  }
+
+  /// The last friend that `take` takes, or none.
+  template <class Take>
+  const Ref<Character>* Last(Take take) {
+    for (std::size_t i = Noted(); i-- > 0;) {
+      if (take(sight_.Noted(i)) && IsFriend(i)) return &sight_.Noted(i);
+    }
+    return self_ && take(*self_) ? self_ : nullptr;
+  }
+
+  /// Whether `visit` answers true for any, each in turn.
+  template <class Visit>
+  bool Any(Visit visit) {
+    if (self_ && visit(*self_)) return true;
+    for (std::size_t i = 0; i < Noted(); ++i) {
+      if (IsFriend(i) && visit(sight_.Noted(i))) return true;
+    }
+    return false;
+  }
+
+ private:
+  /// None of the noted is a friend if the skill refuses their side.
+  std::size_t Noted() const { return sideTaken_ ? sight_.NotedCount() : 0; }
+  /// Asked only of those that `Noted` counts, whose side the skill takes.
+  bool IsFriend(std::size_t i) {
+    // Of a body that is the character's own, the sight has checked all but the skill's side.
+    return sight_.Sees(i) && (sight_.OwnsBody(i) || IsTargetValidOnSide(sight_.Noted(i), true));
+  }
+
+  Sight& sight_;
+  const Ref<Character>* self_;
+  /// As the chosen skill was at the time of the search: a skill asks a target only for its side.
+  bool sideTaken_;
+};
+
 bool AI_Normal::IsTargetValid(const Ref<Character>& target) const {
-  if (!target || !SkillAI::IsTargetValid(target->OwnerActor)) return false;
-  if (skillToCast_ && !skillToCast_->CheckAlignment(target)) return false;
-  return target->CanbeAttacked();
+  return target && IsTargetValidOnSide(target, !skillToCast_ || skillToCast_->CheckAlignment(target));
+}
+
+bool AI_Normal::IsTargetValidOnSide(const Ref<Character>& target, bool sideTaken) {
+  return SkillAI::IsTargetValid(target->OwnerActor) && sideTaken && target->CanbeAttacked();
 }
 
 bool AI_Normal::IsTargetInAttackRange(const Character& target) const {
@@ -41,18 +103,10 @@ bool AI_Normal::IsTargetInAttackRange(const Character& target) const {
   return Distance(owner.Position(), target.Position()) < range + owner.Radius() + target.Radius();
 }
 
-FoundCharacters AI_Normal::SearchTarget(Character& owner, const Ref<Character>& self) {
-  const CharacterStats& stats = owner.Stats();
-  const float sight =
-      stats.ContainStat(ActorStatType::SightRange) ? stats.GetValue(ActorStatType::SightRange) : kSightWithoutStat;
-  // A search that broke off with a throw left its lists pointing into what it had found.
-  enemies_.clear();
-  friends_.clear();
-  if (self) friends_.push_back(&self);
-  FoundCharacters found = ActorManager::Instance().CheckSphereCharacter(owner, owner.Position(), sight);
-  // The sight query has just turned away whoever is dead, unembodied, inactive or can't be attacked, and nothing has
-  // changed since: of a body that is the character's own, only the skill's side is left to check, and the skill asks
-  // a target only for its side. A crowd asks this of every pair of fighters.
+void AI_Normal::SearchTarget(Sight& sight) {
+  // The sight has just turned away whoever is dead, unembodied, inactive or can't be attacked, and nothing has changed
+  // since: of a body that is the character's own, only the skill's side is left to check, and the skill asks a target
+  // only for its side. A crowd asks this of every pair of fighters.
   std::array<signed char, 3> sideTaken{-1, -1, -1};
   const auto isValid = [&](const Ref<Character>& other, bool ownBody) {
     if (!ownBody) return IsTargetValid(other);
@@ -62,33 +116,36 @@ FoundCharacters AI_Normal::SearchTarget(Character& owner, const Ref<Character>& 
     if (sideTaken[side] < 0) sideTaken[side] = skillToCast_->CheckAlignment(other) ? 1 : 0;
     return sideTaken[side] > 0;
   };
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    const Ref<Character>& other = found[i];
-    if (!isValid(other, found.OwnsBody(i))) continue;
-    if (other->ActorAlignment() == owner.ActorAlignment()) {
-      friends_.push_back(&other);
-    } else if (!other->CharaStates().HasState(CharacterStateType::NoTarget)) {
+  const FoundCharacters& others = sight.Others();
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    const Ref<Character>& other = others[i];
+    if (isValid(other, others.OwnsBody(i)) && !other->CharaStates().HasState(CharacterStateType::NoTarget)) {
       enemies_.push_back(&other);
     }
   }
-  return found;
 }
 
 void AI_Normal::SearchTargetAndSkill(Ref<Character> preferTarget) {
-  // The lists point into what the search found, which is kept until they are emptied.
+  // The list points into what the search saw, which is kept until it is emptied; a search that broke off with a throw
+  // left it pointing there.
+  enemies_.clear();
   Character& owner = *ParentChara();
   const Ref<Character> self = owner.CharaType() != CharacterType::Pet ? RefTo(&owner) : nullptr;
-  const FoundCharacters found = SearchTarget(owner, self);
+  const CharacterStats& stats = owner.Stats();
+  const float range =
+      stats.ContainStat(ActorStatType::SightRange) ? stats.GetValue(ActorStatType::SightRange) : kSightWithoutStat;
+  Sight sight = ActorManager::Instance().SightOf(owner, owner.Position(), range);
+  Friends friends(sight, self ? &self : nullptr, !skillToCast_ || skillToCast_->CheckAlignment(RefTo(&owner)));
+  SearchTarget(sight);
   const Ref<CharacterState> taunt = ParentChara()->CharaStates().GetState(CharacterStateType::Taunt);
   if (taunt && IsTargetValid(taunt->SourceChara)) {
     SetTarget(taunt->SourceChara);
-  } else if (!TryFriends() && !enemies_.empty()) {
+  } else if (!TryFriends(friends) && !enemies_.empty()) {
     const Ref<Character> wanted = GetSkillPreferTarget(SkillAlignment::Hostile);
     if (Holds(enemies_, wanted)) preferTarget = wanted;
     if (!TryTarget(preferTarget)) TryNearestEnemy(preferTarget);
   }
   enemies_.clear();
-  friends_.clear();
 }
 
 bool AI_Normal::TryTarget(const Ref<Character>& target) {
@@ -97,12 +154,13 @@ bool AI_Normal::TryTarget(const Ref<Character>& target) {
   return true;
 }
 
-bool AI_Normal::TryFriends() {
-  if (friends_.empty()) return false;
+bool AI_Normal::TryFriends(Friends& friends) {
+  const Ref<Character>* first = friends.First();
+  if (!first) return false;
   const Ref<Character> wanted = GetSkillPreferTarget(SkillAlignment::Friendly);
-  if (Holds(friends_, wanted) && TryTarget(wanted)) return true;
-  if (SkillsRefuseFriends()) return false;
-  return std::ranges::any_of(friends_, [this](const Ref<Character>* ally) { return TryTarget(*ally); });
+  if (friends.Holds(wanted) && TryTarget(wanted)) return true;
+  if (SkillsRefuseFriends(friends)) return false;
+  return friends.Any([this](const Ref<Character>& ally) { return TryTarget(ally); });
 }
 
 template <class Visit>
@@ -118,11 +176,11 @@ bool AI_Normal::VisitAimedSkills(Visit visit) const {
   return !normalAttack || visit(*normalAttack);
 }
 
-bool AI_Normal::SkillsRefuseFriends() {
+bool AI_Normal::SkillsRefuseFriends(Friends& friends) {
   Character& owner = *ParentChara();
   if (owner.CurrentSkill()) return true;
   const Ref<Skill> normalAttack = owner.SkillMgr().DefaultSkill();
-  const Ref<Character>& someFriend = *friends_.front();
+  const Ref<Character>& someFriend = *friends.First();
   if ((AutoCastSkill() || !normalAttack) && IsSeqSkillDue() && curSeqSkill_->CheckAlignment(someFriend)) return false;
   // Aimed by its owner, a skill refuses a target of the owner's side only if it is hostile or that side is none.
   const bool sideless = owner.ActorAlignment() == Alignment::None;
@@ -133,12 +191,12 @@ bool AI_Normal::SkillsRefuseFriends() {
   // Each skill is left aimed at the last friend that it was aimed at.
   const Ref<Character> self = RefTo(&owner);
   VisitAimedSkills([&](Skill& skill) {
-    const auto last = std::ranges::find_if(friends_.rbegin(), friends_.rend(), [&](const Ref<Character>* ally) {
-      return skill.CastTargetType != SkillTargetType::Master || *ally == owner.Master();
+    const Ref<Character>* last = friends.Last([&](const Ref<Character>& ally) {
+      return skill.CastTargetType != SkillTargetType::Master || ally == owner.Master();
     });
-    if (last == friends_.rend()) return true;
+    if (!last) return true;
     skill.SetCaster(self);
-    skill.SetCastTarget(**last);
+    skill.SetCastTarget(*last);
     return true;
   });
   skillToCast_ = nullptr;

@@ -10,7 +10,7 @@
 namespace tavu {
 
 class AINaviationAgent;
-class FoundCharacters;
+class Sight;
 class Job;
 class Routine;
 class Skill;
@@ -86,14 +86,16 @@ class AI_Normal : public AIBase {
   void CastAt(const Ref<Character>& target);
   Routine RestJob(float time);
 
-  /// Fills the lists of friends and enemies in sight, and returns what they point into. `self`, if given, is the
-  /// owner's first friend.
-  FoundCharacters SearchTarget(Character& owner, const Ref<Character>& self);
+  class Friends;
+  /// `IsTargetValid` for a target of a side that the chosen skill, or none, takes or not.
+  static bool IsTargetValidOnSide(const Ref<Character>& target, bool sideTaken);
+  /// Fills the list of enemies in sight, which points into what it saw.
+  void SearchTarget(Sight& sight);
   bool TryTarget(const Ref<Character>& target);
-  bool TryFriends();
+  bool TryFriends(Friends& friends);
   /// Whether no skill can take a friend, which `SelectSkillToCast` would find after trying each in turn: a skill asks a
   /// friend only for its side, which every friend shares with the owner. If so, aims the skills as that would have.
-  bool SkillsRefuseFriends();
+  bool SkillsRefuseFriends(Friends& friends);
   /// Visits the skills that `SelectSkillToCast` aims at a target when none takes it, until `visit` answers false.
   template <class Visit>
   bool VisitAimedSkills(Visit visit) const;
@@ -112,9 +114,8 @@ class AI_Normal : public AIBase {
   bool seeEnemy_ = false;
   bool autoCastSkill_ = true;
   Ref<Skill> skillToCast_;
-  /// Filled for one search, and pointing into what it found; kept for their capacity.
+  /// Filled for one search, and pointing into what it found; kept for its capacity.
   std::vector<const Ref<Character>*> enemies_;
-  std::vector<const Ref<Character>*> friends_;
   Handle<Job> skillSequenceJob_;
   std::vector<Ref<Skill>> seqSkills_;
   Ref<Skill> curSeqSkill_;

@@ -33,6 +33,11 @@
 #include "shell/notify_mgr.h"
 
 namespace tavu {
+namespace {
+
+std::uint64_t sideChanges = 0;
+
+}  // namespace
 
 int Character::GetAutoIncreasedID() {
   static int next = 0;
@@ -129,6 +134,7 @@ void Character::Recycle() {
   ReleaseParts();
 
   static_cast<CharacterFields&>(*this) = {};
+  if (life_.alignment != Alignment::None) ++sideChanges;
   life_ = {};
   ExpireHandles();
   Dispose();
@@ -281,8 +287,11 @@ void Character::SetMaster(const Ref<Character>& master) {
   if (master) master->OnCharacterDie.Add(this, &Character::OnMasterDie);
 }
 
+std::uint64_t Character::SideChanges() { return sideChanges; }
+
 void Character::SetActorAlignment(Alignment alignment) {
   if (alignment == life_.alignment) return;
+  ++sideChanges;
   life_.alignment = alignment;
   SetLayerByAlignment();
 }

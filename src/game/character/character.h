@@ -165,6 +165,8 @@ class Character : public IObjectPoolMethods, public CharacterFields {
   void SetMaster(const Ref<Character>& master);
   Alignment ActorAlignment() const { return life_.alignment; }
   void SetActorAlignment(Alignment alignment);
+  /// Counts every change of any character's side, so that what keeps the sides of many can tell when to read again.
+  static std::uint64_t SideChanges();
   int RebirthLevel() const { return life_.rebirthLevel; }
   void SetRebirthLevel(int level);
   int ProfessionId() const { return life_.professionId; }

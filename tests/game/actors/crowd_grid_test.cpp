@@ -114,6 +114,24 @@ class CrowdQueryTest : public FieldTest {
         });
         EXPECT_THAT(manager.CheckSphereCharacter(*seeker, ask.position, ask.radius).ToList(), ElementsAreArray(living));
         EXPECT_EQ(manager.IsSphereEmpty(*seeker, ask.position, ask.radius), living.empty());
+        // A sight finds the same apart by side, asked about its own side from the last back, and each twice.
+        Sight sight = manager.SightOf(*seeker, ask.position, ask.radius);
+        CharacterList others = sight.Others().ToList();
+        CharacterList ownSide;
+        for (std::size_t i = sight.NotedCount(); i-- > 0;) {
+          EXPECT_EQ(sight.Noted(i)->ActorAlignment(), seeker->ActorAlignment());
+          if (sight.Sees(i) && sight.Sees(i)) ownSide.insert(ownSide.begin(), sight.Noted(i));
+        }
+        CharacterList apart;
+        for (const Ref<Character>& each : living) {
+          if (each->ActorAlignment() != seeker->ActorAlignment()) apart.push_back(each);
+        }
+        EXPECT_THAT(others, ElementsAreArray(apart));
+        apart.clear();
+        for (const Ref<Character>& each : living) {
+          if (each->ActorAlignment() == seeker->ActorAlignment()) apart.push_back(each);
+        }
+        EXPECT_THAT(ownSide, ElementsAreArray(apart));
       }
     }
   }
