@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -98,7 +99,7 @@ class FoundCharacters {
 class Sight {
  public:
   const FoundCharacters& Others() const { return others_; }
-  /// The seer's side in walk order, living or not, in sight or not.
+  /// The seer's side in walk order, the seer too, living or not, in sight or not.
   std::size_t NotedCount() const { return noted_->places.size(); }
   const Ref<Character>& Noted(std::size_t index) const { return (*noted_->roster)[noted_->places[index]]; }
   /// Whether the query would have found that one.
@@ -374,6 +375,11 @@ class ActorManager final : public Component, private PositionWatcher {
   /// The largest radius of the bodies in the grid.
   float placedRadius_ = 0;
   std::vector<std::uint32_t> near_;
+  /// None, the player's and the monsters'.
+  static constexpr std::size_t kSides = 3;
+  /// The places of the attackable embodied characters of each side, and of the others, as last placed.
+  std::array<std::vector<std::uint32_t>, kSides> sidePlaces_;
+  std::array<std::vector<std::uint32_t>, kSides> otherSidePlaces_;
   /// The sphere queries' result lists; those that nobody holds any more are filled again.
   std::vector<Ref<FoundList>> tempCharaList_;
   /// What `UpdatePets` built, as against the pets that a game mode registers itself.

@@ -89,6 +89,17 @@ void ActorManager::PlaceBodies() {
     grid_.Place(place, sighting.position);
     RadiusOf(sighting);
   }
+  for (std::size_t side = 0; side < kSides; ++side) {
+    sidePlaces_[side].clear();
+    otherSidePlaces_[side].clear();
+  }
+  for (std::uint32_t place = 0; place < sightings_.size(); ++place) {
+    const Sighting& sighting = sightings_[place];
+    if (!sighting.attackable || !sighting.body) continue;
+    for (std::size_t side = 0; side < kSides; ++side) {
+      (static_cast<std::size_t>(sighting.side) == side ? sidePlaces_ : otherSidePlaces_)[side].push_back(place);
+    }
+  }
   placedBodyChanges_ = Actor::BodyChanges();
   placedSideChanges_ = Character::SideChanges();
   placed_ = true;
@@ -234,21 +245,45 @@ FoundCharacters ActorManager::CheckSphereCharacter(Character& chara, Vec3 positi
   });
 }
 
+// The seer's side is only noted, all of it: a sight tests each of them exactly when asked.
 Sight ActorManager::SightOf(Character& chara, Vec3 position, float radius) {
   const bool embodied = static_cast<bool>(chara.OwnerActor);
   const float reach = chara.Radius() + radius;
   const Alignment side = chara.ActorAlignment();
-  // Taken before the walk, so that the walk's own list can't be it.
+  const auto sideIndex = static_cast<std::size_t>(side);
+  PlaceBodies();
   Ref<FoundList> noted = FreeList();
-  FoundCharacters others = FindAttackable(position, reach, true, [&](Sighting& target) {
-    if (!embodied || target.chara == &chara) return false;
-    if (target.side != side) return !IsDead(target) && BodyTouches(reach, position, target);
-    noted->places.push_back(static_cast<std::uint32_t>(&target - sightings_.data()));
-    return false;
-  });
+  // Taken while the first is held, so that it is another.
+  Ref<FoundList> found = FreeList();
+  const auto visit = [&](std::uint32_t place) {
+    Sighting& target = sightings_[place];
+    if (target.chara == &chara || IsDead(target) || !BodyTouches(reach, position, target)) return;
+    found->places.push_back(place);
+    found->ownBodies.push_back(target.bodyChara == target.chara);
+  };
+  if (embodied && sideIndex < kSides) {
+    noted->places = sidePlaces_[sideIndex];
+    const float bound = reach + placedRadius_;
+    if (grid_.Covers(position, bound)) {
+      const std::vector<std::uint32_t>& others = otherSidePlaces_[sideIndex];
+      for (std::size_t i = 0; i < others.size(); ++i) {
+        if (i + kFetchAhead < others.size()) FetchEarly(sightings_[others[i + kFetchAhead]]);
+        visit(others[i]);
+      }
+    } else {
+      std::vector<std::uint32_t> near = std::move(near_);
+      grid_.Near(position, bound, near);
+      for (const std::uint32_t place : near) {
+        const Sighting& target = sightings_[place];
+        if (target.attackable && target.body && target.side != side) visit(place);
+      }
+      near_ = std::move(near);
+    }
+  }
+  found->roster = roster_;
   noted->roster = roster_;
   noted->seen.assign(noted->places.size(), -1);
-  return {std::move(others), std::move(noted), chara, position, reach};
+  return {FoundCharacters(std::move(found)), std::move(noted), chara, position, reach};
 }
 
 std::uint32_t ActorManager::PlaceNow(const FoundList& list, std::size_t index) {
