@@ -21,7 +21,6 @@
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/character/character_states.h"
-#include "game/character/monster.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/modes/stages/spawners.h"
@@ -82,7 +81,10 @@ struct Client {
   Driver driver{{}, errors};
   /// From the start of the process to the login panel, on this thread and every other.
   double launchSeconds = 0;
-  int monsterId = 0;
+  /// A kind of the stage's that keeps its distance from the hero, so that the crowd spreads as a battle's does. A melee
+  /// kind, such as 103, piles onto the hero's spot, where every body touches every other and the frame costs the
+  /// crowd's square whatever finds the bodies: its figure is printed too, as `piled`.
+  int monsterId = 102;
 
   Client() {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -96,10 +98,6 @@ struct Client {
     for (std::size_t i = 1; i < steps.size(); ++i) commands.Find(steps[i]).run(driver, steps[i]);
     // The hero stands whatever the crowd does, so that the battle never ends in a defeat.
     PlayerManager::LocalPlayer()->CharaStates().AddState(CharacterStateType::Invincible, nullptr);
-    for (const Ref<Character>& monster : ActorManager::Instance().Monsters()) {
-      if (const Ref<Monster> each = monster.As<Monster>()) monsterId = each->MonsterId;
-    }
-    // Which of the stage's kinds stands last is chance, and kinds crowd differently: a melee kind piles onto the hero.
     if (const char* kind = std::getenv("TAVU_BENCH_MONSTER")) monsterId = std::atoi(kind);
   }
 
@@ -107,6 +105,16 @@ struct Client {
     int alive = 1;
     for (const Ref<Character>& monster : ActorManager::Instance().Monsters()) alive += monster->IsDead() ? 0 : 1;
     return alive;
+  }
+
+  /// The living characters, the hero among them, within a metre of the hero.
+  int WithinAMetreOfTheHero() {
+    const Vec3 hero = PlayerManager::LocalPlayer()->Position();
+    int near = 0;
+    for (const Ref<Character>& chara : ActorManager::Instance().AllCharacters()) {
+      near += !chara->IsDead() && Distance(chara->Position(), hero) <= 1 ? 1 : 0;
+    }
+    return near;
   }
 
   /// Tops the battle up to that many fighters, the hero included, round the player.
@@ -178,6 +186,7 @@ void BattleFrame(benchmark::State& state) {
     return sum / static_cast<double>(frames.size()) * 1000;
   }();
   state.counters["fighters"] = client.Fighters();
+  state.counters["piled"] = client.WithinAMetreOfTheHero();
 }
 BENCHMARK(BattleFrame)->Arg(50)->Arg(200)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
