@@ -107,7 +107,58 @@ def shortcuts():
                "pre_task_id": 0, "pre_condition_task_id": after, "point": 0, "level": 1}
 
 
+# The activities and the offers of the town's menu; a catalog's tabs come newest first.
+EVENTS_CATALOG, OFFERS_CATALOG = 1, 3
+PICTURE, PAGE, PICTURE_BUTTON, CLAIMS, QUEST_LIST, EXCHANGES = 0, 1, 2, 9, 10, 11
+EXCHANGE = 106
+EVENTS_START, EVENTS_END = "2024-01-01 05:00:00", "2030-01-01 05:00:00"
+WINDOW = "From %start_time% to %end_time%"
+WEEK_MINUTES = 7 * 24 * 60
+# (id, tagline, catalog, name, mode, start, picture, description, extra fields)
+EVENTS = [
+    (1101, "A new land, a new season", EVENTS_CATALOG, "Welcome", PICTURE, "2024-01-04 05:00:00",
+     "Activity_Welcome", "Welcome to the kingdom! New events open here all year round.", {"duration_desc": WINDOW}),
+    (1102, "Daily missions, spring prizes", EVENTS_CATALOG, "Spring Trials", PICTURE_BUTTON, "2024-01-03 05:00:00",
+     "Activity_Spring", "Finish your daily missions: every chest brings you closer to the spring prizes.",
+     {"func_button_name": "Missions", "ui_panel": 23, "ui_panel_arg": 0}),
+    (1103, "For your first seven days", EVENTS_CATALOG, "Rising Stars", QUEST_LIST, "2024-01-02 05:00:00",
+     "Activity_Tournament", "Grow in your first week and collect a prize at every step.",
+     {"use_count_down": 1, "count_down": WEEK_MINUTES, "func_button_name": "Missions", "ui_panel": 23,
+      "ui_panel_arg": 0}),
+    (1104, "While the merchant stays", EVENTS_CATALOG, "Whetstone Trade", EXCHANGES, "2024-01-01 05:00:00",
+     "Activity_Banner", "Trade whetstones and gold for rarer goods.",
+     {"source_item": f"({gear.WHETSTONE},{gear.GOLD})"}),
+    (3101, "Come back every day", OFFERS_CATALOG, "Daily Gift", CLAIMS, "2024-01-02 05:00:00", "Activity_Welcome",
+     "A gift for every day you play.", {"duration_desc": WINDOW}),
+    (3102, "Read me first", OFFERS_CATALOG, "Event Guide", PAGE, "2024-01-01 05:00:00", "Activity_Banner",
+     "How the events work.", {"url": "ui/activity/events_guide.html"}),
+]
+
+
+def events():
+    for id, tagline, catalog, name, mode, start, picture, description, extra in EVENTS:
+        row = {"id": id, "catalog": catalog, "parent": 0, "name": name, "description": description,
+               "sub_title": tagline, "picurl": picture, "url": picture, "use_count_down": 0, "count_down": 0,
+               "use_server_global_time": 0, "task_filter": 0, "type_enum": mode, "ui_panel": 0,
+               "ui_panel_arg": -1, "func_button_name": "", "func_button_condition": "", "duration_desc": "",
+               "source_item": "", "starttime": start, "expiretime": EVENTS_END, "visible_start_time": start,
+               "visible_end_time": EVENTS_END, "hide_with_quest": 0, "show_with_quest": 0}
+        row.update(extra)
+        yield row
+
+
+def event_quests():
+    for n, level in enumerate([5, 10, 20], 1):
+        yield quest(11030 + n, 1103, f"Reach level {level}", [(gear.DIAMOND, 20 * n), (gear.GOLD, 10000 * n)],
+                    f"({LEVEL}>={level})")
+    for n, (cost, award, limit) in enumerate([([(gear.WHETSTONE, 10)], [(BISCUIT, 5)], 5),
+                                              ([(gear.WHETSTONE, 20), (gear.GOLD, 5000)], [(gear.STARSTONE, 2)], 3)],
+                                             1):
+        yield dict(quest(11040 + n, 1104, "Trade", award, cost=gear.pairs(*cost)), quest_type=EXCHANGE, limit=limit)
+    yield dict(quest(31011, 3101, "Today's gift", [(gear.GOLD, 3000), (gear.DIAMOND, 5)]), is_daily=1)
+
+
 def generate():
     yield "tables/task_config/activity.json", list(chests()) + list(first_week()) + list(shortcuts())
-    yield "tables/activity_config/activity.json", list(festival())
-    yield "tables/activity_quest_config/activity.json", list(festival_quests())
+    yield "tables/activity_config/activity.json", list(festival()) + list(events())
+    yield "tables/activity_quest_config/activity.json", list(festival_quests()) + list(event_quests())

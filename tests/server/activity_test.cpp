@@ -4,8 +4,11 @@
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
+#include "data/local_pack.h"
 #include "engine/core/time.h"
+#include "game/events.h"
 #include "protocol/requests.h"
+#include "shell/notify_mgr.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -135,6 +138,36 @@ TEST(ActivityQuests, AClaimIsCheckedAgainstItsDayItsGoalItsPriceAndItsLimitAndIt
   ASSERT_EQ(Commit(20001), ErrorCode{});
   EXPECT_EQ(Commit(20001), ErrorCode::NotAllowed);
   EXPECT_EQ(Commit(99999), ErrorCode::NotAllowed);
+}
+
+TEST(Activities, TheTableIsSentOnlyToAClientWhoseCopyDiffersAndTheEventsClaimsKeepTheirWindowsAndLimits) {
+  Time::StepDateFrom(DateTime(2025, 6, 4, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  LiveServer server;
+  server.EnterNewCharacter();
+  static int sent = 0;
+  NotifyMgr::AddListener(Events::StorageDictActivityConfig, [] { ++sent; });
+  sent = 0;
+  Protocol_activity::GetActivity("stale");
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(sent, 1);
+  Protocol_activity::GetActivity(DataManager::getConfigMD5("activity_config"));
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(sent, 1) << "the copy is current";
+
+  constexpr int kDailyGift = 31011, kLevelFive = 11031, kTrade = 11041;
+  ASSERT_EQ(Commit(kDailyGift), ErrorCode{});
+  EXPECT_EQ(Commit(kDailyGift), ErrorCode::NotAllowed) << "once a day";
+  Time::StepDateFrom(DateTime(2025, 6, 5, 5, 1).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  EXPECT_EQ(Commit(kDailyGift), ErrorCode{}) << "a new day";
+
+  EXPECT_EQ(Commit(kTrade), ErrorCode::NotEnough);
+  server.Arrange([](Player me) { me.Give("(310001,50)"); });
+  for (int trade = 0; trade < 5; ++trade) ASSERT_EQ(Commit(kTrade), ErrorCode{}) << trade;
+  EXPECT_EQ(Commit(kTrade), ErrorCode::NotAllowed) << "five trades";
+
+  server.Arrange([](Player me) { me.SetLevel(6); });
+  Time::StepDateFrom(DateTime(2025, 6, 12, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  EXPECT_EQ(Commit(kLevelFive), ErrorCode::NotAllowed) << "a week from the character's creation has passed";
 }
 
 }  // namespace

@@ -106,10 +106,19 @@ void ForgetDailyQuests(Request&, Player player) {
   player.Rows<activity_quest_info>().RemoveIf([](const activity_quest_info& record) { return record.is_daily > 0; });
 }
 
+/// The activities are sent again when the client's copy differs, with the player's progress in them.
+void GetActivity(Request& request, const std::string& md5) {
+  const ConfigPack::Table& table = request.content.texts.Get("dict_activity_config");
+  if (md5 != table.digest) request.reply.SendText("activity_config", table.text);
+  request.SendMine<activity_progress_info>();
+  request.SendMine<activity_quest_info>();
+}
+
 }  // namespace
 
 void RegisterActivityQuests(Features& features) {
   features.On("ActivityQuestCommit", ActivityQuestCommit);
+  features.On("GetActivity", GetActivity);
   features.on_new_day.push_back(ForgetDailyQuests);
 }
 

@@ -46,6 +46,7 @@ void JumpToActivity(int id) {
 namespace tavu {
 
 void RegisterActivity(UIHandler& handlers) {
+  RegisterActivityMain(handlers);
   RegisterCharaAdventureQuest(handlers);
   RegisterFirstPurchase(handlers);
   RegisterItemActivityTask(handlers);

@@ -6,6 +6,7 @@ class UIHandler;
 
 /// The panels of tasks, sign-ins and activities, and the jumps to them.
 void RegisterActivity(UIHandler& handlers);
+void RegisterActivityMain(UIHandler& handlers);
 void RegisterCharaAdventureQuest(UIHandler& handlers);
 void RegisterFirstPurchase(UIHandler& handlers);
 void RegisterItemActivityTask(UIHandler& handlers);

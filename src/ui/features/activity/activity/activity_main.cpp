@@ -1,0 +1,634 @@
+// ActivityMain: one catalog's activities as tabs ItemActivity, the selected one shown by its display mode.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/conditions/data_get_helper.h"
+#include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "engine/core/date_time.h"
+#include "engine/core/text.h"
+#include "game/events.h"
+#include "game/player/quests/quest.h"
+#include "game/rules/activity/activity_quests.h"
+#include "game/rules/activity/activity_rules.h"
+#include "game/rules/activity/task_rules.h"
+#include "game/rules/common/costs.h"
+#include "game/rules/common/lookups.h"
+#include "game/rules/common/time_text.h"
+#include "protocol/requests.h"
+#include "shell/time_manager.h"
+#include "ui/events.h"
+#include "ui/features/activity/activity_panels.h"
+#include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+namespace tavu {
+namespace {
+
+enum Slot {
+  Btn_Close = 1,
+  Lst_Activity = 2,
+  Img_Title = 3,
+  Img_TitelBg = 4,
+  Con_CoolDownAndDes = 5,
+  Txt_CoolDownTimeTitle = 6,
+  Txt_CoolDownTime = 7,
+  Txt_CoolDownTimeDes = 8,
+  Con_MazeStarAndDes = 9,
+  Txt_MazeStarCountTitle = 10,
+  Txt_MazeStarCount = 11,
+  Txt_MazeDes = 12,
+  Con_CatModeAndDes = 13,
+  Con_OnlyDes = 17,
+  Txt_Des = 18,
+  Btn_ImgFunction = 19,
+  Con_WebView = 20,
+  Con_Img = 21,
+  Btn_ImgModeFunction = 22,
+  Img_Img = 23,
+  Con_TaskMode1 = 24,
+  Lst_Task1 = 25,
+  Con_TaskMode2 = 26,
+  Lst_Task2 = 27,
+  Con_TaskMode3 = 28,
+  Lst_Task3 = 29,
+  Con_TaskMode4 = 30,
+  Lst_Task4 = 31,
+  Con_CatMode = 32,
+  Con_Evening = 40,
+  Txt_EveningTitle = 41,
+  Txt_EveningContent = 42,
+  Txt_EveningReceieved = 43,
+  Btn_EveningReceive = 44,
+  Txt_EveningCanReceieveTxt = 45,
+  Txt_EveningCanNotReceieveTxt = 46,
+  Txt_Title = 47,
+  Con_TimeInterval = 48,
+  Txt_TimeInterval = 49,
+  Txt_TimeIntervalDes = 50,
+  Con_TaskMode5 = 51,
+  Lst_Task5 = 52,
+  Con_TaskMode6 = 53,
+  Lst_Task6 = 54,
+  Img_FunctionCostIcon = 55,
+  Txt_FunctionCostNum = 56,
+  Con_TaskMode7 = 57,
+  Lst_Task7 = 58,
+  Txt_Own1 = 59,
+  Con_TaskMode8 = 65,
+  Txt_Own1TaskMode8 = 66,
+  Lst_Task8 = 72,
+  Txt_SubDes = 73,
+  Txt_CurrentStatusTitle = 74,
+  Txt_CurrentStatus = 75,
+  Con_TaskMode9 = 76,
+};
+enum Event {
+  CloseActivityMain = 1,
+  ImgModeFunction_ActivityMain = 2,
+  JumpFunction_ActivityMain = 3,
+  CatModeFunction_ActivityMain = 4,
+  EveningReceive_ActivityMain = 5,
+  lottery_TaskMode9_ActivityMain = 6,
+};
+
+// Every block that a display mode may show.
+constexpr std::array kContent{
+    Img_TitelBg,   Con_CoolDownAndDes, Con_MazeStarAndDes, Con_CatModeAndDes,
+    Con_OnlyDes,   Btn_ImgFunction,    Con_WebView,        Con_Img,
+    Con_TaskMode1, Con_TaskMode2,      Con_TaskMode3,      Con_TaskMode4,
+    Con_CatMode,   Con_Evening,        Con_TimeInterval,   Con_TaskMode5,
+    Con_TaskMode6, Con_TaskMode7,      Con_TaskMode8,      Txt_CurrentStatusTitle,
+    Con_TaskMode9,
+};
+
+enum Mode {
+  kPicture = 0,
+  kWebPage = 1,
+  kPictureButton = 2,
+  kTasks1 = 3,
+  kTasks2 = 4,
+  kTasks3 = 5,
+  kTasks4 = 6,
+  kLuckyCat = 7,
+  kEvening = 8,
+  kQuests5 = 9,
+  kQuests6 = 10,
+  kQuests7 = 11,
+  kNothing = 12,
+  kQuests8 = 13,
+  kSubCharacter = 14,
+  kLottery = 15,
+};
+enum CountDown { kNoCountDown = 0, kFromCreation = 1, kToExpiry = 2 };
+
+constexpr int kActivities = 1;
+constexpr int kActivityTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_ACTIVITY);
+constexpr int kWelfareTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_WELFAREACTIVITY);
+constexpr int kMazeActivity = 1025;
+constexpr int kGrowupShop = 24;
+constexpr int kNewbieHelp = 10;
+constexpr int kNewbieHelpProduct = 12;
+constexpr int kTipWidth = 640;
+constexpr std::uint32_t kTipShowTime = 3000;
+constexpr MessageId kBack{4314};
+constexpr MessageId kActivitiesTitle{13001};
+constexpr MessageId kWelfareTitle{9246};
+constexpr MessageId kEndsIn{4424};
+constexpr MessageId kStarsTitle{10208};
+constexpr MessageId kEveningCan{10210};
+constexpr MessageId kEveningCannot{10211};
+constexpr MessageId kEveningReceived{10212};
+constexpr MessageId kDays{4185}, kHours{4426}, kMinutes{4427}, kSeconds{4428};
+constexpr MessageId kNeedsVip{10492};
+constexpr MessageId kBought{4410};
+constexpr MessageId kPurchaseFailed{4431};
+constexpr MessageId kOwned{4217};
+constexpr MessageId kStatusTitle{10596};
+constexpr MessageId kNoSubCharacter{10597}, kHasSubCharacter{10598}, kSubCharacterClaimed{10599};
+constexpr std::string_view kPlayLotteryKey = "Play_lottery";
+
+std::string ZeroTime() {
+  const auto unit = [](MessageId id) { return "0" + DataParserHelper::getMessage(id); };
+  return unit(kDays) + unit(kHours) + unit(kMinutes) + unit(kSeconds);
+}
+
+DateTime ParseOrEarliest(const std::string& text) { return DateTime::TryParse(text).value_or(DateTime()); }
+
+/// The owned-item ids of `source_item`, "(a,b)": none for an empty text or more than two.
+std::vector<int> SourceItems(std::string text) {
+  std::erase(text, '(');
+  std::erase(text, ')');
+  const std::vector<std::string> pieces = Split(text, ',');
+  if (pieces.empty() || pieces.size() > 2 || (pieces.size() == 1 && pieces.front().empty())) return {};
+  std::vector<int> ids;
+  for (const std::string& piece : pieces) ids.push_back(TryParseInt(piece).value_or(0));
+  return ids;
+}
+
+/// The red-dot family of the quest filters that bring things to claim, which also focus their lists.
+std::string FocusFamily(int filter) {
+  switch (filter) {
+    case 10:
+      return "46";
+    case 11:
+      return "47";
+    case 12:
+      return "48";
+    case 13:
+      return "50";
+    default:
+      return {};
+  }
+}
+
+class UIBinderActivityMain final : public UIBinder {
+ public:
+  void OnStart() override {
+    onUpdateName(Btn_Close, kBack);
+    haveExpired_ = false;
+    if (TD::val.Contains(kActivityCatalogueKey)) catalog_ = TD::val.Get(kActivityCatalogueKey);
+    onUpdateTxt(Txt_Title, catalog_ == kActivities ? kActivitiesTitle : kWelfareTitle);
+    InitStartUI();
+    UpdateActivity();
+  }
+
+  void OnBtnClose() override { Close(); }
+
+  void OnEnd() override {
+    CloseWebView();
+    UIFeatureNew::Instance().Remove(kCatModeNewKey, insID, kCatModeDotSlot, false);
+  }
+
+  void OnUpdate() override {
+    if (!current_ || haveExpired_) return;
+    DateTime target;
+    if (current_->use_count_down == kToExpiry) {
+      target = ParseOrEarliest(current_->use_server_global_time > 0
+                                   ? UIFeatureCommon::GetOpenTimeToAbsoluteTime(current_->expiretime)
+                                   : current_->expiretime);
+    } else if (current_->use_count_down == kFromCreation) {
+      target = ParseOrEarliest(DataStorage::Instance().my_character_info->create_time).AddMinutes(current_->count_down);
+    } else {
+      return;
+    }
+    const DateTime now = TimeManager::Now();
+    if (target <= now) {
+      haveExpired_ = true;
+      return;
+    }
+    const int seconds = static_cast<int>((target - now).TotalSeconds());
+    if (seconds > 0) {
+      onUpdateTxt(Txt_CoolDownTime, UIFeatureCommon::GetTimeChString(seconds, true));
+    } else {
+      haveExpired_ = true;
+      onUpdateTxt(Txt_CoolDownTime, ZeroTime());
+    }
+  }
+
+  void UpdateActivity() {
+    activities_ = UIFeatureActivity::GetActivities(catalog_);
+    onUpdateLst(Lst_Activity, activities_);
+    if (activities_.empty()) return InitStartUI();
+    if (TD::val.Contains(kActivityIdKey)) currentActivityId_ = TD::val.Take(kActivityIdKey);
+    if (currentActivityId_ == 0) currentActivityId_ = activities_.front()->id;
+    SelectActivity(currentActivityId_);
+    onUpdateLstFocus(Lst_Activity, focus_);
+  }
+
+  void SelectActivity(int id) {
+    const auto found = std::ranges::find_if(activities_, [&](const auto& row) { return row->id == id; });
+    if (found == activities_.end()) return;
+    const activity_config& row = **found;
+    const int tip = row.catalog == kActivities ? kActivityTip : kWelfareTip;
+    if (UIFeatureTips::getTipsValue(ToText(tip) + "_" + ToText(row.id)) > 0) Protocol_character::TipsRead(tip, "");
+    focus_ = static_cast<int>(found - activities_.begin());
+    current_ = *found;
+    SelectMode();
+  }
+
+  void SelectMode() {
+    if (!current_) return;
+    const activity_config& row = *current_;
+    InitStartUI();
+    haveExpired_ = false;
+    tasks_.clear();
+    quests_.clear();
+    onUpdateImg(Img_Title, row.picurl);
+    onUpdateTxt(Txt_SubDes, row.sub_title);
+    if (row.type_enum != kLottery && TD::obj.Contains(kPlayLotteryKey)) TD::obj.Remove(kPlayLotteryKey);
+    if (row.type_enum != kWebPage) CloseWebView();
+    switch (row.type_enum) {
+      case kPicture:
+        onUpdateState_ShowOrHide(Con_Img, true);
+        onUpdateImg(Img_Img, row.url);
+        onUpdateState_ShowOrHide(Btn_ImgModeFunction, false);
+        return InitCoolDownAndDes();
+      case kWebPage:
+        onUpdateState_ShowOrHide(Con_WebView, true);
+        CloseWebView();
+        webView_ = onUpdateWebView(Con_WebView, row.url);
+        return InitCoolDownAndDes();
+      case kPictureButton:
+        onUpdateState_ShowOrHide(Con_Img, true);
+        onUpdateState_ShowOrHide(Btn_ImgModeFunction, true);
+        onUpdateName(Btn_ImgModeFunction, row.func_button_name);
+        return InitCoolDownAndDes();
+      case kTasks1:
+        onUpdateState_ShowOrHide(Con_TaskMode1, true);
+        InitCommonFunction();
+        if (row.id == kMazeActivity) {
+          onUpdateState_ShowOrHide(Con_MazeStarAndDes, true);
+          onUpdateTxt(Txt_MazeDes, row.description);
+          onUpdateTxt(Txt_MazeStarCountTitle, kStarsTitle);
+          onUpdateTxt(Txt_MazeStarCount, ToText(DataGetHelper::GetConditionValue(ENUM_CONDITION_ROB_STAR_COUNT)));
+          onUpdateState_ShowOrHide(Img_TitelBg, true);
+        } else {
+          InitCoolDownAndDes();
+        }
+        return ShowTasks(Lst_Task1);
+      case kTasks2:
+      case kTasks4:
+        onUpdateState_ShowOrHide(row.type_enum == kTasks2 ? Con_TaskMode2 : Con_TaskMode4, true);
+        InitCommonFunction();
+        InitCoolDownAndDes();
+        return ShowTasks(row.type_enum == kTasks2 ? Lst_Task2 : Lst_Task4);
+      case kTasks3: {
+        onUpdateState_ShowOrHide(Con_TaskMode3, true);
+        InitCommonFunction();
+        InitCoolDownAndDes();
+        const auto quests = UIFeatureActivity::GetActivityQuestConfigListByActivityId(row.id);
+        if (!quests.empty()) {
+          const auto& costs = DataParserHelper::getIdAndNumsFromString(quests.front()->cost);
+          const id_and_num cost = costs.empty() ? id_and_num{} : costs.front();
+          onUpdateImg(Img_FunctionCostIcon, UIFeatureCommon::GetItemIcon(cost.id));
+          onUpdateTxt(Txt_FunctionCostNum, ToText(cost.num));
+        }
+        return ShowTasks(Lst_Task3);
+      }
+      case kEvening:
+        return ShowEvening();
+      case kQuests5:
+        return ShowQuestList(Con_TaskMode5, Lst_Task5);
+      case kQuests6:
+        InitCommonFunction();
+        InitCoolDownAndDes();
+        return ShowQuests6();
+      case kQuests7:
+        return ShowQuestList(Con_TaskMode7, Lst_Task7);
+      case kQuests8:
+        return ShowQuestList(Con_TaskMode8, Lst_Task8);
+      case kSubCharacter:
+        return ShowSubCharacter();
+      default:
+        return;
+    }
+  }
+
+  void DoJumpUI() const {
+    if (!current_) return;
+    const activity_config& row = *current_;
+    if (row.ui_panel == kGrowupShop && !GrowupShopAllowed(row)) return;
+    if (row.ui_panel_arg == 0) UIFeatureCommon::JumpTo(row.ui_panel, 0, true);
+    if (row.ui_panel_arg >= 1) UIFeatureCommon::JumpTo(row.ui_panel, row.ui_panel_arg - 1, true);
+  }
+
+  void CompleteEveningTask() const {
+    if (current_ && current_->type_enum == kEvening && !tasks_.empty()) {
+      Protocol_activity::CompleteTask(tasks_.front()->Id, current_->task_filter);
+    }
+  }
+
+  void UpdateCompleteTask() {
+    if (!current_) return;
+    const int mode = current_->type_enum;
+    if (mode == kTasks3 || mode == kLuckyCat || mode == kEvening) SelectMode();
+  }
+
+  void ShowBuyStatus(int code) const {
+    if (!current_ || current_->task_filter != kNewbieHelp) return;
+    UpdateFunctionButtonShown();
+    UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(code == 0 ? kBought : kPurchaseFailed),
+                                  UIHub::ConfirmButton());
+  }
+
+  void ShowBuyStatusByPlatForm(int product) const {
+    if (product != kNewbieHelpProduct || !current_ || current_->task_filter != kNewbieHelp) return;
+    UpdateFunctionButtonShown();
+    UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kPurchaseFailed), UIHub::ConfirmButton());
+  }
+
+  void UpdateOwnCount() const {
+    UpdateOwn();
+    UpdateOwn2();
+  }
+
+ private:
+  static constexpr const char* kCatModeNewKey = "58";
+  static constexpr int kCatModeDotSlot = 38;
+
+  void InitStartUI() const {
+    for (const int slot : kContent) {
+      onUpdateState_ShowOrHide(slot, false);
+    }
+  }
+
+  void CloseWebView() {
+    if (webView_) webView_->Destroy();
+    webView_ = nullptr;
+  }
+
+  void ShowTasks(int list) {
+    tasks_ = UIFeatureActivity::GetTaskByTaskType(current_->task_filter);
+    onUpdateLst(list, tasks_);
+    UpdateTaskListPos(list);
+  }
+
+  /// Modes 9, 11 and 13: the function button, the header, the items held (11 and 13) and the activity's quests.
+  void ShowQuestList(int container, int list) {
+    InitCommonFunction();
+    InitCoolDownAndDes();
+    UpdateOwnCount();
+    onUpdateState_ShowOrHide(container, true);
+    quests_ = UIFeatureActivity::GetActivityQuestConfigListByActivityId(current_->id);
+    onUpdateLst(list, quests_);
+  }
+
+  void ShowQuests6() {
+    onUpdateState_ShowOrHide(Con_TaskMode6, true);
+    quests_ = UIFeatureActivity::GetActivityQuestConfigListByActivityId(current_->id);
+    onUpdateLst(Lst_Task6, quests_);
+    UpdateTaskListPos(Lst_Task6);
+  }
+
+  void ShowEvening() {
+    InitCommonFunction();
+    InitCoolDownAndDes();
+    onUpdateState_ShowOrHide(Con_Evening, true);
+    tasks_ = UIFeatureActivity::GetTaskByTaskType(current_->task_filter);
+    if (tasks_.empty()) return;
+    const Quest& quest = *tasks_.front();
+    onUpdateTxt(Txt_EveningTitle, quest.Name);
+    onUpdateTxt(Txt_EveningContent, quest.Description);
+    onUpdateTxt(Txt_EveningReceieved, kEveningReceived);
+    onUpdateTxt(Txt_EveningCanNotReceieveTxt, kEveningCannot);
+    onUpdateTxt(Txt_EveningCanReceieveTxt, kEveningCan);
+    onUpdateState_ShowOrHide(Txt_EveningReceieved, quest.Rewarded());
+    onUpdateState_ShowOrHide(Btn_EveningReceive, !quest.Rewarded());
+    if (!quest.Rewarded()) onUpdateEnabled(Btn_EveningReceive, quest.Completed());
+  }
+
+  void ShowSubCharacter() {
+    onUpdateState_ShowOrHide(Txt_CurrentStatusTitle, true);
+    quests_ = UIFeatureActivity::GetActivityQuestConfigListByActivityId(current_->id);
+    const int altToken = PrototypeStorage::Instance().s_server_setting->alt_token;
+    const bool claimed =
+        DataGetHelper::GetConditionValue(altToken) >= 1 || std::ranges::any_of(quests_, [](const auto& quest) {
+          return UIFeatureActivity::GetActivityQuestCompleteTime(*quest) > 0;
+        });
+    const MessageId status = claimed                                                   ? kSubCharacterClaimed
+                             : UIFeatureCommon::GetMyCurServerSameAccountAltNums() > 0 ? kHasSubCharacter
+                                                                                       : kNoSubCharacter;
+    onUpdateTxt(Txt_CurrentStatus, status);
+    onUpdateTxt(Txt_CurrentStatusTitle, kStatusTitle);
+    InitCommonFunction();
+    InitCoolDownAndDes();
+    ShowQuests6();
+  }
+
+  void InitCoolDownAndDes() const {
+    const activity_config& row = *current_;
+    if (row.use_count_down != kNoCountDown) {
+      onUpdateState_ShowOrHide(Con_CoolDownAndDes, true);
+      onUpdateState_ShowOrHide(Img_TitelBg, true);
+      onUpdateTxt(Txt_CoolDownTime, ZeroTime());
+      onUpdateTxt(Txt_CoolDownTimeTitle, kEndsIn);
+      onUpdateTxt(Txt_CoolDownTimeDes, row.description);
+    } else if (!row.duration_desc.empty()) {
+      onUpdateState_ShowOrHide(Con_TimeInterval, true);
+      onUpdateState_ShowOrHide(Img_TitelBg, true);
+      std::string start = row.starttime, expire = row.expiretime;
+      if (row.use_server_global_time > 0) UIFeatureCommon::ConvertOpenTimeToAbsoluteTime(start, expire);
+      onUpdateTxt(Txt_TimeInterval, UIFeatureCommon::GetTimeChTxt(start, expire, row.duration_desc));
+      onUpdateTxt(Txt_TimeIntervalDes, row.description);
+    } else if (!row.description.empty()) {
+      onUpdateState_ShowOrHide(Con_OnlyDes, true);
+      onUpdateState_ShowOrHide(Img_TitelBg, true);
+      onUpdateTxt(Txt_Des, row.description);
+    }
+  }
+
+  void InitCommonFunction() const {
+    onUpdateName(Btn_ImgFunction, current_->func_button_name);
+    UpdateFunctionButtonShown();
+  }
+
+  void UpdateFunctionButtonShown() const {
+    const activity_config& row = *current_;
+    const bool named = !row.func_button_name.empty() && row.func_button_name != "0";
+    onUpdateState_ShowOrHide(Btn_ImgFunction, named && DataGetHelper::CheckConditionString(row.func_button_condition));
+  }
+
+  /// The grow-up shop opens only once the first quest's condition holds; else the first of its conditions is told.
+  static bool GrowupShopAllowed(const activity_config& row) {
+    const auto quests = UIFeatureActivity::GetActivityQuestConfigListByActivityId(row.id);
+    if (!quests.empty() && !DataGetHelper::CheckConditionString(quests.front()->condition)) {
+      const auto& conditions = DataParserHelper::getConditionsFromString(quests.front()->condition);
+      const bool below = std::ranges::any_of(conditions, [](const condition& c) {
+        return static_cast<float>(DataGetHelper::GetConditionValue(c.id)) < c.value;
+      });
+      if (below && !conditions.empty()) {
+        const condition& first = conditions.front();
+        const std::string text =
+            first.id == ENUM_CONDITION_IS_VIP
+                ? DataParserHelper::getMessage(kNeedsVip) + ToText(static_cast<int>(first.value))
+                : DataParserHelper::getConditionDescription(first, DataParserHelper::ConditionText::Base);
+        UIHudText_ValsChangeTip::Instance().Show(text, kTipWidth, kTipShowTime);
+        return false;
+      }
+    }
+    TD::val.Set("GrowupShop_ActivityID", row.id);
+    return true;
+  }
+
+  void UpdateTaskListPos(int list) const {
+    const int filter = current_->task_filter;
+    const std::string activity = ToText(current_->id);
+    if (filter == 101 || filter == 102 || filter == 103) {
+      if (UIFeatureTips::getTipsValue("108_" + activity) < 1) return;
+      for (int i = 0; i < std::ssize(quests_); ++i) {
+        if (UIFeatureTips::getTipsValue("108_" + activity + "_" + ToText(quests_[i]->id)) > 0)
+          return onUpdateLstFocus(list, i);
+      }
+      return;
+    }
+    const std::string family = FocusFamily(filter);
+    if (family.empty() || UIFeatureTips::getTipsValue(family) < 1) return;
+    for (int i = 0; i < std::ssize(tasks_); ++i) {
+      if (UIFeatureTips::getTipsValue(family + "_" + ToText(tasks_[i]->Id)) > 0) return onUpdateLstFocus(list, i);
+    }
+  }
+
+  void UpdateOwn() const {
+    if (current_ && current_->type_enum == kQuests7) ShowOwned(Txt_Own1);
+  }
+  void UpdateOwn2() const {
+    if (current_ && current_->type_enum == kQuests8) ShowOwned(Txt_Own1TaskMode8);
+  }
+
+  /// Two rows of three slots, label, icon and count, from `first`.
+  void ShowOwned(int first) const {
+    const std::vector<int> ids = SourceItems(current_->source_item);
+    for (int row = 0; row < 2; ++row) {
+      const int label = first + 3 * row;
+      const bool shown = row < std::ssize(ids);
+      onUpdateState_ShowOrHide(label, shown);
+      // The row's icon and count go with its label.
+      if (!shown) {
+        onUpdateImg(label + 1, "");
+        onUpdateTxt(label + 2, "");
+        continue;
+      }
+      onUpdateTxt(label, kOwned);
+      onUpdateImg(label + 1, UIFeatureCommon::GetItemIcon(ids[row]));
+      onUpdateTxt(label + 2, ToText(DataGetHelper::GetConditionValue(ids[row])));
+    }
+  }
+
+  std::vector<Ref<activity_config>> activities_;
+  Ref<activity_config> current_;
+  int currentActivityId_ = 0;
+  int focus_ = 0;
+  bool haveExpired_ = false;
+  std::vector<Ref<Quest>> tasks_;
+  std::vector<Ref<activity_quest_config>> quests_;
+  int catalog_ = kActivities;
+  Handle<SceneObject> webView_;
+};
+
+/// A tab of the activity list, with its two red dots: new, and something to claim.
+class UIBinderItemActivity final : public ItemBinder<Ref<activity_config>> {
+ public:
+  enum Slot { Img_New = 1, Txt_Title = 2, Img_TaskActivityNew = 3 };
+  enum Event { SelectActivity_ItemActivity = 1 };
+
+  void Refresh() override {
+    RemoveDots();
+    if (!data) return;
+    const activity_config& row = *data;
+    newKey_ = row.catalog == 1 ? "3_" + ToText(row.id) : row.catalog == 3 ? "111_" + ToText(row.id) : "";
+    UIFeatureNew::Instance().Add(newKey_, insID, Img_New, false);
+    taskKey_ = ClaimKey(row);
+    if (!taskKey_.empty()) UIFeatureNew::Instance().Add(taskKey_, insID, Img_TaskActivityNew, false);
+    onUpdateTxt(Txt_Title, row.name);
+  }
+
+  void OnEnd() override { RemoveDots(); }
+
+  void SelectActivity() const {
+    if (data) NotifyMgr::Broadcast(Events::SelectedActivityIdInActivity, data->id);
+  }
+
+ private:
+  std::string ClaimKey(const activity_config& row) const {
+    if (const std::string family = FocusFamily(row.task_filter); !family.empty()) return family;
+    switch (row.task_filter) {
+      case 14:
+        return "58";
+      case 15:
+        return "71";
+      case 16:
+        return "70";
+      case 101:
+      case 102:
+      case 103:
+      case 110:
+      case 111:
+      case 113:
+      case 114:
+        return row.catalog == 1 ? "108_" + ToText(row.id) : row.catalog == 3 ? "113_" + ToText(row.id) : "";
+      default:
+        onUpdateState_ShowOrHide(Img_TaskActivityNew, false);
+        return {};
+    }
+  }
+
+  void RemoveDots() {
+    UIFeatureNew::Instance().Remove(newKey_, insID, Img_New, false);
+    if (!taskKey_.empty()) UIFeatureNew::Instance().Remove(taskKey_, insID, Img_TaskActivityNew, false);
+    newKey_.clear();
+    taskKey_.clear();
+  }
+
+  std::string newKey_;
+  std::string taskKey_;
+};
+
+}  // namespace
+
+void RegisterActivityMain(UIHandler& handlers) {
+  using Panel = UIBinderActivityMain;
+  handlers.Panel<Panel>(UIPanelType::ActivityMain)
+      .OnClose(CloseActivityMain)
+      .On(ImgModeFunction_ActivityMain, &Panel::DoJumpUI)
+      .On(JumpFunction_ActivityMain, &Panel::DoJumpUI)
+      .On(EveningReceive_ActivityMain, &Panel::CompleteEveningTask)
+      .Listen(Events::StorageDictActivityConfig, &Panel::UpdateActivity)
+      .Listen(Events::SelectedActivityIdInActivity, &Panel::SelectActivity)
+      .OnSuccess(Events::ServerCompleteTask, &Panel::UpdateCompleteTask)
+      .OnSuccess(Events::ServerActivityQuestCommit, &Panel::UpdateCompleteTask)
+      .Listen(Events::ServerShopBuyIAP, &Panel::ShowBuyStatus)
+      .Listen(Events::GamePlatformBuySuccess, &Panel::ShowBuyStatusByPlatForm)
+      .Listen(Events::StorageMyItemInfoArr, &Panel::UpdateOwnCount);
+  using Tab = UIBinderItemActivity;
+  handlers.Panel<Tab>(UIPanelType::ItemActivity).On(Tab::SelectActivity_ItemActivity, &Tab::SelectActivity);
+}
+
+}  // namespace tavu
