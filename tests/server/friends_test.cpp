@@ -209,6 +209,61 @@ TEST(FriendServer, AFriendIsNotAskedAgainAndResearchRaisesTheFriendLimit) {
   EXPECT_EQ(AwaitReplies(), 0);
 }
 
+TEST(FriendServer, GiftsGoOnceADayToFriendsCostDiamondsAndAreTakenOnceBringingCoinsOnlyWithinTheDaysLimit) {
+  Applied world;
+  EnterOpen(world.server, world.host);
+  Protocol_utility::FriendAccept(0, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const auto coins = [] { return DataStorage::Instance().my_character_info->friend_money; };
+
+  for (const auto& [to, kind, code] :
+       {std::tuple{world.bee, 3, kBadRequest}, {0, 2, kBadRequest}, {999999, 1, kRefused}}) {
+    Protocol_utility::FriendSendGift(to, kind);
+    EXPECT_EQ(AwaitReplies(), code) << to << " " << kind;
+  }
+  const int before = coins();
+  Protocol_utility::FriendSendGift(world.bee, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(coins(), before + 10);
+  Protocol_utility::FriendSendGift(world.bee, 1);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "once a day";
+  world.server.Arrange([](server::Player me) { me.Pay(2, me.Amount(2)); });
+  Protocol_utility::FriendSendGift(world.bee, 2);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotEnough)) << "no diamonds";
+  world.server.Arrange([](server::Player me) { me.Give(2, 50); });
+  Protocol_utility::FriendSendGift(world.bee, 2);
+  ASSERT_EQ(AwaitReplies(), 0);
+  world.server.Arrange([](server::Player me) { EXPECT_EQ(me.Amount(2), 0) << "the diamonds paid"; });
+  Protocol_utility::FriendSendGift(0, 1);
+  ASSERT_EQ(AwaitReplies(), 0) << "Cee and Dee, and the game's own friend";
+  Protocol_utility::FriendSendGift(0, 1);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "every friend greeted";
+
+  // Bee takes the host's hello, then everything else, the game's friend's hello and diamond gift among it; past the
+  // day's limit a gift brings friendliness only.
+  EnterOpen(world.server, world.bee);
+  Protocol_utility::FriendReceiveGift(world.cee, 1);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "Cee sent nothing";
+  Protocol_utility::FriendReceiveGift(world.host, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_utility::FriendReceiveGift(world.host, 1);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "taken already";
+  world.server.Arrange([](server::Player me) { me.One<character_daily_info>().diamond_gift_receive_count = 5; });
+  const int taken = coins();
+  Protocol_utility::FriendReceiveGift(0, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const Ref<friend_gift_result_info>& result = DataStorage::Instance().my_friend_gift_result_info;
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->normal_gift, 1);
+  EXPECT_EQ(result->giamond_gift, 2);
+  EXPECT_EQ(result->friend_money, 10) << "the day's diamond gifts were taken";
+  EXPECT_EQ(result->friend_relation, 10 + 50 + 50);
+  EXPECT_EQ(coins(), taken + 10);
+  EXPECT_EQ(DataStorage::Instance().my_friends_gift_log_info_arr.Count(), 4);
+  Protocol_utility::FriendReceiveGift(0, 0);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "nothing left";
+}
+
 TEST(FriendServer, ASearchFindsByNameOrNumberAndThePagesLeaveOutThoseAskedAlready) {
   Applied world;
   EnterOpen(world.server, world.bee);

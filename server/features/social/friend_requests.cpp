@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/enum_condition_helper.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
+#include "server/features/common/daily_limits.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
@@ -20,6 +22,9 @@ constexpr int kLargestPage = 50;
 /// Names are at most 16 units; an id is shorter.
 constexpr int kLongestSearch = 32;
 constexpr int kFriendLimitTech = 13;
+constexpr int kNormalGift = 1, kDiamondGift = 2;
+constexpr int kEveryone = 0, kEveryKind = 0;
+constexpr int kDiamonds = 2;
 
 /// Characters the server plays so that a new player's friend screens have someone on them.
 struct SampleCharacter {
@@ -84,6 +89,20 @@ void SendApplications(Request& request, const std::vector<Ref<friends_info>>& ro
   request.reply.SendOthers(list);
 }
 
+/// Whether a time written by the server lies in the current game day; an empty one or one that can't be read doesn't.
+bool Today(const Request& request, std::string_view time) {
+  const std::optional<DateTime> when = time.empty() ? std::nullopt : DateTime::TryParse(time);
+  return when && GameDay(*when) == GameDay(request.now);
+}
+
+/// The gifts sent to the player, also those of others, which the received list reads with the senders' cards.
+void SendGiftLog(Request& request) {
+  request.SendMine<friends_gift_log_info>();
+  for (const Ref<friends_gift_log_info>& gift : request.Me().Rows<friends_gift_log_info>()) {
+    SendCard(request, gift->my_character_id);
+  }
+}
+
 /// Asks a character to be friends: the request is the applicant's row, which the other side sees.
 void FriendApply(Request& request, int target_id) {
   RequireOtherCharacter(request, target_id);
@@ -126,18 +145,25 @@ void BlockCharacter(Request& request, int character_id) {
   row.relationship = kBlocked;
 }
 
-/// The player's rows, also under the owner's key where the block list reads them, and the cards of friends and of
-/// blocked players. The chat's block list reads them before friends open, as blocking is open from the start.
+/// The player's rows, also under the owner's key where the block list reads them, the friends' rows toward the player,
+/// the gifts received, and the cards of friends and of blocked players. The chat's block list reads them before friends
+/// open, as blocking is open from the start.
 void FriendGetMyFriends(Request& request) {
   const Player me = request.Me();
   Require(SystemOpen(request, me, kFriendsSystem) || SystemOpen(request, me, kChatSystem),
           "Friends and chat are not open to you yet.");
   request.SendMine<friends_info>();
+  SendGiftLog(request);
   const RecordList<friends_info> mine = me.Rows<friends_info>();
   request.reply.SendOthers(mine);
+  RecordList<friends_info> theirs;
   for (const Ref<friends_info>& row : mine) {
     if (row->relationship == kFriends || row->relationship == kBlocked) SendCard(request, row->target_character_id);
+    if (row->relationship != kFriends) continue;
+    if (const Ref<friends_info> back = RowTo(request.Character(row->target_character_id), me.Id())) theirs.Add(back);
   }
+  // The friends' rows toward the player, under their keys, which the received gifts are listed from.
+  request.reply.SendOthers(theirs);
 }
 
 void FriendGetApplyList(Request& request) {
@@ -209,6 +235,131 @@ void FriendDelete(Request& request, const std::string& friend_ids) {
   }
 }
 
+struct GiftKind {
+  std::string friends_info::* sent;
+  int sends_limit, receives_limit;
+  int coins, points;
+};
+
+GiftKind KindOf(const Request& request, int gift_type) {
+  const friend_gift_setting& setting = *request.tables.s_friend_gift_setting;
+  if (gift_type == kNormalGift) {
+    return {&friends_info::send_normal_gift_time, ENUM_CONDITION_DAILY_NORMAL_SEND_GIFT,
+            ENUM_CONDITION_DAILY_NORMAL_RECEIVE_GIFT, setting.normal_gift_friend_money,
+            setting.normal_gift_relationship_point};
+  }
+  return {&friends_info::send_diamond_gift_time, ENUM_CONDITION_DAILY_DIAMOND_SEND_GIFT,
+          ENUM_CONDITION_DAILY_DIAMOND_RECEIVE_GIFT, setting.diamond_gift_friend_money,
+          setting.diamond_gift_relationship_point};
+}
+
+/// The gift in the receiver's log, and its day on the sender's row toward them.
+void LogGift(Request& request, Player sender, Player receiver, int gift_type) {
+  // Gifts taken before today are of no more use to anyone.
+  receiver.Rows<friends_gift_log_info>().RemoveIf(
+      [&](const friends_gift_log_info& gift) { return gift.taken == 1 && !Today(request, gift.send_time); });
+  friends_gift_log_info& gift = receiver.Add<friends_gift_log_info>();
+  gift.my_character_id = sender.Id();
+  gift.type = gift_type;
+  const friend_gift_setting& setting = *request.tables.s_friend_gift_setting;
+  gift.gift_id = gift_type == kNormalGift ? setting.normal_gift_item : setting.diamond_gift_item;
+  gift.send_time = request.now.ToString();
+  if (const Ref<friends_info> row = RowTo(sender, receiver.Id()))
+    (*row).*KindOf(request, gift_type).sent = gift.send_time;
+}
+
+/// Counts one use of today's limit: past it, a gift still brings friendliness but no friend coins.
+bool CountWithinLimit(const Request& request, Player player, int limit) {
+  const bool within = FreeUsesLeft(request, player, limit) > 0;
+  player.Give(limit, 1);
+  return within;
+}
+
+/// Friendliness grows on both sides of the friendship.
+void AddFriendliness(Request& request, Player one, int other, int points) {
+  for (const auto& [owner, target] : {std::pair{one, other}, std::pair{request.Character(other), one.Id()}}) {
+    if (const Ref<friends_info> row = RowTo(owner, target); row && row->relationship == kFriends) {
+      row->relationship_point += points;
+    }
+  }
+}
+
+friend_gift_result_info& GiftResult(Request& request) {
+  auto result = MakeRef<friend_gift_result_info>();
+  result->my_character_id = request.Me().Id();
+  // The record's defaults are not nothing.
+  result->normal_gift = result->giamond_gift = result->friend_money = result->friend_relation = 0;
+  request.reply.Send(result);
+  return *result;
+}
+
+/// A gift to one friend, or the hello to every friend not yet greeted today with 0. Each friend gets one gift of a
+/// kind a game day; a diamond gift costs diamonds.
+void FriendSendGift(Request& request, int friend_id, int gift_type) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kFriendsSystem);
+  Require(gift_type == kNormalGift || gift_type == kDiamondGift, "There is no such gift.", ErrorCode::BadRequest);
+  Require(friend_id != kEveryone || gift_type == kNormalGift, "Diamond gifts go to one friend at a time.",
+          ErrorCode::BadRequest);
+  const GiftKind kind = KindOf(request, gift_type);
+  std::vector<Ref<friends_info>> to;
+  if (friend_id == kEveryone) {
+    for (const Ref<friends_info>& row : me.Rows<friends_info>().FindAll(&friends_info::relationship, kFriends)) {
+      if (!Today(request, (*row).*kind.sent) && row->target_character_id != me.Id()) to.push_back(row);
+    }
+    Require(!to.empty(), "You have greeted every friend today.");
+  } else {
+    const Ref<friends_info> row = RowTo(me, friend_id);
+    Require(row && row->relationship == kFriends && friend_id != me.Id(), "They aren't your friend.");
+    Require(!Today(request, (*row).*kind.sent), "You have sent them that gift today.");
+    to.push_back(row);
+  }
+  if (gift_type == kDiamondGift) me.Pay(kDiamonds, request.tables.s_friend_gift_setting->diamond_price);
+  friend_gift_result_info& result = GiftResult(request);
+  for (const Ref<friends_info>& row : to) {
+    const Player receiver = request.Character(row->target_character_id);
+    LogGift(request, me, receiver, gift_type);
+    if (CountWithinLimit(request, me, kind.sends_limit)) result.friend_money += kind.coins;
+    result.friend_relation += kind.points;
+    AddFriendliness(request, me, receiver.Id(), kind.points);
+  }
+  me.Give(ENUM_CONDITION_FRIEND_MONEY, result.friend_money);
+}
+
+/// Takes a friend's gift of a kind, or every gift waiting with 0 and kind 0. Past the day's limit of a kind, a gift
+/// brings friendliness but no friend coins; a VIP's coins are raised by the setting's rate.
+void FriendReceiveGift(Request& request, int friend_id, int gift_type) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kFriendsSystem);
+  const bool all = friend_id == kEveryone;
+  Require(all ? gift_type == kEveryKind : gift_type == kNormalGift || gift_type == kDiamondGift,
+          "There is no such gift.", ErrorCode::BadRequest);
+  std::vector<Ref<friends_gift_log_info>> gifts;
+  for (const Ref<friends_gift_log_info>& gift : me.Rows<friends_gift_log_info>()) {
+    const Ref<friends_info> sender = RowTo(request.Character(gift->my_character_id), me.Id());
+    if (gift->taken == 1 || !sender || sender->relationship != kFriends) continue;
+    if (all || (gift->my_character_id == friend_id && gift->type == gift_type)) gifts.push_back(gift);
+    if (!all && !gifts.empty()) break;
+  }
+  Require(!gifts.empty(), all ? "There are no gifts to take." : "That gift is no longer there.");
+  const Ref<friend_setting>& setting = request.tables.s_friend_setting;
+  const float rate = me.Info().is_vip > 0 && setting ? setting->vip_gift_rate : 1.0f;
+  friend_gift_result_info& result = GiftResult(request);
+  for (const Ref<friends_gift_log_info>& gift : gifts) {
+    const GiftKind kind = KindOf(request, gift->type);
+    gift->taken = 1;
+    gift->receive_time = request.now.ToString();
+    ++(gift->type == kNormalGift ? result.normal_gift : result.giamond_gift);
+    if (CountWithinLimit(request, me, kind.receives_limit)) result.friend_money += static_cast<int>(kind.coins * rate);
+    const int points = static_cast<int>(kind.points * rate);
+    result.friend_relation += points;
+    AddFriendliness(request, me, gift->my_character_id, points);
+  }
+  me.Give(ENUM_CONDITION_FRIEND_MONEY, result.friend_money);
+  SendGiftLog(request);
+  request.SendMine<friends_info>();
+}
+
 /// That sample character on the server, made on first need under a name no player has.
 int SampleOn(Request& request, int server_id, const SampleCharacter& sample) {
   for (const int id : request.CharacterIds()) {
@@ -234,6 +385,7 @@ void GiveSampleFriends(Request& request, Player player) {
     row.relationship_point = kSampleFriendliness;
     row.like_time = request.now.ToString();
   }
+  for (const int kind : {kNormalGift, kDiamondGift}) LogGift(request, mira, player, kind);
   friends_info& application = request.Character(SampleOn(request, server_id, kSampleApplicant)).Add<friends_info>();
   application.target_character_id = player.Id();
   application.relationship = kApplied;
@@ -288,6 +440,8 @@ void RegisterFriendRequests(Features& features) {
   features.On("FriendGetApplyList", FriendGetApplyList);
   features.On("FriendAccept", FriendAccept);
   features.On("FriendDelete", FriendDelete);
+  features.On("FriendSendGift", FriendSendGift);
+  features.On("FriendReceiveGift", FriendReceiveGift);
   features.on_new_character.push_back(GiveSampleFriends);
 }
 

@@ -9,6 +9,7 @@
 namespace tavu {
 
 struct character_info;
+struct friends_help_info;
 struct friends_info;
 struct pet_info;
 
@@ -58,8 +59,62 @@ int GetFriendMaxNum();
 int GetAddFriendCoinNumByPersonalScience();
 int GetAddFriendShipNumByPersonalScience();
 
+// Gifts: a hello (the normal gift) and a diamond gift to each friend a game day.
+/// Some friend has not been greeted in the current game day.
+bool GetCanHelloCount();
+/// That gift to that friend went in the current game day.
+bool CheckSendNormalGift(int CharaId);
+bool CheckSendDiamondGift(int CharaId);
+/// A gift of that kind from that sender has been taken.
+bool CheckReceiveNormalGift(int CharaId);
+bool CheckReceiveDiamondGift(int CharaId);
+/// At or after today's 05:00.
+bool CheckGiftIsTodaySend(std::string_view time);
+/// The gifts received, one entry a gift: the sender's row toward the player, with only that gift's send time set.
+FriendRows GetMyFriendGiftLst();
+/// Gifts from before today first, then today's; each part by friendliness, then the most recently online sender.
+FriendRows SortFriendGiftLstByFriendnessAndOffLineTime(FriendRows& rows);
+/// Until the next game day, in hours or minutes.
+std::string GetLeftReceievdTime();
+
+// The day's limits less the day's counts; negative past a limit.
+int GetLeftSendNormalGiftTime();
+int GetLeftSendDiamondGiftTime();
+int GetLeftReceiveNormalGiftTime();
+int GetLeftReceiveDiamondGiftTime();
+int GetLeftNormalHelpTime();
+int GetLeftDiamondHelpTime();
+int GetSendNormalGiftValidTime();
+int GetLeftSendDiamondGiftValidTime();
+int GetLeftReceiveNormalGiftValidTime();
+int GetLeftReceiveDiamondGiftValidTime();
+
+// Help and friendship strength.
+/// The first six help records.
+std::vector<Ref<friends_help_info>> GetMyHelpLst();
+/// Friends of a help level.
+FriendRows GetMyFriendStrengthLst();
+/// That friend's bonus has been taken in the current game day.
+bool CheckFriendStrengthUsed(const Ref<friends_info>& friendinfo);
+std::string GetBufDesByBufId(int BufId);
+
+// Lent pets.
+/// The lenders: friends whose friendliness reaches the setting's third level, the strongest first.
+FriendRows GetMyFriendStrengthLV3Lst();
+FriendRows& SortFriendInfoLstByPower(FriendRows& rows);
+/// A lender.
+bool CheckIsMyFriend(int friendId);
+/// True while no friend's help level lends pets: the lent-pet area is then locked.
+bool CanUseFriendPet();
+bool CheckHaveFriendPet();
 /// The first pet lent by a friend who still lends: one whose friendliness reaches the lenders' threshold.
 Ref<pet_info> GetUsedFriendPetInfo();
+/// That character's pets as fetched, by level and rarity.
+std::vector<Ref<pet_info>> GetMySelectedFriendPetInfo(int CharaId);
+/// -1 when that character has no pet of that kind.
+int GetMyFriendPetInstanceIdByPetId(int petId, int CharaId);
+/// One of the player's own pets in a slot is of that kind.
+bool CheckMyThisClassPetHaveInSlot(int friendPetid);
 
 }  // namespace UIFeatureFriend
 }  // namespace tavu

@@ -1,5 +1,5 @@
-// FriendMain, the friend panel: the friend list with its delete mode and the applications, with the cells
-// ItemFriend, ItemDeleteFriend, ItemFriendApply and ItemFriendLock.
+// FriendMain, the friend panel: the friend list with its delete mode and the day's gifts, the gifts received and the
+// applications, with the cells ItemFriend, ItemDeleteFriend, ItemReceivedGift, ItemFriendApply and ItemFriendLock.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,16 +7,23 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
 #include "engine/core/text.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/player/items/currency_manager.h"
+#include "game/rules/character/chara_rules.h"
 #include "game/rules/common/game_setting.h"
 #include "game/rules/social/friend_rules.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/social/social_panels.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/standard_dialogs.h"
+#include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
 namespace {
@@ -39,6 +46,8 @@ enum Objs_FriendMain {
   Lst_DeleteFriend = 19,
   Btn_DeleteFriend = 20,
   Con_ReceiveGifts = 21,
+  Lst_ReceiveGift = 22,
+  Txt_ReceiveGiftLeft = 23,
   Con_MyHelp = 24,
   Con_FriendShipStrengthed = 28,
   con_MyFriendApply = 46,
@@ -50,7 +59,15 @@ enum Objs_FriendMain {
   Con_NoFriend = 54,
   Txt_NoFriend = 55,
   Con_NoFriendApply = 58,
+  Con_NoGift = 56,
+  Txt_NoGift = 57,
   Txt_NoFriendApply = 59,
+  Efx_GiftAction = 60,
+  Btn_ReceiveAll = 61,
+  Btn_HelloAll = 62,
+  Img_PressTips = 63,
+  Txt_PressTips = 64,
+  Txt_HelloAll = 65,
   Txt_Title = 68,
 };
 enum Evts_FriendMain {
@@ -62,9 +79,37 @@ enum Evts_FriendMain {
   BackTo_FriendMain = 7,
   AcceptAllFriendApply_FriendMain = 9,
   RefuseAllFriendApply_FriendMain = 10,
+  ReceiveAll_FriendMain = 12,
+  HelloAll_FriendMain = 13,
+  Tips_FriendMain = 14,
 };
 
-enum Objs_ItemFriend { Con_SonFriendCharaInfo = 1 };
+enum Objs_ItemFriend {
+  Con_SonFriendCharaInfo = 1,
+  Txt_CostNum = 2,
+  Btn_SendGift = 4,
+  Btn_SayHello = 5,
+  Img_HaveSend = 6,
+  Txt_HaveSend = 7,
+  Img_HaveSayed = 8,
+  Txt_HaveSayed = 9,
+};
+enum Evts_ItemFriend { SendGift_ItemFriend = 1, SayHello_ItemFriend = 2 };
+enum Objs_ItemReceivedGift {
+  Txt_Received = 2,
+  Txt_InReturn = 3,
+  Btn_GetNormalGift = 4,
+  Btn_GetDiamondGift = 5,
+  Btn_InReturn = 6,
+  Img_GiftNew = 7,
+  Img_HaveReceived = 8,
+  Img_HaveReturned = 9,
+};
+enum Evts_ItemReceivedGift {
+  ReceivedNormalGift_ItemReceivedGift = 1,
+  ReceivedDiamondGift_ItemReceivedGift = 2,
+  SayHello_ItemReceivedGift = 3,
+};
 enum Objs_ItemDeleteFriend { Tog_Select = 2 };
 enum Evts_ItemDeleteFriend { SelectDeleteFriend_ItemDeleteFriend = 1 };
 enum Objs_ItemFriendApply { Img_New = 2, Txt_Accept = 4, Txt_Refuse = 6, Txt_ApplyDes = 7 };
@@ -87,12 +132,54 @@ constexpr MessageId kApplyDes{4692};
 constexpr MessageId kAccept{4693};
 constexpr MessageId kRefuse{4694};
 constexpr MessageId kFriendListFull{4695};
+constexpr MessageId kNoGift{10028};
+constexpr MessageId kReceiveAll{10197};
+constexpr MessageId kHelloAll{3501};
+constexpr MessageId kReceiveLimits{10191};
+constexpr MessageId kSendLimits{10190};
+constexpr MessageId kDiamondGiftSent{4139};
+constexpr MessageId kGiftBrought{4140};
+constexpr MessageId kGiftBroughtFriendliness{10192};
+constexpr MessageId kGiftsTaken{10198};
+constexpr MessageId kCoinsGot{10199};
+constexpr MessageId kFriendlinessGot{10200};
+constexpr MessageId kNoGiftToTake{10201};
+constexpr MessageId kSayHello{4243};
+constexpr MessageId kHaveSayed{4244};
+constexpr MessageId kSendGift{4245};
+constexpr MessageId kHaveSend{4246};
+constexpr MessageId kDiamondGiftQuestion{4247};
+constexpr MessageId kReceived{4252};
+constexpr MessageId kInReturn{4253};
+constexpr MessageId kReturnGift{4254};
+constexpr MessageId kTakeGift{4255};
+constexpr MessageId kDiamondGiftTitle{4473};
 
 constexpr int kFriendsTab = 0;
+constexpr int kGiftsTab = 1;
 constexpr int kApplyTab = 4;
 constexpr int ENUM_TIPS_TYPE_TIPS_FRIEND_REQUEST = 19;
 constexpr int ENUM_TIPS_TYPE_TIPS_GIFT = 20;
 constexpr int kEveryApplication = 0;
+constexpr int kEveryone = 0;
+constexpr int kNormalGift = 1;
+constexpr int kDiamondGift = 2;
+constexpr int kDiamond = 2;
+constexpr int kEveryKind = 0;
+
+// What the result tips read: who sent which gift, set before the request and taken by its reply.
+constexpr std::string_view kSendGiftKey = "FriendSendGift";
+constexpr std::string_view kReceiveGiftKey = "FriendReceiveGift";
+constexpr int kOneHello = 1, kOneDiamondGift = 2, kHelloToAll = 3;
+constexpr int kTakenNormal = 10, kTakenDiamond = 20;
+
+constexpr int kHelloSound = 910013;
+constexpr int kTakeSound = 910014;
+constexpr int kDiamondGiftSound = 910016;
+constexpr int kCancelSound = 700101;
+constexpr int kShortSound = 700104;
+constexpr float kResultDelay = 1.7f;
+constexpr int kResultWidth = 450;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -100,6 +187,59 @@ std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 /// them.
 void RefetchApplicationsOnFailure() {
   ProtocolManager::SetHttpCallback({}, [] { Protocol_utility::FriendGetApplyList(); });
+}
+
+int DiamondPrice() {
+  const Ref<friend_gift_setting>& setting = PrototypeStorage::Instance().s_friend_gift_setting;
+  return setting ? setting->diamond_price : 0;
+}
+
+std::string WithNumbers(MessageId id, int one, int two) {
+  return Replace(Replace(Message(id), "%num1%", ToText(one)), "%num2%", ToText(two));
+}
+
+void SendHello(int friendId) {
+  TD::val.Set(kSendGiftKey, kOneHello);
+  Protocol_utility::FriendSendGift(friendId, kNormalGift);
+  AudioManager::Instance().PlayUISESkipDef(kHelloSound);
+}
+
+/// A diamond gift costs diamonds: too few open the shortage's flow, enough ask first.
+void SendDiamondGift(int friendId) {
+  AudioManager& audio = AudioManager::Instance();
+  audio.Skip_Default_Button_Sound = true;
+  const Ref<Currency>& diamonds = CurrencyManager::Instance().GetCurrency(CurrencyType::Diamond);
+  if ((diamonds ? diamonds->Stack : 0) < DiamondPrice()) {
+    UIFeatureCommon::CheckCostMoneyEnough(kDiamond, DiamondPrice(), true);
+    audio.PlayUISE(kShortSound);
+    return;
+  }
+  audio.PlayUISE(kCancelSound);
+  UIHub::LoadCheckCostDialogUI(Message(kDiamondGiftTitle), UIFeatureCommon::GetItemIcon(kDiamond), DiamondPrice(),
+                               Message(kDiamondGiftQuestion), UIHub::ConfirmAndCancelButtons(),
+                               [friendId](UIEnum_CheckDlgBtnType button) {
+                                 AudioManager& audio = AudioManager::Instance();
+                                 audio.Skip_Default_Button_Sound = true;
+                                 if (button != UIEnum_CheckDlgBtnType::Confirm) {
+                                   audio.PlayUISE(kCancelSound);
+                                   return;
+                                 }
+                                 TD::val.Set(kSendGiftKey, kOneDiamondGift);
+                                 Protocol_utility::FriendSendGift(friendId, kDiamondGift);
+                                 audio.PlayUISE(kDiamondGiftSound);
+                               });
+}
+
+/// The general number format: 7.5, or 7 for a whole value.
+std::string Amount(double value) {
+  const double whole = static_cast<double>(static_cast<long long>(value));
+  return value == whole ? ToText(static_cast<std::int64_t>(whole)) : ToText(value);
+}
+
+/// What a gift brought: friendliness only, past the day's limit of that kind.
+std::string GiftBrought(int left, const std::string& coins, const std::string& points) {
+  if (left < 0) return Replace(Message(kGiftBroughtFriendliness), "%num%", points);
+  return Replace(Replace(Message(kGiftBrought), "%num1%", coins), "%num2%", points);
 }
 
 class UIBinderFriendMain final : public UIBinder {
@@ -121,8 +261,16 @@ class UIBinderFriendMain final : public UIBinder {
     onUpdateTxt(Txt_FriendSayHelloLeft, "");
     onUpdateTxt(Txt_NoFriend, kNoFriend);
     onUpdateTxt(Txt_NoFriendApply, kNoFriendApply);
+    onUpdateTxt(Txt_NoGift, kNoGift);
+    onUpdateName(Btn_ReceiveAll, kReceiveAll);
+    onUpdateTxt(Txt_HelloAll, kHelloAll);
     onUpdateTxt(Txt_AcceptAll, kAcceptAll);
     onUpdateTxt(Txt_RefuseAll, kRefuseAll);
+    onUpdateTxt(Txt_PressTips, WithNumbers(kSendLimits, UIFeatureFriend::GetSendNormalGiftValidTime(),
+                                           UIFeatureFriend::GetLeftSendDiamondGiftValidTime()));
+    onUpdateState(Img_PressTips, UIStateType::Hide);
+    onUpdateTxt(Txt_ReceiveGiftLeft, WithNumbers(kReceiveLimits, UIFeatureFriend::GetLeftReceiveNormalGiftValidTime(),
+                                                 UIFeatureFriend::GetLeftReceiveDiamondGiftValidTime()));
     UpdateFriendCoin();
     onUpdateGroupIdx(Tabs_Menu, kFriendsTab);
     SelectTab(kFriendsTab);
@@ -151,6 +299,12 @@ class UIBinderFriendMain final : public UIBinder {
       ReadFriendSendGiftNotice();
       Protocol_utility::FriendGetMyFriends();
       onUpdateState(Con_MyFriend, UIStateType::Show);
+      UpdateHelloAll();
+    } else if (index == kGiftsTab) {
+      _HaveLookedReceieveGiftTab = true;
+      UpdateReceiveGiftLst();
+      ReadFriendApplyNotice();
+      onUpdateState(Con_ReceiveGifts, UIStateType::Show);
     } else if (index == kApplyTab) {
       _HaveLookedApplyTab = true;
       ReadFriendSendGiftNotice();
@@ -168,6 +322,96 @@ class UIBinderFriendMain final : public UIBinder {
     UpdateFriendCoin();
     onUpdateLst(Lst_MyFriends, myFriendList);
     onUpdateState_ShowOrHide(Con_NoFriend, myFriendList.empty());
+    if (tab_index == kFriendsTab) UpdateHelloAll();
+  }
+
+  void UpdateHelloAll() {
+    onUpdateState(Btn_HelloAll, UIFeatureFriend::GetCanHelloCount() ? UIStateType::Enable : UIStateType::Disable);
+  }
+
+  /// The buttons and flags follow the reply; a refused one leaves the button for another try.
+  void AllSayHello() {
+    AudioManager::Instance().Skip_Default_Button_Sound = true;
+    TD::val.Set(kSendGiftKey, kHelloToAll);
+    Protocol_utility::FriendSendGift(kEveryone, kNormalGift);
+    ProtocolManager::SetHttpCallback([this] { onUpdateState(Btn_HelloAll, UIStateType::Disable); });
+    AudioManager::Instance().PlayUISE(kHelloSound);
+  }
+
+  void ShowSendGiftSuccessWindow() {
+    UpdateFriendCoin();
+    if (!TD::val.Contains(kSendGiftKey)) return;
+    const int kind = TD::val.Take<int>(kSendGiftKey);
+    const Ref<friend_gift_result_info>& result = DataStorage::Instance().my_friend_gift_result_info;
+    const int coins = result ? result->friend_money : 0;
+    const int points = result ? result->friend_relation : 0;
+    UIHudText_ValsChangeTip& tip = UIHudText_ValsChangeTip::Instance();
+    if (kind == kHelloToAll) {
+      UIHudText_ValsChangeTip::delay = kResultDelay;
+      tip.Show({Replace(Message(kCoinsGot), "%num%", ToText(coins)),
+                Replace(Message(kFriendlinessGot), "%num%", ToText(points))},
+               kResultWidth, gui::TextAnchor::MiddleCenter);
+    } else if (kind == kOneDiamondGift) {
+      UIHudText_ValsChangeTip::delay = kResultDelay;
+      tip.Show({Message(kDiamondGiftSent),
+                GiftBrought(UIFeatureFriend::GetLeftSendDiamondGiftTime(), ToText(coins), ToText(points))},
+               gui::TextAnchor::MiddleCenter);
+      onPlayEfx(Efx_GiftAction);
+    } else if (kind == kOneHello) {
+      tip.Show({Message(kDiamondGiftSent),
+                GiftBrought(UIFeatureFriend::GetLeftSendNormalGiftTime(), ToText(coins), ToText(points))},
+               gui::TextAnchor::MiddleCenter);
+    }
+  }
+
+  void UpdateReceiveGiftLst() {
+    myFriendGiftList = UIFeatureFriend::GetMyFriendGiftLst();
+    onUpdateLst(Lst_ReceiveGift, myFriendGiftList);
+    onUpdateState_ShowOrHide(Con_NoGift, myFriendGiftList.empty());
+  }
+
+  void ReceiveAll() {
+    if (myFriendGiftList.empty()) {
+      UIHudText_ValsChangeTip::Instance().Show(Message(kNoGiftToTake));
+      return;
+    }
+    Protocol_utility::FriendReceiveGift(kEveryone, kEveryKind);
+    ProtocolManager::SetHttpCallback([] {
+      const Ref<friend_gift_result_info>& result = DataStorage::Instance().my_friend_gift_result_info;
+      if (!result) return;
+      UIHudText_ValsChangeTip::delay = kResultDelay;
+      UIHudText_ValsChangeTip::Instance().Show(
+          {WithNumbers(kGiftsTaken, result->normal_gift, result->giamond_gift),
+           Replace(Message(kCoinsGot), "%num%", ToText(result->friend_money)),
+           Replace(Message(kFriendlinessGot), "%num%", ToText(result->friend_relation))},
+          kResultWidth, gui::TextAnchor::MiddleCenter);
+    });
+  }
+
+  /// What one gift taken brought, as the setting reckons it.
+  void ShowReceiveGiftSuccessWindow() {
+    UpdateFriendCoin();
+    if (!TD::val.Contains(kReceiveGiftKey)) return;
+    const int kind = TD::val.Take<int>(kReceiveGiftKey);
+    const Ref<friend_gift_setting>& gifts = PrototypeStorage::Instance().s_friend_gift_setting;
+    const Ref<friend_setting>& friends = PrototypeStorage::Instance().s_friend_setting;
+    if (!gifts || !friends) return;
+    const bool normal = kind == kTakenNormal || kind == kTakenNormal + 1;
+    if (!normal && kind != kTakenDiamond && kind != kTakenDiamond + 1) return;
+    const double rate = kind % 10 == 1 ? friends->vip_gift_rate : 1.0;
+    const double coins = (normal ? gifts->normal_gift_friend_money : gifts->diamond_gift_friend_money) * rate;
+    const double points =
+        (normal ? gifts->normal_gift_relationship_point : gifts->diamond_gift_relationship_point) * rate;
+    const int left =
+        normal ? UIFeatureFriend::GetLeftReceiveNormalGiftTime() : UIFeatureFriend::GetLeftReceiveDiamondGiftTime();
+    UIHudText_ValsChangeTip::Instance().Show(GiftBrought(left, Amount(coins), Amount(points)));
+  }
+
+  void Tips(Btn_EvtTyp kind) {
+    if (kind == Btn_EvtTyp::Pressed_MouseDown) onUpdateState(Img_PressTips, UIStateType::Show);
+    if (kind == Btn_EvtTyp::Pressed_MouseUp || kind == Btn_EvtTyp::Pressed_MouseOutSide) {
+      onUpdateState(Img_PressTips, UIStateType::Hide);
+    }
   }
 
   void UpdateFriendCoin() {
@@ -262,6 +506,7 @@ class UIBinderFriendMain final : public UIBinder {
   bool _IsInDeleteFriendUI = false;
   UIFeatureFriend::Characters myFriendList;
   UIFeatureFriend::FriendRows myFriendApplyList;
+  UIFeatureFriend::FriendRows myFriendGiftList;
   std::string _RecciveGiftNewKey = "1023";
   std::string _FriendApplyNewKey = "1021";
   bool _HaveLookedApplyTab = false;
@@ -273,11 +518,105 @@ class UIBinderItemFriend final : public UIBinder {
  public:
   void OnStart(const AnyValue& info) override {
     _CharaInfo = info.Object<character_info>();
+    onUpdateName(Btn_SendGift, kSendGift);
+    onUpdateName(Btn_SayHello, kSayHello);
+    onUpdateTxt(Txt_HaveSend, kHaveSend);
+    onUpdateTxt(Txt_HaveSayed, kHaveSayed);
+    onUpdateTxt(Txt_CostNum, ToText(DiamondPrice()));
+    UpdateSendGiftAndSayHelloFlag();
     if (_CharaInfo) onUpdateSonItem(Con_SonFriendCharaInfo, _CharaInfo);
   }
 
+  void UpdateSendGiftAndSayHelloFlag() {
+    if (!_CharaInfo) return;
+    SetFlag(Btn_SayHello, Img_HaveSayed, UIFeatureFriend::CheckSendNormalGift(_CharaInfo->id));
+    SetFlag(Btn_SendGift, Img_HaveSend, UIFeatureFriend::CheckSendDiamondGift(_CharaInfo->id));
+  }
+
+  void ClickSayHello() {
+    if (_CharaInfo) SendHello(_CharaInfo->id);
+  }
+
+  void ClickSendGift() {
+    if (_CharaInfo) SendDiamondGift(_CharaInfo->id);
+  }
+
  private:
+  void SetFlag(int button, int sent, bool on) {
+    onUpdateState(button, on ? UIStateType::Hide : UIStateType::Show);
+    onUpdateState(sent, on ? UIStateType::Show : UIStateType::Hide);
+  }
+
   Ref<character_info> _CharaInfo;
+};
+
+/// One gift received: taken here, and answered with a gift of its kind.
+class UIBinderItemReceivedGift final : public UIBinder {
+ public:
+  void OnStart(const AnyValue& info) override {
+    _friendInfo = info.Object<friends_info>();
+    onUpdateName(Btn_GetDiamondGift, kTakeGift);
+    onUpdateName(Btn_GetNormalGift, kTakeGift);
+    onUpdateName(Btn_InReturn, kReturnGift);
+    onUpdateTxt(Txt_InReturn, kInReturn);
+    onUpdateTxt(Txt_Received, kReceived);
+    if (!_friendInfo) return;
+    if (const Ref<character_info> sender = DataStorage::Instance().dict_character_info.Get(Sender())) {
+      onUpdateSonItem(Con_SonFriendCharaInfo, sender);
+    }
+    _IsNormalGift = !_friendInfo->send_normal_gift_time.empty();
+    UpdateReceivedStatus();
+    UpdateSendStatus();
+    _RecieveGiftKey = "20_" + ToText(Sender()) + (_IsNormalGift ? "_1" : "_2");
+    UIFeatureNew::Instance().Add(_RecieveGiftKey, insID, Img_GiftNew, false);
+  }
+
+  void OnEnd() override {
+    UIBinder::OnEnd();
+    if (!_RecieveGiftKey.empty()) UIFeatureNew::Instance().Remove(_RecieveGiftKey, insID, Img_GiftNew, false);
+  }
+
+  /// The server holds to the day's limits; the button stays until the reply says the gift was taken.
+  void ClickReceivedGift() {
+    if (!_friendInfo) return;
+    const bool vip = UIFeatureChara::IsVip(_friendInfo->target_character_id) > 0;
+    TD::val.Set(kReceiveGiftKey, (_IsNormalGift ? kTakenNormal : kTakenDiamond) + (vip ? 1 : 0));
+    Protocol_utility::FriendReceiveGift(Sender(), _IsNormalGift ? kNormalGift : kDiamondGift);
+    AudioManager::Instance().PlayUISESkipDef(kTakeSound);
+  }
+
+  void ClickInReturn() {
+    if (!_friendInfo) return;
+    if (_IsNormalGift) {
+      SendHello(Sender());
+    } else {
+      SendDiamondGift(Sender());
+    }
+  }
+
+  void UpdateReceivedStatus() {
+    if (!_friendInfo) return;
+    const bool taken = _IsNormalGift ? UIFeatureFriend::CheckReceiveNormalGift(Sender())
+                                     : UIFeatureFriend::CheckReceiveDiamondGift(Sender());
+    onUpdateState(Img_HaveReceived, taken ? UIStateType::Show : UIStateType::Hide);
+    onUpdateState(Btn_GetNormalGift, !taken && _IsNormalGift ? UIStateType::Show : UIStateType::Hide);
+    onUpdateState(Btn_GetDiamondGift, !taken && !_IsNormalGift ? UIStateType::Show : UIStateType::Hide);
+  }
+
+  void UpdateSendStatus() {
+    if (!_friendInfo) return;
+    const bool returned = _IsNormalGift ? UIFeatureFriend::CheckSendNormalGift(Sender())
+                                        : UIFeatureFriend::CheckSendDiamondGift(Sender());
+    onUpdateState(Img_HaveReturned, returned ? UIStateType::Show : UIStateType::Hide);
+    onUpdateState(Btn_InReturn, returned ? UIStateType::Hide : UIStateType::Show);
+  }
+
+ private:
+  int Sender() const { return _friendInfo->my_character_id; }
+
+  bool _IsNormalGift = false;
+  Ref<friends_info> _friendInfo;
+  std::string _RecieveGiftKey;
 };
 
 class UIBinderItemDeleteFriend final : public UIBinder {
@@ -369,12 +708,28 @@ void RegisterFriends(UIHandler& handlers) {
       .On(BackTo_FriendMain, &Main::HideDeleteFriendUI)
       .On(AcceptAllFriendApply_FriendMain, &Main::AcceptAllFriendApply)
       .On(RefuseAllFriendApply_FriendMain, &Main::RefuseAllFriendApply)
+      .On(ReceiveAll_FriendMain, &Main::ReceiveAll)
+      .On(HelloAll_FriendMain, &Main::AllSayHello)
+      .On(Tips_FriendMain, &Main::Tips)
       .Listen(Events::ServerFriendGetMyFriends, &Main::UpdateMyFriendLst)
       .Listen(Events::SelectFriendToDelete, &Main::UpdateDeleteBtnStatus)
       .OnSuccess(Events::ServerFriendDelete, &Main::UpdateDeleteFriendLst)
       .OnSuccess(Events::ServerFriendGetApplyList, &Main::UpdateFriendApplyLst)
-      .OnSuccess(Events::ServerFriendAccept, &Main::UpdateFriendApplyLst);
-  handlers.Panel<UIBinderItemFriend>(UIPanelType::ItemFriend);
+      .OnSuccess(Events::ServerFriendAccept, &Main::UpdateFriendApplyLst)
+      .OnSuccess(Events::ServerFriendSendGift, &Main::ShowSendGiftSuccessWindow)
+      .OnSuccess(Events::ServerFriendReceiveGift, &Main::ShowReceiveGiftSuccessWindow);
+  using Friend = UIBinderItemFriend;
+  handlers.Panel<Friend>(UIPanelType::ItemFriend)
+      .On(SendGift_ItemFriend, &Friend::ClickSendGift)
+      .On(SayHello_ItemFriend, &Friend::ClickSayHello)
+      .OnSuccess(Events::ServerFriendSendGift, &Friend::UpdateSendGiftAndSayHelloFlag);
+  using Gift = UIBinderItemReceivedGift;
+  handlers.Panel<Gift>(UIPanelType::ItemReceivedGift)
+      .On(ReceivedNormalGift_ItemReceivedGift, &Gift::ClickReceivedGift)
+      .On(ReceivedDiamondGift_ItemReceivedGift, &Gift::ClickReceivedGift)
+      .On(SayHello_ItemReceivedGift, &Gift::ClickInReturn)
+      .OnSuccess(Events::ServerFriendSendGift, &Gift::UpdateSendStatus)
+      .OnSuccess(Events::ServerFriendReceiveGift, &Gift::UpdateReceivedStatus);
   handlers.Panel<UIBinderItemDeleteFriend>(UIPanelType::ItemDeleteFriend)
       .On(SelectDeleteFriend_ItemDeleteFriend, &UIBinderItemDeleteFriend::SelectDeleteFriend);
   handlers.Panel<UIBinderItemFriendApply>(UIPanelType::ItemFriendApply)
