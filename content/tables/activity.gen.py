@@ -156,9 +156,39 @@ def event_quests():
                                              1):
         yield dict(quest(11040 + n, 1104, "Trade", award, cost=gear.pairs(*cost)), quest_type=EXCHANGE, limit=limit)
     yield dict(quest(31011, 3101, "Today's gift", [(gear.GOLD, 3000), (gear.DIAMOND, 5)]), is_daily=1)
+    yield dict(quest(FLASH_SALE * 10 + 1, FLASH_SALE, "A full shelf sold: 50 diamonds and a chisel.",
+                     [(gear.DIAMOND, 50), (gear.SOCKET_CHISEL, 1)], f"({FLASH_SALE_PROGRESS}>=100)"), is_daily=1)
+
+
+# The flash sale: six goods at a fixed discount each morning while it runs; every one sold out fills a quarter of the
+# day's bar, and a full bar pays its reward once a day.
+FLASH_SALE, FLASH_SALE_CATALOG, FLASH_SALE_MARKET, FLASH_SALE_PROGRESS = 5001, 5, 4, 1076
+# (what it gives, its price in diamonds, its discount)
+FLASH_SALE_GOODS = [
+    ((gear.WHETSTONE, 20), 30, "0.5"), ((gear.STARSTONE, 3), 40, "0.5"), ((BISCUIT, 20), 15, "0.5"),
+    ((SWEEP_TICKET, 10), 25, "0.5"), ((gear.SOCKET_CHISEL, 2), 45, "0.3"), ((BEAR_SHARD, 10), 60, "0.3"),
+]
+
+
+def flash_sale():
+    yield {"id": FLASH_SALE, "catalog": FLASH_SALE_CATALOG, "parent": 0, "name": "Flash Sale",
+           "description": "Bargains for today only: sell out the shelf for an extra reward.", "sub_title": "",
+           "picurl": "Activity_Banner", "url": "", "use_count_down": 0, "count_down": 0, "use_server_global_time": 0,
+           "task_filter": 0, "type_enum": 0, "ui_panel": 0, "ui_panel_arg": -1, "func_button_name": "",
+           "func_button_condition": "", "duration_desc": "", "source_item": "", "starttime": EVENTS_START,
+           "expiretime": EVENTS_END, "visible_start_time": EVENTS_START, "visible_end_time": EVENTS_END,
+           "hide_with_quest": 0, "show_with_quest": 0}
+
+
+def flash_sale_goods():
+    for n, ((item, num), price, discount) in enumerate(FLASH_SALE_GOODS, 1):
+        yield {"id": 4000 + n, "market_type": FLASH_SALE_MARKET, "item_id": item, "num": num, "type": 1,
+               "battle_power_min": 0, "battle_power_max": 0, "weight": 1, "discount_roll": discount,
+               "price_type_roll": "", "gold": 0, "diamond": price, "friend_money": 0}
 
 
 def generate():
     yield "tables/task_config/activity.json", list(chests()) + list(first_week()) + list(shortcuts())
-    yield "tables/activity_config/activity.json", list(festival()) + list(events())
+    yield "tables/activity_config/activity.json", list(festival()) + list(events()) + list(flash_sale())
+    yield "tables/market_config/activity.json", list(flash_sale_goods())
     yield "tables/activity_quest_config/activity.json", list(festival_quests()) + list(event_quests())

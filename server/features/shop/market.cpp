@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/daily_limits.h"
+#include "server/features/common/flash_sale.h"
 #include "server/features/common/maze_market.h"
 #include "server/features/common/wish_box.h"
 
@@ -105,6 +106,7 @@ bool Due(Request& request, Player me) {
 
 /// A free refresh changes nothing until the goods are due; a paid one takes the day's next price.
 void MarketRefresh(Request& request, int use_gold, int market_type, int is_guide) {
+  if (market_type == kFlashSaleMarketType && use_gold == 0) return FlashSaleRefresh(request, request.Me());
   Require(market_type == kMarket, "This market is not open.", ErrorCode::BadRequest);
   const Player me = request.Me();
   if (use_gold == 0) {
@@ -118,7 +120,8 @@ void MarketRefresh(Request& request, int use_gold, int market_type, int is_guide
 }
 
 void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
-  Require(market_type == kMarket || market_type == kMazeMarketType || market_type == kWishBoxMarketType,
+  Require(market_type == kMarket || market_type == kMazeMarketType || market_type == kWishBoxMarketType ||
+              market_type == kFlashSaleMarketType,
           "This market is not open.", ErrorCode::BadRequest);
   const Player me = request.Me();
   Ref<market_info> offer;
@@ -127,6 +130,7 @@ void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
   }
   Require(offer != nullptr, "There is no such good.");
   Require(offer->sold == 0, "That has been sold.");
+  if (market_type == kFlashSaleMarketType) return FlashSaleBuy(request, me, *offer);
   // The maze's shop rooms and the wish boxes sell from markets of their own, which no refresh renews and no chest
   // counts.
   if (market_type == kMazeMarketType || market_type == kWishBoxMarketType) {

@@ -52,6 +52,7 @@ void RegisterActivity(UIHandler& handlers) {
   RegisterItemActivityTask(handlers);
   RegisterItemMission(handlers);
   RegisterLeftActivity(handlers);
+  RegisterLimitTimeActivity(handlers);
   RegisterMissionMain(handlers);
   RegisterSevenDayActivityMain(handlers);
   RegisterSevenDaySign(handlers);

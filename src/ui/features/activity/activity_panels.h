@@ -12,6 +12,7 @@ void RegisterFirstPurchase(UIHandler& handlers);
 void RegisterItemActivityTask(UIHandler& handlers);
 void RegisterItemMission(UIHandler& handlers);
 void RegisterLeftActivity(UIHandler& handlers);
+void RegisterLimitTimeActivity(UIHandler& handlers);
 void RegisterMissionMain(UIHandler& handlers);
 void RegisterSevenDayActivityMain(UIHandler& handlers);
 void RegisterSevenDaySign(UIHandler& handlers);
