@@ -24,12 +24,40 @@ void GMJumpStage(Request& request, int stage_id) {
   request.Me().One<character_statistic_info>().stage_progress = stage->progress;
 }
 
+void GMSetReborn(Request& request, int reborn) {
+  const Player me = request.Me();
+  const auto in_rebirth = [&](int level) {
+    return request.tables.dict_level_config.Find(
+        [&](const level_config& row) { return row.reborn == reborn && row.level == level; });
+  };
+  Require(reborn >= 0 && in_rebirth(1), "There is no such rebirth.");
+  const int level = in_rebirth(me.Info().level) ? me.Info().level : 1;
+  me.Info().reborn = reborn;
+  me.Info().exp = 0;
+  me.SetLevel(level);
+}
+
+/// The requester's world moves on by `time` minutes: whatever runs comes that much nearer its end, and a game day
+/// begins afresh when one has turned meanwhile or `reset` is 1.
+void GMTimeForward(Request& request, int time, int reset) {
+  Require(time >= 0, "Time only goes forward.", ErrorCode::BadRequest);
+  const Player me = request.Me();
+  for (const auto& hook : request.features.on_time_forward) hook(request, me, time);
+  if (reset == 1 || GameDay(request.now.AddMinutes(time)) > GameDay(request.now)) {
+    me.One<character_daily_info>().last_refersh_time = request.now.AddDays(-1).ToString();
+    request.features.CheckNewDay(request, me);
+  }
+  request.SendMine<character_info>();
+}
+
 }  // namespace
 
 void RegisterGm(Features& features) {
   features.On("GMAddItem", GMAddItem);
   features.On("GMSetLevel", GMSetLevel);
   features.On("GMJumpStage", GMJumpStage);
+  features.On("GMSetReborn", GMSetReborn);
+  features.On("GMTimeForward", GMTimeForward);
 }
 
 }  // namespace tavu::server

@@ -173,13 +173,10 @@ void PetWishExchange(Request& request, int id) {
   progress -= setting.pet_wish_progress_max;
 }
 
-/// Moves the requester's timers on: running hunts and open wish boxes. With `reset` 1 the day's wish and hunt
-/// counts start again too.
-void GMTimeForward(Request& request, int time, int reset) {
-  Require(time >= 0, "Time only goes forward.", ErrorCode::BadRequest);
-  const Player me = request.Me();
+/// Hunts under way, open wish boxes and their goods come that much nearer their end.
+void MoveTimersOn(Request&, Player me, int minutes) {
   const auto earlier = [&](std::string& at) {
-    if (const std::optional<DateTime> when = DateTime::TryParse(at)) at = when->AddSeconds(-time).ToString();
+    if (const std::optional<DateTime> when = DateTime::TryParse(at)) at = when->AddMinutes(-minutes).ToString();
   };
   for (const Ref<pet_adventure_info>& mission : me.Rows<pet_adventure_info>()) {
     if (mission->started == 1) earlier(mission->start_time);
@@ -188,11 +185,6 @@ void GMTimeForward(Request& request, int time, int reset) {
   for (const Ref<market_info>& good : me.Rows<market_info>()) {
     if (good->market_type == kWishBoxMarketType) earlier(good->auto_refresh_time);
   }
-  if (reset != 1) return;
-  me.One<character_daily_info>().pet_wish_count = 0;
-  me.One<character_daily_info>().pet_adventure_count = 0;
-  me.One<character_daily_buy_info>().pet_wish_count = 0;
-  me.One<character_daily_buy_info>().pet_adventure_count = 0;
 }
 
 }  // namespace
@@ -206,7 +198,7 @@ void RequireWishBoxOpen(Request& request, Player player, const market_info& good
 void RegisterPetWish(Features& features) {
   features.On("PetWish", PetWish);
   features.On("PetWishExchange", PetWishExchange);
-  features.On("GMTimeForward", GMTimeForward);
+  features.on_time_forward.push_back(MoveTimersOn);
 }
 
 }  // namespace tavu::server

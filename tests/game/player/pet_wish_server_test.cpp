@@ -98,7 +98,7 @@ TEST(PetWishServer, ABoxSellsEachGoodOnceUntilItCloses) {
   Protocol_utility::MarketBuy(slot, 3, 0);
   EXPECT_NE(AwaitReplies(), 0) << "sold";
 
-  Protocol_gm::GMTimeForward(2 * 3600, 0);
+  Protocol_gm::GMTimeForward(120, 0);
   ASSERT_EQ(AwaitReplies(), 0);
   const int diamonds = Store().my_character_info->diamond;
   Protocol_utility::MarketBuy(goods[1]->slot, 3, 0);

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "data/data_storage.h"
+#include "protocol/requests.h"
+#include "server/core/refusal.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+DataStorage& Store() { return DataStorage::Instance(); }
+
+TEST(GmTimeForward, StartsANewGameDayOnResetOrWhenTheDayTurnsAndSendsTheCharacterWhole) {
+  LiveServer server;
+  const int id = server.EnterNewCharacter();
+  const auto set_wishes = [&](int count) {
+    server->Edit(
+        [&](server::Request& request) { request.Character(id).One<character_daily_info>().pet_wish_count = count; });
+  };
+  const auto wishes = [&] {
+    int count = 0;
+    server->Edit(
+        [&](server::Request& request) { count = request.Character(id).One<character_daily_info>().pet_wish_count; });
+    return count;
+  };
+
+  set_wishes(3);
+  Store().my_character_info->gold = -1;
+  Protocol_gm::GMTimeForward(10, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(wishes(), 3) << "ten minutes on the same day";
+  EXPECT_GE(Store().my_character_info->gold, 0) << "the reply carries the character";
+
+  Protocol_gm::GMTimeForward(0, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(wishes(), 0);
+
+  set_wishes(2);
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(wishes(), 0) << "a whole day has turned";
+
+  set_wishes(2);
+  Protocol_gm::GMTimeForward(-5, 1);
+  EXPECT_EQ(static_cast<server::ErrorCode>(AwaitReplies()), server::ErrorCode::BadRequest);
+  EXPECT_EQ(wishes(), 2);
+}
+
+TEST(GmSetReborn, MovesToARebirthThatHasLevelsAndKeepsTheLevelWhereItCan) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  Protocol_gm::GMSetLevel(3);
+  Protocol_gm::GMSetReborn(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Store().my_character_info->reborn, 1);
+  EXPECT_EQ(Store().my_character_info->level, 3);
+  const int raw_level = Store().my_character_info->raw_level;
+  EXPECT_GT(raw_level, 3);
+
+  for (const int reborn : {-1, 99}) {
+    Protocol_gm::GMSetReborn(reborn);
+    EXPECT_NE(AwaitReplies(), 0) << reborn;
+    EXPECT_EQ(Store().my_character_info->reborn, 1) << reborn;
+    EXPECT_EQ(Store().my_character_info->raw_level, raw_level) << reborn;
+  }
+}
+
+}  // namespace
+}  // namespace tavu
