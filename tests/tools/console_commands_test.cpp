@@ -88,6 +88,10 @@ TEST(ConsoleCommands, SendTheirGmRequestsAndAFormatErrorSendsNothing) {
     const ExpectedError format("set player level: Input string was not in a correct format: \"x\"");
     console.Run("set player level x");
   }
+  {
+    const ExpectedError format("set player pro: Input string was not in a correct format: \"x\"");
+    console.Run("set player pro x");
+  }
   console.Run("set player level 0");
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Mine().my_character_info->level, 1);
@@ -98,6 +102,14 @@ TEST(ConsoleCommands, SendTheirGmRequestsAndAFormatErrorSendsNothing) {
   console.Run("set stage id 101005");
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Mine().my_character_info->stage, 101005);
+
+  console.Run("set player rebirth 1");
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->reborn, 1);
+  EXPECT_EQ(Mine().my_character_info->level, 3);
+  console.Run("time forward 60");
+  console.Run("time forward 0,1");
+  EXPECT_EQ(AwaitReplies(), 0);
 
   console.Run("game speed 2");
   EXPECT_EQ(GameDebug::GameSpeed(), 2);

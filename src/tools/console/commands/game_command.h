@@ -18,6 +18,8 @@ class CommandPlayer : public GameCommand {
   static void Register(CommandRegistry& registry);
   static void SetPlayerLevel(const ConsoleArguments& arguments);
   static void SetPlayerRebirth(const ConsoleArguments& arguments);
+  static void SetPlayerProfession(const ConsoleArguments& arguments);
+  static void Eval(const ConsoleArguments& arguments);
 };
 
 class CommandGame : public GameCommand {
