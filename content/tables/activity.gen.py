@@ -86,23 +86,27 @@ def festival_quests():
                     cost=gear.pairs((gear.DIAMOND, price)))
 
 
+RISING_STARS = 1103
 # The shortcuts beside the battle: the first purchase's bonus, claimed once a pack is bought, and two gifts that come
 # after a while of play, the second timed from the first's collection.
 SHORTCUT, VIP_POINTS, NEWBIE_INTERVAL = 9, 119, 2012
-FIRST_PURCHASE_JUMP, NEWBIE_JUMP = 32, 26
+FIRST_PURCHASE_JUMP, NEWBIE_JUMP, ACTIVITY_JUMP = 32, 26, 25
 SHORTCUTS = [
     (9001, "First Purchase", "FirstPurchase", VIP_POINTS, 1, FIRST_PURCHASE_JUMP, 0,
      [(PHOENIX_SHARD, 20), (gear.WHETSTONE, 50), (gear.GOLD, 50000)]),
     (9011, "Supplies", "Supplies", NEWBIE_INTERVAL, 120, NEWBIE_JUMP, 0, [(gear.GOLD, 5000), (BISCUIT, 5)]),
     (9012, "More Supplies", "MoreSupplies", NEWBIE_INTERVAL, 600, NEWBIE_JUMP, 9011,
      [(gear.DIAMOND, 30), (gear.STARSTONE, 3)]),
+    # Shown while its activity runs; its goal is out of reach, so that a tap always leads there.
+    (9021, "Rising Stars", "RisingStars", VIP_POINTS, 1000000, ACTIVITY_JUMP, 0, [(gear.GOLD, 1)]),
 ]
 
 
 def shortcuts():
     for order, (id, name, icon, condition, target, jump, after, award) in enumerate(SHORTCUTS, 1):
         yield {"id": id, "type": SHORTCUT, "icon": f"LeftTask_{icon}", "name": name, "task_desc": name,
-               "condition_type": condition, "condition_num": target, "ui_layer": jump, "ui_layer_arg": 0,
+               "condition_type": condition, "condition_num": target, "ui_layer": jump,
+               "ui_layer_arg": RISING_STARS if jump == ACTIVITY_JUMP else 0,
                "order": order, "award": gear.pairs(*award), "award_desc": "", "item_id": 0, "item_num": 0,
                "pre_task_id": 0, "pre_condition_task_id": after, "point": 0, "level": 1}
 
