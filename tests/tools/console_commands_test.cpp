@@ -118,5 +118,34 @@ TEST(ConsoleCommands, SendTheirGmRequestsAndAFormatErrorSendsNothing) {
   GameDebug::ResetSwitches();
 }
 
+TEST(ConsoleCommands, BattleSwitchesTakeExactlyOnOrOffAndTheDisplaysFlipWithoutAWord) {
+  const CommandRegistry& console = ConsoleCommands();
+  const struct {
+    const char* line;
+    const bool& setting;
+    bool expected;
+  } cases[] = {
+      {"spawn enemy off", GameDebug::IsSpawnEnenmy, false},
+      {"spawn enemy On", GameDebug::IsSpawnEnenmy, false},
+      {"spawn enemy", GameDebug::IsSpawnEnenmy, false},
+      {"ai attack off", GameDebug::IsAutoAttack, false},
+      {"show buff", GameDebug::ShowBuff, true},
+      {"show buff", GameDebug::ShowBuff, false},
+      {"show cd on", GameDebug::ShowCD, true},
+      {"chara info", GameDebug::ShowCharaInfo, true},
+      {"chara info off", GameDebug::ShowCharaInfo, false},
+      {"damage random off", GameDebug::DisableRandomDamage, true},
+      {"damage random on", GameDebug::DisableRandomDamage, false},
+      {"normal attack off", GameDebug::DisableNormalAttack, true},
+      {"power adjust off", GameDebug::DisablePowerAdjust, true},
+      {"power adjust", GameDebug::DisablePowerAdjust, true},
+  };
+  for (const auto& [line, setting, expected] : cases) {
+    ASSERT_TRUE(console.Run(line)) << line;
+    EXPECT_EQ(setting, expected) << line;
+  }
+  GameDebug::ResetSwitches();
+}
+
 }  // namespace
 }  // namespace tavu
