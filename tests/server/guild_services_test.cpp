@@ -140,6 +140,19 @@ TEST_F(GuildServices, AMemberAsksOnceAtATimeForAPetOfTheirs) {
   EXPECT_EQ(Mine().my_guild_donate_info_arr.Count(), 2);
   Protocol_guild::GuildDonateSend(mine->id, 1);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Not to one's own.
+
+  // A member who leaves takes their request out of the guild's reach.
+  const Ref<guild_request_info> theirs =
+      Mine().my_guild_request_info_arr.Find([&](const guild_request_info& row) { return row.id != mine->id; });
+  ASSERT_TRUE(theirs);
+  server_.Arrange([](Player me) { me.Give(kBearShard, 1); });
+  Protocol_guild::GuildMemberKick(theirs->character_id);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildDonateSend(theirs->id, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_guild::GuildDonateGetList();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_FALSE(Mine().my_guild_request_info_arr.Find(&guild_request_info::id, theirs->id));
 }
 
 TEST_F(GuildServices, DonationsHoldTheirLimitsAndGiveTheDonorsReward) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "data/conditions/enum_condition_helper.h"
@@ -32,6 +33,14 @@ int Place(int character_id) {
   return row ? row->place : 0;
 }
 int Me() { return Mine().my_character_info->id; }
+/// The ids of every application the guild holds, as an acceptance names them.
+std::string AllApplications() {
+  std::string all;
+  for (const Ref<guild_received_application_info>& row : Mine().my_guild_received_application_info_arr) {
+    all += (all.empty() ? "" : ",") + ToText(row->id);
+  }
+  return all;
+}
 
 class Guilds : public testing::Test {
  protected:
@@ -124,11 +133,7 @@ TEST_F(Guilds, AcceptingStopsAtTheGuildsCapacityAndChangesNothingThen) {
   const int room = Mine().my_guild_info->member_max - 1;
   Protocol_gm::GMAskGuildApplication(room + 1);
   ASSERT_EQ(Outcome(), ErrorCode{});
-  std::string all;
-  for (const Ref<guild_received_application_info>& row : Mine().my_guild_received_application_info_arr) {
-    all += (all.empty() ? "" : ",") + ToText(row->id);
-  }
-  Protocol_guild::GuildApplicationAccept(all);
+  Protocol_guild::GuildApplicationAccept(AllApplications());
   EXPECT_EQ(Outcome(), kGuildFull);
   EXPECT_EQ(Mine().my_guild_member_info_arr.Count(), 1);
   const int declined = Mine().my_guild_received_application_info_arr[0]->id;
@@ -216,6 +221,83 @@ TEST_F(Guilds, RanksAndRightsHoldOnTheServer) {
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(Mine().my_character_info->guild_id, 0);
   EXPECT_TRUE(Mine().my_guild_member_info_arr.empty());
+}
+
+/// A co-leader manages the members below them but none of the leader's own acts; a capture waits for a member near
+/// the top of the list.
+TEST_F(Guilds, ACoLeaderManagesTheMembersButNeverTheLeadersActs) {
+  const int leader = Me();
+  const auto [a, b] = FoundWithTwo();
+  Protocol_gm::GMAskGuildApplication(3);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildApplicationAccept(AllApplications());
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int guild = Mine().my_guild_info->id;
+
+  // A second character of the player's joins seventh and is raised to co-leader.
+  const int deputy = server_.CreateCharacter("Deputy");
+  server_.Enter(deputy);
+  server_.Arrange([](Player me) { me.SetLevel(kGuildLevel); });
+  Protocol_guild::GuildJoin(guild);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  server_.Enter(leader);
+  Protocol_guild::GuildApplicationGet(0, 20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const Ref<guild_received_application_info> asked =
+      Mine().my_guild_received_application_info_arr.Find(&guild_received_application_info::character_id, deputy);
+  ASSERT_TRUE(asked);
+  Protocol_guild::GuildApplicationAccept(ToText(asked->id));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  for (int step = 0; step < 2; ++step) {
+    Protocol_guild::GuildMemberPromote(deputy);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+
+  server_.Enter(deputy);
+  ASSERT_EQ(Place(deputy), 5);
+  const std::function<void()> refused[] = {
+      [leader] { Protocol_guild::GuildMemberKick(leader); },
+      [leader] { Protocol_guild::GuildMemberDemotion(leader); },
+      [leader] { Protocol_guild::GuildMemberPromote(leader); },
+      [a] { Protocol_guild::GuildChangeLeader(a); },
+      [] { Protocol_guild::GuildChangeNotice("Mine now", 0); },
+      [] { Protocol_guild::GuildChangeNotice("Join me", 1); },
+      [] { Protocol_guild::GuildChangeIcon("Guild_Emblem_2"); },
+      [] { Protocol_guild::GuildDismiss(); },
+  };
+  for (const auto& send : refused) {
+    send();
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  }
+  EXPECT_EQ(Place(leader), 10);
+  EXPECT_EQ(Mine().my_guild_info->notice, "");
+  EXPECT_EQ(Mine().my_guild_info->icon, "Guild_Emblem_1");
+
+  // Below them, a co-leader raises, lowers and removes.
+  Protocol_guild::GuildMemberPromote(a);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Place(a), 3);
+  Protocol_guild::GuildMemberDemotion(a);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Place(a), 1);
+  Protocol_guild::GuildMemberKick(b);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_FALSE(Mine().my_guild_member_info_arr.Find(&guild_member_info::character_id, b));
+
+  // Sixth on the list is past the first five that may take over from a leader long away; fifth is not.
+  Protocol_gm::GMAskGuildLeaderSleep();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().my_guild_member_info_arr[5]->character_id, deputy);
+  Protocol_guild::GuildCaptureLeader();
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Place(leader), 10);
+  Protocol_guild::GuildMemberKick(a);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().my_guild_member_info_arr[4]->character_id, deputy);
+  Protocol_guild::GuildCaptureLeader();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Place(deputy), 10);
+  EXPECT_EQ(Place(leader), 1);
 }
 
 TEST_F(Guilds, TheLeaderWritesTheNoticesAndPicksAnEmblemOfTheGuildsOwn) {

@@ -34,10 +34,16 @@ void Withdraw(Request& request, int guild_id, int request_id) {
   Donations(request, guild_id).RemoveIf([&](const guild_donate_info& row) { return row.request_id == request_id; });
 }
 
-/// The requests still open, the requester's own also once ended, with the donations made to them.
+/// A member who has left keeps no request in the guild.
+bool AskerIsMember(Request& request, const guild_request_info& row) {
+  return static_cast<bool>(Members(request, row.guild_id).Find(&guild_member_info::character_id, row.character_id));
+}
+
+/// The members' requests still open, the requester's own also once ended, with the donations made to them.
 void SendRequests(Request& request, int guild_id) {
   RecordList<guild_request_info> shown;
   for (const Ref<guild_request_info>& row : Requests(request, guild_id)) {
+    if (!AskerIsMember(request, *row)) continue;
     if (!Ended(request, *row) || row->character_id == request.Me().Id()) shown.Add(row);
   }
   request.reply.SendAll(shown);
@@ -99,6 +105,7 @@ void Donate(Request& request, guild_info& guild, Player donor, int request_id, i
   const Ref<guild_request_info> asked =
       Require(Requests(request, guild.id).Find(&guild_request_info::id, request_id), "That request is no more.");
   Require(asked->character_id != donor.Id(), "You can't give to your own request.");
+  Require(AskerIsMember(request, *asked), "They have left the guild.");
   Require(!Ended(request, *asked), "That request has ended.");
   Require(asked->current + num <= asked->max, "That request needs no more.");
   const guild_donate_config& config =
