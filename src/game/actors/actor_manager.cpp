@@ -63,6 +63,14 @@ void ActorManager::OnStarted() {
 // The bodies must not call a manager that is gone.
 void ActorManager::OnDetached() { UnwatchBodies(); }
 
+// A character's skills hold it as their caster, and only its recycling undoes that; at exit, whatever still fights
+// would otherwise outlive the world. The player is its manager's to release.
+void ActorManager::OnQuit() {
+  for (const Ref<Character>& chara : AllCharacters()) {
+    if (chara != player_) chara->Recycle();
+  }
+}
+
 void ActorManager::ClearCallabacks() {
   OnPlayerInited.Clear();
   OnCreateMonster.Clear();

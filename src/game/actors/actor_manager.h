@@ -277,6 +277,7 @@ class ActorManager final : public Component, private PositionWatcher {
  private:
   void OnStarted() override;
   void OnDetached() override;
+  void OnQuit() override;
   void Update() override;
 
   void RelayDeaths(Character& chara, bool relay);
