@@ -264,6 +264,38 @@ TEST(FriendServer, GiftsGoOnceADayToFriendsCostDiamondsAndAreTakenOnceBringingCo
   EXPECT_EQ(AwaitReplies(), kRefused) << "nothing left";
 }
 
+TEST(FriendServer, AFriendshipOfALevelGrantsItsBonusOnceADayAndALendingLevelTheBonusBelowIt) {
+  Applied world;
+  EnterOpen(world.server, world.host);
+  Protocol_utility::FriendAccept(0, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_utility::FriendReceiveBuff(world.bee);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "a new friendship has no level";
+  Protocol_utility::FriendReceiveBuff(999999);
+  EXPECT_EQ(AwaitReplies(), kRefused);
+  const auto bonuses = [](server::Player me) {
+    std::vector<int> ids;
+    for (const Ref<buff_info>& buff : me.Rows<buff_info>()) ids.push_back(buff->buff_id);
+    return ids;
+  };
+  // Gifts raise the friendliness past the third level, which lends pets: its bonus is the second level's.
+  world.server.Arrange([&](server::Player me) {
+    friends_info& row = *me.Rows<friends_info>().Find(&friends_info::target_character_id, world.bee);
+    row.relationship_point = 5990;
+  });
+  Protocol_utility::FriendSendGift(world.bee, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const Ref<friends_info> row =
+      DataStorage::Instance().my_friends_info_arr.Find(&friends_info::target_character_id, world.bee);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->friend_help_level, 3);
+  Protocol_utility::FriendReceiveBuff(world.bee);
+  ASSERT_EQ(AwaitReplies(), 0);
+  world.server.Arrange([&](server::Player me) { EXPECT_EQ(bonuses(me), std::vector<int>{1912}); });
+  Protocol_utility::FriendReceiveBuff(world.bee);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "once a day";
+}
+
 TEST(FriendServer, ASearchFindsByNameOrNumberAndThePagesLeaveOutThoseAskedAlready) {
   Applied world;
   EnterOpen(world.server, world.bee);

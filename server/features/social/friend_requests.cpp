@@ -25,6 +25,8 @@ constexpr int kFriendLimitTech = 13;
 constexpr int kNormalGift = 1, kDiamondGift = 2;
 constexpr int kEveryone = 0, kEveryKind = 0;
 constexpr int kDiamonds = 2;
+constexpr int kFriendHelpSystem = 39;
+constexpr int kSystemBuff = 2;
 
 /// Characters the server plays so that a new player's friend screens have someone on them.
 struct SampleCharacter {
@@ -35,7 +37,8 @@ struct SampleCharacter {
 };
 constexpr SampleCharacter kSampleFriend{"Mira Fenwick", 2, 9, "Icon_Avatar_2_2"};
 constexpr SampleCharacter kSampleApplicant{"Tobin Reed", 3, 7, "Icon_Avatar_3_1"};
-constexpr int kSampleFriendliness = 20;
+/// Enough for the sample friend to lend a pet, and grant the bonus of the level below.
+constexpr int kSampleFriendliness = 6000;
 
 Ref<friends_info> RowTo(Player owner, int target) {
   return owner.Rows<friends_info>().Find(&friends_info::target_character_id, target);
@@ -275,11 +278,21 @@ bool CountWithinLimit(const Request& request, Player player, int limit) {
   return within;
 }
 
-/// Friendliness grows on both sides of the friendship.
+/// The highest level of friendship that so much friendliness reaches; 0 below the first.
+int HelpLevel(const Request& request, int points) {
+  int level = 0;
+  for (const Ref<friend_help_config>& row : request.tables.dict_friend_help_config) {
+    if (row->friend_relation <= points) level = std::max(level, row->id);
+  }
+  return level;
+}
+
+/// Friendliness grows on both sides of the friendship, and with it the friendship's level.
 void AddFriendliness(Request& request, Player one, int other, int points) {
   for (const auto& [owner, target] : {std::pair{one, other}, std::pair{request.Character(other), one.Id()}}) {
     if (const Ref<friends_info> row = RowTo(owner, target); row && row->relationship == kFriends) {
       row->relationship_point += points;
+      row->friend_help_level = HelpLevel(request, row->relationship_point);
     }
   }
 }
@@ -360,6 +373,36 @@ void FriendReceiveGift(Request& request, int friend_id, int gift_type) {
   request.SendMine<friends_info>();
 }
 
+/// The level whose bonus a friendship grants: its own, or for a level that lends pets the nearest below that grants
+/// one, as the friend list shows it.
+Ref<friend_help_config> BonusLevel(const Request& request, int level) {
+  const auto& levels = request.tables.dict_friend_help_config;
+  const Ref<friend_help_config> own = levels.Get(level);
+  if (!own || own->pet_rare <= 0) return own;
+  for (int below = level - 1; below >= 1; --below) {
+    if (const Ref<friend_help_config> row = levels.Get(below); row && row->pet_rare == 0) return row;
+  }
+  return own;
+}
+
+/// A friend's daily bonus, once a game day from each friend of a friendship level.
+void FriendReceiveBuff(Request& request, int friend_id) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kFriendHelpSystem);
+  const Ref<friends_info> row = RowTo(me, friend_id);
+  Require(row && row->relationship == kFriends && friend_id != me.Id(), "They aren't your friend.");
+  Require(row->friend_help_level > 0, "Your friendship is not strong enough for a bonus yet.");
+  Require(!Today(request, row->buff_time), "You have had this friend's bonus today.");
+  const Ref<friend_help_config> level = BonusLevel(request, row->friend_help_level);
+  const Ref<buff_config> buff = Require(level ? request.tables.dict_buff_config.Get(level->buff_id) : nullptr,
+                                        "This friendship grants no bonus.");
+  row->buff_time = request.now.ToString();
+  buff_info& bonus = me.FindOrAdd(&buff_info::buff_id, buff->id);
+  bonus.buff_type = kSystemBuff;
+  bonus.start_time = request.now.ToString();
+  bonus.end_time = request.now.AddSeconds(buff->last_time).ToString();
+}
+
 /// That sample character on the server, made on first need under a name no player has.
 int SampleOn(Request& request, int server_id, const SampleCharacter& sample) {
   for (const int id : request.CharacterIds()) {
@@ -383,6 +426,7 @@ void GiveSampleFriends(Request& request, Player player) {
     row.target_character_id = to.Id();
     row.relationship = kFriends;
     row.relationship_point = kSampleFriendliness;
+    row.friend_help_level = HelpLevel(request, kSampleFriendliness);
     row.like_time = request.now.ToString();
   }
   for (const int kind : {kNormalGift, kDiamondGift}) LogGift(request, mira, player, kind);
@@ -442,6 +486,7 @@ void RegisterFriendRequests(Features& features) {
   features.On("FriendDelete", FriendDelete);
   features.On("FriendSendGift", FriendSendGift);
   features.On("FriendReceiveGift", FriendReceiveGift);
+  features.On("FriendReceiveBuff", FriendReceiveBuff);
   features.on_new_character.push_back(GiveSampleFriends);
 }
 

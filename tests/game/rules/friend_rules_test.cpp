@@ -127,6 +127,55 @@ TEST_F(FriendRules, OfflineTimeTexts) {
   for (const auto& test : cases) EXPECT_EQ(ShowOffLineTime(test.time), test.text) << test.time;
 }
 
+TEST_F(FriendRules, GiftsCountFromFiveInTheMorningAndTheGiftListPutsEarlierDaysFirst) {
+  const auto greeted = [](int target, std::string normal, std::string diamond = "") {
+    const Ref<friends_info> row = Row(kMe, target, kFriends);
+    row->send_normal_gift_time = std::move(normal);
+    row->send_diamond_gift_time = std::move(diamond);
+    return row;
+  };
+  Mine({greeted(2, "2030-06-10 05:30:00"), greeted(3, "2030-06-10 04:30:00"), greeted(4, "2030-06-10 06:00:00"),
+        greeted(4, "", "2030-06-10 07:00:00")});
+  EXPECT_TRUE(CheckSendNormalGift(2));
+  EXPECT_FALSE(CheckSendNormalGift(3)) << "before the day began";
+  EXPECT_FALSE(CheckSendDiamondGift(2));
+  EXPECT_TRUE(CheckSendDiamondGift(4)) << "a later row has the time";
+  EXPECT_TRUE(GetCanHelloCount()) << "3 was greeted yesterday";
+  Mine({greeted(5, "")});
+  Store().my_friends_info_arr.RemoveIf([](const friends_info& row) { return row.target_character_id == 3; });
+  EXPECT_TRUE(GetCanHelloCount()) << "5 was never greeted";
+
+  // Senders 6 and 7: 7 is closer, yet 6's gift of yesterday comes first; 6's two gifts stand apart.
+  Everyones({Row(6, kMe, kFriends, 10), Row(7, kMe, kFriends, 90), Row(8, kMe, kApplying)});
+  const auto gift = [](int sender, int type, std::string sent, int taken = 0) {
+    const auto row = MakeRef<friends_gift_log_info>();
+    row->my_character_id = sender;
+    row->target_character_id = kMe;
+    row->type = type;
+    row->send_time = std::move(sent);
+    row->taken = taken;
+    Store().my_friends_gift_log_info_arr.Add(row);
+  };
+  gift(7, 1, "2030-06-10 09:00:00");
+  gift(6, 1, "2030-06-09 20:00:00", 1);
+  gift(6, 2, "2030-06-10 08:00:00");
+  gift(8, 1, "2030-06-10 08:00:00");
+  gift(6, 3, "2030-06-10 08:00:00");
+  const FriendRows gifts = GetMyFriendGiftLst();
+  std::vector<std::pair<int, bool>> shown;
+  for (const auto& entry : gifts) shown.emplace_back(entry->my_character_id, !entry->send_normal_gift_time.empty());
+  EXPECT_EQ(shown, (std::vector<std::pair<int, bool>>{{6, true}, {7, true}, {6, false}}))
+      << "no application's gift, no unknown kind";
+  EXPECT_TRUE(CheckReceiveNormalGift(6));
+  EXPECT_FALSE(CheckReceiveDiamondGift(6));
+
+  AddTableRows("dailyrefresh_config", R"([{"id": 1, "module": 1004, "is_vip": 0, "num": 5}])");
+  BindReply({{"character_daily_info", R"({"id": 1, "normal_gift_send_count": 7})"}});
+  EXPECT_EQ(GetLeftSendNormalGiftTime(), -2) << "not clamped";
+  EXPECT_EQ(GetSendNormalGiftValidTime(), 5);
+  EXPECT_EQ(GetLeftSendDiamondGiftTime(), 0) << "no limit rows";
+}
+
 TEST_F(FriendRules, TheFriendLimitFollowsItsResearch) {
   AddTableRows("tech_level_config", R"([{"id": 1, "tech_id": 13, "level": 2, "effect": 30.9},
       {"id": 2, "tech_id": 14, "level": 1, "effect": 5, "delta_effect": 3.7}])");

@@ -1,5 +1,6 @@
-// FriendMain, the friend panel: the friend list with its delete mode and the day's gifts, the gifts received and the
-// applications, with the cells ItemFriend, ItemDeleteFriend, ItemReceivedGift, ItemFriendApply and ItemFriendLock.
+// FriendMain, the friend panel: the friend list with its delete mode and the day's gifts, the gifts received, the
+// friendships strong enough for a daily bonus and the applications, with the cells ItemFriend, ItemDeleteFriend,
+// ItemReceivedGift, ItemFriendStrength, ItemFriendApply and ItemFriendLock.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,15 +10,19 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/currency_manager.h"
+#include "game/player/system_unlock_ids.h"
+#include "game/player/system_unlock_manager.h"
 #include "game/rules/character/chara_rules.h"
 #include "game/rules/common/game_setting.h"
 #include "game/rules/social/friend_rules.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/social/social_panels.h"
@@ -50,10 +55,28 @@ enum Objs_FriendMain {
   Txt_ReceiveGiftLeft = 23,
   Con_MyHelp = 24,
   Con_FriendShipStrengthed = 28,
+  Txt_FunctionOpenCon = 30,
+  Lst_FriendshipStrengthened = 31,
+  Txt_FightStrength = 32,
+  Txt_PetHelper = 33,
+  Con_UnLock = 34,
+  ConLock = 35,
+  Con_HavePet = 36,
+  Con_PetInfo = 37,
+  Btn_Replace = 38,
+  Txt_Condition1 = 39,
+  Txt_Condition2 = 40,
+  Txt_UnLockTitle = 41,
+  Img_Avater = 42,
+  Txt_NickName = 43,
+  Txt_ComeFrom = 44,
+  Txt_FriendShipStrengthDes = 45,
   con_MyFriendApply = 46,
   Lst_MyFriendApply = 47,
   Txt_AcceptAll = 48,
   Txt_RefuseAll = 49,
+  Unlock_FriendShipAdv_Con = 50,
+  Unlock_FriendShipAdv_Desc = 51,
   Btn_Close = 52,
   Btn_Back = 53,
   Con_NoFriend = 54,
@@ -68,6 +91,8 @@ enum Objs_FriendMain {
   Img_PressTips = 63,
   Txt_PressTips = 64,
   Txt_HelloAll = 65,
+  Lst_Lock_Buff = 66,
+  Lst_Lock_Pet = 67,
   Txt_Title = 68,
 };
 enum Evts_FriendMain {
@@ -76,9 +101,11 @@ enum Evts_FriendMain {
   AddFriend_FriendMain = 3,
   ShowDeleteFriendUI_FriendMain = 4,
   DeleteFriend_FriendMain = 5,
+  ReplacePet_FriendMain = 6,
   BackTo_FriendMain = 7,
   AcceptAllFriendApply_FriendMain = 9,
   RefuseAllFriendApply_FriendMain = 10,
+  ToFriendShipStrengthDes_FriendMain = 11,
   ReceiveAll_FriendMain = 12,
   HelloAll_FriendMain = 13,
   Tips_FriendMain = 14,
@@ -115,6 +142,14 @@ enum Evts_ItemDeleteFriend { SelectDeleteFriend_ItemDeleteFriend = 1 };
 enum Objs_ItemFriendApply { Img_New = 2, Txt_Accept = 4, Txt_Refuse = 6, Txt_ApplyDes = 7 };
 enum Evts_ItemFriendApply { AcceptFriend_ItemFriendApply = 1, RefuseFriend_ItemFriendApply = 2 };
 enum Objs_ItemFriendLock { Txt_Des = 1 };
+enum Objs_ItemFriendStrength {
+  Btn_StrengthBuf = 2,
+  Btn_HightStrengthBuf = 3,
+  Img_HaveUsed = 4,
+  Txt_HaveUsed = 5,
+  Txt_StrengthBuf = 6
+};
+enum Evts_ItemFriendStrength { StrengthBuf_ItemFriendStrength = 1, StrengthBuf1_ItemFriendStrength = 2 };
 
 constexpr int kTabs = 5;
 constexpr MessageId kFirstTab{4123};
@@ -154,9 +189,20 @@ constexpr MessageId kInReturn{4253};
 constexpr MessageId kReturnGift{4254};
 constexpr MessageId kTakeGift{4255};
 constexpr MessageId kDiamondGiftTitle{4473};
+constexpr MessageId kStrengthOpensAt{4121};
+constexpr MessageId kPetHelper{4122};
+constexpr MessageId kComeFrom{4128};
+constexpr MessageId kStrengthDes{4129};
+constexpr MessageId kFightStrength{4130};
+constexpr MessageId kLendsAt{4256};
+constexpr MessageId kUnlockTitle{4257};
+constexpr MessageId kBonusTaken{4258};
+constexpr MessageId kReplacePet{4115};
+constexpr MessageId kBorrowPet{4116};
 
 constexpr int kFriendsTab = 0;
 constexpr int kGiftsTab = 1;
+constexpr int kStrengthTab = 3;
 constexpr int kApplyTab = 4;
 constexpr int ENUM_TIPS_TYPE_TIPS_FRIEND_REQUEST = 19;
 constexpr int ENUM_TIPS_TYPE_TIPS_GIFT = 20;
@@ -172,6 +218,8 @@ constexpr std::string_view kSendGiftKey = "FriendSendGift";
 constexpr std::string_view kReceiveGiftKey = "FriendReceiveGift";
 constexpr int kOneHello = 1, kOneDiamondGift = 2, kHelloToAll = 3;
 constexpr int kTakenNormal = 10, kTakenDiamond = 20;
+/// Has the rule panel explain friendship's levels.
+constexpr std::string_view kStrengthDesKey = "FriendShipStrengthDes_FriendMain";
 
 constexpr int kHelloSound = 910013;
 constexpr int kTakeSound = 910014;
@@ -272,6 +320,26 @@ class UIBinderFriendMain final : public UIBinder {
     onUpdateTxt(Txt_ReceiveGiftLeft, WithNumbers(kReceiveLimits, UIFeatureFriend::GetLeftReceiveNormalGiftValidTime(),
                                                  UIFeatureFriend::GetLeftReceiveDiamondGiftValidTime()));
     UpdateFriendCoin();
+    UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FIREND_HELPER, insID, Unlock_FriendShipAdv_Con,
+                         Unlock_FriendShipAdv_Desc);
+    const Ref<friend_setting>& setting = PrototypeStorage::Instance().s_friend_setting;
+    onUpdateTxt(Txt_FunctionOpenCon,
+                Replace(Message(kStrengthOpensAt), "%num%", ToText(setting ? setting->relationship_point_lv1 : 0)));
+    onUpdateTxt(Txt_PetHelper, kPetHelper);
+    onUpdateTxt(Txt_ComeFrom, kComeFrom);
+    onUpdateTxt(Txt_FriendShipStrengthDes, kStrengthDes);
+    onUpdateTxt(Txt_FightStrength, kFightStrength);
+    onUpdateTxt(Txt_UnLockTitle, kUnlockTitle);
+    if (const auto unlock = SystemUnlockManager::GetUnlock(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND_PET)) {
+      onUpdateTxt(Txt_Condition1, unlock->locked_text);
+    }
+    onUpdateTxt(Txt_Condition2,
+                Replace(Message(kLendsAt), "%num%", ToText(setting ? setting->relationship_point_lv3 : 0)));
+    onUpdateName(Btn_Replace, kBorrowPet);
+    onUpdateState(Con_HavePet, UIStateType::Hide);
+    for (const Ref<friend_help_config>& level : PrototypeStorage::Instance().dict_friend_help_config) {
+      (level->pet_rare < 1 ? lock_buff_list : lock_pet_list).push_back(level->desc_locked);
+    }
     onUpdateGroupIdx(Tabs_Menu, kFriendsTab);
     SelectTab(kFriendsTab);
   }
@@ -305,6 +373,11 @@ class UIBinderFriendMain final : public UIBinder {
       UpdateReceiveGiftLst();
       ReadFriendApplyNotice();
       onUpdateState(Con_ReceiveGifts, UIStateType::Show);
+    } else if (index == kStrengthTab) {
+      UpdateFriendShipStrengthLst();
+      ReadFriendSendGiftNotice();
+      ReadFriendApplyNotice();
+      onUpdateState(Con_FriendShipStrengthed, UIStateType::Show);
     } else if (index == kApplyTab) {
       _HaveLookedApplyTab = true;
       ReadFriendSendGiftNotice();
@@ -407,6 +480,46 @@ class UIBinderFriendMain final : public UIBinder {
     UIHudText_ValsChangeTip::Instance().Show(GiftBrought(left, Amount(coins), Amount(points)));
   }
 
+  void UpdateFriendShipStrengthLst() {
+    myFriendshipStrengthList = UIFeatureFriend::GetMyFriendStrengthLst();
+    const bool none = myFriendshipStrengthList.empty();
+    onUpdateState(Txt_FunctionOpenCon, none ? UIStateType::Show : UIStateType::Hide);
+    onUpdateState(Lst_FriendshipStrengthened, none ? UIStateType::Hide : UIStateType::Show);
+    onUpdateState(Lst_Lock_Buff, none ? UIStateType::Show : UIStateType::Hide);
+    if (none) {
+      onUpdateLst(Lst_Lock_Buff, lock_buff_list);
+    } else {
+      onUpdateLst(Lst_FriendshipStrengthened, myFriendshipStrengthList);
+    }
+    UpdateFriendPetToSlot();
+  }
+
+  /// The lent pet's area: locked while no friendship lends one.
+  void UpdateFriendPetToSlot() {
+    const bool locked = UIFeatureFriend::CanUseFriendPet();
+    onUpdateState(Con_UnLock, locked ? UIStateType::Hide : UIStateType::Show);
+    onUpdateState(ConLock, locked ? UIStateType::Show : UIStateType::Hide);
+    const bool borrowed = UIFeatureFriend::CheckHaveFriendPet();
+    onUpdateName(Btn_Replace, borrowed ? kReplacePet : kBorrowPet);
+    onUpdateState(Con_HavePet, borrowed ? UIStateType::Show : UIStateType::Hide);
+    if (const Ref<pet_info> pet = borrowed ? UIFeatureFriend::GetUsedFriendPetInfo() : nullptr) {
+      onUpdateSonItem(Con_PetInfo, pet);
+      if (const Ref<character_info> lender = DataStorage::Instance().dict_character_info.Get(pet->friend_id)) {
+        onUpdateImg(Img_Avater, lender->avatar);
+        onUpdateTxt(Txt_NickName, lender->name);
+      }
+    }
+    if (locked) onUpdateLst(Lst_Lock_Pet, lock_pet_list);
+  }
+
+  /// The choice made there comes back as the pet put in its slot.
+  void ReplacePet() { UIFeatureCommon::OpenFeature(UIPanelType::SelectHelpPet); }
+
+  void ToFriendShipStrengthDes() {
+    TD::val.Set(kStrengthDesKey, 1);
+    UIHub::LoadUI(UIPanelType::Rule);
+  }
+
   void Tips(Btn_EvtTyp kind) {
     if (kind == Btn_EvtTyp::Pressed_MouseDown) onUpdateState(Img_PressTips, UIStateType::Show);
     if (kind == Btn_EvtTyp::Pressed_MouseUp || kind == Btn_EvtTyp::Pressed_MouseOutSide) {
@@ -507,6 +620,9 @@ class UIBinderFriendMain final : public UIBinder {
   UIFeatureFriend::Characters myFriendList;
   UIFeatureFriend::FriendRows myFriendApplyList;
   UIFeatureFriend::FriendRows myFriendGiftList;
+  UIFeatureFriend::FriendRows myFriendshipStrengthList;
+  std::vector<std::string> lock_buff_list;
+  std::vector<std::string> lock_pet_list;
   std::string _RecciveGiftNewKey = "1023";
   std::string _FriendApplyNewKey = "1021";
   bool _HaveLookedApplyTab = false;
@@ -646,6 +762,59 @@ class UIBinderItemDeleteFriend final : public UIBinder {
   Ref<character_info> _CharaInfo;
 };
 
+/// A friendship of a level: its daily bonus, taken here once a game day.
+class UIBinderItemFriendStrength final : public UIBinder {
+ public:
+  void OnStart(const AnyValue& info) override {
+    _FriendInfo = info.Object<friends_info>();
+    if (!_FriendInfo) return;
+    if (const Ref<character_info> friendInfo =
+            DataStorage::Instance().dict_character_info.Get(_FriendInfo->target_character_id)) {
+      onUpdateSonItem(Con_SonFriendCharaInfo, friendInfo);
+    } else {
+      LogInfo("Not find friend id = {}", _FriendInfo->target_character_id);
+    }
+    UpdateBuffStatus();
+  }
+
+  void UpdateBuffStatus() {
+    if (!_FriendInfo) return;
+    const bool used = UIFeatureFriend::CheckFriendStrengthUsed(_FriendInfo);
+    onUpdateState(Img_HaveUsed, used ? UIStateType::Show : UIStateType::Hide);
+    onUpdateState(Btn_HightStrengthBuf, used ? UIStateType::Hide : UIStateType::Show);
+    onUpdateState(Btn_StrengthBuf, used ? UIStateType::Hide : UIStateType::Show);
+    if (used) {
+      onUpdateTxt(Txt_HaveUsed, kBonusTaken);
+      return;
+    }
+    onUpdateState_ShowOrHide(Btn_StrengthBuf, false);
+    onUpdateState_ShowOrHide(Btn_HightStrengthBuf, false);
+    const int level = _FriendInfo->friend_help_level;
+    if (level <= 0) return;
+    const auto& levels = PrototypeStorage::Instance().dict_friend_help_config;
+    _display_level_config = levels.Get(level);
+    // A level that lends pets shows the bonus of the nearest level below that grants one.
+    if (_display_level_config && _display_level_config->pet_rare > 0) {
+      for (int below = level - 1; below >= 1; --below) {
+        if (const Ref<friend_help_config> row = levels.Get(below); row && row->pet_rare == 0) {
+          _display_level_config = row;
+          break;
+        }
+      }
+    }
+    onUpdateState_ShowOrHide(Btn_StrengthBuf, true);
+    if (_display_level_config) onUpdateTxt(Txt_StrengthBuf, _display_level_config->desc_unlocked);
+  }
+
+  void StrengthBuf() {
+    if (_FriendInfo) Protocol_utility::FriendReceiveBuff(_FriendInfo->target_character_id);
+  }
+
+ private:
+  Ref<friends_info> _FriendInfo;
+  Ref<friend_help_config> _display_level_config;
+};
+
 class UIBinderItemFriendApply final : public UIBinder {
  public:
   void OnStart(const AnyValue& info) override {
@@ -711,6 +880,8 @@ void RegisterFriends(UIHandler& handlers) {
       .On(ReceiveAll_FriendMain, &Main::ReceiveAll)
       .On(HelloAll_FriendMain, &Main::AllSayHello)
       .On(Tips_FriendMain, &Main::Tips)
+      .On(ToFriendShipStrengthDes_FriendMain, &Main::ToFriendShipStrengthDes)
+      .On(ReplacePet_FriendMain, &Main::ReplacePet)
       .Listen(Events::ServerFriendGetMyFriends, &Main::UpdateMyFriendLst)
       .Listen(Events::SelectFriendToDelete, &Main::UpdateDeleteBtnStatus)
       .OnSuccess(Events::ServerFriendDelete, &Main::UpdateDeleteFriendLst)
@@ -736,6 +907,11 @@ void RegisterFriends(UIHandler& handlers) {
       .On(AcceptFriend_ItemFriendApply, &UIBinderItemFriendApply::AcceptFriend)
       .On(RefuseFriend_ItemFriendApply, &UIBinderItemFriendApply::RefuseFriend);
   handlers.Panel<UIBinderItemFriendLock>(UIPanelType::ItemFriendLock);
+  using Strength = UIBinderItemFriendStrength;
+  handlers.Panel<Strength>(UIPanelType::ItemFriendStrength)
+      .On(StrengthBuf_ItemFriendStrength, &Strength::StrengthBuf)
+      .On(StrengthBuf1_ItemFriendStrength, &Strength::StrengthBuf)
+      .OnSuccess(Events::ServerFriendReceiveBuff, &Strength::UpdateBuffStatus);
 }
 
 }  // namespace tavu
