@@ -1,5 +1,6 @@
 // The recharge panel: diamond packs, VIP privilege pages and the VIP subscriptions, bought with real money.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -9,7 +10,12 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/world.h"
+#include "game/account/nq_plugin.h"
 #include "game/account/pay_manager.h"
+#include "game/actors/effects/effect_spawner.h"
 #include "game/events.h"
 #include "game/player/items/item.h"
 #include "game/rules/common/amount_text.h"
@@ -18,6 +24,7 @@
 #include "game/rules/common/time_text.h"
 #include "game/rules/maze/plunder_rules.h"
 #include "game/rules/shop/shop_rules.h"
+#include "net/platform_manager.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/cells/cells.h"
@@ -27,7 +34,9 @@
 #include "ui/features/shop/shop_panels.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/standard_dialogs.h"
+#include "ui/modules/efx_particle.h"
 #include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/ui_adapt_screen.h"
 
 namespace tavu {
 namespace {
@@ -44,6 +53,9 @@ constexpr MessageId kToNext{10497}, kNextLevel{10498}, kCurrentLevel{10499}, kPr
 constexpr MessageId kVipBoughtTitle{10019}, kVipBought{10020}, kSvipBought{3601};
 constexpr MessageId kNeedsVipText{10492}, kTooFew{10252};
 enum DialogMode { kDiamondLayout, kVipLayout, kSvipLayout };
+constexpr int kDiamondStartSound = 600303;
+// Where the diamonds start: the cell's centre from canvas units to screen points, in front of the UI.
+constexpr float kFlyScaleDivisor = 1.78f, kFlyScaleHeight = 640, kFlyDepth = 12;
 
 std::string WithNum(MessageId message, const std::string& num) {
   return Replace(DataParserHelper::getMessage(message), "%num%", num);
@@ -54,6 +66,16 @@ void ShowBought(MessageId text, DialogMode mode) {
   UIHub::LoadCheckDialog_Shop(DataParserHelper::getMessage(kVipBoughtTitle), DataParserHelper::getMessage(text), "",
                               mode,
                               {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)}});
+}
+
+/// The scene's diamond spawner, heard as it starts.
+Handle<EffectSpawner> DiamondSpawner() {
+  static Handle<EffectSpawner> spawner;
+  if (spawner) return spawner;
+  if (const Handle<SceneObject> object = World::Find("DiamondEffect")) spawner = object->GetComponent<EffectSpawner>();
+  const Ref<sound_config> sound = PrototypeStorage::Instance().dict_sound_config.Get(kDiamondStartSound);
+  if (spawner && sound) spawner->audioevent_start = sound->audio;
+  return spawner;
 }
 
 /// A pack with its place in the list, which chooses its look.
@@ -133,12 +155,42 @@ class UIBinderItemGoodsDiamond final : public ItemBinder<DiamondPack> {
       bonus = WithNum(kFirstBonus, ToText(_item->num));
       isfirst = false;
     }
+    if (_item->type == kPack && HasRebate()) total += _item->num / 10;
     HideFirstMarks();
     UIFeatureBag::CurrencyDelayRoll(200, CurrencyType::Diamond);
-    UIHub::LoadCheckDialog_Shop(
-        DataParserHelper::getMessage(kBought), ToText(total), bonus, kDiamondLayout,
-        {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)}},
-        [](UIEnum_CheckDlgBtnType) { UIFeatureBag::CurrencyDelayRoll(3, CurrencyType::Diamond); });
+    UIHub::LoadCheckDialog_Shop(DataParserHelper::getMessage(kBought), ToText(total), bonus, kDiamondLayout,
+                                {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)}},
+                                [holder = Holder(), product = _item->id](UIEnum_CheckDlgBtnType) {
+                                  UIFeatureBag::CurrencyDelayRoll(3, CurrencyType::Diamond);
+                                  FlyDiamonds(holder, product);
+                                });
+  }
+
+  /// The publisher's rebate adds a tenth to diamond packs.
+  static bool HasRebate() {
+    const PlatformManager& platform = PlatformManager::Instance();
+    if (platform.DisType() != EDistributionType::Nq) return false;
+    const Ref<NqPlugin> plugin = platform.CurrentPlugin().As<NqPlugin>();
+    return plugin && plugin->IsRebate();
+  }
+
+  /// Diamonds fly from the cell to the bar, more for a bigger pack; the cell may have left the list meanwhile.
+  static void FlyDiamonds(const Handle<UIHolder>& holder, int product) {
+    const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
+    if (!holder || !adapt) return;
+    const auto rect = holder->Object().GetComponent<gui::RectTransform>();
+    if (!rect) return;
+    const std::array<Vec3, 4> corners = rect->WorldCorners();
+    const float x = (corners[1].x + corners[2].x) / 2;
+    const float y = (corners[2].y + corners[3].y) / 2;
+    const float scale =
+        static_cast<float>(screen::Height()) / adapt->referenceResolution.y / kFlyScaleDivisor * kFlyScaleHeight;
+    const Vec3 point{scale * x + static_cast<float>(screen::Width()) / 2,
+                     scale * y + static_cast<float>(screen::Height()) / 2, kFlyDepth};
+    if (const Handle<EffectSpawner> spawner = DiamondSpawner()) spawner->Spawn(point, product);
+    if (const Handle<SceneObject> button = holder->GetObj(cell::Btn_Buy)) {
+      if (const Handle<Efx_Particle> effect = button->GetComponent<Efx_Particle>()) effect->Play();
+    }
   }
 };
 
