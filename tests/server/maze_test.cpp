@@ -248,6 +248,8 @@ TEST_F(MazeServer, ARaidIsFoughtAtItsDenRoundByRoundByRestedUnitsOfThePlayersOwn
   Protocol_character::RobStartBattle(raid, 1, "0,301");
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(DataStorage::Instance().my_rob_unit_info_arr.Count(), 1) << "the pet rests; the character is not counted";
+  Protocol_character::RobStartBattle(raid, 1, "0,301");
+  ASSERT_EQ(AwaitReplies(), 0) << "a start sent again, its reply lost, is not refused for the rest it gave";
   Protocol_character::RobEndBattle(raid, 1, "(0,1)", "(0,0)");
   EXPECT_NE(AwaitReplies(), 0) << "the defenders are not those of the round";
   Protocol_character::RobEndBattle(raid, 1, "(0,1)(301,1.5)", Fallen(raid, 1));

@@ -243,6 +243,9 @@ std::vector<int> CheckedSquad(Request& request, Player me, int target, const std
     for (const int unit : UnitsOf(round->attack_squad)) used.push_back(unit);
   }
   Require(used.size() + units.size() <= kRaidUnits, "No more than seven units fight in one raid.");
+  // A start sent again, its reply lost, finds its pets rested by itself.
+  const Ref<rob_battle_info> pending = PendingRound(me, target);
+  const std::vector<int> restarted = pending ? UnitsOf(pending->attack_squad) : std::vector<int>{};
   for (const int unit : units) {
     if (unit == kCharacter) {
       Require(std::ranges::count(used, kCharacter) == 0, "You have fought in this raid already.");
@@ -251,7 +254,8 @@ std::vector<int> CheckedSquad(Request& request, Player me, int target, const std
     const Ref<pet_info> pet = me.Rows<pet_info>().Find(&pet_info::pet_id, unit);
     Require(pet && pet->friend_id == 0, "Only your own pets can raid.");
     const Ref<rob_unit_info> rest = me.Rows<rob_unit_info>().Find(&rob_unit_info::unit_id, unit);
-    Require(!rest || rest->battle_time.empty() || GameDay(DateTime::Parse(rest->battle_time)) != GameDay(request.now),
+    Require(!rest || rest->battle_time.empty() || GameDay(DateTime::Parse(rest->battle_time)) != GameDay(request.now) ||
+                std::ranges::count(restarted, unit) > 0,
             "That pet is resting after today's raid.");
   }
   return units;
