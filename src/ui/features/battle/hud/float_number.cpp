@@ -186,7 +186,8 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
     const Vec3 apart = GetTransform().Position() - other->GetTransform().Position();
     const float beside = glm::dot(apart, right);
     // Most names are over other fighters, beyond where any spread could bring the number.
-    const float widest = (Width() * LargestSize() + other->Width() * other->LargestSize()) / 2 + kClearance;
+    const float widest =
+        (Width(Metres()) * LargestSize() + other->Width(other->Metres()) * other->LargestSize()) / 2 + kClearance;
     if (std::abs(beside - across * spread_) >= widest + kNumberSpread * std::abs(across)) continue;
     float reach = 0;
     FollowWith(*other, glm::dot(apart, up), [&](float halfWidth, float line, float gap) {
@@ -255,27 +256,30 @@ void UIFloatNumber::FollowWith(const UIFloatNumber& other, float above, Step ste
   // just been put up.
   const float age = Time::Now() - other.shownAt_;
   const float together = std::min(clip_->length, other.clip_->length - age);
-  const float width = Width(), otherWidth = other.Width(), line = Line(), otherLine = other.Line();
+  // Finding the canvas walks up the hierarchy: once for each text, not for every moment.
+  const float metres = Metres(), otherMetres = other.Metres();
+  const float width = Width(metres), otherWidth = other.Width(otherMetres);
+  const float line = Line(metres), otherLine = other.Line(otherMetres);
   for (float t = 0; t <= together; t += kFollowStep) {
     const float size = Size(t), otherSize = other.Size(age + t);
     step((width * size + otherWidth * otherSize) / 2, (line * size + otherLine * otherSize) / 2,
-         above + Rise(t) - other.Rise(age + t));
+         above + Rise(t, metres) - other.Rise(age + t, otherMetres));
   }
 }
 
-float UIFloatNumber::Width() const {
+float UIFloatNumber::Width(float metres) const {
   if (!preferredWidth_) preferredWidth_ = floatText->PreferredWidth();
-  return InMetres(*preferredWidth_);
+  return *preferredWidth_ * metres;
 }
 
-float UIFloatNumber::Line() const {
+float UIFloatNumber::Line(float metres) const {
   const gui::RectTransform* rect = gui::RectTransform::Of(floatText->Object());
-  return rect ? InMetres(rect->Height()) : 0;
+  return rect ? rect->Height() * metres : 0;
 }
 
-float UIFloatNumber::Rise(float seconds) const {
+float UIFloatNumber::Rise(float seconds, float metres) const {
   const auto rise = std::ranges::find(clip_->channels, ClipProperty::AnchoredPosition, &ClipChannel::property);
-  return rise == clip_->channels.end() ? 0 : InMetres(rise->Sample(seconds).y);
+  return rise == clip_->channels.end() ? 0 : rise->Sample(seconds).y * metres;
 }
 
 float UIFloatNumber::Size(float seconds) const {
@@ -289,10 +293,9 @@ float UIFloatNumber::LargestSize() const {
   return std::ranges::max(scale->values, {}, [](const glm::vec4& value) { return value.y; }).y;
 }
 
-/// At the full size of the label's canvas; `Size` gives what the animation makes of it.
-float UIFloatNumber::InMetres(float units) const {
+float UIFloatNumber::Metres() const {
   const Handle<gui::Canvas> canvas = gui::Canvas::RootOf(floatText->Object());
-  return canvas ? units * canvas->GetTransform().WorldScale().y : 0;
+  return canvas ? canvas->GetTransform().WorldScale().y : 0;
 }
 
 void UIFloatNumber::ShowText(const std::string& text) {

@@ -58,13 +58,15 @@ class UIFloatNumber final : public Component {
   void MoveBy(float x, float y);
   void Play();
   void ShowText(const std::string& text);
-  // The text, in metres on the plane it is drawn in, at its full size; and how its animation raises and scales it.
-  float Width() const;
-  float Line() const;
-  float Rise(float seconds) const;
+  // The text, in metres on the plane it is drawn in, at its full size, given its `Metres`; and how its animation raises
+  // and scales it.
+  float Width(float metres) const;
+  float Line(float metres) const;
+  float Rise(float seconds, float metres) const;
   float Size(float seconds) const;
   float LargestSize() const;
-  float InMetres(float units) const;
+  /// A canvas unit in metres, at the full size of the label's canvas; `Size` gives what the animation makes of it.
+  float Metres() const;
   /// For a text just put up: calls `step(halfWidth, line, gap)` at each moment that both are in sight from now on: half
   /// their widths side by side, half their heights one over the other, and how far this one stands above the other,
   /// which now is `above`.
