@@ -93,7 +93,7 @@ TEST(FriendServer, ApplicationsAreAgreedToOnceOrRefusedAndOnlyTheAddresseeAnswer
   Protocol_utility::FriendGetApplyList();
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_TRUE(Applications().empty()) << "Cee applied, nobody asked Cee";
-  EXPECT_EQ(DataStorage::Instance().dict_friends_info_arr.Keys().size(), 1u) << "but the game's own applicant";
+  EXPECT_EQ(DataStorage::Instance().dict_friends_info_arr.Keys().size(), 2u) << "but the game's own applicants";
   Protocol_utility::FriendGetMyFriends();
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(std::ranges::count(DataStorage::Instance().my_friends_info_arr, kFriends,

@@ -36,7 +36,8 @@ struct SampleCharacter {
   const char* avatar;
 };
 constexpr SampleCharacter kSampleFriend{"Mira Fenwick", 2, 9, "Icon_Avatar_2_2"};
-constexpr SampleCharacter kSampleApplicant{"Tobin Reed", 3, 7, "Icon_Avatar_3_1"};
+constexpr SampleCharacter kSampleApplicants[] = {{"Tobin Reed", 3, 7, "Icon_Avatar_3_1"},
+                                                 {"Wren Hollis", 1, 6, "Icon_Avatar_1_1"}};
 /// Enough for the sample friend to lend a pet, and grant the bonus of the level below.
 constexpr int kSampleFriendliness = 6000;
 
@@ -416,7 +417,7 @@ int SampleOn(Request& request, int server_id, const SampleCharacter& sample) {
   return made.Id();
 }
 
-/// A new player starts with one friend and one application.
+/// A new player starts with a friend, who has sent both gifts, and two applications.
 void GiveSampleFriends(Request& request, Player player) {
   if (player.Info().account_id == 0) return;
   const int server_id = player.Info().server_id;
@@ -430,10 +431,12 @@ void GiveSampleFriends(Request& request, Player player) {
     row.like_time = request.now.ToString();
   }
   for (const int kind : {kNormalGift, kDiamondGift}) LogGift(request, mira, player, kind);
-  friends_info& application = request.Character(SampleOn(request, server_id, kSampleApplicant)).Add<friends_info>();
-  application.target_character_id = player.Id();
-  application.relationship = kApplied;
-  application.like_time = request.now.ToString();
+  for (const SampleCharacter& applicant : kSampleApplicants) {
+    friends_info& application = request.Character(SampleOn(request, server_id, applicant)).Add<friends_info>();
+    application.target_character_id = player.Id();
+    application.relationship = kApplied;
+    application.like_time = request.now.ToString();
+  }
 }
 
 }  // namespace
