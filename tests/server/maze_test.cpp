@@ -249,7 +249,7 @@ TEST_F(MazeServer, ARaidIsFoughtAtItsDenRoundByRoundByRestedUnitsOfThePlayersOwn
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(DataStorage::Instance().my_rob_unit_info_arr.Count(), 1) << "the pet rests; the character is not counted";
   Protocol_character::RobStartBattle(raid, 1, "0,301");
-  ASSERT_EQ(AwaitReplies(), 0) << "a start sent again, its reply lost, is not refused for the rest it gave";
+  ASSERT_EQ(AwaitReplies(), 0) << "a round begun again before its report fields the pets its first start rested";
   Protocol_character::RobEndBattle(raid, 1, "(0,1)", "(0,0)");
   EXPECT_NE(AwaitReplies(), 0) << "the defenders are not those of the round";
   Protocol_character::RobEndBattle(raid, 1, "(0,1)(301,1.5)", Fallen(raid, 1));

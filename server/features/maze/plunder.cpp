@@ -243,7 +243,7 @@ std::vector<int> CheckedSquad(Request& request, Player me, int target, const std
     for (const int unit : UnitsOf(round->attack_squad)) used.push_back(unit);
   }
   Require(used.size() + units.size() <= kRaidUnits, "No more than seven units fight in one raid.");
-  // A start sent again, its reply lost, finds its pets rested by itself.
+  // A round begun again, its first start never reported, may field the pets that that start set resting.
   const Ref<rob_battle_info> pending = PendingRound(me, target);
   const std::vector<int> restarted = pending ? UnitsOf(pending->attack_squad) : std::vector<int>{};
   for (const int unit : units) {
