@@ -407,9 +407,12 @@ class UIBinderFriendMain final : public UIBinder {
     AudioManager::Instance().Skip_Default_Button_Sound = true;
     TD::val.Set(kSendGiftKey, kHelloToAll);
     Protocol_utility::FriendSendGift(kEveryone, kNormalGift);
-    ProtocolManager::SetHttpCallback([this] { onUpdateState(Btn_HelloAll, UIStateType::Disable); });
+    ProtocolManager::SetHttpCallback(this, &UIBinderFriendMain::FriendSendGiftResult);
     AudioManager::Instance().PlayUISE(kHelloSound);
   }
+
+  /// Skipped once the panel has closed.
+  void FriendSendGiftResult() { onUpdateState(Btn_HelloAll, UIStateType::Disable); }
 
   void ShowSendGiftSuccessWindow() {
     UpdateFriendCoin();
@@ -449,16 +452,19 @@ class UIBinderFriendMain final : public UIBinder {
       return;
     }
     Protocol_utility::FriendReceiveGift(kEveryone, kEveryKind);
-    ProtocolManager::SetHttpCallback([] {
-      const Ref<friend_gift_result_info>& result = DataStorage::Instance().my_friend_gift_result_info;
-      if (!result) return;
-      UIHudText_ValsChangeTip::delay = kResultDelay;
-      UIHudText_ValsChangeTip::Instance().Show(
-          {WithNumbers(kGiftsTaken, result->normal_gift, result->giamond_gift),
-           Replace(Message(kCoinsGot), "%num%", ToText(result->friend_money)),
-           Replace(Message(kFriendlinessGot), "%num%", ToText(result->friend_relation))},
-          kResultWidth, gui::TextAnchor::MiddleCenter);
-    });
+    ProtocolManager::SetHttpCallback(&UIBinderFriendMain::ShowReceiveAllGiftResult);
+  }
+
+  /// What the gifts taken together brought.
+  static void ShowReceiveAllGiftResult() {
+    const Ref<friend_gift_result_info>& result = DataStorage::Instance().my_friend_gift_result_info;
+    if (!result) return;
+    UIHudText_ValsChangeTip::delay = kResultDelay;
+    UIHudText_ValsChangeTip::Instance().Show(
+        {WithNumbers(kGiftsTaken, result->normal_gift, result->giamond_gift),
+         Replace(Message(kCoinsGot), "%num%", ToText(result->friend_money)),
+         Replace(Message(kFriendlinessGot), "%num%", ToText(result->friend_relation))},
+        kResultWidth, gui::TextAnchor::MiddleCenter);
   }
 
   /// What one gift taken brought, as the setting reckons it.
