@@ -53,8 +53,8 @@ void WaitForReplies(Driver& driver) {
   driver.WaitUntil([] { return !HttpManager::Instance().IsBusy(); }, "the server's reply");
 }
 
-/// Sends "Operation 1 2" and fails unless the server accepts it.
-void Send(Driver& driver, const std::string& request) {
+/// Sends "Operation 1 2" and fails unless the server accepts it, or with `refused` unless it refuses it.
+void Send(Driver& driver, const std::string& request, bool refused = false) {
   struct Reply : Tracked {
     std::optional<int> code;
   } reply;
@@ -65,7 +65,10 @@ void Send(Driver& driver, const std::string& request) {
     throw std::runtime_error("there is no such operation, or it takes other values");
   }
   driver.WaitUntil([&] { return reply.code.has_value(); }, "the server's reply");
-  if (*reply.code != 0) throw std::runtime_error(fmt::format("the server refused it with code {}", *reply.code));
+  if (refused && *reply.code == 0) throw std::runtime_error("the server accepted it");
+  if (!refused && *reply.code != 0) {
+    throw std::runtime_error(fmt::format("the server refused it with code {}", *reply.code));
+  }
   driver.RunFrames();
 }
 
@@ -93,6 +96,7 @@ void AddSetUpCommands(CommandTable& commands) {
   commands.Add("broadcast EVENT [NUMBER]", Broadcast);
   commands.Add("wait-replies", [](Driver& driver, const Step&) { WaitForReplies(driver); });
   commands.Add("send TEXT", [](Driver& driver, const Step& step) { Send(driver, step.Rest(0)); });
+  commands.Add("send-refused TEXT", [](Driver& driver, const Step& step) { Send(driver, step.Rest(0), true); });
   commands.Add("gm TEXT", [](Driver& driver, const Step& step) {
     const std::string request = step.Rest(0);
     Send(driver, request.starts_with("GM") ? request : "GM" + request);

@@ -504,6 +504,15 @@ void GMAskGuildLeaderSleep(Request& request) {
   SendMyGuild(request);
 }
 
+/// The leader raises the requester one step, so that a journey can play an elite and a co-leader.
+void GMAskGuildPromoteMe(Request& request) {
+  guild_info& guild = RequireMyGuild(request);
+  guild_member_info& mine = MyMember(request, guild);
+  Require(mine.place < kCoLeader, "A co-leader is as high as a member can be raised.");
+  mine.place = mine.place == kMember ? kElite : kCoLeader;
+  SendMyGuild(request);
+}
+
 }  // namespace
 
 void RegisterGuilds(Features& features) {
@@ -526,6 +535,7 @@ void RegisterGuilds(Features& features) {
   features.On("GuildChangeIcon", GuildChangeIcon);
   features.On("GMAskGuildApplication", GMAskGuildApplication);
   features.On("GMAskGuildLeaderSleep", GMAskGuildLeaderSleep);
+  features.On("GMAskGuildPromoteMe", GMAskGuildPromoteMe);
   features.on_enter.push_back([](Request& request, Player me) {
     if (me.Info().guild_id > 0 && Guilds(request).Find(&guild_info::id, me.Info().guild_id)) SendMyGuild(request);
   });
