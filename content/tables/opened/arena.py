@@ -2,5 +2,6 @@
 OPENED = {
     9,  # Arena
     35,  # Arena Shop
+    36,  # Ladder Rankings: the leaderboards
     93,  # Prestige Arena: the ranking arena
 }

@@ -28,6 +28,7 @@ void RegisterArena(UIHandler& handlers) {
   RegisterRankingArenaHero(handlers);
   RegisterRankingArenaRank(handlers);
   RegisterArenaShop(handlers);
+  RegisterRankMain(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

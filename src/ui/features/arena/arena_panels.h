@@ -14,5 +14,6 @@ void RegisterRankingArenaShop(UIHandler& handlers);
 void RegisterRankingArenaHero(UIHandler& handlers);
 void RegisterRankingArenaRank(UIHandler& handlers);
 void RegisterArenaShop(UIHandler& handlers);
+void RegisterRankMain(UIHandler& handlers);
 
 }  // namespace tavu

@@ -1,0 +1,171 @@
+// The leaderboards: the top of a server, or of every server, by power, campaign progress, tower floor and plunder
+// stars. A server's boards are filled out with computer-played contenders on first need, so that they hold a hundred.
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/reflect.h"
+#include "server/core/features.h"
+#include "server/features/common/characters.h"
+
+namespace tavu::server {
+
+/// A server whose boards have been filled out with contenders.
+struct board_contenders : Record {
+  TAVU_REFLECTED(board_contenders);
+  int made = 0;
+};
+
+TAVU_REFLECT(board_contenders, void, made);
+
+namespace {
+
+enum Board { kPower = 1, kStage = 2, kLadder = 3, kTower = 4, kPlunder = 6 };
+constexpr int kInterServer = 10000;
+constexpr int kMostRows = 100;
+constexpr int kContenders = 100;
+constexpr int kBasePower = 100, kPowerPerLevel = 150;
+/// The tower's stages are 400001 on, one a layer.
+constexpr int kFirstTowerStage = 400001;
+constexpr int kTowerStages = 20, kCampaignProgress = 60;
+
+constexpr std::array kStems{"Aldric", "Brannoc", "Cerys",  "Dagny",   "Edrin",  "Fenna",  "Garrow",
+                            "Hesper", "Ilsa",    "Jory",   "Kestrel", "Lorne",  "Maelis", "Nyssa",
+                            "Orrin",  "Perrin",  "Rhosyn", "Sable",   "Tamsin", "Ulric"};
+constexpr std::array kEpithets{"", " Ash", " Vell", " Grey", " Thorn"};
+
+/// The contenders of a new server's boards: levels, stages, floors and stars spread out, so that each board orders
+/// them differently. Gives their ids: the request's list of characters was taken before they were made.
+std::vector<int> MakeContenders(Request& request, int server_id) {
+  std::vector<int> ids;
+  RecordList<board_contenders> made = request.store.Shared<board_contenders>(server_id);
+  if (made.Count() > 0) return ids;
+  auto note = MakeRef<board_contenders>();
+  note->made = kContenders;
+  made.Add(note);
+  for (int index = 0; index < kContenders; ++index) {
+    const int career = 1 + index % 3;
+    // Each its own name: the names that FreeName avoids are those of the characters the request began with.
+    const auto at = static_cast<std::size_t>(index);
+    const std::string stem = std::string(kStems[at % kStems.size()]) + kEpithets[at / kStems.size() % kEpithets.size()];
+    const Player who = NewCharacter(request, 0, server_id, FreeName(request, server_id, stem), career);
+    ids.push_back(who.Id());
+    const int level = 5 + (index * 37) % 36;
+    who.SetLevel(level);
+    character_info& info = who.Info();
+    // Nobody plays a contender, so nothing else would reckon its power.
+    info.battle_power = kBasePower + kPowerPerLevel * level + (index * 53) % 140;
+    info.avatar = fmt::format("Icon_Avatar_{}_{}", career, 1 + index % 3);
+    info.progress = 1 + (index * 29) % kCampaignProgress;
+    info.maze_star = (index * 41) % 90;
+    info.is_vip = index % 7 == 0 ? 1 + index % 3 : 0;
+    who.One<character_statistic_info>().skytower_last_stage = kFirstTowerStage + (index * 13) % kTowerStages;
+    character_challenge_info& ladder = who.One<character_challenge_info>();
+    ladder.ladder_score = (index * 61) % 1500;
+    ladder.ladder_level = 1 + ladder.ladder_score / 300;
+    ladder.win_counts = ladder.ladder_score / 25;
+  }
+  return ids;
+}
+
+/// What a board ranks by; the higher, the better.
+int Score(Board board, const Player& who) {
+  switch (board) {
+    case kPower:
+      return who.Info().battle_power;
+    case kStage:
+      return who.Info().progress;
+    case kLadder:
+      return who.One<character_challenge_info>().ladder_score;
+    case kTower:
+      return who.One<character_statistic_info>().skytower_last_stage;
+    case kPlunder:
+      return who.Info().maze_star;
+  }
+  return 0;
+}
+
+template <class Row>
+Ref<Row> MakeRow(Request& request, const Player& who, int order) {
+  const character_info& info = who.Info();
+  const character_challenge_info& ladder = who.One<character_challenge_info>();
+  auto row = MakeRef<Row>();
+  row->id = info.id;
+  row->order = order;
+  row->avatar_url = info.avatar;
+  row->character_id = info.id;
+  row->name = info.name;
+  row->is_vip = info.is_vip;
+  row->reborn = info.reborn;
+  row->career = info.career;
+  row->battle_power = info.battle_power;
+  row->level = info.level;
+  row->stage = info.progress;
+  row->tower = who.One<character_statistic_info>().skytower_last_stage;
+  row->ladder_level = ladder.ladder_level;
+  row->ladder_score = ladder.ladder_score;
+  if constexpr (std::is_same_v<Row, lb_rob_info>) row->rob_star = info.maze_star;
+  if constexpr (std::is_same_v<Row, lb_ladder_info>) row->win_count = ladder.win_counts;
+  static_cast<void>(request);
+  return row;
+}
+
+template <class Row>
+void SendBoard(Request& request, const std::vector<Player>& ranked, int start, int count) {
+  RecordList<Row> rows;
+  for (int index = start; index < std::min<int>(start + count, static_cast<int>(ranked.size())); ++index) {
+    rows.Add(MakeRow<Row>(request, ranked[static_cast<std::size_t>(index)], index + 1));
+  }
+  request.reply.SendOthers(rows);
+}
+
+/// Types 1 to 6 rank the player's server, the same plus 10000 every server. Computer-played rivals of other features
+/// are ranked too, as their players would be.
+void GetTopLeaderBoard(Request& request, int type, int start, int count) {
+  const bool everyServer = type > kInterServer;
+  const int base = everyServer ? type - kInterServer : type;
+  Require(base == kPower || base == kStage || base == kLadder || base == kTower || base == kPlunder,
+          "There is no such board.", ErrorCode::BadRequest);
+  Require(start >= 0 && count >= 1 && count <= kMostRows, "A board shows at most a hundred places.",
+          ErrorCode::BadRequest);
+  const Player me = request.Me();
+  const int server_id = me.Info().server_id;
+  std::vector<int> ids = request.CharacterIds();
+  std::ranges::copy(MakeContenders(request, server_id), std::back_inserter(ids));
+  const auto board = static_cast<Board>(base);
+  std::vector<std::pair<int, Player>> scored;
+  for (const int id : ids) {
+    const Player who = request.Character(id);
+    if (!everyServer && who.Info().server_id != server_id) continue;
+    scored.emplace_back(Score(board, who), who);
+  }
+  // Equal scores keep the older character first, so that places don't swap between two looks.
+  std::ranges::stable_sort(scored, std::greater{}, [](const auto& entry) { return entry.first; });
+  std::vector<Player> ranked;
+  for (const auto& [score, who] : scored) ranked.push_back(who);
+  switch (board) {
+    case kPower:
+      return SendBoard<lb_battle_power_info>(request, ranked, start, count);
+    case kStage:
+      return SendBoard<lb_stage_info>(request, ranked, start, count);
+    case kLadder:
+      return SendBoard<lb_ladder_info>(request, ranked, start, count);
+    case kTower:
+      return SendBoard<lb_tower_info>(request, ranked, start, count);
+    case kPlunder:
+      return SendBoard<lb_rob_info>(request, ranked, start, count);
+  }
+}
+
+}  // namespace
+
+void RegisterRankings(Features& features) { features.On("GetTopLeaderBoard", GetTopLeaderBoard); }
+
+}  // namespace tavu::server
