@@ -30,6 +30,7 @@ namespace {
 enum Board { kPower = 1, kStage = 2, kLadder = 3, kTower = 4, kPlunder = 6 };
 constexpr int kInterServer = 10000;
 constexpr int kMostRows = 100;
+constexpr std::size_t kPodium = 3;
 constexpr int kContenders = 100;
 constexpr int kBasePower = 100, kPowerPerLevel = 150;
 /// The tower's stages are 400001 on, one a layer.
@@ -126,8 +127,27 @@ void SendBoard(Request& request, const std::vector<Player>& ranked, int start, i
   request.reply.SendOthers(rows);
 }
 
+/// The characters of the player's server, or of every server, best first on that board. Equal scores keep the older
+/// character first, so that places don't swap between two looks.
+std::vector<Player> Ranked(Request& request, Board board, bool everyServer) {
+  const Player me = request.Me();
+  const int server_id = me.Info().server_id;
+  std::vector<int> ids = request.CharacterIds();
+  std::ranges::copy(MakeContenders(request, server_id), std::back_inserter(ids));
+  std::vector<std::pair<int, Player>> scored;
+  for (const int id : ids) {
+    const Player who = request.Character(id);
+    if (!everyServer && who.Info().server_id != server_id) continue;
+    scored.emplace_back(Score(board, who), who);
+  }
+  std::ranges::stable_sort(scored, std::greater{}, [](const auto& entry) { return entry.first; });
+  std::vector<Player> ranked;
+  for (const auto& [score, who] : scored) ranked.push_back(who);
+  return ranked;
+}
+
 /// Types 1 to 6 rank the player's server, the same plus 10000 every server. Computer-played rivals of other features
-/// are ranked too, as their players would be.
+/// are ranked too, as their players would be. The ladder's first three come with their profiles, for its podium.
 void GetTopLeaderBoard(Request& request, int type, int start, int count) {
   const bool everyServer = type > kInterServer;
   const int base = everyServer ? type - kInterServer : type;
@@ -135,27 +155,17 @@ void GetTopLeaderBoard(Request& request, int type, int start, int count) {
           "There is no such board.", ErrorCode::BadRequest);
   Require(start >= 0 && count >= 1 && count <= kMostRows, "A board shows at most a hundred places.",
           ErrorCode::BadRequest);
-  const Player me = request.Me();
-  const int server_id = me.Info().server_id;
-  std::vector<int> ids = request.CharacterIds();
-  std::ranges::copy(MakeContenders(request, server_id), std::back_inserter(ids));
   const auto board = static_cast<Board>(base);
-  std::vector<std::pair<int, Player>> scored;
-  for (const int id : ids) {
-    const Player who = request.Character(id);
-    if (!everyServer && who.Info().server_id != server_id) continue;
-    scored.emplace_back(Score(board, who), who);
-  }
-  // Equal scores keep the older character first, so that places don't swap between two looks.
-  std::ranges::stable_sort(scored, std::greater{}, [](const auto& entry) { return entry.first; });
-  std::vector<Player> ranked;
-  for (const auto& [score, who] : scored) ranked.push_back(who);
+  const std::vector<Player> ranked = Ranked(request, board, everyServer);
   switch (board) {
     case kPower:
       return SendBoard<lb_battle_power_info>(request, ranked, start, count);
     case kStage:
       return SendBoard<lb_stage_info>(request, ranked, start, count);
     case kLadder:
+      for (std::size_t place = 0; place < std::min<std::size_t>(ranked.size(), kPodium); ++place) {
+        request.SendProfile(ranked[place].Id());
+      }
       return SendBoard<lb_ladder_info>(request, ranked, start, count);
     case kTower:
       return SendBoard<lb_tower_info>(request, ranked, start, count);
@@ -164,8 +174,38 @@ void GetTopLeaderBoard(Request& request, int type, int start, int count) {
   }
 }
 
+/// The place on this server's board: within the hundred listed, the place; below, the share of the board above.
+float PlaceOf(Request& request, Board board) {
+  const std::vector<Player> ranked = Ranked(request, board, false);
+  const int me = request.Me().Id();
+  const auto found = std::ranges::find_if(ranked, [&](const Player& who) { return who.Id() == me; });
+  const auto place = static_cast<int>(found - ranked.begin()) + 1;
+  if (place <= kMostRows) return static_cast<float>(place);
+  return static_cast<float>(place) / static_cast<float>(ranked.size());
+}
+
+/// The player's standing on each board of the server, whichever board asked.
+void GetMyLeaderBoard(Request& request, int type) {
+  Require(type >= kPower && type <= kPlunder, "There is no such board.", ErrorCode::BadRequest);
+  const Player me = request.Me();
+  auto today = MakeRef<today_leader_board_info>();
+  today->id = me.Id();
+  today->battle_power = Score(kPower, me);
+  today->battle_power_rank = PlaceOf(request, kPower);
+  today->stage_progress = Score(kStage, me);
+  today->stage_progress_rank = PlaceOf(request, kStage);
+  today->ladder_score = Score(kLadder, me);
+  today->ladder_rank = PlaceOf(request, kLadder);
+  today->tower = Score(kTower, me);
+  today->tower_rank = PlaceOf(request, kTower);
+  request.reply.Send(today);
+}
+
 }  // namespace
 
-void RegisterRankings(Features& features) { features.On("GetTopLeaderBoard", GetTopLeaderBoard); }
+void RegisterRankings(Features& features) {
+  features.On("GetTopLeaderBoard", GetTopLeaderBoard);
+  features.On("GetMyLeaderBoard", GetMyLeaderBoard);
+}
 
 }  // namespace tavu::server

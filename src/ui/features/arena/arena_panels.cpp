@@ -29,6 +29,7 @@ void RegisterArena(UIHandler& handlers) {
   RegisterRankingArenaRank(handlers);
   RegisterArenaShop(handlers);
   RegisterRankMain(handlers);
+  RegisterArenaRank(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

@@ -15,5 +15,6 @@ void RegisterRankingArenaHero(UIHandler& handlers);
 void RegisterRankingArenaRank(UIHandler& handlers);
 void RegisterArenaShop(UIHandler& handlers);
 void RegisterRankMain(UIHandler& handlers);
+void RegisterArenaRank(UIHandler& handlers);
 
 }  // namespace tavu

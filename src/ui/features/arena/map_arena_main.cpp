@@ -74,6 +74,7 @@ constexpr int kShopTabs = 2, kFirstShopTabName = 10284;
 constexpr MessageId kFilter{10286}, kCoinsHeld{4269};
 constexpr std::string_view kShopTabKey = "ArenaShop_TabIndex";
 constexpr MessageId kWeek{4272}, kOpponents{4270}, kLeft{4292}, kSettling{4266}, kStartsIn{4293};
+constexpr MessageId kUnderReview{4267}, kUnderReviewDes{4268};
 constexpr MessageId kTitle{13082}, kBought{4274}, kNoMoreBuys{213001}, kOk = Messages::kConfirm;
 constexpr MessageId kChallengeWord{4276}, kFightUnderWay{4277}, kNoChallenges{4278};
 constexpr MessageId kLevelTitle{10030}, kPowerTitle{4643}, kScoreTitle{4281}, kWins{4282}, kPoints{4283};
@@ -125,6 +126,11 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     Lst_DailyAward = 17,
     Con_Award = 18,
     Lst_Awards = 19,
+    Con_Rank = 20,
+    Con_SonArenaRank = 21,
+    Con_RankCover = 22,
+    Txt_RankUnderReview = 23,
+    Txt_RankUnderReviewDes = 24,
     Con_ArenaShop = 25,
     Lst_Runes = 26,
     Txt_ArenaCurrcyOwnTitle = 27,
@@ -160,6 +166,8 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     onUpdateName(Btn_Close, Messages::kBack);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_SettleMentTitle, kSettling);
+    onUpdateTxt(Txt_RankUnderReview, kUnderReview);
+    onUpdateTxt(Txt_RankUnderReviewDes, kUnderReviewDes);
     onUpdateTxt(Txt_OpponentInfo, kOpponents);
     std::vector<std::string> shopNames;
     for (int tab = 0; tab < kShopTabs; ++tab) {
@@ -196,6 +204,17 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     }
   }
 
+  /// The ladder's board, unless the week's ladder is under review.
+  void InitRank() {
+    onUpdateState(Con_Rank, UIStateType::Show);
+    const bool underReview = Arena::CheckShowRank();
+    onUpdateState_ShowOrHide(Con_SonArenaRank, !underReview);
+    onUpdateState_ShowOrHide(Con_RankCover, underReview);
+    if (underReview) return;
+    DataStorage::Instance().dict_lb_ladder_info.Clear();
+    onUpdateSonItem(Con_SonArenaRank, 1);
+  }
+
   void DoSelectTab(int index) {
     if (index == TabIndex && !isFirstTime && index != 0 && index != 3) return;
     // The other tabs' cells are not in this version: the tab stays where it was.
@@ -205,7 +224,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     }
     isFirstTime = false;
     TabIndex = index;
-    for (const int slot : {Con_Map_Arena, Con_DailyAward, Con_Award, Con_ArenaShop}) {
+    for (const int slot : {Con_Map_Arena, Con_DailyAward, Con_Award, Con_Rank, Con_ArenaShop}) {
       onUpdateState(slot, UIStateType::Hide);
     }
     if (index == 4) {
@@ -224,6 +243,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
       InitAward();
       return;
     }
+    if (index == 3) return InitRank();
     if (index != 0) return;
     onUpdateState(Con_Map_Arena, UIStateType::Show);
     isCoolDown = Arena::CheckIsCoolDown();

@@ -267,17 +267,17 @@ class UIBinderRankMain final : public UIBinder {
     for (const Ref<UIBinder>& cell : UIHub::GetBinders<UIBinder>(UIPanelType::ItemRankingArenaRank)) {
       cell->Toggle3DModel(false);
     }
-    if (!UIFeatureCommon::CheckAvailable(UIPanelType::ItemArenaRank)) return;
-    onUpdateSonItem(Son_ArenaLadder, kChildValue);
+    // A child made while hidden would not start.
     onUpdateState(Son_ArenaLadder, UIStateType::Show);
+    onUpdateSonItem(Son_ArenaLadder, kChildValue);
   }
 
   void InitRankingArenaRank() {
     for (const Ref<UIBinder>& cell : UIHub::GetBinders<UIBinder>(UIPanelType::ItemArenaRank)) {
       cell->Toggle3DModel(false);
     }
-    onUpdateSonItem(Son_RankingArena, kChildValue);
     onUpdateState(Son_RankingArena, UIStateType::Show);
+    onUpdateSonItem(Son_RankingArena, kChildValue);
   }
 
   void RefreshRank(int error) {
