@@ -59,5 +59,33 @@ TEST(Rankings, EachBoardListsAHundredPlacesBestFirstAndRefusesWhatIsNoBoard) {
   }
 }
 
+TEST(Rankings, TheLadderBoardBringsItsPodiumAndThePlayerLearnsTheirStanding) {
+  LiveServer server;
+  const int me = server.EnterNewCharacter();
+  server.Arrange([](server::Player player) { player.One<character_challenge_info>().ladder_score = 99999; });
+  DataStorage& store = DataStorage::Instance();
+
+  Protocol_utility::GetTopLeaderBoard(3, 0, 100);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const auto ladder = ByOrder(store.dict_lb_ladder_info);
+  ASSERT_EQ(ladder.size(), 100u);
+  EXPECT_EQ(ladder.front()->character_id, me);
+  // The podium's other two are built from their profiles.
+  EXPECT_TRUE(store.dict_character_info.Get(ladder[1]->character_id));
+  EXPECT_TRUE(store.dict_character_info.Get(ladder[2]->character_id));
+
+  Protocol_utility::GetMyLeaderBoard(3);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const today_leader_board_info& today = *store.my_today_leader_board_info;
+  EXPECT_EQ(today.ladder_rank, 1.0F);
+  EXPECT_EQ(today.ladder_score, 99999);
+  // Below the hundred listed, the standing is the share of the board above.
+  EXPECT_GT(today.tower_rank, 0.5F);
+  EXPECT_LE(today.tower_rank, 1.0F);
+
+  Protocol_utility::GetMyLeaderBoard(7);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::BadRequest);
+}
+
 }  // namespace
 }  // namespace tavu

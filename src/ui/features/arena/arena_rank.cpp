@@ -32,7 +32,6 @@ constexpr MessageId kScoreTitle{4281}, kMyRankTitle{4271}, kLevelTitle{10030}, k
 constexpr MessageId kFightTitle{4280}, kWins{4282}, kUnranked{10075};
 constexpr int kLadderBoard = 3, kInterServerLadderBoard = 10003, kRows = 100;
 constexpr int kFirstCareerName = 4818;
-constexpr std::string_view kCheckedCharacterKey = "CharaInfo_CurCheck";
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -183,7 +182,7 @@ class UIBinderItemCharaInfo_InRank final : public ItemBinder<Ref<lb_ladder_info>
 
   void Refresh() override {
     userinfo = data;
-    NeedShowCharaInfo = false;
+    NeedShowCharaInfo = CardRequest();
     if (!userinfo) return;
     const lb_ladder_info& row = *userinfo;
     onUpdateImg(Img_Avar, row.avatar_url);
@@ -219,19 +218,13 @@ class UIBinderItemCharaInfo_InRank final : public ItemBinder<Ref<lb_ladder_info>
   void ShowAvter() {
     const Ref<Player> local = PlayerManager::LocalPlayer();
     if (!userinfo || (local && userinfo->character_id == local->PlayerUID())) return;
-    NeedShowCharaInfo = true;
-    Protocol_character::GetCharacterDetail(userinfo->character_id);
+    NeedShowCharaInfo.Ask(userinfo->character_id);
   }
 
-  /// A refused reply drops the wait, so that a later row's reply opens no card unasked.
-  void ShowAvterByServerBack(int error) {
-    if (!std::exchange(NeedShowCharaInfo, false) || error != 0) return;
-    TD::val.Set(kCheckedCharacterKey, userinfo->character_id);
-    UIFeatureCommon::OpenFeature(UIPanelType::CharaInfoSocial);
-  }
+  void ShowAvterByServerBack(int error) { NeedShowCharaInfo.OnReply(error); }
 
   Ref<lb_ladder_info> userinfo;
-  bool NeedShowCharaInfo = false;
+  CardRequest NeedShowCharaInfo;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/features/arena/podium.h"
 
 #include <string>
+#include <utility>
 
 #include "data/temp_data.h"
 #include "engine/scene/scene_object.h"
@@ -71,6 +72,18 @@ void Podium::Release() {
     if (at.built) at.built->Recycle();
     at = Place();
   }
+}
+
+void CardRequest::Ask(int characterId) {
+  characterId_ = characterId;
+  Protocol_character::GetCharacterDetail(characterId);
+}
+
+void CardRequest::OnReply(int error) {
+  const int asked = std::exchange(characterId_, 0);
+  if (asked == 0 || error != 0) return;
+  TD::val.Set("CharaInfo_CurCheck", asked);
+  UIFeatureCommon::OpenFeature(UIPanelType::CharaInfoSocial);
 }
 
 }  // namespace tavu

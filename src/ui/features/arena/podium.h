@@ -38,4 +38,16 @@ class Podium {
   int looked_ = 0;
 };
 
+/// A board row's wait for its player's card: the card opens on the detail reply that succeeds, and a refused reply
+/// leaves nothing waiting, so that a later row's reply opens no card unasked.
+class CardRequest {
+ public:
+  void Ask(int characterId);
+  void OnReply(int error);
+  bool Waiting() const { return characterId_ != 0; }
+
+ private:
+  int characterId_ = 0;
+};
+
 }  // namespace tavu

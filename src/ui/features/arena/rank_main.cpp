@@ -22,6 +22,7 @@
 #include "shell/time_manager.h"
 #include "ui/events.h"
 #include "ui/features/arena/arena_panels.h"
+#include "ui/features/arena/podium.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
@@ -78,7 +79,6 @@ constexpr int kRows = 100, kInterServerTypes = 10000, kChildValue = 1;
 constexpr std::string_view kMyRankNewKey = "1024", kMoBaiNewKey = "1056";
 constexpr std::string_view kMenuJumpKey = "Jump_RankMainMenuTypeID", kTabJumpKey = "Jump_RankTypeID";
 constexpr std::string_view kInArenaKey = "CurrentInArenaMain", kInterServerKey = "RankMainMenu_InInterServer";
-constexpr std::string_view kCheckedCharacterKey = "CharaInfo_CurCheck";
 constexpr std::string_view kDefaultOpenTime = "2017-07-01 00:00:00";
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -366,7 +366,7 @@ class UIBinderItemCharaDetail final : public ItemBinder<UserDetail> {
 
   void Refresh() override {
     _info = data;
-    isopen = false;
+    isopen = CardRequest();
     onUpdateTxt(Txt_Server,
                 TD::val.Contains(kInterServerKey) ? UIFeatureCommon::GetServerNameByCharacterId(_info._userId) : "");
     for (const int slot : {Img_Medal, Txt_GroupName, Txt_LadderValue}) onUpdateState(slot, UIStateType::Show);
@@ -401,20 +401,13 @@ class UIBinderItemCharaDetail final : public ItemBinder<UserDetail> {
     if (!_info._maze_star.empty()) onUpdateTxt(Txt_MazeStar, _info._maze_star);
   }
 
-  void OpenMyRank() {
-    isopen = true;
-    Protocol_character::GetCharacterDetail(_info._userId);
-  }
+  void OpenMyRank() { isopen.Ask(_info._userId); }
 
   /// Only a successful reply opens the card: after a failed one the store holds a stale record, or none.
-  void ReOpenMyRank(int error) {
-    if (!std::exchange(isopen, false) || error != 0) return;
-    TD::val.Set(kCheckedCharacterKey, _info._userId);
-    UIFeatureCommon::OpenFeature(UIPanelType::CharaInfoSocial);
-  }
+  void ReOpenMyRank(int error) { isopen.OnReply(error); }
 
   UserDetail _info;
-  bool isopen = false;
+  CardRequest isopen;
   std::string _pushFigure, _groupName;
   int _ladderValue = 0;
 };

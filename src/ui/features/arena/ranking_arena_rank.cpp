@@ -25,14 +25,8 @@ namespace {
 
 constexpr MessageId kTitle{4264}, kPowerTitle{213002}, kMyRankTitle{4271}, kUnranked{9311};
 constexpr MessageId kLevelTitle{10030}, kCareerTitle{4279}, kFightTitle{4280};
-constexpr std::string_view kCheckedCharacterKey = "CharaInfo_CurCheck";
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
-
-void ShowCard(int characterId) {
-  TD::val.Set(kCheckedCharacterKey, characterId);
-  UIFeatureCommon::OpenFeature(UIPanelType::CharaInfoSocial);
-}
 
 class UIBinderRankingArenaRank final : public ClosableBinder {
  public:
@@ -137,7 +131,7 @@ class UIBinderItemCharaInfo_InRankingArenaRank final : public ItemBinder<Ref<lb_
 
   void Refresh() override {
     userinfo = data;
-    NeedShowCharaInfo = false;
+    NeedShowCharaInfo = CardRequest();
     if (!userinfo) return;
     onUpdateImg(Img_Avar, userinfo->avatar);
     onUpdateTxt(Txt_Rank, userinfo->rank < 1 ? "<size=28>" + Message(kUnranked) + "</size>" : ToText(userinfo->rank));
@@ -155,18 +149,13 @@ class UIBinderItemCharaInfo_InRankingArenaRank final : public ItemBinder<Ref<lb_
   void ShowAvter() {
     const Ref<character_info>& me = DataStorage::Instance().my_character_info;
     if (!userinfo || (me && userinfo->character_id == me->id)) return;
-    NeedShowCharaInfo = true;
-    Protocol_character::GetCharacterDetail(userinfo->character_id);
+    NeedShowCharaInfo.Ask(userinfo->character_id);
   }
 
-  /// A refused reply drops the wait, so that a later row's reply opens no card unasked.
-  void ShowAvterByServerBack(int error) {
-    if (!std::exchange(NeedShowCharaInfo, false) || error != 0) return;
-    ShowCard(userinfo->character_id);
-  }
+  void ShowAvterByServerBack(int error) { NeedShowCharaInfo.OnReply(error); }
 
   Ref<lb_prestige_info> userinfo;
-  bool NeedShowCharaInfo = false;
+  CardRequest NeedShowCharaInfo;
 };
 
 }  // namespace
