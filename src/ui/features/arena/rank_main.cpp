@@ -183,7 +183,7 @@ class UIBinderRankMain final : public UIBinder {
     const int menu = TD::val.Take(kMenuJumpKey, 0);
     tabnum = TD::val.Take(kTabJumpKey, 0);
     onUpdateGroupIdx(Tab_Server, menu);
-    DoSelectThisOrInter(menu);
+    SelectThisOrInter(menu);
     onUpdateGroupIdx(Tab_Menu, tabnum);
   }
 
@@ -197,7 +197,7 @@ class UIBinderRankMain final : public UIBinder {
 
   void OnBtnClose() override { Close(); }
 
-  void DoSelectThisOrInter(int idx) {
+  void SelectThisOrInter(int idx) {
     if (idx != 0 && idx != 1) {
       MainTab = 0;
       return;
@@ -285,26 +285,38 @@ class UIBinderRankMain final : public UIBinder {
     const DataStorage& store = DataStorage::Instance();
     switch (tabnum) {
       case 0:
-        return ShowSorted(MakeDetails(store.dict_lb_battle_power_info), Con_Power, Lst_Power);
+        return InitPower(store);
       case 1:
-        return ShowSorted(MakeDetails(store.dict_lb_stage_info), Con_Stage, Lst_Stage);
+        return InitStage(store);
       case 2:
         return InitMazeRank();
       case 4:
-        return ShowSorted(MakeDetails(store.dict_lb_tower_info), Con_Tower, Lst_Tower);
+        return InitTower(store);
       default:
         return;
     }
   }
 
-  void ShowSorted(std::vector<UserDetail> rows, int area, int list) {
+  void InitPower(const DataStorage& store) {
+    ShowSorted(_userDetailList1 = MakeDetails(store.dict_lb_battle_power_info), Con_Power, Lst_Power);
+  }
+  void InitStage(const DataStorage& store) {
+    ShowSorted(_userDetailList2 = MakeDetails(store.dict_lb_stage_info), Con_Stage, Lst_Stage);
+  }
+  void InitTower(const DataStorage& store) {
+    ShowSorted(_userDetailList4 = MakeDetails(store.dict_lb_tower_info), Con_Tower, Lst_Tower);
+  }
+
+  /// Equal places keep the order of the store.
+  void ShowSorted(std::vector<UserDetail>& rows, int area, int list) {
     onUpdateState(area, UIStateType::Show);
     std::ranges::stable_sort(rows, {}, &UserDetail::_rank);
     onUpdateLst(list, rows);
   }
 
   void InitMazeRank() {
-    std::vector<UserDetail> rows;
+    std::vector<UserDetail>& rows = _userDetailList6;
+    rows.clear();
     for (const Ref<lb_rob_info>& row : DataStorage::Instance().dict_lb_rob_info) {
       rows.push_back(MakeDetail(*row, ToText(row->rob_star)));
     }
@@ -337,6 +349,7 @@ class UIBinderRankMain final : public UIBinder {
     UIHub::LoadUI(UIPanelType::MoBai);
   }
 
+  std::vector<UserDetail> _userDetailList1, _userDetailList2, _userDetailList4, _userDetailList6;
   std::string _myRankNewKey{kMyRankNewKey}, _mobaiNew{kMoBaiNewKey};
   int MainTab = 0;
   int tabnum = 0;
@@ -421,7 +434,7 @@ void RegisterRankMain(UIHandler& handlers) {
       .On(Main::RankMain_2MyRank, &Main::ToMyRank)
       .On(Main::RankMain_TabsMenu, &Main::SelectTab)
       .On(Main::LookMazeRankAward_RankMain, &Main::LookMazeRankAward)
-      .On(Main::SelectThisOrInter_TabsMenu, &Main::DoSelectThisOrInter)
+      .On(Main::SelectThisOrInter_TabsMenu, &Main::SelectThisOrInter)
       .On(Main::MoBai_RankMain, &Main::ToMoBai)
       .Listen(Events::ServerGetTopLeaderBoard, &Main::RefreshRank);
   using Row = UIBinderItemCharaDetail;
