@@ -21,6 +21,7 @@ constexpr int kCandle = 350097;
 constexpr int kFoxShard = 500301, kBearShard = 500302;
 constexpr int kFirstChest = 5101, kLastChest = 5104;
 constexpr int kChestTask = 5;
+constexpr int kMoreDonationsTech = 5;
 
 DataStorage& Mine() { return DataStorage::Instance(); }
 ErrorCode Outcome() {
@@ -194,6 +195,17 @@ TEST_F(GuildServices, DonationsHoldTheirLimitsAndGiveTheDonorsReward) {
   Protocol_guild::GuildDonateSend(third, 1);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
   EXPECT_EQ(Mine().my_character_daily_info->guild_donate_count, 5);
+
+  // Research raises the day's allowance by one: one more, and no more once that is spent too.
+  Protocol_guild::GuildPray(3);  // For the research's funds.
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildTechUnlock(kMoreDonationsTech);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildDonateSend(third, 1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildDonateSend(third, 1);  // Within what one may give to it, but not the day's.
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Mine().my_character_daily_info->guild_donate_count, 6);
   Protocol_gm::GMAskGuildPetRequest(kBearShard);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Every other member is asking.
 

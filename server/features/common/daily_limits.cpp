@@ -23,10 +23,10 @@ void BuyDailyLimit(Request& request, int module, int num) {
 
 }  // namespace
 
-int FreeUsesLeft(const Request& request, Player player, int limit) {
+int FreeUsesLeft(const Request& request, Player player, int limit, int bonus) {
   const auto rows = DailyRules::Allowances(request.tables, limit, player.Info().is_vip);
-  if (rows.empty()) return 0;
-  return rows.front()->num < 0 ? INT_MAX : std::max(rows.front()->num - player.Amount(limit), 0);
+  if (rows.empty()) return std::max(bonus - player.Amount(limit), 0);
+  return rows.front()->num < 0 ? INT_MAX : std::max(rows.front()->num + bonus - player.Amount(limit), 0);
 }
 
 Ref<dailycost_config> PayDailyPurchase(const Request& request, Player player, int module) {

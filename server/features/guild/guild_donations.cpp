@@ -112,8 +112,9 @@ void Donate(Request& request, guild_info& guild, Player donor, int request_id, i
       *Require(request.tables.dict_guild_donate_config.Get(asked->pet_piece_id), "Nobody may give that.");
   const int bonus = GuildTechBonus(request, guild.id, kMoreDonations);
   if (checkDay) {
-    const int left = FreeUsesLeft(request, donor, ENUM_CONDITION_DAILY_GUILD_DONATE);
-    Require(left == INT_MAX || num <= left + bonus, "You have no donations left today.");
+    // The research adds to the allowance, not to what is left of it once spent.
+    const int left = FreeUsesLeft(request, donor, ENUM_CONDITION_DAILY_GUILD_DONATE, bonus);
+    Require(num <= left, "You have no donations left today.");
   }
   RecordList<guild_donate_info> donations = Donations(request, guild.id);
   Ref<guild_donate_info> given = donations.Find(
