@@ -3,7 +3,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image SDL2_mixer glesv2 freetype2 tinygltf
-  libcurl openssl libzip liblzf pugixml simdjson muparser sqlite3 fmt icu-uc icu-i18n)
+  libcurl openssl libzip liblzf pugixml simdjson muparser sqlite3 fmt icu-uc icu-i18n imgui)
 
 # These ship no pkg-config file.
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)

@@ -22,6 +22,7 @@
 #include "server/practice_server.h"
 #include "shell/deployment.h"
 #include "shell/shell.h"
+#include "tools/console/console_window.h"
 #include "ui/features/common/bars/runs_info.h"
 #include "ui/features/lobby/game_entry.h"
 #include "ui/ui.h"
@@ -53,6 +54,7 @@ void RegisterLayers() {
   RegisterUi();
   RegisterGameEntrance();
   RegisterTypes<GameLauncher, MoviePlayer, Delay, FocusChecks, LocalizationManager>();
+  if constexpr (kDeveloperTools) RegisterTools();
   WireInterfaces();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/reflect.h"
 #include "engine/gui/canvas.h"
+#include "engine/gui/immediate.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/layout.h"
 #include "engine/gui/scroll_view.h"
@@ -28,6 +29,8 @@ void BeginFrame() {
   std::vector<Handle<Canvas>>& canvases = ListedCanvases(0);
   Canvas::AllInOrder(canvases);
   for (const Handle<Canvas>& canvas : canvases) canvas->FitToScreen();
+  // A developer window takes the presses over it.
+  if (immediate::CapturesPointer()) return;
   if (const Handle<EventSystem> events = EventSystem::Current()) events->ProcessInput();
 }
 
@@ -47,6 +50,7 @@ void RegisterGui() {
   Assets::RegisterProvider<Prefab>(FindTemplatePrefab);
   World::AddHook(FramePhase::Input, BeginFrame);
   DrawListQueue::OnCollect().Add(SubmitCanvases);
+  immediate::Register();
 }
 
 }  // namespace tavu::gui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+/// Immediate-mode drawing over the canvases, for developer windows. Passes run once a frame, in the order they were
+/// added; what they call is drawn that frame and a button reports its press in the pass of that frame. Positions are
+/// in screen pixels from the top left.
+namespace tavu::immediate {
+
+void AddPass(std::function<void()> pass);
+
+/// A draggable window that starts at `area`; false while it is collapsed, and then its contents are skipped. Either
+/// way `EndWindow` follows.
+bool BeginWindow(std::string_view title, Rect area);
+void EndWindow();
+/// A scroll view over its contents, of that size; a zero side takes what is left.
+void BeginScroll(std::string_view name, Vec2 size);
+void EndScroll();
+/// Puts the next element on the same line as the last.
+void SameLine();
+
+bool Button(std::string_view label);
+void Label(std::string_view text);
+void Label(std::string_view text, Color color);
+/// A named single-line field. True on the frame that Enter is pressed in it. `focus` gives it the keyboard.
+bool Field(std::string_view name, std::string& text, bool focus = false);
+/// The caret's character index in the field that has the keyboard; -1 when none has.
+int CaretIndex();
+/// Replaces the focused field's text in the next frame, with the caret at its end.
+void SetFocusedText(std::string text);
+
+/// Whether the pointer is over a window, so that the canvases below don't take its presses.
+bool CapturesPointer();
+
+/// Starts the immediate-mode system's frame hooks.
+void Register();
+
+}  // namespace tavu::immediate
