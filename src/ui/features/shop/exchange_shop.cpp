@@ -1,7 +1,18 @@
-// The shops where feature currencies are exchanged for goods, a tab each.
+// The shops where feature currencies are exchanged for goods, a tab each; the goods' cells are their features' own.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
+#include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "game/rules/arena/arena_shop_rules.h"
 #include "game/rules/common/lookups.h"
+#include "game/rules/guild/guild_rules.h"
+#include "game/rules/maze/room_rules.h"
+#include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -20,6 +31,19 @@ enum Slot {
   Lst_Diamond = 3,
   Con_Pet = 4,
   Lst_Pet = 5,
+  Con_Arena = 6,
+  Tabs_Arena = 7,
+  Txt_ArenaTabLabels = 8,  // And 9.
+  Con_Runes = 10,
+  Lst_Runes = 11,
+  Con_Suits = 12,
+  Lst_Suits = 13,
+  Con_Maze = 14,
+  Tabs_Maze = 15,
+  Txt_MazeTabLabels = 16,  // To 18.
+  Lst_Maze = 19,
+  Con_Guild = 20,
+  Lst_Guild = 21,
   Tabs_Main = 22,
   Txt_TabLabels = 23,  // To 27.
   Txt_Currency = 28,
@@ -33,17 +57,30 @@ enum Slot {
   Txt_ArenaLock = 36,
   Con_PetLock = 37,
   Txt_PetLock = 38,
+  Btn_Filter = 39,
   Btn_Close = 40,
 };
-enum Event { Close_ExChangeShop = 1, CheckMainMenu_ExChangeShop = 2 };
+enum Event {
+  Close_ExChangeShop = 1,
+  CheckMainMenu_ExChangeShop = 2,
+  CheckMazeMenu_ExChangeShop = 3,
+  CheckArenaMenu_ExChangeShop = 4,
+  DoFilter_ExChangeShop = 5,
+};
 
 enum Tab { kDiamondTab, kPetTab, kArenaTab, kMazeTab, kGuildTab, kTabs };
 
 constexpr int kFirstTabLabel = 9220;
 constexpr int kDiamondGoods = 1, kPetGoods = 3;
 constexpr int kGuildContribution = 214, kArenaCoin = 6;
+constexpr MessageId kArenaTabLabels[] = {MessageId{4211}, MessageId{10343}};
+constexpr MessageId kMazeTabLabels[] = {MessageId{10250}, MessageId{10251}, MessageId{10411}};
+constexpr int kMazeShopTypes[] = {1, 2, 4};
+constexpr MessageId kFilter{10286};
+constexpr std::string_view kRuneFilterKey = "RuneFilter_InArenaShop";
+constexpr std::string_view kSuitFilterKey = "SuitFilter_InArenaShop";
 
-/// A tab's lock, and the cell of other groups' goods that its list needs.
+/// A tab's lock.
 struct TabLock {
   int unlock;
   int container;
@@ -72,28 +109,28 @@ class UIBinderExChangeShop final : public UIBinder {
       onUpdateTxt(Txt_TabLabels + tab, labels.back());
     }
     onUpdateGroupNames(Tabs_Main, labels);
+    SubTabLabels(Tabs_Arena, Txt_ArenaTabLabels, kArenaTabLabels);
+    SubTabLabels(Tabs_Maze, Txt_MazeTabLabels, kMazeTabLabels);
     onUpdateTxt(Txt_Currency, MessageId{4418});
+    onUpdateName(Btn_Filter, kFilter);
     onUpdateName(Btn_Close, Messages::kBack);
     for (const TabLock& lock : kLocks) UIFeatureUnlock::Add(lock.unlock, insID, lock.container, lock.text, -1);
     MainTabIndex = TD::val.Take("Jump_ExChangeShopTypeID", 0);
+    ArenaTabIndex = MazeTabIndex = 0;
     lst = GoodsOfType(kDiamondGoods);
     onUpdateLst(Lst_Diamond, lst);
     petgoodslst = GoodsOfType(kPetGoods);
     onUpdateLst(Lst_Pet, petgoodslst);
+    // The tab group answers with its tab's event, and so do the sub-tab groups that it shows.
     onUpdateGroupIdx(Tabs_Main, MainTabIndex);
-    CheckMainMenu(MainTabIndex);
   }
 
   void OnBtnClose() override { Close(); }
 
   void CheckMainMenu(int index) {
-    // The arena's, the maze's and the guild's goods are sold by their own cells, which this version lacks.
-    if (index >= kArenaTab && !UIFeatureCommon::CheckAvailable(CellOf(index))) {
-      onUpdateGroupIdx(Tabs_Main, MainTabIndex);
-      return;
-    }
     MainTabIndex = index;
-    for (const int slot : {Con_Diamond, Con_Pet}) onUpdateState(slot, UIStateType::Hide);
+    for (const int slot : {Con_Diamond, Con_Pet, Con_Arena, Con_Maze, Con_Guild})
+      onUpdateState(slot, UIStateType::Hide);
     if (index == kDiamondTab) {
       onUpdateState(Con_Diamond, UIStateType::Show);
       CostId = kDiamond;
@@ -101,11 +138,70 @@ class UIBinderExChangeShop final : public UIBinder {
       onUpdateState(Con_Pet, UIStateType::Show);
       CostId = PrototypeStorage::Instance().s_pet_setting->pet_wish_token;
     } else if (index == kArenaTab) {
-      CostId = kArenaCoin;
+      onUpdateState(Con_Arena, UIStateType::Show);
+      onUpdateGroupIdx(Tabs_Arena, ArenaTabIndex);
+    } else if (index == kMazeTab) {
+      onUpdateState(Con_Maze, UIStateType::Show);
+      onUpdateGroupIdx(Tabs_Maze, MazeTabIndex);
     } else if (index == kGuildTab) {
+      onUpdateState(Con_Guild, UIStateType::Show);
       CostId = kGuildContribution;
+      InitGuildShop();
     }
     UpdatCostCount();
+  }
+
+  void CheckArenaMenu(int index) {
+    ArenaTabIndex = index;
+    onUpdateState(Con_Runes, UIStateType::Hide);
+    onUpdateState(Con_Suits, UIStateType::Hide);
+    if (index == 0) {
+      onUpdateState(Con_Runes, UIStateType::Show);
+      onUpdateLst(Lst_Runes, UIFeatureArena::GetRunesLstInShopByFilter(Chosen(kRuneFilterKey)));
+      CostId = kArenaCoin;
+    } else if (index == 1) {
+      onUpdateState(Con_Suits, UIStateType::Show);
+      onUpdateLst(Lst_Suits, UIFeatureArena::GetSuitesLstInShop(Chosen(kSuitFilterKey)));
+      CostId = kArenaCoin;
+    }
+    UpdatCostCount();
+  }
+
+  void CheckMazeMenu(int index) {
+    MazeTabIndex = index;
+    if (index >= 0 && index < static_cast<int>(std::size(kMazeShopTypes))) {
+      const std::vector<Ref<maze_shop_config>> rows =
+          UIFeaturePlunder::GetMazeShopByMazeShopType(kMazeShopTypes[index]);
+      onUpdateLst(Lst_Maze, rows);
+      if (!rows.empty()) {
+        const std::vector<id_and_num> costs = DataParserHelper::getIdAndNumsFromString(rows.front()->cost);
+        if (!costs.empty()) CostId = costs.front().id;
+      }
+    }
+    UpdatCostCount();
+  }
+
+  /// Goods the guild's level allows come first; the rest follow, so that every good is shown.
+  void InitGuildShop() {
+    if (!DataStorage::Instance().my_guild_info) {
+      Protocol_guild::GuildMemberGetList();
+      ProtocolManager::SetHttpCallback(this, &UIBinderExChangeShop::BuildGuildShop);
+      return;
+    }
+    BuildGuildShop();
+  }
+
+  /// Selecting everything is no filter, so the dialog opens with nothing selected.
+  void DoFilter() const {
+    if (MainTabIndex != kArenaTab) return;
+    const auto open = [](std::string_view key, std::size_t all, UIPanelType dialog) {
+      const std::optional<std::vector<int>> chosen = Chosen(key);
+      if (chosen && chosen->size() >= all) TD::obj.Remove(key);
+      UIHub::LoadUI(dialog);
+    };
+    if (ArenaTabIndex == 0)
+      open(kRuneFilterKey, UIFeatureArena::GetDefaultSkilliIdList().size(), UIPanelType::RuneFilter);
+    if (ArenaTabIndex == 1) open(kSuitFilterKey, UIFeatureArena::GetSuitIdsLst().size(), UIPanelType::SuitFilter);
   }
 
   void UpdatCostCount() {
@@ -114,20 +210,40 @@ class UIBinderExChangeShop final : public UIBinder {
   }
 
   int MainTabIndex = 0;
+  int ArenaTabIndex = 0;
+  int MazeTabIndex = 0;
   int CostId = kDiamond;
   std::vector<Ref<shop_config>> lst;
   std::vector<Ref<shop_config>> petgoodslst;
+  std::vector<Ref<guild_shop_config>> guildShopList;
 
  private:
-  static UIPanelType CellOf(int tab) {
-    switch (tab) {
-      case kArenaTab:
-        return UIPanelType::ItemGoodRune_InArenaShop;
-      case kMazeTab:
-        return UIPanelType::ItemMazeGood;
-      default:
-        return UIPanelType::ItemGuildShop;
+  template <std::size_t N>
+  void SubTabLabels(int group, int firstText, const MessageId (&ids)[N]) {
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < N; ++i) {
+      labels.push_back(DataParserHelper::getMessage(ids[i]));
+      onUpdateTxt(firstText + static_cast<int>(i), labels.back());
     }
+    onUpdateGroupNames(group, labels);
+  }
+
+  static std::optional<std::vector<int>> Chosen(std::string_view key) {
+    if (const Ref<std::vector<int>> chosen = TD::Object<std::vector<int>>(key)) return *chosen;
+    return std::nullopt;
+  }
+
+  void BuildGuildShop() {
+    guildShopList.clear();
+    const int level = DataStorage::Instance().my_guild_info ? DataStorage::Instance().my_guild_info->level : 0;
+    const auto& goods = PrototypeStorage::Instance().dict_guild_shop_config;
+    for (const Ref<guild_shop_config>& good : goods) {
+      if (good->guild_level <= level) guildShopList.push_back(good);
+    }
+    for (const Ref<guild_shop_config>& good : goods) {
+      if (good->guild_level > level) guildShopList.push_back(good);
+    }
+    onUpdateLst(Lst_Guild, guildShopList);
   }
 };
 
@@ -140,10 +256,15 @@ void RegisterExChangeShop(UIHandler& handlers) {
   handlers.Panel<Panel>(UIPanelType::ExChangeShop)
       .On(Close_ExChangeShop, &Panel::OnBtnClose)
       .On(CheckMainMenu_ExChangeShop, &Panel::CheckMainMenu)
+      .On(CheckMazeMenu_ExChangeShop, &Panel::CheckMazeMenu)
+      .On(CheckArenaMenu_ExChangeShop, &Panel::CheckArenaMenu)
+      .On(DoFilter_ExChangeShop, &Panel::DoFilter)
       .OnSuccess(Events::ServerShopBuy, UpdatCostCount)
       .OnSuccess(Events::ServerMazeShopBuy, UpdatCostCount)
       .OnSuccess(Events::ServerArenaBuyRuneReel, UpdatCostCount)
-      .OnSuccess(Events::ServerArenaBuyEnchant, UpdatCostCount);
+      .OnSuccess(Events::ServerArenaBuyEnchant, UpdatCostCount)
+      // Else the contribution shown stays at its amount before a guild good was bought.
+      .OnSuccess(Events::ServerGuildShopBuy, UpdatCostCount);
 }
 
 }  // namespace tavu
