@@ -59,6 +59,7 @@ enum Slot {
   Txt_PetLock = 38,
   Btn_Filter = 39,
   Btn_Close = 40,
+  Txt_NoGuild = 41,
 };
 enum Event {
   Close_ExChangeShop = 1,
@@ -77,6 +78,7 @@ constexpr MessageId kArenaTabLabels[] = {MessageId{4211}, MessageId{10343}};
 constexpr MessageId kMazeTabLabels[] = {MessageId{10250}, MessageId{10251}, MessageId{10411}};
 constexpr int kMazeShopTypes[] = {1, 2, 4};
 constexpr MessageId kFilter{10286};
+constexpr MessageId kNoGuild{3103};
 constexpr std::string_view kRuneFilterKey = "RuneFilter_InArenaShop";
 constexpr std::string_view kSuitFilterKey = "SuitFilter_InArenaShop";
 
@@ -113,6 +115,7 @@ class UIBinderExChangeShop final : public UIBinder {
     SubTabLabels(Tabs_Maze, Txt_MazeTabLabels, kMazeTabLabels);
     onUpdateTxt(Txt_Currency, MessageId{4418});
     onUpdateName(Btn_Filter, kFilter);
+    onUpdateTxt(Txt_NoGuild, kNoGuild);
     onUpdateName(Btn_Close, Messages::kBack);
     for (const TabLock& lock : kLocks) UIFeatureUnlock::Add(lock.unlock, insID, lock.container, lock.text, -1);
     MainTabIndex = TD::val.Take("Jump_ExChangeShopTypeID", 0);
@@ -181,8 +184,15 @@ class UIBinderExChangeShop final : public UIBinder {
     UpdatCostCount();
   }
 
-  /// Goods the guild's level allows come first; the rest follow, so that every good is shown.
   void InitGuildShop() {
+    // Without a guild there is no member list to ask for, and every good would be refused.
+    const bool inGuild = UIFeatureGuild::HasJoinedGuild();
+    onUpdateState(Txt_NoGuild, inGuild ? UIStateType::Hide : UIStateType::Show);
+    if (!inGuild) {
+      guildShopList.clear();
+      onUpdateLst(Lst_Guild, guildShopList);
+      return;
+    }
     if (!DataStorage::Instance().my_guild_info) {
       Protocol_guild::GuildMemberGetList();
       ProtocolManager::SetHttpCallback(this, &UIBinderExChangeShop::BuildGuildShop);
@@ -233,6 +243,7 @@ class UIBinderExChangeShop final : public UIBinder {
     return std::nullopt;
   }
 
+  /// Goods the guild's level allows come first; the rest follow, so that every good is shown.
   void BuildGuildShop() {
     guildShopList.clear();
     const int level = DataStorage::Instance().my_guild_info ? DataStorage::Instance().my_guild_info->level : 0;
