@@ -296,6 +296,65 @@ TEST(FriendServer, AFriendshipOfALevelGrantsItsBonusOnceADayAndALendingLevelTheB
   EXPECT_EQ(AwaitReplies(), kRefused) << "once a day";
 }
 
+TEST(FriendServer, ALenderLendsOnePetAtATimeOfAKindThePlayerHasNoneOfInASlot) {
+  LiveServer server;
+  server.EnterNewCharacter("Borrower");
+  server.Arrange([](server::Player me) { me.SetLevel(kFriendsOpen); });
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(AwaitReplies(), 0);
+  DataStorage& store = DataStorage::Instance();
+  ASSERT_EQ(store.my_friends_info_arr.Count(), 1);
+  const int lender = store.my_friends_info_arr.First()->target_character_id;
+  Protocol_utility::FriendGetPetsInfo(lender);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "friends' pets open at level 16";
+  server.Arrange([](server::Player me) { me.SetLevel(16); });
+  Protocol_utility::FriendGetPetsInfo(999999);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "no friend";
+  Protocol_utility::FriendGetPetsInfo(lender);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const RecordList<pet_info> lent = store.dict_pet_info_arr.Get(lender);
+  ASSERT_EQ(lent.Count(), 2);
+  const Ref<pet_info> inSlot = store.my_pet_info_arr.Find([](const pet_info& pet) { return pet.slot != 0; });
+  ASSERT_NE(inSlot, nullptr);
+  const Ref<pet_info> same = lent.Find(&pet_info::pet_id, inSlot->pet_id);
+  const Ref<pet_info> other = lent.Find([&](const pet_info& pet) { return pet.pet_id != inSlot->pet_id; });
+  ASSERT_NE(same, nullptr);
+  ASSERT_NE(other, nullptr);
+  const auto borrowed = [&] {
+    std::vector<int> kinds;
+    for (const Ref<pet_info>& pet : store.my_pet_info_arr) {
+      if (pet->friend_id != 0) kinds.push_back(pet->friend_id == lender ? pet->pet_id : -1);
+    }
+    return kinds;
+  };
+
+  Protocol_utility::FriendPetToSlot(same->id);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "a kind in the player's slot";
+  Protocol_utility::FriendPetToSlot(inSlot->id);
+  EXPECT_EQ(AwaitReplies(), kBadRequest) << "the player's own pet";
+  Protocol_utility::FriendPetToSlot(other->id);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(borrowed(), std::vector<int>{other->pet_id});
+  Protocol_utility::FriendPetToSlot(other->id);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "borrowed already";
+  // Taking the slotted kind off lets it be borrowed, in place of the first.
+  server.Arrange([&](server::Player me) {
+    me.Rows<pet_info>().Find([&](const pet_info& pet) { return pet.id == inSlot->id; })->slot = 0;
+  });
+  Protocol_utility::FriendPetToSlot(same->id);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(borrowed(), std::vector<int>{same->pet_id});
+
+  // A friendship below the lending level lends nothing.
+  server.Arrange([&](server::Player me) {
+    me.Rows<friends_info>().Find(&friends_info::target_character_id, lender)->relationship_point = 10;
+  });
+  Protocol_utility::FriendGetPetsInfo(lender);
+  EXPECT_EQ(AwaitReplies(), kRefused);
+  Protocol_utility::FriendPetToSlot(other->id);
+  EXPECT_EQ(AwaitReplies(), kRefused);
+}
+
 TEST(FriendServer, ASearchFindsByNameOrNumberAndThePagesLeaveOutThoseAskedAlready) {
   Applied world;
   EnterOpen(world.server, world.bee);

@@ -8,6 +8,7 @@
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
 #include "server/features/common/daily_limits.h"
+#include "server/features/common/pets.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
@@ -27,6 +28,9 @@ constexpr int kEveryone = 0, kEveryKind = 0;
 constexpr int kDiamonds = 2;
 constexpr int kFriendHelpSystem = 39;
 constexpr int kSystemBuff = 2;
+constexpr int kFriendPetSystem = 41;
+/// The sample friend lends two kinds: the first, which a new player has in a slot already, and the next.
+constexpr int kSampleLentKinds = 2;
 
 /// Characters the server plays so that a new player's friend screens have someone on them.
 struct SampleCharacter {
@@ -404,6 +408,61 @@ void FriendReceiveBuff(Request& request, int friend_id) {
   bonus.end_time = request.now.AddSeconds(buff->last_time).ToString();
 }
 
+/// A friend strong enough to lend pets; refuses anyone else.
+Player Lender(Request& request, Player me, int friend_id) {
+  const Ref<friends_info> row = RowTo(me, friend_id);
+  const Ref<friend_setting>& setting = request.tables.s_friend_setting;
+  Require(row && row->relationship == kFriends && friend_id != me.Id(), "They aren't your friend.");
+  Require(setting && row->relationship_point >= setting->relationship_point_lv3,
+          "Your friendship is not strong enough to borrow this friend's pets yet.");
+  return request.Character(friend_id);
+}
+
+/// A lender's pets, for the player to choose one to borrow.
+void FriendGetPetsInfo(Request& request, int friend_id) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kFriendPetSystem);
+  const Player lender = Lender(request, me, friend_id);
+  RecordList<pet_info> own;
+  for (const Ref<pet_info>& pet : lender.Rows<pet_info>()) {
+    if (pet->friend_id == 0) own.Add(pet);
+  }
+  request.reply.SendOthers(own);
+}
+
+/// A copy of a lender's pet becomes the player's one borrowed pet, in place of any earlier one.
+void FriendPetToSlot(Request& request, int pet_uid) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kFriendPetSystem);
+  Ref<pet_info> lent;
+  for (const Ref<friends_info>& row : me.Rows<friends_info>()) {
+    if (row->relationship != kFriends || row->target_character_id == me.Id()) continue;
+    const Player other = request.Character(row->target_character_id);
+    if (!other.Exists()) continue;
+    const Ref<pet_info> pet = other.Rows<pet_info>().Find(
+        [&](const pet_info& candidate) { return candidate.id == pet_uid && candidate.friend_id == 0; });
+    if (pet) lent = pet;
+  }
+  Require(lent, "Your friends have no such pet.", ErrorCode::BadRequest);
+  const Player lender = Lender(request, me, lent->character_id);
+  RecordList<pet_info> mine = me.Rows<pet_info>();
+  Require(!mine.Find(
+              [&](const pet_info& pet) { return pet.friend_id == 0 && pet.slot != 0 && pet.pet_id == lent->pet_id; }),
+          "You have a pet of this kind in a slot already.");
+  Require(!mine.Find([&](const pet_info& pet) { return pet.friend_id == lender.Id() && pet.pet_id == lent->pet_id; }),
+          "You are borrowing this pet already.");
+  mine.RemoveIf([](const pet_info& pet) { return pet.friend_id != 0; });
+  pet_info& borrowed = me.Add<pet_info>();
+  const int id = borrowed.id;
+  borrowed = *lent;
+  borrowed.id = id;
+  borrowed.character_id = me.Id();
+  borrowed.friend_id = lender.Id();
+  borrowed.slot = 0;
+  borrowed.adventure = 0;
+  borrowed.elite_stage_id = 0;
+}
+
 /// That sample character on the server, made on first need under a name no player has.
 int SampleOn(Request& request, int server_id, const SampleCharacter& sample) {
   for (const int id : request.CharacterIds()) {
@@ -431,6 +490,12 @@ void GiveSampleFriends(Request& request, Player player) {
     row.like_time = request.now.ToString();
   }
   for (const int kind : {kNormalGift, kDiamondGift}) LogGift(request, mira, player, kind);
+  int lent = 0;
+  for (const Ref<pet_config>& pet : request.tables.dict_pet_config) {
+    if (lent++ == kSampleLentKinds) break;
+    if (!mira.Rows<pet_info>().Find(&pet_info::pet_id, pet->id))
+      AddPet(request, mira, pet->id).level = mira.Info().level;
+  }
   for (const SampleCharacter& applicant : kSampleApplicants) {
     friends_info& application = request.Character(SampleOn(request, server_id, applicant)).Add<friends_info>();
     application.target_character_id = player.Id();
@@ -490,6 +555,8 @@ void RegisterFriendRequests(Features& features) {
   features.On("FriendSendGift", FriendSendGift);
   features.On("FriendReceiveGift", FriendReceiveGift);
   features.On("FriendReceiveBuff", FriendReceiveBuff);
+  features.On("FriendGetPetsInfo", FriendGetPetsInfo);
+  features.On("FriendPetToSlot", FriendPetToSlot);
   features.on_new_character.push_back(GiveSampleFriends);
 }
 
