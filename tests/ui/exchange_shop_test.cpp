@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data/temp_data.h"
+#include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
+#include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
@@ -43,6 +48,29 @@ TEST(ExChangeShop, AJumpOpensItsTabOnceAndTheArenaKeepsItsSubTab) {
   plain.CallEvent(kChooseTab, {.index = 2});
   StepFrames(2);
   EXPECT_TRUE(Shown(plain, kSuits)) << "the suits stay chosen";
+}
+
+// A guild of level 3: the goods it may buy first, in table order, then the rest in table order.
+TEST(ExChangeShop, TheGuildTabListsTheGoodsOfTheGuildsLevelFirst) {
+  StartUi();
+  EnteredPlayer game;
+  // Good n costs 10 × n and waits for the guild level in its place of kLevels.
+  constexpr int kLevels[] = {1, 5, 2, 4, 3, 6};
+  for (int n = 1; n <= 6; ++n) {
+    AddTableRows("guild_shop_config", FormatText(R"([{{"id": {0}, "item_id": 1, "item_num": 1, "guild_level": {1},
+        "cost": "{2}"}}])",
+                                                 n, kLevels[n - 1], 10 * n));
+  }
+  BindReply({{"character_info", R"({"id": 1, "guild_id": 100001})"},
+             {"guild_info", R"([{"id": 100001, "level": 3}])"},
+             {"guild_member_info", R"([{"guild_id": 100001, "character_id": 1, "name": "Aria"}])"}});
+  TD::val.Set("Jump_ExChangeShopTypeID", 4);
+  OpenPanel(UIPanelType::ExChangeShop);
+  StepFrames(3);
+  std::vector<std::string> order;
+  for (const auto& cell : UIHub::GetHolders(UIPanelType::ItemGuildShop)) order.push_back(TextOf(*cell, 4));
+  const std::vector<std::string> expected = {"10", "30", "50", "20", "40", "60"};
+  EXPECT_EQ(order, expected);
 }
 
 }  // namespace
