@@ -28,6 +28,7 @@ void RegisterSocial(UIHandler& handlers) {
   RegisterFeedBack(handlers);
   RegisterFriends(handlers);
   RegisterAddFriend(handlers);
+  RegisterSelectHelpPet(handlers);
   RegisterChat(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;

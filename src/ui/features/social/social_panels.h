@@ -10,6 +10,7 @@ void RegisterMail(UIHandler& handlers);
 void RegisterFeedBack(UIHandler& handlers);
 void RegisterFriends(UIHandler& handlers);
 void RegisterAddFriend(UIHandler& handlers);
+void RegisterSelectHelpPet(UIHandler& handlers);
 void RegisterChat(UIHandler& handlers);
 void RegisterChatMain(UIHandler& handlers);
 void RegisterChatCells(UIHandler& handlers);

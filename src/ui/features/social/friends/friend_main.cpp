@@ -894,7 +894,8 @@ void RegisterFriends(UIHandler& handlers) {
       .OnSuccess(Events::ServerFriendGetApplyList, &Main::UpdateFriendApplyLst)
       .OnSuccess(Events::ServerFriendAccept, &Main::UpdateFriendApplyLst)
       .OnSuccess(Events::ServerFriendSendGift, &Main::ShowSendGiftSuccessWindow)
-      .OnSuccess(Events::ServerFriendReceiveGift, &Main::ShowReceiveGiftSuccessWindow);
+      .OnSuccess(Events::ServerFriendReceiveGift, &Main::ShowReceiveGiftSuccessWindow)
+      .OnSuccess(Events::ServerFriendPetToSlot, &Main::UpdateFriendPetToSlot);
   using Friend = UIBinderItemFriend;
   handlers.Panel<Friend>(UIPanelType::ItemFriend)
       .On(SendGift_ItemFriend, &Friend::ClickSendGift)
