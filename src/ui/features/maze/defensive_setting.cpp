@@ -241,16 +241,7 @@ class UIBinderItemMyCurrentWarrors_InDefensiveSetting final : public ItemBinder<
   int id = kEmpty;
 
  private:
-  static UnitSlots Slots() {
-    return {.frame = Img_FrameQuality,
-            .icon = Img_Icon,
-            .levelTitle = Txt_LevelTitle,
-            .level = Txt_Level,
-            .star = Img_Star,
-            .name = Txt_NickName,
-            .vip = Img_VIP,
-            .awaken = Img_Awaken};
-  }
+  static UnitSlots Slots() { return UnitSlotsOf<Slot>(); }
 };
 
 class UIBinderItemMyWarrors_InDefensiveSetting final : public ItemBinder<int> {
@@ -263,7 +254,7 @@ class UIBinderItemMyWarrors_InDefensiveSetting final : public ItemBinder<int> {
     Img_Star = 5,
     Img_Selected = 6,
     Txt_NickName = 7,
-    Img_Vip = 8,
+    Img_VIP = 8,
     Btn_Detail = 9,
     Img_Awaken = 10,
   };
@@ -318,16 +309,7 @@ class UIBinderItemMyWarrors_InDefensiveSetting final : public ItemBinder<int> {
   bool IsSelected = false;
 
  private:
-  static UnitSlots Slots() {
-    return {.frame = Img_FrameQuality,
-            .icon = Img_Icon,
-            .levelTitle = Txt_LevelTitle,
-            .level = Txt_Level,
-            .star = Img_Star,
-            .name = Txt_NickName,
-            .vip = Img_Vip,
-            .awaken = Img_Awaken};
-  }
+  static UnitSlots Slots() { return UnitSlotsOf<Slot>(); }
 };
 
 }  // namespace

@@ -58,6 +58,18 @@ int MyId();
 struct UnitSlots {
   int frame = 0, icon = 0, levelTitle = 0, level = 0, star = 0, name = 0, vip = 0, awaken = 0;
 };
+/// The slots of a unit cell whose slot enum names every part.
+template <class Slot>
+constexpr UnitSlots UnitSlotsOf() {
+  return {.frame = Slot::Img_FrameQuality,
+          .icon = Slot::Img_Icon,
+          .levelTitle = Slot::Txt_LevelTitle,
+          .level = Slot::Txt_Level,
+          .star = Slot::Img_Star,
+          .name = Slot::Txt_NickName,
+          .vip = Slot::Img_VIP,
+          .awaken = Slot::Img_Awaken};
+}
 /// One of the player's own units: the character (0) or a pet.
 void ShowMyUnit(const UIUpdater& cell, const UnitSlots& slots, int unit);
 /// A unit of another character's squad, as its squad text gives it.

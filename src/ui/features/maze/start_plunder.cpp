@@ -267,7 +267,7 @@ class UIBinderItemMyWarrors_StartPlunder final : public ItemBinder<int> {
     Img_Star = 5,
     Img_Selected = 6,
     Txt_NickName = 7,
-    Img_Vip = 8,
+    Img_VIP = 8,
     Img_Sleeping = 9,
     Txt_Sleeping = 10,
     Txt_CoolDown = 11,
@@ -340,16 +340,7 @@ class UIBinderItemMyWarrors_StartPlunder final : public ItemBinder<int> {
   std::vector<int> SelectWarrors;
 
  private:
-  static UnitSlots Slots() {
-    return {.frame = Img_FrameQuality,
-            .icon = Img_Icon,
-            .levelTitle = Txt_LevelTitle,
-            .level = Txt_Level,
-            .star = Img_Star,
-            .name = Txt_NickName,
-            .vip = Img_Vip,
-            .awaken = Img_Awaken};
-  }
+  static UnitSlots Slots() { return UnitSlotsOf<Slot>(); }
 };
 
 class UIBinderItemMyCurrentWarrors_StartPlunder final : public ItemBinder<int> {
@@ -395,16 +386,7 @@ class UIBinderItemMyCurrentWarrors_StartPlunder final : public ItemBinder<int> {
   int id = 0;
 
  private:
-  static UnitSlots Slots() {
-    return {.frame = Img_FrameQuality,
-            .icon = Img_Icon,
-            .levelTitle = Txt_LevelTitle,
-            .level = Txt_Level,
-            .star = Img_Star,
-            .name = Txt_NickName,
-            .vip = Img_VIP,
-            .awaken = Img_Awaken};
-  }
+  static UnitSlots Slots() { return UnitSlotsOf<Slot>(); }
 };
 
 }  // namespace
