@@ -19,6 +19,7 @@ CommandTable AllCommands() {
   AddLinkCommands(commands);
   AddCharacterCommands(commands);
   AddClockCommands(commands);
+  AddGuiCommands(commands);
   return commands;
 }
 

@@ -24,5 +24,6 @@ void AddPreviewCommands(CommandTable& commands);
 void AddLinkCommands(CommandTable& commands);
 void AddCharacterCommands(CommandTable& commands);
 void AddClockCommands(CommandTable& commands);
+void AddGuiCommands(CommandTable& commands);
 
 }  // namespace tavu::playtest

@@ -47,6 +47,9 @@ struct State {
   int wanted_caret = -1;
   int caret = -1;
   std::optional<std::string> replacement;
+  std::vector<Widget> drawing, widgets;
+  std::string reveal;
+  std::vector<std::string> presses;
 };
 
 State& Current() {
@@ -126,11 +129,13 @@ void RunPasses() {
   ImGuiIO& io = ImGui::GetIO();
   FeedInput(io);
   state.caret = -1;
+  state.drawing.clear();
   ImGui::NewFrame();
   // A pass may add another.
   const auto passes = state.passes;
   for (const std::function<void()>& pass : passes) pass();
   ImGui::Render();
+  state.widgets.swap(state.drawing);
   Collect(state.list);
   state.drawn = true;
   // Only what the pass switched on is switched off again: a canvas field may have the keyboard.
@@ -147,6 +152,23 @@ void Submit(DrawListQueue& queue) {
   // The list runs down from the top left; overlays count up from the bottom left.
   const Mat4 flip = glm::scale(glm::translate(Mat4{1}, Vec3{0, height, 0}), Vec3{1, -1, 1});
   queue.Submit(state.list, {.space = DrawPlacement::Space::Overlay, .transform = flip, .sorting_order = INT_MAX});
+}
+
+std::string_view Shown(std::string_view label) { return label.substr(0, label.find("##")); }
+
+void Record(std::string_view label, bool field) {
+  State& state = Current();
+  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  const ImVec2 view = ImGui::GetWindowPos(), extent = ImGui::GetWindowSize();
+  const Rect area{{min.x, min.y}, {max.x, max.y}};
+  // A press lands on its centre, which must be inside the innermost view.
+  const bool shown =
+      ImGui::IsItemVisible() && Rect{{view.x, view.y}, {view.x + extent.x, view.y + extent.y}}.Contains(area.Center());
+  state.drawing.push_back({.label = std::string(Shown(label)), .area = area, .shown = shown, .field = field});
+  if (!state.reveal.empty() && state.drawing.back().label == state.reveal) {
+    ImGui::SetScrollHereY(0.5f);
+    state.reveal.clear();
+  }
 }
 
 }  // namespace
@@ -167,7 +189,12 @@ void EndScroll() { ImGui::EndChild(); }
 
 void SameLine() { ImGui::SameLine(); }
 
-bool Button(std::string_view label) { return ImGui::Button(std::string(label).c_str()); }
+bool Button(std::string_view label) {
+  const bool pressed = ImGui::Button(std::string(label).c_str());
+  Record(label, false);
+  if (pressed) Current().presses.emplace_back(Shown(label));
+  return pressed;
+}
 
 void Label(std::string_view text) { ImGui::TextUnformatted(text.data(), text.data() + text.size()); }
 
@@ -198,6 +225,7 @@ bool Field(std::string_view name, std::string& text, bool focus) {
   const bool entered =
       ImGui::InputText(std::string(name).c_str(), &text,
                        ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackAlways, caret);
+  Record(name, true);
   return entered;
 }
 
@@ -210,6 +238,19 @@ void SetFocusedText(std::string text) {
 }
 
 bool CapturesPointer() { return ImGui::GetCurrentContext() && Current().drawn && ImGui::GetIO().WantCaptureMouse; }
+
+const std::vector<Widget>& Widgets() { return Current().widgets; }
+
+const Widget* FindWidget(std::string_view label) {
+  for (const Widget& widget : Current().widgets) {
+    if (widget.label == label) return &widget;
+  }
+  return nullptr;
+}
+
+void Reveal(std::string label) { Current().reveal = std::move(label); }
+
+std::vector<std::string> TakePresses() { return std::exchange(Current().presses, {}); }
 
 void Register() {
   World::AddHook(FramePhase::Draw, RunPasses);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -35,6 +36,24 @@ void SetFocusedText(std::string text);
 
 /// Whether the pointer is over a window, so that the canvases below don't take its presses.
 bool CapturesPointer();
+
+/// A button or field that the last pass drew, for whatever drives the windows from outside (scripts, tests).
+struct Widget {
+  /// Its label, or a field's name; the part after "##" that only tells alike labels apart is left out.
+  std::string label;
+  /// Screen pixels from the top left.
+  Rect area;
+  /// False when its scroll view has it out of sight.
+  bool shown = false;
+  bool field = false;
+};
+const std::vector<Widget>& Widgets();
+/// The first widget of that label in the last pass; null for none.
+const Widget* FindWidget(std::string_view label);
+/// The next pass scrolls the view that holds the first widget of that label until it shows.
+void Reveal(std::string label);
+/// The labels of the buttons pressed since the last call, in order.
+std::vector<std::string> TakePresses();
 
 /// Starts the immediate-mode system's frame hooks.
 void Register();
