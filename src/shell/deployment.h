@@ -85,6 +85,7 @@ struct Deployment {
   std::string packPassword;
   std::string socketDebugToken;
   std::string guestPassword;
+  std::string testPassword;
   std::vector<int> developerTaps;
   int wdIosChannel = 0;
 };

@@ -171,6 +171,12 @@ void Record(std::string_view label, bool field) {
   }
 }
 
+bool Pressed(std::string_view label, bool pressed) {
+  Record(label, false);
+  if (pressed) Current().presses.emplace_back(Shown(label));
+  return pressed;
+}
+
 }  // namespace
 
 void AddPass(std::function<void()> pass) { Current().passes.push_back(std::move(pass)); }
@@ -189,11 +195,11 @@ void EndScroll() { ImGui::EndChild(); }
 
 void SameLine() { ImGui::SameLine(); }
 
-bool Button(std::string_view label) {
-  const bool pressed = ImGui::Button(std::string(label).c_str());
-  Record(label, false);
-  if (pressed) Current().presses.emplace_back(Shown(label));
-  return pressed;
+bool Button(std::string_view label) { return Pressed(label, ImGui::Button(std::string(label).c_str())); }
+
+bool Button(std::string_view label, Rect area) {
+  ImGui::SetCursorPos({area.min.x, area.min.y});
+  return Pressed(label, ImGui::Button(std::string(label).c_str(), {area.Width(), area.Height()}));
 }
 
 void Label(std::string_view text) { ImGui::TextUnformatted(text.data(), text.data() + text.size()); }

@@ -25,6 +25,8 @@ void EndScroll();
 void SameLine();
 
 bool Button(std::string_view label);
+/// A button placed in its window's or scroll view's content, which grows to hold it.
+bool Button(std::string_view label, Rect area);
 void Label(std::string_view text);
 void Label(std::string_view text, Color color);
 /// A named single-line field. True on the frame that Enter is pressed in it. `focus` gives it the keyboard.

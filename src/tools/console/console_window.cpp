@@ -7,6 +7,7 @@
 #include "engine/platform/input.h"
 #include "shell/game_debug.h"
 #include "tools/console/command_registry.h"
+#include "tools/protocol-console/protocol_test.h"
 
 namespace tavu {
 namespace {
@@ -69,6 +70,7 @@ void ConsoleWindow::Draw() {
 
 void RegisterTools() {
   immediate::AddPass([] { ConsoleWindow::Instance().Draw(); });
+  RegisterProtocolConsoles();
 }
 
 }  // namespace tavu
