@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/gui/immediate.h"
 #include "engine/platform/screen.h"
 #include "shell/game_debug.h"
@@ -81,10 +82,14 @@ class LogLines {
 /// The widget of that label, scrolled into sight.
 immediate::Widget ShownWidget(Driver& driver, const std::string& label) {
   const immediate::Widget* widget = nullptr;
+  // Scripts can't end a label with a blank, which some have.
+  const auto named = [&](const immediate::Widget& each) { return Trim(each.label) == label; };
   driver.WaitUntil(
       [&] {
-        widget = immediate::FindWidget(label);
-        if (widget && !widget->shown) immediate::Reveal(label);
+        const auto& widgets = immediate::Widgets();
+        const auto found = std::ranges::find_if(widgets, named);
+        widget = found == widgets.end() ? nullptr : &*found;
+        if (widget && !widget->shown) immediate::Reveal(widget->label);
         return widget && widget->shown;
       },
       fmt::format("a window's widget \"{}\"", label), driver.patience);
@@ -102,7 +107,7 @@ void TapWidget(Driver& driver, const std::string& label) {
   driver.Tap(Centre(widget));
   const std::vector<std::string> presses = immediate::TakePresses();
   if (widget.field) return;
-  if (std::ranges::find(presses, label) == presses.end()) {
+  if (std::ranges::find(presses, widget.label) == presses.end()) {
     throw std::runtime_error("the button took no press: it is covered, or its window doesn't take input");
   }
 }

@@ -4,9 +4,15 @@
 
 #include "data/wire/operation_table.h"
 #include "engine/gui/immediate.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "shell/game_debug.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/ui/running_ui.h"
+#include "tools/console/command_registry.h"
+#include "tools/console/console_window.h"
 #include "tools/protocol-console/protocol_test.h"
+#include "tools/protocol-console/protocol_test_manual.h"
 
 namespace tavu {
 namespace {
@@ -70,6 +76,54 @@ TEST(ProtocolTest, APassDrawsEveryRowInOrderAndEndsTheCounterThere) {
   console->SetEnabled(false);
   StepFrames(2);
   EXPECT_TRUE(immediate::Widgets().empty());
+}
+
+}  // namespace
+}  // namespace tavu
+
+namespace tavu {
+namespace {
+
+TEST(ProtocolTestManual, TheConsolesSwitchShowsItsPagesOneBelowAnotherAndARowTakesAPress) {
+  StartUi();
+  RegisterTools();
+  GameDebug::CheatOpen = 1;
+  ConsoleCommands().Run("protocol panel off");
+  EXPECT_FALSE(ConsoleWindow::Instance().ProtocolDebugPanel()->Enabled());
+  ConsoleCommands().Run("protocol panel");
+  EXPECT_FALSE(ConsoleWindow::Instance().ProtocolDebugPanel()->Enabled()) << "no word changes nothing";
+  ConsoleCommands().Run("protocol panel On");
+  const Handle<ProtocolTestManual> console = ConsoleWindow::Instance().ProtocolDebugPanel();
+  EXPECT_EQ(console, ConsoleWindow::Instance().ProtocolDebugPanel());
+  StepFrames(2);
+  // The utility page alone, as it starts.
+  EXPECT_EQ(console->button_line, 20);
+  const auto row = [](std::string_view label) {
+    const immediate::Widget* widget = immediate::FindWidget(label);
+    if (!widget) throw std::runtime_error("no row " + std::string(label));
+    return *widget;
+  };
+  const float top = row("utility.GetAllEmail").area.min.y;
+  EXPECT_EQ(row("activity.CompleteTask 2001").area.min.y - top, 4 * 20);
+
+  // A row that only logs, as nothing serves requests here.
+  const Vec2 centre = row("SystemUnlockTest").area.Center();
+  const Vec2 at{centre.x, screen::Size().y - centre.y};
+  input::PressTouch(0, at);
+  StepFrames(1);
+  input::ReleaseTouch(0, at);
+  StepFrames(1);
+  EXPECT_EQ(immediate::TakePresses(), std::vector<std::string>{"SystemUnlockTest"});
+
+  console->all_module = true;
+  StepFrames(2);
+  EXPECT_EQ(console->button_line, 8 + 12 + 25 + 14 + 2 + 19 + 16 + 20 + 22 + 11);
+  // The parse page follows the login page's eight rows.
+  EXPECT_EQ(row("Show Condition Description ").area.min.y - row("login.CreateAccount").area.min.y, 8 * 20);
+
+  ConsoleCommands().Run("protocol panel off");
+  EXPECT_FALSE(console->Enabled());
+  GameDebug::ResetSwitches();
 }
 
 }  // namespace

@@ -202,6 +202,10 @@ bool Button(std::string_view label, Rect area) {
   return Pressed(label, ImGui::Button(std::string(label).c_str(), {area.Width(), area.Height()}));
 }
 
+bool Toggle(std::string_view label, bool& on) {
+  return Pressed(label, ImGui::Checkbox(std::string(label).c_str(), &on));
+}
+
 void Label(std::string_view text) { ImGui::TextUnformatted(text.data(), text.data() + text.size()); }
 
 void Label(std::string_view text, Color color) {
@@ -232,6 +236,8 @@ bool Field(std::string_view name, std::string& text, bool focus) {
       ImGui::InputText(std::string(name).c_str(), &text,
                        ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackAlways, caret);
   Record(name, true);
+  // Enter lets go of the keyboard; the field takes it back at once, so that the next line can be typed.
+  if (entered) ImGui::SetKeyboardFocusHere(-1);
   return entered;
 }
 

@@ -27,9 +27,12 @@ void SameLine();
 bool Button(std::string_view label);
 /// A button placed in its window's or scroll view's content, which grows to hold it.
 bool Button(std::string_view label, Rect area);
+/// A check box that flips `on` when pressed; true in that pass.
+bool Toggle(std::string_view label, bool& on);
 void Label(std::string_view text);
 void Label(std::string_view text, Color color);
-/// A named single-line field. True on the frame that Enter is pressed in it. `focus` gives it the keyboard.
+/// A named single-line field. True on the frame that Enter is pressed in it, after which it keeps the keyboard.
+/// `focus` gives it the keyboard.
 bool Field(std::string_view name, std::string& text, bool focus = false);
 /// The caret's character index in the field that has the keyboard; -1 when none has.
 int CaretIndex();

@@ -5,9 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/gui/immediate.h"
 #include "engine/platform/input.h"
+#include "engine/scene/scene_object.h"
 #include "shell/game_debug.h"
 #include "tools/console/command_registry.h"
 #include "tools/protocol-console/protocol_test.h"
+#include "tools/protocol-console/protocol_test_manual.h"
 
 namespace tavu {
 namespace {
@@ -26,7 +28,6 @@ void ConsoleWindow::Enter(std::string typed) {
   if (typed.empty()) return;
   history_.push_back(typed);
   position_ = static_cast<int>(history_.size());
-  focus_ = true;
   if (typed == "help") {
     listing = !listing;
     return;
@@ -68,9 +69,23 @@ void ConsoleWindow::Draw() {
   immediate::EndWindow();
 }
 
+Handle<ProtocolTestManual> ConsoleWindow::ProtocolDebugPanel() {
+  if (protocol_panel_) return protocol_panel_;
+  if (!object_) {
+    object_ = SceneObject::Create("DeveloperConsole");
+    object_->KeepAcrossScenes();
+  }
+  protocol_panel_ = object_->GetComponentInChildren<ProtocolTestManual>(Inactive::Include);
+  if (!protocol_panel_) protocol_panel_ = object_->AddComponent<ProtocolTestManual>();
+  return protocol_panel_;
+}
+
+void ConsoleWindow::SetDebugPanel(bool on) { ProtocolDebugPanel()->SetEnabled(on); }
+
 void RegisterTools() {
   immediate::AddPass([] { ConsoleWindow::Instance().Draw(); });
   RegisterProtocolConsoles();
+  RegisterManualProtocolConsoles();
 }
 
 }  // namespace tavu

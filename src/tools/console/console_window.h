@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/handle.h"
+
 namespace tavu {
+
+class ProtocolTestManual;
+class SceneObject;
 
 /// The developer console: the back-quote key shows and hides it once the developer level is set. Enter runs the
 /// line and keeps it in the history, which the up and down keys walk.
@@ -24,10 +29,16 @@ class ConsoleWindow {
   /// Draws the window in this frame's immediate pass.
   void Draw();
 
+  /// The manual protocol console on the console's own object, added there, enabled, on first use.
+  Handle<ProtocolTestManual> ProtocolDebugPanel();
+  void SetDebugPanel(bool on);
+
  private:
   std::vector<std::string> history_;
   int position_ = 0;
   bool focus_ = false;
+  Handle<SceneObject> object_;
+  Handle<ProtocolTestManual> protocol_panel_;
 };
 
 /// Adds the developer tools to the running program.

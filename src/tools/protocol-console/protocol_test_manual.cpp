@@ -1,0 +1,94 @@
+#include "tools/protocol-console/protocol_test_manual.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/core/reflect.h"
+#include "engine/gui/immediate.h"
+
+namespace tavu {
+
+TAVU_REFLECT(ProtocolTestManual, Component, login_module, parse_module, item_module, battle_module, character_module,
+             shop_module, pet_module, utility_module, guild_base_module, guild_advance_module, all_module);
+
+namespace {
+
+constexpr Rect kWindow{{10, 330}, {710, 1000}};
+constexpr float kRowHeight = 20, kSwitchesWidth = 190;
+
+std::vector<Handle<ProtocolTestManual>>& Shown() {
+  static std::vector<Handle<ProtocolTestManual>> consoles;
+  return consoles;
+}
+
+}  // namespace
+
+bool ProtocolTestManual::Row(std::string_view label, float width) {
+  const int row = button_line++;
+  // Alike labels stay apart by their row.
+  return immediate::Button(fmt::format("{}##{}", label, row), {{0, row * kRowHeight}, {width, (row + 1) * kRowHeight}});
+}
+
+void ProtocolTestManual::Draw() {
+  if (immediate::BeginWindow("Manual protocol console", kWindow)) {
+    immediate::BeginScroll("Pages", {kSwitchesWidth, 0});
+    const std::pair<const char*, bool*> switches[] = {
+        {"all", &all_module},
+        {"login", &login_module},
+        {"parse", &parse_module},
+        {"item", &item_module},
+        {"battle", &battle_module},
+        {"character", &character_module},
+        {"shop", &shop_module},
+        {"pet", &pet_module},
+        {"utility", &utility_module},
+        {"guild", &guild_base_module},
+        {"guild advanced", &guild_advance_module},
+    };
+    for (const auto& [name, flag] : switches) immediate::Toggle(name, *flag);
+    immediate::EndScroll();
+    immediate::SameLine();
+    immediate::BeginScroll("Rows", {0, 0});
+    // Each pass lays the pages out from the top again.
+    button_line = 0;
+    const auto page = [this](bool flag, void (ProtocolTestManual::*show)()) {
+      if (flag || all_module) (this->*show)();
+    };
+    page(login_module, &ProtocolTestManual::show_login_module);
+    page(parse_module, &ProtocolTestManual::show_parse_module);
+    page(item_module, &ProtocolTestManual::show_item_module);
+    page(battle_module, &ProtocolTestManual::show_battle_module);
+    page(character_module, &ProtocolTestManual::show_character_module);
+    page(shop_module, &ProtocolTestManual::show_shop_module);
+    page(pet_module, &ProtocolTestManual::show_pet_module);
+    page(utility_module, &ProtocolTestManual::show_utility_module);
+    page(guild_base_module, &ProtocolTestManual::show_guild_base_module);
+    page(guild_advance_module, &ProtocolTestManual::show_guild_advance_module);
+    immediate::EndScroll();
+  }
+  immediate::EndWindow();
+}
+
+void ProtocolTestManual::OnEnabled() { Shown().push_back(this); }
+
+void ProtocolTestManual::OnDisabled() {
+  std::erase_if(Shown(),
+                [this](const Handle<ProtocolTestManual>& console) { return !console || console.Get() == this; });
+}
+
+int Between(int low, int high) { return Random::Range(low, high + 1); }
+
+void RegisterManualProtocolConsoles() {
+  RegisterTypes<ProtocolTestManual>();
+  immediate::AddPass([] {
+    const auto consoles = Shown();
+    for (const Handle<ProtocolTestManual>& console : consoles) {
+      if (console) console->Draw();
+    }
+  });
+}
+
+}  // namespace tavu
