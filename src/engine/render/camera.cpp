@@ -14,7 +14,7 @@
 namespace tavu {
 
 TAVU_REFLECT(Camera, Component, depth, clear, background, layers, orthographic, orthographic_size, field_of_view,
-             near_clip, far_clip, fog);
+             near_clip, far_clip, fog, over_ui);
 
 Handle<Camera> Camera::Main() {
   const auto found = std::ranges::find_if(All(), [](Camera* camera) { return camera->Object().Tag() == "MainCamera"; });

@@ -56,6 +56,8 @@ class Camera : public Component {
   float far_clip = 1000;
   /// Off for a view that the level's fog shouldn't reach, such as a preview.
   bool fog = true;
+  /// Draws after the screen canvases, for things that fly over the UI to one of its icons. Screen cameras only.
+  bool over_ui = false;
 
   /// In fractions of the target; what lies outside it is cut off.
   Rect viewport{{0, 0}, {1, 1}};

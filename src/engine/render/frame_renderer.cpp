@@ -124,10 +124,17 @@ void FrameRenderer::Draw() {
 
   for (RenderTexture* target : targets) {
     device_->BeginTarget(target);
-    for (const Camera* camera : cameras) {
-      if (camera->target_texture.Get() == target) DrawCamera(*camera, lists);
+    const auto draw_cameras = [&](bool over_ui) {
+      for (const Camera* camera : cameras) {
+        if (camera->target_texture.Get() == target && (target || camera->over_ui == over_ui))
+          DrawCamera(*camera, lists);
+      }
+    };
+    draw_cameras(false);
+    if (!target) {
+      DrawOverlays(lists);
+      draw_cameras(true);
     }
-    if (!target) DrawOverlays(lists);
     device_->EndTarget();
   }
 }

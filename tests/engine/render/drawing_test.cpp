@@ -117,6 +117,21 @@ TEST_F(Drawing, ARenderTextureShowsUprightInTheSamePicture) {
   EXPECT_TRUE(Shows(48, 48, kBlue));
 }
 
+TEST_F(Drawing, ACameraOverTheUiDrawsAfterTheScreenCanvasesWhateverItsDepth) {
+  const auto coins = AddCamera();
+  coins->depth = 1;
+  coins->clear = CameraClear::Depth;
+  coins->layers.bits = Layers::Mask(9);
+  camera->layers.bits = Layers::Mask(0);
+  Add("quad", {0.5f, 0.5f, 3}, kRed)->Object().SetLayer(9);
+  CoverScreen({}, kGreen);
+  EXPECT_TRUE(Shows(48, 48, kGreen));
+
+  coins->over_ui = true;
+  EXPECT_TRUE(Shows(48, 48, kRed));
+  EXPECT_TRUE(Shows(16, 16, kGreen));
+}
+
 TEST_F(Drawing, DrawListsBatchClipGreyAndFollowTheirTextures) {
   const auto texture = MakeRef<Texture>(1, 2);
   CoverScreen({.texture = texture});

@@ -43,7 +43,10 @@ TAVU_REFLECT(EffectSpawner, Component, effectObj, targetType, isEnable, spawnMin
 Handle<Camera> EffectSpawner::gameCamera() { return CameraManager::Instance().spwanCamera; }
 
 bool EffectSpawner::IsHidden() const {
-  return targetType == TARGET_TYPE_GOLD_UI && !(gameCamera() && gameCamera()->Enabled());
+  // Gold bursts from the fight, which the town and its pages cover while the fight runs on behind them; the spawn
+  // camera draws over every page.
+  return targetType == TARGET_TYPE_GOLD_UI &&
+         !(gameCamera() && gameCamera()->Enabled() && CameraManager::Instance().IsMainCameraEnabled());
 }
 
 void EffectSpawner::Spawn(Vec3 position, int numberScale) {

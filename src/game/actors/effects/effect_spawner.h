@@ -27,7 +27,7 @@ class EffectSpawner : public Component {
   void Spawn(Vec3 position, int numberScale);
 
   static Handle<Camera> gameCamera();
-  /// Gold isn't shown while the spawn camera is off.
+  /// Gold isn't shown while the spawn camera or the fight's camera is off.
   bool IsHidden() const;
   /// Where this spawner's objects fly; the origin if there is no target.
   Vec3 TargetPosition();

@@ -195,6 +195,7 @@ class UIBinderItemGoodsDiamond final : public ItemBinder<DiamondPack> {
 };
 
 enum Slot {
+  Lst_Currency = 1,
   Txt_Title = 2,
   Btn_Close = 3,
   Tabs_Shop = 4,
@@ -278,6 +279,7 @@ class UIBinderRMBShop2 final : public UIBinder, public ITabbedShop {
     const int tab = TD::val.Take(kShopTabKey, withoutIap ? 1 : 0);
     onUpdateGroupIdx(Tabs_Shop, tab);
     SetTabIndex(tab);
+    onUpdateLst(Lst_Currency, std::array{std::pair(CurrencyType::Gold, 0), std::pair(CurrencyType::Diamond, 0)});
     if (withoutIap) {
       for (const int slot : {Con_VipCardBox, Btn_BuySvip, Btn_BuyVip, Con_SvipCardBox, Con_Packs, Con_Subscriptions}) {
         onUpdateState(slot, UIStateType::Hide);
