@@ -21,6 +21,7 @@
 #include "net/socket_manager.h"
 #include "server/practice_server.h"
 #include "shell/deployment.h"
+#include "shell/game_debug.h"
 #include "shell/shell.h"
 #include "tools/console/console_window.h"
 #include "ui/features/common/bars/runs_info.h"
@@ -63,6 +64,7 @@ void RegisterLayers() {
 App::App(AppOptions options) : options_(std::move(options)) {
   if (!options_.data_dir.empty()) files::SetDataFolder(std::filesystem::absolute(options_.data_dir));
   RegisterLayers();
+  if (kDeveloperTools && options_.developer) GameDebug::CheatOpen = 1;
   if (options_.entry_url.empty()) {
     // Seeded from the client's generator, so that one seed decides a whole run.
     server_ = std::make_unique<server::PracticeServer>(server::ServerOptions{

@@ -16,6 +16,8 @@ struct AppOptions {
   std::string entry_url;
   /// Empty keeps the usual data folder.
   std::filesystem::path data_dir;
+  /// Starts at developer level 1, as the login panel's developer taps would set it. Development builds only.
+  bool developer = false;
 };
 
 /// The whole client but for its window and its clock: whoever owns it steps the world. One a process.

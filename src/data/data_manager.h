@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ class DamagedReply : public JsonError {
 /// the reply's error record, or 0. Throws `DamagedReply` before binding anything. A member whose record is malformed
 /// throws too: those before it stay bound and no notice goes out.
 int parseServerData(std::string_view data, std::string_view protocol_name);
+/// Hears each record of a reply once it is bound, with the real seconds that took.
+inline std::function<void(std::string_view record, float seconds)> onRecordBound;
 
 /// Puts `row` in the single slot `slot_name` of the player's state and broadcasts the notices of what changed, as a
 /// reply's record would.

@@ -9,6 +9,7 @@
 #include "engine/core/json.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "shell/notify_mgr.h"
 
 namespace tavu::DataManager {
@@ -160,7 +161,11 @@ int parseServerData(std::string_view data, std::string_view protocol_name) {
 
   const JsonDocument reply = ReadReply(data);
   ReplyBinding binding(protocol_name);
-  for (const auto& [key, value] : reply.Root().Members()) binding.Bind(Member(key, value.AsString()));
+  for (const auto& [key, value] : reply.Root().Members()) {
+    const float started = Time::RealNow();
+    binding.Bind(Member(key, value.AsString()));
+    if (onRecordBound) onRecordBound(key, Time::RealNow() - started);
+  }
   return binding.Finish();
 }
 

@@ -127,6 +127,7 @@ Routine HttpManager::SendRequest(Ref<Request> request) {
     ProtocolManager::RemoveProtocolBlock(BlockType::UI);
   }
   NoteRequest(*request);
+  if (onAnswered) onAnswered(request->protocol_name, last_http_cost_);
 }
 
 HttpRequest HttpManager::Post(const Request& request) const {

@@ -52,6 +52,9 @@ class HttpManager : public Component {
   /// The number of the latest request; the first is 1.
   int RequestCount() const { return request_count_; }
 
+  /// Hears each request once it has been answered or has failed for good, with the real seconds of its last transfer.
+  std::function<void(const std::string& protocol_name, float seconds)> onAnswered;
+
   /// Off, each argument is a form field posted to the operation's own address.
   bool compress_send = true;
   /// Asks for uncompressed replies.

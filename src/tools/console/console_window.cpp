@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "shell/game_debug.h"
 #include "tools/console/command_registry.h"
+#include "tools/meters/meters.h"
 #include "tools/protocol-console/protocol_test.h"
 #include "tools/protocol-console/protocol_test_manual.h"
 
@@ -86,6 +87,7 @@ void RegisterTools() {
   immediate::AddPass([] { ConsoleWindow::Instance().Draw(); });
   RegisterProtocolConsoles();
   RegisterManualProtocolConsoles();
+  RegisterMeters();
 }
 
 }  // namespace tavu

@@ -11,6 +11,7 @@
 #include "engine/gui/immediate.h"
 #include "protocol/requests.h"
 #include "shell/deployment.h"
+#include "tools/console/drawn_components.h"
 
 namespace tavu {
 
@@ -324,11 +325,6 @@ ProtocolTest::Row MakeRow(const RowSource& source) {
   return row;
 }
 
-std::vector<Handle<ProtocolTest>>& Shown() {
-  static std::vector<Handle<ProtocolTest>> consoles;
-  return consoles;
-}
-
 }  // namespace
 
 const std::vector<ProtocolTest::Row>& ProtocolTest::Rows() {
@@ -360,20 +356,13 @@ void ProtocolTest::Draw() {
   immediate::EndWindow();
 }
 
-void ProtocolTest::OnEnabled() { Shown().push_back(this); }
+void ProtocolTest::OnEnabled() { DrawnComponents<ProtocolTest>::Add(this); }
 
-void ProtocolTest::OnDisabled() {
-  std::erase_if(Shown(), [this](const Handle<ProtocolTest>& console) { return !console || console.Get() == this; });
-}
+void ProtocolTest::OnDisabled() { DrawnComponents<ProtocolTest>::Remove(this); }
 
 void RegisterProtocolConsoles() {
   RegisterTypes<ProtocolTest>();
-  immediate::AddPass([] {
-    const auto consoles = Shown();
-    for (const Handle<ProtocolTest>& console : consoles) {
-      if (console) console->Draw();
-    }
-  });
+  DrawnComponents<ProtocolTest>::AddPass();
 }
 
 }  // namespace tavu

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/reflect.h"
 #include "engine/gui/immediate.h"
+#include "tools/console/drawn_components.h"
 
 namespace tavu {
 
@@ -18,11 +19,6 @@ namespace {
 
 constexpr Rect kWindow{{10, 330}, {710, 1000}};
 constexpr float kRowHeight = 20, kSwitchesWidth = 190;
-
-std::vector<Handle<ProtocolTestManual>>& Shown() {
-  static std::vector<Handle<ProtocolTestManual>> consoles;
-  return consoles;
-}
 
 }  // namespace
 
@@ -72,23 +68,15 @@ void ProtocolTestManual::Draw() {
   immediate::EndWindow();
 }
 
-void ProtocolTestManual::OnEnabled() { Shown().push_back(this); }
+void ProtocolTestManual::OnEnabled() { DrawnComponents<ProtocolTestManual>::Add(this); }
 
-void ProtocolTestManual::OnDisabled() {
-  std::erase_if(Shown(),
-                [this](const Handle<ProtocolTestManual>& console) { return !console || console.Get() == this; });
-}
+void ProtocolTestManual::OnDisabled() { DrawnComponents<ProtocolTestManual>::Remove(this); }
 
 int Between(int low, int high) { return Random::Range(low, high + 1); }
 
 void RegisterManualProtocolConsoles() {
   RegisterTypes<ProtocolTestManual>();
-  immediate::AddPass([] {
-    const auto consoles = Shown();
-    for (const Handle<ProtocolTestManual>& console : consoles) {
-      if (console) console->Draw();
-    }
-  });
+  DrawnComponents<ProtocolTestManual>::AddPass();
 }
 
 }  // namespace tavu

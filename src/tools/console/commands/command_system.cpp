@@ -3,12 +3,18 @@
 #include "protocol/requests.h"
 #include "tools/console/commands/game_command.h"
 #include "tools/console/console_window.h"
+#include "tools/meters/error_display.h"
+#include "tools/meters/meters.h"
 
 namespace tavu {
 
 void CommandSystem::Register(CommandRegistry& registry) {
   registry.Add({"protocol panel", "Open Close Debug Panel", [](const ConsoleArguments& arguments) {
                   if (!arguments.empty()) ConsoleWindow::Instance().SetDebugPanel(arguments[0] != "off");
+                }});
+  registry.Add({"debug log", "debug log", [] {
+                  const Handle<ErrorDisplay> display = DebugLogDisplay();
+                  display->Log = !display->Log;
                 }});
   registry.Add({"time forward", "time forward time(minute)", &TimeForward});
   registry.Add({"finish adventure", "finish adventure", &FinishAdventure});

@@ -1,0 +1,82 @@
+#include "tools/meters/error_display.h"
+
+#include "engine/core/log.h"
+#include "engine/core/reflect.h"
+#include "engine/gui/immediate.h"
+
+namespace tavu {
+
+TAVU_REFLECT(ErrorDisplay, Component, Log, LogLevelError, LogLevelAssert, LogLevelWarning, LogLevelLog,
+             LogLevelException);
+
+namespace {
+
+constexpr Rect kWindow{{10, 330}, {710, 830}};
+
+ErrorDisplay::LogType TypeOf(LogSeverity severity) {
+  switch (severity) {
+    case LogSeverity::Error:
+      return ErrorDisplay::LogType::Error;
+    case LogSeverity::Warning:
+      return ErrorDisplay::LogType::Warning;
+    case LogSeverity::Info:
+      break;
+  }
+  return ErrorDisplay::LogType::Log;
+}
+
+}  // namespace
+
+void ErrorDisplay::HandleLog(std::string_view logString, std::string_view, LogType type) {
+  bool collect = false;
+  switch (type) {
+    case LogType::Error:
+      collect = LogLevelError;
+      break;
+    case LogType::Assert:
+      collect = LogLevelAssert;
+      break;
+    case LogType::Warning:
+      collect = LogLevelWarning;
+      break;
+    case LogType::Log:
+      collect = LogLevelLog;
+      break;
+    case LogType::Exception:
+      collect = LogLevelException;
+      break;
+  }
+  const std::lock_guard lock(mutex_);
+  if (collect) {
+    m_logs += logString;
+    m_logs += '\n';
+  }
+  if (m_logs.size() > kMostCharacters) m_logs.clear();
+}
+
+std::string ErrorDisplay::Text() const {
+  const std::lock_guard lock(mutex_);
+  return m_logs;
+}
+
+void ErrorDisplay::Draw() {
+  if (!Log) return;
+  if (immediate::BeginWindow("Debug log", kWindow)) {
+    immediate::BeginScroll("Log", {0, 0});
+    immediate::Label(Text());
+    immediate::EndScroll();
+  }
+  immediate::EndWindow();
+}
+
+void ErrorDisplay::OnEnabled() {
+  observer_ =
+      AddLogObserver([this](LogSeverity severity, std::string_view text) { HandleLog(text, {}, TypeOf(severity)); });
+}
+
+void ErrorDisplay::OnDisabled() {
+  RemoveLogObserver(observer_);
+  observer_ = -1;
+}
+
+}  // namespace tavu
