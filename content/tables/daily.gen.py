@@ -22,7 +22,7 @@ PURCHASES = [
     (1277, "0", {1: 30, 3: 60}),  # Guild-battle challenges
 ]
 # The free uses by their counter, without VIP.
-ALLOWANCES = {1001: 3, 1002: 2, 1012: 2, 1016: 5, 1023: 3, 1037: 2, 1038: 3, 1072: 5, 1073: 3, 1074: 1, 1075: 5, 1077: 3}
+ALLOWANCES = {1001: 3, 1002: 2, 1012: 2, 1016: 5, 1023: 3, 1037: 2, 1038: 3, 1072: 5, 1073: 3, 1074: 1, 1075: 5, 1077: 3, 1078: 1}
 
 
 def vip_row(level, points):

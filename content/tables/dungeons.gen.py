@@ -5,12 +5,18 @@ from challenges import boss, stage
 
 GUILD_RAID, MELTING = 6, 11
 
-# (name, land, chapter, waves, boss, level)
+# (name, land, chapter, waves, boss, level); the raid's chapter is in RAID_CHAPTERS.
 RAIDS = [
     ("Goblin Warren", "Desert", 1, ["104,104,105", "104,105,105,104", "105,104,104,105,104"], 202, 8),
     ("Frozen Hold", "Snow", 1, ["107,107,111", "111,107,111,107", "107,111,111,107,107"], 203, 14),
     ("Burning Gate", "Volcano", 1, ["110,110,108", "108,110,110,108", "110,108,110,108,110"], 205, 20),
+    ("Ashen Crypt", "Desert", 2, ["106,106,109", "109,106,106,109", "106,109,109,106,106"], 204, 26),
+    ("Night Glacier", "Snow", 2, ["109,111,109", "111,109,111,109", "109,111,109,111,109"], 203, 32),
+    ("Molten Throne", "Volcano", 2, ["108,109,108", "109,108,109,108", "108,109,108,109,108"], 206, 38),
 ]
+RAID_CHAPTERS = [1, 1, 1, 2, 2, 2]
+# A raid stage's clear mail is 6000 + its number (guild_raid.gen.py); its background is its land's.
+RAID_CLEAR_MAIL = 6000
 # (name, land, chapter, waves, boss, level, seconds, what opens it)
 VAULTS = [
     ("Slime Vault", "Meadow", 1, ["101,101,102", "102,103,101"], 201, 5, 120, ""),
@@ -32,10 +38,12 @@ def spawners(rows):
 
 
 def raid_rows():
-    for number, (_, _, _, rows, _, _) in enumerate(RAIDS, 1):
-        yield {"id": stage_id(GUILD_RAID, number), "chapter": 1, "progress": number, "player_start": 1,
-               "monster_spawn": spawners(rows), "total_hp": 0, "loot": gear.pairs((gear.WHETSTONE, 2 + number)),
-               **waves(rows)}
+    for number, (_, land, _, rows, _, level) in enumerate(RAIDS, 1):
+        yield {"id": stage_id(GUILD_RAID, number), "chapter": RAID_CHAPTERS[number - 1], "progress": number,
+               "player_start": 1, "monster_spawn": spawners(rows), "total_hp": 0,
+               "loot": gear.pairs((gear.WHETSTONE, 2 + number)), "mail": RAID_CLEAR_MAIL + number,
+               "activity": 10 + 2 * number, "guild_money": 20 + 5 * number, "contribution": 15 + 5 * number,
+               "img_bg": f"Raid_Bg_{land}", **waves(rows)}
 
 
 def vault_rows():

@@ -78,6 +78,9 @@ class Features {
   std::map<int, std::function<void(Request&, Player, const item_config&, int num, std::string_view source)>> givers;
   /// For `StartBattle` and `EndBattle`, by `stage_config::type_enum`.
   std::map<StageKind, BattleRules> battles;
+  /// For `CompleteTask`, by `task_config::type`: checks in place of the task's condition that it is done, and notes
+  /// what the type keeps. Refuses if it isn't.
+  std::map<int, std::function<void(Request&, Player, const task_config&)>> task_rules;
   /// Whether the operations of the GM family are served; otherwise each is refused, served or not.
   bool gm = false;
 

@@ -11,7 +11,7 @@ namespace {
 
 using server::ErrorCode;
 
-constexpr int kArena = 401001, kRaid = 601001;
+constexpr int kArena = 401001;
 
 const character_challenge_info& Matches() { return *DataStorage::Instance().my_character_challenge_info; }
 
@@ -39,7 +39,7 @@ TEST(Duels, EveryNewCharacterMeetsTheSameFourRivalsOfItsServerAndARivalTakesNoPl
   EXPECT_EQ(MatchIds(), rivals);
 }
 
-TEST(Duels, AnArenaReportNamesAMatchedSlotAndARaidReportItsProgress) {
+TEST(Duels, AnArenaReportNamesAMatchedSlot) {
   LiveServer server;
   server.EnterNewCharacter();
   const int money = DataStorage::Instance().my_character_info->arena_money;
@@ -57,15 +57,6 @@ TEST(Duels, AnArenaReportNamesAMatchedSlotAndARaidReportItsProgress) {
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Matches().ladder_score, 190);
   EXPECT_EQ(Matches().ladder_level, 2);
-
-  Protocol_character::EndBattle(kRaid, 1234, 0, "", "1.5");
-  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
-  Protocol_character::EndBattle(kRaid, 1234, 0, "", "0.40");
-  ASSERT_EQ(AwaitReplies(), 0);
-  const auto result =
-      DataStorage::Instance().my_guild_member_stage_info_arr.Find(&guild_member_stage_info::stage_id, kRaid);
-  ASSERT_TRUE(result);
-  EXPECT_EQ(result->max_damage, 1234);
 }
 
 TEST(Duels, TheArenaOpensAtItsLevelListsItsRivalsAndEachFightTakesAChallenge) {

@@ -2,6 +2,7 @@
 OPENED = {
     8,  # Guilds
     27,  # Guild prayer
+    28,  # Guild raids
     29,  # Guild research
     30,  # Guild pet donations
     31,  # Guild training

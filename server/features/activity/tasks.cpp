@@ -47,7 +47,11 @@ void CompleteTask(Request& request, int task_id, int /*task_type*/) {
   Require(me.Info().reborn * kLevelsPerRebirth + me.Info().level >= task->level, "Your level is too low.");
   Require(task->pre_condition_task_id <= 0 || IsTurnedIn(me, task->pre_condition_task_id), "Another task comes first.");
   if (task->type == kFirstWeekGift) RequireFirstWeekGiftDue(request, me);
-  Require(me.Amount(task->condition_type) >= task->condition_num && me.Meets(task->condition), "It isn't done yet.");
+  if (const auto rule = request.features.task_rules.find(task->type); rule != request.features.task_rules.end()) {
+    rule->second(request, me, *task);
+  } else {
+    Require(me.Amount(task->condition_type) >= task->condition_num && me.Meets(task->condition), "It isn't done yet.");
+  }
 
   me.FindOrAdd(&task_info::task_id, task_id).commit_time = request.now.ToString();
   // The next timed gift counts from this one.

@@ -1,0 +1,399 @@
+// The guild raid: chapters of stages that the whole guild fights. Each fight adds its progress to the guild's stage
+// and to the member's own points; a stage is cleared when its points reach the total, which opens the next stage, and
+// the last stage of a chapter clears the chapter and opens the next one.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/enum_short.h"
+#include "engine/core/math.h"
+#include "engine/core/reflect.h"
+#include "engine/core/text.h"
+#include "server/core/features.h"
+#include "server/features/common/daily_limits.h"
+#include "server/features/common/systems.h"
+#include "server/features/guild/guild_store.h"
+
+namespace tavu::server {
+namespace {
+
+constexpr int kRaidSystem = 28;
+constexpr int kChapterTask = 7, kDailyTierTask = 18;
+/// What a claimed daily tier writes into its task record, and what the client reads as today's claim.
+constexpr int kDailyTierClaimed = 18;
+constexpr int kStageProgressTech = 4;
+constexpr int kGuildActivity = 212, kGuildActivityToday = 213, kContribution = 214;
+constexpr std::string_view kFightSource = "guild_stage_win";
+constexpr std::string_view kDayStart = "yyyy-MM-dd 05:00:00";
+
+/// The raid fight that `StartBattle` granted, which only its own `EndBattle` may report.
+struct pending_guild_raid : Record {
+  TAVU_REFLECTED(pending_guild_raid);
+  int stage_id = 0;
+};
+TAVU_REFLECT(pending_guild_raid, void, stage_id);
+
+const guild_setting& Settings(const Request& request) {
+  static const guild_setting defaults;
+  return request.tables.s_guild_setting ? *request.tables.s_guild_setting : defaults;
+}
+
+RecordList<guild_stage_info> StageRecords(Request& request, int guild_id) {
+  return request.store.Shared<guild_stage_info>(guild_id);
+}
+RecordList<guild_chapter_info> ChapterRecords(Request& request, int guild_id) {
+  return request.store.Shared<guild_chapter_info>(guild_id);
+}
+RecordList<guild_member_stage_info> MemberResults(Request& request, int guild_id) {
+  return request.store.Shared<guild_member_stage_info>(guild_id);
+}
+RecordList<guild_stage_wish_info> Wishes(Request& request, int guild_id) {
+  return request.store.Shared<guild_stage_wish_info>(guild_id);
+}
+RecordList<guild_stage_progress_info> DailyProgress(Request& request, int guild_id) {
+  return request.store.Shared<guild_stage_progress_info>(guild_id);
+}
+
+/// The chapter's stages, ascending by id.
+std::vector<Ref<guild_stage_config>> ChapterStages(const Request& request, int chapter) {
+  std::vector<Ref<guild_stage_config>> stages =
+      request.tables.dict_guild_stage_config.FindAll(&guild_stage_config::chapter, chapter);
+  std::ranges::stable_sort(stages, {}, [](const Ref<guild_stage_config>& row) { return row->id; });
+  return stages;
+}
+
+void OpenStage(Request& request, int guild_id, int stage_id) {
+  if (StageRecords(request, guild_id).Find(&guild_stage_info::stage_id, stage_id)) return;
+  const auto record = MakeRef<guild_stage_info>();
+  record->id = request.store.NextId("guild_stage");
+  record->guild_id = guild_id;
+  record->stage_id = stage_id;
+  record->stage_prgress = 0;
+  record->start_time = request.now.ToString();
+  StageRecords(request, guild_id).Add(record);
+}
+
+/// Opens the chapter at its first stage; a chapter without stages stays shut.
+void OpenChapter(Request& request, int guild_id, int chapter) {
+  const std::vector<Ref<guild_stage_config>> stages = ChapterStages(request, chapter);
+  if (stages.empty() || ChapterRecords(request, guild_id).Find(&guild_chapter_info::chapter, chapter)) return;
+  const auto record = MakeRef<guild_chapter_info>();
+  record->id = request.store.NextId("guild_chapter");
+  record->guild_id = guild_id;
+  record->chapter = chapter;
+  record->current_stage = stages.front()->id;
+  ChapterRecords(request, guild_id).Add(record);
+  OpenStage(request, guild_id, stages.front()->id);
+}
+
+/// The requester's guild, whose raid begins at its first chapter.
+guild_info& RaidGuild(Request& request) {
+  RequireSystemOpen(request, request.Me(), kRaidSystem);
+  guild_info& guild = RequireMyGuild(request);
+  MyMember(request, guild);
+  OpenChapter(request, guild.id, 1);
+  return guild;
+}
+
+void SendRaid(Request& request, int guild_id) {
+  request.reply.SendAll(StageRecords(request, guild_id));
+  request.reply.SendAll(ChapterRecords(request, guild_id));
+  request.reply.SendAll(MemberResults(request, guild_id));
+  request.reply.SendAll(Wishes(request, guild_id));
+  request.reply.SendAll(DailyProgress(request, guild_id));
+  SendMyGuild(request);
+}
+
+const guild_stage_config& RaidStage(const Request& request, int stage_id) {
+  return *Require(request.tables.dict_guild_stage_config.Get(stage_id), "That is no raid stage.",
+                  ErrorCode::BadRequest);
+}
+
+/// An open stage that the guild hasn't cleared.
+guild_stage_info& FightableStage(Request& request, int guild_id, int stage_id) {
+  RaidStage(request, stage_id);
+  const auto record = Require(StageRecords(request, guild_id).Find(&guild_stage_info::stage_id, stage_id),
+                              "Your guild hasn't opened that stage yet.");
+  Require(record->stage_prgress < Settings(request).guild_stage_total_point, "Your guild has cleared that stage.");
+  return *record;
+}
+
+guild_member_stage_info& MyResult(Request& request, int guild_id, int stage_id) {
+  const int me = request.Me().Id();
+  RecordList<guild_member_stage_info> results = MemberResults(request, guild_id);
+  if (const auto found = results.Find(
+          [&](const guild_member_stage_info& row) { return row.character_id == me && row.stage_id == stage_id; })) {
+    return *found;
+  }
+  const auto row = MakeRef<guild_member_stage_info>();
+  row->id = request.store.NextId("guild_member_stage");
+  row->guild_id = guild_id;
+  row->character_id = me;
+  row->stage_id = stage_id;
+  row->max_damage = 0;
+  row->start_time = request.now.ToString();
+  results.Add(row);
+  return *row;
+}
+
+/// A free fight of the day, or else a sweep ticket.
+void SpendFight(Request& request, Player me) {
+  if (FreeUsesLeft(request, me, ENUM_CONDITION_DAILY_GUILD_STAGE) > 0) {
+    me.Give(ENUM_CONDITION_DAILY_GUILD_STAGE, 1);
+    return;
+  }
+  Require(me.Amount(ENUM_CONDITION_GUILD_FARM_TICKET_COUNT) > 0, "No raid fights or sweep tickets are left today.",
+          ErrorCode::NotEnough);
+  me.Pay(ENUM_CONDITION_GUILD_FARM_TICKET_COUNT, 1);
+}
+
+bool WishRunning(Request& request, int guild_id, int member_id = 0) {
+  return static_cast<bool>(Wishes(request, guild_id).Find([&](const guild_stage_wish_info& wish) {
+    const std::optional<DateTime> end = DateTime::TryParse(wish.end_time);
+    return end && request.now <= *end && (member_id == 0 || wish.member_id == member_id);
+  }));
+}
+
+/// The points a fight's progress (0 to 1) earns: a whole win makes the member's target, and the guild's science and a
+/// running wish add their shares.
+int PointsFor(Request& request, int guild_id, float progress) {
+  const int base = TruncateToInt(progress * static_cast<float>(Settings(request).guild_stage_member_point));
+  int bonus = GuildTechBonus(request, guild_id, kStageProgressTech);
+  if (WishRunning(request, guild_id)) bonus += TruncateToInt(Settings(request).guild_stage_wish_effect);
+  return base + base * bonus / 100;
+}
+
+guild_stage_progress_info& Today(Request& request, int guild_id) {
+  const std::string day = GameDay(request.now).ToString(kDayStart);
+  RecordList<guild_stage_progress_info> days = DailyProgress(request, guild_id);
+  // Yesterday's is the oldest that a tier reads.
+  const std::string yesterday = GameDay(request.now).AddDays(-1).ToString(kDayStart);
+  days.RemoveIf([&](const guild_stage_progress_info& row) { return row.time != day && row.time != yesterday; });
+  if (const auto found = days.Find([&](const guild_stage_progress_info& row) { return row.time == day; })) {
+    return *found;
+  }
+  const auto row = MakeRef<guild_stage_progress_info>();
+  row->id = request.store.NextId("guild_stage_day");
+  row->guild_id = guild_id;
+  row->time = day;
+  days.Add(row);
+  return *row;
+}
+
+/// Every member gets the stage's clear mail.
+void MailClear(Request& request, int guild_id, const guild_stage_config& stage) {
+  const Ref<mail_config> mail = request.tables.dict_mail_config.Get(stage.mail);
+  if (!mail) return;
+  for (const Ref<guild_member_info>& member : Members(request, guild_id)) {
+    mail_info& letter = request.Character(member->character_id).Add<mail_info>();
+    letter.title = mail->title;
+    letter.content = mail->content;
+    letter.attachment = mail->attachment;
+    letter.start_time = request.now.ToString();
+    letter.date = request.now.ToString("yyyy-MM-dd HH:mm");
+  }
+  request.SendMine<mail_info>();
+}
+
+/// The next stage of the chapter, or else the next chapter.
+void ClearStage(Request& request, int guild_id, const guild_stage_config& stage) {
+  MailClear(request, guild_id, stage);
+  const auto chapter = Require(ChapterRecords(request, guild_id).Find(&guild_chapter_info::chapter, stage.chapter),
+                               "That chapter isn't open.");
+  const std::vector<Ref<guild_stage_config>> stages = ChapterStages(request, stage.chapter);
+  const auto next =
+      std::ranges::find_if(stages, [&](const Ref<guild_stage_config>& row) { return row->id > stage.id; });
+  if (next != stages.end()) {
+    chapter->current_stage = (*next)->id;
+    OpenStage(request, guild_id, (*next)->id);
+    return;
+  }
+  chapter->clear_time = request.now.ToString();
+  OpenChapter(request, guild_id, stage.chapter + 1);
+}
+
+void AddPoints(Request& request, int guild_id, guild_stage_info& record, int points) {
+  const int total = Settings(request).guild_stage_total_point;
+  const int added = std::min(points, total - record.stage_prgress);
+  if (added <= 0) return;
+  guild_member_stage_info& mine = MyResult(request, guild_id, record.stage_id);
+  mine.stage_point += added;
+  mine.last_refresh_time = request.now.ToString();
+  record.stage_prgress += added;
+  Today(request, guild_id).guild_stage_progress += added;
+  if (record.stage_prgress >= total) ClearStage(request, guild_id, RaidStage(request, record.stage_id));
+}
+
+void Announce(Request& request, int id, int num) {
+  if (num <= 0) return;
+  const auto entry = MakeRef<temp_bag_info>();
+  entry->id = request.obtained.Count() + 1;
+  entry->character_id = request.Me().Id();
+  entry->item_id = id;
+  entry->amount = num;
+  entry->source = EnumShort::ReadId(kFightSource);
+  request.obtained.Add(entry);
+}
+
+/// What a fight or a sweep gives: gold by the progress made, and for any progress the stage's loot and the guild's
+/// currencies.
+void GiveFightRewards(Request& request, guild_info& guild, const stage_config& stage, float progress) {
+  const Player me = request.Me();
+  const guild_stage_config& raid = RaidStage(request, stage.id);
+  me.Give(ENUM_CONDITION_GOLD, TruncateToInt(static_cast<float>(stage.gold) * progress), kFightSource);
+  if (progress >= 1) me.Give(ENUM_CONDITION_EXP, stage.exp, kFightSource);
+  if (progress <= 0) return;
+  me.Give(raid.loot, kFightSource);
+  guild_member_info& mine = MyMember(request, guild);
+  mine.activity += raid.activity;
+  mine.money += raid.contribution;
+  mine.contribution_money += raid.contribution;
+  mine.contribution_total += raid.contribution;
+  GuildToday(request, guild.id).activity += raid.activity;
+  guild.activity += raid.activity;
+  guild.money += raid.guild_money;
+  Announce(request, kGuildActivity, raid.activity);
+  Announce(request, kGuildActivityToday, raid.activity);
+  Announce(request, kContribution, raid.contribution);
+}
+
+void StartRaid(Request& request, const stage_config& stage, const std::string&) {
+  const Player me = request.Me();
+  guild_info& guild = RaidGuild(request);
+  FightableStage(request, guild.id, stage.id);
+  SpendFight(request, me);
+  RecordList<pending_guild_raid> pending = request.store.Shared<pending_guild_raid>(me.Id());
+  if (pending.empty()) pending.Add(MakeRef<pending_guild_raid>());
+  pending.First()->stage_id = stage.id;
+  SendRaid(request, guild.id);
+}
+
+/// A raid reports its damage as the result and its progress, 0 to 1, as text; only the fight that was started counts,
+/// once. A stage cleared by others meanwhile keeps the damage and pays the rewards, with no points left to add.
+void EndRaid(Request& request, const stage_config& stage, const BattleReport& report) {
+  const std::optional<float> progress = TryParseFloat(report.extra_result);
+  Require(progress && *progress >= 0 && *progress <= 1 && report.result >= 0, "That is no raid result.");
+  const Player me = request.Me();
+  RecordList<pending_guild_raid> pending = request.store.Shared<pending_guild_raid>(me.Id());
+  Require(!pending.empty() && pending.First()->stage_id == stage.id, "That raid fight was never started.");
+  pending.First()->stage_id = 0;
+  guild_info& guild = RaidGuild(request);
+  guild_member_stage_info& mine = MyResult(request, guild.id, stage.id);
+  mine.max_damage = std::max(mine.max_damage, report.result);
+  mine.last_refresh_time = request.now.ToString();
+  if (const auto record = StageRecords(request, guild.id).Find(&guild_stage_info::stage_id, stage.id)) {
+    AddPoints(request, guild.id, *record, PointsFor(request, guild.id, *progress));
+  }
+  GiveFightRewards(request, guild, stage, *progress);
+  SendRaid(request, guild.id);
+}
+
+/// A sweep fights as the member's best for a fight or a ticket; it needs the member's own target reached.
+void SweepRaid(Request& request, const stage_config& stage, int times) {
+  Require(times == 1, "A raid stage is swept once at a time.", ErrorCode::BadRequest);
+  const Player me = request.Me();
+  guild_info& guild = RaidGuild(request);
+  guild_stage_info& record = FightableStage(request, guild.id, stage.id);
+  Require(MyResult(request, guild.id, stage.id).stage_point >= Settings(request).guild_stage_member_point,
+          "Reach your own target on this stage before you sweep it.");
+  SpendFight(request, me);
+  AddPoints(request, guild.id, record, PointsFor(request, guild.id, 1));
+  GiveFightRewards(request, guild, stage, 1);
+  SendRaid(request, guild.id);
+}
+
+void GuildStageGetProgress(Request& request) { SendRaid(request, RaidGuild(request).id); }
+
+/// A chapter's award: the guild cleared it while the player was a member.
+void CheckChapterTask(Request& request, Player /*me*/, const task_config& task) {
+  guild_info& guild = RequireMyGuild(request);
+  const guild_member_info& mine = MyMember(request, guild);
+  const auto chapter = ChapterRecords(request, guild.id).Find(&guild_chapter_info::chapter, task.condition_num);
+  const std::optional<DateTime> cleared = chapter ? DateTime::TryParse(chapter->clear_time) : std::nullopt;
+  const std::optional<DateTime> joined = DateTime::TryParse(mine.enter_time);
+  Require(cleared && joined && *joined < *cleared, "Your guild hasn't cleared that chapter since you joined it.");
+}
+
+/// The day's tier: the highest that the guild's progress of yesterday reached, once a day.
+void CheckDailyTier(Request& request, Player me, const task_config& task) {
+  guild_info& guild = RequireMyGuild(request);
+  MyMember(request, guild);
+  Require(!me.Rows<task_info>().Find(&task_info::status, kDailyTierClaimed), "You have claimed today's raid award.");
+  const int reached = me.Amount(ENUM_CONDITION_GUILD_STAGE_PROGRESSS_YESTERDAY);
+  Ref<task_config> tier;
+  for (const Ref<task_config>& row : request.tables.dict_task_config) {
+    if (row->type == kDailyTierTask && row->condition_num <= reached) tier = row;
+  }
+  Require(tier && tier->id == task.id, "Your guild's raid of yesterday didn't reach that award.");
+  me.FindOrAdd(&task_info::task_id, task.id).status = kDailyTierClaimed;
+}
+
+int GuildProgressOn(Request& request, Player player, int days_ago) {
+  const int id = player.Info().guild_id;
+  if (id <= 0 || !Guilds(request).Find(&guild_info::id, id)) return 0;
+  const std::string day = GameDay(request.now).AddDays(-days_ago).ToString(kDayStart);
+  const auto row = DailyProgress(request, id).Find([&](const guild_stage_progress_info& r) { return r.time == day; });
+  return row ? row->guild_stage_progress : 0;
+}
+
+/// A wish blesses the guild's raid for a while; a member makes one at a time.
+bool MakeWish(Request& request, Player me, int id, int num) {
+  const guild_setting& settings = Settings(request);
+  if (id != settings.guild_stage_wish_ticket) return false;
+  Require(num == 1, "One slip makes one wish.", ErrorCode::BadRequest);
+  guild_info& guild = RaidGuild(request);
+  Require(!WishRunning(request, guild.id, me.Id()), "Your wish is still blessing the raid.");
+  me.Pay(id, 1);
+  Wishes(request, guild.id).RemoveIf([&](const guild_stage_wish_info& wish) { return wish.member_id == me.Id(); });
+  const auto wish = MakeRef<guild_stage_wish_info>();
+  wish->id = request.store.NextId("guild_stage_wish");
+  wish->guild_id = guild.id;
+  wish->member_id = me.Id();
+  wish->member_name = me.Info().name;
+  wish->wish_time = wish->start_time = request.now.ToString();
+  wish->end_time = request.now.AddMinutes(settings.guild_stage_wish_duration).ToString();
+  Wishes(request, guild.id).Add(wish);
+  SendRaid(request, guild.id);
+  return true;
+}
+
+/// Adds points to a stage as the requester's fights would, without a fight or its rewards.
+void GMGuildStageProgressAdd(Request& request, int stage, int progress) {
+  Require(progress > 0, "That is no progress.", ErrorCode::BadRequest);
+  guild_info& guild = RaidGuild(request);
+  AddPoints(request, guild.id, FightableStage(request, guild.id, stage), progress);
+  SendRaid(request, guild.id);
+}
+
+}  // namespace
+
+void RegisterGuildRaid(Features& features) {
+  features.battles[StageKind::GuildRaid] = {StartRaid, EndRaid, SweepRaid};
+  features.On("GuildStageGetProgress", GuildStageGetProgress);
+  features.On("GMGuildStageProgressAdd", GMGuildStageProgressAdd);
+  features.task_rules[kChapterTask] = CheckChapterTask;
+  features.task_rules[kDailyTierTask] = CheckDailyTier;
+  features.item_uses.push_back(MakeWish);
+  features.values[ENUM_CONDITION_GUILD_STAGE_PROGRESSS_YESTERDAY] = [](Request& request, Player player) {
+    return GuildProgressOn(request, player, 1);
+  };
+  features.values[ENUM_CONDITION_GUILD_STAGE_PROGRESSS_TODAY] = [](Request& request, Player player) {
+    return GuildProgressOn(request, player, 0);
+  };
+  features.on_new_day.push_back([](Request& request, Player player) {
+    player.Rows<task_info>().RemoveIf([&](const task_info& record) {
+      const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
+      return task && task->type == kDailyTierTask;
+    });
+  });
+  features.on_enter.push_back([](Request& request, Player me) {
+    const int id = me.Info().guild_id;
+    if (id <= 0 || !Guilds(request).Find(&guild_info::id, id)) return;
+    request.reply.SendAll(Wishes(request, id));
+    request.reply.SendAll(DailyProgress(request, id));
+    request.reply.SendAll(ChapterRecords(request, id));
+  });
+}
+
+}  // namespace tavu::server

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "data/conditions/enum_condition_helper.h"
+#include "data/data_manager.h"
+#include "data/data_storage.h"
+#include "engine/core/time.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+using server::Player;
+
+constexpr int kGuildLevel = 15;
+constexpr int kFirst = 601001, kSecond = 601002, kThird = 601003, kFourth = 601004;
+constexpr int kTotal = 10000, kTarget = 100;
+constexpr int kWishSlip = 350099;
+constexpr int kChapterTask = 7, kFirstChapterAward = 7001, kSecondChapterAward = 7002;
+constexpr int kTierTask = 18;
+
+DataStorage& Mine() { return DataStorage::Instance(); }
+ErrorCode Outcome() {
+  const auto code = static_cast<ErrorCode>(AwaitReplies());
+  if (code != ErrorCode{}) std::printf("refused: %s\n", DataManager::getLastError()->desc.c_str());
+  return code;
+}
+int GuildPoints(int stage) {
+  const auto row = Mine().my_guild_stage_info_arr.Find(&guild_stage_info::stage_id, stage);
+  return row ? row->stage_prgress : -1;
+}
+int MyPoints(int stage) {
+  const auto row = Mine().my_guild_member_stage_info_arr.Find(&guild_member_stage_info::stage_id, stage);
+  return row ? row->stage_point : -1;
+}
+int Tickets() { return Mine().my_character_statistic_info->guild_farm_ticket_count; }
+ErrorCode Fight(int stage, const char* progress, int damage = 500) {
+  Protocol_character::StartBattle(stage, 0, "");
+  if (const ErrorCode code = Outcome(); code != ErrorCode{}) return code;
+  Protocol_character::EndBattle(stage, damage, 0, "", progress);
+  return Outcome();
+}
+
+class GuildRaid : public testing::Test {
+ protected:
+  void SetUp() override {
+    server_.EnterNewCharacter();
+    server_.Arrange([](Player me) {
+      me.SetLevel(kGuildLevel);
+      me.Give(ENUM_CONDITION_DIAMOND, 2000);
+    });
+  }
+
+  void Found() {
+    Protocol_guild::GuildCreate("Raiders", "");
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    Protocol_guild::GuildStageGetProgress();
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+
+  LiveServer server_;
+};
+
+TEST_F(GuildRaid, AMemberFightsAnOpenStageForAFightOrATicketAndOnlyTheFightStartedCounts) {
+  Protocol_guild::GuildStageGetProgress();
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // No guild.
+  EXPECT_EQ(Fight(kFirst, "1"), ErrorCode::NotAllowed);
+  Found();
+  ASSERT_EQ(Mine().my_guild_chapter_info_arr.Count(), 1);
+  EXPECT_EQ(Mine().my_guild_chapter_info_arr.First()->current_stage, kFirst);
+  EXPECT_EQ(GuildPoints(kSecond), -1);
+  EXPECT_EQ(Fight(kSecond, "1"), ErrorCode::NotAllowed);  // Not open yet.
+
+  Protocol_character::EndBattle(kFirst, 900, 0, "", "1");
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Never started.
+  Protocol_character::StartBattle(kFirst, 0, "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_daily_info->guild_stage_count, 1);
+  Protocol_character::EndBattle(kFirst, 900, 0, "", "1.5");
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // No progress beyond a whole.
+  Protocol_character::EndBattle(kFirst, 900, 0, "", "0.4");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(GuildPoints(kFirst), 40);
+  EXPECT_EQ(MyPoints(kFirst), 40);
+  Protocol_character::EndBattle(kFirst, 900, 0, "", "0.4");
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Reported once.
+  EXPECT_EQ(GuildPoints(kFirst), 40);
+  const auto result = Mine().my_guild_member_stage_info_arr.Find(&guild_member_stage_info::stage_id, kFirst);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->max_damage, 900);
+  EXPECT_GT(Mine().my_guild_member_info_arr.First()->contribution_money, 0);
+
+  ASSERT_EQ(Fight(kFirst, "1", 300), ErrorCode{});  // The second of two free fights.
+  EXPECT_EQ(MyPoints(kFirst), 140);
+  EXPECT_EQ(Mine().my_guild_member_stage_info_arr.First()->max_damage, 900);
+  EXPECT_EQ(Fight(kFirst, "1"), ErrorCode::NotEnough);
+  Protocol_character::BuyDailyLimit(ENUM_CONDITION_DAILY_BUY_GUILD_STAGE, 1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Tickets(), 1);
+  ASSERT_EQ(Fight(kFirst, "1"), ErrorCode{});
+  EXPECT_EQ(Tickets(), 0);
+  EXPECT_EQ(GuildPoints(kFirst), 240);
+}
+
+TEST_F(GuildRaid, ASweepNeedsTheMembersTargetAndAFightOrATicket) {
+  Found();
+  Protocol_character::FarmBoss(kFirst, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Below the target.
+  Protocol_gm::GMGuildStageProgressAdd(kFirst, kTarget);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_character::FarmBoss(kFirst, 2);
+  EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+  const int gold = Mine().my_character_info->gold;
+  for (int sweep = 0; sweep < 2; ++sweep) {
+    Protocol_character::FarmBoss(kFirst, 1);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+  EXPECT_EQ(MyPoints(kFirst), 3 * kTarget);
+  EXPECT_GT(Mine().my_character_info->gold, gold);
+  Protocol_character::FarmBoss(kFirst, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
+  server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_GUILD_FARM_TICKET_COUNT, 1); });
+  Protocol_character::FarmBoss(kFirst, 1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Tickets(), 0);
+}
+
+TEST_F(GuildRaid, ClearingEachStageOpensTheNextThenTheNextChapterWhoseAwardIsClaimedOnce) {
+  Found();
+  const int mails = Mine().my_mail_info_arr.Count();
+  // A chapter counts for those who were members before it was cleared.
+  Time::StepDateFrom(Time::UnixMilliseconds() + 60 * 1000, Time::UtcOffsetSeconds());
+  Protocol_gm::GMGuildStageProgressAdd(kFirst, kTotal + 5);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(GuildPoints(kFirst), kTotal);
+  EXPECT_EQ(GuildPoints(kSecond), 0);
+  EXPECT_EQ(Mine().my_mail_info_arr.Count(), mails + 1);
+  EXPECT_EQ(Fight(kFirst, "1"), ErrorCode::NotAllowed);  // Cleared.
+  Protocol_gm::GMGuildStageProgressAdd(kFirst, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+
+  Protocol_activity::CompleteTask(kFirstChapterAward, kChapterTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Not cleared yet.
+  for (const int stage : {kSecond, kThird}) {
+    Protocol_gm::GMGuildStageProgressAdd(stage, kTotal);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+  ASSERT_EQ(Mine().my_guild_chapter_info_arr.Count(), 2);
+  EXPECT_FALSE(Mine().my_guild_chapter_info_arr.First()->clear_time.empty());
+  EXPECT_EQ(Mine().my_guild_chapter_info_arr.Last()->current_stage, kFourth);
+  EXPECT_EQ(GuildPoints(kFourth), 0);
+
+  const int diamonds = Mine().my_character_info->diamond;
+  Protocol_activity::CompleteTask(kFirstChapterAward, kChapterTask);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_info->diamond, diamonds + 100);
+  Protocol_activity::CompleteTask(kFirstChapterAward, kChapterTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_activity::CompleteTask(kSecondChapterAward, kChapterTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+}
+
+TEST_F(GuildRaid, YesterdaysProgressGivesItsHighestTierOnceADay) {
+  Found();
+  Protocol_gm::GMGuildStageProgressAdd(kFirst, 1500);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_activity::CompleteTask(18001, kTierTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Today's progress counts tomorrow.
+
+  constexpr std::int64_t kDay = 24 * 3600 * 1000;
+  Time::StepDateFrom(Time::UnixMilliseconds() + kDay, Time::UtcOffsetSeconds());
+  Protocol_guild::GuildStageGetProgress();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  for (const int lower_or_higher : {18001, 18003}) {
+    Protocol_activity::CompleteTask(lower_or_higher, kTierTask);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << lower_or_higher;
+  }
+  Protocol_activity::CompleteTask(18002, kTierTask);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const auto claimed = Mine().my_task_info_arr.Find(&task_info::task_id, 18002);
+  ASSERT_TRUE(claimed);
+  EXPECT_EQ(claimed->status, kTierTask);
+  Protocol_activity::CompleteTask(18002, kTierTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+}
+
+TEST_F(GuildRaid, AWishTakesASlipBlessesTheGuildsFightsAndIsOneAtATime) {
+  server_.Arrange([](Player me) { me.Give(kWishSlip, 2); });
+  Protocol_character::UseItem(kWishSlip, 1, "", 0);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // No guild.
+  Found();
+  Protocol_character::UseItem(kWishSlip, 2, "", 0);
+  EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+  Protocol_character::UseItem(kWishSlip, 1, "", 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().my_guild_stage_wish_info_arr.Count(), 1);
+  EXPECT_EQ(Mine().my_guild_stage_wish_info_arr.First()->member_name, "Tester");
+  Protocol_character::UseItem(kWishSlip, 1, "", 0);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Still running.
+  ASSERT_EQ(Fight(kFirst, "1"), ErrorCode{});
+  EXPECT_EQ(GuildPoints(kFirst), kTarget * 120 / 100);
+
+  server_.Arrange([](Player me) { me.Pay(kWishSlip, 1); });
+  Time::StepDateFrom(Time::UnixMilliseconds() + 25 * 3600 * 1000, Time::UtcOffsetSeconds());
+  Protocol_character::UseItem(kWishSlip, 1, "", 0);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
+}
+
+}  // namespace
+}  // namespace tavu
