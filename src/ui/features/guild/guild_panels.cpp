@@ -10,6 +10,7 @@
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/guild/guild_keys.h"
+#include "ui/features/guild/guild_raid.h"
 #include "ui/framework/panel.h"
 
 namespace tavu::UIFeatureCommon {
@@ -74,6 +75,7 @@ void RegisterGuild(UIHandler& handlers) {
   RegisterGuildTrainingFriendSelect(handlers);
   RegisterGuildTraining(handlers);
   RegisterGuildTrainingAward(handlers);
+  RegisterGuildRaid(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

@@ -1,0 +1,144 @@
+// GuildDailyStageTask, the daily raid award: the tier that the guild's raid progress of yesterday reached, claimed
+// once, and today's progress against the top tier, with the tier cell ItemGuildDailyStageTaskAward.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/prototype_storage.h"
+#include "engine/core/text.h"
+#include "game/actors/audio/audio_manager.h"
+#include "game/player/quests/task_types.h"
+#include "game/rules/guild/guild_raid_rules.h"
+#include "game/rules/guild/guild_rules.h"
+#include "protocol/requests.h"
+#include "ui/events.h"
+#include "ui/features/guild/guild_raid.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+enum Slot {
+  Txt_point_25 = 1,
+  Txt_point_50 = 2,
+  Txt_point_75 = 3,
+  Txt_point_100 = 4,
+  Proc_Complete = 5,
+  Txt_today_desc = 6,
+  Lst_task_award = 7,
+  Txt_yesterday_title = 8,
+  Lst_award = 9,
+  Btn_CompleteTask = 10,
+  Txt_yesterday_desc = 11,
+  con_had_award = 12,
+  con_no_award = 13,
+  Txt_NoAward = 14,
+  Txt_Title = 15,
+};
+enum Event { Close_GuildDailyStageTask = 1, Refresh_GuildDailyStageTask = 2 };
+
+constexpr MessageId kTitle{13058};
+constexpr MessageId kNoAward{3076};
+constexpr MessageId kClaim{4020};
+constexpr MessageId kToday{3059};
+constexpr MessageId kYesterdayText{3061};
+constexpr MessageId kYesterdayTitle{3060};
+constexpr int kClaimSound = 700301;
+constexpr float kFullBar = 100;
+
+class UIBinderGuildDailyStageTask final : public ClosableBinder {
+ public:
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kTitle);
+    can_complete_task_id = UIFeatureGuild::DailyCompletedStageTaskID();
+    const bool claimable = can_complete_task_id >= 1;
+    onUpdateState_ShowOrHide(con_had_award, claimable);
+    onUpdateState_ShowOrHide(con_no_award, !claimable);
+    if (!claimable) onUpdateTxt(Txt_NoAward, kNoAward);
+    is_completed = UIFeatureGuild::IsCompletedDailyStageTaskID();
+    std::vector<Ref<task_config>> tiers = UIFeatureGuild::GetTaskList(ENUM_TASK_TYPE_GUILD_STAGE_TASK);
+    std::ranges::stable_sort(tiers, {}, [](const Ref<task_config>& row) { return row->id; });
+    onUpdateLst(Lst_task_award, tiers);
+    constexpr std::array kThresholds{Txt_point_25, Txt_point_50, Txt_point_75, Txt_point_100};
+    for (std::size_t i = 0; i < tiers.size(); ++i) {
+      onUpdateTxt(kThresholds[std::min(i, kThresholds.size() - 1)], tiers[i]->condition_num);
+    }
+    onUpdateName(Btn_CompleteTask, kClaim);
+    onUpdateTxt(Txt_today_desc, kToday);
+    onUpdateTxt(Txt_yesterday_desc, kYesterdayText);
+    onUpdateTxt(Txt_yesterday_title, kYesterdayTitle);
+    if (is_completed) onUpdateState(Btn_CompleteTask, UIStateType::Disable);
+    if (!claimable) {
+      onUpdateState(Btn_CompleteTask, UIStateType::Disable);
+    } else if (const Ref<task_config> task = PrototypeStorage::Instance().dict_task_config.Get(can_complete_task_id)) {
+      onUpdateLst(Lst_award, std::vector<Ref<task_config>>{task});
+    }
+    if (!tiers.empty() && tiers.back()->condition_num != 0) {
+      const float top = static_cast<float>(tiers.back()->condition_num);
+      onUpdateProgress(Proc_Complete, UIFeatureGuild::GetTodayGuildStageProgress() / top * kFullBar, kFullBar);
+    }
+  }
+
+  void UpdateTaskStatus() {
+    is_completed = UIFeatureGuild::IsCompletedDailyStageTaskID();
+    if (is_completed) onUpdateState(Btn_CompleteTask, UIStateType::Disable);
+  }
+
+  void CompleteTask() const {
+    if (can_complete_task_id <= 0) return;
+    Protocol_activity::CompleteTask(can_complete_task_id, ENUM_TASK_TYPE_GUILD_STAGE_TASK);
+    AudioManager::Instance().PlayUISESkipDef(kClaimSound);
+  }
+
+  int can_complete_task_id = 0;
+  bool is_completed = false;
+};
+
+enum TierSlot {
+  Img_task_icon = 1,
+  Img_award_1_icon = 2,
+  Txt_award_1_num = 3,
+  Img_award_2_icon = 4,
+  Txt_award_2_num = 5
+};
+constexpr MessageId kTimes{4357};
+constexpr int kTierIdDigits = 10;
+
+/// One tier: its star, and the first two of its rewards.
+class UIBinderItemGuildDailyStageTaskAward final : public ItemBinder<Ref<task_config>> {
+ public:
+  void Refresh() override {
+    task = data;
+    if (!task) return;
+    // Tiers end in 1 to 4; any other ending, a negative id's included, has no star and shows nothing.
+    const int star = task->id % kTierIdDigits;
+    if (star < 1 || star > static_cast<int>(icon_name_list.size())) return;
+    onUpdateImg(Img_task_icon, icon_name_list[star - 1]);
+    const std::vector<id_and_num> awards = DataParserHelper::getIdAndNumsFromString(task->award);
+    constexpr std::array<std::pair<int, int>, 2> kPlaces{
+        {{Img_award_1_icon, Txt_award_1_num}, {Img_award_2_icon, Txt_award_2_num}}};
+    for (std::size_t i = 0; i < std::min(awards.size(), kPlaces.size()); ++i) {
+      const Ref<item_config> item = PrototypeStorage::Instance().dict_item_config.Get(awards[i].id);
+      onUpdateImg(kPlaces[i].first, item ? item->icon : std::string());
+      onUpdateTxt(kPlaces[i].second, DataParserHelper::getMessage(kTimes) + ToText(awards[i].num));
+    }
+  }
+
+  Ref<task_config> task;
+  std::array<std::string, 4> icon_name_list{"UI_Icon_Star_N1", "UI_Icon_Star_N2", "UI_Icon_Star_N3", "UI_Icon_Star_N4"};
+};
+
+}  // namespace
+
+void RegisterGuildRaidDailyTask(UIHandler& handlers) {
+  using Panel = UIBinderGuildDailyStageTask;
+  handlers.Panel<Panel>(UIPanelType::GuildDailyStageTask)
+      .OnClose(Close_GuildDailyStageTask)
+      .On(Refresh_GuildDailyStageTask, &Panel::CompleteTask)
+      .OnSuccess(Events::ServerCompleteTask, &Panel::UpdateTaskStatus);
+  handlers.Panel<UIBinderItemGuildDailyStageTaskAward>(UIPanelType::ItemGuildDailyStageTaskAward);
+}
+
+}  // namespace tavu
