@@ -371,10 +371,11 @@ TEST_F(CommonUi, TheMazeIsRefusedDuringAChallenge) {
   EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
 }
 
-TEST_F(CommonUi, AGuildRaidsAwardWithoutItsPanelGetsAWordAndHoldsUpNoLaterVictory) {
+TEST_F(CommonUi, AGuildRaidsAwardOpensItsPanelWhichTakesTheBagSoThatItHoldsUpNoLaterVictory) {
   TD::obj.Set("TempBag_GuildInfo_CopyAward", MakeRef<Inventory>());
   ShowBattleCompleteAward();
-  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
+  StepFrames(2);
+  EXPECT_TRUE(UIHub::IsOpen(UIPanelType::GuildInfo_CopyAward));
   EXPECT_FALSE(TD::obj.Contains("TempBag_GuildInfo_CopyAward"));
 }
 
