@@ -155,13 +155,8 @@ class UIBinderGuildInfo_CopyMainStageDetail final : public UIBinder {
   }
 
   void Challenge() {
+    if (!MayFight()) return;
     AudioManager& audio = AudioManager::Instance();
-    audio.Skip_Default_Button_Sound = true;
-    if (!stage) return;
-    if (!CheckCanChallengeOrFarmBoss()) {
-      audio.PlayUISE(UISound::kRefuse);
-      return;
-    }
     if (stat != Stage_stat::Progress) {
       audio.PlayUISE(UISound::kRefuse);
       return Tip(stat == Stage_stat::NotOpen ? kNotOpen : kCleared);
@@ -178,13 +173,8 @@ class UIBinderGuildInfo_CopyMainStageDetail final : public UIBinder {
   }
 
   void FarmBoss() {
+    if (!MayFight()) return;
     AudioManager& audio = AudioManager::Instance();
-    audio.Skip_Default_Button_Sound = true;
-    if (!stage) return;
-    if (!CheckCanChallengeOrFarmBoss()) {
-      audio.PlayUISE(UISound::kRefuse);
-      return;
-    }
     if (stat != Stage_stat::Progress || DPS_stat != Stage_DPS_stat::Complete) {
       Tip(stat == Stage_stat::NotOpen ? kNotOpen : stat == Stage_stat::Complete ? kCleared : kBelowTarget);
       audio.PlayUISE(UISound::kRefuse);
@@ -207,6 +197,16 @@ class UIBinderGuildInfo_CopyMainStageDetail final : public UIBinder {
   std::vector<Ref<dailyrefresh_config>> freeConfigs;
 
  private:
+  /// Each press plays its own sound, the refusal's included.
+  bool MayFight() const {
+    AudioManager& audio = AudioManager::Instance();
+    audio.Skip_Default_Button_Sound = true;
+    if (!stage) return false;
+    if (CheckCanChallengeOrFarmBoss()) return true;
+    audio.PlayUISE(UISound::kRefuse);
+    return false;
+  }
+
   void ShowOwnResult(int memberPoint) {
     onUpdateTxt(Txt_MaxFighting, Message(kBestDamage) + Message(kNoDamage));
     const int me = DataManager::my_character_id();
