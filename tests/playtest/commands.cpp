@@ -20,6 +20,7 @@ CommandTable AllCommands() {
   AddCharacterCommands(commands);
   AddClockCommands(commands);
   AddGuiCommands(commands);
+  AddBatchCommands(commands);
   return commands;
 }
 

@@ -25,5 +25,6 @@ void AddLinkCommands(CommandTable& commands);
 void AddCharacterCommands(CommandTable& commands);
 void AddClockCommands(CommandTable& commands);
 void AddGuiCommands(CommandTable& commands);
+void AddBatchCommands(CommandTable& commands);
 
 }  // namespace tavu::playtest

@@ -35,6 +35,7 @@ void CommandBattle::Register(CommandRegistry& registry) {
   registry.Add(Switch("power adjust", "on/off", GameDebug::DisablePowerAdjust, false, true));
   registry.Add(
       {"show boss power", "", [](const ConsoleArguments&) { GameDebug::DebugBossPower = !GameDebug::DebugBossPower; }});
+  registry.Add({"batch battle", "", &TestBatchBattle});
 }
 
 void CommandBattle::SetStageId(const ConsoleArguments& arguments) {

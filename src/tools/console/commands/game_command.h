@@ -11,6 +11,7 @@ class CommandBattle : public GameCommand {
  public:
   static void Register(CommandRegistry& registry);
   static void SetStageId(const ConsoleArguments& arguments);
+  static void TestBatchBattle(const ConsoleArguments& arguments);
 };
 
 class CommandPlayer : public GameCommand {

@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "data/prototype_storage.h"
+#include "data/records/records.h"
+#include "engine/core/random.h"
+#include "tools/console/command_registry.h"
+#include "tools/testmode/game_mode_test.h"
+
+namespace tavu {
+namespace {
+
+using testing::AnyOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+
+batch_battle_config Row(std::string red, std::string blue, int redOrder, int blueOrder) {
+  batch_battle_config row;
+  row.red_team = std::move(red);
+  row.blue_team = std::move(blue);
+  row.red_team_order = redOrder;
+  row.blue_team_order = blueOrder;
+  return row;
+}
+
+TEST(BatchPairs, AnOrderOfZeroTakesEveryIdInOrderAndAnEmptyBlueListIsTheRedOne) {
+  EXPECT_THAT(BuildPairs(Row("1001,1002", "", 0, 0)),
+              ElementsAre(PairId{1001, 1001}, PairId{1001, 1002}, PairId{1002, 1001}, PairId{1002, 1002}));
+  EXPECT_THAT(BuildPairs(Row("7", "3,5", 0, 0)), ElementsAre(PairId{7, 3}, PairId{7, 5}));
+}
+
+TEST(BatchPairs, RandomPicksComeInGroupsOfBluePicksForEachRedPick) {
+  Random::Seed(5);
+  const std::vector<PairId> pairs = BuildPairs(Row("1,2,3", "10,20", 3, 2));
+  ASSERT_EQ(pairs.size(), 6u);
+  for (std::size_t i = 0; i < pairs.size(); i += 2) EXPECT_EQ(pairs[i].Id1, pairs[i + 1].Id1) << i;
+  EXPECT_THAT(pairs, Each(Field(&PairId::Id1, AnyOf(1, 2, 3))));
+  EXPECT_THAT(pairs, Each(Field(&PairId::Id2, AnyOf(10, 20))));
+
+  // Every blue id in order for each random red pick, and random blue picks for each red id in order.
+  const std::vector<PairId> everyBlue = BuildPairs(Row("4", "10,20", 2, 0));
+  EXPECT_THAT(everyBlue, ElementsAre(PairId{4, 10}, PairId{4, 20}, PairId{4, 10}, PairId{4, 20}));
+  const std::vector<PairId> everyRed = BuildPairs(Row("4,5", "10", 0, 2));
+  EXPECT_THAT(everyRed, ElementsAre(PairId{4, 10}, PairId{4, 10}, PairId{5, 10}, PairId{5, 10}));
+}
+
+TEST(BatchPairs, ANegativeOrderOrAnEmptyListMakesNoPairs) {
+  EXPECT_TRUE(BuildPairs(Row("1,2", "3", -1, 1)).empty());
+  EXPECT_TRUE(BuildPairs(Row("1,2", "3", 1, -2)).empty());
+  EXPECT_TRUE(BuildPairs(Row("", "3", 2, 1)).empty());
+  EXPECT_TRUE(BuildPairs(Row("", "", 0, 0)).empty());
+}
+
+TEST(BatchPairs, BlueIdsFromOneTo999AreBossLevels) {
+  for (const int id : {1, 999}) EXPECT_TRUE(IsBossLevel(id)) << id;
+  for (const int id : {0, -3, 1000, 200002}) EXPECT_FALSE(IsBossLevel(id)) << id;
+}
+
+TEST(BatchBattleCommand, QueuesTheListedIdsAboveZeroInOrder) {
+  ASSERT_TRUE(ConsoleCommands().Run("batch battle 1~3 0,5"));
+  EXPECT_THAT(GameModeTest::Instance().TestIdList, ElementsAre(1, 2, 3, 5));
+  auto& rows = PrototypeStorage::Instance().dict_batch_battle_config;
+  for (const int id : {8, 3}) {
+    auto row = MakeRef<batch_battle_config>();
+    row->id = id;
+    rows.Set(id, row);
+  }
+  ASSERT_TRUE(ConsoleCommands().Run("batch battle all"));
+  EXPECT_THAT(GameModeTest::Instance().TestIdList, ElementsAre(8, 3)) << "every row, in the table's order";
+}
+
+}  // namespace
+}  // namespace tavu
