@@ -154,8 +154,11 @@ def generate():
     yield "databases/statLevelDatabase.json", [level_table(career) for career in roster.CAREERS]
     # Its entries are made from the monster rows.
     yield "databases/MonsterDatabase.json", []
-    presets = [{"Name": f"{career.model} 30", "CharaType": "Player", "ModelId": career.id, "Level": 30}
-               for career in roster.CAREERS]
+    # The mass battle test's fighters: each profession with three of its skills and a buff, and a fight pet.
+    presets = [{"Name": f"{career.model} 30", "CharaType": "Player", "ModelId": career.id, "Level": 30,
+                "Skills": [career.id * 1000 + n for n in (1, 2, 3)], "Buffs": [buff]}
+               for career, buff in zip(roster.CAREERS, (105, 106, 104))]
+    presets.append({"Name": "Fox 3 stars", "CharaType": "FightPet", "ModelId": 301, "Level": 30, "PetStarBig": 3})
     yield "databases/CharacterInstanceDatabase.json", [{"id": id, **preset} for id, preset in enumerate(presets, 1)]
     yield "tables/monster_config/roster.json", [monster_row(creature) for creature in roster.CREATURES]
     yield "tables/boss_config/roster.json", [boss_row(rank, boss) for rank, boss in enumerate(roster.BOSSES)]

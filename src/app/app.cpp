@@ -24,6 +24,7 @@
 #include "shell/game_debug.h"
 #include "shell/shell.h"
 #include "tools/console/console_window.h"
+#include "tools/testscenes/test_scenes.h"
 #include "ui/features/common/bars/runs_info.h"
 #include "ui/features/lobby/game_entry.h"
 #include "ui/ui.h"
@@ -55,7 +56,10 @@ void RegisterLayers() {
   RegisterUi();
   RegisterGameEntrance();
   RegisterTypes<GameLauncher, MoviePlayer, Delay, FocusChecks, LocalizationManager>();
-  if constexpr (kDeveloperTools) RegisterTools();
+  if constexpr (kDeveloperTools) {
+    RegisterTools();
+    RegisterTestScenes();
+  }
   WireInterfaces();
 }
 

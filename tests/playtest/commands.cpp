@@ -21,6 +21,7 @@ CommandTable AllCommands() {
   AddClockCommands(commands);
   AddGuiCommands(commands);
   AddBatchCommands(commands);
+  AddTestSceneCommands(commands);
   return commands;
 }
 

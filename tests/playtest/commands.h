@@ -26,5 +26,6 @@ void AddCharacterCommands(CommandTable& commands);
 void AddClockCommands(CommandTable& commands);
 void AddGuiCommands(CommandTable& commands);
 void AddBatchCommands(CommandTable& commands);
+void AddTestSceneCommands(CommandTable& commands);
 
 }  // namespace tavu::playtest

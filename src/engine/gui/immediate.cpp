@@ -1,9 +1,12 @@
 #include "engine/gui/immediate.h"
 
+#include <fmt/format.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <utility>
@@ -50,6 +53,8 @@ struct State {
   std::vector<Widget> drawing, widgets;
   std::string reveal;
   std::vector<std::string> presses;
+  Vec2 scale{1, 1};
+  int overlays = 0;
 };
 
 State& Current() {
@@ -133,7 +138,11 @@ void RunPasses() {
   ImGui::NewFrame();
   // A pass may add another.
   const auto passes = state.passes;
-  for (const std::function<void()>& pass : passes) pass();
+  state.overlays = 0;
+  for (const std::function<void()>& pass : passes) {
+    state.scale = {1, 1};
+    pass();
+  }
   ImGui::Render();
   state.widgets.swap(state.drawing);
   Collect(state.list);
@@ -177,6 +186,51 @@ bool Pressed(std::string_view label, bool pressed) {
   return pressed;
 }
 
+int TrackCaret(ImGuiInputTextCallbackData* data) {
+  State& state = Current();
+  // An active field keeps its own copy of the text, so a change from outside goes through here.
+  if (state.replacement) {
+    data->DeleteChars(0, data->BufTextLen);
+    data->InsertChars(0, state.replacement->c_str());
+    state.replacement.reset();
+  }
+  if (state.wanted_caret >= 0) {
+    data->CursorPos = std::min(state.wanted_caret, data->BufTextLen);
+    data->SelectionStart = data->SelectionEnd = data->CursorPos;
+    state.wanted_caret = -1;
+  }
+  state.caret = data->CursorPos;
+  return 0;
+}
+
+ImVec2 Scaled(Vec2 point) {
+  const Vec2 scale = Current().scale;
+  return {point.x * scale.x, point.y * scale.y};
+}
+
+/// The window's font follows the scale; without a size the font is drawn at its own size times the scale. A child
+/// window's font is scaled by its parent's too.
+void ScaleFont(float pixels) {
+  const float base = ImGui::GetFont()->FontSize;
+  const ImGuiWindow* parent = ImGui::GetCurrentWindow()->ParentWindow;
+  const float inherited = parent ? parent->FontWindowScale : 1;
+  ImGui::SetWindowFontScale((pixels > 0 ? pixels : base) * Current().scale.y / (base * inherited));
+}
+
+/// A window of its own for each overlay widget, since widgets need one.
+bool BeginOverlay(Rect area, bool inputs) {
+  ImGui::SetNextWindowPos(Scaled(area.min), ImGuiCond_Always);
+  ImGui::SetNextWindowSize(Scaled(area.Size()), ImGuiCond_Always);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowMinSize, {1, 1});
+  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                 ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
+                                 ImGuiWindowFlags_NoFocusOnAppearing | (inputs ? 0 : ImGuiWindowFlags_NoInputs);
+  const bool open = ImGui::Begin(fmt::format("##overlay{}", Current().overlays++).c_str(), nullptr, flags);
+  ImGui::PopStyleVar(2);
+  return open;
+}
+
 }  // namespace
 
 void AddPass(std::function<void()> pass) { Current().passes.push_back(std::move(pass)); }
@@ -197,11 +251,6 @@ void SameLine() { ImGui::SameLine(); }
 
 bool Button(std::string_view label) { return Pressed(label, ImGui::Button(std::string(label).c_str())); }
 
-bool Button(std::string_view label, Rect area) {
-  ImGui::SetCursorPos({area.min.x, area.min.y});
-  return Pressed(label, ImGui::Button(std::string(label).c_str(), {area.Width(), area.Height()}));
-}
-
 bool Toggle(std::string_view label, bool& on) {
   return Pressed(label, ImGui::Checkbox(std::string(label).c_str(), &on));
 }
@@ -216,25 +265,9 @@ void Label(std::string_view text, Color color) {
 
 bool Field(std::string_view name, std::string& text, bool focus) {
   if (focus) ImGui::SetKeyboardFocusHere();
-  const auto caret = [](ImGuiInputTextCallbackData* data) {
-    State& state = Current();
-    // An active field keeps its own copy of the text, so a change from outside goes through here.
-    if (state.replacement) {
-      data->DeleteChars(0, data->BufTextLen);
-      data->InsertChars(0, state.replacement->c_str());
-      state.replacement.reset();
-    }
-    if (state.wanted_caret >= 0) {
-      data->CursorPos = std::min(state.wanted_caret, data->BufTextLen);
-      data->SelectionStart = data->SelectionEnd = data->CursorPos;
-      state.wanted_caret = -1;
-    }
-    state.caret = data->CursorPos;
-    return 0;
-  };
   const bool entered =
       ImGui::InputText(std::string(name).c_str(), &text,
-                       ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackAlways, caret);
+                       ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackAlways, TrackCaret);
   Record(name, true);
   // Enter lets go of the keyboard; the field takes it back at once, so that the next line can be typed.
   if (entered) ImGui::SetKeyboardFocusHere(-1);
@@ -263,6 +296,75 @@ const Widget* FindWidget(std::string_view label) {
 void Reveal(std::string label) { Current().reveal = std::move(label); }
 
 std::vector<std::string> TakePresses() { return std::exchange(Current().presses, {}); }
+
+void SetScale(Vec2 scale) { Current().scale = scale; }
+
+Vec2 Scale() { return Current().scale; }
+
+bool BeginMovableWindow(std::string_view title, Rect& area) {
+  const Vec2 scale = Current().scale;
+  ImGui::SetNextWindowPos(Scaled(area.min), ImGuiCond_FirstUseEver);
+  ImGui::SetNextWindowSize(Scaled(area.Size()), ImGuiCond_FirstUseEver);
+  const bool open = ImGui::Begin(std::string(title).c_str(), nullptr, ImGuiWindowFlags_NoScrollbar);
+  ScaleFont(0);
+  const ImVec2 position = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+  area = {{position.x / scale.x, position.y / scale.y},
+          {(position.x + size.x) / scale.x, (position.y + size.y) / scale.y}};
+  return open;
+}
+
+void BeginScroll(std::string_view name, Rect area, float content_height) {
+  ImGui::SetCursorPos(Scaled(area.min));
+  ImGui::SetNextWindowContentSize({0, Scaled({0, content_height}).y});
+  ImGui::BeginChild(std::string(name).c_str(), Scaled(area.Size()));
+}
+
+bool Button(std::string_view label, Rect area) {
+  ImGui::SetCursorPos(Scaled(area.min));
+  return Pressed(label, ImGui::Button(std::string(label).c_str(), Scaled(area.Size())));
+}
+
+void Label(std::string_view text, Rect area, Color color) {
+  const ImVec2 at = Scaled(area.min);
+  // In the middle of its area's height, as a field's text is.
+  ImGui::SetCursorPos({at.x, at.y + std::max(0.f, (Scaled(area.Size()).y - ImGui::GetFontSize()) / 2)});
+  Label(text, color);
+}
+
+bool Field(std::string_view name, std::string& text, Rect area, float font_pixels) {
+  if (font_pixels > 0) ScaleFont(font_pixels);
+  const ImVec2 size = Scaled(area.Size());
+  ImGui::SetCursorPos(Scaled(area.min));
+  ImGui::SetNextItemWidth(size.x);
+  // The frame grows round the font to the height asked for.
+  const float padding = std::max(0.f, (size.y - ImGui::GetFontSize()) / 2);
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {ImGui::GetStyle().FramePadding.x, padding});
+  const bool entered =
+      ImGui::InputText(fmt::format("##{}", name).c_str(), &text,
+                       ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_CallbackAlways, TrackCaret);
+  ImGui::PopStyleVar();
+  Record(name, true);
+  if (font_pixels > 0) ScaleFont(0);
+  return entered;
+}
+
+bool OverlayButton(std::string_view label, Rect area) {
+  bool pressed = false;
+  if (BeginOverlay(area, true)) {
+    ScaleFont(0);
+    pressed = Pressed(label, ImGui::Button(std::string(label).c_str(), Scaled(area.Size())));
+  }
+  ImGui::End();
+  return pressed;
+}
+
+void OverlayLabel(std::string_view text, Rect area, Color color, float font_pixels) {
+  if (BeginOverlay(area, false)) {
+    ScaleFont(font_pixels);
+    Label(text, color);
+  }
+  ImGui::End();
+}
 
 void Register() {
   World::AddHook(FramePhase::Draw, RunPasses);

@@ -25,7 +25,7 @@ void EndScroll();
 void SameLine();
 
 bool Button(std::string_view label);
-/// A button placed in its window's or scroll view's content, which grows to hold it.
+/// A button placed in its window's or scroll view's content, which grows to hold it; the area is scaled (below).
 bool Button(std::string_view label, Rect area);
 /// A check box that flips `on` when pressed; true in that pass.
 bool Toggle(std::string_view label, bool& on);
@@ -59,6 +59,21 @@ const Widget* FindWidget(std::string_view label);
 void Reveal(std::string label);
 /// The labels of the buttons pressed since the last call, in order.
 std::vector<std::string> TakePresses();
+
+/// Widgets laid out by hand, for windows of fixed layouts. Areas are in the current window's content pixels, from its
+/// top left and scrolled with it; `Overlay…` ones are in screen pixels and stand on their own. Every area and font size
+/// is multiplied by the scale, which each pass starts at 1.
+void SetScale(Vec2 scale);
+Vec2 Scale();
+/// A window at `area` that the user may drag; `area` follows it.
+bool BeginMovableWindow(std::string_view title, Rect& area);
+/// A scroll view at `area` over contents `content_height` tall; it never scrolls sideways.
+void BeginScroll(std::string_view name, Rect area, float content_height);
+void Label(std::string_view text, Rect area, Color color = {1, 1, 1, 1});
+/// A field whose `name` is only for finding it: no label is shown. A font size of 0 keeps the window's.
+bool Field(std::string_view name, std::string& text, Rect area, float font_pixels = 0);
+bool OverlayButton(std::string_view label, Rect area);
+void OverlayLabel(std::string_view text, Rect area, Color color, float font_pixels);
 
 /// Starts the immediate-mode system's frame hooks.
 void Register();

@@ -107,6 +107,8 @@ class Actor final : public Component {
   float SizeScale = 1;
   /// A developer's switch.
   bool debugShowStats = false;
+  /// Set while a test records the battle log for damage a second.
+  bool debugShowDPS = false;
 
  private:
   void Update() override;

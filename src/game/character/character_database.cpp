@@ -10,7 +10,8 @@ TAVU_REFLECT(PetConfig, void, MoveAnimationRate, AttackSpeedRate, AttackSpeedBas
 TAVU_REFLECT(CharacterAsset, BaseDatabaseAsset, StatAsset, ClassType, Race, Skills, StatCSV, petConfig, TemplateId,
              TemplateStatsId, Description, IconName, ModelName, BodyParts, Height, Radius, BossScale, DieDisappearDelay,
              DeathEffect, DefaultSE, DeathSE, WinSE, LoseSE);
-TAVU_REFLECT(CharacterInstanceAsset, BaseDatabaseAsset, CharaType, ModelId, Level, PetStarBig, PetStarSmall, Skills);
+TAVU_REFLECT(CharacterInstanceAsset, BaseDatabaseAsset, CharaType, ModelId, Level, PetStarBig, PetStarSmall, Skills,
+             Buffs);
 
 void CharacterAsset::UpdateByPrototype() {
   const PrototypeStorage& tables = PrototypeStorage::Instance();

@@ -100,6 +100,7 @@ class CharacterInstanceAsset final : public BaseDatabaseAsset {
   int PetStarBig = 0;
   int PetStarSmall = 0;
   std::vector<int> Skills;
+  std::vector<int> Buffs;
 };
 
 class CharacterInstanceDatabase final : public BaseDatabase<CharacterInstanceAsset> {

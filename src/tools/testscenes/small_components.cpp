@@ -1,0 +1,83 @@
+#include "tools/testscenes/small_components.h"
+
+#include "data/conditions/stat_types.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "engine/core/reflect.h"
+#include "engine/core/text.h"
+#include "engine/scene/scene_object.h"
+#include "game/actors/actor.h"
+#include "game/actors/actor_manager.h"
+#include "game/actors/camera/camera_manager.h"
+#include "game/ai/uai_manager.h"
+#include "game/character/player.h"
+#include "game/character/stats/character_stats.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kDuelMonster = 1005;
+constexpr Vec3 kMonsterPlace{10, 0, -10};
+constexpr int kUtilityAI = 1;
+constexpr float kTestHealth = 500;
+
+}  // namespace
+
+TAVU_REFLECT(AITest, Component, charaId);
+TAVU_REFLECT(PlayerTest, Component, testLevel);
+TAVU_REFLECT(StatTest, Component);
+
+void AITest::OnStarted() {
+  ActorManager& actors = ActorManager::Instance();
+  const Handle<Actor> actor = actors.CreatePlayer(charaId);
+  if (!actor) return;
+  const Ref<Player> made = actor->Chara().As<Player>();
+  if (!made) return;
+  player = made.Get();
+  made->SetActorAlignment(Alignment::Player);
+  actors.SetPlayer(made);
+  CameraManager::Instance().Target = &actor->Object();
+  actor->ActiveModel(true);
+  actor->UAI()->AddAI(kUtilityAI);
+  actor->UAI()->RunAI(true);
+
+  const Handle<Actor> monster = actors.CreateMonster(kDuelMonster, false, Alignment::Monster);
+  if (!monster) return;
+  monster->Chara()->SetPosition(kMonsterPlace);
+  monster->ActiveModel(true);
+  actors.AddMonster(monster->Chara());
+}
+
+void PlayerTest::OnStarted() {
+  testLevel = 1;
+  if (const Handle<Actor> actor = GetComponent<Actor>()) {
+    const Ref<Player> own = actor->Chara().As<Player>();
+    player = own ? own.Get() : nullptr;
+  }
+  if (!player) return;
+  Player& chara = *player;
+  chara.SetActorAlignment(Alignment::Player);
+  chara.SetAI("AI_MonsterNormal");
+  chara.Stats().SetCharacterLevel(testLevel);
+  ActorManager::Instance().SetPlayer(RefTo(&chara));
+  if (const Ref<ActorVital> health = chara.Stats().GetVital(ActorStatType::Health)) {
+    health->SetStatBaseValue(kTestHealth);
+    health->UpdateLinkers();
+    health->SetToMax();
+  }
+  if (const Ref<ActorAttribute> speed = chara.Stats().GetStat(ActorStatType::AttackSpeed)) {
+    speed->ClearLinkers();
+    speed->SetStatBaseValue(1);
+  }
+}
+
+void StatTest::DisplayStatValues(const ActorStatsCollection& stats) {
+  for (const ActorStatType type : EnumValues<ActorStatType>()) {
+    const Ref<ActorAttribute>& stat = stats.GetStat(type);
+    if (!stat) continue;
+    const Ref<ActorVital> vital = stat.As<ActorVital>();
+    LogInfo("Stat {}'s value is {}", EnumName(type), ToText(vital ? vital->CurrentValue() : stat->StatValue()));
+  }
+}
+
+}  // namespace tavu
