@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "data/data_storage.h"
+#include "data/temp_data.h"
+#include "game/character/animation_manager.h"
+#include "game/player/pets/pet_manager.h"
+#include "game/skills/skill_calculator.h"
+#include "net/http_manager.h"
 #include "shell/game_debug.h"
+#include "shell/notify_mgr.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/server/live_server.h"
 #include "tools/console/command_registry.h"
@@ -144,6 +150,50 @@ TEST(ConsoleCommands, BattleSwitchesTakeExactlyOnOrOffAndTheDisplaysFlipWithoutA
     ASSERT_TRUE(console.Run(line)) << line;
     EXPECT_EQ(setting, expected) << line;
   }
+  GameDebug::ResetSwitches();
+}
+
+TEST(ConsoleCommands, SettingsOfPetsSkillsAndTheGameTakeTheirWordsAsTheirTablesSay) {
+  const CommandRegistry& console = ConsoleCommands();
+  const auto run = [&](std::string_view line) { EXPECT_TRUE(console.Run(line)) << line; };
+
+  run("pet count x");
+  EXPECT_EQ(PetManager::FightPetCount, 1) << "a word that is no number leaves the count";
+  run("pet count 3");
+  EXPECT_EQ(PetManager::FightPetCount, 3);
+  run("set movespeed rate 1.5");
+  EXPECT_EQ(AnimationManager::AddMoveSpeedRate, 1.5f);
+  run("combo test 4");
+  EXPECT_EQ(GameDebug::ComboLimit, 4);
+  {
+    const ExpectedError format("combo test: Input string was not in a correct format: \"x\"");
+    run("combo test x");
+  }
+  EXPECT_EQ(GameDebug::ComboLimit, 4);
+
+  run("damage rate 2");
+  run("damage rate 0");
+  EXPECT_EQ(SkillCalculator::Instance().DamageRate, 2) << "0 or less changes nothing";
+
+  run("show donation uid");
+  ASSERT_TRUE(TD::obj.Get<bool>("show_donation_uid"));
+  EXPECT_TRUE(*TD::obj.Get<bool>("show_donation_uid")) << "absent, it becomes true";
+  run("show donation uid");
+  EXPECT_FALSE(*TD::obj.Get<bool>("show_donation_uid"));
+
+  for (const char* line : {"show jobs", "sdk log", "bad network"}) run(line);
+  EXPECT_TRUE(GameDebug::ShowJobStats);
+  EXPECT_TRUE(GameDebug::ShowPlatformLog);
+  EXPECT_TRUE(HttpManager::Instance().testBadNetwork);
+  run("bad network");
+  EXPECT_FALSE(HttpManager::Instance().testBadNetwork);
+
+  struct Heard : Tracked {
+    std::optional<int> value;
+  } heard;
+  Messenger::AddListener("Console_Test", &heard, [&](int value) { heard.value = value; });
+  run("broadcast Console_Test 5");
+  EXPECT_EQ(heard.value, 5);
   GameDebug::ResetSwitches();
 }
 

@@ -62,9 +62,23 @@ int LenientInt(std::string_view word) { return TryParseInt(word).value_or(0); }
 
 float LenientFloat(std::string_view word) { return TryParseFloat(word).value_or(0); }
 
+namespace {
+
+[[noreturn]] void FormatError(std::string_view word) {
+  throw ConsoleFormatError(fmt::format("Input string was not in a correct format: \"{}\".", word));
+}
+
+}  // namespace
+
 int StrictInt(std::string_view word) {
   const std::optional<int> number = TryParseInt(word);
-  if (!number) throw ConsoleFormatError(fmt::format("Input string was not in a correct format: \"{}\".", word));
+  if (!number) FormatError(word);
+  return *number;
+}
+
+float StrictFloat(std::string_view word) {
+  const std::optional<float> number = TryParseFloat(word);
+  if (!number) FormatError(word);
   return *number;
 }
 

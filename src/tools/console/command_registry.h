@@ -56,6 +56,7 @@ int LenientInt(std::string_view word);
 float LenientFloat(std::string_view word);
 /// Throws `ConsoleFormatError` for a word that isn't a whole number.
 int StrictInt(std::string_view word);
+float StrictFloat(std::string_view word);
 /// True for exactly "on", false for exactly "off", and empty for any other word.
 std::optional<bool> SwitchWord(std::string_view word);
 

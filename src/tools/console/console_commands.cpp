@@ -11,6 +11,10 @@ const CommandRegistry& ConsoleCommands() {
     CommandGame::Register(commands);
     CommandSystem::Register(commands);
     CommandItem::Register(commands);
+    CommandPet::Register(commands);
+    CommandSkill::Register(commands);
+    CommandUI::Register(commands);
+    CommandGraphic::Register(commands);
     return commands;
   }();
   return registry;

@@ -1,9 +1,125 @@
+#include <fmt/format.h>
+
+#include "data/data_manager.h"
+#include "data/data_storage.h"
+#include "data/localization.h"
+#include "data/prototype_storage.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "game/modes/mode_switch.h"
+#include "game/modes/mode_types.h"
+#include "game/player/player_manager.h"
+#include "game/skills/skill_calculator.h"
+#include "protocol/requests.h"
 #include "shell/game_debug.h"
+#include "shell/game_log.h"
+#include "shell/notify_mgr.h"
 #include "tools/console/commands/game_command.h"
+#include "ui/features/lobby/game_entry.h"
+#include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
+namespace {
 
-void CommandGame::Register(CommandRegistry& registry) { registry.Add({"game speed", "", &SetGameSpeed}); }
+constexpr int kPvpStage = 400001, kPvpRival = 907;
+constexpr int kSkyTowerStage = 200001;
+constexpr int kMazeCase = 3;
+
+/// The game mode of each stage kind of the stage table.
+GameModeType ModeOfStageKind(int kind) {
+  switch (kind) {
+    case 1:
+      return GameModeType::Singleplay;
+    case 2:
+      return GameModeType::SkyTower;
+    case 4:
+      return GameModeType::PVPArena;
+    case 5:
+    case 7:
+      return GameModeType::MazeAdventure;
+    case 6:
+      return GameModeType::GuildRaid;
+    case 8:
+      return GameModeType::EliteFight;
+    case 9:
+      return GameModeType::WorldBoss;
+    case 10:
+      return GameModeType::LadderArena;
+    case 11:
+      return GameModeType::TimeRushDungeon;
+    case 12:
+      return GameModeType::AdventurerQuest;
+    case 13:
+      return GameModeType::GuildWar;
+    default:
+      return GameModeType::None;
+  }
+}
+
+void TestSkyTower(const ConsoleArguments& arguments) {
+  if (arguments.empty()) return GameManager::SetNextGameMode(GameModeType::SkyTower, kSkyTowerStage, 0, "");
+  const int n = StrictInt(arguments[0]);
+  const struct {
+    GameModeType mode;
+    int stage;
+  } cases[] = {{GameModeType::Test, 800001},       {GameModeType::SkyTower, 200007},
+               {GameModeType::GuildRaid, 603002},  {GameModeType::MazeAdventure, 730001},
+               {GameModeType::EliteFight, 800001}, {GameModeType::WorldBoss, 900001}};
+  if (n >= 0 && n < static_cast<int>(std::size(cases))) {
+    GameManager::SetNextGameMode(cases[n].mode, cases[n].stage, 0, "");
+    if (n == kMazeCase) Protocol_character::MazeGetInfo();
+    return;
+  }
+  const Ref<stage_config> stage = PrototypeStorage::Instance().dict_stage_config.Get(n);
+  if (!stage) return;
+  const int player = PlayerManager::Instance() ? PlayerManager::Instance()->PlayerUID() : 0;
+  GameManager::SetNextGameMode(ModeOfStageKind(stage->type_enum), n, player, "");
+}
+
+void SetLang(const ConsoleArguments& arguments) {
+  if (arguments.empty()) return;
+  const int number = LenientInt(arguments[0]);
+  const auto language = static_cast<LanguageType>(number);
+  if (LocalizationManager::instance) LocalizationManager::instance->SaveLD(language);
+  const bool named = number >= static_cast<int>(LanguageType::None) && number <= static_cast<int>(LanguageType::JPN);
+  UIHudText_ValsChangeTip::Instance().Show(
+      fmt::format("Set Lang To:{},Need Restart", named ? EnumName(language) : ToText(number)));
+}
+
+void Broadcast(const ConsoleArguments& arguments) {
+  if (arguments.empty()) return;
+  if (arguments.size() == 2) return Messenger::Broadcast(arguments[0], StrictInt(arguments[1]));
+  Messenger::Broadcast(arguments[0]);
+}
+
+}  // namespace
+
+void CommandGame::Register(CommandRegistry& registry) {
+  registry.Add({"test PVP", "", [](const ConsoleArguments&) {
+                  GameManager::SetNextGameMode(GameModeType::PVPArena, kPvpStage, kPvpRival, "");
+                }});
+  registry.Add({"test ST", "", &TestSkyTower});
+  registry.Add({"test maze room", "", [](const ConsoleArguments& arguments) {
+                  if (!arguments.empty()) LenientInt(arguments[0]);
+                }});
+  registry.Add({"game speed", "", &SetGameSpeed});
+  registry.Add({"gamelog out", "",
+                [](const ConsoleArguments&) { GameLogManager::Instance().WriteToFile(GameLogCatergoryType::None); }});
+  registry.Add(
+      {"sdk log", "", [](const ConsoleArguments&) { GameDebug::ShowPlatformLog = !GameDebug::ShowPlatformLog; }});
+  registry.Add({"switch server", "", [](const ConsoleArguments& arguments) {
+                  if (arguments.empty()) return;
+                  Protocol_login::ServerSelect(LenientInt(arguments[0]), DataManager::my_account_token());
+                }});
+  registry.Add({"set lang", "", &SetLang});
+  registry.Add({"damage rate", "", [](const ConsoleArguments& arguments) {
+                  if (arguments.empty()) return;
+                  if (const float rate = LenientFloat(arguments[0]); rate > 0)
+                    SkillCalculator::Instance().DamageRate = rate;
+                }});
+  registry.Add({"restart", "", [] { GameManager::Restart(); }});
+  registry.Add({"broadcast", "", &Broadcast});
+}
 
 void CommandGame::SetGameSpeed(const ConsoleArguments& arguments) {
   if (arguments.empty()) return;

@@ -1,22 +1,61 @@
+#include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "game/actors/actor_manager.h"
+#include "game/character/player.h"
+#include "game/player/items/inventory.h"
+#include "game/player/items/inventory_manager.h"
+#include "game/player/items/item.h"
+#include "game/player/player_manager.h"
+#include "net/protocol_manager.h"
+#include "net/socket_manager.h"
 #include "protocol/requests.h"
 #include "tools/console/commands/game_command.h"
 #include "ui/features/bag/bag_requests.h"
 
 namespace tavu {
 
+namespace {
+
+constexpr int kSocketRoom = 1;
+
+void TestDress(const ConsoleArguments&) {
+  const std::vector<Ref<Item>>& dresses = InventoryManager::Instance().dressBag().Items();
+  const Ref<Player> model = PlayerManager::LocalPlayer();
+  if (dresses.empty() || !model) return;
+  if (const Ref<Dress> dress = dresses.front().As<Dress>()) model->EquipDress(dress);
+  if (const Ref<Player> shown = ActorManager::Instance().player()) shown->UpdateFrom(*model);
+}
+
+void K4Pay(const ConsoleArguments&) {
+  SocketManager& socket = SocketManager::Instance();
+  if (socket.connected()) return;
+  socket.Open(ProtocolManager::getChatServerUrl(), 0);
+  socket.Login(kSocketRoom);
+}
+
+}  // namespace
+
 void CommandItem::Register(CommandRegistry& registry) {
   registry.Add({"add item", "Add Item to Player.", &AddItem});
   registry.Add({"set equipslot level", "set equipslot", &SetEquipSlotLevel});
+  registry.Add({"test dress", "", &TestDress});
   registry.Add({"quick melting", "", [] { UIFeatureBag::QuickMelting(nullptr); }});
+  registry.Add({"k4pay", "", &K4Pay});
 }
 
 void CommandItem::AddItem(const ConsoleArguments& arguments) {
-  if (arguments.size() == 2) return Protocol_gm::GMAddItem(LenientInt(arguments[0]), LenientInt(arguments[1]));
-  if (arguments.size() != 1) return;
-  const std::vector<std::string> parts = Split(arguments[0], ',');
-  const int id = StrictInt(parts[0]);
-  const int amount = parts.size() > 1 ? StrictInt(parts[1]) : 1;
+  int id = 0, amount = 0;
+  if (arguments.size() == 2) {
+    id = LenientInt(arguments[0]);
+    amount = LenientInt(arguments[1]);
+  } else if (arguments.size() == 1) {
+    const std::vector<std::string> parts = Split(arguments[0], ',');
+    id = StrictInt(parts[0]);
+    amount = parts.size() > 1 ? StrictInt(parts[1]) : 1;
+  } else {
+    return;
+  }
+  LogInfo("Add Item {} {}", id, amount);
   Protocol_gm::GMAddItem(id, amount);
 }
 

@@ -37,6 +37,26 @@ class CommandSystem : public GameCommand {
   static void GMSave(const ConsoleArguments& arguments);
 };
 
+class CommandPet : public GameCommand {
+ public:
+  static void Register(CommandRegistry& registry);
+};
+
+class CommandSkill : public GameCommand {
+ public:
+  static void Register(CommandRegistry& registry);
+};
+
+class CommandUI : public GameCommand {
+ public:
+  static void Register(CommandRegistry& registry);
+};
+
+class CommandGraphic : public GameCommand {
+ public:
+  static void Register(CommandRegistry& registry);
+};
+
 class CommandItem : public GameCommand {
  public:
   static void Register(CommandRegistry& registry);
