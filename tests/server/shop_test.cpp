@@ -134,6 +134,11 @@ std::vector<Ref<market_info>> Market() {
 }
 
 TEST_F(Shop, TheMarketRefreshesWhenDueOrForGoldAndSellsEachGoodOnce) {
+  // Closed below its level, whatever the client shows.
+  Protocol_utility::MarketRefresh(0, 1, 0);
+  EXPECT_NE(AwaitReplies(), 0);
+  EXPECT_TRUE(Market().empty());
+  server_.Arrange([](Player me) { me.SetLevel(6); });
   Protocol_utility::MarketRefresh(0, 1, 0);
   ASSERT_EQ(AwaitReplies(), 0);
   const auto goods = Market();

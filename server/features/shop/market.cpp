@@ -8,12 +8,14 @@
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/flash_sale.h"
 #include "server/features/common/maze_market.h"
+#include "server/features/common/systems.h"
 #include "server/features/common/wish_box.h"
 
 namespace tavu::server {
 namespace {
 
 constexpr int kMarket = 1;
+constexpr int kMarketSystem = 10;
 constexpr int kSlots = 6;
 constexpr int kHoursBetweenRefreshes = 6;
 constexpr int kFirstRefreshHour = 5;
@@ -109,6 +111,7 @@ void MarketRefresh(Request& request, int use_gold, int market_type, int is_guide
   if (market_type == kFlashSaleMarketType && use_gold == 0) return FlashSaleRefresh(request, request.Me());
   Require(market_type == kMarket, "This market is not open.", ErrorCode::BadRequest);
   const Player me = request.Me();
+  RequireSystemOpen(request, me, kMarketSystem);
   if (use_gold == 0) {
     if (Due(request, me)) RollGoods(request, me);
     return;
@@ -141,6 +144,7 @@ void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
     me.Give(offer->item_id, offer->item_num, kSource);
     return;
   }
+  RequireSystemOpen(request, me, kMarketSystem);
   Require(!Due(request, me), "The market has new goods: look again.");
   me.Pay(offer->price_type, offer->price);
   offer->sold = 1;
@@ -151,6 +155,7 @@ void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
 
 void MarketChestOpen(Request& request) {
   const Player me = request.Me();
+  RequireSystemOpen(request, me, kMarketSystem);
   const int most = request.tables.s_market_setting->chest_max;
   int& count = me.One<character_statistic_info>().market_chest_count;
   Require(most > 0 && count >= most, "The chest isn't full yet.");

@@ -111,6 +111,9 @@ class UIBinderMarketMain final : public UIBinder {
     onUpdateName(Btn_Close, Messages::kBack);
     onUpdateName(Btn_Refresh, kRefresh);
     init();
+    // A jump here doesn't ask for the goods as the town does, and a player who never had any has no countdown to
+    // ask for them when it runs out.
+    if (!macketshop || macketshop->GoodsOnSell().empty()) Protocol_utility::MarketRefresh(0, kMarket, 0);
     StartBuyGuide();
   }
 
