@@ -45,6 +45,7 @@ class UIBinderPersonalScience final : public UIBinder {
     Img_ResearchDot = 10,
     Txt_Title = 11,
     Txt_LockedTitle = 12,
+    Con_Locked = 13,
   };
   enum Event { ShowRule_PersonalScience = 1, Close_PersonalScience = 2, GraduateScience_PersonalScience = 3 };
 
@@ -65,14 +66,12 @@ class UIBinderPersonalScience final : public UIBinder {
   void UpdateLst() {
     const std::vector<int> learnt = GetUnLockedTechConfigId();
     const std::vector<int> locked = GetLockedTechConfigId();
-    if (learnt.empty()) {
-      onUpdateLst(Lst_Learnt, GetSortedTechConfigId(locked));
-      onUpdateState(Lst_Locked, UIStateType::Hide);
-      return;
-    }
-    onUpdateLst(Lst_Learnt, GetSortedTechConfigId(learnt));
-    onUpdateState_ShowOrHide(Lst_Locked, !locked.empty());
-    if (!locked.empty()) onUpdateLst(Lst_Locked, GetSortedTechConfigId(locked));
+    // The locked techs' heading and list leave the first list the room of both.
+    const bool twoLists = !learnt.empty() && !locked.empty();
+    onUpdateLst(Lst_Learnt, GetSortedTechConfigId(learnt.empty() ? locked : learnt));
+    onUpdateState_ShowOrHide(Lst_Locked, twoLists);
+    onUpdateState_ShowOrHide(Con_Locked, twoLists);
+    if (twoLists) onUpdateLst(Lst_Locked, GetSortedTechConfigId(locked));
   }
 
   void ShowDetail(int techid) {
