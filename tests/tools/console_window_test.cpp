@@ -30,25 +30,29 @@ TEST(ConsoleWindow, ShowsForDevelopersOnlyRunsWhatIsEnteredAndWalksItsHistory) {
   ASSERT_TRUE(console.visible);
   input::EnterText("game speed 2");
   StepFrames(3);
-  EXPECT_EQ(console.line, "game speed 2");
+  EXPECT_EQ(console.inputCommand, "game speed 2");
   Tap(Key::Return);
   EXPECT_EQ(GameDebug::GameSpeed(), 2);
-  EXPECT_EQ(console.line, "");
+  EXPECT_EQ(console.inputCommand, "");
   input::EnterText("game speed 3");
   StepFrames(3);
   Tap(Key::Return);
-  ASSERT_EQ(console.History(), (std::vector<std::string>{"game speed 2", "game speed 3"}));
+  ASSERT_EQ(console.inputHistory, (std::vector<std::string>{"game speed 2", "game speed 3"}));
 
   Tap(Key::Up);
   Tap(Key::Up);
   StepFrames(2);
-  EXPECT_EQ(console.line, "game speed 2");
+  EXPECT_EQ(console.inputCommand, "game speed 2");
   Tap(Key::Down);
   StepFrames(2);
-  EXPECT_EQ(console.line, "game speed 3");
+  EXPECT_EQ(console.inputCommand, "game speed 3");
   Tap(Key::Down);
   StepFrames(2);
-  EXPECT_EQ(console.line, "");
+  EXPECT_EQ(console.inputCommand, "game speed 3") << "the newest entry holds";
+  Tap(Key::Up);
+  Tap(Key::Up);
+  StepFrames(2);
+  EXPECT_EQ(console.inputCommand, "game speed 3") << "past the oldest, the newest again";
 
   Tap(Key::BackQuote);
   EXPECT_FALSE(console.visible);

@@ -57,6 +57,11 @@ struct State {
   int overlays = 0;
 };
 
+// Lato has the arrows that some labels use; without it the built-in face stands in.
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/lato/Lato-Regular.ttf";
+constexpr float kFontSize = 13;
+constexpr ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2190, 0x2193, 0};
+
 State& Current() {
   static State state;
   return state;
@@ -74,6 +79,7 @@ void EnsureContext() {
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
   for (int index = 0; const auto& [key, gui_key] : kKeys) io.KeyMap[gui_key] = index++;
+  io.Fonts->AddFontFromFileTTF(kFontFile, kFontSize, nullptr, kGlyphs);
   unsigned char* pixels = nullptr;
   int width = 0, height = 0;
   io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
@@ -276,6 +282,8 @@ bool Field(std::string_view name, std::string& text, bool focus) {
 
 int CaretIndex() { return Current().caret; }
 
+void FocusNext() { ImGui::SetKeyboardFocusHere(); }
+
 void SetFocusedText(std::string text) {
   State& state = Current();
   state.wanted_caret = static_cast<int>(text.size());
@@ -345,6 +353,7 @@ bool Field(std::string_view name, std::string& text, Rect area, float font_pixel
   ImGui::PopStyleVar();
   Record(name, true);
   if (font_pixels > 0) ScaleFont(0);
+  if (entered) ImGui::SetKeyboardFocusHere(-1);
   return entered;
 }
 

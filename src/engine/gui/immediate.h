@@ -36,6 +36,8 @@ void Label(std::string_view text, Color color);
 bool Field(std::string_view name, std::string& text, bool focus = false);
 /// The caret's character index in the field that has the keyboard; -1 when none has.
 int CaretIndex();
+/// Gives the keyboard to the next field.
+void FocusNext();
 /// Replaces the focused field's text in the next frame, with the caret at its end.
 void SetFocusedText(std::string text);
 

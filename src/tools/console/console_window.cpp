@@ -1,8 +1,11 @@
 #include "tools/console/console_window.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "data/prototype_storage.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/gui/immediate.h"
 #include "engine/platform/input.h"
 #include "engine/scene/scene_object.h"
@@ -11,12 +14,13 @@
 #include "tools/meters/meters.h"
 #include "tools/protocol-console/protocol_test.h"
 #include "tools/protocol-console/protocol_test_manual.h"
-#include "tools/testmode/game_mode_test.h"
 
 namespace tavu {
 namespace {
 
-constexpr Rect kArea{{8, 8}, {472, 320}};
+constexpr float kFieldFontSize = 24;
+constexpr float kRowHeight = 25, kLineHeight = 16;
+constexpr float kLinesHeight = 200;
 
 }  // namespace
 
@@ -25,11 +29,11 @@ ConsoleWindow& ConsoleWindow::Instance() {
   return window;
 }
 
-void ConsoleWindow::Enter(std::string typed) {
-  line.clear();
+void ConsoleWindow::EnterCommand(std::string typed) {
+  inputCommand.clear();
+  historyPointer = -1;
   if (typed.empty()) return;
-  history_.push_back(typed);
-  position_ = static_cast<int>(history_.size());
+  inputHistory.push_back(typed);
   if (typed == "help") {
     listing = !listing;
     return;
@@ -37,37 +41,102 @@ void ConsoleWindow::Enter(std::string typed) {
   if (!ConsoleCommands().Run(typed)) LogInfo("No such command: {}", typed);
 }
 
-void ConsoleWindow::Walk(int step) {
-  if (history_.empty()) return;
-  position_ = std::clamp(position_ + step, 0, static_cast<int>(history_.size()));
-  line = position_ < static_cast<int>(history_.size()) ? history_[position_] : "";
-  immediate::SetFocusedText(line);
+void ConsoleWindow::HistoryUp() {
+  if (inputHistory.empty()) return;
+  const int count = static_cast<int>(inputHistory.size());
+  if (historyPointer == -1) historyPointer = count;
+  if (--historyPointer < 0) historyPointer = count - 1;
+  inputCommand = inputHistory[historyPointer];
+  immediate::SetFocusedText(inputCommand);
+}
+
+void ConsoleWindow::HistoryDown() {
+  if (inputHistory.empty() || historyPointer == -1) return;
+  historyPointer = std::min(historyPointer + 1, static_cast<int>(inputHistory.size()) - 1);
+  inputCommand = inputHistory[historyPointer];
+  immediate::SetFocusedText(inputCommand);
+}
+
+void ConsoleWindow::UpdateInput() {
+  if (!showConsoleWindow || inputHistory.empty() || immediate::CaretIndex() < 0) return;
+  if (input::KeyReleased(Key::Up)) HistoryUp();
+  if (input::KeyReleased(Key::Down)) HistoryDown();
+}
+
+void ConsoleWindow::DrawListing(float width) {
+  const auto& commands = PrototypeStorage::Instance().dict_automation_command_config;
+  std::vector<Ref<automation_command_config>> listed;
+  for (const int id : commands.Keys()) {
+    if (id >= kFirstListed && id <= kLastListed) listed.push_back(commands.Get(id));
+  }
+  std::ranges::sort(listed, {}, &automation_command_config::id);
+  immediate::BeginScroll("Automation commands", Rect{{25, 100}, {25 + width + 20, 500}},
+                         static_cast<float>(listed.size()) * kRowHeight);
+  for (int row = 0; const Ref<automation_command_config>& command : listed) {
+    const Rect area{{0, row * kRowHeight}, {width, (row + 1) * kRowHeight}};
+    if (immediate::Button(command->command_string + "[" + command->name + "]##" + ToText(command->id), area)) {
+      inputCommand = command->command_string;
+      immediate::SetFocusedText(inputCommand);
+    }
+    ++row;
+  }
+  immediate::EndScroll();
+}
+
+void ConsoleWindow::DrawLines(float top, float width) {
+  std::vector<std::string> lines;
+  if (listing) {
+    for (const ConsoleCommand& command : ConsoleCommands().Commands()) {
+      lines.push_back(command.help.empty() ? command.text : command.text + "  " + command.help);
+    }
+  } else {
+    lines = inputHistory;
+  }
+  immediate::BeginScroll("Lines", Rect{{25, top}, {25 + width, top + kLinesHeight}},
+                         static_cast<float>(lines.size()) * kLineHeight);
+  for (int row = 0; const std::string& line : lines) {
+    immediate::Label(line, Rect{{0, row * kLineHeight}, {width, (row + 1) * kLineHeight}}, {0.7f, 0.9f, 1, 1});
+    ++row;
+  }
+  immediate::EndScroll();
+}
+
+void ConsoleWindow::DoConsoleWindow() {
+  const float W = std::floor(GameDebug::virtualWidth);
+  if (immediate::Button("~", Rect{{25, 25}, {75, 75}})) {
+    showConsoleWindow = !showConsoleWindow;
+    focus_ = showConsoleWindow;
+  }
+  if (showConsoleWindow) {
+    if (std::exchange(focus_, false)) immediate::FocusNext();
+    if (immediate::Field("ConsoleInput", inputCommand, Rect{{75, 25}, {W - 125, 25 + consoleHeight}}, kFieldFontSize)) {
+      EnterCommand(inputCommand);
+    }
+    UpdateInput();
+    if (immediate::Button("Enter", Rect{{W - 100, 25}, {W - 100 + buttonWidth, 25 + consoleHeight}})) {
+      expandConsoleWindow = false;
+      EnterCommand(inputCommand);
+    }
+    if (immediate::Button("↑", Rect{{W - 125, 25}, {W - 100, 50}})) HistoryUp();
+    if (immediate::Button("?", Rect{{W - 125, 50}, {W - 100, 75}})) expandConsoleWindow = !expandConsoleWindow;
+  }
+  float below = 100;
+  if (expandConsoleWindow) {
+    DrawListing(W - 70);
+    below += 400;
+  }
+  DrawLines(below, W - 50);
 }
 
 void ConsoleWindow::Draw() {
   if (GameDebug::CheatOpen > 0 && input::KeyPressed(Key::BackQuote)) {
     visible = !visible;
+    showConsoleWindow = visible;
     focus_ = visible;
   }
   if (!visible) return;
-  if (immediate::BeginWindow("Console", kArea)) {
-    if (immediate::Field("Command", line, std::exchange(focus_, false))) Enter(line);
-    if (immediate::CaretIndex() >= 0) {
-      if (input::KeyPressed(Key::Up)) Walk(-1);
-      if (input::KeyPressed(Key::Down)) Walk(1);
-    }
-    immediate::SameLine();
-    if (immediate::Button("Commands")) listing = !listing;
-    immediate::BeginScroll("Lines", {0, 0});
-    if (listing) {
-      for (const ConsoleCommand& command : ConsoleCommands().Commands()) {
-        immediate::Label(command.help.empty() ? command.text : command.text + "  " + command.help);
-      }
-    } else {
-      for (const std::string& entered : history_) immediate::Label(entered, {0.7f, 0.9f, 1, 1});
-    }
-    immediate::EndScroll();
-  }
+  immediate::SetScale(GameDebug::OverlayScale());
+  if (immediate::BeginMovableWindow("Console", windowRect_)) DoConsoleWindow();
   immediate::EndWindow();
 }
 
@@ -89,7 +158,6 @@ void RegisterTools() {
   RegisterProtocolConsoles();
   RegisterManualProtocolConsoles();
   RegisterMeters();
-  RegisterTestMode();
 }
 
 }  // namespace tavu

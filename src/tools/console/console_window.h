@@ -4,27 +4,41 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "shell/game_debug.h"
 
 namespace tavu {
 
 class ProtocolTestManual;
 class SceneObject;
 
-/// The developer console: the back-quote key shows and hides it once the developer level is set. Enter runs the
-/// line and keeps it in the history, which the up and down keys walk.
+/// The developer console: the back-quote key shows and hides its window once the developer level is set. "~" shows
+/// the command line, whose Enter runs the line and keeps it in the history that "↑" and the arrow keys walk; "?" lists
+/// the automation commands, a press copying one into the line. Below, the lines entered, or the commands and their
+/// help once "help" is entered.
 class ConsoleWindow {
  public:
+  static constexpr float buttonWidth = 75, consoleHeight = 50, logHeight = 500;
+  /// The automation commands that the listing offers.
+  static constexpr int kFirstListed = 720001, kLastListed = 720998;
+
   static ConsoleWindow& Instance();
 
+  /// The window is on screen.
   bool visible = false;
+  std::vector<std::string> inputHistory;
+  /// The entry shown in the line while the history is walked; -1 otherwise.
+  int historyPointer = -1;
+  std::string inputCommand;
+  bool showConsoleWindow = false;
+  bool expandConsoleWindow = false;
+  /// The console commands and their help in place of the lines entered.
   bool listing = false;
-  std::string line;
-  const std::vector<std::string>& History() const { return history_; }
 
   /// Runs a line as if typed and entered.
-  void Enter(std::string typed);
-  /// One step back (-1) or on (+1) through the history; past the newest the line is empty again.
-  void Walk(int step);
+  void EnterCommand(std::string typed);
+  void HistoryUp();
+  void HistoryDown();
 
   /// Draws the window in this frame's immediate pass.
   void Draw();
@@ -34,9 +48,16 @@ class ConsoleWindow {
   void SetDebugPanel(bool on);
 
  private:
-  std::vector<std::string> history_;
-  int position_ = 0;
+  void DoConsoleWindow();
+  void UpdateInput();
+  /// The listing's rows: command string + "[" + name + "]" of each automation command in the id range.
+  void DrawListing(float width);
+  /// The lines entered, or the commands' help.
+  void DrawLines(float top, float width);
+
   bool focus_ = false;
+  /// In the developer GUI's virtual pixels; a drag moves it.
+  Rect windowRect_{{0, 50}, {GameDebug::virtualWidth, 50 + 100 + 200 + 25}};
   Handle<SceneObject> object_;
   Handle<ProtocolTestManual> protocol_panel_;
 };

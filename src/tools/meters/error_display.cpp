@@ -11,7 +11,8 @@ TAVU_REFLECT(ErrorDisplay, Component, Log, LogLevelError, LogLevelAssert, LogLev
 
 namespace {
 
-constexpr Rect kWindow{{10, 330}, {710, 830}};
+// Below the console window.
+constexpr Rect kWindow{{10, 660}, {710, 1160}};
 
 ErrorDisplay::LogType TypeOf(LogSeverity severity) {
   switch (severity) {

@@ -17,7 +17,8 @@ TAVU_REFLECT(ProtocolTestManual, Component, login_module, parse_module, item_mod
 
 namespace {
 
-constexpr Rect kWindow{{10, 330}, {710, 1000}};
+// Below the console window.
+constexpr Rect kWindow{{10, 660}, {710, 1270}};
 constexpr float kRowHeight = 20, kSwitchesWidth = 190;
 
 }  // namespace
