@@ -19,7 +19,7 @@ PURCHASES = [
     (1268, "0", {5: 10, 10: 20}),  # Blessings against the first world boss
     (1269, "0", {5: 10, 10: 20}),  # Blessings against the second world boss
     (1272, "0", {2: 20, 5: 40}),  # Ranking-arena challenges
-    (1277, "0", {1: 30, 3: 60}),  # Guild-battle challenges
+    (1277, "0", {3: 30, 6: 60, 10: 100}),  # Guild-battle challenges, enough for ten fights at once
 ]
 # The free uses by their counter, without VIP.
 ALLOWANCES = {1001: 3, 1002: 2, 1012: 2, 1016: 5, 1023: 3, 1037: 2, 1038: 3, 1072: 5, 1073: 3, 1074: 1, 1075: 5, 1077: 3, 1078: 1}

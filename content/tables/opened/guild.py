@@ -6,4 +6,5 @@ OPENED = {
     29,  # Guild research
     30,  # Guild pet donations
     31,  # Guild training
+    43,  # Guild battle
 }

@@ -14,7 +14,6 @@ namespace tavu::server {
 namespace {
 
 constexpr std::string_view kArenaStart = "ArenaStart,";
-constexpr int kGuildWarWinGold = 200;
 constexpr int kLadderScore = 116, kTopLeague = 5;
 constexpr int kRivalBasePower = 120, kRivalPowerPerLevel = 140, kRivalPointsPerLevel = 15;
 constexpr int kArenaSystem = 9, kInstantWinSystems = 80, kInstantWinSlots = 2;
@@ -197,14 +196,6 @@ void ArenaBuyEnchant(Request& request, int ladder_suit_shop_id) {
   me.Give(row->item_id, 1, "shop_buy");
 }
 
-/// The guild war's opener sends its number and the opponent, as "3|200007".
-void EndGuildWar(Request& request, const stage_config&, const BattleReport& report) {
-  const std::vector<std::string> parts = Split(report.extra_result, '|');
-  const std::optional<int> opponent = parts.size() == 2 ? TryParseInt(parts[1]) : std::nullopt;
-  Require(opponent && request.Character(*opponent).Exists(), "There is no such opponent.");
-  if (report.won) request.Me().Give(ENUM_CONDITION_GOLD, kGuildWarWinGold, "guild_battle_income");
-}
-
 }  // namespace
 
 void RegisterDuels(Features& features) {
@@ -221,7 +212,6 @@ void RegisterDuels(Features& features) {
     });
   });
   features.battles[StageKind::Arena] = {StartArena, EndArena};
-  features.battles[StageKind::GuildWar].end = EndGuildWar;
 }
 
 }  // namespace tavu::server

@@ -9,6 +9,7 @@
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/guild/guild_battle_panels.h"
 #include "ui/features/guild/guild_keys.h"
 #include "ui/features/guild/guild_raid.h"
 #include "ui/framework/panel.h"
@@ -76,6 +77,7 @@ void RegisterGuild(UIHandler& handlers) {
   RegisterGuildTraining(handlers);
   RegisterGuildTrainingAward(handlers);
   RegisterGuildRaid(handlers);
+  RegisterGuildBattle(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;

@@ -1,0 +1,440 @@
+// The guild battle: its stage (the world record 4001), each guild's points and rally on the twelve temples, each
+// member's opponents, points and log, the fights that the server grants and counts once, and the rankings.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
+#include "engine/core/random.h"
+#include "engine/core/reflect.h"
+#include "engine/core/text.h"
+#include "server/core/features.h"
+#include "server/features/common/daily_limits.h"
+#include "server/features/common/systems.h"
+#include "server/features/guild/guild_store.h"
+
+namespace tavu::server {
+
+/// The fight that `GuildBattleFight` granted: only it may be started and reported, once.
+struct guild_battle_fight : Record {
+  TAVU_REFLECTED(guild_battle_fight);
+  int astro = 0;
+  int opponent = 0;
+  int started = 0;
+};
+
+TAVU_REFLECT(guild_battle_fight, void, astro, opponent, started);
+
+namespace {
+
+constexpr int kBattleSystem = 43;
+constexpr int kStageRecord = 4001;
+enum Stage { kOff = 0, kRunning = 1, kResult = 2, kAward = 3, kReady = 4 };
+constexpr int kChallenges = ENUM_CONDITION_GUILD_BATTLE_COUNT;
+constexpr int kFreeRefreshes = ENUM_CONDITION_GUILD_BATTLE_REFRESH_COUNT;
+constexpr int kPaidRefreshes = ENUM_CONDITION_DAILY_BUY_GUILD_BATTLE_REFRESH_COUNT;
+constexpr int kWins = ENUM_CONDITION_GUILD_BATTLE_WIN_COUNT;
+constexpr int kLifeFights = ENUM_CONDITION_GUILD_BATTLE_LIFE_COUNT;
+constexpr int kMemberScore = ENUM_CONDITION_GUILD_BATTLE_MEMBER_SCORE;
+/// What a fight scores for the member and the guild, as the award after it shows.
+constexpr int kWinPoints = 5, kLossPoints = 1;
+constexpr int kTenFights = 10;
+constexpr int kTemples = 12;
+constexpr int kOpponents = 4;
+constexpr std::size_t kLogLength = 20;
+constexpr int kRankedGuilds = 4, kBoardMembers = 50;
+enum Board { kGuildMembers = 1, kAllMembers = 2, kTempleGuilds = 3 };
+enum Status { kUnfought = 0, kLost = 1, kWon = 2 };
+enum LogResult { kAttackerWon = 0, kAttackerLost = 1 };
+
+constexpr std::array<int guild_battle_guild_info::*, kTemples> kGuildPoints{
+    &guild_battle_guild_info::astro_point_1,  &guild_battle_guild_info::astro_point_2,
+    &guild_battle_guild_info::astro_point_3,  &guild_battle_guild_info::astro_point_4,
+    &guild_battle_guild_info::astro_point_5,  &guild_battle_guild_info::astro_point_6,
+    &guild_battle_guild_info::astro_point_7,  &guild_battle_guild_info::astro_point_8,
+    &guild_battle_guild_info::astro_point_9,  &guild_battle_guild_info::astro_point_10,
+    &guild_battle_guild_info::astro_point_11, &guild_battle_guild_info::astro_point_12};
+constexpr std::array<std::string guild_battle_member_info::*, kTemples> kTargets{
+    &guild_battle_member_info::astro_targets_1,  &guild_battle_member_info::astro_targets_2,
+    &guild_battle_member_info::astro_targets_3,  &guild_battle_member_info::astro_targets_4,
+    &guild_battle_member_info::astro_targets_5,  &guild_battle_member_info::astro_targets_6,
+    &guild_battle_member_info::astro_targets_7,  &guild_battle_member_info::astro_targets_8,
+    &guild_battle_member_info::astro_targets_9,  &guild_battle_member_info::astro_targets_10,
+    &guild_battle_member_info::astro_targets_11, &guild_battle_member_info::astro_targets_12};
+
+/// The start of the next game day.
+DateTime NextDay(const Request& request) { return GameDay(request.now).AddDays(1).AddHours(5); }
+
+/// The battle's stage, running from the server's first look until a GM sets another. Each stage ends with the game
+/// day, when the next one's end is set.
+world_global_info& BattleStage(Request& request) {
+  RecordList<world_global_info> rows = request.store.Shared<world_global_info>(0);
+  Ref<world_global_info> row = rows.Find(&world_global_info::id, kStageRecord);
+  if (!row) {
+    row = MakeRef<world_global_info>();
+    row->id = kStageRecord;
+    row->value = kRunning;
+    rows.Add(row);
+  }
+  const std::optional<DateTime> end = DateTime::TryParse(row->expire_time);
+  if (!end || *end <= request.now) row->expire_time = NextDay(request).ToString();
+  return *row;
+}
+
+void SendStage(Request& request) {
+  BattleStage(request);
+  request.reply.Send(request.store.Shared<world_global_info>(0).Find(&world_global_info::id, kStageRecord));
+}
+
+void RequireRunning(Request& request) {
+  Require(BattleStage(request).value == kRunning, "The guild battle is not being fought now.");
+}
+
+void RequireTemple(const Request& request, int astro) {
+  Require(astro >= 1 && astro <= kTemples && request.tables.dict_guild_battle_reward_config.Get(astro),
+          "There is no such temple.", ErrorCode::BadRequest);
+}
+
+std::string ServerName(const Request& request, int server_id) {
+  const Ref<server_config> server = request.tables.dict_server_config.Get(server_id);
+  return server ? server->name : "";
+}
+
+/// A guild's score: made on first need. The computer-run guilds start with points of their own on some temples, so
+/// that each temple has rivals to overtake.
+guild_battle_guild_info& GuildScore(Request& request, const guild_info& guild) {
+  RecordList<guild_battle_guild_info> scores = request.store.Shared<guild_battle_guild_info>(0);
+  if (const Ref<guild_battle_guild_info> row = scores.Find(&guild_battle_guild_info::id, guild.id)) return *row;
+  const Ref<guild_battle_guild_info> row = MakeRef<guild_battle_guild_info>();
+  row->id = guild.id;
+  row->server_id = guild.server_id;
+  row->guild_name = guild.name;
+  row->server_name = ServerName(request, guild.server_id);
+  const Player leader = request.Character(guild.leader);
+  if (guild.leader > 0 && leader.Exists() && leader.Info().account_id == 0) {
+    for (int temple = 1; temple <= kTemples; ++temple) {
+      (*row).*kGuildPoints[temple - 1] = guild.activity / 20 * ((temple + guild.id) % 3);
+    }
+  }
+  scores.Add(row);
+  return *row;
+}
+
+/// A character's battle record, its names as they now are.
+guild_battle_member_info& MemberRecord(Request& request, Player who) {
+  guild_battle_member_info& record = who.One<guild_battle_member_info>();
+  const character_info& info = who.Info();
+  record.id = who.Id();
+  record.guild_id = info.guild_id;
+  record.guild_name = info.guild_name;
+  record.character_name = info.name;
+  record.avatar = info.avatar;
+  record.is_vip = info.is_vip;
+  record.battle_power = info.battle_power;
+  record.server_id = info.server_id;
+  record.server_name = ServerName(request, info.server_id);
+  return record;
+}
+
+/// The requester's guild, once the battle is open to them.
+guild_info& RequireFighter(Request& request) {
+  RequireSystemOpen(request, request.Me(), kBattleSystem);
+  return RequireMyGuild(request);
+}
+
+/// The members of the other guilds of the server, in the order of their guilds.
+std::vector<int> Rivals(Request& request, const guild_info& mine) {
+  std::vector<int> rivals;
+  for (const Ref<guild_info>& guild : Guilds(request)) {
+    if (guild->id == mine.id || guild->server_id != mine.server_id) continue;
+    for (const Ref<guild_member_info>& member : Members(request, guild->id)) rivals.push_back(member->character_id);
+  }
+  return rivals;
+}
+
+/// Up to four rivals, unfought.
+std::string DrawOpponents(Request& request, const guild_info& mine) {
+  std::vector<int> rivals = Rivals(request, mine);
+  std::string drawn;
+  for (int n = 0; n < kOpponents && !rivals.empty(); ++n) {
+    const auto pick = rivals.begin() + Random::Range(0, static_cast<int>(rivals.size()));
+    drawn += fmt::format("{}({},{})", drawn.empty() ? "" : "&", *pick, static_cast<int>(kUnfought));
+    rivals.erase(pick);
+  }
+  return drawn;
+}
+
+std::string WithStatus(const std::string& targets, int opponent, int status) {
+  std::string changed;
+  for (const id_and_num& target : DataParserHelper::getIdAndNumsFromString(targets)) {
+    changed += fmt::format("{}({},{})", changed.empty() ? "" : "&", target.id,
+                           target.id == opponent ? status : static_cast<int>(target.num));
+  }
+  return changed;
+}
+
+bool IsUnfought(const std::string& targets, int opponent) {
+  const auto& all = DataParserHelper::getIdAndNumsFromString(targets);
+  return std::ranges::any_of(all, [&](const id_and_num& t) { return t.id == opponent && t.num == kUnfought; });
+}
+
+void SendScores(Request& request, const guild_info& mine) {
+  RecordList<guild_battle_guild_info> shown;
+  for (const Ref<guild_info>& guild : Guilds(request)) {
+    if (guild->server_id != mine.server_id) continue;
+    GuildScore(request, *guild);
+    shown.Add(request.store.Shared<guild_battle_guild_info>(0).Find(&guild_battle_guild_info::id, guild->id));
+  }
+  request.reply.SendOthers(shown);
+}
+
+void GuildBattleGetInfo(Request& request) {
+  const guild_info& guild = RequireFighter(request);
+  SendStage(request);
+  MemberRecord(request, request.Me());
+  request.SendMine<guild_battle_member_info>();
+  SendScores(request, guild);
+}
+
+void GuildBattleGetLog(Request& request) {
+  RequireFighter(request);
+  request.SendMine<guild_battle_log_info>();
+}
+
+void SendTempleBoards(Request& request, const guild_info& mine) {
+  std::vector<Ref<guild_battle_guild_info>> scores;
+  for (const Ref<guild_info>& guild : Guilds(request)) {
+    if (guild->server_id != mine.server_id) continue;
+    GuildScore(request, *guild);
+    scores.push_back(request.store.Shared<guild_battle_guild_info>(0).Find(&guild_battle_guild_info::id, guild->id));
+  }
+  RecordList<lb_guild_battle_info> rows;
+  for (int temple = 1; temple <= kTemples; ++temple) {
+    const auto points = kGuildPoints[temple - 1];
+    std::vector<Ref<guild_battle_guild_info>> ranked;
+    for (const Ref<guild_battle_guild_info>& score : scores) {
+      if ((*score).*points > 0) ranked.push_back(score);
+    }
+    std::ranges::stable_sort(ranked, std::greater<>(),
+                             [&](const Ref<guild_battle_guild_info>& s) { return (*s).*points; });
+    for (int place = 1; place <= std::min(kRankedGuilds, static_cast<int>(ranked.size())); ++place) {
+      const Ref<guild_battle_guild_info>& score = ranked[place - 1];
+      const Ref<lb_guild_battle_info> row = MakeRef<lb_guild_battle_info>();
+      row->id = temple * 10 + place;
+      row->order = place;
+      row->guild_id = score->id;
+      row->guild_name = score->guild_name;
+      if (const Ref<guild_info> guild = Guilds(request).Find(&guild_info::id, score->id)) row->guild_icon = guild->icon;
+      row->astro_type = temple;
+      row->astro_point = (*score).*points;
+      rows.Add(row);
+    }
+  }
+  request.reply.SendOthers(rows);
+  SendScores(request, mine);
+}
+
+/// Kind 1: the requester's guild, every member; kind 2: the server's fighters who have scored.
+void SendMemberBoard(Request& request, const guild_info& mine, int kind) {
+  std::vector<int> ids;
+  if (kind == kGuildMembers) {
+    for (const Ref<guild_member_info>& member : Members(request, mine.id)) ids.push_back(member->character_id);
+  } else {
+    for (const int id : request.CharacterIds()) {
+      const Player who = request.Character(id);
+      if (who.Info().server_id == mine.server_id && who.Amount(kMemberScore) > 0) ids.push_back(id);
+    }
+  }
+  std::ranges::stable_sort(ids, std::greater<>(), [&](int id) { return request.Character(id).Amount(kMemberScore); });
+  if (static_cast<int>(ids.size()) > kBoardMembers) ids.resize(kBoardMembers);
+  RecordList<lb_guild_battle_member_info> rows;
+  for (int place = 1; place <= static_cast<int>(ids.size()); ++place) {
+    const Player who = request.Character(ids[place - 1]);
+    const character_info& info = who.Info();
+    const Ref<lb_guild_battle_member_info> row = MakeRef<lb_guild_battle_member_info>();
+    row->id = place;
+    row->order = place;
+    row->avatar_url = info.avatar;
+    row->character_id = who.Id();
+    row->name = info.name;
+    row->is_vip = info.is_vip;
+    row->reborn = info.reborn;
+    row->career = info.career;
+    row->battle_power = info.battle_power;
+    row->level = info.level;
+    row->astro_point = who.Amount(kMemberScore);
+    row->guild_id = info.guild_id;
+    row->guild_name = info.guild_name;
+    rows.Add(row);
+  }
+  request.reply.SendOthers(rows);
+  request.SendMine<guild_battle_member_info>();
+}
+
+void GuildBattleGetLB(Request& request, int kind) {
+  const guild_info& guild = RequireFighter(request);
+  Require(kind == kGuildMembers || kind == kAllMembers || kind == kTempleGuilds, "There is no such ranking.",
+          ErrorCode::BadRequest);
+  MemberRecord(request, request.Me());
+  if (kind == kTempleGuilds) {
+    SendTempleBoards(request, guild);
+  } else {
+    SendMemberBoard(request, guild, kind);
+  }
+}
+
+/// New opponents on a temple: the first draw is free, then the day's free refreshes, then the priced ones.
+void GuildBattleRefresh(Request& request, int astro) {
+  const guild_info& guild = RequireFighter(request);
+  RequireTemple(request, astro);
+  RequireRunning(request);
+  const Player me = request.Me();
+  std::string& targets = MemberRecord(request, me).*kTargets[astro - 1];
+  if (!targets.empty()) {
+    if (FreeUsesLeft(request, me, kFreeRefreshes) > 0) {
+      me.Give(kFreeRefreshes, 1);
+    } else {
+      me.Give(PayDailyPurchase(request, me, kPaidRefreshes)->award);
+    }
+  }
+  targets = DrawOpponents(request, guild);
+}
+
+/// A manager rallies the guild on one temple.
+void GuildBattleConverge(Request& request, int astro) {
+  guild_info& guild = RequireFighter(request);
+  RequireTemple(request, astro);
+  RequireRunning(request);
+  Require(MyMember(request, guild).place >= kCoLeader, "Only the guild's leader and co-leaders may rally it.");
+  GuildScore(request, guild).target = astro;
+  SendScores(request, guild);
+}
+
+/// Scores a fight for the member and the guild.
+void Score(Request& request, const guild_info& guild, Player me, int astro, int points, int fights, int wins) {
+  me.Give(kMemberScore, points, "guild_battle_income");
+  GuildScore(request, guild).*kGuildPoints[astro - 1] += points;
+  me.Give(kLifeFights, fights);
+  if (wins > 0) me.Give(kWins, wins);
+  MemberRecord(request, me);
+  SendScores(request, guild);
+}
+
+/// One opponent's fight, granted for the battle mode to play; or, with no opponent, ten fights won at once.
+void GuildBattleFight(Request& request, int astro, int character_id) {
+  const guild_info& guild = RequireFighter(request);
+  RequireTemple(request, astro);
+  RequireRunning(request);
+  const Player me = request.Me();
+  if (character_id == 0) {
+    Require(FreeUsesLeft(request, me, kChallenges) >= kTenFights, "Ten fights need ten challenges left today.");
+    const Ref<guild_setting>& settings = request.tables.s_guild_setting;
+    Require(!settings || me.Meets(settings->guild_battle_auto_fight_condition), "You can't fight ten at once yet.");
+    me.Give(kChallenges, kTenFights);
+    Score(request, guild, me, astro, kTenFights * kWinPoints, kTenFights, kTenFights);
+    return;
+  }
+  Require(FreeUsesLeft(request, me, kChallenges) >= 1, "You have no challenges left today.");
+  Require(IsUnfought(MemberRecord(request, me).*kTargets[astro - 1], character_id),
+          "That is not an opponent of yours to fight on this temple.");
+  me.Give(kChallenges, 1);
+  auto pending = request.store.Shared<guild_battle_fight>(me.Id());
+  if (pending.Count() == 0) pending.Add(MakeRef<guild_battle_fight>());
+  guild_battle_fight& fight = *pending.First();
+  fight.astro = astro;
+  fight.opponent = character_id;
+  fight.started = 0;
+}
+
+/// The battle mode names its fight as "temple|opponent".
+guild_battle_fight& GrantedFight(Request& request, const std::string& names) {
+  const std::vector<std::string> parts = Split(names, '|');
+  const std::optional<int> astro = parts.size() == 2 ? TryParseInt(parts[0]) : std::nullopt;
+  const std::optional<int> opponent = parts.size() == 2 ? TryParseInt(parts[1]) : std::nullopt;
+  auto pending = request.store.Shared<guild_battle_fight>(request.Me().Id());
+  const Ref<guild_battle_fight> fight = pending.First();
+  Require(fight && fight->opponent != 0 && astro == fight->astro && opponent == fight->opponent,
+          "That guild-battle fight was not granted.");
+  return *fight;
+}
+
+void StartGuildWar(Request& request, const stage_config&, const std::string& battle_arg) {
+  guild_battle_fight& fight = GrantedFight(request, battle_arg);
+  Require(fight.started == 0, "That fight has begun already.");
+  fight.started = 1;
+}
+
+void Log(Request& request, Player attacker, Player target, int astro, int points, bool won) {
+  const Ref<guild_battle_log_info> line = MakeRef<guild_battle_log_info>();
+  const character_info& info = attacker.Info();
+  line->id = request.store.NextId("guild_battle_log");
+  line->attack_character_id = attacker.Id();
+  line->attack_character_name = info.name;
+  line->attack_guild_name = info.guild_name;
+  line->attack_server_name = ServerName(request, info.server_id);
+  line->astro = astro;
+  line->target_character_id = target.Id();
+  line->income = fmt::format("({},{})", kMemberScore, points);
+  line->log_time = request.now.ToString();
+  line->result = won ? kAttackerWon : kAttackerLost;
+  // The newest first, as the log shows them.
+  for (const Player side : {attacker, target}) {
+    auto lines = side.Rows<guild_battle_log_info>();
+    const std::vector<Ref<guild_battle_log_info>> older = lines.ToVector();
+    lines.Clear();
+    lines.Add(line);
+    for (std::size_t kept = 0; kept < older.size() && kept + 1 < kLogLength; ++kept) lines.Add(older[kept]);
+  }
+}
+
+/// Counts the granted fight once: the opponent is marked, the points scored and the fight logged on both sides.
+void EndGuildWar(Request& request, const stage_config&, const BattleReport& report) {
+  guild_battle_fight& fight = GrantedFight(request, report.extra_result);
+  Require(fight.started == 1, "That fight never began.");
+  const int astro = fight.astro, opponent = fight.opponent;
+  fight.opponent = 0;
+  fight.started = 0;
+  const guild_info& guild = RequireMyGuild(request);
+  const Player me = request.Me();
+  std::string& targets = MemberRecord(request, me).*kTargets[astro - 1];
+  targets = WithStatus(targets, opponent, report.won ? kWon : kLost);
+  const int points = report.won ? kWinPoints : kLossPoints;
+  Score(request, guild, me, astro, points, 1, report.won ? 1 : 0);
+  Log(request, me, request.Character(opponent), astro, points, report.won);
+}
+
+void GMGuildBattleSet(Request& request, int stage) {
+  Require(stage >= kOff && stage <= kReady, "There is no such stage.", ErrorCode::BadRequest);
+  BattleStage(request).value = stage;
+  SendStage(request);
+}
+
+/// The requester's guild's points on a temple.
+void GMGuildBattlePointSet(Request& request, int astro, int point) {
+  RequireTemple(request, astro);
+  Require(point >= 0, "That is no amount.", ErrorCode::BadRequest);
+  const guild_info& guild = RequireMyGuild(request);
+  GuildScore(request, guild).*kGuildPoints[astro - 1] = point;
+  SendScores(request, guild);
+}
+
+}  // namespace
+
+void RegisterGuildBattle(Features& features) {
+  features.On("GuildBattleGetInfo", GuildBattleGetInfo);
+  features.On("GuildBattleGetLog", GuildBattleGetLog);
+  features.On("GuildBattleGetLB", GuildBattleGetLB);
+  features.On("GuildBattleRefresh", GuildBattleRefresh);
+  features.On("GuildBattleConverge", GuildBattleConverge);
+  features.On("GuildBattleFight", GuildBattleFight);
+  features.On("GMGuildBattleSet", GMGuildBattleSet);
+  features.On("GMGuildBattlePointSet", GMGuildBattlePointSet);
+  features.battles[StageKind::GuildWar] = {StartGuildWar, EndGuildWar};
+}
+
+}  // namespace tavu::server

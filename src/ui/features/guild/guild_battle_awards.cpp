@@ -1,0 +1,97 @@
+// paimingjiangli, what each place of a temple earns, with its place cell Itempaimingjiangli; and jiangli, the guild
+// battle's daily tasks.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "engine/core/text.h"
+#include "game/player/items/item.h"
+#include "game/player/items/item_manager.h"
+#include "game/player/quests/quest.h"
+#include "game/player/quests/task_types.h"
+#include "game/rules/activity/task_rules.h"
+#include "ui/features/guild/guild_battle_panels.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kPlaces = 4;
+constexpr MessageId kRewardsTitle{9286}, kRewardsText{9326}, kTasksTitle{9327};
+
+/// Each entry as one item of its number; entries of no item or of no number are left out.
+std::vector<Ref<Item>> RewardItems(const std::string& list) {
+  std::vector<Ref<Item>> items;
+  for (const id_and_num& entry : DataParserHelper::getIdAndNumsFromString(list)) {
+    if (entry.num <= 0) continue;
+    if (const Ref<Item> item = ItemManager::CreateItem(entry.id, static_cast<int>(entry.num))) items.push_back(item);
+  }
+  return items;
+}
+
+class UIBinderpaimingjiangli final : public UIBinder {
+ public:
+  enum Slot { Txt_Title = 1, List_RankAward = 2, Txt_Awards = 3 };
+  enum Event { Btn_Close = 1 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kRewardsTitle);
+    onUpdateTxt(Txt_Awards, kRewardsText);
+    if (TD::val.Contains(kRewardTempleKey)) guild_battle_reward_config_id = TD::val.Take<int>(kRewardTempleKey);
+    if (!PrototypeStorage::Instance().dict_guild_battle_reward_config.Get(guild_battle_reward_config_id)) return;
+    RankAwards.clear();
+    for (int place = 1; place <= kPlaces; ++place) RankAwards.emplace_back(place, guild_battle_reward_config_id);
+    onUpdateLst(List_RankAward, RankAwards);
+  }
+
+  void OnBtnClose() override { Close(); }
+
+  int guild_battle_reward_config_id = 0;
+  std::vector<std::pair<int, int>> RankAwards;
+};
+
+/// A place (1 to 4, the fourth the lucky one) and its temple.
+class UIBinderItempaimingjiangli final : public ItemBinder<std::pair<int, int>> {
+ public:
+  enum Slot { Img_Rank = 1, List_Award = 2 };
+
+  void Refresh() override {
+    AwardIds = data;
+    const auto [place, templeId] = AwardIds;
+    const Ref<guild_battle_reward_config> temple =
+        PrototypeStorage::Instance().dict_guild_battle_reward_config.Get(templeId);
+    if (!temple || place < 1 || place > kPlaces) return;
+    onUpdateImg(Img_Rank, "UI_Icon_Ranking_No" + ToText(place));
+    const std::string* lists[kPlaces] = {&temple->rank_award_1, &temple->rank_award_2, &temple->rank_award_3,
+                                         &temple->rank_award_lucky};
+    onUpdateLst(List_Award, RewardItems(*lists[place - 1]));
+  }
+
+  std::pair<int, int> AwardIds;
+};
+
+class UIBinderjiangli final : public UIBinder {
+ public:
+  enum Slot { Txt_Title = 1, Lst_Tasks = 2 };
+  enum Event { Btn_Close = 1 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kTasksTitle);
+    onUpdateLst(Lst_Tasks, UIFeatureActivity::GetTaskByTaskType(ENUM_TASK_TYPE_GUILD_BATTLE_DAILY_TASK));
+  }
+
+  void OnBtnClose() override { Close(); }
+};
+
+}  // namespace
+
+void RegisterGuildBattleAwards(UIHandler& handlers) {
+  handlers.Panel<UIBinderpaimingjiangli>(UIPanelType::paimingjiangli).OnClose(UIBinderpaimingjiangli::Btn_Close);
+  handlers.Panel<UIBinderItempaimingjiangli>(UIPanelType::Itempaimingjiangli);
+  handlers.Panel<UIBinderjiangli>(UIPanelType::jiangli).OnClose(UIBinderjiangli::Btn_Close);
+}
+
+}  // namespace tavu

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string_view>
+
+#include "data/conditions/enum_condition_helper.h"
+
+namespace tavu {
+
+class UIHandler;
+class UIUpdater;
+struct guild_battle_reward_config;
+
+// The guild battle's counters and ids, by the names its panels use.
+inline constexpr int ENUM_DAILY_LIMIT_GUILD_BATTLE_COUNT = ENUM_CONDITION_GUILD_BATTLE_COUNT;
+inline constexpr int ENUM_DAILY_LIMIT_GUILD_BATTLE_REFRESH_COUNT = ENUM_CONDITION_GUILD_BATTLE_REFRESH_COUNT;
+inline constexpr int ENUM_INCOME_GUILD_BATTLE_MEMBER_SCORE = ENUM_CONDITION_GUILD_BATTLE_MEMBER_SCORE;
+inline constexpr int ENUM_STAGE_GUILD_BATTLE = 13;
+inline constexpr int kGuildBattleStageRecord = 4001;
+enum GuildBattleStage { kBattleOff = 0, kBattleRunning = 1, kBattleResult = 2, kBattleAward = 3, kBattleReady = 4 };
+
+/// The temple that the temple view shows; set by its opener, removed when the view ends.
+inline constexpr std::string_view kTempleKey = "GvgBattleMain_shendianID";
+/// Set while a challenge is under way, from its request to the end of its fight.
+inline constexpr std::string_view kFightingKey = "GuildBattleChallengeInfo_GuildBattle";
+/// The temple whose fight has begun, for the award's way back to it.
+inline constexpr std::string_view kLastTempleKey = "GvgBattleMain_LastshendianID";
+/// The temple whose rewards by place are shown.
+inline constexpr std::string_view kRewardTempleKey = "GvgBattleMain_guild_battle_reward_config_id";
+/// The award pop-up shows these items won.
+inline constexpr std::string_view kSuccessIncomeKey = "GuildWard_SuccessIncome";
+
+/// The battle's stage record, if the store holds one.
+int GuildBattleStage();
+/// The temples' actions are open while the battle runs, or while no stage is known.
+bool IsGuildBattleRunning();
+/// A temple's headline reward, the first of its first place's rewards: frame, icon, overlay and name.
+void ShowTempleHeadline(const UIUpdater& panel, const guild_battle_reward_config& temple, int frame, int icon,
+                        int overlay, int name);
+
+void RegisterGuildBattleMain(UIHandler& handlers);
+void RegisterGuildBattleShopAndLog(UIHandler& handlers);
+void RegisterGuildBattleTemple(UIHandler& handlers);
+void RegisterGuildBattleRank(UIHandler& handlers);
+void RegisterGuildBattleAwards(UIHandler& handlers);
+
+/// Every panel of the guild battle.
+inline void RegisterGuildBattle(UIHandler& handlers) {
+  RegisterGuildBattleMain(handlers);
+  RegisterGuildBattleShopAndLog(handlers);
+  RegisterGuildBattleTemple(handlers);
+  RegisterGuildBattleRank(handlers);
+  RegisterGuildBattleAwards(handlers);
+}
+
+}  // namespace tavu

@@ -1,0 +1,230 @@
+// GvgRankMain, the guild battle's rankings: a tab of each temple's guilds and two of its fighters; with their rows,
+// Itemgonghui1 (one temple's four places) and Itemgonghui2 (a fighter).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/conditions/data_get_helper.h"
+#include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "engine/core/text.h"
+#include "game/rules/common/costs.h"
+#include "game/rules/common/lookups.h"
+#include "net/protocol_manager.h"
+#include "protocol/requests.h"
+#include "ui/features/guild/guild_battle_panels.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kRankedPlaces = 4;
+constexpr int kBadgedPlaces = 3;
+constexpr std::string_view kJoinRewardKey = "guild_battle_join_reward";
+enum Tab { kTempleTab = 0, kGuildFightersTab = 1, kAllFightersTab = 2 };
+enum Board { kGuildFighters = 1, kAllFighters = 2, kTempleGuilds = 3 };
+constexpr MessageId kTitle{212900}, kTempleTabName{9322}, kGuildTabName{9323}, kAllTabName{9324};
+constexpr MessageId kMyPlace{10537}, kUnranked{9311}, kAwardDescription{9325}, kJoinReward{212904};
+constexpr MessageId kVacant{212903};
+
+std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
+std::string PlaceBadge(int place) { return "UI_Icon_Ranking_No" + ToText(place); }
+
+class UIBinderGvgRankMain final : public UIBinder {
+ public:
+  enum Slot {
+    Txt_Title = 1,
+    Tabs_Menu = 2,
+    Txt_TabMenu1 = 3,
+    Txt_TabMenu2 = 4,
+    Txt_TabMenu3 = 5,
+    Con_Rank1 = 6,
+    Con_Rank2 = 7,
+    Lst_RankList1 = 8,
+    Lst_RankList2 = 9,
+    Txt_Rank = 10,
+    Img_Icon = 11,
+    Txt_Num = 12,
+    Txt_AwardDes = 13,
+    Btn_Look = 14,
+  };
+  enum Event { Evt_Close = 1, Evt_Tab = 2, Evt_Look = 3 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateGroupNames(Tabs_Menu, {Message(kTempleTabName), Message(kGuildTabName), Message(kAllTabName)});
+    onUpdateTxt(Txt_TabMenu1, kTempleTabName);
+    onUpdateTxt(Txt_TabMenu2, kGuildTabName);
+    onUpdateTxt(Txt_TabMenu3, kAllTabName);
+    onUpdateTxt(Txt_AwardDes, kAwardDescription);
+    onUpdateName(Btn_Look, kJoinReward);
+    onUpdateGroupIdx(Tabs_Menu, kTempleTab);
+    // Choosing the tab in code raises no tab event.
+    SelectTab(kTempleTab);
+  }
+
+  void SelectTab(int index) {
+    onUpdateState_ShowOrHide(Con_Rank1, false);
+    onUpdateState_ShowOrHide(Con_Rank2, false);
+    DataStorage& store = DataStorage::Instance();
+    if (index == kTempleTab) {
+      onUpdateState_ShowOrHide(Con_Rank1, true);
+      onUpdateState_ShowOrHide(Txt_Rank, false);
+      onUpdateState_ShowOrHide(Txt_AwardDes, true);
+      store.dict_lb_guild_battle_info.Clear();
+      Protocol_guild::GuildBattleGetLB(kTempleGuilds);
+      ProtocolManager::SetHttpCallback(this, &UIBinderGvgRankMain::GuildBattleGetLBCallBack3);
+    } else if (index == kGuildFightersTab || index == kAllFightersTab) {
+      onUpdateState_ShowOrHide(Con_Rank2, true);
+      onUpdateState_ShowOrHide(Txt_Rank, true);
+      onUpdateState_ShowOrHide(Txt_AwardDes, false);
+      store.dict_lb_guild_battle_member_info.Clear();
+      const bool guild = index == kGuildFightersTab;
+      Protocol_guild::GuildBattleGetLB(guild ? kGuildFighters : kAllFighters);
+      ProtocolManager::SetHttpCallback(this, guild ? &UIBinderGvgRankMain::GuildBattleGetLBCallBack1
+                                                   : &UIBinderGvgRankMain::GuildBattleGetLBCallBack2);
+    }
+  }
+
+  void GuildBattleGetLBCallBack3() {
+    std::vector<int> temples;
+    for (const Ref<guild_battle_reward_config>& row : PrototypeStorage::Instance().dict_guild_battle_reward_config) {
+      temples.push_back(row->id);
+    }
+    onUpdateLst(Lst_RankList1, temples);
+  }
+
+  void GuildBattleGetLBCallBack1() { ShowFighters(); }
+  void GuildBattleGetLBCallBack2() { ShowFighters(); }
+
+  void UpdateRank() {
+    const DataStorage& store = DataStorage::Instance();
+    const int me = store.my_character_info ? store.my_character_info->id : 0;
+    int place = 0;
+    for (const Ref<lb_guild_battle_member_info>& row : store.dict_lb_guild_battle_member_info) {
+      if (row->character_id == me) {
+        place = row->order;
+        break;
+      }
+    }
+    onUpdateTxt(Txt_Rank, Replace(Message(kMyPlace), "%num%", place != 0 ? ToText(place) : Message(kUnranked)));
+    onUpdateImg(Img_Icon, UIFeatureCommon::GetItemIcon(ENUM_INCOME_GUILD_BATTLE_MEMBER_SCORE));
+    onUpdateTxt(Txt_Num, DataGetHelper::GetConditionValue(ENUM_INCOME_GUILD_BATTLE_MEMBER_SCORE));
+  }
+
+  static void Look() {
+    TD::val.Set(kJoinRewardKey, 1);
+    UIHub::LoadUI(UIPanelType::AwardNormal);
+  }
+
+  void OnBtnClose() override { Close(); }
+
+ private:
+  void ShowFighters() {
+    UpdateRank();
+    std::vector<Ref<lb_guild_battle_member_info>> rows =
+        DataStorage::Instance().dict_lb_guild_battle_member_info.ToVector();
+    std::ranges::stable_sort(rows, {}, &lb_guild_battle_member_info::order);
+    onUpdateLst(Lst_RankList2, rows);
+  }
+};
+
+/// One temple's four places.
+class UIBinderItemgonghui1 final : public ItemBinder<int> {
+ public:
+  enum Slot { Img_Icon = 1, Txt_name = 2 };
+  /// Place k's name, server, points and vacancy slots follow from 3 + 4 × (k − 1).
+  static constexpr int kFirstPlaceSlot = 3, kPlaceSlots = 4;
+
+  void Refresh() override {
+    id = data;
+    for (int place = 1; place <= kRankedPlaces; ++place) onUpdateTxt(Slot(place) + 3, kVacant);
+    cf = PrototypeStorage::Instance().dict_guild_battle_reward_config.Get(id);
+    if (!cf) return;
+    onUpdateTxt(Txt_name, cf->name);
+    onUpdateImg(Img_Icon, cf->icon);
+    bool found[kRankedPlaces] = {};
+    for (const Ref<lb_guild_battle_info>& row : DataStorage::Instance().dict_lb_guild_battle_info) {
+      if (row->astro_type != id || row->order < 1 || row->order > kRankedPlaces) continue;
+      found[row->order - 1] = true;
+      const int first = Slot(row->order);
+      onUpdateTxt(first, row->guild_name);
+      onUpdateTxt(first + 2, row->astro_point);
+      onUpdateTxt(first + 1, UIFeatureCommon::GetServerNameByServerId(row->guild_id / 100000));
+    }
+    findorder1 = found[0];
+    findorder2 = found[1];
+    findorder3 = found[2];
+    findorder4 = found[3];
+    for (int place = 1; place <= kRankedPlaces; ++place) {
+      onUpdateState_ShowOrHide(Slot(place) + 3, !found[place - 1]);
+      onUpdateState_ShowOrHide(Slot(place), found[place - 1]);
+    }
+  }
+
+  int id = 0;
+  Ref<guild_battle_reward_config> cf;
+  bool findorder1 = false, findorder2 = false, findorder3 = false, findorder4 = false;
+
+ private:
+  static int Slot(int place) { return kFirstPlaceSlot + (place - 1) * kPlaceSlots; }
+};
+
+/// A fighter of the member rankings.
+class UIBinderItemgonghui2 final : public ItemBinder<Ref<lb_guild_battle_member_info>> {
+ public:
+  enum Slot {
+    Img_Ranking = 1,
+    Txt_Ranking = 2,
+    Img_Avar = 3,
+    Img_IsVip = 4,
+    Txt_NickName = 5,
+    Txt_Career = 6,
+    Txt_own = 7,
+    Txt_GuildName = 8,
+    Img_Reborn = 9,
+    Txt_Level = 10,
+    Txt_ServerName = 11,
+  };
+
+  void Refresh() override {
+    member_info = data;
+    if (!member_info) return;
+    const lb_guild_battle_member_info& row = *member_info;
+    const bool badged = row.order < kBadgedPlaces + 1;
+    if (badged) onUpdateImg(Img_Ranking, PlaceBadge(row.order));
+    onUpdateState_ShowOrHide(Img_Ranking, badged);
+    onUpdateState_ShowOrHide(Txt_Ranking, !badged);
+    if (!badged) onUpdateTxt(Txt_Ranking, row.order);
+    onUpdateImg(Img_Avar, row.avatar_url);
+    onUpdateImg(Img_Reborn, UIFeatureCommon::GetReBornIcon(row.reborn));
+    onUpdateState(Img_Reborn, row.reborn != 0 ? UIStateType::Show : UIStateType::Hide);
+    onUpdateImg(Img_IsVip, UIFeatureCommon::getVipImgByVipLv(row.is_vip));
+    onUpdateState(Img_IsVip, row.is_vip != 0 ? UIStateType::Show : UIStateType::Hide);
+    onUpdateTxt(Txt_NickName, row.name);
+    onUpdateTxt(Txt_GuildName, row.guild_name);
+    onUpdateTxt(Txt_Career, UIFeatureCommon::GetCareer(row.career));
+    onUpdateTxt(Txt_Level, Message(Messages::kLevel) + ToText(row.level));
+    onUpdateTxt(Txt_ServerName, UIFeatureCommon::GetServerNameByCharacterId(row.character_id));
+    onUpdateTxt(Txt_own, row.astro_point);
+  }
+
+  Ref<lb_guild_battle_member_info> member_info;
+};
+
+}  // namespace
+
+void RegisterGuildBattleRank(UIHandler& handlers) {
+  using Rank = UIBinderGvgRankMain;
+  handlers.Panel<Rank>(UIPanelType::GvgRankMain)
+      .OnClose(Rank::Evt_Close)
+      .On(Rank::Evt_Tab, &Rank::SelectTab)
+      .On(Rank::Evt_Look, &Rank::Look);
+  handlers.Panel<UIBinderItemgonghui1>(UIPanelType::Itemgonghui1);
+  handlers.Panel<UIBinderItemgonghui2>(UIPanelType::Itemgonghui2);
+}
+
+}  // namespace tavu

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
+#include "data/daily_rules.h"
+#include "data/data_manager.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "engine/core/text.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+using server::Player;
+
+constexpr int kBattleLevel = 30;
+constexpr int kTemple = 3;
+constexpr int kWarStage = 1301001;
+constexpr int kStageRecord = 4001;
+constexpr int kChallenges = 1077, kFreeRefreshes = 1078, kBuyChallenges = 1277;
+constexpr int kPrestige = 9, kBattleShopGood = 4001;
+
+DataStorage& Mine() { return DataStorage::Instance(); }
+ErrorCode Outcome() {
+  const auto code = static_cast<ErrorCode>(AwaitReplies());
+  if (code != ErrorCode{}) std::printf("refused: %s\n", DataManager::getLastError()->desc.c_str());
+  return code;
+}
+const guild_battle_member_info& Member() { return *Mine().my_guild_battle_member_info; }
+int Diamonds() { return Mine().my_character_info->diamond; }
+int GuildPoints() {
+  const Ref<guild_battle_guild_info> guild =
+      Mine().dict_guild_battle_guild_info.Get(Mine().my_character_info->guild_id);
+  return guild ? guild->astro_point_3 : -1;
+}
+const std::vector<id_and_num>& Opponents() {
+  return DataParserHelper::getIdAndNumsFromString(Member().astro_targets_3);
+}
+std::string Named(int temple, int opponent) { return ToText(temple) + "|" + ToText(opponent); }
+
+class GuildBattle : public testing::Test {
+ protected:
+  void SetUp() override {
+    server_.EnterNewCharacter();
+    server_.Arrange([](Player me) {
+      me.SetLevel(kBattleLevel);
+      me.Give(ENUM_CONDITION_DIAMOND, 2000);
+    });
+  }
+
+  void Found() {
+    Protocol_guild::GuildCreate("Lamplighters", "");
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    Protocol_guild::GuildBattleGetInfo();
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+
+  /// Draws the temple's first opponents and gives the first of them.
+  int FirstOpponent() {
+    Protocol_guild::GuildBattleRefresh(kTemple);
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    return Opponents().empty() ? 0 : Opponents().front().id;
+  }
+
+  void SetStage(int stage) {
+    Protocol_gm::GMGuildBattleSet(stage);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+
+  LiveServer server_;
+};
+
+TEST_F(GuildBattle, OnlyAGuildsMembersTakePartAndTheStageRunsToTheEndOfTheGameDay) {
+  Protocol_guild::GuildBattleGetInfo();
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Found();
+  const Ref<world_global_info> stage = Mine().dict_world_global_info.Get(kStageRecord);
+  ASSERT_TRUE(stage);
+  EXPECT_EQ(stage->value, 1);
+  EXPECT_FALSE(stage->expire_time.empty());
+  EXPECT_EQ(Member().id, Mine().my_character_info->id);
+  // Every guild of the server is scored, the computer-run ones with points of their own.
+  EXPECT_GT(Mine().dict_guild_battle_guild_info.Count(), 1);
+
+  Protocol_gm::GMGuildBattleSet(5);
+  EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+  for (const int closed : {0, 2, 3, 4}) {
+    SetStage(closed);
+    EXPECT_EQ(Mine().dict_world_global_info.Get(kStageRecord)->value, closed);
+    Protocol_guild::GuildBattleRefresh(kTemple);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+    Protocol_guild::GuildBattleFight(kTemple, 0);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+    Protocol_guild::GuildBattleConverge(kTemple);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  }
+  SetStage(1);
+  for (const int temple : {0, 13}) {
+    Protocol_guild::GuildBattleRefresh(temple);
+    EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+  }
+}
+
+TEST_F(GuildBattle, TheFirstDrawIsFreeThenTheDaysFreeRefreshesThenThePricedOnes) {
+  Found();
+  const int diamonds = Diamonds();
+  ASSERT_NE(FirstOpponent(), 0);
+  EXPECT_EQ(Opponents().size(), 4u);
+  for (const id_and_num& opponent : Opponents()) {
+    EXPECT_EQ(opponent.num, 0);
+    EXPECT_NE(opponent.id, Mine().my_character_info->id);
+  }
+  const auto allowances = DailyRules::Allowances(PrototypeStorage::Instance(), kFreeRefreshes, 0);
+  const int free = allowances.empty() ? 0 : allowances.front()->num;
+  for (int n = 0; n < free; ++n) {
+    Protocol_guild::GuildBattleRefresh(kTemple);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_EQ(Mine().my_character_daily_info->guild_battle_refresh_count, free);
+  Protocol_guild::GuildBattleRefresh(kTemple);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Diamonds(), diamonds - 10);
+  EXPECT_EQ(Mine().my_character_daily_buy_info->daily_buy_guild_battle_refresh_count, 1);
+
+  server_.Arrange([](Player me) { me.Pay(ENUM_CONDITION_DIAMOND, me.Amount(ENUM_CONDITION_DIAMOND)); });
+  const std::string before = Member().astro_targets_3;
+  Protocol_guild::GuildBattleRefresh(kTemple);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
+  EXPECT_EQ(Member().astro_targets_3, before);
+}
+
+TEST_F(GuildBattle, AGrantedFightIsStartedAndCountedOnceAndOnlyForItsOpponent) {
+  Found();
+  const int opponent = FirstOpponent();
+  ASSERT_NE(opponent, 0);
+  const int stranger = Mine().my_character_info->id;
+  Protocol_guild::GuildBattleFight(kTemple, stranger);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  // Nothing was granted, so neither starts nor counts.
+  Protocol_character::StartBattle(kWarStage, 0, Named(kTemple, opponent));
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_character::EndBattle(kWarStage, 1, 0, "", Named(kTemple, opponent));
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+
+  Protocol_guild::GuildBattleFight(kTemple, opponent);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_daily_info->guild_battle_count, 1);
+  Protocol_character::StartBattle(kWarStage, 0, Named(kTemple + 1, opponent));
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_character::EndBattle(kWarStage, 1, 0, "", Named(kTemple, opponent));
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Not begun.
+  Protocol_character::StartBattle(kWarStage, 0, Named(kTemple, opponent));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_character::StartBattle(kWarStage, 0, Named(kTemple, opponent));
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_character::EndBattle(kWarStage, 1, 0, "", Named(kTemple, opponent));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Member().astro_point, 5);
+  EXPECT_EQ(Mine().my_character_daily_info->guild_battle_win_count, 1);
+  EXPECT_EQ(Opponents().front().num, 2);
+  ASSERT_EQ(Mine().my_guild_battle_log_info_arr.Count(), 1);
+  EXPECT_EQ(Mine().my_guild_battle_log_info_arr.First()->target_character_id, opponent);
+  EXPECT_EQ(Mine().my_guild_battle_log_info_arr.First()->result, 0);
+  const int guildPoints = GuildPoints();
+
+  Protocol_character::EndBattle(kWarStage, 1, 0, "", Named(kTemple, opponent));
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_guild::GuildBattleFight(kTemple, opponent);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // Fought already.
+  EXPECT_EQ(Member().astro_point, 5);
+
+  // A loss counts one, and the opponent is marked as such.
+  const int second = Opponents()[1].id;
+  Protocol_guild::GuildBattleFight(kTemple, second);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_character::StartBattle(kWarStage, 0, Named(kTemple, second));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_character::EndBattle(kWarStage, 0, 0, "", Named(kTemple, second));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Member().astro_point, 6);
+  EXPECT_EQ(Opponents()[1].num, 1);
+  EXPECT_EQ(GuildPoints(), guildPoints + 1);
+  Protocol_guild::GuildBattleGetLog();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_battle_log_info_arr.Count(), 2);
+  EXPECT_EQ(Mine().my_guild_battle_log_info_arr.First()->result, 1);
+}
+
+TEST_F(GuildBattle, TenFightsNeedTenChallengesWhichBoughtOnesMakeUp) {
+  Found();
+  const auto allowances = DailyRules::Allowances(PrototypeStorage::Instance(), kChallenges, 0);
+  ASSERT_FALSE(allowances.empty());
+  ASSERT_LT(allowances.front()->num, 10);
+  const int points = GuildPoints();
+  Protocol_guild::GuildBattleFight(kTemple, 0);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  const int missing = 10 - allowances.front()->num;
+  Protocol_character::BuyDailyLimit(kBuyChallenges, missing);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_daily_info->guild_battle_count, -missing);
+  Protocol_guild::GuildBattleFight(kTemple, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Member().astro_point, 50);
+  EXPECT_EQ(GuildPoints(), points + 50);
+  EXPECT_EQ(Mine().my_character_daily_info->guild_battle_count, allowances.front()->num);
+  Protocol_guild::GuildBattleFight(kTemple, 0);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  const int opponent = FirstOpponent();
+  Protocol_guild::GuildBattleFight(kTemple, opponent);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);  // No challenge is left.
+}
+
+TEST_F(GuildBattle, OnlyManagersRallyAndTheRankingsListTheTemplesAndTheFighters) {
+  Found();
+  Protocol_guild::GuildBattleConverge(kTemple);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().dict_guild_battle_guild_info.Get(Mine().my_character_info->guild_id)->target, kTemple);
+
+  Protocol_gm::GMGuildBattlePointSet(kTemple, 100000);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildBattleGetLB(3);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const Ref<lb_guild_battle_info> first = Mine().dict_lb_guild_battle_info.Get(kTemple * 10 + 1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->guild_id, Mine().my_character_info->guild_id);
+  EXPECT_EQ(first->astro_point, 100000);
+  Protocol_guild::GuildBattleGetLB(1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_TRUE(Mine().dict_lb_guild_battle_member_info.Get(1));
+  EXPECT_EQ(Mine().dict_lb_guild_battle_member_info.Get(1)->character_id, Mine().my_character_info->id);
+  Protocol_guild::GuildBattleGetLB(4);
+  EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+
+  // Handed over, the guild's old leader is a member and may not rally it.
+  Protocol_gm::GMAskGuildApplication(1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const Ref<guild_received_application_info> applicant = Mine().my_guild_received_application_info_arr.First();
+  ASSERT_TRUE(applicant);
+  Protocol_guild::GuildApplicationAccept(ToText(applicant->id));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildChangeLeader(applicant->character_id);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildBattleConverge(kTemple + 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+}
+
+TEST_F(GuildBattle, TheBattleShopSellsForPrestige) {
+  Protocol_character::ShopBuy(kBattleShopGood, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
+  server_.Arrange([](Player me) { me.Give(kPrestige, 100); });
+  Protocol_character::ShopBuy(kBattleShopGood, 1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_info->prestige_money, 60);
+}
+
+}  // namespace
+}  // namespace tavu

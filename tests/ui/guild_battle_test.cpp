@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "engine/core/any_value.h"
+#include "engine/core/ordered_map.h"
+#include "protocol/requests.h"
+#include "tests/support/data/stores.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/server/live_server.h"
+#include "tests/support/server/scripted_server.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/features/guild/guild_battle_panels.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kTemple = 3;
+constexpr int kOpponent = 200005;
+constexpr int Btn_Refresh = 2, Btn_Challenge = 1;
+constexpr int Lst_Challenges = 32;
+constexpr std::string_view kRefused = R"({"code": 1001, "desc": "No."})";
+
+/// A member of guild 100001, at a running battle, with three challenges and a free refresh left, on temple 3.
+class GuildBattleTemple : public testing::Test {
+ protected:
+  GuildBattleTemple() {
+    StartUi();
+    PrototypeStorage::Instance().dict_server_config.Clear();  // Requests then go to the scripted server.
+    AddTableRows("guild_battle_reward_config", R"([{"id": 3, "name": "Temple of the Twins"}])");
+    AddTableRows("dailyrefresh_config", R"([{"id": 107700, "module": 1077, "is_vip": 0, "num": 3},
+        {"id": 107800, "module": 1078, "is_vip": 0, "num": 1}])");
+    BindReply({{"character_info", R"({"id": 1, "guild_id": 100001})"},
+               {"world_global_info", R"({"id": 4001, "value": 1})"},
+               {"dict_character_info", R"([{"id": 200005, "name": "Brisa", "guild_id": 100002, "avatar": "Icon_Avatar_1_3"}])"}});
+    TD::val.Set(kTempleKey, kTemple);
+  }
+
+  int Sent(std::string_view operation) const {
+    const auto calls = server_.Calls();
+    return static_cast<int>(std::ranges::count_if(calls, [&](const ScriptedServer::Call& call) {
+      const auto protocol = call.fields.find("protocol");
+      return protocol != call.fields.end() && protocol->second == operation;
+    }));
+  }
+
+  static UIHolder& Opponent() {
+    const Ref<UIBinder> cell = UIHub::LoadUI<UIBinder>(UIPanelType::ItemChallengesInGuildBattle);
+    StepFrames(2);
+    cell->OnStart(AnyValue(id_and_num{kOpponent, 0}));
+    StepFrames(1);
+    return *cell->Holder();
+  }
+
+  ScriptedServer server_;
+};
+
+TEST_F(GuildBattleTemple, AFightThatIsRefusedOrStartsNoFightLeavesTheNextChallengePossible) {
+  UIHolder& cell = Opponent();
+  server_.Answer({{"error_code", kRefused}});
+  Click(cell, Btn_Challenge);
+  EXPECT_TRUE(TD::val.Contains(kFightingKey));
+  AwaitReplies();
+  EXPECT_FALSE(TD::val.Contains(kFightingKey));
+
+  // Granted, but the temple's view has gone meanwhile: no fight, no mark.
+  Click(cell, Btn_Challenge);
+  TD::val.Remove(kTempleKey);
+  AwaitReplies();
+  EXPECT_EQ(Sent("GuildBattleFight"), 2);
+  EXPECT_FALSE(TD::val.Contains(kFightingKey));
+  EXPECT_FALSE(TD::val.Contains(kLastTempleKey));
+
+  // A challenge with no temple known sends nothing and leaves no mark.
+  Click(cell, Btn_Challenge);
+  AwaitReplies();
+  EXPECT_EQ(Sent("GuildBattleFight"), 2);
+  EXPECT_FALSE(TD::val.Contains(kFightingKey));
+}
+
+TEST_F(GuildBattleTemple, AnEmptyTempleAsksForOpponentsOnceAndARefusedRefreshChangesNothing) {
+  BindReply({{"character_info", R"({"id": 1, "guild_id": 100001})"},
+             {"guild_battle_member_info", R"({"id": 1, "astro_targets_3": ""})"}});
+  UIHolder& view = OpenPanel(UIPanelType::GvgBattleMain);
+  AwaitReplies();  // The ranking, then the refresh that the empty list asks for, which draws nobody.
+  AwaitReplies();
+  StepFrames(2);
+  EXPECT_EQ(Sent("GuildBattleGetLB"), 1);
+  EXPECT_EQ(Sent("GuildBattleRefresh"), 1);
+  BindReply({{"character_info", R"({"id": 1, "guild_id": 100001})"},
+             {"guild_battle_member_info", R"({"id": 1, "astro_point": 5, "astro_targets_3": ""})"}});
+  AwaitReplies();
+  EXPECT_EQ(Sent("GuildBattleRefresh"), 1);
+
+  BindReply({{"character_info", R"({"id": 1, "guild_id": 100001})"},
+             {"guild_battle_member_info", R"j({"id": 1, "astro_targets_3": "(200005,0)"})j"}});
+  StepFrames(2);
+  const auto shown = [&] { return ValueOr(view.GetBinder()->lstItems, Lst_Challenges).size(); };
+  ASSERT_EQ(shown(), 1u);
+  server_.Answer({{"error_code", kRefused}});
+  Click(view, Btn_Refresh);
+  AwaitReplies();
+  StepFrames(2);
+  EXPECT_EQ(Sent("GuildBattleRefresh"), 2);
+  EXPECT_EQ(shown(), 1u);
+  EXPECT_EQ(TextOf(view, 1), "Temple of the Twins");
+}
+
+}  // namespace
+}  // namespace tavu
