@@ -15,12 +15,14 @@ TEMPLES = [
 HEADLINES = [(gear.STARSTONE, (3, 2, 1)), (gear.SUIT_ESSENCE, (3, 2, 1)), (SWEEP_TICKET, (10, 6, 4)),
              (gear.WHETSTONE, (30, 20, 10))]
 # By place: diamonds, prestige and gold; the lucky guild's (the fourth place) take no headline.
-PLACES = [(200, 300, 100000), (120, 200, 60000), (80, 120, 40000)]
-LUCKY = [(9, 80), (gear.GOLD, 20000)]
+PLACES = [(200, 300, 9000), (120, 200, 6000), (80, 120, 4000)]
+LUCKY = [(9, 80), (gear.GOLD, 2000)]
 # Today's purchases of refreshes once the free ones are used: up to each count, that price in diamonds.
 PAID_REFRESHES, PAID_REFRESH_PRICES = 1278, {2: 10, 5: 20, 10: 40}
 # The daily tasks: today's wins (1079) and their awards.
 DAILY_TASK, WINS_TODAY, BATTLE_LEVEL = 24, 1079, 30
+# Their way to the temples: the guild battle's jump, with no temple.
+TO_THE_TEMPLES = 30
 TASKS = [(1, (gear.GOLD, 20000)), (3, (gear.DIAMOND, 30)), (5, (9, 100))]
 
 
@@ -38,7 +40,7 @@ def task(number, wins, award):
     return {"id": DAILY_TASK * 1000 + number, "type": DAILY_TASK, "name": f"Guild Battle Wins {wins}",
             "icon": f"Icon_Item_{MERIT}", "level": BATTLE_LEVEL,
             "task_desc": f"Win {wins} guild-battle fight{'s' if wins > 1 else ''} today.", "condition_type": WINS_TODAY,
-            "condition_num": wins, "award_desc": "", "item_id": item, "item_num": count, "pre_condition_task_id": 0}
+            "condition_num": wins, "ui_layer": TO_THE_TEMPLES, "ui_layer_arg": 0, "award_desc": "", "item_id": item, "item_num": count, "pre_condition_task_id": 0}
 
 
 def generate():

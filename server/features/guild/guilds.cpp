@@ -42,6 +42,8 @@ constexpr const char* kComputerMembers[] = {"Alden", "Brisa", "Corvin", "Dara", 
 constexpr const char* kApplicants[] = {"Wren",  "Tamsin",  "Orrin",  "Lysa", "Bram",   "Quill",
                                        "Nessa", "Roderic", "Ysolde", "Piet", "Mirela", "Caspian"};
 constexpr int kComputerCareer = 1;
+/// The portraits of that career, which the computer's members wear in turn.
+constexpr int kComputerPortraits = 4;
 
 const guild_setting& Settings(const Request& request) {
   static const guild_setting defaults;
@@ -175,6 +177,7 @@ void EnsureComputerGuilds(Request& request, int server_id) {
       const Player who = NewCharacter(request, 0, server_id, FreeName(request, server_id, stem), kComputerCareer);
       who.SetLevel(20 + 3 * i);
       who.Info().battle_power = 900 * who.Info().level;
+      who.Info().avatar = "Icon_Avatar_" + ToText(kComputerCareer) + "_" + ToText(1 + next_member % kComputerPortraits);
       who.Info().last_online = request.now.AddDays(-i).ToString();
       guild_member_info& member = AddMember(request, *guild, who.Id(), i == 0 ? kLeader : kMember);
       member.activity = made.activity / made.members;

@@ -50,7 +50,8 @@ void OpenGuildTraining() {
 
 void OpenGuildBattle(int temple) {
   if (!Follow({.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_BATTLE, .panel = Panel::GuildFn_GvgMain})) return;
-  Follow(Over(Panel::GvgBattleMain, {{"GvgBattleMain_shendianID", temple}}));
+  // Without a temple, as from the battle's tasks, the temples are the way in.
+  if (temple > 0) Follow(Over(Panel::GvgBattleMain, {{"GvgBattleMain_shendianID", temple}}));
 }
 
 }  // namespace
