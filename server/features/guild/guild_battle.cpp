@@ -10,6 +10,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/guild_battle_rules.h"
 #include "engine/core/random.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
@@ -44,7 +45,7 @@ constexpr int kMemberScore = ENUM_CONDITION_GUILD_BATTLE_MEMBER_SCORE;
 /// What a fight scores for the member and the guild, as the award after it shows.
 constexpr int kWinPoints = 5, kLossPoints = 1;
 constexpr int kTenFights = 10;
-constexpr int kTemples = 12;
+constexpr int kTemples = GuildBattleRules::kTemples;
 constexpr int kOpponents = 4;
 constexpr std::size_t kLogLength = 20;
 constexpr int kRankedGuilds = 4, kBoardMembers = 50;
@@ -52,20 +53,11 @@ enum Board { kGuildMembers = 1, kAllMembers = 2, kTempleGuilds = 3 };
 enum Status { kUnfought = 0, kLost = 1, kWon = 2 };
 enum LogResult { kAttackerWon = 0, kAttackerLost = 1 };
 
-constexpr std::array<int guild_battle_guild_info::*, kTemples> kGuildPoints{
-    &guild_battle_guild_info::astro_point_1,  &guild_battle_guild_info::astro_point_2,
-    &guild_battle_guild_info::astro_point_3,  &guild_battle_guild_info::astro_point_4,
-    &guild_battle_guild_info::astro_point_5,  &guild_battle_guild_info::astro_point_6,
-    &guild_battle_guild_info::astro_point_7,  &guild_battle_guild_info::astro_point_8,
-    &guild_battle_guild_info::astro_point_9,  &guild_battle_guild_info::astro_point_10,
-    &guild_battle_guild_info::astro_point_11, &guild_battle_guild_info::astro_point_12};
-constexpr std::array<std::string guild_battle_member_info::*, kTemples> kTargets{
-    &guild_battle_member_info::astro_targets_1,  &guild_battle_member_info::astro_targets_2,
-    &guild_battle_member_info::astro_targets_3,  &guild_battle_member_info::astro_targets_4,
-    &guild_battle_member_info::astro_targets_5,  &guild_battle_member_info::astro_targets_6,
-    &guild_battle_member_info::astro_targets_7,  &guild_battle_member_info::astro_targets_8,
-    &guild_battle_member_info::astro_targets_9,  &guild_battle_member_info::astro_targets_10,
-    &guild_battle_member_info::astro_targets_11, &guild_battle_member_info::astro_targets_12};
+// Temples are checked before these are read.
+int& PointsOn(guild_battle_guild_info& guild, int temple) { return *GuildBattleRules::TemplePoints(guild, temple); }
+std::string& TargetsOn(guild_battle_member_info& member, int temple) {
+  return *GuildBattleRules::TempleTargets(member, temple);
+}
 
 /// The start of the next game day.
 DateTime NextDay(const Request& request) { return GameDay(request.now).AddDays(1).AddHours(5); }
@@ -118,7 +110,7 @@ guild_battle_guild_info& GuildScore(Request& request, const guild_info& guild) {
   const Player leader = request.Character(guild.leader);
   if (guild.leader > 0 && leader.Exists() && leader.Info().account_id == 0) {
     for (int temple = 1; temple <= kTemples; ++temple) {
-      (*row).*kGuildPoints[temple - 1] = guild.activity / 20 * ((temple + guild.id) % 3);
+      PointsOn(*row, temple) = guild.activity / 20 * ((temple + guild.id) % 3);
     }
   }
   scores.Add(row);
@@ -215,13 +207,12 @@ void SendTempleBoards(Request& request, const guild_info& mine) {
   }
   RecordList<lb_guild_battle_info> rows;
   for (int temple = 1; temple <= kTemples; ++temple) {
-    const auto points = kGuildPoints[temple - 1];
+    const auto points = [temple](const Ref<guild_battle_guild_info>& score) { return PointsOn(*score, temple); };
     std::vector<Ref<guild_battle_guild_info>> ranked;
     for (const Ref<guild_battle_guild_info>& score : scores) {
-      if ((*score).*points > 0) ranked.push_back(score);
+      if (points(score) > 0) ranked.push_back(score);
     }
-    std::ranges::stable_sort(ranked, std::greater<>(),
-                             [&](const Ref<guild_battle_guild_info>& s) { return (*s).*points; });
+    std::ranges::stable_sort(ranked, std::greater<>(), points);
     for (int place = 1; place <= std::min(kRankedGuilds, static_cast<int>(ranked.size())); ++place) {
       const Ref<guild_battle_guild_info>& score = ranked[place - 1];
       const Ref<lb_guild_battle_info> row = MakeRef<lb_guild_battle_info>();
@@ -231,7 +222,7 @@ void SendTempleBoards(Request& request, const guild_info& mine) {
       row->guild_name = score->guild_name;
       if (const Ref<guild_info> guild = Guilds(request).Find(&guild_info::id, score->id)) row->guild_icon = guild->icon;
       row->astro_type = temple;
-      row->astro_point = (*score).*points;
+      row->astro_point = points(score);
       rows.Add(row);
     }
   }
@@ -294,7 +285,7 @@ void GuildBattleRefresh(Request& request, int astro) {
   RequireTemple(request, astro);
   RequireRunning(request);
   const Player me = request.Me();
-  std::string& targets = MemberRecord(request, me).*kTargets[astro - 1];
+  std::string& targets = TargetsOn(MemberRecord(request, me), astro);
   if (!targets.empty()) {
     if (FreeUsesLeft(request, me, kFreeRefreshes) > 0) {
       me.Give(kFreeRefreshes, 1);
@@ -318,7 +309,7 @@ void GuildBattleConverge(Request& request, int astro) {
 /// Scores a fight for the member and the guild.
 void Score(Request& request, const guild_info& guild, Player me, int astro, int points, int fights, int wins) {
   me.Give(kMemberScore, points, "guild_battle_income");
-  GuildScore(request, guild).*kGuildPoints[astro - 1] += points;
+  PointsOn(GuildScore(request, guild), astro) += points;
   me.Give(kLifeFights, fights);
   if (wins > 0) me.Give(kWins, wins);
   MemberRecord(request, me);
@@ -340,7 +331,7 @@ void GuildBattleFight(Request& request, int astro, int character_id) {
     return;
   }
   Require(FreeUsesLeft(request, me, kChallenges) >= 1, "You have no challenges left today.");
-  Require(IsUnfought(MemberRecord(request, me).*kTargets[astro - 1], character_id),
+  Require(IsUnfought(TargetsOn(MemberRecord(request, me), astro), character_id),
           "That is not an opponent of yours to fight on this temple.");
   me.Give(kChallenges, 1);
   auto pending = request.store.Shared<guild_battle_fight>(me.Id());
@@ -401,7 +392,7 @@ void EndGuildWar(Request& request, const stage_config&, const BattleReport& repo
   fight.started = 0;
   const guild_info& guild = RequireMyGuild(request);
   const Player me = request.Me();
-  std::string& targets = MemberRecord(request, me).*kTargets[astro - 1];
+  std::string& targets = TargetsOn(MemberRecord(request, me), astro);
   targets = WithStatus(targets, opponent, report.won ? kWon : kLost);
   const int points = report.won ? kWinPoints : kLossPoints;
   Score(request, guild, me, astro, points, 1, report.won ? 1 : 0);
@@ -419,7 +410,7 @@ void GMGuildBattlePointSet(Request& request, int astro, int point) {
   RequireTemple(request, astro);
   Require(point >= 0, "That is no amount.", ErrorCode::BadRequest);
   const guild_info& guild = RequireMyGuild(request);
-  GuildScore(request, guild).*kGuildPoints[astro - 1] = point;
+  PointsOn(GuildScore(request, guild), astro) = point;
   SendScores(request, guild);
 }
 

@@ -1,13 +1,13 @@
 // GvgBattleMain, one temple of the guild battle: its three leading guilds, the own guild's place and score, the
 // player's opponents with their refreshes, extra challenges, the rally and ten fights; and the opponent's cell,
 // ItemChallengesInGuildBattle, whose challenge starts the guild-war fight.
-#include <array>
 #include <string>
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
+#include "data/guild_battle_rules.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "data/wire/daily_buy.h"
@@ -34,7 +34,6 @@ namespace {
 
 using namespace UIFeatureSysCost;
 
-constexpr int kTemples = 12;
 constexpr int kTenFights = 10;
 constexpr int kTenFightsMerit = 50;
 constexpr int kWideTip = 700;
@@ -57,25 +56,13 @@ int MyGuild() {
 
 /// The player's opponents on a temple, as the member record lists them; empty for any other temple.
 std::string Targets(const guild_battle_member_info& member, int temple) {
-  static constexpr std::array<std::string guild_battle_member_info::*, kTemples> kTargets{
-      &guild_battle_member_info::astro_targets_1,  &guild_battle_member_info::astro_targets_2,
-      &guild_battle_member_info::astro_targets_3,  &guild_battle_member_info::astro_targets_4,
-      &guild_battle_member_info::astro_targets_5,  &guild_battle_member_info::astro_targets_6,
-      &guild_battle_member_info::astro_targets_7,  &guild_battle_member_info::astro_targets_8,
-      &guild_battle_member_info::astro_targets_9,  &guild_battle_member_info::astro_targets_10,
-      &guild_battle_member_info::astro_targets_11, &guild_battle_member_info::astro_targets_12};
-  return temple >= 1 && temple <= kTemples ? member.*kTargets[temple - 1] : std::string();
+  const std::string* targets = GuildBattleRules::TempleTargets(member, temple);
+  return targets ? *targets : std::string();
 }
 
 int Points(const guild_battle_guild_info& guild, int temple) {
-  static constexpr std::array<int guild_battle_guild_info::*, kTemples> kPoints{
-      &guild_battle_guild_info::astro_point_1,  &guild_battle_guild_info::astro_point_2,
-      &guild_battle_guild_info::astro_point_3,  &guild_battle_guild_info::astro_point_4,
-      &guild_battle_guild_info::astro_point_5,  &guild_battle_guild_info::astro_point_6,
-      &guild_battle_guild_info::astro_point_7,  &guild_battle_guild_info::astro_point_8,
-      &guild_battle_guild_info::astro_point_9,  &guild_battle_guild_info::astro_point_10,
-      &guild_battle_guild_info::astro_point_11, &guild_battle_guild_info::astro_point_12};
-  return temple >= 1 && temple <= kTemples ? guild.*kPoints[temple - 1] : 0;
+  const int* points = GuildBattleRules::TemplePoints(guild, temple);
+  return points ? *points : 0;
 }
 
 class UIBinderGvgBattleMain final : public UIBinder {
