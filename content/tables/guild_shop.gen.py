@@ -2,7 +2,7 @@
 restocking a day."""
 import gear
 
-VOUCHER, CANDLE, SWEEP_TICKET = 350098, 350097, 390001
+VOUCHER, CANDLE, SWEEP_TICKET, WISH_SLIP = 350098, 350097, 390001, 350099
 MOVABLE_SLIDER = 3
 SHOP_REFRESHES = 1010
 # Item, count, guild level and price.
@@ -11,6 +11,7 @@ GOODS = [
     (CANDLE, 1, 1, 40),
     (gear.WHETSTONE, 5, 1, 25),
     (SWEEP_TICKET, 2, 2, 50),
+    (WISH_SLIP, 1, 2, 60),
     (gear.SUIT_ESSENCE, 1, 2, 80),
     (gear.STARSTONE, 1, 3, 120),
 ]

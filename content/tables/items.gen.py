@@ -36,7 +36,7 @@ MATERIALS = [
 ]
 TOKENS = [
     (350098, "Training Voucher", "📯", 3, 0, (), "Claims a reward at the guild's training ground."),
-    (350099, "Wishing Slip", "🎋", 3, 0, (), "Makes a wish for the spoils of a guild raid."),
+    (350099, "Wishing Slip", "🎋", 3, 0, ((34, 0), (14, 0)), "Blesses your guild's raid fights for a day."),
     (360001, "Rune Dust", "✨", 3, 5, (gear.ARENA,), "Strengthens the runes of your skills."),
     (380001, "Seer's Lantern", "🏮", 4, 30, (), "Shows which rooms of the maze hide a rival."),
     (390001, "Sweep Ticket", "🎫", 3, 10, FIELD, "Wins a battle that you have won before, at once."),
