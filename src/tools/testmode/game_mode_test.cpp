@@ -30,6 +30,7 @@
 #include "shell/game_debug.h"
 #include "shell/notify_mgr.h"
 #include "ui/features/battle/main/battle_main.h"
+#include "tools/testmode/selftests/self_tests.h"
 #include "ui/framework/ui_hub.h"
 
 namespace tavu {
@@ -459,6 +460,7 @@ TAVU_REFLECT(SBTestFightEnd, StateHook);
 void RegisterTestMode() {
   RegisterTypes<GameModeTest, SBTestTestBegin, SBTestInitBattle, SBTestFightEnd>();
   GameRoot::RegisterMode(GameModeType::Test, "GameModeTest");
+  RegisterSelfTests();
 }
 
 }  // namespace tavu

@@ -107,7 +107,7 @@ class GameModeTest final : public GameModeBase {
   TimeScaleOverride speed_;
 };
 
-/// Registers the mode in the `Test` slot, with its graph's hooks.
+/// Registers the mode in the `Test` slot, with its graph's hooks, and the components of the self-test scenes.
 void RegisterTestMode();
 
 }  // namespace tavu
