@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/allocations.h"
+#include "data/prototype_storage.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/frame_renderer.h"
@@ -23,12 +24,15 @@
 #include "game/character/character_states.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
+#include "game/modes/game_root.h"
 #include "game/modes/stages/spawners.h"
 #include "game/player/player_manager.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/error_watch.h"
 #include "tests/support/engine/temp_data_folder.h"
+#include "tools/console/command_registry.h"
+#include "tools/testmode/game_mode_test.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
@@ -313,6 +317,38 @@ void MeltingShopFrames(benchmark::State& state) {
   state.counters["slowest_frame_ms"] = slowest * 1000;
 }
 BENCHMARK(MeltingShopFrames)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// Thread CPU time of a frame of a 1 v 1 batch fight, two arena rivals at the row's speed of 1.5, with the mean as a
+/// counter. The row repeats its pair for as long as the benchmark runs; frames between fights are not timed.
+void BatchBattleFrame(benchmark::State& state) {
+  Client& client = TheClient();
+  const Ref<batch_battle_config> row = PrototypeStorage::Instance().dict_batch_battle_config.Get(1);
+  if (!row) throw std::runtime_error("there is no batch row 1");
+  row->retry_times = 1'000'000;
+  row->game_speed = 1.5f;
+  if (!ConsoleCommands().Run("batch battle 1")) throw std::runtime_error("no batch battle command");
+  GameModeTest& mode = GameModeTest::Instance();
+  const auto fighting = [&] {
+    return GameRoot::CurrentGameMode().Get() == &mode && mode.Fighting();
+  };
+  client.driver.WaitUntil(fighting, "the first batch fight", 60);
+  std::vector<double> frames;
+  for (auto _ : state) {
+    state.PauseTiming();
+    while (!fighting()) client.driver.RunFrames();
+    state.ResumeTiming();
+    const double start = ThreadSeconds();
+    client.driver.RunFrames();
+    frames.push_back(ThreadSeconds() - start);
+  }
+  double sum = 0;
+  for (const double frame : frames) sum += frame;
+  state.counters["mean_ms"] = sum / static_cast<double>(frames.size()) * 1000;
+  std::ranges::sort(frames);
+  state.counters["p99_ms"] = frames[frames.size() * 99 / 100] * 1000;
+  state.counters["time_scale"] = Time::Scale();
+}
+BENCHMARK(BatchBattleFrame)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavu

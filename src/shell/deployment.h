@@ -86,6 +86,8 @@ struct Deployment {
   std::string socketDebugToken;
   std::string guestPassword;
   std::string testPassword;
+  /// The chat server's plain socket that the chat demo scene tries by hand.
+  std::string chatDemoUrl;
   std::vector<int> developerTaps;
   int wdIosChannel = 0;
 };

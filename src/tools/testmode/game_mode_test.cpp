@@ -298,6 +298,7 @@ void GameModeTest::OnGetPlayer2DetailFailCallback() {
 
 void GameModeTest::BeginBattle(bool /*isBossBattle*/) {
   _battleTime = 0;
+  fighting_ = true;
   if (_currentBattleConfig && _currentBattleConfig->game_speed > 0) speed_.Set(_currentBattleConfig->game_speed);
   BattleManager::Instance().StartRecordBattleLog();
   ActorManager& actors = ActorManager::Instance();
@@ -394,6 +395,7 @@ void GameModeTest::ToNextRow() {
 }
 
 void GameModeTest::RemoveFighters() {
+  fighting_ = false;
   ActorManager& actors = ActorManager::Instance();
   actors.RemoveAllFriends();
   actors.RemoveAllMonster(true);

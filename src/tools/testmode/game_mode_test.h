@@ -67,6 +67,8 @@ class GameModeTest final : public GameModeBase {
   int RetryCount() const { return _retryCount; }
   bool IsPvp() const { return _pvp; }
   float BattleSeconds() const { return _battleTime; }
+  /// From a fight's beginning to its end.
+  bool Fighting() const { return fighting_; }
   int CurrentTestInstanceId() const { return _currentTestInstanceId; }
   const Ref<batch_battle_config>& CurrentBattleConfig() const { return _currentBattleConfig; }
 
@@ -103,6 +105,7 @@ class GameModeTest final : public GameModeBase {
   Ref<batch_battle_config> _currentBattleConfig;
   float _battleTime = 0;
   bool listening_ = false;
+  bool fighting_ = false;
   /// The row's speed, over the game speed, while the fights run.
   TimeScaleOverride speed_;
 };

@@ -4,6 +4,11 @@
 
 namespace tavu {
 
-void RegisterSelfTests() { RegisterTypes<MessagerTest>(); }
+void RegisterChatDemo();
+
+void RegisterSelfTests() {
+  RegisterTypes<MessagerTest>();
+  RegisterChatDemo();
+}
 
 }  // namespace tavu
