@@ -14,8 +14,8 @@ TAVU_REFLECT(PlatformData, void, PlatType, BuildDataPath, AppIcon, ServerURL, Se
              BundleId, UseSDK);
 TAVU_REFLECT(PlatformSetup, void, TestMode, PlatType, PlatformDatas);
 TAVU_REFLECT(Deployment, void, appVersion, packageName, distribution, platform, defaultSocketUrl, bugReportUrl,
-             storeUrl, packPassword, socketDebugToken, guestPassword, testPassword, chatDemoUrl, developerTaps,
-             wdIosChannel);
+             storeUrl, packPassword, socketDebugToken, guestPassword, testPassword, chatDemoUrl, assetTestUrl,
+             developerTaps, wdIosChannel);
 
 namespace {
 

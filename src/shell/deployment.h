@@ -88,6 +88,8 @@ struct Deployment {
   std::string testPassword;
   /// The chat server's plain socket that the chat demo scene tries by hand.
   std::string chatDemoUrl;
+  /// The development server whose packages the common test scene loads a text from.
+  std::string assetTestUrl;
   std::vector<int> developerTaps;
   int wdIosChannel = 0;
 };

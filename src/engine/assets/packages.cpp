@@ -1,6 +1,7 @@
 #include "engine/assets/packages.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "engine/core/json.h"
@@ -136,6 +137,11 @@ Routine PackageLoader::FetchManifest(Ref<PackageFetch> fetch) {
 
 const PackageManifest::Entry* PackageLoader::FindEntry(std::string_view name) const {
   return manifest_ ? manifest_->Find(name) : nullptr;
+}
+
+void PackageLoader::ClearCache() {
+  std::error_code ignored;
+  std::filesystem::remove_all(files::DataFolder() / kCacheFolder, ignored);
 }
 
 bool PackageLoader::IsCached(std::string_view name) const {

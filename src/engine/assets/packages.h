@@ -80,6 +80,8 @@ class PackageLoader : public Tracked {
 
   /// Whether the cache holds the package under its present address and manifest hash.
   bool IsCached(std::string_view name) const;
+  /// Forgets every package that the cache holds, of any address.
+  static void ClearCache();
   /// From the cache, or else downloaded, checked against its hash and cached. It isn't entered as loaded.
   Ref<PackageFetch> Fetch(std::string name);
 

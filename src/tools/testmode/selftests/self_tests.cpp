@@ -1,6 +1,7 @@
 #include "tools/testmode/selftests/self_tests.h"
 
 #include "engine/core/reflect.h"
+#include "tools/testmode/selftests/device_tests.h"
 
 namespace tavu {
 
@@ -9,6 +10,7 @@ void RegisterChatDemo();
 void RegisterSelfTests() {
   RegisterTypes<MessagerTest>();
   RegisterChatDemo();
+  RegisterDeviceTests();
 }
 
 }  // namespace tavu
