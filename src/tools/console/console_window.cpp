@@ -14,6 +14,7 @@
 #include "tools/meters/meters.h"
 #include "tools/protocol-console/protocol_test.h"
 #include "tools/protocol-console/protocol_test_manual.h"
+#include "tools/testmode/game_mode_test.h"
 
 namespace tavu {
 namespace {
@@ -158,6 +159,7 @@ void RegisterTools() {
   RegisterProtocolConsoles();
   RegisterManualProtocolConsoles();
   RegisterMeters();
+  RegisterTestMode();
 }
 
 }  // namespace tavu
