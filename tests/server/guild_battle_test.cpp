@@ -77,9 +77,26 @@ class GuildBattle : public testing::Test {
 };
 
 TEST_F(GuildBattle, OnlyAGuildsMembersTakePartAndTheStageRunsToTheEndOfTheGameDay) {
-  Protocol_guild::GuildBattleGetInfo();
-  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  const auto refusedEverything = [] {
+    Protocol_guild::GuildBattleGetInfo();
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+    Protocol_guild::GuildBattleGetLog();
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+    Protocol_guild::GuildBattleGetLB(3);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+    Protocol_guild::GuildBattleRefresh(kTemple);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+    Protocol_guild::GuildBattleFight(kTemple, 0);
+    EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  };
+  refusedEverything();  // In no guild.
   Found();
+  // Below the battle's level, a member is refused too.
+  server_.Arrange([](Player me) { me.SetLevel(kBattleLevel - 1); });
+  refusedEverything();
+  server_.Arrange([](Player me) { me.SetLevel(kBattleLevel); });
+  Protocol_guild::GuildBattleGetInfo();
+  ASSERT_EQ(Outcome(), ErrorCode{});
   const Ref<world_global_info> stage = Mine().dict_world_global_info.Get(kStageRecord);
   ASSERT_TRUE(stage);
   EXPECT_EQ(stage->value, 1);

@@ -135,42 +135,60 @@ class UIBinderGvgRankMain final : public UIBinder {
 /// One temple's four places.
 class UIBinderItemgonghui1 final : public ItemBinder<int> {
  public:
-  enum Slot { Img_Icon = 1, Txt_name = 2 };
-  /// Place k's name, server, points and vacancy slots follow from 3 + 4 × (k − 1).
-  static constexpr int kFirstPlaceSlot = 3, kPlaceSlots = 4;
+  enum Slot {
+    Img_Icon = 1,
+    Txt_name = 2,
+    Txt_Name1 = 3,
+    Txt_Server1 = 4,
+    Txt_own1 = 5,
+    Txt_no1 = 6,
+    Txt_Name2 = 7,
+    Txt_Server2 = 8,
+    Txt_own2 = 9,
+    Txt_no2 = 10,
+    Txt_Name3 = 11,
+    Txt_Server3 = 12,
+    Txt_own3 = 13,
+    Txt_no3 = 14,
+    Txt_Name4 = 15,
+    Txt_Server4 = 16,
+    Txt_own4 = 17,
+    Txt_no4 = 18,
+  };
+  struct PlaceSlots {
+    Slot name, server, own, no;
+  };
+  static constexpr PlaceSlots kPlaces[kRankedPlaces] = {{Txt_Name1, Txt_Server1, Txt_own1, Txt_no1},
+                                                        {Txt_Name2, Txt_Server2, Txt_own2, Txt_no2},
+                                                        {Txt_Name3, Txt_Server3, Txt_own3, Txt_no3},
+                                                        {Txt_Name4, Txt_Server4, Txt_own4, Txt_no4}};
 
   void Refresh() override {
     id = data;
-    for (int place = 1; place <= kRankedPlaces; ++place) onUpdateTxt(Slot(place) + 3, kVacant);
+    for (const PlaceSlots& place : kPlaces) onUpdateTxt(place.no, kVacant);
     cf = PrototypeStorage::Instance().dict_guild_battle_reward_config.Get(id);
     if (!cf) return;
     onUpdateTxt(Txt_name, cf->name);
     onUpdateImg(Img_Icon, cf->icon);
-    bool found[kRankedPlaces] = {};
+    bool* found[kRankedPlaces] = {&findorder1, &findorder2, &findorder3, &findorder4};
+    for (bool* place : found) *place = false;
     for (const Ref<lb_guild_battle_info>& row : DataStorage::Instance().dict_lb_guild_battle_info) {
       if (row->astro_type != id || row->order < 1 || row->order > kRankedPlaces) continue;
-      found[row->order - 1] = true;
-      const int first = Slot(row->order);
-      onUpdateTxt(first, row->guild_name);
-      onUpdateTxt(first + 2, row->astro_point);
-      onUpdateTxt(first + 1, UIFeatureCommon::GetServerNameByServerId(row->guild_id / 100000));
+      *found[row->order - 1] = true;
+      const PlaceSlots& place = kPlaces[row->order - 1];
+      onUpdateTxt(place.name, row->guild_name);
+      onUpdateTxt(place.own, row->astro_point);
+      onUpdateTxt(place.server, UIFeatureCommon::GetServerNameByServerId(row->guild_id / 100000));
     }
-    findorder1 = found[0];
-    findorder2 = found[1];
-    findorder3 = found[2];
-    findorder4 = found[3];
-    for (int place = 1; place <= kRankedPlaces; ++place) {
-      onUpdateState_ShowOrHide(Slot(place) + 3, !found[place - 1]);
-      onUpdateState_ShowOrHide(Slot(place), found[place - 1]);
+    for (int k = 0; k < kRankedPlaces; ++k) {
+      onUpdateState_ShowOrHide(kPlaces[k].no, !*found[k]);
+      onUpdateState_ShowOrHide(kPlaces[k].name, *found[k]);
     }
   }
 
   int id = 0;
   Ref<guild_battle_reward_config> cf;
   bool findorder1 = false, findorder2 = false, findorder3 = false, findorder4 = false;
-
- private:
-  static int Slot(int place) { return kFirstPlaceSlot + (place - 1) * kPlaceSlots; }
 };
 
 /// A fighter of the member rankings.
