@@ -20,6 +20,7 @@
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_notify_mgr.h"
 #include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/lists/ui_list.h"
 
 namespace tavu {
 namespace {
@@ -35,6 +36,7 @@ constexpr const char* kSelectedRound = "SelectRound_DefensiveSetting";
 constexpr const char* kTrapKey = "UsedDeBufMedicinalId_InMedicial";
 constexpr int kTrapMode = 2;
 constexpr int kRounds = 3;
+constexpr int kRoundAnimations = 1;
 constexpr int kEmpty = -1;
 constexpr int kTipWidth = 640, kTipMs = 3000;
 
@@ -80,6 +82,8 @@ class UIBinderDefensiveSetting final : public ClosableBinder {
     UIFeaturePlunder::InitMyRoundInfo();
     UpdateRounds();
     onUpdateLst(Lst_Warrors, UIFeaturePlunder::GetAllMyWarrors());
+    // The round cards play their own opening clips, not the ones a list's items play by default.
+    if (const auto rounds = GetComponent<UIList>(Lst_Rounds)) rounds->group4Anim = kRoundAnimations;
     InitMedicinal();
   }
 

@@ -376,7 +376,10 @@ class UIBinderItemMyCurrentWarrors_StartPlunder final : public ItemBinder<int> {
       UINotifyMgr::Broadcast(Events::UIRefreshSelectedLst);
       return;
     }
-    if (!raiding && !Elite::SelectCollectPets.empty() && Elite::UndoPet(id)) return;
+    if (!raiding && !Elite::SelectCollectPets.empty() && Elite::UndoPet(id)) {
+      UINotifyMgr::Broadcast(Events::UIRefreshCollectArray);
+      return;
+    }
     std::vector<int> squad = Squad();
     std::erase(squad, id);
     SetSquad(squad);

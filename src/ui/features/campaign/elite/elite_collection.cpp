@@ -595,10 +595,14 @@ void RegisterEliteCollection(UIHandler& handlers) {
       .On(Change_OneKeyArray, &UIBinderEliteCollection::OnOneKeyArray)
       .On(Full_EliteCollection, &UIBinderEliteCollection::DoFull)
       .OnSuccess(Events::ServerEliteStageLoot, &UIBinderEliteCollection::OnStart)
-      .OnSuccess(Events::ServerEliteStageBoost, &UIBinderEliteCollection::UpdateByEliteStageBoostCallBack);
+      .OnSuccess(Events::ServerEliteStageBoost, &UIBinderEliteCollection::UpdateByEliteStageBoostCallBack)
+      .Listen(Events::UIRefreshCollectArray, &UIBinderEliteCollection::OnUpdateArray);
   handlers.Listen(Events::ServerEliteStageStart, AfterStart);
+  // A pet taken out elsewhere, by the raid's squad cell, which these panels lend.
   handlers.Panel<UIBinderItemEliteMyPet>(UIPanelType::ItemEliteMyPet)
-      .On(Select_ItemEliteMyPet, &UIBinderItemEliteMyPet::OnSelect);
+      .On(Select_ItemEliteMyPet, &UIBinderItemEliteMyPet::OnSelect)
+      .Listen(Events::UIRefreshSelectedLst, &UIBinderItemEliteMyPet::OnRefreshSelectStat)
+      .Listen(Events::UIRefreshCollectArray, &UIBinderItemEliteMyPet::OnRefreshSelectStat);
   handlers.Panel<UIBinderItemEliteIncome>(UIPanelType::ItemEliteIncome)
       .On(Detailed_ItemEliteIncome, &UIBinderItemEliteIncome::ShowDetailed);
   handlers.Panel<UIBinderItemElitePetCombat>(UIPanelType::ItemElitePetCombat);
