@@ -74,6 +74,22 @@ bool Driver::Tap(Vec2 position, float hold_seconds, const std::function<bool()>&
   return reached;
 }
 
+void Driver::Press(Vec2 position) {
+  if (held_) throw std::runtime_error("a press is held already");
+  touching_ = true;
+  held_ = position;
+  input::PressTouch(0, position);
+  RunFrames();
+}
+
+void Driver::Release() {
+  if (!held_) throw std::runtime_error("no press is held");
+  input::ReleaseTouch(0, *held_);
+  held_.reset();
+  RunFrames();
+  touching_ = false;
+}
+
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
   touching_ = true;
   input::PressTouch(0, from);

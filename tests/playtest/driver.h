@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "app/app.h"
@@ -41,6 +42,9 @@ class Driver {
   /// notice has opened over it.
   bool Tap(Vec2 position, float hold_seconds = 0, const std::function<bool()>& still_reached = {});
   void Drag(Vec2 from, Vec2 to, float seconds);
+  /// A press that stays down over the steps that follow, until `Release`: what a long press shows while held.
+  void Press(Vec2 position);
+  void Release();
   void TypeKey(Key key);
 
   /// How long a step waits for animations and replies to show what it looks for before it fails.
@@ -60,6 +64,7 @@ class Driver {
   bool started_ = false;
   bool inBetweenFrames_ = false;
   bool touching_ = false;
+  std::optional<Vec2> held_;
 
  public:
   /// Ends before the client does.

@@ -52,7 +52,8 @@ std::vector<Handle<SceneObject>> EventTargets(UIPanelType type, int eventID, std
   return found;
 }
 
-Handle<SceneObject> TapEvent(Driver& driver, const Step& step, std::optional<int> item, float holdSeconds = 0) {
+/// The first of the event's widgets that a press would reach, once one is.
+Handle<SceneObject> AwaitTappable(Driver& driver, const Step& step, std::optional<int> item) {
   const UIPanelType type = PanelTypeNamed(step.Word(0));
   const auto targets = [&] { return EventTargets(type, step.Int(1), item); };
   const auto tappable = [&]() -> Handle<SceneObject> {
@@ -69,9 +70,13 @@ Handle<SceneObject> TapEvent(Driver& driver, const Step& step, std::optional<int
     const auto cover = gui::HitTest(first->GetComponent<gui::RectTransform>()->ScreenCenter());
     return cover ? "its widget is covered by " + cover->Path() : "its widget is out of view or takes no presses";
   };
+  return Await(driver, tappable, why);
+}
+
+Handle<SceneObject> TapEvent(Driver& driver, const Step& step, std::optional<int> item, float holdSeconds = 0) {
   // A notice that opens over the widget while it is pressed takes the release, and the player taps again.
   for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
-    const Handle<SceneObject> target = Await(driver, tappable, why);
+    const Handle<SceneObject> target = AwaitTappable(driver, step, item);
     const Vec2 point = *TapPoint(target);
     if (driver.Tap(point, holdSeconds, [&] { return ReachesAt(target, point); })) return target;
   }
@@ -339,6 +344,10 @@ void AddPanelCommands(CommandTable& commands) {
                [](Driver& driver, const Step& step) { TapEvent(driver, step, OptionalInt(step, 2)); });
   commands.Add("hold PANEL EVENT SECONDS [ITEM]",
                [](Driver& driver, const Step& step) { TapEvent(driver, step, OptionalInt(step, 3), step.Number(2)); });
+  commands.Add("press PANEL EVENT [ITEM]", [](Driver& driver, const Step& step) {
+    driver.Press(*TapPoint(AwaitTappable(driver, step, OptionalInt(step, 2))));
+  });
+  commands.Add("release", [](Driver& driver, const Step&) { driver.Release(); });
   commands.Add("type PANEL EVENT TEXT", TypeText);
   commands.Add("scroll PANEL SLOT PIXELS", Scroll);
   commands.Add("expect-text PANEL SLOT TEXT", ExpectText);
