@@ -13,7 +13,7 @@ MERCHANT, PORTAL, CHEST, ALTAR, TREASURE, GOBLIN = 601, 602, 603, 604, 605, 104
 WIDTH, HEIGHT, START, BOSS = 3, 4, 2, 11
 FLOORS = [(801, "The Sunken Halls", 1), (802, "The Lantern Crypt", 2)]
 # The rooms between the camp and the guardian, in the order in which the server lays them out from the south-west.
-ROOM_ORDER = {801: [5, 21, 14, 21, 8, 3, 2, 22, 15, 22], 802: [7, 21, 11, 6, 22, 12, 2, 3, 13, 19]}
+ROOM_ORDER = {801: [5, 21, 14, 21, 8, 3, 2, 22, 20, 22], 802: [7, 21, 11, 6, 22, 12, 2, 3, 13, 19]}
 
 # Object rows: id, type, model, place, title.
 OBJECTS = [
@@ -39,19 +39,21 @@ OBJECT_WORDS = {
     19: ("A reliquary sealed by the maze's keepers. Three gold keys break the seal.", "", "Open"),
     53: ("The altar offers a blessing for your run.", "", "Take"),
 }
-ROOMS = {1: [1003, 1001, 1002], 2: [1010], 3: [1020], 5: [1030], 8: [1040], 14: [1050], 15: [1051],
-         21: [1070, 1060], 22: [1070, 1060], 24: [1080, 1081], 6: [1031], 7: [1032], 11: [1052], 12: [1053],
+# A monster room's loot is won with the fight; the scattered loot lies in a room of its own, taken at a touch.
+ROOMS = {1: [1003, 1001, 1002], 2: [1010], 3: [1020], 5: [1030], 8: [1040], 14: [1050], 15: [1051], 20: [1060],
+         21: [1070], 22: [1070], 24: [1080, 1081], 6: [1031], 7: [1032], 11: [1052], 12: [1053],
          13: [1054], 19: [1055]}
 ROOM_NAMES = {1: "Camp", 2: "Raider's Den", 3: "Trader's Nook", 5: "Gambling Hall", 8: "Goblin Hoard", 14: "Treasure Room",
-              15: "Treasure Room", 21: "Monster Lair", 22: "Monster Den", 24: "Guardian's Hall", 6: "Dice Hall",
-              7: "Riddle Hall", 11: "Bronze Vault", 12: "Silver Vault", 13: "Gold Vault", 19: "Reliquary"}
+              15: "Treasure Room", 20: "Scattered Loot", 21: "Monster Lair", 22: "Monster Den", 24: "Guardian's Hall",
+              6: "Dice Hall", 7: "Riddle Hall", 11: "Bronze Vault", 12: "Silver Vault", 13: "Gold Vault", 19: "Reliquary"}
 # How each kind of room shows on the map (content/ui/maze/map_plunder_main.xml).
-ROOM_ICONS = {1: "Camp", 2: "Raid", 3: "Shop", 5: "Gamble", 8: "Goblin", 14: "Chest", 15: "Chest", 21: "Monster",
-              22: "Monster", 24: "Boss", 6: "Gamble", 7: "Gamble", 11: "Chest", 12: "Chest", 13: "Chest", 19: "Chest"}
+ROOM_ICONS = {1: "Camp", 2: "Raid", 3: "Shop", 5: "Gamble", 8: "Goblin", 14: "Chest", 15: "Chest", 20: "Loot",
+              21: "Monster", 22: "Monster", 24: "Boss", 6: "Gamble", 7: "Gamble", 11: "Chest", 12: "Chest", 13: "Chest", 19: "Chest"}
 ROOM_WORDS = {1: "A quiet camp: rest, trade and take a blessing.", 2: "Another adventurer's hideout, open to a raid.",
               3: "A trader who sells what the maze needs.", 5: "A gambling hall: try your luck at the dice.",
               8: "A goblin sits on a hoard of its own.", 14: "A chest waits to be opened.",
-              15: "A gilded chest waits to be opened.", 21: "Monsters lurk here, guarding their loot.",
+              15: "A gilded chest waits to be opened.", 20: "Loot lies scattered on the floor, free for the taking.",
+              21: "Monsters lurk here, guarding their loot.",
               22: "Fiercer monsters hold this den.", 24: "The floor's guardian bars the way down.",
               6: "A dice table: throw higher than the house.", 7: "A riddle stone: three questions, three prizes.",
               11: "A locked bronze chest.", 12: "A locked silver chest.", 13: "A locked gold chest.",

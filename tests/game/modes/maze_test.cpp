@@ -127,8 +127,8 @@ TEST_F(MazeTest, AFloorIsWalkedByTouchThroughItsDoorsIntoARoomFight) {
   EXPECT_EQ(Floor().maze_move, moves - 1);
   EXPECT_EQ(Floor().current_enter, static_cast<int>(MazeRoomDir::South));
   EXPECT_TRUE(Room(kLair)->open);
-  // The monster and its loot pile.
-  EXPECT_EQ(Maze().CurrentRoom()->ObjectIds.size(), 2u);
+  // The monster alone: its loot is won with the fight, not picked up beside it.
+  EXPECT_EQ(Maze().CurrentRoom()->ObjectIds.size(), 1u);
 
   // The hero beats the lair unaided.
   FightTheRoom();

@@ -139,7 +139,7 @@ class UIBinderMazeMonster final : public UIBinder {
       monsterids_ = UIFeaturePlunder::GetMonsterLst(room->monster);
       onUpdateLst(Lst_Boss, FirstGroups(room->monster));
     } else if (monster && objectType_ == ENUM_MAZE_OBJECT_TYPE_ROOM_MONSTER) {
-      onUpdateTxt(Txt_MonsterLevel, Message(kLevelWord) + ToText(monster->monster_level));
+      onUpdateTxt(Txt_MonsterLevel, Message(kLevelWord) + " " + ToText(monster->monster_level));
       onUpdateName(Btn_Challenge, SkipsFight(*monster) ? kSkipFight : kChallenge);
       monsterids_ = UIFeaturePlunder::GetMonsterLst(room->monster);
       onUpdateLst(Lst_Monsters, FirstGroups(room->monster));
