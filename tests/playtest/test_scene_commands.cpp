@@ -7,12 +7,14 @@
 #include "game/actors/actor_manager.h"
 #include "game/buffs/buff_container.h"
 #include "game/character/character.h"
+#include "game/character/player.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_collection.h"
 #include "game/skills/skill_manager.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tools/testscenes/test_fight_panel.h"
+#include "tools/testscenes/test_main_panel.h"
 
 namespace tavu::playtest {
 namespace {
@@ -64,6 +66,19 @@ void AddTestSceneCommands(CommandTable& commands) {
     const TestFightPanel& page = PageNamed(step.Word(0));
     driver.WaitUntil([&] { return page.FightState() == kSeriesOver && !page.IsFighting(); }, "the end of the series",
                      step.Number(1));
+  });
+  commands.Add("expect-page-text PAGE ROW LINE TEXT", [](Driver&, const Step& step) {
+    const Ref<TestButton> control = PageNamed(step.Word(0)).GetButton(step.Int(1), step.Int(2));
+    if (!control) throw std::runtime_error("the page has no control there");
+    if (control->TextValue() != step.Rest(3)) throw std::runtime_error("its field holds " + control->TextValue());
+  });
+  commands.Add("expect-test-player ID", [](Driver& driver, const Step& step) {
+    driver.WaitUntil(
+        [&] {
+          const Ref<Player> player = testMainPanel::Instance().player();
+          return player && player->Id() == step.Int(0) && player == ActorManager::Instance().player();
+        },
+        "the main page's player of that template on the field", driver.patience);
   });
   commands.Add("expect-win-total PAGE TOTAL", [](Driver&, const Step& step) {
     const TestFightPanel& page = PageNamed(step.Word(0));

@@ -223,6 +223,14 @@ void ScaleFont(float pixels) {
   ImGui::SetWindowFontScale((pixels > 0 ? pixels : base) * Current().scale.y / (base * inherited));
 }
 
+/// A text too wide for its width is drawn smaller, to fit; returns the window's font scale, to be put back after.
+float FitFont(std::string_view text, float width) {
+  const float scale = ImGui::GetCurrentWindow()->FontWindowScale;
+  const float wide = ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
+  if (wide > width && width > 0) ImGui::SetWindowFontScale(scale * width / wide);
+  return scale;
+}
+
 /// A window of its own for each overlay widget, since widgets need one.
 bool BeginOverlay(Rect area, bool inputs) {
   ImGui::SetNextWindowPos(Scaled(area.min), ImGuiCond_Always);
@@ -328,15 +336,21 @@ void BeginScroll(std::string_view name, Rect area, float content_height) {
 }
 
 bool Button(std::string_view label, Rect area) {
+  const ImVec2 size = Scaled(area.Size());
+  const float scale = FitFont(Shown(label), size.x - 2 * ImGui::GetStyle().FramePadding.x);
   ImGui::SetCursorPos(Scaled(area.min));
-  return Pressed(label, ImGui::Button(std::string(label).c_str(), Scaled(area.Size())));
+  const bool pressed = Pressed(label, ImGui::Button(std::string(label).c_str(), size));
+  ImGui::SetWindowFontScale(scale);
+  return pressed;
 }
 
 void Label(std::string_view text, Rect area, Color color) {
-  const ImVec2 at = Scaled(area.min);
+  const ImVec2 at = Scaled(area.min), size = Scaled(area.Size());
+  const float scale = FitFont(text, size.x);
   // In the middle of its area's height, as a field's text is.
-  ImGui::SetCursorPos({at.x, at.y + std::max(0.f, (Scaled(area.Size()).y - ImGui::GetFontSize()) / 2)});
+  ImGui::SetCursorPos({at.x, at.y + std::max(0.f, (size.y - ImGui::GetFontSize()) / 2)});
   Label(text, color);
+  ImGui::SetWindowFontScale(scale);
 }
 
 bool Field(std::string_view name, std::string& text, Rect area, float font_pixels) {

@@ -1,0 +1,205 @@
+// The character test scene's controls and fight pages, on a bare field with the sample game's content.
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/gui/immediate.h"
+#include "engine/navigation/navigation.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/scene_object.h"
+#include "game/actors/actor_manager.h"
+#include "game/character/character_events.h"
+#include "game/character/player.h"
+#include "game/skills/skill.h"
+#include "game/skills/skill_collection.h"
+#include "game/skills/skill_manager.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/characters.h"
+#include "tests/support/ui/running_ui.h"
+#include "tools/testscenes/test_fight_panel.h"
+#include "tools/testscenes/test_main_panel.h"
+#include "tools/testscenes/test_scenes.h"
+
+namespace tavu {
+namespace {
+
+/// One page of controls, drawn in a window of its own in every pass.
+class PageWindow : public TestModePanel {
+ public:
+  PageWindow() {
+    immediate::AddPass([this] {
+      if (immediate::BeginWindow("Page", {{0, 0}, {500, 400}})) UpdateWindow();
+      immediate::EndWindow();
+    });
+  }
+  template <class Control, class... Args>
+  Ref<Control> Put(Args&&... args) {
+    return Add<Control>(std::forward<Args>(args)...);
+  }
+};
+
+void Press(const std::string& label) {
+  StepFrames(2);
+  const immediate::Widget* widget = immediate::FindWidget(label);
+  ASSERT_TRUE(widget) << label;
+  const Vec2 centre{widget->area.Center().x, screen::Size().y - widget->area.Center().y};
+  input::PressTouch(0, centre);
+  StepFrames(2);
+  input::ReleaseTouch(0, centre);
+  StepFrames(2);
+}
+
+TEST(TestPanel, ControlsKeepTheirCharactersAndPassWhatTheyParse) {
+  StartUi();
+  PageWindow page;
+  std::vector<int> numbers;
+  std::vector<std::string> texts;
+  std::vector<std::pair<int, float>> pairs;
+  const auto number = page.Put<TestButton>(0, 0, "Number", DelTestFunc([&](int n) { numbers.push_back(n); }), true);
+  const auto plain = page.Put<TestButton>(0, 1, "Plain", DelTestFunc([&](int n) { numbers.push_back(n); }), false);
+  const auto text =
+      page.Put<TestButton>(0, 2, "Text", DelTestArgFunc([&](std::string t) { texts.push_back(t); }), true);
+  const auto two =
+      page.Put<TestButton>(1, 0, "Two", DelTestParamFunc([&](int n, float f) { pairs.emplace_back(n, f); }), true);
+  const auto none =
+      page.Put<TestButton>(1, 1, "None", DelTestParamFunc([&](int n, float f) { pairs.emplace_back(n, f); }), false);
+  const auto labelled = page.Put<testInputButton>(1, 2, "Label me", true);
+
+  struct Case {
+    std::string typed;
+    std::string kept;
+    int passed;
+  };
+  for (const Case& c :
+       {Case{"12a3", "123", 123}, Case{"", "", 0}, Case{"99999999999", "99999999999", 0}, Case{"1,2.5", "125", 125}}) {
+    number->SetTextValue(c.typed);
+    Press("Number");
+    EXPECT_EQ(number->TextValue(), c.kept);
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ(numbers.back(), c.passed) << c.typed;
+  }
+  Press("Plain");
+  EXPECT_EQ(numbers.back(), 0);
+
+  text->SetTextValue("1,2.5x");
+  Press("Text");
+  EXPECT_EQ(texts, std::vector<std::string>{"1,2.5"});
+
+  two->SetTextValue("7b");
+  two->text2 = "1.2.3";
+  Press("Two");
+  none->SetTextValue("5");
+  Press("None");
+  EXPECT_EQ(pairs, (std::vector<std::pair<int, float>>{{7, 0.f}, {0, 0.f}}));
+
+  labelled->SetTextValue("4a,5.5");
+  StepFrames(2);
+  EXPECT_EQ(labelled->TextValue(), "4,5.5");
+  EXPECT_TRUE(immediate::FindWidget("Label_me")) << "a labelled field is found by its label";
+}
+
+TEST(TestPanel, HeightCountsThirtyALineAndTheFirstControlOfACellIsFound) {
+  TestModePanel empty;
+  EXPECT_EQ(empty.Height(), 0);
+  PageWindow page;
+  const auto first = page.Put<testInputButton>(0, 8, "first", false);
+  page.Put<testInputButton>(0, 8, "second", false);
+  EXPECT_EQ(page.Height(), 240);
+  EXPECT_EQ(page.GetButton(0, 8), first);
+  EXPECT_FALSE(page.GetButton(1, 8));
+}
+
+class TestPagesTest : public testing::Test {
+ protected:
+  TestPagesTest() {
+    StartUi();
+    LoadGameContent();
+    RegisterTestScenes();
+    SceneObject::Create("Ground")->AddComponent<NavGround>()->size = {40, 40};
+  }
+  ~TestPagesTest() override {
+    testBattlePanel::Instance().StopSeries();
+    ActorManager::Instance().Release();
+  }
+
+  static void Type(TestModePanel& page, int row, int line, std::string text) {
+    const Ref<TestButton> control = page.GetButton(row, line);
+    ASSERT_TRUE(control);
+    control->SetTextValue(std::move(text));
+  }
+
+  /// A strong first fighter against a weak second, at triple speed.
+  static testBattlePanel& Duel() {
+    testBattlePanel& page = testBattlePanel::Instance();
+    page.Init();
+    Type(page, 0, 0, "1");
+    Type(page, 0, 1, "40");
+    Type(page, 1, 0, "2");
+    Type(page, 1, 1, "1");
+    Type(page, 0, 6, "300");
+    return page;
+  }
+};
+
+TEST_F(TestPagesTest, ADuelSeriesFightsEveryBoutAndGivesTheSpeedAndTheListenerBack) {
+  testBattlePanel& page = Duel();
+  const int listeners = ActorManager::Instance().OnCharacterKilled.Count();
+  page.Fight(2);
+  StepFrames(3);
+  EXPECT_FLOAT_EQ(Time::Scale(), 3);
+  ASSERT_TRUE(StepUntil([&] { return !page.IsFighting(); }, 600));
+  EXPECT_EQ(page.P1WinCount() + page.P2WinCount(), 2);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(ActorManager::Instance().OnCharacterKilled.Count(), listeners);
+}
+
+TEST_F(TestPagesTest, AKillCountsOnlyWhileABoutIsUnderWay) {
+  testBattlePanel& page = Duel();
+  page.Fight(3);
+  ASSERT_TRUE(StepUntil([&] { return page.FightState() == 2; }));
+  const Ref<Player> p1 = ActorManager::Instance().player();
+  ASSERT_TRUE(p1);
+  // Both fighters fall in one frame: the second death would end the next bout before it began.
+  ActorManager::Instance().OnCharacterKilled.Raise({nullptr, p1});
+  ActorManager::Instance().OnCharacterKilled.Raise({nullptr, p1});
+  EXPECT_EQ(page.P2WinCount(), 1);
+  EXPECT_EQ(page.FightState(), 3);
+  StepFrames(3);
+  EXPECT_TRUE(page.IsFighting()) << "two bouts are still to come";
+}
+
+TEST_F(TestPagesTest, LeavingTheSceneEndsTheSeries) {
+  testBattlePanel& page = Duel();
+  page.Fight(5);
+  ASSERT_TRUE(StepUntil([&] { return page.FightState() == 2; }));
+  page.StopSeries();
+  EXPECT_FALSE(page.IsFighting());
+  StepFrames(2);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(ActorManager::Instance().player());
+}
+
+TEST_F(TestPagesTest, SkillsTakeTheSlotOfTheirPlaceAndTheMainPageReplacesARecycledPlayer) {
+  testMainPanel& main = testMainPanel::Instance();
+  main.Init();
+  const Ref<Player> first = main.player();
+  ASSERT_TRUE(first);
+  // Its skill slots open with its level.
+  main.SetPlayerLevel(30);
+  testBattlePanel::AddSkills(*first, "0,1002");
+  EquipableSkillBag& bag = first->SkillMgr().skillBagPVE();
+  EXPECT_FALSE(bag.GetSkillBySlot(1) && bag.GetSkillBySlot(1)->Id() == 1002);
+  ASSERT_TRUE(bag.GetSkillBySlot(2));
+  EXPECT_EQ(bag.GetSkillBySlot(2)->Id(), 1002);
+
+  // The fight pages recycle the field's player at the end of their series.
+  ActorManager::Instance().RemovePlayer();
+  EXPECT_FALSE(main.player());
+  main.Init();
+  ASSERT_TRUE(main.player());
+  EXPECT_EQ(main.player()->Id(), 1);
+  EXPECT_EQ(ActorManager::Instance().player(), main.player());
+}
+
+}  // namespace
+}  // namespace tavu
