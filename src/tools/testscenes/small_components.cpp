@@ -38,6 +38,8 @@ void AITest::OnStarted() {
   actors.SetPlayer(made);
   CameraManager::Instance().Target = &actor->Object();
   actor->ActiveModel(true);
+  // A body that was only made stands outside the fight until it is active.
+  made->Active();
   actor->UAI()->AddAI(kUtilityAI);
   actor->UAI()->RunAI(true);
 
