@@ -5,6 +5,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
@@ -161,6 +162,39 @@ TEST_F(GuildRaid, ClearingEachStageOpensTheNextThenTheNextChapterWhoseAwardIsCla
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
   Protocol_activity::CompleteTask(kSecondChapterAward, kChapterTask);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+}
+
+TEST_F(GuildRaid, AChapterClearedBeforeAMemberJoinedGivesThatMemberNoAward) {
+  Found();
+  const int leader = Mine().my_character_info->id;
+  const int guild = Mine().my_character_info->guild_id;
+  constexpr std::int64_t kMinute = 60 * 1000;
+  Time::StepDateFrom(Time::UnixMilliseconds() + kMinute, Time::UtcOffsetSeconds());
+  for (const int stage : {kFirst, kSecond, kThird}) {
+    Protocol_gm::GMGuildStageProgressAdd(stage, kTotal);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+  Time::StepDateFrom(Time::UnixMilliseconds() + kMinute, Time::UtcOffsetSeconds());
+  const int late = server_.CreateCharacter("Latecomer");
+  server_.Enter(late);
+  server_.Arrange([](Player me) { me.SetLevel(kGuildLevel); });
+  Protocol_guild::GuildJoin(guild);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  server_.Enter(leader);
+  Protocol_guild::GuildApplicationGet(0, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().my_guild_received_application_info_arr.Count(), 1);
+  Protocol_guild::GuildApplicationAccept(ToText(Mine().my_guild_received_application_info_arr.First()->id));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+
+  server_.Enter(late);
+  Protocol_activity::CompleteTask(kFirstChapterAward, kChapterTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  // A plain member fights the guild's stages all the same.
+  EXPECT_EQ(Fight(kFourth, "0.5"), ErrorCode{});
+  server_.Enter(leader);
+  Protocol_activity::CompleteTask(kFirstChapterAward, kChapterTask);
+  EXPECT_EQ(Outcome(), ErrorCode{});
 }
 
 TEST_F(GuildRaid, YesterdaysProgressGivesItsHighestTierOnceADay) {
