@@ -16,6 +16,7 @@
 #include "ui/events.h"
 #include "ui/features/guild/guild_raid.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
 namespace {
@@ -29,6 +30,7 @@ class GuildRaidPanels : public testing::Test {
  protected:
   GuildRaidPanels() {
     StartUi();
+    UIHudText_ValsChangeTip::Instance().isEnable = true;
     InstallLocalPlayer();
     TimeManager::SyncServerTime("2024-05-03 12:00:00");
     BindReply({{"character_info", R"({"id": 1, "guild_id": 100001})"},
@@ -120,6 +122,73 @@ TEST_F(GuildRaidPanels, ResetChaptersAreToldOneAfterAnotherAndOnce) {
   UIFeatureGuild::ShowChapterResetDialog();
   StepFrames(2);
   EXPECT_FALSE(UIHub::IsOpen(UIPanelType::GuildInfo_ChapterResetTips));
+}
+
+/// The stage detail's looks and refusals, before anything is sent: (guild's points or none, own points or none,
+/// fights used, tickets) → percentage, the buttons' enabled looks, and what each button says.
+TEST_F(GuildRaidPanels, TheStageDetailShowsTheGuildsProgressAndRefusesWhatCantBePlayed) {
+  constexpr int Txt_Percentage = 14, Btn_Challenge_bg = 17, Btn_FarmBoss_bg = 18, Btn_Challenge_bg_disable = 19,
+                Btn_FarmBoss_bg_disable = 20;
+  constexpr int Challenge = 2, FarmBoss = 3;
+  constexpr int kNone = -1;
+  struct Case {
+    int guildPoints, ownPoints, used, tickets;
+    const char* percentage;
+    bool challengeLooksOn, sweepLooksOn;
+    const char *challengeSays, *sweepSays;
+  };
+  const Case cases[] = {
+      {kNone, kNone, 0, 0, "0%", false, false, "hasn't opened", "hasn't opened"},
+      {10000, 100, 0, 0, "100%", false, false, "has cleared", "has cleared"},
+      {3330, 40, 0, 0, "33.3%", true, false, "", "Reach your own target"},
+      {3330, 100, 2, 0, "33.3%", true, true, "No fights or sweep tickets", "No fights or sweep tickets"},
+      {3330, 40, 2, 1, "33.3%", true, false, "", "Reach your own target"},
+  };
+  const auto tip = [] {
+    const auto tips = UIHub::GetHolders(UIPanelType::Tip_StrsChange);
+    const std::string text = tips.empty() ? std::string() : TextOf(*tips.front(), 2);
+    UIHub::CloseUI(UIPanelType::Tip_StrsChange);
+    StepFrames(2);
+    return text;
+  };
+  for (const Case& each : cases) {
+    const std::string stage =
+        each.guildPoints == kNone
+            ? "[]"
+            : FormatText(R"([{{"guild_id": 100001, "stage_id": 601001, "stage_prgress": {0}}}])", each.guildPoints);
+    const std::string own = each.ownPoints == kNone ? "[]"
+                                                    : FormatText(R"([{{"guild_id": 100001, "character_id": 1,
+        "stage_id": 601001, "max_damage": 900, "stage_point": {0}}}])",
+                                                                 each.ownPoints);
+    BindReply(
+        {{"guild_stage_info", stage},
+         {"guild_member_stage_info", own},
+         {"character_daily_info", FormatText(R"({{"id": 1, "guild_stage_count": {0}}})", each.used)},
+         {"character_statistic_info", FormatText(R"({{"id": 1, "guild_farm_ticket_count": {0}}})", each.tickets)}});
+    TD::obj.Set(kRaidStageKey, PrototypeStorage::Instance().dict_guild_stage_config.Get(601001));
+    UIHolder& detail = OpenPanel(UIPanelType::GuildInfo_CopyMainStageDetail);
+    const std::string name = each.percentage + std::string(" ") + ToText(each.used);
+    EXPECT_EQ(TextOf(detail, Txt_Percentage), each.percentage) << name;
+    EXPECT_EQ(Shown(detail, Btn_Challenge_bg) && !Shown(detail, Btn_Challenge_bg_disable), each.challengeLooksOn)
+        << name;
+    EXPECT_EQ(Shown(detail, Btn_FarmBoss_bg) && !Shown(detail, Btn_FarmBoss_bg_disable), each.sweepLooksOn) << name;
+    if (*each.challengeSays != '\0') {
+      Click(detail, Challenge);
+      StepFrames(2);
+      EXPECT_NE(tip().find(each.challengeSays), std::string::npos) << name;
+    }
+    Click(detail, FarmBoss);
+    StepFrames(2);
+    EXPECT_NE(tip().find(each.sweepSays), std::string::npos) << name;
+    UIHub::CloseUI(UIPanelType::GuildInfo_CopyMainStageDetail);
+    StepFrames(2);
+  }
+  // While a challenge is under way neither button plays.
+  TD::val.Set(kRaidChallengingKey, 1);
+  UIHolder& detail = OpenPanel(UIPanelType::GuildInfo_CopyMainStageDetail);
+  Click(detail, FarmBoss);
+  StepFrames(2);
+  EXPECT_NE(tip().find("already under way"), std::string::npos);
 }
 
 }  // namespace
