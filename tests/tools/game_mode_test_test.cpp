@@ -56,6 +56,39 @@ TEST(BatchPairs, BlueIdsFromOneTo999AreBossLevels) {
   for (const int id : {0, -3, 1000, 200002}) EXPECT_FALSE(IsBossLevel(id)) << id;
 }
 
+TEST(BatchFightEnd, RepeatsThenMovesOnByTheRowsOrdersAndTheResult) {
+  using enum AfterFight::Step;
+  const std::vector<PairId> pairs{{1, 10}, {1, 20}, {1, 30}, {2, 10}};
+  batch_battle_config inOrder = Row("1,2", "10,20,30", 0, 0);
+  inOrder.retry_times = 2;
+  batch_battle_config picked = Row("1,2", "10,20,30", 1, 0);
+  batch_battle_config once = Row("1,2", "10,20,30", 0, 0);
+  const struct {
+    const char* what;
+    const batch_battle_config& row;
+    int pair;
+    bool pvp;
+    bool won;
+    int retries;
+    AfterFight next;
+  } cases[] = {
+      {"a duel repeats whatever its result", inOrder, 0, true, true, 2, {Retry, 0}},
+      {"a lost duel too", inOrder, 0, true, false, 1, {Retry, 0}},
+      {"the last repeat of a duel gives up the red id's other pairs", inOrder, 0, true, false, 0, {NextPair, 3}},
+      {"without repeats, the next pair", once, 0, true, true, 0, {NextPair, 1}},
+      {"random red picks go on to the next pair", picked, 1, true, true, 0, {NextPair, 2}},
+      {"a won boss fight uses no repeat", inOrder, 1, false, true, 2, {NextPair, 2}},
+      {"a lost boss fight repeats", inOrder, 1, false, false, 1, {Retry, 1}},
+      {"lost for good, the next red id", once, 1, false, false, 0, {NextPair, 3}},
+      {"lost for good with random red picks, the next row", picked, 1, false, false, 0, {NextRow, 1}},
+      {"the last pair's win leaves none", once, 3, false, true, 0, {NextPair, 4}},
+  };
+  for (const auto& fight : cases) {
+    EXPECT_EQ(NextAfterFight(fight.row, pairs, fight.pair, fight.pvp, fight.won, fight.retries), fight.next)
+        << fight.what;
+  }
+}
+
 TEST(BatchBattleCommand, QueuesTheListedIdsAboveZeroInOrder) {
   ASSERT_TRUE(ConsoleCommands().Run("batch battle 1~3 0,5"));
   EXPECT_THAT(GameModeTest::Instance().TestIdList, ElementsAre(1, 2, 3, 5));

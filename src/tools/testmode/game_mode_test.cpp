@@ -29,8 +29,8 @@
 #include "protocol/requests.h"
 #include "shell/game_debug.h"
 #include "shell/notify_mgr.h"
-#include "ui/features/battle/main/battle_main.h"
 #include "tools/testmode/selftests/self_tests.h"
+#include "ui/features/battle/main/battle_main.h"
 #include "ui/framework/ui_hub.h"
 
 namespace tavu {
@@ -88,6 +88,24 @@ std::vector<PairId> BuildPairs(const batch_battle_config& row) {
     for (const int red : reds) PairWith(red, blues, row.blue_team_order, pairs);
   }
   return pairs;
+}
+
+AfterFight NextAfterFight(const batch_battle_config& row, const std::vector<PairId>& pairs, int pair, bool pvp,
+                          bool won, int retries) {
+  const int red = pairs[pair].Id1;
+  // With every red id in list order, a red id that is done with gives up the rest of its pairs.
+  const auto pastRed = [&](int from) {
+    while (from < std::ssize(pairs) && pairs[from].Id1 == red) ++from;
+    return from;
+  };
+  if (pvp) {
+    if (retries >= 1) return {AfterFight::Step::Retry, pair};
+    return {AfterFight::Step::NextPair, row.red_team_order == 0 && row.retry_times >= 1 ? pastRed(pair + 1) : pair + 1};
+  }
+  if (won) return {AfterFight::Step::NextPair, pair + 1};
+  if (retries >= 1) return {AfterFight::Step::Retry, pair};
+  if (row.red_team_order == 0) return {AfterFight::Step::NextPair, pastRed(pair)};
+  return {AfterFight::Step::NextRow, pair};
 }
 
 GameModeTest& GameModeTest::Instance() {
@@ -338,28 +356,20 @@ void GameModeTest::FightEnd() {
   if (BattleResult() == BattleResultType::Unset || !HasPair() || !_currentBattleConfig) return;
   const PairId pair = BattleList[_currentBattleId];
   const batch_battle_config& row = *_currentBattleConfig;
-  const bool won = BattleResult() == BattleResultType::Win;
-  // With every blue id in list order, a red id that is done with gives up the rest of its pairs.
-  const auto skipRed = [&] {
-    while (HasPair() && BattleList[_currentBattleId].Id1 == pair.Id1) ++_currentBattleId;
-  };
-  if (_pvp || !won) {
-    if (_retryCount >= 1) {
+  const AfterFight next =
+      NextAfterFight(row, BattleList, _currentBattleId, _pvp, BattleResult() == BattleResultType::Win, _retryCount);
+  switch (next.step) {
+    case AfterFight::Step::Retry:
       SetRetryCount(_retryCount - 1);
       animator()->SetTrigger("Retry");
-    } else if (_pvp) {
-      ++_currentBattleId;
-      if (row.red_team_order == 0 && row.retry_times >= 1) skipRed();
+      break;
+    case AfterFight::Step::NextPair:
+      _currentBattleId = next.pair;
       ToPairOrNextRow();
-    } else if (row.red_team_order == 0) {
-      skipRed();
-      ToPairOrNextRow();
-    } else {
+      break;
+    case AfterFight::Step::NextRow:
       ToNextRow();
-    }
-  } else {
-    ++_currentBattleId;
-    ToPairOrNextRow();
+      break;
   }
 
   Character* const blue = _pvp ? static_cast<Character*>(_oppPlayer.Get()) : _boss.Get();

@@ -26,6 +26,21 @@ constexpr bool IsBossLevel(int blueId) { return blueId >= 1 && blueId <= 999; }
 /// picks, repetition allowed; a negative one picks nothing. An empty blue list is the red one.
 std::vector<PairId> BuildPairs(const batch_battle_config& row);
 
+/// What follows a fight that has a result: the same pair again, the pair at `pair` (the row's end once none is
+/// left), or the next row.
+struct AfterFight {
+  enum class Step { Retry, NextPair, NextRow };
+  Step step;
+  int pair;
+  bool operator==(const AfterFight&) const = default;
+};
+
+/// A duel is fought again while repeats are left, whatever its result, and a boss fight only while lost. After a
+/// duel's last repeat, a row that takes every red id in order and has repeats goes on with the next red id; so does
+/// such a row after a boss fight lost for good, which ends a row of random red picks.
+AfterFight NextAfterFight(const batch_battle_config& row, const std::vector<PairId>& pairs, int pair, bool pvp,
+                          bool won, int retries);
+
 /// A combat soak test: fights the pairs of a queue of `batch_battle_config` rows on their own, at each row's speed,
 /// and reports every fight to the server, which opens a run for each row. Its graph is `GameModeTest`; its steps
 /// answer with the triggers there. A pair that can't be fought, a row without pairs and a run that the server
