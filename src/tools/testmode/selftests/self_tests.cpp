@@ -2,6 +2,7 @@
 
 #include "engine/core/reflect.h"
 #include "tools/testmode/selftests/device_tests.h"
+#include "tools/testscenes/test_scenes.h"
 
 namespace tavu {
 
@@ -11,6 +12,7 @@ void RegisterSelfTests() {
   RegisterTypes<MessagerTest>();
   RegisterChatDemo();
   RegisterDeviceTests();
+  for (const char* scene : {"MessagerTest", "ChatDemo", "CommonTest", "AssetBundleTest"}) TestScenes::Add(scene);
 }
 
 }  // namespace tavu
