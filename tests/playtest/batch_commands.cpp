@@ -13,6 +13,7 @@
 #include "server/core/request.h"
 #include "server/features/gm_batch.h"
 #include "server/practice_server.h"
+#include "shell/deployment.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tools/testmode/game_mode_test.h"
@@ -67,11 +68,19 @@ void ExpectBatchReports(Driver& driver, const Step& step) {
   }
 }
 
+/// Points the chat demo at the practice server's socket, on the same port as its HTTP.
+void ChatDemoToPracticeServer(Driver& driver, const Step&) {
+  server::PracticeServer* const own = driver.Client().Server();
+  if (!own) throw std::runtime_error("there is no practice server in this process");
+  Deployment::Current().chatDemoUrl = fmt::format("ws://127.0.0.1:{}/", own->Port());
+}
+
 }  // namespace
 
 void AddBatchCommands(CommandTable& commands) {
   commands.Add("wait-batch [SECONDS]", WaitBatch);
   commands.Add("expect-batch-reports RUNS REPORTS", ExpectBatchReports);
+  commands.Add("chat-demo-to-practice-server", ChatDemoToPracticeServer, CommandTable::Needs::Nothing);
 }
 
 }  // namespace tavu::playtest

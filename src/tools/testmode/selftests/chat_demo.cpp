@@ -28,10 +28,7 @@ TAVU_REFLECT(ChatDemo, Component);
 ChatDemo::ChatDemo() = default;
 ChatDemo::~ChatDemo() = default;
 
-void ChatDemo::OnStarted() {
-  endpoint_ = Deployment::Current().chatDemoUrl;
-  wsConnected = false;
-}
+void ChatDemo::OnStarted() { wsConnected = false; }
 
 void ChatDemo::OnEnabled() { Shown().push_back(this); }
 
@@ -40,8 +37,8 @@ void ChatDemo::OnDisabled() {
 }
 
 void ChatDemo::Open() {
-  // The engine's socket connects as it is made, so it is made here.
-  ws_ = std::make_unique<WebSocket>(endpoint_);
+  // The engine's socket connects as it is made, so it is made here, for the setting as it is then.
+  ws_ = std::make_unique<WebSocket>(Deployment::Current().chatDemoUrl);
 }
 
 void ChatDemo::Close() {

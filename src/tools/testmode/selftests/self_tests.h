@@ -64,7 +64,6 @@ class ChatDemo final : public Component {
   void OnDisabled() override;
   void Update() override;
 
-  std::string endpoint_;
   std::unique_ptr<WebSocket> ws_;
 };
 
