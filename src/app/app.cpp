@@ -59,6 +59,9 @@ void RegisterLayers() {
   if constexpr (kDeveloperTools) {
     RegisterTools();
     RegisterTestScenes();
+    ConsoleWindow::Instance().releaseEntrance = [] {
+      if (const Handle<GameEntrance> entrance = GameEntrance::Instance()) entrance->Release();
+    };
   }
   WireInterfaces();
 }

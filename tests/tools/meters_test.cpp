@@ -50,15 +50,15 @@ TEST(ProtocolProfile, CountsAndTimesPerNameAndListsTheThreeLargestOfEachMeasure)
   ProtocolProfile::record_protocol_profile = true;
   ProtocolProfile::RecordProtocol("B", 0.5f);
   ProtocolProfile::RecordProtocol("B", 0.5f);
-  EXPECT_EQ(ProtocolProfile::protocol.total_count.at("B"), 2);
-  EXPECT_EQ(ProtocolProfile::protocol.cost_max.at("B"), 0.5f);
-  EXPECT_EQ(ProtocolProfile::protocol.avg_cost.at("B"), 0.5f);
+  EXPECT_EQ(ProtocolProfile::protocol_total_count.at("B"), 2);
+  EXPECT_EQ(ProtocolProfile::protocol_cost_max.at("B"), 0.5f);
+  EXPECT_EQ(ProtocolProfile::protocol_avg_cost.at("B"), 0.5f);
 
   ProtocolProfile::RecordProtocol("A", 2);
   ProtocolProfile::RecordProtocol("A", 1);
   // Both at 2: the sort keeps B, which got there first, in front.
-  EXPECT_EQ(ProtocolProfile::protocol.total_count.begin()->first, "B");
-  EXPECT_EQ(ProtocolProfile::protocol.cost_max.begin()->first, "A");
+  EXPECT_EQ(ProtocolProfile::protocol_total_count.begin()->first, "B");
+  EXPECT_EQ(ProtocolProfile::protocol_cost_max.begin()->first, "A");
   for (const char* name : {"C", "D", "E"}) ProtocolProfile::RecordProtocol(name, 0.1f);
   const std::string text = ProtocolProfile::Text();
   EXPECT_NE(text.find("====MOST USE====\n[B]:2\n[A]:2\n[C]:1\n====MOST COST====\n[A]:2\n[B]:0.5\n[C]:0.1\n"),

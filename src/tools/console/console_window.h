@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ class ConsoleWindow {
 
   /// Draws the window in this frame's immediate pass.
   void Draw();
+
+  /// Lets go of the start-up's listeners, for a command that starts a map without the login; set by the program.
+  std::function<void()> releaseEntrance;
 
   /// The manual protocol console on the console's own object, added there, enabled, on first use.
   Handle<ProtocolTestManual> ProtocolDebugPanel();

@@ -20,6 +20,24 @@ constexpr Rect kArea{{10, 10}, {510, 390}};
 constexpr Color kTextColor{0, 0.5f, 0.5f, 1};
 constexpr size_t kTopLines = 3;
 
+/// The four measures of requests or of store updates.
+struct Measures {
+  ProtocolProfile::Table<float>& avg_cost;
+  ProtocolProfile::Table<float>& total_cost;
+  ProtocolProfile::Table<int>& total_count;
+  ProtocolProfile::Table<float>& cost_max;
+};
+
+Measures Protocol() {
+  return {ProtocolProfile::protocol_avg_cost, ProtocolProfile::protocol_total_cost,
+          ProtocolProfile::protocol_total_count, ProtocolProfile::protocol_cost_max};
+}
+
+Measures Storage() {
+  return {ProtocolProfile::storage_avg_cost, ProtocolProfile::storage_total_cost, ProtocolProfile::storage_total_count,
+          ProtocolProfile::storage_cost_max};
+}
+
 /// The same entries, largest value first; equal values keep their order.
 template <class T>
 void SortDescending(ProtocolProfile::Table<T>& table) {
@@ -30,7 +48,7 @@ void SortDescending(ProtocolProfile::Table<T>& table) {
   table = std::move(sorted);
 }
 
-void Add(ProtocolProfile::Measures& measures, std::string_view name, float time) {
+void Add(const Measures& measures, std::string_view name, float time) {
   const std::string key(name);
   measures.total_cost[key] += time;
   measures.total_count[key] += 1;
@@ -38,7 +56,7 @@ void Add(ProtocolProfile::Measures& measures, std::string_view name, float time)
   measures.avg_cost[key] = measures.total_cost[key] / static_cast<float>(measures.total_count[key]);
 }
 
-void Sort(ProtocolProfile::Measures& measures) {
+void Sort(const Measures& measures) {
   SortDescending(measures.total_count);
   SortDescending(measures.cost_max);
   SortDescending(measures.avg_cost);
@@ -55,7 +73,7 @@ std::string TopLines(const ProtocolProfile::Table<T>& table) {
   return lines;
 }
 
-std::string Section(const ProtocolProfile::Measures& measures) {
+std::string Section(const Measures& measures) {
   return "====MOST USE====\n" + TopLines(measures.total_count) + "====MOST COST====\n" + TopLines(measures.cost_max) +
          "====AVG TOP 3====\n" + TopLines(measures.avg_cost);
 }
@@ -64,23 +82,23 @@ std::string Section(const ProtocolProfile::Measures& measures) {
 
 void ProtocolProfile::RecordProtocol(std::string_view protocol_name, float time) {
   if (!record_protocol_profile) return;
-  Add(protocol, protocol_name, time);
+  Add(Protocol(), protocol_name, time);
   SortProtocolDict();
 }
 
 void ProtocolProfile::RecordStorage(std::string_view protocol_name, float time) {
   if (!record_storage_profile) return;
-  Add(storage, protocol_name, time);
+  Add(Storage(), protocol_name, time);
   SortStorageDict();
 }
 
-void ProtocolProfile::SortProtocolDict() { Sort(protocol); }
+void ProtocolProfile::SortProtocolDict() { Sort(Protocol()); }
 
-void ProtocolProfile::SortStorageDict() { Sort(storage); }
+void ProtocolProfile::SortStorageDict() { Sort(Storage()); }
 
 std::string ProtocolProfile::Text() {
-  return "=====PROTOCOL PROFILE=====\n" + Section(protocol) + "=====PROTOCOL PROFILE END=====\n" +
-         "=====STORAGE PROFILE=====\n" + Section(storage) + "=====STORAGE PROFILE END=====\n";
+  return "=====PROTOCOL PROFILE=====\n" + Section(Protocol()) + "=====PROTOCOL PROFILE END=====\n" +
+         "=====STORAGE PROFILE=====\n" + Section(Storage()) + "=====STORAGE PROFILE END=====\n";
 }
 
 void ProtocolProfile::Draw() {

@@ -17,14 +17,14 @@ class ProtocolProfile : public Component {
   template <class T>
   using Table = OrderedMap<std::string, T>;
 
-  struct Measures {
-    Table<float> avg_cost;
-    Table<float> total_cost;
-    Table<int> total_count;
-    Table<float> cost_max;
-  };
-  static inline Measures protocol;
-  static inline Measures storage;
+  static inline Table<float> protocol_avg_cost;
+  static inline Table<float> protocol_total_cost;
+  static inline Table<int> protocol_total_count;
+  static inline Table<float> protocol_cost_max;
+  static inline Table<float> storage_avg_cost;
+  static inline Table<float> storage_total_cost;
+  static inline Table<int> storage_total_count;
+  static inline Table<float> storage_cost_max;
   static inline bool record_protocol_profile = false;
   static inline bool record_storage_profile = false;
   static inline bool show_profile = false;

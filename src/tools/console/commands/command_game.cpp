@@ -6,15 +6,22 @@
 #include "data/prototype_storage.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "game/modes/game_root.h"
 #include "game/modes/mode_switch.h"
 #include "game/modes/mode_types.h"
+#include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
 #include "game/skills/skill_calculator.h"
 #include "protocol/requests.h"
 #include "shell/game_debug.h"
 #include "shell/game_log.h"
+#include "shell/level_loader.h"
 #include "shell/notify_mgr.h"
 #include "tools/console/commands/game_command.h"
+#include "tools/console/console_window.h"
 #include "ui/features/lobby/game_entry.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -24,6 +31,7 @@ namespace {
 constexpr int kPvpStage = 400001, kPvpRival = 907;
 constexpr int kSkyTowerStage = 200001;
 constexpr int kMazeCase = 3;
+constexpr std::string_view kLocalGame = "LocalGameLauncher";
 
 /// The game mode of each stage kind of the stage table.
 GameModeType ModeOfStageKind(int kind) {
@@ -86,6 +94,18 @@ void SetLang(const ConsoleArguments& arguments) {
       fmt::format("Set Lang To:{},Need Restart", named ? EnumName(language) : ToText(number)));
 }
 
+/// A map started without the login and the lobby, in place of everything loaded.
+void TestStage(const ConsoleArguments&) {
+  if (const auto& release = ConsoleWindow::Instance().releaseEntrance) release();
+  GameRoot::Instance().Release();
+  StageManager::Instance().Release();
+  LevelLoader::Instance().Release();
+  for (const Handle<SceneObject>& root : World::Roots()) {
+    if (root && Scenes::IsLoaded(root->Name())) Scenes::UnloadAsync(root->Name());
+  }
+  Scenes::Load(kLocalGame);
+}
+
 void Broadcast(const ConsoleArguments& arguments) {
   if (arguments.empty()) return;
   if (arguments.size() == 2) return Messenger::Broadcast(arguments[0], StrictInt(arguments[1]));
@@ -102,6 +122,7 @@ void CommandGame::Register(CommandRegistry& registry) {
   registry.Add({"test maze room", "", [](const ConsoleArguments& arguments) {
                   if (!arguments.empty()) LenientInt(arguments[0]);
                 }});
+  registry.Add({"test stage", "", &TestStage});
   registry.Add({"game speed", "", &SetGameSpeed});
   registry.Add({"gamelog out", "",
                 [](const ConsoleArguments&) { GameLogManager::Instance().WriteToFile(GameLogCatergoryType::None); }});

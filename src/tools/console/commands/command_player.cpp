@@ -89,8 +89,7 @@ void OpenElitePanel(const ConsoleArguments& arguments, int& stage, UIPanelType p
 }  // namespace
 
 void CommandPlayer::Register(CommandRegistry& registry) {
-  registry.Add({"show tips window", "show tips window",
-                [](const ConsoleArguments&) { ShowTip(kTipsWindow); }});
+  registry.Add({"show tips window", "show tips window", [](const ConsoleArguments&) { ShowTip(kTipsWindow); }});
   registry.Add({"set player level", "Set Player Level.", &SetPlayerLevel});
   registry.Add({"set player rebirth", "Set Player Rebirth level", &SetPlayerRebirth});
   registry.Add({"set player pro", "Set Player Profession", &SetPlayerProfession});
