@@ -23,6 +23,7 @@
 #include "shell/deployment.h"
 #include "shell/game_debug.h"
 #include "shell/shell.h"
+#include "tools/automation/automation.h"
 #include "tools/console/console_window.h"
 #include "tools/testscenes/test_scenes.h"
 #include "ui/features/common/bars/runs_info.h"
@@ -62,6 +63,7 @@ void RegisterLayers() {
     ConsoleWindow::Instance().releaseEntrance = [] {
       if (const Handle<GameEntrance> entrance = GameEntrance::Instance()) entrance->Release();
     };
+    RegisterAutomation();
   }
   WireInterfaces();
 }

@@ -16,6 +16,7 @@
 #include "net/events.h"
 #include "protocol/events.h"
 #include "shell/events.h"
+#include "tools/events.h"
 #include "ui/events.h"
 
 namespace tavu {
@@ -115,7 +116,8 @@ std::vector<BusEventInfo> AllEvents() {
   std::vector<BusEventInfo> all;
   for (const auto& table : {std::span<const BusEventInfo>(kShellEvents), std::span<const BusEventInfo>(kDataEvents),
                             std::span<const BusEventInfo>(kNetEvents), std::span<const BusEventInfo>(kProtocolEvents),
-                            std::span<const BusEventInfo>(kGameEvents), std::span<const BusEventInfo>(kUIEvents)}) {
+                            std::span<const BusEventInfo>(kGameEvents), std::span<const BusEventInfo>(kUIEvents),
+                            std::span<const BusEventInfo>(kToolsEvents)}) {
     all.insert(all.end(), table.begin(), table.end());
   }
   return all;

@@ -1,3 +1,4 @@
+#include "tools/automation/automation.h"
 #include "tools/console/command_registry.h"
 #include "tools/console/commands/game_command.h"
 
@@ -15,6 +16,7 @@ const CommandRegistry& ConsoleCommands() {
     CommandSkill::Register(commands);
     CommandUI::Register(commands);
     CommandGraphic::Register(commands);
+    RegisterAutomationCommands(commands);
     return commands;
   }();
   return registry;

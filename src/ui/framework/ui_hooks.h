@@ -34,8 +34,9 @@ struct UIHooks {
   /// Either one blocks the back key.
   std::function<bool()> isGuidePlaying;
   std::function<bool()> isCutscenePlaying;
-  /// Buttons then log their clicks, for the recording.
+  /// Buttons then log their clicks, for the recording, and hand them to `recordClick` with their panel's instance.
   std::function<bool()> isAutomationRecording;
+  std::function<void(int insID, const std::string& button)> recordClick;
   Ref<INoticeQueue> noticeQueue;
   std::function<Handle<IModelCamera>(int modelID)> createModelCamera;
 

@@ -28,10 +28,11 @@ bool RepeatIsDue(TimeSpan waited) {
          waited.Hours() != 0;
 }
 
-void LogClick(const std::string& name, std::optional<UIPanelType> panel) {
-  const auto& is_recording = UIHooks::Get().isAutomationRecording;
-  if (panel && is_recording && is_recording()) {
+void LogClick(const std::string& name, int host, std::optional<UIPanelType> panel) {
+  const UIHooks& hooks = UIHooks::Get();
+  if (panel && hooks.isAutomationRecording && hooks.isAutomationRecording()) {
     LogInfo("Click {},{},{}", EnumName(*panel), name, static_cast<int>(*panel));
+    if (hooks.recordClick) hooks.recordClick(host, name);
   }
   if (!AudioManager::Instance().LogButton) return;
   if (!panel) return LogInfo("Unknown button holder!!!!!!!!!!!!!!!!");
@@ -173,7 +174,7 @@ void UIButton::OnAction() {
   // The handler may destroy this button.
   const std::string name = btnObj ? btnObj->Name() : Object().Name();
   const int host = hostHolderInsID;
-  LogClick(name, PanelTypeOf(host));
+  LogClick(name, host, PanelTypeOf(host));
   OnActionWithState(Btn_EvtTyp::NormalClick);
   PlayClickSound(name, PanelTypeOf(host));
 }

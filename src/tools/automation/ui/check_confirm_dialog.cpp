@@ -1,0 +1,42 @@
+// CheckConfirmDialog: what to do after a failed command, or a yes or no for "ConfirmBox".
+#include "tools/automation/automation_manager.h"
+#include "tools/automation/ui/automation_panels.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+enum Slot { Txt_Des = 1, Btn_Confirm = 2, Btn_Cancel = 3 };
+enum Event { Evt_Confirm = 1, Evt_Close = 2, Evt_Cancel = 3 };
+
+class UIBinderCheckConfirmDialog final : public UIBinder {
+ public:
+  static constexpr MessageId kConfirm{4015};
+  static constexpr MessageId kCancel{4016};
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Des, AutomationManager::Instance().getCommandInputDesc());
+    onUpdateName(Btn_Cancel, kCancel);
+    onUpdateName(Btn_Confirm, kConfirm);
+  }
+
+  /// Closing without an answer pauses.
+  void OnBtnClose() override { Answer(""); }
+
+  static void Answer(const std::string& value) {
+    UIHub::CloseUI(UIPanelType::CheckConfirmDialog);
+    AutomationManager::Instance().InputCallback(value);
+  }
+};
+
+}  // namespace
+
+void RegisterCheckConfirmDialog(UIHandler& handlers) {
+  using Dialog = UIBinderCheckConfirmDialog;
+  handlers.Panel<Dialog>(UIPanelType::CheckConfirmDialog)
+      .On(Evt_Confirm, [] { Dialog::Answer("1"); })
+      .OnClose(Evt_Close)
+      .On(Evt_Cancel, [] { Dialog::Answer("0"); });
+}
+
+}  // namespace tavu

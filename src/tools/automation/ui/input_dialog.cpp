@@ -1,0 +1,49 @@
+// InputDialog: a text for "InputString".
+#include "tools/automation/automation_manager.h"
+#include "tools/automation/ui/automation_panels.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+enum Slot { Input_UserNameOrId = 1, Btn_Confirm = 2, Txt_PlaceHolder = 3 };
+enum Event { Evt_Confirm = 1, Evt_Close = 2, Imput_UserNameOrId = 3 };
+
+class UIBinderInputDialog final : public UIBinder {
+ public:
+  static constexpr MessageId kConfirm{4015};
+
+  /// The text that the field last reported.
+  std::string _InputUserNameOrId;
+
+  void OnStart() override {
+    onUpdateTxt(Txt_PlaceHolder, AutomationManager::Instance().getCommandInputDesc());
+    onUpdateName(Btn_Confirm, kConfirm);
+  }
+
+  /// Every change is kept; the end of editing says nothing new.
+  void SetInputName(const std::string& text, bool ended) {
+    if (!ended) _InputUserNameOrId = text;
+  }
+
+  void DoConfirm() const { Answer(_InputUserNameOrId); }
+  void OnBtnClose() override { Answer(""); }
+
+ private:
+  static void Answer(const std::string& value) {
+    UIHub::CloseUI(UIPanelType::InputDialog);
+    AutomationManager::Instance().InputCallback(value);
+  }
+};
+
+}  // namespace
+
+void RegisterInputDialog(UIHandler& handlers) {
+  using Dialog = UIBinderInputDialog;
+  handlers.Panel<Dialog>(UIPanelType::InputDialog)
+      .On(Evt_Confirm, &Dialog::DoConfirm)
+      .OnClose(Evt_Close)
+      .On(Imput_UserNameOrId, &Dialog::SetInputName);
+}
+
+}  // namespace tavu
