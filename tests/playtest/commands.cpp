@@ -22,6 +22,7 @@ CommandTable AllCommands() {
   AddGuiCommands(commands);
   AddBatchCommands(commands);
   AddTestSceneCommands(commands);
+  AddAutomationCommands(commands);
   return commands;
 }
 

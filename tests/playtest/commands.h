@@ -27,5 +27,6 @@ void AddClockCommands(CommandTable& commands);
 void AddGuiCommands(CommandTable& commands);
 void AddBatchCommands(CommandTable& commands);
 void AddTestSceneCommands(CommandTable& commands);
+void AddAutomationCommands(CommandTable& commands);
 
 }  // namespace tavu::playtest

@@ -51,27 +51,27 @@ TEST(PanelTemplates, BuildAndRaiseEveryRegisteredEvent) {
 TEST(PanelTemplates, ReportWhatTheyLackOrGetWrong) {
   StartUi();
   gui::AddLibrary(R"(<Library>
-      <Template name="UI_AutomatedTestMain"><Box panel="AutomatedTestMain"><Button event="1"/></Box></Template>
-      <Template name="UI_InputDialog"><Box panel="InputDialog" partial="true"><Button event="1"/></Box></Template>
-      <Template name="UI_AutomatedTestDict"><Box panel="AutomatedTestDict"><Image sprite="Nowhere"/></Box></Template>
-      <Template name="UI_ItemTestTask"><Box panel="ItemTestTask"><Text style="nowhere"/></Box></Template>
-      <Template name="UI_SelectRangeDialog"><Box panel="SelectRangeDialog"><Text slot="2"/><Text slot="2"/></Box>
+      <Template name="UI_Sports"><Box panel="Sports"><Button event="1"/></Box></Template>
+      <Template name="UI_ItemMajorMenu"><Box panel="ItemMajorMenu" partial="true"><Button event="1"/></Box></Template>
+      <Template name="UI_CommonCurrency"><Box panel="CommonCurrency"><Image sprite="Nowhere"/></Box></Template>
+      <Template name="UI_ItemLastRank"><Box panel="ItemLastRank"><Text style="nowhere"/></Box></Template>
+      <Template name="UI_ItemActivityTxt"><Box panel="ItemActivityTxt"><Text slot="2"/><Text slot="2"/></Box>
       </Template>
     </Library>)");
   UIHandler& handlers = UIHandler::Instance();
   StandInPanels standIns;
-  for (const UIPanelType type : {AutomatedTestMain, InputDialog, SelectIndexDialog}) {
+  for (const UIPanelType type : {Sports, ItemMajorMenu, ItemTestDiffSize}) {
     standIns.Put(type).On(1, [] {}).On(2, [] {});
   }
-  EXPECT_THAT(Faults(AutomatedTestMain, handlers.Panels().at(AutomatedTestMain)),
+  EXPECT_THAT(Faults(Sports, handlers.Panels().at(Sports)),
               ElementsAre("no template raises event 2"));
-  EXPECT_THAT(Faults(InputDialog, handlers.Panels().at(InputDialog)), IsEmpty());
-  EXPECT_THAT(Faults(SelectIndexDialog, handlers.Panels().at(SelectIndexDialog)),
+  EXPECT_THAT(Faults(ItemMajorMenu, handlers.Panels().at(ItemMajorMenu)), IsEmpty());
+  EXPECT_THAT(Faults(ItemTestDiffSize, handlers.Panels().at(ItemTestDiffSize)),
               ElementsAre("it has no template", "no template raises event 1", "no template raises event 2"));
 
-  const std::pair<UIPanelType, const char*> broken[] = {{AutomatedTestDict, "there is no sprite 'Nowhere'"},
-                                                        {ItemTestTask, "there is no style 'nowhere'"},
-                                                        {SelectRangeDialog, "slot 2 is used twice"}};
+  const std::pair<UIPanelType, const char*> broken[] = {{CommonCurrency, "there is no sprite 'Nowhere'"},
+                                                        {ItemLastRank, "there is no style 'nowhere'"},
+                                                        {ItemActivityTxt, "slot 2 is used twice"}};
   for (const auto& [type, error] : broken) {
     const ExpectedError logged(error);
     standIns.Put(type);
