@@ -360,8 +360,8 @@ void AutomationManager::EndRecord() {
 
 void AutomationManager::DrawRecording() const {
   constexpr Color kGreen{0, 1, 0, 1};
-  // Room for a dozen lines; the window scrolls past them.
-  constexpr Rect kArea{{10, 300}, {490, 560}};
+  // Room for a few lines, so that the panel's record button to its right stays free; the window scrolls past them.
+  constexpr Rect kArea{{10, 300}, {490, 450}};
   const auto& recorded = AutomationRecord::record_commands;
   if (immediate::BeginWindow("Recording", kArea)) {
     immediate::Label("Recording: " + ToText(recorded.size()), kGreen);
