@@ -1,13 +1,12 @@
+#include "server/features/gm_automation.h"
 #include "engine/core/reflect.h"
 #include "server/core/features.h"
-#include "server/features/gm_automation.h"
 
 namespace tavu::server {
 namespace {
 
 /// Far more than a script's line needs, so that one client can't fill the saves.
 constexpr int kLongestText = 2000;
-
 
 void GMSaveAutomationLog(Request& request, const std::string& content, const std::string& memo,
                          const std::string& tag) {

@@ -43,6 +43,8 @@ void RegisterAutomation() {
   });
 }
 
-void RegisterAutomationCommands(CommandRegistry& registry) { registry.Add({"record", "automation record", &RecordCommand}); }
+void RegisterAutomationCommands(CommandRegistry& registry) {
+  registry.Add({"record", "automation record", &RecordCommand});
+}
 
 }  // namespace tavu

@@ -52,10 +52,10 @@ void WhilePaused(Step step) {
 
 void AutomationCommand::TryCommand(const automation_command_config& row) {
   const CommandRun run = Runner().CurrentRun();
-  for (const auto execute : {&AutomationCommandProtocol::Execute, &AutomationCommandUIClick::Execute,
-                             &AutomationCommandUIAction::Execute, &AutomationCommandPlayControl::Execute,
-                             &AutomationCommandInput::Execute, &AutomationCommandLink::Execute,
-                             &AutomationCommandLog::Execute}) {
+  for (const auto execute :
+       {&AutomationCommandProtocol::Execute, &AutomationCommandUIClick::Execute, &AutomationCommandUIAction::Execute,
+        &AutomationCommandPlayControl::Execute, &AutomationCommandInput::Execute, &AutomationCommandLink::Execute,
+        &AutomationCommandLog::Execute}) {
     if (execute(row)) return;
   }
   // An empty row is a pause in the script; any other that nothing takes is a mistake that the tester should see.

@@ -90,10 +90,10 @@ void CommandFailed(CommandRun run);
 namespace AutomationCommandLog {
 /// Saves the row's log text on the server; done at once.
 bool Execute(const automation_command_config& row);
-}
+}  // namespace AutomationCommandLog
 
 namespace AutomationCommandCustom {
 inline bool Execute(const automation_command_config&) { return false; }
-}
+}  // namespace AutomationCommandCustom
 
 }  // namespace tavu

@@ -187,9 +187,7 @@ std::string AutomationManager::GetPathByTaskIdList(const std::vector<int>& ids) 
 
 // The texts
 
-std::string AutomationManager::getDisplayPath() const {
-  return isRecording() ? std::string(kNone) : display_path;
-}
+std::string AutomationManager::getDisplayPath() const { return isRecording() ? std::string(kNone) : display_path; }
 
 std::string AutomationManager::getTaskTitle() {
   if (isRecording()) {

@@ -63,8 +63,7 @@ TEST(PanelTemplates, ReportWhatTheyLackOrGetWrong) {
   for (const UIPanelType type : {Sports, ItemMajorMenu, ItemTestDiffSize}) {
     standIns.Put(type).On(1, [] {}).On(2, [] {});
   }
-  EXPECT_THAT(Faults(Sports, handlers.Panels().at(Sports)),
-              ElementsAre("no template raises event 2"));
+  EXPECT_THAT(Faults(Sports, handlers.Panels().at(Sports)), ElementsAre("no template raises event 2"));
   EXPECT_THAT(Faults(ItemMajorMenu, handlers.Panels().at(ItemMajorMenu)), IsEmpty());
   EXPECT_THAT(Faults(ItemTestDiffSize, handlers.Panels().at(ItemTestDiffSize)),
               ElementsAre("it has no template", "no template raises event 1", "no template raises event 2"));

@@ -5,8 +5,8 @@
 
 #include "engine/animation/clip.h"
 #include "engine/core/reflect.h"
-#include "game/rules/common/amount_text.h"
 #include "game/player/items/item.h"
+#include "game/rules/common/amount_text.h"
 #include "game/rules/common/colors.h"
 #include "tools/automation/automation_manager.h"
 #include "tools/automation/ui/automation_panels.h"
