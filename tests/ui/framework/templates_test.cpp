@@ -52,7 +52,7 @@ TEST(PanelTemplates, ReportWhatTheyLackOrGetWrong) {
   StartUi();
   gui::AddLibrary(R"(<Library>
       <Template name="UI_Sports"><Box panel="Sports"><Button event="1"/></Box></Template>
-      <Template name="UI_ItemMajorMenu"><Box panel="ItemMajorMenu" partial="true"><Button event="1"/></Box></Template>
+      <Template name="UI_ShowSkillInfo"><Box panel="ShowSkillInfo" partial="true"><Button event="1"/></Box></Template>
       <Template name="UI_CommonCurrency"><Box panel="CommonCurrency"><Image sprite="Nowhere"/></Box></Template>
       <Template name="UI_ItemLastRank"><Box panel="ItemLastRank"><Text style="nowhere"/></Box></Template>
       <Template name="UI_ItemActivityTxt"><Box panel="ItemActivityTxt"><Text slot="2"/><Text slot="2"/></Box>
@@ -60,11 +60,11 @@ TEST(PanelTemplates, ReportWhatTheyLackOrGetWrong) {
     </Library>)");
   UIHandler& handlers = UIHandler::Instance();
   StandInPanels standIns;
-  for (const UIPanelType type : {Sports, ItemMajorMenu, ItemTestDiffSize}) {
+  for (const UIPanelType type : {Sports, ShowSkillInfo, ItemTestDiffSize}) {
     standIns.Put(type).On(1, [] {}).On(2, [] {});
   }
   EXPECT_THAT(Faults(Sports, handlers.Panels().at(Sports)), ElementsAre("no template raises event 2"));
-  EXPECT_THAT(Faults(ItemMajorMenu, handlers.Panels().at(ItemMajorMenu)), IsEmpty());
+  EXPECT_THAT(Faults(ShowSkillInfo, handlers.Panels().at(ShowSkillInfo)), IsEmpty());
   EXPECT_THAT(Faults(ItemTestDiffSize, handlers.Panels().at(ItemTestDiffSize)),
               ElementsAre("it has no template", "no template raises event 1", "no template raises event 2"));
 
