@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tavu {
 
 class UIHandler;
+enum class UIPanelType;
+
+/// Closes the tester's dialog and hands the runner its answer; an empty one pauses.
+void AnswerAndClose(UIPanelType dialog, const std::string& answer);
 
 // What the main panel leaves on the blackboard for the dialogs it opens, which don't take it off.
 inline constexpr std::string_view kRangeMinKey = "SelectRangeDialog_MinValue";

@@ -20,13 +20,9 @@ class UIBinderCheckConfirmDialog final : public UIBinder {
     onUpdateName(Btn_Confirm, kConfirm);
   }
 
-  /// Closing without an answer pauses.
   void OnBtnClose() override { Answer(""); }
 
-  static void Answer(const std::string& value) {
-    UIHub::CloseUI(UIPanelType::CheckConfirmDialog);
-    AutomationManager::Instance().InputCallback(value);
-  }
+  static void Answer(const std::string& value) { AnswerAndClose(UIPanelType::CheckConfirmDialog, value); }
 };
 
 }  // namespace

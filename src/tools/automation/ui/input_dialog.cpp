@@ -30,10 +30,7 @@ class UIBinderInputDialog final : public UIBinder {
   void OnBtnClose() override { Answer(""); }
 
  private:
-  static void Answer(const std::string& value) {
-    UIHub::CloseUI(UIPanelType::InputDialog);
-    AutomationManager::Instance().InputCallback(value);
-  }
+  static void Answer(const std::string& value) { AnswerAndClose(UIPanelType::InputDialog, value); }
 };
 
 }  // namespace

@@ -11,10 +11,7 @@ constexpr std::size_t kFirstLine = 5;
 
 using enum UIStateType;
 
-void Answer(const std::string& value) {
-  UIHub::CloseUI(UIPanelType::SelectIndexDialog);
-  AutomationManager::Instance().InputCallback(value);
-}
+void Answer(const std::string& value) { AnswerAndClose(UIPanelType::SelectIndexDialog, value); }
 
 class UIBinderSelectIndexDialog final : public UIBinder {
  public:

@@ -48,10 +48,7 @@ class UIBinderSelectRangeDialog final : public UIBinder {
   void OnBtnClose() override { Answer(""); }
 
  private:
-  static void Answer(const std::string& value) {
-    UIHub::CloseUI(UIPanelType::SelectRangeDialog);
-    AutomationManager::Instance().InputCallback(value);
-  }
+  static void Answer(const std::string& value) { AnswerAndClose(UIPanelType::SelectRangeDialog, value); }
 
   float _Num = 0;
   float _Min = 0;
