@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "game/account/account.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/ui/running_ui.h"
 #include "tools/meters/error_display.h"
 #include "tools/meters/fps_display.h"
+#include "tools/meters/meters.h"
 #include "tools/meters/protocol_profile.h"
 
 namespace tavu {
@@ -37,6 +41,14 @@ TEST(FPSDisplay, SmoothsTheFrameTimeByATenthAFrame) {
   EXPECT_FLOAT_EQ(meter.msec, 2);
   for (int frame = 0; frame < 60; ++frame) meter.Step(0.02f);
   EXPECT_NEAR(FPSDisplay::fps, 50, 1);
+}
+
+TEST(FPSDisplay, GivesTheStatisticsReportAPositiveRateOnceFramesHaveRun) {
+  StartUi();
+  RegisterMeters();
+  ASSERT_TRUE(AccountHooks::Instance().frameRate);
+  StepFrames(3);
+  EXPECT_GT(AccountHooks::Instance().frameRate(), 0);
 }
 
 TEST(ProtocolProfile, CountsAndTimesPerNameAndListsTheThreeLargestOfEachMeasure) {

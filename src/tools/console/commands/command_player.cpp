@@ -10,12 +10,15 @@
 #include "game/actors/character_movement.h"
 #include "game/actors/navigation_agent.h"
 #include "game/ai/ai_base.h"
+#include "game/character/character_database.h"
 #include "game/character/player.h"
 #include "game/character/stats/actor_stat.h"
 #include "game/character/stats/character_stats.h"
 #include "game/modes/game_mode_base.h"
 #include "game/modes/game_root.h"
 #include "game/rules/campaign/elite_gathering.h"
+#include "game/skills/skill.h"
+#include "game/skills/skill_manager.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "shell/deployment.h"
@@ -28,6 +31,7 @@ namespace {
 
 constexpr MessageId kTipsWindow{4614};
 constexpr int kGuestLogin = 0;
+constexpr float kDebugSightRange = 10000;
 
 void SetControl(Player& player, bool enabled) {
   if (const Handle<CharacterMovement> movement = player.Movement()) movement->enableControll = enabled;
@@ -61,6 +65,29 @@ void PlayerDie(const ConsoleArguments&) {
   if (!player) return;
   player->Die(nullptr, false);
   if (const Handle<GameModeBase> mode = GameRoot::CurrentGameMode()) mode->GameOver();
+}
+
+/// The player takes the look, default skill and stats of a character template.
+void SetPlayer(const ConsoleArguments& arguments) {
+  if (arguments.empty()) return;
+  const int id = StrictInt(arguments[0]);
+  const Ref<CharacterAsset> asset = CharacterDatabase::Instance().GetById(id);
+  const Ref<Player> player = ActorManager::Instance().player();
+  if (!asset || asset->ModelName.empty() || !player) return;
+  const Handle<CharacterMovement> movement = player->Movement();
+  const bool controlled = movement && movement->enableControll;
+  player->SetPrefabName(CharacterModelType::Debug, asset->ModelName);
+  player->ChangeModel();
+  SkillManager& skills = player->SkillMgr();
+  const Ref<Skill>& current = skills.DefaultSkill();
+  if (!asset->Skills.empty() && (!current || current->Id() != asset->Skills.front())) {
+    skills.SetDefaultSkill(SkillManager::CreateSkill(asset->Skills.front()));
+  }
+  player->Stats().ConfigurateStats(id);
+  if (const Ref<ActorAttribute>& sight = player->Stats().CreateOrGetAttribute(ActorStatType::SightRange)) {
+    sight->SetBaseValue(kDebugSightRange);
+  }
+  if (movement) movement->enableControll = controlled;
 }
 
 /// The next guest login takes the account of that character.
@@ -100,6 +127,7 @@ void CommandPlayer::Register(CommandRegistry& registry) {
                 }});
   registry.Add({"player ai", "Set player ai on / off", &SetPlayerAI});
   registry.Add({"set player hp", "Set player hp", &SetPlayerHp});
+  registry.Add({"set player", "Set player", &SetPlayer});
   registry.Add({"player die", "Die", &PlayerDie});
   registry.Add({"switch account", "switch account", &SwitchAccount});
   registry.Add({"elite boss", "elite boss", [](const ConsoleArguments& arguments) {
