@@ -96,6 +96,7 @@ class UIBinderGuildFn_GvgMain final : public UIBinder {
         break;
       case kBattleRunning:
         onUpdateState_ShowOrHide(Txt_ResultCoolDownTitle, true);
+        shownSeconds_ = -1;  // Another stage's text may stand there now.
         UpdateCoolDownTime();
         break;
       case kBattleResult:
