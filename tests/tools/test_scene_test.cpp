@@ -1,22 +1,32 @@
 // The character test scene's controls and fight pages, on a bare field with the sample game's content.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/gui/immediate.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene_object.h"
 #include "game/actors/actor_manager.h"
+#include "game/actors/camera/camera_character.h"
+#include "game/actors/camera/camera_manager.h"
 #include "game/character/character_events.h"
 #include "game/character/player.h"
+#include "game/character/stats/stat_collection.h"
+#include "game/modes/stages/spawners.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_collection.h"
 #include "game/skills/skill_manager.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/ui/running_ui.h"
+#include "tools/testscenes/small_components.h"
 #include "tools/testscenes/test_fight_panel.h"
+#include "tools/testscenes/test_level.h"
 #include "tools/testscenes/test_main_panel.h"
 #include "tools/testscenes/test_scenes.h"
 
@@ -199,6 +209,66 @@ TEST_F(TestPagesTest, SkillsTakeTheSlotOfTheirPlaceAndTheMainPageReplacesARecycl
   ASSERT_TRUE(main.player());
   EXPECT_EQ(main.player()->Id(), 1);
   EXPECT_EQ(ActorManager::Instance().player(), main.player());
+}
+
+TEST_F(TestPagesTest, SpawnPointsAreNumberedOverBothTeamsAndADragWritesOnlyItsOwnPlace) {
+  const Handle<SceneObject> ground = SceneObject::Create("Ground");
+  ground->SetLayer(Layers::Find("Collision"));
+  ground->GetTransform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>()->size = {40, 1, 40};
+  const Handle<SceneObject> root = SceneObject::Create("Level");
+  const Handle<SceneObject> holder = SceneObject::Create("Spawners");
+  holder->SetParent(root);
+  const Handle<testLevel> level = root->AddComponent<testLevel>();
+  level->Spawners = holder;
+  level->Setup = {.Team1SpawnerTemplate = "TestSpawnerTeam1",
+                  .Team2SpawnerTemplate = "TestSpawnerTeam2",
+                  .Team1Positions = {{-3, 0, -4}, {0, 0, -5}, {3, 0, -4}},
+                  .Team2Positions = {{-2, 0, 4}, {2, 0, 4}}};
+  const Handle<CameraCharacter> rig = CameraManager::Instance().MainCamera();
+  ASSERT_TRUE(rig && rig->mainCamera);
+  CameraManager::Instance().Target = holder;
+  StepFrames(30);
+
+  std::vector<int> ids;
+  for (const auto* team : {&level->Team1Spawners, &level->Team2Spawners}) {
+    for (const Handle<MonsterSpawner>& spawner : *team) ids.push_back(spawner->Id);
+  }
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5}));
+
+  const Camera& camera = *rig->mainCamera;
+  const auto screenOf = [&](Vec3 world) {
+    const Vec3 point = camera.WorldToScreenPoint(world);
+    return Vec2(point.x, point.y);
+  };
+  const std::vector<Vec3> team1 = level->Setup.Team1Positions;
+  const Vec3 to{4, 0, 1};
+  input::PressTouch(0, screenOf({2, 0.4f, 4}));
+  StepFrames(2);
+  input::MoveTouch(0, screenOf(to));
+  StepFrames(2);
+  input::ReleaseTouch(0, screenOf(to));
+  StepFrames(3);
+  EXPECT_LT(Distance(level->Setup.Team2Positions[1], to), 0.1f);
+  EXPECT_LT(Distance(level->Team2Spawners[1]->GetTransform().Position(), to), 0.1f);
+  EXPECT_EQ(level->Setup.Team2Positions[0], Vec3(-2, 0, 4));
+  EXPECT_EQ(level->Setup.Team1Positions, team1);
+}
+
+TEST(StatTest, WritesEachStatThatTheCollectionHoldsInTheOrderOfTheirTypes) {
+  LoadGameContent();
+  const auto stats = MakeRef<ActorStatsCollection>();
+  stats->CreateOrGetAttribute(ActorStatType::AttackPower)->SetStatBaseValue(12.5f);
+  stats->CreateOrGetAttribute(ActorStatType::Health)->SetStatBaseValue(300);
+  std::vector<std::string> lines;
+  const int observer = AddLogObserver([&](LogSeverity, std::string_view text) {
+    if (text.starts_with("Stat ")) lines.emplace_back(text);
+  });
+  StatTest::DisplayStatValues(*stats);
+  RemoveLogObserver(observer);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].starts_with("Stat Health's value is ")) << lines[0];
+  EXPECT_EQ(lines[1], "Stat AttackPower's value is 12.5");
 }
 
 }  // namespace
