@@ -98,11 +98,15 @@ class UIBinderAutomatedTestMain final : public UIBinder {
 
   void ShowDict() const { UIHub::LoadUI(UIPanelType::AutomatedTestDict); }
 
-  template <void (AutomationManager::*Control)()>
-  void Drive() {
-    (Runner().*Control)();
-    UpdateUI();
-  }
+  void BackToStart() { Drive(&AutomationManager::Reset); }
+  void BackToPrev() { Drive(&AutomationManager::Backaward); }
+  void Start() { Drive(&AutomationManager::Play); }
+  void OnlyDoThis() { Drive(&AutomationManager::SingleStep); }
+  void GoNext() { Drive(&AutomationManager::Forward); }
+  void StopAmdBackToStart() { Drive(&AutomationManager::Stop); }
+  void Pause() { Drive(&AutomationManager::Pause); }
+  void AddSpeed() { Drive(&AutomationManager::SpeedUp); }
+  void ReduceSpeed() { Drive(&AutomationManager::SpeedDown); }
 
   void ClickChangeMode() {
     switch (Mode) {
@@ -159,6 +163,11 @@ class UIBinderAutomatedTestMain final : public UIBinder {
   }
 
  private:
+  void Drive(void (AutomationManager::*control)()) {
+    (Runner().*control)();
+    UpdateUI();
+  }
+
   void ShowAreas(bool simple, bool detail, bool buttons) const {
     onUpdateState(Con_Simple, simple ? Show : Hide);
     onUpdateState(con_Detail, detail ? Show : Hide);
@@ -173,16 +182,16 @@ using Main = UIBinderAutomatedTestMain;
 void RegisterAutomatedTestMain(UIHandler& handlers) {
   handlers.Panel<Main>(UIPanelType::AutomatedTestMain)
       .On(Evt_Dict, &Main::ShowDict)
-      .On(Evt_BackToStart, &Main::Drive<&AutomationManager::Reset>)
-      .On(Evt_BackToPrev, &Main::Drive<&AutomationManager::Backaward>)
-      .On(Evt_Start, &Main::Drive<&AutomationManager::Play>)
-      .On(Evt_OnlyDoThis, &Main::Drive<&AutomationManager::SingleStep>)
-      .On(Evt_GoNext, &Main::Drive<&AutomationManager::Forward>)
-      .On(Evt_StopAmdBackToStart, &Main::Drive<&AutomationManager::Stop>)
+      .On(Evt_BackToStart, &Main::BackToStart)
+      .On(Evt_BackToPrev, &Main::BackToPrev)
+      .On(Evt_Start, &Main::Start)
+      .On(Evt_OnlyDoThis, &Main::OnlyDoThis)
+      .On(Evt_GoNext, &Main::GoNext)
+      .On(Evt_StopAmdBackToStart, &Main::StopAmdBackToStart)
       .On(Evt_ChangeMode, &Main::ClickChangeMode)
-      .On(Evt_Pause, &Main::Drive<&AutomationManager::Pause>)
-      .On(Evt_AddSpeed, &Main::Drive<&AutomationManager::SpeedUp>)
-      .On(Evt_ReduceSpeed, &Main::Drive<&AutomationManager::SpeedDown>)
+      .On(Evt_Pause, &Main::Pause)
+      .On(Evt_AddSpeed, &Main::AddSpeed)
+      .On(Evt_ReduceSpeed, &Main::ReduceSpeed)
       .On(Evt_Record, &Main::DoRecord)
       .Listen(Events::AutomationUpdate, &Main::UpdateUI)
       .Listen(Events::AutomationConfirmBox, &Main::ShowCheckDialog)

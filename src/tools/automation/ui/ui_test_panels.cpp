@@ -21,7 +21,6 @@
 namespace tavu {
 namespace {
 
-constexpr std::string_view kTag = " ====== TavuUI-UN ===> ";
 constexpr std::string_view kTesmaran = "====== tesmaran ===> ";
 constexpr std::string_view kHexLine = " ====== tesmaran ===> to hex color: ";
 /// Whatever id the preview is given, it shows this model.
@@ -106,17 +105,17 @@ class UIBinderTest final : public ClosableBinder {
   void Module_Bubble_Complete(bool hasSpeak) const { LogError("Module_Bubble_Complete: " + ToText(hasSpeak)); }
   void Module_Cutscene_Complete() const { LogError("Module_Cutscene_Complete"); }
   void SwapActorsSequence(int idxA, int idxB) const {
-    LogWarning(fmt::format("{}SwapActorsSequence 0: {}", kTag, idxA));
-    LogWarning(fmt::format("{}SwapActorsSequence 1: {}", kTag, idxB));
+    LogWarning(" ====== TavuUI-UN ===> SwapActorsSequence 0: " + ToText(idxA));
+    LogWarning(" ====== TavuUI-UN ===> SwapActorsSequence 1: " + ToText(idxB));
   }
 };
 
 void OnCheckTest(const UIEventArgs& args) {
   switch (args.kind) {
     case Btn_EvtTyp::LongPress_MouseDown:
-      return LogError(std::string(kTesmaran) + "enter long press state!");
+      return LogError("====== tesmaran ===> enter long press state!");
     case Btn_EvtTyp::LongPress_MouseUp:
-      return LogError(std::string(kTesmaran) + "exit long press state!");
+      return LogError("====== tesmaran ===> exit long press state!");
     case Btn_EvtTyp::NormalClick:
       break;
     default:
@@ -138,22 +137,22 @@ void OnGroupTest(const UIEventArgs& args) {
   std::vector<int> elements = {args.index, args.insID};
   if (args.otherIndex != kNoId) elements.push_back(args.otherIndex);
   const auto line = [&](std::string_view label, std::size_t at) {
-    if (at < elements.size()) LogWarning(fmt::format("{}{}{}", kTag, label, elements[at]));
+    if (at < elements.size()) LogWarning(std::string(label) + ToText(elements[at]));
   };
-  LogWarning(fmt::format("{}Group_Test: {}", kTag, elements.size()));
-  line("Group_Test 0: ", 1);
+  LogWarning(" ====== TavuUI-UN ===> Group_Test: " + ToText(elements.size()));
+  line(" ====== TavuUI-UN ===> Group_Test 0: ", 1);
   if (elements.size() == 3) {
-    line("Idx: ", 0);
-    line("Action Type: ", 2);
+    line(" ====== TavuUI-UN ===> Idx: ", 0);
+    line(" ====== TavuUI-UN ===> Action Type: ", 2);
   } else {
-    line("Idx 1: ", 0);
-    line("Idx 2: ", 2);
+    line(" ====== TavuUI-UN ===> Idx 1: ", 0);
+    line(" ====== TavuUI-UN ===> Idx 2: ", 2);
   }
 }
 
 void OnTestGuide(const UIEventArgs& args) {
   if (const Handle<Module_Guide> guide = Module_Guide::Instance()) guide->GoNext("Test", "4");
-  LogWarning(fmt::format("{}Guide_Test1: {}", kTag, args.insID));
+  LogWarning(" ====== TavuUI-UN ===> Guide_Test1: " + ToText(args.insID));
 }
 
 /// A row of the test lists: a `TestItem`, or a number.
@@ -225,7 +224,8 @@ void RegisterUITestPanels(UIHandler& handlers) {
   handlers.Panel<UIBinderTest>(UIPanelType::Test)
       .OnClose(UIBinderTest::Close_Test)
       .On(UIBinderTest::CheckTest, OnCheckTest)
-      .On(UIBinderTest::Slider_Test, [](float value) { LogWarning(fmt::format("{}Slider_Test: {}", kTag, value)); })
+      .On(UIBinderTest::Slider_Test,
+          [](float value) { LogWarning(" ====== TavuUI-UN ===> Slider_Test: " + ToText(value)); })
       .On(UIBinderTest::Group_Test, OnGroupTest)
       .On(UIBinderTest::TestGuide1_Test, OnTestGuide)
       .On(UIBinderTest::RefreshFoldLst_Test, &UIBinderTest::RefreshFoldLst);
