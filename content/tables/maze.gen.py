@@ -12,6 +12,8 @@ MERCHANT, PORTAL, CHEST, ALTAR, TREASURE, GOBLIN = 601, 602, 603, 604, 605, 104
 # Each floor is 3 rooms wide and 4 high, entered at the camp in the middle of its south row.
 WIDTH, HEIGHT, START, BOSS = 3, 4, 2, 11
 FLOORS = [(801, "The Sunken Halls", 1), (802, "The Lantern Crypt", 2)]
+# What the floor choice says each floor can yield: item ids.
+LOOT_SHOWN = {801: "1,310001", 802: "1,310001,310002,2"}
 # The rooms between the camp and the guardian, in the order in which the server lays them out from the south-west.
 ROOM_ORDER = {801: [5, 21, 14, 21, 8, 3, 2, 22, 20, 22], 802: [7, 21, 11, 6, 22, 12, 2, 3, 13, 19]}
 
@@ -144,7 +146,7 @@ def generate():
     yield "tables/maze_map_config/maze.json", [
         {"id": id, "width": WIDTH, "height": HEIGHT, "name": name, "description": f"Floor {level} of the maze.",
          "chapter": 1, "pvp": 1, "start_point": START, "boss_point": BOSS, "level": level,
-         "loot_display": "(20001,1)"} for id, name, level in FLOORS]
+         "loot_display": LOOT_SHOWN[id]} for id, name, level in FLOORS]
     yield "tables/maze_room_refresh_config/maze.json", [
         {"id": 100 * number + i, "maze_map": id, "room_type": kind, "room_count": "1"}
         for number, (id, _, _) in enumerate(FLOORS, 1) for i, kind in enumerate(ROOM_ORDER[id], 1)]
