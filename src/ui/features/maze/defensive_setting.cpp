@@ -42,7 +42,7 @@ constexpr int kTipWidth = 640, kTipMs = 3000;
 
 void Tip(MessageId text) { UIHudText_ValsChangeTip::Instance().Show(Message(text), kTipWidth, kTipMs); }
 
-int SelectedRound() { return TD::val.Get(kSelectedRound, 1); }
+int SelectRound() { return TD::val.Get(kSelectedRound, 1); }
 
 bool Placed(int unit) {
   return std::ranges::any_of(MyRound, [unit](const MyRoundInfo& round) { return std::ranges::count(round.ids, unit); });
@@ -191,10 +191,10 @@ class UIBinderItemRound_InDefensiveSetting final : public ItemBinder<MyRoundInfo
     UpdateSelectStatus();
   }
 
-  void UpdateSelectStatus() { onUpdateState_ShowOrHide(Img_NoCurrentMask, round.RoundIndex != SelectedRound()); }
+  void UpdateSelectStatus() { onUpdateState_ShowOrHide(Img_NoCurrentMask, round.RoundIndex != SelectRound()); }
 
   void DoSelected() {
-    if (round.RoundIndex == SelectedRound()) return;
+    if (round.RoundIndex == SelectRound()) return;
     TD::val.Set(kSelectedRound, round.RoundIndex);
     UINotifyMgr::Broadcast(Events::UpdateSetectStatusDefensiveSetting);
   }
@@ -292,7 +292,7 @@ class UIBinderItemMyWarrors_InDefensiveSetting final : public ItemBinder<int> {
     } else {
       if (UIFeaturePlunder::GetMyCurrentDefensiveWarrorCount() >= UIFeaturePlunder::DefensiveMaxUnit)
         return Tip(kSevenPlaced);
-      const int selected = SelectedRound();
+      const int selected = SelectRound();
       if (selected < 1 || selected > std::ssize(MyRound)) return;
       std::vector<int>& ids = MyRound[selected - 1].ids;
       const auto free = std::ranges::find_if(ids, [](int unit) { return unit < 0; });

@@ -12,6 +12,7 @@
 #include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
+#include "game/rules/pet/pet_rules.h"
 #include "game/rules/pet/roster.h"
 #include "shell/time_manager.h"
 #include "ui/framework/ui_hub.h"
@@ -98,7 +99,6 @@ int SecondsLeft(const rob_target_info& target) {
   return over ? static_cast<int>((*over - TimeManager::Now()).TotalSeconds()) : 0;
 }
 
-Ref<pet_info> MyPet(int petId) { return DataStorage::Instance().my_pet_info_arr.Find(&pet_info::pet_id, petId); }
 
 int MyId() {
   const Ref<character_info>& me = DataStorage::Instance().my_character_info;
@@ -112,7 +112,7 @@ void ShowMyUnit(const UIUpdater& cell, const UnitSlots& slots, int unit) {
     return;
   }
   ShowPetLook(cell, slots, unit);
-  if (const Ref<pet_info> pet = MyPet(unit)) ShowStars(cell, slots, pet->level, pet->big_star, pet->big_awaken);
+  if (const Ref<pet_info> pet = UIFeaturePet::GetOwnPet(unit)) ShowStars(cell, slots, pet->level, pet->big_star, pet->big_awaken);
 }
 
 void ShowOtherUnit(const UIUpdater& cell, const UnitSlots& slots, int characterId,

@@ -51,7 +51,6 @@ void Refuse(MessageId tip);
 void Ask(MessageId question, std::function<void()> onConfirm);
 /// The whole seconds until the target can no longer be raided; 0 or less once it can't.
 int SecondsLeft(const rob_target_info& target);
-Ref<pet_info> MyPet(int petId);
 int MyId();
 
 /// Where a unit cell shows each part; 0 where it has none.

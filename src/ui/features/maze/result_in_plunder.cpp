@@ -59,7 +59,7 @@ void GiveUpRaid(int target) {
   if (GameRoot::ModeInSlot(GameModeType::MazeAdventure)) GameModeMazeAdventure::Instance().GiveupFight();
 }
 
-void SkipOpening(const UIBinder& panel, int list, bool withList) {
+void SkipAnima(const UIBinder& panel, int list, bool withList) {
   if (const Handle<UIHolder> holder = UIHub::GetHolder(panel.insID)) {
     if (const auto animator = holder->Object().GetComponent<UIStateAnimator>()) animator->Skip(UIStateType::Open);
   }
@@ -67,7 +67,7 @@ void SkipOpening(const UIBinder& panel, int list, bool withList) {
   if (const auto items = panel.GetComponent<UIList>(list)) items->SkipItemsAnimation(UIStateType::Open);
 }
 
-void Restagger(const UIBinder& panel, int list) {
+void UpdateAnimationInter(const UIBinder& panel, int list) {
   if (const auto items = panel.GetComponent<UIList>(list)) items->UpdateAnimationInterval();
 }
 
@@ -197,12 +197,12 @@ class UIBinderResultInPlunder final : public UIBinder {
   void OnBtnClose() override { onBtnCloseToNextRound(); }
 
   void CloseRound() {
-    if (result.Success) Restagger(*this, Lst_SuccessRoundItems);
+    if (result.Success) UpdateAnimationInter(*this, Lst_SuccessRoundItems);
     Close();
     GiveControlBack();
   }
 
-  void OnBtnSkip() const { SkipOpening(*this, Lst_SuccessRoundItems, result.Success); }
+  void OnBtnSkip() const { SkipAnima(*this, Lst_SuccessRoundItems, result.Success); }
 
   Ref<rob_target_info> target;
   Ref<rob_result_info> resultinfo;
@@ -313,14 +313,14 @@ class UIBinderPlunderSettlement final : public UIBinder {
   }
 
   void OnBtnClose() override {
-    if (Won()) Restagger(*this, Lst_SuccessPlunderAwards);
+    if (Won()) UpdateAnimationInter(*this, Lst_SuccessPlunderAwards);
     UINotifyMgr::Broadcast(Events::ShowOrHideMazeMenuInBattleMain, true);
     UINotifyMgr::Broadcast(Events::ShowTopAndBottomInBattleMain);
     Close();
     SetMazeControl(true);
   }
 
-  void OnBtnSkip() const { SkipOpening(*this, Lst_SuccessPlunderAwards, Won()); }
+  void OnBtnSkip() const { SkipAnima(*this, Lst_SuccessPlunderAwards, Won()); }
 
   Ref<rob_target_info> target;
   Ref<rob_result_info> resultinfo;

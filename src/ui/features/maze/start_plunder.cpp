@@ -24,6 +24,7 @@
 #include "game/rules/campaign/elite_gathering.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/maze/plunder_rules.h"
+#include "game/rules/pet/pet_rules.h"
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
 #include "ui/events.h"
@@ -222,7 +223,7 @@ class UIBinderStartPlunder final : public UIBinder {
       if (unit == kCharacter) {
         mode.SetTeamCharacter(0, place, MyId());
         UINotifyMgr::Broadcast(Events::ShowSkillMenuInBattleMain);
-      } else if (const Ref<pet_info> pet = MyPet(unit)) {
+      } else if (const Ref<pet_info> pet = UIFeaturePet::GetOwnPet(unit)) {
         UINotifyMgr::Broadcast(Events::HideCommonTopAndBottomInBattleMain);
         mode.SetTeamPet(0, place, MyId(), unit, pet->level, pet->star, pet->awaken);
       }
