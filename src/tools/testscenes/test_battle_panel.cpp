@@ -1,18 +1,15 @@
-#include "engine/scene/scene_object.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/actors/bodies.h"
 #include "game/actors/character_movement.h"
 #include "game/ai/ai_base.h"
 #include "game/buffs/buff_container.h"
-#include "game/character/character_database.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/player/pets/pet.h"
 #include "game/skills/skill_manager.h"
 #include "shell/game_debug.h"
-#include "shell/object_pool.h"
 #include "tools/testscenes/test_chara.h"
 #include "tools/testscenes/test_fight_panel.h"
 #include "tools/testscenes/test_level.h"
@@ -145,20 +142,9 @@ void testBattlePanel::AddBuffs(Character& chara, const std::string& text) {
 }
 
 Ref<Pet> testBattlePanel::SetPet(const Ref<Character>& chara, int petId) {
-  const Ref<CharacterAsset> asset = CharacterDatabase::Instance().GetById(petId);
-  if (!asset) return nullptr;
-  const Ref<Pet> pet = ObjectPool<Pet>::Instance().GetObjectFromPoolById(asset->Id);
-  pet->SetMaster(chara);
-  pet->InitWithAsset(asset, 0);
-  pet->Init();
-  pet->SetActorAlignment(chara->ActorAlignment());
-  const Handle<SceneObject> model = pet->CreatePrefabObject();
-  if (!model) {
-    pet->Recycle();
-    return nullptr;
-  }
-  model->GetTransform().SetPosition(Vec3(0));
-  Actor& actor = LinkBody(*model, pet, 1);
+  const Ref<Pet> pet = testMainPanel::MakePet(chara, petId);
+  if (!pet) return nullptr;
+  Actor& actor = *pet->OwnerActor;
   if (petId != kPetWithoutAI) {
     pet->SetAI("AI_Pet");
     RunAI(*pet);

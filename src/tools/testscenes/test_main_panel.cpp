@@ -64,6 +64,8 @@ testMainPanel& testMainPanel::Instance() {
 
 Ref<Player> testMainPanel::player() const { return player_ ? RefTo(player_.Get()) : nullptr; }
 
+Ref<Pet> testMainPanel::pet() const { return pet_ ? RefTo(pet_.Get()) : nullptr; }
+
 void testMainPanel::Init() {
   TestModePanel::Init();
   // The fight pages recycle the field's player; the page then starts again with a new one.
@@ -197,34 +199,46 @@ void testMainPanel::SetRune(const std::string& text) {
   skills.skillBagPVE().EquipRune(1, runeId);
 }
 
+Ref<Pet> testMainPanel::MakePet(const Ref<Character>& master, int id) {
+  const Ref<CharacterAsset> asset = CharacterDatabase::Instance().GetById(id);
+  if (!asset) return nullptr;
+  const Ref<Pet> made = ObjectPool<Pet>::Instance().GetObjectFromPoolById(asset->Id);
+  made->SetMaster(master);
+  made->InitWithAsset(asset, 0);
+  made->Init();
+  made->SetActorAlignment(master->ActorAlignment());
+  const Handle<SceneObject> model = made->CreatePrefabObject();
+  if (!model) {
+    made->Recycle();
+    return nullptr;
+  }
+  model->GetTransform().SetPosition(Vec3(0));
+  LinkBody(*model, made, 1);
+  return made;
+}
+
 void testMainPanel::SummonPet(int id) {
   const Handle<testChara> scene = testChara::Instance();
   if (scene && scene->FightPet) return SummonFightPet(id);
   const Ref<Player> master = player();
-  const Ref<CharacterAsset> asset = CharacterDatabase::Instance().GetById(id);
-  if (!master || !asset) return;
-  pet_ = ObjectPool<Pet>::Instance().GetObjectFromPoolById(asset->Id);
-  pet_->SetMaster(master);
-  pet_->InitWithAsset(asset, 0);
-  pet_->Init();
-  pet_->SetActorAlignment(Alignment::Player);
-  const Handle<SceneObject> model = pet_->CreatePrefabObject();
-  if (!model) return;
-  model->GetTransform().SetPosition(Vec3(0));
-  Actor& actor = LinkBody(*model, pet_, 1);
+  if (!master) return;
+  const Ref<Pet> made = MakePet(master, id);
+  if (!made) return;
+  Actor& actor = *made->OwnerActor;
   if (id != kWithoutAI) {
     if (scene && scene->UseUAI) {
       for (const int ai : scene->PetAI) actor.UAI()->AddAI(ai);
       actor.UAI()->RunAI(true);
     } else {
-      pet_->SetAI("AI_Pet");
-      if (pet_->AI()) pet_->AI()->Run();
+      made->SetAI("AI_Pet");
+      if (made->AI()) made->AI()->Run();
     }
   }
-  pet_->Stats().SetCharacterLevel(1);
-  pet_->SetPosition(PlaceNearPlayer());
+  made->Stats().SetCharacterLevel(1);
+  made->SetPosition(PlaceNearPlayer());
   actor.Init();
-  ActorManager::Instance().Pets().push_back(pet_);
+  ActorManager::Instance().Pets().push_back(made);
+  pet_ = made.Get();
 }
 
 void testMainPanel::SummonFightPet(int id) {
@@ -241,12 +255,13 @@ void testMainPanel::SummonFightPet(int id) {
   fighter->SetAI("AI_Pet");
   if (fighter->AI()) fighter->AI()->Run();
   ActorManager::Instance().Pets().push_back(fighter);
-  pet_ = fighter;
+  pet_ = fighter.Get();
 }
 
 void testMainPanel::AddPetSkill(int id) {
-  if (!pet_) return;
-  SkillManager& skills = pet_->SkillMgr();
+  const Ref<Pet> summoned = pet();
+  if (!summoned) return;
+  SkillManager& skills = summoned->SkillMgr();
   skills.skillBagPVE().Deactive();
   skills.AddSkill(id, 1);
   skills.EquipSkill(SkillCollectionType::PVESkillBag, id, 1);
@@ -256,7 +271,7 @@ void testMainPanel::AddPetSkill(int id) {
     if (const Ref<Skill> skill = skills.FindSkillOrRune(id)) {
       if (const Ref<Skill> copy = skill->Clone()) {
         const Ref<Player> master = player();
-        copy->Cast(pet_, master ? ActorManager::Instance().GetClosestTarget(*master, copy) : nullptr);
+        copy->Cast(summoned, master ? ActorManager::Instance().GetClosestTarget(*master, copy) : nullptr);
       }
     }
   }

@@ -7,7 +7,7 @@
 
 namespace tavu {
 
-class CharacterStage;
+class Character;
 class Job;
 class Pet;
 class Player;
@@ -25,6 +25,8 @@ class testMainPanel final : public TestModePanel {
   /// Replaces the page's player by a new one of that template, where the old one stood.
   void SetPlayer(int id);
   void SetPlayerLevel(int level);
+  /// A pet of that template with its master's side and a body at the origin; empty without either.
+  static Ref<Pet> MakePet(const Ref<Character>& master, int id);
   void SummonPet(int id);
   void SummonFightPet(int id);
   void AddPetSkill(int skillId);
@@ -43,12 +45,13 @@ class testMainPanel final : public TestModePanel {
   void NextPage(int id);
 
   Ref<Player> player() const;
-  const Ref<Pet>& pet() const { return pet_; }
+  /// The pet or fight pet summoned last; empty once recycled.
+  Ref<Pet> pet() const;
 
  private:
   /// The page's player, empty once recycled.
   Handle<Player> player_;
-  Ref<Pet> pet_;
+  Handle<Pet> pet_;
   int monsterSkillId = 0;
   int skillId = 100;
   int petSkillId = 0;
