@@ -178,6 +178,15 @@ TEST_F(TestPagesTest, AKillCountsOnlyWhileABoutIsUnderWay) {
   EXPECT_TRUE(page.IsFighting()) << "two bouts are still to come";
 }
 
+TEST_F(TestPagesTest, ASeriesWithoutASecondFighterEndsAtOnce) {
+  testBattlePanel& page = Duel();
+  Type(page, 1, 0, "987");
+  page.Fight(3);
+  ASSERT_TRUE(StepUntil([&] { return !page.IsFighting(); }, 1));
+  EXPECT_EQ(page.P1WinCount() + page.P2WinCount(), 0);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(TestPagesTest, LeavingTheSceneEndsTheSeries) {
   testBattlePanel& page = Duel();
   page.Fight(5);

@@ -76,7 +76,7 @@ void testBattlePanel::NextPage(int /*id*/) {
   if (const Handle<testChara> scene = testChara::Instance()) scene->SetCurrentPanel(testMassBattlePanel::Instance());
 }
 
-void testBattlePanel::InitPlayers() {
+bool testBattlePanel::InitPlayers() {
   using testpanel::ParseNumber;
   ActorManager& actors = ActorManager::Instance();
   actors.RemoveAllMonster(true);
@@ -96,7 +96,8 @@ void testBattlePanel::InitPlayers() {
     }
   }
 
-  if (const Ref<Player> p2 = testMainPanel::CreatePlayer(ParseNumber(p2Id->TextValue()))) {
+  const Ref<Player> p2 = testMainPanel::CreatePlayer(ParseNumber(p2Id->TextValue()));
+  if (p2) {
     const int level = ParseNumber(p2Lvl->TextValue());
     p2->Level().SetLevel(level);
     p2->Stats().SetCharacterLevel(level);
@@ -115,6 +116,8 @@ void testBattlePanel::InitPlayers() {
   }
   // The first fighter's skills obey their cooldowns, costs and states like the second's.
   GameDebug::CheckSkillCondition = true;
+  // Without both there is no death to wait for.
+  return actors.player() && p2;
 }
 
 int testBattlePanel::WinnerOf(const DamageEventArgs& e) {

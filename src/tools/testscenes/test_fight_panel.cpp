@@ -37,8 +37,7 @@ Routine TestFightPanel::FightJob() {
         fightState = 1;
         break;
       case 1:
-        StartBout();
-        fightState = 2;
+        fightState = StartBout() ? 2 : 4;
         break;
       case 3: {
         --fightCount;

@@ -34,8 +34,8 @@ class TestFightPanel : public TestModePanel, public Tracked {
   int P2WinCount() const { return p2WinCount; }
 
  protected:
-  /// Puts this bout's fighters on the field.
-  virtual void StartBout() = 0;
+  /// Puts this bout's fighters on the field; false if there is no fight to wait for, which ends the series.
+  virtual bool StartBout() = 0;
   /// Which side won, if the death decides the bout: 1, 2, or 0 for neither.
   virtual int WinnerOf(const DamageEventArgs& e) = 0;
 
@@ -72,9 +72,10 @@ class testBattlePanel final : public TestFightPanel {
   static Ref<Pet> SetPet(const Ref<Character>& chara, int petId);
 
  private:
-  void StartBout() override { InitPlayers(); }
+  bool StartBout() override { return InitPlayers(); }
   int WinnerOf(const DamageEventArgs& e) override;
-  void InitPlayers();
+  /// False unless both fighters were made.
+  bool InitPlayers();
 
   Ref<testInputButton> p1Id, p1Lvl, p1Skill1, p1PetSkill, p1Buffs, p1PetId;
   Ref<testInputButton> p2Id, p2Lvl, p2Skill1, p2PetSkill, p2Buffs, p2PetId;
@@ -103,7 +104,7 @@ class testMassBattlePanel final : public TestFightPanel {
   const std::array<std::vector<TestSlot>, 2>& Teams() const { return teams_; }
 
  private:
-  void StartBout() override;
+  bool StartBout() override;
   int WinnerOf(const DamageEventArgs& e) override;
   void InitPlayers();
   void SpawnCharacters();

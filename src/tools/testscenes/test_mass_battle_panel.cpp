@@ -62,10 +62,12 @@ void testMassBattlePanel::LastPage(int /*id*/) {
   if (const Handle<testChara> scene = testChara::Instance()) scene->SetCurrentPanel(testBattlePanel::Instance());
 }
 
-void testMassBattlePanel::StartBout() {
+bool testMassBattlePanel::StartBout() {
   InitPlayers();
   SpawnCharacters();
   if (const Handle<testLevel> level = testLevel::Instance()) level->ShowSpawners(false);
+  // With nobody on the field no bout can be decided.
+  return !teams_[0].empty() || !teams_[1].empty();
 }
 
 void testMassBattlePanel::InitPlayers() {
