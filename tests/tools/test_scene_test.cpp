@@ -178,6 +178,19 @@ TEST_F(TestPagesTest, AKillCountsOnlyWhileABoutIsUnderWay) {
   EXPECT_TRUE(page.IsFighting()) << "two bouts are still to come";
 }
 
+TEST_F(TestPagesTest, FightDuringASeriesEndsItAndStartsAnother) {
+  testBattlePanel& page = Duel();
+  const int listeners = ActorManager::Instance().OnCharacterKilled.Count();
+  page.Fight(5);
+  ASSERT_TRUE(StepUntil([&] { return page.P1WinCount() + page.P2WinCount() == 1; }, 300));
+  page.Fight(1);
+  EXPECT_EQ(page.P1WinCount() + page.P2WinCount(), 0);
+  ASSERT_TRUE(StepUntil([&] { return !page.IsFighting(); }, 300));
+  EXPECT_EQ(page.P1WinCount() + page.P2WinCount(), 1);
+  EXPECT_EQ(ActorManager::Instance().OnCharacterKilled.Count(), listeners);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(TestPagesTest, ASeriesWithoutASecondFighterEndsAtOnce) {
   testBattlePanel& page = Duel();
   Type(page, 1, 0, "987");
