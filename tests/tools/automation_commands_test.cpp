@@ -5,6 +5,7 @@
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "engine/platform/platform.h"
+#include "protocol/requests.h"
 #include "server/features/gm_automation.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/server/live_server.h"
@@ -96,6 +97,16 @@ TEST_F(Automation, SavesLogLinesOnTheServerWithTheirVariablesFilledIn) {
   EXPECT_EQ(logs[0].memo, "about Aria");
   EXPECT_EQ(logs[0].tag, "smoke");
   EXPECT_EQ(logs[1].tag, "step") << "the row's name without an argument";
+
+  Protocol_gm::GMSaveAutomationLog(std::string(2001, 'x'), "", "");
+  EXPECT_NE(AwaitReplies(), 0) << "too long to keep";
+  server_.options.gm = false;
+  server_.Restart();
+  Protocol_gm::GMSaveAutomationLog("line", "", "");
+  EXPECT_NE(AwaitReplies(), 0) << "a server without the GM operations";
+  server_.options.gm = true;
+  server_.Restart();
+  EXPECT_EQ(KeptLogs().size(), 2U);
 }
 
 TEST_F(Automation, ClicksPressTheButtonOfAPanelOrOfAListItemByNameOrEvent) {

@@ -63,10 +63,11 @@ class UIBinderAutomatedTestMain final : public UIBinder {
     onUpdateState(con_Detail, Hide);
     onUpdateName(Btn_Record, "Rec");
     UpdateUI();
-    if (GameDebug::CheatOpen <= 0) Close();
   }
 
   void UpdateUI() {
+    // Developers only, also once the switch goes off while it is open.
+    if (GameDebug::CheatOpen <= 0) return Close();
     AutomationManager& runner = Runner();
     const bool recording = runner.isRecording();
     const bool playing = runner.isPlaying();
