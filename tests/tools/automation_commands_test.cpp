@@ -110,10 +110,9 @@ TEST_F(Automation, SavesLogLinesOnTheServerWithTheirVariablesFilledIn) {
 }
 
 TEST_F(Automation, ClicksPressTheButtonOfAPanelOrOfAListItemByNameOrEvent) {
-  UIHolder& list = OpenPanel(UIPanelType::AutomatedTestDict);
+  OpenPanel(UIPanelType::AutomatedTestDict);
   StepFrames(2);
   ASSERT_GE(UIHub::GetHolders(UIPanelType::ItemTestTask).size(), 1U);
-  std::vector<std::string> path;
   const auto path_now = [] { return TD::obj.Value<std::vector<int>>("AutomatedTest_TaskIdLine"); };
 
   EXPECT_TRUE(AutomationCommandUIClick::ExecuteString("Click ItemTestTask,Btn_Task,0"));
@@ -127,7 +126,7 @@ TEST_F(Automation, ClicksPressTheButtonOfAPanelOrOfAListItemByNameOrEvent) {
   AutomationCommandHelper::setString("where", "Click AutomatedTestDict,Btn_Back");
   EXPECT_TRUE(AutomationCommandUIClick::ExecuteString("%where%")) << "a variable gives the whole command";
   StepFrames(30);
-  EXPECT_FALSE(list.Object().ActiveInHierarchy());
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::AutomatedTestDict));
   EXPECT_EQ(Run("Click Btn_Back"), 2) << "a click that finds nothing is still done";
 
   int value = 7;

@@ -151,7 +151,7 @@ TEST(AutomationRunner, LinkedTasksBeginAtTheirFirstCommandAndReturnToTheLink) {
   script.Command(1, "Link(20)").Command(2, "Set(parent) To %after%").Command(3, "Link(21)", 0, 5);
   script.Command(4, "Set(first) To %linked%").Command(5, "Set(second) To %linked%");
   script.Task(20, "4,5");
-  script.Task(21, "");
+  script.Task(21, "", 1, "20");
   script.Play(script.Task(10, "1,2,3"));
   StepFrames(1);
   EXPECT_EQ(Script::Runner().getTask()->config->id, 20);
@@ -165,7 +165,7 @@ TEST(AutomationRunner, LinkedTasksBeginAtTheirFirstCommandAndReturnToTheLink) {
   EXPECT_EQ(AutomationCommandHelper::getString("after"), "parent");
   StepFrames(3);
   EXPECT_EQ(Script::Position(), 3);
-  EXPECT_EQ(Script::Status(), 3) << "an empty task can't be linked";
+  EXPECT_EQ(Script::Status(), 3) << "a catalogue has nothing to play";
   EXPECT_EQ(Script::Runner().getTask()->last_error_str, "There is no task 21 to play");
   EXPECT_FALSE(Script::Runner().isPlaying());
 }

@@ -206,13 +206,14 @@ bool AutomationCommandLink::Execute(const automation_command_config& row) {
 bool AutomationCommandLink::LinkTask(std::string_view id, CommandRun run) {
   AutomationManager& runner = Runner();
   const Ref<automation_task_config> row = PrototypeStorage::Instance().dict_automation_task_config.Get(ParseInt(id));
-  if (!row || (row->command.empty() && row->is_catalog == 0)) {
+  const auto task = row ? MakeRef<AutomationTask>(row) : nullptr;
+  if (task) task->initCommands();
+  // A task without a command to play, a catalogue among them, would hold its parent for ever.
+  if (!task || task->command_list.empty()) {
     AutomationCommand::CommandFailed(run, fmt::format("There is no task {} to play", id));
     return false;
   }
   // No report: the linked task begins with its first command, and its end marks the Link done.
-  const auto task = MakeRef<AutomationTask>(row);
-  task->initCommands();
   task->parent = runner.getTask();
   runner.setTaskIns(task);
   NotifyMgr::Broadcast(Events::AutomationUpdate);
