@@ -130,6 +130,7 @@ void CommandPlayer::Register(CommandRegistry& registry) {
   registry.Add({"set player", "Set player", &SetPlayer});
   registry.Add({"player die", "Die", &PlayerDie});
   registry.Add({"switch account", "switch account", &SwitchAccount});
+  registry.Add({"hacked character", "hacked character", &HackedCharacter});
   registry.Add({"elite boss", "elite boss", [](const ConsoleArguments& arguments) {
                   OpenElitePanel(arguments, UIFeatureEliteStage::currStageId, UIPanelType::EliteChallengeBoss);
                 }});

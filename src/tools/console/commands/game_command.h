@@ -17,6 +17,7 @@ class CommandBattle : public GameCommand {
 class CommandPlayer : public GameCommand {
  public:
   static void Register(CommandRegistry& registry);
+  static void HackedCharacter(const ConsoleArguments& arguments);
   static void SetPlayerLevel(const ConsoleArguments& arguments);
   static void SetPlayerRebirth(const ConsoleArguments& arguments);
   static void SetPlayerProfession(const ConsoleArguments& arguments);
