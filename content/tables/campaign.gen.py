@@ -38,7 +38,10 @@ def chapter_of(number):
 
 
 def stage_id(reborn, number):
-    return 100000 * (reborn + 1) + 1000 * chapter_of(number) + number
+    """Each chapter's stages count from 1, so a chapter's first stage is 1000 * chapter + 100001 (the elite stages'
+    pet positions read a chapter's opening from it)."""
+    chapter = chapter_of(number)
+    return 100000 * (reborn + 1) + 1000 * chapter + number - (chapter - 1) * CHAPTER_STAGES
 
 
 def land_of(number):

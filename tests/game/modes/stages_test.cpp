@@ -36,7 +36,7 @@ TEST_F(Stages, EveryCampaignStageHasALookMonstersABossAndAQuest) {
     const Recycled<Character> boss(CharacterManager::CreateBoss(stage->BossId));
     EXPECT_TRUE(boss) << stage->Id;
   }
-  EXPECT_EQ(StageManager::CreateStage(StageType::SingleplayStage, 50)->GetNextStage()->Id, 102051);
+  EXPECT_EQ(StageManager::CreateStage(StageType::SingleplayStage, 50)->GetNextStage()->Id, 102001);
   EXPECT_EQ(StageManager::CreateStage(StageType::SingleplayStage, 1, 2)->Id, 201002);
 }
 
