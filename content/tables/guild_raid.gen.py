@@ -26,7 +26,7 @@ GLYPHS = {
     "Raid_Bg_Desert": "🏜️", "Raid_Bg_Snow": "🏔️", "Raid_Bg_Volcano": "🌋", "Raid_Chest": "🎁", "Raid_Seal": "🔒",
     "Raid_Flag": "🚩", "Raid_Crown": "👑", "Raid_Sword": "⚔️",
     "Icon_Map_Customs_Guild_Green": "🟢", "Icon_Map_Customs_Guild_Yellow": "🟡", "Icon_Map_Customs_Guild_Red": "🔴",
-    "UI_Icon_Star_N1": "1️⃣", "UI_Icon_Star_N2": "2️⃣", "UI_Icon_Star_N3": "3️⃣", "UI_Icon_Star_N4": "4️⃣",
+    "UI_Icon_Star_N1": "🎖️", "UI_Icon_Star_N2": "🏅", "UI_Icon_Star_N3": "🏆", "UI_Icon_Star_N4": "👑",
 }
 
 
