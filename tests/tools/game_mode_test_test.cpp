@@ -3,6 +3,8 @@
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
 #include "engine/core/random.h"
+#include "engine/scene/scene_object.h"
+#include "tests/support/engine/frames.h"
 #include "tools/console/command_registry.h"
 #include "tools/testmode/game_mode_test.h"
 
@@ -87,6 +89,27 @@ TEST(BatchFightEnd, RepeatsThenMovesOnByTheRowsOrdersAndTheResult) {
     EXPECT_EQ(NextAfterFight(fight.row, pairs, fight.pair, fight.pvp, fight.won, fight.retries), fight.next)
         << fight.what;
   }
+}
+
+TEST(BatchFightEnd, AFightThatNobodyWinsIsLostOnceItsTimeIsPast120Seconds) {
+  const Handle<SceneObject> object = SceneObject::Create("GameModeTest");
+  const Handle<GameModeTest> mode = object->AddComponent<GameModeTest>();
+  mode->SetBattleResult(BattleResultType::Unset);
+  // Whole seconds of frames, then one more: the limit itself is still no loss.
+  for (int frame = 0; frame < 120 * 50; ++frame) {
+    StepFrames(1, 0.02f);
+    mode->UpdateFightBoss();
+  }
+  EXPECT_NEAR(mode->BattleSeconds(), 120, 0.01f);
+  EXPECT_EQ(mode->BattleResult(), BattleResultType::Unset);
+  StepFrames(1, 0.02f);
+  mode->UpdateFightBoss();
+  EXPECT_EQ(mode->BattleResult(), BattleResultType::Lose);
+
+  mode->SetBattleResult(BattleResultType::Win);
+  StepFrames(1, 0.02f);
+  mode->UpdateFightBoss();
+  EXPECT_EQ(mode->BattleResult(), BattleResultType::Win) << "a result already there stays";
 }
 
 TEST(BatchBattleCommand, QueuesTheListedIdsAboveZeroInOrder) {
