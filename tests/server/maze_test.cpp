@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/conditions/data_get_helper.h"
+#include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
@@ -148,6 +149,7 @@ TEST_F(MazeServer, TheShopsSellForTheirPriceAndTheSweepOpensWhatTheMovesReach) {
   EXPECT_EQ(DataStorage::Instance().dict_maze_room_info.Get(kLair)->looted, 1);
   Protocol_character::MazeFarm();
   EXPECT_NE(AwaitReplies(), 0) << "nothing is left to sweep";
+  EXPECT_EQ(DataManager::getLastError()->desc, "Every room of this floor is open already.");
 }
 
 TEST_F(MazeServer, AFightIsReportedOnlyWhileTheMazeIsOpen) {

@@ -423,8 +423,11 @@ void MazeFarm(Request& request) {
   RecoverMoves(request, maze);
   const int cost = std::max(floor.maze_move_cost, 1);
   std::string swept;
+  bool closed = false;
   for (const Ref<maze_room_info>& room : me.Rows<maze_room_info>()) {
-    if (room->open != 0 || room->type == kBossRoom || maze.maze_move < cost) continue;
+    if (room->open != 0 || room->type == kBossRoom) continue;
+    closed = true;
+    if (maze.maze_move < cost) continue;
     maze.maze_move -= cost;
     room->open = room->show = 1;
     ++maze.room_opened;
@@ -437,7 +440,7 @@ void MazeFarm(Request& request) {
       me.Give(room->loot);
     }
   }
-  Require(!swept.empty(), "You have no moves left.");
+  Require(!swept.empty(), closed ? "You have no moves left." : "Every room of this floor is open already.");
   maze.maze_room_farmed = swept;
   SendRooms(request, me);
 }
