@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/data_storage.h"
+#include "engine/core/log.h"
 #include "engine/gui/immediate.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -108,6 +109,50 @@ TEST_F(ManualConsole, GuildRowsActOnTheMembersBelowTheLowestPlaceAndSendEveryApp
   EXPECT_EQ(Sent("GuildApplicationAccept"), std::vector<std::string>{" application_id_arr=7,12,30,"});
   Press("guild.GuildJoin");
   EXPECT_TRUE(Sent("GuildJoin").empty()) << "no recommended list, no request";
+}
+
+/// The log lines written while it lives.
+class LogLines {
+ public:
+  LogLines() : observer_(AddLogObserver([this](LogSeverity, std::string_view text) { lines.emplace_back(text); })) {}
+  ~LogLines() { RemoveLogObserver(observer_); }
+  std::vector<std::string> lines;
+
+ private:
+  int observer_;
+};
+
+TEST_F(ManualConsole, TheParsePageLogsItsDescriptionsInFiveEntriesAndItsParsersNothing) {
+  Show(&ProtocolTestManual::parse_module);
+  {
+    const LogLines log;
+    Press("Show Condition Description ");
+    ASSERT_EQ(log.lines.size(), 5u);
+    EXPECT_EQ(log.lines.front(), "=======Show Condition Description START======");
+    EXPECT_TRUE(log.lines[1].starts_with("====Mode 1====\n\n"));
+    EXPECT_TRUE(log.lines[3].starts_with("====Mode 3====\n\n"));
+    EXPECT_EQ(log.lines.back(), "=======Show Condition Description END======");
+  }
+  {
+    const LogLines log;
+    Press("DataParserHelper");
+    EXPECT_TRUE(log.lines.empty());
+  }
+  {
+    const LogLines log;
+    Press("getBuyCountValueFromEnum 1002 ");
+    Press("getValueFromEnum 1002 ");
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[0], log.lines[1]);
+    EXPECT_TRUE(log.lines[0].starts_with("getValueFromEnum 1002 = "));
+  }
+  {
+    const LogLines log;
+    Press("RollItem_0");
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_EQ(log.lines.front(), "(20001@1),(20002@1),(20003@1),[2=0.1]");
+    EXPECT_EQ(log.lines.back().substr(0, 4), "ID :") << "the last string yields entries";
+  }
 }
 
 TEST_F(ManualConsole, DeletingWithNoCharactersSendsNothing) {
