@@ -104,6 +104,7 @@ constexpr std::string_view kRaisedByNobody[] = {
     "model_click_worldboss",
     "model_drag_worldboss",
     "model_dragend_worldboss",
+    "u2u_test_3dmodel_drag",
 };
 
 /// Calls that raise the event they are given, that listen to it, and that stop listening.

@@ -5,12 +5,14 @@
 
 #include "engine/animation/clip.h"
 #include "engine/core/reflect.h"
+#include "engine/gui/events.h"
 #include "game/player/items/item.h"
 #include "game/rules/common/amount_text.h"
 #include "game/rules/common/colors.h"
 #include "tools/automation/automation_manager.h"
 #include "tools/automation/ui/automation_panels.h"
 #include "tools/automation/ui/ui_test_panels.h"
+#include "tools/events.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_preview.h"
 #include "ui/modules/guide/module_guide.h"
@@ -198,6 +200,9 @@ class UIBinderTest_3DModel final : public ClosableBinder {
   void OnClickModel() const {
     if (mCam) mCam->DoAnimation(ClipType2::Clip_Show, 0);
   }
+  void OnDragModel(float rot) const {
+    if (mCam) mCam->DoRotate(rot);
+  }
 };
 
 }  // namespace
@@ -233,7 +238,9 @@ void RegisterUITestPanels(UIHandler& handlers) {
   using Model = UIBinderTest_3DModel;
   handlers.Panel<Model>(UIPanelType::Test_3DModel)
       .OnClose(Model::Close_Test_3DModel)
-      .On(Model::OnClickModel4HeroDev, &Model::OnClickModel);
+      .On(Model::OnClickModel4HeroDev, &Model::OnClickModel)
+      .Listen(Events::Test3DModelDrag,
+              [](Model& panel, const gui::PointerEvent& event) { panel.OnDragModel(-event.delta.x); });
 }
 
 }  // namespace tavu
