@@ -106,20 +106,19 @@ void AutomationManager::OnCreated() {
 }
 
 void AutomationManager::Update() {
-  if (is_playing && current_task) {
-    if (current_task->command_status == 0) current_task->RunCurrentCommand();
-    // A failure that pauses holds its command, even in the frame it failed in.
-    const Ref<AutomationTask> task = current_task;
-    if (is_playing && task && task->command_status >= 2) {
-      timer += Time::Delta() * speed;
-      if (timer >= task->getWaitTime()) {
-        setCommandStatus(0, "");
-        if (!task->CurrentCommandAdd(1)) {
-          is_playing = false;
-          Announce();
-        }
-        timer = 0;
+  if (!is_playing || !current_task) return;
+  if (current_task->command_status == 0) current_task->RunCurrentCommand();
+  // A failure that pauses holds its command, even in the frame it failed in.
+  const Ref<AutomationTask> task = current_task;
+  if (is_playing && task && task->command_status >= 2) {
+    timer += Time::Delta() * speed;
+    if (timer >= task->getWaitTime()) {
+      setCommandStatus(0, "");
+      if (!task->CurrentCommandAdd(1)) {
+        is_playing = false;
+        Announce();
       }
+      timer = 0;
     }
   }
   lastupdate += Time::Delta();
@@ -260,9 +259,13 @@ void AutomationManager::setCommandStatus(int status, std::string_view text, Comm
   current_task->command_status = status;
   current_task->last_error_str = std::string(text);
   if (status == 0) current_task->current_run = 0;
+  if (status == 3 && command) ApplyFailureMode(command->interrput);
+  // After the failure mode, so that the panels show a pause that it made.
   Announce();
-  if (status != 3 || !command) return;
-  switch (command->interrput) {
+}
+
+void AutomationManager::ApplyFailureMode(int mode) {
+  switch (mode) {
     case 5:
       is_playing = false;
       break;

@@ -122,6 +122,8 @@ class AutomationManager : public Component {
 
  private:
   void Update() override;
+  /// What a failed command's `interrput` does: go on, pause, or pause and ask.
+  void ApplyFailureMode(int mode);
 
   int runs_ = 0;
   friend class AutomationTask;
