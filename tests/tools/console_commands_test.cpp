@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "game/character/animation_manager.h"
@@ -181,7 +182,8 @@ TEST(ConsoleCommands, SettingsOfPetsSkillsAndTheGameTakeTheirWordsAsTheirTablesS
   run("show donation uid");
   EXPECT_FALSE(*TD::obj.Get<bool>("show_donation_uid"));
 
-  for (const char* line : {"show jobs", "sdk log", "bad network"}) run(line);
+  for (const char* line : {"show jobs", "sdk log", "bad network", "show msg id"}) run(line);
+  EXPECT_TRUE(DataParserHelper::DisplayId);
   EXPECT_TRUE(GameDebug::ShowJobStats);
   EXPECT_TRUE(GameDebug::ShowPlatformLog);
   EXPECT_TRUE(HttpManager::Instance().testBadNetwork);

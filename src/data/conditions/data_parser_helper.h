@@ -57,6 +57,8 @@ struct AttribData {
 namespace DataParserHelper {
 
 inline constexpr std::string_view no_breaking_space = "\u00A0";
+/// A developer switch that the console flips; no lookup reads it.
+inline bool DisplayId = false;
 
 // Conditions: "(level>=5)&(390001*4)|(%count%<3)"
 

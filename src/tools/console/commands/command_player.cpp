@@ -131,6 +131,8 @@ void CommandPlayer::Register(CommandRegistry& registry) {
   registry.Add({"player die", "Die", &PlayerDie});
   registry.Add({"switch account", "switch account", &SwitchAccount});
   registry.Add({"hacked character", "hacked character", &HackedCharacter});
+  registry.Add({"show msg id", "Show Msg id",
+                [](const ConsoleArguments&) { DataParserHelper::DisplayId = !DataParserHelper::DisplayId; }});
   registry.Add({"elite boss", "elite boss", [](const ConsoleArguments& arguments) {
                   OpenElitePanel(arguments, UIFeatureEliteStage::currStageId, UIPanelType::EliteChallengeBoss);
                 }});
