@@ -35,6 +35,8 @@ TEST(ErrorDisplay, CollectsTheChosenKindsAndDropsEverythingPastTenThousandCharac
 
 TEST(FPSDisplay, SmoothsTheFrameTimeByATenthAFrame) {
   FPSDisplay meter;
+  meter.Step(0);
+  EXPECT_EQ(FPSDisplay::fps, 0) << "no rate from frames that took no time";
   meter.Step(0.02f);
   EXPECT_FLOAT_EQ(FPSDisplay::deltaTime, 0.002f);
   EXPECT_FLOAT_EQ(FPSDisplay::fps, 500);

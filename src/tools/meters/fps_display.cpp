@@ -9,7 +9,8 @@ TAVU_REFLECT(FPSDisplay, Component);
 
 void FPSDisplay::Step(float seconds) {
   deltaTime += (seconds - deltaTime) * kSmoothing;
-  fps = 1.0f / deltaTime;
+  // Frames that took no time give no rate, rather than an infinite one for the statistics report.
+  if (deltaTime > 0) fps = 1.0f / deltaTime;
   msec = deltaTime * 1000.0f;
 }
 
