@@ -5,6 +5,7 @@
 
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "data/prototype_storage.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -353,6 +354,84 @@ TEST(FriendServer, ALenderLendsOnePetAtATimeOfAKindThePlayerHasNoneOfInASlot) {
   EXPECT_EQ(AwaitReplies(), kRefused);
   Protocol_utility::FriendPetToSlot(other->id);
   EXPECT_EQ(AwaitReplies(), kRefused);
+}
+
+/// Friends of the lending level both ways, as gifts would have made them.
+void BefriendClosely(server::Player me, int other) {
+  friends_info& row = me.FindOrAdd(&friends_info::target_character_id, other);
+  row.relationship = kFriends;
+  row.relationship_point = 6000;
+  row.friend_help_level = 3;
+}
+
+TEST(FriendServer, LendingAPetEarnsTheLenderIncomeCollectedOnceAndResearchRaisesWhatGiftsBring) {
+  LiveServer server;
+  const int host = server.EnterNewCharacter("Host");
+  const int bee = server.CreateCharacter("Bee");
+  int secondKind = 0;
+  for (const Ref<pet_config>& kind : PrototypeStorage::Instance().dict_pet_config) {
+    if (kind != PrototypeStorage::Instance().dict_pet_config.First()) {
+      secondKind = kind->id;
+      break;
+    }
+  }
+  ASSERT_NE(secondKind, 0);
+  server.Arrange([&](server::Player me) {
+    me.SetLevel(16);
+    BefriendClosely(me, bee);
+    me.Add<pet_info>().pet_id = secondKind;
+  });
+  server.Enter(bee);
+  server.Arrange([&](server::Player me) {
+    me.SetLevel(16);
+    BefriendClosely(me, host);
+  });
+  DataStorage& store = DataStorage::Instance();
+  Protocol_utility::FriendGetPetsInfo(host);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const Ref<pet_info> lent = store.dict_pet_info_arr.Get(host).Find(&pet_info::pet_id, secondKind);
+  ASSERT_NE(lent, nullptr);
+  Protocol_utility::FriendPetToSlot(lent->id);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const Ref<pet_info> borrowed = store.my_pet_info_arr.Find(&pet_info::friend_id, host);
+  ASSERT_NE(borrowed, nullptr);
+  EXPECT_EQ(borrowed->slot, 6) << "beside the player's own pets, in no slot of theirs";
+
+  server.Enter(host);
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(AwaitReplies(), 0);
+  const Ref<friends_help_info> earned =
+      store.my_friends_help_info_arr.Find(&friends_help_info::target_character_id, bee);
+  ASSERT_NE(earned, nullptr);
+  EXPECT_EQ(earned->status, 0);
+  EXPECT_EQ(store.my_friends_help_info_arr.Count(), 2) << "and the game's own friend's, from the start";
+  const auto coins = [&] { return store.my_character_info->friend_money; };
+  const int before = coins();
+  Protocol_utility::FriendReceiveAssistIncome(earned->id);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(coins(), before + 10);
+  EXPECT_EQ(store.my_friends_help_info_arr.Find(&friends_help_info::target_character_id, bee)->status, 1);
+  for (const int id : {earned->id, 999999}) {
+    Protocol_utility::FriendReceiveAssistIncome(id);
+    EXPECT_EQ(AwaitReplies(), kRefused) << id;
+  }
+  Protocol_utility::FriendReceiveAssistIncome(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(coins(), before + 20);
+  Protocol_utility::FriendReceiveAssistIncome(0);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "all collected";
+
+  // Research into gifts: 10% more coins and 20% more friendliness.
+  server.Arrange([](server::Player me) {
+    me.FindOrAdd(&tech_info::tech_id, 14).level = 1;
+    me.FindOrAdd(&tech_info::tech_id, 15).level = 2;
+  });
+  Protocol_utility::FriendSendGift(bee, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const Ref<friend_gift_result_info>& result = store.my_friend_gift_result_info;
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->friend_money, 11);
+  EXPECT_EQ(result->friend_relation, 12);
 }
 
 TEST(FriendServer, ASearchFindsByNameOrNumberAndThePagesLeaveOutThoseAskedAlready) {

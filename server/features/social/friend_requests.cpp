@@ -23,12 +23,18 @@ constexpr int kLargestPage = 50;
 /// Names are at most 16 units; an id is shorter.
 constexpr int kLongestSearch = 32;
 constexpr int kFriendLimitTech = 13;
+/// Research raising what a player's gifts bring: friend coins and friendliness, by so many per cent.
+constexpr int kGiftCoinsTech = 14, kGiftFriendlinessTech = 15;
 constexpr int kNormalGift = 1, kDiamondGift = 2;
 constexpr int kEveryone = 0, kEveryKind = 0;
 constexpr int kDiamonds = 2;
 constexpr int kFriendHelpSystem = 39;
 constexpr int kSystemBuff = 2;
 constexpr int kFriendPetSystem = 41;
+/// Where a borrowed pet sits: the slot no pet screen gives the player's own pets, so it never takes an own pet's place.
+constexpr int kBorrowedSlot = 6;
+constexpr int kHelpIncome = 1;
+constexpr int kUncollected = 0, kCollected = 1;
 /// The sample friend lends two kinds: the first, which a new player has in a slot already, and the next.
 constexpr int kSampleLentKinds = 2;
 
@@ -54,15 +60,27 @@ void RequireOtherCharacter(Request& request, int target) {
   Require(request.Character(target).Exists(), "There is no such character.", ErrorCode::BadRequest);
 }
 
+/// The row of the level the player has reached in a research; none without it.
+Ref<tech_level_config> TechLevel(const Request& request, Player player, int tech_id) {
+  const Ref<tech_info> learnt = player.Rows<tech_info>().Find(&tech_info::tech_id, tech_id);
+  if (!learnt) return nullptr;
+  return request.tables.dict_tech_level_config.Find(
+      [&](const tech_level_config& row) { return row.tech_id == tech_id && row.level == learnt->level; });
+}
+
 /// The setting's limit, or what the research into friend lists has raised it to, as the client reckons it.
 int FriendLimit(const Request& request, Player player) {
   const Ref<friend_setting>& setting = request.tables.s_friend_setting;
-  const int most = setting ? setting->friend_max : 0;
-  const Ref<tech_info> learnt = player.Rows<tech_info>().Find(&tech_info::tech_id, kFriendLimitTech);
-  if (!learnt) return most;
-  const Ref<tech_level_config> level = request.tables.dict_tech_level_config.Find(
-      [&](const tech_level_config& row) { return row.tech_id == kFriendLimitTech && row.level == learnt->level; });
-  return level ? static_cast<int>(level->effect) : most;
+  const Ref<tech_level_config> level = TechLevel(request, player, kFriendLimitTech);
+  return level ? static_cast<int>(level->effect) : setting ? setting->friend_max : 0;
+}
+
+/// An amount raised by the per cent that the player's research of that kind adds (the whole part of its
+/// `delta_effect`, as the client reads it).
+int WithResearch(const Request& request, Player player, int tech_id, int amount) {
+  const Ref<tech_level_config> level = TechLevel(request, player, tech_id);
+  const int percent = level ? static_cast<int>(level->delta_effect) : 0;
+  return amount + amount * percent / 100;
 }
 
 bool HasRoomForAFriend(const Request& request, Player player) {
@@ -161,6 +179,7 @@ void FriendGetMyFriends(Request& request) {
   Require(SystemOpen(request, me, kFriendsSystem) || SystemOpen(request, me, kChatSystem),
           "Friends and chat are not open to you yet.");
   request.SendMine<friends_info>();
+  request.SendMine<friends_help_info>();
   SendGiftLog(request);
   const RecordList<friends_info> mine = me.Rows<friends_info>();
   request.reply.SendOthers(mine);
@@ -312,7 +331,7 @@ friend_gift_result_info& GiftResult(Request& request) {
 }
 
 /// A gift to one friend, or the hello to every friend not yet greeted today with 0. Each friend gets one gift of a
-/// kind a game day; a diamond gift costs diamonds.
+/// kind a game day; a diamond gift costs diamonds. The sender's research raises what each gift brings them.
 void FriendSendGift(Request& request, int friend_id, int gift_type) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, kFriendsSystem);
@@ -334,12 +353,14 @@ void FriendSendGift(Request& request, int friend_id, int gift_type) {
   }
   if (gift_type == kDiamondGift) me.Pay(kDiamonds, request.tables.s_friend_gift_setting->diamond_price);
   friend_gift_result_info& result = GiftResult(request);
+  const int coins = WithResearch(request, me, kGiftCoinsTech, kind.coins);
+  const int points = WithResearch(request, me, kGiftFriendlinessTech, kind.points);
   for (const Ref<friends_info>& row : to) {
     const Player receiver = request.Character(row->target_character_id);
     LogGift(request, me, receiver, gift_type);
-    if (CountWithinLimit(request, me, kind.sends_limit)) result.friend_money += kind.coins;
-    result.friend_relation += kind.points;
-    AddFriendliness(request, me, receiver.Id(), kind.points);
+    if (CountWithinLimit(request, me, kind.sends_limit)) result.friend_money += coins;
+    result.friend_relation += points;
+    AddFriendliness(request, me, receiver.Id(), points);
   }
   me.Give(ENUM_CONDITION_FRIEND_MONEY, result.friend_money);
 }
@@ -368,8 +389,9 @@ void FriendReceiveGift(Request& request, int friend_id, int gift_type) {
     gift->taken = 1;
     gift->receive_time = request.now.ToString();
     ++(gift->type == kNormalGift ? result.normal_gift : result.giamond_gift);
-    if (CountWithinLimit(request, me, kind.receives_limit)) result.friend_money += static_cast<int>(kind.coins * rate);
-    const int points = static_cast<int>(kind.points * rate);
+    if (CountWithinLimit(request, me, kind.receives_limit))
+      result.friend_money += WithResearch(request, me, kGiftCoinsTech, static_cast<int>(kind.coins * rate));
+    const int points = WithResearch(request, me, kGiftFriendlinessTech, static_cast<int>(kind.points * rate));
     result.friend_relation += points;
     AddFriendliness(request, me, gift->my_character_id, points);
   }
@@ -430,6 +452,40 @@ void FriendGetPetsInfo(Request& request, int friend_id) {
   request.reply.SendOthers(own);
 }
 
+/// What lending a pet earns the lender: friend coins to collect, while the day's help income lasts.
+void EarnHelpIncome(Request& request, Player lender, Player borrower) {
+  const Ref<friend_setting>& setting = request.tables.s_friend_setting;
+  if (!setting || !CountWithinLimit(request, lender, ENUM_CONDITION_DAILY_NORMAL_FRIEND_BE_HELPED)) return;
+  // Collected income of earlier days is of no more use; the list shows the oldest rows first.
+  lender.Rows<friends_help_info>().RemoveIf(
+      [&](const friends_help_info& help) { return help.status == kCollected && !Today(request, help.start_time); });
+  friends_help_info& help = lender.Add<friends_help_info>();
+  help.target_character_id = borrower.Id();
+  help.stage_id = borrower.Info().stage;
+  help.award = "(" + ToText(ENUM_CONDITION_FRIEND_MONEY) + "," + ToText(setting->friend_help_income) + ")";
+  help.start_time = request.now.ToString();
+  help.income_type = kHelpIncome;
+  help.status = kUncollected;
+}
+
+/// The income one help record holds, or with 0 that of every record not yet collected; each is given once.
+void FriendReceiveAssistIncome(Request& request, int friends_help_info_id) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, kFriendsSystem);
+  std::vector<Ref<friends_help_info>> owed;
+  for (const Ref<friends_help_info>& help : me.Rows<friends_help_info>()) {
+    if (help->status == kUncollected && (friends_help_info_id == 0 || help->id == friends_help_info_id))
+      owed.push_back(help);
+  }
+  Require(!owed.empty(),
+          friends_help_info_id == 0 ? "There is no help income to collect." : "That help income is collected already.");
+  for (const Ref<friends_help_info>& help : owed) {
+    help->status = kCollected;
+    me.Give(help->award, "friend_help_income");
+  }
+  request.SendMine<friends_help_info>();
+}
+
 /// A copy of a lender's pet becomes the player's one borrowed pet, in place of any earlier one.
 void FriendPetToSlot(Request& request, int pet_uid) {
   const Player me = request.Me();
@@ -458,9 +514,10 @@ void FriendPetToSlot(Request& request, int pet_uid) {
   borrowed.id = id;
   borrowed.character_id = me.Id();
   borrowed.friend_id = lender.Id();
-  borrowed.slot = 0;
+  borrowed.slot = kBorrowedSlot;
   borrowed.adventure = 0;
   borrowed.elite_stage_id = 0;
+  EarnHelpIncome(request, lender, me);
 }
 
 /// That sample character on the server, made on first need under a name no player has.
@@ -490,6 +547,8 @@ void GiveSampleFriends(Request& request, Player player) {
     row.like_time = request.now.ToString();
   }
   for (const int kind : {kNormalGift, kDiamondGift}) LogGift(request, mira, player, kind);
+  // As if she had borrowed one of the player's pets.
+  EarnHelpIncome(request, player, mira);
   int lent = 0;
   for (const Ref<pet_config>& pet : request.tables.dict_pet_config) {
     if (lent++ == kSampleLentKinds) break;
@@ -557,6 +616,7 @@ void RegisterFriendRequests(Features& features) {
   features.On("FriendReceiveBuff", FriendReceiveBuff);
   features.On("FriendGetPetsInfo", FriendGetPetsInfo);
   features.On("FriendPetToSlot", FriendPetToSlot);
+  features.On("FriendReceiveAssistIncome", FriendReceiveAssistIncome);
   features.on_new_character.push_back(GiveSampleFriends);
 }
 

@@ -1,6 +1,6 @@
-// FriendMain, the friend panel: the friend list with its delete mode and the day's gifts, the gifts received, the
-// friendships strong enough for a daily bonus and the applications, with the cells ItemFriend, ItemDeleteFriend,
-// ItemReceivedGift, ItemFriendStrength, ItemFriendApply and ItemFriendLock.
+// FriendMain, the friend panel: the friend list with its delete mode and the day's gifts, the gifts received, what
+// lending pets earned, the friendships strong enough for a daily bonus and the applications, with the cells ItemFriend,
+// ItemDeleteFriend, ItemReceivedGift, ItemFriendHelper, ItemFriendStrength, ItemFriendApply and ItemFriendLock.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -54,6 +54,9 @@ enum Objs_FriendMain {
   Lst_ReceiveGift = 22,
   Txt_ReceiveGiftLeft = 23,
   Con_MyHelp = 24,
+  Lst_MyHelp = 25,
+  Txt_LeftHelpTime = 26,
+  Btn_GetAward = 27,
   Con_FriendShipStrengthed = 28,
   Txt_FunctionOpenCon = 30,
   Lst_FriendshipStrengthened = 31,
@@ -103,6 +106,7 @@ enum Evts_FriendMain {
   DeleteFriend_FriendMain = 5,
   ReplacePet_FriendMain = 6,
   BackTo_FriendMain = 7,
+  GetAllAward_FriendMain = 8,
   AcceptAllFriendApply_FriendMain = 9,
   RefuseAllFriendApply_FriendMain = 10,
   ToFriendShipStrengthDes_FriendMain = 11,
@@ -150,6 +154,13 @@ enum Objs_ItemFriendStrength {
   Txt_StrengthBuf = 6
 };
 enum Evts_ItemFriendStrength { StrengthBuf_ItemFriendStrength = 1, StrengthBuf1_ItemFriendStrength = 2 };
+enum Objs_ItemFriendHelper {
+  Txt_CalledHelp = 1,
+  Txt_GetAward = 2,
+  Btn_GetAward_ItemFriendHelper = 3,
+  Con_SonCharaInfo = 4
+};
+enum Evts_ItemFriendHelper { GetAward_ItemFriendHelper = 1 };
 
 constexpr int kTabs = 5;
 constexpr MessageId kFirstTab{4123};
@@ -199,9 +210,14 @@ constexpr MessageId kUnlockTitle{4257};
 constexpr MessageId kBonusTaken{4258};
 constexpr MessageId kReplacePet{4115};
 constexpr MessageId kBorrowPet{4116};
+constexpr MessageId kCollectAll{4120};
+constexpr MessageId kHelpLeft{10193};
+constexpr MessageId kCollected{4697};
+constexpr MessageId kCollect{4698};
 
 constexpr int kFriendsTab = 0;
 constexpr int kGiftsTab = 1;
+constexpr int kHelpTab = 2;
 constexpr int kStrengthTab = 3;
 constexpr int kApplyTab = 4;
 constexpr int ENUM_TIPS_TYPE_TIPS_FRIEND_REQUEST = 19;
@@ -212,6 +228,7 @@ constexpr int kNormalGift = 1;
 constexpr int kDiamondGift = 2;
 constexpr int kDiamond = 2;
 constexpr int kEveryKind = 0;
+constexpr int kEveryHelp = 0;
 
 // What the result tips read: who sent which gift, set before the request and taken by its reply.
 constexpr std::string_view kSendGiftKey = "FriendSendGift";
@@ -336,6 +353,7 @@ class UIBinderFriendMain final : public UIBinder {
     onUpdateTxt(Txt_Condition2,
                 Replace(Message(kLendsAt), "%num%", ToText(setting ? setting->relationship_point_lv3 : 0)));
     onUpdateName(Btn_Replace, kBorrowPet);
+    onUpdateName(Btn_GetAward, kCollectAll);
     onUpdateState(Con_HavePet, UIStateType::Hide);
     for (const Ref<friend_help_config>& level : PrototypeStorage::Instance().dict_friend_help_config) {
       (level->pet_rare < 1 ? lock_buff_list : lock_pet_list).push_back(level->desc_locked);
@@ -373,6 +391,11 @@ class UIBinderFriendMain final : public UIBinder {
       UpdateReceiveGiftLst();
       ReadFriendApplyNotice();
       onUpdateState(Con_ReceiveGifts, UIStateType::Show);
+    } else if (index == kHelpTab) {
+      UpdateMyHelpLst();
+      ReadFriendSendGiftNotice();
+      ReadFriendApplyNotice();
+      onUpdateState(Con_MyHelp, UIStateType::Show);
     } else if (index == kStrengthTab) {
       UpdateFriendShipStrengthLst();
       ReadFriendSendGiftNotice();
@@ -396,7 +419,23 @@ class UIBinderFriendMain final : public UIBinder {
     onUpdateLst(Lst_MyFriends, myFriendList);
     onUpdateState_ShowOrHide(Con_NoFriend, myFriendList.empty());
     if (tab_index == kFriendsTab) UpdateHelloAll();
+    if (tab_index == kHelpTab) UpdateMyHelpLst();
   }
+
+  /// What lending pets earned: the records to collect, and how many more the day allows.
+  void UpdateMyHelpLst() {
+    myHelpList = UIFeatureFriend::GetMyHelpLst();
+    onUpdateLst(Lst_MyHelp, myHelpList);
+    onUpdateTxt(Txt_LeftHelpTime,
+                Replace(Message(kHelpLeft), "%num%", ToText(std::max(UIFeatureFriend::GetLeftNormalHelpTime(), 0))));
+    const bool owed =
+        std::ranges::any_of(myHelpList, [](const Ref<friends_help_info>& help) { return help->status != 1; });
+    onUpdateState(Btn_GetAward, owed ? UIStateType::Enable : UIStateType::Disable);
+    UpdateFriendCoin();
+  }
+
+  /// Every record not yet collected; the list follows the reply.
+  void GetAllAward() { Protocol_utility::FriendReceiveAssistIncome(kEveryHelp); }
 
   void UpdateHelloAll() {
     onUpdateState(Btn_HelloAll, UIFeatureFriend::GetCanHelloCount() ? UIStateType::Enable : UIStateType::Disable);
@@ -627,6 +666,7 @@ class UIBinderFriendMain final : public UIBinder {
   UIFeatureFriend::FriendRows myFriendApplyList;
   UIFeatureFriend::FriendRows myFriendGiftList;
   UIFeatureFriend::FriendRows myFriendshipStrengthList;
+  std::vector<Ref<friends_help_info>> myHelpList;
   std::vector<std::string> lock_buff_list;
   std::vector<std::string> lock_pet_list;
   std::string _RecciveGiftNewKey = "1023";
@@ -821,6 +861,33 @@ class UIBinderItemFriendStrength final : public UIBinder {
   Ref<friend_help_config> _display_level_config;
 };
 
+/// One help record: the friend who borrowed a pet, and the income it earned, collected here.
+class UIBinderItemFriendHelper final : public UIBinder {
+ public:
+  void OnStart(const AnyValue& info) override {
+    _FriendHelp = info.Object<friends_help_info>();
+    if (!_FriendHelp) return;
+    SetHaveGetAward(_FriendHelp->status == 1);
+    if (const Ref<character_info> helped =
+            DataStorage::Instance().dict_character_info.Get(_FriendHelp->target_character_id)) {
+      onUpdateSonItem(Con_SonCharaInfo, helped);
+    }
+  }
+
+  /// The list owner rebuilds the list after the reply.
+  void GetAward() {
+    if (_FriendHelp) Protocol_utility::FriendReceiveAssistIncome(_FriendHelp->id);
+  }
+
+ private:
+  void SetHaveGetAward(bool collected) {
+    onUpdateState(Btn_GetAward_ItemFriendHelper, collected ? UIStateType::Disable : UIStateType::Enable);
+    onUpdateTxt(Txt_GetAward, collected ? kCollected : kCollect);
+  }
+
+  Ref<friends_help_info> _FriendHelp;
+};
+
 class UIBinderItemFriendApply final : public UIBinder {
  public:
   void OnStart(const AnyValue& info) override {
@@ -888,6 +955,7 @@ void RegisterFriends(UIHandler& handlers) {
       .On(Tips_FriendMain, &Main::Tips)
       .On(ToFriendShipStrengthDes_FriendMain, &Main::ToFriendShipStrengthDes)
       .On(ReplacePet_FriendMain, &Main::ReplacePet)
+      .On(GetAllAward_FriendMain, &Main::GetAllAward)
       .Listen(Events::ServerFriendGetMyFriends, &Main::UpdateMyFriendLst)
       .Listen(Events::SelectFriendToDelete, &Main::UpdateDeleteBtnStatus)
       .OnSuccess(Events::ServerFriendDelete, &Main::UpdateDeleteFriendLst)
@@ -895,7 +963,8 @@ void RegisterFriends(UIHandler& handlers) {
       .OnSuccess(Events::ServerFriendAccept, &Main::UpdateFriendApplyLst)
       .OnSuccess(Events::ServerFriendSendGift, &Main::ShowSendGiftSuccessWindow)
       .OnSuccess(Events::ServerFriendReceiveGift, &Main::ShowReceiveGiftSuccessWindow)
-      .OnSuccess(Events::ServerFriendPetToSlot, &Main::UpdateFriendPetToSlot);
+      .OnSuccess(Events::ServerFriendPetToSlot, &Main::UpdateFriendPetToSlot)
+      .OnSuccess(Events::ServerFriendReceiveAssistIncome, &Main::UpdateMyHelpLst);
   using Friend = UIBinderItemFriend;
   handlers.Panel<Friend>(UIPanelType::ItemFriend)
       .On(SendGift_ItemFriend, &Friend::ClickSendGift)
@@ -914,6 +983,8 @@ void RegisterFriends(UIHandler& handlers) {
       .On(AcceptFriend_ItemFriendApply, &UIBinderItemFriendApply::AcceptFriend)
       .On(RefuseFriend_ItemFriendApply, &UIBinderItemFriendApply::RefuseFriend);
   handlers.Panel<UIBinderItemFriendLock>(UIPanelType::ItemFriendLock);
+  handlers.Panel<UIBinderItemFriendHelper>(UIPanelType::ItemFriendHelper)
+      .On(GetAward_ItemFriendHelper, &UIBinderItemFriendHelper::GetAward);
   using Strength = UIBinderItemFriendStrength;
   handlers.Panel<Strength>(UIPanelType::ItemFriendStrength)
       .On(StrengthBuf_ItemFriendStrength, &Strength::StrengthBuf)
