@@ -271,6 +271,18 @@ TEST_F(MazeTest, TouchesWalkTheFloorAndUseAnObjectOnceInHalfASecond) {
   EXPECT_EQ(touched, (std::vector{53, 53}));
 }
 
+TEST_F(MazeTest, AMonsterTooSmallToReachFromTwoMetresIsWalkedNearerAndUsed) {
+  std::vector<int> touched;
+  NotifyMgr::AddListener<int>(Events::GameInteractMazeObject, &listener_, [&](int type) { touched.push_back(type); });
+  ASSERT_TRUE(EnterMaze() && WalkThrough(MazeRoomDir::North, kLair));
+  StepSeconds(1);
+  const Ref<Character> monster = Maze().CurrentRoom()->Objects.front();
+  ASSERT_LT(monster->Radius() + Hero().Radius() + 1, 2);
+  Touch(monster->Position() + Vec3(0, 1, 0));
+  ASSERT_TRUE(StepUntil([&] { return !touched.empty(); }, 10));
+  EXPECT_EQ(touched, (std::vector{51}));
+}
+
 TEST_F(MazeTest, TheGuardianFallsAndItsStairIsReachedByTouch) {
   std::vector<int> touched;
   NotifyMgr::AddListener<int>(Events::GameInteractMazeObject, &listener_, [&](int type) { touched.push_back(type); });

@@ -1,4 +1,5 @@
 // Walking a room: the grid, the doors, touches and the walk to an object.
+#include <algorithm>
 #include <cmath>
 
 #include "data/data_storage.h"
@@ -32,6 +33,9 @@ constexpr char kDoorSound[] = "event:/charactor/universal/character_exit_click";
 constexpr char kFlashSound[] = "event:/charactor/universal/character_exit_flash";
 constexpr float kInteractSeconds = 0.5f;
 constexpr float kNearDoor = 1;
+constexpr float kApproach = 2;
+/// How far short of its target the hero's walk may end.
+constexpr float kArrivalSlack = 0.25f;
 
 Handle<Actor> ActorOf(const Collider& collider) { return collider.Object().GetComponent<Actor>(); }
 
@@ -227,7 +231,11 @@ void GameModeMazeAdventure::InteractMazeObject(bool checkTime) {
     destPortalDir_ = MazeRoomDir::None;
     controller.Interact(player.Get());
   } else {
-    player->AINaviAgent()->SetTarget(interactObject_->Position() + Vec3(0, 0, -2));
+    // Two metres before the object, or nearer where the two are too small to reach each other from there: a walk
+    // that ends out of reach would never use the object.
+    const float reach = interactObject_->Radius() + player->Radius() + 1;
+    const float before = std::min(kApproach, reach - kArrivalSlack);
+    player->AINaviAgent()->SetTarget(interactObject_->Position() + Vec3(0, 0, -before));
     destPortalDir_ = MazeRoomDir::Center;
   }
 }
