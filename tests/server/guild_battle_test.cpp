@@ -222,8 +222,26 @@ TEST_F(GuildBattle, TenFightsNeedTenChallengesWhichBoughtOnesMakeUp) {
   Protocol_character::BuyDailyLimit(kBuyChallenges, missing);
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(Mine().my_character_daily_info->guild_battle_count, -missing);
+  // Ten at once cost the settings' price, and a player short of it keeps the challenges.
+  const std::vector<id_and_num>& price = DataParserHelper::getIdAndNumsFromString(
+      PrototypeStorage::Instance().s_guild_setting->guild_battle_auto_fight_cost);
+  ASSERT_EQ(price.size(), 1u);
+  ASSERT_EQ(price.front().id, ENUM_CONDITION_DIAMOND);
+  const auto diamondsHeld = [this] {
+    int held = 0;
+    server_.Arrange([&](Player me) { held = me.Amount(ENUM_CONDITION_DIAMOND); });
+    return held;
+  };
+  server_.Arrange(
+      [&](Player me) { me.Pay(ENUM_CONDITION_DIAMOND, me.Amount(ENUM_CONDITION_DIAMOND) - price.front().num + 1); });
+  Protocol_guild::GuildBattleFight(kTemple, 0);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
+  EXPECT_EQ(diamondsHeld(), price.front().num - 1);  // The fight below finds its ten challenges still there.
+  server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_DIAMOND, 100); });
+  const int before = diamondsHeld();
   Protocol_guild::GuildBattleFight(kTemple, 0);
   ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(diamondsHeld(), before - price.front().num);
   EXPECT_EQ(Member().astro_point, 50);
   EXPECT_EQ(GuildPoints(), points + 50);
   EXPECT_EQ(Mine().my_character_daily_info->guild_battle_count, allowances.front()->num);

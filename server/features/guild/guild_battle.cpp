@@ -316,7 +316,8 @@ void Score(Request& request, const guild_info& guild, Player me, int astro, int 
   SendScores(request, guild);
 }
 
-/// One opponent's fight, granted for the battle mode to play; or, with no opponent, ten fights won at once.
+/// One opponent's fight, granted for the battle mode to play; or, with no opponent, ten fights won at once for the
+/// settings' price.
 void GuildBattleFight(Request& request, int astro, int character_id) {
   const guild_info& guild = RequireFighter(request);
   RequireTemple(request, astro);
@@ -326,6 +327,7 @@ void GuildBattleFight(Request& request, int astro, int character_id) {
     Require(FreeUsesLeft(request, me, kChallenges) >= kTenFights, "Ten fights need ten challenges left today.");
     const Ref<guild_setting>& settings = request.tables.s_guild_setting;
     Require(!settings || me.Meets(settings->guild_battle_auto_fight_condition), "You can't fight ten at once yet.");
+    if (settings) me.Pay(settings->guild_battle_auto_fight_cost);
     me.Give(kChallenges, kTenFights);
     Score(request, guild, me, astro, kTenFights * kWinPoints, kTenFights, kTenFights);
     return;
