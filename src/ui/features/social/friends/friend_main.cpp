@@ -254,6 +254,12 @@ void RefetchApplicationsOnFailure() {
   ProtocolManager::SetHttpCallback({}, [] { Protocol_utility::FriendGetApplyList(); });
 }
 
+/// A refused gift leaves the friend list showing what the client believed (a friend gone, a hello sent elsewhere): have
+/// it again as the server has it.
+void RefetchFriendsOnFailure() {
+  ProtocolManager::SetHttpCallback({}, [] { Protocol_utility::FriendGetMyFriends(); });
+}
+
 int DiamondPrice() {
   const Ref<friend_gift_setting>& setting = PrototypeStorage::Instance().s_friend_gift_setting;
   return setting ? setting->diamond_price : 0;
@@ -266,6 +272,7 @@ std::string WithNumbers(MessageId id, int one, int two) {
 void SendHello(int friendId) {
   TD::val.Set(kSendGiftKey, kOneHello);
   Protocol_utility::FriendSendGift(friendId, kNormalGift);
+  RefetchFriendsOnFailure();
   AudioManager::Instance().PlayUISESkipDef(kHelloSound);
 }
 
@@ -291,6 +298,7 @@ void SendDiamondGift(int friendId) {
                                  }
                                  TD::val.Set(kSendGiftKey, kOneDiamondGift);
                                  Protocol_utility::FriendSendGift(friendId, kDiamondGift);
+                                 RefetchFriendsOnFailure();
                                  audio.PlayUISE(kDiamondGiftSound);
                                });
 }
@@ -446,7 +454,8 @@ class UIBinderFriendMain final : public UIBinder {
     AudioManager::Instance().Skip_Default_Button_Sound = true;
     TD::val.Set(kSendGiftKey, kHelloToAll);
     Protocol_utility::FriendSendGift(kEveryone, kNormalGift);
-    ProtocolManager::SetHttpCallback(this, &UIBinderFriendMain::FriendSendGiftResult);
+    ProtocolManager::SetHttpCallback(this, &UIBinderFriendMain::FriendSendGiftResult,
+                                     [] { Protocol_utility::FriendGetMyFriends(); });
     AudioManager::Instance().PlayUISE(kHelloSound);
   }
 
