@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
@@ -54,7 +55,8 @@ TEST(ExChangeShop, AJumpOpensItsTabOnceAndTheArenaKeepsItsSubTab) {
 TEST(ExChangeShop, TheGuildTabListsTheGoodsOfTheGuildsLevelFirst) {
   StartUi();
   EnteredPlayer game;
-  // Good n costs 10 × n and waits for the guild level in its place of kLevels.
+  // Good n costs 10 × n and waits for the guild level in its place of kLevels; the sample's goods make way.
+  PrototypeStorage::Instance().dict_guild_shop_config.Clear();
   constexpr int kLevels[] = {1, 5, 2, 4, 3, 6};
   for (int n = 1; n <= 6; ++n) {
     AddTableRows("guild_shop_config", FormatText(R"([{{"id": {0}, "item_id": 1, "item_num": 1, "guild_level": {1},

@@ -42,8 +42,8 @@ TAVU_REFLECT(UIHolder, Component, typeID, objectList, eventList, partial);
 bool UIHolder::UseObjectPool() const { return static_cast<bool>(GetComponent<PooledObject>()); }
 
 bool UIHolder::IsInThePool() const {
-  const auto pooled = GetComponent<PooledObject>();
-  return pooled && !pooled->IsActive();
+  if (!pooled_) pooled_ = GetComponent<PooledObject>();
+  return pooled_ && !pooled_->IsActive();
 }
 
 void UIHolder::OnCreated() { Awake(); }

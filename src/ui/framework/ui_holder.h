@@ -14,6 +14,7 @@
 namespace tavu {
 
 class IModelCamera;
+class PooledObject;
 class UIBinder;
 
 /// A numbered object of a view.
@@ -147,6 +148,9 @@ class UIHolder : public Component {
   void OnDestroyed() override;
 
  private:
+  /// Found once: each broadcast to a panel type asks every holder of it.
+  mutable Handle<PooledObject> pooled_;
+
   void Update() override;
 
   void InitTables();

@@ -2,6 +2,7 @@
 // once for the sell currency.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "data/conditions/data_get_helper.h"
@@ -231,21 +232,32 @@ class UIBinderItemStampInStampSell final : public ItemBinder<Ref<stamp_info>> {
             UIFeatureChara::GetStampLevelConfigByStampIdAndStampLevel(stampinfo->stamp_id, stampinfo->level)) {
       onUpdateTxt(Txt_Attr, FirstAttribute(row->attrib));
     }
+    shown_.reset();
     UpdateSelectedStatus();
   }
 
   void UpdateSelectedStatus() {
     const Ref<Ids> selected = Selection();
-    onUpdateToggle(Tog_Selected, stampinfo && selected && Holds(*selected, stampinfo->id));
+    ShowSelected(stampinfo && selected && Holds(*selected, stampinfo->id));
   }
 
   void TogSelect() {
     if (!stampinfo) return;
-    onUpdateToggle(Tog_Selected, FlipIn(kSelectedKey, stampinfo->id));
+    ShowSelected(FlipIn(kSelectedKey, stampinfo->id));
     UINotifyMgr::Broadcast(Events::UpdateSelectedStatusInSellStamp);
   }
 
   Ref<stamp_info> stampinfo;
+
+ private:
+  /// Every cell hears each change of the selection; only those whose mark changes redraw it.
+  void ShowSelected(bool selected) {
+    if (shown_ == selected) return;
+    shown_ = selected;
+    onUpdateToggle(Tog_Selected, selected);
+  }
+
+  std::optional<bool> shown_;
 };
 
 }  // namespace
