@@ -30,6 +30,7 @@ void RegisterCampaign(UIHandler& handlers) {
   RegisterEliteCollection(handlers);
   RegisterStoryMain(handlers);
   RegisterItemStoryChapter(handlers);
+  RegisterStoryPictures();
 }
 
 void RestoreBattleCamera() {

@@ -31,6 +31,8 @@ void RegisterEliteChallengeBoss(UIHandler& handlers);
 void RegisterEliteCollection(UIHandler& handlers);
 void RegisterStoryMain(UIHandler& handlers);
 void RegisterItemStoryChapter(UIHandler& handlers);
+/// The chapter pictures' components.
+void RegisterStoryPictures();
 
 /// After the chapter map or the overview ends other than towards its partner: the battle camera comes back on, unless
 /// the lobby has left its battle tab meanwhile.

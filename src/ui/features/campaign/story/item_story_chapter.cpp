@@ -13,11 +13,14 @@
 #include "game/rules/maze/plunder_rules.h"
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
+#include "shell/while_alive.h"
 #include "ui/events.h"
 #include "ui/features/campaign/campaign_panels.h"
+#include "ui/features/campaign/story/story_clouds.h"
 #include "ui/features/campaign/story/story_views.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_hub.h"
 
 namespace tavu {
 namespace {
@@ -102,6 +105,7 @@ class UIBinderItemStoryChapter final : public ItemBinder<StoryChapterView> {
 
   void OnEnd() override {
     UIFeatureNew::Instance().Remove(_NewKey, insID, Img_New, false);
+    if (cloudsMgr) cloudsMgr->OnEnd();
     Reset();
   }
 
@@ -121,6 +125,7 @@ class UIBinderItemStoryChapter final : public ItemBinder<StoryChapterView> {
     _lst_Reward.clear();
     _lst_Condition.clear();
     chapterConfig = nullptr;
+    cloudsMgr = nullptr;
     HandleNotify(false);
     allStoryNotifys.clear();
     chapterIdx = -1;
@@ -162,6 +167,7 @@ class UIBinderItemStoryChapter final : public ItemBinder<StoryChapterView> {
   void UpdateStoryStatus() {
     if (chapterIdx == -1 || !chapterConfig) return;
     CountCompleteStorys();
+    UpdateClouds();
     UpdateDetail();
     UINotifyMgr::Broadcast(Events::UIMapStoryUpdate);
     if (serverCount < clientCount) SyncServer();
@@ -172,6 +178,7 @@ class UIBinderItemStoryChapter final : public ItemBinder<StoryChapterView> {
     if (chapterIdx == -1 || !chapterConfig) return;
     CountCompleteStorys();
     if (serverCount < clientCount) {
+      UpdateClouds();
       UpdateDetail();
       UINotifyMgr::Broadcast(Events::UIMapStoryUpdate);
       SyncServer();
@@ -188,8 +195,37 @@ class UIBinderItemStoryChapter final : public ItemBinder<StoryChapterView> {
 
   void UpdateCloudsAndDetailPanel() {
     if (!chapterConfig) return;
+    UpdateClouds();
     UpdateDetail();
     UINotifyMgr::Broadcast(Events::UIMapStoryUpdate);
+  }
+
+  /// The chapter's picture: what the server recorded at rest, what was reached since coming in.
+  void UpdateClouds() {
+    if (!cloudsMgr) {
+      const Handle<UIHolder> holder = UIHub::GetHolder(insID);
+      if (holder) cloudsMgr = holder->GetComponent<UIStoryChapterCloudsMgr>();
+      if (!cloudsMgr) return;
+    }
+    cloudsMgr->Init(chapterIdx);
+    clientAllComplete = Story::CheckClientCompleteStory(chapterConfig->id);
+    clientCount = static_cast<int>(clientAllComplete.size());
+    // The call back may come after the player has chosen another chapter: only the chapter that started it counts.
+    const int chapter = chapterConfig->id;
+    cloudsMgr->OnUpdate(serverCount, clientCount, Story::MaxChapterStorys(chapter),
+                        WhileAlive(this, [this, chapter] { Callback_CompleteClientNewStorysAnim(chapter); }));
+  }
+
+  /// A chapter whose last story was just reached opens its share view once its stories have come in.
+  void Callback_CompleteClientNewStorysAnim(int chapter) {
+    if (!chapterConfig) {
+      LogWarning("{}game object has been destroyed!!!", kTag);
+      return;
+    }
+    if (chapterConfig->id != chapter) return;
+    if (clientCount == Story::MaxChapterStorys(chapterConfig->id)) {
+      UINotifyMgr::Broadcast(Events::UIMapStoryEnterShare);
+    }
   }
 
   void FindAllStoryConditions() {
@@ -229,9 +265,12 @@ class UIBinderItemStoryChapter final : public ItemBinder<StoryChapterView> {
     if (chapterConfig && _hasComplete && !_hasAward) Protocol_character::StoryChapterComplete(chapterConfig->id);
   }
 
-  /// The chapter's pictures replay with their picture host, which this version of the panel has not.
-  void PlayMovie() {}
-  void StopMovie() {}
+  void PlayMovie() {
+    if (_hasComplete && cloudsMgr) cloudsMgr->PlayMovie();
+  }
+  void StopMovie() {
+    if (_hasComplete && cloudsMgr) cloudsMgr->StopAll();
+  }
 
   void desc(const std::string& text) {
     _desc = text;
@@ -253,6 +292,7 @@ class UIBinderItemStoryChapter final : public ItemBinder<StoryChapterView> {
   bool _hasComplete = false;
   bool _hasAward = false;
   Ref<story_chapter_config> chapterConfig;
+  Handle<UIStoryChapterCloudsMgr> cloudsMgr;
   ViewMode viewMode = ViewMode::None;
   int chapterIdx = -1;
   std::vector<std::string> allStoryNotifys;
