@@ -107,6 +107,20 @@ void UIStoryChapterMgrBase::Remember(int chapter, int max, std::function<void()>
   onCompletePlayedAnims = std::move(callback);
 }
 
+void UIStoryChapterMgrBase::OnUpdate(int curServerFinish, int cutClientFinish, int max, int chapter,
+                                     std::function<void()> callback) {
+  Remember(chapter, max, std::move(callback));
+  if (max > 0) {
+    UpdateServerRecordStory(curServerFinish);
+    UpdateClientRecordStory(cutClientFinish, curServerFinish);
+  }
+  if (curServerFinish == cutClientFinish) return;
+  const float seconds =
+      skeletonAnim_Show + delay4Anim + static_cast<float>(cutClientFinish - curServerFinish - 1) * interval4Anim;
+  if (logsCompletionTime_) LogWarning("========================== t: {}", seconds);
+  StartCompletion(seconds);
+}
+
 void UIStoryChapterMgrBase::CancelCompletion() const {
   if (TimeWatcher::Instance().ContainKey(timeWatcherNotify)) TimeWatcher::Instance().RemoveWatcher(timeWatcherNotify);
 }
@@ -131,18 +145,6 @@ void UIStoryCharpterCloudMgr::OnCreated() {
 
 std::string UIStoryCharpterCloudMgr::Name(int story, std::string_view suffix) const {
   return StoryAnimName(chapterID, ToText(story), suffix);
-}
-
-void UIStoryCharpterCloudMgr::OnUpdate(int curServerFinish, int cutClientFinish, int max, int chapter,
-                                       std::function<void()> callback) {
-  Remember(chapter, max, std::move(callback));
-  if (max > 0) {
-    UpdateServerRecordStory(curServerFinish);
-    UpdateClientRecordStory(cutClientFinish, curServerFinish);
-  }
-  if (curServerFinish == cutClientFinish) return;
-  StartCompletion(skeletonAnim_Show + delay4Anim +
-                  static_cast<float>(cutClientFinish - curServerFinish - 1) * interval4Anim);
 }
 
 void UIStoryCharpterCloudMgr::UpdateServerRecordStory(int server) {
@@ -216,16 +218,7 @@ void UIStoryCharpterCloudMgrNew1::OnUpdate(int curServerFinish, int cutClientFin
   for (UIStoryStateObjNew2& story : clouds) {
     story.OnInit(chapter, delay4Anim, interval4Anim, skeletonAnim_Show, animEnd_Idle, animEnd_Show, animEnd_Hide);
   }
-  Remember(chapter, max, std::move(callback));
-  if (max > 0) {
-    UpdateServerRecordStory(curServerFinish);
-    UpdateClientRecordStory(cutClientFinish, curServerFinish);
-  }
-  if (curServerFinish == cutClientFinish) return;
-  const float seconds =
-      skeletonAnim_Show + delay4Anim + static_cast<float>(cutClientFinish - curServerFinish - 1) * interval4Anim;
-  LogWarning("========================== t: {}", seconds);
-  StartCompletion(seconds);
+  UIStoryChapterMgrBase::OnUpdate(curServerFinish, cutClientFinish, max, chapter, std::move(callback));
 }
 
 void UIStoryCharpterCloudMgrNew1::UpdateServerRecordStory(int server) {
@@ -274,20 +267,6 @@ void UIStoryCharpterCloudMgrNew1::OnEnd() {
 void UIStoryCharpterCloudMgrNew2::OnCreated() {
   if (clouds.empty()) LogWarning(kNoClouds);
   UIStoryChapterMgrBase::OnCreated();
-}
-
-void UIStoryCharpterCloudMgrNew2::OnUpdate(int curServerFinish, int cutClientFinish, int max, int chapter,
-                                           std::function<void()> callback) {
-  Remember(chapter, max, std::move(callback));
-  if (max > 0) {
-    UpdateServerRecordStory(curServerFinish);
-    UpdateClientRecordStory(cutClientFinish, curServerFinish);
-  }
-  if (curServerFinish == cutClientFinish) return;
-  const float seconds =
-      skeletonAnim_Show + delay4Anim + static_cast<float>(cutClientFinish - curServerFinish - 1) * interval4Anim;
-  LogWarning("========================== t: {}", seconds);
-  StartCompletion(seconds);
 }
 
 void UIStoryCharpterCloudMgrNew2::UpdateServerRecordStory(int server) {

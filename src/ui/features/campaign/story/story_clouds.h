@@ -57,6 +57,12 @@ class UIStoryChapterMgrBase : public Component, public IStoryChapterMgr {
   int maxCount = 0;
   std::function<void()> onCompletePlayedAnims;
 
+  /// The recorded stories at rest, the newer ones coming in, then the completion timer.
+  void OnUpdate(int curServerFinish, int cutClientFinish, int max, int chapter,
+                std::function<void()> callback) override;
+  virtual void UpdateServerRecordStory(int /*server*/) {}
+  virtual void UpdateClientRecordStory(int /*client*/, int /*server*/) {}
+
  protected:
   void OnCreated() override;
   void OnDestroyed() override { maxCount = 0; }
@@ -65,19 +71,19 @@ class UIStoryChapterMgrBase : public Component, public IStoryChapterMgr {
   /// Calls back once after so many seconds; a time of 0 or less is refused by the timer and calls nothing.
   void StartCompletion(float seconds);
   virtual void OnCompletion();
+
+  bool logsCompletionTime_ = false;
 };
 
 /// One picture per story, each with its skeleton.
 class UIStoryCharpterCloudMgr final : public UIStoryChapterMgrBase {
   TAVU_REFLECTED(UIStoryCharpterCloudMgr);
 
-  void OnUpdate(int curServerFinish, int cutClientFinish, int max, int chapter,
-                std::function<void()> callback) override;
   void ReplayAllAnims() override;
   void StopAll() override;
   void OnEnd() override {}
-  void UpdateServerRecordStory(int server);
-  void UpdateClientRecordStory(int client, int server);
+  void UpdateServerRecordStory(int server) override;
+  void UpdateClientRecordStory(int client, int server) override;
 
   std::vector<Handle<SceneObject>> clouds;
   Handle<SkeletonGraphic> skeletonAnim;
@@ -94,13 +100,15 @@ class UIStoryCharpterCloudMgr final : public UIStoryChapterMgrBase {
 class UIStoryCharpterCloudMgrNew1 final : public UIStoryChapterMgrBase {
   TAVU_REFLECTED(UIStoryCharpterCloudMgrNew1);
 
+  UIStoryCharpterCloudMgrNew1() { logsCompletionTime_ = true; }
+
   void OnUpdate(int curServerFinish, int cutClientFinish, int max, int chapter,
                 std::function<void()> callback) override;
   void ReplayAllAnims() override;
   void StopAll() override;
   void OnEnd() override;
-  void UpdateServerRecordStory(int server);
-  void UpdateClientRecordStory(int client, int server);
+  void UpdateServerRecordStory(int server) override;
+  void UpdateClientRecordStory(int client, int server) override;
 
   std::vector<UIStoryStateObjNew2> clouds;
   std::string animEnd_Idle = "idle", animEnd_Show = "show", animEnd_Hide = "hide";
@@ -113,14 +121,14 @@ class UIStoryCharpterCloudMgrNew1 final : public UIStoryChapterMgrBase {
 class UIStoryCharpterCloudMgrNew2 final : public UIStoryChapterMgrBase {
   TAVU_REFLECTED(UIStoryCharpterCloudMgrNew2);
 
-  void OnUpdate(int curServerFinish, int cutClientFinish, int max, int chapter,
-                std::function<void()> callback) override;
+  UIStoryCharpterCloudMgrNew2() { logsCompletionTime_ = true; }
+
   void ReplayAllAnims() override;
   void StopAll() override;
   void OnEnd() override;
   void ReSetAll();
-  void UpdateServerRecordStory(int server);
-  void UpdateClientRecordStory(int client, int server);
+  void UpdateServerRecordStory(int server) override;
+  void UpdateClientRecordStory(int client, int server) override;
 
   std::vector<UIStoryStateObjNew2> clouds;
   std::string animEnd_Idle = "idle", animEnd_Show = "show", animEnd_Hide = "hide";
@@ -145,7 +153,7 @@ class UIStoryCharpterCloudMgrNew3 final : public UIStoryChapterMgrBase {
   void StopAll() override;
   void OnEnd() override;
   void UpdateExistingRecordStory(int server);
-  void UpdateClientRecordStory(int client, int server);
+  void UpdateClientRecordStory(int client, int server) override;
   Handle<SkeletonGraphic> animator();
 
   Handle<SceneObject> animatorGo;
