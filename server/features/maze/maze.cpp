@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "data/conditions/data_parser_helper.h"
 #include "engine/core/random.h"
@@ -337,7 +338,19 @@ void MazeRoomAnswer(Request& request, int count) {
   Require(count >= 0 && count <= kQuestions, "That is no count of answers.", ErrorCode::BadRequest);
   const maze_gamble_setting& setting = *request.tables.s_maze_gamble_setting;
   const std::string* prizes[] = {&setting.question_loot_1, &setting.question_loot_2, &setting.question_loot_3};
-  for (int question = 0; question < count; ++question) me.Give(*prizes[question], "maze_answer");
+  // One grant an item, as the quiz shows what its answers have won.
+  std::vector<id_and_num> won;
+  for (int question = 0; question < count; ++question) {
+    for (const id_and_num& prize : DataParserHelper::getIdAndNumsFromString(*prizes[question])) {
+      const auto same = std::ranges::find(won, prize.id, &id_and_num::id);
+      if (same == won.end()) {
+        won.push_back(prize);
+      } else {
+        same->num += prize.num;
+      }
+    }
+  }
+  for (const id_and_num& prize : won) me.Give(prize.id, prize.num, "maze_answer");
   room.battle = room.looted = 1;
   SendRooms(request, me);
 }
