@@ -203,11 +203,28 @@ TEST(FriendServer, AFriendIsNotAskedAgainAndResearchRaisesTheFriendLimit) {
   });
   Protocol_utility::FriendAccept(fromCee, 1);
   EXPECT_EQ(AwaitReplies(), kRefused) << "fifty friends";
-  world.server.Arrange([](server::Player me) { me.FindOrAdd(&tech_info::tech_id, 13).level = 1; });
-  Protocol_utility::FriendAccept(fromCee, 1);
-  EXPECT_EQ(AwaitReplies(), 0) << "research allows two more";
-  Protocol_utility::FriendAccept(fromDee, 1);
+  // Research allows two more; with one of them taken, agreeing to all takes one and leaves the others waiting.
+  world.server.Arrange([](server::Player me) {
+    me.FindOrAdd(&tech_info::tech_id, 13).level = 1;
+    friends_info& row = me.Add<friends_info>();
+    row.target_character_id = kStrangers + 50;
+    row.relationship = kFriends;
+  });
+  const auto friends = [&] {
+    int count = 0;
+    world.server.Arrange([&](server::Player me) {
+      count = static_cast<int>(me.Rows<friends_info>().FindAll(&friends_info::relationship, kFriends).size());
+    });
+    return count;
+  };
+  Protocol_utility::FriendAccept(0, 1);
   EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(friends(), 52);
+  Protocol_utility::FriendAccept(0, 1);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "the list is full";
+  Protocol_utility::FriendAccept(fromDee, 1);
+  EXPECT_EQ(AwaitReplies(), kRefused);
+  EXPECT_EQ(friends(), 52);
 }
 
 TEST(FriendServer, GiftsGoOnceADayToFriendsCostDiamondsAndAreTakenOnceBringingCoinsOnlyWithinTheDaysLimit) {

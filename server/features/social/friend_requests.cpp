@@ -223,7 +223,11 @@ void FriendAccept(Request& request, int friends_info_id, int agree) {
   std::vector<Ref<friends_info>> accepted;
   for (const Ref<friends_info>& row : applications) {
     const Player applicant = request.Character(row->my_character_id);
-    Require(HasRoomForAFriend(request, me), "Your friend list is full.");
+    if (!HasRoomForAFriend(request, me)) {
+      // Those taken before the list filled stay taken; the rest wait.
+      Require(!accepted.empty(), "Your friend list is full.");
+      break;
+    }
     if (!HasRoomForAFriend(request, applicant)) {
       Require(!one, "Their friend list is full.");
       continue;
