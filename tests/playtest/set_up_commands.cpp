@@ -4,6 +4,7 @@
 #include "data/data_storage.h"
 #include "engine/audio/microphone.h"
 #include "engine/core/text.h"
+#include "game/actors/audio/audio_manager.h"
 #include "net/http_manager.h"
 #include "protocol/automation_command_protocol.h"
 #include "tests/playtest/commands.h"
@@ -72,6 +73,14 @@ void Send(Driver& driver, const std::string& request, bool refused = false) {
   driver.RunFrames();
 }
 
+/// Music's and sound effects' volumes, as a voice message playing mutes them.
+void ExpectVolume(Driver& driver, const Step& step) {
+  const AudioManager& audio = AudioManager::Instance();
+  const auto near = [](float volume, double wanted) { return std::abs(volume - wanted) < 0.005; };
+  driver.WaitUntil([&] { return near(audio.BGMVolume(), step.Number(0)) && near(audio.SEVolume(), step.Number(1)); },
+                   fmt::format("music at {} and sound at {}", step.Number(0), step.Number(1)));
+}
+
 }  // namespace
 
 /// The stand-in microphone hears a steady hum.
@@ -89,6 +98,7 @@ void AddSetUpCommands(CommandTable& commands) {
         Microphone::SetStandIn([](int sample) { return kStandInLoudness * std::sin(sample * kStandInPitch); });
       },
       Nothing);
+  commands.Add("expect-volume MUSIC SOUND", ExpectVolume);
   commands.Add("open PANEL [TEMPLATE]", Open);
   commands.Add("close PANEL", Close);
   commands.Add("close-pages", [](Driver&, const Step&) { UIHub::ClearExceptSceneDefault(); });
