@@ -194,30 +194,32 @@ class Task : public ItemBinder<int> {
 
 TEST(GuideButtons, AListItemIsFoundByItsPlaceOnScreen) {
   StartUi();
+  // A type that the content gives no template, so the stand-in's can't clash with a real one.
   gui::AddLibrary(R"(<Library>
-      <Template name="GuideTasks"><Box panel="BagMain"><List slot="1" item="ItemTestTask" delayed="false"/></Box></Template>
-      <Template name="UI_ItemTestTask"><Box panel="ItemTestTask" size="200 80">
+      <Template name="GuideTasks"><Box panel="BagMain"><List slot="1" item="ItemTestDiffSize" delayed="false"/></Box></Template>
+      <Template name="UI_ItemTestDiffSize"><Box panel="ItemTestDiffSize" size="200 80">
         <Button name="Btn_Go" event="1" size="60"/><Button name="Btn_More" slot="2" size="20"/>
       </Box></Template>
     </Library>)");
   StandInPanels standIns;
   standIns.Put<TaskList>(UIPanelType::BagMain);
-  standIns.Put<Task>(UIPanelType::ItemTestTask);
+  standIns.Put<Task>(UIPanelType::ItemTestDiffSize);
   OpenPanel(UIPanelType::BagMain, "GuideTasks");
   StepFrames(2);
 
   using UIFeatureModule_Guide::getButton;
   std::vector<float> heights;
   for (int index = 0; index < 3; ++index) {
-    const Handle<SceneObject> button = getButton("ItemTestTask", "1", index);
+    const Handle<SceneObject> button = getButton("ItemTestDiffSize", "1", index);
     ASSERT_TRUE(button) << index;
     heights.push_back(button->GetComponent<gui::RectTransform>()->ScreenCenter().y);
   }
   EXPECT_GT(heights[0], heights[1]);
   EXPECT_GT(heights[1], heights[2]);
-  EXPECT_FALSE(getButton("ItemTestTask", "1", 3));
+  EXPECT_FALSE(getButton("ItemTestDiffSize", "1", 3));
   // By name, a hidden button is passed over.
-  EXPECT_EQ(getButton("ItemTestTask", "Btn_More", 1)->GetComponent<gui::RectTransform>()->ScreenCenter().y, heights[2]);
+  EXPECT_EQ(getButton("ItemTestDiffSize", "Btn_More", 1)->GetComponent<gui::RectTransform>()->ScreenCenter().y,
+            heights[2]);
 }
 
 TEST(Cutscene, OneWithoutARowIsCompletedAndThePanelsReturn) {

@@ -56,9 +56,9 @@ TEST(Previews, LiveAsLongAsTheirPanelAndHideWithItAndItsItems) {
   gui::AddLibrary(R"(<Library>
       <Template name="FakeStage"><Box><Add type="FakeStage"/></Box></Template>
       <Template name="Gallery"><Box panel="BagMain">
-        <RawImage name="Portrait" slot="1" size="255.9 100.2"/><Box slot="2"/><SonItem slot="3" item="ItemTestTask"/>
+        <RawImage name="Portrait" slot="1" size="255.9 100.2"/><Box slot="2"/><SonItem slot="3" item="ItemTestDiffSize"/>
       </Box></Template>
-      <Template name="UI_ItemTestTask"><Box panel="ItemTestTask" size="80"><RawImage slot="1" size="64"/></Box></Template>
+      <Template name="UI_ItemTestDiffSize"><Box panel="ItemTestDiffSize" size="80"><RawImage slot="1" size="64"/></Box></Template>
     </Library>)");
   UIHooks::Get().createModelCamera = [](int modelID) -> Handle<IModelCamera> {
     Calls().push_back(fmt::format("camera {}", modelID));
@@ -66,7 +66,7 @@ TEST(Previews, LiveAsLongAsTheirPanelAndHideWithItAndItsItems) {
   };
   StandInPanels standIns;
   standIns.Put(BagMain);
-  standIns.Put<Portrait>(ItemTestTask);
+  standIns.Put<Portrait>(ItemTestDiffSize);
   const UIHolder& view = OpenPanel(BagMain, "Gallery");
   const Ref<UIBinder> gallery = view.GetBinder();
 
