@@ -113,7 +113,8 @@ def shortcuts():
 
 # The activities and the offers of the town's menu; a catalog's tabs come newest first.
 EVENTS_CATALOG, OFFERS_CATALOG = 1, 3
-PICTURE, PAGE, PICTURE_BUTTON, CLAIMS, QUEST_LIST, EXCHANGES = 0, 1, 2, 9, 10, 11
+PICTURE, PAGE, PICTURE_BUTTON, CLAIMS, QUEST_LIST, EXCHANGES, LUCKY_CAT, LOTTERY = 0, 1, 2, 9, 10, 11, 7, 15
+LUCKY_CAT_TASK = 14
 EXCHANGE = 106
 EVENTS_START, EVENTS_END = "2024-01-01 05:00:00", "2030-01-01 05:00:00"
 WINDOW = "From %start_time% to %end_time%"
@@ -132,6 +133,12 @@ EVENTS = [
     (1104, "While the merchant stays", EVENTS_CATALOG, "Whetstone Trade", EXCHANGES, "2024-01-01 05:00:00",
      "Activity_Banner", "Trade whetstones and gold for rarer goods.",
      {"source_item": f"({gear.WHETSTONE},{gear.GOLD})"}),
+    (1105, "Feed the cat, win diamonds", EVENTS_CATALOG, "Lucky Cat", LUCKY_CAT, "2023-12-31 05:00:00",
+     "Activity_LuckyCat", "Pay the lucky cat a few diamonds and it pays you back more. Each draw costs more than the last.",
+     {"task_filter": LUCKY_CAT_TASK}),
+    (1106, "Spend diamonds, spin the wheel", EVENTS_CATALOG, "Lucky Wheel", LOTTERY, "2023-12-30 05:00:00",
+     "Activity_Wheel", "Every diamond spent in the events is a lucky point.",
+     {"duration_desc": WINDOW, "func_button_name": "Lucky Cat", "ui_panel": 25, "ui_panel_arg": 1106}),
     (3101, "Come back every day", OFFERS_CATALOG, "Daily Gift", CLAIMS, "2024-01-02 05:00:00", "Activity_Welcome",
      "A gift for every day you play.", {"duration_desc": WINDOW}),
     (3102, "Read me first", OFFERS_CATALOG, "Event Guide", PAGE, "2024-01-01 05:00:00", "Activity_Banner",
@@ -159,6 +166,7 @@ def event_quests():
                                               ([(gear.WHETSTONE, 20), (gear.GOLD, 5000)], [(gear.STARSTONE, 2)], 3)],
                                              1):
         yield dict(quest(11040 + n, 1104, "Trade", award, cost=gear.pairs(*cost)), quest_type=EXCHANGE, limit=limit)
+    yield dict(quest(11061, 1106, "Spin the wheel", [(WHEEL_CHEST, 1)], progress=WHEEL_SPIN), limit=99)
     yield dict(quest(31011, 3101, "Today's gift", [(gear.GOLD, 3000), (gear.DIAMOND, 5)]), is_daily=1)
     yield dict(quest(FLASH_SALE * 10 + 1, FLASH_SALE, "A full shelf sold: 50 diamonds and a chisel.",
                      [(gear.DIAMOND, 50), (gear.SOCKET_CHISEL, 1)], f"({FLASH_SALE_PROGRESS}>=100)"), is_daily=1)
@@ -191,8 +199,33 @@ def flash_sale_goods():
                "price_type_roll": "", "gold": 0, "diamond": price, "friend_money": 0}
 
 
+# The lucky cat's draws, each unlocked by the one before: (price, diamonds back).
+LUCKY_CAT_DRAWS = [(20, 30), (40, 70), (80, 140), (160, 300)]
+
+
+def lucky_cat():
+    previous = 0
+    for n, (price, back) in enumerate(LUCKY_CAT_DRAWS, 1):
+        yield {"id": 14000 + n, "type": LUCKY_CAT_TASK, "icon": "Activity_LuckyCat", "name": f"Lucky Cat Draw {n}",
+               "task_desc": f"Pay {price} diamonds for {back}.", "condition_type": gear.DIAMOND,
+               "condition_num": price, "ui_layer": 0, "ui_layer_arg": 0, "order": 14000 + n,
+               "award": gear.pairs((gear.DIAMOND, back)), "award_desc": "", "item_id": 0, "item_num": 0,
+               "pre_task_id": 0, "pre_condition_task_id": previous, "point": 0, "level": 1}
+        previous = 14000 + n
+
+
+# The lucky wheel: lucky points buy a spin, which lands on one of the chest's prizes.
+WHEEL_CHEST, WHEEL_SPIN, CHEST = 700010, 50, 9
+WHEEL_PRIZES = [(gear.DIAMOND, 50), (gear.GOLD, 20000), (gear.WHETSTONE, 20), (gear.STARSTONE, 3), (BISCUIT, 10),
+                (SWEEP_TICKET, 5), (gear.SOCKET_CHISEL, 1), (PHOENIX_SHARD, 10)]
+
+
 def generate():
-    yield "tables/task_config/activity.json", list(chests()) + list(first_week()) + list(shortcuts())
+    yield "tables/task_config/activity.json", list(chests()) + list(first_week()) + list(shortcuts()) + list(lucky_cat())
+    yield "tables/item_config/activity.json", [
+        gear.item(WHEEL_CHEST, "Lucky Wheel Prize", "Activity_Wheel", CHEST, 4, "One of the lucky wheel's prizes.")]
+    yield "tables/chest_config/activity.json", [
+        {"id": WHEEL_CHEST, "loot": ",".join(f"({id}*{num}@1)" for id, num in WHEEL_PRIZES), "special": 0}]
     yield "tables/activity_config/activity.json", list(festival()) + list(events()) + list(flash_sale())
     yield "tables/market_config/activity.json", list(flash_sale_goods())
     yield "tables/activity_quest_config/activity.json", list(festival_quests()) + list(event_quests())

@@ -5,6 +5,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/local_pack.h"
+#include "data/wire/income_source.h"
 #include "engine/core/time.h"
 #include "game/events.h"
 #include "protocol/requests.h"
@@ -168,6 +169,55 @@ TEST(Activities, TheTableIsSentOnlyToAClientWhoseCopyDiffersAndTheEventsClaimsKe
   server.Arrange([](Player me) { me.SetLevel(6); });
   Time::StepDateFrom(DateTime(2025, 6, 12, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
   EXPECT_EQ(Commit(kLevelFive), ErrorCode::NotAllowed) << "a week from the character's creation has passed";
+}
+
+// The sample's lucky cat: draw 14001 costs 20 diamonds and pays 30, draw 14002 comes after it for 40 and pays 70. The
+// lucky wheel's spin 11061 takes 50 of the diamonds spent and lands on one of its chest's prizes.
+TEST(LuckyDraws, TheCatChargesItsPriceAndLogsTheDrawForTheServerAndTheDiamondsSpentBuyAWheelSpinEach) {
+  Time::StepDateFrom(DateTime(2025, 6, 4, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  LiveServer server;
+  server.EnterNewCharacter("Mira");
+  constexpr int kLuckyCat = 14, kFirst = 14001, kSecond = 14002, kSpin = 11061, kWheel = 1106;
+  const auto draw = [](int task) {
+    Protocol_activity::CompleteTask(task, kLuckyCat);
+    return Outcome();
+  };
+  const auto points = [] {
+    const Ref<activity_progress_info> record =
+        Mine().my_activity_progress_info_arr.Find(&activity_progress_info::activity_id, kWheel);
+    return record ? record->progress : 0;
+  };
+  server.Arrange([](Player me) { me.Pay(ENUM_CONDITION_DIAMOND, me.Amount(ENUM_CONDITION_DIAMOND)); });
+  EXPECT_EQ(draw(kFirst), ErrorCode::NotEnough);
+  EXPECT_EQ(draw(kSecond), ErrorCode::NotAllowed) << "the first draw comes first";
+  EXPECT_TRUE(Mine().my_luckcat_log_info_arr.empty());
+
+  server.Arrange([](Player me) { me.Give(ENUM_CONDITION_DIAMOND, 100); });
+  ASSERT_EQ(draw(kFirst), ErrorCode{});
+  EXPECT_EQ(Diamonds(), 110);
+  EXPECT_EQ(draw(kFirst), ErrorCode::NotAllowed) << "once";
+  ASSERT_EQ(Mine().my_luckcat_log_info_arr.Count(), 1);
+  const luckcat_log_info& line = *Mine().my_luckcat_log_info_arr.First();
+  EXPECT_EQ(line.character_name, "Mira");
+  EXPECT_EQ(line.cost, 20);
+  EXPECT_EQ(line.award, 30);
+  EXPECT_EQ(points(), 20);
+  EXPECT_EQ(Commit(kSpin), ErrorCode::NotAllowed) << "20 points of 50";
+
+  ASSERT_EQ(draw(kSecond), ErrorCode{});
+  EXPECT_EQ(points(), 60);
+  Mine().my_temp_bag_info_arr.Clear();
+  ASSERT_EQ(Commit(kSpin), ErrorCode{});
+  EXPECT_EQ(points(), 10) << "a spin uses up its points";
+  ASSERT_EQ(Mine().my_temp_bag_info_arr.Count(), 1);
+  EXPECT_EQ(Mine().my_temp_bag_info_arr.First()->source, ENUM_INCOME_SOURCE_HAPPY_ROLL_INCOME);
+  EXPECT_EQ(Commit(kSpin), ErrorCode::NotAllowed) << "10 points of 50";
+
+  // Another player of the server reads the same log.
+  server.Enter(server.CreateCharacter("Oren"));
+  Protocol_activity::GetActivity(DataManager::getConfigMD5("activity_config"));
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_luckcat_log_info_arr.Count(), 2);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
-// Activity quests: claims, exchanges and purchases within an activity's period, and the progress they bring.
+// Activity quests: claims, exchanges, purchases and lottery draws within an activity's period, and the progress they
+// bring.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "engine/core/date_time.h"
 #include "server/core/features.h"
+#include "server/features/activity/activity.h"
 
 namespace tavu::server {
 namespace {
@@ -10,6 +13,8 @@ constexpr int kSevenDayCatalog = 2;
 constexpr int kFirstDayCatalog = 11, kLastDayCatalog = 17;
 constexpr int kSevenDayPoints = 480;
 constexpr int kDailyPurchase = 104;
+constexpr int kLottery = 15;
+constexpr std::string_view kLotteryIncome = "happy_roll_income";
 enum WindowKind { kFixed = 0, kFromCreation = 1, kFixedWithCountdown = 2 };
 
 /// An activity's time as a date; a row that counts from the server's opening counts from the character's server's.
@@ -21,18 +26,31 @@ std::string AbsoluteTime(Request& request, Player me, const activity_config& row
   return opening && offset ? (opening->Date() + (*offset - DateTime(2000, 1, 1))).ToString() : std::string();
 }
 
-void RequireRunning(Request& request, Player me, const activity_config& row) {
+struct Window {
+  bool known = false;
   DateTime start, end;
+};
+
+Window WindowOf(Request& request, Player me, const activity_config& row) {
   if (row.use_count_down == kFromCreation) {
-    start = DateTime::Parse(me.Info().create_time);
-    end = start.AddMinutes(row.count_down);
-  } else {
-    Require(row.use_count_down == kFixed || row.use_count_down == kFixedWithCountdown, "That activity isn't on.");
-    start = DateTime::Parse(AbsoluteTime(request, me, row, row.starttime));
-    end = DateTime::Parse(AbsoluteTime(request, me, row, row.expiretime));
+    const DateTime start = DateTime::Parse(me.Info().create_time);
+    return {true, start, start.AddMinutes(row.count_down)};
   }
-  Require(start < request.now, "That activity hasn't begun yet.");
-  Require(request.now < end, "That activity is over.");
+  if (row.use_count_down != kFixed && row.use_count_down != kFixedWithCountdown) return {};
+  return {true, DateTime::Parse(AbsoluteTime(request, me, row, row.starttime)),
+          DateTime::Parse(AbsoluteTime(request, me, row, row.expiretime))};
+}
+
+void RequireRunning(Request& request, Player me, const activity_config& row) {
+  const Window window = WindowOf(request, me, row);
+  Require(window.known, "That activity isn't on.");
+  Require(window.start < request.now, "That activity hasn't begun yet.");
+  Require(request.now < window.end, "That activity is over.");
+}
+
+bool IsRunning(Request& request, Player me, const activity_config& row) {
+  const Window window = WindowOf(request, me, row);
+  return window.known && window.start < request.now && request.now < window.end;
 }
 
 /// The records of an activity count for the period that ends at its expiry.
@@ -62,6 +80,17 @@ Ref<activity_config> EventOf(Request& request, const activity_config& row) {
   return nullptr;
 }
 
+/// A draw uses up the progress that it needs; its prize is rolled from the chest that the award names.
+void DrawLottery(Request& request, Player me, const activity_config& activity, const activity_quest_config& quest) {
+  activity_progress_info& progress = ProgressOf(request, me, activity);
+  progress.progress -= quest.activity_progress;
+  progress.last_time = request.now.ToString();
+  const std::vector<id_and_num>& award = DataParserHelper::getIdAndNumsFromString(quest.award);
+  const Ref<chest_config> chest = award.empty() ? nullptr : request.tables.dict_chest_config.Get(award.front().id);
+  if (chest) return me.GiveRolled(chest->loot, kLotteryIncome);
+  me.Give(quest.award, kLotteryIncome);
+}
+
 void ActivityQuestCommit(Request& request, int activity_quest_id) {
   const Player me = request.Me();
   const Ref<activity_quest_config> quest =
@@ -82,7 +111,12 @@ void ActivityQuestCommit(Request& request, int activity_quest_id) {
   } else if (!quest->condition.empty() && quest->condition != "0") {
     Require(me.Meets(quest->condition), "It isn't done yet.");
   }
-  if (!quest->cost.empty()) me.Pay(quest->cost);
+  if (!quest->cost.empty()) {
+    me.Pay(quest->cost);
+    for (const id_and_num& entry : DataParserHelper::getIdAndNumsFromString(quest->cost)) {
+      if (entry.id == ENUM_CONDITION_DIAMOND) AddDiamondsSpent(request, me, entry.num);
+    }
+  }
 
   activity_quest_info& done = record ? *record : me.Add<activity_quest_info>();
   done.activity_id = activity->id;
@@ -91,6 +125,7 @@ void ActivityQuestCommit(Request& request, int activity_quest_id) {
   done.is_daily = quest->is_daily;
   ++done.complete_count;
   done.commit_time = request.now.ToString();
+  if (activity->type_enum == kLottery) return DrawLottery(request, me, *activity, *quest);
   me.Give(quest->award, "activity_quest");
   // A day's points fill the event's bar.
   if (!event) return;
@@ -108,13 +143,29 @@ void ForgetDailyQuests(Request&, Player player) {
 
 /// The activities are sent again when the client's copy differs, with the player's progress in them.
 void GetActivity(Request& request, const std::string& md5) {
+  const Player me = request.Me();
   const ConfigPack::Table& table = request.content.texts.Get("dict_activity_config");
   if (md5 != table.digest) request.reply.SendText("activity_config", table.text);
   request.SendMine<activity_progress_info>();
   request.SendMine<activity_quest_info>();
+  request.reply.SendAll(LuckyCatLog(request, me));
 }
 
 }  // namespace
+
+void AddDiamondsSpent(Request& request, Player me, int num) {
+  if (num <= 0) return;
+  for (const Ref<activity_config>& row : request.tables.dict_activity_config) {
+    if (row->type_enum != kLottery || !IsRunning(request, me, *row)) continue;
+    activity_progress_info& progress = ProgressOf(request, me, *row);
+    progress.progress += num;
+    progress.last_time = request.now.ToString();
+  }
+}
+
+RecordList<luckcat_log_info> LuckyCatLog(Request& request, Player me) {
+  return request.store.Shared<luckcat_log_info>(me.Info().server_id);
+}
 
 void RegisterActivityQuests(Features& features) {
   features.On("ActivityQuestCommit", ActivityQuestCommit);

@@ -1,11 +1,18 @@
-// Tasks and the daily sign-in.
+// Tasks, the lucky cat's draws and the daily sign-in.
+#include <algorithm>
+#include <vector>
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "engine/core/date_time.h"
 #include "server/core/features.h"
+#include "server/features/activity/activity.h"
 
 namespace tavu::server {
 namespace {
 
-constexpr int kDailyTask = 1, kFirstWeekGift = 4, kGuildBattleDailyTask = 24;
+constexpr int kDailyTask = 1, kFirstWeekGift = 4, kLuckyCatDraw = 14, kGuildBattleDailyTask = 24;
+constexpr int kLuckyCatLogLines = 20;
 constexpr int kCreateDays = 2209, kNewbieInterval = 2012;
 constexpr int kFirstWeekGiftsAtMost = 14;
 constexpr int kLevelsPerRebirth = 1000;
@@ -38,6 +45,33 @@ void RequireFirstWeekGiftDue(Request& request, Player me) {
   }
   Require(claimed < DaysSinceCreation(request, me) && claimed < kFirstWeekGiftsAtMost,
           "Come back tomorrow for the next gift.");
+}
+
+/// A lucky-cat draw costs its goal in diamonds, paid here rather than held, and is written into the log.
+void DrawLuckyCat(Request& request, Player me, const task_config& task) {
+  me.Pay(ENUM_CONDITION_DIAMOND, task.condition_num);
+  AddDiamondsSpent(request, me, task.condition_num);
+  int won = 0;
+  for (const id_and_num& entry : DataParserHelper::getIdAndNumsFromString(task.award)) {
+    if (entry.id == ENUM_CONDITION_DIAMOND) won += entry.num;
+  }
+  auto line = MakeRef<luckcat_log_info>();
+  line->id = request.store.NextId("luckcat_log_info");
+  line->character_name = me.Info().name;
+  line->character_id = me.Id();
+  line->task_id = task.id;
+  line->cost = task.condition_num;
+  line->award = won;
+  line->event_time = request.now.ToString();
+  RecordList<luckcat_log_info> log = LuckyCatLog(request, me);
+  log.Add(line);
+  // The oldest lines go first.
+  std::vector<int> oldest;
+  for (const Ref<luckcat_log_info>& row : log) {
+    if (std::ssize(oldest) < std::ssize(log) - kLuckyCatLogLines) oldest.push_back(row->id);
+  }
+  log.RemoveIf([&](const luckcat_log_info& row) { return std::ranges::find(oldest, row.id) != oldest.end(); });
+  request.reply.SendAll(log);
 }
 
 void CompleteTask(Request& request, int task_id, int /*task_type*/) {
@@ -95,6 +129,7 @@ void SignIn(Request& request, int type) {
 void RegisterTasks(Features& features) {
   features.On("CompleteTask", CompleteTask);
   features.On("SignIn", SignIn);
+  features.task_rules[kLuckyCatDraw] = DrawLuckyCat;
   features.on_new_day.push_back(ForgetDailyTasks);
   features.values[kCreateDays] = DaysSinceCreation;
   features.values[kNewbieInterval] = NewbieInterval;

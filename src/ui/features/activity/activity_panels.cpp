@@ -53,6 +53,7 @@ void RegisterActivity(UIHandler& handlers) {
   RegisterItemMission(handlers);
   RegisterLeftActivity(handlers);
   RegisterLimitTimeActivity(handlers);
+  RegisterLotteryCells(handlers);
   RegisterMissionMain(handlers);
   RegisterSevenDayActivityMain(handlers);
   RegisterSevenDaySign(handlers);

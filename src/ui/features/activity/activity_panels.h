@@ -13,6 +13,7 @@ void RegisterItemActivityTask(UIHandler& handlers);
 void RegisterItemMission(UIHandler& handlers);
 void RegisterLeftActivity(UIHandler& handlers);
 void RegisterLimitTimeActivity(UIHandler& handlers);
+void RegisterLotteryCells(UIHandler& handlers);
 void RegisterMissionMain(UIHandler& handlers);
 void RegisterSevenDayActivityMain(UIHandler& handlers);
 void RegisterSevenDaySign(UIHandler& handlers);

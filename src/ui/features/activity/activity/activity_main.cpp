@@ -7,12 +7,16 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
+#include "game/actors/audio/audio_manager.h"
 #include "game/events.h"
+#include "game/player/items/currency_manager.h"
+#include "game/player/items/item.h"
 #include "game/player/quests/quest.h"
 #include "game/rules/activity/activity_quests.h"
 #include "game/rules/activity/activity_rules.h"
@@ -20,11 +24,15 @@
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
 #include "game/rules/common/time_text.h"
+#include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
+#include "shell/time_watcher.h"
 #include "ui/events.h"
+#include "ui/features/activity/activity/lottery.h"
 #include "ui/features/activity/activity_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
@@ -46,6 +54,9 @@ enum Slot {
   Txt_MazeStarCount = 11,
   Txt_MazeDes = 12,
   Con_CatModeAndDes = 13,
+  Txt_CatDes = 14,
+  Txt_OwnTitle = 15,
+  Txt_OwnCount = 16,
   Con_OnlyDes = 17,
   Txt_Des = 18,
   Btn_ImgFunction = 19,
@@ -62,6 +73,13 @@ enum Slot {
   Con_TaskMode4 = 30,
   Lst_Task4 = 31,
   Con_CatMode = 32,
+  Lst_txt = 33,
+  Btn_ImgFunctionCatMode = 34,
+  Txt_NeedTitle = 35,
+  Txt_NeedNum = 36,
+  Img_NeedIcon = 37,
+  Img_CatModeNew = 38,
+  Txt_Max_CatMode = 39,
   Con_Evening = 40,
   Txt_EveningTitle = 41,
   Txt_EveningContent = 42,
@@ -89,6 +107,11 @@ enum Slot {
   Txt_CurrentStatusTitle = 74,
   Txt_CurrentStatus = 75,
   Con_TaskMode9 = 76,
+  Txt_Own_TaskMode9 = 77,
+  Txt_Number_TaskMode9 = 78,
+  Lst_Items_TaskMode9 = 79,
+  Btn_lottery_TaskMode9 = 80,
+  Txt_lotteryDes_TaskMode9 = 81,
 };
 enum Event {
   CloseActivityMain = 1,
@@ -153,7 +176,20 @@ constexpr MessageId kPurchaseFailed{4431};
 constexpr MessageId kOwned{4217};
 constexpr MessageId kStatusTitle{10596};
 constexpr MessageId kNoSubCharacter{10597}, kHasSubCharacter{10598}, kSubCharacterClaimed{10599};
-constexpr std::string_view kPlayLotteryKey = "Play_lottery";
+constexpr MessageId kHeld{4418};
+constexpr MessageId kDrawCost{4420};
+constexpr MessageId kDraw{4425};
+constexpr MessageId kNoDrawLeft{4430};
+constexpr MessageId kCatPrizes{10022};
+constexpr MessageId kLotteryOwn{10795};
+constexpr MessageId kLotteryProgress{10796};
+constexpr MessageId kLotteryDraw{10797};
+constexpr MessageId kLotteryNeed{10798};
+constexpr int kRefusalSound = 700104, kCatDrawSound = 900007;
+constexpr int kDiamonds = 2;
+constexpr std::uint32_t kSettleDelay = 1500;
+constexpr std::string_view kSettleTimer = "DelayEnablelotteryStatus";
+constexpr std::string_view kLotteryItemKey = "lottery_item";
 
 std::string ZeroTime() {
   const auto unit = [](MessageId id) { return "0" + DataParserHelper::getMessage(id); };
@@ -204,6 +240,8 @@ class UIBinderActivityMain final : public UIBinder {
 
   void OnEnd() override {
     CloseWebView();
+    TimeWatcher::Instance().RemoveWatcher(kSettleTimer);
+    SettleLottery();
     UIFeatureNew::Instance().Remove(kCatModeNewKey, insID, kCatModeDotSlot, false);
   }
 
@@ -263,7 +301,7 @@ class UIBinderActivityMain final : public UIBinder {
     quests_.clear();
     onUpdateImg(Img_Title, row.picurl);
     onUpdateTxt(Txt_SubDes, row.sub_title);
-    if (row.type_enum != kLottery && TD::obj.Contains(kPlayLotteryKey)) TD::obj.Remove(kPlayLotteryKey);
+    if (row.type_enum != kLottery) SettleLottery();
     if (row.type_enum != kWebPage) CloseWebView();
     switch (row.type_enum) {
       case kPicture:
@@ -313,6 +351,8 @@ class UIBinderActivityMain final : public UIBinder {
         }
         return ShowTasks(Lst_Task3);
       }
+      case kLuckyCat:
+        return ShowCatMode();
       case kEvening:
         return ShowEvening();
       case kQuests5:
@@ -327,6 +367,8 @@ class UIBinderActivityMain final : public UIBinder {
         return ShowQuestList(Con_TaskMode8, Lst_Task8);
       case kSubCharacter:
         return ShowSubCharacter();
+      case kLottery:
+        return ShowLottery();
       default:
         return;
     }
@@ -370,9 +412,133 @@ class UIBinderActivityMain final : public UIBinder {
     UpdateOwn2();
   }
 
+  /// A lucky-cat draw, once its price is held.
+  void DoTask() const {
+    AudioManager& audio = AudioManager::Instance();
+    if (UIFeatureActivity::GetLeftCatModeTaskTimes() < 1) {
+      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kNoDrawLeft), kTipWidth, kTipShowTime);
+      audio.PlayUISE(kRefusalSound);
+      return;
+    }
+    const Ref<Quest> draw = UIFeatureActivity::GetCurrentCatModeTaskCost();
+    if (!draw) return;
+    if (DiamondsHeld() < draw->CompleteValue()) {
+      UIFeatureCommon::CheckCostMoneyEnough(kDiamonds, draw->CompleteValue(), true);
+      audio.PlayUISE(kRefusalSound);
+      return;
+    }
+    Protocol_activity::CompleteTask(draw->Id, draw->TaskType);
+    audio.PlayUISE(kCatDrawSound);
+  }
+
+  /// The progress buys a draw of the first quest; the server picks the prize.
+  void lottery() {
+    if (quests_.empty()) return;
+    const Ref<activity_progress_info> progress = UIFeatureActivity::GetActivityActivityProgressInfo(current_->id);
+    if (!progress || progress->progress < quests_.front()->activity_progress) return;
+    Protocol_activity::ActivityQuestCommit(quests_.front()->id);
+    ProtocolManager::SetHttpCallback(this, &UIBinderActivityMain::lotteryRollCallBack);
+  }
+
+  /// The highlight passes over the board three times and stops on the won prize in the fourth.
+  void lotteryRollCallBack() {
+    const Ref<Item> won = TD::obj.Get<Item>(kLotteryItemKey);
+    const id_and_num prize = won ? id_and_num{won->Id, won->Stack} : id_and_num{};
+    std::vector<id_and_num> steps;
+    for (int pass = 0; pass < 4; ++pass) {
+      for (const id_and_num& entry : awards_) {
+        steps.push_back(entry);
+        if (pass == 3 && entry.id == prize.id && entry.num == prize.num) break;
+      }
+    }
+    onUpdateState(Btn_lottery_TaskMode9, UIStateType::Disable);
+    // An empty board has nothing to run over: the draw settles at once.
+    if (steps.empty()) return EnablelotteryStatus();
+    const id_and_num first = steps.front();
+    TD::obj.Set(kPlayLotteryKey, std::move(steps));
+    NotifyMgr::Broadcast(Events::PlaylotteryFxInActivityMain, first.id, first.num);
+  }
+
+  /// The highlight has stopped: a moment on the prize, then its announcement and the button by the new progress.
+  void EnablelotteryStatus() {
+    TimeWatcher::Instance().AddWatcher(
+        std::string(kSettleTimer), kSettleDelay, false,
+        [id = insID] {
+          TimeWatcher::Instance().RemoveWatcher(kSettleTimer);
+          ShowLotteryAward();
+          if (const auto panel = UIHub::GetBinder<UIBinderActivityMain>(id)) panel->SelectMode();
+        },
+        true);
+  }
+
  private:
   static constexpr const char* kCatModeNewKey = "58";
   static constexpr int kCatModeDotSlot = 38;
+
+  static int DiamondsHeld() {
+    const Ref<Currency>& diamonds = CurrencyManager::Instance().GetCurrency(CurrencyType::Diamond);
+    return diamonds ? diamonds->Stack : 0;
+  }
+
+  /// The prize of the last draw, told once.
+  static void ShowLotteryAward() {
+    const Ref<Item> won = TD::obj.Take<Item>(kLotteryItemKey);
+    if (!won) return;
+    const std::string text = won->Name + DataParserHelper::getMessage(Messages::kTimes) + ToText(won->Stack);
+    UIHudText_ValsChangeTip::Instance().Show(text, kTipWidth, kTipShowTime);
+  }
+
+  /// Leaving a running draw stops its highlight and tells its prize at once.
+  static void SettleLottery() {
+    if (!TD::obj.Contains(kPlayLotteryKey)) return;
+    TD::obj.Remove(kPlayLotteryKey);
+    ShowLotteryAward();
+  }
+
+  void ShowCatMode() {
+    const activity_config& row = *current_;
+    for (const int slot : {Con_CatMode, Con_CatModeAndDes, Img_TitelBg}) onUpdateState_ShowOrHide(slot, true);
+    onUpdateTxt(Txt_OwnTitle, kHeld);
+    onUpdateTxt(Txt_Max_CatMode, kCatPrizes);
+    onUpdateTxt(Txt_OwnCount, ToText(DiamondsHeld()));
+    onUpdateTxt(Txt_CatDes, row.description);
+    onUpdateName(Btn_ImgFunctionCatMode, kDraw);
+    UIFeatureNew::Instance().Add(kCatModeNewKey, insID, kCatModeDotSlot, false);
+    const Ref<Quest> draw = UIFeatureActivity::GetCurrentCatModeTaskCost();
+    onUpdateState_ShowOrHide(Img_NeedIcon, static_cast<bool>(draw));
+    onUpdateTxt(Txt_NeedTitle, draw ? DataParserHelper::getMessage(kDrawCost) : "");
+    onUpdateTxt(Txt_NeedNum, draw ? ToText(draw->CompleteValue()) : "");
+    onUpdateState(Btn_ImgFunctionCatMode, draw ? UIStateType::Enable : UIStateType::Disable);
+    GetCatLogInfo();
+  }
+
+  void GetCatLogInfo() { onUpdateLoopRoll(Lst_txt, DataStorage::Instance().my_luckcat_log_info_arr.ToVector()); }
+
+  void ShowLottery() {
+    onUpdateTxt(Txt_Own_TaskMode9, kLotteryOwn);
+    quests_ = UIFeatureActivity::GetActivityQuestConfigListByActivityId(current_->id);
+    if (quests_.empty()) return;
+    const activity_quest_config& first = *quests_.front();
+    onUpdateTxt(Txt_lotteryDes_TaskMode9, ReplaceNum(kLotteryNeed, first.activity_progress));
+    const Ref<activity_progress_info> progress = UIFeatureActivity::GetActivityActivityProgressInfo(current_->id);
+    onUpdateTxt(Txt_Number_TaskMode9, ReplaceNum(kLotteryProgress, progress ? progress->progress : 0));
+    const bool enough = progress && progress->progress >= first.activity_progress;
+    onUpdateState(Btn_lottery_TaskMode9, enough ? UIStateType::Enable : UIStateType::Disable);
+    onUpdateName(Btn_lottery_TaskMode9, kLotteryDraw);
+    InitCommonFunction();
+    InitCoolDownAndDes();
+    const auto& board = DataParserHelper::getIdAndNumsFromString(first.award);
+    if (board.empty()) return;
+    if (const auto chest = PrototypeStorage::Instance().dict_chest_config.Get(board.front().id)) {
+      awards_ = DataParserHelper::getIdAndNumsFromRollString(chest->loot, DataParserHelper::RollResult::Possible);
+      onUpdateLst(Lst_Items_TaskMode9, awards_);
+    }
+    onUpdateState_ShowOrHide(Con_TaskMode9, true);
+  }
+
+  static std::string ReplaceNum(MessageId message, int num) {
+    return Replace(DataParserHelper::getMessage(message), "%num%", ToText(num));
+  }
 
   void InitStartUI() const {
     for (const int slot : kContent) {
@@ -549,6 +715,7 @@ class UIBinderActivityMain final : public UIBinder {
   bool haveExpired_ = false;
   std::vector<Ref<Quest>> tasks_;
   std::vector<Ref<activity_quest_config>> quests_;
+  std::vector<id_and_num> awards_;
   int catalog_ = kActivities;
   Handle<SceneObject> webView_;
 };
@@ -620,6 +787,9 @@ void RegisterActivityMain(UIHandler& handlers) {
       .On(ImgModeFunction_ActivityMain, &Panel::DoJumpUI)
       .On(JumpFunction_ActivityMain, &Panel::DoJumpUI)
       .On(EveningReceive_ActivityMain, &Panel::CompleteEveningTask)
+      .On(CatModeFunction_ActivityMain, &Panel::DoTask)
+      .On(lottery_TaskMode9_ActivityMain, &Panel::lottery)
+      .Listen(Events::EnableLotteryBtnInActivityMain, &Panel::EnablelotteryStatus)
       .Listen(Events::StorageDictActivityConfig, &Panel::UpdateActivity)
       .Listen(Events::SelectedActivityIdInActivity, &Panel::SelectActivity)
       .OnSuccess(Events::ServerCompleteTask, &Panel::UpdateCompleteTask)
