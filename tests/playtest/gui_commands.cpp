@@ -84,6 +84,8 @@ immediate::Widget ShownWidget(Driver& driver, const std::string& label) {
   const immediate::Widget* widget = nullptr;
   // Scripts can't end a label with a blank, which some have.
   const auto named = [&](const immediate::Widget& each) { return Trim(each.label) == label; };
+  // The widgets are those of the last drawn pass: right after a tap that switched page, the old page's.
+  driver.RunFrames();
   driver.WaitUntil(
       [&] {
         const auto& widgets = immediate::Widgets();
