@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "data/data_storage.h"
@@ -52,8 +53,8 @@ TEST(Rankings, EachBoardListsAHundredPlacesBestFirstAndRefusesWhatIsNoBoard) {
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(store.dict_lb_tower_info.Count(), 100);
 
-  for (const auto [type, count] :
-       {std::pair{5, 100}, std::pair{10005, 100}, std::pair{0, 100}, std::pair{1, 101}, std::pair{1, 0}}) {
+  for (const auto [type, count] : {std::pair{5, 100}, std::pair{10005, 100}, std::pair{10007, 100}, std::pair{20001, 3},
+                                   std::pair{0, 100}, std::pair{1, 101}, std::pair{1, 0}}) {
     Protocol_utility::GetTopLeaderBoard(type, 0, count);
     EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::BadRequest) << type << " " << count;
   }
@@ -85,6 +86,72 @@ TEST(Rankings, TheLadderBoardBringsItsPodiumAndThePlayerLearnsTheirStanding) {
 
   Protocol_utility::GetMyLeaderBoard(7);
   EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::BadRequest);
+}
+
+TEST(Rankings, AStandingAskedFirstOnANewServerCountsItsContendersOnEveryBoard) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  Protocol_utility::GetMyLeaderBoard(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const today_leader_board_info& today = *DataStorage::Instance().my_today_leader_board_info;
+  // A new character trails most of the hundred contenders on each board; below the listed hundred, a share in
+  // hundredths.
+  for (const float rank : {today.battle_power_rank, today.stage_progress_rank, today.ladder_rank, today.tower_rank,
+                           today.battle_power_rank_once}) {
+    EXPECT_GT(rank, 0.0F);
+    EXPECT_NE(rank, 1.0F);
+    if (rank < 1) EXPECT_FLOAT_EQ(rank * 100, std::round(rank * 100));
+  }
+}
+
+TEST(Rankings, TheWorshipBoardsBringTheirPodiumsAndEachOfTheirPlacesIsAdmiredOnceADay) {
+  LiveServer server;
+  const int me = server.EnterNewCharacter();
+  DataStorage& store = DataStorage::Instance();
+  // Below the level that opens worship, nobody is admired and nothing is given.
+  Protocol_utility::PrestigeAdmire(4);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  server.Arrange([](server::Player player) {
+    player.SetLevel(12);
+    player.Info().battle_power = 999999;
+  });
+
+  for (const int type : {10001, 20003}) {
+    store.dict_lb_battle_power_info.Clear();
+    store.dict_lb_ladder_info.Clear();
+    Protocol_utility::GetTopLeaderBoard(type, 0, 3);
+    ASSERT_EQ(AwaitReplies(), 0) << type;
+    std::vector<int> podium;
+    if (type == 10001) {
+      for (const auto& row : ByOrder(store.dict_lb_battle_power_info)) podium.push_back(row->character_id);
+      EXPECT_EQ(podium.front(), me);
+    } else {
+      for (const auto& row : ByOrder(store.dict_lb_ladder_info)) podium.push_back(row->character_id);
+    }
+    ASSERT_EQ(podium.size(), 3u) << type;
+    for (const int id : podium) EXPECT_TRUE(store.dict_character_info.Get(id)) << type;
+  }
+
+  // The contest's board ranks this server by power, and brings the player's standing on it.
+  Protocol_utility::GetTopLeaderBoard(7, 0, 100);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(ByOrder(store.dict_lb_battle_power_once_info).front()->character_id, me);
+  ASSERT_TRUE(store.my_today_leader_board_info);
+  EXPECT_EQ(store.my_today_leader_board_info->battle_power_rank_once, 1.0F);
+  EXPECT_EQ(store.my_today_leader_board_info->battle_power_once, 999999);
+
+  const int diamonds = store.my_character_info->diamond;
+  for (const int pos : {4, 8, 9}) {
+    Protocol_utility::PrestigeAdmire(pos);
+    ASSERT_EQ(AwaitReplies(), 0) << pos;
+  }
+  EXPECT_EQ(store.my_character_daily_info->prestige_admire, "4,8,9");
+  EXPECT_EQ(store.my_character_info->diamond, diamonds + 15);
+  Protocol_utility::PrestigeAdmire(8);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  Protocol_utility::PrestigeAdmire(10);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::BadRequest);
+  EXPECT_EQ(store.my_character_info->diamond, diamonds + 15);
 }
 
 }  // namespace

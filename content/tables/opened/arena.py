@@ -4,4 +4,5 @@ OPENED = {
     35,  # Arena Shop
     36,  # Ladder Rankings: the leaderboards
     93,  # Prestige Arena: the ranking arena
+    98,  # Worship
 }

@@ -14,6 +14,7 @@
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
+#include "server/features/arena/leaderboards.h"
 #include "server/features/common/characters.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/systems.h"
@@ -54,6 +55,9 @@ constexpr int kLoss = 0, kWin = 1;
 /// The places that the board lists.
 constexpr int kBoardPlaces = 50;
 constexpr int kHeroes = 3, kLastAdmirePosition = 9;
+/// The worship panel's boards, positions 4 to 6 and 7 to 9: power and the ladder, across servers.
+constexpr std::array kWorshipBoards{10001, 20003};
+constexpr int kWorshipSystem = 98;
 constexpr int kBoardNow = 0, kBoardHeroes = 1;
 
 /// The computer-played characters that hold a new server's ladder, the best first.
@@ -380,18 +384,23 @@ void PrestigeGetTop(Request& request, int type) {
   request.reply.SendOthers(rows);
 }
 
-/// Each admire position once a game day, for the fixed award: 1 to 3 the ranking arena's heroes, whose place must be
-/// held. The worship panel's positions, 4 to 9, are refused until their boards are served.
+/// Each admire position once a game day, for the fixed award: 1 to 3 the ranking arena's heroes, 4 to 6 the first
+/// three across servers by power and 7 to 9 by ladder score. The place admired must be held.
 void PrestigeAdmire(Request& request, int pos) {
   Require(pos >= 1 && pos <= kLastAdmirePosition, "There is nobody there to admire.", ErrorCode::BadRequest);
-  Require(pos <= kHeroes, "The worship boards are not served yet.", ErrorCode::NotServed);
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPrestigeSystem);
-  const prestige_heroes& heroes = Heroes(request, JoinLadder(request, me), me.Info().server_id);
-  Require(std::array{heroes.first, heroes.second, heroes.third}[pos - 1] > 0, "There is nobody there to admire.");
+  if (pos <= kHeroes) {
+    RequireSystemOpen(request, me, kPrestigeSystem);
+    const prestige_heroes& heroes = Heroes(request, JoinLadder(request, me), me.Info().server_id);
+    Require(std::array{heroes.first, heroes.second, heroes.third}[pos - 1] > 0, "There is nobody there to admire.");
+  } else {
+    RequireSystemOpen(request, me, kWorshipSystem);
+    const int board = kWorshipBoards[static_cast<std::size_t>((pos - kHeroes - 1) / kHeroes)];
+    Require(BoardHolder(request, board, (pos - 1) % kHeroes + 1) > 0, "There is nobody there to admire.");
+  }
   std::string& admired = me.One<character_daily_info>().prestige_admire;
   for (const std::string& done : Split(admired, ',')) {
-    Require(TryParseInt(done) != pos, "You have admired this hero today already.");
+    Require(TryParseInt(done) != pos, "You have admired this player today already.");
   }
   admired += (admired.empty() ? "" : ",") + ToText(pos);
   me.Give(request.tables.s_battle_setting->prestige_admire_award, "prestige_admire");

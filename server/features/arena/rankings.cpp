@@ -2,8 +2,8 @@
 // stars. A server's boards are filled out with computer-played contenders on first need, so that they hold a hundred.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -13,6 +13,7 @@
 
 #include "engine/core/reflect.h"
 #include "server/core/features.h"
+#include "server/features/arena/leaderboards.h"
 #include "server/features/common/characters.h"
 
 namespace tavu::server {
@@ -23,12 +24,21 @@ struct board_contenders : Record {
   int made = 0;
 };
 
+/// One of them, so that a request that made them ranks them however often it asks, before they are saved.
+struct board_contender : Record {
+  TAVU_REFLECTED(board_contender);
+  int character_id = 0;
+};
+
 TAVU_REFLECT(board_contenders, void, made);
+TAVU_REFLECT(board_contender, void, character_id);
 
 namespace {
 
-enum Board { kPower = 1, kStage = 2, kLadder = 3, kTower = 4, kPlunder = 6 };
+enum Board { kPower = 1, kStage = 2, kLadder = 3, kTower = 4, kPlunder = 6, kPowerEvent = 7 };
 constexpr int kInterServer = 10000;
+/// The worship panel's ladder board and the top fifty: the ladder of every server.
+constexpr int kWorshipLadder = 20003;
 constexpr int kMostRows = 100;
 constexpr std::size_t kPodium = 3;
 constexpr int kContenders = 100;
@@ -43,11 +53,11 @@ constexpr std::array kStems{"Aldric", "Brannoc", "Cerys",  "Dagny",   "Edrin",  
 constexpr std::array kEpithets{"", " Ash", " Vell", " Grey", " Thorn"};
 
 /// The contenders of a new server's boards: levels, stages, floors and stars spread out, so that each board orders
-/// them differently. Gives their ids: the request's list of characters was taken before they were made.
-std::vector<int> MakeContenders(Request& request, int server_id) {
-  std::vector<int> ids;
+/// them differently.
+void MakeContenders(Request& request, int server_id) {
   RecordList<board_contenders> made = request.store.Shared<board_contenders>(server_id);
-  if (made.Count() > 0) return ids;
+  if (made.Count() > 0) return;
+  RecordList<board_contender> ids = request.store.Shared<board_contender>(server_id);
   auto note = MakeRef<board_contenders>();
   note->made = kContenders;
   made.Add(note);
@@ -57,7 +67,9 @@ std::vector<int> MakeContenders(Request& request, int server_id) {
     const auto at = static_cast<std::size_t>(index);
     const std::string stem = std::string(kStems[at % kStems.size()]) + kEpithets[at / kStems.size() % kEpithets.size()];
     const Player who = NewCharacter(request, 0, server_id, FreeName(request, server_id, stem), career);
-    ids.push_back(who.Id());
+    auto noted = MakeRef<board_contender>();
+    noted->character_id = who.Id();
+    ids.Add(noted);
     const int level = 5 + (index * 37) % 36;
     who.SetLevel(level);
     character_info& info = who.Info();
@@ -73,13 +85,13 @@ std::vector<int> MakeContenders(Request& request, int server_id) {
     ladder.ladder_level = 1 + ladder.ladder_score / 300;
     ladder.win_counts = ladder.ladder_score / 25;
   }
-  return ids;
 }
 
 /// What a board ranks by; the higher, the better.
 int Score(Board board, const Player& who) {
   switch (board) {
     case kPower:
+    case kPowerEvent:
       return who.Info().battle_power;
     case kStage:
       return who.Info().progress;
@@ -132,8 +144,12 @@ void SendBoard(Request& request, const std::vector<Player>& ranked, int start, i
 std::vector<Player> Ranked(Request& request, Board board, bool everyServer) {
   const Player me = request.Me();
   const int server_id = me.Info().server_id;
+  MakeContenders(request, server_id);
+  // The characters saved, and the contenders this request may have made: the saved list lacks those until it ends.
   std::vector<int> ids = request.CharacterIds();
-  std::ranges::copy(MakeContenders(request, server_id), std::back_inserter(ids));
+  for (const Ref<board_contender>& noted : request.store.Shared<board_contender>(server_id)) {
+    if (std::ranges::find(ids, noted->character_id) == ids.end()) ids.push_back(noted->character_id);
+  }
   std::vector<std::pair<int, Player>> scored;
   for (const int id : ids) {
     const Player who = request.Character(id);
@@ -146,32 +162,19 @@ std::vector<Player> Ranked(Request& request, Board board, bool everyServer) {
   return ranked;
 }
 
-/// Types 1 to 6 rank the player's server, the same plus 10000 every server. Computer-played rivals of other features
-/// are ranked too, as their players would be. The ladder's first three come with their profiles, for its podium.
-void GetTopLeaderBoard(Request& request, int type, int start, int count) {
+/// A board type's kind and reach: the type itself, plus 10000 across servers; 20003 is the ladder across servers.
+struct BoardType {
+  Board board;
+  bool everyServer;
+};
+
+BoardType ReadType(int type) {
   const bool everyServer = type > kInterServer;
-  const int base = everyServer ? type - kInterServer : type;
-  Require(base == kPower || base == kStage || base == kLadder || base == kTower || base == kPlunder,
-          "There is no such board.", ErrorCode::BadRequest);
-  Require(start >= 0 && count >= 1 && count <= kMostRows, "A board shows at most a hundred places.",
-          ErrorCode::BadRequest);
-  const auto board = static_cast<Board>(base);
-  const std::vector<Player> ranked = Ranked(request, board, everyServer);
-  switch (board) {
-    case kPower:
-      return SendBoard<lb_battle_power_info>(request, ranked, start, count);
-    case kStage:
-      return SendBoard<lb_stage_info>(request, ranked, start, count);
-    case kLadder:
-      for (std::size_t place = 0; place < std::min<std::size_t>(ranked.size(), kPodium); ++place) {
-        request.SendProfile(ranked[place].Id());
-      }
-      return SendBoard<lb_ladder_info>(request, ranked, start, count);
-    case kTower:
-      return SendBoard<lb_tower_info>(request, ranked, start, count);
-    case kPlunder:
-      return SendBoard<lb_rob_info>(request, ranked, start, count);
-  }
+  const int base = type == kWorshipLadder ? kLadder : everyServer ? type - kInterServer : type;
+  const bool known = base == kPower || base == kStage || base == kLadder || base == kTower || base == kPlunder ||
+                     (base == kPowerEvent && !everyServer);
+  Require(known, "There is no such board.", ErrorCode::BadRequest);
+  return {static_cast<Board>(base), everyServer};
 }
 
 /// The place on this server's board: within the hundred listed, the place; below, the share of the board above.
@@ -181,12 +184,12 @@ float PlaceOf(Request& request, Board board) {
   const auto found = std::ranges::find_if(ranked, [&](const Player& who) { return who.Id() == me; });
   const auto place = static_cast<int>(found - ranked.begin()) + 1;
   if (place <= kMostRows) return static_cast<float>(place);
-  return static_cast<float>(place) / static_cast<float>(ranked.size());
+  // In whole hundredths, as a share is shown.
+  return std::round(static_cast<float>(place) * 100.0F / static_cast<float>(ranked.size())) / 100.0F;
 }
 
-/// The player's standing on each board of the server, whichever board asked.
-void GetMyLeaderBoard(Request& request, int type) {
-  Require(type >= kPower && type <= kPlunder, "There is no such board.", ErrorCode::BadRequest);
+/// The player's standing on each board of the server.
+Ref<today_leader_board_info> Standing(Request& request) {
   const Player me = request.Me();
   auto today = MakeRef<today_leader_board_info>();
   today->id = me.Id();
@@ -198,10 +201,55 @@ void GetMyLeaderBoard(Request& request, int type) {
   today->ladder_rank = PlaceOf(request, kLadder);
   today->tower = Score(kTower, me);
   today->tower_rank = PlaceOf(request, kTower);
-  request.reply.Send(today);
+  today->battle_power_once = Score(kPowerEvent, me);
+  today->battle_power_rank_once = PlaceOf(request, kPowerEvent);
+  return today;
+}
+
+/// Types 1 to 7 rank the player's server, 10001 to 10006 and 20003 every server. Computer-played rivals of other
+/// features are ranked too, as their players would be. The power and ladder boards' first three come with their
+/// profiles, for their podiums.
+void GetTopLeaderBoard(Request& request, int type, int start, int count) {
+  const BoardType kind = ReadType(type);
+  Require(start >= 0 && count >= 1 && count <= kMostRows, "A board shows at most a hundred places.",
+          ErrorCode::BadRequest);
+  const std::vector<Player> ranked = Ranked(request, kind.board, kind.everyServer);
+  if (kind.board == kPower || kind.board == kLadder) {
+    for (auto place = static_cast<std::size_t>(start); place < std::min<std::size_t>(ranked.size(), kPodium); ++place) {
+      request.SendProfile(ranked[place].Id());
+    }
+  }
+  switch (kind.board) {
+    case kPower:
+      return SendBoard<lb_battle_power_info>(request, ranked, start, count);
+    case kPowerEvent:
+      // The contest's panel shows the player's place beside the board, and asks for nothing else.
+      request.reply.Send(Standing(request));
+      return SendBoard<lb_battle_power_once_info>(request, ranked, start, count);
+    case kStage:
+      return SendBoard<lb_stage_info>(request, ranked, start, count);
+    case kLadder:
+      return SendBoard<lb_ladder_info>(request, ranked, start, count);
+    case kTower:
+      return SendBoard<lb_tower_info>(request, ranked, start, count);
+    case kPlunder:
+      return SendBoard<lb_rob_info>(request, ranked, start, count);
+  }
+}
+
+/// Whichever board asked.
+void GetMyLeaderBoard(Request& request, int type) {
+  Require(type >= kPower && type <= kPlunder, "There is no such board.", ErrorCode::BadRequest);
+  request.reply.Send(Standing(request));
 }
 
 }  // namespace
+
+int BoardHolder(Request& request, int type, int place) {
+  const BoardType kind = ReadType(type);
+  const std::vector<Player> ranked = Ranked(request, kind.board, kind.everyServer);
+  return place >= 1 && place <= static_cast<int>(ranked.size()) ? ranked[static_cast<std::size_t>(place - 1)].Id() : 0;
+}
 
 void RegisterRankings(Features& features) {
   features.On("GetTopLeaderBoard", GetTopLeaderBoard);

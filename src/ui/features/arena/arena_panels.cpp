@@ -30,6 +30,10 @@ void RegisterArena(UIHandler& handlers) {
   RegisterArenaShop(handlers);
   RegisterRankMain(handlers);
   RegisterArenaRank(handlers);
+  RegisterMoBai(handlers);
+  RegisterSports(handlers);
+  RegisterMyRankMain(handlers);
+  RegisterFightPower(handlers);
   using namespace UIFeatureCommon;
   using Jump = UIEnum_JumpType;
   using Panel = UIPanelType;
@@ -38,6 +42,8 @@ void RegisterArena(UIHandler& handlers) {
   AddJumpRoute(Jump::Arena, [](int) {
     return JumpRoute{.unlock = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA, .panel = Panel::Map_ArenaMain};
   });
+  AddJumpRoute(Jump::FightPowerRank,
+               [](int) { return InTown(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_LADDER, Panel::RankMain); });
   AddJumpRoute(Jump::Pristige_Shop,
                [](int) { return InTown(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRESTIGE, Panel::RankingArenaShop); });
   AddJumpRoute(Jump::RankingArenaRank,

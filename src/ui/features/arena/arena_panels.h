@@ -16,5 +16,9 @@ void RegisterRankingArenaRank(UIHandler& handlers);
 void RegisterArenaShop(UIHandler& handlers);
 void RegisterRankMain(UIHandler& handlers);
 void RegisterArenaRank(UIHandler& handlers);
+void RegisterMoBai(UIHandler& handlers);
+void RegisterSports(UIHandler& handlers);
+void RegisterMyRankMain(UIHandler& handlers);
+void RegisterFightPower(UIHandler& handlers);
 
 }  // namespace tavu

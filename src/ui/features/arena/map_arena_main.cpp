@@ -66,6 +66,7 @@ constexpr std::string_view kTabKey = "ArenaMain_TabIndex";
 constexpr std::string_view kInArenaKey = "CurrentInArenaMain";
 constexpr std::string_view kReminderKey = "ArenaCompetion_CoolDownTime";
 constexpr std::string_view kRuleKey = "ArenaRule_ArenaMain";
+constexpr std::string_view kMoBaiTabKey = "MoBai_TabIndex";
 constexpr std::string_view kCheckedCharacterKey = "CharaInfo_CurCheck";
 constexpr std::string_view kNewKey = "1039";
 
@@ -75,7 +76,7 @@ constexpr MessageId kFilter{10286}, kCoinsHeld{4269};
 constexpr std::string_view kShopTabKey = "ArenaShop_TabIndex";
 constexpr MessageId kWeek{4272}, kOpponents{4270}, kLeft{4292}, kSettling{4266}, kStartsIn{4293};
 constexpr MessageId kUnderReview{4267}, kUnderReviewDes{4268};
-constexpr MessageId kTitle{13082}, kBought{4274}, kNoMoreBuys{213001}, kOk = Messages::kConfirm;
+constexpr MessageId kWorship{9314}, kTitle{13082}, kBought{4274}, kNoMoreBuys{213001}, kOk = Messages::kConfirm;
 constexpr MessageId kChallengeWord{4276}, kFightUnderWay{4277}, kNoChallenges{4278};
 constexpr MessageId kLevelTitle{10030}, kPowerTitle{4643}, kScoreTitle{4281}, kWins{4282}, kPoints{4283};
 constexpr MessageId kWinGives{4284}, kSkillsEmpty{10055}, kFightAnyway{10056}, kFillSkills{10057};
@@ -149,8 +150,17 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     Con_Runes = 45,
     Con_Suits = 46,
     Txt_Title = 47,
+    Btn_MoBai = 48,
   };
-  enum Event { Close = 1, SelectTab = 2, AddChallenge = 3, ShowArenaInfo = 4, SelectShopTab = 5, Filter = 6 };
+  enum Event {
+    Close = 1,
+    SelectTab = 2,
+    AddChallenge = 3,
+    ShowArenaInfo = 4,
+    SelectShopTab = 5,
+    Filter = 6,
+    MoBai = 7
+  };
 
   void OnStart() override {
     isFirstTime = true;
@@ -165,6 +175,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     onUpdateGroupNames(Tab_Menu, names);
     onUpdateName(Btn_Close, Messages::kBack);
     onUpdateTxt(Txt_Title, kTitle);
+    onUpdateName(Btn_MoBai, kWorship);
     onUpdateTxt(Txt_SettleMentTitle, kSettling);
     onUpdateTxt(Txt_RankUnderReview, kUnderReview);
     onUpdateTxt(Txt_RankUnderReviewDes, kUnderReviewDes);
@@ -207,12 +218,20 @@ class UIBinderMap_ArenaMain final : public UIBinder {
   /// The ladder's board, unless the week's ladder is under review.
   void InitRank() {
     onUpdateState(Con_Rank, UIStateType::Show);
+    onUpdateState_ShowOrHide(Btn_MoBai,
+                             UIFeatureCommon::CheckInterServerIsUnLocked() && UIFeatureCommon::CheckMoBaiIsUnLocked());
     const bool underReview = Arena::CheckShowRank();
     onUpdateState_ShowOrHide(Con_SonArenaRank, !underReview);
     onUpdateState_ShowOrHide(Con_RankCover, underReview);
     if (underReview) return;
     DataStorage::Instance().dict_lb_ladder_info.Clear();
     onUpdateSonItem(Con_SonArenaRank, 1);
+  }
+
+  void DoMoBai() {
+    if (!UIFeatureCommon::CheckAvailable(UIPanelType::MoBai)) return;
+    TD::val.Set(kMoBaiTabKey, 1);
+    UIHub::LoadUI(UIPanelType::MoBai);
   }
 
   void DoSelectTab(int index) {
@@ -607,7 +626,8 @@ class UIBinderItemCharaInfoInArenaMain final : public ItemBinder<int> {
     showAvter = true;
     Protocol_character::GetCharacterDetail(_charaId);
     // A refused reply drops the request, so that a later card's reply opens no card unasked.
-    ProtocolManager::SetHttpCallback(this, [this] { ShowAvterByServerBack(); }, [this] { showAvter = false; });
+    ProtocolManager::SetHttpCallback(
+        this, [this] { ShowAvterByServerBack(); }, [this] { showAvter = false; });
   }
 
   void ShowAvterByServerBack() {
@@ -751,6 +771,7 @@ void RegisterMapArenaMain(UIHandler& handlers) {
       .On(Main::ShowArenaInfo, &Main::DoShowArenaInfo)
       .On(Main::SelectShopTab, &Main::SelectShop)
       .On(Main::Filter, &Main::DoFilter)
+      .On(Main::MoBai, &Main::DoMoBai)
       .OnSuccess(Events::ServerArenaBuyRuneReel, &Main::UpdateArenaCurrency)
       .OnSuccess(Events::ServerArenaBuyEnchant, &Main::UpdateArenaCurrency)
       .Listen(Events::UpdateShopListInArenaShop, &Main::UpdateShop)

@@ -3,7 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "data/conditions/data_parser_helper.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
 #include "data/temp_data.h"
+#include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "game/character/character_manager.h"
 #include "game/character/player.h"
@@ -11,6 +15,7 @@
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/ui_binder.h"
 #include "ui/modules/preview/character_stage.h"
 
@@ -67,10 +72,40 @@ void Podium::LookAt(UIBinder& binder, int place) {
       [this] { looked_ = 0; });
 }
 
+void Podium::ReleasePlayers() {
+  for (Place& at : places_) {
+    if (at.built) at.built->Recycle();
+    at.built = nullptr;
+    at.characterId = 0;
+  }
+}
+
 void Podium::Release() {
   for (Place& at : places_) {
     if (at.built) at.built->Recycle();
     at = Place();
+  }
+}
+
+void ShowAdmireAward(UIBinder& binder, int iconSlot, int numSlot, int step) {
+  const auto award =
+      DataParserHelper::getIdAndNumsFromString(PrototypeStorage::Instance().s_battle_setting->prestige_admire_award);
+  if (award.empty()) return;
+  for (int place = 0; place < Podium::kPlaces; ++place) {
+    binder.onUpdateImg(iconSlot + step * place, UIFeatureCommon::GetItemIcon(award.front().id));
+    binder.onUpdateTxt(numSlot + step * place, award.front().num);
+  }
+}
+
+void InitAdmireButtons(UIBinder& binder, int firstButton, int firstPosition) {
+  for (int place = 0; place < Podium::kPlaces; ++place) binder.onUpdateState(firstButton + place, UIStateType::Enable);
+  const Ref<character_daily_info>& today = DataStorage::Instance().my_character_daily_info;
+  if (!today || today->prestige_admire.empty()) return;
+  for (const std::string& part : Split(today->prestige_admire, ',')) {
+    const int pos = TryParseInt(part).value_or(0);
+    if (pos >= firstPosition && pos < firstPosition + Podium::kPlaces) {
+      binder.onUpdateState(firstButton + pos - firstPosition, UIStateType::Disable);
+    }
   }
 }
 

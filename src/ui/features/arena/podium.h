@@ -26,6 +26,8 @@ class Podium {
   /// Opens the card of the character at that place once its details come; an empty place opens nothing, and a refused
   /// reply leaves nothing waiting.
   void LookAt(UIBinder& binder, int place);
+  /// Returns every player built to the pool, keeping the previews until their places are filled anew.
+  void ReleasePlayers();
   void Release();
 
  private:
@@ -37,6 +39,13 @@ class Podium {
   std::array<Place, kPlaces> places_;
   int looked_ = 0;
 };
+
+/// What admiring gives, under each of the three places: the icon and number slots of place k follow the first by
+/// `step` × (k − 1).
+void ShowAdmireAward(UIBinder& binder, int iconSlot, int numSlot, int step);
+/// The admire buttons of three places, whose positions are `firstPosition` on: each is off exactly when the server
+/// lists its position among those admired today.
+void InitAdmireButtons(UIBinder& binder, int firstButton, int firstPosition);
 
 /// A board row's wait for its player's card: the card opens on the detail reply that succeeds, and a refused reply
 /// leaves nothing waiting, so that a later row's reply opens no card unasked.

@@ -23,49 +23,13 @@
 #include "ui/events.h"
 #include "ui/features/arena/arena_panels.h"
 #include "ui/features/arena/podium.h"
+#include "ui/features/arena/user_detail.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_hub.h"
 
 namespace tavu {
-
-/// One row of a leaderboard, whichever board it comes from.
-struct UserDetail {
-  int _rank = 0;
-  std::string _avar;
-  int _userId = 0;
-  std::string _characterName;
-  std::string _nickName;
-  int _power = 0;
-  int _level = 0;
-  int _tower = 0;
-  std::string _pushFigure;
-  std::string _groupName;
-  int ladder_value = 0;
-  int isvip = 0;
-  int reborn = 0;
-  std::string _maze_star;
-
-  void setValue(int rank, std::string avar, int userId, std::string characterName, std::string nickName, int power,
-                int level, int tower, std::string pushFigure, std::string groupName, int ladderValue, int vip,
-                int rebornIndex, std::string mazeStar) {
-    _rank = rank;
-    _avar = std::move(avar);
-    _userId = userId;
-    _characterName = std::move(characterName);
-    _nickName = std::move(nickName);
-    _power = power;
-    _level = level;
-    _tower = tower;
-    _pushFigure = std::move(pushFigure);
-    _groupName = std::move(groupName);
-    ladder_value = ladderValue;
-    isvip = vip;
-    reborn = rebornIndex;
-    _maze_star = std::move(mazeStar);
-  }
-};
 
 namespace {
 
@@ -74,7 +38,7 @@ constexpr MessageId kWorship{9314}, kSeasonText{3401}, kSeasonAward{10254}, kLev
 // 4466 is the login's "Lv.", so the power tab has its own text.
 constexpr MessageId kPowerTab{213600}, kStageTab{4467}, kPlunderTab{10239}, kTowerTab{4469};
 constexpr MessageId kLadderTabName{4468}, kLockedLadderTab{4036}, kInterLadderTab{9313};
-constexpr int kFirstCareerName = 4818, kFirstTowerLevel = 5100, kFirstSubLevel = 4307;
+constexpr int kFirstTowerLevel = 5100, kFirstSubLevel = 4307;
 constexpr int kRows = 100, kInterServerTypes = 10000, kChildValue = 1;
 constexpr std::string_view kMyRankNewKey = "1024", kMoBaiNewKey = "1056";
 constexpr std::string_view kMenuJumpKey = "Jump_RankMainMenuTypeID", kTabJumpKey = "Jump_RankTypeID";
@@ -83,30 +47,10 @@ constexpr std::string_view kDefaultOpenTime = "2017-07-01 00:00:00";
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
-std::string ProfessionName(int career) {
-  return career >= 1 && career <= 3 ? Message(MessageId{kFirstCareerName + career - 1}) : "";
-}
-
 /// The ranking arena exists in the table and is not open yet: the ladder tab shows the arena's ladder instead.
 bool RankingArenaLocked() {
   return SystemUnlockManager::GetUnlock(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRESTIGE) &&
          SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRESTIGE);
-}
-
-template <class Row>
-UserDetail MakeDetail(const Row& row, std::string mazeStar) {
-  UserDetail detail;
-  detail.setValue(row.order, row.avatar_url, row.character_id, row.name, ProfessionName(row.career), row.battle_power,
-                  row.level, row.tower, ToText(row.stage), ToText(row.ladder_level), row.ladder_score, row.is_vip,
-                  row.reborn, std::move(mazeStar));
-  return detail;
-}
-
-template <class Row>
-std::vector<UserDetail> MakeDetails(const RecordMap<Row>& rows) {
-  std::vector<UserDetail> details;
-  for (const Ref<Row>& row : rows) details.push_back(MakeDetail(*row, ""));
-  return details;
 }
 
 /// The season text's numbers, from the server's opening time and now.

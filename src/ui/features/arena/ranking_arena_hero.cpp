@@ -56,14 +56,7 @@ class UIBinderRankingArenaHero final : public UIBinder {
       onUpdateName(Btn_Admire1 + place - 1, kAdmire);
       onUpdateState(Con_Place1 + offset, UIStateType::Hide);
     }
-    const auto award =
-        DataParserHelper::getIdAndNumsFromString(PrototypeStorage::Instance().s_battle_setting->prestige_admire_award);
-    if (!award.empty()) {
-      for (int place = 0; place < Podium::kPlaces; ++place) {
-        onUpdateImg(Img_GetIcon1 + kAwardSlots * place, UIFeatureCommon::GetItemIcon(award.front().id));
-        onUpdateTxt(Txt_GetNum1 + kAwardSlots * place, award.front().num);
-      }
-    }
+    ShowAdmireAward(*this, Img_GetIcon1, Txt_GetNum1, kAwardSlots);
     DataStorage::Instance().dict_lb_prestige_info.Clear();
     Protocol_utility::PrestigeGetTop(1);
     ProtocolManager::SetHttpCallback(this, &UIBinderRankingArenaHero::PrestigeGetTopCallBack);
@@ -89,15 +82,7 @@ class UIBinderRankingArenaHero final : public UIBinder {
     InitBtnStatus();
   }
 
-  void InitBtnStatus() {
-    for (int place = 0; place < Podium::kPlaces; ++place) onUpdateState(Btn_Admire1 + place, UIStateType::Enable);
-    const Ref<character_daily_info>& today = DataStorage::Instance().my_character_daily_info;
-    if (!today || today->prestige_admire.empty()) return;
-    for (const std::string& part : Split(today->prestige_admire, ',')) {
-      const int place = TryParseInt(part).value_or(0);
-      if (place >= 1 && place <= Podium::kPlaces) onUpdateState(Btn_Admire1 + place - 1, UIStateType::Disable);
-    }
-  }
+  void InitBtnStatus() { InitAdmireButtons(*this, Btn_Admire1, 1); }
 
   void PrestigeAdmire(int index) {
     Protocol_utility::PrestigeAdmire(index);

@@ -1,0 +1,183 @@
+// MoBai, the worship panel: the first three across servers by power, or of the ladder of every server, as figures
+// with their names, power and servers; each place is admired once a game day for the fixed award.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/conditions/data_parser_helper.h"
+#include "data/data_storage.h"
+#include "data/prototype_storage.h"
+#include "data/temp_data.h"
+#include "engine/core/text.h"
+#include "engine/gui/events.h"
+#include "game/rules/common/lookups.h"
+#include "net/protocol_manager.h"
+#include "protocol/requests.h"
+#include "ui/events.h"
+#include "ui/features/arena/arena_panels.h"
+#include "ui/features/arena/podium.h"
+#include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/common/root/markers.h"
+#include "ui/framework/panel.h"
+#include "ui/framework/ui_hub.h"
+
+namespace tavu {
+namespace {
+
+constexpr MessageId kTitle{9314}, kPowerTitle{10590}, kPowerTab{4280}, kLadderTab{9313}, kLookMore{9315};
+constexpr MessageId kEmpty{10600}, kCanGet{9232}, kAdmire{10556}, kDes{10557}, kPowerDes{9316}, kLadderDes{9317};
+constexpr int kPowerBoard = 10001, kLadderBoard = 20003;
+constexpr std::string_view kTabKey = "MoBai_TabIndex";
+constexpr std::string_view kPowerNewKey = "118", kLadderNewKey = "119";
+
+class UIBinderMoBai final : public UIBinder {
+ public:
+  enum Slot {
+    Txt_Title = 1,
+    Con_Place1 = 2,
+    RImg_Place1 = 3,
+    Txt_Power1Title = 4,
+    Txt_Name1 = 5,
+    Txt_Power1 = 6,
+    Txt_Des = 17,
+    Txt_CanGet1 = 18,
+    Img_GetIcon1 = 19,
+    Txt_GetNum1 = 20,
+    Btn_Admire1 = 27,
+    Tab_Board = 30,
+    Txt_PowerTab = 31,
+    Txt_LadderTab = 32,
+    Btn_LookMore = 33,
+    Img_PowerNew = 34,
+    Img_LadderNew = 35,
+    Txt_Server1 = 36,
+    Txt_Empty = 39,
+    Con_Board = 40,
+  };
+  // Each place's slots follow the first place's by this much; its award slots by three, its button and server by one.
+  static constexpr int kPlaceSlots = 5, kAwardSlots = 3;
+  enum Event {
+    Close_MoBai = 1,
+    LookInfo1_MoBai = 2,
+    PrestigeAdmire1_MoBai = 5,
+    SelectTab_MoBai = 8,
+    LookMore_MoBai = 9,
+  };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kTitle);
+    UIFeatureNew::Instance().Add(std::string(kPowerNewKey), insID, Img_PowerNew, false);
+    UIFeatureNew::Instance().Add(std::string(kLadderNewKey), insID, Img_LadderNew, false);
+    onUpdateGroupNames(Tab_Board, {DataParserHelper::getMessage(kPowerTab), DataParserHelper::getMessage(kLadderTab)});
+    onUpdateTxt(Txt_PowerTab, kPowerTab);
+    onUpdateTxt(Txt_LadderTab, kLadderTab);
+    onUpdateName(Btn_LookMore, kLookMore);
+    onUpdateTxt(Txt_Empty, kEmpty);
+    onUpdateTxt(Txt_Des, kDes);
+    for (int place = 1; place <= Podium::kPlaces; ++place) {
+      onUpdateTxt(Txt_Power1Title + kPlaceSlots * (place - 1), kPowerTitle);
+      onUpdateTxt(Txt_CanGet1 + kAwardSlots * (place - 1), kCanGet);
+      onUpdateName(Btn_Admire1 + place - 1, kAdmire);
+      onUpdateState(Con_Place1 + kPlaceSlots * (place - 1), UIStateType::Hide);
+    }
+    // Selecting the entry raises the tab event, which loads the board.
+    onUpdateGroupIdx(Tab_Board, TD::val.Take(kTabKey, 0));
+  }
+
+  void OnBtnClose() override { Close(); }
+
+  void OnEnd() override {
+    podium.Release();
+    UIFeatureNew::Instance().Remove(std::string(kPowerNewKey), insID, Img_PowerNew, false);
+    UIFeatureNew::Instance().Remove(std::string(kLadderNewKey), insID, Img_LadderNew, false);
+    UIHub::ShowPanel(UIPanelType::RankMain);
+  }
+
+  void SelectTab(int index) {
+    TabIndex = index;
+    podium.ReleasePlayers();
+    // The figures shown were of the players just returned to the pool.
+    for (int place = 0; place < Podium::kPlaces; ++place) {
+      onUpdateState(Con_Place1 + kPlaceSlots * place, UIStateType::Hide);
+    }
+    DataStorage& store = DataStorage::Instance();
+    if (index == 1) {
+      onUpdateTxt(Txt_Des, kLadderDes);
+      ShowAward();
+      store.dict_lb_ladder_info.Clear();
+      Protocol_utility::GetTopLeaderBoard(kLadderBoard, 0, Podium::kPlaces);
+      ProtocolManager::SetHttpCallback(this, [this] { FillTopThree(DataStorage::Instance().dict_lb_ladder_info); });
+      onUpdateState_ShowOrHide(Btn_LookMore, true);
+    } else if (index == 0) {
+      onUpdateTxt(Txt_Des, kPowerDes);
+      onUpdateState_ShowOrHide(Btn_LookMore, false);
+      store.dict_lb_battle_power_info.Clear();
+      ShowAward();
+      Protocol_utility::GetTopLeaderBoard(kPowerBoard, 0, Podium::kPlaces);
+      ProtocolManager::SetHttpCallback(this,
+                                       [this] { FillTopThree(DataStorage::Instance().dict_lb_battle_power_info); });
+    }
+  }
+
+  void ShowAward() { ShowAdmireAward(*this, Img_GetIcon1, Txt_GetNum1, kAwardSlots); }
+
+  /// Both boards show power, the ladder's too.
+  template <class Row>
+  void FillTopThree(const RecordMap<Row>& store) {
+    onUpdateState_ShowOrHide(Txt_Empty, store.Count() == 0);
+    onUpdateState_ShowOrHide(Con_Board, store.Count() > 0);
+    bool shown[Podium::kPlaces] = {};
+    for (const Ref<Row>& row : store.ToVector()) {
+      const int place = row->order;
+      if (place < 1 || place > Podium::kPlaces) continue;
+      const int offset = kPlaceSlots * (place - 1);
+      podium.Fill(*this, place, row->character_id, RImg_Place1 + offset);
+      onUpdateTxt(Txt_Power1 + offset, row->battle_power);
+      onUpdateTxt(Txt_Name1 + offset, row->name);
+      onUpdateTxt(Txt_Server1 + place - 1, UIFeatureCommon::GetServerNameByCharacterId(row->character_id));
+      shown[place - 1] = true;
+    }
+    for (int place = 0; place < Podium::kPlaces; ++place) {
+      onUpdateState_ShowOrHide(Con_Place1 + kPlaceSlots * place, shown[place]);
+    }
+    InitBtnStatus();
+  }
+
+  void InitBtnStatus() { InitAdmireButtons(*this, Btn_Admire1, TabIndex == 0 ? 4 : 7); }
+
+  void PrestigeAdmire(int index) {
+    Protocol_utility::PrestigeAdmire(index + TabIndex * Podium::kPlaces + Podium::kPlaces);
+    ProtocolManager::SetHttpCallback(this, &UIBinderMoBai::InitBtnStatus);
+  }
+
+  void OnLookInfo(int index) { podium.LookAt(*this, index); }
+
+  void DoLookMore() {
+    if (UIFeatureCommon::CheckAvailable(UIPanelType::Sports)) UIHub::LoadUI(UIPanelType::Sports);
+  }
+
+  void PlayAnimation(int idx) const { podium.PlayAnimation(idx + 1); }
+
+  Podium podium;
+  int TabIndex = 0;
+};
+
+}  // namespace
+
+void RegisterMoBai(UIHandler& handlers) {
+  using Panel = UIBinderMoBai;
+  auto panel = handlers.Panel<Panel>(UIPanelType::MoBai);
+  panel.On(Panel::Close_MoBai, &Panel::OnBtnClose)
+      .On(Panel::SelectTab_MoBai, &Panel::SelectTab)
+      .On(Panel::LookMore_MoBai, &Panel::DoLookMore)
+      .Listen(Events::U2uHeroModel1MoBai, [](Panel& mobai, const gui::PointerEvent&) { mobai.PlayAnimation(0); })
+      .Listen(Events::U2uHeroModel2MoBai, [](Panel& mobai, const gui::PointerEvent&) { mobai.PlayAnimation(1); })
+      .Listen(Events::U2uHeroModel3MoBai, [](Panel& mobai, const gui::PointerEvent&) { mobai.PlayAnimation(2); });
+  for (int place = 1; place <= Podium::kPlaces; ++place) {
+    panel.On(Panel::LookInfo1_MoBai + place - 1, &Panel::OnLookInfo, place)
+        .On(Panel::PrestigeAdmire1_MoBai + place - 1, &Panel::PrestigeAdmire, place);
+  }
+}
+
+}  // namespace tavu
