@@ -29,6 +29,8 @@ void LeaderboardTabSwitches(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   Random::Seed(1);
   Time::StepDateFrom(kStartMilliseconds);
+  // The pools list what they hand out only when asked to.
+  PoolManager::DebugObjectPool = true;
   TempDataFolder data;
   playtest::ErrorWatch errors;
   playtest::Driver driver{{}, errors};
