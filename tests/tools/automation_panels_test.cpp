@@ -104,6 +104,26 @@ TEST_F(AutomationPanels, TheRangeDialogStartsAtTheMinimumAndAnswersTheSlidersVal
   EXPECT_EQ(Runner().getTask()->command_status, 1);
 }
 
+TEST_F(AutomationPanels, TheInputDialogConfirmedUntouchedStoresAnEmptyAnswerAndGoesOn) {
+  OpenPanel(UIPanelType::AutomatedTestMain);
+  AutomationCommandHelper::setString("who", "Aria");
+  Ask("InputString To %who%");
+  Click(*UIHub::GetHolders(UIPanelType::InputDialog).at(0), 1);
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::InputDialog));
+  EXPECT_EQ(AutomationCommandHelper::getString("who"), "");
+  EXPECT_EQ(Runner().getTask()->command_status, 2);
+  EXPECT_TRUE(Runner().isPlaying());
+
+  // A field emptied by the tester is an empty answer, which pauses.
+  Ask("InputString To %who%");
+  UIHolder& dialog = *UIHub::GetHolders(UIPanelType::InputDialog).at(0);
+  dialog.CallEvent(3, {.text = "B"});
+  dialog.CallEvent(3, {.text = ""});
+  Click(dialog, 1);
+  EXPECT_FALSE(Runner().isPlaying());
+  EXPECT_EQ(Runner().getTask()->command_status, 1);
+}
+
 TEST_F(AutomationPanels, WhileRecordingEveryPlaybackButtonIsDisabled) {
   UIHolder& main = OpenPanel(UIPanelType::AutomatedTestMain);
   Click(main, 12);

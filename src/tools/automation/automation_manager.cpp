@@ -282,15 +282,15 @@ void AutomationManager::ApplyFailureMode(int mode) {
   }
 }
 
-void AutomationManager::InputCallback(const std::string& value) {
+void AutomationManager::InputCallback(const std::optional<std::string>& value) {
   if (!current_task) return;
   if (current_task->command_status == 1) {
-    if (value.empty()) {
+    if (value && value->empty()) {
       is_playing = false;
       Announce();
       return;
     }
-    AutomationCommandHelper::setString(to_parameter.empty() ? "value" : to_parameter, value);
+    AutomationCommandHelper::setString(to_parameter.empty() ? "value" : to_parameter, value.value_or(""));
     setCommandStatus(2, "");
   }
   const Ref<automation_command_config> command = current_task->getCurrentCommand();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,8 +85,9 @@ class AutomationManager : public Component {
 
   /// A command's end (done, failed) or start. See `CommandRun` for what is ignored.
   void setCommandStatus(int status, std::string_view text, CommandRun from = {});
-  /// The tester's answer. An empty one pauses a running command; "0" resumes a failed command that asks for it.
-  void InputCallback(const std::string& value);
+  /// The tester's answer. An empty one pauses a running command, while no answer at all (a field confirmed untouched)
+  /// is stored as empty and ends it; "0" resumes a failed command that asks for it.
+  void InputCallback(const std::optional<std::string>& value);
   /// The command being run, for its kind to report with.
   CommandRun CurrentRun() const;
 

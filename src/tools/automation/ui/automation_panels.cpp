@@ -5,7 +5,7 @@
 
 namespace tavu {
 
-void AnswerAndClose(UIPanelType dialog, const std::string& answer) {
+void AnswerAndClose(UIPanelType dialog, const std::optional<std::string>& answer) {
   // Closed first: an answer may ask the next question at once.
   UIHub::CloseUI(dialog);
   AutomationManager::Instance().InputCallback(answer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,7 @@ class UIHandler;
 enum class UIPanelType;
 
 /// Closes the tester's dialog and hands the runner its answer; an empty one pauses.
-void AnswerAndClose(UIPanelType dialog, const std::string& answer);
+void AnswerAndClose(UIPanelType dialog, const std::optional<std::string>& answer);
 
 // What the main panel leaves on the blackboard for the dialogs it opens, which don't take it off.
 inline constexpr std::string_view kRangeMinKey = "SelectRangeDialog_MinValue";

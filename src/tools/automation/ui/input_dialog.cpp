@@ -13,8 +13,8 @@ class UIBinderInputDialog final : public UIBinder {
  public:
   static constexpr MessageId kConfirm{4015};
 
-  /// The text that the field last reported.
-  std::string _InputUserNameOrId;
+  /// The text that the field last reported; none until it reports one.
+  std::optional<std::string> _InputUserNameOrId;
 
   void OnStart() override {
     onUpdateTxt(Txt_PlaceHolder, AutomationManager::Instance().getCommandInputDesc());
@@ -30,7 +30,7 @@ class UIBinderInputDialog final : public UIBinder {
   void OnBtnClose() override { Answer(""); }
 
  private:
-  static void Answer(const std::string& value) { AnswerAndClose(UIPanelType::InputDialog, value); }
+  static void Answer(const std::optional<std::string>& value) { AnswerAndClose(UIPanelType::InputDialog, value); }
 };
 
 }  // namespace
