@@ -176,6 +176,25 @@ TEST_F(FriendRules, GiftsCountFromFiveInTheMorningAndTheGiftListPutsEarlierDaysF
   EXPECT_EQ(GetLeftSendDiamondGiftTime(), 0) << "no limit rows";
 }
 
+TEST_F(FriendRules, BeforeFiveInTheMorningTheGameDayIsStillYesterdays) {
+  TimeManager::SyncServerTime("2030-06-11 03:00:00");
+  const auto row = [](int target, std::string sent) {
+    const Ref<friends_info> friendRow = Row(kMe, target, kFriends);
+    friendRow->id = target;
+    friendRow->send_normal_gift_time = sent;
+    friendRow->buff_time = std::move(sent);
+    return friendRow;
+  };
+  const Ref<friends_info> afterFive = row(2, "2030-06-10 06:00:00"), afterMidnight = row(3, "2030-06-11 01:00:00"),
+                          dayBefore = row(4, "2030-06-10 04:30:00");
+  Mine({afterFive, afterMidnight, dayBefore});
+  EXPECT_TRUE(CheckSendNormalGift(2));
+  EXPECT_TRUE(CheckSendNormalGift(3));
+  EXPECT_FALSE(CheckSendNormalGift(4));
+  EXPECT_TRUE(CheckFriendStrengthUsed(afterFive));
+  EXPECT_FALSE(CheckFriendStrengthUsed(dayBefore));
+}
+
 TEST_F(FriendRules, TheFriendLimitFollowsItsResearch) {
   AddTableRows("tech_level_config", R"([{"id": 1, "tech_id": 13, "level": 2, "effect": 30.9},
       {"id": 2, "tech_id": 14, "level": 1, "effect": 5, "delta_effect": 3.7}])");

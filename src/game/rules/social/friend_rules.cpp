@@ -89,17 +89,26 @@ std::string WithNumber(MessageId message, int number) {
   return Replace(DataParserHelper::getMessage(message), "%num%", ToText(number));
 }
 
-/// Today's 05:00 on the game clock.
-DateTime DayMark() { return TimeManager::RoundTimeDateHour(TimeManager::Now(), UIFeatureCommon::DailyRefreshOclock); }
+/// The 05:00 on the game clock that began the game day: before five in the morning, yesterday's, as the server counts
+/// the day's gifts and bonuses.
+DateTime DayMark() {
+  const DateTime now = TimeManager::Now();
+  const DateTime mark = TimeManager::RoundTimeDateHour(now, UIFeatureCommon::DailyRefreshOclock);
+  return mark > now ? mark.AddDays(-1) : mark;
+}
+
+}  // namespace
+
+bool CheckGiftIsTodaySend(std::string_view time) { return TimeManager::ParseTime(time) >= DayMark(); }
+
+namespace {
 
 /// The first friend row toward that character with that kind's send time set decides.
 bool SentToday(int CharaId, std::string friends_info::* sent) {
   const Ref<friends_info> row = Store().my_friends_info_arr.Find([&](const friends_info& row) {
     return row.relationship == kFriends && row.target_character_id == CharaId && !(row.*sent).empty();
   });
-  if (!row) return false;
-  const DateTime moved = TimeManager::ParseTime((*row).*sent).AddHours(-UIFeatureCommon::DailyRefreshOclock);
-  return moved >= TimeManager::RoundTimeDateHour(TimeManager::Now(), 0);
+  return row && CheckGiftIsTodaySend((*row).*sent);
 }
 
 bool Taken(int CharaId, int type) {
@@ -245,8 +254,6 @@ bool CheckSendNormalGift(int CharaId) { return SentToday(CharaId, &friends_info:
 bool CheckSendDiamondGift(int CharaId) { return SentToday(CharaId, &friends_info::send_diamond_gift_time); }
 bool CheckReceiveNormalGift(int CharaId) { return Taken(CharaId, kNormalGift); }
 bool CheckReceiveDiamondGift(int CharaId) { return Taken(CharaId, kDiamondGift); }
-
-bool CheckGiftIsTodaySend(std::string_view time) { return TimeManager::ParseTime(time) >= DayMark(); }
 
 FriendRows GetMyFriendGiftLst() {
   FriendRows gifts;
