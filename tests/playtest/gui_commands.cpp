@@ -7,13 +7,16 @@
 #include <stdexcept>
 #include <utility>
 
+#include "data/data_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/gui/immediate.h"
 #include "engine/platform/screen.h"
+#include "game/player/items/inventory_manager.h"
 #include "shell/game_debug.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
+#include "tools/console/console_window.h"
 
 namespace tavu::playtest {
 namespace {
@@ -126,6 +129,16 @@ void TypeIntoField(Driver& driver, const Step& step) {
   driver.RunFrames(2);
 }
 
+/// A field of the entered character that a GM request changes.
+int CharacterField(const std::string& field) {
+  const Ref<character_info>& character = DataStorage::Instance().my_character_info;
+  if (!character) throw std::runtime_error("no character has entered");
+  if (field == "level") return character->level;
+  if (field == "reborn") return character->reborn;
+  if (field == "stage") return character->stage;
+  throw std::runtime_error("the field is one of level, reborn and stage");
+}
+
 }  // namespace
 
 void AddGuiCommands(CommandTable& commands) {
@@ -145,6 +158,22 @@ void AddGuiCommands(CommandTable& commands) {
                          driver.patience);
       },
       Nothing);
+  commands.Add("expect-console-line TEXT", [](Driver& driver, const Step& step) {
+    const std::string text = step.Rest(0);
+    driver.WaitUntil([&] { return ConsoleWindow::Instance().inputCommand == text; },
+                     fmt::format("the console's line \"{}\"", text), driver.patience);
+  });
+  commands.Add("expect-item ID COUNT", [](Driver& driver, const Step& step) {
+    const int id = step.Int(0), count = step.Int(1);
+    driver.WaitUntil([&] { return InventoryManager::Instance().GetItemCountByProtoId(id) == count; },
+                     fmt::format("{} of item {}", count, id), driver.patience);
+  });
+  commands.Add("expect-character FIELD VALUE", [](Driver& driver, const Step& step) {
+    const std::string& field = step.Word(0);
+    const int value = step.Int(1);
+    driver.WaitUntil([&] { return CharacterField(field) == value; }, fmt::format("the character's {} {}", field, value),
+                     driver.patience);
+  });
 }
 
 }  // namespace tavu::playtest

@@ -77,7 +77,11 @@ void ConsoleWindow::DrawListing(float width) {
     const Rect area{{0, row * kRowHeight}, {width, (row + 1) * kRowHeight}};
     if (immediate::Button(command->command_string + "[" + command->name + "]##" + ToText(command->id), area)) {
       inputCommand = command->command_string;
-      immediate::SetFocusedText(inputCommand);
+      // A hidden line takes the text when it shows; a shown one gets the keyboard back with it.
+      if (showConsoleWindow) {
+        immediate::SetFocusedText(inputCommand);
+        focus_ = true;
+      }
     }
     ++row;
   }
@@ -114,11 +118,16 @@ void ConsoleWindow::DoConsoleWindow() {
       EnterCommand(inputCommand);
     }
     UpdateInput();
+    // A press takes the keyboard from the line; it goes back, so that typing and the arrow keys go on there.
     if (immediate::Button("Enter", Rect{{W - 100, 25}, {W - 100 + buttonWidth, 25 + consoleHeight}})) {
       expandConsoleWindow = false;
       EnterCommand(inputCommand);
+      focus_ = true;
     }
-    if (immediate::Button("↑", Rect{{W - 125, 25}, {W - 100, 50}})) HistoryUp();
+    if (immediate::Button("↑", Rect{{W - 125, 25}, {W - 100, 50}})) {
+      HistoryUp();
+      focus_ = true;
+    }
     if (immediate::Button("?", Rect{{W - 125, 50}, {W - 100, 75}})) expandConsoleWindow = !expandConsoleWindow;
   }
   float below = 100;
