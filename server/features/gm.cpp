@@ -1,10 +1,13 @@
+#include <climits>
+
 #include "server/core/features.h"
 
 namespace tavu::server {
 namespace {
 
 void GMAddItem(Request& request, int id, int num) {
-  if (num < 0) return request.Me().Pay(id, -num);
+  // The lowest int has no opposite; taking more than anyone holds is refused as any other shortfall is.
+  if (num < 0) return request.Me().Pay(id, num == INT_MIN ? INT_MAX : -num);
   request.Me().Give(id, num, "gm_award");
 }
 

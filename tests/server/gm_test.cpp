@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "data/data_storage.h"
 #include "protocol/requests.h"
 #include "server/core/refusal.h"
@@ -62,6 +64,26 @@ TEST(GmSetReborn, MovesToARebirthThatHasLevelsAndKeepsTheLevelWhereItCan) {
     EXPECT_NE(AwaitReplies(), 0) << reborn;
     EXPECT_EQ(Store().my_character_info->reborn, 1) << reborn;
     EXPECT_EQ(Store().my_character_info->raw_level, raw_level) << reborn;
+  }
+}
+
+TEST(GmAddItem, TakesAwayForANegativeAmountAndRefusesTakingMoreThanIsHeld) {
+  constexpr int kTicket = 390001;
+  LiveServer server;
+  const int id = server.EnterNewCharacter();
+  const auto ore = [&] {
+    int amount = 0;
+    server->Edit([&](server::Request& request) { amount = request.Character(id).Amount(kTicket); });
+    return amount;
+  };
+  Protocol_gm::GMAddItem(kTicket, 5);
+  Protocol_gm::GMAddItem(kTicket, -2);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(ore(), 3);
+  for (const int num : {-4, INT_MIN}) {
+    Protocol_gm::GMAddItem(kTicket, num);
+    EXPECT_EQ(static_cast<server::ErrorCode>(AwaitReplies()), server::ErrorCode::NotEnough) << num;
+    EXPECT_EQ(ore(), 3) << num;
   }
 }
 
