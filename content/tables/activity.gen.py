@@ -114,7 +114,7 @@ def shortcuts():
 # The activities and the offers of the town's menu; a catalog's tabs come newest first.
 EVENTS_CATALOG, OFFERS_CATALOG = 1, 3
 PICTURE, PAGE, PICTURE_BUTTON, CLAIMS, QUEST_LIST, EXCHANGES, LUCKY_CAT, LOTTERY = 0, 1, 2, 9, 10, 11, 7, 15
-LUCKY_CAT_TASK = 14
+LUCKY_CAT_TASK, SPIN = 14, 113
 EXCHANGE = 106
 EVENTS_START, EVENTS_END = "2024-01-01 05:00:00", "2030-01-01 05:00:00"
 WINDOW = "From %start_time% to %end_time%"
@@ -133,12 +133,14 @@ EVENTS = [
     (1104, "While the merchant stays", EVENTS_CATALOG, "Whetstone Trade", EXCHANGES, "2024-01-01 05:00:00",
      "Activity_Banner", "Trade whetstones and gold for rarer goods.",
      {"source_item": f"({gear.WHETSTONE},{gear.GOLD})"}),
-    (1105, "Feed the cat, win diamonds", EVENTS_CATALOG, "Lucky Cat", LUCKY_CAT, "2023-12-31 05:00:00",
+    # The lucky cat's red dot knows it by its id.
+    (1024, "Feed the cat, win diamonds", EVENTS_CATALOG, "Lucky Cat", LUCKY_CAT, "2023-12-31 05:00:00",
      "Activity_LuckyCat", "Pay the lucky cat a few diamonds and it pays you back more. Each draw costs more than the last.",
      {"task_filter": LUCKY_CAT_TASK}),
     (1106, "Spend diamonds, spin the wheel", EVENTS_CATALOG, "Lucky Wheel", LOTTERY, "2023-12-30 05:00:00",
      "Activity_Wheel", "Every diamond spent in the events is a lucky point.",
-     {"duration_desc": WINDOW, "func_button_name": "Lucky Cat", "ui_panel": 25, "ui_panel_arg": 1106}),
+     {"duration_desc": WINDOW, "func_button_name": "Lucky Cat", "ui_panel": 25, "ui_panel_arg": 1025,
+      "task_filter": SPIN}),
     (3101, "Come back every day", OFFERS_CATALOG, "Daily Gift", CLAIMS, "2024-01-02 05:00:00", "Activity_Welcome",
      "A gift for every day you play.", {"duration_desc": WINDOW}),
     (3102, "Read me first", OFFERS_CATALOG, "Event Guide", PAGE, "2024-01-01 05:00:00", "Activity_Banner",
@@ -166,7 +168,8 @@ def event_quests():
                                               ([(gear.WHETSTONE, 20), (gear.GOLD, 5000)], [(gear.STARSTONE, 2)], 3)],
                                              1):
         yield dict(quest(11040 + n, 1104, "Trade", award, cost=gear.pairs(*cost)), quest_type=EXCHANGE, limit=limit)
-    yield dict(quest(11061, 1106, "Spin the wheel", [(WHEEL_CHEST, 1)], progress=WHEEL_SPIN), limit=99)
+    yield dict(quest(11061, 1106, "Spin the wheel", [(WHEEL_CHEST, 1)], progress=WHEEL_SPIN), quest_type=SPIN,
+               limit=99)
     yield dict(quest(31011, 3101, "Today's gift", [(gear.GOLD, 3000), (gear.DIAMOND, 5)]), is_daily=1)
     yield dict(quest(FLASH_SALE * 10 + 1, FLASH_SALE, "A full shelf sold: 50 diamonds and a chisel.",
                      [(gear.DIAMOND, 50), (gear.SOCKET_CHISEL, 1)], f"({FLASH_SALE_PROGRESS}>=100)"), is_daily=1)

@@ -24,8 +24,8 @@
 namespace tavu {
 namespace {
 
-// The sample's lucky wheel 1106 takes 50 points a spin from a board of eight prizes; the lucky cat is 1105.
-constexpr int kWheel = 1106, kLuckyCat = 1105;
+// The sample's lucky wheel 1106 takes 50 points a spin from a board of eight prizes; the lucky cat is 1024.
+constexpr int kWheel = 1106, kLuckyCat = 1024;
 constexpr int kProgress = 78, kSpinButton = 80, kSpin = 6, kNextDrawCost = 36, kDrawButton = 34;
 constexpr int kBoardSize = 8;
 
