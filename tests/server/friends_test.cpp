@@ -362,6 +362,12 @@ TEST(FriendServer, ALenderLendsOnePetAtATimeOfAKindThePlayerHasNoneOfInASlot) {
   Protocol_utility::FriendPetToSlot(same->id);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(borrowed(), std::vector<int>{same->pet_id});
+  // Nor, while it is borrowed, may the player's own pet of that kind go back into a slot; it may come out.
+  Protocol_character::PetToSlot(inSlot->pet_id, 1);
+  EXPECT_EQ(AwaitReplies(), kRefused) << "a kind borrowed from a friend";
+  EXPECT_EQ(store.my_pet_info_arr.Find(&pet_info::id, inSlot->id)->slot, 0);
+  Protocol_character::PetToSlot(inSlot->pet_id, 0);
+  EXPECT_EQ(AwaitReplies(), 0);
 
   // A friendship below the lending level lends nothing.
   server.Arrange([&](server::Player me) {

@@ -31,6 +31,9 @@ void PetToSlot(Request& request, int pet_id, int slot) {
                            "You have no such pet.");
   Require(slot >= 0 && slot <= kSlots, "There is no such slot.");
   Require(slot == 0 || request.Me().Info().level >= SlotUnlockLevel(request, slot), "This slot isn't open yet.");
+  // A kind borrowed from a friend already fights beside the player; taking one out stays allowed.
+  Require(slot == 0 || !pets.Find([&](const pet_info& row) { return row.pet_id == pet_id && row.friend_id != 0; }),
+          "A friend has lent you a pet of this kind already.");
   if (const Ref<pet_info> other = pets.Find(&pet_info::slot, slot); other && slot > 0) other->slot = pet.slot;
   pet.slot = slot;
 }
