@@ -78,6 +78,11 @@ void EnsureContext() {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
+  // Blended into the game's frame, the default see-through backs let the panels below show through the windows' text
+  // and fields; the windows are opaque.
+  ImGuiStyle& style = ImGui::GetStyle();
+  style.Colors[ImGuiCol_WindowBg].w = 1;
+  style.Colors[ImGuiCol_FrameBg].w = 1;
   for (int index = 0; const auto& [key, gui_key] : kKeys) io.KeyMap[gui_key] = index++;
   io.Fonts->AddFontFromFileTTF(kFontFile, kFontSize, nullptr, kGlyphs);
   unsigned char* pixels = nullptr;
