@@ -1,6 +1,7 @@
 #include "tools/automation/automation.h"
 #include "tools/console/command_registry.h"
 #include "tools/console/commands/game_command.h"
+#include "tools/testscenes/test_scenes.h"
 
 namespace tavu {
 
@@ -17,6 +18,7 @@ const CommandRegistry& ConsoleCommands() {
     CommandUI::Register(commands);
     CommandGraphic::Register(commands);
     RegisterAutomationCommands(commands);
+    RegisterTestSceneCommands(commands);
     return commands;
   }();
   return registry;

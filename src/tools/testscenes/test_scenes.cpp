@@ -5,6 +5,7 @@
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "engine/gui/immediate.h"
+#include "tools/console/command_registry.h"
 #include "tools/testscenes/gui_component.h"
 #include "tools/testscenes/local_game_entry.h"
 #include "tools/testscenes/small_components.h"
@@ -39,6 +40,10 @@ void RegisterTestScenes() {
   immediate::AddPass(DrawGuiComponents);
   TestScenes::Add("CharacterTest");
   TestScenes::Add("LocalGameLauncher");
+}
+
+void RegisterTestSceneCommands(CommandRegistry& registry) {
+  registry.Add({"test", "This is a test", [] {}});
 }
 
 }  // namespace tavu

@@ -6,6 +6,8 @@
 
 namespace tavu {
 
+class CommandRegistry;
+
 /// The scenes that `tavu --scene NAME` starts in place of the game: each scene file under "scenes/" that a tool adds
 /// here, with the components it needs registered by that tool.
 namespace TestScenes {
@@ -20,5 +22,7 @@ bool Has(std::string_view name);
 
 /// Registers the character test scene, the local game launcher and their components.
 void RegisterTestScenes();
+/// The scratch console command "test", which does nothing: a place to try code from the console.
+void RegisterTestSceneCommands(CommandRegistry& registry);
 
 }  // namespace tavu
