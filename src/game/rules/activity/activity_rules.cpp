@@ -95,12 +95,13 @@ Ref<activity_config> GetLimitTimeDisCountActivity() {
   return rows.empty() ? nullptr : rows.front();
 }
 
+// The red dots ask for every quest on each change of the store: by key, not by a walk of the table.
 Ref<activity_config> GetActivityConfigByActivityId(int ActivityId) {
-  return Tables().dict_activity_config.Find(&activity_config::id, ActivityId);
+  return Tables().dict_activity_config.Get(ActivityId);
 }
 
 Ref<activity_quest_config> GetActivityQuestConfigByQuestId(int id) {
-  return Tables().dict_activity_quest_config.Find(&activity_quest_config::id, id);
+  return Tables().dict_activity_quest_config.Get(id);
 }
 
 bool CheckActivityIsActive(int activityId) {
