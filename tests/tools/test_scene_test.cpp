@@ -277,6 +277,27 @@ TEST_F(TestPagesTest, SpawnPointsAreNumberedOverBothTeamsAndADragWritesOnlyItsOw
   EXPECT_EQ(level->Setup.Team1Positions, team1);
 }
 
+TEST(TestAI, FindsAPathToTheMeshPointNearestItsTargetAndKeepsItsLastWithoutOne) {
+  RegisterTestScenes();
+  SceneObject::Create("Ground")->AddComponent<NavGround>()->size = {20, 20};
+  const Handle<SceneObject> walker = SceneObject::Create("Walker");
+  walker->GetTransform().SetPosition({-5, 0, 0});
+  const Handle<testAI> ai = walker->AddComponent<testAI>();
+  const Handle<SceneObject> target = SceneObject::Create("Target");
+  // 30 units from the mesh: only the wider search reaches it.
+  target->GetTransform().SetPosition({40, 0, 0});
+  ai->target = target;
+  StepFrames(2);
+  ASSERT_GE(ai->waypoints.size(), 2U);
+  EXPECT_NEAR(ai->waypoints.front().x, -5, 0.3f);
+  EXPECT_NEAR(ai->waypoints.back().x, 9.5f, 0.6f);
+
+  ai->target = nullptr;
+  target->GetTransform().SetPosition({0, 0, 5});
+  StepFrames(2);
+  EXPECT_NEAR(ai->waypoints.back().x, 9.5f, 0.6f) << "no target, no new path";
+}
+
 TEST(StatTest, WritesEachStatThatTheCollectionHoldsInTheOrderOfTheirTypes) {
   LoadGameContent();
   const auto stats = MakeRef<ActorStatsCollection>();

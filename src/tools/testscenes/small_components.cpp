@@ -5,10 +5,12 @@
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
+#include "engine/navigation/navigation.h"
 #include "engine/scene/scene_object.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/actors/camera/camera_manager.h"
+#include "game/actors/navigation_agent.h"
 #include "game/ai/uai_manager.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
@@ -21,11 +23,33 @@ constexpr Vec3 kMonsterPlace{10, 0, -10};
 constexpr int kUtilityAI = 1;
 constexpr float kTestHealth = 500;
 
+/// On the mesh within 2 units, else within 50, else where it is.
+Vec3 OnMesh(Vec3 point) {
+  if (const std::optional<Vec3> near = Navigation::NearestPoint(point, 2)) return *near;
+  return Navigation::NearestPoint(point, 50).value_or(point);
+}
+
 }  // namespace
 
+TAVU_REFLECT(testAI, Component, target, testPt);
 TAVU_REFLECT(AITest, Component, charaId);
 TAVU_REFLECT(PlayerTest, Component, testLevel);
 TAVU_REFLECT(StatTest, Component);
+
+void testAI::OnStarted() {
+  path.clear();
+  agent = GetComponent<AINaviationAgent>();
+  if (agent) agent->Init();
+}
+
+void testAI::Update() {
+  // Moving the agent to a spot picked with the secondary pointer button is left out: touches have no such button.
+  if (!target) return;
+  const Vec3 start = OnMesh(GetTransform().Position());
+  const Vec3 end = OnMesh(target->GetTransform().Position());
+  Navigation::FindPath(start, end, path);
+  waypoints = path;
+}
 
 void AITest::OnStarted() {
   ActorManager& actors = ActorManager::Instance();

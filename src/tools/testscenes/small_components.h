@@ -1,11 +1,33 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace tavu {
 
+class AINaviationAgent;
 class ActorStatsCollection;
 class Player;
+
+/// Follows a navigation path to `target` over the mesh, computed again in every frame from the nearest mesh points of
+/// both ends. The path is for looking at; nothing walks it.
+class testAI final : public Component {
+  TAVU_REFLECTED(testAI);
+
+  Handle<SceneObject> target;
+  /// A probe point for the path queries; optional.
+  Handle<SceneObject> testPt;
+  /// The last path computed; empty when an end is off the mesh.
+  std::vector<Vec3> path;
+  std::vector<Vec3> waypoints;
+  Handle<AINaviationAgent> agent;
+
+ private:
+  void OnStarted() override;
+  void Update() override;
+};
 
 /// A utility-AI duel: a test player with utility AI 1 against monster 1005.
 class AITest final : public Component {

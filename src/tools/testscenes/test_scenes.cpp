@@ -36,7 +36,7 @@ bool Has(std::string_view name) {
 }  // namespace TestScenes
 
 void RegisterTestScenes() {
-  RegisterTypes<GuiComponent, testChara, testLevel, LocalGameEntry, AITest, PlayerTest, StatTest>();
+  RegisterTypes<GuiComponent, testChara, testLevel, LocalGameEntry, testAI, AITest, PlayerTest, StatTest>();
   immediate::AddPass(DrawGuiComponents);
   TestScenes::Add("CharacterTest");
   TestScenes::Add("LocalGameLauncher");
