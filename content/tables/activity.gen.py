@@ -115,6 +115,7 @@ def shortcuts():
 EVENTS_CATALOG, OFFERS_CATALOG = 1, 3
 PICTURE, PAGE, PICTURE_BUTTON, CLAIMS, QUEST_LIST, EXCHANGES, LUCKY_CAT, LOTTERY = 0, 1, 2, 9, 10, 11, 7, 15
 LUCKY_CAT_TASK, SPIN = 14, 113
+EVENING, EVENING_TASK, IS_EVENING = 8, 16, 2208
 EXCHANGE = 106
 EVENTS_START, EVENTS_END = "2024-01-01 05:00:00", "2030-01-01 05:00:00"
 WINDOW = "From %start_time% to %end_time%"
@@ -141,6 +142,9 @@ EVENTS = [
      "Activity_Wheel", "Every diamond spent in the events is a lucky point.",
      {"duration_desc": WINDOW, "func_button_name": "Lucky Cat", "ui_panel": 25, "ui_panel_arg": 1025,
       "task_filter": SPIN}),
+    # The battle screen offers the evening's reward by this id.
+    (1026, "Every evening from 19:00 to 22:00", EVENTS_CATALOG, "Evening Feast", EVENING, "2023-12-29 05:00:00",
+     "Activity_Evening", "The tavern lays a table for every adventurer each evening.", {"task_filter": EVENING_TASK}),
     (3101, "Come back every day", OFFERS_CATALOG, "Daily Gift", CLAIMS, "2024-01-02 05:00:00", "Activity_Welcome",
      "A gift for every day you play.", {"duration_desc": WINDOW}),
     (3102, "Read me first", OFFERS_CATALOG, "Event Guide", PAGE, "2024-01-01 05:00:00", "Activity_Banner",
@@ -217,6 +221,14 @@ def lucky_cat():
         previous = 14000 + n
 
 
+def evening():
+    yield {"id": 16001, "type": EVENING_TASK, "icon": "Activity_Evening", "name": "Evening Feast",
+           "task_desc": "Drop by the tavern between 19:00 and 22:00 for a hearty meal and a purse of gold.",
+           "condition_type": IS_EVENING, "condition_num": 1, "ui_layer": 0, "ui_layer_arg": 0, "order": 16001,
+           "award": gear.pairs((gear.GOLD, 8000), (gear.DIAMOND, 10)), "award_desc": "", "item_id": 0, "item_num": 0,
+           "pre_task_id": 0, "pre_condition_task_id": 0, "point": 0, "level": 1}
+
+
 # The lucky wheel: lucky points buy a spin, which lands on one of the chest's prizes.
 WHEEL_CHEST, WHEEL_SPIN, CHEST = 700010, 50, 9
 WHEEL_PRIZES = [(gear.DIAMOND, 50), (gear.GOLD, 20000), (gear.WHETSTONE, 20), (gear.STARSTONE, 3), (BISCUIT, 10),
@@ -224,7 +236,7 @@ WHEEL_PRIZES = [(gear.DIAMOND, 50), (gear.GOLD, 20000), (gear.WHETSTONE, 20), (g
 
 
 def generate():
-    yield "tables/task_config/activity.json", list(chests()) + list(first_week()) + list(shortcuts()) + list(lucky_cat())
+    yield "tables/task_config/activity.json", list(chests()) + list(first_week()) + list(shortcuts()) + list(lucky_cat()) + list(evening())
     yield "tables/item_config/activity.json", [
         gear.item(WHEEL_CHEST, "Lucky Wheel Prize", "Activity_Wheel", CHEST, 4, "One of the lucky wheel's prizes.")]
     yield "tables/chest_config/activity.json", [

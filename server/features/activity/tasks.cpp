@@ -11,9 +11,10 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kDailyTask = 1, kFirstWeekGift = 4, kLuckyCatDraw = 14, kGuildBattleDailyTask = 24;
+constexpr int kDailyTask = 1, kFirstWeekGift = 4, kLuckyCatDraw = 14, kEveningTask = 16, kGuildBattleDailyTask = 24;
 constexpr int kLuckyCatLogLines = 20;
-constexpr int kCreateDays = 2209, kNewbieInterval = 2012;
+constexpr int kCreateDays = 2209, kNewbieInterval = 2012, kIsEvening = 2208;
+constexpr int kEveningStartHour = 19, kEveningEndHour = 22;
 constexpr int kFirstWeekGiftsAtMost = 14;
 constexpr int kLevelsPerRebirth = 1000;
 constexpr int kMonthly = 1, kWeekly = 2;
@@ -99,7 +100,7 @@ void CompleteTask(Request& request, int task_id, int /*task_type*/) {
 void ForgetDailyTasks(Request& request, Player player) {
   player.Rows<task_info>().RemoveIf([&](const task_info& record) {
     const Ref<task_config> task = request.tables.dict_task_config.Get(record.task_id);
-    return task && (task->type == kDailyTask || task->type == kGuildBattleDailyTask);
+    return task && (task->type == kDailyTask || task->type == kEveningTask || task->type == kGuildBattleDailyTask);
   });
 }
 
@@ -133,6 +134,10 @@ void RegisterTasks(Features& features) {
   features.on_new_day.push_back(ForgetDailyTasks);
   features.values[kCreateDays] = DaysSinceCreation;
   features.values[kNewbieInterval] = NewbieInterval;
+  features.values[kIsEvening] = [](Request& request, Player) {
+    const int hour = request.now.Hour();
+    return hour >= kEveningStartHour && hour < kEveningEndHour ? 1 : 0;
+  };
   features.on_new_character.push_back([](Request& request, Player player) {
     player.One<character_statistic_info>().last_newbie_task_time = request.now.ToString();
   });
