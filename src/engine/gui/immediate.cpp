@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <optional>
 #include <utility>
@@ -266,6 +267,8 @@ void BeginScroll(std::string_view name, Vec2 size) { ImGui::BeginChild(std::stri
 
 void EndScroll() { ImGui::EndChild(); }
 
+void ScrollToLast() { ImGui::SetScrollHereY(1); }
+
 void SameLine() { ImGui::SameLine(); }
 
 bool Button(std::string_view label) { return Pressed(label, ImGui::Button(std::string(label).c_str())); }
@@ -301,6 +304,37 @@ void SetFocusedText(std::string text) {
   State& state = Current();
   state.wanted_caret = static_cast<int>(text.size());
   state.replacement = std::move(text);
+}
+
+Vec2 CaretPosition(std::string_view text, float width, float font_pixels, int index) {
+  EnsureContext();
+  const ImFont& font = *ImGui::GetIO().Fonts->Fonts.front();
+  const float size = font_pixels > 0 ? font_pixels : kFontSize;
+  const float scale = size / font.FontSize;
+  const char* const end = text.data() + text.size();
+  const char* const at = text.data() + std::clamp(index, 0, static_cast<int>(text.size()));
+  const char* line = text.data();
+  for (float top = 0;; top += size) {
+    const char* const paragraph_end = std::find(line, end, '\n');
+    const char* wrap = line < paragraph_end ? font.CalcWordWrapPositionA(scale, line, paragraph_end, width) : line;
+    // A box too narrow for one character still takes one, whole.
+    if (wrap == line && line < paragraph_end) {
+      do ++wrap;
+      while (wrap < paragraph_end && (*wrap & 0xC0) == 0x80);
+    }
+    // A line broken between words drops the blanks there; a line feed ends its line.
+    const char* next = wrap;
+    if (wrap >= paragraph_end) {
+      wrap = paragraph_end;
+      next = paragraph_end == end ? end : paragraph_end + 1;
+    } else {
+      while (next < paragraph_end && (*next == ' ' || *next == '\t')) ++next;
+    }
+    if (at < next || next == end) {
+      return {font.CalcTextSizeA(size, FLT_MAX, 0, line, std::min(at, wrap)).x, top};
+    }
+    line = next;
+  }
 }
 
 bool CapturesPointer() { return ImGui::GetCurrentContext() && Current().drawn && ImGui::GetIO().WantCaptureMouse; }

@@ -21,6 +21,8 @@ void EndWindow();
 /// A scroll view over its contents, of that size; a zero side takes what is left.
 void BeginScroll(std::string_view name, Vec2 size);
 void EndScroll();
+/// Scrolls the scroll view being drawn to what was drawn last in it, at its foot.
+void ScrollToLast();
 /// Puts the next element on the same line as the last.
 void SameLine();
 
@@ -40,6 +42,10 @@ int CaretIndex();
 void FocusNext();
 /// Replaces the focused field's text in the next frame, with the caret at its end.
 void SetFocusedText(std::string text);
+
+/// Where the caret stands in front of character `index` of `text` laid out from the top left of a box `width` wide, its
+/// lines broken between words as labels break them and at line feeds; in a font of that size, 0 for the windows' own.
+Vec2 CaretPosition(std::string_view text, float width, float font_pixels, int index);
 
 /// Whether the pointer is over a window, so that the canvases below don't take its presses.
 bool CapturesPointer();

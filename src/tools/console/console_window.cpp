@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
@@ -64,6 +65,33 @@ void ConsoleWindow::UpdateInput() {
   if (input::KeyReleased(Key::Down)) HistoryDown();
 }
 
+std::vector<std::string> ConsoleWindow::SplitAtWordWrap(Rect area, const std::string& text, float font_pixels) {
+  const auto top = [&](size_t index) {
+    return immediate::CaretPosition(text, area.Width(), font_pixels, static_cast<int>(index)).y;
+  };
+  std::vector<size_t> starts;
+  float last = top(0);
+  for (size_t index = 1; index < text.size(); ++index) {
+    // Within a character of several bytes the caret can't stand.
+    if ((static_cast<unsigned char>(text[index]) & 0xC0) == 0x80) continue;
+    if (const float y = top(index); y > last) {
+      starts.push_back(index);
+      last = y;
+    }
+  }
+  if (starts.empty()) return {text};
+  std::vector<std::string> lines;
+  size_t from = 0;
+  starts.push_back(text.size());
+  for (const size_t to : starts) {
+    std::string line = text.substr(from, to - from);
+    std::erase(line, '\n');
+    lines.push_back(std::move(line));
+    from = to;
+  }
+  return lines;
+}
+
 void ConsoleWindow::DrawListing(float width) {
   const auto& commands = PrototypeStorage::Instance().dict_automation_command_config;
   std::vector<Ref<automation_command_config>> listed;
@@ -90,12 +118,16 @@ void ConsoleWindow::DrawListing(float width) {
 
 void ConsoleWindow::DrawLines(float top, float width) {
   std::vector<std::string> lines;
+  // Long lines go on below rather than shrink to fit.
+  const auto add = [&](const std::string& line) {
+    std::ranges::move(SplitAtWordWrap(Rect{{0, 0}, {width, kLineHeight}}, line), std::back_inserter(lines));
+  };
   if (listing) {
     for (const ConsoleCommand& command : ConsoleCommands().Commands()) {
-      lines.push_back(command.help.empty() ? command.text : command.text + "  " + command.help);
+      add(command.help.empty() ? command.text : command.text + "  " + command.help);
     }
   } else {
-    lines = inputHistory;
+    std::ranges::for_each(inputHistory, add);
   }
   immediate::BeginScroll("Lines", Rect{{25, top}, {25 + width, top + kLinesHeight}},
                          static_cast<float>(lines.size()) * kLineHeight);
@@ -103,6 +135,8 @@ void ConsoleWindow::DrawLines(float top, float width) {
     immediate::Label(line, Rect{{0, row * kLineHeight}, {width, (row + 1) * kLineHeight}}, {0.7f, 0.9f, 1, 1});
     ++row;
   }
+  // A line entered shows at once, however many came before it.
+  if (!listing && std::exchange(lines_drawn_, inputHistory.size()) != inputHistory.size()) immediate::ScrollToLast();
   immediate::EndScroll();
 }
 

@@ -41,6 +41,11 @@ class ConsoleWindow {
   void HistoryUp();
   void HistoryDown();
 
+  /// The lines that `text` shows as in a box as wide as `area`, in a font of that size (0 for the window's own): one
+  /// line starts wherever the caret moves down, and line feeds are left out of them. Text that keeps to one line comes
+  /// back whole.
+  static std::vector<std::string> SplitAtWordWrap(Rect area, const std::string& text, float font_pixels = 0);
+
   /// Draws the window in this frame's immediate pass.
   void Draw();
 
@@ -60,6 +65,8 @@ class ConsoleWindow {
   void DrawLines(float top, float width);
 
   bool focus_ = false;
+  /// The entries in the history when the lines were last drawn.
+  size_t lines_drawn_ = 0;
   /// In the developer GUI's virtual pixels; a drag moves it.
   Rect windowRect_{{0, 50}, {GameDebug::virtualWidth, 50 + 100 + 200 + 25}};
   Handle<SceneObject> object_;
