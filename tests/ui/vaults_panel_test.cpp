@@ -5,6 +5,7 @@
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/platform/input.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/modes.h"
 #include "tests/support/ui/running_ui.h"
@@ -80,7 +81,11 @@ TEST_F(VaultsPanelTest, WithNoRunLeftTheButtonIsGreyAndAPressSaysSo) {
   Enter(3);
   UIHolder& view = OpenPanel(UIPanelType::MelthingCopy);
   EXPECT_FALSE(view.GetObj(Btn_Challenge)->GetComponent<UIButton>()->IsEnable());
-  Click(view, DoChallenge);
+  // Pressed as the player does: the grey button still answers.
+  const Vec2 at = view.GetObj(Btn_Challenge)->GetComponent<gui::RectTransform>()->ScreenCenter();
+  input::PressTouch(0, at);
+  StepFrames(2);
+  input::ReleaseTouch(0, at);
   StepFrames(2);
   ASSERT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
   EXPECT_FALSE(TD::val.Contains("MelthingCopyChallenging"));

@@ -58,7 +58,7 @@ std::optional<UIPanelType> PanelTypeOf(int insID) {
 }  // namespace
 
 TAVU_REFLECT(UIButton, UIActionBase, btnObj, btnName, selectedState, disabledState, isLongPressEnable, longPressTime,
-             repeatWhileHeld, layoutTyp, CheckOutScene, type, clickLimitCheck);
+             repeatWhileHeld, layoutTyp, CheckOutScene, type, clickLimitCheck, pressesWhenDisabled);
 
 void UIButton::OnCreated() {
   if (layoutTyp == Btn_LayoutTyp::Normal) AddDefaultAnims();
@@ -106,7 +106,7 @@ std::string UIButton::TimerKey() const {
 }
 
 void UIButton::MouseDown() {
-  if (!is_enable_ || is_mouse_down_) return;
+  if (!TakesPresses() || is_mouse_down_) return;
   skip_action_ = false;
   PlayAnims(UIStateType::MouseDown);
   is_mouse_down_ = true;
@@ -127,7 +127,7 @@ void UIButton::OnLongPress() {
 Routine UIButton::RepeatWhileHeld() {
   std::optional<DateTime> last;
   while (true) {
-    if (is_enable_ && (!last || RepeatIsDue(TimeManager::Now() - *last))) {
+    if (TakesPresses() && (!last || RepeatIsDue(TimeManager::Now() - *last))) {
       last = TimeManager::Now();
       OnActionWithState(Btn_EvtTyp::NormalClick);
     }
@@ -151,7 +151,7 @@ void UIButton::MouseUp() {
     return;
   }
   PlayAnims(UIStateType::MouseUp);
-  if (!is_enable_ || std::exchange(skip_action_, false)) return;
+  if (!TakesPresses() || std::exchange(skip_action_, false)) return;
   if (clickLimitCheck != 0 && clickLimitCheck < Distance(mouse_down_pos_, input::PointerPosition())) return;
   if (type == Btn_Type::Pressed) return OnActionWithState(Btn_EvtTyp::Pressed_MouseUp);
   if (was_long) {
@@ -164,7 +164,7 @@ void UIButton::MouseUp() {
 void UIButton::MouseOutside() {
   const bool was_long = EndLongPress();
   if (std::exchange(is_mouse_down_, false)) PlayAnims(UIStateType::MouseUp);
-  if (!is_enable_) return;
+  if (!TakesPresses()) return;
   if (type == Btn_Type::Pressed) OnActionWithState(Btn_EvtTyp::Pressed_MouseOutSide);
   if (was_long && !repeatWhileHeld) OnActionWithState(Btn_EvtTyp::LongPress_MouseOutside);
 }

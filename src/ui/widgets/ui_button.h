@@ -40,6 +40,8 @@ class UIButton : public UIActionBase, public ISelect, public IName, public IButt
   Btn_Type type = Btn_Type::NormalAndLongPressed;
   /// The pixels that the pointer may travel in a click; 0 is any number.
   float clickLimitCheck = 0;
+  /// Greyed by the Disable state and still reporting its presses, for a button whose handler says why it can't act.
+  bool pressesWhenDisabled = false;
 
  protected:
   void OnCreated() override;
@@ -59,6 +61,7 @@ class UIButton : public UIActionBase, public ISelect, public IName, public IButt
     return type == Btn_Type::NormalAndLongPressed && (isLongPressEnable || repeatWhileHeld);
   }
   bool ReportsLongPress() const { return TimesLongPress() && !repeatWhileHeld; }
+  bool TakesPresses() const { return is_enable_ || pressesWhenDisabled; }
   Routine RepeatWhileHeld();
   std::string TimerKey() const;
 

@@ -5,6 +5,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/gui/button.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/template.h"
 #include "engine/platform/input.h"
@@ -100,6 +101,22 @@ TEST_F(Widgets, ButtonClicksOrLongPressesAndNeverFiresAfterItsRelease) {
   Hold("B");
   using enum Btn_EvtTyp;
   EXPECT_THAT(kinds, ElementsAre(NormalClick, LongPress_MouseDown, LongPress_MouseUp, NormalClick));
+}
+
+// Greyed by the Disable state, a button that explains itself still clicks; a plain one doesn't.
+TEST_F(Widgets, AButtonThatExplainsItselfStillClicksWhenDisabled) {
+  Open(R"(<Row size="400 100"><Button name="A" event="1" presses-when-disabled="true" size="100 100"/>
+      <Button name="B" event="2" size="100 100"/></Row>)");
+  std::vector<int> clicks;
+  for (const std::string_view name : {"A", "B"}) {
+    UIButton& button = Find<UIButton>(name);
+    button.onCallEvent = [&](int event, const UIEventArgs&) { clicks.push_back(event); };
+    button.SetStateType(UIStateType::Disable);
+    EXPECT_FALSE(button.IsEnable()) << name;
+    EXPECT_FALSE(Find<gui::Button>(name).Interactable()) << name;
+    Hold(name);
+  }
+  EXPECT_THAT(clicks, ElementsAre(1));
 }
 
 // A stepper: a tap steps once with its sound; a hold steps silently from the long press, more than 100 ms apart, and
