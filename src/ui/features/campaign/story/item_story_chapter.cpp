@@ -124,6 +124,8 @@ class UIBinderItemStoryChapter final : public ItemBinder<StoryChapterView> {
     _hasComplete = _hasAward = false;
     _lst_Reward.clear();
     _lst_Condition.clear();
+    // A chapter index without a row then shows no images of the chapter before.
+    for (const int image : {Img_Name, Img_Pic, Img_Pic_Detail, Img_Pic_Share}) onUpdateImg(image, std::string());
     chapterConfig = nullptr;
     cloudsMgr = nullptr;
     HandleNotify(false);
