@@ -139,27 +139,36 @@ void SendBoard(Request& request, const std::vector<Player>& ranked, int start, i
   request.reply.SendOthers(rows);
 }
 
-/// The characters of the player's server, or of every server, best first on that board. Equal scores keep the older
-/// character first, so that places don't swap between two looks.
-std::vector<Player> Ranked(Request& request, Board board, bool everyServer) {
-  const Player me = request.Me();
-  const int server_id = me.Info().server_id;
+/// The characters of the player's server, or of every server, unranked.
+std::vector<Player> Candidates(Request& request, bool everyServer) {
+  const int server_id = request.Me().Info().server_id;
   MakeContenders(request, server_id);
   // The characters saved, and the contenders this request may have made: the saved list lacks those until it ends.
   std::vector<int> ids = request.CharacterIds();
   for (const Ref<board_contender>& noted : request.store.Shared<board_contender>(server_id)) {
     if (std::ranges::find(ids, noted->character_id) == ids.end()) ids.push_back(noted->character_id);
   }
-  std::vector<std::pair<int, Player>> scored;
+  std::vector<Player> players;
   for (const int id : ids) {
     const Player who = request.Character(id);
-    if (!everyServer && who.Info().server_id != server_id) continue;
-    scored.emplace_back(Score(board, who), who);
+    if (everyServer || who.Info().server_id == server_id) players.push_back(who);
   }
+  return players;
+}
+
+/// Best first on that board. Equal scores keep the older character first, so that places don't swap between two
+/// looks.
+std::vector<Player> RankedOn(const std::vector<Player>& players, Board board) {
+  std::vector<std::pair<int, Player>> scored;
+  for (const Player& who : players) scored.emplace_back(Score(board, who), who);
   std::ranges::stable_sort(scored, std::greater{}, [](const auto& entry) { return entry.first; });
   std::vector<Player> ranked;
   for (const auto& [score, who] : scored) ranked.push_back(who);
   return ranked;
+}
+
+std::vector<Player> Ranked(Request& request, Board board, bool everyServer) {
+  return RankedOn(Candidates(request, everyServer), board);
 }
 
 /// A board type's kind and reach: the type itself, plus 10000 across servers; 20003 is the ladder across servers.
@@ -178,9 +187,8 @@ BoardType ReadType(int type) {
 }
 
 /// The place on this server's board: within the hundred listed, the place; below, the share of the board above.
-float PlaceOf(Request& request, Board board) {
-  const std::vector<Player> ranked = Ranked(request, board, false);
-  const int me = request.Me().Id();
+float PlaceOf(const std::vector<Player>& players, Board board, int me) {
+  const std::vector<Player> ranked = RankedOn(players, board);
   const auto found = std::ranges::find_if(ranked, [&](const Player& who) { return who.Id() == me; });
   const auto place = static_cast<int>(found - ranked.begin()) + 1;
   if (place <= kMostRows) return static_cast<float>(place);
@@ -191,18 +199,20 @@ float PlaceOf(Request& request, Board board) {
 /// The player's standing on each board of the server.
 Ref<today_leader_board_info> Standing(Request& request) {
   const Player me = request.Me();
+  const std::vector<Player> players = Candidates(request, false);
+  const auto place = [&](Board board) { return PlaceOf(players, board, me.Id()); };
   auto today = MakeRef<today_leader_board_info>();
   today->id = me.Id();
   today->battle_power = Score(kPower, me);
-  today->battle_power_rank = PlaceOf(request, kPower);
+  today->battle_power_rank = place(kPower);
   today->stage_progress = Score(kStage, me);
-  today->stage_progress_rank = PlaceOf(request, kStage);
+  today->stage_progress_rank = place(kStage);
   today->ladder_score = Score(kLadder, me);
-  today->ladder_rank = PlaceOf(request, kLadder);
+  today->ladder_rank = place(kLadder);
   today->tower = Score(kTower, me);
-  today->tower_rank = PlaceOf(request, kTower);
+  today->tower_rank = place(kTower);
   today->battle_power_once = Score(kPowerEvent, me);
-  today->battle_power_rank_once = PlaceOf(request, kPowerEvent);
+  today->battle_power_rank_once = place(kPowerEvent);
   return today;
 }
 
