@@ -15,7 +15,8 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kTitle{10589}, kMyRank{10537}, kScoreTitle{10590};
+// The ladder board lists points, where the worship panel above it shows power.
+constexpr MessageId kTitle{10589}, kMyRank{10537}, kScoreTitle{4281};
 constexpr int kBoard = 20003, kRows = 50, kMedals = 3;
 
 class UIBinderSports final : public UIBinder {
