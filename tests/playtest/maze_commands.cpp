@@ -35,7 +35,7 @@ void TouchObject(Driver& driver, const Step& step) {
   if (!camera) throw std::runtime_error("no main camera shows the world");
   const Handle<Collider> collider = object->GetComponent<Collider>();
   const Vec3 at =
-      collider ? object->GetTransform().TransformPoint(collider->center) : object->GetTransform().Position();
+      collider ? object->GetTransform().TransformPoint(collider->Center()) : object->GetTransform().Position();
   const Vec3 screen = camera->WorldToScreenPoint(at);
   if (screen.z <= 0) throw std::runtime_error(name + " is behind the camera");
   driver.Tap({screen.x, screen.y});

@@ -237,7 +237,7 @@ TEST_F(TestPagesTest, SpawnPointsAreNumberedOverBothTeamsAndADragWritesOnlyItsOw
   const Handle<SceneObject> ground = SceneObject::Create("Ground");
   ground->SetLayer(Layers::Find("Collision"));
   ground->GetTransform().SetPosition({0, -0.5f, 0});
-  ground->AddComponent<BoxCollider>()->size = {40, 1, 40};
+  ground->AddComponent<BoxCollider>()->SetSize({40, 1, 40});
   const Handle<SceneObject> root = SceneObject::Create("Level");
   const Handle<SceneObject> holder = SceneObject::Create("Spawners");
   holder->SetParent(root);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/reflect.h"
+#include "engine/physics/solid_index.h"
 #include "engine/scene/component_set.h"
 
 namespace tavu {
@@ -95,12 +96,14 @@ TAVU_REFLECT(CharacterController, Collider, radius, height);
 
 void Collider::OnEnabled() {
   ComponentSet<Collider>::Add(*this);
+  SolidIndex::Instance().Join(*this);
   last_center_.reset();
   touching_.clear();
 }
 
 void Collider::OnDisabled() {
   ComponentSet<Collider>::Remove(*this);
+  SolidIndex::Instance().Leave(*this);
   for (const Handle<Collider>& other : ComponentSet<Collider>::All()) std::erase(other->touching_, this);
 }
 
@@ -129,6 +132,33 @@ std::vector<Handle<Collider>> Collider::FindNewContacts() {
   return in_order;
 }
 
+void Collider::SetCenter(Vec3 value) {
+  center = value;
+  Resized();
+}
+
+void Collider::Resized() { SolidIndex::Instance().Resized(*this); }
+
+void SphereCollider::SetRadius(float value) {
+  radius = value;
+  Resized();
+}
+
+void BoxCollider::SetSize(Vec3 value) {
+  size = value;
+  Resized();
+}
+
+void CharacterController::SetRadius(float value) {
+  radius = value;
+  Resized();
+}
+
+void CharacterController::SetHeight(float value) {
+  height = value;
+  Resized();
+}
+
 const Shape& Collider::CachedWorldShape() const {
   const std::uint32_t version = GetTransform().Version();
   const Vec4 sizes = Sizes();
@@ -140,18 +170,18 @@ const Shape& Collider::CachedWorldShape() const {
 
 Shape SphereCollider::WorldShape() const {
   const Vec3 scale = glm::abs(GetTransform().WorldScale());
-  return {.center = GetTransform().TransformPoint(center), .radius = radius * std::max({scale.x, scale.y, scale.z})};
+  return {.center = GetTransform().TransformPoint(Center()), .radius = radius * std::max({scale.x, scale.y, scale.z})};
 }
 
 Shape BoxCollider::WorldShape() const {
   const Transform& transform = GetTransform();
-  return {transform.TransformPoint(center), transform.Rotation(), glm::abs(size * transform.WorldScale()) * 0.5f};
+  return {transform.TransformPoint(Center()), transform.Rotation(), glm::abs(size * transform.WorldScale()) * 0.5f};
 }
 
 Shape CharacterController::WorldShape() const {
   const Vec3 scale = glm::abs(GetTransform().WorldScale());
   const float world_radius = radius * std::max(scale.x, scale.z);
-  return {.center = GetTransform().TransformPoint(center),
+  return {.center = GetTransform().TransformPoint(Center()),
           .half_extents = {0, std::max(height * scale.y * 0.5f - world_radius, 0.0f), 0},
           .radius = world_radius};
 }
@@ -165,7 +195,8 @@ void CharacterController::Move(Vec3 offset) {
   static std::vector<Shape> solids;
   solids.clear();
   const float head = body.center.y + body.HalfHeight();
-  for (const Handle<Collider>& each : ComponentSet<Collider>::All()) {
+  // The index leaves out only those that the reach below would, and keeps the enabling order, which the slides depend on.
+  for (const Collider* each : SolidIndex::Instance().Near(body.center, length + body.radius + kFarEnough)) {
     const Collider& other = *each;
     if (other.is_trigger) continue;
     const Shape& solid = other.CachedWorldShape();

@@ -10,14 +10,18 @@
 
 namespace tavu {
 
+class SolidIndex;
+
 /// A volume that queries find, on its object's layer, while it is active and
 /// enabled. A solid one blocks character controllers; a trigger reports what
-/// enters it.
+/// enters it. Its sizes change through setters, which keep the walkers' index in step.
 class Collider : public Component {
   TAVU_REFLECTED(Collider);
 
-  Vec3 center{0, 0, 0};
   bool is_trigger = false;
+
+  Vec3 Center() const { return center; }
+  void SetCenter(Vec3 value);
 
   virtual Shape WorldShape() const = 0;
   /// `WorldShape`, kept until the transform or the collider's sizes change: every move of a crowd reads every body.
@@ -31,8 +35,13 @@ class Collider : public Component {
   void OnDisabled() override;
   /// The sizes of its own, beside `center`, that the world shape is made from.
   virtual Vec4 Sizes() const = 0;
+  /// After a size changed.
+  void Resized();
 
  private:
+  friend class SolidIndex;
+  static constexpr std::uint32_t kNoEntry = ~std::uint32_t{0};
+
   struct ShapeCache {
     std::uint32_t version = 0;
     Vec3 center{0, 0, 0};
@@ -40,6 +49,8 @@ class Collider : public Component {
     Shape shape;
   };
 
+  Vec3 center{0, 0, 0};
+  std::uint32_t solid_entry_ = kNoEntry;
   std::optional<Vec3> last_center_;
   std::vector<Handle<Collider>> touching_;
   mutable ShapeCache cache_;
@@ -60,32 +71,42 @@ class ITriggerListener {
 class SphereCollider : public Collider {
   TAVU_REFLECTED(SphereCollider);
 
-  float radius = 0.5f;
+  float Radius() const { return radius; }
+  void SetRadius(float value);
 
   Shape WorldShape() const override;
 
  protected:
   Vec4 Sizes() const override { return {radius, 0, 0, 0}; }
+
+ private:
+  float radius = 0.5f;
 };
 
 /// Boxes touch round colliders, but not each other.
 class BoxCollider : public Collider {
   TAVU_REFLECTED(BoxCollider);
 
-  Vec3 size{1, 1, 1};
+  Vec3 Size() const { return size; }
+  void SetSize(Vec3 value);
 
   Shape WorldShape() const override;
 
  protected:
   Vec4 Sizes() const override { return {size, 0}; }
+
+ private:
+  Vec3 size{1, 1, 1};
 };
 
 /// An upright capsule that walks.
 class CharacterController : public Collider {
   TAVU_REFLECTED(CharacterController);
 
-  float radius = 0.5f;
-  float height = 2;
+  float Radius() const { return radius; }
+  void SetRadius(float value);
+  float Height() const { return height; }
+  void SetHeight(float value);
 
   Shape WorldShape() const override;
 
@@ -96,6 +117,10 @@ class CharacterController : public Collider {
 
  protected:
   Vec4 Sizes() const override { return {radius, height, 0, 0}; }
+
+ private:
+  float radius = 0.5f;
+  float height = 2;
 };
 
 }  // namespace tavu

@@ -124,8 +124,22 @@ void Transform::Invalidate() {
 
 const Transform* Transform::Parent() const { return object_.parent_ ? &object_.parent_->transform_ : nullptr; }
 
+Transform::ChangeLog& Transform::Changes() {
+  static ChangeLog log;
+  return log;
+}
+
 void Transform::InvalidateSubtree() {
   ++version_;
+  if (change_key_ != 0) {
+    ChangeLog& log = Changes();
+    if (log.keys.size() < kMaxChanges) {
+      log.keys.push_back(change_key_);
+    } else {
+      log.keys.clear();
+      log.overflowed = true;
+    }
+  }
   for (SceneObject* child : object_.children_) child->transform_.InvalidateSubtree();
 }
 

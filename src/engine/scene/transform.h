@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -94,6 +96,18 @@ class Transform {
   /// It never asks a driver, so a driver can key its cache on it.
   std::uint32_t Version() const { return version_; }
 
+  /// What changed since an index of where things stand last looked: the keys of the transforms given one, each time
+  /// its version moved (so some more than once). Past `kMaxChanges` only `overflowed` is set.
+  struct ChangeLog {
+    std::vector<std::uint32_t> keys;
+    bool overflowed = false;
+  };
+  static constexpr std::size_t kMaxChanges = 1 << 16;
+  static ChangeLog& Changes();
+  /// 0, the default, logs nothing. One index at most gives the keys.
+  void SetChangeKey(std::uint32_t key) { change_key_ = key; }
+  std::uint32_t ChangeKey() const { return change_key_; }
+
  private:
   const Transform* Parent() const;
   void InvalidateSubtree();
@@ -103,6 +117,7 @@ class Transform {
   PositionDriver* driver_ = nullptr;
   PositionWatcher* watcher_ = nullptr;
   std::uint32_t watch_key_ = 0;
+  std::uint32_t change_key_ = 0;
   Vec3 local_position_{0, 0, 0};
   Quat local_rotation_;
   Vec3 local_scale_{1, 1, 1};

@@ -64,14 +64,14 @@ void CharacterMovement::Init() {
   if (!chara) return;
 
   CharacterController& controller = *CharaCtrl();
-  controller.radius = collisionRadius;
+  controller.SetRadius(collisionRadius);
   if (const Ref<CharacterAsset>& asset = chara->CharaAsset) {
-    controller.height = asset->Height > 0 ? asset->Height : kDefaultHeight;
-    controller.center = {0, std::max(asset->Height * 0.5f, collisionRadius), 0};
+    controller.SetHeight(asset->Height > 0 ? asset->Height : kDefaultHeight);
+    controller.SetCenter({0, std::max(asset->Height * 0.5f, collisionRadius), 0});
   }
   if (collisionRadius > kMaxControllerRadius) {
-    controller.radius = kMaxControllerRadius;
-    controller.center = Vec3(0);
+    controller.SetRadius(kMaxControllerRadius);
+    controller.SetCenter(Vec3(0));
   }
   NavAgent().Init();
   BindEvents();

@@ -26,10 +26,10 @@ struct Contacts : Component, ITriggerListener {
 };
 
 TEST(Physics, AControllerSlidesAlongWallsAndWalksOverTheFloor) {
-  Place<BoxCollider>("Floor", {0, -0.5f, 0})->size = {100, 1, 100};
-  Place<BoxCollider>("Wall", {0, 1, 2})->size = {40, 2, 0.1f};
+  Place<BoxCollider>("Floor", {0, -0.5f, 0})->SetSize({100, 1, 100});
+  Place<BoxCollider>("Wall", {0, 1, 2})->SetSize({40, 2, 0.1f});
   const auto walker = Place<CharacterController>("Walker", {0, 0, 0});
-  walker->center = {0, 1, 0};
+  walker->SetCenter({0, 1, 0});
   walker->Move({5, 0, 10});
   EXPECT_LT(Distance(walker->GetTransform().Position(), Vec3(5, 0, 1.45f)), 0.01f);
 }
@@ -77,19 +77,19 @@ TEST(Physics, AControllerInAPackedCrowdGoesDeeperIntoNoBodyAndOneAtItsEdgeWalksO
 TEST(Physics, AControllerMeetsABodyThatGrewOrWasCarriedIntoItsWay) {
   const auto carrier = SceneObject::Create("Carrier");
   const auto post = Place<BoxCollider>("Post", {6, 1, 3});
-  post->size = {4, 2, 0.1f};
+  post->SetSize({4, 2, 0.1f});
   post->Object().SetParent(carrier);
   const auto walker = Place<CharacterController>("Walker", {0, 0, 0});
-  walker->center = {0, 1, 0};
+  walker->SetCenter({0, 1, 0});
   const auto walkFromStart = [&] {
     walker->GetTransform().SetPosition({0, 0, 0});
     walker->Move({0, 0, 6});
     return walker->GetTransform().Position().z;
   };
   EXPECT_NEAR(walkFromStart(), 6, 1e-3f);
-  post->size = {16, 2, 0.1f};
+  post->SetSize({16, 2, 0.1f});
   EXPECT_NEAR(walkFromStart(), 2.45f, 0.01f);
-  post->size = {4, 2, 0.1f};
+  post->SetSize({4, 2, 0.1f});
   EXPECT_NEAR(walkFromStart(), 6, 1e-3f);
   carrier->GetTransform().SetPosition({-6, 0, 0});
   EXPECT_NEAR(walkFromStart(), 2.45f, 0.01f);
@@ -130,7 +130,7 @@ TEST(Physics, AContactCountsAgainOnlyAfterLeaving) {
 
 TEST(Physics, QueriesFindTheNearestColliderOnTheGivenLayers) {
   const auto floor = Place<BoxCollider>("Floor", {0, 0, 0});
-  floor->size = {100, 0, 100};
+  floor->SetSize({100, 0, 100});
   const auto ball = Place<SphereCollider>("Ball", {0, 5, 5});
   ball->Object().SetLayer(3);
   ball->GetTransform().SetLocalScale(Vec3(2));

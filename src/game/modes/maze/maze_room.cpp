@@ -93,7 +93,7 @@ Ref<Character> MazeRoom::CreateMazeObject(const maze_object_config& row, Handle<
     if (const auto monster = PrototypeStorage::Instance().dict_monster_config.Get(row.model)) {
       object->OwnerActor->Movement()->collisionRadius = monster->scale;
       if (const auto obstacle = object->OwnerActor->aiNaviAgent()->Obstacle()) obstacle->radius = monster->scale;
-      object->OwnerActor->Movement()->CharaCtrl()->radius = monster->scale;
+      object->OwnerActor->Movement()->CharaCtrl()->SetRadius(monster->scale);
     }
   }
   if (row.type == ENUM_MAZE_OBJECT_TYPE_ROOM_MONSTER) {

@@ -40,7 +40,7 @@ void Projectile::SetRadius(float radius) { radius_ = std::max(radius, kRadiusMin
 void Projectile::Fire() {
   const Handle<SphereCollider> collider = Object().GetOrAddComponent<SphereCollider>();
   collider->is_trigger = true;
-  collider->radius = radius_;
+  collider->SetRadius(radius_);
   isFired_ = true;
   vecSpeed_ = GetTransform().Forward() * speed;
   Object().GetOrAddComponent<ParticleHandler>()->Play();

@@ -1,0 +1,134 @@
+#include "engine/physics/solid_index.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/component_set.h"
+
+namespace tavu {
+namespace {
+
+/// What the walkers' old scan over every collider kept: those whose centre, seen from above, lies within the reach
+/// and their own bounding radius, in the order of enabling.
+std::vector<const Collider*> Within(const std::vector<const Collider*>& colliders, Vec3 point, float reach) {
+  std::vector<const Collider*> kept;
+  for (const Collider* each : colliders) {
+    const Shape& shape = each->CachedWorldShape();
+    if (!(Length(Flattened(shape.center - point)) > reach + shape.BoundingRadius())) kept.push_back(each);
+  }
+  return kept;
+}
+
+std::vector<const Collider*> Scanned(Vec3 point, float reach) {
+  std::vector<const Collider*> all;
+  for (const Handle<Collider>& each : ComponentSet<Collider>::All()) all.push_back(each.Get());
+  return Within(all, point, reach);
+}
+
+std::vector<const Collider*> Indexed(Vec3 point, float reach) {
+  const std::vector<Collider*>& near = SolidIndex::Instance().Near(point, reach);
+  return Within({near.begin(), near.end()}, point, reach);
+}
+
+TEST(SolidIndex, FindsWhatAScanOfEveryColliderFindsInItsOrderThroughMovesResizesJoinsAndLeaves) {
+  RegisterEngine();
+  std::mt19937 random(11);
+  const auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  const auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
+
+  const auto floor = SceneObject::Create("Floor");
+  floor->AddComponent<BoxCollider>()->SetSize({60, 1, 60});
+  std::vector<Handle<SceneObject>> bodies;
+  const auto add = [&] {
+    const auto body = SceneObject::Create("Body");
+    body->GetTransform().SetPosition({uniform(-20, 20), 0, uniform(-20, 20)});
+    switch (pick(4)) {
+      case 0:
+        body->AddComponent<SphereCollider>()->SetRadius(uniform(0.1f, 1.5f));
+        break;
+      case 1:
+        body->AddComponent<BoxCollider>()->SetSize({uniform(0.2f, 3), 1, uniform(0.2f, 3)});
+        break;
+      case 2: {
+        // A weapon's volume on a child, which moves with its body.
+        body->AddComponent<CharacterController>();
+        const auto hand = SceneObject::Create("Hand", body);
+        hand->GetTransform().SetLocalPosition({0.6f, 1, 0});
+        hand->AddComponent<SphereCollider>()->is_trigger = true;
+        break;
+      }
+      default:
+        body->AddComponent<CharacterController>()->SetCenter({0, 1, 0});
+    }
+    bodies.push_back(body);
+  };
+  for (int i = 0; i < 60; ++i) add();
+
+  for (int step = 0; step < 600; ++step) {
+    SceneObject& body = *bodies[pick(bodies.size())];
+    const Handle<Collider> collider = body.GetComponent<Collider>();
+    switch (pick(9)) {
+      case 0:
+        body.GetTransform().Translate({uniform(-3, 3), 0, uniform(-3, 3)});
+        break;
+      case 1:
+        body.GetTransform().SetPosition({uniform(-40, 40), 0, uniform(-40, 40)});
+        break;
+      case 2:
+        body.GetTransform().SetLocalScale(Vec3(uniform(0.5f, 3)));
+        break;
+      case 3:
+        if (const auto controller = body.GetComponent<CharacterController>()) {
+          controller->SetRadius(uniform(0.2f, 2.5f));
+          controller->SetHeight(uniform(0.5f, 4));
+        } else if (const auto sphere = body.GetComponent<SphereCollider>()) {
+          sphere->SetRadius(uniform(0.1f, 2.5f));
+        } else if (const auto box = body.GetComponent<BoxCollider>()) {
+          box->SetSize({uniform(0.2f, 5), 1, uniform(0.2f, 5)});
+        }
+        break;
+      case 4:
+        collider->SetCenter({uniform(-2, 2), 0, uniform(-2, 2)});
+        break;
+      case 5:
+        body.SetActive(!body.ActiveSelf());
+        break;
+      case 6:
+        collider->SetEnabled(!collider->Enabled());
+        break;
+      case 7: {
+        // Put under another body, keeping its place in the world, or taken back out.
+        const Handle<SceneObject> other = bodies[pick(bodies.size())];
+        if (body.Parent()) {
+          body.SetParent({});
+        } else if (!other->IsChildOf(body)) {
+          body.SetParent(other);
+        }
+        break;
+      }
+      default:
+        if (bodies.size() > 20) {
+          const std::size_t gone = pick(bodies.size());
+          bodies[gone]->DestroyNow();
+          bodies.erase(bodies.begin() + static_cast<std::ptrdiff_t>(gone));
+        }
+        add();
+    }
+    bodies.erase(std::remove_if(bodies.begin(), bodies.end(), [](const auto& each) { return !each; }), bodies.end());
+    for (int query = 0; query < 4; ++query) {
+      const Vec3 point{uniform(-30, 30), uniform(-1, 1), uniform(-30, 30)};
+      const float reach = uniform(0, 4);
+      ASSERT_EQ(Indexed(point, reach), Scanned(point, reach)) << "step " << step;
+    }
+  }
+  // Far off and past any square.
+  EXPECT_EQ(Indexed({1e12f, 0, 0}, 1), Scanned({1e12f, 0, 0}, 1));
+  EXPECT_EQ(Indexed({0, 0, 0}, 1e10f), Scanned({0, 0, 0}, 1e10f));
+}
+
+}  // namespace
+}  // namespace tavu
