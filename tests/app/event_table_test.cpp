@@ -1,3 +1,4 @@
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -29,10 +30,7 @@ struct Awaited {
   std::string_view event;
   std::string_view group;
 };
-constexpr Awaited kAwaitingHearer[] = {
-    {"UpdateUI_Inventory", "bag"},
-    {"game_platform_logout", "login"},
-};
+constexpr std::array<Awaited, 0> kAwaitingHearer{};
 constexpr Awaited kAwaitingSender[] = {
     {"UI___Map-Story-PlayingAnim", "campaign"},
 };
@@ -62,6 +60,7 @@ constexpr std::string_view kHeardByNobody[] = {
     "game_ladder_arena_count_down",
     "game_ladder_arena_end",
     "game_maze_exit_room",
+    "game_platform_logout",  // The login scene's handler of it does nothing.
     "game_player_profession_update",
     "game_player_shutdown_skillbag",
     "game_pvp_arena_count_down",

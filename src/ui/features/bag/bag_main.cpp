@@ -424,6 +424,7 @@ void RegisterBagMain(UIHandler& handlers) {
       .On(Panel::Btn_MeltingAllEvt, &Panel::MeltingAll)
       .On(Panel::Btn_MjClose, &Panel::Close)
       .Listen(Events::GameInventoryUpdated, &Panel::ListsChanged)
+      .Listen(Events::UpdateUIInventory, &Panel::ListsChanged)
       .Listen(Events::StorageMyItemInfoArr, &Panel::ListsChanged)
       // The stat change shows whether or not a bag is open.
       .OnSuccess(Events::ServerEquipSlotRemoveJewelPrototype,
