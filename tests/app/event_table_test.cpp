@@ -31,9 +31,7 @@ struct Awaited {
   std::string_view group;
 };
 constexpr std::array<Awaited, 0> kAwaitingHearer{};
-constexpr Awaited kAwaitingSender[] = {
-    {"UI___Map-Story-PlayingAnim", "campaign"},
-};
+constexpr std::array<Awaited, 0> kAwaitingSender{};
 /// Raised for whoever may listen; nothing in the game does, nor will.
 constexpr std::string_view kHeardByNobody[] = {
     "RemoveUI_EquipedJewel",
@@ -85,6 +83,9 @@ constexpr std::string_view kRaisedByNobody[] = {
     "u2u_hero_model_1_ItemArenaRank",
     "u2u_hero_model_2_ItemArenaRank",
     "u2u_hero_model_3_ItemArenaRank",
+    "u2u_hero_model_1_MoBai",
+    "u2u_hero_model_2_MoBai",
+    "u2u_hero_model_3_MoBai",
     "UpdateUI_DetailEquip_Chara",
     "*_UIScene-Exit",
     "LeaveMaze_InBattleMain",
