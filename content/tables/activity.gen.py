@@ -116,7 +116,7 @@ EVENTS_CATALOG, OFFERS_CATALOG = 1, 3
 PICTURE, PAGE, PICTURE_BUTTON, CLAIMS, QUEST_LIST, EXCHANGES, LUCKY_CAT, LOTTERY = 0, 1, 2, 9, 10, 11, 7, 15
 LUCKY_CAT_TASK, SPIN = 14, 113
 EVENING, EVENING_TASK, IS_EVENING = 8, 16, 2208
-EXCHANGE = 106
+EXCHANGE, TIME_LIMITED = 106, 109
 EVENTS_START, EVENTS_END = "2024-01-01 05:00:00", "2030-01-01 05:00:00"
 WINDOW = "From %start_time% to %end_time%"
 WEEK_MINUTES = 7 * 24 * 60
@@ -175,6 +175,9 @@ def event_quests():
     yield dict(quest(11061, 1106, "Spin the wheel", [(WHEEL_CHEST, 1)], progress=WHEEL_SPIN), quest_type=SPIN,
                limit=99)
     yield dict(quest(31011, 3101, "Today's gift", [(gear.GOLD, 3000), (gear.DIAMOND, 5)]), is_daily=1)
+    # A bargain bought with diamonds, once a day.
+    yield dict(quest(31012, 3101, "Today's bargain: whetstones and a chisel", [(gear.WHETSTONE, 30), (gear.SOCKET_CHISEL, 1)],
+                     cost=gear.pairs((gear.DIAMOND, 30))), quest_type=TIME_LIMITED, is_daily=1, button_text="Buy")
     yield dict(quest(FLASH_SALE * 10 + 1, FLASH_SALE, "A full shelf sold: 50 diamonds and a chisel.",
                      [(gear.DIAMOND, 50), (gear.SOCKET_CHISEL, 1)], f"({FLASH_SALE_PROGRESS}>=100)"), is_daily=1)
 
