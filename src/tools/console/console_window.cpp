@@ -69,8 +69,10 @@ std::vector<std::string> ConsoleWindow::SplitAtWordWrap(Rect area, const std::st
   const auto top = [&](size_t index) {
     return immediate::CaretPosition(text, area.Width(), font_pixels, static_cast<int>(index)).y;
   };
-  std::vector<size_t> starts;
   float last = top(0);
+  // Most lines fit: when the caret stays on the first line to the end, so it does at every character before.
+  if (text.find('\n') == std::string::npos && top(text.size()) <= last) return {text};
+  std::vector<size_t> starts;
   for (size_t index = 1; index < text.size(); ++index) {
     // Within a character of several bytes the caret can't stand.
     if ((static_cast<unsigned char>(text[index]) & 0xC0) == 0x80) continue;
