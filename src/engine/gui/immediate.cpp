@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <climits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -172,7 +171,7 @@ void Submit(DrawListQueue& queue) {
   const float height = screen::Size().y;
   // The list runs down from the top left; overlays count up from the bottom left.
   const Mat4 flip = glm::scale(glm::translate(Mat4{1}, Vec3{0, height, 0}), Vec3{1, -1, 1});
-  queue.Submit(state.list, {.space = DrawPlacement::Space::Overlay, .transform = flip, .sorting_order = INT_MAX});
+  queue.Submit(state.list, {.space = DrawPlacement::Space::Topmost, .transform = flip});
 }
 
 std::string_view Shown(std::string_view label) { return label.substr(0, label.find("##")); }

@@ -72,6 +72,8 @@ struct DrawPlacement {
     Camera,
     /// `transform` gives screen pixels (origin at the bottom left); drawn after all cameras.
     Overlay,
+    /// As `Overlay`, but over the cameras that draw over the UI too: windows that nothing in the game may cover.
+    Topmost,
   };
 
   Space space = Space::Overlay;

@@ -132,8 +132,9 @@ void FrameRenderer::Draw() {
     };
     draw_cameras(false);
     if (!target) {
-      DrawOverlays(lists);
+      DrawOverlays(lists, DrawPlacement::Space::Overlay);
       draw_cameras(true);
+      DrawOverlays(lists, DrawPlacement::Space::Topmost);
     }
     device_->EndTarget();
   }
@@ -161,9 +162,9 @@ void FrameRenderer::DrawCamera(const Camera& camera, const DrawListQueue& lists)
   }
 }
 
-void FrameRenderer::DrawOverlays(const DrawListQueue& lists) {
+void FrameRenderer::DrawOverlays(const DrawListQueue& lists, DrawPlacement::Space space) {
   std::vector<DrawListQueue::Entry> overlays = lists.Entries();
-  std::erase_if(overlays, [](const auto& entry) { return entry.placement.space != DrawPlacement::Space::Overlay; });
+  std::erase_if(overlays, [&](const auto& entry) { return entry.placement.space != space; });
   std::ranges::stable_sort(overlays, {}, [](const auto& entry) { return entry.placement.sorting_order; });
 
   const Vec2 size = screen::Size();

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/draw_list.h"
 
 namespace tavu {
 
 class Camera;
-class DrawListQueue;
 class GraphicsDevice;
 class Window;
 
@@ -32,7 +32,7 @@ class FrameRenderer {
 
  private:
   void DrawCamera(const Camera& camera, const DrawListQueue& lists);
-  void DrawOverlays(const DrawListQueue& lists);
+  void DrawOverlays(const DrawListQueue& lists, DrawPlacement::Space space);
 
   Window& window_;
   std::unique_ptr<GraphicsDevice> device_;
