@@ -3,6 +3,7 @@
 #include "engine/gui/template.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/framework/panel_catalogue.h"
 #include "ui/framework/ui_action_base.h"
 
 namespace tavu {
@@ -48,29 +49,45 @@ TEST(PanelTemplates, BuildAndRaiseEveryRegisteredEvent) {
   }
 }
 
+/// Panel types that the content gives no template yet, for the stand-ins below: as features land, the ones picked
+/// change, so the test never names a type that real content may claim.
+std::vector<UIPanelType> UntemplatedTypes(std::size_t count) {
+  std::vector<UIPanelType> types;
+  for (const UIPrefabDesc& desc : UICatalogue::PrefabDescLst()) {
+    if (desc.type == None || desc.prefabNames.size() != 1 || desc.prefabNames.front() != "UI_" + EnumName(desc.type))
+      continue;
+    if (gui::HasTemplate(desc.prefabNames.front())) continue;
+    types.push_back(desc.type);
+    if (types.size() == count) break;
+  }
+  return types;
+}
+
 TEST(PanelTemplates, ReportWhatTheyLackOrGetWrong) {
   StartUi();
-  gui::AddLibrary(R"(<Library>
-      <Template name="UI_Sports"><Box panel="Sports"><Button event="1"/></Box></Template>
-      <Template name="UI_ShowSkillInfo"><Box panel="ShowSkillInfo" partial="true"><Button event="1"/></Box></Template>
-      <Template name="UI_CommonCurrency"><Box panel="CommonCurrency"><Image sprite="Nowhere"/></Box></Template>
-      <Template name="UI_ItemLastRank"><Box panel="ItemLastRank"><Text style="nowhere"/></Box></Template>
-      <Template name="UI_ItemActivityTxt"><Box panel="ItemActivityTxt"><Text slot="2"/><Text slot="2"/></Box>
+  const std::vector<UIPanelType> types = UntemplatedTypes(6);
+  ASSERT_EQ(types.size(), 6u) << "the content leaves too few panel types without a template for this test";
+  const auto name = [&](std::size_t i) { return EnumName(types[i]); };
+  gui::AddLibrary(fmt::format(R"(<Library>
+      <Template name="UI_{0}"><Box panel="{0}"><Button event="1"/></Box></Template>
+      <Template name="UI_{1}"><Box panel="{1}" partial="true"><Button event="1"/></Box></Template>
+      <Template name="UI_{3}"><Box panel="{3}"><Image sprite="Nowhere"/></Box></Template>
+      <Template name="UI_{4}"><Box panel="{4}"><Text style="nowhere"/></Box></Template>
+      <Template name="UI_{5}"><Box panel="{5}"><Text slot="2"/><Text slot="2"/></Box>
       </Template>
-    </Library>)");
+    </Library>)",
+                              name(0), name(1), name(2), name(3), name(4), name(5)));
   UIHandler& handlers = UIHandler::Instance();
   StandInPanels standIns;
-  for (const UIPanelType type : {Sports, ShowSkillInfo, ItemTestDiffSize}) {
-    standIns.Put(type).On(1, [] {}).On(2, [] {});
-  }
-  EXPECT_THAT(Faults(Sports, handlers.Panels().at(Sports)), ElementsAre("no template raises event 2"));
-  EXPECT_THAT(Faults(ShowSkillInfo, handlers.Panels().at(ShowSkillInfo)), IsEmpty());
-  EXPECT_THAT(Faults(ItemTestDiffSize, handlers.Panels().at(ItemTestDiffSize)),
+  for (std::size_t i = 0; i < 3; ++i) standIns.Put(types[i]).On(1, [] {}).On(2, [] {});
+  EXPECT_THAT(Faults(types[0], handlers.Panels().at(types[0])), ElementsAre("no template raises event 2"));
+  EXPECT_THAT(Faults(types[1], handlers.Panels().at(types[1])), IsEmpty());
+  EXPECT_THAT(Faults(types[2], handlers.Panels().at(types[2])),
               ElementsAre("it has no template", "no template raises event 1", "no template raises event 2"));
 
-  const std::pair<UIPanelType, const char*> broken[] = {{CommonCurrency, "there is no sprite 'Nowhere'"},
-                                                        {ItemLastRank, "there is no style 'nowhere'"},
-                                                        {ItemActivityTxt, "slot 2 is used twice"}};
+  const std::pair<UIPanelType, const char*> broken[] = {{types[3], "there is no sprite 'Nowhere'"},
+                                                        {types[4], "there is no style 'nowhere'"},
+                                                        {types[5], "slot 2 is used twice"}};
   for (const auto& [type, error] : broken) {
     const ExpectedError logged(error);
     standIns.Put(type);
