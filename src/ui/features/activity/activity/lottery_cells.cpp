@@ -16,7 +16,6 @@
 #include "ui/features/activity/activity_panels.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
-#include "ui/modules/efx_particle.h"
 
 namespace tavu {
 namespace {
@@ -81,7 +80,7 @@ class UIBinderItemAward_InActivityMode9 final : public ItemBinder<id_and_num> {
     if (steps.empty()) {
       TD::obj.Remove(kPlayLotteryKey);
       NotifyMgr::Broadcast(Events::EnableLotteryBtnInActivityMain);
-      PlayEffect(FX_Ui_Select);
+      onPlayEfx(FX_Ui_Select);
       AudioManager::Instance().PlayUISE(kStopSound);
     } else {
       const id_and_num next = steps.front();
@@ -95,12 +94,7 @@ class UIBinderItemAward_InActivityMode9 final : public ItemBinder<id_and_num> {
           },
           true);
     }
-    PlayEffect(Fx_Ui);
-  }
-
- private:
-  void PlayEffect(int slot) const {
-    if (const Handle<Efx_Particle> effect = GetComponent<Efx_Particle>(slot)) effect->Play();
+    onPlayEfx(Fx_Ui);
   }
 };
 
