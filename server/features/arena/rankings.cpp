@@ -111,15 +111,8 @@ Ref<Row> MakeRow(Request& request, const Player& who, int order) {
   const character_challenge_info& ladder = who.One<character_challenge_info>();
   auto row = MakeRef<Row>();
   row->id = info.id;
-  row->order = order;
-  row->avatar_url = info.avatar;
   row->character_id = info.id;
-  row->name = info.name;
-  row->is_vip = info.is_vip;
-  row->reborn = info.reborn;
-  row->career = info.career;
-  row->battle_power = info.battle_power;
-  row->level = info.level;
+  ShowOnBoard(*row, info, order);
   row->stage = info.progress;
   row->tower = who.One<character_statistic_info>().skytower_last_stage;
   row->ladder_level = ladder.ladder_level;

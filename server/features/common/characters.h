@@ -19,4 +19,17 @@ std::string FreeName(Request& request, int server_id, std::string_view stem);
 /// Refuses a name that is empty, too long or another character's on that server.
 void Rename(Request& request, Player player, const std::string& name);
 
+/// What every leaderboard's row shows of a character beside its place: its look, name and strength.
+template <class Row>
+void ShowOnBoard(Row& row, const character_info& info, int order) {
+  row.order = order;
+  row.avatar_url = info.avatar;
+  row.name = info.name;
+  row.is_vip = info.is_vip;
+  row.reborn = info.reborn;
+  row.career = info.career;
+  row.battle_power = info.battle_power;
+  row.level = info.level;
+}
+
 }  // namespace tavu::server

@@ -15,6 +15,7 @@
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
+#include "server/features/common/characters.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/systems.h"
 #include "server/features/guild/guild_store.h"
@@ -249,15 +250,8 @@ void SendMemberBoard(Request& request, const guild_info& mine, int kind) {
     const character_info& info = who.Info();
     const Ref<lb_guild_battle_member_info> row = MakeRef<lb_guild_battle_member_info>();
     row->id = place;
-    row->order = place;
-    row->avatar_url = info.avatar;
     row->character_id = who.Id();
-    row->name = info.name;
-    row->is_vip = info.is_vip;
-    row->reborn = info.reborn;
-    row->career = info.career;
-    row->battle_power = info.battle_power;
-    row->level = info.level;
+    ShowOnBoard(*row, info, place);
     row->astro_point = who.Amount(kMemberScore);
     row->guild_id = info.guild_id;
     row->guild_name = info.guild_name;
