@@ -32,7 +32,7 @@ std::vector<Ref<Item>> RewardItems(const std::string& list) {
   return items;
 }
 
-class UIBinderpaimingjiangli final : public UIBinder {
+class UIBinderpaimingjiangli final : public ClosableBinder {
  public:
   enum Slot { Txt_Title = 1, List_RankAward = 2, Txt_Awards = 3 };
   enum Event { Btn_Close = 1 };
@@ -46,8 +46,6 @@ class UIBinderpaimingjiangli final : public UIBinder {
     for (int place = 1; place <= kPlaces; ++place) RankAwards.emplace_back(place, guild_battle_reward_config_id);
     onUpdateLst(List_RankAward, RankAwards);
   }
-
-  void OnBtnClose() override { Close(); }
 
   int guild_battle_reward_config_id = 0;
   std::vector<std::pair<int, int>> RankAwards;
@@ -73,7 +71,7 @@ class UIBinderItempaimingjiangli final : public ItemBinder<std::pair<int, int>> 
   std::pair<int, int> AwardIds;
 };
 
-class UIBinderjiangli final : public UIBinder {
+class UIBinderjiangli final : public ClosableBinder {
  public:
   enum Slot { Txt_Title = 1, Lst_Tasks = 2 };
   enum Event { Btn_Close = 1 };
@@ -83,7 +81,6 @@ class UIBinderjiangli final : public UIBinder {
     onUpdateLst(Lst_Tasks, UIFeatureActivity::GetTaskByTaskType(ENUM_TASK_TYPE_GUILD_BATTLE_DAILY_TASK));
   }
 
-  void OnBtnClose() override { Close(); }
 };
 
 }  // namespace

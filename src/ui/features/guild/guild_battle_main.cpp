@@ -52,7 +52,7 @@ constexpr MessageId kTitle{9318}, kDescription{9319}, kEndsIn{9320}, kCounting{9
 constexpr MessageId kFirstPrize{9321}, kNotOpenYet{9395};
 constexpr std::string_view kRuleKey = "GuildBattleRule";
 
-class UIBinderGuildFn_GvgMain final : public UIBinder {
+class UIBinderGuildFn_GvgMain final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Title = 1,
@@ -129,8 +129,6 @@ class UIBinderGuildFn_GvgMain final : public UIBinder {
     TD::val.Set(kRuleKey, 1);
     UIHub::LoadUI(UIPanelType::Rule);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     UIFeatureNew::Instance().Remove(log_newKey, insID, Img_LogNew, false);

@@ -15,6 +15,7 @@
 #include "game/rules/common/lookups.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
+#include "ui/features/common/helpers/awards.h"
 #include "ui/features/guild/guild_battle_panels.h"
 #include "ui/framework/panel.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kRankedPlaces = 4;
 constexpr int kBadgedPlaces = 3;
-constexpr std::string_view kJoinRewardKey = "guild_battle_join_reward";
 enum Tab { kTempleTab = 0, kGuildFightersTab = 1, kAllFightersTab = 2 };
 enum Board { kGuildFighters = 1, kAllFighters = 2, kTempleGuilds = 3 };
 constexpr MessageId kTitle{212900}, kTempleTabName{9322}, kGuildTabName{9323}, kAllTabName{9324};
@@ -33,7 +33,7 @@ constexpr MessageId kVacant{212903};
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 std::string PlaceBadge(int place) { return "UI_Icon_Ranking_No" + ToText(place); }
 
-class UIBinderGvgRankMain final : public UIBinder {
+class UIBinderGvgRankMain final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Title = 1,
@@ -116,11 +116,9 @@ class UIBinderGvgRankMain final : public UIBinder {
   }
 
   static void Look() {
-    TD::val.Set(kJoinRewardKey, 1);
+    TD::val.Set(kGuildBattleJoinRewardKey, 1);
     UIHub::LoadUI(UIPanelType::AwardNormal);
   }
-
-  void OnBtnClose() override { Close(); }
 
  private:
   void ShowFighters() {

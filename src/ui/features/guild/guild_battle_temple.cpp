@@ -65,7 +65,7 @@ int Points(const guild_battle_guild_info& guild, int temple) {
   return points ? *points : 0;
 }
 
-class UIBinderGvgBattleMain final : public UIBinder {
+class UIBinderGvgBattleMain final : public ClosableBinder {
  public:
   enum Slot {
     Txt_title = 1,
@@ -276,8 +276,6 @@ class UIBinderGvgBattleMain final : public UIBinder {
     TD::obj.Set(kSuccessIncomeKey, merit);
     UIHub::LoadUI(UIPanelType::AwardNormal);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override { TD::val.Remove(kTempleKey); }
 

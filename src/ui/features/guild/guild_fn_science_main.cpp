@@ -82,7 +82,7 @@ enum CellSlot {
 };
 enum CellEvent { Btn_Upgrade_Evt = 1, Btn_GuildLock_Evt = 2 };
 
-constexpr MessageId kLevel{4227};
+using Messages::kLevel;
 constexpr MessageId kUpgrade{4233};
 constexpr MessageId kUnlock{4727};
 constexpr MessageId kLocked{4461};

@@ -5,6 +5,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
@@ -54,7 +55,7 @@ enum Event {
 };
 
 constexpr MessageId kTitle{13067};
-constexpr MessageId kBack{4314};
+using Messages::kBack;
 constexpr MessageId kCollect{4507};
 constexpr MessageId kFinishNow{3148};
 constexpr MessageId kIntroduce{9007};

@@ -5,6 +5,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
@@ -42,8 +43,8 @@ enum Event {
   Tips_GuildInfo_TrainingAward = 6,
 };
 
-constexpr MessageId kConfirm{4015};
-constexpr MessageId kCancel{4314};
+using Messages::kConfirm;
+constexpr MessageId kCancel = Messages::kBack;
 constexpr MessageId kDesc{4936};
 constexpr MessageId kTickets{3078};
 constexpr MessageId kTicketTip{3077};
@@ -137,8 +138,8 @@ enum CellSlot {
 };
 enum CellEvent { Toggle_GuildInfo_ItemTrainingAward = 1 };
 
-constexpr MessageId kLevel{4227};
-constexpr MessageId kTimes{4357};
+using Messages::kLevel;
+using Messages::kTimes;
 constexpr MessageId kTrainedBy{3025};
 constexpr MessageId kTrainedIn{3024};
 constexpr MessageId kRewards{4334};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -29,8 +30,8 @@ enum Event {
   Cancel_GuildInfo_TrainingFriendSelect = 3
 };
 
-constexpr MessageId kConfirm{4015};
-constexpr MessageId kCancel{4314};
+using Messages::kConfirm;
+constexpr MessageId kCancel = Messages::kBack;
 constexpr MessageId kDesc{4937};
 constexpr MessageId kTitle{13069};
 constexpr MessageId kNoPartner{3039};
@@ -84,7 +85,7 @@ class UIBinderGuildInfo_TrainingFriendSelect final : public UIBinder {
 enum CellSlot { Img_Avatar = 1, Img_Vip = 2, Txt_Level = 3, Txt_Name = 4, Img_Reborn = 5, Tgl_Select = 6 };
 enum CellEvent { Toggle_GuildInfo_ItemTrainingFriendSelect = 1 };
 
-constexpr MessageId kLevel{4227};
+using Messages::kLevel;
 
 class UIBinderGuildInfo_ItemTrainingFriendSelect final : public ItemBinder<Ref<guild_member_info>> {
  public:

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item.h"
 #include "game/rules/guild/guild_rules.h"
 #include "ui/events.h"
+#include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/guild/guild_raid.h"
 #include "ui/framework/panel.h"
@@ -70,8 +72,8 @@ enum RaidKind { kFight = 0, kSweep = 1 };
 constexpr MessageId kTitle{13056};
 constexpr MessageId kItemsTitle{13032};
 constexpr MessageId kReceived{4917};
-constexpr MessageId kConfirm{4015};
-constexpr MessageId kBack{4314};
+using Messages::kBack;
+using Messages::kConfirm;
 constexpr MessageId kToRaid{4040};
 constexpr MessageId kContribution{3007};
 constexpr MessageId kActivity{3008};
@@ -82,12 +84,12 @@ constexpr MessageId kDamage{3012};
 constexpr MessageId kDamageValue{3010};
 constexpr MessageId kScienceBonus{3049};
 constexpr MessageId kStage{3050};
-constexpr MessageId kTimes{4357};
+using Messages::kTimes;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 std::string WithNumber(MessageId id, const std::string& num) { return Replace(Message(id), "%num%", num); }
 
-class UIBinderGuildInfo_CopyAward final : public UIBinder {
+class UIBinderGuildInfo_CopyAward final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -101,7 +103,7 @@ class UIBinderGuildInfo_CopyAward final : public UIBinder {
     }
     onUpdateState_ShowOrHide(Txt_AllAward2, false);
     onUpdateState_ShowOrHide(Txt_FAward2, false);
-    Bag = TD::obj.Take<Inventory>("TempBag_GuildInfo_CopyAward");
+    Bag = TD::obj.Take<Inventory>(kGuildStageAwardKey);
     if (!Bag) return;
     for (const Ref<Item>& item : Bag->Items()) {
       const std::string amount = ToText(item->Stack);
@@ -125,8 +127,6 @@ class UIBinderGuildInfo_CopyAward final : public UIBinder {
     }
     onUpdateLst(Lst_Award, listed);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnGotoGulidStage() {
     OnBtnClose();

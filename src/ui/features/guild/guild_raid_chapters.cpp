@@ -6,6 +6,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
@@ -64,7 +65,7 @@ constexpr MessageId kListTitle{13057};
 constexpr MessageId kDifficulty{4893};
 constexpr int kChapterTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_GUILD_STAGE_CHAPTER);
 
-class UIBinderGuildInfo_CopyChapter final : public UIBinder {
+class UIBinderGuildInfo_CopyChapter final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_ListTitle, kListTitle);
@@ -94,8 +95,6 @@ class UIBinderGuildInfo_CopyChapter final : public UIBinder {
     }
     onUpdateLst(CopyChapterDetail_Lst, chapterList);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     if (UIFeatureTips::getTipsValue(ToText(kChapterTip)) > 0) Protocol_character::TipsRead(kChapterTip, "");
@@ -172,7 +171,7 @@ constexpr MessageId kPreviewTitle{13032};
 constexpr MessageId kClaim{4507};
 constexpr MessageId kPreviewText{4912};
 
-class UIBinderGuildInfo_ChapterAwardPreview final : public UIBinder {
+class UIBinderGuildInfo_ChapterAwardPreview final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_PreviewTitle, kPreviewTitle);
@@ -193,7 +192,6 @@ class UIBinderGuildInfo_ChapterAwardPreview final : public UIBinder {
     ProtocolManager::SetHttpCallback(this, &UIBinderGuildInfo_ChapterAwardPreview::OnBtnClose);
   }
 
-  void OnBtnClose() override { Close(); }
 };
 
 enum RewardSlot { Txt_Name = 1, Txt_Num = 2, Img_Icon = 3, Img_Num = 4, Img_IconOverlay = 5 };
@@ -215,7 +213,7 @@ class UIBinderItemGuild_ChapterAwardPreview final : public ItemBinder<id_and_num
 enum NoticeSlot { Txt_NoticeDes = 1, Txt_Comfirm = 2, Txt_NoticeTitle = 3 };
 enum NoticeEvent { Close_GuildInfo_ChapterResetTips = 1, Comfirm_GuildInfo_ChapterResetTips = 2 };
 constexpr MessageId kNoticeTitle{13055};
-constexpr MessageId kOk{4015};
+constexpr MessageId kOk = Messages::kConfirm;
 
 /// Closing it shows the next reset chapter's notice, if any.
 class UIBinderGuildInfo_ChapterResetTips final : public UIBinder {

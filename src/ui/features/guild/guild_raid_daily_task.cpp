@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
@@ -103,7 +104,7 @@ enum TierSlot {
   Img_award_2_icon = 4,
   Txt_award_2_num = 5
 };
-constexpr MessageId kTimes{4357};
+using Messages::kTimes;
 constexpr int kTierIdDigits = 10;
 
 /// One tier: its star, and the first two of its rewards.

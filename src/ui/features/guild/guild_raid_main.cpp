@@ -7,6 +7,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/wire/daily_buy.h"
@@ -56,7 +57,7 @@ enum Event {
 };
 
 constexpr MessageId kFightsLeft{3003};
-constexpr MessageId kBack{4314};
+using Messages::kBack;
 constexpr MessageId kChapters{4911};
 constexpr MessageId kDailyAward{3075};
 constexpr MessageId kWish{10297};
@@ -69,7 +70,7 @@ constexpr std::string_view kRuleKey = "Guild_Wish_Rule";
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
-class UIBinderGuildFn_CopyMain final : public UIBinder {
+class UIBinderGuildFn_CopyMain final : public ClosableBinder {
  public:
   void OnStart() override {
     wish_str = Message(kNoWish);
@@ -135,8 +136,6 @@ class UIBinderGuildFn_CopyMain final : public UIBinder {
   void onAwardChest() { ShowChest(); }
 
   void onShowChapterResetDialog() { UIFeatureGuild::ShowChapterResetDialog(); }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     for (const auto& [key, slot] : RedDots()) UIFeatureNew::Instance().Remove(key, insID, slot, false);

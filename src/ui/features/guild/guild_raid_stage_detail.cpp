@@ -6,6 +6,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -73,11 +74,11 @@ constexpr MessageId kTitle{13161};
 constexpr MessageId kFightAwards{4915};
 constexpr MessageId kClearAwards{4916};
 constexpr MessageId kChallenge{4162};
-constexpr MessageId kSweep{4156};
+using Messages::kSweep;
 constexpr MessageId kDifficulty{4893};
 constexpr MessageId kBestDamage{4894};
 constexpr MessageId kNoDamage{3046};
-constexpr MessageId kTimes{4357};
+using Messages::kTimes;
 constexpr MessageId kAlreadyFighting{3015};
 constexpr MessageId kNoFightLeft{3013};
 constexpr MessageId kNotOpen{3005};
@@ -91,7 +92,7 @@ void Tip(MessageId id) { UIHudText_ValsChangeTip::Instance().Show(Message(id), 6
 /// The player's own share of the stage: none yet, below the member target, or reached.
 enum class Stage_DPS_stat { NoDPS = 0, HadDPS = 1, Complete = 2 };
 
-class UIBinderGuildInfo_CopyMainStageDetail final : public UIBinder {
+class UIBinderGuildInfo_CopyMainStageDetail final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -186,8 +187,6 @@ class UIBinderGuildInfo_CopyMainStageDetail final : public UIBinder {
     }
     audio.PlayUISE(UISound::kConfirm);
   }
-
-  void OnBtnClose() override { Close(); }
 
   Ref<guild_stage_config> stage;
   Ref<guild_stage_info> stage_fo;

@@ -57,7 +57,7 @@ int Ticket() {
   return settings ? settings->guild_stage_wish_ticket : 0;
 }
 
-class UIBinderGuildStageWish final : public UIBinder {
+class UIBinderGuildStageWish final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -133,8 +133,6 @@ class UIBinderGuildStageWish final : public UIBinder {
   }
 
   void ToResources() const { UIFeatureGuild::ShowGuildShopItemResources(Ticket()); }
-
-  void OnBtnClose() override { Close(); }
 
   std::string curr_wish_str;
   bool remaining_time = false;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -35,7 +36,7 @@ namespace {
 using namespace PlunderPanels;
 
 constexpr MessageId kRoundOf{10154}, kWonAwards{10129}, kEndRaid{10126}, kNextAward{10125}, kLostWords{10124};
-constexpr MessageId kInAll{10100}, kTakeHome{10188}, kFailed1{10130}, kFailed2{10131}, kFailed3{10132};
+constexpr MessageId kInAll = Messages::kMoreItems, kTakeHome{10188}, kFailed1{10130}, kFailed2{10131}, kFailed3{10132};
 constexpr MessageId kGiveUpQuestion{10137};
 constexpr int kWonSound = 700511, kLostSound = 700512, kRaidWonSound = 700509, kRaidFailedSound = 700510;
 constexpr int kLastRound = 3, kGivenUp = -3;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr MessageId kFightAttrTitle{4212};
 constexpr MessageId kFightSpecialTitle{4216};
-constexpr MessageId kLevel{4227};
+using Messages::kLevel;
 constexpr MessageId kInCarrySlot{4229};
 constexpr MessageId kInFightSlot{4230};
 constexpr MessageId kInNoSlot{4231};

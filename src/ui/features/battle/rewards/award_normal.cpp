@@ -230,7 +230,7 @@ class UIBinderAwardNormal : public UIBinder {
       ShowRoomOpeningTask();
     } else if ((Bag = TD::obj.Take<Inventory>("TempBag_INCOME_AwardNormal_AllItem"))) {
       ShowList(UIFeatureCommon::GetTempBagItemListNotCombineEquips(*Bag));
-    } else if (TD::val.Contains("guild_battle_join_reward")) {
+    } else if (TD::val.Contains(kGuildBattleJoinRewardKey)) {
       ShowGuildBattleJoinReward();
     } else if ((Bag = TD::obj.Take<Inventory>("TempBag_PetRebornINCOME_AwardNormal"))) {
       isPetReborn = true;
@@ -341,7 +341,7 @@ class UIBinderAwardNormal : public UIBinder {
     const std::vector<Ref<Item>> items =
         setting ? UIFeaturePlunder::GetItemsByIdAndNumString(setting->guild_battle_join_reward)
                 : std::vector<Ref<Item>>();
-    TD::val.Remove("guild_battle_join_reward");
+    TD::val.Remove(kGuildBattleJoinRewardKey);
     onUpdateState_ShowOrHide(Txt_More, false);
     onUpdateState_ShowOrHide(Txt_Title, true);
     onUpdateState_ShowOrHide(Img_Banner, false);

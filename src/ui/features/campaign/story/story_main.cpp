@@ -58,7 +58,7 @@ constexpr std::string_view kTipPrefix = "43_";
 std::string ChapterKey(int number) { return std::string(kTipPrefix) + ToText(number); }
 
 /// The story chapters, one shown at a time: its picture, or its texts, and the share view over either.
-class UIBinderStoryMain final : public UIBinder {
+class UIBinderStoryMain final : public ClosableBinder {
  public:
   void OnStart() override {
     for (int number = 1; number <= kChapters; ++number) {
@@ -89,8 +89,6 @@ class UIBinderStoryMain final : public UIBinder {
       UIFeatureNew::Instance().Remove(ChapterKey(number), insID, Img_New1 + number - 1, false);
     }
   }
-
-  void OnBtnClose() override { Close(); }
 
   void Show(int idx) {
     _CheckChapterNewKey = ChapterKey(_curIdx + 1);

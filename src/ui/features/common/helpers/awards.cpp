@@ -86,7 +86,7 @@ std::optional<Destination> DestinationOf(int source) {
     case ENUM_INCOME_SOURCE_GUILD_STAGE_FARM:
       return Destination{kFightIncome1Key, Panel::AwardBattle};
     case ENUM_INCOME_SOURCE_GUILD_STAGE_WIN:
-      return Destination{"TempBag_GuildInfo_CopyAward"};
+      return Destination{kGuildStageAwardKey};
     case ENUM_INCOME_SOURCE_DEMON_SPACE_LOSE:
       return Destination{"TempBag_INCOME_FightFailed", Panel::AwardBattle};
     case ENUM_INCOME_SOURCE_MAZE_MONSTER_LEVEL:

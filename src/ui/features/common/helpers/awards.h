@@ -17,6 +17,10 @@ inline constexpr std::string_view kPetToCelebrate = "PetCereberate_PetConfig";
 inline constexpr std::string_view kArenaChallengeKey = "ArenaChallengeInfo_InArena";
 /// In `TD::obj`: the tower floor whose fight runs.
 inline constexpr std::string_view kTowerFloorKey = "SkyTownerChallengeInfo_SkyTowner";
+/// In `TD::obj`: a won guild stage's reward bag, which the raid's award panel takes.
+inline constexpr std::string_view kGuildStageAwardKey = "TempBag_GuildInfo_CopyAward";
+/// In `TD::val`: present while the battle's award panel is to show the guild battle's reward for joining.
+inline constexpr std::string_view kGuildBattleJoinRewardKey = "guild_battle_join_reward";
 
 class Inventory;
 class Item;

@@ -22,7 +22,6 @@ namespace tavu::UIFeatureCommon {
 namespace {
 
 constexpr int kLossTipWidth = 400;
-constexpr std::string_view kGuildAwardKey = "TempBag_GuildInfo_CopyAward";
 constexpr std::string_view kAdviceShownKey = "BattlePowerUpPanel_Show";
 
 constexpr int kGuildWarCoin = 225;
@@ -89,13 +88,13 @@ void ShowBattleCompleteAward() {
 }
 
 bool ShowGuildBattleAward() {
-  if (!TD::obj.Contains(kGuildAwardKey)) return false;
+  if (!TD::obj.Contains(kGuildStageAwardKey)) return false;
   const bool available = CheckAvailable(UIPanelType::GuildInfo_CopyAward);
   if (available) {
     UIHub::LoadUI(UIPanelType::GuildInfo_CopyAward);
   } else {
     // Its panel would take the bag; left behind, it would stand in for every later victory's award.
-    TD::obj.Remove(kGuildAwardKey);
+    TD::obj.Remove(kGuildStageAwardKey);
   }
   TD::obj.Set(kRaidProgressKey, std::string());
   return available;

@@ -17,14 +17,12 @@ constexpr MessageId kHint{10093};
 constexpr MessageId kThanks{10094};
 
 /// A free text for the game's customer service. The text stays in the input until it has been received.
-class UIBinderFeedBack final : public UIBinder {
+class UIBinderFeedBack final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateName(Btn_Submmit, kSend);
     onUpdateTxt(Txt_PlaceHolder, kHint);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void SetTxt(const std::string& text) { message_ = text; }
 

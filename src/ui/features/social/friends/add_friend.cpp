@@ -47,7 +47,7 @@ constexpr int kFirstPage = 1;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
-class UIBinderAddFriend final : public UIBinder {
+class UIBinderAddFriend final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -56,8 +56,6 @@ class UIBinderAddFriend final : public UIBinder {
     _StartIndex = kFirstPage;
     AskPage(kFirstPage);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void SetInputName(const std::string& name) { _InputUserNameOrId = name; }
 

@@ -199,7 +199,7 @@ constexpr MessageId kReceived{4252};
 constexpr MessageId kInReturn{4253};
 constexpr MessageId kReturnGift{4254};
 constexpr MessageId kTakeGift{4255};
-constexpr MessageId kDiamondGiftTitle{4473};
+constexpr MessageId kDiamondGiftTitle = Messages::kCost;
 constexpr MessageId kStrengthOpensAt{4121};
 constexpr MessageId kPetHelper{4122};
 constexpr MessageId kComeFrom{4128};
@@ -315,7 +315,7 @@ std::string GiftBrought(int left, const std::string& coins, const std::string& p
   return Replace(Replace(Message(kGiftBrought), "%num1%", coins), "%num2%", points);
 }
 
-class UIBinderFriendMain final : public UIBinder {
+class UIBinderFriendMain final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -369,8 +369,6 @@ class UIBinderFriendMain final : public UIBinder {
     onUpdateGroupIdx(Tabs_Menu, kFriendsTab);
     SelectTab(kFriendsTab);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     UIBinder::OnEnd();

@@ -30,7 +30,7 @@ enum Evts_ItemFriendPetInfo { SelectPet_ItemFriendPetInfo = 1 };
 enum Objs_ItemFriendInfo { Img_FriendSelect = 1, Con_SonFriendCharaInfo = 2 };
 enum Evts_ItemFriendInfo { SelectUser_ItemFriendInfo = 1 };
 
-constexpr MessageId kOk{4015};
+constexpr MessageId kOk = Messages::kConfirm;
 constexpr MessageId kKindInSlot{4463};
 constexpr MessageId kKindInSlotRefused{4464};
 constexpr MessageId kBorrowedAlready{4699};

@@ -102,7 +102,7 @@ void Unmark(const std::string& key, int insID, int slot, bool counts) {
 /// A text that holds something: neither empty nor the tables' "0".
 bool Given(const std::string& text) { return !text.empty() && text != kNoPage; }
 
-class UIBinderMailMain final : public UIBinder {
+class UIBinderMailMain final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kMailboxTitle);
@@ -120,8 +120,6 @@ class UIBinderMailMain final : public UIBinder {
     onUpdateTxt(Txt_NoSystem, kNoNotice);
     if (PlayerManager::Instance()) onUpdateGroupIdx(Tab_Menus, 0);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     UIBinder::OnEnd();
