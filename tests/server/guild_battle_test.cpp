@@ -8,6 +8,7 @@
 #include "data/daily_rules.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "data/guild_battle_rules.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "protocol/requests.h"
@@ -22,7 +23,7 @@ using server::Player;
 constexpr int kBattleLevel = 30;
 constexpr int kTemple = 3;
 constexpr int kWarStage = 1301001;
-constexpr int kStageRecord = 4001;
+using GuildBattleRules::kStageRecord;
 constexpr int kChallenges = 1077, kFreeRefreshes = 1078, kBuyChallenges = 1277;
 constexpr int kPrestige = 9, kBattleShopGood = 4001;
 

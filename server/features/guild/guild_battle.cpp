@@ -35,8 +35,8 @@ TAVU_REFLECT(guild_battle_fight, void, astro, opponent, started);
 namespace {
 
 constexpr int kBattleSystem = 43;
-constexpr int kStageRecord = 4001;
-enum Stage { kOff = 0, kRunning = 1, kResult = 2, kAward = 3, kReady = 4 };
+using GuildBattleRules::kStageRecord;
+using enum GuildBattleRules::Stage;
 constexpr int kChallenges = ENUM_CONDITION_GUILD_BATTLE_COUNT;
 constexpr int kFreeRefreshes = ENUM_CONDITION_GUILD_BATTLE_REFRESH_COUNT;
 constexpr int kPaidRefreshes = ENUM_CONDITION_DAILY_BUY_GUILD_BATTLE_REFRESH_COUNT;
@@ -45,12 +45,12 @@ constexpr int kLifeFights = ENUM_CONDITION_GUILD_BATTLE_LIFE_COUNT;
 constexpr int kMemberScore = ENUM_CONDITION_GUILD_BATTLE_MEMBER_SCORE;
 /// What a fight scores for the member and the guild, as the award after it shows.
 constexpr int kWinPoints = 5, kLossPoints = 1;
-constexpr int kTenFights = 10;
+using GuildBattleRules::kTenFights;
 constexpr int kTemples = GuildBattleRules::kTemples;
 constexpr int kOpponents = 4;
 constexpr std::size_t kLogLength = 20;
 constexpr int kRankedGuilds = 4, kBoardMembers = 50;
-enum Board { kGuildMembers = 1, kAllMembers = 2, kTempleGuilds = 3 };
+using enum GuildBattleRules::Board;
 enum Status { kUnfought = 0, kLost = 1, kWon = 2 };
 enum LogResult { kAttackerWon = 0, kAttackerLost = 1 };
 

@@ -25,11 +25,12 @@
 namespace tavu {
 
 int GuildBattleStage() {
-  const Ref<world_global_info> stage = DataStorage::Instance().dict_world_global_info.Get(kGuildBattleStageRecord);
-  return stage ? stage->value : kBattleRunning;
+  const Ref<world_global_info> stage =
+      DataStorage::Instance().dict_world_global_info.Get(GuildBattleRules::kStageRecord);
+  return stage ? stage->value : GuildBattleRules::kRunning;
 }
 
-bool IsGuildBattleRunning() { return GuildBattleStage() == kBattleRunning; }
+bool IsGuildBattleRunning() { return GuildBattleStage() == GuildBattleRules::kRunning; }
 
 void ShowTempleHeadline(const UIUpdater& panel, const guild_battle_reward_config& temple, int frame, int icon,
                         int overlay, int name) {
@@ -85,25 +86,25 @@ class UIBinderGuildFn_GvgMain final : public ClosableBinder {
     }
     onUpdateLst(List_shendians, temples);
     if (const Ref<world_global_info> stored =
-            DataStorage::Instance().dict_world_global_info.Get(kGuildBattleStageRecord)) {
+            DataStorage::Instance().dict_world_global_info.Get(GuildBattleRules::kStageRecord)) {
       world_global = stored;
     }
     if (!world_global) return;
     switch (world_global->value) {
-      case kBattleOff:
-      case kBattleReady:
+      case GuildBattleRules::kOff:
+      case GuildBattleRules::kReady:
         onUpdateState_ShowOrHide(Txt_ResultCoolDownTitle, false);
         break;
-      case kBattleRunning:
+      case GuildBattleRules::kRunning:
         onUpdateState_ShowOrHide(Txt_ResultCoolDownTitle, true);
         shownSeconds_ = -1;  // Another stage's text may stand there now.
         UpdateCoolDownTime();
         break;
-      case kBattleResult:
+      case GuildBattleRules::kResult:
         onUpdateState_ShowOrHide(Txt_ResultCoolDownTitle, true);
         onUpdateTxt(Txt_ResultCoolDown, kCounting);
         break;
-      case kBattleAward:
+      case GuildBattleRules::kAward:
         onUpdateState_ShowOrHide(Txt_ResultCoolDownTitle, true);
         onUpdateTxt(Txt_ResultCoolDown, kAwarding);
         break;
@@ -113,8 +114,9 @@ class UIBinderGuildFn_GvgMain final : public ClosableBinder {
   }
 
   void UpdateCoolDownTime() {
-    const Ref<world_global_info> stage = DataStorage::Instance().dict_world_global_info.Get(kGuildBattleStageRecord);
-    if (!stage || stage->value != kBattleRunning) return;
+    const Ref<world_global_info> stage =
+        DataStorage::Instance().dict_world_global_info.Get(GuildBattleRules::kStageRecord);
+    if (!stage || stage->value != GuildBattleRules::kRunning) return;
     const DateTime end = DateTime::Parse(stage->expire_time);
     const DateTime now = TimeManager::Now();
     const int seconds = end > now ? static_cast<int>((end - now).TotalSeconds()) : 0;
@@ -176,7 +178,7 @@ class UIBinderItemshendian final : public ItemBinder<Ref<guild_battle_reward_con
 
   void Enter() {
     if (!config) return;
-    if (GuildBattleStage() == kBattleReady) {
+    if (GuildBattleStage() == GuildBattleRules::kReady) {
       UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kNotOpenYet));
       return;
     }

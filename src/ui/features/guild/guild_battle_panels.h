@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/guild_battle_rules.h"
 
 namespace tavu {
 
@@ -14,9 +15,6 @@ struct guild_battle_reward_config;
 inline constexpr int ENUM_DAILY_LIMIT_GUILD_BATTLE_COUNT = ENUM_CONDITION_GUILD_BATTLE_COUNT;
 inline constexpr int ENUM_DAILY_LIMIT_GUILD_BATTLE_REFRESH_COUNT = ENUM_CONDITION_GUILD_BATTLE_REFRESH_COUNT;
 inline constexpr int ENUM_INCOME_GUILD_BATTLE_MEMBER_SCORE = ENUM_CONDITION_GUILD_BATTLE_MEMBER_SCORE;
-inline constexpr int ENUM_STAGE_GUILD_BATTLE = 13;
-inline constexpr int kGuildBattleStageRecord = 4001;
-enum GuildBattleStage { kBattleOff = 0, kBattleRunning = 1, kBattleResult = 2, kBattleAward = 3, kBattleReady = 4 };
 
 /// The temple that the temple view shows; set by its opener, removed when the view ends.
 inline constexpr std::string_view kTempleKey = "GvgBattleMain_shendianID";

@@ -25,7 +25,7 @@ namespace {
 constexpr int kRankedPlaces = 4;
 constexpr int kBadgedPlaces = 3;
 enum Tab { kTempleTab = 0, kGuildFightersTab = 1, kAllFightersTab = 2 };
-enum Board { kGuildFighters = 1, kAllFighters = 2, kTempleGuilds = 3 };
+using enum GuildBattleRules::Board;
 constexpr MessageId kTitle{212900}, kTempleTabName{9322}, kGuildTabName{9323}, kAllTabName{9324};
 constexpr MessageId kMyPlace{10537}, kUnranked{9311}, kAwardDescription{9325}, kJoinReward{212904};
 constexpr MessageId kVacant{212903};
@@ -83,7 +83,7 @@ class UIBinderGvgRankMain final : public ClosableBinder {
       onUpdateState_ShowOrHide(Txt_AwardDes, false);
       store.dict_lb_guild_battle_member_info.Clear();
       const bool guild = index == kGuildFightersTab;
-      Protocol_guild::GuildBattleGetLB(guild ? kGuildFighters : kAllFighters);
+      Protocol_guild::GuildBattleGetLB(guild ? kGuildMembers : kAllMembers);
       ProtocolManager::SetHttpCallback(this, guild ? &UIBinderGvgRankMain::GuildBattleGetLBCallBack1
                                                    : &UIBinderGvgRankMain::GuildBattleGetLBCallBack2);
     }

@@ -11,6 +11,7 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "data/wire/daily_buy.h"
+#include "data/wire/stage_kind.h"
 #include "engine/core/text.h"
 #include "game/modes/mode_switch.h"
 #include "game/player/items/item.h"
@@ -34,7 +35,7 @@ namespace {
 
 using namespace UIFeatureSysCost;
 
-constexpr int kTenFights = 10;
+using GuildBattleRules::kTenFights;
 constexpr int kTenFightsMerit = 50;
 constexpr int kWideTip = 700;
 constexpr int kLeaders = 3;
@@ -353,7 +354,7 @@ class UIBinderItemChallengesInGuildBattle final : public ItemBinder<id_and_num> 
   }
 
   static void GuildBattleFightCallBack(int opponent) {
-    const int stage = UIFeatureBattle::GetStageConfigIdByTypeEnum(ENUM_STAGE_GUILD_BATTLE);
+    const int stage = UIFeatureBattle::GetStageConfigIdByTypeEnum(static_cast<int>(StageKind::GuildWar));
     if (!TD::val.Contains(kTempleKey) || stage == 0) {
       TD::val.Remove(kFightingKey);
       return;
