@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
@@ -61,12 +62,6 @@ enum Event {
 };
 
 /// The guild's currencies (`ENUM_INCOME`).
-enum ENUM_INCOME {
-  ENUM_INCOME_GOLD = 1,
-  ENUM_INCOME_GUILD_ACTIVITY_MINE = 212,
-  ENUM_INCOME_GUILD_ACTIVITY_MINE_DAILY = 213,
-  ENUM_INCOME_GUILD_CONTRIBUTE_MONEY = 214,
-};
 enum RaidKind { kFight = 0, kSweep = 1 };
 
 constexpr MessageId kTitle{13056};
@@ -107,13 +102,13 @@ class UIBinderGuildInfo_CopyAward final : public ClosableBinder {
     if (!Bag) return;
     for (const Ref<Item>& item : Bag->Items()) {
       const std::string amount = ToText(item->Stack);
-      if (item->Id == ENUM_INCOME_GUILD_CONTRIBUTE_MONEY) {
+      if (item->Id == ENUM_CONDITION_GUILD_CONTRIBUTE_MONEY) {
         onUpdateTxt(Txt_FAward3, WithNumber(kContribution, amount));
         onUpdateTxt(Txt_AllAward3, WithNumber(kContribution, amount));
-      } else if (item->Id == ENUM_INCOME_GUILD_ACTIVITY_MINE_DAILY) {
+      } else if (item->Id == ENUM_CONDITION_GUILD_ACTIVITY_MINE_DAILY) {
         onUpdateTxt(Txt_FAward4, WithNumber(kActivity, amount));
         onUpdateTxt(Txt_AllAward4, WithNumber(kActivity, amount));
-      } else if (item->Id == ENUM_INCOME_GOLD) {
+      } else if (item->Id == ENUM_CONDITION_GOLD) {
         onUpdateTxt(Txt_FAward1, WithNumber(kGold, amount));
         onUpdateTxt(Txt_AllAward1, WithNumber(kGold, amount));
         onUpdateImg(Img_FAward1, item->IconName);
@@ -123,7 +118,7 @@ class UIBinderGuildInfo_CopyAward final : public ClosableBinder {
     if (TD::obj.Contains(kRaidResultKey)) ShowResult(TD::obj.Value<std::vector<int>>(kRaidResultKey));
     std::vector<Ref<Item>> listed;
     for (const Ref<Item>& item : Bag->Items()) {
-      if (item->Id != ENUM_INCOME_GUILD_ACTIVITY_MINE) listed.push_back(item);
+      if (item->Id != ENUM_CONDITION_GUILD_ACTIVITY_MINE) listed.push_back(item);
     }
     onUpdateLst(Lst_Award, listed);
   }

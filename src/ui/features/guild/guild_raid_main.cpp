@@ -14,6 +14,7 @@
 #include "engine/core/text.h"
 #include "game/character/player.h"
 #include "game/player/player_manager.h"
+#include "game/player/quests/task_types.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/common/time_text.h"
 #include "game/rules/guild/guild_raid_rules.h"
@@ -63,7 +64,7 @@ constexpr MessageId kDailyAward{3075};
 constexpr MessageId kWish{10297};
 constexpr MessageId kNoWish{3064};
 constexpr MessageId kWishRunning{3063};
-constexpr int kChapterTask = 7;
+constexpr int kChapterTask = ENUM_TASK_TYPE_GUILD_STAGE_CHAPTER;
 constexpr int kStageLimit = ENUM_DAILY_LIMIT_DAILY_GUILD_STAGE;
 constexpr int kWishTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_GUILD_STAGE_WISH);
 constexpr std::string_view kRuleKey = "Guild_Wish_Rule";
