@@ -9,6 +9,7 @@
 #include "game/tips/tips_manager.h"
 #include "protocol/requests.h"
 #include "tools/protocol-console/protocol_test_manual.h"
+#include "ui/features/maze/plunder_units.h"
 #include "ui/framework/ui_hub.h"
 
 namespace tavu {
@@ -20,8 +21,8 @@ DataStorage& Mine() { return DataStorage::Instance(); }
 
 void OpenFirstTarget() {
   if (Mine().my_rob_target_info_arr.empty()) return;
-  TD::obj.Set("TargetInfo_InPlunderChara", Mine().my_rob_target_info_arr.First());
-  TD::val.Set("PlunderCharaMode_InStarPlunder", 1);
+  TD::obj.Set(PlunderKeys::kTarget, Mine().my_rob_target_info_arr.First());
+  TD::val.Set(PlunderKeys::kMode, 1);
   UIHub::LoadUI(UIPanelType::PlunderedChara);
 }
 

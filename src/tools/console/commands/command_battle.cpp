@@ -27,6 +27,8 @@
 #include "protocol/requests.h"
 #include "shell/game_debug.h"
 #include "tools/console/commands/game_command.h"
+#include "ui/features/common/helpers/awards.h"
+#include "ui/features/maze/plunder_units.h"
 #include "ui/framework/ui_hub.h"
 
 namespace tavu {
@@ -57,7 +59,7 @@ Ref<rob_target_info> TargetOfRoom(int room) {
 }
 
 void OpenTarget(const Ref<rob_target_info>& target) {
-  TD::val.Set("PlunderCharaMode_InStarPlunder", 1);
+  TD::val.Set(PlunderKeys::kMode, 1);
   TD::obj.Set("TargetInfo_InPlunderChara", target);
   UIHub::LoadUI(UIPanelType::PlunderedChara);
 }
@@ -188,7 +190,7 @@ void OpenChest(const ConsoleArguments&) {
 void ShowEquiploot() {
   const Ref<Inventory> bag = MakeRef<Inventory>();
   if (const Ref<Item> item = ItemManager::CreateItem(kEquipLootItem)) bag->AddItem(item);
-  TD::obj.Set("TempBag_INCOME_EquipLoot", bag);
+  TD::obj.Set(kEquipLootKey, bag);
   UIHub::LoadUI(UIPanelType::AwardEquipLoot);
 }
 

@@ -12,11 +12,11 @@
 #include "game/player/pets/pet_manager.h"
 #include "game/player/player_manager.h"
 #include "tools/console/commands/game_command.h"
+#include "ui/features/guild/guild_keys.h"
 
 namespace tavu {
 namespace {
 
-constexpr std::string_view kShowDonationUid = "show_donation_uid";
 constexpr int kElfTemplate = 501;
 constexpr float kElfDistance = 3;
 constexpr int kElfAIs[] = {6, 7, 8};
@@ -44,8 +44,8 @@ void SetPetAttackSpeed(const ConsoleArguments& arguments) {
 }
 
 void ShowDonationUid(const ConsoleArguments&) {
-  const Ref<bool> shown = TD::obj.Get<bool>(kShowDonationUid);
-  TD::obj.Set(kShowDonationUid, !(shown && *shown));
+  const Ref<bool> shown = TD::obj.Get<bool>(kShowDonationUidKey);
+  TD::obj.Set(kShowDonationUidKey, !(shown && *shown));
 }
 
 void SetElf(const ConsoleArguments& arguments) {

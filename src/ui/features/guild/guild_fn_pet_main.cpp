@@ -36,7 +36,6 @@ namespace {
 
 constexpr std::string_view kChosenPieceKey = "PieceId_GuildPetApplySelect";
 constexpr std::string_view kMyRequestKey = "ForMy_DonationDetail";
-constexpr std::string_view kShowUidKey = "show_donation_uid";
 constexpr int kPetItemOffset = 10000;
 constexpr int kDonateSound = 900001;
 constexpr const char* kDonationTip = "27";
@@ -202,7 +201,7 @@ class UIBinderItemGuildPetDonation final : public ItemBinder<Ref<guild_request_i
   }
 
   std::string WithUid(std::string text) const {
-    return TD::obj.Value<bool>(kShowUidKey) ? text + FormatText("(uid:{0})", request->id) : text;
+    return TD::obj.Value<bool>(kShowDonationUidKey) ? text + FormatText("(uid:{0})", request->id) : text;
   }
 
   void MyDonationDetail() {

@@ -10,6 +10,9 @@ namespace tavu {
 class UIHandler;
 struct guild_info;
 
+/// In `TD::obj`: true while the pet donation requests show their ids, which a developer command switches.
+inline constexpr std::string_view kShowDonationUidKey = "show_donation_uid";
+
 /// The own guild is framed apart where the ranking lists it under the others.
 struct UI_guild_info {
   Ref<guild_info> info;

@@ -17,6 +17,7 @@
 #include "game/rules/maze/plunder_rules.h"
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/maze/plunder_units.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
@@ -48,10 +49,10 @@ UIPanelType PanelOf(int type, const character_maze_info& maze) {
         UIHudText_ValsChangeTip::Instance().Show(Message(kRaidsNeedPrey));
         return UIPanelType::None;
       }
-      TD::obj.Remove("TargetInfo_InPlunderChara");
+      TD::obj.Remove(PlunderKeys::kTarget);
       if (const Ref<rob_target_info> target = GetCurrentRoomRobTargetInfo()) {
-        TD::obj.Set("TargetInfo_InPlunderChara", target);
-        TD::val.Set("PlunderCharaMode_InStarPlunder", 1);
+        TD::obj.Set(PlunderKeys::kTarget, target);
+        TD::val.Set(PlunderKeys::kMode, 1);
         return UIPanelType::PlunderedChara;
       }
       return UIPanelType::PlunderDoor;

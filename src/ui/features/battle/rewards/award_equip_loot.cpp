@@ -15,7 +15,7 @@ constexpr std::uint32_t kEquipLootShowTime = 1000;
 class UIBinderAwardEquipLoot : public ClosableBinder {
  public:
   void OnStart() override {
-    if (const Ref<Inventory> stored = TD::obj.Take<Inventory>("TempBag_INCOME_EquipLoot")) {
+    if (const Ref<Inventory> stored = TD::obj.Take<Inventory>(kEquipLootKey)) {
       Bag = stored;
       std::vector<Ref<Item>> equipment;
       for (const Ref<Item>& item : UIFeatureCommon::GetTempBagItemList(*Bag)) {

@@ -68,7 +68,7 @@ bool IsPlainLine(int source) {
 std::optional<Destination> DestinationOf(int source) {
   switch (source) {
     case ENUM_INCOME_SOURCE_NORMAL_TIME:
-      return Destination{"TempBag_INCOME_EquipLoot", Panel::AwardEquipLoot};
+      return Destination{kEquipLootKey, Panel::AwardEquipLoot};
     case ENUM_INCOME_SOURCE_ARENA_WIN:
       return Destination{"TempBag_InFightArena_InArena"};
     case ENUM_INCOME_SOURCE_NORMAL_BOSS:

@@ -11,6 +11,8 @@ namespace tavu {
 inline constexpr std::string_view kFightIncomeKey = "TempBag_INCOME_FightSuccess";
 inline constexpr std::string_view kFightIncome1Key = "TempBag_INCOME_FightSuccess1";
 inline constexpr std::string_view kBossFightIncomeKey = "TempBag_INCOME_FightSuccess_Boss";
+/// In `TD::obj`: the equipment a fight dropped, which its award panel takes.
+inline constexpr std::string_view kEquipLootKey = "TempBag_INCOME_EquipLoot";
 /// In `TD::obj`: the pet whose unlocking the celebration shows.
 inline constexpr std::string_view kPetToCelebrate = "PetCereberate_PetConfig";
 /// In `TD::obj`: held while an arena challenge runs.
