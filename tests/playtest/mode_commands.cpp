@@ -1,4 +1,7 @@
 #include <stdexcept>
+#include <tuple>
+
+#include <fmt/format.h>
 
 #include "data/data_storage.h"
 #include "data/temp_data.h"
@@ -87,6 +90,14 @@ void WaitLevelComplete(Driver& driver, const Step& step) {
       "the level's last enemy to fall", step.Number(0, Driver::kDefaultTimeout));
 }
 
+/// The running and the queued mode, `None` for no mode.
+void ExpectModes(Driver&, const Step& step) {
+  for (const auto& [index, type, what] : {std::tuple{0, GameRoot::CurrentModeType(), "running"},
+                                          std::tuple{1, GameRoot::NextModeType(), "queued"}}) {
+    if (EnumName(type) != step.Word(index)) throw std::runtime_error(fmt::format("the {} mode is {}", what, EnumName(type)));
+  }
+}
+
 void ExpectTimeScale(Driver&, const Step& step) {
   if (Time::Scale() != step.Number(0)) throw std::runtime_error("the time scale is " + ToText(Time::Scale()));
 }
@@ -99,6 +110,7 @@ void AddModeCommands(CommandTable& commands) {
   commands.Add("wait-mode MODE [SECONDS]", WaitMode);
   commands.Add("wait-level-complete [SECONDS]", WaitLevelComplete);
   commands.Add("expect-time-scale SCALE", ExpectTimeScale);
+  commands.Add("expect-modes RUNNING QUEUED", ExpectModes);
 }
 
 }  // namespace tavu::playtest

@@ -8,6 +8,7 @@
 #include "tools/console/command_registry.h"
 #include "tools/testscenes/gui_component.h"
 #include "tools/testscenes/local_game_entry.h"
+#include "tools/testscenes/pvp_buttons.h"
 #include "tools/testscenes/small_components.h"
 #include "tools/testscenes/test_chara.h"
 #include "tools/testscenes/test_level.h"
@@ -36,7 +37,8 @@ bool Has(std::string_view name) {
 }  // namespace TestScenes
 
 void RegisterTestScenes() {
-  RegisterTypes<GuiComponent, testChara, testLevel, LocalGameEntry, testAI, AITest, PlayerTest, StatTest>();
+  RegisterTypes<GuiComponent, testChara, testLevel, LocalGameEntry, testAI, AITest, PlayerTest, StatTest, TestPVPButton,
+                TestFriendFight>();
   immediate::AddPass(DrawGuiComponents);
   TestScenes::Add("CharacterTest");
   TestScenes::Add("LocalGameLauncher");
