@@ -5,6 +5,7 @@
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/error_watch.h"
+#include "tests/playtest/screen_reader.h"
 
 namespace tavu::playtest {
 namespace {
@@ -23,6 +24,20 @@ void WaitForObject(Driver& driver, const Step& step, bool present) {
   const std::string& name = step.Word(0);
   driver.WaitUntil([&] { return static_cast<bool>(World::Find(name)) == present; },
                    name + (present ? " to appear" : " to go"), step.Number(1, Driver::kDefaultTimeout));
+}
+
+/// A press on a widget that raises no event of its panel, such as a folding list's switch.
+void TapObject(Driver& driver, const Step& step) {
+  const std::string& name = step.Word(0);
+  Vec2 point;
+  driver.WaitUntil(
+      [&] {
+        const std::optional<Vec2> at = TapPoint(World::Find(name));
+        if (at) point = *at;
+        return at.has_value();
+      },
+      name + " to be tappable", Driver::kDefaultTimeout);
+  driver.Tap(point);
 }
 
 }  // namespace
@@ -46,6 +61,7 @@ void AddBasicCommands(CommandTable& commands) {
   commands.Add("back", [](Driver& driver, const Step&) { driver.TypeKey(Key::Escape); });
   commands.Add("tap-at X Y [SECONDS]",
                [](Driver& driver, const Step& step) { driver.Tap(PointAt(step, 0), step.Number(2, 0)); });
+  commands.Add("tap-object NAME", TapObject);
   commands.Add("drag X Y TO_X TO_Y [SECONDS]", [](Driver& driver, const Step& step) {
     driver.Drag(PointAt(step, 0), PointAt(step, 2), step.Number(4, kDragSeconds));
   });

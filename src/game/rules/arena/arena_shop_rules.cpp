@@ -6,6 +6,7 @@
 #include "data/prototype_storage.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/equipment/suits.h"
+#include "game/skills/skill.h"
 
 namespace tavu::UIFeatureArena {
 namespace {
@@ -67,6 +68,19 @@ std::vector<Ref<skill_config>> GetSkillConfigList() {
     if (const Ref<skill_config> row = PrototypeStorage::Instance().dict_skill_config.Get(id)) skills.push_back(row);
   }
   return skills;
+}
+
+Ref<Skill> GetSkillBySkillId(int skillId) {
+  const auto skill = MakeRef<Skill>();
+  skill->SetId(skillId);
+  const Ref<skill_info> mine = DataStorage::Instance().my_skill_info_arr.Find(&skill_info::skill_id, skillId);
+  skill->SetLevel(mine ? mine->skill_level : 0);
+  if (const Ref<skill_config> row = PrototypeStorage::Instance().dict_skill_config.Get(skillId)) {
+    skill->IconName = row->icon;
+    skill->Name = row->name;
+    skill->Description = row->descripition;
+  }
+  return skill;
 }
 
 std::vector<Ref<ladder_suit_shop_config>> GetSuitesLstInShop(const std::optional<std::vector<int>>& suits) {

@@ -11,6 +11,7 @@ struct ladder_shop_config;
 struct ladder_suit_shop_config;
 struct rune_config;
 struct skill_config;
+class Skill;
 
 namespace UIFeatureArena {
 
@@ -31,6 +32,8 @@ std::vector<int> GetSkilliIdList();
 /// The same list, the rune filter that selects every skill.
 std::vector<int> GetDefaultSkilliIdList();
 std::vector<Ref<skill_config>> GetSkillConfigList();
+/// A skill to show, not to cast: the player's level of it (0 without it), and its name, icon and description.
+Ref<Skill> GetSkillBySkillId(int skillId);
 
 /// Rows of every career, or those whose piece belongs to a suit that the filter holds.
 std::vector<Ref<ladder_suit_shop_config>> GetSuitesLstInShop(const std::optional<std::vector<int>>& suits);

@@ -1,6 +1,7 @@
 // The arena shop's cells and dialogs: a rune's goods cell ItemGoodRune_InArenaShop and a suit piece's
-// ItemGoodSuit_InArenaShop; the filters RuneFilter and SuitFilter with their cells ItemFiterSkill and ItemFilterSuit;
-// and the details RuneDetail and SuitDetail.
+// ItemGoodSuit_InArenaShop; the runes by skill, ItemSkill_InArenaShop with its folded and unfolded
+// ItemSkillInfo_InArenaShop and their rows ItemRune_InArenaShop; the filters RuneFilter and SuitFilter with their cells
+// ItemFiterSkill and ItemFilterSuit; and the details RuneDetail, SuitDetail and ShowSkillInfo.
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "game/rules/common/colors.h"
 #include "game/rules/common/lookups.h"
 #include "game/rules/equipment/suits.h"
+#include "game/skills/skill.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/arena/arena_panels.h"
@@ -43,11 +45,13 @@ constexpr MessageId kOwned{213004}, kBuy{4288}, kBuyRune{4290}, kBuySuit{10287},
 constexpr MessageId kOpensAtLevel{9525}, kSkillsTitle{10292}, kSuitsTitle{10295}, kFilterTitle{13083};
 constexpr MessageId kSelectAll{10293}, kSelectNone{10320}, kUnlocksRune{10288}, kEffect{10289};
 constexpr MessageId kLevelTitle{4159}, kDescriptionTitle{10290}, kSuitBonus{10291};
+constexpr MessageId kLevel{4227}, kTeachesRune{4289}, kSkillLocked{4461}, kRunesOwned{4462}, kSkillRunesTitle{13162};
 // Where the shop's cells leave what a dialog shows, and what the goods dialog of the shop reads.
 constexpr std::string_view kRuneDetailKey = "LadderShopConfig_InLadderShop";
 constexpr std::string_view kSuitDetailKey = "LadderSuitShopConfig_InLadderShop";
 constexpr std::string_view kBuyInQuantityKey = "AreanShopGood";
 constexpr std::string_view kItemDetailKey = "LookItemDetail";
+constexpr std::string_view kSkillDetailKey = "ShowSkillInfo_InArenaShop";
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -196,6 +200,115 @@ class UIBinderItemGoodSuit_InArenaShop final : public ItemBinder<Ref<ladder_suit
                                                        : DataParserHelper::getConditionDescription(
                                                              first, DataParserHelper::ConditionText::Base));
   }
+};
+
+/// One rune of a skill's list: its scroll, what it teaches, the price and whether the player has it.
+class UIBinderItemRune_InArenaShop final : public ItemBinder<Ref<ladder_shop_config>> {
+ public:
+  enum Slot {
+    Img_Icon = 1,
+    Txt_Name = 2,
+    Txt_OwnStatus = 3,
+    Txt_CanActiveRune = 4,
+    Txt_RuneDes = 5,
+    Txt_Buy = 6,
+    Img_CurrencyIcon = 7,
+    Txt_Count = 8,
+    Img_OwnStatus = 9,
+  };
+  enum Event { Buy = 1 };
+
+  void Refresh() override {
+    shop = data;
+    if (!shop) return;
+    if (const std::optional<ShownItem> item = Describe(shop->item_id)) {
+      onUpdateImg(Img_Icon, item->icon);
+      onUpdateTxt(Txt_Name, item->name);
+    }
+    onUpdateTxt(Txt_OwnStatus, kOwned);
+    if (const Ref<rune_config> rune = Arena::GetRuneNameByRuneId(shop->rune_id)) {
+      onUpdateTxt(Txt_CanActiveRune, Replace(Message(kTeachesRune), "%name%", rune->name));
+      onUpdateTxt(Txt_RuneDes, rune->descripition);
+    }
+    onUpdateTxt(Txt_Buy, kBuy);
+    onUpdateImg(Img_CurrencyIcon, UIFeatureCommon::GetItemIcon(kArenaCoin));
+    onUpdateTxt(Txt_Count, shop->price);
+    UpdateOwnedStatus();
+  }
+
+  void UpdateOwnedStatus() {
+    if (shop) onUpdateState(Img_OwnStatus, Arena::CheckRuneHaveOwned(*shop) ? UIStateType::Show : UIStateType::Hide);
+  }
+
+  void DoBuy() const {
+    if (shop) ConfirmPurchase(shop->price, kBuyRune, [id = shop->id] { Protocol_utility::ArenaBuyRuneReel(id, 1); });
+  }
+
+  Ref<ladder_shop_config> shop;
+};
+
+/// A skill with the runes of it for sale, folded to its heading or unfolded to the list.
+class UIBinderItemSkillInfo_InArenaShop final : public ItemBinder<Ref<Skill>> {
+ public:
+  enum Slot { Lst_Runes = 1, Img_Icon = 2, Txt_Level = 3, Txt_Name = 4, Txt_Own = 5, Txt_Lock = 6 };
+  enum Event { ShowSkill = 1 };
+
+  void Refresh() override {
+    skill = data;
+    if (!skill) return;
+    skillid = skill->Id();
+    onUpdateImg(Img_Icon, skill->IconName);
+    // A skill not learnt yet shows the level it is learnt at.
+    onUpdateTxt(Txt_Level, Message(kLevel) + ToText(std::max(skill->Level(), 1)));
+    onUpdateTxt(Txt_Name, skill->Name);
+    onUpdateState_ShowOrHide(Txt_Lock, skill->Level() <= 0);
+    if (skill->Level() <= 0) onUpdateTxt(Txt_Lock, kSkillLocked);
+    onUpdateLst(Lst_Runes, Arena::GetSkillRuneInShop(skillid));
+    UpdateOwnedStatus();
+  }
+
+  /// The rows refresh themselves after a purchase; only the count is the cell's.
+  void UpdateOwnedStatus() {
+    if (!skill) return;
+    const std::string count = ToText(Arena::GetRuneOwnedCount(skillid)) + "/" +
+                              ToText(static_cast<int>(Arena::GetSkillRuneInShop(skillid).size()));
+    onUpdateTxt(Txt_Own, Replace(Message(kRunesOwned), "%str%", count));
+  }
+
+  void onShowSkill() const {
+    if (!skill) return;
+    TD::obj.Set(kSkillDetailKey, skill);
+    UIHub::LoadUI(UIPanelType::ShowSkillInfo);
+  }
+
+  void OnEnd() override {
+    UIBinder::OnEnd();
+    skill = nullptr;
+  }
+
+  Ref<Skill> skill;
+  int skillid = 0;
+};
+
+/// A skill of the shop, its folded and its unfolded view showing the same skill.
+class UIBinderItemSkill_InArenaShop final : public ItemBinder<int> {
+ public:
+  enum Slot { Con_SonFoldSkill = 1, Con_SonUnFoldSkill = 2 };
+
+  void Refresh() override {
+    skillid = data;
+    skill = Arena::GetSkillBySkillId(skillid);
+    onUpdateSonItem(Con_SonFoldSkill, skill);
+    onUpdateSonItem(Con_SonUnFoldSkill, skill);
+  }
+
+  void OnEnd() override {
+    UIBinder::OnEnd();
+    skill = nullptr;
+  }
+
+  int skillid = 0;
+  Ref<Skill> skill;
 };
 
 /// The selection of a filter, kept in `TD` across openings: absent lists everything, empty nothing.
@@ -405,6 +518,27 @@ class UIBinderSuitDetail final : public ClosableBinder {
   Ref<ladder_suit_shop_config> shop;
 };
 
+/// A skill and its runes for sale, handed over by the cell that opened it.
+class UIBinderShowSkillInfo final : public ClosableBinder {
+ public:
+  enum Slot { Txt_MakeSure = 1, Con_SonSkill = 2, Txt_Title = 3 };
+  enum Event { Close = 1, MakeSure = 2 };
+
+  void OnStart() override {
+    onUpdateTxt(Txt_Title, kSkillRunesTitle);
+    onUpdateTxt(Txt_MakeSure, Messages::kConfirm);
+    skill = TD::obj.Take<Skill>(kSkillDetailKey);
+    if (skill) onUpdateSonItem(Con_SonSkill, skill);
+  }
+
+  void OnEnd() override {
+    skill = nullptr;
+    UIBinder::OnEnd();
+  }
+
+  Ref<Skill> skill;
+};
+
 }  // namespace
 
 void RegisterArenaShop(UIHandler& handlers) {
@@ -435,6 +569,19 @@ void RegisterArenaShop(UIHandler& handlers) {
   handlers.Panel<SuitCell>(UIPanelType::ItemFilterSuit).On(SuitCell::Select, &SuitCell::DoSelect);
   handlers.Panel<UIBinderRuneDetail>(UIPanelType::RuneDetail).OnClose(UIBinderRuneDetail::Close);
   handlers.Panel<UIBinderSuitDetail>(UIPanelType::SuitDetail).OnClose(UIBinderSuitDetail::Close);
+  using RuneRow = UIBinderItemRune_InArenaShop;
+  handlers.Panel<RuneRow>(UIPanelType::ItemRune_InArenaShop)
+      .On(RuneRow::Buy, &RuneRow::DoBuy)
+      .OnSuccess(Events::ServerArenaBuyRuneReel, &RuneRow::UpdateOwnedStatus);
+  using SkillInfo = UIBinderItemSkillInfo_InArenaShop;
+  handlers.Panel<SkillInfo>(UIPanelType::ItemSkillInfo_InArenaShop)
+      .On(SkillInfo::ShowSkill, &SkillInfo::onShowSkill)
+      .OnSuccess(Events::ServerArenaBuyRuneReel, &SkillInfo::UpdateOwnedStatus);
+  handlers.Panel<UIBinderItemSkill_InArenaShop>(UIPanelType::ItemSkill_InArenaShop);
+  using SkillDetail = UIBinderShowSkillInfo;
+  handlers.Panel<SkillDetail>(UIPanelType::ShowSkillInfo)
+      .OnClose(SkillDetail::Close)
+      .OnClose(SkillDetail::MakeSure);
 }
 
 }  // namespace tavu

@@ -3,6 +3,7 @@
 // DialogMode, the reminder that the week is ending; and the award cells, ItemDailyAward and ItemArenaAward.
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,7 +73,7 @@ constexpr std::string_view kNewKey = "1039";
 
 constexpr int kFirstTabName = 4261;
 constexpr int kShopTabs = 2, kFirstShopTabName = 10284;
-constexpr MessageId kFilter{10286}, kCoinsHeld{4269};
+constexpr MessageId kFilter{10286}, kCoinsHeld{4269}, kBySkill{213005}, kAllRunes{213006};
 constexpr std::string_view kShopTabKey = "ArenaShop_TabIndex";
 constexpr MessageId kWeek{4272}, kOpponents{4270}, kLeft{4292}, kSettling{4266}, kStartsIn{4293};
 constexpr MessageId kUnderReview{4267}, kUnderReviewDes{4268};
@@ -151,6 +152,10 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     Con_Suits = 46,
     Txt_Title = 47,
     Btn_MoBai = 48,
+    Btn_RuneView = 49,
+    Con_RuneList = 50,
+    Lst_RuneSkills = 51,
+    Con_RuneSkills = 52,
   };
   enum Event {
     Close = 1,
@@ -159,7 +164,8 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     ShowArenaInfo = 4,
     SelectShopTab = 5,
     Filter = 6,
-    MoBai = 7
+    MoBai = 7,
+    RuneView = 8,
   };
 
   void OnStart() override {
@@ -340,8 +346,26 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     } else if (ShopIndex == 0) {
       onUpdateState(Con_Runes, UIStateType::Show);
       const Ref<std::vector<int>> chosen = TD::Object<std::vector<int>>(kRuneFilterKey);
-      onUpdateLst(Lst_Runes, Arena::GetRunesLstInShopByFilter(chosen ? *chosen : Arena::GetDefaultSkilliIdList()));
+      const std::vector<int> skills = chosen ? *chosen : Arena::GetDefaultSkilliIdList();
+      onUpdateName(Btn_RuneView, runesBySkill ? kAllRunes : kBySkill);
+      onUpdateState_ShowOrHide(Con_RuneList, !runesBySkill);
+      onUpdateState_ShowOrHide(Con_RuneSkills, runesBySkill);
+      if (runesBySkill) {
+        // One heading for each skill on sale that the filter keeps, in the shop's order.
+        std::vector<int> shown;
+        std::ranges::copy_if(Arena::GetSkilliIdList(), std::back_inserter(shown),
+                             [&](int id) { return std::ranges::find(skills, id) != skills.end(); });
+        onUpdateLst(Lst_RuneSkills, shown);
+      } else {
+        onUpdateLst(Lst_Runes, Arena::GetRunesLstInShopByFilter(skills));
+      }
     }
+  }
+
+  /// The runes as one list, or under the skill that each belongs to.
+  void ToggleRuneView() {
+    runesBySkill = !runesBySkill;
+    UpdateShop();
   }
 
   /// A filter that selects everything is no filter: the dialog then shows nothing selected.
@@ -390,6 +414,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
 
   int TabIndex = 0;
   int ShopIndex = -1;
+  bool runesBySkill = false;
   bool isFirstTime = true;
   bool isCoolDown = false;
   int currentStaus = 0;
@@ -772,6 +797,7 @@ void RegisterMapArenaMain(UIHandler& handlers) {
       .On(Main::SelectShopTab, &Main::SelectShop)
       .On(Main::Filter, &Main::DoFilter)
       .On(Main::MoBai, &Main::DoMoBai)
+      .On(Main::RuneView, &Main::ToggleRuneView)
       .OnSuccess(Events::ServerArenaBuyRuneReel, &Main::UpdateArenaCurrency)
       .OnSuccess(Events::ServerArenaBuyEnchant, &Main::UpdateArenaCurrency)
       .Listen(Events::UpdateShopListInArenaShop, &Main::UpdateShop)
