@@ -293,13 +293,17 @@ class UIBinderItemSkillInfo_InArenaShop final : public ItemBinder<Ref<Skill>> {
 /// A skill of the shop, its folded and its unfolded view showing the same skill.
 class UIBinderItemSkill_InArenaShop final : public ItemBinder<int> {
  public:
-  enum Slot { Con_SonFoldSkill = 1, Con_SonUnFoldSkill = 2 };
+  enum Slot { Con_SonFoldSkill = 1, Con_SonUnFoldSkill = 2, Con_UnFolded = 3 };
 
   void Refresh() override {
     skillid = data;
     skill = Arena::GetSkillBySkillId(skillid);
     onUpdateSonItem(Con_SonFoldSkill, skill);
+    // A child made while hidden wakes only when shown, and would miss its skill: the folded cell's unfolded view is
+    // shown while it is filled.
+    onUpdateState_ShowOrHide(Con_UnFolded, true);
     onUpdateSonItem(Con_SonUnFoldSkill, skill);
+    onUpdateState_ShowOrHide(Con_UnFolded, false);
   }
 
   void OnEnd() override {
