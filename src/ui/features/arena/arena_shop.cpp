@@ -82,6 +82,10 @@ void ConfirmPurchase(int price, MessageId question, std::function<void()> buy) {
                                });
 }
 
+void BuyOneRune(const ladder_shop_config& shop) {
+  ConfirmPurchase(shop.price, kBuyRune, [id = shop.id] { Protocol_utility::ArenaBuyRuneReel(id, 1); });
+}
+
 class UIBinderItemGoodRune_InArenaShop final : public ItemBinder<Ref<ladder_shop_config>> {
  public:
   enum Slot {
@@ -121,7 +125,7 @@ class UIBinderItemGoodRune_InArenaShop final : public ItemBinder<Ref<ladder_shop
       UIHub::LoadUI(UIPanelType::PropBuy);
       return;
     }
-    ConfirmPurchase(shop->price, kBuyRune, [id = shop->id] { Protocol_utility::ArenaBuyRuneReel(id, 1); });
+    BuyOneRune(*shop);
   }
 
   void ShowDetail() const {
@@ -241,7 +245,7 @@ class UIBinderItemRune_InArenaShop final : public ItemBinder<Ref<ladder_shop_con
   }
 
   void DoBuy() const {
-    if (shop) ConfirmPurchase(shop->price, kBuyRune, [id = shop->id] { Protocol_utility::ArenaBuyRuneReel(id, 1); });
+    if (shop) BuyOneRune(*shop);
   }
 
   Ref<ladder_shop_config> shop;
