@@ -19,6 +19,7 @@
 #include "tests/support/game/entered_player.h"
 #include "tests/support/server/live_server.h"
 #include "tests/support/ui/running_ui.h"
+#include "tests/support/ui/untemplated_types.h"
 #include "ui/framework/module_asset.h"
 #include "ui/framework/ui_handler.h"
 #include "ui/framework/ui_preview.h"
@@ -195,31 +196,35 @@ class Task : public ItemBinder<int> {
 TEST(GuideButtons, AListItemIsFoundByItsPlaceOnScreen) {
   StartUi();
   // A type that the content gives no template, so the stand-in's can't clash with a real one.
-  gui::AddLibrary(R"(<Library>
-      <Template name="GuideTasks"><Box panel="BagMain"><List slot="1" item="ItemTestDiffSize" delayed="false"/></Box></Template>
-      <Template name="UI_ItemTestDiffSize"><Box panel="ItemTestDiffSize" size="200 80">
+  const std::vector<UIPanelType> untemplated = UntemplatedItemTypes(1);
+  ASSERT_EQ(untemplated.size(), 1u);
+  const UIPanelType itemType = untemplated.front();
+  const std::string item = EnumName(itemType);
+  gui::AddLibrary(fmt::format(R"(<Library>
+      <Template name="GuideTasks"><Box panel="BagMain"><List slot="1" item="{0}" delayed="false"/></Box></Template>
+      <Template name="UI_{0}"><Box panel="{0}" size="200 80">
         <Button name="Btn_Go" event="1" size="60"/><Button name="Btn_More" slot="2" size="20"/>
       </Box></Template>
-    </Library>)");
+    </Library>)",
+                              item));
   StandInPanels standIns;
   standIns.Put<TaskList>(UIPanelType::BagMain);
-  standIns.Put<Task>(UIPanelType::ItemTestDiffSize);
+  standIns.Put<Task>(itemType);
   OpenPanel(UIPanelType::BagMain, "GuideTasks");
   StepFrames(2);
 
   using UIFeatureModule_Guide::getButton;
   std::vector<float> heights;
   for (int index = 0; index < 3; ++index) {
-    const Handle<SceneObject> button = getButton("ItemTestDiffSize", "1", index);
+    const Handle<SceneObject> button = getButton(item, "1", index);
     ASSERT_TRUE(button) << index;
     heights.push_back(button->GetComponent<gui::RectTransform>()->ScreenCenter().y);
   }
   EXPECT_GT(heights[0], heights[1]);
   EXPECT_GT(heights[1], heights[2]);
-  EXPECT_FALSE(getButton("ItemTestDiffSize", "1", 3));
+  EXPECT_FALSE(getButton(item, "1", 3));
   // By name, a hidden button is passed over.
-  EXPECT_EQ(getButton("ItemTestDiffSize", "Btn_More", 1)->GetComponent<gui::RectTransform>()->ScreenCenter().y,
-            heights[2]);
+  EXPECT_EQ(getButton(item, "Btn_More", 1)->GetComponent<gui::RectTransform>()->ScreenCenter().y, heights[2]);
 }
 
 TEST(Cutscene, OneWithoutARowIsCompletedAndThePanelsReturn) {

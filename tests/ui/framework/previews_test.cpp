@@ -5,6 +5,7 @@
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/ui/running_ui.h"
+#include "tests/support/ui/untemplated_types.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_preview.h"
 
@@ -53,20 +54,25 @@ std::vector<std::string> TakeCalls() { return std::exchange(Calls(), {}); }
 TEST(Previews, LiveAsLongAsTheirPanelAndHideWithItAndItsItems) {
   StartUi();
   RegisterTypes<FakeStage>();
-  gui::AddLibrary(R"(<Library>
+  // A type that the content gives no template, so the stand-in's can't clash with a real one.
+  const std::vector<UIPanelType> untemplated = UntemplatedItemTypes(1);
+  ASSERT_EQ(untemplated.size(), 1u);
+  const UIPanelType itemType = untemplated.front();
+  gui::AddLibrary(fmt::format(R"(<Library>
       <Template name="FakeStage"><Box><Add type="FakeStage"/></Box></Template>
       <Template name="Gallery"><Box panel="BagMain">
-        <RawImage name="Portrait" slot="1" size="255.9 100.2"/><Box slot="2"/><SonItem slot="3" item="ItemTestDiffSize"/>
+        <RawImage name="Portrait" slot="1" size="255.9 100.2"/><Box slot="2"/><SonItem slot="3" item="{0}"/>
       </Box></Template>
-      <Template name="UI_ItemTestDiffSize"><Box panel="ItemTestDiffSize" size="80"><RawImage slot="1" size="64"/></Box></Template>
-    </Library>)");
+      <Template name="UI_{0}"><Box panel="{0}" size="80"><RawImage slot="1" size="64"/></Box></Template>
+    </Library>)",
+                              EnumName(itemType)));
   UIHooks::Get().createModelCamera = [](int modelID) -> Handle<IModelCamera> {
     Calls().push_back(fmt::format("camera {}", modelID));
     return SceneObject::Create()->AddComponent<FakeStage>();
   };
   StandInPanels standIns;
   standIns.Put(BagMain);
-  standIns.Put<Portrait>(ItemTestDiffSize);
+  standIns.Put<Portrait>(itemType);
   const UIHolder& view = OpenPanel(BagMain, "Gallery");
   const Ref<UIBinder> gallery = view.GetBinder();
 

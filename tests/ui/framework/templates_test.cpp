@@ -3,6 +3,7 @@
 #include "engine/gui/template.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/ui/running_ui.h"
+#include "tests/support/ui/untemplated_types.h"
 #include "ui/framework/panel_catalogue.h"
 #include "ui/framework/ui_action_base.h"
 
@@ -47,20 +48,6 @@ TEST(PanelTemplates, BuildAndRaiseEveryRegisteredEvent) {
   for (const auto& [type, panel] : UIHandler::Instance().Panels()) {
     EXPECT_THAT(Faults(type, panel), IsEmpty()) << EnumName(type);
   }
-}
-
-/// Panel types that the content gives no template yet, for the stand-ins below: as features land, the ones picked
-/// change, so the test never names a type that real content may claim.
-std::vector<UIPanelType> UntemplatedTypes(std::size_t count) {
-  std::vector<UIPanelType> types;
-  for (const UIPrefabDesc& desc : UICatalogue::PrefabDescLst()) {
-    if (desc.type == None || desc.prefabNames.size() != 1 || desc.prefabNames.front() != "UI_" + EnumName(desc.type))
-      continue;
-    if (gui::HasTemplate(desc.prefabNames.front())) continue;
-    types.push_back(desc.type);
-    if (types.size() == count) break;
-  }
-  return types;
 }
 
 TEST(PanelTemplates, ReportWhatTheyLackOrGetWrong) {
