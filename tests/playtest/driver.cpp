@@ -46,7 +46,7 @@ void Driver::RunFrames(int count) {
       betweenFrames(*this);
       inBetweenFrames_ = false;
     }
-    HttpRequest::WaitForAll();
+    HttpRequest::WaitForAll(replyPatience);
     WebSocket::WaitForAll();
     Dispatcher::WaitForPendingWork();
     World::Step(kFrameSeconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,6 +50,9 @@ class Driver {
 
   /// How long a step waits for animations and replies to show what it looks for before it fails.
   float patience = 3;
+  /// How long, in real time, a frame waits for a reply in flight. A server slowed by a loaded machine then costs the
+  /// game no time, so no step's patience runs out meanwhile; a link that stalls replies on purpose shortens it.
+  std::chrono::milliseconds replyPatience = std::chrono::seconds(30);
   /// The tutorial's mask would be in the way of any journey but its own.
   bool playsGuides = false;
   /// Runs before each frame, but not before those that it runs itself.

@@ -1,6 +1,10 @@
 // A faulty network between the client and its practice server, and a patient player who confirms every notice that
 // the faults bring up.
 #include "tests/support/link/faulty_link.h"
+
+#include <algorithm>
+#include <chrono>
+
 #include "engine/core/text.h"
 #include "net/http_manager.h"
 #include "net/protocol_manager.h"
@@ -14,6 +18,8 @@ namespace tavu::playtest {
 namespace {
 
 constexpr float kLongestRetries = 300;
+/// A stalled reply never comes: each frame would wait the whole of the driver's patience for it.
+constexpr std::chrono::seconds kStalledReplyPatience{2};
 
 std::weak_ptr<FaultyLink> theLink;
 
@@ -36,6 +42,7 @@ void ConfirmNotices(Driver& driver) {
 void StartFaultyLink(Driver& driver, const Step& step) {
   std::vector<LinkFault> faults;
   for (const std::string_view name : Split(step.Word(1), ",")) faults.push_back(LinkFaultNamed(name));
+  if (std::ranges::find(faults, LinkFault::Stall) != faults.end()) driver.replyPatience = kStalledReplyPatience;
   // Any server on loopback, the client's own or another.
   const server::PracticeServer* own = driver.Client().Server();
   const std::string upstream = own ? own->Url() : Deployment::Current().distribution.GetEntryURL();
@@ -76,10 +83,12 @@ void AddLinkCommands(CommandTable& commands) {
   });
   commands.Add(
       "next-fault OPERATION FAULT",
-      [](Driver&, const Step& step) {
+      [](Driver& driver, const Step& step) {
         const auto link = theLink.lock();
         if (!link) throw std::runtime_error("there is no faulty link");
-        link->Plan(step.Word(0), LinkFaultNamed(step.Word(1)));
+        const LinkFault fault = LinkFaultNamed(step.Word(1));
+        if (fault == LinkFault::Stall) driver.replyPatience = kStalledReplyPatience;
+        link->Plan(step.Word(0), fault);
       },
       CommandTable::Needs::Nothing);
 }
