@@ -328,9 +328,7 @@ void BatchBattleFrame(benchmark::State& state) {
   row->game_speed = 1.5f;
   if (!ConsoleCommands().Run("batch battle 1")) throw std::runtime_error("no batch battle command");
   GameModeTest& mode = GameModeTest::Instance();
-  const auto fighting = [&] {
-    return GameRoot::CurrentGameMode().Get() == &mode && mode.Fighting();
-  };
+  const auto fighting = [&] { return GameRoot::CurrentGameMode().Get() == &mode && mode.Fighting(); };
   client.driver.WaitUntil(fighting, "the first batch fight", 60);
   std::vector<double> frames;
   for (auto _ : state) {

@@ -65,7 +65,8 @@ std::multimap<std::string, std::string> NamesLookedUp() {
       // The helper's definition, or the definition whose parameter the lookup is given, before the lookup.
       const std::string word = (*match)[2].matched ? (*match)[2] : (*match)[3];
       const std::regex definition((*match)[2].matched ? R"(\b)" + word + R"(\([^(){};]*\)\s*\{)"
-                                                      : R"(\b(?!if\b|for\b|while\b|switch\b)(\w+)\([^(){};]*\b)" + word + R"(\b[^(){};]*\)\s*\{)");
+                                                      : R"(\b(?!if\b|for\b|while\b|switch\b)(\w+)\([^(){};]*\b)" +
+                                                            word + R"(\b[^(){};]*\)\s*\{)");
       std::smatch defined;
       for (auto def = std::sregex_iterator(text.begin(), text.begin() + at, definition); def != std::sregex_iterator();
            ++def) {

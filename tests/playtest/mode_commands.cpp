@@ -92,9 +92,10 @@ void WaitLevelComplete(Driver& driver, const Step& step) {
 
 /// The running and the queued mode, `None` for no mode.
 void ExpectModes(Driver&, const Step& step) {
-  for (const auto& [index, type, what] : {std::tuple{0, GameRoot::CurrentModeType(), "running"},
-                                          std::tuple{1, GameRoot::NextModeType(), "queued"}}) {
-    if (EnumName(type) != step.Word(index)) throw std::runtime_error(fmt::format("the {} mode is {}", what, EnumName(type)));
+  for (const auto& [index, type, what] :
+       {std::tuple{0, GameRoot::CurrentModeType(), "running"}, std::tuple{1, GameRoot::NextModeType(), "queued"}}) {
+    if (EnumName(type) != step.Word(index))
+      throw std::runtime_error(fmt::format("the {} mode is {}", what, EnumName(type)));
   }
 }
 

@@ -1,9 +1,9 @@
 // The test scene's buttons that hand the running mode over to the PVP arena.
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_object.h"
 #include "game/modes/game_mode_arena.h"
 #include "game/modes/game_root.h"
-#include "engine/scene/scene_object.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/modes.h"
@@ -14,9 +14,7 @@ namespace {
 
 class PVPButtons : public ModeTest {
  protected:
-  static Handle<GameModeArena> Arena() {
-    return GameRoot::GetGameMode(GameModeType::PVPArena).As<GameModeArena>();
-  }
+  static Handle<GameModeArena> Arena() { return GameRoot::GetGameMode(GameModeType::PVPArena).As<GameModeArena>(); }
   void SetUp() override { buttons_ = SceneObject::Create("Buttons")->AddComponent<TestPVPButton>(); }
   Handle<TestPVPButton> buttons_;
 };
@@ -31,7 +29,8 @@ TEST_F(PVPButtons, EachButtonEndsTheRunningModeForTheArenaOfItsKind) {
   const struct {
     void (TestPVPButton::*press)();
     PVPModeType kind;
-  } cases[] = {{&TestPVPButton::OnClickTestPVP, PVPModeType::Solo}, {&TestPVPButton::OnClickTest2V2, PVPModeType::Team}};
+  } cases[] = {{&TestPVPButton::OnClickTestPVP, PVPModeType::Solo},
+               {&TestPVPButton::OnClickTest2V2, PVPModeType::Team}};
   Play();
   const ExpectedError noOpponent("Get Character Detail failed!!");
   for (const auto& each : cases) {

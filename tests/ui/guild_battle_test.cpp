@@ -37,7 +37,8 @@ class GuildBattleTemple : public testing::Test {
         {"id": 107800, "module": 1078, "is_vip": 0, "num": 1}])");
     BindReply({{"character_info", R"({"id": 1, "guild_id": 100001})"},
                {"world_global_info", R"({"id": 4001, "value": 1})"},
-               {"dict_character_info", R"([{"id": 200005, "name": "Brisa", "guild_id": 100002, "avatar": "Icon_Avatar_1_3"}])"}});
+               {"dict_character_info",
+                R"([{"id": 200005, "name": "Brisa", "guild_id": 100002, "avatar": "Icon_Avatar_1_3"}])"}});
     TD::val.Set(kTempleKey, kTemple);
   }
 

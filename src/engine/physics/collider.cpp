@@ -195,7 +195,8 @@ void CharacterController::Move(Vec3 offset) {
   static std::vector<Shape> solids;
   solids.clear();
   const float head = body.center.y + body.HalfHeight();
-  // The index leaves out only those that the reach below would, and keeps the enabling order, which the slides depend on.
+  // The index leaves out only those that the reach below would, and keeps the enabling order, which the slides depend
+  // on.
   for (const Collider* each : SolidIndex::Instance().Near(body.center, length + body.radius + kFarEnough)) {
     const Collider& other = *each;
     if (other.is_trigger) continue;

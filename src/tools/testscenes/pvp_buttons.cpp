@@ -23,7 +23,9 @@ void TestPVP(PVPModeType kind) {
   current->GameEnd();
 }
 
-Rect NextTo(const Rect& area) { return {{area.max.x + kGap, area.min.y}, {area.max.x + kGap + area.Width(), area.max.y}}; }
+Rect NextTo(const Rect& area) {
+  return {{area.max.x + kGap, area.min.y}, {area.max.x + kGap + area.Width(), area.max.y}};
+}
 
 }  // namespace
 

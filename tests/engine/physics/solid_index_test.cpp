@@ -6,8 +6,8 @@
 
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/scene_object.h"
 #include "engine/scene/component_set.h"
+#include "engine/scene/scene_object.h"
 
 namespace tavu {
 namespace {

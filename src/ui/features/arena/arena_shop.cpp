@@ -587,9 +587,7 @@ void RegisterArenaShop(UIHandler& handlers) {
       .OnSuccess(Events::ServerArenaBuyRuneReel, &SkillInfo::UpdateOwnedStatus);
   handlers.Panel<UIBinderItemSkill_InArenaShop>(UIPanelType::ItemSkill_InArenaShop);
   using SkillDetail = UIBinderShowSkillInfo;
-  handlers.Panel<SkillDetail>(UIPanelType::ShowSkillInfo)
-      .OnClose(SkillDetail::Close)
-      .OnClose(SkillDetail::MakeSure);
+  handlers.Panel<SkillDetail>(UIPanelType::ShowSkillInfo).OnClose(SkillDetail::Close).OnClose(SkillDetail::MakeSure);
 }
 
 }  // namespace tavu

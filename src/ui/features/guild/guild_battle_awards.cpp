@@ -80,7 +80,6 @@ class UIBinderjiangli final : public ClosableBinder {
     onUpdateTxt(Txt_Title, kTasksTitle);
     onUpdateLst(Lst_Tasks, UIFeatureActivity::GetTaskByTaskType(ENUM_TASK_TYPE_GUILD_BATTLE_DAILY_TASK));
   }
-
 };
 
 }  // namespace

@@ -191,7 +191,6 @@ class UIBinderGuildInfo_ChapterAwardPreview final : public ClosableBinder {
     Protocol_activity::CompleteTask(TD::val.Get<int>(kChapterAwardTaskKey), ENUM_TASK_TYPE_GUILD_STAGE_CHAPTER);
     ProtocolManager::SetHttpCallback(this, &UIBinderGuildInfo_ChapterAwardPreview::OnBtnClose);
   }
-
 };
 
 enum RewardSlot { Txt_Name = 1, Txt_Num = 2, Img_Icon = 3, Img_Num = 4, Img_IconOverlay = 5 };

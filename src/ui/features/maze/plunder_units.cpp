@@ -99,7 +99,6 @@ int SecondsLeft(const rob_target_info& target) {
   return over ? static_cast<int>((*over - TimeManager::Now()).TotalSeconds()) : 0;
 }
 
-
 int MyId() {
   const Ref<character_info>& me = DataStorage::Instance().my_character_info;
   return me ? me->id : 0;
@@ -112,7 +111,8 @@ void ShowMyUnit(const UIUpdater& cell, const UnitSlots& slots, int unit) {
     return;
   }
   ShowPetLook(cell, slots, unit);
-  if (const Ref<pet_info> pet = UIFeaturePet::GetOwnPet(unit)) ShowStars(cell, slots, pet->level, pet->big_star, pet->big_awaken);
+  if (const Ref<pet_info> pet = UIFeaturePet::GetOwnPet(unit))
+    ShowStars(cell, slots, pet->level, pet->big_star, pet->big_awaken);
 }
 
 void ShowOtherUnit(const UIUpdater& cell, const UnitSlots& slots, int characterId,
