@@ -202,11 +202,11 @@ TEST(GuideButtons, AListItemIsFoundByItsPlaceOnScreen) {
   const std::string item = EnumName(itemType);
   gui::AddLibrary(fmt::format(R"(<Library>
       <Template name="GuideTasks"><Box panel="BagMain"><List slot="1" item="{0}" delayed="false"/></Box></Template>
-      <Template name="UI_{0}"><Box panel="{0}" size="200 80">
+      <Template name="{1}"><Box panel="{0}" size="200 80">
         <Button name="Btn_Go" event="1" size="60"/><Button name="Btn_More" slot="2" size="20"/>
       </Box></Template>
     </Library>)",
-                              item));
+                              item, UntemplatedName(itemType)));
   StandInPanels standIns;
   standIns.Put<TaskList>(UIPanelType::BagMain);
   standIns.Put<Task>(itemType);

@@ -1,6 +1,5 @@
 #include "tests/support/ui/untemplated_types.h"
 
-#include "engine/core/enum_names.h"
 #include "engine/gui/template.h"
 
 namespace tavu {
@@ -12,9 +11,7 @@ std::vector<UIPanelType> Untemplated(std::size_t count, bool itemsOnly) {
   for (const UIPrefabDesc& desc : UICatalogue::PrefabDescLst()) {
     if (types.size() == count) break;
     if (itemsOnly && UICatalogue::CheckPanelIsDialog(desc.type)) continue;
-    if (desc.type == UIPanelType::None || desc.prefabNames.size() != 1 ||
-        desc.prefabNames.front() != "UI_" + EnumName(desc.type))
-      continue;
+    if (desc.type == UIPanelType::None || desc.prefabNames.size() != 1) continue;
     if (!gui::HasTemplate(desc.prefabNames.front())) types.push_back(desc.type);
   }
   return types;

@@ -63,9 +63,9 @@ TEST(Previews, LiveAsLongAsTheirPanelAndHideWithItAndItsItems) {
       <Template name="Gallery"><Box panel="BagMain">
         <RawImage name="Portrait" slot="1" size="255.9 100.2"/><Box slot="2"/><SonItem slot="3" item="{0}"/>
       </Box></Template>
-      <Template name="UI_{0}"><Box panel="{0}" size="80"><RawImage slot="1" size="64"/></Box></Template>
+      <Template name="{1}"><Box panel="{0}" size="80"><RawImage slot="1" size="64"/></Box></Template>
     </Library>)",
-                              EnumName(itemType)));
+                              EnumName(itemType), UntemplatedName(itemType)));
   UIHooks::Get().createModelCamera = [](int modelID) -> Handle<IModelCamera> {
     Calls().push_back(fmt::format("camera {}", modelID));
     return SceneObject::Create()->AddComponent<FakeStage>();

@@ -55,15 +55,17 @@ TEST(PanelTemplates, ReportWhatTheyLackOrGetWrong) {
   const std::vector<UIPanelType> types = UntemplatedTypes(6);
   ASSERT_EQ(types.size(), 6u) << "the content leaves too few panel types without a template for this test";
   const auto name = [&](std::size_t i) { return EnumName(types[i]); };
+  const auto of = [&](std::size_t i) { return UntemplatedName(types[i]); };
   gui::AddLibrary(fmt::format(R"(<Library>
-      <Template name="UI_{0}"><Box panel="{0}"><Button event="1"/></Box></Template>
-      <Template name="UI_{1}"><Box panel="{1}" partial="true"><Button event="1"/></Box></Template>
-      <Template name="UI_{3}"><Box panel="{3}"><Image sprite="Nowhere"/></Box></Template>
-      <Template name="UI_{4}"><Box panel="{4}"><Text style="nowhere"/></Box></Template>
-      <Template name="UI_{5}"><Box panel="{5}"><Text slot="2"/><Text slot="2"/></Box>
+      <Template name="{6}"><Box panel="{0}"><Button event="1"/></Box></Template>
+      <Template name="{7}"><Box panel="{1}" partial="true"><Button event="1"/></Box></Template>
+      <Template name="{9}"><Box panel="{3}"><Image sprite="Nowhere"/></Box></Template>
+      <Template name="{10}"><Box panel="{4}"><Text style="nowhere"/></Box></Template>
+      <Template name="{11}"><Box panel="{5}"><Text slot="2"/><Text slot="2"/></Box>
       </Template>
     </Library>)",
-                              name(0), name(1), name(2), name(3), name(4), name(5)));
+                              name(0), name(1), name(2), name(3), name(4), name(5), of(0), of(1), of(2), of(3), of(4),
+                              of(5)));
   UIHandler& handlers = UIHandler::Instance();
   StandInPanels standIns;
   for (std::size_t i = 0; i < 3; ++i) standIns.Put(types[i]).On(1, [] {}).On(2, [] {});
