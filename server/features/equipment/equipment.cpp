@@ -288,8 +288,9 @@ int EquipmentFor(Request& request, Player player, int part, int rare) {
   const character_info& info = player.Info();
   Ref<item_config> best;
   for (const Ref<equip_config>& row : request.tables.dict_equip_config.FindAll(&equip_config::part, part)) {
+    if (row->career != info.career) continue;  // before the item lookup: a new server makes a hundred contenders
     const Ref<item_config> item = request.tables.dict_item_config.Get(row->id);
-    if (row->career != info.career || !item || item->rare != rare || item->level > info.level) continue;
+    if (!item || item->rare != rare || item->level > info.level) continue;
     if (!best || item->level > best->level) best = item;
   }
   return Require(best, "There is no such equipment.")->id;
