@@ -23,12 +23,15 @@
 #include "shell/deployment.h"
 #include "shell/game_debug.h"
 #include "shell/shell.h"
-#include "tools/automation/automation.h"
-#include "tools/console/console_window.h"
-#include "tools/testscenes/test_scenes.h"
 #include "ui/features/common/bars/runs_info.h"
 #include "ui/features/lobby/game_entry.h"
 #include "ui/ui.h"
+
+#if TAVU_DEVELOPER_TOOLS
+#include "tools/automation/automation.h"
+#include "tools/console/console_window.h"
+#include "tools/testscenes/test_scenes.h"
+#endif
 
 namespace tavu {
 namespace {
@@ -57,14 +60,14 @@ void RegisterLayers() {
   RegisterUi();
   RegisterGameEntrance();
   RegisterTypes<GameLauncher, MoviePlayer, Delay, FocusChecks, LocalizationManager>();
-  if constexpr (kDeveloperTools) {
-    RegisterTools();
-    RegisterTestScenes();
-    ConsoleWindow::Instance().releaseEntrance = [] {
-      if (const Handle<GameEntrance> entrance = GameEntrance::Instance()) entrance->Release();
-    };
-    RegisterAutomation();
-  }
+#if TAVU_DEVELOPER_TOOLS
+  RegisterTools();
+  RegisterTestScenes();
+  ConsoleWindow::Instance().releaseEntrance = [] {
+    if (const Handle<GameEntrance> entrance = GameEntrance::Instance()) entrance->Release();
+  };
+  RegisterAutomation();
+#endif
   WireInterfaces();
 }
 
