@@ -99,6 +99,18 @@ TEST_F(ActivityDraws, TheGlowEndsOnThePrizeAndAfterAPauseTheButtonFollowsTheProg
   EXPECT_FALSE(Enabled(view, kSpinButton));
 }
 
+TEST_F(ActivityDraws, ClosingThePanelInThePauseOnThePrizeTellsThePrizeAtOnce) {
+  UIHolder& view = Open(kWheel);
+  Click(view, kSpin);
+  ASSERT_EQ(AwaitReplies(), 0);
+  StepSeconds(2.5f);
+  ASSERT_FALSE(TD::obj.Contains("Play_lottery"));
+  ASSERT_TRUE(TD::obj.Contains("lottery_item"));
+  UIHub::CloseUI(UIPanelType::ActivityMain);
+  StepFrames(2);
+  EXPECT_FALSE(TD::obj.Contains("lottery_item"));
+}
+
 // A board that the client can't show has nothing for the glow to run over: the spin settles at once.
 TEST_F(ActivityDraws, ASpinWithAnEmptyBoardSettlesAtOnce) {
   AddTableRows(

@@ -240,7 +240,11 @@ class UIBinderActivityMain final : public UIBinder {
 
   void OnEnd() override {
     CloseWebView();
-    TimeWatcher::Instance().RemoveWatcher(kSettleTimer);
+    // A prize still on show is told as the panel goes, else its tip would be lost with the timer.
+    if (TimeWatcher::Instance().ContainKey(kSettleTimer)) {
+      TimeWatcher::Instance().RemoveWatcher(kSettleTimer);
+      ShowLotteryAward();
+    }
     SettleLottery();
     UIFeatureNew::Instance().Remove(kCatModeNewKey, insID, kCatModeDotSlot, false);
   }
