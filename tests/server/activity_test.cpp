@@ -220,5 +220,17 @@ TEST(LuckyDraws, TheCatChargesItsPriceAndLogsTheDrawForTheServerAndTheDiamondsSp
   EXPECT_EQ(Mine().my_luckcat_log_info_arr.Count(), 2);
 }
 
+TEST(LuckyDraws, TheCatTakesNoDrawOnceItsEventIsOver) {
+  Time::StepDateFrom(DateTime(2030, 1, 2, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  LiveServer server;
+  server.EnterNewCharacter("Mira");
+  server.Arrange([](Player me) { me.Give(ENUM_CONDITION_DIAMOND, 100); });
+  const int held = Diamonds();
+  Protocol_activity::CompleteTask(14001, 14);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Diamonds(), held);
+  EXPECT_TRUE(Mine().my_luckcat_log_info_arr.empty());
+}
+
 }  // namespace
 }  // namespace tavu

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kDailyTask = 1, kFirstWeekGift = 4, kLuckyCatDraw = 14, kEveningTask = 16, kGuildBattleDailyTask = 24;
 constexpr int kLuckyCatLogLines = 20;
+constexpr int kLuckyCatMode = 7;
 constexpr int kCreateDays = 2209, kNewbieInterval = 2012, kIsEvening = 2208;
 constexpr int kEveningStartHour = 19, kEveningEndHour = 22;
 constexpr int kFirstWeekGiftsAtMost = 14;
@@ -50,6 +51,7 @@ void RequireFirstWeekGiftDue(Request& request, Player me) {
 
 /// A lucky-cat draw costs its goal in diamonds, paid here rather than held, and is written into the log.
 void DrawLuckyCat(Request& request, Player me, const task_config& task) {
+  Require(IsTaskActivityRunning(request, me, kLuckyCatMode, kLuckyCatDraw), "The lucky cat isn't here now.");
   me.Pay(ENUM_CONDITION_DIAMOND, task.condition_num);
   AddDiamondsSpent(request, me, task.condition_num);
   int won = 0;
