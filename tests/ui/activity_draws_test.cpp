@@ -58,6 +58,17 @@ class ActivityDraws : public testing::Test {
     return view;
   }
 
+  /// A spin whose glow has stopped on the prize, in the pause before the prize is told.
+  UIHolder& SpinToThePause() {
+    UIHolder& view = Open(kWheel);
+    Click(view, kSpin);
+    EXPECT_EQ(AwaitReplies(), 0);
+    StepSeconds(2.5f);
+    EXPECT_FALSE(TD::obj.Contains("Play_lottery"));
+    EXPECT_TRUE(TD::obj.Contains("lottery_item")) << "the pause on the prize";
+    return view;
+  }
+
   EnteredPlayer game_;
 };
 
@@ -87,12 +98,7 @@ TEST_F(ActivityDraws, ASpinRunsThreeRoundsAndStopsOnThePrizeAndLeavingTheTabTell
 }
 
 TEST_F(ActivityDraws, TheGlowEndsOnThePrizeAndAfterAPauseTheButtonFollowsTheProgressLeft) {
-  UIHolder& view = Open(kWheel);
-  Click(view, kSpin);
-  ASSERT_EQ(AwaitReplies(), 0);
-  StepSeconds(2.5f);
-  EXPECT_FALSE(TD::obj.Contains("Play_lottery"));
-  EXPECT_TRUE(TD::obj.Contains("lottery_item")) << "the pause on the prize";
+  UIHolder& view = SpinToThePause();
   StepSeconds(1.5f);
   EXPECT_FALSE(TD::obj.Contains("lottery_item"));
   EXPECT_EQ(TextOf(view, kProgress), "10");
@@ -100,12 +106,7 @@ TEST_F(ActivityDraws, TheGlowEndsOnThePrizeAndAfterAPauseTheButtonFollowsTheProg
 }
 
 TEST_F(ActivityDraws, ClosingThePanelInThePauseOnThePrizeTellsThePrizeAtOnce) {
-  UIHolder& view = Open(kWheel);
-  Click(view, kSpin);
-  ASSERT_EQ(AwaitReplies(), 0);
-  StepSeconds(2.5f);
-  ASSERT_FALSE(TD::obj.Contains("Play_lottery"));
-  ASSERT_TRUE(TD::obj.Contains("lottery_item"));
+  SpinToThePause();
   UIHub::CloseUI(UIPanelType::ActivityMain);
   StepFrames(2);
   EXPECT_FALSE(TD::obj.Contains("lottery_item"));
