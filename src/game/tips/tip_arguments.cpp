@@ -1,11 +1,13 @@
 // The nodes that a tip type grows: one for each mail, pet, slot or task that it can be about.
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
 
 #include "engine/core/text.h"
 #include "game/player/quests/quest.h"
 #include "game/player/quests/task_types.h"
 #include "game/player/system_unlock_manager.h"
+#include "game/rules/activity/activity_quests.h"
 #include "game/rules/activity/activity_rules.h"
 #include "game/rules/activity/task_rules.h"
 #include "game/rules/character/emblems_and_stamps.h"
@@ -53,8 +55,7 @@ Numbers Activities(int catalog) {
   return Column(Tables().dict_activity_config, &activity_config::id, &activity_config::catalog, catalog);
 }
 Numbers QuestsOf(int activity) {
-  return Column(Tables().dict_activity_quest_config, &activity_quest_config::id, &activity_quest_config::activity_id,
-                activity);
+  return Column(UIFeatureActivity::QuestsOfActivity(activity), &activity_quest_config::id);
 }
 Numbers OwnPets() { return Column(Store().my_pet_info_arr, &pet_info::pet_id, &pet_info::friend_id, 0); }
 
@@ -316,10 +317,14 @@ void TipsManager::AddBothLevels(ENUM_TIPS_TYPE type, int arg1, const std::string
 
 void TipsManager::AddQuestTips(ENUM_TIPS_TYPE type, int catalog, const std::string& parent) {
   const Numbers claimable = ClaimableQuestTypes(catalog);
+  // The nodes hang under the activity's first such quest: the others would only find them added.
+  std::unordered_set<int> grown;
   for (const Ref<activity_quest_config>& quest : Tables().dict_activity_quest_config) {
+    if (grown.contains(quest->activity_id)) continue;
     const Ref<activity_config> activity = UIFeatureActivity::GetActivityConfigByActivityId(quest->activity_id);
     if (activity && activity->catalog == catalog && std::ranges::count(claimable, quest->quest_type) > 0) {
       AddBothLevels(type, activity->id, Below(parent, quest->id));
+      grown.insert(activity->id);
     }
   }
 }

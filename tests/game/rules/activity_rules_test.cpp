@@ -147,5 +147,26 @@ TEST(ActivityRules, AnActivitysQuestsInTableOrder) {
   EXPECT_EQ(GetActivityQuestConfigNotSortListByActivityId(930).back()->id, 933);
 }
 
+TEST(ActivityRules, TheQuestsByActivityFollowRowsAddedOrReplacedAndATableLoadedAnew) {
+  const auto quests = [](int activity) {
+    std::vector<int> ids;
+    for (const auto& quest : QuestsOfActivity(activity)) ids.push_back(quest->id);
+    return ids;
+  };
+  Bind("[]");
+  AddTableRows("activity_quest_config", R"([{"id": 941, "activity_id": 940}, {"id": 942, "activity_id": 939}])");
+  EXPECT_EQ(quests(940), std::vector{941});
+  AddTableRows("activity_quest_config", R"([{"id": 943, "activity_id": 940}])");
+  EXPECT_EQ(quests(940), (std::vector{941, 943}));
+  // The same number of rows, one of them another activity's now.
+  AddTableRows("activity_quest_config", R"([{"id": 941, "activity_id": 939}])");
+  EXPECT_EQ(quests(940), std::vector{943});
+  EXPECT_EQ(quests(939), (std::vector{941, 942}));
+  PrototypeStorage::LoadTable(*PrototypeStorage::Instance().FindTable("activity_quest_config"),
+                              R"([{"id": 944, "activity_id": 940}])");
+  EXPECT_EQ(quests(940), std::vector{944});
+  EXPECT_TRUE(quests(939).empty());
+}
+
 }  // namespace
 }  // namespace tavu

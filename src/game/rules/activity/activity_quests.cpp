@@ -1,5 +1,7 @@
 #include "game/rules/activity/activity_quests.h"
 
+#include <unordered_map>
+
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
@@ -23,7 +25,32 @@ bool IsTargetMet(const activity_quest_config& quest) {
   return DataGetHelper::GetConditionValue(first.id) >= TruncateToInt(first.value);
 }
 
+/// The quests of each activity, in table order. The red dots ask for them on every change of the store.
+struct QuestIndex {
+  /// Kept, so that a table loaded later can't take the same address; compared row by row, as tests add rows in place.
+  RecordMap<activity_quest_config> table;
+  std::vector<Ref<Record>> rows;
+  std::unordered_map<int, std::vector<Ref<activity_quest_config>>> by_activity;
+};
+
+const QuestIndex& CurrentQuestIndex() {
+  thread_local QuestIndex index;
+  const RecordMap<activity_quest_config>& table = PrototypeStorage::Instance().dict_activity_quest_config;
+  const std::vector<Ref<Record>>& rows = table.AllRows().Rows();
+  if (&index.table.AllRows().Rows() == &rows && index.rows == rows) return index;
+  index = {table, rows, {}};
+  for (const Ref<activity_quest_config>& quest : table) index.by_activity[quest->activity_id].push_back(quest);
+  return index;
+}
+
 }  // namespace
+
+const std::vector<Ref<activity_quest_config>>& QuestsOfActivity(int id) {
+  static const std::vector<Ref<activity_quest_config>> kNone;
+  const QuestIndex& index = CurrentQuestIndex();
+  const auto quests = index.by_activity.find(id);
+  return quests == index.by_activity.end() ? kNone : quests->second;
+}
 
 Ref<activity_progress_info> GetActivityActivityProgressInfo(int activityId) {
   const std::string period = PeriodKey(activityId);
@@ -49,8 +76,8 @@ int GetActivityQuestCompleteTime(const activity_quest_config& quest) {
 
 std::vector<Ref<activity_quest_config>> GetActivityQuestConfigListByActivityId(int id) {
   std::vector<Ref<activity_quest_config>> claimable, open, usedUp;
-  for (const Ref<activity_quest_config>& quest : PrototypeStorage::Instance().dict_activity_quest_config) {
-    if (quest->activity_id != id) continue;
+  // A copy, which no reload in the loop can change.
+  for (const Ref<activity_quest_config>& quest : std::vector(QuestsOfActivity(id))) {
     if (GetActivityQuestCompleteTime(*quest) >= quest->limit) {
       usedUp.push_back(quest);
     } else {
@@ -64,7 +91,7 @@ std::vector<Ref<activity_quest_config>> GetActivityQuestConfigListByActivityId(i
 }
 
 std::vector<Ref<activity_quest_config>> GetActivityQuestConfigNotSortListByActivityId(int id) {
-  return PrototypeStorage::Instance().dict_activity_quest_config.FindAll(&activity_quest_config::activity_id, id);
+  return QuestsOfActivity(id);
 }
 
 int GetEliteStageIndex(int StageId) {

@@ -21,6 +21,8 @@ std::vector<Ref<activity_quest_config>> GetActivityQuestConfigListByActivityId(i
 
 /// Every quest of the activity, in table order.
 std::vector<Ref<activity_quest_config>> GetActivityQuestConfigNotSortListByActivityId(int id);
+/// The same without a copy: from an index by activity that is built again whenever the table is.
+const std::vector<Ref<activity_quest_config>>& QuestsOfActivity(int id);
 
 /// The number of elite stages up to that one.
 int GetEliteStageIndex(int StageId);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/conditions/parse_support.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "game/player/activities.h"
@@ -22,15 +23,20 @@ enum WindowKind { kFixed = 0, kFromCreation = 1, kFixedWithCountdown = 2 };
 
 const PrototypeStorage& Tables() { return PrototypeStorage::Instance(); }
 
+/// The red dots ask for the window of every activity quest on each change of the store, and the texts are few.
+DateTime ParsedTime(std::string_view text) {
+  thread_local ParseCache<DateTime> cache(DateTime::Parse);
+  return cache(text);
+}
+
 bool IsInWindow(const activity_config& row, const std::string& fixedStart) {
   const auto holds = [now = TimeManager::Now()](DateTime start, DateTime end) { return start < now && now <= end; };
   if (row.use_count_down == kFromCreation) {
-    const DateTime created = DateTime::Parse(DataStorage::Instance().my_character_info->create_time);
+    const DateTime created = ParsedTime(DataStorage::Instance().my_character_info->create_time);
     return holds(created, created.AddMinutes(row.count_down));
   }
   return (row.use_count_down == kFixed || row.use_count_down == kFixedWithCountdown) &&
-         holds(DateTime::Parse(AbsoluteTime(row, fixedStart)),
-               DateTime::Parse(AbsoluteTime(row, row.visible_end_time)));
+         holds(ParsedTime(AbsoluteTime(row, fixedStart)), ParsedTime(AbsoluteTime(row, row.visible_end_time)));
 }
 
 /// Whether the activity of that activity quest has a task left to reward.
