@@ -43,6 +43,13 @@ class ManualConsole : public testing::Test {
     HttpManager::Instance().protocol_list.clear();
     const immediate::Widget* row = immediate::FindWidget(label);
     ASSERT_NE(row, nullptr) << label;
+    // The window shows a part of its rows; one further down is scrolled to first.
+    if (!row->shown) {
+      immediate::Reveal(row->label);
+      StepFrames(2);
+      row = immediate::FindWidget(label);
+      ASSERT_TRUE(row && row->shown) << label;
+    }
     const Vec2 centre = row->area.Center();
     const Vec2 at{centre.x, screen::Size().y - centre.y};
     input::PressTouch(0, at);

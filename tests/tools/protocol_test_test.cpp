@@ -104,9 +104,15 @@ TEST(ProtocolTestManual, TheConsolesSwitchShowsItsPagesOneBelowAnotherAndARowTak
     return *widget;
   };
   const float top = row("utility.GetAllEmail").area.min.y;
-  EXPECT_EQ(row("activity.CompleteTask 2001").area.min.y - top, 4 * 20);
+  // Rows are 20 of the overlay's units apart.
+  const float pitch = 20 * GameDebug::OverlayScale().y;
+  EXPECT_FLOAT_EQ(row("activity.CompleteTask 2001").area.min.y - top, 4 * pitch);
 
   // A row that only logs, as nothing serves requests here.
+  if (!row("SystemUnlockTest").shown) {
+    immediate::Reveal("SystemUnlockTest");
+    StepFrames(2);
+  }
   const Vec2 centre = row("SystemUnlockTest").area.Center();
   const Vec2 at{centre.x, screen::Size().y - centre.y};
   input::PressTouch(0, at);
@@ -119,7 +125,7 @@ TEST(ProtocolTestManual, TheConsolesSwitchShowsItsPagesOneBelowAnotherAndARowTak
   StepFrames(2);
   EXPECT_EQ(console->button_line, 8 + 12 + 25 + 14 + 2 + 19 + 16 + 20 + 22 + 11);
   // The parse page follows the login page's eight rows.
-  EXPECT_EQ(row("Show Condition Description ").area.min.y - row("login.CreateAccount").area.min.y, 8 * 20);
+  EXPECT_FLOAT_EQ(row("Show Condition Description ").area.min.y - row("login.CreateAccount").area.min.y, 8 * pitch);
 
   ConsoleCommands().Run("protocol panel off");
   EXPECT_FALSE(console->Enabled());

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/gui/immediate.h"
+#include "shell/game_debug.h"
 
 namespace tavu {
 
@@ -11,8 +12,8 @@ TAVU_REFLECT(ErrorDisplay, Component, Log, LogLevelError, LogLevelAssert, LogLev
 
 namespace {
 
-// Below the console window.
-constexpr Rect kWindow{{10, 660}, {710, 1160}};
+// In the overlay's units, below the manual protocol console, which is below the console window.
+constexpr Rect kWindow{{5, 650}, {475, 795}};
 
 ErrorDisplay::LogType TypeOf(LogSeverity severity) {
   switch (severity) {
@@ -62,7 +63,9 @@ std::string ErrorDisplay::Text() const {
 
 void ErrorDisplay::Draw() {
   if (!Log) return;
-  if (immediate::BeginWindow("Debug log", kWindow)) {
+  const Vec2 scale = GameDebug::OverlayScale();
+  immediate::SetScale(scale);
+  if (immediate::BeginWindow("Debug log", {kWindow.min * scale, kWindow.max * scale})) {
     immediate::BeginScroll("Log", {0, 0});
     immediate::Label(Text());
     immediate::EndScroll();

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/reflect.h"
 #include "engine/gui/immediate.h"
+#include "shell/game_debug.h"
 #include "tools/console/drawn_components.h"
 
 namespace tavu {
@@ -17,8 +18,8 @@ TAVU_REFLECT(ProtocolTestManual, Component, login_module, parse_module, item_mod
 
 namespace {
 
-// Below the console window.
-constexpr Rect kWindow{{10, 660}, {710, 1270}};
+// In the overlay's units, below the console window and above the debug log.
+constexpr Rect kWindow{{5, 385}, {475, 640}};
 constexpr float kRowHeight = 20, kSwitchesWidth = 190;
 
 }  // namespace
@@ -30,7 +31,9 @@ bool ProtocolTestManual::Row(std::string_view label, float width) {
 }
 
 void ProtocolTestManual::Draw() {
-  if (immediate::BeginWindow("Manual protocol console", kWindow)) {
+  const Vec2 scale = GameDebug::OverlayScale();
+  immediate::SetScale(scale);
+  if (immediate::BeginWindow("Manual protocol console", {kWindow.min * scale, kWindow.max * scale})) {
     immediate::BeginScroll("Pages", {kSwitchesWidth, 0});
     const std::pair<const char*, bool*> switches[] = {
         {"all", &all_module},
