@@ -40,7 +40,8 @@ TEST(Quests, FollowTheStoreAndWaitForTheQuestBefore) {
   QuestManager& quests = QuestManager::Instance();
   quests.Init();
   const Ref<Quest> first = quests.GetQuestById(501);
-  const Ref<Quest> second = quests.GetQuestsByTaskType(24)->Quests().at(0);
+  const Ref<Quest> second = quests.GetQuestById(502);
+  EXPECT_THAT(quests.GetQuestsByTaskType(24)->Quests(), testing::Contains(second));
   EXPECT_EQ(first->BeginCondition().GetObjective(0)->CompleteValue(), 35);
   EXPECT_EQ(first->BeginCondition().GetObjective(1)->CompleteValue(), 2);
   EXPECT_EQ(first->Rewards().GetReward(1)->Value, 100);
