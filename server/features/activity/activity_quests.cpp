@@ -164,10 +164,9 @@ void AddDiamondsSpent(Request& request, Player me, int num) {
 }
 
 bool IsTaskActivityRunning(Request& request, Player me, int type_enum, int task_filter) {
-  return request.tables.dict_activity_config
-      .Find([&](const activity_config& row) {
-        return row.type_enum == type_enum && row.task_filter == task_filter && IsRunning(request, me, row);
-      }) != nullptr;
+  return request.tables.dict_activity_config.Find([&](const activity_config& row) {
+    return row.type_enum == type_enum && row.task_filter == task_filter && IsRunning(request, me, row);
+  }) != nullptr;
 }
 
 RecordList<luckcat_log_info> LuckyCatLog(Request& request, Player me) {
