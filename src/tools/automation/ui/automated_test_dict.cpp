@@ -1,4 +1,5 @@
 // AutomatedTestDict, the task list that walks the catalogues, with its rows ItemTestTask.
+#include "data/conditions/message_ids.h"
 #include "tools/automation/automation_manager.h"
 #include "tools/automation/ui/automation_panels.h"
 #include "tools/events.h"
@@ -19,7 +20,6 @@ class UIBinderAutomatedTestDict final : public UIBinder {
   enum Slot { Lst_Tasks = 1, Txt_Back = 2, Txt_Path = 3 };
   enum Event { Btn_Back = 1 };
   static constexpr MessageId kUp{4956};
-  static constexpr MessageId kBack{4314};
 
   std::vector<Ref<automation_task_config>> ret;
   /// 0 for the top level, then the opened catalogues.
@@ -45,7 +45,7 @@ class UIBinderAutomatedTestDict final : public UIBinder {
       onUpdateTxt(Txt_Path, AutomationManager::GetPathByTaskIdList(TaskidLine));
       ret = AutomationManager::getChildrenTask(last);
     } else {
-      onUpdateTxt(Txt_Back, kBack);
+      onUpdateTxt(Txt_Back, Messages::kBack);
       onUpdateTxt(Txt_Path, "");
       ret = AutomationManager::getRootTask();
     }

@@ -1,4 +1,5 @@
 // CheckConfirmDialog: what to do after a failed command, or a yes or no for "ConfirmBox".
+#include "data/conditions/message_ids.h"
 #include "tools/automation/automation_manager.h"
 #include "tools/automation/ui/automation_panels.h"
 #include "ui/framework/panel.h"
@@ -11,13 +12,10 @@ enum Event { Evt_Confirm = 1, Evt_Close = 2, Evt_Cancel = 3 };
 
 class UIBinderCheckConfirmDialog final : public UIBinder {
  public:
-  static constexpr MessageId kConfirm{4015};
-  static constexpr MessageId kCancel{4016};
-
   void OnStart() override {
     onUpdateTxt(Txt_Des, AutomationManager::Instance().getCommandInputDesc());
-    onUpdateName(Btn_Cancel, kCancel);
-    onUpdateName(Btn_Confirm, kConfirm);
+    onUpdateName(Btn_Cancel, Messages::kCancel);
+    onUpdateName(Btn_Confirm, Messages::kConfirm);
   }
 
   void OnBtnClose() override { Answer(""); }

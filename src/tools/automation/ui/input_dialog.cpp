@@ -1,4 +1,5 @@
 // InputDialog: a text for "InputString".
+#include "data/conditions/message_ids.h"
 #include "tools/automation/automation_manager.h"
 #include "tools/automation/ui/automation_panels.h"
 #include "ui/framework/panel.h"
@@ -11,14 +12,12 @@ enum Event { Evt_Confirm = 1, Evt_Close = 2, Imput_UserNameOrId = 3 };
 
 class UIBinderInputDialog final : public UIBinder {
  public:
-  static constexpr MessageId kConfirm{4015};
-
   /// The text that the field last reported; none until it reports one.
   std::optional<std::string> _InputUserNameOrId;
 
   void OnStart() override {
     onUpdateTxt(Txt_PlaceHolder, AutomationManager::Instance().getCommandInputDesc());
-    onUpdateName(Btn_Confirm, kConfirm);
+    onUpdateName(Btn_Confirm, Messages::kConfirm);
   }
 
   /// Every change is kept; the end of editing says nothing new.

@@ -1,4 +1,5 @@
 // SelectRangeDialog: a number for "InputRange", chosen on a slider.
+#include "data/conditions/message_ids.h"
 #include "tools/automation/automation_manager.h"
 #include "tools/automation/ui/automation_panels.h"
 #include "ui/framework/panel.h"
@@ -11,8 +12,6 @@ enum Event { Evt_Proc = 1, Evt_Confirm = 2, Evt_Close = 3 };
 
 class UIBinderSelectRangeDialog final : public UIBinder {
  public:
-  static constexpr MessageId kConfirm{4015};
-
   float Num() const { return _Num; }
   void SetNum(float value) {
     _Num = value;
@@ -33,7 +32,7 @@ class UIBinderSelectRangeDialog final : public UIBinder {
     for (const std::string_view key : {kRangeMinKey, kRangeMaxKey, kRangeStepKey}) {
       if (!TD::val.Contains(key)) return;
     }
-    onUpdateName(Btn_Confirm, kConfirm);
+    onUpdateName(Btn_Confirm, Messages::kConfirm);
     onUpdateTxt(Txt_Des, AutomationManager::Instance().getCommandInputDesc());
     SetMin(TD::val.Get<float>(kRangeMinKey));
     SetMax(TD::val.Get<float>(kRangeMaxKey));

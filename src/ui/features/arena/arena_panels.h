@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace tavu {
 
 class UIHandler;
@@ -17,6 +19,8 @@ void RegisterArenaShop(UIHandler& handlers);
 void RegisterRankMain(UIHandler& handlers);
 void RegisterArenaRank(UIHandler& handlers);
 void RegisterMoBai(UIHandler& handlers);
+/// In `TD::val`: the worship tab that `MoBai` opens on, taken at its start.
+inline constexpr std::string_view kMoBaiTabKey = "MoBai_TabIndex";
 void RegisterSports(UIHandler& handlers);
 void RegisterMyRankMain(UIHandler& handlers);
 void RegisterFightPower(UIHandler& handlers);

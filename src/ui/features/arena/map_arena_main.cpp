@@ -67,7 +67,6 @@ constexpr std::string_view kTabKey = "ArenaMain_TabIndex";
 constexpr std::string_view kInArenaKey = "CurrentInArenaMain";
 constexpr std::string_view kReminderKey = "ArenaCompetion_CoolDownTime";
 constexpr std::string_view kRuleKey = "ArenaRule_ArenaMain";
-constexpr std::string_view kMoBaiTabKey = "MoBai_TabIndex";
 constexpr std::string_view kCheckedCharacterKey = "CharaInfo_CurCheck";
 constexpr std::string_view kNewKey = "1039";
 

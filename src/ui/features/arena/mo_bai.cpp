@@ -28,7 +28,6 @@ namespace {
 constexpr MessageId kTitle{9314}, kPowerTitle{10590}, kPowerTab{4280}, kLadderTab{9313}, kLookMore{9315};
 constexpr MessageId kEmpty{10600}, kCanGet{9232}, kAdmire{10556}, kDes{10557}, kPowerDes{9316}, kLadderDes{9317};
 constexpr int kPowerBoard = 10001, kLadderBoard = 20003;
-constexpr std::string_view kTabKey = "MoBai_TabIndex";
 constexpr std::string_view kPowerNewKey = "118", kLadderNewKey = "119";
 
 class UIBinderMoBai final : public UIBinder {
@@ -82,7 +81,7 @@ class UIBinderMoBai final : public UIBinder {
       onUpdateState(Con_Place1 + kPlaceSlots * (place - 1), UIStateType::Hide);
     }
     // Selecting the entry raises the tab event, which loads the board.
-    onUpdateGroupIdx(Tab_Board, TD::val.Take(kTabKey, 0));
+    onUpdateGroupIdx(Tab_Board, TD::val.Take(kMoBaiTabKey, 0));
   }
 
   void OnBtnClose() override { Close(); }

@@ -31,6 +31,7 @@
 #include "ui/events.h"
 #include "ui/features/activity/activity/lottery.h"
 #include "ui/features/activity/activity_panels.h"
+#include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
@@ -161,7 +162,6 @@ constexpr int kNewbieHelp = 10;
 constexpr int kNewbieHelpProduct = 12;
 constexpr int kTipWidth = 640;
 constexpr std::uint32_t kTipShowTime = 3000;
-constexpr MessageId kBack{4314};
 constexpr MessageId kActivitiesTitle{13001};
 constexpr MessageId kWelfareTitle{9246};
 constexpr MessageId kEndsIn{4424};
@@ -189,7 +189,6 @@ constexpr int kRefusalSound = 700104, kCatDrawSound = 900007;
 constexpr int kDiamonds = 2;
 constexpr std::uint32_t kSettleDelay = 1500;
 constexpr std::string_view kSettleTimer = "DelayEnablelotteryStatus";
-constexpr std::string_view kLotteryItemKey = "lottery_item";
 
 std::string ZeroTime() {
   const auto unit = [](MessageId id) { return "0" + DataParserHelper::getMessage(id); };
@@ -228,7 +227,7 @@ std::string FocusFamily(int filter) {
 class UIBinderActivityMain final : public UIBinder {
  public:
   void OnStart() override {
-    onUpdateName(Btn_Close, kBack);
+    onUpdateName(Btn_Close, Messages::kBack);
     haveExpired_ = false;
     if (TD::val.Contains(kActivityCatalogueKey)) catalog_ = TD::val.Get(kActivityCatalogueKey);
     onUpdateTxt(Txt_Title, catalog_ == kActivities ? kActivitiesTitle : kWelfareTitle);

@@ -145,7 +145,7 @@ void ProlongSimulateMode() {
 void NoteStop(const Ref<Item>& item) {
   if (item->ObtainSource == ENUM_INCOME_SOURCE_SKY_TOWER_WIN) UINotifyMgr::Broadcast(Events::SkyTownerRefresh);
   if (item->ObtainSource == ENUM_INCOME_SOURCE_WORLD_BOSS_AWARD) TD::val.Remove(kWorldBossChallengingKey);
-  if (item->ObtainSource == ENUM_INCOME_SOURCE_HAPPY_ROLL_INCOME) TD::obj.Set("lottery_item", item);
+  if (item->ObtainSource == ENUM_INCOME_SOURCE_HAPPY_ROLL_INCOME) TD::obj.Set(kLotteryItemKey, item);
 }
 
 Scan ScanBag(const Inventory& bag) {

@@ -23,6 +23,8 @@ inline constexpr std::string_view kTowerFloorKey = "SkyTownerChallengeInfo_SkyTo
 inline constexpr std::string_view kGuildStageAwardKey = "TempBag_GuildInfo_CopyAward";
 /// In `TD::val`: present while the battle's award panel is to show the guild battle's reward for joining.
 inline constexpr std::string_view kGuildBattleJoinRewardKey = "guild_battle_join_reward";
+/// In `TD::obj`: the lucky wheel's prize, which the activities panel tells once its run stops on it.
+inline constexpr std::string_view kLotteryItemKey = "lottery_item";
 
 class Inventory;
 class Item;
