@@ -31,7 +31,6 @@ namespace {
 constexpr MessageId kScoreTitle{4281}, kMyRankTitle{4271}, kLevelTitle{10030}, kCareerTitle{4279};
 constexpr MessageId kFightTitle{4280}, kWins{4282}, kUnranked{10075};
 constexpr int kLadderBoard = 3, kInterServerLadderBoard = 10003, kRows = 100;
-constexpr int kFirstCareerName = 4818;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -196,8 +195,7 @@ class UIBinderItemCharaInfo_InRank final : public ItemBinder<Ref<lb_ladder_info>
     onUpdateTxt(Txt_CareerTitle, kCareerTitle);
     onUpdateTxt(Txt_Career, UIFeatureCommon::CheckInterServerIsUnLocked()
                                 ? UIFeatureCommon::GetServerNameByCharacterId(row.character_id)
-                            : row.career >= 1 && row.career <= 3 ? Message(MessageId{kFirstCareerName + row.career - 1})
-                                                                 : "");
+                                : UIFeatureCommon::GetCareer(row.career));
     onUpdateTxt(Txt_FightTitle, kFightTitle);
     onUpdateTxt(Txt_Fight, row.battle_power);
     onUpdateTxt(Txt_ArenaScoreTitle, kScoreTitle);

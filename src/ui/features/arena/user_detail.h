@@ -7,6 +7,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/records/containers.h"
 #include "engine/core/text.h"
+#include "game/rules/common/lookups.h"
 
 namespace tavu {
 
@@ -47,19 +48,13 @@ struct UserDetail {
   }
 };
 
-/// The profession's name, empty for no profession.
-inline std::string ProfessionName(int career) {
-  constexpr int kFirstCareerName = 4818;
-  return career >= 1 && career <= 3 ? DataParserHelper::getMessage(MessageId{kFirstCareerName + career - 1}) : "";
-}
-
 /// Any board's row, as the power board's tab shows it.
 template <class Row>
 UserDetail MakeDetail(const Row& row, std::string mazeStar) {
   UserDetail detail;
-  detail.setValue(row.order, row.avatar_url, row.character_id, row.name, ProfessionName(row.career), row.battle_power,
-                  row.level, row.tower, ToText(row.stage), ToText(row.ladder_level), row.ladder_score, row.is_vip,
-                  row.reborn, std::move(mazeStar));
+  detail.setValue(row.order, row.avatar_url, row.character_id, row.name, UIFeatureCommon::GetCareer(row.career),
+                  row.battle_power, row.level, row.tower, ToText(row.stage), ToText(row.ladder_level), row.ladder_score,
+                  row.is_vip, row.reborn, std::move(mazeStar));
   return detail;
 }
 
