@@ -13,7 +13,6 @@ namespace tavu::server {
 namespace {
 
 constexpr int kFirstGuildRoom = 100000;
-constexpr int kBlocked = 9;
 /// A voice is ten seconds of four-byte samples at 9000 a second, compressed and in Base64; what is longer than this
 /// is kept here and passed on as its key, for each listener to fetch when they play it.
 constexpr std::size_t kLargestVoice = 10 * 9000 * 4;

@@ -10,6 +10,9 @@
 
 namespace tavu::server {
 
+/// The values of `friends_info::relationship`: a request sent, a friend, one blocked.
+inline constexpr int kApplied = 1, kFriends = 2, kBlocked = 9;
+
 /// A private line kept for a receiver who was away, as sent, until they ask for what came while they were.
 struct offline_chat_message : Record {
   TAVU_REFLECTED(offline_chat_message);

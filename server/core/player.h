@@ -10,6 +10,9 @@ namespace tavu::server {
 
 class Request;
 
+/// The `buff_info::buff_type` of a bonus that the server grants for a while: a quick battle's march, a friend's help.
+inline constexpr int kSystemBuff = 2;
+
 /// One character's records during a request, as the client's own record types. Edit them in place: every list of the
 /// requester's that has changed goes back whole with the reply.
 class Player {

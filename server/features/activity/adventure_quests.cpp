@@ -3,6 +3,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/date_time.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -13,7 +14,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kSystem = 402;
 constexpr int kSlots = 3;
 constexpr int kFiveStars = 5;
 constexpr double kFreeRefreshHours = 4;
@@ -66,7 +66,7 @@ void PayFirst(Player me, const std::string& cost) {
 /// again at once, all five-star for the dearer price.
 void AdventureQuestRefresh(Request& request, int is_diamond, int is_fivestar) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ADVENTURE_TASK);
   const profession_setting& costs = *request.tables.s_profession_setting;
   if (is_diamond > 0) {
     PayFirst(me, is_fivestar > 0 ? costs.adventure_quest_5star_cost : costs.adventure_quest_refresh_cost);
@@ -102,7 +102,7 @@ void Finish(Request& request, Player me, int slot, const adventure_quest_config&
 
 void AdventureQuestCommit(Request& request, int slot, int /*is_diamond*/) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ADVENTURE_TASK);
   const adventure_quest_config& quest = QuestIn(request, me, slot);
   PayFirst(me, request.tables.s_profession_setting->adventure_quest_farm_cost);
   Finish(request, me, slot, quest);

@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
@@ -16,10 +17,10 @@ namespace {
 constexpr std::string_view kArenaStart = "ArenaStart,";
 constexpr int kLadderScore = 116, kTopLeague = 5;
 constexpr int kRivalBasePower = 120, kRivalPowerPerLevel = 140, kRivalPointsPerLevel = 15;
-constexpr int kArenaSystem = 9, kInstantWinSystems = 80, kInstantWinSlots = 2;
+constexpr int kInstantWinSystems = 80, kInstantWinSlots = 2;
 constexpr int kDailyArena = 1016, kArenaTickets = 443, kTodaysLadderPoints = 1114;
 constexpr int kArenaTask = 8;
-constexpr int kArenaShopSystem = 35, kArenaCoin = 6, kMostAtOnce = 99;
+constexpr int kMostAtOnce = 99;
 /// The one rune-shop item that is bought in quantities.
 constexpr int kBlankScroll = 390003;
 
@@ -115,7 +116,7 @@ void SendRivals(Request& request, Player me) {
 
 void ArenaGetMatch(Request& request) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kArenaSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA);
   if (me.One<character_challenge_info>().match_id_1 <= 0) MatchRivals(request, me);
   SendRivals(request, me);
 }
@@ -123,7 +124,7 @@ void ArenaGetMatch(Request& request) {
 void StartArena(Request& request, const stage_config&, const std::string& battle_arg) {
   const Player me = request.Me();
   ArenaSlot(me, battle_arg);
-  RequireSystemOpen(request, me, kArenaSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA);
   TakeChallenge(request, me);
 }
 
@@ -165,7 +166,7 @@ void EndArena(Request& request, const stage_config&, const BattleReport& report)
 void ArenaWin(Request& request, int slot) {
   const Player me = request.Me();
   Require(slot >= 1 && slot <= kInstantWinSlots, "There is no instant win there.", ErrorCode::BadRequest);
-  RequireSystemOpen(request, me, kArenaSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA);
   RequireSystemOpen(request, me, kInstantWinSystems + slot);
   ArenaSlot(me, std::string(kArenaStart) + ToText(slot));
   TakeChallenge(request, me);
@@ -176,23 +177,23 @@ void ArenaWin(Request& request, int slot) {
 /// A rune of the player's career from the arena shop, for arena coins; only blank scrolls come more than one at once.
 void ArenaBuyRuneReel(Request& request, int ladder_shop_id, int num) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kArenaShopSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA_SHOP);
   const auto row = Require(request.tables.dict_ladder_shop_config.Get(ladder_shop_id), "This is not for sale.");
   Require(row->career == me.Info().career, "That rune is for another class.");
   Require(num >= 1 && num <= (row->item_id == kBlankScroll ? kMostAtOnce : 1), "That is no amount.",
           ErrorCode::BadRequest);
-  me.Pay(kArenaCoin, row->price * num);
+  me.Pay(ENUM_CONDITION_ARENA_MONEY, row->price * num);
   me.Give(row->item_id, num, "shop_buy");
 }
 
 /// A suit piece's recipe from the arena shop, once its condition holds.
 void ArenaBuyEnchant(Request& request, int ladder_suit_shop_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kArenaShopSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA_SHOP);
   const auto row =
       Require(request.tables.dict_ladder_suit_shop_config.Get(ladder_suit_shop_id), "This is not for sale.");
   Require(me.Meets(row->condition), "You can't buy this yet.");
-  me.Pay(kArenaCoin, row->price);
+  me.Pay(ENUM_CONDITION_ARENA_MONEY, row->price);
   me.Give(row->item_id, 1, "shop_buy");
 }
 

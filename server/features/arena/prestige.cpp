@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
 #include "engine/core/reflect.h"
@@ -46,7 +47,6 @@ TAVU_REFLECT(prestige_heroes, void, day, first, second, third);
 
 namespace {
 
-constexpr int kPrestigeSystem = 93;
 constexpr int kChallengers = 5;
 /// A forced refresh picks among the places this far above the player's.
 constexpr int kRefreshReach = 10;
@@ -57,7 +57,6 @@ constexpr int kBoardPlaces = 50;
 constexpr int kHeroes = 3, kLastAdmirePosition = 9;
 /// The worship panel's boards, positions 4 to 6 and 7 to 9: power and the ladder, across servers.
 constexpr std::array kWorshipBoards{10001, 20003};
-constexpr int kWorshipSystem = 98;
 constexpr int kBoardNow = 0, kBoardHeroes = 1;
 
 /// The computer-played characters that hold a new server's ladder, the best first.
@@ -271,7 +270,7 @@ void RivalReturns(Request& request, Player me) {
 int ChallengesLeft(Request& request, Player me) { return FreeUsesLeft(request, me, ENUM_CONDITION_PRESTIGE_COUNT); }
 
 void TakeChallenge(Request& request, Player me) {
-  RequireSystemOpen(request, me, kPrestigeSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRESTIGE);
   Require(ChallengesLeft(request, me) >= 1, "You have no ranking challenges left today.", ErrorCode::NotEnough);
   me.Give(ENUM_CONDITION_PRESTIGE_COUNT, 1);
 }
@@ -279,7 +278,7 @@ void TakeChallenge(Request& request, Player me) {
 /// Opening the panel keeps the challengers and tells how they stand; a forced refresh offers others, once a while.
 void PrestigeRefresh(Request& request, int force) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPrestigeSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRESTIGE);
   const RecordList<prestige_place> ladder = JoinLadder(request, me);
   auto& prestige = me.One<character_prestige_info>();
   if (force == 0) {
@@ -360,7 +359,7 @@ Ref<lb_prestige_info> BoardRow(Request& request, int character_id, int yesterday
 void PrestigeGetTop(Request& request, int type) {
   Require(type == kBoardNow || type == kBoardHeroes, "There is no such board.", ErrorCode::BadRequest);
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPrestigeSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRESTIGE);
   const RecordList<prestige_place> ladder = JoinLadder(request, me);
   const prestige_heroes& heroes = Heroes(request, ladder, me.Info().server_id);
   const std::array yesterday{heroes.first, heroes.second, heroes.third};
@@ -390,11 +389,11 @@ void PrestigeAdmire(Request& request, int pos) {
   Require(pos >= 1 && pos <= kLastAdmirePosition, "There is nobody there to admire.", ErrorCode::BadRequest);
   const Player me = request.Me();
   if (pos <= kHeroes) {
-    RequireSystemOpen(request, me, kPrestigeSystem);
+    RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRESTIGE);
     const prestige_heroes& heroes = Heroes(request, JoinLadder(request, me), me.Info().server_id);
     Require(std::array{heroes.first, heroes.second, heroes.third}[pos - 1] > 0, "There is nobody there to admire.");
   } else {
-    RequireSystemOpen(request, me, kWorshipSystem);
+    RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_INTERSERIVE_ADMIRE);
     const int board = kWorshipBoards[static_cast<std::size_t>((pos - kHeroes - 1) / kHeroes)];
     Require(BoardHolder(request, board, (pos - 1) % kHeroes + 1) > 0, "There is nobody there to admire.");
   }
@@ -408,7 +407,7 @@ void PrestigeAdmire(Request& request, int pos) {
 
 void PrestigeGetLog(Request& request) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPrestigeSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRESTIGE);
   request.SendMine<prestige_battle_log_info>();
 }
 

@@ -1,16 +1,15 @@
+#include "data/wire/system_unlock.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
 
-constexpr int kConstellationSystem = 48;
-
 /// Lights the next star: of the constellation after the last complete one, once its trial is passed, for the star's
 /// cost. The guide's flag is not taken at its word: every star is paid for.
 void ConstellationActive(Request& request, int /*is_guide*/) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kConstellationSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CONSTELLATION);
   constellation_info& progress = me.One<constellation_info>();
   const int next = progress.current_constellation + 1;
   const Ref<constellation_config> constellation =

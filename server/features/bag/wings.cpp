@@ -1,3 +1,4 @@
+#include "data/wire/system_unlock.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
 
@@ -7,14 +8,13 @@ namespace {
 constexpr int kRowsPerWing = 1000;
 constexpr int kWornSlot = 8;
 constexpr int kTakeOff = 0;
-constexpr int kElfSystem = 51;
 
 RecordList<wing_info> Wings(const Player& me) { return me.Rows<wing_info>(); }
 
 /// Wears an owned wing, or with 0 takes the worn one off; at most one is worn.
 void WingEquip(Request& request, int type) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kElfSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ELF);
   if (type != kTakeOff) Require(Wings(me).Find(&wing_info::wing_type, type), "You don't have those wings.");
   for (const Ref<wing_info>& wing : Wings(me)) wing->slot = wing->wing_type == type ? kWornSlot : 0;
 }
@@ -22,7 +22,7 @@ void WingEquip(Request& request, int type) {
 /// Raises an owned wing by one step for that step's cost.
 void WingUpgrade(Request& request, int type) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kElfSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ELF);
   wing_info& wing = *Require(Wings(me).Find(&wing_info::wing_type, type), "You don't have those wings.");
   const Ref<wing_config> next = Require(request.tables.dict_wing_config.Get(type * kRowsPerWing + wing.inner_level + 1),
                                         "These wings are at their highest step.");

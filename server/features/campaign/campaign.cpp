@@ -2,15 +2,12 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/item_type.h"
 #include "engine/core/random.h"
 #include "server/features/common/equipment.h"
 
 namespace tavu::server {
 namespace {
-
-constexpr int kEquipmentBag = 1;
-/// A stage's `interval` is the minutes between two drops.
-constexpr int kGroupsPerMinute = 4;
 
 int RollQuality(const equip_loot_config& loot) {
   const auto& weights = DataParserHelper::getIdAndFloatsFromString(loot.rare_roll);
@@ -25,7 +22,9 @@ int RollQuality(const equip_loot_config& loot) {
 }
 
 bool IsBagFull(Player player) {
-  const auto is_in_bag = [](const Ref<item_info>& item) { return item->bag == kEquipmentBag && item->part == 0; };
+  const auto is_in_bag = [](const Ref<item_info>& item) {
+    return item->bag == ENUM_ITEM_TYPE_EQUIP && item->part == 0;
+  };
   return std::ranges::count_if(player.Rows<item_info>(), is_in_bag) >=
          player.One<character_statistic_info>().bagslot_num;
 }

@@ -2,6 +2,7 @@
 
 #include "data/conditions/enum_condition_helper.h"
 #include "engine/core/reflect.h"
+#include "server/core/player.h"
 #include "server/features/campaign/campaign.h"
 #include "server/features/campaign/sky_tower.h"
 #include "server/features/common/daily_limits.h"
@@ -11,14 +12,11 @@ namespace {
 
 constexpr int kSweepTicket = 390001;
 constexpr int kMostSweepsAtOnce = 99;
-/// As in the campaign: four groups of monsters a minute, and a drop every `interval` minutes.
-constexpr int kGroupsPerMinute = 4;
 /// Bounds the rows one award makes; what lies beyond is paid as the gold of sold equipment.
 constexpr int kMostDrops = 20;
 /// Shorter absences bring nothing, longer ones no more.
 constexpr int kLeastAwaySeconds = 5 * 60;
 constexpr int kMostAwaySeconds = 12 * 3600;
-constexpr int kSystemBuff = 2;
 
 /// How long the character was away before its latest entry, until its next campaign battle ends.
 struct pending_offline_award : Record {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/campaign/campaign.h"
@@ -10,12 +11,11 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kVaultSystem = 92;
 constexpr std::string_view kVaultSource = "melting_stage_income";
 
 /// A vault open to the player, with a use left today for each of `times` runs.
 const melting_stage_config& OpenVault(Request& request, Player me, const stage_config& stage, int times) {
-  RequireSystemOpen(request, me, kVaultSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING_STAGE);
   const auto vault = Require(request.tables.dict_melting_stage_config.Get(stage.id), "That vault is closed.");
   Require(vault->condition.empty() || me.Meets(vault->condition), "That vault is not open to you yet.");
   Require(FreeUsesLeft(request, me, ENUM_CONDITION_MELTING_STAGE_COUNT) >= times, "No vault runs are left today.");

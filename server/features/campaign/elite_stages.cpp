@@ -3,6 +3,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
@@ -10,7 +11,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kEliteSystem = 50;
 constexpr int kSpeedTech = 16;
 constexpr int kCapacityTech = 17;
 constexpr std::size_t kMostPets = 3;
@@ -30,7 +30,7 @@ const elite_stage_config& EliteOf(Request& request, int stage_id) {
 
 void StartEliteBattle(Request& request, const stage_config& stage, const std::string&) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kEliteSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ELITE_STAGE);
   Require(me.Meets(EliteOf(request, stage.id).condition), "That elite stage is not open to you yet.");
 }
 
@@ -121,7 +121,7 @@ void Withdraw(Player me, elite_stage_info& site) {
 /// with no team withdraws every team.
 void EliteStageStart(Request& request, int stage_id, const std::string& pet_group) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kEliteSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ELITE_STAGE);
   ScorePets(me);
   if (stage_id == 0) {
     Require(pet_group.empty(), "Choose the site for that team.", ErrorCode::BadRequest);
@@ -160,7 +160,7 @@ void EliteStageStart(Request& request, int stage_id, const std::string& pet_grou
 /// Pays out the whole units gathered at a site, or at every site for stage 0, and keeps the fractions.
 void EliteStageLoot(Request& request, int stage_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kEliteSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ELITE_STAGE);
   bool paid = false;
   for (const Ref<elite_stage_info>& site : me.Rows<elite_stage_info>()) {
     if (stage_id != 0 && site->stage_id != stage_id) continue;
@@ -183,7 +183,7 @@ void EliteStageLoot(Request& request, int stage_id) {
 /// Fills a gathering site at once, for diamonds by how much it lacks.
 void EliteStageBoost(Request& request, int stage_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kEliteSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ELITE_STAGE);
   const elite_stage_config& elite = EliteOf(request, stage_id);
   const Ref<elite_stage_info> site = me.Rows<elite_stage_info>().Find(&elite_stage_info::stage_id, stage_id);
   Require(site && site->gathering != 0, "No team is gathering there.");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "server/features/campaign/campaign.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/systems.h"
@@ -11,7 +12,6 @@ namespace tavu::server {
 namespace {
 
 constexpr int kLayerCounters = ENUM_CONDITION_SKY_PROGRESS_1 - 1;
-constexpr int kSkyTowerSystem = 12;
 
 const sky_tower_config& LayerOf(Request& request, const stage_config& stage) {
   return *Require(request.tables.dict_sky_tower_config.Get(stage.id), "That is no layer of the tower.");
@@ -21,7 +21,7 @@ int LayersCleared(Player me, int floor) { return me.Amount(kLayerCounters + floo
 
 /// A floor opens once the campaign has passed the unlock stage of its first row.
 void RequireFloorOpen(Request& request, Player me, int floor) {
-  RequireSystemOpen(request, me, kSkyTowerSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_TOWER);
   const auto first = request.tables.dict_sky_tower_config.Find(&sky_tower_config::tower_level, floor);
   Require(first && first->unlock_stage < me.Info().progress, "That floor is still locked.");
 }

@@ -1,13 +1,13 @@
 #include <algorithm>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/wire/system_unlock.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
 
-constexpr int kStorySystem = 42;
 constexpr std::string_view kChapterSource = "story_chapter";
 
 bool Recorded(Player me, int story) {
@@ -18,7 +18,7 @@ bool Recorded(Player me, int story) {
 /// those recorded before, so each is recorded once; one the player hasn't reached is refused.
 void StoryComplete(Request& request, const std::string& id_str) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kStorySystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STORY);
   for (const int id : DataParserHelper::getIntListFromString(id_str)) {
     const Ref<story_config> story = Require(request.tables.dict_story_config.Get(id), "There is no such story.");
     if (Recorded(me, id)) continue;
@@ -34,7 +34,7 @@ void StoryComplete(Request& request, const std::string& id_str) {
 /// The award of a chapter whose every story is recorded, once.
 void StoryChapterComplete(Request& request, int id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kStorySystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STORY);
   const Ref<story_chapter_config> chapter =
       Require(request.tables.dict_story_chapter_config.Get(id), "There is no such chapter.");
   Require(me.Meets(chapter->condition), "That chapter isn't open to you yet.");

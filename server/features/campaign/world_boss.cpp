@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "server/core/features.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/systems.h"
@@ -13,8 +14,6 @@ constexpr int kWorldBossHealth = 3'000'000;
 /// The first boss keeps the first of each pair of counters, every other boss the second.
 constexpr int kFirstBoss = 1;
 constexpr std::string_view kAwardSource = "world_boss_award";
-constexpr int kWorldBossSystem = 85;
-constexpr int kWorldBossSweepSystem = 84;
 
 const world_boss_config& BossConfig(Request& request, int boss_id) {
   return *Require(request.tables.dict_world_boss_config.Get(boss_id), "There is no such world boss.");
@@ -163,7 +162,7 @@ void WorldBossGetDetail(Request& request, int boss_id) {
 void WorldBossBattleStart(Request& request, int boss_id) {
   const world_boss_config& config = BossConfig(request, boss_id);
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kWorldBossSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_WORLD_BOSS);
   LiveBoss(request, config);
   PayIfCoolingDown(request, me, boss_id);
   world_boss_daily_info& day = DayOf(me, boss_id);
@@ -186,8 +185,8 @@ void WorldBossBattleEnd(Request& request, int boss_id, int damage) {
 void WorldBossFarm(Request& request, int boss_id) {
   const world_boss_config& config = BossConfig(request, boss_id);
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kWorldBossSystem);
-  RequireSystemOpen(request, me, kWorldBossSweepSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_WORLD_BOSS);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_WORLD_BOSS_FARM);
   world_boss_info& boss = LiveBoss(request, config);
   const int best = BestDamage(me, boss_id);
   Require(best > 0, "Fight this world boss once before sweeping it.");
@@ -199,7 +198,7 @@ void WorldBossFarm(Request& request, int boss_id) {
 void WorldBossBuyBuff(Request& request, int boss_id) {
   const world_boss_config& config = BossConfig(request, boss_id);
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kWorldBossSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_WORLD_BOSS);
   LiveBoss(request, config);
   world_boss_daily_info& day = DayOf(me, boss_id);
   Require(day.buff_count < config.buff_max, "You hold every blessing there is today.");
@@ -223,7 +222,7 @@ const world_boss_config& ShownBoss(Request& request) {
 void WorldBossGetAward(Request& request) {
   const world_boss_config& config = ShownBoss(request);
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kWorldBossSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_WORLD_BOSS);
   Require(!Running(request, config) || SharedBoss(request, config)->hp_left <= 0,
           "The world boss is still here to be fought.");
   Require(

@@ -1,3 +1,4 @@
+#include "data/wire/system_unlock.h"
 #include "server/core/features.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/systems.h"
@@ -6,7 +7,6 @@ namespace tavu::server {
 namespace {
 
 constexpr int kAwardLimit = 1074;
-constexpr int kEmblemSystem = 401;
 
 Ref<emblem_config> CurrentStep(Request& request, Player player) {
   const profession_info& mine = player.One<profession_info>();
@@ -19,7 +19,7 @@ Ref<emblem_config> CurrentStep(Request& request, Player player) {
 /// Takes the emblem to its class's next step, for that step's price.
 void EmblemUp(Request& request) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kEmblemSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EMBLEM);
   const Ref<emblem_config> current = Require(CurrentStep(request, me), "Your emblem has no rank to rise from.");
   const int career = me.Info().career;
   const Ref<emblem_config> next = Require(request.tables.dict_emblem_config.Find([&](const emblem_config& row) {
@@ -35,7 +35,7 @@ void EmblemUp(Request& request) {
 /// The day's income of the emblem's step, as often a day as the limit allows.
 void EmblemAwardGet(Request& request) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kEmblemSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EMBLEM);
   Require(FreeUsesLeft(request, me, kAwardLimit) > 0, "You have collected today's commission.");
   const Ref<emblem_config> current = Require(CurrentStep(request, me), "Your emblem has no rank yet.");
   Require(!current->daily_income.empty(), "This rank brings no commission.");

@@ -1,12 +1,10 @@
+#include "data/wire/system_unlock.h"
 #include "server/core/features.h"
+#include "server/features/common/characters.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
-
-constexpr int kProfessionsPerCareer = 100;
-constexpr int kRebirthSystem = 33;
-constexpr int kProfessionSystem = 40;
 
 /// 1 for a career's base profession.
 int StepOf(int profession) { return profession % kProfessionsPerCareer; }
@@ -17,7 +15,7 @@ Ref<profession_config> ProfessionRow(Request& request, int profession, int rebor
 }
 
 void ProfessionChange(Request& request, int profession) {
-  RequireSystemOpen(request, request.Me(), kProfessionSystem);
+  RequireSystemOpen(request, request.Me(), ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHANGE_PROFESSION);
   character_info& me = request.Me().Info();
   const Ref<profession_config> row =
       Require(ProfessionRow(request, profession, me.reborn), "There is no such profession.");
@@ -28,7 +26,7 @@ void ProfessionChange(Request& request, int profession) {
 }
 
 void Reborn(Request& request, int reborn) {
-  RequireSystemOpen(request, request.Me(), kRebirthSystem);
+  RequireSystemOpen(request, request.Me(), ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_REBORN);
   character_info& me = request.Me().Info();
   Require(reborn == me.reborn + 1, "That isn't your next rebirth.");
   const Ref<reborn_config> row = request.tables.dict_reborn_config.Find(&reborn_config::reborn, me.reborn);

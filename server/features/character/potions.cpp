@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/json.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
@@ -10,7 +11,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kPotionSystem = 91;
 // The potions that raise a stat for good, each up to its limit of uses.
 constexpr int kPermanentPotion = 2;
 
@@ -40,7 +40,7 @@ std::string Pairs(const auto& entries) {
 bool DrinkPotion(Request& request, Player me, int id, int num) {
   const Ref<potion_config> row = request.tables.dict_potion_config.Get(id);
   if (!row || row->potion_type != kPermanentPotion) return false;
-  RequireSystemOpen(request, me, kPotionSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_POTION);
   Require(num > 0, "That is not a number of potions to drink.", ErrorCode::BadRequest);
   character_info& info = me.Info();
   std::map<int, int> uses = UsesOf(info);

@@ -1,3 +1,4 @@
+#include "data/wire/system_unlock.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
 
@@ -5,8 +6,6 @@ namespace tavu::server {
 namespace {
 
 // Fitting a rune opens with the runes, the rune book's unlocks, levels and refunds with the book.
-constexpr int kRuneSystem = 16;
-constexpr int kRuneBookSystem = 17;
 // A rune's scroll is the item of the rune's id past this.
 constexpr int kScrollIds = 450000;
 constexpr int kPercent = 100;
@@ -40,7 +39,7 @@ void FollowLevel(Player player, const rune_info& rune) {
 /// Teaches a rune of a learnt skill for every item of its cost.
 void RuneUnlock(Request& request, int rune_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kRuneBookSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_RUNE_BOOK);
   const Ref<rune_config> row = RuneRow(request, rune_id);
   LearntSkill(me, row->skillid);
   Require(!me.Rows<rune_info>().Find(&rune_info::rune_id, rune_id), "You know that rune already.");
@@ -54,7 +53,7 @@ void RuneUnlock(Request& request, int rune_id) {
 /// One step up: its row's rune money and scrolls, and its condition, if it has one.
 void RuneLevelUp(Request& request, int rune_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kRuneBookSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_RUNE_BOOK);
   const Ref<rune_info> rune = UnlockedRune(me, rune_id);
   const Ref<rune_levelup_config> next =
       Require(request.tables.dict_rune_levelup_config.Get(rune->level + 1), "That rune is at its highest.");
@@ -70,7 +69,7 @@ void RuneLevelUp(Request& request, int rune_id) {
 /// Back to its first level, for the setting's share of the rune money spent on it. Scrolls aren't given back.
 void RuneRecycle(Request& request, int rune_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kRuneBookSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_RUNE_BOOK);
   const Ref<rune_info> rune = UnlockedRune(me, rune_id);
   Require(rune->total_cost > 0, "Nothing has been spent on that rune yet.");
   const Ref<skill_setting>& setting = request.tables.s_skill_setting;
@@ -85,7 +84,7 @@ void RuneRecycle(Request& request, int rune_id) {
 /// Fits one of a slotted skill's unlocked runes onto it, in the PVE set (0) or the PVP set (1).
 void SkillAddRune(Request& request, int skill_id, int rune_id, int is_pvp) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kRuneSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_RUNE);
   Require(is_pvp == 0 || is_pvp == 1, "There is no such skill set.", ErrorCode::BadRequest);
   const Ref<skill_info> skill = LearntSkill(me, skill_id);
   Require((is_pvp != 0 ? skill->pvp_slot_id : skill->slot_id) > 0, "Put that skill into a slot first.");

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 
+#include "data/conditions/enum_condition_helper.h"
 #include "server/core/features.h"
+#include "server/features/common/characters.h"
 
 namespace tavu::server {
 namespace {
@@ -50,9 +52,6 @@ void UpdateSkillSlot(Request& request, int slot_1, int slot_2, int slot_3, int s
   }
 }
 
-constexpr int kGold = 1;
-constexpr int kProfessionsPerCareer = 100;
-
 /// Raises a skill of the profession by one level, for the level's gold, once the character has the level and the
 /// profession that it asks for.
 void LearnSkill(Request& request, int skill_proto, int level) {
@@ -69,7 +68,7 @@ void LearnSkill(Request& request, int skill_proto, int level) {
   Require(info.reborn >= row->reborn, "You must be reborn before you learn that.");
   Require(info.profession % kProfessionsPerCareer >= row->profession % kProfessionsPerCareer,
           "Your profession can't learn that yet.");
-  me.Pay(kGold, row->cost);
+  me.Pay(ENUM_CONDITION_GOLD, row->cost);
   if (known) {
     known->skill_level = level;
     return;

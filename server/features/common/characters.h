@@ -9,6 +9,9 @@ namespace tavu::server {
 
 // What the characters' operations (login/characters.cpp) give other groups' operations.
 
+/// A profession is its career times this plus its step in the career, from 1.
+inline constexpr int kProfessionsPerCareer = 100;
+
 /// Makes a character with every feature's starting records. Account 0 suits a computer-played rival.
 Player NewCharacter(Request& request, int account_id, int server_id, const std::string& name, int career);
 

@@ -6,15 +6,13 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/item_type.h"
 #include "engine/core/random.h"
 
 namespace tavu::server {
 namespace {
 
-constexpr int kParts = 7;
 constexpr int kAnyPart = 0;
-constexpr int kEquipmentBag = 1;
-constexpr int kWhite = 1, kBlue = 3, kPurple = 4, kOrange = 5;
 // Rewards that stand for a piece of the player's own level and profession.
 constexpr int kPurpleByLevel = 3001, kOrangeByLevel = 3002, kBlueByLevelAndPart = 3030;
 
@@ -118,8 +116,6 @@ void GMSetEquipSlotLevel(Request& request, int level, int grade, int part) {
 }
 
 constexpr int kSockets = 4;
-constexpr int kJewelBag = 2;
-constexpr int kSuitPieceBag = 11;
 
 int& Socket(equipslot_info& slot, int number) {
   int* const sockets[] = {&slot.slot1, &slot.slot2, &slot.slot3, &slot.slot4};
@@ -156,7 +152,7 @@ void EquipSlotUseJewel(Request& request, int part, int jewel_slot, int item_id) 
   const Player me = request.Me();
   int& socket = OpenSocket(me, part, jewel_slot);
   const Ref<item_config> jewel = request.tables.dict_item_config.Get(item_id);
-  Require(jewel && jewel->item_type == kJewelBag, "That is no jewel.");
+  Require(jewel && jewel->item_type == ENUM_ITEM_TYPE_JEWEL, "That is no jewel.");
   Require(me.Amount(item_id) >= 1, "You have no such jewel.", ErrorCode::NotEnough);
   // A slot holds one jewel of each stat; the one being replaced frees its own.
   const auto statOf = [&](int id) {
@@ -202,11 +198,11 @@ void EquipSlotUseEnchant(Request& request, int part, int enchant_id, int /*item_
       Require(request.tables.dict_enchant_config.Find(&enchant_config::enchant, enchant_id), "That is no suit piece.");
   Require(piece->part == part, "That isn't worn there.");
   const Ref<item_info> held = Require(me.Rows<item_info>().Find([&](const item_info& item) {
-    return item.item_id == enchant_id && item.bag == kSuitPieceBag && item.part == 0 && item.amount > 0;
+    return item.item_id == enchant_id && item.bag == ENUM_ITEM_TYPE_ENCHANT && item.part == 0 && item.amount > 0;
   }),
                                       "You have no such suit piece.", ErrorCode::NotEnough);
   for (const Ref<item_info>& worn : me.Rows<item_info>().FindAll(
-           [&](const item_info& item) { return item.bag == kSuitPieceBag && item.part == part; })) {
+           [&](const item_info& item) { return item.bag == ENUM_ITEM_TYPE_ENCHANT && item.part == part; })) {
     worn->part = 0;
   }
   if (held->amount == 1) {
@@ -217,7 +213,7 @@ void EquipSlotUseEnchant(Request& request, int part, int enchant_id, int /*item_
   --held->amount;
   item_info& worn = me.Add<item_info>();
   worn.item_id = enchant_id;
-  worn.bag = kSuitPieceBag;
+  worn.bag = ENUM_ITEM_TYPE_ENCHANT;
   worn.amount = 1;
   worn.part = part;
 }
@@ -272,7 +268,7 @@ void AddStartingEquipment(Request& request, Player player) {
 
 void RollNewItem(Request& request, Player, item_info& item) {
   const Ref<equip_config> row = request.tables.dict_equip_config.Get(item.item_id);
-  if (row && item.bag == kEquipmentBag) item.item_arg = RollAttributes(*row);
+  if (row && item.bag == ENUM_ITEM_TYPE_EQUIP) item.item_arg = RollAttributes(*row);
 }
 
 auto GiveByLevel(int part, int rare) {

@@ -5,6 +5,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/item_type.h"
 #include "engine/core/random.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/equipment.h"
@@ -12,10 +13,7 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kEquipmentBag = 1;
 constexpr int kOffers = 6;
-constexpr int kParts = 7;
-constexpr int kPurple = 4, kOrange = 5;
 constexpr int kOpened = 1, kFree = 0, kPaid = 2;
 constexpr std::string_view kBought = "melting_shop_buy";
 
@@ -48,7 +46,7 @@ void MeltingEquipment(Request& request, int item_id_1, int item_id_2, int item_i
   long long value = 0;
   for (const int id : chosen) {
     const Ref<item_info> piece = Require(me.Rows<item_info>().Find(&item_info::id, id), "You have no such item.");
-    Require(piece->bag == kEquipmentBag && piece->amount > 0, "Only equipment can be melted.");
+    Require(piece->bag == ENUM_ITEM_TYPE_EQUIP && piece->amount > 0, "Only equipment can be melted.");
     Require(piece->part == 0, "Take that piece off before melting it.");
     const Ref<item_config> item = Require(request.tables.dict_item_config.Get(piece->item_id), "That can't be melted.");
     const int yield = MeltingValue(request, *item);

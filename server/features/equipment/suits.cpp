@@ -1,15 +1,14 @@
 #include <algorithm>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/wire/item_type.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/reflect.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
 
-constexpr int kSuitsSystem = 23;
-constexpr int kRecipeBag = 4;
-constexpr int kSuitPieceBag = 11;
 constexpr int kAllSuits = 0;
 // A guide makes the first piece and raises the first level at no cost, once each.
 constexpr int kMakingGuide = 35, kLevelGuide = 56;
@@ -44,7 +43,7 @@ bool Holds(Player me, int item_id, int bag) {
 
 bool Wears(Player me, int item_id) {
   return static_cast<bool>(me.Rows<item_info>().Find([&](const item_info& item) {
-    return item.item_id == item_id && item.bag == kSuitPieceBag && item.amount > 0 && item.part > 0;
+    return item.item_id == item_id && item.bag == ENUM_ITEM_TYPE_ENCHANT && item.amount > 0 && item.part > 0;
   }));
 }
 
@@ -60,13 +59,13 @@ void RequireEarlierPieces(Player me, const enchant_config& recipe) {
 /// Forges the piece of a held recipe, which is kept, for the recipe's materials; a piece already held isn't made twice.
 void SuitCreateEnchant(Request& request, int recipe_id, int is_guide) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kSuitsSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT);
   const Ref<enchant_config> recipe =
       Require(request.tables.dict_enchant_config.Get(recipe_id), "There is no such recipe.", ErrorCode::BadRequest);
   Require(request.tables.dict_item_config.Get(recipe->enchant), "That recipe makes nothing.");
-  Require(!Holds(me, recipe->enchant, kSuitPieceBag), "You have this suit piece already.");
+  Require(!Holds(me, recipe->enchant, ENUM_ITEM_TYPE_ENCHANT), "You have this suit piece already.");
   if (!TakeGuidedGrant(request, me, kMakingGuide, is_guide == 1 && recipe_id == kGuideRecipe)) {
-    Require(Holds(me, recipe_id, kRecipeBag), "You have no such recipe.", ErrorCode::NotEnough);
+    Require(Holds(me, recipe_id, ENUM_ITEM_TYPE_RECIPE), "You have no such recipe.", ErrorCode::NotEnough);
     RequireEarlierPieces(me, *recipe);
     me.Pay(recipe->cost);
   }
@@ -76,7 +75,7 @@ void SuitCreateEnchant(Request& request, int recipe_id, int is_guide) {
 /// Raises the level that all suits share by one, for that level's price.
 void SuitLevelUp(Request& request, int suit_id, int is_guide) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kSuitsSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT);
   Require(suit_id == kAllSuits, "Suits are raised all together.", ErrorCode::BadRequest);
   suit_info& shared = me.FindOrAdd(&suit_info::suit_id, kAllSuits);
   shared.level = std::max(shared.level, 1);

@@ -11,6 +11,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/guild_battle_rules.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
@@ -34,7 +35,6 @@ TAVU_REFLECT(guild_battle_fight, void, astro, opponent, started);
 
 namespace {
 
-constexpr int kBattleSystem = 43;
 using GuildBattleRules::kStageRecord;
 using enum GuildBattleRules::Stage;
 constexpr int kChallenges = ENUM_CONDITION_GUILD_BATTLE_COUNT;
@@ -136,7 +136,7 @@ guild_battle_member_info& MemberRecord(Request& request, Player who) {
 
 /// The requester's guild, once the battle is open to them.
 guild_info& RequireFighter(Request& request) {
-  RequireSystemOpen(request, request.Me(), kBattleSystem);
+  RequireSystemOpen(request, request.Me(), ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_BATTLE);
   return RequireMyGuild(request);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "server/core/features.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/systems.h"
@@ -12,7 +13,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kDonationSystem = 30;
 constexpr int kRequestHours = 8;
 constexpr int kMostRarity = 5;
 enum DonationBonus { kMoreDonations = 5 };
@@ -52,7 +52,7 @@ void SendRequests(Request& request, int guild_id) {
 
 void GuildDonateGetList(Request& request) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kDonationSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_DONATE);
   SendRequests(request, RequireMyGuild(request).id);
 }
 
@@ -92,7 +92,7 @@ Ref<guild_request_info> Ask(Request& request, const guild_info& guild, Player as
 
 void GuildDonateRequest(Request& request, int pet_piece_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kDonationSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_DONATE);
   const guild_info& guild = RequireMyGuild(request);
   Ask(request, guild, me, pet_piece_id);
   SendRequests(request, guild.id);
@@ -150,7 +150,7 @@ void Donate(Request& request, guild_info& guild, Player donor, int request_id, i
 
 void GuildDonateSend(Request& request, int request_id, int num) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kDonationSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_DONATE);
   guild_info& guild = RequireMyGuild(request);
   Donate(request, guild, me, request_id, num, true);
   SendRequests(request, guild.id);

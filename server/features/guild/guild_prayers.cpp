@@ -4,6 +4,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
 #include "data/wire/daily_buy.h"
+#include "data/wire/system_unlock.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
 #include "server/features/guild/guild_store.h"
@@ -11,7 +12,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kPraySystem = 27;
 constexpr int kPrayChestTask = 5;
 constexpr int kFullBar = 100;
 /// The day's counter keeps the free prayers in its last two digits and those with a ticket above them.
@@ -30,7 +30,7 @@ RecordList<guild_pray_daily_log_info> PrayLog(Request& request, int guild_id) {
 
 void GuildPray(Request& request, int type) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPraySystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_PRAY);
   guild_info& guild = RequireMyGuild(request);
   guild_member_info& mine = MyMember(request, guild);
   const Ref<guild_pray_config> kind =

@@ -7,6 +7,7 @@
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/enum_short.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/math.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
@@ -18,7 +19,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kRaidSystem = 28;
 constexpr int kChapterTask = 7, kDailyTierTask = 18;
 /// What a claimed daily tier writes into its task record, and what the client reads as today's claim.
 constexpr int kDailyTierClaimed = 18;
@@ -89,7 +89,7 @@ void OpenChapter(Request& request, int guild_id, int chapter) {
 
 /// The requester's guild, whose raid begins at its first chapter.
 guild_info& RaidGuild(Request& request) {
-  RequireSystemOpen(request, request.Me(), kRaidSystem);
+  RequireSystemOpen(request, request.Me(), ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_STAGE);
   guild_info& guild = RequireMyGuild(request);
   MyMember(request, guild);
   OpenChapter(request, guild.id, 1);

@@ -3,6 +3,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
 #include "data/wire/daily_buy.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
@@ -11,7 +12,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kGuildSystem = 8;
 constexpr int kShopDiscount = 6;
 /// More than a member could ever afford in one purchase.
 constexpr int kMostAtOnce = 9999;
@@ -34,7 +34,7 @@ guild_shop_info& Shelf(Request& request, int good_id) {
 
 void GuildShopBuy(Request& request, int id, int num) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kGuildSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD);
   Require(num >= 1 && num <= kMostAtOnce, "Buy one or more.", ErrorCode::BadRequest);
   guild_info& guild = RequireMyGuild(request);
   guild_member_info& mine = MyMember(request, guild);
@@ -53,7 +53,7 @@ void GuildShopBuy(Request& request, int id, int num) {
 /// The day's free restocking first, then the priced ones of the day.
 void GuildShopRefresh(Request& request, int /*is_diamond*/) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kGuildSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD);
   guild_info& guild = RequireMyGuild(request);
   MyMember(request, guild);
   int& free = me.One<character_daily_info>().guildshop_refresh_count;

@@ -1,5 +1,6 @@
 // The guild's research: its leader and co-leaders unlock and raise its techs with the guild's funds, each level
 // waiting for a guild level. The techs are kept with the guild, where the services read their bonuses.
+#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
@@ -7,8 +8,6 @@
 
 namespace tavu::server {
 namespace {
-
-constexpr int kResearchSystem = 29;
 
 RecordList<guild_tech_info> Techs(Request& request, int guild_id) {
   return request.store.Shared<guild_tech_info>(guild_id);
@@ -24,7 +23,7 @@ const guild_tech_config& LevelRow(Request& request, int skill_id, int level, std
 
 /// The requester's guild, once the research is open to them and they may spend its funds.
 guild_info& RequireResearcher(Request& request) {
-  RequireSystemOpen(request, request.Me(), kResearchSystem);
+  RequireSystemOpen(request, request.Me(), ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_TECH);
   guild_info& guild = RequireMyGuild(request);
   Require(MyMember(request, guild).place >= kCoLeader, "Only the guild's leader and co-leaders choose its research.");
   return guild;
@@ -45,7 +44,7 @@ void SendTechs(Request& request, const guild_info& guild) {
 }
 
 void GuildTechGetList(Request& request) {
-  RequireSystemOpen(request, request.Me(), kResearchSystem);
+  RequireSystemOpen(request, request.Me(), ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_TECH);
   SendTechs(request, RequireMyGuild(request));
 }
 

@@ -6,6 +6,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
@@ -14,8 +15,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kTrainingSystem = 31;
-constexpr int kQuickFinishSystem = 83;
 constexpr int kTrainingLevel = 30;
 constexpr int kMoreExperience = 3;
 constexpr int kAwardGold = 3103, kAwardExperience = 3106;
@@ -50,14 +49,14 @@ void SendTraining(Request& request) {
 }
 
 void GuildTrainGetResultList(Request& request) {
-  RequireSystemOpen(request, request.Me(), kTrainingSystem);
+  RequireSystemOpen(request, request.Me(), ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_TRAIN);
   RequireMyGuild(request);
   SendTraining(request);
 }
 
 void GuildTrainStart(Request& request, int train_id, int friend_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kTrainingSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_TRAIN);
   guild_info& guild = RequireMyGuild(request);
   MyMember(request, guild);
   Require(me.Info().level >= kTrainingLevel, "Training opens at level 30.");
@@ -91,7 +90,7 @@ int QuickFinishPrice(const guild_train_info& training, DateTime now) {
 
 void GuildTrainCommit(Request& request, int train_id, int vip) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kTrainingSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_TRAIN);
   guild_info& guild = RequireMyGuild(request);
   guild_member_info& mine = MyMember(request, guild);
   const Ref<guild_train_info> training =
@@ -102,7 +101,7 @@ void GuildTrainCommit(Request& request, int train_id, int vip) {
   const int price = QuickFinishPrice(*training, request.now);
   if (price > 0) {
     Require(vip == 1, "The training hasn't run its time yet.");
-    RequireSystemOpen(request, me, kQuickFinishSystem);
+    RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_VIP_ARENA_3);
     me.Pay(ENUM_CONDITION_DIAMOND, price);
   }
   if (const stage_config* stage = StageOf(request, me)) {
@@ -145,7 +144,7 @@ void GiveAward(Request& request, Player me, const guild_train_award_info& award)
 
 void GuildTrainGetAward(Request& request, int train_award_id, int extra_train_award_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kTrainingSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_TRAIN);
   RequireMyGuild(request);
   RecordList<guild_train_award_info> awards = me.Rows<guild_train_award_info>();
   const Ref<guild_train_award_info> first =

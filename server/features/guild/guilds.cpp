@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
@@ -11,8 +13,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kGuildSystem = 8;
-constexpr int kDiamond = 2;
 constexpr int kGuildNumberDigits = 6;
 constexpr int kLongestName = 12;
 constexpr int kLongestSearch = 16;
@@ -211,7 +211,7 @@ std::vector<Ref<guild_info>> GuildsOf(Request& request, int server_id) {
 
 void GuildGetList(Request& request, int search_type) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kGuildSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD);
   Require(search_type == kRecommendList || search_type == kTopList, "There is no such list.", ErrorCode::BadRequest);
   const int server_id = me.Info().server_id;
   EnsureComputerGuilds(request, server_id);
@@ -228,7 +228,7 @@ void GuildGetList(Request& request, int search_type) {
 /// By the guild's number, or by a part of its name.
 void GuildSearch(Request& request, const std::string& keyword) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kGuildSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD);
   Require(!keyword.empty(), "Enter a guild's name or number.", ErrorCode::BadRequest);
   RequireFits(keyword, kLongestSearch, "search");
   const int server_id = me.Info().server_id;
@@ -250,7 +250,7 @@ void GuildSearch(Request& request, const std::string& keyword) {
 
 void GuildCreate(Request& request, const std::string& name, const std::string& icon) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kGuildSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD);
   RequireNoGuild(me);
   EnsureComputerGuilds(request, me.Info().server_id);
   Require(!name.empty(), "Give the guild a name.", ErrorCode::BadRequest);
@@ -261,7 +261,7 @@ void GuildCreate(Request& request, const std::string& name, const std::string& i
   Require(!Guilds(request).Find([&](const guild_info& row) { return ToLower(row.name) == ToLower(name); }),
           "Another guild has that name.");
   Require(icon.empty() || IsEmblem(request, icon), "There is no such emblem.", ErrorCode::BadRequest);
-  me.Pay(kDiamond, Settings(request).create_guild_money);
+  me.Pay(ENUM_CONDITION_DIAMOND, Settings(request).create_guild_money);
   const Ref<guild_info> guild = NewGuild(request, me.Info().server_id, name);
   guild->icon = icon.empty() ? kFirstEmblem : icon;
   guild->leader = me.Id();
@@ -273,7 +273,7 @@ void GuildCreate(Request& request, const std::string& name, const std::string& i
 
 void GuildJoin(Request& request, int guild_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kGuildSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD);
   RequireNoGuild(me);
   const Ref<guild_info> guild = Require(Guilds(request).Find(&guild_info::id, guild_id), "There is no such guild.");
   Require(guild->member_num < guild->member_max, "That guild is full.", kGuildFull);

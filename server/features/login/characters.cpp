@@ -15,7 +15,6 @@ namespace tavu::server {
 namespace {
 
 constexpr int kIdsPerServer = 100000;
-constexpr int kProfessionsPerCareer = 100;
 constexpr int kLongestName = 16;
 /// An icon's name.
 constexpr int kLongestAvatar = 64;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
@@ -25,7 +27,6 @@ constexpr int kCentre = 4;
 constexpr int kWin = 1;
 constexpr float kWinChance = 0.4f, kDrawChance = 0.2f;
 constexpr const char* kRoomLoot = "(1,150)&(310001,2)";
-constexpr int kMazeSweepSystem = 87;
 constexpr int kFreeResets = 1064, kPaidResets = 1264;
 constexpr int kMazeRoomTask = 17;
 constexpr int kMazeBuffType = 5;
@@ -33,7 +34,6 @@ constexpr int kBuffsOffered = 2;
 constexpr int kHandGameRoom = 5, kDiceRoom = 6, kQuizRoom = 7;
 constexpr int kLoss = 0, kDraw = 2;
 constexpr int kQuestions = 3;
-constexpr int kDiamond = 2;
 constexpr const char* kConsolation = "(1,100)";
 constexpr int kShopRoom = 3;
 constexpr int kBuffShop = 3;
@@ -106,7 +106,7 @@ void StockShops(Request& request, Player me) {
       offer.item_num = good->num;
       offer.group_type = good->type;
       offer.discount = 1;
-      offer.price_type = kDiamond;
+      offer.price_type = ENUM_CONDITION_DIAMOND;
       offer.price = good->diamond;
       offer.sold = 0;
       offer.refresh_time = request.now.ToString();
@@ -183,7 +183,7 @@ void RecoverMoves(Request& request, character_maze_info& maze) {
 
 void MazeGetInfo(Request& request) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMazeSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
   character_maze_info& maze = me.One<character_maze_info>();
   if (maze.current_maze == 0) {
     const auto first =
@@ -197,7 +197,7 @@ void MazeGetInfo(Request& request) {
 
 void MazeRoomOpen(Request& request, int index, int enter) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMazeSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
   character_maze_info& maze = me.One<character_maze_info>();
   const maze_map_config& floor = FloorOf(request, maze.current_maze);
   maze_room_info& room = RoomOf(me, index);
@@ -219,7 +219,7 @@ void MazeRoomOpen(Request& request, int index, int enter) {
 
 void MazeRoomEndBattle(Request& request, int index, int result) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMazeSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
   character_maze_info& maze = me.One<character_maze_info>();
   Require(index == maze.current_index, "You are not in that room.");
   maze_room_info& room = RoomOf(me, index);
@@ -251,7 +251,7 @@ void GiveMazeBuff(Request& request, Player me, const buff_config& row) {
 /// for diamonds. The floor below the deepest reached opens once its guardian has fallen, for nothing.
 void MazeRefresh(Request& request, int use_diamond, int next_stage_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMazeSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
   character_maze_info& maze = me.One<character_maze_info>();
   const maze_map_config& next = FloorOf(request, next_stage_id);
   const maze_map_config& here = FloorOf(request, maze.current_maze);
@@ -273,7 +273,7 @@ void MazeRefresh(Request& request, int use_diamond, int next_stage_id) {
 /// Peace, or prey open to raids: only on a floor that allows raiding.
 void MazeSetPvp(Request& request, int pvp) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMazeSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
   Require(pvp == 0 || pvp == 1, "There is no such mode.", ErrorCode::BadRequest);
   character_maze_info& maze = me.One<character_maze_info>();
   Require(pvp == 0 || FloorOf(request, maze.current_maze).pvp > 0, "This floor can't be raided.");
@@ -283,7 +283,7 @@ void MazeSetPvp(Request& request, int pvp) {
 
 /// The room the player stands in, which must be of one of those kinds and not yet done with.
 maze_room_info& CurrentRoomOf(Request& request, Player me, std::initializer_list<int> kinds) {
-  RequireSystemOpen(request, me, kMazeSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
   maze_room_info& room = RoomOf(me, me.One<character_maze_info>().current_index);
   Require(std::ranges::count(kinds, room.type) > 0, "There is nothing like that here.");
   return room;
@@ -372,7 +372,7 @@ void MazeRoomChooseBuff(Request& request, int index, int id) {
 /// The maze's shops: a blessing of the buff shop, one at a time, becomes the one carried; other goods by the count.
 void MazeShopBuy(Request& request, int id, int num) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMazeSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
   const maze_shop_config& good = *Require(request.tables.dict_maze_shop_config.Get(id), "That is not for sale.");
   Require(good.condition.empty() || me.Meets(good.condition), "You can't buy this yet.");
   Require(num >= 1 && num <= (good.type == kBuffShop ? 1 : kMostBoughtAtOnce), "That is no amount.",
@@ -391,7 +391,7 @@ void MazeShopBuy(Request& request, int id, int num) {
 /// Reveals the rooms of a kind, for the show item.
 void MazeRoomShow(Request& request, int room_type) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMazeSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
   Require(room_type == kRobRoom, "Only raid doors can be revealed.", ErrorCode::BadRequest);
   bool hidden = false;
   for (const Ref<maze_room_info>& room : me.Rows<maze_room_info>()) {
@@ -430,7 +430,7 @@ bool DrinkFightPotion(Request& request, Player me, int id, int num) {
 /// those that hold them fall at once, with their loot.
 void MazeFarm(Request& request) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMazeSweepSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_FARM);
   character_maze_info& maze = me.One<character_maze_info>();
   const maze_map_config& floor = FloorOf(request, maze.current_maze);
   RecoverMoves(request, maze);
@@ -462,7 +462,7 @@ void MazeFarm(Request& request) {
 void MazeRoomRefreshBuff(Request& request) {
   const Player me = request.Me();
   CurrentRoomOf(request, me, {kCampRoom});
-  me.Pay(kDiamond, request.tables.s_maze_setting->maze_buff_refresh_cost);
+  me.Pay(ENUM_CONDITION_DIAMOND, request.tables.s_maze_setting->maze_buff_refresh_cost);
   RollBuffs(request, me.One<character_maze_info>());
   request.SendMine<character_maze_info>();
 }
@@ -482,7 +482,7 @@ void SendRooms(Request& request, Player me) {
   request.SendMine<character_maze_info>();
 }
 void RequireMazeGoodInReach(Request& request, Player player, const market_info& good) {
-  RequireSystemOpen(request, player, kMazeSystem);
+  RequireSystemOpen(request, player, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
   const character_maze_info& maze = player.One<character_maze_info>();
   Require(good.slot / kSlotsPerRoom == maze.current_index, "That shop is in another room.");
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
@@ -16,7 +17,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kRobSystem = 13, kDefenceSystem = 86;
 constexpr int kRounds = 3, kSquadSize = 3, kRaidUnits = 7;
 constexpr int kWon = 1, kLost = 0, kNotFought = -1, kTimedOut = -2, kGivenUp = -3;
 constexpr int kCharacter = 0;
@@ -165,8 +165,8 @@ rob_target_info& TargetOf(Player me, int id) {
 
 /// The raid on a den of the floor, or a revenge: fought only where it may be.
 rob_target_info& TargetHere(Request& request, Player me, int id) {
-  RequireSystemOpen(request, me, kMazeSystem);
-  RequireSystemOpen(request, me, kRobSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ROB);
   rob_target_info& target = TargetOf(me, id);
   Require(RaidFoughtHere(me, target), "You are not at that raider's den.");
   return target;
@@ -264,8 +264,8 @@ std::vector<int> CheckedSquad(Request& request, Player me, int target, const std
 /// The player's search of the den they stand in: its raider, found once a floor.
 void RobSearch(Request& request, int index) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMazeSystem);
-  RequireSystemOpen(request, me, kRobSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ROB);
   character_maze_info& maze = me.One<character_maze_info>();
   Require(index == maze.current_index, "You are not in that room.");
   maze_room_info& room = RoomOf(me, index);
@@ -435,10 +435,11 @@ void SendRaidsOn(Request& request, const std::vector<Ref<rob_result_info>>& raid
 
 void RobGetLog(Request& request) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMazeSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
   std::vector<Ref<rob_result_info>> raids = RaidsOn(request, me);
   // A character made in this request is not among the owners yet.
-  if (raids.empty() && SystemOpen(request, me, kDefenceSystem)) raids.push_back(RaidThePlayer(request, me));
+  if (raids.empty() && SystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_DEFENCE))
+    raids.push_back(RaidThePlayer(request, me));
   request.SendMine<rob_result_info>();
   request.SendMine<rob_target_info>();
   SendRaidsOn(request, raids);
@@ -447,7 +448,7 @@ void RobGetLog(Request& request) {
 /// The rounds of a raid by or on the player.
 void RobGetLogDetail(Request& request, int id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMazeSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
   Ref<rob_result_info> raid = me.Rows<rob_result_info>().Find(&rob_result_info::id, id);
   int raider = me.Id();
   if (!raid) {
@@ -467,8 +468,8 @@ void RobGetLogDetail(Request& request, int id) {
 /// A raid on the player, returned within five days, once and for moves of the maze: a target of the raider.
 void RobRevenge(Request& request, int id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMazeSystem);
-  RequireSystemOpen(request, me, kRobSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ROB);
   Ref<rob_result_info> suffered;
   for (const Ref<rob_result_info>& raid : RaidsOn(request, me)) {
     if (raid->id == id) suffered = raid;
@@ -495,8 +496,8 @@ bool LayTrap(Request& request, Player me, int id, int num) {
   const Ref<potion_config> potion = request.tables.dict_potion_config.Get(id);
   const Ref<buff_config> buff = potion ? request.tables.dict_buff_config.Get(potion->buff_id) : nullptr;
   if (!buff || buff->buff_type != kTrapBuff) return false;
-  RequireSystemOpen(request, me, kMazeSystem);
-  RequireSystemOpen(request, me, kDefenceSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_DEFENCE);
   Require(num == 1, "One trap is laid at a time.", ErrorCode::BadRequest);
   me.Pay(id, 1);
   me.One<character_maze_info>().maze_buff_trap = ToText(id);

@@ -6,7 +6,6 @@ namespace tavu::server {
 
 // What the maze's rooms (maze.cpp) and its raids (plunder.cpp) share.
 
-inline constexpr int kMazeSystem = 52;
 inline constexpr int kRobRoom = 2;
 
 maze_room_info& RoomOf(Player me, int index);

@@ -5,8 +5,10 @@
 
 #include "data/adventure_rules.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
 #include "data/wire/income_source.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "server/features/common/daily_limits.h"
@@ -16,8 +18,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kDiamond = 2;
-constexpr int kHuntSystem = 24;
 constexpr int kExtraMissions = 1221;
 constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm:ss";
 constexpr int kPetExpItem = 3201;
@@ -101,7 +101,7 @@ void FirstMission(Request& request, Player me) {
 
 void PetAdventureRefresh(Request& request, int is_diamond) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kHuntSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_ADVENTURE);
   Require(is_diamond == 0 || is_diamond == 1, "There is no such refresh.", ErrorCode::BadRequest);
   // The client fills its list of offers from this reply, changed or not.
   request.SendMine<pet_adventure_info>();
@@ -146,7 +146,7 @@ int RunningLimit(const Request& request, Player me) {
 
 void PetAdventureStart(Request& request, int id, int pet_1, int pet_2, int pet_3, int is_double, int use_diamond) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kHuntSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_ADVENTURE);
   const pet_adventure_setting& setting = Setting(request);
   pet_adventure_info& mission = OwnMission(me, id);
   Require(mission.started == 0, "This mission has already started.");
@@ -182,8 +182,9 @@ void PetAdventureStart(Request& request, int id, int pet_1, int pet_2, int pet_3
   Require(!team.empty() && std::ssize(team) >= std::min<std::ptrdiff_t>(known, 3), "Send a pet for each monster.");
 
   if (is_double == 1)
-    me.Pay(kDiamond, me.Info().reborn > 0 ? setting.double_income_price_reborn : setting.double_income_price);
-  if (use_diamond == 1) me.Pay(kDiamond, setting.diamond_buy_success_rate_cost);
+    me.Pay(ENUM_CONDITION_DIAMOND,
+           me.Info().reborn > 0 ? setting.double_income_price_reborn : setting.double_income_price);
+  if (use_diamond == 1) me.Pay(ENUM_CONDITION_DIAMOND, setting.diamond_buy_success_rate_cost);
 
   const Ref<pet_adventure_info> self = me.Rows<pet_adventure_info>().Find(&pet_adventure_info::id, id);
   const AdventureRules::PetAdventure_effect effect =
@@ -249,14 +250,14 @@ void Collect(Request& request, Player me, pet_adventure_info& mission) {
 /// 0 collects a finished mission; 1 finishes it at once for diamonds by the started hours left.
 void PetAdventureCommit(Request& request, int id, int use_diamond) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kHuntSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_ADVENTURE);
   pet_adventure_info& mission = OwnMission(me, id);
   Require(mission.started == 1 && !mission.start_time.empty(), "This mission hasn't started.");
   const int left = SecondsLeft(request, mission);
   if (left > 0) {
     Require(use_diamond == 1, "This mission isn't over yet.");
     const int hours = left / 3600 + (left % 3600 > 0 ? 1 : 0);
-    me.Pay(kDiamond, hours * Setting(request).quiick_finish_price);
+    me.Pay(ENUM_CONDITION_DIAMOND, hours * Setting(request).quiick_finish_price);
   }
   Collect(request, me, mission);
 }

@@ -4,22 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "server/features/common/daily_limits.h"
+#include "server/features/common/pets.h"
 #include "server/features/common/systems.h"
 #include "server/features/pet/pets.h"
 
 namespace tavu::server {
 namespace {
 
-constexpr int kDiamond = 2;
-constexpr int kPetSystem = 3;
-constexpr int kAwakenSystem = 25;
-constexpr int kRebornSystem = 89;
 constexpr int kFreeRecoveries = 1037;
 constexpr int kPaidRecoveries = 1237;
-constexpr int kUniversalPiece = 391000;
 constexpr int kAttribute = 1;
 constexpr int kSkill = 2;
 
@@ -90,7 +88,7 @@ int CurrentSpecial(const Request& request, const pet_config& kind, const pet_inf
 /// at its highest star awakens.
 void PetAwake(Request& request, int pet_proto_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kAwakenSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_AWAKEN);
   pet_info& pet = OwnPet(me, pet_proto_id);
   const Ref<pet_config> kind = Require(request.tables.dict_pet_config.Get(pet.pet_id), "There is no such pet.");
   Require(!request.tables.dict_pet_star_upgrade_config.Get(pet.star + 1), "Raise its stars first.");
@@ -116,7 +114,7 @@ void PetAwake(Request& request, int pet_proto_id) {
 /// The tutorial's mark earns nothing here either: the server charges every level.
 void PetBattleSkillLevelUp(Request& request, int pet_id, int slot, int /*is_guide*/) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPetSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   pet_info& pet = OwnPet(me, pet_id);
   const Ref<pet_config> kind = Require(request.tables.dict_pet_config.Get(pet.pet_id), "There is no such pet.");
   Require(slot >= 1 && slot <= 3, "There is no such slot.", ErrorCode::BadRequest);
@@ -135,7 +133,7 @@ void PetBattleSkillLevelUp(Request& request, int pet_id, int slot, int /*is_guid
 
 void PetSpecialLevelUp(Request& request, int pet_id, int /*is_guide*/) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPetSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   pet_info& pet = OwnPet(me, pet_id);
   const Ref<pet_config> kind = Require(request.tables.dict_pet_config.Get(pet.pet_id), "There is no such pet.");
   const int special = CurrentSpecial(request, *kind, pet);
@@ -151,7 +149,7 @@ void PetSpecialLevelUp(Request& request, int pet_id, int /*is_guide*/) {
 /// The next level of the slot's potential, at the price on that level's row.
 void PetBattleBuffSlotLevelUp(Request& request, int pet_id, int slot) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPetSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   pet_info& pet = OwnPet(me, pet_id);
   OpenPotentialSlot(request, pet, slot);
   const Ref<pet_battle_buff_config> next = Require(BuffRow(request, BuffOf(pet, slot), BuffLevelOf(pet, slot) + 1),
@@ -164,7 +162,7 @@ void PetBattleBuffSlotLevelUp(Request& request, int pet_id, int slot) {
 /// once.
 void PetBattleBuffBuy(Request& request, int pet_id, int slot, int buff_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPetSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   pet_info& pet = OwnPet(me, pet_id);
   OpenPotentialSlot(request, pet, slot);
   Require(BuffRow(request, buff_id, BuffLevelOf(pet, slot)), "There is no such potential.", ErrorCode::BadRequest);
@@ -181,7 +179,7 @@ void PetBattleBuffBuy(Request& request, int pet_id, int slot, int buff_id) {
 /// confirmed; a later roll replaces it.
 void PetBattleBuffRoll(Request& request, int pet_id, int slot) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPetSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   pet_info& pet = OwnPet(me, pet_id);
   OpenPotentialSlot(request, pet, slot);
   std::vector<Ref<pet_battle_buff_config>> candidates;
@@ -193,12 +191,12 @@ void PetBattleBuffRoll(Request& request, int pet_id, int slot) {
   }
   Require(!candidates.empty(), "There is no other potential to draw.");
   const Ref<pet_setting>& setting = request.tables.s_pet_setting;
-  me.Pay(kDiamond, setting ? setting->pet_battle_buff_reroll_cost : 0);
+  me.Pay(ENUM_CONDITION_DIAMOND, setting ? setting->pet_battle_buff_reroll_cost : 0);
   RollOf(pet, slot) = candidates[Random::Range(0, static_cast<int>(candidates.size()))]->buff_id;
 }
 
 void PetBattleBuffRollConfirm(Request& request, int pet_id, int slot) {
-  RequireSystemOpen(request, request.Me(), kPetSystem);
+  RequireSystemOpen(request, request.Me(), ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   pet_info& pet = OwnPet(request.Me(), pet_id);
   OpenPotentialSlot(request, pet, slot);
   const int drawn = Require(RollOf(pet, slot), "There is no drawn potential to keep.");
@@ -211,7 +209,7 @@ void PetBattleBuffRollConfirm(Request& request, int pet_id, int slot) {
 /// diamonds.
 void PetReroll(Request& request, int pet_proto_id, int type, int slot) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPetSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   pet_info& pet = OwnPet(me, pet_proto_id);
   Require(type == kAttribute || type == kSkill, "There is no such trait.", ErrorCode::BadRequest);
   std::vector<int*> held;
@@ -231,7 +229,7 @@ void PetReroll(Request& request, int pet_proto_id, int type, int slot) {
                                                  "There is no other trait to draw.")
                                              ->id;
   const Ref<pet_adventure_setting>& setting = request.tables.s_pet_adventure_setting;
-  me.Pay(kDiamond, setting ? setting->reroll_price : 0);
+  me.Pay(ENUM_CONDITION_DIAMOND, setting ? setting->reroll_price : 0);
   *held[slot - 1] = drawn;
 }
 
@@ -251,7 +249,7 @@ bool InMazeTeam(Player me, int pet_id) {
 /// skills, special and potentials cost stays spent, as the client's list of what comes back shows.
 void PetReborn(Request& request, int pet_proto_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kRebornSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_REBORN);
   pet_info& pet = OwnPet(me, pet_proto_id);
   Require(pet.slot == 0 && pet.elite_stage_id == 0 && !InMazeTeam(me, pet.pet_id), "Take the pet off its work first.");
   Require(!pet.food_arr.empty() || !pet.piece_arr.empty(), "Nothing has been spent on this pet.");
@@ -272,7 +270,7 @@ void PetReborn(Request& request, int pet_proto_id) {
 /// A pet that fought a raid today is rested again: free while today's free recoveries last, then at the day's price.
 void RobUnitRecover(Request& request, int id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPetSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   OwnPet(me, id);
   const Ref<rob_unit_info> unit = me.Rows<rob_unit_info>().Find(&rob_unit_info::unit_id, id);
   Require(unit && !unit->battle_time.empty() && GameDay(DateTime::Parse(unit->battle_time)) == GameDay(request.now),

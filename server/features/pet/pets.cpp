@@ -1,17 +1,17 @@
 #include "server/features/pet/pets.h"
+#include "data/conditions/enum_condition_helper.h"
 
 #include <algorithm>
 
+#include "data/wire/system_unlock.h"
+#include "server/features/common/pets.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
 
 constexpr int kFightSlot = 3;
-constexpr int kPetSystem = 3;
 constexpr int kSlots = 5;
-constexpr int kUniversalPiece = 391000;
-constexpr int kGold = 1;
 
 /// The character level that opens a slot.
 int SlotUnlockLevel(const Request& request, int slot) {
@@ -25,7 +25,7 @@ int SlotUnlockLevel(const Request& request, int slot) {
 
 /// A pet that is in the way takes the other's place. Slot 0 is none.
 void PetToSlot(Request& request, int pet_id, int slot) {
-  RequireSystemOpen(request, request.Me(), kPetSystem);
+  RequireSystemOpen(request, request.Me(), ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   const RecordList<pet_info> pets = request.Me().Rows<pet_info>();
   pet_info& pet = *Require(pets.Find([&](const pet_info& row) { return row.pet_id == pet_id && row.friend_id == 0; }),
                            "You have no such pet.");
@@ -43,7 +43,7 @@ void PetCombine(Request& request, int pet_piece_id) {
   const Ref<pet_piece_config> piece =
       Require(request.tables.dict_pet_piece_config.Get(pet_piece_id), "There is no such piece.");
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPetSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   AddPet(request, me, piece->pet_id);
   if (piece->piece_count > 1) me.Pay(piece->id, piece->piece_count);
 }
@@ -52,7 +52,7 @@ void PetCombine(Request& request, int pet_piece_id) {
 // The tutorial's mark earns nothing: its pieces and gold are the client's to show, not the server's to waive.
 void PetAddStar(Request& request, int pet_proto_id, int /*is_guide*/) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPetSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   pet_info& pet = OwnPet(me, pet_proto_id);
   const Ref<pet_star_upgrade_config> step =
       Require(request.tables.dict_pet_star_upgrade_config.Get(pet.star + 1), "This pet has all its stars.");
@@ -64,7 +64,7 @@ void PetAddStar(Request& request, int pet_proto_id, int /*is_guide*/) {
   if (step->segment_need > own) me.Pay(universal, step->segment_need - own);
   if (own > 0) Spent(pet.piece_arr, piece->id, own);
   Spent(pet.piece_arr, universal, step->segment_need - own);
-  me.Pay(kGold, step->gold);
+  me.Pay(ENUM_CONDITION_GOLD, step->gold);
   pet.star = step->id;
   pet.big_star = step->big_star;
   pet.small_star = step->small_star;
@@ -90,7 +90,7 @@ int LevelCap(const Request& request, Player player) {
 
 void PetFeed(Request& request, int pet_proto_id, int pet_food_id, int num, int /*is_guide*/) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPetSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   pet_info& pet = OwnPet(me, pet_proto_id);
   const Ref<pet_food_config> food = Require(request.tables.dict_pet_food_config.Get(pet_food_id), "That is no food.");
   Require(num >= 1, "Feed it something.");

@@ -6,6 +6,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "server/features/common/daily_limits.h"
@@ -15,7 +16,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kWishSystem = 53;
 constexpr int kFreeWishes = 1038;
 constexpr int kBoughtWishes = 1238;
 constexpr int kFree = 0, kGold = 1, kDiamond = 2;
@@ -120,7 +120,7 @@ void OpenBox(Request& request, Player me) {
 /// 0 a free wish, 1 a gold wish on a free use or a ticket, 2 a diamond wish at the day's next purchase price.
 void PetWish(Request& request, int type, int /*is_guide*/) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kWishSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_WISH);
   Require(type == kFree || type == kGold || type == kDiamond, "There is no such wish.", ErrorCode::BadRequest);
   const pet_setting& setting = Setting(request);
   std::string add = setting.pet_wish_diamond_add;
@@ -156,7 +156,7 @@ void PetWish(Request& request, int type, int /*is_guide*/) {
 /// A full bar for the bundle of wild shards, or for enough shards of one pet to summon it.
 void PetWishExchange(Request& request, int id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kWishSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_WISH);
   const pet_setting& setting = Setting(request);
   int& progress = me.One<character_statistic_info>().pet_wish_progress;
   Require(progress >= setting.pet_wish_progress_max, "Fill the wish bar first.", ErrorCode::NotEnough);

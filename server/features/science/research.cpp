@@ -4,13 +4,13 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
 
-constexpr int kScienceSystem = 49;
 constexpr int kSecondsPerHour = 3600;
 constexpr std::string_view kResearchAward = "tech_research_award";
 
@@ -28,7 +28,7 @@ void RequireUsable(Player me, const tech_research_slot_config& row) {
 /// Each research runs for its row's hours.
 void TechResearchStart(Request& request, int tech_research_id, int slot) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kScienceSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_TECH);
   const tech_research_slot_config& row = SlotRow(request, slot);
   RequireUsable(me, row);
   const Ref<research_info> held = me.Rows<research_info>().Find(&research_info::slot, slot);
@@ -54,7 +54,7 @@ void TechResearchStart(Request& request, int tech_research_id, int slot) {
 /// left.
 void TechResearchLoot(Request& request, int slot) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kScienceSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_TECH);
   SlotRow(request, slot);
   const Ref<research_info> record = me.Rows<research_info>().Find(&research_info::slot, slot);
   Require(record && record->research_id != 0, "Nothing is researched in this slot.");
@@ -74,7 +74,7 @@ void TechResearchLoot(Request& request, int slot) {
 
 void TechResearchSlotBuy(Request& request, int slot) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kScienceSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_TECH);
   const tech_research_slot_config& row = SlotRow(request, slot);
   RequireUsable(me, row);
   Require(!row.cost.empty(), "This slot is free.");

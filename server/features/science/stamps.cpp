@@ -8,6 +8,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/enum_short.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
@@ -17,7 +18,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kStampSystem = 403, kTempleSystem = 404;
 constexpr int kSlots = 6;
 constexpr int kStampItem = 12;  // The item_type of a stamp.
 constexpr int kTopAltar = 5;
@@ -54,7 +54,7 @@ Ref<stamp_level_config> LevelRow(const Request& request, int stamp_id, int level
 /// A stamp goes to the slot of its part, and the one there before goes back among the spare ones.
 void StampToSlot(Request& request, int stamp_ins_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kStampSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAMP);
   stamp_info& stamp = MyStamp(me, stamp_ins_id);
   const Ref<stamp_config> kind = Require(request.tables.dict_stamp_config.Get(stamp.stamp_id), "That is no stamp.");
   Require(stamp.slot <= 0, "That stamp is already worn.");
@@ -72,7 +72,7 @@ void StampToSlot(Request& request, int stamp_ins_id) {
 /// The price of leaving a level stands on that level's row.
 void StampLevelUp(Request& request, int stamp_ins_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kStampSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAMP);
   stamp_info& stamp = MyStamp(me, stamp_ins_id);
   const Ref<stamp_level_config> current =
       Require(LevelRow(request, stamp.stamp_id, stamp.level), "This stamp's level is unknown.");
@@ -85,7 +85,7 @@ void StampLevelUp(Request& request, int stamp_ins_id) {
 /// used up. The stamp itself is never one of them.
 void StampTierLevelUp(Request& request, int stamp_ins_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kStampSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAMP);
   stamp_info& stamp = MyStamp(me, stamp_ins_id);
   const Ref<stamp_config> kind = Require(request.tables.dict_stamp_config.Get(stamp.stamp_id), "That is no stamp.");
   Require(kind->tier != 0, "This stamp belongs to no set.");
@@ -111,7 +111,7 @@ void StampTierLevelUp(Request& request, int stamp_ins_id) {
 /// Each piece of the list names one of the requester's spare stamps, once; otherwise nothing is sold.
 void StampSell(Request& request, const std::string& stamp_ins_id_arr) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kStampSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAMP);
   Require(!stamp_ins_id_arr.empty(), "Choose the stamps to sell.");
   std::set<int> sold;
   for (const std::string& piece : Split(stamp_ins_id_arr, ',')) {
@@ -155,7 +155,7 @@ void StampTempleGet(Request& request, int num, int type) {
   Require(num == 1 || num == 10, "That is no number of draws.", ErrorCode::BadRequest);
   Require(type == kPaidInGold || type == kPaidInDiamonds, "That is no way to pay.", ErrorCode::BadRequest);
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kTempleSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAMP_TEMPLE);
   const int bag = request.tables.s_profession_setting->stamp_temple_bag_slot_num;
   Require(me.Rows<stamp_info>().Count() < bag, "You hold too many stamps. Sell some first.");
   profession_info& mine = me.One<profession_info>();
@@ -174,7 +174,7 @@ void StampTempleGet(Request& request, int num, int type) {
 /// Buys the top altar at once; at the top already, the price is still taken, as the player was warned.
 void StampTempleToMax(Request& request) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kTempleSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAMP_TEMPLE);
   const auto& costs =
       DataParserHelper::getIdAndNumsFromString(request.tables.s_profession_setting->stamp_temple_to_max_cost);
   Require(!costs.empty(), "The top altar is not for sale.");

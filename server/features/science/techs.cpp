@@ -1,15 +1,14 @@
 // Techs: unlocked, then raised a level at a time, each step for its price once its condition holds.
+#include "data/wire/system_unlock.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
 
-constexpr int kScienceSystem = 49;
-
 void TechLevelUp(Request& request, int tech_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kScienceSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_TECH);
   Require(request.tables.dict_tech_config.Get(tech_id) != nullptr, "There is no such tech.");
   const Ref<tech_info> learnt = me.Rows<tech_info>().Find(&tech_info::tech_id, tech_id);
   const int level = learnt ? learnt->level + 1 : 1;

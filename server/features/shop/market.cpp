@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
@@ -15,13 +16,11 @@ namespace tavu::server {
 namespace {
 
 constexpr int kMarket = 1;
-constexpr int kMarketSystem = 10;
 constexpr int kSlots = 6;
 constexpr int kHoursBetweenRefreshes = 6;
 constexpr int kFirstRefreshHour = 5;
 constexpr int kRefreshPrices = 1217;
 constexpr int kChestLoot = 900010;
-constexpr int kGold = 1, kDiamond = 2, kFriendMoney = 5;
 constexpr char kSource[] = "market_buy";
 
 /// The first refresh time after `now`: 05:00, 11:00, 17:00 or 23:00.
@@ -50,9 +49,9 @@ float Roll(std::string_view choices, float fallback) {
 
 int PriceIn(const market_config& good, int price_type) {
   switch (price_type) {
-    case kDiamond:
+    case ENUM_CONDITION_DIAMOND:
       return good.diamond;
-    case kFriendMoney:
+    case ENUM_CONDITION_FRIEND_MONEY:
       return good.friend_money;
     default:
       return good.gold;
@@ -88,7 +87,7 @@ void RollGoods(Request& request, Player me) {
     offer.item_num = good.num;
     offer.group_type = good.type;
     offer.discount = Roll(good.discount_roll, 1);
-    offer.price_type = static_cast<int>(Roll(good.price_type_roll, kGold));
+    offer.price_type = static_cast<int>(Roll(good.price_type_roll, ENUM_CONDITION_GOLD));
     offer.price = static_cast<int>(offer.discount * static_cast<float>(PriceIn(good, offer.price_type)));
     offer.sold = 0;
     offer.refresh_time = now;
@@ -111,7 +110,7 @@ void MarketRefresh(Request& request, int use_gold, int market_type, int is_guide
   if (market_type == kFlashSaleMarketType && use_gold == 0) return FlashSaleRefresh(request, request.Me());
   Require(market_type == kMarket, "This market is not open.", ErrorCode::BadRequest);
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMarketSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MARKET);
   if (use_gold == 0) {
     if (Due(request, me)) RollGoods(request, me);
     return;
@@ -144,7 +143,7 @@ void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
     me.Give(offer->item_id, offer->item_num, kSource);
     return;
   }
-  RequireSystemOpen(request, me, kMarketSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MARKET);
   Require(!Due(request, me), "The market has new goods: look again.");
   me.Pay(offer->price_type, offer->price);
   offer->sold = 1;
@@ -155,7 +154,7 @@ void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
 
 void MarketChestOpen(Request& request) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMarketSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MARKET);
   const int most = request.tables.s_market_setting->chest_max;
   int& count = me.One<character_statistic_info>().market_chest_count;
   Require(most > 0 && count >= most, "The chest isn't full yet.");

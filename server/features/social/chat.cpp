@@ -1,3 +1,4 @@
+#include "data/wire/system_unlock.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "server/core/chat_hub.h"
@@ -7,11 +8,8 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kChatSystem = 44;
-constexpr int kPrivateChatSystem = 47;
 constexpr int kCheatReportChat = 11;
 constexpr int kLongestReport = 256;
-constexpr int kFriends = 2;
 constexpr std::string_view kGreeting = "Welcome to the realm! Shall we clear a stage together?";
 
 struct cheat_report : Record {
@@ -29,7 +27,7 @@ Ref<chat_recent_info> RecentWith(Player me, int target_id) {
 /// What came while the player was away, given once.
 void GetOfflineMessage(Request& request) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kChatSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHAT);
   auto kept = request.store.Shared<offline_chat_message>(me.Id());
   RecordList<chat_message_info> messages;
   for (const Ref<offline_chat_message>& message : kept) {
@@ -43,7 +41,7 @@ void GetOfflineMessage(Request& request) {
 /// Adds the partner, or shows it again; talking to someone is no news to oneself.
 void ChatUpdateRecent(Request& request, int target_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kPrivateChatSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PRIVATE_CHAT);
   Require(target_id != me.Id(), "That is you.", ErrorCode::BadRequest);
   const Player partner = request.Character(target_id);
   Require(partner.Exists(), "There is no such character.", ErrorCode::BadRequest);

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
+#include "server/core/chat_hub.h"
 #include "server/core/features.h"
+#include "server/core/player.h"
 #include "server/features/common/characters.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/pets.h"
@@ -14,10 +17,7 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kApplied = 1, kFriends = 2, kBlocked = 9;
 constexpr int kMostBlocked = 50;
-constexpr int kFriendsSystem = 4;
-constexpr int kChatSystem = 44;
 constexpr int kRecommended = 1, kSearched = 2;
 constexpr int kLargestPage = 50;
 /// Names are at most 16 units; an id is shorter.
@@ -28,9 +28,6 @@ constexpr int kGiftCoinsTech = 14, kGiftFriendlinessTech = 15;
 constexpr int kNormalGift = 1, kDiamondGift = 2;
 constexpr int kEveryone = 0, kEveryKind = 0;
 constexpr int kDiamonds = 2;
-constexpr int kFriendHelpSystem = 39;
-constexpr int kSystemBuff = 2;
-constexpr int kFriendPetSystem = 41;
 /// Where a borrowed pet sits: the slot no pet screen gives the player's own pets, so it never takes an own pet's place.
 constexpr int kBorrowedSlot = 6;
 constexpr int kHelpIncome = 1;
@@ -133,7 +130,7 @@ void SendGiftLog(Request& request) {
 void FriendApply(Request& request, int target_id) {
   RequireOtherCharacter(request, target_id);
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kFriendsSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND);
   const Ref<friends_info> mine = RowTo(me, target_id);
   Require(!mine || mine->relationship != kBlocked, "Unblock them first.");
   Require(!mine || mine->relationship != kFriends, "You are friends already.");
@@ -176,7 +173,8 @@ void BlockCharacter(Request& request, int character_id) {
 /// open, as blocking is open from the start.
 void FriendGetMyFriends(Request& request) {
   const Player me = request.Me();
-  Require(SystemOpen(request, me, kFriendsSystem) || SystemOpen(request, me, kChatSystem),
+  Require(SystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND) ||
+              SystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHAT),
           "Friends and chat are not open to you yet.");
   request.SendMine<friends_info>();
   request.SendMine<friends_help_info>();
@@ -195,7 +193,7 @@ void FriendGetMyFriends(Request& request) {
 
 void FriendGetApplyList(Request& request) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kFriendsSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND);
   SendApplications(request, ApplicationsTo(request, me.Id()));
 }
 
@@ -203,7 +201,7 @@ void FriendGetApplyList(Request& request) {
 /// the player's list holds, skipping applicants whose own list has filled since.
 void FriendAccept(Request& request, int friends_info_id, int agree) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kFriendsSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND);
   std::vector<Ref<friends_info>> applications = ApplicationsTo(request, me.Id());
   if (friends_info_id != 0) {
     std::erase_if(applications, [&](const Ref<friends_info>& row) { return row->id != friends_info_id; });
@@ -246,7 +244,7 @@ void FriendAccept(Request& request, int friends_info_id, int agree) {
 /// Ends friendships with the characters listed by id, separated by ",", on both sides.
 void FriendDelete(Request& request, const std::string& friend_ids) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kFriendsSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND);
   std::set<int> ids;
   for (const std::string& piece : Split(friend_ids, ',')) {
     const std::optional<int> id = TryParseInt(piece);
@@ -338,7 +336,7 @@ friend_gift_result_info& GiftResult(Request& request) {
 /// kind a game day; a diamond gift costs diamonds. The sender's research raises what each gift brings them.
 void FriendSendGift(Request& request, int friend_id, int gift_type) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kFriendsSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND);
   Require(gift_type == kNormalGift || gift_type == kDiamondGift, "There is no such gift.", ErrorCode::BadRequest);
   Require(friend_id != kEveryone || gift_type == kNormalGift, "Diamond gifts go to one friend at a time.",
           ErrorCode::BadRequest);
@@ -373,7 +371,7 @@ void FriendSendGift(Request& request, int friend_id, int gift_type) {
 /// brings friendliness but no friend coins; a VIP's coins are raised by the setting's rate.
 void FriendReceiveGift(Request& request, int friend_id, int gift_type) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kFriendsSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND);
   const bool all = friend_id == kEveryone;
   Require(all ? gift_type == kEveryKind : gift_type == kNormalGift || gift_type == kDiamondGift,
           "There is no such gift.", ErrorCode::BadRequest);
@@ -419,7 +417,7 @@ Ref<friend_help_config> BonusLevel(const Request& request, int level) {
 /// A friend's daily bonus, once a game day from each friend of a friendship level.
 void FriendReceiveBuff(Request& request, int friend_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kFriendHelpSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FIREND_HELPER);
   const Ref<friends_info> row = RowTo(me, friend_id);
   Require(row && row->relationship == kFriends && friend_id != me.Id(), "They aren't your friend.");
   Require(row->friend_help_level > 0, "Your friendship is not strong enough for a bonus yet.");
@@ -447,7 +445,7 @@ Player Lender(Request& request, Player me, int friend_id) {
 /// A lender's pets, for the player to choose one to borrow.
 void FriendGetPetsInfo(Request& request, int friend_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kFriendPetSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND_PET);
   const Player lender = Lender(request, me, friend_id);
   RecordList<pet_info> own;
   for (const Ref<pet_info>& pet : lender.Rows<pet_info>()) {
@@ -475,7 +473,7 @@ void EarnHelpIncome(Request& request, Player lender, Player borrower) {
 /// The income one help record holds, or with 0 that of every record not yet collected; each is given once.
 void FriendReceiveAssistIncome(Request& request, int friends_help_info_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kFriendsSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND);
   std::vector<Ref<friends_help_info>> owed;
   for (const Ref<friends_help_info>& help : me.Rows<friends_help_info>()) {
     if (help->status == kUncollected && (friends_help_info_id == 0 || help->id == friends_help_info_id))
@@ -493,7 +491,7 @@ void FriendReceiveAssistIncome(Request& request, int friends_help_info_id) {
 /// A copy of a lender's pet becomes the player's one borrowed pet, in place of any earlier one.
 void FriendPetToSlot(Request& request, int pet_uid) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kFriendPetSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND_PET);
   Ref<pet_info> lent;
   for (const Ref<friends_info>& row : me.Rows<friends_info>()) {
     if (row->relationship != kFriends || row->target_character_id == me.Id()) continue;
@@ -573,7 +571,7 @@ void GiveSampleFriends(Request& request, Player player) {
 /// the pages going round; with one, those whose name holds it, whatever its case, or whose number it is.
 void FriendSearch(Request& request, const std::string& search_info, int start, int count) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kFriendsSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND);
   Require(start >= 1 && count >= 1 && count <= kLargestPage, "That is no page of players.", ErrorCode::BadRequest);
   RequireFits(search_info, kLongestSearch, "search");
   const bool recommending = search_info.empty();

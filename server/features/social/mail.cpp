@@ -1,3 +1,4 @@
+#include "data/wire/system_unlock.h"
 #include "engine/core/reflect.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
@@ -5,7 +6,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kMailSystem = 14;
 constexpr int kEveryMail = 0;
 constexpr int kLongestFeedback = 2000;
 /// A bound of ours, so that one player can't fill the team's inbox.
@@ -41,7 +41,7 @@ void SendMail(Request& request, Player player, std::string_view title, std::stri
 /// The practice server keeps few mails, so every page is the whole mailbox.
 void GetAllEmail(Request& request, int start, int count) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMailSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAIL);
   Require(start >= 0 && count > 0, "That page of mail does not exist.", ErrorCode::BadRequest);
   request.SendMine<mail_info>();
 }
@@ -49,7 +49,7 @@ void GetAllEmail(Request& request, int start, int count) {
 /// Gives what the mail holds and drops it; 0 does so for every mail.
 void OpenEmail(Request& request, int mail_id) {
   const Player me = request.Me();
-  RequireSystemOpen(request, me, kMailSystem);
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAIL);
   auto mails = me.Rows<mail_info>();
   if (mail_id == kEveryMail) {
     Require(mails.Count() > 0, "Your mailbox is empty.");

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/wire/system_unlock.h"
 #include "engine/core/ref.h"
-#include "game/player/system_unlock_ids.h"
 
 namespace tavu {
 

@@ -11,7 +11,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
-#include "game/player/system_unlock_ids.h"
+#include "data/wire/system_unlock.h"
 
 /// What the red dots' conditions share. Each family of them has a source file.
 namespace tavu {

@@ -5,10 +5,10 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/prototype_storage.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
-#include "game/player/system_unlock_ids.h"
 #include "game/player/system_unlock_manager.h"
 
 namespace tavu::UIFeatureCommon {

@@ -6,6 +6,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/character/entity_level.h"
@@ -13,7 +14,6 @@
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/items/cost.h"
 #include "game/player/player_manager.h"
-#include "game/player/system_unlock_ids.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/common/amount_text.h"
 

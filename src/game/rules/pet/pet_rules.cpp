@@ -4,7 +4,7 @@
 
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
-#include "game/player/system_unlock_ids.h"
+#include "data/wire/system_unlock.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/pet/attributes.h"
 #include "shell/time_manager.h"

@@ -4,7 +4,7 @@
 #include "data/local_pack.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
-#include "game/player/system_unlock_ids.h"
+#include "data/wire/system_unlock.h"
 #include "game/rules/activity/activity_quests.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"

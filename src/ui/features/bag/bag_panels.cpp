@@ -4,7 +4,7 @@
 
 #include "data/data_storage.h"
 #include "data/temp_data.h"
-#include "game/player/system_unlock_ids.h"
+#include "data/wire/system_unlock.h"
 #include "ui/features/bag/bag_requests.h"
 #include "ui/features/common/helpers/jump_routes.h"
 

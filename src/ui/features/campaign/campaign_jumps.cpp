@@ -1,4 +1,4 @@
-#include "game/player/system_unlock_ids.h"
+#include "data/wire/system_unlock.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/campaign/stages/level_info.h"
 #include "ui/features/common/helpers/jump_routes.h"

@@ -1,6 +1,6 @@
 #include "ui/features/character/character_panels.h"
 
-#include "game/player/system_unlock_ids.h"
+#include "data/wire/system_unlock.h"
 #include "ui/features/character/growth_steps.h"
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/common/helpers/jump_to.h"

@@ -5,6 +5,7 @@
 
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "engine/gui/events.h"
 #include "game/actors/actor.h"
@@ -14,7 +15,6 @@
 #include "game/events.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/player_manager.h"
-#include "game/player/system_unlock_ids.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/equipment/slots.h"
 #include "game/rules/equipment/suits.h"

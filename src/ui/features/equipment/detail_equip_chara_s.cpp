@@ -1,6 +1,6 @@
 // DetailEquip_Chara_S and DetailEquip_Chara_S_White: one slot of the character, the way to its other panels.
+#include "data/wire/system_unlock.h"
 #include "game/player/equipment/equipment_slot.h"
-#include "game/player/system_unlock_ids.h"
 #include "game/rules/equipment/slots.h"
 #include "game/tips/tips_manager.h"
 #include "protocol/requests.h"

@@ -1,4 +1,4 @@
-#include "game/player/system_unlock_ids.h"
+#include "data/wire/system_unlock.h"
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/equipment/equipment_panels.h"
 

@@ -1,8 +1,8 @@
 // ItemEquipSlot and ItemEquipment: a slot of the character, and a piece in the replacement or melting lists.
+#include "data/wire/system_unlock.h"
 #include "game/character/player.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/player_manager.h"
-#include "game/player/system_unlock_ids.h"
 #include "game/rules/bag/melting.h"
 #include "game/rules/character/chara_rules.h"
 #include "game/rules/equipment/slots.h"

@@ -7,7 +7,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
-#include "game/player/system_unlock_ids.h"
+#include "data/wire/system_unlock.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/guild/guild_rules.h"
 #include "game/rules/social/friend_rules.h"

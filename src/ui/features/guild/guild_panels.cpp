@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "data/data_storage.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
-#include "game/player/system_unlock_ids.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/jump_routes.h"

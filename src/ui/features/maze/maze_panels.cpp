@@ -1,7 +1,7 @@
 #include "ui/features/maze/maze_panels.h"
 
+#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
-#include "game/player/system_unlock_ids.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_routes.h"

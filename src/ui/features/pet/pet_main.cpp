@@ -3,7 +3,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
-#include "game/player/system_unlock_ids.h"
+#include "data/wire/system_unlock.h"
 #include "game/rules/pet/attributes.h"
 #include "game/rules/pet/pet_rules.h"
 #include "protocol/requests.h"

@@ -1,6 +1,6 @@
 #include "ui/features/pet/pet_panels.h"
 
-#include "game/player/system_unlock_ids.h"
+#include "data/wire/system_unlock.h"
 #include "ui/features/common/helpers/feature_hooks.h"
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/pet/pet_star_up.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/temp_data.h"
-#include "game/player/system_unlock_ids.h"
+#include "data/wire/system_unlock.h"
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/shop/shop_common.h"
 #include "ui/framework/panel.h"

@@ -1,9 +1,9 @@
 // The chat strip over the battle: the latest lines of the world's or the guild's room, and the way to the full chat.
 #include "data/data_storage.h"
 #include "data/temp_data.h"
+#include "data/wire/system_unlock.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_manager.h"
-#include "game/player/system_unlock_ids.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/guild/guild_rules.h"
 #include "ui/features/battle/battle_panels.h"

@@ -1,7 +1,7 @@
 #include "data/game_variant.h"
 #include "data/prototype_storage.h"
+#include "data/wire/system_unlock.h"
 #include "game/events.h"
-#include "game/player/system_unlock_ids.h"
 #include "protocol/requests.h"
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/common/helpers/feature_hooks.h"

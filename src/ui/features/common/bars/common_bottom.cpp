@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "data/game_variant.h"
+#include "data/wire/system_unlock.h"
 #include "game/modes/game_root.h"
-#include "game/player/system_unlock_ids.h"
 #include "shell/time_watcher.h"
 #include "ui/events.h"
 #include "ui/features/common/bars/bars.h"

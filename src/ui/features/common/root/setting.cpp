@@ -1,7 +1,7 @@
 #include "data/conditions/message_ids.h"
 #include "data/local_data.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/time.h"
-#include "game/player/system_unlock_ids.h"
 #include "net/platform_manager.h"
 #include "ui/features/common/dialogs/dialogs.h"
 #include "ui/features/common/helpers/jump_to.h"

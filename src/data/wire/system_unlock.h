@@ -2,7 +2,7 @@
 
 namespace tavu {
 
-/// The ids of `system_unlock_config`.
+/// The ids of `system_unlock_config`, which the practice server checks too.
 enum ENUM_SYSTEM_UNLOCK : int {
   ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_BAG = 1,
   ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHARARCTER = 2,
