@@ -12,7 +12,6 @@
 namespace tavu::UIFeatureArena {
 namespace {
 
-constexpr int kLadderScore = 116;
 constexpr int kArenaMoney = 6;
 constexpr int kTopLevel = 5;
 constexpr int kArenaTaskType = 8;
@@ -90,7 +89,7 @@ int GetArenaUpCurrentLevelNeedScore(int level) {
         (row->level == level + 1 && row->level <= kTopLevel) || (level >= kTopLevel && row->level == kTopLevel);
     if (!decides) continue;
     const std::vector<std::string> pair = Split(Replace(Replace(row->condition, "(", ""), ")", ""), ',');
-    if (pair.size() != 2 || TryParseInt(pair[0]) != kLadderScore) return 0;
+    if (pair.size() != 2 || TryParseInt(pair[0]) != ENUM_CONDITION_ARENA_LADDER_SCORE) return 0;
     return TryParseInt(pair[1]).value_or(0);
   }
   return 0;
@@ -111,7 +110,8 @@ int GetArenaChallengeAddScore(int UserId) {
   if (!row) return 0;
   for (const std::string& part : Split(row->award, ',')) {
     const std::vector<std::string> pieces = Split(Replace(Replace(part, "(", ""), ")", ""), '*');
-    if (pieces.size() == 2 && TryParseInt(pieces[0]) == kLadderScore) return TryParseInt(pieces[1]).value_or(0);
+    if (pieces.size() == 2 && TryParseInt(pieces[0]) == ENUM_CONDITION_ARENA_LADDER_SCORE)
+      return TryParseInt(pieces[1]).value_or(0);
   }
   return 0;
 }

@@ -68,8 +68,6 @@ constexpr MessageId kChestTipTitle{215001};
 constexpr int kDailyTabIndex = 0, kAchievementTabIndex = 1;
 constexpr int kChests = 4, kMaxPoints = 100;
 constexpr int kCompleteTask = 0;
-constexpr int kTipWidth = 640;
-constexpr std::uint32_t kTipShowTime = 3000;
 constexpr std::array<Vec2, kChests> kChestTipPositions{{{60, 874}, {185, 874}, {315, 874}, {440, 874}}};
 constexpr float kChestTipWidth = 220, kChestTipLine = 30, kChestTipPadding = 70;
 // The red dots' keys are the tip types' numbers.
@@ -169,7 +167,7 @@ class UIBinderMissionMain final : public UIBinder {
     const bool allClaimed = !dailyActivityMission_.empty() &&
                             std::ranges::all_of(dailyActivityMission_, [](const auto& q) { return q->Rewarded(); });
     UIHudText_ValsChangeTip::Instance().Show(
-        DataParserHelper::getMessage(allClaimed ? kAllChestsClaimed : kNoChestReached), kTipWidth, kTipShowTime);
+        DataParserHelper::getMessage(allClaimed ? kAllChestsClaimed : kNoChestReached));
   }
 
   void ShowAward(int index, Btn_EvtTyp type) {

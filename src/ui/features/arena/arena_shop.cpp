@@ -10,6 +10,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -36,11 +37,8 @@ namespace {
 
 namespace Arena = UIFeatureArena;
 
-constexpr int kArenaCoin = 6;
 constexpr int kBlankScroll = 390003;
 constexpr int kRawLevel = 102;
-constexpr int kTipWidth = 640;
-constexpr std::uint32_t kTipTime = 3000;
 constexpr MessageId kOwned{213004}, kBuy{4288}, kBuyRune{4290}, kBuySuit{10287}, kTooFewCoins{4291};
 constexpr MessageId kOpensAtLevel{9525}, kSkillsTitle{10292}, kSuitsTitle{10295}, kFilterTitle{13083};
 constexpr MessageId kSelectAll{10293}, kSelectNone{10320}, kUnlocksRune{10288}, kEffect{10289};
@@ -72,13 +70,13 @@ std::optional<ShownItem> Describe(int itemId) {
 
 /// Buys one piece once the player confirms its price, if the coins are there by then.
 void ConfirmPurchase(int price, MessageId question, std::function<void()> buy) {
-  UIHub::LoadCheckCostDialogUI(Message(Messages::kCost), UIFeatureCommon::GetItemIcon(kArenaCoin), price,
-                               Message(question), UIHub::ConfirmAndCancelButtons(),
+  UIHub::LoadCheckCostDialogUI(Message(Messages::kCost), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_ARENA_MONEY),
+                               price, Message(question), UIHub::ConfirmAndCancelButtons(),
                                [price, buy = std::move(buy)](UIEnum_CheckDlgBtnType button) {
                                  if (button != UIEnum_CheckDlgBtnType::Confirm) return;
                                  const Ref<character_info>& me = DataStorage::Instance().my_character_info;
                                  if (me && me->arena_money >= price) return buy();
-                                 UIHudText_ValsChangeTip::Instance().Show(Message(kTooFewCoins), kTipWidth, kTipTime);
+                                 UIHudText_ValsChangeTip::Instance().Show(Message(kTooFewCoins));
                                });
 }
 
@@ -235,7 +233,7 @@ class UIBinderItemRune_InArenaShop final : public ItemBinder<Ref<ladder_shop_con
       onUpdateTxt(Txt_RuneDes, rune->descripition);
     }
     onUpdateTxt(Txt_Buy, kBuy);
-    onUpdateImg(Img_CurrencyIcon, UIFeatureCommon::GetItemIcon(kArenaCoin));
+    onUpdateImg(Img_CurrencyIcon, UIFeatureCommon::GetItemIcon(ENUM_CONDITION_ARENA_MONEY));
     onUpdateTxt(Txt_Count, shop->price);
     UpdateOwnedStatus();
   }

@@ -10,6 +10,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/local_data.h"
@@ -52,15 +53,13 @@ namespace {
 namespace Arena = UIFeatureArena;
 
 constexpr int kTabs = 5;
-constexpr int kArenaCoin = 6;
 constexpr int kDailyArena = 1016;
 constexpr int kArenaTickets = 443;
 constexpr int kArenaShopUnlock = 35;
 constexpr int kInstantWinUnlocks = 80;
 constexpr int kArenaStageKind = 4;
 constexpr int kSkillTabJump = 27;
-constexpr int kTipWidth = 400, kWideTipWidth = 640;
-constexpr std::uint32_t kTipTime = 3000;
+constexpr int kTipWidth = 400;
 constexpr int kFightSound = 700101, kRefuseSound = 700104;
 constexpr std::string_view kFightEvent = "event:/ui/ui_sound_2017_09_25/UI_29_tongyong_zhandou";
 constexpr std::string_view kTabKey = "ArenaMain_TabIndex";
@@ -193,7 +192,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     onUpdateGroupNames(Tab_ShopMenu, shopNames);
     onUpdateName(Btn_Filter, kFilter);
     onUpdateTxt(Txt_ArenaCurrcyOwnTitle, kCoinsHeld);
-    onUpdateImg(Img_ArenaCurrcy, UIFeatureCommon::GetItemIcon(kArenaCoin));
+    onUpdateImg(Img_ArenaCurrcy, UIFeatureCommon::GetItemIcon(ENUM_CONDITION_ARENA_MONEY));
     ShopIndex = -1;
     TabIndex = TD::val.Take(kTabKey, 0);
     onUpdateGroupIdx(Tab_Menu, TabIndex);
@@ -458,7 +457,7 @@ class UIBinderItemCharaInfo_InMapArena final : public ItemBinder<Ref<character_c
     AdvanceGuide();
     AudioManager& audio = AudioManager::Instance();
     if (ChallengesLeft() < 1) {
-      UIHudText_ValsChangeTip::Instance().Show(Message(kNoChallenges), kWideTipWidth, kTipTime);
+      UIHudText_ValsChangeTip::Instance().Show(Message(kNoChallenges));
       audio.PlayUISESkipDefCheckSuccess(kFightEvent, false);
       return;
     }
@@ -494,7 +493,7 @@ class UIBinderItemCharaInfo_InMapArena final : public ItemBinder<Ref<character_c
     AdvanceGuide();
     AudioManager& audio = AudioManager::Instance();
     if (ChallengesLeft() < 1) {
-      UIHudText_ValsChangeTip::Instance().Show(Message(kNoChallenges), kWideTipWidth, kTipTime);
+      UIHudText_ValsChangeTip::Instance().Show(Message(kNoChallenges));
       audio.PlayUISESkipDefCheckSuccess(kFightSound, false);
       return;
     }
@@ -613,7 +612,7 @@ class UIBinderItemCharaInfoInArenaMain final : public ItemBinder<int> {
       onUpdateState_ShowOrHide(slot, coins != 0);
     }
     if (coins != 0) {
-      onUpdateImg(Img_ArenaCurrcyIcon, UIFeatureCommon::GetItemIcon(kArenaCoin));
+      onUpdateImg(Img_ArenaCurrcyIcon, UIFeatureCommon::GetItemIcon(ENUM_CONDITION_ARENA_MONEY));
       onUpdateTxt(Txt_ArenaSuccessAddCurrcy, coins);
     }
     if (const Ref<lb_ladder_info> row = store.dict_lb_ladder_info.Get(_charaId)) onUpdateTxt(Txt_ArenaRank, row->order);

@@ -7,6 +7,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/local_data.h"
@@ -44,10 +45,7 @@ namespace {
 constexpr int kCards = 5;
 constexpr int kDailyPrestige = 1072;
 constexpr int kPrestigeIcon = 9;
-constexpr int kPrestigeMoney = 9;
 constexpr int kPrestigeStageKind = 10;
-constexpr int kTipWidth = 640;
-constexpr std::uint32_t kTipTime = 3000;
 constexpr int kLogTip = 121;
 constexpr std::string_view kHeroesKey = "120", kLogKey = "121";
 constexpr std::string_view kRuleKey = "RankArenaMainRule_RankArenaMain";
@@ -62,7 +60,7 @@ constexpr MessageId kNoChallenges{213000}, kNoMoreBuys{213001}, kPower{213002}, 
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
-void Tip(MessageId id) { UIHudText_ValsChangeTip::Instance().Show(Message(id), kTipWidth, kTipTime); }
+void Tip(MessageId id) { UIHudText_ValsChangeTip::Instance().Show(Message(id)); }
 
 int MyId() {
   const Ref<character_info>& me = DataStorage::Instance().my_character_info;
@@ -165,7 +163,7 @@ class UIBinderRankingArenaMain final : public UIBinder {
 
   void InitAll() {
     SetLeftChallengeTime(UIFeatureSysCost::GetLeftCanUseTime(kDailyPrestige));
-    onUpdateTxt(Txt_PrestigeNum, DataGetHelper::GetConditionValue(kPrestigeMoney));
+    onUpdateTxt(Txt_PrestigeNum, DataGetHelper::GetConditionValue(ENUM_CONDITION_PRESTIGE_MONEY));
   }
 
   void UpdateLeftChallengeTimes() { SetLeftChallengeTime(UIFeatureSysCost::GetLeftCanUseTime(kDailyPrestige)); }

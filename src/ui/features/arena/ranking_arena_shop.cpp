@@ -7,6 +7,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
@@ -20,7 +21,6 @@
 namespace tavu {
 namespace {
 
-constexpr int kPrestigeMoney = 9;
 constexpr int kRankingShop = 4;
 constexpr int kRankingAwards = 2;
 constexpr int kMedals = 3;
@@ -34,7 +34,7 @@ class UIBinderRankingArenaShop final : public ClosableBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, kShopTitle);
     onUpdateTxt(Txt_CostTitle, kPrestigeTitle);
-    onUpdateImg(Img_CostIcon, UIFeatureCommon::GetItemIcon(kPrestigeMoney));
+    onUpdateImg(Img_CostIcon, UIFeatureCommon::GetItemIcon(ENUM_CONDITION_PRESTIGE_MONEY));
     UpdateCost();
     lst.clear();
     for (const Ref<shop_config>& row : PrototypeStorage::Instance().dict_shop_config) {
@@ -43,7 +43,7 @@ class UIBinderRankingArenaShop final : public ClosableBinder {
     onUpdateLst(Lst_Shop, lst);
   }
 
-  void UpdateCost() { onUpdateTxt(Txt_CostNum, DataGetHelper::GetConditionValue(kPrestigeMoney)); }
+  void UpdateCost() { onUpdateTxt(Txt_CostNum, DataGetHelper::GetConditionValue(ENUM_CONDITION_PRESTIGE_MONEY)); }
 
   std::vector<Ref<shop_config>> lst;
 };

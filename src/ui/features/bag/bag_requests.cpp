@@ -23,8 +23,6 @@ namespace {
 
 constexpr MessageId kCombined{4358};
 constexpr std::size_t kMeltedAtOnce = 6;
-constexpr int kTipWidth = 640;
-constexpr std::uint32_t kTipTime = 3000;
 
 void Succ_Server_JewelCombine(int error) {
   if (error != 0) return;
@@ -45,7 +43,7 @@ void UIFeatureBag::QuickMelting(std::function<void()> a) {
     return leftQuality != rightQuality ? leftQuality > rightQuality : left->SourceValue < right->SourceValue;
   });
   if (pieces.empty()) {
-    UIHudText_ValsChangeTip::Instance().Show("一键熔炼完成", kTipWidth, kTipTime);
+    UIHudText_ValsChangeTip::Instance().Show("一键熔炼完成");
     if (a) a();
     return;
   }

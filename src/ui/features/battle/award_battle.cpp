@@ -1,3 +1,4 @@
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "game/actors/audio/audio_manager.h"
@@ -73,8 +74,6 @@ constexpr int kLargeLayoutItems = 10;
 constexpr int kCoolDownSeconds = 5;
 constexpr int kAwardSound = 700301;
 constexpr int kArenaSound = 700302;
-constexpr int kLadderScore = 116;
-constexpr int kArenaCoin = 6;
 
 /// Shows what a fight has brought. A boss's award holds the campaign until it closes.
 class UIBinderAwardBattle : public UIBinder {
@@ -169,16 +168,16 @@ class UIBinderAwardBattle : public UIBinder {
     int scoreGained = 0;
     int coinsGained = 0;
     for (const Ref<Item>& item : bag->Items()) {
-      if (item->Id == kLadderScore) scoreGained = item->Stack;
-      if (item->Id == kArenaCoin) coinsGained = item->Stack;
+      if (item->Id == ENUM_CONDITION_ARENA_LADDER_SCORE) scoreGained = item->Stack;
+      if (item->Id == ENUM_CONDITION_ARENA_MONEY) coinsGained = item->Stack;
     }
     onUpdateProgress(Bar_ArenaScore, score, needed);
     onUpdateTxt(Txt_ArenaScore, ToText(score) + "/" + ToText(needed));
     const std::string added = Replace(DataParserHelper::getMessage(kArenaAddScore), "%num%", ToText(scoreGained));
     for (const Slot title : {Txt_ArenaTitle, Txt_ArenaTitleNoCoins}) onUpdateTxt(title, kArenaTitle);
     for (const Slot line : {Txt_ArenaAddScore, Txt_ArenaAddScoreNoCoins}) onUpdateTxt(line, added);
-    onUpdateImg(Img_ArenaCoin, UIFeatureCommon::GetItemIcon(kArenaCoin));
-    onUpdateTxt(Txt_ArenaAddCoins, ToText(coinsGained) + UIFeatureCommon::GetItemName(kArenaCoin));
+    onUpdateImg(Img_ArenaCoin, UIFeatureCommon::GetItemIcon(ENUM_CONDITION_ARENA_MONEY));
+    onUpdateTxt(Txt_ArenaAddCoins, ToText(coinsGained) + UIFeatureCommon::GetItemName(ENUM_CONDITION_ARENA_MONEY));
     onUpdateState_ShowOrHide(Obj_ArenaCoins, coinsGained != 0);
     onUpdateState_ShowOrHide(Obj_ArenaNoCoins, coinsGained == 0);
   }

@@ -35,8 +35,6 @@ constexpr std::string_view kPrivateChatKey = "JumpToPrivateChat_InGame";
 constexpr std::string_view kPrivateUserKey = "SelectPrivateUser_ChatMain";
 constexpr std::string_view kAttributesKey = "UserProDetail_InCharaInfo";
 constexpr int kMostBlocked = 50;
-constexpr int kTipWidth = 640;
-constexpr std::uint32_t kTipTime = 3000;
 constexpr int kChatPage = 2;
 
 constexpr MessageId kTitle{13017};
@@ -261,7 +259,7 @@ class UIBinderCharaInfoSocialS final : public UIBinder {
   void DoPrivate() {
     if (!card_.player) return;
     if (UIFeatureFriend::CheckHaveIsShield(charaId_)) {
-      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kBlockedChat), kTipWidth, kTipTime);
+      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kBlockedChat));
       return;
     }
     TD::val.Set(kPrivateChatKey, kChatPage);

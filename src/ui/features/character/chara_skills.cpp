@@ -91,8 +91,6 @@ constexpr std::string_view kRuneStorageKey = "1013";
 constexpr std::string_view kOpeningTab = "TowerMain_CurrentFloor";
 constexpr int kSkillTip = 8;
 constexpr int kRuneUnlockTip = 61;
-constexpr int kTipWidth = 640;
-constexpr std::uint32_t kTipTime = 3000;
 constexpr int kFirstSkillId = 1000;
 constexpr Vec2 kSkillsArea{720, 473}, kSkillsAreaWithRunes{720, 325};
 constexpr Vec2 kSkillsScroll{660, 456}, kSkillsScrollWithRunes{660, 310};
@@ -274,8 +272,7 @@ class UIBinderCharaSkills final : public UIBinder {
     const Ref<Skill> skill = TD::obj.Take<Skill>(Keys::kLearning);
     if (!skill) return;
     UIHudText_ValsChangeTip::Instance().Show(
-        skill->SkillName() + Replace(DataParserHelper::getMessage(kRisesTo), "%num%", ToText(skill->Level())),
-        kTipWidth, kTipTime);
+        skill->SkillName() + Replace(DataParserHelper::getMessage(kRisesTo), "%num%", ToText(skill->Level())));
   }
 
   /// A slot's reply: the pending level-up belongs to the learn reply, which may yet be refused.
@@ -284,8 +281,7 @@ class UIBinderCharaSkills final : public UIBinder {
     UpdateSkillSlotAndSkillDes(Mode());
     if (selectedSkill_) {
       UIHudText_ValsChangeTip::Instance().Show(
-          Replace(DataParserHelper::getMessage(kInItsSlot), "%name%", selectedSkill_->SkillName()), kTipWidth,
-          kTipTime);
+          Replace(DataParserHelper::getMessage(kInItsSlot), "%name%", selectedSkill_->SkillName()));
     }
   }
 

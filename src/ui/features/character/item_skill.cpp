@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/records/records.h"
@@ -38,9 +39,6 @@ namespace Keys = CharaSkillKeys;
 namespace Rules = UIFeatureChara_Skill;
 
 constexpr int kSkillTip = 8;
-constexpr int kGold = 1;
-constexpr int kTipWidth = 640;
-constexpr std::uint32_t kTipTime = 3000;
 constexpr int kClickSound = 910004;
 constexpr int kRefusedSound = 700104;
 constexpr int kGuideGroupOfSkills = 9;
@@ -187,7 +185,7 @@ class UIBinderItemSkill final : public UIBinder {
       } else {
         costNum_ = next->cost;
         const std::string amount = UIFeatureCommon::GetAmountStyle(costNum_);
-        const bool short_ = UIFeatureCommon::GetItemCount(kGold) < costNum_;
+        const bool short_ = UIFeatureCommon::GetItemCount(ENUM_CONDITION_GOLD) < costNum_;
         SetLevelUpState(short_ ? 2 : 1);
         onUpdateTxt(Txt_Cost, short_ ? UIFeatureColor::NotEnoughItems(amount) : amount);
       }
@@ -238,8 +236,8 @@ class UIBinderItemSkill final : public UIBinder {
   void DoUpgrade() {
     if (!skill_) return;
     AudioManager& audio = AudioManager::Instance();
-    if (UIFeatureCommon::GetItemCount(kGold) < costNum_) {
-      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kShortOfGold), kTipWidth, kTipTime);
+    if (UIFeatureCommon::GetItemCount(ENUM_CONDITION_GOLD) < costNum_) {
+      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kShortOfGold));
       audio.PlayUISE(kRefusedSound);
       return;
     }

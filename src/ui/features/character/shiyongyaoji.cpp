@@ -24,8 +24,6 @@ namespace tavu {
 namespace {
 
 constexpr std::string_view kMaterialKey = "Chara_Equip_LvUp_Mat";
-constexpr int kTipWidth = 640;
-constexpr std::uint32_t kTipTime = 3000;
 
 /// How many of one potion to drink at once, up to what is held and what its limit leaves. Its + and - repeat while
 /// held.
@@ -139,8 +137,7 @@ class UIBinderShiyongyaoji final : public UIBinder {
  private:
   void UseItemCallBack() {
     std::string words = Replace(DataParserHelper::getMessage(kDrank), "%num%", ToText(useCount_));
-    UIHudText_ValsChangeTip::Instance().Show(Replace(words, "%name%", it_ ? it_->name : std::string()), kTipWidth,
-                                             kTipTime);
+    UIHudText_ValsChangeTip::Instance().Show(Replace(words, "%name%", it_ ? it_->name : std::string()));
     UIFeatureCommon::ShowModifiedAttributePairStrings();
     Close();
   }

@@ -5,6 +5,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -45,9 +46,6 @@ constexpr std::string_view kUnlockingKey = "CharaSkill_UnLockRune_SkillRune";
 constexpr int kRuneUpgradeTip = 92;
 constexpr int kFirstSkillId = 1000;
 constexpr int kScrollIds = 450000;
-constexpr int kGold = 1;
-constexpr int kTipWidth = 640;
-constexpr std::uint32_t kTipTime = 3000;
 
 constexpr MessageId kLevelWord = Messages::kLevel;
 
@@ -138,8 +136,7 @@ class UIBinderSkillRune final : public UIBinder {
     if (errorcode != 0 || !TD::obj.Contains(kUnlockingKey)) return;
     const Ref<Skill> rune = TD::obj.Take<Skill>(kUnlockingKey);
     if (!rune) return;
-    UIHudText_ValsChangeTip::Instance().Show(RuneName(*rune) + " " + DataParserHelper::getMessage(kUnlocked), kTipWidth,
-                                             kTipTime);
+    UIHudText_ValsChangeTip::Instance().Show(RuneName(*rune) + " " + DataParserHelper::getMessage(kUnlocked));
   }
 
  private:
@@ -455,8 +452,8 @@ class UIBinderItemRuneLevelUpCost final : public ItemBinder<id_and_num> {
   /// From what is held now.
   void UpdateCount() {
     if (data.id == 0) return;
-    onUpdateState_ShowOrHide(Txt_Cost, data.id != kGold);
-    onUpdateState_ShowOrHide(Txt_GoldCost, data.id == kGold);
+    onUpdateState_ShowOrHide(Txt_Cost, data.id != ENUM_CONDITION_GOLD);
+    onUpdateState_ShowOrHide(Txt_GoldCost, data.id == ENUM_CONDITION_GOLD);
     onUpdateTxt(Txt_GoldCost, data.num);
     const int held = DataGetHelper::GetConditionValue(data.id);
     onUpdateTxt(Txt_Cost, UIFeatureCommon::GetCountColorInfo(held, data.num));

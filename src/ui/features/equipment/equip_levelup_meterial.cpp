@@ -1,5 +1,6 @@
 // EquipLevelupMeterial, ItemLevelupMeterial and ItemSource: what a cost item is and where it is had.
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -33,7 +34,6 @@ constexpr MessageId kBuy{4288};
 constexpr MessageId kBuyFor{10420};
 constexpr MessageId kGo{4026};
 constexpr MessageId kNotYet{4978};
-constexpr int kDiamond = 2;
 constexpr int kBuyableSlip = 310001;
 /// Source kinds whose own argument is the jump's.
 constexpr int kCharacter = 4, kStage = 5, kSkyTower = 6, kEliteStage = 36;
@@ -210,7 +210,7 @@ class UIBinderItemSource final : public ItemBinder<Item_InComeSource> {
       }
       return;
     }
-    if (!UIFeatureCommon::CheckCostMoneyEnough(kDiamond, data.price, true)) return;
+    if (!UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, data.price, true)) return;
     if (data.itemId != kBuyableSlip) {
       Protocol_character::ItemBuy(data.itemId, 1);
       return;
@@ -220,7 +220,7 @@ class UIBinderItemSource final : public ItemBinder<Item_InComeSource> {
     info->goods = MakeRef<Goods>();
     info->goods->Id = data.itemId;
     info->goods->item = item;
-    info->Money = ItemManager::CreateItem(kDiamond);
+    info->Money = ItemManager::CreateItem(ENUM_CONDITION_DIAMOND);
     info->Prop = item;
     info->unitPrice = data.price;
     info->BuyType = 3;

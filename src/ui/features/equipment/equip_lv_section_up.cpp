@@ -1,5 +1,6 @@
 // EquipLvSectionUp and EquipStarUp: a slot into its next section, and a step up its stars.
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/prototype_storage.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
@@ -39,7 +40,6 @@ constexpr MessageId kSectionText2{10045};
 constexpr MessageId kSectionTitle{13152};
 constexpr MessageId kMaterialShort{4377};
 constexpr MessageId kSectionPassed{4412};
-constexpr int kGold = 1;
 
 /// Slots 1 to 4 of both panels: the piece, its frame and its coloured name.
 void ShowPiece(UIBinder& panel, const EquipmentSlot& slot, int icon, int overlay, int frame, int name) {
@@ -129,8 +129,8 @@ class UIBinderEquipLvSectionUp final : public UIBinder, public IEquipSlotUpgrade
         break;
       }
     }
-    if (UIFeatureCommon::GetItemCount(kGold) < costMoney_) {
-      UIFeatureCommon::CheckCostMoneyEnough(kGold, costMoney_, true);
+    if (UIFeatureCommon::GetItemCount(ENUM_CONDITION_GOLD) < costMoney_) {
+      UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_GOLD, costMoney_, true);
       AudioManager::Instance().PlayUISE(UISound::kRefuse);
       return;
     }
@@ -159,7 +159,7 @@ class UIBinderEquipLvSectionUp final : public UIBinder, public IEquipSlotUpgrade
         materials_.push_back(cost->item);
       }
     }
-    UIFeatureCommon::SetCostTxt(insID, Txt_LevelUpgradeCost, kGold, costMoney_);
+    UIFeatureCommon::SetCostTxt(insID, Txt_LevelUpgradeCost, ENUM_CONDITION_GOLD, costMoney_);
     onUpdateLst(Lst_Meterial, materials_);
   }
 
@@ -178,7 +178,6 @@ constexpr MessageId kTopStep{3237};
 constexpr MessageId kAtTop{9280};
 constexpr MessageId kStripped{9281};
 constexpr int kGuideStarGroup = 58;
-constexpr int kDiamond = 2;
 
 class UIBinderEquipStarUp final : public UIBinder {
  public:
@@ -304,7 +303,7 @@ class UIBinderEquipStarUp final : public UIBinder {
     const bool guide = FirstStarGuide();
     std::vector<Ref<Item>> materials;
     for (const auto& [id, num] : DataParserHelper::getIdAndNumsFromString(next->star_up_cost)) {
-      if (id == kGold || id == kDiamond) {
+      if (id == ENUM_CONDITION_GOLD || id == ENUM_CONDITION_DIAMOND) {
         costId_ = id;
         costNum_ = num;
         continue;

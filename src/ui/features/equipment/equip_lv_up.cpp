@@ -1,3 +1,4 @@
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/entity_level.h"
@@ -73,7 +74,6 @@ constexpr MessageId kTitle{13025};
 constexpr MessageId kGuideToTopCost{13216};
 constexpr MessageId kMaterialShort{4377};
 constexpr MessageId kAtMaxLevel{4378};
-constexpr int kGold = 1;
 constexpr int kGuideOneLevelStep = 1435;
 constexpr int kGuideToTopGroup = 43;
 constexpr int kGuideLevelUpAllGroup = 52;
@@ -133,7 +133,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
       return;
     }
     for (const Ref<CommonCost>& cost : prices.front().Costs()) {
-      if (cost->CostId == kGold) {
+      if (cost->CostId == ENUM_CONDITION_GOLD) {
         oneGold_ = cost->Value;
         continue;
       }
@@ -150,17 +150,17 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
       onUpdateTxt(Txt_CostPer2, HeldOf(held, oneCost2_));
       material->Recycle();
     }
-    UIFeatureCommon::SetCostTxt(insID, Txt_LevelupCost, kGold, oneGold_);
+    UIFeatureCommon::SetCostTxt(insID, Txt_LevelupCost, ENUM_CONDITION_GOLD, oneGold_);
     for (int entry = 0; entry < std::ssize(prices) && entry < lvUpMax_ - level; ++entry) {
       for (const Ref<CommonCost>& cost : prices[entry].Costs()) {
-        (cost->CostId == kGold ? topCost_ : toTopCost2_) += cost->Value;
+        (cost->CostId == ENUM_CONDITION_GOLD ? topCost_ : toTopCost2_) += cost->Value;
       }
     }
     const bool guideToTop = GuideGroupIs(kGuideToTopGroup);
     if (guideToTop) {
       onUpdateTxt(Txt_LevelupToTopCost, kGuideToTopCost);
     } else {
-      UIFeatureCommon::SetCostTxt(insID, Txt_LevelupToTopCost, kGold, topCost_);
+      UIFeatureCommon::SetCostTxt(insID, Txt_LevelupToTopCost, ENUM_CONDITION_GOLD, topCost_);
     }
     const int held = UIFeatureCommon::GetItemCount(otherCostId_) + (guideToTop ? toTopCost2_ : 0);
     onUpdateTxt(Txt_CostPer1, HeldOf(held, toTopCost2_));
@@ -174,7 +174,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
   void OnEquipLevelupButton() {
     if (!CanRise()) return;
     if (UIFeatureCommon::GetItemCount(otherCostId_) < oneCost2_) return Refuse(kMaterialShort);
-    if (!UIFeatureCommon::CheckCostMoneyEnough(kGold, oneGold_, true)) return CloseShort();
+    if (!UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_GOLD, oneGold_, true)) return CloseShort();
     Send(equipSlot_->Level() + 1, false);
   }
 
@@ -185,7 +185,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
       return Send(TargetLevel(), true);
     }
     if (UIFeatureCommon::GetItemCount(otherCostId_) < toTopCost2_) return Refuse(kMaterialShort);
-    if (!UIFeatureCommon::CheckCostMoneyEnough(kGold, topCost_, true)) return CloseShort();
+    if (!UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_GOLD, topCost_, true)) return CloseShort();
     Send(TargetLevel(), false);
   }
 

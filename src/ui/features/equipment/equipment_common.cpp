@@ -12,9 +12,6 @@
 namespace tavu::EquipmentScreens {
 namespace {
 
-constexpr int kTipWidth = 640;
-constexpr int kTipTime = 3000;
-
 Ref<guide_config> RunningStep() {
   const Handle<Module_Guide> guide = Module_Guide::Instance();
   return guide ? guide->RunningStep() : nullptr;
@@ -30,7 +27,7 @@ Ref<EquipmentSlot> ChosenSlot() {
 }
 
 void Refuse(MessageId why) {
-  UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(why), kTipWidth, kTipTime);
+  UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(why));
   AudioManager::Instance().PlayUISE(UISound::kRefuse);
 }
 

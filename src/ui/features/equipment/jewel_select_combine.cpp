@@ -1,6 +1,7 @@
 // JewelSelect_Combine and ItemJewelComposite: the combine steps of a jewel's line.
 #include <algorithm>
 
+#include "data/conditions/enum_condition_helper.h"
 #include "data/prototype_storage.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
@@ -25,7 +26,6 @@ constexpr std::string_view kPressedKey = "UI_JewelCombine_CurSelectJewelIdxInLis
 constexpr MessageId kCombineTitle{13011};
 constexpr MessageId kCombine{4542};
 constexpr MessageId kNeeds{9504};
-constexpr int kGold = 1;
 constexpr int kConfirmSound = 700101;
 constexpr int kCombineGuideGroup = 48;
 constexpr int kCombineGuideStep = 1484;
@@ -104,7 +104,7 @@ class UIBinderItemJewelCombine final : public ItemBinder<Ref<Jewel>> {
     target_ = MakeJewel(data->Id + 1);
     if (!target_) return;
     onUpdateSonItem(SonItem_TarJewel, target_);
-    UIFeatureCommon::SetCostTxt(insID, Txt_Cost, kGold, target_->UpgradeCost);
+    UIFeatureCommon::SetCostTxt(insID, Txt_Cost, ENUM_CONDITION_GOLD, target_->UpgradeCost);
     UpdateNeedItemCountAndCost();
   }
 
@@ -124,7 +124,7 @@ class UIBinderItemJewelCombine final : public ItemBinder<Ref<Jewel>> {
     if (!data || !target_) return;
     AudioManager::Instance().Skip_Default_Button_Sound = true;
     TD::val.Set(kPressedKey, curIdxInList());
-    if (!UIFeatureCommon::CheckCostMoneyEnough(kGold, target_->UpgradeCost, true)) {
+    if (!UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_GOLD, target_->UpgradeCost, true)) {
       AudioManager::Instance().PlayUISE(UISound::kRefuse);
       return;
     }

@@ -342,7 +342,8 @@ class UIBinderMeltingShop final : public ClosableBinder {
     if (flag_Refresh == 0) return Protocol_character::RefreshMeltingShop(0);
     if (flag_Refresh != 1) return;
     const int price = UIFeatureSysCost::GetAllCostBuySeveralTimes(kPaidRefreshes, 1);
-    if (UIFeatureCommon::GetItemCount(kDiamond) >= price) return Protocol_character::RefreshMeltingShop(2);
+    if (UIFeatureCommon::GetItemCount(ENUM_CONDITION_DIAMOND) >= price)
+      return Protocol_character::RefreshMeltingShop(2);
     UIFeatureCommon::CheckCostMoneyEnough(UIFeatureSysCost::GetBuyCurrencyType(kPaidRefreshes), price, true);
   }
 
@@ -389,7 +390,6 @@ class UIBinderMeltingShop final : public ClosableBinder {
   static constexpr std::string_view kGuideDelayTimer = "SuitLevelUpGuideDelay";
   static constexpr unsigned kGuideDelayMs = 100;
   static constexpr int kMeltGuideGroup = 2;
-  static constexpr int kDiamond = 2;
 
   void ReadSuitLevelUpKey() {
     if (_idx == 3 && UIFeatureTips::getTipsValue(_SuitLevelUpKey) > 0) {

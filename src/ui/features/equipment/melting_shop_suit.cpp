@@ -1,6 +1,7 @@
 // MeltingShop_Suit, ItemMeltPaperCost and ItemMeltSuitSelected: the forge's page that makes suit pieces from recipes,
 // one cost of a recipe, and the suit on one equipment slot.
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
@@ -268,8 +269,8 @@ class UIBinderItemMeltPaperCost final : public ItemBinder<id_and_num> {
     onUpdateImg(Img_Item, row->icon);
     if (!row->icon_overlay.empty()) onUpdateImg(Img_ItemOverlay, row->icon_overlay);
     onUpdateState_ShowOrHide(Img_ItemOverlay, !row->icon_overlay.empty());
-    onUpdateState_ShowOrHide(Txt_Cost, data.id != kGold);
-    onUpdateState_ShowOrHide(Txt_GoldCost, data.id == kGold);
+    onUpdateState_ShowOrHide(Txt_Cost, data.id != ENUM_CONDITION_GOLD);
+    onUpdateState_ShowOrHide(Txt_GoldCost, data.id == ENUM_CONDITION_GOLD);
     UpdateCount();
   }
 
@@ -278,9 +279,6 @@ class UIBinderItemMeltPaperCost final : public ItemBinder<id_and_num> {
     onUpdateTxt(Txt_GoldCost, data.num);
     onUpdateTxt(Txt_Cost, UIFeatureCommon::GetCountColorInfo(DataGetHelper::GetConditionValue(data.id), data.num));
   }
-
- private:
-  static constexpr int kGold = 1;
 };
 
 class UIBinderItemMeltSuitSelected final : public ItemBinder<int> {

@@ -5,6 +5,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
@@ -42,7 +43,6 @@ constexpr MessageId kIntroduce{8006};
 constexpr MessageId kRefresh{4565};
 constexpr MessageId kContributionTitle{4935};
 constexpr MessageId kTitle{13066};
-constexpr int kGold = 1;
 
 class UIBinderGuildFn_ShopMain final : public UIBinder {
  public:
@@ -86,7 +86,7 @@ class UIBinderGuildFn_ShopMain final : public UIBinder {
   void DiamondRefresh() {
     AudioManager& audio = AudioManager::Instance();
     audio.Skip_Default_Button_Sound = true;
-    if (!UIFeatureCommon::CheckCostMoneyEnough(kGold, cost, true)) {
+    if (!UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_GOLD, cost, true)) {
       audio.PlayUISESkipDef(UISound::kRefuse);
       return;
     }

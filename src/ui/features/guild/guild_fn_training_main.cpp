@@ -5,6 +5,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
@@ -94,7 +95,6 @@ constexpr MessageId kActiveAdd{3020};
 constexpr MessageId kContributionAdd{3007};
 constexpr MessageId kExperienceAdd{3023};
 constexpr MessageId kFundsAdd{4885};
-constexpr int kDiamond = 2;
 constexpr int kMinutesPerHour = 60;
 
 std::string WithNumber(MessageId id, const std::string& num) { return Replace(Message(id), "%num%", num); }
@@ -138,7 +138,7 @@ class UIBinderItemGuildTrainingCamp_Type final : public ItemBinder<Ref<guild_tra
     AudioManager& audio = AudioManager::Instance();
     audio.Skip_Default_Button_Sound = true;
     if (!data) return;
-    if (!UIFeatureCommon::CheckCostMoneyEnough(kDiamond, ParseInt(cost), true)) {
+    if (!UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, ParseInt(cost), true)) {
       audio.PlayUISESkipDef(UISound::kRefuse);
       return;
     }

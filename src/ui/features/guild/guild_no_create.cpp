@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
@@ -50,7 +51,6 @@ constexpr MessageId kFounded{4398};
 constexpr MessageId kRecommendTitle{13079};
 constexpr MessageId kRefresh{4565};
 constexpr float kLongestName = 12;
-constexpr int kDiamond = 2;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -96,7 +96,7 @@ class UIBinderGuildNo_Create final : public ClosableBinder {
     }
     const Ref<Currency>& diamonds = CurrencyManager::Instance().GetCurrency(CurrencyType::Diamond);
     if ((diamonds ? diamonds->Stack : 0) < costnum_) {
-      UIFeatureCommon::CheckCostMoneyEnough(kDiamond, costnum_, true);
+      UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, costnum_, true);
       return PlaySound(UISound::kRefuse);
     }
     const MessageId refusal = UIFeatureGuild::IsNumber(guildName_)           ? kOnlyDigits
@@ -108,7 +108,7 @@ class UIBinderGuildNo_Create final : public ClosableBinder {
       return PlaySound(UISound::kRefuse);
     }
     UIHub::LoadCheckCostDialogUI(
-        Message(kCostTitle), UIFeatureCommon::GetItemIcon(kDiamond), costnum_, Message(kCreateQuestion),
+        Message(kCostTitle), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND), costnum_, Message(kCreateQuestion),
         {{UIEnum_CheckDlgBtnType::Confirm, Message(kYes)}, {UIEnum_CheckDlgBtnType::Cancel, Message(kNo)}},
         [name = guildName_](UIEnum_CheckDlgBtnType answer) {
           if (answer == UIEnum_CheckDlgBtnType::Confirm) Protocol_guild::GuildCreate(name, "");

@@ -38,9 +38,8 @@ constexpr int kTrapMode = 2;
 constexpr int kRounds = 3;
 constexpr int kRoundAnimations = 1;
 constexpr int kEmpty = -1;
-constexpr int kTipWidth = 640, kTipMs = 3000;
 
-void Tip(MessageId text) { UIHudText_ValsChangeTip::Instance().Show(Message(text), kTipWidth, kTipMs); }
+void Tip(MessageId text) { UIHudText_ValsChangeTip::Instance().Show(Message(text)); }
 
 int SelectRound() { return TD::val.Get(kSelectedRound, 1); }
 

@@ -6,6 +6,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -56,9 +57,6 @@ constexpr std::string_view kGotoKey = "GotoRoom_InCloseMazeMap";
 constexpr float kCell = 98;
 constexpr int kEdgeRows = 4;
 constexpr float kSpeed = 0.98f;  // Pixels a millisecond: a room each 100 ms.
-constexpr int kTipWidth = 640;
-constexpr std::uint32_t kTipMs = 3000;
-constexpr int kDiamond = 2;
 
 constexpr MessageId kPlunderDoors{10103}, kRevealed{10104}, kPlundered{10105}, kReveal{10235}, kHeld{10296};
 constexpr MessageId kBossGone{10403}, kRevealAsk{10236}, kYes{4366}, kNo{4367}, kAllRevealed{10238};
@@ -392,7 +390,7 @@ class UIBinderMap_PlunderMain final : public UIBinder {
 
   void MazeShopBuyCallBack() {
     UpdateShowItemCount();
-    UIHudText_ValsChangeTip::Instance().Show(Message(kBought), kTipWidth, kTipMs);
+    UIHudText_ValsChangeTip::Instance().Show(Message(kBought));
   }
 
   Vec2 GetItemRoomPosbyRoomIndex(int index) const {
@@ -451,14 +449,14 @@ class UIBinderMap_PlunderMain final : public UIBinder {
     const std::vector<id_and_num>& costs = DataParserHelper::getIdAndNumsFromString(good->cost);
     if (costs.empty()) return;
     const auto [costId, costNum] = costs.front();
-    const Ref<Item> diamond = ItemManager::CreateItem(kDiamond, 1);
+    const Ref<Item> diamond = ItemManager::CreateItem(ENUM_CONDITION_DIAMOND, 1);
     const DialogButtons buttons{{UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)},
                                 {UIEnum_CheckDlgBtnType::Cancel, Message(Messages::kCancel)}};
     UIHub::LoadCheckCostDialogUI(
         Message(kCostTitle), diamond ? diamond->IconName : std::string(), costNum, Message(kBuyReveal), buttons,
         UIHub::OnConfirm([self = RefTo(this), id = good->id, costId, costNum] {
           if (DataGetHelper::GetConditionValue(costId) < costNum) {
-            UIFeatureCommon::CheckCostMoneyEnough(kDiamond, costNum, false);
+            UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, costNum, false);
             return;
           }
           Protocol_character::MazeShopBuy(id, 1);
@@ -540,7 +538,7 @@ void UIBinderItemMazeRoom::ToHere() {
   if (TD::obj.Contains(kWaysKey)) return;
   const Ref<maze_room_info> room = Room(data);
   if (!room || room->open != 1) {
-    UIHudText_ValsChangeTip::Instance().Show(Message(kNotOpened), kTipWidth, kTipMs);
+    UIHudText_ValsChangeTip::Instance().Show(Message(kNotOpened));
     return;
   }
   const Ways path = FindWay();

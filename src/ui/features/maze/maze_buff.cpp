@@ -7,6 +7,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -34,7 +35,6 @@ constexpr MessageId kCurrentTitle{10162}, kNone{4776}, kTake{4255}, kTaken{4286}
 constexpr MessageId kRoll{4565}, kTitle{13088}, kShopTitle{13089};
 constexpr int kCampSound = 700504, kTakeSound = 700505, kRefuseSound = 700104;
 constexpr int kBuffLesson = 14;
-constexpr int kDiamond = 2;
 constexpr int kBuffShop = 3;
 
 void AllowControl(bool allowed) {
@@ -169,8 +169,8 @@ class UIBinderMazeBuff final : public UIBinder {
 
   void DoRefresh() {
     const int cost = PrototypeStorage::Instance().s_maze_setting->maze_buff_refresh_cost;
-    if (DataGetHelper::GetConditionValue(kDiamond) < cost) {
-      UIFeatureCommon::CheckCostMoneyEnough(kDiamond, cost, false);
+    if (DataGetHelper::GetConditionValue(ENUM_CONDITION_DIAMOND) < cost) {
+      UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, cost, false);
       return;
     }
     Protocol_character::MazeRoomRefreshBuff();

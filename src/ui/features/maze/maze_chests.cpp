@@ -7,6 +7,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -37,7 +38,6 @@ namespace {
 constexpr MessageId kKeysHeld{10253}, kTooFewKeys{10252}, kCopperWords{9294}, kSealedWords{9295};
 constexpr MessageId kContents{10255}, kOpenedTitle{13100}, kHeld{10180}, kOpenedWords{10181};
 constexpr int kOpenSound = 700502, kOpenedSound = 700503;
-constexpr int kDiamond = 2;
 constexpr int kMovableSlider = 3;
 constexpr std::string_view kObjectKey = "ObjectType_InMazeRoom";
 
@@ -152,7 +152,7 @@ class UIBinderMazeNeedKeyChest final : public UIBinder {
     info->goods->Id = CostId;
     info->goods->item = ItemManager::CreateItem(CostId);
     info->goods->Cost.Clear();
-    info->Money = ItemManager::CreateItem(kDiamond);
+    info->Money = ItemManager::CreateItem(ENUM_CONDITION_DIAMOND);
     info->Prop = ItemManager::CreateItem(CostId);
     info->unitPrice = info->goods->item ? info->goods->item->Diamond_cost : 0;
     info->BuyType = kMovableSlider;

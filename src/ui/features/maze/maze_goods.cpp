@@ -7,6 +7,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -33,7 +34,6 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kTooLittle{10252}, kBought{4274}, kOk{4748}, kShopTitle{13097};
-constexpr int kDiamond = 2;
 constexpr int kBuffShop = 3;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -83,8 +83,8 @@ class UIBinderItemMazeGood final : public ItemBinder<Ref<maze_shop_config>> {
   void Buy() {
     if (!good || !item) return;
     if (DataGetHelper::GetConditionValue(costId) < costNum) {
-      if (costId == kDiamond) {
-        UIFeatureCommon::CheckCostMoneyEnough(kDiamond, costNum, false);
+      if (costId == ENUM_CONDITION_DIAMOND) {
+        UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, costNum, false);
       } else {
         UIHudText_ValsChangeTip::Instance().Show(UIFeatureCommon::GetItemName(costId) + Message(kTooLittle));
       }

@@ -22,7 +22,6 @@
 namespace tavu::PlunderPanels {
 namespace {
 
-constexpr int kTipWidth = 640, kTipMs = 3000;
 constexpr int kWhite = 1;
 
 void Show(const UIUpdater& cell, int slot, bool shown) {
@@ -85,7 +84,7 @@ void SetMazeControl(bool on) {
 void Refuse(MessageId tip) {
   AudioManager::Instance().Skip_Default_Button_Sound = true;
   AudioManager::Instance().PlayUISE(UISound::kRefuse);
-  UIHudText_ValsChangeTip::Instance().Show(Message(tip), kTipWidth, kTipMs);
+  UIHudText_ValsChangeTip::Instance().Show(Message(tip));
 }
 
 void Ask(MessageId question, std::function<void()> onConfirm) {

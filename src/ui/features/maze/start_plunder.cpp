@@ -48,7 +48,6 @@ constexpr MessageId kPickOne{10117}, kGiveUpQuestion{10137};
 constexpr std::string_view kFightSound = "event:/ui/ui_sound_2017_09_25/UI_29_tongyong_zhandou";
 constexpr int kFreeRecoveries = 1037;
 constexpr int kSquadSize = 3;
-constexpr int kTipWidth = 640, kTipMs = 3000;
 
 bool Fought(int unit) {
   return unit == kCharacter ? UIFeaturePlunder::CheckCharaUnitHaveBattled()
@@ -165,7 +164,7 @@ class UIBinderStartPlunder final : public UIBinder {
     for (const int unit : CurrentWarrors) ids.push_back(ToText(unit));
     if (std::ranges::count(CurrentWarrors, kCharacter) > 0) TD::val.Set(kFoughtPlayerKey, true);
     if (CurrentWarrors.empty()) {
-      UIHudText_ValsChangeTip::Instance().Show(Message(kPickOne), kTipWidth, kTipMs);
+      UIHudText_ValsChangeTip::Instance().Show(Message(kPickOne));
       AudioManager::Instance().PlayUISESkipDefCheckSuccess(kFightSound, false);
       return;
     }

@@ -1,5 +1,6 @@
 // ItemPetInfo: one pet, by its kind's id, as the pet panels show it; a preview of its pieces for a kind not owned.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -56,7 +57,6 @@ constexpr MessageId kNextAwaken{10821};
 constexpr MessageId kAwakenOtherNeed{10820};
 constexpr MessageId kPotentialLevel{10386};
 constexpr int kFirstStarUpStep = 1385;
-constexpr int kGold = 1;
 constexpr int kStarUpSound = 910005;
 constexpr int kStarTip = 14;
 constexpr int kAwakenTip = 16;
@@ -597,14 +597,15 @@ class UIBinderItemPetInfo final : public UIBinder {
       onUpdateState(Btn_UpStar, total < need ? UIStateType::Disable : UIStateType::Enable);
       piece->Recycle();
     }
-    onUpdateImg(Img_Gold, UIFeatureCommon::GetItemIcon(kGold));
+    onUpdateImg(Img_Gold, UIFeatureCommon::GetItemIcon(ENUM_CONDITION_GOLD));
     if (guided) {
       onUpdateTxt(Txt_Gold, next->gold);
       UINotifyMgr::Broadcast(Events::UpdateGoldCountByGuide, next->gold);
     } else {
       const std::string gold = ToText(next->gold);
-      onUpdateTxt(Txt_Gold,
-                  UIFeatureCommon::GetItemCount(kGold) < next->gold ? UIFeatureColor::NotEnoughItems(gold) : gold);
+      onUpdateTxt(Txt_Gold, UIFeatureCommon::GetItemCount(ENUM_CONDITION_GOLD) < next->gold
+                                ? UIFeatureColor::NotEnoughItems(gold)
+                                : gold);
     }
   }
 
@@ -662,8 +663,8 @@ class UIBinderItemPetInfo final : public UIBinder {
     bool ok = own + universal >= nxt->segment_need;
     onUpdateTxt(Txt_AwakenPieceCount, ok ? count : UIFeatureColor::NotEnoughItems(count));
     for (const auto [id, num] : DataParserHelper::getIdAndNumsFromString(nxt->cost)) {
-      if (id == kGold) {
-        onUpdateImg(Img_AwakenGold, UIFeatureCommon::GetItemIcon(kGold));
+      if (id == ENUM_CONDITION_GOLD) {
+        onUpdateImg(Img_AwakenGold, UIFeatureCommon::GetItemIcon(ENUM_CONDITION_GOLD));
         onUpdateTxt(Txt_AwakenGold, num);
       } else {
         if (const Ref<Item> item = ItemManager::CreateItem(id)) {

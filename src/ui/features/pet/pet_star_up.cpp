@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -26,7 +27,6 @@ constexpr int kFirstStarUpStep = 1385;
 constexpr MessageId kPiecesShort{4361};
 constexpr MessageId kGoldShort{4407};
 constexpr MessageId kItemShort{10252};
-constexpr int kGold = 1;
 
 bool FirstStarUpPlaying() {
   const Handle<Module_Guide> guide = Module_Guide::Instance();
@@ -50,7 +50,7 @@ void DoPetUpStar(const pet_info& pet) {
   const int universal =
       UIFeatureCommon::GetItemCount(kUniversalPieceItemBase + pet.rare) + (guided ? step->segment_need : 0);
   if (own + universal < step->segment_need) return Refuse(kPiecesShort);
-  const int gold = UIFeatureCommon::GetItemCount(kGold) + (guided ? step->segment_need : 0);
+  const int gold = UIFeatureCommon::GetItemCount(ENUM_CONDITION_GOLD) + (guided ? step->segment_need : 0);
   if (gold < step->gold) return Refuse(kGoldShort);
   TD::val.Set(PetKeys::kRisingStarPet, pet.pet_id);
   TD::obj.Set(PetKeys::kRisingStarRecord, MakeRef<pet_info>(pet));

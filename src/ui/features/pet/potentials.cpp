@@ -1,6 +1,7 @@
 // ItemPotentialSlot, PotentialDetail, LearnPotential1, LearnPotential2, ItemPotentials and LearnPotential2Confirm: a
 // pet's potential slots, their level-up, and the two ways of putting another potential in a slot.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -63,7 +64,6 @@ constexpr std::string_view kRunKey = "Play_LearnPotential2";
 constexpr std::string_view kMaterialKey = "Chara_Equip_LvUp_Mat";
 constexpr std::string_view kRunTimer = "PlayPotentialFx_InLearnPotential2";
 constexpr std::string_view kConfirmTimer = "DelayShowLearnPotential2Confirm";
-constexpr int kDiamond = 2;
 constexpr int kLevelUpSound = 910005;
 constexpr int kRestSound = 910004;
 constexpr int kRunLaps = 3;
@@ -348,8 +348,7 @@ class UIBinderLearnPotential1 final : public UIBinder {
   }
 
   void PetBattleBuffBuyCallBack() {
-    UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kLearnt), UIHudText_ValsChangeTip::kWidth,
-                                             UIHudText_ValsChangeTip::kShowTime);
+    UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kLearnt));
     if (TD::val.Contains(kSelectedKey))
       UINotifyMgr::Broadcast(Events::PlayLearnFxLearnPotential1, TD::val.Get(kSelectedKey));
     OnBtnClose();
@@ -406,7 +405,7 @@ class UIBinderLearnPotential2 final : public UIBinder {
       UpdateUI();
       onUpdateLst(Lst_Potentials, Potentials);
       std::vector<Ref<Item>> cost;
-      if (const Ref<Item> diamond = ItemManager::CreateItem(kDiamond)) {
+      if (const Ref<Item> diamond = ItemManager::CreateItem(ENUM_CONDITION_DIAMOND)) {
         diamond->Stack = RollPrice();
         cost.push_back(diamond);
       }
@@ -438,7 +437,7 @@ class UIBinderLearnPotential2 final : public UIBinder {
 
   void DoLearn() {
     bool sent = false;
-    if (result_ && UIFeatureCommon::CheckCostMoneyEnough(kDiamond, RollPrice(), true)) {
+    if (result_ && UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, RollPrice(), true)) {
       Protocol_character::PetBattleBuffRoll(result_->PetId, result_->SlotId);
       ProtocolManager::SetHttpCallback(this, &UIBinderLearnPotential2::PetBattleBuffRollCallBack);
       sent = true;
@@ -624,8 +623,7 @@ class UIBinderLearnPotential2Confirm final : public UIBinder {
   void PetBattleBuffRollConfirmCallBack() {
     UIHub::CloseUI(insID);
     UIHub::CloseUI(UIPanelType::LearnPotential2);
-    UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kLearnt), UIHudText_ValsChangeTip::kWidth,
-                                             UIHudText_ValsChangeTip::kShowTime);
+    UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kLearnt));
   }
 
   /// Sends nothing: the drawn potential is simply not kept, and another roll may follow.

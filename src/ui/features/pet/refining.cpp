@@ -2,6 +2,7 @@
 // ItemSeekAttr, ItemSeekSkill, ItemSeekAttrSlot, ItemSeekSkillSlot and PetSeekSkillDetail: a pet's treasure-hunt
 // traits, their cells and slots, and refining one of them for another that the server draws.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -45,7 +46,6 @@ constexpr std::string_view kRefiningSkill = "RefiningSeekSkill_Refing";
 constexpr std::string_view kRefinedSlot = "RefiningSeekAttrOrSkill_Slot";
 constexpr std::string_view kSkillDetail = "PetSeekSkill_InPetSeekSkillDetail";
 constexpr std::string_view kSuccessTimer = "DelayShow_PetRefiningSuccess";
-constexpr int kDiamond = 2;
 constexpr int kAttribute = 1, kSkill = 2;
 constexpr int kRefineSound = 910004;
 constexpr std::uint32_t kSuccessDelayMs = 1000;
@@ -133,7 +133,7 @@ class UIBinderPetRefining final : public UIBinder {
     if (TD::obj.Contains(kSelectedAttr)) {
       const Ref<Currency>& diamonds = CurrencyManager::Instance().GetCurrency(CurrencyType::Diamond);
       if ((diamonds ? diamonds->Stack : 0) < RerollPrice()) {
-        UIFeatureCommon::CheckCostMoneyEnough(kDiamond, RerollPrice(), true);
+        UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, RerollPrice(), true);
         return false;
       }
       const Ref<pet_adventure_attrib_config> row = TD::obj.Get<pet_adventure_attrib_config>(kSelectedAttr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -73,7 +74,6 @@ enum Tab { kDiamondTab, kPetTab, kArenaTab, kMazeTab, kGuildTab, kTabs };
 
 constexpr int kFirstTabLabel = 9220;
 constexpr int kDiamondGoods = 1, kPetGoods = 3;
-constexpr int kGuildContribution = 214, kArenaCoin = 6;
 constexpr MessageId kArenaTabLabels[] = {MessageId{4211}, MessageId{10343}};
 constexpr MessageId kMazeTabLabels[] = {MessageId{10250}, MessageId{10251}, MessageId{10411}};
 constexpr int kMazeShopTypes[] = {1, 2, 4};
@@ -136,7 +136,7 @@ class UIBinderExChangeShop final : public UIBinder {
       onUpdateState(slot, UIStateType::Hide);
     if (index == kDiamondTab) {
       onUpdateState(Con_Diamond, UIStateType::Show);
-      CostId = kDiamond;
+      CostId = ENUM_CONDITION_DIAMOND;
     } else if (index == kPetTab) {
       onUpdateState(Con_Pet, UIStateType::Show);
       CostId = PrototypeStorage::Instance().s_pet_setting->pet_wish_token;
@@ -148,7 +148,7 @@ class UIBinderExChangeShop final : public UIBinder {
       onUpdateGroupIdx(Tabs_Maze, MazeTabIndex);
     } else if (index == kGuildTab) {
       onUpdateState(Con_Guild, UIStateType::Show);
-      CostId = kGuildContribution;
+      CostId = ENUM_CONDITION_GUILD_CONTRIBUTE_MONEY;
       InitGuildShop();
     }
     UpdatCostCount();
@@ -161,11 +161,11 @@ class UIBinderExChangeShop final : public UIBinder {
     if (index == 0) {
       onUpdateState(Con_Runes, UIStateType::Show);
       onUpdateLst(Lst_Runes, UIFeatureArena::GetRunesLstInShopByFilter(Chosen(kRuneFilterKey)));
-      CostId = kArenaCoin;
+      CostId = ENUM_CONDITION_ARENA_MONEY;
     } else if (index == 1) {
       onUpdateState(Con_Suits, UIStateType::Show);
       onUpdateLst(Lst_Suits, UIFeatureArena::GetSuitesLstInShop(Chosen(kSuitFilterKey)));
-      CostId = kArenaCoin;
+      CostId = ENUM_CONDITION_ARENA_MONEY;
     }
     UpdatCostCount();
   }
@@ -222,7 +222,7 @@ class UIBinderExChangeShop final : public UIBinder {
   int MainTabIndex = 0;
   int ArenaTabIndex = 0;
   int MazeTabIndex = 0;
-  int CostId = kDiamond;
+  int CostId = ENUM_CONDITION_DIAMOND;
   std::vector<Ref<shop_config>> lst;
   std::vector<Ref<shop_config>> petgoodslst;
   std::vector<Ref<guild_shop_config>> guildShopList;

@@ -1,5 +1,6 @@
 // The one cell of every list of shop goods: what it gives, its price and discount, its condition and today's quota.
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/prototype_storage.h"
 #include "game/character/stats/stat_type_database.h"
 #include "game/player/items/item.h"
@@ -87,7 +88,7 @@ class UIBinderItemPropGood_InRMBShop final : public ItemBinder<Ref<shop_config>>
       UIHub::LoadUI(UIPanelType::PropBuy);
       return;
     }
-    if (costId == kGold || costId == kDiamond) {
+    if (costId == ENUM_CONDITION_GOLD || costId == ENUM_CONDITION_DIAMOND) {
       UIFeatureCommon::CheckCostMoneyEnough(costId, costNum, true);
       return;
     }

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -187,7 +188,7 @@ class UIBinderMarketMain final : public UIBinder {
       AdvanceGuide("Btn_Refresh");
       Protocol_utility::MarketRefresh(1, kMarket, 1);
       ProtocolManager::SetHttpCallback(StartBuyGuide);
-    } else if (UIFeatureCommon::CheckCostMoneyEnough(kGold, refreshcost, true)) {
+    } else if (UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_GOLD, refreshcost, true)) {
       Protocol_utility::MarketRefresh(1, kMarket, 0);
     }
     UIFeatureNew::Instance().Remove(kNewKey, insID, Img_Dot);
@@ -240,9 +241,9 @@ class UIBinderItemMarketGoods final : public ItemBinder<Ref<Goods>> {
                 DataParserHelper::getMessage(MessageId{10296}) + ToText(DataGetHelper::GetConditionValue(item.Id)));
     commoncost = _goods->Cost.GetCost(0);
     if (commoncost) {
-      if (commoncost->CostId == kGold) onUpdateImg(Img_PriceIcon, "Icon_Curreny_Coin01");
-      if (commoncost->CostId == kDiamond) onUpdateImg(Img_PriceIcon, "Icon_Curreny_Diam02");
-      if (commoncost->CostId == kFriendCoin) onUpdateImg(Img_PriceIcon, "Icon_Friendship_Coin01");
+      if (commoncost->CostId == ENUM_CONDITION_GOLD) onUpdateImg(Img_PriceIcon, "Icon_Curreny_Coin01");
+      if (commoncost->CostId == ENUM_CONDITION_DIAMOND) onUpdateImg(Img_PriceIcon, "Icon_Curreny_Diam02");
+      if (commoncost->CostId == ENUM_CONDITION_FRIEND_MONEY) onUpdateImg(Img_PriceIcon, "Icon_Friendship_Coin01");
       onUpdateTxt(Txt_Price, UIFeatureCommon::GetAmountStyle(commoncost->Value));
     }
     onUpdateTxt(Txt_Name, item.Name);
@@ -267,7 +268,7 @@ class UIBinderItemMarketGoods final : public ItemBinder<Ref<Goods>> {
       return;
     }
     const int id = commoncost->CostId, price = commoncost->Value;
-    if (id != kGold && id != kDiamond && id != kFriendCoin) {
+    if (id != ENUM_CONDITION_GOLD && id != ENUM_CONDITION_DIAMOND && id != ENUM_CONDITION_FRIEND_MONEY) {
       audio.PlayUISESkipDef(kBuySound);
       return;
     }
@@ -277,7 +278,7 @@ class UIBinderItemMarketGoods final : public ItemBinder<Ref<Goods>> {
       audio.PlayUISESkipDef(kBuySound);
       return;
     }
-    if (id == kFriendCoin) {
+    if (id == ENUM_CONDITION_FRIEND_MONEY) {
       const Ref<character_info>& me = DataStorage::Instance().my_character_info;
       if ((me ? me->friend_money : 0) < price) {
         ShowTip(kTooFewHearts);

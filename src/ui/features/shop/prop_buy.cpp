@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "game/actors/audio/audio_manager.h"
@@ -56,8 +57,6 @@ constexpr MessageId kHint{4554};
 constexpr MessageId kTitle{13006};
 constexpr MessageId kNotEnoughContribution{4384};
 
-constexpr int kArenaCoin = 6;
-constexpr int kGuildContribution = 214;
 constexpr int kBuySound = 910010;
 constexpr int kGuildBuySound = 910011;
 constexpr int kMovableSlider = 3;
@@ -114,7 +113,8 @@ class UIBinderPropBuy final : public UIBinder {
           audio.PlayUISESkipDef(kBuySound);
           return;
         }
-        return Refuse(UIFeatureCommon::GetItemName(kArenaCoin) + DataParserHelper::getMessage(ShopMessages::kTooFew));
+        return Refuse(UIFeatureCommon::GetItemName(ENUM_CONDITION_ARENA_MONEY) +
+                      DataParserHelper::getMessage(ShopMessages::kTooFew));
       case Source::ShopConfig:
         if (DataGetHelper::GetConditionValue(CostId) >= total) {
           Protocol_character::ShopBuy(good->id, propsBuyCount);
@@ -137,7 +137,7 @@ class UIBinderPropBuy final : public UIBinder {
   void StartArena(const Ref<ladder_shop_config>& row) {
     source_ = Source::Arena;
     shop = row;
-    CostId = kArenaCoin;
+    CostId = ENUM_CONDITION_ARENA_MONEY;
     unitPrice = row->price;
     canBuyMax = MostAffordable(DataGetHelper::GetConditionValue(CostId));
     const Ref<Item> item = ItemManager::CreateItem(row->item_id);
@@ -215,8 +215,8 @@ class UIBinderPropBuy final : public UIBinder {
   void BuyRecord(int total) {
     AudioManager& audio = AudioManager::Instance();
     const int money = prop->Money->Id;
-    if (money == kGuildContribution) {
-      if (DataGetHelper::GetConditionValue(kGuildContribution) < total) {
+    if (money == ENUM_CONDITION_GUILD_CONTRIBUTE_MONEY) {
+      if (DataGetHelper::GetConditionValue(ENUM_CONDITION_GUILD_CONTRIBUTE_MONEY) < total) {
         ShowTip(kNotEnoughContribution);
         audio.PlayUISESkipDef(UISound::kRefuse);
         return Close();
@@ -241,8 +241,8 @@ class UIBinderPropBuy final : public UIBinder {
   }
 
   void RefuseShortage(int money, int total) {
-    if (money == kDiamond) {
-      UIFeatureCommon::CheckCostMoneyEnough(kDiamond, total, false);
+    if (money == ENUM_CONDITION_DIAMOND) {
+      UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, total, false);
       AudioManager::Instance().PlayUISESkipDef(UISound::kRefuse);
       return Close();
     }

@@ -6,6 +6,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -333,7 +334,7 @@ class UIBinderRMBShop2 final : public UIBinder, public ITabbedShop {
       return ShowTip(tip);
     }
     if (DataGetHelper::GetConditionValue(VipCostId) >= VipCostNum) return Protocol_character::ShopBuy(shcf->id, 1);
-    if (VipCostId == kGold || VipCostId == kDiamond) {
+    if (VipCostId == ENUM_CONDITION_GOLD || VipCostId == ENUM_CONDITION_DIAMOND) {
       UIFeatureCommon::CheckCostMoneyEnough(VipCostId, VipCostNum, true);
       return;
     }

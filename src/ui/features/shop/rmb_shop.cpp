@@ -289,7 +289,8 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
       ShowTip(kSoldOut);
     }
     onUpdateTxt(Txt_Friend10Price, _text_Friendcost10);
-    onUpdateTxt(Txt_FriendHeld, UIFeatureCommon::GetAmountStyle(UIFeatureCommon::GetItemCount(kFriendCoin)));
+    onUpdateTxt(Txt_FriendHeld,
+                UIFeatureCommon::GetAmountStyle(UIFeatureCommon::GetItemCount(ENUM_CONDITION_FRIEND_MONEY)));
     onUpdateTxt(Txt_FriendHeldLabel, kHeartsHeld);
 
     const std::vector<Ref<dailycost_config>> singles = UIFeatureShop::getlist_shop(kDiamondOnePrices);
@@ -427,13 +428,13 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
 
   void OpenFriendChest(int module, const std::string& price) {
     if (price.empty()) return Refuse(kSoldOut);
-    if (UIFeatureCommon::GetItemCount(kFriendCoin) < ParseInt(price)) return Refuse(kTooFewHearts);
+    if (UIFeatureCommon::GetItemCount(ENUM_CONDITION_FRIEND_MONEY) < ParseInt(price)) return Refuse(kTooFewHearts);
     Protocol_utility::ShopOpenChest(module, 0);
     box_num = module;
     PlaySent();
   }
 
-  static int Diamonds() { return UIFeatureCommon::GetItemCount(kDiamond); }
+  static int Diamonds() { return UIFeatureCommon::GetItemCount(ENUM_CONDITION_DIAMOND); }
 
   static void Refuse(MessageId message) {
     ShowTip(message);
@@ -441,7 +442,7 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
   }
 
   static void RefuseDiamonds(int price) {
-    UIFeatureCommon::CheckCostMoneyEnough(kDiamond, price, true);
+    UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, price, true);
     PlayRefusal();
   }
 };

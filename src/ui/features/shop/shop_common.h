@@ -22,10 +22,6 @@ inline constexpr std::string_view kBuyNormalItemKey = "BuyNormalItem";
 inline constexpr std::string_view kShopGoodsDetailKey = "ItemRMBShopGoods_goodsDetail";
 inline constexpr std::string_view kMarketGoodsDetailKey = "ItemMackerGoods_goodsDetail";
 
-inline constexpr int kGold = 1;
-inline constexpr int kDiamond = 2;
-inline constexpr int kFriendCoin = 5;
-
 namespace ShopMessages {
 inline constexpr MessageId kBuy{4288};
 /// Follows an item's name.

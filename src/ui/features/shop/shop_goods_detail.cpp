@@ -1,6 +1,7 @@
 // ShopGoodsDetail (equipment) and ShopGoodsDetail_1 (anything else): one good with its whole item, bought one at a
 // time.
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
@@ -39,7 +40,6 @@ constexpr MessageId kBought{4410};
 constexpr MessageId kBagFull{4401};
 constexpr MessageId kTooFewFriendCoins{4400};
 constexpr MessageId kTooLittleContribution{4384};
-constexpr int kGuildContribution = 214;
 constexpr int kBuySound = 910010;
 constexpr int kGuildBuySound = 910011;
 
@@ -96,11 +96,11 @@ class GoodsDetailBinder : public UIBinder {
     commoncost = goods->Cost.GetCost(0);
     if (commoncost) {
       const int id = commoncost->CostId;
-      if (id == kGold) onUpdateImg(Img_PriceIcon, "Icon_Curreny_Coin01");
-      if (id == kDiamond) onUpdateImg(Img_PriceIcon, "Icon_Curreny_Diam02");
-      if (id == kFriendCoin) onUpdateImg(Img_PriceIcon, "Icon_Friendship_Coin01");
+      if (id == ENUM_CONDITION_GOLD) onUpdateImg(Img_PriceIcon, "Icon_Curreny_Coin01");
+      if (id == ENUM_CONDITION_DIAMOND) onUpdateImg(Img_PriceIcon, "Icon_Curreny_Diam02");
+      if (id == ENUM_CONDITION_FRIEND_MONEY) onUpdateImg(Img_PriceIcon, "Icon_Friendship_Coin01");
       const std::string icon = UIFeatureCommon::GetItemIcon(id);
-      if (id != kFriendCoin && !icon.empty()) onUpdateImg(Img_PriceIcon, icon);
+      if (id != ENUM_CONDITION_FRIEND_MONEY && !icon.empty()) onUpdateImg(Img_PriceIcon, icon);
       onUpdateTxt(Txt_Price, UIFeatureCommon::GetAmountStyle(commoncost->Value));
     }
     onUpdateState(Slots().buy, UIStateType::Enable);
@@ -140,13 +140,13 @@ class GoodsDetailBinder : public UIBinder {
   Press BuyMarketGoods() {
     if (!goods || !commoncost) return Press::Sent;
     const int id = commoncost->CostId, price = commoncost->Value;
-    if (id == kGold || id == kDiamond) {
+    if (id == ENUM_CONDITION_GOLD || id == ENUM_CONDITION_DIAMOND) {
       if (!UIFeatureCommon::CheckCostMoneyEnough(id, price, true)) return Press::Refused;
       Protocol_utility::MarketBuy(goods->Id, goods->MarketType, 0);
       return Press::Sent;
     }
-    if (id == kGuildContribution) {
-      if (DataGetHelper::GetConditionValue(kGuildContribution) >= price) {
+    if (id == ENUM_CONDITION_GUILD_CONTRIBUTE_MONEY) {
+      if (DataGetHelper::GetConditionValue(ENUM_CONDITION_GUILD_CONTRIBUTE_MONEY) >= price) {
         UIHub::LoadUI(UIPanelType::PropBuy);
         AudioManager::Instance().PlayUISESkipDef(kGuildBuySound);
         return Press::Guild;
@@ -154,7 +154,7 @@ class GoodsDetailBinder : public UIBinder {
       ShowTip(kTooLittleContribution);
       return Press::Refused;
     }
-    if (id == kFriendCoin) {
+    if (id == ENUM_CONDITION_FRIEND_MONEY) {
       const Ref<character_info> me = DataStorage::Instance().my_character_info;
       if ((me ? me->friend_money : 0) >= price) {
         Protocol_utility::MarketBuy(goods->Id, goods->MarketType, 0);
@@ -177,7 +177,7 @@ class GoodsDetailBinder : public UIBinder {
       ProtocolManager::SetHttpCallback([] { ShowTip(kBought); });
       return Press::Sent;
     }
-    if (costId == kGold || costId == kDiamond) {
+    if (costId == ENUM_CONDITION_GOLD || costId == ENUM_CONDITION_DIAMOND) {
       // The shortage dialog is an answer of its own, and the detail keeps its buy sound for it.
       UIFeatureCommon::CheckCostMoneyEnough(costId, costNum, true);
       return Press::Sent;

@@ -160,8 +160,6 @@ constexpr int kMazeActivity = 1025;
 constexpr int kGrowupShop = 24;
 constexpr int kNewbieHelp = 10;
 constexpr int kNewbieHelpProduct = 12;
-constexpr int kTipWidth = 640;
-constexpr std::uint32_t kTipShowTime = 3000;
 constexpr MessageId kActivitiesTitle{13001};
 constexpr MessageId kWelfareTitle{9246};
 constexpr MessageId kEndsIn{4424};
@@ -186,7 +184,6 @@ constexpr MessageId kLotteryProgress{10796};
 constexpr MessageId kLotteryDraw{10797};
 constexpr MessageId kLotteryNeed{10798};
 constexpr int kRefusalSound = 700104, kCatDrawSound = 900007;
-constexpr int kDiamonds = 2;
 constexpr std::uint32_t kSettleDelay = 1500;
 constexpr std::string_view kSettleTimer = "DelayEnablelotteryStatus";
 
@@ -419,14 +416,14 @@ class UIBinderActivityMain final : public UIBinder {
   void DoTask() const {
     AudioManager& audio = AudioManager::Instance();
     if (UIFeatureActivity::GetLeftCatModeTaskTimes() < 1) {
-      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kNoDrawLeft), kTipWidth, kTipShowTime);
+      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kNoDrawLeft));
       audio.PlayUISE(kRefusalSound);
       return;
     }
     const Ref<Quest> draw = UIFeatureActivity::GetCurrentCatModeTaskCost();
     if (!draw) return;
     if (DiamondsHeld() < draw->CompleteValue()) {
-      UIFeatureCommon::CheckCostMoneyEnough(kDiamonds, draw->CompleteValue(), true);
+      UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, draw->CompleteValue(), true);
       audio.PlayUISE(kRefusalSound);
       return;
     }
@@ -488,7 +485,7 @@ class UIBinderActivityMain final : public UIBinder {
     const Ref<Item> won = TD::obj.Take<Item>(kLotteryItemKey);
     if (!won) return;
     const std::string text = won->Name + DataParserHelper::getMessage(Messages::kTimes) + ToText(won->Stack);
-    UIHudText_ValsChangeTip::Instance().Show(text, kTipWidth, kTipShowTime);
+    UIHudText_ValsChangeTip::Instance().Show(text);
   }
 
   /// Leaving a running draw stops its highlight and tells its prize at once.
@@ -659,7 +656,7 @@ class UIBinderActivityMain final : public UIBinder {
             first.id == ENUM_CONDITION_IS_VIP
                 ? DataParserHelper::getMessage(kNeedsVip) + ToText(static_cast<int>(first.value))
                 : DataParserHelper::getConditionDescription(first, DataParserHelper::ConditionText::Base);
-        UIHudText_ValsChangeTip::Instance().Show(text, kTipWidth, kTipShowTime);
+        UIHudText_ValsChangeTip::Instance().Show(text);
         return false;
       }
     }

@@ -33,10 +33,6 @@ namespace {
 
 enum QuestType { kDailyPurchase = 104, kExchange = 106, kTimeLimit = 109, kLucrative = 110, kSubCharacter = 111 };
 
-constexpr int kGold = 1, kDiamonds = 2;
-constexpr int kTipWidth = 640;
-constexpr std::uint32_t kTipShowTime = 3000;
-
 bool HasCondition(const std::string& text) { return !text.empty() && text != "0"; }
 
 /// A condition's present value, as the activities compare it.
@@ -58,7 +54,7 @@ int Target(const condition& goal) {
   return goal.id == ENUM_CONDITION_ELITE_STAGE_PROGRESS ? UIFeatureActivity::GetEliteStageIndex(target) : target;
 }
 
-void Tip(const std::string& text) { UIHudText_ValsChangeTip::Instance().Show(text, kTipWidth, kTipShowTime); }
+void Tip(const std::string& text) { UIHudText_ValsChangeTip::Instance().Show(text); }
 
 class UIBinderItemActivityTask final : public UIBinder {
  public:
@@ -140,7 +136,7 @@ class UIBinderItemActivityTask final : public UIBinder {
       const auto& costs = DataParserHelper::getIdAndNumsFromString(quest_->cost);
       if (!costs.empty() && DataGetHelper::GetConditionValue(costs.front().id) < costs.front().num) {
         const id_and_num& cost = costs.front();
-        if (cost.id == kGold || cost.id == kDiamonds) {
+        if (cost.id == ENUM_CONDITION_GOLD || cost.id == ENUM_CONDITION_DIAMOND) {
           UIFeatureCommon::CheckCostMoneyEnough(cost.id, cost.num, true);
         } else {
           Tip(UIFeatureCommon::GetItemName(cost.id) + DataParserHelper::getMessage(kNotEnough));

@@ -43,8 +43,6 @@ constexpr int kFiveStars = 5;
 constexpr double kFreeRefreshHours = 4;
 // A free refresh that the server has not yet granted is asked for again no sooner than this.
 constexpr double kAskAgainSeconds = 10;
-constexpr int kTipWidth = 640;
-constexpr std::uint32_t kTipShowTime = 3000;
 
 struct Cost {
   int id = 0;
@@ -59,9 +57,7 @@ Cost FirstPair(const std::string& text) {
 
 bool CanAfford(const Cost& cost) { return DataGetHelper::GetConditionValue(cost.id) >= cost.num; }
 
-void Tip(MessageId message) {
-  UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(message), kTipWidth, kTipShowTime);
-}
+void Tip(MessageId message) { UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(message)); }
 
 /// Neither button of any cell acts while a quest's battle is under way or none is left today.
 bool MayStartOrFinish() {

@@ -24,12 +24,10 @@ constexpr char kChatModeKey[] = "ChatMode_inGame";
 constexpr char ChatButtonNewKey[] = "1028", ChatExpandButtonNewKey[] = "1027";
 constexpr MessageId kWorldTab{10062}, kGuildTab{10063};
 constexpr int kWorldChat = 0, kGuildChatTab = 1;
-constexpr int kTipWidth = 640;
-constexpr std::uint32_t kTipTime = 3000;
 
 void ShowGuildUnLockInfo() {
   if (const Ref<SystemUnlockStatus> lock = SystemUnlockManager::GetUnlock(kGuildChat)) {
-    UIHudText_ValsChangeTip::Instance().Show(lock->locked_text, kTipWidth, kTipTime);
+    UIHudText_ValsChangeTip::Instance().Show(lock->locked_text);
   }
 }
 

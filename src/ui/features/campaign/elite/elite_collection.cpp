@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -123,7 +124,6 @@ constexpr MessageId kSelectionFull{3116};
 constexpr MessageId kClaim{4192};
 constexpr int kSpeedTech = 16;
 constexpr int kCapacityTech = 17;
-constexpr int kDiamond = 2;
 constexpr float kRefreshSeconds = 60;
 constexpr std::string_view kItemDetailKey = "LookItemDetail";
 
@@ -388,11 +388,12 @@ class UIBinderEliteCollection final : public UIBinder {
   void DoFull() {
     const int cost = FullCost;
     const int stageId = elite_stage ? elite_stage->id : 0;
-    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(Messages::kCost), UIFeatureCommon::GetItemIcon(kDiamond),
-                                 cost, DataParserHelper::getMessage(kFillQuestion), UIHub::ConfirmAndCancelButtons(),
+    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(Messages::kCost),
+                                 UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND), cost,
+                                 DataParserHelper::getMessage(kFillQuestion), UIHub::ConfirmAndCancelButtons(),
                                  [cost, stageId](UIEnum_CheckDlgBtnType button) {
                                    if (button != UIEnum_CheckDlgBtnType::Confirm) return;
-                                   if (UIFeatureCommon::CheckCostMoneyEnough(kDiamond, cost, true))
+                                   if (UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, cost, true))
                                      Protocol_character::EliteStageBoost(stageId);
                                  });
   }

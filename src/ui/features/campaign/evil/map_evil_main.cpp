@@ -1,6 +1,7 @@
 // The evil stages, shown with fixed sample data and reached by no menu: Map_EvilMain with its cells ItemEvil, the
 // stage's EvilStageDetail, its boss's EvilBossDetail, and SelectHelperFriend with its cells ItemEvilUserSlot.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "engine/core/text.h"
 #include "game/character/player.h"
@@ -74,7 +75,6 @@ constexpr MessageId kLossAward{4635};
 constexpr MessageId kBoss{4636};
 constexpr MessageId kChooseHelper{4637};
 constexpr MessageId kDetails{4638};
-constexpr int kDiamond = 2;
 constexpr int kChallengePrice = 60;
 
 int LocalPlayerId() {
@@ -112,9 +112,9 @@ class UIBinderItemEvil final : public ItemBinder<int> {
   /// Asks the price and buys nothing.
   void AddEvilChallengeCount() const {
     if (currentTime >= maxChallengeTime) return;
-    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(Messages::kCost), UIFeatureCommon::GetItemIcon(kDiamond),
-                                 kChallengePrice, DataParserHelper::getMessage(kBuyChallenge),
-                                 UIHub::ConfirmAndCancelButtons());
+    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(Messages::kCost),
+                                 UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND), kChallengePrice,
+                                 DataParserHelper::getMessage(kBuyChallenge), UIHub::ConfirmAndCancelButtons());
   }
 
   bool _HaveOpen = false;

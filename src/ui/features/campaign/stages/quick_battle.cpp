@@ -1,3 +1,4 @@
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -39,7 +40,6 @@ enum Slot {
 enum Event { DoQuickBattle_QuickBattle = 1, Close_QuickBattle = 2 };
 
 constexpr int kKind = ENUM_DAILY_BUY_DAILY_BUY_QUICK_BATTLE;
-constexpr int kDiamond = 2;
 /// Fewer free places in the equipment bag than this, and the player is warned.
 constexpr int kBagRoomWanted = 15;
 constexpr MessageId kTitle{13044};
@@ -123,8 +123,7 @@ class UIBinderQuickBattle final : public ClosableBinder {
 
   void DoQuickBattle() {
     if (IsBusy()) {
-      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(Messages::kBusyFighting),
-                                               UIHudText_ValsChangeTip::kWidth, UIHudText_ValsChangeTip::kShowTime);
+      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(Messages::kBusyFighting));
       AudioManager::Instance().PlayUISE(UISound::kRefuse);
       return;
     }
@@ -147,7 +146,7 @@ class UIBinderQuickBattle final : public ClosableBinder {
   }
 
   void CheckToDoQuickBattle() {
-    if (UIFeatureCommon::GetItemCount(kDiamond) >= num_ || history_count == 0) {
+    if (UIFeatureCommon::GetItemCount(ENUM_CONDITION_DIAMOND) >= num_ || history_count == 0) {
       UIHub::CloseUI(UIPanelType::QuickBattle);
       Protocol_character::QuickBattle();
       return;

@@ -120,8 +120,6 @@ constexpr std::string_view kRuleKey = "RuleInfo_WorldBoss";
 constexpr std::string_view kStageAsset = "CharacterStageWorldBoss";
 constexpr int kMostRankShown = 200;
 constexpr int kFirstBoss = 1;
-constexpr int kGold = 1;
-constexpr int kDiamond = 2;
 
 enum class View { Idle = 1, Alive = 2 };
 
@@ -497,7 +495,7 @@ class UIBinderWorldBoss final : public ClosableBinder {
       if (button != UIEnum_CheckDlgBtnType::Confirm) return;
       if (DataGetHelper::GetConditionValue(costId) >= costNum) {
         if (self) pay(*self);
-      } else if (costId == kGold || costId == kDiamond) {
+      } else if (costId == ENUM_CONDITION_GOLD || costId == ENUM_CONDITION_DIAMOND) {
         UIFeatureCommon::CheckCostMoneyEnough(costId, costNum, false);
       } else {
         UIHudText_ValsChangeTip::Instance().Show(UIFeatureCommon::GetItemName(costId) +

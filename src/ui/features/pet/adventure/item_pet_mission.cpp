@@ -25,7 +25,6 @@ namespace {
 using namespace UIFeaturePet;
 using Awards = std::vector<PetAdventure_Award>;
 
-constexpr int kDiamond = 2;
 constexpr int kTutorialGroup = 4;
 constexpr int kMonsterLayouts = 3;
 constexpr MessageId kMonsters{4338};
@@ -127,8 +126,8 @@ class UIBinderItemPetMission final : public ItemBinder<Ref<pet_adventure_info>> 
       Protocol_character::PetAdventureCommit(self->adventure_info->id, 1);
       AudioManager::Instance().PlayUISE(UISound::kConfirm);
     };
-    UIHub::LoadCheckCostDialogUI(Message(Messages::kCost), UIFeatureCommon::GetItemIcon(kDiamond), NeedDiamond,
-                                 Message(kFinishNowAsk), UIHub::ConfirmAndCancelButtons(), answer);
+    UIHub::LoadCheckCostDialogUI(Message(Messages::kCost), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND),
+                                 NeedDiamond, Message(kFinishNowAsk), UIHub::ConfirmAndCancelButtons(), answer);
   }
 
   Ref<pet_adventure_info> adventure_info;

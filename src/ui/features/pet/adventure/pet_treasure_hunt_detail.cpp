@@ -24,7 +24,6 @@ using namespace UIFeaturePet;
 using HuntPanels::PetTeam;
 using Awards = std::vector<PetAdventure_Award>;
 
-constexpr int kDiamond = 2;
 constexpr int kTopRarity = 6;
 constexpr MessageId kTitle{13137};
 constexpr MessageId kMission{9354};
@@ -229,7 +228,7 @@ class UIBinderPetTreasureHuntDetail final : public UIBinder {
     const int price = OptionsPrice();
     if ((UsedDouble || addSuccessRate) && Diamonds() < price) {
       AudioManager::Instance().PlayUISE(UISound::kRefuse);
-      UIFeatureCommon::CheckCostMoneyEnough(kDiamond, price, true);
+      UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, price, true);
       return;
     }
     AudioManager::Instance().PlayUISE(UISound::kConfirm);
@@ -250,12 +249,12 @@ class UIBinderPetTreasureHuntDetail final : public UIBinder {
     }
     const int price = QuickFinishedDiamond + OptionsPrice();
     if (Diamonds() < price) {
-      UIFeatureCommon::CheckCostMoneyEnough(kDiamond, price, true);
+      UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, price, true);
       return;
     }
     const auto [pet_1, pet_2, pet_3] = Places();
     UIHub::LoadCheckCostDialogUI(
-        Message(Messages::kCost), UIFeatureCommon::GetItemIcon(kDiamond), price, Message(kFinishNowAsk),
+        Message(Messages::kCost), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND), price, Message(kFinishNowAsk),
         UIHub::ConfirmAndCancelButtons(),
         UIHub::OnConfirm([id = adventure_info->id, pet_1, pet_2, pet_3, isDouble = UsedDouble ? 1 : 0,
                           rate = addSuccessRate ? 1 : 0, awards = awardLst] {

@@ -32,7 +32,6 @@ using namespace UIFeaturePet;
 
 constexpr int kPointQuests = 22;
 constexpr int kTiers = 3;
-constexpr int kDiamond = 2;
 constexpr int kTodayCount = 1021;
 constexpr int kPoints = 481;
 constexpr std::string_view kDoneKey = "15";
@@ -253,7 +252,7 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
       return;
     }
     const int price = GetBuyAdventureCount();
-    UIHub::LoadCheckCostDialogUI(Message(Messages::kCost), UIFeatureCommon::GetItemIcon(kDiamond), price,
+    UIHub::LoadCheckCostDialogUI(Message(Messages::kCost), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND), price,
                                  Replace(Message(kBuyMission), "%num%", ToText(price)),
                                  UIHub::ConfirmAndCancelButtons(), UIHub::OnConfirm([price] {
                                    if (DataGetHelper::GetConditionValue(ENUM_CONDITION_DIAMOND) >= price) {

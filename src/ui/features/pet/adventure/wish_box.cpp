@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr int kWishBoxMarket = 3;
 constexpr int kSlotsPerBox = 100000;
 constexpr int kGoodsPerBox = 6;
-constexpr int kGold = 1, kDiamond = 2, kFriendCoin = 5;
 constexpr int kBuySound = 910010;
 constexpr float kStripRoom = 580;
 constexpr float kStripStep = 130;
@@ -209,9 +209,9 @@ class UIBinderItemWishBoxGoods final : public ItemBinder<WishBoxGood> {
     onUpdateTxt(Txt_Held, Message(kHeld) + ToText(DataGetHelper::GetConditionValue(item.Id)));
     commoncost = _goods->Cost.GetCost(0);
     if (commoncost) {
-      if (commoncost->CostId == kGold) onUpdateImg(Img_Price, "Icon_Curreny_Coin01");
-      if (commoncost->CostId == kDiamond) onUpdateImg(Img_Price, "Icon_Curreny_Diam02");
-      if (commoncost->CostId == kFriendCoin) onUpdateImg(Img_Price, "Icon_Friendship_Coin01");
+      if (commoncost->CostId == ENUM_CONDITION_GOLD) onUpdateImg(Img_Price, "Icon_Curreny_Coin01");
+      if (commoncost->CostId == ENUM_CONDITION_DIAMOND) onUpdateImg(Img_Price, "Icon_Curreny_Diam02");
+      if (commoncost->CostId == ENUM_CONDITION_FRIEND_MONEY) onUpdateImg(Img_Price, "Icon_Friendship_Coin01");
       onUpdateTxt(Txt_Price, UIFeatureCommon::GetAmountStyle(commoncost->Value));
     }
     onUpdateTxt(Txt_Name, item.Name);

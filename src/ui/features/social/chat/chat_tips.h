@@ -9,7 +9,7 @@ namespace tavu::ChatTips {
 /// The chat's refusals and notices as a one-line tip; an empty text is none.
 inline void Show(const std::string& text) {
   if (!text.empty()) {
-    UIHudText_ValsChangeTip::Instance().Show(text, UIHudText_ValsChangeTip::kWidth, UIHudText_ValsChangeTip::kShowTime);
+    UIHudText_ValsChangeTip::Instance().Show(text);
   }
 }
 

@@ -78,8 +78,7 @@ class UIBinderAddFriend final : public ClosableBinder {
       TD::val.Remove(kSearchKey);
       searchCharaLst = UIFeatureFriend::GetSearchLst();
       if (searchCharaLst.empty()) {
-        UIHudText_ValsChangeTip::Instance().Show(Message(kNobodyFound), UIHudText_ValsChangeTip::kWidth,
-                                                 UIHudText_ValsChangeTip::kShowTime);
+        UIHudText_ValsChangeTip::Instance().Show(Message(kNobodyFound));
         return;
       }
     } else {

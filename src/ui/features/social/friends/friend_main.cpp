@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -226,7 +227,6 @@ constexpr int kEveryApplication = 0;
 constexpr int kEveryone = 0;
 constexpr int kNormalGift = 1;
 constexpr int kDiamondGift = 2;
-constexpr int kDiamond = 2;
 constexpr int kEveryKind = 0;
 constexpr int kEveryHelp = 0;
 
@@ -282,13 +282,13 @@ void SendDiamondGift(int friendId) {
   audio.Skip_Default_Button_Sound = true;
   const Ref<Currency>& diamonds = CurrencyManager::Instance().GetCurrency(CurrencyType::Diamond);
   if ((diamonds ? diamonds->Stack : 0) < DiamondPrice()) {
-    UIFeatureCommon::CheckCostMoneyEnough(kDiamond, DiamondPrice(), true);
+    UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, DiamondPrice(), true);
     audio.PlayUISE(kShortSound);
     return;
   }
   audio.PlayUISE(kCancelSound);
-  UIHub::LoadCheckCostDialogUI(Message(kDiamondGiftTitle), UIFeatureCommon::GetItemIcon(kDiamond), DiamondPrice(),
-                               Message(kDiamondGiftQuestion), UIHub::ConfirmAndCancelButtons(),
+  UIHub::LoadCheckCostDialogUI(Message(kDiamondGiftTitle), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND),
+                               DiamondPrice(), Message(kDiamondGiftQuestion), UIHub::ConfirmAndCancelButtons(),
                                [friendId](UIEnum_CheckDlgBtnType button) {
                                  AudioManager& audio = AudioManager::Instance();
                                  audio.Skip_Default_Button_Sound = true;
