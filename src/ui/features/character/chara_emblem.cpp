@@ -86,7 +86,14 @@ class UIBinderCharaEmblem final : public UIBinder {
   };
 
  public:
-  enum Event { Commission = 1, Close = 2, Back = 3, Promote = 4, Add = 5, Tips = 6 };
+  enum Event {
+    Brokerage_CharaEmblem = 1,
+    CloseCharaEmblem = 2,
+    Close1_CharaEmblem = 3,
+    Promote_CharaEmblem = 4,
+    DoAdd_CharaEmblem = 5,
+    ShowTips_CharaEmblem = 6
+  };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -228,7 +235,7 @@ class UIBinderEmbleAward final : public ClosableBinder {
   enum Slot { Txt_Title = 1, Lst_Item = 2, Btn_Receive = 4 };
 
  public:
-  enum Event { Close = 1, Receive = 2 };
+  enum Event { CloseEmbleAward = 1, ReceiveEmbleAward = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kAwardTitle);
@@ -266,17 +273,19 @@ class UIBinderItemEmblemEffect final : public ItemBinder<id_and_num> {
 void RegisterCharaEmblem(UIHandler& handlers) {
   using Panel = UIBinderCharaEmblem;
   handlers.Panel<Panel>(UIPanelType::CharaEmblem)
-      .On(Panel::Commission, &Panel::DoCommission)
-      .On(Panel::Close, &Panel::OnBtnClose)
-      .On(Panel::Back, &Panel::OnBtnClose)
-      .On(Panel::Promote, &Panel::DoPromote)
-      .On(Panel::Add, &Panel::DoAdd)
-      .On(Panel::Tips, &Panel::ShowTips)
+      .On(Panel::Brokerage_CharaEmblem, &Panel::DoCommission)
+      .On(Panel::CloseCharaEmblem, &Panel::OnBtnClose)
+      .On(Panel::Close1_CharaEmblem, &Panel::OnBtnClose)
+      .On(Panel::Promote_CharaEmblem, &Panel::DoPromote)
+      .On(Panel::DoAdd_CharaEmblem, &Panel::DoAdd)
+      .On(Panel::ShowTips_CharaEmblem, &Panel::ShowTips)
       .OnSuccess(Events::ServerEmblemUp, &Panel::UpdateProFession)
       .OnSuccess(Events::ServerEmblemAwardGet, &Panel::UpdateCommission)
       .Listen(Events::StorageMyItemInfoArr, &Panel::UpdateCostProgress);
   using Award = UIBinderEmbleAward;
-  handlers.Panel<Award>(UIPanelType::EmbleAward).OnClose(Award::Close).On(Award::Receive, &Award::DoReceive);
+  handlers.Panel<Award>(UIPanelType::EmbleAward)
+      .OnClose(Award::CloseEmbleAward)
+      .On(Award::ReceiveEmbleAward, &Award::DoReceive);
   handlers.Panel<UIBinderItemEmblemEffect>(UIPanelType::ItemEmblemEffect);
 }
 

@@ -35,6 +35,8 @@ class UIBinderCharaProps final : public ClosableBinder {
   enum Slot { Txt_PanelTitle = 1, SonItem_CharaInfo = 2 };
 
  public:
+  enum Event { Close_CharaProps = 1 };
+
   void OnStart() override {
     onUpdateTxt(Txt_PanelTitle, kPanelTitle);
     const int id = TD::val.Contains(kShownCharaKey) ? static_cast<int>(TD::val.Take(kShownCharaKey))
@@ -153,7 +155,7 @@ class UIBinderItemCharaInfoInProp final : public UIBinder {
 }  // namespace
 
 void RegisterCharaProps(UIHandler& handlers) {
-  handlers.Panel<UIBinderCharaProps>(UIPanelType::CharaProps).OnClose(1);
+  handlers.Panel<UIBinderCharaProps>(UIPanelType::CharaProps).OnClose(UIBinderCharaProps::Close_CharaProps);
   handlers.Panel<UIBinderItemCharaInfoInProp>(UIPanelType::ItemCharaInfoInProp)
       .Listen(Events::StorageMyCharacterInfo, &UIBinderItemCharaInfoInProp::InitAllData);
 }

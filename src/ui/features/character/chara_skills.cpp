@@ -69,7 +69,12 @@ enum Slot {
   Con_SonPVPItemSkill = 35,
   Txt_Rune_Des_bg = 36,
 };
-enum Event { CheckMenu_CharaSkills = 1, ShowRunes_CharaSkills = 2, Close_CharaSkills = 3, RuneStorage_CharaSkills = 4 };
+enum Event {
+  CheckMenu_CharaSkills = 1,
+  ShowRunes_CharaSkills_ = 2,
+  Close_CharaSkills = 3,
+  ShowSkillRunes_CharaSkills = 4
+};
 
 constexpr MessageId kPveTab{4208};
 constexpr MessageId kPvpTab{4209};
@@ -395,9 +400,9 @@ void RegisterCharaSkills(UIHandler& handlers) {
   using Panel = UIBinderCharaSkills;
   handlers.Panel<Panel>(UIPanelType::CharaSkills)
       .On(CheckMenu_CharaSkills, &Panel::CheckMenu)
-      .On(ShowRunes_CharaSkills, &Panel::ShowSelectedSkillRunes)
+      .On(ShowRunes_CharaSkills_, &Panel::ShowSelectedSkillRunes)
       .On(Close_CharaSkills, &Panel::OnBtnClose)
-      .On(RuneStorage_CharaSkills, &Panel::ShowSkillRunes)
+      .On(ShowSkillRunes_CharaSkills, &Panel::ShowSkillRunes)
       .Listen(Events::GameSkillQuestUpdate, &Panel::UpdateCharaSkillsByGame)
       .Listen(Events::ServerUpdateSkillSlot, &Panel::UpdateCharaSkillsByServer)
       .Listen(Events::ServerLearnSkill, &Panel::UpdateCharaSkillsByServerLearnSkill)

@@ -89,7 +89,12 @@ class UIBinderItemCharaInfo_Social final : public UIBinder {
   };
 
  public:
-  enum Event { ClickLeft_Social = 1, ClickRight_Social = 2, ShowDetail_Social = 3, ToUserCenter_Social = 4 };
+  enum Event {
+    ClickLeft_ItemCharaInfo_Social = 1,
+    ClickRight_ItemCharaInfo_Social = 2,
+    ShowDetail_ItemCharaInfo_Social = 3,
+    ToUserCenter_ItemCharaInfo_Social = 4
+  };
 
   void OnStart(const AnyValue& info) override {
     charaId_ = info.As<int>();
@@ -236,10 +241,10 @@ class UIBinderItemCharaInfo_Social final : public UIBinder {
 void RegisterItemCharaInfoSocialCard(UIHandler& handlers) {
   using Card = UIBinderItemCharaInfo_Social;
   handlers.Panel<Card>(UIPanelType::ItemCharaInfo_Social)
-      .On(Card::ClickLeft_Social, &Card::SwitchSkillSet)
-      .On(Card::ClickRight_Social, &Card::SwitchSkillSet)
-      .On(Card::ShowDetail_Social, &Card::ShowDetail)
-      .On(Card::ToUserCenter_Social, &Card::ToUserCenter)
+      .On(Card::ClickLeft_ItemCharaInfo_Social, &Card::SwitchSkillSet)
+      .On(Card::ClickRight_ItemCharaInfo_Social, &Card::SwitchSkillSet)
+      .On(Card::ShowDetail_ItemCharaInfo_Social, &Card::ShowDetail)
+      .On(Card::ToUserCenter_ItemCharaInfo_Social, &Card::ToUserCenter)
       .Listen(Events::StorageMyCharacterInfo, &Card::RefreshAllData);
 }
 

@@ -110,7 +110,7 @@ class UIBinderItemSkill final : public UIBinder {
   };
 
  public:
-  enum Event { Upgrade_ItemSkill = 1, Replace_ItemSkill = 2, HoldIcon_ItemSkill = 3 };
+  enum Event { DoUpgrade_ItemSkill = 1, DoReplace_ItemSkill = 2, HoldIcon_ItemSkill = 3 };
 
   void OnStart(const AnyValue& info) override {
     onUpdateName(Btn_Upgrade, kUpgrade);
@@ -303,7 +303,7 @@ class UIBinderItemSkillSlot final : public ItemBinder<int> {
   enum Slot { Img_Add = 1, Img_Lock = 2, Con_SonSkillInfo = 3, Img_UnLockNew = 4, Img_Selected = 5 };
 
  public:
-  enum Event { Select_ItemSkillSlot = 1 };
+  enum Event { SelectSkill_ItemSkillSlot = 1 };
 
   void Refresh() override {
     if (!TD::val.Contains(Keys::kMode)) return;
@@ -430,8 +430,8 @@ class UIBinderItemSkillInfo final : public UIBinder {
 void RegisterSkillCells(UIHandler& handlers) {
   using Cell = UIBinderItemSkill;
   handlers.Panel<Cell>(UIPanelType::ItemSkill)
-      .On(Cell::Upgrade_ItemSkill, &Cell::DoUpgrade)
-      .On(Cell::Replace_ItemSkill, &Cell::DoReplace)
+      .On(Cell::DoUpgrade_ItemSkill, &Cell::DoUpgrade)
+      .On(Cell::DoReplace_ItemSkill, &Cell::DoReplace)
       .On(Cell::HoldIcon_ItemSkill, &Cell::OnHoldIcon)
       .Listen(Events::GameSkillQuestUpdate, [](Cell& cell) { cell.UpdateSkillByServer(0); })
       .Listen(Events::UISelectSkillSlotCharaSkill, [](Cell& cell) { cell.UpdateSkillByServer(0); })
@@ -439,7 +439,7 @@ void RegisterSkillCells(UIHandler& handlers) {
       .Listen(Events::ServerLearnSkill, &Cell::UpdateSkillByServer);
   using SlotCell = UIBinderItemSkillSlot;
   handlers.Panel<SlotCell>(UIPanelType::ItemSkillSlot)
-      .On(SlotCell::Select_ItemSkillSlot, &SlotCell::SelectSkill)
+      .On(SlotCell::SelectSkill_ItemSkillSlot, &SlotCell::SelectSkill)
       .Listen(Events::UISelectSkillSlotCharaSkill, &SlotCell::UpdateSlotSelectedStatus);
   handlers.Panel<UIBinderItemSkillInfo>(UIPanelType::ItemSkillInfo);
 }

@@ -147,7 +147,7 @@ class UIBinderItemSkillSmall final : public UIBinder {
   enum Slot { Con_SonItemSkillInfo = 1, Img_New = 2 };
 
  public:
-  enum Event { Select_ItemSkillSmall = 1 };
+  enum Event { SelectSkill_ItemSkillSmall = 1 };
 
   void OnStart(const AnyValue& info) override {
     skill_ = info.Object<Skill>();
@@ -210,8 +210,8 @@ class UIBinderItemRune final : public UIBinder {
 
  public:
   enum Event {
-    Fit_ItemRune = 1,
-    UnLock_ItemRune = 2,
+    SelectRune_ItemRune = 1,
+    UnLockRune_ItemRune = 2,
     Recycle_ItemRune = 3,
     LevelUp_ItemRune = 4,
     GradeUp_ItemRune = 5
@@ -435,7 +435,7 @@ class UIBinderItemRuneLevelUpCost final : public ItemBinder<id_and_num> {
   };
 
  public:
-  enum Event { Press_ItemRuneLevelUpCost = 1 };
+  enum Event { Show_Press_ItemRuneLevelUpCost = 1 };
 
   void Refresh() override {
     const Ref<item_config> row = PrototypeStorage::Instance().dict_item_config.Get(data.id);
@@ -477,18 +477,18 @@ void RegisterSkillRune(UIHandler& handlers) {
       .Listen(Events::UISelectSkillSkillRune, &Panel::UpdateRunesLst)
       .Listen(Events::ServerRuneUnlock, &Panel::UpdateRune);
   using Small = UIBinderItemSkillSmall;
-  handlers.Panel<Small>(UIPanelType::ItemSkillSmall).On(Small::Select_ItemSkillSmall, &Small::SelectSkill);
+  handlers.Panel<Small>(UIPanelType::ItemSkillSmall).On(Small::SelectSkill_ItemSkillSmall, &Small::SelectSkill);
   using Cell = UIBinderItemRune;
   handlers.Panel<Cell>(UIPanelType::ItemRune)
-      .On(Cell::Fit_ItemRune, &Cell::SelectRune)
-      .On(Cell::UnLock_ItemRune, &Cell::UnLockRune)
+      .On(Cell::SelectRune_ItemRune, &Cell::SelectRune)
+      .On(Cell::UnLockRune_ItemRune, &Cell::UnLockRune)
       .On(Cell::Recycle_ItemRune, &Cell::RecycleRune)
       .On(Cell::LevelUp_ItemRune, &Cell::LevelUpRune)
       .On(Cell::GradeUp_ItemRune, &Cell::LevelUpRune)
       .OnSuccess(Events::ServerRuneUnlock, &Cell::UpdateRuneByUnLock)
       .Listen(Events::StorageMyItemInfoArr, &Cell::UpdateRuneLockStatus);
   using Cost = UIBinderItemRuneLevelUpCost;
-  handlers.Panel<Cost>(UIPanelType::ItemRuneLevelUpCost).On(Cost::Press_ItemRuneLevelUpCost, &Cost::OnPress);
+  handlers.Panel<Cost>(UIPanelType::ItemRuneLevelUpCost).On(Cost::Show_Press_ItemRuneLevelUpCost, &Cost::OnPress);
 }
 
 }  // namespace tavu

@@ -278,13 +278,14 @@ void RegisterUpPower(UIHandler& handlers) {
       .On(UIBinderItemUpPower2::Go_ItemUpPower2, &UIBinderItemUpPower2::Go);
   handlers.Panel<UIBinderItemUpPower3>(UIPanelType::ItemUpPower3)
       .On(UIBinderItemUpPower3::Go_ItemUpPower3, &UIBinderItemUpPower3::Go);
-  enum AdviceEvent { Close_AdviceList = 1, MakeSure_AdviceList = 2 };
+  enum EquipEvent { Close_EquipUpPower = 1, MakeSure_EquipUpPower = 2 };
+  enum JewelEvent { Close_JewelUpPower = 1, MakeSure_JewelUpPower = 2 };
   handlers.Panel<UIBinderEquipUpPower>(UIPanelType::EquipUpPower)
-      .On(Close_AdviceList, &UIBinderEquipUpPower::OnBtnClose)
-      .On(MakeSure_AdviceList, &UIBinderEquipUpPower::OnBtnClose);
+      .On(Close_EquipUpPower, &UIBinderEquipUpPower::OnBtnClose)
+      .On(MakeSure_EquipUpPower, &UIBinderEquipUpPower::OnBtnClose);
   handlers.Panel<UIBinderJewelUpPower>(UIPanelType::JewelUpPower)
-      .On(Close_AdviceList, &UIBinderJewelUpPower::OnBtnClose)
-      .On(MakeSure_AdviceList, &UIBinderJewelUpPower::OnBtnClose);
+      .On(Close_JewelUpPower, &UIBinderJewelUpPower::OnBtnClose)
+      .On(MakeSure_JewelUpPower, &UIBinderJewelUpPower::OnBtnClose);
 }
 
 }  // namespace tavu

@@ -106,7 +106,6 @@ class LevelUpPanel : public UIBinder {
     Txt_Title = 13,
     Txt_SkillDesBg = 14,
   };
-  enum Event { LevelUp = 1, Btn_Close = 2 };
 
   void OnBtnClose() override { Close(); }
 
@@ -150,6 +149,8 @@ class LevelUpPanel : public UIBinder {
 
 class UIBinderFightSkillDetail final : public LevelUpPanel {
  public:
+  enum Event { DoLevelUp_FightSkillDetail = 1, Close_FightSkillDetail = 2 };
+
   void OnStart() override {
     ShowFixedTexts(kSkillTitle);
     if (const Ref<Pet::PetFightSkillResult> result = TD::obj.Take<Pet::PetFightSkillResult>(kSkillKey)) {
@@ -197,6 +198,8 @@ class UIBinderFightSkillDetail final : public LevelUpPanel {
 
 class UIBinderFightSpecialDetail final : public LevelUpPanel {
  public:
+  enum Event { DoLevelUp_FightSpecialDetail = 1, Close_FightSpecialDetail = 2 };
+
   void OnStart() override {
     ShowFixedTexts(kSpecialTitle);
     fightSpecial_ = TD::obj.Take<pet_special_config>(PetKeys::kSpecialDetail);
@@ -265,7 +268,7 @@ class UIBinderItemFightSkill final : public ItemBinder<Ref<pet_battle_skill_conf
     Txt_Level = 6,
     Txt_Title = 7
   };
-  enum Event { Btn_Detail = 1 };
+  enum Event { ShowDetail_ItemFightSkill = 1 };
 
   void Refresh() override {
     const int at = curIdxInList();
@@ -296,7 +299,7 @@ class UIBinderItemFightSkillSlot final : public ItemBinder<Pet::PetFightSkillRes
     Img_FightSkillIcon = 8,
     Img_NewKey = 9,
   };
-  enum Event { Btn_Detail = 1, ToDetailLayer_ = 2 };
+  enum Event { ShowDetail_ItemFightSkillSlot = 1, ToDetailLayer_ItemFightSkillSlot = 2 };
 
   void Refresh() override {
     if (!newKey_.empty()) UIFeatureNew::Instance().Remove(newKey_, insID, Img_NewKey, false);
@@ -379,16 +382,16 @@ void OnPress(Cell& cell, Btn_EvtTyp kind) {
 
 void RegisterFightSkillDetail(UIHandler& handlers) {
   handlers.Panel<UIBinderFightSkillDetail>(UIPanelType::FightSkillDetail)
-      .On(LevelUpPanel::LevelUp, &UIBinderFightSkillDetail::DoLevelUp)
-      .OnClose(LevelUpPanel::Btn_Close);
+      .On(UIBinderFightSkillDetail::DoLevelUp_FightSkillDetail, &UIBinderFightSkillDetail::DoLevelUp)
+      .OnClose(UIBinderFightSkillDetail::Close_FightSkillDetail);
   handlers.Panel<UIBinderFightSpecialDetail>(UIPanelType::FightSpecialDetail)
-      .On(LevelUpPanel::LevelUp, &UIBinderFightSpecialDetail::DoLevelUp)
-      .OnClose(LevelUpPanel::Btn_Close);
+      .On(UIBinderFightSpecialDetail::DoLevelUp_FightSpecialDetail, &UIBinderFightSpecialDetail::DoLevelUp)
+      .OnClose(UIBinderFightSpecialDetail::Close_FightSpecialDetail);
   handlers.Panel<UIBinderItemFightSkill>(UIPanelType::ItemFightSkill)
-      .On(UIBinderItemFightSkill::Btn_Detail, &OnPress<UIBinderItemFightSkill>);
+      .On(UIBinderItemFightSkill::ShowDetail_ItemFightSkill, &OnPress<UIBinderItemFightSkill>);
   handlers.Panel<UIBinderItemFightSkillSlot>(UIPanelType::ItemFightSkillSlot)
-      .On(UIBinderItemFightSkillSlot::Btn_Detail, &OnPress<UIBinderItemFightSkillSlot>)
-      .On(UIBinderItemFightSkillSlot::ToDetailLayer_, &UIBinderItemFightSkillSlot::ToDetailLayer);
+      .On(UIBinderItemFightSkillSlot::ShowDetail_ItemFightSkillSlot, &OnPress<UIBinderItemFightSkillSlot>)
+      .On(UIBinderItemFightSkillSlot::ToDetailLayer_ItemFightSkillSlot, &UIBinderItemFightSkillSlot::ToDetailLayer);
   handlers.Panel<UIBinderItemFightSkilInPetDetail>(UIPanelType::ItemFightSkilInPetDetail);
   handlers.Panel<UIBinderItemFightSpecialSlot_InUpGrade>(UIPanelType::ItemFightSpecialSlot_InUpGrade);
 }

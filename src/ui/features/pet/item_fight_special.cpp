@@ -23,7 +23,7 @@ std::string Description(const pet_special_config& special) {
 class UIBinderItemFightSpecial final : public ItemBinder<Ref<pet_special_config>> {
  public:
   enum Slot { Img_Icon = 1, Txt_NameAndLevel = 2, Txt_Des = 3, Txt_Name = 4, Txt_Level = 5 };
-  enum Event { Btn_Detail = 1 };
+  enum Event { ShowDetail_ItemFightSpecial = 1 };
 
   void Refresh() override {
     if (!data) return;
@@ -49,7 +49,7 @@ class UIBinderItemFightSpecial final : public ItemBinder<Ref<pet_special_config>
 
 void RegisterItemFightSpecial(UIHandler& handlers) {
   handlers.Panel<UIBinderItemFightSpecial>(UIPanelType::ItemFightSpecial)
-      .On(UIBinderItemFightSpecial::Btn_Detail, &UIBinderItemFightSpecial::OnPress);
+      .On(UIBinderItemFightSpecial::ShowDetail_ItemFightSpecial, &UIBinderItemFightSpecial::OnPress);
 }
 
 }  // namespace tavu

@@ -49,7 +49,7 @@ class UIBinderPetMain final : public UIBinder {
     UnLock_PetRebornDes = 19,
     Txt_Fighter = 20,
   };
-  enum Event { Btn_Warehouse = 1, Btn_Seek = 2, Btn_PetRebornEvt = 3 };
+  enum Event { ToWarehouse_PetMain = 1, Seek_PetMain = 2, PetReborn_PetMain = 3 };
 
   void OnStart() override {
     constexpr std::pair<int, int> kTexts[] = {{Txt_Title, 13130},     {Txt_Fighter, 4230},   {Txt_HelpDes, 4987},
@@ -217,9 +217,9 @@ class UIBinderItemFightAttr final : public ItemBinder<std::string> {
 void RegisterPetMain(UIHandler& handlers) {
   using Main = UIBinderPetMain;
   handlers.Panel<Main>(UIPanelType::PetMain)
-      .On(Main::Btn_Warehouse, &Main::ToWarehouse)
-      .On(Main::Btn_Seek, &Main::Seek)
-      .On(Main::Btn_PetRebornEvt, &Main::PetReborn)
+      .On(Main::ToWarehouse_PetMain, &Main::ToWarehouse)
+      .On(Main::Seek_PetMain, &Main::Seek)
+      .On(Main::PetReborn_PetMain, &Main::PetReborn)
       .Listen(Events::StorageMyPetInfoArr, &Main::UpdatePetMain)
       .Listen(Events::StorageMyItemInfoArr, &Main::UpdatePetMain)
       .OnSuccess(Events::ServerPetToSlot, &Main::ShowChangeAttrValue);

@@ -53,7 +53,14 @@ class UIBinderPetReborn final : public UIBinder {
     Img_NameBg = 13,
     Fx_PetReborn = 14,
   };
-  enum Event { Back = 1, Info = 2, PetShop = 3, Reborn = 4, Add = 5, ChangePet_ = 6 };
+  enum Event {
+    Close_PetReborn = 1,
+    ShowInfo_PetReborn = 2,
+    ToPetShop_PetReborn = 3,
+    DoReborn_PetReborn = 4,
+    AddPet_PetReborn = 5,
+    ChangePet_PetReborn = 6
+  };
 
   void OnStart() override {
     SelectedPetId = 0;
@@ -163,7 +170,7 @@ class UIBinderPetReborn final : public UIBinder {
 class UIBinderPetRebornCanGetSources final : public UIBinder {
  public:
   enum Slot { Txt_Title = 1, Txt_Des = 2, Btn_Reborn = 3, Lst_Items = 4 };
-  enum Event { Reborn = 1, Close = 2 };
+  enum Event { DoReborn_PetRebornCanGetSources = 1, Close_PetRebornCanGetSources = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kConfirmTitle);
@@ -196,18 +203,18 @@ class UIBinderPetRebornCanGetSources final : public UIBinder {
 void RegisterPetReborn(UIHandler& handlers) {
   using Panel = UIBinderPetReborn;
   handlers.Panel<Panel>(UIPanelType::PetReborn)
-      .OnClose(Panel::Back)
-      .On(Panel::Info, &Panel::ShowInfo)
-      .On(Panel::PetShop, &Panel::ToPetShop)
-      .On(Panel::Reborn, &Panel::DoReborn)
-      .On(Panel::Add, &Panel::ChangePet)
-      .On(Panel::ChangePet_, &Panel::ChangePet)
+      .OnClose(Panel::Close_PetReborn)
+      .On(Panel::ShowInfo_PetReborn, &Panel::ShowInfo)
+      .On(Panel::ToPetShop_PetReborn, &Panel::ToPetShop)
+      .On(Panel::DoReborn_PetReborn, &Panel::DoReborn)
+      .On(Panel::AddPet_PetReborn, &Panel::ChangePet)
+      .On(Panel::ChangePet_PetReborn, &Panel::ChangePet)
       .Listen(Events::UpdateSelectedPetId, &Panel::UpdatePet)
       .Listen(Events::UpdatePetRebornByClosePetRebornAward, &Panel::UpdateByPetReborn);
   using Confirm = UIBinderPetRebornCanGetSources;
   handlers.Panel<Confirm>(UIPanelType::PetRebornCanGetSources)
-      .On(Confirm::Reborn, &Confirm::DoReborn)
-      .OnClose(Confirm::Close);
+      .On(Confirm::DoReborn_PetRebornCanGetSources, &Confirm::DoReborn)
+      .OnClose(Confirm::Close_PetRebornCanGetSources);
 }
 
 }  // namespace tavu

@@ -57,7 +57,7 @@ class UIBinderPetRisingStar final : public UIBinder {
     Txt_GeneralPieceintr = 14,
     Txt_Title = 15,
   };
-  enum Event { Btn_Close = 1, UpStar_ = 2 };
+  enum Event { DisCharge_PetRisingStar = 1, UpStar_PetRisingStar = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kRisingTitle);
@@ -108,7 +108,7 @@ class UIBinderPetRisingStar final : public UIBinder {
 class UIBinderPetAwakenSuccess final : public UIBinder {
  public:
   enum Slot { Img_PetIcon = 1, Txt_UpToLevel = 2, Txt_MakeSure = 3, Con_Star1 = 4 };
-  enum Event { Btn_MakeSure = 1 };
+  enum Event { UpStar_PetAwakenSuccess = 1 };
 
   void OnStart() override {
     onUpdateName(Txt_MakeSure, Messages::kConfirm);
@@ -138,7 +138,7 @@ Pairs Bonus(const pet_star_buff_config& tier) {
 class UIBinderPetRisingStarSuccess final : public UIBinder {
  public:
   enum Slot { Img_PetIcon = 1, Txt_UpToLevel = 2, Txt_MakeSure = 3, Lst_Des = 4, Con_Star1 = 5 };
-  enum Event { Btn_Close = 1, Btn_MakeSure = 2 };
+  enum Event { DisCharge_PetRisingStarSuccess = 1, UpStar_PetRisingStarSuccess = 2 };
 
   void OnStart() override {
     onUpdateName(Txt_MakeSure, Messages::kConfirm);
@@ -197,7 +197,7 @@ class UIBinderPetRisingStarAddAttrNotify final : public UIBinder {
     Lst_PerferAttr = 5,
     Lst_CurrentAttr = 6
   };
-  enum Event { Close = 1, MakeSure = 2 };
+  enum Event { DisCharge_PetRisingStarAddAttrNotify = 1, UpStar_PetRisingStarAddAttrNotify = 2 };
 
   void OnStart() override {
     onUpdateName(Btn_MakeSure, Messages::kConfirm);
@@ -226,7 +226,7 @@ class UIBinderPetRisingStarAddAttrNotify final : public UIBinder {
 class UIBinderPetStarAttributeAward final : public UIBinder {
  public:
   enum Slot { Txt_Title = 1, Btn_Close = 2, Btn_MakeSure = 3, Lst_AwardDes = 4 };
-  enum Event { Close = 1, MakeSure = 2 };
+  enum Event { ClosePetStarAttributeAward = 1, Close1_PetStarAttributeAward = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kAwardTitle);
@@ -275,26 +275,28 @@ class UIBinderItemPetStarAttributeAward final : public UIBinder {
 void RegisterPetStarResult(UIHandler& handlers) {
   using Rising = UIBinderPetRisingStar;
   handlers.Panel<Rising>(UIPanelType::PetRisingStar)
-      .OnClose(Rising::Btn_Close)
-      .On(Rising::UpStar_, &Rising::UpStar)
+      .OnClose(Rising::DisCharge_PetRisingStar)
+      .On(Rising::UpStar_PetRisingStar, &Rising::UpStar)
       .Listen(Events::ServerPetAddStar, &Rising::ShowPetUpStarSuccess)
       // The sound of a star reached, whether or not the panel is open.
       .Listen(Events::ServerPetAddStar, [](int code) {
         if (code == 0) AudioManager::Instance().PlayUISE(kStarUpDoneSound);
       });
   using Awaken = UIBinderPetAwakenSuccess;
-  handlers.Panel<Awaken>(UIPanelType::PetAwakenSuccess).On(Awaken::Btn_MakeSure, &Awaken::CloseAll);
+  handlers.Panel<Awaken>(UIPanelType::PetAwakenSuccess).On(Awaken::UpStar_PetAwakenSuccess, &Awaken::CloseAll);
   using Success = UIBinderPetRisingStarSuccess;
   handlers.Panel<Success>(UIPanelType::PetRisingStarSuccess)
-      .On(Success::Btn_Close, &Success::CloseAll)
-      .On(Success::Btn_MakeSure, &Success::CloseAll);
+      .On(Success::DisCharge_PetRisingStarSuccess, &Success::CloseAll)
+      .On(Success::UpStar_PetRisingStarSuccess, &Success::CloseAll);
   handlers.Panel<UIBinderItemUpStarDes>(UIPanelType::ItemUpStarDes);
   using Notify = UIBinderPetRisingStarAddAttrNotify;
   handlers.Panel<Notify>(UIPanelType::PetRisingStarAddAttrNotify)
-      .On(Notify::Close, &Notify::CloseAll)
-      .On(Notify::MakeSure, &Notify::CloseAll);
+      .On(Notify::DisCharge_PetRisingStarAddAttrNotify, &Notify::CloseAll)
+      .On(Notify::UpStar_PetRisingStarAddAttrNotify, &Notify::CloseAll);
   using Award = UIBinderPetStarAttributeAward;
-  handlers.Panel<Award>(UIPanelType::PetStarAttributeAward).OnClose(Award::Close).OnClose(Award::MakeSure);
+  handlers.Panel<Award>(UIPanelType::PetStarAttributeAward)
+      .OnClose(Award::ClosePetStarAttributeAward)
+      .OnClose(Award::Close1_PetStarAttributeAward);
   using Tier = UIBinderItemPetStarAttributeAward;
   handlers.Panel<Tier>(UIPanelType::ItemPetStarAttributeAward).Listen(Events::SkyTownerRefresh, &Tier::UpdateStatus);
 }

@@ -48,7 +48,7 @@ class UIBinderPetStorage final : public ClosableBinder {
     Txt_MaxAtrr = 13,
     Txt_PetStarTitle = 14,
   };
-  enum Event { Btn_Close = 1, LookAttr_PetStorage = 2 };
+  enum Event { Close_PetStorage = 1, LookAttr_PetStorage = 2 };
 
   void OnStart() override {
     constexpr std::pair<int, int> kTexts[] = {{Txt_Title, 13136},   {Txt_NotGetPet, 4330},   {Txt_Star, 10566},
@@ -173,7 +173,7 @@ class UIBinderItemPet_InPetStorage final : public ItemBinder<Ref<pet_config>> {
 void RegisterPetStorage(UIHandler& handlers) {
   using Storage = UIBinderPetStorage;
   handlers.Panel<Storage>(UIPanelType::PetStorage)
-      .OnClose(Storage::Btn_Close)
+      .OnClose(Storage::Close_PetStorage)
       .On(Storage::LookAttr_PetStorage, &Storage::LookAttr)
       .Listen(Events::StorageMyPetInfoArr, &Storage::UpdatePetStarCount)
       .OnSuccess(Events::ServerPetCombine, CombineDone);

@@ -105,7 +105,7 @@ class UIBinderItemPotentialSlot final : public ItemBinder<Result> {
     Txt_UnLockedDes = 8,
     Img_NewKey = 9
   };
-  enum Event { Btn_ToDetailLayer = 1, Btn_Press = 2 };
+  enum Event { ToDetailLayer_ItemPotentialSlot = 1, ShowConDetail_ItemPotentialSlot = 2 };
 
   void Refresh() override {
     if (!newKey_.empty()) UIFeatureNew::Instance().Remove(newKey_, insID, Img_NewKey, false);
@@ -175,7 +175,13 @@ class UIBinderPotentialDetail final : public UIBinder {
     Fx_LevelUp = 26,
     Txt_Title = 27,
   };
-  enum Event { Btn_Close = 1, Tab_Menus_ = 2, Btn_LevelUp_ = 3, Btn_Learn1_ = 4, Btn_Learn2_ = 5 };
+  enum Event {
+    Close_PotentialDetail = 1,
+    SwitchIndex_PotentialDetail = 2,
+    DoLevelUp_PotentialDetail = 3,
+    ToLearn1_PotentialDetail = 4,
+    ToLearn2_PotentialDetail = 5
+  };
 
   void OnStart() override {
     onUpdateGroupNames(Tab_Menus,
@@ -291,7 +297,7 @@ class UIBinderLearnPotential1 final : public UIBinder {
     Img_Current = 11,
     Txt_Title = 12,
   };
-  enum Event { Btn_Learn_ = 1, Btn_Close = 2, Btn_Add = 3 };
+  enum Event { DoLearn_LearnPotential1 = 1, Close_LearnPotential1 = 2, DoAdd_LearnPotential1 = 3 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kLearnPanelTitle);
@@ -392,7 +398,7 @@ class UIBinderLearnPotential2 final : public UIBinder {
     Txt_Title = 14,
     Txt_bg = 15,
   };
-  enum Event { Btn_Learn_ = 1, Btn_Close = 2 };
+  enum Event { DoLearn_LearnPotential2 = 1, Close_LearnPotential2 = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_bg, kDescriptionTitle);
@@ -499,7 +505,7 @@ class UIBinderItemPotentials final : public ItemBinder<Ref<pet_battle_buff_confi
     Img_Current = 7,
     Txt_Current = 8
   };
-  enum Event { Btn_DoSelect = 1, Btn_Detail = 2 };
+  enum Event { DoSelect_ItemPotentials = 1, ShowDetail_ItemPotentials = 2 };
 
   void Refresh() override {
     result_ = TD::obj.Get<Result>(kLearnKey);
@@ -584,7 +590,11 @@ class UIBinderLearnPotential2Confirm final : public UIBinder {
     Btn_GiveUp = 14,
     Txt_Title = 15,
   };
-  enum Event { Btn_Close = 1, Btn_MakeSure_ = 2, Btn_GiveUp_ = 3 };
+  enum Event {
+    DoClose_LearnPotential2Confirm = 1,
+    DoMakeSure_LearnPotential2Confirm = 2,
+    DoGiveUp_LearnPotential2Confirm = 3
+  };
 
   void OnStart() override {
     onUpdateName(Btn_MakeSure, Messages::kConfirm);
@@ -647,37 +657,37 @@ class UIBinderLearnPotential2Confirm final : public UIBinder {
 void RegisterPotentials(UIHandler& handlers) {
   using SlotCell = UIBinderItemPotentialSlot;
   handlers.Panel<SlotCell>(UIPanelType::ItemPotentialSlot)
-      .On(SlotCell::Btn_ToDetailLayer, &SlotCell::ToDetailLayer)
-      .On(SlotCell::Btn_Press, [](SlotCell& cell, Btn_EvtTyp kind) {
+      .On(SlotCell::ToDetailLayer_ItemPotentialSlot, &SlotCell::ToDetailLayer)
+      .On(SlotCell::ShowConDetail_ItemPotentialSlot, [](SlotCell& cell, Btn_EvtTyp kind) {
         if (kind == Btn_EvtTyp::Pressed_MouseDown) cell.ShowConDetail(true);
         if (kind == Btn_EvtTyp::Pressed_MouseUp || kind == Btn_EvtTyp::Pressed_MouseOutSide) cell.ShowConDetail(false);
       });
   using Detail = UIBinderPotentialDetail;
   handlers.Panel<Detail>(UIPanelType::PotentialDetail)
-      .OnClose(Detail::Btn_Close)
-      .On(Detail::Tab_Menus_, &Detail::SwitchIndex)
-      .On(Detail::Btn_LevelUp_, &Detail::DoLevelUp)
-      .On(Detail::Btn_Learn1_, &Detail::ToLearn1)
-      .On(Detail::Btn_Learn2_, &Detail::ToLearn2)
+      .OnClose(Detail::Close_PotentialDetail)
+      .On(Detail::SwitchIndex_PotentialDetail, &Detail::SwitchIndex)
+      .On(Detail::DoLevelUp_PotentialDetail, &Detail::DoLevelUp)
+      .On(Detail::ToLearn1_PotentialDetail, &Detail::ToLearn1)
+      .On(Detail::ToLearn2_PotentialDetail, &Detail::ToLearn2)
       .OnSuccess(Events::ServerPetBattleBuffBuy, &Detail::UpdateResult)
       .OnSuccess(Events::ServerPetBattleBuffRollConfirm, &Detail::UpdateResult);
   using Learn = UIBinderLearnPotential1;
   handlers.Panel<Learn>(UIPanelType::LearnPotential1)
-      .On(Learn::Btn_Learn_, &Learn::DoLearn)
-      .OnClose(Learn::Btn_Close)
-      .On(Learn::Btn_Add, &Learn::DoAdd)
+      .On(Learn::DoLearn_LearnPotential1, &Learn::DoLearn)
+      .OnClose(Learn::Close_LearnPotential1)
+      .On(Learn::DoAdd_LearnPotential1, &Learn::DoAdd)
       .Listen(Events::UpdateSelectedStatusItemPotentials, &Learn::UpdateSelectedStatus);
   using Roll = UIBinderLearnPotential2;
   handlers.Panel<Roll>(UIPanelType::LearnPotential2)
-      .On(Roll::Btn_Learn_, &Roll::DoLearn)
-      .OnClose(Roll::Btn_Close)
+      .On(Roll::DoLearn_LearnPotential2, &Roll::DoLearn)
+      .OnClose(Roll::Close_LearnPotential2)
       .Listen(Events::ShowPotentialsDeatilInLearnPotential2, &Roll::ShowDetail)
       .Listen(Events::HidePotentialsDeatilInLearnPotential2, &Roll::HideDetail)
       .Listen(Events::EnableLearnBtnLearnPotential2, &Roll::EnableLearnStatus);
   using Candidate = UIBinderItemPotentials;
   handlers.Panel<Candidate>(UIPanelType::ItemPotentials)
-      .On(Candidate::Btn_DoSelect, &Candidate::DoSelect)
-      .On(Candidate::Btn_Detail,
+      .On(Candidate::DoSelect_ItemPotentials, &Candidate::DoSelect)
+      .On(Candidate::ShowDetail_ItemPotentials,
           [](Candidate& cell, Btn_EvtTyp kind) {
             if (kind == Btn_EvtTyp::Pressed_MouseDown) cell.ShowDetail();
             if (kind == Btn_EvtTyp::Pressed_MouseUp || kind == Btn_EvtTyp::Pressed_MouseOutSide) cell.HideDetail();
@@ -687,9 +697,9 @@ void RegisterPotentials(UIHandler& handlers) {
       .Listen(Events::PlayPotentialFxInLearnPotential2, &Candidate::DisPlayFx2);
   using Confirm = UIBinderLearnPotential2Confirm;
   handlers.Panel<Confirm>(UIPanelType::LearnPotential2Confirm)
-      .On(Confirm::Btn_Close, &Confirm::DoClose)
-      .On(Confirm::Btn_MakeSure_, &Confirm::DoMakeSure)
-      .On(Confirm::Btn_GiveUp_, &Confirm::DoGiveUp);
+      .On(Confirm::DoClose_LearnPotential2Confirm, &Confirm::DoClose)
+      .On(Confirm::DoMakeSure_LearnPotential2Confirm, &Confirm::DoMakeSure)
+      .On(Confirm::DoGiveUp_LearnPotential2Confirm, &Confirm::DoGiveUp);
 }
 
 }  // namespace tavu

@@ -74,7 +74,7 @@ class UIBinderPetRefining final : public UIBinder {
     Txt_AbilityTitle = 8,
     Txt_SelectedTitle = 9,
   };
-  enum Event { Btn_Close = 1, Btn_Refining = 2 };
+  enum Event { DisCharge_PetRefining = 1, Refining_PetRefining = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_AbilityTitle, kAbilityTitle);
@@ -168,7 +168,6 @@ template <class Row>
 class SelectableTrait : public ItemBinder<Ref<Row>> {
  public:
   enum Slot { Con_Son = 1, Tog_Select = 2, Fx_Ref = 3 };
-  enum Event { Tog_Select_ = 1 };
 
   SelectableTrait(std::string_view own, std::string_view other) : own_(own), other_(other) {}
 
@@ -213,11 +212,13 @@ class SelectableTrait : public ItemBinder<Ref<Row>> {
 
 class UIBinderItemSeekAttr_InPetRefiningSeekAttrLst final : public SelectableTrait<pet_adventure_attrib_config> {
  public:
+  enum Event { DoSelect_ItemSeekAttr_InPetRefiningSeekAttrLst = 1 };
   UIBinderItemSeekAttr_InPetRefiningSeekAttrLst() : SelectableTrait(kSelectedAttr, kSelectedSkill) {}
 };
 
 class UIBinderItemSeekSkill_InPetRefiningSeekSkillLst final : public SelectableTrait<pet_adventure_skill_config> {
  public:
+  enum Event { DisCharge_ItemSeekSkill_InPetRefiningSeekSkillLst = 1 };
   UIBinderItemSeekSkill_InPetRefiningSeekSkillLst() : SelectableTrait(kSelectedSkill, kSelectedAttr) {}
 };
 
@@ -235,7 +236,7 @@ class UIBinderPetRefiningSuccess final : public UIBinder {
     Txt_MakeSure = 8,
     Txt_SuccessDes = 9,
   };
-  enum Event { Btn_Close = 1, Btn_MakeSure = 2 };
+  enum Event { Close1_PetRefiningSuccess = 1, Close2_PetRefiningSuccess = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kSuccessTitle);
@@ -286,7 +287,7 @@ class UIBinderItemSeekAttr final : public ItemBinder<Ref<pet_adventure_attrib_co
 class UIBinderItemSeekSkill final : public ItemBinder<Ref<pet_adventure_skill_config>> {
  public:
   enum Slot { Img_Frame = 1, Img_Icon = 2, Txt_Name = 3, Txt_Des = 4 };
-  enum Event { Btn_Detail = 1 };
+  enum Event { ShowDetail_ItemSeekSkill = 1 };
 
   void Refresh() override {
     if (!data) return;
@@ -344,7 +345,7 @@ class UIBinderItemSeekSkillSlot final : public TraitSlot<Pet::PetSeekSkillResult
 class UIBinderPetSeekSkillDetail final : public UIBinder {
  public:
   enum Slot { Son_SeekSkill = 1, Txt_Title = 2 };
-  enum Event { Btn_Close = 1 };
+  enum Event { Close_PetSeekSkillDetail = 1 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kSkillDetailTitle);
@@ -361,28 +362,30 @@ class UIBinderPetSeekSkillDetail final : public UIBinder {
 void RegisterRefining(UIHandler& handlers) {
   using Refining = UIBinderPetRefining;
   handlers.Panel<Refining>(UIPanelType::PetRefining)
-      .OnClose(Refining::Btn_Close)
-      .On(Refining::Btn_Refining, &Refining::DoRefining)
+      .OnClose(Refining::DisCharge_PetRefining)
+      .On(Refining::Refining_PetRefining, &Refining::DoRefining)
       .OnSuccess(Events::ServerPetReroll, [](Refining& panel) { panel.PetReroll(0); });
   using Attr = UIBinderItemSeekAttr_InPetRefiningSeekAttrLst;
   handlers.Panel<Attr>(UIPanelType::ItemSeekAttr_InPetRefiningSeekAttrLst)
-      .On(Attr::Tog_Select_, &Attr::DoSelect)
+      .On(Attr::DoSelect_ItemSeekAttr_InPetRefiningSeekAttrLst, &Attr::DoSelect)
       .Listen(Events::U2uRefiningSeekAttrOrSkillChange, &Attr::UpdateSelectedStatus)
       .Listen(Events::RefiningSeekAttrId, &Attr::PlayFx);
   using Skill = UIBinderItemSeekSkill_InPetRefiningSeekSkillLst;
   handlers.Panel<Skill>(UIPanelType::ItemSeekSkill_InPetRefiningSeekSkillLst)
-      .On(Skill::Tog_Select_, &Skill::DoSelect)
+      .On(Skill::DisCharge_ItemSeekSkill_InPetRefiningSeekSkillLst, &Skill::DoSelect)
       .Listen(Events::U2uRefiningSeekAttrOrSkillChange, &Skill::UpdateSelectedStatus)
       .Listen(Events::RefiningSeekSkillId, &Skill::PlayFx);
   using Success = UIBinderPetRefiningSuccess;
-  handlers.Panel<Success>(UIPanelType::PetRefiningSuccess).OnClose(Success::Btn_Close).OnClose(Success::Btn_MakeSure);
+  handlers.Panel<Success>(UIPanelType::PetRefiningSuccess)
+      .OnClose(Success::Close1_PetRefiningSuccess)
+      .OnClose(Success::Close2_PetRefiningSuccess);
   handlers.Panel<UIBinderItemSeekAttr>(UIPanelType::ItemSeekAttr);
   handlers.Panel<UIBinderItemSeekSkill>(UIPanelType::ItemSeekSkill)
-      .On(UIBinderItemSeekSkill::Btn_Detail, &UIBinderItemSeekSkill::ShowDetail);
+      .On(UIBinderItemSeekSkill::ShowDetail_ItemSeekSkill, &UIBinderItemSeekSkill::ShowDetail);
   handlers.Panel<UIBinderItemSeekAttrSlot>(UIPanelType::ItemSeekAttrSlot);
   handlers.Panel<UIBinderItemSeekSkillSlot>(UIPanelType::ItemSeekSkillSlot);
   handlers.Panel<UIBinderPetSeekSkillDetail>(UIPanelType::PetSeekSkillDetail)
-      .OnClose(UIBinderPetSeekSkillDetail::Btn_Close);
+      .OnClose(UIBinderPetSeekSkillDetail::Close_PetSeekSkillDetail);
 }
 
 }  // namespace tavu

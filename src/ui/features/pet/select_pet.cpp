@@ -47,7 +47,7 @@ class UIBinderSelectPet final : public ClosableBinder {
     Lst_Pets2 = 5,
     Con_SonInSlotPet = 6,
   };
-  enum Event { Btn_Close = 1 };
+  enum Event { Close_SelectPet = 1 };
 
   void OnStart() override {
     Ref<pet_info> current;
@@ -168,7 +168,7 @@ class UIBinderItemPet final : public ItemBinder<Ref<pet_info>> {
 }  // namespace
 
 void RegisterSelectPet(UIHandler& handlers) {
-  handlers.Panel<UIBinderSelectPet>(UIPanelType::SelectPet).OnClose(UIBinderSelectPet::Btn_Close);
+  handlers.Panel<UIBinderSelectPet>(UIPanelType::SelectPet).OnClose(UIBinderSelectPet::Close_SelectPet);
   using Cell = UIBinderItemPet;
   handlers.Panel<Cell>(UIPanelType::ItemPet).On(Cell::DisCharge_ItemPet, &Cell::DisCharge);
 }
