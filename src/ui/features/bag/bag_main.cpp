@@ -118,12 +118,12 @@ class UIBinderBagMain final : public UIBinder {
     Btn_MjCloseShown = 30,
   };
   enum Event {
-    Btn_ExtendInventory = 2,
-    Btn_MeltingEvt = 3,
-    Group_TabsEvt = 4,
-    Btn_PickUpSettingEvt = 5,
-    Btn_MeltingAllEvt = 6,
-    Btn_MjClose = 7,
+    ClickExtendInventory = 2,
+    ClickMeltingInventory = 3,
+    Tab_Inventory = 4,
+    LoadHookSetting = 5,
+    MeltingAll_ExtendInventory = 6,
+    MjClose_BagMain = 7,
   };
 
   void OnStart() override {
@@ -417,12 +417,12 @@ class UIBinderBagMain final : public UIBinder {
 void RegisterBagMain(UIHandler& handlers) {
   using Panel = UIBinderBagMain;
   handlers.Panel<Panel>(UIPanelType::BagMain)
-      .On(Panel::Btn_ExtendInventory, &Panel::OnExtendInventoryButton)
-      .On(Panel::Btn_MeltingEvt, [] { UIFeatureCommon::OpenFeature(UIPanelType::MeltingShop); })
-      .On(Panel::Group_TabsEvt, &Panel::SelectTab)
-      .On(Panel::Btn_PickUpSettingEvt, [] { UIFeatureCommon::OpenFeature(UIPanelType::OnHookSetting); })
-      .On(Panel::Btn_MeltingAllEvt, &Panel::MeltingAll)
-      .On(Panel::Btn_MjClose, &Panel::Close)
+      .On(Panel::ClickExtendInventory, &Panel::OnExtendInventoryButton)
+      .On(Panel::ClickMeltingInventory, [] { UIFeatureCommon::OpenFeature(UIPanelType::MeltingShop); })
+      .On(Panel::Tab_Inventory, &Panel::SelectTab)
+      .On(Panel::LoadHookSetting, [] { UIFeatureCommon::OpenFeature(UIPanelType::OnHookSetting); })
+      .On(Panel::MeltingAll_ExtendInventory, &Panel::MeltingAll)
+      .On(Panel::MjClose_BagMain, &Panel::Close)
       .Listen(Events::GameInventoryUpdated, &Panel::ListsChanged)
       .Listen(Events::UpdateUIInventory, &Panel::ListsChanged)
       .Listen(Events::StorageMyItemInfoArr, &Panel::ListsChanged)

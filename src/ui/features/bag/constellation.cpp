@@ -76,7 +76,7 @@ enum Event {
 
 namespace StarCell {
 enum Slot { Img_UnLocked = 1, Img_Locked = 2, Img_CanUnLock = 3, Obj_Item = 4, Efx_UnLocked = 5, Efx_UnLockedAll = 6 };
-enum Event { Btn_Attr = 1 };
+enum Event { ShowAttr_ItemConstellationStar = 1 };
 }  // namespace StarCell
 
 namespace AttrCell {
@@ -93,7 +93,7 @@ enum Slot {
   Img_CountBg = 6,
   Txt_Count = 7,
 };
-enum Event { Btn_ItemDetail = 1 };
+enum Event { ItemDetail_ItemCommonItem = 1 };
 }  // namespace AwardCell
 
 constexpr MessageId kAwardTitle{10332};
@@ -502,12 +502,12 @@ void RegisterConstellation(UIHandler& handlers) {
       .Listen(Events::HideConstellationStarAttrInConstellation, &Panel::HideConstellationStarAttr);
   using Star = UIBinderItemConstellationStar;
   handlers.Panel<Star>(UIPanelType::ItemConstellationStar)
-      .On(StarCell::Btn_Attr, &Star::OnAttr)
+      .On(StarCell::ShowAttr_ItemConstellationStar, &Star::OnAttr)
       .OnSuccess(Events::ServerConstellationActive, &Star::UpdateActiveEffect)
       .Listen(Events::ShowEffectInConstellation, &Star::ShowEffect);
   handlers.Panel<UIBinderItemConstellationStarAttr>(UIPanelType::ItemConstellationStarAttr);
   handlers.Panel<UIBinderItemConstellationAward>(UIPanelType::ItemConstellationAward)
-      .On(AwardCell::Btn_ItemDetail, &UIBinderItemConstellationAward::LookItemDetail);
+      .On(AwardCell::ItemDetail_ItemCommonItem, &UIBinderItemConstellationAward::LookItemDetail);
 }
 
 }  // namespace tavu

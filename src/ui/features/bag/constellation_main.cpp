@@ -22,8 +22,23 @@ enum Event {
   Close_ConstellationMain = 1,
   Back_ConstellationMain = 2,
   Detail1_ConstellationMain = 3,
+  Detail2_ConstellationMain = 4,
+  Detail3_ConstellationMain = 5,
+  Detail4_ConstellationMain = 6,
+  Detail5_ConstellationMain = 7,
+  Detail6_ConstellationMain = 8,
+  Detail7_ConstellationMain = 9,
+  Detail8_ConstellationMain = 10,
+  Detail9_ConstellationMain = 11,
+  Detail10_ConstellationMain = 12,
+  Detail11_ConstellationMain = 13,
   Detail12_ConstellationMain = 14,
 };
+// Constellation k's button, in constellation order.
+constexpr Event kDetails[kConstellations] = {
+    Detail1_ConstellationMain, Detail2_ConstellationMain,  Detail3_ConstellationMain,  Detail4_ConstellationMain,
+    Detail5_ConstellationMain, Detail6_ConstellationMain,  Detail7_ConstellationMain,  Detail8_ConstellationMain,
+    Detail9_ConstellationMain, Detail10_ConstellationMain, Detail11_ConstellationMain, Detail12_ConstellationMain};
 
 /// Every constellation at a glance: which are complete, the stars of the one in progress and what opens the next.
 class UIBinderConstellationMain final : public UIBinder {
@@ -88,8 +103,8 @@ void RegisterConstellationMain(UIHandler& handlers) {
   using Panel = UIBinderConstellationMain;
   auto panel = handlers.Panel<Panel>(UIPanelType::ConstellationMain);
   panel.OnClose(Close_ConstellationMain).OnClose(Back_ConstellationMain);
-  for (int event = Detail1_ConstellationMain; event <= Detail12_ConstellationMain; ++event) {
-    panel.On(event, [id = event - Detail1_ConstellationMain + 1](Panel& binder) { binder.ToDetail(id); });
+  for (int id = 1; id <= kConstellations; ++id) {
+    panel.On(kDetails[id - 1], [id](Panel& binder) { binder.ToDetail(id); });
   }
   panel.OnSuccess(Events::ServerConstellationActive, &Panel::UpdateConstellation);
 }

@@ -96,20 +96,16 @@ class UIBinderDetailProp_Bag final : public UIBinder {
     Btn_Use3Name = 34,
   };
   enum Event {
-    Evt_Close = 1,
-    Evt_Sell1 = 2,
-    Evt_Sell2 = 3,
-    Evt_Use1 = 4,
-    Evt_Use2 = 5,
-    Evt_Rename = 6,
-    Evt_Cancel = 7,
-    Evt_NameInput = 8,
-    Evt_Use3 = 9,
-    Evt_Close2 = 10,
-    Evt_Close3 = 11,
-    Evt_Fewest = 12,
-    Evt_Most = 13,
-    Evt_CountSlider = 14,
+    ClickCloseDetailProp_Bag = 1,
+    Sell1_DetailProp_Bag = 2,
+    ClickUseButton = 4,
+    ClickUseButton2 = 5,
+    DoReName_Bag = 6,
+    ClickCancel_DetailProp_Bag = 7,
+    GetName_Bag = 8,
+    OnSetSellCountMinButton_DetailProp_Bag = 12,
+    OnSetSellCountMaxButton_DetailProp_Bag = 13,
+    SellSliderChanged_DetailProp_Bag = 14,
   };
 
   void OnStart() override {
@@ -297,16 +293,16 @@ void RegisterDetailProp_Bag(UIHandler& handlers) {
   using Panel = UIBinderDetailProp_Bag;
   using enum Panel::Event;
   handlers.Panel<Panel>(UIPanelType::DetailProp_Bag)
-      .OnClose(Evt_Close)
-      .OnClose(Evt_Cancel)
-      .On(Evt_Sell1, &Panel::OnSellButton)
-      .On(Evt_Use1, &Panel::OnUseButton)
-      .On(Evt_Use2, &Panel::OnUseButton)
-      .On(Evt_Rename, &Panel::DoReName)
-      .On(Evt_NameInput, &Panel::OnNameInput)
-      .On(Evt_Fewest, &Panel::OnSetSellCountMinButton)
-      .On(Evt_Most, &Panel::OnSetSellCountMaxButton)
-      .On(Evt_CountSlider, &Panel::OnSellCountChange)
+      .OnClose(ClickCloseDetailProp_Bag)
+      .OnClose(ClickCancel_DetailProp_Bag)
+      .On(Sell1_DetailProp_Bag, &Panel::OnSellButton)
+      .On(ClickUseButton, &Panel::OnUseButton)
+      .On(ClickUseButton2, &Panel::OnUseButton)
+      .On(DoReName_Bag, &Panel::DoReName)
+      .On(GetName_Bag, &Panel::OnNameInput)
+      .On(OnSetSellCountMinButton_DetailProp_Bag, &Panel::OnSetSellCountMinButton)
+      .On(OnSetSellCountMaxButton_DetailProp_Bag, &Panel::OnSetSellCountMaxButton)
+      .On(SellSliderChanged_DetailProp_Bag, &Panel::OnSellCountChange)
       .Listen(Events::CloseUIPropsDetail, [] { UIHub::CloseUI(UIPanelType::DetailProp_Bag); })
       .OnSuccess(Events::ServerItemSell, &Panel::RepSellProps)
       .OnSuccess(Events::ServerUseItem, &Panel::OnBtnClose);

@@ -16,7 +16,18 @@ constexpr int kQualities = 5;
 class UIBinderOnHookSetting final : public UIBinder {
  public:
   enum Slot { Txt_White = 1, Txt_Des = 6, Tog_White = 7, Btn_MakeSure = 12, Txt_Title = 13 };
-  enum Event { Evt_Tog_White = 1, Evt_MakeSure = 6 };
+  enum Event {
+    Tog_White_OnHookSetting = 1,
+    Tog_Green_OnHookSetting = 2,
+    Tog_Blue_OnHookSetting = 3,
+    Tog_Purple_OnHookSetting = 4,
+    Tog_Orange_OnHookSetting = 5,
+    Close_OnHookSetting = 6,
+  };
+  // One toggle a quality, in quality order.
+  static constexpr Event kToggles[kQualities] = {Tog_White_OnHookSetting, Tog_Green_OnHookSetting,
+                                                 Tog_Blue_OnHookSetting, Tog_Purple_OnHookSetting,
+                                                 Tog_Orange_OnHookSetting};
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -55,9 +66,9 @@ class UIBinderOnHookSetting final : public UIBinder {
 void RegisterOnHookSetting(UIHandler& handlers) {
   using Panel = UIBinderOnHookSetting;
   auto panel = handlers.Panel<Panel>(UIPanelType::OnHookSetting);
-  panel.OnClose(Panel::Evt_MakeSure);
+  panel.OnClose(Panel::Close_OnHookSetting);
   for (int quality = 0; quality < kQualities; ++quality) {
-    panel.On(Panel::Evt_Tog_White + quality, &Panel::Toggle, quality);
+    panel.On(Panel::kToggles[quality], &Panel::Toggle, quality);
   }
 }
 

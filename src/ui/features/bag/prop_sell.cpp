@@ -22,6 +22,17 @@ constexpr MessageId kSell{4547};
 constexpr MessageId kCount{4553};
 constexpr MessageId kTotal{4554};
 
+// Outside the view-model, as two events share their names with the methods they call.
+enum Event {
+  ClickCloseSellInventoryProps = 1,
+  OnSellButton_PropSell = 2,
+  OnSetSellCountMinButton = 3,
+  OnSetSellCountMaxButton = 4,
+  SellSliderChanged = 5,
+  AddNum_SellInventoryProps = 6,
+  Reduce_SellInventoryProps = 7
+};
+
 /// How many pieces of a stack to sell, with its price and the total.
 class UIBinderPropSell final : public UIBinder {
  public:
@@ -42,15 +53,6 @@ class UIBinderPropSell final : public UIBinder {
     Btn_SellName = 14,
     Img_Overlay = 15,
     Txt_Title = 16,
-  };
-  enum Event {
-    Evt_Close = 1,
-    Evt_Sell = 2,
-    Evt_Fewest = 3,
-    Evt_Most = 4,
-    Evt_CountSlider = 5,
-    Evt_Add = 6,
-    Evt_Reduce = 7
   };
 
   void OnStart() override {
@@ -139,15 +141,14 @@ class UIBinderPropSell final : public UIBinder {
 
 void RegisterPropSell(UIHandler& handlers) {
   using Panel = UIBinderPropSell;
-  using enum Panel::Event;
   handlers.Panel<Panel>(UIPanelType::PropSell)
-      .OnClose(Evt_Close)
-      .On(Evt_Sell, &Panel::OnSellButton)
-      .On(Evt_Fewest, &Panel::OnSetSellCountMinButton)
-      .On(Evt_Most, &Panel::OnSetSellCountMaxButton)
-      .On(Evt_CountSlider, &Panel::OnSellCountChange)
-      .On(Evt_Add, &Panel::DoAdd)
-      .On(Evt_Reduce, &Panel::DoReduce)
+      .OnClose(ClickCloseSellInventoryProps)
+      .On(OnSellButton_PropSell, &Panel::OnSellButton)
+      .On(OnSetSellCountMinButton, &Panel::OnSetSellCountMinButton)
+      .On(OnSetSellCountMaxButton, &Panel::OnSetSellCountMaxButton)
+      .On(SellSliderChanged, &Panel::OnSellCountChange)
+      .On(AddNum_SellInventoryProps, &Panel::DoAdd)
+      .On(Reduce_SellInventoryProps, &Panel::DoReduce)
       .OnSuccess(Events::ServerItemSell, [] {
         UIHub::CloseUI(UIPanelType::PropSell);
         UIHub::CloseUI(UIPanelType::DetailProp_Bag);

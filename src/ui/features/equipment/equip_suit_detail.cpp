@@ -42,7 +42,7 @@ class UIBinderEquipSuitDetail final : public UIBinder {
     Txt_Title = 14,
   };
   enum Event {
-    Btn_Close = 1,
+    Close_EquipSuitDetail = 1,
     Replace_EquipSuitDetail = 2,
     DoLevelUp_EquipSuitDetail = 3,
     DoLevelUp1_EquipSuitDetail = 4
@@ -127,7 +127,7 @@ class UIBinderCharaEquipMain final : public ClosableBinder {
 void RegisterEquipSuitDetail(UIHandler& handlers) {
   using Panel = UIBinderEquipSuitDetail;
   handlers.Panel<Panel>(UIPanelType::EquipSuitDetail)
-      .OnClose(Panel::Btn_Close)
+      .OnClose(Panel::Close_EquipSuitDetail)
       .On(Panel::Replace_EquipSuitDetail, &Panel::DoReplace)
       .On(Panel::DoLevelUp_EquipSuitDetail, &Panel::DoLevelUp)
       .On(Panel::DoLevelUp1_EquipSuitDetail, &Panel::DoLevelUp);

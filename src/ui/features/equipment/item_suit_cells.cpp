@@ -33,7 +33,7 @@ class UIBinderItemSuitEffect final : public ItemBinder<std::pair<std::string, st
 class UIBinderItemSuitPart final : public ItemBinder<int> {
  public:
   enum Slot { Img_OverLay = 1, Img_Icon = 2 };
-  enum Event { Btn_Detail = 1 };
+  enum Event { ShowDetail_ItemSuitPart = 1 };
 
   void Refresh() override {
     const Ref<Item> item = ItemManager::CreateItem(data);
@@ -69,7 +69,7 @@ class UIBinderItemCurrentSuits final : public ItemBinder<Ref<enchant_config>> {
 class UIBinderItemSuitPaper final : public ItemBinder<Ref<item_info>> {
  public:
   enum Slot { Img_Icon = 1, Txt_Name = 2, Img_Selected = 3 };
-  enum Event { BtnSelected = 1 };
+  enum Event { DoSelected_ItemSuitPaper = 1 };
 
   void Refresh() override {
     if (!data) return;
@@ -98,7 +98,7 @@ class UIBinderItemSuitPaper final : public ItemBinder<Ref<item_info>> {
 class UIBinderItemFinishedSuit final : public ItemBinder<int> {
  public:
   enum Slot { Img_Frame = 1, Img_Icon = 2, Img_Selected = 3, Txt_Name = 4 };
-  enum Event { Btn_Selected = 1 };
+  enum Event { DoSelect_ItemFinishedSuit = 1 };
 
   void Refresh() override {
     UpdateUI();
@@ -134,15 +134,15 @@ class UIBinderItemFinishedSuit final : public ItemBinder<int> {
 void RegisterItemSuitCells(UIHandler& handlers) {
   handlers.Panel<UIBinderItemSuitEffect>(UIPanelType::ItemSuitEffect);
   using Part = UIBinderItemSuitPart;
-  handlers.Panel<Part>(UIPanelType::ItemSuitPart).On(Part::Btn_Detail, &Part::ShowDetail);
+  handlers.Panel<Part>(UIPanelType::ItemSuitPart).On(Part::ShowDetail_ItemSuitPart, &Part::ShowDetail);
   handlers.Panel<UIBinderItemCurrentSuits>(UIPanelType::ItemCurrentSuits);
   using Paper = UIBinderItemSuitPaper;
   handlers.Panel<Paper>(UIPanelType::ItemSuitPaper)
-      .On(Paper::BtnSelected, &Paper::DoSelected)
+      .On(Paper::DoSelected_ItemSuitPaper, &Paper::DoSelected)
       .Listen(Events::UpdateSlectedStatusBySelectSuitPaperSuit, &Paper::UpdateSelectedStatus);
   using Suit = UIBinderItemFinishedSuit;
   handlers.Panel<Suit>(UIPanelType::ItemFinishedSuit)
-      .On(Suit::Btn_Selected, &Suit::DoSelect)
+      .On(Suit::DoSelect_ItemFinishedSuit, &Suit::DoSelect)
       .Listen(Events::UpdateSlectedStatusSuitLevelUp, &Suit::UpdateSelectedStatus)
       .OnSuccess(Events::ServerSuitLevelUp, &Suit::UpdateUI);
 }

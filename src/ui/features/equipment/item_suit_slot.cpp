@@ -35,7 +35,7 @@ std::string FrameOf(const enchant_config& piece) {
 class UIBinderItemSuitSlot final : public ItemBinder<int> {
  public:
   enum Slot { Img_SlotFrame = 1, Img_AddIcon = 2, Img_SuitIconbg = 3, Img_SuitIcon = 4, Img_New = 5 };
-  enum Event { Btn_Click = 1 };
+  enum Event { Check_ItemSuitSlot = 1 };
 
   void Refresh() override {
     newkey_ = "91_" + ToText(data);
@@ -87,7 +87,7 @@ class UIBinderItemSuitSlot final : public ItemBinder<int> {
 class UIBinderSelectSuit final : public ClosableBinder {
  public:
   enum Slot { Lst_Suits = 1, Txt_Title = 2 };
-  enum Event { Btn_Close = 1 };
+  enum Event { Close_SelectSuit = 1 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kChooseTitle);
@@ -155,9 +155,9 @@ class UIBinderItemSuit final : public ItemBinder<Ref<item_info>> {
 
 void RegisterItemSuitSlot(UIHandler& handlers) {
   using Slot = UIBinderItemSuitSlot;
-  handlers.Panel<Slot>(UIPanelType::ItemSuitSlot).On(Slot::Btn_Click, &Slot::DoClick);
+  handlers.Panel<Slot>(UIPanelType::ItemSuitSlot).On(Slot::Check_ItemSuitSlot, &Slot::DoClick);
   using Choice = UIBinderSelectSuit;
-  handlers.Panel<Choice>(UIPanelType::SelectSuit).OnClose(Choice::Btn_Close);
+  handlers.Panel<Choice>(UIPanelType::SelectSuit).OnClose(Choice::Close_SelectSuit);
   using Piece = UIBinderItemSuit;
   handlers.Panel<Piece>(UIPanelType::ItemSuit).On(Piece::Equip_ItemSuit, &Piece::DoEquip);
 }

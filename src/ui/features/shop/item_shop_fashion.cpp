@@ -124,6 +124,8 @@ class UIBinderItemShopFashionDetail final : public UIBinder {
 
 class UIBinderSpreadDetail final : public ClosableBinder {
  public:
+  enum Event { onCloseSpreadDetailDetail = 1, onCloseSpreadDetailDetail2 = 2 };
+
   void OnStart() override {
     onUpdateTxt(1, MessageId{4655});
     onUpdateTxt(2, MessageId{5000});
@@ -146,7 +148,9 @@ void RegisterFashion(UIHandler& handlers) {
       .On(Detail::Dress_ItemShopFashionDetail, &Detail::Dresson)
       .OnSuccess(Events::ServerShopBuyDress, &Detail::ReBtnBuy)
       .OnSuccess(Events::ServerEquipDressWear, &Detail::ReDresson);
-  handlers.Panel<UIBinderSpreadDetail>(UIPanelType::SpreadDetail).OnClose(1).OnClose(2);
+  handlers.Panel<UIBinderSpreadDetail>(UIPanelType::SpreadDetail)
+      .OnClose(UIBinderSpreadDetail::onCloseSpreadDetailDetail)
+      .OnClose(UIBinderSpreadDetail::onCloseSpreadDetailDetail2);
 }
 
 }  // namespace tavu

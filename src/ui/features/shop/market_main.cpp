@@ -317,6 +317,8 @@ class UIBinderItemMarketGoods final : public ItemBinder<Ref<Goods>> {
 
 class UIBinderMarket_Help final : public ClosableBinder {
  public:
+  enum Event { Close_Market_Help = 1 };
+
   void OnStart() override {
     onUpdateTxt(4, MessageId{13117});
     onUpdateTxt(1, MessageId{8013});
@@ -360,7 +362,7 @@ void RegisterMarket(UIHandler& handlers) {
   handlers.Listen(Events::ServerMarketBuy, [](int error) {
     if (error == 0) Complete_ItemMarketGoods();
   });
-  handlers.Panel<UIBinderMarket_Help>(UIPanelType::Market_Help).OnClose(1);
+  handlers.Panel<UIBinderMarket_Help>(UIPanelType::Market_Help).OnClose(UIBinderMarket_Help::Close_Market_Help);
   handlers.Panel<UIBinderItemShop>(UIPanelType::ItemShop);
 }
 

@@ -33,6 +33,7 @@ struct Layout {
 };
 constexpr int Txt_Price = 1, Img_PriceIcon = 2;
 enum Event { onBuyGoodsItem = 1, CloseGoodsItem = 2 };
+enum Event_1 { onBuyGoodsItem_ShopGoodsDetail_1 = 1, CloseGoodsItem_ShopGoodsDetail_1 = 2 };
 
 constexpr MessageId kCaption{13169};
 constexpr MessageId kExtraCaption{4551};
@@ -232,8 +233,8 @@ void RegisterShopGoodsDetail(UIHandler& handlers) {
       .OnSuccess(Events::ServerMarketBuy, Completebuy<UIBinderShopGoodsDetail>)
       .OnSuccess(Events::ServerGuildShopBuy, Completebuy<UIBinderShopGoodsDetail>);
   handlers.Panel<UIBinderShopGoodsDetail_1>(UIPanelType::ShopGoodsDetail_1)
-      .On(onBuyGoodsItem, &UIBinderShopGoodsDetail_1::onBuyItem)
-      .On(CloseGoodsItem, &UIBinderShopGoodsDetail_1::OnBtnClose)
+      .On(onBuyGoodsItem_ShopGoodsDetail_1, &UIBinderShopGoodsDetail_1::onBuyItem)
+      .On(CloseGoodsItem_ShopGoodsDetail_1, &UIBinderShopGoodsDetail_1::OnBtnClose)
       .OnSuccess(Events::ServerMarketBuy, Completebuy<UIBinderShopGoodsDetail_1>)
       .OnSuccess(Events::ServerGuildShopBuy, Completebuy<UIBinderShopGoodsDetail_1>);
 }

@@ -75,7 +75,7 @@ class UIBinderItemLeftActivity final : public UIBinder {
     Img_Des1Bg = 11,
     Txt_Des1 = 12,
   };
-  enum Event { Btn_Activity = 1 };
+  enum Event { ClickActivityButton_ItemLeftActivity = 1 };
 
   void OnStart(const AnyValue& info) override {
     task_ = info.Object<Quest>();
@@ -238,7 +238,7 @@ void RegisterLeftActivity(UIHandler& handlers) {
       .OnSuccess(Events::ServerCompleteTask, &List::UpdateActivity);
   using Entry = UIBinderItemLeftActivity;
   handlers.Panel<Entry>(UIPanelType::ItemLeftActivity)
-      .On(Entry::Btn_Activity, &Entry::ClickActivityButton)
+      .On(Entry::ClickActivityButton_ItemLeftActivity, &Entry::ClickActivityButton)
       .Listen(Events::GameQuestComplete, &Entry::UpdateTask);
   using Detail = UIBinderLeftActivityDetail;
   handlers.Panel<Detail>(UIPanelType::LeftActivityDetail)

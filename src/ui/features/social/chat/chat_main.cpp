@@ -90,21 +90,24 @@ enum Objs_ChatMain {
   PrivateChat_UnLock_Des = 60,
   Txt_ShieldFriendPer = 61,
 };
+// Apart from the slots, as most events are named for the control that raises them.
+namespace ChatMainEvent {
 enum Evts_ChatMain {
-  TabMenus_ChatMain = 1,
-  Btn_Short_ChatMain = 2,
-  Btn_SelectRoom_ChatMain = 3,
-  Btn_Back_ChatMain = 4,
-  Btn_Expression_ChatMain = 5,
-  Btn_Voice_ChatMain = 6,
-  Btn_Txt_ChatMain = 7,
-  Btn_Left_ChatMain = 8,
-  Btn_Right_ChatMain = 9,
-  Input_Field_ChatMain = 10,
-  Btn_LongPressed_ChatMain = 11,
-  Btn_SendOut_ChatMain = 12,
-  Btn_ShowGuildUnLockInfo_ChatMain = 13,
+  TabMenus = 1,
+  Btn_Short = 2,
+  Btn_SelectRoom = 3,
+  Btn_Back = 4,
+  Btn_Expression = 5,
+  Btn_Voice = 6,
+  Btn_Txt = 7,
+  Btn_Left = 8,
+  Btn_Right = 9,
+  Input_Field = 10,
+  Btn_LongPressed = 11,
+  Btn_SendOut = 12,
+  Btn_ShowGuildUnLockInfo = 13,
 };
+}  // namespace ChatMainEvent
 
 enum Objs_ItemChannel { Btn_Selected = 1, Img_Full = 2, Img_Lv = 3, Img_Hong = 4, Img_Huang = 5 };
 enum Evts_ItemChannel { ShowCharaInfo_ItemChannel = 1 };
@@ -755,19 +758,19 @@ class UIBinderItemFriendShield final : public UIBinder {
 void RegisterChatMain(UIHandler& handlers) {
   using Main = UIBinderChatMain;
   handlers.Panel<Main>(UIPanelType::ChatMain)
-      .On(TabMenus_ChatMain, &Main::SelectTab)
-      .On(Btn_Short_ChatMain, &Main::ShortChat)
-      .On(Btn_SelectRoom_ChatMain, &Main::InitRooms)
-      .On(Btn_Back_ChatMain, &Main::BackToChat)
-      .On(Btn_Expression_ChatMain, &Main::SetShowExpressionFlag)
-      .On(Btn_Voice_ChatMain, &Main::SendTxtMode)
-      .On(Btn_Txt_ChatMain, &Main::SendVoiceMode)
-      .On(Btn_Left_ChatMain, &Main::LeftExpression)
-      .On(Btn_Right_ChatMain, &Main::RightExpression)
-      .On(Input_Field_ChatMain, &Main::SetTxt)
-      .On(Btn_LongPressed_ChatMain, &Main::PressTalk)
-      .On(Btn_SendOut_ChatMain, &Main::SendMessage)
-      .On(Btn_ShowGuildUnLockInfo_ChatMain, [] { ChatTips::Show(UIFeatureChat::ShowGuildUnLockInfo()); })
+      .On(ChatMainEvent::TabMenus, &Main::SelectTab)
+      .On(ChatMainEvent::Btn_Short, &Main::ShortChat)
+      .On(ChatMainEvent::Btn_SelectRoom, &Main::InitRooms)
+      .On(ChatMainEvent::Btn_Back, &Main::BackToChat)
+      .On(ChatMainEvent::Btn_Expression, &Main::SetShowExpressionFlag)
+      .On(ChatMainEvent::Btn_Voice, &Main::SendTxtMode)
+      .On(ChatMainEvent::Btn_Txt, &Main::SendVoiceMode)
+      .On(ChatMainEvent::Btn_Left, &Main::LeftExpression)
+      .On(ChatMainEvent::Btn_Right, &Main::RightExpression)
+      .On(ChatMainEvent::Input_Field, &Main::SetTxt)
+      .On(ChatMainEvent::Btn_LongPressed, &Main::PressTalk)
+      .On(ChatMainEvent::Btn_SendOut, &Main::SendMessage)
+      .On(ChatMainEvent::Btn_ShowGuildUnLockInfo, [] { ChatTips::Show(UIFeatureChat::ShowGuildUnLockInfo()); })
       .Listen(Events::UpdateChatsChatMain, &Main::UpdateChats)
       .Listen(Events::ChageRoomChatMain, &Main::BackToChat)
       .OnSuccess(Events::ServerBlockCharacter, &Main::initShieldLst)
