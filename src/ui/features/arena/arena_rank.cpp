@@ -1,6 +1,7 @@
 // The arena ladder's board, ItemArenaRank: the first three as figures on a podium, the others as rows
 // ItemCharaInfo_InRank, and the player's own row. The arena's ladder tab and the leaderboards host it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -235,8 +236,10 @@ void RegisterArenaRank(UIHandler& handlers) {
       .Listen(Events::U2uHeroModel1ItemArenaRank, [](Board& tab, const gui::PointerEvent&) { tab.PlayAnimation(0); })
       .Listen(Events::U2uHeroModel2ItemArenaRank, [](Board& tab, const gui::PointerEvent&) { tab.PlayAnimation(1); })
       .Listen(Events::U2uHeroModel3ItemArenaRank, [](Board& tab, const gui::PointerEvent&) { tab.PlayAnimation(2); });
+  constexpr std::array<Board::Event, Podium::kPlaces> kAvterEvents{
+      Board::ShowAvter1_ItemArenaRank, Board::ShowAvter2_ItemArenaRank, Board::ShowAvter3_ItemArenaRank};
   for (int place = 1; place <= Podium::kPlaces; ++place) {
-    board.On(Board::ShowAvter1_ItemArenaRank + place - 1, &Board::ShowAvter, place);
+    board.On(kAvterEvents[place - 1], &Board::ShowAvter, place);
   }
   using Row = UIBinderItemCharaInfo_InRank;
   handlers.Panel<Row>(UIPanelType::ItemCharaInfo_InRank)

@@ -95,7 +95,7 @@ class UIBinderItemGoodRune_InArenaShop final : public ItemBinder<Ref<ladder_shop
     Img_Icon_Overlay = 6,
     Btn_buy = 7
   };
-  enum Event { Buy = 1, Detail = 2 };
+  enum Event { Buy_ItemGoodRune_InArenaShop = 1, ShowDetail_ItemGoodRune_InArenaShop = 2 };
 
   void Refresh() override {
     shop = data;
@@ -116,7 +116,7 @@ class UIBinderItemGoodRune_InArenaShop final : public ItemBinder<Ref<ladder_shop
     if (shop) onUpdateState_ShowOrHide(Img_OwnBg, shop->item_id != kBlankScroll && Arena::CheckRuneHaveOwned(*shop));
   }
 
-  void DoBuy() const {
+  void Buy() const {
     if (!shop) return;
     if (shop->item_id == kBlankScroll) {
       TD::obj.Set(kBuyInQuantityKey, shop);
@@ -152,7 +152,7 @@ class UIBinderItemGoodSuit_InArenaShop final : public ItemBinder<Ref<ladder_suit
     Txt_UnLockedDes = 7,
     Img_Frame = 8,
   };
-  enum Event { Buy = 1, Detail = 2 };
+  enum Event { Buy_ItemGoodSuit_InArenaShop = 1, ShowDetail_ItemGoodSuit_InArenaShop = 2 };
 
   void Refresh() override {
     shop = data;
@@ -176,7 +176,7 @@ class UIBinderItemGoodSuit_InArenaShop final : public ItemBinder<Ref<ladder_suit
                                                   UIFeatureSuit::CheckHaveOwnedThisPaper(shop->item_id)));
   }
 
-  void DoBuy() const {
+  void Buy() const {
     if (shop) ConfirmPurchase(shop->price, kBuySuit, [id = shop->id] { Protocol_utility::ArenaBuyEnchant(id); });
   }
 
@@ -218,7 +218,7 @@ class UIBinderItemRune_InArenaShop final : public ItemBinder<Ref<ladder_shop_con
     Txt_Count = 8,
     Img_OwnStatus = 9,
   };
-  enum Event { Buy = 1 };
+  enum Event { Buy_ItemRune_InArenaShop = 1 };
 
   void Refresh() override {
     shop = data;
@@ -242,7 +242,7 @@ class UIBinderItemRune_InArenaShop final : public ItemBinder<Ref<ladder_shop_con
     if (shop) onUpdateState(Img_OwnStatus, Arena::CheckRuneHaveOwned(*shop) ? UIStateType::Show : UIStateType::Hide);
   }
 
-  void DoBuy() const {
+  void Buy() const {
     if (shop) BuyOneRune(*shop);
   }
 
@@ -253,7 +253,7 @@ class UIBinderItemRune_InArenaShop final : public ItemBinder<Ref<ladder_shop_con
 class UIBinderItemSkillInfo_InArenaShop final : public ItemBinder<Ref<Skill>> {
  public:
   enum Slot { Lst_Runes = 1, Img_Icon = 2, Txt_Level = 3, Txt_Name = 4, Txt_Own = 5, Txt_Lock = 6 };
-  enum Event { ShowSkill = 1 };
+  enum Event { showSkill_ItemSkillInfo_InArenaShop = 1 };
 
   void Refresh() override {
     skill = data;
@@ -353,7 +353,6 @@ template <class Entry>
 class ShopFilter : public UIBinder {
  public:
   enum Slot { Txt_ListTitle = 1, Lst_Entries = 2, Btn_MakeSure = 3, Btn_SelectAll = 4, Txt_Title = 5 };
-  enum Event { Close = 1, MakeSure = 2, SelectAllEvent = 3 };
 
   void OnStart() override {
     onUpdateTxt(Txt_ListTitle, ListTitle());
@@ -395,6 +394,10 @@ class ShopFilter : public UIBinder {
 };
 
 class UIBinderRuneFilter final : public ShopFilter<Ref<skill_config>> {
+ public:
+  enum Event { Close_RuneFilter = 1, MakeSure_RuneFilter = 2, SelectAll_RuneFilter = 3 };
+
+ private:
   MessageId ListTitle() const override { return kSkillsTitle; }
   std::vector<Ref<skill_config>> Entries() const override { return Arena::GetSkillConfigList(); }
   std::vector<int> AllIds() const override { return Arena::GetSkilliIdList(); }
@@ -402,6 +405,10 @@ class UIBinderRuneFilter final : public ShopFilter<Ref<skill_config>> {
 };
 
 class UIBinderSuitFilter final : public ShopFilter<int> {
+ public:
+  enum Event { Close_SuitFilter = 1, MakeSure_SuitFilter = 2, SelectAll_SuitFilter = 3 };
+
+ private:
   MessageId ListTitle() const override { return kSuitsTitle; }
   std::vector<int> Entries() const override { return Arena::GetSuitIdsLst(); }
   std::vector<int> AllIds() const override { return Arena::GetSuitIdsLst(); }
@@ -413,7 +420,6 @@ template <class Entry>
 class FilterCell : public ItemBinder<Entry> {
  public:
   enum Slot { Img_DeSelect = 1, Img_Selected = 2, Txt_Name = 3 };
-  enum Event { Select = 1 };
 
   void Refresh() override {
     this->onUpdateTxt(Txt_Name, Name());
@@ -445,6 +451,10 @@ class FilterCell : public ItemBinder<Entry> {
 };
 
 class UIBinderItemFiterSkill final : public FilterCell<Ref<skill_config>> {
+ public:
+  enum Event { DoSelect_ItemFiterSkill = 1 };
+
+ private:
   int Id() const override { return data ? data->id : 0; }
   std::string Name() const override { return data ? data->name : std::string(); }
   const Selection& Chosen() const override { return kRuneSelection; }
@@ -452,6 +462,10 @@ class UIBinderItemFiterSkill final : public FilterCell<Ref<skill_config>> {
 };
 
 class UIBinderItemFilterSuit final : public FilterCell<int> {
+ public:
+  enum Event { DoSelect_ItemFilterSuit = 1 };
+
+ private:
   int Id() const override { return data; }
   std::string Name() const override {
     const Ref<suit_config> suit = UIFeatureSuit::GetSuitConfig(data, 1);
@@ -470,7 +484,7 @@ class UIBinderRuneDetail final : public ClosableBinder {
     Txt_EffectDes = 5,
     Btn_Close = 6
   };
-  enum Event { Close = 1 };
+  enum Event { Close_RuneDetail = 1 };
 
   void OnStart() override {
     onUpdateTxt(Txt_CanActive, kUnlocksRune);
@@ -500,7 +514,7 @@ class UIBinderSuitDetail final : public ClosableBinder {
     Txt_Effect = 7,
     Btn_Close = 8,
   };
-  enum Event { Close = 1 };
+  enum Event { Close_SuitDetail = 1 };
 
   void OnStart() override {
     onUpdateTxt(Txt_LevelTitle, kLevelTitle);
@@ -528,7 +542,7 @@ class UIBinderSuitDetail final : public ClosableBinder {
 class UIBinderShowSkillInfo final : public ClosableBinder {
  public:
   enum Slot { Txt_MakeSure = 1, Con_SonSkill = 2, Txt_Title = 3 };
-  enum Event { Close = 1, MakeSure = 2 };
+  enum Event { Close2_ShowSkillInfo = 1, Close1_ShowSkillInfo = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kSkillRunesTitle);
@@ -550,42 +564,44 @@ class UIBinderShowSkillInfo final : public ClosableBinder {
 void RegisterArenaShop(UIHandler& handlers) {
   using Rune = UIBinderItemGoodRune_InArenaShop;
   handlers.Panel<Rune>(UIPanelType::ItemGoodRune_InArenaShop)
-      .On(Rune::Buy, &Rune::DoBuy)
-      .On(Rune::Detail, &Rune::ShowDetail)
+      .On(Rune::Buy_ItemGoodRune_InArenaShop, &Rune::Buy)
+      .On(Rune::ShowDetail_ItemGoodRune_InArenaShop, &Rune::ShowDetail)
       .OnSuccess(Events::ServerArenaBuyRuneReel, &Rune::UpdateOwnedStatus);
   using Suit = UIBinderItemGoodSuit_InArenaShop;
   handlers.Panel<Suit>(UIPanelType::ItemGoodSuit_InArenaShop)
-      .On(Suit::Buy, &Suit::DoBuy)
-      .On(Suit::Detail, &Suit::ShowDetail)
+      .On(Suit::Buy_ItemGoodSuit_InArenaShop, &Suit::Buy)
+      .On(Suit::ShowDetail_ItemGoodSuit_InArenaShop, &Suit::ShowDetail)
       .OnSuccess(Events::ServerArenaBuyEnchant, &Suit::UpdateOwnedStatus);
   using RuneFilter = UIBinderRuneFilter;
   handlers.Panel<RuneFilter>(UIPanelType::RuneFilter)
-      .OnClose(RuneFilter::Close)
-      .OnClose(RuneFilter::MakeSure)
-      .On(RuneFilter::SelectAllEvent, &RuneFilter::SelectAll)
+      .OnClose(RuneFilter::Close_RuneFilter)
+      .OnClose(RuneFilter::MakeSure_RuneFilter)
+      .On(RuneFilter::SelectAll_RuneFilter, &RuneFilter::SelectAll)
       .Listen(Events::UpdateFilterSelectStaus, &RuneFilter::CheckSelectStatus);
   using SuitFilter = UIBinderSuitFilter;
   handlers.Panel<SuitFilter>(UIPanelType::SuitFilter)
-      .OnClose(SuitFilter::Close)
-      .OnClose(SuitFilter::MakeSure)
-      .On(SuitFilter::SelectAllEvent, &SuitFilter::SelectAll);
+      .OnClose(SuitFilter::Close_SuitFilter)
+      .OnClose(SuitFilter::MakeSure_SuitFilter)
+      .On(SuitFilter::SelectAll_SuitFilter, &SuitFilter::SelectAll);
   using Skill = UIBinderItemFiterSkill;
-  handlers.Panel<Skill>(UIPanelType::ItemFiterSkill).On(Skill::Select, &Skill::DoSelect);
+  handlers.Panel<Skill>(UIPanelType::ItemFiterSkill).On(Skill::DoSelect_ItemFiterSkill, &Skill::DoSelect);
   using SuitCell = UIBinderItemFilterSuit;
-  handlers.Panel<SuitCell>(UIPanelType::ItemFilterSuit).On(SuitCell::Select, &SuitCell::DoSelect);
-  handlers.Panel<UIBinderRuneDetail>(UIPanelType::RuneDetail).OnClose(UIBinderRuneDetail::Close);
-  handlers.Panel<UIBinderSuitDetail>(UIPanelType::SuitDetail).OnClose(UIBinderSuitDetail::Close);
+  handlers.Panel<SuitCell>(UIPanelType::ItemFilterSuit).On(SuitCell::DoSelect_ItemFilterSuit, &SuitCell::DoSelect);
+  handlers.Panel<UIBinderRuneDetail>(UIPanelType::RuneDetail).OnClose(UIBinderRuneDetail::Close_RuneDetail);
+  handlers.Panel<UIBinderSuitDetail>(UIPanelType::SuitDetail).OnClose(UIBinderSuitDetail::Close_SuitDetail);
   using RuneRow = UIBinderItemRune_InArenaShop;
   handlers.Panel<RuneRow>(UIPanelType::ItemRune_InArenaShop)
-      .On(RuneRow::Buy, &RuneRow::DoBuy)
+      .On(RuneRow::Buy_ItemRune_InArenaShop, &RuneRow::Buy)
       .OnSuccess(Events::ServerArenaBuyRuneReel, &RuneRow::UpdateOwnedStatus);
   using SkillInfo = UIBinderItemSkillInfo_InArenaShop;
   handlers.Panel<SkillInfo>(UIPanelType::ItemSkillInfo_InArenaShop)
-      .On(SkillInfo::ShowSkill, &SkillInfo::onShowSkill)
+      .On(SkillInfo::showSkill_ItemSkillInfo_InArenaShop, &SkillInfo::onShowSkill)
       .OnSuccess(Events::ServerArenaBuyRuneReel, &SkillInfo::UpdateOwnedStatus);
   handlers.Panel<UIBinderItemSkill_InArenaShop>(UIPanelType::ItemSkill_InArenaShop);
   using SkillDetail = UIBinderShowSkillInfo;
-  handlers.Panel<SkillDetail>(UIPanelType::ShowSkillInfo).OnClose(SkillDetail::Close).OnClose(SkillDetail::MakeSure);
+  handlers.Panel<SkillDetail>(UIPanelType::ShowSkillInfo)
+      .OnClose(SkillDetail::Close2_ShowSkillInfo)
+      .OnClose(SkillDetail::Close1_ShowSkillInfo);
 }
 
 }  // namespace tavu

@@ -156,13 +156,13 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     Con_RuneSkills = 52,
   };
   enum Event {
-    Close = 1,
-    SelectTab = 2,
-    AddChallenge = 3,
-    ShowArenaInfo = 4,
-    SelectShopTab = 5,
-    Filter = 6,
-    MoBai = 7,
+    Close_Map_ArenaMain = 1,
+    SelectTab_Map_ArenaMain = 2,
+    AddChallenge_Map_ArenaMain = 3,
+    ShowArenaInfo_Map_ArenaMain = 4,
+    SelectShopTab_Map_ArenaMain = 5,
+    DoFilter_Map_ArenaMain = 6,
+    MoBai_Map_ArenaMain = 7,
     RuneView = 8,
   };
 
@@ -196,7 +196,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     ShopIndex = -1;
     TabIndex = TD::val.Take(kTabKey, 0);
     onUpdateGroupIdx(Tab_Menu, TabIndex);
-    DoSelectTab(TabIndex);
+    SelectTab(TabIndex);
   }
 
   void OnBtnClose() override { UIBinder::Close(); }
@@ -210,9 +210,9 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     if (TabIndex != 0) return;
     if (currentStaus == 1) {
       isCoolDown = Arena::CheckIsCoolDown();
-      if (isCoolDown) DoSelectTab(0);
+      if (isCoolDown) SelectTab(0);
     } else if (!isCoolDown) {
-      DoSelectTab(0);
+      SelectTab(0);
     } else {
       isCoolDown = Arena::CheckIsCoolDown();
       ShowNextStartTime();
@@ -238,7 +238,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     UIHub::LoadUI(UIPanelType::MoBai);
   }
 
-  void DoSelectTab(int index) {
+  void SelectTab(int index) {
     if (index == TabIndex && !isFirstTime && index != 0 && index != 3) return;
     // The other tabs' cells are not in this version: the tab stays where it was.
     if (index >= 3 && !UIFeatureCommon::CheckAvailable(CellOfTab(index))) {
@@ -329,7 +329,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     onUpdateGroupIdx(Tab_ShopMenu, ShopIndex == -1 ? 0 : ShopIndex);
   }
 
-  void SelectShop(int index) {
+  void SelectShopTab(int index) {
     ShopIndex = index;
     UpdateShop();
   }
@@ -390,7 +390,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
 
   static void GetArenaOpponentLst() { Protocol_utility::ArenaGetMatch(); }
 
-  static void DoAddChallenge() {
+  static void AddChallenge() {
     const int left = UIFeatureSysCost::GetLeftCanBuyTime(ENUM_DAILY_BUY_DAILY_BUY_ARENA);
     if (left != UIFeatureSysCost::kUnlimited && left <= 0) {
       UIHub::LoadCheckDialog_Notify(Message(kNoMoreBuys), UIHub::ConfirmButton());
@@ -400,7 +400,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     UIHub::LoadUI(UIPanelType::SelectBuyCount);
   }
 
-  static void DoShowArenaInfo() {
+  static void ShowArenaInfo() {
     TD::val.Set(kRuleKey, 1);
     UIHub::LoadUI(UIPanelType::Rule);
   }
@@ -437,7 +437,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
 class UIBinderItemCharaInfo_InMapArena final : public ItemBinder<Ref<character_challenge_info>> {
  public:
   enum Slot { Con_SonItem = 1, Txt_Challenge = 2, Btn_Challenge = 3, Btn_VipChallenge = 4, Txt_VipLimit = 5 };
-  enum Event { Challenge = 1, VipChallenge = 2 };
+  enum Event { DoChallenge_ItemCharaInfo_InMapArena = 1, VipChallenge_ItemCharaInfo_InMapArena = 2 };
 
   void Refresh() override {
     challengeInfo = data;
@@ -484,7 +484,7 @@ class UIBinderItemCharaInfo_InMapArena final : public ItemBinder<Ref<character_c
     audio.PlayUISESkipDefCheckSuccess(kFightEvent, true);
   }
 
-  void DoVipChallenge() {
+  void VipChallenge() {
     const Ref<system_unlock_config> unlock = InstantWinRow();
     if (!unlock || !DataGetHelper::CheckConditionString(unlock->condition)) {
       DoChallenge();
@@ -567,7 +567,7 @@ class UIBinderItemCharaInfoInArenaMain final : public ItemBinder<int> {
     Txt_ArenaRank = 21,
     Txt_Add = 22,
   };
-  enum Event { Avatar = 1 };
+  enum Event { ShowCharaInfo_ItemCharaInfoInArenaMain = 1 };
 
   void Refresh() override {
     _charaId = data;
@@ -669,7 +669,7 @@ class UIBinderItemCharaInfoInArenaMain final : public ItemBinder<int> {
 class UIBinderDialogMode final : public UIBinder {
  public:
   enum Slot { Btn_MakeSure = 1, Txt_ArenaRemindDes = 3, Txt_Title = 4 };
-  enum Event { MakeSure = 1, CloseDialog = 2 };
+  enum Event { MakeSure_DialogMode = 1, Close_DialogMode = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kReminderTitle);
@@ -744,7 +744,7 @@ class UIBinderItemDailyAward final : public ItemBinder<Ref<task_config>> {
     Txt_Receieved = 7,
     Img_New = 8,
   };
-  enum Event { GetAward = 1 };
+  enum Event { GetAward_ItemDailyAward = 1 };
 
   void Refresh() override {
     task = data;
@@ -774,7 +774,7 @@ class UIBinderItemDailyAward final : public ItemBinder<Ref<task_config>> {
     onUpdateState_ShowOrHide(Img_Receievd, claimed);
   }
 
-  void DoGetAward() const {
+  void GetAward() const {
     if (task) Protocol_activity::CompleteTask(task->id, kArenaTaskType);
   }
 
@@ -787,13 +787,13 @@ class UIBinderItemDailyAward final : public ItemBinder<Ref<task_config>> {
 void RegisterMapArenaMain(UIHandler& handlers) {
   using Main = UIBinderMap_ArenaMain;
   handlers.Panel<Main>(UIPanelType::Map_ArenaMain)
-      .On(Main::Close, &Main::OnBtnClose)
-      .On(Main::SelectTab, &Main::DoSelectTab)
-      .On(Main::AddChallenge, &Main::DoAddChallenge)
-      .On(Main::ShowArenaInfo, &Main::DoShowArenaInfo)
-      .On(Main::SelectShopTab, &Main::SelectShop)
-      .On(Main::Filter, &Main::DoFilter)
-      .On(Main::MoBai, &Main::DoMoBai)
+      .On(Main::Close_Map_ArenaMain, &Main::OnBtnClose)
+      .On(Main::SelectTab_Map_ArenaMain, &Main::SelectTab)
+      .On(Main::AddChallenge_Map_ArenaMain, &Main::AddChallenge)
+      .On(Main::ShowArenaInfo_Map_ArenaMain, &Main::ShowArenaInfo)
+      .On(Main::SelectShopTab_Map_ArenaMain, &Main::SelectShopTab)
+      .On(Main::DoFilter_Map_ArenaMain, &Main::DoFilter)
+      .On(Main::MoBai_Map_ArenaMain, &Main::DoMoBai)
       .On(Main::RuneView, &Main::ToggleRuneView)
       .OnSuccess(Events::ServerArenaBuyRuneReel, &Main::UpdateArenaCurrency)
       .OnSuccess(Events::ServerArenaBuyEnchant, &Main::UpdateArenaCurrency)
@@ -804,21 +804,21 @@ void RegisterMapArenaMain(UIHandler& handlers) {
       .Listen(Events::GamePvpArenaEnd, [](Main&) { Main::GetArenaOpponentLst(); });
   using Cell = UIBinderItemCharaInfo_InMapArena;
   handlers.Panel<Cell>(UIPanelType::ItemCharaInfo_InMapArena)
-      .On(Cell::Challenge, &Cell::DoChallenge)
-      .On(Cell::VipChallenge, &Cell::DoVipChallenge);
+      .On(Cell::DoChallenge_ItemCharaInfo_InMapArena, &Cell::DoChallenge)
+      .On(Cell::VipChallenge_ItemCharaInfo_InMapArena, &Cell::VipChallenge);
   using Card = UIBinderItemCharaInfoInArenaMain;
   handlers.Panel<Card>(UIPanelType::ItemCharaInfoInArenaMain)
-      .On(Card::Avatar, &Card::ShowCharaInfoInBattle)
+      .On(Card::ShowCharaInfo_ItemCharaInfoInArenaMain, &Card::ShowCharaInfoInBattle)
       .Listen(Events::StorageMyCharacterInfo, &Card::RefreshAllData);
   handlers.Panel<UIBinderItemArenaAward>(UIPanelType::ItemArenaAward);
   using Daily = UIBinderItemDailyAward;
   handlers.Panel<Daily>(UIPanelType::ItemDailyAward)
-      .On(Daily::GetAward, &Daily::DoGetAward)
+      .On(Daily::GetAward_ItemDailyAward, &Daily::GetAward)
       .Listen(Events::StorageMyTaskInfoArr, &Daily::UpdateTaskStatus);
   using Reminder = UIBinderDialogMode;
   handlers.Panel<Reminder>(UIPanelType::DialogMode)
-      .On(Reminder::MakeSure, &Reminder::OnBtnClose)
-      .On(Reminder::CloseDialog, &Reminder::OnBtnClose);
+      .On(Reminder::MakeSure_DialogMode, &Reminder::OnBtnClose)
+      .On(Reminder::Close_DialogMode, &Reminder::OnBtnClose);
 }
 
 }  // namespace tavu

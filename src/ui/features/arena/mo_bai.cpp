@@ -1,7 +1,9 @@
 // MoBai, the worship panel: the first three across servers by power, or of the ladder of every server, as figures
 // with their names, power and servers; each place is admired once a game day for the fixed award.
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
@@ -59,7 +61,11 @@ class UIBinderMoBai final : public UIBinder {
   enum Event {
     Close_MoBai = 1,
     LookInfo1_MoBai = 2,
+    LookInfo2_MoBai = 3,
+    LookInfo3_MoBai = 4,
     PrestigeAdmire1_MoBai = 5,
+    PrestigeAdmire2_MoBai = 6,
+    PrestigeAdmire3_MoBai = 7,
     SelectTab_MoBai = 8,
     LookMore_MoBai = 9,
   };
@@ -173,9 +179,14 @@ void RegisterMoBai(UIHandler& handlers) {
       .Listen(Events::U2uHeroModel1MoBai, [](Panel& mobai, const gui::PointerEvent&) { mobai.PlayAnimation(0); })
       .Listen(Events::U2uHeroModel2MoBai, [](Panel& mobai, const gui::PointerEvent&) { mobai.PlayAnimation(1); })
       .Listen(Events::U2uHeroModel3MoBai, [](Panel& mobai, const gui::PointerEvent&) { mobai.PlayAnimation(2); });
+  constexpr std::array<std::pair<Panel::Event, Panel::Event>, Podium::kPlaces> kPlaceEvents{{
+      {Panel::LookInfo1_MoBai, Panel::PrestigeAdmire1_MoBai},
+      {Panel::LookInfo2_MoBai, Panel::PrestigeAdmire2_MoBai},
+      {Panel::LookInfo3_MoBai, Panel::PrestigeAdmire3_MoBai},
+  }};
   for (int place = 1; place <= Podium::kPlaces; ++place) {
-    panel.On(Panel::LookInfo1_MoBai + place - 1, &Panel::OnLookInfo, place)
-        .On(Panel::PrestigeAdmire1_MoBai + place - 1, &Panel::PrestigeAdmire, place);
+    const auto [look, admire] = kPlaceEvents[place - 1];
+    panel.On(look, &Panel::OnLookInfo, place).On(admire, &Panel::PrestigeAdmire, place);
   }
 }
 

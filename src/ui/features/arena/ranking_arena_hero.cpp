@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
@@ -44,7 +45,15 @@ class UIBinderRankingArenaHero final : public UIBinder {
   };
   // Each place's slots follow the first place's by this much; its award slots by three, its button and server by one.
   static constexpr int kPlaceSlots = 5, kAwardSlots = 3;
-  enum Event { Close = 1, LookInfo1 = 2, Admire1 = 5 };
+  enum Event {
+    Close_RankingArenaHero = 1,
+    LookInfo1_RankingArenaHero = 2,
+    LookInfo2_RankingArenaHero = 3,
+    LookInfo3_RankingArenaHero = 4,
+    PrestigeAdmire1_RankingArenaHero = 5,
+    PrestigeAdmire2_RankingArenaHero = 6,
+    PrestigeAdmire3_RankingArenaHero = 7,
+  };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -102,16 +111,21 @@ class UIBinderRankingArenaHero final : public UIBinder {
 void RegisterRankingArenaHero(UIHandler& handlers) {
   using Hero = UIBinderRankingArenaHero;
   auto panel = handlers.Panel<Hero>(UIPanelType::RankingArenaHero);
-  panel.On(Hero::Close, &Hero::OnBtnClose)
+  panel.On(Hero::Close_RankingArenaHero, &Hero::OnBtnClose)
       .Listen(Events::U2uHeroModel1RankingArenaHero,
               [](Hero& hero, const gui::PointerEvent&) { hero.PlayAnimation(0); })
       .Listen(Events::U2uHeroModel2RankingArenaHero,
               [](Hero& hero, const gui::PointerEvent&) { hero.PlayAnimation(1); })
       .Listen(Events::U2uHeroModel3RankingArenaHero,
               [](Hero& hero, const gui::PointerEvent&) { hero.PlayAnimation(2); });
+  constexpr std::array<std::pair<Hero::Event, Hero::Event>, Podium::kPlaces> kPlaceEvents{{
+      {Hero::LookInfo1_RankingArenaHero, Hero::PrestigeAdmire1_RankingArenaHero},
+      {Hero::LookInfo2_RankingArenaHero, Hero::PrestigeAdmire2_RankingArenaHero},
+      {Hero::LookInfo3_RankingArenaHero, Hero::PrestigeAdmire3_RankingArenaHero},
+  }};
   for (int place = 1; place <= Podium::kPlaces; ++place) {
-    panel.On(Hero::LookInfo1 + place - 1, &Hero::OnLookInfo, place)
-        .On(Hero::Admire1 + place - 1, &Hero::PrestigeAdmire, place);
+    const auto [look, admire] = kPlaceEvents[place - 1];
+    panel.On(look, &Hero::OnLookInfo, place).On(admire, &Hero::PrestigeAdmire, place);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
@@ -118,18 +119,26 @@ class UIBinderRankingArenaMain final : public UIBinder {
   // A card's slots follow its background's: name, power, career icon, rank background, rank number and medal.
   enum CardSlot { Bg = 0, Name = 1, Fight = 2, Icon = 3, Rankbg = 4, RankNum = 5, RankIcon = 6, CardSlots = 7 };
   enum Event {
-    Close = 1,
-    Rule = 2,
-    Refresh = 3,
-    AddChallenge = 4,
-    Shop = 5,
-    Log = 6,
-    Rank = 7,
-    AwardLst = 8,
-    Hero = 9,
-    AutoChallengeEvent = 10,
-    LookInfo1 = 11,
-    Challenge1 = 12,
+    Close_RankingArenaMain = 1,
+    Rule_RankingArenaMain = 2,
+    Refresh_RankingArenaMain = 3,
+    AddChallengeTime_RankingArenaMain = 4,
+    Shop_RankingArenaMain = 5,
+    Log_RankingArenaMain = 6,
+    Rank_RankingArenaMain = 7,
+    ShowAwardLst_RankingArenaMain = 8,
+    Hero_RankingArenaMain = 9,
+    AutoChallenge_RankingArenaMain = 10,
+    LookInfo1_RankingArenaMain = 11,
+    Challenge1_RankingArenaMain = 12,
+    LookInfo2_RankingArenaMain = 13,
+    Challenge2_RankingArenaMain = 14,
+    LookInfo3_RankingArenaMain = 15,
+    Challenge3_RankingArenaMain = 16,
+    LookInfo_RankingArenaMain = 17,
+    Challenge4_RankingArenaMain = 18,
+    LookInfo5_RankingArenaMain = 19,
+    Challenge5_RankingArenaMain = 20,
   };
 
   void OnStart() override {
@@ -231,6 +240,10 @@ class UIBinderRankingArenaMain final : public UIBinder {
     UIHub::LoadUI(UIPanelType::Rule);
   }
 
+  static void ToShop() { Open(UIPanelType::RankingArenaShop); }
+  static void ToRank() { Open(UIPanelType::RankingArenaRank); }
+  static void ShowAwardLst() { Open(UIPanelType::RankingArenaAward); }
+  static void ShowHero() { Open(UIPanelType::RankingArenaHero); }
   static void ShowLog() {
     if (UIFeatureTips::getTipsValue(std::string(kLogKey)) > 0) Protocol_character::TipsRead(kLogTip, "");
     Open(UIPanelType::RankingArenaRecord);
@@ -344,22 +357,30 @@ void StartLadderFight(int opponent) {
 void RegisterRankingArenaMain(UIHandler& handlers) {
   using Main = UIBinderRankingArenaMain;
   auto panel = handlers.Panel<Main>(UIPanelType::RankingArenaMain);
-  panel.On(Main::Close, &Main::OnBtnClose)
-      .On(Main::Rule, &Main::ShowRule)
-      .On(Main::Refresh, &Main::DoRefresh)
-      .On(Main::AddChallenge, &Main::AddChallengeTime)
-      .On(Main::Shop, [] { Open(UIPanelType::RankingArenaShop); })
-      .On(Main::Log, &Main::ShowLog)
-      .On(Main::Rank, [] { Open(UIPanelType::RankingArenaRank); })
-      .On(Main::AwardLst, [] { Open(UIPanelType::RankingArenaAward); })
-      .On(Main::Hero, [] { Open(UIPanelType::RankingArenaHero); })
-      .On(Main::AutoChallengeEvent, &Main::AutoChallenge)
+  panel.On(Main::Close_RankingArenaMain, &Main::OnBtnClose)
+      .On(Main::Rule_RankingArenaMain, &Main::ShowRule)
+      .On(Main::Refresh_RankingArenaMain, &Main::DoRefresh)
+      .On(Main::AddChallengeTime_RankingArenaMain, &Main::AddChallengeTime)
+      .On(Main::Shop_RankingArenaMain, &Main::ToShop)
+      .On(Main::Log_RankingArenaMain, &Main::ShowLog)
+      .On(Main::Rank_RankingArenaMain, &Main::ToRank)
+      .On(Main::ShowAwardLst_RankingArenaMain, &Main::ShowAwardLst)
+      .On(Main::Hero_RankingArenaMain, &Main::ShowHero)
+      .On(Main::AutoChallenge_RankingArenaMain, &Main::AutoChallenge)
       .OnSuccess(Events::ServerBuyDailyLimit, &Main::UpdateLeftChallengeTimes)
       .Listen(Events::StorageMyCharacterDailyInfo, &Main::UpdateLeftChallengeTimes)
       .Listen(Events::StorageMyCharacterPrestigeInfo, &Main::PrestigeRefreshCallBack);
+  // Each card has its look and its challenge button.
+  constexpr std::array<std::pair<Main::Event, Main::Event>, kCards> kCardEvents{{
+      {Main::LookInfo1_RankingArenaMain, Main::Challenge1_RankingArenaMain},
+      {Main::LookInfo2_RankingArenaMain, Main::Challenge2_RankingArenaMain},
+      {Main::LookInfo3_RankingArenaMain, Main::Challenge3_RankingArenaMain},
+      {Main::LookInfo_RankingArenaMain, Main::Challenge4_RankingArenaMain},
+      {Main::LookInfo5_RankingArenaMain, Main::Challenge5_RankingArenaMain},
+  }};
   for (int index = 1; index <= kCards; ++index) {
-    panel.On(Main::LookInfo1 + 2 * (index - 1), &Main::LookInfo, index)
-        .On(Main::Challenge1 + 2 * (index - 1), &Main::DoChallenge, index);
+    const auto [look, challenge] = kCardEvents[index - 1];
+    panel.On(look, &Main::LookInfo, index).On(challenge, &Main::DoChallenge, index);
   }
 }
 

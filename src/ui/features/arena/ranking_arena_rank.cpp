@@ -2,6 +2,7 @@
 // three as figures on a podium, every other place as a row ItemCharaInfo_InRankingArenaRank, and the player's own row.
 // The leaderboards host the same content.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 class UIBinderRankingArenaRank final : public ClosableBinder {
  public:
   enum Slot { Son_Content = 1, Txt_Title = 2 };
-  enum Event { Btn_Close = 1 };
+  enum Event { Close_RankingArenaRank = 1 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -52,7 +53,11 @@ class UIBinderItemRankingArenaRank final : public ItemBinder<int> {
     Son_MyRank = 18,
   };
   static constexpr int kPlaceSlots = 5;
-  enum Event { LookInfo1 = 1 };
+  enum Event {
+    LookInfo1_ItemRankingArenaRank = 1,
+    LookInfo2_ItemRankingArenaRank = 2,
+    LookInfo3_ItemRankingArenaRank = 3
+  };
 
   void Refresh() override {
     for (int place = 0; place < Podium::kPlaces; ++place) {
@@ -127,7 +132,7 @@ class UIBinderItemCharaInfo_InRankingArenaRank final : public ItemBinder<Ref<lb_
     Txt_FightTitle = 9,
     Txt_Fight = 10,
   };
-  enum Event { Avter = 1 };
+  enum Event { Avter_ItemCharaInfo_InRankingArenaRank = 1 };
 
   void Refresh() override {
     userinfo = data;
@@ -161,7 +166,8 @@ class UIBinderItemCharaInfo_InRankingArenaRank final : public ItemBinder<Ref<lb_
 }  // namespace
 
 void RegisterRankingArenaRank(UIHandler& handlers) {
-  handlers.Panel<UIBinderRankingArenaRank>(UIPanelType::RankingArenaRank).OnClose(UIBinderRankingArenaRank::Btn_Close);
+  handlers.Panel<UIBinderRankingArenaRank>(UIPanelType::RankingArenaRank)
+      .OnClose(UIBinderRankingArenaRank::Close_RankingArenaRank);
   using Content = UIBinderItemRankingArenaRank;
   auto content = handlers.Panel<Content>(UIPanelType::ItemRankingArenaRank);
   content
@@ -171,11 +177,14 @@ void RegisterRankingArenaRank(UIHandler& handlers) {
               [](Content& board, const gui::PointerEvent&) { board.PlayAnimation(1); })
       .Listen(Events::U2uHeroModel3ItemRankingArenaRank,
               [](Content& board, const gui::PointerEvent&) { board.PlayAnimation(2); });
+  constexpr std::array<Content::Event, Podium::kPlaces> kLookEvents{Content::LookInfo1_ItemRankingArenaRank,
+                                                                    Content::LookInfo2_ItemRankingArenaRank,
+                                                                    Content::LookInfo3_ItemRankingArenaRank};
   for (int place = 1; place <= Podium::kPlaces; ++place)
-    content.On(Content::LookInfo1 + place - 1, &Content::OnLookInfo, place);
+    content.On(kLookEvents[place - 1], &Content::OnLookInfo, place);
   using Row = UIBinderItemCharaInfo_InRankingArenaRank;
   handlers.Panel<Row>(UIPanelType::ItemCharaInfo_InRankingArenaRank)
-      .On(Row::Avter, &Row::ShowAvter)
+      .On(Row::Avter_ItemCharaInfo_InRankingArenaRank, &Row::ShowAvter)
       .Listen(Events::ServerGetCharacterDetail, &Row::ShowAvterByServerBack);
 }
 

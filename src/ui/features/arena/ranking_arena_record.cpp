@@ -23,7 +23,7 @@ std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 class UIBinderRankingArenaRecord final : public ClosableBinder {
  public:
   enum Slot { Txt_Title = 1, Lst_Log = 2 };
-  enum Event { Btn_Close = 1 };
+  enum Event { Close_RankingArenaRecord = 1 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -48,7 +48,7 @@ class UIBinderItemLogInRankingArenaRecord final : public ItemBinder<Ref<prestige
     Img_RedBg = 7,
     Img_BlueBg = 8,
   };
-  enum Event { Revenge = 1 };
+  enum Event { Revenge_ItemLogInRankingArenaRecord = 1 };
 
   void Refresh() override {
     log = data;
@@ -108,9 +108,10 @@ class UIBinderItemLogInRankingArenaRecord final : public ItemBinder<Ref<prestige
 
 void RegisterRankingArenaRecord(UIHandler& handlers) {
   handlers.Panel<UIBinderRankingArenaRecord>(UIPanelType::RankingArenaRecord)
-      .OnClose(UIBinderRankingArenaRecord::Btn_Close);
+      .OnClose(UIBinderRankingArenaRecord::Close_RankingArenaRecord);
   using Line = UIBinderItemLogInRankingArenaRecord;
-  handlers.Panel<Line>(UIPanelType::ItemLogInRankingArenaRecord).On(Line::Revenge, &Line::DoRevenge);
+  handlers.Panel<Line>(UIPanelType::ItemLogInRankingArenaRecord)
+      .On(Line::Revenge_ItemLogInRankingArenaRecord, &Line::DoRevenge);
 }
 
 }  // namespace tavu

@@ -80,7 +80,11 @@ class UIBinderRankingArenaResult final : public UIBinder {
     Txt_CoolDownTime1 = 44,
     Txt_CoolDownTime2 = 45,
   };
-  enum Event { Close = 1, FailedMakeSure = 2, SuccessMakeSure = 3 };
+  enum Event {
+    Close_RankingArenaResult = 1,
+    FailedMakeSure_RankingArenaResult = 2,
+    SuccessMakeSure_RankingArenaResult = 3
+  };
 
   void OnStart() override {
     CoolDownTime = kCloseSeconds;
@@ -175,9 +179,9 @@ class UIBinderRankingArenaResult final : public UIBinder {
 void RegisterRankingArenaResult(UIHandler& handlers) {
   using Result = UIBinderRankingArenaResult;
   handlers.Panel<Result>(UIPanelType::RankingArenaResult)
-      .OnClose(Result::Close)
-      .OnClose(Result::FailedMakeSure)
-      .OnClose(Result::SuccessMakeSure);
+      .OnClose(Result::Close_RankingArenaResult)
+      .OnClose(Result::FailedMakeSure_RankingArenaResult)
+      .OnClose(Result::SuccessMakeSure_RankingArenaResult);
 }
 
 }  // namespace tavu

@@ -29,7 +29,7 @@ constexpr MessageId kShopTitle{10546}, kPrestigeTitle{10525}, kAwardTitle{10543}
 class UIBinderRankingArenaShop final : public ClosableBinder {
  public:
   enum Slot { Txt_Title = 1, Txt_CostTitle = 2, Img_CostIcon = 3, Txt_CostNum = 4, Lst_Shop = 5 };
-  enum Event { Btn_Close = 1 };
+  enum Event { Close_RankingArenaShop = 1 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kShopTitle);
@@ -51,7 +51,7 @@ class UIBinderRankingArenaShop final : public ClosableBinder {
 class UIBinderRankingArenaAward final : public ClosableBinder {
  public:
   enum Slot { Txt_Title = 1, Lst_Awards = 2, Txt_MyRank = 3 };
-  enum Event { Btn_Close = 1 };
+  enum Event { Close_RankingArenaAward = 1 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kAwardTitle);
@@ -108,10 +108,10 @@ class UIBinderItemAward_InFightPower final : public ItemBinder<Ref<ladder_award_
 void RegisterRankingArenaShop(UIHandler& handlers) {
   using Shop = UIBinderRankingArenaShop;
   handlers.Panel<Shop>(UIPanelType::RankingArenaShop)
-      .OnClose(Shop::Btn_Close)
+      .OnClose(Shop::Close_RankingArenaShop)
       .OnSuccess(Events::ServerShopBuy, &Shop::UpdateCost);
   handlers.Panel<UIBinderRankingArenaAward>(UIPanelType::RankingArenaAward)
-      .OnClose(UIBinderRankingArenaAward::Btn_Close);
+      .OnClose(UIBinderRankingArenaAward::Close_RankingArenaAward);
   handlers.Panel<UIBinderItemAward_InFightPower>(UIPanelType::ItemAward_InFightPower);
 }
 
