@@ -54,14 +54,14 @@ enum Slot {
   Btn_BackToArena = 28
 };
 enum Event {
-  Close_ = 1,
-  NextBattle = 2,
-  MakeSure = 3,
-  SkipAnim = 4,
-  Confirm = 5,
-  MoreMakeSure = 6,
-  MoreSkipAnim = 7,
-  BackToArena = 8
+  Close_AwardBattle = 1,
+  NextBattle_AwardBattle = 2,
+  MakeSure_AwardBattle = 3,
+  SkipAnim_AwardBattle = 4,
+  Confirm_AwardBattle = 5,
+  MoreMakeSure_AwardBattle = 6,
+  MoreSkipAnim_AwardBattle = 7,
+  BackToArena_AwardBattle = 8
 };
 
 constexpr MessageId kBackToArena{10518};
@@ -206,14 +206,14 @@ class UIBinderAwardBattle : public UIBinder {
 
 void RegisterAwardBattle(UIHandler& handlers) {
   handlers.Panel<UIBinderAwardBattle>(UIPanelType::AwardBattle)
-      .OnClose(Close_)
-      .OnClose(NextBattle)
-      .OnClose(MakeSure)
-      .OnClose(Confirm)
-      .OnClose(MoreMakeSure)
-      .On(SkipAnim, &UIBinderAwardBattle::OnBtnSkip)
-      .On(MoreSkipAnim, &UIBinderAwardBattle::OnBtnSkip)
-      .On(BackToArena, &UIBinderAwardBattle::BackToArean);
+      .OnClose(Close_AwardBattle)
+      .OnClose(NextBattle_AwardBattle)
+      .OnClose(MakeSure_AwardBattle)
+      .OnClose(Confirm_AwardBattle)
+      .OnClose(MoreMakeSure_AwardBattle)
+      .On(SkipAnim_AwardBattle, &UIBinderAwardBattle::OnBtnSkip)
+      .On(MoreSkipAnim_AwardBattle, &UIBinderAwardBattle::OnBtnSkip)
+      .On(BackToArena_AwardBattle, &UIBinderAwardBattle::BackToArean);
 }
 
 }  // namespace tavu

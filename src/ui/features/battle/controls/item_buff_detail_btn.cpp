@@ -10,7 +10,7 @@ namespace {
 /// A buff's button in the battle's row, which shows the buff's detail while pressed.
 class UIBinderItemBuffDetailBtn : public ItemBinder<Ref<Buff>> {
  public:
-  enum Event { Check = 1 };
+  enum Event { Check_ItemBuffDetailBtn = 1 };
 
   void Refresh() override {}
 
@@ -26,7 +26,7 @@ class UIBinderItemBuffDetailBtn : public ItemBinder<Ref<Buff>> {
 
 void RegisterItemBuffDetailBtn(UIHandler& handlers) {
   handlers.Panel<UIBinderItemBuffDetailBtn>(UIPanelType::ItemBuffDetailBtn)
-      .On(UIBinderItemBuffDetailBtn::Check, &UIBinderItemBuffDetailBtn::ShowBuffDetail);
+      .On(UIBinderItemBuffDetailBtn::Check_ItemBuffDetailBtn, &UIBinderItemBuffDetailBtn::ShowBuffDetail);
 }
 
 }  // namespace tavu

@@ -23,7 +23,11 @@ enum Slot {
   Img_Rebirth = 8,
   Txt_Cap = 9
 };
-enum Event { AddPower = 1, VipPrivilege = 2, Detail = 3 };
+enum Event {
+  AddPower_ItemCharaInfoInBattle = 1,
+  ToVipPrivilege_ItemCharaInfoInBattle = 2,
+  CheckDetail_ItemCharaInfoInBattle = 3
+};
 
 constexpr MessageId kAtLevelCap{4649};
 constexpr int kVipPrivilegeTab = 2;
@@ -119,9 +123,9 @@ void CheckDetail() {
 
 void RegisterItemCharaInfoInBattle(UIHandler& handlers) {
   handlers.Panel<UIBinderItemCharaInfoInBattle>(UIPanelType::ItemCharaInfoInBattle)
-      .On(AddPower, ShowAddPower)
-      .On(VipPrivilege, ToVipPrivilege)
-      .On(Detail, CheckDetail)
+      .On(AddPower_ItemCharaInfoInBattle, ShowAddPower)
+      .On(ToVipPrivilege_ItemCharaInfoInBattle, ToVipPrivilege)
+      .On(CheckDetail_ItemCharaInfoInBattle, CheckDetail)
       .Listen(Events::StorageMyCharacterInfo, &UIBinderItemCharaInfoInBattle::Refresh)
       .Listen(Events::GamePlayerExpUpdate, &UIBinderItemCharaInfoInBattle::RefreshExp);
 }

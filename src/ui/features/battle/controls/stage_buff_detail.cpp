@@ -32,7 +32,12 @@ class UIBinderStageBuffDetail : public ClosableBinder {
   };
 
  public:
-  enum Event { Close1 = 1, Close2 = 2, Reset = 3, Rule = 4 };
+  enum Event {
+    Close1_StageBuffDetail = 1,
+    Close2_StageBuffDetail = 2,
+    Reset_StageBuffDetail = 3,
+    ShowRule_StageBuffDetail = 4
+  };
 
   void OnStart() override {
     onUpdateTxt(Txt_Introduction, kIntroduction);
@@ -56,6 +61,8 @@ class UIBinderStageBuffDetail : public ClosableBinder {
     Protocol_character::StageBuffReset();
     Close();
   }
+
+  static void ShowRule() { UIHub::LoadUI(UIPanelType::StageRandBuffInfo); }
 
  private:
   static int KillsLeft() {
@@ -85,10 +92,10 @@ class UIBinderStageBuffDetail : public ClosableBinder {
 void RegisterStageBuffDetail(UIHandler& handlers) {
   using Detail = UIBinderStageBuffDetail;
   handlers.Panel<Detail>(UIPanelType::StageBuffDetail)
-      .OnClose(Detail::Close1)
-      .OnClose(Detail::Close2)
-      .On(Detail::Reset, &Detail::DoReset)
-      .On(Detail::Rule, [] { UIHub::LoadUI(UIPanelType::StageRandBuffInfo); })
+      .OnClose(Detail::Close1_StageBuffDetail)
+      .OnClose(Detail::Close2_StageBuffDetail)
+      .On(Detail::Reset_StageBuffDetail, &Detail::DoReset)
+      .On(Detail::ShowRule_StageBuffDetail, &Detail::ShowRule)
       .Listen(Events::GameUpdateKillMonster, [](Detail& panel, int) { panel.UpdateUI(); })
       .OnSuccess(Events::ServerStageBuffActive, &Detail::UpdateUI);
 }

@@ -13,7 +13,7 @@ class UIBinderStageRandBuffInfo : public ClosableBinder {
   enum Slot { Txt_Title = 1, Txt_Rule = 2, Lst_Buffs = 3 };
 
  public:
-  enum Event { CloseRule = 1 };
+  enum Event { Close_StageRandBuffInfo = 1 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kRuleTitle);
@@ -26,7 +26,7 @@ class UIBinderStageRandBuffInfo : public ClosableBinder {
 
 void RegisterStageRandBuffInfo(UIHandler& handlers) {
   handlers.Panel<UIBinderStageRandBuffInfo>(UIPanelType::StageRandBuffInfo)
-      .OnClose(UIBinderStageRandBuffInfo::CloseRule);
+      .OnClose(UIBinderStageRandBuffInfo::Close_StageRandBuffInfo);
 }
 
 }  // namespace tavu

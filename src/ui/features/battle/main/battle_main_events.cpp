@@ -21,22 +21,22 @@ namespace {
 using Binder = UIBinderBattleMain;
 
 enum Event {
-  FightBoss = 2,
-  Cutscene = 4,
-  ShowChat = 5,
-  SelectChatTab = 6,
-  HideChat = 7,
-  ExpandChat = 8,
-  ShowGuildChatLock = 9,
-  ShowStageBuffDetail = 10,
-  Shop = 20,
-  Mail = 21,
-  RMBShop = 22,
-  Activity = 23,
-  SwitchSpeed = 24,
-  Juese = 25,
-  Bag = 26,
-  Logout = 27
+  FightBoss_BattleMain = 2,
+  Cutscene_BattleMain = 4,
+  Show_ShortChat_BattleMain = 5,
+  SelectTab_BattleMain = 6,
+  Hide_ShortChat_BattleMain = 7,
+  Expand_ShortChat_BattleMain = 8,
+  ShowLockInfo_BattleMain = 9,
+  ShowStageBuffDetail_BattleMain = 10,
+  OnClickShop = 20,
+  OnClickMail = 21,
+  OnClickRMBShop = 22,
+  OnClickActivity = 23,
+  SwitchSpeed_BattleMain = 24,
+  Juese_BattleMain = 25,
+  Bag_BattleMain = 26,
+  Logout_BattleMain = 27
 };
 
 void ShowOffineLineInCome(Binder&) {
@@ -64,22 +64,22 @@ void RegisterBattleMain(UIHandler& handlers) {
   }
   PanelRegistration<Binder> panel = handlers.Panel<Binder>(UIPanelType::BattleMain);
   ListenMazeMenu(handlers, panel);
-  panel.On(FightBoss, &Binder::OnClickFightBoss)
-      .On(Cutscene, &Binder::OnClickCutscene)
-      .On(ShowChat, &Binder::Show_ShortChat)
-      .On(SelectChatTab, &Binder::SelectTab)
-      .On(HideChat, &Binder::Hide_ShortChat)
-      .On(ExpandChat, &Binder::Expand_ShortChat)
-      .On(ShowGuildChatLock, &Binder::ShowLockInfo)
-      .On(ShowStageBuffDetail, [] { UIHub::LoadUI(UIPanelType::StageBuffDetail); })
-      .On(SwitchSpeed, &Binder::SwitchGameSpeed)
-      .On(Shop, &Binder::OnClickShop)
-      .On(Mail, &Binder::OnClickMail)
-      .On(RMBShop, &Binder::OnClickRMBShop)
-      .On(Activity, &Binder::OnClickActivity)
-      .On(Juese, &Binder::OpenJueSe)
-      .On(Bag, &Binder::OpenBag)
-      .On(Logout, &Binder::Logout)
+  panel.On(FightBoss_BattleMain, &Binder::OnClickFightBoss)
+      .On(Cutscene_BattleMain, &Binder::OnClickCutscene)
+      .On(Show_ShortChat_BattleMain, &Binder::Show_ShortChat)
+      .On(SelectTab_BattleMain, &Binder::SelectTab)
+      .On(Hide_ShortChat_BattleMain, &Binder::Hide_ShortChat)
+      .On(Expand_ShortChat_BattleMain, &Binder::Expand_ShortChat)
+      .On(ShowLockInfo_BattleMain, &Binder::ShowLockInfo)
+      .On(ShowStageBuffDetail_BattleMain, [] { UIHub::LoadUI(UIPanelType::StageBuffDetail); })
+      .On(SwitchSpeed_BattleMain, &Binder::SwitchGameSpeed)
+      .On(OnClickShop, &Binder::OnClickShop)
+      .On(OnClickMail, &Binder::OnClickMail)
+      .On(OnClickRMBShop, &Binder::OnClickRMBShop)
+      .On(OnClickActivity, &Binder::OnClickActivity)
+      .On(Juese_BattleMain, &Binder::OpenJueSe)
+      .On(Bag_BattleMain, &Binder::OpenBag)
+      .On(Logout_BattleMain, &Binder::Logout)
       .Listen(Events::GameInit, &Binder::UpdateGameSpeedUI)
       // Every panel learns its stage before the power guide is judged and the menus are laid out.
       .Listen(Events::GameLevelStart, &Binder::UpdateStageInfo)

@@ -69,15 +69,15 @@ std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 using Binder = UIBinderBattleMain;
 
 enum Event {
-  LeaveTheMaze = 11,
-  MazeResources = 12,
-  MazeMap = 13,
-  MoreMoves = 14,
-  FightRecord = 15,
-  Defensive = 16,
-  MazeFightSpeed = 17,
-  PeaceOrPrey = 18,
-  Sweep = 19
+  ToPVE_BattleMain = 11,
+  ShowMazeResources_BattleMain = 12,
+  ShowMazeMap_BattleMain = 13,
+  AddStrength_BattleMain = 14,
+  FightRecord_BattleMain = 15,
+  ResetPlunder_BattleMain = 16,
+  AddMazeFightSpeed_BattleMain = 17,
+  ShowMonsterDes_BattleMain = 18,
+  SweepAll_BattleMain = 19
 };
 constexpr MessageId kMovesHelp{10316};
 constexpr MessageId kPeaceOrPreyHelp{10317};
@@ -433,15 +433,15 @@ void ListenMazeMenu(UIHandler& handlers, PanelRegistration<Binder>& panel) {
   handlers.Panel<UIBinderItemMazeRoom_1>(UIPanelType::ItemMazeRoom_1)
       .Listen(Events::StorageDictMazeRoomInfo, &UIBinderItemMazeRoom_1::initRoom);
   handlers.Panel(UIPanelType::ItemMazeCurrent);
-  panel.On(LeaveTheMaze, &Binder::ToPVE)
-      .On(MazeResources, &Binder::ShowMazeResources)
-      .On(MazeMap, &Binder::ShowMazeMap)
-      .On(FightRecord, &Binder::ShowFightRecord)
-      .On(Defensive, &Binder::ToDefensiveSetting)
-      .On(Sweep, &Binder::SweepAll)
-      .On(MoreMoves, OnMoreMoves)
-      .On(MazeFightSpeed, &Binder::AddMazeFightSpeed)
-      .On(PeaceOrPrey, OnPeaceOrPrey)
+  panel.On(ToPVE_BattleMain, &Binder::ToPVE)
+      .On(ShowMazeResources_BattleMain, &Binder::ShowMazeResources)
+      .On(ShowMazeMap_BattleMain, &Binder::ShowMazeMap)
+      .On(FightRecord_BattleMain, &Binder::ShowFightRecord)
+      .On(ResetPlunder_BattleMain, &Binder::ToDefensiveSetting)
+      .On(SweepAll_BattleMain, &Binder::SweepAll)
+      .On(AddStrength_BattleMain, OnMoreMoves)
+      .On(AddMazeFightSpeed_BattleMain, &Binder::AddMazeFightSpeed)
+      .On(ShowMonsterDes_BattleMain, OnPeaceOrPrey)
       .Listen(Events::ShowOrHideMazeMenuInBattleMain, &Binder::ShowOrHideMazeMenu)
       .Listen(Events::StorageMyCharacterMazeInfo, &Binder::UpdateMazeMove)
       .Listen(Events::GameMazeMonsterBattleEnd, &Binder::ShowBattleResult)

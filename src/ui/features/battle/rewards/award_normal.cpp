@@ -57,7 +57,16 @@ enum Slot {
   Btn_GuildBattle = 32,
   Btn_GuildConfirm = 33
 };
-enum Event { Close1 = 1, Close2 = 2, SkipAnim = 3, Close3 = 4, SweepAllClose = 5, Close4 = 6, Back = 7, BackClose = 8 };
+enum Event {
+  Close1_AwardNormal = 1,
+  Close2_AwardNormal = 2,
+  SkipAnim_AwardNormal = 3,
+  Close3_AwardNormal = 4,
+  SweepAllClose_AwardNormal = 5,
+  Close4_AwardNormal = 6,
+  Back_AwardNormal = 7,
+  BackClose_AwardNormal = 8
+};
 
 constexpr MessageId kRewards{13032};
 constexpr MessageId kGuildBattleJoinReward{9348};
@@ -409,14 +418,14 @@ void ShowNextChestStepOfAwards() {
 
 void RegisterAwardNormal(UIHandler& handlers) {
   handlers.Panel<UIBinderAwardNormal>(UIPanelType::AwardNormal)
-      .OnClose(Close1)
-      .On(Close2, &UIBinderAwardNormal::OnConfirmChest)
-      .On(SkipAnim, &UIBinderAwardNormal::OnBtnSkip)
-      .OnClose(Close3)
-      .OnClose(SweepAllClose)
-      .OnClose(Close4)
-      .On(Back, &UIBinderAwardNormal::Back)
-      .OnClose(BackClose);
+      .OnClose(Close1_AwardNormal)
+      .On(Close2_AwardNormal, &UIBinderAwardNormal::OnConfirmChest)
+      .On(SkipAnim_AwardNormal, &UIBinderAwardNormal::OnBtnSkip)
+      .OnClose(Close3_AwardNormal)
+      .OnClose(SweepAllClose_AwardNormal)
+      .OnClose(Close4_AwardNormal)
+      .On(Back_AwardNormal, &UIBinderAwardNormal::Back)
+      .OnClose(BackClose_AwardNormal);
 }
 
 }  // namespace tavu

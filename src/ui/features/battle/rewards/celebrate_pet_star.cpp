@@ -6,15 +6,15 @@ namespace {
 /// Its content is all in its template.
 class UIBinderCelebratePetStar : public ClosableBinder {
  public:
-  enum Event { Close1 = 1, Close2 = 2 };
+  enum Event { Close1_CelebratePetStar = 1, Close2_CelebratePetStar = 2 };
 };
 
 }  // namespace
 
 void RegisterCelebratePetStar(UIHandler& handlers) {
   handlers.Panel<UIBinderCelebratePetStar>(UIPanelType::CelebratePetStar)
-      .OnClose(UIBinderCelebratePetStar::Close1)
-      .OnClose(UIBinderCelebratePetStar::Close2);
+      .OnClose(UIBinderCelebratePetStar::Close1_CelebratePetStar)
+      .OnClose(UIBinderCelebratePetStar::Close2_CelebratePetStar);
 }
 
 }  // namespace tavu

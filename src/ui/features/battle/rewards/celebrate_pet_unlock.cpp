@@ -46,7 +46,7 @@ class UIBinderCelebratePetUnlock : public UIBinder {
     Txt_ShareLock = 10,
     Btn_Confirm = 11
   };
-  enum Event { Close2 = 1, SkipAnim = 2, Fb = 3 };
+  enum Event { Close2_CelebratePetUnlock = 1, SkipAnim_CelebratePetUnlock = 2, fb_CelebratePetUnlock = 3 };
 
   void OnStart() override {
     onUpdateName(Btn_Share, kShare);
@@ -108,9 +108,9 @@ class UIBinderCelebratePetUnlock : public UIBinder {
 void RegisterCelebratePetUnlock(UIHandler& handlers) {
   using PetUnlock = UIBinderCelebratePetUnlock;
   handlers.Panel<PetUnlock>(UIPanelType::CelebratePetUnlock)
-      .OnClose(PetUnlock::Close2)
-      .On(PetUnlock::SkipAnim, &PetUnlock::OnBtnSkip)
-      .On(PetUnlock::Fb, &PetUnlock::DoFb);
+      .OnClose(PetUnlock::Close2_CelebratePetUnlock)
+      .On(PetUnlock::SkipAnim_CelebratePetUnlock, &PetUnlock::OnBtnSkip)
+      .On(PetUnlock::fb_CelebratePetUnlock, &PetUnlock::DoFb);
 }
 
 }  // namespace tavu

@@ -8,7 +8,7 @@
 namespace tavu {
 namespace {
 
-enum Event { Close_Celebration = 1 };
+enum Event { Close2_CelebrateUpgrade = 1, Close2_CelebrateAddSlot = 1 };
 
 /// Closes itself after its delay in game time, unless closed before.
 class TimedCelebration : public UIBinder {
@@ -63,8 +63,8 @@ class UIBinderCelebrateAddSlot final : public TimedCelebration {
 }  // namespace
 
 void RegisterTimedCelebrations(UIHandler& handlers) {
-  handlers.Panel<UIBinderCelebrateUpgrade>(UIPanelType::CelebrateUpgrade).OnClose(Close_Celebration);
-  handlers.Panel<UIBinderCelebrateAddSlot>(UIPanelType::CelebrateAddSlot).OnClose(Close_Celebration);
+  handlers.Panel<UIBinderCelebrateUpgrade>(UIPanelType::CelebrateUpgrade).OnClose(Close2_CelebrateUpgrade);
+  handlers.Panel<UIBinderCelebrateAddSlot>(UIPanelType::CelebrateAddSlot).OnClose(Close2_CelebrateAddSlot);
 }
 
 }  // namespace tavu
