@@ -41,7 +41,7 @@ enum Slot {
   Unlock_Major_Con = 21,
   Unlock_Major_Desc = 22,
 };
-enum Event { OnTabs_Menu = 1 };
+enum Event { CheckCommonBottom = 1 };
 
 constexpr MessageId kTabNames[] = {MessageId{13172}, MessageId{13173}, MessageId{13174}, MessageId{13175},
                                    MessageId{13176}};
@@ -230,7 +230,7 @@ void JumpToMainMenu(UIEnum_MainMenu tab) { UINotifyMgr::Broadcast(Events::U2uJum
 
 void RegisterCommonBottom(UIHandler& handlers) {
   handlers.Panel<UIBinderCommonBottom>(UIPanelType::CommonBottom)
-      .On(OnTabs_Menu, &UIBinderCommonBottom::CheckMainMenu)
+      .On(CheckCommonBottom, &UIBinderCommonBottom::CheckMainMenu)
       .Listen(Events::U2uJumpToMainmenu, &UIBinderCommonBottom::SimulateClickTabs)
       .Listen(Events::UIMainTownSpawn, &UIBinderCommonBottom::CreateTitle4MainTown)
       .Listen(Events::UILoadUIPanel4LobbyMainMenu, &UIBinderCommonBottom::AdaptUIPanel);

@@ -37,7 +37,7 @@ enum Slot {
   Unlock_bianqiang_Con = 16,
   Unlock_bianqiang_Desc = 17,
 };
-enum Event { OnPVE = 1, OnQuickBattle = 2, OnMaze = 3, OnPowerUp = 4 };
+enum Event { PVE_CommonLeft = 1, QuickFight_CommonLeft = 2, EnterMaze_CommonLeft = 3, bianqiang_CommonLeft = 4 };
 enum BackgroundSlot { Img_Bg_Major = 1, Img_Bg_Common = 2 };
 
 constexpr MessageId kTryQuickBattle{10004};
@@ -97,6 +97,8 @@ class UIBinderCommonLeft final : public UIBinder {
   bool showsNotice_ = false;
 };
 
+void ClickQuickBattle() { UIFeatureCommon::OpenFeature(UIPanelType::QuickBattle); }
+
 void EnterMaze() {
   if (const auto guide = Module_Guide::Instance(); guide && guide->isPlaying()) guide->HideAllGuideUI();
   if (!UIFeatureCommon::CheckCanEnterMaze({GameModeType::EliteFight, GameModeType::WorldBoss})) return;
@@ -125,10 +127,10 @@ class UIBinderCommonMenuBg final : public UIBinder {
 
 void RegisterCommonLeft(UIHandler& handlers) {
   handlers.Panel<UIBinderCommonLeft>(UIPanelType::CommonLeft)
-      .On(OnPVE, [] { UIFeatureCommon::OpenFeature(UIPanelType::PVEMain); })
-      .On(OnQuickBattle, [] { UIFeatureCommon::OpenFeature(UIPanelType::QuickBattle); })
-      .On(OnMaze, EnterMaze)
-      .On(OnPowerUp, OpenPowerUp)
+      .On(PVE_CommonLeft, [] { UIFeatureCommon::OpenFeature(UIPanelType::PVEMain); })
+      .On(QuickFight_CommonLeft, ClickQuickBattle)
+      .On(EnterMaze_CommonLeft, EnterMaze)
+      .On(bianqiang_CommonLeft, OpenPowerUp)
       .Listen(Events::ShowSystemUnlock, &UIBinderCommonLeft::UnlockQuickFight)
       .OnSuccess(Events::ServerQuickBattle, &UIBinderCommonLeft::SuccQuickFight);
   handlers.Panel<UIBinderCommonMenuBg>(UIPanelType::CommonMenuBg)

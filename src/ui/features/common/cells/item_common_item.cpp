@@ -98,7 +98,7 @@ enum Event {
   Btn_JumpJewelInlay = 5,
   Btn_CheckRecipe4Make = 6,
   Btn_GoodsDetail = 7,
-  OnSelectWing = 8,
+  Tog_wing = 8,
   Btn_ShowItemDetailWithOwn = 9,
 };
 
@@ -392,7 +392,7 @@ void RegisterItemCommonItem(UIHandler& handlers) {
       .On(Btn_JumpJewelInlay, [] { OpenFeature(UIPanelType::JewelInlay); })
       .On(Btn_CheckRecipe4Make, &Cell::CheckRecipe4Make)
       .On(Btn_GoodsDetail, &Cell::ShowGuildGoodsDetail)
-      .On(OnSelectWing, SelectWing)
+      .On(Tog_wing, SelectWing)
       .On(Btn_ShowItemDetailWithOwn, &Cell::LookItemDetail, true)
       .OnSuccess(Events::ServerEquipSlotStarUp, &Cell::UpdateStar);
 }

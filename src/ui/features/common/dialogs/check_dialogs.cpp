@@ -11,7 +11,23 @@ namespace {
 
 using enum UIEnum_CheckDlgBtnType;
 
-enum Event { OnConfirm = 1, OnCancel = 2, OnClose = 3 };
+// Each dialog's buttons raise 1 (confirm), 2 (cancel) and 3 (close).
+enum Event {
+  OnConfirmCheckDialog = 1,
+  OnCancelCheckDialog = 2,
+  OnCloseCheckDialog = 3,
+  OnConfirmCheckDialog_Notify = 1,
+  OnCancelCheckDialog_Notify = 2,
+  OnCloseCheckDialog_Notify = 3,
+  OnConfirmCheckCostDialog = 1,
+  OnCancelCheckCostDialog = 2,
+  OnCloseCheckCostDialog = 3,
+  OnConfirmCheckDialog_Warning = 1,
+  OnCloseCheckDialog_Warning = 2,
+  OnConfirmCheckDialog_OneBtn = 1,
+  OnCloseCheckDialog_OneBtn = 2,
+  OnConfirmCheckDialog_Shop = 1,
+};
 constexpr MessageId kTitle{13014};
 
 /// A dialog that closes when answered and only then tells its opener, who may open another.
@@ -192,21 +208,27 @@ class UIBinderCheckDialog_OneBtn : public AnsweredDialog, public ICheckDialogOne
 };
 
 template <class Dialog>
-PanelRegistration<Dialog> RegisterAnswers(UIHandler& handlers, UIPanelType type) {
-  return handlers.Panel<Dialog>(type).On(OnConfirm, &Dialog::Answer, Confirm).On(OnCancel, &Dialog::Answer, Cancel);
+PanelRegistration<Dialog> RegisterAnswers(UIHandler& handlers, UIPanelType type, Event confirm, Event cancel) {
+  return handlers.Panel<Dialog>(type).On(confirm, &Dialog::Answer, Confirm).On(cancel, &Dialog::Answer, Cancel);
 }
 
 }  // namespace
 
 void RegisterCheckDialogs(UIHandler& handlers) {
-  RegisterAnswers<UIBinderCheckDialog>(handlers, UIPanelType::CheckDialog).On(OnClose, &AnsweredDialog::Answer, Cancel);
-  RegisterAnswers<UIBinderCheckDialog_Notify>(handlers, UIPanelType::CheckDialog_Notify)
-      .On(OnClose, &AnsweredDialog::Answer, Cancel);
-  RegisterAnswers<UIBinderCheckCostDialog>(handlers, UIPanelType::CheckCostDialog).On(OnClose, &UIBinder::Close);
-  RegisterAnswers<UIBinderCheckDialog_Warning>(handlers, UIPanelType::CheckDialog_Warning);
-  RegisterAnswers<UIBinderCheckDialog_OneBtn>(handlers, UIPanelType::CheckDialog_OneBtn);
+  RegisterAnswers<UIBinderCheckDialog>(handlers, UIPanelType::CheckDialog, OnConfirmCheckDialog, OnCancelCheckDialog)
+      .On(OnCloseCheckDialog, &AnsweredDialog::Answer, Cancel);
+  RegisterAnswers<UIBinderCheckDialog_Notify>(handlers, UIPanelType::CheckDialog_Notify, OnConfirmCheckDialog_Notify,
+                                              OnCancelCheckDialog_Notify)
+      .On(OnCloseCheckDialog_Notify, &AnsweredDialog::Answer, Cancel);
+  RegisterAnswers<UIBinderCheckCostDialog>(handlers, UIPanelType::CheckCostDialog, OnConfirmCheckCostDialog,
+                                           OnCancelCheckCostDialog)
+      .On(OnCloseCheckCostDialog, &UIBinder::Close);
+  RegisterAnswers<UIBinderCheckDialog_Warning>(handlers, UIPanelType::CheckDialog_Warning, OnConfirmCheckDialog_Warning,
+                                               OnCloseCheckDialog_Warning);
+  RegisterAnswers<UIBinderCheckDialog_OneBtn>(handlers, UIPanelType::CheckDialog_OneBtn, OnConfirmCheckDialog_OneBtn,
+                                              OnCloseCheckDialog_OneBtn);
   handlers.Panel<UIBinderCheckDialog_Shop>(UIPanelType::CheckDialog_Shop)
-      .On(OnConfirm, &AnsweredDialog::Answer, Confirm);
+      .On(OnConfirmCheckDialog_Shop, &AnsweredDialog::Answer, Confirm);
 }
 
 }  // namespace tavu

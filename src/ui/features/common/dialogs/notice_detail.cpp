@@ -7,7 +7,7 @@
 namespace tavu {
 namespace {
 
-enum Event { OnCheck = 1 };
+enum Event { CheckNoticeDetail = 1 };
 
 constexpr std::string_view kNoticesKey = "StartUpHaveSystemNoticeToShow";
 
@@ -45,7 +45,7 @@ class UIBinderNoticeDetail : public ClosableBinder {
 }  // namespace
 
 void RegisterNoticeDetail(UIHandler& handlers) {
-  handlers.Panel<UIBinderNoticeDetail>(UIPanelType::NoticeDetail).OnClose(OnCheck);
+  handlers.Panel<UIBinderNoticeDetail>(UIPanelType::NoticeDetail).OnClose(CheckNoticeDetail);
 }
 
 }  // namespace tavu

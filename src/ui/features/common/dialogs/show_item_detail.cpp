@@ -11,7 +11,7 @@
 namespace tavu {
 namespace {
 
-enum Event { OnCheck = 1, OnClose = 2 };
+enum Event { Close2_ShowItemDetail = 1, Close1_ShowItemDetail = 2 };
 
 constexpr std::string_view kItemKey = "LookItemDetail";
 constexpr std::string_view kCountedItemKey = "LookItemDetailWithOwnCount";
@@ -73,7 +73,9 @@ void UIFeatureCommon::OpenItemDetail(int itemId, bool withOwnCount) {
 }
 
 void RegisterShowItemDetail(UIHandler& handlers) {
-  handlers.Panel<UIBinderShowItemDetail>(UIPanelType::ShowItemDetail).OnClose(OnCheck).OnClose(OnClose);
+  handlers.Panel<UIBinderShowItemDetail>(UIPanelType::ShowItemDetail)
+      .OnClose(Close2_ShowItemDetail)
+      .OnClose(Close1_ShowItemDetail);
 }
 
 }  // namespace tavu

@@ -5,7 +5,7 @@
 namespace tavu {
 namespace {
 
-enum Event { OnCheck = 1 };
+enum Event { CheckWebView = 1 };
 
 /// A web page in a dialog.
 class UIBinderWebView : public ClosableBinder, public IWebViewPanel {
@@ -20,6 +20,8 @@ class UIBinderWebView : public ClosableBinder, public IWebViewPanel {
 
 }  // namespace
 
-void RegisterWebView(UIHandler& handlers) { handlers.Panel<UIBinderWebView>(UIPanelType::WebView).OnClose(OnCheck); }
+void RegisterWebView(UIHandler& handlers) {
+  handlers.Panel<UIBinderWebView>(UIPanelType::WebView).OnClose(CheckWebView);
+}
 
 }  // namespace tavu
