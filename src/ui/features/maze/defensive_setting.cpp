@@ -70,7 +70,12 @@ class UIBinderDefensiveSetting final : public ClosableBinder {
     Txt_Title = 8,
     Txt_Array = 9,
   };
-  enum Event { Btn_Close = 1, Btn_SaveEvt = 2, Btn_Array = 3, Btn_Medicinal = 4 };
+  enum Event {
+    Close_DefensiveSetting = 1,
+    SaveSetting_DefensiveSetting = 2,
+    DoArray_DefensiveSetting = 3,
+    Medicinal_DefensiveSetting = 4
+  };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -180,7 +185,7 @@ class UIBinderDefensiveSetting final : public ClosableBinder {
 class UIBinderItemRound_InDefensiveSetting final : public ItemBinder<MyRoundInfo> {
  public:
   enum Slot { Lst_ChallengeWarrors = 1, Img_NoCurrentMask = 2, Txt_Round = 3, Txt_RoundIndex = 4 };
-  enum Event { Btn_Selected = 1 };
+  enum Event { DoSelected_ItemRound_InDefensiveSetting = 1 };
 
   void Refresh() override {
     round = data;
@@ -215,7 +220,7 @@ class UIBinderItemMyCurrentWarrors_InDefensiveSetting final : public ItemBinder<
     Con_WarrorInfo = 9,
     Img_Awaken = 10,
   };
-  enum Event { Btn_Remove = 1 };
+  enum Event { Remove_ItemMyCurrentWarrors_InDefensiveSetting = 1 };
 
   void Refresh() override {
     id = data;
@@ -261,7 +266,7 @@ class UIBinderItemMyWarrors_InDefensiveSetting final : public ItemBinder<int> {
     Btn_Detail = 9,
     Img_Awaken = 10,
   };
-  enum Event { Btn_Select = 1, Btn_DetailEvt = 2 };
+  enum Event { DoSelect_ItemMyWarrors_InDefensiveSetting = 1, ToDetail_ItemMyWarrors_InDefensiveSetting = 2 };
 
   void Refresh() override {
     id = data;
@@ -323,24 +328,24 @@ void RegisterDefensiveSetting(UIHandler& handlers) {
   using Place = UIBinderItemMyCurrentWarrors_InDefensiveSetting;
   using Roster = UIBinderItemMyWarrors_InDefensiveSetting;
   handlers.Panel<Panel>(UIPanelType::DefensiveSetting)
-      .On(Panel::Btn_Close, [] { UIHub::CloseUI(UIPanelType::DefensiveSetting); })
-      .On(Panel::Btn_SaveEvt, &Panel::SaveSetting)
-      .On(Panel::Btn_Array, &Panel::DoArray)
-      .On(Panel::Btn_Medicinal, &Panel::ToMedicinal)
+      .On(Panel::Close_DefensiveSetting, [] { UIHub::CloseUI(UIPanelType::DefensiveSetting); })
+      .On(Panel::SaveSetting_DefensiveSetting, &Panel::SaveSetting)
+      .On(Panel::DoArray_DefensiveSetting, &Panel::DoArray)
+      .On(Panel::Medicinal_DefensiveSetting, &Panel::ToMedicinal)
       .Listen(Events::UpdateCurrentWarrorsByRemoveInDefensiveSetting, &Panel::UpdateRounds)
       .Listen(Events::UpdateCurrentWarrorsInDefensiveSetting, &Panel::UpdateRounds)
       .Listen(Events::ServerSyncSetting, &Panel::NoteSyncReply)
       .OnSuccess(Events::ServerUseItem, &Panel::InitMedicinal);
   handlers.Panel<Round>(UIPanelType::ItemRound_InDefensiveSetting)
-      .On(Round::Btn_Selected, &Round::DoSelected)
+      .On(Round::DoSelected_ItemRound_InDefensiveSetting, &Round::DoSelected)
       .Listen(Events::UpdateSetectStatusDefensiveSetting, &Round::UpdateSelectStatus);
   handlers.Panel<Place>(UIPanelType::ItemMyCurrentWarrors_InDefensiveSetting)
-      .On(Place::Btn_Remove, &Place::Remove)
+      .On(Place::Remove_ItemMyCurrentWarrors_InDefensiveSetting, &Place::Remove)
       .Listen(Events::StorageMyPetInfoArr, &Place::UpdatePetInfo)
       .Listen(Events::StorageMyCharacterInfo, &Place::UpdateCharaInfo);
   handlers.Panel<Roster>(UIPanelType::ItemMyWarrors_InDefensiveSetting)
-      .On(Roster::Btn_Select, &Roster::DoSelect)
-      .On(Roster::Btn_DetailEvt, &Roster::ToDetail)
+      .On(Roster::DoSelect_ItemMyWarrors_InDefensiveSetting, &Roster::DoSelect)
+      .On(Roster::ToDetail_ItemMyWarrors_InDefensiveSetting, &Roster::ToDetail)
       .Listen(Events::UpdateCurrentWarrorsByRemoveInDefensiveSetting, &Roster::UpdateSelectedStatus)
       .Listen(Events::StorageMyPetInfoArr, &Roster::UpdatePetInfo)
       .Listen(Events::StorageMyCharacterInfo, &Roster::UpdateCharaInfo);

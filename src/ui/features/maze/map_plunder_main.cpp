@@ -102,7 +102,7 @@ class UIBinderItemMazeRoom final : public ItemBinder<int> {
     Img_Current = 10,
     Img_IconOverlay = 11,
   };
-  enum Event { Btn_Click = 1 };
+  enum Event { DoClick_ItemMazeRoom = 1 };
 
   int GetRoomIndex() const { return data; }
   void Refresh() override { initRoom(); }
@@ -253,7 +253,7 @@ class UIBinderMap_PlunderMain final : public UIBinder {
     Con_PlunderInfo = 12,
     Txt_ShowItemCount = 13,
   };
-  enum Event { Btn_Close = 1, Btn_MazeInfo = 2, Btn_ShowBePlunderedCharaEvt = 3 };
+  enum Event { Close_Map_PlunderMain = 1, MazeInfo_Map_PlunderMain = 2, ShowBePlunderedChara_Map_PlunderMain = 3 };
 
   void OnStart() override {
     startmove_ = false;
@@ -589,14 +589,14 @@ void RegisterMapPlunderMain(UIHandler& handlers) {
   using Map = UIBinderMap_PlunderMain;
   using Cell = UIBinderItemMazeRoom;
   handlers.Panel<Map>(UIPanelType::Map_PlunderMain)
-      .On(Map::Btn_Close, &Map::OnBtnClose)
-      .On(Map::Btn_MazeInfo, &Map::ShowMazeInfo)
-      .On(Map::Btn_ShowBePlunderedCharaEvt, &Map::ShowBePlunderedChara)
+      .On(Map::Close_Map_PlunderMain, &Map::OnBtnClose)
+      .On(Map::MazeInfo_Map_PlunderMain, &Map::ShowMazeInfo)
+      .On(Map::ShowBePlunderedChara_Map_PlunderMain, &Map::ShowBePlunderedChara)
       .Listen(Events::ShowMazeRoomDetail, &Map::ShowRoomDetail)
       .Listen(Events::StorageDictMazeRoomInfo, &Map::InitUI)
       .Listen(Events::StorageMyCharacterMazeInfo, &Map::StartUpdatePos);
   handlers.Panel<Cell>(UIPanelType::ItemMazeRoom)
-      .On(Cell::Btn_Click, OnRoomClick)
+      .On(Cell::DoClick_ItemMazeRoom, OnRoomClick)
       .Listen(Events::StorageDictMazeRoomInfo, &Cell::initRoom)
       .Listen(Events::StorageMyCharacterMazeInfo, &Cell::UpdateRoomOpen);
   handlers.Listen(Events::ServerMazeRoomOpen, ForgetRefusedMove);

@@ -99,15 +99,15 @@ class UIBinderMazaResources final : public UIBinder {
     Btn_Award100_1 = 39,
   };
   enum Event {
-    Btn_Close = 1,
-    Btn_SettlementEvt = 2,
-    Btn_Award50Evt = 3,
-    Btn_Award75Evt = 4,
-    Btn_Award100Evt = 5,
-    Btn_GoNextEvt = 6,
-    Btn_Award50_1Evt = 7,
-    Btn_Award75_1Evt = 8,
-    Btn_Award100_1Evt = 9,
+    Close_MazaResources = 1,
+    Settlement_MazaResources = 2,
+    ShowAward50_MazaResources = 3,
+    ShowAward75_MazaResources = 4,
+    ShowAward100_MazaResources = 5,
+    GoNext_MazaResources = 6,
+    ShowAward50_1_MazaResources = 7,
+    ShowAward75_1_MazaResources = 8,
+    ShowAward100_1_MazaResources = 9,
   };
 
   void OnStart() override {
@@ -340,15 +340,15 @@ void OnClaimedChest(UIBinderMazaResources& panel, Btn_EvtTyp kind) {
 void RegisterMazaResources(UIHandler& handlers) {
   using Panel = UIBinderMazaResources;
   handlers.Panel<Panel>(UIPanelType::MazaResources)
-      .On(Panel::Btn_Close, &Panel::OnBtnClose)
-      .On(Panel::Btn_SettlementEvt, &Panel::DoReset)
-      .On(Panel::Btn_GoNextEvt, &Panel::GoNext)
-      .On(Panel::Btn_Award50Evt, OnChest<0>)
-      .On(Panel::Btn_Award75Evt, OnChest<1>)
-      .On(Panel::Btn_Award100Evt, OnChest<2>)
-      .On(Panel::Btn_Award50_1Evt, OnClaimedChest<0>)
-      .On(Panel::Btn_Award75_1Evt, OnClaimedChest<1>)
-      .On(Panel::Btn_Award100_1Evt, OnClaimedChest<2>)
+      .On(Panel::Close_MazaResources, &Panel::OnBtnClose)
+      .On(Panel::Settlement_MazaResources, &Panel::DoReset)
+      .On(Panel::GoNext_MazaResources, &Panel::GoNext)
+      .On(Panel::ShowAward50_MazaResources, OnChest<0>)
+      .On(Panel::ShowAward75_MazaResources, OnChest<1>)
+      .On(Panel::ShowAward100_MazaResources, OnChest<2>)
+      .On(Panel::ShowAward50_1_MazaResources, OnClaimedChest<0>)
+      .On(Panel::ShowAward75_1_MazaResources, OnClaimedChest<1>)
+      .On(Panel::ShowAward100_1_MazaResources, OnClaimedChest<2>)
       .OnSuccess(Events::ServerCompleteTask, &Panel::InitMazeProTask);
 }
 

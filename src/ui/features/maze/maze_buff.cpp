@@ -78,14 +78,14 @@ class UIBinderMazeBuff final : public UIBinder {
     Txt_Title = 22,
   };
   enum Event {
-    Btn_Close = 1,
-    Btn_Close1Evt = 2,
-    Btn_RefreshEvt = 3,
-    Btn_Press1 = 4,
-    Btn_Press2 = 5,
-    Btn_Receive1Evt = 6,
-    Btn_Receive2Evt = 7,
-    Btn_ToBuffShopEvt = 8,
+    Close_MazeBuff = 1,
+    Close1_MazeBuff = 2,
+    Refresh_MazeBuff = 3,
+    PressBuff1_MazeBuff = 4,
+    PressBuff2_MazeBuff = 5,
+    ReceiveBuff1_MazeBuff = 6,
+    ReceiveBuff2_MazeBuff = 7,
+    ToBuffShop_MazeBuff = 8,
   };
 
   void OnStart() override {
@@ -216,7 +216,7 @@ void OnBuffPress(UIBinderMazeBuff& panel, Btn_EvtTyp kind) {
 class UIBinderMazeBuffShop final : public ClosableBinder {
  public:
   enum Slot { Lst_Buffs = 1, Btn_Close1 = 2, Con_BuffDetail = 3, Txt_BuffName = 4, Txt_BuffDes = 5, Txt_Title = 6 };
-  enum Event { Btn_Close = 1, Btn_Close1Evt = 2 };
+  enum Event { Close_MazeBuffShop = 1, Close1_MazeBuffShop = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kShopTitle);
@@ -241,18 +241,18 @@ void RegisterMazeBuff(UIHandler& handlers) {
   using Panel = UIBinderMazeBuff;
   using Shop = UIBinderMazeBuffShop;
   handlers.Panel<Panel>(UIPanelType::MazeBuff)
-      .On(Panel::Btn_Close, &Panel::CloseWithLesson)
-      .On(Panel::Btn_Close1Evt, &Panel::OnBtnClose)
-      .On(Panel::Btn_RefreshEvt, &Panel::DoRefresh)
-      .On(Panel::Btn_Press1, OnBuffPress<0>)
-      .On(Panel::Btn_Press2, OnBuffPress<1>)
-      .On(Panel::Btn_Receive1Evt, &Panel::ReceiveBuff, 0)
-      .On(Panel::Btn_Receive2Evt, &Panel::ReceiveBuff, 1)
-      .On(Panel::Btn_ToBuffShopEvt, &Panel::ToBuffShop)
+      .On(Panel::Close_MazeBuff, &Panel::CloseWithLesson)
+      .On(Panel::Close1_MazeBuff, &Panel::OnBtnClose)
+      .On(Panel::Refresh_MazeBuff, &Panel::DoRefresh)
+      .On(Panel::PressBuff1_MazeBuff, OnBuffPress<0>)
+      .On(Panel::PressBuff2_MazeBuff, OnBuffPress<1>)
+      .On(Panel::ReceiveBuff1_MazeBuff, &Panel::ReceiveBuff, 0)
+      .On(Panel::ReceiveBuff2_MazeBuff, &Panel::ReceiveBuff, 1)
+      .On(Panel::ToBuffShop_MazeBuff, &Panel::ToBuffShop)
       .OnSuccess(Events::ServerMazeShopBuy, &Panel::UpdateMyCurrentBuff);
   handlers.Panel<Shop>(UIPanelType::MazeBuffShop)
-      .OnClose(Shop::Btn_Close)
-      .OnClose(Shop::Btn_Close1Evt)
+      .OnClose(Shop::Close_MazeBuffShop)
+      .OnClose(Shop::Close1_MazeBuffShop)
       .Listen(Events::ShowBuffDetailMazeBuffShop, &Shop::ShowBuffDetail)
       .Listen(Events::HideBuffDetailMazeBuffShop, &Shop::HideBuffDetail);
 }

@@ -40,11 +40,11 @@ class UIBinderMazeCampHelp final : public ClosableBinder {
     Txt_Title = 6,
   };
   enum Event {
-    Btn_Close = 1,
-    Btn_Close1Evt = 2,
-    Btn_MazeStoryEvt = 3,
-    Btn_MazeRuleEvt = 4,
-    Btn_MazeNormalQuestionEvt = 5
+    Close_MazeCampHelp = 1,
+    Close1_MazeCampHelp = 2,
+    ShowMazeStory_MazeCampHelp = 3,
+    ShowMazeRule_MazeCampHelp = 4,
+    ShowMazeNormalQuestion_MazeCampHelp = 5
   };
 
   void OnStart() override {
@@ -75,7 +75,7 @@ class UIBinderMazeCampShop final : public ClosableBinder {
     Txt_OwnMoney = 7,
     Txt_Title = 8,
   };
-  enum Event { Btn_Close = 1, Btn_Close1Evt = 2, Tab_MenusEvt = 3 };
+  enum Event { Close_MazeCampShop = 1, Close1_MazeCampShop = 2, SelectMenu_MazeCampShop = 3 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kShopTitle);
@@ -118,15 +118,15 @@ void RegisterMazeCamps(UIHandler& handlers) {
   using Help = UIBinderMazeCampHelp;
   using Shop = UIBinderMazeCampShop;
   handlers.Panel<Help>(UIPanelType::MazeCampHelp)
-      .OnClose(Help::Btn_Close)
-      .OnClose(Help::Btn_Close1Evt)
-      .On(Help::Btn_MazeStoryEvt, &Help::ShowMazeStory)
-      .On(Help::Btn_MazeRuleEvt, &Help::ShowMazeRule)
-      .On(Help::Btn_MazeNormalQuestionEvt, &Help::ShowMazeNormalQuestion);
+      .OnClose(Help::Close_MazeCampHelp)
+      .OnClose(Help::Close1_MazeCampHelp)
+      .On(Help::ShowMazeStory_MazeCampHelp, &Help::ShowMazeStory)
+      .On(Help::ShowMazeRule_MazeCampHelp, &Help::ShowMazeRule)
+      .On(Help::ShowMazeNormalQuestion_MazeCampHelp, &Help::ShowMazeNormalQuestion);
   handlers.Panel<Shop>(UIPanelType::MazeCampShop)
-      .OnClose(Shop::Btn_Close)
-      .OnClose(Shop::Btn_Close1Evt)
-      .On(Shop::Tab_MenusEvt, &Shop::SelectMenu)
+      .OnClose(Shop::Close_MazeCampShop)
+      .OnClose(Shop::Close1_MazeCampShop)
+      .On(Shop::SelectMenu_MazeCampShop, &Shop::SelectMenu)
       .OnSuccess(Events::ServerMazeShopBuy, &Shop::UpdateStarCount);
 }
 

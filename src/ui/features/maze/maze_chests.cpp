@@ -80,7 +80,7 @@ class UIBinderMazeNeedKeyChest final : public UIBinder {
     Img_Overlay = 10,
     Txt_ChestDes1 = 11,
   };
-  enum Event { Btn_Close = 1, Btn_OpenEvt = 2, Btn_BuyKey = 3 };
+  enum Event { Close_MazeNeedKeyChest = 1, OpenChest_MazeNeedKeyChest = 2, BuyKey_MazeNeedKeyChest = 3 };
 
   void OnStart() override {
     AudioManager::Instance().PlayUISE(kOpenSound);
@@ -172,7 +172,7 @@ class UIBinderMazeNeedKeyChest final : public UIBinder {
 class UIBinderMazeNormalChest final : public UIBinder {
  public:
   enum Slot { Img_Icon = 1, Txt_ChestDes = 2, Txt_AwardTitle = 3, Lst_Awards = 4, Btn_MakeSure = 5 };
-  enum Event { Btn_Close = 1, Btn_MakeSureEvt = 2 };
+  enum Event { Close_MazeNormalChest = 1, MakeSure_MazeNormalChest = 2 };
 
   void OnStart() override {
     AudioManager::Instance().PlayUISE(kOpenSound);
@@ -222,7 +222,7 @@ class UIBinderOpenMazeChest final : public UIBinder {
     Img_ChestCloseIcon = 7,
     Txt_Title = 8,
   };
-  enum Event { Btn_Close = 1, Btn_MakeSureEvt = 2 };
+  enum Event { Close_OpenMazeChest = 1, Close1_OpenMazeChest = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kOpenedTitle);
@@ -255,7 +255,7 @@ class UIBinderOpenMazeChest final : public UIBinder {
 class UIBinderMazeLootDetail final : public ClosableBinder {
  public:
   enum Slot { Lst_Awards = 1, Btn_MakeSure = 2 };
-  enum Event { Btn_Close = 1, Btn_MakeSureEvt = 2 };
+  enum Event { Close_MazeLootDetail = 1, Close1_MazeLootDetail = 2 };
 
   void OnStart() override {
     onUpdateName(Btn_MakeSure, Messages::kConfirm);
@@ -274,17 +274,19 @@ void RegisterMazeChests(UIHandler& handlers) {
   using Opened = UIBinderOpenMazeChest;
   using Loot = UIBinderMazeLootDetail;
   handlers.Panel<Locked>(UIPanelType::MazeNeedKeyChest)
-      .On(Locked::Btn_Close, &Locked::OnBtnClose)
-      .On(Locked::Btn_OpenEvt, &Locked::OpenChest)
-      .On(Locked::Btn_BuyKey, &Locked::BuyKey)
+      .On(Locked::Close_MazeNeedKeyChest, &Locked::OnBtnClose)
+      .On(Locked::OpenChest_MazeNeedKeyChest, &Locked::OpenChest)
+      .On(Locked::BuyKey_MazeNeedKeyChest, &Locked::BuyKey)
       .OnSuccess(Events::ServerItemBuy, &Locked::UpdateKeyCount);
   handlers.Panel<Open>(UIPanelType::MazeNormalChest)
-      .On(Open::Btn_Close, &Open::OnBtnClose)
-      .On(Open::Btn_MakeSureEvt, &Open::OnBtnConfirm);
+      .On(Open::Close_MazeNormalChest, &Open::OnBtnClose)
+      .On(Open::MakeSure_MazeNormalChest, &Open::OnBtnConfirm);
   handlers.Panel<Opened>(UIPanelType::OpenMazeChest)
-      .On(Opened::Btn_Close, &Opened::OnBtnClose)
-      .On(Opened::Btn_MakeSureEvt, &Opened::OnBtnClose);
-  handlers.Panel<Loot>(UIPanelType::MazeLootDetail).OnClose(Loot::Btn_Close).OnClose(Loot::Btn_MakeSureEvt);
+      .On(Opened::Close_OpenMazeChest, &Opened::OnBtnClose)
+      .On(Opened::Close1_OpenMazeChest, &Opened::OnBtnClose);
+  handlers.Panel<Loot>(UIPanelType::MazeLootDetail)
+      .OnClose(Loot::Close_MazeLootDetail)
+      .OnClose(Loot::Close1_MazeLootDetail);
 }
 
 }  // namespace tavu

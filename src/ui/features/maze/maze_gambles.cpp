@@ -238,14 +238,14 @@ class UIBinderMazeGameble1 final : public StakeGame {
     Txt_Ping = 37,
   };
   enum Event {
-    Btn_Close = 1,
-    Btn_Stake1Evt = 2,
-    Btn_Stake2Evt = 3,
-    Btn_Stake3Evt = 4,
-    Btn_Stake4Evt = 5,
-    Btn_Stone = 6,
-    Btn_Scissiors = 7,
-    Btn_Cloth = 8,
+    Close_MazeGameble1 = 1,
+    SelectStake1_MazeGameble1 = 2,
+    SelectStake2_MazeGameble1 = 3,
+    SelectStake3_MazeGameble1 = 4,
+    SelectStake4_MazeGameble1 = 5,
+    Stone_MazeGameble1 = 6,
+    Scissiors_MazeGameble1 = 7,
+    Cloth_MazeGameble1 = 8,
   };
 
   UIBinderMazeGameble1()
@@ -276,14 +276,18 @@ class UIBinderMazeGameble1 final : public StakeGame {
     if (guide && !GuideState::HasCompleted(kHandLesson)) guide->GoNext("ItemMazeCurrent", "");
   }
 
+  void Stone() { Play(1); }
+  void Scissiors() { Play(2); }
+  void Cloth() { Play(3); }
+
+  int startIndex = -1;
+
+ private:
   void Play(int hand) {
     startIndex = hand;
     DoStart();
   }
 
-  int startIndex = -1;
-
- private:
   struct Hands {
     std::string_view mine, loss, win, draw;
   };
@@ -367,13 +371,13 @@ class UIBinderMazeGameble2 final : public StakeGame {
     Txt_Ping = 39,
   };
   enum Event {
-    Btn_Close = 1,
-    Btn_Stake1Evt = 2,
-    Btn_Stake2Evt = 3,
-    Btn_Stake3Evt = 4,
-    Btn_Stake4Evt = 5,
-    Btn_StartEvt = 6,
-    Btn_Start1Evt = 7,
+    Close_MazeGameble2 = 1,
+    SelectStake1_MazeGameble2 = 2,
+    SelectStake2_MazeGameble2 = 3,
+    SelectStake3_MazeGameble2 = 4,
+    SelectStake4_MazeGameble2 = 5,
+    Start_MazeGameble2 = 6,
+    Start1_MazeGameble2 = 7,
   };
 
   UIBinderMazeGameble2()
@@ -451,7 +455,7 @@ class UIBinderMazeGameble2 final : public StakeGame {
 class UIBinderMazeGameble3 final : public UIBinder {
  public:
   enum Slot { Txt_Des = 1, Btn_Start = 2, Txt_Title = 3 };
-  enum Event { Btn_Close = 1, Btn_StartEvt = 2 };
+  enum Event { Close_MazeGameble3 = 1, Start_MazeGameble3 = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kQuizTitle);
@@ -479,7 +483,7 @@ class UIBinderMazeGameble3 final : public UIBinder {
 class UIBinderMazeGoblin final : public ClosableBinder {
  public:
   enum Slot { Txt_MazeGoblinDes = 1, Btn_Start = 2, Txt_Title = 3 };
-  enum Event { Btn_Close = 1, Btn_StartEvt = 2 };
+  enum Event { Close_MazeGoblin = 1, Start_MazeGoblin = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kGoblinTitle);
@@ -509,7 +513,12 @@ class UIBinderMazeResult final : public UIBinder {
     Img_FlatAwardIcon = 11,
     Txt_FlatAwardNum = 12,
   };
-  enum Event { Btn_VictorySkip = 1, Btn_VictoryMakeSureEvt = 2, Btn_FailMakeSureEvt = 3, Btn_FlatMakeSureEvt = 4 };
+  enum Event {
+    VictorySkip_MazeResult = 1,
+    VictoryMakeSure_MazeResult = 2,
+    FailMakeSure_MazeResult = 3,
+    FlatMakeSure_MazeResult = 4
+  };
 
   void OnStart() override {
     AllowControl(false);
@@ -579,31 +588,33 @@ void RegisterMazeGambles(UIHandler& handlers) {
   using Goblin = UIBinderMazeGoblin;
   using Result = UIBinderMazeResult;
   handlers.Panel<Hand>(UIPanelType::MazeGameble1)
-      .On(Hand::Btn_Close, &Hand::OnBtnClose)
-      .On(Hand::Btn_Stake1Evt, &Hand::SelectStake, 1)
-      .On(Hand::Btn_Stake2Evt, &Hand::SelectStake, 2)
-      .On(Hand::Btn_Stake3Evt, &Hand::SelectStake, 3)
-      .On(Hand::Btn_Stake4Evt, &Hand::SelectStake, 4)
-      .On(Hand::Btn_Stone, &Hand::Play, 1)
-      .On(Hand::Btn_Scissiors, &Hand::Play, 2)
-      .On(Hand::Btn_Cloth, &Hand::Play, 3);
+      .On(Hand::Close_MazeGameble1, &Hand::OnBtnClose)
+      .On(Hand::SelectStake1_MazeGameble1, &Hand::SelectStake, 1)
+      .On(Hand::SelectStake2_MazeGameble1, &Hand::SelectStake, 2)
+      .On(Hand::SelectStake3_MazeGameble1, &Hand::SelectStake, 3)
+      .On(Hand::SelectStake4_MazeGameble1, &Hand::SelectStake, 4)
+      .On(Hand::Stone_MazeGameble1, &Hand::Stone)
+      .On(Hand::Scissiors_MazeGameble1, &Hand::Scissiors)
+      .On(Hand::Cloth_MazeGameble1, &Hand::Cloth);
   handlers.Panel<Dice>(UIPanelType::MazeGameble2)
-      .On(Dice::Btn_Close, &Dice::OnBtnClose)
-      .On(Dice::Btn_Stake1Evt, &Dice::SelectStake, 1)
-      .On(Dice::Btn_Stake2Evt, &Dice::SelectStake, 2)
-      .On(Dice::Btn_Stake3Evt, &Dice::SelectStake, 3)
-      .On(Dice::Btn_Stake4Evt, &Dice::SelectStake, 4)
-      .On(Dice::Btn_StartEvt, &Dice::DoStart)
-      .On(Dice::Btn_Start1Evt, &Dice::DoStart);
+      .On(Dice::Close_MazeGameble2, &Dice::OnBtnClose)
+      .On(Dice::SelectStake1_MazeGameble2, &Dice::SelectStake, 1)
+      .On(Dice::SelectStake2_MazeGameble2, &Dice::SelectStake, 2)
+      .On(Dice::SelectStake3_MazeGameble2, &Dice::SelectStake, 3)
+      .On(Dice::SelectStake4_MazeGameble2, &Dice::SelectStake, 4)
+      .On(Dice::Start_MazeGameble2, &Dice::DoStart)
+      .On(Dice::Start1_MazeGameble2, &Dice::DoStart);
   handlers.Panel<Quiz>(UIPanelType::MazeGameble3)
-      .On(Quiz::Btn_Close, &Quiz::OnBtnClose)
-      .On(Quiz::Btn_StartEvt, &Quiz::Start);
-  handlers.Panel<Goblin>(UIPanelType::MazeGoblin).OnClose(Goblin::Btn_Close).On(Goblin::Btn_StartEvt, &Goblin::Start);
+      .On(Quiz::Close_MazeGameble3, &Quiz::OnBtnClose)
+      .On(Quiz::Start_MazeGameble3, &Quiz::Start);
+  handlers.Panel<Goblin>(UIPanelType::MazeGoblin)
+      .OnClose(Goblin::Close_MazeGoblin)
+      .On(Goblin::Start_MazeGoblin, &Goblin::Start);
   handlers.Panel<Result>(UIPanelType::MazeResult)
-      .On(Result::Btn_VictorySkip, &Result::OnBtnSkip)
-      .On(Result::Btn_VictoryMakeSureEvt, &Result::OnBtnClose)
-      .On(Result::Btn_FailMakeSureEvt, &Result::OnBtnClose)
-      .On(Result::Btn_FlatMakeSureEvt, &Result::OnBtnClose);
+      .On(Result::VictorySkip_MazeResult, &Result::OnBtnSkip)
+      .On(Result::VictoryMakeSure_MazeResult, &Result::OnBtnClose)
+      .On(Result::FailMakeSure_MazeResult, &Result::OnBtnClose)
+      .On(Result::FlatMakeSure_MazeResult, &Result::OnBtnClose);
 }
 
 }  // namespace tavu

@@ -51,7 +51,7 @@ class UIBinderItemMazeGood final : public ItemBinder<Ref<maze_shop_config>> {
     Txt_Num = 8,
     Fx_buy = 9,
   };
-  enum Event { Btn_Buy = 1, Btn_Press = 2, Btn_Detail = 3 };
+  enum Event { BuyGood_ItemMazeGood = 1, DoSelect_ItemMazeGood = 2, ShowDetail_ItemMazeGood = 3 };
 
   void Refresh() override {
     good = data;
@@ -115,14 +115,14 @@ class UIBinderItemMazeGood final : public ItemBinder<Ref<maze_shop_config>> {
     UIHudText_ValsChangeTip::Instance().Show(Message(kBought));
   }
 
-  void OnPress(Btn_EvtTyp kind) const {
+  void ShowMazeBuff() const {
     if (!good || good->type != kBuffShop) return;
-    if (kind == Btn_EvtTyp::Pressed_MouseDown) {
-      if (const Ref<buff_config> buff = UIFeatureBattle::GetBuffConfigByBuffId(itemId))
-        UINotifyMgr::Broadcast(Events::ShowBuffDetailMazeBuffShop, buff);
-    } else if (kind == Btn_EvtTyp::Pressed_MouseUp || kind == Btn_EvtTyp::Pressed_MouseOutSide) {
-      UINotifyMgr::Broadcast(Events::HideBuffDetailMazeBuffShop);
-    }
+    if (const Ref<buff_config> buff = UIFeatureBattle::GetBuffConfigByBuffId(itemId))
+      UINotifyMgr::Broadcast(Events::ShowBuffDetailMazeBuffShop, buff);
+  }
+
+  void HideMazeBuff() const {
+    if (good && good->type == kBuffShop) UINotifyMgr::Broadcast(Events::HideBuffDetailMazeBuffShop);
   }
 
   void ShowDetail() const {
@@ -140,7 +140,7 @@ class UIBinderItemMazeGood final : public ItemBinder<Ref<maze_shop_config>> {
 class UIBinderMazeShop final : public ClosableBinder {
  public:
   enum Slot { Txt_MazeShopDes = 1, Lst_MazeShops = 2, Btn_Close1 = 3, Txt_Title = 4 };
-  enum Event { Btn_Close = 1, Btn_Close1Evt = 2 };
+  enum Event { Close_MazeShop = 1, Close1_MazeShop = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kShopTitle);
@@ -174,7 +174,10 @@ class UIBinderMazeShop final : public ClosableBinder {
   std::vector<Ref<Goods>> goodsInRoom;
 };
 
-void OnGoodPress(UIBinderItemMazeGood& cell, Btn_EvtTyp kind) { cell.OnPress(kind); }
+void OnGoodPress(UIBinderItemMazeGood& cell, Btn_EvtTyp kind) {
+  if (kind == Btn_EvtTyp::Pressed_MouseDown) cell.ShowMazeBuff();
+  if (kind == Btn_EvtTyp::Pressed_MouseUp || kind == Btn_EvtTyp::Pressed_MouseOutSide) cell.HideMazeBuff();
+}
 
 }  // namespace
 
@@ -182,12 +185,12 @@ void RegisterMazeGoods(UIHandler& handlers) {
   using Cell = UIBinderItemMazeGood;
   using Shop = UIBinderMazeShop;
   handlers.Panel<Cell>(UIPanelType::ItemMazeGood)
-      .On(Cell::Btn_Buy, &Cell::Buy)
-      .On(Cell::Btn_Press, OnGoodPress)
-      .On(Cell::Btn_Detail, &Cell::ShowDetail);
+      .On(Cell::BuyGood_ItemMazeGood, &Cell::Buy)
+      .On(Cell::DoSelect_ItemMazeGood, OnGoodPress)
+      .On(Cell::ShowDetail_ItemMazeGood, &Cell::ShowDetail);
   handlers.Panel<Shop>(UIPanelType::MazeShop)
-      .OnClose(Shop::Btn_Close)
-      .OnClose(Shop::Btn_Close1Evt)
+      .OnClose(Shop::Close_MazeShop)
+      .OnClose(Shop::Close1_MazeShop)
       .Listen(Events::ServerMarketBuy, &Shop::init);
 }
 

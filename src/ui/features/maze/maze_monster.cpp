@@ -62,7 +62,7 @@ std::vector<UIFeaturePlunder::MazeMonsterGroup> FirstGroups(int mazeMonster) {
 class UIBinderItemMonster_MazeMonster final : public ItemBinder<UIFeaturePlunder::MazeMonsterGroup> {
  public:
   enum Slot { Img_MonsterIcon = 1, Txt_MonsterCount = 2, Txt_MonsterName = 3 };
-  enum Event { Btn_Click = 1 };
+  enum Event { DoClick_ItemMonster_MazeMonster = 1 };
 
   void Refresh() override {
     onUpdateTxt(Txt_MonsterCount, data.Count <= 1 ? std::string() : Message(Messages::kTimes) + ToText(data.Count));
@@ -73,13 +73,12 @@ class UIBinderItemMonster_MazeMonster final : public ItemBinder<UIFeaturePlunder
     onUpdateTxt(Txt_MonsterName, monster->name);
   }
 
-  void OnPress(Btn_EvtTyp kind) const {
-    if (!boss_) return;
-    if (kind == Btn_EvtTyp::Pressed_MouseDown) {
-      UINotifyMgr::Broadcast(Events::ShowMonsterInfoInMazeMonster, boss_);
-    } else if (kind == Btn_EvtTyp::Pressed_MouseUp || kind == Btn_EvtTyp::Pressed_MouseOutSide) {
-      UINotifyMgr::Broadcast(Events::HideMonsterInfoInMazeMonster);
-    }
+  void ShowMonsterInfo() const {
+    if (boss_) UINotifyMgr::Broadcast(Events::ShowMonsterInfoInMazeMonster, boss_);
+  }
+
+  void HideMonsterInfo() const {
+    if (boss_) UINotifyMgr::Broadcast(Events::HideMonsterInfoInMazeMonster);
   }
 
  private:
@@ -107,7 +106,12 @@ class UIBinderMazeMonster final : public UIBinder {
     Lst_Boss = 15,
     Btn_ChallengeBoss = 16,
   };
-  enum Event { Btn_Close = 1, Btn_ChallengeEvt = 2, Btn_MedicinalEvt = 3, Btn_ChallengeBossEvt = 4 };
+  enum Event {
+    Close_MazeMonster = 1,
+    DoChallenge_MazeMonster = 2,
+    ToMedicinal_MazeMonster = 3,
+    DoChallengeBoss_MazeMonster = 4
+  };
 
   void OnStart() override {
     onUpdateTxt(Txt_NormalMonsterTitle, kMonstersTitle);
@@ -236,22 +240,25 @@ class UIBinderMazeMonster final : public UIBinder {
   std::vector<int> monsterids_;
 };
 
-void OnMonsterPress(UIBinderItemMonster_MazeMonster& cell, Btn_EvtTyp kind) { cell.OnPress(kind); }
+void OnMonsterPress(UIBinderItemMonster_MazeMonster& cell, Btn_EvtTyp kind) {
+  if (kind == Btn_EvtTyp::Pressed_MouseDown) cell.ShowMonsterInfo();
+  if (kind == Btn_EvtTyp::Pressed_MouseUp || kind == Btn_EvtTyp::Pressed_MouseOutSide) cell.HideMonsterInfo();
+}
 
 }  // namespace
 
 void RegisterMazeMonster(UIHandler& handlers) {
   using Panel = UIBinderMazeMonster;
   handlers.Panel<Panel>(UIPanelType::MazeMonster)
-      .On(Panel::Btn_Close, &Panel::OnBtnClose)
-      .On(Panel::Btn_ChallengeEvt, &Panel::DoChallenge)
-      .On(Panel::Btn_MedicinalEvt, &Panel::ToMedicinal)
-      .On(Panel::Btn_ChallengeBossEvt, &Panel::DoChallenge)
+      .On(Panel::Close_MazeMonster, &Panel::OnBtnClose)
+      .On(Panel::DoChallenge_MazeMonster, &Panel::DoChallenge)
+      .On(Panel::ToMedicinal_MazeMonster, &Panel::ToMedicinal)
+      .On(Panel::DoChallengeBoss_MazeMonster, &Panel::DoChallenge)
       .Listen(Events::ShowMonsterInfoInMazeMonster, &Panel::ShowMonsterInfo)
       .Listen(Events::HideMonsterInfoInMazeMonster, &Panel::HideMonsterInfo)
       .Listen(Events::UsedMedicinalIdInMedicial, &Panel::UpdateMedicinal);
   handlers.Panel<UIBinderItemMonster_MazeMonster>(UIPanelType::ItemMonster_MazeMonster)
-      .On(UIBinderItemMonster_MazeMonster::Btn_Click, OnMonsterPress);
+      .On(UIBinderItemMonster_MazeMonster::DoClick_ItemMonster_MazeMonster, OnMonsterPress);
 }
 
 }  // namespace tavu

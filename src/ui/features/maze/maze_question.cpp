@@ -82,13 +82,13 @@ class UIBinderMazeQuestion final : public UIBinder {
     Btn_FastEnd = 29,
   };
   enum Event {
-    Btn_Close = 1,
-    Btn_EndEvt = 2,
-    Btn_AEvt = 3,
-    Btn_BEvt = 4,
-    Btn_CEvt = 5,
-    Btn_DEvt = 6,
-    Btn_FastEndEvt = 7,
+    Close_MazeQuestion = 1,
+    EndAnswer_MazeQuestion = 2,
+    SelectedA_MazeQuestion = 3,
+    SelectedB_MazeQuestion = 4,
+    SelectedC_MazeQuestion = 5,
+    SelectedD_MazeQuestion = 6,
+    FastEnd_MazeQuestion = 7,
   };
 
   void OnStart() override {
@@ -142,6 +142,11 @@ class UIBinderMazeQuestion final : public UIBinder {
     ShowItems(UIFeaturePlunder::GetCurrentQuestionAward(number), Img_Award1Icon);
     ShowItems(UIFeaturePlunder::GetAllCanGetQuestionAward(answerCount), Img_CanGetAward1Icon);
   }
+
+  void SelectedA() { Selected(1); }
+  void SelectedB() { Selected(2); }
+  void SelectedC() { Selected(3); }
+  void SelectedD() { Selected(4); }
 
   void Selected(int answer) {
     if (ended_ || !Quest) return;
@@ -237,7 +242,7 @@ class UIBinderMazeQuestion final : public UIBinder {
 class UIBinderAnswerFail final : public ClosableBinder {
  public:
   enum Slot { Txt_TitleDes = 1, Txt_Des = 2, Txt_AwardTitle = 3, Txt_No = 4, Btn_Close = 5 };
-  enum Event { Btn_CloseEvt = 1 };
+  enum Event { Close_AnswerFail = 1 };
 
   void OnStart() override {
     onUpdateTxt(Txt_TitleDes, kNoneRight);
@@ -251,7 +256,7 @@ class UIBinderAnswerFail final : public ClosableBinder {
 class UIBinderAnswerVictory final : public ClosableBinder {
  public:
   enum Slot { Txt_TitleDes = 1, Txt_Des = 2, Txt_AwardTitle = 3, Lst_Awards = 4, Btn_MakeSure = 5 };
-  enum Event { Btn_MakeSureEvt = 1 };
+  enum Event { Close_AnswerVictory = 1 };
 
   void OnStart() override {
     if (TD::val.Contains(kCountKey)) {
@@ -272,15 +277,15 @@ class UIBinderAnswerVictory final : public ClosableBinder {
 void RegisterMazeQuestion(UIHandler& handlers) {
   using Quiz = UIBinderMazeQuestion;
   handlers.Panel<Quiz>(UIPanelType::MazeQuestion)
-      .On(Quiz::Btn_Close, &Quiz::AskToClose)
-      .On(Quiz::Btn_EndEvt, &Quiz::EndAnswer)
-      .On(Quiz::Btn_AEvt, &Quiz::Selected, 1)
-      .On(Quiz::Btn_BEvt, &Quiz::Selected, 2)
-      .On(Quiz::Btn_CEvt, &Quiz::Selected, 3)
-      .On(Quiz::Btn_DEvt, &Quiz::Selected, 4)
-      .On(Quiz::Btn_FastEndEvt, &Quiz::FastEnd);
-  handlers.Panel<UIBinderAnswerFail>(UIPanelType::AnswerFail).OnClose(UIBinderAnswerFail::Btn_CloseEvt);
-  handlers.Panel<UIBinderAnswerVictory>(UIPanelType::AnswerVictory).OnClose(UIBinderAnswerVictory::Btn_MakeSureEvt);
+      .On(Quiz::Close_MazeQuestion, &Quiz::AskToClose)
+      .On(Quiz::EndAnswer_MazeQuestion, &Quiz::EndAnswer)
+      .On(Quiz::SelectedA_MazeQuestion, &Quiz::SelectedA)
+      .On(Quiz::SelectedB_MazeQuestion, &Quiz::SelectedB)
+      .On(Quiz::SelectedC_MazeQuestion, &Quiz::SelectedC)
+      .On(Quiz::SelectedD_MazeQuestion, &Quiz::SelectedD)
+      .On(Quiz::FastEnd_MazeQuestion, &Quiz::FastEnd);
+  handlers.Panel<UIBinderAnswerFail>(UIPanelType::AnswerFail).OnClose(UIBinderAnswerFail::Close_AnswerFail);
+  handlers.Panel<UIBinderAnswerVictory>(UIPanelType::AnswerVictory).OnClose(UIBinderAnswerVictory::Close_AnswerVictory);
 }
 
 }  // namespace tavu

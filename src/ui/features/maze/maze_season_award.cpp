@@ -48,7 +48,7 @@ class UIBinderMazeSeasonAward final : public ClosableBinder {
     Txt_Number5 = 18,
     Txt_Number6 = 19,
   };
-  enum Event { Btn_Close = 1, Btn_Close1 = 2 };
+  enum Event { OnClose_MazeSeasonAward = 1, OnClose1_MazeSeasonAward = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Number4, kNumber4);
@@ -87,7 +87,9 @@ class UIBinderItemMazeSeasonAward final : public ItemBinder<Ref<star_season_awar
 
 void RegisterMazeSeasonAward(UIHandler& handlers) {
   using Panel = UIBinderMazeSeasonAward;
-  handlers.Panel<Panel>(UIPanelType::MazeSeasonAward).OnClose(Panel::Btn_Close).OnClose(Panel::Btn_Close1);
+  handlers.Panel<Panel>(UIPanelType::MazeSeasonAward)
+      .OnClose(Panel::OnClose_MazeSeasonAward)
+      .OnClose(Panel::OnClose1_MazeSeasonAward);
   handlers.Panel<UIBinderItemMazeSeasonAward>(UIPanelType::ItemMazeSeasonAward);
 }
 

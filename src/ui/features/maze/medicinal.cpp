@@ -46,7 +46,7 @@ class UIBinderMedicinal final : public ClosableBinder {
     Txt_No_Trap = 8,
     Txt_No_Medcinal = 9,
   };
-  enum Event { Btn_Close = 1, Btn_UseEvt = 2 };
+  enum Event { Close_Medicinal = 1, Use_Medicinal = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title1, kFightTitle);
@@ -127,7 +127,7 @@ class UIBinderItemMedicinal final : public ItemBinder<Ref<Item>> {
     Img_Selected = 6,
     Txt_MedicinalDes = 7,
   };
-  enum Event { Btn_Select = 1 };
+  enum Event { DoSelect_ItemMedicinal = 1 };
 
   void Refresh() override {
     item = data;
@@ -168,11 +168,11 @@ void RegisterMedicinal(UIHandler& handlers) {
   using Panel = UIBinderMedicinal;
   using Cell = UIBinderItemMedicinal;
   handlers.Panel<Panel>(UIPanelType::Medicinal)
-      .OnClose(Panel::Btn_Close)
-      .On(Panel::Btn_UseEvt, &Panel::ToUse)
+      .OnClose(Panel::Close_Medicinal)
+      .On(Panel::Use_Medicinal, &Panel::ToUse)
       .Listen(Events::UpdateSelectStatusInMedicial, &Panel::UpdateSelectedItem);
   handlers.Panel<Cell>(UIPanelType::ItemMedicinal)
-      .On(Cell::Btn_Select, &Cell::DoSelect)
+      .On(Cell::DoSelect_ItemMedicinal, &Cell::DoSelect)
       .Listen(Events::UpdateSelectStatusInMedicial, &Cell::UpdateSelectedStatus);
 }
 

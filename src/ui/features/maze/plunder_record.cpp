@@ -78,7 +78,12 @@ class UIBinderPlunderRecord final : public ClosableBinder {
     Txt_Title = 5,
     Btn_Ranking = 6
   };
-  enum Event { Btn_Close = 1, Btn_MakeSureEvt = 2, GroupTabsEvt = 3, Btn_RankingEvt = 4 };
+  enum Event {
+    Close_PlunderRecord = 1,
+    Close1_PlunderRecord = 2,
+    SelectTabs_PlunderRecord = 3,
+    Btn_Ranking_PlunderRecord = 4
+  };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -130,7 +135,7 @@ class UIBinderItemPlunderRecord final : public ItemBinder<Ref<rob_result_info>> 
     Btn_Revenged = 12,
     Txt_Df = 13,
   };
-  enum Event { Btn_Detail = 1, Btn_Revenge = 2 };
+  enum Event { ToDetail_ItemPlunderRecord = 1, ToRevenge_ItemPlunderRecord = 2 };
 
   void Refresh() override {
     resultinfo = data;
@@ -266,7 +271,7 @@ class UIBinderPlunderRecordDetail final : public ClosableBinder {
     Img_OtherVip = 20,
     Txt_Title = 21,
   };
-  enum Event { Btn_MakeSureEvt = 1, Btn_Close = 2 };
+  enum Event { Close1_PlunderRecordDetail = 1, Close_PlunderRecordDetail = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kDetailTitle);
@@ -433,16 +438,16 @@ void RegisterPlunderRecord(UIHandler& handlers) {
   using Record = UIBinderItemPlunderRecord;
   using Detail = UIBinderPlunderRecordDetail;
   handlers.Panel<Records>(UIPanelType::PlunderRecord)
-      .OnClose(Records::Btn_Close)
-      .OnClose(Records::Btn_MakeSureEvt)
-      .On(Records::GroupTabsEvt, &Records::SelectTabs)
-      .On(Records::Btn_RankingEvt, &Records::JumpToRank);
+      .OnClose(Records::Close_PlunderRecord)
+      .OnClose(Records::Close1_PlunderRecord)
+      .On(Records::SelectTabs_PlunderRecord, &Records::SelectTabs)
+      .On(Records::Btn_Ranking_PlunderRecord, &Records::JumpToRank);
   handlers.Panel<Record>(UIPanelType::ItemPlunderRecord)
-      .On(Record::Btn_Detail, &Record::ToDetail)
-      .On(Record::Btn_Revenge, &Record::ToRevenge);
+      .On(Record::ToDetail_ItemPlunderRecord, &Record::ToDetail)
+      .On(Record::ToRevenge_ItemPlunderRecord, &Record::ToRevenge);
   handlers.Panel<Detail>(UIPanelType::PlunderRecordDetail)
-      .OnClose(Detail::Btn_MakeSureEvt)
-      .OnClose(Detail::Btn_Close)
+      .OnClose(Detail::Close1_PlunderRecordDetail)
+      .OnClose(Detail::Close_PlunderRecordDetail)
       .OnSuccess(Events::ServerRobGetLogDetail, &Detail::UpdateRobBattleInfo);
   handlers.Panel<UIBinderItemPlunderRecordDetail>(UIPanelType::ItemPlunderRecordDetail);
   handlers.Panel<UIBinderItemPetInfo_InPlunderDeatil>(UIPanelType::ItemPetInfo_InPlunderDeatil);

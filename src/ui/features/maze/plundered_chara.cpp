@@ -58,7 +58,7 @@ void GuideNext(std::string_view panel, std::string_view button) {
 class UIBinderPlunderDoor final : public ClosableBinder {
  public:
   enum Slot { Txt_Description = 1, Btn_Open = 2, Txt_Title = 3 };
-  enum Event { Btn_Close = 1, Btn_OpenEvt = 2 };
+  enum Event { Close_PlunderDoor = 1, OpenPlunder_PlunderDoor = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kDoorTitle);
@@ -107,7 +107,7 @@ class UIBinderPlunderedChara final : public ClosableBinder {
     Scroll_FightBuff = 27,
     Txt_Title = 28,
   };
-  enum Event { Btn_ReadyToPlunderEvt = 1, Btn_LookPets = 2, Btn_Close = 3 };
+  enum Event { ReadyToPlunder_PlunderedChara = 1, LookPets_PlunderedChara = 2, Close_PlunderedChara = 3 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -274,7 +274,7 @@ class UIBinderPlunderedChara final : public ClosableBinder {
 class UIBinderPlunderPet final : public ClosableBinder {
  public:
   enum Slot { Son_ItemPetInfo = 1, Btn_Left = 2, Btn_Right = 3, Txt_Title = 4 };
-  enum Event { Btn_LeftEvt = 1, Btn_RightEvt = 2, Btn_Close = 3 };
+  enum Event { DoLeft_PlunderPet = 1, DoRight_PlunderPet = 2, Close_PlunderPet = 3 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kPetsTitle);
@@ -321,7 +321,7 @@ class UIBinderPlunderPet final : public ClosableBinder {
 class UIBinderItemBuffInPlunderChara final : public ItemBinder<buffdetail> {
  public:
   enum Slot { Img_Icon = 1 };
-  enum Event { Btn_ShowDetail = 1 };
+  enum Event { ShowBuffDetail_ItemBuffInPlunderChara = 1 };
 
   void Refresh() override {
     detail = data;
@@ -396,19 +396,21 @@ void RegisterPlunderedChara(UIHandler& handlers) {
   using Door = UIBinderPlunderDoor;
   using Target = UIBinderPlunderedChara;
   using Pets = UIBinderPlunderPet;
-  handlers.Panel<Door>(UIPanelType::PlunderDoor).OnClose(Door::Btn_Close).On(Door::Btn_OpenEvt, &Door::OpenPlunder);
+  handlers.Panel<Door>(UIPanelType::PlunderDoor)
+      .OnClose(Door::Close_PlunderDoor)
+      .On(Door::OpenPlunder_PlunderDoor, &Door::OpenPlunder);
   handlers.Panel<Target>(UIPanelType::PlunderedChara)
-      .OnClose(Target::Btn_Close)
-      .On(Target::Btn_ReadyToPlunderEvt, &Target::ReadyToPlunder)
-      .On(Target::Btn_LookPets, &Target::LookPets)
+      .OnClose(Target::Close_PlunderedChara)
+      .On(Target::ReadyToPlunder_PlunderedChara, &Target::ReadyToPlunder)
+      .On(Target::LookPets_PlunderedChara, &Target::LookPets)
       .OnSuccess(Events::ServerRobUnitRecover, &Target::RefreshCanUserPetCount)
       .Listen(Events::ShowBuffDetailInPlunderChara, &Target::ShowOrHideBuffDetail);
   handlers.Panel<Pets>(UIPanelType::PlunderPet)
-      .OnClose(Pets::Btn_Close)
-      .On(Pets::Btn_LeftEvt, &Pets::DoLeft)
-      .On(Pets::Btn_RightEvt, &Pets::DoRight);
+      .OnClose(Pets::Close_PlunderPet)
+      .On(Pets::DoLeft_PlunderPet, &Pets::DoLeft)
+      .On(Pets::DoRight_PlunderPet, &Pets::DoRight);
   handlers.Panel<UIBinderItemBuffInPlunderChara>(UIPanelType::ItemBuffInPlunderChara)
-      .On(UIBinderItemBuffInPlunderChara::Btn_ShowDetail, OnBuffPress);
+      .On(UIBinderItemBuffInPlunderChara::ShowBuffDetail_ItemBuffInPlunderChara, OnBuffPress);
   handlers.Panel<UIBinderItemRound>(UIPanelType::ItemRound);
   handlers.Panel<UIBinderItemOtherWarrors>(UIPanelType::ItemOtherWarrors);
 }

@@ -130,12 +130,12 @@ class UIBinderResultInPlunder final : public UIBinder {
     Txt_TotalCount = 14,
   };
   enum Event {
-    Btn_SuccessRoundSkip = 1,
-    Btn_SuccessRoundMakeSureEvt = 2,
-    Btn_SuccessRoundGiveUpEvt = 3,
-    Btn_FailedRoundSkip = 4,
-    Btn_FailedRoundMakeSureEvt = 5,
-    Btn_FailedRoundGiveUpEvt = 6,
+    SuccessRoundSkip_ResultInPlunder = 1,
+    SuccessRoundMakeSure_ResultInPlunder = 2,
+    SuccessRoundGiveUp_ResultInPlunder = 3,
+    FailedRoundSkip_ResultInPlunder = 4,
+    FailedRoundMakeSure_ResultInPlunder = 5,
+    FailedRoundGiveUp_ResultInPlunder = 6,
   };
 
   void OnStart() override {
@@ -243,10 +243,10 @@ class UIBinderPlunderSettlement final : public UIBinder {
     Lst_SuccessPlunderAwards_Small = 14,
   };
   enum Event {
-    Btn_SuccessPlunderSkip = 1,
-    Btn_SuccessPlunderMakeSureEvt = 2,
-    Btn_FailedPlunderSkip = 3,
-    Btn_FailedPlunderMakeSureEvt = 4,
+    SuccessPlunderSkip_PlunderSettlement = 1,
+    SuccessPlunderMakeSure_PlunderSettlement = 2,
+    FailedPlunderSkip_PlunderSettlement = 3,
+    FailedPlunderMakeSure_PlunderSettlement = 4,
   };
 
   void OnStart() override {
@@ -337,17 +337,17 @@ void RegisterResultInPlunder(UIHandler& handlers) {
   using Settlement = UIBinderPlunderSettlement;
   handlers.Panel<UIBinderCurrentPlunderSmallInfo>(UIPanelType::CurrentPlunderSmallInfo);
   handlers.Panel<Round>(UIPanelType::ResultInPlunder)
-      .On(Round::Btn_SuccessRoundSkip, &Round::OnBtnSkip)
-      .On(Round::Btn_SuccessRoundMakeSureEvt, &Round::onBtnCloseToNextRound)
-      .On(Round::Btn_SuccessRoundGiveUpEvt, &Round::onBtnToGiveUp)
-      .On(Round::Btn_FailedRoundSkip, &Round::OnBtnSkip)
-      .On(Round::Btn_FailedRoundMakeSureEvt, &Round::onBtnCloseToNextRound)
-      .On(Round::Btn_FailedRoundGiveUpEvt, &Round::onBtnToGiveUp);
+      .On(Round::SuccessRoundSkip_ResultInPlunder, &Round::OnBtnSkip)
+      .On(Round::SuccessRoundMakeSure_ResultInPlunder, &Round::onBtnCloseToNextRound)
+      .On(Round::SuccessRoundGiveUp_ResultInPlunder, &Round::onBtnToGiveUp)
+      .On(Round::FailedRoundSkip_ResultInPlunder, &Round::OnBtnSkip)
+      .On(Round::FailedRoundMakeSure_ResultInPlunder, &Round::onBtnCloseToNextRound)
+      .On(Round::FailedRoundGiveUp_ResultInPlunder, &Round::onBtnToGiveUp);
   handlers.Panel<Settlement>(UIPanelType::PlunderSettlement)
-      .On(Settlement::Btn_SuccessPlunderSkip, &Settlement::OnBtnSkip)
-      .On(Settlement::Btn_SuccessPlunderMakeSureEvt, &Settlement::OnBtnClose)
-      .On(Settlement::Btn_FailedPlunderSkip, &Settlement::OnBtnSkip)
-      .On(Settlement::Btn_FailedPlunderMakeSureEvt, &Settlement::OnBtnClose);
+      .On(Settlement::SuccessPlunderSkip_PlunderSettlement, &Settlement::OnBtnSkip)
+      .On(Settlement::SuccessPlunderMakeSure_PlunderSettlement, &Settlement::OnBtnClose)
+      .On(Settlement::FailedPlunderSkip_PlunderSettlement, &Settlement::OnBtnSkip)
+      .On(Settlement::FailedPlunderMakeSure_PlunderSettlement, &Settlement::OnBtnClose);
 }
 
 }  // namespace tavu

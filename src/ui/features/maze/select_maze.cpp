@@ -59,7 +59,7 @@ class UIBinderSelectMaze final : public UIBinder {
     Txt_LeftTime = 7,
     Txt_Title = 8,
   };
-  enum Event { Btn_Close = 1, Btn_ResetEvt = 2 };
+  enum Event { Close_SelectMaze = 1, DoReset_SelectMaze = 2 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -133,7 +133,7 @@ class UIBinderItemSelectMaze final : public ItemBinder<Ref<maze_map_config>> {
     Con_Locked = 5,
     Img_SelectedStatus = 6,
   };
-  enum Event { Btn_Selected = 1, Btn_Detail = 2 };
+  enum Event { DoSelect_ItemSelectMaze = 1, Btn_Detail = 2 };
 
   void Refresh() override {
     Maze = data;
@@ -187,7 +187,12 @@ class UIBinderMazeChallengeMode final : public UIBinder {
     Btn_MakeSure = 7,
     Txt_Title = 8,
   };
-  enum Event { Btn_Close = 1, Btn_MakeSureEvt = 2, Btn_Select1 = 3, Btn_Select2 = 4 };
+  enum Event {
+    Close_MazeChallengeMode = 1,
+    Close1_MazeChallengeMode = 2,
+    Select1_MazeChallengeMode = 3,
+    Select2_MazeChallengeMode = 4
+  };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kModeTitle);
@@ -232,18 +237,18 @@ void RegisterSelectMaze(UIHandler& handlers) {
   using Cell = UIBinderItemSelectMaze;
   using Mode = UIBinderMazeChallengeMode;
   handlers.Panel<Panel>(UIPanelType::SelectMaze)
-      .On(Panel::Btn_Close, &Panel::OnBtnClose)
-      .On(Panel::Btn_ResetEvt, &Panel::DoReset)
+      .On(Panel::Close_SelectMaze, &Panel::OnBtnClose)
+      .On(Panel::DoReset_SelectMaze, &Panel::DoReset)
       .Listen(Events::SelectFloorInSelectMaze, &Panel::InitSelectFloor);
   handlers.Panel<Cell>(UIPanelType::ItemSelectMaze)
-      .On(Cell::Btn_Selected, &Cell::DoSelect)
+      .On(Cell::DoSelect_ItemSelectMaze, &Cell::DoSelect)
       .On(Cell::Btn_Detail, &Cell::ToDetail)
       .Listen(Events::SelectFloorInSelectMaze, &Cell::UpdateSelectedStatus);
   handlers.Panel<Mode>(UIPanelType::MazeChallengeMode)
-      .On(Mode::Btn_Close, CloseChallengeMode)
-      .On(Mode::Btn_MakeSureEvt, CloseChallengeMode)
-      .On(Mode::Btn_Select1, &Mode::Select1)
-      .On(Mode::Btn_Select2, &Mode::Select2);
+      .On(Mode::Close_MazeChallengeMode, CloseChallengeMode)
+      .On(Mode::Close1_MazeChallengeMode, CloseChallengeMode)
+      .On(Mode::Select1_MazeChallengeMode, &Mode::Select1)
+      .On(Mode::Select2_MazeChallengeMode, &Mode::Select2);
   // The interface registers again at each start; the mode keeps its listeners.
   if (Signal<>& offer = ModeViews::Instance().OnShowMazeChallengeMode; !offer.Contains(nullptr, OpenChallengeMode))
     offer.Add(OpenChallengeMode);

@@ -73,7 +73,7 @@ class UIBinderStartPlunder final : public UIBinder {
     Txt_Round = 14,
     Txt_RoundIndex = 15,
   };
-  enum Event { Btn_StartPlunderEvt = 1, Btn_GiveUpEvt = 2, Btn_MedicinalEvt = 3 };
+  enum Event { Start_StartPlunder = 1, Close_StartPlunder = 2, ToMedicinal_StartPlunder = 3 };
 
   void OnStart() override {
     onUpdateName(Btn_Medicinal, kPotion);
@@ -273,7 +273,7 @@ class UIBinderItemMyWarrors_StartPlunder final : public ItemBinder<int> {
     Txt_CoolDown = 11,
     Img_Awaken = 12,
   };
-  enum Event { Btn_Select = 1, Btn_Recover = 2 };
+  enum Event { DoSelect_ItemMyWarrors_StartPlunder = 1, DoRecover_ItemMyWarrors_StartPlunder = 2 };
 
   void Refresh() override {
     id = data;
@@ -355,7 +355,7 @@ class UIBinderItemMyCurrentWarrors_StartPlunder final : public ItemBinder<int> {
     Img_VIP = 7,
     Img_Awaken = 8,
   };
-  enum Event { Btn_Remove = 1 };
+  enum Event { Remove_ItemMyCurrentWarrors_StartPlunder = 1 };
 
   void Refresh() override {
     id = data;
@@ -399,22 +399,22 @@ void RegisterStartPlunder(UIHandler& handlers) {
   using Roster = UIBinderItemMyWarrors_StartPlunder;
   using Picked = UIBinderItemMyCurrentWarrors_StartPlunder;
   handlers.Panel<Panel>(UIPanelType::StartPlunder)
-      .On(Panel::Btn_StartPlunderEvt, &Panel::StartPlunder)
-      .On(Panel::Btn_GiveUpEvt, &Panel::GiveUp)
-      .On(Panel::Btn_MedicinalEvt, &Panel::ToMedicinal)
+      .On(Panel::Start_StartPlunder, &Panel::StartPlunder)
+      .On(Panel::Close_StartPlunder, &Panel::GiveUp)
+      .On(Panel::ToMedicinal_StartPlunder, &Panel::ToMedicinal)
       .Listen(Events::UpdateCurrentWarrorsInStarPlunder, &Panel::UpdateCurrentWarrors)
       .Listen(Events::UpdateCurrentWarrorsByRemoveInStarPlunder, &Panel::UpdateCurrentWarrors)
       .Listen(Events::UsedMedicinalIdInMedicial, &Panel::UpdateMedicinal)
       .OnSuccess(Events::ServerRobUnitRecover, &Panel::UpdateFreeRecoverTime);
   handlers.Panel<Roster>(UIPanelType::ItemMyWarrors_StartPlunder)
-      .On(Roster::Btn_Select, &Roster::DoSelect)
-      .On(Roster::Btn_Recover, &Roster::DoRecover)
+      .On(Roster::DoSelect_ItemMyWarrors_StartPlunder, &Roster::DoSelect)
+      .On(Roster::DoRecover_ItemMyWarrors_StartPlunder, &Roster::DoRecover)
       .Listen(Events::UpdateCurrentWarrorsByRemoveInStarPlunder, &Roster::UpdateSelectStataus)
       .Listen(Events::StorageMyPetInfoArr, &Roster::UpdatePetInfo)
       .Listen(Events::StorageMyCharacterInfo, &Roster::UpdateCharaInfo)
       .OnSuccess(Events::ServerRobUnitRecover, &Roster::CheckIsSleeping);
   handlers.Panel<Picked>(UIPanelType::ItemMyCurrentWarrors_StartPlunder)
-      .On(Picked::Btn_Remove, &Picked::Remove)
+      .On(Picked::Remove_ItemMyCurrentWarrors_StartPlunder, &Picked::Remove)
       .Listen(Events::StorageMyPetInfoArr, &Picked::UpdatePetInfo)
       .Listen(Events::StorageMyCharacterInfo, &Picked::UpdateCharaInfo);
 }
