@@ -135,7 +135,14 @@ class UIBinderModuleCutscene_ItemText final : public ItemBinder<Line> {
 
 class UIBinderModuleCutscene final : public UIBinder, public ICutsceneExcutor {
  public:
-  enum Event { OnSkip = 1, OnNext, OnNextBottom1, OnNextBottom2_1, OnNextBottom2_2, OnGetReward };
+  enum Event {
+    Skip_Module_Cutscene = 1,
+    Next_Module_Cutscene = 2,
+    Btn_Next_Bottom1_Module_Cutscene = 3,
+    Btn_Next_Bottom2_1_Module_Cutscene = 4,
+    Btn_Next_Bottom2_2_Module_Cutscene = 5,
+    GetReward_Module_Cutscene = 6,
+  };
 
   void OnStart() override {
     onUpdateName(Btn_Skip, kSkip);
@@ -292,12 +299,12 @@ void RegisterCutscenePanel(UIHandler& handlers) {
   handlers.Listen(Events::ModuleCutscenePreEnter, UIFeatureModule_Cutscene::PreModuleCutscene)
       .Listen(Events::ModuleCutsceneStartOrEnd, UIFeatureModule_Cutscene::LoadModuleCutsceneUI);
   handlers.Panel<Dialogue>(UIPanelType::Module_Cutscene)
-      .On(Dialogue::OnSkip, &Dialogue::Skip)
-      .On(Dialogue::OnNext, &Dialogue::GoNext)
-      .On(Dialogue::OnNextBottom1, &Dialogue::GoNext)
-      .On(Dialogue::OnNextBottom2_1, &Dialogue::GoNext)
-      .On(Dialogue::OnNextBottom2_2, &Dialogue::GoNext)
-      .On(Dialogue::OnGetReward, &Dialogue::GetAward);
+      .On(Dialogue::Skip_Module_Cutscene, &Dialogue::Skip)
+      .On(Dialogue::Next_Module_Cutscene, &Dialogue::GoNext)
+      .On(Dialogue::Btn_Next_Bottom1_Module_Cutscene, &Dialogue::GoNext)
+      .On(Dialogue::Btn_Next_Bottom2_1_Module_Cutscene, &Dialogue::GoNext)
+      .On(Dialogue::Btn_Next_Bottom2_2_Module_Cutscene, &Dialogue::GoNext)
+      .On(Dialogue::GetReward_Module_Cutscene, &Dialogue::GetAward);
   handlers.Panel<UIBinderModuleCutscene_ItemText>(UIPanelType::ItemModuleCutsceneText);
 }
 
