@@ -104,15 +104,15 @@ class UIBinderItemPetInfo final : public UIBinder {
     Img_Gold = 24,
     Txt_Gold = 25,
     Lst_FightSkillSlots = 32,
-    Lst_Potentials = 34,
-    Lst_SeekAttrSlots = 43,
-    Lst_SeekSkillSlots = 45,
+    Lst_Potential = 34,
+    Lst_SeekAttrSlot = 43,
+    Lst_SeekSkillSlot = 45,
     Con_AttrDetail = 46,
     Lst_FightSkills = 53,
     Son_FightSkillDetail = 61,
     Son_LockedFightSkillDetail = 62,
-    Lst_SeekSkills = 64,
-    Lst_SeekAttrs = 65,
+    Lst_SeekSkill = 64,
+    Lst_SeekAttr = 65,
     Lst_UnlockedFightSkills = 66,
     Son_SpecialDetail = 69,
     Con_PotentialDetail = 90,
@@ -531,7 +531,7 @@ class UIBinderItemPetInfo final : public UIBinder {
     ShowLevel(info);
     ShowStarUp(config, info);
     if (GetObj(Lst_FightSkillSlots)) onUpdateLst(Lst_FightSkillSlots, Pet::GetPetFightSkillResult(petId_));
-    if (GetObj(Lst_Potentials)) onUpdateLst(Lst_Potentials, Pet::GetPetPotentialResult(petId_));
+    if (GetObj(Lst_Potential)) onUpdateLst(Lst_Potential, Pet::GetPetPotentialResult(petId_));
     if (const Ref<pet_special_config> special =
             Pet::GetPetFightSpecialByPetIdAndSpecialLevel(petId_, info.battle_special_level)) {
       onUpdateSonItem(Son_FightSpecial, special);
@@ -540,10 +540,10 @@ class UIBinderItemPetInfo final : public UIBinder {
     onUpdateState_ShowOrHide(Con_SpecialLevelUp, higher);
     onUpdateState_ShowOrHide(Con_SpecialAtTop, !higher);
     ShowFightAttr(info.level, info.star, info.rare);
-    if (GetObj(Lst_SeekAttrSlots)) onUpdateLst(Lst_SeekAttrSlots, Pet::GetPetSeekAttrResult(petId_));
-    if (GetObj(Lst_SeekSkillSlots)) onUpdateLst(Lst_SeekSkillSlots, Pet::GetPetSeekSkillResult(petId_));
-    if (GetObj(Lst_SeekAttrs)) onUpdateLst(Lst_SeekAttrs, Pet::GetPetAdventureAttrs(info));
-    if (GetObj(Lst_SeekSkills)) onUpdateLst(Lst_SeekSkills, Pet::GetPetAdventureSkills(info));
+    if (GetObj(Lst_SeekAttrSlot)) onUpdateLst(Lst_SeekAttrSlot, Pet::GetPetSeekAttrResult(petId_));
+    if (GetObj(Lst_SeekSkillSlot)) onUpdateLst(Lst_SeekSkillSlot, Pet::GetPetSeekSkillResult(petId_));
+    if (GetObj(Lst_SeekAttr)) onUpdateLst(Lst_SeekAttr, Pet::GetPetAdventureAttrs(info));
+    if (GetObj(Lst_SeekSkill)) onUpdateLst(Lst_SeekSkill, Pet::GetPetAdventureSkills(info));
     if (GetObj(Lst_UnlockedFightSkills)) onUpdateLst(Lst_UnlockedFightSkills, Pet::GetPetUnLockedFightSkill(petId_));
     onUpdateGroupIdx(26, tabindex_);
   }

@@ -113,6 +113,12 @@ class UIBinderStampTemple final : public UIBinder {
     OnceGold_StampTemple = 19,
     TenGold_StampTemple = 20,
   };
+  // Each award row's button below its threshold, claimable and claimed.
+  static constexpr Event kAwardButtons[kRows][3] = {
+      {ShowAward1_1_StampTemple, ShowAward1_2_StampTemple, ShowAward1_3_StampTemple},
+      {ShowAward2_1_StampTemple, ShowAward2_2_StampTemple, ShowAward2_3_StampTemple},
+      {ShowAward3_1_StampTemple, ShowAward3_2_StampTemple, ShowAward3_3_StampTemple},
+      {ShowAward4_1_StampTemple, ShowAward4_2_StampTemple, ShowAward4_3_StampTemple}};
   // The rows, bars, stars and effects repeat with a fixed stride.
   static constexpr int kRowStride = 4, kTrackStride = 3, kFxStride = 2;
 
@@ -366,10 +372,10 @@ void RegisterStampTemple(UIHandler& handlers) {
       .On(Panel::TenGold_StampTemple, &Panel::DoTenGold)
       .Listen(Events::UpdateStampTempleAward, &Panel::InitAward);
   for (int row = 0; row < kRows; ++row) {
-    const int first = Panel::ShowAward1_1_StampTemple + row * 3;
-    panel.On(first, [row](Panel& self, Btn_EvtTyp kind) { self.OnPressedRow(row, kind); })
-        .On(first + 1, [row](Panel& self, Btn_EvtTyp kind) { self.OnClaimableRow(row, kind); })
-        .On(first + 2, [row](Panel& self, Btn_EvtTyp kind) { self.OnPressedRow(row, kind); });
+    const auto& [below, claimable, claimed] = Panel::kAwardButtons[row];
+    panel.On(below, [row](Panel& self, Btn_EvtTyp kind) { self.OnPressedRow(row, kind); })
+        .On(claimable, [row](Panel& self, Btn_EvtTyp kind) { self.OnClaimableRow(row, kind); })
+        .On(claimed, [row](Panel& self, Btn_EvtTyp kind) { self.OnPressedRow(row, kind); });
   }
 }
 

@@ -84,6 +84,12 @@ class UIBinderSevenDayActivityMain final : public UIBinder {
     ShowAward100_2_SevenDayActivityMain = 8,
     Close_SevenDayActivityMain = 9,
   };
+  // Each award's button that shows it and the one that claims it.
+  static constexpr Event kAwardButtons[kAwards][2] = {
+      {ShowAward25_1_SevenDayActivityMain, ShowAward25_2_SevenDayActivityMain},
+      {ShowAward50_1_SevenDayActivityMain, ShowAward50_2_SevenDayActivityMain},
+      {ShowAward75_1_SevenDayActivityMain, ShowAward75_2_SevenDayActivityMain},
+      {ShowAward100_1_SevenDayActivityMain, ShowAward100_2_SevenDayActivityMain}};
 
   void OnStart() override {
     onUpdateTxt(Txt_Intro, kIntro);
@@ -373,9 +379,9 @@ void RegisterSevenDayActivityMain(UIHandler& handlers) {
       .OnSuccess(Events::ServerActivityQuestCommit, &Panel::UpdatePro);
   // Each award has a button that shows what it holds while pressed, and one that claims it, or shows it when held.
   for (int award = 0; award < kAwards; ++award) {
-    const int first = Panel::ShowAward25_1_SevenDayActivityMain + 2 * award;
-    panel.On(first, [award](Panel& self, Btn_EvtTyp press) { self.ShowAward(award, press); });
-    panel.On(first + 1, [award](Panel& self, Btn_EvtTyp press) { self.ClaimOrShowAward(award, press); });
+    const auto& [show, claim] = Panel::kAwardButtons[award];
+    panel.On(show, [award](Panel& self, Btn_EvtTyp press) { self.ShowAward(award, press); });
+    panel.On(claim, [award](Panel& self, Btn_EvtTyp press) { self.ClaimOrShowAward(award, press); });
   }
   using Day = UIBinderItemDay;
   handlers.Panel<Day>(UIPanelType::ItemDay)

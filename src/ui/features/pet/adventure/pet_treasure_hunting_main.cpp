@@ -91,8 +91,20 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     ShowAward10_2_PetTreasureHuntingMain = 6,
     ShowAward10_3_PetTreasureHuntingMain = 7,
     ShowAward20_1_PetTreasureHuntingMain = 8,
+    ShowAward20_2_PetTreasureHuntingMain = 9,
+    ShowAward20_3_PetTreasureHuntingMain = 10,
     ShowAward30_1_PetTreasureHuntingMain = 11,
+    ShowAward30_2_PetTreasureHuntingMain = 12,
+    ShowAward30_3_PetTreasureHuntingMain = 13,
   };
+  // Each tier's info button, chest button and second info button.
+  static constexpr Event kTierButtons[kTiers][3] = {
+      {ShowAward10_1_PetTreasureHuntingMain, ShowAward10_2_PetTreasureHuntingMain,
+       ShowAward10_3_PetTreasureHuntingMain},
+      {ShowAward20_1_PetTreasureHuntingMain, ShowAward20_2_PetTreasureHuntingMain,
+       ShowAward20_3_PetTreasureHuntingMain},
+      {ShowAward30_1_PetTreasureHuntingMain, ShowAward30_2_PetTreasureHuntingMain,
+       ShowAward30_3_PetTreasureHuntingMain}};
   static constexpr int kTierStride = 4;
 
   void OnStart() override {
@@ -314,10 +326,10 @@ void RegisterPetTreasureHuntingMain(UIHandler& handlers) {
       .On(Panel::ShowInfo_PetTreasureHuntingMain, &Panel::ShowInfo)
       .Listen(Events::StorageMyPetAdventureInfoArr, &Panel::UpdateAdVenture);
   for (int tier = 0; tier < kTiers; ++tier) {
-    const int first = Panel::ShowAward10_1_PetTreasureHuntingMain + tier * 3;
-    panel.On(first, [tier](Panel& self, Btn_EvtTyp kind) { self.OnInfoButton(tier, kind); })
-        .On(first + 1, [tier](Panel& self, Btn_EvtTyp kind) { self.OnChestButton(tier, kind); })
-        .On(first + 2, [tier](Panel& self, Btn_EvtTyp kind) { self.OnInfoButton(tier, kind); });
+    const auto& [info, chest, info2] = Panel::kTierButtons[tier];
+    panel.On(info, [tier](Panel& self, Btn_EvtTyp kind) { self.OnInfoButton(tier, kind); })
+        .On(chest, [tier](Panel& self, Btn_EvtTyp kind) { self.OnChestButton(tier, kind); })
+        .On(info2, [tier](Panel& self, Btn_EvtTyp kind) { self.OnInfoButton(tier, kind); });
   }
 }
 
