@@ -35,7 +35,7 @@ std::vector<Ref<Item>> RewardItems(const std::string& list) {
 class UIBinderpaimingjiangli final : public ClosableBinder {
  public:
   enum Slot { Txt_Title = 1, List_RankAward = 2, Txt_Awards = 3 };
-  enum Event { Btn_Close = 1 };
+  enum Event { Close_paimingjiangli = 1 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kRewardsTitle);
@@ -74,7 +74,7 @@ class UIBinderItempaimingjiangli final : public ItemBinder<std::pair<int, int>> 
 class UIBinderjiangli final : public ClosableBinder {
  public:
   enum Slot { Txt_Title = 1, Lst_Tasks = 2 };
-  enum Event { Btn_Close = 1 };
+  enum Event { Close_jiangli = 1 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTasksTitle);
@@ -85,9 +85,10 @@ class UIBinderjiangli final : public ClosableBinder {
 }  // namespace
 
 void RegisterGuildBattleAwards(UIHandler& handlers) {
-  handlers.Panel<UIBinderpaimingjiangli>(UIPanelType::paimingjiangli).OnClose(UIBinderpaimingjiangli::Btn_Close);
+  handlers.Panel<UIBinderpaimingjiangli>(UIPanelType::paimingjiangli)
+      .OnClose(UIBinderpaimingjiangli::Close_paimingjiangli);
   handlers.Panel<UIBinderItempaimingjiangli>(UIPanelType::Itempaimingjiangli);
-  handlers.Panel<UIBinderjiangli>(UIPanelType::jiangli).OnClose(UIBinderjiangli::Btn_Close);
+  handlers.Panel<UIBinderjiangli>(UIPanelType::jiangli).OnClose(UIBinderjiangli::Close_jiangli);
 }
 
 }  // namespace tavu

@@ -157,7 +157,7 @@ class UIBinderItemshendian final : public ItemBinder<Ref<guild_battle_reward_con
     Txt_Special = 7,
     Img_foucs = 8,
   };
-  enum Event { Btn_Enter = 1 };
+  enum Event { Enter_Itemshendian = 1 };
 
   void Refresh() override {
     onUpdateTxt(Txt_Special, kFirstPrize);
@@ -203,7 +203,7 @@ void RegisterGuildBattleMain(UIHandler& handlers) {
       .Listen(Events::StorageDictWorldGlobalInfo, &Main::GuildBattleGetInfoCallBack);
   using Temple = UIBinderItemshendian;
   handlers.Panel<Temple>(UIPanelType::Itemshendian)
-      .On(Temple::Btn_Enter, &Temple::Enter)
+      .On(Temple::Enter_Itemshendian, &Temple::Enter)
       .Listen(Events::UpdateFocuseStatus, &Temple::UpdateFocus);
 }
 

@@ -51,7 +51,7 @@ class UIBinderGvgRankMain final : public ClosableBinder {
     Txt_AwardDes = 13,
     Btn_Look = 14,
   };
-  enum Event { Evt_Close = 1, Evt_Tab = 2, Evt_Look = 3 };
+  enum Event { Close_GvgRankMain = 1, SelectTab_GvgRankMain = 2, Look_GvgRankMain = 3 };
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -236,9 +236,9 @@ class UIBinderItemgonghui2 final : public ItemBinder<Ref<lb_guild_battle_member_
 void RegisterGuildBattleRank(UIHandler& handlers) {
   using Rank = UIBinderGvgRankMain;
   handlers.Panel<Rank>(UIPanelType::GvgRankMain)
-      .OnClose(Rank::Evt_Close)
-      .On(Rank::Evt_Tab, &Rank::SelectTab)
-      .On(Rank::Evt_Look, &Rank::Look);
+      .OnClose(Rank::Close_GvgRankMain)
+      .On(Rank::SelectTab_GvgRankMain, &Rank::SelectTab)
+      .On(Rank::Look_GvgRankMain, &Rank::Look);
   handlers.Panel<UIBinderItemgonghui1>(UIPanelType::Itemgonghui1);
   handlers.Panel<UIBinderItemgonghui2>(UIPanelType::Itemgonghui2);
 }

@@ -106,12 +106,12 @@ class UIBinderGvgBattleMain final : public ClosableBinder {
     Btn_Challenge10Time = 35,
   };
   enum Event {
-    Evt_Close = 1,
-    Evt_Refresh = 2,
-    Evt_Add = 3,
-    Evt_Rewards = 4,
-    Evt_Rally = 5,
-    Evt_TenFights = 6,
+    Close_GvgBattleMain = 1,
+    Refresh_GvgBattleMain = 2,
+    Add_GvgBattleMain = 3,
+    paimingjiangli_GvgBattleMain = 4,
+    FoucesBattle_GvgBattleMain = 5,
+    Challenge10Time_GvgBattleMain = 6,
   };
   /// A place's slots: its badge, then name, server and points.
   static constexpr int kPlaceSlots = 4;
@@ -307,7 +307,7 @@ class UIBinderItemChallengesInGuildBattle final : public ItemBinder<id_and_num> 
     Img_Failed = 6,
     Con_Con = 7,
   };
-  enum Event { Btn_Challenge = 1 };
+  enum Event { Challenge_ItemChallengesInGuildBattle = 1 };
 
   void Refresh() override {
     onUpdateState_ShowOrHide(Con_Con, false);
@@ -376,17 +376,17 @@ class UIBinderItemChallengesInGuildBattle final : public ItemBinder<id_and_num> 
 void RegisterGuildBattleTemple(UIHandler& handlers) {
   using Temple = UIBinderGvgBattleMain;
   handlers.Panel<Temple>(UIPanelType::GvgBattleMain)
-      .OnClose(Temple::Evt_Close)
-      .On(Temple::Evt_Refresh, &Temple::DoRefresh)
-      .On(Temple::Evt_Add, &Temple::DoAdd)
-      .On(Temple::Evt_Rewards, &Temple::Topaimingjiangli)
-      .On(Temple::Evt_Rally, &Temple::DoFoucesBattle)
-      .On(Temple::Evt_TenFights, &Temple::Challenge10Time)
+      .OnClose(Temple::Close_GvgBattleMain)
+      .On(Temple::Refresh_GvgBattleMain, &Temple::DoRefresh)
+      .On(Temple::Add_GvgBattleMain, &Temple::DoAdd)
+      .On(Temple::paimingjiangli_GvgBattleMain, &Temple::Topaimingjiangli)
+      .On(Temple::FoucesBattle_GvgBattleMain, &Temple::DoFoucesBattle)
+      .On(Temple::Challenge10Time_GvgBattleMain, &Temple::Challenge10Time)
       .OnSuccess(Events::ServerBuyDailyLimit, &Temple::UpdateLeftTime)
       .Listen(Events::StorageMyGuildBattleMemberInfo, &Temple::UpdateUI);
   using Opponent = UIBinderItemChallengesInGuildBattle;
   handlers.Panel<Opponent>(UIPanelType::ItemChallengesInGuildBattle)
-      .On(Opponent::Btn_Challenge, &Opponent::DoChallenge);
+      .On(Opponent::Challenge_ItemChallengesInGuildBattle, &Opponent::DoChallenge);
 }
 
 }  // namespace tavu

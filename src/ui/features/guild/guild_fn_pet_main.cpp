@@ -79,7 +79,7 @@ enum CellSlot {
   Con_New = 23,
   Fx_Donation = 24,
 };
-enum CellEvent { Evt_Detail = 1, Evt_Donation = 2 };
+enum CellEvent { Detail_ItemGuildPetDonation = 1, Donation_ItemGuildPetDonation = 2 };
 
 constexpr MessageId kHeld{212502};  // 4418 is the shop's.
 constexpr MessageId kDetail{4925};
@@ -529,8 +529,8 @@ void RegisterGuildPetDonation(UIHandler& handlers) {
       .OnClose(Donation_GuildPetInfo_DonationDetail);
   using Cell = UIBinderItemGuildPetDonation;
   handlers.Panel<Cell>(UIPanelType::ItemGuildPetDonation)
-      .On(Evt_Detail, &Cell::ShowDetail)
-      .On(Evt_Donation, &Cell::Donation)
+      .On(Detail_ItemGuildPetDonation, &Cell::ShowDetail)
+      .On(Donation_ItemGuildPetDonation, &Cell::Donation)
       .OnSuccess(Events::ServerGuildDonateSend, &Cell::UpdateOtherDonationDetail);
 }
 

@@ -41,7 +41,11 @@ enum Slot {
   Txt_Title1 = 16,
   Txt_Title2 = 17,
 };
-enum Event { Close_ItemGuildLeaguerDetailShow = 1, Create_ItemGuildLeaguerDetailShow = 2, Group_Menu = 3 };
+enum Event {
+  Close_ItemGuildLeaguerDetailShow = 1,
+  Create_ItemGuildLeaguerDetailShow = 2,
+  Group_Menu_ItemGuildLeaguerDetailShow = 3
+};
 
 enum class Entry { Friend, Chat, Promote, Demote, Remove, HandOver, RemoveAsCoLeader };
 
@@ -217,7 +221,7 @@ void RegisterGuildMemberDetail(UIHandler& handlers) {
   handlers.Panel<Detail>(UIPanelType::GuildInfo_MemberDetailTip)
       .OnClose(Close_ItemGuildLeaguerDetailShow)
       .On(Create_ItemGuildLeaguerDetailShow, [] { UIHub::LoadUI(UIPanelType::GuildInfo_MemberDetailTip); })
-      .On(Group_Menu, &Detail::Group_MenuSelect);
+      .On(Group_Menu_ItemGuildLeaguerDetailShow, &Detail::Group_MenuSelect);
   handlers.Listen(Events::ServerFriendApply, RefreshAfterAct);
   handlers.Listen(Events::ServerGuildMemberPromote, RefreshAfterAct);
   handlers.Listen(Events::ServerGuildMemberDemotion, RefreshAfterAct);

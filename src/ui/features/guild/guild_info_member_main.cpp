@@ -74,7 +74,11 @@ enum CellSlot {
   Btn_capture = 24,
   Txt_capture = 25,
 };
-enum CellEvent { Btn_detailshow = 1, Evt_managemode = 3, Evt_capture = 4 };
+enum CellEvent {
+  Check_ItemCharaGuildInfo = 1,
+  Check_ItemCharaGuildInfoManageMode = 3,
+  Check_ItemCharaGuildInfoCapture = 4
+};
 
 constexpr MessageId kTitle{13071};
 constexpr MessageId kMembersTitle{4870};
@@ -283,9 +287,9 @@ void RegisterGuildMemberMain(UIHandler& handlers) {
     if (code == 0) ReQuit();
   });
   handlers.Panel<UIBinderItemCharaGuildInfo>(UIPanelType::ItemCharaGuildInfo)
-      .On(Btn_detailshow, &UIBinderItemCharaGuildInfo::MemberDetailShow)
-      .On(Evt_managemode, &UIBinderItemCharaGuildInfo::ManageMode)
-      .On(Evt_capture, &UIBinderItemCharaGuildInfo::Capture);
+      .On(Check_ItemCharaGuildInfo, &UIBinderItemCharaGuildInfo::MemberDetailShow)
+      .On(Check_ItemCharaGuildInfoManageMode, &UIBinderItemCharaGuildInfo::ManageMode)
+      .On(Check_ItemCharaGuildInfoCapture, &UIBinderItemCharaGuildInfo::Capture);
 }
 
 }  // namespace tavu
