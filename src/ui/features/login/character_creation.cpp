@@ -62,8 +62,6 @@ std::optional<MessageId> RefusalOf(const std::string& name) {
 /// Any page of the creation.
 class CreationBinder : public CharacterPageBinder {
  public:
-  enum Event { Leave = 1 };
-
   void AskToLeave() {
     if (IsEntering()) return;
     AskThen(kLeaveQuestion, WhileAlive(this, [this] {
@@ -91,8 +89,6 @@ class CreationBinder : public CharacterPageBinder {
 /// A page on which the character is named, given a portrait and created.
 class NamingBinder : public CreationBinder {
  public:
-  enum Event { Confirm = 2, EditName = 3 };
-
   void OnStart() override {
     for (const auto& [slot, caption] : kCaptions) onUpdateTxt(slot, caption);
     onUpdateIptLimit(Ipt_Name, UIFeatureCommon::LIMIT_VALID_INPUT);
@@ -199,7 +195,13 @@ class NamingBinder : public CreationBinder {
 
 class UIBinderCharaCreate : public NamingBinder {
  public:
-  enum Event { ProfSelect_CharaCreate = 6, RandName_CharaCreate = 7 };
+  enum Event {
+    Check_CharaCreate = 1,
+    EnterGame_CharaCreate = 2,
+    GetName_CharaCreate = 3,
+    ProfSelect_CharaCreate = 6,
+    RandName_CharaCreate = 7
+  };
 
   void OnStart() override {
     NotifyMgr::Broadcast(Events::UICharaCreateEnterOrExit, true);
@@ -242,7 +244,12 @@ class UIBinderCharaCreate : public NamingBinder {
 /// The first of two steps.
 class UIBinderCharaCreateProf : public CreationBinder {
  public:
-  enum Event { NextStep = 2, NextPage = 3, PrevPage = 4 };
+  enum Event {
+    Close4RoleCreateJobSelect = 1,
+    NextStep4RoleCreateJobSelect = 2,
+    NextPage4RoleCreateJobSelect = 3,
+    PrevPage4RoleCreateJobSelect = 4
+  };
 
   void OnStart() override {
     onUpdateTxt(Txt_Heading, kHeading);
@@ -265,6 +272,9 @@ class UIBinderCharaCreateProf : public CreationBinder {
     onUpdateState_ShowOrHide(Btn_PrevPage, curJobIdx_ > 0);
     TD::obj.Set(kChosenCareerKey, profession);
   }
+
+  void ShowNextJob() { TurnPage(1); }
+  void ShowPrevJob() { TurnPage(-1); }
 
   void GoToNamePage() {
     Close();
@@ -291,7 +301,12 @@ class UIBinderCharaCreateProf : public CreationBinder {
 /// The second of two steps.
 class UIBinderCharaCreateNameIcon : public NamingBinder {
  public:
-  enum Event { PrevStep = 5 };
+  enum Event {
+    CheckRoleCreateNameIcon = 1,
+    EnterGame4RoleCreateNameIcon = 2,
+    GetName_RoleCreateNameIcon = 3,
+    PrevStepRoleCreateNameIcon = 5
+  };
 
   void OnStart() override {
     NamingBinder::OnStart();
@@ -326,16 +341,16 @@ class UIBinderItemCharaIcon : public ItemBinder<Ref<AvatarItem>> {
 };
 
 template <class Binder>
-PanelRegistration<Binder> RegisterPage(UIHandler& handlers, UIPanelType type) {
-  return CharacterPageBinder::Register<Binder>(handlers, type, kModelArea)
-      .On(CreationBinder::Leave, &CreationBinder::AskToLeave);
+PanelRegistration<Binder> RegisterPage(UIHandler& handlers, UIPanelType type, int leave) {
+  return CharacterPageBinder::Register<Binder>(handlers, type, kModelArea).On(leave, &CreationBinder::AskToLeave);
 }
 
 template <class Binder>
-PanelRegistration<Binder> RegisterNamingPage(UIHandler& handlers, UIPanelType type) {
-  return RegisterPage<Binder>(handlers, type)
-      .On(NamingBinder::Confirm, &NamingBinder::ConfirmCharaInfo)
-      .On(NamingBinder::EditName, &NamingBinder::OnNameEdited)
+PanelRegistration<Binder> RegisterNamingPage(UIHandler& handlers, UIPanelType type, int leave, int enterGame,
+                                             int getName) {
+  return RegisterPage<Binder>(handlers, type, leave)
+      .On(enterGame, &NamingBinder::ConfirmCharaInfo)
+      .On(getName, &NamingBinder::OnNameEdited)
       .Listen(Events::U2uRoleCreateSelectIcon, &NamingBinder::SelectIconIdx)
       .Listen(Events::ServerCreateCharacter, &NamingBinder::OnCreateReply);
 }
@@ -343,15 +358,20 @@ PanelRegistration<Binder> RegisterNamingPage(UIHandler& handlers, UIPanelType ty
 }  // namespace
 
 void RegisterCharacterCreation(UIHandler& handlers) {
-  RegisterNamingPage<UIBinderCharaCreate>(handlers, UIPanelType::CharaCreate)
-      .On(UIBinderCharaCreate::ProfSelect_CharaCreate, &UIBinderCharaCreate::SetJobInfo)
-      .On(UIBinderCharaCreate::RandName_CharaCreate, &NamingBinder::RandName);
-  RegisterPage<UIBinderCharaCreateProf>(handlers, UIPanelType::CharaCreateProf)
-      .On(UIBinderCharaCreateProf::NextStep, &UIBinderCharaCreateProf::GoToNamePage)
-      .On(UIBinderCharaCreateProf::NextPage, &UIBinderCharaCreateProf::TurnPage, 1)
-      .On(UIBinderCharaCreateProf::PrevPage, &UIBinderCharaCreateProf::TurnPage, -1);
-  RegisterNamingPage<UIBinderCharaCreateNameIcon>(handlers, UIPanelType::CharaCreateNameIcon)
-      .On(UIBinderCharaCreateNameIcon::PrevStep, &UIBinderCharaCreateNameIcon::GoBack);
+  using OnePage = UIBinderCharaCreate;
+  RegisterNamingPage<OnePage>(handlers, UIPanelType::CharaCreate, OnePage::Check_CharaCreate,
+                              OnePage::EnterGame_CharaCreate, OnePage::GetName_CharaCreate)
+      .On(OnePage::ProfSelect_CharaCreate, &OnePage::SetJobInfo)
+      .On(OnePage::RandName_CharaCreate, &NamingBinder::RandName);
+  using Prof = UIBinderCharaCreateProf;
+  RegisterPage<Prof>(handlers, UIPanelType::CharaCreateProf, Prof::Close4RoleCreateJobSelect)
+      .On(Prof::NextStep4RoleCreateJobSelect, &Prof::GoToNamePage)
+      .On(Prof::NextPage4RoleCreateJobSelect, &Prof::ShowNextJob)
+      .On(Prof::PrevPage4RoleCreateJobSelect, &Prof::ShowPrevJob);
+  using Naming = UIBinderCharaCreateNameIcon;
+  RegisterNamingPage<Naming>(handlers, UIPanelType::CharaCreateNameIcon, Naming::CheckRoleCreateNameIcon,
+                             Naming::EnterGame4RoleCreateNameIcon, Naming::GetName_RoleCreateNameIcon)
+      .On(Naming::PrevStepRoleCreateNameIcon, &Naming::GoBack);
   handlers.Panel<UIBinderItemCharaIcon>(UIPanelType::ItemCharaIcon)
       .On(UIBinderItemCharaIcon::CheckItemRoleIcon, &UIBinderItemCharaIcon::SelectIcon)
       .Listen(Events::U2uRoleCreateSelectIcon, &UIBinderItemCharaIcon::Updateselected);

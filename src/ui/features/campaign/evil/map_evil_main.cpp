@@ -54,7 +54,11 @@ enum HelperSlot {
   Lst_SystemCommend = 9,
   Lst_MyFriend = 10,
 };
-enum HelperEvent { DoHardEvil_SelectHelperFriend = 1, DoStrongHelp_SelectHelperFriend = 2, DoNormalHelp = 3 };
+enum HelperEvent {
+  DoHardEvil_SelectHelperFriend = 1,
+  DoStrongHelp_SelectHelperFriend = 2,
+  DoNormalHelp_SelectHelperFriend = 3
+};
 
 enum UserSlot { Img_Select = 1 };
 enum UserEvent { DoHardEvil_ItemEvilUserSlot = 1 };
@@ -199,7 +203,7 @@ void RegisterMapEvilMain(UIHandler& handlers) {
   handlers.Panel<UIBinderSelectHelperFriend>(UIPanelType::SelectHelperFriend)
       .OnClose(DoHardEvil_SelectHelperFriend)
       .On(DoStrongHelp_SelectHelperFriend, [] {})
-      .On(DoNormalHelp, [] {})
+      .On(DoNormalHelp_SelectHelperFriend, [] {})
       .Listen(Events::UISelectHelperUserIdEvilUserSlot, &UIBinderSelectHelperFriend::UpdateHard);
   handlers.Panel<UIBinderItemEvilUserSlot>(UIPanelType::ItemEvilUserSlot)
       .On(DoHardEvil_ItemEvilUserSlot, &UIBinderItemEvilUserSlot::DoSelect)
