@@ -18,7 +18,7 @@ TaskIds StoredPath() { return TD::obj.Value<TaskIds>(kTaskIdLineKey); }
 class UIBinderAutomatedTestDict final : public UIBinder {
  public:
   enum Slot { Lst_Tasks = 1, Txt_Back = 2, Txt_Path = 3 };
-  enum Event { Btn_Back = 1 };
+  enum Event { onBack_AutomatedTestDict = 1 };
   static constexpr MessageId kUp{4956};
 
   std::vector<Ref<automation_task_config>> ret;
@@ -66,7 +66,7 @@ class UIBinderAutomatedTestDict final : public UIBinder {
 class UIBinderItemTestTask final : public ItemBinder<Ref<automation_task_config>> {
  public:
   enum Slot { Img_bg1 = 1, Img_bg2 = 2, Txt_TaskName = 3 };
-  enum Event { Btn_Task = 1 };
+  enum Event { ClickTask_ItemTestTask = 1 };
 
   Ref<automation_task_config> task = MakeRef<automation_task_config>();
 
@@ -97,10 +97,10 @@ class UIBinderItemTestTask final : public ItemBinder<Ref<automation_task_config>
 void RegisterAutomatedTestDict(UIHandler& handlers) {
   using Dict = UIBinderAutomatedTestDict;
   handlers.Panel<Dict>(UIPanelType::AutomatedTestDict)
-      .OnClose(Dict::Btn_Back)
+      .OnClose(Dict::onBack_AutomatedTestDict)
       .Listen(Events::UpdateAutomatedTaskList, &Dict::UpdateList);
   handlers.Panel<UIBinderItemTestTask>(UIPanelType::ItemTestTask)
-      .On(UIBinderItemTestTask::Btn_Task, &UIBinderItemTestTask::OnClickTask);
+      .On(UIBinderItemTestTask::ClickTask_ItemTestTask, &UIBinderItemTestTask::OnClickTask);
 }
 
 }  // namespace tavu

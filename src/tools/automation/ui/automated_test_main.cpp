@@ -29,18 +29,18 @@ enum Slot {
   Btn_Record = 18,
 };
 enum Event {
-  Evt_Dict = 1,
-  Evt_BackToStart = 2,
-  Evt_BackToPrev = 3,
-  Evt_Start = 4,
-  Evt_OnlyDoThis = 5,
-  Evt_GoNext = 6,
-  Evt_StopAmdBackToStart = 7,
-  Evt_ChangeMode = 8,
-  Evt_Pause = 9,
-  Evt_AddSpeed = 10,
-  Evt_ReduceSpeed = 11,
-  Evt_Record = 12,
+  ToDict_AutomatedTestMain = 1,
+  BackToStart_AutomatedTestMain = 2,
+  BackToPrev_AutomatedTestMain = 3,
+  StartOrStop_AutomatedTestMain = 4,
+  OnlyDoThis_AutomatedTestMain = 5,
+  GoNext_AutomatedTestMain = 6,
+  StopAmdBackToStart_AutomatedTestMain = 7,
+  ClickChangeMode_AutomatedTestMain = 8,
+  Pause_AutomatedTestMain = 9,
+  AddSpeed_AutomatedTestMain = 10,
+  ReduceSpeed_AutomatedTestMain = 11,
+  Record_AutomatedTestMain = 12,
 };
 
 constexpr MessageId kCurrentTask{4957};
@@ -182,18 +182,18 @@ using Main = UIBinderAutomatedTestMain;
 
 void RegisterAutomatedTestMain(UIHandler& handlers) {
   handlers.Panel<Main>(UIPanelType::AutomatedTestMain)
-      .On(Evt_Dict, &Main::ShowDict)
-      .On(Evt_BackToStart, &Main::BackToStart)
-      .On(Evt_BackToPrev, &Main::BackToPrev)
-      .On(Evt_Start, &Main::Start)
-      .On(Evt_OnlyDoThis, &Main::OnlyDoThis)
-      .On(Evt_GoNext, &Main::GoNext)
-      .On(Evt_StopAmdBackToStart, &Main::StopAmdBackToStart)
-      .On(Evt_ChangeMode, &Main::ClickChangeMode)
-      .On(Evt_Pause, &Main::Pause)
-      .On(Evt_AddSpeed, &Main::AddSpeed)
-      .On(Evt_ReduceSpeed, &Main::ReduceSpeed)
-      .On(Evt_Record, &Main::DoRecord)
+      .On(ToDict_AutomatedTestMain, &Main::ShowDict)
+      .On(BackToStart_AutomatedTestMain, &Main::BackToStart)
+      .On(BackToPrev_AutomatedTestMain, &Main::BackToPrev)
+      .On(StartOrStop_AutomatedTestMain, &Main::Start)
+      .On(OnlyDoThis_AutomatedTestMain, &Main::OnlyDoThis)
+      .On(GoNext_AutomatedTestMain, &Main::GoNext)
+      .On(StopAmdBackToStart_AutomatedTestMain, &Main::StopAmdBackToStart)
+      .On(ClickChangeMode_AutomatedTestMain, &Main::ClickChangeMode)
+      .On(Pause_AutomatedTestMain, &Main::Pause)
+      .On(AddSpeed_AutomatedTestMain, &Main::AddSpeed)
+      .On(ReduceSpeed_AutomatedTestMain, &Main::ReduceSpeed)
+      .On(Record_AutomatedTestMain, &Main::DoRecord)
       .Listen(Events::AutomationUpdate, &Main::UpdateUI)
       .Listen(Events::AutomationConfirmBox, &Main::ShowCheckDialog)
       .Listen(Events::AutomationInputRange, &Main::ShowSelectRangeDialog)

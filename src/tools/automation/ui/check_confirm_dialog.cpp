@@ -8,7 +8,7 @@ namespace tavu {
 namespace {
 
 enum Slot { Txt_Des = 1, Btn_Confirm = 2, Btn_Cancel = 3 };
-enum Event { Evt_Confirm = 1, Evt_Close = 2, Evt_Cancel = 3 };
+enum Event { Confirm_CheckConfirmDialog = 1, Close_CheckConfirmDialog = 2, DoCanCel_CheckConfirmDialog = 3 };
 
 class UIBinderCheckConfirmDialog final : public UIBinder {
  public:
@@ -28,9 +28,9 @@ class UIBinderCheckConfirmDialog final : public UIBinder {
 void RegisterCheckConfirmDialog(UIHandler& handlers) {
   using Dialog = UIBinderCheckConfirmDialog;
   handlers.Panel<Dialog>(UIPanelType::CheckConfirmDialog)
-      .On(Evt_Confirm, [] { Dialog::Answer("1"); })
-      .OnClose(Evt_Close)
-      .On(Evt_Cancel, [] { Dialog::Answer("0"); });
+      .On(Confirm_CheckConfirmDialog, [] { Dialog::Answer("1"); })
+      .OnClose(Close_CheckConfirmDialog)
+      .On(DoCanCel_CheckConfirmDialog, [] { Dialog::Answer("0"); });
 }
 
 }  // namespace tavu

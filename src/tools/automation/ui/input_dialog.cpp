@@ -8,7 +8,7 @@ namespace tavu {
 namespace {
 
 enum Slot { Input_UserNameOrId = 1, Btn_Confirm = 2, Txt_PlaceHolder = 3 };
-enum Event { Evt_Confirm = 1, Evt_Close = 2, Imput_UserNameOrId = 3 };
+enum Event { DoConfirm_InputDialog = 1, Close_InputDialog = 2, Imput_UserNameOrId_InputDialog = 3 };
 
 class UIBinderInputDialog final : public UIBinder {
  public:
@@ -37,9 +37,9 @@ class UIBinderInputDialog final : public UIBinder {
 void RegisterInputDialog(UIHandler& handlers) {
   using Dialog = UIBinderInputDialog;
   handlers.Panel<Dialog>(UIPanelType::InputDialog)
-      .On(Evt_Confirm, &Dialog::DoConfirm)
-      .OnClose(Evt_Close)
-      .On(Imput_UserNameOrId, &Dialog::SetInputName);
+      .On(DoConfirm_InputDialog, &Dialog::DoConfirm)
+      .OnClose(Close_InputDialog)
+      .On(Imput_UserNameOrId_InputDialog, &Dialog::SetInputName);
 }
 
 }  // namespace tavu

@@ -16,7 +16,7 @@ void Answer(const std::string& value) { AnswerAndClose(UIPanelType::SelectIndexD
 class UIBinderSelectIndexDialog final : public UIBinder {
  public:
   enum Slot { Txt_Des = 1, Lst_SelectBtns = 2, Lst_SelectBtns2 = 3 };
-  enum Event { Btn_Close = 1 };
+  enum Event { Close_SelectIndexDialog = 1 };
 
   std::vector<std::string> str;
 
@@ -40,7 +40,7 @@ class UIBinderSelectIndexDialog final : public UIBinder {
 class UIBinderItemButton final : public ItemBinder<std::string> {
  public:
   enum Slot { Btn_Select = 1 };
-  enum Event { Evt_Select = 1 };
+  enum Event { onSelect_ItemButton = 1 };
 
   /// The choice that it stands for.
   std::string index;
@@ -57,9 +57,9 @@ class UIBinderItemButton final : public ItemBinder<std::string> {
 
 void RegisterSelectIndexDialog(UIHandler& handlers) {
   handlers.Panel<UIBinderSelectIndexDialog>(UIPanelType::SelectIndexDialog)
-      .OnClose(UIBinderSelectIndexDialog::Btn_Close);
+      .OnClose(UIBinderSelectIndexDialog::Close_SelectIndexDialog);
   handlers.Panel<UIBinderItemButton>(UIPanelType::ItemButton)
-      .On(UIBinderItemButton::Evt_Select, &UIBinderItemButton::onSelect);
+      .On(UIBinderItemButton::onSelect_ItemButton, &UIBinderItemButton::onSelect);
 }
 
 }  // namespace tavu

@@ -8,7 +8,7 @@ namespace tavu {
 namespace {
 
 enum Slot { Btn_Confirm = 1, Proc_proc = 2, Txt_Min = 3, Txt_Max = 4, Txt_Number = 5, Txt_Des = 6 };
-enum Event { Evt_Proc = 1, Evt_Confirm = 2, Evt_Close = 3 };
+enum Event { SetProc_SelectRangeDialog = 1, Confirm_SelectRangeDialog = 2, Close_SelectRangeDialog = 3 };
 
 class UIBinderSelectRangeDialog final : public UIBinder {
  public:
@@ -59,9 +59,9 @@ class UIBinderSelectRangeDialog final : public UIBinder {
 void RegisterSelectRangeDialog(UIHandler& handlers) {
   using Dialog = UIBinderSelectRangeDialog;
   handlers.Panel<Dialog>(UIPanelType::SelectRangeDialog)
-      .On(Evt_Proc, &Dialog::SetProc)
-      .On(Evt_Confirm, &Dialog::DoConfirm)
-      .OnClose(Evt_Close);
+      .On(SetProc_SelectRangeDialog, &Dialog::SetProc)
+      .On(Confirm_SelectRangeDialog, &Dialog::DoConfirm)
+      .OnClose(Close_SelectRangeDialog);
 }
 
 }  // namespace tavu
