@@ -158,7 +158,7 @@ class UIBinderMoBai final : public UIBinder {
 
   void OnLookInfo(int index) { podium.LookAt(*this, index); }
 
-  void DoLookMore() {
+  void LookMore() {
     if (UIFeatureCommon::CheckAvailable(UIPanelType::Sports)) UIHub::LoadUI(UIPanelType::Sports);
   }
 
@@ -175,7 +175,7 @@ void RegisterMoBai(UIHandler& handlers) {
   auto panel = handlers.Panel<Panel>(UIPanelType::MoBai);
   panel.On(Panel::Close_MoBai, &Panel::OnBtnClose)
       .On(Panel::SelectTab_MoBai, &Panel::SelectTab)
-      .On(Panel::LookMore_MoBai, &Panel::DoLookMore)
+      .On(Panel::LookMore_MoBai, &Panel::LookMore)
       .Listen(Events::U2uHeroModel1MoBai, [](Panel& mobai, const gui::PointerEvent&) { mobai.PlayAnimation(0); })
       .Listen(Events::U2uHeroModel2MoBai, [](Panel& mobai, const gui::PointerEvent&) { mobai.PlayAnimation(1); })
       .Listen(Events::U2uHeroModel3MoBai, [](Panel& mobai, const gui::PointerEvent&) { mobai.PlayAnimation(2); });

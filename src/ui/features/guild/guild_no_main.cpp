@@ -69,7 +69,7 @@ class UIBinderGuildNo_Main final : public ClosableBinder {
     onUpdateLst(Lst_Guild, guilds);
   }
 
-  void SetSearch(const std::string& text) { searchGuildName_ = text; }
+  void UpdateIpt(const std::string& text) { searchGuildName_ = text; }
 
   void ConfirmSearch() {
     if (searchGuildName_.empty()) return Tip(kEnterSomething);
@@ -114,7 +114,7 @@ void RegisterGuildNoMain(UIHandler& handlers) {
       .On(Btn_Search, &UIBinderGuildNo_Main::ConfirmSearch)
       .On(Evt_Create, [] { UIHub::LoadUI(UIPanelType::GuildNo_Create); })
       .On(Evt_Recommend, [] { UIHub::LoadUI(UIPanelType::GuildNo_Recommend); })
-      .On(Evt_Search, &UIBinderGuildNo_Main::SetSearch)
+      .On(Evt_Search, &UIBinderGuildNo_Main::UpdateIpt)
       .OnSuccess(Events::ServerGuildSearch, &UIBinderGuildNo_Main::SuccSearch)
       .OnSuccess(Events::ServerGuildGetList, &UIBinderGuildNo_Main::UpdateGuilds);
   handlers.Panel<UIBinderGuildInfo_SearchResult>(UIPanelType::GuildInfo_SearchResult)

@@ -56,6 +56,8 @@ class UIBinderBattleMain final : public UIBinder {
   void UpdateBuffIcon();
   /// The server has put the stage's buff on.
   void UpdateStageBuffCalllBackFlag();
+  /// Opens the stage buff panel.
+  static void ShowStageBuffDetail();
   void ShowBuffOrDeBuffDetail(const Ref<Buff>& buff);
   void ShowNextStageNotify(GameModeType mode, int stageId);
   void HideNextStageNotify() { onUpdateState_ShowOrHide(Obj_NextStage, false); }

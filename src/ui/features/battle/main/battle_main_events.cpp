@@ -71,7 +71,7 @@ void RegisterBattleMain(UIHandler& handlers) {
       .On(Hide_ShortChat_BattleMain, &Binder::Hide_ShortChat)
       .On(Expand_ShortChat_BattleMain, &Binder::Expand_ShortChat)
       .On(ShowLockInfo_BattleMain, &Binder::ShowLockInfo)
-      .On(ShowStageBuffDetail_BattleMain, [] { UIHub::LoadUI(UIPanelType::StageBuffDetail); })
+      .On(ShowStageBuffDetail_BattleMain, &Binder::ShowStageBuffDetail)
       .On(SwitchSpeed_BattleMain, &Binder::SwitchGameSpeed)
       .On(OnClickShop, &Binder::OnClickShop)
       .On(OnClickMail, &Binder::OnClickMail)

@@ -133,6 +133,8 @@ void UIBinderBattleMain::UpdateStageBuffCalllBackFlag() {
   UpdateBuffIcon();
 }
 
+void UIBinderBattleMain::ShowStageBuffDetail() { UIHub::LoadUI(UIPanelType::StageBuffDetail); }
+
 void UIBinderBattleMain::HideBuffOrDeBuffDetail() {
   buffDetailShown_ = false;
   onUpdateState_ShowOrHide(Obj_BuffDetail, false);
