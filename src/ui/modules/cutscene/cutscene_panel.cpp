@@ -127,7 +127,16 @@ class UIBinderModuleCutscene_ItemText final : public ItemBinder<Line> {
 
  private:
   using enum Enum_Cutscene_Dialogue;
-  enum Slot { Con_Style_Aside = 2, Con_Style_Left, Con_Style_Right, Txt_Name_L, Txt_Name_R, Arrow_L, Arrow_R, Arrow_M };
+  enum Slot {
+    Con_Style_Aside = 2,
+    Con_Style_Left = 3,
+    Con_Style_Right = 4,
+    Txt_Name_L = 5,
+    Txt_Name_R = 6,
+    Arrow_L = 7,
+    Arrow_R = 8,
+    Arrow_M = 9
+  };
 
   Enum_Cutscene_Dialogue Style() const { return Enum_Cutscene_Dialogue{data->frame_style}; }
   int ArrowSlot() const { return Style() == Left ? Arrow_L : Style() == Right ? Arrow_R : Arrow_M; }
@@ -192,29 +201,29 @@ class UIBinderModuleCutscene final : public UIBinder, public ICutsceneExcutor {
  private:
   enum Slot {
     Lst_Dialogue = 1,
-    Img_Avatar_Left1,
-    Img_Avatar_Left2,
-    Img_Avatar_Right1,
-    Img_Avatar_Right2,
-    Con_Bottom,
-    Con_Left,
-    Con_Right,
-    Con_LeftAvatar1,
-    Con_LeftAvatar2,
-    Con_RightAvatar1,
-    Con_RightAvatar2,
-    Emoji_Left,
-    Emoji_Right,
-    Con_Emoji_Left,
-    Con_Emoji_Right,
-    Btn_Skip,
-    Lst_Dialogue2,
-    Con_Lst,
-    Con_LstEnd,
-    Lst_Award,
-    Txt_Title,
-    Btn_GetReward,
-    Btn_Next,
+    Img_Avatar_Left1 = 2,
+    Img_Avatar_Left2 = 3,
+    Img_Avatar_Right1 = 4,
+    Img_Avatar_Right2 = 5,
+    Con_Bottom = 6,
+    Con_Left = 7,
+    Con_Right = 8,
+    Con_LeftAvatar1 = 9,
+    Con_LeftAvatar2 = 10,
+    Con_RightAvatar1 = 11,
+    Con_RightAvatar2 = 12,
+    Emoji_Left = 13,
+    Emoji_Right = 14,
+    Con_Emoji_Left = 15,
+    Con_Emoji_Right = 16,
+    Btn_Skip = 17,
+    Lst_Dialogue2 = 18,
+    Con_Lst = 19,
+    Con_LstEnd = 20,
+    Lst_Award = 21,
+    Txt_Title = 22,
+    Btn_GetReward = 23,
+    Btn_Next = 24,
     Btn_Next_Bottom2_2 = 27,
   };
 
