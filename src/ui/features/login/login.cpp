@@ -25,8 +25,7 @@ class UIBinderLogin : public UIBinder {
     if (PlatformManager::Instance().UsePlatform()) StartPlatformLogin();
   }
 
-  void LogIn() {
-    if (PlatformManager::Instance().UsePlatform()) return PlatformManager::Instance().Login();
+  void LoginByAnonymous() {
     onUpdateState(Btn_Login, UIStateType::Disable);
     UIScene_Login::Instance().LoginByAnonymous();
     Close();
@@ -83,11 +82,16 @@ class UIBinderLogin : public UIBinder {
   int cheatCount_ = 0;
 };
 
+void OnGuestLogin(UIBinderLogin& login) {
+  if (PlatformManager::Instance().UsePlatform()) return PlatformManager::Instance().Login();
+  login.LoginByAnonymous();
+}
+
 }  // namespace
 
 void RegisterLoginPage(UIHandler& handlers) {
   handlers.Panel<UIBinderLogin>(UIPanelType::Login)
-      .On(UIBinderLogin::Guset4Login, &UIBinderLogin::LogIn)
+      .On(UIBinderLogin::Guset4Login, OnGuestLogin)
       .On(UIBinderLogin::ClearLocalData4Login, &UIBinderLogin::ClearLocalData)
       .On(UIBinderLogin::Cheat4Login, &UIBinderLogin::Cheat)
       .Listen(Events::GamePlatformLogin, &UIBinderLogin::OnGamePlatformLogin)

@@ -328,9 +328,6 @@ class UIBinderItemBuffInPlunderChara final : public ItemBinder<buffdetail> {
     onUpdateImg(Img_Icon, UIFeaturePlunder::GetBufIconNameByBuffId(detail.buffid));
   }
 
-  void OnPress(Btn_EvtTyp kind) const {
-    if (kind == Btn_EvtTyp::Pressed_MouseDown) ShowBuffDetail();
-  }
   void ShowBuffDetail() const { UINotifyMgr::Broadcast(Events::ShowBuffDetailInPlunderChara, detail, true); }
 
   buffdetail detail;
@@ -388,7 +385,9 @@ class UIBinderItemOtherWarrors final : public ItemBinder<UIFeaturePlunder::id_an
   Ref<rob_target_info> robTarget;
 };
 
-void OnBuffPress(UIBinderItemBuffInPlunderChara& cell, Btn_EvtTyp kind) { cell.OnPress(kind); }
+void OnBuffPress(UIBinderItemBuffInPlunderChara& cell, Btn_EvtTyp kind) {
+  if (kind == Btn_EvtTyp::Pressed_MouseDown) cell.ShowBuffDetail();
+}
 
 }  // namespace
 

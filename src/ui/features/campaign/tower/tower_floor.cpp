@@ -92,7 +92,7 @@ void RegisterTowerFloor(UIHandler& handlers) {
   handlers.Panel<UIBinderTowerFloor>(UIPanelType::TowerFloor)
       .OnClose(CloseTowerFloor)
       .OnClose(Close1_TowerFloor)
-      .On(BuyChallengeTimes_TowerFloor, [] { BuyTowerSweeps(); })
+      .On(BuyChallengeTimes_TowerFloor, [] { BuyChallengeTimes(); })
       .OnSuccess(Events::ServerBuyDailyLimit, &UIBinderTowerFloor::UpdateEnableChallengeTimes)
       .Listen(Events::StorageMyCharacterDailyInfo, &UIBinderTowerFloor::UpdateEnableChallengeTimes);
 }

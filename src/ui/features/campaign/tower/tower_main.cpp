@@ -327,7 +327,7 @@ void SaveTowerListPositions() {
   }
 }
 
-void BuyTowerSweeps() {
+void BuyChallengeTimes() {
   const int left = UIFeatureSysCost::GetLeftCanBuyTime(ENUM_DAILY_BUY_DAILY_BUY_SKYTOWER_FARM);
   if (left <= 0 && left != UIFeatureSysCost::kUnlimited) {
     UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kNoMorePurchases), UIHub::ConfirmButton());
@@ -340,7 +340,7 @@ void BuyTowerSweeps() {
 void RegisterTowerMain(UIHandler& handlers) {
   handlers.Panel<UIBinderTowerMain>(UIPanelType::TowerMain)
       .OnClose(CloseMap_TowerMain)
-      .On(BuyChallengeTimes_Map_TowerMain, [] { BuyTowerSweeps(); })
+      .On(BuyChallengeTimes_Map_TowerMain, [] { BuyChallengeTimes(); })
       .On(ShowReward_Map_TowerMain, &UIBinderTowerMain::ShowReward)
       .Listen(Events::MapTowerSelectFloor, &UIBinderTowerMain::SelectFloor)
       .OnSuccess(Events::ServerBuyDailyLimit, &UIBinderTowerMain::UpdateEnableChallengeTimes)

@@ -11,7 +11,7 @@ inline constexpr std::string_view kFloorNumberKey = "SkyTower_FloorNumber";
 /// Every open tower remembers where its column is scrolled, so that it reopens there after a fight or a sweep.
 void SaveTowerListPositions();
 /// Opens the purchase of sweeps, or says that today's purchases are spent.
-void BuyTowerSweeps();
+void BuyChallengeTimes();
 /// The sweeps available, as the tower and its floors show them.
 std::string TowerSweepsText();
 
