@@ -292,6 +292,8 @@ class UIBinderBagMain final : public UIBinder {
     PlaySound(UISound::kConfirm);
   }
 
+  void OnMeltinButton() { UIFeatureCommon::OpenFeature(UIPanelType::MeltingShop); }
+
   void onExtendBagSuccess() {
     if (!HasBags()) return;
     const Ref<character_statistic_info>& statistic = DataStorage::Instance().my_character_statistic_info;
@@ -418,7 +420,7 @@ void RegisterBagMain(UIHandler& handlers) {
   using Panel = UIBinderBagMain;
   handlers.Panel<Panel>(UIPanelType::BagMain)
       .On(Panel::ClickExtendInventory, &Panel::OnExtendInventoryButton)
-      .On(Panel::ClickMeltingInventory, [] { UIFeatureCommon::OpenFeature(UIPanelType::MeltingShop); })
+      .On(Panel::ClickMeltingInventory, &Panel::OnMeltinButton)
       .On(Panel::Tab_Inventory, &Panel::SelectTab)
       .On(Panel::LoadHookSetting, [] { UIFeatureCommon::OpenFeature(UIPanelType::OnHookSetting); })
       .On(Panel::MeltingAll_ExtendInventory, &Panel::MeltingAll)

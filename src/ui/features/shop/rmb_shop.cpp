@@ -447,8 +447,12 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
   }
 };
 
-void FriendFood() { UIFeatureCommon::OpenItemDetail(PrototypeStorage::Instance().s_shop_setting->friend_money_food); }
-void DiamondFood() { UIFeatureCommon::OpenItemDetail(PrototypeStorage::Instance().s_shop_setting->diamond_food); }
+void onClickFriendFood() {
+  UIFeatureCommon::OpenItemDetail(PrototypeStorage::Instance().s_shop_setting->friend_money_food);
+}
+void onClickDiamondFood() {
+  UIFeatureCommon::OpenItemDetail(PrototypeStorage::Instance().s_shop_setting->diamond_food);
+}
 
 }  // namespace
 
@@ -465,8 +469,8 @@ void RegisterRMBShop(UIHandler& handlers) {
       .On(Buy_usegdiamond10_RMBShop, &Panel::Buy_usediamond10)
       .On(Dialog1_RMBShop, &Panel::SoldOut)
       .On(Dialog2_RMBShop, &Panel::SoldOut)
-      .On(friend_food_RMBShop, FriendFood)
-      .On(diamond_food_RMBShop, DiamondFood)
+      .On(friend_food_RMBShop, onClickFriendFood)
+      .On(diamond_food_RMBShop, onClickDiamondFood)
       .On(SpreadHelp_RMBShop, [] { UIHub::LoadUI(UIPanelType::SpreadDetail); })
       .OnSuccess(Events::ServerShopBuyDress, &Panel::InitCostumes)
       .OnSuccess(Events::ServerEquipDressWear, &Panel::InitCostumes)
