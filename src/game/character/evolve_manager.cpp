@@ -1,6 +1,7 @@
 #include "game/character/evolve_manager.h"
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/prototype_storage.h"
 #include "game/character/player.h"
 #include "game/player/player_manager.h"
@@ -9,13 +10,11 @@
 namespace tavu {
 namespace {
 
-constexpr int kLevelCondition = 113;
-
 // A step with nothing to do has no quest, and so is never available.
 Ref<Quest> MakeEvolveQuest(std::string_view conditions, int minLevel) {
   const auto quest = MakeRef<QuestEvolve>();
   EvolveManager::UpdateQuestConditions(*quest, conditions);
-  if (minLevel > 1) quest->Objectives().AddObjective(QuestManager::CreateObjective(kLevelCondition, minLevel));
+  if (minLevel > 1) quest->Objectives().AddObjective(QuestManager::CreateObjective(ENUM_CONDITION_LEVEL, minLevel));
   if (quest->Objectives().Count() == 0) return nullptr;
   QuestManager::Instance().GetQuests(QuestType::Evolve).AddQuest(quest);
   return quest;

@@ -12,6 +12,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/wire/system_unlock.h"
+#include "game/rules/activity/activity_rules.h"
 
 /// What the red dots' conditions share. Each family of them has a source file.
 namespace tavu {
@@ -77,11 +78,6 @@ Conditions SocialConditions();
 inline constexpr int kFormationCount = 12;
 inline constexpr int kSocketCount = 4;
 
-/// The values of `activity_config::catalog`. Each of the seven days has its own, `kDayCatalogBase` + the day.
-inline constexpr int kGeneralCatalog = 1;
-inline constexpr int kSevenDayCatalog = 2;
-inline constexpr int kWelfareCatalog = 3;
-inline constexpr int kDayCatalogBase = 10;
 /// 1 to 7; 0 for an activity of any other catalogue.
 int DayOf(const activity_config& activity);
 

@@ -19,6 +19,14 @@ namespace UISound {
 inline constexpr int kConfirm = 700101;
 inline constexpr int kRefuse = 700104;
 inline constexpr int kReward = 700301;
+inline constexpr int kDiamondStart = 600303;
+inline constexpr int kCollect = 900007;
+inline constexpr int kLevelUp = 910005;
+inline constexpr int kBuy = 910010;
+inline constexpr int kGuildBuy = 910011;
+inline constexpr int kMazeRoom = 700504;
+/// Starting a fight from a panel.
+inline constexpr std::string_view kFight = "event:/ui/ui_sound_2017_09_25/UI_29_tongyong_zhandou";
 }  // namespace UISound
 
 /// All the game's sound goes through here, by event path or by `sound_config` id. Unknown ones are passed over in

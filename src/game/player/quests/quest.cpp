@@ -10,13 +10,13 @@
 #include "game/player/items/item_database.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/quests/quest_manager.h"
+#include "game/rules/guild/guild_train_rules.h"
 #include "shell/notify_mgr.h"
 
 namespace tavu {
 namespace {
 
 // A task's `level` is its rebirth level times this, plus its level.
-constexpr int kLevelsPerRebirth = 1000;
 
 void Require(ObjectiveCollection& objectives, int condition, int value) {
   if (value > 0) objectives.AddObjective(QuestManager::CreateObjective(condition, value));

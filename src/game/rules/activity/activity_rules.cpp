@@ -14,8 +14,6 @@
 namespace tavu::UIFeatureActivity {
 namespace {
 
-constexpr int kGeneralCatalog = 1;
-constexpr int kSevenDayCatalog = 2;
 constexpr int kDiscountCatalog = 5;
 
 /// The values of `use_count_down`.

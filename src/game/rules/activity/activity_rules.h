@@ -33,4 +33,11 @@ bool CheckActivityIsActive(int activityId);
 std::string AbsoluteTime(const activity_config& row, const std::string& time);
 
 }  // namespace UIFeatureActivity
+
+/// The values of `activity_config::catalog`. Each of the seven days has its own, `kDayCatalogBase` + the day.
+inline constexpr int kGeneralCatalog = 1;
+inline constexpr int kSevenDayCatalog = 2;
+inline constexpr int kWelfareCatalog = 3;
+inline constexpr int kDayCatalogBase = 10;
+
 }  // namespace tavu

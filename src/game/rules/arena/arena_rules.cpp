@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kArenaMoney = 6;
 constexpr int kTopLevel = 5;
-constexpr int kArenaTaskType = 8;
 constexpr int kPauseHours = 5;
 constexpr int kReviewEndHour = 8;
 constexpr MessageId kDaysLeft{4185}, kHoursLeft{4186};

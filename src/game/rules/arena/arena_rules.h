@@ -51,4 +51,8 @@ bool CheckIsTheFirstTimeInToday();
 std::string LastRemindTimeKey();
 
 }  // namespace UIFeatureArena
+
+/// The `task_config::type` of the arena's daily challenges.
+inline constexpr int kArenaTaskType = 8;
+
 }  // namespace tavu

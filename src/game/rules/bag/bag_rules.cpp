@@ -152,7 +152,6 @@ std::vector<Ref<Item>> OrderProps(const std::vector<Ref<Item>>& props) {
 
 std::optional<double> MinutesUntilFull(int interval, int leftCount, const std::vector<id_and_float>& rare,
                                        const std::map<ItemQualityType, bool>& autoSell) {
-  constexpr int kQualities = 5;
   float total = 0;
   float weights[kQualities + 1] = {};
   for (const id_and_float& entry : rare) {

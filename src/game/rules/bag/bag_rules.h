@@ -62,4 +62,7 @@ CombineAllCost SimulateCombineAll(std::vector<std::pair<int, int>> jewels,
                                   const std::function<std::optional<JewelStep>(int jewelId)>& stepInto);
 
 }  // namespace UIFeatureBag
+
+inline constexpr int kQualities = 5;
+
 }  // namespace tavu

@@ -11,7 +11,6 @@
 namespace tavu::UIFeatureConstellation {
 namespace {
 
-constexpr int kLastConstellation = 12;
 constexpr int kViewableWithoutRecord = 2;
 
 }  // namespace

@@ -53,4 +53,8 @@ std::vector<ItemReceived> GetConstellationAward(std::string_view award, bool rec
 const std::string* StarBonusesForCareer(const constellation_star_config& star);
 
 }  // namespace UIFeatureConstellation
+
+/// The constellations are numbered from 1 to this.
+inline constexpr int kLastConstellation = 12;
+
 }  // namespace tavu

@@ -12,8 +12,6 @@
 namespace tavu::UIFeatureEliteStage {
 namespace {
 
-constexpr int kSpeedTech = 16;
-constexpr int kCapacityTech = 17;
 constexpr float kSecondsPerHour = 3600;
 constexpr int kChapterStride = 1000;
 constexpr int kChapterFirstStage = 100001;

@@ -62,4 +62,10 @@ bool IsTimeOut(int stage_id, int& progress);
 int OnKeyArray(int stage_id, std::string& pet_group, const std::optional<std::vector<int>>& skip_pet_id);
 
 }  // namespace UIFeatureEliteStage
+
+/// The personal sciences that widen the gathering's store and quicken it.
+inline constexpr int kCapacityTech = 17;
+
+inline constexpr int kSpeedTech = 16;
+
 }  // namespace tavu

@@ -21,7 +21,6 @@ namespace {
 constexpr int kFloorProgressConditions = ENUM_CONDITION_SKY_PROGRESS_1 - 1;
 constexpr MessageId kMergedAwardSuffix{10042};
 constexpr MessageId kCrossLayerSummary{9254};
-constexpr int kFloorTitles = 3300;
 
 /// Each block's first id; a block is seven ids long.
 constexpr std::array kMergedBlocks{310072, 310082, 310092, 310102, 310112, 310122, 310132, 310142};

@@ -46,4 +46,7 @@ bool IsFloorOpen(int floor);
 
 }  // namespace UIFeatureSkyTower
 
+/// A floor's title is the message of this id plus the floor.
+inline constexpr int kFloorTitles = 3300;
+
 }  // namespace tavu

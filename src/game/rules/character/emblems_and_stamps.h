@@ -40,4 +40,8 @@ std::vector<Ref<stamp_info>> GetStampInfoList(int part);
 std::vector<Ref<stamp_info>> GetSellStampInfoList();
 
 }  // namespace UIFeatureChara
+
+/// Stamps of one set that make it active.
+inline constexpr int kSetSize = 3;
+
 }  // namespace tavu

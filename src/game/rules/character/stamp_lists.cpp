@@ -9,7 +9,6 @@
 namespace tavu::UIFeatureChara {
 namespace {
 
-constexpr int kSetSize = 3;
 constexpr int kShownTierRows = 3;
 constexpr MessageId kLevelLabel{10030};
 constexpr MessageId kNeeds{9503};

@@ -17,7 +17,6 @@ namespace {
 
 using enum UIEnum_Missionstatus;
 
-constexpr int kSignInDays = 14;
 constexpr int kNotCounted = -1;
 
 }  // namespace

@@ -31,4 +31,8 @@ int Check7DaysSignedDays();
 bool CheckHave7DaysGiftsCanGet();
 
 }  // namespace UIFeatureCommon
+
+/// The days of the new player's sign-in.
+inline constexpr int kSignInDays = 14;
+
 }  // namespace tavu

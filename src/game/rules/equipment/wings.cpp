@@ -8,8 +8,6 @@
 namespace tavu::UIFeatureChara_Equip {
 namespace {
 
-constexpr int kRowsPerWing = 1000;
-
 Ref<wing_info> OwnWing(int type) { return DataStorage::Instance().my_wing_info_arr.Find(&wing_info::wing_type, type); }
 
 }  // namespace

@@ -30,4 +30,8 @@ std::vector<Ref<wing_config>> GetWingBuffChangeConfig(int wingsType);
 std::pair<std::string, std::string> GetWingFirstStat(const wing_config& row);
 
 }  // namespace UIFeatureChara_Equip
+
+/// A `wing_config` id is the wing's kind times this, plus its level.
+inline constexpr int kRowsPerWing = 1000;
+
 }  // namespace tavu

@@ -14,7 +14,6 @@ constexpr int kKinds = 3;
 constexpr const char* kIcons[] = {"UI_Training_House_001", "UI_Training_House_003", "UI_Training_House_002"};
 constexpr int kTitles = 3026;  // 3026 to 3028.
 constexpr int kKindNames = 3200;
-constexpr int kLevelsPerRebirth = 1000;
 constexpr int kMinutesPerPrice = 10, kPricePerStep = 6;
 
 bool IsKind(int type) { return type >= 1 && type <= kKinds; }

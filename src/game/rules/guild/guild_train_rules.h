@@ -41,4 +41,8 @@ bool ChooseTrainingAward(int award, bool chosen);
 bool ToggleTrainingTicket();
 
 }  // namespace UIFeatureGuild
+
+/// A level as tasks and trainees count it: the rebirths times this, plus the level.
+inline constexpr int kLevelsPerRebirth = 1000;
+
 }  // namespace tavu

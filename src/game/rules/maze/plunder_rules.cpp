@@ -204,7 +204,6 @@ std::string GetPlunderCoolDownTimeStr(int seconds) {
 
 bool CheckHaveEmptyDefensiveUnit() {
   constexpr int kFewestPets = 2;
-  constexpr int kCharacter = 0;
   constexpr int kVacant = -1;
   const DataStorage& store = DataStorage::Instance();
   const auto pets = std::ssize(store.my_pet_info_arr.FindAll(&pet_info::friend_id, 0));

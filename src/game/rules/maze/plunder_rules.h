@@ -116,4 +116,8 @@ MazeMoves CountMazeMoves(int held, int max, long long elapsedSeconds, int period
 std::optional<MazeMoves> GetMazeMoves();
 
 }  // namespace UIFeaturePlunder
+
+/// The raid squads' unit that stands for the character rather than a pet.
+inline constexpr int kCharacter = 0;
+
 }  // namespace tavu

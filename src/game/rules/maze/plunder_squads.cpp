@@ -22,8 +22,6 @@ namespace {
 constexpr MessageId kDays{4185}, kHours{4426}, kMinutes{4427}, kSeconds{4428};
 constexpr int kStarsPerStep = 5;
 constexpr int kDayStartsAt = 5;
-constexpr int kRounds = 3;
-constexpr int kEmpty = -1;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 

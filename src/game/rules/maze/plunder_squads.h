@@ -83,4 +83,11 @@ void AutoSetDefenceArray();
 int GetMyCurrentDefensiveWarrorCount();
 
 }  // namespace UIFeaturePlunder
+
+/// The rounds of a raid.
+inline constexpr int kRounds = 3;
+
+/// A squad's place that holds no unit.
+inline constexpr int kEmpty = -1;
+
 }  // namespace tavu

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kFoodBag = 6;
 constexpr int kFeedGuideStep = 1372;
-constexpr int kGuideFood = 600005;
 
 }  // namespace
 

@@ -29,4 +29,8 @@ int GetFoodExpByFoodId(int Id);
 std::vector<Ref<Item>> GetPetLevelUpAllCost(const pet_info& pet);
 
 }  // namespace UIFeaturePet
+
+/// The food that the feeding lesson has the player give.
+inline constexpr int kGuideFood = 600005;
+
 }  // namespace tavu

@@ -15,10 +15,7 @@
 namespace tavu::UIFeaturePet {
 namespace {
 
-constexpr int kFightSlot = 3;
-constexpr int kPetItemBase = 510000;
 constexpr int kRaceNames = 4219;
-constexpr int kOrange = 5;
 constexpr MessageId kInCarrySlot{9274};
 constexpr MessageId kInFightSlot{9273};
 constexpr MessageId kGuardingElite{9275};

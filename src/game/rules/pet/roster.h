@@ -60,4 +60,14 @@ std::string GetPetRace(int race);
 std::vector<int> GetOrangePetIds();
 
 }  // namespace UIFeaturePet
+
+/// The pet slot whose pet fights beside the character.
+inline constexpr int kFightSlot = 3;
+
+/// The rarest pets' rarity.
+inline constexpr int kOrange = 5;
+
+/// A pet's card is the item of this id plus the pet's.
+inline constexpr int kPetItemBase = 510000;
+
 }  // namespace tavu

@@ -13,7 +13,6 @@ namespace tavu::UIFeatureShop {
 namespace {
 
 constexpr int kCountedPacks = 9;
-constexpr int kPricedFromHereOn = -1;
 constexpr MessageId kNeedsVip{10492};
 
 int PackCount(const character_statistic_info& stats, int id) {

@@ -47,4 +47,8 @@ int LeftToday(const shop_config& good);
 std::string ConditionText(const std::string& condition);
 
 }  // namespace UIFeatureShop
+
+/// The `times` of the last price step, which holds for every later purchase.
+inline constexpr int kPricedFromHereOn = -1;
+
 }  // namespace tavu

@@ -37,8 +37,6 @@ constexpr MessageId kJustNow{4825};
 constexpr MessageId kHoursLeft{10088};
 constexpr MessageId kMinutesLeft{10089};
 
-constexpr int kNormalGift = 1;
-constexpr int kDiamondGift = 2;
 constexpr std::size_t kHelpShown = 6;
 
 DataStorage& Store() { return DataStorage::Instance(); }

@@ -117,4 +117,10 @@ int GetMyFriendPetInstanceIdByPetId(int petId, int CharaId);
 bool CheckMyThisClassPetHaveInSlot(int friendPetid);
 
 }  // namespace UIFeatureFriend
+
+/// The kinds of friends' gifts.
+inline constexpr int kNormalGift = 1;
+
+inline constexpr int kDiamondGift = 2;
+
 }  // namespace tavu

@@ -27,7 +27,8 @@ void PlaySoundEffectBehaviour::DoPerform() {
 }
 
 void PlaySoundEffectBehaviour::StopSound() {
-  if (soundEventInstance_ != kNoSound) AudioManager::Instance().StopSE(std::exchange(soundEventInstance_, kNoSound));
+  if (soundEventInstance_ != AudioManager::kNoSound)
+    AudioManager::Instance().StopSE(std::exchange(soundEventInstance_, AudioManager::kNoSound));
 }
 
 void PlaySoundEffectBehaviour::StopPerform() {

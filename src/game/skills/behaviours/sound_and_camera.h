@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/actors/audio/audio_manager.h"
 #include "game/skills/behaviours/skill_behaviour.h"
 
 namespace tavu {
@@ -14,12 +15,10 @@ class PlaySoundEffectBehaviour final : public SkillBehaviour {
   std::string SoundEvent;
 
  private:
-  static constexpr int kNoSound = -1;
-
   void DoPerform() override;
   void StopSound();
 
-  int soundEventInstance_ = kNoSound;
+  int soundEventInstance_ = AudioManager::kNoSound;
 };
 
 /// Only `Shake` does anything.

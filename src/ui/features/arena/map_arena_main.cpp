@@ -60,8 +60,6 @@ constexpr int kInstantWinUnlocks = 80;
 constexpr int kArenaStageKind = 4;
 constexpr int kSkillTabJump = 27;
 constexpr int kTipWidth = 400;
-constexpr int kFightSound = 700101, kRefuseSound = 700104;
-constexpr std::string_view kFightEvent = "event:/ui/ui_sound_2017_09_25/UI_29_tongyong_zhandou";
 constexpr std::string_view kTabKey = "ArenaMain_TabIndex";
 constexpr std::string_view kInArenaKey = "CurrentInArenaMain";
 constexpr std::string_view kReminderKey = "ArenaCompetion_CoolDownTime";
@@ -81,7 +79,6 @@ constexpr MessageId kLevelTitle{10030}, kPowerTitle{4643}, kScoreTitle{4281}, kW
 constexpr MessageId kWinGives{4284}, kSkillsEmpty{10055}, kFightAnyway{10056}, kFillSkills{10057};
 constexpr MessageId kReminderTitle{13033}, kReminderWords{4184};
 constexpr MessageId kTodayScoreTitle{4273}, kNotReached{4285}, kTake{4255}, kClaimed{4286};
-constexpr int kArenaTaskType = 8;
 constexpr int kArenaDailyTips = 39;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -458,14 +455,14 @@ class UIBinderItemCharaInfo_InMapArena final : public ItemBinder<Ref<character_c
     AudioManager& audio = AudioManager::Instance();
     if (ChallengesLeft() < 1) {
       UIHudText_ValsChangeTip::Instance().Show(Message(kNoChallenges));
-      audio.PlayUISESkipDefCheckSuccess(kFightEvent, false);
+      audio.PlayUISESkipDefCheckSuccess(UISound::kFight, false);
       return;
     }
     if (FightUnderWay()) {
-      audio.PlayUISE(kRefuseSound);
+      audio.PlayUISE(UISound::kRefuse);
       UIHudText_ValsChangeTip::Instance().Show(Message(kFightUnderWay), "", kTipWidth);
     } else if (PvpSkillsMissing()) {
-      audio.PlayUISE(kFightSound);
+      audio.PlayUISE(UISound::kConfirm);
       const Ref<UIBinderItemCharaInfo_InMapArena> self = RefTo(this);
       UIHub::LoadCheckDialog_Notify(Message(kSkillsEmpty),
                                     {{UIEnum_CheckDlgBtnType::Confirm, Message(kFillSkills)},
@@ -479,9 +476,9 @@ class UIBinderItemCharaInfo_InMapArena final : public ItemBinder<Ref<character_c
                                     });
     } else {
       DoFight();
-      audio.PlayUISE(kFightSound);
+      audio.PlayUISE(UISound::kConfirm);
     }
-    audio.PlayUISESkipDefCheckSuccess(kFightEvent, true);
+    audio.PlayUISESkipDefCheckSuccess(UISound::kFight, true);
   }
 
   void VipChallenge() {
@@ -494,16 +491,16 @@ class UIBinderItemCharaInfo_InMapArena final : public ItemBinder<Ref<character_c
     AudioManager& audio = AudioManager::Instance();
     if (ChallengesLeft() < 1) {
       UIHudText_ValsChangeTip::Instance().Show(Message(kNoChallenges));
-      audio.PlayUISESkipDefCheckSuccess(kFightSound, false);
+      audio.PlayUISESkipDefCheckSuccess(UISound::kConfirm, false);
       return;
     }
     if (FightUnderWay()) {
       UIHudText_ValsChangeTip::Instance().Show(Message(kFightUnderWay), "", kTipWidth);
-      audio.PlayUISESkipDefCheckSuccess(kFightSound, false);
+      audio.PlayUISESkipDefCheckSuccess(UISound::kConfirm, false);
       return;
     }
     Protocol_utility::ArenaWin(index);
-    audio.PlayUISESkipDefCheckSuccess(kFightSound, true);
+    audio.PlayUISESkipDefCheckSuccess(UISound::kConfirm, true);
   }
 
   /// Hands the fight to the arena mode; the server hears the slot when it starts.

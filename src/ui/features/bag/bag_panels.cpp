@@ -5,6 +5,7 @@
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "data/wire/system_unlock.h"
+#include "game/rules/bag/constellations.h"
 #include "ui/features/bag/bag_requests.h"
 #include "ui/features/common/helpers/jump_routes.h"
 
@@ -12,8 +13,6 @@ namespace tavu::UIFeatureCommon {
 namespace {
 
 using Panel = UIPanelType;
-
-constexpr int kLastConstellation = 12;
 
 JumpRoute ToConstellation() {
   const auto& stars = DataStorage::Instance().my_constellation_info;

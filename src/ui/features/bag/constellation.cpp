@@ -107,7 +107,6 @@ constexpr MessageId kOverview{10330};
 
 constexpr int kConstellationTask = 19;
 constexpr int kGuideStep = 1336;
-constexpr int kLastConstellation = 12;
 constexpr int kLightableTip = 90, kLeftTip = 104, kRightTip = 105, kAwardTip = 106;
 constexpr std::uint32_t kCompleteEffectDelay = 3500, kStatsDelay = 3000, kStatsDelayAfterComplete = 5000;
 constexpr const char* kEffectTimer = "ShowEffect_InConstellationDelay";

@@ -1,5 +1,6 @@
 #include "data/conditions/message_ids.h"
 #include "game/modes/battle_manager.h"
+#include "game/rules/bag/bag_rules.h"
 #include "protocol/requests.h"
 #include "ui/features/bag/bag_panels.h"
 #include "ui/framework/panel.h"
@@ -10,7 +11,6 @@ namespace {
 constexpr int kFirstQualityName = 4149;
 constexpr MessageId kDescription{4154};
 constexpr MessageId kTitle{13106};
-constexpr int kQualities = 5;
 
 /// Which qualities of dropped equipment stay in the bag; the others are sold as they drop. The server keeps the choice.
 class UIBinderOnHookSetting final : public UIBinder {

@@ -85,7 +85,6 @@ constexpr MessageId kBuffCaption{3094};
 constexpr MessageId kLevelCaption{3093};
 constexpr MessageId kCostCaption{3095};
 
-constexpr int kRowsPerWing = 1000;
 constexpr int kNewElfTip = 85, kElfLevelUpTip = 86;
 constexpr const char* kStageAsset = "CharacterStageNear";
 

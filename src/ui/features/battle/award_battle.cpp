@@ -72,7 +72,6 @@ constexpr MessageId kClosesIn{9400};
 constexpr int kSmallLayoutItems = 5;
 constexpr int kLargeLayoutItems = 10;
 constexpr int kCoolDownSeconds = 5;
-constexpr int kAwardSound = 700301;
 constexpr int kArenaSound = 700302;
 
 /// Shows what a fight has brought. A boss's award holds the campaign until it closes.
@@ -84,7 +83,7 @@ class UIBinderAwardBattle : public UIBinder {
     onUpdateName(Btn_ArenaConfirm, Messages::kConfirm);
     onUpdateName(Btn_BackToArena, kBackToArena);
     for (const Slot block : {Obj_Small, Obj_Arena, Obj_Maze, Obj_Large}) onUpdateState_ShowOrHide(block, false);
-    int sound = kAwardSound;
+    int sound = UISound::kReward;
     if (const auto bag = TD::obj.Take<Inventory>(kBossFightIncomeKey)) {
       pausedMode_ = GameRoot::CurrentGameMode();
       if (pausedMode_) pausedMode_->GamePause();

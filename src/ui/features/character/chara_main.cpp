@@ -12,6 +12,7 @@
 #include "game/events.h"
 #include "game/player/player_manager.h"
 #include "game/player/system_unlock_manager.h"
+#include "game/rules/bag/constellations.h"
 #include "game/rules/character/chara_rules.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
@@ -87,7 +88,6 @@ constexpr MessageId kStamps{10731};
 constexpr int kProfessionTip = 33;
 constexpr int kRebirthTip = 34;
 constexpr int kConstellationTip = 94;
-constexpr int kLastConstellation = 12;
 constexpr std::string_view kConstellationKey = "ConstellationId_InConstellation";
 
 struct Lock {

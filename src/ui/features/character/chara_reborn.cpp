@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/enum_condition_helper.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
 #include "game/actors/actor.h"
@@ -24,7 +25,6 @@ namespace tavu {
 namespace {
 
 constexpr std::string_view kStageAsset = "CharacterStage";
-constexpr int kLevelCondition = 113;
 
 class UIBinderCharaReborn final : public UIBinder {
   enum Slot {
@@ -90,7 +90,7 @@ class UIBinderCharaReborn final : public UIBinder {
     const Ref<Evolve> next = profession ? profession->NextEvolve : nullptr;
     if (next && next->UpgradeQuest) conditions = next->UpgradeQuest->Objectives().Objectives();
     for (const Ref<CommonObjective>& condition : conditions) {
-      if (condition->ConditionEnum() == kLevelCondition) condition->SetProgress(me->Level().Level());
+      if (condition->ConditionEnum() == ENUM_CONDITION_LEVEL) condition->SetProgress(me->Level().Level());
     }
     onUpdateLst(Lst_UpCondition, conditions);
   }

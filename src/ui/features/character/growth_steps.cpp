@@ -18,13 +18,11 @@ namespace {
 
 constexpr MessageId kCannotAdvance{4761};
 constexpr MessageId kCannotBeReborn{4762};
-constexpr int kStepSound = 700101;
-constexpr int kRefusedSound = 700104;
 /// The rebirth's refusal is captioned by this word itself, not through the message table.
 constexpr const char* kRebirthRefusalCaption = "确认";
 
 void Refuse(MessageId why, const DialogButtons& buttons = UIHub::ConfirmButton()) {
-  AudioManager::Instance().PlayUISE(kRefusedSound);
+  AudioManager::Instance().PlayUISE(UISound::kRefuse);
   UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(why), buttons);
 }
 
@@ -35,7 +33,7 @@ void ProfessionChange() {
   const Handle<EvolveManager> evolves = EvolveManager::Instance();
   const Ref<Player> me = PlayerManager::LocalPlayer();
   if (!evolves || !evolves->CanUpgrade()) return Refuse(kCannotAdvance);
-  AudioManager::Instance().PlayUISE(kStepSound);
+  AudioManager::Instance().PlayUISE(UISound::kConfirm);
   Protocol_character::ProfessionChange(me->profession()->NextEvolve.As<Profession>()->ProfessionId);
 }
 
@@ -51,7 +49,7 @@ void Reborn() {
   UINotifyMgr::Broadcast(Events::UIReborn);
   Protocol_character::Reborn(me->RebirthLevel() + 1);
   ProtocolManager::SetHttpCallback(RebornFinish, RebornFinish);
-  AudioManager::Instance().PlayUISE(kStepSound);
+  AudioManager::Instance().PlayUISE(UISound::kConfirm);
 }
 
 void RebornFinish() {

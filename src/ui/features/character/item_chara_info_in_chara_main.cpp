@@ -93,7 +93,6 @@ constexpr std::string_view kElfNewKey = "1049";
 constexpr int kSuitTip = 99;
 constexpr int kWingTip = 97;
 constexpr int kWingItems = 2300000;
-constexpr int kLevelUpSound = 910005;
 constexpr std::string_view kStageAsset = "CharacterStage";
 constexpr std::array kSuitSlots{1, 2, 3, 4, 5, 6, 7};
 
@@ -233,7 +232,7 @@ class UIBinderItemCharaInfoInCharaMain final : public UIBinder {
   void EquipSlotLevelUp() {
     Protocol_character::EquipSlotLevelup(0, 0, 0);
     AudioManager& audio = AudioManager::Instance();
-    audio.PlayUISE(kLevelUpSound);
+    audio.PlayUISE(UISound::kLevelUp);
     UIFeatureCommon::SaveCharacterAttribute();
     ProtocolManager::SetHttpCallback([self = RefTo(this)] {
       self->SetEquipslotLevelUpButton();
@@ -242,7 +241,7 @@ class UIBinderItemCharaInfoInCharaMain final : public UIBinder {
       UINotifyMgr::Broadcast(Events::UIUpdateEquipmentDetail);
     });
     audio.Skip_Default_Button_Sound = true;
-    audio.PlayUISE(kLevelUpSound);
+    audio.PlayUISE(UISound::kLevelUp);
   }
 
   void SuitLevelUp() {

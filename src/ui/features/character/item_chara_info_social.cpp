@@ -15,6 +15,7 @@
 #include "game/rules/character/chara_rules.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
+#include "game/rules/pet/roster.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_manager.h"
 #include "net/platform_manager.h"
@@ -31,7 +32,6 @@ constexpr std::string_view kInArenaKey = "CurrentInArenaMain";
 constexpr std::string_view kAttributesKey = "UserProDetail_InCharaInfo";
 constexpr std::string_view kRebirthIcon = "UI_Icon_Rebirth";
 constexpr int kPublisherChannel = 3;
-constexpr int kFightSlot = 3;
 
 constexpr MessageId kLevelTitle{10030};
 constexpr MessageId kPowerTitle{4643};

@@ -40,7 +40,6 @@ namespace Rules = UIFeatureChara_Skill;
 
 constexpr int kSkillTip = 8;
 constexpr int kClickSound = 910004;
-constexpr int kRefusedSound = 700104;
 constexpr int kGuideGroupOfSkills = 9;
 
 constexpr MessageId kUpgrade{4233};
@@ -238,7 +237,7 @@ class UIBinderItemSkill final : public UIBinder {
     AudioManager& audio = AudioManager::Instance();
     if (UIFeatureCommon::GetItemCount(ENUM_CONDITION_GOLD) < costNum_) {
       UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kShortOfGold));
-      audio.PlayUISE(kRefusedSound);
+      audio.PlayUISE(UISound::kRefuse);
       return;
     }
     TD::obj.Set(Keys::kLearning, skill_);

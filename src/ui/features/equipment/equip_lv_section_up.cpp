@@ -136,7 +136,7 @@ class UIBinderEquipLvSectionUp final : public UIBinder, public IEquipSlotUpgrade
     }
     if (!enough) return Refuse(kMaterialShort);
     Protocol_character::EquipSlotUpgrade(static_cast<int>(equipSlot_->SlotType));
-    AudioManager::Instance().PlayUISE(kLevelUpSound);
+    AudioManager::Instance().PlayUISE(UISound::kLevelUp);
   }
 
   /// The celebration has closed: on to the next levels.

@@ -281,7 +281,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
   void Send(int level, bool isGuide) {
     UIFeatureCommon::SaveCharacterAttribute();
     Protocol_character::EquipSlotLevelup(static_cast<int>(equipSlot_->SlotType), level, isGuide ? 1 : 0);
-    AudioManager::Instance().PlayUISE(kLevelUpSound);
+    AudioManager::Instance().PlayUISE(UISound::kLevelUp);
   }
 
   Ref<EquipmentSlot> equipSlot_;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/conditions/message_ids.h"
+#include "game/actors/audio/audio_manager.h"
 
 namespace tavu {
 
@@ -32,7 +33,6 @@ namespace EquipmentScreens {
 /// The slot that the slot cells chose last; it stays for the panels opened after.
 inline constexpr std::string_view kSlotTypeKey = "EquipmentDetail_slotType";
 inline constexpr std::string_view kMaterialKey = "Chara_Equip_LvUp_Mat";
-inline constexpr int kLevelUpSound = 910005;
 
 /// The local player's slot of the type in `kSlotTypeKey`; empty without one.
 Ref<EquipmentSlot> ChosenSlot();

@@ -26,7 +26,6 @@ constexpr std::string_view kPressedKey = "UI_JewelCombine_CurSelectJewelIdxInLis
 constexpr MessageId kCombineTitle{13011};
 constexpr MessageId kCombine{4542};
 constexpr MessageId kNeeds{9504};
-constexpr int kConfirmSound = 700101;
 constexpr int kCombineGuideGroup = 48;
 constexpr int kCombineGuideStep = 1484;
 
@@ -129,7 +128,7 @@ class UIBinderItemJewelCombine final : public ItemBinder<Ref<Jewel>> {
       return;
     }
     Protocol_character::JewelCombine(target_->Id - 1);
-    AudioManager::Instance().PlayUISE(kConfirmSound);
+    AudioManager::Instance().PlayUISE(UISound::kConfirm);
     const Handle<Module_Guide> guide = Module_Guide::Instance();
     if (guide && !guide->CheckHasComplete(kCombineGuideGroup)) Protocol_character::GuideComplete(kCombineGuideStep);
   }

@@ -42,7 +42,6 @@ using Candidate = std::pair<bool, Ref<Equipment>>;
 constexpr int kFreeRefreshes = ENUM_CONDITION_DAILY_MELTINGSHOP;
 constexpr int kPaidRefreshes = ENUM_DAILY_BUY_DAILY_BUY_MELTINGSHOP;
 constexpr int kMeltPicks = 6;
-constexpr int kEmptySound = 700104;
 constexpr std::string_view kMeltingSound = "event:/ui/melting";
 constexpr MessageId kBetterPieceTitle{4775}, kWear{4725};
 constexpr MessageId kNothingPicked{4375}, kBought{4376};
@@ -236,7 +235,7 @@ class UIBinderMeltingShop final : public ClosableBinder {
     if (guide && guide->isPlaying()) guide->GoNext("MeltingShop", "Btn_Melting");
     if (meltEquipList_.empty()) {
       AudioManager::Instance().Skip_Default_Button_Sound = true;
-      AudioManager::Instance().PlayUISE(kEmptySound);
+      AudioManager::Instance().PlayUISE(UISound::kRefuse);
       UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kNothingPicked), 640, 3000);
       return;
     }
@@ -458,7 +457,7 @@ class UIBinderItemMeltingExchangeEquip final : public ItemBinder<Ref<Goods>> {
     if (!data) return;
     if (UIFeatureCommon::GetItemCount(ENUM_CONDITION_MELTING_MONEY) < Price()) {
       UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kTooFewCinders), 640, 3000);
-      AudioManager::Instance().PlayUISE(kEmptySound);
+      AudioManager::Instance().PlayUISE(UISound::kRefuse);
       return;
     }
     Protocol_character::BuyMeltingShop(data->Id);

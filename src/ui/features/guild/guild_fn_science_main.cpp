@@ -89,7 +89,6 @@ constexpr MessageId kLocked{4461};
 constexpr MessageId kAtTop{4934};
 constexpr MessageId kNeedsGuildLevel{3041};
 constexpr MessageId kNoFunds{4383};
-constexpr int kResearchSound = 910005;
 constexpr int kOperationTip = 55;  // TIPS_GUILD_TECH_OPERATION
 constexpr int kUnlockTip = 56;     // TIPS_GUILD_TECH_UNLOCK
 
@@ -185,7 +184,7 @@ class UIBinderItemGuildScienceDetail final : public ItemBinder<MyGduildScienceSK
     const Ref<guild_info>& guild = DataStorage::Instance().my_guild_info;
     if (!guild || guild->money < data.skill_cost) {
       UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kNoFunds), 640, 3000);
-      audio.PlayUISESkipDefCheckSuccess(kResearchSound, false);
+      audio.PlayUISESkipDefCheckSuccess(UISound::kLevelUp, false);
       return;
     }
     if (upgrade) {
@@ -195,7 +194,7 @@ class UIBinderItemGuildScienceDetail final : public ItemBinder<MyGduildScienceSK
     }
     Protocol_guild::GuildMemberGetList();
     onPlayEfx(Fx_UI_SkillLevelUp);
-    audio.PlayUISESkipDefCheckSuccess(kResearchSound, true);
+    audio.PlayUISESkipDefCheckSuccess(UISound::kLevelUp, true);
   }
 };
 

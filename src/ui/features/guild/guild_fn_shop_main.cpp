@@ -120,7 +120,6 @@ constexpr MessageId kBuy{4288};
 constexpr MessageId kNeedsGuildLevel{3106};
 constexpr MessageId kNotEnough{4384};
 constexpr int kContribution = 214;  // ENUM_COST_GUILD_CONTRIBUTE_MONEY
-constexpr int kBuySound = 910011;
 
 /// A good: the item, its price after the research's discount, and a lock until the guild is of its level.
 class UIBinderItemGuildShop final : public ItemBinder<Ref<guild_shop_config>> {
@@ -181,7 +180,7 @@ class UIBinderItemGuildShop final : public ItemBinder<Ref<guild_shop_config>> {
     }
     UIFeatureCommon::buyItemInfo = _info;
     UIHub::LoadUI(UIPanelType::PropBuy);
-    audio.PlayUISESkipDef(kBuySound);
+    audio.PlayUISESkipDef(UISound::kGuildBuy);
   }
 
   Ref<Item> item;

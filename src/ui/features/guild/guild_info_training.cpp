@@ -70,7 +70,6 @@ constexpr MessageId kTimeLeft{212750};  // 3016 closes a sale elsewhere.
 constexpr MessageId kHours{3017};
 constexpr int kPlaceholderIcon = 1001101;
 constexpr int kQuickFinishUnlock = 83;
-constexpr int kCollectSound = 900007;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 std::string WithNumber(MessageId id, const std::string& num) { return Replace(Message(id), "%num%", num); }
@@ -160,7 +159,7 @@ class UIBinderGuildInfo_Training final : public UIBinder {
     AudioManager& audio = AudioManager::Instance();
     audio.Skip_Default_Button_Sound = true;
     Protocol_guild::GuildTrainCommit(traininfo->train_id, 0);
-    audio.PlayUISESkipDef(kCollectSound);
+    audio.PlayUISESkipDef(UISound::kCollect);
   }
 
   /// The server charges the diamonds; the gate is the unlock's.

@@ -50,7 +50,6 @@ constexpr MessageId kTickets{3078};
 constexpr MessageId kTicketTip{3077};
 constexpr MessageId kTitle{13068};
 constexpr MessageId kChooseTwo{3079};
-constexpr int kCollectSound = 900007;
 constexpr int kDefaultTicket = 350098;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -94,7 +93,7 @@ class UIBinderGuildInfo_TrainingAward final : public UIBinder {
       AudioManager& audio = AudioManager::Instance();
       audio.Skip_Default_Button_Sound = true;
       Protocol_guild::GuildTrainGetAward(first, second);
-      audio.PlayUISESkipDef(kCollectSound);
+      audio.PlayUISESkipDef(UISound::kCollect);
       return;
     }
     UIHub::LoadCheckDialog_Warning(Message(kChooseTwo), {{UIEnum_CheckDlgBtnType::Confirm, Message(kConfirm)}});
@@ -144,7 +143,6 @@ constexpr MessageId kTrainedBy{3025};
 constexpr MessageId kTrainedIn{3024};
 constexpr MessageId kRewards{4334};
 constexpr int kAwardGold = 3103, kAwardExperience = 3106;
-constexpr int kLevelsPerRebirth = 1000;
 
 /// An award: who trained, in what, and the gold and experience it gives on the player's stage.
 class UIBinderGuildInfo_ItemTrainingAward final : public ItemBinder<Ref<guild_train_award_info>> {

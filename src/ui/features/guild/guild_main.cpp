@@ -9,6 +9,7 @@
 #include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "game/rules/guild/guild_rules.h"
+#include "game/rules/guild/guild_train_rules.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -57,7 +58,6 @@ constexpr MessageId kMembers{4940};
 constexpr MessageId kRanking{4939};
 constexpr MessageId kNeedsLevel{3042};
 constexpr int kFuncNames[] = {4856, 4857, 4858, 4859, 4860, 4861, 3045};
-constexpr int kTrainingLevel = 30;
 
 constexpr int kJoinTip = 25, kNoticeTip = 23, kPrayTip = 57, kTrainTip = 67, kStageTip = 65, kDonateTip = 66;
 
@@ -126,9 +126,9 @@ class UIBinderGuildMain final : public UIBinder {
         ReadTip(kPrayTip);
         return Open(Panel::GuildFn_PrayMain);
       case Func::Training:
-        if (DataStorage::Instance().my_character_info->level < kTrainingLevel) {
+        if (DataStorage::Instance().my_character_info->level < UIFeatureGuild::kTrainingLevel) {
           UIHudText_ValsChangeTip::Instance().Show(
-              Replace(DataParserHelper::getMessage(kNeedsLevel), "%num%", ToText(kTrainingLevel)));
+              Replace(DataParserHelper::getMessage(kNeedsLevel), "%num%", ToText(UIFeatureGuild::kTrainingLevel)));
           return;
         }
         ReadTip(kTrainTip);

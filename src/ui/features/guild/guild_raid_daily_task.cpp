@@ -46,7 +46,6 @@ constexpr MessageId kClaim{4020};
 constexpr MessageId kToday{3059};
 constexpr MessageId kYesterdayText{3061};
 constexpr MessageId kYesterdayTitle{3060};
-constexpr int kClaimSound = 700301;
 constexpr float kFullBar = 100;
 
 class UIBinderGuildDailyStageTask final : public ClosableBinder {
@@ -90,7 +89,7 @@ class UIBinderGuildDailyStageTask final : public ClosableBinder {
   void CompleteTask() const {
     if (can_complete_task_id <= 0) return;
     Protocol_activity::CompleteTask(can_complete_task_id, ENUM_TASK_TYPE_GUILD_STAGE_TASK);
-    AudioManager::Instance().PlayUISESkipDef(kClaimSound);
+    AudioManager::Instance().PlayUISESkipDef(UISound::kReward);
   }
 
   int can_complete_task_id = 0;

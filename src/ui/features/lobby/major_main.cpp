@@ -65,7 +65,6 @@ constexpr std::array kFeatureButtons{
 };
 
 bool IsListed(const FeatureButton& button) {
-  constexpr int kSignInDays = 14;
   constexpr int kPowerCatalog = 4;
   switch (button.id) {
     case Feature::SevenDaySign:

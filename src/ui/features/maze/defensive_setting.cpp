@@ -12,6 +12,7 @@
 #include "engine/core/text.h"
 #include "game/rules/battle/battle_rules.h"
 #include "game/rules/maze/plunder_rules.h"
+#include "game/rules/maze/plunder_squads.h"
 #include "net/http_manager.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
@@ -35,9 +36,7 @@ constexpr MessageId kSaved{10135}, kNotSent{5006};
 constexpr const char* kSelectedRound = "SelectRound_DefensiveSetting";
 constexpr const char* kTrapKey = "UsedDeBufMedicinalId_InMedicial";
 constexpr int kTrapMode = 2;
-constexpr int kRounds = 3;
 constexpr int kRoundAnimations = 1;
-constexpr int kEmpty = -1;
 
 void Tip(MessageId text) { UIHudText_ValsChangeTip::Instance().Show(Message(text)); }
 

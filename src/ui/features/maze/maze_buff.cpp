@@ -33,7 +33,7 @@ namespace {
 
 constexpr MessageId kCurrentTitle{10162}, kNone{4776}, kTake{4255}, kTaken{4286}, kToShop{10163}, kOk{4748};
 constexpr MessageId kRoll{4565}, kTitle{13088}, kShopTitle{13089};
-constexpr int kCampSound = 700504, kTakeSound = 700505, kRefuseSound = 700104;
+constexpr int kTakeSound = 700505;
 constexpr int kBuffLesson = 14;
 constexpr int kBuffShop = 3;
 
@@ -89,7 +89,7 @@ class UIBinderMazeBuff final : public UIBinder {
   };
 
   void OnStart() override {
-    AudioManager::Instance().PlayUISE(kCampSound);
+    AudioManager::Instance().PlayUISE(UISound::kMazeRoom);
     AllowControl(false);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_CurrentBufTitle, kCurrentTitle);
@@ -188,7 +188,7 @@ class UIBinderMazeBuff final : public UIBinder {
         UpdateMyCurrentBuff();
       });
     }
-    AudioManager::Instance().PlayUISESkipDef(sent ? kTakeSound : kRefuseSound);
+    AudioManager::Instance().PlayUISESkipDef(sent ? kTakeSound : UISound::kRefuse);
   }
 
   void ShowPressedBuff(int index) {

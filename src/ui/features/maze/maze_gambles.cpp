@@ -41,7 +41,6 @@ constexpr MessageId kStakeWord{9505}, kHandPick{9506}, kDicePick{9521}, kWinWord
 constexpr MessageId kDrawWord{9509};
 constexpr MessageId kHandLost{10345}, kHandWon{10346}, kHandDrawn{10347}, kDiceLost{10348}, kDiceWon{10349};
 constexpr MessageId kDiceDrawn{10350}, kYouLost{10277}, kConsolation{10278};
-constexpr int kRoomSound = 700504;
 constexpr std::string_view kWinSound = "event:/ui/ui_sound_2017_09_25/UI_12_mg_cq_sl";
 constexpr int kHandLesson = 29;
 constexpr int kStakes = 4;
@@ -253,7 +252,7 @@ class UIBinderMazeGameble1 final : public StakeGame {
                               Hand_IWinShow, Hand_NoWinShow}) {}
 
   void OnStart() override {
-    AudioManager::Instance().PlayUISE(kRoomSound);
+    AudioManager::Instance().PlayUISE(UISound::kMazeRoom);
     onUpdateTxt(Txt_npcdes, kHandWords);
     onUpdateTxt(Txt_Title, kHandTitle);
     onUpdateTxt(Txt_xiazhu, kStakeWord);
@@ -396,7 +395,7 @@ class UIBinderMazeGameble2 final : public StakeGame {
     ShowIdle();
     onUpdateState_ShowOrHide(Btn_Start, true);
     onUpdateState_ShowOrHide(Btn_Start1, false);
-    AudioManager::Instance().PlayUISE(kRoomSound);
+    AudioManager::Instance().PlayUISE(UISound::kMazeRoom);
     AllowControl(false);
     const int type = TD::val.Take(kObjectKey);
     SelectedIndex = 0;
@@ -459,7 +458,7 @@ class UIBinderMazeGameble3 final : public UIBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kQuizTitle);
-    AudioManager::Instance().PlayUISE(kRoomSound);
+    AudioManager::Instance().PlayUISE(UISound::kMazeRoom);
     AllowControl(false);
     if (const auto object = UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(TD::val.Take(kObjectKey))) {
       onUpdateTxt(Txt_Des, object->title);

@@ -37,7 +37,6 @@ constexpr MessageId kSkipFight{4316}, kChallenge{4737}, kLevelWord{10030}, kGuar
 constexpr MessageId kPotion{13192}, kMonstersWords{10216}, kGuardianWords{10400}, kMonstersTitle{13095};
 constexpr MessageId kGuardianTitle{13096};
 constexpr int kOpenSound = 700501;
-constexpr std::string_view kFightSound = "event:/ui/ui_sound_2017_09_25/UI_29_tongyong_zhandou";
 constexpr std::string_view kPotionKey = "UsedMedicinalId_InMedicial";
 constexpr int kFightLesson = 54;
 constexpr int kShown = 3;
@@ -190,7 +189,7 @@ class UIBinderMazeMonster final : public UIBinder {
       }
     }
     OnBtnClose();
-    AudioManager::Instance().PlayUISESkipDef(kFightSound);
+    AudioManager::Instance().PlayUISESkipDef(UISound::kFight);
   }
 
   void ShowMonsterInfo(const Ref<boss_config>& boss) {

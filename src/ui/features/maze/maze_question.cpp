@@ -36,7 +36,6 @@ constexpr MessageId kQuestionOf{10257}, kEnd{10260}, kPrize{10258}, kEarned{1025
 constexpr MessageId kTitle{13094}, kFastEnd{3147}, kLeaveAsk{10263};
 constexpr MessageId kNoneRight{10266}, kTryAgain{10267}, kContents{10255}, kNothing{211001};
 constexpr MessageId kAllRight{10262}, kAllRightWords{10268}, kSomeRight{10269};
-constexpr int kRoomSound = 700504, kFastEndSound = 700101, kRefuseSound = 700104;
 constexpr int kFastEndSystem = 80;
 constexpr int kQuestions = 3;
 constexpr double kSecondsEach = 30.0;
@@ -93,7 +92,7 @@ class UIBinderMazeQuestion final : public UIBinder {
 
   void OnStart() override {
     error_answer = 0;
-    AudioManager::Instance().PlayUISE(kRoomSound);
+    AudioManager::Instance().PlayUISE(UISound::kMazeRoom);
     for (int slot = Img_Correct_A; slot <= Img_Block; ++slot) onUpdateState_ShowOrHide(slot, false);
     onUpdateName(Btn_End, kEnd);
     onUpdateTxt(Txt_CurrentAward, kPrize);
@@ -183,7 +182,7 @@ class UIBinderMazeQuestion final : public UIBinder {
       allowed = false;
       UIHudText_ValsChangeTip::Instance().Show(row->locked_text);
     }
-    AudioManager::Instance().PlayUISESkipDefCheckSuccess(allowed ? kFastEndSound : kRefuseSound, allowed);
+    AudioManager::Instance().PlayUISESkipDefCheckSuccess(allowed ? UISound::kConfirm : UISound::kRefuse, allowed);
   }
 
   /// The quiz ends once: what comes after it (answers, the time running out, the buttons) does nothing.

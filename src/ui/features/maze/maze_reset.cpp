@@ -23,7 +23,6 @@ namespace tavu::UIFeaturePlunder {
 namespace {
 
 constexpr MessageId kChestsUnclaimed{10468}, kBackUpward{10417};
-constexpr int kRefuseSound = 700104;
 constexpr int kDailyFreeResets = 1064;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -77,7 +76,7 @@ void RealDoReset(int cost, int mapMapConfigId, int panel) {
     const UIFeatureSysCost::Price price =
         UIFeatureSysCost::GetCostByTimes(ENUM_DAILY_BUY_DAILY_BUY_MAZE_RESET_COUNT, bought + 1);
     if (price.type != 0 && !UIFeatureCommon::CheckCostMoneyEnough(price.type, price.num, true)) return;
-    AudioManager::Instance().PlayUISESkipDef(kRefuseSound);
+    AudioManager::Instance().PlayUISESkipDef(UISound::kRefuse);
     ClosePanel(panel);
   }
   const Ref<maze_map_config> floor = GetMazeMapConfig(mapMapConfigId);

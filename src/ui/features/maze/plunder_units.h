@@ -8,6 +8,7 @@
 
 #include "data/conditions/message_ids.h"
 #include "engine/core/ref.h"
+#include "game/rules/maze/plunder_rules.h"
 #include "game/rules/maze/plunder_squads.h"
 
 namespace tavu {
@@ -32,7 +33,6 @@ inline constexpr const char* kUsedBuff = "PlunderUsedBuffId";
 namespace PlunderPanels {
 
 inline constexpr int kSearchMode = 1, kRevengeMode = 2;
-inline constexpr int kCharacter = 0;
 inline constexpr MessageId kLevelWord{10030};
 
 std::string Message(MessageId id);

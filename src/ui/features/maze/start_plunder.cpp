@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -45,8 +46,6 @@ constexpr MessageId kPotion{13192}, kEmpty{13193}, kRound{13194}, kFirstRound{13
 constexpr MessageId kGiveUp{10109}, kBack{4314}, kGone{10228}, kUnitsUsed{10155}, kFreeLeft{211005};
 constexpr MessageId kResting{211004}, kFought{10148}, kSevenAtMost{10153}, kThreeAtMost{10119};
 constexpr MessageId kPickOne{10117}, kGiveUpQuestion{10137};
-constexpr std::string_view kFightSound = "event:/ui/ui_sound_2017_09_25/UI_29_tongyong_zhandou";
-constexpr int kFreeRecoveries = 1037;
 constexpr int kSquadSize = 3;
 
 bool Fought(int unit) {
@@ -153,7 +152,7 @@ class UIBinderStartPlunder final : public UIBinder {
   }
 
   void UpdateFreeRecoverTime() {
-    const int left = std::max(UIFeatureSysCost::GetLeftCanUseTime(kFreeRecoveries), 0);
+    const int left = std::max(UIFeatureSysCost::GetLeftCanUseTime(ENUM_CONDITION_DAILY_MAZE_UNIT_RECOVER), 0);
     onUpdateTxt(Txt_LeftFreeRecoverTime, Replace(Message(kFreeLeft), "%num%", ToText(left)));
   }
 
@@ -165,7 +164,7 @@ class UIBinderStartPlunder final : public UIBinder {
     if (std::ranges::count(CurrentWarrors, kCharacter) > 0) TD::val.Set(kFoughtPlayerKey, true);
     if (CurrentWarrors.empty()) {
       UIHudText_ValsChangeTip::Instance().Show(Message(kPickOne));
-      AudioManager::Instance().PlayUISESkipDefCheckSuccess(kFightSound, false);
+      AudioManager::Instance().PlayUISESkipDefCheckSuccess(UISound::kFight, false);
       return;
     }
     SetTeam();
@@ -198,7 +197,7 @@ class UIBinderStartPlunder final : public UIBinder {
     UINotifyMgr::Broadcast(Events::ShowOrHideMazeMenuInBattleMain, false);
     UIHub::CloseUI(UIPanelType::PlunderedChara);
     Close();
-    AudioManager::Instance().PlayUISESkipDefCheckSuccess(kFightSound, true);
+    AudioManager::Instance().PlayUISESkipDefCheckSuccess(UISound::kFight, true);
   }
 
   void SetTeam() {

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kFeedGuideGroup = 50;
 constexpr int kGuidedFeedStep = 1373;
-constexpr int kGuideFood = 600005;
 constexpr int kTickSound = 900003;
 constexpr MessageId kAtHighest{4402};
 constexpr MessageId kAtCharacterLevel{4999};

@@ -41,7 +41,6 @@ constexpr int kSkillGuideGroup = 47;
 constexpr int kSkillGuideStep = 1476;
 constexpr int kSpecialGuideGroup = 46;
 constexpr int kSpecialGuideStep = 1466;
-constexpr int kLevelUpSound = 910005;
 
 std::string LevelText(int level) { return DataParserHelper::getMessage(Messages::kLevel) + ToText(level); }
 
@@ -143,7 +142,7 @@ class LevelUpPanel : public UIBinder {
   void PlayLevelUp() {
     onUpdateState(Fx_LevelUp, UIStateType::Show);
     onPlayEfx(Fx_LevelUp);
-    AudioManager::Instance().PlayUISE(kLevelUpSound);
+    AudioManager::Instance().PlayUISE(UISound::kLevelUp);
   }
 };
 

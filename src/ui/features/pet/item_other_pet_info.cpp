@@ -23,8 +23,6 @@ constexpr MessageId kInCarrySlot{4229};
 constexpr MessageId kInFightSlot{4230};
 constexpr MessageId kInNoSlot{4231};
 constexpr MessageId kAttrValue{4535};
-constexpr int kFightSlot = 3;
-constexpr int kOrange = 5;
 
 class UIBinderItemOtherPetInfo final : public UIBinder {
   enum Slot {

@@ -45,11 +45,9 @@ constexpr MessageId kInFightSlot{4230};
 constexpr MessageId kInNoSlot{4231};
 constexpr MessageId kMaxLevel{208001};
 constexpr MessageId kRecoveriesLeft{10418};
-constexpr int kFreeRecoveries = 1037;
 constexpr MessageId kAtCharacterCap{4998};
 constexpr MessageId kSpecialUnlockHint{10572};
 constexpr int kBigStarNames = 3300;
-constexpr int kOrange = 5;
 constexpr MessageId kTopStar{10422};
 constexpr MessageId kBigStarNeed{10423};
 constexpr MessageId kBigStarReady{10424};
@@ -57,7 +55,6 @@ constexpr MessageId kNextAwaken{10821};
 constexpr MessageId kAwakenOtherNeed{10820};
 constexpr MessageId kPotentialLevel{10386};
 constexpr int kFirstStarUpStep = 1385;
-constexpr int kStarUpSound = 910005;
 constexpr int kStarTip = 14;
 constexpr int kAwakenTip = 16;
 constexpr std::string_view kLevelUpSound = "event:/ui/ui_sound_2017_09_25/UI_23_cw_wycw_sj";
@@ -307,7 +304,7 @@ class UIBinderItemPetInfo final : public UIBinder {
   void DoUpStar() {
     const Ref<pet_info> info = Pet::GetOwnPet(petId_);
     if (info && Pet::GetPetUpStarUpgradeConfig(info->star + 1)) Pet::DoPetUpStar(*info);
-    AudioManager::Instance().PlayUISE(kStarUpSound);
+    AudioManager::Instance().PlayUISE(UISound::kLevelUp);
   }
 
   void DoWakeUp() {
@@ -317,7 +314,7 @@ class UIBinderItemPetInfo final : public UIBinder {
         Pet::DoAwakenPet(*next);
       }
     }
-    AudioManager::Instance().PlayUISE(kStarUpSound);
+    AudioManager::Instance().PlayUISE(UISound::kLevelUp);
   }
 
   /// A pet that fought a raid today rests until recovered.
@@ -326,7 +323,7 @@ class UIBinderItemPetInfo final : public UIBinder {
     onUpdateState_ShowOrHide(Btn_Recover, rested);
     onUpdateState_ShowOrHide(Con_Rested, rested);
     if (!rested) return;
-    const int left = std::max(UIFeatureSysCost::GetLeftCanUseTime(kFreeRecoveries), 0);
+    const int left = std::max(UIFeatureSysCost::GetLeftCanUseTime(ENUM_CONDITION_DAILY_MAZE_UNIT_RECOVER), 0);
     onUpdateTxt(Txt_FreeRecoveries, Replace(DataParserHelper::getMessage(kRecoveriesLeft), "%num%", ToText(left)));
   }
 

@@ -6,6 +6,7 @@
 #include "data/wire/system_unlock.h"
 #include "game/rules/pet/attributes.h"
 #include "game/rules/pet/pet_rules.h"
+#include "game/rules/pet/roster.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -19,7 +20,6 @@
 namespace tavu {
 namespace {
 
-constexpr int kFightSlot = 3;
 constexpr int kGuidePetGroup = 37;
 constexpr std::string_view kStorageKey = "1015";
 constexpr std::string_view kHuntKey = "1017";

@@ -82,14 +82,14 @@ void DoAwakenPet(const pet_awaken_upgrade_config& cf) {
 }
 
 void PetToRecover(int PetId) {
-  constexpr int kFreeRecoveries = 1037, kPaidRecoveries = 1237;
+  constexpr int kPaidRecoveries = 1237;
   constexpr MessageId kFreeLeft{10419}, kCostTitle = Messages::kCost, kCostText{10136};
   const DialogButtons buttons = {{UIEnum_CheckDlgBtnType::Cancel, DataParserHelper::getMessage(Messages::kCancel)},
                                  {UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)}};
   const auto answer = [PetId](UIEnum_CheckDlgBtnType button) {
     if (button == UIEnum_CheckDlgBtnType::Confirm) Protocol_character::RobUnitRecover(PetId);
   };
-  if (const int free = UIFeatureSysCost::GetLeftCanUseTime(kFreeRecoveries); free >= 1) {
+  if (const int free = UIFeatureSysCost::GetLeftCanUseTime(ENUM_CONDITION_DAILY_MAZE_UNIT_RECOVER); free >= 1) {
     UIHub::LoadCheckDialog_Notify(Replace(DataParserHelper::getMessage(kFreeLeft), "%num%", ToText(free)), buttons,
                                   answer);
     return;

@@ -64,7 +64,6 @@ constexpr std::string_view kRunKey = "Play_LearnPotential2";
 constexpr std::string_view kMaterialKey = "Chara_Equip_LvUp_Mat";
 constexpr std::string_view kRunTimer = "PlayPotentialFx_InLearnPotential2";
 constexpr std::string_view kConfirmTimer = "DelayShowLearnPotential2Confirm";
-constexpr int kLevelUpSound = 910005;
 constexpr int kRestSound = 910004;
 constexpr int kRunLaps = 3;
 constexpr int kSlowSteps = 5;
@@ -253,7 +252,7 @@ class UIBinderPotentialDetail final : public UIBinder {
     if (!result_) return;
     Protocol_character::PetBattleBuffSlotLevelUp(result_->PetId, result_->SlotId);
     ProtocolManager::SetHttpCallback(this, &UIBinderPotentialDetail::PetBattleBuffSlotLevelUpCallBack);
-    AudioManager::Instance().PlayUISESkipDefCheckSuccess(kLevelUpSound, true);
+    AudioManager::Instance().PlayUISESkipDefCheckSuccess(UISound::kLevelUp, true);
   }
 
   void PetBattleBuffSlotLevelUpCallBack() {
@@ -350,7 +349,7 @@ class UIBinderLearnPotential1 final : public UIBinder {
       Protocol_character::PetBattleBuffBuy(result_->PetId, result_->SlotId, TD::val.Get(kSelectedKey));
       ProtocolManager::SetHttpCallback(this, &UIBinderLearnPotential1::PetBattleBuffBuyCallBack);
     }
-    AudioManager::Instance().PlayUISESkipDefCheckSuccess(kLevelUpSound, sent);
+    AudioManager::Instance().PlayUISESkipDefCheckSuccess(UISound::kLevelUp, sent);
   }
 
   void PetBattleBuffBuyCallBack() {
@@ -448,7 +447,7 @@ class UIBinderLearnPotential2 final : public UIBinder {
       ProtocolManager::SetHttpCallback(this, &UIBinderLearnPotential2::PetBattleBuffRollCallBack);
       sent = true;
     }
-    AudioManager::Instance().PlayUISESkipDefCheckSuccess(kLevelUpSound, sent);
+    AudioManager::Instance().PlayUISESkipDefCheckSuccess(UISound::kLevelUp, sent);
   }
 
   /// Three laps over the candidates, then on to the drawn one, where the run comes to rest.

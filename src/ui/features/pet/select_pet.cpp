@@ -16,7 +16,6 @@
 namespace tavu {
 namespace {
 
-constexpr int kFightSlot = 3;
 constexpr int kSlotGuideGroup = 49;
 constexpr int kSlotGuideStep = 1493;
 constexpr MessageId kRebornTitle{9272};

@@ -19,7 +19,6 @@ namespace tavu {
 namespace {
 
 constexpr int kSlots = 6;
-constexpr int kSetSize = 3;
 
 class UIBinderStampMain final : public UIBinder {
  public:

@@ -16,6 +16,7 @@
 #include "game/rules/common/colors.h"
 #include "game/rules/common/lookups.h"
 #include "game/rules/equipment/slots.h"
+#include "game/rules/pet/roster.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/science/science_panels.h"
@@ -158,7 +159,7 @@ class UIBinderStampSellSelectSetting final : public UIBinder {
     Tog_Purple_StampSellSelectSetting = 5,
     Tog_Orange_StampSellSelectSetting = 6,
   };
-  static constexpr int kGreen = 2, kBlue = 3, kPurple = 4, kOrange = 5;
+  static constexpr int kGreen = 2, kBlue = 3, kPurple = 4;
 
   void OnStart() override {
     onUpdateTxt(Txt_Green, MessageId{10758});

@@ -33,7 +33,6 @@ constexpr int kGoldDraws = 1279, kDiamondDraws = 1280;
 constexpr int kPaidInGold = 1, kPaidInDiamonds = 2;
 constexpr int kTopPosition = 5;
 constexpr int kRows = 4;
-constexpr int kUnlimited = -1;
 constexpr std::string_view kAwardKey = "StampTempleAward";
 constexpr MessageId kBagFull{9501};
 constexpr MessageId kToSell{4366};
@@ -215,8 +214,8 @@ class UIBinderStampTemple final : public UIBinder {
     LeftDiamondTimes = GetLeftCanBuyTime(kDiamondDraws);
     for (const auto [left, slot, text] : {std::tuple{LeftGoldTimes, Txt_GoldLeftTimes, kGoldLeft},
                                           {LeftDiamondTimes, Txt_DiamondLeftTimes, kDiamondsLeft}}) {
-      onUpdateState_ShowOrHide(slot, left != kUnlimited);
-      if (left != kUnlimited) onUpdateTxt(slot, Replace(Message(text), "%num%", ToText(left)));
+      onUpdateState_ShowOrHide(slot, left != UIFeatureSysCost::kUnlimited);
+      if (left != UIFeatureSysCost::kUnlimited) onUpdateTxt(slot, Replace(Message(text), "%num%", ToText(left)));
     }
   }
 
@@ -342,7 +341,7 @@ class UIBinderStampTemple final : public UIBinder {
 
   void Draw(int count, int type, int costId, int costNum, int left, MessageId refusal, int width) {
     if (FullJump()) return;
-    if (left != kUnlimited && left < count) {
+    if (left != UIFeatureSysCost::kUnlimited && left < count) {
       UIHudText_ValsChangeTip::Instance().Show(Message(refusal), width);
       return;
     }

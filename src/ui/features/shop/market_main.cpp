@@ -40,7 +40,6 @@ constexpr MessageId kTooFewHearts{4400};
 constexpr MessageId kFree{4490};
 constexpr MessageId kRefresh{4565};
 constexpr MessageId kPaidLeft{9014};
-constexpr int kBuySound = 910010;
 constexpr int kMarketGuide = 40, kMarketBuyGuide = 41;
 constexpr int kGuidedBuyStep = 1411;
 constexpr int kRefreshTech = 9;
@@ -269,13 +268,13 @@ class UIBinderItemMarketGoods final : public ItemBinder<Ref<Goods>> {
     }
     const int id = commoncost->CostId, price = commoncost->Value;
     if (id != ENUM_CONDITION_GOLD && id != ENUM_CONDITION_DIAMOND && id != ENUM_CONDITION_FRIEND_MONEY) {
-      audio.PlayUISESkipDef(kBuySound);
+      audio.PlayUISESkipDef(UISound::kBuy);
       return;
     }
     if (GuideStepRunning(kGuidedBuyStep) && _goods->MarketType == kMarket) {
       Protocol_utility::MarketBuy(_goods->Id, _goods->MarketType, 1);
       AdvanceGuide("Btn_Guide");
-      audio.PlayUISESkipDef(kBuySound);
+      audio.PlayUISESkipDef(UISound::kBuy);
       return;
     }
     if (id == ENUM_CONDITION_FRIEND_MONEY) {
@@ -293,7 +292,7 @@ class UIBinderItemMarketGoods final : public ItemBinder<Ref<Goods>> {
     if (_goods->MarketType == MazeShop::kMarketType) {
       ProtocolManager::SetHttpCallback(this, &UIBinderItemMarketGoods::MarkSoldOut);
     }
-    audio.PlayUISESkipDef(kBuySound);
+    audio.PlayUISESkipDef(UISound::kBuy);
   }
 
   void MarkSoldOut() {

@@ -57,8 +57,6 @@ constexpr MessageId kHint{4554};
 constexpr MessageId kTitle{13006};
 constexpr MessageId kNotEnoughContribution{4384};
 
-constexpr int kBuySound = 910010;
-constexpr int kGuildBuySound = 910011;
 constexpr int kMovableSlider = 3;
 
 /// Which shop the good on show belongs to.
@@ -110,7 +108,7 @@ class UIBinderPropBuy final : public UIBinder {
         if (DataGetHelper::GetConditionValue(CostId) >= total) {
           Protocol_utility::ArenaBuyRuneReel(shop->id, propsBuyCount);
           ProtocolManager::SetHttpCallback(this, &UIBinderPropBuy::CloseAfterSuccess);
-          audio.PlayUISESkipDef(kBuySound);
+          audio.PlayUISESkipDef(UISound::kBuy);
           return;
         }
         return Refuse(UIFeatureCommon::GetItemName(ENUM_CONDITION_ARENA_MONEY) +
@@ -119,7 +117,7 @@ class UIBinderPropBuy final : public UIBinder {
         if (DataGetHelper::GetConditionValue(CostId) >= total) {
           Protocol_character::ShopBuy(good->id, propsBuyCount);
           Close();
-          audio.PlayUISESkipDef(kBuySound);
+          audio.PlayUISESkipDef(UISound::kBuy);
           return;
         }
         return RefuseShortage(CostId, total);
@@ -224,7 +222,7 @@ class UIBinderPropBuy final : public UIBinder {
       Protocol_guild::GuildShopBuy(prop->goods ? prop->goods->Id : 0, propsBuyCount);
       ProtocolManager::SetHttpCallback(this, &UIBinderPropBuy::CloseAfterSuccess);
       Protocol_guild::GuildMemberGetList();
-      audio.PlayUISESkipDef(kGuildBuySound);
+      audio.PlayUISESkipDef(UISound::kGuildBuy);
       return;
     }
     if (DataGetHelper::GetConditionValue(money) < total) return RefuseShortage(money, total);
@@ -237,7 +235,7 @@ class UIBinderPropBuy final : public UIBinder {
       Protocol_character::ItemBuy(id, propsBuyCount);
       ProtocolManager::SetHttpCallback(this, &UIBinderPropBuy::CloseAfterSuccess);
     }
-    audio.PlayUISESkipDef(kBuySound);
+    audio.PlayUISESkipDef(UISound::kBuy);
   }
 
   void RefuseShortage(int money, int total) {

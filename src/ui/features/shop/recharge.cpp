@@ -16,6 +16,7 @@
 #include "engine/scene/world.h"
 #include "game/account/nq_plugin.h"
 #include "game/account/pay_manager.h"
+#include "game/actors/audio/audio_manager.h"
 #include "game/actors/effects/effect_spawner.h"
 #include "game/events.h"
 #include "game/player/items/item.h"
@@ -54,7 +55,6 @@ constexpr MessageId kToNext{10497}, kNextLevel{10498}, kCurrentLevel{10499}, kPr
 constexpr MessageId kVipBoughtTitle{10019}, kVipBought{10020}, kSvipBought{3601};
 constexpr MessageId kNeedsVipText{10492}, kTooFew{10252};
 enum DialogMode { kDiamondLayout, kVipLayout, kSvipLayout };
-constexpr int kDiamondStartSound = 600303;
 // Where the diamonds start: the cell's centre from canvas units to screen points, in front of the UI.
 constexpr float kFlyScaleDivisor = 1.78f, kFlyScaleHeight = 640, kFlyDepth = 12;
 
@@ -74,7 +74,7 @@ Handle<EffectSpawner> DiamondSpawner() {
   static Handle<EffectSpawner> spawner;
   if (spawner) return spawner;
   if (const Handle<SceneObject> object = World::Find("DiamondEffect")) spawner = object->GetComponent<EffectSpawner>();
-  const Ref<sound_config> sound = PrototypeStorage::Instance().dict_sound_config.Get(kDiamondStartSound);
+  const Ref<sound_config> sound = PrototypeStorage::Instance().dict_sound_config.Get(UISound::kDiamondStart);
   if (spawner && sound) spawner->audioevent_start = sound->audio;
   return spawner;
 }

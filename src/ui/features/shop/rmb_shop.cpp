@@ -129,7 +129,6 @@ constexpr int kRateGrowsUntil = 119;
 constexpr int kNoVipExchanges = 20;
 constexpr int kTenDraws = 10;
 constexpr int kGuidedDrawStep = 1365;
-constexpr int kPricedFromHereOn = -1;
 
 // Allowances (`ENUM_DAILY_LIMIT`) and the purchases of the day (`ENUM_DAILY_BUY`).
 constexpr int kFreeExchanges = 1035;

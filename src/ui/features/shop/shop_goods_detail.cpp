@@ -41,8 +41,6 @@ constexpr MessageId kBought{4410};
 constexpr MessageId kBagFull{4401};
 constexpr MessageId kTooFewFriendCoins{4400};
 constexpr MessageId kTooLittleContribution{4384};
-constexpr int kBuySound = 910010;
-constexpr int kGuildBuySound = 910011;
 
 /// What one press ended in, for its sound.
 enum class Press { Sent, Refused, Guild };
@@ -149,7 +147,7 @@ class GoodsDetailBinder : public UIBinder {
     if (id == ENUM_CONDITION_GUILD_CONTRIBUTE_MONEY) {
       if (DataGetHelper::GetConditionValue(ENUM_CONDITION_GUILD_CONTRIBUTE_MONEY) >= price) {
         UIHub::LoadUI(UIPanelType::PropBuy);
-        AudioManager::Instance().PlayUISESkipDef(kGuildBuySound);
+        AudioManager::Instance().PlayUISESkipDef(UISound::kGuildBuy);
         return Press::Guild;
       }
       ShowTip(kTooLittleContribution);
@@ -203,7 +201,7 @@ class UIBinderShopGoodsDetail final : public GoodsDetailBinder {
   bool ChecksEquipmentBag() const override { return true; }
   /// One refusal mutes every later press until the panel opens again.
   void PlaySound(Press press) override {
-    AudioManager::Instance().PlayUISESkipDef(!can_buy || press == Press::Guild ? UISound::kRefuse : kBuySound);
+    AudioManager::Instance().PlayUISESkipDef(!can_buy || press == Press::Guild ? UISound::kRefuse : UISound::kBuy);
   }
 };
 
@@ -215,7 +213,7 @@ class UIBinderShopGoodsDetail_1 final : public GoodsDetailBinder {
   }
   bool ChecksEquipmentBag() const override { return false; }
   void PlaySound(Press press) override {
-    AudioManager::Instance().PlayUISESkipDef(press == Press::Sent ? kBuySound : UISound::kRefuse);
+    AudioManager::Instance().PlayUISESkipDef(press == Press::Sent ? UISound::kBuy : UISound::kRefuse);
   }
 };
 

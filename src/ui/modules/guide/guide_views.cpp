@@ -11,7 +11,6 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kGotIt{10471};
-constexpr int kClickSound = 700101;
 constexpr float kDarkBackdrop = 0.75f;
 constexpr Vec2 kItemSkillHole{-268, -18};
 constexpr Vec2 kPetHuntHole{0, 247};
@@ -46,7 +45,7 @@ TAVU_REFLECT(GuideDesc, gui::RectComponent, desc_, knowBtn_, maskBg_);
 void GuideDesc::OnCreated() { knowBtn_->on_click.Add(this, &GuideDesc::OnKnowBtn); }
 
 void GuideDesc::OnKnowBtn() {
-  AudioManager::Instance().PlayUISE(kClickSound);
+  AudioManager::Instance().PlayUISE(UISound::kConfirm);
   NextStep();
 }
 

@@ -183,7 +183,6 @@ constexpr MessageId kLotteryOwn{10795};
 constexpr MessageId kLotteryProgress{10796};
 constexpr MessageId kLotteryDraw{10797};
 constexpr MessageId kLotteryNeed{10798};
-constexpr int kRefusalSound = 700104, kCatDrawSound = 900007;
 constexpr std::uint32_t kSettleDelay = 1500;
 constexpr std::string_view kSettleTimer = "DelayEnablelotteryStatus";
 
@@ -417,18 +416,18 @@ class UIBinderActivityMain final : public UIBinder {
     AudioManager& audio = AudioManager::Instance();
     if (UIFeatureActivity::GetLeftCatModeTaskTimes() < 1) {
       UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kNoDrawLeft));
-      audio.PlayUISE(kRefusalSound);
+      audio.PlayUISE(UISound::kRefuse);
       return;
     }
     const Ref<Quest> draw = UIFeatureActivity::GetCurrentCatModeTaskCost();
     if (!draw) return;
     if (DiamondsHeld() < draw->CompleteValue()) {
       UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, draw->CompleteValue(), true);
-      audio.PlayUISE(kRefusalSound);
+      audio.PlayUISE(UISound::kRefuse);
       return;
     }
     Protocol_activity::CompleteTask(draw->Id, draw->TaskType);
-    audio.PlayUISE(kCatDrawSound);
+    audio.PlayUISE(UISound::kCollect);
   }
 
   /// The progress buys a draw of the first quest; the server picks the prize.

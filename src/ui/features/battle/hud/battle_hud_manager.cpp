@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/actors/actor_manager.h"
+#include "game/actors/audio/audio_manager.h"
 #include "game/actors/effects/effect_spawner.h"
 #include "game/character/character.h"
 #include "game/character/character_states.h"
@@ -27,7 +28,6 @@ constexpr std::pair<std::string_view, int> kPools[] = {{"Fx_UI_levelup", 1},   {
                                                        {"SkillPrepareBar", 1}, {kFloatText, 10},
                                                        {"HealthBarMulti", 5},  {"Fx_Gold", 15}};
 constexpr int kGoldArrivalSound = 600302;
-constexpr int kDiamondStartSound = 600303;
 constexpr float kGoldRollDelay = 1;
 
 Handle<EffectSpawner> FindSpawner(Handle<EffectSpawner>& cached, std::string_view name,
@@ -65,7 +65,7 @@ Handle<EffectSpawner> BattleHUDManager::ExpEffect() {
 
 Handle<EffectSpawner> BattleHUDManager::DiamondEffect() {
   static Handle<EffectSpawner> spawner;
-  return FindSpawner(spawner, "DiamondEffect", &EffectSpawner::audioevent_start, kDiamondStartSound);
+  return FindSpawner(spawner, "DiamondEffect", &EffectSpawner::audioevent_start, UISound::kDiamondStart);
 }
 
 void BattleHUDManager::PreloadAssets() {

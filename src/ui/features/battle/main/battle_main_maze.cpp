@@ -16,7 +16,6 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kNoMoves{10196};
-constexpr int kRefusedSound = 700104;
 constexpr int kPreyMode = 1;
 
 // The lessons of the rooms, by guide group.
@@ -69,7 +68,7 @@ void UIBinderBattleMain::ShowSweep() {
 
 void UIBinderBattleMain::ShowStrengthNotEnough() {
   ShowTip(kNoMoves);
-  AudioManager::Instance().PlayUISE(kRefusedSound);
+  AudioManager::Instance().PlayUISE(UISound::kRefuse);
 }
 
 void UIBinderBattleMain::StartMazeGuide() {

@@ -58,7 +58,6 @@ constexpr MessageId kPositionOpensAt{3115};
 constexpr MessageId kNoPetQuestion{3137};
 constexpr MessageId kLaterChapter{204001};
 constexpr float kEasyShare = 0.8F;
-constexpr std::string_view kFightSound = "event:/ui/ui_sound_2017_09_25/UI_29_tongyong_zhandou";
 
 /// Launches the band's fight with the pets in their positions; the map and this panel close.
 void Launch(int stageId) {
@@ -193,7 +192,7 @@ class UIBinderEliteChallengeBoss final : public UIBinder {
       }
       Launch(elite_stage->id);
     }
-    AudioManager::Instance().PlayUISESkipDefCheckSuccess(kFightSound, true);
+    AudioManager::Instance().PlayUISESkipDefCheckSuccess(UISound::kFight, true);
   }
 
   void OnBtnClose() override {

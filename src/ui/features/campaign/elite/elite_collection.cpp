@@ -122,8 +122,6 @@ constexpr MessageId kRates{3142};
 constexpr MessageId kReady{3143};
 constexpr MessageId kSelectionFull{3116};
 constexpr MessageId kClaim{4192};
-constexpr int kSpeedTech = 16;
-constexpr int kCapacityTech = 17;
 constexpr float kRefreshSeconds = 60;
 constexpr std::string_view kItemDetailKey = "LookItemDetail";
 

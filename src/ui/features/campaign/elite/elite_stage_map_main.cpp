@@ -71,7 +71,6 @@ constexpr MessageId kNothingToCollect{3134};
 constexpr MessageId kLocked{3135};
 constexpr Vec2 kDefaultMapSize{700, 2900};
 constexpr int kEliteIdOffset = 700000;
-constexpr int kCapacityTech = 17;
 constexpr int kFullBar = 100;
 constexpr std::string_view kTipPrefix = "89_";
 constexpr std::string_view kGuideButton = "Btn_GuideButton";

@@ -48,7 +48,6 @@ enum Event {
 constexpr std::string_view kChallengeKey = "SkyTownerChallengeInfo_SkyTowner";
 constexpr std::string_view kArenaChallengeKey = "ArenaChallengeInfo_InArena";
 constexpr std::string_view kAwardRowKey = "Sky_Tower_ConfigId_InTowerAward";
-constexpr std::string_view kFightSound = "event:/ui/ui_sound_2017_09_25/UI_29_tongyong_zhandou";
 constexpr int kSkyTowerTaskTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_SKYTOWER_TASK);
 constexpr int kTipWidth = 700;
 
@@ -129,7 +128,7 @@ class UIBinderItemTowerStageDetail final : public ItemBinder<Ref<sky_tower_confi
     AudioManager& audio = AudioManager::Instance();
     if (TD::obj.Contains(kChallengeKey)) {
       UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kAlreadyChallenging), kTipWidth);
-      audio.PlayUISESkipDefCheckSuccess(kFightSound, false);
+      audio.PlayUISESkipDefCheckSuccess(UISound::kFight, false);
       return;
     }
     SaveTowerListPositions();
@@ -144,7 +143,7 @@ class UIBinderItemTowerStageDetail final : public ItemBinder<Ref<sky_tower_confi
     if (TD::obj.Contains(kArenaChallengeKey)) {
       UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kArenaStillPending), "", kTipWidth);
     }
-    audio.PlayUISESkipDefCheckSuccess(kFightSound, true);
+    audio.PlayUISESkipDefCheckSuccess(UISound::kFight, true);
   }
 
   void DoSweep() const {

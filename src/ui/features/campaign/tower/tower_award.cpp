@@ -49,7 +49,6 @@ constexpr int kSkyTowerTaskType = 21;
 // Items of this range are never shown among a task's awards.
 constexpr int kHiddenAwardsFirst = 790001;
 constexpr int kHiddenAwardsLast = 799999;
-constexpr int kFloorTitles = 3300;
 constexpr MessageId kClaim{4192};
 constexpr MessageId kClaimed{4286};
 constexpr MessageId kAttribute{9258};

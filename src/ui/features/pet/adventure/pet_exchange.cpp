@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kExchangeGoods = 3;
 constexpr int kWildShards = 391005;
-constexpr int kPetItemBase = 510000;
 constexpr MessageId kTitle{9221};
 constexpr MessageId kTokensHeld{9253};
 constexpr MessageId kExchange{10305};

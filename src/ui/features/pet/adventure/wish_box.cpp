@@ -35,7 +35,6 @@ namespace {
 constexpr int kWishBoxMarket = 3;
 constexpr int kSlotsPerBox = 100000;
 constexpr int kGoodsPerBox = 6;
-constexpr int kBuySound = 910010;
 constexpr float kStripRoom = 580;
 constexpr float kStripStep = 130;
 constexpr MessageId kTitle{9235};
@@ -246,7 +245,7 @@ class UIBinderItemWishBoxGoods final : public ItemBinder<WishBoxGood> {
     }
     Protocol_utility::MarketBuy(_goods->Id, _goods->MarketType, 0);
     ProtocolManager::SetHttpCallback(this, &UIBinderItemWishBoxGoods::MarketBuyCallBack);
-    audio.PlayUISE(kBuySound);
+    audio.PlayUISE(UISound::kBuy);
   }
 
   void MarketBuyCallBack() { MarkBought(); }

@@ -40,7 +40,6 @@ using WishPanels::Setting;
 
 constexpr int kFreeWishes = 1038;
 constexpr int kBoughtWishes = 1238;
-constexpr int kUnlimited = -1;
 constexpr int kFree = 0, kGold = 1, kPaid = 2;
 constexpr int kWishTech = 11;
 constexpr int kWishGuideGroup = 44;
@@ -68,7 +67,7 @@ int Condition(int id) { return DataGetHelper::GetConditionValue(id); }
 /// No purchase left today; -1 is a list without end.
 bool NoPurchaseLeft() {
   const int left = GetLeftCanBuyTime(kBoughtWishes);
-  return left <= 0 && left != kUnlimited;
+  return left <= 0 && left != UIFeatureSysCost::kUnlimited;
 }
 
 class UIBinderWishFluore final : public UIBinder {

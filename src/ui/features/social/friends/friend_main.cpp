@@ -225,8 +225,6 @@ constexpr int ENUM_TIPS_TYPE_TIPS_FRIEND_REQUEST = 19;
 constexpr int ENUM_TIPS_TYPE_TIPS_GIFT = 20;
 constexpr int kEveryApplication = 0;
 constexpr int kEveryone = 0;
-constexpr int kNormalGift = 1;
-constexpr int kDiamondGift = 2;
 constexpr int kEveryKind = 0;
 constexpr int kEveryHelp = 0;
 
@@ -241,8 +239,6 @@ constexpr std::string_view kStrengthDesKey = "FriendShipStrengthDes_FriendMain";
 constexpr int kHelloSound = 910013;
 constexpr int kTakeSound = 910014;
 constexpr int kDiamondGiftSound = 910016;
-constexpr int kCancelSound = 700101;
-constexpr int kShortSound = 700104;
 constexpr float kResultDelay = 1.7f;
 constexpr int kResultWidth = 450;
 
@@ -283,17 +279,17 @@ void SendDiamondGift(int friendId) {
   const Ref<Currency>& diamonds = CurrencyManager::Instance().GetCurrency(CurrencyType::Diamond);
   if ((diamonds ? diamonds->Stack : 0) < DiamondPrice()) {
     UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, DiamondPrice(), true);
-    audio.PlayUISE(kShortSound);
+    audio.PlayUISE(UISound::kRefuse);
     return;
   }
-  audio.PlayUISE(kCancelSound);
+  audio.PlayUISE(UISound::kConfirm);
   UIHub::LoadCheckCostDialogUI(Message(kDiamondGiftTitle), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND),
                                DiamondPrice(), Message(kDiamondGiftQuestion), UIHub::ConfirmAndCancelButtons(),
                                [friendId](UIEnum_CheckDlgBtnType button) {
                                  AudioManager& audio = AudioManager::Instance();
                                  audio.Skip_Default_Button_Sound = true;
                                  if (button != UIEnum_CheckDlgBtnType::Confirm) {
-                                   audio.PlayUISE(kCancelSound);
+                                   audio.PlayUISE(UISound::kConfirm);
                                    return;
                                  }
                                  TD::val.Set(kSendGiftKey, kOneDiamondGift);

@@ -81,8 +81,6 @@ constexpr std::string_view kNoPage = "0";
 constexpr int kMailTip = 1;
 constexpr int kNoticeTip = 2;
 constexpr int kEveryMail = 0;
-constexpr int kClaimSound = 900007;
-constexpr int kNothingSound = 700104;
 
 using Notices = std::vector<Ref<SystemNotice>>;
 using Mails = std::vector<Ref<MailItem>>;
@@ -156,11 +154,11 @@ class UIBinderMailMain final : public ClosableBinder {
     AudioManager& audio = AudioManager::Instance();
     audio.Skip_Default_Button_Sound = true;
     if (mailList_.empty()) {
-      audio.PlayUISE(kNothingSound);
+      audio.PlayUISE(UISound::kRefuse);
       return;
     }
     Protocol_utility::OpenEmail(kEveryMail);
-    audio.PlayUISE(kClaimSound);
+    audio.PlayUISE(UISound::kCollect);
   }
 
  private:
