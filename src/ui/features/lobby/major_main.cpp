@@ -146,10 +146,6 @@ class UIBinderMajorMain : public UIBinder {
     onUpdateLst(Lst_Buttons, ids);
   }
 
-  static void AddLockEvents(PanelRegistration<UIBinderMajorMain> panel) {
-    for (const Lock& lock : kLocks) panel.On(lock.event, [id = lock.id] { UIFeatureCommon::CheckUnlocked(id); });
-  }
-
   static void CheckSubMenu(int position) {
     enum Entry { SignIn, Rankings, Activities, Exchange, Recharge, Offers, Reserved };
     constexpr int kActivityCatalog = 1;
@@ -181,10 +177,8 @@ class UIBinderMajorMain : public UIBinder {
     int id;
     int cover;
     int text;
-    /// A tap on the cover.
-    int event;
   };
-  static constexpr std::array<Lock, 3> kLocks{{{36, 5, 6, 3}, {37, 7, 8, 4}, {42, 10, 11, 5}}};
+  static constexpr std::array<Lock, 3> kLocks{{{36, 5, 6}, {37, 7, 8}, {42, 10, 11}}};
   /// Tip keys and their slots.
   static constexpr std::array<std::pair<const char*, int>, 5> kDots{
       {{"1005", 2}, {"1006", 3}, {"1025", 4}, {"1041", 9}, {"1054", 14}}};
@@ -194,7 +188,7 @@ class UIBinderMajorMain : public UIBinder {
 
 class UIBinderItemMajorBtn : public ItemBinder<int> {
  public:
-  enum Event { Check_ItemMajorBtn = 1, Lock_ItemMajorBtn = 2 };
+  enum Event { Check_ItemMajorBtn = 1 };
 
   void Refresh() override {
     RemoveDot();  // A list may hand its item another button.
@@ -203,7 +197,6 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
     onUpdateState(Btn_Check, UIStateType::Disable);
     GetObj(Btn_Check)->SetName(ButtonName());
     onUpdateImg(Img_Icon, Icon());
-    onUpdateTxt(Txt_Caption, MessageId{kCaptionBase + data});
     onUpdateState(Obj_Dot, UIStateType::Hide);
     if (!button_->tipKey.empty()) UIFeatureNew::Instance().Add(std::string(button_->tipKey), insID, Obj_Dot, false);
     if (button_->unlockId != 0) UIFeatureUnlock::Add(button_->unlockId, insID, Obj_Lock, Txt_Locked);
@@ -215,8 +208,6 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
 
   void OnUpdate() override { UpdateWorldBossBtn(); }
   void OnEnd() override { RemoveDot(); }
-
-  void ExplainLock() const { UIFeatureCommon::CheckUnlocked(button_->unlockId); }
 
   void ClickButton() {
     if (button_->id == Feature::Forum) return WdPlugin::Instance()->CallPerformFeatureBBS();
@@ -259,11 +250,8 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
     Txt_Ended = 6,
     Txt_Countdown = 7,
     Obj_Countdown = 8,
-    Txt_Caption = 9,
   };
   static constexpr MessageId kBossEnded{10475};
-  /// Plus the button's id.
-  static constexpr int kCaptionBase = 91800;
 
   /// What the guide finds it by.
   std::string ButtonName() const { return "Btn_Check" + ToText(data); }
@@ -296,15 +284,13 @@ class UIBinderItemMajorBtn : public ItemBinder<int> {
 }  // namespace
 
 void RegisterMajorMain(UIHandler& handlers) {
-  auto menu = handlers.Panel<UIBinderMajorMain>(Panel::MajorMain);
-  UIBinderMajorMain::AddLockEvents(menu);
-  menu.On(UIBinderMajorMain::Sub_MajorMain, &UIBinderMajorMain::CheckSubMenu)
+  handlers.Panel<UIBinderMajorMain>(Panel::MajorMain)
+      .On(UIBinderMajorMain::Sub_MajorMain, &UIBinderMajorMain::CheckSubMenu)
       .On(UIBinderMajorMain::TestStory_MajorMain, [] { UIFeatureCommon::OpenFeature(Panel::StoryMain); })
       .OnSuccess(Events::ServerCompleteTask, &UIBinderMajorMain::Update7DayBtnStatus)
       .Listen(Events::SystemShowUpdate, &UIBinderMajorMain::Update7DayBtnStatus);
   handlers.Panel<UIBinderItemMajorBtn>(Panel::ItemMajorBtn)
       .On(UIBinderItemMajorBtn::Check_ItemMajorBtn, &UIBinderItemMajorBtn::ClickButton)
-      .On(UIBinderItemMajorBtn::Lock_ItemMajorBtn, &UIBinderItemMajorBtn::ExplainLock)
       .OnSuccess(Events::ServerWorldBossGetDetail, &UIBinderItemMajorBtn::UpdateWorldBossBtn);
 }
 
