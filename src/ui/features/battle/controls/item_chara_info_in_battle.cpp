@@ -111,12 +111,9 @@ void ShowAddPower() {
 
 void ToVipPrivilege() { UIFeatureCommon::JumpTo(UIEnum_JumpType::Purch, kVipPrivilegeTab, true); }
 
-/// The profile is the way to the settings; while this version lacks it, the avatar leads there itself, so that the
-/// player can still sign out, set the sound and redeem gift codes.
 void CheckDetail() {
   TD::val.Set("CharaInfo_CurCheck", PlayerManager::Instance()->PlayerUID());
-  const bool hasProfile = UIHandler::Instance().Panels().contains(UIPanelType::CharaInfoSocial);
-  UIFeatureCommon::OpenFeature(hasProfile ? UIPanelType::CharaInfoSocial : UIPanelType::Setting);
+  UIHub::LoadUI(UIPanelType::CharaInfoSocial);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "engine/core/time.h"
 #include "net/platform_manager.h"
 #include "ui/features/common/dialogs/dialogs.h"
-#include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/root/feature_settings.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/lobby/game_entry.h"
@@ -103,7 +102,7 @@ void RegisterSetting(UIHandler& handlers) {
       .OnClose(clickCloseSetting)
       .On(Slide_music, Feature_Settings::SetSettinggMusicVolume)
       .On(Slide_musicEffect, Feature_Settings::SetSettingSFXVolume)
-      .On(FeedBack_Setting, [] { UIFeatureCommon::OpenFeature(UIPanelType::FeedBack); })
+      .On(FeedBack_Setting, [] { UIHub::LoadUI(UIPanelType::FeedBack); })
       .On(ToGiftPack_Setting, [] { UIHub::LoadUI(UIPanelType::GiftPack); })
       .On(Tog_LowFps, &UIBinderSetting::SetFrameRate, kLowFps)
       .On(Tog_HighFps, &UIBinderSetting::SetFrameRate, kHighFps);
