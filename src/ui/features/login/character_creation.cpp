@@ -74,7 +74,6 @@ class CreationBinder : public CharacterPageBinder {
   /// The title and the figure.
   void ShowProfession(const Profession& profession, int figureSlot) {
     onUpdateImg(Img_Title, LookOf(profession).title);
-    onUpdateTxt(Txt_Profession, profession.Name);
     const int classId = static_cast<int>(profession.CharaClass);
     if (!stage_) return AdoptStage(onUpdateRImgByID(figureSlot, classId, kStageAsset));
     stage_->Release();
@@ -82,7 +81,7 @@ class CreationBinder : public CharacterPageBinder {
   }
 
  private:
-  enum Slot { Img_Title = 11, Txt_Profession = 21 };
+  enum Slot { Img_Title = 11 };
   static constexpr MessageId kLeaveQuestion{4598};
 };
 
