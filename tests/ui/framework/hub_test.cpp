@@ -11,6 +11,7 @@
 #include "ui/events.h"
 #include "ui/framework/dialog_background.h"
 #include "ui/framework/ui_asset.h"
+#include "ui/framework/ui_browsing.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_linker.h"
 #include "ui/framework/ui_scene.h"
@@ -96,6 +97,21 @@ TEST_F(Hub, RepeatedClassesFormPagesOfTheirOwn) {
   UIHub::ClearExceptSceneDefault();
   EXPECT_TRUE(UIHub::IsTheFirstOneOfScene());
   EXPECT_EQ(UIHub::GetHolderToppest(), None);
+}
+
+// Rolling back to a panel closes every page above its own, so the page it lies on is the one shown again.
+TEST_F(Hub, RollingBackToAPanelClosesWhatWasOpenedAfterItAndShowsItsPage) {
+  const auto first = Open(BagMain), second = Open(BagMain);
+  const auto chara = Open(CharaMain), mail = Open(MailMain);
+  EXPECT_FALSE(Shown(first));
+  UIHub::Browsing().Rollback2Typ(BagMain);
+  StepFrames();
+  EXPECT_FALSE(second || chara || mail) << "the first panel of the type is the one rolled back to";
+  EXPECT_TRUE(Shown(first));
+
+  UIHub::Browsing().Rollback2Typ(PetMain);  // None is open: nothing happens.
+  StepFrames();
+  EXPECT_TRUE(Shown(first));
 }
 
 TEST_F(Hub, TheBackKeyYieldsToDialogsAndTheGuide) {
