@@ -51,12 +51,6 @@ Handle<GameModeEliteFight> GameModeEliteFight::Instance() {
   return GameRoot::ModeInSlot(GameModeType::EliteFight).As<GameModeEliteFight>();
 }
 
-void GameModeEliteFight::GameModeOver() {
-  GameModeBase::GameModeOver();
-  // The fighters have gone back to their pools.
-  for (std::vector<CharacterSlot>& team : team_) team.clear();
-}
-
 void GameModeEliteFight::RegisterEvents() {
   if (registered_) return;
   GameModeBase::RegisterEvents();

@@ -25,7 +25,6 @@ class GameModeEliteFight final : public GameModeBase {
   bool CanSpeedUp() const override { return true; }
 
   void GameOver() override;
-  void GameModeOver() override;
   void RegisterEvents() override;
   void UnRegisterEvents() override;
   void InitPlayer() override;
