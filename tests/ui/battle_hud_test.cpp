@@ -113,24 +113,21 @@ TEST_F(HealthBarTest, AReleasedBarNoLongerFollowsItsCharacter) {
   EXPECT_NEAR(bar_->DestPercent, 0.5f, 0.01f);
 }
 
-// The heights over the head suit a hero-sized model of 1.85; the first stage's creatures are shorter.
-TEST_F(HealthBarTest, BarsStandJustOverShortModels) {
+// The bars stand at fixed heights: 2.2 over a player, 2.1 over anyone else, the cast bars at 2.34.
+TEST_F(HealthBarTest, BarsStandAtTheirFixedHeights) {
   ASSERT_TRUE(AwaitWave());
   const Ref<Character> monster = ActorManager::Instance().Monsters().front();
-  const float shorter = 1.85f - monster->CharaAsset->Height;
-  ASSERT_GT(shorter, 0.2f);
   monster->UpdateHealthBar();
   struct Case {
     Handle<Actor> actor;
     float healthBar;
     float castBar;
   };
-  for (const Case& c :
-       {Case{Hero().OwnerActor, 2.2f, 2.34f}, Case{monster->OwnerActor, 2.1f - shorter, 2.34f - shorter}}) {
+  for (const Case& c : {Case{Hero().OwnerActor, 2.2f, 2.34f}, Case{monster->OwnerActor, 2.1f, 2.34f}}) {
     const Handle<UIHealthBarMulti> bar = c.actor->GetComponentInChildren<UIHealthBarMulti>(Inactive::Include);
     ASSERT_TRUE(bar);
-    EXPECT_NEAR(bar->GetTransform().LocalPosition().y, c.healthBar, 1e-4f);
-    EXPECT_NEAR(c.actor->SkillSingBar().As<Component>()->GetTransform().LocalPosition().y, c.castBar, 1e-4f);
+    EXPECT_FLOAT_EQ(bar->GetTransform().LocalPosition().y, c.healthBar);
+    EXPECT_FLOAT_EQ(c.actor->SkillSingBar().As<Component>()->GetTransform().LocalPosition().y, c.castBar);
   }
 }
 

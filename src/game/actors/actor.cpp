@@ -1,7 +1,5 @@
 #include "game/actors/actor.h"
 
-#include <algorithm>
-
 #include "engine/core/reflect.h"
 #include "engine/navigation/navigation.h"
 #include "game/actors/actor_manager.h"
@@ -15,7 +13,6 @@
 #include "game/ai/uai_manager.h"
 #include "game/character/animation_hooks.h"
 #include "game/character/character.h"
-#include "game/character/character_database.h"
 #include "game/character/entity_level.h"
 #include "game/events.h"
 #include "shell/notify_mgr.h"
@@ -26,7 +23,6 @@ namespace {
 
 constexpr float kHealthBarHeight = 2.2f;
 constexpr float kSkillBarHeight = 2.34f;
-constexpr float kUsualModelHeight = 1.85f;
 constexpr float kLevelUpEffectClearance = 0.5f;
 constexpr float kOutOfWorldHeight = -50;
 constexpr float kSinkingGravity = 4;
@@ -195,7 +191,7 @@ void Actor::PlayHitEffect(const Ref<Damage>& damage) { hitEffect()->PlayHitEffec
 
 Handle<IHealthBar> Actor::HealthBar() {
   if (healthBar_ || !hasOverheadBars) return healthBar_;
-  healthBar_ = PooledPart<IHealthBar>("HealthBarMulti", OverheadHeight(kHealthBarHeight));
+  healthBar_ = PooledPart<IHealthBar>("HealthBarMulti", kHealthBarHeight);
   if (healthBar_) healthBar_->AttachToActor(this);
   return healthBar_;
 }
@@ -204,7 +200,7 @@ void Actor::AttachHealthBar(Handle<IHealthBar> bar) {
   if (bar == healthBar_) return;
   DetachHealthBar(true);
   healthBar_ = bar;
-  if (bar) Adopt(ObjectOf(bar), OverheadHeight(kHealthBarHeight));
+  if (bar) Adopt(ObjectOf(bar), kHealthBarHeight);
 }
 
 Handle<IHealthBar> Actor::DetachHealthBar(bool recycle) {
@@ -215,7 +211,7 @@ Handle<IHealthBar> Actor::DetachHealthBar(bool recycle) {
 
 Handle<ISkillSingBar> Actor::SkillSingBar() {
   if (!skillSingBar_ && hasOverheadBars) {
-    skillSingBar_ = PooledPart<ISkillSingBar>("SkillSingBar", OverheadHeight(kSkillBarHeight));
+    skillSingBar_ = PooledPart<ISkillSingBar>("SkillSingBar", kSkillBarHeight);
   }
   return skillSingBar_;
 }
@@ -233,7 +229,7 @@ void Actor::SingEnd() {
 
 Handle<ISkillPrepareBar> Actor::SkillPrepareBar() {
   if (!skillPrepareBar_ && hasOverheadBars)
-    skillPrepareBar_ = PooledPart<ISkillPrepareBar>("SkillPrepareBar", OverheadHeight(kSkillBarHeight));
+    skillPrepareBar_ = PooledPart<ISkillPrepareBar>("SkillPrepareBar", kSkillBarHeight);
   return skillPrepareBar_;
 }
 
@@ -250,11 +246,6 @@ void Actor::HideSkillPrepareBar() {
 Vec3 Actor::Center() { return Position() + kUp * (Height() * 0.5f); }
 
 float Actor::Height() { return aiNaviAgent()->Height() * SizeScale; }
-
-float Actor::OverheadHeight(float usual) const {
-  const float model = character_ && character_->CharaAsset ? character_->CharaAsset->Height : kUsualModelHeight;
-  return usual - std::max(0.0f, kUsualModelHeight - model);
-}
 
 void Actor::Look(Handle<Actor> target, bool autoStop) {
   Movement()->LookTowards(target ? &target->Object() : nullptr, autoStop);

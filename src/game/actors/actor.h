@@ -88,9 +88,6 @@ class Actor final : public Component {
   Vec3 Position() const { return GetTransform().Position(); }
   Vec3 Center();
   float Height();
-  /// Where a bar over its head stands, in its own units. `usual` suits a model of the usual height; a shorter one
-  /// has it lower by the difference, so that a big slime's bars don't float far above it.
-  float OverheadHeight(float usual) const;
   /// Turns towards the target, until it faces it if `autoStop` is set. An empty target ends the turning.
   void Look(Handle<Actor> target, bool autoStop);
   /// Makes it sink slowly when it is in the air.

@@ -46,7 +46,7 @@ void HealthBarBase::Follow(Handle<Actor> actor) {
   Listen(actor->Chara());
   Object().SetParent(&actor->Object());
   const bool isPlayer = character_ && character_->CharaType() == CharacterType::Player;
-  GetTransform().SetLocalPosition({0, actor->OverheadHeight(isPlayer ? kPlayerBarHeight : kOtherBarHeight), 0});
+  GetTransform().SetLocalPosition({0, isPlayer ? kPlayerBarHeight : kOtherBarHeight, 0});
 }
 
 void HealthBarBase::Listen(const Ref<Character>& character) {
@@ -217,7 +217,7 @@ void UIHealthBarNew::Update() { TrailAndDraw(Time::RealDelta()); }
 void UIHealthBar::AttachToActor(Handle<Actor> actor) {
   if (playerTopUI) return;
   Follow(actor);
-  GetTransform().SetLocalPosition({0, actor->OverheadHeight(kPlayerBarHeight), 0});
+  GetTransform().SetLocalPosition({0, kPlayerBarHeight, 0});
   Init();
 }
 
