@@ -103,6 +103,8 @@ TEST_F(EffectsTest, GoldAndDiamondsEachReachTheirOwnIcon) {
 TEST_F(EffectsTest, ASecondHitRestartsTheFlashAndTheModelGetsItsColourBack) {
   const Handle<Actor> actor = Spawn(Vec3(0))->OwnerActor;
   const Material& skin = actor->ActorAnimator()->GetComponentInChildren<MeshRenderer>()->material;
+  const Material& shadow = actor->Shadow()->GetComponentInChildren<MeshRenderer>()->material;
+  const Color shadowColor = shadow.color;
   const auto damage = MakeRef<Damage>();
   actor->PlayHitEffect(damage);
   StepSeconds(0.13f);
@@ -110,14 +112,13 @@ TEST_F(EffectsTest, ASecondHitRestartsTheFlashAndTheModelGetsItsColourBack) {
   actor->PlayHitEffect(damage);
   StepSeconds(0.13f);
   EXPECT_EQ(skin.color, (Color{0, 0, 1, 1}));
-  EXPECT_EQ(actor->Shadow()->GetComponentInChildren<MeshRenderer>()->material.emissive, Color::Clear());
+  EXPECT_EQ(shadow.color, shadowColor);
   StepSeconds(0.13f);
   EXPECT_EQ(skin.color, Color::White());
 
   actor->PlayHitEffect(damage);
   actor->hitEffect()->Release();
   EXPECT_EQ(skin.color, Color::White());
-  EXPECT_EQ(skin.emissive, Color::Clear());
 }
 
 TEST_F(EffectsTest, SceneryFadesWithTheDistanceAndShadowsStayOnTheGround) {

@@ -86,8 +86,10 @@ TEST_P(EachProfession, WalksRoundARockWithTheCameraFlashesAndDies) {
   EXPECT_THAT(Focus(), IsNear(me_->Position(), 0.2f));
 
   const Handle<Animator> model = me_->OwnerActor->ActorAnimator();
+  const Material& skin = model->GetComponentInChildren<MeshRenderer>()->material;
+  const Color before = skin.color;
   Hit(*me_, 1);
-  EXPECT_NE(model->GetComponentInChildren<MeshRenderer>()->material.emissive, Color::Clear());
+  EXPECT_NE(skin.color, before);
   Hit(*me_, CurrentHealth(*me_));
   StepSeconds(1);
   EXPECT_EQ(model->CurrentState().name, "Die");

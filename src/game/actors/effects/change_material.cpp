@@ -7,7 +7,7 @@ namespace tavu {
 std::vector<ChangeMaterial> ChangeMaterial::RecordAll(const SceneObject& root) {
   std::vector<ChangeMaterial> materials;
   for (const Handle<MeshRenderer>& renderer : root.GetComponentsInChildren<MeshRenderer>()) {
-    materials.push_back({renderer, renderer->material.color, renderer->material.emissive});
+    materials.push_back({renderer, renderer->material.color});
   }
   return materials;
 }
@@ -15,7 +15,6 @@ std::vector<ChangeMaterial> ChangeMaterial::RecordAll(const SceneObject& root) {
 void ChangeMaterial::Restore() const {
   if (!renderer) return;
   renderer->material.color = originColor;
-  renderer->material.emissive = originEmissive;
 }
 
 }  // namespace tavu

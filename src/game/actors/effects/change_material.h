@@ -17,7 +17,6 @@ struct ChangeMaterial {
 
   Handle<MeshRenderer> renderer;
   Color originColor;
-  Color originEmissive;
 };
 
 }  // namespace tavu

@@ -4,7 +4,6 @@
 #include "engine/render/renderer.h"
 #include "game/actors/actor.h"
 #include "game/actors/audio/audio_manager.h"
-#include "game/actors/effects/shadow_on_ground.h"
 #include "game/character/character.h"
 #include "game/player/equipment/equipment_attacher.h"
 #include "game/skills/damage.h"
@@ -14,12 +13,8 @@ namespace tavu {
 namespace {
 
 constexpr int kHitSound = 600201;
-/// A tint alone can only darken, and wouldn't show a white flash at all.
-constexpr float kGlow = 0.35f;
 
-bool IsShadow(const MeshRenderer& renderer) {
-  return Contains(renderer.Object().Name(), "shadow") || renderer.GetComponentInParent<ShadowOnGround>();
-}
+bool IsShadow(const MeshRenderer& renderer) { return Contains(renderer.Object().Name(), "shadow"); }
 
 }  // namespace
 
@@ -46,7 +41,6 @@ Routine HitEffect::Flash(Color hitColor) {
   for (const ChangeMaterial& entry : changeMaterials_) {
     if (!entry.renderer) continue;
     entry.renderer->material.color = hitColor.WithAlpha(entry.originColor.a * alpha);
-    entry.renderer->material.emissive = hitColor.WithAlpha(kGlow);
   }
   co_await WaitSeconds(playDuration);
   RestoreColors(alpha);
