@@ -51,7 +51,10 @@ TEST_F(EffectsTest, OneShotEffectsReturnToTheirPoolsAndEmptyTheirHandles) {
 
 TEST_F(EffectsTest, ALoopingEffectStaysUntilRemovedSoftlyOrById) {
   const Handle<SceneObject> aura = LoopingTemplate();
+  // The first makes the template's pool, which hands its first object out at once; the second grows it.
   const Handle<EffectInstance> soft = effects.SpawnEffect(aura, Vec3(0)), hard = effects.SpawnEffect(aura, Vec3(0));
+  EXPECT_EQ(soft->EffState, EffectState::Playing);
+  EXPECT_EQ(hard->EffState, EffectState::Playing);
   const Handle<SceneObject> fading = &soft->Handler->Object(), gone = &hard->Handler->Object();
   StepSeconds(3);
   effects.RemoveEffect(soft);
