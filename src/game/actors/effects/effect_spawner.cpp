@@ -8,6 +8,7 @@
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/actors/audio/audio_manager.h"
@@ -25,6 +26,10 @@ using enum EffectSpawner::TARGET_TYPE;
 
 /// How far before the spawn camera a HUD icon is taken to be.
 constexpr float kIconDepth = 12;
+/// A HUD icon's world corners are the UI camera's units: half the reference height spans its half height.
+constexpr float kUiReferenceHeight = 1280;
+constexpr float kUiHalfReferenceHeight = 640;
+constexpr float kUiCameraHalfHeight = 1.78f;
 constexpr float kLongestFlight = 5;
 constexpr float kFullTurn = 6.28f;
 
@@ -84,7 +89,12 @@ Vec3 EffectSpawner::TargetPosition() {
   if (targetType == TARGET_TYPE_PLAYER && targetObject_) {
     targetPosition_ = targetObject_->GetTransform().Position();
   } else if (targetRect_ && gameCamera()) {
-    targetPosition_ = gameCamera()->ScreenToWorldPoint(Vec3(targetRect_->ScreenCenter(), kIconDepth));
+    const auto [bottomLeft, topLeft, topRight, bottomRight] = targetRect_->WorldCorners();
+    const Vec2 centre((topLeft.x + topRight.x) / 2, (topRight.y + bottomRight.y) / 2);
+    const auto width = static_cast<float>(screen::Width()), height = static_cast<float>(screen::Height());
+    const float pixels = height / kUiReferenceHeight / kUiCameraHalfHeight * kUiHalfReferenceHeight;
+    const Vec3 point(pixels * centre.x + width / 2, pixels * centre.y + height / 2, kIconDepth);
+    targetPosition_ = gameCamera()->ScreenToWorldPoint(point);
   } else {
     targetPosition_ = Vec3(0);
   }
