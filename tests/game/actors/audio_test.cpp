@@ -38,6 +38,24 @@ TEST_F(GameAudio, EverySoundRowNamesAnEventAndAnEarlyVolumeIsKept) {
   EXPECT_EQ(Audio::FaderLevel("vca:/music"), 0.5f);
 }
 
+TEST_F(FieldTest, VolumesSetWhileTheBankLoadsWaitForItsEnd) {
+  LoadContentTables();
+  AudioManager& audio = AudioManager::Instance();
+  audio.SetSoundEffectVolume(0.3f);
+  audio.SetBGMVolume(-1);  // The same as none.
+  bool loaded = false;
+  audio.LoadAudio([&] { loaded = true; });
+  ASSERT_TRUE(Audio::Exists("vca:/sfx"));
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(Audio::FaderLevel("vca:/sfx"), 1);
+  ASSERT_TRUE(StepUntil([&] { return loaded; }));
+  EXPECT_EQ(Audio::FaderLevel("vca:/sfx"), 0.3f);
+  EXPECT_EQ(Audio::FaderLevel("vca:/music"), 1);
+  EXPECT_EQ(audio.todo_SEVolume, -1);
+  audio.SetSoundEffectVolume(0.6f);
+  EXPECT_EQ(Audio::FaderLevel("vca:/sfx"), 0.6f);
+}
+
 TEST_F(GameAudio, OnlyLoopsGetAnIndexAndARefusalReplacesTheClick) {
   EXPECT_EQ(audio.PlaySE("AMB/wind"), 0);
   EXPECT_EQ(audio.PlaySE("event:/AMB/wind"), 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "data/game_variant.h"
 #include "data/prototype_storage.h"
@@ -25,13 +26,15 @@ constexpr std::string_view kRefusalEvent = "event:/ui/ui_click_02";
 constexpr std::string_view kMainTownEvent = "event:/music/bgm_maintown";
 constexpr int kMainTownMusic = 100009;
 
-constexpr std::string_view kEffectsGroup = "vca:/sfx";
-constexpr std::string_view kMusicGroup = "vca:/music";
+constexpr std::array kEffectsGroups{"vca:/sfx"};
+constexpr std::array kMusicGroups{"vca:/music"};
 constexpr std::string_view kBattleMusicBus = "bus:/music";
 constexpr std::string_view kMainTownMusicBus = "bus:/maintown_music";
 constexpr std::string_view kAmbienceBus = "bus:/AMB";
 constexpr std::array kBattleBuses{"bus:/charactor", "bus:/weapon_whoosh", "bus:/weapon_impact", "bus:/monster",
                                   "bus:/Reverb"};
+/// No volume pending.
+constexpr float kNoVolume = -1;
 
 constexpr float kFullFadeSeconds = 1.5f;
 constexpr float kPauseBeforeFadeIn = 1;
@@ -64,12 +67,12 @@ void AudioManager::LoadAudio(std::function<void()> loaded) { StartRoutine(LoadBa
 
 Routine AudioManager::LoadBank(std::function<void()> loaded) {
   Audio::LoadBank("Master Bank");
-  // The faders exist from here on. They are set first, so that no music starts too loud.
-  SetMusicOnOff(true);
-  SetSoundEffectOnOff(true);
   MusicManager::Instance();  // It listens to the game's events.
   while (Audio::IsAnyBankLoading()) co_await NextFrame();
   if (loaded) loaded();
+  audioinitOK = true;
+  if (todo_BGMVolume > kNoVolume) SetBGMVolume(std::exchange(todo_BGMVolume, kNoVolume));
+  if (todo_SEVolume > kNoVolume) SetSoundEffectVolume(std::exchange(todo_SEVolume, kNoVolume));
 }
 
 int AudioManager::PlaySE(std::string_view seName, Vec3 position) {
@@ -155,17 +158,39 @@ Routine AudioManager::FaderOutBus(std::string_view bus) {
 
 void AudioManager::SetSoundEffectVolume(float volume) {
   seVolume_ = volume;
-  SetSoundEffectOnOff(true);
+  if (!audioinitOK) {
+    todo_SEVolume = volume;
+    return;
+  }
+  for (const char* group : kEffectsGroups) {
+    const bool battle = std::ranges::find(kBattleBuses, std::string_view(group)) != kBattleBuses.end();
+    Audio::SetFaderLevel(group, battle && !battleSEenable ? 0 : volume);
+  }
 }
 
 void AudioManager::SetBGMVolume(float volume) {
   bgmVolume_ = volume;
-  SetMusicOnOff(true);
+  if (!audioinitOK) {
+    todo_BGMVolume = volume;
+    return;
+  }
+  for (const char* group : kMusicGroups) {
+    if (!Audio::Exists(group)) return;
+    Audio::SetFaderLevel(group, volume);
+  }
 }
 
-void AudioManager::SetSoundEffectOnOff(bool on) { Audio::SetFaderLevel(kEffectsGroup, on ? seVolume_ : 0); }
+void AudioManager::SetSoundEffectOnOff(bool on) {
+  for (const char* group : kEffectsGroups) {
+    if (!Audio::Exists(group)) return;
+    Audio::SetFaderLevel(group, on ? seVolume_ : 0);
+  }
+}
 
-void AudioManager::SetMusicOnOff(bool on) { Audio::SetFaderLevel(kMusicGroup, on ? bgmVolume_ : 0); }
+void AudioManager::SetMusicOnOff(bool on) {
+  // A group the bank lacks can't be set, and is passed over.
+  for (const char* group : kMusicGroups) Audio::SetFaderLevel(group, on ? bgmVolume_ : 0);
+}
 
 void AudioManager::SetBattleSoundEffectOnOff(bool on) {
   for (const char* bus : kBattleBuses) {

@@ -46,7 +46,7 @@ class AudioManager : public Component {
 
   /// Sets both volumes to 1.
   void Init();
-  /// Loads the master bank, calls back, and applies the volumes that were set meanwhile.
+  /// Loads the master bank, calls back, and then applies the volumes that were set meanwhile.
   void LoadAudio(std::function<void()> loaded = {});
 
   int PlaySE(std::string_view seName, Vec3 position = Vec3(0));
@@ -89,6 +89,10 @@ class AudioManager : public Component {
   bool Skip_Default_Button_Sound = false;
   /// The battle sounds were last switched on (or never switched).
   bool battleSEenable = true;
+  /// The master bank has loaded; until then volumes wait in `todo_SEVolume` and `todo_BGMVolume` (-1: none).
+  bool audioinitOK = false;
+  float todo_SEVolume = -1;
+  float todo_BGMVolume = -1;
 
  private:
   void Update() override;
