@@ -95,13 +95,19 @@ class NamingBinder : public CreationBinder {
   }
 
   void OnNameEdited(const std::string& name, bool editingEnded) {
-    if (editingEnded ||
-        UIFeatureCommon::CalWordsLength(name) <= static_cast<float>(UIFeatureCommon::LIMIT_VALID_INPUT)) {
+    if (editingEnded) return SetName(name);
+    CheckNameSize(name);
+  }
+
+  /// While typing: a name past the limit puts back the last one that fitted.
+  void CheckNameSize(const std::string& name) {
+    if (UIFeatureCommon::CalWordsLength(name) <= static_cast<float>(UIFeatureCommon::LIMIT_VALID_INPUT)) {
       charaName_ = name;
     } else {
       onUpdateIptInitStr(Ipt_Name, std::string(charaName_));
     }
   }
+  void SetName(const std::string& name) { charaName_ = name; }
 
   void RandName() {
     Protocol_login::GetRandomName(DataManager::my_account_token());
