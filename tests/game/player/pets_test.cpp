@@ -6,6 +6,8 @@
 #include "game/player/pets/pet.h"
 #include "game/player/pets/pet_database.h"
 #include "game/player/pets/pet_manager.h"
+#include "game/skills/skill.h"
+#include "game/skills/skill_manager.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/game/characters.h"
@@ -97,6 +99,27 @@ TEST_F(PetsTest, EachStarKeepsWhatTheEarlierOnesUnlocked) {
   EXPECT_THAT(stars.GetById(1)->SkillLevels, ElementsAre(1));
   EXPECT_THAT(stars.GetById(3)->SkillLevels, ElementsAre(1, 2));
   EXPECT_TRUE(!stars.GetById(1)->EnableMasterSkill && stars.GetById(3)->EnableMasterSkill);
+}
+
+// The fox has two battle skills and its body's own attack. A star that opens three battle slots gives each of its
+// battle skills the level of its own slot and leaves the attack alone.
+TEST_F(PetsTest, BattleSkillsAreTheRowsOwnWhateverElseThePetKnows) {
+  PrototypeStorage::Instance().dict_pet_star_upgrade_config.Clear();
+  AddTableRows("pet_star_upgrade_config", R"([{"id": 1, "add_battle_skill": 1},
+    {"id": 2, "add_battle_skill": 2}, {"id": 3, "add_battle_skill": 3}])");
+  PetStarDatabase::Instance().UpdateByPrototype();
+  Records(R"([{"pet_id": 301, "slot": 3, "level": 10, "star": 3, "battle_skill_1_level": 2,
+               "battle_skill_2_level": 1}])");
+  SkillManager& skills = pets_.GetFightPet()->SkillMgr();
+  std::vector<std::pair<int, int>> equipped;
+  for (int slot = 0; slot < 3; ++slot) {
+    if (const Ref<Skill> skill = skills.skillBagPVE().GetSkillBySlot(slot))
+      equipped.emplace_back(skill->Id(), skill->Level());
+  }
+  EXPECT_THAT(equipped, ElementsAre(std::pair(6001, 2), std::pair(6002, 1)));
+  for (const Ref<Skill>& skill : skills.skillBag().Skills()) {
+    if (skill->Id() != 6001 && skill->Id() != 6002) EXPECT_GT(skill->Level(), 0) << skill->Id();
+  }
 }
 
 TEST_F(PetsTest, OnlyAFightPetTakesDamage) {
