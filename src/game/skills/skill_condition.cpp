@@ -25,8 +25,18 @@ TAVU_REFLECT(SkillConditionRace, SkillCondition, Race);
 TAVU_REFLECT(SkillConditionTargetCheck, SkillCondition, CheckType, CheckValue);
 
 bool SkillConditionStats::Holds() {
+  // A vital that gives no reading (read as None, or as a ratio of a maximum of 0) leaves the value where the last
+  // target put it, so such a target only repeats that target's answer.
+  float value = 0;
   return std::ranges::any_of(GetTargets(), [&](const Ref<Character>& target) {
-    const float value = ReadStatAsAsked(*target, StatType, StatValueType);
+    if (!ActorStat::IsVital(StatType)) {
+      value = ReadStat(*target, StatType, StatValueType).value_or(0);
+    } else if (const Ref<ActorVital> vital = target->Stats().GetVital(StatType)) {
+      const float maximum = vital->StatValue();
+      if (StatValueType == ActorStatValueType::MaxValue) value = maximum;
+      if (StatValueType == ActorStatValueType::CurrentValue) value = vital->CurrentValue();
+      if (StatValueType == ActorStatValueType::Ratio && maximum != 0) value = vital->CurrentValue() / maximum;
+    }
     return SkillCalculator::CompareValue(Compare, value, CompareValue);
   });
 }

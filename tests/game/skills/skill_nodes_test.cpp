@@ -47,6 +47,25 @@ TEST_F(SkillNodesTest, ConditionsAnswerAndNotInvertsThem) {
   }
 }
 
+// A vital with no maximum has no ratio to read: that target only repeats the answer of the one before it.
+TEST_F(SkillNodesTest, AStatsConditionReadsNoRatioOfAnEmptyVital) {
+  const Ref<Extra> nearer = foe, empty = Spawn({0, 0, 3});
+  nearer->SetStat(ActorStatType::Mana, 100);
+  SetCurrent(*nearer, ActorStatType::Mana, 90);
+  const Ref<ActorVital> none = empty->Stats().GetVital(ActorStatType::Mana);
+  ASSERT_TRUE(none && none->StatValue() == 0);
+  for (const auto& [below, holds] : {std::pair{0.3f, false}, {0.95f, true}}) {
+    SCOPED_TRACE(below);
+    const Ref<Skill> skill = Learn(9100 + static_cast<int>(below * 100), fmt::format(R"("Conditions": [{{
+        "$type": "SkillConditionStats", "TargetType": "Potential", "StatType": "Mana", "StatValueType": "Ratio",
+        "Compare": "Less", "CompareValue": {}}}])",
+                                                                                     below));
+    skill->SetCastTarget(foe);
+    ASSERT_EQ(skill->SkillConditions()[0]->GetTargets().size(), 2u);
+    EXPECT_EQ(skill->SkillConditions()[0]->CheckCondition(), holds);
+  }
+}
+
 TEST_F(SkillNodesTest, APercentCostIsTruncatedInSinglePrecision) {
   for (const auto& [percent, left] : {std::pair{20, 801}, {50, 500}}) {
     SetCurrent(*hero, ActorStatType::Mana, 1000);
