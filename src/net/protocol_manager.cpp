@@ -14,8 +14,6 @@
 namespace tavu::ProtocolManager {
 namespace {
 
-constexpr MessageId kRequestFailed{5006};
-
 constexpr std::array<std::string_view, 4> kBlockNames = {"", "UI", "Logic", "Graphic"};
 
 std::array<int, kBlockNames.size()> blockCounts{};
@@ -76,7 +74,7 @@ bool ConfirmRetryRequest(std::string_view protocol_name, std::function<void()> r
 void ShowRequestFailure() {
   if (!CanShowDialogs()) return;
   Guarded("Failure dialog",
-          [] { dialogs->ShowNotice(Message(kRequestFailed) + "\n", Message(Messages::kConfirm), {}); });
+          [] { dialogs->ShowNotice(Message(Messages::kRequestFailed) + "\n", Message(Messages::kConfirm), {}); });
 }
 
 std::string baseUrl() {

@@ -2,6 +2,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/local_data.h"
 #include "data/prototype_storage.h"
@@ -16,8 +17,6 @@ constexpr int kArenaMoney = 6;
 constexpr int kTopLevel = 5;
 constexpr int kPauseHours = 5;
 constexpr int kReviewEndHour = 8;
-constexpr MessageId kDaysLeft{4185}, kHoursLeft{4186};
-constexpr MessageId kYear{4758}, kMonth{4759}, kDay{4760};
 
 Ref<ladder_level_config> LadderLevel(int level) {
   return PrototypeStorage::Instance().dict_ladder_level_config.Find(&ladder_level_config::level, level);
@@ -147,11 +146,11 @@ DateTime getWeekEndTime() {
 std::string GetWeekDateStr() {
   const DateTime start = getWeekStartTime(), end = getWeekEndTime();
   const auto monthAndDay = [](DateTime time) {
-    return ToText(time.Month()) + Message(kMonth) + ToText(time.Day()) + Message(kDay);
+    return ToText(time.Month()) + Message(Messages::kAfterMonth) + ToText(time.Day()) + Message(Messages::kAfterDay);
   };
   if (start.Year() == end.Year()) return monthAndDay(start) + " - " + monthAndDay(end);
-  return ToText(start.Year()) + Message(kYear) + monthAndDay(start) + " - " + ToText(end.Year()) + Message(kYear) +
-         monthAndDay(end);
+  return ToText(start.Year()) + Message(Messages::kAfterYear) + monthAndDay(start) + " - " + ToText(end.Year()) +
+         Message(Messages::kAfterYear) + monthAndDay(end);
 }
 
 std::string GetCoolDownTimeString() {
@@ -165,9 +164,9 @@ std::string GetGameOverCoolDownTimeStr() {
   const TimeSpan left = end - TimeManager::Now();
   if (left.Days() == 1 || left.Days() == 2) {
     const int days = left.Days() + (left.Hours() > 0 || left.Minutes() >= 1 ? 1 : 0);
-    return ToText(days) + Message(kDaysLeft);
+    return ToText(days) + Message(Messages::kDays);
   }
-  if (left.Days() == 0 && left.Hours() >= 1) return ToText(left.Hours()) + Message(kHoursLeft);
+  if (left.Days() == 0 && left.Hours() >= 1) return ToText(left.Hours()) + Message(Messages::kHoursUnit);
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int kGuideGroup = 61;
 constexpr int kGuidePotion = 791001;
 constexpr std::size_t kEffectsCounted = 2;
-constexpr MessageId kPlus{10533};
 
 int Rarity(int id) {
   const Ref<item_config> row = PrototypeStorage::Instance().dict_item_config.Get(id);
@@ -107,7 +107,7 @@ std::string GetPotionEffectText(const potion_config& row) {
     const float value = effects[k].value;
     if (k > 0) text += "  ";
     text += ActorStatTypeDatabase::Instance().GetStatDisplayName(static_cast<ActorStatType>(effects[k].id)) +
-            DataParserHelper::getMessage(kPlus) + (value > 1 ? ToText(value) : ToText(value * 100) + "%");
+            DataParserHelper::getMessage(Messages::kPlus) + (value > 1 ? ToText(value) : ToText(value * 100) + "%");
   }
   return text;
 }

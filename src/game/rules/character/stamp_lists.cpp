@@ -1,5 +1,6 @@
 // The stamps' set bonuses and the lists that the stamp panels choose from.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
@@ -10,7 +11,6 @@ namespace tavu::UIFeatureChara {
 namespace {
 
 constexpr int kShownTierRows = 3;
-constexpr MessageId kLevelLabel{10030};
 constexpr MessageId kNeeds{9503};
 constexpr int kFirstTierName = 10783;
 constexpr std::string_view kInForce = "<color=#D35E1BFF>";
@@ -28,7 +28,7 @@ void ExchangePass(std::vector<Ref<stamp_info>>& stamps) {
 }
 
 std::string TierRowBody(const stamp_tier_config& row) {
-  std::string body = DataParserHelper::getMessage(kLevelLabel) + ToText(row.tier_level);
+  std::string body = DataParserHelper::getMessage(Messages::kLevelWord) + ToText(row.tier_level);
   for (const DataParserHelper::id_and_str& attrib : DataParserHelper::GetIdAndNumStrFromString(row.attrib)) {
     body += " " + UIFeatureChara_Equip::GetPaperAttrName(attrib.id) + "+" + attrib.numStr;
   }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
@@ -11,7 +12,6 @@ namespace tavu::UIFeatureUpPower {
 namespace {
 
 constexpr int kWholePower = 0;
-constexpr MessageId kGradeWord{10359};
 
 struct Band {
   const char* letter;
@@ -53,7 +53,7 @@ float GetScoreLevelFloat(float suggest, float current) {
 }
 
 std::string GetScoreLevelTxt(float suggest, float current) {
-  return DataParserHelper::getMessage(kGradeWord) + WordBand(suggest, current).letter;
+  return DataParserHelper::getMessage(Messages::kGrade) + WordBand(suggest, current).letter;
 }
 
 std::string GetScoreLevelIcon(float suggest, float current) { return WordBand(suggest, current).icon; }

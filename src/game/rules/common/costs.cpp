@@ -5,6 +5,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/daily_rules.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -77,7 +78,6 @@ constexpr MessageId kNoLimit{4561};
 constexpr MessageId kNoUsesLeft{4562};
 constexpr MessageId kNoPurchasesLeft{4563};
 constexpr MessageId kPurchases{4564};
-constexpr MessageId kUnlimitedPurchases{4565};
 
 int Bought(int enumDailyBuy) { return DataGetHelper::GetConditionValue(enumDailyBuy); }
 
@@ -158,7 +158,7 @@ RefreshState GetRefreshState(int enumDailyLimit, int enumDailyBuy) {
   if (most != kUnlimited && bought >= most) return {RefreshState::Exhausted, getMessage(kNoPurchasesLeft)};
   const Price price = GetCostByTimes(enumDailyBuy, bought + 1);
   return {RefreshState::ForSale,
-          most == kUnlimited ? getMessage(kUnlimitedPurchases) : CountText(kPurchases, bought, most), price.type,
+          most == kUnlimited ? getMessage(Messages::kRefresh) : CountText(kPurchases, bought, most), price.type,
           price.num};
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "engine/core/math.h"
 #include "engine/core/text.h"
@@ -11,14 +12,6 @@
 
 namespace tavu::UIFeatureCommon {
 namespace {
-
-constexpr MessageId kDays{4185};
-constexpr MessageId kHours{4426};
-constexpr MessageId kMinutes{4427};
-constexpr MessageId kSeconds{4428};
-constexpr MessageId kYear{4758};
-constexpr MessageId kMonth{4759};
-constexpr MessageId kDayOfMonth{4760};
 
 /// A count with its unit.
 struct Quantity {
@@ -31,7 +24,10 @@ struct Quantity {
 
 /// Days, hours, minutes and seconds.
 std::array<Quantity, 4> SplitUp(TimeSpan span) {
-  return {{{span.Days(), kDays}, {span.Hours(), kHours}, {span.Minutes(), kMinutes}, {span.Seconds(), kSeconds}}};
+  return {{{span.Days(), Messages::kDays},
+           {span.Hours(), Messages::kHours},
+           {span.Minutes(), Messages::kMinutes},
+           {span.Seconds(), Messages::kSeconds}}};
 }
 
 /// An English unit ends in a space, which only belongs before another number.
@@ -43,8 +39,9 @@ std::string Finished(std::string text) {
 }
 
 std::string DateText(DateTime time, bool withYear) {
-  return Finished((withYear ? Quantity{time.Year(), kYear}.Text() : "") + Quantity{time.Month(), kMonth}.Text() +
-                  Quantity{time.Day(), kDayOfMonth}.Text() + Quantity{time.Hour(), kHours}.Text());
+  return Finished((withYear ? Quantity{time.Year(), Messages::kAfterYear}.Text() : "") +
+                  Quantity{time.Month(), Messages::kAfterMonth}.Text() +
+                  Quantity{time.Day(), Messages::kAfterDay}.Text() + Quantity{time.Hour(), Messages::kHours}.Text());
 }
 
 }  // namespace

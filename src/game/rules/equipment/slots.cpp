@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/wire/system_unlock.h"
@@ -23,7 +24,6 @@ namespace {
 
 /// The slots' names follow it in their order.
 constexpr int kWeaponName = 4767;
-constexpr MessageId kNoBonus{4776};
 /// A stat's name is the message of this id plus the stat's.
 constexpr int kStatNameBase = 11000;
 
@@ -248,7 +248,7 @@ std::optional<std::pair<std::string, std::string>> ParseAttr(std::string_view id
   }
   const auto [id, num] = pairs.front();
   return std::pair(GetPaperAttrName(id),
-                   num == 0 ? DataParserHelper::getMessage(kNoBonus) : UIFeatureCommon::SignedText(num));
+                   num == 0 ? DataParserHelper::getMessage(Messages::kNone) : UIFeatureCommon::SignedText(num));
 }
 
 }  // namespace UIFeatureChara_Equip

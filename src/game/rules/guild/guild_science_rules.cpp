@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
@@ -11,9 +12,10 @@ namespace tavu::UIFeatureGuild {
 namespace {
 
 constexpr MessageId kNeedsGuildLevel{4877};
-constexpr MessageId kNext{4879};
 
-std::string Next(const guild_tech_config& row) { return DataParserHelper::getMessage(kNext) + row.decription; }
+std::string Next(const guild_tech_config& row) {
+  return DataParserHelper::getMessage(Messages::kNext) + row.decription;
+}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -19,7 +20,6 @@
 namespace tavu::UIFeaturePlunder {
 namespace {
 
-constexpr MessageId kDays{4185}, kHours{4426}, kMinutes{4427}, kSeconds{4428};
 constexpr int kStarsPerStep = 5;
 constexpr int kDayStartsAt = 5;
 
@@ -150,12 +150,14 @@ std::string GetUnitCoolDownTime() {
   if (end <= now) end = end.AddDays(1);
   const TimeSpan left = end - now;
   const auto part = [](int count, MessageId unit) { return ToText(count) + Message(unit); };
-  if (left.Days() >= 1) return part(left.Days(), kDays) + (left.Hours() >= 1 ? part(left.Hours(), kHours) : "");
+  if (left.Days() >= 1)
+    return part(left.Days(), Messages::kDays) + (left.Hours() >= 1 ? part(left.Hours(), Messages::kHours) : "");
   if (left.Hours() >= 1)
-    return part(left.Hours(), kHours) + (left.Minutes() >= 1 ? part(left.Minutes(), kMinutes) : "");
+    return part(left.Hours(), Messages::kHours) + (left.Minutes() >= 1 ? part(left.Minutes(), Messages::kMinutes) : "");
   if (left.Minutes() >= 1)
-    return part(left.Minutes(), kMinutes) + (left.Seconds() >= 1 ? part(left.Seconds(), kSeconds) : "");
-  if (left.Seconds() >= 1) return part(left.Seconds(), kSeconds);
+    return part(left.Minutes(), Messages::kMinutes) +
+           (left.Seconds() >= 1 ? part(left.Seconds(), Messages::kSeconds) : "");
+  if (left.Seconds() >= 1) return part(left.Seconds(), Messages::kSeconds);
   return {};
 }
 

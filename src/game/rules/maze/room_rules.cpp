@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/date_time.h"
@@ -17,7 +18,7 @@
 namespace tavu::UIFeaturePlunder {
 namespace {
 
-constexpr MessageId kLeft{10173}, kDays{4185}, kHours{4186}, kMinutes{211002}, kSeconds{4428};
+constexpr MessageId kMinutes{211002};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -104,13 +105,14 @@ std::string GetBuffLeftTimeStr(std::string_view endTime) {
   if (left <= TimeSpan()) return {};
   const int days = left.Days(), hours = left.Hours(), minutes = left.Minutes(), seconds = left.Seconds();
   // The words and the number are set apart, which the words' text leaves to the one who joins them.
-  const std::string prefix = Message(kLeft) + " ";
-  if (days >= 1 && hours >= 1) return prefix + ToText(days) + Message(kDays) + ToText(hours) + Message(kHours);
+  const std::string prefix = Message(Messages::kTimeLeft) + " ";
+  if (days >= 1 && hours >= 1)
+    return prefix + ToText(days) + Message(Messages::kDays) + ToText(hours) + Message(Messages::kHoursUnit);
   // A span of whole days and a few minutes shows its days.
-  if (days >= 1) return prefix + ToText(days) + Message(kDays);
-  if (hours >= 1) return prefix + ToText(hours) + Message(kHours);
+  if (days >= 1) return prefix + ToText(days) + Message(Messages::kDays);
+  if (hours >= 1) return prefix + ToText(hours) + Message(Messages::kHoursUnit);
   if (minutes >= 1) return prefix + ToText(minutes) + Message(kMinutes);
-  if (seconds >= 1) return prefix + ToText(seconds) + Message(kSeconds);
+  if (seconds >= 1) return prefix + ToText(seconds) + Message(Messages::kSeconds);
   return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "game/rules/common/costs.h"
@@ -13,7 +14,6 @@ namespace tavu::UIFeatureShop {
 namespace {
 
 constexpr int kCountedPacks = 9;
-constexpr MessageId kNeedsVip{10492};
 
 int PackCount(const character_statistic_info& stats, int id) {
   const int counts[kCountedPacks] = {
@@ -109,7 +109,7 @@ std::string ConditionText(const std::string& condition) {
   if (conditions.empty()) return {};
   const tavu::condition& first = conditions.front();
   if (first.id == ENUM_CONDITION_IS_VIP) {
-    return DataParserHelper::getMessage(kNeedsVip) + ToText(static_cast<int>(first.value));
+    return DataParserHelper::getMessage(Messages::kNeedsVip) + ToText(static_cast<int>(first.value));
   }
   return DataParserHelper::getConditionDescription(first, DataParserHelper::ConditionText::Base);
 }

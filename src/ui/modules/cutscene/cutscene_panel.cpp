@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
@@ -22,7 +23,6 @@ using Line = Ref<scenario_config>;
 
 constexpr MessageId kSkip{4970};
 constexpr MessageId kRewardTitle{4971};
-constexpr MessageId kClaim{4507};
 
 namespace UIFeatureModule_Cutscene {
 
@@ -158,7 +158,7 @@ class UIBinderModuleCutscene final : public UIBinder, public ICutsceneExcutor {
     onUpdateState_ShowOrHide(Btn_Skip, true);
     onUpdateState_ShowOrHide(Con_Bottom, true);
     onUpdateTxt(Txt_Title, kRewardTitle);
-    onUpdateName(Btn_GetReward, kClaim);
+    onUpdateName(Btn_GetReward, Messages::kClaimAward);
     const Line line = Module().GetCurScenario();
     if (!line) return;
     Module().RegistExcutor({this, Handle<UIBinder>(this).GetLifetime()});

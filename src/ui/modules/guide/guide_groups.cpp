@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/game_variant.h"
 #include "data/prototype_storage.h"
@@ -28,8 +29,6 @@ constexpr int kTowerGroup = 22;
 constexpr int kSuitGroup = 35;
 
 constexpr MessageId kSkipAllQuestion{4969};
-constexpr MessageId kYes{4366};
-constexpr MessageId kNo{4367};
 
 enum MazeRoom { kCampRoom = 1, kRobRoom = 2, kFirstGambleRoom = 5, kEasyMonsterRoom = 21, kBossRoom = 24 };
 enum MazeGroup {
@@ -213,7 +212,8 @@ void Module_Guide::CheckSkipAllGuide() {
   using enum UIEnum_CheckDlgBtnType;
   using DataParserHelper::getMessage;
   if (!DataStorage::Instance().my_guide_info_arr.empty()) return;
-  UIHub::LoadCheckDialogUI("", getMessage(kSkipAllQuestion), {{Confirm, getMessage(kYes)}, {Cancel, getMessage(kNo)}},
+  UIHub::LoadCheckDialogUI("", getMessage(kSkipAllQuestion),
+                           {{Confirm, getMessage(Messages::kYes)}, {Cancel, getMessage(Messages::kNo)}},
                            [guide = Handle<Module_Guide>(this)](UIEnum_CheckDlgBtnType answer) {
                              if (answer == Confirm) {
                                Protocol_character::GuideComplete(kAllGuides);

@@ -1,5 +1,6 @@
 // The dialogs that ask and are answered: CheckDialog, CheckDialog_Notify, CheckCostDialog, CheckDialog_Warning,
 // CheckDialog_OneBtn and CheckDialog_Shop.
+#include "data/conditions/message_ids.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/item.h"
 #include "ui/features/common/dialogs/dialogs.h"
@@ -175,7 +176,6 @@ class UIBinderCheckDialog_Shop : public AnsweredDialog, public ICheckDialogShop 
 /// Shows a text or an item.
 class UIBinderCheckDialog_OneBtn : public AnsweredDialog, public ICheckDialogOneBtn {
   enum Slot { Txt_Title = 1, Txt_Confirm = 2, Txt_Des = 3, Son_Item = 4, Txt_NoExtraStats = 5 };
-  static constexpr MessageId kNoExtraStats{4579};
 
  public:
   UIBinderCheckDialog_OneBtn() : AnsweredDialog(Txt_Title) {}
@@ -189,7 +189,7 @@ class UIBinderCheckDialog_OneBtn : public AnsweredDialog, public ICheckDialogOne
     onUpdateTxt(Txt_Confirm, btnConfirmName.empty() ? UIHub::ConfirmButton().at(Confirm) : btnConfirmName);
 
     const Ref<Equipment> equipment = obj.Object<Equipment>();
-    onUpdateTxt(Txt_NoExtraStats, kNoExtraStats);
+    onUpdateTxt(Txt_NoExtraStats, Messages::kNoBonusStats);
     onUpdateState_ShowOrHide(Txt_NoExtraStats, equipment && equipment->ExtraAttributeString().empty());
 
     const Ref<std::string> text = obj.Object<std::string>();

@@ -29,7 +29,6 @@ class UIBinderShowItemDetail : public ClosableBinder {
     Txt_Owned = 9
   };
   static constexpr MessageId kTitle{13040};
-  static constexpr MessageId kDescription{4335};
   static constexpr MessageId kOwned{10505};
   static constexpr int kFirstRecipe = 411011;
   static constexpr int kLastRecipe = 413077;
@@ -46,7 +45,7 @@ class UIBinderShowItemDetail : public ClosableBinder {
     onUpdateImg(Img_Icon, item->IconName);
     onUpdateImg(Img_Overlay, item->IconOverlayName);
     onUpdateState_ShowOrHide(Img_Overlay, !item->IconOverlayName.empty());
-    onUpdateTxt(Txt_DesTitle, kDescription);
+    onUpdateTxt(Txt_DesTitle, Messages::kDescription);
     onUpdateTxt(Txt_Des, item->Description);
     onUpdateTxt(Txt_Owned, Replace(DataParserHelper::getMessage(kOwned), "%num%",
                                    ToText(DataGetHelper::GetConditionValue(item->Id))));

@@ -22,7 +22,6 @@ namespace {
 
 using Panel = UIPanelType;
 
-constexpr MessageId kEquipment{4142};
 constexpr int kResearchSound = 900001;
 constexpr std::size_t kLongestUnfoldedList = 5;
 /// A pet's card has this id plus the pet's.
@@ -285,7 +284,7 @@ std::vector<Ref<Item>> GetTempBagItemList(const Inventory& bag) {
     }
     if (!summary) {
       summary = MakeRef<Item>();
-      summary->Name = DataParserHelper::getMessage(kEquipment);
+      summary->Name = DataParserHelper::getMessage(Messages::kEquipment);
       summary->IconName = item->IconName;
       summary->Type = ItemType::Equipment;
       // Of mixed grades, so the plainest: without a grade its name would be drawn black on the dark award window.

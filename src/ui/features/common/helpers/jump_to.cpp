@@ -22,8 +22,6 @@ namespace {
 
 using Panel = UIPanelType;
 
-constexpr MessageId kNoGuild{3103};
-
 std::map<UIEnum_JumpType, std::function<void(int, bool)>>& Jumps() {
   static std::map<UIEnum_JumpType, std::function<void(int, bool)>> jumps;
   return jumps;
@@ -65,7 +63,7 @@ JumpRoute InTown(int unlock, Panel panel) { return {.unlock = unlock, .page = UI
 bool InGuild() { return DataStorage::Instance().my_character_info->guild_id > 0; }
 
 bool CheckInGuild() {
-  if (!InGuild()) ShowTip(kNoGuild);
+  if (!InGuild()) ShowTip(Messages::kJoinGuildFirst);
   return InGuild();
 }
 

@@ -1,4 +1,5 @@
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "engine/core/text.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
@@ -10,7 +11,6 @@ namespace {
 constexpr MessageId kNotEnoughGold{4360};
 constexpr MessageId kBuyGold{4005};
 constexpr MessageId kNotEnoughDiamonds{4109};
-constexpr MessageId kBuyDiamonds{10012};
 constexpr MessageId kDiamondsNotForSale{10054};
 constexpr MessageId kNotEnoughOf{20701};
 constexpr int kDiamondTab = 0;
@@ -32,7 +32,7 @@ void WarnOfShortage(int moneytype, bool needclear) {
   } else if (PrototypeStorage::Instance().s_shop_setting->without_iap > 0) {
     UIHub::LoadCheckDialog_Warning(DataParserHelper::getMessage(kDiamondsNotForSale), UIHub::ConfirmButton());
   } else {
-    OfferShop(kNotEnoughDiamonds, kBuyDiamonds, UIEnum_JumpType::Purch, kDiamondTab, needclear);
+    OfferShop(kNotEnoughDiamonds, Messages::kGetDiamonds, UIEnum_JumpType::Purch, kDiamondTab, needclear);
   }
 }
 

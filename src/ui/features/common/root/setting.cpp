@@ -38,10 +38,15 @@ enum Event {
 };
 
 /// Slots and their messages.
-constexpr std::pair<int, int> kTexts[] = {{1, 4605},   {7, 4601},   {8, 4602},   {9, 4603},   {10, 4604},  {11, 4606},
-                                          {15, 13143}, {19, 10591}, {20, 10592}, {21, 10593}, {22, 10594}, {23, 10595}};
-constexpr std::pair<int, int> kCaptions[] = {
-    {Btn_SignOut, 4609}, {12, 4608}, {13, 4607}, {Btn_FeedBack, 10091}, {16, 10517}};
+constexpr std::pair<int, MessageId> kTexts[] = {{1, MessageId{4605}},   {7, MessageId{4601}},   {8, MessageId{4602}},
+                                                {9, MessageId{4603}},   {10, MessageId{4604}},  {11, MessageId{4606}},
+                                                {15, MessageId{13143}}, {19, MessageId{10591}}, {20, MessageId{10592}},
+                                                {21, MessageId{10593}}, {22, MessageId{10594}}, {23, MessageId{10595}}};
+constexpr std::pair<int, MessageId> kCaptions[] = {{Btn_SignOut, Messages::kSignOut},
+                                                   {12, MessageId{4608}},
+                                                   {13, MessageId{4607}},
+                                                   {Btn_FeedBack, MessageId{10091}},
+                                                   {16, MessageId{10517}}};
 constexpr PlatformType kChannelWithoutSignOut = 23;
 constexpr int kLowFps = 30;
 constexpr int kHighFps = 60;
@@ -51,8 +56,8 @@ bool KeepsNotificationSwitches() { return PrototypeStorage::Instance().s_shop_se
 class UIBinderSetting : public ClosableBinder {
  public:
   void OnStart() override {
-    for (const auto& [slot, message] : kTexts) onUpdateTxt(slot, MessageId{message});
-    for (const auto& [slot, message] : kCaptions) onUpdateName(slot, MessageId{message});
+    for (const auto& [slot, message] : kTexts) onUpdateTxt(slot, message);
+    for (const auto& [slot, message] : kCaptions) onUpdateName(slot, message);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GIFT_CODE, insID, Con_Lock, Txt_Lock);
     if (PlatformManager::Instance().CurrentPlatformType() == kChannelWithoutSignOut) {
       onUpdateState(Btn_SignOut, UIStateType::Hide);
