@@ -55,13 +55,7 @@ enum Slot {
 };
 enum Event { GetMissionAward_ItemMission = 1, GoToMissionLayer_ItemMission = 2 };
 
-constexpr MessageId kInProgress{4190};
-constexpr MessageId kGo{4191};
-constexpr MessageId kClaim{4192};
 constexpr MessageId kComplete{4193};
-constexpr MessageId kNotReached{4285};
-constexpr MessageId kClaimed{4286};
-constexpr MessageId kAwardTitle{4334};
 constexpr MessageId kProgressWord{4459};
 constexpr MessageId kFinishedCondition{4460};
 constexpr int kDailyTask = 0, kOtherTask = 1;
@@ -71,7 +65,7 @@ class UIBinderItemMission final : public UIBinder {
  public:
   void OnStart(const AnyValue& info) override {
     onUpdateTxt(Txt_complete, kComplete);
-    onUpdateTxt(Txt_AwardTitle, kAwardTitle);
+    onUpdateTxt(Txt_AwardTitle, Messages::kRewardsLabel);
     if (!moveRt_) moveRt_ = GetRect(Obj_con);
     if (const Ref<Quest> quest = info.Object<Quest>()) {
       quest_ = quest;
@@ -189,19 +183,19 @@ class UIBinderItemMission final : public UIBinder {
     switch (status) {
       case Status::Ing:
         onUpdateState(Btn_MissionProg, UIStateType::Disable);
-        onUpdateTxt(Txt_NotReached, kNotReached);
-        onUpdateTxt(Txt_Receieved, kClaimed);
-        onUpdateTxt(Txt_MissionProg, kInProgress);
+        onUpdateTxt(Txt_NotReached, Messages::kNotYet);
+        onUpdateTxt(Txt_Receieved, Messages::kClaimed);
+        onUpdateTxt(Txt_MissionProg, Messages::kInProgress);
         break;
       case Status::G0:
         onUpdateState(Btn_MissionProg, UIStateType::Enable);
-        onUpdateTxt(Txt_MissionProg, kGo);
+        onUpdateTxt(Txt_MissionProg, Messages::kGo);
         break;
       case Status::Reward:
-        onUpdateTxt(Txt_MissionGet, kClaim);
+        onUpdateTxt(Txt_MissionGet, Messages::kClaim);
         break;
       case Status::Done:
-        onUpdateTxt(Txt_Receieved, kClaimed);
+        onUpdateTxt(Txt_Receieved, Messages::kClaimed);
         onUpdateTxt(Txt_MissionGet, kComplete);
         break;
     }

@@ -61,10 +61,7 @@ constexpr MessageId kAchievementTab{4148};
 constexpr MessageId kPointsToday{4187};
 constexpr MessageId kAllChestsClaimed{4188};
 constexpr MessageId kNoChestReached{4189};
-constexpr MessageId kClaim{4192};
 constexpr MessageId kMissionsTitle{13119};
-// The chest tip's heading, "%num%" being the points it asks for.
-constexpr MessageId kChestTipTitle{215001};
 constexpr int kDailyTabIndex = 0, kAchievementTabIndex = 1;
 constexpr int kChests = 4, kMaxPoints = 100;
 constexpr int kCompleteTask = 0;
@@ -92,7 +89,7 @@ class UIBinderMissionMain final : public UIBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, kMissionsTitle);
     onUpdateState(Img_Award, UIStateType::Hide);
-    onUpdateName(Btn_ActivityAwardGet, kClaim);
+    onUpdateName(Btn_ActivityAwardGet, Messages::kClaim);
     ForEachDot(&UIFeatureNew::Add);
     onUpdateGroupNames(Tabs_Menus,
                        {DataParserHelper::getMessage(kDailyTab), DataParserHelper::getMessage(kAchievementTab)});
@@ -182,7 +179,8 @@ class UIBinderMissionMain final : public UIBinder {
     onUpdateState(Img_Award, UIStateType::Show);
     onUpdatePos(Img_Award, kChestTipPositions[index]);
     onUpdateSize(Img_Award, {kChestTipWidth, kChestTipLine * static_cast<float>(rewards.size()) + kChestTipPadding});
-    std::string text = Replace(DataParserHelper::getMessage(kChestTipTitle), "%num%", ToText(chest->CompleteValue()));
+    std::string text =
+        Replace(DataParserHelper::getMessage(Messages::kAtPoints), "%num%", ToText(chest->CompleteValue()));
     for (const Ref<CommonReward>& reward : rewards) {
       const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
       if (!item) continue;

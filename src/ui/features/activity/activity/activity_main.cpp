@@ -167,14 +167,9 @@ constexpr MessageId kStarsTitle{10208};
 constexpr MessageId kEveningCan{10210};
 constexpr MessageId kEveningCannot{10211};
 constexpr MessageId kEveningReceived{10212};
-constexpr MessageId kDays{4185}, kHours{4426}, kMinutes{4427}, kSeconds{4428};
-constexpr MessageId kNeedsVip{10492};
-constexpr MessageId kBought{4410};
 constexpr MessageId kPurchaseFailed{4431};
-constexpr MessageId kOwned{4217};
 constexpr MessageId kStatusTitle{10596};
 constexpr MessageId kNoSubCharacter{10597}, kHasSubCharacter{10598}, kSubCharacterClaimed{10599};
-constexpr MessageId kHeld{4418};
 constexpr MessageId kDrawCost{4420};
 constexpr MessageId kDraw{4425};
 constexpr MessageId kNoDrawLeft{4430};
@@ -188,7 +183,7 @@ constexpr std::string_view kSettleTimer = "DelayEnablelotteryStatus";
 
 std::string ZeroTime() {
   const auto unit = [](MessageId id) { return "0" + DataParserHelper::getMessage(id); };
-  return unit(kDays) + unit(kHours) + unit(kMinutes) + unit(kSeconds);
+  return unit(Messages::kDays) + unit(Messages::kHours) + unit(Messages::kMinutes) + unit(Messages::kSeconds);
 }
 
 DateTime ParseOrEarliest(const std::string& text) { return DateTime::TryParse(text).value_or(DateTime()); }
@@ -396,7 +391,7 @@ class UIBinderActivityMain final : public UIBinder {
   void ShowBuyStatus(int code) const {
     if (!current_ || current_->task_filter != kNewbieHelp) return;
     UpdateFunctionButtonShown();
-    UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(code == 0 ? kBought : kPurchaseFailed),
+    UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(code == 0 ? Messages::kBought : kPurchaseFailed),
                                   UIHub::ConfirmButton());
   }
 
@@ -497,7 +492,7 @@ class UIBinderActivityMain final : public UIBinder {
   void ShowCatMode() {
     const activity_config& row = *current_;
     for (const int slot : {Con_CatMode, Con_CatModeAndDes, Img_TitelBg}) onUpdateState_ShowOrHide(slot, true);
-    onUpdateTxt(Txt_OwnTitle, kHeld);
+    onUpdateTxt(Txt_OwnTitle, Messages::kYouHold);
     onUpdateTxt(Txt_Max_CatMode, kCatPrizes);
     onUpdateTxt(Txt_OwnCount, ToText(DiamondsHeld()));
     onUpdateTxt(Txt_CatDes, row.description);
@@ -653,7 +648,7 @@ class UIBinderActivityMain final : public UIBinder {
         const condition& first = conditions.front();
         const std::string text =
             first.id == ENUM_CONDITION_IS_VIP
-                ? DataParserHelper::getMessage(kNeedsVip) + ToText(static_cast<int>(first.value))
+                ? DataParserHelper::getMessage(Messages::kNeedsVip) + ToText(static_cast<int>(first.value))
                 : DataParserHelper::getConditionDescription(first, DataParserHelper::ConditionText::Base);
         UIHudText_ValsChangeTip::Instance().Show(text);
         return false;
@@ -701,7 +696,7 @@ class UIBinderActivityMain final : public UIBinder {
         onUpdateTxt(label + 2, "");
         continue;
       }
-      onUpdateTxt(label, kOwned);
+      onUpdateTxt(label, Messages::kHeldLabel);
       onUpdateImg(label + 1, UIFeatureCommon::GetItemIcon(ids[row]));
       onUpdateTxt(label + 2, ToText(DataGetHelper::GetConditionValue(ids[row])));
     }

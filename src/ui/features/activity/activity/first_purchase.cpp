@@ -1,6 +1,7 @@
 // FirstPurchase: what the first purchase gives, and the way to the shop.
 #include "ui/features/activity/activity/first_purchase.h"
 
+#include "data/conditions/message_ids.h"
 #include "data/temp_data.h"
 #include "game/player/items/item.h"
 #include "game/player/quests/quest.h"
@@ -23,7 +24,7 @@ class UIBinderFirstPurchase final : public ClosableBinder {
     if (!task) return;
     task_ = task;
     onUpdateLst(Lst_Awards, UIFeatureCommon::GetQuestAwardLst(*task_));
-    onUpdateName(Btn_Jump, kGetDiamonds);
+    onUpdateName(Btn_Jump, Messages::kGetDiamonds);
   }
 
   static void DoJumpUI() {
@@ -32,8 +33,6 @@ class UIBinderFirstPurchase final : public ClosableBinder {
   }
 
  private:
-  static constexpr MessageId kGetDiamonds{10012};
-
   Ref<Quest> task_ = MakeRef<Quest>();
 };
 

@@ -8,6 +8,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/date_time.h"
@@ -85,14 +86,15 @@ class UIBinderItemActivityTask final : public UIBinder {
 
   void OnStart(const AnyValue& info) override {
     quest_ = info.Object<activity_quest_config>();
-    onUpdateTxt(Txt_NotReach, kNotReached);
+    onUpdateTxt(Txt_NotReach, Messages::kNotYet);
     UpdateUI();
   }
 
   void UpdateUI() {
     if (!quest_) return;
     const activity_quest_config& quest = *quest_;
-    const std::string label = quest.button_text.empty() ? DataParserHelper::getMessage(kClaim) : quest.button_text;
+    const std::string label =
+        quest.button_text.empty() ? DataParserHelper::getMessage(Messages::kClaim) : quest.button_text;
     onUpdateName(Btn_GetAward1, label);
     onUpdateName(Btn_GetAward2, label);
     for (const Slot slot : {Btn_GetAward1, Btn_GetAward2, Btn_Go, Txt_NotReach}) onUpdateState_ShowOrHide(slot, false);
@@ -139,7 +141,7 @@ class UIBinderItemActivityTask final : public UIBinder {
         if (cost.id == ENUM_CONDITION_GOLD || cost.id == ENUM_CONDITION_DIAMOND) {
           UIFeatureCommon::CheckCostMoneyEnough(cost.id, cost.num, true);
         } else {
-          Tip(UIFeatureCommon::GetItemName(cost.id) + DataParserHelper::getMessage(kNotEnough));
+          Tip(UIFeatureCommon::GetItemName(cost.id) + DataParserHelper::getMessage(Messages::kNotEnoughOf));
         }
         return;
       }
@@ -154,15 +156,7 @@ class UIBinderItemActivityTask final : public UIBinder {
   }
 
  private:
-  static constexpr MessageId kClaim{4192};
-  static constexpr MessageId kClaimed{4286};
-  static constexpr MessageId kBought{4620};
-  static constexpr MessageId kNotReached{4285};
   static constexpr MessageId kExchangesLeft{10504};
-  static constexpr MessageId kNeedsVip{10492};
-  static constexpr MessageId kNotEnough{10252};
-  static constexpr MessageId kInProgress{4190};
-  static constexpr MessageId kGo{4191};
 
   bool HasGo() const { return static_cast<bool>(GetObj(Btn_Go)); }
   bool Holds() const { return DataGetHelper::CheckConditionString(quest_->condition); }
@@ -170,7 +164,7 @@ class UIBinderItemActivityTask final : public UIBinder {
 
   void ShowGo() const {
     onUpdateState_ShowOrHide(Btn_Go, true);
-    onUpdateName(Btn_Go, quest_->ui_layer < 1 ? kInProgress : kGo);
+    onUpdateName(Btn_Go, quest_->ui_layer < 1 ? Messages::kInProgress : Messages::kGo);
   }
 
   void ShowClaim(bool enabled) const {
@@ -249,7 +243,7 @@ class UIBinderItemActivityTask final : public UIBinder {
   }
 
   void ShowLucrative() const {
-    onUpdateTxt(Txt_Received, kClaimed);
+    onUpdateTxt(Txt_Received, Messages::kClaimed);
     onUpdateTxt(Txt_TitleAndReachCondition, quest_->description);
     const bool progressReached = quest_->activity_progress >= 1 && Progress() >= quest_->activity_progress;
     bool unmet = false;
@@ -269,7 +263,7 @@ class UIBinderItemActivityTask final : public UIBinder {
   }
 
   void ShowSubCharacter() const {
-    onUpdateTxt(Txt_Received, kClaimed);
+    onUpdateTxt(Txt_Received, Messages::kClaimed);
     onUpdateTxt(Txt_TitleAndReachCondition, quest_->description);
     const int altToken = PrototypeStorage::Instance().s_server_setting->alt_token;
     if (DataGetHelper::GetConditionValue(altToken) == 0 && done_ == 0) {
@@ -293,12 +287,12 @@ class UIBinderItemActivityTask final : public UIBinder {
     if (goals.empty()) return {};
     const condition& goal = goals.front();
     if (goal.id == ENUM_CONDITION_IS_VIP)
-      return DataParserHelper::getMessage(kNeedsVip) + ToText(TruncateToInt(goal.value));
+      return DataParserHelper::getMessage(Messages::kNeedsVip) + ToText(TruncateToInt(goal.value));
     return DataParserHelper::getConditionDescription(goal, DataParserHelper::ConditionText::Base);
   }
 
   void ShowDailyPurchase() const {
-    onUpdateTxt(Txt_Received, kBought);
+    onUpdateTxt(Txt_Received, Messages::kBuyGoods);
     if (HasCondition(quest_->condition)) {
       const std::string need = "(" + PurchaseConditionText() + ")";
       onUpdateTxt(Txt_TitleAndReachCondition, quest_->description + (Holds() ? UIFeatureColor::EnoughItems(need)
@@ -313,7 +307,7 @@ class UIBinderItemActivityTask final : public UIBinder {
   }
 
   void ShowGeneral() const {
-    onUpdateTxt(Txt_Received, kClaimed);
+    onUpdateTxt(Txt_Received, Messages::kClaimed);
     const bool reached = ShowReach(true);
     onUpdateState_ShowOrHide(Img_Received, done_ >= quest_->limit);
     if (done_ < quest_->limit) ShowClaimOrGo(reached);

@@ -29,8 +29,6 @@ namespace tavu {
 namespace {
 
 constexpr int ENUM_UI_PANEL_UI_ACTIVITY = 25;
-constexpr MessageId kReceive{4192};
-constexpr MessageId kReceived{4286};
 
 /// The first goal's condition, 0 without one.
 int FirstCondition(Quest& task) {
@@ -103,7 +101,7 @@ class UIBinderItemLeftActivity final : public UIBinder {
     haveCountDown_ = false;
     SetHaveComPleted(task_->RelatedUI != ENUM_UI_PANEL_UI_ACTIVITY && task_->Completed());
     onUpdateImg(Img_Icon, task_->TaskIcon);
-    onUpdateTxt(Txt_Receieve, kReceive);
+    onUpdateTxt(Txt_Receieve, Messages::kClaim);
     const bool shines = task_->Id == 13000 || task_->Id == 13001 || task_->Id == 13013;
     onUpdateState_ShowOrHide(Fx_shine, shines);
     if (shines) onUpdateState_ShowOrHide(Con_NoCountDown, false);
@@ -221,7 +219,7 @@ class UIBinderLeftActivityDetail final : public UIBinder {
   }
 
   void SetHaveReceieved(bool received) const {
-    onUpdateName(Btn_Receieve, received ? kReceived : kReceive);
+    onUpdateName(Btn_Receieve, received ? Messages::kClaimed : Messages::kClaim);
     onUpdateEnabled(Btn_Receieve, !received);
   }
 

@@ -5,6 +5,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/date_time.h"
@@ -43,9 +44,6 @@ enum Slot {
 enum Event { Close_LimitTimeActivity = 1, Go_LimitTimeActivity = 2, Receive_LimitTimeActivity = 3 };
 
 constexpr int kFlashSale = 4;
-constexpr MessageId kClaim{4192};
-constexpr MessageId kClaimed{4286};
-constexpr MessageId kGo{10012};
 constexpr MessageId kProgressTitle{10799};
 constexpr MessageId kNotReached{10800};
 constexpr MessageId kRefillIn{10810};
@@ -59,8 +57,8 @@ class UIBinderLimitTimeActivity final : public UIBinder {
     onUpdateTxt(Txt_Des, sale->description);
     onUpdateTxt(Txt_ProTitle, kProgressTitle);
     onUpdateTxt(Txt_NotReach, kNotReached);
-    onUpdateName(Btn_Go, kGo);
-    onUpdateName(Btn_Receive, kClaim);
+    onUpdateName(Btn_Go, Messages::kGetDiamonds);
+    onUpdateName(Btn_Receive, Messages::kClaim);
     Refresh();
   }
 
@@ -107,7 +105,7 @@ class UIBinderLimitTimeActivity final : public UIBinder {
       onUpdateState_ShowOrHide(Btn_Receive, reached);
       if (reached) {
         const int done = UIFeatureActivity::GetActivityQuestCompleteTime(*quest);
-        onUpdateName(Btn_Receive, done < 1 ? kClaim : kClaimed);
+        onUpdateName(Btn_Receive, done < 1 ? Messages::kClaim : Messages::kClaimed);
         onUpdateEnabled(Btn_Receive, done <= 0);
       }
       onUpdateTxt(Txt_Reach, quest->description);

@@ -104,7 +104,7 @@ class UIBinderCharaAdventureQuest final : public UIBinder {
     onUpdateTxt(Txt_LeftTimeTitle, kLeftTitle);
     onUpdateTxt(Txt_RefreshTimeTitle, kRefreshTitle);
     onUpdateName(Btn_Back, Messages::kBack);
-    onUpdateName(Btn_Refresh, kRefresh);
+    onUpdateName(Btn_Refresh, Messages::kRefresh);
     onUpdateName(Btn_OneKey, kFiveStarRefresh);
     const profession_setting& setting = *PrototypeStorage::Instance().s_profession_setting;
     refreshCost_ = ShowCost(setting.adventure_quest_refresh_cost, Img_RefreshCostIcon, Txt_RefreshCostNum);
@@ -140,7 +140,6 @@ class UIBinderCharaAdventureQuest final : public UIBinder {
   static constexpr MessageId kLeftTitle{10723};
   // Not 4618, which another screen holds.
   static constexpr MessageId kRefreshTitle{215101};
-  static constexpr MessageId kRefresh{4565};
   static constexpr MessageId kFiveStarRefresh{10724};
   static constexpr MessageId kLoseFiveStars{10730};
 

@@ -102,8 +102,8 @@ class UIBinderSevenDayActivityMain final : public UIBinder {
     if (picture.size() >= 2) onUpdateImg(Img_Picture, picture[1]);
     const DateTime ends = DateTime::Parse(UIFeatureActivity::AbsoluteTime(*acConfig_, acConfig_->expiretime));
     onUpdateTxt(Txt_Ends, DataParserHelper::getMessage(kEnds) + ToText(ends.Month()) +
-                              DataParserHelper::getMessage(kMonth) + ToText(ends.Day()) +
-                              DataParserHelper::getMessage(kDayOfMonth));
+                              DataParserHelper::getMessage(Messages::kAfterMonth) + ToText(ends.Day()) +
+                              DataParserHelper::getMessage(Messages::kAfterDay));
     UpdatePro();
     for (int award = 0; award < kAwards && award < std::ssize(proquestLst_); ++award) {
       awardKeys_[award] = "114_" + ToText(proquestLst_[award]->activity_id) + "_" + ToText(proquestLst_[award]->id);
@@ -182,9 +182,6 @@ class UIBinderSevenDayActivityMain final : public UIBinder {
  private:
   static constexpr MessageId kIntro{9245};
   static constexpr MessageId kEnds{9244};
-  static constexpr MessageId kMonth{4759};
-  static constexpr MessageId kDayOfMonth{4760};
-  static constexpr MessageId kAwardTipTitle{215001};
   static constexpr std::array<float, kAwards> kAwardTipX{160, 307, 450, 690};
   static constexpr float kAwardTipY = -59, kAwardTipWidth = 220, kAwardTipLine = 30, kAwardTipPadding = 70;
 
@@ -201,7 +198,8 @@ class UIBinderSevenDayActivityMain final : public UIBinder {
     onUpdatePos(Obj_AwardTip, {index < kAwards ? kAwardTipX[index] : kAwardTipX.back(), kAwardTipY});
     const auto& entries = DataParserHelper::getIdAndNumsFromString(quest.award);
     onUpdateSize(Obj_AwardTip, {kAwardTipWidth, kAwardTipLine * static_cast<float>(entries.size()) + kAwardTipPadding});
-    std::string text = Replace(DataParserHelper::getMessage(kAwardTipTitle), "%num%", ToText(quest.activity_progress));
+    std::string text =
+        Replace(DataParserHelper::getMessage(Messages::kAtPoints), "%num%", ToText(quest.activity_progress));
     for (const id_and_num& entry : entries) {
       if (const Ref<Item> item = ItemManager::CreateItem(entry.id))
         text += "\n" + item->Name + DataParserHelper::getMessage(Messages::kTimes) + ToText(entry.num);
@@ -230,7 +228,7 @@ class UIBinderItemDay final : public ItemBinder<int> {
   void Refresh() override {
     RemoveDots();
     day_ = data;
-    onUpdateName(Btn_Day, DataParserHelper::getMessage(MessageId{static_cast<int>(kDayName) + day_}));
+    onUpdateName(Btn_Day, DataParserHelper::getMessage(MessageId{static_cast<int>(kFirstDayName) + day_ - 1}));
     acConfig_ = UIFeatureActivity::Get7DayActivity();
     UIFeatureNew::Instance().Add(NewDayKey(day_), insID, Obj_NewDot, false);
     UIFeatureNew::Instance().Add(DayDoneKey(day_), insID, Obj_DoneDot, false);
@@ -270,8 +268,8 @@ class UIBinderItemDay final : public ItemBinder<int> {
   }
 
  private:
-  // Plus the day.
-  static constexpr MessageId kDayName{9236};
+  // Day 1's name; the other days' follow it.
+  static constexpr MessageId kFirstDayName{9237};
 
   void RemoveDots() const {
     if (day_ == 0) return;

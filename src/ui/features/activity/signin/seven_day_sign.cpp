@@ -71,7 +71,7 @@ class UIBinderSevenDaySign final : public UIBinder {
     weekDaysSignedDay_ =
         static_cast<int>(std::ranges::count_if(taskList_, [](const Ref<Quest>& task) { return task->Rewarded(); }));
     const bool can = UIFeatureCommon::CheckHave7DaysGiftsCanGet();
-    onUpdateName(Btn_Sign, can ? kCollect : kCollected);
+    onUpdateName(Btn_Sign, can ? Messages::kCollect : kCollected);
     onUpdateState(Btn_Sign, can ? UIStateType::Enable : UIStateType::Disable);
     onUpdateLst(Lst_Gifts, taskList_);
   }
@@ -88,7 +88,6 @@ class UIBinderSevenDaySign final : public UIBinder {
  private:
   static constexpr MessageId kDay{13183};
   static constexpr MessageId kFirstDayNumber{13184};
-  static constexpr MessageId kCollect{4199};
   static constexpr MessageId kCollected{4198};
 
   std::vector<Ref<Quest>> taskList_;
