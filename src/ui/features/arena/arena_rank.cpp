@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -29,8 +30,7 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kScoreTitle{4281}, kMyRankTitle{4271}, kLevelTitle{10030}, kCareerTitle{4279};
-constexpr MessageId kFightTitle{4280}, kWins{4282}, kUnranked{10075};
+constexpr MessageId kUnranked{10075};
 constexpr int kLadderBoard = 3, kInterServerLadderBoard = 10003, kRows = 100;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -58,7 +58,7 @@ class UIBinderItemArenaRank final : public ItemBinder<int> {
     Protocol_utility::GetTopLeaderBoard(
         UIFeatureCommon::CheckInterServerIsUnLocked() ? kInterServerLadderBoard : kLadderBoard, 0, kRows);
     Protocol_utility::GetMyLeaderBoard(kLadderBoard);
-    onUpdateTxt(Txt_MyRankTitle, kMyRankTitle);
+    onUpdateTxt(Txt_MyRankTitle, Messages::kYourPlace);
   }
 
   void OnEnd() override { podium.Release(); }
@@ -86,7 +86,7 @@ class UIBinderItemArenaRank final : public ItemBinder<int> {
       onUpdateTxt(Txt_Server1 + index, UIFeatureCommon::CheckInterServerIsUnLocked()
                                            ? UIFeatureCommon::GetServerNameByCharacterId(row->character_id)
                                            : "");
-      onUpdateTxt(Txt_ScoreTitle1 + offset, kScoreTitle);
+      onUpdateTxt(Txt_ScoreTitle1 + offset, Messages::kPointsCaption);
       onUpdateTxt(Txt_Score1 + offset, row->ladder_score);
       onUpdateTxt(Txt_Name1 + offset, row->name);
       onUpdateImg(Img_Reborn1 + offset, UIFeatureCommon::GetReBornIcon(row->reborn));
@@ -188,21 +188,21 @@ class UIBinderItemCharaInfo_InRank final : public ItemBinder<Ref<lb_ladder_info>
     onUpdateImg(Img_Avar, row.avatar_url);
     onUpdateState_ShowOrHide(Img_IsVip, row.is_vip >= 1);
     if (row.is_vip >= 1) onUpdateImg(Img_IsVip, UIFeatureCommon::getVipImgByVipLv(row.is_vip));
-    onUpdateTxt(Txt_LevelTitle, kLevelTitle);
+    onUpdateTxt(Txt_LevelTitle, Messages::kLevelWord);
     onUpdateTxt(Txt_Level, row.level);
     onUpdateTxt(Txt_Name, row.name);
     onUpdateTxt(Txt_ArenaScore, row.ladder_score);
     onUpdateImg(Img_RebirthIcon, UIFeatureCommon::GetReBornIcon(row.reborn));
-    onUpdateTxt(Txt_CareerTitle, kCareerTitle);
+    onUpdateTxt(Txt_CareerTitle, Messages::kClass);
     onUpdateTxt(Txt_Career, UIFeatureCommon::CheckInterServerIsUnLocked()
                                 ? UIFeatureCommon::GetServerNameByCharacterId(row.character_id)
                                 : UIFeatureCommon::GetCareer(row.career));
-    onUpdateTxt(Txt_FightTitle, kFightTitle);
+    onUpdateTxt(Txt_FightTitle, Messages::kFightPower);
     onUpdateTxt(Txt_Fight, row.battle_power);
-    onUpdateTxt(Txt_ArenaScoreTitle, kScoreTitle);
+    onUpdateTxt(Txt_ArenaScoreTitle, Messages::kPointsCaption);
     onUpdateTxt(Txt_ArenaLevel, UIFeatureArena::GetArenaLevelGroup(row.ladder_level));
     onUpdateImg(Img_ArenaLevelIcon, UIFeatureArena::GetArenaLevelGroupIcon(row.ladder_level));
-    onUpdateTxt(Txt_SuccessCount, ToText(row.win_count) + Message(kWins));
+    onUpdateTxt(Txt_SuccessCount, ToText(row.win_count) + Message(Messages::kWins));
     const Ref<character_info>& me = DataStorage::Instance().my_character_info;
     if (!me || row.character_id != me->id) {
       onUpdateTxt(Txt_Rank, row.order);

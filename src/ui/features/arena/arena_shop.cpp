@@ -39,11 +39,11 @@ namespace Arena = UIFeatureArena;
 
 constexpr int kBlankScroll = 390003;
 constexpr int kRawLevel = 102;
-constexpr MessageId kOwned{213004}, kBuy{4288}, kBuyRune{4290}, kBuySuit{10287}, kTooFewCoins{4291};
-constexpr MessageId kOpensAtLevel{9525}, kSkillsTitle{10292}, kSuitsTitle{10295}, kFilterTitle{13083};
+constexpr MessageId kOwned{213004}, kBuyRune{4290}, kBuySuit{10287}, kTooFewCoins{4291};
+constexpr MessageId kSkillsTitle{10292}, kSuitsTitle{10295}, kFilterTitle{13083};
 constexpr MessageId kSelectAll{10293}, kSelectNone{10320}, kUnlocksRune{10288}, kEffect{10289};
-constexpr MessageId kLevelTitle{4159}, kDescriptionTitle{10290}, kSuitBonus{10291};
-constexpr MessageId kLevel{4227}, kTeachesRune{4289}, kSkillLocked{4461}, kRunesOwned{4462}, kSkillRunesTitle{13162};
+constexpr MessageId kDescriptionTitle{10290};
+constexpr MessageId kTeachesRune{4289}, kRunesOwned{4462}, kSkillRunesTitle{13162};
 // Where the shop's cells leave what a dialog shows, and what the goods dialog of the shop reads.
 constexpr std::string_view kRuneDetailKey = "LadderShopConfig_InLadderShop";
 constexpr std::string_view kSuitDetailKey = "LadderSuitShopConfig_InLadderShop";
@@ -108,7 +108,7 @@ class UIBinderItemGoodRune_InArenaShop final : public ItemBinder<Ref<ladder_shop
     }
     onUpdateTxt(Txt_Own, kOwned);
     onUpdateTxt(Txt_Count, shop->price);
-    onUpdateName(Btn_buy, kBuy);
+    onUpdateName(Btn_buy, Messages::kBuy);
     UpdateOwnedStatus();
   }
 
@@ -164,7 +164,7 @@ class UIBinderItemGoodSuit_InArenaShop final : public ItemBinder<Ref<ladder_suit
     }
     onUpdateTxt(Txt_Own, kOwned);
     onUpdateTxt(Txt_Count, shop->price);
-    onUpdateName(Btn_Buy, kBuy);
+    onUpdateName(Btn_Buy, Messages::kBuy);
     ShowCondition();
     UpdateOwnedStatus();
   }
@@ -198,9 +198,10 @@ class UIBinderItemGoodSuit_InArenaShop final : public ItemBinder<Ref<ladder_suit
     const std::vector<condition>& conditions = DataParserHelper::getConditionsFromString(shop->condition);
     if (conditions.empty()) return;
     const condition& first = conditions.front();
-    onUpdateTxt(Txt_UnLockedDes, first.id == kRawLevel ? Replace(Message(kOpensAtLevel), "%num%", ToText(first.value))
-                                                       : DataParserHelper::getConditionDescription(
-                                                             first, DataParserHelper::ConditionText::Base));
+    onUpdateTxt(Txt_UnLockedDes,
+                first.id == kRawLevel
+                    ? Replace(Message(Messages::kOpensAtLevel), "%num%", ToText(first.value))
+                    : DataParserHelper::getConditionDescription(first, DataParserHelper::ConditionText::Base));
   }
 };
 
@@ -232,7 +233,7 @@ class UIBinderItemRune_InArenaShop final : public ItemBinder<Ref<ladder_shop_con
       onUpdateTxt(Txt_CanActiveRune, Replace(Message(kTeachesRune), "%name%", rune->name));
       onUpdateTxt(Txt_RuneDes, rune->descripition);
     }
-    onUpdateTxt(Txt_Buy, kBuy);
+    onUpdateTxt(Txt_Buy, Messages::kBuy);
     onUpdateImg(Img_CurrencyIcon, UIFeatureCommon::GetItemIcon(ENUM_CONDITION_ARENA_MONEY));
     onUpdateTxt(Txt_Count, shop->price);
     UpdateOwnedStatus();
@@ -261,10 +262,10 @@ class UIBinderItemSkillInfo_InArenaShop final : public ItemBinder<Ref<Skill>> {
     skillid = skill->Id();
     onUpdateImg(Img_Icon, skill->IconName);
     // A skill not learnt yet shows the level it is learnt at.
-    onUpdateTxt(Txt_Level, Message(kLevel) + ToText(std::max(skill->Level(), 1)));
+    onUpdateTxt(Txt_Level, Message(Messages::kLevel) + ToText(std::max(skill->Level(), 1)));
     onUpdateTxt(Txt_Name, skill->Name);
     onUpdateState_ShowOrHide(Txt_Lock, skill->Level() <= 0);
-    if (skill->Level() <= 0) onUpdateTxt(Txt_Lock, kSkillLocked);
+    if (skill->Level() <= 0) onUpdateTxt(Txt_Lock, Messages::kLocked);
     onUpdateLst(Lst_Runes, Arena::GetSkillRuneInShop(skillid));
     UpdateOwnedStatus();
   }
@@ -517,9 +518,9 @@ class UIBinderSuitDetail final : public ClosableBinder {
   enum Event { Close_SuitDetail = 1 };
 
   void OnStart() override {
-    onUpdateTxt(Txt_LevelTitle, kLevelTitle);
+    onUpdateTxt(Txt_LevelTitle, Messages::kLevelCaption);
     onUpdateTxt(Txt_DesTitle, kDescriptionTitle);
-    onUpdateTxt(Txt_EffectTitle, kSuitBonus);
+    onUpdateTxt(Txt_EffectTitle, Messages::kSuitBonus);
     onUpdateName(Btn_Close, Messages::kConfirm);
     shop = TD::obj.Take<ladder_suit_shop_config>(kSuitDetailKey);
     if (!shop) return;

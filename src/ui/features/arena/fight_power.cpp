@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/date_time.h"
@@ -23,9 +24,8 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kTitle{9282}, kRule{9283}, kTimeTitle{9284}, kRankTitle{9285}, kAwardTitle{9286};
+constexpr MessageId kTitle{9282}, kRule{9283}, kTimeTitle{9284}, kRankTitle{9285};
 constexpr MessageId kMyRank{9287}, kFinalRankButton{9288}, kAllRankings{9289}, kFinalRankTitle{9290}, kEnded{9291};
-constexpr MessageId kOk{4748};
 constexpr int kCatalog = 4, kBoard = 7, kRows = 100, kShownRows = 10, kContestAwards = 1;
 constexpr int kLeaderboardJump = 57;
 
@@ -54,7 +54,7 @@ class UIBinderFightPower final : public UIBinder {
     onUpdateTxt(Txt_Rule, kRule);
     onUpdateTxt(Txt_TimeTitle, kTimeTitle);
     onUpdateTxt(Txt_RankTitle, kRankTitle);
-    onUpdateTxt(Txt_AwardTitle, kAwardTitle);
+    onUpdateTxt(Txt_AwardTitle, Messages::kRankingRewards);
     SetMyRank(0);
     const std::vector<Ref<activity_config>> contests = UIFeatureActivity::GetActivities(kCatalog);
     // Without a contest the end stays at the earliest time, so the first frame finds it over.
@@ -160,7 +160,7 @@ class UIBinderFightPowerRank final : public UIBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kFinalRankTitle);
-    onUpdateName(Btn_MakeSure, kOk);
+    onUpdateName(Btn_MakeSure, Messages::kOk);
     _userDetailList = MakeDetails(DataStorage::Instance().dict_lb_battle_power_once_info);
     onUpdateLst(Lst_Users, _userDetailList);
   }

@@ -69,16 +69,16 @@ constexpr std::string_view kNewKey = "1039";
 
 constexpr int kFirstTabName = 4261;
 constexpr int kShopTabs = 2, kFirstShopTabName = 10284;
-constexpr MessageId kFilter{10286}, kCoinsHeld{4269}, kBySkill{213005}, kAllRunes{213006};
+constexpr MessageId kBySkill{213005}, kAllRunes{213006};
 constexpr std::string_view kShopTabKey = "ArenaShop_TabIndex";
 constexpr MessageId kWeek{4272}, kOpponents{4270}, kLeft{4292}, kSettling{4266}, kStartsIn{4293};
 constexpr MessageId kUnderReview{4267}, kUnderReviewDes{4268};
-constexpr MessageId kWorship{9314}, kTitle{13082}, kBought{4274}, kNoMoreBuys{213001}, kOk = Messages::kConfirm;
-constexpr MessageId kChallengeWord{4276}, kFightUnderWay{4277}, kNoChallenges{4278};
-constexpr MessageId kLevelTitle{10030}, kPowerTitle{4643}, kScoreTitle{4281}, kWins{4282}, kPoints{4283};
+constexpr MessageId kTitle{13082};
+constexpr MessageId kNoChallenges{4278};
+constexpr MessageId kPoints{4283};
 constexpr MessageId kWinGives{4284}, kSkillsEmpty{10055}, kFightAnyway{10056}, kFillSkills{10057};
 constexpr MessageId kReminderTitle{13033}, kReminderWords{4184};
-constexpr MessageId kTodayScoreTitle{4273}, kNotReached{4285}, kTake{4255}, kClaimed{4286};
+constexpr MessageId kTodayScoreTitle{4273};
 constexpr int kArenaDailyTips = 39;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -176,7 +176,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     onUpdateGroupNames(Tab_Menu, names);
     onUpdateName(Btn_Close, Messages::kBack);
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateName(Btn_MoBai, kWorship);
+    onUpdateName(Btn_MoBai, Messages::kWorship);
     onUpdateTxt(Txt_SettleMentTitle, kSettling);
     onUpdateTxt(Txt_RankUnderReview, kUnderReview);
     onUpdateTxt(Txt_RankUnderReviewDes, kUnderReviewDes);
@@ -187,8 +187,8 @@ class UIBinderMap_ArenaMain final : public UIBinder {
       onUpdateTxt(Txt_SelectedShopManu1 + tab, shopNames.back());
     }
     onUpdateGroupNames(Tab_ShopMenu, shopNames);
-    onUpdateName(Btn_Filter, kFilter);
-    onUpdateTxt(Txt_ArenaCurrcyOwnTitle, kCoinsHeld);
+    onUpdateName(Btn_Filter, Messages::kFilter);
+    onUpdateTxt(Txt_ArenaCurrcyOwnTitle, Messages::kYouHave);
     onUpdateImg(Img_ArenaCurrcy, UIFeatureCommon::GetItemIcon(ENUM_CONDITION_ARENA_MONEY));
     ShopIndex = -1;
     TabIndex = TD::val.Take(kTabKey, 0);
@@ -390,7 +390,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
   static void AddChallenge() {
     const int left = UIFeatureSysCost::GetLeftCanBuyTime(ENUM_DAILY_BUY_DAILY_BUY_ARENA);
     if (left != UIFeatureSysCost::kUnlimited && left <= 0) {
-      UIHub::LoadCheckDialog_Notify(Message(kNoMoreBuys), UIHub::ConfirmButton());
+      UIHub::LoadCheckDialog_Notify(Message(Messages::kNoMoreChallengesToday), UIHub::ConfirmButton());
       return;
     }
     TD::val.Set(kBuyKindKey, static_cast<int>(ENUM_DAILY_BUY_DAILY_BUY_ARENA));
@@ -404,7 +404,7 @@ class UIBinderMap_ArenaMain final : public UIBinder {
 
   void BuyChallengeCuccess() {
     UpdateLeftChallengeTime();
-    UIHub::LoadCheckDialog_Notify(Message(kBought), UIHub::ConfirmButton());
+    UIHub::LoadCheckDialog_Notify(Message(Messages::kPurchased), UIHub::ConfirmButton());
   }
 
   int TabIndex = 0;
@@ -438,10 +438,10 @@ class UIBinderItemCharaInfo_InMapArena final : public ItemBinder<Ref<character_c
 
   void Refresh() override {
     challengeInfo = data;
-    onUpdateTxt(Txt_Challenge, kChallengeWord);
+    onUpdateTxt(Txt_Challenge, Messages::kChallengeFloor);
     if (!challengeInfo || !DataStorage::Instance().dict_character_info.Get(challengeInfo->id)) return;
     index = Arena::GetArenaChallengeIndex(challengeInfo->id);
-    onUpdateName(Btn_VipChallenge, kChallengeWord);
+    onUpdateName(Btn_VipChallenge, Messages::kChallengeFloor);
     onUpdateState_ShowOrHide(Btn_VipChallenge, index < 3);
     onUpdateState_ShowOrHide(Btn_Challenge, index > 2);
     if (index <= 2) {
@@ -460,7 +460,7 @@ class UIBinderItemCharaInfo_InMapArena final : public ItemBinder<Ref<character_c
     }
     if (FightUnderWay()) {
       audio.PlayUISE(UISound::kRefuse);
-      UIHudText_ValsChangeTip::Instance().Show(Message(kFightUnderWay), "", kTipWidth);
+      UIHudText_ValsChangeTip::Instance().Show(Message(Messages::kFightUnderWay), "", kTipWidth);
     } else if (PvpSkillsMissing()) {
       audio.PlayUISE(UISound::kConfirm);
       const Ref<UIBinderItemCharaInfo_InMapArena> self = RefTo(this);
@@ -495,7 +495,7 @@ class UIBinderItemCharaInfo_InMapArena final : public ItemBinder<Ref<character_c
       return;
     }
     if (FightUnderWay()) {
-      UIHudText_ValsChangeTip::Instance().Show(Message(kFightUnderWay), "", kTipWidth);
+      UIHudText_ValsChangeTip::Instance().Show(Message(Messages::kFightUnderWay), "", kTipWidth);
       audio.PlayUISESkipDefCheckSuccess(UISound::kConfirm, false);
       return;
     }
@@ -569,8 +569,8 @@ class UIBinderItemCharaInfoInArenaMain final : public ItemBinder<int> {
   void Refresh() override {
     _charaId = data;
     showAvter = false;
-    onUpdateTxt(Txt_Lv_Title, kLevelTitle);
-    onUpdateTxt(Txt_Force_Title, kPowerTitle);
+    onUpdateTxt(Txt_Lv_Title, Messages::kLevelWord);
+    onUpdateTxt(Txt_Force_Title, Messages::kPowerCaption);
     InitAllData();
     hasInit = true;
   }
@@ -591,7 +591,7 @@ class UIBinderItemCharaInfoInArenaMain final : public ItemBinder<int> {
     if (!record) return;
     onUpdateImg(Img_ArenaLevelIcon, Arena::GetArenaLevelGroupIcon(record->ladder_level));
     onUpdateTxt(Txt_ArenaLevel, Arena::GetArenaLevelGroup(record->ladder_level));
-    onUpdateTxt(Txt_ArenaScoreTitle, kScoreTitle);
+    onUpdateTxt(Txt_ArenaScoreTitle, Messages::kPointsCaption);
     const int next = Arena::GetArenaUpCurrentLevelNeedScore(record->ladder_level);
     onUpdateState_ShowOrHide(Pro_ArenaProgress, next != 0);
     onUpdateState_ShowOrHide(Txt_ArenaScore, next == 0);
@@ -601,7 +601,7 @@ class UIBinderItemCharaInfoInArenaMain final : public ItemBinder<int> {
     } else {
       onUpdateTxt(Txt_ArenaScore, record->ladder_score);
     }
-    onUpdateTxt(Txt_ArenaSuccessCount, ToText(record->win_counts) + Message(kWins));
+    onUpdateTxt(Txt_ArenaSuccessCount, ToText(record->win_counts) + Message(Messages::kWins));
     onUpdateTxt(Txt_ArenaSuccessTitle, kWinGives);
     onUpdateTxt(Txt_ArenaSuccessAddScore, "+" + ToText(Arena::GetArenaChallengeAddScore(_charaId)) + Message(kPoints));
     const int coins = Arena::GetArenaChallengeAddCoin(_charaId);
@@ -673,7 +673,7 @@ class UIBinderDialogMode final : public UIBinder {
     if (!TD::val.Contains(kReminderKey)) return;
     TD::val.Remove(kReminderKey);
     onUpdateTxt(Txt_ArenaRemindDes, Message(kReminderWords) + Arena::GetGameOverCoolDownTimeStr());
-    onUpdateName(Btn_MakeSure, kOk);
+    onUpdateName(Btn_MakeSure, Messages::kConfirm);
   }
 
   void OnBtnClose() override {
@@ -749,9 +749,9 @@ class UIBinderItemDailyAward final : public ItemBinder<Ref<task_config>> {
     onUpdateTxt(Txt_AwardDes, task->task_desc);
     _NewKey = ToText(kArenaDailyTips) + "_" + ToText(task->id);
     UIFeatureNew::Instance().Add(_NewKey, insID, Img_New, false);
-    onUpdateTxt(Txt_NotReach, kNotReached);
-    onUpdateName(Btn_GetAward, kTake);
-    onUpdateTxt(Txt_Receieved, kClaimed);
+    onUpdateTxt(Txt_NotReach, Messages::kNotYet);
+    onUpdateName(Btn_GetAward, Messages::kTake);
+    onUpdateTxt(Txt_Receieved, Messages::kClaimed);
     onUpdateTxt(Txt_AwardCount, task->item_num);
     onUpdateImg(Img_AwardIcon, UIFeatureCommon::GetItemIcon(task->item_id));
     UpdateTaskStatus();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -27,8 +28,8 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kTitle{9314}, kPowerTitle{10590}, kPowerTab{4280}, kLadderTab{9313}, kLookMore{9315};
-constexpr MessageId kEmpty{10600}, kCanGet{9232}, kAdmire{10556}, kDes{10557}, kPowerDes{9316}, kLadderDes{9317};
+constexpr MessageId kLookMore{9315};
+constexpr MessageId kEmpty{10600}, kPowerDes{9316}, kLadderDes{9317};
 constexpr int kPowerBoard = 10001, kLadderBoard = 20003;
 constexpr std::string_view kPowerNewKey = "118", kLadderNewKey = "119";
 
@@ -71,19 +72,20 @@ class UIBinderMoBai final : public UIBinder {
   };
 
   void OnStart() override {
-    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Title, Messages::kWorship);
     UIFeatureNew::Instance().Add(std::string(kPowerNewKey), insID, Img_PowerNew, false);
     UIFeatureNew::Instance().Add(std::string(kLadderNewKey), insID, Img_LadderNew, false);
-    onUpdateGroupNames(Tab_Board, {DataParserHelper::getMessage(kPowerTab), DataParserHelper::getMessage(kLadderTab)});
-    onUpdateTxt(Txt_PowerTab, kPowerTab);
-    onUpdateTxt(Txt_LadderTab, kLadderTab);
+    onUpdateGroupNames(Tab_Board, {DataParserHelper::getMessage(Messages::kFightPower),
+                                   DataParserHelper::getMessage(Messages::kAllLadders)});
+    onUpdateTxt(Txt_PowerTab, Messages::kFightPower);
+    onUpdateTxt(Txt_LadderTab, Messages::kAllLadders);
     onUpdateName(Btn_LookMore, kLookMore);
     onUpdateTxt(Txt_Empty, kEmpty);
-    onUpdateTxt(Txt_Des, kDes);
+    onUpdateTxt(Txt_Des, Messages::kAdmireHint);
     for (int place = 1; place <= Podium::kPlaces; ++place) {
-      onUpdateTxt(Txt_Power1Title + kPlaceSlots * (place - 1), kPowerTitle);
-      onUpdateTxt(Txt_CanGet1 + kAwardSlots * (place - 1), kCanGet);
-      onUpdateName(Btn_Admire1 + place - 1, kAdmire);
+      onUpdateTxt(Txt_Power1Title + kPlaceSlots * (place - 1), Messages::kHeroPower);
+      onUpdateTxt(Txt_CanGet1 + kAwardSlots * (place - 1), Messages::kAdmiringGives);
+      onUpdateName(Btn_Admire1 + place - 1, Messages::kAdmire);
       onUpdateState(Con_Place1 + kPlaceSlots * (place - 1), UIStateType::Hide);
     }
     // Selecting the entry raises the tab event, which loads the board.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/wire/system_unlock.h"
@@ -26,10 +27,9 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kTitle{13142}, kShareText{10836};
-constexpr MessageId kPower{4478}, kStage{4479}, kArena{4480}, kTower{4481}, kGuildPower{3404}, kLocked{4461};
+constexpr MessageId kTitle{13142};
+constexpr MessageId kPower{4478}, kStage{4479}, kArena{4480}, kTower{4481}, kGuildPower{3404};
 constexpr MessageId kPlace{4477}, kShareOfBoard{4476};
-constexpr MessageId kLevelTitle{10030}, kGuildTitle{4644}, kGuild{4652}, kNoGuild{4008};
 constexpr int kFirstTowerLevel = 5100, kFirstSubLevel = 4307, kRankTip = 21;
 constexpr std::array<std::string_view, 5> kNewKeys{"21_1", "21_2", "21_3", "21_4", "21_5"};
 
@@ -96,7 +96,7 @@ class UIBinderMyRankMain final : public UIBinder {
   /// Every text anew from the day's standing; the reply to the opener's request draws it again.
   void Draw() {
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateName(Btn_Share, kShareText);
+    onUpdateName(Btn_Share, Messages::kShare);
     const DataStorage& store = DataStorage::Instance();
     if (store.my_character_info) onUpdateSonItem(Son_MyCard, store.my_character_info->id);
     const Ref<today_leader_board_info>& today = store.my_today_leader_board_info;
@@ -108,7 +108,7 @@ class UIBinderMyRankMain final : public UIBinder {
     onUpdateTxt(Txt_StageRank, PlaceText(today->stage_progress_rank));
     if (Locked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ARENA)) {
       onUpdateTxt(Txt_Ladder, Replace(Message(kArena), "%name%", ""));
-      onUpdateTxt(Txt_LadderRank, kLocked);
+      onUpdateTxt(Txt_LadderRank, Messages::kLocked);
     } else {
       // Before the first visit to the arena there is no record: the first group.
       const Ref<character_challenge_info>& ladder = store.my_character_challenge_info;
@@ -118,7 +118,7 @@ class UIBinderMyRankMain final : public UIBinder {
     }
     if (Locked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_TOWER)) {
       onUpdateTxt(Txt_Tower, Replace(Message(kTower), "%name%", ""));
-      onUpdateTxt(Txt_TowerRank, kLocked);
+      onUpdateTxt(Txt_TowerRank, Messages::kLocked);
     } else {
       onUpdateTxt(Txt_Tower, Replace(Message(kTower), "%name%", TowerFloorName(today->tower)));
       onUpdateTxt(Txt_TowerRank, PlaceText(today->tower_rank));
@@ -164,8 +164,8 @@ class UIBinderItemMyCharaInfo_InRankMy final : public ItemBinder<int> {
   void Refresh() override {
     _charaId = data;
     onUpdateTxt(Txt_Id, "ID: " + ToText(_charaId));
-    onUpdateTxt(Txt_LevelTitle, kLevelTitle);
-    onUpdateTxt(Txt_GuildTitle, kGuildTitle);
+    onUpdateTxt(Txt_LevelTitle, Messages::kLevelWord);
+    onUpdateTxt(Txt_GuildTitle, Messages::kGuildCaption);
     InitAllData();
   }
 
@@ -195,7 +195,8 @@ class UIBinderItemMyCharaInfo_InRankMy final : public ItemBinder<int> {
   }
 
   void SetProfileProps(const character_info& who) {
-    onUpdateTxt(Txt_Guild, Replace(Message(kGuild), "%name%", who.guild_id != 0 ? who.guild_name : Message(kNoGuild)));
+    onUpdateTxt(Txt_Guild, Replace(Message(Messages::kGuildName), "%name%",
+                                   who.guild_id != 0 ? who.guild_name : Message(Messages::kNoGuildName)));
   }
 
   /// Pushed only when it changes.

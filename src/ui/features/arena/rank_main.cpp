@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -33,11 +34,11 @@ namespace tavu {
 
 namespace {
 
-constexpr MessageId kMyRank{4471}, kBack{4314}, kNote{13141}, kThisServer{10586}, kInterServer{10587};
-constexpr MessageId kWorship{9314}, kSeasonText{3401}, kSeasonAward{10254}, kLevelTitle{10030}, kPowerTitle{4472};
+constexpr MessageId kMyRank{4471}, kNote{13141}, kThisServer{10586}, kInterServer{10587};
+constexpr MessageId kSeasonText{3401}, kSeasonAward{10254}, kPowerTitle{4472};
 // 4466 is the login's "Lv.", so the power tab has its own text.
 constexpr MessageId kPowerTab{213600}, kStageTab{4467}, kPlunderTab{10239}, kTowerTab{4469};
-constexpr MessageId kLadderTabName{4468}, kLockedLadderTab{4036}, kInterLadderTab{9313};
+constexpr MessageId kLadderTabName{4468}, kLockedLadderTab{4036};
 constexpr int kFirstTowerLevel = 5100, kFirstSubLevel = 4307;
 constexpr int kRows = 100, kInterServerTypes = 10000, kChildValue = 1;
 constexpr std::string_view kMyRankNewKey = "1024", kMoBaiNewKey = "1056";
@@ -113,14 +114,14 @@ class UIBinderRankMain final : public UIBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Note, kNote);
     onUpdateTxt(Txt_MyRank, kMyRank);
-    onUpdateName(Name_Close, kBack);
+    onUpdateName(Name_Close, Messages::kBack);
     UIFeatureNew::Instance().Add(std::string(kMyRankNewKey), insID, Img_MyRankNew, false);
     UIFeatureNew::Instance().Add(std::string(kMoBaiNewKey), insID, Img_MoBaiNew, false);
     UIFeatureNew::Instance().Add(std::string(kMoBaiNewKey), insID, Img_MoBaiNew2, false);
     onUpdateGroupNames(Tab_Server, {Message(kThisServer), Message(kInterServer)});
     onUpdateTxt(Txt_ThisServer, kThisServer);
     onUpdateTxt(Txt_InterServer, kInterServer);
-    onUpdateName(Btn_MoBai, kWorship);
+    onUpdateName(Btn_MoBai, Messages::kWorship);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_INTERSERIVE_LEADBOARD, insID, Unlock_InterServer_Con,
                          Unlock_InterServer_Desc, -1);
     // Selecting from here runs the handlers as a tap does, and so sends the requests.
@@ -152,7 +153,8 @@ class UIBinderRankMain final : public UIBinder {
     } else {
       TD::val.Remove(kInterServerKey);
     }
-    const MessageId ladder = idx == 1 ? kInterLadderTab : (RankingArenaLocked() ? kLockedLadderTab : kLadderTabName);
+    const MessageId ladder =
+        idx == 1 ? Messages::kAllLadders : (RankingArenaLocked() ? kLockedLadderTab : kLadderTabName);
     const std::vector<MessageId> labels{kPowerTab, kStageTab, kPlunderTab, ladder, kTowerTab};
     std::vector<std::string> names;
     for (int tab = 0; tab < kTabs; ++tab) {
@@ -332,7 +334,7 @@ class UIBinderItemCharaDetail final : public ItemBinder<UserDetail> {
     onUpdateImg(Img_Avatar, _info._avar);
     onUpdateTxt(Txt_NickName, _info._nickName);
     onUpdateTxt(Txt_Name, _info._characterName);
-    onUpdateTxt(Txt_Level, Message(kLevelTitle) + " " + ToText(_info._level));
+    onUpdateTxt(Txt_Level, Message(Messages::kLevelWord) + " " + ToText(_info._level));
     onUpdateTxt(Txt_Power, Message(kPowerTitle) + ToText(_info._power));
     if (const Ref<sky_tower_config> floor = PrototypeStorage::Instance().dict_sky_tower_config.Get(_info._tower)) {
       onUpdateTxt(Txt_Tower, Message(MessageId{floor->tower_level + kFirstTowerLevel}) +

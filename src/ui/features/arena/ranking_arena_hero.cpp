@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -25,7 +26,7 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kTitle{10555}, kCanGet{9232}, kAdmire{10556}, kDes{10557}, kPowerTitle{10590};
+constexpr MessageId kTitle{10555};
 
 class UIBinderRankingArenaHero final : public UIBinder {
  public:
@@ -57,12 +58,12 @@ class UIBinderRankingArenaHero final : public UIBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateTxt(Txt_Des, kDes);
+    onUpdateTxt(Txt_Des, Messages::kAdmireHint);
     for (int place = 1; place <= Podium::kPlaces; ++place) {
       const int offset = kPlaceSlots * (place - 1);
-      onUpdateTxt(Txt_Power1Title + offset, kPowerTitle);
-      onUpdateTxt(Txt_CanGet1 + kAwardSlots * (place - 1), kCanGet);
-      onUpdateName(Btn_Admire1 + place - 1, kAdmire);
+      onUpdateTxt(Txt_Power1Title + offset, Messages::kHeroPower);
+      onUpdateTxt(Txt_CanGet1 + kAwardSlots * (place - 1), Messages::kAdmiringGives);
+      onUpdateName(Btn_Admire1 + place - 1, Messages::kAdmire);
       onUpdateState(Con_Place1 + offset, UIStateType::Hide);
     }
     ShowAdmireAward(*this, Img_GetIcon1, Txt_GetNum1, kAwardSlots);

@@ -55,9 +55,9 @@ constexpr std::string_view kRefreshTimeKey = "prestige_LastRefreshTime";
 /// Ranks below this show a medal, from it on a number.
 constexpr int kFirstNumberedRank = 4;
 
-constexpr MessageId kTitle{10542}, kLeft{10527}, kMyRank{10537}, kUnranked{9311}, kPrestigeTitle{10525};
-constexpr MessageId kAutoName{10539}, kAutoDes{10540}, kFightUnderWay{4277}, kNotYourself{10602};
-constexpr MessageId kNoChallenges{213000}, kNoMoreBuys{213001}, kPower{213002}, kRefreshIn{213003}, kSeconds{4428};
+constexpr MessageId kTitle{10542};
+constexpr MessageId kAutoName{10539}, kAutoDes{10540}, kNotYourself{10602};
+constexpr MessageId kNoChallenges{213000}, kRefreshIn{213003};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -146,7 +146,7 @@ class UIBinderRankingArenaMain final : public UIBinder {
     UIFeatureNew::Instance().Add(std::string(kLogKey), insID, Img_LogNew, false);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_Close, Messages::kBack);
-    onUpdateTxt(Txt_PrestigeTitle, kPrestigeTitle);
+    onUpdateTxt(Txt_PrestigeTitle, Messages::kPrestige);
     onUpdateImg(Img_PrestigeIcon, UIFeatureCommon::GetItemIcon(kPrestigeIcon));
     onUpdateName(Btn_AutoChallenge, kAutoName);
     onUpdateTxt(Txt_AutoChallengeDes, kAutoDes);
@@ -181,7 +181,8 @@ class UIBinderRankingArenaMain final : public UIBinder {
     const Ref<character_prestige_info>& prestige = DataStorage::Instance().my_character_prestige_info;
     if (!prestige) return;
     MyRank = prestige->rank;
-    onUpdateTxt(Txt_MyRank, Replace(Message(kMyRank), "%num%", MyRank == 0 ? Message(kUnranked) : ToText(MyRank)));
+    onUpdateTxt(Txt_MyRank, Replace(Message(Messages::kYourRank), "%num%",
+                                    MyRank == 0 ? Message(Messages::kUnranked) : ToText(MyRank)));
   }
 
   /// Shows the five cards as the prestige record has them, and the refresh's cooldown as the device remembers it.
@@ -211,7 +212,7 @@ class UIBinderRankingArenaMain final : public UIBinder {
     if (now <= NextCanRefreshTime) {
       SetRefreshEnable(false);
       const int left = static_cast<int>((NextCanRefreshTime - now).TotalSeconds());
-      onUpdateTxt(Txt_CoolDownRefreshTime, Message(kRefreshIn) + ToText(left) + Message(kSeconds));
+      onUpdateTxt(Txt_CoolDownRefreshTime, Message(kRefreshIn) + ToText(left) + Message(Messages::kSeconds));
       needCoolDown = true;
     } else {
       SetRefreshEnable(true);
@@ -232,7 +233,7 @@ class UIBinderRankingArenaMain final : public UIBinder {
       UIHub::LoadUI(UIPanelType::SelectBuyCount);
       return;
     }
-    UIHub::LoadCheckDialog_Notify(Message(kNoMoreBuys), UIHub::ConfirmButton());
+    UIHub::LoadCheckDialog_Notify(Message(Messages::kNoMoreChallengesToday), UIHub::ConfirmButton());
   }
 
   static void ShowRule() {
@@ -257,7 +258,7 @@ class UIBinderRankingArenaMain final : public UIBinder {
   }
 
   void DoChallenge(int index) {
-    if (TD::val.Contains(kRankingChallengeIdKey)) return Tip(kFightUnderWay);
+    if (TD::val.Contains(kRankingChallengeIdKey)) return Tip(Messages::kFightUnderWay);
     if (LeftChallengeTime < 1) return Tip(kNoChallenges);
     const std::optional<Card> card = CardOf(index);
     // Without a record the cards were never filled; an empty card has nobody to fight.
@@ -312,7 +313,7 @@ class UIBinderRankingArenaMain final : public UIBinder {
 
   void SetLeftChallengeTime(int left) {
     LeftChallengeTime = left;
-    onUpdateTxt(Txt_LeftChallengeTime, Replace(Message(kLeft), "%num%", ToText(left)));
+    onUpdateTxt(Txt_LeftChallengeTime, Replace(Message(Messages::kChallengesLeftToday), "%num%", ToText(left)));
   }
 
   void SetRefreshEnable(bool enable) {
@@ -329,7 +330,7 @@ class UIBinderRankingArenaMain final : public UIBinder {
   void ShowCard(int index, const ChallengeInfo& info) {
     onUpdateTxt(SlotOf(index, Name), info.name);
     onUpdateImg(SlotOf(index, Icon), GetCareerIcon(info.career));
-    onUpdateTxt(SlotOf(index, Fight), Message(kPower) + ToText(info.power));
+    onUpdateTxt(SlotOf(index, Fight), Message(Messages::kRivalPower) + ToText(info.power));
     const bool numbered = info.rank >= kFirstNumberedRank;
     onUpdateState_ShowOrHide(SlotOf(index, RankIcon), !numbered);
     onUpdateState_ShowOrHide(SlotOf(index, Rankbg), numbered);

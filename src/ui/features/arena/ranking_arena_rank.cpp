@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -24,8 +25,7 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kTitle{4264}, kPowerTitle{213002}, kMyRankTitle{4271}, kUnranked{9311};
-constexpr MessageId kLevelTitle{10030}, kCareerTitle{4279}, kFightTitle{4280};
+constexpr MessageId kTitle{4264};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -62,9 +62,9 @@ class UIBinderItemRankingArenaRank final : public ItemBinder<int> {
   void Refresh() override {
     for (int place = 0; place < Podium::kPlaces; ++place) {
       onUpdateState(Con_Place1 + kPlaceSlots * place, UIStateType::Hide);
-      onUpdateTxt(Txt_Power1Title + kPlaceSlots * place, kPowerTitle);
+      onUpdateTxt(Txt_Power1Title + kPlaceSlots * place, Messages::kRivalPower);
     }
-    onUpdateTxt(Txt_MyRankInfoTitle, kMyRankTitle);
+    onUpdateTxt(Txt_MyRankInfoTitle, Messages::kYourPlace);
     // Rows of an earlier board would stay at places they have lost.
     DataStorage::Instance().dict_lb_prestige_info.Clear();
     Protocol_utility::PrestigeGetTop(0);
@@ -139,15 +139,16 @@ class UIBinderItemCharaInfo_InRankingArenaRank final : public ItemBinder<Ref<lb_
     NeedShowCharaInfo = CardRequest();
     if (!userinfo) return;
     onUpdateImg(Img_Avar, userinfo->avatar);
-    onUpdateTxt(Txt_Rank, userinfo->rank < 1 ? "<size=28>" + Message(kUnranked) + "</size>" : ToText(userinfo->rank));
+    onUpdateTxt(Txt_Rank,
+                userinfo->rank < 1 ? "<size=28>" + Message(Messages::kUnranked) + "</size>" : ToText(userinfo->rank));
     onUpdateState_ShowOrHide(Img_IsVip, userinfo->is_vip >= 1);
     if (userinfo->is_vip >= 1) onUpdateImg(Img_IsVip, UIFeatureCommon::getVipImgByVipLv(userinfo->is_vip));
-    onUpdateTxt(Txt_LevelTitle, kLevelTitle);
+    onUpdateTxt(Txt_LevelTitle, Messages::kLevelWord);
     onUpdateTxt(Txt_Level, userinfo->level);
     onUpdateTxt(Txt_Name, userinfo->name);
-    onUpdateTxt(Txt_CareerTitle, kCareerTitle);
+    onUpdateTxt(Txt_CareerTitle, Messages::kClass);
     onUpdateTxt(Txt_Career, UIFeatureCommon::GetCareer(userinfo->career));
-    onUpdateTxt(Txt_FightTitle, kFightTitle);
+    onUpdateTxt(Txt_FightTitle, Messages::kFightPower);
     onUpdateTxt(Txt_Fight, userinfo->battle_power);
   }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "net/protocol_manager.h"
@@ -15,8 +16,8 @@ namespace tavu {
 namespace {
 
 constexpr int kWon = 1, kLost = 0;
-constexpr MessageId kTitle{10547}, kYou{10548}, kChallenged{10549}, kChallengedYou{10550}, kHeld{10551};
-constexpr MessageId kRoseTo{10552}, kFellTo{10553}, kUnchanged{10554}, kKeptHigher{10605}, kRevenge{10230};
+constexpr MessageId kYou{10548}, kChallenged{10549}, kChallengedYou{10550}, kHeld{10551};
+constexpr MessageId kRoseTo{10552}, kFellTo{10553}, kUnchanged{10554}, kKeptHigher{10605};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -26,7 +27,7 @@ class UIBinderRankingArenaRecord final : public ClosableBinder {
   enum Event { Close_RankingArenaRecord = 1 };
 
   void OnStart() override {
-    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Title, Messages::kBattleLog);
     Protocol_utility::PrestigeGetLog();
     ProtocolManager::SetHttpCallback(this, &UIBinderRankingArenaRecord::PrestigeGetLogCallBack);
   }
@@ -53,7 +54,7 @@ class UIBinderItemLogInRankingArenaRecord final : public ItemBinder<Ref<prestige
   void Refresh() override {
     log = data;
     if (!log) return;
-    onUpdateName(Btn_Revenge, kRevenge);
+    onUpdateName(Btn_Revenge, Messages::kRevenge);
     onUpdateTxt(Txt_Time, log->battle_time);
     const DataStorage& store = DataStorage::Instance();
     const int me = store.my_character_info ? store.my_character_info->id : 0;

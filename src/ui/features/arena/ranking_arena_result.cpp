@@ -23,8 +23,8 @@ namespace {
 
 constexpr int kCloseSeconds = 5;
 constexpr int kWin = 1;
-constexpr MessageId kFailedDes{10559}, kRankStatusTitle{10560}, kFailedRankStatus{10561}, kLevelTitle{10030};
-constexpr MessageId kCareerTitle{4279}, kPowerTitle{4280}, kAwardTitle{10255}, kSuccessDes{10562}, kClosing{9400};
+constexpr MessageId kFailedDes{10559}, kRankStatusTitle{10560}, kFailedRankStatus{10561};
+constexpr MessageId kSuccessDes{10562};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -98,7 +98,7 @@ class UIBinderRankingArenaResult final : public UIBinder {
     onUpdateTxt(Txt_FailedRankStatusTitle, kRankStatusTitle);
     onUpdateTxt(Txt_FailedRankStatus, kFailedRankStatus);
     if (const Ref<character_info>& me = store.my_character_info) ShowCard(IsSuccess ? kMine : kMyLoss, *me);
-    onUpdateTxt(Txt_FailedCanGet, kAwardTitle);
+    onUpdateTxt(Txt_FailedCanGet, Messages::kAwards);
     if (const Ref<character_prestige_info>& prestige = store.my_character_prestige_info) {
       onUpdateTxt(IsSuccess ? Txt_SuccessRank1 : Txt_FailedRank, prestige->rank);
     }
@@ -137,7 +137,7 @@ class UIBinderRankingArenaResult final : public UIBinder {
       CoolDown = false;
       return OnBtnClose();
     }
-    const std::string text = Replace(Message(kClosing), "%num%", ToText(left));
+    const std::string text = Replace(Message(Messages::kClosingIn), "%num%", ToText(left));
     onUpdateTxt(Txt_CoolDownTime1, text);
     onUpdateTxt(Txt_CoolDownTime2, text);
   }
@@ -164,12 +164,12 @@ class UIBinderRankingArenaResult final : public UIBinder {
     onUpdateImg(card.avatar, who.avatar);
     onUpdateState_ShowOrHide(card.vip, who.is_vip >= 1);
     if (who.is_vip >= 1) onUpdateImg(card.vip, UIFeatureCommon::getVipImgByVipLv(who.is_vip));
-    onUpdateTxt(card.levelTitle, kLevelTitle);
+    onUpdateTxt(card.levelTitle, Messages::kLevelWord);
     onUpdateTxt(card.level, who.level);
     onUpdateTxt(card.name, who.name);
-    onUpdateTxt(card.careerTitle, kCareerTitle);
+    onUpdateTxt(card.careerTitle, Messages::kClass);
     onUpdateTxt(card.career, UIFeatureCommon::GetCareer(who.career));
-    onUpdateTxt(card.powerTitle, kPowerTitle);
+    onUpdateTxt(card.powerTitle, Messages::kFightPower);
     onUpdateTxt(card.power, who.battle_power);
   }
 };

@@ -8,6 +8,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int kRankingShop = 4;
 constexpr int kRankingAwards = 2;
 constexpr int kMedals = 3;
-constexpr MessageId kShopTitle{10546}, kPrestigeTitle{10525}, kAwardTitle{10543}, kMyRank{10537};
+constexpr MessageId kAwardTitle{10543};
 
 class UIBinderRankingArenaShop final : public ClosableBinder {
  public:
@@ -32,8 +33,8 @@ class UIBinderRankingArenaShop final : public ClosableBinder {
   enum Event { Close_RankingArenaShop = 1 };
 
   void OnStart() override {
-    onUpdateTxt(Txt_Title, kShopTitle);
-    onUpdateTxt(Txt_CostTitle, kPrestigeTitle);
+    onUpdateTxt(Txt_Title, Messages::kPrestigeShop);
+    onUpdateTxt(Txt_CostTitle, Messages::kPrestige);
     onUpdateImg(Img_CostIcon, UIFeatureCommon::GetItemIcon(ENUM_CONDITION_PRESTIGE_MONEY));
     UpdateCost();
     lst.clear();
@@ -73,7 +74,8 @@ class UIBinderRankingArenaAward final : public ClosableBinder {
     if (!prestige) return;
     onUpdateState_ShowOrHide(Txt_MyRank, prestige->rank != 0);
     if (prestige->rank != 0) {
-      onUpdateTxt(Txt_MyRank, Replace(DataParserHelper::getMessage(kMyRank), "%num%", ToText(prestige->rank)));
+      onUpdateTxt(Txt_MyRank,
+                  Replace(DataParserHelper::getMessage(Messages::kYourRank), "%num%", ToText(prestige->rank)));
     }
   }
 

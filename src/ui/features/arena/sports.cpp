@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "game/rules/common/lookups.h"
@@ -16,7 +17,7 @@ namespace tavu {
 namespace {
 
 // The ladder board lists points, where the worship panel above it shows power.
-constexpr MessageId kTitle{10589}, kMyRank{10537}, kScoreTitle{4281};
+constexpr MessageId kTitle{10589};
 constexpr int kBoard = 20003, kRows = 50, kMedals = 3;
 
 class UIBinderSports final : public UIBinder {
@@ -41,7 +42,7 @@ class UIBinderSports final : public UIBinder {
     onUpdateLst(Lst_Rank, challenges);
     const Ref<character_challenge_info>& mine = store.my_character_challenge_info;
     if (!mine || mine->rank < 1) return;
-    onUpdateTxt(Txt_MyRank, Replace(DataParserHelper::getMessage(kMyRank), "%num%", ToText(mine->rank)));
+    onUpdateTxt(Txt_MyRank, Replace(DataParserHelper::getMessage(Messages::kYourRank), "%num%", ToText(mine->rank)));
   }
 
   std::vector<Ref<lb_ladder_info>> challenges;
@@ -64,7 +65,7 @@ class UIBinderItemLastRank final : public ItemBinder<Ref<lb_ladder_info>> {
     }
     onUpdateTxt(Txt_Name, row.name);
     onUpdateTxt(Txt_Server, UIFeatureCommon::GetServerNameByCharacterId(row.character_id));
-    onUpdateTxt(Txt_Score, DataParserHelper::getMessage(kScoreTitle) + " " + ToText(row.ladder_score));
+    onUpdateTxt(Txt_Score, DataParserHelper::getMessage(Messages::kPointsCaption) + " " + ToText(row.ladder_score));
   }
 };
 
