@@ -46,8 +46,6 @@ namespace {
 constexpr MessageId kTabEquipment{4536};
 constexpr MessageId kTabJewels{4537};
 constexpr MessageId kTabProps{4538};
-constexpr MessageId kTabSuits{10343};
-constexpr MessageId kMelting{4541};
 constexpr MessageId kPackage{4539};
 constexpr MessageId kJewelTip{10465};
 constexpr MessageId kEquipJewelTip{4540};
@@ -58,7 +56,6 @@ constexpr MessageId kFullIn{9217};
 constexpr MessageId kBagIsFull{4578};
 constexpr MessageId kGoldShortForAll{10467};
 constexpr MessageId kExpandedFully{4474};
-constexpr MessageId kExpandTitle = Messages::kCost;
 constexpr MessageId kExpandQuestion{4475};
 constexpr int kMostExpansions = 5;
 constexpr int kExpandSound = 910009;
@@ -132,8 +129,8 @@ class UIBinderBagMain final : public UIBinder {
     onUpdateTxt(Txt_TabMenu1Selected, kTabEquipment);
     onUpdateTxt(Txt_TabMenu2Selected, kTabJewels);
     onUpdateTxt(Txt_TabMenu3Selected, kTabProps);
-    onUpdateTxt(Txt_TabMenu4Selected, kTabSuits);
-    onUpdateName(Btn_Melting, kMelting);
+    onUpdateTxt(Txt_TabMenu4Selected, Messages::kSuits);
+    onUpdateName(Btn_Melting, Messages::kMelt);
     onUpdateTxt(Txt_Package, kPackage);
     onUpdateTxt(Txt_Equip_Jewel_Tip, kEquipJewelTip);
     onUpdateName(Btn_PickUpSetting, kPickUpSetting);
@@ -144,7 +141,7 @@ class UIBinderBagMain final : public UIBinder {
     onUpdateState_ShowOrHide(Btn_MjCloseShown, GameManager::IsMajia());
     onUpdateGroupNames(Group_Tabs,
                        {DataParserHelper::getMessage(kTabEquipment), DataParserHelper::getMessage(kTabJewels),
-                        DataParserHelper::getMessage(kTabProps), DataParserHelper::getMessage(kTabSuits)});
+                        DataParserHelper::getMessage(kTabProps), DataParserHelper::getMessage(Messages::kSuits)});
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING, insID, Unlock_BagMelt_Con, Unlock_BagMelt_Desc);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT, insID, Unlock_Suit_Con, Unlock_Suit_Desc);
     UpdateList();
@@ -278,7 +275,7 @@ class UIBinderBagMain final : public UIBinder {
     }
     const std::string question =
         Replace(DataParserHelper::getMessage(kExpandQuestion), "%num%", ToText(bag.ItemMax() + bag.SizePerExpand));
-    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(kExpandTitle),
+    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(Messages::kCost),
                                  UIFeatureCommon::GetItemIcon(static_cast<int>(CurrencyType::Diamond)), price, question,
                                  UIHub::ConfirmAndCancelButtons(),
                                  [times = bag.SizeExpandCount](UIEnum_CheckDlgBtnType answer) {

@@ -102,7 +102,6 @@ constexpr MessageId kLight{10333};
 constexpr MessageId kCost{10335};
 constexpr MessageId kAllLit{10334};
 constexpr MessageId kLitPicture{10393};
-constexpr MessageId kClaim{4020};
 constexpr MessageId kOverview{10330};
 
 constexpr int kConstellationTask = 19;
@@ -133,7 +132,7 @@ class UIBinderConstellation final : public ClosableBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, Messages::kConstellations);
     onUpdateName(Btn_Back, Messages::kBack);
-    onUpdateName(Btn_Received, kClaim);
+    onUpdateName(Btn_Received, Messages::kClaimReward);
     onUpdateTxt(Txt_ConstellationAttrTitle, kAttrTitle);
     onUpdateTxt(Txt_ActiveAward, kAwardTitle);
     onUpdateName(Btn_Active, kLight);

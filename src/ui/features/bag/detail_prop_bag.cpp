@@ -28,21 +28,12 @@ constexpr int kNoSale = -1;
 constexpr int kFirstLevelled = 411011, kLastLevelled = 413077;
 constexpr int kLongestName = 12;
 
-constexpr MessageId kSell{4547};
-constexpr MessageId kUse{4548};
-constexpr MessageId kPrice{4549};
-constexpr MessageId kSalePrice{4550};
-constexpr MessageId kHeld{4551};
 constexpr MessageId kTitle{13005};
 constexpr MessageId kFewest{9523};
 constexpr MessageId kMost{9524};
 constexpr MessageId kRenameTitle{10513};
 constexpr MessageId kRenameText{10514};
-constexpr MessageId kNamePlaceholder{4592};
 constexpr MessageId kLevel{9512};
-constexpr MessageId kBadCharacters{4373};
-constexpr MessageId kEmptyName{4372};
-constexpr MessageId kDigitsOnly{4371};
 constexpr MessageId kRenamed{10515};
 constexpr MessageId kSold{4355};
 
@@ -109,16 +100,16 @@ class UIBinderDetailProp_Bag final : public UIBinder {
   };
 
   void OnStart() override {
-    onUpdateName(Btn_SellName, kSell);
+    onUpdateName(Btn_SellName, Messages::kSell);
     // The second sale and third use buttons are placed by other layouts only.
-    if (GetObj(Btn_Sell2Name)) onUpdateName(Btn_Sell2Name, kSell);
-    onUpdateName(Btn_UseName, kUse);
-    onUpdateName(Btn_Use2Name, kUse);
-    if (GetObj(Btn_Use3Name)) onUpdateName(Btn_Use3Name, kUse);
-    onUpdateTxt(Txt_PriceTitle, kSalePrice);
-    onUpdateTxt(Txt_EachTitle, kPrice);
-    onUpdateTxt(Txt_MultiEachTitle, kPrice);
-    onUpdateTxt(Txt_HeldTitle, kHeld);
+    if (GetObj(Btn_Sell2Name)) onUpdateName(Btn_Sell2Name, Messages::kSell);
+    onUpdateName(Btn_UseName, Messages::kUse);
+    onUpdateName(Btn_Use2Name, Messages::kUse);
+    if (GetObj(Btn_Use3Name)) onUpdateName(Btn_Use3Name, Messages::kUse);
+    onUpdateTxt(Txt_PriceTitle, Messages::kEach);
+    onUpdateTxt(Txt_EachTitle, Messages::kTotal);
+    onUpdateTxt(Txt_MultiEachTitle, Messages::kTotal);
+    onUpdateTxt(Txt_HeldTitle, Messages::kPrice);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_Confirm, Messages::kConfirm);
     onUpdateName(Btn_Cancel, Messages::kCancel);
@@ -144,7 +135,7 @@ class UIBinderDetailProp_Bag final : public UIBinder {
       onUpdateIptLimit(Ipt_Name, kLongestName);
       _charaName.clear();
       SetInput(_charaName);
-      onUpdateTxt(Txt_Placeholder, kNamePlaceholder);
+      onUpdateTxt(Txt_Placeholder, Messages::kChooseName);
       return;
     }
     onUpdateState_ShowOrHide(Con_Item, true);
@@ -184,7 +175,7 @@ class UIBinderDetailProp_Bag final : public UIBinder {
     onUpdateState_ShowOrHide(Txt_HeldTitle, prop->ItemValue != kNoSale);
     if (prop->ItemValue == kNoSale) {
       onUpdateState_ShowOrHide(Txt_PriceTitle, false);
-      onUpdateName(Btn_UseName, kUse);
+      onUpdateName(Btn_UseName, Messages::kUse);
     } else {
       onUpdateState_ShowOrHide(Txt_PriceTitle, true);
       onUpdateTxt(Txt_Price, prop->ItemValue);
@@ -235,7 +226,7 @@ class UIBinderDetailProp_Bag final : public UIBinder {
 
   void DoReName() {
     if (UIFeatureCommon::IsLegalWord(_charaName) || UIFeatureCommon::IsSensitiveWord(_charaName)) {
-      return Refuse(kBadCharacters);
+      return Refuse(Messages::kNameNotAllowed);
     }
     if (!_charaName.empty() && !UIFeatureGuild::IsNumber(_charaName)) {
       if (!chest) return;
@@ -245,7 +236,7 @@ class UIBinderDetailProp_Bag final : public UIBinder {
       Sound(true);
       return;
     }
-    Refuse(_charaName.empty() ? kEmptyName : kDigitsOnly);
+    Refuse(_charaName.empty() ? Messages::kNameMissing : Messages::kNameOnlyDigits);
   }
 
   void RepSellProps() {

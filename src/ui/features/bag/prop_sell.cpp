@@ -1,3 +1,4 @@
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -16,11 +17,6 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kTitle{13007};
-constexpr MessageId kPrice{4549};
-constexpr MessageId kSalePrice{4550};
-constexpr MessageId kSell{4547};
-constexpr MessageId kCount{4553};
-constexpr MessageId kTotal{4554};
 
 // Outside the view-model, as two events share their names with the methods they call.
 enum Event {
@@ -57,11 +53,11 @@ class UIBinderPropSell final : public UIBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateTxt(Txt_PriceTitle, kPrice);
-    onUpdateTxt(Txt_SalePriceTitle, kSalePrice);
-    onUpdateName(Btn_SellName, kSell);
-    onUpdateTxt(Txt_CountTitle, kCount);
-    onUpdateTxt(Txt_TotalTitle, kTotal);
+    onUpdateTxt(Txt_PriceTitle, Messages::kTotal);
+    onUpdateTxt(Txt_SalePriceTitle, Messages::kEach);
+    onUpdateName(Btn_SellName, Messages::kSell);
+    onUpdateTxt(Txt_CountTitle, Messages::kHowMany);
+    onUpdateTxt(Txt_TotalTitle, Messages::kHoldToCount);
     prop_ = TD::Object<Item>(kPropsItemKey);
     if (!prop_) return;
     onUpdateImg(Img_Frame, UIFeatureCommon::GetQualityImg(prop_->Quality.QualityType()));

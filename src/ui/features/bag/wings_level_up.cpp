@@ -50,9 +50,7 @@ constexpr MessageId kBuffStep{3100};
 constexpr MessageId kBuffDescStep{3101};
 constexpr MessageId kCostTitle{3096};
 constexpr MessageId kConfirmStep{3104};
-constexpr MessageId kDialogTitle = Messages::kCost;
 constexpr MessageId kBuffRaised{207007};
-constexpr MessageId kLevelledUp{10363};
 
 constexpr const char* kStageAsset = "CharacterStageNear";
 // The two previews stand apart from their stages' own places, model and camera together.
@@ -88,7 +86,7 @@ class UIBinderWingsLevelUp final : public UIBinder {
     const std::string specialDesc = wing_prototype_config ? wing_prototype_config->special_desc : std::string();
     const std::string buffDesc = wing_prototype_config ? wing_prototype_config->buff_desc : std::string();
     if (_isLevelUp) {
-      onUpdateName(Btn_LevelUp, WingsMessages::kLevelUp);
+      onUpdateName(Btn_LevelUp, Messages::kLevelUp);
       // A row without a stat leaves the stat's line empty.
       const auto [statName, currValue] = Wings::GetWingFirstStat(*curr_level_config);
       const std::string nextValue = Wings::GetWingFirstStat(*next_level_config).second;
@@ -101,7 +99,7 @@ class UIBinderWingsLevelUp final : public UIBinder {
           Replace(Message(kSpecialStep), "%desc%", Replace(specialDesc, "%num%", curr_level_config->speical_delta));
       onUpdateTxt(Txt_SpecialStep, Replace(special, "%delta%", next_level_config->speical_delta));
     } else {
-      onUpdateName(Btn_LevelUp, WingsMessages::kRaiseBuff);
+      onUpdateName(Btn_LevelUp, Messages::kGradeUp);
       const Ref<buff_config> buff = PrototypeStorage::Instance().dict_buff_config.Get(curr_level_config->buff_id);
       onUpdateTxt(Txt_BuffStep,
                   Replace(Replace(Replace(Message(kBuffStep), "%name%", buff ? buff->name : std::string()), "%level1%",
@@ -130,17 +128,17 @@ class UIBinderWingsLevelUp final : public UIBinder {
   void OnLevelUp() {
     if (!next_level_config || !curr_level_config || _cost.empty()) return;
     const bool sameLevel = curr_level_config->level == next_level_config->level;
-    const std::string description = Replace(Message(kConfirmStep), "%str%",
-                                            Message(sameLevel ? WingsMessages::kRaiseBuff : WingsMessages::kLevelUp));
+    const std::string description =
+        Replace(Message(kConfirmStep), "%str%", Message(sameLevel ? Messages::kGradeUp : Messages::kLevelUp));
     const DialogButtons buttons{{UIEnum_CheckDlgBtnType::Cancel, Message(Messages::kCancel)},
                                 {UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)}};
     const bool lookChanges = next_level_config->editor_model_id != curr_level_config->editor_model_id;
     UIHub::LoadCheckCostDialogUI(
-        Message(kDialogTitle), UIFeatureCommon::GetItemIcon(_cost.front().id), _cost.front().num, description, buttons,
-        [type = Wings::currSelectWingsType, lookChanges, sameLevel](UIEnum_CheckDlgBtnType answer) {
+        Message(Messages::kCost), UIFeatureCommon::GetItemIcon(_cost.front().id), _cost.front().num, description,
+        buttons, [type = Wings::currSelectWingsType, lookChanges, sameLevel](UIEnum_CheckDlgBtnType answer) {
           if (answer != UIEnum_CheckDlgBtnType::Confirm) return;
           TD::val.Set(kWingModelChangeKey, lookChanges);
-          TD::val.Set(kWingUpgradeTipsKey, static_cast<int>(sameLevel ? kBuffRaised : kLevelledUp));
+          TD::val.Set(kWingUpgradeTipsKey, static_cast<int>(sameLevel ? kBuffRaised : Messages::kLevelledUp));
           Protocol_character::WingUpgrade(type);
           UIFeatureCommon::SaveCharacterAttribute();
           AudioManager::Instance().PlayUISESkipDefCheckSuccess(UISound::kConfirm, true);
@@ -190,7 +188,7 @@ class UIBinderWingsLevelUp final : public UIBinder {
   }
 
   void SetIsLevelUp(bool value) {
-    const MessageId kind = value ? WingsMessages::kLevelUp : WingsMessages::kRaiseBuff;
+    const MessageId kind = value ? Messages::kLevelUp : Messages::kGradeUp;
     onUpdateName(Btn_LevelUp, kind);
     onUpdateTxt(Txt_Kind, kind);
     onUpdateState_ShowOrHide(Con_LevelStep, value);

@@ -1,4 +1,5 @@
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -67,9 +68,7 @@ constexpr MessageId kNameAndLevel{3086};
 constexpr MessageId kAttrib{3087};
 constexpr MessageId kSpecial{3088};
 constexpr MessageId kBuff{3102};
-constexpr MessageId kBuffLevel{10030};
 constexpr MessageId kBuffNeeds{3091};
-constexpr MessageId kBuffAtTop{4237};
 constexpr MessageId kSources{207003};
 constexpr MessageId kTakeOff{207008};
 constexpr MessageId kWear{207004};
@@ -171,7 +170,7 @@ class UIBinderWingsShow final : public UIBinder {
       WingsBuffDescAndState& line = desc_state_list.emplace_back();
       line.isEnable = current->inner_level >= row->inner_level;
       line.buffDesc = Replace(prototype->buff_desc, "%num%", row->buff_level_delta);
-      line.LvDesc = Message(kBuffLevel) + " " + ToText(row->buff_level);
+      line.LvDesc = Message(Messages::kLevelWord) + " " + ToText(row->buff_level);
       if (!line.isEnable) {
         line.buffDesc += Replace(Message(kBuffNeeds), "%level1%", ToText(row->level));
         line.buffDesc = Replace(line.buffDesc, "%level2%", ToText(row->buff_level));
@@ -180,7 +179,7 @@ class UIBinderWingsShow final : public UIBinder {
     onUpdateLst(Lst_Buffs, desc_state_list);
     const bool atTop = desc_state_list.size() == 1;
     onUpdateState_ShowOrHide(Txt_BuffAtTop, atTop);
-    if (atTop) onUpdateTxt(Txt_BuffAtTop, kBuffAtTop);
+    if (atTop) onUpdateTxt(Txt_BuffAtTop, Messages::kAtHighestLevel);
 
     updateLevelUpBar();
     onUpdateName(Btn_Sources, kSources);
@@ -261,11 +260,11 @@ class UIBinderWingsShow final : public UIBinder {
     std::string caption;
     if (next_level_config->level == curr_level_config->level) {
       caption = Replace(Message(kBuffCaption), "%level%", ToText(curr_level_config->level));
-      onUpdateName(Btn_LevelUp, WingsMessages::kRaiseBuff);
+      onUpdateName(Btn_LevelUp, Messages::kGradeUp);
     } else {
       caption = Replace(Replace(Message(kLevelCaption), "%level1%", ToText(curr_level_config->level)), "%level2%",
                         ToText(next_level_config->level));
-      onUpdateName(Btn_LevelUp, WingsMessages::kLevelUp);
+      onUpdateName(Btn_LevelUp, Messages::kLevelUp);
     }
     const std::string costText =
         Replace(Replace(Message(kCostCaption), "%num%", ToText(need)), "%name%", material ? material->name : "");
