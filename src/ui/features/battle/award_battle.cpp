@@ -68,7 +68,6 @@ constexpr MessageId kBackToArena{10518};
 constexpr MessageId kArenaTitle{4144};
 constexpr MessageId kArenaAddScore{4145};
 constexpr MessageId kMazeMonsterLevel{3402};
-constexpr MessageId kClosesIn{9400};
 constexpr int kSmallLayoutItems = 5;
 constexpr int kLargeLayoutItems = 10;
 constexpr int kCoolDownSeconds = 5;
@@ -110,7 +109,7 @@ class UIBinderAwardBattle : public UIBinder {
   void OnUpdate() override {
     if (!closeTime_) return;
     const int seconds = std::max((*closeTime_ - TimeManager::Now()).Seconds(), 0);
-    const std::string text = Replace(DataParserHelper::getMessage(kClosesIn), "%num%", ToText(seconds));
+    const std::string text = Replace(DataParserHelper::getMessage(Messages::kClosingIn), "%num%", ToText(seconds));
     onUpdateTxt(Txt_Countdown, text);
     onUpdateTxt(Txt_LargeCountdown, text);
   }

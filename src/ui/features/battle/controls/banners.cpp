@@ -1,6 +1,7 @@
 #include "ui/features/battle/controls/banners.h"
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/temp_data.h"
 #include "engine/animation/animator.h"
 #include "engine/core/reflect.h"
@@ -30,7 +31,6 @@ namespace {
 
 using DataParserHelper::getMessage;
 
-constexpr MessageId kBattleBegins{4900};
 constexpr MessageId kStageNumber{4901};
 constexpr MessageId kBossArrives{4902};
 constexpr MessageId kMazeFloor{10469};
@@ -42,13 +42,14 @@ constexpr float kShakeSpeed = 40;
 std::string CampaignStageName() {
   const Ref<PlayerManager>& player = PlayerManager::Instance();
   const Ref<Stage> stage = player ? player->StageMgr().CurrentStage() : nullptr;
-  return stage ? Replace(getMessage(kStageNumber), "%num%", ToText(stage->DisplayLevel)) : getMessage(kBattleBegins);
+  return stage ? Replace(getMessage(kStageNumber), "%num%", ToText(stage->DisplayLevel))
+               : getMessage(Messages::kToBattle);
 }
 
 std::string MazeFloorName() {
   const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
   const auto map = maze ? PrototypeStorage::Instance().dict_maze_map_config.Get(maze->current_maze) : nullptr;
-  return map ? Replace(getMessage(kMazeFloor), "%num%", ToText(map->level)) : getMessage(kBattleBegins);
+  return map ? Replace(getMessage(kMazeFloor), "%num%", ToText(map->level)) : getMessage(Messages::kToBattle);
 }
 
 bool IsArena(GameModeType mode) { return mode == GameModeType::PVPArena || mode == GameModeType::LadderArena; }
@@ -87,7 +88,7 @@ void StageFlagNew::ShowStageBegin(GameModeType typ) {
   if (backgroundImage) backgroundImage->SetColor(Color::White());
   StageText->SetText(typ == GameModeType::Singleplay      ? CampaignStageName()
                      : typ == GameModeType::MazeAdventure ? MazeFloorName()
-                                                          : getMessage(kBattleBegins));
+                                                          : getMessage(Messages::kToBattle));
   flagDuration_ = DurationFor(typ);
   animOutTime = std::min(animOutTime, flagDuration_);
 

@@ -1,3 +1,4 @@
+#include "data/conditions/message_ids.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/events.h"
@@ -29,7 +30,6 @@ enum Event {
   CheckDetail_ItemCharaInfoInBattle = 3
 };
 
-constexpr MessageId kAtLevelCap{4649};
 constexpr int kVipPrivilegeTab = 2;
 constexpr int kExpSteps = 10;
 constexpr float kExpStepSeconds = 0.05f;
@@ -56,7 +56,7 @@ class UIBinderItemCharaInfoInBattle : public ItemBinder<int> {
     if (!shown) return;
 
     const bool capped = UIFeatureChara::CheckHaveReachMaxLevel(level_, shown->reborn);
-    onUpdateTxt(Txt_Cap, capped ? DataParserHelper::getMessage(kAtLevelCap) : "");
+    onUpdateTxt(Txt_Cap, capped ? DataParserHelper::getMessage(Messages::kLevelCapReached) : "");
     const int maxExp = capped ? 1 : level.ExpRequired();
     expTarget_ = capped ? 1 : level.ExpCurrent();
     // Within a level the bar rolls; a new level jumps.

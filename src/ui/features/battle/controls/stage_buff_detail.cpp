@@ -1,3 +1,4 @@
+#include "data/conditions/message_ids.h"
 #include "game/events.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/stages/stage.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr MessageId kIntroduction{10150};
 constexpr MessageId kKillsLeft{10151};
-constexpr MessageId kConfirm{4748};
 constexpr MessageId kReset{10149};
 constexpr MessageId kDetailTitle{13016};
 
@@ -41,7 +41,7 @@ class UIBinderStageBuffDetail : public ClosableBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Introduction, kIntroduction);
-    onUpdateName(Btn_Confirm, kConfirm);
+    onUpdateName(Btn_Confirm, Messages::kOk);
     onUpdateName(Btn_Reset, kReset);
     onUpdateTxt(Txt_Title, kDetailTitle);
     onUpdateState_ShowOrHide(Obj_Buff, false);

@@ -29,7 +29,7 @@ namespace {
 
 constexpr MessageId kStory{4617};
 constexpr MessageId kCampaignOver{10001};
-constexpr MessageId kMazeResources{13180}, kMaze{13181}, kTimeRush{9308}, kToBattle{4900};
+constexpr MessageId kMazeResources{13180}, kMaze{13181}, kTimeRush{9308};
 constexpr MessageId kEvents{10828}, kOffers{10829}, kPlunderLog{10139}, kDefence{10107}, kSpeed{10041};
 constexpr MessageId kSweep{9227};
 constexpr char kFightBossTimer[] = "ui_battle_fightBossButton";
@@ -51,7 +51,7 @@ void UIBinderBattleMain::OnStart() {
   onUpdateName(Btn_MazeMap, kMaze);
   onUpdateTxt(Txt_SmallMapCaption, kMaze);
   onUpdateTxt(Txt_MeltingTitle, kTimeRush);
-  onUpdateTxt(Txt_ToBattle, kToBattle);
+  onUpdateTxt(Txt_ToBattle, Messages::kToBattle);
   onUpdateTxt(Txt_Events, kEvents);
   onUpdateTxt(Txt_Offers, kOffers);
   StartMazeMenu();

@@ -1,4 +1,5 @@
 // The chat strip over the battle: the latest lines of the world's or the guild's room, and the way to the full chat.
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "data/wire/system_unlock.h"
@@ -22,7 +23,7 @@ constexpr int kChat = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHAT;
 constexpr int kGuildChat = ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_CHAT;
 constexpr char kChatModeKey[] = "ChatMode_inGame";
 constexpr char ChatButtonNewKey[] = "1028", ChatExpandButtonNewKey[] = "1027";
-constexpr MessageId kWorldTab{10062}, kGuildTab{10063};
+constexpr MessageId kGuildTab{10063};
 constexpr int kWorldChat = 0, kGuildChatTab = 1;
 
 void ShowGuildUnLockInfo() {
@@ -50,7 +51,8 @@ void UIBinderBattleMain::StartChat() {
   IBattleChat::current->GetExpressionKeys();
   if (const Handle<SceneObject> viewport = GetObj(Scroll_Chats)) scrollChatsHeight_ = HeightOf(viewport);
   PlaceMenus(true);
-  onUpdateGroupNames(Tabs_Chat, {DataParserHelper::getMessage(kWorldTab), DataParserHelper::getMessage(kGuildTab)});
+  onUpdateGroupNames(Tabs_Chat,
+                     {DataParserHelper::getMessage(Messages::kWorld), DataParserHelper::getMessage(kGuildTab)});
   tabIndex_ = -1;
   // The group reports a choice made here as it does a tap, which selects the world's room.
   onUpdateGroupIdx(Tabs_Chat, kWorldChat);

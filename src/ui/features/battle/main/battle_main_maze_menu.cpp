@@ -43,10 +43,6 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kPeace{10246};
-constexpr MessageId kPrey{10248};
-constexpr MessageId kNoPurchasesLeft{4249};
-constexpr MessageId kFightLost{10108};
 constexpr MessageId kNoMovesToSweep{9228}, kAllRoomsOpen{9267};
 constexpr int kSweepTipWidth = 560;
 constexpr char kDefensiveDot[] = "80", kFightRecordDot[] = "81", kMazeResourcesDot[] = "103";
@@ -150,7 +146,7 @@ void UIBinderBattleMain::UpdateMazeMove() {
   UpdatemazeMoveCoolDown();
   const bool prey = maze->pvp_mode == kPreyMode;
   onUpdateImg(Img_PeaceOrPrey, prey ? "UI_Icon_Prey" : "UI_Icon_Peace");
-  onUpdateTxt(Txt_PeaceOrPrey, prey ? kPrey : kPeace);
+  onUpdateTxt(Txt_PeaceOrPrey, prey ? Messages::kPrey : Messages::kPeace);
 }
 
 void UIBinderBattleMain::UpdatemazeMoveCoolDown() {
@@ -176,7 +172,7 @@ void UIBinderBattleMain::AddStrength() {
     UIHub::LoadUI(UIPanelType::SelectBuyCount);
     return;
   }
-  UIHub::LoadCheckDialog_Notify(Message(kNoPurchasesLeft),
+  UIHub::LoadCheckDialog_Notify(Message(Messages::kNoMoreMovesToday),
                                 {{UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)}});
 }
 
@@ -265,7 +261,7 @@ void UIBinderBattleMain::ShowBattleResult(int result) {
       AudioManager::Instance().PlayUISE(kWinSound);
     }
   } else {
-    UIHudText_ValsChangeTip::Instance().Show(Message(kFightLost), kLossTipWidth, kLossTipMs);
+    UIHudText_ValsChangeTip::Instance().Show(Message(Messages::kMonstersHoldRoom), kLossTipWidth, kLossTipMs);
     AudioManager::Instance().PlayUISE(kLossSound);
   }
   if (GameManager::GameSpeed() != 1) GameManager::SetGameSpeed(1);

@@ -68,7 +68,6 @@ enum Event {
   BackClose_AwardNormal = 8
 };
 
-constexpr MessageId kRewards{13032};
 constexpr MessageId kGuildBattleJoinReward{9348};
 constexpr MessageId kRoomsSwept{9229};
 constexpr MessageId kMonsterRoomLoot{9230};
@@ -120,8 +119,8 @@ class UIBinderAwardNormal : public UIBinder {
                               Obj_Sweep, Lst_GuildReward, Btn_GuildBattle, Btn_GuildConfirm}) {
       onUpdateState(hidden, UIStateType::Hide);
     }
-    onUpdateTxt(Txt_Title, kRewards);
-    onUpdateTxt(Txt_BannerTitle, kRewards);
+    onUpdateTxt(Txt_Title, Messages::kRewardItems);
+    onUpdateTxt(Txt_BannerTitle, Messages::kRewardItems);
     onUpdateTxt(Txt_SweepNote, kSweepNote);
     ShowVariant();
   }

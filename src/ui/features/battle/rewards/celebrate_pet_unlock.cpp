@@ -17,7 +17,6 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kNewPet{4287};
-constexpr MessageId kShare{10836};
 constexpr int kShareUnlock = 106;
 constexpr int kLegendary = 5;
 
@@ -49,7 +48,7 @@ class UIBinderCelebratePetUnlock : public UIBinder {
   enum Event { Close2_CelebratePetUnlock = 1, SkipAnim_CelebratePetUnlock = 2, fb_CelebratePetUnlock = 3 };
 
   void OnStart() override {
-    onUpdateName(Btn_Share, kShare);
+    onUpdateName(Btn_Share, Messages::kShare);
     onUpdateName(Btn_Confirm, Messages::kConfirm);
     onUpdateTxt(Txt_Caption, kNewPet);
     if (TD::obj.Contains(kPetToCelebrate)) {
