@@ -46,8 +46,6 @@ enum Slot {
 enum Event { Close_EliteChallengeBoss = 1, FightStart_EliteChallengeBoss = 2 };
 
 constexpr MessageId kTitle{13048};
-constexpr MessageId kPetsTitle{13213};
-constexpr MessageId kFight = Messages::kFightBoss;
 constexpr MessageId kEasy{3109};
 constexpr MessageId kEven{3110};
 constexpr MessageId kHard{3111};
@@ -77,7 +75,7 @@ class UIBinderEliteChallengeBoss final : public UIBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateTxt(Txt_ChallengeLstTitle, kPetsTitle);
+    onUpdateTxt(Txt_ChallengeLstTitle, Messages::kYourPets);
     if (Elite::currStageId < 1) {
       LogWarning("EliteStage: unknown Stage -> {}", Elite::currStageId);
       OnBtnClose();
@@ -94,7 +92,7 @@ class UIBinderEliteChallengeBoss final : public UIBinder {
     InitBossInfo();
     InitPositionState();
     InitMyPet();
-    onUpdateName(Btn_Fight_Start, kFight);
+    onUpdateName(Btn_Fight_Start, Messages::kFightBoss);
   }
 
   void OnEnd() override {

@@ -94,7 +94,6 @@ enum IncomeEvent { Detailed_ItemEliteIncome = 1 };
 enum CombatSlot { Img_Frime = 1, Img_Pet = 2 };
 
 constexpr MessageId kTitle{13049};
-constexpr MessageId kPetsTitle{13213};
 constexpr MessageId kFill{9247};
 constexpr MessageId kFillQuestion{9248};
 constexpr MessageId kFullIn{3117};
@@ -114,14 +113,12 @@ constexpr MessageId kEmptyPosition{3130};
 constexpr MessageId kElsewhere{3131};
 constexpr MessageId kTooWeak{3132};
 constexpr MessageId kTeamSent{3133};
-constexpr MessageId kNothingToCollect{3134};
 constexpr MessageId kSendTeam{3136};
 constexpr MessageId kOneKey{3139};
 constexpr MessageId kWithdrawn{3140};
 constexpr MessageId kRates{3142};
 constexpr MessageId kReady{3143};
 constexpr MessageId kSelectionFull{3116};
-constexpr MessageId kClaim{4192};
 constexpr float kRefreshSeconds = 60;
 constexpr std::string_view kItemDetailKey = "LookItemDetail";
 
@@ -164,7 +161,7 @@ class UIBinderEliteCollection final : public UIBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateTxt(Txt_ChallengeLstTitle, kPetsTitle);
+    onUpdateTxt(Txt_ChallengeLstTitle, Messages::kYourPets);
     onUpdateName(Btn_Full, kFill);
     showArray = false;
     const PrototypeStorage& tables = PrototypeStorage::Instance();
@@ -281,7 +278,7 @@ class UIBinderEliteCollection final : public UIBinder {
     onUpdateState_ShowOrHide(Con_Collection, !showArray);
     if (showArray) return;
     onUpdateTxt(Txt_Collection_Title, kIncomeTitle);
-    onUpdateName(Btn_Award, kClaim);
+    onUpdateName(Btn_Award, Messages::kClaim);
     lst_income.clear();
     const PrototypeStorage& tables = PrototypeStorage::Instance();
     for (const id_and_float& entry : income_rate) {
@@ -380,7 +377,7 @@ class UIBinderEliteCollection final : public UIBinder {
     if (std::ranges::any_of(lst_income, [](const Elite_Income& row) { return row.num > 0; })) {
       return Protocol_character::EliteStageLoot(Elite::currCollectionStageId);
     }
-    Refuse(kNothingToCollect);
+    Refuse(Messages::kNothingToCollect);
   }
 
   void DoFull() {

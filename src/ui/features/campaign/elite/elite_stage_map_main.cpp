@@ -2,6 +2,7 @@
 // EliteStagePoint, ItemEliteChapter and ItemEliteStage.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
@@ -64,10 +65,8 @@ enum PointEvent { Close_ItemEliteStagePoint = 1 };
 enum HolderEvent { Close_EliteStagePoint = 1, Close_ItemEliteStage = 1 };
 
 constexpr MessageId kTitle{13050};
-constexpr MessageId kCollectAll{4688};
 constexpr MessageId kWithdrawAll{3138};
 constexpr MessageId kWithdrawAllQuestion{15010};
-constexpr MessageId kNothingToCollect{3134};
 constexpr MessageId kLocked{3135};
 constexpr Vec2 kDefaultMapSize{700, 2900};
 constexpr int kEliteIdOffset = 700000;
@@ -121,7 +120,7 @@ class UIBinderEliteStageMapMain final : public UIBinder {
         }
       }
     }
-    onUpdateName(Btn_Award, kCollectAll);
+    onUpdateName(Btn_Award, Messages::kCollectAll);
     onUpdateName(Btn_Unload_All, kWithdrawAll);
     InitBase();
     InitStage(false);
@@ -162,7 +161,7 @@ class UIBinderEliteStageMapMain final : public UIBinder {
 
   static void GetAllAward() {
     if (Elite::CanOneKeyAward()) return Protocol_character::EliteStageLoot(0);
-    Refuse(kNothingToCollect);
+    Refuse(Messages::kNothingToCollect);
   }
 
   static void UnLoadAll() {

@@ -36,7 +36,6 @@ enum ItemBossInfoSlot { Img_Avarter = 1, Txt_Lv = 2, Txt_Name = 3 };
 
 constexpr MessageId kTitle{13042};
 constexpr MessageId kSkills{4158};
-constexpr MessageId kLevelTitle{4159};
 constexpr MessageId kPowerTitle{4160};
 constexpr MessageId kSkillLine{10010};
 
@@ -54,7 +53,7 @@ class UIBinderBossInfo final : public ClosableBinder {
     const bool visible = UIFeatureBattle::CheckStageCanShowBossInfo(stage->DisplayLevel);
     const Ref<Monster> boss = CharacterManager::CreateBoss(BossId);
     onUpdateTxt(Txt_SkillTxt, kSkills);
-    onUpdateTxt(Txt_LevelTitle, kLevelTitle);
+    onUpdateTxt(Txt_LevelTitle, Messages::kLevelCaption);
     onUpdateTxt(Txt_FightTitle, kPowerTitle);
     if (!boss) return;
 

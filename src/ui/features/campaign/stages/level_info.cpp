@@ -53,7 +53,6 @@ constexpr int kDifficultyTemplates = 4702;
 constexpr int kDifficultyWords = 4166;
 constexpr MessageId kDifficultyWord{4165};
 constexpr MessageId kWatch{10021};
-constexpr MessageId kChallenge{4162};
 constexpr MessageId kAlreadyFighting{10051};
 constexpr MessageId kOnlyTheCurrentBoss{4347};
 constexpr int kAlreadyFightingTipWidth = 400;
@@ -92,7 +91,7 @@ class UIBinderLevelInfo final : public ClosableBinder {
     if (Battle::HasStageCutScene(level)) {
       ShowAction(kWatch);
     } else if (Battle::CanChallengeBoss(level)) {
-      ShowAction(kChallenge);
+      ShowAction(Messages::kChallenge);
     } else if (Battle::GetFarmStatus(level) == 0) {
       ShowAction(Messages::kSweep);
     } else {

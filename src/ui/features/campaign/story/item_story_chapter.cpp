@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -52,7 +53,6 @@ enum Event {
 
 constexpr MessageId kConditions{4502};
 constexpr MessageId kRewards{4503};
-constexpr MessageId kClaim{4507};
 constexpr MessageId kShare{4508};
 constexpr MessageId kClaimed{10061};
 constexpr MessageId kWaiting{10049};
@@ -79,7 +79,7 @@ class UIBinderItemStoryChapter final : public ItemBinder<StoryChapterView> {
     viewMode = data.first;
     Reset();
     onUpdateTxt(Txt_HasReward, kClaimed);
-    onUpdateName(Btn_GetReward, kClaim);
+    onUpdateName(Btn_GetReward, Messages::kClaimAward);
     onUpdateName(Btn_Share, kShare);
     chapterIdx = data.second;
     _NewKey = std::string(kTipPrefix) + ToText(chapterIdx + 1);

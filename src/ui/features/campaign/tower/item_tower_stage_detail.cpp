@@ -1,5 +1,6 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/wire/daily_buy.h"
 #include "engine/core/text.h"
@@ -52,18 +53,13 @@ constexpr int kSkyTowerTaskTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_SKYTOWER_
 constexpr int kTipWidth = 700;
 
 constexpr MessageId kLayerName{10006};
-constexpr MessageId kAwards{4329};
-constexpr MessageId kSweep{4316};
-constexpr MessageId kChallenge{4276};
 constexpr MessageId kFirstLayerStar{10007};
 constexpr MessageId kTopLayerStar{10008};
 constexpr MessageId kNeedsLayer{10009};
-constexpr MessageId kNeedsStage{4326};
 constexpr MessageId kNoAttributeAward{9255};
 constexpr MessageId kAttributeAward{9256};
 constexpr MessageId kAlreadyChallenging{4318};
 constexpr MessageId kArenaStillPending{4317};
-constexpr MessageId kNoMorePurchases{4249};
 
 int CurrentProgress() {
   const auto& info = DataStorage::Instance().my_character_info;
@@ -80,9 +76,9 @@ class UIBinderItemTowerStageDetail final : public ItemBinder<Ref<sky_tower_confi
     NewKey = FormatText("{0}_{1}_{2}", kSkyTowerTaskTip, config->tower_level, config->sub_level);
     UIFeatureNew::Instance().Add(NewKey, insID, Img_New, false);
     onUpdateTxt(Txt_StageName, Replace(DataParserHelper::getMessage(kLayerName), "%num%", ToText(config->sub_level)));
-    onUpdateTxt(Txt_ReWardTitle, kAwards);
-    onUpdateName(Btn_Challenge, kChallenge);
-    onUpdateName(Btn_Sweep, kSweep);
+    onUpdateTxt(Txt_ReWardTitle, Messages::kFloorAwards);
+    onUpdateName(Btn_Challenge, Messages::kChallengeFloor);
+    onUpdateName(Btn_Sweep, Messages::kSweepFloor);
     UpdateChallengeButtonOrSweepButton();
     onUpdateLst(Lst_ReWards, Tower::GetAwardListByStageId(config->id));
     ShowStar();
@@ -103,7 +99,7 @@ class UIBinderItemTowerStageDetail final : public ItemBinder<Ref<sky_tower_confi
     const int next = Tower::GetFloorProgress(config->tower_level) + 1;
     if (layer == 1) {
       if (config->unlock_stage >= CurrentProgress()) {
-        ShowLock(kNeedsStage, Tower::GetSkyTownerFloorUnLockStage(config->tower_level));
+        ShowLock(Messages::kOpensAfterStage, Tower::GetSkyTownerFloorUnLockStage(config->tower_level));
         return;
       }
       onUpdateState(layer < next ? Btn_Sweep : Btn_Challenge, UIStateType::Show);
@@ -158,7 +154,7 @@ class UIBinderItemTowerStageDetail final : public ItemBinder<Ref<sky_tower_confi
       TD::val.Set(kBuyKindKey, static_cast<int>(ENUM_DAILY_BUY_DAILY_BUY_SKYTOWER_FARM));
       UIHub::LoadUI(UIPanelType::SelectBuyCount);
     } else {
-      UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kNoMorePurchases), UIHub::ConfirmButton());
+      UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(Messages::kNoMoreMovesToday), UIHub::ConfirmButton());
     }
   }
 

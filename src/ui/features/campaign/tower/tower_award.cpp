@@ -49,12 +49,9 @@ constexpr int kSkyTowerTaskType = 21;
 // Items of this range are never shown among a task's awards.
 constexpr int kHiddenAwardsFirst = 790001;
 constexpr int kHiddenAwardsLast = 799999;
-constexpr MessageId kClaim{4192};
-constexpr MessageId kClaimed{4286};
 constexpr MessageId kAttribute{9258};
 constexpr MessageId kAttributeAwardsTitle{9259};
 constexpr MessageId kLayerOfFloor{9260};
-constexpr MessageId kActive{4515};
 
 /// A stat name and its value, or nothing.
 std::vector<std::string> SplitAward(std::string_view desc) {
@@ -107,7 +104,7 @@ class UIBinderTowerAward final : public UIBinder {
     if (UIFeatureArena::CheckTaskFinished(task->id)) {
       onUpdateState(Btn_Receive, UIStateType::Show);
       onUpdateState(Btn_Receive, UIStateType::Disable);
-      onUpdateName(Btn_Receive, kClaimed);
+      onUpdateName(Btn_Receive, Messages::kClaimed);
       onUpdateState(Btn_MakeSure, UIStateType::Hide);
     } else if (DataGetHelper::GetConditionValue(task->condition_type) < task->condition_num) {
       onUpdateState(Btn_Receive, UIStateType::Hide);
@@ -115,7 +112,7 @@ class UIBinderTowerAward final : public UIBinder {
     } else {
       onUpdateState(Btn_Receive, UIStateType::Show);
       onUpdateState(Btn_Receive, UIStateType::Enable);
-      onUpdateName(Btn_Receive, kClaim);
+      onUpdateName(Btn_Receive, Messages::kClaim);
       onUpdateState(Btn_MakeSure, UIStateType::Hide);
     }
   }
@@ -151,7 +148,7 @@ class UIBinderItemAttributeAward final : public ItemBinder<Ref<sky_tower_config>
   void Refresh() override {
     config = data;
     if (!config) return;
-    onUpdateTxt(Txt_Active, kActive);
+    onUpdateTxt(Txt_Active, Messages::kActivate);
     if (const auto parts = SplitAward(config->desc); !parts.empty()) {
       onUpdateTxt(Txt_AwardAttrDes, AttributeText(parts, "#EE7427FF"));
     }

@@ -77,11 +77,8 @@ constexpr int kTowerGuideGroup = 7;
 constexpr MessageId kSweepsLeft{4320};
 constexpr MessageId kTitle{13116};
 constexpr MessageId kAttributeAwards{9261};
-constexpr MessageId kNeedsStage{4326};
 constexpr MessageId kTapToEnter{9351};
-constexpr MessageId kFloorAwards{4329};
 constexpr MessageId kEnter{10003};
-constexpr MessageId kNoMorePurchases{4249};
 
 // The tower slides left as the floor's info comes in from the right, once per opening.
 constexpr float kInfoStartX = 950;
@@ -235,7 +232,7 @@ class UIBinderItemTowerFloor final : public ItemBinder<int> {
   void Updatefloor() {
     _unLockCondition = Tower::GetSkyTownerFloorUnLockStage(floorID);
     onUpdateTxt(Unlock_MapTowerFloor_Desc,
-                Replace(DataParserHelper::getMessage(kNeedsStage), "%num%", ToText(_unLockCondition)));
+                Replace(DataParserHelper::getMessage(Messages::kOpensAfterStage), "%num%", ToText(_unLockCondition)));
     const bool open = Tower::IsFloorOpen(floorID);
     onUpdateState(Unlock_MapTowerFloor_Con, open ? UIStateType::Hide : UIStateType::Show);
     onUpdateState(Btn_Check, open ? UIStateType::Show : UIStateType::Hide);
@@ -280,7 +277,7 @@ class UIBinderItemTowerLayer final : public ItemBinder<int> {
     CurrentfloorIndex = data;
     NewKey = TaskTipKey(CurrentfloorIndex);
     UIFeatureNew::Instance().Add(NewKey, insID, Img_New, false);
-    onUpdateTxt(Txt_RewardTitle, kFloorAwards);
+    onUpdateTxt(Txt_RewardTitle, Messages::kFloorAwards);
     onUpdateName(Btn_Enter, kEnter);
     const Ref<sky_tower_config> row = Tower::GetSkyTownerConfigByFloorAndLayer(CurrentfloorIndex, 1);
     if (!row) {
@@ -330,7 +327,7 @@ void SaveTowerListPositions() {
 void BuyChallengeTimes() {
   const int left = UIFeatureSysCost::GetLeftCanBuyTime(ENUM_DAILY_BUY_DAILY_BUY_SKYTOWER_FARM);
   if (left <= 0 && left != UIFeatureSysCost::kUnlimited) {
-    UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kNoMorePurchases), UIHub::ConfirmButton());
+    UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(Messages::kNoMoreMovesToday), UIHub::ConfirmButton());
     return;
   }
   TD::val.Set(kBuyKindKey, static_cast<int>(ENUM_DAILY_BUY_DAILY_BUY_SKYTOWER_FARM));

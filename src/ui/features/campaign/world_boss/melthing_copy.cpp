@@ -51,12 +51,7 @@ constexpr MessageId kTitle{9301};
 constexpr MessageId kLeftTimes{9302};
 constexpr MessageId kRule{9303};
 constexpr MessageId kPower{9304};
-constexpr MessageId kLoot{10374};
-constexpr MessageId kOpening{4737};
-constexpr MessageId kChallenge{4276};
 constexpr MessageId kNoRunsLeft{10541};
-constexpr MessageId kFightUnderWay{4277};
-constexpr MessageId kNeedsVip{10492};
 constexpr MessageId kNeedsStage{10601};
 
 constexpr std::string_view kSelectedKey = "MelthingCopySelectedStageId";
@@ -96,10 +91,10 @@ class UIBinderMelthingCopy final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateName(Btn_Challenge, kOpening);
+    onUpdateName(Btn_Challenge, Messages::kChallengeMonster);
     onUpdateName(Btn_Back, Messages::kBack);
     onUpdateTxt(Txt_Rule, kRule);
-    onUpdateTxt(Txt_LootTitle, kLoot);
+    onUpdateTxt(Txt_LootTitle, Messages::kRewards);
     mel_stage_cfs.clear();
     for (const Ref<melting_stage_config>& row : PrototypeStorage::Instance().dict_melting_stage_config) {
       mel_stage_cfs.push_back(row);
@@ -154,7 +149,7 @@ class UIBinderMelthingCopy final : public ClosableBinder {
       }
       return;
     }
-    if (TD::val.Contains(kChallengingKey)) return Tip(DataParserHelper::getMessage(kFightUnderWay));
+    if (TD::val.Contains(kChallengingKey)) return Tip(DataParserHelper::getMessage(Messages::kFightUnderWay));
     const int id = mel_stage_cf->id;
     LD::Set(LastChallengeKey(), id);
     if (Progress() >= id) return Protocol_character::FarmBoss(id, 1);
@@ -192,7 +187,7 @@ class UIBinderMelthingCopy final : public ClosableBinder {
  private:
   /// Challenged until cleared, then swept.
   void UpdateButtonLabel() {
-    onUpdateName(Btn_Challenge, Progress() < mel_stage_cf->id ? kChallenge : Messages::kSweep);
+    onUpdateName(Btn_Challenge, Progress() < mel_stage_cf->id ? Messages::kChallengeFloor : Messages::kSweep);
   }
 
   BossPreview _ui3DModle{RImg_Boss, std::string(kStageAsset)};
@@ -240,7 +235,7 @@ class UIBinderItemMelthingCopyStage final : public ItemBinder<Ref<melting_stage_
     const condition& first = conditions.front();
     switch (first.id) {
       case ENUM_CONDITION_IS_VIP:
-        return DataParserHelper::getMessage(kNeedsVip) + ToText(first.value);
+        return DataParserHelper::getMessage(Messages::kNeedsVip) + ToText(first.value);
       case ENUM_CONDITION_STAGE_PROGRESS:
         return Replace(DataParserHelper::getMessage(kNeedsStage), "%num%", ToText(first.value));
       default:

@@ -94,8 +94,6 @@ enum Event {
 enum RecordSlot { Txt_Line = 1 };
 
 constexpr MessageId kTitle{10472};
-constexpr MessageId kChallenge{4737};
-constexpr MessageId kSweep{4316};
 constexpr MessageId kLeavesIn{10482};
 constexpr MessageId kFightsToday{10481};
 constexpr MessageId kAliveRank{10479};
@@ -104,7 +102,6 @@ constexpr MessageId kPaySweep{10494};
 constexpr MessageId kIdleRank{10478};
 constexpr MessageId kNextComes{10477};
 constexpr MessageId kCooldown{10495};
-constexpr MessageId kFightUnderWay{4277};
 constexpr MessageId kNoDamageYet{10496};
 constexpr MessageId kNoBlessingLeft{10512};
 constexpr MessageId kBlessingTitle{10509};
@@ -113,8 +110,6 @@ constexpr MessageId kBlessingHeld{10511};
 constexpr MessageId kFindBackCondition{10520};
 constexpr MessageId kFindBack{10521};
 constexpr MessageId kFindBackTitle{10522};
-constexpr MessageId kFree{4490};
-constexpr MessageId kNotEnough{10252};
 
 constexpr std::string_view kRuleKey = "RuleInfo_WorldBoss";
 constexpr std::string_view kStageAsset = "CharacterStageWorldBoss";
@@ -179,14 +174,14 @@ class UIBinderWorldBoss final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateName(Btn_Challenge, kChallenge);
-    onUpdateName(Btn_Sweep, kSweep);
+    onUpdateName(Btn_Challenge, Messages::kChallengeMonster);
+    onUpdateName(Btn_Sweep, Messages::kSweepFloor);
     onUpdateName(Btn_PayChallenge, kPayChallenge);
     onUpdateName(Btn_PaySweep, kPaySweep);
     onUpdateName(Btn_FindBack, kFindBack);
     onUpdateTxt(Txt_BuffTitle, kBlessingTitle);
     onUpdateTxt(Txt_FindBackTitle, kFindBackTitle);
-    onUpdateTxt(Txt_FindBackFree, kFree);
+    onUpdateTxt(Txt_FindBackFree, Messages::kFree);
     LastWorldBossConfigId = Boss::GetShowWorldBossConfigId();
     WorldBossGetDetailCallBack();
   }
@@ -273,7 +268,7 @@ class UIBinderWorldBoss final : public ClosableBinder {
     onUpdateState(Btn_Sweep, UIStateType::Hide);
     onUpdateState(Txt_Cooldown, UIStateType::Show);
     if (FightUnderWay()) {
-      onUpdateTxt(Txt_Cooldown, kFightUnderWay);
+      onUpdateTxt(Txt_Cooldown, Messages::kFightUnderWay);
     } else {
       const auto left = static_cast<float>((ready - now).TotalSeconds());
       onUpdateTxt(Txt_Cooldown,
@@ -311,7 +306,7 @@ class UIBinderWorldBoss final : public ClosableBinder {
   static void ToRankLayer() { UIHub::LoadUI(UIPanelType::WorldBossRank); }
 
   void DoChallenge() {
-    if (FightUnderWay()) return Tip(kFightUnderWay);
+    if (FightUnderWay()) return Tip(Messages::kFightUnderWay);
     StartBattle();
   }
 
@@ -327,7 +322,7 @@ class UIBinderWorldBoss final : public ClosableBinder {
 
   /// A fight at once during the cooldown, for the day's price.
   void DoChallenge1() {
-    if (FightUnderWay()) return Tip(kFightUnderWay);
+    if (FightUnderWay()) return Tip(Messages::kFightUnderWay);
     AskPrice(kPayChallenge, [](UIBinderWorldBoss& self) { self.StartBattle(); });
   }
 
@@ -474,7 +469,7 @@ class UIBinderWorldBoss final : public ClosableBinder {
   /// The three refusals of a sweep: a fight under way, sweeps not open, no damage dealt to this boss yet.
   bool CanSweep() {
     if (FightUnderWay()) {
-      Tip(kFightUnderWay);
+      Tip(Messages::kFightUnderWay);
       return false;
     }
     const Ref<SystemUnlockStatus> unlock =
@@ -499,7 +494,7 @@ class UIBinderWorldBoss final : public ClosableBinder {
         UIFeatureCommon::CheckCostMoneyEnough(costId, costNum, false);
       } else {
         UIHudText_ValsChangeTip::Instance().Show(UIFeatureCommon::GetItemName(costId) +
-                                                 DataParserHelper::getMessage(kNotEnough));
+                                                 DataParserHelper::getMessage(Messages::kNotEnoughOf));
       }
     };
     UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(Messages::kCost), UIFeatureCommon::GetItemIcon(CostId),

@@ -36,7 +36,6 @@ enum CellSlot {
 enum CellEvent { ShowCharaInfo_ItemWorldBossRankDes = 1 };
 
 constexpr MessageId kTitle{9513};
-constexpr MessageId kOk{4748};
 constexpr MessageId kRankLine{10483};
 constexpr MessageId kDamageLine{10484};
 constexpr std::string_view kCheckedCharacterKey = "CharaInfo_CurCheck";
@@ -47,7 +46,7 @@ class UIBinderWorldBossRank final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateName(Btn_Sure, kOk);
+    onUpdateName(Btn_Sure, Messages::kOk);
     DataStorage& stores = DataStorage::Instance();
     stores.dict_world_boss_rank_info.Clear();
     stores.dict_world_boss_daily_log_info.Clear();

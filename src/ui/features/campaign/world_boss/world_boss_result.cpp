@@ -15,8 +15,6 @@ namespace {
 enum Slot { Txt_Damage = 2, Txt_Rank = 3, Txt_AwardTitle = 4, Lst_Awards = 5, Btn_Sure = 6, Btn_Back = 7 };
 enum Event { MakeSure_WorldBossResult = 1, BackToWorldBoss_WorldBossResult = 2 };
 
-constexpr MessageId kOk = Messages::kConfirm;
-constexpr MessageId kAwards{10255};
 constexpr MessageId kBackToBoss{10516};
 constexpr MessageId kDamageLine{10486};
 constexpr MessageId kRankLine{10487};
@@ -28,8 +26,8 @@ constexpr std::string_view kAwardBagKey = "TempBag_INCOME_WorldBoss_AllItem";
 class UIBinderWorldBossResult final : public ClosableBinder {
  public:
   void OnStart() override {
-    onUpdateName(Btn_Sure, kOk);
-    onUpdateTxt(Txt_AwardTitle, kAwards);
+    onUpdateName(Btn_Sure, Messages::kConfirm);
+    onUpdateTxt(Txt_AwardTitle, Messages::kAwards);
     onUpdateName(Btn_Back, kBackToBoss);
     const DataStorage& stores = DataStorage::Instance();
     int damage = 0;
