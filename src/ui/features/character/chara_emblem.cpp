@@ -27,18 +27,14 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kTitle{10609};
 constexpr MessageId kCommission{10610};
 constexpr MessageId kPrice{10614};
-constexpr MessageId kStarWord{10534};
 constexpr MessageId kEffects{10611};
-constexpr MessageId kGradeWord{10386};
 constexpr MessageId kGradeBonuses{10612};
 constexpr MessageId kPromote{10613};
 constexpr MessageId kPriceOfStep{10720};
 constexpr MessageId kAtHighest{10616};
 constexpr MessageId kAwardTitle{10721};
-constexpr MessageId kCollect{4199};
 
 constexpr std::string_view kAwardKey = "122";
 constexpr int kUpgradeTip = 123;
@@ -49,8 +45,8 @@ constexpr std::string_view kRuleKey = "EmbleRule";
 constexpr std::string_view kMaterialKey = "Chara_Equip_LvUp_Mat";
 
 std::string StepText(int grade, int star) {
-  return ToText(grade) + DataParserHelper::getMessage(kGradeWord) + ToText(star) +
-         DataParserHelper::getMessage(kStarWord);
+  return ToText(grade) + DataParserHelper::getMessage(Messages::kMiddleDot) + ToText(star) +
+         DataParserHelper::getMessage(Messages::kStar);
 }
 
 std::vector<id_and_num> Pairs(const std::string& text) { return DataParserHelper::getIdAndNumsFromString(text); }
@@ -96,7 +92,7 @@ class UIBinderCharaEmblem final : public UIBinder {
   };
 
   void OnStart() override {
-    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Title, Messages::kEmblem);
     onUpdateName(Btn_Commission, kCommission);
     onUpdateName(Btn_Promote, kPromote);
     onUpdateName(Btn_Back, Messages::kBack);
@@ -140,8 +136,9 @@ class UIBinderCharaEmblem final : public UIBinder {
     UIFeatureNew::Instance().Add(upNewKey_, insID, Img_UpNew, false);
     onUpdateImg(Img_EmblemIcon, current_->icon);
     const int star = current_->star;
-    onUpdateTxt(Txt_Star, star < 1 ? current_->name
-                                   : ToText(star) + DataParserHelper::getMessage(kStarWord) + " " + current_->name);
+    onUpdateTxt(Txt_Star, star < 1
+                              ? current_->name
+                              : ToText(star) + DataParserHelper::getMessage(Messages::kStar) + " " + current_->name);
     onUpdateTxt(Txt_CurrentStar, StepText(current_->grade, star));
     onUpdateTxt(Txt_AdditionalEffect, UIFeatureChara::GetEmblemAditionalEffect());
     onUpdateLst(Lst_CurrentEffects, Pairs(current_->attrib));
@@ -239,7 +236,7 @@ class UIBinderEmbleAward final : public ClosableBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kAwardTitle);
-    onUpdateName(Btn_Receive, kCollect);
+    onUpdateName(Btn_Receive, Messages::kCollect);
     if (!DataStorage::Instance().my_profession_info) return;
     const Ref<emblem_config> row = UIFeatureChara::GetMyEmblemConfig();
     if (!row) return;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/records/records.h"
 #include "data/temp_data.h"
@@ -41,14 +42,12 @@ constexpr MessageId kTitle{13017};
 constexpr MessageId kFriends{4734};
 constexpr MessageId kAddFriend{4735};
 constexpr MessageId kPrivate{4736};
-constexpr MessageId kChallenge{4737};
 constexpr MessageId kBlockListFull{4739};
 constexpr MessageId kAttributes{4740};
 constexpr MessageId kUnblockWord{4732};
 constexpr MessageId kBlockWord{4733};
 constexpr MessageId kSettings{4671};
 constexpr MessageId kSubTitle{10827};
-constexpr MessageId kBlockedChat{10099};
 // The card's block button: 4372 and 4373 hold the name page's refusals.
 constexpr MessageId kUnblock{205001};
 constexpr MessageId kBlock{205002};
@@ -108,7 +107,7 @@ class UIBinderCharaInfoSocial final : public UIBinder {
 
   void OnStart() override {
     onUpdateName(Btn_Private, kPrivate);
-    onUpdateName(Btn_Challenge, kChallenge);
+    onUpdateName(Btn_Challenge, Messages::kChallengeMonster);
     onUpdateName(Btn_Set, kSettings);
     onUpdateTxt(Txt_SubTitle, kSubTitle);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHAT, insID, Unlock_Chat_Con, Unlock_Chat_Desc, -1);
@@ -208,7 +207,7 @@ class UIBinderCharaInfoSocialS final : public UIBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Private, kPrivate);
-    onUpdateTxt(Txt_Challenge, kChallenge);
+    onUpdateTxt(Txt_Challenge, Messages::kChallengeMonster);
     onUpdateTxt(Txt_DetailPro, kAttributes);
     onUpdateTxt(Txt_Title, kTitle);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHAT, insID, Unlock_Chat_Con, Unlock_Chat_Desc, -1);
@@ -259,7 +258,7 @@ class UIBinderCharaInfoSocialS final : public UIBinder {
   void DoPrivate() {
     if (!card_.player) return;
     if (UIFeatureFriend::CheckHaveIsShield(charaId_)) {
-      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kBlockedChat));
+      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(Messages::kPlayerBlocked));
       return;
     }
     TD::val.Set(kPrivateChatKey, kChatPage);

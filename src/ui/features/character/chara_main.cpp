@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/game_variant.h"
 #include "data/records/records.h"
@@ -77,13 +78,8 @@ enum Event {
 
 constexpr MessageId kProps{4741};
 constexpr MessageId kSkills{4742};
-constexpr MessageId kAdvance{4743};
-constexpr MessageId kRebirth{4744};
 constexpr MessageId kConstellation{4437};
 constexpr MessageId kMaxProfession{10050};
-constexpr MessageId kPotions{10573};
-constexpr MessageId kEmblem{10609};
-constexpr MessageId kStamps{10731};
 
 constexpr int kProfessionTip = 33;
 constexpr int kRebirthTip = 34;
@@ -138,13 +134,13 @@ class UIBinderCharaMain final : public UIBinder {
     for (const Dot& dot : kDots) UIFeatureNew::Instance().Add(std::string(dot.key), insID, dot.slot, false);
     onUpdateTxt(Txt_BtnNameProps, kProps);
     onUpdateTxt(Txt_BtnNameSkill, kSkills);
-    onUpdateTxt(Txt_BtnNameJobChange, kAdvance);
-    onUpdateTxt(Txt_BtnNameReborn, kRebirth);
+    onUpdateTxt(Txt_BtnNameJobChange, Messages::kAdvance);
+    onUpdateTxt(Txt_BtnNameReborn, Messages::kRebirth);
     onUpdateTxt(Txt_MaxProfess, kMaxProfession);
     onUpdateName(Btn_StarArray, kConstellation);
-    onUpdateName(Btn_JuNeng, kPotions);
-    onUpdateName(Btn_Emblem, kEmblem);
-    onUpdateName(Btn_Stamp, kStamps);
+    onUpdateName(Btn_JuNeng, Messages::kPotions);
+    onUpdateName(Btn_Emblem, Messages::kEmblem);
+    onUpdateName(Btn_Stamp, Messages::kStamps);
     onUpdateState_ShowOrHide(Btn_Close, GameManager::IsMajia());
     UpdateCharaInfo();
     UpdateCharaRebirthOrUpgradeStatus();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
@@ -93,7 +94,6 @@ class UIBinderCharaProfUp final : public UIBinder {
     Con_Card = 16,
     Lst_Professions = 17,
   };
-  static constexpr MessageId kAdvance{4743};
   static constexpr MessageId kConditions{10607};
   static constexpr MessageId kProfession{10608};
   static constexpr MessageId kClosed{10811};
@@ -103,8 +103,8 @@ class UIBinderCharaProfUp final : public UIBinder {
   enum Event { Close_CharaProfUp = 1, Up_CharaProfUp = 2, Introduce_CharaProfUp = 3 };
 
   void OnStart() override {
-    onUpdateTxt(Txt_title, kAdvance);
-    onUpdateName(Btn_Up, kAdvance);
+    onUpdateTxt(Txt_title, Messages::kAdvance);
+    onUpdateName(Btn_Up, Messages::kAdvance);
     onUpdateTxt(Txt_NotOpen, kClosed);
     onUpdateTxt(Txt_ConditionTitle, kConditions);
     onUpdateTxt(Txt_CareerTitle, kProfession);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/records/records.h"
 #include "engine/core/text.h"
@@ -25,9 +26,6 @@ namespace Attributes = UIFeatureCharaAttributes;
 
 constexpr std::string_view kShownCharaKey = "UserProDetail_InCharaInfo";
 constexpr MessageId kPanelTitle{13019};
-constexpr MessageId kLevelTitle{10030};
-constexpr MessageId kBasicTitle{4641};
-constexpr MessageId kBattleTitle{4642};
 constexpr MessageId kPvpTitle{10604};
 
 /// The stats of one character: the local player's unless an opener named another just before.
@@ -93,9 +91,9 @@ class UIBinderItemCharaInfoInProp final : public UIBinder {
  private:
   void SetLayout() {
     if (!chara_) return;
-    onUpdateTxt(Txt_Lv_Title, kLevelTitle);
-    onUpdateTxt(Txt_BasicProps_Title, kBasicTitle);
-    onUpdateTxt(Txt_BattleProps_Title, kBattleTitle);
+    onUpdateTxt(Txt_Lv_Title, Messages::kLevelWord);
+    onUpdateTxt(Txt_BasicProps_Title, Messages::kAttributes);
+    onUpdateTxt(Txt_BattleProps_Title, Messages::kBattleStats);
     onUpdateTxt(Txt_PvpBattleProp, kPvpTitle);
     basic_ = Attributes::BasicProps(*chara_);
     battle_ = Attributes::BattleProps(*chara_);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
 #include "game/actors/actor.h"
@@ -43,8 +44,6 @@ class UIBinderCharaReborn final : public UIBinder {
   };
   static constexpr MessageId kConditions{4746};
   static constexpr MessageId kIntroduction{4747};
-  static constexpr MessageId kClose{4748};
-  static constexpr MessageId kRebirth{4744};
   static constexpr MessageId kRules{4749};
   static constexpr MessageId kTitle{13020};
 
@@ -58,8 +57,8 @@ class UIBinderCharaReborn final : public UIBinder {
                        {DataParserHelper::getMessage(kConditions), DataParserHelper::getMessage(kIntroduction)});
     onUpdateTxt(Txt_Menu1, kConditions);
     onUpdateTxt(Txt_Menu2, kIntroduction);
-    onUpdateTxt(Txt_BtnCloseName, kClose);
-    onUpdateTxt(Txt_BtnUpName, kRebirth);
+    onUpdateTxt(Txt_BtnCloseName, Messages::kOk);
+    onUpdateTxt(Txt_BtnUpName, Messages::kRebirth);
     onUpdateTxt(Txt_BtnUpIntroName, kRules);
     const Ref<Player> player = PlayerManager::LocalPlayer();
     if (player && player->OwnerActor) SetChar3DModule(player->OwnerActor->Chara());

@@ -79,10 +79,7 @@ enum Event {
 constexpr MessageId kPveTab{4208};
 constexpr MessageId kPvpTab{4209};
 constexpr MessageId kCheckRune{4210};
-constexpr MessageId kRunes{4211};
-constexpr MessageId kClose = Messages::kBack;
 constexpr MessageId kTitle{13030};
-constexpr MessageId kRuneTitle{10000};
 constexpr MessageId kEmptySlot{4239};
 constexpr MessageId kSlotOpensAt{4238};
 constexpr MessageId kRisesTo{4240};
@@ -130,9 +127,9 @@ bool Listable(const Skill& skill) {
 class UIBinderCharaSkills final : public UIBinder {
  public:
   void OnStart() override {
-    onUpdateName(Btn_Close, kClose);
+    onUpdateName(Btn_Close, Messages::kBack);
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateTxt(Txt_Rune_Des_bg, kRuneTitle);
+    onUpdateTxt(Txt_Rune_Des_bg, Messages::kRune);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_RUNE, insID, Unlock_Rune_Con, Unlock_Rune_Desc);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_RUNE_BOOK, insID, Unlock_RuneManual_Con,
                          Unlock_RuneManual_Desc);
@@ -147,7 +144,7 @@ class UIBinderCharaSkills final : public UIBinder {
     onUpdateTxt(Txt_SelectMenuName1, kPveTab);
     onUpdateTxt(Txt_SelectMenuName2, kPvpTab);
     onUpdateTxt(Txt_CheckRune, kCheckRune);
-    onUpdateTxt(Txt_Runes, kRunes);
+    onUpdateTxt(Txt_Runes, Messages::kRunes);
     TD::val.Set(Keys::kPveSelectedSlot, 0);
     TD::val.Set(Keys::kPvpSelectedSlot, 0);
     const int tab = TD::val.Take(kOpeningTab);

@@ -65,11 +65,7 @@ class UIBinderItemCharaInfo final : public UIBinder {
   static constexpr MessageId kProfessionTitle{10037};
   static constexpr MessageId kGuildTitle{10038};
   static constexpr MessageId kLevelTitle{10039};
-  static constexpr MessageId kProgressTitle{4646};
   static constexpr MessageId kFriendTitle{10040};
-  static constexpr MessageId kStageWords{4651};
-  static constexpr MessageId kNoGuild{4008};
-  static constexpr MessageId kGuildWords{4652};
 
  public:
   void OnStart(const AnyValue& info) override {
@@ -82,7 +78,7 @@ class UIBinderItemCharaInfo final : public UIBinder {
     onUpdateTxt(Txt_Career_Title, kProfessionTitle);
     onUpdateTxt(Txt_GuildName_Title, kGuildTitle);
     onUpdateTxt(Txt_Lv_Title, kLevelTitle);
-    onUpdateTxt(Txt_PVEProg_Title, kProgressTitle);
+    onUpdateTxt(Txt_PVEProg_Title, Messages::kCharacterPower);
     onUpdateTxt(Txt_Friend_Title, kFriendTitle);
     InitAllData();
     hasInit_ = true;
@@ -149,10 +145,11 @@ class UIBinderItemCharaInfo final : public UIBinder {
     onUpdateTxt(Txt_Force, record->battle_power);
     if (const Ref<Stage> stage = StageManager::CreateStage(record->stage)) {
       onUpdateTxt(Txt_PVEProg,
-                  Replace(DataParserHelper::getMessage(kStageWords), "%num%", ToText(stage->DisplayLevel)));
+                  Replace(DataParserHelper::getMessage(Messages::kStageNumber), "%num%", ToText(stage->DisplayLevel)));
     }
-    const std::string guild = record->guild_id != 0 ? record->guild_name : DataParserHelper::getMessage(kNoGuild);
-    onUpdateTxt(Txt_GuildName, Replace(DataParserHelper::getMessage(kGuildWords), "%name%", guild));
+    const std::string guild =
+        record->guild_id != 0 ? record->guild_name : DataParserHelper::getMessage(Messages::kNoGuildName);
+    onUpdateTxt(Txt_GuildName, Replace(DataParserHelper::getMessage(Messages::kGuildName), "%name%", guild));
   }
 
   void SetChar3DModule(const Ref<Character>& character) {
@@ -187,8 +184,6 @@ class UIBinderItemCharaInfoByChara final : public UIBinder {
     Txt_Friendness = 11,
     Txt_OnlineStatus = 12,
   };
-  static constexpr MessageId kPowerTitle = Messages::kPower;
-  static constexpr MessageId kLevelTitle{10030};
   static constexpr MessageId kFriendnessTitle{4454};
 
  public:
@@ -210,9 +205,9 @@ class UIBinderItemCharaInfoByChara final : public UIBinder {
     onUpdateState_ShowOrHide(Img_Vip, vip >= 1);
     if (vip >= 1) onUpdateImg(Img_Vip, UIFeatureCommon::getVipImgByVipLv(vip));
     onUpdateTxt(Txt_NickName, charaInfo_->name);
-    onUpdateTxt(Txt_FightTitle, kPowerTitle);
+    onUpdateTxt(Txt_FightTitle, Messages::kPower);
     onUpdateTxt(Txt_Fight, charaInfo_->battle_power);
-    onUpdateTxt(Txt_LevelTitle, kLevelTitle);
+    onUpdateTxt(Txt_LevelTitle, Messages::kLevelWord);
     onUpdateTxt(Txt_Level, charaInfo_->level);
     if (const auto row = UIFeatureChara::GetProfessionConfigByProfressionId(charaInfo_->profession)) {
       onUpdateTxt(Txt_Career, row->name);

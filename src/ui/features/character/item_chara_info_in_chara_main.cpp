@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
 #include "data/wire/system_unlock.h"
@@ -75,15 +76,10 @@ enum Event {
 };
 enum Tab { kEquipTab = 0, kSuitTab = 1 };
 
-constexpr MessageId kBasicTitle{4641};
-constexpr MessageId kBattleTitle{4642};
 constexpr MessageId kCardTitle{4030};
 constexpr MessageId kLevelUpAll{13214};
 constexpr MessageId kSuitLevelUp{13182};
-constexpr MessageId kEquipment{4142};
-constexpr MessageId kSuits{10343};
 constexpr MessageId kSuitEffects{10344};
-constexpr MessageId kSuitLevel{13215};
 constexpr MessageId kWings{3107};
 constexpr int kGradeNames = 15000;
 constexpr int kSuitStars = 9;
@@ -108,9 +104,9 @@ void AdvanceGuide(std::string_view panel, std::string_view button) {
 class UIBinderItemCharaInfoInCharaMain final : public UIBinder {
  public:
   void OnStart(const AnyValue& info) override {
-    onUpdateTxt(Txt_BattleProps_Title, kBattleTitle);
+    onUpdateTxt(Txt_BattleProps_Title, Messages::kBattleStats);
     onUpdateTxt(Txt_Title, kCardTitle);
-    onUpdateTxt(Txt_BasicProps_Title, kBasicTitle);
+    onUpdateTxt(Txt_BasicProps_Title, Messages::kAttributes);
     onUpdateName(Btn_EquipLevelUp, kLevelUpAll);
     onUpdateName(Btn_SuitLevelUp, kSuitLevelUp);
     charaId_ = info.As<int>();
@@ -133,9 +129,10 @@ class UIBinderItemCharaInfoInCharaMain final : public UIBinder {
     onUpdateLst(Lst_BasicProps, basic_);
     battle_ = Attributes::BattleProps(*charaInfo_);
     onUpdateLst(Lst_BattleProps, battle_);
-    onUpdateGroupNames(Tabs_Menu, {DataParserHelper::getMessage(kEquipment), DataParserHelper::getMessage(kSuits)});
-    onUpdateTxt(Txt_EquipTxt, kEquipment);
-    onUpdateTxt(Txt_SuitTxt, kSuits);
+    onUpdateGroupNames(Tabs_Menu, {DataParserHelper::getMessage(Messages::kEquipment),
+                                   DataParserHelper::getMessage(Messages::kSuits)});
+    onUpdateTxt(Txt_EquipTxt, Messages::kEquipment);
+    onUpdateTxt(Txt_SuitTxt, Messages::kSuits);
     onUpdateTxt(Txt_SuitAttrTitle, kSuitEffects);
     onUpdateGroupIdx(Tabs_Menu, kEquipTab);
     SetStaticShowProps();
@@ -179,7 +176,7 @@ class UIBinderItemCharaInfoInCharaMain final : public UIBinder {
     if (UIFeatureSuit::GetSuitInfoBySuitId(0)) {
       const int grade = UIFeatureSuit::GetSuitGradeByLevel(level);
       const int star = UIFeatureSuit::GetSuitStarByLevel(level);
-      std::string text = Replace(DataParserHelper::getMessage(kSuitLevel), "%num1%",
+      std::string text = Replace(DataParserHelper::getMessage(Messages::kSuitGrade), "%num1%",
                                  DataParserHelper::getMessage(grade + kGradeNames));
       onUpdateTxt(Txt_SuitLevel, Replace(text, "%num2%", ToText(star)));
       onUpdateState(Txt_SuitLevel, UIStateType::Show);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
@@ -33,12 +34,7 @@ constexpr std::string_view kAttributesKey = "UserProDetail_InCharaInfo";
 constexpr std::string_view kRebirthIcon = "UI_Icon_Rebirth";
 constexpr int kPublisherChannel = 3;
 
-constexpr MessageId kLevelTitle{10030};
-constexpr MessageId kPowerTitle{4643};
-constexpr MessageId kGuildTitle{4644};
 constexpr MessageId kUserCenter{10095};
-constexpr MessageId kNoGuild{4008};
-constexpr MessageId kGuildWords{4652};
 constexpr MessageId kPveSkills{4653};
 constexpr MessageId kPvpSkills{4654};
 // 4716 is the pets' "Slot".
@@ -102,9 +98,9 @@ class UIBinderItemCharaInfo_Social final : public UIBinder {
     if (!card_.player) return;
     onUpdateName(Btn_Deatil, kDetails);
     TD::val.Set(kSkillModeKey, TD::val.Contains(kInArenaKey) ? 1 : 0);
-    onUpdateTxt(Txt_Lv_Title, kLevelTitle);
-    onUpdateTxt(Txt_Force_Title, kPowerTitle);
-    onUpdateTxt(Txt_GuildName_Title, kGuildTitle);
+    onUpdateTxt(Txt_Lv_Title, Messages::kLevelWord);
+    onUpdateTxt(Txt_Force_Title, Messages::kPowerCaption);
+    onUpdateTxt(Txt_GuildName_Title, Messages::kGuildCaption);
     onUpdateName(Btn_UserCenter, kUserCenter);
     const Ref<sdk_setting>& sdk = PrototypeStorage::Instance().s_sdk_setting;
     onUpdateState_ShowOrHide(Btn_UserCenter, sdk && sdk->channel_type == kPublisherChannel);
@@ -172,12 +168,12 @@ class UIBinderItemCharaInfo_Social final : public UIBinder {
   }
 
   void SetProfileProps() {
-    std::string guild = DataParserHelper::getMessage(kNoGuild);
+    std::string guild = DataParserHelper::getMessage(Messages::kNoGuildName);
     if (const Ref<character_info> record = DataStorage::Instance().dict_character_info.Get(charaId_)) {
       onUpdateTxt(Txt_Force, record->battle_power);
       if (record->guild_id != 0) guild = record->guild_name;
     }
-    onUpdateTxt(Txt_GuildName, Replace(DataParserHelper::getMessage(kGuildWords), "%name%", guild));
+    onUpdateTxt(Txt_GuildName, Replace(DataParserHelper::getMessage(Messages::kGuildName), "%name%", guild));
   }
 
   void SetSkillList(bool withAnim) {

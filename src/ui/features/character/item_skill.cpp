@@ -42,18 +42,13 @@ constexpr int kSkillTip = 8;
 constexpr int kClickSound = 910004;
 constexpr int kGuideGroupOfSkills = 9;
 
-constexpr MessageId kUpgrade{4233};
 constexpr MessageId kLearnAt{4234};
 constexpr MessageId kLearnAtAfter{4235};
 constexpr MessageId kNeedsLevel{4236};
-constexpr MessageId kHighestLevel{4402};
-constexpr MessageId kShortOfGold{4407};
-constexpr MessageId kLevelWord = Messages::kLevel;
 constexpr MessageId kAtHighest{4728};
 constexpr MessageId kNotLearnt{4729};
 constexpr MessageId kLevelSuffix{4730};
 constexpr MessageId kCooldown{4232};
-constexpr MessageId kRuneTitle{10000};
 
 int Mode() { return TD::val.Get(Keys::kMode); }
 
@@ -112,7 +107,7 @@ class UIBinderItemSkill final : public UIBinder {
   enum Event { DoUpgrade_ItemSkill = 1, DoReplace_ItemSkill = 2, HoldIcon_ItemSkill = 3 };
 
   void OnStart(const AnyValue& info) override {
-    onUpdateName(Btn_Upgrade, kUpgrade);
+    onUpdateName(Btn_Upgrade, Messages::kUpgrade);
     skill_ = info.Object<Skill>();
     if (!skill_) return;
     para_ = Rules::GetSkillUnLockConfigId(skill_->Id(), skill_->Level() + 1);
@@ -170,7 +165,7 @@ class UIBinderItemSkill final : public UIBinder {
     if (level >= skill_->LevelMax()) {
       onUpdateState(Btn_Upgrade, UIStateType::Hide);
       onUpdateState(Txt_MaxLevel, UIStateType::Show);
-      onUpdateTxt(Txt_MaxLevel, kHighestLevel);
+      onUpdateTxt(Txt_MaxLevel, Messages::kHighestLevel);
     } else {
       onUpdateState(Btn_Upgrade, UIStateType::Show);
       const Ref<skill_unlock_config> next = Rules::GetSkillUnLockConfigBySkillIdAndLevel(skill_->Id(), level + 1);
@@ -236,7 +231,7 @@ class UIBinderItemSkill final : public UIBinder {
     if (!skill_) return;
     AudioManager& audio = AudioManager::Instance();
     if (UIFeatureCommon::GetItemCount(ENUM_CONDITION_GOLD) < costNum_) {
-      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kShortOfGold));
+      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(Messages::kCannotPayYet));
       audio.PlayUISE(UISound::kRefuse);
       return;
     }
@@ -384,7 +379,7 @@ class UIBinderItemSkillInfo final : public UIBinder {
       if (const Ref<std::string> icon = info.Object<std::string>()) onUpdateImg(Img_Icon, *icon);
       return;
     }
-    const std::string levelWord = DataParserHelper::getMessage(kLevelWord);
+    const std::string levelWord = DataParserHelper::getMessage(Messages::kLevel);
     onUpdateImg(Img_Icon, skill_->IconName);
     const int level = skill_->Level();
     onUpdateTxt(Txt_Level, levelWord + ToText(level));
@@ -417,7 +412,7 @@ class UIBinderItemSkillInfo final : public UIBinder {
     onUpdateImg(icon, rune->IconName);
     // A rune's skill name is that of its skill; the cell names the rune.
     onUpdateTxt(name, rune->Name.empty() ? rune->SkillName() : rune->Name);
-    onUpdateTxt(title, kRuneTitle);
+    onUpdateTxt(title, Messages::kRune);
     onUpdateTxt(words, Rules::GenerateRuneDescription(rune->Id(), 0, 1));
   }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
 #include "data/temp_data.h"
@@ -43,7 +44,6 @@ float DragAmount(const gui::PointerEvent& event) { return -event.delta.x; }
 
 class UIBinderJuNeng final : public UIBinder {
   enum Slot { RImg_Chara3DModule = 1, Lst_Items = 2, Txt_Title = 3, Btn_Attr = 4 };
-  static constexpr MessageId kTitle{10573};
   static constexpr MessageId kBonuses{10588};
 
  public:
@@ -51,7 +51,7 @@ class UIBinderJuNeng final : public UIBinder {
 
   void OnStart() override {
     onUpdateName(Btn_Attr, kBonuses);
-    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Title, Messages::kPotions);
     const Ref<Player> player = PlayerManager::LocalPlayer();
     if (player && player->OwnerActor) SetChar3DModule(player->OwnerActor->Chara());
     UpdateList();
@@ -112,7 +112,6 @@ class UIBinderItemjuneng final : public ItemBinder<int> {
     Txt_Max = 9,
     Txt_EffectTitle = 10,
   };
-  static constexpr MessageId kUse{4548};
   static constexpr MessageId kFind{10575};
   static constexpr MessageId kDrunkOut{10576};
   static constexpr MessageId kEffect{10577};
@@ -122,7 +121,7 @@ class UIBinderItemjuneng final : public ItemBinder<int> {
 
   void Refresh() override {
     onUpdateName(Btn_See, kFind);
-    onUpdateName(Btn_Use, kUse);
+    onUpdateName(Btn_Use, Messages::kUse);
     onUpdateTxt(Txt_Max, kDrunkOut);
     const Ref<item_config> item = PrototypeStorage::Instance().dict_item_config.Get(data);
     if (!item) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
 #include "data/temp_data.h"
@@ -50,7 +51,6 @@ class UIBinderShiyongyaoji final : public UIBinder {
   static constexpr MessageId kToDrink{10582};
   static constexpr MessageId kWhereToFind{10583};
   static constexpr MessageId kDrank{10585};
-  static constexpr MessageId kUse{4548};
 
  public:
   enum Event {
@@ -67,7 +67,7 @@ class UIBinderShiyongyaoji final : public UIBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_Go, kWhereToFind);
-    onUpdateName(Btn_Use, kUse);
+    onUpdateName(Btn_Use, Messages::kUse);
     onUpdateTxt(Txt_NotEnough, kNoneHeld);
     if (TD::val.Contains(kUsedPotionKey)) item_id_ = TD::val.Take(kUsedPotionKey);
     if (const Ref<item_config> row = PrototypeStorage::Instance().dict_item_config.Get(item_id_)) it_ = row;

@@ -47,8 +47,6 @@ constexpr int kRuneUpgradeTip = 92;
 constexpr int kFirstSkillId = 1000;
 constexpr int kScrollIds = 450000;
 
-constexpr MessageId kLevelWord = Messages::kLevel;
-
 int SelectedSkillId() { return TD::val.Get(kSelectedSkillKey); }
 
 Ref<rune_info> RecordOf(int runeId) {
@@ -87,8 +85,6 @@ class UIBinderSkillRune final : public UIBinder {
   static constexpr MessageId kSkillsTitle{9352};
   static constexpr MessageId kRunesTitle{9353};
   static constexpr MessageId kTitle{13031};
-  static constexpr MessageId kClose = Messages::kBack;
-  static constexpr MessageId kUnlocked{4381};
 
  public:
   enum Event { Close_SkillRune = 1 };
@@ -97,7 +93,7 @@ class UIBinderSkillRune final : public UIBinder {
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_SubTitle1, kSkillsTitle);
     onUpdateTxt(Txt_SubTitle2, kRunesTitle);
-    onUpdateName(Btn_Close, kClose);
+    onUpdateName(Btn_Close, Messages::kBack);
     std::vector<Ref<Skill>> skills;
     if (const Ref<Player> player = PlayerManager::LocalPlayer()) {
       for (const Ref<Skill>& skill : player->SkillMgr().skillBag().GetSkillsByCurrentRebirth()) {
@@ -136,7 +132,7 @@ class UIBinderSkillRune final : public UIBinder {
     if (errorcode != 0 || !TD::obj.Contains(kUnlockingKey)) return;
     const Ref<Skill> rune = TD::obj.Take<Skill>(kUnlockingKey);
     if (!rune) return;
-    UIHudText_ValsChangeTip::Instance().Show(RuneName(*rune) + " " + DataParserHelper::getMessage(kUnlocked));
+    UIHudText_ValsChangeTip::Instance().Show(RuneName(*rune) + " " + DataParserHelper::getMessage(Messages::kUnlocked));
   }
 
  private:
@@ -199,14 +195,10 @@ class UIBinderItemRune final : public UIBinder {
     Txt_Level = 21,
     Fx_LevelUp = 22,
   };
-  static constexpr MessageId kLevelUp{3801};
-  static constexpr MessageId kGradeUp{3802};
   static constexpr MessageId kRecycle{3803};
   static constexpr MessageId kRecycleQuestion{3804};
   static constexpr MessageId kNextStep{3805};
   static constexpr MessageId kToUnlock{4453};
-  static constexpr MessageId kAtTop{4649};
-  static constexpr MessageId kUnlock{4727};
 
  public:
   enum Event {
@@ -219,9 +211,9 @@ class UIBinderItemRune final : public UIBinder {
 
   void OnStart(const AnyValue& info) override {
     onUpdateState(Btn_UnLocked, UIStateType::Hide);
-    onUpdateName(Btn_GradeUp, kGradeUp);
+    onUpdateName(Btn_GradeUp, Messages::kGradeUp);
     onUpdateName(Btn_Recycle, kRecycle);
-    onUpdateName(Btn_LevelUp, kLevelUp);
+    onUpdateName(Btn_LevelUp, Messages::kLevelUp);
     if (TD::val.Contains(kSelectedSkillKey) && rune_ && !unLockOldRuneNewKey_.empty()) {
       UIFeatureNew::Instance().Remove(unLockOldRuneNewKey_, insID, Img_New, false);
     }
@@ -241,7 +233,7 @@ class UIBinderItemRune final : public UIBinder {
     onUpdateTxt(Txt_Des, Rules::GenerateRuneDescription(rune->Id(), 0, 1));
     myRuneInfo_ = RecordOf(rune->Id());
     const std::string name = RuneName(*rune);
-    const std::string levelWord = DataParserHelper::getMessage(kLevelWord);
+    const std::string levelWord = DataParserHelper::getMessage(Messages::kLevel);
     Ref<rune_levelup_config> current;
     if (myRuneInfo_) {
       current = myRuneInfo_->level < 1 ? LevelZeroRow()
@@ -378,7 +370,7 @@ class UIBinderItemRune final : public UIBinder {
     onUpdateState(Con_levelup, UIStateType::Hide);
     onUpdateState(Btn_UnLocked, UIStateType::Show);
     onUpdateState(Img_UnLocked, UIStateType::Hide);
-    onUpdateName(Btn_UnLocked, kUnlock);
+    onUpdateName(Btn_UnLocked, Messages::kUnlock);
     onUpdateTxt(Txt_UnLockDesTitle, kToUnlock);
     std::string words;
     // Every cost must be held: the button says whether the server would take it.
@@ -407,7 +399,7 @@ class UIBinderItemRune final : public UIBinder {
   void ShowTopLevel(const std::string& name, const std::string& levelWord) {
     for (const Slot hidden : {Btn_GradeUp, Btn_LevelUp, Lst_Cost}) onUpdateState(hidden, UIStateType::Hide);
     onUpdateState(Img_UnLocked, UIStateType::Show);
-    onUpdateTxt(Txt_UnLocked, kAtTop);
+    onUpdateTxt(Txt_UnLocked, Messages::kLevelCapReached);
     const Ref<rune_levelup_config> row = PrototypeStorage::Instance().dict_rune_levelup_config.Get(myRuneInfo_->level);
     if (row) {
       onUpdateTxt(Txt_Name, name + " " + levelWord + ToText(row->grade));

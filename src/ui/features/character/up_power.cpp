@@ -31,7 +31,6 @@ using Module = ENUM_ATTRIB_MODULE;
 constexpr std::string_view kOpenSound = "event:/ui/ui_sound_2017_09_25/UI_25_wybq_jdt";
 // 4004 holds the bag's "Open Bag", where the guide's buttons mean any target.
 constexpr MessageId kGo{205003};
-constexpr MessageId kGradeWord{10359};
 constexpr int kGradedModules = 4;
 
 /// Locked while its system is: a jump to it would only say so.
@@ -166,7 +165,7 @@ class UIBinderItemUpPower1 final : public ItemBinder<Ref<attrib_score_config>> {
     if (const auto module = ModuleOf(data->module)) {
       const float standard = module->StandardScore(), score = module->Score();
       onUpdateImg(Img_ProIn, Rules::GetProInImg(standard, score));
-      onUpdateTxt(Txt_ScoreTitle, kGradeWord);
+      onUpdateTxt(Txt_ScoreTitle, Messages::kGrade);
       onUpdateImg(Img_Score, Rules::GetScoreLevelIcon(standard, score));
       onUpdateProgress(Pro_pro, score, standard);
     }
