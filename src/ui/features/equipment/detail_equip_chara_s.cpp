@@ -1,4 +1,5 @@
 // DetailEquip_Chara_S and DetailEquip_Chara_S_White: one slot of the character, the way to its other panels.
+#include "data/conditions/message_ids.h"
 #include "data/wire/system_unlock.h"
 #include "game/player/equipment/equipment_slot.h"
 #include "game/rules/equipment/slots.h"
@@ -19,9 +20,6 @@ namespace {
 using namespace EquipmentScreens;
 
 constexpr MessageId kJewels{4838};
-constexpr MessageId kLevelUp{4835};
-constexpr MessageId kSectionUp{4836};
-constexpr MessageId kReplace{4837};
 constexpr MessageId kTitle{13022};
 constexpr MessageId kStarUp{4451};
 constexpr int kSectionUpTip = 30;
@@ -61,10 +59,10 @@ class UIBinderDetailEquip_Chara final : public UIBinder {
   static inline Ref<EquipmentSlot> slot;
 
   void OnStart() override {
-    onUpdateName(Btn_BreakOut, kSectionUp);
+    onUpdateName(Btn_BreakOut, Messages::kSectionUp);
     onUpdateName(Btn_Jewel, kJewels);
-    onUpdateName(Btn_LvUp, kLevelUp);
-    onUpdateName(Btn_Replace, kReplace);
+    onUpdateName(Btn_LvUp, Messages::kEquipLevelUp);
+    onUpdateName(Btn_Replace, Messages::kReplace);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_StarUp, kStarUp);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP, insID, Unlock_EquipLvUp_Con,

@@ -30,9 +30,7 @@ using namespace EquipmentScreens;
 constexpr MessageId kNoSource{4006};
 constexpr MessageId kSourcesTitle{4845};
 constexpr MessageId kMaterialTitle{13026};
-constexpr MessageId kBuy{4288};
 constexpr MessageId kBuyFor{10420};
-constexpr MessageId kGo{4026};
 constexpr MessageId kNotYet{4978};
 constexpr int kBuyableSlip = 310001;
 /// Source kinds whose own argument is the jump's.
@@ -173,13 +171,13 @@ class UIBinderItemSource final : public ItemBinder<Item_InComeSource> {
     onUpdateState_ShowOrHide(Img_Diamond, data.isBuydic);
     onUpdateState_ShowOrHide(Img_Icon, !data.isBuydic);
     if (data.isBuydic) {
-      onUpdateName(Btn_Go, kBuy);
+      onUpdateName(Btn_Go, Messages::kBuy);
       onUpdateEnabled(Btn_Go, true);
       onUpdateTxt(Txt_Source, Replace(DataParserHelper::getMessage(kBuyFor), "%num%", ToText(data.price)));
       return;
     }
     const bool open = CanGo(data.inc);
-    onUpdateName(Btn_Go, open ? kGo : kNotYet);
+    onUpdateName(Btn_Go, open ? Messages::kGoGetMaterials : kNotYet);
     onUpdateEnabled(Btn_Go, open);
     const Ref<ui_panel_jump_config> row = PrototypeStorage::Instance().dict_ui_panel_jump_config.Get(data.inc.Source);
     onUpdateTxt(Txt_Source, row ? row->name : std::string());

@@ -1,6 +1,7 @@
 // EquipLvSectionUp and EquipStarUp: a slot into its next section, and a step up its stars.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
@@ -33,12 +34,10 @@ namespace {
 
 using namespace EquipmentScreens;
 
-constexpr MessageId kSectionUp{4836};
 constexpr MessageId kLevelTitle{4840};
 constexpr MessageId kSectionText1{10044};
 constexpr MessageId kSectionText2{10045};
 constexpr MessageId kSectionTitle{13152};
-constexpr MessageId kMaterialShort{4377};
 constexpr MessageId kSectionPassed{4412};
 
 /// Slots 1 to 4 of both panels: the piece, its frame and its coloured name.
@@ -78,7 +77,7 @@ class UIBinderEquipLvSectionUp final : public UIBinder, public IEquipSlotUpgrade
   enum Event { ClickCloseEquipLvSectionUp = 1, ClickEquipLevelUpgrade_EquipLvSectionUp = 2 };
 
   void OnStart() override {
-    onUpdateName(Btn_LevelUpgrade, kSectionUp);
+    onUpdateName(Btn_LevelUpgrade, Messages::kSectionUp);
     onUpdateTxt(Txt_EquipLevel_Title, kLevelTitle);
     onUpdateTxt(Txt_LvSectionUp_Txt1, kSectionText1);
     onUpdateTxt(Txt_LvSectionUp_Txt2, kSectionText2);
@@ -134,7 +133,7 @@ class UIBinderEquipLvSectionUp final : public UIBinder, public IEquipSlotUpgrade
       AudioManager::Instance().PlayUISE(UISound::kRefuse);
       return;
     }
-    if (!enough) return Refuse(kMaterialShort);
+    if (!enough) return Refuse(Messages::kNotEnoughMaterials);
     Protocol_character::EquipSlotUpgrade(static_cast<int>(equipSlot_->SlotType));
     AudioManager::Instance().PlayUISE(UISound::kLevelUp);
   }
@@ -169,7 +168,6 @@ class UIBinderEquipLvSectionUp final : public UIBinder, public IEquipSlotUpgrade
 };
 
 constexpr MessageId kStarTitle{9226};
-constexpr MessageId kStarUp{4080};
 constexpr MessageId kProgress{9249};
 constexpr MessageId kCurrent{9250};
 constexpr MessageId kStep{9251};
@@ -209,7 +207,7 @@ class UIBinderEquipStarUp final : public UIBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kStarTitle);
-    onUpdateName(Btn_UpStar, kStarUp);
+    onUpdateName(Btn_UpStar, Messages::kStarUp);
     slot = TD::obj.Get<EquipmentSlot>(kToStarUpKey);
     if (!slot) return;
     if (const Ref<Equipment>& worn = slot->equipment()) {

@@ -1,4 +1,5 @@
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/entity_level.h"
@@ -67,12 +68,9 @@ enum Event {
 constexpr MessageId kLevelTitle{4753};
 constexpr MessageId kMaxLevel{4843};
 constexpr MessageId kGainToMax{4844};
-constexpr MessageId kAtTop{4237};
-constexpr MessageId kLevelUp{4835};
 constexpr MessageId kLevelUpToTop{4841};
 constexpr MessageId kTitle{13025};
 constexpr MessageId kGuideToTopCost{13216};
-constexpr MessageId kMaterialShort{4377};
 constexpr MessageId kAtMaxLevel{4378};
 constexpr int kGuideOneLevelStep = 1435;
 constexpr int kGuideToTopGroup = 43;
@@ -82,10 +80,10 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateName(Btn_Levelup, kLevelUp);
+    onUpdateName(Btn_Levelup, Messages::kEquipLevelUp);
     onUpdateName(Btn_LevelupToTop, kLevelUpToTop);
-    onUpdateTxt(Txt_LevelupMax, kAtTop);
-    onUpdateTxt(Txt_Max1, kAtTop);
+    onUpdateTxt(Txt_LevelupMax, Messages::kAtHighestLevel);
+    onUpdateTxt(Txt_Max1, Messages::kAtHighestLevel);
     onUpdateTxt(Text_equip_SlotlevelUpTitle, kLevelTitle);
     UpdateLevelUpDetail();
     GuideNext("CharaMain", "Btn_Check");
@@ -173,7 +171,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
 
   void OnEquipLevelupButton() {
     if (!CanRise()) return;
-    if (UIFeatureCommon::GetItemCount(otherCostId_) < oneCost2_) return Refuse(kMaterialShort);
+    if (UIFeatureCommon::GetItemCount(otherCostId_) < oneCost2_) return Refuse(Messages::kNotEnoughMaterials);
     if (!UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_GOLD, oneGold_, true)) return CloseShort();
     Send(equipSlot_->Level() + 1, false);
   }
@@ -184,7 +182,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
       Module_Guide::Instance()->GoNext("EquipLvUp", "Btn_Guide");
       return Send(TargetLevel(), true);
     }
-    if (UIFeatureCommon::GetItemCount(otherCostId_) < toTopCost2_) return Refuse(kMaterialShort);
+    if (UIFeatureCommon::GetItemCount(otherCostId_) < toTopCost2_) return Refuse(Messages::kNotEnoughMaterials);
     if (!UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_GOLD, topCost_, true)) return CloseShort();
     Send(TargetLevel(), false);
   }

@@ -1,6 +1,7 @@
 // EquipSelect_Chara and DetailEquip_Bag: what can be worn in a slot, and a piece of the bag.
 #include <algorithm>
 
+#include "data/conditions/message_ids.h"
 #include "game/character/player.h"
 #include "game/player/equipment/equipment_slots.h"
 #include "game/player/items/inventory_manager.h"
@@ -20,7 +21,6 @@ using Candidate = std::pair<bool, Ref<Equipment>>;
 
 constexpr MessageId kReplaceTitle{13008};
 constexpr MessageId kBagDetailTitle{13003};
-constexpr MessageId kNoExtraAttributes{4579};
 
 class UIBinderEquipSelect_Chara final : public ClosableBinder {
  public:
@@ -82,7 +82,7 @@ class UIBinderInventoryEquipDetail final : public ClosableBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kBagDetailTitle);
-    onUpdateTxt(Txt_noExtraAttr, kNoExtraAttributes);
+    onUpdateTxt(Txt_noExtraAttr, Messages::kNoBonusStats);
     const Candidate shown = TD::obj.Value<Candidate>(kEquipmentDetailKey);
     if (!shown.second) return;
     // The cell with the wear button, which the drop flag turns to its not-worn look.

@@ -1,5 +1,6 @@
 // EquipSuitDetail, ItemSuitEquip and CharaEquipMain: a suit piece with its suit, a piece of a suit worn or not, and
 // the empty frame of the equipment class.
+#include "data/conditions/message_ids.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/rules/equipment/suits.h"
@@ -13,11 +14,8 @@ namespace {
 
 constexpr MessageId kTitle{13027};
 constexpr MessageId kReplace{10352};
-constexpr MessageId kLevelUp{10353};
 constexpr MessageId kLevelTitle{10354};
 constexpr MessageId kPartsTitle{10356};
-constexpr MessageId kEffectTitle{10355};
-constexpr MessageId kSuitLevel{13215};
 /// A suit grade's name is the message of this id plus the grade.
 constexpr int kGradeNames = 15000;
 constexpr int kMeltingShopJump = 1;
@@ -51,11 +49,11 @@ class UIBinderEquipSuitDetail final : public UIBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_Replace, kReplace);
-    onUpdateName(Btn_LevelUp, kLevelUp);
-    onUpdateName(Btn_LevelUpMide, kLevelUp);
+    onUpdateName(Btn_LevelUp, Messages::kSuitLevel);
+    onUpdateName(Btn_LevelUpMide, Messages::kSuitLevel);
     onUpdateTxt(Txt_SuitLevelTitle, kLevelTitle);
     onUpdateTxt(Txt_SuitPartTitle, kPartsTitle);
-    onUpdateTxt(Txt_SuitEffectTitle, kEffectTitle);
+    onUpdateTxt(Txt_SuitEffectTitle, Messages::kBonuses);
     if (!TD::val.Contains(kSuitPieceKey) && !TD::val.Contains(kBagSuitPieceKey)) return;
     if (TD::val.Contains(kSuitPieceKey)) ShowMode(TD::val.Take<int>(kSuitPieceKey), true);
     if (TD::val.Contains(kBagSuitPieceKey)) ShowMode(TD::val.Take<int>(kBagSuitPieceKey), false);
@@ -72,8 +70,8 @@ class UIBinderEquipSuitDetail final : public UIBinder {
       onUpdateImg(Img_SuitFrame, UIFeatureSuit::GetSuitFrameByRare(row->rare));
     }
     const std::string grade = DataParserHelper::getMessage(kGradeNames + UIFeatureSuit::GetSuitGradeByLevel(level));
-    onUpdateTxt(Txt_SuitLevel, Replace(Replace(DataParserHelper::getMessage(kSuitLevel), "%num1%", grade), "%num2%",
-                                       ToText(UIFeatureSuit::GetSuitStarByLevel(level))));
+    onUpdateTxt(Txt_SuitLevel, Replace(Replace(DataParserHelper::getMessage(Messages::kSuitGrade), "%num1%", grade),
+                                       "%num2%", ToText(UIFeatureSuit::GetSuitStarByLevel(level))));
     onUpdateLst(Lst_Effects, UIFeatureSuit::GetSuitsEffectsBySuitIdAndLevel(piece->suitid, level));
     onUpdateLst(Lst_SuitParts, UIFeatureSuit::GetSuitsStatusBySuitId(piece->suitid));
   }

@@ -1,4 +1,5 @@
 // ItemEquipSlot and ItemEquipment: a slot of the character, and a piece in the replacement or melting lists.
+#include "data/conditions/message_ids.h"
 #include "data/wire/system_unlock.h"
 #include "game/character/player.h"
 #include "game/player/equipment/equipment_slots.h"
@@ -18,7 +19,6 @@ namespace {
 
 using namespace EquipmentScreens;
 
-constexpr MessageId kWear{4725};
 constexpr MessageId kWorn{4726};
 constexpr MessageId kSixAtMost{4379};
 constexpr int kMeltPicks = 6;
@@ -141,7 +141,7 @@ class UIBinderItemEquip final : public ItemBinder<std::pair<bool, Ref<Equipment>
   enum Event { ClickEquipItemEquipment = 1, ClickCheckItemEquipment = 2 };
 
   void Refresh() override {
-    Name(Btn_equip, kWear);
+    Name(Btn_equip, Messages::kWear);
     Txt(Txt_CurEquipFlag, kWorn);
     equip_ = data.second;
     if (!equip_) return;

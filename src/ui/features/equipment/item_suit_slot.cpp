@@ -1,4 +1,5 @@
 // ItemSuitSlot, SelectSuit and ItemSuit: a suit part of the character, and the pieces that fit it.
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -17,11 +18,7 @@ namespace {
 using namespace EquipmentScreens;
 
 constexpr MessageId kChooseTitle{13029};
-constexpr MessageId kEffectTitle{10291};
-constexpr MessageId kSuitLevel{13215};
 constexpr MessageId kWorn{10387};
-// The common "Equipment" caption reads wrongly on a button; the wear buttons share their own.
-constexpr MessageId kEquip{4725};
 /// What suit pieces are made of; its sources show where a player without pieces finds them.
 constexpr int kSuitEssence = 320002;
 constexpr int kStepsPerGrade = 10;
@@ -120,16 +117,16 @@ class UIBinderItemSuit final : public ItemBinder<Ref<item_info>> {
 
   void Refresh() override {
     if (!data) return;
-    onUpdateName(Btn_Equip, kEquip);
+    onUpdateName(Btn_Equip, Messages::kWear);
     onUpdateTxt(Txt_AlreadyEquiped, kWorn);
-    onUpdateTxt(Txt_EffectTitle, kEffectTitle);
+    onUpdateTxt(Txt_EffectTitle, Messages::kSuitBonus);
     if (const Ref<Item> item = ItemManager::CreateItem(data->item_id)) {
       onUpdateTxt(Txt_Name, item->Name);
       if (!item->IconOverlayName.empty()) onUpdateImg(Img_Icon, item->IconOverlayName);
       onUpdateImg(Img_IconBg, item->IconName);
       if (const Ref<enchant_config> piece = UIFeatureSuit::GetEnchantConfigByItemId(data->item_id)) {
         const int level = UIFeatureSuit::GetSuitLevel();
-        onUpdateTxt(Txt_EffectLevel, Replace(Replace(DataParserHelper::getMessage(kSuitLevel), "%num1%",
+        onUpdateTxt(Txt_EffectLevel, Replace(Replace(DataParserHelper::getMessage(Messages::kSuitGrade), "%num1%",
                                                      ToText((level - 1) / kStepsPerGrade + 1)),
                                              "%num2%", ToText((level - 1) % kStepsPerGrade)));
         if (const std::string frame = FrameOf(*piece); !frame.empty()) onUpdateImg(Img_Frame, frame);

@@ -33,8 +33,6 @@ constexpr MessageId kInlaySubtitle{10826};
 constexpr MessageId kUnlock{9369};
 constexpr MessageId kUnlockAtLevel{9511};
 constexpr MessageId kTooLow{4414};
-constexpr MessageId kCannotPay{4407};
-constexpr MessageId kUnlockCostTitle = Messages::kCost;
 constexpr MessageId kUnlockQuestion{4755};
 constexpr MessageId kRemoveAllQuestion{4757};
 constexpr int kGuideUnlockStep = 1455;
@@ -170,7 +168,7 @@ class UIBinderItemJewelSlot final : public ItemBinder<Ref<JewelSlot>> {
     // The price's own currency, which need not be gold.
     const auto& price = DataParserHelper::getIdAndNumsFromString(row->slot_cost);
     const Ref<Item> currency = price.empty() ? nullptr : ItemManager::CreateItem(price.front().id);
-    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(kUnlockCostTitle), currency ? currency->IconName : "",
+    UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(Messages::kCost), currency ? currency->IconName : "",
                                  addJewelSocketCost_, DataParserHelper::getMessage(kUnlockQuestion),
                                  UIHub::ConfirmAndCancelButtons(),
                                  UIHub::OnConfirm([part = static_cast<int>(data->EquipSlot)] { Unlock(part); }));
@@ -189,7 +187,7 @@ class UIBinderItemJewelSlot final : public ItemBinder<Ref<JewelSlot>> {
     std::vector<std::string> conditions;
     if (!CanReach(row)) conditions.push_back(DataParserHelper::getMessage(kTooLow));
     if (!DataGetHelper::CheckConditionString(row.slot_cost))
-      conditions.push_back(DataParserHelper::getMessage(kCannotPay));
+      conditions.push_back(DataParserHelper::getMessage(Messages::kCannotPayYet));
     return conditions;
   }
 

@@ -1,6 +1,7 @@
 // DetailJewel_Bag, DetailJewel_Equiped, JewelSelect_Chara and ItemJewelEquip: one jewel, and the choice for a socket.
 #include <algorithm>
 
+#include "data/conditions/message_ids.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
 #include "game/player/equipment/equipment_slots.h"
@@ -22,10 +23,8 @@ namespace tavu {
 namespace {
 
 using namespace EquipmentScreens;
-constexpr MessageId kCombine{4542};
 constexpr MessageId kRemove{4543};
 constexpr MessageId kHeld{4544};
-constexpr MessageId kDescription{4335};
 constexpr MessageId kJewelTitle{13004};
 constexpr MessageId kJewelType{4545};
 constexpr MessageId kAttribute{4546};
@@ -61,10 +60,10 @@ class UIBinderJewelDetail final : public UIBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kJewelTitle);
-    onUpdateName(Btn_GoCompositeUI, kCombine);
+    onUpdateName(Btn_GoCompositeUI, Messages::kCombine);
     onUpdateName(Btn_Remove, kRemove);
     onUpdateTxt(Txt_CountTip, kHeld);
-    onUpdateTxt(Txt_DesTitle, kDescription);
+    onUpdateTxt(Txt_DesTitle, Messages::kDescription);
     jewel_ = TD::obj.Get<Jewel>(kSelectedJewelKey);
     if (jewel_) {
       onUpdateTxt(Txt_Des, jewel_->Description);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr std::string_view kPressedKey = "UI_JewelCombine_CurSelectJewelIdxInList";
 constexpr MessageId kCombineTitle{13011};
-constexpr MessageId kCombine{4542};
 constexpr MessageId kNeeds{9504};
 constexpr int kCombineGuideGroup = 48;
 constexpr int kCombineGuideStep = 1484;
@@ -95,8 +95,8 @@ class UIBinderItemJewelCombine final : public ItemBinder<Ref<Jewel>> {
   enum Event { onJewelComposite = 1 };
 
   void Refresh() override {
-    onUpdateName(Btn_Composite, kCombine);
-    onUpdateTxt(Txt_Combine, kCombine);
+    onUpdateName(Btn_Composite, Messages::kCombine);
+    onUpdateTxt(Txt_Combine, Messages::kCombine);
     onUpdateTxt(Txt_Need, kNeeds);
     if (!data) return;
     onUpdateSonItem(SonItem_NeedJewel, data);

@@ -1,6 +1,7 @@
 // The forge's page that raises the level all suits share, with the bonuses of one suit or of the worn pieces.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "game/player/items/item.h"
@@ -21,8 +22,8 @@ namespace {
 
 using namespace EquipmentScreens;
 
-constexpr MessageId kLevelUp{10353}, kCostTitle{13217}, kEffectTitle{10355}, kCurrentTitle{13218};
-constexpr MessageId kNextTitle{13219}, kAtMax{4402}, kSuitLevel{13215}, kLevelledUp{10363}, kOpensAt{9525};
+constexpr MessageId kCostTitle{13217}, kCurrentTitle{13218};
+constexpr MessageId kNextTitle{13219};
 /// A grade's name is the message of this id plus the grade.
 constexpr int kGradeNames = 15000;
 constexpr int kStars = 9;
@@ -57,12 +58,12 @@ class UIBinderMeltShop_SuitLevelUp final : public UIBinder {
   enum Event { Btn_LevelUpEvt = 1, Btn_Rule = 2 };
 
   void OnStart() override {
-    onUpdateName(Btn_LevelUp, kLevelUp);
+    onUpdateName(Btn_LevelUp, Messages::kSuitLevel);
     onUpdateTxt(Txt_CostTitle, kCostTitle);
-    onUpdateTxt(Txt_TitleEff, kEffectTitle);
+    onUpdateTxt(Txt_TitleEff, Messages::kBonuses);
     onUpdateTxt(Txt_CurrentLevelTitle, kCurrentTitle);
     onUpdateTxt(Txt_NextLevelTitle, kNextTitle);
-    onUpdateTxt(Txt_Max, kAtMax);
+    onUpdateTxt(Txt_Max, Messages::kHighestLevel);
     onUpdateState_ShowOrHide(Fx_LevelUp, false);
     HideStarEffects();
     UpdateSuitLst();
@@ -93,8 +94,8 @@ class UIBinderMeltShop_SuitLevelUp final : public UIBinder {
     const int level = UIFeatureSuit::GetSuitLevel();
     const int star = UIFeatureSuit::GetSuitStarByLevel(level);
     const std::string grade = DataParserHelper::getMessage(kGradeNames + UIFeatureSuit::GetSuitGradeByLevel(level));
-    onUpdateTxt(Txt_SuitLevel,
-                Replace(Replace(DataParserHelper::getMessage(kSuitLevel), "%num1%", grade), "%num2%", ToText(star)));
+    onUpdateTxt(Txt_SuitLevel, Replace(Replace(DataParserHelper::getMessage(Messages::kSuitGrade), "%num1%", grade),
+                                       "%num2%", ToText(star)));
     for (int each = 1; each <= kStars; ++each) onUpdateState_ShowOrHide(Img_SuitStar1 + each - 1, each == star);
 
     const bool belowMax = level < UIFeatureSuit::GetSuitMaxLevel();
@@ -171,7 +172,8 @@ class UIBinderMeltShop_SuitLevelUp final : public UIBinder {
     const std::vector<tavu::condition>& parts = DataParserHelper::getConditionsFromString(condition);
     if (parts.empty()) return {};
     if (parts.front().id == ENUM_CONDITION_RAW_LEVEL) {
-      return Replace(DataParserHelper::getMessage(kOpensAt), "%num%", ToText(static_cast<int>(parts.front().value)));
+      return Replace(DataParserHelper::getMessage(Messages::kOpensAtLevel), "%num%",
+                     ToText(static_cast<int>(parts.front().value)));
     }
     return DataParserHelper::getConditionDescription(parts.front(), DataParserHelper::ConditionText::Base);
   }
@@ -190,7 +192,8 @@ class UIBinderMeltShop_SuitLevelUp final : public UIBinder {
                         for (int each = 1; each <= kStars; ++each) {
                           onUpdateState_ShowOrHide(Img_SuitStar1fx + each - 1, each == star);
                         }
-                        UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kLevelledUp), 640, 3000);
+                        UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(Messages::kLevelledUp),
+                                                                 640, 3000);
                         UIFeatureCommon::ShowModifiedAttributePairStrings();
                         UpdateUI();
                       }));

@@ -43,9 +43,9 @@ constexpr int kFreeRefreshes = ENUM_CONDITION_DAILY_MELTINGSHOP;
 constexpr int kPaidRefreshes = ENUM_DAILY_BUY_DAILY_BUY_MELTINGSHOP;
 constexpr int kMeltPicks = 6;
 constexpr std::string_view kMeltingSound = "event:/ui/melting";
-constexpr MessageId kBetterPieceTitle{4775}, kWear{4725};
-constexpr MessageId kNothingPicked{4375}, kBought{4376};
-constexpr MessageId kRefreshTitle{4565}, kFreeRefresh{4405}, kPaidLeft{9014}, kFreeLeft{10058};
+constexpr MessageId kBetterPieceTitle{4775};
+constexpr MessageId kNothingPicked{4375};
+constexpr MessageId kFreeRefresh{4405}, kFreeLeft{10058};
 
 // The better-equipment offers: pieces picked for melting that beat what is worn, best first.
 std::deque<Ref<Equipment>> curHighEquips;
@@ -85,13 +85,13 @@ void EquipHighScoreItemOrNot_New() {
         if (!curHighEquips.empty()) return EquipHighScoreItemOrNot_New();
         StartMeltingEverywhere();
       },
-      DataParserHelper::getMessage(kWear));
+      DataParserHelper::getMessage(Messages::kWear));
 }
 
 void EquipHighScoreItemForMeltShopExchange(const Ref<Equipment>& item) {
   UIHub::LoadCheckDialogUI_OneBtn(
       DataParserHelper::getMessage(kBetterPieceTitle), AnyValue(Ref<Item>(item)), [item] { EquipSlotWear(item); }, {},
-      DataParserHelper::getMessage(kWear));
+      DataParserHelper::getMessage(Messages::kWear));
 }
 
 void EquipHighScoreItem(const Ref<Equipment>& equip) {
@@ -159,7 +159,7 @@ class UIBinderMeltingShop final : public ClosableBinder {
     _SuitLevelUpKey = "100_" + ToText(UIFeatureSuit::GetSuitLevel());
     UIFeatureNew::Instance().Add(_SuitLevelUpKey, insID, Img_SuitLevelUpNew);
     onUpdateName(Btn_Back, Messages::kBack);
-    onUpdateName(Btn_Melting, MessageId{4541});
+    onUpdateName(Btn_Melting, Messages::kMelt);
     onUpdateTxt(Txt_meltValueOwned_Title, MessageId{4559});
     std::vector<std::string> tabs;
     for (const int id : kTabNames) tabs.push_back(DataParserHelper::getMessage(MessageId{id}));
@@ -308,14 +308,14 @@ class UIBinderMeltingShop final : public ClosableBinder {
     if (costTyp_Refresh < 1) {
       SetCostTitle(des_Refresh);
     } else {
-      des_Refresh = DataParserHelper::getMessage(kRefreshTitle);
+      des_Refresh = DataParserHelper::getMessage(Messages::kRefresh);
       SetCostTitle(des_Refresh);
     }
     onUpdateImg(Img_ExchangeEquipCostType, "Icon_Curreny_Diam02");
     onUpdateTxt(Txt_ExchangeEquipCostNum, "<i>" + ToText(costNum_Refresh) + "</i>");
     const int freeLeft = UIFeatureSysCost::GetLeftCanUseTime(kFreeRefreshes);
     const int paidLeft = UIFeatureSysCost::GetLeftCanBuyTime(kPaidRefreshes);
-    onUpdateTxt(Txt_Left, Replace(DataParserHelper::getMessage(kPaidLeft), "%num%", ToText(paidLeft)));
+    onUpdateTxt(Txt_Left, Replace(DataParserHelper::getMessage(Messages::kLeftToday), "%num%", ToText(paidLeft)));
     onUpdateState_ShowOrHide(Txt_Left, paidLeft >= 0);
     switch (flag_Refresh) {
       case 1:
@@ -326,7 +326,7 @@ class UIBinderMeltingShop final : public ClosableBinder {
         onUpdateState_ShowOrHide(Img_ExchangeEquipCostType, false);
         onUpdateState_ShowOrHide(Txt_ExchangeEquipCostNum, true);
         onUpdateTxt(Txt_Left, Replace(DataParserHelper::getMessage(kFreeLeft), "%num%", ToText(freeLeft)));
-        SetCostTitle(DataParserHelper::getMessage(kRefreshTitle));
+        SetCostTitle(DataParserHelper::getMessage(Messages::kRefresh));
         onUpdateTxt(Txt_ExchangeEquipCostNum, kFreeRefresh);
         break;
       default:
@@ -354,7 +354,7 @@ class UIBinderMeltingShop final : public ClosableBinder {
   void Resp_BuyExchangeEquip() {
     UpdateMeltingValue();
     UpdateExchangeEquipList();
-    UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kBought), 640, 3000);
+    UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(Messages::kDoneInBag), 640, 3000);
     NotifyMgr::Broadcast(Events::UpdateUIInventory);
     CheckToShowExchangeEquip();
   }
@@ -443,7 +443,7 @@ class UIBinderItemMeltingExchangeEquip final : public ItemBinder<Ref<Goods>> {
   enum Event { Btn_ExchangeEquipEvt = 1 };
 
   void Refresh() override {
-    onUpdateName(Btn_ExchangeEquip, MessageId{4555});
+    onUpdateName(Btn_ExchangeEquip, Messages::kExchange);
     if (!data || !data->item) return;
     const Ref<Equipment> piece = data->item.As<Equipment>();
     onUpdateState_ShowOrHide(Img_New, piece && UIFeatureBag::isBetterEquip(piece->Id, piece->Score()));

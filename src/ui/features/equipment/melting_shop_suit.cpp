@@ -2,6 +2,7 @@
 // one cost of a recipe, and the suit on one equipment slot.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
@@ -31,10 +32,8 @@ namespace {
 
 using namespace EquipmentScreens;
 
-constexpr MessageId kMake{4555}, kCurrentSuit{4566}, kSuitEffects{4568}, kChooseRecipe{10385};
-constexpr MessageId kNoRecipeGo{10396}, kNoRecipe1{10397}, kNoRecipe2{10398}, kMade{4376};
-// The shared "Go" reads "Open Bag"; the group's own "Go" serves.
-constexpr MessageId kGo{4026};
+constexpr MessageId kCurrentSuit{4566}, kSuitEffects{4568}, kChooseRecipe{10385};
+constexpr MessageId kNoRecipeGo{10396}, kNoRecipe1{10397}, kNoRecipe2{10398};
 // Its common id reads as a piece's lack of bonus stats.
 constexpr MessageId kNoSuit{206002};
 constexpr int kRecipeTip = 63;
@@ -90,14 +89,14 @@ class UIBinderMeltingShop_Suit final : public UIBinder {
   enum Event { Btn_MakeEvt = 1, Btn_GoEvt = 2, Btn_Path1 = 3, Btn_Path2 = 4, Btn_Path3 = 5 };
 
   void OnStart() override {
-    onUpdateName(Btn_Make, kMake);
+    onUpdateName(Btn_Make, Messages::kExchange);
     onUpdateTxt(Txt_CurrentSuitTitle, kCurrentSuit);
     onUpdateTxt(Txt_SelectPaperTitle, kChooseRecipe);
     onUpdateTxt(Txt_SuitEffectTitle, kSuitEffects);
     onUpdateTxt(Txt_NoSuitTxt1, kNoRecipe1);
     onUpdateTxt(Txt_NoSuitTxt2, kNoRecipe2);
     onUpdateTxt(Txt_GoTxt, kNoRecipeGo);
-    onUpdateName(Btn_Go, kGo);
+    onUpdateName(Btn_Go, Messages::kGoGetMaterials);
     InitSuitPaperList();
   }
 
@@ -243,7 +242,7 @@ class UIBinderMeltingShop_Suit final : public UIBinder {
         TimerName(), kMadeDelayMs, false, WhileAlive(this, [this] {
           InitSuitPaperList();
           onUpdateState(Con_Instance, UIStateType::Action2);
-          UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kMade), 640, 3000);
+          UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(Messages::kDoneInBag), 640, 3000);
           const Handle<Module_Guide> guide = Module_Guide::Instance();
           if (guide && !guide->CheckHasComplete(kMakingGuideGroup)) {
             TD::val.Set("NewForceGuildCount", guide->GetGuideNoLimitPanelCanGuideCount());
