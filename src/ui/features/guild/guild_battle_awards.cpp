@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -20,7 +21,7 @@ namespace tavu {
 namespace {
 
 constexpr int kPlaces = 4;
-constexpr MessageId kRewardsTitle{9286}, kRewardsText{9326}, kTasksTitle{9327};
+constexpr MessageId kRewardsText{9326}, kTasksTitle{9327};
 
 /// Each entry as one item of its number; entries of no item or of no number are left out.
 std::vector<Ref<Item>> RewardItems(const std::string& list) {
@@ -38,7 +39,7 @@ class UIBinderpaimingjiangli final : public ClosableBinder {
   enum Event { Close_paimingjiangli = 1 };
 
   void OnStart() override {
-    onUpdateTxt(Txt_Title, kRewardsTitle);
+    onUpdateTxt(Txt_Title, Messages::kRankingRewards);
     onUpdateTxt(Txt_Awards, kRewardsText);
     if (TD::val.Contains(kRewardTempleKey)) guild_battle_reward_config_id = TD::val.Take<int>(kRewardTempleKey);
     if (!PrototypeStorage::Instance().dict_guild_battle_reward_config.Get(guild_battle_reward_config_id)) return;

@@ -50,7 +50,7 @@ void ShowTempleHeadline(const UIUpdater& panel, const guild_battle_reward_config
 namespace {
 
 constexpr MessageId kTitle{9318}, kDescription{9319}, kEndsIn{9320}, kCounting{9340}, kAwarding{9341};
-constexpr MessageId kFirstPrize{9321}, kNotOpenYet{9395};
+constexpr MessageId kNotOpenYet{9395};
 constexpr std::string_view kRuleKey = "GuildBattleRule";
 
 class UIBinderGuildFn_GvgMain final : public ClosableBinder {
@@ -160,7 +160,7 @@ class UIBinderItemshendian final : public ItemBinder<Ref<guild_battle_reward_con
   enum Event { Enter_Itemshendian = 1 };
 
   void Refresh() override {
-    onUpdateTxt(Txt_Special, kFirstPrize);
+    onUpdateTxt(Txt_Special, Messages::kFirstPrize);
     config = data;
     if (!config) return;
     onUpdateImg(Img_Icon, config->icon);

@@ -27,7 +27,7 @@ constexpr int kBadgedPlaces = 3;
 enum Tab { kTempleTab = 0, kGuildFightersTab = 1, kAllFightersTab = 2 };
 using enum GuildBattleRules::Board;
 constexpr MessageId kTitle{212900}, kTempleTabName{9322}, kGuildTabName{9323}, kAllTabName{9324};
-constexpr MessageId kMyPlace{10537}, kUnranked{9311}, kAwardDescription{9325}, kJoinReward{212904};
+constexpr MessageId kAwardDescription{9325}, kJoinReward{212904};
 constexpr MessageId kVacant{212903};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -110,7 +110,8 @@ class UIBinderGvgRankMain final : public ClosableBinder {
         break;
       }
     }
-    onUpdateTxt(Txt_Rank, Replace(Message(kMyPlace), "%num%", place != 0 ? ToText(place) : Message(kUnranked)));
+    onUpdateTxt(Txt_Rank, Replace(Message(Messages::kYourRank), "%num%",
+                                  place != 0 ? ToText(place) : Message(Messages::kUnranked)));
     onUpdateImg(Img_Icon, UIFeatureCommon::GetItemIcon(ENUM_INCOME_GUILD_BATTLE_MEMBER_SCORE));
     onUpdateTxt(Txt_Num, DataGetHelper::GetConditionValue(ENUM_INCOME_GUILD_BATTLE_MEMBER_SCORE));
   }

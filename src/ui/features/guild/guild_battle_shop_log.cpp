@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
@@ -22,7 +23,6 @@ constexpr int kPrestige = 9;
 constexpr int kBattleShop = 4;
 constexpr int kLogTip = 131;
 constexpr std::size_t kTimeLength = 16;
-constexpr MessageId kShopTitle{10546}, kPrestigeTitle{10525}, kLogTitle{10547};
 constexpr MessageId kAttackerWon{9346}, kAttackerLost{9347};
 
 class UIBinderGuildBattleShop final : public ClosableBinder {
@@ -31,8 +31,8 @@ class UIBinderGuildBattleShop final : public ClosableBinder {
   enum Event { Btn_Close = 1 };
 
   void OnStart() override {
-    SetTitle(DataParserHelper::getMessage(kShopTitle));
-    SetCostTitle(DataParserHelper::getMessage(kPrestigeTitle));
+    SetTitle(DataParserHelper::getMessage(Messages::kPrestigeShop));
+    SetCostTitle(DataParserHelper::getMessage(Messages::kPrestige));
     SetCostIcon(UIFeatureCommon::GetItemIcon(kPrestige));
     SetCostNum(DataGetHelper::GetConditionValue(kPrestige));
     lst.clear();
@@ -77,7 +77,7 @@ class UIBinderzhanbao final : public ClosableBinder {
 
   void OnStart() override {
     if (UIFeatureTips::getTipsValue(ToText(kLogTip)) > 0) Protocol_character::TipsRead(kLogTip, "");
-    onUpdateTxt(Txt_Title, kLogTitle);
+    onUpdateTxt(Txt_Title, Messages::kBattleLog);
     Protocol_guild::GuildBattleGetLog();
     ProtocolManager::SetHttpCallback(this, &UIBinderzhanbao::GuildBattleGetLogCallBack);
   }

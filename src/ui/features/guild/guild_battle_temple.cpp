@@ -40,9 +40,9 @@ constexpr int kTenFightsMerit = 50;
 constexpr int kWideTip = 700;
 constexpr int kLeaders = 3;
 constexpr int kManagerPlace = 4;
-constexpr MessageId kRefresh{4565}, kFreeRefreshes{9339}, kChallengesLeft{10527}, kRankTitle{9329};
-constexpr MessageId kGuildTitle{9330}, kServerTitle{9331}, kScoreTitle{9332}, kFirstPrize{9321}, kRewards{9333};
-constexpr MessageId kOwnPlace{9343}, kUnranked{9311}, kOwnScore{9344}, kDescription{9334}, kRally{9338};
+constexpr MessageId kFreeRefreshes{9339}, kRankTitle{9329};
+constexpr MessageId kGuildTitle{9330}, kServerTitle{9331}, kScoreTitle{9332}, kRewards{9333};
+constexpr MessageId kOwnPlace{9343}, kOwnScore{9344}, kDescription{9334}, kRally{9338};
 constexpr MessageId kRallied{9398}, kTenFightsLabel{9328}, kNotRunning{9390}, kUnderWay{9345}, kRefreshCost{9522};
 constexpr MessageId kRefreshed{9393}, kNoMorePurchases{212902}, kRalliedTip{9394}, kTooFewForTen{9342};
 constexpr MessageId kNoChallengeLeft{212901};
@@ -117,7 +117,7 @@ class UIBinderGvgBattleMain final : public ClosableBinder {
   static constexpr int kPlaceSlots = 4;
 
   void OnStart() override {
-    onUpdateName(Btn_shuaxin, kRefresh);
+    onUpdateName(Btn_shuaxin, Messages::kRefresh);
     onUpdateName(Btn_paimingjiangli, kRewards);
     onUpdateName(Btn_FoucesBattle, kRally);
     onUpdateTxt(Txt_RankTitle, kRankTitle);
@@ -125,7 +125,7 @@ class UIBinderGvgBattleMain final : public ClosableBinder {
     onUpdateTxt(Txt_GuildName, kGuildTitle);
     onUpdateTxt(Txt_ServerName, kServerTitle);
     onUpdateTxt(Txt_Score, kScoreTitle);
-    onUpdateTxt(Txt_Special, kFirstPrize);
+    onUpdateTxt(Txt_Special, Messages::kFirstPrize);
     onUpdateTxt(Txt_Des, kDescription);
     const DataStorage& store = DataStorage::Instance();
     const int me = store.my_character_info ? store.my_character_info->id : 0;
@@ -158,7 +158,7 @@ class UIBinderGvgBattleMain final : public ClosableBinder {
       onUpdateTxt(badge + 3, row->astro_point);
       if (row->guild_id == myGuild) ownPlace = row->order;
     }
-    onUpdateTxt(Txt_Rank, Message(kOwnPlace) + (ownPlace != 0 ? ToText(ownPlace) : Message(kUnranked)));
+    onUpdateTxt(Txt_Rank, Message(kOwnPlace) + (ownPlace != 0 ? ToText(ownPlace) : Message(Messages::kUnranked)));
     onUpdateTxt(Txt_GuildScore, Message(kOwnScore) + ToText(GetGuildScore(MyGuild())));
 
     const std::string targets = Targets(*member, config->id);
@@ -211,7 +211,7 @@ class UIBinderGvgBattleMain final : public ClosableBinder {
   }
 
   void UpdateLeftTime() {
-    onUpdateTxt(Txt_LeftChallenges, Replace(Message(kChallengesLeft), "%num%",
+    onUpdateTxt(Txt_LeftChallenges, Replace(Message(Messages::kChallengesLeftToday), "%num%",
                                             ToText(GetLeftCanUseTime(ENUM_DAILY_LIMIT_GUILD_BATTLE_COUNT))));
   }
 

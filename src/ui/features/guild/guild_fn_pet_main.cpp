@@ -84,19 +84,16 @@ enum CellEvent { Detail_ItemGuildPetDonation = 1, Donation_ItemGuildPetDonation 
 constexpr MessageId kHeld{212502};  // 4418 is the shop's.
 constexpr MessageId kDetail{4925};
 constexpr MessageId kReceived{4924};
-constexpr MessageId kRewardTitle{4334};
 constexpr MessageId kMyRequest{3034};
 constexpr MessageId kAsks{3035};
 constexpr MessageId kComplete{3036};
 constexpr MessageId kExpired{212500};
 constexpr MessageId kRewardName{3043};
-constexpr MessageId kRewardAmount{3009};
 constexpr MessageId kDonated{3029};
 constexpr MessageId kGivenAll{3030};
 constexpr MessageId kNoPieces{3031};
 constexpr MessageId kRequestComplete{3032};
 constexpr MessageId kEndsIn{3033};
-constexpr MessageId kClock{3017};
 constexpr MessageId kNoDonationLeft{3082};
 
 /// One request: the player's own with its progress and time, or another member's with what a donation brings.
@@ -105,7 +102,7 @@ class UIBinderItemGuildPetDonation final : public ItemBinder<Ref<guild_request_i
   void Refresh() override {
     onUpdateName(Btn_Detail, kDetail);
     onUpdateTxt(Txt_Pet_Receieve, kReceived);
-    onUpdateTxt(Txt_AwardTitle, kRewardTitle);
+    onUpdateTxt(Txt_AwardTitle, Messages::kRewardsLabel);
     request = data;
     if (!request) return;
     donationKey = kDonationTip;
@@ -134,7 +131,7 @@ class UIBinderItemGuildPetDonation final : public ItemBinder<Ref<guild_request_i
     }
     const TimeSpan left = UIFeatureCommon::GetLeftTime(DateTime::Parse(request->end_time));
     const std::string clock = FormatText("{0:d2}:{1:d2}:{2:d2}", left.Hours(), left.Minutes(), left.Seconds());
-    onUpdateTxt(Txt_Reset_time, Message(kEndsIn) + Replace(Message(kClock), "%num%", clock));
+    onUpdateTxt(Txt_Reset_time, Message(kEndsIn) + Replace(Message(Messages::kNumber), "%num%", clock));
   }
 
   void OnEnd() override {
@@ -235,7 +232,8 @@ class UIBinderItemGuildPetDonation final : public ItemBinder<Ref<guild_request_i
         onUpdateImg(Img_Award, item->icon);
         const std::string colour = UIFeatureCommon::RGBToHexColor(UIFeatureCommon::GetQualityColor(item->rare)) + "FF";
         const std::string name = Replace(Replace(Message(kRewardName), "%color%", colour), "%num%", item->name);
-        onUpdateTxt(Txt_Award_Name, name + Replace(Message(kRewardAmount), "%num%", ToText(award.front().num)));
+        onUpdateTxt(Txt_Award_Name,
+                    name + Replace(Message(Messages::kTimesAmount), "%num%", ToText(award.front().num)));
       } else {
         onUpdateImg(Img_Award, "");
       }

@@ -177,7 +177,6 @@ constexpr int kPrayKinds = 3;
 constexpr MessageId kPrayCaption{212501};  // 4856 names the service in the guild's menu.
 constexpr MessageId kSpeedAdd{4883};
 constexpr MessageId kActiveAdd{4884};
-constexpr MessageId kMoneyAdd{4885};
 constexpr MessageId kContributionAdd{4886};
 constexpr const char* kMoneyIcons[] = {"Icon_Curreny_Coin01", "Icon_Curreny_Diam02", "Icon_Curreny_Diam02"};
 constexpr int kPraySound = 910012;
@@ -200,7 +199,7 @@ class UIBinderItemGuildPray_Type final : public ItemBinder<Ref<guild_pray_config
     if (row.id >= 1 && row.id <= kPrayKinds) onUpdateImg(Img_Money, kMoneyIcons[row.id - 1]);
     onUpdateTxt(Txt_Speed_add, WithNumber(kSpeedAdd, row.pray_prgress));
     onUpdateTxt(Txt_Active_add, WithNumber(kActiveAdd, row.activity));
-    onUpdateTxt(Txt_Money_add, WithNumber(kMoneyAdd, row.guild_money));
+    onUpdateTxt(Txt_Money_add, WithNumber(Messages::kGuildFundsGained, row.guild_money));
     const int bonus = UIFeatureGuild::GetMyGuildTech(GUILD_TECH_PRAY_CONTRIBUTION);
     if (bonus >= 1) onUpdateTxt(Txt_Tech, "+" + ToText(bonus) + "%");
     onUpdateState_ShowOrHide(Img_Tech, bonus >= 1);

@@ -31,14 +31,13 @@ enum Slot {
 enum Event { Close_GuildScience = 1 };
 
 constexpr MessageId kGuildLevel{4878};
-constexpr MessageId kFundsTitle{4933};
 constexpr MessageId kTitle{13065};
 
 class UIBinderGuildFn_ScienceMain final : public UIBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateTxt(Txt_moneyTitle, kFundsTitle);
+    onUpdateTxt(Txt_moneyTitle, Messages::kFunds);
     onUpdateName(Btn_Close, Messages::kBack);
     Protocol_guild::GuildTechGetList();
   }
@@ -83,9 +82,6 @@ enum CellSlot {
 enum CellEvent { Btn_Upgrade_Evt = 1, Btn_GuildLock_Evt = 2 };
 
 using Messages::kLevel;
-constexpr MessageId kUpgrade{4233};
-constexpr MessageId kUnlock{4727};
-constexpr MessageId kLocked{4461};
 constexpr MessageId kAtTop{4934};
 constexpr MessageId kNeedsGuildLevel{3041};
 constexpr MessageId kNoFunds{4383};
@@ -96,11 +92,11 @@ constexpr int kUnlockTip = 56;     // TIPS_GUILD_TECH_UNLOCK
 class UIBinderItemGuildScienceDetail final : public ItemBinder<MyGduildScienceSKill> {
  public:
   void Refresh() override {
-    onUpdateName(Btn_GuildLock, kUnlock);
-    onUpdateName(Btn_Upgrade, kUpgrade);
+    onUpdateName(Btn_GuildLock, Messages::kUnlock);
+    onUpdateName(Btn_Upgrade, Messages::kUpgrade);
     onUpdateTxt(Txt_Top, kAtTop);
-    onUpdateTxt(Txt_Lock, kLocked);
-    onUpdateTxt(Txt_Limit_Upgrade, kUpgrade);
+    onUpdateTxt(Txt_Lock, Messages::kLocked);
+    onUpdateTxt(Txt_Limit_Upgrade, Messages::kUpgrade);
     MyGduildScienceSKill& tech = data;
     onUpdateImg(Image_science_icon, tech.skill_icon_name);
     onUpdateTxt(Text_science_level, DataParserHelper::getMessage(kLevel) + ToText(tech.skill_level));

@@ -40,7 +40,6 @@ enum Slot {
 enum Event { Close_GuildShop = 1, Refresh_GuildShop = 2 };
 
 constexpr MessageId kIntroduce{8006};
-constexpr MessageId kRefresh{4565};
 constexpr MessageId kContributionTitle{4935};
 constexpr MessageId kTitle{13066};
 
@@ -49,7 +48,7 @@ class UIBinderGuildFn_ShopMain final : public UIBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_Close, Messages::kBack);
-    onUpdateName(Btn_Refresh, kRefresh);
+    onUpdateName(Btn_Refresh, Messages::kRefresh);
     onUpdateTxt(Txt_ContributionTitle, kContributionTitle);
     onUpdateTxt(Txt_Introduce, kIntroduce);
     if (UIFeatureGuild::GetMyGuildDetail()) return Refresh(false);
@@ -116,16 +115,14 @@ enum CellSlot {
 };
 enum CellEvent { onBuyGuildShopItem = 1 };
 
-constexpr MessageId kBuy{4288};
 constexpr MessageId kNeedsGuildLevel{3106};
-constexpr MessageId kNotEnough{4384};
 constexpr int kContribution = 214;  // ENUM_COST_GUILD_CONTRIBUTE_MONEY
 
 /// A good: the item, its price after the research's discount, and a lock until the guild is of its level.
 class UIBinderItemGuildShop final : public ItemBinder<Ref<guild_shop_config>> {
  public:
   void Refresh() override {
-    onUpdateName(Btn_Buy, kBuy);
+    onUpdateName(Btn_Buy, Messages::kBuy);
     onUpdateState_ShowOrHide(Img_AlreadyBuy, false);
     onUpdateState_ShowOrHide(Img_Buy_Bg, false);
     if (!data) return;
@@ -174,7 +171,8 @@ class UIBinderItemGuildShop final : public ItemBinder<Ref<guild_shop_config>> {
     AudioManager& audio = AudioManager::Instance();
     audio.Skip_Default_Button_Sound = true;
     if (DataGetHelper::GetConditionValue(kContribution) < money_value) {
-      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kNotEnough), 640, 3000);
+      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(Messages::kNotEnoughContribution), 640,
+                                               3000);
       audio.PlayUISESkipDef(UISound::kRefuse);
       return;
     }

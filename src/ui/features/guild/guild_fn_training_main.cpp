@@ -36,7 +36,6 @@ enum Event { Close_GuildFn_TrainingMain = 1, Award_GuildFn_TrainingMain = 2 };
 
 constexpr MessageId kIntroduce{9006};
 constexpr MessageId kTrainingsLeft{3044};
-constexpr MessageId kTitle{13067};
 constexpr int kDailyTrainings = 1011;  // ENUM_DAILY_LIMIT_DAILY_TRAINING, and the condition of those started today.
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -44,7 +43,7 @@ std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 class UIBinderGuildFn_TrainingMain final : public UIBinder {
  public:
   void OnStart() override {
-    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Title, Messages::kTrainingGround);
     onUpdateName(Btn_Close, Messages::kBack);
     UIFeatureNew::Instance().Add(std::string(kTrainingAwardTip), insID, Img_New, false);
     Protocol_guild::GuildTrainGetResultList();
@@ -89,12 +88,7 @@ enum CellSlot {
 enum CellEvent { Practice_ItemGuildTrainingCamp_Type = 1 };
 
 constexpr MessageId kPractice{4938};
-constexpr MessageId kHours{3017};
 constexpr MessageId kPracticeTime{3021};
-constexpr MessageId kActiveAdd{3020};
-constexpr MessageId kContributionAdd{3007};
-constexpr MessageId kExperienceAdd{3023};
-constexpr MessageId kFundsAdd{4885};
 constexpr int kMinutesPerHour = 60;
 
 std::string WithNumber(MessageId id, const std::string& num) { return Replace(Message(id), "%num%", num); }
@@ -114,8 +108,8 @@ class UIBinderItemGuildTrainingCamp_Type final : public ItemBinder<Ref<guild_tra
     if (!data) return;
     const guild_train_config& row = *data;
     onUpdateTxt(Txt_Practice_time,
-                WithNumber(kPracticeTime, WithNumber(kHours, ToText(row.duration / kMinutesPerHour))));
-    onUpdateTxt(Txt_Active_add, WithNumber(kActiveAdd, ToText(row.guild_activity)));
+                WithNumber(kPracticeTime, WithNumber(Messages::kNumber, ToText(row.duration / kMinutesPerHour))));
+    onUpdateTxt(Txt_Active_add, WithNumber(Messages::kGuildActivityGained, ToText(row.guild_activity)));
     onUpdateTxt(Txt_Training_Type, UIFeatureGuild::GetTrainKindName(row.difficult));
     if (row.difficult >= 1 && row.difficult <= 3) {
       onUpdateState_ShowOrHide(Img_Title_diff1, row.difficult == 1);
@@ -125,11 +119,11 @@ class UIBinderItemGuildTrainingCamp_Type final : public ItemBinder<Ref<guild_tra
     const int bonus = UIFeatureGuild::GetMyGuildTech(GUILD_TECH_TRAIN_EXP);
     if (bonus > 0) onUpdateTxt(Txt_Science, ToText(bonus) + "%");
     onUpdateState_ShowOrHide(Img_Science_Bg, bonus > 0);
-    onUpdateTxt(Txt_Contribution_add, WithNumber(kContributionAdd, ToText(row.contribution)));
-    onUpdateTxt(Txt_Experience_add, WithNumber(kExperienceAdd, ToText(TrainingExperience(row))));
+    onUpdateTxt(Txt_Contribution_add, WithNumber(Messages::kContributionGained, ToText(row.contribution)));
+    onUpdateTxt(Txt_Experience_add, WithNumber(Messages::kExperienceGained, ToText(TrainingExperience(row))));
     cost = row.cost.size() > 2 ? row.cost.substr(2) : "0";
     onUpdateTxt(Txt_Money, cost);
-    onUpdateTxt(Txt_GuildMoney, WithNumber(kFundsAdd, ToText(row.guild_money)));
+    onUpdateTxt(Txt_GuildMoney, WithNumber(Messages::kGuildFundsGained, ToText(row.guild_money)));
     const bool none = TD::val.Contains(kTrainingsLeftKey) && TD::val.Get<int>(kTrainingsLeftKey) == kNoTrainingLeft;
     onUpdateState(Btn_Practice, none ? UIStateType::Disable : UIStateType::Enable);
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "data/wire/system_unlock.h"
@@ -52,7 +53,6 @@ enum class Entry { Friend, Chat, Promote, Demote, Remove, HandOver, RemoveAsCoLe
 constexpr MessageId kTitle{13070};
 constexpr int kEntryNames[] = {4941, 4942, 4943, 4944, 4945, 4946, 4945};
 constexpr MessageId kAlreadyFriends{3052};
-constexpr MessageId kBlocked{10099};
 constexpr MessageId kAtTop{4973};
 constexpr MessageId kAtBottom{4972};
 constexpr MessageId kNotYourself{4386};
@@ -134,7 +134,7 @@ class UIBinderGuildInfo_MemberDetailTip final : public ClosableBinder {
         return Protocol_utility::FriendApply(target);
       }
       case Entry::Chat:
-        if (UIFeatureFriend::CheckHaveIsShield(target)) return Tip(kBlocked);
+        if (UIFeatureFriend::CheckHaveIsShield(target)) return Tip(Messages::kPlayerBlocked);
         UIFeatureCommon::OpenFeature(UIPanelType::ChatMain);
         return;
       case Entry::Promote:

@@ -54,20 +54,13 @@ enum Event {
   VIPComplete_GuildInfo_Training = 4
 };
 
-constexpr MessageId kTitle{13067};
 using Messages::kBack;
-constexpr MessageId kCollect{4507};
 constexpr MessageId kFinishNow{3148};
 constexpr MessageId kIntroduce{9007};
 constexpr MessageId kComplete{3018};
 constexpr MessageId kRunning{3022};
-constexpr MessageId kNoPartner{3039};
 constexpr MessageId kBonus{3019};
-constexpr MessageId kActive{3020};
-constexpr MessageId kContribution{3007};
-constexpr MessageId kExperience{3023};
 constexpr MessageId kTimeLeft{212750};  // 3016 closes a sale elsewhere.
-constexpr MessageId kHours{3017};
 constexpr int kPlaceholderIcon = 1001101;
 constexpr int kQuickFinishUnlock = 83;
 
@@ -79,11 +72,11 @@ class UIBinderGuildInfo_Training final : public UIBinder {
   void OnStart() override { Fill(); }
 
   void Fill() {
-    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Title, Messages::kTrainingGround);
     UIFeatureNew::Instance().Add(std::string(kTrainingAwardTip), insID, Img_AwardNew, false);
     UIFeatureNew::Instance().Add(std::string(kTrainingDoneTip), insID, Img_CompleteNew, false);
     onUpdateName(Btn_Close, kBack);
-    onUpdateName(Btn_Award, kCollect);
+    onUpdateName(Btn_Award, Messages::kClaimAward);
     onUpdateName(Btn_VIPComplete, kFinishNow);
     traininfo = DataStorage::Instance().my_guild_train_info_arr.empty()
                     ? nullptr
@@ -101,7 +94,7 @@ class UIBinderGuildInfo_Training final : public UIBinder {
     } else {
       const Ref<item_config> icon = PrototypeStorage::Instance().dict_item_config.Get(kPlaceholderIcon);
       onUpdateImg(Img_OtherAvator, icon ? icon->icon : std::string());
-      onUpdateTxt(Txt_OtherName, kNoPartner);
+      onUpdateTxt(Txt_OtherName, Messages::kNoPartner);
     }
     Protocol_guild::GuildTrainGetResultList();
     TrainingState();
@@ -123,12 +116,13 @@ class UIBinderGuildInfo_Training final : public UIBinder {
       const int bonus = UIFeatureGuild::GetMyGuildTech(GUILD_TECH_TRAIN_EXP);
       const std::string bonusText = bonus < 1 ? std::string() : WithNumber(kBonus, ToText(bonus));
       if (kind) {
-        onUpdateTxt(Txt_Active, WithNumber(kActive, ToText(kind->guild_activity)));
-        onUpdateTxt(Txt_Contribution, WithNumber(kContribution, ToText(kind->contribution)));
+        onUpdateTxt(Txt_Active, WithNumber(Messages::kGuildActivityGained, ToText(kind->guild_activity)));
+        onUpdateTxt(Txt_Contribution, WithNumber(Messages::kContributionGained, ToText(kind->contribution)));
         const Ref<stage_config> stage =
             PrototypeStorage::Instance().dict_stage_config.Get(DataStorage::Instance().my_character_info->stage);
-        onUpdateTxt(Txt_Experience,
-                    WithNumber(kExperience, ToText(kind->stage_loot * (stage ? stage->exp : 0))) + bonusText);
+        onUpdateTxt(
+            Txt_Experience,
+            WithNumber(Messages::kExperienceGained, ToText(kind->stage_loot * (stage ? stage->exp : 0))) + bonusText);
       }
     } else {
       onUpdateTxt(Txt_Training, kRunning);
@@ -146,7 +140,7 @@ class UIBinderGuildInfo_Training final : public UIBinder {
     if (UIFeatureCommon::isOutDate(now, end)) {
       const TimeSpan left = end - now;
       const std::string clock = FormatText("{0:d2}:{1:d2}:{2:d2}", left.Hours(), left.Minutes(), left.Seconds());
-      onUpdateTxt(Txt_SurplusTime, Message(kTimeLeft) + WithNumber(kHours, clock));
+      onUpdateTxt(Txt_SurplusTime, Message(kTimeLeft) + WithNumber(Messages::kNumber, clock));
       onUpdateTxt(Txt_Price, UIFeatureGuild::QuickFinishPrice(left.TotalMinutes()));
       return;
     }

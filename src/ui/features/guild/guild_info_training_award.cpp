@@ -44,7 +44,6 @@ enum Event {
 };
 
 using Messages::kConfirm;
-constexpr MessageId kCancel = Messages::kBack;
 constexpr MessageId kDesc{4936};
 constexpr MessageId kTickets{3078};
 constexpr MessageId kTicketTip{3077};
@@ -69,7 +68,7 @@ class UIBinderGuildInfo_TrainingAward final : public UIBinder {
     onUpdateTxt(Txt_TicketTip, kTicketTip);
     UIFeatureGuild::ResetTrainingAwards();
     onUpdateToggle(Tgl_Ticket, false);
-    onUpdateName(Btn_Cancel, kCancel);
+    onUpdateName(Btn_Cancel, Messages::kBack);
     onUpdateName(Btn_Confirm, kConfirm);
     onUpdateTxt(Txt_Desc, kDesc);
     onUpdateState_ShowOrHide(Img_TicketOn, false);
@@ -141,14 +140,13 @@ using Messages::kLevel;
 using Messages::kTimes;
 constexpr MessageId kTrainedBy{3025};
 constexpr MessageId kTrainedIn{3024};
-constexpr MessageId kRewards{4334};
 constexpr int kAwardGold = 3103, kAwardExperience = 3106;
 
 /// An award: who trained, in what, and the gold and experience it gives on the player's stage.
 class UIBinderGuildInfo_ItemTrainingAward final : public ItemBinder<Ref<guild_train_award_info>> {
  public:
   void Refresh() override {
-    onUpdateTxt(Txt_Rewards, kRewards);
+    onUpdateTxt(Txt_Rewards, Messages::kRewardsLabel);
     if (!data) return;
     const guild_train_award_info& award = *data;
     const Ref<guild_member_info> trainee = UIFeatureGuild::GetGuildMember(award.character_id);

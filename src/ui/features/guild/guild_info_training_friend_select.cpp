@@ -31,10 +31,8 @@ enum Event {
 };
 
 using Messages::kConfirm;
-constexpr MessageId kCancel = Messages::kBack;
 constexpr MessageId kDesc{4937};
 constexpr MessageId kTitle{13069};
-constexpr MessageId kNoPartner{3039};
 constexpr MessageId kChooseFirst{4385};
 constexpr int kPlaceholderIcon = 1001101;
 
@@ -42,7 +40,7 @@ class UIBinderGuildInfo_TrainingFriendSelect final : public UIBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateName(Btn_Cancel, kCancel);
+    onUpdateName(Btn_Cancel, Messages::kBack);
     onUpdateName(Btn_Confirm, kConfirm);
     onUpdateTxt(Txt_Desc, kDesc);
     // A partner chosen on an earlier visit would be sent without being shown.
@@ -60,7 +58,7 @@ class UIBinderGuildInfo_TrainingFriendSelect final : public UIBinder {
     if (trainlist.empty()) {
       const Ref<guild_member_info> nobody = MakeRef<guild_member_info>();
       nobody->character_id = 0;
-      nobody->name = DataParserHelper::getMessage(kNoPartner);
+      nobody->name = DataParserHelper::getMessage(Messages::kNoPartner);
       nobody->raw_level = UIFeatureGuild::kTrainingLevel;
       if (const Ref<item_config> icon = PrototypeStorage::Instance().dict_item_config.Get(kPlaceholderIcon)) {
         nobody->avatar = icon->icon;

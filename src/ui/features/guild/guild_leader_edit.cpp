@@ -37,7 +37,6 @@ enum CellSlot { Img_Icon = 1, Img_Selectes = 2 };
 enum CellEvent { Tog_GuildIcon = 1 };
 
 constexpr MessageId kNoticeTitle{13076};
-constexpr MessageId kOk = Messages::kConfirm;
 constexpr MessageId kBadWord{4994};
 constexpr MessageId kNoticeTooLong{3040};
 constexpr MessageId kIconTitle{13075};
@@ -62,7 +61,7 @@ class UIBinderGuildLeader_EditNotice final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_PanelTitle, kNoticeTitle);
-    onUpdateName(Btn_ConfirmEdit, kOk);
+    onUpdateName(Btn_ConfirmEdit, Messages::kConfirm);
     const Ref<guild_info> guild = TD::obj.Get<guild_info>(kNoticeKey);
     notice_ = guild ? guild->notice : "";
     onUpdateIptInitStr(Ipt_Notice, notice_);

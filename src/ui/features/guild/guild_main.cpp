@@ -53,10 +53,8 @@ enum Event { Close_GuildMain = 1, Evt_GuildLeaguer = 2, Evt_GuildRank = 3, Evt_F
 
 enum class Func { Pray, Training, Science, Raid, Shop, PetDonation, Battle };
 
-constexpr MessageId kTitle{13078};
 constexpr MessageId kMembers{4940};
 constexpr MessageId kRanking{4939};
-constexpr MessageId kNeedsLevel{3042};
 constexpr int kFuncNames[] = {4856, 4857, 4858, 4859, 4860, 4861, 3045};
 
 constexpr int kJoinTip = 25, kNoticeTip = 23, kPrayTip = 57, kTrainTip = 67, kStageTip = 65, kDonateTip = 66;
@@ -91,7 +89,7 @@ void ReadTip(int type) {
 class UIBinderGuildMain final : public UIBinder {
  public:
   void OnStart() override {
-    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Title, Messages::kGuild);
     std::vector<std::string> names;
     for (const int id : kFuncNames) names.push_back(DataParserHelper::getMessage(id));
     onUpdateGroupNames(Group_Func, names);
@@ -127,8 +125,8 @@ class UIBinderGuildMain final : public UIBinder {
         return Open(Panel::GuildFn_PrayMain);
       case Func::Training:
         if (DataStorage::Instance().my_character_info->level < UIFeatureGuild::kTrainingLevel) {
-          UIHudText_ValsChangeTip::Instance().Show(
-              Replace(DataParserHelper::getMessage(kNeedsLevel), "%num%", ToText(UIFeatureGuild::kTrainingLevel)));
+          UIHudText_ValsChangeTip::Instance().Show(Replace(DataParserHelper::getMessage(Messages::kAvailableFromLevel),
+                                                           "%num%", ToText(UIFeatureGuild::kTrainingLevel)));
           return;
         }
         ReadTip(kTrainTip);

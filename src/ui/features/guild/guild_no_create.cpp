@@ -39,17 +39,12 @@ enum RecommendEvent { Close_GuildNo_Recommend = 1, Evt_Refresh = 2 };
 constexpr MessageId kCreateTitle{13077};
 constexpr MessageId kNameTitle{4955};
 constexpr MessageId kCreate{4952};
-constexpr MessageId kEnterSomething{3001};
 constexpr MessageId kOnlyDigits{4393};
 constexpr MessageId kBadCharacter{4394};
 constexpr MessageId kBadWord{4395};
-constexpr MessageId kCostTitle = Messages::kCost;
 constexpr MessageId kCreateQuestion{4397};
-constexpr MessageId kYes{4366};
-constexpr MessageId kNo{4367};
 constexpr MessageId kFounded{4398};
 constexpr MessageId kRecommendTitle{13079};
-constexpr MessageId kRefresh{4565};
 constexpr float kLongestName = 12;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -91,7 +86,7 @@ class UIBinderGuildNo_Create final : public ClosableBinder {
 
   void ConfirmCreate() {
     if (guildName_.empty()) {
-      UIHudText_ValsChangeTip::Instance().Show(Message(kEnterSomething));
+      UIHudText_ValsChangeTip::Instance().Show(Message(Messages::kEnterSomethingFirst));
       return PlaySound(UISound::kRefuse);
     }
     const Ref<Currency>& diamonds = CurrencyManager::Instance().GetCurrency(CurrencyType::Diamond);
@@ -107,12 +102,13 @@ class UIBinderGuildNo_Create final : public ClosableBinder {
       UIHudText_ValsChangeTip::Instance().Show(Message(refusal));
       return PlaySound(UISound::kRefuse);
     }
-    UIHub::LoadCheckCostDialogUI(
-        Message(kCostTitle), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND), costnum_, Message(kCreateQuestion),
-        {{UIEnum_CheckDlgBtnType::Confirm, Message(kYes)}, {UIEnum_CheckDlgBtnType::Cancel, Message(kNo)}},
-        [name = guildName_](UIEnum_CheckDlgBtnType answer) {
-          if (answer == UIEnum_CheckDlgBtnType::Confirm) Protocol_guild::GuildCreate(name, "");
-        });
+    UIHub::LoadCheckCostDialogUI(Message(Messages::kCost), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND),
+                                 costnum_, Message(kCreateQuestion),
+                                 {{UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kYes)},
+                                  {UIEnum_CheckDlgBtnType::Cancel, Message(Messages::kNo)}},
+                                 [name = guildName_](UIEnum_CheckDlgBtnType answer) {
+                                   if (answer == UIEnum_CheckDlgBtnType::Confirm) Protocol_guild::GuildCreate(name, "");
+                                 });
     PlaySound(UISound::kConfirm);
   }
 
@@ -132,7 +128,7 @@ class UIBinderGuildNo_Recommend final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_panelTitle, kRecommendTitle);
-    onUpdateName(Btn_Refresh, kRefresh);
+    onUpdateName(Btn_Refresh, Messages::kRefresh);
     Refresh();
   }
 

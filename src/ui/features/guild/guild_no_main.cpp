@@ -31,11 +31,9 @@ enum Event { Close_GuildNo_Main = 1, Btn_Search = 2, Evt_Create = 3, Evt_Recomme
 enum ResultSlot { Txt_Title = 1, Con_GuildDetail = 2 };
 enum ResultEvent { Close_GuildInfo_SearchResult = 1 };
 
-constexpr MessageId kTitle{13078};
 constexpr MessageId kCreate{4949};
 constexpr MessageId kRecommend{4950};
 constexpr MessageId kSearchHint{4951};
-constexpr MessageId kEnterSomething{3001};
 constexpr MessageId kNothingFound{3002};
 constexpr MessageId kNumberHasSixDigits{3038};
 constexpr MessageId kBadSearch{4399};
@@ -48,7 +46,7 @@ void Tip(MessageId id) { UIHudText_ValsChangeTip::Instance().Show(DataParserHelp
 class UIBinderGuildNo_Main final : public ClosableBinder {
  public:
   void OnStart() override {
-    onUpdateTxt(Txt_PanelTitle, kTitle);
+    onUpdateTxt(Txt_PanelTitle, Messages::kGuild);
     onUpdateName(Btn_Close, Messages::kBack);
     onUpdateName(Btn_Create, kCreate);
     onUpdateName(Btn_Recommend, kRecommend);
@@ -72,7 +70,7 @@ class UIBinderGuildNo_Main final : public ClosableBinder {
   void UpdateIpt(const std::string& text) { searchGuildName_ = text; }
 
   void ConfirmSearch() {
-    if (searchGuildName_.empty()) return Tip(kEnterSomething);
+    if (searchGuildName_.empty()) return Tip(Messages::kEnterSomethingFirst);
     if (UIFeatureGuild::IsNumber(searchGuildName_)) {
       if (UIFeatureCommon::CalWordsLength(searchGuildName_) != kGuildNumberLength) return Tip(kNumberHasSixDigits);
     } else if (UIFeatureCommon::IsLegalWord(searchGuildName_) || UIFeatureCommon::IsSensitiveWord(searchGuildName_) ||

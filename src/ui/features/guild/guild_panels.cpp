@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
@@ -19,7 +20,6 @@ namespace {
 
 using Panel = UIPanelType;
 
-constexpr MessageId kNeedsLevel{3042};
 constexpr int kGuildTrainingLevel = 30;
 
 /// A guild's rooms need its member list; a player without a guild is shown the guilds to join.
@@ -43,7 +43,8 @@ void JumpToGuildRoom(const JumpRoute& room, bool closeFirst = false) {
 void OpenGuildTraining() {
   if (!CheckUnlocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_TRAIN)) return;
   if (DataStorage::Instance().my_character_info->level < kGuildTrainingLevel) {
-    return ShowTip(Replace(DataParserHelper::getMessage(kNeedsLevel), "%num%", ToText(kGuildTrainingLevel)));
+    return ShowTip(
+        Replace(DataParserHelper::getMessage(Messages::kAvailableFromLevel), "%num%", ToText(kGuildTrainingLevel)));
   }
   Follow({.panel = Panel::GuildFn_TrainingMain});
 }

@@ -65,14 +65,11 @@ enum Event {
 enum RaidKind { kFight = 0, kSweep = 1 };
 
 constexpr MessageId kTitle{13056};
-constexpr MessageId kItemsTitle{13032};
 constexpr MessageId kReceived{4917};
 using Messages::kBack;
 using Messages::kConfirm;
 constexpr MessageId kToRaid{4040};
-constexpr MessageId kContribution{3007};
 constexpr MessageId kActivity{3008};
-constexpr MessageId kGold{3009};
 constexpr MessageId kProgress{3011};
 constexpr MessageId kProgressValue{3048};
 constexpr MessageId kDamage{3012};
@@ -88,7 +85,7 @@ class UIBinderGuildInfo_CopyAward final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateTxt(Txt_Title2, kItemsTitle);
+    onUpdateTxt(Txt_Title2, Messages::kRewardItems);
     onUpdateTxt(Txt_GetAward, kReceived);
     for (const int slot : {Txt_Confirm_All_c, Txt_Confirm_All_f, Txt_Confirm_c, Txt_Confirm_f}) {
       onUpdateTxt(slot, kConfirm);
@@ -103,14 +100,14 @@ class UIBinderGuildInfo_CopyAward final : public ClosableBinder {
     for (const Ref<Item>& item : Bag->Items()) {
       const std::string amount = ToText(item->Stack);
       if (item->Id == ENUM_CONDITION_GUILD_CONTRIBUTE_MONEY) {
-        onUpdateTxt(Txt_FAward3, WithNumber(kContribution, amount));
-        onUpdateTxt(Txt_AllAward3, WithNumber(kContribution, amount));
+        onUpdateTxt(Txt_FAward3, WithNumber(Messages::kContributionGained, amount));
+        onUpdateTxt(Txt_AllAward3, WithNumber(Messages::kContributionGained, amount));
       } else if (item->Id == ENUM_CONDITION_GUILD_ACTIVITY_MINE_DAILY) {
         onUpdateTxt(Txt_FAward4, WithNumber(kActivity, amount));
         onUpdateTxt(Txt_AllAward4, WithNumber(kActivity, amount));
       } else if (item->Id == ENUM_CONDITION_GOLD) {
-        onUpdateTxt(Txt_FAward1, WithNumber(kGold, amount));
-        onUpdateTxt(Txt_AllAward1, WithNumber(kGold, amount));
+        onUpdateTxt(Txt_FAward1, WithNumber(Messages::kTimesAmount, amount));
+        onUpdateTxt(Txt_AllAward1, WithNumber(Messages::kTimesAmount, amount));
         onUpdateImg(Img_FAward1, item->IconName);
         onUpdateImg(Img_AllAward1, item->IconName);
       }

@@ -62,7 +62,6 @@ struct CopyChapter {
 enum ListSlot { CopyChapterDetail_Lst = 1, Txt_ListTitle = 2 };
 enum ListEvent { Close_GGuildInfo_CopyChapter = 1 };
 constexpr MessageId kListTitle{13057};
-constexpr MessageId kDifficulty{4893};
 constexpr int kChapterTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_GUILD_STAGE_CHAPTER);
 
 class UIBinderGuildInfo_CopyChapter final : public ClosableBinder {
@@ -89,7 +88,8 @@ class UIBinderGuildInfo_CopyChapter final : public ClosableBinder {
       for (const Ref<guild_chapter_info>& record : DataStorage::Instance().my_guild_chapter_info_arr) {
         if (record->chapter == i) current = record->current_stage;
       }
-      if (current != 0) entry.Recommended = Message(kDifficulty) + UIFeatureGuild::GetStagedictfficult(current, 1);
+      if (current != 0)
+        entry.Recommended = Message(Messages::kDifficulty) + UIFeatureGuild::GetStagedictfficult(current, 1);
       entry.Progress = UIFeatureGuild::GetChapterProgress(i);
       chapterList.push_back(MakeRef<CopyChapter>(entry));
     }
@@ -167,15 +167,13 @@ class UIBinderItemGuild_CopyChapterDetail final : public ItemBinder<Ref<CopyChap
 
 enum PreviewSlot { Lst_Reward = 1, Btn_Award = 2, Txt_Des = 3, Txt_PreviewTitle = 4 };
 enum PreviewEvent { Close_GuildInfo_ChapterAwardPreview = 1, Award_GuildInfo_ChapterAwardPreview = 2 };
-constexpr MessageId kPreviewTitle{13032};
-constexpr MessageId kClaim{4507};
 constexpr MessageId kPreviewText{4912};
 
 class UIBinderGuildInfo_ChapterAwardPreview final : public ClosableBinder {
  public:
   void OnStart() override {
-    onUpdateTxt(Txt_PreviewTitle, kPreviewTitle);
-    onUpdateName(Btn_Award, kClaim);
+    onUpdateTxt(Txt_PreviewTitle, Messages::kRewardItems);
+    onUpdateName(Btn_Award, Messages::kClaimAward);
     onUpdateTxt(Txt_Des, kPreviewText);
     if (!TD::val.Contains(kChapterAwardTaskKey)) return;
     const Ref<task_config> task =
@@ -212,7 +210,6 @@ class UIBinderItemGuild_ChapterAwardPreview final : public ItemBinder<id_and_num
 enum NoticeSlot { Txt_NoticeDes = 1, Txt_Comfirm = 2, Txt_NoticeTitle = 3 };
 enum NoticeEvent { Close_GuildInfo_ChapterResetTips = 1, Comfirm_GuildInfo_ChapterResetTips = 2 };
 constexpr MessageId kNoticeTitle{13055};
-constexpr MessageId kOk = Messages::kConfirm;
 
 /// Closing it shows the next reset chapter's notice, if any.
 class UIBinderGuildInfo_ChapterResetTips final : public UIBinder {
@@ -220,7 +217,7 @@ class UIBinderGuildInfo_ChapterResetTips final : public UIBinder {
   void OnStart() override {
     onUpdateTxt(Txt_NoticeTitle, kNoticeTitle);
     if (TD::obj.Contains(kResetNoticeKey)) onUpdateTxt(Txt_NoticeDes, TD::obj.Value<std::string>(kResetNoticeKey));
-    onUpdateTxt(Txt_Comfirm, kOk);
+    onUpdateTxt(Txt_Comfirm, Messages::kConfirm);
   }
 
   void OnBtnClose() override {

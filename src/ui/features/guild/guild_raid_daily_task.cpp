@@ -42,7 +42,6 @@ enum Event { Close_GuildDailyStageTask = 1, Refresh_GuildDailyStageTask = 2 };
 
 constexpr MessageId kTitle{13058};
 constexpr MessageId kNoAward{3076};
-constexpr MessageId kClaim{4020};
 constexpr MessageId kToday{3059};
 constexpr MessageId kYesterdayText{3061};
 constexpr MessageId kYesterdayTitle{3060};
@@ -65,7 +64,7 @@ class UIBinderGuildDailyStageTask final : public ClosableBinder {
     for (std::size_t i = 0; i < tiers.size(); ++i) {
       onUpdateTxt(kThresholds[std::min(i, kThresholds.size() - 1)], tiers[i]->condition_num);
     }
-    onUpdateName(Btn_CompleteTask, kClaim);
+    onUpdateName(Btn_CompleteTask, Messages::kClaimReward);
     onUpdateTxt(Txt_today_desc, kToday);
     onUpdateTxt(Txt_yesterday_desc, kYesterdayText);
     onUpdateTxt(Txt_yesterday_title, kYesterdayTitle);

@@ -62,8 +62,6 @@ using Messages::kBack;
 constexpr MessageId kChapters{4911};
 constexpr MessageId kDailyAward{3075};
 constexpr MessageId kWish{10297};
-constexpr MessageId kNoWish{3064};
-constexpr MessageId kWishRunning{3063};
 constexpr int kChapterTask = ENUM_TASK_TYPE_GUILD_STAGE_CHAPTER;
 constexpr int kStageLimit = ENUM_DAILY_LIMIT_DAILY_GUILD_STAGE;
 constexpr int kWishTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_GUILD_STAGE_WISH);
@@ -74,7 +72,7 @@ std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 class UIBinderGuildFn_CopyMain final : public ClosableBinder {
  public:
   void OnStart() override {
-    wish_str = Message(kNoWish);
+    wish_str = Message(Messages::kWishingSlipUse);
     for (const auto& [key, slot] : RedDots()) UIFeatureNew::Instance().Add(key, insID, slot, false);
     onUpdateName(Btn_Back, kBack);
     onUpdateName(Btn_Chapter, kChapters);
@@ -121,7 +119,7 @@ class UIBinderGuildFn_CopyMain final : public ClosableBinder {
     const Ref<guild_setting>& settings = PrototypeStorage::Instance().s_guild_setting;
     for (const Ref<guild_stage_wish_info>& wish : store.my_guild_stage_wish_info_arr) {
       if (TimeManager::ParseTime(wish->end_time) < TimeManager::Now()) continue;
-      const std::string line = Replace(Message(kWishRunning), "%name%", wish->member_name);
+      const std::string line = Replace(Message(Messages::kWishRaidProgress), "%name%", wish->member_name);
       wish_str = Replace(line, "%num%", settings ? ToText(settings->guild_stage_wish_effect) : std::string("0"));
     }
     onUpdateTxt(Txt_WishDesc, wish_str);

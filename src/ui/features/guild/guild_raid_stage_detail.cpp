@@ -73,9 +73,7 @@ constexpr int kClearIcons[] = {Img_AllAward1, Img_AllAward2, Img_AllAward3, Img_
 constexpr MessageId kTitle{13161};
 constexpr MessageId kFightAwards{4915};
 constexpr MessageId kClearAwards{4916};
-constexpr MessageId kChallenge{4162};
 using Messages::kSweep;
-constexpr MessageId kDifficulty{4893};
 constexpr MessageId kBestDamage{4894};
 constexpr MessageId kNoDamage{3046};
 using Messages::kTimes;
@@ -98,7 +96,7 @@ class UIBinderGuildInfo_CopyMainStageDetail final : public ClosableBinder {
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_FightAwardTiTle, kFightAwards);
     onUpdateTxt(Txt_AllAwardTitle, kClearAwards);
-    onUpdateName(Btn_Challenge, kChallenge);
+    onUpdateName(Btn_Challenge, Messages::kChallenge);
     onUpdateName(Btn_FarmBoss, kSweep);
     stage = TD::Object<guild_stage_config>(kRaidStageKey);
     if (!stage) return;
@@ -107,7 +105,7 @@ class UIBinderGuildInfo_CopyMainStageDetail final : public ClosableBinder {
     const int memberPoint = settings ? settings->guild_stage_member_point : 0;
     if (const Ref<stage_config> row = UIFeatureGuild::GetStage(stage->id)) onUpdateTxt(Txt_StageName, row->name);
     const Ref<guild_stage_config> config = UIFeatureGuild::GetGuildCopyStageSingle(stage->id);
-    onUpdateTxt(Txt_Difficulty, Message(kDifficulty) + UIFeatureGuild::GetStagedictfficult(stage->id, 1));
+    onUpdateTxt(Txt_Difficulty, Message(Messages::kDifficulty) + UIFeatureGuild::GetStagedictfficult(stage->id, 1));
 
     float percent = 0;
     stage_fo = UIFeatureGuild::GetGuildCopyStageInfo(stage->id);

@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/math.h"
@@ -37,12 +38,10 @@ enum Slot {
 enum Event { Wish_GuildDailyStageTask = 1, Add_GuildStageWish = 2, Close_GuildStageWish = 3 };
 
 constexpr MessageId kTitle{13053};
-constexpr MessageId kDescription{3064};
 constexpr MessageId kMakeWish{3068};
 constexpr MessageId kTips{3070};
 constexpr MessageId kEffect{3067};
 constexpr MessageId kSlips{3069};
-constexpr MessageId kRunning{3063};
 constexpr MessageId kEndsIn{3066};
 constexpr MessageId kNoWish{3065};
 constexpr MessageId kNoSlip{3071};
@@ -63,7 +62,7 @@ class UIBinderGuildStageWish final : public ClosableBinder {
     onUpdateTxt(Txt_Title, kTitle);
     const Ref<guild_setting>& settings = PrototypeStorage::Instance().s_guild_setting;
     effect = settings ? TruncateToInt(settings->guild_stage_wish_effect) : 0;
-    onUpdateTxt(Txt_Wish_Desc, kDescription);
+    onUpdateTxt(Txt_Wish_Desc, Messages::kWishingSlipUse);
     onUpdateName(Btn_Wish, kMakeWish);
     onUpdateTxt(Txt_Wish_Tips, kTips);
     onUpdateTxt(Txt_Wish_Effect, Replace(Message(kEffect), "%num%", ToText(effect)));
@@ -86,7 +85,7 @@ class UIBinderGuildStageWish final : public ClosableBinder {
     for (const Ref<guild_stage_wish_info>& wish : wishes) {
       if (!UIFeatureCommon::isOutDate(now, TimeManager::ParseTime(wish->end_time))) continue;
       if (curr_wish_str.empty()) {
-        const std::string line = Replace(Message(kRunning), "%name%", wish->member_name);
+        const std::string line = Replace(Message(Messages::kWishRaidProgress), "%name%", wish->member_name);
         curr_wish_str = Replace(line, "%num%", ToText(effect)) + "\r\n" + Message(kEndsIn);
       }
       remaining_time = true;

@@ -52,7 +52,6 @@ constexpr MessageId kLeader{4713};
 constexpr MessageId kApplying{4714};
 constexpr MessageId kApply{4715};
 constexpr MessageId kNoticeTitle{4910};
-constexpr MessageId kFunds{4933};
 constexpr MessageId kGuildFull{3170};
 constexpr int kBadgedRanks = 3;
 /// The refresh reads the next level's row up to this level, whatever the table's top.
@@ -147,7 +146,7 @@ class UIBinderItemGuildInfo final : public UIBinder {
     onUpdateTxt(Txt_Lv, Message(Messages::kLevel) + ToText(guild_->level));
     onUpdateTxt(Text_leaguer_num, Message(kMembers) + ToText(guild_->member_num) + "/" + ToText(guild_->member_max));
     onUpdateTxt(Text_active, Message(kActivity) + ToText(guild_->activity));
-    onUpdateTxt(Text_money, Message(kFunds) + ToText(guild_->money));
+    onUpdateTxt(Text_money, Message(Messages::kFunds) + ToText(guild_->money));
     onUpdateTxt(Txt_GuildID, Message(kNumber) + ToText(guild_->id));
     onUpdateTxt(Txt_LeaderName, Message(kLeader) + guild_->leader_name);
   }
