@@ -50,12 +50,9 @@ const ClassLook& LookOf(const Profession& profession) {
 }
 
 std::optional<MessageId> RefusalOf(const std::string& name) {
-  constexpr MessageId kOnlyDigits{4371};
-  constexpr MessageId kEmpty{4372};
-  constexpr MessageId kForbidden{4373};
-  if (UIFeatureCommon::IsLegalWord(name) || UIFeatureCommon::IsSensitiveWord(name)) return kForbidden;
-  if (name.empty()) return kEmpty;
-  if (UIFeatureGuild::IsNumber(name)) return kOnlyDigits;
+  if (UIFeatureCommon::IsLegalWord(name) || UIFeatureCommon::IsSensitiveWord(name)) return Messages::kNameNotAllowed;
+  if (name.empty()) return Messages::kNameMissing;
+  if (UIFeatureGuild::IsNumber(name)) return Messages::kNameOnlyDigits;
   return std::nullopt;
 }
 
@@ -160,9 +157,9 @@ class NamingBinder : public CreationBinder {
   static constexpr std::array<std::pair<int, MessageId>, 6> kCaptions{{{1, MessageId{4590}},
                                                                        {2, MessageId{4591}},
                                                                        {5, MessageId{4587}},
-                                                                       {6, MessageId{4588}},
-                                                                       {7, MessageId{4589}},
-                                                                       {8, MessageId{4592}}}};
+                                                                       {6, Messages::kEnterTheWorld},
+                                                                       {7, Messages::kChooseCharacterFirst},
+                                                                       {8, Messages::kChooseName}}};
   static constexpr MessageId kCharacterMissing{4593};
 
   void TryEnterGame() {

@@ -29,8 +29,8 @@ class UIBinderLoginCharaSelect : public CharacterPageBinder {
 
   void OnStart() override {
     onUpdateState(Obj_Entering, UIStateType::Hide);
-    onUpdateName(Btn_Back, kBack);
-    onUpdateName(Btn_Enter, kEnter);
+    onUpdateName(Btn_Back, Messages::kSignOut);
+    onUpdateName(Btn_Enter, Messages::kEnterTheWorld);
     std::vector<Ref<PlayerSlot>> slots = AccountManager::Instance().PlayerSlots();
     if (slots.size() < kSlotCount) slots.resize(kSlotCount);
     onUpdateLst(Lst_Slots, slots);
@@ -66,16 +66,13 @@ class UIBinderLoginCharaSelect : public CharacterPageBinder {
   }
 
   void TryEnterGame() {
-    if (curCharaID_ < 1) return ShowNotice(kNobodySelected);
+    if (curCharaID_ < 1) return ShowNotice(Messages::kChooseCharacterFirst);
     BeginEnter(curCharaID_, "PlayEnterAnimation_ForEnter");
   }
 
  private:
   enum Slot { RImg_Figure = 1, Lst_Slots = 2, Btn_Back = 3, Btn_Enter = 4, Obj_Entering = 5 };
   static constexpr std::size_t kSlotCount = 4;
-  static constexpr MessageId kEnter{4588};
-  static constexpr MessageId kNobodySelected{4589};
-  static constexpr MessageId kBack{4609};
 
   void OnEnteringChanged(bool entering) override { onUpdateState_ShowOrHide(Obj_Entering, entering); }
 
@@ -124,7 +121,7 @@ class UIBinderItemCharaInfoLogin : public ItemBinder<Ref<PlayerManager>> {
   void Refresh() override {
     if (!data || !data->player()) return;
     onUpdateTxt(Txt_LevelLabel, kLevel);
-    onUpdateTxt(Txt_PowerLabel, kPower);
+    onUpdateTxt(Txt_PowerLabel, Messages::kCharacterPower);
     SetStaticShowProps(*data->player(), RecordOf(*data));
     SetProfileProps(RecordOf(*data));
   }
@@ -142,8 +139,6 @@ class UIBinderItemCharaInfoLogin : public ItemBinder<Ref<PlayerManager>> {
     Img_Avatar = 9,
   };
   static constexpr MessageId kLevel{4466};
-  static constexpr MessageId kPower{4646};
-  static constexpr MessageId kStage{4651};
 
   void SetStaticShowProps(Player& player, const Ref<character_info>& record) {
     onUpdateTxt(Txt_Name, player.Name);
@@ -159,7 +154,8 @@ class UIBinderItemCharaInfoLogin : public ItemBinder<Ref<PlayerManager>> {
 
   void SetProfileProps(const Ref<character_info>& record) {
     if (const Ref<Stage> stage = StageManager::CreateStage(data->singleplayStatus.StageId)) {
-      onUpdateTxt(Txt_Progress, Replace(DataParserHelper::getMessage(kStage), "%num%", ToText(stage->DisplayLevel)));
+      onUpdateTxt(Txt_Progress,
+                  Replace(DataParserHelper::getMessage(Messages::kStageNumber), "%num%", ToText(stage->DisplayLevel)));
     }
     if (record) onUpdateTxt(Txt_Power, ToText(record->battle_power));
   }
