@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -31,8 +32,8 @@ using UIFeaturePlunder::MyRound;
 using UIFeaturePlunder::MyRoundInfo;
 
 constexpr MessageId kTitle{13084}, kTrap{13191}, kAuto{9358}, kSave{10120}, kPlacesLeft{10121}, kDetails{211006};
-constexpr MessageId kRound{13194}, kSevenPlaced{10122}, kRoundFull{10123}, kLeftOut{10133}, kRoundEmpty{10134};
-constexpr MessageId kSaved{10135}, kNotSent{5006};
+constexpr MessageId kSevenPlaced{10122}, kRoundFull{10123}, kLeftOut{10133}, kRoundEmpty{10134};
+constexpr MessageId kSaved{10135};
 constexpr const char* kSelectedRound = "SelectRound_DefensiveSetting";
 constexpr const char* kTrapKey = "UsedDeBufMedicinalId_InMedicial";
 constexpr int kTrapMode = 2;
@@ -169,7 +170,7 @@ class UIBinderDefensiveSetting final : public ClosableBinder {
     if (--pending_ > 0) return;
     onUpdateState(Btn_Save, UIStateType::Enable);
     if (failed_) {
-      if (lost_) Tip(kNotSent);
+      if (lost_) Tip(Messages::kRequestFailed);
       return;
     }
     Tip(kSaved);
@@ -188,8 +189,8 @@ class UIBinderItemRound_InDefensiveSetting final : public ItemBinder<MyRoundInfo
 
   void Refresh() override {
     round = data;
-    onUpdateTxt(Txt_Round, kRound);
-    onUpdateTxt(Txt_RoundIndex, MessageId{static_cast<int>(kRound) + round.RoundIndex});
+    onUpdateTxt(Txt_Round, Messages::kRound);
+    onUpdateTxt(Txt_RoundIndex, MessageId{static_cast<int>(Messages::kRound) + round.RoundIndex});
     onUpdateLst(Lst_ChallengeWarrors, round.ids);
     UpdateSelectStatus();
   }

@@ -58,11 +58,10 @@ constexpr float kCell = 98;
 constexpr int kEdgeRows = 4;
 constexpr float kSpeed = 0.98f;  // Pixels a millisecond: a room each 100 ms.
 
-constexpr MessageId kPlunderDoors{10103}, kRevealed{10104}, kPlundered{10105}, kReveal{10235}, kHeld{10296};
-constexpr MessageId kBossGone{10403}, kRevealAsk{10236}, kYes{4366}, kNo{4367}, kAllRevealed{10238};
-constexpr MessageId kCostTitle = Messages::kCost, kBuyReveal{10237}, kBought{4274};
-constexpr MessageId kNotOpened{10161}, kRobbed{10214}, kRaidOver{3037}, kRaidLost{10108}, kBossLabel{10402};
-constexpr MessageId kLevelWord{10030};
+constexpr MessageId kPlunderDoors{10103}, kRevealed{10104}, kPlundered{10105}, kReveal{10235};
+constexpr MessageId kBossGone{10403}, kRevealAsk{10236}, kAllRevealed{10238};
+constexpr MessageId kBuyReveal{10237};
+constexpr MessageId kNotOpened{10161}, kRobbed{10214}, kRaidOver{3037}, kBossLabel{10402};
 constexpr int kMonsterLabels = 10182;  // 10182 to 10184: easy, normal and hard.
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -174,7 +173,7 @@ class UIBinderItemMazeRoom final : public ItemBinder<int> {
     if (room.type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_BOSS) return onUpdateTxt(Txt_MonsterDifficulty, kBossLabel);
     const Ref<maze_monster_config> monster = PrototypeStorage::Instance().dict_maze_monster_config.Get(room.monster);
     const MessageId label{kMonsterLabels + room.type - ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_EASY};
-    const std::string level = Message(kLevelWord) + " " + ToText(monster ? monster->monster_level : 0);
+    const std::string level = Message(Messages::kLevelWord) + " " + ToText(monster ? monster->monster_level : 0);
     onUpdateTxt(Txt_MonsterDifficulty, Replace(Message(label), "%level%", level));
   }
 
@@ -213,7 +212,7 @@ class UIBinderItemMazeRoom final : public ItemBinder<int> {
         DataStorage::Instance().my_rob_result_info_arr.Find(&rob_result_info::rob_id, target->id);
     if (!result || result->star <= 0) {
       onUpdateState_ShowOrHide(Img_Failed, true);
-      onUpdateTxt(Txt_Failed, kRaidLost);
+      onUpdateTxt(Txt_Failed, Messages::kMonstersHoldRoom);
       return;
     }
     onUpdateState_ShowOrHide(Img_Statusbg, true);
@@ -321,7 +320,7 @@ class UIBinderMap_PlunderMain final : public UIBinder {
   void UpdateShowItemCount() {
     const int item = PrototypeStorage::Instance().s_maze_setting->maze_show_item;
     const Ref<Item> reveal = ItemManager::CreateItem(item, 1);
-    onUpdateTxt(Txt_ShowItemCount, Message(kHeld) + (reveal ? reveal->Name : std::string()) + ":" +
+    onUpdateTxt(Txt_ShowItemCount, Message(Messages::kHeld) + (reveal ? reveal->Name : std::string()) + ":" +
                                        ToText(DataGetHelper::GetConditionValue(item)));
   }
 
@@ -382,15 +381,15 @@ class UIBinderMap_PlunderMain final : public UIBinder {
   }
 
   void ShowBePlunderedChara() {
-    const DialogButtons buttons{{UIEnum_CheckDlgBtnType::Confirm, Message(kYes)},
-                                {UIEnum_CheckDlgBtnType::Cancel, Message(kNo)}};
+    const DialogButtons buttons{{UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kYes)},
+                                {UIEnum_CheckDlgBtnType::Cancel, Message(Messages::kNo)}};
     UIHub::LoadCheckDialog_Notify(Message(kRevealAsk), buttons,
                                   UIHub::OnConfirm([self = RefTo(this)] { self->Reveal(); }));
   }
 
   void MazeShopBuyCallBack() {
     UpdateShowItemCount();
-    UIHudText_ValsChangeTip::Instance().Show(Message(kBought));
+    UIHudText_ValsChangeTip::Instance().Show(Message(Messages::kPurchased));
   }
 
   Vec2 GetItemRoomPosbyRoomIndex(int index) const {
@@ -453,7 +452,7 @@ class UIBinderMap_PlunderMain final : public UIBinder {
     const DialogButtons buttons{{UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)},
                                 {UIEnum_CheckDlgBtnType::Cancel, Message(Messages::kCancel)}};
     UIHub::LoadCheckCostDialogUI(
-        Message(kCostTitle), diamond ? diamond->IconName : std::string(), costNum, Message(kBuyReveal), buttons,
+        Message(Messages::kCost), diamond ? diamond->IconName : std::string(), costNum, Message(kBuyReveal), buttons,
         UIHub::OnConfirm([self = RefTo(this), id = good->id, costId, costNum] {
           if (DataGetHelper::GetConditionValue(costId) < costNum) {
             UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, costNum, false);

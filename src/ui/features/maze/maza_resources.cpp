@@ -36,8 +36,8 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kSourceTitle{10147}, kSourceWords{10145}, kRestart{10146}, kResetsLeft{10406};
-constexpr MessageId kResourcesTitle{13085}, kGoNextTitle{13086}, kGoNext{10410}, kFree{4490}, kNoneLeft{4014};
+constexpr MessageId kSourceTitle{10147}, kSourceWords{10145}, kRestart{10146};
+constexpr MessageId kResourcesTitle{13085}, kGoNextTitle{13086}, kGoNext{10410};
 constexpr MessageId kRoomsOpened{10224}, kChestWords{10225}, kNoFloorBelow{10416};
 constexpr MessageId kChapterClosed{10415};
 constexpr int kRoomsOpenedCondition = 460;
@@ -129,15 +129,15 @@ class UIBinderMazaResources final : public UIBinder {
     if (resources) {
       if (free > 0) {
         onUpdateState_ShowOrHide(Img_CostIcon, false);
-        ShowText(Txt_SubName, kFree);
-        onUpdateTxt(Txt_LeftTime, WithNum(kResetsLeft, free));
+        ShowText(Txt_SubName, Messages::kFree);
+        onUpdateTxt(Txt_LeftTime, WithNum(Messages::kFreeResetsLeft, free));
         onUpdateState(Btn_Settlement, UIStateType::Enable);
       } else if (buy != 0) {
         InitCost();
         onUpdateState(Btn_Settlement, UIStateType::Enable);
       } else {
         onUpdateState_ShowOrHide(Img_CostIcon, false);
-        ShowText(Txt_SubName, kNoneLeft);
+        ShowText(Txt_SubName, Messages::kNoneLeftToday);
         onUpdateState(Btn_Settlement, UIStateType::Disable);
       }
     } else if (const Ref<maze_map_config> floor = UIFeaturePlunder::GetMazeMapConfig()) {
@@ -145,14 +145,14 @@ class UIBinderMazaResources final : public UIBinder {
       // Going down again to a floor reached before is a reset, which the day's allowances pay for.
       if (maze && floor->level < maze->maze_level && free <= 0 && buy == 0) {
         onUpdateState_ShowOrHide(Img_NextCost, false);
-        ShowText(Txt_NextFree, kNoneLeft);
+        ShowText(Txt_NextFree, Messages::kNoneLeftToday);
         onUpdateState(Btn_GoNext, UIStateType::Disable);
       } else if (maze && floor->level < maze->maze_level && free <= 0) {
         InitNextCost();
         onUpdateState(Btn_GoNext, UIStateType::Enable);
       } else {
         onUpdateState_ShowOrHide(Img_NextCost, false);
-        ShowText(Txt_NextFree, kFree);
+        ShowText(Txt_NextFree, Messages::kFree);
         onUpdateState(Btn_GoNext, UIStateType::Enable);
       }
     }
@@ -190,9 +190,9 @@ class UIBinderMazaResources final : public UIBinder {
     if (cost != 0) {
       onUpdateTxt(Txt_Cost, cost);
     } else {
-      onUpdateTxt(Txt_SubName, kFree);
+      onUpdateTxt(Txt_SubName, Messages::kFree);
     }
-    onUpdateTxt(Txt_LeftTime, WithNum(kResetsLeft, std::max(0, UIFeaturePlunder::FreeResetsLeft())));
+    onUpdateTxt(Txt_LeftTime, WithNum(Messages::kFreeResetsLeft, std::max(0, UIFeaturePlunder::FreeResetsLeft())));
   }
 
   void InitNextCost() {
@@ -202,7 +202,7 @@ class UIBinderMazaResources final : public UIBinder {
     if (cost != 0) {
       onUpdateTxt(Txt_NextCost, cost);
     } else {
-      onUpdateTxt(Txt_NextFree, kFree);
+      onUpdateTxt(Txt_NextFree, Messages::kFree);
     }
   }
 

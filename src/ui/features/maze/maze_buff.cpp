@@ -8,6 +8,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -31,8 +32,8 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kCurrentTitle{10162}, kNone{4776}, kTake{4255}, kTaken{4286}, kToShop{10163}, kOk{4748};
-constexpr MessageId kRoll{4565}, kTitle{13088}, kShopTitle{13089};
+constexpr MessageId kCurrentTitle{10162}, kToShop{10163};
+constexpr MessageId kTitle{13088}, kShopTitle{13089};
 constexpr int kTakeSound = 700505;
 constexpr int kBuffLesson = 14;
 constexpr int kBuffShop = 3;
@@ -93,8 +94,8 @@ class UIBinderMazeBuff final : public UIBinder {
     AllowControl(false);
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_CurrentBufTitle, kCurrentTitle);
-    onUpdateName(Btn_Close1, kOk);
-    onUpdateName(Btn_Refresh, kRoll);
+    onUpdateName(Btn_Close1, Messages::kOk);
+    onUpdateName(Btn_Refresh, Messages::kRefresh);
     onUpdateName(Btn_ToBuffShop, kToShop);
     if (TD::val.Contains("ObjectType_InMazeRoom")) ObectType = TD::val.Take("ObjectType_InMazeRoom");
     if (const auto object = UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(ObectType))
@@ -134,7 +135,7 @@ class UIBinderMazeBuff final : public UIBinder {
     if (maze->maze_buff_enable == 1) {
       for (const int button : {Btn_Receive1, Btn_Receive2}) {
         onUpdateState(button, UIStateType::Enable);
-        onUpdateName(button, kTake);
+        onUpdateName(button, Messages::kTake);
       }
       return;
     }
@@ -145,8 +146,8 @@ class UIBinderMazeBuff final : public UIBinder {
     const bool first = !buffs.empty() && buffs[0]->id == current->buff_id;
     const bool second = buffs.size() >= 2 && buffs[1]->id == current->buff_id;
     if (!first && !second) return;
-    onUpdateName(Btn_Receive1, first ? kTaken : kTake);
-    onUpdateName(Btn_Receive2, second ? kTaken : kTake);
+    onUpdateName(Btn_Receive1, first ? Messages::kClaimed : Messages::kTake);
+    onUpdateName(Btn_Receive2, second ? Messages::kClaimed : Messages::kTake);
   }
 
   void UpdateMyCurrentBuff() {
@@ -154,7 +155,7 @@ class UIBinderMazeBuff final : public UIBinder {
     if (!current) {
       onUpdateState_ShowOrHide(Con_CurrentBuff, false);
       onUpdateState_ShowOrHide(Txt_NoCurrentBuff, true);
-      onUpdateTxt(Txt_NoCurrentBuff, kNone);
+      onUpdateTxt(Txt_NoCurrentBuff, Messages::kNone);
       return;
     }
     const Ref<buff_config> row = UIFeatureBattle::GetBuffConfigByBuffId(current->buff_id);
@@ -220,7 +221,7 @@ class UIBinderMazeBuffShop final : public ClosableBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kShopTitle);
-    onUpdateName(Btn_Close1, kOk);
+    onUpdateName(Btn_Close1, Messages::kOk);
     onUpdateLst(Lst_Buffs, UIFeaturePlunder::GetMazeShopByMazeShopType(kBuffShop));
     HideBuffDetail();
   }

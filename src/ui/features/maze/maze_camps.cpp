@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/temp_data.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
@@ -17,9 +18,9 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kStory{10240}, kRules{10241}, kQuestions{10242}, kOk{4748}, kHelpTitle{13091};
-constexpr MessageId kShopTitle{13090}, kHeld{4217};
-constexpr MessageId kTabs[] = {MessageId{10250}, MessageId{10251}, MessageId{10411}};
+constexpr MessageId kStory{10240}, kRules{10241}, kQuestions{10242};
+constexpr MessageId kShopTitle{13090};
+constexpr MessageId kTabs[] = {Messages::kWaresTab, Messages::kKeysTab, Messages::kPotionsTab};
 constexpr int kTabShops[] = {1, 2, 4};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -48,14 +49,14 @@ class UIBinderMazeCampHelp final : public ClosableBinder {
   };
 
   void OnStart() override {
-    onUpdateTxt(Txt_Title, kHelpTitle);
+    onUpdateTxt(Txt_Title, Messages::kInTheMaze);
     if (const auto object =
             UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(TD::val.Take("ObjectType_InMazeRoom")))
       onUpdateTxt(Txt_MazeCampHelpDes, object->title);
     onUpdateName(Btn_MazeStory, kStory);
     onUpdateName(Btn_MazeRule, kRules);
     onUpdateName(Btn_MazeNormalQuestion, kQuestions);
-    onUpdateName(Btn_Close1, kOk);
+    onUpdateName(Btn_Close1, Messages::kOk);
   }
 
   void ShowMazeStory() { OpenRule("MazeStory_InMaze"); }
@@ -79,11 +80,11 @@ class UIBinderMazeCampShop final : public ClosableBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kShopTitle);
-    onUpdateName(Btn_Close1, kOk);
+    onUpdateName(Btn_Close1, Messages::kOk);
     std::vector<std::string> names;
     for (const MessageId tab : kTabs) names.push_back(Message(tab));
     onUpdateGroupNames(Tab_Menus, names);
-    onUpdateTxt(Txt_Own, kHeld);
+    onUpdateTxt(Txt_Own, Messages::kHeldLabel);
     tabindex = -1;
     onUpdateGroupIdx(Tab_Menus, 0);
     UpdateStarCount();

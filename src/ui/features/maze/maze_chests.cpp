@@ -35,8 +35,8 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kKeysHeld{10253}, kTooFewKeys{10252}, kCopperWords{9294}, kSealedWords{9295};
-constexpr MessageId kContents{10255}, kOpenedTitle{13100}, kHeld{10180}, kOpenedWords{10181};
+constexpr MessageId kKeysHeld{10253}, kCopperWords{9294}, kSealedWords{9295};
+constexpr MessageId kOpenedTitle{13100}, kHeld{10180}, kOpenedWords{10181};
 constexpr int kOpenSound = 700502, kOpenedSound = 700503;
 constexpr int kMovableSlider = 3;
 constexpr std::string_view kObjectKey = "ObjectType_InMazeRoom";
@@ -132,7 +132,7 @@ class UIBinderMazeNeedKeyChest final : public UIBinder {
 
   void OpenChest() {
     if (OwnNum < CostNum) {
-      UIHudText_ValsChangeTip::Instance().Show(CostName + Message(kTooFewKeys));
+      UIHudText_ValsChangeTip::Instance().Show(CostName + Message(Messages::kNotEnoughOf));
       return;
     }
     Protocol_character::MazeRoomLoot(CurrentIndex());
@@ -178,7 +178,7 @@ class UIBinderMazeNormalChest final : public UIBinder {
     AudioManager::Instance().PlayUISE(kOpenSound);
     AllowControl(false);
     onUpdateName(Btn_MakeSure, Messages::kConfirm);
-    onUpdateTxt(Txt_AwardTitle, kContents);
+    onUpdateTxt(Txt_AwardTitle, Messages::kAwards);
     const Ref<maze_object_config> object = UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(TakeObjectType());
     if (!object) return;
     onUpdateImg(Img_Icon, object->icon);

@@ -35,8 +35,8 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kHandWords{10318}, kDiceWords{10319}, kHandTitle{13092}, kDiceTitle{13093}, kQuizTitle{13094};
-constexpr MessageId kGoblinTitle{13091}, kGoblinStart{10256}, kPickStake{10265};
+constexpr MessageId kHandWords{10318}, kDiceWords{10319}, kHandTitle{13092}, kDiceTitle{13093};
+constexpr MessageId kGoblinStart{10256}, kPickStake{10265};
 constexpr MessageId kStakeWord{9505}, kHandPick{9506}, kDicePick{9521}, kWinWord{9507}, kLoseWord{9508};
 constexpr MessageId kDrawWord{9509};
 constexpr MessageId kHandLost{10345}, kHandWon{10346}, kHandDrawn{10347}, kDiceLost{10348}, kDiceWon{10349};
@@ -457,7 +457,7 @@ class UIBinderMazeGameble3 final : public UIBinder {
   enum Event { Close_MazeGameble3 = 1, Start_MazeGameble3 = 2 };
 
   void OnStart() override {
-    onUpdateTxt(Txt_Title, kQuizTitle);
+    onUpdateTxt(Txt_Title, Messages::kRiddleStone);
     AudioManager::Instance().PlayUISE(UISound::kMazeRoom);
     AllowControl(false);
     if (const auto object = UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(TD::val.Take(kObjectKey))) {
@@ -485,7 +485,7 @@ class UIBinderMazeGoblin final : public ClosableBinder {
   enum Event { Close_MazeGoblin = 1, Start_MazeGoblin = 2 };
 
   void OnStart() override {
-    onUpdateTxt(Txt_Title, kGoblinTitle);
+    onUpdateTxt(Txt_Title, Messages::kInTheMaze);
     const int type = TD::val.Take(kObjectKey);
     onUpdateName(Btn_Start, kGoblinStart);
     if (const auto object = UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(type))

@@ -8,6 +8,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -33,7 +34,7 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kTooLittle{10252}, kBought{4274}, kOk{4748}, kShopTitle{13097};
+constexpr MessageId kShopTitle{13097};
 constexpr int kBuffShop = 3;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -86,7 +87,8 @@ class UIBinderItemMazeGood final : public ItemBinder<Ref<maze_shop_config>> {
       if (costId == ENUM_CONDITION_DIAMOND) {
         UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_DIAMOND, costNum, false);
       } else {
-        UIHudText_ValsChangeTip::Instance().Show(UIFeatureCommon::GetItemName(costId) + Message(kTooLittle));
+        UIHudText_ValsChangeTip::Instance().Show(UIFeatureCommon::GetItemName(costId) +
+                                                 Message(Messages::kNotEnoughOf));
       }
       return;
     }
@@ -112,7 +114,7 @@ class UIBinderItemMazeGood final : public ItemBinder<Ref<maze_shop_config>> {
   void MazeShopBuyCallBack() {
     onUpdateState_ShowOrHide(Fx_buy, false);
     onUpdateState_ShowOrHide(Fx_buy, true);
-    UIHudText_ValsChangeTip::Instance().Show(Message(kBought));
+    UIHudText_ValsChangeTip::Instance().Show(Message(Messages::kPurchased));
   }
 
   void ShowMazeBuff() const {
@@ -147,7 +149,7 @@ class UIBinderMazeShop final : public ClosableBinder {
     if (const auto object =
             UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(TD::val.Take("ObjectType_InMazeRoom")))
       onUpdateTxt(Txt_MazeShopDes, object->title);
-    onUpdateName(Btn_Close1, kOk);
+    onUpdateName(Btn_Close1, Messages::kOk);
     init();
     onUpdateLst(Lst_MazeShops, goodsInRoom);
   }

@@ -33,8 +33,8 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kSkipFight{4316}, kChallenge{4737}, kLevelWord{10030}, kGuardianFloor{10401}, kPower{4280};
-constexpr MessageId kPotion{13192}, kMonstersWords{10216}, kGuardianWords{10400}, kMonstersTitle{13095};
+constexpr MessageId kGuardianFloor{10401};
+constexpr MessageId kMonstersWords{10216}, kGuardianWords{10400}, kMonstersTitle{13095};
 constexpr MessageId kGuardianTitle{13096};
 constexpr int kOpenSound = 700501;
 constexpr std::string_view kPotionKey = "UsedMedicinalId_InMedicial";
@@ -115,8 +115,8 @@ class UIBinderMazeMonster final : public UIBinder {
   void OnStart() override {
     onUpdateTxt(Txt_NormalMonsterTitle, kMonstersTitle);
     onUpdateTxt(Txt_BossTitle, kGuardianTitle);
-    onUpdateName(Btn_Medicinal, kPotion);
-    onUpdateName(Btn_ChallengeBoss, kChallenge);
+    onUpdateName(Btn_Medicinal, Messages::kPotion);
+    onUpdateName(Btn_ChallengeBoss, Messages::kChallengeMonster);
     AudioManager::Instance().PlayUISE(kOpenSound);
     onUpdateState_ShowOrHide(Con_MonsterDetail, false);
     if (!TD::val.Contains("ObjectType_InMazeRoom")) return;
@@ -138,12 +138,12 @@ class UIBinderMazeMonster final : public UIBinder {
       const Ref<maze_map_config> floor = UIFeaturePlunder::GetMazeMapConfig();
       onUpdateTxt(Txt_MonsterLevel,
                   floor ? Replace(Message(kGuardianFloor), "%num%", ToText(floor->level)) : Message(kGuardianFloor));
-      onUpdateName(Btn_Challenge, kChallenge);
+      onUpdateName(Btn_Challenge, Messages::kChallengeMonster);
       monsterids_ = UIFeaturePlunder::GetMonsterLst(room->monster);
       onUpdateLst(Lst_Boss, FirstGroups(room->monster));
     } else if (monster && objectType_ == ENUM_MAZE_OBJECT_TYPE_ROOM_MONSTER) {
-      onUpdateTxt(Txt_MonsterLevel, Message(kLevelWord) + " " + ToText(monster->monster_level));
-      onUpdateName(Btn_Challenge, SkipsFight(*monster) ? kSkipFight : kChallenge);
+      onUpdateTxt(Txt_MonsterLevel, Message(Messages::kLevelWord) + " " + ToText(monster->monster_level));
+      onUpdateName(Btn_Challenge, SkipsFight(*monster) ? Messages::kSweepFloor : Messages::kChallengeMonster);
       monsterids_ = UIFeaturePlunder::GetMonsterLst(room->monster);
       onUpdateLst(Lst_Monsters, FirstGroups(room->monster));
     }
@@ -195,7 +195,7 @@ class UIBinderMazeMonster final : public UIBinder {
   void ShowMonsterInfo(const Ref<boss_config>& boss) {
     if (!boss) return;
     onUpdateTxt(Txt_MonsterName, boss->name);
-    onUpdateTxt(Txt_MonsterPowerName, kPower);
+    onUpdateTxt(Txt_MonsterPowerName, Messages::kFightPower);
     onUpdateTxt(Txt_MonsterPower, boss->power);
     const std::vector<Ref<skill_config>> skills = UIFeatureBoss::GetBossSkillListByBossInstanceId(boss->id);
     onUpdateLst(Lst_MonsterSkills, skills);

@@ -33,8 +33,8 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kQuestionOf{10257}, kEnd{10260}, kPrize{10258}, kEarned{10259}, kCountdown{10261};
-constexpr MessageId kTitle{13094}, kFastEnd{3147}, kLeaveAsk{10263};
-constexpr MessageId kNoneRight{10266}, kTryAgain{10267}, kContents{10255}, kNothing{211001};
+constexpr MessageId kFastEnd{3147}, kLeaveAsk{10263};
+constexpr MessageId kNoneRight{10266}, kTryAgain{10267};
 constexpr MessageId kAllRight{10262}, kAllRightWords{10268}, kSomeRight{10269};
 constexpr int kFastEndSystem = 80;
 constexpr int kQuestions = 3;
@@ -97,7 +97,7 @@ class UIBinderMazeQuestion final : public UIBinder {
     onUpdateName(Btn_End, kEnd);
     onUpdateTxt(Txt_CurrentAward, kPrize);
     onUpdateTxt(Txt_CurrentCanGetAward, kEarned);
-    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Title, Messages::kRiddleStone);
     onUpdateName(Btn_FastEnd, kFastEnd);
     AllowControl(false);
     coolDownStr = Message(kCountdown);
@@ -246,8 +246,8 @@ class UIBinderAnswerFail final : public ClosableBinder {
   void OnStart() override {
     onUpdateTxt(Txt_TitleDes, kNoneRight);
     onUpdateTxt(Txt_Des, kTryAgain);
-    onUpdateTxt(Txt_AwardTitle, kContents);
-    onUpdateTxt(Txt_No, kNothing);
+    onUpdateTxt(Txt_AwardTitle, Messages::kAwards);
+    onUpdateTxt(Txt_No, Messages::kNothingThisTime);
     onUpdateName(Btn_Close, Messages::kConfirm);
   }
 };
@@ -264,7 +264,7 @@ class UIBinderAnswerVictory final : public ClosableBinder {
                   count == kQuestions ? Message(kAllRight) : Replace(Message(kSomeRight), "%num%", ToText(count)));
       onUpdateTxt(Txt_Des, count == kQuestions ? kAllRightWords : kTryAgain);
     }
-    onUpdateTxt(Txt_AwardTitle, kContents);
+    onUpdateTxt(Txt_AwardTitle, Messages::kAwards);
     onUpdateName(Btn_MakeSure, Messages::kConfirm);
     if (const Ref<Inventory> bag = TD::obj.Get<Inventory>("TempBag_Maze_Question"))
       onUpdateLst(Lst_Awards, bag->Items());

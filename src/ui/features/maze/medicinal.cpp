@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "game/player/items/item.h"
@@ -20,7 +21,7 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kFightTitle{13098}, kTrapTitle{13099}, kUse{4548}, kNoTrap{10376}, kNoPotion{10375};
+constexpr MessageId kFightTitle{13098}, kTrapTitle{13099}, kNoTrap{10376}, kNoPotion{10375};
 constexpr MessageId kFightWords{10203}, kPickFight{10204}, kTrapWords{10321}, kPickTrap{10322};
 constexpr int kFightMode = 1, kTrapMode = 2;
 constexpr std::string_view kModeKey = "MedicinalMode", kPickedKey = "SelectedMedicinalId_InMedicial";
@@ -51,7 +52,7 @@ class UIBinderMedicinal final : public ClosableBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title1, kFightTitle);
     onUpdateTxt(Txt_Title2, kTrapTitle);
-    onUpdateName(Btn_Use, kUse);
+    onUpdateName(Btn_Use, Messages::kUse);
     onUpdateTxt(Txt_No_Trap, kNoTrap);
     onUpdateTxt(Txt_No_Medcinal, kNoPotion);
     for (const int slot : {Txt_Title1, Txt_Title2, Txt_No_Trap, Txt_No_Medcinal}) onUpdateState_ShowOrHide(slot, false);

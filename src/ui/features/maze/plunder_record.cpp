@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/date_time.h"
@@ -34,10 +35,10 @@ using namespace PlunderPanels;
 using UIFeaturePlunder::PlunderUnitResult;
 
 constexpr MessageId kTitle{13104}, kDefenceTab{211003}, kAttackTab{10140}, kRankings{9368}, kLootTitle{10141};
-constexpr MessageId kNothing{211001}, kVersus{13212}, kYouRaided{10143}, kRevengeTaken{10275}, kRaidedYou{10142};
-constexpr MessageId kTheyAvenged{10229}, kAvenged{10231}, kTooLate{10233}, kRevenge{10230}, kRevengeGone{10232};
-constexpr MessageId kRevengeQuestion{10264}, kTooFewSteps{10252}, kDetailTitle{13164}, kPowerTitle{4352};
-constexpr MessageId kGaveUp{10109}, kTimeOut{10144}, kRound{13194};
+constexpr MessageId kVersus{13212}, kYouRaided{10143}, kRevengeTaken{10275}, kRaidedYou{10142};
+constexpr MessageId kTheyAvenged{10229}, kAvenged{10231}, kTooLate{10233}, kRevengeGone{10232};
+constexpr MessageId kRevengeQuestion{10264}, kDetailTitle{13164};
+constexpr MessageId kTimeOut{10144};
 constexpr const char* kTab = "PlunderRecordMode_InPlubderRecord";
 constexpr const char* kDetailKey = "PlunderRecordDeatil";
 constexpr const char* kRecordsTip = "81";
@@ -141,7 +142,7 @@ class UIBinderItemPlunderRecord final : public ItemBinder<Ref<rob_result_info>> 
     resultinfo = data;
     if (!resultinfo) return;
     onUpdateTxt(Txt_Df, kVersus);
-    onUpdateTxt(Txt_None, kNothing);
+    onUpdateTxt(Txt_None, Messages::kNothingThisTime);
     onUpdateTxt(Txt_PlunderResourcesTitle, kLootTitle);
     NewKey = std::string(kRecordsTip) + "_" + ToText(resultinfo->id);
     UIFeatureNew::Instance().Add(NewKey, insID, Img_New);
@@ -170,7 +171,8 @@ class UIBinderItemPlunderRecord final : public ItemBinder<Ref<rob_result_info>> 
   void InitRevengeButton() {
     if (!targetinfo || overTime) return;
     if (const int left = SecondsLeft(*targetinfo); left > 0) {
-      SetRevengeButton(Message(kRevenge) + "\n" + UIFeaturePlunder::GetPlunderCoolDownTimeStr(left), kCounting, true);
+      SetRevengeButton(Message(Messages::kRevenge) + "\n" + UIFeaturePlunder::GetPlunderCoolDownTimeStr(left),
+                       kCounting, true);
       return;
     }
     SetRevengeButton(Message(kRevengeGone), kWide, false);
@@ -222,7 +224,7 @@ class UIBinderItemPlunderRecord final : public ItemBinder<Ref<rob_result_info>> 
     if (days > kRevengeDays) {
       SetRevengeButton(Message(kTooLate), kWide, false);
     } else {
-      SetRevengeButton(Message(kRevenge), kNarrow, true);
+      SetRevengeButton(Message(Messages::kRevenge), kNarrow, true);
     }
   }
 
@@ -235,7 +237,7 @@ class UIBinderItemPlunderRecord final : public ItemBinder<Ref<rob_result_info>> 
   void TakeRevenge() {
     const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
     if (maze && maze->maze_move >= kRevengeSteps) return OpenTarget(PlunderKeys::kRevenge);
-    UIHub::LoadCheckDialog_Notify(UIFeatureCommon::GetItemName(kStepsItem) + Message(kTooFewSteps), {});
+    UIHub::LoadCheckDialog_Notify(UIFeatureCommon::GetItemName(kStepsItem) + Message(Messages::kNotEnoughOf), {});
   }
 
   void OpenTarget(const char* key) const {
@@ -275,8 +277,8 @@ class UIBinderPlunderRecordDetail final : public ClosableBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kDetailTitle);
-    onUpdateTxt(Txt_MyFightTitle, kPowerTitle);
-    onUpdateTxt(Txt_OtherFightTitle, kPowerTitle);
+    onUpdateTxt(Txt_MyFightTitle, Messages::kPower);
+    onUpdateTxt(Txt_OtherFightTitle, Messages::kPower);
     onUpdateName(Btn_MakeSure, Messages::kConfirm);
     robresult = TD::obj.Take<rob_result_info>(kDetailKey);
     if (!robresult) return;
@@ -292,7 +294,7 @@ class UIBinderPlunderRecordDetail final : public ClosableBinder {
       const rob_result_info& r = *robresult;
       onUpdateTxt(name, raider ? r.character_name : r.target_name);
       onUpdateImg(avatar, raider ? r.character_avatar : r.target_avatar);
-      onUpdateTxt(level, Message(kLevelWord) + " " + ToText(raider ? r.character_level : r.target_level));
+      onUpdateTxt(level, Message(Messages::kLevelWord) + " " + ToText(raider ? r.character_level : r.target_level));
       onUpdateTxt(power, raider ? r.character_battle_power : r.target_battle_power);
       const int vip = raider ? r.character_vip : r.target_vip;
       if (vip > 0) onUpdateImg(vipSlot, UIFeatureCommon::getVipImgByVipLv(vip));
@@ -344,10 +346,10 @@ class UIBinderItemPlunderRecordDetail final : public ItemBinder<Ref<rob_battle_i
   void Refresh() override {
     robBattle = data;
     if (!robBattle) return;
-    onUpdateTxt(Txt_MyDefensiveGiveUp, kGaveUp);
-    onUpdateTxt(Txt_MyFightGiveUp, kGaveUp);
+    onUpdateTxt(Txt_MyDefensiveGiveUp, Messages::kGiveUp);
+    onUpdateTxt(Txt_MyFightGiveUp, Messages::kGiveUp);
     onUpdateTxt(Txt_TimeOut, kTimeOut);
-    onUpdateTxt(Txt_RoundIndex, MessageId{static_cast<int>(kRound) + robBattle->row});
+    onUpdateTxt(Txt_RoundIndex, MessageId{static_cast<int>(Messages::kRound) + robBattle->row});
     onUpdateState_ShowOrHide(Txt_TimeOut, false);
     const bool attacker = robBattle->character_id == MyId();
     onUpdateState_ShowOrHide(Img_MyFight, attacker);
@@ -405,7 +407,7 @@ class UIBinderItemPetInfo_InPlunderDeatil final : public ItemBinder<PlunderUnitR
   void Refresh() override {
     result = data;
     onUpdateImg(Img_Icon, result.avter);
-    onUpdateTxt(Txt_LevelTitle, kLevelWord);
+    onUpdateTxt(Txt_LevelTitle, Messages::kLevelWord);
     onUpdateTxt(Txt_Level, result.Level);
     onUpdateState_ShowOrHide(Img_Star, !result.IsChara);
     onUpdateState_ShowOrHide(Txt_Name, result.IsChara);

@@ -1,6 +1,7 @@
 #include "ui/features/maze/plunder_units.h"
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/date_time.h"
@@ -104,7 +105,7 @@ int MyId() {
 }
 
 void ShowMyUnit(const UIUpdater& cell, const UnitSlots& slots, int unit) {
-  if (slots.levelTitle > 0) cell.onUpdateTxt(slots.levelTitle, kLevelWord);
+  if (slots.levelTitle > 0) cell.onUpdateTxt(slots.levelTitle, Messages::kLevelWord);
   if (unit == kCharacter) {
     if (const Ref<character_info>& me = DataStorage::Instance().my_character_info) ShowCharacterLook(cell, slots, *me);
     return;
@@ -116,7 +117,7 @@ void ShowMyUnit(const UIUpdater& cell, const UnitSlots& slots, int unit) {
 
 void ShowOtherUnit(const UIUpdater& cell, const UnitSlots& slots, int characterId,
                    const UIFeaturePlunder::id_and_level_and_star_awaken& unit) {
-  if (slots.levelTitle > 0) cell.onUpdateTxt(slots.levelTitle, kLevelWord);
+  if (slots.levelTitle > 0) cell.onUpdateTxt(slots.levelTitle, Messages::kLevelWord);
   if (unit.id == kCharacter) {
     if (const Ref<character_info> who = DataStorage::Instance().dict_character_info.Get(characterId))
       ShowCharacterLook(cell, slots, *who);

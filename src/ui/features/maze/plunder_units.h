@@ -33,7 +33,6 @@ inline constexpr const char* kUsedBuff = "PlunderUsedBuffId";
 namespace PlunderPanels {
 
 inline constexpr int kSearchMode = 1, kRevengeMode = 2;
-inline constexpr MessageId kLevelWord{10030};
 
 std::string Message(MessageId id);
 /// The target of the raid the panels show; may be empty.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/date_time.h"
@@ -44,8 +45,7 @@ using UIFeaturePlunder::RoundInfo;
 
 constexpr MessageId kDoorWords{10226}, kDoorOpen{10227}, kDoorTitle{13101};
 constexpr MessageId kTitle{13102}, kDefenceBuffs{10111}, kLoot{10112}, kRounds{10113}, kRaidBuffs{10114};
-constexpr MessageId kPetsLeft{10115}, kRaid{10116}, kGone{10228}, kPower{4280}, kPetsTitle{13103};
-constexpr MessageId kRound{13194};
+constexpr MessageId kPetsLeft{10115}, kRaid{10116}, kPetsTitle{13103};
 constexpr int kOpenSound = 700506, kReadySound = 700507;
 constexpr int kRaidLesson = 18;
 constexpr int kDefenceBuff = 1, kRaidBuff = 0;
@@ -166,8 +166,8 @@ class UIBinderPlunderedChara final : public ClosableBinder {
     onUpdateState_ShowOrHide(Img_Vip, vip > 0);
     if (who->reborn >= 1) onUpdateImg(Img_RebornIcon, "UI_Icon_Rebirth" + ToText(who->reborn));
     onUpdateState_ShowOrHide(Img_RebornIcon, who->reborn >= 1);
-    onUpdateTxt(Txt_Fight, Message(kPower) + ToText(who->battle_power));
-    onUpdateTxt(Txt_LevelTitle, kLevelWord);
+    onUpdateTxt(Txt_Fight, Message(Messages::kFightPower) + ToText(who->battle_power));
+    onUpdateTxt(Txt_LevelTitle, Messages::kLevelWord);
     onUpdateTxt(Txt_Level, who->level);
     if (const Ref<profession_config> career = UIFeatureChara::GetProfessionConfigByProfressionId(who->profession)) {
       onUpdateImg(Img_CareerIcon, career->icon);
@@ -195,7 +195,7 @@ class UIBinderPlunderedChara final : public ClosableBinder {
     if (!robTarget || OverTime) return;
     if (const int left = SecondsLeft(*robTarget); left <= 0) {
       OverTime = true;
-      onUpdateName(Btn_ReadyToPlunder, kGone);
+      onUpdateName(Btn_ReadyToPlunder, Messages::kGone);
       onUpdateState(Btn_ReadyToPlunder, UIStateType::Disable);
     } else {
       onUpdateName(Btn_ReadyToPlunder, Message(kRaid) + "\n" + UIFeaturePlunder::GetPlunderCoolDownTimeStr(left));
@@ -339,8 +339,8 @@ class UIBinderItemRound final : public ItemBinder<RoundInfo> {
 
   void Refresh() override {
     roundinfo = data;
-    onUpdateTxt(Txt_Round, kRound);
-    onUpdateTxt(Txt_RoundIndex, MessageId{static_cast<int>(kRound) + roundinfo.RoundIndex});
+    onUpdateTxt(Txt_Round, Messages::kRound);
+    onUpdateTxt(Txt_RoundIndex, MessageId{static_cast<int>(Messages::kRound) + roundinfo.RoundIndex});
     Target = PlunderPanels::Target();
     if (!Target) return;
     const int current = UIFeaturePlunder::GetPlunderCountByTargetId(Target->id) + 1;

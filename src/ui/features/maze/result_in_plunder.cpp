@@ -36,8 +36,7 @@ namespace {
 using namespace PlunderPanels;
 
 constexpr MessageId kRoundOf{10154}, kWonAwards{10129}, kEndRaid{10126}, kNextAward{10125}, kLostWords{10124};
-constexpr MessageId kInAll = Messages::kMoreItems, kTakeHome{10188}, kFailed1{10130}, kFailed2{10131}, kFailed3{10132};
-constexpr MessageId kGiveUpQuestion{10137};
+constexpr MessageId kTakeHome{10188}, kFailed1{10130}, kFailed2{10131}, kFailed3{10132};
 constexpr int kWonSound = 700511, kLostSound = 700512, kRaidWonSound = 700509, kRaidFailedSound = 700510;
 constexpr int kLastRound = 3, kGivenUp = -3;
 constexpr int kRoundShown = 5, kSmallLoot = 6, kLargeShown = 10;
@@ -167,7 +166,7 @@ class UIBinderResultInPlunder final : public UIBinder {
     const int count = static_cast<int>(awards.size());
     if (count >= kSmallLoot) {
       awards.resize(kRoundShown);
-      onUpdateTxt(Txt_TotalCount, Replace(Message(kInAll), "%num%", ToText(count)));
+      onUpdateTxt(Txt_TotalCount, Replace(Message(Messages::kMoreItems), "%num%", ToText(count)));
     } else {
       onUpdateTxt(Txt_TotalCount, "");
     }
@@ -187,7 +186,7 @@ class UIBinderResultInPlunder final : public UIBinder {
   }
 
   void onBtnToGiveUp() {
-    Ask(kGiveUpQuestion, [self = RefTo(this)] {
+    Ask(Messages::kGiveUpRaid, [self = RefTo(this)] {
       if (!self->target) return;
       GiveUpRaid(self->target->id);
       self->CloseRound();
@@ -293,7 +292,8 @@ class UIBinderPlunderSettlement final : public UIBinder {
     onUpdateName(Btn_SuccessPlunderMakeSure, Messages::kConfirm);
     std::vector<Ref<Item>> loot = UIFeaturePlunder::GetCurrentPlunderAllAwards(*resultinfo);
     const int count = static_cast<int>(loot.size());
-    onUpdateTxt(Txt_TotalCount, count > kLargeShown ? Replace(Message(kInAll), "%num%", ToText(count)) : "");
+    onUpdateTxt(Txt_TotalCount,
+                count > kLargeShown ? Replace(Message(Messages::kMoreItems), "%num%", ToText(count)) : "");
     if (count < kSmallLoot) {
       onUpdateState_ShowOrHide(Lst_SuccessPlunderAwards_Small, true);
       onUpdateLst(Lst_SuccessPlunderAwards_Small, loot);

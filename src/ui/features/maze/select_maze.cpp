@@ -27,11 +27,10 @@ namespace tavu {
 namespace {
 
 constexpr std::string_view kFloorKey = "SelectFloor_InSelectMaze";
-constexpr MessageId kTitle{13105}, kReset{9526}, kFree{4490}, kResetsLeft{10406}, kNoneLeft{4014};
+constexpr MessageId kTitle{13105}, kReset{9526};
 constexpr MessageId kShownFloor{10407}, kTooDeep{10408}, kFloorName{10409}, kFought{10456}, kInProgress{10457};
-constexpr MessageId kFinishFightFirst = Messages::kBusyFighting;
 constexpr int kChapterNames = 12000;
-constexpr MessageId kModeTitle{13163}, kPeaceName{10246}, kPeaceWords{10247}, kPreyName{10248}, kPreyWords{10249};
+constexpr MessageId kModeTitle{13163}, kPeaceWords{10247}, kPreyWords{10249};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 std::string WithNum(MessageId id, int num) { return Replace(Message(id), "%num%", ToText(num)); }
@@ -70,13 +69,13 @@ class UIBinderSelectMaze final : public UIBinder {
     TD::val.Set(kFloorKey, UIFeaturePlunder::GetCurrentFloor());
     InitSelectFloor();
     onUpdateLst(Lst_Mazes, UIFeaturePlunder::GetMazes());
-    onUpdateTxt(Txt_Free, kFree);
+    onUpdateTxt(Txt_Free, Messages::kFree);
     const int free = FreeResetsLeft();
     const int buy = PaidResetsLeft();
     if (free > 0) {
       onUpdateState_ShowOrHide(Img_CostIcon, false);
       onUpdateState_ShowOrHide(Txt_Free, true);
-      onUpdateTxt(Txt_LeftTime, WithNum(kResetsLeft, free));
+      onUpdateTxt(Txt_LeftTime, WithNum(Messages::kFreeResetsLeft, free));
       onUpdateState(Btn_Reset, UIStateType::Enable);
     } else if (buy != 0) {
       InitCost();
@@ -84,7 +83,7 @@ class UIBinderSelectMaze final : public UIBinder {
     } else {
       onUpdateState_ShowOrHide(Img_CostIcon, false);
       onUpdateState_ShowOrHide(Txt_Free, true);
-      onUpdateTxt(Txt_Free, kNoneLeft);
+      onUpdateTxt(Txt_Free, Messages::kNoneLeftToday);
       onUpdateState(Btn_Reset, UIStateType::Disable);
     }
   }
@@ -104,14 +103,14 @@ class UIBinderSelectMaze final : public UIBinder {
     if (Cost != 0) {
       onUpdateTxt(Txt_Cost, Cost);
     } else {
-      onUpdateTxt(Txt_Free, kFree);
+      onUpdateTxt(Txt_Free, Messages::kFree);
     }
-    onUpdateTxt(Txt_LeftTime, WithNum(kResetsLeft, std::max(0, FreeResetsLeft())));
+    onUpdateTxt(Txt_LeftTime, WithNum(Messages::kFreeResetsLeft, std::max(0, FreeResetsLeft())));
   }
 
   void DoReset() {
     if (!GameRoot::ModeInSlot(GameModeType::MazeAdventure) || !GameModeMazeAdventure::Instance().IsExploreRoom()) {
-      UIHudText_ValsChangeTip::Instance().Show(Message(kFinishFightFirst));
+      UIHudText_ValsChangeTip::Instance().Show(Message(Messages::kBusyFighting));
       return;
     }
     if (const Ref<maze_map_config> floor = UIFeaturePlunder::GetMazeMapConfigByFloor(SelectedFloor))
@@ -196,9 +195,9 @@ class UIBinderMazeChallengeMode final : public UIBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kModeTitle);
-    onUpdateTxt(Txt_MazeMode1Name, kPeaceName);
+    onUpdateTxt(Txt_MazeMode1Name, Messages::kPeace);
     onUpdateTxt(Txt_MazeMode1Des, kPeaceWords);
-    onUpdateTxt(Txt_MazeMode2Name, kPreyName);
+    onUpdateTxt(Txt_MazeMode2Name, Messages::kPrey);
     onUpdateTxt(Txt_MazeMode2Des, kPreyWords);
     onUpdateName(Btn_MakeSure, Messages::kConfirm);
     IsPVP = false;

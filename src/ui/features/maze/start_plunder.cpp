@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -42,10 +43,10 @@ namespace {
 using namespace PlunderPanels;
 using UIFeaturePlunder::RoundInfo;
 
-constexpr MessageId kPotion{13192}, kEmpty{13193}, kRound{13194}, kFirstRound{13195}, kFight{10110};
-constexpr MessageId kGiveUp{10109}, kBack{4314}, kGone{10228}, kUnitsUsed{10155}, kFreeLeft{211005};
+constexpr MessageId kEmpty{13193}, kFirstRound{13195}, kFight{10110};
+constexpr MessageId kUnitsUsed{10155}, kFreeLeft{211005};
 constexpr MessageId kResting{211004}, kFought{10148}, kSevenAtMost{10153}, kThreeAtMost{10119};
-constexpr MessageId kPickOne{10117}, kGiveUpQuestion{10137};
+constexpr MessageId kPickOne{10117};
 constexpr int kSquadSize = 3;
 
 bool Fought(int unit) {
@@ -75,9 +76,9 @@ class UIBinderStartPlunder final : public UIBinder {
   enum Event { Start_StartPlunder = 1, Close_StartPlunder = 2, ToMedicinal_StartPlunder = 3 };
 
   void OnStart() override {
-    onUpdateName(Btn_Medicinal, kPotion);
+    onUpdateName(Btn_Medicinal, Messages::kPotion);
     for (const int slot : {Txt_Empty1, Txt_Empty2, Txt_Empty3}) onUpdateTxt(slot, kEmpty);
-    onUpdateTxt(Txt_Round, kRound);
+    onUpdateTxt(Txt_Round, Messages::kRound);
     SetMazeControl(false);
     Target = PlunderPanels::Target();
     if (!Target) return;
@@ -102,11 +103,11 @@ class UIBinderStartPlunder final : public UIBinder {
     rounds = UIFeaturePlunder::GetRoundInfo(*Target, count);
     round = count;
     if (count > 0) {
-      onUpdateName(Btn_GiveUp, kGiveUp);
+      onUpdateName(Btn_GiveUp, Messages::kGiveUp);
       onUpdateName(Btn_StartPlunder, kFight);
       onUpdateState(Btn_StartPlunder, UIStateType::Enable);
     } else {
-      onUpdateName(Btn_GiveUp, kBack);
+      onUpdateName(Btn_GiveUp, Messages::kBack);
       InitBattleButton();
     }
     onUpdateLst(Lst_Rounds, rounds);
@@ -121,7 +122,7 @@ class UIBinderStartPlunder final : public UIBinder {
       onUpdateName(Btn_StartPlunder, Message(kFight) + "\n" + UIFeaturePlunder::GetPlunderCoolDownTimeStr(left));
       onUpdateState(Btn_StartPlunder, UIStateType::Enable);
     } else {
-      onUpdateName(Btn_StartPlunder, kGone);
+      onUpdateName(Btn_StartPlunder, Messages::kGone);
       onUpdateState(Btn_StartPlunder, UIStateType::Disable);
       OverTime = true;
     }
@@ -231,7 +232,7 @@ class UIBinderStartPlunder final : public UIBinder {
 
   void GiveUp() {
     if (round == 0) return Close();
-    Ask(kGiveUpQuestion, [self = RefTo(this)] { self->ConfirmGiveUp(); });
+    Ask(Messages::kGiveUpRaid, [self = RefTo(this)] { self->ConfirmGiveUp(); });
   }
 
   void ToMedicinal() {
