@@ -1,5 +1,6 @@
 // FeedPet and ItemFeedItem: a pet's food, fed one at a time by a tap or many by a hold, which previews the level.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "game/actors/audio/audio_manager.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int kFeedGuideGroup = 50;
 constexpr int kGuidedFeedStep = 1373;
 constexpr int kTickSound = 900003;
-constexpr MessageId kAtHighest{4402};
 constexpr MessageId kAtCharacterLevel{4999};
 
 Ref<guide_config> RunningStep() {
@@ -147,7 +147,7 @@ class UIBinderItemFeedItem final : public ItemBinder<Ref<item_info>> {
     if (!pet || !data) return;
     switch (UIFeaturePet::CheckCurrentPetHaveUpToMaxLevel(pet->pet_id)) {
       case 2:
-        return Tip(kAtHighest);
+        return Tip(Messages::kHighestLevel);
       case 1:
         return Tip(kAtCharacterLevel);
       default:
@@ -207,7 +207,7 @@ class UIBinderItemFeedItem final : public ItemBinder<Ref<item_info>> {
       UINotifyMgr::Broadcast(Events::LongPressedFeedFood);
       return;
     }
-    Tip(reached < max ? kAtCharacterLevel : kAtHighest);
+    Tip(reached < max ? kAtCharacterLevel : Messages::kHighestLevel);
     holding_ = false;
     TD::val.Remove(PetKeys::kFeedExp);
     if (feedCount_ > 0) {

@@ -28,12 +28,8 @@ constexpr MessageId kDescriptionTitle{9514};
 constexpr MessageId kSkillTitle{13125};
 constexpr MessageId kSpecialTitle{13167};
 constexpr MessageId kAtTop{10439};
-constexpr MessageId kLevelUpTitle{10438};
-constexpr MessageId kNextTitle{4879};
-constexpr MessageId kLevelUp{3801};
 constexpr MessageId kCoolDown{4343};
 constexpr MessageId kCoolDownInDetail{4984};
-constexpr MessageId kOpensAt{4996};
 constexpr MessageId kOpensAtInDetail{4983};
 constexpr MessageId kSkillTitles[] = {MessageId{4344}, MessageId{4345}, MessageId{4346}};
 constexpr std::string_view kSkillKey = "FightSkill_InFightSkillDetail";
@@ -113,9 +109,9 @@ class LevelUpPanel : public UIBinder {
     onUpdateTxt(Txt_SkillDesBg, kDescriptionTitle);
     onUpdateTxt(Txt_Title, title);
     onUpdateTxt(Txt_MaxLevel, kAtTop);
-    onUpdateTxt(Txt_LevelUpTitle, kLevelUpTitle);
-    onUpdateTxt(Txt_NextSkillTitle, kNextTitle);
-    onUpdateName(Btn_LevelUp, kLevelUp);
+    onUpdateTxt(Txt_LevelUpTitle, Messages::kLevelUpCost);
+    onUpdateTxt(Txt_NextSkillTitle, Messages::kNext);
+    onUpdateName(Btn_LevelUp, Messages::kLevelUp);
   }
 
   void ShowTop(bool top) {
@@ -313,7 +309,7 @@ class UIBinderItemFightSkillSlot final : public ItemBinder<Pet::PetFightSkillRes
     }
     if (!data.Fightskill) return;
     onUpdateTxt(Txt_FightSkillName, data.Fightskill->name);
-    onUpdateTxt(Txt_UnLockedCon, Replace(DataParserHelper::getMessage(kOpensAt), "%num%",
+    onUpdateTxt(Txt_UnLockedCon, Replace(DataParserHelper::getMessage(Messages::kOpensAtBigStar), "%num%",
                                          ToText(data.unLockcf ? data.unLockcf->big_star : 0)));
     onUpdateTxt(Txt_FightSkillLevel, LevelText(1));
     onUpdateImg(Img_FightSkillIcon, data.Fightskill->icon);

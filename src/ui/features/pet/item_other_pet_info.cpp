@@ -19,9 +19,6 @@ namespace {
 constexpr MessageId kFightAttrTitle{4212};
 constexpr MessageId kFightSpecialTitle{4216};
 using Messages::kLevel;
-constexpr MessageId kInCarrySlot{4229};
-constexpr MessageId kInFightSlot{4230};
-constexpr MessageId kInNoSlot{4231};
 constexpr MessageId kAttrValue{4535};
 
 class UIBinderItemOtherPetInfo final : public UIBinder {
@@ -65,7 +62,9 @@ class UIBinderItemOtherPetInfo final : public UIBinder {
     onUpdateImg(Img_Icon, UIFeaturePet::GetPetIcon(pet.pet_id));
     onUpdateTxt(Txt_LevelAndLevelTitle, DataParserHelper::getMessage(kLevel) + ToText(pet.level));
     const bool carried = pet.slot == 1 || pet.slot == 2 || pet.slot == 4 || pet.slot == 5;
-    onUpdateTxt(Txt_SlotStatus, pet.slot == kFightSlot ? kInFightSlot : carried ? kInCarrySlot : kInNoSlot);
+    onUpdateTxt(Txt_SlotStatus, pet.slot == kFightSlot ? Messages::kFighting
+                                : carried              ? Messages::kCarried
+                                                       : Messages::kNotInSlot);
     onUpdateState_ShowOrHide(Obj_Max, pet.level >= UIFeaturePet::GetPetMaxLevel());
     std::string attr;
     if (const Ref<pet_attrib_config> row = UIFeaturePet::GetPetFightAttrByPetid(pet.pet_id)) {

@@ -40,9 +40,6 @@ namespace tavu {
 namespace {
 
 namespace Pet = UIFeaturePet;
-constexpr MessageId kInCarrySlot{4229};
-constexpr MessageId kInFightSlot{4230};
-constexpr MessageId kInNoSlot{4231};
 constexpr MessageId kMaxLevel{208001};
 constexpr MessageId kRecoveriesLeft{10418};
 constexpr MessageId kAtCharacterCap{4998};
@@ -53,19 +50,23 @@ constexpr MessageId kBigStarNeed{10423};
 constexpr MessageId kBigStarReady{10424};
 constexpr MessageId kNextAwaken{10821};
 constexpr MessageId kAwakenOtherNeed{10820};
-constexpr MessageId kPotentialLevel{10386};
 constexpr int kFirstStarUpStep = 1385;
 constexpr int kStarTip = 14;
 constexpr int kAwakenTip = 16;
 constexpr std::string_view kLevelUpSound = "event:/ui/ui_sound_2017_09_25/UI_23_cw_wycw_sj";
 
-constexpr std::pair<int, int> kTexts[] = {
-    {84, 13129},  {27, 10425},  {28, 10426},  {29, 10427},  {127, 10817}, {31, 10428},  {33, 10429},
-    {36, 4642},   {39, 10460},  {42, 4091},   {44, 4092},   {38, 10430},  {50, 4716},   {51, 10431},
-    {52, 10432},  {54, 10433},  {68, 4218},   {100, 9300},  {94, 10571},  {109, 10816}, {107, 10822},
-    {129, 10823}, {130, 10818}, {133, 10819}, {138, 10824}, {140, 10824}, {141, 10118}};
-constexpr std::pair<int, int> kCaptions[] = {{13, 4078}, {23, 4080},  {57, 4083}, {58, 4542}, {12, 4079},
-                                             {63, 4077}, {72, 10437}, {73, 3801}, {74, 4402}, {121, 4081}};
+constexpr std::pair<int, MessageId> kTexts[] = {
+    {84, MessageId{13129}},  {27, MessageId{10425}},          {28, MessageId{10426}},      {29, MessageId{10427}},
+    {127, MessageId{10817}}, {31, MessageId{10428}},          {33, MessageId{10429}},      {36, Messages::kBattleStats},
+    {39, MessageId{10460}},  {42, Messages::kSeekAttributes}, {44, Messages::kSeekSkills}, {38, MessageId{10430}},
+    {50, MessageId{4716}},   {51, MessageId{10431}},          {52, MessageId{10432}},      {54, MessageId{10433}},
+    {68, MessageId{4218}},   {100, MessageId{9300}},          {94, MessageId{10571}},      {109, MessageId{10816}},
+    {107, MessageId{10822}}, {129, MessageId{10823}},         {130, MessageId{10818}},     {133, MessageId{10819}},
+    {138, MessageId{10824}}, {140, MessageId{10824}},         {141, MessageId{10118}}};
+constexpr std::pair<int, MessageId> kCaptions[] = {
+    {13, Messages::kChange},       {23, Messages::kStarUp}, {57, MessageId{4083}},  {58, Messages::kCombine},
+    {12, MessageId{4079}},         {63, MessageId{4077}},   {72, MessageId{10437}}, {73, Messages::kLevelUp},
+    {74, Messages::kHighestLevel}, {121, MessageId{4081}}};
 constexpr int kMenuPages[] = {30, 35, 41, 125};
 constexpr int kMenuNames[] = {10425, 10426, 10427, 10817};
 
@@ -206,8 +207,8 @@ class UIBinderItemPetInfo final : public UIBinder {
     petId_ = param.As<int>();
     hasUpStar_ = GetObj(Btn_UpStar) != nullptr;
     hasWakeUp_ = GetObj(Btn_WakeUp) != nullptr;
-    for (const auto& [slot, message] : kTexts) onUpdateTxt(slot, static_cast<MessageId>(message));
-    for (const auto& [slot, message] : kCaptions) onUpdateName(slot, static_cast<MessageId>(message));
+    for (const auto& [slot, message] : kTexts) onUpdateTxt(slot, message);
+    for (const auto& [slot, message] : kCaptions) onUpdateName(slot, message);
     std::vector<std::string> menu;
     for (const int message : kMenuNames) menu.push_back(DataParserHelper::getMessage(message));
     onUpdateGroupNames(26, menu);
@@ -389,7 +390,7 @@ class UIBinderItemPetInfo final : public UIBinder {
     onUpdateState_ShowOrHide(Con_PotentialDetail, show);
     if (!show || !buff) return;
     onUpdateTxt(Txt_PotentialName, buff->name);
-    onUpdateTxt(Txt_PotentialLevel, ToText(buff->buff_level) + DataParserHelper::getMessage(kPotentialLevel));
+    onUpdateTxt(Txt_PotentialLevel, ToText(buff->buff_level) + DataParserHelper::getMessage(Messages::kMiddleDot));
     const Ref<pet_battle_buff_config> first = Pet::GetPetBattleBuffConfigByBuffIdAndLevel(buff->buff_id, 1);
     onUpdateTxt(Txt_PotentialDes,
                 DataParserHelper::getStrReplaceParams(first ? first->descripition : std::string(), buff->param_value1,
@@ -520,9 +521,9 @@ class UIBinderItemPetInfo final : public UIBinder {
     UpdatePetSleepStatus();
 
     const int slot = info.slot;
-    onUpdateTxt(Txt_SlotStatus, slot == 3                                          ? kInFightSlot
-                                : slot == 1 || slot == 2 || slot == 4 || slot == 5 ? kInCarrySlot
-                                                                                   : kInNoSlot);
+    onUpdateTxt(Txt_SlotStatus, slot == 3                                          ? Messages::kFighting
+                                : slot == 1 || slot == 2 || slot == 4 || slot == 5 ? Messages::kCarried
+                                                                                   : Messages::kNotInSlot);
     ShowSpecials(config, info.battle_special_level);
     onUpdateImg(Img_Star, UIFeatureCommon::GetStarIcon(info.big_star));
     ShowLevel(info);

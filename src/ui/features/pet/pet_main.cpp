@@ -1,5 +1,6 @@
 // PetMain, ItemPetSlot and ItemFightAttr: the pet page, its carry and fight slots and the stats that they lend.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -52,11 +53,12 @@ class UIBinderPetMain final : public UIBinder {
   enum Event { ToWarehouse_PetMain = 1, Seek_PetMain = 2, PetReborn_PetMain = 3 };
 
   void OnStart() override {
-    constexpr std::pair<int, int> kTexts[] = {{Txt_Title, 13130},     {Txt_Fighter, 4230},   {Txt_HelpDes, 4987},
-                                              {Txt_HelpNotify, 4988}, {Txt_Pos1, 4985},      {Txt_Pos2, 4986},
-                                              {Txt_Pos3, 4986},       {Txt_Warehouse, 4023}, {Txt_Seek, 4024}};
-    for (const auto& [slot, message] : kTexts) onUpdateTxt(slot, static_cast<MessageId>(message));
-    onUpdateName(Btn_PetReborn, MessageId{9268});
+    constexpr std::pair<int, MessageId> kTexts[] = {
+        {Txt_Title, MessageId{13130}},     {Txt_Fighter, Messages::kFighting}, {Txt_HelpDes, MessageId{4987}},
+        {Txt_HelpNotify, MessageId{4988}}, {Txt_Pos1, MessageId{4985}},        {Txt_Pos2, MessageId{4986}},
+        {Txt_Pos3, MessageId{4986}},       {Txt_Warehouse, MessageId{4023}},   {Txt_Seek, MessageId{4024}}};
+    for (const auto& [slot, message] : kTexts) onUpdateTxt(slot, message);
+    onUpdateName(Btn_PetReborn, Messages::kPetRebirth);
     lst_ = {1, 2, 4, 5};
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_ADVENTURE, insID, Unlock_PetTreasureHunt_Con,
                          Unlock_PetTreasureHunt_Desc, -1);
@@ -147,7 +149,8 @@ class UIBinderItemPetSlot final : public UIBinder {
       return;
     }
     SetSlotStatus(Locked);
-    onUpdateTxt(Txt_UnLockCondition, Replace(DataParserHelper::getMessage(MessageId{9525}), "%num%", ToText(level)));
+    onUpdateTxt(Txt_UnLockCondition,
+                Replace(DataParserHelper::getMessage(Messages::kOpensAtLevel), "%num%", ToText(level)));
   }
 
   void UpdateUnLockedPetSlot(int slotIndex) {

@@ -22,11 +22,7 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kTitle{9268};
 constexpr MessageId kDescription{9269};
-constexpr MessageId kPetShop{9221};
-constexpr MessageId kOwnTitle{4269};
-constexpr MessageId kChange{4078};
 constexpr MessageId kReborn{9270};
 constexpr MessageId kConfirmTitle{9277};
 constexpr MessageId kConfirmText{9278};
@@ -64,12 +60,12 @@ class UIBinderPetReborn final : public UIBinder {
 
   void OnStart() override {
     SelectedPetId = 0;
-    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Title, Messages::kPetRebirth);
     onUpdateTxt(Txt_Des, kDescription);
-    onUpdateName(Btn_PetShop, kPetShop);
+    onUpdateName(Btn_PetShop, Messages::kPetsShop);
     onUpdateName(Btn_Back, Messages::kBack);
-    onUpdateTxt(Txt_CurrentOwnTitle, kOwnTitle);
-    onUpdateName(Btn_ChangePet, kChange);
+    onUpdateTxt(Txt_CurrentOwnTitle, Messages::kYouHave);
+    onUpdateName(Btn_ChangePet, Messages::kChange);
     onUpdateName(Btn_Reborn, kReborn);
     onUpdateState(Fx_PetReborn, UIStateType::Hide);
     UpdateOwn();

@@ -26,15 +26,12 @@ namespace {
 constexpr MessageId kUpToLevel{4084};
 constexpr MessageId kNotifyTitle{9305};
 constexpr MessageId kCurrentStar{9306};
-constexpr MessageId kNoBonusBefore{9298};
 constexpr MessageId kAwardTitle{10565};
-constexpr MessageId kActive{4515};
 constexpr MessageId kTierTitle{10568};
 constexpr MessageId kTierAhead{10569};
 constexpr MessageId kTierMet{10570};
 constexpr MessageId kRisingTitle{13133};
 constexpr MessageId kRisingCondition{4071};
-constexpr MessageId kRisingButton{4080};
 constexpr MessageId kRisingUpTo{4072};
 constexpr MessageId kUniversalPieces{4417};
 constexpr MessageId kAwakenUpTo{10825};
@@ -62,7 +59,7 @@ class UIBinderPetRisingStar final : public UIBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, kRisingTitle);
     onUpdateTxt(Txt_UpStarConDes, kRisingCondition);
-    onUpdateName(Btn_UpStar, kRisingButton);
+    onUpdateName(Btn_UpStar, Messages::kStarUp);
     const Ref<pet_info> opened = TD::obj.Take<pet_info>(PetKeys::kRisingStarOpen);
     if (!opened) return;
     pet_ = UIFeaturePet::GetOwnPet(opened->pet_id);
@@ -204,7 +201,7 @@ class UIBinderPetRisingStarAddAttrNotify final : public UIBinder {
     onUpdateTxt(Txt_Title, kNotifyTitle);
     const int stars = UIFeaturePet::GetAllMyPetsStar();
     onUpdateTxt(Txt_CurrentStar, DataParserHelper::getMessage(kCurrentStar) + ToText(stars));
-    onUpdateTxt(Txt_PerferNoAttr, kNoBonusBefore);
+    onUpdateTxt(Txt_PerferNoAttr, Messages::kNothingYet);
     Ref<pet_star_buff_config> reached, previous;
     for (const Ref<pet_star_buff_config>& tier : PrototypeStorage::Instance().dict_pet_star_buff_config) {
       if (tier->star == stars) {
@@ -246,7 +243,7 @@ class UIBinderItemPetStarAttributeAward final : public UIBinder {
   void OnStart(const AnyValue& info) override {
     config = info.As<Ref<pet_star_buff_config>>();
     if (!config) return;
-    onUpdateTxt(Txt_Active, kActive);
+    onUpdateTxt(Txt_Active, Messages::kActivate);
     onUpdateTxt(Txt_Title, Replace(DataParserHelper::getMessage(kTierTitle), "%num%", ToText(config->star)));
     if (const auto& stats = DataParserHelper::getIdAndNumsFromString(config->attrib); !stats.empty()) {
       const std::string name =

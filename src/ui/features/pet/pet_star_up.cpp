@@ -25,8 +25,6 @@ namespace {
 
 constexpr int kFirstStarUpStep = 1385;
 constexpr MessageId kPiecesShort{4361};
-constexpr MessageId kGoldShort{4407};
-constexpr MessageId kItemShort{10252};
 
 bool FirstStarUpPlaying() {
   const Handle<Module_Guide> guide = Module_Guide::Instance();
@@ -51,7 +49,7 @@ void DoPetUpStar(const pet_info& pet) {
       UIFeatureCommon::GetItemCount(kUniversalPieceItemBase + pet.rare) + (guided ? step->segment_need : 0);
   if (own + universal < step->segment_need) return Refuse(kPiecesShort);
   const int gold = UIFeatureCommon::GetItemCount(ENUM_CONDITION_GOLD) + (guided ? step->segment_need : 0);
-  if (gold < step->gold) return Refuse(kGoldShort);
+  if (gold < step->gold) return Refuse(Messages::kCannotPayYet);
   TD::val.Set(PetKeys::kRisingStarPet, pet.pet_id);
   TD::obj.Set(PetKeys::kRisingStarRecord, MakeRef<pet_info>(pet));
   if (step->small_star == 0) TD::val.Set(PetKeys::kBigStarFx, pet.pet_id);
@@ -72,10 +70,10 @@ void DoAwakenPet(const pet_awaken_upgrade_config& cf) {
     if (std::max(UIFeatureCommon::GetItemCount(id), 0) >= num) continue;
     AudioManager::Instance().PlayUISE(UISound::kRefuse);
     UIHudText_ValsChangeTip::Instance().Show(
-        UIFeatureCommon::GetItemName(id) + DataParserHelper::getMessage(kItemShort), 640, 3000);
+        UIFeatureCommon::GetItemName(id) + DataParserHelper::getMessage(Messages::kNotEnoughOf), 640, 3000);
     short_ = true;
   }
-  if (short_) return Refuse(kGoldShort);
+  if (short_) return Refuse(Messages::kCannotPayYet);
   if (cf.small_awaken == 0) TD::val.Set(PetKeys::kAwakenFx, cf.pet_id);
   Protocol_character::PetAwake(cf.pet_id);
   AudioManager::Instance().PlayUISE(UISound::kConfirm);
@@ -83,7 +81,7 @@ void DoAwakenPet(const pet_awaken_upgrade_config& cf) {
 
 void PetToRecover(int PetId) {
   constexpr int kPaidRecoveries = 1237;
-  constexpr MessageId kFreeLeft{10419}, kCostTitle = Messages::kCost, kCostText{10136};
+  constexpr MessageId kFreeLeft{10419}, kCostText{10136};
   const DialogButtons buttons = {{UIEnum_CheckDlgBtnType::Cancel, DataParserHelper::getMessage(Messages::kCancel)},
                                  {UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)}};
   const auto answer = [PetId](UIEnum_CheckDlgBtnType button) {
@@ -100,8 +98,8 @@ void PetToRecover(int PetId) {
     UIFeatureCommon::CheckCostMoneyEnough(currency, price, false);
     return;
   }
-  UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(kCostTitle), UIFeatureCommon::GetItemIcon(currency), price,
-                               DataParserHelper::getMessage(kCostText), buttons, answer);
+  UIHub::LoadCheckCostDialogUI(DataParserHelper::getMessage(Messages::kCost), UIFeatureCommon::GetItemIcon(currency),
+                               price, DataParserHelper::getMessage(kCostText), buttons, answer);
 }
 
 void CheckToLoadPetUpStarAddAttrNotify() {

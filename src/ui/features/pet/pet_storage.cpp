@@ -1,6 +1,7 @@
 // PetStorage and ItemPet_InPetStorage: every pet that the character's level shows, owned or not, its pieces, and the
 // bonus that the own pets' big stars earn.
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "game/character/stats/stat_type_database.h"
@@ -51,10 +52,12 @@ class UIBinderPetStorage final : public ClosableBinder {
   enum Event { Close_PetStorage = 1, LookAttr_PetStorage = 2 };
 
   void OnStart() override {
-    constexpr std::pair<int, int> kTexts[] = {{Txt_Title, 13136},   {Txt_NotGetPet, 4330},   {Txt_Star, 10566},
-                                              {Txt_Current, 10464}, {Txt_Next, 9297},        {Txt_CurrentNoAtrr, 9298},
-                                              {Txt_MaxAtrr, 9299},  {Txt_PetStarTitle, 9307}};
-    for (const auto& [slot, message] : kTexts) onUpdateTxt(slot, static_cast<MessageId>(message));
+    constexpr std::pair<int, MessageId> kTexts[] = {
+        {Txt_Title, MessageId{13136}},  {Txt_NotGetPet, MessageId{4330}},
+        {Txt_Star, MessageId{10566}},   {Txt_Current, Messages::kCurrent},
+        {Txt_Next, MessageId{9297}},    {Txt_CurrentNoAtrr, Messages::kNothingYet},
+        {Txt_MaxAtrr, MessageId{9299}}, {Txt_PetStarTitle, MessageId{9307}}};
+    for (const auto& [slot, message] : kTexts) onUpdateTxt(slot, message);
     onUpdateName(Btn_LookAttr, MessageId{10567});
     UpdatePetStarCount();
     const std::vector<Ref<pet_config>> got = UIFeaturePet::GetAllGetPetList();
@@ -124,7 +127,7 @@ class UIBinderItemPet_InPetStorage final : public ItemBinder<Ref<pet_config>> {
   void Refresh() override {
     if (!data) return;
     onUpdateTxt(Txt_NextStar, MessageId{4514});
-    onUpdateName(Btn_Activite, MessageId{4515});
+    onUpdateName(Btn_Activite, Messages::kActivate);
     onUpdateTxt(Txt_Own, MessageId{4518});
     UpdatePetOrPiece();
     onUpdateSonItem(Con_SonItemPetInfo, data->id);

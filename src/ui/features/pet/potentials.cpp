@@ -28,12 +28,8 @@ namespace {
 
 namespace Pet = UIFeaturePet;
 using Result = Pet::PetPotentialResult;
-constexpr MessageId kLevelAfter{10386};
-constexpr MessageId kOpensAt{4996};
-constexpr MessageId kLevelUpTab{10443};
 constexpr MessageId kReplaceTab{10444};
 constexpr MessageId kLevelUpCost{10445};
-constexpr MessageId kLevelUp{3801};
 constexpr MessageId kAtTop{10442};
 constexpr MessageId kLearnTitle{10448};
 constexpr MessageId kLearnText{10449};
@@ -41,7 +37,6 @@ constexpr MessageId kRollTitle{10446};
 constexpr MessageId kRollText{10447};
 constexpr MessageId kDetailTitle{13138};
 constexpr MessageId kCurrent{10453};
-constexpr MessageId kCurrentMark{10464};
 constexpr MessageId kLearnPanelTitle{13126};
 constexpr MessageId kLearnCost{10450};
 constexpr MessageId kOwned{10451};
@@ -52,7 +47,6 @@ constexpr MessageId kRollPanelTitle{13127};
 constexpr MessageId kDescriptionTitle{9515};
 constexpr MessageId kReplace{10462};
 constexpr MessageId kKeepIt{10463};
-constexpr MessageId kGiveUp{10109};
 constexpr MessageId kConfirmTitle{13128};
 constexpr MessageId kGiveUpQuestion{10461};
 constexpr std::string_view kDetailKey = "PotentialResult_InPotentialDetail";
@@ -74,7 +68,7 @@ int RollPrice() {
   return setting ? setting->pet_battle_buff_reroll_cost : 0;
 }
 
-std::string LevelText(int level) { return ToText(level) + DataParserHelper::getMessage(kLevelAfter); }
+std::string LevelText(int level) { return ToText(level) + DataParserHelper::getMessage(Messages::kMiddleDot); }
 
 /// Icon and text come from the potential's first level, its numbers from the level shown.
 Ref<pet_battle_buff_config> FirstLevel(const pet_battle_buff_config& row) {
@@ -115,7 +109,7 @@ class UIBinderItemPotentialSlot final : public ItemBinder<Result> {
     const Ref<pet_battle_buff_config>& row = data.Potentialcf;
     const Ref<pet_battle_buff_config> first = row ? FirstLevel(*row) : nullptr;
     if (data.Locked) {
-      onUpdateTxt(Txt_UnLockedDes, Replace(DataParserHelper::getMessage(kOpensAt), "%num%",
+      onUpdateTxt(Txt_UnLockedDes, Replace(DataParserHelper::getMessage(Messages::kOpensAtBigStar), "%num%",
                                            ToText(data.unLockcf ? data.unLockcf->big_star : 0)));
       if (!row) return;
       if (first) onUpdateImg(Img_Icon1, first->icon);
@@ -183,12 +177,12 @@ class UIBinderPotentialDetail final : public UIBinder {
   };
 
   void OnStart() override {
-    onUpdateGroupNames(Tab_Menus,
-                       {DataParserHelper::getMessage(kLevelUpTab), DataParserHelper::getMessage(kReplaceTab)});
-    onUpdateTxt(Txt_SelectedMenu1, kLevelUpTab);
+    onUpdateGroupNames(
+        Tab_Menus, {DataParserHelper::getMessage(Messages::kRaiseGrade), DataParserHelper::getMessage(kReplaceTab)});
+    onUpdateTxt(Txt_SelectedMenu1, Messages::kRaiseGrade);
     onUpdateTxt(Txt_SelectedMenu2, kReplaceTab);
     onUpdateTxt(Txt_LevelUpCostTitle, kLevelUpCost);
-    onUpdateName(Btn_LevelUp, kLevelUp);
+    onUpdateName(Btn_LevelUp, Messages::kLevelUp);
     onUpdateTxt(Txt_MaxLevel, kAtTop);
     onUpdateTxt(Txt_Learn1Title, kLearnTitle);
     onUpdateTxt(Txt_Learn1Des, kLearnText);
@@ -300,7 +294,7 @@ class UIBinderLearnPotential1 final : public UIBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kLearnPanelTitle);
-    onUpdateTxt(Txt_Current1, kCurrentMark);
+    onUpdateTxt(Txt_Current1, Messages::kCurrent);
     onUpdateTxt(Txt_Current, kCurrent);
     result_ = TD::obj.Get<Result>(kLearnKey);
     if (!result_) return;
@@ -508,7 +502,7 @@ class UIBinderItemPotentials final : public ItemBinder<Ref<pet_battle_buff_confi
 
   void Refresh() override {
     result_ = TD::obj.Get<Result>(kLearnKey);
-    onUpdateTxt(Txt_Current, kCurrentMark);
+    onUpdateTxt(Txt_Current, Messages::kCurrent);
     if (!data) return;
     onUpdateTxt(Txt_Name, data->name);
     const Ref<pet_battle_buff_config> first = data->buff_level == 1 ? data : FirstLevel(*data);
@@ -597,7 +591,7 @@ class UIBinderLearnPotential2Confirm final : public UIBinder {
 
   void OnStart() override {
     onUpdateName(Btn_MakeSure, Messages::kConfirm);
-    onUpdateName(Btn_GiveUp, kGiveUp);
+    onUpdateName(Btn_GiveUp, Messages::kGiveUp);
     onUpdateTxt(Txt_Replace, kReplace);
     onUpdateTxt(Txt_Confirm, kKeepIt);
     onUpdateTxt(Txt_Title, kConfirmTitle);

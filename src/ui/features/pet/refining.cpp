@@ -28,17 +28,13 @@ namespace Pet = UIFeaturePet;
 
 constexpr MessageId kDescription{4089};
 constexpr MessageId kRefining{4090};
-constexpr MessageId kSeekAttributes{4091};
-constexpr MessageId kSeekSkills{4092};
 constexpr MessageId kTitle{13131};
 constexpr MessageId kAbilityTitle{9516};
 constexpr MessageId kSelectedTitle{9517};
 constexpr MessageId kSuccessTitle{13132};
 constexpr MessageId kSuccessText{9518};
-constexpr MessageId kOpensAt{4996};
 constexpr MessageId kAttrSlotOpens{10436};
 constexpr MessageId kSkillSlotOpens{10435};
-constexpr MessageId kSkillDetailTitle{13134};
 constexpr std::string_view kSelectedAttr = "RefiningSeekAttr";
 constexpr std::string_view kSelectedSkill = "RefiningSeekSkill";
 constexpr std::string_view kRefiningAttr = "RefiningSeekAttr_Refing";
@@ -82,8 +78,8 @@ class UIBinderPetRefining final : public UIBinder {
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_Refing, kRefining);
     onUpdateTxt(Txt_Des, kDescription);
-    onUpdateTxt(Txt_SeekAttr, kSeekAttributes);
-    onUpdateTxt(Txt_SeekSkill, kSeekSkills);
+    onUpdateTxt(Txt_SeekAttr, Messages::kSeekAttributes);
+    onUpdateTxt(Txt_SeekSkill, Messages::kSeekSkills);
     onUpdateTxt(Txt_RefingNeedCount, RerollPrice());
     if (TD::val.Contains(PetKeys::kRefiningPet)) petid = TD::val.Get(PetKeys::kRefiningPet);
     UpdatePet();
@@ -318,7 +314,7 @@ class TraitSlot : public ItemBinder<Result> {
     this->onUpdateState_ShowOrHide(Con_Locked, result.Locked);
     this->onUpdateState_ShowOrHide(Con_Trait, !result.Locked);
     if (result.Locked) {
-      this->onUpdateTxt(Txt_UnLockedCond, Replace(DataParserHelper::getMessage(kOpensAt), "%num%",
+      this->onUpdateTxt(Txt_UnLockedCond, Replace(DataParserHelper::getMessage(Messages::kOpensAtBigStar), "%num%",
                                                   ToText(result.unLockcf ? result.unLockcf->big_star : 0)));
       this->onUpdateTxt(Txt_UnLockedDes, opens_);
       return;
@@ -348,7 +344,7 @@ class UIBinderPetSeekSkillDetail final : public UIBinder {
   enum Event { Close_PetSeekSkillDetail = 1 };
 
   void OnStart() override {
-    onUpdateTxt(Txt_Title, kSkillDetailTitle);
+    onUpdateTxt(Txt_Title, Messages::kSeekSkill);
     if (const Ref<pet_adventure_skill_config> skill = TD::obj.Take<pet_adventure_skill_config>(kSkillDetail)) {
       onUpdateSonItem(Son_SeekSkill, skill);
     }

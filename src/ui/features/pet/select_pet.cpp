@@ -25,7 +25,6 @@ constexpr MessageId kTakeOut{4512};
 constexpr MessageId kChoose{4513};
 constexpr MessageId kCarried{4511};
 constexpr MessageId kFriendsPetOfThisKind{4465};
-constexpr MessageId kOk = Messages::kConfirm;
 
 bool GuidePlaying() {
   const Handle<Module_Guide> guide = Module_Guide::Instance();
@@ -145,8 +144,9 @@ class UIBinderItemPet final : public ItemBinder<Ref<pet_info>> {
     }
     const Ref<pet_info> borrowed = UIFeatureFriend::GetUsedFriendPetInfo();
     if (borrowed && borrowed->pet_id == data->pet_id) {
-      UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kFriendsPetOfThisKind),
-                                    {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(kOk)}});
+      UIHub::LoadCheckDialog_Notify(
+          DataParserHelper::getMessage(kFriendsPetOfThisKind),
+          {{UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)}});
       return;
     }
     Protocol_character::PetToSlot(data->pet_id, slotIndex_);

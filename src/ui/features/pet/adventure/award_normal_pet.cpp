@@ -1,4 +1,5 @@
 // AwardNormalPet and ItemPetAwardItem: what a collected treasure hunt brought, each of its awards received or missed.
+#include "data/conditions/message_ids.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item.h"
@@ -18,7 +19,6 @@ using namespace UIFeaturePet;
 constexpr int kPetExpItem = 3201;
 constexpr int kBasicSource = 12;
 constexpr int kExtraSource = 13;
-constexpr MessageId kCaption{10255};
 constexpr MessageId kExp{4143};
 
 /// An award of the mission, and whether it came.
@@ -34,7 +34,7 @@ class UIBinderAwardNormalPet final : public ClosableBinder {
 
   void OnStart() override {
     onUpdateName(Btn_Close, Messages::kConfirm);
-    onUpdateTxt(Txt_Caption, kCaption);
+    onUpdateTxt(Txt_Caption, Messages::kAwards);
     Bag = TD::obj.Take<Inventory>("TempBag_INCOME_Pet_Adventure");
     if (!Bag) {
       AudioManager::Instance().PlayUISE(UISound::kReward);

@@ -1,6 +1,7 @@
 #include "ui/features/pet/adventure/hunt_common.h"
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
@@ -14,7 +15,6 @@ constexpr int kExpTech = 12;
 constexpr MessageId kNeeds{10524};
 constexpr int kRarityNames = 10527;
 constexpr MessageId kAnd{208002};
-constexpr MessageId kStars{10534};
 constexpr MessageId kLevel{208003};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -51,7 +51,7 @@ std::string RareConditionText(const std::string& rareCondition) {
       if (index + 1 < entries.size()) text += Message(kAnd);
       rarityNamed = true;
     } else if (entry.id == 2) {
-      text += ToText(entry.num) + Message(kStars);
+      text += ToText(entry.num) + Message(Messages::kStar);
     } else if (entry.id == 3) {
       const std::string level = Replace(Message(kLevel), "%num%", ToText(entry.num));
       if (rarityNamed) {

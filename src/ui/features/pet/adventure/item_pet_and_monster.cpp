@@ -1,5 +1,6 @@
 // ItemPetAndMonster, ItemSeekSkillAndMatchIcon, ItemSeekAttrAndMatchIcon, UsedSeekSkillDetail and ItemPetUsedSkill:
 // a team place against its monster, a candidate's traits marked where they count, and the seek skills at work.
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/pet/adventure.h"
@@ -15,7 +16,6 @@ namespace {
 using namespace UIFeaturePet;
 
 constexpr int kTraitPlaces = 3;
-constexpr MessageId kUsedSkillTitle{13134};
 constexpr MessageId kUsedSkillCaption{4525};
 constexpr MessageId kNoSkillUsed{4520};
 
@@ -113,7 +113,7 @@ class UIBinderUsedSeekSkillDetail final : public ClosableBinder {
   enum Event { Close_UsedSeekSkillDetail = 1 };
 
   void OnStart() override {
-    onUpdateTxt(Txt_Title, kUsedSkillTitle);
+    onUpdateTxt(Txt_Title, Messages::kSeekSkill);
     onUpdateTxt(Txt_Caption, kUsedSkillCaption);
     const Ref<Keyed<std::vector<int>>> skills = TD::obj.Take<Keyed<std::vector<int>>>(HuntPanels::kActiveSkills);
     if (!skills) return;

@@ -28,14 +28,10 @@ using Awards = std::vector<PetAdventure_Award>;
 constexpr int kTutorialGroup = 4;
 constexpr int kMonsterLayouts = 3;
 constexpr MessageId kMonsters{4338};
-constexpr MessageId kAwards{4111};
-constexpr MessageId kCollect{4020};
 constexpr MessageId kTimeLeft{4021};
 constexpr MessageId kHours{4018};
 constexpr MessageId kExp{4019};
-constexpr MessageId kFinishNow{4107};
 constexpr MessageId kFinishNowAsk{4022};
-constexpr MessageId kShortOfDiamonds{4017};
 constexpr MessageId kSure{4509};
 constexpr MessageId kChance{4510};
 constexpr MessageId kPaidRefresh{10282};
@@ -79,7 +75,7 @@ class UIBinderItemPetMission final : public ItemBinder<Ref<pet_adventure_info>> 
     adventure_info = data;
     if (!adventure_info) return;
     onUpdateTxt(Txt_Monsters, kMonsters);
-    onUpdateTxt(Txt_Awards, kAwards);
+    onUpdateTxt(Txt_Awards, Messages::kHuntAwards);
     const pet_adventure_info& info = *adventure_info;
     return info.started == 1 ? ShowStarted(info) : ShowOffered(info);
   }
@@ -119,7 +115,7 @@ class UIBinderItemPetMission final : public ItemBinder<Ref<pet_adventure_info>> 
       if (button != UIEnum_CheckDlgBtnType::Confirm) return;
       if (DataGetHelper::GetConditionValue(ENUM_CONDITION_DIAMOND) < price) {
         AudioManager::Instance().PlayUISE(UISound::kRefuse);
-        return HuntPanels::Tip(kShortOfDiamonds);
+        return HuntPanels::Tip(Messages::kNotEnoughDiamonds);
       }
       if (!self || !self->adventure_info) return;
       TD::obj.Set(HuntPanels::kAwardList, MakeRef<Awards>(self->finalListAward));
@@ -138,8 +134,8 @@ class UIBinderItemPetMission final : public ItemBinder<Ref<pet_adventure_info>> 
 
  private:
   void ShowStarted(const pet_adventure_info& info) {
-    onUpdateName(Btn_Collect, kCollect);
-    onUpdateName(Btn_QuickFinish, kFinishNow);
+    onUpdateName(Btn_Collect, Messages::kClaimReward);
+    onUpdateName(Btn_QuickFinish, Messages::kFinishNow);
     onUpdateTxt(Txt_TimeLeftTitle, kTimeLeft);
     onUpdateTxt(Txt_Name, GetAdvantureName(info));
     onUpdateState_ShowOrHide(Img_Double, info.is_double == 1);

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kExchangeGoods = 3;
 constexpr int kWildShards = 391005;
-constexpr MessageId kTitle{9221};
 constexpr MessageId kTokensHeld{9253};
 constexpr MessageId kExchange{10305};
 constexpr MessageId kOwned{208004};
@@ -40,7 +39,7 @@ class UIBinderPetExchange final : public UIBinder {
   enum Event { Close_PetExchange = 1 };
 
   void OnStart() override {
-    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Title, Messages::kPetsShop);
     for (const Ref<shop_config>& good : PrototypeStorage::Instance().dict_shop_config) {
       if (good->type == kExchangeGoods) lst.push_back(good);
     }
@@ -145,7 +144,7 @@ class UIBinderItemPetInfo_InPetExchange final : public ItemBinder<int> {
       onUpdateTxt(Txt_PetName, kind->name);
       onUpdateImg(Img_PetFrame, UIFeatureCommon::GetPetQualityImg(kind->rare));
       onUpdateImg(Img_PetIcon, kind->icon);
-      onUpdateTxt(Txt_PetLevel, Message(MessageId{4227}) + "1");
+      onUpdateTxt(Txt_PetLevel, Message(Messages::kLevel) + "1");
       onUpdateState(Con_Pet, UIStateType::Show);
       return;
     }

@@ -25,14 +25,11 @@ using HuntPanels::PetTeam;
 using Awards = std::vector<PetAdventure_Award>;
 
 constexpr int kTopRarity = 6;
-constexpr MessageId kTitle{13137};
 constexpr MessageId kMission{9354};
 constexpr MessageId kUsedFeature{4104};
 constexpr MessageId kDoubleAward{4103};
 constexpr MessageId kStartSeek{4105};
 constexpr MessageId kLineUp{4106};
-constexpr MessageId kQuickFinished{4107};
-constexpr MessageId kAwardTitle{4111};
 constexpr MessageId kDuration{10280};
 constexpr MessageId kTeamTitle{10281};
 constexpr MessageId kVipExp{4980};
@@ -42,7 +39,6 @@ constexpr MessageId kTooManyRunning{4108};
 constexpr MessageId kTeamTooSmall{4110};
 constexpr MessageId kFinishNowAsk{4340};
 constexpr MessageId kTooFewForTop{10536};
-constexpr MessageId kNoSuitablePet{10031};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -98,7 +94,7 @@ class UIBinderPetTreasureHuntDetail final : public UIBinder {
   };
 
   void OnStart() override {
-    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Title, Messages::kTreasureHunt);
     onUpdateTxt(Txt_Mission, kMission);
     onUpdateState(Con_TreasureInfo, UIStateType::Hide);
     onUpdateState(Con_AwardInfo, UIStateType::Hide);
@@ -106,8 +102,8 @@ class UIBinderPetTreasureHuntDetail final : public UIBinder {
     onUpdateTxt(Txt_DoubleAward, kDoubleAward);
     onUpdateName(Btn_StartSeek, kStartSeek);
     onUpdateName(Btn_LineUp, kLineUp);
-    onUpdateName(Btn_QuickFinished, kQuickFinished);
-    onUpdateTxt(Txt_AwardTitle, kAwardTitle);
+    onUpdateName(Btn_QuickFinished, Messages::kFinishNow);
+    onUpdateTxt(Txt_AwardTitle, Messages::kHuntAwards);
     onUpdateTxt(Txt_DurationTitle, kDuration);
     onUpdateTxt(Txt_TeamTitle, kTeamTitle);
     const auto& character = DataStorage::Instance().my_character_info;
@@ -199,7 +195,7 @@ class UIBinderPetTreasureHuntDetail final : public UIBinder {
     const std::size_t monsters = stage ? GetAdvantureMonsters(*stage).size() : 0;
     if (stage && stage->rare == kTopRarity && best.size() < monsters) return HuntPanels::Tip(kTooFewForTop, 680);
     if ((!stage || stage->rare != kTopRarity) && best.empty()) {
-      HuntPanels::Tip(kNoSuitablePet);
+      HuntPanels::Tip(Messages::kNoIdlePet);
       AudioManager::Instance().PlayUISE(UISound::kRefuse);
       return;
     }

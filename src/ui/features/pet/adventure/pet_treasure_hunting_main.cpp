@@ -35,14 +35,11 @@ constexpr int kTiers = 3;
 constexpr int kTodayCount = 1021;
 constexpr int kPoints = 481;
 constexpr std::string_view kDoneKey = "15";
-constexpr MessageId kTitle{13137};
 constexpr MessageId kIdlePets{4009};
 constexpr MessageId kMissionsOffered{4010};
 constexpr MessageId kAvailableTab{4011};
 constexpr MessageId kRunningTab{4012};
 constexpr MessageId kBuyMission{4013};
-constexpr MessageId kNoneLeftToday{4014};
-constexpr MessageId kShortOfDiamonds{4017};
 constexpr MessageId kVipMore{4979};
 constexpr MessageId kCaptionA{10026};
 constexpr MessageId kCaptionB{10025};
@@ -109,7 +106,7 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
 
   void OnStart() override {
     for (int tier = 0; tier < kTiers; ++tier) UIFeatureNew::Instance().Add(newKeys_[tier], insID, Img_New1 + tier);
-    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Title, Messages::kTreasureHunt);
     onUpdateName(Btn_Close, Messages::kBack);
     onUpdateState(Con_Available, UIStateType::Hide);
     onUpdateState(Con_Running, UIStateType::Hide);
@@ -260,7 +257,7 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     const auto& daily = DataStorage::Instance().my_character_daily_buy_info;
     const int bought = daily ? daily->pet_adventure_count : 0;
     if (UIFeatureChara::IsVip(PlayerId()) < 1 && bought >= GetNotVipCanBuyAdventureTimes()) {
-      UIHub::LoadCheckDialog_Notify(Message(kNoneLeftToday), UIHub::ConfirmButton());
+      UIHub::LoadCheckDialog_Notify(Message(Messages::kNoneLeftToday), UIHub::ConfirmButton());
       return;
     }
     const int price = GetBuyAdventureCount();
@@ -270,7 +267,7 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
                                    if (DataGetHelper::GetConditionValue(ENUM_CONDITION_DIAMOND) >= price) {
                                      Protocol_character::PetAdventureRefresh(1);
                                    } else {
-                                     HuntPanels::Tip(kShortOfDiamonds);
+                                     HuntPanels::Tip(Messages::kNotEnoughDiamonds);
                                    }
                                  }));
   }

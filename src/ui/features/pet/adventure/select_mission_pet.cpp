@@ -2,6 +2,7 @@
 // joining or leaving the detail's team with a tap.
 #include <algorithm>
 
+#include "data/conditions/message_ids.h"
 #include "game/rules/pet/adventure.h"
 #include "game/rules/pet/pet_rules.h"
 #include "ui/events.h"
@@ -18,7 +19,6 @@ using Candidate = std::pair<int, PetAdventure_effect>;
 
 constexpr MessageId kTitle{208006};
 constexpr MessageId kByLevel{4113};
-constexpr MessageId kNoCandidate{10031};
 constexpr MessageId kSuccess{4112};
 constexpr MessageId kExtraChance{10048};
 
@@ -39,7 +39,7 @@ class UIBinderSelectMissionPet final : public UIBinder {
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateName(Btn_MakeSure, Messages::kConfirm);
     onUpdateTxt(Txt_Order, kByLevel);
-    onUpdateTxt(Txt_Empty, kNoCandidate);
+    onUpdateTxt(Txt_Empty, Messages::kNoIdlePet);
     SetOrderByLevel(false);
     if (!TD::val.Contains(HuntPanels::kMissionId)) return;
     adventureId = TD::val.Get(HuntPanels::kMissionId);

@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
@@ -37,14 +38,8 @@ constexpr int kSlotsPerBox = 100000;
 constexpr int kGoodsPerBox = 6;
 constexpr float kStripRoom = 580;
 constexpr float kStripStep = 130;
-constexpr MessageId kTitle{9235};
 constexpr MessageId kCaption{9236};
 constexpr MessageId kClosesIn{3016};
-constexpr MessageId kBuy{4620};
-constexpr MessageId kHeld{10296};
-constexpr MessageId kBagFull{4401};
-constexpr MessageId kShort{10252};
-constexpr MessageId kBought{4410};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -64,7 +59,7 @@ class UIBinderWishBox final : public UIBinder {
   enum Event { Close = 1, ToLeft = 2, ToRight = 3 };
 
   void OnStart() override {
-    onUpdateTxt(Txt_Title, kTitle);
+    onUpdateTxt(Txt_Title, Messages::kWishBox);
     onUpdateTxt(Txt_Caption, kCaption);
     wish_box_info_arr = TD::obj.Take<WishPanels::Boxes>(WishPanels::kBoxes);
     if (!wish_box_info_arr) return;
@@ -149,7 +144,7 @@ class UIBinderItemWishBoxTitle final : public ItemBinder<int> {
 
   void Refresh() override {
     index = data;
-    onUpdateTxt(Txt_Label, Message(kTitle) + " " + ToText(index + 1));
+    onUpdateTxt(Txt_Label, Message(Messages::kWishBox) + " " + ToText(index + 1));
     UpdateSelectedStatus();
   }
 
@@ -194,7 +189,7 @@ class UIBinderItemWishBoxGoods final : public ItemBinder<WishBoxGood> {
     _goods = wishBoxGood.good;
     if (!_goods || !_goods->item) return;
     const Item& item = *_goods->item;
-    onUpdateTxt(Txt_Buy, kBuy);
+    onUpdateTxt(Txt_Buy, Messages::kBuyGoods);
     for (const int slot : {Img_Discount, Txt_Discount}) onUpdateState(slot, UIStateType::Hide);
     SetQuality(item.Quality.QualityType());
     onUpdateImg(Img_Icon, item.IconName);
@@ -205,7 +200,7 @@ class UIBinderItemWishBoxGoods final : public ItemBinder<WishBoxGood> {
     const bool discounted = _goods->Discount < 1;
     for (const int slot : {Img_Discount, Txt_Discount}) onUpdateState_ShowOrHide(slot, discounted);
     if (discounted) onUpdateTxt(Txt_Discount, UIFeatureCommon::GetDiscountStr(_goods->Discount * 10));
-    onUpdateTxt(Txt_Held, Message(kHeld) + ToText(DataGetHelper::GetConditionValue(item.Id)));
+    onUpdateTxt(Txt_Held, Message(Messages::kHeld) + ToText(DataGetHelper::GetConditionValue(item.Id)));
     commoncost = _goods->Cost.GetCost(0);
     if (commoncost) {
       if (commoncost->CostId == ENUM_CONDITION_GOLD) onUpdateImg(Img_Price, "Icon_Curreny_Coin01");
@@ -234,12 +229,13 @@ class UIBinderItemWishBoxGoods final : public ItemBinder<WishBoxGood> {
     audio.Skip_Default_Button_Sound = true;
     if (!_goods || !_goods->item || !commoncost) return;
     if (_goods->item->Type == ItemType::Equipment && EquipmentBagFull()) {
-      HuntPanels::Tip(kBagFull);
+      HuntPanels::Tip(Messages::kBagFull);
       audio.PlayUISE(UISound::kRefuse);
       return;
     }
     if (DataGetHelper::GetConditionValue(commoncost->CostId) < commoncost->Value) {
-      UIHudText_ValsChangeTip::Instance().Show(UIFeatureCommon::GetItemName(commoncost->CostId) + Message(kShort));
+      UIHudText_ValsChangeTip::Instance().Show(UIFeatureCommon::GetItemName(commoncost->CostId) +
+                                               Message(Messages::kNotEnoughOf));
       audio.PlayUISE(UISound::kRefuse);
       return;
     }
@@ -283,7 +279,7 @@ class UIBinderItemWishBoxGoods final : public ItemBinder<WishBoxGood> {
   }
 };
 
-void BoughtTip() { HuntPanels::Tip(kBought); }
+void BoughtTip() { HuntPanels::Tip(Messages::kBought); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "game/actors/audio/audio_manager.h"
@@ -46,11 +47,9 @@ constexpr int kWishGuideGroup = 44;
 constexpr int kDiamondWishSound = 910017;
 constexpr MessageId kTitle{13149};
 constexpr MessageId kEachWishAdds{9265};
-constexpr MessageId kFreeLabel{4490};
 constexpr MessageId kWishesTitle{13198};
 constexpr MessageId kGoldWish{9233};
 constexpr MessageId kDiamondWish{9234};
-constexpr MessageId kWishBox{9235};
 constexpr MessageId kTokens{10325};
 constexpr MessageId kFillTheBar{208008};
 constexpr MessageId kWishesLeft{10301};
@@ -118,9 +117,9 @@ class UIBinderWishFluore final : public UIBinder {
     const std::string eachWish = Replace(Message(kEachWishAdds), "%num%", ToText(Setting().pet_wish_progress));
     onUpdateTxt(Txt_EachWish1, eachWish);
     onUpdateTxt(Txt_EachWish2, eachWish);
-    onUpdateTxt(Txt_Free, kFreeLabel);
+    onUpdateTxt(Txt_Free, Messages::kFree);
     constexpr std::pair<int, MessageId> kLabels[] = {{Txt_WishesTitle, kWishesTitle}, {Txt_GoldWish, kGoldWish},
-                                                     {Txt_DiamondWish, kDiamondWish}, {Txt_WishBox, kWishBox},
+                                                     {Txt_DiamondWish, kDiamondWish}, {Txt_WishBox, Messages::kWishBox},
                                                      {Txt_Tokens, kTokens},           {Txt_FillTheBar, kFillTheBar}};
     for (const auto& [slot, message] : kLabels) onUpdateTxt(slot, message);
     onUpdateTxt(Txt_BoxCount, Condition(ENUM_CONDITION_PET_WISH_BOX));
@@ -356,12 +355,12 @@ class UIBinderItemPetInfoInWishFluore final : public ItemBinder<int> {
 
   void Refresh() override {
     pet_id = data;
-    constexpr std::pair<int, int> kCaptions[] = {{Txt_FightSkills, 10428},
-                                                 {Txt_BattleStats, 4642},
-                                                 {Txt_Specials, 10460},
-                                                 {Txt_Stars, 10432},
-                                                 {Txt_Level, 10431}};
-    for (const auto& [slot, message] : kCaptions) onUpdateTxt(slot, static_cast<MessageId>(message));
+    constexpr std::pair<int, MessageId> kCaptions[] = {{Txt_FightSkills, MessageId{10428}},
+                                                       {Txt_BattleStats, Messages::kBattleStats},
+                                                       {Txt_Specials, MessageId{10460}},
+                                                       {Txt_Stars, MessageId{10432}},
+                                                       {Txt_Level, MessageId{10431}}};
+    for (const auto& [slot, message] : kCaptions) onUpdateTxt(slot, message);
     petcf = UIFeaturePet::GetPetConfigByPetId(pet_id);
     if (!petcf) return;
     onUpdateImg(Img_Icon, petcf->icon);
