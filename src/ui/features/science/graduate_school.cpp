@@ -32,7 +32,6 @@ constexpr std::string_view kItemKey = "SelectGraduateItemId";
 constexpr int kSecondsPerHour = 3600;
 constexpr int kDurations = 3;
 constexpr MessageId kVipNeeded{3149};
-constexpr MessageId kHours{4186};
 constexpr MessageId kQuickFinish{10380};
 constexpr MessageId kBuySlot{10379};
 constexpr MessageId kAlreadyResearched{10421};
@@ -99,11 +98,11 @@ class UIBinderItemScienceGraduate final : public ItemBinder<int> {
   void Refresh() override {
     slotId = data;
     onUpdateName(Btn_QuickFinish, MessageId{10370});
-    onUpdateName(Btn_Receive, MessageId{4192});
+    onUpdateName(Btn_Receive, Messages::kClaim);
     onUpdateTxt(Txt_QuickFinishTitle, MessageId{10366});
     onUpdateTxt(Txt_Done, MessageId{10365});
     onUpdateTxt(Txt_Add, MessageId{10364});
-    onUpdateTxt(Txt_YieldTitle, MessageId{10173});
+    onUpdateTxt(Txt_YieldTitle, Messages::kTimeLeft);
     UpdateSlot();
   }
 
@@ -287,7 +286,7 @@ class UIBinderScienceGraduateLst final : public UIBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, MessageId{13122});
-    onUpdateTxt(Txt_AwardTitle, MessageId{10374});
+    onUpdateTxt(Txt_AwardTitle, Messages::kRewards);
     onUpdateTxt(Txt_ItemsTitle, MessageId{10371});
     onUpdateTxt(Txt_TimeTitle, MessageId{10372});
     onUpdateName(Btn_Start, MessageId{10373});
@@ -313,7 +312,7 @@ class UIBinderScienceGraduateLst final : public UIBinder {
     researchcf = GetSelectTechResearchConfigLstByItemid(TD::val.Get(kItemKey, 0));
     for (int k = 0; k < kDurations && k < std::ssize(researchcf); ++k) {
       const tech_research_config& row = *researchcf[k];
-      onUpdateTxt(Txt_Time1 + k * kStride, ToText(row.time) + Message(kHours));
+      onUpdateTxt(Txt_Time1 + k * kStride, ToText(row.time) + Message(Messages::kHoursUnit));
       const std::vector<id_and_num>& costs = DataParserHelper::getIdAndNumsFromString(row.cost);
       if (costs.empty()) continue;
       onUpdateTxt(Txt_Cost1 + k * kStride, costs.front().num);

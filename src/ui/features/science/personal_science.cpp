@@ -22,12 +22,9 @@ namespace {
 using namespace UIFeaturePersonalScience;
 
 constexpr std::string_view kTechKey = "TechId_InPersonalScience";
-constexpr MessageId kLevel{10030};
-constexpr MessageId kUnlock{4727};
-constexpr MessageId kLevelUp{3801};
 constexpr const char* kResearchKey = "1048";
 
-std::string LevelText(int level) { return DataParserHelper::getMessage(kLevel) + " " + ToText(level); }
+std::string LevelText(int level) { return DataParserHelper::getMessage(Messages::kLevelWord) + " " + ToText(level); }
 std::string TipKey(const tech_level_config& row) { return "83_" + ToText(row.id); }
 
 class UIBinderPersonalScience final : public UIBinder {
@@ -117,8 +114,8 @@ class UIBinderItemScienceInPersonalScience final : public ItemBinder<int> {
 
   void Refresh() override {
     tech_id = data;
-    onUpdateTxt(Txt_Unlock, kUnlock);
-    onUpdateTxt(Txt_LevelUp, kLevelUp);
+    onUpdateTxt(Txt_Unlock, Messages::kUnlock);
+    onUpdateTxt(Txt_LevelUp, Messages::kLevelUp);
     UpdateUI();
   }
 
@@ -215,8 +212,8 @@ class UIBinderScienceDetail final : public UIBinder {
     if (!TD::val.Contains(kTechKey)) return;
     tech_id = TD::val.Get(kTechKey, 0);
     onUpdateTxt(Txt_AtTop, MessageId{10362});
-    onUpdateName(Btn_LevelUp, kLevelUp);
-    onUpdateName(Btn_Unlock, kUnlock);
+    onUpdateName(Btn_LevelUp, Messages::kLevelUp);
+    onUpdateName(Btn_Unlock, Messages::kUnlock);
     for (const int slot : {Con_Effect, Con_Enough}) onUpdateState(slot, UIStateType::Hide);
     UpdateUI();
   }
@@ -247,7 +244,7 @@ class UIBinderScienceDetail final : public UIBinder {
       return;
     }
     onUpdateState(Txt_AtTop, UIStateType::Hide);
-    onUpdateTxt(Txt_Next, DataParserHelper::getMessage(MessageId{4879}) + next->description);
+    onUpdateTxt(Txt_Next, DataParserHelper::getMessage(Messages::kNext) + next->description);
     onUpdateState(Prg_Cost, UIStateType::Show);
     const std::vector<id_and_num>& costs = DataParserHelper::getIdAndNumsFromString(next->cost);
     int held = 0;
@@ -301,7 +298,7 @@ class UIBinderScienceDetail final : public UIBinder {
   void TechLevelUpCallBack() {
     const Ref<tech_info> learnt = GetTechInfoById(tech_id);
     if (!learnt) return;
-    ShowTip(learnt->level == 1 ? MessageId{4381} : MessageId{10363});
+    ShowTip(learnt->level == 1 ? Messages::kUnlocked : Messages::kLevelledUp);
     onUpdateState(Con_Effect, UIStateType::Hide);
     onUpdateState(Con_Effect, UIStateType::Show);
   }

@@ -3,6 +3,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "game/player/items/item.h"
@@ -23,12 +24,10 @@ namespace tavu {
 namespace {
 
 constexpr int kSlots = 6;
-constexpr MessageId kLevelLabel{10030};
 // 4142 names equipment; a stamp is worn with a word of its own.
 constexpr MessageId kWear{210001};
 constexpr MessageId kAttributeTitle{210002};
 constexpr MessageId kNoneFits{210003};
-constexpr MessageId kReplace{4837};
 constexpr Vec2 kBesideUpgrade{-149, -228}, kAlone{0, -228};
 
 Ref<stamp_info> WornStamp(int id) {
@@ -79,13 +78,13 @@ class UIBinderStampDetail final : public UIBinder {
   void OnStart() override {
     SlotId = TD::val.Get(kStampDetailSlotKey, 1);
     TD::val.Set(kSelectedDetailSlotKey, SlotId);
-    onUpdateTxt(Txt_Title, MessageId{10731});
+    onUpdateTxt(Txt_Title, Messages::kStamps);
     onUpdateTxt(Txt_StatsTitle, MessageId{10762});
-    onUpdateName(Btn_LevelUp, MessageId{10763});
-    onUpdateName(Btn_UpGrade, MessageId{10443});
+    onUpdateName(Btn_LevelUp, Messages::kStampLevelUp);
+    onUpdateName(Btn_UpGrade, Messages::kRaiseGrade);
     onUpdateTxt(Txt_EmptyHint, MessageId{10764});
     onUpdateTxt(Txt_EmptyTitle, MessageId{10765});
-    onUpdateTxt(Txt_LevelTitle, MessageId{10766});
+    onUpdateTxt(Txt_LevelTitle, Messages::kStampLevel);
     onUpdateTxt(Txt_AttrTitle, MessageId{10767});
     onUpdateTxt(Con_Set, MessageId{10768});
     onUpdateTxt(Con_SetText, MessageId{10769});
@@ -129,7 +128,7 @@ class UIBinderStampDetail final : public UIBinder {
     onUpdateState(Txt_EmptyTitle, UIStateType::Hide);
     onUpdateState(Txt_EmptyHint, UIStateType::Hide);
     if (const Ref<stamp_info> stamp = WornStamp(stampInstanceId)) ShowStamp(*stamp);
-    onUpdateName(Btn_Replace, kReplace);
+    onUpdateName(Btn_Replace, Messages::kReplace);
   }
 
   void DoReplace() {
@@ -168,7 +167,8 @@ class UIBinderStampDetail final : public UIBinder {
     Bind(UpGradeNew, "128_" + ToText(SlotId) + "_" + ToText(stamp.tier_level), Img_UpGradeNew);
     onUpdateTxt(Txt_Level, "+" + ToText(stamp.level));
     StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_IconOverlay, .name = Txt_Name}
-        .Show(*this, stamp.stamp_id, DataParserHelper::getMessage(kLevelLabel) + " " + ToText(stamp.level) + " ",
+        .Show(*this, stamp.stamp_id,
+              DataParserHelper::getMessage(Messages::kLevelWord) + " " + ToText(stamp.level) + " ",
               " " + StampGradeName(stamp.tier_level));
     if (const Ref<stamp_level_config> row =
             UIFeatureChara::GetStampLevelConfigByStampIdAndStampLevel(stamp.stamp_id, stamp.level)) {

@@ -1,6 +1,7 @@
 // StampLevelUp: one stamp's level beside the next, what the step costs, and the step itself.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -46,11 +47,11 @@ class UIBinderStampLevelUp final : public UIBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, MessageId{10777});
-    onUpdateTxt(Txt_CostTitle, MessageId{10438});
-    onUpdateTxt(Txt_Max, MessageId{4237});
-    onUpdateTxt(Txt_MaxLevel, MessageId{4237});
-    onUpdateName(Btn_Stronger, MessageId{10763});
-    onUpdateTxt(Txt_CurrentLevelTitle, MessageId{10766});
+    onUpdateTxt(Txt_CostTitle, Messages::kLevelUpCost);
+    onUpdateTxt(Txt_Max, Messages::kAtHighestLevel);
+    onUpdateTxt(Txt_MaxLevel, Messages::kAtHighestLevel);
+    onUpdateName(Btn_Stronger, Messages::kStampLevelUp);
+    onUpdateTxt(Txt_CurrentLevelTitle, Messages::kStampLevel);
     onUpdateTxt(Txt_NextLevelTitle, MessageId{9359});
     if (!TD::val.Contains(kLevelUpStampKey)) return;
     InstanceId = TD::val.Take(kLevelUpStampKey);

@@ -37,9 +37,9 @@ class UIBinderStampMain final : public UIBinder {
   enum Event { Close_StampMain = 1, Close1_StampMain = 2, Disable_StampMain = 3, info_StampMain = 4 };
 
   void OnStart() override {
-    onUpdateTxt(Txt_Title, MessageId{10731});
+    onUpdateTxt(Txt_Title, Messages::kStamps);
     onUpdateName(Btn_Close, Messages::kBack);
-    onUpdateName(Btn_Sell, MessageId{10747});
+    onUpdateName(Btn_Sell, Messages::kSellStamps);
     onUpdateTxt(Txt_StatsTitle, MessageId{10748});
     onUpdateTxt(Txt_SetsTitle, MessageId{10749});
     onUpdateTxt(Txt_NoStats, MessageId{10814});

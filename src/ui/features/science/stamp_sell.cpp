@@ -74,7 +74,7 @@ class UIBinderStampSell final : public UIBinder {
     const std::string icon = UIFeatureCommon::GetItemIcon(SellItem());
     onUpdateImg(Img_OwnIcon, icon);
     onUpdateImg(Img_SellGetIcon, icon);
-    onUpdateTxt(Txt_Title, MessageId{10747});
+    onUpdateTxt(Txt_Title, Messages::kSellStamps);
     onUpdateTxt(Txt_SellGetTitle, MessageId{10754});
     onUpdateTxt(Txt_OwnTitle, MessageId{10755});
     onUpdateName(Btn_SellMore, MessageId{10756});

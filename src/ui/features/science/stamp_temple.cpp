@@ -35,8 +35,6 @@ constexpr int kTopPosition = 5;
 constexpr int kRows = 4;
 constexpr std::string_view kAwardKey = "StampTempleAward";
 constexpr MessageId kBagFull{9501};
-constexpr MessageId kToSell{4366};
-constexpr MessageId kNotNow{4367};
 constexpr MessageId kAtTopAlready{10837};
 constexpr MessageId kClimbToTop{9399};
 constexpr MessageId kQuestAward{10101};
@@ -303,8 +301,8 @@ class UIBinderStampTemple final : public UIBinder {
   /// Refuses, offering the selling panel, while the stamps held fill the bag, worn ones included.
   bool FullJump() {
     if (DataStorage::Instance().my_stamp_info_arr.Count() < Setting().stamp_temple_bag_slot_num) return false;
-    const DialogButtons buttons{{UIEnum_CheckDlgBtnType::Confirm, Message(kToSell)},
-                                {UIEnum_CheckDlgBtnType::Cancel, Message(kNotNow)}};
+    const DialogButtons buttons{{UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kYes)},
+                                {UIEnum_CheckDlgBtnType::Cancel, Message(Messages::kNo)}};
     UIHub::LoadCheckDialog_Notify(Message(kBagFull), buttons, UIHub::OnConfirm([] {
                                     UIFeatureCommon::JumpTo(UIEnum_JumpType::StampDispose, 0, true);
                                   }));

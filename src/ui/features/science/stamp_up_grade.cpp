@@ -1,6 +1,7 @@
 // StampUpGrade: one stamp's grade beside the next, the set bonuses of both, and what the next grade asks.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "game/player/items/item.h"
@@ -60,7 +61,7 @@ class UIBinderStampUpGrade final : public UIBinder {
     onUpdateTxt(Txt_Des, MessageId{10782});
     onUpdateTxt(Txt_Max, MessageId{10783});
     onUpdateTxt(Txt_MaxLevel, MessageId{10783});
-    onUpdateTxt(Txt_CostTitle, MessageId{10438});
+    onUpdateTxt(Txt_CostTitle, Messages::kLevelUpCost);
     if (!TD::val.Contains(kUpGradeStampKey)) return;
     InstanceId = TD::val.Take(kUpGradeStampKey);
     UpdateStampInfo();
