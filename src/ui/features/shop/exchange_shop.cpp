@@ -74,11 +74,9 @@ enum Tab { kDiamondTab, kPetTab, kArenaTab, kMazeTab, kGuildTab, kTabs };
 
 constexpr int kFirstTabLabel = 9220;
 constexpr int kDiamondGoods = 1, kPetGoods = 3;
-constexpr MessageId kArenaTabLabels[] = {MessageId{4211}, MessageId{10343}};
-constexpr MessageId kMazeTabLabels[] = {MessageId{10250}, MessageId{10251}, MessageId{10411}};
+constexpr MessageId kArenaTabLabels[] = {Messages::kRunes, Messages::kSuits};
+constexpr MessageId kMazeTabLabels[] = {Messages::kWaresTab, Messages::kKeysTab, Messages::kPotionsTab};
 constexpr int kMazeShopTypes[] = {1, 2, 4};
-constexpr MessageId kFilter{10286};
-constexpr MessageId kNoGuild{3103};
 constexpr std::string_view kRuneFilterKey = "RuneFilter_InArenaShop";
 constexpr std::string_view kSuitFilterKey = "SuitFilter_InArenaShop";
 
@@ -113,9 +111,9 @@ class UIBinderExChangeShop final : public UIBinder {
     onUpdateGroupNames(Tabs_Main, labels);
     SubTabLabels(Tabs_Arena, Txt_ArenaTabLabels, kArenaTabLabels);
     SubTabLabels(Tabs_Maze, Txt_MazeTabLabels, kMazeTabLabels);
-    onUpdateTxt(Txt_Currency, MessageId{4418});
-    onUpdateName(Btn_Filter, kFilter);
-    onUpdateTxt(Txt_NoGuild, kNoGuild);
+    onUpdateTxt(Txt_Currency, Messages::kYouHold);
+    onUpdateName(Btn_Filter, Messages::kFilter);
+    onUpdateTxt(Txt_NoGuild, Messages::kJoinGuildFirst);
     onUpdateName(Btn_Close, Messages::kBack);
     for (const TabLock& lock : kLocks) UIFeatureUnlock::Add(lock.unlock, insID, lock.container, lock.text, -1);
     MainTabIndex = TD::val.Take("Jump_ExChangeShopTypeID", 0);

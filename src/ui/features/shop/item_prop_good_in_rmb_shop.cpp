@@ -1,6 +1,7 @@
 // The one cell of every list of shop goods: what it gives, its price and discount, its condition and today's quota.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "game/character/stats/stat_type_database.h"
 #include "game/player/items/item.h"
@@ -37,7 +38,6 @@ enum Slot {
 enum Event { onBuyGoodsItem_ItemPropGood_InRMBShop = 1, ShowDetail_ItemPropGood_InRMBShop = 2 };
 
 constexpr MessageId kLeftToday{10491};
-constexpr MessageId kRaises{10533};
 constexpr int kRecharge = 1, kPetExchange = 3, kFeatureShop = 4;
 
 bool BoughtInQuantity(int type) { return type == kRecharge || type == kPetExchange || type == kFeatureShop; }
@@ -46,7 +46,7 @@ bool BoughtInQuantity(int type) { return type == kRecharge || type == kPetExchan
 std::string EffectText(const id_and_float& effect) {
   const std::string name = ActorStatTypeDatabase::Instance().GetStatDisplayName(static_cast<ActorStatType>(effect.id));
   const std::string value = effect.value > 1 ? ToText(effect.value) : ToText(effect.value * 100) + "%";
-  return name + DataParserHelper::getMessage(kRaises) + value;
+  return name + DataParserHelper::getMessage(Messages::kPlus) + value;
 }
 
 class UIBinderItemPropGood_InRMBShop final : public ItemBinder<Ref<shop_config>> {
@@ -54,7 +54,7 @@ class UIBinderItemPropGood_InRMBShop final : public ItemBinder<Ref<shop_config>>
   void Refresh() override {
     if (!data) return;
     good = data;
-    onUpdateName(Btn_Buy, ShopMessages::kBuy);
+    onUpdateName(Btn_Buy, Messages::kBuy);
     onUpdateTxt(Txt_Effect1, std::string());
     onUpdateTxt(Txt_Effect2, std::string());
     for (const int slot : {Txt_Effect1, Txt_Effect2}) onUpdateState(slot, UIStateType::Hide);
@@ -92,7 +92,7 @@ class UIBinderItemPropGood_InRMBShop final : public ItemBinder<Ref<shop_config>>
       UIFeatureCommon::CheckCostMoneyEnough(costId, costNum, true);
       return;
     }
-    ShowTip(UIFeatureCommon::GetItemName(costId) + DataParserHelper::getMessage(ShopMessages::kTooFew));
+    ShowTip(UIFeatureCommon::GetItemName(costId) + DataParserHelper::getMessage(Messages::kNotEnoughOf));
   }
 
   void ShowDetail() {

@@ -34,12 +34,6 @@
 namespace tavu {
 namespace {
 
-constexpr MessageId kBought{4410};
-constexpr MessageId kBagFull{4401};
-constexpr MessageId kTooFewHearts{4400};
-constexpr MessageId kFree{4490};
-constexpr MessageId kRefresh{4565};
-constexpr MessageId kPaidLeft{9014};
 constexpr int kMarketGuide = 40, kMarketBuyGuide = 41;
 constexpr int kGuidedBuyStep = 1411;
 constexpr int kRefreshTech = 9;
@@ -109,7 +103,7 @@ class UIBinderMarketMain final : public UIBinder {
     onUpdateTxt(Txt_ChestLabel, MessageId{4501});
     onUpdateTxt(Txt_CountDownLabel, MessageId{4619});
     onUpdateName(Btn_Close, Messages::kBack);
-    onUpdateName(Btn_Refresh, kRefresh);
+    onUpdateName(Btn_Refresh, Messages::kRefresh);
     init();
     // A jump here doesn't ask for the goods as the town does, and a player who never had any has no countdown to
     // ask for them when it runs out.
@@ -129,16 +123,17 @@ class UIBinderMarketMain final : public UIBinder {
     onUpdateLst(Lst_Goods, macketshop->GoodsOnSell());
 
     const int left = UIFeatureSysCost::GetLeftCanBuyTime(ENUM_DAILY_BUY_DAILY_BUY_MARKET);
-    onUpdateTxt(Txt_RefreshLabel, kRefresh);
-    onUpdateTxt(Txt_RefreshLabel2, kRefresh);
+    onUpdateTxt(Txt_RefreshLabel, Messages::kRefresh);
+    onUpdateTxt(Txt_RefreshLabel2, Messages::kRefresh);
     onUpdateState_ShowOrHide(Txt_Left, left >= 0);
-    if (left >= 0) onUpdateTxt(Txt_Left, Replace(DataParserHelper::getMessage(kPaidLeft), "%num%", ToText(left)));
+    if (left >= 0)
+      onUpdateTxt(Txt_Left, Replace(DataParserHelper::getMessage(Messages::kLeftToday), "%num%", ToText(left)));
     if (left == 0) return onUpdateState(Btn_Refresh, UIStateType::Disable);
     onUpdateState(Btn_Refresh, UIStateType::Enable);
     if (GuideGroupRunning(kMarketGuide)) {
       for (const int slot : {Txt_ReducedPrice, Txt_Price, Con_Price}) onUpdateState(slot, UIStateType::Hide);
       onUpdateState(Txt_FreeRefresh, UIStateType::Show);
-      onUpdateTxt(Txt_FreeRefresh, kFree);
+      onUpdateTxt(Txt_FreeRefresh, Messages::kFree);
       return;
     }
     onUpdateState(Txt_FreeRefresh, UIStateType::Hide);
@@ -222,7 +217,7 @@ class UIBinderItemMarketGoods final : public ItemBinder<Ref<Goods>> {
 
   void Refresh() override {
     _goods = data;
-    onUpdateTxt(Txt_Buy, MessageId{4620});
+    onUpdateTxt(Txt_Buy, Messages::kBuyGoods);
     if (!_goods || !_goods->item) return;
     const Item& item = *_goods->item;
     _Quality = item.Quality.QualityType();
@@ -237,7 +232,7 @@ class UIBinderItemMarketGoods final : public ItemBinder<Ref<Goods>> {
     onUpdateState_ShowOrHide(Txt_Discount, discounted);
     if (discounted) onUpdateTxt(Txt_Discount, UIFeatureCommon::GetDiscountStr(_goods->Discount * 10));
     onUpdateTxt(Txt_Held,
-                DataParserHelper::getMessage(MessageId{10296}) + ToText(DataGetHelper::GetConditionValue(item.Id)));
+                DataParserHelper::getMessage(Messages::kHeld) + ToText(DataGetHelper::GetConditionValue(item.Id)));
     commoncost = _goods->Cost.GetCost(0);
     if (commoncost) {
       if (commoncost->CostId == ENUM_CONDITION_GOLD) onUpdateImg(Img_PriceIcon, "Icon_Curreny_Coin01");
@@ -262,7 +257,7 @@ class UIBinderItemMarketGoods final : public ItemBinder<Ref<Goods>> {
     AudioManager& audio = AudioManager::Instance();
     if (!_goods || !_goods->item || !commoncost) return;
     if (_goods->item->Type == ItemType::Equipment && EquipmentBagFull()) {
-      ShowTip(kBagFull);
+      ShowTip(Messages::kBagFull);
       audio.PlayUISESkipDef(UISound::kRefuse);
       return;
     }
@@ -280,7 +275,7 @@ class UIBinderItemMarketGoods final : public ItemBinder<Ref<Goods>> {
     if (id == ENUM_CONDITION_FRIEND_MONEY) {
       const Ref<character_info>& me = DataStorage::Instance().my_character_info;
       if ((me ? me->friend_money : 0) < price) {
-        ShowTip(kTooFewHearts);
+        ShowTip(Messages::kNotEnoughHearts);
         audio.PlayUISESkipDef(UISound::kRefuse);
         return;
       }
@@ -340,7 +335,7 @@ class UIBinderItemShop final : public ItemBinder<Ref<Item>> {
 
 void CompleteRefresh_MarketMain(UIBinderMarketMain& market) { market.init(); }
 void CompleteGet_MarketMain(UIBinderMarketMain& market) { market.GetActivityAward(); }
-void Complete_ItemMarketGoods() { ShowTip(kBought); }
+void Complete_ItemMarketGoods() { ShowTip(Messages::kBought); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "game/actors/audio/audio_manager.h"
@@ -50,12 +51,7 @@ enum Event {
 };
 
 constexpr MessageId kCountIs{9218};
-constexpr MessageId kUnitPriceLabel{4550};
-constexpr MessageId kTotalLabel{4549};
-constexpr MessageId kCountLabel{4553};
-constexpr MessageId kHint{4554};
 constexpr MessageId kTitle{13006};
-constexpr MessageId kNotEnoughContribution{4384};
 
 constexpr int kMovableSlider = 3;
 
@@ -65,12 +61,12 @@ enum class Source { None, Arena, ShopConfig, Record };
 class UIBinderPropBuy final : public UIBinder {
  public:
   void OnStart() override {
-    onUpdateTxt(Txt_UnitPriceLabel, kUnitPriceLabel);
-    onUpdateTxt(Txt_TotalLabel, kTotalLabel);
-    onUpdateTxt(Txt_CountLabel, kCountLabel);
-    onUpdateTxt(Txt_Hint, kHint);
+    onUpdateTxt(Txt_UnitPriceLabel, Messages::kEach);
+    onUpdateTxt(Txt_TotalLabel, Messages::kTotal);
+    onUpdateTxt(Txt_CountLabel, Messages::kHowMany);
+    onUpdateTxt(Txt_Hint, Messages::kHoldToCount);
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateName(Btn_Buy, ShopMessages::kBuy);
+    onUpdateName(Btn_Buy, Messages::kBuy);
     if (const Ref<ladder_shop_config> row = TD::obj.Get<ladder_shop_config>(kArenaShopGoodKey)) return StartArena(row);
     if (const Ref<shop_config> row = TD::obj.Get<shop_config>(kPetShopGoodKey)) return StartShopConfig(row);
     StartRecord();
@@ -112,7 +108,7 @@ class UIBinderPropBuy final : public UIBinder {
           return;
         }
         return Refuse(UIFeatureCommon::GetItemName(ENUM_CONDITION_ARENA_MONEY) +
-                      DataParserHelper::getMessage(ShopMessages::kTooFew));
+                      DataParserHelper::getMessage(Messages::kNotEnoughOf));
       case Source::ShopConfig:
         if (DataGetHelper::GetConditionValue(CostId) >= total) {
           Protocol_character::ShopBuy(good->id, propsBuyCount);
@@ -215,7 +211,7 @@ class UIBinderPropBuy final : public UIBinder {
     const int money = prop->Money->Id;
     if (money == ENUM_CONDITION_GUILD_CONTRIBUTE_MONEY) {
       if (DataGetHelper::GetConditionValue(ENUM_CONDITION_GUILD_CONTRIBUTE_MONEY) < total) {
-        ShowTip(kNotEnoughContribution);
+        ShowTip(Messages::kNotEnoughContribution);
         audio.PlayUISESkipDef(UISound::kRefuse);
         return Close();
       }
@@ -244,7 +240,7 @@ class UIBinderPropBuy final : public UIBinder {
       AudioManager::Instance().PlayUISESkipDef(UISound::kRefuse);
       return Close();
     }
-    Refuse(UIFeatureCommon::GetItemName(money) + DataParserHelper::getMessage(ShopMessages::kTooFew));
+    Refuse(UIFeatureCommon::GetItemName(money) + DataParserHelper::getMessage(Messages::kNotEnoughOf));
   }
 
   void Refuse(const std::string& tip) {

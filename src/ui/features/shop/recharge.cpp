@@ -49,11 +49,10 @@ constexpr int kVipNames = 9369;
 constexpr int kNeedsVip = 110;
 constexpr MessageId kBought{4336}, kFirstBonus{4337}, kFirst{4491};
 constexpr MessageId kTitle{10564}, kPacksTab{4484}, kVipTab{10489}, kSubscriptionsTab{4487};
-constexpr MessageId kPerMonth{4498}, kBuy{4288}, kBuyCard{4620}, kTopVip{10502};
+constexpr MessageId kPerMonth{4498}, kTopVip{10502};
 constexpr MessageId kVipCard{9001}, kSvipCard{9201}, kFirstVipGift{9004}, kSvipDays{9204}, kVipDays{4489};
 constexpr MessageId kToNext{10497}, kNextLevel{10498}, kCurrentLevel{10499}, kPrivileges{10500}, kGift{10501};
 constexpr MessageId kVipBoughtTitle{10019}, kVipBought{10020}, kSvipBought{3601};
-constexpr MessageId kNeedsVipText{10492}, kTooFew{10252};
 enum DialogMode { kDiamondLayout, kVipLayout, kSvipLayout };
 // Where the diamonds start: the cell's centre from canvas units to screen points, in front of the UI.
 constexpr float kFlyScaleDivisor = 1.78f, kFlyScaleHeight = 640, kFlyDepth = 12;
@@ -106,7 +105,7 @@ class UIBinderItemGoodsDiamond final : public ItemBinder<DiamondPack> {
     onUpdateTxt(cell::Txt_First, kFirst);
     onUpdateTxt(cell::Txt_Num, _item->num);
     onUpdateTxt(cell::Txt_Price, _item->price);
-    onUpdateName(cell::Btn_Buy, kBuy);
+    onUpdateName(cell::Btn_Buy, Messages::kBuy);
     const int index = data.index;
     for (const int state : {4, 5, 6, 7, 9, 10, 11}) onUpdateState(state, UIStateType::Hide);
     const std::initializer_list<int> style = index >= 6   ? std::initializer_list<int>{6, 11}
@@ -266,11 +265,11 @@ class UIBinderRMBShop2 final : public UIBinder, public ITabbedShop {
     onUpdateTxt(Txt_SubscriptionsTab, names[2]);
     onUpdateName(Btn_Close, Messages::kBack);
     onUpdateTxt(Txt_PerMonth, kPerMonth);
-    onUpdateTxt(Txt_Buy, kBuy);
-    onUpdateName(Btn_Gift, kBuy);
-    onUpdateName(Btn_BuyVip, kBuyCard);
-    onUpdateName(Btn_BuySvip, kBuyCard);
-    onUpdateTxt(Txt_BuyCard, kBuyCard);
+    onUpdateTxt(Txt_Buy, Messages::kBuy);
+    onUpdateName(Btn_Gift, Messages::kBuy);
+    onUpdateName(Btn_BuyVip, Messages::kBuyGoods);
+    onUpdateName(Btn_BuySvip, Messages::kBuyGoods);
+    onUpdateTxt(Txt_BuyCard, Messages::kBuyGoods);
     onUpdateTxt(Txt_TopVip, kTopVip);
     InitUI_Item();
     MaxVipLevel = UIFeatureCommon::GetMaxVipLevel();
@@ -328,7 +327,7 @@ class UIBinderRMBShop2 final : public UIBinder, public ITabbedShop {
       if (!conditions.empty()) {
         tip =
             conditions.front().id == kNeedsVip
-                ? DataParserHelper::getMessage(kNeedsVipText) + ToText(conditions.front().value)
+                ? DataParserHelper::getMessage(Messages::kNeedsVip) + ToText(conditions.front().value)
                 : DataParserHelper::getConditionDescription(conditions.front(), DataParserHelper::ConditionText::Base);
       }
       return ShowTip(tip);
@@ -338,7 +337,7 @@ class UIBinderRMBShop2 final : public UIBinder, public ITabbedShop {
       UIFeatureCommon::CheckCostMoneyEnough(VipCostId, VipCostNum, true);
       return;
     }
-    ShowTip(UIFeatureCommon::GetItemName(VipCostId) + DataParserHelper::getMessage(kTooFew));
+    ShowTip(UIFeatureCommon::GetItemName(VipCostId) + DataParserHelper::getMessage(Messages::kNotEnoughOf));
   }
 
   /// Any reply ends the wait; only a granted one shows the purchase.
@@ -433,7 +432,7 @@ class UIBinderRMBShop2 final : public UIBinder, public ITabbedShop {
       const std::string days = ToText(static_cast<int>(std::ceil(left.TotalDays())));
       if (row->subscription_id == kSvipSubscription) {
         onUpdateTxt(Txt_SvipDays, WithNum(kSvipDays, days));
-        onUpdateTxt(Txt_SvipBuy, kBuyCard);
+        onUpdateTxt(Txt_SvipBuy, Messages::kBuyGoods);
         onUpdateState(Btn_BuySvip, UIStateType::Disable);
       } else if (row->subscription_id == kVipSubscription) {
         onUpdateTxt(Txt_VipDays, WithNum(kVipDays, days));

@@ -107,20 +107,16 @@ enum Event {
 constexpr MessageId kTitle{13170};
 constexpr MessageId kGoodsTab{10488}, kGoldTab{4485}, kChestTab{4486}, kCostumeTab{4488};
 constexpr MessageId kOnce{4499}, kTenTimes{4500};
-constexpr MessageId kFree{4490};
 constexpr MessageId kLeftToday{4492};
 constexpr MessageId kExchangeTimes{4493};
 constexpr MessageId kRate{4495}, kRateAtBest{4496};
 constexpr MessageId kGoldIntro{4497};
 constexpr MessageId kNoVipCap{4404};
-constexpr MessageId kSoldOut{4249};
-constexpr MessageId kTooFewHearts{4400};
 constexpr MessageId kDrawTen{10059}, kDrawOnce{10060};
 constexpr MessageId kFriendChest{9360}, kDiamondChest{9361};
 constexpr MessageId kMayHold{9002}, kHeartsHeld{9003};
 constexpr MessageId kToSpecial{3144}, kNextSpecial{3145}, kSpecialRule{3146};
 constexpr MessageId kDiscountsLeft{3150};
-constexpr MessageId kPaidLeft{9014};
 
 constexpr int kGoodsType = 1;
 constexpr int kTabs = 4;
@@ -251,7 +247,7 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
     _txt_costDiamond10 = ToText(UIFeatureShop::GetCost(kFreeExchanges, kPaidExchanges, diamond10cost).second);
     onUpdateTxt(Txt_Gold10Price, _txt_costDiamond10);
     const UIFeatureShop::Pair one = UIFeatureShop::GetCost(kFreeExchanges, kPaidExchanges, 1);
-    _txt_costDiamond = one.first > 0 ? DataParserHelper::getMessage(kFree) : ToText(one.second);
+    _txt_costDiamond = one.first > 0 ? DataParserHelper::getMessage(Messages::kFree) : ToText(one.second);
     onUpdateTxt(Txt_GoldPrice, _txt_costDiamond);
   }
 
@@ -280,12 +276,12 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
     onUpdateState(Con_FriendSoldOut, UIStateType::Hide);
     if (!Price(kFriendOnePrices, bought ? bought->gold_chest_one_count : 0, _text_Friendcost)) {
       onUpdateState(Con_FriendSoldOut, UIStateType::Show);
-      if (box_num == kFriendOne) ShowTip(kSoldOut);
+      if (box_num == kFriendOne) ShowTip(Messages::kNoMoreMovesToday);
     }
     onUpdateTxt(Txt_FriendPrice, _text_Friendcost);
     if (!Price(kFriendTenPrices, bought ? bought->gold_chest_ten_count : 0, _text_Friendcost10) &&
         box_num == kFriendTen) {
-      ShowTip(kSoldOut);
+      ShowTip(Messages::kNoMoreMovesToday);
     }
     onUpdateTxt(Txt_Friend10Price, _text_Friendcost10);
     onUpdateTxt(Txt_FriendHeld,
@@ -304,11 +300,12 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
     if (!singles.empty()) {
       const bool past = i >= std::ssize(singles);
       _text_cost_diamond = UIFeatureShop::getstring_shop((past ? singles.back() : singles[i])->cost);
-      if (past && singles.back()->times != kPricedFromHereOn && box_num == kDiamondOne) ShowTip(kSoldOut);
+      if (past && singles.back()->times != kPricedFromHereOn && box_num == kDiamondOne)
+        ShowTip(Messages::kNoMoreMovesToday);
     }
     if (!diamondSoldOut_ && used < allowance) {
       onUpdateState(Img_DiamondPriceIcon, UIStateType::Hide);
-      _text_cost_diamond = DataParserHelper::getMessage(kFree);
+      _text_cost_diamond = DataParserHelper::getMessage(Messages::kFree);
     } else {
       onUpdateState(Img_DiamondPriceIcon, UIStateType::Show);
     }
@@ -326,13 +323,14 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
       _text_cost_diamond10 = ToText(full / 2);
     }
     onUpdateTxt(Txt_Diamond10Price, _text_cost_diamond10);
-    onUpdateTxt(Txt_DiamondLeft, WithNum(kPaidLeft, ToText(std::max(0, static_cast<int>(std::ssize(singles)) - i))));
+    onUpdateTxt(Txt_DiamondLeft,
+                WithNum(Messages::kLeftToday, ToText(std::max(0, static_cast<int>(std::ssize(singles)) - i))));
     onUpdateTxt(Txt_MayHold, kMayHold);
   }
 
   void BuyGold() {
     if (isVip == 0 && num >= kNoVipExchanges) return Refuse(kNoVipCap);
-    const bool free = _txt_costDiamond == DataParserHelper::getMessage(kFree);
+    const bool free = _txt_costDiamond == DataParserHelper::getMessage(Messages::kFree);
     const int price = ParseInt(_txt_costDiamond);
     if (!free && Diamonds() < price) return RefuseDiamonds(price);
     change_gold_num = free ? 0 : 1;
@@ -361,8 +359,8 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
         return;
       }
     }
-    if (diamondSoldOut_) return Refuse(kSoldOut);
-    const bool free = _text_cost_diamond == DataParserHelper::getMessage(kFree);
+    if (diamondSoldOut_) return Refuse(Messages::kNoMoreMovesToday);
+    const bool free = _text_cost_diamond == DataParserHelper::getMessage(Messages::kFree);
     const int price = ParseInt(_text_cost_diamond);
     if (!free && Diamonds() < price) return RefuseDiamonds(price);
     Protocol_utility::ShopOpenChest(kDiamondOne, 0);
@@ -371,7 +369,7 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
   }
 
   void Buy_usediamond10() {
-    if (diamondSoldOut_) return Refuse(kSoldOut);
+    if (diamondSoldOut_) return Refuse(Messages::kNoMoreMovesToday);
     const int price = ParseInt(_text_cost_diamond10);
     if (Diamonds() < price) return RefuseDiamonds(price);
     Protocol_utility::ShopOpenChest(kDiamondTen, 0);
@@ -379,7 +377,7 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
     PlaySent();
   }
 
-  void SoldOut() { Refuse(kSoldOut); }
+  void SoldOut() { Refuse(Messages::kNoMoreMovesToday); }
 
   /// The costumes sold for invitation points, which show whether the player has them and wears them.
   void InitCostumes() {
@@ -426,8 +424,9 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
   }
 
   void OpenFriendChest(int module, const std::string& price) {
-    if (price.empty()) return Refuse(kSoldOut);
-    if (UIFeatureCommon::GetItemCount(ENUM_CONDITION_FRIEND_MONEY) < ParseInt(price)) return Refuse(kTooFewHearts);
+    if (price.empty()) return Refuse(Messages::kNoMoreMovesToday);
+    if (UIFeatureCommon::GetItemCount(ENUM_CONDITION_FRIEND_MONEY) < ParseInt(price))
+      return Refuse(Messages::kNotEnoughHearts);
     Protocol_utility::ShopOpenChest(module, 0);
     box_num = module;
     PlaySent();

@@ -22,12 +22,4 @@ inline constexpr std::string_view kBuyNormalItemKey = "BuyNormalItem";
 inline constexpr std::string_view kShopGoodsDetailKey = "ItemRMBShopGoods_goodsDetail";
 inline constexpr std::string_view kMarketGoodsDetailKey = "ItemMackerGoods_goodsDetail";
 
-namespace ShopMessages {
-inline constexpr MessageId kBuy{4288};
-/// Follows an item's name.
-inline constexpr MessageId kTooFew{10252};
-/// Followed by the VIP level needed.
-inline constexpr MessageId kNeedsVip{10492};
-}  // namespace ShopMessages
-
 }  // namespace tavu

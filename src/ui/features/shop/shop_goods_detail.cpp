@@ -2,6 +2,7 @@
 // time.
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
@@ -36,11 +37,6 @@ enum Event { onBuyGoodsItem = 1, CloseGoodsItem = 2 };
 enum Event_1 { onBuyGoodsItem_ShopGoodsDetail_1 = 1, CloseGoodsItem_ShopGoodsDetail_1 = 2 };
 
 constexpr MessageId kCaption{13169};
-constexpr MessageId kExtraCaption{4551};
-constexpr MessageId kBought{4410};
-constexpr MessageId kBagFull{4401};
-constexpr MessageId kTooFewFriendCoins{4400};
-constexpr MessageId kTooLittleContribution{4384};
 
 /// What one press ended in, for its sound.
 enum class Press { Sent, Refused, Guild };
@@ -51,8 +47,8 @@ class GoodsDetailBinder : public UIBinder {
     const Layout& layout = Slots();
     for (const int slot : layout.hidden) onUpdateState(slot, UIStateType::Hide);
     onUpdateTxt(layout.caption, kCaption);
-    onUpdateName(layout.buy, ShopMessages::kBuy);
-    if (layout.extraCaption) onUpdateTxt(layout.extraCaption, kExtraCaption);
+    onUpdateName(layout.buy, Messages::kBuy);
+    if (layout.extraCaption) onUpdateTxt(layout.extraCaption, Messages::kPrice);
     if (TD::obj.Contains(kMarketGoodsDetailKey)) {
       mode = 1;
       goods = TD::obj.Take<Goods>(kMarketGoodsDetailKey);
@@ -128,7 +124,7 @@ class GoodsDetailBinder : public UIBinder {
 
   Press Buy() {
     if (ChecksEquipmentBag() && isEquipMent && EquipmentBagFull()) {
-      ShowTip(kBagFull);
+      ShowTip(Messages::kBagFull);
       return Press::Refused;
     }
     if (mode == 1) return BuyMarketGoods();
@@ -150,7 +146,7 @@ class GoodsDetailBinder : public UIBinder {
         AudioManager::Instance().PlayUISESkipDef(UISound::kGuildBuy);
         return Press::Guild;
       }
-      ShowTip(kTooLittleContribution);
+      ShowTip(Messages::kNotEnoughContribution);
       return Press::Refused;
     }
     if (id == ENUM_CONDITION_FRIEND_MONEY) {
@@ -159,7 +155,7 @@ class GoodsDetailBinder : public UIBinder {
         Protocol_utility::MarketBuy(goods->Id, goods->MarketType, 0);
         return Press::Sent;
       }
-      ShowTip(kTooFewFriendCoins);
+      ShowTip(Messages::kNotEnoughHearts);
       return Press::Refused;
     }
     return Press::Sent;
@@ -173,7 +169,7 @@ class GoodsDetailBinder : public UIBinder {
     }
     if (DataGetHelper::GetConditionValue(costId) >= costNum) {
       Protocol_character::ShopBuy(shopGood->id, 1);
-      ProtocolManager::SetHttpCallback([] { ShowTip(kBought); });
+      ProtocolManager::SetHttpCallback([] { ShowTip(Messages::kBought); });
       return Press::Sent;
     }
     if (costId == ENUM_CONDITION_GOLD || costId == ENUM_CONDITION_DIAMOND) {
@@ -181,7 +177,7 @@ class GoodsDetailBinder : public UIBinder {
       UIFeatureCommon::CheckCostMoneyEnough(costId, costNum, true);
       return Press::Sent;
     }
-    ShowTip(UIFeatureCommon::GetItemName(costId) + DataParserHelper::getMessage(ShopMessages::kTooFew));
+    ShowTip(UIFeatureCommon::GetItemName(costId) + DataParserHelper::getMessage(Messages::kNotEnoughOf));
     return Press::Refused;
   }
 
