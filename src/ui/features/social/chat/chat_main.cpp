@@ -121,7 +121,6 @@ enum Evts_ItemFriendShield { CancelShield_ItemFriendShield = 1 };
 
 constexpr int kWorldTab = 0, kGuildTab = 1, kPrivateTab = 2, kShieldTab = 3;
 constexpr int kTabs = 4;
-constexpr MessageId kFirstTabName{10062};
 constexpr MessageId kSelectRoom{10066};
 constexpr MessageId kSend{10067};
 constexpr MessageId kHoldToTalk{10068};
@@ -172,7 +171,7 @@ class UIBinderChatMain final : public UIBinder {
   void OnStart() override {
     std::vector<std::string> names;
     for (int tab = 0; tab < kTabs; ++tab) {
-      names.push_back(Message(MessageId{static_cast<int>(kFirstTabName) + tab}));
+      names.push_back(Message(MessageId{static_cast<int>(Messages::kWorld) + tab}));
       onUpdateTxt(Txt_selectedMenu1 + tab, names.back());
     }
     onUpdateGroupNames(TabMenus, names);

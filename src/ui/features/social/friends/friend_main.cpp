@@ -199,8 +199,6 @@ constexpr MessageId kDiamondGiftQuestion{4247};
 constexpr MessageId kReceived{4252};
 constexpr MessageId kInReturn{4253};
 constexpr MessageId kReturnGift{4254};
-constexpr MessageId kTakeGift{4255};
-constexpr MessageId kDiamondGiftTitle = Messages::kCost;
 constexpr MessageId kStrengthOpensAt{4121};
 constexpr MessageId kPetHelper{4122};
 constexpr MessageId kComeFrom{4128};
@@ -283,7 +281,7 @@ void SendDiamondGift(int friendId) {
     return;
   }
   audio.PlayUISE(UISound::kConfirm);
-  UIHub::LoadCheckCostDialogUI(Message(kDiamondGiftTitle), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND),
+  UIHub::LoadCheckCostDialogUI(Message(Messages::kCost), UIFeatureCommon::GetItemIcon(ENUM_CONDITION_DIAMOND),
                                DiamondPrice(), Message(kDiamondGiftQuestion), UIHub::ConfirmAndCancelButtons(),
                                [friendId](UIEnum_CheckDlgBtnType button) {
                                  AudioManager& audio = AudioManager::Instance();
@@ -720,8 +718,8 @@ class UIBinderItemReceivedGift final : public UIBinder {
  public:
   void OnStart(const AnyValue& info) override {
     _friendInfo = info.Object<friends_info>();
-    onUpdateName(Btn_GetDiamondGift, kTakeGift);
-    onUpdateName(Btn_GetNormalGift, kTakeGift);
+    onUpdateName(Btn_GetDiamondGift, Messages::kTake);
+    onUpdateName(Btn_GetNormalGift, Messages::kTake);
     onUpdateName(Btn_InReturn, kReturnGift);
     onUpdateTxt(Txt_InReturn, kInReturn);
     onUpdateTxt(Txt_Received, kReceived);

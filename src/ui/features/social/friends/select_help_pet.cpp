@@ -30,7 +30,6 @@ enum Evts_ItemFriendPetInfo { SelectPet_ItemFriendPetInfo = 1 };
 enum Objs_ItemFriendInfo { Img_FriendSelect = 1, Con_SonFriendCharaInfo = 2 };
 enum Evts_ItemFriendInfo { SelectUser_ItemFriendInfo = 1 };
 
-constexpr MessageId kOk = Messages::kConfirm;
 constexpr MessageId kKindInSlot{4463};
 constexpr MessageId kKindInSlotRefused{4464};
 constexpr MessageId kBorrowedAlready{4699};
@@ -44,7 +43,7 @@ constexpr char kPetKey[] = "SelectedPetIdInSelelctHelpPet";
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
 void Notify(MessageId id) {
-  UIHub::LoadCheckDialog_Notify(Message(id), {{UIEnum_CheckDlgBtnType::Confirm, Message(kOk)}});
+  UIHub::LoadCheckDialog_Notify(Message(id), {{UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)}});
 }
 
 void ShowPetsOf(int friendId) {
@@ -56,7 +55,7 @@ class UIBinderSelectHelpPet final : public UIBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
-    onUpdateTxt(Txt_Confirm, kOk);
+    onUpdateTxt(Txt_Confirm, Messages::kConfirm);
     onUpdateTxt(Txt_SelectFriend, kSelectFriend);
     onUpdateTxt(Txt_SelectPet, kSelectPet);
     _FriendList = UIFeatureFriend::GetMyFriendStrengthLV3Lst();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
@@ -66,7 +67,6 @@ enum ItemMailAwardSlot { Img_AwardIcon = 1, Txt_Num = 2, Img_Frame = 3, Img_NumB
 enum ItemMailAwardEvent { ShowDetail_ItemMailAward = 1 };
 
 constexpr MessageId kMailCount{4687};
-constexpr MessageId kReceiveAll{4688};
 constexpr MessageId kMailTab{4689};
 constexpr MessageId kNoticeTab{4690};
 constexpr MessageId kNoMail{10023};
@@ -104,7 +104,7 @@ class UIBinderMailMain final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kMailboxTitle);
-    onUpdateTxt(Txt_ReceiveAll, kReceiveAll);
+    onUpdateTxt(Txt_ReceiveAll, Messages::kCollectAll);
     haveReadMail_ = false;
     haveReadSystemMail_ = false;
     Mark(newMailKey_, insID, Img_MailNew, false);
