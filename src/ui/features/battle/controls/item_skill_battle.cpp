@@ -41,18 +41,20 @@ class UIBinderItemSkillBattle : public ItemBinder<Ref<Skill>> {
     if (Holder()) Button()->Init();
   }
 
-  void ActiveComboSkill(const Ref<Skill>& opener) {
-    if (data && data->Id() == opener->BehaviourCoolDownId()) SetSkillComboState(true);
+  /// For the cell of that skill.
+  void SetSkillComboState(int skillid, bool isActive) {
+    if (data && data->Id() == skillid) ShowComboState(isActive);
   }
 
-  void InactiveComboSkill(const Ref<Skill>& ended) {
-    if (data && data->NextSkill && data->NextSkill->Id() == ended->BehaviourCoolDownId()) SetSkillComboState(false);
+  /// For the cell whose skill leads to that one.
+  void SetNextSkillComboState(int skillid, bool isActive) {
+    if (data && data->NextSkill && data->NextSkill->Id() == skillid) ShowComboState(isActive);
   }
 
  private:
   Handle<SkillButton> Button() const { return Holder()->GetComponent<SkillButton>(); }
 
-  void SetSkillComboState(bool isActive) {
+  void ShowComboState(bool isActive) {
     const bool showsNext = isActive && data->NextSkill;
     onUpdateImg(Img_Icon, (showsNext ? data->NextSkill : data)->IconName);
     onUpdateState_ShowOrHide(Obj_ComboMarker, showsNext);
@@ -63,8 +65,14 @@ class UIBinderItemSkillBattle : public ItemBinder<Ref<Skill>> {
 
 void RegisterItemSkillBattle(UIHandler& handlers) {
   handlers.Panel<UIBinderItemSkillBattle>(UIPanelType::ItemSkillBattle)
-      .Listen(Events::GamePlayerActiveNextSkill, &UIBinderItemSkillBattle::ActiveComboSkill)
-      .Listen(Events::GamePlayerDisableNextSkill, &UIBinderItemSkillBattle::InactiveComboSkill)
+      .Listen(Events::GamePlayerActiveNextSkill,
+              [](UIBinderItemSkillBattle& cell, const Ref<Skill>& opener) {
+                cell.SetSkillComboState(opener->BehaviourCoolDownId(), true);
+              })
+      .Listen(Events::GamePlayerDisableNextSkill,
+              [](UIBinderItemSkillBattle& cell, const Ref<Skill>& ended) {
+                cell.SetNextSkillComboState(ended->BehaviourCoolDownId(), false);
+              })
       .Listen(Events::GameInitPlayerEnd, &UIBinderItemSkillBattle::initSkillButton);
 }
 
