@@ -130,7 +130,7 @@ std::string StatName(int stat) {
 class UIBinderConstellation final : public ClosableBinder {
  public:
   void OnStart() override {
-    onUpdateTxt(Txt_Title, Messages::kConstellations);
+    onUpdateTxt(Txt_Title, ConstellationMessages::kConstellations);
     onUpdateName(Btn_Back, Messages::kBack);
     onUpdateName(Btn_Received, Messages::kClaimReward);
     onUpdateTxt(Txt_ConstellationAttrTitle, kAttrTitle);
@@ -153,7 +153,8 @@ class UIBinderConstellation final : public ClosableBinder {
     const int lit = progress.constellation;
     MaxCanLookConstellationCount = Stars::MaxViewable(progress);
     onUpdateTxt(Txt_ActiveConstellationCount,
-                Replace(Replace(DataParserHelper::getMessage(Messages::kConstellationsShine), "%num1%", ToText(lit)),
+                Replace(Replace(DataParserHelper::getMessage(ConstellationMessages::kConstellationsShine), "%num1%",
+                                ToText(lit)),
                         "%num2%", ToText(MaxConstellationCount)));
     const int k = ConstellationId;
     NewKey = TipKey(kLightableTip, k);

@@ -44,7 +44,7 @@ constexpr Event kDetails[kConstellations] = {
 class UIBinderConstellationMain final : public UIBinder {
  public:
   void OnStart() override {
-    onUpdateTxt(Txt_Title, Messages::kConstellations);
+    onUpdateTxt(Txt_Title, ConstellationMessages::kConstellations);
     onUpdateName(Btn_Back, Messages::kBack);
     list = Stars::GetAllConstellationConfig();
     UpdateConstellation();
@@ -55,7 +55,8 @@ class UIBinderConstellationMain final : public UIBinder {
     const int lit = Stars::GetProgress().constellation;
     const int star = Stars::GetProgress().star;
     onUpdateTxt(Txt_CurrentActiveConstellationCount,
-                Replace(Replace(DataParserHelper::getMessage(Messages::kConstellationsShine), "%num1%", ToText(lit)),
+                Replace(Replace(DataParserHelper::getMessage(ConstellationMessages::kConstellationsShine), "%num1%",
+                                ToText(lit)),
                         "%num2%", ToText(std::ssize(list))));
     onUpdateState_ShowOrHide(Txt_NextUnLockCon, false);
     if (lit >= 0 && lit <= kConstellations - 1) onUpdateState_ShowOrHide(Efx_1 + lit, true);
