@@ -63,7 +63,7 @@ class UIBinderCommonLeft final : public UIBinder {
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STAGE_SELECT, insID, Unlock_PVE_Con, Unlock_PVE_Desc);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_STRONGER, insID, Unlock_bianqiang_Con, Unlock_bianqiang_Desc);
 
-    ShowNotice(false);
+    ShowNotify_QuickFight(false);
     wantsNotice_ = !SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE) &&
                    DataGetHelper::GetConditionValue(ENUM_CONDITION_QUICK_BATTLE) < 1;
   }
@@ -71,7 +71,7 @@ class UIBinderCommonLeft final : public UIBinder {
   void OnUpdate() override {
     if (!wantsNotice_) return;
     const bool show = UIHub::GetHolderToppest() == UIPanelType::BattleMain && UIFeatureCommon::IsPastFirstHardLevel();
-    if (show != showsNotice_) ShowNotice(show);
+    if (show != showsNotice_) ShowNotify_QuickFight(show);
   }
 
   void OnEnd() override { UIFeatureNew::Instance().Remove(std::to_string(kMazeTip), insID, Img_MazeNew); }
@@ -82,11 +82,11 @@ class UIBinderCommonLeft final : public UIBinder {
 
   void SuccQuickFight() {
     wantsNotice_ = false;
-    ShowNotice(false);
+    ShowNotify_QuickFight(false);
   }
 
  private:
-  void ShowNotice(bool show) {
+  void ShowNotify_QuickFight(bool show) {
     showsNotice_ = show;
     onUpdateState_ShowOrHide(Con_Notify_QuickFight, show);
     onUpdateState_ShowOrHide(Efx_Notify_QuickFight, show);
