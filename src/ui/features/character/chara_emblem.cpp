@@ -51,7 +51,7 @@ std::string StepText(int grade, int star) {
 
 std::vector<id_and_num> Pairs(const std::string& text) { return DataParserHelper::getIdAndNumsFromString(text); }
 
-class UIBinderCharaEmblem final : public UIBinder {
+class UIBinderCharaEmblem final : public ClosableBinder {
   enum Slot {
     Img_EmblemIcon = 1,
     Img_Star1 = 2,
@@ -115,8 +115,6 @@ class UIBinderCharaEmblem final : public UIBinder {
       Protocol_character::TipsRead(kUpgradeTip, ToText(current_->id));
     }
   }
-
-  void OnBtnClose() override { UIBinder::Close(); }
 
   void UpdateProFession() {
     const Ref<profession_info>& mine = DataStorage::Instance().my_profession_info;

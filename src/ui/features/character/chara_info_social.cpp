@@ -80,7 +80,7 @@ void ToggleBlock(int characterId, bool blocked) {
   });
 }
 
-class UIBinderCharaInfoSocial final : public UIBinder {
+class UIBinderCharaInfoSocial final : public ClosableBinder {
   enum Slot {
     Txt_Title = 1,
     SonItem_CharaInfo = 2,
@@ -119,8 +119,6 @@ class UIBinderCharaInfoSocial final : public UIBinder {
     TD::val.Remove(kProfileKey);
     UpdateFriendStatus(0);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     // Back on the battle tab in the maze, its lessons go on.
@@ -176,7 +174,7 @@ class UIBinderCharaInfoSocial final : public UIBinder {
   bool isShield_ = false;
 };
 
-class UIBinderCharaInfoSocialS final : public UIBinder {
+class UIBinderCharaInfoSocialS final : public ClosableBinder {
   enum Slot {
     Img_Chara = 1,
     Txt_Title = 2,
@@ -219,8 +217,6 @@ class UIBinderCharaInfoSocialS final : public UIBinder {
     UpdateFriendStatus(0);
     onUpdateSonItem(Con_SonCharaInfo, charaId_);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override { card_.Release(); }
 

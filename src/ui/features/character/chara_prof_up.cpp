@@ -77,7 +77,7 @@ class FigureStage {
   Handle<CharacterStage> stage_;
 };
 
-class UIBinderCharaProfUp final : public UIBinder {
+class UIBinderCharaProfUp final : public ClosableBinder {
   enum Slot {
     Txt_title = 1,
     Txt_Career = 4,
@@ -110,8 +110,6 @@ class UIBinderCharaProfUp final : public UIBinder {
     onUpdateTxt(Txt_CareerTitle, kProfession);
     UpdateProfession();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void UpdateProfession() {
     const Ref<Player> player = PlayerManager::LocalPlayer();

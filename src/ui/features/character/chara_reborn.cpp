@@ -104,7 +104,7 @@ class UIBinderCharaReborn final : public UIBinder {
   Ref<Character> previewed_;
 };
 
-class UIBinderCharaRebornRule final : public UIBinder {
+class UIBinderCharaRebornRule final : public ClosableBinder {
   enum Slot { Txt_Title1 = 1, Txt_RuleInfo1 = 2, Txt_Title2 = 3, Txt_RuleInfo2 = 4, Txt_Title = 5 };
   static constexpr MessageId kChanges{4750};
   static constexpr MessageId kAdds{4839};
@@ -120,8 +120,6 @@ class UIBinderCharaRebornRule final : public UIBinder {
     onUpdateTxt(Txt_RuleInfo1, UIFeatureChara::GetChangeAfterRebirth());
     onUpdateTxt(Txt_RuleInfo2, UIFeatureChara::GetAddRewardAfterRebirth());
   }
-
-  void OnBtnClose() override { Close(); }
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view kShownKey = "BattlePowerUpPanel_Show";
 constexpr std::string_view kSetting = "battle_power_panel_off";
 
-class UIBinderFightPowerLevelUpNotify final : public UIBinder {
+class UIBinderFightPowerLevelUpNotify final : public ClosableBinder {
   enum Slot {
     Txt_Notify1 = 1,
     Txt_EquipName = 3,
@@ -55,8 +55,6 @@ class UIBinderFightPowerLevelUpNotify final : public UIBinder {
     const int off = DataGetHelper::GetConditionValue(ENUM_CONDITION_DAILY_BATTLE_POWER_UP_PANEL_OFF);
     SetTodayShowFlag(off == -1 ? 0 : off);
   }
-
-  void OnBtnClose() override { Close(); }
 
   // Every close tells the server, switched or not.
   void OnEnd() override {

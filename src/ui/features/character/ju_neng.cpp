@@ -42,7 +42,7 @@ void AdvanceGuide(std::string_view panel, std::string_view button) {
 
 float DragAmount(const gui::PointerEvent& event) { return -event.delta.x; }
 
-class UIBinderJuNeng final : public UIBinder {
+class UIBinderJuNeng final : public ClosableBinder {
   enum Slot { RImg_Chara3DModule = 1, Lst_Items = 2, Txt_Title = 3, Btn_Attr = 4 };
   static constexpr MessageId kBonuses{10588};
 
@@ -56,8 +56,6 @@ class UIBinderJuNeng final : public UIBinder {
     if (player && player->OwnerActor) SetChar3DModule(player->OwnerActor->Chara());
     UpdateList();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnListInited(int objId) override {
     if (objId == Lst_Items) AdvanceGuide("CharaMain", "Btn_JuNeng");
@@ -175,7 +173,7 @@ class UIBinderItemjuneng final : public ItemBinder<int> {
   Ref<potion_config> cf_;
 };
 
-class UIBindershuxingjiacheng final : public UIBinder {
+class UIBindershuxingjiacheng final : public ClosableBinder {
   enum Slot { Txt_Title = 1, Txt_Des = 2, Btn_MakeSure = 3, Lst_Attr = 4, Txt_No = 5, Lst_SpecialAttr = 6 };
   static constexpr MessageId kTitle{10574};
   static constexpr MessageId kWords{10578};
@@ -203,8 +201,6 @@ class UIBindershuxingjiacheng final : public UIBinder {
     onUpdateLst(Lst_Attr, lines);
     onUpdateLst(Lst_SpecialAttr, special);
   }
-
-  void OnBtnClose() override { Close(); }
 };
 
 }  // namespace

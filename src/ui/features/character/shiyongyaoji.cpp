@@ -28,7 +28,7 @@ constexpr std::string_view kMaterialKey = "Chara_Equip_LvUp_Mat";
 
 /// How many of one potion to drink at once, up to what is held and what its limit leaves. Its + and - repeat while
 /// held.
-class UIBinderShiyongyaoji final : public UIBinder {
+class UIBinderShiyongyaoji final : public ClosableBinder {
   enum Slot {
     Txt_Title = 1,
     Img_Frame = 2,
@@ -102,8 +102,6 @@ class UIBinderShiyongyaoji final : public UIBinder {
     SetUseCount(1);
     onUpdateSlider(Slider_Use_Count, 1);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnSetUseCountMinButton() { Step(1); }
   void OnSetUseCountMaxButton() { Step(maxCanUseTime_); }

@@ -50,7 +50,7 @@ std::optional<EvaluationModule> ModuleOf(int module) {
   return player ? player->EvaluationMgr().GetModule(module) : std::nullopt;
 }
 
-class UIBinderUpPower final : public UIBinder {
+class UIBinderUpPower final : public ClosableBinder {
   enum Slot {
     Txt_CurrentPowerTitle = 1,
     Txt_CurrentPower = 2,
@@ -109,8 +109,6 @@ class UIBinderUpPower final : public UIBinder {
     onUpdateGroupNames(Tab_Menus, names);
     onUpdateGroupIdx(Tab_Menus, 0);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     TD::val.Remove(kUpPowerShownKey);
@@ -250,7 +248,7 @@ class UIBinderItemUpPower3 final : public ItemBinder<Ref<stronger_jump_config>> 
 
 /// The advice of one group, equipment's or jewels'.
 template <int kGroup, int kTitle>
-class AdviceList final : public UIBinder {
+class AdviceList final : public ClosableBinder {
   enum Slot { Lst_Items = 1, Btn_MakeSure = 2, Txt_Title = 3 };
 
  public:
@@ -259,7 +257,6 @@ class AdviceList final : public UIBinder {
     onUpdateName(Btn_MakeSure, Messages::kConfirm);
     onUpdateLst(Lst_Items, Rules::GetStrongJumpConfigByType(kGroup));
   }
-  void OnBtnClose() override { Close(); }
 };
 using UIBinderEquipUpPower = AdviceList<2, 13145>;
 using UIBinderJewelUpPower = AdviceList<3, 13146>;
