@@ -29,7 +29,7 @@ constexpr MessageId kMyRank{9287}, kFinalRankButton{9288}, kAllRankings{9289}, k
 constexpr int kCatalog = 4, kBoard = 7, kRows = 100, kShownRows = 10, kContestAwards = 1;
 constexpr int kLeaderboardJump = 57;
 
-class UIBinderFightPower final : public UIBinder {
+class UIBinderFightPower final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Title = 1,
@@ -72,8 +72,6 @@ class UIBinderFightPower final : public UIBinder {
   void OnUpdate() override {
     if (_HaveExpired != 1) UpdateCoolDownTime();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void UpdateCoolDownTime() {
     const DateTime now = TimeManager::Now();
@@ -153,7 +151,7 @@ class UIBinderFightPower final : public UIBinder {
 };
 
 /// Shows what the contest's panel loaded: it asks for nothing itself.
-class UIBinderFightPowerRank final : public UIBinder {
+class UIBinderFightPowerRank final : public ClosableBinder {
  public:
   enum Slot { Txt_Title = 1, Lst_Users = 2, Btn_MakeSure = 3 };
   enum Event { Close_FightPowerRank = 1, MakeSure_FightPowerRank = 2 };
@@ -164,8 +162,6 @@ class UIBinderFightPowerRank final : public UIBinder {
     _userDetailList = MakeDetails(DataStorage::Instance().dict_lb_battle_power_once_info);
     onUpdateLst(Lst_Users, _userDetailList);
   }
-
-  void OnBtnClose() override { Close(); }
 
   std::vector<UserDetail> _userDetailList;
 };

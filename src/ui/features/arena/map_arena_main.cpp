@@ -103,7 +103,7 @@ void AdvanceGuide() {
 }
 
 /// The arena: its week, the player's card, four rivals and the challenges left, or the countdown of the weekly pause.
-class UIBinderMap_ArenaMain final : public UIBinder {
+class UIBinderMap_ArenaMain final : public ClosableBinder {
  public:
   enum Slot {
     Tab_Menu = 1,
@@ -195,8 +195,6 @@ class UIBinderMap_ArenaMain final : public UIBinder {
     onUpdateGroupIdx(Tab_Menu, TabIndex);
     SelectTab(TabIndex);
   }
-
-  void OnBtnClose() override { UIBinder::Close(); }
 
   void OnEnd() override {
     TD::val.Remove(kInArenaKey);

@@ -33,7 +33,7 @@ constexpr MessageId kEmpty{10600}, kPowerDes{9316}, kLadderDes{9317};
 constexpr int kPowerBoard = 10001, kLadderBoard = 20003;
 constexpr std::string_view kPowerNewKey = "118", kLadderNewKey = "119";
 
-class UIBinderMoBai final : public UIBinder {
+class UIBinderMoBai final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Title = 1,
@@ -91,8 +91,6 @@ class UIBinderMoBai final : public UIBinder {
     // Selecting the entry raises the tab event, which loads the board.
     onUpdateGroupIdx(Tab_Board, TD::val.Take(kMoBaiTabKey, 0));
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     podium.Release();

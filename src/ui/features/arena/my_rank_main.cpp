@@ -46,7 +46,7 @@ bool Locked(int system) { return SystemUnlockManager::GetUnlock(system) && Syste
 
 bool MainPublisher() { return PlatformManager::Instance().DisType() == EDistributionType::Nq; }
 
-class UIBinderMyRankMain final : public UIBinder {
+class UIBinderMyRankMain final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Power = 1,
@@ -79,8 +79,6 @@ class UIBinderMyRankMain final : public UIBinder {
     }
     Draw();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     for (int index = 0; index < static_cast<int>(kNewKeys.size()); ++index) {

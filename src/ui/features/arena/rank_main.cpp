@@ -70,7 +70,7 @@ DateTime ServerOpenTime() {
   return DateTime::TryParse(text).value_or(*DateTime::TryParse(kDefaultOpenTime));
 }
 
-class UIBinderRankMain final : public UIBinder {
+class UIBinderRankMain final : public ClosableBinder {
  public:
   enum Slot {
     Txt_MyRank = 1,
@@ -139,8 +139,6 @@ class UIBinderRankMain final : public UIBinder {
     TD::val.Remove(kInArenaKey);
     TD::val.Remove(kInterServerKey);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void SelectThisOrInter(int idx) {
     if (idx != 0 && idx != 1) {

@@ -28,7 +28,7 @@ namespace {
 
 constexpr MessageId kTitle{10555};
 
-class UIBinderRankingArenaHero final : public UIBinder {
+class UIBinderRankingArenaHero final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Title = 1,
@@ -71,8 +71,6 @@ class UIBinderRankingArenaHero final : public UIBinder {
     Protocol_utility::PrestigeGetTop(1);
     ProtocolManager::SetHttpCallback(this, &UIBinderRankingArenaHero::PrestigeGetTopCallBack);
   }
-
-  void OnBtnClose() override { UIBinder::Close(); }
 
   void OnEnd() override { podium.Release(); }
 

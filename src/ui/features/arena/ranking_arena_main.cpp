@@ -96,7 +96,7 @@ bool GuidePlaying() {
   return guide && guide->isPlaying();
 }
 
-class UIBinderRankingArenaMain final : public UIBinder {
+class UIBinderRankingArenaMain final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Title = 1,
@@ -162,8 +162,6 @@ class UIBinderRankingArenaMain final : public UIBinder {
   void OnUpdate() override {
     if (needCoolDown) CoolDown();
   }
-
-  void OnBtnClose() override { UIBinder::Close(); }
 
   void RefreshChallenges() {
     Protocol_utility::PrestigeRefresh(0);

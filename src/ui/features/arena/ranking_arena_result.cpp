@@ -33,7 +33,7 @@ struct CardSlots {
   int avatar, vip, levelTitle, level, name, careerTitle, career, powerTitle, power;
 };
 
-class UIBinderRankingArenaResult final : public UIBinder {
+class UIBinderRankingArenaResult final : public ClosableBinder {
  public:
   enum Slot {
     Con_Failed = 1,
@@ -141,8 +141,6 @@ class UIBinderRankingArenaResult final : public UIBinder {
     onUpdateTxt(Txt_CoolDownTime1, text);
     onUpdateTxt(Txt_CoolDownTime2, text);
   }
-
-  void OnBtnClose() override { UIBinder::Close(); }
 
   bool IsSuccess = false;
   int CoolDownTime = 0;

@@ -20,7 +20,7 @@ namespace {
 constexpr MessageId kTitle{10589};
 constexpr int kBoard = 20003, kRows = 50, kMedals = 3;
 
-class UIBinderSports final : public UIBinder {
+class UIBinderSports final : public ClosableBinder {
  public:
   enum Slot { Txt_Title = 1, Txt_MyRank = 2, Lst_Rank = 3 };
   enum Event { CloseSports = 1 };
@@ -32,8 +32,6 @@ class UIBinderSports final : public UIBinder {
     Protocol_utility::GetTopLeaderBoard(kBoard, 0, kRows);
     ProtocolManager::SetHttpCallback(this, &UIBinderSports::GetTopLeaderBoardCallBack);
   }
-
-  void OnBtnClose() override { Close(); }
 
   /// In the order of the reply: the board is not sorted here.
   void GetTopLeaderBoardCallBack() {
