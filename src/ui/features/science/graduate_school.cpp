@@ -51,7 +51,7 @@ void OpenChoice(int slotId) {
   UIHub::HidePanel(UIPanelType::ScienceGraduateSchool);
 }
 
-class UIBinderScienceGraduateSchool final : public UIBinder {
+class UIBinderScienceGraduateSchool final : public ClosableBinder {
  public:
   enum Slot { Lst_Slots = 1, Btn_Close = 2, Txt_Title = 3 };
   enum Event { Close_ScienceGraduateSchool = 1 };
@@ -61,7 +61,6 @@ class UIBinderScienceGraduateSchool final : public UIBinder {
     onUpdateName(Btn_Close, Messages::kBack);
     onUpdateLst(Lst_Slots, GetResearchSlotIds());
   }
-  void OnBtnClose() override { Close(); }
 };
 
 class UIBinderItemScienceGraduate final : public ItemBinder<int> {
@@ -249,7 +248,7 @@ class UIBinderItemScienceGraduate final : public ItemBinder<int> {
   }
 };
 
-class UIBinderScienceGraduateLst final : public UIBinder {
+class UIBinderScienceGraduateLst final : public ClosableBinder {
  public:
   enum Slot {
     Txt_ItemsTitle = 1,
@@ -298,7 +297,6 @@ class UIBinderScienceGraduateLst final : public UIBinder {
     UpdateToggleTime();
   }
 
-  void OnBtnClose() override { Close(); }
   void OnEnd() override {
     TD::val.Remove(kItemKey);
     for (Ref<Item>& item : its_) {

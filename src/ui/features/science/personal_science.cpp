@@ -27,7 +27,7 @@ constexpr const char* kResearchKey = "1048";
 std::string LevelText(int level) { return DataParserHelper::getMessage(Messages::kLevelWord) + " " + ToText(level); }
 std::string TipKey(const tech_level_config& row) { return "83_" + ToText(row.id); }
 
-class UIBinderPersonalScience final : public UIBinder {
+class UIBinderPersonalScience final : public ClosableBinder {
  public:
   enum Slot {
     Lst_Learnt = 1,
@@ -57,7 +57,6 @@ class UIBinderPersonalScience final : public UIBinder {
     UIFeatureNew::Instance().Add(GraduateNew, insID, Img_ResearchDot);
   }
 
-  void OnBtnClose() override { Close(); }
   void OnEnd() override { UIFeatureNew::Instance().Remove(GraduateNew, insID, Img_ResearchDot); }
 
   void UpdateLst() {
@@ -181,7 +180,7 @@ class UIBinderItemScienceInPersonalScience final : public ItemBinder<int> {
   }
 };
 
-class UIBinderScienceDetail final : public UIBinder {
+class UIBinderScienceDetail final : public ClosableBinder {
  public:
   enum Slot {
     Img_Icon = 1,
@@ -218,7 +217,6 @@ class UIBinderScienceDetail final : public UIBinder {
     UpdateUI();
   }
 
-  void OnBtnClose() override { Close(); }
   void OnEnd() override {
     if (Costitem) Costitem->Recycle();
   }

@@ -35,7 +35,7 @@ Ref<stamp_info> WornStamp(int id) {
       [&](const stamp_info& stamp) { return stamp.slot > 0 && stamp.id == id; });
 }
 
-class UIBinderStampDetail final : public UIBinder {
+class UIBinderStampDetail final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Title = 1,
@@ -95,7 +95,6 @@ class UIBinderStampDetail final : public UIBinder {
     UpdateStamp();
   }
 
-  void OnBtnClose() override { Close(); }
   void OnEnd() override {
     Unbind();
     TD::val.Remove(kStampDetailSlotKey);

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kLevelUpTip = 127;
 
-class UIBinderStampLevelUp final : public UIBinder {
+class UIBinderStampLevelUp final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Title = 1,
@@ -58,7 +58,6 @@ class UIBinderStampLevelUp final : public UIBinder {
     UpdateStampInfo();
   }
 
-  void OnBtnClose() override { Close(); }
   void OnEnd() override {
     for (const Ref<Item>& item : costItems_) item->Recycle();
     costItems_.clear();

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kSlots = 6;
 
-class UIBinderStampMain final : public UIBinder {
+class UIBinderStampMain final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Title = 1,
@@ -48,8 +48,6 @@ class UIBinderStampMain final : public UIBinder {
     for (int slot = 1; slot <= kSlots; ++slot) StampPos.push_back(slot);
     UpdateUI();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void UpdateUI() {
     onUpdateLst(Lst_Slots, StampPos);

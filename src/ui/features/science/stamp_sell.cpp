@@ -54,7 +54,7 @@ bool FlipIn(std::string_view key, int id) {
   return !had;
 }
 
-class UIBinderStampSell final : public UIBinder {
+class UIBinderStampSell final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Title = 1,
@@ -83,7 +83,6 @@ class UIBinderStampSell final : public UIBinder {
     UpdateOwn();
   }
 
-  void OnBtnClose() override { Close(); }
   void OnEnd() override {
     TD::obj.Remove(kSelectedKey);
     TD::obj.Remove(kQualitiesKey);

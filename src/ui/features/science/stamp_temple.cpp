@@ -45,7 +45,7 @@ profession_setting& Setting() { return *PrototypeStorage::Instance().s_professio
 int Progress() { return DataGetHelper::GetConditionValue(ENUM_CONDITION_STAMP_TEMPLE_PROGRESS); }
 int Position() { return DataGetHelper::GetConditionValue(ENUM_CONDITION_STAMP_TEMPLE_POS); }
 
-class UIBinderStampTemple final : public UIBinder {
+class UIBinderStampTemple final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Title = 1,
@@ -144,7 +144,6 @@ class UIBinderStampTemple final : public UIBinder {
     InitPro();
   }
 
-  void OnBtnClose() override { Close(); }
   void OnEnd() override {
     for (int n = 0; n < kRows; ++n) UIFeatureNew::Instance().Remove(newKeys_[n], insID, Img_New1 + n);
   }

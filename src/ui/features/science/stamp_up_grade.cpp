@@ -28,7 +28,7 @@ constexpr MessageId kLevelTooLow{9350};
 constexpr Color kShort{1, 0, 0, 1};
 constexpr Color kNormal{0.8862745f, 0.827451f, 0.7137255f, 1};
 
-class UIBinderStampUpGrade final : public UIBinder {
+class UIBinderStampUpGrade final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Title = 1,
@@ -67,7 +67,6 @@ class UIBinderStampUpGrade final : public UIBinder {
     UpdateStampInfo();
   }
 
-  void OnBtnClose() override { Close(); }
   void OnEnd() override { RecycleCosts(); }
 
   void UpdateStampInfo() {
