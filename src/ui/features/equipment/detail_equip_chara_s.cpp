@@ -24,7 +24,7 @@ constexpr MessageId kTitle{13022};
 constexpr MessageId kStarUp{4451};
 constexpr int kSectionUpTip = 30;
 
-class UIBinderDetailEquip_Chara final : public UIBinder {
+class UIBinderDetailEquip_Chara final : public ClosableBinder {
  public:
   enum Slot {
     Btn_Jewel = 16,
@@ -83,8 +83,6 @@ class UIBinderDetailEquip_Chara final : public UIBinder {
     UpdateEquipmentDetail();
     GuideNext("CharaMain", "Btn_Check");
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     for (const auto& [key, marker] : markers_) UIFeatureNew::Instance().Remove(key, insID, marker);

@@ -53,7 +53,7 @@ void ShowPiece(UIBinder& panel, const EquipmentSlot& slot, int icon, int overlay
   panel.onUpdateColor(name, UIFeatureCommon::GetQualityColor(quality));
 }
 
-class UIBinderEquipLvSectionUp final : public UIBinder, public IEquipSlotUpgraded {
+class UIBinderEquipLvSectionUp final : public ClosableBinder, public IEquipSlotUpgraded {
  public:
   enum Slot {
     Img_EquipIcon = 1,
@@ -84,8 +84,6 @@ class UIBinderEquipLvSectionUp final : public UIBinder, public IEquipSlotUpgrade
     onUpdateTxt(Txt_Title, kSectionTitle);
     UpdateLevelUpDetail();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void UpdateLevelUpDetail() {
     equipSlot_ = ChosenSlot();

@@ -21,7 +21,7 @@ constexpr int kGradeNames = 15000;
 constexpr int kMeltingShopJump = 1;
 constexpr int kSuitLevelUpTab = 3;
 
-class UIBinderEquipSuitDetail final : public UIBinder {
+class UIBinderEquipSuitDetail final : public ClosableBinder {
  public:
   enum Slot {
     Img_SuitFrame = 1,
@@ -75,8 +75,6 @@ class UIBinderEquipSuitDetail final : public UIBinder {
     onUpdateLst(Lst_Effects, UIFeatureSuit::GetSuitsEffectsBySuitIdAndLevel(piece->suitid, level));
     onUpdateLst(Lst_SuitParts, UIFeatureSuit::GetSuitsStatusBySuitId(piece->suitid));
   }
-
-  void OnBtnClose() override { Close(); }
 
   void DoReplace() {
     if (const Ref<enchant_config> piece = UIFeatureSuit::GetEnchantConfigByItemId(enchant_id_)) {

@@ -47,7 +47,7 @@ bool CanReach(const jewelslot_unlock_config& row) {
   return me && me->Level().Level() >= row.level && me->RebirthLevel() >= row.reborn;
 }
 
-class UIBinderJewelInlay final : public UIBinder {
+class UIBinderJewelInlay final : public ClosableBinder {
  public:
   enum Slot {
     Lst_Jewel = 4,
@@ -70,8 +70,6 @@ class UIBinderJewelInlay final : public UIBinder {
     OnUpdateJewelSlots();
     GuideNext("DetailEquip_Chara_S_White", "Btn_Jewel");
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnUpdateJewelSlots() {
     if (!equipSlot_) return;

@@ -42,7 +42,7 @@ std::string FirstAttribute(Jewel& jewel) {
   return lines.empty() ? std::string() : lines.begin()->second;
 }
 
-class UIBinderJewelDetail final : public UIBinder {
+class UIBinderJewelDetail final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Count = 6,
@@ -76,8 +76,6 @@ class UIBinderJewelDetail final : public UIBinder {
     onUpdateState_ShowOrHide(Con_RemoveEquipButton, set);
   }
 
-  void OnBtnClose() override { Close(); }
-
   void UpdateCount() {
     if (jewel_) onUpdateTxt(Txt_Count, jewel_->Stack);
   }
@@ -94,7 +92,7 @@ class UIBinderJewelDetail final : public UIBinder {
   Ref<Jewel> jewel_;
 };
 
-class UIBinderEquipedJewel final : public UIBinder {
+class UIBinderEquipedJewel final : public ClosableBinder {
  public:
   enum Slot {
     Img_JewelIcon = 1,
@@ -124,8 +122,6 @@ class UIBinderEquipedJewel final : public UIBinder {
     onUpdateTxt(Txt_Attribute, FirstAttribute(*jewel_));
     onUpdateTxt(Txt_Count, jewel_->Stack);
   }
-
-  void OnBtnClose() override { Close(); }
 
   /// Every socket that holds one like it, positions counted from 1 as the jewel requests count them.
   void onRemoveJewelFromSlotButton() {

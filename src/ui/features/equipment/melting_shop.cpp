@@ -422,7 +422,7 @@ void StartMeltingEverywhere() {
   }
 }
 
-class UIBinderEquipSelect_Melt final : public UIBinder {
+class UIBinderEquipSelect_Melt final : public ClosableBinder {
  public:
   enum Slot { Lst_Equipment = 1, Txt_Title = 2 };
   enum Event { Btn_Close = 1 };
@@ -431,7 +431,6 @@ class UIBinderEquipSelect_Melt final : public UIBinder {
     onUpdateTxt(Txt_Title, MessageId{13009});
     UpdateEquipList();
   }
-  void OnBtnClose() override { Close(); }
   void OnEnd() override { UINotifyMgr::Broadcast(Events::UISelectMeltEquip); }
 
   void UpdateEquipList() { onUpdateLst(Lst_Equipment, UIFeatureBag::equipMeltList); }

@@ -34,7 +34,7 @@ constexpr MessageId kActive{10035};
 constexpr int kEffectStages = 6;
 constexpr float kDifferencesDelay = 3.0f;
 
-class UIBinderStarArray final : public UIBinder {
+class UIBinderStarArray final : public ClosableBinder {
  public:
   enum Slot {
     Btn_Left = 1,
@@ -80,8 +80,6 @@ class UIBinderStarArray final : public UIBinder {
     }
     UpdateEquips();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     for (const auto& [slot, key] : keys_) UIFeatureNew::Instance().Remove(key, insID, slot);
