@@ -303,7 +303,7 @@ constexpr MessageId kNoRequest{4919};
 constexpr MessageId kOthersTitle{4921};
 constexpr MessageId kTitle{13059};
 
-class UIBinderGuildFn_PetMain final : public UIBinder {
+class UIBinderGuildFn_PetMain final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -317,8 +317,6 @@ class UIBinderGuildFn_PetMain final : public UIBinder {
     DataStorage::Instance().my_guild_request_info_arr.Clear();
     Protocol_guild::GuildDonateGetList();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override { ReadTip(kPetMainTipType, ToText(kPetMainTipType)); }
 

@@ -72,11 +72,9 @@ void Tip(MessageId id) { UIHudText_ValsChangeTip::Instance().Show(Message(id), 6
 
 class UIBinderItemGuildPray_Type;
 
-class UIBinderGuildFn_PrayMain final : public UIBinder {
+class UIBinderGuildFn_PrayMain final : public ClosableBinder {
  public:
   void OnStart() override { Fill(); }
-
-  void OnBtnClose() override { Close(); }
 
   /// The whole panel from the stores, as it opens and after each prayer or chest.
   void Fill() {

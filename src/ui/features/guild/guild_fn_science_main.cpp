@@ -33,7 +33,7 @@ enum Event { Close_GuildScience = 1 };
 constexpr MessageId kGuildLevel{4878};
 constexpr MessageId kTitle{13065};
 
-class UIBinderGuildFn_ScienceMain final : public UIBinder {
+class UIBinderGuildFn_ScienceMain final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -41,8 +41,6 @@ class UIBinderGuildFn_ScienceMain final : public UIBinder {
     onUpdateName(Btn_Close, Messages::kBack);
     Protocol_guild::GuildTechGetList();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void RefreshScience() {
     const Ref<guild_info>& guild = DataStorage::Instance().my_guild_info;

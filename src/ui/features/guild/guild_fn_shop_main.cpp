@@ -43,7 +43,7 @@ constexpr MessageId kIntroduce{8006};
 constexpr MessageId kContributionTitle{4935};
 constexpr MessageId kTitle{13066};
 
-class UIBinderGuildFn_ShopMain final : public UIBinder {
+class UIBinderGuildFn_ShopMain final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -55,8 +55,6 @@ class UIBinderGuildFn_ShopMain final : public UIBinder {
     Protocol_guild::GuildMemberGetList();
     ProtocolManager::SetHttpCallback(this, &UIBinderGuildFn_ShopMain::GuildMemberGetListCallBack);
   }
-
-  void OnBtnClose() override { Close(); }
 
   /// The goods are laid out as the panel opens; a purchase or a restocking rewrites only the contribution.
   void Refresh(bool afterBuy) {

@@ -40,7 +40,7 @@ constexpr int kDailyTrainings = 1011;  // ENUM_DAILY_LIMIT_DAILY_TRAINING, and t
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
-class UIBinderGuildFn_TrainingMain final : public UIBinder {
+class UIBinderGuildFn_TrainingMain final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, Messages::kTrainingGround);
@@ -48,8 +48,6 @@ class UIBinderGuildFn_TrainingMain final : public UIBinder {
     UIFeatureNew::Instance().Add(std::string(kTrainingAwardTip), insID, Img_New, false);
     Protocol_guild::GuildTrainGetResultList();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override { UIFeatureNew::Instance().Remove(std::string(kTrainingAwardTip), insID, Img_New, false); }
 

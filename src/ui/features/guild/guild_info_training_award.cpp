@@ -60,7 +60,7 @@ int Ticket() {
 
 class UIBinderGuildInfo_ItemTrainingAward;
 
-class UIBinderGuildInfo_TrainingAward final : public UIBinder {
+class UIBinderGuildInfo_TrainingAward final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -75,8 +75,6 @@ class UIBinderGuildInfo_TrainingAward final : public UIBinder {
     ReadTickets();
     onUpdateLst(Lst_TrainingAwardList, awardlist);
   }
-
-  void OnBtnClose() override { Close(); }
 
   /// A running training hidden for this panel comes back.
   void OnEnd() override { UIHub::ShowPanel(UIPanelType::GuildInfo_Training); }

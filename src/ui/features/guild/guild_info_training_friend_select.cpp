@@ -36,7 +36,7 @@ constexpr MessageId kTitle{13069};
 constexpr MessageId kChooseFirst{4385};
 constexpr int kPlaceholderIcon = 1001101;
 
-class UIBinderGuildInfo_TrainingFriendSelect final : public UIBinder {
+class UIBinderGuildInfo_TrainingFriendSelect final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -48,8 +48,6 @@ class UIBinderGuildInfo_TrainingFriendSelect final : public UIBinder {
     mychara = DataStorage::Instance().my_character_info;
     Protocol_utility::FriendGetMyFriends();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void Init() {
     std::vector<int> friends;

@@ -86,7 +86,7 @@ void ReadTip(int type) {
   if (UIFeatureTips::getTipsValue(ToText(type)) > 0) Protocol_character::TipsRead(type, "");
 }
 
-class UIBinderGuildMain final : public UIBinder {
+class UIBinderGuildMain final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, Messages::kGuild);
@@ -102,8 +102,6 @@ class UIBinderGuildMain final : public UIBinder {
     Protocol_guild::GuildMemberGetList();
     Protocol_guild::GuildGetList(static_cast<int>(UIEnum_GuildListType::Top));
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     for (const Marker& marker : kMarkers) UIFeatureNew::Instance().Remove(marker.key, insID, marker.slot, false);
