@@ -80,7 +80,7 @@ int FirstCondition(Quest& quest) {
 
 bool HasGoals(Quest& quest) { return !quest.Objectives().Objectives().empty(); }
 
-class UIBinderMissionMain final : public UIBinder {
+class UIBinderMissionMain final : public ClosableBinder {
  public:
   void OnEnable() override {
     if (tabIndex_ >= 0) needUpdateList_ = true;
@@ -101,8 +101,6 @@ class UIBinderMissionMain final : public UIBinder {
     onUpdateLstFocus(Lst_DailyMission, 0);
     onUpdateLstFocus(Lst_AchievementMission, 0);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override { ForEachDot(&UIFeatureNew::Remove); }
 

@@ -215,7 +215,7 @@ std::string FocusFamily(int filter) {
   }
 }
 
-class UIBinderActivityMain final : public UIBinder {
+class UIBinderActivityMain final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateName(Btn_Close, Messages::kBack);
@@ -225,8 +225,6 @@ class UIBinderActivityMain final : public UIBinder {
     InitStartUI();
     UpdateActivity();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     CloseWebView();

@@ -150,7 +150,7 @@ class UIBinderItemLeftActivity final : public UIBinder {
   bool haveCountDown_ = false;
 };
 
-class UIBinderLeftActivityDetail final : public UIBinder {
+class UIBinderLeftActivityDetail final : public ClosableBinder {
  public:
   enum Slot {
     Txt_ActivityTitle = 1,
@@ -174,8 +174,6 @@ class UIBinderLeftActivityDetail final : public UIBinder {
     onUpdateLst(Lst_Items, UIFeatureCommon::GetQuestAwardLst(*task_));
     UpdateActivity();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void UpdateActivity() {
     if (!task_) return;

@@ -48,7 +48,7 @@ constexpr MessageId kProgressTitle{10799};
 constexpr MessageId kNotReached{10800};
 constexpr MessageId kRefillIn{10810};
 
-class UIBinderLimitTimeActivity final : public UIBinder {
+class UIBinderLimitTimeActivity final : public ClosableBinder {
  public:
   void OnStart() override {
     const Ref<activity_config> sale = UIFeatureActivity::GetLimitTimeDisCountActivity();
@@ -61,8 +61,6 @@ class UIBinderLimitTimeActivity final : public UIBinder {
     onUpdateName(Btn_Receive, Messages::kClaim);
     Refresh();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnUpdate() override { UpdateCoolDownTime(); }
 

@@ -74,7 +74,7 @@ bool MayStartOrFinish() {
   return true;
 }
 
-class UIBinderCharaAdventureQuest final : public UIBinder {
+class UIBinderCharaAdventureQuest final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Title = 1,
@@ -112,7 +112,6 @@ class UIBinderCharaAdventureQuest final : public UIBinder {
     Ask(0, 0);
   }
 
-  void OnBtnClose() override { Close(); }
   void OnUpdate() override { UpdateRefreshTime(); }
 
   void AdventureQuestRefreshCallBack() {

@@ -52,7 +52,7 @@ Ref<activity_config> SelectedTab(const std::vector<Ref<activity_config>>& tabs) 
   return tab >= 0 && tab < std::ssize(tabs) ? tabs[tab] : nullptr;
 }
 
-class UIBinderSevenDayActivityMain final : public UIBinder {
+class UIBinderSevenDayActivityMain final : public ClosableBinder {
  public:
   enum Slot {
     Lst_Tabs = 1,
@@ -116,8 +116,6 @@ class UIBinderSevenDayActivityMain final : public UIBinder {
     onUpdateLst(Lst_Days, days);
     SelectActivity();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void InitStartUI() const {
     for (const Slot slot : {Obj_AwardTip, Con_Quests, Con_Purchases}) onUpdateState_ShowOrHide(slot, false);

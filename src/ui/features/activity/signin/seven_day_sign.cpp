@@ -44,7 +44,7 @@ void Claim(int taskId) {
   Protocol_activity::CompleteTask(taskId, ENUM_TASK_TYPE_SIGNIN_ONCE);
 }
 
-class UIBinderSevenDaySign final : public UIBinder {
+class UIBinderSevenDaySign final : public ClosableBinder {
  public:
   enum Slot { Lst_Gifts = 1, Btn_Sign = 2, Txt_FirstDay = 3, Txt_FirstDayNumber = 4 };
   enum Event { Close_SevenDaySign = 1, Sign_SevenDaySign = 2 };
@@ -57,8 +57,6 @@ class UIBinderSevenDaySign final : public UIBinder {
     }
     InitSignLst();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     Day7SignLock = false;
