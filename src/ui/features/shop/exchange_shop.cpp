@@ -99,7 +99,7 @@ std::vector<Ref<shop_config>> GoodsOfType(int type) {
   return goods;
 }
 
-class UIBinderExChangeShop final : public UIBinder {
+class UIBinderExChangeShop final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, MessageId{9219});
@@ -125,8 +125,6 @@ class UIBinderExChangeShop final : public UIBinder {
     // The tab group answers with its tab's event, and so do the sub-tab groups that it shows.
     onUpdateGroupIdx(Tabs_Main, MainTabIndex);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void CheckMainMenu(int index) {
     MainTabIndex = index;

@@ -92,7 +92,7 @@ class UIBinderItemShopFashion final : public ItemBinder<Ref<spread_shop_config>>
   ItemQualityType _Quality{};
 };
 
-class UIBinderItemShopFashionDetail final : public UIBinder {
+class UIBinderItemShopFashionDetail final : public ClosableBinder {
  public:
   enum Slot { Txt_Name = 1, Txt_Price = 3, Btn_Buy = 4, Btn_Wear = 5 };
   enum Event { Close_ItemShopFashionDetail = 1, BtnBuy_ItemShopFashionDetail = 2, Dress_ItemShopFashionDetail = 3 };
@@ -106,8 +106,6 @@ class UIBinderItemShopFashionDetail final : public UIBinder {
     onUpdateTxt(Txt_Name, UIFeatureCommon::GetItemName(spread->itemid));
     onUpdateTxt(Txt_Price, spread->price);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void BtnBuy() {
     if (spread && CanPay(*spread)) Protocol_utility::ShopBuyDress(spread->id);

@@ -65,7 +65,7 @@ void StartBuyGuide() {
   }
 }
 
-class UIBinderMarketMain final : public UIBinder {
+class UIBinderMarketMain final : public ClosableBinder {
  public:
   enum Slot {
     Prg_Chest = 1,
@@ -110,8 +110,6 @@ class UIBinderMarketMain final : public UIBinder {
     if (!macketshop || macketshop->GoodsOnSell().empty()) Protocol_utility::MarketRefresh(0, kMarket, 0);
     StartBuyGuide();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void init() {
     macketshop = ShopManager::Instance().GetShop<MarketShop>(ShopType::Market);

@@ -252,7 +252,7 @@ enum Event {
   BuyVipGift_RMBShop2 = 7,
 };
 
-class UIBinderRMBShop2 final : public UIBinder, public ITabbedShop {
+class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -288,7 +288,6 @@ class UIBinderRMBShop2 final : public UIBinder, public ITabbedShop {
     }
   }
 
-  void OnBtnClose() override { Close(); }
   void OnEnd() override { _tabIndex = -1; }
 
   void SetTabIndex(int index) override {

@@ -163,7 +163,7 @@ std::string WithNum(MessageId message, const std::string& num) {
 void PlayRefusal() { AudioManager::Instance().PlayUISESkipDef(UISound::kRefuse); }
 void PlaySent() { AudioManager::Instance().PlayUISESkipDef(UISound::kConfirm); }
 
-class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
+class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
  public:
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
@@ -188,8 +188,6 @@ class UIBinderRMBShop final : public UIBinder, public ITabbedShop {
     onUpdateGroupIdx(Tabs_Shop, tab);
     SetTabIndex(tab);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     _tabIndex = -1;

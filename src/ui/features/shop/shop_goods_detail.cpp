@@ -41,7 +41,7 @@ constexpr MessageId kCaption{13169};
 /// What one press ended in, for its sound.
 enum class Press { Sent, Refused, Guild };
 
-class GoodsDetailBinder : public UIBinder {
+class GoodsDetailBinder : public ClosableBinder {
  public:
   void OnStart() override {
     const Layout& layout = Slots();
@@ -59,8 +59,6 @@ class GoodsDetailBinder : public UIBinder {
       if (shopGood) StartShopGood();
     }
   }
-
-  void OnBtnClose() override { Close(); }
 
   void onBuyItem() {
     const Press press = Buy();
