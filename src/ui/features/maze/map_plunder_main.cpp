@@ -235,7 +235,7 @@ class UIBinderItemMazeRoom final : public ItemBinder<int> {
 };
 
 /// The map of the floor being explored.
-class UIBinderMap_PlunderMain final : public UIBinder {
+class UIBinderMap_PlunderMain final : public ClosableBinder {
  public:
   enum Slot {
     Txt_MapTitle = 1,
@@ -276,8 +276,6 @@ class UIBinderMap_PlunderMain final : public UIBinder {
     if (GetObj(Scroll_MazeRoom)) ScrollToCurrent();
     InitUI();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override {
     TD::obj.Remove(kWaysKey);

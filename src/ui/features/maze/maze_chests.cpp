@@ -169,7 +169,7 @@ class UIBinderMazeNeedKeyChest final : public UIBinder {
 };
 
 /// An open chest: what lies in it, taken at a word.
-class UIBinderMazeNormalChest final : public UIBinder {
+class UIBinderMazeNormalChest final : public ClosableBinder {
  public:
   enum Slot { Img_Icon = 1, Txt_ChestDes = 2, Txt_AwardTitle = 3, Lst_Awards = 4, Btn_MakeSure = 5 };
   enum Event { Close_MazeNormalChest = 1, MakeSure_MazeNormalChest = 2 };
@@ -187,7 +187,6 @@ class UIBinderMazeNormalChest final : public UIBinder {
       onUpdateLst(Lst_Awards, UIFeaturePlunder::GetItemsByIdAndNumString(room->loot));
   }
 
-  void OnBtnClose() override { Close(); }
   void OnEnd() override { AllowControl(true); }
 
   void OnBtnConfirm() {

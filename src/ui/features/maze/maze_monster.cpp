@@ -85,7 +85,7 @@ class UIBinderItemMonster_MazeMonster final : public ItemBinder<UIFeaturePlunder
 };
 
 /// The monsters of the room the hero stands in, and the way to beat them.
-class UIBinderMazeMonster final : public UIBinder {
+class UIBinderMazeMonster final : public ClosableBinder {
  public:
   enum Slot {
     Btn_Challenge = 1,
@@ -150,7 +150,6 @@ class UIBinderMazeMonster final : public UIBinder {
     UpdateMedicinal();
   }
 
-  void OnBtnClose() override { Close(); }
   void OnEnd() override { TD::obj.Remove(kPotionKey); }
 
   void UpdateMedicinal() {

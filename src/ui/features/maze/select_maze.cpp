@@ -46,7 +46,7 @@ void AllowControl(bool allowed) {
 
 using UIFeaturePlunder::FreeResetsLeft, UIFeaturePlunder::PaidResetsLeft, UIFeaturePlunder::NextResetPrice;
 
-class UIBinderSelectMaze final : public UIBinder {
+class UIBinderSelectMaze final : public ClosableBinder {
  public:
   enum Slot {
     Lst_Mazes = 1,
@@ -88,7 +88,6 @@ class UIBinderSelectMaze final : public UIBinder {
     }
   }
 
-  void OnBtnClose() override { Close(); }
   void OnEnd() override { AllowControl(true); }
 
   void InitSelectFloor() {
