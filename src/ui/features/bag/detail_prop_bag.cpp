@@ -48,7 +48,7 @@ void Refuse(MessageId message) {
 }
 
 /// One item of the bag that isn't equipment: what it is, and selling it, using it or, for the rename card, renaming.
-class UIBinderDetailProp_Bag final : public UIBinder {
+class UIBinderDetailProp_Bag final : public ClosableBinder {
  public:
   enum Slot {
     Txt_Name = 1,
@@ -121,8 +121,6 @@ class UIBinderDetailProp_Bag final : public UIBinder {
     UseCount = 1;
     UpdatePropsDetail();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void UpdatePropsDetail() {
     prop = TD::Object<Item>(kPropsItemKey);

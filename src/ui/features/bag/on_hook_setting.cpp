@@ -13,7 +13,7 @@ constexpr MessageId kDescription{4154};
 constexpr MessageId kTitle{13106};
 
 /// Which qualities of dropped equipment stay in the bag; the others are sold as they drop. The server keeps the choice.
-class UIBinderOnHookSetting final : public UIBinder {
+class UIBinderOnHookSetting final : public ClosableBinder {
  public:
   enum Slot { Txt_White = 1, Txt_Des = 6, Tog_White = 7, Btn_MakeSure = 12, Txt_Title = 13 };
   enum Event {
@@ -42,8 +42,6 @@ class UIBinderOnHookSetting final : public UIBinder {
       SetFlag(quality, flag != sold.end() && flag->second ? 1 : 0);
     }
   }
-
-  void OnBtnClose() override { Close(); }
 
   /// The panel's own flag decides, whatever the toggle reports.
   void Toggle(int quality) {

@@ -30,7 +30,7 @@ enum Event {
 };
 
 /// How many pieces of a stack to sell, with its price and the total.
-class UIBinderPropSell final : public UIBinder {
+class UIBinderPropSell final : public ClosableBinder {
  public:
   enum Slot {
     Img_Icon = 1,
@@ -78,8 +78,6 @@ class UIBinderPropSell final : public UIBinder {
     SetCount(1);
     onUpdateSlider(Sld_Count, 0);
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnSetSellCountMinButton() {
     SetCount(1);
