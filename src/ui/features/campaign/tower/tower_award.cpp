@@ -66,7 +66,7 @@ std::string AttributeText(const std::vector<std::string>& parts, std::string_vie
 }
 
 /// One layer's box: its task, its awards and, for some layers, an attribute award; claimed once its task is done.
-class UIBinderTowerAward final : public UIBinder {
+class UIBinderTowerAward final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateName(Btn_MakeSure, Messages::kConfirm);
@@ -96,8 +96,6 @@ class UIBinderTowerAward final : public UIBinder {
     onUpdateLst(Lst_Awards, items);
     UpdateReceiveBtnStatus();
   }
-
-  void OnBtnClose() override { Close(); }
 
   void UpdateReceiveBtnStatus() {
     if (!task) return;

@@ -39,7 +39,7 @@ constexpr int kFloorTitles = 14000;
 constexpr MessageId kBossSkills{10005};
 
 /// One floor: the boss to fight next, the sweeps left and a cell for each layer.
-class UIBinderTowerFloor final : public UIBinder {
+class UIBinderTowerFloor final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateName(Btn_Back, Messages::kBack);
@@ -52,8 +52,6 @@ class UIBinderTowerFloor final : public UIBinder {
     ShowNextBoss();
     onUpdateLst(Lst_TowerStages, Tower::GetSkyConfigInEachFloor(curFloor));
   }
-
-  void OnBtnClose() override { Close(); }
 
   void UpdateEnableChallengeTimes() { onUpdateTxt(Txt_LeftSweepTimes, TowerSweepsText()); }
 

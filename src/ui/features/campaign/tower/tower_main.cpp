@@ -103,7 +103,7 @@ bool GuidePlaying() {
 Vec2 AnchoredOf(const Handle<gui::RectTransform>& rect) { return rect ? rect->AnchoredPosition() : Vec2(0); }
 
 /// The tower: its column of floors, its sweeps and the floor chosen.
-class UIBinderTowerMain final : public UIBinder {
+class UIBinderTowerMain final : public ClosableBinder {
  public:
   void OnStart() override {
     onUpdateName(Btn_Close, Messages::kBack);
@@ -117,8 +117,6 @@ class UIBinderTowerMain final : public UIBinder {
     UpdateEnableChallengeTimes();
     onUpdateLst(Lst_TowerAllFloor, std::vector<int>{1});
   }
-
-  void OnBtnClose() override { Close(); }
 
   void OnEnd() override { TD::val.Remove(kJumpFloorKey); }
 
