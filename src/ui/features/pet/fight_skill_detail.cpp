@@ -83,7 +83,7 @@ int GuideMark(int group, int step, std::string_view panel) {
 }
 
 /// The two level-up panels: the row shown, what the next level does and costs.
-class LevelUpPanel : public UIBinder {
+class LevelUpPanel : public ClosableBinder {
  public:
   enum Slot {
     Img_Icon = 1,
@@ -101,8 +101,6 @@ class LevelUpPanel : public UIBinder {
     Txt_Title = 13,
     Txt_SkillDesBg = 14,
   };
-
-  void OnBtnClose() override { Close(); }
 
  protected:
   void ShowFixedTexts(MessageId title) {
