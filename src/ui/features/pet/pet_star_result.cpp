@@ -1,6 +1,6 @@
-// PetRisingStar, PetRisingStarSuccess, PetAwakenSuccess, ItemUpStarDes, PetRisingStarAddAttrNotify and
-// PetStarAttributeAward: what a new big star brought, the notice of a star bonus that the own pets' big stars have just
-// reached, and every tier of that bonus.
+// PetRisingStar, PetRisingStarSuccess, PetAwakenSuccess, ItemUpStarDes, PetRisingStarAddAttrNotify,
+// PetStarAttributeAward and ItemPetStarAttributeAward: what a new big star brought, the notice of a star bonus that the
+// own pets' big stars have just reached, and every tier of that bonus.
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"

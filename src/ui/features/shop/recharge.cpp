@@ -1,4 +1,5 @@
-// The recharge panel: diamond packs, VIP privilege pages and the VIP subscriptions, bought with real money.
+// RMBShop2, the recharge panel: diamond packs as ItemGoodsDiamond, VIP privilege pages and the VIP subscriptions,
+// bought with real money.
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -1,3 +1,4 @@
+// Module_Cutscene, the dialogue that plays a cutscene, and ItemModuleCutsceneText, one of its typed lines.
 #include "ui/modules/cutscene/cutscene_panel.h"
 
 #include <array>

@@ -1,4 +1,5 @@
-// The draws' cells: a line of the lucky cat's log, and a prize of the lottery's board that passes the highlight on.
+// The draws' cells: ItemActivityTxt, a line of the lucky cat's log, and ItemAward_InActivityMode9, a prize of the
+// lottery's board that passes the highlight on.
 #include <string>
 #include <vector>
 
