@@ -269,7 +269,7 @@ void GameModeBase::LevelComplete() {
   ActorManager::Instance().StopAllAI();
   ActorManager::Instance().RemoveAllMonster(false);
   AddJob(GameModeJobType::LevelCompleteShowJob, LevelCompleteShowJob());
-  NotifyMgr::Broadcast(Events::GameLevelComplete, ModeType());
+  NotifyMgr::Broadcast(Events::GameLevelComplete, Handle<GameModeBase>(this));
 }
 
 Routine GameModeBase::LevelCompleteShowJob() {

@@ -270,6 +270,9 @@ TEST_F(CampaignTest, ALevelWaitsOutADroppedConnectionEndsItsShowOnTheAwardAndIsR
   ASSERT_TRUE(MeetBoss());
   AwaitReplies();
   std::vector<bool> showEnds;  // Whether the boss's award had come.
+  std::vector<GameModeBase*> completed;
+  NotifyMgr::AddListener(Events::GameLevelComplete,
+                         [&](Handle<GameModeBase> mode) { completed.push_back(mode.Get()); });
   NotifyMgr::AddListener(Events::GameLevelCompleteShowEnd, [&] {
     showEnds.push_back(DataStorage::Instance().my_temp_bag_info_arr.Find(&temp_bag_info::source, 2) ? true : false);
   });
@@ -285,6 +288,7 @@ TEST_F(CampaignTest, ALevelWaitsOutADroppedConnectionEndsItsShowOnTheAwardAndIsR
   ASSERT_TRUE(AwaitLevelEnd() && AwaitLevel());
   EXPECT_EQ(Reports().size(), 1u);
   EXPECT_THAT(showEnds, ElementsAre(true));
+  EXPECT_THAT(completed, ElementsAre(static_cast<GameModeBase*>(&Mode())));
   EXPECT_EQ(Mode().CurrentStage->Id, kFirstStage + 1);
 }
 

@@ -45,7 +45,7 @@ void MusicManager::OnCreated() {
   Singleton<MusicManager>::Register(*this);
   NotifyMgr::AddListener(Events::GameLevelCompleteShowEnd, this, &MusicManager::OnLevelCompleteShowEnd);
   NotifyMgr::AddListener(Events::GameLevelComplete, this,
-                         [](GameModeType) { AudioManager::Instance().PlayPlayerBattleSound(true); });
+                         [](Handle<GameModeBase>) { AudioManager::Instance().PlayPlayerBattleSound(true); });
   NotifyMgr::AddListener(Events::GameGameLose, this, &MusicManager::OnGameLose);
   NotifyMgr::AddListener(Events::GameEnterMaze, this, [] { PlayMusic(kMazeMusic); });
   NotifyMgr::AddListener(Events::GameMazeFightStart, this, [] { PlayMusic(kSkirmishMusic); });
