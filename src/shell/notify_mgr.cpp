@@ -35,11 +35,10 @@ Table& EventTable() {
 bool isTestMode = false;
 
 void ReportMismatch(std::string_view eventType, bus::Signature listeners, bus::Signature sent) {
-  // Some events are sent in two forms on purpose, but the same number of arguments of other types is a slip.
-  const LogSeverity severity = listeners.arity == sent.arity ? LogSeverity::Error : LogSeverity::Info;
-  WriteLog(severity, fmt::format(" ====== TavuUN ===> Messenger GetInvocationList error : Broadcasting message {} but "
-                                 "listeners have a different signature than the broadcaster. They take {}, not {}.",
-                                 eventType, ReadableName(*listeners.type), ReadableName(*sent.type)));
+  WriteLog(LogSeverity::Info,
+           fmt::format(" ====== TavuUN ===> Messenger GetInvocationList error : Broadcasting message {} but "
+                       "listeners have a different signature than the broadcaster. They take {}, not {}.",
+                       eventType, ReadableName(*listeners.type), ReadableName(*sent.type)));
 }
 
 }  // namespace

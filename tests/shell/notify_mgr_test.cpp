@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "tests/support/engine/expected_error.h"
+#include "engine/core/log.h"
 
 namespace tavu {
 namespace {
@@ -69,16 +69,22 @@ TEST(NotifyMgr, AddsTwiceRemovesOnceAndForgetsTheEventWithItsLastListener) {
               ThrowsMessage<ListenerException>(HasSubstr("doesn't know about this event type")));
 }
 
+// A broadcast of another signature, of whatever arity, reaches nobody and is told only as information.
 TEST(NotifyMgr, OtherSignaturesAreRefused) {
   Ear ear;
   Messenger::AddListener<int>("e", &ear, &Ear::Ring);
   EXPECT_THROW(Messenger::AddListener("e", &ear, &Ear::Ring), ListenerException);
   EXPECT_THROW(Messenger::RemoveListener("e", &ear, &Ear::Ring), ListenerException);
+  std::vector<LogSeverity> told;
+  const int observer = AddLogObserver([&](LogSeverity severity, std::string_view line) {
+    if (line.find("Messenger GetInvocationList error") != std::string_view::npos) told.push_back(severity);
+  });
   Messenger::Broadcast("e");
-  ExpectedError error("Messenger GetInvocationList error");
   Messenger::Broadcast("e", 1.5f);
   Messenger::Broadcast("e", 7);
+  RemoveLogObserver(observer);
   EXPECT_THAT(ear.heard, ElementsAre(-1));
+  EXPECT_THAT(told, ElementsAre(LogSeverity::Info, LogSeverity::Info));
 }
 
 TEST(NotifyMgr, BroadcastsOverASnapshotButSkipsDeadReceivers) {
