@@ -82,6 +82,8 @@ TEST(DatabaseManager, LoadsTheStartUpSetInOrderAndReportsOnlyRequiredGaps) {
 
   manager.InitDatabases();
   const Pets& early = manager.Get<Pets>();
+  StepFrames();
+  manager.InitDatabases();  // While the first load runs: a second would list and patch each database twice.
   ASSERT_TRUE(StepUntil([&] { return manager.Inited(); }));
 
   ASSERT_EQ(manager.Databases().size(), 3u);
