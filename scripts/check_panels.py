@@ -1,4 +1,5 @@
-"""Checks that every enumerator of a panel's slot or event enum carries its number.
+"""Checks the panels' view-models: every enumerator of a slot or event enum carries its number, and none derives from
+`UIBinder` only to close on the back key, which is what `ClosableBinder` is for.
 
 Templates and handlers meet on these numbers, so one left to counting shifts every one after it when a line moves.
 """
@@ -7,9 +8,14 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-PANELS = ("src/ui/features",)
+PANELS = ("src/ui", "src/tools")
 ENUM = re.compile(r"\benum\s+(?:class\s+)?(\w*(?:Slot|Event)\w*)\s*(?::\s*[\w:]+\s*)?\{([^}]*)\}", re.S)
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+# What may hold a brace that isn't one: comments, raw strings, strings and characters (after digit separators go).
+NOT_CODE = re.compile(r"//[^\n]*|/\*.*?\*/|R\"([^(\s]*)\(.*?\)\1\"|\"(?:\\.|[^\"\\\n])*\"|'(?:\\.|[^'\\\n])+'", re.S)
+DIGIT_SEPARATOR = re.compile(r"(?<=[0-9a-fA-F])'(?=[0-9a-fA-F])")
+BINDER = re.compile(r"\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:[^{;]*\bpublic\s+UIBinder\b[^{;]*\{")
+ONLY_CLOSE = re.compile(r"\bvoid\s+OnBtnClose\(\)(?:\s*(?:override|final))+\s*\{\s*(?:UIBinder::)?Close\(\);\s*\}")
 
 
 def faults_in(paths):
@@ -26,9 +32,36 @@ def faults_in(paths):
                     yield f"{name}:{line}: {enumerator} in {match.group(1)} has no number"
 
 
+def blank(match):
+    return re.sub(r"[^\n]", " ", match.group())
+
+
+def body_end(code, start):
+    """The index of the brace that closes the one at `start`."""
+    depth = 0
+    for index in range(start, len(code)):
+        depth += {"{": 1, "}": -1}.get(code[index], 0)
+        if depth == 0:
+            return index
+    return len(code)
+
+
+def closable_faults_in(paths):
+    for path in paths:
+        code = NOT_CODE.sub(blank, DIGIT_SEPARATOR.sub(" ", path.read_text(encoding="utf-8")))
+        for match in BINDER.finditer(code):
+            if match.group(1) == "ClosableBinder":
+                continue
+            body = code[match.end() : body_end(code, match.end() - 1)]
+            if ONLY_CLOSE.search(body):
+                line = code.count("\n", 0, match.start()) + 1
+                name = path.relative_to(ROOT)
+                yield f"{name}:{line}: {match.group(1)} only closes: derive it from ClosableBinder"
+
+
 def main():
     paths = sorted(p for folder in PANELS for p in (ROOT / folder).rglob("*") if p.suffix in (".cpp", ".h"))
-    faults = list(faults_in(paths))
+    faults = list(faults_in(paths)) + list(closable_faults_in(paths))
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0

@@ -1,5 +1,7 @@
 """The panels' enum check on files of its own."""
+import contextlib
 import importlib.util
+import io
 import tempfile
 import unittest
 from pathlib import Path
@@ -15,14 +17,14 @@ def load_check():
 
 
 class PanelEnums(unittest.TestCase):
-    def faults(self, source):
+    def faults(self, source, scan="faults_in"):
         check = load_check()
         with tempfile.TemporaryDirectory() as root:
             check.ROOT = Path(root)
             path = check.ROOT / "src/ui/features/bag/x.cpp"
             path.parent.mkdir(parents=True)
             path.write_text(source)
-            return list(check.faults_in([path]))
+            return list(getattr(check, scan)([path]))
 
     def test_every_enumerator_of_a_slot_or_event_enum_carries_its_number(self):
         cases = [
@@ -37,6 +39,40 @@ class PanelEnums(unittest.TestCase):
         for source, expected in cases:
             with self.subTest(source=source):
                 self.assertEqual(self.faults(source), expected)
+
+
+    def test_every_folder_of_panels_is_scanned(self):
+        check = load_check()
+        for folder in ("src/ui/modules/cutscene", "src/tools/automation"):
+            with self.subTest(folder=folder), tempfile.TemporaryDirectory() as root:
+                check.ROOT = Path(root)
+                path = check.ROOT / folder / "x.cpp"
+                path.parent.mkdir(parents=True)
+                path.write_text("enum Slot { Txt_Name };")
+                errors = io.StringIO()
+                with contextlib.redirect_stderr(errors):
+                    self.assertEqual(check.main(), 1)
+                self.assertIn(f"{folder}/x.cpp:1: Txt_Name in Slot has no number", errors.getvalue())
+
+    def test_a_binder_that_only_closes_derives_from_the_closable_one(self):
+        fault = ["src/ui/features/bag/x.cpp:1: Bag only closes: derive it from ClosableBinder"]
+        cases = [
+            ("class Bag final : public UIBinder {\n public:\n  void OnBtnClose() override { Close(); }\n};", fault),
+            ("class Bag : public UIBinder, public ITabbedShop {\n  void OnBtnClose() override {\n    UIBinder::Close();\n  }\n};",
+             fault),
+            # A brace in a string or a comment doesn't end the class early.
+            ('class Bag final : public UIBinder {\n  void A() { Show("}"); }  // }\n  void OnBtnClose() override { Close(); }\n};',
+             fault),
+            ("class Bag final : public UIBinder {\n  void OnBtnClose() override {\n    Forget();\n    Close();\n  }\n};", []),
+            ("class Bag final : public ClosableBinder {\n  void OnStart() override {}\n};", []),
+            ("class Bag final : public UIBinder {\n  // void OnBtnClose() override { Close(); }\n};", []),
+            # Only the class's own body counts.
+            ("class Bag final : public UIBinder {};\nclass Cell final : public ItemBinder<int> {\n"
+             "  void OnBtnClose() override { Close(); }\n};", []),
+        ]
+        for source, expected in cases:
+            with self.subTest(source=source):
+                self.assertEqual(self.faults(source, "closable_faults_in"), expected)
 
 
 if __name__ == "__main__":
