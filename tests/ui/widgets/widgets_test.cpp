@@ -413,6 +413,22 @@ TEST_F(Widgets, InfiniteGridRecyclesItsLines) {
   EXPECT_EQ(Find<UIScrollInfi>("G").Cells().size(), 10u);
 }
 
+// Told that its list is built, a panel may place or focus it by its size, which must be the size of what was built.
+TEST_F(Widgets, APanelToldThatItsListIsBuiltFindsItSizedForItsItems) {
+  struct Measurer : UIBinder {
+    void OnListInited(int objId) override { heights.push_back(GetRect(objId)->Size().y); }
+    std::vector<float> heights;
+  };
+  Open(R"(<List slot="1" item="ItemButton" gap="10" edge="20" size="100 100"/>)");
+  standIns_.Put<Measurer>(UIPanelType::Test);
+  view_ = &OpenPanel(UIPanelType::Test, "Host");
+  Fill(3);
+  StepFrames(5);
+  Fill(1);
+  StepFrames(5);
+  EXPECT_THAT(view_->GetBinder<Measurer>()->heights, ElementsAre(210, 90));
+}
+
 TEST_F(Widgets, ItemsBuiltOverFramesCloseWithTheirPanel) {
   Open(R"(<List slot="1" item="ItemButton"/>)");
   Find<UIList>("Content").InitJobInterval = -1;
