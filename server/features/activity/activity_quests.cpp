@@ -2,6 +2,7 @@
 // bring.
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/activity_window.h"
 #include "engine/core/date_time.h"
 #include "server/core/features.h"
 #include "server/features/activity/activity.h"
@@ -15,7 +16,7 @@ constexpr int kSevenDayPoints = 480;
 constexpr int kDailyPurchase = 104;
 constexpr int kLottery = 15;
 constexpr std::string_view kLotteryIncome = "happy_roll_income";
-enum WindowKind { kFixed = 0, kFromCreation = 1, kFixedWithCountdown = 2 };
+using enum ActivityWindow::Kind;
 
 /// An activity's time as a date; a row that counts from the server's opening counts from the character's server's.
 std::string AbsoluteTime(Request& request, Player me, const activity_config& row, const std::string& time) {

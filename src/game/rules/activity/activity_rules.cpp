@@ -5,6 +5,7 @@
 #include "data/conditions/parse_support.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "data/wire/activity_window.h"
 #include "game/player/activities.h"
 #include "game/player/quests/quest.h"
 #include "game/rules/activity/task_rules.h"
@@ -16,8 +17,7 @@ namespace {
 
 constexpr int kDiscountCatalog = 5;
 
-/// The values of `use_count_down`.
-enum WindowKind { kFixed = 0, kFromCreation = 1, kFixedWithCountdown = 2 };
+using enum ActivityWindow::Kind;
 
 const PrototypeStorage& Tables() { return PrototypeStorage::Instance(); }
 

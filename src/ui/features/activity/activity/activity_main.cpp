@@ -11,6 +11,7 @@
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
+#include "data/wire/activity_window.h"
 #include "engine/core/date_time.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
@@ -151,7 +152,7 @@ enum Mode {
   kSubCharacter = 14,
   kLottery = 15,
 };
-enum CountDown { kNoCountDown = 0, kFromCreation = 1, kToExpiry = 2 };
+using enum ActivityWindow::Kind;
 
 constexpr int kActivities = 1;
 constexpr int kActivityTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_ACTIVITY);
@@ -240,7 +241,7 @@ class UIBinderActivityMain final : public ClosableBinder {
   void OnUpdate() override {
     if (!current_ || haveExpired_) return;
     DateTime target;
-    if (current_->use_count_down == kToExpiry) {
+    if (current_->use_count_down == kFixedWithCountdown) {
       target = ParseOrEarliest(current_->use_server_global_time > 0
                                    ? UIFeatureCommon::GetOpenTimeToAbsoluteTime(current_->expiretime)
                                    : current_->expiretime);
@@ -603,7 +604,7 @@ class UIBinderActivityMain final : public ClosableBinder {
 
   void InitCoolDownAndDes() const {
     const activity_config& row = *current_;
-    if (row.use_count_down != kNoCountDown) {
+    if (row.use_count_down != kFixed) {
       onUpdateState_ShowOrHide(Con_CoolDownAndDes, true);
       onUpdateState_ShowOrHide(Img_TitelBg, true);
       onUpdateTxt(Txt_CoolDownTime, ZeroTime());
