@@ -269,8 +269,8 @@ void RegisterCharaEmblem(UIHandler& handlers) {
   using Panel = UIBinderCharaEmblem;
   handlers.Panel<Panel>(UIPanelType::CharaEmblem)
       .On(Panel::Brokerage_CharaEmblem, &Panel::DoCommission)
-      .On(Panel::CloseCharaEmblem, &Panel::OnBtnClose)
-      .On(Panel::Close1_CharaEmblem, &Panel::OnBtnClose)
+      .OnClose(Panel::CloseCharaEmblem)
+      .OnClose(Panel::Close1_CharaEmblem)
       .On(Panel::Promote_CharaEmblem, &Panel::DoPromote)
       .On(Panel::DoAdd_CharaEmblem, &Panel::DoAdd)
       .On(Panel::ShowTips_CharaEmblem, &Panel::ShowTips)

@@ -303,7 +303,7 @@ class UIBinderCharaInfoSocialS final : public ClosableBinder {
 void RegisterCharaInfoSocial(UIHandler& handlers) {
   using Card = UIBinderCharaInfoSocial;
   handlers.Panel<Card>(UIPanelType::CharaInfoSocial)
-      .On(Card::Close_CharaInfoSocial, &Card::OnBtnClose)
+      .OnClose(Card::Close_CharaInfoSocial)
       .On(Card::AddFriend_CharaInfoSocial, &Card::AddFriend)
       .On(Card::DoChallenge_CharaInfoSocial, [] {})
       .On(Card::DoPrivate_CharaInfoSocial, [] {})
@@ -313,7 +313,7 @@ void RegisterCharaInfoSocial(UIHandler& handlers) {
       .Listen(Events::ServerBlockCharacter, &Card::UpdateFriendStatus);
   using Detail = UIBinderCharaInfoSocialS;
   handlers.Panel<Detail>(UIPanelType::CharaInfoSocialS)
-      .On(Detail::Close_CharaInfoSocialS, &Detail::OnBtnClose)
+      .OnClose(Detail::Close_CharaInfoSocialS)
       .On(Detail::AddFriend_CharaInfoSocialS, &Detail::AddFriend)
       .On(Detail::Challenge_CharaInfoSocialS, [] {})
       .On(Detail::Private_CharaInfoSocialS, &Detail::DoPrivate)

@@ -254,7 +254,7 @@ class UIBinderItemCharaProfInfo final : public UIBinder {
 void RegisterCharaProfUp(UIHandler& handlers) {
   using Panel = UIBinderCharaProfUp;
   handlers.Panel<Panel>(UIPanelType::CharaProfUp)
-      .On(Panel::Close_CharaProfUp, &Panel::OnBtnClose)
+      .OnClose(Panel::Close_CharaProfUp)
       .On(Panel::Up_CharaProfUp, UIFeatureChara::ProfessionChange)
       .On(Panel::Introduce_CharaProfUp, &Panel::Rule)
       .Listen(Events::U2uHeroModelClick, [](Panel& panel, const gui::PointerEvent&) { panel.PlayAnim3DModel(); })

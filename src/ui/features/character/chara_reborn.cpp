@@ -128,12 +128,12 @@ void RegisterCharaReborn(UIHandler& handlers) {
   using Panel = UIBinderCharaReborn;
   handlers.Panel<Panel>(UIPanelType::CharaReborn)
       .On(Panel::TabsUp4CharaReborn, &Panel::SelectTab)
-      .On(Panel::Close4CharaReborn, &Panel::OnBtnClose)
+      .OnClose(Panel::Close4CharaReborn)
       .On(Panel::Up4CharaReborn, UIFeatureChara::Reborn)
       .On(Panel::UpIntro4CharaReborn, [] { UIHub::LoadUI(UIPanelType::CharaRebornRule); })
       .Listen(Events::GameQuestUpdate, &Panel::UpdateQuests);
   using Rule = UIBinderCharaRebornRule;
-  handlers.Panel<Rule>(UIPanelType::CharaRebornRule).On(Rule::Close_CharaRebornIntro, &Rule::OnBtnClose);
+  handlers.Panel<Rule>(UIPanelType::CharaRebornRule).OnClose(Rule::Close_CharaRebornIntro);
 }
 
 }  // namespace tavu

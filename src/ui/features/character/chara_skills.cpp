@@ -398,7 +398,7 @@ void RegisterCharaSkills(UIHandler& handlers) {
   handlers.Panel<Panel>(UIPanelType::CharaSkills)
       .On(CheckMenu_CharaSkills, &Panel::CheckMenu)
       .On(ShowRunes_CharaSkills_, &Panel::ShowSelectedSkillRunes)
-      .On(Close_CharaSkills, &Panel::OnBtnClose)
+      .OnClose(Close_CharaSkills)
       .On(ShowSkillRunes_CharaSkills, &Panel::ShowSkillRunes)
       .Listen(Events::GameSkillQuestUpdate, &Panel::UpdateCharaSkillsByGame)
       .Listen(Events::ServerUpdateSkillSlot, &Panel::UpdateCharaSkillsByServer)

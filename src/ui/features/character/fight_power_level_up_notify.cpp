@@ -140,7 +140,7 @@ class UIBinderItemBattlePowerUp final : public UIBinder {
 void RegisterFightPowerLevelUpNotify(UIHandler& handlers) {
   using Notice = UIBinderFightPowerLevelUpNotify;
   handlers.Panel<Notice>(UIPanelType::FightPowerLevelUpNotify)
-      .On(Notice::Close_FightPowerLevelUpNotify, &Notice::OnBtnClose)
+      .OnClose(Notice::Close_FightPowerLevelUpNotify)
       .On(Notice::Tog_Notice_FightPowerLevelUpNotify, &Notice::Tog_Notice);
   using Cell = UIBinderItemBattlePowerUp;
   handlers.Panel<Cell>(UIPanelType::ItemBattlePowerUp).On(Cell::Jump_ItemBattlePowerUp, &Cell::ToJump);

@@ -209,7 +209,7 @@ void RegisterJuNeng(UIHandler& handlers) {
   using Panel = UIBinderJuNeng;
   handlers.Panel<Panel>(UIPanelType::JuNeng)
       .On(Panel::LookAttr_JuNeng, &Panel::LookAttr)
-      .On(Panel::Close_JuNeng, &Panel::OnBtnClose)
+      .OnClose(Panel::Close_JuNeng)
       .Listen(Events::U2uHeroModelClick, [](Panel& panel, const gui::PointerEvent&) { panel.PlayAnim3DModel(); })
       .Listen(Events::U2uHeroModelDrag,
               [](Panel& panel, const gui::PointerEvent& event) { panel.Rotate3DModel(DragAmount(event)); })
@@ -223,8 +223,8 @@ void RegisterJuNeng(UIHandler& handlers) {
       .Listen(Events::StorageMyItemInfoArr, &Cell::UpdateOwnStatus);
   using Bonus = UIBindershuxingjiacheng;
   handlers.Panel<Bonus>(UIPanelType::shuxingjiacheng)
-      .On(Bonus::Close1_shuxingjiacheng, &Bonus::OnBtnClose)
-      .On(Bonus::Close2_shuxingjiacheng, &Bonus::OnBtnClose);
+      .OnClose(Bonus::Close1_shuxingjiacheng)
+      .OnClose(Bonus::Close2_shuxingjiacheng);
 }
 
 }  // namespace tavu

@@ -163,7 +163,7 @@ void RegisterShiyongyaoji(UIHandler& handlers) {
   using Panel = UIBinderShiyongyaoji;
   using enum Panel::Event;
   handlers.Panel<Panel>(UIPanelType::Shiyongyaoji)
-      .On(Close_Shiyongyaoji, &Panel::OnBtnClose)
+      .OnClose(Close_Shiyongyaoji)
       .On(Go_Shiyongyaoji, &Panel::Go)
       .On(Use_Shiyongyaoji, &Panel::ToUse)
       .On(OnSetSellCountMin_Shiyongyaoji, &Panel::OnSetUseCountMinButton)

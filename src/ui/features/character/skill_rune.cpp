@@ -465,7 +465,7 @@ class UIBinderItemRuneLevelUpCost final : public ItemBinder<id_and_num> {
 void RegisterSkillRune(UIHandler& handlers) {
   using Panel = UIBinderSkillRune;
   handlers.Panel<Panel>(UIPanelType::SkillRune)
-      .On(Panel::Close_SkillRune, &Panel::OnBtnClose)
+      .OnClose(Panel::Close_SkillRune)
       .Listen(Events::UISelectSkillSkillRune, &Panel::UpdateRunesLst)
       .Listen(Events::ServerRuneUnlock, &Panel::UpdateRune);
   using Small = UIBinderItemSkillSmall;

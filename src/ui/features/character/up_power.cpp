@@ -266,7 +266,7 @@ using UIBinderJewelUpPower = AdviceList<3, 13146>;
 void RegisterUpPower(UIHandler& handlers) {
   using Panel = UIBinderUpPower;
   handlers.Panel<Panel>(UIPanelType::UpPower)
-      .On(Panel::Close_UpPower, &Panel::OnBtnClose)
+      .OnClose(Panel::Close_UpPower)
       .On(Panel::SelectTapsMenus_UpPower, &Panel::SelectTab);
   handlers.Panel<UIBinderItemUpPower1>(UIPanelType::ItemUpPower1)
       .On(UIBinderItemUpPower1::Go_ItemUpPower1, &UIBinderItemUpPower1::Go);
@@ -277,11 +277,11 @@ void RegisterUpPower(UIHandler& handlers) {
   enum EquipEvent { Close_EquipUpPower = 1, MakeSure_EquipUpPower = 2 };
   enum JewelEvent { Close_JewelUpPower = 1, MakeSure_JewelUpPower = 2 };
   handlers.Panel<UIBinderEquipUpPower>(UIPanelType::EquipUpPower)
-      .On(Close_EquipUpPower, &UIBinderEquipUpPower::OnBtnClose)
-      .On(MakeSure_EquipUpPower, &UIBinderEquipUpPower::OnBtnClose);
+      .OnClose(Close_EquipUpPower)
+      .OnClose(MakeSure_EquipUpPower);
   handlers.Panel<UIBinderJewelUpPower>(UIPanelType::JewelUpPower)
-      .On(Close_JewelUpPower, &UIBinderJewelUpPower::OnBtnClose)
-      .On(MakeSure_JewelUpPower, &UIBinderJewelUpPower::OnBtnClose);
+      .OnClose(Close_JewelUpPower)
+      .OnClose(MakeSure_JewelUpPower);
 }
 
 }  // namespace tavu

@@ -318,7 +318,7 @@ void RegisterPersonalScience(UIHandler& handlers) {
             TD::val.Set("PersonalScienceRule", 1);
             UIHub::LoadUI(UIPanelType::Rule);
           })
-      .On(Panel::Close_PersonalScience, &Panel::OnBtnClose)
+      .OnClose(Panel::Close_PersonalScience)
       .On(Panel::GraduateScience_PersonalScience, &Panel::ToGraduateScience)
       .Listen(Events::ShowScienceDetailInPersonalScience, &Panel::ShowDetail)
       .Listen(Events::HideScienceDetailInPersonalScience, &Panel::HideDetail)
@@ -329,7 +329,7 @@ void RegisterPersonalScience(UIHandler& handlers) {
       .OnSuccess(Events::ServerTechResearchLoot, &Cell::UpdateUI);
   using Detail = UIBinderScienceDetail;
   handlers.Panel<Detail>(UIPanelType::ScienceDetail)
-      .On(Detail::Close_ScienceDetail, &Detail::OnBtnClose)
+      .OnClose(Detail::Close_ScienceDetail)
       .On(Detail::ToNeedSource_ScienceDetail, &Detail::ToNeedSource)
       .On(Detail::UnLock_ScienceDetail, &Detail::LevelUp)
       .On(Detail::LevelUp_ScienceDetail, &Detail::LevelUp)

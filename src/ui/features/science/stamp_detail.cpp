@@ -349,7 +349,7 @@ class UIBinderItemStamp final : public ItemBinder<Ref<stamp_info>> {
 void RegisterStampDetail(UIHandler& handlers) {
   using Detail = UIBinderStampDetail;
   handlers.Panel<Detail>(UIPanelType::StampDetail)
-      .On(Detail::Close_StampDetail, &Detail::OnBtnClose)
+      .OnClose(Detail::Close_StampDetail)
       .On(Detail::DoReplace_StampDetail, &Detail::DoReplace)
       .On(Detail::DoStronger_StampDetail, &Detail::DoStronger)
       .On(Detail::DoUpgrade_StampDetail, &Detail::DoUpgrade)

@@ -126,7 +126,7 @@ class UIBinderStampLevelUp final : public ClosableBinder {
 void RegisterStampLevelUp(UIHandler& handlers) {
   using Panel = UIBinderStampLevelUp;
   handlers.Panel<Panel>(UIPanelType::StampLevelUp)
-      .On(Panel::Close_StampLevelUp, &Panel::OnBtnClose)
+      .OnClose(Panel::Close_StampLevelUp)
       .On(Panel::Stronger_StampLevelUp, &Panel::DoStronger)
       .Listen(Events::StorageMyItemInfoArr, &Panel::UpdateStampInfo);
 }

@@ -188,8 +188,8 @@ class UIBinderItemStampInStampMain final : public ItemBinder<int> {
 void RegisterStampMain(UIHandler& handlers) {
   using Main = UIBinderStampMain;
   handlers.Panel<Main>(UIPanelType::StampMain)
-      .On(Main::Close_StampMain, &Main::OnBtnClose)
-      .On(Main::Close1_StampMain, &Main::OnBtnClose)
+      .OnClose(Main::Close_StampMain)
+      .OnClose(Main::Close1_StampMain)
       .On(Main::Disable_StampMain, &Main::DoDisable)
       .On(Main::info_StampMain, &Main::Showinfo)
       .Listen(Events::StorageMyStampInfoArr, &Main::UpdateUI);

@@ -265,14 +265,14 @@ class UIBinderItemStampInStampSell final : public ItemBinder<Ref<stamp_info>> {
 void RegisterStampSell(UIHandler& handlers) {
   using Sell = UIBinderStampSell;
   handlers.Panel<Sell>(UIPanelType::StampSell)
-      .On(Sell::Close_StampSell, &Sell::OnBtnClose)
+      .OnClose(Sell::Close_StampSell)
       .On(Sell::SellMore_StampSell, &Sell::DoSellMore)
       .On(Sell::Sell_StampSell, &Sell::DoSell)
       .Listen(Events::UpdateSelectedStatusInSellStamp, &Sell::UpdateOwn);
   using Setting = UIBinderStampSellSelectSetting;
   handlers.Panel<Setting>(UIPanelType::StampSellSelectSetting)
-      .On(Setting::Close_StampSellSelectSetting, &Setting::OnBtnClose)
-      .On(Setting::MakeSure_StampSellSelectSetting, &Setting::OnBtnClose)
+      .OnClose(Setting::Close_StampSellSelectSetting)
+      .OnClose(Setting::MakeSure_StampSellSelectSetting)
       .On(Setting::Tog_Green_StampSellSelectSetting, &Setting::FlipGreen)
       .On(Setting::Tog_Blue_StampSellSelectSetting, &Setting::FlipBlue)
       .On(Setting::Tog_Purple_StampSellSelectSetting, &Setting::FlipPurple)

@@ -358,8 +358,8 @@ class UIBinderStampTemple final : public ClosableBinder {
 void RegisterStampTemple(UIHandler& handlers) {
   using Panel = UIBinderStampTemple;
   auto panel = handlers.Panel<Panel>(UIPanelType::StampTemple);
-  panel.On(Panel::Close_StampTemple, &Panel::OnBtnClose)
-      .On(Panel::Close1_StampTemple, &Panel::OnBtnClose)
+  panel.OnClose(Panel::Close_StampTemple)
+      .OnClose(Panel::Close1_StampTemple)
       .On(Panel::Once_StampTemple, &Panel::DoOnce)
       .On(Panel::Ten_StampTemple, &Panel::DoTen)
       .On(Panel::UpToTop_StampTemple, &Panel::DoUpToTop)

@@ -166,7 +166,7 @@ class UIBinderStampUpGrade final : public ClosableBinder {
 void RegisterStampUpGrade(UIHandler& handlers) {
   using Panel = UIBinderStampUpGrade;
   handlers.Panel<Panel>(UIPanelType::StampUpGrade)
-      .On(Panel::Close_StampUpGrade, &Panel::OnBtnClose)
+      .OnClose(Panel::Close_StampUpGrade)
       .On(Panel::UpGrade_StampUpGrade, &Panel::DoUpGrade)
       .Listen(Events::StorageMyItemInfoArr, &Panel::UpdateStampInfo);
 }

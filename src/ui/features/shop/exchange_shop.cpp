@@ -261,7 +261,7 @@ void UpdatCostCount(UIBinderExChangeShop& shop) { shop.UpdatCostCount(); }
 void RegisterExChangeShop(UIHandler& handlers) {
   using Panel = UIBinderExChangeShop;
   handlers.Panel<Panel>(UIPanelType::ExChangeShop)
-      .On(Close_ExChangeShop, &Panel::OnBtnClose)
+      .OnClose(Close_ExChangeShop)
       .On(CheckMainMenu_ExChangeShop, &Panel::CheckMainMenu)
       .On(CheckMazeMenu_ExChangeShop, &Panel::CheckMazeMenu)
       .On(CheckArenaMenu_ExChangeShop, &Panel::CheckArenaMenu)

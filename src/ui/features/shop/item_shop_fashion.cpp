@@ -141,7 +141,7 @@ void RegisterFashion(UIHandler& handlers) {
       .On(Cell::SelectTab_ItemShopFashion, &Cell::ShowDetail);
   using Detail = UIBinderItemShopFashionDetail;
   handlers.Panel<Detail>(UIPanelType::ItemShopFashionDetail)
-      .On(Detail::Close_ItemShopFashionDetail, &Detail::OnBtnClose)
+      .OnClose(Detail::Close_ItemShopFashionDetail)
       .On(Detail::BtnBuy_ItemShopFashionDetail, &Detail::BtnBuy)
       .On(Detail::Dress_ItemShopFashionDetail, &Detail::Dresson)
       .OnSuccess(Events::ServerShopBuyDress, &Detail::ReBtnBuy)

@@ -341,7 +341,7 @@ void RegisterMarket(UIHandler& handlers) {
   using Market = UIBinderMarketMain;
   handlers.Panel<Market>(UIPanelType::MarketMain)
       .On(Market::GetActivityAward_MarketMain, &Market::BtnGetActivityAward)
-      .On(Market::Close_Map_MarketMain, &Market::OnBtnClose)
+      .OnClose(Market::Close_Map_MarketMain)
       .On(Market::Refresh_MarketMain, &Market::BtnRefresh)
       .On(Market::ShowInfo_MarketMain, [] { UIHub::LoadUI(UIPanelType::Market_Help); })
       .OnSuccess(Events::ServerMarketRefresh, CompleteRefresh_MarketMain)

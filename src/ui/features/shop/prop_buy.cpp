@@ -269,7 +269,7 @@ void CloseBuyPropUI() { UIHub::CloseUI(UIPanelType::PropBuy); }
 void RegisterPropBuy(UIHandler& handlers) {
   using Panel = UIBinderPropBuy;
   handlers.Panel<Panel>(UIPanelType::PropBuy)
-      .On(ClickCloseBuyInventoryProps, &Panel::OnBtnClose)
+      .OnClose(ClickCloseBuyInventoryProps)
       .On(OnBuyButton_PropBuy, &Panel::OnBuyButton)
       .On(OnSetBuyCountMinusButton, &Panel::OnSetBuyCountMinusButton)
       .On(OnSetBuyCountAddButton, &Panel::OnSetBuyCountAddButton)

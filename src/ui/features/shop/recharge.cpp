@@ -491,7 +491,7 @@ void CompleteBuyDiamond_ByPlatForm(UIBinderItemGoodsDiamond& cell, int product) 
 void RegisterRecharge(UIHandler& handlers) {
   using Panel = UIBinderRMBShop2;
   handlers.Panel<Panel>(UIPanelType::RMBShop2)
-      .On(Close_RMBShop2, &Panel::OnBtnClose)
+      .OnClose(Close_RMBShop2)
       .On(SelectTab_RMBShop2, &Panel::SetTabIndex)
       .On(Buy_vip_RMBShop2, &Panel::Buy_vip, false)
       .On(BuySVip_RMBShop2, &Panel::Buy_vip, true)

@@ -456,7 +456,7 @@ void RegisterRMBShop(UIHandler& handlers) {
   using Panel = UIBinderRMBShop;
   handlers.Panel<Panel>(UIPanelType::RMBShop)
       .On(SelectTab_RMBShop, &Panel::SetTabIndex)
-      .On(Close_RMBShop, &Panel::OnBtnClose)
+      .OnClose(Close_RMBShop)
       .On(BuyGold_RMBShop, &Panel::BuyGold)
       .On(BuyGold10_RMBShop, &Panel::BuyGold10)
       .On(Buy_usegold_RMBShop, &Panel::Buy_usegold)

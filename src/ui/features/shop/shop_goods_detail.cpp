@@ -221,12 +221,12 @@ void Completebuy(Panel& panel) {
 void RegisterShopGoodsDetail(UIHandler& handlers) {
   handlers.Panel<UIBinderShopGoodsDetail>(UIPanelType::ShopGoodsDetail)
       .On(onBuyGoodsItem, &UIBinderShopGoodsDetail::onBuyItem)
-      .On(CloseGoodsItem, &UIBinderShopGoodsDetail::OnBtnClose)
+      .OnClose(CloseGoodsItem)
       .OnSuccess(Events::ServerMarketBuy, Completebuy<UIBinderShopGoodsDetail>)
       .OnSuccess(Events::ServerGuildShopBuy, Completebuy<UIBinderShopGoodsDetail>);
   handlers.Panel<UIBinderShopGoodsDetail_1>(UIPanelType::ShopGoodsDetail_1)
       .On(onBuyGoodsItem_ShopGoodsDetail_1, &UIBinderShopGoodsDetail_1::onBuyItem)
-      .On(CloseGoodsItem_ShopGoodsDetail_1, &UIBinderShopGoodsDetail_1::OnBtnClose)
+      .OnClose(CloseGoodsItem_ShopGoodsDetail_1)
       .OnSuccess(Events::ServerMarketBuy, Completebuy<UIBinderShopGoodsDetail_1>)
       .OnSuccess(Events::ServerGuildShopBuy, Completebuy<UIBinderShopGoodsDetail_1>);
 }

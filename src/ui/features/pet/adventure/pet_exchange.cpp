@@ -169,7 +169,7 @@ class UIBinderItemPetInfo_InPetExchange final : public ItemBinder<int> {
 void RegisterPetExchange(UIHandler& handlers) {
   using Panel = UIBinderPetExchange;
   handlers.Panel<Panel>(UIPanelType::PetExchange)
-      .On(Panel::Close_PetExchange, &Panel::OnBtnClose)
+      .OnClose(Panel::Close_PetExchange)
       .OnSuccess(Events::ServerShopBuy, &Panel::UpdateCostCount);
   using Cell = UIBinderItemPet_InPetExchange;
   handlers.Panel<Cell>(UIPanelType::ItemPet_InPetExchange)

@@ -339,7 +339,7 @@ void CloseAll() { UIHub::CloseUI(UIPanelType::PetTreasureHuntDetail); }
 void RegisterPetTreasureHuntDetail(UIHandler& handlers) {
   using Panel = UIBinderPetTreasureHuntDetail;
   handlers.Panel<Panel>(UIPanelType::PetTreasureHuntDetail)
-      .On(Panel::Close_PetTreasureHuntDetail, &Panel::OnBtnClose)
+      .OnClose(Panel::Close_PetTreasureHuntDetail)
       .On(Panel::ToFeatureDetail_PetTreasureHuntDetail, &Panel::ToActiveSeekSkillDetail)
       .On(Panel::QuickFinished_PetTreasureHuntDetail, &Panel::QuickFinished)
       .On(Panel::StartSeek_PetTreasureHuntDetail, &Panel::StartSeek)

@@ -318,7 +318,7 @@ void RegisterPetTreasureHuntingMain(UIHandler& handlers) {
   using Panel = UIBinderPetTreasureHuntingMain;
   auto panel = handlers.Panel<Panel>(UIPanelType::PetTreasureHuntingMain);
   panel.On(Panel::CheckMenu_PetTreasureHuntingMain, &Panel::CheckMenu)
-      .On(Panel::Close_PetTreasureHuntingMain, &Panel::OnBtnClose)
+      .OnClose(Panel::Close_PetTreasureHuntingMain)
       .On(Panel::AddMission_PetTreasureHuntingMain, &Panel::AddMission)
       .On(Panel::ShowInfo_PetTreasureHuntingMain, &Panel::ShowInfo)
       .Listen(Events::StorageMyPetAdventureInfoArr, &Panel::UpdateAdVenture);

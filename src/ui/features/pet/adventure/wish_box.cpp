@@ -286,7 +286,7 @@ void BoughtTip() { HuntPanels::Tip(Messages::kBought); }
 void RegisterWishBox(UIHandler& handlers) {
   using Panel = UIBinderWishBox;
   handlers.Panel<Panel>(UIPanelType::WishBox)
-      .On(Panel::Close, &Panel::OnBtnClose)
+      .OnClose(Panel::Close)
       .On(Panel::ToLeft, &Panel::ScrollLeft)
       .On(Panel::ToRight, &Panel::ScrollRight)
       .Listen(Events::UpdateWishBoxTitleSelectStatus, &Panel::UpdateShop)

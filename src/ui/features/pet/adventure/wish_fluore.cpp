@@ -410,7 +410,7 @@ class UIBinderItemPetInfoInWishFluore final : public ItemBinder<int> {
 void RegisterWishFluore(UIHandler& handlers) {
   using Panel = UIBinderWishFluore;
   handlers.Panel<Panel>(UIPanelType::WishFluore)
-      .On(Panel::Close, &Panel::OnBtnClose)
+      .OnClose(Panel::Close)
       .On(Panel::ShowRule, &Panel::ToRule)
       .On(Panel::DoGoldWish, &Panel::GoldWish)
       .On(Panel::DoDiamondWish, &Panel::DiamondWish)
