@@ -210,6 +210,11 @@ TEST_F(Gear, AnAssassinsTwoBladesTrailDuringASkill) {
   EXPECT_EQ(lit(), 2);
   chara->OnEndCastSkill.Raise({});
   EXPECT_EQ(lit(), 0);
+  // Trails are the weapon's, whatever slot is named.
+  chara->equipmentAttacher().ActiveTrails(Head);
+  EXPECT_EQ(lit(), 2);
+  chara->equipmentAttacher().DisableTrails(Head);
+  EXPECT_EQ(lit(), 0);
 }
 
 TEST_F(Gear, ACopyOfACopyFollowsAChangeOfItem) {

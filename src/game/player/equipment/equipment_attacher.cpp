@@ -137,9 +137,10 @@ std::string EquipmentAttacher::GetAttachedPrefabName(EquipmentSlotType slotType)
   return ValueOr(attachments_, slotType).prefabName;
 }
 
-// Both walk the slot's own list rather than a copy, since every cast calls them; a trail calls nothing back.
-void EquipmentAttacher::ActiveTrails(EquipmentSlotType slotType) {
-  const auto attached = attachments_.find(slotType);
+// Trails hang only on weapons, so these three keep to the weapon's list whatever slot they are given. Both walk that
+// list rather than a copy, since every cast calls them; a trail calls nothing back.
+void EquipmentAttacher::ActiveTrails(EquipmentSlotType /*slotType*/) {
+  const auto attached = attachments_.find(EquipmentSlotType::Weapon);
   if (attached == attachments_.end()) return;
   for (const Handle<WeaponTrail>& trail : attached->second.trails) {
     if (!trail) continue;
@@ -148,16 +149,16 @@ void EquipmentAttacher::ActiveTrails(EquipmentSlotType slotType) {
   }
 }
 
-void EquipmentAttacher::DisableTrails(EquipmentSlotType slotType) {
-  const auto attached = attachments_.find(slotType);
+void EquipmentAttacher::DisableTrails(EquipmentSlotType /*slotType*/) {
+  const auto attached = attachments_.find(EquipmentSlotType::Weapon);
   if (attached == attachments_.end()) return;
   for (const Handle<WeaponTrail>& trail : attached->second.trails) {
     if (trail) trail->Deactivate();
   }
 }
 
-void EquipmentAttacher::RemoveTrials(EquipmentSlotType slotType) {
-  if (attachments_.contains(slotType)) attachments_[slotType].trails.clear();
+void EquipmentAttacher::RemoveTrials(EquipmentSlotType /*slotType*/) {
+  if (attachments_.contains(EquipmentSlotType::Weapon)) attachments_[EquipmentSlotType::Weapon].trails.clear();
 }
 
 }  // namespace tavu
