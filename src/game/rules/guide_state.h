@@ -32,4 +32,15 @@ bool IsRunning(int group);
 bool HasCompleted(int group);
 
 }  // namespace GuideState
+
+/// The lesson in combining jewels, and its step that opens the combining panel.
+inline constexpr int kCombineGuideGroup = 48;
+inline constexpr int kCombineGuideStep = 1484;
+
+/// The maze's lesson in defence.
+inline constexpr int kDefenceLesson = 20;
+
+/// The lesson that welcomes a new player.
+inline constexpr int kWelcomeGuide = 1;
+
 }  // namespace tavu

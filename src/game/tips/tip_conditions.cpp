@@ -27,9 +27,8 @@ const Conditions& AllConditions() {
 }
 
 int DayOf(const activity_config& activity) {
-  constexpr int kDays = 7;
   const int day = activity.catalog - kDayCatalogBase;
-  return day >= 1 && day <= kDays ? day : 0;
+  return day >= 1 && day <= kEventDays ? day : 0;
 }
 
 bool CanPay(std::string_view cost) {

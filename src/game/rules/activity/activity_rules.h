@@ -39,5 +39,7 @@ inline constexpr int kGeneralCatalog = 1;
 inline constexpr int kSevenDayCatalog = 2;
 inline constexpr int kWelfareCatalog = 3;
 inline constexpr int kDayCatalogBase = 10;
+/// The days of the seven-day events.
+inline constexpr int kEventDays = 7;
 
 }  // namespace tavu

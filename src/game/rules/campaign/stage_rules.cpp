@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kStageNumberModulus = 1000;
 constexpr int kCutsceneOnEntry = 1;
-constexpr double kEasyShare = 0.8;
 constexpr int kSweepTicket = 390001;
 
 int CurrentProgress() {

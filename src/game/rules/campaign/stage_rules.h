@@ -67,4 +67,11 @@ std::vector<Ref<skill_config>> GetBossSkillListByBossInstanceId(int bossId);
 Ref<skill_config> GetSkillConfigBySkillId(int skillId);
 
 }  // namespace UIFeatureBoss
+
+/// An elite stage's id is its campaign stage's plus this.
+inline constexpr int kEliteIdOffset = 700000;
+
+/// A fight looks easy when this share of the power is enough.
+inline constexpr double kEasyShare = 0.8;
+
 }  // namespace tavu

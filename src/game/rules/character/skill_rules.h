@@ -27,4 +27,8 @@ std::vector<Ref<Skill>> GetLockedSkills(const std::vector<Ref<Skill>>& skills);
 std::string GenerateRuneDescription(int rune_id, int level_offset, int detaile);
 
 }  // namespace UIFeatureChara_Skill
+
+/// The skill ids below this are no player's.
+inline constexpr int kFirstSkillId = 1000;
+
 }  // namespace tavu

@@ -71,4 +71,8 @@ namespace UIFeatureChara_Equip {
 int GetEquipSlotSuitid(EquipmentSlotType part);
 
 }  // namespace UIFeatureChara_Equip
+
+/// A suit grade's name is the message of this id plus the grade.
+inline constexpr int kGradeNames = 15000;
+
 }  // namespace tavu

@@ -9,6 +9,7 @@
 #include "data/prototype_storage.h"
 #include "game/character/player.h"
 #include "game/player/player_manager.h"
+#include "game/rules/campaign/stage_rules.h"
 #include "shell/time_manager.h"
 
 namespace tavu::UIFeatureGuild {
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kChapterNames[] = {13054, 13156, 13157, 13158, 13159, 13160};
 constexpr int kColouredDifficulty = 3167, kPlainDifficulty = 4167;  // Easy, even, hard.
-constexpr double kEasyShare = 0.8;
 
 }  // namespace
 

@@ -56,4 +56,8 @@ std::vector<PlunderUnitResult> GetUnitResultLst(std::string_view unitLst, std::s
 std::string GetRobBattleDefendSquadHpLeftSrt(std::string_view defend_squad);
 
 }  // namespace UIFeaturePlunder
+
+/// A raid's result once its raider gave it up.
+inline constexpr int kGivenUp = -3;
+
 }  // namespace tavu

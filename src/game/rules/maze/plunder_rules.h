@@ -120,4 +120,7 @@ std::optional<MazeMoves> GetMazeMoves();
 /// The raid squads' unit that stands for the character rather than a pet.
 inline constexpr int kCharacter = 0;
 
+/// The `pvp_mode` of a maze in which the player hunts others.
+inline constexpr int kPreyMode = 1;
+
 }  // namespace tavu

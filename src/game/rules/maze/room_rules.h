@@ -36,4 +36,11 @@ Ref<buff_info> GetMyCurrentMazeBuff();
 std::string GetBuffLeftTimeStr(std::string_view endTime);
 
 }  // namespace UIFeaturePlunder
+
+/// The room types from here on hold chests.
+inline constexpr int kFirstChestRoom = 11;
+
+/// The rows at either end of the floor that the small map doesn't centre on.
+inline constexpr int kEdgeRows = 4;
+
 }  // namespace tavu

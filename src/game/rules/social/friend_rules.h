@@ -123,4 +123,7 @@ inline constexpr int kNormalGift = 1;
 
 inline constexpr int kDiamondGift = 2;
 
+/// How many players one may block.
+inline constexpr int kMostBlocked = 50;
+
 }  // namespace tavu

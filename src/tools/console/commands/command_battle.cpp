@@ -22,6 +22,7 @@
 #include "game/player/items/inventory.h"
 #include "game/player/items/item_manager.h"
 #include "game/rules/maze/plunder_squads.h"
+#include "game/rules/maze/room_rules.h"
 #include "game/skills/skill_manager.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
@@ -47,7 +48,7 @@ ConsoleCommand Switch(std::string text, std::string help, bool& setting, bool fl
 
 constexpr int kTrainingTemplate = 99;
 constexpr int kEquipLootItem = 115323;
-constexpr int kFirstChestRoom = 11, kRobRoom = 2, kCampRoom = 1;
+constexpr int kRobRoom = 2, kCampRoom = 1;
 
 /// The last target found for that room of the maze.
 Ref<rob_target_info> TargetOfRoom(int room) {

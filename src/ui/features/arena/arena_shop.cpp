@@ -28,6 +28,7 @@
 #include "ui/events.h"
 #include "ui/features/arena/arena_panels.h"
 #include "ui/features/arena/arena_shop.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_notify_mgr.h"
 #include "ui/modules/hud/vals_change_tip.h"
@@ -48,7 +49,6 @@ constexpr MessageId kTeachesRune{4289}, kRunesOwned{4462}, kSkillRunesTitle{1316
 constexpr std::string_view kRuneDetailKey = "LadderShopConfig_InLadderShop";
 constexpr std::string_view kSuitDetailKey = "LadderSuitShopConfig_InLadderShop";
 constexpr std::string_view kBuyInQuantityKey = "AreanShopGood";
-constexpr std::string_view kItemDetailKey = "LookItemDetail";
 constexpr std::string_view kSkillDetailKey = "ShowSkillInfo_InArenaShop";
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }

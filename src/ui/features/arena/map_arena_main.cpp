@@ -40,6 +40,7 @@
 #include "ui/features/common/dialogs/select_buy_count.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
@@ -61,10 +62,8 @@ constexpr int kArenaStageKind = 4;
 constexpr int kSkillTabJump = 27;
 constexpr int kTipWidth = 400;
 constexpr std::string_view kTabKey = "ArenaMain_TabIndex";
-constexpr std::string_view kInArenaKey = "CurrentInArenaMain";
 constexpr std::string_view kReminderKey = "ArenaCompetion_CoolDownTime";
 constexpr std::string_view kRuleKey = "ArenaRule_ArenaMain";
-constexpr std::string_view kCheckedCharacterKey = "CharaInfo_CurCheck";
 constexpr std::string_view kNewKey = "1039";
 
 constexpr int kFirstTabName = 4261;

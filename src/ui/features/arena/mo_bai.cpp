@@ -13,6 +13,7 @@
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "engine/gui/events.h"
+#include "game/rules/arena/arena_rules.h"
 #include "game/rules/common/lookups.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr MessageId kLookMore{9315};
 constexpr MessageId kEmpty{10600}, kPowerDes{9316}, kLadderDes{9317};
-constexpr int kPowerBoard = 10001, kLadderBoard = 20003;
+constexpr int kPowerBoard = 10001;
 constexpr std::string_view kPowerNewKey = "118", kLadderNewKey = "119";
 
 class UIBinderMoBai final : public ClosableBinder {

@@ -20,6 +20,7 @@
 #include "net/platform_manager.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/arena/arena_keys.h"
 #include "ui/features/arena/arena_panels.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr MessageId kTitle{13142};
 constexpr MessageId kPower{4478}, kStage{4479}, kArena{4480}, kTower{4481}, kGuildPower{3404};
 constexpr MessageId kPlace{4477}, kShareOfBoard{4476};
-constexpr int kFirstTowerLevel = 5100, kFirstSubLevel = 4307, kRankTip = 21;
+constexpr int kRankTip = 21;
 constexpr std::array<std::string_view, 5> kNewKeys{"21_1", "21_2", "21_3", "21_4", "21_5"};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }

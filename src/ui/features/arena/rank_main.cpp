@@ -22,10 +22,12 @@
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
 #include "ui/events.h"
+#include "ui/features/arena/arena_keys.h"
 #include "ui/features/arena/arena_panels.h"
 #include "ui/features/arena/podium.h"
 #include "ui/features/arena/user_detail.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_hub.h"
@@ -39,11 +41,10 @@ constexpr MessageId kSeasonText{3401}, kSeasonAward{10254}, kPowerTitle{4472};
 // 4466 is the login's "Lv.", so the power tab has its own text.
 constexpr MessageId kPowerTab{213600}, kStageTab{4467}, kPlunderTab{10239}, kTowerTab{4469};
 constexpr MessageId kLadderTabName{4468}, kLockedLadderTab{4036};
-constexpr int kFirstTowerLevel = 5100, kFirstSubLevel = 4307;
 constexpr int kRows = 100, kInterServerTypes = 10000, kChildValue = 1;
 constexpr std::string_view kMyRankNewKey = "1024", kMoBaiNewKey = "1056";
 constexpr std::string_view kMenuJumpKey = "Jump_RankMainMenuTypeID", kTabJumpKey = "Jump_RankTypeID";
-constexpr std::string_view kInArenaKey = "CurrentInArenaMain", kInterServerKey = "RankMainMenu_InInterServer";
+constexpr std::string_view kInterServerKey = "RankMainMenu_InInterServer";
 constexpr std::string_view kDefaultOpenTime = "2017-07-01 00:00:00";
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }

@@ -32,6 +32,7 @@
 #include "ui/features/arena/ranking_arena.h"
 #include "ui/features/common/dialogs/select_buy_count.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/lobby/lobby_scene.h"
@@ -50,7 +51,6 @@ constexpr int kPrestigeStageKind = 10;
 constexpr int kLogTip = 121;
 constexpr std::string_view kHeroesKey = "120", kLogKey = "121";
 constexpr std::string_view kRuleKey = "RankArenaMainRule_RankArenaMain";
-constexpr std::string_view kCheckedCharacterKey = "CharaInfo_CurCheck";
 constexpr std::string_view kRefreshTimeKey = "prestige_LastRefreshTime";
 /// Ranks below this show a medal, from it on a number.
 constexpr int kFirstNumberedRank = 4;

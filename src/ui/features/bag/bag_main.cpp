@@ -27,6 +27,7 @@
 #include "game/rules/common/lookups.h"
 #include "game/rules/common/time_text.h"
 #include "game/rules/equipment/suits.h"
+#include "game/rules/guide_state.h"
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
 #include "ui/events.h"
@@ -59,8 +60,6 @@ constexpr MessageId kExpandedFully{4474};
 constexpr MessageId kExpandQuestion{4475};
 constexpr int kMostExpansions = 5;
 constexpr int kExpandSound = 910009;
-constexpr int kCombineGuideGroup = 48;
-constexpr int kCombineGuideStep = 1484;
 constexpr int kSuitTip = 98;
 
 enum Tab { EquipmentTab, JewelTab, PropTab, SuitTab };

@@ -12,6 +12,7 @@
 #include "shell/time_manager.h"
 #include "shell/time_watcher.h"
 #include "shell/while_alive.h"
+#include "ui/features/battle/battle_keys.h"
 #include "ui/features/battle/battle_panels.h"
 #include "ui/features/battle/rewards/rewards.h"
 #include "ui/features/common/helpers/awards.h"
@@ -68,8 +69,6 @@ constexpr MessageId kBackToArena{10518};
 constexpr MessageId kArenaTitle{4144};
 constexpr MessageId kArenaAddScore{4145};
 constexpr MessageId kMazeMonsterLevel{3402};
-constexpr int kSmallLayoutItems = 5;
-constexpr int kLargeLayoutItems = 10;
 constexpr int kCoolDownSeconds = 5;
 constexpr int kArenaSound = 700302;
 

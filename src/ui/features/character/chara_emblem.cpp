@@ -20,6 +20,7 @@
 #include "ui/events.h"
 #include "ui/features/character/character_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
@@ -42,7 +43,6 @@ constexpr int kAwardLimit = 1074;
 constexpr int kStars = 9;
 constexpr std::uint32_t kEffectTime = 2000;
 constexpr std::string_view kRuleKey = "EmbleRule";
-constexpr std::string_view kMaterialKey = "Chara_Equip_LvUp_Mat";
 
 std::string StepText(int grade, int star) {
   return ToText(grade) + DataParserHelper::getMessage(Messages::kMiddleDot) + ToText(star) +

@@ -19,8 +19,10 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/character/chara_attributes.h"
+#include "ui/features/character/character_keys.h"
 #include "ui/features/character/character_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/lobby/lobby_scene.h"
@@ -30,12 +32,8 @@
 namespace tavu {
 namespace {
 
-constexpr std::string_view kProfileKey = "CharaInfo_CurCheck";
-constexpr std::string_view kDetailKey = "UserDetail_InCharaInfo";
 constexpr std::string_view kPrivateChatKey = "JumpToPrivateChat_InGame";
 constexpr std::string_view kPrivateUserKey = "SelectPrivateUser_ChatMain";
-constexpr std::string_view kAttributesKey = "UserProDetail_InCharaInfo";
-constexpr int kMostBlocked = 50;
 constexpr int kChatPage = 2;
 
 constexpr MessageId kTitle{13017};
@@ -112,11 +110,11 @@ class UIBinderCharaInfoSocial final : public ClosableBinder {
     onUpdateTxt(Txt_SubTitle, kSubTitle);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHAT, insID, Unlock_Chat_Con, Unlock_Chat_Desc, -1);
     onUpdateTxt(Txt_Title, kTitle);
-    charaId_ = TD::val.Get(kProfileKey);
+    charaId_ = TD::val.Get(kCheckedCharacterKey);
     const Ref<character_info>& me = DataStorage::Instance().my_character_info;
     onUpdateState_ShowOrHide(Btn_Set, me && charaId_ == me->id);
     onUpdateSonItem(SonItem_CharaInfo, charaId_);
-    TD::val.Remove(kProfileKey);
+    TD::val.Remove(kCheckedCharacterKey);
     UpdateFriendStatus(0);
   }
 
@@ -209,8 +207,8 @@ class UIBinderCharaInfoSocialS final : public ClosableBinder {
     onUpdateTxt(Txt_DetailPro, kAttributes);
     onUpdateTxt(Txt_Title, kTitle);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_CHAT, insID, Unlock_Chat_Con, Unlock_Chat_Desc, -1);
-    if (!TD::val.Contains(kDetailKey)) return;
-    charaId_ = TD::val.Take(kDetailKey);
+    if (!TD::val.Contains(kCharacterDetailKey)) return;
+    charaId_ = TD::val.Take(kCharacterDetailKey);
     card_.Take(charaId_);
     if (!card_.player) return;
     onUpdateImg(Img_Chara, card_.player->IconName);

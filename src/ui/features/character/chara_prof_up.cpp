@@ -22,6 +22,7 @@
 #include "game/rules/character/chara_rules.h"
 #include "ui/events.h"
 #include "ui/features/character/chara_attributes.h"
+#include "ui/features/character/character_keys.h"
 #include "ui/features/character/character_panels.h"
 #include "ui/features/character/growth_steps.h"
 #include "ui/framework/panel.h"
@@ -30,7 +31,6 @@
 namespace tavu {
 namespace {
 
-constexpr std::string_view kStageAsset = "CharacterStage";
 constexpr std::string_view kRuleKey = "CharaProfUpRule_CharaProfUp";
 constexpr int kCareerSteps = 100;
 // A career's step N of a birth opens with the unlock 404 + N.

@@ -16,6 +16,7 @@
 #include "game/rules/common/costs.h"
 #include "shell/extensions.h"
 #include "ui/features/character/chara_attributes.h"
+#include "ui/features/character/character_keys.h"
 #include "ui/features/character/character_panels.h"
 #include "ui/framework/panel.h"
 
@@ -24,7 +25,6 @@ namespace {
 
 namespace Attributes = UIFeatureCharaAttributes;
 
-constexpr std::string_view kShownCharaKey = "UserProDetail_InCharaInfo";
 constexpr MessageId kPanelTitle{13019};
 constexpr MessageId kPvpTitle{10604};
 
@@ -37,7 +37,7 @@ class UIBinderCharaProps final : public ClosableBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_PanelTitle, kPanelTitle);
-    const int id = TD::val.Contains(kShownCharaKey) ? static_cast<int>(TD::val.Take(kShownCharaKey))
+    const int id = TD::val.Contains(kAttributesKey) ? static_cast<int>(TD::val.Take(kAttributesKey))
                                                     : UIFeatureCharaAttributes::LocalPlayerUid();
     onUpdateSonItem(SonItem_CharaInfo, id);
   }

@@ -18,14 +18,13 @@
 #include "game/rules/character/chara_rules.h"
 #include "shell/extensions.h"
 #include "ui/events.h"
+#include "ui/features/character/character_keys.h"
 #include "ui/features/character/character_panels.h"
 #include "ui/features/character/growth_steps.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
 namespace {
-
-constexpr std::string_view kStageAsset = "CharacterStage";
 
 class UIBinderCharaReborn final : public UIBinder {
   enum Slot {

@@ -91,9 +91,7 @@ constexpr std::string_view kPveKey = "1008";
 constexpr std::string_view kPvpKey = "1009";
 constexpr std::string_view kRuneStorageKey = "1013";
 constexpr std::string_view kOpeningTab = "TowerMain_CurrentFloor";
-constexpr int kSkillTip = 8;
 constexpr int kRuneUnlockTip = 61;
-constexpr int kFirstSkillId = 1000;
 constexpr Vec2 kSkillsArea{720, 473}, kSkillsAreaWithRunes{720, 325};
 constexpr Vec2 kSkillsScroll{660, 456}, kSkillsScrollWithRunes{660, 310};
 

@@ -20,4 +20,8 @@ inline constexpr std::string_view kReadNewKey = "CharaSkill_SkillReadNewKey";
 inline constexpr std::string_view kLearning = "CharaSkill_LearnSkill_Skill";
 
 }  // namespace CharaSkillKeys
+
+/// The red dot of a skill that can be learnt.
+inline constexpr int kSkillTip = 8;
+
 }  // namespace tavu

@@ -24,16 +24,14 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/character/chara_attributes.h"
+#include "ui/features/character/character_keys.h"
 #include "ui/features/character/character_panels.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/preview/character_stage.h"
 
 namespace tavu {
 namespace {
-
-constexpr std::string_view kStageAsset = "CharacterStage";
-constexpr std::string_view kDetailKey = "UserDetail_InCharaInfo";
-constexpr std::string_view kRebirthIcon = "UI_Icon_Rebirth";
 
 float DragAmount(const gui::PointerEvent& event) { return -event.delta.x; }
 
@@ -233,7 +231,7 @@ class UIBinderItemCharaInfoByChara final : public UIBinder {
     if (!needShowCharaInfo_) return;
     needShowCharaInfo_ = false;
     if (errorCode != 0 || !charaInfo_) return;
-    TD::val.Set(kDetailKey, charaInfo_->id);
+    TD::val.Set(kCharacterDetailKey, charaInfo_->id);
     UIHub::LoadUI(UIPanelType::CharaInfoSocialS);
   }
 

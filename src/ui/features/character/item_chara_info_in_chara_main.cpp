@@ -24,6 +24,7 @@
 #include "ui/events.h"
 #include "ui/features/character/chara_attributes.h"
 #include "ui/features/character/chara_main.h"
+#include "ui/features/character/character_keys.h"
 #include "ui/features/character/character_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
@@ -81,7 +82,6 @@ constexpr MessageId kLevelUpAll{13214};
 constexpr MessageId kSuitLevelUp{13182};
 constexpr MessageId kSuitEffects{10344};
 constexpr MessageId kWings{3107};
-constexpr int kGradeNames = 15000;
 constexpr int kSuitStars = 9;
 
 constexpr std::string_view kNewKey = "1052";
@@ -89,7 +89,6 @@ constexpr std::string_view kElfNewKey = "1049";
 constexpr int kSuitTip = 99;
 constexpr int kWingTip = 97;
 constexpr int kWingItems = 2300000;
-constexpr std::string_view kStageAsset = "CharacterStage";
 constexpr std::array kSuitSlots{1, 2, 3, 4, 5, 6, 7};
 
 void ReadTip(int id) {

@@ -22,16 +22,15 @@
 #include "net/platform_manager.h"
 #include "net/platform_plugin_base.h"
 #include "ui/features/character/chara_attributes.h"
+#include "ui/features/character/character_keys.h"
 #include "ui/features/character/character_panels.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
 namespace {
 
 constexpr std::string_view kSkillModeKey = "CharaInfo_CurrentSkillMode";
-constexpr std::string_view kInArenaKey = "CurrentInArenaMain";
-constexpr std::string_view kAttributesKey = "UserProDetail_InCharaInfo";
-constexpr std::string_view kRebirthIcon = "UI_Icon_Rebirth";
 constexpr int kPublisherChannel = 3;
 
 constexpr MessageId kUserCenter{10095};

@@ -38,7 +38,6 @@ namespace {
 namespace Keys = CharaSkillKeys;
 namespace Rules = UIFeatureChara_Skill;
 
-constexpr int kSkillTip = 8;
 constexpr int kClickSound = 910004;
 constexpr int kGuideGroupOfSkills = 9;
 

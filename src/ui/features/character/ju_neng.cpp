@@ -21,6 +21,7 @@
 #include "game/rules/common/colors.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/character/character_keys.h"
 #include "ui/features/character/character_panels.h"
 #include "ui/features/character/shiyongyaoji.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
@@ -32,7 +33,6 @@ namespace tavu {
 namespace {
 
 constexpr std::string_view kReadListKey = "PotionReadList";
-constexpr std::string_view kStageAsset = "CharacterStage";
 constexpr int kPotionTip = 117;
 
 void AdvanceGuide(std::string_view panel, std::string_view button) {

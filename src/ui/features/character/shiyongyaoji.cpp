@@ -16,6 +16,7 @@
 #include "game/rules/common/colors.h"
 #include "protocol/requests.h"
 #include "ui/features/character/character_panels.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
@@ -23,8 +24,6 @@
 
 namespace tavu {
 namespace {
-
-constexpr std::string_view kMaterialKey = "Chara_Equip_LvUp_Mat";
 
 /// How many of one potion to drink at once, up to what is held and what its limit leaves. Its + and - repeat while
 /// held.

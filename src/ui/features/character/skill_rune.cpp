@@ -44,7 +44,6 @@ namespace Rules = UIFeatureChara_Skill;
 constexpr std::string_view kSelectedSkillKey = "SkillRune_SelectedSkillId";
 constexpr std::string_view kUnlockingKey = "CharaSkill_UnLockRune_SkillRune";
 constexpr int kRuneUpgradeTip = 92;
-constexpr int kFirstSkillId = 1000;
 constexpr int kScrollIds = 450000;
 
 int SelectedSkillId() { return TD::val.Get(kSelectedSkillKey); }

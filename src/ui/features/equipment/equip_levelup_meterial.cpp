@@ -9,6 +9,7 @@
 #include "game/player/items/item_manager.h"
 #include "game/player/items/shop.h"
 #include "game/player/system_unlock_manager.h"
+#include "game/rules/campaign/stage_rules.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"
 #include "protocol/requests.h"
@@ -38,7 +39,6 @@ constexpr int kCharacter = 4, kStage = 5, kSkyTower = 6, kEliteStage = 36;
 constexpr int kNoJumpBeyond = 100;
 constexpr int kTowerUnlock = 12, kEliteUnlock = 50;
 constexpr int kEliteStageType = 8;
-constexpr int kEliteIdOffset = 700000;
 
 class UIBinderEquipLvUpMat final : public ClosableBinder {
  public:

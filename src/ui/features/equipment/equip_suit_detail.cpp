@@ -16,8 +16,6 @@ constexpr MessageId kTitle{13027};
 constexpr MessageId kReplace{10352};
 constexpr MessageId kLevelTitle{10354};
 constexpr MessageId kPartsTitle{10356};
-/// A suit grade's name is the message of this id plus the grade.
-constexpr int kGradeNames = 15000;
 constexpr int kMeltingShopJump = 1;
 constexpr int kSuitLevelUpTab = 3;
 

@@ -4,6 +4,7 @@
 
 #include "data/conditions/message_ids.h"
 #include "game/actors/audio/audio_manager.h"
+#include "ui/features/common/helpers/shared_keys.h"
 
 namespace tavu {
 
@@ -32,7 +33,6 @@ namespace EquipmentScreens {
 
 /// The slot that the slot cells chose last; it stays for the panels opened after.
 inline constexpr std::string_view kSlotTypeKey = "EquipmentDetail_slotType";
-inline constexpr std::string_view kMaterialKey = "Chara_Equip_LvUp_Mat";
 
 /// The local player's slot of the type in `kSlotTypeKey`; empty without one.
 Ref<EquipmentSlot> ChosenSlot();
@@ -46,4 +46,8 @@ bool GuideGroupIs(int groupId);
 void GuideNext(std::string_view panelName, std::string_view buttonName);
 
 }  // namespace EquipmentScreens
+
+/// The pieces that the melting shop takes at once.
+inline constexpr int kMeltPicks = 6;
+
 }  // namespace tavu

@@ -21,7 +21,6 @@ using namespace EquipmentScreens;
 
 constexpr MessageId kWorn{4726};
 constexpr MessageId kSixAtMost{4379};
-constexpr int kMeltPicks = 6;
 
 class UIBinderItemEquipSlot final : public ItemBinder<Ref<EquipmentSlot>> {
  public:

@@ -11,6 +11,7 @@
 #include "game/player/items/item_manager.h"
 #include "game/player/player_manager.h"
 #include "game/rules/common/costs.h"
+#include "game/rules/guide_state.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/cells/item_common_item.h"
@@ -26,8 +27,6 @@ namespace {
 constexpr std::string_view kPressedKey = "UI_JewelCombine_CurSelectJewelIdxInList";
 constexpr MessageId kCombineTitle{13011};
 constexpr MessageId kNeeds{9504};
-constexpr int kCombineGuideGroup = 48;
-constexpr int kCombineGuideStep = 1484;
 
 /// Empty for an id that makes no jewel.
 Ref<Jewel> MakeJewel(int id) {

@@ -24,8 +24,6 @@ using namespace EquipmentScreens;
 
 constexpr MessageId kCostTitle{13217}, kCurrentTitle{13218};
 constexpr MessageId kNextTitle{13219};
-/// A grade's name is the message of this id plus the grade.
-constexpr int kGradeNames = 15000;
 constexpr int kStars = 9;
 constexpr int kAllSuits = 0;
 constexpr int kLevelGuideGroup = 56;

@@ -41,7 +41,6 @@ using Candidate = std::pair<bool, Ref<Equipment>>;
 
 constexpr int kFreeRefreshes = ENUM_CONDITION_DAILY_MELTINGSHOP;
 constexpr int kPaidRefreshes = ENUM_DAILY_BUY_DAILY_BUY_MELTINGSHOP;
-constexpr int kMeltPicks = 6;
 constexpr std::string_view kMeltingSound = "event:/ui/melting";
 constexpr MessageId kBetterPieceTitle{4775};
 constexpr MessageId kNothingPicked{4375};

@@ -64,7 +64,6 @@ constexpr MessageId kPromoted{4390};
 constexpr MessageId kDemoted{4391};
 constexpr MessageId kRemoved{4975};
 constexpr MessageId kHandedOver{4976};
-constexpr int kFriends = 2;
 
 void Tip(MessageId id) { UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(id)); }
 
@@ -128,8 +127,9 @@ class UIBinderGuildInfo_MemberDetailTip final : public ClosableBinder {
     const bool self = target == DataManager::my_character_id();
     switch (static_cast<Entry>(index)) {
       case Entry::Friend: {
-        const Ref<friends_info> known = DataStorage::Instance().my_friends_info_arr.Find(
-            [&](const friends_info& row) { return row.target_character_id == target && row.relationship == kFriends; });
+        const Ref<friends_info> known = DataStorage::Instance().my_friends_info_arr.Find([&](const friends_info& row) {
+          return row.target_character_id == target && row.relationship == UIFeatureFriend::kFriends;
+        });
         if (known) return Tip(kAlreadyFriends);
         return Protocol_utility::FriendApply(target);
       }

@@ -61,7 +61,6 @@ constexpr MessageId kComplete{3018};
 constexpr MessageId kRunning{3022};
 constexpr MessageId kBonus{3019};
 constexpr MessageId kTimeLeft{212750};  // 3016 closes a sale elsewhere.
-constexpr int kPlaceholderIcon = 1001101;
 constexpr int kQuickFinishUnlock = 83;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }

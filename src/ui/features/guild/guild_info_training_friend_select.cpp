@@ -34,7 +34,6 @@ using Messages::kConfirm;
 constexpr MessageId kDesc{4937};
 constexpr MessageId kTitle{13069};
 constexpr MessageId kChooseFirst{4385};
-constexpr int kPlaceholderIcon = 1001101;
 
 class UIBinderGuildInfo_TrainingFriendSelect final : public ClosableBinder {
  public:

@@ -63,4 +63,7 @@ bool InManagerMode();
 /// Puts every open member detail into management mode, which only managers get.
 void SetManagerMode();
 
+/// The portrait of an empty training place.
+inline constexpr int kPlaceholderIcon = 1001101;
+
 }  // namespace tavu

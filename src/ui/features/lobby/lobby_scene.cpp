@@ -8,6 +8,7 @@
 #include "game/events.h"
 #include "game/modes/battle_results.h"
 #include "game/player/items/inventory.h"
+#include "game/rules/arena/arena_rules.h"
 #include "game/rules/common/lookups.h"
 #include "game/tips/tip_conditions.h"
 #include "game/tips/tips_manager.h"
@@ -31,7 +32,6 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kBagExpanded{4370};
-constexpr int kLadderBoard = 20003;
 constexpr int kWorshipped = 3;
 constexpr int kSkillLessonStage = 2;
 

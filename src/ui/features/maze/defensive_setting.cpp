@@ -18,6 +18,7 @@
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/maze/medicinal.h"
 #include "ui/features/maze/plunder_units.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_notify_mgr.h"
@@ -36,7 +37,6 @@ constexpr MessageId kSevenPlaced{10122}, kRoundFull{10123}, kLeftOut{10133}, kRo
 constexpr MessageId kSaved{10135};
 constexpr const char* kSelectedRound = "SelectRound_DefensiveSetting";
 constexpr const char* kTrapKey = "UsedDeBufMedicinalId_InMedicial";
-constexpr int kTrapMode = 2;
 constexpr int kRoundAnimations = 1;
 
 void Tip(MessageId text) { UIHudText_ValsChangeTip::Instance().Show(Message(text)); }

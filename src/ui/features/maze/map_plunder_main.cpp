@@ -24,6 +24,7 @@
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/rules/maze/plunder_rules.h"
+#include "game/rules/maze/room_rules.h"
 #include "game/rules/maze/seek_path.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
@@ -55,7 +56,6 @@ constexpr std::string_view kWaysKey = "StartMove_MazeMap";
 constexpr std::string_view kGotoKey = "GotoRoom_InCloseMazeMap";
 
 constexpr float kCell = 98;
-constexpr int kEdgeRows = 4;
 constexpr float kSpeed = 0.98f;  // Pixels a millisecond: a room each 100 ms.
 
 constexpr MessageId kPlunderDoors{10103}, kRevealed{10104}, kPlundered{10105}, kReveal{10235};

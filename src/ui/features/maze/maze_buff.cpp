@@ -26,6 +26,7 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/maze/maze_goods.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 
@@ -36,7 +37,6 @@ constexpr MessageId kCurrentTitle{10162}, kToShop{10163};
 constexpr MessageId kTitle{13088}, kShopTitle{13089};
 constexpr int kTakeSound = 700505;
 constexpr int kBuffLesson = 14;
-constexpr int kBuffShop = 3;
 
 void AllowControl(bool allowed) {
   if (GameRoot::ModeInSlot(GameModeType::MazeAdventure)) GameModeMazeAdventure::Instance().ActiveControl(allowed);

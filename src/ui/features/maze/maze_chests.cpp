@@ -27,6 +27,7 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/buy_item_info.h"
+#include "ui/features/maze/maze_keys.h"
 #include "ui/features/maze/select_maze.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
@@ -38,8 +39,6 @@ namespace {
 constexpr MessageId kKeysHeld{10253}, kCopperWords{9294}, kSealedWords{9295};
 constexpr MessageId kOpenedTitle{13100}, kHeld{10180}, kOpenedWords{10181};
 constexpr int kOpenSound = 700502, kOpenedSound = 700503;
-constexpr int kMovableSlider = 3;
-constexpr std::string_view kObjectKey = "ObjectType_InMazeRoom";
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 

@@ -26,6 +26,7 @@
 #include "protocol/requests.h"
 #include "shell/time_watcher.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/maze/maze_keys.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_holder.h"
 #include "ui/modules/guide/module_guide.h"
@@ -47,7 +48,6 @@ constexpr int kStakes = 4;
 constexpr int kLoss = 0, kWin = 1, kDraw = 2;
 constexpr int kHandGame = 1, kDiceGame = 2;
 constexpr std::uint32_t kHandShowMs = 3730, kDiceShowMs = 4900;
-constexpr std::string_view kObjectKey = "ObjectType_InMazeRoom";
 constexpr std::string_view kStakeKey = "BetIndex_InMazeRoom";
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }

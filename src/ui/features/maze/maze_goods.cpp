@@ -35,7 +35,6 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kShopTitle{13097};
-constexpr int kBuffShop = 3;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 

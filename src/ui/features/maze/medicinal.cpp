@@ -23,7 +23,7 @@ namespace {
 
 constexpr MessageId kFightTitle{13098}, kTrapTitle{13099}, kNoTrap{10376}, kNoPotion{10375};
 constexpr MessageId kFightWords{10203}, kPickFight{10204}, kTrapWords{10321}, kPickTrap{10322};
-constexpr int kFightMode = 1, kTrapMode = 2;
+constexpr int kFightMode = 1;
 constexpr std::string_view kModeKey = "MedicinalMode", kPickedKey = "SelectedMedicinalId_InMedicial";
 constexpr std::string_view kTrapKey = "UsedDeBufMedicinalId_InMedicial";
 

@@ -11,4 +11,7 @@ inline constexpr std::string_view kMedicinalUsedKey = "UsedMedicinalId_InMedicia
 
 void RegisterMedicinal(UIHandler& handlers);
 
+/// The `MedicinalMode` of laying traps.
+inline constexpr int kTrapMode = 2;
+
 }  // namespace tavu

@@ -26,7 +26,6 @@ namespace tavu::UIFeaturePlunder {
 namespace {
 
 constexpr MessageId kRaidsNeedPrey{10276};
-constexpr int kPreyMode = 1;
 constexpr int kNextFloorLesson = 30;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }

@@ -46,7 +46,7 @@ constexpr int kRecordsTipType = 81;
 constexpr int kDefenceTabIndex = 0, kAttackTabIndex = 1;
 constexpr int kRankPanelType = 2;
 constexpr int kRevengeSteps = 8, kStepsItem = 7, kRevengeDays = 5;
-constexpr int kTimedOut = -2, kGivenUp = -3;
+constexpr int kTimedOut = -2;
 constexpr Vec2 kNarrow{90, 48}, kWide{120, 48}, kCounting{90, 67};
 
 std::string TimeText(std::string_view when) {

@@ -15,6 +15,7 @@
 #include "game/modes/battle_manager.h"
 #include "game/modes/game_root.h"
 #include "game/modes/maze/game_mode_maze.h"
+#include "game/modes/maze/maze_game.h"
 #include "game/modes/mode_types.h"
 #include "game/player/items/item.h"
 #include "game/rules/guide_state.h"
@@ -38,9 +39,7 @@ using namespace PlunderPanels;
 constexpr MessageId kRoundOf{10154}, kWonAwards{10129}, kEndRaid{10126}, kNextAward{10125}, kLostWords{10124};
 constexpr MessageId kTakeHome{10188}, kFailed1{10130}, kFailed2{10131}, kFailed3{10132};
 constexpr int kWonSound = 700511, kLostSound = 700512, kRaidWonSound = 700509, kRaidFailedSound = 700510;
-constexpr int kLastRound = 3, kGivenUp = -3;
 constexpr int kRoundShown = 5, kSmallLoot = 6, kLargeShown = 10;
-constexpr int kDefenceLesson = 20;
 
 /// The raid's record of the target the panels show; may be empty.
 Ref<rob_result_info> RaidRecord(const Ref<rob_target_info>& target) {
@@ -86,7 +85,7 @@ class UIBinderCurrentPlunderSmallInfo final : public UIBinder {
     if (const Ref<rob_result_info> record =
             DataStorage::Instance().my_rob_result_info_arr.Find(&rob_result_info::rob_id, running->plunderTargetId)) {
       const int total = record->result_2 == kGivenUp || record->result_3 == kGivenUp
-                            ? kLastRound
+                            ? MazeGameRob::kLastRound
                             : (record->result_1 >= 0) + (record->result_2 >= 0) + (record->result_3 >= 0);
       score = ToText(record->star) + ":" + ToText(total - record->star);
     }
@@ -181,7 +180,8 @@ class UIBinderResultInPlunder final : public UIBinder {
   }
 
   void onBtnCloseToNextRound() {
-    UIHub::LoadUI(result.RoundIndex >= kLastRound ? UIPanelType::PlunderSettlement : UIPanelType::StartPlunder);
+    UIHub::LoadUI(result.RoundIndex >= MazeGameRob::kLastRound ? UIPanelType::PlunderSettlement
+                                                               : UIPanelType::StartPlunder);
     CloseRound();
   }
 
@@ -210,7 +210,7 @@ class UIBinderResultInPlunder final : public UIBinder {
 
  private:
   void ShowWayOn(int makeSure, int giveUp, int nextAward) {
-    const bool last = result.RoundIndex >= kLastRound;
+    const bool last = result.RoundIndex >= MazeGameRob::kLastRound;
     onUpdateState_ShowOrHide(giveUp, !last);
     onUpdateState_ShowOrHide(nextAward, !last);
     if (last) {
@@ -288,7 +288,8 @@ class UIBinderPlunderSettlement final : public UIBinder {
     onUpdateState_ShowOrHide(Lst_SuccessPlunderAwards_Small, false);
     onUpdateTxt(Txt_SuccessPlunderGetAwardTxt, kTakeHome);
     const int stars[] = {Img_SuccessPlunderStar1, Img_SuccessPlunderStar2, Img_SuccessPlunderStar3};
-    for (int star = 0; star < kLastRound; ++star) onUpdateState_ShowOrHide(stars[star], resultinfo->star > star);
+    for (int star = 0; star < MazeGameRob::kLastRound; ++star)
+      onUpdateState_ShowOrHide(stars[star], resultinfo->star > star);
     onUpdateName(Btn_SuccessPlunderMakeSure, Messages::kConfirm);
     std::vector<Ref<Item>> loot = UIFeaturePlunder::GetCurrentPlunderAllAwards(*resultinfo);
     const int count = static_cast<int>(loot.size());

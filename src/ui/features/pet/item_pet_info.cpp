@@ -50,8 +50,6 @@ constexpr MessageId kBigStarNeed{10423};
 constexpr MessageId kBigStarReady{10424};
 constexpr MessageId kNextAwaken{10821};
 constexpr MessageId kAwakenOtherNeed{10820};
-constexpr int kFirstStarUpStep = 1385;
-constexpr int kStarTip = 14;
 constexpr int kAwakenTip = 16;
 constexpr std::string_view kLevelUpSound = "event:/ui/ui_sound_2017_09_25/UI_23_cw_wycw_sj";
 

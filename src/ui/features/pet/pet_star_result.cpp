@@ -37,7 +37,6 @@ constexpr MessageId kUniversalPieces{4417};
 constexpr MessageId kAwakenUpTo{10825};
 constexpr int kStarContainers = 10;
 constexpr int kStarImages = 7;
-constexpr int kStarTip = 14;
 constexpr int kStarUpDoneSound = 700402;
 
 /// What the next star brings and costs, and the star-up itself.

@@ -23,7 +23,6 @@
 namespace tavu::UIFeaturePet {
 namespace {
 
-constexpr int kFirstStarUpStep = 1385;
 constexpr MessageId kPiecesShort{4361};
 
 bool FirstStarUpPlaying() {

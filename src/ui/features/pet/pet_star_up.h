@@ -19,4 +19,11 @@ void CheckToLoadPetUpStarAddAttrNotify();
 void PetToRecover(int PetId);
 
 }  // namespace UIFeaturePet
+
+/// The first step of the star-up lesson.
+inline constexpr int kFirstStarUpStep = 1385;
+
+/// The red dot of a pet's next star.
+inline constexpr int kStarTip = 14;
+
 }  // namespace tavu

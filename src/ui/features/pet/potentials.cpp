@@ -17,6 +17,7 @@
 #include "shell/time_watcher.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/pet/pet_panels.h"
@@ -55,7 +56,6 @@ constexpr std::string_view kRollKey = "PotentialResult_LearnPotential2";
 constexpr std::string_view kConfirmKey = "PotentialResult_LearnPotential2Confirm";
 constexpr std::string_view kSelectedKey = "SelectedPotentialBuffId_LearnPotential1";
 constexpr std::string_view kRunKey = "Play_LearnPotential2";
-constexpr std::string_view kMaterialKey = "Chara_Equip_LvUp_Mat";
 constexpr std::string_view kRunTimer = "PlayPotentialFx_InLearnPotential2";
 constexpr std::string_view kConfirmTimer = "DelayShowLearnPotential2Confirm";
 constexpr int kRestSound = 910004;

@@ -17,6 +17,7 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/shop/shop_common.h"
@@ -77,8 +78,6 @@ constexpr int kDiamondGoods = 1, kPetGoods = 3;
 constexpr MessageId kArenaTabLabels[] = {Messages::kRunes, Messages::kSuits};
 constexpr MessageId kMazeTabLabels[] = {Messages::kWaresTab, Messages::kKeysTab, Messages::kPotionsTab};
 constexpr int kMazeShopTypes[] = {1, 2, 4};
-constexpr std::string_view kRuneFilterKey = "RuneFilter_InArenaShop";
-constexpr std::string_view kSuitFilterKey = "SuitFilter_InArenaShop";
 
 /// A tab's lock.
 struct TabLock {

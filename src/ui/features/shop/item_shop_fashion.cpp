@@ -1,4 +1,5 @@
 // ItemShopFashion, ItemShopFashionDetail and SpreadDetail: costumes sold for invitation points, and what those are.
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "game/character/player.h"
@@ -17,7 +18,6 @@ namespace tavu {
 namespace {
 
 constexpr std::string_view kDetailKey = "ShowDetail_ItemShopFashionDetail";
-constexpr int kSpreadPoints = 4;
 constexpr MessageId kTooFewPoints{4403};
 
 Ref<dress_config> DressOf(int itemId) {
@@ -25,7 +25,9 @@ Ref<dress_config> DressOf(int itemId) {
 }
 
 /// A balance that equals the price pays for it, as in every other shop.
-bool CanPay(const spread_shop_config& row) { return UIFeatureCommon::GetItemCount(kSpreadPoints) >= row.price; }
+bool CanPay(const spread_shop_config& row) {
+  return UIFeatureCommon::GetItemCount(ENUM_CONDITION_SPREAD_MOENY) >= row.price;
+}
 
 void Wear(const Ref<dress_config>& dress) {
   if (dress) Protocol_character::EquipDressWear(dress->dress_part, dress->id);

@@ -53,8 +53,6 @@ enum Event {
 constexpr MessageId kCountIs{9218};
 constexpr MessageId kTitle{13006};
 
-constexpr int kMovableSlider = 3;
-
 /// Which shop the good on show belongs to.
 enum class Source { None, Arena, ShopConfig, Record };
 

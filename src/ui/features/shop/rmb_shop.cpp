@@ -120,7 +120,6 @@ constexpr MessageId kDiscountsLeft{3150};
 
 constexpr int kGoodsType = 1;
 constexpr int kTabs = 4;
-constexpr int kSpreadPoints = 4;
 constexpr int kRateGrowsUntil = 119;
 constexpr int kNoVipExchanges = 20;
 constexpr int kTenDraws = 10;
@@ -381,7 +380,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
   void InitCostumes() {
     onUpdateLst(Lst_Costumes, PrototypeStorage::Instance().dict_spread_shop_config.FindAll(
                                   [](const spread_shop_config&) { return true; }));
-    onUpdateTxt(Txt_SpreadPoints, UIFeatureCommon::GetItemCount(kSpreadPoints));
+    onUpdateTxt(Txt_SpreadPoints, UIFeatureCommon::GetItemCount(ENUM_CONDITION_SPREAD_MOENY));
   }
 
   int _tabIndex = -1;

@@ -18,7 +18,6 @@ namespace {
 /// The room for one character, in font sizes.
 constexpr float kCharacterSize = 1.28f;
 constexpr Vec2 kBubblePadding{30, 25};
-constexpr int kProgressSteps = 10000;
 
 void SetShown(Handle<Component> part, bool shown) {
   if (part) part->Object().SetActive(shown);

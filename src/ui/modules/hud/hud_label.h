@@ -61,4 +61,7 @@ class UText : public Component, public IAnimationEventReceiver {
   void FadeOut();
 };
 
+/// The steps of a health or cast bar.
+inline constexpr int kProgressSteps = 10000;
+
 }  // namespace tavu

@@ -20,6 +20,8 @@ using TipPairs = std::vector<std::pair<std::string, std::string>>;
 class UIHudText_ValsChangeTip {
  public:
   static constexpr int kWidth = 640;
+  /// For a short line, such as a defeat's.
+  static constexpr int kNarrowWidth = 400;
   static constexpr std::uint32_t kShowTime = 3000;
 
   static UIHudText_ValsChangeTip& Instance();

@@ -33,7 +33,6 @@ namespace {
 
 constexpr std::string_view kDayKey = "SelectedDayIndex_SevenDayActivity";
 constexpr std::string_view kTabKey = "SelectedDayTabIndex_SevenDayActivity";
-constexpr int kDays = 7;
 constexpr int kAwards = 4;
 constexpr int kPurchaseTab = 12;
 constexpr int kNewDayTip = 112;
@@ -112,7 +111,7 @@ class UIBinderSevenDayActivityMain final : public ClosableBinder {
     TD::val.Set(kDayKey, 1);
     TD::val.Set(kTabKey, 0);
     std::vector<int> days;
-    for (int day = 1; day <= kDays; ++day) days.push_back(day);
+    for (int day = 1; day <= kEventDays; ++day) days.push_back(day);
     onUpdateLst(Lst_Days, days);
     SelectActivity();
   }

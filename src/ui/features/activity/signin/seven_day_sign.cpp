@@ -11,11 +11,13 @@
 #include "game/player/items/item.h"
 #include "game/player/quests/quest.h"
 #include "game/player/quests/task_types.h"
+#include "game/rules/activity/activity_rules.h"
 #include "game/rules/activity/task_rules.h"
 #include "game/rules/common/amount_text.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/lookups.h"
 #include "game/rules/common/quest_text.h"
+#include "game/rules/guide_state.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/activity/activity_panels.h"
@@ -37,7 +39,6 @@ using UIFeatureCommon::Day7SignLock;
 constexpr int kFirstGift = 4000;
 constexpr int kPetDay = 7;
 constexpr int kClaimSound = 900001;
-constexpr int kWelcomeGuide = 1;
 
 void Claim(int taskId) {
   Day7SignLock = true;
@@ -50,8 +51,7 @@ class UIBinderSevenDaySign final : public ClosableBinder {
   enum Event { Close_SevenDaySign = 1, Sign_SevenDaySign = 2 };
 
   void OnStart() override {
-    constexpr int kDays = 7;
-    for (int day = 0; day < kDays; ++day) {
+    for (int day = 0; day < kEventDays; ++day) {
       onUpdateTxt(Txt_FirstDay + 2 * day, kDay);
       onUpdateTxt(Txt_FirstDayNumber + 2 * day, MessageId{static_cast<int>(kFirstDayNumber) + day});
     }

@@ -15,12 +15,12 @@
 #include "shell/scene_pool.h"
 #include "ui/features/battle/battle_support.h"
 #include "ui/features/battle/hud/overhead.h"
+#include "ui/modules/hud/hud_label.h"
 #include "ui/widgets/ui_prog_bar.h"
 
 namespace tavu {
 namespace {
 
-constexpr int kProgressSteps = 10000;
 constexpr float kUnsetPrepareTime = 0.001f;
 
 /// The maze's camera is further away.

@@ -22,6 +22,7 @@
 #include "shell/scene_pool.h"
 #include "shell/time_watcher.h"
 #include "shell/while_alive.h"
+#include "ui/features/battle/battle_keys.h"
 #include "ui/features/battle/battle_support.h"
 
 namespace tavu {
@@ -31,7 +32,6 @@ constexpr float kCoinSeconds = 1;
 constexpr float kCoinFlightSeconds = 0.5f;
 constexpr int kSmallestCombo = 2;
 constexpr char kFightBossTimer[] = "ui_battle_fightBossButton";
-constexpr int kFightBossDelayMs = 2000;
 
 }  // namespace
 

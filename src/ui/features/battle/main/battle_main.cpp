@@ -10,10 +10,12 @@
 #include "game/modes/game_root.h"
 #include "game/modes/story/cut_scene_manager.h"
 #include "game/rules/common/quest_text.h"
+#include "game/rules/guide_state.h"
 #include "net/socket_manager.h"
 #include "protocol/requests.h"
 #include "shell/time_watcher.h"
 #include "shell/while_alive.h"
+#include "ui/features/battle/battle_keys.h"
 #include "ui/features/battle/battle_support.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -33,8 +35,6 @@ constexpr MessageId kMazeResources{13180}, kMaze{13181}, kTimeRush{9308};
 constexpr MessageId kEvents{10828}, kOffers{10829}, kPlunderLog{10139}, kDefence{10107}, kSpeed{10041};
 constexpr MessageId kSweep{9227};
 constexpr char kFightBossTimer[] = "ui_battle_fightBossButton";
-constexpr int kFightBossDelayMs = 2000;
-constexpr int kWelcomeGuide = 1;
 constexpr int kFightBossGuide = 8;
 constexpr int kDefeatTipWidth = 400;
 

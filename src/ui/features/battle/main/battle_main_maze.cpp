@@ -5,6 +5,7 @@
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/rules/guide_state.h"
 #include "game/rules/maze/plunder_rules.h"
+#include "ui/features/battle/battle_keys.h"
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
@@ -16,10 +17,9 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kNoMoves{10196};
-constexpr int kPreyMode = 1;
 
 // The lessons of the rooms, by guide group.
-constexpr int kBattleLesson = 54, kMapLesson = 55, kCampLesson = 14, kDoorLesson = 53, kGambleLesson = 29;
+constexpr int kBattleLesson = 54, kCampLesson = 14, kDoorLesson = 53, kGambleLesson = 29;
 constexpr int kNextDoorLesson = 30;
 
 bool Done(int group) { return GuideState::HasCompleted(group); }

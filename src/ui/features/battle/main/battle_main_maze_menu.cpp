@@ -26,10 +26,12 @@
 #include "game/rules/common/time_text.h"
 #include "game/rules/guide_state.h"
 #include "game/rules/maze/plunder_rules.h"
+#include "game/rules/maze/room_rules.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "shell/game_manager.h"
 #include "ui/events.h"
+#include "ui/features/battle/battle_keys.h"
 #include "ui/features/battle/controls/buff_icons.h"
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/battle/rewards/rewards.h"
@@ -46,12 +48,10 @@ namespace {
 constexpr MessageId kNoMovesToSweep{9228}, kAllRoomsOpen{9267};
 constexpr int kSweepTipWidth = 560;
 constexpr char kDefensiveDot[] = "80", kFightRecordDot[] = "81", kMazeResourcesDot[] = "103";
-constexpr int kResourcesLesson = 19, kMapLesson = 55, kDefenceLesson = 20;
-constexpr int kPreyMode = 1;
+constexpr int kResourcesLesson = 19;
 constexpr int kBoughtAtOnce = 5;
 constexpr int kWinSound = 100006;
 constexpr int kLossSound = 100002;
-constexpr int kLossTipWidth = 400;
 constexpr std::uint32_t kLossTipMs = 1500;
 constexpr std::string_view kSpeedKey = "MazeBattleSpeed_InMaze";
 
@@ -80,8 +80,6 @@ constexpr MessageId kPeaceOrPreyHelp{10317};
 
 constexpr Vec2 kMarkerSize{30, 30};
 constexpr float kRowHeight = 30;
-/// The rows at either end of the floor that the small map doesn't centre on.
-constexpr int kEdgeRows = 4;
 
 /// A room of the small map: lit once opened, with what it holds once revealed.
 class UIBinderItemMazeRoom_1 final : public ItemBinder<int> {
@@ -261,7 +259,8 @@ void UIBinderBattleMain::ShowBattleResult(int result) {
       AudioManager::Instance().PlayUISE(kWinSound);
     }
   } else {
-    UIHudText_ValsChangeTip::Instance().Show(Message(Messages::kMonstersHoldRoom), kLossTipWidth, kLossTipMs);
+    UIHudText_ValsChangeTip::Instance().Show(Message(Messages::kMonstersHoldRoom),
+                                             UIHudText_ValsChangeTip::kNarrowWidth, kLossTipMs);
     AudioManager::Instance().PlayUISE(kLossSound);
   }
   if (GameManager::GameSpeed() != 1) GameManager::SetGameSpeed(1);

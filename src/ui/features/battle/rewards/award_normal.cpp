@@ -8,9 +8,11 @@
 #include "game/player/items/inventory.h"
 #include "game/player/items/item.h"
 #include "game/rules/maze/plunder_rules.h"
+#include "game/rules/maze/room_rules.h"
 #include "protocol/requests.h"
 #include "shell/time_watcher.h"
 #include "ui/events.h"
+#include "ui/features/battle/battle_keys.h"
 #include "ui/features/battle/rewards/rewards.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -76,15 +78,13 @@ constexpr MessageId kSweepNote{9293};
 constexpr MessageId kToGuildBattle{9502};
 constexpr MessageId kRoomsOpened{3701};
 constexpr MessageId kRoomsToNextTask{3702};
-constexpr int kSmallLayoutItems = 5;
-constexpr int kLargeLayoutItems = 10;
 constexpr int kSmallChest = 5;
 constexpr int kPetPieceIdsAbove = 510000;
 constexpr int kMonsterRoomsGuide = 16;
 constexpr int kShopGuide = 36;
 constexpr int kLastShopGuideStep = 1366;
 constexpr int kMonsterRoomsGuideStep = 1161;
-constexpr int kFirstChestRoom = 11, kLastChestRoom = 20, kFirstMonsterRoom = 21, kLastMonsterRoom = 23;
+constexpr int kLastChestRoom = 20, kFirstMonsterRoom = 21, kLastMonsterRoom = 23;
 
 std::string MoreItemsText(std::size_t count) {
   return Replace(DataParserHelper::getMessage(Messages::kMoreItems), "%num%", ToText(static_cast<int>(count)));

@@ -18,6 +18,7 @@
 #include "shell/time_manager.h"
 #include "ui/events.h"
 #include "ui/features/campaign/campaign_panels.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
@@ -120,7 +121,6 @@ constexpr MessageId kRates{3142};
 constexpr MessageId kReady{3143};
 constexpr MessageId kSelectionFull{3116};
 constexpr float kRefreshSeconds = 60;
-constexpr std::string_view kItemDetailKey = "LookItemDetail";
 
 /// One resource of a site.
 struct Elite_Income {

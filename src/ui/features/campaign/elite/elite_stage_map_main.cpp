@@ -9,6 +9,7 @@
 #include "engine/gui/rect_transform.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/rules/campaign/elite_gathering.h"
+#include "game/rules/campaign/stage_rules.h"
 #include "game/rules/science/science_rules.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
@@ -69,7 +70,6 @@ constexpr MessageId kWithdrawAll{3138};
 constexpr MessageId kWithdrawAllQuestion{15010};
 constexpr MessageId kLocked{3135};
 constexpr Vec2 kDefaultMapSize{700, 2900};
-constexpr int kEliteIdOffset = 700000;
 constexpr int kFullBar = 100;
 constexpr std::string_view kTipPrefix = "89_";
 constexpr std::string_view kGuideButton = "Btn_GuideButton";

@@ -13,9 +13,11 @@
 #include "game/rules/common/costs.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/campaign/campaign_keys.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/campaign/tower/tower_main.h"
 #include "ui/features/common/dialogs/select_buy_count.h"
+#include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
@@ -47,9 +49,6 @@ enum Event {
 };
 
 constexpr std::string_view kChallengeKey = "SkyTownerChallengeInfo_SkyTowner";
-constexpr std::string_view kArenaChallengeKey = "ArenaChallengeInfo_InArena";
-constexpr std::string_view kAwardRowKey = "Sky_Tower_ConfigId_InTowerAward";
-constexpr int kSkyTowerTaskTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_SKYTOWER_TASK);
 constexpr int kTipWidth = 700;
 
 constexpr MessageId kLayerName{10006};

@@ -13,6 +13,7 @@
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/campaign/campaign_keys.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
@@ -44,7 +45,6 @@ enum ItemAttributeAwardSlot {
   Txt_AwardAttrDesNotActive = 5,
 };
 
-constexpr std::string_view kAwardRowKey = "Sky_Tower_ConfigId_InTowerAward";
 constexpr int kSkyTowerTaskType = 21;
 // Items of this range are never shown among a task's awards.
 constexpr int kHiddenAwardsFirst = 790001;

@@ -20,6 +20,7 @@
 #include "game/tips/tips_manager.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/campaign/campaign_keys.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/common/dialogs/select_buy_count.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -71,7 +72,6 @@ enum LayerEvent { DoEnter_ItemTowerLayer = 1 };
 
 constexpr std::string_view kLastPositionKey = "SkyTowerLastChallengePos";
 constexpr int kSkyTowerTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_SKYTOWER);
-constexpr int kSkyTowerTaskTip = static_cast<int>(ENUM_TIPS_TYPE::TIPS_SKYTOWER_TASK);
 constexpr int kTowerGuideGroup = 7;
 
 constexpr MessageId kSweepsLeft{4320};

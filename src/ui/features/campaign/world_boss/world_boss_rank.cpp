@@ -11,6 +11,7 @@
 #include "protocol/requests.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
@@ -38,7 +39,6 @@ enum CellEvent { ShowCharaInfo_ItemWorldBossRankDes = 1 };
 constexpr MessageId kTitle{9513};
 constexpr MessageId kRankLine{10483};
 constexpr MessageId kDamageLine{10484};
-constexpr std::string_view kCheckedCharacterKey = "CharaInfo_CurCheck";
 constexpr int kBadgedRanks = 3;
 
 /// The day's ranking, asked afresh as it opens.

@@ -1,6 +1,8 @@
 #include "game/player/mail.h"
+#include "game/rules/guide_state.h"
 #include "ui/features/common/dialogs/dialogs.h"
 #include "ui/features/common/dialogs/scrolled_text.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 
@@ -9,13 +11,10 @@ namespace {
 
 enum Event { CheckNoticeDetail = 1 };
 
-constexpr std::string_view kNoticesKey = "StartUpHaveSystemNoticeToShow";
-
 /// Shows the first of the blackboard's notices, and opens again for the next when it has closed.
 class UIBinderNoticeDetail : public ClosableBinder {
   enum Slot { Txt_Heading = 1, Txt_Content = 2, Txt_Title = 3 };
   static constexpr MessageId kTitle{13153};
-  static constexpr int kWelcomeGuide = 1;
   using Notices = std::vector<Ref<SystemNotice>>;
 
  public:

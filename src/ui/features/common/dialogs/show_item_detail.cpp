@@ -4,6 +4,7 @@
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "ui/features/common/dialogs/dialogs.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/standard_dialogs.h"
@@ -13,7 +14,6 @@ namespace {
 
 enum Event { Close2_ShowItemDetail = 1, Close1_ShowItemDetail = 2 };
 
-constexpr std::string_view kItemKey = "LookItemDetail";
 constexpr std::string_view kCountedItemKey = "LookItemDetailWithOwnCount";
 
 class UIBinderShowItemDetail : public ClosableBinder {
@@ -35,8 +35,8 @@ class UIBinderShowItemDetail : public ClosableBinder {
 
  public:
   void OnStart() override {
-    const bool withCount = !TD::val.Contains(kItemKey);
-    const Ref<Item> item = ItemManager::CreateItem(TD::val.Take(withCount ? kCountedItemKey : kItemKey));
+    const bool withCount = !TD::val.Contains(kItemDetailKey);
+    const Ref<Item> item = ItemManager::CreateItem(TD::val.Take(withCount ? kCountedItemKey : kItemDetailKey));
     if (!item) return Close();
 
     onUpdateTxt(Txt_Title, kTitle);
@@ -67,7 +67,7 @@ class UIBinderShowItemDetail : public ClosableBinder {
 }  // namespace
 
 void UIFeatureCommon::OpenItemDetail(int itemId, bool withOwnCount) {
-  TD::val.Set(withOwnCount ? kCountedItemKey : kItemKey, itemId);
+  TD::val.Set(withOwnCount ? kCountedItemKey : kItemDetailKey, itemId);
   UIHub::LoadUI(UIPanelType::ShowItemDetail);
 }
 

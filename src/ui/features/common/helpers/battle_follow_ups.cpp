@@ -21,7 +21,6 @@
 namespace tavu::UIFeatureCommon {
 namespace {
 
-constexpr int kLossTipWidth = 400;
 constexpr std::string_view kAdviceShownKey = "BattlePowerUpPanel_Show";
 
 constexpr int kGuildWarCoin = 225;
@@ -32,7 +31,8 @@ constexpr int kPowerGuide = 24;
 constexpr int kPowerGuideAfterStage = 24;
 
 void ShowLoss() {
-  UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(Messages::kDefeated), "", kLossTipWidth);
+  UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(Messages::kDefeated), "",
+                                           UIHudText_ValsChangeTip::kNarrowWidth);
   LoadBattlePowerUpPanel();
 }
 

@@ -25,4 +25,8 @@ namespace UIFeatureCommon {
 inline Ref<BuyItemInfo> buyItemInfo;
 
 }  // namespace UIFeatureCommon
+
+/// The `BuyType` of a purchase whose count the slider moves.
+inline constexpr int kMovableSlider = 3;
+
 }  // namespace tavu

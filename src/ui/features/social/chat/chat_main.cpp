@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/local_data.h"
@@ -135,7 +136,6 @@ constexpr MessageId kRecording{10083};
 constexpr MessageId kSendTitle{10090};
 constexpr MessageId kShieldCount{10102};
 constexpr MessageId kRepeatReport{10563};
-constexpr int kMostBlocked = 50;
 constexpr int kCheatReportChat = 11;
 constexpr int kVolumeBars = 8;
 constexpr char kPrivateNewKey[] = "1026";

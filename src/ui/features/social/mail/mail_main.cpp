@@ -17,6 +17,7 @@
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
 #include "ui/features/common/helpers/feature_hooks.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/social/social_panels.h"
@@ -75,8 +76,6 @@ constexpr MessageId kMailboxTitle{13080};
 constexpr MessageId kReceive{4324};
 constexpr MessageId kDelete{4325};
 
-constexpr std::string_view kNoticesKey = "StartUpHaveSystemNoticeToShow";
-constexpr std::string_view kItemDetailKey = "LookItemDetail";
 constexpr std::string_view kNoPage = "0";
 constexpr int kMailTip = 1;
 constexpr int kNoticeTip = 2;
