@@ -12,14 +12,9 @@ namespace {
 struct Entry {
   bus::Signature signature{};
   Signal<const bus::Message&> listeners;
-  /// Those without a signature, which hear the event in every form, after the others.
-  Signal<const bus::Message&> untyped;
 
-  bool Empty() const { return listeners.Empty() && untyped.Empty(); }
-  void RemoveAll(const Tracked* receiver) {
-    listeners.RemoveAll(receiver);
-    untyped.RemoveAll(receiver);
-  }
+  bool Empty() const { return listeners.Empty(); }
+  void RemoveAll(const Tracked* receiver) { listeners.RemoveAll(receiver); }
   bool Rejects(bus::Signature other) const {
     return signature.type && *signature.type != *other.type && !listeners.Empty();
   }
@@ -45,7 +40,6 @@ void ReportMismatch(std::string_view eventType, bus::Signature listeners, bus::S
 
 void bus::Add(std::string_view eventType, Signature signature, const ListenerKey& key, Call call) {
   Entry& entry = EventTable()[std::string(eventType)];
-  if (!signature.type) return entry.untyped.Add(key, std::move(call));
   if (entry.Rejects(signature)) {
     throw ListenerException(
         fmt::format("Attempting to add listener with inconsistent signature for event type {0}. Current listeners have "
@@ -77,13 +71,11 @@ void bus::Dispatch(std::string_view eventType, Signature signature, const Messag
   const auto found = EventTable().find(eventType);
   if (found == EventTable().end()) return;
   const Entry& entry = found->second;
-  const auto untyped = entry.untyped;  // A listener may remove the entry.
   if (entry.Rejects(signature)) {
     ReportMismatch(eventType, entry.signature, signature);
   } else {
     entry.listeners.Raise(message);
   }
-  untyped.Raise(message);
 }
 
 void Messenger::RemoveListeners(std::string_view eventType, const Tracked* receiver) {
@@ -100,17 +92,14 @@ void Messenger::RemoveListeners(const Tracked* receiver) {
 
 int Messenger::ListenerCount() {
   int count = 0;
-  for (const auto& [name, entry] : EventTable()) count += entry.listeners.Count() + entry.untyped.Count();
+  for (const auto& [name, entry] : EventTable()) count += entry.listeners.Count();
   return count;
 }
 
 void Messenger::Clear() { std::exchange(EventTable(), {}); }
 
 void Messenger::RemoveLambdas() {
-  for (auto& [name, entry] : EventTable()) {
-    entry.listeners.RemoveLambdas();
-    entry.untyped.RemoveLambdas();
-  }
+  for (auto& [name, entry] : EventTable()) entry.listeners.RemoveLambdas();
   std::erase_if(EventTable(), [](const auto& event) { return event.second.Empty(); });
 }
 

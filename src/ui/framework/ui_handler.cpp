@@ -59,7 +59,6 @@ void UIHandler::AddEvent(UIPanelType type, int eventID, EventHandler handler) {
 }
 
 void UIHandler::AddNotify(Notify notify) {
-  if (notify.signature.arity == 0) notify.signature = {};  // Untyped: it hears the event in every form.
   notifies_.push_back(std::move(notify));
   if (listening_) Subscribe(notifies_.back());
 }

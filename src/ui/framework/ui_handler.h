@@ -44,14 +44,12 @@ class UIHandler : public Tracked {
   }
 
   /// Calls a function or lambda on a bus event, from the start of the UI to its end. One without parameters hears the
-  /// event whatever its arguments.
+  /// event as declared, and leaves its arguments.
   template <class... Args, class Handler>
   UIHandler& Listen(const BusEvent<Args...>& event, Handler handler) {
     static_assert(bus::kHears<Handler, Args...>, "The handler takes other arguments than the event's");
-    using Event =
-        std::conditional_t<std::is_invocable_v<Handler&>, bus::Event<void>,
-                           std::conditional_t<bus::kTakesDeclared<Handler, Args...>, bus::Event<void, Args...>,
-                                              bus::Event<void, bus::Wire<Args>...>>>;
+    using Event = std::conditional_t<bus::kTakesDeclared<Handler, Args...> || std::is_invocable_v<Handler&>,
+                                     bus::Event<void, Args...>, bus::Event<void, bus::Wire<Args>...>>;
     AddNotify({std::string(event.name), Event::Describe(), Event::Wrap(std::move(handler))});
     return *this;
   }

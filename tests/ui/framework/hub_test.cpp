@@ -161,6 +161,7 @@ TEST_F(Hub, EventsAndNotificationsReachTheOpenPanels) {
   Messenger::Broadcast("Server_Probe", 7);
   Messenger::Broadcast("Server_Probe", 0);
   Messenger::Broadcast("Other", "with an argument");
+  Messenger::Broadcast("Other");  // A handler without parameters hears its event only in its declared form.
   EXPECT_THAT(one->GetBinder<Probe>()->calls, ElementsAre("start", "open", "3", "7", "0", "ping", "ping"));
   EXPECT_THAT(other->GetBinder<Probe>()->calls, ElementsAre("start", "open", "7", "0", "ping", "ping"));
 }
