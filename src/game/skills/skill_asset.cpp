@@ -98,7 +98,6 @@ TAVU_REFLECT(SkillAsset, BaseDatabaseAsset, Description, IconName, Type, BaseTyp
 void SkillAsset::InitAssets() {
   std::erase_if(TimingNodes, [](const Ref<TimingNode>& node) { return !node->IsValid(); });
   NestBehaviours();
-  CheckReferences();
   NumberBehaviours();
   prototypes_.RecycleAll();
   prototypes_ = Copy();
@@ -115,22 +114,6 @@ void SkillAsset::NestBehaviours() {
     } else {
       LogError("Skill Behaviour Infinite loop!! Skill {} ({}) has no top-level behaviour {}", Id, Name,
                child->ParentId);
-    }
-  }
-}
-
-void SkillAsset::CheckReferences() const {
-  const BehaviourList behaviours = WithSubBehaviours(Behaviours);
-  const auto require = [this](const auto& nodes, int id, std::string_view what) {
-    if (!FindNodeById(nodes, id)) throw ReflectError(fmt::format("skill {} has no {} {}", Name, what, id));
-  };
-  for (const Ref<SkillParameter>& parameter : Parameters) {
-    if (parameter->ParamType == SkillParameterType::Behaviour) require(behaviours, parameter->ComponentId, "behaviour");
-    if (parameter->ParamType == SkillParameterType::Condition) require(Conditions, parameter->ComponentId, "condition");
-  }
-  for (const Ref<SkillLevelScaler>& scaler : LevelScalers) {
-    if (scaler->ComponentId > 0 && scaler->PropType != SkillPropertyType::BuffParam) {
-      require(behaviours, scaler->ComponentId, "behaviour");
     }
   }
 }

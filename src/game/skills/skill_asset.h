@@ -59,7 +59,6 @@ Ref<Node> FindNodeById(const std::vector<Ref<Node>>& nodes, int id) {
 class SkillAsset final : public BaseDatabaseAsset, public SkillGraph {
   TAVU_REFLECTED(SkillAsset);
 
-  /// Throws `ReflectError` for a node that refers to one that isn't there.
   void OnAfterLoad() override { InitAssets(); }
   /// Numbers the behaviours, hangs each under its parent and makes the prototypes.
   void InitAssets();
@@ -101,7 +100,6 @@ class SkillAsset final : public BaseDatabaseAsset, public SkillGraph {
  private:
   void NumberBehaviours();
   void NestBehaviours();
-  void CheckReferences() const;
 
   SkillGraph prototypes_;
 };

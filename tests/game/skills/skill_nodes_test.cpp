@@ -193,17 +193,34 @@ TEST_F(SkillNodesTest, APooledSkillInheritsNothing) {
 }
 
 TEST_F(SkillNodesTest, FaultyAssetsAreReportedAndLeftOut) {
-  for (const auto& [fields, error] :
-       {std::pair{R"("Behaviours": [{"$type": "Juggle"}])", R"((id 9001) "Test": Behaviours: item 1: 'Juggle')"},
-        {R"("Parameters": [{"ParamType": "Behaviour", "ComponentId": 3}])", "skill Test has no behaviour 3"}}) {
-    const ExpectedError expected(error);
-    Define(9001, fields);
+  {
+    const ExpectedError expected(R"((id 9001) "Test": Behaviours: item 1: 'Juggle')");
+    Define(9001, R"("Behaviours": [{"$type": "Juggle"}])");
     EXPECT_FALSE(SkillDatabase::Instance().GetById(9001));
   }
   const ExpectedError orphan("Skill Behaviour Infinite loop!!");
   EXPECT_EQ(
       Learn(9001, R"("Behaviours": [{"$type": "Probe", "ParentId": 1}, {"$type": "Probe"}])")->SkillBehaviours().size(),
       1u);
+}
+
+// A knob that names a node the skill lacks turns nothing, and the skill keeps everything else.
+TEST_F(SkillNodesTest, AParameterOrScalerNamingAMissingNodeSetsNothing) {
+  const Ref<Skill> skill = Learn(9001, R"(
+      "Behaviours": [{"$type": "Probe", "Id": 7}],
+      "Conditions": [{"$type": "SkillConditionTarget", "Id": 4}],
+      "LevelScalers": [{"$type": "SkillLevelScalerRatio", "PropType": "PerformCount", "ComponentId": 8, "Ratio": 1}],
+      "Parameters": [
+        {"Id": 1, "ParamType": "Behaviour", "ComponentId": 3, "ParamName": "PerformCount"},
+        {"Id": 1, "ParamType": "Condition", "ComponentId": 5, "ParamName": "TargetCount"},
+        {"Id": 1, "ParamType": "Basic", "ParamName": "CastRange"}])");
+  ASSERT_TRUE(skill);
+  const SkillBehaviour& probe = *skill->SkillBehaviours()[0];
+  const auto& condition = *skill->SkillConditions()[0].As<SkillConditionTarget>();
+  const auto before = std::pair(probe.PerformCount, condition.TargetCount);
+  skill->SetParam(1, 3.0f);
+  EXPECT_EQ(skill->CastRange(), 3);
+  EXPECT_EQ(std::pair(probe.PerformCount, condition.TargetCount), before);
 }
 
 }  // namespace
