@@ -347,6 +347,19 @@ TEST_F(Widgets, CentredListSpreadsAboutItsMiddle) {
   }
 }
 
+TEST_F(Widgets, AFixedListOpensEveryItemItHoldsBeforeShowingTheFirstOnes) {
+  Open(R"(<CentredItems slot="1" item="ItemButton" gap="10" size="500 80"/>)", R"(<Text name="T" slot="1"/>
+      <Add type="UIStateAnimator"><uiStatesObj><UIStateObj animType="Open">
+        <objAnimList><UIObjAnim obj="T" anim="UI_FadeOut"/></objAnimList></UIStateObj></uiStatesObj></Add>)");
+  Fill(3);
+  Find<UICom_LstMid>("Content").interval4Anim = 0.5f;
+  Fill(1);
+  // The third item, past the values, took the new stagger and was hidden after it.
+  EXPECT_NEAR(Find<UIStateAnimator>("ItemButton2").uiStatesObj[0].objAnimList[0].delayAdd, 1, 0.1f);
+  EXPECT_FALSE(Shown("ItemButton2"));
+  EXPECT_TRUE(Shown("ItemButton0"));
+}
+
 TEST_F(Widgets, FoldingListUnfoldsOneItemAtATime) {
   Open(
       R"(<List slot="1" item="ItemButton" kind="UICom_LstFold" gap="0" size="100 400"/>)",

@@ -18,9 +18,9 @@ std::vector<int> ImmediateList::SetItemList(AnyList values) {
   if (IsStatic()) shown_ = ShownCount();
   LoadItems(shown_);
   Arrange();
+  // Every item opens, those past the values too, which the showing then hides again.
+  for (int i = 0; OpensItems() && i < CacheSize(); ++i) OpenItem(i, false);
   ShowValues(values);
-  // After the showing, which would cut an opening short.
-  for (int i = 0; OpensItems() && i < ShownCount(); ++i) OpenItem(i, false);
   return EndFill(shown_);
 }
 
