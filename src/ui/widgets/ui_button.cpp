@@ -1,7 +1,10 @@
 #include "ui/widgets/ui_button.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
@@ -21,6 +24,23 @@ namespace tavu {
 namespace {
 
 constexpr int kRepeatMilliseconds = 100;
+
+// A panel's held steppers: one step clock, which any of them resets, and the buttons repeating now, in the order
+// they began. Only the leader steps, so holding + and - together moves the count one way.
+struct HeldSteppers {
+  std::optional<DateTime> last;
+  std::vector<const UIButton*> held;
+
+  const UIButton* Leader() const {
+    const auto first = std::ranges::find_if(held, &UIButton::repeatsFirst);
+    return first != held.end() ? *first : held.back();
+  }
+};
+
+std::map<int, HeldSteppers>& HeldByPanel() {
+  static std::map<int, HeldSteppers> panels;
+  return panels;
+}
 
 // More than 100 whole milliseconds; a clock set back by a second or more steps at once rather than stalling.
 bool RepeatIsDue(TimeSpan waited) {
@@ -58,7 +78,9 @@ std::optional<UIPanelType> PanelTypeOf(int insID) {
 }  // namespace
 
 TAVU_REFLECT(UIButton, UIActionBase, btnObj, btnName, selectedState, disabledState, isLongPressEnable, longPressTime,
-             repeatWhileHeld, layoutTyp, CheckOutScene, type, clickLimitCheck, pressesWhenDisabled);
+             repeatWhileHeld, repeatsFirst, layoutTyp, CheckOutScene, type, clickLimitCheck, pressesWhenDisabled);
+
+UIButton::~UIButton() { StopRepeating(); }
 
 void UIButton::OnCreated() {
   if (layoutTyp == Btn_LayoutTyp::Normal) AddDefaultAnims();
@@ -121,22 +143,31 @@ void UIButton::OnLongPress() {
   if (!is_mouse_down_) return;  // The timer's call was already queued at the release.
   is_long_press_ = true;
   if (!repeatWhileHeld) return OnActionWithState(Btn_EvtTyp::LongPress_MouseDown);
+  HeldByPanel()[hostHolderInsID].held.push_back(this);
   repeating_ = StartRoutine(RepeatWhileHeld());
 }
 
 Routine UIButton::RepeatWhileHeld() {
-  std::optional<DateTime> last;
   while (true) {
-    if (TakesPresses() && (!last || RepeatIsDue(TimeManager::Now() - *last))) {
-      last = TimeManager::Now();
+    HeldSteppers& panel = HeldByPanel()[hostHolderInsID];
+    if (TakesPresses() && panel.Leader() == this && (!panel.last || RepeatIsDue(TimeManager::Now() - *panel.last))) {
+      panel.last = TimeManager::Now();
       OnActionWithState(Btn_EvtTyp::NormalClick);
     }
     co_await NextFrame();
   }
 }
 
-bool UIButton::EndLongPress() {
+void UIButton::StopRepeating() {
   repeating_.Stop();
+  const auto panel = HeldByPanel().find(hostHolderInsID);
+  if (panel == HeldByPanel().end()) return;
+  std::erase(panel->second.held, this);
+  if (panel->second.held.empty()) HeldByPanel().erase(panel);
+}
+
+bool UIButton::EndLongPress() {
+  StopRepeating();
   if (TimesLongPress() && TimeWatcher::Instance().ContainKey(TimerKey())) {
     TimeWatcher::Instance().RemoveWatcher(TimerKey());
   }

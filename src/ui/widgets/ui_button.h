@@ -13,8 +13,11 @@ TAVU_ENUM(Btn_LayoutTyp, None, Normal, Special);
 
 /// Reports clicks and long presses, or else presses and releases. A release that ends a scroll is no click. A button
 /// that repeats while held clicks again every 100 ms, from its long press to the release, so a stepper needs no timer.
+/// The repeating buttons of one panel share that clock: of two held at once, only one steps.
 class UIButton : public UIActionBase, public ISelect, public IName, public IButton {
   TAVU_REFLECTED(UIButton);
+
+  ~UIButton() override;
 
   void SetSelectState(bool isSelect) override { UIActionBase::SetSelectState(isSelect); }
   void SetEnable(bool isEnable) override;
@@ -34,6 +37,8 @@ class UIButton : public UIActionBase, public ISelect, public IName, public IButt
   /// Held past `longPressTime`, it clicks at once and then every 100 ms of game time until the pointer lets go or
   /// leaves, silently and in place of the long-press events.
   bool repeatWhileHeld = false;
+  /// Held together with another repeating button of its panel, this one steps. Without it, the one held last does.
+  bool repeatsFirst = false;
   Btn_LayoutTyp layoutTyp = Btn_LayoutTyp::Normal;
   /// Also reports a release that comes after the pointer has left.
   bool CheckOutScene = false;
@@ -63,6 +68,7 @@ class UIButton : public UIActionBase, public ISelect, public IName, public IButt
   bool ReportsLongPress() const { return TimesLongPress() && !repeatWhileHeld; }
   bool TakesPresses() const { return is_enable_ || pressesWhenDisabled; }
   Routine RepeatWhileHeld();
+  void StopRepeating();
   std::string TimerKey() const;
 
   Vec2 mouse_down_pos_{0, 0};

@@ -164,6 +164,48 @@ TEST_F(Widgets, ButtonRepeatsItsClickWhileHeld) {
   EXPECT_LE(clicks.back(), 25);
 }
 
+// Two fingers on a panel's steppers: they share one step clock, so only one of them steps, the one marked first or else
+// the one held last, and the other goes on once it is let go.
+TEST_F(Widgets, HeldSteppersOfAPanelStepOneAtATime) {
+  Open(
+      R"(<Row size="400 100"><Button name="Plus" event="1" repeat-while-held="true" repeats-first="true" size="100 100"/>
+      <Button name="Minus" event="2" repeat-while-held="true" size="100 100"/></Row>)");
+  ASSERT_TRUE(Find<UIButton>("Plus").repeatsFirst);
+  std::vector<std::pair<int, char>> steps;
+  int frame = 0;
+  Find<UIButton>("Plus").onCallEvent = [&](int, const UIEventArgs&) { steps.emplace_back(frame, '+'); };
+  Find<UIButton>("Minus").onCallEvent = [&](int, const UIEventArgs&) { steps.emplace_back(frame, '-'); };
+  const Vec2 plus = Find("Plus").ScreenCenter(), minus = Find("Minus").ScreenCenter();
+  int firstMinus = -1;
+  // + is pressed first, then -; one of them is let go at frame 45, the other at 60.
+  const auto walk = [&](bool plusLetGoFirst) {
+    steps.clear();
+    for (frame = 0; frame < 70; ++frame) {
+      if (frame == 0) input::PressTouch(0, plus);
+      if (frame == 10) input::PressTouch(1, minus);
+      if (frame == (plusLetGoFirst ? 45 : 60)) input::ReleaseTouch(0, plus);
+      if (frame == (plusLetGoFirst ? 60 : 45)) input::ReleaseTouch(1, minus);
+      StepFrames(1, 0.05f);
+    }
+    std::string order;
+    firstMinus = -1;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      if (firstMinus < 0 && steps[i].second == '-') firstMinus = steps[i].first;
+      if (i == 0 || steps[i].second != steps[i - 1].second) order += steps[i].second;
+      if (i > 0) EXPECT_GE(steps[i].first - steps[i - 1].first, 3) << i;  // One clock for both.
+    }
+    return order;
+  };
+
+  // + keeps stepping, and - waits for it to be let go.
+  EXPECT_EQ(walk(true), "+-");
+  EXPECT_GE(firstMinus, 45);
+  // Unmarked, the later hold takes over, and the earlier one comes back when it is let go.
+  Find<UIButton>("Plus").repeatsFirst = false;
+  EXPECT_EQ(walk(false), "+-+");
+  EXPECT_THAT(firstMinus, testing::AllOf(testing::Ge(30), testing::Le(33)));
+}
+
 TEST_F(Widgets, DraggingATabOntoAnotherReportsBoth) {
   Open(R"(<Box name="Copies" size="10 10"/><Box name="G"/>
       <Row size="400 100"><Image name="A" size="100 100"/><Image name="B" size="100 100"/></Row>)");
