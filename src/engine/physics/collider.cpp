@@ -15,13 +15,11 @@ constexpr float kShortestStride = 0.05f;
 constexpr int kMaxStrides = 64;
 constexpr int kSlidePasses = 3;
 constexpr float kSlack = 1e-3f;
-/// Beyond rounding: a solid this much farther than its bounding radius is out of reach.
+/// Beyond rounding: a solid this much farther than its flat radius is out of reach.
 constexpr float kFarEnough = 0.01f;
 
 /// From the walker's rim to the solid, seen from above.
-float GroundGap(const Shape& solid, Vec3 point, float radius) {
-  return solid.DistanceTo({point.x, solid.center.y, point.z}) - radius;
-}
+float GroundGap(const Shape& solid, Vec3 point, float radius) { return solid.LevelDistanceTo(point) - radius; }
 
 Vec3 AwayFrom(const Shape& solid, Vec3 point) {
   constexpr float kProbe = 0.01f;
@@ -195,16 +193,12 @@ void CharacterController::Move(Vec3 offset) {
   static std::vector<Shape> solids;
   solids.clear();
   const float head = body.center.y + body.HalfHeight();
-  // The index leaves out only those that the reach below would, and keeps the enabling order, which the slides depend
-  // on.
-  for (const Collider* each : SolidIndex::Instance().Near(body.center, length + body.radius + kFarEnough)) {
-    const Collider& other = *each;
-    if (other.is_trigger) continue;
-    const Shape& solid = other.CachedWorldShape();
-    // Seen from above, the solid lies within its bounding radius of its centre, so one farther off than the stride
-    // can't be reached; the check is cheaper than the gap.
-    const float reach = length + body.radius + solid.BoundingRadius() + kFarEnough;
-    if (Length(Flattened(solid.center - body.center)) > reach || other.Object().IsChildOf(Object())) continue;
+  // Seen from above, a solid lies within its flat radius of its centre, so the index leaves out only those that the
+  // stride can't reach, and it keeps the enabling order, which the slides depend on.
+  for (const SolidIndex::Nearby& each : SolidIndex::Instance().Near(body.center, length + body.radius + kFarEnough)) {
+    const Collider& other = *each.collider;
+    if (other.is_trigger || other.Object().IsChildOf(Object())) continue;
+    const Shape& solid = *each.shape;
     const float half_height = solid.HalfHeight();
     const bool level = solid.center.y + half_height > feet + kStepHeight && solid.center.y - half_height < head;
     if (level && GroundGap(solid, body.center, body.radius) <= length) solids.push_back(solid);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -16,7 +17,24 @@ struct Shape {
 
   /// To the surface; negative inside.
   float DistanceTo(Vec3 point) const;
+  /// `DistanceTo` the point brought level with the centre, to the bit. A crowd's walkers ask it of every body near
+  /// them many times a move, so an upright round shape, as a body is, takes a short way.
+  float LevelDistanceTo(Vec3 point) const {
+    const float across = point.x - center.x;
+    const float along = point.z - center.z;
+    // The long way's offset is then level and its extents upright, which leaves only the flat length.
+    const bool upright_round = half_extents.x == 0 && half_extents.z == 0 && half_extents.y >= 0 &&
+                               rotation == Quat(1, 0, 0, 0) && std::isfinite(center.y) && std::isfinite(across) &&
+                               std::isfinite(along);
+    if (!upright_round) return DistanceTo({point.x, center.y, point.z});
+    return std::sqrt(across * across + along * along) - radius;
+  }
   float BoundingRadius() const { return Length(half_extents) + radius; }
+  /// Seen from above, how far from the centre the shape reaches at the centre's height, where the level distances
+  /// are measured.
+  float FlatRadius() const {
+    return rotation == Quat(1, 0, 0, 0) ? Length(Vec2(half_extents.x, half_extents.z)) + radius : BoundingRadius();
+  }
   float HalfHeight() const;
 
   /// How far along the way from `from` to `to` (0 to 1) a ball first touches
@@ -24,6 +42,8 @@ struct Shape {
   std::optional<float> Sweep(Vec3 from, Vec3 to, float ball_radius) const;
   /// One of the two must be a sphere or a capsule.
   bool Touches(const Shape& other) const;
+
+  bool operator==(const Shape&) const = default;
 };
 
 }  // namespace tavu

@@ -10,7 +10,7 @@
 namespace tavu {
 namespace {
 
-/// Metres a side. A walker's reach and a body's bounding radius are a metre or two.
+/// Metres a side. A walker's reach and a body's flat radius are a metre or two.
 constexpr float kSquare = 2;
 constexpr std::int64_t kWide = std::numeric_limits<std::int64_t>::min();
 /// Beyond this the squares' numbers would overflow; so far off, a collider goes on the wide list.
@@ -107,12 +107,13 @@ void SolidIndex::Refresh(std::uint32_t id) {
   Entry& entry = entries_[id];
   if (!entry.collider) return;
   const Shape& shape = entry.collider->CachedWorldShape();
-  const float bounding = shape.BoundingRadius();
+  entry.shape = shape;
+  entry.flat_radius = shape.FlatRadius();
   std::int64_t square = kWide;
   // A NaN fails both tests and stays wide, so that it is weighed as a scan would weigh it.
-  if (bounding <= kSquare && Placeable(shape.center, 0)) {
+  if (entry.flat_radius <= kSquare && Placeable(shape.center, 0)) {
     square = SquareKey(SquareOf(shape.center.x), SquareOf(shape.center.z));
-    widest_ = std::max(widest_, bounding);
+    widest_ = std::max(widest_, entry.flat_radius);
   }
   if (entry.placed && entry.square == square) return;
   Unplace(entry);
@@ -137,11 +138,18 @@ void SolidIndex::Unplace(Entry& entry) {
   entry.placed = false;
 }
 
-void SolidIndex::Gather(const std::vector<std::uint32_t>& list) {
-  for (const std::uint32_t id : list) gathered_.emplace_back(entries_[id].order, entries_[id].collider);
+// Only those in reach are sorted: a walker in a crowd has several squares' worth of bodies round it.
+void SolidIndex::Gather(const std::vector<std::uint32_t>& list, Vec3 point, float reach) {
+  for (const std::uint32_t id : list) {
+    const Entry& entry = entries_[id];
+    // Put as a scan puts it, so that a NaN is kept.
+    if (!(Length(Flattened(entry.shape.center - point)) > reach + entry.flat_radius)) {
+      gathered_.emplace_back(entry.order, id);
+    }
+  }
 }
 
-const std::vector<Collider*>& SolidIndex::Near(Vec3 point, float reach) {
+const std::vector<SolidIndex::Nearby>& SolidIndex::Near(Vec3 point, float reach) {
   CatchUp();
   gathered_.clear();
   const float margin = (reach + widest_) * (1 + kRounding) + kRounding;
@@ -152,18 +160,20 @@ const std::vector<Collider*>& SolidIndex::Near(Vec3 point, float reach) {
   const int front = within ? SquareOf(point.z + margin) : 0;
   const auto span = static_cast<std::size_t>(right - left + 1) * static_cast<std::size_t>(front - back + 1);
   if (!within || span > squares_.size()) {
-    for (const auto& [square, list] : squares_) Gather(list);
+    for (const auto& [square, list] : squares_) Gather(list, point, reach);
   } else {
     for (int x = left; x <= right; ++x) {
       for (int z = back; z <= front; ++z) {
-        if (const auto found = squares_.find(SquareKey(x, z)); found != squares_.end()) Gather(found->second);
+        if (const auto found = squares_.find(SquareKey(x, z)); found != squares_.end()) {
+          Gather(found->second, point, reach);
+        }
       }
     }
   }
-  Gather(wide_);
+  Gather(wide_, point, reach);
   std::ranges::sort(gathered_, {}, [](const auto& each) { return each.first; });
   found_.clear();
-  for (const auto& each : gathered_) found_.push_back(each.second);
+  for (const auto& [order, id] : gathered_) found_.push_back({entries_[id].collider, &entries_[id].shape});
   return found_;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/physics/shape.h"
 
 namespace tavu {
 
@@ -23,9 +24,15 @@ class SolidIndex {
   /// Its centre or a size changed.
   void Resized(Collider& collider);
 
-  /// At least every collider whose centre lies, seen from above, within `reach` and its own bounding radius of
-  /// `point`, in the order of their enabling (as `ComponentSet<Collider>` lists them); valid until the next call.
-  const std::vector<Collider*>& Near(Vec3 point, float reach);
+  struct Nearby {
+    Collider* collider;
+    /// Its `CachedWorldShape()`.
+    const Shape* shape;
+  };
+  /// Every collider whose centre lies, seen from above, within `reach` and its own `Shape::FlatRadius` of `point`,
+  /// with its world shape, in the order of their enabling (as `ComponentSet<Collider>` lists them); valid until the
+  /// next call.
+  const std::vector<Nearby>& Near(Vec3 point, float reach);
 
  private:
   struct Entry {
@@ -35,6 +42,9 @@ class SolidIndex {
     std::uint32_t place = 0;
     std::uint32_t holder = 0;
     bool placed = false;
+    /// As of its last refresh, which every change of it comes before.
+    Shape shape;
+    float flat_radius = 0;
   };
   /// The colliders on one transform, which tells its changes by the holder's key.
   struct Holder {
@@ -45,7 +55,7 @@ class SolidIndex {
   void Refresh(std::uint32_t entry);
   std::vector<std::uint32_t>& SquareList(std::int64_t square);
   void Unplace(Entry& entry);
-  void Gather(const std::vector<std::uint32_t>& list);
+  void Gather(const std::vector<std::uint32_t>& list, Vec3 point, float reach);
 
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> free_entries_;
@@ -57,10 +67,10 @@ class SolidIndex {
   std::vector<std::uint32_t> resized_;
   std::vector<std::uint32_t> changed_;
   std::uint64_t next_order_ = 0;
-  /// The largest bounding radius of any collider placed in a square so far.
+  /// The largest flat radius of any collider placed in a square so far.
   float widest_ = 0;
-  std::vector<std::pair<std::uint64_t, Collider*>> gathered_;
-  std::vector<Collider*> found_;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> gathered_;
+  std::vector<Nearby> found_;
 };
 
 }  // namespace tavu

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/engine.h"
 #include "tests/support/engine/frames.h"
@@ -144,6 +147,35 @@ TEST(Physics, QueriesFindTheNearestColliderOnTheGivenLayers) {
 
   EXPECT_THAT(Physics::OverlapSphere({0, 3, 5}, 1.5f), ElementsAre(ball));
   EXPECT_FALSE(Physics::CheckSphere({0, 3, 5}, 1.5f, Layers::Mask(0)));
+}
+
+TEST(Physics, ALevelDistanceIsTheDistanceFromThePointBroughtLevelToTheBit) {
+  const Quat tilted = AngleAxis(30, kRight);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<Shape> shapes = {
+      {.center = {1, 1, 2}, .radius = 0.5f},
+      {.center = {-3.25f, 0.9f, 0.1f}, .half_extents = {0, 0.45f, 0}, .radius = 0.45f},
+      {.center = {0, 0, 0}, .half_extents = {-0.0f, 0, -0.0f}, .radius = 0},
+      {.center = {0.5f, 1, 0}, .rotation = AngleAxis(90, kUp), .half_extents = {0, 0.5f, 0}, .radius = 0.4f},
+      {.center = {2, 1, 2}, .rotation = tilted, .half_extents = {0, 0.5f, 0}, .radius = 0.4f},
+      {.center = {0, 0.5f, 0}, .half_extents = {2, 0.5f, 0.05f}},
+      {.center = {0, nan, 0}, .half_extents = {0, 0.5f, 0}, .radius = 0.4f},
+      {.center = {0, 1, 0}, .half_extents = {0, nan, 0}, .radius = 0.4f},
+      {.center = {0, 1, 0}, .half_extents = {0, inf, 0}, .radius = 0.4f},
+  };
+  const std::vector<Vec3> points = {
+      {0, 0, 0},      {1, 1, 2},          {-0.0f, 5, -0.0f}, {1.37f, -2, 2.9f}, {-3.6f, 0.9f, 0.3f},
+      {1e-20f, 0, 0}, {1e19f, 0, -1e19f}, {inf, 0, 0},       {nan, 1, 1},       {0.333f, 100, -7.77f},
+  };
+  for (const Shape& shape : shapes) {
+    for (const Vec3& point : points) {
+      const float level = shape.LevelDistanceTo(point);
+      const float long_way = shape.DistanceTo({point.x, shape.center.y, point.z});
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(level), std::bit_cast<std::uint32_t>(long_way))
+          << shape.center.x << " " << shape.half_extents.y << " from " << point.x << "," << point.z;
+    }
+  }
 }
 
 }  // namespace

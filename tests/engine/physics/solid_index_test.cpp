@@ -12,26 +12,23 @@
 namespace tavu {
 namespace {
 
-/// What the walkers' old scan over every collider kept: those whose centre, seen from above, lies within the reach
-/// and their own bounding radius, in the order of enabling.
-std::vector<const Collider*> Within(const std::vector<const Collider*>& colliders, Vec3 point, float reach) {
-  std::vector<const Collider*> kept;
-  for (const Collider* each : colliders) {
+/// What a scan over every collider keeps: those whose centre, seen from above, lies within the reach and their own
+/// flat radius, in the order of enabling, with their shapes.
+std::vector<std::pair<const Collider*, Shape>> Scanned(Vec3 point, float reach) {
+  std::vector<std::pair<const Collider*, Shape>> kept;
+  for (const Handle<Collider>& each : ComponentSet<Collider>::All()) {
     const Shape& shape = each->CachedWorldShape();
-    if (!(Length(Flattened(shape.center - point)) > reach + shape.BoundingRadius())) kept.push_back(each);
+    if (!(Length(Flattened(shape.center - point)) > reach + shape.FlatRadius())) kept.emplace_back(each.Get(), shape);
   }
   return kept;
 }
 
-std::vector<const Collider*> Scanned(Vec3 point, float reach) {
-  std::vector<const Collider*> all;
-  for (const Handle<Collider>& each : ComponentSet<Collider>::All()) all.push_back(each.Get());
-  return Within(all, point, reach);
-}
-
-std::vector<const Collider*> Indexed(Vec3 point, float reach) {
-  const std::vector<Collider*>& near = SolidIndex::Instance().Near(point, reach);
-  return Within({near.begin(), near.end()}, point, reach);
+std::vector<std::pair<const Collider*, Shape>> Indexed(Vec3 point, float reach) {
+  std::vector<std::pair<const Collider*, Shape>> found;
+  for (const SolidIndex::Nearby& each : SolidIndex::Instance().Near(point, reach)) {
+    found.emplace_back(each.collider, *each.shape);
+  }
+  return found;
 }
 
 TEST(SolidIndex, FindsWhatAScanOfEveryColliderFindsInItsOrderThroughMovesResizesJoinsAndLeaves) {
@@ -71,7 +68,7 @@ TEST(SolidIndex, FindsWhatAScanOfEveryColliderFindsInItsOrderThroughMovesResizes
   for (int step = 0; step < 600; ++step) {
     SceneObject& body = *bodies[pick(bodies.size())];
     const Handle<Collider> collider = body.GetComponent<Collider>();
-    switch (pick(9)) {
+    switch (pick(10)) {
       case 0:
         body.GetTransform().Translate({uniform(-3, 3), 0, uniform(-3, 3)});
         break;
@@ -110,6 +107,10 @@ TEST(SolidIndex, FindsWhatAScanOfEveryColliderFindsInItsOrderThroughMovesResizes
         }
         break;
       }
+      case 8:
+        // Turned, even off the upright, as a falling body is: seen from above it then reaches farther.
+        body.GetTransform().SetLocalEulerAngles({uniform(-90, 90), uniform(0, 360), 0});
+        break;
       default:
         if (bodies.size() > 20) {
           const std::size_t gone = pick(bodies.size());
