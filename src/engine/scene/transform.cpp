@@ -124,13 +124,21 @@ void Transform::Invalidate() {
 
 const Transform* Transform::Parent() const { return object_.parent_ ? &object_.parent_->transform_ : nullptr; }
 
+// Reading it reads those above it: they are unseen up to the first seen one, above which all are seen.
+void Transform::Seen() const {
+  for (const Transform* each = this; each && each->unseen_; each = each->Parent()) each->unseen_ = false;
+}
+
 Transform::ChangeLog& Transform::Changes() {
   static ChangeLog log;
   return log;
 }
 
 void Transform::InvalidateSubtree() {
+  // Its version has moved, and so has each below it, since anyone read them; the change log has its key.
+  if (unseen_) return;
   ++version_;
+  unseen_ = true;
   if (change_key_ != 0) {
     ChangeLog& log = Changes();
     if (log.keys.size() < kMaxChanges) {
@@ -145,6 +153,7 @@ void Transform::InvalidateSubtree() {
 
 void Transform::Refresh() const {
   if (refreshed_version_ == version_) return;
+  if (unseen_) Seen();
   Mat4 local = glm::mat4_cast(local_rotation_);
   for (int axis = 0; axis < 3; ++axis) local[axis] *= local_scale_[axis];
   local[3] = Vec4(LocalPosition(), 1);

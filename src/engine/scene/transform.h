@@ -94,7 +94,10 @@ class Transform {
   void Invalidate();
   /// Differs from its last reading if this transform or one above it was changed, invalidated or re-parented since.
   /// It never asks a driver, so a driver can key its cache on it.
-  std::uint32_t Version() const { return version_; }
+  std::uint32_t Version() const {
+    if (unseen_) Seen();
+    return version_;
+  }
 
   /// What changed since an index of where things stand last looked: the keys of the transforms given one, each time
   /// its version moved (so some more than once). Past `kMaxChanges` only `overflowed` is set.
@@ -112,6 +115,7 @@ class Transform {
   const Transform* Parent() const;
   void InvalidateSubtree();
   void Refresh() const;
+  void Seen() const;
 
   SceneObject& object_;
   PositionDriver* driver_ = nullptr;
@@ -122,6 +126,10 @@ class Transform {
   Quat local_rotation_;
   Vec3 local_scale_{1, 1, 1};
   std::uint32_t version_ = 1;
+  /// Its version moved and nobody has read the version or the placement since. Whatever is below an unseen transform
+  /// is unseen too, so a change to it need not walk them again: a body's bones are told each move of the body, and
+  /// the animation sets each bone under bones that it has just set.
+  mutable bool unseen_ = false;
   mutable std::uint32_t refreshed_version_ = 0;
   mutable Mat4 local_to_world_{1};
   mutable Quat rotation_;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
+
 #include "engine/scene/component.h"
 
 namespace tavu {
@@ -59,6 +61,32 @@ TEST(Transform, VersionsMoveOnlyWithRealChanges) {
   middle->GetTransform().SetLocalScale(Vec3(3));
   EXPECT_NE(versions().first, before.first);
   EXPECT_NE(versions().second, before.second);
+}
+
+TEST(Transform, EveryChangeAboveAReadingMovesItHoweverItWasRead) {
+  const Handle<SceneObject> root = SceneObject::Create();
+  const Handle<SceneObject> middle = SceneObject::Create({}, root);
+  Transform& leaf = SceneObject::Create({}, middle)->GetTransform();
+  Transform& top = root->GetTransform();
+  // Changes that nobody reads in between, then a reading of the leaf's version alone, then its placement alone.
+  top.Translate({1, 0, 0});
+  middle->GetTransform().SetLocalScale(Vec3(2));
+  const std::uint32_t version = leaf.Version();
+  top.Translate({1, 0, 0});
+  EXPECT_NE(leaf.Version(), version);
+  EXPECT_THAT(leaf.Position(), IsAt(2, 0, 0));
+  top.Translate({0, 0, 3});
+  middle->GetTransform().Translate({0, 1, 0});
+  EXPECT_THAT(leaf.Position(), IsAt(2, 1, 3));
+
+  // A child put under a changed parent that nobody read, then the parent changed again.
+  top.Translate({1, 0, 0});
+  Transform& late = SceneObject::Create({}, middle)->GetTransform();
+  late.SetLocalPosition({0, 0, 1});
+  const std::uint32_t late_version = late.Version();
+  top.Translate({1, 0, 0});
+  EXPECT_NE(late.Version(), late_version);
+  EXPECT_THAT(late.Position(), IsAt(4, 1, 5));
 }
 
 }  // namespace
