@@ -218,7 +218,7 @@ class ActorManager final : public Component, private PositionWatcher {
   /// A random free spot on the navigation mesh, or else the last one tried.
   static Vec3 GetEmptyPosition(Vec3 position, float radius);
   /// The nearest living target within the skill's range; without a skill, the nearest enemy. May be empty.
-  Ref<Character> GetClosestTarget(const Character& chara, const Ref<Skill>& skill) const;
+  Ref<Character> GetClosestTarget(const Character& chara, const Ref<Skill>& skill);
 
   // Bodies (actor_bodies.cpp). Unless it says so, registering the character is the caller's job.
 
@@ -381,6 +381,9 @@ class ActorManager final : public Component, private PositionWatcher {
   /// The places of the attackable embodied characters of each side, and of the others, as last placed.
   std::array<std::vector<std::uint32_t>, kSides> sidePlaces_;
   std::array<std::vector<std::uint32_t>, kSides> otherSidePlaces_;
+  /// The same, bodies or not.
+  std::array<std::vector<std::uint32_t>, kSides> sideTargets_;
+  std::array<std::vector<std::uint32_t>, kSides> otherSideTargets_;
   /// The sphere queries' result lists; those that nobody holds any more are filled again.
   std::vector<Ref<FoundList>> tempCharaList_;
   /// What `UpdatePets` built, as against the pets that a game mode registers itself.

@@ -92,12 +92,16 @@ void ActorManager::PlaceBodies() {
   for (std::size_t side = 0; side < kSides; ++side) {
     sidePlaces_[side].clear();
     otherSidePlaces_[side].clear();
+    sideTargets_[side].clear();
+    otherSideTargets_[side].clear();
   }
   for (std::uint32_t place = 0; place < sightings_.size(); ++place) {
     const Sighting& sighting = sightings_[place];
-    if (!sighting.attackable || !sighting.body) continue;
+    if (!sighting.attackable) continue;
     for (std::size_t side = 0; side < kSides; ++side) {
-      (static_cast<std::size_t>(sighting.side) == side ? sidePlaces_ : otherSidePlaces_)[side].push_back(place);
+      const bool same = static_cast<std::size_t>(sighting.side) == side;
+      (same ? sideTargets_ : otherSideTargets_)[side].push_back(place);
+      if (sighting.body) (same ? sidePlaces_ : otherSidePlaces_)[side].push_back(place);
     }
   }
   placedBodyChanges_ = Actor::BodyChanges();
@@ -367,27 +371,35 @@ Vec3 ActorManager::GetEmptyPosition(Vec3 position, float radius) {
   return candidate;
 }
 
-Ref<Character> ActorManager::GetClosestTarget(const Character& chara, const Ref<Skill>& skill) const {
+Ref<Character> ActorManager::GetClosestTarget(const Character& chara, const Ref<Skill>& skill) {
   const SkillAlignment alignment = skill ? skill->skillAlignment : SkillAlignment::Hostile;
   float best = kUnlimitedRange;
   if (skill) best = skill->CastRange() > 0 ? skill->CastRange() : kDefaultCastRange;
 
-  Ref<Character> closest;
-  // The cheap tests go first: a crowd asks this of every fighter, and most of it is on the wrong side or too far.
+  std::uint32_t closest = kNoPlace;
   const Vec3 position = chara.Position();
-  for (const auto& [kind, list] : charas_) {
-    for (const Ref<Character>& target : list) {
-      if (target.Get() == &chara) continue;
-      const bool sameSide = target->ActorAlignment() == chara.ActorAlignment();
-      if (alignment == (sameSide ? SkillAlignment::Hostile : SkillAlignment::Friendly)) continue;
-      if (!target->OwnerActor || !target->CanbeAttacked()) continue;
-      const float distance = Distance(target->Position(), position);
-      if (distance >= best || target->IsDead()) continue;
-      best = distance;
-      closest = target;
+  const auto weigh = [&](std::uint32_t place) {
+    const Character& target = *sightings_[place].chara;
+    if (&target == &chara || !target.OwnerActor) return;
+    const float distance = Distance(target.Position(), position);
+    if (distance >= best || target.IsDead()) return;
+    best = distance;
+    closest = place;
+  };
+  // A crowd asks this of every fighter, and most of it is on the wrong side: the sides, as placed, are as they are
+  // now, and each list is in the registry's order.
+  PlaceBodies();
+  const auto side = static_cast<std::size_t>(chara.ActorAlignment());
+  if (side < kSides && (alignment == SkillAlignment::Hostile || alignment == SkillAlignment::Friendly)) {
+    for (const std::uint32_t place : (alignment == SkillAlignment::Hostile ? otherSideTargets_ : sideTargets_)[side]) {
+      weigh(place);
+    }
+  } else {
+    for (std::uint32_t place = 0; place < sightings_.size(); ++place) {
+      if (sightings_[place].attackable) weigh(place);
     }
   }
-  return closest;
+  return closest == kNoPlace ? nullptr : (*roster_)[closest];
 }
 
 }  // namespace tavu

@@ -168,6 +168,14 @@ TEST_F(ActorManagerTest, TheClosestTargetIsStrictlyInRangeAndTheFirstFoundOfEqua
   for (std::size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(manager_.GetClosestTarget(*cases[i].seeker, cases[i].skill), cases[i].closest) << "case " << i;
   }
+  // A side taken between two searches counts in the second, on either side, as does a body gone.
+  fellow->SetActorAlignment(Alignment::Player);
+  EXPECT_EQ(manager_.GetClosestTarget(*seeker, nullptr), fellow);
+  EXPECT_EQ(manager_.GetClosestTarget(*fellow, nullptr), seeker);
+  EXPECT_EQ(manager_.GetClosestTarget(*seeker, skill(SkillAlignment::Friendly, 3)), nullptr);
+  fellow->OwnerActor->Object().Destroy();
+  StepFrames(2);
+  EXPECT_EQ(manager_.GetClosestTarget(*seeker, nullptr), first);
 }
 
 TEST_F(ActorManagerTest, OverlappingMonstersDriftApartAndTheDeadPushNobody) {
