@@ -14,6 +14,7 @@
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "ui/features/battle/main/battle_main.h"
+#include "ui/features/common/helpers/shared_keys.h"
 
 namespace tavu::playtest {
 namespace {
@@ -51,7 +52,7 @@ GameModeType QueueMode(Driver& driver, const Step& step) {
     GameModeWorldBoss::Instance()->SetBossInfo(DataStorage::Instance().my_world_boss_info);
   }
   // The melting dungeon's panel names its stage for the battle panel.
-  if (*mode == GameModeType::TimeRushDungeon) TD::val.Set(kMeltingChallenge, step.Int(1));
+  if (*mode == GameModeType::TimeRushDungeon) TD::val.Set(kMeltingChallengeKey, step.Int(1));
   // The arena's challenge card leaves the challenge for the result.
   if (*mode == GameModeType::PVPArena) {
     TD::obj.Set("ArenaChallengeInfo_InArena", DataStorage::Instance().my_character_challenge_info);

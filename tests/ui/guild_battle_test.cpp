@@ -14,6 +14,7 @@
 #include "tests/support/server/live_server.h"
 #include "tests/support/server/scripted_server.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/guild/guild_battle_panels.h"
 #include "ui/framework/panel.h"
 

@@ -14,6 +14,7 @@
 #include "tests/support/server/scripted_server.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/events.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/guild/guild_raid.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"

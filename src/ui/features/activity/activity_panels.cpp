@@ -8,6 +8,7 @@
 #include "game/rules/activity/activity_quests.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
+#include "ui/features/activity/activity_keys.h"
 #include "ui/features/common/helpers/jump_routes.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
@@ -19,7 +20,7 @@ namespace {
 using Panel = UIPanelType;
 
 void OfferGrowthFund() {
-  const auto quests = UIFeatureActivity::GetActivityQuestConfigListByActivityId(TD::val.Take("GrowupShop_ActivityID"));
+  const auto quests = UIFeatureActivity::GetActivityQuestConfigListByActivityId(TD::val.Take(kGrowthShopActivityKey));
   const Ref<activity_quest_config> quest = quests.empty() ? nullptr : quests.front();
   const auto& costs = DataParserHelper::getIdAndNumsFromString(quest ? quest->cost : "");
   const id_and_num cost = costs.empty() ? id_and_num{} : costs.front();

@@ -48,7 +48,6 @@ constexpr MessageId kTeachesRune{4289}, kRunesOwned{4462}, kSkillRunesTitle{1316
 // Where the shop's cells leave what a dialog shows, and what the goods dialog of the shop reads.
 constexpr std::string_view kRuneDetailKey = "LadderShopConfig_InLadderShop";
 constexpr std::string_view kSuitDetailKey = "LadderSuitShopConfig_InLadderShop";
-constexpr std::string_view kBuyInQuantityKey = "AreanShopGood";
 constexpr std::string_view kSkillDetailKey = "ShowSkillInfo_InArenaShop";
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -119,7 +118,7 @@ class UIBinderItemGoodRune_InArenaShop final : public ItemBinder<Ref<ladder_shop
   void Buy() const {
     if (!shop) return;
     if (shop->item_id == kBlankScroll) {
-      TD::obj.Set(kBuyInQuantityKey, shop);
+      TD::obj.Set(kArenaShopGoodKey, shop);
       UIHub::LoadUI(UIPanelType::PropBuy);
       return;
     }

@@ -15,6 +15,7 @@
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/ui_binder.h"
 #include "ui/modules/preview/character_stage.h"
@@ -66,7 +67,7 @@ void Podium::LookAt(UIBinder& binder, int place) {
       &binder,
       [this] {
         if (looked_ == 0) return;
-        TD::val.Set("CharaInfo_CurCheck", std::exchange(looked_, 0));
+        TD::val.Set(kCheckedCharacterKey, std::exchange(looked_, 0));
         UIFeatureCommon::OpenFeature(UIPanelType::CharaInfoSocial);
       },
       [this] { looked_ = 0; });
@@ -117,7 +118,7 @@ void CardRequest::Ask(int characterId) {
 void CardRequest::OnReply(int error) {
   const int asked = std::exchange(characterId_, 0);
   if (asked == 0 || error != 0) return;
-  TD::val.Set("CharaInfo_CurCheck", asked);
+  TD::val.Set(kCheckedCharacterKey, asked);
   UIFeatureCommon::OpenFeature(UIPanelType::CharaInfoSocial);
 }
 

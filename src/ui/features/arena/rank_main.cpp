@@ -43,7 +43,7 @@ constexpr MessageId kPowerTab{213600}, kStageTab{4467}, kPlunderTab{10239}, kTow
 constexpr MessageId kLadderTabName{4468}, kLockedLadderTab{4036};
 constexpr int kRows = 100, kInterServerTypes = 10000, kChildValue = 1;
 constexpr std::string_view kMyRankNewKey = "1024", kMoBaiNewKey = "1056";
-constexpr std::string_view kMenuJumpKey = "Jump_RankMainMenuTypeID", kTabJumpKey = "Jump_RankTypeID";
+constexpr std::string_view kMenuJumpKey = "Jump_RankMainMenuTypeID";
 constexpr std::string_view kInterServerKey = "RankMainMenu_InInterServer";
 constexpr std::string_view kDefaultOpenTime = "2017-07-01 00:00:00";
 
@@ -127,7 +127,7 @@ class UIBinderRankMain final : public ClosableBinder {
                          Unlock_InterServer_Desc, -1);
     // Selecting from here runs the handlers as a tap does, and so sends the requests.
     const int menu = TD::val.Take(kMenuJumpKey, 0);
-    tabnum = TD::val.Take(kTabJumpKey, 0);
+    tabnum = TD::val.Take(kRankTabJumpKey, 0);
     onUpdateGroupIdx(Tab_Server, menu);
     SelectThisOrInter(menu);
     onUpdateGroupIdx(Tab_Menu, tabnum);

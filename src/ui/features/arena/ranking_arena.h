@@ -11,8 +11,6 @@ inline constexpr std::string_view kRankingChallengeIdKey = "RankingArenaChalleng
 inline constexpr std::string_view kRankingChallengeMyRankKey = "RankingArenaChallengeMyRank";
 /// The opponent's rank before the fight.
 inline constexpr std::string_view kRankingChallengeOtherRankKey = "RankingArenaChallengeOtherRank";
-/// The fight's outcome, which the battle screen leaves.
-inline constexpr std::string_view kRankingChallengeResultKey = "RankingArenaChallengeResult";
 
 /// Leaves the ranking arena's panels for a ladder fight against that character.
 void StartLadderFight(int opponent);

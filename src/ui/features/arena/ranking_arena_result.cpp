@@ -16,6 +16,7 @@
 #include "shell/time_manager.h"
 #include "ui/features/arena/arena_panels.h"
 #include "ui/features/arena/ranking_arena.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {

@@ -22,6 +22,7 @@
 #include "ui/events.h"
 #include "ui/features/bag/bag_panels.h"
 #include "ui/features/bag/constellations.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
@@ -241,7 +242,7 @@ class UIBinderConstellation final : public ClosableBinder {
     if (costid == 0) return;
     item = ItemManager::CreateItem(costid);
     if (!item) return;
-    TD::obj.Set("Chara_Equip_LvUp_Mat", item);
+    TD::obj.Set(kMaterialKey, item);
     UIHub::LoadUI(UIPanelType::EquipLevelupMeterial);
   }
 
@@ -474,7 +475,7 @@ class UIBinderItemConstellationAward final : public UIBinder {
 
   void LookItemDetail() {
     if (!itemreceived || !itemreceived->item) return;
-    TD::val.Set("LookItemDetail", itemreceived->item->Id);
+    TD::val.Set(kItemDetailKey, itemreceived->item->Id);
     UIHub::LoadUI(UIPanelType::ShowItemDetail);
   }
 

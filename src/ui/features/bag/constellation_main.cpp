@@ -7,6 +7,7 @@
 #include "ui/events.h"
 #include "ui/features/bag/bag_panels.h"
 #include "ui/features/bag/constellations.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {

@@ -6,9 +6,6 @@ namespace tavu {
 
 enum class MessageId : int;
 
-/// The constellation that the detail panel shows when it opens; the overview leaves it for the detail panel too.
-inline constexpr std::string_view kConstellationIdKey = "ConstellationId_InConstellation";
-
 namespace ConstellationMessages {
 
 inline constexpr MessageId kConstellations{13046};

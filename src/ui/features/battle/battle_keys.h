@@ -16,4 +16,7 @@ inline constexpr int kSmallLayoutItems = 5;
 /// The pause before a boss fight's announcement.
 inline constexpr int kFightBossDelayMs = 2000;
 
+/// In `TD::obj`: what a maze sweep brought, for the award panel.
+inline constexpr std::string_view kMazeSweepIncomeKey = "TempBag_INCOME_MazeSweep";
+
 }  // namespace tavu

@@ -33,7 +33,6 @@ namespace tavu {
 namespace {
 
 constexpr std::string_view kPrivateChatKey = "JumpToPrivateChat_InGame";
-constexpr std::string_view kPrivateUserKey = "SelectPrivateUser_ChatMain";
 constexpr int kChatPage = 2;
 
 constexpr MessageId kTitle{13017};

@@ -20,6 +20,7 @@
 #include "ui/features/character/chara_attributes.h"
 #include "ui/features/character/character_panels.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
@@ -84,7 +85,6 @@ constexpr MessageId kMaxProfession{10050};
 constexpr int kProfessionTip = 33;
 constexpr int kRebirthTip = 34;
 constexpr int kConstellationTip = 94;
-constexpr std::string_view kConstellationKey = "ConstellationId_InConstellation";
 
 struct Lock {
   int id;
@@ -193,7 +193,7 @@ class UIBinderCharaMain final : public UIBinder {
 void OpenConstellation() {
   const Ref<constellation_info>& record = DataStorage::Instance().my_constellation_info;
   const int next = record ? record->current_constellation + 1 : 1;
-  TD::val.Set(kConstellationKey, std::min(next, kLastConstellation));
+  TD::val.Set(kConstellationIdKey, std::min(next, kLastConstellation));
   ReadTip(kConstellationTip);
   UIFeatureCommon::OpenFeature(UIPanelType::Constellation);
   AdvanceGuide("CharaMain", "Btn_StarArr");

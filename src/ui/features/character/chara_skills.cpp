@@ -90,7 +90,6 @@ constexpr MessageId kNextLevel{10327};
 constexpr std::string_view kPveKey = "1008";
 constexpr std::string_view kPvpKey = "1009";
 constexpr std::string_view kRuneStorageKey = "1013";
-constexpr std::string_view kOpeningTab = "TowerMain_CurrentFloor";
 constexpr int kRuneUnlockTip = 61;
 constexpr Vec2 kSkillsArea{720, 473}, kSkillsAreaWithRunes{720, 325};
 constexpr Vec2 kSkillsScroll{660, 456}, kSkillsScrollWithRunes{660, 310};
@@ -145,7 +144,7 @@ class UIBinderCharaSkills final : public UIBinder {
     onUpdateTxt(Txt_Runes, Messages::kRunes);
     TD::val.Set(Keys::kPveSelectedSlot, 0);
     TD::val.Set(Keys::kPvpSelectedSlot, 0);
-    const int tab = TD::val.Take(kOpeningTab);
+    const int tab = TD::val.Take(kJumpFloorKey);
     onUpdateGroupIdx(Tabs_Menu, tab);
     CheckMenu(tab);
     onUpdateState(Con_NextSkill, UIStateType::Hide);

@@ -10,13 +10,13 @@
 #include "ui/features/character/character_panels.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
 namespace {
 
-constexpr std::string_view kShownKey = "BattlePowerUpPanel_Show";
 constexpr std::string_view kSetting = "battle_power_panel_off";
 
 class UIBinderFightPowerLevelUpNotify final : public ClosableBinder {
@@ -58,7 +58,7 @@ class UIBinderFightPowerLevelUpNotify final : public ClosableBinder {
 
   // Every close tells the server, switched or not.
   void OnEnd() override {
-    TD::val.Remove(kShownKey);
+    TD::val.Remove(kAdviceShownKey);
     Protocol_character::SyncSetting(std::string(kSetting), todayShowFlag_, 0, 0, 0, 0);
   }
 

@@ -17,6 +17,7 @@
 #include "ui/features/common/helpers/buy_item_info.h"
 #include "ui/features/common/helpers/item_sources.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/equipment/equipment_common.h"
 #include "ui/features/equipment/equipment_panels.h"
@@ -66,7 +67,7 @@ class UIBinderEquipLvUpMat final : public ClosableBinder {
       UIFeatureCommon::ReSizeNumberBg(insID, Img_Count, UIFeatureCommon::GetItemCount(prop_->Id));
       ShowSources();
     }
-    if (const Ref<Item> item = TD::obj.Take<Item>("Guild_Shop_Item")) {
+    if (const Ref<Item> item = TD::obj.Take<Item>(kGuildShopItemKey)) {
       Show(item);
       onUpdateState(Img_Count, UIStateType::Hide);
       ShowSources();
@@ -223,7 +224,7 @@ class UIBinderItemSource final : public ItemBinder<Item_InComeSource> {
     info->unitPrice = data.price;
     info->BuyType = 3;
     UIFeatureCommon::buyItemInfo = info;
-    TD::val.Set("BuyNormalItem", 1);
+    TD::val.Set(kBuyNormalItemKey, 1);
     UIHub::CloseUI(UIPanelType::EquipLevelupMeterial);
     UIFeatureCommon::OpenFeature(UIPanelType::PropBuy);
   }

@@ -16,6 +16,7 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/equipment_follow_ups.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/equipment/equipment_common.h"
 #include "ui/features/equipment/equipment_panels.h"

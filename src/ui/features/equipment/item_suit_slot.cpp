@@ -6,6 +6,7 @@
 #include "game/rules/equipment/suits.h"
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/equipment/equipment_common.h"

@@ -19,11 +19,13 @@
 #include "shell/time_watcher.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/equipment/equipment_common.h"
 #include "ui/features/equipment/equipment_panels.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -245,7 +247,7 @@ class UIBinderMeltingShop_Suit final : public UIBinder {
           UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(Messages::kDoneInBag), 640, 3000);
           const Handle<Module_Guide> guide = Module_Guide::Instance();
           if (guide && !guide->CheckHasComplete(kMakingGuideGroup)) {
-            TD::val.Set("NewForceGuildCount", guide->GetGuideNoLimitPanelCanGuideCount());
+            TD::val.Set(UIFeatureModule_Guide::kDueCountKey, guide->GetGuideNoLimitPanelCanGuideCount());
           }
         }));
   }

@@ -18,14 +18,8 @@ inline constexpr int ENUM_INCOME_GUILD_BATTLE_MEMBER_SCORE = ENUM_CONDITION_GUIL
 
 /// The temple that the temple view shows; set by its opener, removed when the view ends.
 inline constexpr std::string_view kTempleKey = "GvgBattleMain_shendianID";
-/// Set while a challenge is under way, from its request to the end of its fight.
-inline constexpr std::string_view kFightingKey = "GuildBattleChallengeInfo_GuildBattle";
-/// The temple whose fight has begun, for the award's way back to it.
-inline constexpr std::string_view kLastTempleKey = "GvgBattleMain_LastshendianID";
 /// The temple whose rewards by place are shown.
 inline constexpr std::string_view kRewardTempleKey = "GvgBattleMain_guild_battle_reward_config_id";
-/// The award pop-up shows these items won.
-inline constexpr std::string_view kSuccessIncomeKey = "GuildWard_SuccessIncome";
 
 /// The battle's stage record, if the store holds one.
 int GuildBattleStage();

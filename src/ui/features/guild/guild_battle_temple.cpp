@@ -23,6 +23,7 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/dialogs/select_buy_count.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/guild/guild_battle_panels.h"
 #include "ui/features/lobby/lobby_scene.h"

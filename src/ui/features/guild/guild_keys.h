@@ -66,4 +66,7 @@ void SetManagerMode();
 /// The portrait of an empty training place.
 inline constexpr int kPlaceholderIcon = 1001101;
 
+/// The notice that the leader's edit panel opens with.
+inline constexpr std::string_view kLeaderNoticeKey = "notice_GuildLeader_EditNotice";
+
 }  // namespace tavu

@@ -16,6 +16,7 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/guild/guild_keys.h"
 #include "ui/framework/panel.h"
@@ -221,7 +222,7 @@ class UIBinderItemCharaGuildApplyInfo final : public ItemBinder<Ref<guild_receiv
     Protocol_character::GetCharacterDetail(id);
     ProtocolManager::SetHttpCallback([id] {
       if (!DataStorage::Instance().dict_character_info.Get(id)) return;
-      TD::val.Set("UserDetail_InCharaInfo", id);
+      TD::val.Set(kCharacterDetailKey, id);
       UIFeatureCommon::OpenFeature(UIPanelType::CharaInfoSocialS);
     });
   }

@@ -49,7 +49,6 @@ constexpr MessageId kDropChanges{3057};
 constexpr int kLongestNotice = 80;
 constexpr int kLongestRecruiting = 40;
 constexpr int kEmblemPart = 201;
-constexpr std::string_view kNoticeKey = "notice_GuildLeader_EditNotice";
 constexpr std::string_view kChosenIconKey = "UI_Guild_ChangeNewIcon";
 enum NoticeType { kNotice = 0, kRecruiting = 1 };
 /// What a confirmation sends, added up: the emblem, the recruiting text, or a recruiting text that can't be sent.
@@ -62,7 +61,7 @@ class UIBinderGuildLeader_EditNotice final : public ClosableBinder {
   void OnStart() override {
     onUpdateTxt(Txt_PanelTitle, kNoticeTitle);
     onUpdateName(Btn_ConfirmEdit, Messages::kConfirm);
-    const Ref<guild_info> guild = TD::obj.Get<guild_info>(kNoticeKey);
+    const Ref<guild_info> guild = TD::obj.Get<guild_info>(kLeaderNoticeKey);
     notice_ = guild ? guild->notice : "";
     onUpdateIptInitStr(Ipt_Notice, notice_);
   }

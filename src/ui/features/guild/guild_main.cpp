@@ -111,7 +111,7 @@ class UIBinderGuildMain final : public ClosableBinder {
   void UpdateGuildInfo() {
     const Ref<guild_info>& mine = DataStorage::Instance().my_guild_info;
     if (!mine) return;
-    TD::obj.Set("notice_GuildLeader_EditNotice", mine);
+    TD::obj.Set(kLeaderNoticeKey, mine);
     onUpdateSonItem(SonItem_Guild, mine);
   }
 

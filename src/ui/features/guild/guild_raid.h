@@ -16,8 +16,6 @@ inline constexpr std::string_view kRaidStageKey = "obj_GuildInfo_CopyMainStageDe
 inline constexpr std::string_view kRaidOwnResultKey = "info_GuildInfo_CopyAward";
 /// {stage, damage, 0 for a fight or 1 for a sweep, progress x 100}, which the award panel shows.
 inline constexpr std::string_view kRaidResultKey = "GuildRaid_result_info";
-/// 1 from a challenge's start until its battle ends.
-inline constexpr std::string_view kRaidChallengingKey = "GuildCopy_Challenging";
 /// The award task of the chapter that the preview shows.
 inline constexpr std::string_view kChapterAwardTaskKey = "Guild_Chapter_Award_Taskid";
 /// The text of the chapter-reset notice.

@@ -19,6 +19,7 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/awards.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/guild/guild_raid.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"

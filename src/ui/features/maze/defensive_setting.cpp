@@ -154,7 +154,7 @@ class UIBinderDefensiveSetting final : public ClosableBinder {
   }
 
   void ToMedicinal() {
-    TD::val.Set("MedicinalMode", kTrapMode);
+    TD::val.Set(kMedicinalModeKey, kTrapMode);
     UIHub::LoadUI(UIPanelType::Medicinal);
   }
 

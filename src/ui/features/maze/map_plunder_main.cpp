@@ -31,6 +31,7 @@
 #include "shell/time_manager.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_notify_mgr.h"
@@ -374,7 +375,7 @@ class UIBinderMap_PlunderMain final : public ClosableBinder {
   }
 
   void ShowMazeInfo() {
-    TD::val.Set("MazeRule_InMaze", 1);
+    TD::val.Set(kMazeRuleKey, 1);
     UIHub::LoadUI(UIPanelType::Rule);
   }
 

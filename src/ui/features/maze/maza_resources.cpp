@@ -28,6 +28,7 @@
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/maze/maze_reset.h"
 #include "ui/framework/panel.h"
@@ -120,8 +121,8 @@ class UIBinderMazaResources final : public UIBinder {
     onUpdateName(Btn_GoNext, kGoNext);
     const int free = UIFeaturePlunder::FreeResetsLeft();
     const int buy = UIFeaturePlunder::PaidResetsLeft();
-    const bool resources = TD::val.Contains("MazeResourceMode");
-    TD::val.Remove("MazeResourceMode");
+    const bool resources = TD::val.Contains(kMazeResourceModeKey);
+    TD::val.Remove(kMazeResourceModeKey);
     onUpdateState_ShowOrHide(Btn_Settlement, resources);
     onUpdateState_ShowOrHide(Txt_TitleMazeResources, resources);
     onUpdateState_ShowOrHide(Btn_GoNext, !resources);
@@ -274,7 +275,7 @@ class UIBinderMazaResources final : public UIBinder {
     const Quest& quest = *MazeProTask[chest];
     if (!quest.Completed() || quest.Rewarded()) return;
     Protocol_activity::CompleteTask(quest.Id, kMazeRoomTask);
-    TD::obj.Set("MazeOpenRoomTask_Id", quest.Id);
+    TD::obj.Set(kMazeRoomTaskKey, quest.Id);
   }
 
   void DoReset() {

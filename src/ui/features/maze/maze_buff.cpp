@@ -27,6 +27,7 @@
 #include "ui/events.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/maze/maze_goods.h"
+#include "ui/features/maze/maze_keys.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 
@@ -97,7 +98,7 @@ class UIBinderMazeBuff final : public UIBinder {
     onUpdateName(Btn_Close1, Messages::kOk);
     onUpdateName(Btn_Refresh, Messages::kRefresh);
     onUpdateName(Btn_ToBuffShop, kToShop);
-    if (TD::val.Contains("ObjectType_InMazeRoom")) ObectType = TD::val.Take("ObjectType_InMazeRoom");
+    if (TD::val.Contains(kObjectKey)) ObectType = TD::val.Take(kObjectKey);
     if (const auto object = UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(ObectType))
       onUpdateTxt(Txt_SubTitle, object->title);
     UsedBuff = false;

@@ -13,6 +13,7 @@
 #include "game/rules/maze/plunder_rules.h"
 #include "game/rules/maze/room_rules.h"
 #include "ui/events.h"
+#include "ui/features/maze/maze_keys.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
@@ -50,8 +51,7 @@ class UIBinderMazeCampHelp final : public ClosableBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, Messages::kInTheMaze);
-    if (const auto object =
-            UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(TD::val.Take("ObjectType_InMazeRoom")))
+    if (const auto object = UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(TD::val.Take(kObjectKey)))
       onUpdateTxt(Txt_MazeCampHelpDes, object->title);
     onUpdateName(Btn_MazeStory, kStory);
     onUpdateName(Btn_MazeRule, kRules);

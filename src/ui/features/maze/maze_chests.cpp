@@ -27,6 +27,7 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/buy_item_info.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/maze/maze_keys.h"
 #include "ui/features/maze/select_maze.h"
 #include "ui/framework/panel.h"
@@ -156,7 +157,7 @@ class UIBinderMazeNeedKeyChest final : public UIBinder {
     info->unitPrice = info->goods->item ? info->goods->item->Diamond_cost : 0;
     info->BuyType = kMovableSlider;
     UIFeatureCommon::buyItemInfo = info;
-    TD::val.Set("BuyNormalItem", 1);
+    TD::val.Set(kBuyNormalItemKey, 1);
     UIHub::LoadUI(UIPanelType::PropBuy);
   }
 

@@ -26,7 +26,9 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/buy_item_info.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
+#include "ui/features/maze/maze_keys.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_notify_mgr.h"
 #include "ui/modules/hud/vals_change_tip.h"
@@ -106,7 +108,7 @@ class UIBinderItemMazeGood final : public ItemBinder<Ref<maze_shop_config>> {
     info->unitPrice = costNum;
     info->BuyType = good->batch;
     UIFeatureCommon::buyItemInfo = info;
-    TD::val.Set("BuyMazeGood", 1);
+    TD::val.Set(kBuyMazeGoodKey, 1);
     UIHub::LoadUI(UIPanelType::PropBuy);
   }
 
@@ -128,7 +130,7 @@ class UIBinderItemMazeGood final : public ItemBinder<Ref<maze_shop_config>> {
 
   void ShowDetail() const {
     if (!item) return;
-    TD::val.Set("LookItemDetail", item->Id);
+    TD::val.Set(kItemDetailKey, item->Id);
     UIHub::LoadUI(UIPanelType::ShowItemDetail);
   }
 
@@ -145,8 +147,7 @@ class UIBinderMazeShop final : public ClosableBinder {
 
   void OnStart() override {
     onUpdateTxt(Txt_Title, kShopTitle);
-    if (const auto object =
-            UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(TD::val.Take("ObjectType_InMazeRoom")))
+    if (const auto object = UIFeaturePlunder::GetMazeObjectConfigByMazeObjectType(TD::val.Take(kObjectKey)))
       onUpdateTxt(Txt_MazeShopDes, object->title);
     onUpdateName(Btn_Close1, Messages::kOk);
     init();

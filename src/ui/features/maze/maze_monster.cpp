@@ -26,6 +26,9 @@
 #include "shell/notify_mgr.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
+#include "ui/features/maze/maze_keys.h"
+#include "ui/features/maze/medicinal.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_notify_mgr.h"
 #include "ui/modules/guide/module_guide.h"
@@ -37,7 +40,6 @@ constexpr MessageId kGuardianFloor{10401};
 constexpr MessageId kMonstersWords{10216}, kGuardianWords{10400}, kMonstersTitle{13095};
 constexpr MessageId kGuardianTitle{13096};
 constexpr int kOpenSound = 700501;
-constexpr std::string_view kPotionKey = "UsedMedicinalId_InMedicial";
 constexpr int kFightLesson = 54;
 constexpr int kShown = 3;
 constexpr float kDetailWidth = 400;
@@ -119,10 +121,10 @@ class UIBinderMazeMonster final : public ClosableBinder {
     onUpdateName(Btn_ChallengeBoss, Messages::kChallengeMonster);
     AudioManager::Instance().PlayUISE(kOpenSound);
     onUpdateState_ShowOrHide(Con_MonsterDetail, false);
-    if (!TD::val.Contains("ObjectType_InMazeRoom")) return;
+    if (!TD::val.Contains(kObjectKey)) return;
     const Handle<Module_Guide> guide = Module_Guide::Instance();
     if (guide && !GuideState::HasCompleted(kFightLesson)) guide->GoNext("ItemMazeCurrent", "");
-    objectType_ = TD::val.Take("ObjectType_InMazeRoom");
+    objectType_ = TD::val.Take(kObjectKey);
     const bool boss = objectType_ == ENUM_MAZE_OBJECT_TYPE_ROOM_BOSS_CLEAR;
     if (boss || objectType_ == ENUM_MAZE_OBJECT_TYPE_ROOM_MONSTER) {
       onUpdateTxt(Txt_ChallenegMonsterDes, boss ? kGuardianWords : kMonstersWords);
@@ -150,10 +152,10 @@ class UIBinderMazeMonster final : public ClosableBinder {
     UpdateMedicinal();
   }
 
-  void OnEnd() override { TD::obj.Remove(kPotionKey); }
+  void OnEnd() override { TD::obj.Remove(kMedicinalUsedKey); }
 
   void UpdateMedicinal() {
-    const AnyValue picked = TD::obj.Find(kPotionKey);
+    const AnyValue picked = TD::obj.Find(kMedicinalUsedKey);
     if (!picked.HasValue()) {
       onUpdateState_ShowOrHide(Img_MedicinalIcon, false);
       onUpdateState_ShowOrHide(Img_NoMedicinalIcon, true);
@@ -167,7 +169,7 @@ class UIBinderMazeMonster final : public ClosableBinder {
   }
 
   void ToMedicinal() {
-    TD::val.Set("MedicinalMode", 1);
+    TD::val.Set(kMedicinalModeKey, 1);
     UIHub::LoadUI(UIPanelType::Medicinal);
   }
 
@@ -221,10 +223,10 @@ class UIBinderMazeMonster final : public ClosableBinder {
       if (const Ref<boss_config> boss = UIFeatureBoss::GetBossConfigByBossInstanceId(id))
         mode.SetTeamMonster(1, position, id, boss->level);
     }
-    if (const Ref<Item> potion = TD::obj.Get<Item>(kPotionKey)) {
+    if (const Ref<Item> potion = TD::obj.Get<Item>(kMedicinalUsedKey)) {
       Protocol_character::UseItem(potion->Id, 1, "", 0);
       if (const Ref<potion_config> row = PrototypeStorage::Instance().dict_potion_config.Get(potion->Id))
-        TD::val.Set("PlunderUsedBuffId", row->buff_id);
+        TD::val.Set(kPlunderBuffKey, row->buff_id);
     }
     const Ref<character_info>& me = DataStorage::Instance().my_character_info;
     mode.SetTeamCharacter(0, 0, me ? me->id : 0);

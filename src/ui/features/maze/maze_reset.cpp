@@ -16,6 +16,7 @@
 #include "game/rules/maze/plunder_rules.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/ui_hub.h"
 
@@ -39,7 +40,7 @@ void Ask(MessageId question, std::function<void()> then) {
 }
 
 void MazeRefreshCallBack() {
-  TD::val.Set("NotShowStageNotify_BattleMain", 1);
+  TD::val.Set(kSkipStageNoticeKey, 1);
   const Ref<character_maze_info>& maze = DataStorage::Instance().my_character_maze_info;
   GameManager::SetNextGameMode(GameModeType::MazeAdventure, maze ? maze->current_maze : 0, 0, "");
 }

@@ -11,7 +11,8 @@ inline constexpr std::string_view kMedicinalUsedKey = "UsedMedicinalId_InMedicia
 
 void RegisterMedicinal(UIHandler& handlers);
 
-/// The `MedicinalMode` of laying traps.
+/// How the medicine panel opens: 1 to choose a fight potion, `kTrapMode` to lay traps.
+inline constexpr std::string_view kMedicinalModeKey = "MedicinalMode";
 inline constexpr int kTrapMode = 2;
 
 }  // namespace tavu

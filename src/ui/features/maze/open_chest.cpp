@@ -17,6 +17,8 @@
 #include "game/rules/maze/plunder_rules.h"
 #include "protocol/requests.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
+#include "ui/features/maze/maze_keys.h"
 #include "ui/features/maze/plunder_units.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/modules/guide/module_guide.h"
@@ -87,7 +89,7 @@ UIPanelType PanelOf(int type, const character_maze_info& maze) {
       return UIPanelType::MazeCampShop;
     case ENUM_MAZE_OBJECT_TYPE_ROOM_BOSS_DOOR:
       // Without the resources key the panel opens on the way down.
-      TD::val.Remove("MazeResourceMode");
+      TD::val.Remove(kMazeResourceModeKey);
       return UIPanelType::MazaResources;
     default:
       return UIPanelType::None;
@@ -101,7 +103,7 @@ void OpenChest(int ObjectType) {
   const Ref<character_maze_info>& maze = store.my_character_maze_info;
   const Ref<maze_room_info> room = maze ? store.dict_maze_room_info.Get(maze->current_index) : nullptr;
   if (!room) return;
-  TD::val.Set("ObjectType_InMazeRoom", ObjectType);
+  TD::val.Set(kObjectKey, ObjectType);
   if (ObjectType == ENUM_MAZE_OBJECT_TYPE_ROOM_LOOT) return TakeLoot(*maze, *room);
   const UIPanelType panel = PanelOf(ObjectType, *maze);
   if (panel == UIPanelType::None) return;

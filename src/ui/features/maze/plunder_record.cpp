@@ -24,6 +24,7 @@
 #include "shell/time_manager.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/maze/plunder_units.h"
 #include "ui/framework/panel.h"
@@ -114,7 +115,7 @@ class UIBinderPlunderRecord final : public ClosableBinder {
   }
 
   void JumpToRank() {
-    TD::val.Set("Jump_RankTypeID", kRankPanelType);
+    TD::val.Set(kRankTabJumpKey, kRankPanelType);
     if (UIFeatureCommon::CheckAvailable(UIPanelType::RankMain)) UIHub::LoadUI(UIPanelType::RankMain);
   }
 };

@@ -27,7 +27,6 @@ inline constexpr const char* kSquad = "PlunderWarrors_InStarPlunder";
 inline constexpr const char* kLookPet = "LookPetDetail_InDefensiveSetting";
 inline constexpr const char* kStarted = "StartPlunder";
 inline constexpr const char* kSettlement = "PlunderSettleMent";
-inline constexpr const char* kUsedBuff = "PlunderUsedBuffId";
 }  // namespace PlunderKeys
 
 namespace PlunderPanels {

@@ -31,6 +31,7 @@
 #include "shell/time_manager.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/feature_hooks.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/maze/medicinal.h"
 #include "ui/features/maze/plunder_units.h"
 #include "ui/framework/panel.h"
@@ -188,9 +189,9 @@ class UIBinderStartPlunder final : public UIBinder {
       if (const Ref<Item> potion = TD::obj.Get<Item>(kMedicinalUsedKey)) {
         Protocol_character::UseItem(potion->Id, 1, "", 0);
         if (const Ref<potion_config> row = PrototypeStorage::Instance().dict_potion_config.Get(potion->Id))
-          TD::val.Set(PlunderKeys::kUsedBuff, row->buff_id);
+          TD::val.Set(kPlunderBuffKey, row->buff_id);
       } else {
-        TD::val.Remove(PlunderKeys::kUsedBuff);
+        TD::val.Remove(kPlunderBuffKey);
       }
     }
     TD::val.Set(PlunderKeys::kStarted, 1);
@@ -236,7 +237,7 @@ class UIBinderStartPlunder final : public UIBinder {
   }
 
   void ToMedicinal() {
-    TD::val.Set("MedicinalMode", 1);
+    TD::val.Set(kMedicinalModeKey, 1);
     UIHub::LoadUI(UIPanelType::Medicinal);
   }
 

@@ -10,6 +10,7 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/science/science_panels.h"
@@ -284,7 +285,7 @@ class UIBinderScienceDetail final : public ClosableBinder {
     item->Stack = CostItemNum;
     if (Costitem) Costitem->Recycle();
     Costitem = item;
-    TD::obj.Set("Chara_Equip_LvUp_Mat", item);
+    TD::obj.Set(kMaterialKey, item);
     UIFeatureCommon::OpenFeature(UIPanelType::EquipLevelupMeterial);
   }
 

@@ -115,7 +115,7 @@ class UIBinderExChangeShop final : public ClosableBinder {
     onUpdateTxt(Txt_NoGuild, Messages::kJoinGuildFirst);
     onUpdateName(Btn_Close, Messages::kBack);
     for (const TabLock& lock : kLocks) UIFeatureUnlock::Add(lock.unlock, insID, lock.container, lock.text, -1);
-    MainTabIndex = TD::val.Take("Jump_ExChangeShopTypeID", 0);
+    MainTabIndex = TD::val.Take(kExchangeShopTypeKey, 0);
     ArenaTabIndex = MazeTabIndex = 0;
     lst = GoodsOfType(kDiamondGoods);
     onUpdateLst(Lst_Diamond, lst);

@@ -24,6 +24,7 @@
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
 #include "ui/events.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/shop/shop_common.h"

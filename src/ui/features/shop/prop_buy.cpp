@@ -14,6 +14,7 @@
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/buy_item_info.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/shop/shop_common.h"
 #include "ui/features/shop/shop_panels.h"

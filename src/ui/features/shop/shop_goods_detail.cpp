@@ -16,6 +16,7 @@
 #include "game/rules/shop/shop_rules.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/shop/shop_common.h"
 #include "ui/features/shop/shop_panels.h"

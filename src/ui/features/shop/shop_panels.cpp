@@ -50,7 +50,7 @@ void JumpToShop(Jump type, int tab, bool needClear) {
 }
 
 void JumpToExchange(ExchangeTab tab, int unlock, bool needClear) {
-  TD::val.Set("Jump_ExChangeShopTypeID", tab);
+  TD::val.Set(kExchangeShopTypeKey, tab);
   if (tab == kDiamondTab) return OpenShop(Panel::ExChangeShop, needClear, {Panel::RMBShop});
   if (tab != kGuildTab || CheckInGuild()) Follow(InTown(unlock, Panel::ExChangeShop));
 }

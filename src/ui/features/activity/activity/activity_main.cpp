@@ -31,6 +31,7 @@
 #include "shell/time_watcher.h"
 #include "ui/events.h"
 #include "ui/features/activity/activity/lottery.h"
+#include "ui/features/activity/activity_keys.h"
 #include "ui/features/activity/activity_panels.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -653,7 +654,7 @@ class UIBinderActivityMain final : public ClosableBinder {
         return false;
       }
     }
-    TD::val.Set("GrowupShop_ActivityID", row.id);
+    TD::val.Set(kGrowthShopActivityKey, row.id);
     return true;
   }
 

@@ -15,6 +15,7 @@
 #include "ui/events.h"
 #include "ui/features/activity/activity/lottery.h"
 #include "ui/features/activity/activity_panels.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
 
@@ -69,7 +70,7 @@ class UIBinderItemAward_InActivityMode9 final : public ItemBinder<id_and_num> {
   }
 
   void ShowDetail() const {
-    TD::val.Set("LookItemDetail", data.id);
+    TD::val.Set(kItemDetailKey, data.id);
     UIHub::LoadUI(UIPanelType::ShowItemDetail);
   }
 

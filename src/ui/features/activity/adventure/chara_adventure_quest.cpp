@@ -28,6 +28,7 @@
 #include "shell/time_manager.h"
 #include "ui/events.h"
 #include "ui/features/activity/activity_panels.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/lobby/main_menu.h"
 #include "ui/framework/panel.h"
@@ -36,8 +37,6 @@
 namespace tavu {
 namespace {
 
-/// Set while a quest's battle is under way, and removed when another mode starts.
-constexpr std::string_view kQuestUnderWayKey = "CharaAdventureQuest";
 constexpr int ENUM_DAILY_LIMIT_ADVENTURE_QUEST_COUNT = ENUM_CONDITION_ADVENTURE_QUEST_COUNT;
 constexpr int kFiveStars = 5;
 constexpr double kFreeRefreshHours = 4;

@@ -8,6 +8,7 @@
 #include "ui/features/battle/battle_support.h"
 #include "ui/features/common/bars/bars.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
@@ -112,7 +113,7 @@ void ShowAddPower() {
 void ToVipPrivilege() { UIFeatureCommon::JumpTo(UIEnum_JumpType::Purch, kVipPrivilegeTab, true); }
 
 void CheckDetail() {
-  TD::val.Set("CharaInfo_CurCheck", PlayerManager::Instance()->PlayerUID());
+  TD::val.Set(kCheckedCharacterKey, PlayerManager::Instance()->PlayerUID());
   UIHub::LoadUI(UIPanelType::CharaInfoSocial);
 }
 

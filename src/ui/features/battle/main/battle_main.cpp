@@ -19,6 +19,7 @@
 #include "ui/features/battle/battle_support.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
@@ -135,8 +136,8 @@ void UIBinderBattleMain::OnBattleBeginCallback(const GameBattleEventArgs& args) 
     onUpdateState(Btn_Cutscene, UIStateType::Hide);
     if (GameRoot::CurrentModeType() != GameModeType::TimeRushDungeon) return;
     onUpdateState_ShowOrHide(Obj_MeltingCopy, true);
-    if (TD::val.Contains(kMeltingChallenge)) {
-      const auto row = PrototypeStorage::Instance().dict_melting_stage_config.Get(TD::val.Get(kMeltingChallenge));
+    if (TD::val.Contains(kMeltingChallengeKey)) {
+      const auto row = PrototypeStorage::Instance().dict_melting_stage_config.Get(TD::val.Get(kMeltingChallengeKey));
       if (row) MelthingCopystage = row;
     }
     return UpdateMelthingCopyStageInfo();
@@ -201,19 +202,19 @@ void UIBinderBattleMain::OnGameOverCallback() {
       }
       break;
     case GameModeType::TimeRushDungeon:
-      TD::val.Remove(kMeltingChallenge);
+      TD::val.Remove(kMeltingChallengeKey);
       onUpdateState_ShowOrHide(Obj_MeltingCopy, false);
       break;
     case GameModeType::LadderArena:
-      TD::val.Set("RankingArenaChallengeResult", GameRoot::CurrentGameMode()->BattleResult());
+      TD::val.Set(kRankingChallengeResultKey, GameRoot::CurrentGameMode()->BattleResult());
       if (UIFeatureCommon::CheckAvailable(UIPanelType::RankingArenaResult))
         UIHub::LoadUI(UIPanelType::RankingArenaResult);
       break;
     case GameModeType::AdventurerQuest:
-      TD::val.Remove("CharaAdventureQuest");
+      TD::val.Remove(kQuestUnderWayKey);
       break;
     case GameModeType::GuildWar:
-      TD::val.Remove("GuildBattleChallengeInfo_GuildBattle");
+      TD::val.Remove(kFightingKey);
       break;
     default:
       break;

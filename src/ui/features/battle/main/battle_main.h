@@ -25,9 +25,6 @@ struct GameBattleEventArgs;
 struct maze_map_config;
 struct melting_stage_config;
 
-/// The `TD` value by which the melting dungeon's panel names the stage being fought.
-inline constexpr std::string_view kMeltingChallenge = "MelthingCopyChallenging";
-
 /// The overlay of whatever battle is running. It stays open for the whole visit to the lobby.
 class UIBinderBattleMain final : public UIBinder {
  public:

@@ -11,6 +11,7 @@
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/common/helpers/battle_chat.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
@@ -60,7 +61,7 @@ void UIBinderBattleMain::StartChat() {
 }
 
 void UIBinderBattleMain::EndChat() {
-  TD::val.Remove("SelectPrivateUser_ChatMain");
+  TD::val.Remove(kPrivateUserKey);
   if (chatIsLocked_) return;
   UIFeatureNew::Instance().Remove(ChatButtonNewKey, insID, Img_ChatDot);
   UIFeatureNew::Instance().Remove(ChatExpandButtonNewKey, insID, Img_ChatExpandDot);

@@ -11,6 +11,7 @@
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_routes.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
@@ -43,7 +44,7 @@ void ShowOffineLineInCome(Binder&) {
   if (!UIFeatureCommon::SimulateMode) UIHub::LoadUI(UIPanelType::OffLineAward);
 }
 
-void SaveWorldBossDamage(Binder&, int damage) { TD::val.Set("WorldBossDiamage", damage); }
+void SaveWorldBossDamage(Binder&, int damage) { TD::val.Set(kWorldBossDamageKey, damage); }
 
 // A cutscene that begins by itself covers the battle, chat and all.
 void HideAllChat() {

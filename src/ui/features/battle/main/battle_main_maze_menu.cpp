@@ -37,6 +37,7 @@
 #include "ui/features/battle/rewards/rewards.h"
 #include "ui/features/common/dialogs/select_buy_count.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
@@ -191,7 +192,7 @@ void UIBinderBattleMain::EndMazeMenu() {
 // Each of these panels may be missing from this version, which the player is then told.
 void UIBinderBattleMain::ShowMazeResources() {
   if (!UIFeatureCommon::CheckAvailable(UIPanelType::MazaResources)) return;
-  TD::val.Set("MazeResourceMode", 1);
+  TD::val.Set(kMazeResourceModeKey, 1);
   UIHub::LoadUI(UIPanelType::MazaResources);
   const Handle<Module_Guide> guide = Module_Guide::Instance();
   if (!guide || GuideState::HasCompleted(kResourcesLesson)) return;
@@ -235,7 +236,7 @@ void UIBinderBattleMain::SweepAll() {
 
 void UIBinderBattleMain::MazeFarmCallBack() {
   UpdateCurrentPos();
-  if (!TD::obj.Contains("TempBag_INCOME_MazeSweep")) TD::obj.Set("TempBag_INCOME_MazeSweep", AnyValue());
+  if (!TD::obj.Contains(kMazeSweepIncomeKey)) TD::obj.Set(kMazeSweepIncomeKey, AnyValue());
   UIHub::LoadUI(UIPanelType::AwardNormal);
 }
 
@@ -248,7 +249,7 @@ void UIBinderBattleMain::HideMazeDes() { onUpdateState_ShowOrHide(Obj_MazeDes, f
 
 void UIBinderBattleMain::ShowBattleResult(int result) {
   if (GameManager::IsMajia()) return;
-  TD::val.Remove("PlunderUsedBuffId");
+  TD::val.Remove(kPlunderBuffKey);
   const DataStorage& store = DataStorage::Instance();
   const Ref<character_maze_info>& maze = store.my_character_maze_info;
   const Ref<maze_room_info> room = maze ? store.dict_maze_room_info.Get(maze->current_index) : nullptr;
@@ -343,8 +344,8 @@ void UIBinderBattleMain::AddMazeFightSpeed() {
 void UIBinderBattleMain::AddMazeUsedBuff() {
   const Handle<MazeBuffPanel> panel = GetComponent<MazeBuffPanel>(Obj_MazeBuffs);
   const Ref<Player> me = PlayerManager::LocalPlayer();
-  if (!panel || !me || !TD::val.Contains("PlunderUsedBuffId")) return;
-  if (const Ref<Buff> buff = me->Buffs().GetBuff(TD::val.Get<int>("PlunderUsedBuffId"))) panel->AddBuffIcon(buff);
+  if (!panel || !me || !TD::val.Contains(kPlunderBuffKey)) return;
+  if (const Ref<Buff> buff = me->Buffs().GetBuff(TD::val.Get<int>(kPlunderBuffKey))) panel->AddBuffIcon(buff);
 }
 
 void UIBinderBattleMain::ShowTrapBuff(const Ref<Character>& /*character*/, const Ref<Buff>& buff) {

@@ -10,6 +10,7 @@
 #include "game/skills/skill_collection.h"
 #include "game/skills/skill_manager.h"
 #include "ui/features/battle/main/battle_main.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
 
@@ -109,8 +110,8 @@ void UIBinderBattleMain::UpdateNotifyTime() {
 
 void UIBinderBattleMain::UpdateMelthingCopyStageInfo() {
   const Handle<TimeRushDungeon> dungeon = GameRoot::CurrentGameMode().As<TimeRushDungeon>();
-  if (!MelthingCopystage || !dungeon || !TD::val.Contains(kMeltingChallenge)) return;
-  if (TD::val.Get(kMeltingChallenge) != MelthingCopystage->id) return;
+  if (!MelthingCopystage || !dungeon || !TD::val.Contains(kMeltingChallengeKey)) return;
+  if (TD::val.Get(kMeltingChallengeKey) != MelthingCopystage->id) return;
   const int left = std::max(TruncateToInt(static_cast<float>(MelthingCopystage->limit_time) - dungeon->TimePassed), 0);
   onUpdateTxt(Txt_MeltingTimeLeft, Replace(DataParserHelper::getMessage(kMeltingTimeLeft), "%num%", ToText(left)));
   std::string kills = Replace(DataParserHelper::getMessage(kMeltingKills), "%num1%", ToText(dungeon->KilledMonster()));

@@ -8,6 +8,7 @@
 #include "game/rules/common/lookups.h"
 #include "ui/features/battle/controls/buff_icons.h"
 #include "ui/features/battle/main/battle_main.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/guide_rules.h"
@@ -141,8 +142,7 @@ void UIBinderBattleMain::HideBuffOrDeBuffDetail() {
 }
 
 void UIBinderBattleMain::ShowNextStageNotify(GameModeType /*mode*/, int stageId) {
-  constexpr std::string_view kSkipKey = "NotShowStageNotify_BattleMain";
-  if (TD::val.Contains(kSkipKey)) return TD::val.Remove(kSkipKey);
+  if (TD::val.Contains(kSkipStageNoticeKey)) return TD::val.Remove(kSkipStageNoticeKey);
   const Ref<stage_config> row = PrototypeStorage::Instance().dict_stage_config.Get(stageId);
   onUpdateState_ShowOrHide(Obj_NextStage, true);
   onUpdateTxt(Txt_NextStage, DataParserHelper::getMessage(kNextStage) + (row ? row->name : ""));

@@ -16,6 +16,7 @@
 #include "ui/features/battle/rewards/rewards.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/widgets/lists/ui_list.h"
@@ -151,8 +152,8 @@ class UIBinderAwardNormal : public UIBinder {
   }
 
   void Back() {
-    if (TD::val.Contains("GvgBattleMain_LastshendianID")) {
-      UIFeatureCommon::JumpTo(UIEnum_JumpType::Guild_Battle, TD::val.Take<int>("GvgBattleMain_LastshendianID"), true);
+    if (TD::val.Contains(kLastTempleKey)) {
+      UIFeatureCommon::JumpTo(UIEnum_JumpType::Guild_Battle, TD::val.Take<int>(kLastTempleKey), true);
     }
     Close();
   }
@@ -230,7 +231,7 @@ class UIBinderAwardNormal : public UIBinder {
       onUpdateLst(Lst_Maze, items);
       onUpdateState(Lst_Maze, UIStateType::Show);
       isMazeMonsterAward = true;
-    } else if (TD::obj.Contains("GuildWard_SuccessIncome")) {
+    } else if (TD::obj.Contains(kSuccessIncomeKey)) {
       ShowGuildWarResult("GuildWard_SuccessIncome", "Font_title_bar_TZSL");
     } else if (TD::obj.Contains("GuildWard_FailedIncome")) {
       ShowGuildWarResult("GuildWard_FailedIncome", "Font_title_bar_TZSB");
@@ -243,7 +244,7 @@ class UIBinderAwardNormal : public UIBinder {
     } else if ((Bag = TD::obj.Take<Inventory>("TempBag_PetRebornINCOME_AwardNormal"))) {
       isPetReborn = true;
       ShowList(Bag->Items());
-    } else if (TD::obj.Contains("TempBag_INCOME_MazeSweep")) {
+    } else if (TD::obj.Contains(kMazeSweepIncomeKey)) {
       ShowSweep();
     }
   }
@@ -333,7 +334,7 @@ class UIBinderAwardNormal : public UIBinder {
     const int opened = maze ? maze->room_opened : 0;
     onUpdateTxt(Txt_RoomsOpened, Replace(DataParserHelper::getMessage(kRoomsOpened), "%num%", ToText(opened)));
     // The claimed task's id stays for the maze's own panels.
-    const int claimed = TD::val.Get<int>("MazeOpenRoomTask_Id");
+    const int claimed = TD::val.Get<int>(kMazeRoomTaskKey);
     const Ref<task_config> next = PrototypeStorage::Instance().dict_task_config.Get(claimed + 1);
     const Ref<maze_map_config> map = CurrentMazeMap();
     if (next && map && map->chapter == next->chapter) {
@@ -360,7 +361,7 @@ class UIBinderAwardNormal : public UIBinder {
 
   /// What the sweep took from chest rooms and from monster rooms.
   void ShowSweep() {
-    Bag = TD::obj.Take<Inventory>("TempBag_INCOME_MazeSweep");
+    Bag = TD::obj.Take<Inventory>(kMazeSweepIncomeKey);
     onUpdateState(Obj_Sweep, UIStateType::Show);
     std::vector<Ref<Item>> chests = Bag ? Bag->Items() : std::vector<Ref<Item>>();
     std::vector<Ref<Item>> monsters;

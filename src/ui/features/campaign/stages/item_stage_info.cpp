@@ -14,6 +14,7 @@
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/campaign/stages/level_info.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
@@ -42,7 +43,6 @@ enum Slot {
   Txt_mazePos = 18,
 };
 enum Event { LookLevelInfo_ItemStageInfo = 1, Jump_BattleMain = 2 };
-constexpr std::string_view kMazeRuleKey = "MazeRule_InMaze";
 constexpr std::string_view kPerMinute = "/M";
 constexpr int kGoldTech = 4;
 constexpr int kExpTech = 5;

@@ -48,7 +48,6 @@ enum Event {
   ShowCrossAward_ItemTowerStageDetail = 3
 };
 
-constexpr std::string_view kChallengeKey = "SkyTownerChallengeInfo_SkyTowner";
 constexpr int kTipWidth = 700;
 
 constexpr MessageId kLayerName{10006};
@@ -121,7 +120,7 @@ class UIBinderItemTowerStageDetail final : public ItemBinder<Ref<sky_tower_confi
   void DoChallenge() const {
     if (!config) return;
     AudioManager& audio = AudioManager::Instance();
-    if (TD::obj.Contains(kChallengeKey)) {
+    if (TD::obj.Contains(kTowerFloorKey)) {
       UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kAlreadyChallenging), kTipWidth);
       audio.PlayUISESkipDefCheckSuccess(UISound::kFight, false);
       return;
@@ -130,7 +129,7 @@ class UIBinderItemTowerStageDetail final : public ItemBinder<Ref<sky_tower_confi
     if (const Handle<Module_Guide> guide = Module_Guide::Instance(); guide && guide->isPlaying()) {
       guide->GoNext("ItemTowerStageDetail", "Btn_Challenge");
     }
-    TD::obj.Set(kChallengeKey, config);
+    TD::obj.Set(kTowerFloorKey, config);
     GameManager::SetNextGameMode(GameModeType::SkyTower, config->id, 0, "");
     MusicManager::Instance().StopBGM();
     UIHub::CloseUI(UIPanelType::TowerMain);

@@ -20,6 +20,7 @@
 #include "ui/events.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/campaign/world_boss/boss_preview.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/lobby/main_menu.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
@@ -55,7 +56,6 @@ constexpr MessageId kNoRunsLeft{10541};
 constexpr MessageId kNeedsStage{10601};
 
 constexpr std::string_view kSelectedKey = "MelthingCopySelectedStageId";
-constexpr std::string_view kChallengingKey = "MelthingCopyChallenging";
 constexpr std::string_view kLastChallengeKey = "MelthingCopy_LastChallengeStageId";
 constexpr std::string_view kStageAsset = "CharacterStageMelthingCopy";
 constexpr std::string_view kGuidePanel = "MelthingCopy";
@@ -149,11 +149,11 @@ class UIBinderMelthingCopy final : public ClosableBinder {
       }
       return;
     }
-    if (TD::val.Contains(kChallengingKey)) return Tip(DataParserHelper::getMessage(Messages::kFightUnderWay));
+    if (TD::val.Contains(kMeltingChallengeKey)) return Tip(DataParserHelper::getMessage(Messages::kFightUnderWay));
     const int id = mel_stage_cf->id;
     LD::Set(LastChallengeKey(), id);
     if (Progress() >= id) return Protocol_character::FarmBoss(id, 1);
-    TD::val.Set(kChallengingKey, id);
+    TD::val.Set(kMeltingChallengeKey, id);
     GameManager::SetNextGameMode(GameModeType::TimeRushDungeon, id, 0, "");
     UINotifyMgr::Broadcast(Events::U2uJumpToMainmenu, UIEnum_MainMenu::Battle);
     UIHub::CloseUI(UIPanelType::MelthingCopy);

@@ -7,6 +7,7 @@
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
@@ -18,7 +19,6 @@ enum Event { MakeSure_WorldBossResult = 1, BackToWorldBoss_WorldBossResult = 2 }
 constexpr MessageId kBackToBoss{10516};
 constexpr MessageId kDamageLine{10486};
 constexpr MessageId kRankLine{10487};
-constexpr std::string_view kDamageKey = "WorldBossDiamage";
 constexpr std::string_view kAwardBagKey = "TempBag_INCOME_WorldBoss_AllItem";
 
 /// A world boss fight's outcome: its damage, the day's rank and what it paid. It takes the fight's entries, so a
@@ -31,8 +31,8 @@ class UIBinderWorldBossResult final : public ClosableBinder {
     onUpdateName(Btn_Back, kBackToBoss);
     const DataStorage& stores = DataStorage::Instance();
     int damage = 0;
-    if (TD::val.Contains(kDamageKey)) {
-      damage = TD::val.Take(kDamageKey);
+    if (TD::val.Contains(kWorldBossDamageKey)) {
+      damage = TD::val.Take(kWorldBossDamageKey);
     } else if (stores.my_character_statistic_info) {
       damage = stores.my_character_statistic_info->world_boss_damage_2;
     }

@@ -176,7 +176,7 @@ class UIBinderCommonBottom final : public UIBinder {
     const Handle<Module_Guide> guide = Module_Guide::Instance();
     const auto& isCutscenePlaying = UIHooks::Get().isCutscenePlaying;
     if (!guide || guide->isPlaying() || (isCutscenePlaying && isCutscenePlaying()) ||
-        TD::val.Contains("HaveStartNewForceGuild"))
+        TD::val.Contains(UIFeatureModule_Guide::kStartedGroupKey))
       return;
     if (!TD::val.Contains(UIFeatureModule_Guide::kDueCountKey))
       TD::val.Set(UIFeatureModule_Guide::kDueCountKey, guide->GetGuideNoLimitPanelCanGuideCount());

@@ -21,6 +21,7 @@
 #include "ui/features/common/cells/cells.h"
 #include "ui/features/common/helpers/buy_item_info.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
@@ -379,7 +380,7 @@ void UIBinderItemCommonItem::CheckRecipe4Make() {
 void UIBinderItemCommonItem::ShowGuildGoodsDetail() {
   if (!goods_ || !item_) return LookItemDetail(false);
   if (info_) UIFeatureCommon::buyItemInfo = info_;
-  TD::obj.Set("ItemMackerGoods_goodsDetail", goods_);
+  TD::obj.Set(kMarketGoodsDetailKey, goods_);
   OpenFeature(item_->Type == ItemType::Equipment ? UIPanelType::ShopGoodsDetail : UIPanelType::ShopGoodsDetail_1);
 }
 

@@ -14,14 +14,13 @@
 #include "shell/time_watcher.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu::UIFeatureCommon {
 namespace {
-
-constexpr std::string_view kAdviceShownKey = "BattlePowerUpPanel_Show";
 
 constexpr int kGuildWarCoin = 225;
 constexpr int kGuildWarWinCoins = 5;
@@ -68,7 +67,7 @@ void UpdateFightStageIdFlag(const GameBattleEventArgs& args) {
   } else if (GameRoot::CurrentModeType() == GameModeType::GuildWar) {
     ShowGuildWarAward(won);
   } else if (GameRoot::CurrentModeType() == GameModeType::GuildRaid) {
-    TD::val.Remove("GuildCopy_Challenging");
+    TD::val.Remove(kRaidChallengingKey);
   } else if (!won) {
     ShowLoss();
   }

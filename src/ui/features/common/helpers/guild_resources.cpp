@@ -3,6 +3,7 @@
 #include "data/temp_data.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/framework/ui_hub.h"
 
 namespace tavu::UIFeatureGuild {
@@ -10,7 +11,7 @@ namespace tavu::UIFeatureGuild {
 void ShowGuildShopItemResources(int item_id) {
   item = ItemManager::CreateItem(item_id);
   if (!item) return;
-  TD::obj.Set("Guild_Shop_Item", item);
+  TD::obj.Set(kGuildShopItemKey, item);
   UIHub::LoadUI(UIPanelType::EquipLevelupMeterial);
 }
 

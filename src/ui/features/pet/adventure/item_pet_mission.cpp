@@ -13,6 +13,7 @@
 #include "game/rules/pet/pet_rules.h"
 #include "game/rules/pet/roster.h"
 #include "protocol/requests.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/pet/adventure/hunt_common.h"
 #include "ui/features/pet/pet_panels.h"
@@ -261,7 +262,7 @@ class UIBinderItemMissionAward final : public ItemBinder<PetAdventure_Award> {
 
   void ToDetail() {
     if (!newItem) return;
-    TD::val.Set("LookItemDetail", newItem->Id);
+    TD::val.Set(kItemDetailKey, newItem->Id);
     UIHub::LoadUI(UIPanelType::ShowItemDetail);
   }
 

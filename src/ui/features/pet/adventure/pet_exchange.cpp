@@ -12,6 +12,7 @@
 #include "game/rules/pet/roster.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/pet/adventure/wish_keys.h"
 #include "ui/features/pet/pet_panels.h"
@@ -110,7 +111,7 @@ class UIBinderItemPet_InPetExchange final : public ItemBinder<int> {
       UIHub::LoadUI(UIPanelType::PetDetailInWishFluore);
       return;
     }
-    TD::val.Set("LookItemDetail", kWildShards);
+    TD::val.Set(kItemDetailKey, kWildShards);
     UIHub::LoadUI(UIPanelType::ShowItemDetail);
   }
 

@@ -23,6 +23,7 @@
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
 #include "ui/events.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/pet/adventure/hunt_common.h"
 #include "ui/features/pet/adventure/wish_keys.h"
@@ -248,7 +249,7 @@ class UIBinderItemWishBoxGoods final : public ItemBinder<WishBoxGood> {
 
   void ToDetail() {
     if (isbuy || !_goods || !_goods->item) return;
-    TD::obj.Set("ItemMackerGoods_goodsDetail", _goods);
+    TD::obj.Set(kMarketGoodsDetailKey, _goods);
     UIHub::LoadUI(_goods->item->Type == ItemType::Equipment ? UIPanelType::ShopGoodsDetail
                                                             : UIPanelType::ShopGoodsDetail_1);
   }

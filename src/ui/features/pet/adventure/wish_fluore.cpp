@@ -19,6 +19,7 @@
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
 #include "ui/events.h"
+#include "ui/features/common/dialogs/select_buy_count.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/pet/adventure/hunt_common.h"
 #include "ui/features/pet/adventure/wish_keys.h"
@@ -259,7 +260,7 @@ class UIBinderWishFluore final : public UIBinder {
       UIHub::LoadCheckDialog_Notify(Message(kNoPurchaseLeft), UIHub::ConfirmButton());
       return;
     }
-    TD::val.Set("SelectBuyCount_EnumDefine", kBoughtWishes);
+    TD::val.Set(kBuyKindKey, kBoughtWishes);
     UIHub::LoadUI(UIPanelType::SelectBuyCount);
   }
 

@@ -27,6 +27,7 @@
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
 #include "ui/events.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/feature_settings.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/features/social/chat/chat_tips.h"
@@ -139,7 +140,6 @@ constexpr MessageId kRepeatReport{10563};
 constexpr int kCheatReportChat = 11;
 constexpr int kVolumeBars = 8;
 constexpr char kPrivateNewKey[] = "1026";
-constexpr char kSelectedUserKey[] = "SelectPrivateUser_ChatMain";
 constexpr char kJumpKey[] = "JumpToPrivateChat_InGame";
 constexpr char kChatModeKey[] = "ChatMode_inGame";
 constexpr int ENUM_TIPS_TYPE_TIPS_CHAT = 22;
@@ -377,12 +377,12 @@ class UIBinderChatMain final : public UIBinder {
     chat_recent_users = UIFeatureChat::GetRecentChat();
     int focus = 0;
     const auto selected = std::ranges::find_if(chat_recent_users, [](const Ref<chat_recent_info>& recent) {
-      return TD::val.Contains(kSelectedUserKey) && recent->target_id == TD::val.Get<int>(kSelectedUserKey);
+      return TD::val.Contains(kPrivateUserKey) && recent->target_id == TD::val.Get<int>(kPrivateUserKey);
     });
     if (selected != chat_recent_users.end()) {
       focus = static_cast<int>(selected - chat_recent_users.begin());
     } else if (!chat_recent_users.empty()) {
-      TD::val.Set(kSelectedUserKey, chat_recent_users.front()->target_id);
+      TD::val.Set(kPrivateUserKey, chat_recent_users.front()->target_id);
     }
     onUpdateLst(Lst_PrivateUsers, chat_recent_users);
     if (!chat_recent_users.empty()) onUpdateLstFocus(Lst_PrivateUsers, focus);
@@ -390,8 +390,8 @@ class UIBinderChatMain final : public UIBinder {
   }
 
   void InitPrivateChat() {
-    const bool selected = TD::val.Contains(kSelectedUserKey);
-    const int partner = TD::val.Get<int>(kSelectedUserKey);
+    const bool selected = TD::val.Contains(kPrivateUserKey);
+    const int partner = TD::val.Get<int>(kPrivateUserKey);
     if (TabIndex == kPrivateTab && selected && UIFeatureTips::getTipsValue("22_" + ToText(partner)) > 0) {
       UIFeatureChat::ReadLocalRecent(partner);
       UIFeatureChat::ReadPrivateChat(partner);
@@ -404,14 +404,14 @@ class UIBinderChatMain final : public UIBinder {
   }
 
   void ChangePrivateUser() {
-    if (TD::val.Contains(kSelectedUserKey)) InitPrivateChat();
+    if (TD::val.Contains(kPrivateUserKey)) InitPrivateChat();
   }
 
   void MoveUsersForWard() {
-    if (TabIndex != kPrivateTab || !TD::val.Contains(kSelectedUserKey)) return;
+    if (TabIndex != kPrivateTab || !TD::val.Contains(kPrivateUserKey)) return;
     chat_recent_users = UIFeatureChat::GetRecentChat();
     onUpdateLst(Lst_PrivateUsers, chat_recent_users);
-    if (!chat_recent_users.empty() && chat_recent_users.front()->target_id == TD::val.Get<int>(kSelectedUserKey)) {
+    if (!chat_recent_users.empty() && chat_recent_users.front()->target_id == TD::val.Get<int>(kPrivateUserKey)) {
       onUpdateLstFocus(Lst_PrivateUsers, 0);
     }
   }
@@ -472,8 +472,8 @@ class UIBinderChatMain final : public UIBinder {
     Remember(Message_);
     if (TabIndex != kPrivateTab) {
       ChatTips::Show(UIFeatureChat::Say(Message_, 0, "text", 0));
-    } else if (TD::val.Contains(kSelectedUserKey)) {
-      const int partner = TD::val.Get<int>(kSelectedUserKey);
+    } else if (TD::val.Contains(kPrivateUserKey)) {
+      const int partner = TD::val.Get<int>(kPrivateUserKey);
       UIFeatureChat::StartPrivateChat(partner);
       ChatTips::Show(UIFeatureChat::Say(Message_, partner, "text", 0));
     }
@@ -518,8 +518,8 @@ class UIBinderChatMain final : public UIBinder {
         AppendslientMessage(voice, "voice", ended.length);
       } else if (TabIndex != kPrivateTab) {
         ChatTips::Show(UIFeatureChat::Say(voice, 0, "voice", ended.length));
-      } else if (TD::val.Contains(kSelectedUserKey)) {
-        const int partner = TD::val.Get<int>(kSelectedUserKey);
+      } else if (TD::val.Contains(kPrivateUserKey)) {
+        const int partner = TD::val.Get<int>(kPrivateUserKey);
         UIFeatureChat::StartPrivateChat(partner);
         ChatTips::Show(UIFeatureChat::Say(voice, partner, "voice", ended.length));
       }
@@ -639,7 +639,7 @@ class UIBinderChatMain final : public UIBinder {
     message->sender_connection = 0;
     if (TabIndex == kPrivateTab) {
       message->receiver_group_id = 0;
-      message->receiver_id = TD::val.Get<int>(kSelectedUserKey);
+      message->receiver_id = TD::val.Get<int>(kPrivateUserKey);
     } else {
       message->receiver_group_id = UIFeatureChat::currentRoom();
     }
@@ -696,8 +696,8 @@ class UIBinderItemCharaInfo_InPrivateChat final : public UIBinder {
   }
 
   void UpdateSelectedStatus() {
-    if (!charaInfo || !TD::val.Contains(kSelectedUserKey)) return;
-    const bool selected = TD::val.Get<int>(kSelectedUserKey) == charaInfo->target_id;
+    if (!charaInfo || !TD::val.Contains(kPrivateUserKey)) return;
+    const bool selected = TD::val.Get<int>(kPrivateUserKey) == charaInfo->target_id;
     SetSelect(selected);
     if (selected && UIFeatureTips::getTipsValue(NewKey) > 0) {
       Protocol_character::TipsRead(ENUM_TIPS_TYPE_TIPS_CHAT, ToText(charaInfo->target_id));
@@ -706,7 +706,7 @@ class UIBinderItemCharaInfo_InPrivateChat final : public UIBinder {
 
   void DoSelected() const {
     if (!charaInfo) return;
-    TD::val.Set(kSelectedUserKey, charaInfo->target_id);
+    TD::val.Set(kPrivateUserKey, charaInfo->target_id);
     UINotifyMgr::Broadcast(Events::ChangePrivateUserChatMain);
   }
 

@@ -20,6 +20,7 @@
 #include "shell/time_watcher.h"
 #include "shell/while_alive.h"
 #include "ui/events.h"
+#include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/feature_settings.h"
 #include "ui/features/social/chat/record_manager.h"
 #include "ui/features/social/social_panels.h"
@@ -81,7 +82,6 @@ enum Evts_ItemChat_InBattle {
 enum Objs_ItemExpression { Txt_Expression = 1 };
 enum Evts_ItemExpression { SelectExpression_ItemExpression = 1 };
 
-constexpr char kDetailKey[] = "UserDetail_InCharaInfo";
 constexpr float kLongestVoice = RecordManager::maxRecordTime;
 
 /// The slots of one cell's three layouts; the strip's have no avatars.
@@ -215,7 +215,7 @@ class UIBinderChatCell : public UIBinder {
 
   void ShowAvterByServerBack() {
     if (!std::exchange(NeedShowCharaInfo, false) || !chatmessInfo) return;
-    TD::val.Set(kDetailKey, chatmessInfo->sender_id);
+    TD::val.Set(kCharacterDetailKey, chatmessInfo->sender_id);
     UIHub::LoadUI(UIPanelType::CharaInfoSocialS);
   }
 
