@@ -119,7 +119,7 @@ void BattleManager::EndBattle(int stageId, BattleResultType result, bool isBoss,
 
   if (GameRoot::CurrentModeType() == GameModeType::GuildRaid) {
     const int percent = TruncateToInt(ParseFloat(extraResult) * 100);
-    TD::obj.Set("GuildRaid_result_info", std::vector<int>{stageId, resultCode, 0, percent});
+    TD::obj.Set(kRaidResultKey, std::vector<int>{stageId, resultCode, 0, percent});
   }
   NotifyMgr::Broadcast(Events::GameBattleEnd,
                        GameBattleEventArgs{result, StageManager::Instance().CurrentStageId(), isBoss});

@@ -100,4 +100,7 @@ class BattleManager : public Tracked {
   bool isRecordBattleLog_ = false;
 };
 
+/// {stage, damage, 0 for a fight or 1 for a sweep, progress x 100}, which the award panel shows.
+inline constexpr std::string_view kRaidResultKey = "GuildRaid_result_info";
+
 }  // namespace tavu

@@ -153,7 +153,7 @@ void GameModeArena::OnGetCharacterDetailFail() {
 
 void GameModeArena::EndWithoutResult() {
   // The arena's challenge is marked by its panel until the result's views take it; without a result none will.
-  if (values_.modeType == GameModeType::PVPArena) TD::obj.Remove("ArenaChallengeInfo_InArena");
+  if (values_.modeType == GameModeType::PVPArena) TD::obj.Remove(kArenaChallengeKey);
   if (values_.modeType == GameModeType::LadderArena) {
     for (const char* key :
          {"RankingArenaChallengeId", "RankingArenaChallengeMyRank", "RankingArenaChallengeOtherRank"}) {

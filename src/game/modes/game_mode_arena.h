@@ -108,4 +108,7 @@ class GameModeGuildWar final : public GameModeArena {
 /// Registers the modes and the hooks of the arena's graph, which act on the arena whatever mode is current.
 void RegisterArenaModes();
 
+/// In `TD::obj`: held while an arena challenge runs.
+inline constexpr std::string_view kArenaChallengeKey = "ArenaChallengeInfo_InArena";
+
 }  // namespace tavu

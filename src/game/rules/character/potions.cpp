@@ -96,8 +96,7 @@ std::vector<int> GetPotionIdsByType(int Type) {
 }
 
 bool CheckPotionIdHaveNew(int PotionId) {
-  return GetItemCount(PotionId) > 0 &&
-         std::ranges::count(TD::obj.Value<std::vector<int>>("PotionReadList"), PotionId) == 0;
+  return GetItemCount(PotionId) > 0 && std::ranges::count(TD::obj.Value<std::vector<int>>(kReadListKey), PotionId) == 0;
 }
 
 std::string GetPotionEffectText(const potion_config& row) {

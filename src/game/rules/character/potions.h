@@ -27,4 +27,8 @@ std::string GetPotionEffectText(const potion_config& row);
 int GetPotionHeldWithGuide(int PotionId);
 
 }  // namespace UIFeatureCommon
+
+/// In `TD::obj`: the potions whose detail has been read, which no longer show a red dot.
+inline constexpr std::string_view kReadListKey = "PotionReadList";
+
 }  // namespace tavu

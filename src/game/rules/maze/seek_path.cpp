@@ -85,7 +85,7 @@ void AStar::StartGo() {
     openList.erase(std::ranges::find(openList, current));
   }
   LogInfo("Over !");
-  TD::obj.Remove("StartMove_MazeMap");
+  TD::obj.Remove(kWaysKey);
 }
 
 void AStar::ShowFatherNode(const MapGrid& grid) {

@@ -44,4 +44,7 @@ class AStar {
   std::vector<MapGrid> ways;
 };
 
+/// In `TD::obj`: the cells of the path that the maze map moves its marker along.
+inline constexpr std::string_view kWaysKey = "StartMove_MazeMap";
+
 }  // namespace tavu::UIFeatureSeekPath

@@ -21,6 +21,7 @@
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/audio/music_manager.h"
 #include "game/character/player.h"
+#include "game/modes/game_mode_arena.h"
 #include "game/modes/mode_switch.h"
 #include "game/player/player_manager.h"
 #include "game/rules/arena/arena_rules.h"

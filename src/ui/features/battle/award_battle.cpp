@@ -3,6 +3,7 @@
 #include "data/data_storage.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/audio/music_manager.h"
+#include "game/modes/game_mode_arena.h"
 #include "game/modes/game_mode_base.h"
 #include "game/modes/game_root.h"
 #include "game/player/items/inventory.h"

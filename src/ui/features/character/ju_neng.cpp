@@ -32,7 +32,6 @@
 namespace tavu {
 namespace {
 
-constexpr std::string_view kReadListKey = "PotionReadList";
 constexpr int kPotionTip = 117;
 
 void AdvanceGuide(std::string_view panel, std::string_view button) {

@@ -14,8 +14,6 @@ inline constexpr std::string_view kRaidChapterKey = "ChapterID_GuildFn_CopyMain"
 inline constexpr std::string_view kRaidStageKey = "obj_GuildInfo_CopyMainStageDetail";
 /// The player's own result on the stage shown.
 inline constexpr std::string_view kRaidOwnResultKey = "info_GuildInfo_CopyAward";
-/// {stage, damage, 0 for a fight or 1 for a sweep, progress x 100}, which the award panel shows.
-inline constexpr std::string_view kRaidResultKey = "GuildRaid_result_info";
 /// The award task of the chapter that the preview shows.
 inline constexpr std::string_view kChapterAwardTaskKey = "Guild_Chapter_Award_Taskid";
 /// The text of the chapter-reset notice.

@@ -8,6 +8,7 @@
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
+#include "game/modes/battle_manager.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item.h"
 #include "game/rules/guild/guild_rules.h"

@@ -12,6 +12,7 @@
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
+#include "game/modes/battle_manager.h"
 #include "game/modes/game_root.h"
 #include "game/modes/mode_switch.h"
 #include "game/rules/common/costs.h"

@@ -53,7 +53,6 @@ enum ENUM_MAZE_ROOM_ENTER {
   ENUM_MAZE_ROOM_ENTER_ROOM_RIGHT = 3,
 };
 
-constexpr std::string_view kWaysKey = "StartMove_MazeMap";
 constexpr std::string_view kGotoKey = "GotoRoom_InCloseMazeMap";
 
 constexpr float kCell = 98;
@@ -279,7 +278,7 @@ class UIBinderMap_PlunderMain final : public ClosableBinder {
   }
 
   void OnEnd() override {
-    TD::obj.Remove(kWaysKey);
+    TD::obj.Remove(UIFeatureSeekPath::kWaysKey);
     if (TD::obj.Contains(kGotoKey)) {
       const EnterRecord room = TD::obj.Value<EnterRecord>(kGotoKey);
       if (GameRoot::ModeInSlot(GameModeType::MazeAdventure))
@@ -324,8 +323,8 @@ class UIBinderMap_PlunderMain final : public ClosableBinder {
   }
 
   void StartUpdatePos() {
-    if (!TD::obj.Contains(kWaysKey)) return;
-    ways_ = TD::obj.Value<Ways>(kWaysKey);
+    if (!TD::obj.Contains(UIFeatureSeekPath::kWaysKey)) return;
+    ways_ = TD::obj.Value<Ways>(UIFeatureSeekPath::kWaysKey);
     lastPosTime_ = TimeManager::Now();
     currentWayIndex_ = 1;
     startmove_ = true;
@@ -486,7 +485,7 @@ void UIBinderMap_PlunderMain::Walk() {
   // A path with no step to take ends the walk at once, so that taps aren't ignored for good.
   if (currentWayIndex_ >= std::ssize(ways_)) {
     startmove_ = false;
-    TD::obj.Remove(kWaysKey);
+    TD::obj.Remove(UIFeatureSeekPath::kWaysKey);
     return;
   }
   const MapGrid& prev = ways_[currentWayIndex_ - 1];
@@ -505,7 +504,7 @@ void UIBinderMap_PlunderMain::Walk() {
     ++currentWayIndex_;
     if (currentWayIndex_ >= std::ssize(ways_)) {
       startmove_ = false;
-      TD::obj.Remove(kWaysKey);
+      TD::obj.Remove(UIFeatureSeekPath::kWaysKey);
       position[axis] = target[axis];
     } else {
       const MapGrid& after = ways_[currentWayIndex_];
@@ -533,7 +532,7 @@ void UIBinderItemMazeRoom::ToHere() {
     }
     return;
   }
-  if (TD::obj.Contains(kWaysKey)) return;
+  if (TD::obj.Contains(UIFeatureSeekPath::kWaysKey)) return;
   const Ref<maze_room_info> room = Room(data);
   if (!room || room->open != 1) {
     UIHudText_ValsChangeTip::Instance().Show(Message(kNotOpened));
@@ -542,7 +541,7 @@ void UIBinderItemMazeRoom::ToHere() {
   const Ways path = FindWay();
   if (path.size() < 2) {
     LogInfo("Not Found Path");
-    TD::obj.Remove(kWaysKey);
+    TD::obj.Remove(UIFeatureSeekPath::kWaysKey);
     return;
   }
   const MapGrid& from = path[path.size() - 2];
@@ -568,14 +567,14 @@ Ways UIBinderItemMazeRoom::FindWay() {
   UIFeatureSeekPath::AStar search;
   search.initMap(w, map->height, (here - 1) % w, (here - 1) / w, (data - 1) % w, (data - 1) / w);
   ways_ = search.GetWays();
-  TD::obj.Set(kWaysKey, ways_);
+  TD::obj.Set(UIFeatureSeekPath::kWaysKey, ways_);
   return ways_;
 }
 
 /// A refused move starts no walk: the map takes taps again and its closing sends the mode nowhere.
 void ForgetRefusedMove(int code) {
   if (code == 0) return;
-  TD::obj.Remove(kWaysKey);
+  TD::obj.Remove(UIFeatureSeekPath::kWaysKey);
   TD::obj.Remove(kGotoKey);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/input.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/modes/battle_manager.h"
+#include "game/modes/game_mode_arena.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/game_root.h"
 #include "game/modes/story/cut_scene_manager.h"

@@ -5,6 +5,7 @@
 #include "data/wire/daily_buy.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/character/player.h"
+#include "game/modes/game_mode_arena.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/game_root.h"
 #include "game/player/items/inventory.h"

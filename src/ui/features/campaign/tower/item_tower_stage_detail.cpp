@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/audio/music_manager.h"
+#include "game/modes/game_mode_arena.h"
 #include "game/modes/mode_switch.h"
 #include "game/player/items/item.h"
 #include "game/rules/arena/arena_rules.h"

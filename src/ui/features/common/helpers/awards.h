@@ -15,8 +15,6 @@ inline constexpr std::string_view kBossFightIncomeKey = "TempBag_INCOME_FightSuc
 inline constexpr std::string_view kEquipLootKey = "TempBag_INCOME_EquipLoot";
 /// In `TD::obj`: the pet whose unlocking the celebration shows.
 inline constexpr std::string_view kPetToCelebrate = "PetCereberate_PetConfig";
-/// In `TD::obj`: held while an arena challenge runs.
-inline constexpr std::string_view kArenaChallengeKey = "ArenaChallengeInfo_InArena";
 /// In `TD::obj`: the tower floor whose fight runs.
 inline constexpr std::string_view kTowerFloorKey = "SkyTownerChallengeInfo_SkyTowner";
 /// In `TD::obj`: a won guild stage's reward bag, which the raid's award panel takes.

@@ -6,6 +6,7 @@
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/local_pack.h"
+#include "game/modes/game_mode_arena.h"
 #include "game/modes/game_root.h"
 #include "game/modes/mode_switch.h"
 #include "game/player/system_unlock_manager.h"
