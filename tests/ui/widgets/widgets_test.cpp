@@ -204,6 +204,12 @@ TEST_F(Widgets, HeldSteppersOfAPanelStepOneAtATime) {
   Find<UIButton>("Plus").repeatsFirst = false;
   EXPECT_EQ(walk(false), "+-+");
   EXPECT_THAT(firstMinus, testing::AllOf(testing::Ge(30), testing::Le(33)));
+  // Keeping one hold at a time, the earlier one never comes back, and letting go of either ends the hold.
+  for (const char* name : {"Plus", "Minus"}) Find<UIButton>(name).oneHoldAtATime = true;
+  for (const bool plusLetGoFirst : {false, true}) {
+    EXPECT_EQ(walk(plusLetGoFirst), "+-");
+    EXPECT_LE(steps.back().first, 45);
+  }
 }
 
 TEST_F(Widgets, DraggingATabOntoAnotherReportsBoth) {

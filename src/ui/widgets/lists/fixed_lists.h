@@ -37,6 +37,7 @@ class UICom_LstMid : public ImmediateList {
 
  protected:
   void Arrange() override;
+  bool GroupsItemClips() const override { return false; }
 };
 
 /// A grid in which one item at a time is unfolded; its items carry a `UILstFolder`.

@@ -58,7 +58,7 @@ bool ListBase::StaggerItem(int index, bool closing_too) {
   if (!animator) return false;
   const float scale = Time::Scale() == 0 ? 1 : Time::Scale();
   const float turn = index * interval4Anim * scale + Time::Delta();
-  animator->current_group_filter = group4Anim;
+  if (GroupsItemClips()) animator->current_group_filter = group4Anim;
   animator->SetStateParams(UIStateType::Open, turn + delay4Anim * scale);
   if (closing_too) animator->SetStateParams(UIStateType::Close, turn);
   return true;

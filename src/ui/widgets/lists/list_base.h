@@ -67,6 +67,8 @@ class ListBase : public UIActionBase {
   void OnCreated() override { EnsureBound(); }
   /// Whether its items are placed by hand rather than loaded.
   virtual bool IsStatic() const { return false; }
+  /// Whether opening an item gives its animator the list's clip group.
+  virtual bool GroupsItemClips() const { return true; }
   /// Sizes a new item, which is already a child.
   virtual void InitNewItem(gui::RectTransform& item);
 
