@@ -29,7 +29,7 @@ constexpr int kRepeatMilliseconds = 100;
 // they began. Only the leader steps, so holding + and - together moves the count one way.
 struct HeldSteppers {
   std::optional<DateTime> last;
-  std::vector<const UIButton*> held;
+  std::vector<UIButton*> held;
 
   const UIButton* Leader() const {
     const auto first = std::ranges::find_if(held, &UIButton::repeatsFirst);
@@ -78,7 +78,8 @@ std::optional<UIPanelType> PanelTypeOf(int insID) {
 }  // namespace
 
 TAVU_REFLECT(UIButton, UIActionBase, btnObj, btnName, selectedState, disabledState, isLongPressEnable, longPressTime,
-             repeatWhileHeld, repeatsFirst, layoutTyp, CheckOutScene, type, clickLimitCheck, pressesWhenDisabled);
+             repeatWhileHeld, repeatsFirst, oneHoldAtATime, layoutTyp, CheckOutScene, type, clickLimitCheck,
+             pressesWhenDisabled);
 
 UIButton::~UIButton() { StopRepeating(); }
 
@@ -144,6 +145,7 @@ void UIButton::OnLongPress() {
   is_long_press_ = true;
   if (!repeatWhileHeld) return OnActionWithState(Btn_EvtTyp::LongPress_MouseDown);
   HeldByPanel()[hostHolderInsID].held.push_back(this);
+  EndPanelHold();
   repeating_ = StartRoutine(RepeatWhileHeld());
 }
 
@@ -166,8 +168,22 @@ void UIButton::StopRepeating() {
   if (panel->second.held.empty()) HeldByPanel().erase(panel);
 }
 
+void UIButton::EndPanelHold() {
+  const auto panel = HeldByPanel().find(hostHolderInsID);
+  if (!oneHoldAtATime || panel == HeldByPanel().end()) return;
+  // The panel's step clock stays.
+  std::vector<UIButton*>& held = panel->second.held;
+  for (UIButton* other : std::vector(held)) {
+    if (other == this || !other->oneHoldAtATime) continue;
+    other->repeating_.Stop();
+    std::erase(held, other);
+  }
+  if (held.empty()) HeldByPanel().erase(panel);
+}
+
 bool UIButton::EndLongPress() {
   StopRepeating();
+  if (is_long_press_ && repeatWhileHeld) EndPanelHold();
   if (TimesLongPress() && TimeWatcher::Instance().ContainKey(TimerKey())) {
     TimeWatcher::Instance().RemoveWatcher(TimerKey());
   }

@@ -39,6 +39,9 @@ class UIButton : public UIActionBase, public ISelect, public IName, public IButt
   bool repeatWhileHeld = false;
   /// Held together with another repeating button of its panel, this one steps. Without it, the one held last does.
   bool repeatsFirst = false;
+  /// Among the repeating buttons of its panel that say so, one hold at a time: a new one takes over for good, and
+  /// letting go of any of them ends it.
+  bool oneHoldAtATime = false;
   Btn_LayoutTyp layoutTyp = Btn_LayoutTyp::Normal;
   /// Also reports a release that comes after the pointer has left.
   bool CheckOutScene = false;
@@ -69,6 +72,8 @@ class UIButton : public UIActionBase, public ISelect, public IName, public IButt
   bool TakesPresses() const { return is_enable_ || pressesWhenDisabled; }
   Routine RepeatWhileHeld();
   void StopRepeating();
+  /// Stops the other repeating buttons of the panel that keep one hold at a time.
+  void EndPanelHold();
   std::string TimerKey() const;
 
   Vec2 mouse_down_pos_{0, 0};

@@ -400,12 +400,17 @@ TEST_F(Widgets, AFixedListOpensEveryItemItHoldsBeforeShowingTheFirstOnes) {
       <Add type="UIStateAnimator"><uiStatesObj><UIStateObj animType="Open">
         <objAnimList><UIObjAnim obj="T" anim="UI_FadeOut"/></objAnimList></UIStateObj></uiStatesObj></Add>)");
   Fill(3);
-  Find<UICom_LstMid>("Content").interval4Anim = 0.5f;
+  UICom_LstMid& list = Find<UICom_LstMid>("Content");
+  list.interval4Anim = 0.5f;
+  list.group4Anim = 2;
   Fill(1);
   // The third item, past the values, took the new stagger and was hidden after it.
-  EXPECT_NEAR(Find<UIStateAnimator>("ItemButton2").uiStatesObj[0].objAnimList[0].delayAdd, 1, 0.1f);
+  UIStateAnimator& third = Find<UIStateAnimator>("ItemButton2");
+  EXPECT_NEAR(third.uiStatesObj[0].objAnimList[0].delayAdd, 1, 0.1f);
   EXPECT_FALSE(Shown("ItemButton2"));
   EXPECT_TRUE(Shown("ItemButton0"));
+  // A centred list leaves its items' clip group as their template has it.
+  EXPECT_EQ(third.current_group_filter, 0);
 }
 
 TEST_F(Widgets, FoldingListUnfoldsOneItemAtATime) {
