@@ -89,11 +89,15 @@ class UIBinderDetailProp_Bag final : public ClosableBinder {
   enum Event {
     ClickCloseDetailProp_Bag = 1,
     Sell1_DetailProp_Bag = 2,
+    Sell2_DetailProp_Bag = 3,
     ClickUseButton = 4,
     ClickUseButton2 = 5,
     DoReName_Bag = 6,
     ClickCancel_DetailProp_Bag = 7,
     GetName_Bag = 8,
+    ClickUseButton3 = 9,
+    ClickClose2_DetailProp_Bag = 10,
+    ClickClose3_DetailProp_Bag = 11,
     OnSetSellCountMinButton_DetailProp_Bag = 12,
     OnSetSellCountMaxButton_DetailProp_Bag = 13,
     SellSliderChanged_DetailProp_Bag = 14,
@@ -101,11 +105,10 @@ class UIBinderDetailProp_Bag final : public ClosableBinder {
 
   void OnStart() override {
     onUpdateName(Btn_SellName, Messages::kSell);
-    // The second sale and third use buttons are placed by other layouts only.
-    if (GetObj(Btn_Sell2Name)) onUpdateName(Btn_Sell2Name, Messages::kSell);
+    onUpdateName(Btn_Sell2Name, Messages::kSell);
     onUpdateName(Btn_UseName, Messages::kUse);
     onUpdateName(Btn_Use2Name, Messages::kUse);
-    if (GetObj(Btn_Use3Name)) onUpdateName(Btn_Use3Name, Messages::kUse);
+    onUpdateName(Btn_Use3Name, Messages::kUse);
     onUpdateTxt(Txt_PriceTitle, Messages::kEach);
     onUpdateTxt(Txt_EachTitle, Messages::kTotal);
     onUpdateTxt(Txt_MultiEachTitle, Messages::kTotal);
@@ -242,6 +245,8 @@ class UIBinderDetailProp_Bag final : public ClosableBinder {
     UINotifyMgr::Broadcast(Events::CloseUIPropsDetail);
   }
 
+  void RepUseItem() { OnBtnClose(); }
+
   Ref<Item> prop;
   Ref<item_config> chest;
   int UseCount = 1;
@@ -264,10 +269,15 @@ class UIBinderDetailProp_Bag final : public ClosableBinder {
     onUpdateState(Obj_Hidden, UIStateType::Hide);
   }
 
-  void SetUseCount(int count) {
+  /// The count of the multi-use area is also the sale's, which the sale tip reads.
+  void _propsSellCount(int count) {
     BagSale::sellCount = count;
-    UseCount = count;
     onUpdateTxt(Txt_UseCount, ToText(count) + "/" + ToText(prop ? prop->Stack : 0));
+  }
+
+  void SetUseCount(int count) {
+    _propsSellCount(count);
+    UseCount = count;
   }
 
   void SetInput(const std::string& text) {
@@ -276,6 +286,8 @@ class UIBinderDetailProp_Bag final : public ClosableBinder {
   }
 };
 
+void ClosePropsDetailUI() { UIHub::CloseUI(UIPanelType::DetailProp_Bag); }
+
 }  // namespace
 
 void RegisterDetailProp_Bag(UIHandler& handlers) {
@@ -283,18 +295,22 @@ void RegisterDetailProp_Bag(UIHandler& handlers) {
   using enum Panel::Event;
   handlers.Panel<Panel>(UIPanelType::DetailProp_Bag)
       .OnClose(ClickCloseDetailProp_Bag)
+      .OnClose(ClickClose2_DetailProp_Bag)
+      .OnClose(ClickClose3_DetailProp_Bag)
       .OnClose(ClickCancel_DetailProp_Bag)
       .On(Sell1_DetailProp_Bag, &Panel::OnSellButton)
+      .On(Sell2_DetailProp_Bag, &Panel::OnSellButton)
       .On(ClickUseButton, &Panel::OnUseButton)
       .On(ClickUseButton2, &Panel::OnUseButton)
+      .On(ClickUseButton3, &Panel::OnUseButton)
       .On(DoReName_Bag, &Panel::DoReName)
       .On(GetName_Bag, &Panel::OnNameInput)
       .On(OnSetSellCountMinButton_DetailProp_Bag, &Panel::OnSetSellCountMinButton)
       .On(OnSetSellCountMaxButton_DetailProp_Bag, &Panel::OnSetSellCountMaxButton)
       .On(SellSliderChanged_DetailProp_Bag, &Panel::OnSellCountChange)
-      .Listen(Events::CloseUIPropsDetail, [] { UIHub::CloseUI(UIPanelType::DetailProp_Bag); })
+      .Listen(Events::CloseUIPropsDetail, &ClosePropsDetailUI)
       .OnSuccess(Events::ServerItemSell, &Panel::RepSellProps)
-      .OnSuccess(Events::ServerUseItem, &Panel::OnBtnClose);
+      .OnSuccess(Events::ServerUseItem, &Panel::RepUseItem);
 }
 
 }  // namespace tavu
