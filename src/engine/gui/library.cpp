@@ -1,5 +1,6 @@
 #include "engine/gui/library.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/xml_file.h"
@@ -24,6 +25,43 @@ const typename Map::mapped_type* Lookup(const Map& map, const std::string& key) 
 void Define(std::unordered_map<std::string, Source>& map, const std::string& name, const Source& source) {
   const auto [entry, added] = map.emplace(name, source);
   if (!added) FailAsDuplicate(source, name, entry->second);
+}
+
+/// A word of an `<Icons>` list: a name, a glyph, or lettering in double quotes, which may hold spaces.
+struct IconWord {
+  std::string text;
+  bool quoted = false;
+  /// Where it starts in the file.
+  std::ptrdiff_t offset = 0;
+};
+
+/// Names the line of the word itself, as a list runs over several lines.
+[[noreturn]] void FailAt(const Source& list, std::ptrdiff_t offset, std::string_view message) {
+  const AssetFile& file = list.file->File();
+  const auto line = 1 + std::ranges::count(std::string_view(file.bytes).substr(0, offset), '\n');
+  throw ContentError(fmt::format("{}:{}: {}", file.path, line, message));
+}
+
+std::vector<IconWord> ReadIconWords(const Source& list) {
+  const pugi::xml_node data = list.element.text().data();
+  const std::string_view text = data.value();
+  const std::ptrdiff_t start = data.offset_debug();
+  std::vector<IconWord> words;
+  for (std::size_t i = 0; i < text.size();) {
+    if (kWhitespace.find(text[i]) != std::string_view::npos) {
+      ++i;
+    } else if (text[i] == '"') {
+      const std::size_t end = text.find('"', i + 1);
+      if (end == std::string_view::npos) FailAt(list, start + i, "the lettering's quote is never closed");
+      words.push_back({std::string(text.substr(i + 1, end - i - 1)), true, start + static_cast<std::ptrdiff_t>(i)});
+      i = end + 1;
+    } else {
+      const std::size_t end = std::min(text.find_first_of(kWhitespace, i), text.find('"', i));
+      words.push_back({std::string(text.substr(i, end - i)), false, start + static_cast<std::ptrdiff_t>(i)});
+      i = std::min(end, text.size());
+    }
+  }
+  return words;
 }
 
 std::string NameOf(const Source& source) {
@@ -127,10 +165,21 @@ void Library::AddSprite(SpriteRecipe recipe) {
   }
 }
 
+// Each sprite is `name glyph`, `name glyph "Caption"` or `name "Title"`.
 void Library::AddIcons(const Source& list, const std::string& sheet) {
-  const auto words = SplitAny(list.element.text().get(), kWhitespace, EmptyPieces::Drop);
-  if (words.size() % 2 != 0) list.Fail("<Icons> holds pairs of a name and a glyph");
-  for (std::size_t i = 0; i < words.size(); i += 2) AddSprite({words[i], sheet, list, words[i + 1]});
+  const std::vector<IconWord> words = ReadIconWords(list);
+  for (std::size_t i = 0; i < words.size();) {
+    const IconWord& name = words[i++];
+    if (name.quoted) FailAt(list, name.offset, fmt::format("\"{}\" follows no sprite's name", name.text));
+    if (i == words.size()) FailAt(list, name.offset, fmt::format("'{}' needs a glyph or a quoted title", name.text));
+    SpriteRecipe recipe{name.text, sheet, list};
+    if (!words[i].quoted) recipe.glyph = words[i++].text;
+    if (i < words.size() && words[i].quoted) {
+      if (Trim(words[i].text).empty()) FailAt(list, words[i].offset, fmt::format("'{}' has empty lettering", name.text));
+      recipe.lettering = words[i++].text;
+    }
+    AddSprite(std::move(recipe));
+  }
 }
 
 }  // namespace tavu::gui

@@ -16,13 +16,16 @@ namespace tavu::gui {
 
 struct Sprite;
 
-/// How a sprite is made: from a declaration, from a glyph of an `<Icons>` list, or from a picture file alone.
+/// How a sprite is made: from a declaration, from a glyph or lettering of an `<Icons>` list, or from a picture file
+/// alone.
 struct SpriteRecipe {
   std::string name;
   std::string sheet;
   Source source;
   std::string glyph;
   std::string picture_path;
+  /// Words drawn in the picture: a caption beneath the glyph, or a title alone when there is no glyph.
+  std::string lettering;
 };
 
 /// All that the files under content/ui define, indexed by name. Templates and sprites are built elsewhere, on demand.

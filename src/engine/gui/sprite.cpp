@@ -10,6 +10,7 @@
 #include "engine/core/text.h"
 #include "engine/gui/atlas.h"
 #include "engine/gui/font.h"
+#include "engine/gui/lettering.h"
 #include "engine/gui/library.h"
 #include "engine/gui/theme.h"
 #include "engine/render/texture.h"
@@ -39,9 +40,11 @@ Settings SettingsOf(const SpriteRecipe& recipe, int depth = 0) {
     settings["file"] = (std::filesystem::path(source.file->File().path).parent_path() / file).lexically_normal();
   }
   if (!recipe.glyph.empty()) settings["glyph"] = recipe.glyph;
+  if (!recipe.lettering.empty()) settings["lettering"] = recipe.lettering;
   if (!recipe.picture_path.empty()) {
     settings["file"] = recipe.picture_path;
-    for (const char* unused : {"glyph", "frame", "tint"}) settings.erase(unused);
+    // Real art carries its own lettering.
+    for (const char* unused : {"glyph", "frame", "tint", "lettering"}) settings.erase(unused);
   }
   return settings;
 }
@@ -81,16 +84,17 @@ void BlendOnCenter(Bitmap& back, const Bitmap& front) {
   const int left = (back.width - front.width) / 2, top = (back.height - front.height) / 2;
   for (int y = std::max(0, -top); y < std::min(front.height, back.height - top); ++y) {
     for (int x = std::max(0, -left); x < std::min(front.width, back.width - left); ++x) {
-      const std::uint8_t* over = front.Pixel(x, y);
-      std::uint8_t* under = back.Pixel(left + x, top + y);
-      const int showing = under[3] * (255 - over[3]) / 255;
-      const int alpha = over[3] + showing;
-      for (int c = 0; c < 3 && alpha > 0; ++c) {
-        under[c] = static_cast<std::uint8_t>((over[c] * over[3] + under[c] * showing) / alpha);
-      }
-      under[3] = static_cast<std::uint8_t>(alpha);
+      lettering::BlendPixel(back.Pixel(left + x, top + y), front.Pixel(x, y));
     }
   }
+}
+
+/// The glyph, the glyph with its caption beneath, or a title alone, in a square of `side`.
+Bitmap DrawSymbol(const Source& source, Settings& settings, int side) {
+  if (!settings.contains("lettering")) return DrawGlyph(source, settings["glyph"], side);
+  if (!settings.contains("glyph")) return lettering::DrawTitle(settings["lettering"], side);
+  const int glyph_side = lettering::CaptionedGlyphSide(settings["lettering"], side);
+  return lettering::DrawCaptioned(DrawGlyph(source, settings["glyph"], glyph_side), settings["lettering"], side);
 }
 
 Bitmap Draw(const SpriteRecipe& recipe, int depth = 0) {
@@ -103,8 +107,9 @@ Bitmap Draw(const SpriteRecipe& recipe, int depth = 0) {
     frame = Draw(*frame_recipe, depth + 1);
   }
   const int side = frame.bytes.empty() ? kIconSide : RoundToInt(std::min(frame.width, frame.height) * kFramedGlyphPart);
-  if (!settings.contains("glyph") && !settings.contains("file")) source.Fail("a sprite needs a file or a glyph");
-  Bitmap picture = settings.contains("glyph") ? DrawGlyph(source, settings["glyph"], side) : DrawFile(source, settings);
+  const bool drawn = settings.contains("glyph") || settings.contains("lettering");
+  if (!drawn && !settings.contains("file")) source.Fail("a sprite needs a file or a glyph");
+  Bitmap picture = drawn ? DrawSymbol(source, settings, side) : DrawFile(source, settings);
   if (!settings["tint"].empty()) {
     const std::optional<Color> tint = FindColor(settings["tint"]);
     if (!tint) source.Fail(fmt::format("'{}' is no colour", settings["tint"]));

@@ -1,0 +1,136 @@
+#include "engine/gui/lettering.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/assets.h"
+#include "engine/gui/font.h"
+#include "engine/gui/library.h"
+#include "engine/gui/sprite.h"
+#include "engine/render/texture.h"
+#include "tests/engine/gui/gui_fixture.h"
+
+namespace tavu::gui {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr int kSide = 104;
+
+/// The rows and columns that hold any ink, as "left top right bottom", or "none".
+std::string InkBounds(const Bitmap& picture, int top = 0) {
+  int left = picture.width, right = -1, first = picture.height, last = -1;
+  for (int y = top; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.Pixel(x, y)[3] < 32) continue;
+      left = std::min(left, x), right = std::max(right, x), first = std::min(first, y), last = std::max(last, y);
+    }
+  }
+  return right < 0 ? "none" : fmt::format("{} {} {} {}", left, first, right, last);
+}
+
+/// A sprite's own pixels, cut from the page that it shares.
+Bitmap PixelsOf(const Sprite& sprite) {
+  const Bitmap& page = sprite.texture->Pixels();
+  const int left = RoundToInt(sprite.uv.min.x * page.width), top = RoundToInt(sprite.uv.max.y * page.height);
+  Bitmap picture(RoundToInt(sprite.size.x), RoundToInt(sprite.size.y));
+  for (int y = 0; y < picture.height; ++y) {
+    std::copy_n(page.Pixel(left, top + y), picture.width * Bitmap::kChannels, picture.Pixel(0, y));
+  }
+  return picture;
+}
+
+using Lettering = GuiTest;
+
+TEST_F(Lettering, IconListsTakeCaptionsAndTitles) {
+  AddLibrary(R"(<Library><Icons>test_plain 🐼 test_captioned 🐲 "World Boss"
+      test_title "Warrior" test_after 🏆</Icons></Library>)");
+  const struct {
+    const char* name;
+    const char* glyph;
+    const char* lettering;
+  } cases[] = {
+      {"test_plain", "🐼", ""},
+      {"test_captioned", "🐲", "World Boss"},
+      {"test_title", "", "Warrior"},
+      {"test_after", "🏆", ""},
+  };
+  for (const auto& expected : cases) {
+    const SpriteRecipe* recipe = Library::Get().FindSprite(expected.name);
+    ASSERT_TRUE(recipe) << expected.name;
+    EXPECT_EQ(recipe->glyph, expected.glyph) << expected.name;
+    EXPECT_EQ(recipe->lettering, expected.lettering) << expected.name;
+    EXPECT_TRUE(FindSprite(expected.name)) << expected.name;
+  }
+}
+
+TEST_F(Lettering, AMalformedListNamesItsFileAndTheWordsLine) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"(test_open 🐼 "World Boss)", "never closed"},
+      {R"(test_twice 🐼 "Gifts" "Orphan")", "\"Orphan\" follows no sprite's name"},
+      {R"(test_last)", "'test_last' needs a glyph or a quoted title"},
+      {R"(test_empty 🐼 "  ")", "'test_empty' has empty lettering"},
+  };
+  int count = 0;
+  for (const auto& [words, message] : cases) {
+    const std::string xml =
+        fmt::format("<Library>\n  <Icons>test_fine_{} 🐼\n    {}</Icons>\n</Library>", ++count, words);
+    EXPECT_THAT([&] { AddLibrary(xml, "icons.xml"); },
+                ThrowsMessage<ContentError>(AllOf(HasSubstr("icons.xml:3:"), HasSubstr(message))))
+        << words;
+  }
+}
+
+TEST_F(Lettering, ACaptionLiesBeneathItsGlyphInsideTheSprite) {
+  // A caption too long for one legible line takes room from its glyph for a second.
+  EXPECT_LT(lettering::CaptionedGlyphSide("World Boss", kSide), lettering::CaptionedGlyphSide("Arena", kSide));
+  for (const std::string_view caption : {"Arena", "World Boss", "Adventurer Quests"}) {
+    const int glyph_side = lettering::CaptionedGlyphSide(caption, kSide);
+    EXPECT_GE(glyph_side, kSide / 4) << caption;
+    const Bitmap glyph = font::RasterizeEmoji(U'🐲', glyph_side).picture;
+    ASSERT_FALSE(glyph.bytes.empty());
+    const Bitmap picture = lettering::DrawCaptioned(glyph, caption, kSide);
+    ASSERT_EQ(picture.width, kSide);
+    ASSERT_EQ(picture.height, kSide);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_EQ(std::sscanf(InkBounds(picture, glyph.height).c_str(), "%d %d %d %d", &left, &top, &right, &bottom), 4)
+        << caption;
+    // Inked below the glyph, centred, and clear of every edge: no letter is cut off.
+    EXPECT_GT(left, 0) << caption;
+    EXPECT_LT(right, kSide - 1) << caption;
+    EXPECT_LT(bottom, kSide - 1) << caption;
+    EXPECT_LE(std::abs(left - (kSide - 1 - right)), 3) << caption;
+    EXPECT_GT(right - left, kSide / 3) << caption;
+  }
+}
+
+TEST_F(Lettering, ATitleFillsItsSquareAndIsLegible) {
+  for (const std::string_view words : {"Mage", "Assassin", "Questions", "The Maze's Story"}) {
+    const Bitmap picture = lettering::DrawTitle(words, kSide);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_EQ(std::sscanf(InkBounds(picture).c_str(), "%d %d %d %d", &left, &top, &right, &bottom), 4) << words;
+    EXPECT_GT(left, 0) << words;
+    EXPECT_GT(top, 0) << words;
+    EXPECT_LT(right, kSide - 1) << words;
+    EXPECT_LT(bottom, kSide - 1) << words;
+    EXPECT_GT(right - left, kSide * 2 / 3) << words;
+    EXPECT_GT(bottom - top, kSide / 6) << words;
+  }
+}
+
+TEST_F(Lettering, ALetteredSpriteDrawsItsWordsAtItsOwnSize) {
+  AddLibrary(R"(<Library><Icons>test_bare 🐲 test_named 🐲 "World Boss" test_word "Rules"</Icons></Library>)");
+  const Ref<Sprite> bare = FindSprite("test_bare"), named = FindSprite("test_named"), word = FindSprite("test_word");
+  ASSERT_TRUE(bare && named && word);
+  EXPECT_EQ(named->size, bare->size);
+  EXPECT_EQ(word->size, bare->size);
+  // The caption's band holds ink where the bare glyph's picture holds the glyph's lower half.
+  const int band = lettering::CaptionedGlyphSide("World Boss", RoundToInt(bare->size.y)) + 2;
+  EXPECT_NE(InkBounds(PixelsOf(*named), band), "none");
+  EXPECT_NE(InkBounds(PixelsOf(*named), band), InkBounds(PixelsOf(*bare), band));
+  EXPECT_NE(InkBounds(PixelsOf(*word)), "none");
+}
+
+}  // namespace
+}  // namespace tavu::gui
