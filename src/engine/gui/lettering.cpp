@@ -14,7 +14,6 @@ namespace {
 
 /// Tighter than a paragraph's lines, so that two lines of a caption stay large.
 constexpr float kLeading = 1.05f;
-constexpr int kMostLines = 2;
 /// Clear on either side, as a part of the sprite's width, so that filtering never cuts a letter's edge.
 constexpr float kMarginPart = 0.04f;
 /// Of the Latin face, in ems.
@@ -50,7 +49,6 @@ Layout Fit(std::string_view words, int width, int height, const Style& style) {
   }
   Layout best;
   for (std::vector<std::u32string>& lines : choices) {
-    if (lines.size() > kMostLines) continue;
     float widest = 0;
     for (const std::u32string& line : lines) widest = std::max(widest, WidthInEms(line));
     const float by_width = width / (widest + 2 * style.outline_part);
@@ -91,15 +89,16 @@ void Ink(Bitmap& back, const font::Glyph& glyph, float pen, float baseline, int 
   }
 }
 
+int MarginOf(int width) { return static_cast<int>(std::ceil(width * kMarginPart)); }
+
 /// The band left for the caption, inset on either side.
 Layout FitCaption(std::string_view caption, int side, int glyph_side) {
-  const int margin = static_cast<int>(std::ceil(side * kMarginPart));
-  return Fit(caption, side - 2 * margin, side - glyph_side, kCaptionStyle);
+  return Fit(caption, side - 2 * MarginOf(side), side - glyph_side, kCaptionStyle);
 }
 
 /// Centres the words in the box, outline first, so that no letter's outline covers its neighbour.
 void Letter(Bitmap& back, std::string_view words, int left, int top, int width, int height, const Style& style) {
-  const int margin = static_cast<int>(std::ceil(width * kMarginPart));
+  const int margin = MarginOf(width);
   left += margin;
   width -= 2 * margin;
   const Layout layout = Fit(words, width, height, style);
