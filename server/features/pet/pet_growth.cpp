@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/daily_buy.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -16,8 +17,6 @@
 namespace tavu::server {
 namespace {
 
-constexpr int kFreeRecoveries = 1037;
-constexpr int kPaidRecoveries = 1237;
 constexpr int kAttribute = 1;
 constexpr int kSkill = 2;
 
@@ -275,10 +274,10 @@ void RobUnitRecover(Request& request, int id) {
   const Ref<rob_unit_info> unit = me.Rows<rob_unit_info>().Find(&rob_unit_info::unit_id, id);
   Require(unit && !unit->battle_time.empty() && GameDay(DateTime::Parse(unit->battle_time)) == GameDay(request.now),
           "This pet is rested already.");
-  if (FreeUsesLeft(request, me, kFreeRecoveries) > 0) {
-    me.Give(kFreeRecoveries, 1);
+  if (FreeUsesLeft(request, me, ENUM_CONDITION_DAILY_MAZE_UNIT_RECOVER) > 0) {
+    me.Give(ENUM_CONDITION_DAILY_MAZE_UNIT_RECOVER, 1);
   } else {
-    PayDailyPurchase(request, me, kPaidRecoveries);
+    PayDailyPurchase(request, me, ENUM_DAILY_BUY_DAILY_BUY_MAZE_UNIT_RECOVER);
   }
   unit->battle_time.clear();
 }

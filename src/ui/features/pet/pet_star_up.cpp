@@ -7,6 +7,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/temp_data.h"
+#include "data/wire/daily_buy.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/rules/common/costs.h"
@@ -79,7 +80,6 @@ void DoAwakenPet(const pet_awaken_upgrade_config& cf) {
 }
 
 void PetToRecover(int PetId) {
-  constexpr int kPaidRecoveries = 1237;
   constexpr MessageId kFreeLeft{10419}, kCostText{10136};
   const DialogButtons buttons = {{UIEnum_CheckDlgBtnType::Cancel, DataParserHelper::getMessage(Messages::kCancel)},
                                  {UIEnum_CheckDlgBtnType::Confirm, DataParserHelper::getMessage(Messages::kConfirm)}};
@@ -91,8 +91,8 @@ void PetToRecover(int PetId) {
                                   answer);
     return;
   }
-  const int currency = UIFeatureSysCost::GetBuyCurrencyType(kPaidRecoveries);
-  const int price = UIFeatureSysCost::GetAllCostBuySeveralTimes(kPaidRecoveries, 1);
+  const int currency = UIFeatureSysCost::GetBuyCurrencyType(ENUM_DAILY_BUY_DAILY_BUY_MAZE_UNIT_RECOVER);
+  const int price = UIFeatureSysCost::GetAllCostBuySeveralTimes(ENUM_DAILY_BUY_DAILY_BUY_MAZE_UNIT_RECOVER, 1);
   if (DataGetHelper::GetConditionValue(currency) < price) {
     UIFeatureCommon::CheckCostMoneyEnough(currency, price, false);
     return;
