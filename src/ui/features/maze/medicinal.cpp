@@ -24,7 +24,7 @@ namespace {
 constexpr MessageId kFightTitle{13098}, kTrapTitle{13099}, kNoTrap{10376}, kNoPotion{10375};
 constexpr MessageId kFightWords{10203}, kPickFight{10204}, kTrapWords{10321}, kPickTrap{10322};
 constexpr int kFightMode = 1;
-constexpr std::string_view kModeKey = "MedicinalMode", kPickedKey = "SelectedMedicinalId_InMedicial";
+constexpr std::string_view kPickedKey = "SelectedMedicinalId_InMedicial";
 constexpr std::string_view kTrapKey = "UsedDeBufMedicinalId_InMedicial";
 
 Ref<Item> Picked() { return TD::obj.Get<Item>(kPickedKey); }
@@ -56,7 +56,7 @@ class UIBinderMedicinal final : public ClosableBinder {
     onUpdateTxt(Txt_No_Trap, kNoTrap);
     onUpdateTxt(Txt_No_Medcinal, kNoPotion);
     for (const int slot : {Txt_Title1, Txt_Title2, Txt_No_Trap, Txt_No_Medcinal}) onUpdateState_ShowOrHide(slot, false);
-    if (TD::val.Contains(kModeKey)) Mode = TD::val.Get<int>(kModeKey);
+    if (TD::val.Contains(kMedicinalModeKey)) Mode = TD::val.Get<int>(kMedicinalModeKey);
     std::vector<Ref<Item>> potions;
     if (Mode == kTrapMode) {
       onUpdateTxt(Txt_MedicinalDes, kTrapWords);
@@ -91,7 +91,7 @@ class UIBinderMedicinal final : public ClosableBinder {
 
   void OnEnd() override {
     TD::obj.Remove(kPickedKey);
-    TD::val.Remove(kModeKey);
+    TD::val.Remove(kMedicinalModeKey);
   }
 
   void UpdateSelectedItem() {
