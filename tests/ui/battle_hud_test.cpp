@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "data/prototype_storage.h"
 #include "engine/core/random.h"
+#include "engine/core/scope_exit.h"
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
@@ -21,12 +23,14 @@
 #include "game/modes/mode_types.h"
 #include "game/skills/damage.h"
 #include "game/skills/skill.h"
+#include "game/skills/skill_collection.h"
 #include "game/skills/skill_manager.h"
 #include "game/skills/skill_types.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_scale.h"
 #include "tests/support/game/campaign.h"
 #include "tests/support/game/characters.h"
+#include "tests/support/game/recycled.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/features/battle/battle_support.h"
 #include "ui/features/battle/controls/banners.h"
@@ -34,6 +38,7 @@
 #include "ui/features/battle/hud/battle_hud_manager.h"
 #include "ui/features/battle/hud/float_number.h"
 #include "ui/features/battle/hud/health_bars.h"
+#include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_linker.h"
 #include "ui/framework/ui_son_item.h"
 
@@ -396,6 +401,67 @@ TEST_F(BattleScreenTest, NumbersPutUpTogetherUnderANameLandApart) {
         ASSERT_FALSE(Meet(LettersOnScreen(*number), LettersOnScreen(*name))) << "frame " << frame;
     }
   }
+}
+
+// A combo opened by a bar skill turns that skill's cell to the next skill and marks it, until the next skill ends.
+// The other cells stay as they are.
+TEST_F(BattleScreenTest, AComboTurnsItsOpenersCellToTheNextSkillUntilThatEnds) {
+  StartUi();
+  Play([](server::Player me) {
+    me.SetLevel(60);
+    int slot = 0;
+    for (const Ref<skill_unlock_config>& row : PrototypeStorage::Instance().dict_skill_unlock_config) {
+      if (row->career != me.Info().career || row->skill_level != 1 || slot == 3) continue;
+      skill_info& skill = me.FindOrAdd(&skill_info::skill_id, row->skill_id);
+      skill.skill_level = 1;
+      skill.slot_id = ++slot;
+    }
+  });
+  OpenPanel(UIPanelType::BattleMain);
+  StepFrames(2);
+  const EquipableSkillBag& bag = Hero().SkillMgr().activeEquipBag();
+  const Ref<Skill> opener = bag.GetSkillBySlot(1);
+  const Ref<Skill> other = bag.GetSkillBySlot(2);
+  ASSERT_TRUE(opener && other);
+  ASSERT_NE(opener->IconName, other->IconName);
+  const Ref<Skill> third = bag.GetSkillBySlot(3);
+  ASSERT_TRUE(third);
+  const Recycled<Skill> nextSkill = SkillManager::CreateSkill(third->Id());
+  const Ref<Skill>& next = nextSkill;
+  ASSERT_TRUE(next);
+  ASSERT_NE(next->IconName, opener->IconName);
+  opener->NextSkill = next;
+  const ScopeExit unlink([&] { opener->NextSkill = nullptr; });
+  constexpr int kIcon = 1, kComboMarker = 2;
+  const auto iconOf = [](const UIHolder& cell) {
+    const Ref<gui::Sprite>& sprite = cell.GetObj(kIcon)->GetComponent<gui::Image>()->GetSprite();
+    return sprite ? sprite->name : std::string();
+  };
+  const auto cellOf = [&](const Ref<Skill>& skill) -> Handle<UIHolder> {
+    for (const Handle<UIHolder>& cell : UIHub::GetHolders(UIPanelType::ItemSkillBattle)) {
+      if (iconOf(*cell) == gui::FindSprite(skill->IconName)->name) return cell;
+    }
+    return {};
+  };
+  const Handle<UIHolder> openerCell = cellOf(opener), otherCell = cellOf(other);
+  ASSERT_TRUE(openerCell && otherCell);
+
+  NotifyMgr::Broadcast(Events::GamePlayerActiveNextSkill, opener);
+  StepFrames(2);
+  EXPECT_TRUE(openerCell->GetObj(kComboMarker)->ActiveSelf());
+  EXPECT_EQ(iconOf(*openerCell), gui::FindSprite(next->IconName)->name);
+  EXPECT_FALSE(otherCell->GetObj(kComboMarker)->ActiveSelf());
+  EXPECT_EQ(iconOf(*otherCell), gui::FindSprite(other->IconName)->name);
+
+  // The opener ending is not its next skill ending.
+  NotifyMgr::Broadcast(Events::GamePlayerDisableNextSkill, opener);
+  StepFrames(2);
+  EXPECT_TRUE(openerCell->GetObj(kComboMarker)->ActiveSelf());
+
+  NotifyMgr::Broadcast(Events::GamePlayerDisableNextSkill, next);
+  StepFrames(2);
+  EXPECT_FALSE(openerCell->GetObj(kComboMarker)->ActiveSelf());
+  EXPECT_EQ(iconOf(*openerCell), gui::FindSprite(opener->IconName)->name);
 }
 
 }  // namespace
