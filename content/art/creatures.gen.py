@@ -1,7 +1,10 @@
-"""Monsters, bosses and pets. Bosses are modelled at the common size: their rows scale them."""
+"""Monsters, bosses and pets. Bosses are modelled at the common size: their rows scale them.
+
+A fighter's bars stand 2.1 m (times its scale) over its feet, so the short ones are given height by art alone (a
+taller body, a crest, ears), keeping their joints and points where a fight reads them."""
 import weapons
 from figures import INK, bat_wing, beast, biped, blob, cape, crown, eyes, feather_wing, flyer, horns
-from shapes import ball, box, cone, crystal, darker, dome, gem, join, lathe, lighter, plate, rod
+from shapes import Shape, ball, box, cone, crystal, darker, dome, gem, join, lathe, lighter, plate, rod
 
 BONE, EMBER = "ece4d0", "ff5a2e"
 
@@ -19,15 +22,23 @@ def tusks(x, y, z, length=0.16):
     return cone(0.035, length, BONE, 4).turn(pitch=15, roll=-12).at(x, y, z).paired()
 
 
-def slime(colour):
-    body = lathe([(0.36, 0), (0.52, 0.16), (0.5, 0.4), (0.3, 0.66), (0.08, 0.78), (0, 0.92)], colour, 10)
-    return blob(1.05).add(root=body + eyes(0.17, 0.42, 0.45, size=0.06) + ball(0.08, lighter(colour, 0.7), 6).at(-0.2, 0.62, 0.22))
+def slime(colour, rise=1.5):
+    """A drop `rise` times the squat one's height, its eyes and shine kept on its skin."""
+    profile = [(0.36, 0), (0.52, 0.16), (0.5, 0.4), (0.3, 0.66), (0.08, 0.78), (0, 0.92)]
+    body = lathe([(radius, height * rise) for radius, height in profile], colour, 10)
+    shine = ball(0.08, lighter(colour, 0.7), 6).at(-0.2, 0.62 * rise, 0.22)
+    return blob(1.05).add(root=body + eyes(0.17, 0.42 * rise, 0.45, size=0.06) + shine + cone(0.07, 0.16, colour, 6).at(y=0.9 * rise))
+
+
+def slime_king():
+    rise = 1.7
+    return slime("b070e8", rise).add(root=crown(0.3).at(y=0.69 * rise) + gem(0.1, "ff4a6a").at(y=0.92 * rise + 0.1))
 
 
 def mushroom(cap):
-    spots = ball(0.1, "fff6e0", 6).scale(1, 0.5, 1).turn(pitch=40).at(0, 0.9, 0.4).around(5)
-    stalk = lathe([(0.24, 0), (0.33, 0.2), (0.24, 0.66)], "f2e2c0")
-    return blob(1.3).add(root=stalk + dome(0.62, cap, 10).scale(1, 0.75, 1).at(y=0.62) + spots + eyes(0.12, 0.38, 0.27))
+    spots = ball(0.1, "fff6e0", 6).scale(1, 0.5, 1).turn(pitch=40).at(0, 1.25, 0.4).around(5)
+    stalk = lathe([(0.24, 0), (0.33, 0.2), (0.24, 0.92)], "f2e2c0")
+    return blob(1.3).add(root=stalk + dome(0.62, cap, 10).at(y=0.88) + spots + eyes(0.12, 0.38, 0.27))
 
 
 def goblin(skin="7fb648", cloth="8a5a34", bulk=0.85):
@@ -42,26 +53,29 @@ def skeleton(cloth="4a4660"):
         spine=ribs, Head=ball(0.09, INK, 6).scale(1, 1.1, 0.4).at(0.125, 0.25, 0.258).paired() + box(0.26, 0.12, 0.2, BONE).at(0, 0.03, 0.13))
 
 
-def golem(stone, glow):
+def golem(stone, glow, spikes=0.0):
+    """`spikes`: the height of a ring of crystals on the head."""
+    icicles = crystal(0.09, spikes, glow).turn(pitch=-18).at(0, 0.45, 0.12).around(4) if spikes else Shape()
     return biped(stone, stone, darker(stone), darker(stone, 0.4), 1.6, eye=glow).add(
         spine=gem(0.13, glow).at(0, 0.27, 0.33) + crystal(0.12, 0.6, glow).turn(pitch=-35, roll=-20).at(0.15, 0.3, -0.22).paired(),
-        Head=box(0.6, 0.13, 0.5, darker(stone), 0.8).at(0, 0.42, 0.08),
+        Head=box(0.6, 0.13, 0.5, darker(stone), 0.8).at(0, 0.42, 0.08) + icicles,
         Arm=ball(0.26, lighter(stone, 0.12), 5).at(0.06, 0.02) + ball(0.24, darker(stone, 0.15), 5).at(0.03, -0.45))
 
 
-def canine(fur, belly, eye=INK, girth=0.12):
-    return beast(fur, belly, eye=eye).add(Head=ears(darker(fur)), Tail=tail(fur, belly, girth))
+def canine(fur, belly, eye=INK, girth=0.12, ear=0.24):
+    return beast(fur, belly, eye=eye).add(Head=ears(darker(fur), length=ear), Tail=tail(fur, belly, girth))
 
 
 def boar():
-    mane = join(cone(0.09, 0.24, "3d2a20", 4).turn(pitch=-25).at(0, 0.34, 0.3 - 0.18 * i) for i in range(4))
-    return beast("8a5a3c", "d9a58a", 1.35).add(Head=ears("5e3c28", 0.2, length=0.16) + tusks(0.13, -0.04, 0.4, 0.24), spine=mane)
+    mane = join(cone(0.1, 0.5 - 0.06 * i, "3d2a20", 4).turn(pitch=-25).at(0, 0.34, 0.3 - 0.18 * i) for i in range(4))
+    return beast("8a5a3c", "d9a58a", 1.35).add(Head=ears("5e3c28", 0.2, length=0.3) + tusks(0.13, -0.04, 0.4, 0.24), spine=mane)
 
 
-def dragon(scale, belly):
+def dragon(scale, belly, wing_lift=0):
     spines = join(cone(0.07, 0.2, belly, 4).turn(pitch=-20).at(0, 0.3, 0.2 - 0.2 * i) for i in range(4))
     return beast(scale, belly, 1.15, eye="ffe14a").add(
-        Head=horns(0.12, 0.25, 0.36, BONE, 10).turn(pitch=-30).at(z=0.15), spine=spines, Wing=bat_wing(1.05, darker(scale, 0.2)).turn(pitch=-30, yaw=15),
+        Head=horns(0.12, 0.25, 0.36, BONE, 10).turn(pitch=-30).at(z=0.15), spine=spines,
+        Wing=bat_wing(1.05, darker(scale, 0.2)).turn(pitch=-30, yaw=15, roll=wing_lift),
         Tail=(cone(0.17, 0.85, scale) + gem(0.1, belly).at(y=0.85)).turn(pitch=-85).at(y=-0.08, z=0.08))
 
 
@@ -103,13 +117,13 @@ def generate():
         "Goblin": goblin().add(Weapon_R=weapons.club()),
         "GoblinShaman": goblin("5fa890", "7a3fb0").add(Weapon_R=weapons.staff("9dff6a", BONE), Head=feather_wing(0.4, EMBER).turn(roll=65).at(y=0.55)),
         "Skeleton": skeleton().add(Weapon_R=weapons.sword("a8a090", "6b5a48", 0.7), Weapon_L=weapons.shield("6b4528", "8a8478")),
-        "Wolf": canine("78808f", "dfe3ea", "e8b020"), "Golem": golem("8d8678", "ffb02e"),
-        "Bat": flyer("5a4580", bat_wing(0.8, "8a5fb8"), "ff4a4a").add(Head=ears("5a4580", 0.15, 0.2, 0, 0.3)),
+        "Wolf": canine("78808f", "dfe3ea", "e8b020", ear=0.42), "Golem": golem("8d8678", "ffb02e"),
+        "Bat": flyer("5a4580", bat_wing(0.8, "8a5fb8"), "ff4a4a").add(Head=ears("5a4580", 0.15, 0.2, 0, 0.46)),
         "Imp": demon("e0603a", 0.8).add(Weapon_R=weapons.dagger(EMBER, INK)),
 
         "GoblinKing": goblin("6a9a38", "a8322a", 1.45).add(Head=crown(0.24).at(y=0.53), Tail=cape("6a2fa0"), Weapon_R=weapons.axe()),
-        "SlimeKing": slime("b070e8").add(root=crown(0.24).at(y=0.72)), "FrostGiant": golem("9cc0dc", "5ff0ff"),
-        "Lich": lich(), "Dragon": dragon("c8372d", "f2c88a"),
+        "SlimeKing": slime_king(), "FrostGiant": golem("9cc0dc", "5ff0ff", 0.36),
+        "Lich": lich(), "Dragon": dragon("c8372d", "f2c88a", 60),
         "DemonLord": demon("a82838", 1.4).add(Weapon_R=weapons.sword(EMBER, INK, 1.2, 0.12)),
 
         "Fox": canine("f08a38", "fff4e4", girth=0.19), "Bear": bear(), "Turtle": turtle(), "Whelp": dragon("4aa0e0", "e4f4ff"),
