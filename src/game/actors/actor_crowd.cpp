@@ -1,5 +1,6 @@
 // The actor manager's work in each frame: clearing away, pushing apart and finding the middle of the fight.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 
@@ -16,6 +17,8 @@ namespace {
 constexpr float kPlayerWeight = 2;
 constexpr float kAllyWeight = 1.5f;
 constexpr float kEnemyWeight = 1;
+
+constexpr std::size_t kMarkBits = 64;
 
 /// A reach a hair wider than the push's own, which rounds its sums.
 constexpr float kSlackRate = 1e-5f;
@@ -69,6 +72,7 @@ void ActorManager::UpdateActorCollisions(const CharacterList& list, bool include
   // still go in list order, so that pushes come out as they would over every pair.
   placed = placed && pushRadiusRate >= 0 && std::isfinite(pushRadiusRate);
   crowdOrder_.resize(crowd_.size());
+  crowdMarks_.assign((crowd_.size() + kMarkBits - 1) / kMarkBits, 0);
   std::iota(crowdOrder_.begin(), crowdOrder_.end(), 0u);
   if (placed) {
     std::ranges::sort(crowdOrder_, {}, [&](std::uint32_t each) { return crowd_[each].position.x; });
@@ -84,12 +88,25 @@ void ActorManager::UpdateActorCollisions(const CharacterList& list, bool include
     if (placed) {
       const float reach = std::max((crowd_[i].radius + widest) * pushRadiusRate * (1 + kSlackRate) + kSlack, 0.0f);
       const float x = crowd_[i].position.x;
+      const float z = crowd_[i].position.z;
       const auto from = std::ranges::lower_bound(crowdOrder_, x - reach, {}, xOf);
       const auto to = std::ranges::upper_bound(crowdOrder_, x + reach, {}, xOf);
-      crowdNear_.assign(from, to);
-      std::ranges::sort(crowdNear_);
-      for (const std::uint32_t j : crowdNear_) {
-        if (list[j] != chara) push += PushBetween(crowd_[i], crowd_[j]);
+      // Marked by place, so that they are read back in list order with no sort. One as far off along z adds nothing
+      // either.
+      std::size_t low = crowdMarks_.size(), high = 0;
+      for (auto at = from; at != to; ++at) {
+        const std::uint32_t j = *at;
+        if (std::abs(z - crowd_[j].position.z) > reach) continue;
+        crowdMarks_[j / kMarkBits] |= std::uint64_t{1} << (j % kMarkBits);
+        low = std::min<std::size_t>(low, j / kMarkBits);
+        high = std::max<std::size_t>(high, j / kMarkBits);
+      }
+      for (std::size_t word = low; word <= high && word < crowdMarks_.size(); ++word) {
+        for (std::uint64_t marks = std::exchange(crowdMarks_[word], 0); marks != 0; marks &= marks - 1) {
+          const auto j =
+              static_cast<std::uint32_t>(word * kMarkBits) + static_cast<std::uint32_t>(std::countr_zero(marks));
+          if (list[j] != chara) push += PushBetween(crowd_[i], crowd_[j]);
+        }
       }
     } else {
       for (std::size_t j = 0; j < list.size(); ++j) {

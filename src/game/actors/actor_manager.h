@@ -391,7 +391,7 @@ class ActorManager final : public Component, private PositionWatcher {
   Handle<SceneObject> battleCenter_;
   std::vector<CrowdBody> crowd_;
   std::vector<std::uint32_t> crowdOrder_;
-  std::vector<std::uint32_t> crowdNear_;
+  std::vector<std::uint64_t> crowdMarks_;
 };
 
 }  // namespace tavu
