@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Failure{"scene Showcase\nrelaunch\nscene Showcase\nwait soon",
                             "a.play:4: wait soon: 'soon' is not"},
                     Failure{"scene Showcase\nwait-object Dragon 0.1", "in vain for Dragon"},
+                    // The panel's opening clip is still playing.
+                    Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\nwait-settled 0.01",
+                            "a.play:4: wait-settled 0.01: after 0.01 s still moving: the PropSell panel"},
                     Failure{"clock 2025-06-04T11:59",
                             "a.play:1: clock 2025-06-04T11:59: the clock only goes forward, and it is 2025-06-04 12"},
                     Failure{"clock noon", "a.play:1: clock noon: give a date and time"},

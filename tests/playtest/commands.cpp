@@ -23,6 +23,7 @@ CommandTable AllCommands() {
   AddBatchCommands(commands);
   AddTestSceneCommands(commands);
   AddAutomationCommands(commands);
+  AddSettlingCommands(commands);
   return commands;
 }
 

@@ -28,5 +28,6 @@ void AddGuiCommands(CommandTable& commands);
 void AddBatchCommands(CommandTable& commands);
 void AddTestSceneCommands(CommandTable& commands);
 void AddAutomationCommands(CommandTable& commands);
+void AddSettlingCommands(CommandTable& commands);
 
 }  // namespace tavu::playtest

@@ -6,13 +6,12 @@
 #include <chrono>
 
 #include "engine/core/text.h"
-#include "net/http_manager.h"
-#include "net/protocol_manager.h"
 #include "server/practice_server.h"
 #include "shell/deployment.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/screen_reader.h"
+#include "tests/playtest/settling.h"
 
 namespace tavu::playtest {
 namespace {
@@ -51,18 +50,6 @@ void StartFaultyLink(Driver& driver, const Step& step) {
   driver.companion = link;
   theLink = link;
   driver.betweenFrames = ConfirmNotices;
-}
-
-/// What keeps the link from being idle: a request in flight or waiting for its retry, a block, the indicator.
-std::string BusyLink() {
-  std::string busy = HttpManager::Instance().IsBusy() ? " a request" : "";
-  for (const BlockType block : {BlockType::Counted, BlockType::UI, BlockType::Logic, BlockType::Graphic}) {
-    if (const int count = ProtocolManager::blockOverlapCount(block)) {
-      busy += fmt::format(" {} blocks of type {}", count, static_cast<int>(block));
-    }
-  }
-  if (!ShownViews(UIPanelType::Waiting).empty()) busy += " the waiting indicator";
-  return busy;
 }
 
 /// The game goes on sending, so the link only has to fall idle once; each retry may take the whole time-out.

@@ -14,6 +14,7 @@ class UIAnimCloneAndMove : public Component {
   TAVU_REFLECTED(UIAnimCloneAndMove);
 
   void AddItem(Handle<SceneObject> item) { in_flight_.push_back(item); }
+  bool Moving() const { return !in_flight_.empty(); }
 
   /// World units a second.
   float speed = 1;

@@ -1,0 +1,87 @@
+#include "tests/playtest/settling.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/gui/scroll_view.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/world.h"
+#include "game/actors/camera/camera_manager.h"
+#include "game/actors/camera/game_scene_manager.h"
+#include "net/http_manager.h"
+#include "net/protocol_manager.h"
+#include "tests/playtest/commands.h"
+#include "tests/playtest/driver.h"
+#include "tests/playtest/screen_reader.h"
+#include "ui/modules/module_travel.h"
+#include "ui/widgets/ui_anim_clone_and_move.h"
+#include "ui/widgets/ui_state_animator.h"
+
+namespace tavu::playtest {
+namespace {
+
+/// Below this a list's glide no longer shows, in screen units a second.
+constexpr float kStillSpeed = 1;
+
+template <class T>
+std::string FirstNamed(std::string_view what, bool (*moving)(const T&)) {
+  for (const Handle<T>& part : World::FindComponents<T>()) {
+    if (moving(*part)) return fmt::format(" {} {}", what, part->Object().Name());
+  }
+  return {};
+}
+
+/// Waits for the screen to come to rest, as a player does before looking.
+void WaitSettled(Driver& driver, const Step& step) {
+  const float seconds = step.Number(0, Driver::kDefaultTimeout);
+  for (float waited = 0; true; waited += Driver::kFrameSeconds) {
+    const std::string moving = StillMoving();
+    if (moving.empty()) return;
+    if (waited >= seconds) throw std::runtime_error(fmt::format("after {} s still moving:{}", seconds, moving));
+    driver.RunFrames();
+  }
+}
+
+}  // namespace
+
+std::string BusyLink() {
+  std::string busy = HttpManager::Instance().IsBusy() ? " a request" : "";
+  for (const BlockType block : {BlockType::Counted, BlockType::UI, BlockType::Logic, BlockType::Graphic}) {
+    if (const int count = ProtocolManager::blockOverlapCount(block)) {
+      busy += fmt::format(" {} blocks of type {}", count, static_cast<int>(block));
+    }
+  }
+  if (!ShownViews(UIPanelType::Waiting).empty()) busy += " the waiting indicator";
+  return busy;
+}
+
+std::string StillMoving() {
+  std::string moving = BusyLink();
+  if (!ShownViews(UIPanelType::Loading).empty()) moving += " the loading screen";
+  for (const Handle<UIHolder>& view : ShownViews()) {
+    if (view->animState() != UIStateType::None) moving += fmt::format(" the {} panel", EnumName(view->typeID));
+  }
+  if (const auto scene = World::FindComponent<GameSceneManager>(); scene && scene->UpdateFog) moving += " the fog";
+  if (const auto cameras = World::FindComponent<CameraManager>(); cameras && cameras->UpdateLightPos) {
+    moving += " the light";
+  }
+  for (const Handle<Module_Travel>& travel : World::FindComponents<Module_Travel>()) {
+    const auto clouds = travel->Object().GetComponentsInChildren<ParticleSystem>();
+    if (std::ranges::any_of(clouds, [](const Handle<ParticleSystem>& cloud) { return cloud->IsPlaying(); })) {
+      moving += " the travel's clouds";
+    }
+  }
+  moving += FirstNamed<UIStateAnimator>("the clip of", [](const UIStateAnimator& clip) { return clip.isPlaying(); });
+  moving += FirstNamed<gui::ScrollView>("the list", [](const gui::ScrollView& list) {
+    return !list.IsDragging() && Length(list.Velocity()) > kStillSpeed;
+  });
+  moving +=
+      FirstNamed<UIAnimCloneAndMove>("items flying to", [](const UIAnimCloneAndMove& bag) { return bag.Moving(); });
+  return moving;
+}
+
+void AddSettlingCommands(CommandTable& commands) { commands.Add("wait-settled [SECONDS]", WaitSettled); }
+
+}  // namespace tavu::playtest

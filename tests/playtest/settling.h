@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace tavu::playtest {
+
+/// What keeps the link from being idle: a request in flight or waiting for its retry, a block, the indicator. Empty
+/// when idle.
+std::string BusyLink();
+/// What is still moving on the screen or keeping it from its next look: the link, the loading screen, the fog or the
+/// light catching up with the camera, the clouds of the camera's travel, a panel opening or closing, a widget's state
+/// clip, a gliding list, items flying to the bag. Empty when nothing is.
+std::string StillMoving();
+
+}  // namespace tavu::playtest
