@@ -124,6 +124,19 @@ TEST_F(EffectsTest, ASecondHitRestartsTheFlashAndTheModelGetsItsColourBack) {
   EXPECT_EQ(skin.color, Color::White());
 }
 
+TEST_F(EffectsTest, ATranslucentPartKeepsItsAlphaThroughAFlash) {
+  const Handle<Actor> actor = Spawn(Vec3(0))->OwnerActor;
+  Material& skin = actor->ActorAnimator()->GetComponentInChildren<MeshRenderer>()->material;
+  skin.color.a = 0.5f;
+  const auto damage = MakeRef<Damage>();
+  damage->DamageType = SkillDamageType::Water;
+  actor->PlayHitEffect(damage);
+  StepSeconds(0.1f);
+  EXPECT_EQ(skin.color, (Color{0, 0, 1, 0.5f}));
+  StepSeconds(0.2f);
+  EXPECT_EQ(skin.color, Color::White().WithAlpha(0.5f));
+}
+
 TEST_F(EffectsTest, SceneryFadesWithTheDistanceAndShadowsStayOnTheGround) {
   const Handle<SceneObject> tree = Instantiate(LoadTemplate("Tree"), {2, 3, 4}, FromEuler({30, 0, 0}));
   const auto effect = tree->AddComponent<TransparentEffect>();

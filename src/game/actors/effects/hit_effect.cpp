@@ -40,6 +40,7 @@ void HitEffect::PlayHitEffect(const Ref<Damage>& damage) {
 Routine HitEffect::Flash(Color hitColor) {
   for (const ChangeMaterial& entry : changeMaterials_) {
     if (!entry.renderer) continue;
+    // Each part keeps its own alpha: with `alpha` alone a translucent part would come back opaque after a hit.
     entry.renderer->material.color = hitColor.WithAlpha(entry.originColor.a * alpha);
   }
   co_await WaitSeconds(playDuration);
