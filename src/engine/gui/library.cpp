@@ -31,33 +31,37 @@ void Define(std::unordered_map<std::string, Source>& map, const std::string& nam
 struct IconWord {
   std::string text;
   bool quoted = false;
-  /// Where it starts in the file.
-  std::ptrdiff_t offset = 0;
+  /// Where it starts in the list's text, which is shorter than the file's where references or line ends were read.
+  std::size_t offset = 0;
 };
 
-/// Names the line of the word itself, as a list runs over several lines.
-[[noreturn]] void FailAt(const Source& list, std::ptrdiff_t offset, std::string_view message) {
+/// Names the line of the word itself, as a list runs over several lines: the text's own line breaks are counted, as
+/// the text's offsets drift from the file's.
+[[noreturn]] void FailAt(const Source& list, std::size_t offset, std::string_view message) {
+  const pugi::xml_node data = list.element.text().data();
   const AssetFile& file = list.file->File();
-  const auto line = 1 + std::ranges::count(std::string_view(file.bytes).substr(0, offset), '\n');
+  const std::string_view before =
+      std::string_view(file.bytes).substr(0, std::max<std::ptrdiff_t>(data.offset_debug(), 0));
+  const std::string_view within = std::string_view(data.value()).substr(0, offset);
+  const auto line = 1 + std::ranges::count(before, '\n') + std::ranges::count(within, '\n');
   throw ContentError(fmt::format("{}:{}: {}", file.path, line, message));
 }
 
 std::vector<IconWord> ReadIconWords(const Source& list) {
   const pugi::xml_node data = list.element.text().data();
   const std::string_view text = data.value();
-  const std::ptrdiff_t start = data.offset_debug();
   std::vector<IconWord> words;
   for (std::size_t i = 0; i < text.size();) {
     if (kWhitespace.find(text[i]) != std::string_view::npos) {
       ++i;
     } else if (text[i] == '"') {
       const std::size_t end = text.find('"', i + 1);
-      if (end == std::string_view::npos) FailAt(list, start + i, "the lettering's quote is never closed");
-      words.push_back({std::string(text.substr(i + 1, end - i - 1)), true, start + static_cast<std::ptrdiff_t>(i)});
+      if (end == std::string_view::npos) FailAt(list, i, "the lettering's quote is never closed");
+      words.push_back({std::string(text.substr(i + 1, end - i - 1)), true, i});
       i = end + 1;
     } else {
       const std::size_t end = std::min(text.find_first_of(kWhitespace, i), text.find('"', i));
-      words.push_back({std::string(text.substr(i, end - i)), false, start + static_cast<std::ptrdiff_t>(i)});
+      words.push_back({std::string(text.substr(i, end - i)), false, i});
       i = std::min(end, text.size());
     }
   }
@@ -175,7 +179,9 @@ void Library::AddIcons(const Source& list, const std::string& sheet) {
     SpriteRecipe recipe{name.text, sheet, list};
     if (!words[i].quoted) recipe.glyph = words[i++].text;
     if (i < words.size() && words[i].quoted) {
-      if (Trim(words[i].text).empty()) FailAt(list, words[i].offset, fmt::format("'{}' has empty lettering", name.text));
+      if (Trim(words[i].text).empty()) {
+        FailAt(list, words[i].offset, fmt::format("'{}' has empty lettering", name.text));
+      }
       recipe.lettering = words[i++].text;
     }
     AddSprite(std::move(recipe));

@@ -80,6 +80,12 @@ TEST_F(Lettering, AMalformedListNamesItsFileAndTheWordsLine) {
                 ThrowsMessage<ContentError>(AllOf(HasSubstr("icons.xml:3:"), HasSubstr(message))))
         << words;
   }
+  // References and Windows line ends are shorter once read, so the line is counted in the text as read.
+  const std::string_view read_shorter =
+      "<Library>\r\n  <Icons>test_ref_a &#x1F43C; \"Tom &amp; Jerry\"\r\n    test_ref_b &#x1F409;\r\n"
+      "    test_ref_last</Icons>\r\n</Library>";
+  EXPECT_THAT([&] { AddLibrary(read_shorter, "icons.xml"); },
+              ThrowsMessage<ContentError>(HasSubstr("icons.xml:4: 'test_ref_last' needs a glyph")));
 }
 
 TEST_F(Lettering, ACaptionLiesBeneathItsGlyphInsideTheSprite) {
