@@ -63,6 +63,9 @@ class PanelEnums(unittest.TestCase):
             # A brace in a string or a comment doesn't end the class early.
             ('class Bag final : public UIBinder {\n  void A() { Show("}"); }  // }\n  void OnBtnClose() override { Close(); }\n};',
              fault),
+            # A digit separator is no character literal, so the brace quoted after it still counts as text.
+            ("class Bag final : public UIBinder {\n  int n = 1'000; char c = '}';\n  void OnBtnClose() override { Close(); }\n};",
+             fault),
             ("class Bag final : public UIBinder {\n  void OnBtnClose() override {\n    Forget();\n    Close();\n  }\n};", []),
             ("class Bag final : public ClosableBinder {\n  void OnStart() override {}\n};", []),
             ("class Bag final : public UIBinder {\n  // void OnBtnClose() override { Close(); }\n};", []),
