@@ -26,7 +26,6 @@ constexpr float kSkillBarHeight = 2.34f;
 constexpr float kLevelUpEffectClearance = 0.5f;
 constexpr float kOutOfWorldHeight = -50;
 constexpr float kSinkingGravity = 4;
-constexpr float kMeshReach = 10;
 
 constexpr float kCreatureTurnSpeed = 120;
 constexpr float kElfTurnSpeed = 60;
@@ -257,7 +256,7 @@ Vec3 Actor::GetRandomPositionAround(float radius) const { return ActorManager::G
 
 Vec3 Actor::GetPositionFromBack(float dis) const {
   const Vec3 behind = Position() - GetTransform().Forward() * dis;
-  return Navigation::NearestPoint(behind, kMeshReach).value_or(behind);
+  return Navigation::NearestPoint(behind, Actor::kMeshReach).value_or(behind);
 }
 
 Vec3 Actor::HomePosition() const {

@@ -28,6 +28,9 @@ struct LevelChangeEventArgs;
 class Actor final : public Component {
   TAVU_REFLECTED(Actor);
 
+  /// How far from a point the walkable ground is looked for.
+  static constexpr float kMeshReach = 10;
+
   const Ref<Character>& Chara() const { return character_; }
   /// Also makes this the character's `OwnerActor` and puts the object on its side's layer.
   void SetChara(const Ref<Character>& chara);

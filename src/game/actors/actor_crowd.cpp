@@ -20,10 +20,6 @@ constexpr float kEnemyWeight = 1;
 
 constexpr std::size_t kMarkBits = 64;
 
-/// A reach a hair wider than the push's own, which rounds its sums.
-constexpr float kSlackRate = 1e-5f;
-constexpr float kSlack = 1e-3f;
-
 bool IsFighting(const Character& chara) {
   using enum CharacterType;
   const CharacterType kind = chara.CharaType();
@@ -86,7 +82,8 @@ void ActorManager::UpdateActorCollisions(const CharacterList& list, bool include
     if (!chara->OwnerActor) continue;
     Vec3 push(0);
     if (placed) {
-      const float reach = std::max((crowd_[i].radius + widest) * pushRadiusRate * (1 + kSlackRate) + kSlack, 0.0f);
+      const float reach = std::max(
+          (crowd_[i].radius + widest) * pushRadiusRate * (1 + CrowdGrid::kSlackRate) + CrowdGrid::kSlack, 0.0f);
       const float x = crowd_[i].position.x;
       const float z = crowd_[i].position.z;
       const auto from = std::ranges::lower_bound(crowdOrder_, x - reach, {}, xOf);

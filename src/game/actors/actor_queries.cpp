@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kEmptyPositionTries = 30;
 constexpr float kSmallestDiscRate = 0.7f;
-constexpr float kMeshReach = 10;
 constexpr float kElbowRoom = 0.5f;
 
 constexpr float kUnlimitedRange = 10000;
@@ -363,7 +362,7 @@ Vec3 ActorManager::GetEmptyPosition(Vec3 position, float radius) {
     const float disc = Random::Range(kSmallestDiscRate * radius, radius);
     const Vec2 offset = Random::InsideUnitCircle() * disc;
     candidate = position + Vec3(offset.x, 0, offset.y);
-    const std::optional<Vec3> ground = Navigation::NearestPoint(candidate, kMeshReach);
+    const std::optional<Vec3> ground = Navigation::NearestPoint(candidate, Actor::kMeshReach);
     if (!ground) continue;
     candidate = *ground;
     if (Instance().CheckSphereCharacter(candidate, kElbowRoom).empty()) break;

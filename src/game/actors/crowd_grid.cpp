@@ -4,13 +4,6 @@
 #include <cmath>
 
 namespace tavu {
-namespace {
-
-/// The sphere tests round their sums; a square a hair wider than asked never drops one that they would accept.
-constexpr float kSlackRate = 1e-5f;
-constexpr float kSlack = 1e-3f;
-
-}  // namespace
 
 std::int64_t CrowdGrid::Column(float coordinate) {
   // NaN lands in column 0: it is within no distance of anything, so any column will do.

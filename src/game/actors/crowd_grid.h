@@ -14,6 +14,9 @@ class CrowdGrid {
  public:
   /// Metres on a side: about the reach of a skill's area.
   static constexpr float kCellSize = 4;
+  /// The sphere tests round their sums: a reach a hair wider than asked never drops one that they would accept.
+  static constexpr float kSlackRate = 1e-5f;
+  static constexpr float kSlack = 1e-3f;
 
   void Clear();
   /// Puts the key there, or moves it there.
