@@ -92,11 +92,12 @@ def sprite(colour):
 
 
 def bear():
-    return beast("b07a48", "f0d8b0", 1.35).add(Head=ball(0.1, "8a5a34", 6).at(0.19, 0.3, 0.06).paired(), Tail=ball(0.1, "f0d8b0", 6).at(z=-0.06))
+    cap = cone(0.2, 0.36, "c8372d", 8).turn(pitch=-12).at(0, 0.3, 0.12) + ball(0.07, "fff4e4", 6).at(0, 0.65, 0.05)
+    return beast("b07a48", "f0d8b0", 1.35).add(Head=ball(0.1, "8a5a34", 6).at(0.19, 0.3, 0.06).paired() + cap, Tail=ball(0.1, "f0d8b0", 6).at(z=-0.06))
 
 
 def turtle():
-    plates = crystal(0.09, 0.24, "f2c14e").turn(pitch=35).at(0, 0.28, 0.24).around(5)
+    plates = crystal(0.09, 0.24, "f2c14e").turn(pitch=35).at(0, 0.28, 0.24).around(5) + crystal(0.1, 0.45, "f2c14e").at(0, 0.36, 0)
     return beast("7cc48a", "e8e2a8", 1.2).add(spine=dome(0.5, "3f7a58").scale(1, 0.85, 1.15).at(0, 0, -0.1) + plates.at(z=-0.1))
 
 
@@ -126,7 +127,7 @@ def generate():
         "Lich": lich(), "Dragon": dragon("c8372d", "f2c88a", 60),
         "DemonLord": demon("a82838", 1.4).add(Weapon_R=weapons.sword(EMBER, INK, 1.2, 0.12)),
 
-        "Fox": canine("f08a38", "fff4e4", girth=0.19), "Bear": bear(), "Turtle": turtle(), "Whelp": dragon("4aa0e0", "e4f4ff"),
+        "Fox": canine("f08a38", "fff4e4", girth=0.19, ear=0.42), "Bear": bear(), "Turtle": turtle(), "Whelp": dragon("4aa0e0", "e4f4ff", 60),
         "Owl": bird("9a7858", "f4e8d0"), "Phoenix": bird(EMBER, "ffd86a"), "Sprite": sprite("7fe0a0"), "Wisp": sprite("8ab8ff"),
     }
     for name, figure in figures.items():
