@@ -13,7 +13,6 @@
 namespace tavu {
 namespace {
 
-constexpr float kWidth = 300;
 /// Members above this place (the lowest rank) are never acted on.
 constexpr int kLowestEligiblePlace = 9;
 constexpr int kRecommended = 1;
@@ -64,52 +63,53 @@ void ForMembers(bool every, Act act) {
 }  // namespace
 
 void ProtocolTestManual::show_guild_base_module() {
-  if (Row("LoginRandomGuildTester", kWidth)) {
+  if (Row("LoginRandomGuildTester", kButtonWidth)) {
     const int character = Between(1000, 1099);
     LogInfo("Login.. {}", character);
     Protocol_login::EnterCharacter(DataManager::my_account_token(), character);
   }
-  if (Row("Add Diamond 200", kWidth)) Protocol_gm::GMAddItem(2, 200);
-  if (Row("guild.GuildCreate", kWidth))
+  if (Row("Add Diamond 200", kButtonWidth)) Protocol_gm::GMAddItem(2, 200);
+  if (Row("guild.GuildCreate", kButtonWidth))
     Protocol_guild::GuildCreate(fmt::format("RandomGuild_{}", Between(0, 9999)), "0");
-  if (Row("guild.GuildDismiss", kWidth)) Protocol_guild::GuildDismiss();
-  if (Row("guild.GuildJoin", kWidth) && Mine().dict_guild_result_info_arr.Contains(kRecommended)) {
+  if (Row("guild.GuildDismiss", kButtonWidth)) Protocol_guild::GuildDismiss();
+  if (Row("guild.GuildJoin", kButtonWidth) && Mine().dict_guild_result_info_arr.Contains(kRecommended)) {
     for (const Ref<guild_result_info>& entry : Mine().dict_guild_result_info_arr.Get(kRecommended)) {
       Protocol_guild::GuildJoin(entry->guild_id);
     }
   }
-  if (Row("guild.GuildQuit", kWidth)) Protocol_guild::GuildQuit();
-  if (Row("guild.GuildGetList 1", kWidth)) Protocol_guild::GuildGetList(1);
-  if (Row("guild.GuildGetList 2", kWidth)) Protocol_guild::GuildGetList(2);
-  if (Row("guild.GuildSearch", kWidth)) Protocol_guild::GuildSearch("1");
-  if (Row("guild.PrintSearchResult", kWidth)) ShowGuildLists();
-  if (Row("guild.GuildApplicationGet", kWidth)) Protocol_guild::GuildApplicationGet(0, 10);
-  if (Row("guild.GuildApplicationAccept", kWidth)) Protocol_guild::GuildApplicationAccept(Applications());
-  if (Row("guild.GuildApplicationDecline", kWidth)) Protocol_guild::GuildApplicationDecline(Applications());
-  if (Row("guild.GuildMemberGetList", kWidth)) Protocol_guild::GuildMemberGetList();
-  if (Row("guild.GuildMemberGetDetail", kWidth)) ForMembers(false, Protocol_guild::GuildMemberGetDetail);
-  if (Row("guild.GuildMemberPromote", kWidth)) ForMembers(true, Protocol_guild::GuildMemberPromote);
-  if (Row("guild.GuildMemberDemotion", kWidth)) ForMembers(true, Protocol_guild::GuildMemberDemotion);
-  if (Row("guild.GuildMemberKick", kWidth)) ForMembers(false, Protocol_guild::GuildMemberKick);
-  if (Row("guild.GuildChangeNotice", kWidth))
+  if (Row("guild.GuildQuit", kButtonWidth)) Protocol_guild::GuildQuit();
+  if (Row("guild.GuildGetList 1", kButtonWidth)) Protocol_guild::GuildGetList(1);
+  if (Row("guild.GuildGetList 2", kButtonWidth)) Protocol_guild::GuildGetList(2);
+  if (Row("guild.GuildSearch", kButtonWidth)) Protocol_guild::GuildSearch("1");
+  if (Row("guild.PrintSearchResult", kButtonWidth)) ShowGuildLists();
+  if (Row("guild.GuildApplicationGet", kButtonWidth)) Protocol_guild::GuildApplicationGet(0, 10);
+  if (Row("guild.GuildApplicationAccept", kButtonWidth)) Protocol_guild::GuildApplicationAccept(Applications());
+  if (Row("guild.GuildApplicationDecline", kButtonWidth)) Protocol_guild::GuildApplicationDecline(Applications());
+  if (Row("guild.GuildMemberGetList", kButtonWidth)) Protocol_guild::GuildMemberGetList();
+  if (Row("guild.GuildMemberGetDetail", kButtonWidth)) ForMembers(false, Protocol_guild::GuildMemberGetDetail);
+  if (Row("guild.GuildMemberPromote", kButtonWidth)) ForMembers(true, Protocol_guild::GuildMemberPromote);
+  if (Row("guild.GuildMemberDemotion", kButtonWidth)) ForMembers(true, Protocol_guild::GuildMemberDemotion);
+  if (Row("guild.GuildMemberKick", kButtonWidth)) ForMembers(false, Protocol_guild::GuildMemberKick);
+  if (Row("guild.GuildChangeNotice", kButtonWidth))
     Protocol_guild::GuildChangeNotice(fmt::format("Notice{}", Between(1, 999)), 0);
-  if (Row("guild.GuildChangeIcon", kWidth)) Protocol_guild::GuildChangeIcon(fmt::format("Icon{}", Between(1, 999)));
-  if (Row("guild.GuildChangeLeader", kWidth)) ForMembers(false, Protocol_guild::GuildChangeLeader);
-  if (Row("guild.GuildCaptureLeader", kWidth)) Protocol_guild::GuildCaptureLeader();
+  if (Row("guild.GuildChangeIcon", kButtonWidth))
+    Protocol_guild::GuildChangeIcon(fmt::format("Icon{}", Between(1, 999)));
+  if (Row("guild.GuildChangeLeader", kButtonWidth)) ForMembers(false, Protocol_guild::GuildChangeLeader);
+  if (Row("guild.GuildCaptureLeader", kButtonWidth)) Protocol_guild::GuildCaptureLeader();
 }
 
 void ProtocolTestManual::show_guild_advance_module() {
-  if (Row("guild.GuildPray", kWidth)) Protocol_guild::GuildPray(0);
-  if (Row("guild.GuildPrayLog", kWidth)) Protocol_guild::GuildPrayLog();
-  if (Row("guild.GuildTechGetList", kWidth)) Protocol_guild::GuildTechGetList();
-  if (Row("guild.GuildTechUnlock", kWidth)) Protocol_guild::GuildTechUnlock(0);
-  if (Row("guild.GuildTechUpgrade", kWidth)) Protocol_guild::GuildTechUpgrade(0);
-  if (Row("guild.GuildShopRefresh", kWidth)) Protocol_guild::GuildShopRefresh(0);
-  if (Row("guild.GuildShopBuy", kWidth)) Protocol_guild::GuildShopBuy(0, 0);
-  if (Row("guild.GuildTrainStart", kWidth)) Protocol_guild::GuildTrainStart(0, 0);
-  if (Row("guild.GuildTrainCommit", kWidth)) Protocol_guild::GuildTrainCommit(0, 0);
-  if (Row("guild.GuildTrainGetResultList", kWidth)) Protocol_guild::GuildTrainGetResultList();
-  if (Row("guild.GuildTrainGetAward", kWidth)) Protocol_guild::GuildTrainGetAward(0, 0);
+  if (Row("guild.GuildPray", kButtonWidth)) Protocol_guild::GuildPray(0);
+  if (Row("guild.GuildPrayLog", kButtonWidth)) Protocol_guild::GuildPrayLog();
+  if (Row("guild.GuildTechGetList", kButtonWidth)) Protocol_guild::GuildTechGetList();
+  if (Row("guild.GuildTechUnlock", kButtonWidth)) Protocol_guild::GuildTechUnlock(0);
+  if (Row("guild.GuildTechUpgrade", kButtonWidth)) Protocol_guild::GuildTechUpgrade(0);
+  if (Row("guild.GuildShopRefresh", kButtonWidth)) Protocol_guild::GuildShopRefresh(0);
+  if (Row("guild.GuildShopBuy", kButtonWidth)) Protocol_guild::GuildShopBuy(0, 0);
+  if (Row("guild.GuildTrainStart", kButtonWidth)) Protocol_guild::GuildTrainStart(0, 0);
+  if (Row("guild.GuildTrainCommit", kButtonWidth)) Protocol_guild::GuildTrainCommit(0, 0);
+  if (Row("guild.GuildTrainGetResultList", kButtonWidth)) Protocol_guild::GuildTrainGetResultList();
+  if (Row("guild.GuildTrainGetAward", kButtonWidth)) Protocol_guild::GuildTrainGetAward(0, 0);
 }
 
 }  // namespace tavu

@@ -15,7 +15,6 @@
 namespace tavu {
 namespace {
 
-constexpr float kWidth = 300;
 // The purchase rows' products: diamond pack 2 and the VIP pack of 30 days.
 constexpr int kDiamondPack = 2, kVipPack = 10;
 
@@ -79,69 +78,69 @@ std::optional<int> FirstMission() {
 }  // namespace
 
 void ProtocolTestManual::show_shop_module() {
-  if (Row("utility.ShopBuyIAP diamond", kWidth)) {
+  if (Row("utility.ShopBuyIAP diamond", kButtonWidth)) {
     Protocol_utility::ShopBuyIAP(kDiamondPack, ProductOf(kDiamondPack), "XXXXdiamond_pack_2.XXXX");
   }
-  if (Row("utility.ShopBuyIAP vip", kWidth)) {
+  if (Row("utility.ShopBuyIAP vip", kButtonWidth)) {
     Protocol_utility::ShopBuyIAP(kVipPack, ProductOf(kVipPack), "XXXXvip_pack_30XXXX");
   }
-  if (Row("utility.ShopGoldExchange 1 0", kWidth)) Protocol_utility::ShopGoldExchange(1, 0);
-  if (Row("utility.ShopGoldExchange 1 1", kWidth)) Protocol_utility::ShopGoldExchange(1, 1);
-  if (Row("utility.ShopGoldExchange 10", kWidth)) Protocol_utility::ShopGoldExchange(10, 1);
-  if (Row("gm.AddItem 4 100", kWidth)) Protocol_gm::GMAddItem(4, 100);
-  if (Row("gm.AddItem 5 1000", kWidth)) Protocol_gm::GMAddItem(5, 1000);
-  if (Row("utility.ShopBuyDress", kWidth)) Protocol_utility::ShopBuyDress(1);
-  if (Row("character.EquipDressWear", kWidth)) Protocol_character::EquipDressWear(11, 1010001);
+  if (Row("utility.ShopGoldExchange 1 0", kButtonWidth)) Protocol_utility::ShopGoldExchange(1, 0);
+  if (Row("utility.ShopGoldExchange 1 1", kButtonWidth)) Protocol_utility::ShopGoldExchange(1, 1);
+  if (Row("utility.ShopGoldExchange 10", kButtonWidth)) Protocol_utility::ShopGoldExchange(10, 1);
+  if (Row("gm.AddItem 4 100", kButtonWidth)) Protocol_gm::GMAddItem(4, 100);
+  if (Row("gm.AddItem 5 1000", kButtonWidth)) Protocol_gm::GMAddItem(5, 1000);
+  if (Row("utility.ShopBuyDress", kButtonWidth)) Protocol_utility::ShopBuyDress(1);
+  if (Row("character.EquipDressWear", kButtonWidth)) Protocol_character::EquipDressWear(11, 1010001);
   for (const int chest : {1031, 1032, 1033, 1034}) {
-    if (Row(fmt::format("utility.ShopOpenChest {}", chest), kWidth)) Protocol_utility::ShopOpenChest(chest, 0);
+    if (Row(fmt::format("utility.ShopOpenChest {}", chest), kButtonWidth)) Protocol_utility::ShopOpenChest(chest, 0);
   }
-  if (Row("Shop Print Info", kWidth)) ShowShop();
-  if (Row("utility.MarketRefresh get", kWidth)) Protocol_utility::MarketRefresh(0, 0, 0);
-  if (Row("utility.MarketRefresh use gold", kWidth)) Protocol_utility::MarketRefresh(1, 0, 0);
-  if (Row("utility.MarketBuy 2", kWidth)) Protocol_utility::MarketBuy(2, 0, 0);
-  if (Row("utility.MarketChestOpen", kWidth)) Protocol_utility::MarketChestOpen();
-  if (Row("Market Print Info", kWidth)) ShowMarket();
+  if (Row("Shop Print Info", kButtonWidth)) ShowShop();
+  if (Row("utility.MarketRefresh get", kButtonWidth)) Protocol_utility::MarketRefresh(0, 0, 0);
+  if (Row("utility.MarketRefresh use gold", kButtonWidth)) Protocol_utility::MarketRefresh(1, 0, 0);
+  if (Row("utility.MarketBuy 2", kButtonWidth)) Protocol_utility::MarketBuy(2, 0, 0);
+  if (Row("utility.MarketChestOpen", kButtonWidth)) Protocol_utility::MarketChestOpen();
+  if (Row("Market Print Info", kButtonWidth)) ShowMarket();
 }
 
 void ProtocolTestManual::show_pet_module() {
-  if (Row("Pet add item and food", kWidth)) {
+  if (Row("Pet add item and food", kButtonWidth)) {
     for (int item = 500001; item <= 500010; ++item) Protocol_gm::GMAddItem(item, 100);
     Protocol_gm::GMAddItem(600001, 10);
     Protocol_gm::GMAddItem(600005, 100);
   }
-  if (Row("PetCombine (500002)", kWidth)) {
+  if (Row("PetCombine (500002)", kButtonWidth)) {
     for (int piece = 510001; piece <= 510010; ++piece) Protocol_character::PetCombine(piece);
   }
-  if (Row("PetCombine (510002)", kWidth)) Protocol_character::PetCombine(510002);
-  if (Row("PetFeed (2,600005)", kWidth)) {
+  if (Row("PetCombine (510002)", kButtonWidth)) Protocol_character::PetCombine(510002);
+  if (Row("PetFeed (2,600005)", kButtonWidth)) {
     for (int pet = 1; pet <= 10; ++pet) Protocol_character::PetFeed(pet, 600005, 1, 0);
   }
-  if (Row("PetAddStar (2)", kWidth)) {
+  if (Row("PetAddStar (2)", kButtonWidth)) {
     for (int pet = 1; pet <= 10; ++pet) Protocol_character::PetAddStar(pet, 0);
   }
-  if (Row("PetAwake (2)", kWidth)) Protocol_character::PetAwake(2);
-  if (Row("PetToSlot (2,1)", kWidth)) Protocol_character::PetToSlot(2, 1);
-  if (Row("PetReroll (2,1,1)", kWidth)) {
+  if (Row("PetAwake (2)", kButtonWidth)) Protocol_character::PetAwake(2);
+  if (Row("PetToSlot (2,1)", kButtonWidth)) Protocol_character::PetToSlot(2, 1);
+  if (Row("PetReroll (2,1,1)", kButtonWidth)) {
     for (int type = 1; type <= 2; ++type) {
       for (int slot = 1; slot <= 2; ++slot) {
         for (int pet = 1; pet <= 9; ++pet) Protocol_character::PetReroll(pet, type, slot);
       }
     }
   }
-  if (Row("PetGetInfo", kWidth)) Protocol_character::PetGetInfo();
-  if (Row("PetAdventureRefresh(0)", kWidth)) Protocol_character::PetAdventureRefresh(0);
-  if (Row("PetAdventureRefresh(1)", kWidth)) Protocol_character::PetAdventureRefresh(1);
-  if (Row("PetAdventureStart(x,1,2,3)", kWidth)) {
+  if (Row("PetGetInfo", kButtonWidth)) Protocol_character::PetGetInfo();
+  if (Row("PetAdventureRefresh(0)", kButtonWidth)) Protocol_character::PetAdventureRefresh(0);
+  if (Row("PetAdventureRefresh(1)", kButtonWidth)) Protocol_character::PetAdventureRefresh(1);
+  if (Row("PetAdventureStart(x,1,2,3)", kButtonWidth)) {
     if (const std::optional<int> mission = FirstMission())
       Protocol_character::PetAdventureStart(*mission, 1, 2, 3, 1, 0);
   }
   for (int twice = 0; twice < 2; ++twice) {
-    if (Row("PetAdventureCommit(x,1)", kWidth)) {
+    if (Row("PetAdventureCommit(x,1)", kButtonWidth)) {
       if (const std::optional<int> mission = FirstMission()) Protocol_character::PetAdventureCommit(*mission, 1);
     }
   }
-  if (Row("PetListForAdventrure", kWidth)) ShowBestPets();
-  if (Row("Pet add and level up", kWidth)) {
+  if (Row("PetListForAdventrure", kButtonWidth)) ShowBestPets();
+  if (Row("Pet add and level up", kButtonWidth)) {
     Protocol_gm::GMAddItem(510011, 1);
     Protocol_gm::GMAddItem(510011, 2);
     Protocol_gm::GMAddItem(600001, 10);

@@ -15,8 +15,6 @@
 namespace tavu {
 namespace {
 
-constexpr float kWidth = 300;
-
 DataStorage& Mine() { return DataStorage::Instance(); }
 
 void OpenFirstTarget() {
@@ -34,32 +32,32 @@ void EndRound(int row, const char* attack_left, const char* defend_left) {
 }  // namespace
 
 void ProtocolTestManual::show_utility_module() {
-  if (Row("utility.GetAllEmail", kWidth)) Protocol_utility::GetAllEmail(0, 10);
-  if (Row("utility.OpenMail", kWidth)) Protocol_utility::OpenEmail(100);
+  if (Row("utility.GetAllEmail", kButtonWidth)) Protocol_utility::GetAllEmail(0, 10);
+  if (Row("utility.OpenMail", kButtonWidth)) Protocol_utility::OpenEmail(100);
   for (const int task : {1001, 1004, 2001}) {
-    if (Row(fmt::format("activity.CompleteTask {}", task), kWidth)) Protocol_activity::CompleteTask(task, 0);
+    if (Row(fmt::format("activity.CompleteTask {}", task), kButtonWidth)) Protocol_activity::CompleteTask(task, 0);
   }
-  if (Row("TipsTest", kWidth)) {
+  if (Row("TipsTest", kButtonWidth)) {
     TipsManager::Instance().CreateTipsDict();
     TipsManager::Instance().DebugPrint();
   }
-  if (Row("resert Maze", kWidth)) {
+  if (Row("resert Maze", kButtonWidth)) {
     Mine().dict_maze_room_info.Clear();
     Protocol_character::MazeRefresh(0, 0);
   }
-  if (Row("search a rob chara", kWidth)) Protocol_character::RobSearch(0);
-  if (Row("load plunder chara UI", kWidth)) OpenFirstTarget();
-  if (Row("load plunder defensive UI", kWidth)) UIHub::LoadUI(UIPanelType::DefensiveSetting);
+  if (Row("search a rob chara", kButtonWidth)) Protocol_character::RobSearch(0);
+  if (Row("load plunder chara UI", kButtonWidth)) OpenFirstTarget();
+  if (Row("load plunder defensive UI", kButtonWidth)) UIHub::LoadUI(UIPanelType::DefensiveSetting);
   for (int row = 1; row <= 3; ++row) {
-    if (Row(fmt::format("End plunder {} round success", row), kWidth)) EndRound(row, "(0,1)", "(0,0)");
+    if (Row(fmt::format("End plunder {} round success", row), kButtonWidth)) EndRound(row, "(0,1)", "(0,0)");
   }
   for (int row = 1; row <= 3; ++row) {
-    if (Row(fmt::format("End plunder {} round failed", row), kWidth)) EndRound(row, "(0,0)", "(0,1)");
+    if (Row(fmt::format("End plunder {} round failed", row), kButtonWidth)) EndRound(row, "(0,0)", "(0,1)");
   }
-  if (Row("Load Maza Resources", kWidth)) UIHub::LoadUI(UIPanelType::MazaResources);
-  if (Row("Load Plunder Record", kWidth)) UIHub::LoadUI(UIPanelType::PlunderRecord);
-  if (Row("SystemUnlockTest", kWidth)) SystemUnlockManager::DebugPrint();
-  if (Row("ShowConditions", kWidth)) {
+  if (Row("Load Maza Resources", kButtonWidth)) UIHub::LoadUI(UIPanelType::MazaResources);
+  if (Row("Load Plunder Record", kButtonWidth)) UIHub::LoadUI(UIPanelType::PlunderRecord);
+  if (Row("SystemUnlockTest", kButtonWidth)) SystemUnlockManager::DebugPrint();
+  if (Row("ShowConditions", kButtonWidth)) {
     for (const int condition : {106, 107, 108, 432, 433}) {
       LogInfo("Condition {}: {}", condition, DataGetHelper::GetConditionValue(condition));
     }

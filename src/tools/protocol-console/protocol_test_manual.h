@@ -40,6 +40,8 @@ class ProtocolTestManual : public Component {
   void show_guild_advance_module();
 
   /// Takes the next row for a button of that label and width; true when it was pressed in this pass.
+  /// The width of a page's buttons.
+  static constexpr float kButtonWidth = 300;
   bool Row(std::string_view label, float width);
 
   /// Draws the page switches and the chosen pages in this frame's immediate pass.

@@ -24,6 +24,8 @@ struct StampLook {
 };
 
 // The slot that a panel opens for, as the stamp panels pass it on.
+/// A character wears six stamps, in slots 1 to 6.
+inline constexpr int kStampSlots = 6;
 inline constexpr std::string_view kStampDetailSlotKey = "StampSlot_InStampDetail";
 inline constexpr std::string_view kSelectedDetailSlotKey = "SelectStamps_InStampDetail";
 inline constexpr std::string_view kSelectStampSlotKey = "SelectStamp_Slot";

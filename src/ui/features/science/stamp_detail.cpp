@@ -23,7 +23,6 @@
 namespace tavu {
 namespace {
 
-constexpr int kSlots = 6;
 // 4142 names equipment; a stamp is worn with a word of its own.
 constexpr MessageId kWear{210001};
 constexpr MessageId kAttributeTitle{210002};
@@ -90,7 +89,7 @@ class UIBinderStampDetail final : public ClosableBinder {
     onUpdateTxt(Con_SetText, MessageId{10769});
     onUpdateTxt(Txt_SetTitle, MessageId{10770});
     std::vector<int> tabs;
-    for (int slot = 1; slot <= kSlots; ++slot) tabs.push_back(slot);
+    for (int slot = 1; slot <= kStampSlots; ++slot) tabs.push_back(slot);
     onUpdateLst(Lst_Tabs, tabs);
     UpdateStamp();
   }
@@ -108,7 +107,7 @@ class UIBinderStampDetail final : public ClosableBinder {
       onUpdateState(Btn_Right, UIStateType::Show);
     } else {
       onUpdateState(Btn_Left, UIStateType::Show);
-      onUpdateState_ShowOrHide(Btn_Right, SlotId < kSlots);
+      onUpdateState_ShowOrHide(Btn_Right, SlotId < kStampSlots);
     }
     stampInstanceId = StampInSlot(SlotId);
     Unbind();
@@ -146,7 +145,7 @@ class UIBinderStampDetail final : public ClosableBinder {
     if (SlotId >= 2) Select(SlotId - 1);
   }
   void DoRight() {
-    if (SlotId <= kSlots - 1) Select(SlotId + 1);
+    if (SlotId <= kStampSlots - 1) Select(SlotId + 1);
   }
 
   int SlotId = 1;

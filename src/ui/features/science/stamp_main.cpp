@@ -18,8 +18,6 @@
 namespace tavu {
 namespace {
 
-constexpr int kSlots = 6;
-
 class UIBinderStampMain final : public ClosableBinder {
  public:
   enum Slot {
@@ -45,7 +43,7 @@ class UIBinderStampMain final : public ClosableBinder {
     onUpdateTxt(Txt_NoStats, MessageId{10814});
     onUpdateTxt(Txt_NoSets, MessageId{10815});
     StampPos.clear();
-    for (int slot = 1; slot <= kSlots; ++slot) StampPos.push_back(slot);
+    for (int slot = 1; slot <= kStampSlots; ++slot) StampPos.push_back(slot);
     UpdateUI();
   }
 
