@@ -27,6 +27,8 @@ struct SceneMesh {
   std::unique_ptr<NavMesh> mesh;
   std::vector<Hole> holes;
   bool stale = true;
+  /// Counts every rebuild and every hole cut or filled, so a query's answer can be kept until it moves.
+  uint64_t version = 0;
 };
 
 SceneMesh& TheSceneMesh() {
@@ -46,7 +48,7 @@ bool IsCurrent(const Hole& hole) {
 }
 
 void Rebuild(SceneMesh& scene) {
-  scene = {.mesh = nullptr, .holes = {}, .stale = false};
+  scene = {.mesh = nullptr, .holes = {}, .stale = false, .version = scene.version + 1};
   std::vector<GroundOutline> grounds, blockers;
   for (const Handle<NavArea>& area : ComponentSet<NavArea>::All()) {
     (area.As<NavGround>() ? grounds : blockers).push_back(area->WorldOutline());
@@ -58,6 +60,7 @@ void UpdateHoles(SceneMesh& scene) {
   std::erase_if(scene.holes, [&](const Hole& hole) {
     if (IsCurrent(hole)) return false;
     scene.mesh->RemoveObstacle(hole.id);
+    ++scene.version;
     return true;
   });
   for (const Handle<NavObstacle>& obstacle : ComponentSet<NavObstacle>::All()) {
@@ -65,6 +68,7 @@ void UpdateHoles(SceneMesh& scene) {
     const Vec3 center = obstacle->GetTransform().Position();
     const float radius = WorldRadius(*obstacle);
     scene.holes.push_back({obstacle, center, radius, scene.mesh->AddObstacle(center, radius)});
+    ++scene.version;
   }
 }
 
@@ -85,6 +89,11 @@ TAVU_REFLECT(NavObstacle, Component, radius);
 std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float max_distance) {
   NavMesh* mesh = CurrentMesh();
   return mesh ? mesh->NearestPoint(point, max_distance) : std::nullopt;
+}
+
+uint64_t Navigation::Version() {
+  CurrentMesh();
+  return TheSceneMesh().version;
 }
 
 bool Navigation::FindPath(Vec3 start, Vec3 end, std::vector<Vec3>& corners) {

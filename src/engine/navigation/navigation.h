@@ -15,6 +15,9 @@ namespace tavu {
 namespace Navigation {
 
 std::optional<Vec3> NearestPoint(Vec3 point, float max_distance);
+/// Catches the mesh up with its components, as any query does, and returns a number that changes whenever that
+/// changes what a query answers.
+uint64_t Version();
 /// Fills `corners` from start to end, or to as near an unreachable end as it
 /// gets. False, with no corners, when either point is off the mesh.
 bool FindPath(Vec3 start, Vec3 end, std::vector<Vec3>& corners);

@@ -1,6 +1,7 @@
 #include "game/actors/navigation_agent.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
@@ -127,8 +128,19 @@ bool AINaviationAgent::HasReachedDestination() const {
   return wayPoints_.empty() || Distance(GetTransform().Position(), wayPoints_.back()) < StoppingDistance;
 }
 
+// Asked of every fighter on each update, mostly of ones standing where they stood before.
 bool AINaviationAgent::IsOnNavMesh() const {
-  return Navigation::NearestPoint(GetTransform().Position(), 2 * Height()).has_value();
+  const Vec3 pos = GetTransform().Position();
+  const float reach = 2 * Height();
+  const uint64_t version = Navigation::Version();
+  const auto same = [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); };
+  if (onMesh_ && onMesh_->version == version && same(onMesh_->reach, reach) && same(onMesh_->pos.x, pos.x) &&
+      same(onMesh_->pos.y, pos.y) && same(onMesh_->pos.z, pos.z)) {
+    return onMesh_->answer;
+  }
+  const bool answer = Navigation::NearestPoint(pos, reach).has_value();
+  onMesh_ = OnMesh{version, pos, reach, answer};
+  return answer;
 }
 
 void AINaviationAgent::GenerateObstacle() {

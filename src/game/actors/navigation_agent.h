@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -92,7 +94,16 @@ class AINaviationAgent final : public Component {
   /// `side` is 1 for the front and -1 for the back.
   Vec3 FreePlaceBeside(Actor& tgt, float side) const;
 
+  /// The last answer of `IsOnNavMesh`, for the mesh version, place and reach it was found for.
+  struct OnMesh {
+    uint64_t version;
+    Vec3 pos;
+    float reach;
+    bool answer;
+  };
+
   mutable Handle<Actor> actor_;
+  mutable std::optional<OnMesh> onMesh_;
   Handle<NavObstacle> obstacle_;
   std::vector<Vec3> wayPoints_;
   std::vector<const void*> stopSources_;

@@ -109,5 +109,32 @@ TEST_F(AgentTest, PatrolsNearbyUntilItHasStrayedFromHome) {
   EXPECT_THAT(agent.targetPos, IsNear(Vec3(0), 8));
 }
 
+TEST_F(AgentTest, AStandingAgentSeesTheMeshChangeUnderIt) {
+  const auto stander = Spawn({0, 0, 0});
+  const AINaviationAgent& agent = *stander->AINaviAgent();
+  EXPECT_TRUE(agent.IsOnNavMesh());
+  EXPECT_TRUE(agent.IsOnNavMesh());
+
+  const auto hole = SceneObject::Create()->AddComponent<NavObstacle>();
+  hole->radius = 12;
+  EXPECT_FALSE(agent.IsOnNavMesh());
+  hole->GetTransform().SetPosition({0, 0, 16});
+  EXPECT_TRUE(agent.IsOnNavMesh());
+  hole->GetTransform().SetPosition({0, 0, 0});
+  EXPECT_FALSE(agent.IsOnNavMesh());
+  hole->SetEnabled(false);
+  EXPECT_TRUE(agent.IsOnNavMesh());
+
+  stander->SetPosition({0, 0, 30});
+  EXPECT_FALSE(agent.IsOnNavMesh());
+  stander->SetPosition({0, 0, 0});
+  EXPECT_TRUE(agent.IsOnNavMesh());
+  const auto blocker = SceneObject::Create()->AddComponent<NavBlocker>();
+  blocker->size = {20, 20};
+  EXPECT_FALSE(agent.IsOnNavMesh());
+  blocker->Object().DestroyNow();
+  EXPECT_TRUE(agent.IsOnNavMesh());
+}
+
 }  // namespace
 }  // namespace tavu
