@@ -18,6 +18,7 @@ constexpr float kLeading = 1.05f;
 constexpr float kMarginPart = 0.04f;
 /// Of the Latin face, in ems.
 constexpr float kCapHeight = 0.72f;
+constexpr float kDescent = font::kLineHeight - font::kAscent;
 
 struct Style {
   Color ink;
@@ -105,12 +106,16 @@ void Letter(Bitmap& back, std::string_view words, int left, int top, int width, 
   if (layout.size <= 0) return;
   const float size = static_cast<float>(layout.size);
   const float line_height = kLeading * size;
-  const float first_top = top + (height - line_height * layout.lines.size()) / 2;
+  // Capitals centred on the lines, as these words are mostly short and capitalised, lifted where a picture no taller
+  // than the words would cut the last line's descenders.
+  const float centred_top = top + (height - line_height * layout.lines.size()) / 2;
+  const float last_baseline = centred_top + (layout.lines.size() - 0.5f) * line_height + kCapHeight / 2 * size;
+  const float lowest_baseline = top + height - (kDescent + style.outline_part) * size;
+  const float first_top = centred_top - std::max(0.0f, last_baseline - lowest_baseline);
   for (const bool outline : {true, false}) {
     for (std::size_t row = 0; row < layout.lines.size(); ++row) {
       const std::u32string& line = layout.lines[row];
       float pen = left + (width - WidthInEms(line) * size) / 2;
-      // Capitals centred on the line, as these words are mostly short and capitalised.
       const float baseline = first_top + (row + 0.5f) * line_height + kCapHeight / 2 * size;
       for (const char32_t character : line) {
         const font::Glyph glyph = font::Rasterize(character, /*bold=*/true, Typeface::Latin, layout.size,
@@ -146,9 +151,9 @@ Bitmap DrawCaptioned(const Bitmap& glyph, std::string_view caption, int side) {
   return picture;
 }
 
-Bitmap DrawTitle(std::string_view words, int side) {
-  Bitmap picture(side, side);
-  Letter(picture, words, 0, 0, side, side, kTitleStyle);
+Bitmap DrawTitle(std::string_view words, int width, int height) {
+  Bitmap picture(width, height);
+  Letter(picture, words, 0, 0, width, height, kTitleStyle);
   return picture;
 }
 

@@ -15,8 +15,8 @@ int CaptionedGlyphSide(std::string_view caption, int side);
 /// `glyph` at the top of a square of `side` pixels with `caption` beneath it, on one line or two.
 Bitmap DrawCaptioned(const Bitmap& glyph, std::string_view caption, int side);
 
-/// `words` alone in a square of `side` pixels, in the title's gold, on one line or two.
-Bitmap DrawTitle(std::string_view words, int side);
+/// `words` alone in a picture of `width` by `height` pixels, in the title's gold, on one line or two.
+Bitmap DrawTitle(std::string_view words, int width, int height);
 
 /// Lays the pixel `over` on `under`, both straight RGBA.
 void BlendPixel(std::uint8_t* under, const std::uint8_t* over);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/assets/xml_file.h"
 #include "engine/core/log.h"
@@ -89,10 +90,25 @@ void BlendOnCenter(Bitmap& back, const Bitmap& front) {
   }
 }
 
-/// The glyph, the glyph with its caption beneath, or a title alone, in a square of `side`.
+/// A title's `size="W H"` in pixels, since words run wider than a glyph's square; else that square of `side`.
+std::pair<int, int> TitleSize(const Source& source, const Settings& settings, int side) {
+  const auto found = settings.find("size");
+  if (found == settings.end()) return {side, side};
+  const std::vector<std::string> words = Split(found->second, ' ', EmptyPieces::Drop);
+  const std::optional<float> width = words.size() == 2 ? TryParseFloat(words[0]) : std::nullopt;
+  const std::optional<float> height = words.size() == 2 ? TryParseFloat(words[1]) : std::nullopt;
+  if (!width || !height || *width < 1 || *height < 1) source.Fail(fmt::format("'{}' is no size", found->second));
+  return {RoundToInt(*width), RoundToInt(*height)};
+}
+
+/// The glyph, the glyph with its caption beneath, each in a square of `side`, or a title alone.
 Bitmap DrawSymbol(const Source& source, Settings& settings, int side) {
+  if (settings.contains("glyph") && settings.contains("size")) source.Fail("only a title takes a size");
   if (!settings.contains("lettering")) return DrawGlyph(source, settings["glyph"], side);
-  if (!settings.contains("glyph")) return lettering::DrawTitle(settings["lettering"], side);
+  if (!settings.contains("glyph")) {
+    const auto [width, height] = TitleSize(source, settings, side);
+    return lettering::DrawTitle(settings["lettering"], width, height);
+  }
   const int glyph_side = lettering::CaptionedGlyphSide(settings["lettering"], side);
   return lettering::DrawCaptioned(DrawGlyph(source, settings["glyph"], glyph_side), settings["lettering"], side);
 }

@@ -8,6 +8,7 @@
 #include "engine/gui/sprite.h"
 #include "engine/render/texture.h"
 #include "tests/engine/gui/gui_fixture.h"
+#include "tests/support/engine/expected_error.h"
 
 namespace tavu::gui {
 namespace {
@@ -111,17 +112,25 @@ TEST_F(Lettering, ACaptionLiesBeneathItsGlyphInsideTheSprite) {
   }
 }
 
-TEST_F(Lettering, ATitleFillsItsSquareAndIsLegible) {
-  for (const std::string_view words : {"Mage", "Assassin", "Questions", "The Maze's Story"}) {
-    const Bitmap picture = lettering::DrawTitle(words, kSide);
-    int left = 0, top = 0, right = 0, bottom = 0;
-    ASSERT_EQ(std::sscanf(InkBounds(picture).c_str(), "%d %d %d %d", &left, &top, &right, &bottom), 4) << words;
-    EXPECT_GT(left, 0) << words;
-    EXPECT_GT(top, 0) << words;
-    EXPECT_LT(right, kSide - 1) << words;
-    EXPECT_LT(bottom, kSide - 1) << words;
-    EXPECT_GT(right - left, kSide * 2 / 3) << words;
-    EXPECT_GT(bottom - top, kSide / 6) << words;
+TEST_F(Lettering, ATitleFillsItsPictureAndIsLegible) {
+  const struct {
+    int width, height;
+  } pictures[] = {{kSide, kSide}, {360, 90}};
+  for (const auto [width, height] : pictures) {
+    for (const std::string_view words : {"Mage", "Assassin", "Questions", "The Maze's Story"}) {
+      const Bitmap picture = lettering::DrawTitle(words, width, height);
+      ASSERT_EQ(picture.width, width);
+      ASSERT_EQ(picture.height, height);
+      int left = 0, top = 0, right = 0, bottom = 0;
+      ASSERT_EQ(std::sscanf(InkBounds(picture).c_str(), "%d %d %d %d", &left, &top, &right, &bottom), 4) << words;
+      EXPECT_GT(left, 0) << words;
+      EXPECT_GT(top, 0) << words;
+      EXPECT_LT(right, width - 1) << words;
+      EXPECT_LT(bottom, height - 1) << words;
+      // As wide as the words allow, or as tall: short words in a wide picture are bound by its height.
+      EXPECT_TRUE(right - left > width * 2 / 3 || bottom - top > height / 2) << words << " in " << width;
+      EXPECT_GT(bottom - top, height / 6) << words;
+    }
   }
 }
 
@@ -136,6 +145,30 @@ TEST_F(Lettering, ALetteredSpriteDrawsItsWordsAtItsOwnSize) {
   EXPECT_NE(InkBounds(PixelsOf(*named), band), "none");
   EXPECT_NE(InkBounds(PixelsOf(*named), band), InkBounds(PixelsOf(*bare), band));
   EXPECT_NE(InkBounds(PixelsOf(*word)), "none");
+}
+
+TEST_F(Lettering, ATitleTakesTheSizeItIsGiven) {
+  AddLibrary(R"(<Library><Icons size="360 90">test_banner "Warrior"</Icons></Library>)");
+  const Ref<Sprite> banner = FindSprite("test_banner");
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(banner->size, Vec2(360, 90));
+  // Only words fill a picture of any shape, and a size is two numbers.
+  const struct {
+    const char* name;
+    const char* list;
+    const char* error;
+  } cases[] = {
+      {"test_glyph_sized", R"(size="360 90">test_glyph_sized 🐲)", "only a title takes a size"},
+      {"test_caption_sized", R"(size="360 90">test_caption_sized 🐲 "Arena")", "only a title takes a size"},
+      {"test_one_number", R"(size="360">test_one_number "Mage")", "'360' is no size"},
+      {"test_no_width", R"(size="0 90">test_no_width "Mage")", "'0 90' is no size"},
+  };
+  for (const auto& [name, list, message] : cases) {
+    AddLibrary(fmt::format("<Library>\n  <Icons {}</Icons>\n</Library>", list), "sized.xml");
+    ExpectedError error(message);
+    EXPECT_FALSE(FindSprite(name)) << name;
+    EXPECT_EQ(error.Count(), 1) << name;
+  }
 }
 
 }  // namespace
