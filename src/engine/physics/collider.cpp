@@ -18,10 +18,18 @@ constexpr float kSlack = 1e-3f;
 /// Beyond rounding: a solid this much farther than its flat radius is out of reach.
 constexpr float kFarEnough = 0.01f;
 
-/// From the walker's rim to the solid, seen from above.
-float GroundGap(const Shape& solid, Vec3 point, float radius) { return solid.LevelDistanceTo(point) - radius; }
+struct Solid {
+  Shape shape;
+  /// Its `Shape::IsUprightRound()`, as a body's is.
+  bool round = false;
+};
 
-Vec3 AwayFrom(const Shape& solid, Vec3 point) {
+/// From the walker's rim to the solid, seen from above.
+float GroundGap(const Solid& solid, Vec3 point, float radius) {
+  return solid.shape.LevelDistanceTo(point, solid.round) - radius;
+}
+
+Vec3 AwayFrom(const Solid& solid, Vec3 point) {
   constexpr float kProbe = 0.01f;
   const auto slope = [&](Vec3 axis) {
     return GroundGap(solid, point + axis * kProbe, 0) - GroundGap(solid, point - axis * kProbe, 0);
@@ -33,17 +41,18 @@ Vec3 AwayFrom(const Shape& solid, Vec3 point) {
 /// worked out once for as long as its point stays put.
 class Strider {
  public:
-  /// Kept from move to move, as the list of solids is.
+  /// Kept from move to move, since every walking body moves each frame.
   struct Memory {
+    std::vector<Solid> solids;
+    /// Filled beside the solids with their gaps from where the walker stands.
     std::vector<float> depths;
     std::vector<float> gaps_at_end;
   };
 
-  Strider(const std::vector<Shape>& solids, Memory& memory, Vec3 from, float radius)
-      : solids_(solids), depths_(memory.depths), gaps_at_end_(memory.gaps_at_end), radius_(radius) {
-    depths_.resize(solids.size());
-    gaps_at_end_.resize(solids.size());
-    HoldFrom(from);
+  Strider(Memory& memory, float radius)
+      : solids_(memory.solids), depths_(memory.depths), gaps_at_end_(memory.gaps_at_end), radius_(radius) {
+    gaps_at_end_.resize(solids_.size());
+    for (float& depth : depths_) depth = std::min(depth, 0.0f);
   }
 
   /// Where a short stride from the last one's end ends; empty if it would wedge the walker between solids, which
@@ -51,35 +60,29 @@ class Strider {
   std::optional<Vec3> Slide(Vec3 to) {
     for (int pass = 0; pass < kSlidePasses; ++pass) {
       bool clear = true;
-      bool moved = false;
+      // One past the last solid that pushed it in this pass.
+      std::size_t pushed = 0;
       for (std::size_t i = 0; i < solids_.size(); ++i) {
         const float gap = GroundGap(solids_[i], to, radius_);
         gaps_at_end_[i] = gap;
         const float depth = depths_[i] - gap;
         if (depth <= 0) continue;
         to += AwayFrom(solids_[i], to) * depth;
-        moved = true;
+        pushed = i + 1;
         clear = clear && depth < kSlack;
       }
       if (!clear) continue;
-      // Where nothing pushed it in the last pass, the gaps there are those that the next stride starts from.
-      if (moved) {
-        HoldFrom(to);
-      } else {
-        for (std::size_t i = 0; i < solids_.size(); ++i) depths_[i] = std::min(gaps_at_end_[i], 0.0f);
-      }
+      // The next stride starts from the gaps where this one ends, which those after the last push already have.
+      for (std::size_t i = 0; i < pushed; ++i) gaps_at_end_[i] = GroundGap(solids_[i], to, radius_);
+      for (std::size_t i = 0; i < solids_.size(); ++i) depths_[i] = std::min(gaps_at_end_[i], 0.0f);
       return to;
     }
     return std::nullopt;
   }
 
  private:
-  /// How deep in each solid the walker stands there, 0 for none: no stride may take it deeper.
-  void HoldFrom(Vec3 from) {
-    for (std::size_t i = 0; i < solids_.size(); ++i) depths_[i] = std::min(GroundGap(solids_[i], from, radius_), 0.0f);
-  }
-
-  const std::vector<Shape>& solids_;
+  const std::vector<Solid>& solids_;
+  /// How deep in each solid the walker stands at the last stride's end, 0 for none: no stride may take it deeper.
   std::vector<float>& depths_;
   std::vector<float>& gaps_at_end_;
   float radius_;
@@ -189,28 +192,34 @@ void CharacterController::Move(Vec3 offset) {
   const float length = Length(Flattened(offset));
   const float feet = std::max(body.center.y - body.HalfHeight(), GetTransform().Position().y);
 
-  // Kept from move to move, since every walking body moves each frame; nothing below calls back before the last use.
-  static std::vector<Shape> solids;
-  solids.clear();
+  // Nothing below calls back before the last use.
+  static Strider::Memory memory;
+  memory.solids.clear();
+  memory.depths.clear();
   const float head = body.center.y + body.HalfHeight();
+  const SceneObject& self = Object();
+  const std::uint32_t depth = SolidIndex::Depth(self);
   // Seen from above, a solid lies within its flat radius of its centre, so the index leaves out only those that the
   // stride can't reach, and it keeps the enabling order, which the slides depend on.
-  for (const SolidIndex::Nearby& each : SolidIndex::Instance().Near(body.center, length + body.radius + kFarEnough)) {
-    const Collider& other = *each.collider;
-    if (other.is_trigger || other.Object().IsChildOf(Object())) continue;
-    const Shape& solid = *each.shape;
-    const float half_height = solid.HalfHeight();
-    const bool level = solid.center.y + half_height > feet + kStepHeight && solid.center.y - half_height < head;
-    if (level && GroundGap(solid, body.center, body.radius) <= length) solids.push_back(solid);
+  for (const SolidIndex::Nearby* each : SolidIndex::Instance().Near(body.center, length + body.radius + kFarEnough)) {
+    if (each->collider->is_trigger || each->IsChildOf(self, depth)) continue;
+    const Shape& solid = each->shape;
+    const bool level =
+        solid.center.y + each->half_height > feet + kStepHeight && solid.center.y - each->half_height < head;
+    if (!level) continue;
+    const Solid candidate{.shape = solid, .round = solid.IsUprightRound()};
+    const float gap = GroundGap(candidate, body.center, body.radius);
+    if (!(gap <= length)) continue;
+    memory.solids.push_back(candidate);
+    memory.depths.push_back(gap);
   }
-  if (solids.empty()) return GetTransform().Translate(offset);
+  if (memory.solids.empty()) return GetTransform().Translate(offset);
 
   // Strides shorter than the body can't step through anything.
   const int strides = Clamp(CeilToInt(length / std::max(body.radius * 0.5f, kShortestStride)), 1, kMaxStrides);
   const Vec3 stride = Flattened(offset) / static_cast<float>(strides);
   Vec3 place = body.center;
-  static Strider::Memory memory;
-  Strider strider(solids, memory, place, body.radius);
+  Strider strider(memory, body.radius);
   // A wedged stride leaves the walker where it was, so every stride after it would be that stride again.
   for (int i = 0; i < strides; ++i) {
     const std::optional<Vec3> next = strider.Slide(place + stride);

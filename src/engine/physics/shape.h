@@ -19,15 +19,21 @@ struct Shape {
   float DistanceTo(Vec3 point) const;
   /// `DistanceTo` the point brought level with the centre, to the bit. A crowd's walkers ask it of every body near
   /// them many times a move, so an upright round shape, as a body is, takes a short way.
-  float LevelDistanceTo(Vec3 point) const {
+  float LevelDistanceTo(Vec3 point) const { return LevelDistanceTo(point, IsUprightRound()); }
+  /// With `IsUprightRound()` worked out once for many points.
+  float LevelDistanceTo(Vec3 point, bool upright_round) const {
     const float across = point.x - center.x;
     const float along = point.z - center.z;
     // The long way's offset is then level and its extents upright, which leaves only the flat length.
-    const bool upright_round = half_extents.x == 0 && half_extents.z == 0 && half_extents.y >= 0 &&
-                               rotation == Quat(1, 0, 0, 0) && std::isfinite(center.y) && std::isfinite(across) &&
-                               std::isfinite(along);
-    if (!upright_round) return DistanceTo({point.x, center.y, point.z});
+    if (!upright_round || !std::isfinite(across) || !std::isfinite(along)) {
+      return DistanceTo({point.x, center.y, point.z});
+    }
     return std::sqrt(across * across + along * along) - radius;
+  }
+  /// Whether `LevelDistanceTo` takes the short way wherever the flat offset is finite.
+  bool IsUprightRound() const {
+    return half_extents.x == 0 && half_extents.z == 0 && half_extents.y >= 0 && rotation == Quat(1, 0, 0, 0) &&
+           std::isfinite(center.y);
   }
   float BoundingRadius() const { return Length(half_extents) + radius; }
   /// Seen from above, how far from the centre the shape reaches at the centre's height, where the level distances

@@ -1,10 +1,12 @@
 #include "engine/physics/solid_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
 #include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
 namespace tavu {
@@ -25,6 +27,11 @@ std::int64_t SquareKey(int x, int z) {
                                    static_cast<std::uint32_t>(z));
 }
 
+constexpr std::uint32_t kHole = ~std::uint32_t{0};
+constexpr std::size_t kMarkBits = 64;
+/// Ranks are closed up once the holes outnumber the enabled and this.
+constexpr std::uint32_t kHolesKept = 64;
+
 bool Placeable(Vec3 point, float margin) {
   return std::abs(point.x) + margin < kFarthest && std::abs(point.z) + margin < kFarthest;
 }
@@ -42,6 +49,7 @@ void SolidIndex::Join(Collider& collider) {
   std::uint32_t id = static_cast<std::uint32_t>(entries_.size());
   if (free_entries_.empty()) {
     entries_.emplace_back();
+    nearby_.emplace_back();
   } else {
     id = free_entries_.back();
     free_entries_.pop_back();
@@ -59,7 +67,11 @@ void SolidIndex::Join(Collider& collider) {
     transform.SetChangeKey(holder);
   }
   holders_[holder - 1].entries.push_back(id);
-  entries_[id] = {.collider = &collider, .order = next_order_++, .holder = holder};
+  if (holes_ > kHolesKept && holes_ > ranked_.size() - holes_) Renumber();
+  entries_[id] = {.collider = &collider, .rank = static_cast<std::uint32_t>(ranked_.size()), .holder = holder};
+  nearby_[id] = {.collider = &collider};
+  ranked_.push_back(id);
+  marks_.resize((ranked_.size() + kMarkBits - 1) / kMarkBits);
   collider.solid_entry_ = id;
   resized_.push_back(id);
 }
@@ -75,8 +87,24 @@ void SolidIndex::Leave(Collider& collider) {
     collider.GetTransform().SetChangeKey(0);
     free_holders_.push_back(entry.holder);
   }
+  ranked_[entry.rank] = kHole;
+  ++holes_;
   entry = {};
+  nearby_[id] = {};
   free_entries_.push_back(id);
+}
+
+void SolidIndex::Renumber() {
+  std::uint32_t rank = 0;
+  for (const std::uint32_t id : ranked_) {
+    if (id == kHole) continue;
+    Entry& entry = entries_[id];
+    entry.rank = rank;
+    if (entry.placed) SquareList(entry.square)[entry.place].rank = rank;
+    ranked_[rank++] = id;
+  }
+  ranked_.resize(rank);
+  holes_ = 0;
 }
 
 void SolidIndex::Resized(Collider& collider) {
@@ -103,55 +131,75 @@ void SolidIndex::CatchUp() {
   resized_.clear();
 }
 
+std::uint32_t SolidIndex::Depth(const SceneObject& object) {
+  std::uint32_t depth = 0;
+  for (Handle<SceneObject> above = object.Parent(); above; above = above->Parent()) ++depth;
+  return depth;
+}
+
 void SolidIndex::Refresh(std::uint32_t id) {
   Entry& entry = entries_[id];
   if (!entry.collider) return;
   const Shape& shape = entry.collider->CachedWorldShape();
-  entry.shape = shape;
-  entry.flat_radius = shape.FlatRadius();
+  Nearby& nearby = nearby_[id];
+  nearby.shape = shape;
+  nearby.half_height = shape.HalfHeight();
+  nearby.object = &entry.collider->Object();
+  nearby.depth = Depth(*nearby.object);
+  const Slot slot{.x = shape.center.x, .z = shape.center.z, .flat_radius = shape.FlatRadius(), .rank = entry.rank};
   std::int64_t square = kWide;
   // A NaN fails both tests and stays wide, so that it is weighed as a scan would weigh it.
-  if (entry.flat_radius <= kSquare && Placeable(shape.center, 0)) {
+  if (slot.flat_radius <= kSquare && Placeable(shape.center, 0)) {
     square = SquareKey(SquareOf(shape.center.x), SquareOf(shape.center.z));
-    widest_ = std::max(widest_, entry.flat_radius);
+    widest_ = std::max(widest_, slot.flat_radius);
   }
-  if (entry.placed && entry.square == square) return;
+  if (entry.placed && entry.square == square) {
+    SquareList(square)[entry.place] = slot;
+    return;
+  }
   Unplace(entry);
-  std::vector<std::uint32_t>& list = SquareList(square);
+  std::vector<Slot>& list = SquareList(square);
   entry.square = square;
   entry.place = static_cast<std::uint32_t>(list.size());
   entry.placed = true;
-  list.push_back(id);
+  list.push_back(slot);
 }
 
-std::vector<std::uint32_t>& SolidIndex::SquareList(std::int64_t square) {
+std::vector<SolidIndex::Slot>& SolidIndex::SquareList(std::int64_t square) {
   return square == kWide ? wide_ : squares_[square];
 }
 
 void SolidIndex::Unplace(Entry& entry) {
   if (!entry.placed) return;
-  std::vector<std::uint32_t>& list = SquareList(entry.square);
-  const std::uint32_t last = list.back();
+  std::vector<Slot>& list = SquareList(entry.square);
+  const Slot last = list.back();
   list[entry.place] = last;
-  entries_[last].place = entry.place;
+  entries_[ranked_[last.rank]].place = entry.place;
   list.pop_back();
   entry.placed = false;
 }
 
-// Only those in reach are sorted: a walker in a crowd has several squares' worth of bodies round it.
-void SolidIndex::Gather(const std::vector<std::uint32_t>& list, Vec3 point, float reach) {
-  for (const std::uint32_t id : list) {
-    const Entry& entry = entries_[id];
+// With no branch on the test, which a crowd's squares pass or fail at random.
+void SolidIndex::Mark(const std::vector<Slot>& list, Vec3 point, float reach) {
+  hits_.resize(list.size());
+  std::size_t count = 0;
+  for (const Slot& slot : list) {
+    hits_[count] = slot.rank;
     // Put as a scan puts it, so that a NaN is kept.
-    if (!(Length(Flattened(entry.shape.center - point)) > reach + entry.flat_radius)) {
-      gathered_.emplace_back(entry.order, id);
-    }
+    count += !(Length(Flattened(Vec3(slot.x, 0, slot.z) - point)) > reach + slot.flat_radius);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t word = hits_[i] / kMarkBits;
+    marks_[word] |= std::uint64_t{1} << (hits_[i] % kMarkBits);
+    lowest_mark_ = std::min(lowest_mark_, word);
+    highest_mark_ = std::max(highest_mark_, word);
   }
 }
 
-const std::vector<SolidIndex::Nearby>& SolidIndex::Near(Vec3 point, float reach) {
+const std::vector<const SolidIndex::Nearby*>& SolidIndex::Near(Vec3 point, float reach) {
   CatchUp();
-  gathered_.clear();
+  lowest_mark_ = marks_.size();
+  highest_mark_ = 0;
   const float margin = (reach + widest_) * (1 + kRounding) + kRounding;
   const bool within = Placeable(point, margin) && margin < kFarthest;
   const int left = within ? SquareOf(point.x - margin) : 0;
@@ -160,21 +208,29 @@ const std::vector<SolidIndex::Nearby>& SolidIndex::Near(Vec3 point, float reach)
   const int front = within ? SquareOf(point.z + margin) : 0;
   const auto span = static_cast<std::size_t>(right - left + 1) * static_cast<std::size_t>(front - back + 1);
   if (!within || span > squares_.size()) {
-    for (const auto& [square, list] : squares_) Gather(list, point, reach);
+    for (const auto& [square, list] : squares_) Mark(list, point, reach);
   } else {
     for (int x = left; x <= right; ++x) {
       for (int z = back; z <= front; ++z) {
-        if (const auto found = squares_.find(SquareKey(x, z)); found != squares_.end()) {
-          Gather(found->second, point, reach);
-        }
+        if (const auto found = squares_.find(SquareKey(x, z)); found != squares_.end())
+          Mark(found->second, point, reach);
       }
     }
   }
-  Gather(wide_, point, reach);
-  std::ranges::sort(gathered_, {}, [](const auto& each) { return each.first; });
+  Mark(wide_, point, reach);
   found_.clear();
-  for (const auto& [order, id] : gathered_) found_.push_back({entries_[id].collider, &entries_[id].shape});
+  for (std::size_t word = lowest_mark_; word <= highest_mark_ && word < marks_.size(); ++word) {
+    for (std::uint64_t marks = std::exchange(marks_[word], 0); marks != 0; marks &= marks - 1) {
+      const std::size_t rank = word * kMarkBits + static_cast<std::size_t>(std::countr_zero(marks));
+      found_.push_back(&nearby_[ranked_[rank]]);
+    }
+  }
   return found_;
+}
+
+bool SolidIndex::Nearby::IsChildOf(const SceneObject& ancestor, std::uint32_t ancestor_depth) const {
+  if (depth <= ancestor_depth) return depth == ancestor_depth && object == &ancestor;
+  return object->IsChildOf(ancestor);
 }
 
 }  // namespace tavu

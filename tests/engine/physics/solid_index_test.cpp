@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <tuple>
 
 #include "engine/engine.h"
 #include "engine/physics/collider.h"
@@ -12,21 +13,27 @@
 namespace tavu {
 namespace {
 
+/// What a walker reads of a collider: its shape, that shape's half height and whether it is on or under the walker.
+using Read = std::tuple<const Collider*, Shape, float, bool>;
+
 /// What a scan over every collider keeps: those whose centre, seen from above, lies within the reach and their own
-/// flat radius, in the order of enabling, with their shapes.
-std::vector<std::pair<const Collider*, Shape>> Scanned(Vec3 point, float reach) {
-  std::vector<std::pair<const Collider*, Shape>> kept;
+/// flat radius, in the order of enabling.
+std::vector<Read> Scanned(Vec3 point, float reach, const SceneObject& walker) {
+  std::vector<Read> kept;
   for (const Handle<Collider>& each : ComponentSet<Collider>::All()) {
     const Shape& shape = each->CachedWorldShape();
-    if (!(Length(Flattened(shape.center - point)) > reach + shape.FlatRadius())) kept.emplace_back(each.Get(), shape);
+    if (!(Length(Flattened(shape.center - point)) > reach + shape.FlatRadius())) {
+      kept.emplace_back(each.Get(), shape, shape.HalfHeight(), each->Object().IsChildOf(walker));
+    }
   }
   return kept;
 }
 
-std::vector<std::pair<const Collider*, Shape>> Indexed(Vec3 point, float reach) {
-  std::vector<std::pair<const Collider*, Shape>> found;
-  for (const SolidIndex::Nearby& each : SolidIndex::Instance().Near(point, reach)) {
-    found.emplace_back(each.collider, *each.shape);
+std::vector<Read> Indexed(Vec3 point, float reach, const SceneObject& walker) {
+  std::vector<Read> found;
+  const std::uint32_t depth = SolidIndex::Depth(walker);
+  for (const SolidIndex::Nearby* each : SolidIndex::Instance().Near(point, reach)) {
+    found.emplace_back(each->collider, each->shape, each->half_height, each->IsChildOf(walker, depth));
   }
   return found;
 }
@@ -123,12 +130,13 @@ TEST(SolidIndex, FindsWhatAScanOfEveryColliderFindsInItsOrderThroughMovesResizes
     for (int query = 0; query < 4; ++query) {
       const Vec3 point{uniform(-30, 30), uniform(-1, 1), uniform(-30, 30)};
       const float reach = uniform(0, 4);
-      ASSERT_EQ(Indexed(point, reach), Scanned(point, reach)) << "step " << step;
+      const SceneObject& walker = *bodies[pick(bodies.size())];
+      ASSERT_EQ(Indexed(point, reach, walker), Scanned(point, reach, walker)) << "step " << step;
     }
   }
   // Far off and past any square.
-  EXPECT_EQ(Indexed({1e12f, 0, 0}, 1), Scanned({1e12f, 0, 0}, 1));
-  EXPECT_EQ(Indexed({0, 0, 0}, 1e10f), Scanned({0, 0, 0}, 1e10f));
+  EXPECT_EQ(Indexed({1e12f, 0, 0}, 1, *floor), Scanned({1e12f, 0, 0}, 1, *floor));
+  EXPECT_EQ(Indexed({0, 0, 0}, 1e10f, *bodies[0]), Scanned({0, 0, 0}, 1e10f, *bodies[0]));
 }
 
 }  // namespace
