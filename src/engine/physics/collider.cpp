@@ -25,8 +25,11 @@ struct Solid {
 };
 
 /// From the walker's rim to the solid, seen from above.
+float GroundGap(const Shape& solid, bool round, Vec3 point, float radius) {
+  return solid.LevelDistanceTo(point, round) - radius;
+}
 float GroundGap(const Solid& solid, Vec3 point, float radius) {
-  return solid.shape.LevelDistanceTo(point, solid.round) - radius;
+  return GroundGap(solid.shape, solid.round, point, radius);
 }
 
 Vec3 AwayFrom(const Solid& solid, Vec3 point) {
@@ -58,23 +61,28 @@ class Strider {
   /// Where a short stride from the last one's end ends; empty if it would wedge the walker between solids, which
   /// leaves it where it was.
   std::optional<Vec3> Slide(Vec3 to) {
+    // Through plain pointers, so that storing a gap doesn't make the compiler read the vectors again.
+    const Solid* const solids = solids_.data();
+    float* const depths = depths_.data();
+    float* const gaps_at_end = gaps_at_end_.data();
+    const std::size_t count = solids_.size();
     for (int pass = 0; pass < kSlidePasses; ++pass) {
       bool clear = true;
       // One past the last solid that pushed it in this pass.
       std::size_t pushed = 0;
-      for (std::size_t i = 0; i < solids_.size(); ++i) {
-        const float gap = GroundGap(solids_[i], to, radius_);
-        gaps_at_end_[i] = gap;
-        const float depth = depths_[i] - gap;
+      for (std::size_t i = 0; i < count; ++i) {
+        const float gap = GroundGap(solids[i], to, radius_);
+        gaps_at_end[i] = gap;
+        const float depth = depths[i] - gap;
         if (depth <= 0) continue;
-        to += AwayFrom(solids_[i], to) * depth;
+        to += AwayFrom(solids[i], to) * depth;
         pushed = i + 1;
         clear = clear && depth < kSlack;
       }
       if (!clear) continue;
       // The next stride starts from the gaps where this one ends, which those after the last push already have.
-      for (std::size_t i = 0; i < pushed; ++i) gaps_at_end_[i] = GroundGap(solids_[i], to, radius_);
-      for (std::size_t i = 0; i < solids_.size(); ++i) depths_[i] = std::min(gaps_at_end_[i], 0.0f);
+      for (std::size_t i = 0; i < pushed; ++i) gaps_at_end[i] = GroundGap(solids[i], to, radius_);
+      for (std::size_t i = 0; i < count; ++i) depths[i] = std::min(gaps_at_end[i], 0.0f);
       return to;
     }
     return std::nullopt;
@@ -201,16 +209,20 @@ void CharacterController::Move(Vec3 offset) {
   const std::uint32_t depth = SolidIndex::Depth(self);
   // Seen from above, a solid lies within its flat radius of its centre, so the index leaves out only those that the
   // stride can't reach, and it keeps the enabling order, which the slides depend on.
-  for (const SolidIndex::Nearby* each : SolidIndex::Instance().Near(body.center, length + body.radius + kFarEnough)) {
+  const std::vector<const SolidIndex::Nearby*>& near =
+      SolidIndex::Instance().Near(body.center, length + body.radius + kFarEnough);
+  // The colliders lie all over the heap, and their reads would wait one by one behind the gaps' sums.
+  for (const SolidIndex::Nearby* each : near) __builtin_prefetch(&each->collider->is_trigger);
+  for (const SolidIndex::Nearby* each : near) {
     if (each->collider->is_trigger || each->IsChildOf(self, depth)) continue;
     const Shape& solid = each->shape;
     const bool level =
         solid.center.y + each->half_height > feet + kStepHeight && solid.center.y - each->half_height < head;
     if (!level) continue;
-    const Solid candidate{.shape = solid, .round = solid.IsUprightRound()};
-    const float gap = GroundGap(candidate, body.center, body.radius);
+    const bool round = solid.IsUprightRound();
+    const float gap = GroundGap(solid, round, body.center, body.radius);
     if (!(gap <= length)) continue;
-    memory.solids.push_back(candidate);
+    memory.solids.push_back({.shape = solid, .round = round});
     memory.depths.push_back(gap);
   }
   if (memory.solids.empty()) return GetTransform().Translate(offset);

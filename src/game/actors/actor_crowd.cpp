@@ -70,10 +70,13 @@ void ActorManager::UpdateActorCollisions(const CharacterList& list, bool include
   crowdOrder_.resize(crowd_.size());
   crowdMarks_.assign((crowd_.size() + kMarkBits - 1) / kMarkBits, 0);
   std::iota(crowdOrder_.begin(), crowdOrder_.end(), 0u);
+  // Where each stands along x and z, in the order along x, beside `crowdOrder_`: read in a row, not all over `crowd_`.
+  static std::vector<Vec2> sorted;
+  sorted.clear();
   if (placed) {
     std::ranges::sort(crowdOrder_, {}, [&](std::uint32_t each) { return crowd_[each].position.x; });
+    for (const std::uint32_t each : crowdOrder_) sorted.emplace_back(crowd_[each].position.x, crowd_[each].position.z);
   }
-  const auto xOf = [&](std::uint32_t each) { return crowd_[each].position.x; };
 
   const bool playerPushes = includePlayer && player_;
   const CrowdBody player = playerPushes ? BodyOf(*player_) : CrowdBody{};
@@ -86,15 +89,17 @@ void ActorManager::UpdateActorCollisions(const CharacterList& list, bool include
           (crowd_[i].radius + widest) * pushRadiusRate * (1 + CrowdGrid::kSlackRate) + CrowdGrid::kSlack, 0.0f);
       const float x = crowd_[i].position.x;
       const float z = crowd_[i].position.z;
-      const auto from = std::ranges::lower_bound(crowdOrder_, x - reach, {}, xOf);
-      const auto to = std::ranges::upper_bound(crowdOrder_, x + reach, {}, xOf);
+      const auto xOf = [](Vec2 place) { return place.x; };
+      const auto from = std::ranges::lower_bound(sorted, x - reach, {}, xOf) - sorted.begin();
+      const auto to = std::ranges::upper_bound(sorted, x + reach, {}, xOf) - sorted.begin();
       // Marked by place, so that they are read back in list order with no sort. One as far off along z adds nothing
-      // either.
+      // either. With no branch on that, which a crowd passes or fails at random; the words read back span all in
+      // reach along x.
       std::size_t low = crowdMarks_.size(), high = 0;
       for (auto at = from; at != to; ++at) {
-        const std::uint32_t j = *at;
-        if (std::abs(z - crowd_[j].position.z) > reach) continue;
-        crowdMarks_[j / kMarkBits] |= std::uint64_t{1} << (j % kMarkBits);
+        const std::uint32_t j = crowdOrder_[at];
+        const bool near = !(std::abs(z - sorted[at].y) > reach);
+        crowdMarks_[j / kMarkBits] |= std::uint64_t{near} << (j % kMarkBits);
         low = std::min<std::size_t>(low, j / kMarkBits);
         high = std::max<std::size_t>(high, j / kMarkBits);
       }
