@@ -115,32 +115,32 @@ void ActorManager::SetPlayer(const Ref<Player>& player) {
     RelayDeaths(*player_, true);
     OnPlayerInited.Raise();
   }
-  CharacterList& players = charas_.at(CharacterType::Player);
+  CharacterList& players = Edit(CharacterType::Player);
   players.clear();
   if (player_) players.push_back(player_);
 }
 
 void ActorManager::AddMonster(const Ref<Character>& monster) {
   if (!monster || Holds(Monsters(), monster)) return;
-  Monsters().push_back(monster);
+  Edit(CharacterType::Monster).push_back(monster);
   RelayDeaths(*monster, true);
 }
 
 void ActorManager::AddPet(const Ref<Character>& pet) {
   if (!pet || Holds(Pets(), pet)) return;
-  Pets().push_back(pet);
+  Edit(CharacterType::Pet).push_back(pet);
   RelayDeaths(*pet, true);
 }
 
 void ActorManager::RemovePet(Ref<Character> pet) {
-  if (RemoveFirst(Pets(), pet)) RelayDeaths(*pet, false);
+  if (RemoveFirst(Edit(CharacterType::Pet), pet)) RelayDeaths(*pet, false);
 }
 
-void ActorManager::RemoveElfPet(Ref<Character> elfPet) { RemoveFirst(ElfPets(), elfPet); }
+void ActorManager::RemoveElfPet(Ref<Character> elfPet) { RemoveFirst(Edit(CharacterType::ElfPet), elfPet); }
 
 void ActorManager::RemoveCharacter(Ref<Character> chara) {
-  for (auto kind = charas_.begin(); kind != charas_.end(); ++kind) {
-    if (RemoveFirst(kind.value(), chara)) return;
+  for (const auto& [kind, list] : charas_) {
+    if (RemoveFirst(Edit(kind), chara)) return;
   }
 }
 
@@ -187,15 +187,14 @@ void ActorManager::RemovePlayer() {
 }
 
 void ActorManager::RecycleDeleted() {
-  for (auto kind = charas_.begin(); kind != charas_.end(); ++kind) {
-    CharacterList& list = kind.value();
+  for (const auto& [kind, list] : charas_) {
     for (std::size_t i = 0; i < list.size();) {
       if (!list[i]->IsDeleted) {
         ++i;
         continue;
       }
       const Ref<Character> chara = list[i];
-      list.erase(list.begin() + i);
+      Edit(kind).erase(list.begin() + i);
       if (chara == player_) SetPlayer(nullptr);
       chara->Recycle();
     }
@@ -218,7 +217,9 @@ void ActorManager::EndBattle() {
 
 void ActorManager::StartAllAI() {
   if (player_ && player_->OwnerActor && player_->OwnerActor->Object().ActiveInHierarchy()) StartAI(*Ref(player_));
-  for (CharacterList* list : {&Pets(), &Friends(), &Monsters()}) StartCharactersAI(*list);
+  for (const CharacterType kind : {CharacterType::Pet, CharacterType::Friend, CharacterType::Monster}) {
+    StartCharactersAI(kind);
+  }
 }
 
 void ActorManager::StopAllAI() {
@@ -226,8 +227,9 @@ void ActorManager::StopAllAI() {
   for (const CharacterList* list : {&Pets(), &Friends(), &Monsters()}) StopCharactersAI(*list);
 }
 
-void ActorManager::StartCharactersAI(CharacterList& charas) {
-  std::erase_if(charas, [](const Ref<Character>& chara) { return !chara->OwnerActor; });
+void ActorManager::StartCharactersAI(CharacterType kind) {
+  const CharacterList& charas = charas_.at(kind);
+  std::erase_if(Edit(kind), [](const Ref<Character>& chara) { return !chara->OwnerActor; });
   // By index: becoming active may summon more.
   for (std::size_t i = 0; i < charas.size(); ++i) StartAI(*Ref(charas[i]));
 }

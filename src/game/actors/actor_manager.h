@@ -138,25 +138,28 @@ class ActorManager final : public Component, private PositionWatcher {
 
   // The registry (actor_manager.cpp)
 
-  /// Every walk, and so every tie, goes players, monsters, pets, friends, NPCs, props, elf pets.
+  /// Every walk, and so every tie, goes players, monsters, pets, friends, NPCs, props, elf pets. The lists change only
+  /// through the manager, which counts each change: the queries' copy is checked only after one.
   const OrderedMap<CharacterType, CharacterList>& Charas() const { return charas_; }
   /// A copy in that order, for a walk that may add or remove characters.
   CharacterList AllCharacters() const;
   /// The other side's pets are among the monsters.
-  CharacterList& Monsters() { return charas_.at(CharacterType::Monster); }
-  CharacterList& Pets() { return charas_.at(CharacterType::Pet); }
-  CharacterList& Friends() { return charas_.at(CharacterType::Friend); }
-  CharacterList& Npcs() { return charas_.at(CharacterType::Npc); }
-  CharacterList& Propses() { return charas_.at(CharacterType::Props); }
-  CharacterList& ElfPets() { return charas_.at(CharacterType::ElfPet); }
+  const CharacterList& Monsters() const { return charas_.at(CharacterType::Monster); }
+  const CharacterList& Pets() const { return charas_.at(CharacterType::Pet); }
+  const CharacterList& Friends() const { return charas_.at(CharacterType::Friend); }
+  const CharacterList& Npcs() const { return charas_.at(CharacterType::Npc); }
+  const CharacterList& Propses() const { return charas_.at(CharacterType::Props); }
+  const CharacterList& ElfPets() const { return charas_.at(CharacterType::ElfPet); }
 
   const Ref<Player>& player() const { return player_; }
   void SetPlayer(const Ref<Player>& player);
   /// The deaths of the player and of those added by these two are relayed.
   void AddMonster(const Ref<Character>& monster);
   void AddPet(const Ref<Character>& pet);
-  void AddElfPet(const Ref<Character>& elfPet) { ElfPets().push_back(elfPet); }
-  void AddProps(const Ref<Character>& props) { Propses().push_back(props); }
+  void AddElfPet(const Ref<Character>& elfPet) { Add(CharacterType::ElfPet, elfPet); }
+  void AddProps(const Ref<Character>& props) { Add(CharacterType::Props, props); }
+  /// Appends it to that kind's list, relaying nothing.
+  void Add(CharacterType kind, const Ref<Character>& chara) { Edit(kind).push_back(chara); }
 
   // These take a character off its list at once and don't recycle it.
   void RemovePet(Ref<Character> pet);
@@ -188,8 +191,8 @@ class ActorManager final : public Component, private PositionWatcher {
   void EndBattle();
   void StartAllAI();
   void StopAllAI();
-  /// Also drops those without a body from the list.
-  void StartCharactersAI(CharacterList& charas);
+  /// Also drops those without a body from that kind's list.
+  void StartCharactersAI(CharacterType kind);
   void StopCharactersAI(const CharacterList& charas);
   /// Breaks off every cast.
   void StopAllAction();
@@ -284,6 +287,12 @@ class ActorManager final : public Component, private PositionWatcher {
   void OnCharacterKilledCallback(const DamageEventArgs& args) { OnCharacterKilled.Raise(args); }
   void OnCharacterDieCallback(const CharacterEventArgs& args) { OnCharacterDie.Raise(args); }
 
+  /// The one way to change a list, which counts as a change.
+  CharacterList& Edit(CharacterType kind) {
+    ++listChanges_;
+    return charas_.at(kind);
+  }
+
   static constexpr std::uint32_t kNoPlace = UINT32_MAX;
   /// What the sphere queries read of a registered character that its class or its body fixes, read once: a crowd
   /// asks for everyone's facts in every query, and the chains of pointers to them cost more than the tests.
@@ -313,7 +322,7 @@ class ActorManager final : public Component, private PositionWatcher {
     /// The next place whose character has the same body, whose moves are heard under the first's key.
     std::uint32_t sameBody = kNoPlace;
   };
-  /// The registry in walk order, copied again whenever it differs from the last copy.
+  /// The registry in walk order, copied again whenever a change leaves it differing from the last copy.
   const CharacterList& Roster();
   /// The copy, with the grid holding every embodied character where its body stands. The bodies and sides are read
   /// again whenever one changes and once a frame; their moves are heard as they happen.
@@ -351,7 +360,8 @@ class ActorManager final : public Component, private PositionWatcher {
   Ref<Pet> KeepFightPet(const Ref<Pet>& fightPet);
   void RemovePetsOf(const Ref<Player>& owner);
   Ref<Pet> BuildPet(const Ref<Player>& owner, Pet& candidate);
-  CharacterList& PetListOf(const Character& owner);
+  /// The list that the owner's pets join.
+  CharacterType PetListOf(const Character& owner);
 
   /// What the pushes of a frame read of a fighter, read once: a crowd costs its square in pairs.
   struct CrowdBody {
@@ -367,6 +377,9 @@ class ActorManager final : public Component, private PositionWatcher {
   OrderedMap<CharacterType, CharacterList> charas_;
   Ref<Player> player_;
   Ref<CharacterList> roster_;
+  std::uint64_t listChanges_ = 0;
+  /// The count of changes that the copy was last compared at.
+  std::uint64_t rosterChanges_ = 0;
   std::vector<Sighting> sightings_;
   CrowdGrid grid_;
   /// Whether the grid holds the bodies as they are: until a body changes hands, or the frame ends.

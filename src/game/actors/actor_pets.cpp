@@ -96,8 +96,8 @@ void JoinOwner(Pet& pet, const Ref<Player>& owner, bool behindOwner) {
 
 }  // namespace
 
-CharacterList& ActorManager::PetListOf(const Character& owner) {
-  return owner.ActorAlignment() == Alignment::Player ? Pets() : Monsters();
+CharacterType ActorManager::PetListOf(const Character& owner) {
+  return owner.ActorAlignment() == Alignment::Player ? CharacterType::Pet : CharacterType::Monster;
 }
 
 Handle<Actor> ActorManager::CreatePet(const Ref<Character>& owner, Pet& pet) {
@@ -115,7 +115,7 @@ Handle<Actor> ActorManager::CreatePet(const Ref<Character>& owner, Pet& pet) {
   Actor& actor = LinkBody(*model, copy, copy->ScaleSize);
   ReadyPetBody(*copy);
   if (owner->ActorAlignment() == Alignment::Player) copy->ActivePetAura();
-  PetListOf(*owner).push_back(copy);
+  Add(PetListOf(*owner), copy);
   return &actor;
 }
 
@@ -135,7 +135,7 @@ Handle<Actor> ActorManager::CreateFightPet(const Ref<FightPet>& pet) {
 Ref<Pet> ActorManager::BuildPet(const Ref<Player>& owner, Pet& candidate) {
   if (const Ref<FightPet> fighter = UseFightPet ? FightPetFromRecord(*owner, candidate.PetId) : nullptr) {
     if (CreateFightPet(fighter)) {
-      PetListOf(*owner).push_back(fighter);
+      Add(PetListOf(*owner), fighter);
       return fighter;
     }
     fighter->Recycle();

@@ -31,6 +31,8 @@ constexpr int kHealthLines = 4;
 }  // namespace
 
 const CharacterList& ActorManager::Roster() {
+  if (roster_ && rosterChanges_ == listChanges_) return *roster_;
+  rosterChanges_ = listChanges_;
   std::size_t place = 0;
   bool same = static_cast<bool>(roster_);
   for (const auto& [kind, list] : charas_) {

@@ -155,7 +155,7 @@ Ref<Pet> testBattlePanel::SetPet(const Ref<Character>& chara, int petId) {
   pet->Stats().SetCharacterLevel(1);
   if (chara->OwnerActor) pet->SetPosition(chara->OwnerActor->GetRandomPositionAround(kAround));
   actor.Init();
-  ActorManager::Instance().Pets().push_back(pet);
+  ActorManager::Instance().Add(CharacterType::Pet, pet);
   return pet;
 }
 

@@ -237,7 +237,7 @@ void testMainPanel::SummonPet(int id) {
   made->Stats().SetCharacterLevel(1);
   made->SetPosition(PlaceNearPlayer());
   actor.Init();
-  ActorManager::Instance().Pets().push_back(made);
+  ActorManager::Instance().Add(CharacterType::Pet, made);
   pet_ = made.Get();
 }
 
@@ -254,7 +254,7 @@ void testMainPanel::SummonFightPet(int id) {
   fighter->SetPosition(PlaceNearPlayer());
   fighter->SetAI("AI_Pet");
   if (fighter->AI()) fighter->AI()->Run();
-  ActorManager::Instance().Pets().push_back(fighter);
+  ActorManager::Instance().Add(CharacterType::Pet, fighter);
   pet_ = fighter.Get();
 }
 

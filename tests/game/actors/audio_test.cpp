@@ -138,7 +138,7 @@ TEST_F(GameAudio, AtMostTwoMonstersGrowlInAPass) {
     const auto monster = MakeRef<Monster>();
     monster->monsterConfig = MakeRef<monster_config>();
     monster->monsterConfig->sound_effect = "monster/growl";
-    ActorManager::Instance().Monsters().push_back(monster);
+    ActorManager::Instance().Add(CharacterType::Monster, monster);
   }
   StepSeconds(3);
   EXPECT_EQ(Audio::PlayCount("event:/monster/growl"), 2);
