@@ -325,7 +325,7 @@ class ActorManager final : public Component, private PositionWatcher {
   /// The registry in walk order, copied again whenever a change leaves it differing from the last copy.
   const CharacterList& Roster();
   /// The copy, with the grid holding every embodied character where its body stands. The bodies and sides are read
-  /// again whenever one changes and once a frame; their moves are heard as they happen.
+  /// again whenever one changes, and the radii once a frame; their moves are heard as they happen.
   void PlaceBodies();
   /// Whether the grid and what was read of each body and side still hold.
   bool BodiesPlaced() const;
@@ -384,6 +384,8 @@ class ActorManager final : public Component, private PositionWatcher {
   CrowdGrid grid_;
   /// Whether the grid holds the bodies as they are: until a body changes hands, or the frame ends.
   bool placed_ = false;
+  /// Whether the bodies as last placed are still watched, and so where the grid has them.
+  bool heard_ = false;
   std::uint64_t placedBodyChanges_ = 0;
   std::uint64_t placedSideChanges_ = 0;
   /// The largest radius of the bodies in the grid.

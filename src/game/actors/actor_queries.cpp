@@ -64,6 +64,17 @@ const CharacterList& ActorManager::Roster() {
 void ActorManager::PlaceBodies() {
   Roster();
   if (BodiesPlaced()) return;
+  if (heard_ && placedBodyChanges_ == Actor::BodyChanges() && placedSideChanges_ == Character::SideChanges()) {
+    // The same bodies on the same sides, whose moves have all been heard: only a radius may have changed.
+    placedRadius_ = 0;
+    for (Sighting& sighting : sightings_) {
+      if (!sighting.body) continue;
+      sighting.radiusRead = false;
+      RadiusOf(sighting);
+    }
+    placed_ = true;
+    return;
+  }
   UnwatchBodies();
   placedRadius_ = 0;
   for (std::uint32_t place = 0; place < sightings_.size(); ++place) {
@@ -108,6 +119,7 @@ void ActorManager::PlaceBodies() {
   placedBodyChanges_ = Actor::BodyChanges();
   placedSideChanges_ = Character::SideChanges();
   placed_ = true;
+  heard_ = true;
 }
 
 bool ActorManager::BodiesPlaced() const {
@@ -125,6 +137,7 @@ void ActorManager::UnwatchBodies() {
   }
   grid_.Clear();
   placed_ = false;
+  heard_ = false;
 }
 
 void ActorManager::PositionChanged(std::uint32_t key, Vec3 position) {

@@ -113,6 +113,18 @@ TEST_F(ActorManagerTest, AQuerySeesRecyclingSideChangesAndAFighterBackInItsPlace
   EXPECT_THAT(manager_.CheckSphereCharacter(Vec3(0), 0.6f).ToList(), ElementsAre(hero));
 }
 
+// Nothing tells the queries of a template's new radius: they read every radius again in the next frame.
+TEST_F(ActorManagerTest, ABodyWidenedByItsTemplateIsFoundFromTheNextFrameOn) {
+  const auto hero = Spawn({0, 0, 0}, Alignment::Player);
+  const float radius = hero->Radius();
+  const auto far = Spawn({0, 0, 2 + 2 * radius + 0.8f});
+  EXPECT_THAT(manager_.CheckSphereCharacter(*hero, Vec3(0), 2).ToList(), IsEmpty());
+  hero->CharaAsset->Radius += 0.5f;
+  StepFrames();
+  EXPECT_THAT(manager_.CheckSphereCharacter(*hero, Vec3(0), 2).ToList(), ElementsAre(far));
+  hero->CharaAsset->Radius -= 0.5f;
+}
+
 // The queries fetch a few fighters ahead through what they last read of each body, which may have been freed since.
 TEST_F(ActorManagerTest, AQueryAfterAFightersBodyIsDestroyedForGoodNeitherFindsNorTouchesIt) {
   const auto hero = Spawn({0, 0, 0}, Alignment::Player);
