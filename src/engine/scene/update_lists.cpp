@@ -1,5 +1,7 @@
 #include "engine/scene/update_lists.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace tavu {
@@ -43,7 +45,16 @@ void UpdateLists::RunStarts() {
 void UpdateLists::Run(Kind kind) {
   constexpr std::array kCallbacks{&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
   const std::vector<Component*>& list = lists_[kind];
-  for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+  const std::size_t count = list.size();
+  // A big scene's components and objects are mostly out of the cache: each is fetched while earlier ones update, the
+  // component two turns before its object. Those still listed are alive.
+  for (std::size_t i = 0; i < std::min(kFetchAhead, count); ++i) {
+    if (list[i]) __builtin_prefetch(list[i]);
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kFetchAhead < count && list[i + kFetchAhead]) __builtin_prefetch(list[i + kFetchAhead]);
+    if (i + kFetchAhead / 2 < count && list[i + kFetchAhead / 2])
+      __builtin_prefetch(list[i + kFetchAhead / 2]->object_);
     if (Component* component = list[i]; component && !IsDoomed(*component)) component->Call(kCallbacks[kind]);
   }
   Compact(kind);
@@ -66,14 +77,16 @@ void UpdateLists::Leave(Component& component, Kind kind, int marker) {
   const int slot = std::exchange(component.update_slots_[kind], marker);
   if (slot < 0) return;
   lists_[kind][slot] = nullptr;
-  has_gaps_[kind] = true;
+  first_gap_[kind] = std::min(first_gap_[kind], static_cast<std::size_t>(slot));
 }
 
+// Those before the first gap keep their slots; in a big scene, most that leave joined late.
 void UpdateLists::Compact(Kind kind) {
-  if (!std::exchange(has_gaps_[kind], false)) return;
-  std::erase(lists_[kind], nullptr);
-  int slot = 0;
-  for (Component* component : lists_[kind]) component->update_slots_[kind] = slot++;
+  const std::size_t first = std::exchange(first_gap_[kind], kNoGap);
+  if (first == kNoGap) return;
+  std::vector<Component*>& list = lists_[kind];
+  list.erase(std::remove(list.begin() + static_cast<std::ptrdiff_t>(first), list.end(), nullptr), list.end());
+  for (std::size_t slot = first; slot < list.size(); ++slot) list[slot]->update_slots_[kind] = static_cast<int>(slot);
 }
 
 }  // namespace tavu

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -27,6 +29,9 @@ class UpdateLists {
  private:
   static constexpr int kUnlisted = -1;
   static constexpr int kExcluded = -2;
+  static constexpr std::size_t kNoGap = SIZE_MAX;
+  /// How many turns ahead a pass starts fetching a component.
+  static constexpr std::size_t kFetchAhead = 4;
 
   static bool IsDoomed(const Component& component);
   void Join(Component& component);
@@ -39,7 +44,8 @@ class UpdateLists {
   std::vector<Handle<Component>> spare_;
   /// One that leaves is replaced by null until the list is compacted, so a running pass keeps its place.
   std::array<std::vector<Component*>, kKindCount> lists_;
-  std::array<bool, kKindCount> has_gaps_{};
+  /// The lowest slot emptied since the last compaction.
+  std::array<std::size_t, kKindCount> first_gap_{kNoGap, kNoGap, kNoGap};
 };
 
 }  // namespace tavu

@@ -219,6 +219,23 @@ TEST(World, UpdatesSurviveExceptionsAndChangesDuringThePass) {
   EXPECT_EQ(journal, "b.enabled a.update c.update b.update a.late c.late b.late");
 }
 
+// Each compaction moves only those after the first gap, which must then be found in their new places.
+TEST(World, ThoseThatLeaveFromTheMiddleLeaveTheRestInOrder) {
+  std::vector<Handle<Ticker>> tickers;
+  for (const char* name : {"a", "b", "c", "d", "e"}) tickers.push_back(Make<Ticker>(name));
+  Settle();
+  Time::SetScale(0);
+  tickers[3]->SetEnabled(false);
+  tickers[1]->SetEnabled(false);
+  StepFrames();
+  EXPECT_EQ(TakeJournal(), "d.disabled b.disabled a.update c.update e.update a.late c.late e.late");
+  tickers[4]->SetEnabled(false);
+  tickers[2]->SetEnabled(false);
+  tickers[1]->SetEnabled(true);
+  StepFrames();
+  EXPECT_EQ(TakeJournal(), "e.disabled c.disabled b.enabled a.update b.update a.late b.late");
+}
+
 TEST(World, UpdatesComeInTheOrderOfEnablingAlsoForThoseThatComeBack) {
   const Handle<Ticker> pooled = Make<Ticker>("pooled");
   Settle();
