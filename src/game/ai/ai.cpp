@@ -18,7 +18,8 @@ void CallAI(Animator& animator, void (AI_Normal::*step)()) {
   const Handle<Actor> actor = animator.Object().GetComponent<Actor>();
   if (!actor || !actor->Chara()) return;
   // Held, since a cast may end in a change of model, which replaces the AI.
-  if (const Ref<AI_Normal> ai = actor->Chara()->AI().As<AI_Normal>()) ((*ai).*step)();
+  const Ref<AIBase> held = actor->Chara()->AI();
+  if (AI_Normal* ai = held ? held->Normal() : nullptr) (ai->*step)();
 }
 
 class AIState_Idle final : public StateHook {

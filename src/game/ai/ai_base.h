@@ -7,6 +7,7 @@
 
 namespace tavu {
 
+class AI_Normal;
 class Animator;
 class Character;
 
@@ -38,6 +39,8 @@ class AIBase : public Reflected, public Tracked {
   virtual void Die();
   virtual void Release();
   void ClearEvents() { OnSeeEnemy.Clear(); }
+  /// This, if it is the standard battle AI: the animation states ask every fighter's in every frame.
+  virtual AI_Normal* Normal() { return nullptr; }
   void TriggerSeeEnemyEvent() { OnSeeEnemy.Raise(); }
 
   Handle<Animator> animator;

@@ -218,10 +218,11 @@ void AI_Normal::TryNearestEnemy(const Ref<Character>& except) {
 
 Ref<Skill> AI_Normal::SpecialSkillInSlot(int slot) const {
   SkillManager& skills = ParentChara()->SkillMgr();
-  const Ref<Skill> skill = skills.activeEquipBag().GetSkillBySlot(slot);
+  const Ref<Skill>& skill = skills.activeEquipBag().SkillInSlot(slot);
   if (!skill || skill->SkillBehaviours().empty() || skill->IsSequenceSkill()) return nullptr;
   if (skills.DefaultSkill() && skill->Id() == skills.DefaultSkill()->Id()) return nullptr;
-  return skill->RuneSkill() ? skill->RuneSkill() : skill;
+  const Ref<Skill>& rune = skill->RuneSkill();
+  return rune ? rune : skill;
 }
 
 Ref<Character> AI_Normal::GetSkillPreferTarget(SkillAlignment alignment) {

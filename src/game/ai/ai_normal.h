@@ -32,6 +32,7 @@ class AI_Normal : public AIBase {
   void Die() override;
   void Release() override;
   void ClearCallbacks() { OnAutoCastSkillChange.Clear(); }
+  AI_Normal* Normal() final { return this; }
 
   /// Whether it uses more than its normal attack; never while `GameDebug::IsAutoAttack` is off.
   bool AutoCastSkill() const;

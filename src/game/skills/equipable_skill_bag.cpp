@@ -17,8 +17,9 @@ namespace {
 /// For all but players, whose slots unlock with their level.
 constexpr int kDefaultSlotCount = 4;
 
-Ref<Skill> ActiveFollowUp(const Ref<Skill>& skill) {
-  return skill && skill->NextSkill && skill->NextSkill->IsActive ? skill->NextSkill : nullptr;
+const Ref<Skill>& ActiveFollowUp(const Ref<Skill>& skill) {
+  static const Ref<Skill> kNone;
+  return skill && skill->NextSkill && skill->NextSkill->IsActive ? skill->NextSkill : kNone;
 }
 
 void InitFor(Skill& skill, const Ref<Character>& owner) {
@@ -74,19 +75,23 @@ void EquipableSkillBag::OnDisableNextSkillCallback(const SkillCastEventArgs& arg
 }
 
 int EquipableSkillBag::SkillMax() const {
+  if (!ParentChara || ParentChara->CharaType() != CharacterType::Player) return kDefaultSlotCount;
   const Ref<skill_slot_unlock_setting>& setting = PrototypeStorage::Instance().s_skill_slot_unlock_setting;
-  if (!ParentChara || ParentChara->CharaType() != CharacterType::Player || !setting) return kDefaultSlotCount;
+  if (!setting) return kDefaultSlotCount;
   const int level = ParentChara->Level().Level();
   if (level >= setting->skill_slot_3_unlock_level) return 3;
   if (level >= setting->skill_slot_2_unlock_level) return 2;
   return level >= setting->skill_slot_1_unlock_level ? 1 : 0;
 }
 
-Ref<Skill> EquipableSkillBag::GetSkillBySlot(int slot) const {
-  if (slot < 0 || slot >= std::ssize(skills_) || slot > SkillMax() || !skills_[slot]) return nullptr;
+Ref<Skill> EquipableSkillBag::GetSkillBySlot(int slot) const { return SkillInSlot(slot); }
+
+const Ref<Skill>& EquipableSkillBag::SkillInSlot(int slot) const {
+  static const Ref<Skill> kNone;
+  if (slot < 0 || slot >= std::ssize(skills_) || !skills_[slot] || slot > SkillMax()) return kNone;
   const Ref<Skill>& skill = skills_[slot];
-  if (Ref<Skill> followUp = ActiveFollowUp(skill->RuneSkill())) return followUp;
-  if (Ref<Skill> followUp = ActiveFollowUp(skill)) return followUp;
+  if (const Ref<Skill>& followUp = ActiveFollowUp(skill->RuneSkill())) return followUp;
+  if (const Ref<Skill>& followUp = ActiveFollowUp(skill)) return followUp;
   return skill;
 }
 

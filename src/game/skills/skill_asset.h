@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "data/databases/database_asset.h"
@@ -38,13 +41,29 @@ struct SkillGraph {
   std::vector<Ref<TimingNode>> TimingNodes;
 };
 
+/// Whether the node is of that kind. The AI asks this of every fighter's skills in every frame: a kind that has no
+/// subclasses is told by its type alone.
+template <class Kind, class Node>
+bool IsNode(const Ref<Node>& node) {
+  if constexpr (std::is_final_v<Kind>) {
+    return node && typeid(*node) == typeid(Kind);
+  } else {
+    return dynamic_cast<const Kind*>(node.Get()) != nullptr;
+  }
+}
+
 /// The first node of that kind; may be empty.
 template <class Kind, class Node>
 Ref<Kind> FindNode(const std::vector<Ref<Node>>& nodes) {
   for (const Ref<Node>& node : nodes) {
-    if (Ref<Kind> found = node.template As<Kind>()) return found;
+    if (IsNode<Kind>(node)) return node.template As<Kind>();
   }
   return nullptr;
+}
+
+template <class Kind, class Node>
+bool HasNode(const std::vector<Ref<Node>>& nodes) {
+  return std::ranges::any_of(nodes, [](const Ref<Node>& node) { return IsNode<Kind>(node); });
 }
 
 template <class Node>

@@ -64,7 +64,7 @@ bool Skill::CheckConditions() {
   if (states.HasState(CharacterStateType::Stun)) return false;
   if (Type() == SkillType::CastSkill && states.HasState(CharacterStateType::Silence)) return false;
   return std::ranges::all_of(graph_.Conditions, [](const Ref<SkillCondition>& condition) {
-    return condition.As<SkillConditionRange>() || condition->CheckCondition();
+    return IsNode<SkillConditionRange>(condition) || condition->CheckCondition();
   });
 }
 

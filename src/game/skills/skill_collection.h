@@ -90,6 +90,8 @@ class EquipableSkillBag : public SkillCollection {
   int SkillMax() const;
   /// The slot's skill, or its follow-up while that is active; may be empty.
   Ref<Skill> GetSkillBySlot(int slot) const;
+  /// The same, held by the bag or the skill until either changes.
+  const Ref<Skill>& SkillInSlot(int slot) const;
   /// Also finds a follow-up's opener; -1 if it isn't there.
   int GetSlotBySkill(int skillId) const;
   Ref<SkillRune> GetEquipedRune(int slot) const;

@@ -42,29 +42,35 @@ Ref<SkillCollection> SkillManager::OpenBag(SkillCollectionType type) {
   return skillBags_[type] = bag;
 }
 
-Ref<SkillCollection> SkillManager::GetSkillBag(SkillCollectionType type) {
-  const bool isNew = !skillBags_.contains(type);
+Ref<SkillCollection> SkillManager::GetSkillBag(SkillCollectionType type) { return Bag(type); }
+
+// The skills' checks ask for the bags of every fighter many times a frame.
+const Ref<SkillCollection>& SkillManager::Bag(SkillCollectionType type) {
+  if (const auto found = skillBags_.find(type); found != skillBags_.end()) return found->second;
+  static const Ref<SkillCollection> kNone;
   const Ref<SkillCollection> bag = OpenBag(type);
-  if (bag && isNew) bag->InitByPrototype();
-  return bag;
+  if (!bag) return kNone;
+  bag->InitByPrototype();
+  return skillBags_.at(type);
 }
 
-SkillBag& SkillManager::skillBag() { return static_cast<SkillBag&>(*GetSkillBag(SkillCollectionType::SkillBag)); }
+SkillBag& SkillManager::skillBag() { return static_cast<SkillBag&>(*Bag(SkillCollectionType::SkillBag)); }
 
 SkillRuneBag& SkillManager::skillRuneBag() {
-  return static_cast<SkillRuneBag&>(*GetSkillBag(SkillCollectionType::SkillRuneBag));
+  return static_cast<SkillRuneBag&>(*Bag(SkillCollectionType::SkillRuneBag));
 }
 
 EquipableSkillBag& SkillManager::skillBagPVE() {
-  return static_cast<EquipableSkillBag&>(*GetSkillBag(SkillCollectionType::PVESkillBag));
+  return static_cast<EquipableSkillBag&>(*Bag(SkillCollectionType::PVESkillBag));
 }
 
 EquipableSkillBag& SkillManager::skillBagPVP() {
-  return static_cast<EquipableSkillBag&>(*GetSkillBag(SkillCollectionType::PVPSkillBag));
+  return static_cast<EquipableSkillBag&>(*Bag(SkillCollectionType::PVPSkillBag));
 }
 
 EquipableSkillBag& SkillManager::activeEquipBag() {
-  if (!activeSkillBag_) SetActiveEquipBag(false);
+  if (EquipableSkillBag* bag = activeSkillBag_.Get()) return *bag;
+  SetActiveEquipBag(false);
   return *activeSkillBag_;
 }
 
@@ -77,7 +83,8 @@ void SkillManager::SetActiveEquipBag(bool pvp) {
 }
 
 bool SkillManager::IsPVPBagChosen() const {
-  return activeSkillBag_ && activeSkillBag_->Type() == SkillCollectionType::PVPSkillBag;
+  const EquipableSkillBag* bag = activeSkillBag_.Get();
+  return bag && bag->Type() == SkillCollectionType::PVPSkillBag;
 }
 
 Ref<Skill> SkillManager::GetEquipedSkill(SkillCollectionType type, int slot) {

@@ -90,6 +90,8 @@ class SkillManager : public Tracked {
  private:
   /// The bag of that type, which is left empty if it has to be made.
   Ref<SkillCollection> OpenBag(SkillCollectionType type);
+  /// `GetSkillBag`'s, until another bag is made.
+  const Ref<SkillCollection>& Bag(SkillCollectionType type);
   /// Those made so far, the ones that own their skills first.
   std::vector<Ref<SkillCollection>> Bags() const;
   void ApplyRecord(const skill_info& info);

@@ -108,7 +108,7 @@ void Skill::DescribeParameters(GameParameters& parameters) {
   parameters.Add("PerformCount", PerformCount);
 }
 
-bool Skill::IsSequenceSkill() const { return static_cast<bool>(FindNode<SkillAISequence>(graph_.AIs)); }
+bool Skill::IsSequenceSkill() const { return HasNode<SkillAISequence>(graph_.AIs); }
 
 float Skill::PrepareTime() const {
   const auto sequence = FindNode<SkillAISequence>(graph_.AIs);
