@@ -181,7 +181,7 @@ void SolidIndex::Unplace(Entry& entry) {
 
 // With no branch on the test, which a crowd's squares pass or fail at random.
 void SolidIndex::Mark(const std::vector<Slot>& list, Vec3 point, float reach) {
-  hits_.resize(list.size());
+  if (hits_.size() < list.size()) hits_.resize(list.size());
   std::size_t count = 0;
   for (const Slot& slot : list) {
     hits_[count] = slot.rank;
@@ -210,12 +210,17 @@ const std::vector<const SolidIndex::Nearby*>& SolidIndex::Near(Vec3 point, float
   if (!within || span > squares_.size()) {
     for (const auto& [square, list] : squares_) Mark(list, point, reach);
   } else {
+    // All found before any is read, so that fetching their slots overlaps.
+    lists_.clear();
     for (int x = left; x <= right; ++x) {
       for (int z = back; z <= front; ++z) {
-        if (const auto found = squares_.find(SquareKey(x, z)); found != squares_.end())
-          Mark(found->second, point, reach);
+        if (const auto found = squares_.find(SquareKey(x, z)); found != squares_.end() && !found->second.empty()) {
+          lists_.push_back(&found->second);
+          __builtin_prefetch(found->second.data());
+        }
       }
     }
+    for (const std::vector<Slot>* list : lists_) Mark(*list, point, reach);
   }
   Mark(wide_, point, reach);
   found_.clear();

@@ -95,6 +95,7 @@ class SolidIndex {
   std::size_t lowest_mark_ = 0;
   std::size_t highest_mark_ = 0;
   std::vector<std::uint32_t> hits_;
+  std::vector<const std::vector<Slot>*> lists_;
   /// The largest flat radius of any collider placed in a square so far.
   float widest_ = 0;
   std::vector<const Nearby*> found_;
