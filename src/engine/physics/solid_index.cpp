@@ -100,7 +100,7 @@ void SolidIndex::Renumber() {
     if (id == kHole) continue;
     Entry& entry = entries_[id];
     entry.rank = rank;
-    if (entry.placed) SquareList(entry.square)[entry.place].rank = rank;
+    if (entry.placed) (*entry.list)[entry.place].rank = rank;
     ranked_[rank++] = id;
   }
   ranked_.resize(rank);
@@ -154,12 +154,13 @@ void SolidIndex::Refresh(std::uint32_t id) {
     widest_ = std::max(widest_, slot.flat_radius);
   }
   if (entry.placed && entry.square == square) {
-    SquareList(square)[entry.place] = slot;
+    (*entry.list)[entry.place] = slot;
     return;
   }
   Unplace(entry);
   std::vector<Slot>& list = SquareList(square);
   entry.square = square;
+  entry.list = &list;
   entry.place = static_cast<std::uint32_t>(list.size());
   entry.placed = true;
   list.push_back(slot);
@@ -171,7 +172,7 @@ std::vector<SolidIndex::Slot>& SolidIndex::SquareList(std::int64_t square) {
 
 void SolidIndex::Unplace(Entry& entry) {
   if (!entry.placed) return;
-  std::vector<Slot>& list = SquareList(entry.square);
+  std::vector<Slot>& list = *entry.list;
   const Slot last = list.back();
   list[entry.place] = last;
   entries_[ranked_[last.rank]].place = entry.place;

@@ -47,21 +47,23 @@ class SolidIndex {
   static std::uint32_t Depth(const SceneObject& object);
 
  private:
-  struct Entry {
-    Collider* collider = nullptr;
-    /// Its place in the order of enabling, among those still enabled and a few holes.
-    std::uint32_t rank = 0;
-    std::int64_t square = 0;
-    std::uint32_t place = 0;
-    std::uint32_t holder = 0;
-    bool placed = false;
-  };
   /// What a question weighs of each collider in a square, packed so that it reads no more.
   struct Slot {
     float x = 0;
     float z = 0;
     float flat_radius = 0;
     std::uint32_t rank = 0;
+  };
+  struct Entry {
+    Collider* collider = nullptr;
+    /// Its place in the order of enabling, among those still enabled and a few holes.
+    std::uint32_t rank = 0;
+    std::int64_t square = 0;
+    /// That square's list, which stays where it is as the squares are added to.
+    std::vector<Slot>* list = nullptr;
+    std::uint32_t place = 0;
+    std::uint32_t holder = 0;
+    bool placed = false;
   };
   /// The colliders on one transform, which tells its changes by the holder's key.
   struct Holder {
