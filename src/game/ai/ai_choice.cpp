@@ -130,6 +130,13 @@ void AI_Normal::SearchTargetAndSkill(Ref<Character> preferTarget) {
   // left it pointing there.
   enemies_.clear();
   Character& owner = *ParentChara();
+  // A crowd's skills are mostly out of the cache, and the trials below read each in turn.
+  if (const EquipableSkillBag* bag = owner.SkillMgr().ActiveBagIfAny()) {
+    for (const Ref<Skill>& skill : bag->Skills()) {
+      if (skill) skill->FetchEarly();
+    }
+  }
+  if (const Ref<Skill>& normalAttack = owner.SkillMgr().DefaultSkill()) normalAttack->FetchEarly();
   const Ref<Character> self = owner.CharaType() != CharacterType::Pet ? RefTo(&owner) : nullptr;
   const CharacterStats& stats = owner.Stats();
   const float range =

@@ -148,6 +148,8 @@ class Skill : public IObjectPoolMethods, public SkillFields {
   int SequencePriority() const;
   /// Every AI hint agrees.
   bool CheckAI();
+  /// Starts fetching what the AI's trials read of it, so that the fetches of several skills overlap.
+  void FetchEarly() const;
   /// The first target that a hint prefers; may be empty.
   Ref<Character> GetAITarget();
 

@@ -45,6 +45,8 @@ class SkillManager : public Tracked {
 
   /// With none active yet, this activates the PVE bag.
   EquipableSkillBag& activeEquipBag();
+  /// Empty while none is active.
+  EquipableSkillBag* ActiveBagIfAny() const { return activeSkillBag_.Get(); }
   void SetActiveEquipBag(bool pvp);
   bool IsPVPBagChosen() const;
 

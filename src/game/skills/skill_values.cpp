@@ -120,6 +120,16 @@ int Skill::SequencePriority() const {
   return sequence ? sequence->Priority : 0;
 }
 
+void Skill::FetchEarly() const {
+  __builtin_prefetch(&skillAlignment);
+  __builtin_prefetch(&IsActive);
+  __builtin_prefetch(&NextSkill);
+  __builtin_prefetch(&PVERuneSkill);
+  __builtin_prefetch(&graph_.Behaviours);
+  __builtin_prefetch(&graph_.AIs);
+  __builtin_prefetch(&life_.caster);
+}
+
 bool Skill::CheckAI() {
   return std::ranges::all_of(graph_.AIs, [](const Ref<SkillAI>& hint) { return hint->IsValid(); });
 }
