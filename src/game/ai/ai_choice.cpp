@@ -129,6 +129,13 @@ void AI_Normal::SearchTargetAndSkill(Ref<Character> preferTarget) {
   // The list points into what the search saw, which is kept until it is emptied; a search that broke off with a throw
   // left it pointing there.
   enemies_.clear();
+  // Nothing in a search changes what a slot gives but a skill's new caster, and nothing changes where that is held.
+  keptSlots_.fill(nullptr);
+  keepSlots_ = true;
+  struct EndKeeping {
+    bool& keep;
+    ~EndKeeping() { keep = false; }
+  } endKeeping{keepSlots_};
   Character& owner = *ParentChara();
   // A crowd's skills are mostly out of the cache, and the trials below read each in turn.
   if (const EquipableSkillBag* bag = owner.SkillMgr().ActiveBagIfAny()) {
@@ -176,7 +183,7 @@ bool AI_Normal::VisitAimedSkills(Visit visit) const {
   if ((AutoCastSkill() || !normalAttack) && !IsSeqSkillDue()) {
     const int slots = static_cast<int>(ParentChara()->SkillMgr().activeEquipBag().Skills().size());
     for (int slot = 0; slot < slots; ++slot) {
-      const Ref<Skill> skill = SpecialSkillInSlot(slot);
+      const Ref<Skill>& skill = SpecialSkillInSlot(slot);
       if (skill && !visit(*skill)) return false;
     }
   }
@@ -202,7 +209,7 @@ bool AI_Normal::SkillsRefuseFriends(Friends& friends) {
       return skill.CastTargetType != SkillTargetType::Master || ally == owner.Master();
     });
     if (!last) return true;
-    skill.SetCaster(self);
+    SetCasterToSelf(skill, self);
     skill.SetCastTarget(*last);
     return true;
   });
@@ -223,11 +230,25 @@ void AI_Normal::TryNearestEnemy(const Ref<Character>& except) {
   }
 }
 
-Ref<Skill> AI_Normal::SpecialSkillInSlot(int slot) const {
+const Ref<Skill>& AI_Normal::SpecialSkillInSlot(int slot) const {
+  if (!keepSlots_ || slot < 0 || slot >= static_cast<int>(kKeptSlots)) return FindSpecialSkillInSlot(slot);
+  const Ref<Skill>*& kept = keptSlots_[slot];
+  if (!kept) kept = &FindSpecialSkillInSlot(slot);
+  return *kept;
+}
+
+void AI_Normal::SetCasterToSelf(Skill& skill, const Ref<Character>& self) const {
+  if (skill.Caster() == self) return;
+  skill.SetCaster(self);
+  keptSlots_.fill(nullptr);
+}
+
+const Ref<Skill>& AI_Normal::FindSpecialSkillInSlot(int slot) const {
+  static const Ref<Skill> kNone;
   SkillManager& skills = ParentChara()->SkillMgr();
   const Ref<Skill>& skill = skills.activeEquipBag().SkillInSlot(slot);
-  if (!skill || skill->SkillBehaviours().empty() || skill->IsSequenceSkill()) return nullptr;
-  if (skills.DefaultSkill() && skill->Id() == skills.DefaultSkill()->Id()) return nullptr;
+  if (!skill || skill->SkillBehaviours().empty() || skill->IsSequenceSkill()) return kNone;
+  if (skills.DefaultSkill() && skill->Id() == skills.DefaultSkill()->Id()) return kNone;
   const Ref<Skill>& rune = skill->RuneSkill();
   return rune ? rune : skill;
 }
@@ -236,10 +257,12 @@ Ref<Character> AI_Normal::GetSkillPreferTarget(SkillAlignment alignment) {
   if (!AutoCastSkill()) return nullptr;
   if (IsSeqSkillDue()) return curSeqSkill_->skillAlignment == alignment ? curSeqSkill_->GetAITarget() : nullptr;
   const int lastSlot = ParentChara()->SkillMgr().activeEquipBag().SkillMax();
+  Ref<Character> self;
   for (int slot = 1; slot <= lastSlot; ++slot) {
-    const Ref<Skill> skill = SpecialSkillInSlot(slot);
+    const Ref<Skill>& skill = SpecialSkillInSlot(slot);
     if (!skill) continue;
-    skill->SetCaster(RefTo(ParentChara().Get()));
+    if (!self) self = RefTo(ParentChara().Get());
+    SetCasterToSelf(*skill, self);
     if (Ref<Character> target = skill->GetAITarget()) return target;
   }
   return nullptr;
@@ -247,7 +270,7 @@ Ref<Character> AI_Normal::GetSkillPreferTarget(SkillAlignment alignment) {
 
 bool AI_Normal::AimIfUsable(Skill& skill, const Ref<Character>& target) const {
   if (skill.CastTargetType == SkillTargetType::Master && target != ParentChara()->Master()) return false;
-  skill.SetCaster(RefTo(ParentChara().Get()));
+  SetCasterToSelf(skill, RefTo(ParentChara().Get()));
   skill.SetCastTarget(target);
   return skill.CheckAlignment(target) && skill.CheckConditions();
 }
@@ -256,7 +279,7 @@ Ref<Skill> AI_Normal::FirstSpecialSkillFor(const Ref<Character>& target) const {
   if (IsSeqSkillDue()) return curSeqSkill_->CheckAlignment(target) ? curSeqSkill_ : nullptr;
   const int slots = static_cast<int>(ParentChara()->SkillMgr().activeEquipBag().Skills().size());
   for (int slot = 0; slot < slots; ++slot) {
-    Ref<Skill> skill = SpecialSkillInSlot(slot);
+    const Ref<Skill>& skill = SpecialSkillInSlot(slot);
     if (skill && AimIfUsable(*skill, target) && skill->CheckAI()) return skill;
   }
   return nullptr;

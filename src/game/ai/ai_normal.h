@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -102,7 +104,11 @@ class AI_Normal : public AIBase {
   bool VisitAimedSkills(Visit visit) const;
   void TryNearestEnemy(const Ref<Character>& except);
   Ref<Character> GetSkillPreferTarget(SkillAlignment alignment);
-  Ref<Skill> SpecialSkillInSlot(int slot) const;
+  /// Held by the bag or a skill; kept through a search, which asks it of each slot many times.
+  const Ref<Skill>& SpecialSkillInSlot(int slot) const;
+  const Ref<Skill>& FindSpecialSkillInSlot(int slot) const;
+  /// Makes the owner the skill's caster. A new caster may change what a slot gives, which is then looked up again.
+  void SetCasterToSelf(Skill& skill, const Ref<Character>& self) const;
   Ref<Skill> FirstSpecialSkillFor(const Ref<Character>& target) const;
   bool AimIfUsable(Skill& skill, const Ref<Character>& target) const;
 
@@ -120,6 +126,10 @@ class AI_Normal : public AIBase {
   Handle<Job> skillSequenceJob_;
   std::vector<Ref<Skill>> seqSkills_;
   Ref<Skill> curSeqSkill_;
+  /// During a search, what `SpecialSkillInSlot` gave for each of the first slots, or null if it wasn't asked yet.
+  static constexpr std::size_t kKeptSlots = 8;
+  mutable std::array<const Ref<Skill>*, kKeptSlots> keptSlots_{};
+  bool keepSlots_ = false;
   float seqSkillCountDown_ = 0;
   int adjustCount_ = 0;
   Handle<Job> restJob_;
