@@ -26,6 +26,8 @@ bool Animator::IsInitialized() const { return graph_ && Object().ActiveInHierarc
 void Animator::Rebind() {
   ++restarts_;
   values_.clear();
+  // A running hook may be among them: they last until the outermost call returns.
+  if (calling_ > 0) dropped_hooks_.push_back(std::move(hooks_));
   hooks_.clear();
   state_ = requested_state_ = kNoState;
   time_ = 0;
@@ -92,25 +94,23 @@ const std::vector<std::vector<Ref<StateHook>>>& Animator::Hooks() {
 bool Animator::IsUninterrupted(int restarts) const { return restarts == restarts_ && !IsRetired(); }
 
 bool Animator::CallHooks(HookCall call) {
-  // A hook may drop the graph and every hook, itself included.
+  // A hook may drop the graph and every hook, itself included. `Rebind` keeps the hooks until the outermost call
+  // returns, and nothing else changes the list, so it is walked in place.
   const Ref<StateGraph> graph = graph_;
-  // The copy reuses the last call's memory, since every animator calls its hooks every frame. A hook that calls in
-  // again finds no spare and makes its own.
-  std::vector<Ref<StateHook>> hooks = std::exchange(spare_hooks_, {});
-  const std::vector<Ref<StateHook>>& current = Hooks()[state_];
-  hooks.assign(current.begin(), current.end());
+  const std::vector<Ref<StateHook>>& hooks = Hooks()[state_];
   const StateInfo info = CurrentState();
   const int restarts = restarts_;
+  ++calling_;
   bool uninterrupted = true;
   for (const Ref<StateHook>& hook : hooks) {
-    Guarded(hook->ReflectedType().Name(), [&] { ((*hook).*call)(*this, info); });
+    StateHook& each = *hook;
+    Guarded(each.ReflectedType().Name(), [&] { (each.*call)(*this, info); });
     if (!IsUninterrupted(restarts)) {
       uninterrupted = false;
       break;
     }
   }
-  hooks.clear();
-  spare_hooks_ = std::move(hooks);
+  if (--calling_ == 0) dropped_hooks_.clear();
   return uninterrupted;
 }
 

@@ -105,7 +105,8 @@ class Animator : public Component {
 
   std::vector<double> values_;  // Empty while all are at their defaults.
   std::vector<std::vector<Ref<StateHook>>> hooks_;
-  std::vector<Ref<StateHook>> spare_hooks_;  // Always empty; only its memory is kept.
+  std::vector<std::vector<std::vector<Ref<StateHook>>>> dropped_hooks_;
+  int calling_ = 0;  // Calls of hooks under way.
   int state_ = kNoState;
   int requested_state_ = kNoState;
   int restarts_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/animation/state_hook.h"
 #include "engine/core/log.h"
@@ -106,6 +107,12 @@ void Pose::Slot::Write() const {
   }
 }
 
+bool Pose::Slot::IsInPlace() const {
+  // Equal, and to the bit: a zero of the other sign or a NaN is written again.
+  return has_written && value == written && std::memcmp(&value, &written, sizeof(value)) == 0 &&
+         Transform::Edits(edit_entry) == edits;
+}
+
 int Pose::SlotFor(SceneObject& root, const ClipChannel& channel) {
   Slot slot{FindTarget(root, channel.target), {}, channel.property};
   if (!slot.object) return -1;
@@ -115,6 +122,11 @@ int Pose::SlotFor(SceneObject& root, const ClipChannel& channel) {
 
   if (!FindHolder(*slot.object, slot.property, slot.component)) return -1;
   slot.rest = slot.held = slot.value = slot.Read();
+  // A rotation or scale that is there already is left alone by its setter; a position may have a driver.
+  if (slot.property == ClipProperty::Rotation || slot.property == ClipProperty::Angles ||
+      slot.property == ClipProperty::Scale) {
+    slot.edit_entry = slot.object->GetTransform().EditEntry();
+  }
   slots_.push_back(slot);
   return static_cast<int>(slots_.size()) - 1;
 }
@@ -152,7 +164,14 @@ void Pose::Apply(float weight) {
     Slot& slot = slots_[i];
     if (!std::exchange(slot.mixed, false)) continue;
     if (weight < 1) slot.value = BlendValues(slot.property, slot.held, slot.value, weight);
+    // Most of a body's bones hold still in most clips: the check spares reading their transforms.
+    if (slot.edit_entry != 0 && slot.IsInPlace()) continue;
     Slot(slot).Write();
+    if (Slot& written = slots_[i]; written.edit_entry != 0) {
+      written.has_written = true;
+      written.written = written.value;
+      written.edits = Transform::Edits(written.edit_entry);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -31,9 +32,17 @@ class Pose {
     ClipProperty property;
     glm::vec4 rest{0}, held{0}, value{0};
     bool mixed = false;
+    /// Set where writing the same value again changes nothing: the transform's entry of edits, with what the last
+    /// write left there.
+    std::uint32_t edit_entry = 0;
+    std::uint32_t edits = 0;
+    bool has_written = false;
+    glm::vec4 written{0};
 
     glm::vec4 Read() const;
     void Write() const;
+    /// The value is what the last write left, and the transform has not changed since.
+    bool IsInPlace() const;
   };
   struct Binding {
     Ref<const AnimationClip> clip;

@@ -1,5 +1,6 @@
 #include "engine/scene/transform.h"
 
+#include <cstring>
 #include <utility>
 
 #include "engine/scene/scene_object.h"
@@ -12,20 +13,60 @@ Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
   return value;
 }
 
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// Entries given back by transforms that are gone. Never freed, as transforms may outlast static objects.
+std::vector<std::uint32_t>& FreeEditEntries() {
+  static auto* const entries = new std::vector<std::uint32_t>;
+  return *entries;
+}
+
 }  // namespace
+
+Transform::~Transform() {
+  if (edit_entry_ == 0) return;
+  NoteEdit();
+  FreeEditEntries().push_back(edit_entry_);
+}
+
+std::vector<std::uint32_t>& Transform::EditTable() {
+  static auto* const table = new std::vector<std::uint32_t>(1);  // Entry 0 is nobody's. Never freed, as above.
+  return *table;
+}
+
+std::uint32_t Transform::EditEntry() {
+  if (edit_entry_ != 0) return edit_entry_;
+  std::vector<std::uint32_t>& free = FreeEditEntries();
+  if (free.empty()) {
+    edit_entry_ = static_cast<std::uint32_t>(EditTable().size());
+    EditTable().push_back(0);
+  } else {
+    edit_entry_ = free.back();
+    free.pop_back();
+  }
+  return edit_entry_;
+}
 
 void Transform::SetLocalPosition(Vec3 position) {
   if (driver_) {
     driver_->SetDrivenLocalPosition(position);
-  } else if (std::exchange(local_position_, position) != position) {
+  } else if (const Vec3 old = std::exchange(local_position_, position); old != position) {
     Invalidate();
     if (watcher_) watcher_->PositionChanged(watch_key_, position);
+  } else if (!SameBits(old, position)) {
+    NoteEdit();  // A zero of the other sign.
   }
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
   if (rotation == local_rotation_) return;
-  local_rotation_ = glm::normalize(rotation);
+  const Quat normalized = glm::normalize(rotation);
+  // A rotation that is off unit length and gives what is there already changes nothing.
+  if (SameBits(normalized, local_rotation_)) return;
+  local_rotation_ = normalized;
   Invalidate();
 }
 
@@ -34,7 +75,11 @@ Vec3 Transform::LocalEulerAngles() const { return ToEuler(local_rotation_); }
 void Transform::SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
 
 void Transform::SetLocalScale(Vec3 scale) {
-  if (std::exchange(local_scale_, scale) != scale) Invalidate();
+  if (const Vec3 old = std::exchange(local_scale_, scale); old != scale) {
+    Invalidate();
+  } else if (!SameBits(old, scale)) {
+    NoteEdit();  // A zero of the other sign.
+  }
 }
 
 void Transform::ResetLocal() {
@@ -118,6 +163,7 @@ void Transform::SetDriver(PositionDriver* driver) {
 }
 
 void Transform::Invalidate() {
+  NoteEdit();
   InvalidateSubtree();
   object_.MarkChanged();
 }

@@ -35,6 +35,7 @@ class PositionWatcher {
 class Transform {
  public:
   explicit Transform(SceneObject& object) : object_(object) {}
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -111,7 +112,17 @@ class Transform {
   void SetChangeKey(std::uint32_t key) { change_key_ = key; }
   std::uint32_t ChangeKey() const { return change_key_; }
 
+  /// A count of the changes to this transform's own placement, its driver's answer and its parent, kept in a table
+  /// apart from the transforms: whoever wrote a value can tell that it is still there without reading the transform.
+  /// The entry is given on first asking and lasts as long as the transform.
+  std::uint32_t EditEntry();
+  static std::uint32_t Edits(std::uint32_t entry) { return EditTable()[entry]; }
+
  private:
+  static std::vector<std::uint32_t>& EditTable();
+  void NoteEdit() {
+    if (edit_entry_ != 0) ++EditTable()[edit_entry_];
+  }
   const Transform* Parent() const;
   void InvalidateSubtree();
   void Refresh() const;
@@ -122,6 +133,7 @@ class Transform {
   PositionWatcher* watcher_ = nullptr;
   std::uint32_t watch_key_ = 0;
   std::uint32_t change_key_ = 0;
+  std::uint32_t edit_entry_ = 0;
   Vec3 local_position_{0, 0, 0};
   Quat local_rotation_;
   Vec3 local_scale_{1, 1, 1};
