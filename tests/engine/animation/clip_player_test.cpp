@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/animation/animation_files.h"
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/assets/assets.h"
@@ -101,6 +103,31 @@ TEST_F(ClipTest, ASkeletonReportsEachEndOnceAndKeepsItsSetupPose) {
 
   const ExpectedError error("no animation \"dance\"");
   EXPECT_FALSE(skeleton->SetAnimation(0, "dance", false));
+}
+
+TEST_F(ClipTest, WhatElseChangesUnderAStillClipIsPosedAgain) {
+  const auto player = object_->AddComponent<ClipPlayer>();
+  player->AddClip(ReadClip({"", "still", R"(<Clip wrap="loop">
+    <Rotation keys="0: 0 0.6 0 0.8; 1: 0 0.6 0 0.8"/><Scale keys="0: 0 2 2; 1: 0 2 2"/></Clip>)"}));
+  player->Play("still");
+  Step(2);
+  Transform& transform = object_->GetTransform();
+  const Quat posed = transform.LocalRotation();
+  const struct {
+    const char* change;
+    void (*apply)(Transform& transform);
+  } cases[] = {
+      {"turned", [](Transform& transform) { transform.SetLocalRotation(Quat(1, 0, 0, 0)); }},
+      {"scaled", [](Transform& transform) { transform.SetLocalScale(Vec3(1)); }},
+      {"given a zero of the other sign", [](Transform& transform) { transform.SetLocalScale({-0.0f, 2, 2}); }},
+  };
+  for (const auto& row : cases) {
+    row.apply(transform);
+    Step(1);
+    EXPECT_EQ(transform.LocalRotation(), posed) << row.change;
+    EXPECT_EQ(transform.LocalScale(), Vec3(0, 2, 2)) << row.change;
+    EXPECT_FALSE(std::signbit(transform.LocalScale().x)) << row.change;
+  }
 }
 
 TEST_F(ClipTest, MalformedKeysAreRefused) {
