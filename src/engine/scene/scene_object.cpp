@@ -146,12 +146,14 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 void SceneObject::Link(SceneObject* parent) {
   parent_ = parent;
   Siblings().push_back(this);
+  if (parent_) parent_->transform_.ChildrenChanged();
   transform_.Invalidate();
 }
 
 void SceneObject::Unlink() {
   MarkChanged();
   std::erase(Siblings(), this);
+  if (parent_) parent_->transform_.ChildrenChanged();
   parent_ = nullptr;
 }
 
@@ -195,6 +197,7 @@ void SceneObject::SetSiblingIndex(int index) {
   if (siblings[index] == this) return;
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + index, this);
+  if (parent_) parent_->transform_.ChildrenChanged();
   MarkChanged();
   if (parent_) parent_->NotifyChildrenChanged();
 }

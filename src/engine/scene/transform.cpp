@@ -172,7 +172,18 @@ const Transform* Transform::Parent() const { return object_.parent_ ? &object_.p
 
 // Reading it reads those above it: they are unseen up to the first seen one, above which all are seen.
 void Transform::Seen() const {
-  for (const Transform* each = this; each && each->unseen_; each = each->Parent()) each->unseen_ = false;
+  for (const Transform* each = this; each && each->unseen_; each = each->Parent()) {
+    each->unseen_ = false;
+    if (const Transform* parent = each->Parent()) parent->ChildSeen(each->object_);
+  }
+}
+
+void Transform::ChildSeen(const SceneObject& child) const {
+  const std::vector<SceneObject*>& children = object_.children_;
+  if (children.size() > kTrackedChildren) return;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (children[i] == &child) seen_children_ |= std::uint64_t{1} << i;
+  }
 }
 
 Transform::ChangeLog& Transform::Changes() {
@@ -194,7 +205,12 @@ void Transform::InvalidateSubtree() {
       log.overflowed = true;
     }
   }
-  for (SceneObject* child : object_.children_) child->transform_.InvalidateSubtree();
+  const std::vector<SceneObject*>& children = object_.children_;
+  const bool tracked = children.size() <= kTrackedChildren;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (!tracked || (seen_children_ >> i & 1) != 0) children[i]->transform_.InvalidateSubtree();
+  }
+  if (tracked) seen_children_ = 0;
 }
 
 void Transform::Refresh() const {

@@ -93,6 +93,8 @@ class Transform {
   std::uint32_t WatchKey() const { return watch_key_; }
   /// Says that the placement of this transform, and so of all below it, has changed.
   void Invalidate();
+  /// Says that its object's children were added, removed or reordered.
+  void ChildrenChanged() { seen_children_ = ~std::uint64_t{0}; }
   /// Differs from its last reading if this transform or one above it was changed, invalidated or re-parented since.
   /// It never asks a driver, so a driver can key its cache on it.
   std::uint32_t Version() const {
@@ -127,6 +129,7 @@ class Transform {
   void InvalidateSubtree();
   void Refresh() const;
   void Seen() const;
+  void ChildSeen(const SceneObject& child) const;
 
   SceneObject& object_;
   PositionDriver* driver_ = nullptr;
@@ -142,6 +145,11 @@ class Transform {
   /// is unseen too, so a change to it need not walk them again: a body's bones are told each move of the body, and
   /// the animation sets each bone under bones that it has just set.
   mutable bool unseen_ = false;
+  /// Of an object with at most `kTrackedChildren` children, a bit for each child that may have been read since its
+  /// last change, so that a change here walks only those: the others are unseen already. Every bit is set while the
+  /// children change.
+  static constexpr std::size_t kTrackedChildren = 16;
+  mutable std::uint64_t seen_children_ = ~std::uint64_t{0};
   mutable std::uint32_t refreshed_version_ = 0;
   mutable Mat4 local_to_world_{1};
   mutable Quat rotation_;

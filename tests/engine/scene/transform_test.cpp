@@ -89,5 +89,31 @@ TEST(Transform, EveryChangeAboveAReadingMovesItHoweverItWasRead) {
   EXPECT_THAT(late.Position(), IsAt(4, 1, 5));
 }
 
+TEST(Transform, AChangeReachesAReadChildAfterItsSiblingsChange) {
+  // The child read last is the one whose place among its siblings each change moves.
+  const struct {
+    const char* change;
+    int siblings;
+    void (*apply)(SceneObject& parent, SceneObject& child);
+  } cases[] = {
+      {"moved to the front", 3, [](SceneObject&, SceneObject& child) { child.SetSiblingIndex(0); }},
+      {"a sibling before it left", 3, [](SceneObject& parent, SceneObject&) { parent.Child(0)->SetParent({}); }},
+      {"a sibling came", 3, [](SceneObject& parent, SceneObject&) { SceneObject::Create({}, &parent); }},
+      {"one of many moved to the front", 20, [](SceneObject&, SceneObject& child) { child.SetSiblingIndex(0); }},
+  };
+  for (const auto& row : cases) {
+    const Handle<SceneObject> parent = SceneObject::Create();
+    for (int i = 0; i < row.siblings; ++i) SceneObject::Create({}, parent);
+    SceneObject& child = *parent->Child(row.siblings - 1);
+    parent->GetTransform().Translate({1, 0, 0});
+    EXPECT_THAT(child.GetTransform().Position(), IsAt(1, 0, 0)) << row.change;
+    row.apply(*parent, child);
+    parent->GetTransform().Translate({1, 0, 0});
+    EXPECT_THAT(child.GetTransform().Position(), IsAt(2, 0, 0)) << row.change;
+    parent->GetTransform().Translate({1, 0, 0});
+    EXPECT_THAT(child.GetTransform().Position(), IsAt(3, 0, 0)) << row.change;
+  }
+}
+
 }  // namespace
 }  // namespace tavu
