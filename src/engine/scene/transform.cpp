@@ -174,16 +174,26 @@ const Transform* Transform::Parent() const { return object_.parent_ ? &object_.p
 void Transform::Seen() const {
   for (const Transform* each = this; each && each->unseen_; each = each->Parent()) {
     each->unseen_ = false;
-    if (const Transform* parent = each->Parent()) parent->ChildSeen(each->object_);
+    if (const Transform* parent = each->Parent()) parent->ChildSeen(*each);
   }
 }
 
-void Transform::ChildSeen(const SceneObject& child) const {
-  const std::vector<SceneObject*>& children = object_.children_;
-  if (children.size() > kTrackedChildren) return;
-  for (std::size_t i = 0; i < children.size(); ++i) {
-    if (children[i] == &child) seen_children_ |= std::uint64_t{1} << i;
+void Transform::ChildrenChanged() {
+  static std::uint32_t arrangements = 0;
+  children_arrangement_ = ++arrangements;
+  seen_children_ = ~std::uint64_t{0};
+}
+
+void Transform::ChildSeen(const Transform& child) const {
+  if (child.known_arrangement_ != children_arrangement_) {
+    child.known_arrangement_ = children_arrangement_;
+    child.known_bit_ = kUntracked;
+    const std::vector<SceneObject*>& children = object_.children_;
+    for (std::size_t i = 0; i < children.size() && children.size() <= kTrackedChildren; ++i) {
+      if (children[i] == &child.object_) child.known_bit_ = static_cast<std::uint8_t>(i);
+    }
   }
+  if (child.known_bit_ != kUntracked) seen_children_ |= std::uint64_t{1} << child.known_bit_;
 }
 
 Transform::ChangeLog& Transform::Changes() {

@@ -94,7 +94,7 @@ class Transform {
   /// Says that the placement of this transform, and so of all below it, has changed.
   void Invalidate();
   /// Says that its object's children were added, removed or reordered.
-  void ChildrenChanged() { seen_children_ = ~std::uint64_t{0}; }
+  void ChildrenChanged();
   /// Differs from its last reading if this transform or one above it was changed, invalidated or re-parented since.
   /// It never asks a driver, so a driver can key its cache on it.
   std::uint32_t Version() const {
@@ -129,7 +129,7 @@ class Transform {
   void InvalidateSubtree();
   void Refresh() const;
   void Seen() const;
-  void ChildSeen(const SceneObject& child) const;
+  void ChildSeen(const Transform& child) const;
 
   SceneObject& object_;
   PositionDriver* driver_ = nullptr;
@@ -149,7 +149,13 @@ class Transform {
   /// last change, so that a change here walks only those: the others are unseen already. Every bit is set while the
   /// children change.
   static constexpr std::size_t kTrackedChildren = 16;
+  static constexpr std::uint8_t kUntracked = 0xff;
   mutable std::uint64_t seen_children_ = ~std::uint64_t{0};
+  /// Numbers each arrangement of the children, across all transforms, so that a child can keep its place among them
+  /// (its bit, or `kUntracked`) without reading the list again.
+  std::uint32_t children_arrangement_ = 0;
+  mutable std::uint32_t known_arrangement_ = 0;
+  mutable std::uint8_t known_bit_ = kUntracked;
   mutable std::uint32_t refreshed_version_ = 0;
   mutable Mat4 local_to_world_{1};
   mutable Quat rotation_;
