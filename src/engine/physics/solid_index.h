@@ -40,7 +40,7 @@ class SolidIndex {
     std::uint32_t depth = 0;
   };
   /// Every collider whose centre lies, seen from above, within `reach` and its own `Shape::FlatRadius` of `point`,
-  /// in the order of their enabling (as `ComponentSet<Collider>` lists them); valid until the next call.
+  /// in the order of their enabling (as `ComponentSet<Collider>` lists them); valid until the next call or join.
   const std::vector<const Nearby*>& Near(Vec3 point, float reach);
 
   /// The objects above it.
