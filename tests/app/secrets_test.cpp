@@ -46,7 +46,7 @@ TEST(Secrets, NoLogBugReportOrPlainFileHoldsThemAfterTheRoadToTheFirstBoss) {
   const TempDataFolder shots;  // The journey's pictures land in the working folder.
   fs::current_path(shots.Path());
   CapturedLog log;
-  ASSERT_TRUE(playtest::Play({.app = {.data_dir = data.Path()}, .script = script}));
+  ASSERT_TRUE(playtest::Play({.app = {.data_dir = data.Path()}, .script = script, .fresh_data_dir = true}));
 
   files::SetDataFolder(data.Path());
   const std::string password = LD::GetString(LD::kGuestPasswordKey);

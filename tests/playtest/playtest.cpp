@@ -62,7 +62,7 @@ void SetUpProcess(const Options& options, int run, std::int64_t clock_moved) {
   Random::Seed(options.seed);
   FailOnMissingContent();
   // Another server, or saves from an earlier run, live by the real calendar.
-  if (options.app.entry_url.empty() && options.app.data_dir.empty()) {
+  if (options.app.entry_url.empty() && (options.app.data_dir.empty() || options.fresh_data_dir)) {
     Time::StepDateFrom(kFixedStartMilliseconds + run * kRelaunchMilliseconds + clock_moved);
   } else {
     Time::StepDateFrom(Time::UnixMilliseconds() + clock_moved, Time::UtcOffsetSeconds());

@@ -14,6 +14,9 @@ struct Options {
   bool verbose = false;
   /// The device's screen in pixels, as "WIDTHxHEIGHT"; empty for the phone's 720 x 1280.
   std::string screen;
+  /// `app.data_dir` is a new, empty folder, so the run keeps the journeys' fixed calendar rather than the real one:
+  /// the real evening, say, opens events that the scripts don't expect.
+  bool fresh_data_dir = false;
 };
 
 /// Plays the script. On a failure it prints the file, the line and the reason, and returns false.
