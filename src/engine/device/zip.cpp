@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace tavu::codecs {
@@ -24,7 +25,12 @@ Source MemorySource(std::string_view bytes) {
 Archive Open(const Source& source, int flags) {
   zip_error_t error;
   zip_error_init(&error);
+  // libzip fills the capabilities it asks of a source on its first open, unguarded: two first opens at once could
+  // find a writable buffer read-only.
+  static std::mutex opening;
+  std::unique_lock lock(opening);
   Archive archive(zip_open_from_source(source.get(), flags, &error), zip_discard);
+  lock.unlock();
   const std::string reason = zip_error_strerror(&error);
   zip_error_fini(&error);
   if (!archive) throw std::runtime_error(reason);

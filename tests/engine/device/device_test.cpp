@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "engine/device/codecs.h"
 #include "engine/device/files.h"
@@ -67,6 +69,33 @@ TEST(Codecs, ZipNeedsItsPasswordAndOtherReadersAcceptIt) {
   const TempDataFolder folder;
   files::Write(folder.Path() / "a.zip", archive);
   EXPECT_EQ(std::system(("unzip -qq -t -P 123456 " + folder.Path().string() + "/a.zip").c_str()), 0);
+}
+
+// Each test runs in a process of its own, so these are the process's first archives: the practice server writes and
+// reads them on several threads, and one written as the first opens raced once failed as read-only.
+TEST(Codecs, ZipArchivesOpenedAtOnceOnSeveralThreadsAreAllWritten) {
+  constexpr int kThreads = 8;
+  std::atomic<int> waiting = kThreads;
+  std::vector<std::string> archives(kThreads);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&, i] {
+      for (--waiting; waiting > 0;) std::this_thread::yield();
+      try {
+        archives[i] = i % 2 == 0 ? WriteZip({{"a", "first"}}) : ReadZip(WriteZip({{"a", "first"}})).error;
+      } catch (const std::runtime_error& failure) {
+        archives[i] = failure.what();
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int i = 0; i < kThreads; ++i) {
+    if (i % 2 == 0) {
+      EXPECT_EQ(ReadZip(archives[i]).entries.size(), 1U) << archives[i];
+    } else {
+      EXPECT_EQ(archives[i], "");
+    }
+  }
 }
 
 TEST(Files, OutsideNamesStayInTheirFolder) {
