@@ -6,6 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/device/codecs.h"
 #include "engine/device/files.h"
 #include "engine/device/http.h"
@@ -71,31 +74,41 @@ TEST(Codecs, ZipNeedsItsPasswordAndOtherReadersAcceptIt) {
   EXPECT_EQ(std::system(("unzip -qq -t -P 123456 " + folder.Path().string() + "/a.zip").c_str()), 0);
 }
 
-// Each test runs in a process of its own, so these are the process's first archives: the practice server writes and
-// reads them on several threads, and one written as the first opens raced once failed as read-only.
-TEST(Codecs, ZipArchivesOpenedAtOnceOnSeveralThreadsAreAllWritten) {
+// How many of eight threads, released together, fail to write (or write and read back) an archive.
+int FailuresOfArchivesAtOnce() {
   constexpr int kThreads = 8;
   std::atomic<int> waiting = kThreads;
-  std::vector<std::string> archives(kThreads);
+  std::atomic<int> failures = 0;
   std::vector<std::thread> threads;
   for (int i = 0; i < kThreads; ++i) {
     threads.emplace_back([&, i] {
       for (--waiting; waiting > 0;) std::this_thread::yield();
       try {
-        archives[i] = i % 2 == 0 ? WriteZip({{"a", "first"}}) : ReadZip(WriteZip({{"a", "first"}})).error;
-      } catch (const std::runtime_error& failure) {
-        archives[i] = failure.what();
+        const std::string archive = WriteZip({{"a", "first"}});
+        if (i % 2 == 1 && ReadZip(archive).entries.size() != 1) ++failures;
+      } catch (const std::runtime_error&) {
+        ++failures;
       }
     });
   }
   for (std::thread& thread : threads) thread.join();
-  for (int i = 0; i < kThreads; ++i) {
-    if (i % 2 == 0) {
-      EXPECT_EQ(ReadZip(archives[i]).entries.size(), 1U) << archives[i];
-    } else {
-      EXPECT_EQ(archives[i], "");
-    }
+  return failures;
+}
+
+// The practice server writes and reads archives on several threads; when a process's first opens raced, one came out
+// read-only. Only a process's first opens can race, so each trial is a child of this one, which has opened none.
+TEST(Codecs, ZipArchivesOpenedAtOnceOnSeveralThreadsAreAllWritten) {
+  constexpr int kTrials = 200;
+  int failed = 0;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(FailuresOfArchivesAtOnce() == 0 ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++failed;
   }
+  EXPECT_EQ(failed, 0) << "of " << kTrials << " trials";
 }
 
 TEST(Files, OutsideNamesStayInTheirFolder) {
