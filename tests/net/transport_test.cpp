@@ -159,6 +159,7 @@ TEST_F(Transport, ADroppedConnectionIsRetriedOnceThePlayerConfirms) {
 
 // So that the server can answer a request that it has already carried out as it did then.
 TEST_F(Transport, EveryRetryCarriesTheNumberOfItsRequestAndEveryNewRequestANewOne) {
+  const BriefReplyPatience stalled;  // The third answer never comes.
   const server::HttpAnswer faults[] = {
       {server::HttpAnswer::kHangUp}, {500}, {server::HttpAnswer::kStall}, {.body = "<html>"}};
   const ExpectedError error("GuildJoin failed:");

@@ -84,6 +84,7 @@ TEST_F(AssetManagerTest, AFailedBatchIsReportedOnceAndKeepsWhatWasFetched) {
 }
 
 TEST_F(AssetManagerTest, AManifestThatNeverComesIsAskedForTwiceMoreAndThenGoneWithout) {
+  const BriefReplyPatience stalled;
   Publish("one", {{"Motto.txt", "first"}});
   const auto initialise = [&](int stalls) {
     host->server.Stall("AssetBundle/9007/Android/Android", stalls);

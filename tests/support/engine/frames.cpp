@@ -7,11 +7,20 @@
 #include "engine/scene/world.h"
 
 namespace tavu {
+namespace {
+
+std::chrono::milliseconds reply_patience = kReplyPatience;
+
+}  // namespace
+
+BriefReplyPatience::BriefReplyPatience() { reply_patience = std::chrono::seconds(2); }
+
+BriefReplyPatience::~BriefReplyPatience() { reply_patience = kReplyPatience; }
 
 void StepFrames(int count, float frame_seconds) {
   if (!Time::IsDateStepped()) Time::StepDateFrom(Time::UnixMilliseconds(), Time::UtcOffsetSeconds());
   for (int i = 0; i < count; ++i) {
-    HttpRequest::WaitForAll();
+    HttpRequest::WaitForAll(reply_patience);
     WebSocket::WaitForAll();
     Dispatcher::WaitForPendingWork();
     World::Step(frame_seconds);
