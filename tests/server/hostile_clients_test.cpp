@@ -166,6 +166,16 @@ TEST(HostileClients, WithNoDescriptorLeftTheServerWaitsRatherThanSpins) {
   // Every thread has started, and opens nothing more while descriptors run out.
   const HttpRequest first = AskForTheEntry(server), second = AskForTheEntry(server);
   ASSERT_TRUE(AwaitDone(first) && AwaitDone(second));
+  // And is done with those connections, which it closes after their answers: the sanitizers' first check of a type
+  // needs a descriptor, and would report the server's objects as broken while none is left.
+  const int last = Connect(server->Port());
+  constexpr std::string_view kAsk = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  ASSERT_EQ(send(last, kAsk.data(), kAsk.size(), 0), std::ssize(kAsk));
+  for (const auto deadline = Clock::now() + std::chrono::seconds(20); !ClosedByServer(last);) {
+    ASSERT_LT(Clock::now(), deadline);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  close(last);
   std::vector<int> waiting;
   for (int i = 0; i < 4; ++i) waiting.push_back(Connect(server->Port()));
   rlimit limits{};
