@@ -27,9 +27,12 @@ COUNTERS = [
 
 # Each with its rarity, its diamond price (0: not for sale) and its sources.
 FIELD = (gear.STAGES, gear.MARKET)
+# Starstones fall to the campaign's bosses, the first at stage 5, and on every floor of the tower.
+BOSSES, TOWER_FLOORS = (gear.STAGES[0], 5), (gear.SKY_TOWER[0], 1)
 MATERIALS = [
     (gear.WHETSTONE, "Whetstone", "🪨", 2, 2, FIELD, "Raises the level of an equipment slot."),
-    (gear.STARSTONE, "Starstone", "🌠", 4, 10, (gear.SKY_TOWER, gear.MARKET), "Adds a star to an equipment slot."),
+    (gear.STARSTONE, "Starstone", "🌠", 4, 10, (BOSSES, TOWER_FLOORS, gear.MARKET),
+     "Adds a star to an equipment slot."),
     (gear.SOCKET_CHISEL, "Socket Chisel", "⛏", 3, 20, FIELD, "Opens a jewel socket."),
     (gear.RUNIC_THREAD, "Runic Thread", "🧵", 3, 5, FIELD, "Binds the parts of a suit, and strengthens them."),
     (gear.SUIT_ESSENCE, "Suit Essence", "🧿", 4, 15, (gear.ARENA, gear.MARKET), "The heart of every suit part."),

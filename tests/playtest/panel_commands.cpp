@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scope_exit.h"
 #include "engine/gui/canvas.h"
+#include "engine/gui/image.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/scroll_view.h"
 #include "tests/playtest/commands.h"
@@ -116,6 +117,21 @@ void ExpectText(Driver& driver, const Step& step) {
   Await(
       driver, [&] { return shown().find(step.Rest(2)) != std::string::npos; },
       [&] { return shown().empty() ? "the slot is not shown" : "it reads " + shown(); });
+}
+
+/// The sprite that a shown image of the slot draws, by name.
+void ExpectImage(Driver& driver, const Step& step) {
+  const auto shown = [&] {
+    std::string names;
+    for (const Handle<SceneObject>& object : ShownSlots(step)) {
+      const Handle<gui::Image> image = object->GetComponent<gui::Image>();
+      if (image && image->IsActiveAndEnabled() && image->ShownSprite()) names += image->ShownSprite()->name + " ";
+    }
+    return names;
+  };
+  Await(
+      driver, [&] { return (" " + shown()).find(" " + step.Word(2) + " ") != std::string::npos; },
+      [&] { return shown().empty() ? "no image of the slot is shown" : "it shows " + shown(); });
 }
 
 void ExpectSlot(Driver& driver, const Step& step, bool shown) {
@@ -351,6 +367,7 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("type PANEL EVENT TEXT", TypeText);
   commands.Add("scroll PANEL SLOT PIXELS", Scroll);
   commands.Add("expect-text PANEL SLOT TEXT", ExpectText);
+  commands.Add("expect-image PANEL SLOT SPRITE", ExpectImage);
   commands.Add("expect-shown PANEL SLOT", [](Driver& driver, const Step& step) { ExpectSlot(driver, step, true); });
   commands.Add("expect-hidden PANEL SLOT", [](Driver& driver, const Step& step) { ExpectSlot(driver, step, false); });
   commands.Add("expect-gap PANEL SLOT SLOT UNITS", ExpectGap);

@@ -4,6 +4,7 @@
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "data/wire/ui_panel.h"
 #include "game/events.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
@@ -12,6 +13,7 @@
 #include "game/rules/campaign/stage_rules.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"
+#include "game/rules/pet/income.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/buy_item_info.h"
@@ -35,8 +37,7 @@ constexpr MessageId kMaterialTitle{13026};
 constexpr MessageId kBuyFor{10420};
 constexpr MessageId kNotYet{4978};
 constexpr int kBuyableSlip = 310001;
-/// Source kinds whose own argument is the jump's.
-constexpr int kCharacter = 4, kStage = 5, kSkyTower = 6, kEliteStage = 36;
+/// Kinds past it lead nowhere.
 constexpr int kNoJumpBeyond = 100;
 constexpr int kTowerUnlock = 12, kEliteUnlock = 50;
 constexpr int kEliteStageType = 8;
@@ -139,15 +140,15 @@ bool CanGo(const IncomeSource& source) {
   const DataStorage& store = DataStorage::Instance();
   const PrototypeStorage& tables = PrototypeStorage::Instance();
   switch (source.Source) {
-    case kStage:
+    case ENUM_UI_PANEL_UI_STAGE:
       return store.my_character_statistic_info && store.my_character_statistic_info->stage_progress >= source.Value;
-    case kSkyTower: {
+    case ENUM_UI_PANEL_UI_SKY_TOWER: {
       if (source.Value == 0) return Unlocked(kTowerUnlock);
       const Ref<sky_tower_config> floor =
           tables.dict_sky_tower_config.Find(&sky_tower_config::tower_level, source.Value);
       return store.my_character_info && store.my_character_info->progress > (floor ? floor->unlock_stage : 0);
     }
-    case kEliteStage: {
+    case ENUM_UI_PANEL_UI_ELITE_STAGE: {
       if (!Unlocked(kEliteUnlock)) return false;
       if (source.Value == 0) return true;
       for (const Ref<stage_config>& row : tables.dict_stage_config) {
@@ -171,6 +172,8 @@ class UIBinderItemSource final : public ItemBinder<Item_InComeSource> {
   void Refresh() override {
     onUpdateState_ShowOrHide(Img_Diamond, data.isBuydic);
     onUpdateState_ShowOrHide(Img_Icon, !data.isBuydic);
+    // A reused cell may have shown a kind that leads nowhere.
+    onUpdateState_ShowOrHide(Btn_Go, data.isBuydic || data.inc.Source <= kNoJumpBeyond);
     if (data.isBuydic) {
       onUpdateName(Btn_Go, Messages::kBuy);
       onUpdateEnabled(Btn_Go, true);
@@ -180,17 +183,20 @@ class UIBinderItemSource final : public ItemBinder<Item_InComeSource> {
     const bool open = CanGo(data.inc);
     onUpdateName(Btn_Go, open ? Messages::kGoGetMaterials : kNotYet);
     onUpdateEnabled(Btn_Go, open);
-    const Ref<ui_panel_jump_config> row = PrototypeStorage::Instance().dict_ui_panel_jump_config.Get(data.inc.Source);
-    onUpdateTxt(Txt_Source, row ? row->name : std::string());
-    if (row) onUpdateImg(Img_Icon, row->icon);
-    if (data.inc.Source > kNoJumpBeyond) onUpdateState(Btn_Go, UIStateType::Hide);
+    onUpdateTxt(Txt_Source, UIFeaturePet::GetInComeString(data.inc));
+    // A kind without a row, or a stage row with one icon for a later stage, has no picture to show.
+    const std::string icon = UIFeaturePet::GetInComeIcon(data.inc);
+    onUpdateState_ShowOrHide(Img_Icon, !icon.empty());
+    if (!icon.empty()) onUpdateImg(Img_Icon, icon);
   }
 
   void GoToSource() {
     if (data.isBuydic) return Buy();
     const int kind = data.inc.Source, value = data.inc.Value;
     if (kind > kNoJumpBeyond || !CanGo(data.inc)) return;
-    const bool ownArgument = kind == kCharacter || kind == kStage || kind == kSkyTower;
+    // These take the source's own value; the others count from one.
+    const bool ownArgument =
+        kind == ENUM_UI_PANEL_UI_CHARACTER || kind == ENUM_UI_PANEL_UI_STAGE || kind == ENUM_UI_PANEL_UI_SKY_TOWER;
     if (!ownArgument && value < 0) return;
     UIHub::CloseUI(UIPanelType::EquipLevelupMeterial);
     UIFeatureCommon::JumpTo(kind, ownArgument || value == 0 ? value : value - 1, true);
