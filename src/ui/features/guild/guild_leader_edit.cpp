@@ -117,15 +117,15 @@ class UIBinderGuildLeader_EditIcon final : public UIBinder {
 
   void ConfirmSelect(bool check) {
     if (check) CheckIsDirty();
-    if (dirty_ == 0) return CloseNow();
-    if (dirty_ & kIcon) Protocol_guild::GuildChangeIcon(newIcon_);
-    if (dirty_ & kRecruit) Protocol_guild::GuildChangeNotice(recruit_, kRecruiting);
-    if (dirty_ & kRefusedRecruit) Tip(kBadWord);
+    if (dirty_stat == 0) return CloseNow();
+    if (dirty_stat & kIcon) Protocol_guild::GuildChangeIcon(new_iconName);
+    if (dirty_stat & kRecruit) Protocol_guild::GuildChangeNotice(recruit_, kRecruiting);
+    if (dirty_stat & kRefusedRecruit) Tip(kBadWord);
   }
 
   void OnBtnClose() override {
     CheckIsDirty();
-    if (dirty_ == 0) return CloseNow();
+    if (dirty_stat == 0) return CloseNow();
     UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kDropChanges), UIHub::ConfirmAndCancelButtons(),
                                   [self = RefTo(this)](UIEnum_CheckDlgBtnType answer) {
                                     if (!self) return;
@@ -139,8 +139,8 @@ class UIBinderGuildLeader_EditIcon final : public UIBinder {
 
   /// Each reply takes its own weight off; the panel closes once nothing is left.
   void Answered(int weight) {
-    const int before = dirty_;
-    dirty_ -= weight;
+    const int before = dirty_stat;
+    dirty_stat -= weight;
     if (before == weight) CloseNow();
   }
 
@@ -148,18 +148,18 @@ class UIBinderGuildLeader_EditIcon final : public UIBinder {
 
  private:
   void CheckIsDirty() {
-    dirty_ = 0;
+    dirty_stat = 0;
     const Ref<guild_info>& guild = DataStorage::Instance().my_guild_info;
     const std::string current = guild ? guild->notice_extenal : "";
     const bool chosen = TD::obj.Contains(kChosenIconKey);
-    newIcon_ = chosen ? TD::obj.Value<std::string>(kChosenIconKey) : "";
-    if (chosen && guild && newIcon_ != guild->icon) dirty_ += kIcon;
-    if (recruit_ != current) dirty_ += UIFeatureCommon::IsSensitiveWord(recruit_) ? kRefusedRecruit : kRecruit;
+    new_iconName = chosen ? TD::obj.Value<std::string>(kChosenIconKey) : "";
+    if (chosen && guild && new_iconName != guild->icon) dirty_stat += kIcon;
+    if (recruit_ != current) dirty_stat += UIFeatureCommon::IsSensitiveWord(recruit_) ? kRefusedRecruit : kRecruit;
   }
 
   std::string recruit_;
-  std::string newIcon_;
-  int dirty_ = 0;
+  std::string new_iconName;
+  int dirty_stat = 0;
 };
 
 /// One emblem to choose.
@@ -190,12 +190,12 @@ void UIBinderItemCommonItem_GuildAvatar::ConfirmSelect() const {
   }
 }
 
-void OnIconReply(UIBinderGuildLeader_EditIcon& panel) {
+void ComRefresh_GuildLeader_EditIcon(UIBinderGuildLeader_EditIcon& panel) {
   if (const Ref<guild_info>& guild = DataStorage::Instance().my_guild_info) SetGuildCellIcons(guild->id, guild->icon);
   panel.Answered(kIcon);
 }
 
-void OnRecruitReply(UIBinderGuildLeader_EditIcon& panel) { panel.Answered(kRecruit); }
+void OnGuildChangeRecruitInfo(UIBinderGuildLeader_EditIcon& panel) { panel.Answered(kRecruit); }
 
 }  // namespace
 
@@ -206,15 +206,17 @@ void RegisterGuildLeaderEdit(UIHandler& handlers) {
       .OnClose(Close_EditNotice)
       .On(Evt_ConfirmEdit, &Notice::KeepNotice)
       .On(Evt_Notice, &Notice::Notice);
+  // The recruiting text travels in the same request, so its change refreshes the guild's card as well, with the
+  // notice editor closed.
   handlers.Listen(Events::ServerGuildChangeNotice, [](int code) {
-    if (code == 0 && UIHub::IsOpen(UIPanelType::GuildLeader_EditNotice)) ComRefreshNotice();
+    if (code == 0) ComRefreshNotice();
   });
   handlers.Panel<Icon>(UIPanelType::GuildLeader_EditIcon)
       .OnClose(Close_EditIcon)
       .On(Evt_Confirm, &Icon::ConfirmSelect, true)
       .On(Evt_Recruit_Info, &Icon::EditInfo)
-      .OnSuccess(Events::ServerGuildChangeIcon, OnIconReply)
-      .OnSuccess(Events::ServerGuildChangeNotice, OnRecruitReply);
+      .OnSuccess(Events::ServerGuildChangeIcon, ComRefresh_GuildLeader_EditIcon)
+      .OnSuccess(Events::ServerGuildChangeNotice, OnGuildChangeRecruitInfo);
   handlers.Panel<UIBinderItemCommonItem_GuildAvatar>(UIPanelType::ItemCommonItem_GuildAvatar)
       .On(Tog_GuildIcon, &UIBinderItemCommonItem_GuildAvatar::ConfirmSelect);
 }
