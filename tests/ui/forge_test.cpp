@@ -7,6 +7,7 @@
 #include "game/player/items/inventory_manager.h"
 #include "game/player/items/item.h"
 #include "game/rules/bag/melting.h"
+#include "game/rules/guide_state.h"
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/engine/frames.h"
@@ -14,6 +15,7 @@
 #include "tests/support/ui/running_ui.h"
 #include "ui/events.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
 #include "ui/widgets/ui_button.h"
 
@@ -199,6 +201,32 @@ TEST_F(Forge, APaidRefreshWithoutDiamondsAndACombineWithoutGoldOpenTheWarningAnd
   EXPECT_EQ(UIHub::GetHolders(UIPanelType::CheckDialog_Warning).size(), 1u) << "for the gold";
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(sent, 0);
+}
+
+// The first combine from the combine page ends the combining lesson; once the server has it, no combine reports it.
+TEST_F(Forge, TheFirstCombineEndsTheCombiningLessonAndLaterOnesLeaveTheGuideAlone) {
+  game_.Arrange([](server::Player me) { me.Give(200101, 6); });
+  int reported = 0;
+  NotifyMgr::AddListener(Events::ServerGuideComplete, [&](int) { ++reported; });
+  Module_Guide& guide = *Module_Guide::Instance();
+  TD::obj.Set("InventorySelectedJewel", EnteredPlayer::Me()->InventoryMgr().jewelBag().GetItems<Jewel>().front());
+  OpenPanel(UIPanelType::JewelSelect_Combine);
+  StepFrames(5);
+  const auto combine = [] {
+    const auto steps = UIHub::GetHolders(UIPanelType::ItemJewelComposite);
+    ASSERT_FALSE(steps.empty());
+    Click(*steps.back(), onJewelComposite);
+    ASSERT_EQ(AwaitReplies(), 0);
+  };
+  combine();
+  EXPECT_EQ(guide.LastCompleteGroupId, kCombineGuideGroup);
+  EXPECT_EQ(reported, 1);
+  EXPECT_TRUE(GuideState::HasCompleted(kCombineGuideGroup));
+
+  guide.LastCompleteGroupId = 0;
+  combine();
+  EXPECT_EQ(guide.LastCompleteGroupId, 0);
+  EXPECT_EQ(reported, 1);
 }
 
 }  // namespace

@@ -129,7 +129,10 @@ class UIBinderItemJewelCombine final : public ItemBinder<Ref<Jewel>> {
     Protocol_character::JewelCombine(target_->Id - 1);
     AudioManager::Instance().PlayUISE(UISound::kConfirm);
     const Handle<Module_Guide> guide = Module_Guide::Instance();
-    if (guide && !guide->CheckHasComplete(kCombineGuideGroup)) Protocol_character::GuideComplete(kCombineGuideStep);
+    if (guide && !guide->CheckHasComplete(kCombineGuideGroup)) {
+      guide->LastCompleteGroupId = kCombineGuideGroup;
+      Protocol_character::GuideComplete(kCombineGuideStep);
+    }
   }
 
  private:
