@@ -154,6 +154,9 @@ class UIBinderItemMazeRoom final : public ItemBinder<int> {
     if (described) UINotifyMgr::Broadcast(Events::ShowMazeRoomDetail, data);
   }
 
+  /// The map hides the detail by itself as the touch ends; this asks every open map to hide it now.
+  void HideRoomInfo() const { UINotifyMgr::Broadcast(Events::HideMazeRoomDetail); }
+
   void ToHere();
   Ways FindWay();
 
@@ -590,6 +593,7 @@ void RegisterMapPlunderMain(UIHandler& handlers) {
       .On(Map::MazeInfo_Map_PlunderMain, &Map::ShowMazeInfo)
       .On(Map::ShowBePlunderedChara_Map_PlunderMain, &Map::ShowBePlunderedChara)
       .Listen(Events::ShowMazeRoomDetail, &Map::ShowRoomDetail)
+      .Listen(Events::HideMazeRoomDetail, &Map::HideRoomDetail)
       .Listen(Events::StorageDictMazeRoomInfo, &Map::InitUI)
       .Listen(Events::StorageMyCharacterMazeInfo, &Map::StartUpdatePos);
   handlers.Panel<Cell>(UIPanelType::ItemMazeRoom)
