@@ -129,6 +129,24 @@ TEST_F(Shop, OpensChestsForTheirPricesWithOneFreeDiamondDraw) {
   EXPECT_NE(AwaitReplies(), 0);
 }
 
+TEST(ShopChests, StayShutWhileTheirTabIsLocked) {
+  server::ServerOptions options;
+  options.tables.emplace("system_unlock_config", R"json([{"id": 54, "condition": "(113>=5)"}])json");
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  for (const int chest : {1031, 1033, 1034}) {
+    Protocol_utility::ShopOpenChest(chest, 0);
+    EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed) << chest;
+  }
+  Protocol_utility::ShopOpenChest(1033, 1);  // The tutorial's draw too.
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  EXPECT_EQ(Mine().my_character_statistic_info->diamond_chest_one_count, 0);
+  server.Arrange([](Player me) { me.SetLevel(5); });
+  Protocol_utility::ShopOpenChest(1033, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_statistic_info->diamond_chest_one_count, 1);
+}
+
 std::vector<Ref<market_info>> Market() {
   return Mine().my_market_info_arr.FindAll([](const market_info& row) { return row.market_type == 1; });
 }

@@ -2,9 +2,11 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/daily_rules.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/daily_limits.h"
+#include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
@@ -88,6 +90,7 @@ void OpenTenDiamondChests(Request& request, Player me) {
 
 void ShopOpenChest(Request& request, int chest_module, int is_guide) {
   const Player me = request.Me();
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_RMB_CHEST);
   const shop_setting& setting = *request.tables.s_shop_setting;
   switch (chest_module) {
     case kFriendOne:
