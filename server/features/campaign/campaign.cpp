@@ -9,6 +9,9 @@
 namespace tavu::server {
 namespace {
 
+/// The stages of a boss segment, whose last is the segment's boss stage.
+constexpr int kBossSegment = 5;
+
 int RollQuality(const equip_loot_config& loot) {
   const auto& weights = DataParserHelper::getIdAndFloatsFromString(loot.rare_roll);
   float total = 0;
@@ -45,7 +48,29 @@ void WinGroup(Request& request, Player me, const stage_config& stage) {
     DropEquipment(request, me, stage.equip_loot, "normal_time");
 }
 
+/// The bosses that the stage panel lets the player challenge: from the current stage to its segment's boss stage, and
+/// none once the current and the furthest stage are both the life's last.
+bool MayChallengeBoss(Request& request, Player me, int progress) {
+  const int last = request.tables.s_battle_setting->max_stage_level;
+  const int reached = me.One<character_statistic_info>().stage_progress;
+  if (reached >= last && me.Info().progress >= last) return false;
+  const int current = std::max(me.Info().progress, 1);
+  const int segment_end = current % kBossSegment == 0 ? current : kBossSegment * (current / kBossSegment + 1);
+  return current <= progress && progress <= segment_end;
+}
+
+/// A boss behind the furthest stage reached has fallen, and so has the life's last once it is reached: their stages
+/// are cleared, and their rewards are the sweep's.
+bool HasFallen(Request& request, Player me, int progress) {
+  const int last = request.tables.s_battle_setting->max_stage_level;
+  const int reached = me.One<character_statistic_info>().stage_progress;
+  return progress < reached || (reached >= last && progress >= last);
+}
+
+/// A boss pays once, and only one that the player may challenge now.
 void WinBoss(Request& request, Player me, const stage_config& stage) {
+  Require(MayChallengeBoss(request, me, stage.progress), "That boss can't be challenged from where you stand.");
+  Require(!HasFallen(request, me, stage.progress), "You have beaten that boss already: sweep its stage for more.");
   GiveBossRewards(request, me, *Require(request.tables.dict_boss_config.Get(stage.bossid), "That stage has no boss."),
                   "normal_boss");
   me.Info().stage_buff = 0;

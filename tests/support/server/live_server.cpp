@@ -1,10 +1,15 @@
 #include "tests/support/server/live_server.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "data/data_manager.h"
+#include "data/wire/operation_table.h"
+#include "data/wire/wire_codec.h"
+#include "engine/device/http.h"
 #include "net/http_manager.h"
 #include "protocol/config_sync.h"
 #include "protocol/requests.h"
@@ -76,6 +81,26 @@ void LiveServer::Arrange(const std::function<void(server::Player)>& edit) {
   const int id = DataManager::my_character_id();
   server_->Edit([&](server::Request& request) { edit(request.Character(id)); });
   Enter(id);
+}
+
+int LiveServer::SendAtOnce(int copies, std::string_view operation, std::vector<std::string> values) const {
+  const Operation* row = ProtocolHelper::Find(operation);
+  if (!row) throw std::invalid_argument("There is no operation " + std::string(operation));
+  const std::string content =
+      HttpManager::Instance().GetSendContent(std::string(operation), row->WithValues(std::move(values)), 0);
+  const FormFields form{{"content", content}};
+  std::vector<HttpRequest> calls;
+  for (int copy = 0; copy < copies; ++copy) {
+    calls.push_back(HttpRequest::PostForm(server_->Url() + "ProtocolHandle.php", form));
+  }
+  while (!std::ranges::all_of(calls, &HttpRequest::IsDone)) HttpRequest::WaitForAll();
+  int carried_out = 0;
+  for (HttpRequest& call : calls) {
+    if (call.Error().empty() && WireCodec::DeCompress(call.TakeBody()).find("\"error_code\"") == std::string::npos) {
+      ++carried_out;
+    }
+  }
+  return carried_out;
 }
 
 int AwaitReplies() {

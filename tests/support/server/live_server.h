@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "server/core/features.h"
 #include "server/practice_server.h"
@@ -36,6 +38,10 @@ class LiveServer {
 
   /// Edits the entered character on the server and enters it again, so that the client's stores show the result.
   void Arrange(const std::function<void(server::Player)>& edit);
+
+  /// Sends `copies` of one request of the entered character at once, as no client does, and waits for every answer.
+  /// `values` are the operation's arguments in their order. Returns how many were carried out.
+  int SendAtOnce(int copies, std::string_view operation, std::vector<std::string> values) const;
 
   server::PracticeServer* operator->() const { return server_.get(); }
 

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/data_storage.h"
+#include "engine/core/text.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::ErrorCode;
+using server::Player;
+
+/// The first life's stage of that number: fifty to a chapter.
+constexpr int Stage(int number) { return number <= 50 ? 101000 + number : 102000 + number - 50; }
+
+DataStorage& Mine() { return DataStorage::Instance(); }
+ErrorCode Outcome() { return static_cast<ErrorCode>(AwaitReplies()); }
+int Progress() { return Mine().my_character_info->progress; }
+int Gold() { return Mine().my_character_info->gold; }
+
+ErrorCode WinBoss(int number) {
+  Protocol_character::EndBattle(Stage(number), 1, 0, "", "isBoss");
+  return Outcome();
+}
+
+void StandOn(int number) {
+  Protocol_gm::GMJumpStage(Stage(number));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+}
+
+class Campaign : public testing::Test {
+ protected:
+  void SetUp() override { server_.EnterNewCharacter(); }
+  LiveServer server_;
+};
+
+TEST_F(Campaign, ABossWinIsPaidOnlyFromTheCurrentStageToItsSegmentsBoss) {
+  struct Case {
+    int standing;
+    int boss;
+    bool paid;
+  };
+  for (const auto [standing, boss, paid] : {Case{1, 100, false},
+                                            {1, 6, false},
+                                            {1, 5, true},
+                                            {1, 1, true},
+                                            {10, 10, true},
+                                            {10, 11, false},
+                                            {11, 15, true},
+                                            {11, 16, false},
+                                            {11, 10, false},
+                                            {99, 100, true}}) {
+    StandOn(standing);
+    const int gold = Gold();
+    EXPECT_EQ(WinBoss(boss), paid ? ErrorCode{} : ErrorCode::NotAllowed) << standing << " " << boss;
+    EXPECT_EQ(Gold() > gold, paid) << standing << " " << boss;
+    // The last stage of the life has none after it.
+    EXPECT_EQ(Progress(), paid ? std::min(boss + 1, 100) : standing) << standing << " " << boss;
+  }
+}
+
+TEST_F(Campaign, ABossIsPaidOnceAndThenOnlyBySweepsHoweverItIsReported) {
+  EXPECT_EQ(server_.SendAtOnce(20, "EndBattle", {ToText(Stage(5)), "1", "0", "", "isBoss"}), 1);
+  server_.Arrange([](Player me) { me.Info().progress = 3; });  // Back behind the fallen boss.
+  ASSERT_EQ(Mine().my_character_statistic_info->stage_progress, 6);
+  EXPECT_EQ(WinBoss(5), ErrorCode::NotAllowed);
+  EXPECT_EQ(WinBoss(3), ErrorCode::NotAllowed);
+  EXPECT_EQ(Progress(), 3);
+
+  // The life's last, once reached, is fallen whatever stage the player goes back to.
+  StandOn(99);
+  ASSERT_EQ(WinBoss(100), ErrorCode{});
+  EXPECT_EQ(WinBoss(100), ErrorCode::NotAllowed);
+  server_.Arrange([](Player me) { me.Info().progress = 98; });
+  EXPECT_EQ(WinBoss(100), ErrorCode::NotAllowed);
+}
+
+}  // namespace
+}  // namespace tavu
