@@ -26,6 +26,8 @@ struct BattleReport {
   std::string extra_result;
   /// Empty unless the character is one whose boss fights are logged.
   std::string log;
+  /// Where ends follow their start: the `battle_arg` of that start.
+  std::string battle_arg;
 };
 
 /// How the battles on one kind of stage are served. `start` may be empty.
@@ -34,6 +36,9 @@ struct BattleRules {
   std::function<void(Request&, const stage_config&, const BattleReport&)> end;
   /// For `FarmBoss`: the stage's fights, `times` of them, settled by the server. Empty where the campaign's rule holds.
   std::function<void(Request&, const stage_config&, int times)> sweep;
+  /// The client sends a start for each battle of this kind: an end is served only for the player's latest start, on
+  /// the same stage, and once.
+  bool ends_follow_start = false;
 };
 
 /// What the game's features add to the server: their operations and hooks. See docs/practice-server.md.

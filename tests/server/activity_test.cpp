@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/local_pack.h"
+#include "data/prototype_storage.h"
 #include "data/wire/income_source.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "game/events.h"
 #include "protocol/requests.h"
@@ -107,6 +110,26 @@ TEST_F(AdventureQuests, AQuestFinishedAtOnceIsPaidCountedAndRenewedUntilNoneIsLe
   Protocol_character::AdventureQuestCommit(4, 1);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "no such slot";
   EXPECT_EQ(Diamonds(), 1100);
+}
+
+TEST_F(AdventureQuests, AHuntIsPaidOnlyForItsStartOnTheQuestsStageAndOnce) {
+  ASSERT_EQ(Refresh(0, 0), ErrorCode{});
+  const Ref<adventure_quest_info> slot = Mine().my_adventure_quest_info_arr.First();
+  const int stage =
+      ParseInt(PrototypeStorage::Instance().dict_adventure_quest_config.Get(slot->adventure_quest_id)->stage);
+  const std::vector<std::string> won{ToText(stage), "1", "0", "", ToText(slot->slot)};
+  EXPECT_EQ(server_.SendAtOnce(1, "EndBattle", won), 0);  // Never started.
+  // Another mode's start is no hunt's.
+  Protocol_character::StartBattle(401001, 0, "ArenaStart,1");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(server_.SendAtOnce(1, "EndBattle", won), 0);
+
+  // The start carries no slot; the end names it.
+  Protocol_character::StartBattle(stage, 1, "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(server_.SendAtOnce(20, "EndBattle", won), 1);
+  server_.Arrange([](Player) {});
+  EXPECT_EQ(Mine().my_character_daily_info->adventure_quest_count, 1);
 }
 
 ErrorCode Commit(int quest) {

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "data/data_storage.h"
+#include "engine/core/text.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -39,24 +40,61 @@ TEST(Duels, EveryNewCharacterMeetsTheSameFourRivalsOfItsServerAndARivalTakesNoPl
   EXPECT_EQ(MatchIds(), rivals);
 }
 
-TEST(Duels, AnArenaReportNamesAMatchedSlot) {
+ErrorCode Start(int slot) {
+  Protocol_character::StartBattle(kArena, 0, "ArenaStart," + ToText(slot));
+  return static_cast<ErrorCode>(AwaitReplies());
+}
+ErrorCode End(int slot, bool won = true) {
+  Protocol_character::EndBattle(kArena, won ? 1 : 0, 0, "", "ArenaStart," + ToText(slot));
+  return static_cast<ErrorCode>(AwaitReplies());
+}
+
+TEST(Duels, AnArenaFightNamesAMatchedSlotAndIsPaidByWhatTheSlotIsWorth) {
   LiveServer server;
   server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(12);
+    me.Give("(443,10)");
+  });
   const int money = DataStorage::Instance().my_character_info->arena_money;
-  Protocol_character::StartBattle(kArena, 0, "ArenaStart,5");
-  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
-  Protocol_character::EndBattle(kArena, 1, 0, "", "ArenaStart,2");
-  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Start(5), ErrorCode::NotAllowed);
+  ASSERT_EQ(Start(2), ErrorCode{});
+  ASSERT_EQ(End(2), ErrorCode{});
   // The second slot is worth 25 ladder points and 12 medals, and the first points reach the first league.
   EXPECT_EQ(DataStorage::Instance().my_character_info->arena_money, money + 12);
   EXPECT_EQ(Matches().win_counts, 1);
   EXPECT_EQ(Matches().ladder_score, 25);
   EXPECT_EQ(Matches().ladder_level, 1);
-  Protocol_character::EndBattle(kArena, 1, 0, "", "ArenaStart,4");
-  for (int won = 0; won < 5; ++won) Protocol_character::EndBattle(kArena, 1, 0, "", "ArenaStart,3");
-  ASSERT_EQ(AwaitReplies(), 0);
+  ASSERT_EQ(Start(4), ErrorCode{});
+  ASSERT_EQ(End(4), ErrorCode{});
+  for (int won = 0; won < 5; ++won) {
+    ASSERT_EQ(Start(3), ErrorCode{});
+    ASSERT_EQ(End(3), ErrorCode{});
+  }
   EXPECT_EQ(Matches().ladder_score, 190);
   EXPECT_EQ(Matches().ladder_level, 2);
+}
+
+TEST(Duels, OnlyTheStartTakesAChallengeAndItsEndIsPaidOnceForItsOwnSlot) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) { me.SetLevel(12); });
+  const int money = DataStorage::Instance().my_character_info->arena_money;
+  EXPECT_EQ(End(1), ErrorCode::NotAllowed);  // Never started.
+  ASSERT_EQ(Start(1), ErrorCode{});
+  EXPECT_EQ(End(2), ErrorCode::NotAllowed);  // Another slot than the one started.
+  ASSERT_EQ(End(1, false), ErrorCode{});
+  EXPECT_EQ(End(1), ErrorCode::NotAllowed);  // Reported already.
+  EXPECT_EQ(Matches().challenge_counts, 1);
+
+  ASSERT_EQ(Start(1), ErrorCode{});
+  EXPECT_EQ(server.SendAtOnce(20, "EndBattle", {ToText(kArena), "1", "0", "", "ArenaStart,1"}), 1);
+  server.Arrange([](server::Player) {});
+  EXPECT_EQ(Matches().win_counts, 1);
+  EXPECT_EQ(DataStorage::Instance().my_character_info->arena_money, money + 10);
+  // Two of the day's five challenges are gone.
+  for (int fight = 0; fight < 3; ++fight) ASSERT_EQ(Start(1), ErrorCode{});
+  EXPECT_EQ(Start(1), ErrorCode::NotAllowed);
 }
 
 TEST(Duels, TheArenaOpensAtItsLevelListsItsRivalsAndEachFightTakesAChallenge) {

@@ -25,6 +25,14 @@ ErrorCode Send(int stage, const std::string& team) {
   Protocol_character::EliteStageStart(stage, team);
   return Outcome();
 }
+ErrorCode Start(int stage) {
+  Protocol_character::StartBattle(stage, 1, "");
+  return Outcome();
+}
+ErrorCode End(int stage) {
+  Protocol_character::EndBattle(stage, 1, 0, "", "");
+  return Outcome();
+}
 Ref<elite_stage_info> Site() { return Mine().my_elite_stage_info_arr.Find(&elite_stage_info::stage_id, kFirstBand); }
 
 /// A character past the first band's opening, with its first pet.
@@ -47,10 +55,25 @@ class EliteSites : public testing::Test {
   std::string pet_;
 };
 
+TEST_F(EliteSites, ABandIsPaidOnceOnTheFirstWinOfAStartAndThenOnlyGathers) {
+  const int gold = Mine().my_character_info->gold;
+  EXPECT_EQ(End(kFirstBand), ErrorCode::NotAllowed);  // Never started.
+  ASSERT_EQ(Start(kFirstBand), ErrorCode{});
+  EXPECT_EQ(server_.SendAtOnce(20, "EndBattle", {ToText(kFirstBand), "1", "0", "", ""}), 1);
+  server_.Arrange([](Player) {});
+  ASSERT_TRUE(Site());
+  EXPECT_EQ(Site()->cleared, 1);
+  const int paid = Mine().my_character_info->gold - gold;
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(Start(kFirstBand), ErrorCode::NotAllowed);  // Beaten already.
+  EXPECT_EQ(End(kFirstBand), ErrorCode::NotAllowed);
+  EXPECT_EQ(Mine().my_character_info->gold - gold, paid);
+}
+
 TEST_F(EliteSites, ABeatenBandGathersAtItsTeamsRateUpToWhatItHoldsAndPaysOnce) {
   EXPECT_EQ(Send(kFirstBand, pet_), ErrorCode::NotAllowed);  // Not beaten yet.
-  Protocol_character::EndBattle(kFirstBand, 1, 0, "", "");
-  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Start(kFirstBand), ErrorCode{});
+  ASSERT_EQ(End(kFirstBand), ErrorCode{});
   ASSERT_TRUE(Site());
   EXPECT_EQ(Site()->cleared, 1);
   EXPECT_EQ(Send(kFirstBand, "999999"), ErrorCode::NotAllowed);  // Not the player's pet.

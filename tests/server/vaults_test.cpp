@@ -2,6 +2,7 @@
 
 #include "data/data_storage.h"
 #include "data/wire/income_source.h"
+#include "engine/core/text.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -59,6 +60,24 @@ TEST(Vaults, EachRunTakesOneOfTheDaysUsesAWinClearsTheVaultAndAClearedVaultIsSwe
   EXPECT_EQ(Sweep(kSlimeVault), ErrorCode::NotAllowed);  // The day's three are gone,
   EXPECT_EQ(Start(kSlimeVault), ErrorCode::NotAllowed);  // for fights too.
   EXPECT_EQ(RunsMade(), 3);
+}
+
+TEST(Vaults, ARunIsPaidOnlyForItsOwnStartAndOnce) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](Player me) { me.SetLevel(kVaultLevel); });
+  EXPECT_EQ(End(kSlimeVault, true), ErrorCode::NotAllowed);  // Never started.
+  // Another mode's start is no vault's.
+  Protocol_character::StartBattle(401001, 0, "ArenaStart,1");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(End(kSlimeVault, true), ErrorCode::NotAllowed);
+  EXPECT_EQ(RunsMade(), 0);
+
+  ASSERT_EQ(Start(kSlimeVault), ErrorCode{});
+  EXPECT_EQ(server.SendAtOnce(20, "EndBattle", {ToText(kSlimeVault), "1", "0", "", ""}), 1);
+  server.Arrange([](Player) {});
+  EXPECT_EQ(RunsMade(), 1);
+  EXPECT_EQ(Cleared(), kSlimeVault);
 }
 
 }  // namespace

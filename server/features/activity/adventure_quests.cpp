@@ -1,4 +1,5 @@
 // Adventurer quests: the slots the server offers, their refreshes, and a quest done in battle or at once.
+#include <algorithm>
 #include <array>
 
 #include "data/conditions/data_parser_helper.h"
@@ -108,11 +109,19 @@ void AdventureQuestCommit(Request& request, int slot, int /*is_diamond*/) {
   Finish(request, me, slot, quest);
 }
 
-void StartQuestBattle(Request& request, const stage_config& /*stage*/, const std::string& /*battle_arg*/) {
-  RequireQuestsLeft(request, request.Me());
+/// A hunt starts on the stage of one of the player's quests.
+void StartQuestBattle(Request& request, const stage_config& stage, const std::string& /*battle_arg*/) {
+  const Player me = request.Me();
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ADVENTURE_TASK);
+  RequireQuestsLeft(request, me);
+  const auto is_here = [&](const Ref<adventure_quest_info>& slot) {
+    const Ref<adventure_quest_config> quest = request.tables.dict_adventure_quest_config.Get(slot->adventure_quest_id);
+    return quest && TryParseInt(quest->stage) == stage.id;
+  };
+  Require(std::ranges::any_of(me.Rows<adventure_quest_info>(), is_here), "None of your quests is on that stage.");
 }
 
-/// A won hunt names the quest's slot, whose quest must be one on this stage.
+/// A won hunt names the quest's slot, whose quest must be one on this stage. Its start carries no slot.
 void EndQuestBattle(Request& request, const stage_config& stage, const BattleReport& report) {
   if (!report.won) return;
   const Player me = request.Me();
@@ -128,7 +137,8 @@ void EndQuestBattle(Request& request, const stage_config& stage, const BattleRep
 void RegisterAdventureQuests(Features& features) {
   features.On("AdventureQuestRefresh", AdventureQuestRefresh);
   features.On("AdventureQuestCommit", AdventureQuestCommit);
-  features.battles[StageKind::AdventurerQuest] = {.start = StartQuestBattle, .end = EndQuestBattle};
+  features.battles[StageKind::AdventurerQuest] = {
+      .start = StartQuestBattle, .end = EndQuestBattle, .ends_follow_start = true};
 }
 
 }  // namespace tavu::server

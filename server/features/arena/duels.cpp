@@ -157,9 +157,11 @@ void ScoreArena(Request& request, Player me, int slot, bool won) {
   }
 }
 
+/// Only the start takes a challenge, and its end is paid once, for the slot that it challenged.
 void EndArena(Request& request, const stage_config&, const BattleReport& report) {
   const Player me = request.Me();
-  ScoreArena(request, me, ArenaSlot(me, report.extra_result), report.won);
+  Require(report.extra_result == report.battle_arg, "That fight was started against another match.");
+  ScoreArena(request, me, ArenaSlot(me, report.battle_arg), report.won);
 }
 
 /// The instant win of the first two slots, for those whose row opens it: paid as a fought win.
@@ -212,7 +214,7 @@ void RegisterDuels(Features& features) {
       return task && task->type == kArenaTask;
     });
   });
-  features.battles[StageKind::Arena] = {StartArena, EndArena};
+  features.battles[StageKind::Arena] = {.start = StartArena, .end = EndArena, .ends_follow_start = true};
 }
 
 }  // namespace tavu::server

@@ -28,12 +28,6 @@ struct prestige_place : Record {
   int character_id = 0;
 };
 
-/// A ladder fight that has begun and not yet been reported: only it may be.
-struct pending_ladder_fight : Record {
-  TAVU_REFLECTED(pending_ladder_fight);
-  int started = 0;
-};
-
 /// The heroes of a server's ladder, its first three as the game day began.
 struct prestige_heroes : Record {
   TAVU_REFLECTED(prestige_heroes);
@@ -42,7 +36,6 @@ struct prestige_heroes : Record {
 };
 
 TAVU_REFLECT(prestige_place, void, character_id);
-TAVU_REFLECT(pending_ladder_fight, void, started);
 TAVU_REFLECT(prestige_heroes, void, day, first, second, third);
 
 namespace {
@@ -297,20 +290,11 @@ void PrestigeRefresh(Request& request, int force) {
   Match(request, me, ladder, true);
 }
 
-void StartLadder(Request& request, const stage_config&, const std::string&) {
-  const Player me = request.Me();
-  TakeChallenge(request, me);
-  auto pending = request.store.Shared<pending_ladder_fight>(me.Id());
-  if (pending.Count() == 0) pending.Add(MakeRef<pending_ladder_fight>());
-  pending.First()->started = 1;
-}
+void StartLadder(Request& request, const stage_config&, const std::string&) { TakeChallenge(request, request.Me()); }
 
 /// The fight reports its opponent's id: a challenger on the cards, or one to avenge.
 void EndLadder(Request& request, const stage_config&, const BattleReport& report) {
   const Player me = request.Me();
-  auto pending = request.store.Shared<pending_ladder_fight>(me.Id());
-  Require(pending.Count() > 0 && pending.First()->started == 1, "That ladder fight never began.");
-  pending.First()->started = 0;
   const std::optional<int> opponent = TryParseInt(report.extra_result);
   Require(opponent && *opponent != me.Id() && request.Character(*opponent).Exists(), "There is no such opponent.");
   Require(IsMatched(me, *opponent) || MayAvenge(me, *opponent), "That hero is not yours to challenge.");
@@ -422,6 +406,7 @@ void RegisterPrestige(Features& features) {
   ladder.start = StartLadder;
   ladder.end = EndLadder;
   ladder.sweep = AutoChallenge;
+  ladder.ends_follow_start = true;
   features.on_new_day.push_back(RivalReturns);
 }
 

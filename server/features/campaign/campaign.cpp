@@ -4,6 +4,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/item_type.h"
 #include "engine/core/random.h"
+#include "engine/core/reflect.h"
 #include "server/features/common/equipment.h"
 
 namespace tavu::server {
@@ -11,6 +12,14 @@ namespace {
 
 /// The stages of a boss segment, whose last is the segment's boss stage.
 constexpr int kBossSegment = 5;
+
+/// The player's latest start of a battle whose end must follow it, until an end uses it up.
+struct started_battle : Record {
+  TAVU_REFLECTED(started_battle);
+  int stage_id = 0;
+  std::string battle_arg;
+};
+TAVU_REFLECT(started_battle, void, stage_id, battle_arg);
 
 int RollQuality(const equip_loot_config& loot) {
   const auto& weights = DataParserHelper::getIdAndFloatsFromString(loot.rare_roll);
@@ -106,14 +115,32 @@ const BattleRules& RulesOf(Request& request, const stage_config& stage) {
 
 void StartBattle(Request& request, int stage_id, int /*is_boss*/, const std::string& battle_arg) {
   const stage_config& stage = StageOf(request, stage_id);
-  if (const auto& start = RulesOf(request, stage).start) start(request, stage, battle_arg);
+  const BattleRules& rules = RulesOf(request, stage);
+  if (rules.start) rules.start(request, stage, battle_arg);
+  if (!rules.ends_follow_start) return;
+  auto started = request.store.Shared<started_battle>(request.Me().Id());
+  if (started.empty()) started.Add(MakeRef<started_battle>());
+  started.First()->stage_id = stage.id;
+  started.First()->battle_arg = battle_arg;
+}
+
+/// Uses up the start that the end follows, and gives its argument.
+std::string TakeStart(Request& request, const stage_config& stage) {
+  auto started = request.store.Shared<started_battle>(request.Me().Id());
+  Require(!started.empty() && started.First()->stage_id == stage.id,
+          "That fight was never started, so it brings nothing.");
+  started.First()->stage_id = 0;
+  return std::exchange(started.First()->battle_arg, "");
 }
 
 void EndBattle(Request& request, int stage_id, int result, int /*next_stage_id*/, const std::string& log,
                const std::string& extra_result) {
   constexpr int kWin = 1;
   const stage_config& stage = StageOf(request, stage_id);
-  RulesOf(request, stage).end(request, stage, {result == kWin, result, extra_result, log});
+  const BattleRules& rules = RulesOf(request, stage);
+  BattleReport report{.won = result == kWin, .result = result, .extra_result = extra_result, .log = log};
+  if (rules.ends_follow_start) report.battle_arg = TakeStart(request, stage);
+  rules.end(request, stage, report);
 }
 
 void StageBuffActive(Request& request) {

@@ -26,7 +26,8 @@ void StartMelting(Request& request, const stage_config& stage, const std::string
   OpenVault(request, request.Me(), stage, 1);
 }
 
-/// Each fight takes one of the day's uses; a win pays the vault's loot and clears it for sweeping.
+/// Each fight takes one of the day's uses as it ends, once for its start; a win pays the vault's loot and clears it for
+/// sweeping.
 void EndMelting(Request& request, const stage_config& stage, const BattleReport& report) {
   const Player me = request.Me();
   const melting_stage_config& vault = OpenVault(request, me, stage, 1);
@@ -48,6 +49,8 @@ void SweepVault(Request& request, const stage_config& stage, int times) {
   for (int sweep = 0; sweep < times; ++sweep) me.Give(vault.loot, kVaultSource);
 }
 
-void RegisterDungeons(Features& features) { features.battles[StageKind::Melting] = {StartMelting, EndMelting}; }
+void RegisterDungeons(Features& features) {
+  features.battles[StageKind::Melting] = {.start = StartMelting, .end = EndMelting, .ends_follow_start = true};
+}
 
 }  // namespace tavu::server

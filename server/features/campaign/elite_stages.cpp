@@ -28,17 +28,20 @@ const elite_stage_config& EliteOf(Request& request, int stage_id) {
   return *Require(request.tables.dict_elite_stage_config.Get(stage_id), "That is no elite stage.");
 }
 
+/// Only a band not yet beaten is fought; afterwards its site gathers.
 void StartEliteBattle(Request& request, const stage_config& stage, const std::string&) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_ELITE_STAGE);
   Require(me.Meets(EliteOf(request, stage.id).condition), "That elite stage is not open to you yet.");
+  const Ref<elite_stage_info> site = me.Rows<elite_stage_info>().Find(&elite_stage_info::stage_id, stage.id);
+  Require(!site || site->cleared <= 0, "You have beaten that band already.");
 }
 
-/// A win clears the stage, pays its loot, and makes it a site for a pet team.
+/// A win, which only the start of a band not yet beaten allows, clears the stage, pays its loot once, and makes it a
+/// site for a pet team.
 void EndEliteBattle(Request& request, const stage_config& stage, const BattleReport& report) {
   const elite_stage_config& elite = EliteOf(request, stage.id);
   const Player me = request.Me();
-  Require(me.Meets(elite.condition), "That elite stage is not open to you yet.");
   if (!report.won) return;
   elite_stage_info& record = me.FindOrAdd(&elite_stage_info::stage_id, stage.id);
   record.character_id = me.Info().id;
@@ -211,7 +214,7 @@ void EliteStageBoost(Request& request, int stage_id) {
 }  // namespace
 
 void RegisterEliteStages(Features& features) {
-  features.battles[StageKind::Elite] = {StartEliteBattle, EndEliteBattle};
+  features.battles[StageKind::Elite] = {.start = StartEliteBattle, .end = EndEliteBattle, .ends_follow_start = true};
   features.On("EliteStageStart", EliteStageStart);
   features.On("EliteStageLoot", EliteStageLoot);
   features.On("EliteStageBoost", EliteStageBoost);
