@@ -254,6 +254,7 @@ Ref<ClipSet> ReadClipSet(const AssetFile& file) {
   const Element root(xml, xml.Root());
   root.Expect("Clips", {});
   const auto set = MakeRef<ClipSet>();
+  set->source = file.path;
   for (const Element& clip : root.Children()) set->clips.push_back(ReadClipElement(clip, clip.RequiredText("name")));
   return set;
 }

@@ -153,8 +153,10 @@ void Animator::ChangeState(int state, float fade) {
   clip_ = FindClip(graph_->states[state].clip);
   if (const std::string& wanted = graph_->states[state].clip;
       !clip_ && !wanted.empty() && missing_.insert(wanted).second) {
-    LogWarning("{}: the state {} plays the clip {}, which it lacks", Object().Name(), graph_->states[state].name,
-               wanted);
+    // Every body's animated object has the same name; the model's file says which body it is.
+    const ClipSet* model = ModelClips(Object());
+    LogWarning("{}: the state {} plays the clip {}, which it lacks",
+               model && !model->source.empty() ? model->source : Object().Path(), graph_->states[state].name, wanted);
   }
   length_ = clip_ && clip_->length > 0 ? clip_->length : graph_->states[state].length;
   pose_.Hold();

@@ -39,8 +39,18 @@ glm::vec4 ClipChannel::Sample(float time) const {
   const size_t next = std::ranges::upper_bound(times, time) - times.begin();
   if (next == 0) return values.front();
   if (next >= times.size() || next >= values.size()) return values.back();
-  const float amount = (time - times[next - 1]) / (times[next] - times[next - 1]);
-  return BlendValues(property, values[next - 1], values[next], Ease(interpolation, amount));
+  const float span = times[next] - times[next - 1];
+  const float amount = (time - times[next - 1]) / span;
+  if (tangents.size() != 2 * values.size()) {
+    return BlendValues(property, values[next - 1], values[next], Ease(interpolation, amount));
+  }
+  // Hermite, from the earlier key's outgoing tangent to the later key's incoming one.
+  const float t = amount, t2 = t * t, t3 = t2 * t;
+  const glm::vec4 value = (2 * t3 - 3 * t2 + 1) * values[next - 1] + (t3 - 2 * t2 + t) * span * tangents[2 * next - 1] +
+                          (3 * t2 - 2 * t3) * values[next] + (t3 - t2) * span * tangents[2 * next];
+  if (property != ClipProperty::Rotation) return value;
+  const float length = glm::length(value);
+  return length > 0 ? value / length : values[next];
 }
 
 Ref<AnimationClip> ClipSet::Find(std::string_view name) const {

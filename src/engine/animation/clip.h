@@ -35,6 +35,9 @@ struct ClipChannel {
   Interpolation interpolation = Interpolation::Linear;
   std::vector<float> times;       ///< Seconds, ascending.
   std::vector<glm::vec4> values;  ///< One per time.
+  /// Empty, or a cubic spline through the keys: each key's incoming and outgoing tangents, in units a second, in
+  /// place of `interpolation`.
+  std::vector<glm::vec4> tangents;
 
   /// The value at `time`; the first and last keys hold outside the keyed range.
   glm::vec4 Sample(float time) const;
@@ -61,6 +64,8 @@ struct AnimationClip {
 /// Several clips of one file.
 struct ClipSet {
   std::vector<Ref<AnimationClip>> clips;
+  /// The file that they come from, for warnings.
+  std::string source;
 
   /// Empty for an unknown name.
   Ref<AnimationClip> Find(std::string_view name) const;

@@ -16,6 +16,8 @@ namespace tavu {
 namespace {
 
 constexpr size_t kMatrixComponents = 16;
+/// Of an accessor without a buffer view: all zeros, or nearly, whatever its count.
+constexpr size_t kLargestUnstoredAccessor = size_t{1} << 24;
 constexpr std::string_view kWebp = "EXT_texture_webp";
 /// Those whose content the engine reads.
 const std::set<std::string, std::less<>> kSupportedExtensions = {"KHR_materials_unlit"};
@@ -99,33 +101,87 @@ GltfFile::GltfFile(const AssetFile& file) : path_(file.path) {
   }
 }
 
-void GltfFile::Warn(std::string_view message) const { LogWarning("{}: {}", path_, message); }
+void GltfFile::Warn(std::string_view message) const {
+  // Many primitives share a material or a mesh: one line says it for the model.
+  if (warned_.emplace(message).second) LogWarning("{}: {}", path_, message);
+}
 
 void GltfFile::Fail(std::string_view message) const { throw ContentError(fmt::format("{}: {}", path_, message)); }
 
-GltfFile::Numbers GltfFile::Read(int index) const {
-  const tinygltf::Accessor& accessor = At(data_.accessors, index, "accessor");
-  const ComponentReader read = ReaderOf(accessor.componentType);
-  if (!read || accessor.sparse.isSparse) Fail(fmt::format("accessor {} is of an unsupported kind", index));
-  const tinygltf::BufferView& view = At(data_.bufferViews, accessor.bufferView, "buffer view");
+void GltfFile::ReadElements(int accessor, const Elements& elements, std::vector<double>& numbers) const {
+  const ComponentReader read = ReaderOf(elements.component_type);
+  if (!read) Fail(fmt::format("accessor {} is of an unsupported kind", accessor));
+  const tinygltf::BufferView& view = At(data_.bufferViews, elements.view, "buffer view");
   const std::vector<unsigned char>& buffer = At(data_.buffers, view.buffer, "buffer").data;
 
-  const size_t components = tinygltf::GetNumComponentsInType(accessor.type);
-  const size_t component_size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-  const size_t element_size = components * component_size;
-  const size_t stride = std::max(view.byteStride, element_size);
+  const size_t component_size = tinygltf::GetComponentSizeInBytes(elements.component_type);
+  const size_t element_size = elements.components * component_size;
+  const size_t stride = elements.packed ? element_size : std::max(view.byteStride, element_size);
   const bool fits = view.byteOffset <= buffer.size() && view.byteLength <= buffer.size() - view.byteOffset &&
-                    accessor.byteOffset <= view.byteLength && element_size <= view.byteLength - accessor.byteOffset &&
-                    accessor.count <= (view.byteLength - accessor.byteOffset - element_size) / stride + 1;
-  if (!fits) Fail(fmt::format("accessor {} runs past its buffer", index));
+                    elements.offset <= view.byteLength && element_size <= view.byteLength - elements.offset &&
+                    elements.count <= (view.byteLength - elements.offset - element_size) / stride + 1;
+  if (!fits) Fail(fmt::format("accessor {} runs past its buffer", accessor));
 
-  Numbers numbers{.components = components};
-  numbers.values.reserve(accessor.count * components);
-  const unsigned char* first = buffer.data() + view.byteOffset + accessor.byteOffset;
-  for (size_t element = 0; element < accessor.count; ++element) {
-    for (size_t component = 0; component < components; ++component) {
-      numbers.values.push_back(read(first + element * stride + component * component_size, accessor.normalized));
+  numbers.reserve(numbers.size() + elements.count * elements.components);
+  const unsigned char* first = buffer.data() + view.byteOffset + elements.offset;
+  for (size_t element = 0; element < elements.count; ++element) {
+    for (size_t component = 0; component < elements.components; ++component) {
+      numbers.push_back(read(first + element * stride + component * component_size, elements.normalized));
     }
+  }
+}
+
+GltfFile::Numbers GltfFile::Read(int index) const {
+  const tinygltf::Accessor& accessor = At(data_.accessors, index, "accessor");
+  if (!ReaderOf(accessor.componentType)) Fail(fmt::format("accessor {} is of an unsupported kind", index));
+  Numbers numbers{.components = static_cast<size_t>(std::max(tinygltf::GetNumComponentsInType(accessor.type), 1))};
+  const Elements whole{.view = accessor.bufferView,
+                       .offset = accessor.byteOffset,
+                       .component_type = accessor.componentType,
+                       .normalized = accessor.normalized,
+                       .components = numbers.components,
+                       .count = accessor.count};
+  if (accessor.bufferView >= 0) {
+    ReadElements(index, whole, numbers.values);
+  } else if (accessor.count > kLargestUnstoredAccessor / numbers.components) {
+    // Zeros cost the file nothing, so their number is bounded here.
+    Fail(fmt::format("accessor {} has no buffer view and more than {} numbers", index, kLargestUnstoredAccessor));
+  } else {
+    numbers.values.assign(accessor.count * numbers.components, 0);
+  }
+  if (!accessor.sparse.isSparse) return numbers;
+
+  // Values replace those of the elements that the indices name.
+  const auto& sparse = accessor.sparse;
+  const int index_type = sparse.indices.componentType;
+  if (sparse.count < 1 || static_cast<size_t>(sparse.count) > accessor.count || sparse.indices.byteOffset < 0 ||
+      sparse.values.byteOffset < 0 ||
+      (index_type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE && index_type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
+       index_type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)) {
+    Fail(fmt::format("accessor {} has sparse values of an unsupported kind", index));
+  }
+  const size_t count = sparse.count;
+  std::vector<double> indices;
+  ReadElements(index,
+               {.view = sparse.indices.bufferView,
+                .offset = static_cast<size_t>(sparse.indices.byteOffset),
+                .component_type = index_type,
+                .components = 1,
+                .count = count,
+                .packed = true},
+               indices);
+  Elements values = whole;
+  values.view = sparse.values.bufferView;
+  values.offset = sparse.values.byteOffset;
+  values.count = count;
+  values.packed = true;
+  std::vector<double> replacements;
+  ReadElements(index, values, replacements);
+  for (size_t i = 0; i < count; ++i) {
+    const double element = indices[i];
+    if (element >= accessor.count) Fail(fmt::format("accessor {} has a sparse index past its count", index));
+    std::copy_n(replacements.begin() + i * numbers.components, numbers.components,
+                numbers.values.begin() + static_cast<size_t>(element) * numbers.components);
   }
   return numbers;
 }

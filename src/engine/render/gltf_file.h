@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@ class GltfFile {
   explicit GltfFile(const AssetFile& file);
 
   const tinygltf::Model& Data() const { return data_; }
+  const std::string& Path() const { return path_; }
   [[noreturn]] void Fail(std::string_view message) const;
   /// Logs what is left out or drawn otherwise, with the file's name.
   void Warn(std::string_view message) const;
@@ -44,11 +46,25 @@ class GltfFile {
     std::vector<double> values;
     size_t components;
   };
+  /// Where in a buffer view some elements lie.
+  struct Elements {
+    int view = -1;
+    size_t offset = 0;
+    int component_type = 0;
+    bool normalized = false;
+    size_t components = 1;
+    size_t count = 0;
+    /// Side by side, whatever the view's stride: a sparse accessor's parts are.
+    bool packed = false;
+  };
 
   Numbers Read(int accessor) const;
+  /// Appends the elements' numbers; names the accessor if they don't fit.
+  void ReadElements(int accessor, const Elements& elements, std::vector<double>& numbers) const;
 
   std::string path_;
   tinygltf::Model data_;
+  mutable std::set<std::string, std::less<>> warned_;
   std::map<int, std::string> image_files_;
   /// By image and sampler.
   std::map<std::pair<int, int>, Ref<Texture>> textures_;

@@ -155,12 +155,12 @@ void GraphicsDevice::Clear(std::optional<Color> color) {
   glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-gl::Program& GraphicsDevice::MeshProgram(bool lit, bool skinned) {
-  const std::pair key(lit, skinned);
+gl::Program& GraphicsDevice::MeshProgram(bool lit, bool skinned, bool cutout) {
+  const std::tuple key(lit, skinned, cutout);
   if (const auto found = mesh_programs_.find(key); found != mesh_programs_.end()) return found->second;
   const std::string defines =
-      fmt::format("#define MAX_JOINTS {}\n#define MAX_LAMPS {}\n{}{}", Mesh::kMaxJoints, Lighting::kMaxLamps,
-                  lit ? "#define LIT\n" : "", skinned ? "#define SKINNED\n" : "");
+      fmt::format("#define MAX_JOINTS {}\n#define MAX_LAMPS {}\n{}{}{}", Mesh::kMaxJoints, Lighting::kMaxLamps,
+                  lit ? "#define LIT\n" : "", skinned ? "#define SKINNED\n" : "", cutout ? "#define CUTOUT\n" : "");
   return mesh_programs_.try_emplace(key, defines, shaders::kMeshVertex, shaders::kMeshFragment).first->second;
 }
 
@@ -217,8 +217,10 @@ void GraphicsDevice::DrawTriangles(uint32_t first_index, size_t index_count) {
 
 void GraphicsDevice::Draw(const Geometry& geometry, const Material& material, const Lighting& lighting) {
   const bool skinned = !geometry.joints.empty();
-  gl::Program& program = MeshProgram(material.lit, skinned);
+  const bool cutout = material.alpha_cutoff > 0;
+  gl::Program& program = MeshProgram(material.lit, skinned, cutout);
   program.Use();
+  if (cutout) program.Set("cutoff", material.alpha_cutoff);
   program.Set("to_world", geometry.to_world);
   program.Set("to_clip", view_.to_clip);
   program.Set("eye", view_.eye);

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include "engine/render/gl_objects.h"
 #include "engine/render/texture.h"
@@ -58,7 +59,8 @@ class GraphicsDevice {
   int draw_calls = 0;
 
  private:
-  gl::Program& MeshProgram(bool lit, bool skinned);
+  /// Cut-outs have a program of their own, as discarding pixels would slow down every solid.
+  gl::Program& MeshProgram(bool lit, bool skinned, bool cutout);
   void Bind(const Texture* texture, bool tiled = false);
   void BindPixels(const Texture& texture);
   void Bind(const Mesh& mesh);
@@ -75,7 +77,7 @@ class GraphicsDevice {
   Texture blank_{1, 1};
   gl::Buffer joints_;
   gl::Program flat_program_;
-  std::map<std::pair<bool, bool>, gl::Program> mesh_programs_;
+  std::map<std::tuple<bool, bool, bool>, gl::Program> mesh_programs_;
 };
 
 }  // namespace tavu

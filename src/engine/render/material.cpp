@@ -23,7 +23,7 @@ Ref<Texture> MakeSoftSpot() {
 
 }  // namespace
 
-TAVU_REFLECT(Material, void, color, emissive, texture, tiling, scroll, blend, lit, fog, two_sided);
+TAVU_REFLECT(Material, void, color, emissive, texture, tiling, scroll, blend, lit, fog, two_sided, alpha_cutoff);
 
 Material Material::Glow() {
   static const Ref<Texture> soft_spot = MakeSoftSpot();

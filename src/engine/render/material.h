@@ -31,6 +31,9 @@ struct Material {
   bool lit = true;
   bool fog = true;
   bool two_sided = false;
+  /// Above 0, the pixels whose texture and vertex alpha is below it are left out: leaves, fences and hair that are
+  /// cut out of a solid.
+  float alpha_cutoff = 0;
 
   bool IsTransparent() const { return blend != Blend::Opaque || color.a < 1; }
 };

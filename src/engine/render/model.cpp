@@ -36,7 +36,7 @@ Color ToColor(Vec4 linear) {
 
 bool LookAlike(const Material& a, const Material& b) {
   return a.texture == b.texture && a.emissive == b.emissive && a.blend == b.blend && a.lit == b.lit &&
-         a.two_sided == b.two_sided;
+         a.two_sided == b.two_sided && a.alpha_cutoff == b.alpha_cutoff;
 }
 
 /// The primitives of a mesh that can be drawn in one call. Their base colours are moved into the vertices.
@@ -61,7 +61,10 @@ class ModelBuilder {
     for (size_t index = 0; index < data_.animations.size(); ++index) {
       const tinygltf::Animation& animation = data_.animations[index];
       Ref<AnimationClip> clip = ReadClip(animation, ClipName(animation, index, clip_names));
-      if (clip) root->GetOrAddComponent<ModelClips>()->clips.clips.push_back(std::move(clip));
+      if (!clip) continue;
+      ClipSet& clips = root->GetOrAddComponent<ModelClips>()->clips;
+      clips.source = file_.Path();
+      clips.clips.push_back(std::move(clip));
     }
   }
 
@@ -162,18 +165,34 @@ class ModelBuilder {
       file_.Warn(fmt::format("material {}: emissive maps are not supported, and its glow is left out", index));
       emissive = Vec4(0);
     }
-    if (source.alphaMode == "MASK") {
-      file_.Warn(fmt::format("material {}: alpha masks are not supported, and it is blended, whatever its alphaCutoff",
-                             index));
-    }
     return {
         .color = ToColor(ToVector(source.pbrMetallicRoughness.baseColorFactor, Vec4(1))),
         .emissive = Vec3(emissive) == Vec3(0) ? Color::Clear() : ToColor(emissive),
         .texture = file_.ReadTexture(source.pbrMetallicRoughness.baseColorTexture.index),
-        .blend = source.alphaMode == "OPAQUE" ? Blend::Opaque : Blend::Alpha,
+        .blend = source.alphaMode == "BLEND" ? Blend::Alpha : Blend::Opaque,
         .lit = !source.extensions.contains("KHR_materials_unlit"),
         .two_sided = source.doubleSided,
+        .alpha_cutoff = source.alphaMode == "MASK" ? static_cast<float>(source.alphaCutoff) : 0,
     };
+  }
+
+  /// The texture coordinates that the base colour's texture is drawn through.
+  std::string UvSetOf(const tinygltf::Primitive& primitive, int mesh) const {
+    if (primitive.material < 0) return "TEXCOORD_0";
+    const tinygltf::TextureInfo& texture =
+        file_.At(data_.materials, primitive.material, "material").pbrMetallicRoughness.baseColorTexture;
+    if (texture.index < 0 || texture.texCoord == 0) return "TEXCOORD_0";
+    if (texture.texCoord != 1) {
+      file_.Warn(fmt::format("material {}: texture coordinate set {} is not supported, and set 0 is used",
+                             primitive.material, texture.texCoord));
+      return "TEXCOORD_0";
+    }
+    if (!primitive.attributes.contains("TEXCOORD_1")) {
+      file_.Warn(
+          fmt::format("mesh {} lacks the TEXCOORD_1 of material {}, and set 0 is used", mesh, primitive.material));
+      return "TEXCOORD_0";
+    }
+    return "TEXCOORD_1";
   }
 
   std::vector<MeshVertex> ReadVertices(const tinygltf::Primitive& primitive, int mesh, size_t joint_count) const {
@@ -188,7 +207,7 @@ class ModelBuilder {
       return values;
     };
     const auto normals = read("NORMAL", Vec4(0));
-    const auto uvs = read("TEXCOORD_0", Vec4(0));
+    const auto uvs = read(UvSetOf(primitive, mesh).c_str(), Vec4(0));
     const auto colors = read("COLOR_0", Vec4(1));
     const std::array joints{read("JOINTS_0", Vec4(0)), read("JOINTS_1", Vec4(0))};
     const std::array weights{read("WEIGHTS_0", {1, 0, 0, 0}), read("WEIGHTS_1", Vec4(0))};
@@ -302,17 +321,19 @@ class ModelBuilder {
     };
     for (const Vec4& time : file_.ReadVectors(sampler.input)) channel.times.push_back(time.x);
 
-    // A spline key lies between its two tangents, which we do without.
-    const size_t stride = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
+    // A spline key lies between its incoming and outgoing tangents.
+    const bool spline = sampler.interpolation == "CUBICSPLINE";
+    const size_t stride = spline ? 3 : 1;
     const std::vector<Vec4> values = file_.ReadVectors(sampler.output);
     if (values.empty() || values.size() != channel.times.size() * stride || !std::ranges::is_sorted(channel.times)) {
       file_.Fail(fmt::format("animation '{}' needs rising times with a value for each", animation.name));
     }
-    for (size_t i = stride / 2; i < values.size(); i += stride) {
+    for (size_t i = 0; i < values.size(); ++i) {
       Vec4 value = values[i];
+      // Mirroring is linear, so tangents turn with the values.
       if (channel.property == ClipProperty::Position) value = Vec4(FromGltf(Vec3(value)), 0);
       if (channel.property == ClipProperty::Rotation) value = RotationFromGltf(value);
-      channel.values.push_back(value);
+      (spline && i % stride != 1 ? channel.tangents : channel.values).push_back(value);
     }
     return channel;
   }

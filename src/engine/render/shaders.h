@@ -60,6 +60,9 @@ uniform vec3 fog_color;
 uniform float coverage;  // 0 adds light, 1 covers what is behind
 uniform float solid;     // 1 ignores the alpha of the texture and the vertices
 uniform vec4 tint;
+#ifdef CUTOUT
+uniform float cutoff;
+#endif
 
 in vec2 v_uv;
 in vec4 v_color;
@@ -105,6 +108,10 @@ vec3 Shade(vec3 surface) {
 
 void main() {
   vec4 texel = texture(picture, v_uv);
+#ifdef CUTOUT
+  // The tint's alpha fades the surface and cuts nothing more away.
+  if (texel.a * v_color.a < cutoff * tint.a) discard;
+#endif
   vec3 color = texel.rgb / max(texel.a, 1e-3) * v_color.rgb;
   float alpha = mix(texel.a * v_color.a, tint.a, solid);
 #ifdef LIT
