@@ -64,6 +64,43 @@ INSTANTIATE_TEST_SUITE_P(
                             "a.play:3: clock 2025-06-05T06:59: the clock only goes forward, and it is 2025-06-05 07"},
                     Failure{"expect-error out of  mana", "line 1 announced never came: out of  mana"}));
 
+struct Layout {
+  const char* script;
+  /// What the run prints, and whether it fails.
+  std::vector<const char*> found;
+  bool fails;
+};
+
+class LayoutCheck : public testing::TestWithParam<Layout> {};
+
+TEST_P(LayoutCheck, NamesPanelSlotAndKind) {
+  const TempDataFolder folder;
+  const files::Path script = folder.Path() / "crowded.play";
+  ASSERT_TRUE(files::Write(script, GetParam().script));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Play({.script = script, .layout = "fail"}), !GetParam().fails);
+  const std::string printed = testing::internal::GetCapturedStderr();
+  for (const char* found : GetParam().found) EXPECT_THAT(printed, HasSubstr(found));
+  if (GetParam().found.empty()) EXPECT_THAT(printed, testing::Not(HasSubstr("layout:")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Playtest, LayoutCheck,
+    testing::Values(
+        Layout{
+            "ui\nfixture-panels\nopen PropSell Fixture_Sale_Crowded\nwait 1",
+            {"layout: crowded: PropSell: slot 7: overlap: over PropSell Window/Body/Buttons/Btn_Sell/Label \"Sell\" "
+             "(first after 4: wait 1)",
+             "PropSell: Window/Body/Row/Class: cut: \"Warrior\" needs more than its box of 40 x 30",
+             "PropSell: Window/Body/Row/Note: placeholder: a placeholder \"%num%\"", "the layout check found 3 faults"},
+            true},
+        // Sound screens: a page with tabs, a field, a price and a scrolled list of cells with counts; a dialog over it.
+        Layout{"ui\nfixture-panels\nopen BagMain Fixture_Stall\nwait-panel BagMain\ntap BagMain 2 1\nscroll BagMain 4 "
+               "400\n"
+               "tap BagMain 4\nwait-panel PropSell\ntap PropSell 5",
+               {},
+               false}));
+
 TEST(Playtest, OnlyAnnouncedErrorsPass) {
   const ExpectedError logged("out of");
   ErrorWatch errors;

@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
   command_line.add_option("--seed", options.seed, "One seed gives one run");
   command_line.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
   command_line.add_option("--screen", options.screen, "The device's screen in pixels, such as 1600x900");
+  command_line
+      .add_option("--layout", options.layout,
+                  "What a text cut or over another, a frame over the bars or a placeholder shown does to the run")
+      ->check(CLI::IsMember({"fail", "report", "off"}));
   command_line.add_option("script", options.script, "The script to play")->required();
   command_line.footer(tavu::playtest::AllCommands().Help());
   CLI11_PARSE(command_line, argc, argv);

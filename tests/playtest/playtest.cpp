@@ -15,6 +15,7 @@
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/error_watch.h"
+#include "tests/playtest/layout_check.h"
 #include "tests/support/engine/temp_data_folder.h"
 #include "ui/framework/ui_hooks.h"
 
@@ -69,6 +70,13 @@ void SetUpProcess(const Options& options, int run, std::int64_t clock_moved) {
   }
 }
 
+layout::Watch::Mode LayoutMode(const std::string& name) {
+  if (name == "off") return layout::Watch::Mode::Off;
+  if (name == "report") return layout::Watch::Mode::Report;
+  if (name == "fail") return layout::Watch::Mode::Fail;
+  throw std::runtime_error(fmt::format("--layout takes fail, report or off, not '{}'", name));
+}
+
 /// `place` follows the run, so that a failure can say where it was. Gives how far `clock` moved the calendar.
 std::int64_t PlaySteps(const Options& options, const std::vector<Step>& steps, std::string& place) {
   const auto enter = [&](const Step& step) {
@@ -82,6 +90,7 @@ std::int64_t PlaySteps(const Options& options, const std::vector<Step>& steps, s
 
   place = options.script + ": starting";
   ErrorWatch errors;
+  layout::Watch layout(LayoutMode(options.layout));
   std::int64_t clock_moved = 0;
   {
     Driver driver(options.app, errors);
@@ -91,12 +100,14 @@ std::int64_t PlaySteps(const Options& options, const std::vector<Step>& steps, s
       if (command.needs == CommandTable::Needs::Game) driver.StartGame();
       command.run(driver, step);
       errors.Check();
+      layout.Look(fmt::format("{}: {}", step.Line(), step.Text()));
     }
     place = options.script + ": at the end";
     clock_moved = driver.clockMovedMilliseconds;
   }
   errors.Check();
   errors.CheckAllCame();
+  layout.Finish(files::Path(options.script).stem().string());
   return clock_moved;
 }
 

@@ -17,6 +17,8 @@ struct Options {
   /// `app.data_dir` is a new, empty folder, so the run keeps the journeys' fixed calendar rather than the real one:
   /// the real evening, say, opens events that the scripts don't expect.
   bool fresh_data_dir = false;
+  /// What the layout check does with a fault it finds on a screen: "fail" the run, "report" it, or look "off".
+  std::string layout = "report";
 };
 
 /// Plays the script. On a failure it prints the file, the line and the reason, and returns false.

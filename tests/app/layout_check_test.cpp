@@ -1,0 +1,145 @@
+#include "tests/playtest/layout_check.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace tavu::playtest::layout {
+namespace {
+
+using Kind = Piece::Kind;
+
+Rect At(float x, float y, float width, float height) { return {{x, y}, {x + width, y + height}}; }
+
+/// A text whose letters fill its box, drawn in the order given.
+Piece Label(std::string text, Rect ink, std::vector<int> lineage = {1, 100}, float size = 24) {
+  return {.kind = Kind::Text,
+          .lineage = std::move(lineage),
+          .panel = "Shop",
+          .slot = "slot 1",
+          .box = ink,
+          .ink = ink,
+          .text = std::move(text),
+          .letterSize = size};
+}
+
+Piece Icon(Rect ink, std::vector<int> lineage = {2, 100}) {
+  return {.kind = Kind::Icon, .lineage = std::move(lineage), .panel = "Shop", .slot = "slot 2", .box = ink, .ink = ink};
+}
+
+Piece Frame(Rect box, float shade, std::vector<int> lineage = {3, 100}) {
+  return {.kind = Kind::Frame,
+          .lineage = std::move(lineage),
+          .panel = "Shop",
+          .slot = "root",
+          .box = box,
+          .ink = box,
+          .shade = shade};
+}
+
+/// The pieces in drawing order, each of the kind of finding it should give, if any.
+struct Screen {
+  const char* what;
+  std::vector<Piece> pieces;
+  std::vector<std::string> kinds;
+};
+
+std::vector<Piece> Ordered(std::vector<Piece> pieces) {
+  for (int i = 0; i < std::ssize(pieces); ++i) pieces[i].order = i + 1;
+  return pieces;
+}
+
+class LayoutRules : public testing::TestWithParam<Screen> {};
+
+TEST_P(LayoutRules, FindWhatAPlayerWouldMind) {
+  std::vector<std::string> kinds;
+  for (const Finding& finding : Check(Ordered(GetParam().pieces))) kinds.push_back(finding.kind);
+  EXPECT_THAT(kinds, testing::UnorderedElementsAreArray(GetParam().kinds)) << GetParam().what;
+}
+
+Piece Clipped(Piece piece, Rect clip) {
+  piece.clip = clip;
+  return piece;
+}
+
+Piece Outlined(Piece piece) {
+  piece.outlined = true;
+  return piece;
+}
+
+Piece Cut(Piece piece) {
+  piece.tooWide = true;
+  return piece;
+}
+
+Piece AsBar(Piece piece, std::vector<int> lineage) {
+  piece.kind = Kind::Bar;
+  piece.panel = "CommonTop";
+  piece.lineage = std::move(lineage);
+  return piece;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, LayoutRules,
+    testing::Values(
+        Screen{"two labels apart", {Label("Level", At(0, 0, 60, 20)), Label("12", At(80, 0, 30, 20))}, {}},
+        Screen{"a price over a button's label",
+               {Label("Send Gift", At(10, 10, 120, 24)), Label("50", At(100, 4, 30, 18))},
+               {"overlap"}},
+        Screen{
+            "letters that meet run together", {Label("A", At(0, 0, 50, 20)), Label("B", At(49, 0, 50, 20))}, {"touch"}},
+        Screen{"a sliver of overlap between lines is not seen",
+               {Label("A", At(0, 0, 50, 20)), Label("B", At(0, 19, 50, 20))},
+               {}},
+        Screen{"a value run into the next label",
+               {Label("374", At(0, 0, 40, 20)), Label("Agility", At(42, 0, 70, 20))},
+               {"touch"}},
+        Screen{"a word's room between them", {Label("374", At(0, 0, 40, 20)), Label("Agility", At(48, 0, 70, 20))}, {}},
+        Screen{"one above the other", {Label("374", At(0, 30, 40, 20)), Label("Agility", At(40, 0, 70, 20))}, {}},
+        Screen{"a dialog's dimmed screen between them",
+               {Label("Rising Stars", At(0, 0, 120, 20)), Frame(At(0, 0, 720, 1280), 0.75f),
+                Label("Gold", At(60, 5, 60, 20), {5, 200})},
+               {}},
+        Screen{
+            "a faint veil between them",
+            {Label("A", At(0, 0, 50, 20)), Frame(At(0, 0, 720, 1280), 0.3f), Label("B", At(20, 0, 50, 20), {5, 200})},
+            {"overlap"}},
+        Screen{"a list item scrolled out of its view",
+               {Label("Header", At(0, 100, 200, 30)), Clipped(Label("Row 9", At(0, 95, 200, 30)), At(0, 0, 200, 90))},
+               {}},
+        Screen{"a label over an icon", {Icon(At(0, 0, 56, 56)), Label("Shop", At(0, 10, 56, 30))}, {"overlap"}},
+        Screen{
+            "a label on its own picture", {Icon(At(0, 0, 56, 56)), Label("Shop", At(0, 10, 56, 30), {1, 2, 100})}, {}},
+        Screen{"an outlined count in the corner of its icon's cell",
+               {Icon(At(10, 10, 70, 70), {2, 50, 100}), Outlined(Label("9", At(60, 5, 20, 20), {1, 50, 100}))},
+               {}},
+        Screen{"an outlined caption across its icon",
+               {Icon(At(10, 10, 70, 70), {2, 50, 100}), Outlined(Label("Shop", At(10, 20, 70, 40), {1, 50, 100}))},
+               {"overlap"}},
+        Screen{"a text laid over its own copy", {Label("Win", At(0, 0, 80, 30)), Label("Win", At(0, 0, 80, 30))}, {}},
+        Screen{"a class cut short", {Cut(Label("War", At(0, 0, 10, 22)))}, {"cut"}},
+        Screen{"a placeholder", {Label("Costs %num% gold", At(0, 0, 200, 22))}, {"placeholder"}},
+        Screen{"a dialog's window over the top bar",
+               {AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), Frame(At(30, 1100, 660, 160), 1)},
+               {"over-bar"}},
+        Screen{"a page's backdrop under the whole bar",
+               {Frame(At(0, 0, 720, 1280), 1), AsBar(Frame(At(0, 1168, 720, 112), 1), {7})},
+               {}},
+        Screen{"a page that hides the bar",
+               {AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), Frame(At(0, 0, 720, 1280), 1),
+                Frame(At(0, 1184, 720, 96), 1)},
+               {}},
+        Screen{"the bar's own parts",
+               {AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), Frame(At(6, 1170, 380, 100), 1, {8, 7})},
+               {}}));
+
+TEST(LayoutRules, PlaceholdersAndIdsShownAsText) {
+  for (const char* shown : {"Costs %num% gold", "Reach {0}", "Sent to %s", "$title", "Icon_Item_2", "NaN"}) {
+    EXPECT_TRUE(Placeholder(shown)) << shown;
+  }
+  for (const char* sound : {"100% off", "Lv. 12", "Closes in 00:00:00", "+5%", "Mira Fenwick", "x3 {bonus"}) {
+    EXPECT_FALSE(Placeholder(sound)) << sound;
+  }
+}
+
+}  // namespace
+}  // namespace tavu::playtest::layout

@@ -1,0 +1,495 @@
+#include "tests/playtest/layout_check.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <stdexcept>
+
+#include "engine/assets/xml_file.h"
+#include "engine/core/reflect.h"
+#include "engine/core/text.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/font.h"
+#include "engine/gui/group.h"
+#include "engine/gui/image.h"
+#include "engine/gui/library.h"
+#include "engine/gui/text.h"
+#include "engine/gui/text_layout.h"
+#include "tests/playtest/screen_reader.h"
+#include "ui/framework/ui_holder.h"
+
+namespace tavu::playtest::layout {
+namespace {
+
+/// Less than this, in screen units, is a sliver that nobody sees.
+constexpr float kSliver = 2;
+/// Letters closer than this many letter sizes read as one word.
+constexpr float kWordGap = 0.2f;
+/// A number outlined over its icon may cover so much of it.
+constexpr float kBadgeShare = 0.25f;
+/// Fainter than this is not seen at all; so opaque that nothing shows through.
+constexpr float kUnseen = 0.05f;
+constexpr float kOpaque = 0.9f;
+/// A picture at least this opaque puts what lies under it in the background, as a dialog's dimmed screen does.
+constexpr float kShading = 0.6f;
+/// An emoji's picture leaves this share of its square clear on each side.
+constexpr float kIconMargin = 0.12f;
+/// How far a letter reaches above and below its baseline, in letter sizes.
+constexpr float kInkAscent = 0.72f, kInkDescent = 0.2f;
+// The text's own fitting, as the engine does it: down to this scale in these steps, with this tolerance.
+constexpr float kSmallestFit = 0.6f, kFitStep = 0.05f, kFitTolerance = 1;
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
+
+bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x + 1 && outer.min.y <= inner.min.y + 1 && outer.max.x >= inner.max.x - 1 &&
+         outer.max.y >= inner.max.y - 1;
+}
+
+bool Inherits(const Piece& piece, int id) { return std::ranges::count(piece.lineage, id) > 0; }
+
+Finding Found(const Piece& piece, std::string kind, std::string detail) {
+  return {piece.panel, piece.slot, std::move(kind), std::move(detail)};
+}
+
+std::string Named(const Piece& piece) {
+  return piece.kind == Piece::Kind::Text ? fmt::format("{} {} \"{}\"", piece.panel, piece.slot, piece.text)
+                                         : fmt::format("{} {}", piece.panel, piece.slot);
+}
+
+/// Texts or pictures laid exactly over each other on purpose, such as a glow drawn under a label.
+bool Layered(const Piece& a, const Piece& b) { return a.box == b.box && a.text == b.text; }
+
+void CheckText(const Piece& text, std::vector<Finding>& found) {
+  if (const auto what = Placeholder(text.text)) found.push_back(Found(text, "placeholder", *what));
+  const auto size = [](const Rect& rect) { return fmt::format("{:.0f} x {:.0f}", rect.Width(), rect.Height()); };
+  if (text.tooWide) {
+    found.push_back(Found(text, "cut", fmt::format("\"{}\" needs more than its box of {}", text.text, size(text.box))));
+  }
+  if (text.tooTall) {
+    found.push_back(
+        Found(text, "taller", fmt::format("\"{}\" stands taller than its box of {}", text.text, size(text.box))));
+  }
+}
+
+void CheckPair(const Piece& lower, const Piece& upper, const std::vector<Piece>& pieces, std::vector<Finding>& found) {
+  const bool texts = lower.kind == Piece::Kind::Text && upper.kind == Piece::Kind::Text;
+  if (Layered(lower, upper) || CoveredBetween(lower, upper, pieces)) return;
+  if (texts) {
+    for (const auto& [left, right] : {std::pair(&lower, &upper), std::pair(&upper, &lower)}) {
+      if (Touch(*left, *right)) found.push_back(Found(*left, "touch", "runs into " + Named(*right)));
+    }
+  }
+  if (!Overlap(Visible(lower), Visible(upper))) return;
+  if (texts) {
+    found.push_back(Found(upper, "overlap", "over " + Named(lower)));
+    return;
+  }
+  const Piece& text = lower.kind == Piece::Kind::Text ? lower : upper;
+  const Piece& icon = lower.kind == Piece::Kind::Icon ? lower : upper;
+  if (!BadgeOf(text, icon)) found.push_back(Found(text, "overlap", "and the icon " + Named(icon)));
+}
+
+/// The frame crosses the bar's edge; one that lies wholly over or under it, as a page's backdrop does, doesn't.
+bool Crosses(const Piece& bar, const Piece& frame) {
+  return !frame.passing && !Inherits(frame, bar.lineage.front()) && Overlap(Visible(frame), bar.box) &&
+         !Contains(Visible(frame), bar.box);
+}
+
+/// Each panel's outermost frame that crosses a bar that shows.
+void CheckBar(const Piece& bar, const std::vector<const Piece*>& seen, std::vector<Finding>& found) {
+  const bool hidden = std::ranges::any_of(seen, [&](const Piece* cover) {
+    return cover->kind == Piece::Kind::Frame && cover->shade >= kOpaque && cover->order > bar.order &&
+           Contains(Visible(*cover), bar.box);
+  });
+  if (hidden) return;
+  std::set<int> views;
+  for (const Piece* frame : seen) {
+    if (frame->kind != Piece::Kind::Frame || !Crosses(bar, *frame) || !views.insert(frame->view).second) continue;
+    found.push_back(
+        Found(*frame, "over-bar", fmt::format("{} the {}", frame->order > bar.order ? "over" : "under", bar.panel)));
+  }
+}
+
+}  // namespace
+
+std::string Finding::Key() const { return fmt::format("{} {} {}", panel, slot, kind); }
+
+Rect Visible(const Piece& piece) {
+  const Rect shown = piece.clip ? piece.ink.Intersection(*piece.clip) : piece.ink;
+  return shown.IsEmpty() ? Rect{} : shown;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  const Rect both = a.Intersection(b);
+  return both.Width() > kSliver && both.Height() > kSliver;
+}
+
+bool Touch(const Piece& left, const Piece& right) {
+  if (left.kind != Piece::Kind::Text || right.kind != Piece::Kind::Text) return false;
+  const Rect a = Visible(left), b = Visible(right);
+  if (a.IsEmpty() || b.IsEmpty()) return false;
+  const float shared = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+  if (shared < 0.5f * std::min(a.Height(), b.Height())) return false;
+  const float gap = b.min.x - a.max.x;
+  // Past the sliver it is an overlap, not a touch.
+  return gap > -kSliver && gap < kWordGap * std::max(left.letterSize, right.letterSize) && a.min.x < b.min.x;
+}
+
+bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Piece>& pieces) {
+  Rect both = Visible(lower).Intersection(Visible(upper));
+  // Texts side by side share no area; what covers the lower one covers its letters.
+  if (both.IsEmpty()) both = Visible(lower);
+  return std::ranges::any_of(pieces, [&](const Piece& cover) {
+    return cover.kind == Piece::Kind::Frame && cover.shade >= kShading && cover.order > lower.order &&
+           cover.order < upper.order && Contains(Visible(cover), both);
+  });
+}
+
+bool BadgeOf(const Piece& text, const Piece& icon) {
+  if (Inherits(text, icon.lineage.front())) return true;
+  const bool inItsCell = icon.lineage.size() > 1 && Inherits(text, icon.lineage[1]);
+  const Rect covered = Visible(text).Intersection(Visible(icon));
+  return text.outlined && inItsCell && Area(covered) <= kBadgeShare * Area(Visible(icon));
+}
+
+std::optional<std::string> Placeholder(std::string_view text) {
+  static const std::pair<std::regex, const char*> kPatterns[] = {
+      {std::regex(R"(%[A-Za-z_]+%)"), "a placeholder"},
+      {std::regex(R"(\{\d*\})"), "a placeholder"},
+      {std::regex(R"(%[dsfi](\W|$))"), "a placeholder"},
+      {std::regex(R"(\$[a-z][-a-z]*)"), "a template parameter"},
+      {std::regex(R"(\b[A-Za-z][A-Za-z0-9]*_[A-Za-z0-9_]+\b)"), "a content name"},
+      {std::regex(R"(\b(null|nullptr|undefined|NaN|nan|inf)\b)"), "a value that isn't one"},
+  };
+  // Screens show the same texts over and over.
+  static std::map<std::string, std::optional<std::string>, std::less<>> seen;
+  if (const auto known = seen.find(text); known != seen.end()) return known->second;
+  const std::string subject(text);
+  std::optional<std::string> found;
+  for (const auto& [pattern, what] : kPatterns) {
+    std::smatch match;
+    if (std::regex_search(subject, match, pattern)) {
+      found = fmt::format("{} \"{}\" in \"{}\"", what, match.str(), text);
+      break;
+    }
+  }
+  return seen.emplace(subject, found).first->second;
+}
+
+std::vector<Finding> Check(const std::vector<Piece>& pieces) {
+  std::vector<Finding> found;
+  std::vector<const Piece*> seen;
+  for (const Piece& piece : pieces) {
+    if (!Visible(piece).IsEmpty() && piece.kind != Piece::Kind::Bar) seen.push_back(&piece);
+  }
+  std::ranges::sort(seen, {}, &Piece::order);
+  for (const Piece* piece : seen) {
+    if (piece->kind == Piece::Kind::Text) CheckText(*piece, found);
+  }
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    for (std::size_t j = i + 1; j < seen.size(); ++j) {
+      const Piece &lower = *seen[i], &upper = *seen[j];
+      // A text against a text or an icon; what lies on a frame is meant to.
+      const auto [first, second] = std::minmax(lower.kind, upper.kind);
+      if (first == Piece::Kind::Text && (second == Piece::Kind::Text || second == Piece::Kind::Icon)) {
+        CheckPair(lower, upper, pieces, found);
+      }
+    }
+  }
+  for (const Piece& bar : pieces) {
+    if (bar.kind == Piece::Kind::Bar) CheckBar(bar, seen, found);
+  }
+  std::ranges::sort(found);
+  found.erase(std::ranges::unique(found).begin(), found.end());
+  return found;
+}
+
+namespace {
+
+/// The text's lines as the engine fits them into its box.
+struct FittedText {
+  gui::TextLayout layout;
+  bool fits = true;
+};
+
+template <class T>
+T FieldOf(const Reflected& object, std::string_view name, T fallback) {
+  const T* value = ObjectRef(object).Field(name).As<T>();
+  return value ? *value : fallback;
+}
+
+FittedText Fit(const gui::Text& text) {
+  const Vec2 room = text.GetRect().Size();
+  const bool fit = FieldOf(text, "fit", false), wrap = text.Wraps();
+  const auto size = static_cast<float>(text.FontSize());
+  const gui::TextStyle style{size, FieldOf(text, "bold", false), FieldOf(text, "italic", false), text.GetTypeface()};
+  const auto layOut = [&](float scale) {
+    std::vector<gui::Letter> letters = gui::ParseText(text.GetText(), style, FieldOf(text, "rich_text", true));
+    for (gui::Letter& letter : letters) {
+      letter.style.size *= scale;
+      letter.advance *= scale;
+    }
+    return gui::BreakIntoLines(std::move(letters), wrap ? room.x : 0, size * scale, FieldOf(text, "line_spacing", 1.f));
+  };
+  FittedText fitted{layOut(1)};
+  const auto overflows = [&] {
+    return fitted.layout.size.x > room.x + kFitTolerance ||
+           (fitted.layout.lines.size() > 1 && fitted.layout.size.y > room.y + kFitTolerance);
+  };
+  if (fit && room.x > 0) {
+    for (float scale = 1 - kFitStep; overflows() && scale > kSmallestFit - kFitStep / 2; scale -= kFitStep) {
+      fitted.layout = layOut(scale);
+    }
+  }
+  fitted.fits = !overflows();
+  return fitted;
+}
+
+/// Notices that pass over everything for a moment.
+constexpr UIPanelType kPassing[] = {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange, UIPanelType::Waiting,
+                                    UIPanelType::SystemNotify};
+
+/// The developer's own windows, which name content on purpose.
+bool IsTool(const UIHolder& view) {
+  const gui::Library::Template* made = gui::Library::Get().FindTemplate(view.TemplateName());
+  return made && made->source.file && made->source.file->File().path.starts_with("ui/tools/");
+}
+
+/// What the screen reader needs of each shown view.
+struct Views {
+  std::map<int, Handle<UIHolder>> byObject;
+  std::vector<int> bars;
+
+  Views() {
+    for (const Handle<UIHolder>& view : ShownViews()) {
+      byObject[view->Object().Id()] = IsTool(*view) ? nullptr : view;
+      if (view->typeID != UIPanelType::CommonTop && view->typeID != UIPanelType::CommonBottom) continue;
+      if (const Handle<SceneObject> bar = view->Object().FindChild("Bar")) bars.push_back(bar->Id());
+    }
+  }
+
+  /// The innermost view that holds the object; none for the developer's windows.
+  Handle<UIHolder> Of(const SceneObject& object) const {
+    for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
+      if (const auto found = byObject.find(each->Id()); found != byObject.end()) return found->second;
+    }
+    return {};
+  }
+};
+
+/// "slot 4 Btn_SendGift/Label": the nearest slot at or above the object, and the way down to it.
+std::string SlotOf(const UIHolder& view, const SceneObject& object) {
+  std::string below;
+  for (const SceneObject* each = &object; each && each != &view.Object(); each = each->Parent().Get()) {
+    const auto slot = std::ranges::find_if(view.objectList, [&](const UIObject& o) { return o.obj.Get() == each; });
+    if (slot != view.objectList.end()) return fmt::format("slot {}{}", slot->id, below.empty() ? "" : " " + below);
+    below = below.empty() ? each->Name() : each->Name() + "/" + below;
+  }
+  return below.empty() ? "root" : below;
+}
+
+/// The sprite's attribute, or that of the one it is like.
+std::string SpriteAttribute(const std::string& name, const char* attribute) {
+  for (const gui::SpriteRecipe* recipe = gui::Library::Get().FindSprite(name); recipe;) {
+    if (!recipe->source.file) return {};
+    if (std::string value = recipe->source.Attribute(attribute); !value.empty()) return value;
+    const std::string like = recipe->source.Attribute("like");
+    recipe = like.empty() ? nullptr : gui::Library::Get().FindSprite(like);
+  }
+  return {};
+}
+
+/// A glyph, lettering, picture or symbol, as opposed to a frame or a shape of the theme.
+bool IsIcon(const gui::Sprite& sprite) {
+  const gui::SpriteRecipe* recipe = gui::Library::Get().FindSprite(sprite.name);
+  if (!recipe) return true;  // A downloaded picture.
+  return !recipe->glyph.empty() || !recipe->lettering.empty() ||
+         (!recipe->picture_path.empty() && sprite.border == gui::Edges{}) ||
+         !SpriteAttribute(sprite.name, "path").empty();
+}
+
+/// What the canvas inherits down its tree.
+struct Inherited {
+  float alpha = 1;
+  std::optional<Rect> clip;
+};
+
+class Reader {
+ public:
+  std::vector<Piece> Read() {
+    for (const Handle<gui::Canvas>& canvas : gui::Canvas::AllInOrder()) {
+      if (canvas->mode != gui::CanvasMode::Screen) continue;
+      root_ = gui::Canvas::RootOf(canvas->Object());
+      Inherited inherited;
+      for (Handle<SceneObject> above = canvas->Object().Parent(); above; above = above->Parent()) {
+        Apply(*above, inherited);
+      }
+      Walk(canvas->Object(), inherited);
+    }
+    return std::move(pieces_);
+  }
+
+ private:
+  /// A rectangle of the object's space in the units of its screen canvas.
+  Rect OnScreen(const gui::RectTransform& rect, const Rect& local) const {
+    const Transform& canvas = root_->GetTransform();
+    const Transform& own = rect.GetTransform();
+    const Vec3 a = canvas.InverseTransformPoint(own.TransformPoint(Vec3(local.min, 0)));
+    const Vec3 b = canvas.InverseTransformPoint(own.TransformPoint(Vec3(local.max, 0)));
+    return {glm::min(Vec2(a), Vec2(b)), glm::max(Vec2(a), Vec2(b))};
+  }
+
+  void Apply(const SceneObject& object, Inherited& inherited) const {
+    if (const auto group = object.GetComponent<gui::CanvasGroup>()) inherited.alpha *= group->Alpha();
+    if (const auto mask = object.GetComponent<gui::Mask>(); mask && mask->Enabled()) {
+      const Rect area = OnScreen(mask->GetRect(), mask->GetRect().LocalRect());
+      inherited.clip = inherited.clip ? inherited.clip->Intersection(area) : area;
+    }
+  }
+
+  void Walk(SceneObject& object, Inherited inherited) {
+    Apply(object, inherited);
+    if (inherited.alpha <= kUnseen || (inherited.clip && inherited.clip->IsEmpty())) return;
+    if (const Handle<UIHolder> view = views_.Of(object)) {
+      for (const Handle<gui::Graphic>& graphic : object.GetComponents<gui::Graphic>()) {
+        if (graphic->Enabled()) Add(*view, *graphic, inherited);
+      }
+    }
+    for (SceneObject* child : object.ChildList()) {
+      if (child->ActiveSelf() && !child->GetComponent<gui::Canvas>()) Walk(*child, inherited);
+    }
+  }
+
+  Piece Begin(const UIHolder& view, const gui::Graphic& graphic, const Inherited& inherited) {
+    Piece piece;
+    for (const SceneObject* each = &graphic.Object(); each; each = each->Parent().Get()) {
+      piece.lineage.push_back(each->Id());
+    }
+    piece.panel = EnumName(view.typeID);
+    piece.slot = SlotOf(view, graphic.Object());
+    piece.view = view.Object().Id();
+    piece.passing = std::ranges::count(kPassing, view.typeID) > 0;
+    piece.order = ++order_;
+    piece.box = OnScreen(graphic.GetRect(), graphic.GetRect().LocalRect());
+    piece.ink = piece.box;
+    piece.clip = inherited.clip;
+    return piece;
+  }
+
+  void Add(const UIHolder& view, const gui::Graphic& graphic, const Inherited& inherited) {
+    const float alpha = graphic.GetColor().a * inherited.alpha;
+    if (alpha <= kUnseen) return;
+    if (const auto* text = dynamic_cast<const gui::Text*>(&graphic)) return AddText(view, *text, inherited);
+    const auto* image = dynamic_cast<const gui::Image*>(&graphic);
+    if (!image) return;  // A picture of a model, or a bare hit area.
+    Piece piece = Begin(view, graphic, inherited);
+    const Ref<gui::Sprite>& sprite = image->ShownSprite();
+    if (!sprite && !FieldOf(*image, "plain", true)) return;
+    if (sprite && IsIcon(*sprite)) {
+      piece.kind = Piece::Kind::Icon;
+      Rect drawn = graphic.GetRect().LocalRect();
+      if (FieldOf(*image, "preserve_aspect", false) && sprite->size.x > 0 && sprite->size.y > 0) {
+        const float aspect = sprite->size.x / sprite->size.y;
+        const Vec2 size = drawn.Width() / drawn.Height() > aspect ? Vec2(drawn.Height() * aspect, drawn.Height())
+                                                                  : Vec2(drawn.Width(), drawn.Width() / aspect);
+        drawn = {drawn.Center() - size / 2.f, drawn.Center() + size / 2.f};
+      }
+      const Vec2 margin = drawn.Size() * kIconMargin;
+      piece.ink = OnScreen(graphic.GetRect(), {drawn.min + margin, drawn.max - margin});
+    } else {
+      // Shapes that only shade or glow are no frames.
+      if (sprite && sprite->border == gui::Edges{} && sprite->name != "backdrop") return;
+      piece.kind = Piece::Kind::Frame;
+      const std::string opacity = sprite ? SpriteAttribute(sprite->name, "opacity") : "";
+      piece.shade = alpha * (opacity.empty() ? 1 : std::stof(opacity));
+    }
+    if (std::ranges::count(views_.bars, graphic.Object().Id()) > 0) {
+      // Named by its panel, whose own parts lie over it freely.
+      Piece bar = piece;
+      bar.kind = Piece::Kind::Bar;
+      bar.lineage.clear();
+      for (const SceneObject* each = &view.Object(); each; each = each->Parent().Get())
+        bar.lineage.push_back(each->Id());
+      pieces_.push_back(std::move(bar));
+    }
+    pieces_.push_back(std::move(piece));
+  }
+
+  void AddText(const UIHolder& view, const gui::Text& text, const Inherited& inherited) {
+    Piece piece = Begin(view, text, inherited);
+    piece.text = Trim(Replace(text.PlainText(), "\u00a0", " "));
+    if (piece.text.empty()) return;
+    const FittedText fitted = Fit(text);
+    const gui::TextLayout& layout = fitted.layout;
+    const Vec2 room = text.GetRect().Size();
+    const bool manyLines = layout.lines.size() > 1;
+    // The lines as the engine places them: aligned within the box, the block's top held to its alignment.
+    const Rect area = text.GetRect().LocalRect();
+    const auto alignment = static_cast<int>(text.Alignment());
+    const float across = static_cast<float>(alignment % 3) / 2, down = static_cast<float>(alignment / 3) / 2;
+    const float top = area.max.y - (area.Height() - layout.size.y) * down;
+    std::optional<Rect> ink;
+    float letters = 0;
+    for (const gui::TextLine& line : layout.lines) {
+      if (line.end == line.begin) continue;
+      const float size = (line.baseline - line.top) / gui::font::kAscent;
+      const float baseline = top - line.baseline, left = area.min.x + (area.Width() - line.width) * across;
+      const Rect drawn{{left, baseline - kInkDescent * size}, {left + line.width, baseline + kInkAscent * size}};
+      ink = ink ? Rect{glm::min(ink->min, drawn.min), glm::max(ink->max, drawn.max)} : drawn;
+      letters = std::max(letters, size);
+    }
+    if (!ink) return;
+    // The engine ends a line that still doesn't fit with an ellipsis, within the box.
+    if (!fitted.fits && FieldOf(text, "fit", false)) {
+      ink->min.x = std::max(ink->min.x, area.min.x);
+      ink->max.x = std::min(ink->max.x, area.max.x);
+    }
+    piece.ink = OnScreen(text.GetRect(), *ink);
+    piece.letterSize = letters;
+    // A box of no width holds a label that code places, and sizes nothing.
+    piece.tooWide = room.x > 1 && !fitted.fits && layout.size.x > room.x + kFitTolerance;
+    piece.tooTall = room.y > 1 && (manyLines ? layout.size.y > room.y + 2 * kFitTolerance
+                                             : ink->Height() > room.y + 2 * kFitTolerance);
+    const Color outline = FieldOf(text, "outline", Color(0, 0, 0, 0));
+    const Color shadow = FieldOf(text, "shadow", Color(0, 0, 0, 0));
+    piece.outlined = outline.a > 0 || shadow.a > 0;
+    pieces_.push_back(std::move(piece));
+  }
+
+  Views views_;
+  Handle<gui::Canvas> root_;
+  std::vector<Piece> pieces_;
+  int order_ = 0;
+};
+
+}  // namespace
+
+std::vector<Piece> ReadScreen() { return Reader().Read(); }
+
+void Watch::Look(const std::string& where) {
+  if (mode_ == Mode::Off || !ShownViews(UIPanelType::Loading).empty()) return;
+  const std::vector<Handle<UIHolder>> views = ShownViews();
+  if (std::ranges::any_of(views, [](const auto& view) { return view->animState() != UIStateType::None; })) return;
+  for (Finding& finding : Check(ReadScreen())) {
+    if (keys_.insert(finding.Key()).second) found_.emplace_back(std::move(finding), where);
+  }
+}
+
+void Watch::Finish(const std::string& journey) const {
+  std::vector<std::string> unknown;
+  for (const auto& [finding, where] : found_) {
+    fmt::print(stderr, "layout: {}: {}: {}: {}: {} (first after {})\n", journey, finding.panel, finding.slot,
+               finding.kind, finding.detail, where);
+    if (!IsKnown(finding.Key())) unknown.push_back(finding.Key());
+  }
+  if (mode_ == Mode::Fail && !unknown.empty()) {
+    throw std::runtime_error(fmt::format("the layout check found {} fault{} that a player would see: {}",
+                                         unknown.size(), unknown.size() == 1 ? "" : "s", fmt::join(unknown, "; ")));
+  }
+}
+
+}  // namespace tavu::playtest::layout

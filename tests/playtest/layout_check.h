@@ -1,0 +1,105 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+/// Finds what a player would mind in the shown panels' layout: a text cut or past its box, a text over another text
+/// or an icon, a panel's frame over the top or the bottom bar, and a placeholder or id shown as text.
+namespace tavu::playtest::layout {
+
+/// One drawn thing, in the units of its screen canvas (720 x 1280 on the phone).
+struct Piece {
+  enum class Kind { Text, Icon, Frame, Bar };
+  Kind kind = Kind::Text;
+  /// The object and its ancestors' ids, nearest first.
+  std::vector<int> lineage;
+  /// The innermost shown panel or list item, and where in it: "ItemFriend 2" and "slot 4 Btn_SendGift/Label".
+  std::string panel;
+  std::string slot;
+  /// The object of that panel or item, which tells one shown copy of it from another.
+  int view = 0;
+  /// A notice that passes over the screen, which may cross the bars.
+  bool passing = false;
+  /// Later ones are drawn over earlier ones.
+  int order = 0;
+  /// Its rectangle.
+  Rect box;
+  /// What is drawn: the letters, or the picture within its rectangle.
+  Rect ink;
+  /// The masks' room; what lies outside it is not drawn.
+  std::optional<Rect> clip;
+  /// How much a frame hides of what lies beneath it, from 0 to 1.
+  float shade = 0;
+
+  // Texts only.
+  std::string text;
+  /// The size of its letters as drawn, after any shrinking.
+  float letterSize = 0;
+  /// Its lines don't fit in its box even at the smallest size, so one is cut short, or drawn past the box.
+  bool tooWide = false;
+  bool tooTall = false;
+  /// Drawn with an outline or shadow, as a number over a picture is.
+  bool outlined = false;
+};
+
+struct Finding {
+  std::string panel;
+  std::string slot;
+  /// "cut", "taller", "overlap", "touch", "over-bar" or "placeholder".
+  std::string kind;
+  std::string detail;
+
+  /// "Panel slot kind", what the list of known findings names.
+  std::string Key() const;
+  auto operator<=>(const Finding& other) const { return Key() <=> other.Key(); }
+  bool operator==(const Finding& other) const { return Key() == other.Key(); }
+};
+
+// The rules, each on plain geometry.
+
+/// The part of the piece that is drawn; empty when the masks hide it all.
+Rect Visible(const Piece& piece);
+/// The two drawn areas share more than a sliver.
+bool Overlap(const Rect& a, const Rect& b);
+/// Two texts on one line whose letters run into each other with less than a space between: "374Agility".
+bool Touch(const Piece& left, const Piece& right);
+/// A picture drawn between the two covers all of their overlap, so only one shows.
+bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Piece>& pieces);
+/// A text laid over an icon on purpose: a label on its own picture, or a number outlined over an icon beside it.
+bool BadgeOf(const Piece& text, const Piece& icon);
+/// `%num%`, `{0}`, `%s`, a template parameter or a content name such as `Icon_Item_2` shown as text; what it is.
+std::optional<std::string> Placeholder(std::string_view text);
+
+/// Every finding among the pieces of one screen, each once.
+std::vector<Finding> Check(const std::vector<Piece>& pieces);
+
+/// The shown panels as they are drawn now.
+std::vector<Piece> ReadScreen();
+
+/// Looks at each screen that a journey comes to rest on, and keeps what it finds.
+class Watch {
+ public:
+  enum class Mode { Off, Report, Fail };
+  explicit Watch(Mode mode) : mode_(mode) {}
+
+  /// `where` is the script line just played.
+  void Look(const std::string& where);
+  /// Prints what was found, and throws in `Fail` mode for a finding that isn't known.
+  void Finish(const std::string& journey) const;
+
+ private:
+  Mode mode_;
+  /// Each finding with the first line at which it was seen.
+  std::vector<std::pair<Finding, std::string>> found_;
+  std::set<std::string> keys_;
+};
+
+/// Findings still expected on main, by `Finding::Key`: each names its panel, slot and kind.
+bool IsKnown(const std::string& key);
+
+}  // namespace tavu::playtest::layout

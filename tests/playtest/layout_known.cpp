@@ -1,0 +1,15 @@
+#include <set>
+#include <string>
+
+#include "tests/playtest/layout_check.h"
+
+namespace tavu::playtest::layout {
+
+bool IsKnown(const std::string& key) {
+  // Faults that the journeys still meet while they are being mended; a journey fails on any other. Each is
+  // "PANEL SLOT KIND", as the check prints it.
+  static const std::set<std::string, std::less<>> known = {};
+  return known.contains(key);
+}
+
+}  // namespace tavu::playtest::layout
