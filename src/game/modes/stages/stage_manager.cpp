@@ -15,6 +15,7 @@
 #include "game/modes/conversation_manager.h"
 #include "game/modes/game_mode_singleplay.h"
 #include "game/modes/game_root.h"
+#include "game/modes/mode_switch.h"
 #include "game/modes/stages/spawners.h"
 #include "game/modes/stages/stage_database.h"
 #include "game/player/player_manager.h"
@@ -153,17 +154,23 @@ void StageManager::SetNextStage(int stageId) {
 
 void StageManager::SetNextStage(const Ref<Stage>& stage) { GameRoot::Instance().SetNextStage(stage); }
 
-void StageManager::ChallengeBoss(GameModeType gameMode, int level) {
-  if (gameMode != GameModeType::Singleplay && gameMode != GameModeType::ChallengeBoss) return;
+bool StageManager::ChallengeBoss(GameModeType gameMode, int level) {
+  if (gameMode != GameModeType::Singleplay && gameMode != GameModeType::ChallengeBoss) return false;
+  const bool otherModeQueued = GameRoot::NextGameMode() && GameRoot::NextModeType() != GameModeType::Singleplay;
+  if (GameRoot::CurrentModeType() != GameModeType::Singleplay || otherModeQueued || GameManager::nextGameModeData) {
+    return false;
+  }
   GameModeSingleplay& campaign = GameModeSingleplay::Instance();
   if (currentStage_ && level == currentStage_->StageLevel && !campaign.IsFightBoss()) {
     NotifyMgr::Broadcast(Events::GameChallengeBoss);
-    return campaign.FightBoss();
+    campaign.FightBoss();
+    return true;
   }
   NextStage = CreateStage(StageType::SingleplayStage, level);
   BattleManager::Instance().NextGameMode = GameModeType::ChallengeBoss;
   NotifyMgr::Broadcast(Events::GameChallengeBoss);
-  if (GameRoot::CurrentModeType() == GameModeType::Singleplay && !campaign.IsFightBoss()) campaign.GameEnd();
+  if (!campaign.IsFightBoss()) campaign.GameEnd();
+  return true;
 }
 
 void StageManager::SpawnMonstersAsync(Handle<MonsterSpawner> spawner) {

@@ -43,8 +43,9 @@ class StageManager : public Tracked {
   void SetNextStage(int stageId);
   void SetNextStage(const Ref<Stage>& stage);
 
-  /// Fights the boss of that campaign level, travelling there first if need be.
-  void ChallengeBoss(GameModeType gameMode, int level);
+  /// Fights the boss of that campaign level, travelling there first if need be. False, with nothing done, while
+  /// another mode runs or is on its way, which would otherwise start on the campaign's stage.
+  bool ChallengeBoss(GameModeType gameMode, int level);
 
   bool IsSpawnning() const { return spawning_; }
   /// Places a wave there, one monster after another.

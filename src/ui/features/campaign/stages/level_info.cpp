@@ -150,13 +150,15 @@ class UIBinderLevelInfo final : public ClosableBinder {
     const Handle<GameModeBase> mode = GameRoot::CurrentGameMode();
     if (stages.CurrentStage() && stages.CurrentStage()->StageLevel == stage_->StageLevel && mode &&
         mode->IsFightBoss()) {
-      UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kAlreadyFighting), "",
-                                               kAlreadyFightingTipWidth);
-      AudioManager::Instance().PlayUISE(UISound::kRefuse);
-      return;
+      return Refuse(kAlreadyFighting);
     }
-    stages.ChallengeBoss(GameModeType::Singleplay, stage_->StageLevel);
+    if (!stages.ChallengeBoss(GameModeType::Singleplay, stage_->StageLevel)) return Refuse(Messages::kFightUnderWay);
     CloseStagePanels();
+  }
+
+  static void Refuse(MessageId why) {
+    UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(why), "", kAlreadyFightingTipWidth);
+    AudioManager::Instance().PlayUISE(UISound::kRefuse);
   }
 
   void Sweep() {
