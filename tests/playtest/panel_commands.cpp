@@ -9,6 +9,7 @@
 #include "engine/gui/image.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/scroll_view.h"
+#include "game/modes/game_root.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/screen_reader.h"
@@ -236,27 +237,50 @@ void Monkey(Driver& driver, const Step& step) {
   }
 }
 
-/// The newest shown panel that is no list item, background, waiting indicator or passing tip.
+/// Where a view comes in the drawing, as a player sees it: its canvas's place among the canvases, then its place
+/// under that canvas. A dialog's layer lies over an award that opened after it.
+std::vector<int> DrawingPlace(const UIHolder& view) {
+  const std::vector<Handle<gui::Canvas>> canvases = gui::Canvas::AllInOrder();
+  const Handle<gui::Canvas> canvas = view.Object().GetComponentInParent<gui::Canvas>();
+  std::vector<int> place;
+  for (Handle<SceneObject> object = &view.Object(); object && (!canvas || object != &canvas->Object());
+       object = object->Parent()) {
+    place.push_back(object->SiblingIndex());
+  }
+  place.push_back(static_cast<int>(std::ranges::find(canvases, canvas) - canvases.begin()));
+  std::ranges::reverse(place);
+  return place;
+}
+
+/// The shown views, the one drawn on top first; of one type if it is given.
+std::vector<Handle<UIHolder>> ViewsFromTheTop(std::optional<UIPanelType> type = {}) {
+  std::vector<std::pair<std::vector<int>, Handle<UIHolder>>> placed;
+  for (const Handle<UIHolder>& view : ShownViews(type)) placed.emplace_back(DrawingPlace(*view), view);
+  std::ranges::stable_sort(placed, std::ranges::greater{}, [](const auto& entry) { return entry.first; });
+  std::vector<Handle<UIHolder>> views;
+  for (const auto& [place, view] : placed) views.push_back(view);
+  return views;
+}
+
+/// The panel drawn on top that is no list item, background, waiting indicator or passing tip.
 UIPanelType TopShownPanel() {
   constexpr UIPanelType kPassedOver[] = {UIPanelType::DialogBG, UIPanelType::Waiting, UIPanelType::Tip_ValsChange,
                                          UIPanelType::Tip_StrsChange};
-  Handle<UIHolder> top;
-  for (const Handle<UIHolder>& view : ShownViews()) {
-    if (view->isEmbed() || std::ranges::count(kPassedOver, view->typeID) > 0) continue;
-    if (!top || view->insID > top->insID) top = view;
+  for (const Handle<UIHolder>& view : ViewsFromTheTop()) {
+    if (!view->isEmbed() && std::ranges::count(kPassedOver, view->typeID) == 0) return view->typeID;
   }
-  return top ? top->typeID : UIPanelType::None;
+  return UIPanelType::None;
 }
 
-/// The battle's own panels are on top, with nothing loading or waiting for a reply.
+/// The campaign's battle panels are on top, with nothing loading or waiting for a reply.
 bool AtTheBattle() {
   return !ShownViews(UIPanelType::BattleMain).empty() && ShownViews(UIPanelType::Waiting).empty() &&
-         UIScene::IsSceneDefaultUI(TopShownPanel());
+         UIScene::IsSceneDefaultUI(TopShownPanel()) && GameRoot::CurrentModeType() != GameModeType::MazeAdventure;
 }
 
-/// What can be pressed on the newest shown panel of the type.
+/// What can be pressed on the shown panel of the type that is drawn on top.
 std::vector<Handle<SceneObject>> TappableTargets(UIPanelType type) {
-  const std::vector<Handle<UIHolder>> views = ShownViews(type);
+  const std::vector<Handle<UIHolder>> views = ViewsFromTheTop(type);
   std::vector<Handle<SceneObject>> targets;
   if (views.empty()) return targets;
   for (const UIEvent& event : views.front()->eventList) {
@@ -264,6 +288,15 @@ std::vector<Handle<SceneObject>> TappableTargets(UIPanelType type) {
                          [](const auto& target) { return TapPoint(target).has_value(); });
   }
   return targets;
+}
+
+/// The maze's own way back to the campaign, when nothing covers it.
+Handle<SceneObject> MazeExit() {
+  if (GameRoot::CurrentModeType() != GameModeType::MazeAdventure) return nullptr;
+  const std::vector<Handle<SceneObject>> targets = TappableTargets(UIPanelType::BattleMain);
+  const auto found = std::ranges::find(targets, std::string_view("Btn_LeaveMaze"),
+                                       [](const auto& target) -> std::string_view { return target->Name(); });
+  return found == targets.end() ? nullptr : *found;
 }
 
 /// A panel's way out, as a player looks for it: its close, cancel, skip or confirm button, or else its only button; for
@@ -291,6 +324,12 @@ bool StepTowardsTheBattle(Driver& driver, bool& backKeyDidNothing) {
   const UIPanelType top = TopShownPanel();
   // A dialog takes no back key: it is answered.
   if (UICatalogue::GetPrefabClass(top) == UIPanelClass::Dlg) return TapWayOut(driver, top);
+  if (const Handle<SceneObject> exit = MazeExit()) {
+    LogInfo("back to the battle: {}", exit->Path());
+    driver.Tap(*TapPoint(exit));
+    backKeyDidNothing = false;
+    return true;
+  }
   if (!UIHub::IsTheFirstOneOfScene() && !backKeyDidNothing) {
     const auto before = std::pair(top, ShownViews().size());
     LogInfo("back to the battle: the back key on {}", EnumName(top));
