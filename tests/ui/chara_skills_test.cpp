@@ -6,13 +6,18 @@
 #include <vector>
 
 #include "data/records/records.h"
+#include "data/temp_data.h"
 #include "engine/core/text.h"
+#include "game/events.h"
+#include "game/player/quests/quest_manager.h"
 #include "game/rules/character/skill_rules.h"
 #include "game/skills/skill.h"
 #include "game/tips/tips_manager.h"
+#include "shell/notify_mgr.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/features/character/chara_skills.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_hub.h"
 
@@ -111,6 +116,42 @@ TEST(SkillList, TheArenaSetAndTheSuitTabStayLockedWhileTheirSystemsAre) {
   const auto cards = UIHub::GetHolders(UIPanelType::ItemCharaInfoInCharaMain);
   ASSERT_EQ(cards.size(), 1u);
   EXPECT_FALSE(cards.front()->GetObj(9)->ActiveSelf()) << "no suit tab while suits are closed";
+}
+
+}  // namespace
+}  // namespace tavu
+
+namespace tavu {
+namespace {
+
+// Entering the game makes the skills' level-up quests before any panel opens. Made while the list is being filled,
+// each new quest announces itself, and a list rebuilt inside its own filling would list the next locked skill twice
+// and gather the read ids again and again.
+TEST(SkillList, QuestsMadeWhileTheListFillsListEachSkillOnceAndReadEachTipOnce) {
+  StartUi();
+  EnteredPlayer game;
+  // The second step of the profession brings the fifth skill within reach, at level 20.
+  game.Arrange([](server::Player me) {
+    me.SetLevel(19);
+    me.Info().profession = 102;
+  });
+  StandInPanels stands;
+  stands.Put<ListedSkills>(UIPanelType::ItemSkill);
+  const int next = UIFeatureChara_Skill::GetSkillUnLockConfigId(1001, 2);
+  ASSERT_GT(next, 0);
+  SetTip(next, true);
+  QuestManager::Instance().GetQuests(QuestType::Skill).Clear();
+  int announced = 0;
+  NotifyMgr::AddListener(Events::GameSkillQuestUpdate, [&](const Ref<Quest>&) { ++announced; });
+  ListedSkills::shown.clear();
+  OpenPanel(UIPanelType::CharaSkills);
+  StepFrames(2);
+  ASSERT_GT(announced, 0) << "the quests were made as the list filled";
+  std::vector<int> listed = ListedSkills::InOrder();
+  EXPECT_EQ(listed.size(), 5u);
+  std::ranges::sort(listed);
+  EXPECT_EQ(std::ranges::adjacent_find(listed), listed.end()) << "a skill listed twice";
+  EXPECT_EQ(TD::obj.Value<std::string>(CharaSkillKeys::kReadNewKey), ToText(next));
 }
 
 }  // namespace

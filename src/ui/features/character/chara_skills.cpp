@@ -9,6 +9,7 @@
 #include "data/prototype_storage.h"
 #include "data/records/records.h"
 #include "data/wire/system_unlock.h"
+#include "engine/core/scope_exit.h"
 #include "engine/core/text.h"
 #include "game/character/player.h"
 #include "game/events.h"
@@ -219,6 +220,11 @@ class UIBinderCharaSkills final : public UIBinder {
   }
 
   void UpdateSkillLst() {
+    // Looking up the locked skills makes their level-up quests if there are none yet, and each new quest announces
+    // itself: a rebuild inside this one would list the locked skill twice and read every tip again.
+    if (fillingList_) return;
+    fillingList_ = true;
+    const ScopeExit filled([this] { fillingList_ = false; });
     const Ref<Player> player = PlayerManager::LocalPlayer();
     if (!player) return;
     const std::vector<Ref<Skill>> source = player->SkillMgr().skillBag().GetSkillsByCurrentRebirth();
@@ -384,6 +390,7 @@ class UIBinderCharaSkills final : public UIBinder {
   Ref<Skill> selectedSkill_;
   bool haveCanLevelUpSkill_ = false;
   int shownTab_ = -1;
+  bool fillingList_ = false;
   std::vector<Ref<Skill>> skilllst_;
   std::vector<Ref<Skill>> runes_;
 };
