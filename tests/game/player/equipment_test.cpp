@@ -3,6 +3,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
+#include "engine/core/log.h"
 #include "engine/render/trail.h"
 #include "engine/scene/prefab.h"
 #include "game/actors/actor.h"
@@ -108,6 +109,29 @@ TEST_F(Gear, AnItemAndItsSlotsLevelCountWhicheverRecordComesFirst) {
 
   Wear({{kCuirass, 0}});
   EXPECT_EQ(HealthBonus(), 0);
+}
+
+// The practice server files a worn suit piece as an item of the suit bag with the part it enchants: no equipment, and
+// nothing to warn of, while the slot's own piece is worn as ever.
+TEST_F(Gear, AWornSuitPieceIsNoEquipmentToPutOn) {
+  constexpr int kTideHelm = 421021, kSuitBag = 11;
+  std::vector<std::string> warnings;
+  const int observer = AddLogObserver([&](LogSeverity severity, std::string_view text) {
+    if (severity == LogSeverity::Warning) warnings.emplace_back(text);
+  });
+  std::vector<Ref<item_info>> records;
+  for (const auto& [id, bag, part] : {std::tuple{kTideHelm, kSuitBag, 2}, std::tuple{kCuirass, 1, 3}}) {
+    item_info& record = *records.emplace_back(MakeRef<item_info>());
+    record.id = record.item_id = id;
+    record.bag = bag;
+    record.part = part;
+  }
+  Slots().UpdateByStorage(records);
+  Slots().UpdateByStorage(records);
+  RemoveLogObserver(observer);
+  EXPECT_THAT(warnings, testing::IsEmpty());
+  EXPECT_FALSE(Slots().GetEquipedItem(Head));
+  EXPECT_EQ(HealthBonus(), 100);
 }
 
 TEST_F(Gear, ASlotRecordThatEmptiesTheSlotTakesTheItemsBonusAway) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/data_storage.h"
+#include "data/wire/item_type.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/events.h"
@@ -161,8 +162,9 @@ bool EquipmentSlots::TakeOffUnlisted(const std::vector<Ref<item_info>>& items) {
 bool EquipmentSlots::PutOnListed(const std::vector<Ref<item_info>>& items) {
   bool changed = false;
   for (const Ref<item_info>& record : items) {
-    // A portrait in use has a part too, but no slot.
-    if (record->part <= 0 || record->part == kAvatarIconPart) continue;
+    // A portrait in use has a part too, but no slot; a worn suit piece names the slot that it enchants, which its
+    // slot record carries.
+    if (record->part <= 0 || record->part == kAvatarIconPart || record->bag == ENUM_ITEM_TYPE_ENCHANT) continue;
     if (!IsSlotKind(record->part)) {
       LogWarning("Item record {} names the unknown slot {}", record->id, record->part);
       continue;
