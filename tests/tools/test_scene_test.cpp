@@ -1,6 +1,7 @@
 // The character test scene's controls and fight pages, on a bare field with the sample game's content.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "data/prototype_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/gui/immediate.h"
@@ -18,13 +19,20 @@
 #include "game/character/player.h"
 #include "game/character/stats/stat_collection.h"
 #include "game/modes/stages/spawners.h"
+#include "game/player/activities.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_collection.h"
 #include "game/skills/skill_manager.h"
+#include "protocol/config_sync.h"
+#include "protocol/events.h"
+#include "shell/notify_mgr.h"
+#include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
+#include "tests/support/server/live_server.h"
 #include "tests/support/ui/running_ui.h"
 #include "tools/testscenes/small_components.h"
+#include "tools/testscenes/test_command.h"
 #include "tools/testscenes/test_fight_panel.h"
 #include "tools/testscenes/test_level.h"
 #include "tools/testscenes/test_main_panel.h"
@@ -312,6 +320,32 @@ TEST(StatTest, WritesEachStatThatTheCollectionHoldsInTheOrderOfTheirTypes) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_TRUE(lines[0].starts_with("Stat Health's value is ")) << lines[0];
   EXPECT_EQ(lines[1], "Stat AttackPower's value is 12.5");
+}
+
+// The scratch component of the test scenes: the activities are those of the tables as the scene starts, and follow
+// the tables that replies bring; the tables are synchronised with their notices.
+TEST(TestCommand, LogsItsBufferHasTheActivitiesFollowTheTablesAndSynchronisesThem) {
+  LiveServer server;
+  RegisterTestScenes();
+  LoadContentTables();
+  PrototypeStorage::Instance().dict_server_config.Clear();  // Requests then go to the practice server.
+  std::vector<std::string> lines;
+  const int observer = AddLogObserver([&](LogSeverity, std::string_view text) { lines.emplace_back(text); });
+  int completed = 0;
+  NotifyMgr::AddListener(Events::ServerPrototypeCompleteProgress, [&] { ++completed; });
+  SceneObject::Create("Command")->AddComponent<TestCommand>();
+  StepFrames(1);
+  RemoveLogObserver(observer);
+  EXPECT_THAT(lines, testing::Contains("l" + std::string(99, '\0')));
+  const std::size_t rows = PrototypeStorage::Instance().dict_activity_config.size();
+  EXPECT_GT(rows, 0u);
+  EXPECT_EQ(ActivityManager::Instance().Activities().size(), rows);
+  ASSERT_TRUE(StepUntil([] { return !DataManager::IsSynchronising(); }));
+  EXPECT_EQ(completed, 1);
+
+  BindReply({{"activity_config", R"([{"id": 990001, "name": "A new one"}])"}});
+  ASSERT_NE(ActivityManager::Instance().GetActivityByID(990001), nullptr);
+  EXPECT_EQ(ActivityManager::Instance().GetActivityByID(990001)->Name, "A new one");
 }
 
 }  // namespace

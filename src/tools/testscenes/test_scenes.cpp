@@ -11,6 +11,7 @@
 #include "tools/testscenes/pvp_buttons.h"
 #include "tools/testscenes/small_components.h"
 #include "tools/testscenes/test_chara.h"
+#include "tools/testscenes/test_command.h"
 #include "tools/testscenes/test_level.h"
 
 namespace tavu {
@@ -38,10 +39,11 @@ bool Has(std::string_view name) {
 
 void RegisterTestScenes() {
   RegisterTypes<GuiComponent, testChara, testLevel, LocalGameEntry, testAI, AITest, PlayerTest, StatTest, TestPVPButton,
-                TestFriendFight>();
+                TestFriendFight, TestCommand>();
   immediate::AddPass(DrawGuiComponents);
   TestScenes::Add("CharacterTest");
   TestScenes::Add("LocalGameLauncher");
+  TestScenes::Add("CommandTest");
 }
 
 void RegisterTestSceneCommands(CommandRegistry& registry) {
