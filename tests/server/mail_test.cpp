@@ -2,7 +2,10 @@
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
+#include "engine/core/json.h"
+#include "engine/core/time.h"
 #include "protocol/requests.h"
+#include "server/core/database.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -59,9 +62,9 @@ TEST(MailServer, AMailGivesWhatItHoldsOnceAndAnotherCharactersMailIsNotOurs) {
   EXPECT_EQ(AwaitReplies(), kRefused) << "nothing left";
 }
 
-TEST(MailServer, FeedbackIsKeptAsTypedWithinItsLength) {
+TEST(MailServer, FeedbackIsKeptAsTypedWithinItsLengthTenADayAndTheNewestThirty) {
   LiveServer server;
-  server.EnterNewCharacter();
+  const int me = server.EnterNewCharacter();
   Protocol_utility::CustomerFeedback("");
   EXPECT_EQ(AwaitReplies(), kRefused);
   Protocol_utility::CustomerFeedback(std::string(2001, 'a'));
@@ -74,6 +77,16 @@ TEST(MailServer, FeedbackIsKeptAsTypedWithinItsLength) {
   }
   Protocol_utility::CustomerFeedback("Once more");
   EXPECT_EQ(AwaitReplies(), kRefused) << "ten a day";
+  for (int day = 0; day < 3; ++day) {
+    Time::StepDateFrom(Time::UnixMilliseconds() + 24 * 3600 * 1000LL, Time::UtcOffsetSeconds());
+    for (int n = 0; n < 10; ++n) {
+      Protocol_utility::CustomerFeedback("Later");
+      EXPECT_EQ(AwaitReplies(), 0);
+    }
+  }
+  const JsonDocument kept(
+      server::Database(server.options.data_dir / "server.db").Load("shared/customer_feedback", me).value_or("[]"));
+  EXPECT_EQ(kept.Root().Items().size(), 30u) << "the newest";
 }
 
 TEST(MailServer, APageThatCanBeNoneIsABadRequest) {

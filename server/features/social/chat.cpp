@@ -4,12 +4,15 @@
 #include "server/core/chat_hub.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
+#include "server/features/social/player_reports.h"
 
 namespace tavu::server {
 namespace {
 
 constexpr int kCheatReportChat = 11;
 constexpr int kLongestReport = 256;
+/// As many as feedback: the chat sends one each time its guard stops a repeated line.
+constexpr int kMostCheatReportsADay = 10;
 constexpr std::string_view kGreeting = "Welcome to the realm! Shall we clear a stage together?";
 
 struct cheat_report : Record {
@@ -65,16 +68,14 @@ void ChatHide(Request& request, int target_id) {
   recent->enable = 0;
 }
 
-/// Kept for the team to look into; the player is told nothing.
+/// Kept for the team to look into; the player is told nothing, nor when the day's are enough and no more are kept.
 void CheatReport(Request& request, int type, const std::string& content) {
   Require(type == kCheatReportChat, "There is no such report.", ErrorCode::BadRequest);
   RequireFits(content, kLongestReport, "report");
-  auto kept = request.store.Shared<cheat_report>(request.Me().Id());
-  auto report = MakeRef<cheat_report>();
-  report->kind = type;
-  report->content = content;
-  report->time = request.now.ToString();
-  kept.Add(report);
+  if (const Ref<cheat_report> report = KeepReport<cheat_report>(request, kMostCheatReportsADay)) {
+    report->kind = type;
+    report->content = content;
+  }
 }
 
 /// The new player's friend has said hello while they were away.

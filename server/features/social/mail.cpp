@@ -2,6 +2,7 @@
 #include "engine/core/reflect.h"
 #include "server/core/features.h"
 #include "server/features/common/systems.h"
+#include "server/features/social/player_reports.h"
 
 namespace tavu::server {
 namespace {
@@ -64,19 +65,10 @@ void OpenEmail(Request& request, int mail_id) {
 
 /// Kept for the team to read, as typed.
 void CustomerFeedback(Request& request, const std::string& content) {
-  const Player me = request.Me();
   Require(!content.empty(), "Write something first.");
   RequireFits(content, kLongestFeedback, "feedback");
-  auto kept = request.store.Shared<customer_feedback>(me.Id());
-  const DateTime today = GameDay(request.now);
-  const auto sentToday = kept.FindAll([&](const customer_feedback& row) {
-    const std::optional<DateTime> time = DateTime::TryParse(row.time);
-    return time && GameDay(*time) == today;
-  });
-  Require(static_cast<int>(sentToday.size()) < kMostFeedbackADay, "Thank you: that is enough feedback for today.");
-  kept.Add(MakeRef<customer_feedback>());
-  kept.Last()->content = content;
-  kept.Last()->time = request.now.ToString();
+  Require(KeepReport<customer_feedback>(request, kMostFeedbackADay), "Thank you: that is enough feedback for today.")
+      ->content = content;
 }
 
 }  // namespace
