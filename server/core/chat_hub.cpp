@@ -22,19 +22,83 @@ constexpr float kLongestVoiceSeconds = 10;
 /// Read up to before anything was said.
 constexpr char kLongAgo[] = "2000-01-01 00:00:00";
 
-/// A voice kept for fetching, with whom it was for.
+/// What a player can make the server keep of their voices: the newest of each sender and of each room, and one every
+/// few seconds. A sender's voices thus take at most ten of the largest, 4.7 MB.
+constexpr int kVoicesKeptPerSender = 10;
+constexpr int kVoicesKeptPerRoom = 30;
+constexpr int kSecondsBetweenKeptVoices = 3;
+
+/// A kept voice's data, alone in its list, so that keeping one writes only it.
 struct kept_voice : Record {
   TAVU_REFLECTED(kept_voice);
-  std::string key;
   std::string content;
   float length = 0;
+};
+TAVU_REFLECT(kept_voice, Record, content, length);
+
+/// A kept voice as its sender's list and its room's list name it: whose it is, for whom, and which `kept_voice` list
+/// holds it.
+struct voice_entry : Record {
+  TAVU_REFLECTED(voice_entry);
+  int voice = 0;
+  std::string key;
   int sender_id = 0;
   int receiver_id = 0;
   int room_id = 0;
   int server_id = 0;
   std::string timestamp;
 };
-TAVU_REFLECT(kept_voice, Record, key, content, length, sender_id, receiver_id, room_id, server_id, timestamp);
+TAVU_REFLECT(voice_entry, Record, voice, key, sender_id, receiver_id, room_id, server_id, timestamp);
+
+/// The same, in the list of the room that heard it.
+struct room_voice : voice_entry {
+  TAVU_REFLECTED(room_voice);
+};
+TAVU_REFLECT(room_voice, voice_entry);
+
+RecordList<voice_entry> SentBy(Request& request, int sender_id) { return request.store.Shared<voice_entry>(sender_id); }
+/// A room's list is the room's id; a private voice's room is its receiver, named negative so as not to meet a room.
+int RoomOf(const voice_entry& voice) { return voice.receiver_id != 0 ? -voice.receiver_id : voice.room_id; }
+RecordList<room_voice> HeardIn(Request& request, const voice_entry& voice) {
+  return request.store.Shared<room_voice>(RoomOf(voice));
+}
+bool SameRoom(const voice_entry& a, const voice_entry& b) {
+  return RoomOf(a) == RoomOf(b) && a.server_id == b.server_id;
+}
+
+void Forget(Request& request, voice_entry voice) {
+  request.store.DropShared<kept_voice>(voice.voice);
+  SentBy(request, voice.sender_id).RemoveIf([&](const voice_entry& each) { return each.voice == voice.voice; });
+  HeardIn(request, voice).RemoveIf([&](const voice_entry& each) { return each.voice == voice.voice; });
+}
+
+/// Before a voice is read: its sender keeps one every few seconds.
+void RequireVoiceRate(Request& request, int sender_id) {
+  const Ref<voice_entry> last = SentBy(request, sender_id).Last();
+  const std::optional<DateTime> time = last ? DateTime::TryParse(last->timestamp) : std::nullopt;
+  Require(!time || request.now >= time->AddSeconds(kSecondsBetweenKeptVoices),
+          "Wait a moment before you send another voice.", ErrorCode::NotAllowed);
+}
+
+/// Keeps the voice, dropping the oldest of its sender's and of its room's past their bounds.
+void Keep(Request& request, voice_entry entry, const chat_message_info& message) {
+  entry.voice = request.store.NextId("kept_voice");
+  while (SentBy(request, entry.sender_id).Count() >= kVoicesKeptPerSender) {
+    Forget(request, *SentBy(request, entry.sender_id).First());
+  }
+  const auto inRoom = [&](const voice_entry& each) { return SameRoom(each, entry); };
+  while (static_cast<int>(HeardIn(request, entry).FindAll(inRoom).size()) >= kVoicesKeptPerRoom) {
+    Forget(request, *HeardIn(request, entry).Find(inRoom));
+  }
+  const auto data = MakeRef<kept_voice>();
+  data->content = message.content;
+  data->length = message.length;
+  request.store.Shared<kept_voice>(entry.voice).Add(data);
+  SentBy(request, entry.sender_id).Add(MakeRef<voice_entry>(entry));
+  const auto heard = MakeRef<room_voice>();
+  static_cast<voice_entry&>(*heard) = entry;
+  HeardIn(request, entry).Add(heard);
+}
 
 void RequireVoice(const chat_message_info& message) {
   Require(message.content.size() <= kLongestVoiceText, "That voice is too long.", ErrorCode::BadRequest);
@@ -51,6 +115,12 @@ TAVU_REFLECT(offline_chat_message, Record, message);
 
 void ChatHub::OnMessage(Request& request, Listener::SocketId socket, const std::string& text) {
   try {
+    // A line, which may carry a voice, is read once; the other kinds are short.
+    const Ref<chat_message_info> line = RecordFromJson<chat_message_info>(text);
+    if (line->type == "say") {
+      Require(members_.contains(socket), "Join a chat room first.", ErrorCode::BadToken);
+      return Say(request, members_[socket], *line);
+    }
     const Ref<chat_common_info> message = RecordFromJson<chat_common_info>(text);
     if (message->type == "login") return Login(request, socket, *message);
     if (message->type == "ping") return SendCommon(socket, "pong");
@@ -58,8 +128,6 @@ void ChatHub::OnMessage(Request& request, Listener::SocketId socket, const std::
     Require(members_.contains(socket), "Join a chat room first.", ErrorCode::BadToken);
     if (message->type == "pong") {
       members_[socket].owes_pong = false;
-    } else if (message->type == "say") {
-      Say(request, members_[socket], *RecordFromJson<chat_message_info>(text));
     } else if (message->type == "voice_data") {
       SendVoice(request, socket, members_[socket], message->target_desc);
     } else {
@@ -119,13 +187,16 @@ void ChatHub::Say(Request& request, const Member& sender, chat_message_info& mes
   const bool is_voice = message.message_type == "voice";
   Require(message.message_type == "text" || is_voice, "The practice server carries texts and voices.",
           ErrorCode::BadRequest);
+  const bool is_private = message.receiver_id != 0;
+  Require(is_private || InItsRoom(request, sender), "You are no longer in that guild.", ErrorCode::NotAllowed);
+  const bool kept = is_voice && message.content.size() > kVoicePassedWhole;
+  if (kept) RequireVoiceRate(request, sender.character_id);
   if (is_voice) {
     RequireVoice(message);
   } else {
     RequireFits(message.content, request.tables.s_chat_setting->max_text_length, "chat line");
   }
   const character_info& info = request.Character(sender.character_id).Info();
-  const bool is_private = message.receiver_id != 0;
   if (is_private) {
     Require(message.receiver_id != info.id && request.Character(message.receiver_id).Exists(),
             "There is no one of that number to talk to.", ErrorCode::BadRequest);
@@ -136,19 +207,17 @@ void ChatHub::Say(Request& request, const Member& sender, chat_message_info& mes
   if (is_voice) message.length = std::clamp(message.length, 0.0f, kLongestVoiceSeconds);
 
   chat_message_info passed = message;
-  if (is_voice && message.content.size() > kVoicePassedWhole) {
-    auto kept = MakeRef<kept_voice>();
-    kept->key = "voice_data_" + ToText(info.id) + "_" + message.timestamp;
-    kept->content = message.content;
-    kept->length = message.length;
-    kept->sender_id = info.id;
-    kept->receiver_id = message.receiver_id;
-    kept->room_id = message.receiver_group_id;
-    kept->server_id = sender.server_id;
-    kept->timestamp = message.timestamp;
-    request.store.Shared<kept_voice>().Add(kept);
+  if (kept) {
+    voice_entry entry;
+    entry.key = "voice_data_" + ToText(info.id) + "_" + message.timestamp;
+    entry.sender_id = info.id;
+    entry.receiver_id = message.receiver_id;
+    entry.room_id = message.receiver_group_id;
+    entry.server_id = sender.server_id;
+    entry.timestamp = message.timestamp;
+    Keep(request, entry, message);
     passed.message_type = "voice_redis";
-    passed.content = kept->key;
+    passed.content = entry.key;
   }
 
   const Player receiver = request.Character(message.receiver_id);
@@ -158,14 +227,21 @@ void ChatHub::Say(Request& request, const Member& sender, chat_message_info& mes
   const std::string text = RecordToJson(passed);
   bool heard = false;
   for (const auto& [socket, member] : members_) {
-    const bool hears = is_private
-                           ? (member.character_id == message.receiver_id && !blocked) || member.character_id == info.id
-                           : member.server_id == sender.server_id && member.room_id == sender.room_id;
+    const bool hears =
+        is_private
+            ? (member.character_id == message.receiver_id && !blocked) || member.character_id == info.id
+            : member.server_id == sender.server_id && member.room_id == sender.room_id && InItsRoom(request, member);
     if (!hears) continue;
     listener_.Send(socket, text);
     heard |= member.character_id == message.receiver_id;
   }
   if (is_private && !blocked) DeliverPrivate(request, passed, heard);
+}
+
+bool ChatHub::InItsRoom(Request& request, const Member& member) {
+  if (member.room_id < kFirstGuildRoom) return true;
+  const Ref<character_info> info = request.Character(member.character_id).Rows<character_info>().First();
+  return info && info->guild_id == member.room_id;
 }
 
 void SignAs(Request& request, chat_message_info& message, const character_info& sender) {
@@ -199,13 +275,19 @@ void DeliverPrivate(Request& request, const chat_message_info& message, bool hea
 }
 
 void ChatHub::SendVoice(Request& request, Listener::SocketId socket, const Member& member, const std::string& key) {
-  const Ref<kept_voice> voice =
-      Require(request.store.Shared<kept_voice>().Find([&](const kept_voice& each) { return each.key == key; }),
+  // The key names its sender, whose list names the voice.
+  const std::vector<std::string> parts = Split(key, '_');
+  const int sender_id = parts.size() == 4 ? TryParseInt(parts[2]).value_or(0) : 0;
+  const Ref<voice_entry> voice =
+      Require(SentBy(request, sender_id).Find([&](const voice_entry& each) { return each.key == key; }),
               "That voice is no longer kept.");
-  const bool for_them = voice->receiver_id != 0
-                            ? member.character_id == voice->receiver_id || member.character_id == voice->sender_id
-                            : member.server_id == voice->server_id && member.room_id == voice->room_id;
+  const bool for_them =
+      voice->receiver_id != 0
+          ? member.character_id == voice->receiver_id || member.character_id == voice->sender_id
+          : member.server_id == voice->server_id && member.room_id == voice->room_id && InItsRoom(request, member);
   Require(for_them, "That voice was not for you.");
+  const Ref<kept_voice> data =
+      Require(request.store.Shared<kept_voice>(voice->voice).First(), "That voice is no longer kept.");
   const character_info& sender = request.Character(voice->sender_id).Info();
   chat_message_info message;
   message.type = "say";
@@ -217,8 +299,8 @@ void ChatHub::SendVoice(Request& request, Listener::SocketId socket, const Membe
   message.receiver_id = voice->receiver_id;
   message.receiver_group_id = voice->room_id;
   message.message_type = "voice";
-  message.content = voice->content;
-  message.length = voice->length;
+  message.content = data->content;
+  message.length = data->length;
   message.timestamp = voice->timestamp;
   listener_.Send(socket, RecordToJson(message));
 }

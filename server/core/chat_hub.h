@@ -56,6 +56,10 @@ class ChatHub {
   /// A voice kept by the server, to one who could hear it.
   void SendVoice(Request& request, Listener::SocketId socket, const Member& member, const std::string& key);
 
+  /// A guild's channel holds only its members: one who has left it or been put out since logging in neither hears
+  /// nor is heard there.
+  static bool InItsRoom(Request& request, const Member& member);
+
   void SendCommon(Listener::SocketId socket, std::string type, int target_id = 0, std::string target_desc = "");
 
   Listener& listener_;

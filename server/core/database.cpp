@@ -10,6 +10,8 @@ namespace tavu::server {
 namespace {
 
 constexpr int kBusyMilliseconds = 2000;
+/// SQLite's own threshold for copying its log into the file: a thousand pages, 4 MB.
+constexpr int kCheckpointPages = 1000;
 
 }  // namespace
 
@@ -31,6 +33,38 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
   Query(
       "CREATE TABLE IF NOT EXISTS kept_replies (character_id INTEGER, number TEXT, session TEXT NOT NULL, "
       "stale_since INTEGER, reply TEXT NOT NULL, PRIMARY KEY (character_id, number))");
+
+  // In place of SQLite's own checkpoints, which would run on the server's thread as a transaction ends.
+  sqlite3_wal_hook(
+      connection,
+      [](void* self, sqlite3*, const char*, int pages) {
+        if (pages >= kCheckpointPages) {
+          auto& database = *static_cast<Database*>(self);
+          const std::scoped_lock lock(database.checkpoint_mutex_);
+          database.checkpoint_due_ = true;
+          database.log_grown_.notify_one();
+        }
+        return SQLITE_OK;
+      },
+      this);
+  checkpointer_ = std::jthread([this, file](std::stop_token stop) { Checkpoint(file, stop); });
+}
+
+void Database::Checkpoint(const std::filesystem::path& file, std::stop_token stop) {
+  sqlite3* connection = nullptr;
+  const int status = sqlite3_open(file.c_str(), &connection);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> own(connection, sqlite3_close);
+  if (status != SQLITE_OK) return;
+  sqlite3_busy_timeout(connection, kBusyMilliseconds);
+  // A connection learns that the file keeps a log once it has read it.
+  sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  for (std::unique_lock lock(checkpoint_mutex_); log_grown_.wait(lock, stop, [this] { return checkpoint_due_; });) {
+    checkpoint_due_ = false;
+    lock.unlock();
+    // Passive: it waits for no transaction, and copies what the others no longer need.
+    sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    lock.lock();
+  }
 }
 
 void Database::InTransaction(const std::function<void()>& work) {

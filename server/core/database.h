@@ -1,13 +1,17 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -46,7 +50,16 @@ class Database {
   std::vector<std::string> Query(const char* sql,
                                  std::initializer_list<std::variant<std::int64_t, std::string_view>> values = {});
 
+  /// Copies the log of recent transactions into the file, on a connection and a thread of its own, whenever it has
+  /// grown: that writes and syncs megabytes, which no request should wait for.
+  void Checkpoint(const std::filesystem::path& file, std::stop_token stop);
+
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+  std::mutex checkpoint_mutex_;
+  std::condition_variable_any log_grown_;
+  bool checkpoint_due_ = false;
+  // Last, so that it has stopped before the rest goes.
+  std::jthread checkpointer_;
 };
 
 }  // namespace tavu::server

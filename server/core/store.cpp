@@ -26,6 +26,16 @@ AnyRecordList Store::Open(const ListKey& key) {
   return lists_.at(index).rows;
 }
 
+void Store::Drop(const ListKey& key) {
+  const std::string index = fmt::format("{}/{}", SavedName(*key.type, key.scope), key.owner);
+  if (lists_.contains(index)) {
+    lists_.at(index).rows.Clear();
+  } else {
+    // Saved as unknown, so that it is erased whatever it held.
+    lists_.emplace(index, OpenList{key, AnyRecordList(), "?"});
+  }
+}
+
 std::vector<int> Store::Owners(const TypeInfo& type, ListKey::Scope scope) {
   return database_.Owners(SavedName(type, scope));
 }

@@ -40,10 +40,16 @@ class Store {
   std::vector<int> SharedOwners() {
     return Owners(T::StaticType(), ListKey::Scope::Shared);
   }
+  /// Empties a list without reading it first, for one that goes whole however large it is.
+  template <class T>
+  void DropShared(int owner) {
+    Drop({&T::StaticType(), ListKey::Scope::Shared, owner});
+  }
   /// 1, then 2, and so on, for each name.
   int NextId(std::string_view sequence);
 
   AnyRecordList Open(const ListKey& key);
+  void Drop(const ListKey& key);
   std::vector<int> Owners(const TypeInfo& type, ListKey::Scope scope);
   /// Writes the lists that have changed, and names them in the order of their first use.
   std::vector<ListKey> Save();
