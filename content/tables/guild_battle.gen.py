@@ -1,5 +1,5 @@
-"""The guild battle: its twelve temples and what each one's places earn, the members' battle merit, the day's paid
-refreshes of opponents and the daily tasks of wins."""
+"""The guild battle: its twelve temples and what each one's places earn, the mails that bring those rewards when a
+round ends, the members' battle merit, the day's paid refreshes of opponents and the daily tasks of wins."""
 import gear
 
 MERIT = 225
@@ -24,6 +24,15 @@ DAILY_TASK, WINS_TODAY, BATTLE_LEVEL = 24, 1079, 30
 # Their way to the temples: the guild battle's jump, with no temple.
 TO_THE_TEMPLES = 30
 TASKS = [(1, (gear.GOLD, 20000)), (3, (gear.DIAMOND, 30)), (5, (9, 100))]
+# The round's mails, whose attachments the server gives: "%stagename%" is the temple, "%num%" the place.
+MAILS = [
+    (7101, "A temple's treasure", "Your guild took place %num% at the %stagename% in the guild battle. "
+     "Here is your share of the temple's treasure."),
+    (7102, "Fortune at the temple", "Fortune smiled on your guild at the %stagename%: of the guilds after the first "
+     "three, yours was drawn for the lucky award."),
+    (7103, "For your part in the battle", "You fought well for your guild in the guild battle. "
+     "Here is the reward for taking part."),
+]
 
 
 def temple(id, name, glyph):
@@ -56,3 +65,6 @@ def generate():
         {"id": PAID_REFRESHES * 100 + n, "module": PAID_REFRESHES, "times": times, "cost": f"{gear.DIAMOND}*{price}",
          "award": "0"} for n, (times, price) in enumerate(PAID_REFRESH_PRICES.items())]
     yield "tables/task_config/guild_battle.json", [task(n, wins, award) for n, (wins, award) in enumerate(TASKS, 1)]
+    yield "tables/mail_config/guild_battle.json", [
+        {"id": id, "title": title, "content": content, "attachment": "", "condition": "", "description": title,
+         "type": 0} for id, title, content in MAILS]

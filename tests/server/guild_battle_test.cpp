@@ -10,7 +10,9 @@
 #include "data/data_storage.h"
 #include "data/guild_battle_rules.h"
 #include "data/prototype_storage.h"
+#include "engine/core/date_time.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -44,10 +46,21 @@ const std::vector<id_and_num>& Opponents() {
   return DataParserHelper::getIdAndNumsFromString(Member().astro_targets_3);
 }
 std::string Named(int temple, int opponent) { return ToText(temple) + "|" + ToText(opponent); }
+/// The calendar that the server reads: a Wednesday of 2030 at that time.
+void SetClock(int day, int hour, int minute = 0) {
+  Time::StepDateFrom(DateTime(2030, 1, day, hour, minute, 1).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+}
+int Stage() {
+  Protocol_guild::GuildBattleGetInfo();
+  EXPECT_EQ(Outcome(), ErrorCode{});
+  const Ref<world_global_info> stage = Mine().dict_world_global_info.Get(kStageRecord);
+  return stage ? stage->value : -1;
+}
 
 class GuildBattle : public testing::Test {
  protected:
   void SetUp() override {
+    SetClock(2, 12);
     server_.EnterNewCharacter();
     server_.Arrange([](Player me) {
       me.SetLevel(kBattleLevel);
@@ -77,7 +90,7 @@ class GuildBattle : public testing::Test {
   LiveServer server_;
 };
 
-TEST_F(GuildBattle, OnlyAGuildsMembersTakePartAndTheStageRunsToTheEndOfTheGameDay) {
+TEST_F(GuildBattle, OnlyAGuildsMembersTakePartAndTheStageRunsUntilTheEvening) {
   const auto refusedEverything = [] {
     Protocol_guild::GuildBattleGetInfo();
     EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
@@ -101,7 +114,7 @@ TEST_F(GuildBattle, OnlyAGuildsMembersTakePartAndTheStageRunsToTheEndOfTheGameDa
   const Ref<world_global_info> stage = Mine().dict_world_global_info.Get(kStageRecord);
   ASSERT_TRUE(stage);
   EXPECT_EQ(stage->value, 1);
-  EXPECT_FALSE(stage->expire_time.empty());
+  EXPECT_EQ(stage->expire_time, "2030-01-02 22:00:00");
   EXPECT_EQ(Member().id, Mine().my_character_info->id);
   // Every guild of the server is scored, the computer-run ones with points of their own.
   EXPECT_GT(Mine().dict_guild_battle_guild_info.Count(), 1);
@@ -285,6 +298,94 @@ TEST_F(GuildBattle, OnlyManagersRallyAndTheRankingsListTheTemplesAndTheFighters)
   ASSERT_EQ(Outcome(), ErrorCode{});
   Protocol_guild::GuildBattleConverge(kTemple + 1);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+}
+
+TEST_F(GuildBattle, ARoundEndsWithTheTemplesRewardsByMailAndTheNextStartsAfresh) {
+  Found();
+  const int mine = Mine().my_character_info->guild_id;
+  // A temple where three others have more than the lucky points and the rest less, for the guild to be the lucky one.
+  const int lucky = PrototypeStorage::Instance().s_guild_setting->guild_battle_lucky_reward_point;
+  int luckyTemple = 0;
+  for (int temple = 1; temple <= GuildBattleRules::kTemples && luckyTemple == 0; ++temple) {
+    if (temple == kTemple) continue;
+    int above = 0, level = 0;
+    for (const Ref<guild_battle_guild_info>& other : Mine().dict_guild_battle_guild_info) {
+      const int points = other->id == mine ? 0 : *GuildBattleRules::TemplePoints(*other, temple);
+      above += points > lucky;
+      level += points == lucky;
+    }
+    if (above == 3 && level == 0) luckyTemple = temple;
+  }
+  ASSERT_NE(luckyTemple, 0);
+  Protocol_gm::GMGuildBattlePointSet(kTemple, 100000);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_gm::GMGuildBattlePointSet(luckyTemple, lucky);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int opponent = FirstOpponent();
+  ASSERT_NE(opponent, 0);
+  Protocol_guild::GuildBattleFight(kTemple, opponent);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_character::StartBattle(kWarStage, 0, Named(kTemple, opponent));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_character::EndBattle(kWarStage, 1, 0, "", Named(kTemple, opponent));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int join = PrototypeStorage::Instance().s_guild_setting->guild_battle_join_reward_point;
+  ASSERT_GE(Member().astro_point, join);
+  const int mailsBefore = Mine().my_mail_info_arr.Count();
+
+  SetClock(2, 22);
+  EXPECT_EQ(Stage(), 2);
+  EXPECT_EQ(Mine().my_mail_info_arr.Count(), mailsBefore) << "counted, not yet handed out";
+  SetClock(2, 22, 30);
+  Protocol_utility::GetAllEmail(0, 20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().dict_world_global_info.Get(kStageRecord)->value, 3) << "any request moves the calendar on";
+  const auto mailOf = [](const std::string& attachment) {
+    return Mine().my_mail_info_arr.Find([&](const mail_info& mail) { return mail.attachment == attachment; });
+  };
+  const auto& temples = PrototypeStorage::Instance().dict_guild_battle_reward_config;
+  const Ref<mail_info> first = mailOf(temples.Get(kTemple)->rank_award_1);
+  ASSERT_TRUE(first);
+  EXPECT_NE(first->content.find("place 1 at the " + temples.Get(kTemple)->name), std::string::npos) << first->content;
+  const Ref<mail_info> drawn = mailOf(temples.Get(luckyTemple)->rank_award_lucky);
+  ASSERT_TRUE(drawn);
+  EXPECT_NE(drawn->content.find(temples.Get(luckyTemple)->name), std::string::npos);
+  EXPECT_TRUE(mailOf(PrototypeStorage::Instance().s_guild_setting->guild_battle_join_reward));
+  EXPECT_EQ(Mine().my_mail_info_arr.Count(), mailsBefore + 3);
+  Protocol_guild::GuildBattleGetLB(3);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().dict_lb_guild_battle_info.Get(kTemple * 10 + 1)->guild_id, mine) << "the ranking stands meanwhile";
+
+  // The next game day makes a new round ready, with no points, scores or opponents, and opens it at ten.
+  SetClock(3, 5);
+  EXPECT_EQ(Stage(), 4);
+  EXPECT_EQ(GuildPoints(), 0);
+  EXPECT_EQ(Member().astro_point, 0);
+  EXPECT_TRUE(Member().astro_targets_3.empty());
+  Protocol_guild::GuildBattleRefresh(kTemple);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  SetClock(3, 10);
+  EXPECT_EQ(Stage(), 1);
+  EXPECT_EQ(Mine().dict_world_global_info.Get(kStageRecord)->expire_time, "2030-01-03 22:00:00");
+  ASSERT_NE(FirstOpponent(), 0);
+  Protocol_utility::GetAllEmail(0, 20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_mail_info_arr.Count(), mailsBefore + 3) << "handed out once";
+
+  // Days away: the calendar takes up where it is, handing out nothing for rounds that nobody fought.
+  SetClock(9, 23);
+  EXPECT_EQ(Stage(), 3);
+  SetClock(10, 12);
+  EXPECT_EQ(Stage(), 1);
+  Protocol_utility::GetAllEmail(0, 20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_mail_info_arr.Count(), mailsBefore + 3);
+  // A stage that a GM sets lasts as the calendar has it; one set off stays off.
+  SetStage(2);
+  EXPECT_EQ(Mine().dict_world_global_info.Get(kStageRecord)->expire_time, "2030-01-10 22:30:00");
+  SetStage(0);
+  SetClock(11, 12);
+  EXPECT_EQ(Stage(), 0);
 }
 
 TEST_F(GuildBattle, TheBattleShopSellsForPrestige) {

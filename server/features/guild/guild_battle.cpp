@@ -1,5 +1,6 @@
-// The guild battle: its stage (the world record 4001), each guild's points and rally on the twelve temples, each
-// member's opponents, points and log, the fights that the server grants and counts once, and the rankings.
+// The guild battle: its stage (the world record 4001) on the server's daily calendar, each guild's points and rally on
+// the twelve temples, each member's opponents, points and log, the fights that the server grants and counts once, the
+// rankings, and the round's end: the temples' rewards by mail, then a new round.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -60,22 +61,72 @@ std::string& TargetsOn(guild_battle_member_info& member, int temple) {
   return *GuildBattleRules::TempleTargets(member, temple);
 }
 
-/// The start of the next game day.
-DateTime NextDay(const Request& request) { return GameDay(request.now).AddDays(1).AddHours(5); }
+/// A round a game day: from its start (05:00) the temples stay shut, at 10:00 the battle is fought, at 22:00 its scores
+/// are counted and at 22:30 the rewards are handed out; the next game day makes the next round ready.
+struct Phase {
+  GuildBattleRules::Stage stage;
+  int starts;  ///< Minutes after midnight.
+};
+constexpr std::array<Phase, 4> kRound{
+    {{kReady, 5 * 60}, {kRunning, 10 * 60}, {kResult, 22 * 60}, {kAward, 22 * 60 + 30}}};
 
-/// The battle's stage, running from the server's first look until a GM sets another. Each stage ends with the game
-/// day, when the next one's end is set.
+/// The next time after `time` that is `minutes` after a midnight.
+DateTime NextAt(DateTime time, int minutes) {
+  const DateTime today = time.Date().AddMinutes(minutes);
+  return today > time ? today : today.AddDays(1);
+}
+
+/// The phase of the calendar that holds `time`.
+std::size_t PhaseAt(DateTime time) {
+  const int minutes = time.Hour() * 60 + time.Minute();
+  std::size_t phase = kRound.size() - 1;  // Before the day's start it is still the evening's.
+  for (std::size_t i = 0; i < kRound.size(); ++i) {
+    if (kRound[i].starts <= minutes) phase = i;
+  }
+  return phase;
+}
+
+std::size_t PhaseOf(int stage) {
+  const auto found = std::ranges::find(kRound, stage, &Phase::stage);
+  return found != kRound.end() ? static_cast<std::size_t>(found - kRound.begin()) : 0;
+}
+
+/// When the stage that holds `time`, or that a GM has set then, ends: when the phase after it starts.
+DateTime PhaseEnd(DateTime time, int stage) {
+  return NextAt(time, kRound[(PhaseOf(stage) + 1) % kRound.size()].starts);
+}
+
+void HandOutRewards(Request& request);
+void StartNewRound(Request& request);
+
+/// The battle's stage, walked on through the calendar to now: the round's end hands out its rewards, and the next
+/// day's start clears the temples for the next round. A GM may set any stage, which then lasts as the calendar has
+/// it; one set off stays off.
 world_global_info& BattleStage(Request& request) {
   RecordList<world_global_info> rows = request.store.Shared<world_global_info>(0);
   Ref<world_global_info> row = rows.Find(&world_global_info::id, kStageRecord);
   if (!row) {
     row = MakeRef<world_global_info>();
     row->id = kStageRecord;
-    row->value = kRunning;
+    row->value = kRound[PhaseAt(request.now)].stage;
+    row->expire_time = PhaseEnd(request.now, row->value).ToString();
     rows.Add(row);
   }
-  const std::optional<DateTime> end = DateTime::TryParse(row->expire_time);
-  if (!end || *end <= request.now) row->expire_time = NextDay(request).ToString();
+  if (row->value == kOff) return *row;
+  for (DateTime end = DateTime::TryParse(row->expire_time).value_or(request.now); end <= request.now;
+       end = DateTime::Parse(row->expire_time)) {
+    const int stage = kRound[(PhaseOf(row->value) + 1) % kRound.size()].stage;
+    row->value = stage;
+    row->expire_time = PhaseEnd(end, stage).ToString();
+    if (stage == kAward) HandOutRewards(request);
+    if (stage != kReady) continue;
+    StartNewRound(request);
+    // Whole days with the server away held no fights: the calendar takes up where it is now.
+    if (request.now - end > TimeSpan::FromDays(1)) {
+      row->value = kRound[PhaseAt(request.now)].stage;
+      row->expire_time = PhaseEnd(request.now, row->value).ToString();
+    }
+  }
   return *row;
 }
 
@@ -98,8 +149,21 @@ std::string ServerName(const Request& request, int server_id) {
   return server ? server->name : "";
 }
 
-/// A guild's score: made on first need. The computer-run guilds start with points of their own on some temples, so
-/// that each temple has rivals to overtake.
+bool IsComputerRun(Request& request, int character_id) {
+  const Ref<character_info> info = request.Character(character_id).Rows<character_info>().First();
+  return info && info->account_id == 0;
+}
+
+/// A round's first points: the computer-run guilds start with points of their own on some temples, so that each temple
+/// has rivals to overtake.
+void StartingPoints(Request& request, const guild_info& guild, guild_battle_guild_info& score) {
+  const bool computer = guild.leader > 0 && IsComputerRun(request, guild.leader);
+  for (int temple = 1; temple <= kTemples; ++temple) {
+    PointsOn(score, temple) = computer ? guild.activity / 20 * ((temple + guild.id) % 3) : 0;
+  }
+}
+
+/// A guild's score: made on first need.
 guild_battle_guild_info& GuildScore(Request& request, const guild_info& guild) {
   RecordList<guild_battle_guild_info> scores = request.store.Shared<guild_battle_guild_info>(0);
   if (const Ref<guild_battle_guild_info> row = scores.Find(&guild_battle_guild_info::id, guild.id)) return *row;
@@ -108,12 +172,7 @@ guild_battle_guild_info& GuildScore(Request& request, const guild_info& guild) {
   row->server_id = guild.server_id;
   row->guild_name = guild.name;
   row->server_name = ServerName(request, guild.server_id);
-  const Player leader = request.Character(guild.leader);
-  if (guild.leader > 0 && leader.Exists() && leader.Info().account_id == 0) {
-    for (int temple = 1; temple <= kTemples; ++temple) {
-      PointsOn(*row, temple) = guild.activity / 20 * ((temple + guild.id) % 3);
-    }
-  }
+  StartingPoints(request, guild, *row);
   scores.Add(row);
   return *row;
 }
@@ -199,21 +258,25 @@ void GuildBattleGetLog(Request& request) {
   request.SendMine<guild_battle_log_info>();
 }
 
-void SendTempleBoards(Request& request, const guild_info& mine) {
-  std::vector<Ref<guild_battle_guild_info>> scores;
+/// A temple's guilds of one server that have scored, best first; of equal points, the one founded first.
+std::vector<Ref<guild_battle_guild_info>> TempleRanking(Request& request, int server_id, int temple) {
+  std::vector<Ref<guild_battle_guild_info>> ranked;
   for (const Ref<guild_info>& guild : Guilds(request)) {
-    if (guild->server_id != mine.server_id) continue;
+    if (guild->server_id != server_id) continue;
     GuildScore(request, *guild);
-    scores.push_back(request.store.Shared<guild_battle_guild_info>(0).Find(&guild_battle_guild_info::id, guild->id));
+    const Ref<guild_battle_guild_info> score =
+        request.store.Shared<guild_battle_guild_info>(0).Find(&guild_battle_guild_info::id, guild->id);
+    if (PointsOn(*score, temple) > 0) ranked.push_back(score);
   }
+  std::ranges::stable_sort(ranked, std::greater<>(),
+                           [temple](const Ref<guild_battle_guild_info>& score) { return PointsOn(*score, temple); });
+  return ranked;
+}
+
+void SendTempleBoards(Request& request, const guild_info& mine) {
   RecordList<lb_guild_battle_info> rows;
   for (int temple = 1; temple <= kTemples; ++temple) {
-    const auto points = [temple](const Ref<guild_battle_guild_info>& score) { return PointsOn(*score, temple); };
-    std::vector<Ref<guild_battle_guild_info>> ranked;
-    for (const Ref<guild_battle_guild_info>& score : scores) {
-      if (points(score) > 0) ranked.push_back(score);
-    }
-    std::ranges::stable_sort(ranked, std::greater<>(), points);
+    const std::vector<Ref<guild_battle_guild_info>> ranked = TempleRanking(request, mine.server_id, temple);
     for (int place = 1; place <= std::min(kRankedGuilds, static_cast<int>(ranked.size())); ++place) {
       const Ref<guild_battle_guild_info>& score = ranked[place - 1];
       const Ref<lb_guild_battle_info> row = MakeRef<lb_guild_battle_info>();
@@ -223,7 +286,7 @@ void SendTempleBoards(Request& request, const guild_info& mine) {
       row->guild_name = score->guild_name;
       if (const Ref<guild_info> guild = Guilds(request).Find(&guild_info::id, score->id)) row->guild_icon = guild->icon;
       row->astro_type = temple;
-      row->astro_point = points(score);
+      row->astro_point = PointsOn(*score, temple);
       rows.Add(row);
     }
   }
@@ -395,9 +458,98 @@ void EndGuildWar(Request& request, const stage_config&, const BattleReport& repo
   Log(request, me, request.Character(opponent), astro, points, report.won);
 }
 
+/// The rewards' mails, whose texts the sample's mail table gives: "%stagename%" is the temple and "%num%" the place.
+constexpr int kPlaceMail = 7101, kLuckyMail = 7102, kJoinMail = 7103;
+
+/// Mails a reward to a player; the computer-run characters read no mail.
+void MailReward(Request& request, int character_id, int mail_id, std::string_view temple, int place,
+                const std::string& reward) {
+  const Ref<mail_config> text = request.tables.dict_mail_config.Get(mail_id);
+  if (!text || reward.empty() || IsComputerRun(request, character_id)) return;
+  const auto filled = [&](std::string_view pattern) {
+    return Replace(Replace(std::string(pattern), "%stagename%", temple), "%num%", ToText(place));
+  };
+  mail_info& mail = request.Character(character_id).Add<mail_info>();
+  mail.title = filled(text->title);
+  mail.content = filled(text->content);
+  mail.attachment = reward;
+  mail.start_time = request.now.ToString();
+  mail.date = request.now.ToString("yyyy-MM-dd HH:mm");
+}
+
+void MailGuild(Request& request, int guild_id, int mail_id, std::string_view temple, int place,
+               const std::string& reward) {
+  for (const Ref<guild_member_info>& member : Members(request, guild_id)) {
+    MailReward(request, member->character_id, mail_id, temple, place, reward);
+  }
+}
+
+/// The round's end. On each temple of each server, every member of the k-th guild gets the temple's `rank_award_k`,
+/// and of the guilds after the third that made the settings' lucky points one drawn by lot gets `rank_award_lucky`;
+/// and every player whose own points made the settings' join points gets the join reward.
+void HandOutRewards(Request& request) {
+  static const guild_setting defaults;
+  const guild_setting& settings = request.tables.s_guild_setting ? *request.tables.s_guild_setting : defaults;
+  std::vector<int> servers;
+  for (const Ref<guild_info>& guild : Guilds(request)) {
+    if (std::ranges::find(servers, guild->server_id) == servers.end()) servers.push_back(guild->server_id);
+  }
+  for (const int server_id : servers) {
+    for (const Ref<guild_battle_reward_config>& temple : request.tables.dict_guild_battle_reward_config) {
+      if (temple->id < 1 || temple->id > kTemples) continue;
+      const std::vector<Ref<guild_battle_guild_info>> ranked = TempleRanking(request, server_id, temple->id);
+      const std::string* awards[] = {&temple->rank_award_1, &temple->rank_award_2, &temple->rank_award_3};
+      for (std::size_t place = 0; place < std::size(awards) && place < ranked.size(); ++place) {
+        MailGuild(request, ranked[place]->id, kPlaceMail, temple->name, static_cast<int>(place) + 1, *awards[place]);
+      }
+      std::vector<int> lucky;
+      for (std::size_t place = std::size(awards); place < ranked.size(); ++place) {
+        if (PointsOn(*ranked[place], temple->id) >= settings.guild_battle_lucky_reward_point) {
+          lucky.push_back(ranked[place]->id);
+        }
+      }
+      if (lucky.empty()) continue;
+      const int drawn = lucky[Random::Range(0, static_cast<int>(lucky.size()))];
+      MailGuild(request, drawn, kLuckyMail, temple->name, 0, temple->rank_award_lucky);
+    }
+  }
+  for (const int id : request.CharacterIds()) {
+    const Ref<guild_battle_member_info> member = request.Character(id).Rows<guild_battle_member_info>().First();
+    if (member && member->astro_point >= settings.guild_battle_join_reward_point) {
+      MailReward(request, id, kJoinMail, "", 0, settings.guild_battle_join_reward);
+    }
+  }
+}
+
+/// Clears the temples for the next round: the guilds' points and rallies, the players' points and opponents, and
+/// the fights granted and not reported.
+void StartNewRound(Request& request) {
+  for (const Ref<guild_battle_guild_info>& score : request.store.Shared<guild_battle_guild_info>(0)) {
+    score->target = 0;
+    const Ref<guild_info> guild = Guilds(request).Find(&guild_info::id, score->id);
+    if (guild) {
+      StartingPoints(request, *guild, *score);
+    } else {
+      for (int temple = 1; temple <= kTemples; ++temple) PointsOn(*score, temple) = 0;
+    }
+  }
+  for (const int id : request.CharacterIds()) {
+    const Ref<guild_battle_member_info> member = request.Character(id).Rows<guild_battle_member_info>().First();
+    if (!member) continue;
+    member->astro_point = 0;
+    for (int temple = 1; temple <= kTemples; ++temple) TargetsOn(*member, temple).clear();
+  }
+  for (const int id : request.store.SharedOwners<guild_battle_fight>()) {
+    request.store.Shared<guild_battle_fight>(id).Clear();
+  }
+}
+
+/// Sets the stage, which then lasts as the calendar has it; nothing is handed out or cleared.
 void GMGuildBattleSet(Request& request, int stage) {
   Require(stage >= kOff && stage <= kReady, "There is no such stage.", ErrorCode::BadRequest);
-  BattleStage(request).value = stage;
+  world_global_info& record = BattleStage(request);
+  record.value = stage;
+  record.expire_time = PhaseEnd(request.now, stage).ToString();
   SendStage(request);
 }
 
@@ -422,6 +574,14 @@ void RegisterGuildBattle(Features& features) {
   features.On("GMGuildBattleSet", GMGuildBattleSet);
   features.On("GMGuildBattlePointSet", GMGuildBattlePointSet);
   features.battles[StageKind::GuildWar] = {StartGuildWar, EndGuildWar};
+  // Whatever anyone does walks the battle on through the calendar, so that the rewards are in the mailboxes when the
+  // round has ended; its stage goes back with the reply that moved it.
+  features.after_operation.push_back([](Request& request, Player) {
+    const Ref<world_global_info> record =
+        request.store.Shared<world_global_info>(0).Find(&world_global_info::id, kStageRecord);
+    const int before = record ? record->value : -1;
+    if (BattleStage(request).value != before) SendStage(request);
+  });
 }
 
 }  // namespace tavu::server
