@@ -5,6 +5,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "engine/core/date_time.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "protocol/requests.h"
@@ -241,6 +242,91 @@ TEST_F(GuildRaid, AWishTakesASlipBlessesTheGuildsFightsAndIsOneAtATime) {
   Time::StepDateFrom(Time::UnixMilliseconds() + 25 * 3600 * 1000, Time::UtcOffsetSeconds());
   Protocol_character::UseItem(kWishSlip, 1, "", 0);
   EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
+}
+
+TEST_F(GuildRaid, EachMondayTheClearedChaptersStartAgainEachMemberIsToldOnceAndNoAwardIsLost) {
+  // A Wednesday.
+  const auto setClock = [](int day, int hour) {
+    Time::StepDateFrom(DateTime(2030, 1, day, hour, 0, 1).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  };
+  setClock(2, 12);
+  Found();
+  const int leader = Mine().my_character_info->id;
+  const int guild = Mine().my_character_info->guild_id;
+  const int member = server_.CreateCharacter("Member");
+  server_.Enter(member);
+  server_.Arrange([](Player me) { me.SetLevel(kGuildLevel); });
+  Protocol_guild::GuildJoin(guild);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  server_.Enter(leader);
+  Protocol_guild::GuildApplicationGet(0, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildApplicationAccept(ToText(Mine().my_guild_received_application_info_arr.First()->id));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  setClock(2, 13);
+  for (const int stage : {kFirst, kSecond, kThird}) {
+    Protocol_gm::GMGuildStageProgressAdd(stage, kTotal);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+  Protocol_gm::GMGuildStageProgressAdd(kFourth, 500);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const auto chapter = [](int number) {
+    return Mine().my_guild_chapter_info_arr.Find(&guild_chapter_info::chapter, number);
+  };
+  const auto progress = [&] {
+    Protocol_guild::GuildStageGetProgress();
+    EXPECT_EQ(Outcome(), ErrorCode{});
+  };
+
+  setClock(7, 4);  // Monday, before the game day begins.
+  progress();
+  EXPECT_EQ(chapter(1)->reset, 0);
+  EXPECT_EQ(GuildPoints(kThird), kTotal);
+  setClock(7, 5);
+  progress();
+  EXPECT_EQ(chapter(1)->reset, 1);
+  EXPECT_EQ(chapter(1)->current_stage, kFirst);
+  EXPECT_EQ(GuildPoints(kFirst), 0);
+  EXPECT_EQ(GuildPoints(kSecond), -1) << "shut again until the first falls";
+  EXPECT_EQ(chapter(2)->reset, 0) << "not cleared, so it goes on";
+  EXPECT_EQ(GuildPoints(kFourth), 500);
+  progress();
+  EXPECT_EQ(chapter(1)->reset, 0) << "told once";
+  // The award of the clear before the reset is still the leader's to claim, once.
+  Protocol_activity::CompleteTask(kFirstChapterAward, kChapterTask);
+  EXPECT_EQ(Outcome(), ErrorCode{});
+  Protocol_activity::CompleteTask(kFirstChapterAward, kChapterTask);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+
+  // The other member is told in turn, and only once.
+  server_.Enter(member);
+  progress();
+  EXPECT_EQ(chapter(1)->reset, 1);
+  progress();
+  EXPECT_EQ(chapter(1)->reset, 0);
+  Protocol_activity::CompleteTask(kFirstChapterAward, kChapterTask);
+  EXPECT_EQ(Outcome(), ErrorCode{});
+
+  // Later in the week nothing starts again; the next Monday it does.
+  setClock(9, 12);
+  Protocol_gm::GMGuildStageProgressAdd(kFirst, 2000);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  setClock(13, 12);
+  progress();
+  EXPECT_EQ(GuildPoints(kFirst), 2000);
+  EXPECT_EQ(chapter(1)->reset, 0);
+  setClock(14, 6);
+  progress();
+  EXPECT_EQ(GuildPoints(kFirst), 2000) << "a chapter that isn't cleared again goes on";
+  EXPECT_EQ(chapter(1)->reset, 0);
+  for (const int stage : {kFirst, kSecond, kThird}) {
+    Protocol_gm::GMGuildStageProgressAdd(stage, kTotal);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+  setClock(21, 5);
+  progress();
+  EXPECT_EQ(chapter(1)->reset, 1) << "cleared again";
+  EXPECT_EQ(GuildPoints(kFirst), 0);
 }
 
 }  // namespace

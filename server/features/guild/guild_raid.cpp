@@ -1,6 +1,7 @@
 // The guild raid: chapters of stages that the whole guild fights. Each fight adds its progress to the guild's stage
 // and to the member's own points; a stage is cleared when its points reach the total, which opens the next stage, and
-// the last stage of a chapter clears the chapter and opens the next one.
+// the last stage of a chapter clears the chapter and opens the next one. Each week the chapters that the guild has
+// cleared start again, and each member is told so once.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -26,6 +27,31 @@ constexpr int kStageProgressTech = 4;
 constexpr int kGuildActivity = 212, kGuildActivityToday = 213, kContribution = 214;
 constexpr std::string_view kFightSource = "guild_stage_win";
 constexpr std::string_view kDayStart = "yyyy-MM-dd 05:00:00";
+
+/// The week starts on Monday with the game day (05:00): then every chapter that the guild has cleared starts again.
+constexpr int kResetHour = 5;
+
+/// The start of the guild's raid week that the guild's chapters have been reset for.
+struct guild_raid_week : Record {
+  TAVU_REFLECTED(guild_raid_week);
+  std::string started;
+};
+TAVU_REFLECT(guild_raid_week, Record, started);
+
+/// When a chapter of the guild last started again.
+struct guild_chapter_reset : Record {
+  TAVU_REFLECTED(guild_chapter_reset);
+  int chapter = 0;
+  std::string time;
+};
+TAVU_REFLECT(guild_chapter_reset, Record, chapter, time);
+
+/// The latest reset that a player has been told of, by the raid's own panel.
+struct guild_raid_resets_told : Record {
+  TAVU_REFLECTED(guild_raid_resets_told);
+  std::string time;
+};
+TAVU_REFLECT(guild_raid_resets_told, Record, time);
 
 /// The raid fight that `StartBattle` granted, which only its own `EndBattle` may report.
 struct pending_guild_raid : Record {
@@ -87,18 +113,95 @@ void OpenChapter(Request& request, int guild_id, int chapter) {
   OpenStage(request, guild_id, stages.front()->id);
 }
 
+DateTime WeekStart(DateTime now) {
+  const DateTime day = GameDay(now);
+  const int sinceMonday = (static_cast<int>(day.DayOfWeek()) + 6) % 7;
+  return day.AddDays(-sinceMonday).AddHours(kResetHour);
+}
+
+/// A cleared chapter starts again at its first stage, and the members' results on its stages go. Its clear time stays:
+/// a member who saw it cleared may still claim its award, and nobody claims it twice.
+void ResetChapter(Request& request, int guild_id, guild_chapter_info& chapter) {
+  const std::vector<Ref<guild_stage_config>> stages = ChapterStages(request, chapter.chapter);
+  if (stages.empty()) return;
+  const auto inChapter = [&](int stage_id) {
+    return std::ranges::any_of(stages, [&](const Ref<guild_stage_config>& row) { return row->id == stage_id; });
+  };
+  StageRecords(request, guild_id).RemoveIf([&](const guild_stage_info& row) { return inChapter(row.stage_id); });
+  MemberResults(request, guild_id).RemoveIf([&](const guild_member_stage_info& row) {
+    return inChapter(row.stage_id);
+  });
+  chapter.current_stage = stages.front()->id;
+  OpenStage(request, guild_id, stages.front()->id);
+  RecordList<guild_chapter_reset> resets = request.store.Shared<guild_chapter_reset>(guild_id);
+  Ref<guild_chapter_reset> reset = resets.Find(&guild_chapter_reset::chapter, chapter.chapter);
+  if (!reset) {
+    reset = MakeRef<guild_chapter_reset>();
+    reset->chapter = chapter.chapter;
+    resets.Add(reset);
+  }
+  reset->time = request.now.ToString();
+}
+
+/// Once a week has begun since the guild's chapters were last reset, those it has cleared since start again.
+void ResetWeekly(Request& request, int guild_id) {
+  const std::string week = WeekStart(request.now).ToString();
+  RecordList<guild_raid_week> weeks = request.store.Shared<guild_raid_week>(guild_id);
+  if (weeks.empty()) {
+    weeks.Add(MakeRef<guild_raid_week>());
+    weeks.First()->started = week;
+    return;
+  }
+  if (weeks.First()->started >= week) return;
+  weeks.First()->started = week;
+  for (const Ref<guild_chapter_info>& chapter : ChapterRecords(request, guild_id)) {
+    const Ref<guild_chapter_reset> last =
+        request.store.Shared<guild_chapter_reset>(guild_id).Find(&guild_chapter_reset::chapter, chapter->chapter);
+    // Cleared since it last started again.
+    if (!chapter->clear_time.empty() && (!last || chapter->clear_time > last->time)) {
+      ResetChapter(request, guild_id, *chapter);
+    }
+  }
+}
+
 /// The requester's guild, whose raid begins at its first chapter.
 guild_info& RaidGuild(Request& request) {
   RequireSystemOpen(request, request.Me(), ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_STAGE);
   guild_info& guild = RequireMyGuild(request);
   MyMember(request, guild);
   OpenChapter(request, guild.id, 1);
+  ResetWeekly(request, guild.id);
   return guild;
 }
 
-void SendRaid(Request& request, int guild_id) {
+/// The guild's chapters, each flagged `reset` for the requester while it has started again since they joined and
+/// since they were last told; `telling` counts them told.
+RecordList<guild_chapter_info> ChaptersFor(Request& request, const guild_info& guild, bool telling) {
+  const int me = request.Me().Id();
+  RecordList<guild_raid_resets_told> told = request.store.Shared<guild_raid_resets_told>(me);
+  const Ref<guild_member_info> member = Members(request, guild.id).Find(&guild_member_info::character_id, me);
+  const std::string since = std::max(told.empty() ? "" : told.First()->time, member ? member->enter_time : "");
+  RecordList<guild_chapter_info> shown;
+  for (const Ref<guild_chapter_info>& chapter : ChapterRecords(request, guild.id)) {
+    const auto copy = MakeRef<guild_chapter_info>(*chapter);
+    const Ref<guild_chapter_reset> reset =
+        request.store.Shared<guild_chapter_reset>(guild.id).Find(&guild_chapter_reset::chapter, chapter->chapter);
+    const std::optional<DateTime> at = reset ? DateTime::TryParse(reset->time) : std::nullopt;
+    const std::optional<DateTime> after = DateTime::TryParse(since);
+    copy->reset = at && (!after || *at > *after) ? 1 : 0;
+    shown.Add(copy);
+  }
+  if (telling) {
+    if (told.empty()) told.Add(MakeRef<guild_raid_resets_told>());
+    told.First()->time = request.now.ToString();
+  }
+  return shown;
+}
+
+void SendRaid(Request& request, const guild_info& guild, bool telling = false) {
+  const int guild_id = guild.id;
   request.reply.SendAll(StageRecords(request, guild_id));
-  request.reply.SendAll(ChapterRecords(request, guild_id));
+  request.reply.SendAll(ChaptersFor(request, guild, telling));
   request.reply.SendAll(MemberResults(request, guild_id));
   request.reply.SendAll(Wishes(request, guild_id));
   request.reply.SendAll(DailyProgress(request, guild_id));
@@ -266,7 +369,7 @@ void StartRaid(Request& request, const stage_config& stage, const std::string&) 
   RecordList<pending_guild_raid> pending = request.store.Shared<pending_guild_raid>(me.Id());
   if (pending.empty()) pending.Add(MakeRef<pending_guild_raid>());
   pending.First()->stage_id = stage.id;
-  SendRaid(request, guild.id);
+  SendRaid(request, guild);
 }
 
 /// A raid reports its damage as the result and its progress, 0 to 1, as text; only the fight that was started counts,
@@ -286,7 +389,7 @@ void EndRaid(Request& request, const stage_config& stage, const BattleReport& re
     AddPoints(request, guild.id, *record, PointsFor(request, guild.id, *progress));
   }
   GiveFightRewards(request, guild, stage, *progress);
-  SendRaid(request, guild.id);
+  SendRaid(request, guild);
 }
 
 /// A sweep fights as the member's best for a fight or a ticket; it needs the member's own target reached.
@@ -300,10 +403,12 @@ void SweepRaid(Request& request, const stage_config& stage, int times) {
   SpendFight(request, me);
   AddPoints(request, guild.id, record, PointsFor(request, guild.id, 1));
   GiveFightRewards(request, guild, stage, 1);
-  SendRaid(request, guild.id);
+  SendRaid(request, guild);
 }
 
-void GuildStageGetProgress(Request& request) { SendRaid(request, RaidGuild(request).id); }
+/// The raid's own panel asks for this as it opens, and shows each reset chapter's notice on the reply: so these are
+/// the told ones.
+void GuildStageGetProgress(Request& request) { SendRaid(request, RaidGuild(request), true); }
 
 /// A chapter's award: the guild cleared it while the player was a member.
 void CheckChapterTask(Request& request, Player /*me*/, const task_config& task) {
@@ -354,7 +459,7 @@ bool MakeWish(Request& request, Player me, int id, int num) {
   wish->wish_time = wish->start_time = request.now.ToString();
   wish->end_time = request.now.AddMinutes(settings.guild_stage_wish_duration).ToString();
   Wishes(request, guild.id).Add(wish);
-  SendRaid(request, guild.id);
+  SendRaid(request, guild);
   return true;
 }
 
@@ -363,7 +468,7 @@ void GMGuildStageProgressAdd(Request& request, int stage, int progress) {
   Require(progress > 0, "That is no progress.", ErrorCode::BadRequest);
   guild_info& guild = RaidGuild(request);
   AddPoints(request, guild.id, FightableStage(request, guild.id, stage), progress);
-  SendRaid(request, guild.id);
+  SendRaid(request, guild);
 }
 
 }  // namespace
@@ -389,10 +494,12 @@ void RegisterGuildRaid(Features& features) {
   });
   features.on_enter.push_back([](Request& request, Player me) {
     const int id = me.Info().guild_id;
-    if (id <= 0 || !Guilds(request).Find(&guild_info::id, id)) return;
+    const Ref<guild_info> guild = id > 0 ? Guilds(request).Find(&guild_info::id, id) : nullptr;
+    if (!guild) return;
+    ResetWeekly(request, id);
     request.reply.SendAll(Wishes(request, id));
     request.reply.SendAll(DailyProgress(request, id));
-    request.reply.SendAll(ChapterRecords(request, id));
+    request.reply.SendAll(ChaptersFor(request, *guild, false));
   });
 }
 
