@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
@@ -61,6 +62,22 @@ class GuildRaid : public testing::Test {
     ASSERT_EQ(Outcome(), ErrorCode{});
     Protocol_guild::GuildStageGetProgress();
     ASSERT_EQ(Outcome(), ErrorCode{});
+  }
+
+  /// A new character of the player's, who joins the guild and is accepted by its leader, who is entered again.
+  int Join(const std::string& name, int guild, int leader) {
+    const int joining = server_.CreateCharacter(name);
+    server_.Enter(joining);
+    server_.Arrange([](Player me) { me.SetLevel(kGuildLevel); });
+    Protocol_guild::GuildJoin(guild);
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    server_.Enter(leader);
+    Protocol_guild::GuildApplicationGet(0, 0);
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    EXPECT_EQ(Mine().my_guild_received_application_info_arr.Count(), 1);
+    Protocol_guild::GuildApplicationAccept(ToText(Mine().my_guild_received_application_info_arr.First()->id));
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    return joining;
   }
 
   LiveServer server_;
@@ -176,17 +193,7 @@ TEST_F(GuildRaid, AChapterClearedBeforeAMemberJoinedGivesThatMemberNoAward) {
     ASSERT_EQ(Outcome(), ErrorCode{});
   }
   Time::StepDateFrom(Time::UnixMilliseconds() + kMinute, Time::UtcOffsetSeconds());
-  const int late = server_.CreateCharacter("Latecomer");
-  server_.Enter(late);
-  server_.Arrange([](Player me) { me.SetLevel(kGuildLevel); });
-  Protocol_guild::GuildJoin(guild);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  server_.Enter(leader);
-  Protocol_guild::GuildApplicationGet(0, 0);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  ASSERT_EQ(Mine().my_guild_received_application_info_arr.Count(), 1);
-  Protocol_guild::GuildApplicationAccept(ToText(Mine().my_guild_received_application_info_arr.First()->id));
-  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int late = Join("Latecomer", guild, leader);
 
   server_.Enter(late);
   Protocol_activity::CompleteTask(kFirstChapterAward, kChapterTask);
@@ -253,16 +260,7 @@ TEST_F(GuildRaid, EachMondayTheClearedChaptersStartAgainEachMemberIsToldOnceAndN
   Found();
   const int leader = Mine().my_character_info->id;
   const int guild = Mine().my_character_info->guild_id;
-  const int member = server_.CreateCharacter("Member");
-  server_.Enter(member);
-  server_.Arrange([](Player me) { me.SetLevel(kGuildLevel); });
-  Protocol_guild::GuildJoin(guild);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  server_.Enter(leader);
-  Protocol_guild::GuildApplicationGet(0, 0);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  Protocol_guild::GuildApplicationAccept(ToText(Mine().my_guild_received_application_info_arr.First()->id));
-  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int member = Join("Member", guild, leader);
   setClock(2, 13);
   for (const int stage : {kFirst, kSecond, kThird}) {
     Protocol_gm::GMGuildStageProgressAdd(stage, kTotal);
