@@ -34,7 +34,7 @@ void StopLogging(BattleLog& log) {
   log.UnBindBattleEvents();
 }
 
-/// The flow goes on whether or not the server agrees.
+/// The end's flow goes on whether or not the server agrees.
 void RaiseOnAnswer(const Signal<>& event) {
   const auto raise = [&event] { event.Raise(); };
   ProtocolManager::SetHttpCallback(raise, raise);
@@ -77,7 +77,9 @@ void BattleManager::BeginBattle(int stageId, bool isBoss, BattleLog* log) {
     OnServerBeginBattle.Raise();
   } else {
     Protocol_character::StartBattle(stageId, isBoss, ArgString);
-    RaiseOnAnswer(OnServerBeginBattle);
+    // A refused fight would bring nothing, and its end would be refused in turn.
+    ProtocolManager::SetHttpCallback([this] { OnServerBeginBattle.Raise(); },
+                                     [this] { OnServerRefusedBattle.Raise(); });
   }
 
   const GameBattleEventArgs args{BattleResultType::Lose, stageId, isBoss};
@@ -183,6 +185,7 @@ void BattleManager::ClearEvents() {
   OnBattleBegin.Clear();
   OnBattleEnd.Clear();
   OnServerBeginBattle.Clear();
+  OnServerRefusedBattle.Clear();
   OnServerEndBattle.Clear();
 }
 

@@ -76,8 +76,11 @@ class BattleManager : public Tracked {
 
   Signal<const GameBattleEventArgs&> OnBattleBegin;
   Signal<const GameBattleEventArgs&> OnBattleEnd;
-  // The server has answered, whether or not it agreed, or didn't need asking.
+  /// The server has let the battle begin, or didn't need asking.
   Signal<> OnServerBeginBattle;
+  /// The server has refused the battle's start, and said why.
+  Signal<> OnServerRefusedBattle;
+  /// The server has answered the end, whether or not it agreed.
   Signal<> OnServerEndBattle;
 
  private:

@@ -66,10 +66,12 @@ class GameModeArena : public GameModeBase {
  protected:
   Routine LevelStartJob() override;
   void OnBattleTimeOver() override;
+  void OnBattleRefused() override { EndWithoutResult(); }
 
  private:
   void RequestOpponent();
-  /// No opponent could be built: the duel ends with no result, and no challenge stays marked as under way.
+  /// No opponent could be built, or the server refused the duel: it ends with no result, and no challenge stays marked
+  /// as under way.
   void EndWithoutResult();
   void OnCharacterKilledCallback(const DamageEventArgs& e);
   void ForgetTeams();

@@ -195,6 +195,8 @@ class GameModeBase : public Component {
   Routine ArriveAtLevel();
 
   virtual void OnBattleBegin() {}
+  /// The server refused the battle's start: ends the mode unfought.
+  virtual void OnBattleRefused() { GameEnd(); }
   virtual Routine EndBattleFinishJob();
   virtual void OnBattleTimeStart();
   virtual void OnBattleTimeOver();
@@ -213,6 +215,7 @@ class GameModeBase : public Component {
   Routine BattleTimeJob();
   void OnAnyCharacterDie(const CharacterEventArgs& args);
   void OnServerBeginBattle();
+  void OnServerRefusedBattle();
   void OnServerEndBattle();
   void StartFighting();
   void ForgetBattle();

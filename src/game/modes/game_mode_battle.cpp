@@ -98,13 +98,25 @@ void GameModeBase::BeginBattle(bool isBossBattle) {
 
   BattleManager& battles = BattleManager::Instance();
   battles.OnServerBeginBattle.Remove(this, &GameModeBase::OnServerBeginBattle);
+  battles.OnServerRefusedBattle.Remove(this, &GameModeBase::OnServerRefusedBattle);
   battles.OnServerBeginBattle.Add(this, &GameModeBase::OnServerBeginBattle);
+  battles.OnServerRefusedBattle.Add(this, &GameModeBase::OnServerRefusedBattle);
   battles.BeginBattle(StageManager::Instance().CurrentStageId(), isBossBattle, &battles.battleLog);
 }
 
 void GameModeBase::OnServerBeginBattle() {
-  BattleManager::Instance().OnServerBeginBattle.Remove(this, &GameModeBase::OnServerBeginBattle);
+  BattleManager& battles = BattleManager::Instance();
+  battles.OnServerBeginBattle.Remove(this, &GameModeBase::OnServerBeginBattle);
+  battles.OnServerRefusedBattle.Remove(this, &GameModeBase::OnServerRefusedBattle);
   StartFighting();
+}
+
+// The refusal's reason has been shown; the mode ends unfought, with no end to report and no award.
+void GameModeBase::OnServerRefusedBattle() {
+  BattleManager& battles = BattleManager::Instance();
+  battles.OnServerBeginBattle.Remove(this, &GameModeBase::OnServerBeginBattle);
+  battles.OnServerRefusedBattle.Remove(this, &GameModeBase::OnServerRefusedBattle);
+  OnBattleRefused();
 }
 
 void GameModeBase::StartFighting() {
@@ -147,6 +159,7 @@ Routine GameModeBase::EndBattleFinishJob() {
 void GameModeBase::ForgetBattle() {
   BattleManager& battles = BattleManager::Instance();
   battles.OnServerBeginBattle.Remove(this, &GameModeBase::OnServerBeginBattle);
+  battles.OnServerRefusedBattle.Remove(this, &GameModeBase::OnServerRefusedBattle);
   battles.OnServerEndBattle.Remove(this, &GameModeBase::OnServerEndBattle);
   battleEnding_ = false;
   currentGameSpeed_ = 0;

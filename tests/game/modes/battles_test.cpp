@@ -61,7 +61,9 @@ class Battles : public CampaignTest {
 TEST_F(Battles, OnlyCampaignAndTowerBattlesBeginWithoutTheServer) {
   BattleManager& battles = BattleManager::Instance();
   int begun = 0;
+  int refused = 0;
   battles.OnServerBeginBattle.Add([&] { ++begun; });
+  battles.OnServerRefusedBattle.Add([&] { ++refused; });
   SetStageKind(StageKind::SkyTower);
   battles.BeginBattle(kFirstStage, true, nullptr);
   EXPECT_EQ(begun, 1);
@@ -72,10 +74,14 @@ TEST_F(Battles, OnlyCampaignAndTowerBattlesBeginWithoutTheServer) {
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(begun, 2);
 
+  EXPECT_EQ(refused, 0);
+
+  // A refused start doesn't begin.
   constexpr int kUnknownStage = 7;
   battles.BeginBattle(kUnknownStage, true, nullptr);
   EXPECT_NE(AwaitReplies(), 0);
-  EXPECT_EQ(begun, 3);
+  EXPECT_EQ(begun, 2);
+  EXPECT_EQ(refused, 1);
 }
 
 TEST_F(Battles, TheExtraResultDependsOnTheKindOfStage) {
