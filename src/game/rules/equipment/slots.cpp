@@ -206,6 +206,12 @@ int GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(EquipmentSlotType type) {
   return bonus;
 }
 
+float GetEquipStatValue(Equipment& piece, ActorStatType stat) {
+  if (piece.StatType == stat) return piece.MainAttribute().StatValue();
+  const Ref<ActorAttribute>& rolled = piece.Stats().GetStat(stat);
+  return rolled ? rolled->StatModifierValue() : 0;
+}
+
 int GetEquipInnerStar(EquipmentSlotType type) {
   const Ref<equipslot_info> slot = OwnSlotRecord(type);
   return slot ? slot->star : 0;

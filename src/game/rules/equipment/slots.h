@@ -67,6 +67,9 @@ Ref<equipslot_upgrade_config> GetSectionRow(EquipmentSlotType type);
 
 /// What the slot's levels and passed sections add to its main attribute.
 int GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(EquipmentSlotType type);
+/// What a piece has of a stat: its main attribute when that is the stat, else what was rolled of it; 0 for none. A
+/// slot's levels may raise another stat than its piece's main attribute.
+float GetEquipStatValue(Equipment& piece, ActorStatType stat);
 
 int GetEquipInnerStar(EquipmentSlotType type);
 int GetEquipBigStarByInnerStar(int star);

@@ -100,12 +100,7 @@ class UIBinderEquipLvSectionUp final : public ClosableBinder, public IEquipSlotU
       onUpdateTxt(Text_equip_attribute_NextSection, "+" + ToText(section->effect_value));
       onUpdateTxt(Txt_EquipLevel_NextSection, section->levellimit);
     }
-    if (const Ref<Equipment>& worn = equipSlot_->equipment()) {
-      ActorAttribute& main = worn->MainAttribute();
-      onUpdateTxt(Text_equip_attribute_Title, main.DisplayName() + ": ");
-      const int bonus = UIFeatureChara_Equip::GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(equipSlot_->SlotType);
-      onUpdateTxt(Text_equip_attribute, ToText(static_cast<float>(bonus) + main.StatValue()));
-    }
+    ShowSlotStat(*this, *equipSlot_, Text_equip_attribute_Title, Text_equip_attribute);
     UpdateCostInfo();
   }
 

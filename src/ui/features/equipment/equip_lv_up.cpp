@@ -234,10 +234,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
     const Ref<Player> me = PlayerManager::LocalPlayer();
     const Ref<Equipment>& worn = equipSlot_->equipment();
     if (!me || !worn) return;
-    ActorAttribute& main = worn->MainAttribute();
-    onUpdateTxt(Text_equip_attribute_Title, main.DisplayName() + ": ");
-    const int bonus = UIFeatureChara_Equip::GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(equipSlot_->SlotType);
-    onUpdateTxt(Text_equip_attribute, ToText(static_cast<float>(bonus) + main.StatValue()));
+    ShowSlotStat(*this, *equipSlot_, Text_equip_attribute_Title, Text_equip_attribute);
     const auto gain = [&](int level) {
       return EquipmentSlot::GetStatValue(me->ClassType, equipSlot_->SlotType, level);
     };

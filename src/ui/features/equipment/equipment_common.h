@@ -26,6 +26,7 @@ inline constexpr std::string_view kSocketPosKey = "ReplaceJewel_jewelPos";
 inline constexpr std::string_view kSocketKey = "ReplaceJewel_jewelSlot";
 
 class EquipmentSlot;
+class UIBinder;
 template <class T>
 class Ref;
 
@@ -44,6 +45,9 @@ bool GuideStepIs(int stepId);
 bool GuideGroupIs(int groupId);
 /// Moves the guide on if its step points at that button.
 void GuideNext(std::string_view panelName, std::string_view buttonName);
+/// The stat that the slot's levels raise, as "Name: ", and its value: what the levels and sections add, with what
+/// the worn piece has of it. Nothing without a piece.
+void ShowSlotStat(UIBinder& panel, EquipmentSlot& slot, int titleSlot, int valueSlot);
 
 }  // namespace EquipmentScreens
 
