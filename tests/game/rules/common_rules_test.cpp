@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/conditions/enum_condition_helper.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
@@ -48,6 +50,16 @@ TEST(CommonRules, WritesDurations) {
                                        {GetTimeChString(30, true), "0d 0h 0m 30s"}}) {
     EXPECT_EQ(Replace(text, "\u00A0", " "), expected);
   }
+}
+
+TEST(CommonRules, CountsWholeSecondsOfSpansBeyondAnInt) {
+  TimeManager::SyncServerTime("2024-05-02 05:01:00");
+  const DateTime now = TimeManager::Now();
+  EXPECT_EQ(WholeSeconds(now.AddSeconds(90.5) - now), 90);
+  EXPECT_EQ(WholeSeconds(now - now.AddSeconds(90.5)), -90);
+  // From the earliest date, as a time that doesn't parse gives: far beyond an int, and still in the past.
+  EXPECT_EQ(WholeSeconds(DateTime() - now), std::numeric_limits<int>::min());
+  EXPECT_EQ(WholeSeconds(now - DateTime()), std::numeric_limits<int>::max());
 }
 
 TEST(CommonRules, CountsFromTheGameDayAndTheOpeningDay) {

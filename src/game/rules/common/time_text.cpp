@@ -1,6 +1,9 @@
 #include "game/rules/common/time_text.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
@@ -45,6 +48,12 @@ std::string DateText(DateTime time, bool withYear) {
 }
 
 }  // namespace
+
+int WholeSeconds(TimeSpan span) {
+  const std::int64_t seconds = span.Ticks() / TimeSpan::kTicksPerSecond;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 std::string GetTimeString(int Second) {
   Second = std::max(Second, 0);

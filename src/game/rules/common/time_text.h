@@ -12,6 +12,9 @@ namespace tavu::UIFeatureCommon {
 /// The hour at which the game day starts.
 inline constexpr int DailyRefreshOclock = 5;
 
+/// Whole seconds of a span, truncated. They are counted in 64 bits, since the span from the earliest date to now is
+/// beyond an int, and then held within an int's range.
+int WholeSeconds(TimeSpan span);
 /// "01:02:03"; the hours aren't capped.
 std::string GetTimeString(int Second);
 /// "62:03"

@@ -1,6 +1,8 @@
 #include "game/rules/pet/adventure.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
@@ -244,7 +246,9 @@ TimeSpan GetAdventureTime(const pet_adventure_info& adventure_info) {
 
 int GetLeftSeconds(const std::string& time, int totalTime) {
   const TimeSpan elapsed = TimeManager::Now() - TimeManager::ParseTime(time);
-  return totalTime * 60 - static_cast<int>(elapsed.Ticks() / TimeSpan::kTicksPerSecond);
+  const std::int64_t left = totalTime * std::int64_t{60} - elapsed.Ticks() / TimeSpan::kTicksPerSecond;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(left, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::string GetLeftTimeString(const std::string& time, int totalTime) {

@@ -19,8 +19,6 @@ Ref<tech_level_config> NextStep(int techid) {
   return GetTechLevelConfigById(techid, learnt ? learnt->level + 1 : 1);
 }
 
-int Seconds(TimeSpan span) { return static_cast<int>(span.Ticks() / TimeSpan::kTicksPerSecond); }
-
 }  // namespace
 
 Ref<tech_config> GetTechConfigById(int id) { return PrototypeStorage::Instance().dict_tech_config.Get(id); }
@@ -112,10 +110,12 @@ Ref<tech_research_slot_config> GetTechResearchSlotConfigBySlotId(int SlotId) {
   return PrototypeStorage::Instance().dict_tech_research_slot_config.Get(SlotId);
 }
 
-int GetLeftTime(std::string_view endtime) { return Seconds(DateTime::Parse(endtime) - TimeManager::Now()); }
+int GetLeftTime(std::string_view endtime) {
+  return UIFeatureCommon::WholeSeconds(DateTime::Parse(endtime) - TimeManager::Now());
+}
 
 int GetTotalNeedUsedTime(std::string_view startTime, std::string_view endTime) {
-  return Seconds(DateTime::Parse(endTime) - DateTime::Parse(startTime));
+  return UIFeatureCommon::WholeSeconds(DateTime::Parse(endTime) - DateTime::Parse(startTime));
 }
 
 std::string GetLeftTimeString(std::string_view endtime) { return UIFeatureCommon::GetTimeString(GetLeftTime(endtime)); }

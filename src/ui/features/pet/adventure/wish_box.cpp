@@ -44,9 +44,7 @@ constexpr MessageId kClosesIn{3016};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
-int SecondsTo(const DateTime& end) {
-  return static_cast<int>((end - TimeManager::Now()).Ticks() / TimeSpan::kTicksPerSecond);
-}
+int SecondsTo(const DateTime& end) { return UIFeatureCommon::WholeSeconds(end - TimeManager::Now()); }
 
 /// A good of a box, and when its box closes.
 struct WishBoxGood {

@@ -213,7 +213,7 @@ class UIBinderWishFluore final : public UIBinder {
     onUpdateState(Con_WishBox, UIStateType::Show);
     onUpdateTxt(Txt_OpenBoxes, static_cast<int>(wish_box_info_arr->size()));
     const TimeSpan left = DateTime::Parse(wish_box_info_arr->front()->end_time) - TimeManager::Now();
-    const int seconds = static_cast<int>(left.Ticks() / TimeSpan::kTicksPerSecond);
+    const int seconds = UIFeatureCommon::WholeSeconds(left);
     if (seconds > 0) {
       onUpdateTxt(Txt_BoxTime, UIFeatureCommon::GetTimeString(seconds));
     } else {
