@@ -53,6 +53,7 @@ constexpr MessageId kTitle{10564}, kPacksTab{4484}, kVipTab{10489}, kSubscriptio
 constexpr MessageId kPerMonth{4498}, kTopVip{10502};
 constexpr MessageId kVipCard{9001}, kSvipCard{9201}, kFirstVipGift{9004}, kSvipDays{9204}, kVipDays{4489};
 constexpr MessageId kToNext{10497}, kNextLevel{10498}, kCurrentLevel{10499}, kPrivileges{10500}, kGift{10501};
+constexpr MessageId kNoVipYet{209001};
 constexpr MessageId kVipBoughtTitle{10019}, kVipBought{10020}, kSvipBought{3601};
 enum DialogMode { kDiamondLayout, kVipLayout, kSvipLayout };
 // Where the diamonds start: the cell's centre from canvas units to screen points, in front of the UI.
@@ -471,10 +472,11 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
       onUpdateState(Txt_TopVip, UIStateType::Show);
       return;
     }
+    // Before the first recharge the player is at no level, and the next one is named by its number, as above.
     const Ref<vip_config> first = levels.Get(1);
     if (!first) return;
-    onUpdateTxt(Txt_CurrentLevel, WithNum(kCurrentLevel, VipName(1)));
-    toward(*first, VipName(1));
+    onUpdateTxt(Txt_CurrentLevel, kNoVipYet);
+    toward(*first, ToText(first->id));
   }
 };
 
