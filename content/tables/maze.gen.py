@@ -135,9 +135,11 @@ def fighter(id, monster, level, name):
 
 
 def generate():
+    # No campaign progress (which is 1 unless given): the campaign's stages are looked up by theirs, and a floor's id
+    # sorts before them.
     yield "tables/stage_config/maze.json", [
         {"id": id, "name": name, "type_enum": MAZE_KIND, "chapter_id": 1, "map": MAP, "map_id": TEMPLATE_ID,
-         "level": level, "progress": level, "monster_level": level} for id, name, level in FLOORS]
+         "level": level, "progress": 0, "monster_level": level} for id, name, level in FLOORS]
     yield "databases/StageDatabase/maze.json", [
         {"id": TEMPLATE_ID, "Name": "Maze", "stageType": "Template", "MapName": MAP, "OverwriteMap": True,
          "FogColor": "#1c1a2a", "FogStart": 24, "FogEnd": 60, "AmbientSC": "#8c86b8", "AmbientEC": "#5a5478",

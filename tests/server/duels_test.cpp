@@ -49,6 +49,14 @@ ErrorCode End(int slot, bool won = true) {
   return static_cast<ErrorCode>(AwaitReplies());
 }
 
+TEST(Duels, ANewCharacterIsInTheFirstLeagueAndOneSavedInNoneIsReadAsInIt) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  EXPECT_EQ(Matches().ladder_level, 1);
+  server.Arrange([](server::Player me) { me.One<character_challenge_info>().ladder_level = 0; });
+  EXPECT_EQ(Matches().ladder_level, 1);
+}
+
 TEST(Duels, AnArenaFightNamesAMatchedSlotAndIsPaidByWhatTheSlotIsWorth) {
   LiveServer server;
   server.EnterNewCharacter();

@@ -92,6 +92,8 @@ void EnterCharacter(Request& request, const std::string& token, int character_id
     account.last_server_id_2 = std::exchange(account.last_server_id, account.server_id);
   }
   SendAccount(request, account, token);
+  // Characters made before the arena's first league was 1 were saved in league 0, which has no name.
+  if (auto& ladder = me.One<character_challenge_info>(); ladder.ladder_level < 1) ladder.ladder_level = 1;
 
   request.features.CheckNewDay(request, me);
   // The hooks can still tell how long the player was away.
@@ -125,7 +127,7 @@ Player NewCharacter(Request& request, int account_id, int server_id, const std::
   player.One<character_statistic_info>().bagslot_num = request.tables.s_package_setting->initial_size;
   player.One<character_statistic_info>().stage_progress = info.progress;
   player.One<character_setting_info>();
-  player.One<character_challenge_info>();
+  player.One<character_challenge_info>().ladder_level = 1;
   player.One<character_prestige_info>();
   player.One<profession_info>();
   player.One<constellation_info>();
