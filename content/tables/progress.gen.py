@@ -26,10 +26,13 @@ ACHIEVEMENTS = [
 ]
 
 # By the level that opens them. A system that is not listed is open from the start.
-# A name is what the buttons it locks say: the town's Rankings and Exchange carry 36 and 37.
+# A name is what the buttons it locks say: the town's Rankings and Exchange carry 36 and 37. A speed-up of a kind of
+# fight, and a chapter of the campaign, open with what leads to them: the chapter's stages still wait for the stage
+# before them.
 SYSTEMS = {
     1: {1: "Bag", 2: "Character", 5: "Shop", 54: "Treasure Chests", 7: "Missions", 14: "Mail", 15: "Skills", 42: "Story", 44: "Chat",
-        47: "Private Chat", 55: "Town", 56: "Stage Select", 90: "World Chat", 100: "Account Binding", 105: "Get Stronger"},
+        47: "Private Chat", 55: "Town", 56: "Stage Select", 90: "World Chat", 100: "Account Binding", 105: "Get Stronger",
+        301: "Chapter 1", 302: "Chapter 2"},
     2: {107: "Gift Codes"},
     3: {6: "Forge", 21: "Slot Upgrades"},
     4: {3: "Pets"},
@@ -37,15 +40,16 @@ SYSTEMS = {
     6: {38: "Quick Battle", 10: "Market"},
     8: {4: "Friends", 39: "Friend's Help", 37: "Exchange"},
     10: {22: "Jewels", 40: "Professions", 34: "Costumes"},
-    12: {9: "Arena", 35: "Arena Shop", 36: "Ladder Rankings", 98: "Worship"},
-    14: {12: "Sky Tower", 16: "Runes", 17: "Rune Book"},
+    12: {9: "Arena", 35: "Arena Shop", 36: "Ladder Rankings", 98: "Worship", 94: "Arena Speed-up"},
+    14: {12: "Sky Tower", 16: "Runes", 17: "Rune Book", 97: "Sky Tower Speed-up"},
     15: {8: "Guilds", 27: "Guild Prayer", 28: "Guild Raids", 29: "Guild Research", 30: "Guild Donations",
          31: "Guild Training", 45: "Guild Chat"},
     16: {24: "Pet Adventures", 53: "Pet Wishes", 41: "Friends' Pets"},
-    18: {11: "Demon Tower", 18: "Formations", 50: "Elite Stages"},
+    18: {11: "Demon Tower", 18: "Formations", 50: "Elite Stages", 96: "Elite Speed-up"},
     20: {52: "Maze", 13: "Plunder", 86: "Maze Defence", 87: "Maze Sweep", 32: "Wings", 91: "Potions"},
     25: {23: "Suits", 48: "Constellations", 49: "Research", 85: "World Boss", 84: "World Boss Sweeps", 88: "Slot Stars", 92: "Furnace Trial"},
-    30: {43: "Guild War", 51: "Elves", 89: "Pet Rebirth", 93: "Prestige Arena", 401: "Emblems", 402: "Adventurer Quests"},
+    30: {43: "Guild War", 51: "Elves", 89: "Pet Rebirth", 93: "Prestige Arena", 401: "Emblems", 402: "Adventurer Quests",
+         95: "Prestige Arena Speed-up", 104: "Adventurer Quest Speed-up", 108: "Guild War Speed-up"},
     40: {25: "Pet Awakening", 403: "Stamps", 404: "Stamp Temple"},
     60: {33: "Rebirth"},
 }
@@ -53,6 +57,8 @@ SYSTEMS = {
 READS = "opened/*.py"
 BUILT = set().union(*(runpy.run_path(str(file))["OPENED"] for file in sorted(Path(__file__).parent.glob(READS))))
 NEVER = 9999
+# Locked texts that say more than the level: a guild's chat also needs a guild, which a player past its level may lack.
+LOCKED_TEXTS = {45: "Guild Chat: join a guild first; guilds open at level 15."}
 # These are announced when they open; the rest come with one of them.
 ANNOUNCED = {6, 3, 19, 38, 10, 4, 22, 9, 12, 16, 8, 24, 11, 50, 52, 32, 23, 48, 85, 43, 401, 403, 33}
 
@@ -91,7 +97,8 @@ def unlocks():
         for id, name in systems.items():
             yield {"id": id, "description": name, "condition": f"({LEVEL}>={level if id in BUILT else NEVER})",
                    "show_unlock": int(id in ANNOUNCED),
-                   "locked_text": f"{name}: opens at level {level}." if id in BUILT else f"{name}: not open yet.",
+                   "locked_text": LOCKED_TEXTS.get(id, f"{name}: opens at level {level}.") if id in BUILT
+                   else f"{name}: not open yet.",
                    "unlocked_text": f"Unlocked: {name}!"}
     yield {"id": 101, "description": "Each skill", "locked_text": "%skill_name% has not been learnt yet.",
            "unlocked_text": "You have learnt %skill_name%!"}

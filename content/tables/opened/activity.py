@@ -2,4 +2,5 @@
 OPENED = {
     7,  # Missions
     402,  # Adventurer Quests
+    104,  # Adventurer Quest Speed-up
 }

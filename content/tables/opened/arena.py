@@ -5,4 +5,6 @@ OPENED = {
     36,  # Ladder Rankings: the leaderboards
     93,  # Prestige Arena: the ranking arena
     98,  # Worship
+    94,  # Arena Speed-up: the speed button of arena fights
+    95,  # Prestige Arena Speed-up
 }

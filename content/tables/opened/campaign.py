@@ -8,4 +8,8 @@ OPENED = {
     92,  # Furnace Trial
     50,  # Elite Stages
     42,  # Story
+    96,  # Elite Speed-up: the speed button of elite fights
+    97,  # Sky Tower Speed-up
+    301,  # Chapter 1
+    302,  # Chapter 2
 }
