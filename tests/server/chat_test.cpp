@@ -63,9 +63,20 @@ struct Member {
     token = DataManager::my_access_token();
   }
 
+  /// The next event but the hub's pings, which are answered as the client does, so that a long test stays in.
   WebSocket::Event Next() {
     std::optional<WebSocket::Event> event;
-    EXPECT_TRUE(AwaitSocket([&] { return event || (event = socket.Poll()); }));
+    const auto isPing = [](const WebSocket::Event& each) {
+      return each.text.find(R"("type":"ping")") != std::string::npos;
+    };
+    EXPECT_TRUE(AwaitSocket([&] {
+      if (!event) event = socket.Poll();
+      if (event && isPing(*event)) {
+        socket.Send(R"({"type": "pong"})");
+        event.reset();
+      }
+      return event.has_value();
+    }));
     return event.value_or(WebSocket::Event{});
   }
   std::string Login(int room) {
