@@ -5,10 +5,10 @@ import gear
 # Effect, name, icon and what a level gives: (guild level needed, funds, value) by level.
 TECHS = [
     (1, "Ardent Prayers", "Tech_Candle", "Prayers give {}% more contribution.", [(1, 100, 5), (2, 300, 10), (3, 600, 15)]),
-    (2, "Many Voices", "Tech_Hands", "{} more free prayers a day.", [(1, 150, 1), (2, 400, 2), (4, 800, 3)]),
+    (2, "Many Voices", "Tech_Hands", "Daily prayers: +{}.", [(1, 150, 1), (2, 400, 2), (4, 800, 3)]),
     (3, "Drill Masters", "Tech_Sword", "Training gives {}% more experience.", [(1, 400, 5), (3, 700, 10), (4, 1000, 15)]),
     (4, "Raid Banners", "Tech_Banner", "Raids advance {}% faster.", [(2, 200, 5), (3, 450, 10), (5, 900, 15)]),
-    (5, "Open Hands", "Tech_Paw", "{} more pet donations a day.", [(1, 100, 1), (2, 300, 2), (3, 600, 3)]),
+    (5, "Open Hands", "Tech_Paw", "Pet donations a day: +{}.", [(1, 100, 1), (2, 300, 2), (3, 600, 3)]),
     (6, "Fair Traders", "Tech_Scales", "The guild's shop is {}% cheaper.", [(3, 250, 5), (4, 500, 10), (5, 1000, 15)]),
 ]
 # The members' own counters, which tasks and costs name.
