@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
 # Long random play under ASan and UBSan, after `./test --sanitize journey.monkey_lobby` has built the driver:
 #
-#   scripts/random_play.sh [--steps N] SEED...
+#   scripts/random_play.sh [--steps N] [--level L] SEED...
 #
 # Plays journey.monkey_lobby with N random taps (20,000 unless given) for each seed, at most four at a time, each
-# ending with `back-to-battle`. Runs from a copy of the driver, so that builds may go on meanwhile. Each seed leaves
-# build-sanitize/random-play/seed_SEED.log, with every tap named; a line per seed says how it ended.
+# ending with `back-to-battle`. With --level, the new character is first raised to level L, as a player who has
+# played a while, so that the town's every entry is open. Runs from a copy of the driver, so that builds may go on
+# meanwhile. Each seed leaves build-sanitize/random-play/seed_SEED.log, with every tap named; a line per seed says how
+# it ended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 steps=20000
-if [[ ${1:-} == --steps ]]; then
-  steps=$2
+level=
+while [[ ${1:-} == --* ]]; do
+  case $1 in
+    --steps) steps=$2 ;;
+    --level) level=$2 ;;
+    *) sed -n '2,/^set/s/^# \?//p' "$0" && exit 2 ;;
+  esac
   shift 2
-fi
+done
 (($#)) || { sed -n '2,/^set/s/^# \?//p' "$0" && exit 2; }
 
 out=build-sanitize/random-play
@@ -20,7 +27,11 @@ rm -rf "$out"
 mkdir -p "$out/bin"
 cp build-sanitize/bin/tavu-playtest "$out/bin/"
 cp -r build-sanitize/content "$out/"
-sed "s/^monkey .*/monkey $steps/" tests/journeys/lobby/monkey_lobby.play >"$out/random_play.play"
+# The raise comes before the town is tapped, and whatever it brings up is closed as a player would.
+raise=
+[[ -z $level ]] || raise="gm GMSetLevel $level\nwait 3\nback-to-battle\n"
+sed -e "s/^monkey .*/monkey $steps/" -e "s/^tap CommonBottom 1 0$/$raise&/" \
+  tests/journeys/lobby/monkey_lobby.play >"$out/random_play.play"
 
 # Every report stops the run, with a symbolised stack (named afterwards if the symbolizer can't start at exit).
 symbolizer=$(command -v llvm-symbolizer)

@@ -52,16 +52,16 @@ void HttpManager::Update() {
   std::erase_if(bug_reports_, [](const HttpRequest& report) { return report.IsDone(); });
   // Taken out first: a handler may post another.
   std::vector<std::pair<std::function<void(std::string)>, std::string>> finished;
-  std::erase_if(asides_, [&](auto& aside) {
-    if (!aside.first.IsDone()) return false;
-    finished.emplace_back(std::move(aside.second), aside.first.Error().empty() ? aside.first.TakeBody() : "");
+  std::erase_if(asides_, [&](Aside& aside) {
+    if (aside.postedInFrame == Time::FrameCount() || !aside.transfer.IsDone()) return false;
+    finished.emplace_back(std::move(aside.done), aside.transfer.Error().empty() ? aside.transfer.TakeBody() : "");
     return true;
   });
   for (auto& [done, body] : finished) Guarded("A request posted aside", [&] { done(std::move(body)); });
 }
 
 void HttpManager::PostAside(const std::string& url, const FormFields& fields, std::function<void(std::string)> done) {
-  asides_.emplace_back(HttpRequest::PostForm(url, fields), std::move(done));
+  asides_.push_back({HttpRequest::PostForm(url, fields), std::move(done), Time::FrameCount()});
 }
 
 void HttpManager::SendPostRequest(std::string protocol_name, ProtocolCallbackDelegate callback,

@@ -104,7 +104,14 @@ class HttpManager : public Component {
   /// The first is the one in flight.
   std::deque<Ref<Request>> pending_request_;
   std::vector<HttpRequest> bug_reports_;
-  std::vector<std::pair<HttpRequest, std::function<void(std::string)>>> asides_;
+  struct Aside {
+    HttpRequest transfer;
+    std::function<void(std::string)> done;
+    /// Answered no sooner than the next frame, which a stepped clock has waited for: how soon the other end answers
+    /// must not decide in which frame the answer is heard.
+    int postedInFrame = 0;
+  };
+  std::vector<Aside> asides_;
   int request_count_ = 0;
   bool is_busy_ = false;
   /// The reply being handled has been announced.

@@ -22,6 +22,7 @@ namespace {
 constexpr float kConnectTryIntervalStep = 5;
 constexpr float kConnectTryIntervalMax = 60;
 constexpr int kPublishPayResult = 1;
+constexpr char kNameUpdate[] = "cmd_update_name";
 /// The longest that a blocking open or close holds the frame; the connection then goes on in the background.
 constexpr std::chrono::seconds kBlockingPatience{5};
 
@@ -91,12 +92,15 @@ void SocketManager::Say(const std::string& content, int receiver_id, const std::
 
 void SocketManager::GetVoice(const std::string& voice_redis) { SendCommon(Common("voice_data", 0, voice_redis)); }
 
-void SocketManager::SendMessage(const chat_message_info& message) { Send(ToJson(message)); }
+void SocketManager::SendMessage(const chat_message_info& message) {
+  // A new name is only taken, never answered.
+  Send(ToJson(message), message.message_type != kNameUpdate);
+}
 
 void SocketManager::SendCommon(const chat_common_info& message) { Send(ToJson(message)); }
 
-void SocketManager::Send(std::string text) {
-  if (ws_) ws_->Send(std::move(text));
+void SocketManager::Send(std::string text, bool answered) {
+  if (ws_) ws_->Send(std::move(text), answered);
 }
 
 void SocketManager::Update() {
@@ -169,7 +173,7 @@ void SocketManager::ParseMessage(const std::string& text) {
   if (common.type == "ping") {
     chat_common_info pong;
     pong.type = "pong";
-    SendCommon(pong);
+    Send(ToJson(pong), false);
   } else if (common.type == "reply" && common.target_id > 0) {
     const auto error = MakeRef<error_code>();
     error->code = common.target_id;

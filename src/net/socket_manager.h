@@ -51,7 +51,8 @@ class SocketManager : public Component {
   /// These do nothing without a connection.
   void SendMessage(const chat_message_info& message);
   void SendCommon(const chat_common_info& message);
-  void Send(std::string text);
+  /// `answered`: the server answers it, which a stepped clock waits for.
+  void Send(std::string text, bool answered = true);
 
   /// Logs in with the deployment's test token.
   bool debug = false;

@@ -47,7 +47,7 @@ void Driver::RunFrames(int count) {
       inBetweenFrames_ = false;
     }
     HttpRequest::WaitForAll(replyPatience);
-    WebSocket::WaitForAll();
+    WebSocket::WaitForAll(replyPatience);
     Dispatcher::WaitForPendingWork();
     World::Step(kFrameSeconds);
     errors_.Check();

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/device/url.h"
 
 namespace tavu {
@@ -28,7 +29,6 @@ using TlsStream = websocket::stream<asio::ssl::stream<tcp::socket>, false>;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kSteppedPatience{2};
-constexpr std::chrono::milliseconds kAnswerPatience{100};
 
 }  // namespace
 
@@ -63,18 +63,19 @@ class WebSocket::Connection {
   ~Connection() { std::erase(All(), this); }
 
   std::optional<Event> Poll() {
-    io_.restart();
-    io_.poll();
+    // On a stepped clock the connection moves on only between frames, so that how soon the peer answers never decides
+    // in which frame it is heard.
+    if (!Time::IsDateStepped()) TakeIn();
     if (events_.empty()) return std::nullopt;
     Event event = std::move(events_.front());
     events_.pop_front();
     return event;
   }
 
-  void Send(std::string text) {
+  void Send(std::string text, bool answered) {
     if (state_ == State::Closed || state_ == State::Closing) return;
     outbox_.push_back(std::move(text));
-    awaits_answer_ = true;
+    awaits_answer_ |= answered;
     if (state_ == State::Open && outbox_.size() == 1) WriteNext();
   }
 
@@ -89,10 +90,11 @@ class WebSocket::Connection {
     RunWhile([this] { return state_ == State::Connecting || state_ == State::Closing; }, deadline);
   }
 
-  void WaitForPeer() {
+  void WaitForPeer(std::chrono::milliseconds patience) {
     Settle(started_ + kSteppedPatience);
-    RunWhile([this] { return awaits_answer_; }, Clock::now() + kAnswerPatience);
+    RunWhile([this] { return awaits_answer_; }, Clock::now() + patience);
     awaits_answer_ = false;
+    TakeIn();
   }
 
  private:
@@ -100,6 +102,12 @@ class WebSocket::Connection {
   // Type-erased handlers keep Beast's templates to one instance for each kind of stream.
   using Handler = std::function<void(error_code)>;
   using SizedHandler = std::function<void(error_code, size_t)>;
+
+  /// Whatever has come or gone meanwhile, without waiting.
+  void TakeIn() {
+    io_.restart();
+    io_.poll();
+  }
 
   void RunWhile(const std::function<bool()>& condition, Clock::time_point deadline) {
     io_.restart();
@@ -202,13 +210,13 @@ WebSocket::WebSocket(const std::string& url) : connection_(std::make_unique<Conn
 WebSocket::~WebSocket() = default;
 
 std::optional<WebSocket::Event> WebSocket::Poll() { return connection_->Poll(); }
-void WebSocket::Send(std::string text) { connection_->Send(std::move(text)); }
+void WebSocket::Send(std::string text, bool answered) { connection_->Send(std::move(text), answered); }
 void WebSocket::Close() { connection_->Close(); }
 
 void WebSocket::Settle(std::chrono::milliseconds patience) { connection_->Settle(Clock::now() + patience); }
 
-void WebSocket::WaitForAll() {
-  for (Connection* connection : Connection::All()) connection->WaitForPeer();
+void WebSocket::WaitForAll(std::chrono::milliseconds patience) {
+  for (Connection* connection : Connection::All()) connection->WaitForPeer(patience);
 }
 
 }  // namespace tavu

@@ -22,20 +22,22 @@ class WebSocket {
   explicit WebSocket(const std::string& url);
   ~WebSocket();
 
-  /// Advances the connection without blocking and takes the oldest event.
+  /// Advances the connection without blocking and takes the oldest event. On a stepped clock only `WaitForAll`
+  /// advances it, between frames.
   std::optional<Event> Poll();
 
-  /// Queues a message; what is sent while connecting leaves once the connection is open.
-  void Send(std::string text);
+  /// Queues a message; what is sent while connecting leaves once the connection is open. `answered`: the peer answers
+  /// it, so that a stepped clock waits for the answer.
+  void Send(std::string text, bool answered = true);
   /// Says goodbye after the queued messages.
   void Close();
 
   /// Blocks while the connection is opening or closing.
   void Settle(std::chrono::milliseconds patience);
 
-  /// For a stepped clock, between frames: settles every socket, and briefly waits for an answer
-  /// on those that have just sent.
-  static void WaitForAll();
+  /// For a stepped clock, between frames: settles every socket, and waits up to `patience` for the answer on those
+  /// that have just sent a message that is answered.
+  static void WaitForAll(std::chrono::milliseconds patience = std::chrono::milliseconds(100));
 
  private:
   class Connection;
