@@ -262,14 +262,18 @@ std::vector<Handle<UIHolder>> ViewsFromTheTop(std::optional<UIPanelType> type = 
   return views;
 }
 
-/// The panel drawn on top that is no list item, background, waiting indicator or passing tip.
+/// The panel drawn on top that is no list item, background, waiting indicator or passing tip. The bars, which lie
+/// over the town and the battle, count only when nothing but the scene's own panels is shown.
 UIPanelType TopShownPanel() {
   constexpr UIPanelType kPassedOver[] = {UIPanelType::DialogBG, UIPanelType::Waiting, UIPanelType::Tip_ValsChange,
                                          UIPanelType::Tip_StrsChange};
+  std::optional<UIPanelType> topOfTheScene;
   for (const Handle<UIHolder>& view : ViewsFromTheTop()) {
-    if (!view->isEmbed() && std::ranges::count(kPassedOver, view->typeID) == 0) return view->typeID;
+    if (view->isEmbed() || std::ranges::count(kPassedOver, view->typeID) > 0) continue;
+    if (!UIScene::IsSceneDefaultUI(view->typeID)) return view->typeID;
+    if (!topOfTheScene) topOfTheScene = view->typeID;
   }
-  return UIPanelType::None;
+  return topOfTheScene.value_or(UIPanelType::None);
 }
 
 /// The campaign's battle panels are on top, with nothing loading or waiting for a reply.

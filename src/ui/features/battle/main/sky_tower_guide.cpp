@@ -12,6 +12,7 @@
 #include "shell/job.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_scale.h"
+#include "ui/events.h"
 #include "ui/features/battle/battle_panels.h"
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/lobby/main_menu.h"
@@ -43,6 +44,7 @@ class SkyTowerGuide final : public ISkyTowerGuide, public Tracked {
     NotifyMgr::AddListener(Events::GameCharaBeginSing, this, &SkyTowerGuide::OnCharaBeginSingCallback);
     if (const Handle<GuideDesc> desc = Desc()) desc->onNextStep.Add(this, &SkyTowerGuide::OnClickGuideButton);
     JumpToMainMenu(UIEnum_MainMenu::Battle);
+    NotifyMgr::AddListener(Events::U2uChangeMainMenu, this, &SkyTowerGuide::OnMainMenuChange);
     UIHub::HidePanel(UIPanelType::CommonTop);
     UIHub::HidePanel(UIPanelType::CommonBottom);
     if (const Ref<UIBinderBattleMain> battle = BattlePanel()) {
@@ -52,9 +54,18 @@ class SkyTowerGuide final : public ISkyTowerGuide, public Tracked {
   }
 
   void End(int groupId) override {
+    LetGo();
+    if (const Handle<Module_Guide> guide = Module_Guide::Instance()) guide->LastCompleteGroupId = groupId;
+    steps_.clear();
+  }
+
+ private:
+  /// The bars and the battle screen's own menus come back, with no hint over them, and the fight runs on.
+  void LetGo() {
     Job::Kill(job_);
     freeze_.Lift();
     NotifyMgr::RemoveListeners(Events::GameCharaBeginSing, this);
+    NotifyMgr::RemoveListeners(Events::U2uChangeMainMenu, this);
     HideHints();
     if (const Handle<GuideDesc> desc = Desc()) desc->onNextStep.RemoveAll(this);
     UIHub::ShowPanel(UIPanelType::CommonTop);
@@ -63,11 +74,14 @@ class SkyTowerGuide final : public ISkyTowerGuide, public Tracked {
       battle->ShowLeftAndChat(true);
       battle->ShowSkillButtons(true);
     }
-    if (const Handle<Module_Guide> guide = Module_Guide::Instance()) guide->LastCompleteGroupId = groupId;
-    steps_.clear();
   }
 
- private:
+  /// A player whom a page's way leads from the battle to another page of the main menu leaves the lesson: that page
+  /// has its bars, and no hint of the lesson's lies over it holding the fight.
+  void OnMainMenuChange(UIEnum_MainMenu tab) {
+    if (tab != UIEnum_MainMenu::Battle) LetGo();
+  }
+
   static Handle<GuideDesc> Desc() {
     const Handle<Module_Guide> guide = Module_Guide::Instance();
     return guide ? guide->DescDialog() : nullptr;
