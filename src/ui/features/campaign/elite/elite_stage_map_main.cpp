@@ -61,6 +61,8 @@ enum PointSlot {
   Img_Gathering_40 = 11,
   Img_Gathering_60 = 12,
   Img_Gathering_80 = 13,
+  // What opens a locked band, under its point.
+  Txt_LockDesc = 14,
 };
 enum PointEvent { Close_ItemEliteStagePoint = 1 };
 enum HolderEvent { Close_EliteStagePoint = 1, Close_ItemEliteStage = 1 };
@@ -89,6 +91,10 @@ void AdvanceGuide() {
 int OpeningProgress(const elite_stage_config& elite) {
   const Ref<stage_config> opening = PrototypeStorage::Instance().dict_stage_config.Get(elite.id - kEliteIdOffset);
   return opening ? opening->progress : 0;
+}
+
+std::string LockedText(const elite_stage_config& config) {
+  return Replace(DataParserHelper::getMessage(kLocked), "%num%", ToText(OpeningProgress(config)));
 }
 
 /// Every elite stage as a point on the map, scrolled to the last one beaten.
@@ -212,6 +218,7 @@ class UIBinderItemEliteStagePoint final : public ItemBinder<Ref<elite_stage_conf
       const int opening = OpeningProgress(*_config);
       state(DataGetHelper::CheckConditionString(FormatText("(107,{0})", opening)) ? Elite_State::CAN_CHALLENGE
                                                                                   : Elite_State::LOCK);
+      if (_state == Elite_State::LOCK) onUpdateTxt(Txt_LockDesc, LockedText(*_config));
       return onUpdateState(Img_New, UIStateType::Hide);
     }
     BindTip(std::string(kTipPrefix) + ToText(_info->stage_id));
@@ -274,7 +281,7 @@ class UIBinderItemEliteStagePoint final : public ItemBinder<Ref<elite_stage_conf
         UIHub::LoadUI(UIPanelType::EliteChallengeBoss);
         return;
       case Elite_State::LOCK:
-        Refuse(kLocked, Replace(DataParserHelper::getMessage(kLocked), "%num%", ToText(OpeningProgress(*_config))));
+        Refuse(kLocked, LockedText(*_config));
         return;
     }
   }

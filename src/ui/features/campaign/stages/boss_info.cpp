@@ -9,6 +9,7 @@
 #include "game/modes/stages/stage.h"
 #include "game/rules/campaign/stage_rules.h"
 #include "game/rules/common/lookups.h"
+#include "ui/features/campaign/campaign_keys.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/framework/panel.h"
 
@@ -29,6 +30,8 @@ enum BossInfoSlot {
   Con_Skill = 11,
   Con_Lst = 12,
   Txt_Title = 13,
+  // Said in the skills' box of a boss that has none.
+  Txt_NoSkills = 14,
 };
 enum BossInfoEvent { Close_BossInfo = 1 };
 enum ItemBossSkillSlot { Txt_SkillDes = 1, Txt_SkillName = 2, Txt_SkillNameAndDes = 3 };
@@ -63,7 +66,10 @@ class UIBinderBossInfo final : public ClosableBinder {
     for (const int shown : {Txt_Level, Txt_Fight, Con_Lst}) onUpdateState_ShowOrHide(shown, visible);
     onUpdateTxt(Txt_Level, LevelText(boss->Level().Level()));
     onUpdateTxt(Txt_Fight, stage->SuggestPower);
-    onUpdateLst(Lst_Skills, UIFeatureBoss::GetBossSkillListByBossInstanceId(BossId));
+    const auto skills = UIFeatureBoss::GetBossSkillListByBossInstanceId(BossId);
+    onUpdateLst(Lst_Skills, skills);
+    onUpdateTxt(Txt_NoSkills, kBossHasNoSkills);
+    onUpdateState_ShowOrHide(Txt_NoSkills, visible && skills.empty());
     // Made only to be read: back to the pool at once.
     boss->Recycle();
   }

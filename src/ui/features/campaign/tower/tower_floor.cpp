@@ -13,6 +13,7 @@
 #include "game/rules/campaign/sky_tower_rules.h"
 #include "game/rules/campaign/stage_rules.h"
 #include "ui/events.h"
+#include "ui/features/campaign/campaign_keys.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/campaign/tower/tower_main.h"
 #include "ui/framework/panel.h"
@@ -32,6 +33,8 @@ enum Slot {
   Txt_LeftSweepTimes = 7,
   Lst_TowerStages = 8,
   Txt_BossSkillTitle = 9,
+  // Said in the skills' box of a boss that has none.
+  Txt_NoSkills = 10,
 };
 enum Event { CloseTowerFloor = 1, Close1_TowerFloor = 2, BuyChallengeTimes_TowerFloor = 3 };
 
@@ -80,7 +83,10 @@ class UIBinderTowerFloor final : public ClosableBinder {
     onUpdateTxt(Txt_BossLevel, DataParserHelper::getMessage(Messages::kLevel) + ToText(boss->Level().Level()));
     // Made only to be read.
     boss->Recycle();
-    onUpdateLst(Lst_BossSkill, UIFeatureBoss::GetBossSkillListByBossInstanceId(stage->BossId));
+    const auto skills = UIFeatureBoss::GetBossSkillListByBossInstanceId(stage->BossId);
+    onUpdateLst(Lst_BossSkill, skills);
+    onUpdateTxt(Txt_NoSkills, kBossHasNoSkills);
+    onUpdateState_ShowOrHide(Txt_NoSkills, skills.empty());
   }
 };
 

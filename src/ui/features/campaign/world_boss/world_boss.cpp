@@ -78,6 +78,9 @@ enum Slot {
   Img_FindBackCost = 41,
   Txt_FindBackCost = 42,
   Txt_FindBackFree = 43,
+  // Said in the empty log and the empty ranking.
+  Txt_NoLog = 44,
+  Txt_NoRanking = 45,
 };
 enum Event {
   Close_WorldBoss = 1,
@@ -110,6 +113,8 @@ constexpr MessageId kBlessingHeld{10511};
 constexpr MessageId kFindBackCondition{10520};
 constexpr MessageId kFindBack{10521};
 constexpr MessageId kFindBackTitle{10522};
+constexpr MessageId kNoFightsYet{204101};
+constexpr MessageId kNobodyFought{204102};
 
 constexpr std::string_view kRuleKey = "RuleInfo_WorldBoss";
 constexpr std::string_view kStageAsset = "CharacterStageWorldBoss";
@@ -394,7 +399,14 @@ class UIBinderWorldBoss final : public ClosableBinder {
                 Replace(DataParserHelper::getMessage(kFightsToday), "%num%", ToText(FightsToday(WorldBossConfigId))));
     onUpdateTxt(Txt_LeaveTitle, kLeavesIn);
     onUpdateTxt(Txt_LeaveTime, Boss::GetCurrentWorldBossRunAwayTime(*cf));
-    onUpdateLst(Lst_Log, Boss::GetWorldBossLogLst(cf->name));
+    const auto& log = Boss::GetWorldBossLogLst(cf->name);
+    onUpdateLst(Lst_Log, log);
+    ShowWhenEmpty(Txt_NoLog, kNoFightsYet, log.empty());
+  }
+
+  void ShowWhenEmpty(int slot, MessageId message, bool empty) {
+    if (empty) onUpdateTxt(slot, message);
+    onUpdateState_ShowOrHide(slot, empty);
   }
 
   void ShowIdle(const Ref<world_boss_config>& row) {
@@ -417,7 +429,9 @@ class UIBinderWorldBoss final : public ClosableBinder {
     onUpdateState(Txt_NextTitle, UIStateType::Show);
     onUpdateTxt(Txt_NextTitle, kNextComes);
     onUpdateTxt(Txt_NextTime, Boss::GetNextWorldBossRefreshTime());
-    onUpdateLst(Lst_Ranking, Boss::GetWorldBossRankLst());
+    const auto& ranking = Boss::GetWorldBossRankLst();
+    onUpdateLst(Lst_Ranking, ranking);
+    ShowWhenEmpty(Txt_NoRanking, kNobodyFought, ranking.empty());
   }
 
   /// What a player who took no part may still claim: claimed already today, never for a character made after the
