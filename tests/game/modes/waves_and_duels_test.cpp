@@ -23,6 +23,7 @@
 #include "game/modes/game_root.h"
 #include "game/modes/mode_switch.h"
 #include "game/modes/stages/stage_database.h"
+#include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/engine/expected_error.h"
@@ -352,6 +353,19 @@ TEST_F(DungeonTest, TheCountdownStopsWhenTheVaultIsWonAndStartsOnlyAfterTheArriv
   EXPECT_EQ(vault.TimePassed, passed);
   ASSERT_TRUE(AwaitCampaign());
   EXPECT_THAT(Reports(StageKind::Melting), ElementsAre(testing::Field(&Report::won, true)));
+}
+
+TEST_F(DungeonTest, ABossChallengeWhileTheVaultIsOnItsWayOrRunsIsRefusedAndTheVaultKeepsItsStage) {
+  Play();
+  GameManager::SetNextGameMode(GameModeType::TimeRushDungeon, kVault);
+  // Not the level that the campaign stands on, so an accepted challenge would travel there.
+  constexpr int kBossLevel = 5;
+  StageManager& stages = StageManager::Instance();
+  EXPECT_FALSE(stages.ChallengeBoss(GameModeType::Singleplay, kBossLevel));
+  ASSERT_TRUE(StepUntil([] { return TimeRushDungeon::Instance().LevelStarted(); }));
+  EXPECT_EQ(TimeRushDungeon::Instance().CurrentStage->Id, kVault);
+  EXPECT_FALSE(stages.ChallengeBoss(GameModeType::Singleplay, kBossLevel));
+  EXPECT_FALSE(stages.NextStage);
 }
 
 TEST_F(DungeonTest, AVaultWithoutItsRowNeverStarts) {
