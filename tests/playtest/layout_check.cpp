@@ -27,7 +27,7 @@ namespace {
 /// Less than this, in screen units, is a sliver that nobody sees.
 constexpr float kSliver = 2;
 /// Letters closer than this many letter sizes read as one word.
-constexpr float kWordGap = 0.2f;
+constexpr float kWordGap = 0.35f;
 /// A number outlined over its icon may cover so much of it.
 constexpr float kBadgeShare = 0.25f;
 /// Fainter than this is not seen at all; so opaque that nothing shows through.
@@ -139,6 +139,13 @@ bool Touch(const Piece& left, const Piece& right) {
   return gap > -kSliver && gap < kWordGap * std::max(left.letterSize, right.letterSize) && a.min.x < b.min.x;
 }
 
+bool OffScreen(const Piece& piece, const Rect& screen) {
+  const Rect shown = Visible(piece);
+  return Overlap(shown, screen) && !Contains(screen, shown) &&
+         (shown.min.x < screen.min.x - kSliver || shown.max.x > screen.max.x + kSliver ||
+          shown.min.y < screen.min.y - kSliver || shown.max.y > screen.max.y + kSliver);
+}
+
 bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Piece>& pieces) {
   Rect both = Visible(lower).Intersection(Visible(upper));
   // Texts side by side share no area; what covers the lower one covers its letters.
@@ -184,7 +191,9 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
   std::vector<Finding> found;
   std::vector<const Piece*> seen;
   for (const Piece& piece : pieces) {
-    if (!Visible(piece).IsEmpty() && piece.kind != Piece::Kind::Bar) seen.push_back(&piece);
+    if (!Visible(piece).IsEmpty() && piece.kind != Piece::Kind::Bar && piece.kind != Piece::Kind::Screen) {
+      seen.push_back(&piece);
+    }
   }
   std::ranges::sort(seen, {}, &Piece::order);
   for (const Piece* piece : seen) {
@@ -202,6 +211,14 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
   }
   for (const Piece& bar : pieces) {
     if (bar.kind == Piece::Kind::Bar) CheckBar(bar, seen, found);
+  }
+  for (const Piece& screen : pieces) {
+    if (screen.kind != Piece::Kind::Screen) continue;
+    for (const Piece* piece : seen) {
+      if (piece->kind != Piece::Kind::Frame && OffScreen(*piece, screen.box)) {
+        found.push_back(Found(*piece, "off-screen", "partly past the screen's edge: " + Named(*piece)));
+      }
+    }
   }
   std::ranges::sort(found);
   found.erase(std::ranges::unique(found).begin(), found.end());
@@ -324,6 +341,10 @@ class Reader {
     for (const Handle<gui::Canvas>& canvas : gui::Canvas::AllInOrder()) {
       if (canvas->mode != gui::CanvasMode::Screen) continue;
       root_ = gui::Canvas::RootOf(canvas->Object());
+      if (!screen_) {
+        screen_ = true;
+        pieces_.push_back({.kind = Piece::Kind::Screen, .box = root_->GetRect().LocalRect()});
+      }
       Inherited inherited;
       for (Handle<SceneObject> above = canvas->Object().Parent(); above; above = above->Parent()) {
         Apply(*above, inherited);
@@ -462,6 +483,7 @@ class Reader {
 
   Views views_;
   Handle<gui::Canvas> root_;
+  bool screen_ = false;
   std::vector<Piece> pieces_;
   int order_ = 0;
 };

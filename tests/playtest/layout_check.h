@@ -14,7 +14,8 @@ namespace tavu::playtest::layout {
 
 /// One drawn thing, in the units of its screen canvas (720 x 1280 on the phone).
 struct Piece {
-  enum class Kind { Text, Icon, Frame, Bar };
+  /// `Screen` is the screen's own rectangle.
+  enum class Kind { Text, Icon, Frame, Bar, Screen };
   Kind kind = Kind::Text;
   /// The object and its ancestors' ids, nearest first.
   std::vector<int> lineage;
@@ -50,7 +51,7 @@ struct Piece {
 struct Finding {
   std::string panel;
   std::string slot;
-  /// "cut", "taller", "overlap", "touch", "over-bar" or "placeholder".
+  /// "cut", "taller", "overlap", "touch", "over-bar", "off-screen" or "placeholder".
   std::string kind;
   std::string detail;
 
@@ -70,6 +71,8 @@ bool Overlap(const Rect& a, const Rect& b);
 bool Touch(const Piece& left, const Piece& right);
 /// A picture drawn between the two covers all of their overlap, so only one shows.
 bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Piece>& pieces);
+/// Part of the piece, but not all of it, lies past the screen's edge.
+bool OffScreen(const Piece& piece, const Rect& screen);
 /// A text laid over an icon on purpose: a label on its own picture, or a number outlined over an icon beside it.
 bool BadgeOf(const Piece& text, const Piece& icon);
 /// `%num%`, `{0}`, `%s`, a template parameter or a content name such as `Icon_Item_2` shown as text; what it is.
