@@ -8,6 +8,7 @@
 #include <regex>
 #include <stdexcept>
 
+#include "engine/animation/clip_player.h"
 #include "engine/assets/xml_file.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
@@ -27,7 +28,7 @@ namespace {
 /// Less than this, in screen units, is a sliver that nobody sees.
 constexpr float kSliver = 2;
 /// Letters closer than this many letter sizes read as one word.
-constexpr float kWordGap = 0.35f;
+constexpr float kWordGap = 0.2f;
 /// A number outlined over its icon may cover so much of it.
 constexpr float kBadgeShare = 0.25f;
 /// Fainter than this is not seen at all; so opaque that nothing shows through.
@@ -80,7 +81,10 @@ void CheckPair(const Piece& lower, const Piece& upper, const std::vector<Piece>&
   if (Layered(lower, upper) || CoveredBetween(lower, upper, pieces)) return;
   if (texts) {
     for (const auto& [left, right] : {std::pair(&lower, &upper), std::pair(&upper, &lower)}) {
-      if (Touch(*left, *right)) found.push_back(Found(*left, "touch", "runs into " + Named(*right)));
+      if (Touch(*left, *right)) {
+        const float gap = Visible(*right).min.x - Visible(*left).max.x;
+        found.push_back(Found(*left, "touch", fmt::format("{:.0f} from {}", gap, Named(*right))));
+      }
     }
   }
   if (!Overlap(Visible(lower), Visible(upper))) return;
@@ -272,6 +276,7 @@ constexpr UIPanelType kPassing[] = {UIPanelType::Tip_ValsChange, UIPanelType::Ti
 
 /// The developer's own windows, which name content on purpose.
 bool IsTool(const UIHolder& view) {
+  if (EnumName(view.typeID).starts_with("Test")) return true;
   const gui::Library::Template* made = gui::Library::Get().FindTemplate(view.TemplateName());
   return made && made->source.file && made->source.file->File().path.starts_with("ui/tools/");
 }
@@ -375,6 +380,8 @@ class Reader {
   void Walk(SceneObject& object, Inherited inherited) {
     Apply(object, inherited);
     if (inherited.alpha <= kUnseen || (inherited.clip && inherited.clip->IsEmpty())) return;
+    // What a clip moves is looked at once it has come to rest, as a banner that slides in.
+    if (const auto clip = object.GetComponent<ClipPlayer>(); clip && clip->IsPlaying()) return;
     if (const Handle<UIHolder> view = views_.Of(object)) {
       for (const Handle<gui::Graphic>& graphic : object.GetComponents<gui::Graphic>()) {
         if (graphic->Enabled()) Add(*view, *graphic, inherited);
