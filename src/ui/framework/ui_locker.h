@@ -21,6 +21,8 @@ class UILocker : public Component {
   void SetLockTyp(int maskType);
 
  private:
+  void PlaceSideBySideIfLow();
+
   /// The overlay.
   Handle<SceneObject> con_;
   Handle<UIActionBase> lockedObj_;
