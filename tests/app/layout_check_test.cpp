@@ -71,6 +71,12 @@ Piece Cut(Piece piece) {
   return piece;
 }
 
+/// Part of the developer's own windows.
+Piece Quiet(Piece piece) {
+  piece.quiet = true;
+  return piece;
+}
+
 Piece AsBar(Piece piece, std::vector<int> lineage) {
   piece.kind = Kind::Bar;
   piece.panel = "CommonTop";
@@ -128,6 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
                {AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), Frame(At(0, 0, 720, 1280), 1),
                 Frame(At(0, 1184, 720, 96), 1)},
                {}},
+        Screen{"the developer's window hides what lies beneath and names content",
+               {Label("Fight Boss", At(0, 0, 120, 20)), Quiet(Frame(At(0, 0, 720, 1280), 1)),
+                Quiet(Label("Item_Bag", At(0, 0, 90, 20), {9}))},
+               {}},
+        Screen{"a faint veil of the developer's between them",
+               {Label("A", At(0, 0, 50, 20)), Quiet(Frame(At(0, 0, 720, 1280), 0.3f)),
+                Label("B", At(20, 0, 50, 20), {5, 200})},
+               {"overlap"}},
         Screen{"a button's label past the screen's edge",
                {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, Label("Worship", At(660, 600, 90, 30))},
                {"off-screen"}},

@@ -87,13 +87,15 @@ TEST_P(LayoutCheck, NamesPanelSlotAndKind) {
 INSTANTIATE_TEST_SUITE_P(
     Playtest, LayoutCheck,
     testing::Values(
-        Layout{
-            "ui\nfixture-panels\nopen PropSell Fixture_Sale_Crowded\nwait 1",
-            {"layout: crowded: PropSell: slot 7: overlap: over PropSell Window/Body/Buttons/Btn_Sell/Label \"Sell\" "
-             "(first after 4: wait 1)",
-             "PropSell: Window/Body/Row/Class: cut: \"Warrior\" needs more than its box of 40 x 30",
-             "PropSell: Window/Body/Row/Note: placeholder: a placeholder \"%num%\"", "the layout check found 3 faults"},
-            true},
+        Layout{"ui\nfixture-panels\nopen PropSell Fixture_Sale_Crowded\nwait 1",
+               {"layout: crowded: PropSell (Fixture_Sale_Crowded): slot 7: overlap: over PropSell "
+                "Window/Body/Buttons/Btn_Sell/Label \"Sell\" "
+                "(first after 4: wait 1)",
+                "PropSell (Fixture_Sale_Crowded): Window/Body/Row/Class: cut: \"Warrior\" needs more than its box of "
+                "40 x 30",
+                "PropSell (Fixture_Sale_Crowded): Window/Body/Row/Note: placeholder: a placeholder \"%num%\"",
+                "the layout check found 3 faults"},
+               true},
         // Sound screens: a page with tabs, a field, a price and a scrolled list of cells with counts; a dialog over it.
         Layout{"ui\nfixture-panels\nopen BagMain Fixture_Stall\nwait-panel BagMain\ntap BagMain 2 1\nscroll BagMain 4 "
                "400\n"

@@ -21,6 +21,7 @@
 #include "engine/gui/text_layout.h"
 #include "tests/playtest/screen_reader.h"
 #include "ui/framework/ui_holder.h"
+#include "ui/modules/efx_particle.h"
 
 namespace tavu::playtest::layout {
 namespace {
@@ -36,6 +37,8 @@ constexpr float kUnseen = 0.05f;
 constexpr float kOpaque = 0.9f;
 /// A picture at least this opaque puts what lies under it in the background, as a dialog's dimmed screen does.
 constexpr float kShading = 0.6f;
+/// An icon fainter than this is a watermark behind the rest.
+constexpr float kWatermark = 0.5f;
 /// An emoji's picture leaves this share of its square clear on each side.
 constexpr float kIconMargin = 0.12f;
 /// How far a letter reaches above and below its baseline, in letter sizes.
@@ -53,7 +56,7 @@ bool Contains(const Rect& outer, const Rect& inner) {
 bool Inherits(const Piece& piece, int id) { return std::ranges::count(piece.lineage, id) > 0; }
 
 Finding Found(const Piece& piece, std::string kind, std::string detail) {
-  return {piece.panel, piece.slot, std::move(kind), std::move(detail)};
+  return {piece.panel, piece.slot, piece.made, std::move(kind), std::move(detail)};
 }
 
 std::string Named(const Piece& piece) {
@@ -112,7 +115,10 @@ void CheckBar(const Piece& bar, const std::vector<const Piece*>& seen, std::vect
   if (hidden) return;
   std::set<int> views;
   for (const Piece* frame : seen) {
-    if (frame->kind != Piece::Kind::Frame || !Crosses(bar, *frame) || !views.insert(frame->view).second) continue;
+    if (frame->kind != Piece::Kind::Frame || frame->quiet || !Crosses(bar, *frame) ||
+        !views.insert(frame->view).second) {
+      continue;
+    }
     found.push_back(
         Found(*frame, "over-bar", fmt::format("{} the {}", frame->order > bar.order ? "over" : "under", bar.panel)));
   }
@@ -201,11 +207,12 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
   }
   std::ranges::sort(seen, {}, &Piece::order);
   for (const Piece* piece : seen) {
-    if (piece->kind == Piece::Kind::Text) CheckText(*piece, found);
+    if (piece->kind == Piece::Kind::Text && !piece->quiet) CheckText(*piece, found);
   }
   for (std::size_t i = 0; i < seen.size(); ++i) {
     for (std::size_t j = i + 1; j < seen.size(); ++j) {
       const Piece &lower = *seen[i], &upper = *seen[j];
+      if (lower.quiet || upper.quiet) continue;
       // A text against a text or an icon; what lies on a frame is meant to.
       const auto [first, second] = std::minmax(lower.kind, upper.kind);
       if (first == Piece::Kind::Text && (second == Piece::Kind::Text || second == Piece::Kind::Icon)) {
@@ -219,7 +226,7 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
   for (const Piece& screen : pieces) {
     if (screen.kind != Piece::Kind::Screen) continue;
     for (const Piece* piece : seen) {
-      if (piece->kind != Piece::Kind::Frame && OffScreen(*piece, screen.box)) {
+      if (piece->kind != Piece::Kind::Frame && !piece->quiet && OffScreen(*piece, screen.box)) {
         found.push_back(Found(*piece, "off-screen", "partly past the screen's edge: " + Named(*piece)));
       }
     }
@@ -288,13 +295,22 @@ struct Views {
 
   Views() {
     for (const Handle<UIHolder>& view : ShownViews()) {
-      byObject[view->Object().Id()] = IsTool(*view) ? nullptr : view;
+      byObject[view->Object().Id()] = view;
       if (view->typeID != UIPanelType::CommonTop && view->typeID != UIPanelType::CommonBottom) continue;
       if (const Handle<SceneObject> bar = view->Object().FindChild("Bar")) bars.push_back(bar->Id());
     }
   }
 
-  /// The innermost view that holds the object; none for the developer's windows.
+  /// The object of the outermost view that holds the object: a panel, not its items.
+  int Outermost(const SceneObject& object) const {
+    int outermost = 0;
+    for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
+      if (byObject.contains(each->Id())) outermost = each->Id();
+    }
+    return outermost;
+  }
+
+  /// The innermost view that holds the object.
   Handle<UIHolder> Of(const SceneObject& object) const {
     for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
       if (const auto found = byObject.find(each->Id()); found != byObject.end()) return found->second;
@@ -398,9 +414,11 @@ class Reader {
       piece.lineage.push_back(each->Id());
     }
     piece.panel = EnumName(view.typeID);
+    piece.made = view.TemplateName();
     piece.slot = SlotOf(view, graphic.Object());
-    piece.view = view.Object().Id();
+    piece.view = views_.Outermost(graphic.Object());
     piece.passing = std::ranges::count(kPassing, view.typeID) > 0;
+    piece.quiet = IsTool(view);
     piece.order = ++order_;
     piece.box = OnScreen(graphic.GetRect(), graphic.GetRect().LocalRect());
     piece.ink = piece.box;
@@ -418,6 +436,8 @@ class Reader {
     const Ref<gui::Sprite>& sprite = image->ShownSprite();
     if (!sprite && !FieldOf(*image, "plain", true)) return;
     if (sprite && IsIcon(*sprite)) {
+      // A faint picture behind the rest, such as a card's watermark, is a backdrop; a burst of sparkles passes.
+      if (alpha < kWatermark || graphic.Object().GetComponent<Efx_Particle>()) return;
       piece.kind = Piece::Kind::Icon;
       Rect drawn = graphic.GetRect().LocalRect();
       if (FieldOf(*image, "preserve_aspect", false) && sprite->size.x > 0 && sprite->size.y > 0) {
@@ -511,8 +531,8 @@ void Watch::Look(const std::string& where) {
 void Watch::Finish(const std::string& journey) const {
   std::vector<std::string> unknown;
   for (const auto& [finding, where] : found_) {
-    fmt::print(stderr, "layout: {}: {}: {}: {}: {} (first after {})\n", journey, finding.panel, finding.slot,
-               finding.kind, finding.detail, where);
+    fmt::print(stderr, "layout: {}: {} ({}): {}: {}: {} (first after {})\n", journey, finding.panel, finding.made,
+               finding.slot, finding.kind, finding.detail, where);
     if (!IsKnown(finding.Key())) unknown.push_back(finding.Key());
   }
   if (mode_ == Mode::Fail && !unknown.empty()) {

@@ -22,10 +22,14 @@ struct Piece {
   /// The innermost shown panel or list item, and where in it: "ItemFriend 2" and "slot 4 Btn_SendGift/Label".
   std::string panel;
   std::string slot;
-  /// The object of that panel or item, which tells one shown copy of it from another.
+  /// The panel's template, which says where to mend it.
+  std::string made;
+  /// The object of the outermost panel that shows it, which tells one shown panel from another.
   int view = 0;
   /// A notice that passes over the screen, which may cross the bars.
   bool passing = false;
+  /// Part of the developer's own windows, which name content on purpose: it covers what lies beneath, and that is all.
+  bool quiet = false;
   /// Later ones are drawn over earlier ones.
   int order = 0;
   /// Its rectangle.
@@ -51,6 +55,7 @@ struct Piece {
 struct Finding {
   std::string panel;
   std::string slot;
+  std::string made;
   /// "cut", "taller", "overlap", "touch", "over-bar", "off-screen" or "placeholder".
   std::string kind;
   std::string detail;
