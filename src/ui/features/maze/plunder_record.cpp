@@ -40,6 +40,7 @@ constexpr MessageId kVersus{13212}, kYouRaided{10143}, kRevengeTaken{10275}, kRa
 constexpr MessageId kTheyAvenged{10229}, kAvenged{10231}, kTooLate{10233}, kRevengeGone{10232};
 constexpr MessageId kRevengeQuestion{10264}, kDetailTitle{13164};
 constexpr MessageId kTimeOut{10144};
+constexpr MessageId kNoRaidsOnYou{211101}, kNoRaidsOfYours{211102};
 constexpr const char* kTab = "PlunderRecordMode_InPlubderRecord";
 constexpr const char* kDetailKey = "PlunderRecordDeatil";
 constexpr const char* kRecordsTip = "81";
@@ -78,7 +79,9 @@ class UIBinderPlunderRecord final : public ClosableBinder {
     Lst_RecordItems = 3,
     Img_DefensiveNew = 4,
     Txt_Title = 5,
-    Btn_Ranking = 6
+    Btn_Ranking = 6,
+    // Said in the list of a tab with no raid.
+    Txt_Empty = 7,
   };
   enum Event {
     Close_PlunderRecord = 1,
@@ -111,7 +114,10 @@ class UIBinderPlunderRecord final : public ClosableBinder {
   void SelectTabs(int index) {
     if (index != kDefenceTabIndex && index != kAttackTabIndex) return;
     TD::val.Set(kTab, index);
-    onUpdateLst(Lst_RecordItems, UIFeaturePlunder::GetPlunderRecordLst(index));
+    const auto records = UIFeaturePlunder::GetPlunderRecordLst(index);
+    onUpdateLst(Lst_RecordItems, records);
+    onUpdateTxt(Txt_Empty, index == kDefenceTabIndex ? kNoRaidsOnYou : kNoRaidsOfYours);
+    onUpdateState_ShowOrHide(Txt_Empty, records.empty());
   }
 
   void JumpToRank() {
