@@ -19,7 +19,8 @@ namespace {
 
 namespace Boss = UIFeatureWorldBoss;
 
-enum RankSlot { Txt_Title = 1, Lst_Ranking = 2, Btn_Sure = 3 };
+// Slot 4 says that no one is ranked yet.
+enum RankSlot { Txt_Title = 1, Lst_Ranking = 2, Btn_Sure = 3, Txt_Empty = 4 };
 enum RankEvent { Close_WorldBossRank = 1, MakeSure_WorldBossRank = 2 };
 
 enum CellSlot {
@@ -39,6 +40,7 @@ enum CellEvent { ShowCharaInfo_ItemWorldBossRankDes = 1 };
 constexpr MessageId kTitle{9513};
 constexpr MessageId kRankLine{10483};
 constexpr MessageId kDamageLine{10484};
+constexpr MessageId kNoOneRanked{204104};
 constexpr int kBadgedRanks = 3;
 
 /// The day's ranking, asked afresh as it opens.
@@ -54,7 +56,12 @@ class UIBinderWorldBossRank final : public ClosableBinder {
     ProtocolManager::SetHttpCallback(this, &UIBinderWorldBossRank::WorldBossGetDetailCallBack);
   }
 
-  void WorldBossGetDetailCallBack() { onUpdateLst(Lst_Ranking, Boss::GetWorldBossRankLst()); }
+  void WorldBossGetDetailCallBack() {
+    const auto& ranking = Boss::GetWorldBossRankLst();
+    onUpdateLst(Lst_Ranking, ranking);
+    onUpdateTxt(Txt_Empty, kNoOneRanked);
+    onUpdateState_ShowOrHide(Txt_Empty, ranking.empty());
+  }
 };
 
 /// One player of the ranking: a badge for the first three, else the number.
