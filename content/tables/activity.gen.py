@@ -123,7 +123,8 @@ WEEK_MINUTES = 7 * 24 * 60
 # (id, tagline, catalog, name, mode, start, picture, description, extra fields)
 EVENTS = [
     (1101, "A new land, a new season", EVENTS_CATALOG, "Welcome", PICTURE, "2024-01-04 05:00:00",
-     "Activity_Welcome", "Welcome to the kingdom! New events open here all year round.", {"duration_desc": WINDOW}),
+     "Activity_Welcome", "Welcome to the kingdom! New events open here all year round.",
+     {"duration_desc": WINDOW, "url": "Activity_Poster_Welcome"}),
     (1102, "Daily missions, spring prizes", EVENTS_CATALOG, "Spring Trials", PICTURE_BUTTON, "2024-01-03 05:00:00",
      "Activity_Spring", "Finish your daily missions: every chest brings you closer to the spring prizes.",
      {"func_button_name": "Missions", "ui_panel": 23, "ui_panel_arg": 0}),

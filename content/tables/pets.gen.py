@@ -82,7 +82,7 @@ HUNTS = [
     Hunt(7, "Ember Rift", 6, 7, [(110, (1, 5, 6)), (111, (2, 3)), (105, (4,))], "(2,2)"),
 ]
 HUNT_MONSTER_BASE = 880000
-RARITIES = {2: ("Fine", "🟩"), 3: ("Rare", "🟦"), 4: ("Epic", "🟪"), 5: ("Legendary", "🟧")}
+RARITIES = {2: "Fine", 3: "Rare", 4: "Epic", 5: "Legendary"}
 # The wish's token, and the experience that a treasure hunt lists for its pets.
 WISH_TOKEN, PET_EXP = 390010, 3201
 FOODS = [(600001, "Biscuit", "🍪", 2, 50), (600002, "Honeycomb", "🍯", 3, 250), (600003, "Feast", "🍗", 4, 1200)]
@@ -190,7 +190,7 @@ def items():
         yield gear.item(500000 + pet.id, f"{pet.name} Shard", roster.icon(pet), PET_PIECE, KINDS[pet.id][0],
                         f"Enough of them summon a {pet.name}. More raise its stars.", (gear.MARKET,),
                         diamond_cost=10 * KINDS[pet.id][0])
-    for rare, (name, _) in RARITIES.items():
+    for rare, name in RARITIES.items():
         yield gear.item(391000 + rare, f"{name} Wild Shard", f"Icon_Item_{391000 + rare}", PET_PIECE, rare,
                         f"Stands in for the shard of any {name.lower()} pet.")
     yield gear.item(WISH_TOKEN, "Wish Petal", f"Icon_Item_{WISH_TOKEN}", 8, 4,
@@ -267,12 +267,14 @@ def generate():
     yield from buff_files("pets", [
         buff(gift.id, gift.name, gift.glyph, 0, f"Raises {gift.what}.", gift.behaviours, kind="Hidden", source=source)
         for gifts, source in ((SPECIALS, "PetBuff"), (PASSIVES, "PetPassiveBuff")) for gift in gifts])
-    glyphs = {**{391000 + rare: glyph for rare, (_, glyph) in RARITIES.items()}, **{food[0]: food[2] for food in FOODS},
-              WISH_TOKEN: "🌸", PET_EXP: "📗"}
+    glyphs = {**{food[0]: food[2] for food in FOODS}, WISH_TOKEN: "🌸", PET_EXP: "📗"}
     yield "ui/icons/pet_items.xml", gear.icon_library({
         **{f"Icon_Item_{id}": glyph for id, glyph in glyphs.items()},
         **{f"Icon_Seek_{trait.id}": trait.glyph for trait in SEEK_ATTRIBUTES},
         **{f"Icon_Seek_{SEEK_SKILL_BASE + skill.type}": skill.glyph for skill in SEEK_SKILLS},
         **{f"Icon_Hunt_{hunt.id}": HUNT_GLYPHS[hunt.id] for hunt in HUNTS}})
+    # A wild shard is a crystal of its quality's colour (content/ui/theme).
+    yield "ui/icons/wild_shards.xml", "<Library>" + "".join(
+        f'<Sprite name="Icon_Item_{391000 + rare}" like="shard_{rare}"/>' for rare in RARITIES) + "</Library>"
     for star in range(1, AWAKEN_STARS + 1):
         yield f"prefabs/effects/Fx_Skill_Pet_juexing_{star}.xml", awakening_effect(star)

@@ -1,0 +1,18 @@
+"""The portraits of the monsters and bosses: each drawn from its own model (content/lib/portrait.py), under the name of
+its icon, which its monster rows and its character give."""
+import motions
+import roster
+from bestiary import figures
+from portrait import portrait
+
+
+def generate():
+    bodies = figures()
+    creatures = [*roster.MONSTERS, *roster.BOSSES]
+    sprites = []
+    for creature in creatures:
+        body = bodies[creature.model]
+        # A beast is long: seen nearly head on, its face stays large.
+        yield f"ui/icons/portraits/{creature.model}.svg", portrait(body, yaw=-16 if body.plan is motions.beast else -28)
+        sprites.append(f'<Sprite name="{roster.icon(creature)}" file="portraits/{creature.model}.svg"/>')
+    yield "ui/icons/portraits.xml", "<Library>\n  " + "\n  ".join(sprites) + "\n</Library>\n"

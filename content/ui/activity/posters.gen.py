@@ -1,0 +1,107 @@
+"""The posters of the events that show a picture: the kingdom's welcome, a castle at sunrise in festival dress."""
+import math
+import random
+
+W, H = 660, 760
+
+
+def gradient(name, stops, y1=0, y2=H):
+    return (f'<linearGradient id="{name}" gradientUnits="userSpaceOnUse" x1="0" y1="{y1}" x2="0" y2="{y2}">'
+            + "".join(f'<stop offset="{offset}" stop-color="{colour}"/>' for offset, colour in stops) + "</linearGradient>")
+
+
+def rays(x, y, colour, count=18, reach=900, opacity=0.16):
+    step = 2 * math.pi / count
+    return "".join(f'<path d="M{x} {y}L{x + reach * math.cos(i * step):.0f} {y + reach * math.sin(i * step):.0f}'
+                   f'L{x + reach * math.cos(i * step + step / 2):.0f} {y + reach * math.sin(i * step + step / 2):.0f}Z" '
+                   f'fill="{colour}" opacity="{opacity}"/>' for i in range(count))
+
+
+def hill(base, swing, colour, seed):
+    rng = random.Random(seed)
+    freq, phase = rng.uniform(0.8, 1.6), rng.uniform(0, 6)
+    points = "L".join(f"{x:.0f} {base - swing * math.sin(x / W * math.pi * freq + phase):.0f}" for x in range(0, W + 1, 22))
+    # The foot follows the poster's rounded corners.
+    return f'<path d="M0 {H - 28}L{points}L{W} {H - 28}Q{W} {H} {W - 28} {H}H28Q0 {H} 0 {H - 28}Z" fill="{colour}"/>'
+
+
+def bunting(y, sag, colours):
+    """Pennants on a cord across the top."""
+    cord = f'<path d="M-10 {y}Q{W / 2} {y + 2 * sag} {W + 10} {y}" fill="none" stroke="#5a3a1c" stroke-width="3"/>'
+    flags = []
+    for i in range(1, 14):
+        t = i / 14
+        x = W * t
+        cy = y + 2 * sag * t * (1 - t) * 2
+        flags.append(f'<path d="M{x - 18:.0f} {cy - 1:.0f}L{x + 18:.0f} {cy + 1:.0f}L{x:.0f} {cy + 40:.0f}Z" '
+                     f'fill="{colours[i % len(colours)]}" stroke="#00000040" stroke-width="1.5"/>')
+    return cord + "".join(flags)
+
+
+def confetti(seed, count, colours, top=0, bottom=H):
+    rng = random.Random(seed)
+    pieces = []
+    for i in range(count):
+        x, y, turn = rng.uniform(10, W - 10), rng.uniform(top, bottom), rng.uniform(0, 180)
+        pieces.append(f'<rect x="{x:.0f}" y="{y:.0f}" width="{rng.uniform(6, 12):.0f}" height="{rng.uniform(3, 6):.0f}" '
+                      f'fill="{colours[i % len(colours)]}" transform="rotate({turn:.0f} {x:.0f} {y:.0f})"/>')
+    return "".join(pieces)
+
+
+def tower(x, base, width, height, wall, roof, flag):
+    half = width / 2
+    crenels = "".join(f'<rect x="{x - half + i * width / 5:.0f}" y="{base - height - 12:.0f}" width="{width / 10:.0f}" '
+                      f'height="14" fill="{wall}"/>' for i in range(0, 6, 2))
+    return (f'<rect x="{x - half:.0f}" y="{base - height:.0f}" width="{width:.0f}" height="{height:.0f}" fill="{wall}"/>'
+            f'<rect x="{x:.0f}" y="{base - height:.0f}" width="{half:.0f}" height="{height:.0f}" fill="#000" opacity="0.14"/>'
+            + crenels
+            + f'<path d="M{x - half - 8:.0f} {base - height - 10:.0f}L{x:.0f} {base - height - 10 - width * 1.1:.0f}'
+              f'L{x + half + 8:.0f} {base - height - 10:.0f}Z" fill="{roof}"/>'
+            f'<path d="M{x:.0f} {base - height - 10 - width * 1.1:.0f}v-34" stroke="#4a3218" stroke-width="3"/>'
+            f'<path d="M{x:.0f} {base - height - 44 - width * 1.1:.0f}l30 8l-30 10Z" fill="{flag}"/>'
+            f'<path d="M{x - 8:.0f} {base - height * 0.6:.0f}h16v22h-16Z" fill="#ffe08a"/>')
+
+
+def castle(x, base):
+    wall, roof = "#d9cbb0", "#3d63b8"
+    return (tower(x - 150, base, 70, 170, wall, roof, "#c8433a") + tower(x + 150, base, 70, 170, wall, roof, "#f7bf45")
+            + f'<rect x="{x - 150:.0f}" y="{base - 120:.0f}" width="300" height="120" fill="{wall}"/>'
+            + "".join(f'<rect x="{x - 150 + i * 30:.0f}" y="{base - 134:.0f}" width="16" height="16" fill="{wall}"/>' for i in range(10))
+            + tower(x, base, 100, 250, "#e8dcc0", "#c8433a", "#66c648")
+            + f'<path d="M{x - 34:.0f} {base:.0f}v-60q34 -40 68 0v60Z" fill="#4a3218"/>'
+            + f'<path d="M{x - 26:.0f} {base:.0f}v-56q26 -30 52 0v56Z" fill="#6a4a28"/>')
+
+
+def balloon(x, y, size, colour):
+    return (f'<path d="M{x:.0f} {y + size:.0f}q-10 40 8 80" fill="none" stroke="#f3ecd8" stroke-width="2" opacity="0.8"/>'
+            f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{size * 0.8:.0f}" ry="{size:.0f}" fill="{colour}"/>'
+            f'<ellipse cx="{x - size * 0.3:.0f}" cy="{y - size * 0.4:.0f}" rx="{size * 0.2:.0f}" ry="{size * 0.3:.0f}" fill="#fff" '
+            f'opacity="0.45"/><path d="M{x - 6:.0f} {y + size + 8:.0f}l6 -10l6 10Z" fill="{colour}"/>')
+
+
+def frame():
+    return (f'<rect x="4" y="4" width="{W - 8}" height="{H - 8}" rx="26" fill="none" stroke="#93641e" stroke-width="8"/>'
+            f'<rect x="10" y="10" width="{W - 20}" height="{H - 20}" rx="22" fill="none" stroke="#ffe9a6" stroke-width="3"/>'
+            + "".join(f'<path d="M{x} {y}l14 -14l14 14l-14 14Z" fill="#dcae4e" stroke="#5a3a10" stroke-width="2"/>'
+                      for x, y in ((4, 40), (W - 32, 40), (4, H - 40), (W - 32, H - 40))))
+
+
+def welcome():
+    colours = ["#c8433a", "#f7bf45", "#3d63b8", "#66c648", "#a870ee"]
+    return "".join([
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">',
+        gradient("sky", [(0, "#3c68b8"), (0.55, "#f2a8a0"), (1, "#ffe6a8")], 0, 560),
+        f'<rect width="{W}" height="{H}" rx="28" fill="url(#sky)"/>',
+        rays(W / 2, 470, "#fff4c0"),
+        f'<circle cx="{W / 2}" cy="470" r="120" fill="#fff4c0" opacity="0.35"/><circle cx="{W / 2}" cy="470" r="80" fill="#ffe9a6"/>',
+        hill(500, 30, "#9cc6a4", 1), castle(W / 2, 520), hill(560, 26, "#6fae62", 2), hill(630, 30, "#4a8e44", 3),
+        f'<path d="M{W / 2 - 30} {H}Q{W / 2 - 10} 620 {W / 2} 522Q{W / 2 + 10} 620 {W / 2 + 60} {H}Z" fill="#e8d4a0"/>',
+        hill(700, 18, "#2f6c34", 4),
+        balloon(110, 260, 44, "#c8433a"), balloon(560, 220, 40, "#f7bf45"), balloon(520, 340, 30, "#3d63b8"),
+        balloon(160, 400, 28, "#a870ee"),
+        bunting(40, 40, colours), confetti(5, 70, colours, 60, 460), frame(), "</svg>"])
+
+
+def generate():
+    yield "ui/activity/posters/welcome.svg", welcome()
+    yield "ui/activity/posters.xml", '<Library><Sprite name="Activity_Poster_Welcome" file="posters/welcome.svg"/></Library>\n'
