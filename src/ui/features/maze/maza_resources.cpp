@@ -41,6 +41,7 @@ constexpr MessageId kSourceTitle{10147}, kSourceWords{10145}, kRestart{10146};
 constexpr MessageId kResourcesTitle{13085}, kGoNextTitle{13086}, kGoNext{10410};
 constexpr MessageId kRoomsOpened{10224}, kChestWords{10225}, kNoFloorBelow{10416};
 constexpr MessageId kChapterClosed{10415};
+constexpr MessageId kNoneGathered{211103};
 constexpr int kRoomsOpenedCondition = 460;
 constexpr int kMazeRoomTask = 17;
 constexpr int kChests = 3;
@@ -98,6 +99,8 @@ class UIBinderMazaResources final : public UIBinder {
     Btn_Award50_1 = 37,
     Btn_Award75_1 = 38,
     Btn_Award100_1 = 39,
+    // Said in the gains' box while it is empty.
+    Txt_NoneGathered = 40,
   };
   enum Event {
     Close_MazaResources = 1,
@@ -181,7 +184,10 @@ class UIBinderMazaResources final : public UIBinder {
   }
 
   void RobGetLogCallBack() {
-    onUpdateLst(Lst_AllSource, UIFeaturePlunder::CombineItemLst(UIFeaturePlunder::GetMazaAwardItems()));
+    const auto gathered = UIFeaturePlunder::CombineItemLst(UIFeaturePlunder::GetMazaAwardItems());
+    onUpdateLst(Lst_AllSource, gathered);
+    onUpdateTxt(Txt_NoneGathered, kNoneGathered);
+    onUpdateState_ShowOrHide(Txt_NoneGathered, gathered.empty());
   }
 
   void InitCost() {
