@@ -57,8 +57,9 @@ SYSTEMS = {
 READS = "opened/*.py"
 BUILT = set().union(*(runpy.run_path(str(file))["OPENED"] for file in sorted(Path(__file__).parent.glob(READS))))
 NEVER = 9999
-# Locked texts that say more than the level: a guild's chat also needs a guild, which a player past its level may lack.
-LOCKED_TEXTS = {45: "Guild Chat: join a guild first; guilds open at level 15."}
+# Locked texts that say more than the level. Guild chat, and the exchange's guild tab that it locks, need a guild too,
+# which a player past the level may lack; the text keeps to the tab's short lock.
+LOCKED_TEXTS = {45: "Join a guild from level 15."}
 # These are announced when they open; the rest come with one of them.
 ANNOUNCED = {6, 3, 19, 38, 10, 4, 22, 9, 12, 16, 8, 24, 11, 50, 52, 32, 23, 48, 85, 43, 401, 403, 33}
 
