@@ -122,10 +122,10 @@ def sign_in():
 def products():
     for id, (name, diamonds, price) in enumerate(PACKS, 1):
         yield {"id": id, "name": f"{name} of Diamonds", "description": f"{diamonds} diamonds", "num": diamonds,
-               "first_time": diamonds, "price": price, "product_id": f"diamonds_{diamonds}", "extra_info": f"pack{id}"}
+               "first_time": diamonds, "price": f"${price}", "product_id": f"diamonds_{diamonds}", "extra_info": f"pack{id}"}
     for id, kind, name, price in SUBSCRIPTIONS:
         yield {"id": id, "type": kind, "name": f"{name} card", "description": f"{name} privileges for 30 days",
-               "num": 0, "first_time": 0, "price": price, "product_id": f"{name.lower()}_month",
+               "num": 0, "first_time": 0, "price": f"${price}", "product_id": f"{name.lower()}_month",
                "extra_info": f"{name.lower()}_month"}
 
 
