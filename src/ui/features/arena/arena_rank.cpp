@@ -31,6 +31,7 @@ namespace tavu {
 namespace {
 
 constexpr MessageId kUnranked{10075};
+constexpr MessageId kServerCaption{213007};
 constexpr int kLadderBoard = 3, kInterServerLadderBoard = 10003, kRows = 100;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -193,10 +194,11 @@ class UIBinderItemCharaInfo_InRank final : public ItemBinder<Ref<lb_ladder_info>
     onUpdateTxt(Txt_Name, row.name);
     onUpdateTxt(Txt_ArenaScore, row.ladder_score);
     onUpdateImg(Img_RebirthIcon, UIFeatureCommon::GetReBornIcon(row.reborn));
-    onUpdateTxt(Txt_CareerTitle, Messages::kClass);
-    onUpdateTxt(Txt_Career, UIFeatureCommon::CheckInterServerIsUnLocked()
-                                ? UIFeatureCommon::GetServerNameByCharacterId(row.character_id)
-                                : UIFeatureCommon::GetCareer(row.career));
+    // Across servers the column names the server, and so does its caption.
+    const bool acrossServers = UIFeatureCommon::CheckInterServerIsUnLocked();
+    onUpdateTxt(Txt_CareerTitle, acrossServers ? kServerCaption : Messages::kClass);
+    onUpdateTxt(Txt_Career, acrossServers ? UIFeatureCommon::GetServerNameByCharacterId(row.character_id)
+                                          : UIFeatureCommon::GetCareer(row.career));
     onUpdateTxt(Txt_FightTitle, Messages::kFightPower);
     onUpdateTxt(Txt_Fight, row.battle_power);
     onUpdateTxt(Txt_ArenaScoreTitle, Messages::kPointsCaption);
