@@ -237,6 +237,7 @@ class UIBinderActivityMain final : public ClosableBinder {
     }
     SettleLottery();
     UIFeatureNew::Instance().Remove(kCatModeNewKey, insID, kCatModeDotSlot, false);
+    TD::val.Remove(kShownActivityKey);
   }
 
   void OnUpdate() override {
@@ -283,6 +284,8 @@ class UIBinderActivityMain final : public ClosableBinder {
     if (UIFeatureTips::getTipsValue(ToText(tip) + "_" + ToText(row.id)) > 0) Protocol_character::TipsRead(tip, "");
     focus_ = static_cast<int>(found - activities_.begin());
     current_ = *found;
+    TD::val.Set(kShownActivityKey, row.id);
+    NotifyMgr::Broadcast(Events::ShownActivityInActivityMain);
     SelectMode();
   }
 
@@ -717,7 +720,7 @@ class UIBinderActivityMain final : public ClosableBinder {
 /// A tab of the activity list, with its two red dots: new, and something to claim.
 class UIBinderItemActivity final : public ItemBinder<Ref<activity_config>> {
  public:
-  enum Slot { Img_New = 1, Txt_Title = 2, Img_TaskActivityNew = 3 };
+  enum Slot { Img_New = 1, Txt_Title = 2, Img_TaskActivityNew = 3, Img_Selected = 4 };
   enum Event { SelectActivity_ItemActivity = 1 };
 
   void Refresh() override {
@@ -729,9 +732,16 @@ class UIBinderItemActivity final : public ItemBinder<Ref<activity_config>> {
     taskKey_ = ClaimKey(row);
     if (!taskKey_.empty()) UIFeatureNew::Instance().Add(taskKey_, insID, Img_TaskActivityNew, false);
     onUpdateTxt(Txt_Title, row.name);
+    ShowSelected();
   }
 
   void OnEnd() override { RemoveDots(); }
+
+  /// Marks the tab of the activity that the page shows.
+  void ShowSelected() {
+    const bool shown = data && TD::val.Contains(kShownActivityKey) && TD::val.Get(kShownActivityKey) == data->id;
+    onUpdateState_ShowOrHide(Img_Selected, shown);
+  }
 
   void SelectActivity() const {
     if (data) NotifyMgr::Broadcast(Events::SelectedActivityIdInActivity, data->id);
@@ -792,7 +802,9 @@ void RegisterActivityMain(UIHandler& handlers) {
       .Listen(Events::GamePlatformBuySuccess, &Panel::ShowBuyStatusByPlatForm)
       .Listen(Events::StorageMyItemInfoArr, &Panel::UpdateOwnCount);
   using Tab = UIBinderItemActivity;
-  handlers.Panel<Tab>(UIPanelType::ItemActivity).On(Tab::SelectActivity_ItemActivity, &Tab::SelectActivity);
+  handlers.Panel<Tab>(UIPanelType::ItemActivity)
+      .On(Tab::SelectActivity_ItemActivity, &Tab::SelectActivity)
+      .Listen(Events::ShownActivityInActivityMain, &Tab::ShowSelected);
 }
 
 }  // namespace tavu
