@@ -24,6 +24,7 @@ using namespace EquipmentScreens;
 
 constexpr MessageId kCostTitle{13217}, kCurrentTitle{13218};
 constexpr MessageId kNextTitle{13219};
+constexpr MessageId kNoWornSuit{206005};
 constexpr int kStars = 9;
 constexpr int kAllSuits = 0;
 constexpr int kLevelGuideGroup = 56;
@@ -52,6 +53,8 @@ class UIBinderMeltShop_SuitLevelUp final : public UIBinder {
     Lst_Cost = 24,
     Btn_LevelUp = 25,
     Img_SuitStar1fx = 26,
+    Txt_NoWornSuit = 35,
+    Txt_NoWornSuitNext = 36,
   };
   enum Event { Btn_LevelUpEvt = 1, Btn_Rule = 2 };
 
@@ -113,12 +116,18 @@ class UIBinderMeltShop_SuitLevelUp final : public UIBinder {
       onUpdateEnabled(Btn_LevelUp, enough);
     }
 
+    for (const int slot : {Txt_NoWornSuit, Txt_NoWornSuitNext}) onUpdateState_ShowOrHide(slot, false);
     if (selectedSuitId != kAllSuits) return ShowSuit(level, belowMax);
     onUpdateState_ShowOrHide(Con_Left, false);
     onUpdateState_ShowOrHide(Txt_UnLockedTxt, false);
     const auto worn =
         UIFeatureSuit::GetEquipedSuitEffect(level, true, std::string(kWornColour), std::string(kNowColour));
     if (worn.empty()) {
+      // The bonuses' boxes would stand empty: they say why.
+      for (const int slot : {Txt_NoWornSuit, Txt_NoWornSuitNext}) {
+        onUpdateTxt(slot, kNoWornSuit);
+        onUpdateState_ShowOrHide(slot, true);
+      }
       onUpdateState_ShowOrHide(Lst_SuitCurrentLevelEffects, false);
       onUpdateState_ShowOrHide(Lst_SuitNextLevelEffects, false);
       return;
