@@ -87,7 +87,7 @@ TEST_P(LayoutCheck, NamesPanelSlotAndKind) {
 INSTANTIATE_TEST_SUITE_P(
     Playtest, LayoutCheck,
     testing::Values(
-        Layout{"ui\nfixture-panels\nopen PropSell Fixture_Sale_Crowded\nwait 1",
+        Layout{"ui\nfixture-panels\nopen PropSell Fixture_Sale_Crowded\nwait 1\nwait 1",
                {"layout: crowded: PropSell (Fixture_Sale_Crowded): slot 7: overlap: over PropSell "
                 "Window/Body/Buttons/Btn_Sell/Label \"Sell\" "
                 "(first after 4: wait 1)",

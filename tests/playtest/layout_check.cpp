@@ -523,9 +523,17 @@ void Watch::Look(const std::string& where) {
   if (mode_ == Mode::Off || !ShownViews(UIPanelType::Loading).empty()) return;
   const std::vector<Handle<UIHolder>> views = ShownViews();
   if (std::ranges::any_of(views, [](const auto& view) { return view->animState() != UIStateType::None; })) return;
+  // What a player would see stays for two looks in a row; a screen caught between two states doesn't.
+  std::map<std::string, std::pair<Finding, std::string>> now;
   for (Finding& finding : Check(ReadScreen())) {
-    if (keys_.insert(finding.Key()).second) found_.emplace_back(std::move(finding), where);
+    const std::string key = finding.Key();
+    const auto before = last_.find(key);
+    now.emplace(key, before != last_.end() ? before->second : std::pair(std::move(finding), where));
   }
+  for (const auto& [key, seen] : now) {
+    if (last_.contains(key) && keys_.insert(key).second) found_.push_back(seen);
+  }
+  last_ = std::move(now);
 }
 
 void Watch::Finish(const std::string& journey) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -105,6 +106,8 @@ class Watch {
   /// Each finding with the first line at which it was seen.
   std::vector<std::pair<Finding, std::string>> found_;
   std::set<std::string> keys_;
+  /// What the last look found, by key, with where it was first seen in the looks since.
+  std::map<std::string, std::pair<Finding, std::string>> last_;
 };
 
 /// Findings still expected on main, by `Finding::Key`: each names its panel, slot and kind.
