@@ -37,6 +37,11 @@ constexpr float kUnseen = 0.05f;
 constexpr float kOpaque = 0.9f;
 /// A picture at least this opaque puts what lies under it in the background, as a dialog's dimmed screen does.
 constexpr float kShading = 0.6f;
+/// A frame at least this opaque is one that a text may lie on; a text lies on it when this much of it does.
+constexpr float kFramed = 0.3f, kMostly = 0.5f;
+/// Letters closer than this to the side of the frame they lie on are on its rim, or past it; above and below, a line
+/// may fill its frame.
+constexpr float kEdgeRoom = 3;
 /// An icon fainter than this is a watermark behind the rest.
 constexpr float kWatermark = 0.5f;
 /// An emoji's picture leaves this share of its square clear on each side.
@@ -76,6 +81,19 @@ void CheckText(const Piece& text, std::vector<Finding>& found) {
   if (text.tooTall) {
     found.push_back(
         Found(text, "taller", fmt::format("\"{}\" stands taller than its box of {}", text.text, size(text.box))));
+  }
+}
+
+/// The text lies mostly on a frame of its own panel, drawn before it, and reaches past the frame's edge: "Today" half
+/// off its card. Only the frame nearest beneath it counts, as a title's ribbon over its window.
+void CheckFrame(const Piece& text, const std::vector<const Piece*>& seen, std::vector<Finding>& found) {
+  for (auto frame = seen.rbegin(); frame != seen.rend(); ++frame) {
+    if ((*frame)->order > text.order || !LiesOn(text, **frame)) continue;
+    if (Outside(text, **frame)) {
+      found.push_back(
+          Found(text, "outside", fmt::format("\"{}\" reaches past the edge of {}", text.text, Named(**frame))));
+    }
+    return;
   }
 }
 
@@ -156,6 +174,18 @@ bool OffScreen(const Piece& piece, const Rect& screen) {
           shown.min.y < screen.min.y - kSliver || shown.max.y > screen.max.y + kSliver);
 }
 
+bool LiesOn(const Piece& text, const Piece& frame) {
+  return text.kind == Piece::Kind::Text && frame.kind == Piece::Kind::Frame && frame.shade >= kFramed &&
+         frame.view == text.view && frame.order < text.order &&
+         Area(Visible(text).Intersection(Visible(frame))) >= kMostly * Area(Visible(text));
+}
+
+bool Outside(const Piece& text, const Piece& frame) {
+  const Rect ink = Visible(text), under = Visible(frame);
+  return LiesOn(text, frame) && (ink.min.x < under.min.x + kEdgeRoom || ink.max.x > under.max.x - kEdgeRoom ||
+                                 ink.min.y < under.min.y - kSliver || ink.max.y > under.max.y + kSliver);
+}
+
 bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Piece>& pieces) {
   Rect both = Visible(lower).Intersection(Visible(upper));
   // Texts side by side share no area; what covers the lower one covers its letters.
@@ -207,7 +237,9 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
   }
   std::ranges::sort(seen, {}, &Piece::order);
   for (const Piece* piece : seen) {
-    if (piece->kind == Piece::Kind::Text && !piece->quiet) CheckText(*piece, found);
+    if (piece->kind != Piece::Kind::Text || piece->quiet) continue;
+    CheckText(*piece, found);
+    CheckFrame(*piece, seen, found);
   }
   for (std::size_t i = 0; i < seen.size(); ++i) {
     for (std::size_t j = i + 1; j < seen.size(); ++j) {

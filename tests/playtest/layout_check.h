@@ -57,7 +57,7 @@ struct Finding {
   std::string panel;
   std::string slot;
   std::string made;
-  /// "cut", "taller", "overlap", "touch", "over-bar", "off-screen" or "placeholder".
+  /// "cut", "taller", "outside", "overlap", "touch", "over-bar", "off-screen" or "placeholder".
   std::string kind;
   std::string detail;
 
@@ -77,6 +77,10 @@ bool Overlap(const Rect& a, const Rect& b);
 bool Touch(const Piece& left, const Piece& right);
 /// A picture drawn between the two covers all of their overlap, so only one shows.
 bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Piece>& pieces);
+/// The text lies mostly on the frame, which is drawn before it in its own panel.
+bool LiesOn(const Piece& text, const Piece& frame);
+/// It lies on it and reaches past its edge.
+bool Outside(const Piece& text, const Piece& frame);
 /// Part of the piece, but not all of it, lies past the screen's edge.
 bool OffScreen(const Piece& piece, const Rect& screen);
 /// A text laid over an icon on purpose: a label on its own picture, or a number outlined over an icon beside it.
