@@ -1,28 +1,9 @@
 """The posters of the events that show a picture: the kingdom's welcome, a castle at sunrise in festival dress."""
-import math
 import random
 
+from drawing import gradient, hills, picture, rays
+
 W, H = 660, 760
-
-
-def gradient(name, stops, y1=0, y2=H):
-    return (f'<linearGradient id="{name}" gradientUnits="userSpaceOnUse" x1="0" y1="{y1}" x2="0" y2="{y2}">'
-            + "".join(f'<stop offset="{offset}" stop-color="{colour}"/>' for offset, colour in stops) + "</linearGradient>")
-
-
-def rays(x, y, colour, count=18, reach=900, opacity=0.16):
-    step = 2 * math.pi / count
-    return "".join(f'<path d="M{x} {y}L{x + reach * math.cos(i * step):.0f} {y + reach * math.sin(i * step):.0f}'
-                   f'L{x + reach * math.cos(i * step + step / 2):.0f} {y + reach * math.sin(i * step + step / 2):.0f}Z" '
-                   f'fill="{colour}" opacity="{opacity}"/>' for i in range(count))
-
-
-def hill(base, swing, colour, seed):
-    rng = random.Random(seed)
-    freq, phase = rng.uniform(0.8, 1.6), rng.uniform(0, 6)
-    points = "L".join(f"{x:.0f} {base - swing * math.sin(x / W * math.pi * freq + phase):.0f}" for x in range(0, W + 1, 22))
-    # The foot follows the poster's rounded corners.
-    return f'<path d="M0 {H - 28}L{points}L{W} {H - 28}Q{W} {H} {W - 28} {H}H28Q0 {H} 0 {H - 28}Z" fill="{colour}"/>'
 
 
 def bunting(y, sag, colours):
@@ -89,14 +70,15 @@ def frame():
 def welcome():
     colours = ["#c8433a", "#f7bf45", "#3d63b8", "#66c648", "#a870ee"]
     return "".join([
-        f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">',
+        picture(W, H),
         gradient("sky", [(0, "#3c68b8"), (0.55, "#f2a8a0"), (1, "#ffe6a8")], 0, 560),
-        f'<rect width="{W}" height="{H}" rx="28" fill="url(#sky)"/>',
+        f'<rect width="{W}" height="{H}" rx="30" fill="url(#sky)"/>',
         rays(W / 2, 470, "#fff4c0"),
         f'<circle cx="{W / 2}" cy="470" r="120" fill="#fff4c0" opacity="0.35"/><circle cx="{W / 2}" cy="470" r="80" fill="#ffe9a6"/>',
-        hill(500, 30, "#9cc6a4", 1), castle(W / 2, 520), hill(560, 26, "#6fae62", 2), hill(630, 30, "#4a8e44", 3),
+        hills(1, 500, 30, "#9cc6a4", W, H, 30), castle(W / 2, 520), hills(2, 560, 26, "#6fae62", W, H, 30),
+        hills(3, 630, 30, "#4a8e44", W, H, 30),
         f'<path d="M{W / 2 - 30} {H}Q{W / 2 - 10} 620 {W / 2} 522Q{W / 2 + 10} 620 {W / 2 + 60} {H}Z" fill="#e8d4a0"/>',
-        hill(700, 18, "#2f6c34", 4),
+        hills(4, 700, 18, "#2f6c34", W, H, 30),
         balloon(110, 260, 44, "#c8433a"), balloon(560, 220, 40, "#f7bf45"), balloon(520, 340, 30, "#3d63b8"),
         balloon(160, 400, 28, "#a870ee"),
         bunting(40, 40, colours), confetti(5, 70, colours, 60, 460), frame(), "</svg>"])

@@ -3,6 +3,8 @@ ribbon, and the old map that the cards lie on, with the trail that links them.""
 import math
 import random
 
+from drawing import gradient, hills, picture, rays, wave
+
 WIDTH, HEIGHT = 640, 300
 MAP_WIDTH, MAP_HEIGHT = 720, 1120
 
@@ -15,21 +17,6 @@ CHAPTERS = {
     4: ("#8ab4e0", "#e8f2ff", "sun", "#ffffff", ["#c8d8ec", "#a8bcd8", "#8aa0c4", "#6a82a8"], "peak", "Chapter 4"),
     5: ("#2a0c18", "#b0402a", "ember", "#ffb060", ["#5a2430", "#461a26", "#34121c", "#220a12"], "peak", "Chapter 5"),
 }
-
-
-def wave(seed, base, swing, width=WIDTH):
-    """A wavy line across the picture."""
-    rng = random.Random(seed)
-    waves = [(rng.uniform(0.6, 2.6), rng.uniform(0, 6.3), rng.uniform(0.3, 1)) for _ in range(3)]
-    return "L".join(f"{x:.0f} {base - swing * sum(weight * math.sin(x / width * math.pi * 2 * freq + phase) for freq, phase, weight in waves) / 2:.0f}"
-                    for x in (width * step / 32 for step in range(33)))
-
-
-def ridge(seed, base, swing, colour):
-    """A range of hills, filled down to the picture's foot."""
-    # The foot follows the card's rounded corners.
-    return (f'<path d="M0 {HEIGHT - 18}L{wave(seed, base, swing)}L{WIDTH} {HEIGHT - 18}Q{WIDTH} {HEIGHT} {WIDTH - 18} {HEIGHT}'
-            f'H18Q0 {HEIGHT} 0 {HEIGHT - 18}Z" fill="{colour}"/>')
 
 
 def pine(x, y, size, colour):
@@ -66,22 +53,14 @@ def light(kind, colour, chapter):
                          f'cy="{random.Random(chapter * 400 + i).uniform(10, 200):.0f}" r="{1.2 + i % 3 * 0.8:.1f}" fill="#ffa040" '
                          f'opacity="0.85"/>' for i in range(30))
         return f'<circle cx="{x}" cy="{y + 120}" r="120" fill="{colour}" opacity="0.25"/>' + sparks
-    rays = "".join(f'<path d="M{x} {y}L{x + 150 * math.cos(a):.0f} {y + 150 * math.sin(a):.0f}'
-                   f'L{x + 150 * math.cos(a + 0.12):.0f} {y + 150 * math.sin(a + 0.12):.0f}Z" fill="{colour}" opacity="0.16"/>'
-                   for a in (i * math.pi / 8 for i in range(16)))
-    return rays + f'<circle cx="{x}" cy="{y}" r="56" fill="{colour}" opacity="0.25"/><circle cx="{x}" cy="{y}" r="34" fill="{colour}"/>'
+    return rays(x, y, colour, 16, 150) + f'<circle cx="{x}" cy="{y}" r="56" fill="{colour}" opacity="0.25"/><circle cx="{x}" cy="{y}" r="34" fill="{colour}"/>'
 
 
 def card(chapter):
     top, foot, kind, glow, ridges, growth, _ = CHAPTERS[chapter]
-    drawn = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" viewBox="0 0 {WIDTH} {HEIGHT}">',
-             f'<linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{HEIGHT * 0.7:.0f}">'
-             f'<stop offset="0" stop-color="{top}"/>'
-             f'<stop offset="1" stop-color="{foot}"/></linearGradient>',
-             f'<linearGradient id="shade" gradientUnits="userSpaceOnUse" x1="0" y1="{HEIGHT * 0.55:.0f}" x2="0" y2="{HEIGHT}">'
-             '<stop offset="0" stop-color="#000" stop-opacity="0"/>'
-             '<stop offset="1" stop-color="#000" stop-opacity="0.45"/></linearGradient>',
-             f'<rect width="{WIDTH}" height="{HEIGHT}" rx="18" fill="url(#sky)"/>', light(kind, glow, chapter)]
+    drawn = [picture(WIDTH, HEIGHT),
+             gradient("sky", [(0, top), (1, foot)], 0, HEIGHT * 0.7),
+             f'<rect width="{WIDTH}" height="{HEIGHT}" rx="20" fill="url(#sky)"/>', light(kind, glow, chapter)]
     rng = random.Random(chapter)
     for depth, colour in enumerate(ridges):
         base = 132 + 42 * depth
@@ -90,12 +69,12 @@ def card(chapter):
                          'fill="#ff6a2a"/><path d="M312 72Q296 36 330 8Q318 42 342 48Q334 66 326 72Z" fill="#ff9a40" opacity="0.8"/>')
         if growth != "pine" and depth == 1:
             drawn += [globals()[growth](x, base + 24, rng.uniform(70, 120), colour) for x in range(40, WIDTH, 150)]
-        drawn.append(ridge(chapter * 10 + depth, base, 30 - 4 * depth, colour))
+        drawn.append(hills(chapter * 10 + depth, base, 30 - 4 * depth, colour, WIDTH, HEIGHT, 20))
         if growth == "pine" and depth >= 2:
             tree = ridges[min(depth + 1, len(ridges) - 1)]
             for _ in range(7 + 3 * depth):
                 drawn.append(pine(rng.uniform(0, WIDTH), base + rng.uniform(4, 40), rng.uniform(34, 58) * (depth - 0.8), tree))
-    drawn += [f'<rect width="{WIDTH}" height="{HEIGHT}" rx="18" fill="url(#shade)"/>',
+    drawn += [
               # The ribbon that carries the chapter's name, across the middle.
               '<path d="M72 122L136 122L136 178L72 178L92 150Z" fill="#6a1e1e"/>'
               '<path d="M568 122L504 122L504 178L568 178L548 150Z" fill="#6a1e1e"/>',
