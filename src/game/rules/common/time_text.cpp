@@ -41,10 +41,12 @@ std::string Finished(std::string text) {
   return text;
 }
 
+/// The day's unit is empty in English, so the hour is set apart from the day.
 std::string DateText(DateTime time, bool withYear) {
   return Finished((withYear ? Quantity{time.Year(), Messages::kAfterYear}.Text() : "") +
                   Quantity{time.Month(), Messages::kAfterMonth}.Text() +
-                  Quantity{time.Day(), Messages::kAfterDay}.Text() + Quantity{time.Hour(), Messages::kHours}.Text());
+                  Quantity{time.Day(), Messages::kAfterDay}.Text() + std::string(DataParserHelper::no_breaking_space) +
+                  Quantity{time.Hour(), Messages::kHours}.Text());
 }
 
 }  // namespace
