@@ -39,6 +39,12 @@ std::vector<int> UIBinder::AppendLst(int slot, AnyList values) {
   return items;
 }
 
+bool UIBinder::onUpdateLstItem(int slot, int index, AnyValue value) {
+  bool set = false;
+  ChangeValue(slot, [&](UIHolder& view) { set = view.SetLstItemCon(slot, index, std::move(value)); });
+  return set;
+}
+
 void UIBinder::onUpdateLoopRoll(int slot, AnyList values) {
   ChangeValue(slot, [&](UIHolder& view) { view.SetLoopRollCon(slot, std::move(values)); });
 }

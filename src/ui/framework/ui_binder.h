@@ -57,6 +57,8 @@ class UIBinder : public UIUpdater, public Tracked, public std::enable_shared_fro
     return AppendLst(slot, ToAnyList(values));
   }
   std::vector<int> AppendLst(int slot, AnyList values);
+  /// Gives the list's value at that index a new one, and only its item panel is handed it. False outside the values.
+  bool onUpdateLstItem(int slot, int index, AnyValue value);
   template <class Range>
   void onUpdateLoopRoll(int slot, const Range& values) {
     onUpdateLoopRoll(slot, ToAnyList(values));

@@ -39,11 +39,12 @@ TAVU_REFLECT(UIObject, void, id, obj);
 TAVU_REFLECT(UIEvent, void, eventID, obj);
 TAVU_REFLECT(UIHolder, Component, typeID, objectList, eventList, partial);
 
-bool UIHolder::UseObjectPool() const { return static_cast<bool>(GetComponent<PooledObject>()); }
+bool UIHolder::UseObjectPool() const { return static_cast<bool>(hasStarted_ ? pooled_ : GetComponent<PooledObject>()); }
 
 bool UIHolder::IsInThePool() const {
-  if (!pooled_) pooled_ = GetComponent<PooledObject>();
-  return pooled_ && !pooled_->IsActive();
+  // A pool marks its object as it makes it, before the view starts; each broadcast to a panel type asks every view.
+  const Handle<PooledObject> pooled = hasStarted_ ? pooled_ : GetComponent<PooledObject>();
+  return pooled && !pooled->IsActive();
 }
 
 void UIHolder::OnCreated() { Awake(); }
@@ -113,6 +114,7 @@ void UIHolder::Awake() {
 
 void UIHolder::Start() {
   hasStarted_ = true;
+  pooled_ = GetComponent<PooledObject>();
   if (const Ref<UIBinder> binder = binder_) Guarded("starting " + EnumName(typeID), [&] { binder->OnStart(); });
   if (!UIHub::GetHolder(insID)) return;  // It has closed itself.
   OnOpen();

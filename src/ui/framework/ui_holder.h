@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/any_value.h"
@@ -14,7 +15,9 @@
 namespace tavu {
 
 class IModelCamera;
+class IStateAnimator;
 class PooledObject;
+class UIActionBase;
 class UIBinder;
 
 /// A numbered object of a view.
@@ -124,6 +127,7 @@ class UIHolder : public Component {
   /// These give the instance ids of the item views.
   std::vector<int> SetLstCon(int slot, AnyList values);
   std::vector<int> SetAppendLstCon(int slot, AnyList values);
+  bool SetLstItemCon(int slot, int index, AnyValue value);
   int SetSonItemCon(int slot, const AnyValue& item);
   void SetLoopRollCon(int slot, AnyList values);
   /// Focuses an item, or moves the content.
@@ -148,8 +152,8 @@ class UIHolder : public Component {
   void OnDestroyed() override;
 
  private:
-  /// Found once: each broadcast to a panel type asks every holder of it.
-  mutable Handle<PooledObject> pooled_;
+  /// Its pool's mark, found as it starts; empty for a view that no pool made.
+  Handle<PooledObject> pooled_;
 
   void Update() override;
 
@@ -169,7 +173,16 @@ class UIHolder : public Component {
   template <class T, class Action>
   bool WithComponent(int slot, std::string_view warning, Action action);
 
+  /// What plays a slot's states, as found when its object had that many components: every value set pulses its slot.
+  struct SlotPlayers {
+    std::size_t components = 0;
+    Handle<UIActionBase> widget;
+    Handle<IStateAnimator> animator;
+  };
+  const SlotPlayers& PlayersOf(int slot, const SceneObject& object);
+
   std::map<int, Handle<SceneObject>> objDict_;
+  std::unordered_map<int, SlotPlayers> players_;
   std::string templateName_;
   Ref<UIBinder> binder_;
   /// A view-model that closes its own panel is still running, so its memory lasts as long as the view's.

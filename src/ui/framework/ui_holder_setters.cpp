@@ -156,13 +156,23 @@ Handle<SceneObject> UIHolder::SetStateEff(int slot, UIStateType state) {
   if (state == UIStateType::Show || state == UIStateType::Hide) {
     UIHub::ToggleItem(object, state == UIStateType::Show);
   } else if (object->ActiveSelf()) {
-    if (const auto widget = object->GetComponent<UIActionBase>()) {
-      widget->SetStateType(state);
-    } else if (const auto animator = object->GetComponent<IStateAnimator>()) {
-      animator->Play(state);
+    const SlotPlayers& players = PlayersOf(slot, *object);
+    if (players.widget) {
+      players.widget->SetStateType(state);
+    } else if (players.animator) {
+      players.animator->Play(state);
     }
   }
   return object;
+}
+
+const UIHolder::SlotPlayers& UIHolder::PlayersOf(int slot, const SceneObject& object) {
+  SlotPlayers& players = players_[slot];
+  const std::size_t components = object.ComponentList().size();
+  if (players.components != components) {
+    players = {components, object.GetComponent<UIActionBase>(), object.GetComponent<IStateAnimator>()};
+  }
+  return players;
 }
 
 bool UIHolder::SetSkipEff(int slot, UIStateType state) {
@@ -252,6 +262,13 @@ std::vector<int> UIHolder::SetLstCon(int slot, AnyList values) {
     items = list.SetItemList(std::move(values));
   });
   return items;
+}
+
+bool UIHolder::SetLstItemCon(int slot, int index, AnyValue value) {
+  bool set = false;
+  WithComponent<IGeneralList>(slot, kNoList,
+                              [&](IGeneralList& list) { set = list.SetItemAt(index, std::move(value)); });
+  return set;
 }
 
 std::vector<int> UIHolder::SetAppendLstCon(int slot, AnyList values) {

@@ -204,8 +204,9 @@ void ShowAll() { ToggleAll(UILinker::uiShowHolderDict(), true); }
 
 void ToggleItem(Handle<SceneObject> object, bool isActive) {
   if (!object) return;
-  const auto animator = object->GetComponent<IStateAnimator>();
   const bool wasActive = object->ActiveSelf();
+  // What stays hidden has nothing to play; cells hide many such slots as they are handed their values.
+  const auto animator = wasActive || isActive ? object->GetComponent<IStateAnimator>() : nullptr;
   if (wasActive && animator) {
     if (isActive ? animator->Play(UIStateType::Show) : animator->PlayAndDisable(UIStateType::Hide)) return;
   }

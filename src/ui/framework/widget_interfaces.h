@@ -62,6 +62,8 @@ class ILst {
 class IGeneralList : public ILst {
  public:
   virtual std::vector<int> SetAppendItemList(AnyList values) = 0;
+  /// Gives one value a new one in place; only that item is handed it. False outside the values.
+  virtual bool SetItemAt(int index, AnyValue value) = 0;
   /// Moves the scroll content.
   virtual void CheckToSetCon(Vec2 position) = 0;
   virtual std::vector<Handle<SceneObject>> GetPosList() const = 0;

@@ -373,6 +373,23 @@ TEST_F(Widgets, DelayedListKeepsToItsBudgetAndClipsWhatIsOffTheScreen) {
   EXPECT_FALSE(Shown("ItemButton0"));
 }
 
+TEST_F(Widgets, AValueReplacedInPlaceReachesOnlyItsItemAndOneYetToBeBuiltGetsIt) {
+  Open(R"(<List slot="1" item="ItemButton"/>)");
+  Find<UIList>("Content").InitJobInterval = -1;
+  view_->SetLstCon(1, ToAnyList(std::vector<int>{1, 2, 3}));
+  StepFrames(2);
+  ASSERT_EQ(Find<UIList>("Content").gameObjList.size(), 2u);
+  Find<UIHolder>("ItemButton1").SetText(1, "untouched");
+
+  EXPECT_TRUE(view_->SetLstItemCon(1, 0, AnyValue(5)));
+  EXPECT_TRUE(view_->SetLstItemCon(1, 2, AnyValue(9)));
+  EXPECT_FALSE(view_->SetLstItemCon(1, 3, AnyValue(4)));
+  EXPECT_EQ(TextOf(Find<UIHolder>("ItemButton0"), 1), "5");
+  EXPECT_EQ(TextOf(Find<UIHolder>("ItemButton1"), 1), "untouched");
+  StepFrames(2);
+  EXPECT_EQ(TextOf(Find<UIHolder>("ItemButton2"), 1), "9");
+}
+
 TEST_F(Widgets, VerticalListPagesAlongItsOwnAxis) {
   Open(R"(<List slot="1" item="ItemButton" gap="0" size="100 200" prev="Up" next="Down"/>
           <Button name="Up" anchor="top"/><Button name="Down" anchor="bottom"/>)");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -41,6 +42,8 @@ class Inventory {
   void RemoveItem(Ref<Item> item);
   /// Recycles the items, and raises nothing.
   void Clear();
+  /// Empties the bag without recycling, and raises nothing.
+  std::vector<Ref<Item>> TakeItems() { return std::exchange(items_, {}); }
   void ClearEvents();
   void Release();
 

@@ -1,6 +1,7 @@
 #include "game/player/items/inventory_manager.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "data/data_storage.h"
 #include "game/character/player.h"
@@ -88,7 +89,10 @@ void InventoryManager::UpdateItems(const std::vector<Ref<item_info>>& records) {
   change.ChangeSource = StatsChangeSource::Equipment;
   if (isLocal) change.MakeBeforeData(chara);
 
-  for (Inventory* bag : {&commonBag(), &jewelBag(), &avatarBag(), &dressBag()}) bag->Clear();
+  if (!isLocal) {
+    for (Inventory* bag : {&commonBag(), &jewelBag(), &avatarBag(), &dressBag()}) bag->Clear();
+    built_.clear();
+  }
   equipmentBag().UpdateBag(records);
   chara.equipmentSlots().UpdateByStorage(records);
   if (!isLocal) {
@@ -97,40 +101,91 @@ void InventoryManager::UpdateItems(const std::vector<Ref<item_info>>& records) {
     return;
   }
 
-  for (const Ref<item_info>& record : records) {
-    if (record->bag != ENUM_ITEM_TYPE_EQUIP) AddItemByStorage(*record);
-  }
+  RebuildLooseBags(records);
   chara.IsSyncPower = wasSyncingPower;
   NotifyMgr::Broadcast(Events::GameInventoryUpdated);
   change.MakeAfterData(chara);
   AnnounceStatsChange(chara, change);
 }
 
-void InventoryManager::AddItemByStorage(const item_info& record) {
-  const Ref<Item> item = record.amount < 1 ? nullptr : ItemManager::GetItemByStorage(record);
-  if (!item) return;
-  const bool worn = record.part != 0;
-  if (record.bag == ENUM_ITEM_TYPE_AVATAR) {
-    AddCostume(item, worn);
-  } else if (record.bag != ENUM_ITEM_TYPE_EQUIP) {
-    const bool isJewel = record.bag == ENUM_ITEM_TYPE_JEWEL || item->Type == ItemType::Jewel;
-    (isJewel ? jewelBag() : commonBag()).AddItem(item);
-  } else if (!worn) {
-    equipmentBag().AddItem(item);
-  } else if (const Ref<Equipment> equipment = item.As<Equipment>()) {
-    ParentChara->Equip(equipment);
+namespace {
+
+/// An item is made from its record alone, so an equal record makes an equal item.
+bool SameRecord(const item_info& a, const item_info& b) {
+  return a.id == b.id && a.item_id == b.item_id && a.character_id == b.character_id && a.amount == b.amount &&
+         a.item_arg == b.item_arg && a.bag == b.bag && a.part == b.part;
+}
+
+}  // namespace
+
+void InventoryManager::RebuildLooseBags(const std::vector<Ref<item_info>>& records) {
+  // What the bags held is let go below, unless a record that is still the same takes it back.
+  std::vector<Ref<Item>> held;
+  for (Inventory* bag : {&commonBag(), &jewelBag(), &avatarBag(), &dressBag()}) {
+    std::ranges::move(bag->TakeItems(), std::back_inserter(held));
+  }
+  std::unordered_map<int, BuiltItem> last = std::exchange(built_, {});
+  // A record id that comes twice pairs with no item of its own.
+  std::unordered_map<int, int> uses;
+  for (const Ref<item_info>& record : records) ++uses[record->id];
+  std::unordered_set<const Item*> reused;
+
+  for (const Ref<item_info>& record : records) {
+    if (record->bag == ENUM_ITEM_TYPE_EQUIP) continue;
+    const bool single = record->id != 0 && uses[record->id] == 1;
+    const auto kept = single ? last.find(record->id) : last.end();
+    if (kept != last.end() && SameRecord(*kept->second.record, *record)) {
+      BuiltItem again = std::move(kept->second);
+      last.erase(kept);
+      again.bag->AddItem(again.item);
+      reused.insert(again.item.Get());
+      again.record = record;
+      built_.emplace(record->id, std::move(again));
+      continue;
+    }
+    const Ref<Item> item = record->amount < 1 ? nullptr : ItemManager::GetItemByStorage(*record);
+    if (!item) continue;
+    Inventory* bag = Place(*record, item);
+    if (single && bag) built_.emplace(record->id, BuiltItem{record, item, bag});
+  }
+  for (const Ref<Item>& item : held) {
+    if (!reused.contains(item.Get())) item->Recycle();
   }
 }
 
-void InventoryManager::AddCostume(const Ref<Item>& item, bool worn) {
+void InventoryManager::AddItemByStorage(const item_info& record) {
+  const Ref<Item> item = record.amount < 1 ? nullptr : ItemManager::GetItemByStorage(record);
+  if (item) Place(record, item);
+}
+
+Inventory* InventoryManager::Place(const item_info& record, const Ref<Item>& item) {
+  const bool worn = record.part != 0;
+  Inventory* bag = nullptr;
+  if (record.bag == ENUM_ITEM_TYPE_AVATAR) return AddCostume(item, worn);
+  if (record.bag != ENUM_ITEM_TYPE_EQUIP) {
+    const bool isJewel = record.bag == ENUM_ITEM_TYPE_JEWEL || item->Type == ItemType::Jewel;
+    bag = &(isJewel ? jewelBag() : commonBag());
+  } else if (!worn) {
+    bag = &equipmentBag();
+  } else if (const Ref<Equipment> equipment = item.As<Equipment>()) {
+    ParentChara->Equip(equipment);
+    return nullptr;
+  } else {
+    return nullptr;
+  }
+  bag->AddItem(item);
+  return bag == &equipmentBag() ? nullptr : bag;
+}
+
+Inventory* InventoryManager::AddCostume(const Ref<Item>& item, bool worn) {
   const Ref<Dress> dress = item.As<Dress>();
   if (worn) {
     if (dress) ParentChara->EquipDress(dress);
-  } else if (dress) {
-    dressBag().AddItem(dress);
-  } else if (item->Type == ItemType::Avatar) {
-    avatarBag().AddItem(item);
+    return nullptr;
   }
+  Inventory* bag = dress ? &dressBag() : item->Type == ItemType::Avatar ? &avatarBag() : nullptr;
+  if (bag) bag->AddItem(item);
+  return bag;
 }
 
 void InventoryManager::ServerUpdateItems() { UpdateItems(DataStorage::Instance().my_item_info_arr.ToVector()); }
@@ -166,12 +221,14 @@ void InventoryManager::ServerUpdateStatistic() {
 void InventoryManager::ClearAllBags() {
   equipmentBag().Clear();
   for (Inventory* bag : {&commonBag(), &jewelBag(), &avatarBag()}) bag->Clear();
+  built_.clear();
 }
 
 void InventoryManager::Release() {
   UnRegisterServerEvents();
   for (const auto& [type, bag] : inventories_) bag->Release();
   inventories_.clear();
+  built_.clear();
 }
 
 }  // namespace tavu

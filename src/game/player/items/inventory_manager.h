@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "game/player/items/inventory.h"
@@ -50,13 +51,26 @@ class InventoryManager final : public Tracked {
   Handle<Character> ParentChara;
 
  private:
+  /// An item that a record put into a bag, kept while the record stays as it was.
+  struct BuiltItem {
+    Ref<item_info> record;
+    Ref<Item> item;
+    Inventory* bag = nullptr;
+  };
+
   Inventory& BagOf(ItemType type);
-  void AddCostume(const Ref<Item>& item, bool worn);
+  /// The bag that the record's item went to, or null when it went nowhere or was worn.
+  Inventory* Place(const item_info& record, const Ref<Item>& item);
+  Inventory* AddCostume(const Ref<Item>& item, bool worn);
+  /// The loose bags as a full rebuild leaves them, making items only for the records that changed.
+  void RebuildLooseBags(const std::vector<Ref<item_info>>& records);
   void ServerUpdateItems();
   void ServerUpdateTempBag();
   void ServerUpdateStatistic();
 
   std::map<InventoryType, Ref<Inventory>> inventories_;
+  /// By record id, the items that the last rebuild put into the loose bags.
+  std::unordered_map<int, BuiltItem> built_;
 };
 
 }  // namespace tavu

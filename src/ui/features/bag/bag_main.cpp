@@ -12,6 +12,7 @@
 #include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
+#include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/modes/battle_manager.h"
 #include "game/player/equipment/equipment_slots.h"
@@ -174,6 +175,7 @@ class UIBinderBagMain final : public UIBinder {
     onUpdateEquipedJewelList();
     onUpdatePropsList();
     OnUpdateSuitsList();
+    shownAtLevel_ = PlayerManager::LocalPlayer()->Level().Level();
   }
 
   void onUpdateEquipmentList() {
@@ -182,7 +184,7 @@ class UIBinderBagMain final : public UIBinder {
     std::ranges::stable_sort(equipment, {}, [](const Ref<Item>& item) {
       return std::pair(1000 - static_cast<int>(item->Quality.QualityType()), 1000 - item->ItemLevel);
     });
-    onUpdateLst(Lst_Equipment, equipment);
+    RedrawChanged(Lst_Equipment, equipment, shownEquipment_);
     const int held = std::ssize(equipment);
     const int capacity = EquipmentBagOf().ItemMax();
     onUpdateTxt(Txt_InventorySize, ToText(held) + "/" + ToText(capacity));
@@ -193,7 +195,7 @@ class UIBinderBagMain final : public UIBinder {
   void onUpdateJewelList() {
     if (!HasBags()) return;
     jewels_ = UIFeatureBag::GetOrderJewelList(InventoryManager::Instance().jewelBag().Items());
-    onUpdateLst(Lst_Jewel, jewels_);
+    RedrawChanged(Lst_Jewel, jewels_, shownJewels_);
     InitMelthJewelAllCost();
   }
 
@@ -213,7 +215,8 @@ class UIBinderBagMain final : public UIBinder {
   }
 
   void onUpdatePropsList() {
-    onUpdateLst(Lst_Prop, UIFeatureBag::OrderProps(UIFeatureBag::GetBagProps(DataManager::my_character_id())));
+    RedrawChanged(Lst_Prop, UIFeatureBag::OrderProps(UIFeatureBag::GetBagProps(DataManager::my_character_id())),
+                  shownProps_);
   }
 
   void OnUpdateSuitsList() {
@@ -405,7 +408,28 @@ class UIBinderBagMain final : public UIBinder {
     return step;
   }
 
+  /// Hands a list its items, or, when it keeps its length, only those that differ from the ones it shows: the bags
+  /// keep the items of the records that stay as they were, so a reply that changes one item redraws one cell.
+  void RedrawChanged(int slot, const std::vector<Ref<Item>>& items, std::vector<Ref<Item>>& shown) {
+    const int level = PlayerManager::LocalPlayer()->Level().Level();
+    std::vector<int> changed;
+    if (items.size() == shown.size() && level == shownAtLevel_) {
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i] != shown[i]) changed.push_back(static_cast<int>(i));
+      }
+    }
+    const bool inPlace = items.size() == shown.size() && level == shownAtLevel_ && changed.size() * 2 <= items.size();
+    if (!inPlace ||
+        std::ranges::any_of(changed, [&](int i) { return !onUpdateLstItem(slot, i, AnyValue(items[i])); })) {
+      onUpdateLst(slot, items);
+    }
+    shown = items;
+  }
+
   std::vector<Ref<Item>> jewels_;
+  /// What each list was last handed, and at which level of the player, which the pieces' figures follow.
+  std::vector<Ref<Item>> shownEquipment_, shownJewels_, shownProps_;
+  int shownAtLevel_ = -1;
   std::string shownCountdown_;
   bool listsChanged_ = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/widgets/lists/ui_list.h"
 
 #include <chrono>
+
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
@@ -12,9 +13,30 @@ namespace {
 
 /// Runs on within a frame, unlike the game's clocks. It stands still on a stepped clock, where runs must repeat.
 double WorkSeconds() {
-  if (Time::IsDateStepped()) return 0;
+  if (Time::IsDateStepped() && !UIList::sliceOnSteppedDate) return 0;
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+UIList::Slices& TheSlices() {
+  thread_local UIList::Slices slices;
+  return slices;
+}
+
+/// Adds its lifetime to the slices of this thread, by the clock that a benchmark has set.
+class SliceTimer {
+ public:
+  SliceTimer() : start_(UIList::sliceClock ? UIList::sliceClock() : 0) {}
+  ~SliceTimer() {
+    UIList::Slices& slices = TheSlices();
+    if (UIList::sliceClock) slices.cpuSeconds += UIList::sliceClock() - start_;
+    ++slices.count;
+  }
+  SliceTimer(const SliceTimer&) = delete;
+  SliceTimer& operator=(const SliceTimer&) = delete;
+
+ private:
+  double start_;
+};
 
 }  // namespace
 
@@ -55,6 +77,14 @@ std::vector<int> UIList::SetAppendItemList(AnyList values) {
   return Fill(from);
 }
 
+bool UIList::SetItemAt(int index, AnyValue value) {
+  if (index < 0 || index >= ValueCount()) return false;
+  values_[index] = std::move(value);
+  // An item that the per-frame building has yet to reach gets the new value then.
+  if ((!init_job_running_ || index < init_index_) && index < ShownCount()) HandOver(index, values_[index]);
+  return true;
+}
+
 std::vector<int> UIList::Fill(int from) {
   BeginFill();
   if (isUCenterAlign || !isDynamic) delayInitial = false;
@@ -84,12 +114,21 @@ void UIList::InitJob() {
   init_job_running_ = true;
 }
 
+const UIList::Slices& UIList::SlicesSoFar() { return TheSlices(); }
+
 void UIList::InitJobUpdate() {
+  if (!BuildShare()) return;
+  // The panel comes last: it may measure, focus or refill the list.
+  if (const Handle<UIHolder> host = UIHub::GetHolder(hostHolderInsID)) host->OnListInited(objid_on_holder_);
+}
+
+bool UIList::BuildShare() {
+  const SliceTimer timer;
   // A panel that has begun to close would never close the items built from now on. A pooled one starts over when it
   // is shown again.
   if (hostHolderInsID > 0 && !UIHub::GetHolder(hostHolderInsID)) {
     init_job_running_ = false;
-    return;
+    return false;
   }
   const double start = WorkSeconds();
   while (init_index_ < ValueCount()) {
@@ -102,13 +141,15 @@ void UIList::InitJobUpdate() {
     ArrangeItem(index);
     OpenItem(index, true);
     HandOver(index, AnyValue(values_[index]));
-    if (init_index_ < ValueCount() && WorkSeconds() - start > InitJobInterval) return KeepItemsOnHost();
+    if (init_index_ < ValueCount() && WorkSeconds() - start > InitJobInterval) {
+      KeepItemsOnHost();
+      return false;
+    }
   }
   KeepItemsOnHost();
-  // The panel comes last: it may measure, focus or refill the list.
   init_job_running_ = false;
   Resize();
-  if (const Handle<UIHolder> host = UIHub::GetHolder(hostHolderInsID)) host->OnListInited(objid_on_holder_);
+  return true;
 }
 
 // The filling gave the panel no ids, and a panel closes only the items it knows: the others would stay tappable

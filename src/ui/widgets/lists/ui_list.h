@@ -10,6 +10,7 @@ class UIList : public ListBase, public IGeneralList {
 
   std::vector<int> SetItemList(AnyList values) override;
   std::vector<int> SetAppendItemList(AnyList values) override;
+  bool SetItemAt(int index, AnyValue value) override;
   void SetItemFocused(int idx) override { FocusItem(idx, isDynamic); }
   void SetObjidOnHolder(int objid) override { objid_on_holder_ = objid; }
   void CheckToSetCon(Vec2 position) override { MoveContent(position); }
@@ -34,6 +35,19 @@ class UIList : public ListBase, public IGeneralList {
   /// The real seconds that a frame may spend on building items.
   float InitJobInterval = 0.015f;
 
+  /// Lists slice their building by the real clock even while the date is stepped, where they otherwise build a
+  /// whole list in one frame so that runs repeat: benchmarks measure the frames that a player sees.
+  static inline bool sliceOnSteppedDate = false;
+  /// Benchmarks set a clock of the thread's CPU time, by which the lists add up the time of their shares.
+  static inline double (*sliceClock)() = nullptr;
+  /// The CPU seconds that this thread has spent building the items of lists a frame's share at a time, by
+  /// `sliceClock`, and how many such shares there were: a benchmark tells a frame's own work from the lists'.
+  struct Slices {
+    double cpuSeconds = 0;
+    long count = 0;
+  };
+  static const Slices& SlicesSoFar();
+
  protected:
   void OnCreated() override;
   void OnEnabled() override;
@@ -47,6 +61,8 @@ class UIList : public ListBase, public IGeneralList {
   std::vector<int> Fill(int from);
   void InitJob();
   void InitJobUpdate();
+  /// Builds a frame's share of the items; true once every item is built.
+  bool BuildShare();
   /// Tells the panel's view-model which items it must close.
   void KeepItemsOnHost() const;
   void ArrangeItem(int index);

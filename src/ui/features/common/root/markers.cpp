@@ -99,19 +99,28 @@ void UIFeatureNew::OnStart() { UINotifyMgr::Register(this, &UIFeatureNew::Notify
 void UIFeatureNew::OnEnd() {
   UINotifyMgr::Remove(this, &UIFeatureNew::Notify);
   objDict_.clear();
+  keyOf_.clear();
+}
+
+void UIFeatureNew::Unbind(const std::string& key, const Marker& marker) {
+  auto list = objDict_.find(key);
+  if (list == objDict_.end() || std::erase(list.value(), marker) == 0) return;
+  if (const auto bound = keyOf_.find(marker); bound != keyOf_.end() && bound->second == key) keyOf_.erase(bound);
 }
 
 void UIFeatureNew::Add(const std::string& enumID, int holderInsID, int objID, bool isTxt) {
   const Marker marker{holderInsID, objID, isTxt};
-  for (auto entry = objDict_.begin(); entry != objDict_.end(); ++entry) std::erase(entry.value(), marker);
+  // An object is bound to one key at a time.
+  if (const auto bound = keyOf_.find(marker); bound != keyOf_.end()) Unbind(std::string(bound->second), marker);
   objDict_[enumID].push_back(marker);
+  keyOf_[marker] = enumID;
   Notify(enumID, getTipsValue(enumID));
 }
 
 void UIFeatureNew::Remove(const std::string& enumID, int holderInsID, int objID, bool isTxt) {
   if (!objDict_.contains(enumID)) return;
   UIUpdater(holderInsID).onUpdateState(objID, UIStateType::Hide);
-  std::erase(objDict_[enumID], Marker{holderInsID, objID, isTxt});
+  Unbind(enumID, Marker{holderInsID, objID, isTxt});
 }
 
 int UIFeatureNew::ShownValue(const std::string& key, int value) {
@@ -148,7 +157,11 @@ void UIFeatureNew::NotifyDependants(const std::string& key, int value) {
 void UIFeatureNew::Notify(const std::string& enumid, int newVal) {
   NotifyDependants(enumid, newVal);
   if (!objDict_.contains(enumid)) return;
-  std::erase_if(objDict_[enumid], [](const Marker& marker) { return !UIHub::GetHolder(marker.holderInsID); });
+  std::erase_if(objDict_[enumid], [&](const Marker& marker) {
+    if (UIHub::GetHolder(marker.holderInsID)) return false;
+    if (const auto bound = keyOf_.find(marker); bound != keyOf_.end() && bound->second == enumid) keyOf_.erase(bound);
+    return true;
+  });
 
   const int count = ShownValue(enumid, newVal);
   const UIStateType state = count >= 1 && IsGateOpen(enumid) ? UIStateType::Show : UIStateType::Hide;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -32,12 +33,23 @@ class UIFeatureNew : public Tracked {
     bool isTxt;
     bool operator==(const Marker&) const = default;
   };
+  struct MarkerHash {
+    std::size_t operator()(const Marker& marker) const {
+      return std::hash<long long>()((static_cast<long long>(marker.holderInsID) << 32) ^ (marker.objID * 2) ^
+                                    (marker.isTxt ? 1 : 0));
+    }
+  };
 
   /// The counter that the key's own markers show.
   static int ShownValue(const std::string& key, int value);
   void NotifyDependants(const std::string& key, int value);
 
+  /// Drops the marker from that key's list, and forgets its key if it was that one.
+  void Unbind(const std::string& key, const Marker& marker);
+
   OrderedMap<std::string, std::vector<Marker>> objDict_;
+  /// The key that each marker is bound to: a panel of a thousand cells binds each in turn.
+  std::unordered_map<Marker, std::string, MarkerHash> keyOf_;
 };
 
 namespace UIFeatureTips {
