@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/stage.h"
 #include "data/data_manager.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/tips/tips_manager.h"
@@ -47,7 +48,7 @@ std::string Claims(int round) {
 }
 
 void Prepare() {
-  [[maybe_unused]] static const bool prepared = [] {
+  if (bench::Claim("activity")) {
     InstallLocalPlayer();
     SystemUnlockManager::Clear();
     TimeManager::SyncServerTime("2030-06-10 12:00:00");
@@ -55,8 +56,7 @@ void Prepare() {
     TipsManager::Instance().CreateTipsDict();
     DataManager::parseServerData(Claims(0), "ActivityQuestCommit");
     StepSeconds(kOnePass);
-    return true;
-  }();
+  }
 }
 
 /// Budget: 2 ms. A claim's reply, bound, and the red dots of a thousand activity quests that follow it judged and

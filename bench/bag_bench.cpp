@@ -1,12 +1,16 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/panel_frames.h"
+#include "bench/stage.h"
+#include "data/data_storage.h"
 #include "engine/scene/world.h"
 #include "game/events.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/framework/ui_hub.h"
 
 namespace tavu {
 namespace {
@@ -27,23 +31,43 @@ std::string ItemRows() {
   return "[" + rows + "]";
 }
 
-/// Budget: one frame at 60 Hz, 16 ms. The bag is open over a thousand items when a reply changes the item store, and
-/// the bag redraws its lists within the frame.
+/// One prop's row changes its amount, as a reply that brings the whole list again would: a new list of rows, the same
+/// but for that one.
+void ChangeOneProp() {
+  RecordList<item_info>& rows = DataStorage::Instance().my_item_info_arr;
+  RecordList<item_info> changed;
+  for (const Ref<item_info>& row : rows) {
+    if (row->id != kPieces + kJewels + 1) {
+      changed.Add(row);
+      continue;
+    }
+    const auto prop = MakeRef<item_info>(*row);
+    prop->amount = prop->amount == 5 ? 6 : 5;
+    changed.Add(prop);
+  }
+  rows = changed;
+}
+
+/// Budget: 2 ms for the change, and 4 ms a frame of work beside the lists' share. The bag is open over a thousand
+/// items when a reply changes one prop's amount; the bags follow the records and the bag redraws what changed.
 void BagRedrawsOnAStoreChange(benchmark::State& state) {
-  [[maybe_unused]] static const bool prepared = [] {
+  if (bench::Claim("bag")) {
     StartUi();
     InstallLocalPlayer();
     BindReply({{"character_statistic_info", R"({"id": 1, "bagslot_num": 2000})"}, {"item_info", ItemRows()}});
     OpenPanel(UIPanelType::BagMain);
     for (int frame = 0; frame < 60; ++frame) World::Step(kTestFrameSeconds);
-    return true;
-  }();
-  for (auto _ : state) {
-    NotifyMgr::Broadcast(Events::StorageMyItemInfoArr);
-    World::Step(kTestFrameSeconds);
   }
+  bench::PanelFrames frames(state, [] { World::Step(kTestFrameSeconds); });
+  for (auto _ : state) {
+    ChangeOneProp();
+    frames.Before([] { NotifyMgr::Broadcast(Events::StorageMyItemInfoArr); });
+    frames.UntilBuilt(2);
+    frames.EndRound();
+  }
+  frames.Report(static_cast<double>(UIHub::GetBinders<UIBinder>(UIPanelType::ItemCommonItem).size()));
 }
-BENCHMARK(BagRedrawsOnAStoreChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BagRedrawsOnAStoreChange)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavu

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include "bench/stage.h"
 #include "data/prototype_storage.h"
 
 namespace tavu {
@@ -19,6 +20,7 @@ std::string MakeItemTable(std::int64_t bytes) {
 
 /// The yardstick: binding should take at most 8 times as long.
 void ParseTableOnly(benchmark::State& state) {
+  bench::Claim("binding");
   const std::string text = MakeItemTable(state.range(0) * kMegabyte);
   for (auto _ : state) {
     simdjson::dom::parser parser;
@@ -29,6 +31,7 @@ void ParseTableOnly(benchmark::State& state) {
 BENCHMARK(ParseTableOnly)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BindTable(benchmark::State& state) {
+  bench::Claim("binding");
   const std::string text = MakeItemTable(state.range(0) * kMegabyte);
   PrototypeStorage tables;
   for (auto _ : state) PrototypeStorage::LoadTable(*tables.FindTable("item_config"), text);

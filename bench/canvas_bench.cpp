@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/stage.h"
 #include "engine/engine.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/canvas_geometry.h"
@@ -27,6 +28,7 @@ Handle<Canvas> FullCanvas() {
 }
 
 void UnchangedCanvas(benchmark::State& state) {
+  bench::Claim("canvas");
   const Handle<Canvas> canvas = FullCanvas();
   const int before = canvas->RebuildCount();
   for (auto _ : state) {
@@ -40,6 +42,7 @@ void UnchangedCanvas(benchmark::State& state) {
 BENCHMARK(UnchangedCanvas);
 
 void BatchImagesAndLabels(benchmark::State& state) {
+  bench::Claim("canvas");
   const Handle<Canvas> canvas = FullCanvas();
   for (auto _ : state) {
     canvas->Object().MarkChanged();

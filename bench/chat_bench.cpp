@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/stage.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
@@ -19,14 +20,13 @@ constexpr float kMessagesASecond = 20;
 /// Budget: the battle frame's, 1 ms. A frame of the chat panel open on a room where 20 lines a second arrive, each
 /// redrawing the room's list of its last 50.
 void ChatRoomFrame(benchmark::State& state) {
-  [[maybe_unused]] static const bool prepared = [] {
+  if (bench::Claim("chat")) {
     StartUi();
     InstallLocalPlayer();
     UIFeatureChat::Server_EnterRoom(kRoom);
     UIHub::LoadUI(UIPanelType::ChatMain);
     for (int frame = 0; frame < 10; ++frame) World::Step(kFrame);
-    return true;
-  }();
+  }
   int sent = 0;
   float owed = 0;
   for (auto _ : state) {

@@ -11,10 +11,13 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "bench/allocations.h"
+#include "bench/panel_frames.h"
+#include "bench/stage.h"
 #include "data/prototype_storage.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -27,6 +30,7 @@
 #include "game/modes/game_root.h"
 #include "game/modes/stages/spawners.h"
 #include "game/player/player_manager.h"
+#include "shell/object_pool.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/error_watch.h"
@@ -56,11 +60,7 @@ wait-gone Loading
 wait 5
 )";
 
-double ThreadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+using bench::ThreadSeconds;
 
 double ProcessSeconds() {
   rusage usage{};
@@ -89,6 +89,8 @@ struct Client {
   /// kind, such as 103, piles onto the hero's spot, where every body touches every other and the frame costs the
   /// crowd's square whatever finds the bodies: its figure is printed too, as `piled`.
   int monsterId = 102;
+  /// Whether the bag holds the thousand unworn swords of the list benchmarks.
+  bool stocked = false;
 
   Client() {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
@@ -130,8 +132,13 @@ struct Client {
 };
 
 Client& TheClient() {
-  static Client client;
-  return client;
+  static std::unique_ptr<Client> client;
+  if (bench::Claim("client", [] { client.reset(); })) {
+    client = std::make_unique<Client>();
+    // Before what the client made on its way is destroyed as the program ends.
+    std::atexit([] { client.reset(); });
+  }
+  return *client;
 }
 
 /// With `TAVU_BENCH_DIGEST` set, a battle prints a digest of every character's place and life every 500 frames,
@@ -248,75 +255,97 @@ void BattleResidentMemory(benchmark::State& state) {
 }
 BENCHMARK(BattleResidentMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// A thousand unworn swords, once a process.
-template <class Run>
-void StockUnwornPieces(const Run& run) {
-  [[maybe_unused]] static const bool stocked = [&] {
-    run("gm AddItem 111203,500\ngm AddItem 111203,500");
-    return true;
-  }();
+/// Runs play-test lines on the client.
+void Play(Client& client, std::string_view script) {
+  const playtest::CommandTable commands = playtest::AllCommands();
+  for (const playtest::Step& step : playtest::ParseScript(script)) commands.Find(step).run(client.driver, step);
 }
 
-/// Budget: 16 ms a frame. Thread CPU time of the frames from the opening of a slot's replacement list, with 1,000
-/// unworn pieces that fit the slot, until every cell it shows is built; the slowest frame as a counter.
+/// A thousand unworn swords, once a client.
+void StockUnwornPieces(Client& client) {
+  if (std::exchange(client.stocked, true)) return;
+  Play(client, "gm AddItem 111203,500\ngm AddItem 111203,500");
+}
+
+constexpr int kLoadFrames = 20;
+
+/// Budget: 4 ms a frame beside the list's share. The frames from the opening of a slot's replacement list, with 1,000
+/// unworn pieces that fit the slot, until every cell it shows is built.
 void ReplacementListFrames(benchmark::State& state) {
   Client& client = TheClient();
-  const playtest::CommandTable commands = playtest::AllCommands();
-  const auto run = [&](std::string_view script) {
-    for (const playtest::Step& step : playtest::ParseScript(script)) commands.Find(step).run(client.driver, step);
-  };
-  StockUnwornPieces(run);
-  run("set EquipmentDetail_slotType 1");
-  constexpr int kFrames = 20;
-  double slowest = 0;
+  StockUnwornPieces(client);
+  Play(client, "set EquipmentDetail_slotType 1");
+  bench::PanelFrames frames(state, [&] { client.driver.RunFrames(); });
   for (auto _ : state) {
-    UIHub::LoadUI(UIPanelType::EquipSelect_Chara);
-    for (int frame = 0; frame < kFrames; ++frame) {
-      const double before = ThreadSeconds();
-      client.driver.RunFrames();
-      slowest = std::max(slowest, ThreadSeconds() - before);
-    }
-    state.PauseTiming();
+    frames.Before([] { UIHub::LoadUI(UIPanelType::EquipSelect_Chara); });
+    frames.Frames(kLoadFrames);
+    frames.UntilBuilt();
+    frames.EndRound();
     UIHub::CloseUI(UIPanelType::EquipSelect_Chara);
     client.driver.Wait(1);
-    state.ResumeTiming();
   }
-  state.counters["slowest_frame_ms"] = slowest * 1000;
+  frames.Report(1000);
 }
-BENCHMARK(ReplacementListFrames)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplacementListFrames)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// Budget: 16 ms a frame. The same with the forge opened on its melting tab, which gathers and orders the thousand
-/// candidates, and then its selection, which lists them all.
+/// Budget: 4 ms a frame beside the list's share. The same with the forge opened on its melting tab, which gathers and
+/// orders the thousand candidates, and then its selection, which lists them all.
 void MeltingShopFrames(benchmark::State& state) {
   Client& client = TheClient();
-  const playtest::CommandTable commands = playtest::AllCommands();
-  const auto run = [&](std::string_view script) {
-    for (const playtest::Step& step : playtest::ParseScript(script)) commands.Find(step).run(client.driver, step);
-  };
-  StockUnwornPieces(run);
-  constexpr int kFrames = 20;
-  double slowest = 0;
-  const auto measure = [&] {
-    for (int frame = 0; frame < kFrames; ++frame) {
-      const double before = ThreadSeconds();
-      client.driver.RunFrames();
-      slowest = std::max(slowest, ThreadSeconds() - before);
-    }
-  };
+  StockUnwornPieces(client);
+  bench::PanelFrames frames(state, [&] { client.driver.RunFrames(); });
   for (auto _ : state) {
-    UIHub::LoadUI(UIPanelType::MeltingShop);
-    measure();
-    UIHub::LoadUI(UIPanelType::EquipSelect_Melt);
-    measure();
-    state.PauseTiming();
+    frames.Before([] { UIHub::LoadUI(UIPanelType::MeltingShop); });
+    frames.Frames(kLoadFrames);
+    frames.UntilBuilt();
+    frames.Before([] { UIHub::LoadUI(UIPanelType::EquipSelect_Melt); });
+    frames.Frames(kLoadFrames);
+    frames.UntilBuilt();
+    frames.EndRound();
     UIHub::CloseUI(UIPanelType::EquipSelect_Melt);
     UIHub::CloseUI(UIPanelType::MeltingShop);
     client.driver.Wait(1);
-    state.ResumeTiming();
   }
-  state.counters["slowest_frame_ms"] = slowest * 1000;
+  frames.Report(1000);
 }
-BENCHMARK(MeltingShopFrames)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(MeltingShopFrames)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int LivePlayers() { return static_cast<int>(ObjectPool<Player>::Instance().UsingObjects().size()); }
+
+/// A visit of the ladders' tab and back to the power board, each building the podium's players anew and returning
+/// those it built before, so that fifty visits leave as many players alive as one; its figure is the CPU time of all
+/// the frames of one, some seventy. The counters give the players alive after the first visit and after the fiftieth.
+void LeaderboardTabVisitAllFrames(benchmark::State& state) {
+  constexpr int kVisits = 50;
+  Client& client = TheClient();
+  // The pools list what they hand out only when asked to.
+  PoolManager::DebugObjectPool = true;
+  // A character that has a first-week gift to collect is offered it as it enters; a player closes the offer.
+  if (!UIHub::GetHolders(UIPanelType::SevenDaySign).empty()) {
+    playtest::PlayLines(client.driver, {"tap SevenDaySign 1", "wait-gone SevenDaySign"});
+  }
+  playtest::PlayLines(client.driver, {"level 20", "wait 5", "tap CommonBottom 1 0", "wait-panel MajorMain",
+                                      "tap MajorMain 1 1", "wait-panel RankMain"});
+  const auto visit = [&] {
+    playtest::PlayLines(client.driver, {"tap RankMain 3 3", "expect-shown ItemArenaRank 1", "wait 1",
+                                        "tap RankMain 3 0", "expect-shown RankMain 8", "wait 1"});
+  };
+  visit();
+  const int afterOne = LivePlayers();
+  int visits = 1;
+  for (auto _ : state) {
+    visit();
+    ++visits;
+  }
+  const int afterAll = LivePlayers();
+  state.counters["live_after_one"] = afterOne;
+  state.counters["live_after_fifty"] = afterAll;
+  if (visits == kVisits && afterAll != afterOne) state.SkipWithError("the visits left players behind");
+  UIHub::CloseUI(UIPanelType::RankMain);
+  UIHub::CloseUI(UIPanelType::MajorMain);
+  client.driver.Wait(1);
+}
+BENCHMARK(LeaderboardTabVisitAllFrames)->Iterations(49)->Unit(benchmark::kMillisecond);
 
 /// Thread CPU time of a frame of a 1 v 1 batch fight, two arena rivals at the row's speed of 1.5, with the mean as a
 /// counter. The row repeats its pair for as long as the benchmark runs; frames between fights are not timed.

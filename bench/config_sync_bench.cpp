@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/stage.h"
 #include "protocol/config_sync.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/server/live_server.h"
@@ -33,6 +34,7 @@ std::string LargeItemTable() {
 
 /// Budget: no frame of the main thread over 8 ms while 20 MB of tables are downloaded, stored and bound.
 void SynchroniseTwentyMegabytes(benchmark::State& state) {
+  bench::Claim("config sync");
   LiveServer server;
   server.options.tables["item_config"] = LargeItemTable();
   server.Restart();

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/stage.h"
 #include "data/prototype_storage.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -16,7 +17,7 @@ namespace {
 /// Budget: 2 ms. A frame of the protocol test console's 269 rows beside the console's listing of every automation
 /// command it offers.
 void ProtocolRowsAndCommandListing(benchmark::State& state) {
-  [[maybe_unused]] static const bool prepared = [] {
+  if (bench::Claim("console")) {
     StartUi();
     RegisterTools();
     auto& commands = PrototypeStorage::Instance().dict_automation_command_config;
@@ -32,8 +33,7 @@ void ProtocolRowsAndCommandListing(benchmark::State& state) {
     ConsoleWindow& console = ConsoleWindow::Instance();
     console.visible = console.showConsoleWindow = console.expandConsoleWindow = true;
     World::Step(kTestFrameSeconds);
-    return true;
-  }();
+  }
   for (auto _ : state) World::Step(kTestFrameSeconds);
   state.counters["commands"] = static_cast<double>(PrototypeStorage::Instance().dict_automation_command_config.Count());
 }

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/stage.h"
 #include "engine/gui/template.h"
 #include "engine/scene/world.h"
 #include "tests/support/engine/frames.h"
@@ -13,7 +14,7 @@ constexpr int kRows = 17;  // Three elements each; with the heading, its rule an
 
 /// Budget: 2 ms. The counter tells how many elements the dialog has.
 void OpenAndCloseDialog(benchmark::State& state) {
-  [[maybe_unused]] static const bool prepared = [] {
+  if (bench::Claim("dialog")) {
     StartUi();
     std::string rows = R"(<Text style="heading" text="Letters"/><Box h="2" bg="band"/>)";
     for (int row = 1; row <= kRows; ++row) rows += fmt::format(R"(<LabelValue label="Attack" slot="{}"/>)", row);
@@ -21,8 +22,7 @@ void OpenAndCloseDialog(benchmark::State& state) {
         R"(<Library><Template name="Bench"><Dialog panel="MailMain" close-event="1">{}</Dialog></Template></Library>)",
         rows));
     UIHandler::Instance().Panel<ClosableBinder>(UIPanelType::MailMain);
-    return true;
-  }();
+  }
   int elements = 0;
   for (auto _ : state) {
     const Ref<UIBinder> dialog = UIHub::LoadUI<UIBinder>(UIPanelType::MailMain, "Bench");

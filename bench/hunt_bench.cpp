@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/panel_frames.h"
+#include "bench/stage.h"
 #include "data/temp_data.h"
 #include "engine/scene/world.h"
 #include "game/rules/pet/adventure.h"
@@ -29,8 +31,9 @@ std::string PetRows() {
       kinds += ",";
       pets += ",";
     }
-    kinds +=
-        fmt::format(R"({{"id": {}, "name": "Kind {}", "rare": 3, "race": {}, "model_id": 301}})", id, n, 1 + n % 5);
+    kinds += fmt::format(
+        R"({{"id": {}, "name": "Kind {}", "rare": 3, "race": {}, "model_id": 301, "icon": "Icon_Monster_{}"}})", id, n,
+        1 + n % 5, 301 + n % 8);
     pets += fmt::format(
         R"({{"id": {}, "character_id": 1, "pet_id": {}, "rare": 3, "race": {}, "level": {}, "adventure_attrib_1": {},)"
         R"( "adventure_attrib_2": {}, "adventure_attrib_3": {}, "adventure_skill_1": {}, "adventure_skill_2": {}}})",
@@ -42,7 +45,7 @@ std::string PetRows() {
 }
 
 void Prepare() {
-  [[maybe_unused]] static const bool prepared = [] {
+  if (bench::Claim("hunt")) {
     StartUi();
     InstallLocalPlayer();
     const std::string pets = PetRows();
@@ -51,47 +54,52 @@ void Prepare() {
                     R"json( "loot": "(391003,2)", "loot_additional": "(2,20)"}}])json",
                     kMission, kThreeMonsterStage);
     BindReply({{"character_info", R"({"id": 1, "level": 40})"}, {"pet_info", pets}, {"pet_adventure_info", mission}});
-    return true;
-  }();
+  }
 }
 
 std::size_t Cells() { return UIHub::GetBinders<UIBinder>(UIPanelType::Item_InSelectMissionPet).size(); }
 
-/// Budget: 8 ms. With a hundred idle pets that may go on a three-monster mission, the pet selection opens on the
-/// best-first order: it estimates every pet alone on the mission, ranks them and lists them within the frame.
+/// Budget: 30 us of work a cell, and 4 ms a frame beside the list's share. With a hundred idle pets that may go on a
+/// three-monster mission, the pet selection opens on the best-first order: it estimates every pet alone on the
+/// mission, ranks them and lists them, a frame's share of the cells at a time.
 void SelectMissionPetOpensBestFirst(benchmark::State& state) {
   Prepare();
+  bench::PanelFrames frames(state, [] { World::Step(kTestFrameSeconds); });
   std::size_t cells = 0;
   for (auto _ : state) {
-    TD::val.Set("PetAdventureId_InPetMain", kMission);
-    OpenPanel(UIPanelType::SelectMissionPet);
-    World::Step(kTestFrameSeconds);
-    state.PauseTiming();
+    frames.Before([] {
+      TD::val.Set("PetAdventureId_InPetMain", kMission);
+      UIHub::LoadUI(UIPanelType::SelectMissionPet);
+    });
+    frames.UntilBuilt(2);
+    frames.EndRound();
     cells = Cells();
     UIHub::CloseUI(UIPanelType::SelectMissionPet);
     World::Step(kTestFrameSeconds);
-    state.ResumeTiming();
   }
-  state.counters["cells"] = static_cast<double>(cells);
+  frames.Report(static_cast<double>(cells));
 }
-BENCHMARK(SelectMissionPetOpensBestFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectMissionPetOpensBestFirst)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// Budget: 8 ms. The same selection switched between the order by level and the best-first order, each switch
-/// building the whole list again within the frame.
+/// Budget: 4 ms a frame beside the list's share. The same selection switched between the order by level and the
+/// best-first order, each switch handing the whole list its cells again.
 void SelectMissionPetSwitchesOrder(benchmark::State& state) {
   Prepare();
   TD::val.Set("PetAdventureId_InPetMain", kMission);
   UIHolder& selection = OpenPanel(UIPanelType::SelectMissionPet);
-  World::Step(kTestFrameSeconds);
+  bench::PanelFrames frames(state, [] { World::Step(kTestFrameSeconds); });
+  frames.UntilBuilt();
+  frames.EndRound();
   for (auto _ : state) {
-    Click(selection, 3);
-    World::Step(kTestFrameSeconds);
+    frames.Before([&] { Click(selection, 3); });
+    frames.UntilBuilt();
+    frames.EndRound();
   }
-  state.counters["cells"] = static_cast<double>(Cells());
+  frames.Report(static_cast<double>(Cells()));
   UIHub::CloseUI(UIPanelType::SelectMissionPet);
   World::Step(kTestFrameSeconds);
 }
-BENCHMARK(SelectMissionPetSwitchesOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectMissionPetSwitchesOrder)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The two orders alone, as the rules give them: each pet estimated alone on the mission, best first and by level.
 void HuntCandidatesInBothOrders(benchmark::State& state) {

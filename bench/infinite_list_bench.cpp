@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/stage.h"
 #include "engine/engine.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/template.h"
@@ -15,6 +16,7 @@ constexpr float kUnitsPerFrame = 40;
 
 /// A frame of scrolling to and fro, by row count. 10,000 rows may cost 1.5 times what 100 do.
 void ScrollInfiniteList(benchmark::State& state) {
+  bench::Claim("infinite list");
   RegisterEngine();
   RegisterWidgets();
   const Handle<gui::Canvas> canvas = gui::CreateScreenCanvas("Canvas");

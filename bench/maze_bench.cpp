@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <chrono>
-
+#include "bench/panel_frames.h"
+#include "bench/stage.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/scene/world.h"
@@ -24,14 +23,13 @@ constexpr int kSide = 30;
 /// Budget: 2 ms. A tap on the maze map searches the floor for a way; here a fully opened 30 x 30 floor, corner to
 /// corner, the longest way there is.
 void MazePathSearchOverAnOpenFloor(benchmark::State& state) {
-  [[maybe_unused]] static const bool prepared = [] {
+  if (bench::Claim("maze path")) {
     std::string rows;
     for (int index = 1; index <= kSide * kSide; ++index) {
       rows += fmt::format(R"({}{{"character_id": 1, "index": {}, "open": 1}})", index == 1 ? "" : ",", index);
     }
     BindReply({{"maze_room_info", "[" + rows + "]"}});
-    return true;
-  }();
+  }
   for (auto _ : state) {
     UIFeatureSeekPath::AStar search;
     search.initMap(kSide, kSide, 0, 0, kSide - 1, kSide - 1);
@@ -48,10 +46,10 @@ namespace {
 
 constexpr int kMapWidth = 8, kMapHeight = 12, kBenchFloor = 9901;
 
-/// Budget: a 16 ms frame. The maze map of an 8 x 12 floor, every room known: the frame that lays it out and a frame
-/// that scrolls it, the slower of which the counter gives in milliseconds.
+/// Budget: 4 ms of CPU for the open and the scroll, and 4 ms a frame beside the list's share. The maze map of an
+/// 8 x 12 floor, every room known: the frames that lay it out and the frame that scrolls it.
 void MazeMapOpensAndScrolls(benchmark::State& state) {
-  [[maybe_unused]] static const bool prepared = [] {
+  if (bench::Claim("maze map")) {
     StartUi();
     LoadContentTables();
     AddTableRows("maze_map_config",
@@ -66,27 +64,22 @@ void MazeMapOpensAndScrolls(benchmark::State& state) {
         {{"character_info", R"({"id": 1})"},
          {"character_maze_info", fmt::format(R"({{"id": 1, "current_maze": {}, "current_index": 1}})", kBenchFloor)},
          {"maze_room_info", "[" + rooms + "]"}});
-    return true;
-  }();
-  double slowest = 0;
+  }
+  bench::PanelFrames frames(state, [] { World::Step(kTestFrameSeconds); });
   for (auto _ : state) {
-    const Ref<UIBinder> map = UIHub::LoadUI<UIBinder>(UIPanelType::Map_PlunderMain);
-    const auto frame = [&] {
-      const auto start = std::chrono::steady_clock::now();
-      World::Step(kTestFrameSeconds);
-      slowest = std::max(slowest,
-                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    };
-    frame();
-    map->onUpdateLstPos(2, {0, 400});
-    frame();
+    Ref<UIBinder> map;
+    frames.Before([&] { map = UIHub::LoadUI<UIBinder>(UIPanelType::Map_PlunderMain); });
+    frames.UntilBuilt(2);
+    frames.Before([&] { map->onUpdateLstPos(2, {0, 400}); });
+    frames.Frame();
+    frames.EndRound();
     const Handle<UIHolder> view = map->Holder();
     map->Close();
     while (view) World::Step(kTestFrameSeconds);
   }
-  state.counters["slowest_frame_ms"] = slowest;
+  frames.Report(kMapWidth * kMapHeight);
 }
-BENCHMARK(MazeMapOpensAndScrolls)->Unit(benchmark::kMillisecond);
+BENCHMARK(MazeMapOpensAndScrolls)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavu
@@ -97,10 +90,10 @@ namespace {
 constexpr int kBenchPets = 60;
 constexpr int kKinds[] = {301, 302, 303, 304, 305, 306, 307, 308};
 
-/// Budget: a 16 ms frame. The squad of a raid's round with 60 own pets, every one resting after today's raid, so that
-/// each roster cell counts its rest down every frame; the counter gives the slowest frame in milliseconds.
+/// Budget: 4 ms a frame. The squad of a raid's round with 60 own pets, every one resting after today's raid, so that
+/// each roster cell counts its rest down every frame.
 void PlunderSquadWithSixtyRestingPets(benchmark::State& state) {
-  [[maybe_unused]] static const bool prepared = [] {
+  if (bench::Claim("plunder")) {
     StartUi();
     InstallLocalPlayer();
     std::string pets, rests;
@@ -125,20 +118,15 @@ void PlunderSquadWithSixtyRestingPets(benchmark::State& state) {
     TD::obj.Set("TargetInfo_InPlunderChara", target);
     UIHub::LoadUI(UIPanelType::StartPlunder);
     for (int frame = 0; frame < 120; ++frame) World::Step(kTestFrameSeconds);
-    return true;
-  }();
-  double slowest = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    World::Step(kTestFrameSeconds);
-    slowest =
-        std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  state.counters["slowest_frame_ms"] = slowest;
-  state.counters["cells"] =
-      static_cast<double>(UIHub::GetBinders<UIBinder>(UIPanelType::ItemMyWarrors_StartPlunder).size());
+  bench::PanelFrames frames(state, [] { World::Step(kTestFrameSeconds); });
+  for (auto _ : state) {
+    frames.Frame();
+    frames.EndRound();
+  }
+  frames.Report(static_cast<double>(UIHub::GetBinders<UIBinder>(UIPanelType::ItemMyWarrors_StartPlunder).size()));
 }
-BENCHMARK(PlunderSquadWithSixtyRestingPets)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlunderSquadWithSixtyRestingPets)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavu

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/allocations.h"
+#include "bench/stage.h"
 #include "shell/notify_mgr.h"
 
 namespace tavu {
@@ -12,6 +13,7 @@ struct Counter : Tracked {
 };
 
 void BroadcastToOneListener(benchmark::State& state) {
+  bench::Claim("notify");
   constexpr BusEvent<int> kEvent{"Server_AnOperationWithALongName"};
   Counter counter;
   NotifyMgr::AddListener(kEvent, &counter, &Counter::Add);

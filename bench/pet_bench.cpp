@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/stage.h"
 #include "engine/scene/world.h"
 #include "game/events.h"
 #include "tests/support/data/stores.h"
@@ -29,14 +30,13 @@ std::string PetRows() {
 /// Budget: 8 ms. The pet page is open with a card in each of its five slots when a reply changes the pet store; the
 /// page sums what the pets lend again and every card redraws within the frame.
 void PetPageRedrawsOnAStoreChange(benchmark::State& state) {
-  [[maybe_unused]] static const bool prepared = [] {
+  if (bench::Claim("pet")) {
     StartUi();
     InstallLocalPlayer();
     BindReply({{"character_info", R"({"id": 1, "level": 40})"}, {"pet_info", PetRows()}});
     OpenPanel(UIPanelType::PetMain);
     for (int frame = 0; frame < 60; ++frame) World::Step(kTestFrameSeconds);
-    return true;
-  }();
+  }
   for (auto _ : state) {
     NotifyMgr::Broadcast(Events::StorageMyPetInfoArr);
     World::Step(kTestFrameSeconds);

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/stage.h"
 #include "data/prototype_storage.h"
 #include "game/rules/character/skill_rules.h"
 #include "tests/support/data/stores.h"
@@ -13,7 +14,7 @@ constexpr int kSkills = 60;
 constexpr int kLevels = 100;  // 60 skills of 100 levels: 6,000 unlock rows.
 
 void Prepare() {
-  [[maybe_unused]] static const bool prepared = [] {
+  if (bench::Claim("skill list")) {
     InstallLocalPlayer();
     std::string rows;
     for (int skill = 0; skill < kSkills; ++skill) {
@@ -23,8 +24,7 @@ void Prepare() {
       }
     }
     AddTableRows("skill_unlock_config", "[" + rows + "]");
-    return true;
-  }();
+  }
 }
 
 /// Budget: 1 ms. The look-ups that one rebuild of the skills list makes: each of 60 skills finds the unlock rows of

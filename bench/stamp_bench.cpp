@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "engine/core/time.h"
+#include "bench/panel_frames.h"
+#include "bench/stage.h"
 #include "engine/scene/world.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/framework/ui_hub.h"
 
 namespace tavu {
 namespace {
@@ -33,55 +35,61 @@ std::string SpareStamps(int count = kSpareStamps) {
 }
 
 void Prepare() {
-  [[maybe_unused]] static const bool prepared = [] {
+  if (bench::Claim("stamp")) {
     StartUi();
     InstallLocalPlayer();
     BindReply({{"stamp_info", SpareStamps()}});
-    return true;
-  }();
+  }
 }
 
-/// Budget: 8 ms. The sale opens over 500 spare stamps: their list in its order, and its first frame.
+std::size_t Cells() { return UIHub::GetBinders<UIBinder>(UIPanelType::ItemStampInStampSell).size(); }
+
+/// Budget: 4 ms a frame beside the list's share. The sale opens over 500 spare stamps: their list in its order, a
+/// frame's share of the cells at a time.
 void StampSellOpens(benchmark::State& state) {
   Prepare();
   BindReply({{"stamp_info", SpareStamps(static_cast<int>(state.range(0)))}});
-  // On the system's calendar, as a player's lists build their items within a frame's share of real time.
-  Time::Reset();
+  bench::PanelFrames frames(state, [] { World::Step(kTestFrameSeconds); });
+  std::size_t cells = 0;
   for (auto _ : state) {
-    UIHub::LoadUI(UIPanelType::StampSell);
-    World::Step(kTestFrameSeconds);
-    state.PauseTiming();
-    for (int frame = 0; frame < 30; ++frame) World::Step(kTestFrameSeconds);
+    frames.Before([] { UIHub::LoadUI(UIPanelType::StampSell); });
+    frames.UntilBuilt(2);
+    frames.EndRound();
+    cells = Cells();
     UIHub::CloseUI(UIPanelType::StampSell);
     World::Step(kTestFrameSeconds);
-    state.ResumeTiming();
   }
+  frames.Report(static_cast<double>(cells));
 }
-BENCHMARK(StampSellOpens)->Arg(0)->Arg(kSpareStamps)->Unit(benchmark::kMillisecond);
+BENCHMARK(StampSellOpens)->Arg(0)->Arg(kSpareStamps)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// Budget: 8 ms. Over the open sale of 500 spare stamps, four qualities are chosen and applied: the selection is
-/// rebuilt, the price summed and every cell marks itself.
+/// Budget: 4 ms for the four choices, and as much a frame. Over the open sale of 500 spare stamps, four qualities are
+/// chosen and applied: the selection is rebuilt, the price summed and every cell marks itself.
 void StampSellPreselectsFourQualities(benchmark::State& state) {
   Prepare();
+  BindReply({{"stamp_info", SpareStamps()}});
   OpenPanel(UIPanelType::StampSell);
   for (int frame = 0; frame < 60; ++frame) World::Step(kTestFrameSeconds);
+  bench::PanelFrames frames(state, [] { World::Step(kTestFrameSeconds); });
   for (auto _ : state) {
-    state.PauseTiming();
     UIHolder& setting = OpenPanel(UIPanelType::StampSellSelectSetting);
-    state.ResumeTiming();
-    for (const int quality : {kGreen, kBlue, kPurple, kOrange}) Click(setting, quality);
-    Click(setting, kCloseSetting);
-    World::Step(kTestFrameSeconds);
-    state.PauseTiming();
+    frames.Before([&] {
+      for (const int quality : {kGreen, kBlue, kPurple, kOrange}) Click(setting, quality);
+      Click(setting, kCloseSetting);
+    });
+    frames.UntilBuilt();
+    frames.EndRound();
     // The next round starts from no qualities chosen.
     UIHolder& again = OpenPanel(UIPanelType::StampSellSelectSetting);
     for (const int quality : {kGreen, kBlue, kPurple, kOrange}) Click(again, quality);
     Click(again, kCloseSetting);
     World::Step(kTestFrameSeconds);
-    state.ResumeTiming();
   }
+  frames.Report(static_cast<double>(Cells()));
+  UIHub::CloseUI(UIPanelType::StampSell);
+  World::Step(kTestFrameSeconds);
 }
-BENCHMARK(StampSellPreselectsFourQualities)->Unit(benchmark::kMillisecond);
+BENCHMARK(StampSellPreselectsFourQualities)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavu

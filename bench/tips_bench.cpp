@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/stage.h"
 #include "data/data_manager.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/tips/tips_manager.h"
@@ -29,7 +30,7 @@ std::string Items(int round) {
 }
 
 void Prepare() {
-  [[maybe_unused]] static const bool prepared = [] {
+  if (bench::Claim("tips")) {
     InstallLocalPlayer();
     SystemUnlockManager::Clear();
     TimeManager::SyncServerTime("2030-06-10 12:00:00");
@@ -38,8 +39,7 @@ void Prepare() {
     BindReply({{"guide_info", R"([{"character_id": 1, "group": 39}])"}});
     DataManager::parseServerData(Items(0), "ItemList");
     StepSeconds(kOnePass);
-    return true;
-  }();
+  }
 }
 
 /// Budget: 2 ms. A reply of the bag, bound, and the red dots that follow it judged and counted.

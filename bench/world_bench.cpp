@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/stage.h"
 #include "engine/scene/world.h"
 
 namespace tavu {
@@ -16,6 +17,7 @@ class Mover : public Component {
 
 // The frame over 10,000 objects should cost at most 1.5 times the frame over the 100 that update.
 void FrameOverObjects(benchmark::State& state) {
+  bench::Claim("world");
   const auto count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
     const Handle<SceneObject> object = SceneObject::Create();

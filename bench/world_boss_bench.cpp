@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/stage.h"
 #include "engine/scene/world.h"
 #include "game/rules/campaign/world_boss_rules.h"
 #include "shell/time_manager.h"
@@ -16,7 +17,7 @@ constexpr int kRanks = 1000;
 constexpr int kRankingSlot = 28;
 
 void Prepare() {
-  [[maybe_unused]] static const bool prepared = [] {
+  if (bench::Claim("world boss")) {
     StartUi();
     AddTableRows("world_boss_config", R"([{"id": 1, "start_time": "12:00", "alive_time": 60},
         {"id": 2, "start_time": "20:00", "alive_time": 60}])");
@@ -30,8 +31,7 @@ void Prepare() {
     BindReply({{"character_info", R"({"id": 1})"},
                {"world_boss_rank_info", "[" + rows + "]"},
                {"world_boss_info", R"([{"id": 1, "hp_left": 5000, "hp_max": 10000}])"}});
-    return true;
-  }();
+  }
 }
 
 /// Budget: 0.1 ms. What the world boss panel asks of the schedule in a frame: the shown boss and its countdowns.
