@@ -39,6 +39,7 @@ constexpr MessageId kSectionText1{10044};
 constexpr MessageId kSectionText2{10045};
 constexpr MessageId kSectionTitle{13152};
 constexpr MessageId kSectionPassed{4412};
+constexpr MessageId kNoMaterials{206006};
 
 /// Slots 1 to 4 of both panels: the piece, its frame and its coloured name.
 void ShowPiece(UIBinder& panel, const EquipmentSlot& slot, int icon, int overlay, int frame, int name) {
@@ -73,6 +74,7 @@ class UIBinderEquipLvSectionUp final : public ClosableBinder, public IEquipSlotU
     Txt_LevelUpgradeCost = 15,
     Btn_LevelUpgrade = 16,
     Txt_Title = 17,
+    Txt_NoMaterials = 18,
   };
   enum Event { ClickCloseEquipLvSectionUp = 1, ClickEquipLevelUpgrade_EquipLvSectionUp = 2 };
 
@@ -153,6 +155,9 @@ class UIBinderEquipLvSectionUp final : public ClosableBinder, public IEquipSlotU
     }
     UIFeatureCommon::SetCostTxt(insID, Txt_LevelUpgradeCost, ENUM_CONDITION_GOLD, costMoney_);
     onUpdateLst(Lst_Meterial, materials_);
+    // The materials' box would stand empty.
+    if (materials_.empty()) onUpdateTxt(Txt_NoMaterials, kNoMaterials);
+    onUpdateState_ShowOrHide(Txt_NoMaterials, materials_.empty());
   }
 
   Ref<EquipmentSlot> equipSlot_;
