@@ -9,6 +9,7 @@
 #include "game/modes/mode_switch.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
+#include "server/core/refusal.h"
 #include "tests/support/game/characters.h"
 
 namespace tavu {
@@ -21,6 +22,15 @@ void CampaignTest::Play(const std::function<void(server::Player)>& arrange, int 
   options.seed = 1;
   options.extend = [this](server::Features& features) {
     for (auto& [kind, rules] : features.battles) {
+      if (grant_starts_ && rules.start) {
+        rules.start = [serve = rules.start](server::Request& request, const stage_config& stage,
+                                            const std::string& arg) {
+          try {
+            serve(request, stage, arg);
+          } catch (const server::Refusal&) {
+          }
+        };
+      }
       rules.end = [this, kind, serve = rules.end](server::Request& request, const stage_config& stage,
                                                   const server::BattleReport& report) {
         {

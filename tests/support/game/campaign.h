@@ -48,6 +48,9 @@ class CampaignTest : public testing::Test {
   std::vector<Report> Reports(StageKind kind) const;
 
   std::optional<LiveServer> server_;
+  /// The server lets every battle start that its rules would refuse: for tests of the client's modes, whose new
+  /// character hasn't reached them.
+  bool grant_starts_ = false;
 
  private:
   mutable std::mutex mutex_;

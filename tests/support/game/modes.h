@@ -16,6 +16,7 @@ namespace tavu {
 ///     EXPECT_EQ(Reports(StageKind::SkyTower).size(), 1u);
 class ModeTest : public CampaignTest {
  protected:
+  ModeTest() { grant_starts_ = true; }
   /// Raises the character to where the maze opens: `Play(ReachTheMaze)`.
   static void ReachTheMaze(server::Player me);
   /// Queues the mode as a panel would and plays until its opening is over. False if it never is.
