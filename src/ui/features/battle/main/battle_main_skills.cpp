@@ -23,6 +23,11 @@ constexpr MessageId kMeltingKills{9310};
 constexpr int kSkillSlots = 4;
 constexpr int kSkillPitch = 110;
 constexpr int kAutoCastAboveOneSkill = 180;
+/// From three skills on, the column would lift the auto-cast button into the shortcuts above it: it stands beside the
+/// top skill instead, between the column and the enemies' readying skills.
+constexpr int kAutoCastBesideFrom = 3;
+constexpr int kAutoCastBesideX = -92;
+constexpr int kSkillMiddleY = 50;
 
 /// The feature that unlocks a mode's faster speed; 0 for none.
 int SpeedUnlockOf(GameModeType mode) {
@@ -44,7 +49,10 @@ void UIBinderBattleMain::UpdateMapSkills(Handle<EquipableSkillBag> bag) {
     if (Ref<Skill> skill = bag->GetSkillBySlot(slot)) skills.push_back(std::move(skill));
   }
   onUpdateState(Btn_AutoCast, skills.empty() ? UIStateType::Hide : UIStateType::Show);
-  onUpdatePos(Btn_AutoCast, {0, (std::ssize(skills) - 1) * kSkillPitch + kAutoCastAboveOneSkill});
+  const int count = static_cast<int>(skills.size());
+  onUpdatePos(Btn_AutoCast, count >= kAutoCastBesideFrom
+                                ? Vec2{kAutoCastBesideX, (count - 1) * kSkillPitch + kSkillMiddleY}
+                                : Vec2{0, (count - 1) * kSkillPitch + kAutoCastAboveOneSkill});
   onUpdateLst(Lst_Skills, skills);
 }
 
