@@ -159,6 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"a panel slid wholly out of the screen",
                {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, Label("Worship", At(760, 600, 90, 30))},
                {}},
+        Screen{"a dialog's window over a bar whose own band covers it",
+               {AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), Frame(At(0, 1168, 720, 112), 1, {8, 7}),
+                Frame(At(30, 1100, 660, 160), 1)},
+               {"over-bar"}},
         Screen{"the bar's own parts",
                {AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), Frame(At(6, 1170, 380, 100), 1, {8, 7})},
                {}}));

@@ -126,9 +126,10 @@ bool Crosses(const Piece& bar, const Piece& frame) {
 
 /// Each panel's outermost frame that crosses a bar that shows.
 void CheckBar(const Piece& bar, const std::vector<const Piece*>& seen, std::vector<Finding>& found) {
+  // The bar's own parts are the bar: only another panel's page hides it.
   const bool hidden = std::ranges::any_of(seen, [&](const Piece* cover) {
     return cover->kind == Piece::Kind::Frame && cover->shade >= kOpaque && cover->order > bar.order &&
-           Contains(Visible(*cover), bar.box);
+           !Inherits(*cover, bar.lineage.front()) && Contains(Visible(*cover), bar.box);
   });
   if (hidden) return;
   std::set<int> views;
