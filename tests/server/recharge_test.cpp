@@ -58,8 +58,11 @@ TEST_F(Recharge, GrantsAPackOncePerReceiptWithTheBonusOnTheFirst) {
 
 TEST_F(Recharge, RefusesAReceiptThatTheStoreDidNotSignForTheRequester) {
   const std::string receipt = CheckOut(kPinch);
+  // The price as the store wrote it, in the shop's own words.
+  const std::string price = "|" + PrototypeStorage::Instance().dict_iap_product_config.Get(kPinch)->price + "|";
   std::string forged = receipt;
-  forged.replace(forged.find("|0.99|"), 6, "|0.01|");
+  ASSERT_NE(forged.find(price), std::string::npos) << receipt;
+  forged.replace(forged.find(price), price.size(), "|0.01|");
   std::string tampered = receipt;
   tampered.back() = tampered.back() == '0' ? '1' : '0';
 
