@@ -5,6 +5,7 @@
 #include <cctype>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "data/data_storage.h"
@@ -67,6 +68,14 @@ class LogLines {
       }
     }
     return false;
+  }
+
+  /// The first line since the script began that contains `text`, or an empty string.
+  std::string Any(std::string_view text) {
+    const std::lock_guard lock(mutex_);
+    const auto found =
+        std::ranges::find_if(lines_, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return found == lines_.end() ? std::string() : *found;
   }
 
  private:
@@ -156,6 +165,15 @@ void AddGuiCommands(CommandTable& commands) {
         const std::string text = step.Rest(0);
         driver.WaitUntil([&] { return LogLines::Instance().Find(text); }, fmt::format("a log line with \"{}\"", text),
                          driver.patience);
+      },
+      Nothing);
+  commands.Add(
+      "expect-no-log TEXT",
+      [](Driver& driver, const Step& step) {
+        driver.RunFrames();
+        if (const std::string line = LogLines::Instance().Any(step.Rest(0)); !line.empty()) {
+          throw std::runtime_error(fmt::format("logged \"{}\"", line));
+        }
       },
       Nothing);
   commands.Add("expect-console-line TEXT", [](Driver& driver, const Step& step) {

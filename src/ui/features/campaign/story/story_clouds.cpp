@@ -206,6 +206,16 @@ void UIStoryCharpterCloudMgr::StopAll() {
   }
 }
 
+// The cell's view goes with the panel, and the pictures with it: their pending steps end here.
+void UIStoryCharpterCloudMgr::OnEnd() {
+  CancelCompletion();
+  for (const Handle<SceneObject>& picture : clouds) {
+    if (const auto graphic = picture ? picture->GetComponent<SkeletonGraphic>() : nullptr) {
+      StorySkeleton::OnClearAll(*graphic);
+    }
+  }
+}
+
 // Story states, each running its own show.
 
 void UIStoryCharpterCloudMgrNew1::OnCreated() {
@@ -259,6 +269,7 @@ void UIStoryCharpterCloudMgrNew1::StopAll() {
 
 void UIStoryCharpterCloudMgrNew1::OnEnd() {
   CancelCompletion();
+  for (UIStoryStateObjNew2& story : clouds) story.OnClear();
   clouds.clear();
 }
 
@@ -345,6 +356,12 @@ void UIStoryCharpterCloudMgrNew2::StopAll() {
 
 void UIStoryCharpterCloudMgrNew2::OnEnd() {
   CancelCompletion();
+  // A piece that a later story takes away has its hide pending too, and goes with the view.
+  for (const UIStoryStateObjNew2& story : clouds) {
+    for (const UIStoryStateObjAnim& piece : story.hideOlds) {
+      if (const auto graphic = piece.skeletonAnim()) StorySkeleton::OnClearAll(*graphic);
+    }
+  }
   for (int index = 0; index < Bounded(maxCount, clouds.size()); ++index) {
     for (const UIStoryStateObjAnim& piece : clouds[index].showNews) {
       if (const auto graphic = piece.skeletonAnim()) StorySkeleton::OnClearAll(*graphic);
@@ -445,6 +462,7 @@ void UIStoryCharpterCloudMgrNew3::StopAll() {
 
 void UIStoryCharpterCloudMgrNew3::OnEnd() {
   CancelCompletion();
+  for (const auto& [story, anim] : anims) anim->OnClear();
   anims.clear();
   chapterID = clientCompleteStorysCount = serverCount = -1;
 }

@@ -81,7 +81,7 @@ class UIStoryCharpterCloudMgr final : public UIStoryChapterMgrBase {
 
   void ReplayAllAnims() override;
   void StopAll() override;
-  void OnEnd() override {}
+  void OnEnd() override;
   void UpdateServerRecordStory(int server) override;
   void UpdateClientRecordStory(int client, int server) override;
 
