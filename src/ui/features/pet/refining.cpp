@@ -100,7 +100,8 @@ class UIBinderPetRefining final : public UIBinder {
   void DoRefining() { AudioManager::Instance().PlayUISESkipDefCheckSuccess(kRefineSound, Send()); }
 
   void PetReroll(int code) {
-    if (code != 0) return;
+    // A result still to open shows the latest request's entries: one result for the two.
+    if (code != 0 || TimeWatcher::Instance().ContainKey(kSuccessTimer)) return;
     TimeWatcher::Instance().AddWatcher(
         std::string(kSuccessTimer), kSuccessDelayMs, false,
         [self = RefTo(this)] {
