@@ -383,6 +383,14 @@ bool IsIcon(const gui::Sprite& sprite) {
          !SpriteAttribute(sprite.name, "path").empty();
 }
 
+/// A shape that only shades, glows or marks, which nothing lies on: the frames a text may lie on are the rest.
+bool IsDecoration(const gui::Sprite& sprite) {
+  static constexpr std::string_view kShapes[] = {"frames/glow.svg",      "frames/rays.svg",     "frames/circle.svg",
+                                                 "frames/ring.svg",      "frames/gradient.svg", "frames/strip.svg",
+                                                 "frames/selection.svg", "frames/red_dot.svg"};
+  return std::ranges::count(kShapes, std::string_view(SpriteAttribute(sprite.name, "file"))) > 0;
+}
+
 /// What the canvas inherits down its tree.
 struct Inherited {
   float alpha = 1;
@@ -482,8 +490,7 @@ class Reader {
       const Vec2 margin = drawn.Size() * kIconMargin;
       piece.ink = OnScreen(graphic.GetRect(), {drawn.min + margin, drawn.max - margin});
     } else {
-      // Shapes that only shade or glow are no frames.
-      if (sprite && sprite->border == gui::Edges{} && sprite->name != "backdrop") return;
+      if (sprite && IsDecoration(*sprite)) return;
       piece.kind = Piece::Kind::Frame;
       const std::string opacity = sprite ? SpriteAttribute(sprite->name, "opacity") : "";
       piece.shade = alpha * (opacity.empty() ? 1 : std::stof(opacity));
