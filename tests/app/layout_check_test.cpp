@@ -71,6 +71,11 @@ Piece Cut(Piece piece) {
   return piece;
 }
 
+Piece Round(Piece piece) {
+  piece.round = true;
+  return piece;
+}
+
 /// Part of the developer's own windows.
 Piece Quiet(Piece piece) {
   piece.quiet = true;
@@ -150,6 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
             "a title on its ribbon, which stands above the window",
             {Frame(At(30, 200, 660, 800), 1), Frame(At(140, 960, 440, 70), 1), Label("Skills", At(300, 975, 120, 40))},
             {}},
+        Screen{"a caption on the rim of a medallion, whose box's sides aren't drawn",
+               {Round(Frame(At(20, 400, 80, 80), 1)), Label("Supplies", At(18, 395, 90, 30))},
+               {}},
         Screen{"a caption mostly beside a frame",
                {Frame(At(20, 400, 40, 40), 1), Label("Today", At(50, 410, 50, 20))},
                {}},

@@ -89,7 +89,7 @@ void CheckText(const Piece& text, std::vector<Finding>& found) {
 void CheckFrame(const Piece& text, const std::vector<const Piece*>& seen, std::vector<Finding>& found) {
   for (auto frame = seen.rbegin(); frame != seen.rend(); ++frame) {
     if ((*frame)->order > text.order || !LiesOn(text, **frame)) continue;
-    if (Outside(text, **frame)) {
+    if (!(*frame)->round && Outside(text, **frame)) {
       found.push_back(
           Found(text, "outside", fmt::format("\"{}\" reaches past the edge of {}", text.text, Named(**frame))));
     }
@@ -494,6 +494,7 @@ class Reader {
       piece.kind = Piece::Kind::Frame;
       const std::string opacity = sprite ? SpriteAttribute(sprite->name, "opacity") : "";
       piece.shade = alpha * (opacity.empty() ? 1 : std::stof(opacity));
+      piece.round = sprite && SpriteAttribute(sprite->name, "file") == "frames/medallion.svg";
     }
     if (std::ranges::count(views_.bars, graphic.Object().Id()) > 0) {
       // Named by its panel, whose own parts lie over it freely.

@@ -41,6 +41,8 @@ struct Piece {
   std::optional<Rect> clip;
   /// How much a frame hides of what lies beneath it, from 0 to 1.
   float shade = 0;
+  /// A round frame, such as a medallion, whose box's sides aren't drawn.
+  bool round = false;
 
   // Texts only.
   std::string text;

@@ -8,7 +8,70 @@ namespace tavu::playtest::layout {
 bool IsKnown(const std::string& key) {
   // Faults that the journeys still meet while they are being mended; a journey fails on any other. Each is
   // "PANEL SLOT KIND", as the check prints it.
-  static const std::set<std::string, std::less<>> known = {};
+  static const std::set<std::string, std::less<>> known = {
+      // lobby
+      "ItemMajorMainMenu slot 1 off-screen",
+      // common
+      "ItemCommonItem slot 26 outside",
+      "ItemCommonItem slot 4 outside",
+      "ItemCommonItem slot 46 overlap",
+      "ItemCommonItem slot 5 outside",
+      "ItemPropValue slot 2 touch",
+      // campaign
+      "EliteChallengeBoss slot 20 outside",
+      "ItemTowerLayer slot 5 outside",
+      // character
+      "CharaProfUp Window over-bar",
+      "CharaProps Window/TitleBar over-bar",
+      "CharaReborn Window over-bar",
+      "CharaSkills Window over-bar",
+      "JuNeng Window over-bar",
+      "SkillRune Window over-bar",
+      "UpPower Window over-bar",
+      // equipment
+      "ItemEquipSlot root over-bar",
+      "ItemEquipSlot slot 12 outside",
+      // bag
+      "WingsShow slot 32 Icon off-screen",
+      // pet
+      "ItemMissionAward slot 3 outside",
+      "ItemPetInfo slot 112 outside",
+      "ItemPetInfo slot 115 outside",
+      "ItemPetInfo slot 118 outside",
+      "ItemPet_InPetExchange slot 1 Label outside",
+      "ItemSeekSkill slot 4 off-screen",
+      "ItemWishBoxGoods slot 3 outside",
+      "PetDetail root over-bar",
+      "PetStorage Window over-bar",
+      "WishBox Window over-bar",
+      "WishBox Window/Body/Btn_Close over-bar",
+      "WishFluore slot 7 outside",
+      // maze
+      "ItemMyCurrentWarrors_InDefensiveSetting slot 4 outside",
+      "ItemMyCurrentWarrors_StartPlunder slot 4 outside",
+      "ItemMyWarrors_InDefensiveSetting slot 3 outside",
+      "ItemMyWarrors_StartPlunder slot 3 outside",
+      "ItemPlunderRecord slot 13 outside",
+      "ItemPlunderRecord slot 4 outside",
+      "MazeGameble1 slot 10 outside",
+      "MazeGameble1 slot 14 outside",
+      "MazeGameble1 slot 18 outside",
+      "MazeGameble1 slot 6 outside",
+      "MazeGameble2 slot 12 outside",
+      "MazeGameble2 slot 16 outside",
+      "MazeGameble2 slot 4 outside",
+      "MazeGameble2 slot 8 outside",
+      // guild
+      "GuildInfo_ItemCopyAward slot 2 outside",
+      // arena
+      "ItemArenaAward slot 4 outside",
+      "ItemArenaAward slot 6 outside",
+      "ItemDailyAward slot 3 outside",
+      // social
+      "ItemChat slot 6 outside",
+      // activity
+      "ItemAward_InActivityMode9 slot 7 outside",
+  };
   return known.contains(key);
 }
 

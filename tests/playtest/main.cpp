@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   command_line.add_option("--screen", options.screen, "The device's screen in pixels, such as 1600x900");
   command_line
       .add_option("--layout", options.layout,
-                  "What a text cut or over another, a frame over the bars or a placeholder shown does to the run")
+                  "What a text cut or over another, a frame over the bars or a placeholder shown does to the run: "
+                  "fail (on the phone's screen, unless told), report (on another) or off")
       ->check(CLI::IsMember({"fail", "report", "off"}));
   command_line.add_option("script", options.script, "The script to play")->required();
   command_line.footer(tavu::playtest::AllCommands().Help());

@@ -70,7 +70,9 @@ void SetUpProcess(const Options& options, int run, std::int64_t clock_moved) {
   }
 }
 
-layout::Watch::Mode LayoutMode(const std::string& name) {
+layout::Watch::Mode LayoutMode(const Options& options) {
+  const std::string& name = options.layout;
+  if (name.empty()) return options.screen.empty() ? layout::Watch::Mode::Fail : layout::Watch::Mode::Report;
   if (name == "off") return layout::Watch::Mode::Off;
   if (name == "report") return layout::Watch::Mode::Report;
   if (name == "fail") return layout::Watch::Mode::Fail;
@@ -90,7 +92,7 @@ std::int64_t PlaySteps(const Options& options, const std::vector<Step>& steps, s
 
   place = options.script + ": starting";
   ErrorWatch errors;
-  layout::Watch layout(LayoutMode(options.layout));
+  layout::Watch layout(LayoutMode(options));
   std::int64_t clock_moved = 0;
   {
     Driver driver(options.app, errors);

@@ -17,8 +17,9 @@ struct Options {
   /// `app.data_dir` is a new, empty folder, so the run keeps the journeys' fixed calendar rather than the real one:
   /// the real evening, say, opens events that the scripts don't expect.
   bool fresh_data_dir = false;
-  /// What the layout check does with a fault it finds on a screen: "fail" the run, "report" it, or look "off".
-  std::string layout = "report";
+  /// What the layout check does with a fault it finds on a screen: "fail" the run, "report" it, or look "off". Empty
+  /// fails on the phone's screen, for which the layout is made, and reports on another.
+  std::string layout;
 };
 
 /// Plays the script. On a failure it prints the file, the line and the reason, and returns false.
