@@ -62,13 +62,11 @@ bool IsKnown(const std::string& key) {
       "MazeGameble2 slot 4 outside",
       "MazeGameble2 slot 8 outside",
       // guild
-      "GuildInfo_ItemCopyAward slot 2 outside",
       // arena
       "ItemArenaAward slot 4 outside",
       "ItemArenaAward slot 6 outside",
       "ItemDailyAward slot 3 outside",
       // social
-      "ItemChat slot 6 outside",
       // activity
       "ItemAward_InActivityMode9 slot 7 outside",
   };
