@@ -20,32 +20,14 @@ bool IsKnown(const std::string& key) {
       // campaign
       "EliteChallengeBoss slot 20 outside",
       "ItemTowerLayer slot 5 outside",
-      // character
-      "CharaProfUp Window over-bar",
-      "CharaProps Window/TitleBar over-bar",
-      "CharaReborn Window over-bar",
-      "CharaSkills Window over-bar",
-      "JuNeng Window over-bar",
-      "SkillRune Window over-bar",
-      "UpPower Window over-bar",
       // equipment
-      "ItemEquipSlot root over-bar",
       "ItemEquipSlot slot 12 outside",
-      // bag
-      "WingsShow slot 32 Icon off-screen",
       // pet
-      "ItemMissionAward slot 3 outside",
       "ItemPetInfo slot 112 outside",
       "ItemPetInfo slot 115 outside",
       "ItemPetInfo slot 118 outside",
       "ItemPet_InPetExchange slot 1 Label outside",
-      "ItemSeekSkill slot 4 off-screen",
       "ItemWishBoxGoods slot 3 outside",
-      "PetDetail root over-bar",
-      "PetStorage Window over-bar",
-      "WishBox Window over-bar",
-      "WishBox Window/Body/Btn_Close over-bar",
-      "WishFluore slot 7 outside",
       // maze
       "ItemMyCurrentWarrors_InDefensiveSetting slot 4 outside",
       "ItemMyCurrentWarrors_StartPlunder slot 4 outside",
@@ -61,12 +43,10 @@ bool IsKnown(const std::string& key) {
       "MazeGameble2 slot 16 outside",
       "MazeGameble2 slot 4 outside",
       "MazeGameble2 slot 8 outside",
-      // guild
       // arena
       "ItemArenaAward slot 4 outside",
       "ItemArenaAward slot 6 outside",
       "ItemDailyAward slot 3 outside",
-      // social
       // activity
       "ItemAward_InActivityMode9 slot 7 outside",
   };
