@@ -65,7 +65,7 @@ TEST(PetAdventureServer, ATeamStartsAtTheFixedRateIsCollectedAndTheListRefills) 
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Mission(1)->started, 1);
   EXPECT_EQ(Mission(1)->success_rate, 200) << "the bought rate fills both chances";
-  EXPECT_EQ(Mission(1)->final_duration, 6);
+  EXPECT_EQ(Mission(1)->final_duration, 60);
   EXPECT_EQ(Fox()->adventure, 1);
   Protocol_character::PetAdventureStart(1, kFox, 0, 0, 0, 0);
   EXPECT_NE(AwaitReplies(), 0) << "already started";
