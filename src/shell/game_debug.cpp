@@ -27,6 +27,7 @@ void ResetSwitches() {
   ShowCharaInfo = false;
   ShowCD = false;
   ShowPlatformLog = false;
+  Sampler = {};
   SetGameSpeed(1);
 }
 

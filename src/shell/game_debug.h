@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/math.h"
 
 /// Developer switches, set by the console and the test panels. The defaults give normal play.
@@ -28,7 +30,7 @@ inline bool ShowCharaInfo = false;
 inline bool ShowCD = false;
 inline bool ShowPlatformLog = false;
 
-/// Every switch above back to its default, and the game speed to 1.
+/// Every switch above back to its default, the sample hooks below cleared and the game speed 1.
 void ResetSwitches();
 
 /// Any value but 1 overrides the game's own speed.
@@ -44,5 +46,21 @@ Vec2 OverlayScale();
 
 /// Errors are printed even while the log is off.
 void SwitchDebugLog(bool on);
+
+/// Whatever times the samples below, a profiler or a test; none by default.
+struct SampleHooks {
+  void (*begin)(std::string_view name) = nullptr;
+  void (*end)() = nullptr;
+};
+inline SampleHooks Sampler;
+
+/// Marks around a piece of work for a profiler. With nothing listening they cost a test, so hot code may use them.
+inline void BeginSample(std::string_view name) {
+  if (Sampler.begin) Sampler.begin(name);
+}
+/// Ends the latest sample begun.
+inline void EndSample() {
+  if (Sampler.end) Sampler.end();
+}
 
 }  // namespace tavu::GameDebug

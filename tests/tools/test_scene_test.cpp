@@ -3,6 +3,7 @@
 
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/gui/immediate.h"
 #include "engine/navigation/navigation.h"
@@ -17,6 +18,7 @@
 #include "game/actors/camera/camera_manager.h"
 #include "game/character/character_events.h"
 #include "game/character/player.h"
+#include "game/character/stats/actor_stat.h"
 #include "game/character/stats/stat_collection.h"
 #include "game/modes/stages/spawners.h"
 #include "game/player/activities.h"
@@ -25,7 +27,9 @@
 #include "game/skills/skill_manager.h"
 #include "protocol/config_sync.h"
 #include "protocol/events.h"
+#include "shell/game_debug.h"
 #include "shell/notify_mgr.h"
+#include "shell/object_pool.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/characters.h"
@@ -333,7 +337,10 @@ TEST(TestCommand, LogsItsBufferHasTheActivitiesFollowTheTablesAndSynchronisesThe
   const int observer = AddLogObserver([&](LogSeverity, std::string_view text) { lines.emplace_back(text); });
   int completed = 0;
   NotifyMgr::AddListener(Events::ServerPrototypeCompleteProgress, [&] { ++completed; });
-  SceneObject::Create("Command")->AddComponent<TestCommand>();
+  static std::vector<std::string> samples;
+  GameDebug::Sampler = {[](std::string_view name) { samples.emplace_back(name); }, [] { samples.emplace_back("end"); }};
+  const Handle<TestCommand> command = SceneObject::Create("Command")->AddComponent<TestCommand>();
+  command->dicts.emplace(1, ObjectPool<ActorAttribute>::Instance().GetObjectFromPool());
   StepFrames(1);
   RemoveLogObserver(observer);
   EXPECT_THAT(lines, testing::Contains("l" + std::string(99, '\0')));
@@ -342,10 +349,37 @@ TEST(TestCommand, LogsItsBufferHasTheActivitiesFollowTheTablesAndSynchronisesThe
   EXPECT_EQ(ActivityManager::Instance().Activities().size(), rows);
   ASSERT_TRUE(StepUntil([] { return !DataManager::IsSynchronising(); }));
   EXPECT_EQ(completed, 1);
+  // One sample a frame, ended before the next begins.
+  ASSERT_GE(samples.size(), 2u);
+  for (std::size_t i = 0; i < samples.size(); ++i) EXPECT_EQ(samples[i], i % 2 ? "end" : "test Performance 1") << i;
+  EXPECT_EQ(samples.size() % 2, 0u);
+  GameDebug::ResetSwitches();
 
   BindReply({{"activity_config", R"([{"id": 990001, "name": "A new one"}])"}});
   ASSERT_NE(ActivityManager::Instance().GetActivityByID(990001), nullptr);
   EXPECT_EQ(ActivityManager::Instance().GetActivityByID(990001)->Name, "A new one");
+}
+
+// The handler zeroes a stat's change for the listeners after it, and leaves a null one alone; the routine ends on the
+// frame after it starts.
+TEST(TestCommand, ZeroesAStatsChangeAndItsRoutineYieldsOnce) {
+  const Handle<SceneObject> object = SceneObject::Create("Command");
+  object->SetActive(false);  // Its start-up would synchronise the tables.
+  const Handle<TestCommand> command = object->AddComponent<TestCommand>();
+  const Ref<ActorAttribute> stat = ObjectPool<ActorAttribute>::Instance().GetObjectFromPool();
+  float heard = -1;
+  stat->OnValueChange.Add(command.Get(), &TestCommand::TestCommand_OnEvent);
+  stat->OnValueChange.Add(command.Get(), [&](StatsChangeEventArgs* arg) { heard = arg->FinalValue; });
+  stat->SetStatBaseValue(40);
+  EXPECT_EQ(heard, 0);
+  EXPECT_EQ(stat->StatValue(), 40) << "only the record is zeroed";
+  command->TestCommand_OnEvent(nullptr);
+  stat->Recycle();
+
+  Routine job = StartRoutine(command->testJob());
+  EXPECT_FALSE(job.IsDone());
+  StepFrames(1);
+  EXPECT_TRUE(job.IsDone());
 }
 
 }  // namespace

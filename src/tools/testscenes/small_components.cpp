@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
+#include "engine/gui/immediate.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scene_object.h"
 #include "game/actors/actor.h"
@@ -23,6 +24,11 @@ constexpr Vec3 kMonsterPlace{10, 0, -10};
 constexpr int kUtilityAI = 1;
 constexpr float kTestHealth = 500;
 
+// Screen pixels.
+constexpr Rect kDamageButton{{100, 100}, {300, 300}};
+constexpr Rect kFirstLayerButton{{340, 100}, {540, 160}};
+constexpr Vec2 kLayerButtonStep{0, 70};
+
 /// On the mesh within 2 units, else within 50, else where it is.
 Vec3 OnMesh(Vec3 point) {
   if (const std::optional<Vec3> near = Navigation::NearestPoint(point, 2)) return *near;
@@ -35,6 +41,9 @@ TAVU_REFLECT(testAI, Component, target, testPt);
 TAVU_REFLECT(AITest, Component, charaId);
 TAVU_REFLECT(PlayerTest, Component, testLevel);
 TAVU_REFLECT(StatTest, Component);
+TAVU_REFLECT(testLayer, GuiComponent);
+TAVU_REFLECT(testFloatNumber, GuiComponent);
+TAVU_REFLECT(testInventory, Component);
 
 void testAI::OnStarted() {
   path.clear();
@@ -105,5 +114,19 @@ void StatTest::DisplayStatValues(const ActorStatsCollection& stats) {
     LogInfo("Stat {}'s value is {}", EnumName(type), ToText(vital ? vital->CurrentValue() : stat->StatValue()));
   }
 }
+
+void testLayer::OnGUI() {
+  const std::pair<const char*, void (testLayer::*)()> buttons[] = {{"Gift", &testLayer::openGiftLayer},
+                                                                   {"Setting", &testLayer::openSettingLayer},
+                                                                   {"Mail", &testLayer::openMailLayer},
+                                                                   {"Share", &testLayer::openShareLayer}};
+  Rect area = kFirstLayerButton;
+  for (const auto& [label, open] : buttons) {
+    if (immediate::OverlayButton(label, area)) (this->*open)();
+    area = {area.min + kLayerButtonStep, area.max + kLayerButtonStep};
+  }
+}
+
+void testFloatNumber::OnGUI() { immediate::OverlayButton("Damage physical 1000", kDamageButton); }
 
 }  // namespace tavu

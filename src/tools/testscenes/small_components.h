@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "tools/testscenes/gui_component.h"
 
 namespace tavu {
 
@@ -58,6 +59,32 @@ class StatTest final : public Component {
 
   /// A line "Stat NAME's value is VALUE" for each stat that the collection holds, in the order of their types.
   static void DisplayStatValues(const ActorStatsCollection& stats);
+};
+
+/// Opens no layer yet: each operation is a place to try a layer from the test scene's button of its name.
+class testLayer final : public GuiComponent {
+  TAVU_REFLECTED(testLayer);
+
+  void openGiftLayer() {}
+  void openSettingLayer() {}
+  void openMailLayer() {}
+  void openShareLayer() {}
+
+ private:
+  void OnGUI() override;
+};
+
+/// A fixed button, "Damage physical 1000", whose press does nothing.
+class testFloatNumber final : public GuiComponent {
+  TAVU_REFLECTED(testFloatNumber);
+
+ private:
+  void OnGUI() override;
+};
+
+/// A place in a test scene for trying the bag out; it does nothing yet.
+class testInventory final : public Component {
+  TAVU_REFLECTED(testInventory);
 };
 
 }  // namespace tavu

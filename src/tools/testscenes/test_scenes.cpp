@@ -39,7 +39,7 @@ bool Has(std::string_view name) {
 
 void RegisterTestScenes() {
   RegisterTypes<GuiComponent, testChara, testLevel, LocalGameEntry, testAI, AITest, PlayerTest, StatTest, TestPVPButton,
-                TestFriendFight, TestCommand>();
+                TestFriendFight, TestCommand, testLayer, testFloatNumber, testInventory>();
   immediate::AddPass(DrawGuiComponents);
   TestScenes::Add("CharacterTest");
   TestScenes::Add("LocalGameLauncher");
@@ -47,7 +47,7 @@ void RegisterTestScenes() {
 }
 
 void RegisterTestSceneCommands(CommandRegistry& registry) {
-  registry.Add({"test", "This is a test", [] {}});
+  registry.Add({"test", "This is a test", &TestCommand::Command});
 }
 
 }  // namespace tavu

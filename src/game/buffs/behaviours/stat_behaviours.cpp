@@ -56,7 +56,7 @@ void ModifyStatBehaviour::Prepare() {
 
 void ModifyStatBehaviour::FollowLinkedStat(bool follow) {
   if (!Owner() || LinkType != SkillLinkType::Stats || !UpdateWithStat) return;
-  const auto listen = [&](Signal<>& change) {
+  const auto listen = [&](auto& change) {
     change.RemoveAll(this);
     if (follow) change.Add(this, &ModifyStatBehaviour::UpdateBehaviour);
   };

@@ -40,10 +40,11 @@ bool ActorStat::IsVital(ActorStatType type) {
 
 void ActorStat::SetStatBaseValue(float value) {
   if (value == baseValue_) return;
+  const float before = StatValue();
   const float ratio = FillRatio();
   baseValue_ = value;
   settled_ = false;
-  TriggerValueChanged(ratio);
+  TriggerValueChanged(before, ratio);
 }
 
 std::string ActorStat::DisplayName() const { return ActorStatTypeDatabase::Instance().GetStatDisplayName(StatType); }
@@ -52,8 +53,10 @@ bool ActorStat::AllowBelowZero() const { return !Asset || Asset->AllowBelowZero;
 
 float ActorStat::Limit(float value) const { return value < 0 && !AllowBelowZero() ? 0 : Cap(value); }
 
-void ActorStat::TriggerValueChanged(float) {
-  OnValueChange.Raise();
+void ActorStat::TriggerValueChanged(float before, float ratio) {
+  const float after = StatValue();
+  changeArg_ = {after - before, after, ratio};
+  OnValueChange.Raise(&changeArg_);
   for (std::size_t i = 0; i < dependants_.size(); ++i) {
     if (const Handle<ActorAttribute> dependant = dependants_[i]) dependant->UpdateLinkers();
   }
@@ -79,6 +82,7 @@ void ActorStat::Recycle() {
   settled_ = false;
   Asset = nullptr;
   ParentStats = nullptr;
+  changeArg_ = {};
   Dispose();
 }
 
@@ -138,6 +142,7 @@ std::optional<float> ActorStatModifiable::CombinedValue(StatModifierType type) c
 }
 
 void ActorStatModifiable::UpdateModifiers() {
+  const float before = StatValue();
   const float ratio = FillRatioForModifiers();
   propertyModValue_ = extraModValue_ = 0;
   for (const ModifierKind& kind : kModifierOrder) {
@@ -147,7 +152,7 @@ void ActorStatModifiable::UpdateModifiers() {
     }
   }
   settled_ = false;
-  TriggerValueChanged(ratio);
+  TriggerValueChanged(before, ratio);
 }
 
 void ActorStatModifiable::CopyFrom(const ActorStat& stat) {
@@ -165,11 +170,12 @@ void ActorStatModifiable::Recycle() {
 
 void ActorAttribute::ScaleStat(int level) {
   if (!LevelScaler) return;
+  const float before = StatValue();
   const float ratio = FillRatio();
   LevelScaler->ScaleStat(*this, level);
   levelValue_ = LevelScaler->Value();
   settled_ = false;
-  TriggerValueChanged(ratio);
+  TriggerValueChanged(before, ratio);
 }
 
 void ActorAttribute::SetScalerParameter(float parameter) {
@@ -202,7 +208,7 @@ void ActorAttribute::UpdateLinkers() {
   for (const ActorStatLinker& linker : linkers_) sum += linker.Value(*this);
   linkerValue_ = sum;
   settled_ = false;
-  if (StatValue() != before) TriggerValueChanged(ratio);
+  if (StatValue() != before) TriggerValueChanged(before, ratio);
 }
 
 void ActorAttribute::CopyFrom(const ActorStat& stat) {
@@ -253,8 +259,8 @@ float ActorVital::FillRatio() const { return StatValue() > 0 ? CurrentValue() / 
 // ...but one that gets it from a modifier starts empty.
 float ActorVital::FillRatioForModifiers() const { return StatValue() > 0 ? FillRatio() : 0; }
 
-void ActorVital::TriggerValueChanged(float ratio) {
-  ActorAttribute::TriggerValueChanged(ratio);
+void ActorVital::TriggerValueChanged(float before, float ratio) {
+  ActorAttribute::TriggerValueChanged(before, ratio);
   const float share = ratio * StatValue();
   // Rounding a last sliver of health away would leave a character dead without its ever dying.
   SetCurrentValue(share > 0 ? std::max(Round(share), 1.0f) : 0);

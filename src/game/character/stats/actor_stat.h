@@ -15,6 +15,15 @@ namespace tavu {
 class ActorStatsCollection;
 class ActorStatTypeAsset;
 
+/// What a stat's change announces. A stat reuses one for all its changes, so a listener reads it during the call.
+struct StatsChangeEventArgs {
+  /// The value after the change less the value before.
+  float DelataValue = 0;
+  float FinalValue = 0;
+  /// For a vital, how full it was before the change; 1 for another stat.
+  float Ratio = 1;
+};
+
 /// A number with a base value and limits. Nothing is lazy: a value changes only in the call that says so.
 class ActorStat : public IObjectPoolMethods {
  public:
@@ -54,7 +63,7 @@ class ActorStat : public IObjectPoolMethods {
   Ref<ActorStatTypeAsset> Asset;
   /// Null for a stat that stands alone.
   ActorStatsCollection* ParentStats = nullptr;
-  Signal<> OnValueChange;
+  Signal<StatsChangeEventArgs*> OnValueChange;
 
  protected:
   float Cap(float value) const { return MaxValue > 0 && value > MaxValue ? MaxValue : value; }
@@ -62,8 +71,8 @@ class ActorStat : public IObjectPoolMethods {
 
   /// How full a vital is. It is read before a change and handed to `TriggerValueChanged` after it.
   virtual float FillRatio() const { return 1; }
-  /// Tells the listeners, then the attributes that are linked to this stat.
-  virtual void TriggerValueChanged(float ratio);
+  /// Tells the listeners, then the attributes that are linked to this stat. `before` is the value before the change.
+  virtual void TriggerValueChanged(float before, float ratio);
 
   /// Cleared by every change of what the value is worked out from but `MaxValue` and `Asset`, which are fields
   /// anyone may set: a vital keeps those as they were and compares them instead. Only a vital sets them; they lie
@@ -77,6 +86,7 @@ class ActorStat : public IObjectPoolMethods {
 
   float baseValue_ = 0;
   std::vector<Handle<ActorAttribute>> dependants_;
+  StatsChangeEventArgs changeArg_;
 };
 
 /// A stat with modifiers. Adding or removing one changes no value until `UpdateModifiers`.
@@ -169,7 +179,7 @@ class ActorVital final : public ActorAttribute {
  private:
   float FillRatio() const override;
   float FillRatioForModifiers() const override;
-  void TriggerValueChanged(float ratio) override;
+  void TriggerValueChanged(float before, float ratio) override;
 
   mutable float currentValue_ = 0;  // Reading clamps it for good.
 };
