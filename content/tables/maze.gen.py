@@ -17,13 +17,17 @@ LOOT_SHOWN = {801: "1,310001", 802: "1,310001,310002,2"}
 # The rooms between the camp and the guardian, in the order in which the server lays them out from the south-west.
 ROOM_ORDER = {801: [5, 21, 14, 21, 8, 3, 2, 22, 20, 22], 802: [7, 21, 11, 6, 22, 12, 2, 3, 13, 19]}
 
-# Object rows: id, type, model, place, title.
+# Object rows: id, type, model, place, title. The gambles' and the goblin's panels show the title under their own
+# heading, so it says more than that heading does.
 OBJECTS = [
     (1001, 54, MERCHANT, 1, "Camp Healer"), (1002, 55, MERCHANT, 2, "Camp Trader"), (1003, 53, ALTAR, 0, "Blessing Altar"),
-    (1010, 2, MERCHANT, 0, "Rival Raider"), (1020, 3, MERCHANT, 0, "Wandering Trader"), (1030, 5, ALTAR, 0, "Dice Altar"),
-    (1040, 8, GOBLIN, 0, "Goblin Hoarder"), (1050, 14, CHEST, 0, "Old Chest"), (1051, 15, CHEST, 0, "Gilded Chest"),
+    (1010, 2, MERCHANT, 0, "Rival Raider"), (1020, 3, MERCHANT, 0, "Wandering Trader"),
+    (1030, 5, ALTAR, 0, "The Hooded Gambler"),
+    (1040, 8, GOBLIN, 0, "A goblin guards a heap of stolen coins and eyes you warily."),
+    (1050, 14, CHEST, 0, "Old Chest"), (1051, 15, CHEST, 0, "Gilded Chest"),
     (1060, 20, TREASURE, 3, "Scattered Loot"), (1070, 51, 0, 0, "Lurking Monster"), (1080, 56, 0, 0, "Floor Guardian"),
-    (1081, 57, PORTAL, 3, "Stair Down"), (1031, 6, ALTAR, 0, "Dice Table"), (1032, 7, ALTAR, 0, "Riddle Stone"),
+    (1081, 57, PORTAL, 3, "Stair Down"), (1031, 6, ALTAR, 0, "The House's Dice"),
+    (1032, 7, ALTAR, 0, "A stone face asks three riddles. Answer them well to be rewarded."),
     (1052, 11, CHEST, 0, "Bronze Chest"), (1053, 12, CHEST, 0, "Silver Chest"), (1054, 13, CHEST, 0, "Gold Chest"),
     (1055, 19, CHEST, 0, "Sealed Reliquary"),
 ]
@@ -92,8 +96,8 @@ POTIONS = [(380201, 961, "Draught of Fury", "🧪", "Attack +30% for a maze figh
            (380202, 962, "Ironbark Tonic", "🍶", "Armour and magic defence +40% for a maze fight.", defence(0.4))]
 # Trap potions (buff type 4, a maze trap's), laid in the player's maze against raiders. Each potion's id is its buff's
 # too: the maze keeps the laid one by that id, which the defence shows as a buff and the potion panel picks as an item.
-TRAPS = [(380211, "Thorn Snare", "🪤", "Raiders of the maze it is laid in fight with attack -15%.", attack(-0.15)),
-         (380212, "Mire Trap", "🕸️", "Raiders of the maze it is laid in fight with armour and magic defence -20%.",
+TRAPS = [(380211, "Thorn Snare", "🪤", "Raiders of the maze where it is laid fight with attack -15%.", attack(-0.15)),
+         (380212, "Mire Trap", "🕸️", "Raiders of the maze where it is laid fight with armour and magic defence -20%.",
           defence(-0.2))]
 # The blessings of the buff camp and the buff shop, which last half an hour.
 MAZE_BUFFS = [(951, "Hunter's Focus", "🏹", "Attack +10% while you explore.", attack(0.1)),

@@ -13,6 +13,7 @@
 #include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
+#include "game/rules/common/time_text.h"
 #include "game/rules/pet/pet_rules.h"
 #include "game/rules/pet/roster.h"
 #include "shell/time_manager.h"
@@ -96,7 +97,7 @@ void Ask(MessageId question, std::function<void()> onConfirm) {
 
 int SecondsLeft(const rob_target_info& target) {
   const std::optional<DateTime> over = DateTime::TryParse(target.over_time);
-  return over ? static_cast<int>((*over - TimeManager::Now()).TotalSeconds()) : 0;
+  return over ? UIFeatureCommon::WholeSeconds(*over - TimeManager::Now()) : 0;
 }
 
 int MyId() {
