@@ -20,8 +20,6 @@ bool IsKnown(const std::string& key) {
       // campaign
       "EliteChallengeBoss slot 20 outside",
       "ItemTowerLayer slot 5 outside",
-      // equipment
-      "ItemEquipSlot slot 12 outside",
       // pet
       "ItemPetInfo slot 112 outside",
       "ItemPetInfo slot 115 outside",
@@ -32,8 +30,6 @@ bool IsKnown(const std::string& key) {
       "ItemArenaAward slot 4 outside",
       "ItemArenaAward slot 6 outside",
       "ItemDailyAward slot 3 outside",
-      // activity
-      "ItemAward_InActivityMode9 slot 7 outside",
   };
   return known.contains(key);
 }
