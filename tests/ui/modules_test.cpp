@@ -29,6 +29,7 @@
 #include "ui/modules/guide/guide_views.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/hud_text.h"
+#include "ui/modules/hud/vals_change_tip.h"
 #include "ui/modules/module_bubble.h"
 #include "ui/modules/preview/character_stage.h"
 #include "ui/modules/preview/model_camera.h"
@@ -243,6 +244,22 @@ TEST(Cutscene, OneWithoutARowIsCompletedAndThePanelsReturn) {
   EXPECT_FALSE(Module_Cutscene::Instance()->isPlaying());
   StepSeconds(1);
   EXPECT_TRUE(panel.Object().ActiveSelf());
+}
+
+TEST(ValueTips, ABoxThatGivesWayGoesAtOnceRatherThanFadingOutWithoutItsRows) {
+  StartUi();
+  LoadContentTables();
+  UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
+  tips.isEnable = true;
+  tips.Show(TipPairs{{"Attack", "+3"}});
+  StepSeconds(1);
+  const Handle<UIHolder> first = UIHub::GetHolders(UIPanelType::Tip_ValsChange).at(0);
+  ASSERT_TRUE(first->Object().ActiveInHierarchy());
+  tips.Show(TipPairs{{"Attack", "+4"}, {"Armour", "+1"}});
+  EXPECT_TRUE(!first || !first->Object().ActiveInHierarchy());
+  const auto shown = UIHub::GetHolders(UIPanelType::Tip_ValsChange);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0]->Object().ActiveInHierarchy());
 }
 
 TEST(Bubbles, ASpeakerHasOneAtATimeAndClearingFreesTheViews) {

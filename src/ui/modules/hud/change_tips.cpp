@@ -75,7 +75,12 @@ void UIBinderTipValsChange::ShowBox(int box, std::size_t rows) {
   for (const int slot : {Box_Titled, Box_Pairs, Box_Lines, Box_Items}) onUpdateState_ShowOrHide(slot, slot == box);
   onUpdateSize(box, {GetRect(box)->Width(), rows * kRowHeight + (box == Box_Titled ? kTitledBoxPadding : kBoxPadding)});
   TimeWatcher::Instance().AddWatcher("Tip_ValsChange" + ToText(insID), showTime, false,
-                                     WhileAlive(this, [this] { Close(); }));
+                                     WhileAlive(this, [this] { CloseAtOnce(); }));
+}
+
+void UIBinderTipValsChange::CloseAtOnce() {
+  UIHub::HidePanel(insID);
+  Close();
 }
 
 Ref<SingleTip> SingleTip::Replace(UIPanelType type, std::string_view key) {

@@ -23,6 +23,9 @@ class UIBinderTipValsChange : public UIBinder {
   void SetPos(float y);
   void SetHaveTitlePos(float y);
 
+  /// Hides the box and then closes it, so that no frame fades out without the rows that closing takes away.
+  void CloseAtOnce();
+
   /// In milliseconds; it counts from `SetInfo`.
   std::uint32_t showTime = UIHudText_ValsChangeTip::kShowTime;
 

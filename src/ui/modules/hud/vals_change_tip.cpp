@@ -13,7 +13,7 @@ constexpr float kTitledPairsHeight = -129;
 /// Empty if there is nothing to show, or tips are off.
 Ref<UIBinderTipValsChange> OpenBox(std::size_t rows) {
   if (rows == 0 || !UIHudText_ValsChangeTip::Instance().isEnable) return nullptr;
-  UIHub::CloseUI(UIPanelType::Tip_ValsChange);
+  for (const auto& shown : UIHub::GetBinders<UIBinderTipValsChange>(UIPanelType::Tip_ValsChange)) shown->CloseAtOnce();
   return UIHub::LoadUI<UIBinderTipValsChange>(UIPanelType::Tip_ValsChange);
 }
 
