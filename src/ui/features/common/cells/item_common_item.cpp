@@ -91,6 +91,8 @@ enum Slot {
   Img_StampQuality = 62,
   Img_StampQuality1 = 63,
   Fx_Stamp = 64,
+  // A word in the extra attributes' place while the piece has none.
+  Txt_NoExtraAttribute = 65,
 };
 enum Event {
   Btn_Operate = 1,
@@ -227,6 +229,10 @@ void UIBinderItemCommonItem::ShowEquipment(const Ref<Equipment>& equipment) {
   SetText(Txt_NameNCount, fmt::format("{}\n{}{}", equipment->Name, getMessage(Messages::kTimes), equipment->Stack));
   if (GetObj(Txt_equitment_Score)) onUpdateTxt(Txt_equitment_Score, equipment->Score());
   if (GetObj(Lst_ExtraAttribute)) onUpdateLst(Lst_ExtraAttribute, equipment->ExtraAttributeString());
+  if (GetObj(Txt_NoExtraAttribute)) {
+    SetVisible(Txt_NoExtraAttribute, equipment->ExtraAttributeString().empty());
+    SetText(Txt_NoExtraAttribute, Messages::kNoBonusStats);
+  }
 
   const std::string name = equipment->MainAttribute().DisplayName();
   const float value = equipment->MainAttribute().StatValue();
