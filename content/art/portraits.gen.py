@@ -1,5 +1,5 @@
-"""The portraits of the monsters and bosses: each drawn from its own model (content/lib/portrait.py), under the name of
-its icon, which its monster rows and its character give."""
+"""The portraits of the monsters, bosses and pets: each drawn from its own model (content/lib/portrait.py), under the
+name of its icon, which its monster rows, its pet rows and its character give."""
 import motions
 import roster
 from bestiary import figures
@@ -8,7 +8,7 @@ from portrait import portrait
 
 def generate():
     bodies = figures()
-    creatures = [*roster.MONSTERS, *roster.BOSSES]
+    creatures = [*roster.MONSTERS, *roster.BOSSES, *roster.PETS]
     sprites = []
     for creature in creatures:
         body = bodies[creature.model]

@@ -162,7 +162,7 @@ def generate():
     yield "databases/CharacterInstanceDatabase.json", [{"id": id, **preset} for id, preset in enumerate(presets, 1)]
     yield "tables/monster_config/roster.json", [monster_row(creature) for creature in roster.CREATURES]
     yield "tables/boss_config/roster.json", [boss_row(rank, boss) for rank, boss in enumerate(roster.BOSSES)]
-    # The monsters and bosses are drawn from their models (content/art/portraits.gen.py).
-    drawn = {*roster.MONSTERS, *roster.BOSSES}
+    # The monsters, bosses and pets are drawn from their models (content/art/portraits.gen.py).
+    drawn = {*roster.MONSTERS, *roster.BOSSES, *roster.PETS}
     icons = " ".join(f"{roster.icon(creature)} {creature.glyph}" for creature in roster.CREATURES if creature not in drawn)
     yield "ui/icons/monsters.xml", f"<Library><Icons>{icons}</Icons></Library>"

@@ -182,7 +182,9 @@ bool LiesOn(const Piece& text, const Piece& frame) {
 }
 
 bool Outside(const Piece& text, const Piece& frame) {
-  const Rect ink = Visible(text), under = Visible(frame);
+  // A side that a mask cuts off, as a card's half scrolled out of its list, is not the frame's own: its sides are
+  // those of the whole picture.
+  const Rect ink = Visible(text), under = frame.ink;
   return LiesOn(text, frame) && (ink.min.x < under.min.x + kEdgeRoom || ink.max.x > under.max.x - kEdgeRoom ||
                                  ink.min.y < under.min.y - kSliver || ink.max.y > under.max.y + kSliver);
 }

@@ -20,12 +20,6 @@ bool IsKnown(const std::string& key) {
       // campaign
       "EliteChallengeBoss slot 20 outside",
       "ItemTowerLayer slot 5 outside",
-      // pet
-      "ItemPetInfo slot 112 outside",
-      "ItemPetInfo slot 115 outside",
-      "ItemPetInfo slot 118 outside",
-      "ItemPet_InPetExchange slot 1 Label outside",
-      "ItemWishBoxGoods slot 3 outside",
       // arena
       "ItemArenaAward slot 4 outside",
       "ItemArenaAward slot 6 outside",
