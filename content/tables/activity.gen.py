@@ -36,7 +36,7 @@ def first_week():
 # The seven-day festival: a day opens each morning from its first, each with its tasks and a bargain to buy; its
 # points fill a bar with four great prizes. It stays listed for long after, so that a late-comer still finds it.
 FESTIVAL, FESTIVAL_CATALOG, FIRST_DAY_CATALOG = 2000, 2, 11
-FESTIVAL_START, FESTIVAL_END = "2025-06-01 05:00:00", "2030-01-01 05:00:00"
+FESTIVAL_START, FESTIVAL_END = "2025-06-01 05:00:00", "2030-06-30 05:00:00"
 POINTS, LEVEL, STAGES, POWER = 480, 113, 107, 106
 NORMAL_CONDITION, PURCHASE_TAB = 105, 12
 PRIZES = [(20, [(gear.GOLD, 20000)]), (40, [(gear.WHETSTONE, 30)]), (60, [(gear.DIAMOND, 200)]),
