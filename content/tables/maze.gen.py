@@ -17,10 +17,11 @@ LOOT_SHOWN = {801: "1,310001", 802: "1,310001,310002,2"}
 # The rooms between the camp and the guardian, in the order in which the server lays them out from the south-west.
 ROOM_ORDER = {801: [5, 21, 14, 21, 8, 3, 2, 22, 20, 22], 802: [7, 21, 11, 6, 22, 12, 2, 3, 13, 19]}
 
-# Object rows: id, type, model, place, title. The gambles' and the goblin's panels show the title under their own
-# heading, so it says more than that heading does.
+# Object rows: id, type, model, place, title. The panels of the gambles, the goblin, the camp's help and the altar show
+# the title under a heading of their own, so it says more than that heading does.
 OBJECTS = [
-    (1001, 54, MERCHANT, 1, "Camp Healer"), (1002, 55, MERCHANT, 2, "Camp Trader"), (1003, 53, ALTAR, 0, "Blessing Altar"),
+    (1001, 54, MERCHANT, 1, "The camp healer knows the maze well. What would you hear?"),
+    (1002, 55, MERCHANT, 2, "Camp Trader"), (1003, 53, ALTAR, 0, "The altar offers a blessing for your run."),
     (1010, 2, MERCHANT, 0, "Rival Raider"), (1020, 3, MERCHANT, 0, "Wandering Trader"),
     (1030, 5, ALTAR, 0, "The Hooded Gambler"),
     (1040, 8, GOBLIN, 0, "A goblin guards a heap of stolen coins and eyes you warily."),
@@ -65,9 +66,10 @@ ROOM_WORDS = {1: "A quiet camp: rest, trade and take a blessing.", 2: "Another a
               11: "A locked bronze chest.", 12: "A locked silver chest.", 13: "A locked gold chest.",
               19: "A sealed reliquary, rich and well locked."}
 
-# Bosses the room fights are made of: id, monster, level, name.
-FIGHTERS = [(8001, 103, 1, "Lair Boar"), (8002, 101, 1, "Lair Slime"), (8003, 104, 3, "Den Goblin"),
-            (8004, 105, 3, "Den Shaman"), (8005, 202, 5, "Guardian of the Halls")]
+# Bosses the room fights are made of: id, monster, level, name. The monster room's cells name the monster, and its
+# held detail the boss, so the two names are one.
+FIGHTERS = [(8001, 103, 1, "Wild Boar"), (8002, 101, 1, "Slime"), (8003, 104, 3, "Goblin"),
+            (8004, 105, 3, "Goblin Shaman"), (8005, 202, 5, "Goblin King")]
 # Monster rows: id, group, level, boss.
 MONSTERS = [(1, "8001,8002", 1, 0), (2, "8003,8004", 3, 0), (3, "8005", 5, 1)]
 
