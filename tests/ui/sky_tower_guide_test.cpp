@@ -19,7 +19,7 @@ class SkyTowerGuideTest : public ModeTest {
  protected:
   void SetUp() override {
     StartUi();
-    Play();
+    PlayFor(GameModeType::SkyTower);
   }
 };
 

@@ -47,7 +47,10 @@ class WorldBossPanelTest : public ModeTest {
     DataStorage::Instance().dict_world_boss_info.Set(kFirstBoss, boss_);
   }
 
-  void TearDown() override { TD::val.Remove(kWorldBossChallengingKey); }
+  void TearDown() override {
+    TD::val.Remove(kWorldBossChallengingKey);
+    ModeTest::TearDown();
+  }
 
   /// The boss's health and the player's rank, and the panel refreshed as on a reply.
   void Tell(int health, int rank) {

@@ -63,6 +63,7 @@ void GameModeWaves::ResetWaves() {
   // A job killed with the last game never got to say that it had finished.
   StopDungeonJobs();
   _monsterWave = 0;
+  battleBegun_ = false;
   _monsterWaveMax = currentStage ? static_cast<int>(currentStage->MonsterGroups.size()) : 0;
   player = ActorManager::Instance().player().Get();
   killedCount = 0;
@@ -102,7 +103,11 @@ void GameModeWaves::GameResume() {
 }
 
 void GameModeWaves::BeginBattle(bool isBossBattle) {
-  if (_monsterWave == 0) GameModeBase::BeginBattle(isBossBattle);
+  // One start a dungeon, which the server counts as a fight: the first wave's fight is entered again each time its
+  // monsters fall while it still arrives, and a dungeon without waves reaches its boss twice.
+  if (_monsterWave != 0 || battleBegun_) return;
+  battleBegun_ = true;
+  GameModeBase::BeginBattle(isBossBattle);
 }
 
 Handle<MonsterSpawner> GameModeWaves::SpawnerOfWave() const {

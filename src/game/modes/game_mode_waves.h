@@ -76,6 +76,8 @@ class GameModeWaves : public GameModeBase {
   void OnCreateMonsterCallback(const MonsterEventArgs& args);
   void OnCharacterDieCallback(const CharacterEventArgs& args);
   void OnBossShowOver();
+
+  bool battleBegun_ = false;
 };
 
 }  // namespace tavu

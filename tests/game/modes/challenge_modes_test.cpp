@@ -4,6 +4,7 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/math.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "game/actors/actor_manager.h"
 #include "game/ai/ai_normal.h"
@@ -47,7 +48,14 @@ constexpr int kTurtle = 303;
 
 void LearnTheTowerLesson(server::Player me) { me.Add<guide_info>().group = kTowerLesson; }
 
+/// Far enough in the campaign for the first two bands, whose conditions are "(107>=5)" and "(107>=15)".
+void ReachTheBand(server::Player me) {
+  constexpr int kBandProgress = 15;
+  me.One<character_statistic_info>().stage_progress = kBandProgress;
+}
+
 void GivePets(server::Player me) {
+  ReachTheBand(me);
   for (const int id : {kFox, kBear}) me.Add<pet_info>().pet_id = id;
 }
 
@@ -60,10 +68,15 @@ void OfferQuest(server::Player me) {
 /// What the panel that leads to each mode does before it queues the mode.
 void ChooseTwoPets() { GameModeEliteFight::Instance()->FightPetIds() = {kFox, kBear, 0}; }
 
+Ref<adventure_quest_config> QuestInSlot() {
+  const auto slot = DataStorage::Instance().my_adventure_quest_info_arr.Find(&adventure_quest_info::slot, kQuestSlot);
+  return slot ? PrototypeStorage::Instance().dict_adventure_quest_config.Get(slot->adventure_quest_id) : nullptr;
+}
+
+/// The quest that the slot holds now: the first, then the one that a win offers in its place.
 void ChooseQuest() {
   const auto& quests = DataStorage::Instance().my_adventure_quest_info_arr;
-  GameModeAdventurerQuest::Instance().SetupGame(PrototypeStorage::Instance().dict_adventure_quest_config.Get(kQuest),
-                                                quests.Find(&adventure_quest_info::slot, kQuestSlot));
+  GameModeAdventurerQuest::Instance().SetupGame(QuestInSlot(), quests.Find(&adventure_quest_info::slot, kQuestSlot));
 }
 
 /// Each call comes later within the boss's noon window, past the cooldown of the fight before.
@@ -103,6 +116,8 @@ struct Ending {
   void (*decide)();
   /// The extra result that a report carries.
   std::string extra;
+  /// The stage of the second run, where a win has closed the first: the next layer or band, or the new quest's.
+  int (*again)() = nullptr;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
@@ -119,19 +134,19 @@ void WipeOutPlayers() { KillTeam(0); }
 
 const Ending kEndings[] = {
     {"TowerWon", GameModeType::SkyTower, kFirstFloor, StageKind::SkyTower, LearnTheTowerLesson, Nothing, true,
-     KillEnemies, "isBoss"},
+     KillEnemies, "isBoss", [] { return kFirstFloor + 1; }},
     {"TowerLost", GameModeType::SkyTower, kFirstFloor, StageKind::SkyTower, LearnTheTowerLesson, Nothing, false,
      LoseHero, "isBoss"},
     {"WorldBossFelled", GameModeType::WorldBoss, GameModeWorldBoss::kStageId, StageKind::WorldBoss, OpenTheWorldBoss,
      StartWorldBoss, true, KillEnemies, ""},
     {"WorldBossSurvived", GameModeType::WorldBoss, GameModeWorldBoss::kStageId, StageKind::WorldBoss, OpenTheWorldBoss,
      StartWorldBoss, false, LoseHero, ""},
-    {"EliteWon", GameModeType::EliteFight, kEliteBand, StageKind::Elite, GivePets, ChooseTwoPets, true, KillEnemies,
-     ""},
+    {"EliteWon", GameModeType::EliteFight, kEliteBand, StageKind::Elite, GivePets, ChooseTwoPets, true, KillEnemies, "",
+     [] { return kEliteBand + 10; }},
     {"EliteLost", GameModeType::EliteFight, kEliteBand, StageKind::Elite, GivePets, ChooseTwoPets, false,
      WipeOutPlayers, ""},
     {"QuestWon", GameModeType::AdventurerQuest, kQuestStage, StageKind::AdventurerQuest, OfferQuest, ChooseQuest, true,
-     KillEnemies, "2"},
+     KillEnemies, "2", [] { return TryParseInt(QuestInSlot()->stage).value_or(0); }},
     {"QuestLost", GameModeType::AdventurerQuest, kQuestStage, StageKind::AdventurerQuest, OfferQuest, ChooseQuest,
      false, LoseHero, ""},
 };
@@ -140,9 +155,10 @@ bool IsFighting(const Ref<Character>& chara) { return chara->AI() && chara->AI()
 
 class ChallengeModes : public ModeTest, public testing::WithParamInterface<Ending> {
  protected:
-  void Enter() {
+  static int StageOf(std::size_t run) { return run > 1 && GetParam().again ? GetParam().again() : GetParam().stage; }
+  void Enter(std::size_t run) {
     GetParam().prepare();
-    ASSERT_TRUE(ModeTest::Enter(GetParam().mode, GetParam().stage));
+    ASSERT_TRUE(ModeTest::Enter(GetParam().mode, StageOf(run)));
     ASSERT_TRUE(AwaitFight());
   }
   /// Each ending is told once: by a battle report, or the world boss's by its damage.
@@ -153,15 +169,16 @@ class ChallengeModes : public ModeTest, public testing::WithParamInterface<Endin
 
 TEST_P(ChallengeModes, EachEndingIsToldOnceAndLeadsBackToTheCampaignTwiceInARow) {
   const Ending& ending = GetParam();
-  Play(ending.arrange);
+  PlayFor(ending.mode, ending.arrange);
   for (std::size_t run = 1; run <= 2; ++run) {
-    Enter();
+    const int stage = StageOf(run);
+    Enter(run);
     ending.decide();
     ASSERT_TRUE(AwaitCampaign()) << "run " << run;
     EXPECT_EQ(Told(), run);
     if (ending.kind != StageKind::WorldBoss) {
       const Report report = Reports(ending.kind).back();
-      EXPECT_EQ(report.stage_id, ending.stage);
+      EXPECT_EQ(report.stage_id, stage);
       EXPECT_EQ(report.won, ending.won);
       EXPECT_EQ(report.extra_result, ending.extra);
     }
@@ -176,7 +193,7 @@ TEST_P(ChallengeModes, EachEndingIsToldOnceAndLeadsBackToTheCampaignTwiceInARow)
 }
 
 TEST_P(ChallengeModes, APauseHoldsTheEntranceAndASignOutEndsTheFightUntold) {
-  Play(GetParam().arrange);
+  PlayFor(GetParam().mode, GetParam().arrange);
   GetParam().prepare();
   ASSERT_TRUE(ModeTest::Enter(GetParam().mode, GetParam().stage));
   ASSERT_TRUE(StepUntil([] { return Current()->IsFightBoss(); }));
@@ -210,7 +227,7 @@ class SkyTowerTest : public ModeTest {
 };
 
 TEST_F(SkyTowerTest, TheFirstVisitLendsTheClassSkillsUntilTheFloorEnds) {
-  Play();
+  PlayFor(GameModeType::SkyTower);
   const std::vector<int> before = PveSlots();
   ASSERT_TRUE(Enter(GameModeType::SkyTower, kFirstFloor));
   EXPECT_TRUE(Tower().GuideInited());
@@ -232,7 +249,7 @@ TEST_F(SkyTowerTest, TheFirstVisitLendsTheClassSkillsUntilTheFloorEnds) {
 }
 
 TEST_F(SkyTowerTest, ASignOutDuringTheLessonEndsItAndSendsNothing) {
-  Play();
+  PlayFor(GameModeType::SkyTower);
   ASSERT_TRUE(Enter(GameModeType::SkyTower, kFirstFloor));
   ASSERT_TRUE(Tower().GuideInited());
   ASSERT_EQ(AwaitReplies(), 0);
@@ -245,7 +262,7 @@ TEST_F(SkyTowerTest, ASignOutDuringTheLessonEndsItAndSendsNothing) {
 }
 
 TEST_F(SkyTowerTest, ALearntLessonLeavesTheSkillsAloneAndTheBossCannotWinForADeadPlayer) {
-  Play(LearnTheTowerLesson);
+  PlayFor(GameModeType::SkyTower, LearnTheTowerLesson);
   ASSERT_TRUE(Enter(GameModeType::SkyTower, kFirstFloor));
   EXPECT_FALSE(Tower().GuideInited());
   ASSERT_TRUE(AwaitFight());
@@ -313,7 +330,7 @@ TEST_F(ModeTest, AWorldBossWithoutItsRowEndsWithTheErrorAndReportsNothing) {
 // Elite stages
 
 TEST_F(ModeTest, EliteTeamsLineUpFacingEachOtherAndAPetKeepsTheFightGoing) {
-  Play(GivePets);
+  PlayFor(GameModeType::EliteFight, GivePets);
   ChooseTwoPets();
   ASSERT_TRUE(Enter(GameModeType::EliteFight, kEliteBand));
   auto& teams = GameModeEliteFight::Instance()->Teams();
@@ -338,7 +355,8 @@ TEST_F(ModeTest, EliteTeamsLineUpFacingEachOtherAndAPetKeepsTheFightGoing) {
 }
 
 TEST_F(ModeTest, ThreePetsStandInALineBehindTheFrontOfTheirTeam) {
-  Play([](server::Player me) {
+  PlayFor(GameModeType::EliteFight, [](server::Player me) {
+    ReachTheBand(me);
     for (const int id : {kFox, kBear, kTurtle}) me.Add<pet_info>().pet_id = id;
   });
   GameModeEliteFight::Instance()->FightPetIds() = {kFox, kBear, kTurtle};
@@ -363,7 +381,7 @@ TEST_F(ModeTest, ThreePetsStandInALineBehindTheFrontOfTheirTeam) {
 // Adventurer quests
 
 TEST_F(ModeTest, AQuestBossMatchesTheCampaignBossOfTheLevelsBehindAndNeverLevelZero) {
-  Play(OfferQuest);
+  PlayFor(GameModeType::AdventurerQuest, OfferQuest);
   // The quest lags five levels behind.
   ChooseQuest();
   for (const auto& [progress, level] : {std::pair{12, 7}, {5, 1}, {3, 1}}) {

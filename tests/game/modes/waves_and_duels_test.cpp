@@ -2,11 +2,14 @@
 
 #include <map>
 
+#include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/animation/animator.h"
+#include "engine/core/date_time.h"
 #include "engine/core/time.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
@@ -25,6 +28,8 @@
 #include "game/modes/stages/stage_database.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/player/player_manager.h"
+#include "protocol/requests.h"
+#include "shell/game_debug.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
@@ -38,6 +43,7 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 constexpr int kRaid = 601001, kVault = 1101001, kArena = 401001, kLadder = 1001001, kGuildWar = 1301001;
+constexpr int kTemple = 3;
 
 enum class Ending { Win, Loss, TimeOut, TimeOutLoss };
 
@@ -56,18 +62,55 @@ bool IsWaves(GameModeType mode) { return mode == GameModeType::GuildRaid || mode
 
 class WavesAndDuels : public ModeTest, public testing::WithParamInterface<Case> {
  protected:
-  /// With the arguments that each opener passes.
-  static bool EnterAs(const Case& each) {
+  /// As each mode's panel sends the player in, after asking the server for what the mode needs: the ranking arena's
+  /// challengers, or a guild-battle fight against the temple's next opponent. The duels' fighters land no blows of
+  /// their own, since the modes open far above the practice server's rivals, who would fall to the first: the test
+  /// decides each fight.
+  static bool EnterAs(const Case& each, int round = 1) {
+    if (!IsWaves(each.mode)) {
+      GameDebug::IsAutoAttack = false;
+      GameDebug::DisableNormalAttack = true;
+    }
     switch (each.mode) {
       case GameModeType::PVPArena:
         return Enter(each.mode, each.stage, Rival(), "ArenaStart,1");
-      case GameModeType::LadderArena:
-        return Enter(each.mode, each.stage, Rival(), "RankingArena");
-      case GameModeType::GuildWar:
-        return Enter(each.mode, each.stage, Rival(), fmt::format("3|{}", Rival()));
+      case GameModeType::LadderArena: {
+        Protocol_utility::PrestigeRefresh(0);
+        if (AwaitReplies() != 0) return false;
+        return Enter(each.mode, each.stage, DataStorage::Instance().my_character_prestige_info->match_id_1,
+                     "RankingArena");
+      }
+      case GameModeType::GuildWar: {
+        const int opponent = GrantGuildWarFight(round);
+        return opponent != 0 && Enter(each.mode, each.stage, opponent, fmt::format("{}|{}", kTemple, opponent));
+      }
       default:
         return Enter(each.mode, each.stage);
     }
+  }
+
+  /// The temple's opponent for that round, whose fight the server has granted; 0 if it granted none.
+  static int GrantGuildWarFight(int round) {
+    // Wednesday noon, while the guild battle's first stage runs.
+    Time::StepDateFrom(DateTime(2030, 1, 2, 12, 0, 1).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+    if (round == 1) {
+      Protocol_guild::GuildBattleGetInfo();
+      Protocol_guild::GuildBattleRefresh(kTemple);
+      if (AwaitReplies() != 0) return 0;
+    }
+    const auto& member = DataStorage::Instance().my_guild_battle_member_info;
+    const std::vector<id_and_num> opponents = DataParserHelper::getIdAndNumsFromString(member->astro_targets_3);
+    if (std::ssize(opponents) < round) return 0;
+    const int opponent = opponents[round - 1].id;
+    Protocol_guild::GuildBattleFight(kTemple, opponent);
+    return AwaitReplies() == 0 ? opponent : 0;
+  }
+
+  /// As a character whom the mode lets in twice: a raid's second fight of the day takes a ticket.
+  void PlayTwice(GameModeType mode) {
+    PlayFor(mode, [mode](server::Player me) {
+      if (mode == GameModeType::GuildRaid) me.Give(ENUM_CONDITION_GUILD_FARM_TICKET_COUNT, 1);
+    });
   }
 
   static GameModeWaves& Waves() { return *Current().As<GameModeWaves>(); }
@@ -106,7 +149,7 @@ class WavesAndDuels : public ModeTest, public testing::WithParamInterface<Case> 
 
   /// Plays the mode to the case's ending, and checks its one report.
   void PlayToTheEnd(const Case& each, int round) {
-    ASSERT_TRUE(EnterAs(each)) << "round " << round;
+    ASSERT_TRUE(EnterAs(each, round)) << "round " << round;
     const std::size_t before = Reports(KindOfStage(each.stage)).size();
     switch (each.ending) {
       case Ending::Win:
@@ -170,7 +213,7 @@ class WavesAndDuels : public ModeTest, public testing::WithParamInterface<Case> 
 
 TEST_P(WavesAndDuels, EachEndingIsReportedOnceAndLeadsBackToTheCampaignTwiceInARow) {
   const Case& each = GetParam();
-  Play();
+  PlayTwice(each.mode);
   CountTimeOuts();
   if (each.ending == Ending::TimeOut || each.ending == Ending::TimeOutLoss) {
     PrototypeStorage::Instance().s_battle_setting->boss_fury_time = 3;
@@ -219,7 +262,7 @@ class EveryMode : public WavesAndDuels {};
 
 TEST_P(EveryMode, APauseHoldsTheFightWhichThenGoesOnToItsOneReport) {
   const Case& each = GetParam();
-  Play();
+  PlayTwice(each.mode);
   ASSERT_TRUE(EnterAs(each));
   ASSERT_TRUE(AwaitMidFight(each.mode));
   ActorManager& actors = ActorManager::Instance();
@@ -239,7 +282,7 @@ TEST_P(EveryMode, APauseHoldsTheFightWhichThenGoesOnToItsOneReport) {
 
 TEST_P(EveryMode, SigningOutInMidFightReportsNothingAndLeavesNothingRunning) {
   const Case& each = GetParam();
-  Play();
+  PlayTwice(each.mode);
   ASSERT_TRUE(EnterAs(each));
   ASSERT_TRUE(AwaitMidFight(each.mode));
   const Handle<GameModeBase> mode = Current();
@@ -256,7 +299,7 @@ TEST_P(EveryMode, SigningOutInMidFightReportsNothingAndLeavesNothingRunning) {
 
   // What was cut short doesn't hold the next visit.
   SignInAgain(id);
-  ASSERT_TRUE(EnterAs(each));
+  ASSERT_TRUE(EnterAs(each, 2));
   if (IsWaves(each.mode)) ASSERT_TRUE(ClearWaves());
   KillMonsters();
   ASSERT_TRUE(AwaitCampaign());
@@ -280,7 +323,7 @@ class DungeonTest : public ModeTest {
 };
 
 TEST_F(DungeonTest, AWaveThatBringsNobodyIsPassedOver) {
-  Play();
+  PlayFor(GameModeType::GuildRaid);
   RaidRecord().MonsterGroups[1].MonsterIds = {9998, 9999};
   ASSERT_TRUE(Enter(GameModeType::GuildRaid, kRaid));
   ASSERT_TRUE(StepUntil([] {
@@ -294,7 +337,7 @@ TEST_F(DungeonTest, AWaveThatBringsNobodyIsPassedOver) {
 }
 
 TEST_F(DungeonTest, ThePlayersOwnSummonsAreNoWaveMonstersWhenTheyComeOrFall) {
-  Play();
+  PlayFor(GameModeType::GuildRaid);
   ASSERT_TRUE(Enter(GameModeType::GuildRaid, kRaid));
   ASSERT_TRUE(StepUntil([] { return Raid().MonsterCount() == 3; }));
   ActorManager& actors = ActorManager::Instance();
@@ -313,7 +356,7 @@ TEST_F(DungeonTest, ThePlayersOwnSummonsAreNoWaveMonstersWhenTheyComeOrFall) {
 }
 
 TEST_F(DungeonTest, ARaidWithoutWavesThatIsLostReportsNoDamageAndNoProgress) {
-  Play();
+  PlayFor(GameModeType::GuildRaid);
   RaidRecord().MonsterGroups.clear();
   ASSERT_TRUE(Enter(GameModeType::GuildRaid, kRaid));
   ASSERT_TRUE(StepUntil([] { return Raid().IsFightBoss() && Raid().AIActive; }));
@@ -322,10 +365,11 @@ TEST_F(DungeonTest, ARaidWithoutWavesThatIsLostReportsNoDamageAndNoProgress) {
   ASSERT_THAT(Reports(StageKind::GuildRaid), SizeIs(1));
   EXPECT_EQ(Reports(StageKind::GuildRaid)[0].extra_result, "0.00");
   EXPECT_EQ(Reports(StageKind::GuildRaid)[0].result, 0);
+  EXPECT_EQ(Starts(StageKind::GuildRaid), 1) << "the boss is reached at once, and the raid is still one fight";
 }
 
 TEST_F(DungeonTest, DyingInTheBossFightAfterEveryWaveIsSixTenthsOfTheRaid) {
-  Play();
+  PlayFor(GameModeType::GuildRaid);
   ASSERT_TRUE(Enter(GameModeType::GuildRaid, kRaid));
   ASSERT_TRUE(StepUntil([] {
     if (!Raid().IsFightBoss()) KillMonsters();
@@ -335,10 +379,11 @@ TEST_F(DungeonTest, DyingInTheBossFightAfterEveryWaveIsSixTenthsOfTheRaid) {
   ASSERT_TRUE(AwaitCampaign());
   ASSERT_THAT(Reports(StageKind::GuildRaid), SizeIs(1));
   EXPECT_EQ(Reports(StageKind::GuildRaid)[0].extra_result, "0.60");
+  EXPECT_EQ(Starts(StageKind::GuildRaid), 1) << "each monster fell as it came, and the raid is still one fight";
 }
 
 TEST_F(DungeonTest, TheCountdownStopsWhenTheVaultIsWonAndStartsOnlyAfterTheArrival) {
-  Play();
+  PlayFor(GameModeType::TimeRushDungeon);
   ASSERT_TRUE(Enter(GameModeType::TimeRushDungeon, kVault));
   TimeRushDungeon& vault = TimeRushDungeon::Instance();
   EXPECT_LT(vault.TimePassed, 0.1f);
@@ -356,7 +401,7 @@ TEST_F(DungeonTest, TheCountdownStopsWhenTheVaultIsWonAndStartsOnlyAfterTheArriv
 }
 
 TEST_F(DungeonTest, ABossChallengeWhileTheVaultIsOnItsWayOrRunsIsRefusedAndTheVaultKeepsItsStage) {
-  Play();
+  PlayFor(GameModeType::TimeRushDungeon);
   GameManager::SetNextGameMode(GameModeType::TimeRushDungeon, kVault);
   // Not the level that the campaign stands on, so an accepted challenge would travel there.
   constexpr int kBossLevel = 5;
@@ -368,8 +413,19 @@ TEST_F(DungeonTest, ABossChallengeWhileTheVaultIsOnItsWayOrRunsIsRefusedAndTheVa
   EXPECT_FALSE(stages.NextStage);
 }
 
-TEST_F(DungeonTest, AVaultWithoutItsRowNeverStarts) {
+// The server's start rules hold for the modes' tests: a raid below its level is refused, and the raid is left unfought.
+TEST_F(DungeonTest, ARaidBelowItsLevelIsRefusedAndLeftUnfought) {
   Play();
+  GameManager::SetNextGameMode(GameModeType::GuildRaid, kRaid);
+  ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::GuildRaid; }));
+  ASSERT_TRUE(AwaitCampaign());
+  EXPECT_THAT(TakeRefusals(), ElementsAre("start 601001: That isn't open to you yet."));
+  EXPECT_EQ(Starts(StageKind::GuildRaid), 0);
+  EXPECT_THAT(Reports(StageKind::GuildRaid), testing::IsEmpty());
+}
+
+TEST_F(DungeonTest, AVaultWithoutItsRowNeverStarts) {
+  PlayFor(GameModeType::TimeRushDungeon);
   PrototypeStorage::Instance().dict_melting_stage_config.Remove(kVault);
   const ExpectedError error(fmt::format("Melting Stage Config not found! Id = {}", kVault));
   GameManager::SetNextGameMode(GameModeType::TimeRushDungeon, kVault);
@@ -399,7 +455,7 @@ TEST(OpponentLevels, EveryOtherLevelsPowerBuysOrSellsALevel) {
 class DuelTest : public ModeTest {};
 
 TEST_F(DuelTest, AnOpponentThatTheServerDoesNotKnowIsAskedForAFewTimesAndThenTheDuelIsLeft) {
-  Play();
+  PlayFor(GameModeType::PVPArena);
   const ExpectedError error("Get Character Detail failed!!");
   // The arena's panel marks the challenge under way; a duel left without a result must not keep it so.
   TD::obj.Set("ArenaChallengeInfo_InArena", 1);
@@ -412,7 +468,7 @@ TEST_F(DuelTest, AnOpponentThatTheServerDoesNotKnowIsAskedForAFewTimesAndThenThe
 }
 
 TEST_F(DuelTest, TheMatchedSlotsAdjustmentMovesTheOpponentsLevel) {
-  Play();
+  PlayFor(GameModeType::PVPArena);
   const character_challenge_info& matches = *DataStorage::Instance().my_character_challenge_info;
   // Each level costs the power of every other level above, and gives that of every other level below.
   for (const auto& [slot, opponent, level] : {std::tuple{3, matches.match_id_3, 4}, {4, matches.match_id_4, 4}}) {
@@ -424,7 +480,7 @@ TEST_F(DuelTest, TheMatchedSlotsAdjustmentMovesTheOpponentsLevel) {
 }
 
 TEST_F(DuelTest, TheOpponentStartsStraightAheadOfThePlayer) {
-  Play();
+  PlayFor(GameModeType::PVPArena);
   GameManager::SetNextGameMode(GameModeType::PVPArena, kArena, Rival(), "ArenaStart,1");
   GameModeArena& duel = GameModePVPArena::Instance();
   ASSERT_TRUE(StepUntil([&] { return GameRoot::CurrentModeType() == GameModeType::PVPArena && duel.Opponent(); }));
@@ -435,7 +491,7 @@ TEST_F(DuelTest, TheOpponentStartsStraightAheadOfThePlayer) {
 }
 
 TEST_F(DuelTest, TheArenasFirstStateSaysWhenItIsLeft) {
-  Play();
+  PlayFor(GameModeType::PVPArena);
   GameModePVPArena& arena = GameModePVPArena::Instance();
   GameManager::SetNextGameMode(GameModeType::PVPArena, kArena, Rival(), "ArenaStart,1");
   ASSERT_TRUE(StepUntil([&] { return arena.animator()->CurrentState().name == "GameInit"; }));
@@ -462,7 +518,7 @@ TEST_F(DuelTest, AWinHoldsStillThenSlowsForSetRealTimesAndGivesBackTheDuelsSpeed
       {"a press in the slow motion", {1.5f}, 1},
       {"two presses, freeze and slow motion", {0.1f, 2}, 2},
   };
-  Play();
+  PlayFor(GameModeType::PVPArena);
   int ends = 0;
   NotifyMgr::AddListener(Events::GamePvpArenaEnd, [&](int) { ++ends; });
   for (const auto& [name, presses, speedAfter] : cases) {
@@ -498,7 +554,7 @@ TEST_F(DuelTest, AWinHoldsStillThenSlowsForSetRealTimesAndGivesBackTheDuelsSpeed
 }
 
 TEST_F(DuelTest, BothSidesFallingAtOnceIsADrawThatTheKillDoesNotEnd) {
-  Play();
+  PlayFor(GameModeType::PVPArena);
   ASSERT_TRUE(Enter(GameModeType::PVPArena, kArena, Rival(), "ArenaStart,1"));
   GameModeArena& duel = GameModePVPArena::Instance();
   for (const Handle<Character>& member : {duel.Teams()[0].front(), duel.Teams()[1].front()}) {

@@ -1,5 +1,9 @@
 #include "tests/support/game/campaign.h"
 
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "data/data_storage.h"
 #include "data/databases/database_manager.h"
 #include "engine/core/random.h"
@@ -22,13 +26,12 @@ void CampaignTest::Play(const std::function<void(server::Player)>& arrange, int 
   options.seed = 1;
   options.extend = [this](server::Features& features) {
     for (auto& [kind, rules] : features.battles) {
-      if (grant_starts_ && rules.start) {
-        rules.start = [serve = rules.start](server::Request& request, const stage_config& stage,
-                                            const std::string& arg) {
-          try {
-            serve(request, stage, arg);
-          } catch (const server::Refusal&) {
-          }
+      if (rules.start) {
+        rules.start = [this, kind, serve = rules.start](server::Request& request, const stage_config& stage,
+                                                        const std::string& arg) {
+          Noting("start", stage.id, [&] { serve(request, stage, arg); });
+          const std::lock_guard lock(mutex_);
+          ++starts_[kind];
         };
       }
       rules.end = [this, kind, serve = rules.end](server::Request& request, const stage_config& stage,
@@ -37,7 +40,7 @@ void CampaignTest::Play(const std::function<void(server::Player)>& arrange, int 
           const std::lock_guard lock(mutex_);
           reports_.push_back({report, stage.id, kind});
         }
-        serve(request, stage, report);
+        Noting("end", stage.id, [&] { serve(request, stage, report); });
       };
     }
   };
@@ -52,6 +55,16 @@ void CampaignTest::Play(const std::function<void(server::Player)>& arrange, int 
   server_->Enter(id);
   GameManager::EnterGame();
   if (!AwaitLevel()) throw std::runtime_error("The first level never started");
+}
+
+void CampaignTest::Noting(std::string_view what, int stageId, const std::function<void()>& serve) {
+  try {
+    serve();
+  } catch (const server::Refusal& refusal) {
+    const std::lock_guard lock(mutex_);
+    refusals_.push_back(fmt::format("{} {}: {}", what, stageId, refusal.what()));
+    throw;
+  }
 }
 
 Player& CampaignTest::Hero() { return *PlayerManager::LocalPlayer(); }
@@ -77,6 +90,22 @@ bool CampaignTest::MeetBoss() {
 std::vector<CampaignTest::Report> CampaignTest::Reports() const {
   const std::lock_guard lock(mutex_);
   return reports_;
+}
+
+int CampaignTest::Starts(StageKind kind) const {
+  const std::lock_guard lock(mutex_);
+  const auto found = starts_.find(kind);
+  return found == starts_.end() ? 0 : found->second;
+}
+
+std::vector<std::string> CampaignTest::Refusals() const {
+  const std::lock_guard lock(mutex_);
+  return refusals_;
+}
+
+std::vector<std::string> CampaignTest::TakeRefusals() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(refusals_, {});
 }
 
 std::vector<CampaignTest::Report> CampaignTest::Reports(StageKind kind) const {

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/modes/game_mode_singleplay.h"
@@ -47,14 +50,23 @@ class CampaignTest : public testing::Test {
   std::vector<Report> Reports() const;
   std::vector<Report> Reports(StageKind kind) const;
 
+  /// The battle starts of that kind that the server let begin.
+  int Starts(StageKind kind) const;
+  /// The battle starts and ends that the server refused, as "start STAGE: its words" or "end …", in their order.
+  std::vector<std::string> Refusals() const;
+  /// The same, which a test has then dealt with.
+  std::vector<std::string> TakeRefusals();
+
   std::optional<LiveServer> server_;
-  /// The server lets every battle start that its rules would refuse: for tests of the client's modes, whose new
-  /// character hasn't reached them.
-  bool grant_starts_ = false;
 
  private:
+  /// Serves a battle's start or end, keeping what a refusal said.
+  void Noting(std::string_view what, int stageId, const std::function<void()>& serve);
+
   mutable std::mutex mutex_;
   std::vector<Report> reports_;
+  std::vector<std::string> refusals_;
+  std::map<StageKind, int> starts_;
 };
 
 }  // namespace tavu
