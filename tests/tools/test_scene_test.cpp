@@ -21,6 +21,7 @@
 #include "game/character/stats/actor_stat.h"
 #include "game/character/stats/stat_collection.h"
 #include "game/modes/stages/spawners.h"
+#include "game/modes/stages/stage_manager.h"
 #include "game/player/activities.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_collection.h"
@@ -28,6 +29,7 @@
 #include "protocol/config_sync.h"
 #include "protocol/events.h"
 #include "shell/game_debug.h"
+#include "shell/level_loader.h"
 #include "shell/notify_mgr.h"
 #include "shell/object_pool.h"
 #include "tests/support/data/stores.h"
@@ -35,6 +37,7 @@
 #include "tests/support/game/characters.h"
 #include "tests/support/server/live_server.h"
 #include "tests/support/ui/running_ui.h"
+#include "tools/testscenes/local_game_entry.h"
 #include "tools/testscenes/small_components.h"
 #include "tools/testscenes/test_command.h"
 #include "tools/testscenes/test_fight_panel.h"
@@ -358,6 +361,36 @@ TEST(TestCommand, LogsItsBufferHasTheActivitiesFollowTheTablesAndSynchronisesThe
   BindReply({{"activity_config", R"([{"id": 990001, "name": "A new one"}])"}});
   ASSERT_NE(ActivityManager::Instance().GetActivityByID(990001), nullptr);
   EXPECT_EQ(ActivityManager::Instance().GetActivityByID(990001)->Name, "A new one");
+}
+
+// The entry asks for its map's stage and switches its controller on once the map has loaded. Without the switch it
+// leaves the tables alone; without a controller the change does nothing more; and once the map is there, the change
+// comes within the request, before the entry listens, so a later entry's controller stays off.
+TEST(LocalGameEntry, SwitchesItsControllerOnOnceItsMapHasLoaded) {
+  LoadGameContent();
+  RegisterTestScenes();
+  const auto entry = [](std::string map, bool controlled) {
+    const Handle<SceneObject> controller = SceneObject::Create("Controller");
+    controller->SetActive(false);
+    const Handle<LocalGameEntry> made = SceneObject::Create("Entry")->AddComponent<LocalGameEntry>();
+    made->mapName = std::move(map);
+    if (controlled) made->testController = controller;
+    return controller;
+  };
+  const Handle<SceneObject> first = entry("Map_Meadow", true);
+  const Handle<SceneObject> uncontrolled = entry("Map_Desert", false);
+  StepFrames(1);
+  EXPECT_FALSE(DataManager::IsSynchronising());
+  ASSERT_TRUE(StepUntil([] { return LevelLoader::Instance().IsSceneLoaded("Map_Desert"); }));
+  StepFrames(2);
+  EXPECT_EQ(StageManager::Instance().CurrentStage()->MapName, "Map_Desert");
+  EXPECT_TRUE(first->ActiveSelf()) << "the first entry still listens";
+  EXPECT_FALSE(uncontrolled->ActiveSelf());
+
+  const Handle<SceneObject> late = entry("Map_Desert", true);
+  StepFrames(3);
+  EXPECT_FALSE(late->ActiveSelf());
+  EXPECT_FALSE(DataManager::IsSynchronising());
 }
 
 // The handler zeroes a stat's change for the listeners after it, and leaves a null one alone; the routine ends on the
