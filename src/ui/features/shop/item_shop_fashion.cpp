@@ -45,6 +45,7 @@ class UIBinderItemShopFashion final : public ItemBinder<Ref<spread_shop_config>>
     Btn_Wear = 7,
     Con_Price = 8,
     Img_IconOverlay = 9,
+    Txt_Worn = 10,
   };
   enum Event { BtnBuy_ItemShopFashion = 1, Dress_ItemShopFashion = 2, SelectTab_ItemShopFashion = 3 };
 
@@ -52,7 +53,7 @@ class UIBinderItemShopFashion final : public ItemBinder<Ref<spread_shop_config>>
     config = data;
     if (!config) return;
     dress = DressOf(config->itemid);
-    for (const int slot : {Btn_Buy, Btn_Wear, Con_Price}) onUpdateState(slot, UIStateType::Hide);
+    for (const int slot : {Btn_Buy, Btn_Wear, Con_Price, Txt_Worn}) onUpdateState(slot, UIStateType::Hide);
     const Ref<Item> item = ItemManager::CreateItem(config->itemid);
     if (!item) return;
     _Quality = item->Quality.QualityType();
@@ -64,8 +65,8 @@ class UIBinderItemShopFashion final : public ItemBinder<Ref<spread_shop_config>>
     onUpdateTxt(Txt_Description, item->Description);
     onUpdateTxt(Txt_Price, config->price);
     item->Recycle();
-    // A worn costume has left the bags, so it is asked after first.
-    if (InventoryManager::IsDressEquiped(config->itemid)) return;
+    // A worn costume has left the bags, so it is asked after first; it has no button, and its mark says why.
+    if (InventoryManager::IsDressEquiped(config->itemid)) return onUpdateState(Txt_Worn, UIStateType::Show);
     const Ref<Player> me = PlayerManager::LocalPlayer();
     const int owned = me ? me->InventoryMgr().GetItemCountByProtoId(config->itemid) : 0;
     if (owned < 1) {

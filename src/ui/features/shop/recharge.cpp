@@ -93,6 +93,8 @@ enum Slot {
   Txt_Price = 3,
   Img_Icon = 8,
   Txt_FirstNum = 9,
+  Txt_FirstNumMiddle = 10,
+  Txt_FirstNumLow = 11,
   Txt_First = 12,
   Btn_Buy = 13,
 };
@@ -116,7 +118,11 @@ class UIBinderItemGoodsDiamond final : public ItemBinder<DiamondPack> {
     for (const int state : style) onUpdateState(state, UIStateType::Show);
     isfirst = UIFeatureShop::isfirst(_item->id);
     if (isfirst) {
-      onUpdateTxt(cell::Txt_FirstNum, "+" + ToText(_item->first_time));
+      // The bonus goes on the line of the row's look, the one that the style shows.
+      onUpdateTxt(index >= 6   ? cell::Txt_FirstNumLow
+                  : index >= 3 ? cell::Txt_FirstNumMiddle
+                               : cell::Txt_FirstNum,
+                  "+" + ToText(_item->first_time));
       onUpdateState(cell::Con_First, UIStateType::Show);
     } else {
       HideFirstMarks();
@@ -145,7 +151,7 @@ class UIBinderItemGoodsDiamond final : public ItemBinder<DiamondPack> {
 
  private:
   void HideFirstMarks() {
-    onUpdateTxt(cell::Txt_FirstNum, std::string());
+    for (const int line : {cell::Txt_FirstNum, cell::Txt_FirstNumMiddle, cell::Txt_FirstNumLow}) onUpdateTxt(line, "");
     for (const int state : {static_cast<int>(cell::Con_First), 9, 10, 11}) onUpdateState(state, UIStateType::Hide);
   }
 
