@@ -98,6 +98,8 @@ enum Objs_FriendMain {
   Lst_Lock_Buff = 66,
   Lst_Lock_Pet = 67,
   Txt_Title = 68,
+  Con_NoDeleteFriend = 69,
+  Txt_NoDeleteFriend = 70,
 };
 enum Evts_FriendMain {
   SelectTab_FriendMain = 1,
@@ -327,6 +329,7 @@ class UIBinderFriendMain final : public ClosableBinder {
     onUpdateName(Btn_DeleteFriend, kDeleteSelected);
     onUpdateTxt(Txt_FriendSayHelloLeft, "");
     onUpdateTxt(Txt_NoFriend, kNoFriend);
+    onUpdateTxt(Txt_NoDeleteFriend, kNoFriend);
     onUpdateTxt(Txt_NoFriendApply, kNoFriendApply);
     onUpdateTxt(Txt_NoGift, kNoGift);
     onUpdateName(Btn_ReceiveAll, kReceiveAll);
@@ -582,8 +585,7 @@ class UIBinderFriendMain final : public ClosableBinder {
     GameSetting::current_delete_friendid_list.clear();
     UpdateDeleteBtnStatus();
     SetInDeleteFriendUI(true);
-    UIFeatureFriend::Characters sorted = myFriendList;
-    onUpdateLst(Lst_DeleteFriend, UIFeatureFriend::SortFriendLstOffLineTime(sorted));
+    ShowDeleteList();
   }
 
   void HideDeleteFriendUI() { SetInDeleteFriendUI(false); }
@@ -605,9 +607,15 @@ class UIBinderFriendMain final : public ClosableBinder {
   void UpdateDeleteFriendLst() {
     GameSetting::current_delete_friendid_list.clear();
     UpdateMyFriendLst(0);
+    ShowDeleteList();
+    UpdateDeleteBtnStatus();
+  }
+
+  /// With every friend removed, the list says so.
+  void ShowDeleteList() {
     UIFeatureFriend::Characters sorted = myFriendList;
     onUpdateLst(Lst_DeleteFriend, UIFeatureFriend::SortFriendLstOffLineTime(sorted));
-    UpdateDeleteBtnStatus();
+    onUpdateState_ShowOrHide(Con_NoDeleteFriend, myFriendList.empty());
   }
 
   void UpdateFriendApplyLst() {
