@@ -77,9 +77,16 @@ class UIBinderLoginCharaSelect : public CharacterPageBinder {
   void OnEnteringChanged(bool entering) override { onUpdateState_ShowOrHide(Obj_Entering, entering); }
 
   void ShowFigure(const Ref<Player>& player) {
-    if (!stage_) return AdoptStage(onUpdateRImgByT(RImg_Figure, player, kStageAsset));
-    stage_->Release();
-    stage_->UpdateModel(player);
+    if (stage_) {
+      stage_->Release();
+      stage_->UpdateModel(player);
+    } else {
+      AdoptStage(onUpdateRImgByT(RImg_Figure, player, kStageAsset));
+      if (!stage_) return;
+    }
+    // The stage's place for a pet lets its wings, spread, reach the screen's edge: it floats a step further back.
+    stage_->RemoveSideObjects();
+    stage_->sideOffset = Vec3{-1.05f, 0.3f, -1.0f};
     if (const auto elf = player->PetMgr().CurrentElfConfig()) stage_->AddSideModelByID(elf->editor_model_id);
   }
 
