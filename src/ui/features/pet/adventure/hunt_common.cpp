@@ -39,7 +39,8 @@ int RunningLimit() {
   return Setting().adventure_count_one_time + (vip ? vip->pet_adventure : 0);
 }
 
-// Kinds of demand: 1 a rarity, 2 big stars, 3 a level. A level goes in front of a rarity named before it.
+// Kinds of demand: 1 a rarity, 2 big stars, 3 a level. A level goes in front of a rarity named before it, and is
+// joined to what came before it otherwise, so that a level alone reads "Needs: Lv.20".
 std::string RareConditionText(const std::string& rareCondition) {
   const std::vector<id_and_num>& entries = DataParserHelper::getIdAndNumsFromString(rareCondition);
   std::string text;
@@ -57,7 +58,8 @@ std::string RareConditionText(const std::string& rareCondition) {
       if (rarityNamed) {
         text = level + text;
       } else {
-        text += Message(kAnd) + level;
+        if (!text.empty()) text += Message(kAnd);
+        text += level;
       }
     }
   }
