@@ -64,7 +64,8 @@ class ItemCellGallery final : public ClosableBinder {
     const Ref<Item> jewel = ItemManager::CreateItem(200403, 3);
     const Ref<Item> stack = ItemManager::CreateItem(310001, 12000);
     if (page <= kLastTilePage) {
-      for (int slot = 1; GetObj(slot); ++slot) onUpdateLst(slot, std::vector{sword, jewel, stack});
+      // The stack's long count second, where the wider cells still show whole.
+      for (int slot = 1; GetObj(slot); ++slot) onUpdateLst(slot, std::vector{sword, stack, jewel});
     } else if (page == kRowPage) {
       const std::vector rows = {stack, ItemManager::CreateItem(1, 25000), sword, sword, sword, jewel, jewel};
       for (int slot = 1; slot <= std::ssize(rows); ++slot) onUpdateSonItem(slot, rows[slot - 1]);

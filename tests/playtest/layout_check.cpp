@@ -181,6 +181,18 @@ bool LiesOn(const Piece& text, const Piece& frame) {
          Area(Visible(text).Intersection(Visible(frame))) >= kMostly * Area(Visible(text));
 }
 
+Rect Facing(const Piece& text, const Piece& other) {
+  Rect near = Visible(text);
+  const Rect far = Visible(other);
+  const float letter = std::max(text.letterSize, kSliver);
+  if (far.min.x >= near.max.x - kSliver) {
+    near.min.x = std::max(near.min.x, near.max.x - letter);
+  } else if (far.max.x <= near.min.x + kSliver) {
+    near.max.x = std::min(near.max.x, near.min.x + letter);
+  }
+  return near;
+}
+
 bool Outside(const Piece& text, const Piece& frame) {
   // A side that a mask cuts off, as a card's half scrolled out of its list, is not the frame's own: its sides are
   // those of the whole picture.
@@ -191,8 +203,9 @@ bool Outside(const Piece& text, const Piece& frame) {
 
 bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Piece>& pieces) {
   Rect both = Visible(lower).Intersection(Visible(upper));
-  // Texts side by side share no area; what covers the lower one covers its letters.
-  if (both.IsEmpty()) both = Visible(lower);
+  // Texts side by side share no area: what covers the lower one's letters next to the upper one parts them, as a
+  // window over the start of a tab's name does.
+  if (both.IsEmpty()) both = Facing(lower, upper);
   return std::ranges::any_of(pieces, [&](const Piece& cover) {
     return cover.kind == Piece::Kind::Frame && cover.shade >= kShading && cover.order > lower.order &&
            cover.order < upper.order && Contains(Visible(cover), both);

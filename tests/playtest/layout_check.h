@@ -77,7 +77,10 @@ Rect Visible(const Piece& piece);
 bool Overlap(const Rect& a, const Rect& b);
 /// Two texts on one line whose letters run into each other with less than a space between: "374Agility".
 bool Touch(const Piece& left, const Piece& right);
-/// A picture drawn between the two covers all of their overlap, so only one shows.
+/// The text's letters on the side that faces the other text, a letter wide; all of it when neither is beside the other.
+Rect Facing(const Piece& text, const Piece& other);
+/// A picture drawn between the two covers all of their overlap, or the lower one's letters beside the upper one, so
+/// only one shows.
 bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Piece>& pieces);
 /// The text lies mostly on the frame, which is drawn before it in its own panel.
 bool LiesOn(const Piece& text, const Piece& frame);
