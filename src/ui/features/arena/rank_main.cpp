@@ -41,6 +41,7 @@ constexpr MessageId kSeasonText{3401}, kSeasonAward{10254}, kPowerTitle{4472};
 // 4466 is the login's "Lv.", so the power tab has its own text.
 constexpr MessageId kPowerTab{213600}, kStageTab{4467}, kPlunderTab{10239}, kTowerTab{4469};
 constexpr MessageId kLadderTabName{4468}, kLockedLadderTab{4036};
+constexpr MessageId kNobodyPlundered{213601};
 constexpr int kRows = 100, kInterServerTypes = 10000, kChildValue = 1;
 constexpr std::string_view kMyRankNewKey = "1024", kMoBaiNewKey = "1056";
 constexpr std::string_view kMenuJumpKey = "Jump_RankMainMenuTypeID";
@@ -101,6 +102,8 @@ class UIBinderRankMain final : public ClosableBinder {
     Txt_InterServer = 29,
     Son_RankingArena = 30,
     Img_MoBaiNew2 = 31,
+    // Said on an empty plunder board.
+    Txt_NoPlunder = 32,
   };
   enum Event {
     CloseRankMain = 1,
@@ -276,6 +279,8 @@ class UIBinderRankMain final : public ClosableBinder {
     onUpdateName(Btn_SeasonAward, kSeasonAward);
     onUpdateState(Btn_SeasonAward, UIStateType::Hide);
     onUpdateLst(Lst_Plunder, rows);
+    if (rows.empty()) onUpdateTxt(Txt_NoPlunder, kNobodyPlundered);
+    onUpdateState_ShowOrHide(Txt_NoPlunder, rows.empty());
   }
 
   void ToMyRank() {

@@ -18,12 +18,13 @@ namespace {
 constexpr int kWon = 1, kLost = 0;
 constexpr MessageId kYou{10548}, kChallenged{10549}, kChallengedYou{10550}, kHeld{10551};
 constexpr MessageId kRoseTo{10552}, kFellTo{10553}, kUnchanged{10554}, kKeptHigher{10605};
+constexpr MessageId kNoFightsYet{213008};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
 class UIBinderRankingArenaRecord final : public ClosableBinder {
  public:
-  enum Slot { Txt_Title = 1, Lst_Log = 2 };
+  enum Slot { Txt_Title = 1, Lst_Log = 2, Txt_Empty = 3 };
   enum Event { Close_RankingArenaRecord = 1 };
 
   void OnStart() override {
@@ -33,7 +34,11 @@ class UIBinderRankingArenaRecord final : public ClosableBinder {
   }
 
   void PrestigeGetLogCallBack() {
-    onUpdateLst(Lst_Log, DataStorage::Instance().my_prestige_battle_log_info_arr.ToVector());
+    const auto log = DataStorage::Instance().my_prestige_battle_log_info_arr.ToVector();
+    onUpdateLst(Lst_Log, log);
+    // An empty log says why, rather than standing blank.
+    if (log.empty()) onUpdateTxt(Txt_Empty, kNoFightsYet);
+    onUpdateState_ShowOrHide(Txt_Empty, log.empty());
   }
 };
 
