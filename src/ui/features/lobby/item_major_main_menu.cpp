@@ -79,7 +79,11 @@ class UIBinderItemMajorMainMenu : public ItemBinder<Menu> {
  public:
   void Refresh() override {
     SetInfo();
-    if (const Handle<UIMainTown> town = UIMainTown::Instance()) town->SetUIGo(data, insID);
+    const Handle<UIMainTown> town = UIMainTown::Instance();
+    if (!town) return;
+    town->SetUIGo(data, insID);
+    // The bottom bar's list lays a label it fills anew back in its row; the town puts it over its building again.
+    town->UpdatePosition();
   }
 
   void OnEnd() override { ForEachDot(&UIFeatureNew::Remove); }
