@@ -43,6 +43,7 @@ enum Slot {
   Img_ApplyingBg = 21,
   Txt_Applying = 22,
   Txt_Recruit_Info = 23,
+  Txt_NoNotice = 24,
 };
 enum Event { Btn_apply = 1, Evt_SignSet = 2, Evt_NoticeSet = 3 };
 constexpr MessageId kMembers{4710};
@@ -76,6 +77,7 @@ class UIBinderItemGuildInfo final : public UIBinder {
     onUpdateTxt(Text_name, guild_->name);
     if (!guild_->icon.empty()) onUpdateImg(Img_Icon, guild_->icon);
     onUpdateTxt(Txt_Notice, guild_->notice);
+    onUpdateState_ShowOrHide(Txt_NoNotice, guild_->notice.empty());
     ShowNumbers();
     ShowProgress(guild_->level < UIFeatureGuild::GetGuildConfigMaxLevel());
     if (mine) {
