@@ -35,9 +35,12 @@ TAVU_REFLECT(UIEventAnimator, Component, uiEventAnimList);
 void UIEventAnimator::OnStarted() {
   UINotifyMgr::Register(this, &UIEventAnimator::Play, Events::UIEventAnim);
   UINotifyMgr::Register(this, &UIEventAnimator::Stop, Events::UIEventAnimStop);
+  listening_ = true;
 }
 
 void UIEventAnimator::OnDestroyed() {
+  // One under a part of the panel that was never shown never started, so it has nothing to remove.
+  if (!listening_) return;
   UINotifyMgr::Remove(this, &UIEventAnimator::Play);
   UINotifyMgr::Remove(this, &UIEventAnimator::Stop);
 }

@@ -43,6 +43,8 @@ class UIEventAnimator : public Component {
 
  private:
   void Update() override;
+
+  bool listening_ = false;
 };
 
 }  // namespace tavu
