@@ -163,6 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
                {Clipped(Frame(At(20, 400, 300, 40), 1), At(0, 0, 690, 1280)),
                 Clipped(Label("Today", At(12, 410, 50, 20)), At(0, 0, 690, 1280))},
                {"outside"}},
+        Screen{"a caption past the side of its card that the mask cuts",
+               {Clipped(Frame(At(540, 520, 200, 64), 1), At(0, 0, 690, 1280)),
+                Clipped(Label("Exchange", At(600, 530, 160, 40)), At(0, 0, 690, 1280))},
+               {"outside"}},
+        Screen{
+            "an unmasked caption that shows past the mask cutting its card",
+            {Clipped(Frame(At(540, 520, 200, 64), 1), At(0, 0, 690, 1280)), Label("Exchange", At(580, 530, 130, 40))},
+            {"outside"}},
         Screen{
             "a title on its ribbon, which stands above the window",
             {Frame(At(30, 200, 660, 800), 1), Frame(At(140, 960, 440, 70), 1), Label("Skills", At(300, 975, 120, 40))},

@@ -194,11 +194,25 @@ Rect Facing(const Piece& text, const Piece& other) {
 }
 
 bool Outside(const Piece& text, const Piece& frame) {
-  // A side that a mask cuts off, as a card's half scrolled out of its list, is not the frame's own: its sides are
-  // those of the whole picture.
-  const Rect ink = Visible(text), under = frame.ink;
-  return LiesOn(text, frame) && (ink.min.x < under.min.x + kEdgeRoom || ink.max.x > under.max.x - kEdgeRoom ||
-                                 ink.min.y < under.min.y - kSliver || ink.max.y > under.max.y + kSliver);
+  if (!LiesOn(text, frame)) return false;
+  Rect ink = Visible(text), under = Visible(frame);
+  // A side that a mask cuts off, as a card's half scrolled out of its list, is not the frame's own: there the whole
+  // text is held to the whole frame, unless the text shows past the mask itself.
+  if (frame.clip) {
+    const Rect& mask = *frame.clip;
+    for (const int axis : {0, 1}) {
+      if (frame.ink.min[axis] < mask.min[axis] && ink.min[axis] >= mask.min[axis] - kSliver) {
+        ink.min[axis] = text.ink.min[axis];
+        under.min[axis] = frame.ink.min[axis];
+      }
+      if (frame.ink.max[axis] > mask.max[axis] && ink.max[axis] <= mask.max[axis] + kSliver) {
+        ink.max[axis] = text.ink.max[axis];
+        under.max[axis] = frame.ink.max[axis];
+      }
+    }
+  }
+  return ink.min.x < under.min.x + kEdgeRoom || ink.max.x > under.max.x - kEdgeRoom ||
+         ink.min.y < under.min.y - kSliver || ink.max.y > under.max.y + kSliver;
 }
 
 bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Piece>& pieces) {
