@@ -41,6 +41,12 @@ void UIHandler::RemoveNotify() {
   NotifyMgr::RemoveListeners(this);
 }
 
+void UIHandler::Clear() {
+  RemoveNotify();
+  panels_.clear();
+  notifies_.clear();
+}
+
 void UIHandler::AddPanel(UIPanelType type, Ref<UIBinder> (*create)()) {
   // Another class takes the type over, without the handlers written for the one before.
   if (panels_[type].create != create) panels_[type] = {create, {}};

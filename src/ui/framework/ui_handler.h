@@ -60,6 +60,9 @@ class UIHandler : public Tracked {
   void OnHolderEventHandle(UIPanelType type, int eventID, const UIEventArgs& args) const;
   void RegistNotify();
   void RemoveNotify();
+  /// Forgets every panel, handler and notification, as before the first registration, so that registering the
+  /// interface again doesn't make each notification heard once more.
+  void Clear();
 
   bool isActiveBattle = true;
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "data/data_storage.h"
@@ -75,6 +76,32 @@ TEST(StampLists, PutThePlacedFirstAndTradeTheRestByRarityTierAndLevel) {
   EXPECT_EQ(ids(GetStampInfoList(3)), (std::vector{3, 2, 1, 4}));
   EXPECT_EQ(ids(GetSellStampInfoList()), (std::vector{5, 2, 1}));
   EXPECT_TRUE(GetStampInfoList(6).empty());
+}
+
+TEST(StampLists, TradeManySpareStampsIntoTheOrderOfTheRecordByRecordPass) {
+  // Few values of each key, so that ties and keys that beat each other both ways are common.
+  std::string rows = "[";
+  unsigned seed = 7;
+  const auto next = [&](unsigned below) { return (seed = seed * 1103515245u + 12345u) / 65536u % below; };
+  for (int id = 1; id <= 300; ++id) {
+    if (id > 1) rows += ",";
+    rows += fmt::format(R"({{"id": {}, "character_id": 1, "part": 1, "slot": {}, "rare": {}, "tier_level": {},
+        "level": {}}})",
+                        id, next(5) == 0 ? 1 : 0, next(4), next(3), next(4));
+  }
+  BindReply({{"character_info", R"({"id": 1})"}, {"stamp_info", rows + "]"}});
+  std::vector<Ref<stamp_info>> spare;
+  for (const Ref<stamp_info>& stamp : DataStorage::Instance().my_stamp_info_arr) {
+    if (stamp->slot == 0) spare.push_back(stamp);
+  }
+  for (std::size_t i = 0; i + 1 < spare.size(); ++i) {
+    for (std::size_t j = i + 1; j < spare.size(); ++j) {
+      const stamp_info& a = *spare[i];
+      const stamp_info& b = *spare[j];
+      if (a.rare < b.rare || a.tier_level < b.tier_level || a.level < b.level) std::swap(spare[i], spare[j]);
+    }
+  }
+  EXPECT_EQ(GetSellStampInfoList(), spare);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tests/support/engine/program_state.h"
+#include "ui/framework/ui_handler.h"
 #include "ui/framework/ui_hooks.h"
 #include "ui/framework/ui_hub.h"
 
@@ -8,6 +9,8 @@ namespace {
 // Panels close as they do when the interface is cleared, before the world takes their objects.
 void ResetInterface() {
   UIHub::Clear();
+  // The next start registers every panel again.
+  UIHandler::Instance().Clear();
   UIHooks& hooks = UIHooks::Get();
   hooks.onUpdate.RemoveLambdas();
   hooks.onMissingContent.RemoveLambdas();

@@ -6,6 +6,7 @@
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
+#include "tests/support/engine/program_state.h"
 #include "tests/support/engine/temp_data_folder.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/events.h"
@@ -164,6 +165,17 @@ TEST_F(Hub, EventsAndNotificationsReachTheOpenPanels) {
   Messenger::Broadcast("Other");  // A handler without parameters hears its event only in its declared form.
   EXPECT_THAT(one->GetBinder<Probe>()->calls, ElementsAre("start", "open", "3", "7", "0", "ping", "ping"));
   EXPECT_THAT(other->GetBinder<Probe>()->calls, ElementsAre("start", "open", "7", "0", "ping", "ping"));
+}
+
+TEST_F(Hub, ANotificationRegisteredAgainAfterTheProgramsResetIsHeardOnce) {
+  UIHandler::Instance().Panel<Probe>(BagMain).Listen(kProbeReply, &Probe::Note);
+  // As the next test of the program starts the interface again.
+  ProgramState::Reset();
+  StartUi();
+  const auto view = Open(BagMain);
+  UIHandler::Instance().Panel<Probe>(BagMain).Listen(kProbeReply, &Probe::Note);
+  Messenger::Broadcast("Server_Probe", 7);
+  EXPECT_THAT(view->GetBinder<Probe>()->calls, ElementsAre("start", "open", "7"));
 }
 
 TEST_F(Hub, ImagesHideOrFallBackAndAbsentSlotsAreReported) {

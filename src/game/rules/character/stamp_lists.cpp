@@ -1,4 +1,7 @@
 // The stamps' set bonuses and the lists that the stamp panels choose from.
+#include <utility>
+#include <vector>
+
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
@@ -16,15 +19,30 @@ constexpr int kFirstTierName = 10783;
 constexpr std::string_view kInForce = "<color=#D35E1BFF>";
 
 /// Trades each record with every later one that beats it on rarity, then tier level, then level. Not a stable sort:
-/// the panels show the order this leaves.
+/// the panels show the order this leaves. The pass trades copies of the three keys, side by side, rather than reach
+/// two records through their pointers at each of its n * n / 2 steps.
 void ExchangePass(std::vector<Ref<stamp_info>>& stamps) {
-  for (std::size_t i = 0; i + 1 < stamps.size(); ++i) {
-    for (std::size_t j = i + 1; j < stamps.size(); ++j) {
-      const stamp_info& a = *stamps[i];
-      const stamp_info& b = *stamps[j];
-      if (a.rare < b.rare || a.tier_level < b.tier_level || a.level < b.level) std::swap(stamps[i], stamps[j]);
-    }
+  struct Keys {
+    int rare, tier, level;
+    std::size_t at;
+  };
+  std::vector<Keys> keys;
+  keys.reserve(stamps.size());
+  for (std::size_t i = 0; i < stamps.size(); ++i) {
+    keys.push_back({stamps[i]->rare, stamps[i]->tier_level, stamps[i]->level, i});
   }
+  for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+    Keys held = keys[i];
+    for (std::size_t j = i + 1; j < keys.size(); ++j) {
+      const Keys& other = keys[j];
+      if (held.rare < other.rare || held.tier < other.tier || held.level < other.level) std::swap(held, keys[j]);
+    }
+    keys[i] = held;
+  }
+  std::vector<Ref<stamp_info>> traded;
+  traded.reserve(stamps.size());
+  for (const Keys& each : keys) traded.push_back(std::move(stamps[each.at]));
+  stamps = std::move(traded);
 }
 
 std::string TierRowBody(const stamp_tier_config& row) {
