@@ -144,6 +144,9 @@ class UIBinderBagMain final : public UIBinder {
                         DataParserHelper::getMessage(kTabProps), DataParserHelper::getMessage(Messages::kSuits)});
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING, insID, Unlock_BagMelt_Con, Unlock_BagMelt_Desc);
     UIFeatureUnlock::Add(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_SUIT, insID, Unlock_Suit_Con, Unlock_Suit_Desc);
+    // A start hands every list all its items: a pooled view keeps its view-model from one opening to the next, and
+    // what its lists show then is no longer what they were last handed.
+    ForgetShownLists();
     UpdateList();
     initMeltingTip();
     // A jump may ask for another tab than the first.
@@ -155,6 +158,7 @@ class UIBinderBagMain final : public UIBinder {
   void OnEnd() override {
     TD::val.Remove(kCheckInventoryKey);
     UIFeatureNew::Instance().Remove(NewKey, insID, Img_SuitNew);
+    ForgetShownLists();
   }
 
   void OnUpdate() override {
@@ -424,6 +428,13 @@ class UIBinderBagMain final : public UIBinder {
       onUpdateLst(slot, items);
     }
     shown = items;
+  }
+
+  void ForgetShownLists() {
+    shownEquipment_.clear();
+    shownJewels_.clear();
+    shownProps_.clear();
+    shownAtLevel_ = -1;
   }
 
   std::vector<Ref<Item>> jewels_;
