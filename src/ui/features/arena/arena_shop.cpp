@@ -230,7 +230,9 @@ class UIBinderItemRune_InArenaShop final : public ItemBinder<Ref<ladder_shop_con
     onUpdateTxt(Txt_OwnStatus, kOwned);
     if (const Ref<rune_config> rune = Arena::GetRuneNameByRuneId(shop->rune_id)) {
       onUpdateTxt(Txt_CanActiveRune, Replace(Message(kTeachesRune), "%name%", rune->name));
-      onUpdateTxt(Txt_RuneDes, rune->descripition);
+      // The stored text holds its figures as placeholders, which a player must never read: fill them as the
+      // rune's own detail does.
+      onUpdateTxt(Txt_RuneDes, UIFeatureChara_Skill::GenerateRuneDescription(shop->rune_id, 0, 1));
     }
     onUpdateTxt(Txt_Buy, Messages::kBuy);
     onUpdateImg(Img_CurrencyIcon, UIFeatureCommon::GetItemIcon(ENUM_CONDITION_ARENA_MONEY));

@@ -80,6 +80,9 @@ class UIBinderRankingArenaResult final : public ClosableBinder {
     Txt_FailedRank = 43,
     Txt_CoolDownTime1 = 44,
     Txt_CoolDownTime2 = 45,
+    // The opponent's card and the crossed swords before it, shown only for a known opponent.
+    Con_Opponent = 46,
+    Img_Versus = 47,
   };
   enum Event {
     Close_RankingArenaResult = 1,
@@ -111,10 +114,13 @@ class UIBinderRankingArenaResult final : public ClosableBinder {
     if (IsSuccess) {
       // After a win the opponent holds the worse of the two places.
       const int otherRank = myRankBefore > 0 ? std::max(myRankBefore, otherRankBefore) : otherRankBefore;
-      if (const Ref<character_info> other = store.dict_character_info.Get(opponent)) {
+      const Ref<character_info> other = store.dict_character_info.Get(opponent);
+      if (other) {
         ShowCard(kTheirs, *other);
         onUpdateTxt(Txt_SuccessDes, Replace(Message(kSuccessDes), "%name%", other->name));
       }
+      onUpdateState_ShowOrHide(Con_Opponent, other != nullptr);
+      onUpdateState_ShowOrHide(Img_Versus, other != nullptr);
       onUpdateTxt(Txt_SuccessRank2, myRankBefore != 0 ? ToText(otherRank) : std::string());
       if (setting)
         onUpdateLst(Lst_SuccessAward, UIFeaturePlunder::GetItemsByIdAndNumString(setting->prestige_win_award));
