@@ -175,6 +175,8 @@ constexpr MessageId kDeleteSelected{4119};
 constexpr MessageId kAcceptAll{4131};
 constexpr MessageId kRefuseAll{4132};
 constexpr MessageId kNoFriend{10027};
+// The remove list has no button to add one, which the list's own text names.
+constexpr MessageId kNoFriendToRemove{214000};
 constexpr MessageId kNoFriendApply{10029};
 constexpr MessageId kTitle{13052};
 constexpr MessageId kApplyDes{4692};
@@ -329,7 +331,7 @@ class UIBinderFriendMain final : public ClosableBinder {
     onUpdateName(Btn_DeleteFriend, kDeleteSelected);
     onUpdateTxt(Txt_FriendSayHelloLeft, "");
     onUpdateTxt(Txt_NoFriend, kNoFriend);
-    onUpdateTxt(Txt_NoDeleteFriend, kNoFriend);
+    onUpdateTxt(Txt_NoDeleteFriend, kNoFriendToRemove);
     onUpdateTxt(Txt_NoFriendApply, kNoFriendApply);
     onUpdateTxt(Txt_NoGift, kNoGift);
     onUpdateName(Btn_ReceiveAll, kReceiveAll);
