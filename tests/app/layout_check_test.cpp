@@ -71,6 +71,11 @@ Piece Cut(Piece piece) {
   return piece;
 }
 
+Piece Tall(Piece piece) {
+  piece.tooTall = true;
+  return piece;
+}
+
 Piece Round(Piece piece) {
   piece.round = true;
   return piece;
@@ -122,8 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
                {Label("Header", At(0, 100, 200, 30)), Clipped(Label("Row 9", At(0, 95, 200, 30)), At(0, 0, 200, 90))},
                {}},
         Screen{"a label over an icon", {Icon(At(0, 0, 56, 56)), Label("Shop", At(0, 10, 56, 30))}, {"overlap"}},
-        Screen{
-            "a label on its own picture", {Icon(At(0, 0, 56, 56)), Label("Shop", At(0, 10, 56, 30), {1, 2, 100})}, {}},
+        Screen{"a label across its own tile's picture",
+               {Icon(At(0, 0, 56, 56)), Label("Shop", At(0, 10, 56, 30), {1, 2, 100})},
+               {"overlap"}},
+        Screen{"a count in the corner of its own picture",
+               {Icon(At(0, 0, 70, 70)), Label("x99", At(40, 4, 26, 16), {1, 2, 100})},
+               {}},
+        Screen{"an outlined caption across the picture it is a child of",
+               {Icon(At(10, 10, 70, 70), {2, 50, 100}), Outlined(Label("Shop", At(10, 20, 70, 40), {1, 2, 50, 100}))},
+               {"overlap"}},
         Screen{"an outlined count in the corner of its icon's cell",
                {Icon(At(10, 10, 70, 70), {2, 50, 100}), Outlined(Label("9", At(60, 5, 20, 20), {1, 50, 100}))},
                {}},
@@ -132,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                {"overlap"}},
         Screen{"a text laid over its own copy", {Label("Win", At(0, 0, 80, 30)), Label("Win", At(0, 0, 80, 30))}, {}},
         Screen{"a class cut short", {Cut(Label("War", At(0, 0, 10, 22)))}, {"cut"}},
+        Screen{
+            "lines standing taller than their box", {Tall(Label("Join a guild first", At(0, 0, 120, 22)))}, {"taller"}},
         Screen{"a placeholder", {Label("Costs %num% gold", At(0, 0, 200, 22))}, {"placeholder"}},
         Screen{"a dialog's window over the top bar",
                {AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), Frame(At(30, 1100, 660, 160), 1)},
@@ -155,6 +169,15 @@ INSTANTIATE_TEST_SUITE_P(
                {Frame(At(20, 400, 680, 40), 1), Label("Today", At(12, 410, 50, 20))},
                {"outside"}},
         Screen{"a caption within its card", {Frame(At(20, 400, 680, 40), 1), Label("Today", At(28, 410, 50, 20))}, {}},
+        Screen{"a caption past its card's top",
+               {Frame(At(20, 400, 680, 40), 1), Label("Today", At(28, 425, 50, 20))},
+               {"outside"}},
+        Screen{"a caption past its card's bottom",
+               {Frame(At(20, 400, 680, 40), 1), Label("Today", At(28, 395, 50, 20))},
+               {"outside"}},
+        Screen{"a line that fills its card from bottom to top",
+               {Frame(At(20, 400, 680, 40), 1), Label("Today", At(28, 400, 50, 40))},
+               {}},
         Screen{"a button's label on a card that its list's mask cuts",
                {Clipped(Frame(At(540, 520, 200, 64), 1), At(0, 0, 690, 1280)),
                 Clipped(Label("Exchange", At(580, 530, 120, 40)), At(0, 0, 690, 1280))},
@@ -196,10 +219,14 @@ INSTANTIATE_TEST_SUITE_P(
                {}}));
 
 TEST(LayoutRules, PlaceholdersAndIdsShownAsText) {
-  for (const char* shown : {"Costs %num% gold", "Reach {0}", "Sent to %s", "$title", "Icon_Item_2", "NaN"}) {
+  for (const char* shown : {"Costs %num% gold", "Reach {0}", "Sent to %s", "$title", "Icon_Item_2", "Btn_SendGift",
+                            "UI_Frame_Icon_TSYJ_grade2", "GuildNo_Main", "Open AdventureQuest_FiveStars", "ITEM_NAME",
+                            "MSG_ID_4930", "NaN"}) {
     EXPECT_TRUE(Placeholder(shown)) << shown;
   }
-  for (const char* sound : {"100% off", "Lv. 12", "Closes in 00:00:00", "+5%", "Mira Fenwick", "x3 {bonus"}) {
+  // A player names themself as they like, in chat, friends and rankings.
+  for (const char* sound : {"100% off", "Lv. 12", "Closes in 00:00:00", "+5%", "Mira Fenwick", "x3 {bonus", "hero_01",
+                            "Hero_01", "HERO_01", "Dark_Knight", "MrBean_01", "xX_Slayer_Xx", "snake_case_fan"}) {
     EXPECT_FALSE(Placeholder(sound)) << sound;
   }
 }

@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "PropSell (Fixture_Sale_Crowded): Window/Body/Row/Note: placeholder: a placeholder \"%num%\"",
                 "the layout check found 3 faults"},
                true},
+        // The screen a journey ends on, which no line follows, is looked at once it rests.
+        Layout{"ui\nfixture-panels\nopen PropSell Fixture_Sale_Crowded",
+               {"PropSell (Fixture_Sale_Crowded): Window/Body/Row/Class: cut: \"Warrior\" needs more than its box of "
+                "40 x 30 (first after the end)",
+                "the layout check found 3 faults"},
+               true},
         // Sound screens: a page with tabs, a field, a price and a scrolled list of cells with counts; a dialog over it.
         Layout{"ui\nfixture-panels\nopen BagMain Fixture_Stall\nwait-panel BagMain\ntap BagMain 2 1\nscroll BagMain 4 "
                "400\n"

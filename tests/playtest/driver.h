@@ -31,6 +31,7 @@ class Driver {
   void StartScene(std::string_view name);
   /// The interface alone, with no panel open.
   void StartBareUi();
+  bool Started() const { return started_; }
 
   void RunFrames(int count = 1);
   /// Seconds on the stepped clock, which goes on while the game is paused.

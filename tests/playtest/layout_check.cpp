@@ -30,7 +30,7 @@ namespace {
 constexpr float kSliver = 2;
 /// Letters closer than this many letter sizes read as one word.
 constexpr float kWordGap = 0.2f;
-/// A number outlined over its icon may cover so much of it.
+/// A badge, a count or a label on its icon's corner, may cover so much of it.
 constexpr float kBadgeShare = 0.25f;
 /// Fainter than this is not seen at all; so opaque that nothing shows through.
 constexpr float kUnseen = 0.05f;
@@ -227,10 +227,13 @@ bool CoveredBetween(const Piece& lower, const Piece& upper, const std::vector<Pi
 }
 
 bool BadgeOf(const Piece& text, const Piece& icon) {
-  if (Inherits(text, icon.lineage.front())) return true;
-  const bool inItsCell = icon.lineage.size() > 1 && Inherits(text, icon.lineage[1]);
+  // A count or a corner's label, small against its picture; a name across the middle of its tile is not one, whether
+  // the template makes it the picture's child or its cell's.
   const Rect covered = Visible(text).Intersection(Visible(icon));
-  return text.outlined && inItsCell && Area(covered) <= kBadgeShare * Area(Visible(icon));
+  if (Area(covered) > kBadgeShare * Area(Visible(icon))) return false;
+  const bool onIt = Inherits(text, icon.lineage.front());
+  const bool inItsCell = icon.lineage.size() > 1 && Inherits(text, icon.lineage[1]);
+  return onIt || (text.outlined && inItsCell);
 }
 
 std::optional<std::string> Placeholder(std::string_view text) {
@@ -239,7 +242,11 @@ std::optional<std::string> Placeholder(std::string_view text) {
       {std::regex(R"(\{\d*\})"), "a placeholder"},
       {std::regex(R"(%[dsfi](\W|$))"), "a placeholder"},
       {std::regex(R"(\$[a-z][-a-z]*)"), "a template parameter"},
-      {std::regex(R"(\b[A-Za-z][A-Za-z0-9]*_[A-Za-z0-9_]+\b)"), "a content name"},
+      // Our ids, not any word with an underscore: a player may well be "hero_01" or "Dark_Knight".
+      {std::regex(R"(\b(UI|Btn|Txt|Img|Icon|Tog|Toggle|Tab|Lst|Input|Group|Fixture)_[A-Za-z0-9]\w*)"),
+       "a content name"},
+      {std::regex(R"(\b(?=\w*[a-z][A-Z])[A-Z][A-Za-z0-9]*(_[A-Za-z0-9]+)*_[A-Z]\w*)"), "a content name"},
+      {std::regex(R"(\b(?=[A-Z0-9]*[A-Z])[A-Z0-9]+(_[A-Z0-9]+)*_(?=[A-Z0-9]*[A-Z])[A-Z0-9]+(_[A-Z0-9]+)*\b)"), "an id"},
       {std::regex(R"(\b(null|nullptr|undefined|NaN|nan|inf)\b)"), "a value that isn't one"},
   };
   // Screens show the same texts over and over.

@@ -88,9 +88,10 @@ bool LiesOn(const Piece& text, const Piece& frame);
 bool Outside(const Piece& text, const Piece& frame);
 /// Part of the piece, but not all of it, lies past the screen's edge.
 bool OffScreen(const Piece& piece, const Rect& screen);
-/// A text laid over an icon on purpose: a label on its own picture, or a number outlined over an icon beside it.
+/// A text laid over an icon on purpose: a badge, small against the picture, that is its child or, outlined, its cell's.
 bool BadgeOf(const Piece& text, const Piece& icon);
-/// `%num%`, `{0}`, `%s`, a template parameter or a content name such as `Icon_Item_2` shown as text; what it is.
+/// `%num%`, `{0}`, `%s`, a template parameter, a content name such as `Icon_Item_2` or `GuildNo_Main`, or an id such
+/// as `ITEM_NAME`, shown as text; what it is.
 std::optional<std::string> Placeholder(std::string_view text);
 
 /// Every finding among the pieces of one screen, each once.
@@ -105,6 +106,7 @@ class Watch {
   enum class Mode { Off, Report, Fail };
   explicit Watch(Mode mode) : mode_(mode) {}
 
+  bool Looks() const { return mode_ != Mode::Off; }
   /// `where` is the script line just played.
   void Look(const std::string& where);
   /// Prints what was found, and throws in `Fail` mode for a finding that isn't known.

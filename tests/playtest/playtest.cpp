@@ -16,6 +16,7 @@
 #include "tests/playtest/driver.h"
 #include "tests/playtest/error_watch.h"
 #include "tests/playtest/layout_check.h"
+#include "tests/playtest/settling.h"
 #include "tests/support/engine/temp_data_folder.h"
 #include "ui/framework/ui_hooks.h"
 
@@ -27,6 +28,8 @@ constexpr std::int64_t kFixedStartMilliseconds = 1'749'038'400'000;
 /// Each run after a `relaunch` starts so much later, which is longer than any run.
 constexpr std::int64_t kRelaunchMilliseconds = 3'600'000;
 constexpr std::string_view kRelaunch = "relaunch";
+/// The screen a run ends on is given so long to come to rest, and then looked at twice so far apart.
+constexpr float kLastRestSeconds = 5, kLastLookSeconds = 0.5f;
 
 /// The game only shrugs at these.
 void FailOnMissingContent() {
@@ -79,6 +82,18 @@ layout::Watch::Mode LayoutMode(const Options& options) {
   throw std::runtime_error(fmt::format("--layout takes fail, report or off, not '{}'", name));
 }
 
+/// The screen the run ends on, which no line follows, is looked at once it rests, twice as after any two lines: what
+/// is still sliding or fading then shows in only one of the looks.
+void LookLast(Driver& driver, layout::Watch& layout) {
+  if (!layout.Looks() || !driver.Started()) return;
+  for (float waited = 0; waited < kLastRestSeconds && !StillMoving().empty(); waited += Driver::kFrameSeconds) {
+    driver.RunFrames();
+  }
+  layout.Look("the end");
+  driver.Wait(kLastLookSeconds);
+  layout.Look("the end");
+}
+
 /// `place` follows the run, so that a failure can say where it was. Gives how far `clock` moved the calendar.
 std::int64_t PlaySteps(const Options& options, const std::vector<Step>& steps, std::string& place) {
   const auto enter = [&](const Step& step) {
@@ -105,6 +120,7 @@ std::int64_t PlaySteps(const Options& options, const std::vector<Step>& steps, s
       layout.Look(fmt::format("{}: {}", step.Line(), step.Text()));
     }
     place = options.script + ": at the end";
+    LookLast(driver, layout);
     clock_moved = driver.clockMovedMilliseconds;
   }
   errors.Check();
