@@ -5,12 +5,14 @@
 #include "engine/core/text.h"
 #include "engine/gui/text.h"
 #include "game/events.h"
+#include "game/player/equipment/equipment_slot.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/events.h"
+#include "ui/features/equipment/equipment_common.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -62,6 +64,13 @@ TEST_F(EquipmentPanels, ALevelPricedInGoldAloneAsksForNoMaterial) {
   Click(panel, ClickEquipLvUp);
   EXPECT_NE(AwaitReplies(), 0) << "sent, and refused by the server's own price";
   EXPECT_THAT(Tips(), testing::Not(testing::HasSubstr("materials")));
+}
+
+TEST_F(EquipmentPanels, TheStarPanelNamesThePieceInItsQualitysColourWithoutShowingTheMarkup) {
+  TD::obj.Set(kToStarUpKey, EquipmentScreens::ChosenSlot());
+  UIHolder& panel = OpenPanel(UIPanelType::EquipStarUp);
+  const std::string shown = panel.GetObj(5)->GetComponent<gui::Text>()->PlainText();
+  EXPECT_THAT(shown, testing::MatchesRegex(R"(\+[0-9]+Worn Recruit Sword)"));
 }
 
 TEST_F(EquipmentPanels, ToTheTopWithTooFewMaterialsIsRefusedAndSendsNothing) {

@@ -214,9 +214,9 @@ class UIBinderEquipStarUp final : public UIBinder {
       onUpdateImg(Img_Icon, worn->IconName);
       onUpdateState_ShowOrHide(Img_Overlay, !worn->IconOverlayName.empty());
       if (!worn->IconOverlayName.empty()) onUpdateImg(Img_Overlay, worn->IconOverlayName);
-      onUpdateTxt(Txt_LevelAndName, "<color=#" +
-                                        UIFeatureCommon::RGBToHexColor(UIFeatureCommon::GetQualityColor(quality)) +
-                                        ">+" + ToText(slot->Level()) + worn->Name + "</color>");
+      onUpdateTxt(Txt_LevelAndName,
+                  "<color=" + UIFeatureCommon::RGBToHexColor(UIFeatureCommon::GetQualityColor(quality)) + ">+" +
+                      ToText(slot->Level()) + worn->Name + "</color>");
     }
     InitStar();
     GuideNext("DetailEquip_Chara_S_White", "Btn_StarUp");
