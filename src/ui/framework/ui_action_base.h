@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/signal.h"
@@ -7,6 +8,9 @@
 #include "ui/framework/ui_types.h"
 
 namespace tavu {
+
+class IStateAnimator;
+class IStateVisual;
 
 /// The base of every interactive widget: its tie to the view that hosts it, and its selection.
 class UIActionBase : public Component {
@@ -38,9 +42,19 @@ class UIActionBase : public Component {
   void StoreSelect(bool isSelect) { isSelect_ = isSelect; }
 
  private:
+  /// What plays and shows the widget's states, as found when its object had that many components: every value set
+  /// on a slot pulses its widget, and a search of the object at each pulse costs more than the pulse.
+  struct StatePlayers {
+    std::size_t components = 0;
+    Handle<IStateAnimator> animator;
+    Handle<IStateVisual> visual;
+    bool searched = false, hadAnimator = false, hadVisual = false;
+  };
+  const StatePlayers& Players();
   void PlayState(UIStateType state);
 
   bool isSelect_ = false;
+  StatePlayers players_;
 };
 
 }  // namespace tavu
