@@ -219,14 +219,15 @@ INSTANTIATE_TEST_SUITE_P(
                {}}));
 
 TEST(LayoutRules, PlaceholdersAndIdsShownAsText) {
-  for (const char* shown : {"Costs %num% gold", "Reach {0}", "Sent to %s", "$title", "Icon_Item_2", "Btn_SendGift",
-                            "UI_Frame_Icon_TSYJ_grade2", "GuildNo_Main", "Open AdventureQuest_FiveStars", "ITEM_NAME",
-                            "MSG_ID_4930", "NaN"}) {
+  for (const char* shown : {"Costs %num% gold", "Has %p1% damage", "Reach {0}", "Sent to %s", "$title", "Icon_Item_2",
+                            "Btn_SendGift", "UI_Frame_Icon_TSYJ_grade2", "GuildNo_Main",
+                            "Open AdventureQuest_FiveStars", "ITEM_NAME", "MSG_ID_4930", "NaN"}) {
     EXPECT_TRUE(Placeholder(shown)) << shown;
   }
   // A player names themself as they like, in chat, friends and rankings.
-  for (const char* sound : {"100% off", "Lv. 12", "Closes in 00:00:00", "+5%", "Mira Fenwick", "x3 {bonus", "hero_01",
-                            "Hero_01", "HERO_01", "Dark_Knight", "MrBean_01", "xX_Slayer_Xx", "snake_case_fan"}) {
+  for (const char* sound :
+       {"100% off", "Lv. 12", "Closes in 00:00:00", "+5%", "Mira Fenwick", "x3 {bonus", "hero_01", "Hero_01", "HERO_01",
+        "Dark_Knight", "MrBean_01", "xX_Slayer_Xx", "snake_case_fan", "50% to 60% more"}) {
     EXPECT_FALSE(Placeholder(sound)) << sound;
   }
 }

@@ -238,7 +238,7 @@ bool BadgeOf(const Piece& text, const Piece& icon) {
 
 std::optional<std::string> Placeholder(std::string_view text) {
   static const std::pair<std::regex, const char*> kPatterns[] = {
-      {std::regex(R"(%[A-Za-z_]+%)"), "a placeholder"},
+      {std::regex(R"(%[A-Za-z_][A-Za-z0-9_]*%)"), "a placeholder"},
       {std::regex(R"(\{\d*\})"), "a placeholder"},
       {std::regex(R"(%[dsfi](\W|$))"), "a placeholder"},
       {std::regex(R"(\$[a-z][-a-z]*)"), "a template parameter"},
