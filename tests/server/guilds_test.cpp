@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
@@ -125,6 +127,29 @@ TEST_F(Guilds, NoGuildBeforeItsLevelNorWithoutTheDiamonds) {
   Protocol_guild::GuildCreate("Lamplighters", "");
   EXPECT_NE(Outcome(), ErrorCode{});
   EXPECT_EQ(Mine().my_character_info->guild_id, 0);
+}
+
+/// The sample characters of a server each have a name of their own: no applicant or leader is numbered to tell it
+/// from an arena rival or another applicant, even when one call asks for the most applicants.
+TEST_F(Guilds, SampleApplicantsAndLeadersHaveNamesOfTheirOwn) {
+  Protocol_guild::GuildGetList(kTop);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  std::vector<std::string> names;
+  for (const Ref<guild_result_info>& row : Mine().dict_guild_result_info_arr.Get(kTop)) {
+    if (const Ref<guild_info> guild = Mine().dict_guild_info.Get(row->guild_id)) names.push_back(guild->leader_name);
+  }
+  Protocol_guild::GuildCreate("Lamplighters", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_gm::GMAskGuildApplication(20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  ASSERT_EQ(Mine().my_guild_received_application_info_arr.Count(), 20);
+  for (const Ref<guild_received_application_info>& row : Mine().my_guild_received_application_info_arr) {
+    names.push_back(row->character_name);
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_FALSE(names[i].empty() || std::isdigit(static_cast<unsigned char>(names[i].back()))) << names[i];
+    for (std::size_t j = i + 1; j < names.size(); ++j) EXPECT_NE(names[i], names[j]);
+  }
 }
 
 TEST_F(Guilds, AcceptingStopsAtTheGuildsCapacityAndChangesNothingThen) {

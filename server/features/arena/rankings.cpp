@@ -47,9 +47,9 @@ constexpr int kBasePower = 100, kPowerPerLevel = 150;
 constexpr int kFirstTowerStage = 400001;
 constexpr int kTowerStages = 20, kCampaignProgress = 60;
 
-constexpr std::array kStems{"Aldric", "Brannoc", "Cerys",  "Dagny",   "Edrin",  "Fenna",  "Garrow",
-                            "Hesper", "Ilsa",    "Jory",   "Kestrel", "Lorne",  "Maelis", "Nyssa",
-                            "Orrin",  "Perrin",  "Rhosyn", "Sable",   "Tamsin", "Ulric"};
+constexpr std::array kStems{"Aldric", "Bevan",  "Cerys",  "Dagny",   "Edrin",  "Fenna",  "Garrow",
+                            "Hesper", "Ilsa",   "Jory",   "Kestrel", "Lorne",  "Maelis", "Nyssa",
+                            "Orrin",  "Perrin", "Rhosyn", "Sable",   "Tamsin", "Ulric"};
 constexpr std::array kEpithets{"", " Ash", " Vell", " Grey", " Thorn"};
 
 /// The contenders of a new server's boards: levels, stages, floors and stars spread out, so that each board orders

@@ -32,15 +32,18 @@ struct ComputerGuild {
   int members;
 };
 constexpr ComputerGuild kComputerGuilds[] = {
-    {"Lanternfolk", "Maelis", "We light the way for new adventurers. All are welcome!", 620, 3},
-    {"Oakshields", "Brannoc", "Steady hands, steady blades. Raids every evening.", 540, 2},
+    {"Lanternfolk", "Liora", "We light the way for new adventurers. All are welcome!", 620, 3},
+    {"Oakshields", "Hadrian", "Steady hands, steady blades. Raids every evening.", 540, 2},
     {"Ember Court", "Seraphine", "Pray daily, fight together, rise as one.", 480, 4},
     {"Moonwardens", "Tiberon", "Quiet folk who guard the night roads.", 310, 1},
-    {"Stormcrows", "Kestra", "Loud, proud and always looking for more hands.", 150, 2},
+    {"Stormcrows", "Rowena", "Loud, proud and always looking for more hands.", 150, 2},
 };
-constexpr const char* kComputerMembers[] = {"Alden", "Brisa", "Corvin", "Dara", "Edric", "Fenna", "Galen", "Hesper"};
-constexpr const char* kApplicants[] = {"Wren",  "Tamsin",  "Orrin",  "Lysa", "Bram",   "Quill",
-                                       "Nessa", "Roderic", "Ysolde", "Piet", "Mirela", "Caspian"};
+// Every sample character of a server has a name of its own (the rivals, boards and ladder take others), and there
+// are as many applicants as one call may ask for.
+constexpr const char* kComputerMembers[] = {"Alden", "Brisa", "Cadoc", "Dara", "Edric", "Fiora", "Galen", "Ivo"};
+constexpr const char* kApplicants[] = {"Aveline", "Bram",    "Caspian", "Delphine", "Emeric", "Fionn", "Gwenna",
+                                       "Ingram",  "Jessamy", "Lysa",    "Mirela",   "Nessa",  "Osric", "Piet",
+                                       "Quill",   "Roderic", "Solenne", "Thane",    "Una",    "Yorick"};
 constexpr int kComputerCareer = 1;
 /// The portraits of that career, which the computer's members wear in turn.
 constexpr int kComputerPortraits = 4;
