@@ -58,7 +58,9 @@ enum Slot {
   Img_Banner = 30,
   Lst_GuildReward = 31,
   Btn_GuildBattle = 32,
-  Btn_GuildConfirm = 33
+  Btn_GuildConfirm = 33,
+  Obj_MonsterLoot = 34,
+  Obj_ChestLoot = 35
 };
 enum Event {
   Close1_AwardNormal = 1,
@@ -387,6 +389,9 @@ class UIBinderAwardNormal : public UIBinder {
                 Replace(DataParserHelper::getMessage(kRoomsSwept), "%num%", ToText(static_cast<int>(farmed.size()))));
     onUpdateTxt(Txt_MonsterLoot, kMonsterRoomLoot);
     onUpdateTxt(Txt_ChestLoot, kChestRoomLoot);
+    // A caption over nothing reads as a fault: a kind of room that gave nothing is left out.
+    onUpdateState_ShowOrHide(Obj_MonsterLoot, !monsters.empty());
+    onUpdateState_ShowOrHide(Obj_ChestLoot, !chests.empty());
     onUpdateState_ShowOrHide(Txt_MonsterMore, monsters.size() > kSmallLayoutItems);
     if (monsters.size() > kSmallLayoutItems) onUpdateTxt(Txt_MonsterMore, MoreItemsText(monsters.size()));
     onUpdateState_ShowOrHide(Txt_ChestMore, chests.size() > kSmallLayoutItems);
