@@ -15,10 +15,12 @@
 #include "shell/while_alive.h"
 #include "ui/features/battle/battle_keys.h"
 #include "ui/features/battle/battle_panels.h"
+#include "ui/features/battle/battle_support.h"
 #include "ui/features/battle/rewards/rewards.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_hub.h"
 #include "ui/widgets/lists/ui_list.h"
 #include "ui/widgets/ui_state_animator.h"
 
@@ -71,12 +73,14 @@ constexpr MessageId kArenaTitle{4144};
 constexpr MessageId kArenaAddScore{4145};
 constexpr MessageId kMazeMonsterLevel{3402};
 constexpr int kCoolDownSeconds = 5;
+constexpr std::uint32_t kSightCheckMs = 100;
 constexpr int kArenaSound = 700302;
 
 /// Shows what a fight has brought. A boss's award holds the campaign until it closes.
 class UIBinderAwardBattle : public UIBinder {
  public:
   void OnStart() override {
+    outOfSight_ = false;
     onUpdateName(Btn_Confirm, Messages::kConfirm);
     onUpdateName(Btn_LargeConfirm, Messages::kConfirm);
     onUpdateName(Btn_ArenaConfirm, Messages::kConfirm);
@@ -88,6 +92,10 @@ class UIBinderAwardBattle : public UIBinder {
       if (pausedMode_) pausedMode_->GamePause();
       ShowRewards(*bag);
       AutoClose();
+      // A boss may fall while the player is in a page or a dialog: its award then waits out of sight, counting
+      // down as ever, and shows only while the fight is in view. A hidden panel has no frames of its own.
+      TimeWatcher::Instance().AddWatcher(SightTimer(), kSightCheckMs, true,
+                                         WhileAlive(this, &UIBinderAwardBattle::KeepInSight), true);
     } else if (const auto bag = TD::obj.Take<Inventory>(kFightIncomeKey)) {
       ShowRewards(*bag);
       AutoClose();
@@ -107,6 +115,7 @@ class UIBinderAwardBattle : public UIBinder {
   }
 
   void OnUpdate() override {
+    if (pausedMode_) KeepInSight();
     if (!closeTime_) return;
     const int seconds = std::max((*closeTime_ - TimeManager::Now()).Seconds(), 0);
     const std::string text = Replace(DataParserHelper::getMessage(Messages::kClosingIn), "%num%", ToText(seconds));
@@ -130,6 +139,7 @@ class UIBinderAwardBattle : public UIBinder {
   }
 
   void OnEnd() override {
+    TimeWatcher::Instance().RemoveWatcher(SightTimer());
     const Handle<GameModeBase> mode = std::exchange(pausedMode_, {});
     if (!mode) return;
     mode->GameResume();
@@ -137,6 +147,15 @@ class UIBinderAwardBattle : public UIBinder {
   }
 
  private:
+  std::string SightTimer() const { return "AwardBattleInSight" + ToText(insID); }
+
+  void KeepInSight() {
+    if (const bool inView = BattleInView(insID); inView == outOfSight_) {
+      outOfSight_ = !inView;
+      inView ? UIHub::ShowPanel(insID) : UIHub::HidePanel(insID);
+    }
+  }
+
   /// Gives the number of entries.
   int ShowRewards(const Inventory& bag) {
     std::vector<Ref<Item>> items = UIFeatureCommon::GetTempBagItemList(bag);
@@ -197,6 +216,7 @@ class UIBinderAwardBattle : public UIBinder {
   }
 
   Handle<GameModeBase> pausedMode_;
+  bool outOfSight_ = false;
   std::optional<DateTime> closeTime_;
 };
 

@@ -14,6 +14,11 @@ class Character;
 
 bool IsPlayerAligned(const Character& character);
 
+/// The player sees the fight: the battle view is on and no page or dialog (anything with a dimmed background, other
+/// than that of the panel named) stands over it. Feedback of the fight shows only then, never over what the player
+/// has opened.
+bool BattleInView(int exceptPanelInsID = -1);
+
 /// Tells the guide, if it is there, that a button was used.
 void AdvanceGuide(std::string_view panelName, std::string_view buttonName);
 

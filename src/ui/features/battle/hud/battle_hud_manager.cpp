@@ -17,6 +17,7 @@
 #include "game/skills/skill_calculator.h"
 #include "shell/notify_mgr.h"
 #include "shell/scene_pool.h"
+#include "ui/features/battle/battle_support.h"
 #include "ui/features/battle/hud/float_number.h"
 #include "ui/features/common/cells/cells.h"
 
@@ -145,6 +146,8 @@ void BattleHUDManager::OnCharacterKilledCallback(const DamageEventArgs& args) {
   if (!lastOfWave || !GoldEffect()) return;
 
   UIFeatureBag::CurrencyDelayRoll(kGoldRollDelay, CurrencyType::Gold);
+  // The coins fly over every layer, so over a page or a dialog they would cross what the player opened.
+  if (!BattleInView()) return;
   if (const Handle<Camera> camera = EffectSpawner::gameCamera()) {
     GoldEffect()->Spawn(camera->WorldToScreenPoint(killed.Position()), 1);
   }
