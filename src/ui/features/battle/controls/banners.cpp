@@ -23,7 +23,10 @@
 #include "shell/notify_mgr.h"
 #include "shell/time_watcher.h"
 #include "shell/while_alive.h"
+#include "ui/events.h"
 #include "ui/features/battle/battle_support.h"
+#include "ui/framework/panel_catalogue.h"
+#include "ui/framework/ui_notify_mgr.h"
 #include "ui/widgets/ui_anim_player.h"
 
 namespace tavu {
@@ -70,6 +73,7 @@ void StageFlagNew::OnCreated() {
 
 void StageFlagNew::OnStarted() {
   NotifyMgr::AddListener(Events::GameStageShowBegin, this, &StageFlagNew::ShowStageBegin);
+  UINotifyMgr::Register(this, &StageFlagNew::GiveWay, Events::UILoadUIPanel);
 }
 
 float StageFlagNew::DurationFor(GameModeType typ) const {
@@ -115,6 +119,15 @@ void StageFlagNew::Slide(const Ref<AnimationClip>& clip, std::string_view sound)
 void StageFlagNew::SlideOut() {
   Slide(conAnimOut, "event:/ui/show_level_end");
   After(hideTimeW_, animOutTime, &StageFlagNew::Hide);
+}
+
+/// A dialog that opens while the name shows (the maze's offer after a new floor) would stand over it for its last
+/// moment: the name gives way at once.
+void StageFlagNew::GiveWay(UIPanelType opened) {
+  if (!container || !container->ActiveSelf() || !UICatalogue::CheckPanelIsDialog(opened)) return;
+  TimeWatcher::Instance().RemoveWatcher(showTimeW_);
+  TimeWatcher::Instance().RemoveWatcher(hideTimeW_);
+  SetShown(container, false);
 }
 
 void StageFlagNew::Hide() {

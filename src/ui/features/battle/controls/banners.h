@@ -10,6 +10,7 @@ namespace tavu {
 class Animator;
 struct AnimationClip;
 enum class GameModeType;
+enum class UIPanelType;
 
 namespace gui {
 class Image;
@@ -43,6 +44,7 @@ class StageFlagNew final : public Component {
   void Slide(const Ref<AnimationClip>& clip, std::string_view sound);
   void SlideOut();
   void Hide();
+  void GiveWay(UIPanelType opened);
 
   float flagDuration_ = 2;
   std::string showTimeW_, hideTimeW_;
