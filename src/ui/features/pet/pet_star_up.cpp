@@ -25,6 +25,8 @@ namespace tavu::UIFeaturePet {
 namespace {
 
 constexpr MessageId kPiecesShort{4361};
+// The daily limit of free recoveries is read through its condition.
+constexpr int ENUM_DAILY_LIMIT_DAILY_MAZE_UNIT_RECOVER = ENUM_CONDITION_DAILY_MAZE_UNIT_RECOVER;
 
 bool FirstStarUpPlaying() {
   const Handle<Module_Guide> guide = Module_Guide::Instance();
@@ -86,7 +88,7 @@ void PetToRecover(int PetId) {
   const auto answer = [PetId](UIEnum_CheckDlgBtnType button) {
     if (button == UIEnum_CheckDlgBtnType::Confirm) Protocol_character::RobUnitRecover(PetId);
   };
-  if (const int free = UIFeatureSysCost::GetLeftCanUseTime(ENUM_CONDITION_DAILY_MAZE_UNIT_RECOVER); free >= 1) {
+  if (const int free = UIFeatureSysCost::GetLeftCanUseTime(ENUM_DAILY_LIMIT_DAILY_MAZE_UNIT_RECOVER); free >= 1) {
     UIHub::LoadCheckDialog_Notify(Replace(DataParserHelper::getMessage(kFreeLeft), "%num%", ToText(free)), buttons,
                                   answer);
     return;
