@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "data/data_storage.h"
@@ -12,6 +13,7 @@
 #include "tests/support/game/modes.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/events.h"
+#include "ui/framework/cell_park.h"
 #include "ui/framework/ui_holder.h"
 #include "ui/framework/ui_hub.h"
 
@@ -53,6 +55,44 @@ class MazeMapTest : public ModeTest {
     return *cells.at((3 - row) * 3 + column);
   }
 };
+
+// A map opened again refills the cells that the last one left, and they look as new ones given the same rooms.
+TEST_F(MazeMapTest, ACellOfAClosedMapComesBackLookingAsANewOne) {
+  const auto looks = [] {
+    std::vector<std::vector<std::string>> cells;
+    for (const Handle<UIHolder>& cell : UIHub::GetHolders(UIPanelType::ItemMazeRoom)) {
+      cells.push_back(LooksOf(cell->Object()));
+    }
+    return cells;
+  };
+  const auto reopen = [] {
+    UIHub::CloseUI(UIPanelType::Map_PlunderMain);
+    StepFrames(3);
+    OpenPanel(UIPanelType::Map_PlunderMain);
+    return StepUntil([] { return UIHub::GetHolders(UIPanelType::ItemMazeRoom).size() == 12; }, 5);
+  };
+  const std::vector<std::vector<std::string>> before = looks();
+  UIHub::CloseUI(UIPanelType::Map_PlunderMain);
+  StepFrames(3);
+  EXPECT_EQ(CellPark::Count(), 12);
+  // The hero moves on while the map is closed: its ring is on another cell.
+  ASSERT_TRUE(GoTo(kCamp));
+  OpenPanel(UIPanelType::Map_PlunderMain);
+  ASSERT_TRUE(StepUntil([] { return UIHub::GetHolders(UIPanelType::ItemMazeRoom).size() == 12; }, 5));
+  EXPECT_EQ(CellPark::Count(), 0);
+  const std::vector<std::vector<std::string>> refilled = looks();
+  EXPECT_NE(refilled, before);
+
+  ASSERT_TRUE(reopen());
+  EXPECT_EQ(looks(), refilled);
+  UIHub::CloseUI(UIPanelType::Map_PlunderMain);
+  StepFrames(3);
+  CellPark::Clear();
+  StepFrames(1);
+  OpenPanel(UIPanelType::Map_PlunderMain);
+  ASSERT_TRUE(StepUntil([] { return UIHub::GetHolders(UIPanelType::ItemMazeRoom).size() == 12; }, 5));
+  EXPECT_EQ(looks(), refilled) << "new cells";
+}
 
 TEST_F(MazeMapTest, ATapWalksToAnOpenedRoomAndClosingTheMapEntersIt) {
   // A closed room is refused on the spot, and sends nothing.

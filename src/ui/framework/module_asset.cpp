@@ -14,6 +14,7 @@
 #include "shell/deployment.h"
 #include "shell/logs.h"
 #include "shell/scene_pool.h"
+#include "ui/framework/cell_park.h"
 #include "ui/framework/ui_holder.h"
 #include "ui/framework/ui_hooks.h"
 
@@ -75,7 +76,9 @@ Handle<SceneObject> LoadTemplate(std::string_view name, Handle<SceneObject> pare
     UIHooks::Get().onMissingContent.Raise(fmt::format("there is no template '{}'", name));
     return {};
   }
-  return UICatalogue::IsPanelUsePool(name) ? TakeFromPool(original, parent) : Instantiate(original, parent);
+  if (UICatalogue::IsPanelUsePool(name)) return TakeFromPool(original, parent);
+  const Handle<SceneObject> parked = CellPark::Take(*original, parent);
+  return parked ? parked : Instantiate(original, parent);
 }
 
 Handle<SceneObject> LoadModel(std::string_view name) {

@@ -37,6 +37,10 @@ class UIBinder : public UIUpdater, public Tracked, public std::enable_shared_fro
   virtual void OnBtnClose() {}
   virtual void OnUnbindEvents() {}
   virtual void OnEnd() {}
+  /// A list cell whose every value sets all that it and the views inside it show, and whose `OnEnd` (and theirs)
+  /// puts back the fields that a fill doesn't set: a closing list then parks it for the next list of its template
+  /// (`CellPark`), keeping its view-model and the views inside it.
+  virtual bool RefillsWholly() const { return false; }
 
   /// Closes its own panel.
   void Close() const;

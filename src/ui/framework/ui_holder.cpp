@@ -6,10 +6,12 @@
 #include "engine/platform/platform.h"
 #include "shell/scene_pool.h"
 #include "ui/events.h"
+#include "ui/framework/cell_park.h"
 #include "ui/framework/ui_action_base.h"
 #include "ui/framework/ui_handler.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_linker.h"
+#include "ui/framework/ui_notify_mgr.h"
 #include "ui/framework/widget_interfaces.h"
 
 namespace tavu {
@@ -58,6 +60,8 @@ void UIHolder::OnStarted() {
 }
 
 void UIHolder::Update() {
+  // A parked cell that has been refilled starts as a new one would, before its first update.
+  if (!hasStarted_ && awaked_ && animType_ != UIStateType::Close) Start();
   FinishStalledAnim();
   if (const Ref<UIBinder> binder = binder_; binder && animType_ != UIStateType::Close) binder->OnUpdate();
 }
@@ -84,6 +88,19 @@ void UIHolder::Init() {
   Awake();
   OnEnabled();
   Start();
+}
+
+void UIHolder::Resume() {
+  const auto wake = [](UIHolder& view) {
+    view.isLogicShow = true;
+    view.animType_ = UIStateType::None;
+    view.hasStarted_ = false;
+    view.Awake();
+  };
+  wake(*this);
+  for (const Handle<UIHolder>& view : std::exchange(parkedInner_, {})) {
+    if (view) wake(*view);
+  }
 }
 
 void UIHolder::InitTables() {
@@ -171,13 +188,48 @@ bool UIHolder::IsPlayingAnim() const {
 void UIHolder::EndBinder() {
   const Ref<UIBinder> binder = binder_;
   if (!binder) return;
+  parking_ = !UseObjectPool() && CellPark::Accepts(*this);
   Guarded("closing " + EnumName(typeID), [&] {
     binder->OnUnbindEvents();
-    if (!UseObjectPool()) binder->OnEndBinder();
+    if (parking_) {
+      // The views inside stay with the cell: their ids in its view-model hold for its next value.
+      SuspendInner();
+      binder->OnEnd();
+    } else if (!UseObjectPool()) {
+      binder->OnEndBinder();
+    }
   });
   if (UseObjectPool()) return;
   binder->ExpireHandles();
-  endedBinder_ = std::exchange(binder_, {});
+  if (!parking_) endedBinder_ = std::exchange(binder_, {});
+}
+
+void UIHolder::SuspendInner() {
+  GetComponentsInChildren(parkedInner_, Inactive::Include);
+  std::erase_if(parkedInner_, [this](const Handle<UIHolder>& view) { return view.Get() == this; });
+  for (const Handle<UIHolder>& view : parkedInner_) view->Suspend();
+  // One that was closing has ended.
+  std::erase_if(parkedInner_, [](const Handle<UIHolder>& view) { return !view || view->Object().IsBeingDestroyed(); });
+}
+
+void UIHolder::Suspend() {
+  // One that was closing already ends as it would have.
+  if (animType_ == UIStateType::Close) return CompleteAnim();
+  if (!awaked_) return;
+  if (UIHub::GetHolder(insID)) {
+    UILinker::RemoveHolderDictElement(insID);
+    UINotifyMgr::Broadcast(Events::UIUnloadUIPanel4MainTown, insID);
+  }
+  if (const Ref<UIBinder> binder = binder_) {
+    Guarded("closing " + EnumName(typeID), [&] {
+      binder->OnUnbindEvents();
+      binder->OnEnd();
+    });
+    binder->ExpireHandles();
+  }
+  awaked_ = hasStarted_ = false;
+  animType_ = UIStateType::None;
+  NotifyMgr::Broadcast(Events::UIUnloadUIPanel, insID);
 }
 
 void UIHolder::CloseDialogBg() {
@@ -190,6 +242,7 @@ void UIHolder::OnEnd() {
     ScenePool::ReturnObjectToPool(&Object());
     return;
   }
+  if (std::exchange(parking_, false) && CellPark::Park(*this)) return;
   DestroyWebView();
   Object().Destroy();
 }

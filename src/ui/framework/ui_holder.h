@@ -70,6 +70,8 @@ class UIHolder : public Component {
 
   /// Wakes and starts a view that comes from a pool.
   void Init();
+  /// Wakes a parked cell and the views inside it as new ones wake; each starts before its next update.
+  void Resume();
   /// Shows it and plays `Open`.
   void OnOpen();
   /// Ends the view-model, plays `Close` and closes the background. Close panels through the hub.
@@ -165,6 +167,9 @@ class UIHolder : public Component {
   /// A pause, or another state played in its place, would leave an opening or closing unfinished for good.
   void FinishStalledAnim();
   void EndBinder();
+  /// Ends the views inside a cell that is being parked as a close would, but leaves them where they are.
+  void SuspendInner();
+  void Suspend();
   void CloseDialogBg();
   void OnEnd();
   /// `GetObj` for a setter: play tests hear of an absent slot.
@@ -190,6 +195,10 @@ class UIHolder : public Component {
   UIStateType animType_ = UIStateType::None;
   bool awaked_ = false;
   bool hasStarted_ = false;
+  /// It is closing into the cell park.
+  bool parking_ = false;
+  /// The views inside a parked cell, outer ones first.
+  std::vector<Handle<UIHolder>> parkedInner_;
   Handle<SceneObject> webViewObject_;
   std::map<int, Handle<IModelCamera>> mCamDict_;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/events.h"
 #include "ui/events.h"
+#include "ui/framework/cell_park.h"
 #include "ui/framework/dialog_background.h"
 #include "ui/framework/module_asset.h"
 #include "ui/framework/ui_asset.h"
@@ -140,6 +141,7 @@ void Clear() {
     holder->OnClose();
     UILinker::RemoveHolderDictElement(holder->insID);
   }
+  CellPark::Clear();
 }
 
 void ClearSceneAll() {

@@ -4,6 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/gui/image.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
 #include "game/game.h"
 #include "shell/shell.h"
 #include "tests/support/engine/frames.h"
@@ -30,6 +33,37 @@ UIHolder& OpenPanel(UIPanelType type, std::string_view prefabName) {
 
 std::string TextOf(const UIHolder& view, int slot) {
   return Replace(view.GetObj(slot)->GetComponent<gui::Text>()->PlainText(), "\u00a0", " ");
+}
+
+namespace {
+
+void AddLooks(const SceneObject& object, const std::string& path, std::vector<std::string>& looks) {
+  if (!object.ActiveSelf()) return;
+  std::string line = path;
+  if (const auto rect = object.GetComponent<gui::RectTransform>()) {
+    line += fmt::format(" at {} {} size {} {}", rect->AnchoredPosition().x, rect->AnchoredPosition().y, rect->Width(),
+                        rect->Height());
+  }
+  if (const auto text = object.GetComponent<gui::Text>()) line += " text '" + text->GetText() + "'";
+  if (const auto image = object.GetComponent<gui::Image>()) {
+    line += " sprite " + (image->ShownSprite() ? image->ShownSprite()->name : std::string("none"));
+  }
+  if (const auto graphic = object.GetComponent<gui::Graphic>()) {
+    const Color color = graphic->GetColor();
+    line += fmt::format(" colour {} {} {} {}", color.r, color.g, color.b, color.a);
+  }
+  looks.push_back(std::move(line));
+  for (const Handle<SceneObject>& child : object.Children()) {
+    if (child) AddLooks(*child, path + "/" + child->Name(), looks);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> LooksOf(const SceneObject& root) {
+  std::vector<std::string> looks;
+  AddLooks(root, root.Name(), looks);
+  return looks;
 }
 
 void Click(UIHolder& view, int eventID) { view.CallEvent(eventID, {.kind = Btn_EvtTyp::NormalClick}); }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_handler.h"
@@ -17,6 +18,9 @@ void StartUi();
 UIHolder& OpenPanel(UIPanelType type, std::string_view prefabName = {});
 /// What a slot's text reads, without tags.
 std::string TextOf(const UIHolder& view, int slot);
+/// What a player sees of an object and those under it, a line for each shown one: its place, size, text, picture
+/// and colour.
+std::vector<std::string> LooksOf(const SceneObject& root);
 /// Raises an event as a click on the view's button would.
 void Click(UIHolder& view, int eventID);
 

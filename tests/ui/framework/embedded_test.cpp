@@ -1,8 +1,11 @@
+#include <numeric>
+
 #include "engine/gui/template.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/engine/temp_data_folder.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/framework/cell_park.h"
 #include "ui/framework/module_asset.h"
 #include "ui/framework/ui_linker.h"
 #include "ui/widgets/lists/ui_list.h"
@@ -80,6 +83,126 @@ TEST(EmbeddedPanels, APooledItemComesBackFromItsListAsAPanelOfItsOwn) {
   EXPECT_EQ(paper->curIdxInList(), kNoId);
   EXPECT_EQ(paper->hostHolderInsID(), kNoId);
   EXPECT_EQ(UIHub::GetHolderToppest(), UIPanelType::ItemSuitPaper);
+}
+
+/// A cell that shows its number and, in a son item, the number's double; each value sets all that it shows.
+class Shelved : public ItemBinder<int> {
+ public:
+  void Refresh() override {
+    onUpdateTxt(1, data);
+    onUpdateSonItem(2, data * 2);
+    ++fills;
+  }
+  bool RefillsWholly() const override { return refills; }
+  void OnEnd() override { ++ends; }
+
+  static inline bool refills = true;
+  int fills = 0, ends = 0;
+};
+
+class Doubled : public ItemBinder<int> {
+  void Refresh() override { onUpdateTxt(1, data); }
+};
+
+class CellParkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartUi();
+    gui::AddLibrary(R"(<Library>
+        <Template name="Shelf"><Box panel="Test"><List slot="1" item="ItemTestTask" h="600"/></Box></Template>
+        <Template name="UI_ItemTestTask_mj"><Box panel="ItemTestTask" size="80 40">
+          <Text slot="1"/><SonItem slot="2" item="ItemSeekAttrAndMatchIcon" size="40"/></Box></Template>
+        <Template name="UI_ItemSeekAttrAndMatchIcon_mj"><Box panel="ItemSeekAttrAndMatchIcon" size="40"><Text slot="1"/></Box></Template>
+      </Library>)");
+    standIns_.Put(UIPanelType::Test);
+    standIns_.Put<Shelved>(UIPanelType::ItemTestTask);
+    standIns_.Put<Doubled>(UIPanelType::ItemSeekAttrAndMatchIcon);
+    Shelved::refills = true;
+  }
+  void TearDown() override { CellPark::Clear(); }
+
+  /// Opens the shelf over those numbers, built at once, and gives its cells' views.
+  std::vector<Handle<UIHolder>> Open(const std::vector<int>& numbers) {
+    shelf_ = OpenPanel(UIPanelType::Test, "Shelf").GetBinder();
+    shelf_->GetComponent<UIList>(1)->delayInitial = false;
+    std::vector<Handle<UIHolder>> cells;
+    for (const int id : shelf_->onUpdateLst(1, numbers)) cells.push_back(UIHub::GetHolder(id));
+    return cells;
+  }
+  void Close() {
+    shelf_->Close();
+    StepSeconds(1);
+  }
+  static Handle<UIHolder> SonOf(const UIHolder& cell) {
+    const Ref<UIBinder>& binder = cell.GetBinder();
+    return binder && !binder->sonItems.empty() ? UIHub::GetHolder(binder->sonItems.front()) : nullptr;
+  }
+
+  StandInPanels standIns_;
+  Ref<UIBinder> shelf_;
+};
+
+TEST_F(CellParkTest, AClosingListsCellsAreRefilledByTheNextListAsNewOnesWithTheirSonItems) {
+  const std::vector<Handle<UIHolder>> first = Open({1, 2, 3});
+  ASSERT_EQ(first.size(), 3u);
+  const Handle<UIHolder> son = SonOf(*first[0]);
+  ASSERT_TRUE(son);
+  const int cellId = first[0]->insID, sonId = son->insID;
+  Close();
+  EXPECT_EQ(CellPark::Count(), 3);
+  // Kept, but no longer a live view, nor are the views inside it.
+  ASSERT_TRUE(first[0] && son);
+  EXPECT_FALSE(UIHub::GetHolder(cellId));
+  EXPECT_FALSE(UIHub::GetHolder(sonId));
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::ItemTestTask));
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::ItemSeekAttrAndMatchIcon));
+  EXPECT_FALSE(first[0]->Object().ActiveInHierarchy());
+  EXPECT_EQ(first[0]->GetBinder<Shelved>()->ends, 1);
+
+  const std::vector<Handle<UIHolder>> second = Open({7, 8});
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(CellPark::Count(), 1);
+  for (int index = 0; index < 2; ++index) {
+    const UIHolder& cell = *second[index];
+    EXPECT_EQ(std::ranges::count(first, second[index]), 1) << "a kept cell, not a new one";
+    EXPECT_EQ(cell.curIdxInList, index);
+    EXPECT_EQ(cell.parentHolderInsID, shelf_->insID);
+    EXPECT_TRUE(cell.Object().ActiveInHierarchy());
+    EXPECT_EQ(cell.rectTransform().Size(), Vec2(80, 40));
+    EXPECT_EQ(TextOf(cell, 1), ToText(7 + index));
+    const Handle<UIHolder> inner = SonOf(cell);
+    ASSERT_TRUE(inner);
+    EXPECT_TRUE(UIHub::GetHolder(inner->insID));
+    EXPECT_EQ(cell.GetBinder()->sonItems.size(), 1u) << "the son item kept, not loaded again";
+    EXPECT_EQ(TextOf(*inner, 1), ToText(2 * (7 + index)));
+  }
+  EXPECT_EQ(UIHub::GetHolders(UIPanelType::ItemSeekAttrAndMatchIcon).size(), 2u);
+  Close();
+  EXPECT_EQ(CellPark::Count(), 3);
+}
+
+TEST_F(CellParkTest, OnlyRefillableCellsOfAClosingListAreKeptAndNoMoreThanTheBound) {
+  Shelved::refills = false;
+  Open({1, 2});
+  Close();
+  EXPECT_EQ(CellPark::Count(), 0);
+
+  Shelved::refills = true;
+  // A cell closed while its list lives would stay in the list's cache.
+  const std::vector<Handle<UIHolder>> cells = Open({1, 2});
+  UIHub::CloseUI(cells[0]->insID);
+  StepSeconds(1);
+  EXPECT_EQ(CellPark::Count(), 0);
+  Close();
+  EXPECT_EQ(CellPark::Count(), 1);
+
+  std::vector<int> many(CellPark::kMostOfATemplate + 5);
+  std::iota(many.begin(), many.end(), 1);
+  Open(many);
+  Close();
+  EXPECT_EQ(CellPark::Count(), CellPark::kMostOfATemplate);
+  UIHub::Clear();
+  EXPECT_EQ(CellPark::Count(), 0);
 }
 
 TEST(AnyValue, ReadsBackWithACheck) {

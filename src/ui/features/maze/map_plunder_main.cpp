@@ -105,6 +105,13 @@ class UIBinderItemMazeRoom final : public ItemBinder<int> {
 
   int GetRoomIndex() const { return data; }
   void Refresh() override { initRoom(); }
+  /// `initRoom` hides every mark before it shows the room's own.
+  bool RefillsWholly() const override { return true; }
+  void OnEnd() override {
+    ways_.clear();
+    OverTimeFlag = false;
+    EnterRoonReCord = {0, 0};
+  }
 
   void initRoom() {
     for (const Slot slot : {Img_Icon, Img_Statusbg, Img_star1, Img_star2, Img_star3, Img_Failed, Txt_MonsterDifficulty,

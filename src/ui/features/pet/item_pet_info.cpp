@@ -1,4 +1,6 @@
 // ItemPetInfo: one pet, by its kind's id, as the pet panels show it; a preview of its pieces for a kind not owned.
+#include <algorithm>
+
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
@@ -65,6 +67,7 @@ constexpr std::pair<int, MessageId> kCaptions[] = {
     {13, Messages::kChange},       {23, Messages::kStarUp}, {57, MessageId{4083}},  {58, Messages::kCombine},
     {12, MessageId{4079}},         {63, MessageId{4077}},   {72, MessageId{10437}}, {73, Messages::kLevelUp},
     {74, Messages::kHighestLevel}, {121, MessageId{4081}}};
+constexpr int kMenu = 26;
 constexpr int kMenuPages[] = {30, 35, 41, 125};
 constexpr int kMenuNames[] = {10425, 10426, 10427, 10817};
 
@@ -205,25 +208,31 @@ class UIBinderItemPetInfo final : public UIBinder {
     petId_ = param.As<int>();
     hasUpStar_ = GetObj(Btn_UpStar) != nullptr;
     hasWakeUp_ = GetObj(Btn_WakeUp) != nullptr;
-    for (const auto& [slot, message] : kTexts) onUpdateTxt(slot, message);
-    for (const auto& [slot, message] : kCaptions) onUpdateName(slot, message);
-    std::vector<std::string> menu;
-    for (const int message : kMenuNames) menu.push_back(DataParserHelper::getMessage(message));
-    onUpdateGroupNames(26, menu);
-    if (const Ref<pet_setting>& setting = PrototypeStorage::Instance().s_pet_setting) {
-      onUpdateTxt(Txt_Special2Hint, SpecialHint(setting->pet_unlock_special_2));
-      onUpdateTxt(Txt_Special3Hint, SpecialHint(setting->pet_unlock_special_3));
+    // Most templates show a few of these: the others' texts are not even looked up.
+    for (const auto& [slot, message] : kTexts) {
+      if (GetObj(slot)) onUpdateTxt(slot, message);
     }
+    for (const auto& [slot, message] : kCaptions) {
+      if (GetObj(slot)) onUpdateName(slot, message);
+    }
+    if (GetObj(kMenu)) {
+      std::vector<std::string> menu;
+      for (const int message : kMenuNames) menu.push_back(DataParserHelper::getMessage(message));
+      onUpdateGroupNames(kMenu, menu);
+    }
+    const Ref<pet_setting>& setting = PrototypeStorage::Instance().s_pet_setting;
+    if (setting && GetObj(Txt_Special2Hint)) onUpdateTxt(Txt_Special2Hint, SpecialHint(setting->pet_unlock_special_2));
+    if (setting && GetObj(Txt_Special3Hint)) onUpdateTxt(Txt_Special3Hint, SpecialHint(setting->pet_unlock_special_3));
     for (const int slot : {46, 61, 62, 69, 90}) onUpdateState(slot, UIStateType::Hide);
     if (const Ref<pet_info> own = Pet::GetOwnPet(petId_)) lastExp_ = own->exp;
     UpdatePetInfo();
     fightSkillKey_ = "101_" + ToText(petId_);
     specialKey_ = "109_" + ToText(petId_);
     combineKey_ = "13_" + ToText(petId_);
-    Dots().Add(fightSkillKey_, insID, Img_FightSkillNew, false);
-    Dots().Add(specialKey_, insID, Img_SpecialNew, false);
-    Dots().Add(specialKey_, insID, Img_SpecialNew2, false);
-    Dots().Add(combineKey_, insID, Img_CombineNew, false);
+    Mark(fightSkillKey_, Img_FightSkillNew);
+    Mark(specialKey_, Img_SpecialNew);
+    Mark(specialKey_, Img_SpecialNew2);
+    Mark(combineKey_, Img_CombineNew);
   }
 
   void UpdatePetInfo() {
@@ -241,10 +250,10 @@ class UIBinderItemPetInfo final : public UIBinder {
     onUpdateState_ShowOrHide(Img_Orange1, config->rare == kOrange);
     onUpdateState_ShowOrHide(Img_Orange2, config->rare == kOrange);
     onUpdateImg(Img_Icon, config->icon);
-    onUpdateTxt(Txt_Race, Pet::GetPetRace(config->race));
+    if (GetObj(Txt_Race)) onUpdateTxt(Txt_Race, Pet::GetPetRace(config->race));
     onUpdateTxt(Txt_Name, config->name);
     onUpdateTxt(Txt_Name2, config->name);
-    onUpdateTxt(Txt_ColoredName, Pet::GetPetNameWithColor(config->name, config->rare));
+    if (GetObj(Txt_ColoredName)) onUpdateTxt(Txt_ColoredName, Pet::GetPetNameWithColor(config->name, config->rare));
 
     if (const Ref<pet_info> info = Pet::GetOwnPet(config->id)) {
       ShowOwned(*config, *info);
@@ -253,7 +262,7 @@ class UIBinderItemPetInfo final : public UIBinder {
     }
     const Ref<pet_self_attrib_config> self = Pet::GetPetSelfAttribConfigByModeId(config->model_id);
     if (self) {
-      onUpdateTxt(Txt_SelfAttr, self->name + "(" + Pet::GetPetRace(config->race) + ")");
+      if (GetObj(Txt_SelfAttr)) onUpdateTxt(Txt_SelfAttr, self->name + "(" + Pet::GetPetRace(config->race) + ")");
       onUpdateImg(Img_SelfAttr, self->icon);
     }
     ShowStats(*config, self);
@@ -318,6 +327,7 @@ class UIBinderItemPetInfo final : public UIBinder {
 
   /// A pet that fought a raid today rests until recovered.
   void UpdatePetSleepStatus() {
+    if (!GetObj(Btn_Recover) && !GetObj(Con_Rested) && !GetObj(Txt_FreeRecoveries)) return;
     const bool rested = UIFeaturePlunder::CheckUnitHaveBattledByunitId(petId_);
     onUpdateState_ShowOrHide(Btn_Recover, rested);
     onUpdateState_ShowOrHide(Con_Rested, rested);
@@ -425,16 +435,87 @@ class UIBinderItemPetInfo final : public UIBinder {
         Protocol_character::TipsRead(kAwakenTip, ToText(petId_) + "_" + ToText(info->awaken + 1));
       }
     }
-    Dots().Remove(combineKey_, insID, Img_CombineNew, false);
-    Dots().Remove(upStarKey_, insID, Img_UpStarNew, false);
-    Dots().Remove(specialKey_, insID, Img_SpecialNew, false);
-    Dots().Remove(specialKey_, insID, Img_SpecialNew2, false);
-    Dots().Remove(fightSkillKey_, insID, Img_FightSkillNew, false);
-    Dots().Remove(wakeUpKey_, insID, Img_WakeUpNew, false);
+    Unmark(combineKey_, Img_CombineNew);
+    Unmark(upStarKey_, Img_UpStarNew);
+    Unmark(specialKey_, Img_SpecialNew);
+    Unmark(specialKey_, Img_SpecialNew2);
+    Unmark(fightSkillKey_, Img_FightSkillNew);
+    Unmark(wakeUpKey_, Img_WakeUpNew);
+    // A card parked with its cell starts again as a new one.
+    combineKey_.clear();
+    upStarKey_.clear();
+    specialKey_.clear();
+    fightSkillKey_.clear();
+    wakeUpKey_.clear();
+    tabindex_ = 1;
+    lastLevel_ = lastExp_ = 0;
+    battleProps_.clear();
+    basicLst_.clear();
   }
 
  private:
   static UIFeatureNew& Dots() { return UIFeatureNew::Instance(); }
+  /// Red dots, on the slots that the template has.
+  void Mark(const std::string& key, int slot) {
+    if (GetObj(slot)) Dots().Add(key, insID, slot, false);
+  }
+  void Unmark(const std::string& key, int slot) {
+    if (GetObj(slot)) Dots().Remove(key, insID, slot, false);
+  }
+
+  /// What the star-up and the awakening set, and the specials.
+  static constexpr int kStarUpSlots[] = {Con_StarUp,
+                                         Prog_Stars,
+                                         Txt_TopStar,
+                                         Con_WakeUpEntry,
+                                         Img_AwakenStar,
+                                         Con_WakeUpLocked,
+                                         Con_Awakened,
+                                         Con_Awaken,
+                                         Txt_OwnPieces,
+                                         Txt_UniversalPieces,
+                                         Img_UniversalPiece,
+                                         Txt_BigStarNeed,
+                                         Img_PieceFrame,
+                                         Img_PieceIcon,
+                                         Img_PieceOverlay,
+                                         Txt_Pieces_StarUp,
+                                         Btn_UpStar,
+                                         Img_Gold,
+                                         Txt_Gold,
+                                         Txt_NotAwakened,
+                                         Lst_CurrentSelf,
+                                         Lst_CurrentOwner,
+                                         Prog_Awaken,
+                                         Con_AwakenTop,
+                                         Txt_NextAwaken,
+                                         Txt_NextAwaken2,
+                                         Con_FullyAwakened,
+                                         Txt_FullyAwakened,
+                                         Lst_NextSelf,
+                                         Lst_NextOwner,
+                                         Img_AwakenPieceIcon,
+                                         Img_AwakenPieceOverlay,
+                                         Txt_AwakenPieces,
+                                         Img_AwakenUniversalIcon,
+                                         Img_AwakenUniversalOverlay,
+                                         Txt_AwakenUniversal,
+                                         Txt_AwakenPieceCount,
+                                         Img_AwakenGold,
+                                         Txt_AwakenGold,
+                                         Img_OtherIcon,
+                                         Img_OtherOverlay,
+                                         Txt_OtherNeed,
+                                         Txt_OtherHeld,
+                                         Txt_OtherCount,
+                                         Btn_WakeUp};
+  static constexpr int kSpecialSlots[] = {Con_Special2, Con_Special3, Con_OneSpecial, Lst_Specials};
+  static constexpr int kExpSlots[] = {Prog_Exp, Txt_Exp, Txt_LevelNote, Con_MaxLevel};
+
+  template <std::size_t N>
+  bool ShowsAny(const int (&slots)[N]) const {
+    return std::ranges::any_of(slots, [this](int slot) { return GetObj(slot) != nullptr; });
+  }
 
   std::vector<std::pair<std::string, std::string>> battleProps_;
   std::vector<Pet::PetBasicAttrResult> basicLst_;
@@ -510,38 +591,50 @@ class UIBinderItemPetInfo final : public UIBinder {
   }
 
   void ShowOwned(const pet_config& config, const pet_info& info) {
-    if (!wakeUpKey_.empty()) Dots().Remove(wakeUpKey_, insID, Img_WakeUpNew, false);
+    if (!wakeUpKey_.empty()) Unmark(wakeUpKey_, Img_WakeUpNew);
     wakeUpKey_ = "16_" + ToText(info.pet_id) + "_" + ToText(info.awaken + 1);
-    Dots().Add(wakeUpKey_, insID, Img_WakeUpNew, false);
-    Dots().Remove("14_" + ToText(info.pet_id) + "_" + ToText(info.star), insID, Img_UpStarNew, false);
+    Mark(wakeUpKey_, Img_WakeUpNew);
+    Unmark("14_" + ToText(info.pet_id) + "_" + ToText(info.star), Img_UpStarNew);
     upStarKey_ = "14_" + ToText(info.pet_id) + "_" + ToText(info.star + 1);
-    Dots().Add(upStarKey_, insID, Img_UpStarNew, false);
+    Mark(upStarKey_, Img_UpStarNew);
     UpdatePetSleepStatus();
 
     const int slot = info.slot;
-    onUpdateTxt(Txt_SlotStatus, slot == 3                                          ? Messages::kFighting
-                                : slot == 1 || slot == 2 || slot == 4 || slot == 5 ? Messages::kCarried
-                                                                                   : Messages::kNotInSlot);
-    ShowSpecials(config, info.battle_special_level);
+    if (GetObj(Txt_SlotStatus)) {
+      onUpdateTxt(Txt_SlotStatus, slot == 3                                          ? Messages::kFighting
+                                  : slot == 1 || slot == 2 || slot == 4 || slot == 5 ? Messages::kCarried
+                                                                                     : Messages::kNotInSlot);
+    }
+    if (ShowsAny(kSpecialSlots)) ShowSpecials(config, info.battle_special_level);
     onUpdateImg(Img_Star, UIFeatureCommon::GetStarIcon(info.big_star));
     ShowLevel(info);
-    ShowStarUp(config, info);
+    if (ShowsAny(kStarUpSlots)) {
+      ShowStarUp(config, info);
+    } else if (const Ref<pet_star_upgrade_config> next = Pet::GetPetUpStarUpgradeConfig(info.star + 1);
+               next && GuideStepPlaying(kFirstStarUpStep)) {
+      // The guide hears of the next star's gold whether or not the card shows it.
+      UINotifyMgr::Broadcast(Events::UpdateGoldCountByGuide, next->gold);
+    }
     if (GetObj(Lst_FightSkillSlots)) onUpdateLst(Lst_FightSkillSlots, Pet::GetPetFightSkillResult(petId_));
     if (GetObj(Lst_Potential)) onUpdateLst(Lst_Potential, Pet::GetPetPotentialResult(petId_));
     if (const Ref<pet_special_config> special =
-            Pet::GetPetFightSpecialByPetIdAndSpecialLevel(petId_, info.battle_special_level)) {
+            GetObj(Son_FightSpecial) ? Pet::GetPetFightSpecialByPetIdAndSpecialLevel(petId_, info.battle_special_level)
+                                     : nullptr) {
       onUpdateSonItem(Son_FightSpecial, special);
     }
-    const bool higher = Pet::GetPetFightSpecialByPetIdAndSpecialLevel(petId_, info.battle_special_level + 1) != nullptr;
-    onUpdateState_ShowOrHide(Con_SpecialLevelUp, higher);
-    onUpdateState_ShowOrHide(Con_SpecialAtTop, !higher);
-    ShowFightAttr(info.level, info.star, info.rare);
+    if (GetObj(Con_SpecialLevelUp) || GetObj(Con_SpecialAtTop)) {
+      const bool higher =
+          Pet::GetPetFightSpecialByPetIdAndSpecialLevel(petId_, info.battle_special_level + 1) != nullptr;
+      onUpdateState_ShowOrHide(Con_SpecialLevelUp, higher);
+      onUpdateState_ShowOrHide(Con_SpecialAtTop, !higher);
+    }
+    if (GetObj(Txt_FightAttr)) ShowFightAttr(info.level, info.star, info.rare);
     if (GetObj(Lst_SeekAttrSlot)) onUpdateLst(Lst_SeekAttrSlot, Pet::GetPetSeekAttrResult(petId_));
     if (GetObj(Lst_SeekSkillSlot)) onUpdateLst(Lst_SeekSkillSlot, Pet::GetPetSeekSkillResult(petId_));
     if (GetObj(Lst_SeekAttr)) onUpdateLst(Lst_SeekAttr, Pet::GetPetAdventureAttrs(info));
     if (GetObj(Lst_SeekSkill)) onUpdateLst(Lst_SeekSkill, Pet::GetPetAdventureSkills(info));
     if (GetObj(Lst_UnlockedFightSkills)) onUpdateLst(Lst_UnlockedFightSkills, Pet::GetPetUnLockedFightSkill(petId_));
-    onUpdateGroupIdx(26, tabindex_);
+    onUpdateGroupIdx(kMenu, tabindex_);
   }
 
   void ShowStarUp(const pet_config& config, const pet_info& info) {
@@ -729,9 +822,9 @@ class UIBinderItemPetInfo final : public UIBinder {
   }
 
   void ShowLevel(const pet_info& info) {
-    const int maxLevel = Pet::GetPetMaxLevel();
     int level = info.level;
     if (TD::val.Contains(PetKeys::kFeedExp)) {
+      const int maxLevel = Pet::GetPetMaxLevel();
       const auto [newLevel, rest] = Pet::CheckPetUpToLevelByFeedFood(info.pet_id, TD::val.Get(PetKeys::kFeedExp));
       ReplayExpCue();
       level = newLevel;
@@ -754,7 +847,9 @@ class UIBinderItemPetInfo final : public UIBinder {
         ShowAtMax();
       }
     } else {
-      if (level < maxLevel) {
+      if (!ShowsAny(kExpSlots)) {
+        // Nothing here to show the experience with.
+      } else if (level < Pet::GetPetMaxLevel()) {
         ShowExp(info.exp, Pet::GetPetLevelUpExpByLevel(level));
         onUpdateState(Con_MaxLevel, UIStateType::Hide);
       } else {
@@ -813,10 +908,11 @@ class UIBinderItemPetInfo final : public UIBinder {
     ShowLevelNumber(1);
     onUpdateImg(Img_Star, UIFeatureCommon::GetStarIcon(1));
     if (GetObj(Lst_FightSkills)) onUpdateLst(Lst_FightSkills, Pet::GetPetFightSkill(petId_));
-    if (const Ref<pet_special_config> special = Pet::GetPetFightSpecialByPetIdAndSpecialLevel(petId_, 1)) {
+    if (const Ref<pet_special_config> special =
+            GetObj(Son_FightSpecial) ? Pet::GetPetFightSpecialByPetIdAndSpecialLevel(petId_, 1) : nullptr) {
       onUpdateSonItem(Son_FightSpecial, special);
     }
-    ShowFightAttr(1, 1, config.rare);
+    if (GetObj(Txt_FightAttr)) ShowFightAttr(1, 1, config.rare);
     const int pieces = UIFeatureCommon::GetItemCount(Pet::GetPetPieceId(petId_));
     const int needed = Pet::GetPetPieceCombineCount(petId_);
     onUpdateTxt(Txt_Pieces, ToText(pieces) + "/" + ToText(needed));

@@ -78,10 +78,13 @@ class UIBinderItemSeekSkillAndMatchIcon final : public ItemBinder<AdventureSkill
 
   void Refresh() override {
     result = data;
-    if (const Ref<pet_adventure_skill_config> row =
-            PrototypeStorage::Instance().dict_pet_adventure_skill_config.Get(result.id)) {
-      onUpdateSonItem(Son_Skill, row);
+    const Ref<pet_adventure_skill_config> row =
+        PrototypeStorage::Instance().dict_pet_adventure_skill_config.Get(result.id);
+    // A refilled cell shows no tile of the trait before.
+    if (const auto son = GetObj(Son_Skill); son && son->ActiveSelf() != (row != nullptr)) {
+      onUpdateState_ShowOrHide(Son_Skill, row != nullptr);
     }
+    if (row) onUpdateSonItem(Son_Skill, row);
     onUpdateState_ShowOrHide(Img_Match, result.enable);
   }
 
@@ -94,10 +97,13 @@ class UIBinderItemSeekAttrAndMatchIcon final : public ItemBinder<AdventureAttrib
 
   void Refresh() override {
     result = data;
-    if (const Ref<pet_adventure_attrib_config> row =
-            PrototypeStorage::Instance().dict_pet_adventure_attrib_config.Get(result.id)) {
-      onUpdateSonItem(Son_Attr, row);
+    const Ref<pet_adventure_attrib_config> row =
+        PrototypeStorage::Instance().dict_pet_adventure_attrib_config.Get(result.id);
+    // A refilled cell shows no tile of the trait before.
+    if (const auto son = GetObj(Son_Attr); son && son->ActiveSelf() != (row != nullptr)) {
+      onUpdateState_ShowOrHide(Son_Attr, row != nullptr);
     }
+    if (row) onUpdateSonItem(Son_Attr, row);
     onUpdateState_ShowOrHide(Img_Match, result.enable);
   }
 

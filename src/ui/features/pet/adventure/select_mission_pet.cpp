@@ -101,14 +101,17 @@ class UIBinderItem_InSelectMissionPet final : public ItemBinder<Candidate> {
     onUpdateTxt(Txt_SuccessRate,
                 "+" + ToText(effect.addtional_loot_rate + effect.base_loot_rate - effect.nopet_Base_loot_rate) + "%");
     const std::vector<AdventureSkill_result>* skills = HuntPanels::Find(effect.pet_skills, petId);
-    if (const Ref<PetTeam> team = TD::obj.Get<PetTeam>(HuntPanels::kTeam)) {
-      SetSelect(std::ranges::find(*team, petId) != team->end());
-      if (skills) onUpdateLst(Lst_Skills, *skills);
-      if (const auto* attrs = HuntPanels::Find(effect.pet_attribs, petId)) onUpdateLst(Lst_Attrs, *attrs);
-    }
+    const Ref<PetTeam> team = TD::obj.Get<PetTeam>(HuntPanels::kTeam);
+    // A refilled cell shows nothing of the pet that it showed before: it is unselected and its lists are empty.
+    SetSelect(team && std::ranges::find(*team, petId) != team->end());
+    const auto* attrs = team ? HuntPanels::Find(effect.pet_attribs, petId) : nullptr;
+    onUpdateLst(Lst_Skills, team && skills ? *skills : std::vector<AdventureSkill_result>{});
+    onUpdateLst(Lst_Attrs, attrs ? *attrs : std::vector<AdventureAttrib_result>{});
     onUpdateState_ShowOrHide(Con_NoSkill, !skills || skills->empty());
     UpdateToggleStatus();
   }
+
+  bool RefillsWholly() const override { return true; }
 
   /// A full team leaves only its own pets to take out.
   void UpdateToggleStatus() {
