@@ -61,7 +61,8 @@ std::size_t Cells() { return UIHub::GetBinders<UIBinder>(UIPanelType::Item_InSel
 
 /// Budget: 30 us of work a cell, and 4 ms a frame beside the list's share. With a hundred idle pets that may go on a
 /// three-monster mission, the pet selection opens on the best-first order: it estimates every pet alone on the
-/// mission, ranks them and lists them, a frame's share of the cells at a time.
+/// mission, ranks them and lists them, a frame's share of the cells at a time. Each close parks the cells, which the
+/// next open refills: only the first round instantiates them.
 void SelectMissionPetOpensBestFirst(benchmark::State& state) {
   Prepare();
   bench::PanelFrames frames(state, [] { World::Step(kTestFrameSeconds); });

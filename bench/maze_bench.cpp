@@ -47,7 +47,8 @@ namespace {
 constexpr int kMapWidth = 8, kMapHeight = 12, kBenchFloor = 9901;
 
 /// Budget: 4 ms of CPU for the open and the scroll, and 4 ms a frame beside the list's share. The maze map of an
-/// 8 x 12 floor, every room known: the frames that lay it out and the frame that scrolls it.
+/// 8 x 12 floor, every room known: the frames that lay it out and the frame that scrolls it. Each close parks the
+/// room cells, which the next open refills: only the first round instantiates them.
 void MazeMapOpensAndScrolls(benchmark::State& state) {
   if (bench::Claim("maze map")) {
     StartUi();
