@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "protocol/requests.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/framework/cell_park.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
@@ -52,6 +58,64 @@ TEST(PetHuntDetail, AStartBeyondTheRunningLimitIsRefusedWithItsNoticeAndKeepsThe
   EXPECT_EQ(Mission(kOffered)->started, 0);
   EXPECT_FALSE(UIHub::GetHolders(UIPanelType::PetTreasureHuntDetail).empty());
   EXPECT_EQ(*TD::obj.Get<std::vector<int>>("UsedPetId_InHuntDetail"), std::vector<int>{kFox});
+}
+
+// The selection opened for another hunt, with another team, refills the cells that the last one left: each looks as a
+// new cell given the same pet would, its card, its choice and its trait tiles included.
+TEST(PetHuntSelection, ACellOfAnotherHuntsSelectionLooksAsANewOne) {
+  EnteredPlayer game;
+  game.Arrange([](server::Player me) {
+    me.SetLevel(40);
+    for (int n = 0; n < 6; ++n) {
+      pet_info& pet = me.Add<pet_info>();
+      pet.character_id = me.Id();
+      pet.pet_id = 302 + n;
+      pet.level = 10 + n;
+      pet.rare = std::array{3, 2, 4, 3, 5, 4}[n];
+      // The later pets know fewer traits, so a cell of a short pet follows one of a long pet.
+      pet.adventure_attrib_1 = 701 + n;
+      pet.adventure_attrib_2 = n < 3 ? 705 + n : 0;
+      pet.adventure_skill_1 = n < 2 ? 751 + n : 0;
+    }
+    for (const auto& [id, stage] : {std::pair{1, 3}, std::pair{2, 2}}) {
+      pet_adventure_info& mission = me.Add<pet_adventure_info>();
+      mission.id = id;
+      mission.character_id = me.Id();
+      mission.adventure_stage = stage;
+      mission.duration = 60;
+    }
+  });
+  StartUi();
+  const auto open = [](int mission, std::vector<int> team) {
+    TD::val.Set("PetAdventureId_InPetMain", mission);
+    TD::obj.Set("UsedPetId_InHuntDetail", MakeRef<std::vector<int>>(std::move(team)));
+    UIHub::LoadUI(UIPanelType::SelectMissionPet);
+    StepFrames(10);
+  };
+  const auto close = [] {
+    UIHub::CloseUI(UIPanelType::SelectMissionPet);
+    StepFrames(3);
+  };
+  const auto looks = [] {
+    std::vector<Handle<UIHolder>> cells = UIHub::GetHolders(UIPanelType::Item_InSelectMissionPet);
+    std::ranges::sort(cells, {}, [](const Handle<UIHolder>& cell) { return cell->curIdxInList; });
+    std::vector<std::vector<std::string>> seen;
+    for (const Handle<UIHolder>& cell : cells) seen.push_back(LooksOf(cell->Object()));
+    return seen;
+  };
+  open(1, {302, 303});
+  const std::size_t cells = UIHub::GetHolders(UIPanelType::Item_InSelectMissionPet).size();
+  ASSERT_GE(cells, 6u);
+  close();
+  ASSERT_EQ(CellPark::Count(), static_cast<int>(cells));
+  open(2, {307});
+  EXPECT_EQ(CellPark::Count(), 0);
+  const std::vector<std::vector<std::string>> refilled = looks();
+  close();
+  CellPark::Clear();
+  StepFrames(1);
+  open(2, {307});
+  EXPECT_EQ(looks(), refilled) << "new cells";
 }
 
 }  // namespace
