@@ -77,6 +77,33 @@ class PanelEnums(unittest.TestCase):
             with self.subTest(source=source):
                 self.assertEqual(self.faults(source, "closable_faults_in"), expected)
 
+    def test_a_list_of_a_type_with_several_templates_names_one(self):
+        catalogue = ('PANEL(ItemCell, 159, Comn, None, 0, "UI_ItemCell_Small", "UI_ItemCell")\n'
+                     "PANEL(ItemRow, 160, Comn, None, 0)\n")
+        piece = '<Piece name="Loot" slot="" item="ItemCell" template=""><Items slot="$slot" item="$item" template="$template"/></Piece>'
+        fault = "content/ui/bag/x.xml:{}: <{}> of ItemCell names no template and would take UI_ItemCell_Small, the first of 2"
+        cases = [
+            ('<List slot="3" item="ItemCell" template="UI_ItemCell"/>', []),
+            ('<List slot="3" item="UI_ItemCell"/>', []),
+            ('<List slot="3" item="ItemRow"/>', []),
+            ('<List slot="3" item="ItemCell" gap="4"/>', [fault.format(2, "List")]),
+            ('<CentredItems slot="3"\n  item="ItemCell"/>', [fault.format(2, "CentredItems")]),
+            ('<SonItem slot="3" item="ItemCell"/>', [fault.format(2, "SonItem")]),
+            # A piece's use names the item, or takes the piece's own.
+            (f'{piece}\n<Loot slot="3"/>', [fault.format(3, "Loot")]),
+            (f'{piece}\n<Loot slot="3" template="UI_ItemCell"/>', []),
+        ]
+        check = load_check()
+        for source, expected in cases:
+            with self.subTest(source=source), tempfile.TemporaryDirectory() as root:
+                check.ROOT = Path(root)
+                (check.ROOT / "src/ui/framework").mkdir(parents=True)
+                (check.ROOT / check.CATALOGUE).write_text(catalogue)
+                path = check.ROOT / "content/ui/bag/x.xml"
+                path.parent.mkdir(parents=True)
+                path.write_text(f"<Library>\n{source}\n</Library>\n")
+                self.assertEqual(list(check.unnamed_template_faults_in([path])), expected)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -38,7 +38,7 @@ def generate():
   </Piece>
 
   <Piece name="ChapterPoints" slot="">
-    <ListContent slot="$slot" item="ItemStageInfo" anchor="top-left" size="fill" delay-initial="false"
+    <ListContent slot="$slot" item="ItemStageInfo" template="UI_ItemStageInfo" anchor="top-left" size="fill" delay-initial="false"
                  is-use-static-pos="true" pos-static-list="{names}">
       {points}
     </ListContent>
