@@ -16,6 +16,7 @@
 #include "tests/playtest/driver.h"
 #include "tests/playtest/screen_reader.h"
 #include "ui/modules/module_travel.h"
+#include "ui/widgets/lists/ui_list.h"
 #include "ui/widgets/ui_anim_clone_and_move.h"
 #include "ui/widgets/ui_state_animator.h"
 
@@ -77,6 +78,9 @@ std::string StillMoving() {
   moving += FirstNamed<gui::ScrollView>("the list", [](const gui::ScrollView& list) {
     return !list.IsDragging() && Length(list.Velocity()) > kStillSpeed;
   });
+  // A shown list that builds its items over frames would be shot half-filled.
+  moving += FirstNamed<UIList>("the list still building",
+                               [](const UIList& list) { return list.IsBuilding() && list.IsActiveAndEnabled(); });
   moving +=
       FirstNamed<UIAnimCloneAndMove>("items flying to", [](const UIAnimCloneAndMove& bag) { return bag.Moving(); });
   return moving;

@@ -25,6 +25,8 @@ class UIList : public ListBase, public IGeneralList {
   void ClearCacheGameObjects();
   /// Hides those that have no value.
   void HideCacheGameObjects();
+  /// Whether items given to it are still being built, a frame's share at a time.
+  bool IsBuilding() const { return init_job_running_; }
 
   bool isDynamic = true;
   /// Items take the positions of `posStaticList`.
