@@ -9,7 +9,7 @@ namespace tavu::playtest {
 std::string BusyLink();
 /// What is still moving on the screen or keeping it from its next look: the link, the loading screen, the fog or the
 /// light catching up with the camera, the clouds of the camera's travel, a panel opening or closing, a widget's state
-/// clip, a gliding list, items flying to the bag. Empty when nothing is.
+/// clip, a gliding list or one still building its items, items flying to the bag. Empty when nothing is.
 std::string StillMoving();
 
 }  // namespace tavu::playtest
