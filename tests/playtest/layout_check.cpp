@@ -410,11 +410,13 @@ std::string SpriteAttribute(const std::string& name, const char* attribute) {
   return {};
 }
 
-/// A glyph, lettering, picture or symbol, as opposed to a frame or a shape of the theme.
+/// A glyph, lettering, picture or symbol, as opposed to a frame or a shape of the theme. The icon libraries also draw
+/// pictures of things from files, such as a creature's portrait.
 bool IsIcon(const gui::Sprite& sprite) {
   const gui::SpriteRecipe* recipe = gui::Library::Get().FindSprite(sprite.name);
   if (!recipe) return true;  // A downloaded picture.
   return !recipe->glyph.empty() || !recipe->lettering.empty() ||
+         (recipe->source.file && recipe->source.file->File().path.starts_with("ui/icons/")) ||
          (!recipe->picture_path.empty() && sprite.border == gui::Edges{}) ||
          !SpriteAttribute(sprite.name, "path").empty();
 }
