@@ -8,10 +8,7 @@ namespace tavu::playtest::layout {
 bool IsKnown(const std::string& key) {
   // Faults that the journeys still meet while they are being mended; a journey fails on any other. Each is
   // "PANEL SLOT KIND", as the check prints it.
-  static const std::set<std::string, std::less<>> known = {
-      // pet: the "Current" tag over the learnt potential's picture hangs off its card's top-left corner.
-      "LearnPotential1 slot 5 outside",
-  };
+  static const std::set<std::string, std::less<>> known = {};
   return known.contains(key);
 }
 
