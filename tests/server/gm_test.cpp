@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "data/data_storage.h"
+#include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "server/core/refusal.h"
 #include "tests/support/server/live_server.h"
@@ -13,6 +14,8 @@ namespace {
 DataStorage& Store() { return DataStorage::Instance(); }
 
 TEST(GmTimeForward, StartsANewGameDayOnResetOrWhenTheDayTurnsAndSendsTheCharacterWhole) {
+  // Noon, so that ten minutes on stay within the game day, which turns at five.
+  Time::StepDateFrom(DateTime(2030, 1, 2, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
   LiveServer server;
   const int id = server.EnterNewCharacter();
   const auto set_wishes = [&](int count) {
