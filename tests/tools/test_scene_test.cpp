@@ -393,21 +393,19 @@ TEST(LocalGameEntry, SwitchesItsControllerOnOnceItsMapHasLoaded) {
   EXPECT_FALSE(DataManager::IsSynchronising());
 }
 
-// The handler zeroes a stat's change for the listeners after it, and leaves a null one alone; the routine ends on the
+// The handler zeroes the value of a change record it is given, and leaves a null one alone; the routine ends on the
 // frame after it starts.
 TEST(TestCommand, ZeroesAStatsChangeAndItsRoutineYieldsOnce) {
   const Handle<SceneObject> object = SceneObject::Create("Command");
   object->SetActive(false);  // Its start-up would synchronise the tables.
   const Handle<TestCommand> command = object->AddComponent<TestCommand>();
-  const Ref<ActorAttribute> stat = ObjectPool<ActorAttribute>::Instance().GetObjectFromPool();
-  float heard = -1;
-  stat->OnValueChange.Add(command.Get(), &TestCommand::TestCommand_OnEvent);
-  stat->OnValueChange.Add(command.Get(), [&](StatsChangeEventArgs* arg) { heard = arg->FinalValue; });
-  stat->SetStatBaseValue(40);
-  EXPECT_EQ(heard, 0);
-  EXPECT_EQ(stat->StatValue(), 40) << "only the record is zeroed";
-  command->TestCommand_OnEvent(nullptr);
-  stat->Recycle();
+  StatsChangeEventArgs change{15, 40, 0.5f};
+  command->OnEvent.Add(command.Get(), &TestCommand::TestCommand_OnEvent);
+  command->OnEvent.Raise(&change);
+  EXPECT_EQ(change.FinalValue, 0);
+  EXPECT_EQ(change.DelataValue, 15) << "only the value is zeroed";
+  EXPECT_EQ(change.Ratio, 0.5f);
+  command->OnEvent.Raise(nullptr);
 
   Routine job = StartRoutine(command->testJob());
   EXPECT_FALSE(job.IsDone());

@@ -1,5 +1,3 @@
-#include <tuple>
-
 #include "game/character/monster.h"
 #include "game/character/stats/character_stats.h"
 #include "game/character/stats/stat_level_database.h"
@@ -153,26 +151,23 @@ TEST(Vitals, AreEmptyExactlyWhenTheirValueReadsZero) {
   health->OnCurrentValueChange.Clear();
 }
 
-// A listener reads what changed from the record that the change carries; a vital's gives how full it was before.
-TEST(StatChanges, CarryTheDifferenceTheNewValueAndAVitalsFill) {
+// A change tells its listeners only that it happened, so they read the stat again; a vital keeps how full it was.
+TEST(StatChanges, AreHeardWithNoRecordAndAVitalKeepsItsFill) {
   const auto stats =
       StatsOf(R"([{"StatType": "Health", "BaseValue": 100}, {"StatType": "AttackPower", "BaseValue": 10}])");
-  using Heard = std::tuple<float, float, float>;
-  std::vector<Heard> heard;
-  const auto hear = [&](StatsChangeEventArgs* arg) {
-    heard.emplace_back(arg->DelataValue, arg->FinalValue, arg->Ratio);
-  };
   const Ref<ActorAttribute>& attack = stats->GetStat(AttackPower);
   const Ref<ActorVital> health = stats->GetVital(Health);
-  attack->OnValueChange.Add(hear);
-  health->OnValueChange.Add(hear);
+  std::vector<float> heard;
+  attack->OnValueChange.Add([&] { heard.push_back(attack->StatValue()); });
+  health->OnValueChange.Add([&] { heard.push_back(health->StatValue()); });
 
   attack->SetStatBaseValue(25);
   Add(*stats, AttackPower, kTotalAdd, 5);
   health->SetCurrentValue(25);
   health->SetStatBaseValue(200);
+  EXPECT_EQ(health->CurrentValue(), 50);
   Add(*stats, Health, kBasePercent, -0.5f);
-  EXPECT_EQ(heard, (std::vector<Heard>{{15, 25, 1}, {5, 30, 1}, {100, 200, 0.25f}, {-100, 100, 0.25f}}));
+  EXPECT_EQ(heard, (std::vector<float>{25, 30, 200, 100}));
   EXPECT_EQ(health->CurrentValue(), 25);
   attack->OnValueChange.Clear();
   health->OnValueChange.Clear();

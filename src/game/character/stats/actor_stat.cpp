@@ -44,7 +44,7 @@ void ActorStat::SetStatBaseValue(float value) {
   const float ratio = FillRatio();
   baseValue_ = value;
   settled_ = false;
-  TriggerValueChanged(before, ratio);
+  TriggerValueChanged(Changed(before, ratio));
 }
 
 std::string ActorStat::DisplayName() const { return ActorStatTypeDatabase::Instance().GetStatDisplayName(StatType); }
@@ -53,10 +53,14 @@ bool ActorStat::AllowBelowZero() const { return !Asset || Asset->AllowBelowZero;
 
 float ActorStat::Limit(float value) const { return value < 0 && !AllowBelowZero() ? 0 : Cap(value); }
 
-void ActorStat::TriggerValueChanged(float before, float ratio) {
+const StatsChangeEventArgs& ActorStat::Changed(float before, float ratio) {
   const float after = StatValue();
   changeArg_ = {after - before, after, ratio};
-  OnValueChange.Raise(&changeArg_);
+  return changeArg_;
+}
+
+void ActorStat::TriggerValueChanged(StatsChangeEventArgs) {
+  OnValueChange.Raise();
   for (std::size_t i = 0; i < dependants_.size(); ++i) {
     if (const Handle<ActorAttribute> dependant = dependants_[i]) dependant->UpdateLinkers();
   }
@@ -152,7 +156,7 @@ void ActorStatModifiable::UpdateModifiers() {
     }
   }
   settled_ = false;
-  TriggerValueChanged(before, ratio);
+  TriggerValueChanged(Changed(before, ratio));
 }
 
 void ActorStatModifiable::CopyFrom(const ActorStat& stat) {
@@ -175,7 +179,7 @@ void ActorAttribute::ScaleStat(int level) {
   LevelScaler->ScaleStat(*this, level);
   levelValue_ = LevelScaler->Value();
   settled_ = false;
-  TriggerValueChanged(before, ratio);
+  TriggerValueChanged(Changed(before, ratio));
 }
 
 void ActorAttribute::SetScalerParameter(float parameter) {
@@ -208,7 +212,7 @@ void ActorAttribute::UpdateLinkers() {
   for (const ActorStatLinker& linker : linkers_) sum += linker.Value(*this);
   linkerValue_ = sum;
   settled_ = false;
-  if (StatValue() != before) TriggerValueChanged(before, ratio);
+  if (StatValue() != before) TriggerValueChanged(Changed(before, ratio));
 }
 
 void ActorAttribute::CopyFrom(const ActorStat& stat) {
@@ -259,9 +263,9 @@ float ActorVital::FillRatio() const { return StatValue() > 0 ? CurrentValue() / 
 // ...but one that gets it from a modifier starts empty.
 float ActorVital::FillRatioForModifiers() const { return StatValue() > 0 ? FillRatio() : 0; }
 
-void ActorVital::TriggerValueChanged(float before, float ratio) {
-  ActorAttribute::TriggerValueChanged(before, ratio);
-  const float share = ratio * StatValue();
+void ActorVital::TriggerValueChanged(StatsChangeEventArgs arg) {
+  ActorAttribute::TriggerValueChanged(arg);
+  const float share = arg.Ratio * StatValue();
   // Rounding a last sliver of health away would leave a character dead without its ever dying.
   SetCurrentValue(share > 0 ? std::max(Round(share), 1.0f) : 0);
 }

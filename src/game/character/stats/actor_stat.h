@@ -15,7 +15,8 @@ namespace tavu {
 class ActorStatsCollection;
 class ActorStatTypeAsset;
 
-/// What a stat's change announces. A stat reuses one for all its changes, so a listener reads it during the call.
+/// What changed in a stat. A stat reuses one for all its changes and keeps it to itself: its listeners are told only
+/// that it changed, and read it again.
 struct StatsChangeEventArgs {
   /// The value after the change less the value before.
   float DelataValue = 0;
@@ -63,7 +64,7 @@ class ActorStat : public IObjectPoolMethods {
   Ref<ActorStatTypeAsset> Asset;
   /// Null for a stat that stands alone.
   ActorStatsCollection* ParentStats = nullptr;
-  Signal<StatsChangeEventArgs*> OnValueChange;
+  Signal<> OnValueChange;
 
  protected:
   float Cap(float value) const { return MaxValue > 0 && value > MaxValue ? MaxValue : value; }
@@ -71,8 +72,11 @@ class ActorStat : public IObjectPoolMethods {
 
   /// How full a vital is. It is read before a change and handed to `TriggerValueChanged` after it.
   virtual float FillRatio() const { return 1; }
-  /// Tells the listeners, then the attributes that are linked to this stat. `before` is the value before the change.
-  virtual void TriggerValueChanged(float before, float ratio);
+  /// The change record filled in: `before` is the value before the change, `ratio` as from `FillRatio`.
+  const StatsChangeEventArgs& Changed(float before, float ratio);
+  /// Tells the listeners, then the attributes that are linked to this stat. A copy, since they may change the stat
+  /// again before a vital reads its fill.
+  virtual void TriggerValueChanged(StatsChangeEventArgs arg);
 
   /// Cleared by every change of what the value is worked out from but `MaxValue` and `Asset`, which are fields
   /// anyone may set: a vital keeps those as they were and compares them instead. Only a vital sets them; they lie
@@ -179,7 +183,7 @@ class ActorVital final : public ActorAttribute {
  private:
   float FillRatio() const override;
   float FillRatioForModifiers() const override;
-  void TriggerValueChanged(float before, float ratio) override;
+  void TriggerValueChanged(StatsChangeEventArgs arg) override;
 
   mutable float currentValue_ = 0;  // Reading clamps it for good.
 };
