@@ -81,6 +81,8 @@ class UIBinderAwardBattle : public UIBinder {
  public:
   void OnStart() override {
     outOfSight_ = false;
+    countdown_.reset();
+    closeTime_.reset();
     onUpdateName(Btn_Confirm, Messages::kConfirm);
     onUpdateName(Btn_LargeConfirm, Messages::kConfirm);
     onUpdateName(Btn_ArenaConfirm, Messages::kConfirm);
@@ -92,8 +94,8 @@ class UIBinderAwardBattle : public UIBinder {
       if (pausedMode_) pausedMode_->GamePause();
       ShowRewards(*bag);
       AutoClose();
-      // A boss may fall while the player is in a page or a dialog: its award then waits out of sight, counting
-      // down as ever, and shows only while the fight is in view. A hidden panel has no frames of its own.
+      // A boss may fall while the player is in a page or a dialog: its award then waits out of sight, its countdown
+      // held, and shows only while the fight is in view. A hidden panel has no frames of its own.
       TimeWatcher::Instance().AddWatcher(SightTimer(), kSightCheckMs, true,
                                          WhileAlive(this, &UIBinderAwardBattle::KeepInSight), true);
     } else if (const auto bag = TD::obj.Take<Inventory>(kFightIncomeKey)) {
@@ -140,6 +142,7 @@ class UIBinderAwardBattle : public UIBinder {
 
   void OnEnd() override {
     TimeWatcher::Instance().RemoveWatcher(SightTimer());
+    TimeWatcher::Instance().RemoveWatcher(CloseTimer());
     const Handle<GameModeBase> mode = std::exchange(pausedMode_, {});
     if (!mode) return;
     mode->GameResume();
@@ -148,11 +151,18 @@ class UIBinderAwardBattle : public UIBinder {
 
  private:
   std::string SightTimer() const { return "AwardBattleInSight" + ToText(insID); }
+  std::string CloseTimer() const { return "AutoCloseAwardBattle" + ToText(insID); }
 
   void KeepInSight() {
     if (const bool inView = BattleInView(insID); inView == outOfSight_) {
       outOfSight_ = !inView;
-      inView ? UIHub::ShowPanel(insID) : UIHub::HidePanel(insID);
+      if (inView) {
+        UIHub::ShowPanel(insID);
+        if (countdown_) RunCountdown();
+      } else {
+        UIHub::HidePanel(insID);
+        HoldCountdown();
+      }
     }
   }
 
@@ -210,13 +220,30 @@ class UIBinderAwardBattle : public UIBinder {
   }
 
   void AutoClose() {
-    closeTime_ = TimeManager::Now().AddSeconds(kCoolDownSeconds);
-    TimeWatcher::Instance().AddWatcher("AutoCloseAwardBattle" + ToText(insID), kCoolDownSeconds * 1000, false,
-                                       WhileAlive(this, &UIBinderAwardBattle::OnBtnClose), true);
+    countdown_ = TimeSpan::FromSeconds(kCoolDownSeconds);
+    if (!outOfSight_) RunCountdown();
+  }
+
+  void RunCountdown() {
+    const auto left = static_cast<std::uint32_t>(std::max(countdown_->TotalMilliseconds(), 1.0));
+    closeTime_ = TimeManager::Now().AddMilliseconds(left);
+    TimeWatcher::Instance().AddWatcher(CloseTimer(), left, false, WhileAlive(this, &UIBinderAwardBattle::OnBtnClose),
+                                       true);
+  }
+
+  /// What is left of the countdown waits until the award shows again.
+  void HoldCountdown() {
+    if (!closeTime_) return;
+    countdown_ = *closeTime_ - TimeManager::Now();
+    closeTime_.reset();
+    TimeWatcher::Instance().RemoveWatcher(CloseTimer());
   }
 
   Handle<GameModeBase> pausedMode_;
   bool outOfSight_ = false;
+  /// Set once the award closes by itself: what is left to run while it is held hidden.
+  std::optional<TimeSpan> countdown_;
+  /// While the countdown runs.
   std::optional<DateTime> closeTime_;
 };
 
