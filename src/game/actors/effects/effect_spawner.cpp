@@ -49,9 +49,10 @@ Handle<Camera> EffectSpawner::gameCamera() { return CameraManager::Instance().sp
 
 bool EffectSpawner::IsHidden() const {
   // Gold bursts from the fight, which the town and its pages cover while the fight runs on behind them; the spawn
-  // camera draws over every page.
+  // camera draws over every page and dialog, so coins still on their way when one opens go too.
   return targetType == TARGET_TYPE_GOLD_UI &&
-         !(gameCamera() && gameCamera()->Enabled() && CameraManager::Instance().IsMainCameraEnabled());
+         (!(gameCamera() && gameCamera()->Enabled() && CameraManager::Instance().IsMainCameraEnabled()) ||
+          (fightCovered && fightCovered()));
 }
 
 void EffectSpawner::Spawn(Vec3 position, int numberScale) {

@@ -27,8 +27,10 @@ class EffectSpawner : public Component {
   void Spawn(Vec3 position, int numberScale);
 
   static Handle<Camera> gameCamera();
-  /// Gold isn't shown while the spawn camera or the fight's camera is off.
+  /// Gold isn't shown while the spawn camera or the fight's camera is off, or while the fight is covered.
   bool IsHidden() const;
+  /// Set by the interface: whether a page or a dialog the player opened stands over the fight.
+  static inline bool (*fightCovered)() = nullptr;
   /// Where this spawner's objects fly; the origin if there is no target.
   Vec3 TargetPosition();
 

@@ -78,12 +78,15 @@ void BattleHUDManager::Init() {
   SkillCalculator::Instance().OnResult.Add(this, &BattleHUDManager::OnResultCallback);
   ActorManager::Instance().OnCharacterKilled.Add(this, &BattleHUDManager::OnCharacterKilledCallback);
   NotifyMgr::AddListener(Events::GameCharacterDoCastSkill, this, &BattleHUDManager::OnCharacterCastSkillCallback);
+  // The coins fly over every layer, so over a page or a dialog they would cross what the player opened.
+  EffectSpawner::fightCovered = [] { return !BattleInView(); };
 }
 
 void BattleHUDManager::Release() {
   SkillCalculator::Instance().OnResult.RemoveAll(this);
   if (const Handle<ActorManager> actors = ActorManager::instance()) actors->OnCharacterKilled.RemoveAll(this);
   NotifyMgr::RemoveListeners(this);
+  EffectSpawner::fightCovered = nullptr;
 }
 
 void BattleHUDManager::SpawnDamageText(const Ref<Damage>& damage, SkillResultType type,
@@ -146,8 +149,6 @@ void BattleHUDManager::OnCharacterKilledCallback(const DamageEventArgs& args) {
   if (!lastOfWave || !GoldEffect()) return;
 
   UIFeatureBag::CurrencyDelayRoll(kGoldRollDelay, CurrencyType::Gold);
-  // The coins fly over every layer, so over a page or a dialog they would cross what the player opened.
-  if (!BattleInView()) return;
   if (const Handle<Camera> camera = EffectSpawner::gameCamera()) {
     GoldEffect()->Spawn(camera->WorldToScreenPoint(killed.Position()), 1);
   }
