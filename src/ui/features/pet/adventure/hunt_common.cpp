@@ -14,7 +14,6 @@ namespace {
 constexpr int kExpTech = 12;
 constexpr MessageId kNeeds{10524};
 constexpr int kRarityNames = 10527;
-constexpr MessageId kAnd{208002};
 constexpr MessageId kLevel{208003};
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
@@ -40,7 +39,7 @@ int RunningLimit() {
 }
 
 // Kinds of demand: 1 a rarity, 2 big stars, 3 a level. A level goes in front of a rarity named before it, and is
-// joined to what came before it otherwise, so that a level alone reads "Needs: Lv.20".
+// joined on after what came before it otherwise, even when that is nothing.
 std::string RareConditionText(const std::string& rareCondition) {
   const std::vector<id_and_num>& entries = DataParserHelper::getIdAndNumsFromString(rareCondition);
   std::string text;
@@ -49,7 +48,7 @@ std::string RareConditionText(const std::string& rareCondition) {
     const id_and_num& entry = entries[index];
     if (entry.id == 1) {
       text += Message(MessageId{kRarityNames + entry.num});
-      if (index + 1 < entries.size()) text += Message(kAnd);
+      if (index + 1 < entries.size()) text += Message(Messages::kPlus);
       rarityNamed = true;
     } else if (entry.id == 2) {
       text += ToText(entry.num) + Message(Messages::kStar);
@@ -58,8 +57,7 @@ std::string RareConditionText(const std::string& rareCondition) {
       if (rarityNamed) {
         text = level + text;
       } else {
-        if (!text.empty()) text += Message(kAnd);
-        text += level;
+        text += Message(Messages::kPlus) + level;
       }
     }
   }
