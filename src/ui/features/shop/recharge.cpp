@@ -122,7 +122,7 @@ class UIBinderItemGoodsDiamond final : public ItemBinder<DiamondPack> {
       onUpdateTxt(index >= 6   ? cell::Txt_FirstNumLow
                   : index >= 3 ? cell::Txt_FirstNumMiddle
                                : cell::Txt_FirstNum,
-                  "+" + ToText(_item->first_time));
+                  ToText(_item->first_time));
       onUpdateState(cell::Con_First, UIStateType::Show);
     } else {
       HideFirstMarks();
