@@ -32,6 +32,7 @@
 #include "ui/events.h"
 #include "ui/features/battle/hud/battle_hud_manager.h"
 #include "ui/features/common/root/feature_settings.h"
+#include "ui/framework/module_asset.h"
 #include "ui/framework/ui_hub.h"
 
 namespace tavu {
@@ -71,6 +72,23 @@ void FollowAccount() { AccountManager::Instance().RegisterServerEvents(); }
 void StopFollowingAccount() { AccountManager::Instance().UnRegisterServerEvents(); }
 
 void LogProgress(float progress) { LogInfo("DownloadAssetBundle progress:[{}]", progress); }
+
+// Pages whose first opening would build their templates, those of the tabs they create hidden and those of their
+// lists' cells, and draw the sprites these name, all in one frame: built while the loading screen is up instead, so
+// that a first opening costs what a later one does. Sprites that code picks from the data are drawn when shown.
+constexpr std::string_view kPreparedTemplates[] = {
+    // The forge's melting tab, its suit tabs and its selection.
+    "UI_MeltingShop", "UI_ItemCommonItem_Equip_Melt", "UI_MeltShop_Suit", "UI_ItemSuitPaper",
+    "UI_ItemSuitPartInMelthShopSuit", "UI_ItemSuitEffectInMelthShopSuit", "UI_MeltShop_SuitLevelUp",
+    "UI_EquipSelect_Melt", "UI_ItemEquip_Melt",
+    // A slot's replacement list.
+    "UI_EquipSelect_Chara", "UI_ItemEquip_Chara"};
+
+void PrepareHeavyPages() {
+  for (const std::string_view name : kPreparedTemplates) {
+    if (!Module_Asset::GetTemplateRef(name)) LogError("there is no template '{}' to prepare", name);
+  }
+}
 
 class GEStateEntry final : public StateHook {
   TAVU_REFLECTED(GEStateEntry);
@@ -293,6 +311,7 @@ void GameEntrance::InitAssets() {
     ApplyFrameRate();
     AIManager::PreloadAssets();
     BattleHUDManager::Instance().PreloadAssets();
+    PrepareHeavyPages();
     AccountManager::Instance().Init();
     Reach("InitializeAssetsComplete");
   });
