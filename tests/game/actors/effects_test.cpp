@@ -21,6 +21,8 @@
 namespace tavu {
 namespace {
 
+bool fightCovered = false;
+
 class EffectsTest : public FieldTest {
  protected:
   static Handle<SceneObject> LoopingTemplate() {
@@ -101,6 +103,33 @@ TEST_F(EffectsTest, GoldAndDiamondsEachReachTheirOwnIcon) {
   EXPECT_EQ(arrivals[UIEventType::GoldOnTarget], 6);
   EXPECT_EQ(arrivals[UIEventType::DiamondOnTarget], 6);
   EXPECT_EQ(byIconX[160]->Object().ChildCount(), 0);
+}
+
+// Gold flies over every layer: once a page or dialog covers the fight, what is on its way goes and none sets out.
+TEST_F(EffectsTest, GoldGoesWhileTheFightIsCovered) {
+  Instantiate(LoadTemplate("CoinSpawners"));
+  const Handle<SceneObject> hud = &gui::CreateScreenCanvas("Hud")->Object();
+  gui::CreateRect("CoinTargetPoint", hud)->SetAnchoredPosition({-200, 500});
+  int arrivals = 0;
+  NotifyMgr::AddListener(Events::UIEventAnim, [&](UIEventType type) { arrivals += type == UIEventType::GoldOnTarget; });
+  const auto gold = World::Find("GoldEffect")->GetComponent<EffectSpawner>();
+  gold->spawnMin = gold->spawnMax = 3;
+  EffectSpawner::fightCovered = [] { return fightCovered; };
+
+  gold->Spawn({360, 500, 12}, 1);
+  StepSeconds(0.3f);
+  EXPECT_GT(gold->Object().ChildCount(), 0) << "on their way";
+  fightCovered = true;
+  gold->Spawn({360, 500, 12}, 1);
+  StepSeconds(4);
+  EXPECT_EQ(arrivals, 0);
+  EXPECT_EQ(gold->Object().ChildCount(), 0);
+
+  fightCovered = false;
+  gold->Spawn({360, 500, 12}, 1);
+  StepSeconds(4);
+  EXPECT_EQ(arrivals, 3);
+  EffectSpawner::fightCovered = nullptr;
 }
 
 TEST_F(EffectsTest, ASecondHitRestartsTheFlashAndTheModelGetsItsColourBack) {
