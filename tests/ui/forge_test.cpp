@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/gui/text.h"
@@ -33,6 +34,7 @@ enum LevelSlot {
   Btn_LevelUp = 25,
 };
 enum SelectionEvent { ClickCheckItemEquipment = 2 };
+enum ShopSlot { Txt_NoOffers = 37 };
 enum ShopEvent { Btn_MeltingEvt = 4, Group_TabsEvt = 7 };
 enum ExchangeEvent { Btn_ExchangeEquipEvt = 1 };
 enum RefreshEvent { Btn_RefreshEvt = 5 };
@@ -166,6 +168,33 @@ TEST_F(Forge, AMeltWithNothingPickedAndAnOfferTheCindersCantPayAreRefusedBeforeA
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(melted, 0);
   EXPECT_EQ(bought, 0);
+}
+
+TEST_F(Forge, TheSmelterSaysSoOnceEveryOfferIsBoughtAndNotBefore) {
+  game_.Arrange([](server::Player me) { me.Give(ENUM_CONDITION_MELTING_MONEY, 1000000); });
+  UIHolder& shop = OpenPanel(UIPanelType::MeltingShop);
+  shop.CallEvent(Group_TabsEvt, {.index = 1});
+  ASSERT_EQ(AwaitReplies(), 0);
+  StepFrames(5);
+  ASSERT_FALSE(UIHub::GetHolders(UIPanelType::ItemMeltingExchangeEquip).empty());
+  EXPECT_FALSE(Shown(shop, Txt_NoOffers));
+
+  // A bought offer's cell may stay parked for the next list, so only shown cells count.
+  const auto shownOffer = [] {
+    for (const auto& offer : UIHub::GetHolders(UIPanelType::ItemMeltingExchangeEquip)) {
+      if (offer->Object().ActiveInHierarchy()) return offer;
+    }
+    return Handle<UIHolder>{};
+  };
+  for (int bought = 0; shownOffer(); ++bought) {
+    ASSERT_LT(bought, 10) << "the offers never ran out";
+    Click(*shownOffer(), Btn_ExchangeEquipEvt);
+    ASSERT_EQ(AwaitReplies(), 0) << "offer " << bought;
+    StepFrames(5);
+    for (const auto& dialog : UIHub::GetHolders(UIPanelType::CheckDialog_OneBtn)) dialog->GetBinder()->Close();
+    StepFrames(5);
+  }
+  EXPECT_TRUE(Shown(shop, Txt_NoOffers));
 }
 
 TEST_F(Forge, APaidRefreshWithoutDiamondsAndACombineWithoutGoldOpenTheWarningAndSendNothing) {

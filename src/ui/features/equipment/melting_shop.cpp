@@ -139,6 +139,8 @@ class UIBinderMeltingShop final : public ClosableBinder {
     Unlock_MeltSuitLevelUp_Desc = 34,
     Img_SuitLevelUpNew = 35,
     Txt_Title = 36,
+    // The exchange list's word while it offers nothing.
+    Txt_NoOffers = 37,
   };
   enum Event {
     Btn_Close = 1,
@@ -299,6 +301,7 @@ class UIBinderMeltingShop final : public ClosableBinder {
     std::vector<Ref<Goods>> goods;
     if (shop) goods = shop->GoodsOnSell();
     onUpdateLst(Lst_ProduceEquipment, goods);
+    onUpdateState_ShowOrHide(Txt_NoOffers, goods.empty());
     const UIFeatureSysCost::RefreshState state = UIFeatureSysCost::GetRefreshState(kFreeRefreshes, kPaidRefreshes);
     flag_Refresh = state.state;
     des_Refresh = state.des;
