@@ -7,6 +7,8 @@
 
 #include "data/data_storage.h"
 #include "data/temp_data.h"
+#include "engine/audio/audio.h"
+#include "game/actors/audio/audio_manager.h"
 #include "protocol/requests.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
@@ -60,10 +62,8 @@ TEST(PetHuntDetail, AStartBeyondTheRunningLimitIsRefusedWithItsNoticeAndKeepsThe
   EXPECT_EQ(*TD::obj.Get<std::vector<int>>("UsedPetId_InHuntDetail"), std::vector<int>{kFox});
 }
 
-// The selection opened for another hunt, with another team, refills the cells that the last one left: each looks as a
-// new cell given the same pet would, its card, its choice and its trait tiles included.
-TEST(PetHuntSelection, ACellOfAnotherHuntsSelectionLooksAsANewOne) {
-  EnteredPlayer game;
+/// Six idle pets of rising levels, of which the later know fewer traits, and two hunts on offer.
+void ArrangeSixPets(EnteredPlayer& game) {
   game.Arrange([](server::Player me) {
     me.SetLevel(40);
     for (int n = 0; n < 6; ++n) {
@@ -85,6 +85,13 @@ TEST(PetHuntSelection, ACellOfAnotherHuntsSelectionLooksAsANewOne) {
       mission.duration = 60;
     }
   });
+}
+
+// The selection opened for another hunt, with another team, refills the cells that the last one left: each looks as a
+// new cell given the same pet would, its card, its choice and its trait tiles included.
+TEST(PetHuntSelection, ACellOfAnotherHuntsSelectionLooksAsANewOne) {
+  EnteredPlayer game;
+  ArrangeSixPets(game);
   StartUi();
   const auto open = [](int mission, std::vector<int> team) {
     TD::val.Set("PetAdventureId_InPetMain", mission);
@@ -116,6 +123,27 @@ TEST(PetHuntSelection, ACellOfAnotherHuntsSelectionLooksAsANewOne) {
   StepFrames(1);
   open(2, {307});
   EXPECT_EQ(looks(), refilled) << "new cells";
+}
+
+// Switching the order hands each card another pet: that is no pet levelling up, and sounds no level-up.
+TEST(PetHuntSelection, SwitchingTheOrderSoundsNoLevelUp) {
+  EnteredPlayer game;
+  ArrangeSixPets(game);
+  StartUi();
+  bool loaded = false;
+  AudioManager::Instance().LoadAudio([&] { loaded = true; });
+  ASSERT_TRUE(StepUntil([&] { return loaded; }));
+  const std::string levelUp = AudioManager::ResolveEvent("event:/ui/ui_sound_2017_09_25/UI_23_cw_wycw_sj");
+  ASSERT_TRUE(Audio::Exists(levelUp));
+  TD::val.Set("PetAdventureId_InPetMain", 1);
+  UIHolder& selection = OpenPanel(UIPanelType::SelectMissionPet);
+  StepFrames(10);
+  ASSERT_GE(UIHub::GetHolders(UIPanelType::ItemPetInfo).size(), 6u);
+  for (int round = 0; round < 2; ++round) {
+    Click(selection, 3);
+    StepFrames(10);
+  }
+  EXPECT_EQ(Audio::PlayCount(levelUp), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // ItemPetInfo: one pet, by its kind's id, as the pet panels show it; a preview of its pieces for a kind not owned.
 #include <algorithm>
+#include <utility>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
@@ -205,7 +206,8 @@ class UIBinderItemPetInfo final : public UIBinder {
 
   using UIBinder::OnStart;
   void OnStart(const AnyValue& param) override {
-    petId_ = param.As<int>();
+    // A card handed another pet, as a list is sorted again, shows no level-up: that one is for the pet shown.
+    if (const int pet = param.As<int>(); pet != std::exchange(petId_, pet)) lastLevel_ = 0;
     hasUpStar_ = GetObj(Btn_UpStar) != nullptr;
     hasWakeUp_ = GetObj(Btn_WakeUp) != nullptr;
     // Most templates show a few of these: the others' texts are not even looked up.
