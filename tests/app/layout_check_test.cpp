@@ -230,6 +230,9 @@ TEST(LayoutRules, PlaceholdersAndIdsShownAsText) {
         "Dark_Knight", "MrBean_01", "xX_Slayer_Xx", "snake_case_fan", "50% to 60% more"}) {
     EXPECT_FALSE(Placeholder(sound)) << sound;
   }
+  // The art's names are as lower case as a player's, but a player's names no picture of the game's.
+  for (const char* art : {"quality_3", "Rank Red_Dot"}) EXPECT_TRUE(Placeholder(art)) << art;
+  EXPECT_FALSE(Placeholder("quality_30"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/library.h"
+#include "engine/gui/sprite.h"
 #include "engine/gui/text.h"
 #include "engine/gui/text_layout.h"
 #include "tests/playtest/screen_reader.h"
@@ -260,6 +261,12 @@ std::optional<std::string> Placeholder(std::string_view text) {
       found = fmt::format("{} \"{}\" in \"{}\"", what, match.str(), text);
       break;
     }
+  }
+  // The art's own names are lower case, as "red_dot": a word with an underscore that names a sprite is one shown.
+  static const std::regex kWord(R"(\b[A-Za-z][A-Za-z0-9]*_[A-Za-z0-9_]+\b)");
+  for (auto word = std::sregex_iterator(subject.begin(), subject.end(), kWord);
+       !found && word != std::sregex_iterator(); ++word) {
+    if (gui::HasSprite(word->str())) found = fmt::format("a content name \"{}\" in \"{}\"", word->str(), text);
   }
   return seen.emplace(subject, found).first->second;
 }
