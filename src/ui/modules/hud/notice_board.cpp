@@ -1,13 +1,17 @@
 #include "ui/modules/hud/notice_board.h"
 
+#include <algorithm>
+
 #include "data/temp_data.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "engine/gui/image.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
 #include "shell/time_watcher.h"
 #include "shell/while_alive.h"
+#include "ui/framework/ui_asset.h"
 #include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/hud_label.h"
@@ -19,6 +23,31 @@ namespace {
 constexpr std::uint32_t kLineMilliseconds = 3000;
 constexpr float kLineHeight = 36;
 constexpr float kLinePadding = 36;
+/// The head of the board's upper line, from the screen's top, and the room it keeps under a page's title band.
+constexpr float kBoardHead = 38;
+constexpr float kBelowTitle = 4;
+/// The layers above the bars, where a page covers them.
+constexpr Handle<SceneObject> UIAsset::* kPageLayers[] = {&UIAsset::root_GeneralTop, &UIAsset::root_Reward,
+                                                          &UIAsset::root_CheckDlg, &UIAsset::root_Notify};
+
+/// The height of the title band of a shown page that hides the top bar, or 0.
+float ShownTitleBand() {
+  const Handle<UIAsset> asset = UIAsset::Instance();
+  if (!asset) return 0;
+  float band = 0;
+  for (const auto layer : kPageLayers) {
+    const Handle<SceneObject>& root = (*asset).*layer;
+    if (!root || !root->ActiveInHierarchy()) continue;
+    for (const SceneObject* panel : root->ChildList()) {
+      if (!panel->ActiveInHierarchy()) continue;
+      for (const SceneObject* part : panel->ChildList()) {
+        if (part->Name() != "TitleBar" || !part->ActiveInHierarchy()) continue;
+        if (const auto rect = part->GetComponent<gui::RectTransform>()) band = std::max(band, rect->Height());
+      }
+    }
+  }
+  return band;
+}
 
 }  // namespace
 
@@ -63,6 +92,13 @@ void UIHudText_CacheTwo::OnCreated() {
   notifyList_ = GetComponentsInChildren<HudNotifyer>(Inactive::Include);
   if (notifyList_.empty()) LogWarning(" ====== tesmaran ===> no notify tips find!!!");
   for (const auto& line : notifyList_) line->onComplete.Add(this, &UIHudText_CacheTwo::CompleteNotify);
+}
+
+void UIHudText_CacheTwo::Update() {
+  const float band = ShownTitleBand();
+  const float drop = band > 0 ? band + kBelowTitle - kBoardHead : 0;
+  const auto rect = GetComponent<gui::RectTransform>();
+  if (rect && rect->AnchoredPosition().y != -drop) rect->SetAnchoredPosition({rect->AnchoredPosition().x, -drop});
 }
 
 void UIHudText_CacheTwo::Show(const std::string& text) {

@@ -35,7 +35,8 @@ class HudNotifyer : public Component {
   std::string msg_;
 };
 
-/// The two lines that announce newly unlocked features. When the upper one ends, the lower one moves up.
+/// The two lines that announce newly unlocked features. When the upper one ends, the lower one moves up. They stand
+/// over the top bar's foot, or, while a page hides the bar, just below the page's title band.
 class UIHudText_CacheTwo : public Component {
   TAVU_REFLECTED(UIHudText_CacheTwo);
 
@@ -49,6 +50,7 @@ class UIHudText_CacheTwo : public Component {
 
  private:
   void OnCreated() override;
+  void Update() override;
   void CompleteNotify();
   void CheckQueue();
 
