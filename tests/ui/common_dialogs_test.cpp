@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/gui/rect_transform.h"
 #include "protocol/requests.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
@@ -71,6 +72,24 @@ TEST_F(CommonDialogs, TheLowerNoticeMovesUpWhenTheUpperEnds) {
   EXPECT_EQ(lines[0]->msg(), "two");
   EXPECT_EQ(lines[1]->msg(), "three");
   EXPECT_FALSE(lines[1]->isComplete());
+}
+
+TEST_F(CommonDialogs, NoticesStandBelowAPageTitleWhileThePageHidesTheTopBar) {
+  const auto board = UIHudText_CacheTwo::Instance();
+  board->SetEnable(true);
+  board->Show("one");
+  SceneObject& line = board->GetComponentsInChildren<HudNotifyer>(Inactive::Include).at(0)->Object();
+  const auto top = [](SceneObject& object) { return object.GetComponent<gui::RectTransform>()->WorldCorners()[1].y; };
+  StepFrames(2);
+  const float overBar = top(line);
+  const Handle<SceneObject> page = UIHub::LoadUI(UIPanelType::Test);
+  ASSERT_TRUE(page);
+  StepFrames(2);
+  const Handle<SceneObject> band = page->FindInTree("TitleBar");
+  EXPECT_LT(top(line), band->GetComponent<gui::RectTransform>()->WorldCorners()[0].y);
+  UIHub::CloseUI(UIPanelType::Test);
+  Wait(1);
+  EXPECT_FLOAT_EQ(top(line), overBar);
 }
 
 TEST_F(CommonDialogs, DamageNumbersAndEmotesRemoveThemselves) {
