@@ -87,4 +87,8 @@ class testInventory final : public Component {
   TAVU_REFLECTED(testInventory);
 };
 
+/// Places for a model shown in the interface and for its camera, kept for test scenes still to come; they hold nothing.
+class ModelUIXXX {};
+class ModelUICameraXXX {};
+
 }  // namespace tavu
