@@ -114,11 +114,12 @@ TEST_F(EffectsTest, GoldGoesWhileTheFightIsCovered) {
   NotifyMgr::AddListener(Events::UIEventAnim, [&](UIEventType type) { arrivals += type == UIEventType::GoldOnTarget; });
   const auto gold = World::Find("GoldEffect")->GetComponent<EffectSpawner>();
   gold->spawnMin = gold->spawnMax = 3;
+  gold->spwanDuration = 0;  // all set out at once, so that some are surely on their way when the fight is covered
   EffectSpawner::fightCovered = [] { return fightCovered; };
 
   gold->Spawn({360, 500, 12}, 1);
-  StepSeconds(0.3f);
-  EXPECT_GT(gold->Object().ChildCount(), 0) << "on their way";
+  StepSeconds(0.1f);
+  EXPECT_EQ(gold->Object().ChildCount(), 3) << "on their way";
   fightCovered = true;
   gold->Spawn({360, 500, 12}, 1);
   StepSeconds(4);
