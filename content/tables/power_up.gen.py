@@ -6,7 +6,8 @@ BP, LEVEL, EQUIP, JEWEL, CONSTELLATION, PET = range(6)
 # The standard of each rated area: at level 1, and added for each level after.
 STANDARDS = {BP: (900, 160), LEVEL: (200, 40), EQUIP: (150, 45), JEWEL: (20, 18), CONSTELLATION: (20, 15),
              PET: (60, 30)}
-ICONS = {BP: "⚔", LEVEL: "📈", EQUIP: "🛡", JEWEL: "💎", CONSTELLATION: "✨", PET: "🐾"}
+# The pets' glyph is a fox: the paw prints are blue, and vanish on the blue tile.
+ICONS = {BP: "⚔", LEVEL: "📈", EQUIP: "🛡", JEWEL: "💎", CONSTELLATION: "✨", PET: "🦊"}
 
 # Jump types of the navigation.
 MELTING_SHOP, CHARA, MAP_PVE, MAP_TOWER, ARENA, QUICK_FIGHT, BAG, MARKET, PET_STORAGE, CHARA_SKILL = \
@@ -60,7 +61,7 @@ SHOP_CHEST = 47
 AFTER_A_LOSS = [
     (1, 1, SLOT_LEVELS, "⚒", CHARA, 0, 1), (2, 1, JEWELS, "💎", JEWEL_JUMP, 0, 1), (3, 1, FORGE, "🛡", EQUIP_JUMP, 0, 0),
     (4, 2, SKILLS, "🗡", CHARA_SKILL, 0, 1), (5, 2, SKILL_SLOTS, "🎯", CHARA_SKILL, 0, 1),
-    (6, 3, PETS, "🐾", PET_STORAGE, 0, 0), (7, 3, PET_STARS, "⭐", PET_STORAGE, 0, 0),
+    (6, 3, PETS, "🦊", PET_STORAGE, 0, 0), (7, 3, PET_STARS, "⭐", PET_STORAGE, 0, 0),
     (8, 3, PET_ADVENTURES, "🧭", 0, -1, 0),
 ]
 

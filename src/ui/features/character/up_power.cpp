@@ -160,7 +160,10 @@ class UIBinderItemUpPower1 final : public ItemBinder<Ref<attrib_score_config>> {
       onUpdateTxt(Txt_Title, std::string());
       onUpdateState(Btn_Go, UIStateType::Hide);
     }
-    if (const auto module = ModuleOf(data->module)) {
+    // A row with no rating of its own (the level) shows no bar, rather than one that stays empty.
+    const auto module = ModuleOf(data->module);
+    for (const int slot : {Pro_pro, Txt_ScoreTitle, Img_Score}) onUpdateState_ShowOrHide(slot, module.has_value());
+    if (module) {
       const float standard = module->StandardScore(), score = module->Score();
       onUpdateImg(Img_ProIn, Rules::GetProInImg(standard, score));
       onUpdateTxt(Txt_ScoreTitle, Messages::kGrade);
