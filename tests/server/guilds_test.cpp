@@ -152,6 +152,41 @@ TEST_F(Guilds, SampleApplicantsAndLeadersHaveNamesOfTheirOwn) {
   }
 }
 
+/// An applicant keeps their name from call to call: one who was declined applies again as themselves, those still
+/// waiting are not asked twice, and a call for more than are left looking is refused rather than numbering a name.
+TEST_F(Guilds, ApplicantsKeepTheirNamesBetweenCalls) {
+  Protocol_guild::GuildCreate("Lamplighters", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_gm::GMAskGuildApplication(3);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const Ref<guild_received_application_info> declined = Mine().my_guild_received_application_info_arr[0];
+  Protocol_guild::GuildApplicationDecline(ToText(declined->id));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+
+  Protocol_gm::GMAskGuildApplication(20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const auto& applied = Mine().my_guild_received_application_info_arr;
+  ASSERT_EQ(applied.Count(), 22);
+  const Ref<guild_received_application_info> again =
+      applied.Find(&guild_received_application_info::character_id, declined->character_id);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->character_name, declined->character_name);
+  for (int i = 0; i < applied.Count(); ++i) {
+    const std::string& name = applied[i]->character_name;
+    EXPECT_FALSE(name.empty() || std::isdigit(static_cast<unsigned char>(name.back()))) << name;
+    for (int j = i + 1; j < applied.Count(); ++j) EXPECT_NE(name, applied[j]->character_name);
+  }
+
+  Protocol_gm::GMAskGuildApplication(20);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_guild::GuildApplicationGet(0, 20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(applied.Count(), 22);
+  Protocol_gm::GMAskGuildApplication(18);  // Enough to fill the largest guild.
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(applied.Count(), 40);
+}
+
 TEST_F(Guilds, AcceptingStopsAtTheGuildsCapacityAndChangesNothingThen) {
   Protocol_guild::GuildCreate("Lamplighters", "");
   ASSERT_EQ(Outcome(), ErrorCode{});

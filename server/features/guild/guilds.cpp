@@ -4,6 +4,7 @@
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/system_unlock.h"
+#include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
@@ -11,6 +12,15 @@
 #include "server/features/guild/guild_store.h"
 
 namespace tavu::server {
+
+/// A computer character of the server who has looked for a guild, so that they keep their name in the next call.
+struct guild_applicant : Record {
+  TAVU_REFLECTED(guild_applicant);
+  int character_id = 0;
+};
+
+TAVU_REFLECT(guild_applicant, void, character_id);
+
 namespace {
 
 constexpr int kGuildNumberDigits = 6;
@@ -39,11 +49,13 @@ constexpr ComputerGuild kComputerGuilds[] = {
     {"Stormcrows", "Rowena", "Loud, proud and always looking for more hands.", 150, 2},
 };
 // Every sample character of a server has a name of its own (the rivals, boards and ladder take others), and there
-// are as many applicants as one call may ask for.
+// are applicants enough to fill the largest guild.
 constexpr const char* kComputerMembers[] = {"Alden", "Brisa", "Cadoc", "Dara", "Edric", "Fiora", "Galen", "Ivo"};
-constexpr const char* kApplicants[] = {"Aveline", "Bram",    "Caspian", "Delphine", "Emeric", "Fionn", "Gwenna",
-                                       "Ingram",  "Jessamy", "Lysa",    "Mirela",   "Nessa",  "Osric", "Piet",
-                                       "Quill",   "Roderic", "Solenne", "Thane",    "Una",    "Yorick"};
+constexpr const char* kApplicants[] = {
+    "Aveline", "Bram",    "Caspian", "Delphine", "Emeric",   "Fionn",   "Gwenna",  "Ingram", "Jessamy", "Lysa",
+    "Mirela",  "Nessa",   "Osric",   "Piet",     "Quill",    "Roderic", "Solenne", "Thane",  "Una",     "Yorick",
+    "Anselm",  "Beatrix", "Cormac",  "Darragh",  "Eluned",   "Fergus",  "Gisela",  "Idris",  "Juniper", "Leoric",
+    "Marisol", "Niamh",   "Odette",  "Percival", "Rosalind", "Silas",   "Ulla",    "Viggo",  "Xanthe",  "Zora"};
 constexpr int kComputerCareer = 1;
 /// The portraits of that career, which the computer's members wear in turn.
 constexpr int kComputerPortraits = 4;
@@ -482,17 +494,42 @@ void GuildChangeIcon(Request& request, const std::string& icon) {
   SendMyGuild(request);
 }
 
-/// Computer characters apply to the player's guild.
+/// Computer characters apply to the player's guild: first those of the server who already looked for one and are in
+/// none, under the names they had, then new ones.
 void GMAskGuildApplication(Request& request, int num) {
   guild_info& guild = RequireMyGuild(request);
   Require(num > 0 && num <= 20, "Between 1 and 20.", ErrorCode::BadRequest);
   const int server_id = guild.server_id;
-  for (int i = 0; i < num; ++i) {
-    const std::string stem = kApplicants[(request.store.NextId("guild_applicant") - 1) % std::size(kApplicants)];
-    const Player who = NewCharacter(request, 0, server_id, FreeName(request, server_id, stem), kComputerCareer);
-    who.SetLevel(10 + 3 * (i % 10));
+  RecordList<guild_applicant> kept = request.store.Shared<guild_applicant>(server_id);
+  std::vector<Player> applying;
+  std::vector<std::string> taken;
+  for (const Ref<guild_applicant>& row : kept) {
+    const Player who = request.Character(row->character_id);
+    if (!who.Exists()) continue;
+    taken.push_back(who.Info().name);
+    const bool applied =
+        static_cast<bool>(who.Rows<guild_application_info>().Find(&guild_application_info::guild_id, guild.id));
+    if (std::ssize(applying) < num && who.Info().guild_id <= 0 && !applied) applying.push_back(who);
+  }
+  std::vector<std::string> fresh;
+  for (const char* stem : kApplicants) {
+    if (std::ssize(applying) + std::ssize(fresh) == num) break;
+    if (std::ranges::find(taken, stem) != taken.end()) continue;
+    // A player who took the name keeps it; the applicant of that name is left out rather than numbered.
+    if (FreeName(request, server_id, stem) == stem) fresh.emplace_back(stem);
+  }
+  Require(std::ssize(applying) + std::ssize(fresh) == num, "No one else is looking for a guild now.");
+  for (const std::string& name : fresh) {
+    const Player who = NewCharacter(request, 0, server_id, name, kComputerCareer);
+    who.SetLevel(10 + 3 * (kept.Count() % 10));
     who.Info().avatar = request.Me().Info().avatar;
     who.Info().battle_power = 400 * who.Info().level;
+    const Ref<guild_applicant> row = MakeRef<guild_applicant>();
+    row->character_id = who.Id();
+    kept.Add(row);
+    applying.push_back(who);
+  }
+  for (const Player& who : applying) {
     who.Info().last_online = request.now.ToString();
     FileApplication(request, guild, who);
   }
