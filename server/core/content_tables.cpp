@@ -1,5 +1,7 @@
 #include "server/core/content_tables.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
@@ -7,6 +9,9 @@
 
 namespace tavu::server {
 namespace {
+
+/// The activity catalogue of the power contests.
+constexpr int kContestCatalogue = 4;
 
 std::string ContentText(const StoreSlot& slot) {
   const files::Path file = Assets::Root() / "tables" / fmt::format("{}.json", slot.RecordName());
@@ -42,6 +47,43 @@ ContentTables::ContentTables(int port, const std::map<std::string, std::string>&
     rows.dict_prototype_config.Set(entry->id, entry);
   }
   texts.Set("dict_prototype_config", RecordsToJson(rows.dict_prototype_config));
+}
+
+ConfigPack ContentTables::TextsAt(DateTime now) const {
+  // Every contest moves on by the whole rounds that have ended; the first's distance names the texts.
+  std::vector<Ref<activity_config>> activities;
+  TimeSpan moved;
+  for (const Ref<activity_config>& row : rows.dict_activity_config) {
+    const auto start = DateTime::TryParse(row->starttime), end = DateTime::TryParse(row->expiretime);
+    if (row->catalog != kContestCatalogue || row->use_server_global_time > 0 || !start || !end || *end <= *start ||
+        now < *end) {
+      activities.push_back(row);
+      continue;
+    }
+    const TimeSpan round = *end - *start;
+    const TimeSpan by(((now - *start).Ticks() / round.Ticks()) * round.Ticks());
+    if (moved == TimeSpan()) moved = by;
+    const Ref<activity_config> next = MakeRef<activity_config>(*row);
+    for (std::string* time :
+         {&next->starttime, &next->expiretime, &next->visible_start_time, &next->visible_end_time}) {
+      if (const auto at = DateTime::TryParse(*time)) *time = (*at + by).ToString();
+    }
+    activities.push_back(next);
+  }
+  if (moved == TimeSpan()) return texts;
+
+  const std::lock_guard lock(rolling_);
+  if (rolled_by_ == moved) return rolled_;
+  rolled_ = texts;
+  rolled_.Set("dict_activity_config", RecordsToJson(activities));
+  std::vector<Ref<prototype_config>> catalogue;
+  for (const Ref<prototype_config>& entry : rows.dict_prototype_config) {
+    catalogue.push_back(MakeRef<prototype_config>(*entry));
+    if (entry->name == "activity_config") catalogue.back()->md5 = rolled_.Get("dict_activity_config").digest;
+  }
+  rolled_.Set("dict_prototype_config", RecordsToJson(catalogue));
+  rolled_by_ = moved;
+  return rolled_;
 }
 
 }  // namespace tavu::server

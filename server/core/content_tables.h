@@ -1,7 +1,10 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
+
+#include "engine/core/date_time.h"
 
 #include "data/config_pack.h"
 #include "data/prototype_storage.h"
@@ -19,8 +22,18 @@ struct ContentTables {
   PrototypeStorage rows;
   /// By store field.
   ConfigPack texts;
+  /// `texts` as handed out at `now`. A contest's row gives its first round, and the contests run round after round as a
+  /// live server posts each one, so that one is always on: its times move on by whole rounds to the one `now` is in.
+  /// `rows` keep the first round; nothing the server does reads a contest's times.
+  ConfigPack TextsAt(DateTime now) const;
   /// Signs the stand-in store's receipts. Made in the data folder on the first start, and kept there.
   std::string store_key;
+
+ private:
+  mutable std::mutex rolling_;
+  /// The texts of the latest rounds asked for, and how far those rounds moved the contests.
+  mutable ConfigPack rolled_;
+  mutable TimeSpan rolled_by_;
 };
 
 }  // namespace tavu::server

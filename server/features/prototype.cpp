@@ -14,14 +14,16 @@ void GetPrototypeEntry(Request& request, const std::string& version, const std::
 }
 
 void GetPrototypeConfig(Request& request, const std::string& md5) {
-  const ConfigPack::Table& catalogue = request.content.texts.Get("dict_prototype_config");
+  const ConfigPack texts = request.content.TextsAt(request.now);
+  const ConfigPack::Table& catalogue = texts.Get("dict_prototype_config");
   if (md5 != catalogue.digest) request.reply.SendText("prototype_config", catalogue.text);
 }
 
 void GetPrototypeStorage(Request& request, const std::string& filter) {
+  const ConfigPack texts = request.content.TextsAt(request.now);
   for (const std::string& name : Split(filter, '|', EmptyPieces::Drop)) {
     const StoreSlot* slot = Require(request.tables.FindTable(name), "Unknown table.", ErrorCode::BadRequest);
-    request.reply.SendText(name, request.content.texts.Get(slot->Name()).text);
+    request.reply.SendText(name, texts.Get(slot->Name()).text);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
@@ -192,6 +193,33 @@ TEST(Activities, TheTableIsSentOnlyToAClientWhoseCopyDiffersAndTheEventsClaimsKe
   server.Arrange([](Player me) { me.SetLevel(6); });
   Time::StepDateFrom(DateTime(2025, 6, 12, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
   EXPECT_EQ(Commit(kLevelFive), ErrorCode::NotAllowed) << "a week from the character's creation has passed";
+}
+
+/// The power contest runs a week from Monday's game day, and once it is over the next one is posted: a client that
+/// synchronises its tables at start has the round that is on, and the activities' own request finds that copy current.
+TEST(Activities, ThePowerContestRunsAWeekAndTheNextOneOpensAsItEnds) {
+  constexpr int kContest = 4101;
+  const auto contest = [] {
+    const Ref<activity_config> row = PrototypeStorage::Instance().dict_activity_config.Get(kContest);
+    return row ? row->starttime + " to " + row->expiretime : std::string("none");
+  };
+  static int sent = 0;
+  Time::StepDateFrom(DateTime(2025, 6, 4, 12, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  LiveServer server;
+  server.EnterNewCharacter();
+  NotifyMgr::AddListener(Events::StorageDictActivityConfig, [] { ++sent; });
+  for (const auto& [day, hour, round] : {std::tuple{4, 12, "2025-06-02 05:00:00 to 2025-06-09 05:00:00"},
+                                         {9, 4, "2025-06-02 05:00:00 to 2025-06-09 05:00:00"},
+                                         {9, 5, "2025-06-09 05:00:00 to 2025-06-16 05:00:00"},
+                                         {30, 12, "2025-06-30 05:00:00 to 2025-07-07 05:00:00"}}) {
+    Time::StepDateFrom(DateTime(2025, 6, day, hour, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+    server.Synchronise();
+    EXPECT_EQ(contest(), round) << day << " " << hour;
+    sent = 0;
+    Protocol_activity::GetActivity(DataManager::getConfigMD5("activity_config"));
+    ASSERT_EQ(AwaitReplies(), 0);
+    EXPECT_EQ(sent, 0) << "the catalogue names the text handed out, on day " << day;
+  }
 }
 
 // The sample's lucky cat: draw 14001 costs 20 diamonds and pays 30, draw 14002 comes after it for 40 and pays 70. The

@@ -145,7 +145,8 @@ void ForgetDailyQuests(Request&, Player player) {
 /// The activities are sent again when the client's copy differs, with the player's progress in them.
 void GetActivity(Request& request, const std::string& md5) {
   const Player me = request.Me();
-  const ConfigPack::Table& table = request.content.texts.Get("dict_activity_config");
+  const ConfigPack texts = request.content.TextsAt(request.now);
+  const ConfigPack::Table& table = texts.Get("dict_activity_config");
   if (md5 != table.digest) request.reply.SendText("activity_config", table.text);
   request.SendMine<activity_progress_info>();
   request.SendMine<activity_quest_info>();
