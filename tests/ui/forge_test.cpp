@@ -3,6 +3,8 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/inventory_manager.h"
@@ -37,6 +39,7 @@ enum SelectionEvent { ClickCheckItemEquipment = 2 };
 enum ShopSlot { Txt_NoOffers = 37 };
 enum ShopEvent { Btn_MeltingEvt = 4, Group_TabsEvt = 7 };
 enum ExchangeEvent { Btn_ExchangeEquipEvt = 1 };
+enum ExchangeSlot { Txt_MeltingCost = 8, Son_Equip = 9 };
 enum RefreshEvent { Btn_RefreshEvt = 5 };
 enum CombineEvent { onJewelComposite = 1 };
 enum SelectionSlot { Tog_Check = 4 };
@@ -195,6 +198,30 @@ TEST_F(Forge, TheSmelterSaysSoOnceEveryOfferIsBoughtAndNotBefore) {
     StepFrames(5);
   }
   EXPECT_TRUE(Shown(shop, Txt_NoOffers));
+}
+
+/// An offer's card reads as finished: its price stands just below the last line of the piece's stats, with no empty
+/// band between.
+TEST_F(Forge, AnOffersPriceStandsJustBelowThePiecesStats) {
+  UIHolder& shop = OpenPanel(UIPanelType::MeltingShop);
+  shop.CallEvent(Group_TabsEvt, {.index = 1});
+  ASSERT_EQ(AwaitReplies(), 0);
+  StepFrames(5);
+  const auto offers = UIHub::GetHolders(UIPanelType::ItemMeltingExchangeEquip);
+  ASSERT_FALSE(offers.empty());
+  UIHolder& offer = *offers.front();
+  const Handle<gui::Canvas> canvas = offer.Object().GetComponentInParent<gui::Canvas>();
+  const auto height = [&](const SceneObject& object, int corner) {
+    const Vec3 world = gui::RectTransform::Of(object)->WorldCorners()[corner];
+    return canvas->GetTransform().InverseTransformPoint(world).y;
+  };
+  float lowest = 1e9F;
+  for (const Handle<gui::Text>& line : offer.GetObj(Son_Equip)->GetComponentsInChildren<gui::Text>()) {
+    if (line->Object().ActiveInHierarchy() && !line->PlainText().empty()) {
+      lowest = std::min(lowest, height(line->Object(), 0));
+    }
+  }
+  EXPECT_LT(lowest - height(*offer.GetObj(Txt_MeltingCost), 1), 48.0F);
 }
 
 TEST_F(Forge, APaidRefreshWithoutDiamondsAndACombineWithoutGoldOpenTheWarningAndSendNothing) {
