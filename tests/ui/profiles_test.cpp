@@ -5,7 +5,9 @@
 #include "data/data_storage.h"
 #include "data/records/records.h"
 #include "data/temp_data.h"
+#include "engine/core/math.h"
 #include "engine/core/text.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
 #include "game/skills/skill.h"
 #include "protocol/requests.h"
@@ -42,6 +44,11 @@ class Profiles : public testing::Test {
     const Ref<friends_info> row =
         DataStorage::Instance().my_friends_info_arr.Find(&friends_info::target_character_id, id);
     return row && row->relationship == kBlocked;
+  }
+  static Rect OnScreen(const SceneObject& object) {
+    const auto& rect = *object.GetComponent<gui::RectTransform>();
+    const Rect local = rect.LocalRect();
+    return Rect{rect.LocalToScreen(local.min), rect.LocalToScreen(local.max)};
   }
   static void Settle() {
     AwaitReplies();
@@ -145,6 +152,19 @@ TEST_F(Profiles, ARivalsCardShowsTheSkillsOfEachSetAndItsPetsAndGivesBackTheSkil
   StepFrames(2);
   EXPECT_EQ(made(), 0) << "and the last set's as the card ended";
   PoolManager::DebugObjectPool = false;
+}
+
+// Another's details line their three buttons up evenly under the card, none reaching past it.
+TEST_F(Profiles, TheDetailsButtonsStandEvenlyUnderTheCard) {
+  enum { Son_Card = 3, Btn_AddFriend = 5, Btn_Private = 9, Btn_Shield = 11 };
+  TD::val.Set("UserDetail_InCharaInfo", rival_);
+  UIHolder& view = OpenPanel(UIPanelType::CharaInfoSocialS);
+  StepFrames(2);
+  const Rect card = OnScreen(*view.GetObj(Son_Card)), add = OnScreen(*view.GetObj(Btn_AddFriend)),
+             chat = OnScreen(*view.GetObj(Btn_Private)), block = OnScreen(*view.GetObj(Btn_Shield));
+  EXPECT_GE(add.min.x, card.min.x);
+  EXPECT_LE(block.max.x, card.max.x);
+  EXPECT_NEAR(chat.min.x - add.max.x, block.min.x - chat.max.x, 1);
 }
 
 TEST_F(Profiles, WithFiftyBlockedABlockIsExplainedAndNotSent) {
