@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/math.h"
+#include "engine/gui/rect_transform.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/entered_player.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/framework/panel.h"
+#include "ui/framework/ui_updater.h"
+
+namespace tavu {
+namespace {
+
+enum CardSlot { Con_Suit = 8, Tabs_Menu = 9 };
+constexpr int kSuitTab = 1;
+
+Rect OnScreen(const SceneObject& object) {
+  const auto& rect = *object.GetComponent<gui::RectTransform>();
+  const Rect local = rect.LocalRect();
+  return Rect{rect.LocalToScreen(local.min), rect.LocalToScreen(local.max)};
+}
+
+// The suits' seven slots span their strip as the equipment's do, rather than crowding to its left.
+TEST(HeroPage, TheSuitSlotsSpanTheirStrip) {
+  StartUi();
+  EnteredPlayer game;
+  game.Arrange([](server::Player me) { me.SetLevel(60); });
+  OpenPanel(UIPanelType::CharaMain);
+  StepFrames(2);
+  UIHolder& card = *UIHub::GetHolders(UIPanelType::ItemCharaInfoInCharaMain).front();
+  UIUpdater(card.insID).onUpdateGroupIdx(Tabs_Menu, kSuitTab);
+  StepFrames(2);
+  ASSERT_TRUE(card.GetObj(Con_Suit)->ActiveInHierarchy());
+  // The suits' column, as wide as the card.
+  const Rect strip = OnScreen(*card.GetObj(Con_Suit));
+  float left = strip.max.x, right = strip.min.x;
+  int shown = 0;
+  for (const auto& slot : UIHub::GetHolders(UIPanelType::ItemSuitSlot)) {
+    if (!slot->Object().ActiveInHierarchy()) continue;
+    ++shown;
+    left = std::min(left, OnScreen(slot->Object()).min.x);
+    right = std::max(right, OnScreen(slot->Object()).max.x);
+  }
+  ASSERT_EQ(shown, 7);
+  EXPECT_LT(left - strip.min.x, 10);
+  EXPECT_LT(strip.max.x - right, 10);
+}
+
+}  // namespace
+}  // namespace tavu
