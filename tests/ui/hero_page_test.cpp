@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/math.h"
-#include "engine/gui/rect_transform.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
@@ -15,12 +14,6 @@ namespace {
 
 enum CardSlot { Con_Suit = 8, Tabs_Menu = 9 };
 constexpr int kSuitTab = 1;
-
-Rect OnScreen(const SceneObject& object) {
-  const auto& rect = *object.GetComponent<gui::RectTransform>();
-  const Rect local = rect.LocalRect();
-  return Rect{rect.LocalToScreen(local.min), rect.LocalToScreen(local.max)};
-}
 
 // The suits' seven slots span their strip as the equipment's do, rather than crowding to its left.
 TEST(HeroPage, TheSuitSlotsSpanTheirStrip) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "data/temp_data.h"
-#include "engine/gui/rect_transform.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
@@ -15,11 +14,6 @@ namespace {
 
 constexpr int kElixirOfVigour = 791001, kGiantsBrew = 791002;
 enum DrinkSlot { Txt_Title = 1, Btn_Go = 9, Btn_Use = 10 };
-
-float ScreenBottom(const SceneObject& object) {
-  const auto& rect = *object.GetComponent<gui::RectTransform>();
-  return rect.LocalToScreen(rect.LocalRect().min).y;
-}
 
 // The dialog is as tall as what it offers: a potion held ends on its Use button, one not held on the way to find it.
 TEST(PotionDrinking, TheDialogEndsUnderTheButtonItOffers) {
@@ -37,7 +31,7 @@ TEST(PotionDrinking, TheDialogEndsUnderTheButtonItOffers) {
     // The window's frame holds the title's ribbon.
     const SceneObject& window = *view.GetObj(Txt_Title)->Parent()->Parent();
     ASSERT_TRUE(view.GetObj(button)->ActiveInHierarchy());
-    EXPECT_LT(std::abs(ScreenBottom(*view.GetObj(button)) - ScreenBottom(window)), 60);
+    EXPECT_LT(std::abs(OnScreen(*view.GetObj(button)).min.y - OnScreen(window).min.y), 60);
     UIHub::CloseUI(UIPanelType::Shiyongyaoji);
     StepFrames(2);
   }

@@ -7,7 +7,6 @@
 #include "data/temp_data.h"
 #include "engine/core/math.h"
 #include "engine/core/text.h"
-#include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
 #include "game/skills/skill.h"
 #include "protocol/requests.h"
@@ -44,11 +43,6 @@ class Profiles : public testing::Test {
     const Ref<friends_info> row =
         DataStorage::Instance().my_friends_info_arr.Find(&friends_info::target_character_id, id);
     return row && row->relationship == kBlocked;
-  }
-  static Rect OnScreen(const SceneObject& object) {
-    const auto& rect = *object.GetComponent<gui::RectTransform>();
-    const Rect local = rect.LocalRect();
-    return Rect{rect.LocalToScreen(local.min), rect.LocalToScreen(local.max)};
   }
   static void Settle() {
     AwaitReplies();

@@ -5,7 +5,6 @@
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "engine/gui/image.h"
-#include "engine/gui/rect_transform.h"
 #include "engine/gui/sprite.h"
 #include "game/character/stats/stat_snapshots.h"
 #include "game/player/items/inventory.h"
@@ -378,11 +377,6 @@ TEST_F(RewardPopups, AFightsSpoilsCloseThemselvesOrWaitAsTheirFormAsks) {
 TEST_F(RewardPopups, ALevelUpThatComesWithTheSpoilsLeavesThemInSight) {
   enum { Lst_BattleSmall = 2, Lst_BattleLarge = 23 };
   constexpr int kTitledBox = 1;
-  const auto onScreen = [](const SceneObject& object) {
-    const auto& rect = *object.GetComponent<gui::RectTransform>();
-    const Rect local = rect.LocalRect();
-    return Rect{rect.LocalToScreen(local.min), rect.LocalToScreen(local.max)};
-  };
   UIHudText_ValsChangeTip::Instance().isEnable = true;
   // Power and the five stats that a level raises in the sample game.
   LevelUpEventArgs levelUp;
@@ -409,10 +403,10 @@ TEST_F(RewardPopups, ALevelUpThatComesWithTheSpoilsLeavesThemInSight) {
     StepSeconds(2);
     const std::vector<int> tips = UIHub::GetHolderInsIDs(UIPanelType::Tip_ValsChange);
     ASSERT_EQ(tips.size(), 1u);
-    const Rect tip = onScreen(*UIHub::GetHolder(tips[0])->GetObj(kTitledBox));
+    const Rect tip = OnScreen(*UIHub::GetHolder(tips[0])->GetObj(kTitledBox));
     ASSERT_FALSE(tip.IsEmpty());
     for (const int item : UIHub::GetBinder(view.insID)->lstItems[test.list]) {
-      EXPECT_TRUE(tip.Intersection(onScreen(UIHub::GetHolder(item)->Object())).IsEmpty());
+      EXPECT_TRUE(tip.Intersection(OnScreen(UIHub::GetHolder(item)->Object())).IsEmpty());
     }
     UIHub::CloseUI(test.panel);
     UIHub::CloseUI(UIPanelType::Tip_ValsChange);

@@ -66,6 +66,12 @@ std::vector<std::string> LooksOf(const SceneObject& root) {
   return looks;
 }
 
+Rect OnScreen(const SceneObject& object) {
+  const auto& rect = *object.GetComponent<gui::RectTransform>();
+  const Rect local = rect.LocalRect();
+  return Rect{rect.LocalToScreen(local.min), rect.LocalToScreen(local.max)};
+}
+
 void Click(UIHolder& view, int eventID) { view.CallEvent(eventID, {.kind = Btn_EvtTyp::NormalClick}); }
 
 }  // namespace tavu

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "ui/framework/panel.h"
 #include "ui/framework/ui_handler.h"
 
@@ -21,6 +22,8 @@ std::string TextOf(const UIHolder& view, int slot);
 /// What a player sees of an object and those under it, a line for each shown one: its place, size, text, picture
 /// and colour.
 std::vector<std::string> LooksOf(const SceneObject& root);
+/// Where an object's rectangle lies on the screen, in pixels.
+Rect OnScreen(const SceneObject& object);
 /// Raises an event as a click on the view's button would.
 void Click(UIHolder& view, int eventID);
 
