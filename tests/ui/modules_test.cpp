@@ -3,6 +3,7 @@
 
 #include "data/temp_data.h"
 #include "engine/gui/image.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/gui/template.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -260,6 +261,27 @@ TEST(ValueTips, ABoxThatGivesWayGoesAtOnceRatherThanFadingOutWithoutItsRows) {
   const auto shown = UIHub::GetHolders(UIPanelType::Tip_ValsChange);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_TRUE(shown[0]->Object().ActiveInHierarchy());
+}
+
+// The lines of what was gained stand above the middle over the field, clear of the chat's last line, and below it
+// over a window, where the goods' words stand under their pictures.
+TEST(ValueTips, TheLinesOfWhatWasGainedStandOverTheFieldOrOverAWindowsPictures) {
+  StartUi();
+  LoadContentTables();
+  UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
+  tips.isEnable = true;
+  constexpr int kLines = 7;
+  const auto height = [&] {
+    StepSeconds(0.5f);
+    const Handle<UIHolder> box = UIHub::GetHolders(UIPanelType::Tip_ValsChange).at(0);
+    return box->GetObj(kLines)->GetComponent<gui::RectTransform>()->AnchoredPosition().y;
+  };
+  tips.Show(std::vector<std::string>{"The stage's blessing is with you", "Attack speed +20%"}, 500,
+            gui::TextAnchor::MiddleCenter);
+  EXPECT_GT(height(), 0.0F) << "over the field";
+  OpenPanel(UIPanelType::Setting);
+  tips.Show(std::vector<std::string>{"Gold×150"}, gui::TextAnchor::MiddleCenter);
+  EXPECT_LT(height(), 0.0F) << "over a window";
 }
 
 TEST(Bubbles, ASpeakerHasOneAtATimeAndClearingFreesTheViews) {

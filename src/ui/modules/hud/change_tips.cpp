@@ -1,6 +1,8 @@
 // The tips that show a change and go by themselves: Tip_ValsChange, Tip_StrsChange and Trap.
 #include "ui/modules/hud/change_tips.h"
 
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "game/player/items/item.h"
 #include "shell/time_watcher.h"
@@ -29,11 +31,24 @@ constexpr float kRowHeight = 32;
 constexpr float kBoxPadding = 80;
 constexpr float kTitledBoxPadding = 140;
 constexpr float kStripHeight = 66;
+/// Where the lines of what was gained stand. Over a window, below the middle, over the pictures of its second row of
+/// cards, whose names and prices stand under them. Over the field, above the middle: clear of the chat's last line
+/// below it, of the combo above it and of the buttons of the side columns.
+constexpr float kLinesOverWindow = -122;
+constexpr float kLinesOverField = 50;
+
+/// A page or dialog is open: something with a dimmed background.
+bool AWindowIsOpen() {
+  return std::ranges::any_of(UIHub::GetHolders(UIPanelType::DialogBG), [](const Handle<UIHolder>& background) {
+    return background->Object().ActiveInHierarchy();
+  });
+}
 
 }  // namespace
 
 void UIBinderTipValsChange::SetInfo(const std::vector<std::string>& lines, gui::TextAnchor alignment) {
   ShowBox(Box_Lines, lines.size());
+  MoveTo(Box_Lines, AWindowIsOpen() ? kLinesOverWindow : kLinesOverField);
   onUpdateTxt(Txt_Lines, Join(lines, "\n"));
   onUpdateTxtAlign(Txt_Lines, alignment);
 }
