@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/gui/canvas.h"
 #include "engine/gui/image.h"
-#include "engine/gui/rect_transform.h"
 #include "engine/gui/sprite.h"
 #include "engine/render/texture.h"
 #include "tests/support/engine/frames.h"
@@ -41,11 +39,7 @@ TEST(FirstWeekGifts, TheSeventhDaysPetWearsAStarBadgeThatReads) {
   EXPECT_EQ(AlphaAt(*sprite, 0.1F, 0.1F), 0) << "a star, not a square tile";
   EXPECT_GT(AlphaAt(*sprite, 0.5F, 0.5F), 200);
 
-  const Handle<gui::Canvas> canvas = star.GetComponentInParent<gui::Canvas>();
-  const auto corners = gui::RectTransform::Of(star)->WorldCorners();
-  const float side = canvas->GetTransform().InverseTransformPoint(corners[1]).y -
-                     canvas->GetTransform().InverseTransformPoint(corners[0]).y;
-  EXPECT_GE(side, 30.0F);
+  EXPECT_GE(OnScreen(star).Height(), 30.0F);
 }
 
 }  // namespace

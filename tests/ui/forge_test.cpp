@@ -3,8 +3,6 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
-#include "engine/gui/canvas.h"
-#include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/inventory_manager.h"
@@ -210,18 +208,13 @@ TEST_F(Forge, AnOffersPriceStandsJustBelowThePiecesStats) {
   const auto offers = UIHub::GetHolders(UIPanelType::ItemMeltingExchangeEquip);
   ASSERT_FALSE(offers.empty());
   UIHolder& offer = *offers.front();
-  const Handle<gui::Canvas> canvas = offer.Object().GetComponentInParent<gui::Canvas>();
-  const auto height = [&](const SceneObject& object, int corner) {
-    const Vec3 world = gui::RectTransform::Of(object)->WorldCorners()[corner];
-    return canvas->GetTransform().InverseTransformPoint(world).y;
-  };
   float lowest = 1e9F;
   for (const Handle<gui::Text>& line : offer.GetObj(Son_Equip)->GetComponentsInChildren<gui::Text>()) {
     if (line->Object().ActiveInHierarchy() && !line->PlainText().empty()) {
-      lowest = std::min(lowest, height(line->Object(), 0));
+      lowest = std::min(lowest, OnScreen(line->Object()).min.y);
     }
   }
-  EXPECT_LT(lowest - height(*offer.GetObj(Txt_MeltingCost), 1), 48.0F);
+  EXPECT_LT(lowest - OnScreen(*offer.GetObj(Txt_MeltingCost)).max.y, 48.0F);
 }
 
 TEST_F(Forge, APaidRefreshWithoutDiamondsAndACombineWithoutGoldOpenTheWarningAndSendNothing) {

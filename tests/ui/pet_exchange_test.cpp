@@ -1,10 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <string>
+#include <utility>
 
-#include "engine/gui/canvas.h"
-#include "engine/gui/image.h"
-#include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
@@ -16,22 +13,13 @@ namespace {
 
 enum GoodSlot { Img_CostIcon = 8, Txt_Price = 10 };
 
-/// The left and right of a shown object, or of a text's letters, in its canvas's units.
-struct Span {
-  float left = 0, right = 0;
-};
-Span Across(const SceneObject& object, float from = 0, float to = 1) {
-  const auto corners = gui::RectTransform::Of(object)->WorldCorners();
-  const Handle<gui::Canvas> canvas = object.GetComponentInParent<gui::Canvas>();
-  const auto x = [&](float at) {
-    return canvas->GetTransform().InverseTransformPoint(corners[0] + (corners[3] - corners[0]) * at).x;
+/// Where a text's letters begin and end across the screen.
+std::pair<float, float> Letters(const gui::Text& text) {
+  const Rect local = text.GetRect().LocalRect(), shown = OnScreen(text.Object());
+  const auto at = [&](int index) {
+    return shown.min.x + (text.CaretRect(index).min.x - local.min.x) / local.Width() * shown.Width();
   };
-  return {x(from), x(to)};
-}
-Span Letters(const gui::Text& text) {
-  const Rect local = text.GetRect().LocalRect();
-  const auto at = [&](int index) { return (text.CaretRect(index).min.x - local.min.x) / local.Width(); };
-  return Across(text.Object(), at(0), at(static_cast<int>(text.PlainText().size())));
+  return {at(0), at(static_cast<int>(text.PlainText().size()))};
 }
 
 // The price line of the pet exchange's goods stands in the middle of the card, as its name and picture do.
@@ -44,8 +32,9 @@ TEST(PetExchange, AGoodsPriceIsCentredOnItsCard) {
   StepFrames(5);
   for (const Handle<UIHolder>& good : UIHub::GetHolders(UIPanelType::ItemPropGood_InRMBShop)) {
     const gui::Text& price = *good->GetObj(Txt_Price)->GetComponent<gui::Text>();
-    const Span card = Across(good->Object()), icon = Across(*good->GetObj(Img_CostIcon)), letters = Letters(price);
-    const float middle = (card.left + card.right) / 2, line = (icon.left + letters.right) / 2;
+    const Rect card = OnScreen(good->Object());
+    const float line = (OnScreen(*good->GetObj(Img_CostIcon)).min.x + Letters(price).second) / 2;
+    const float middle = (card.min.x + card.max.x) / 2;
     EXPECT_NEAR(line, middle, 12) << "price " << price.PlainText();
   }
 }
