@@ -232,8 +232,16 @@ class UIBinderItemCharaGuildApplyInfo final : public ItemBinder<Ref<guild_receiv
   std::string newKey_;
 };
 
+/// The cells of the applications shown: a list that shrinks keeps its spare cells hidden, each with the application it
+/// last showed, which may have been answered since.
 std::vector<Ref<UIBinderItemCharaGuildApplyInfo>> Cells() {
-  return UIHub::GetBinders<UIBinderItemCharaGuildApplyInfo>(UIPanelType::ItemCharaGuildApplyInfo);
+  std::vector<Ref<UIBinderItemCharaGuildApplyInfo>> cells =
+      UIHub::GetBinders<UIBinderItemCharaGuildApplyInfo>(UIPanelType::ItemCharaGuildApplyInfo);
+  std::erase_if(cells, [](const Ref<UIBinderItemCharaGuildApplyInfo>& cell) {
+    const Handle<UIHolder> view = cell->Holder();
+    return !view || view->curIdxInList == kNoId;
+  });
+  return cells;
 }
 
 void UIBinderGuildLeader_ApplyMember::SelectAll() {
