@@ -5,6 +5,7 @@
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/template.h"
+#include "engine/gui/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
@@ -22,6 +23,7 @@
 #include "tests/support/ui/running_ui.h"
 #include "tests/support/ui/untemplated_types.h"
 #include "ui/framework/module_asset.h"
+#include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_handler.h"
 #include "ui/framework/ui_preview.h"
 #include "ui/modules/cutscene/module_cutscene.h"
@@ -282,6 +284,30 @@ TEST(ValueTips, TheLinesOfWhatWasGainedStandOverTheFieldOrOverAWindowsPictures) 
   OpenPanel(UIPanelType::Setting);
   tips.Show(std::vector<std::string>{"Gold×150"}, gui::TextAnchor::MiddleCenter);
   EXPECT_LT(height(), 0.0F) << "over a window";
+}
+
+// Words where the lines of what was gained would stand push them to the nearest band where they cover none.
+TEST(ValueTips, TheLinesOfWhatWasGainedGiveWayToWordsOnTheScreen) {
+  StartUi();
+  LoadContentTables();
+  UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
+  tips.isEnable = true;
+  const Handle<SceneObject> word = SceneObject::Create("Word");
+  word->SetParent(UIAsset::Instance()->root_UI, Keep::Local);
+  const Handle<gui::Text> text = word->AddComponent<gui::Text>();
+  text->SetText("A quest of the stage is done");
+  gui::RectTransform& place = *word->GetComponent<gui::RectTransform>();
+  place.SetSize({text->PreferredWidth(), text->PreferredHeight()});
+  place.SetAnchoredPosition({0, 50});
+  StepFrames(1);
+  tips.Show(std::vector<std::string>{"Gold×150", "Whetstone×2"}, gui::TextAnchor::MiddleCenter);
+  StepSeconds(0.5f);
+  const Handle<UIHolder> box = UIHub::GetHolders(UIPanelType::Tip_ValsChange).at(0);
+  constexpr int kLines = 7;
+  const Rect lines = OnScreen(*box->GetObj(kLines)), words = OnScreen(*word);
+  EXPECT_TRUE(lines.Intersection(words).IsEmpty()) << lines.min.y << "-" << lines.max.y << " over " << words.min.y;
+  EXPECT_LE(std::min(std::abs(lines.max.y - words.min.y), std::abs(lines.min.y - words.max.y)), 8.0F)
+      << "as near as it may be";
 }
 
 TEST(Bubbles, ASpeakerHasOneAtATimeAndClearingFreesTheViews) {

@@ -2,12 +2,21 @@
 #include "ui/modules/hud/change_tips.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/text.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/group.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
+#include "engine/platform/screen.h"
 #include "game/player/items/item.h"
 #include "shell/time_watcher.h"
 #include "shell/while_alive.h"
 #include "ui/framework/panel.h"
+#include "ui/framework/ui_asset.h"
+#include "ui/framework/ui_holder.h"
 
 namespace tavu {
 namespace {
@@ -31,11 +40,16 @@ constexpr float kRowHeight = 32;
 constexpr float kBoxPadding = 80;
 constexpr float kTitledBoxPadding = 140;
 constexpr float kStripHeight = 66;
-/// Where the lines of what was gained stand. Over a window, below the middle, over the pictures of its second row of
-/// cards, whose names and prices stand under them. Over the field, above the middle: clear of the chat's last line
-/// below it, of the combo above it and of the buttons of the side columns.
+/// Where the lines of what was gained stand, unless words are shown there. Over a window, below the middle, over the
+/// pictures of its second row of cards, whose names and prices stand under them. Over the field, above the middle:
+/// clear of the chat's last line below it, of the combo above it and of the buttons of the side columns.
 constexpr float kLinesOverWindow = -122;
 constexpr float kLinesOverField = 50;
+/// The step of the search for a band without words, in units; a text fainter than this is not read.
+constexpr float kLinesStep = 8;
+constexpr float kUnread = 0.1f;
+/// The background of a window that dims nothing.
+constexpr std::string_view kClearBackground = "UI_DialogBG_A_0";
 
 /// A page or dialog is open: something with a dimmed background.
 bool AWindowIsOpen() {
@@ -44,11 +58,94 @@ bool AWindowIsOpen() {
   });
 }
 
+Rect OnScreen(const gui::RectTransform& rect, const Rect& local) {
+  return {rect.LocalToScreen(local.min), rect.LocalToScreen(local.max)};
+}
+
+/// Where a text's letters lie on the screen, within its box and as its alignment places them.
+Rect LettersOnScreen(const gui::Text& text) {
+  const gui::RectTransform& rect = text.GetRect();
+  const Rect box = rect.LocalRect();
+  const Vec2 ink = glm::min(Vec2(text.PreferredWidth(), text.PreferredHeight()), box.Size());
+  const auto anchor = static_cast<int>(text.Alignment());
+  const Vec2 free = box.Size() - ink;
+  // The anchors run from the upper left, three a row; y grows upwards.
+  const Vec2 at = box.min + Vec2(free.x * static_cast<float>(anchor % 3) / 2, free.y * (2 - anchor / 3) / 2.0f);
+  return OnScreen(rect, {at, at + ink});
+}
+
+/// What a drawn object takes from those above it.
+struct Drawn {
+  float alpha = 1;
+  Rect within{Vec2(-1e9f), Vec2(1e9f)};
+};
+
+void Apply(const SceneObject& object, Drawn& drawn) {
+  if (const auto group = object.GetComponent<gui::CanvasGroup>()) drawn.alpha *= group->Alpha();
+  if (const auto mask = object.GetComponent<gui::Mask>(); mask && mask->Enabled()) {
+    drawn.within = drawn.within.Intersection(OnScreen(mask->GetRect(), mask->GetRect().LocalRect()));
+  }
+}
+
+/// Gathers the words drawn at and under `object`, each cut to the masks around it. A dimmed background hides what was
+/// drawn before it, so those words go.
+void GatherWords(const SceneObject& object, const SceneObject& except, Drawn drawn, std::vector<Rect>& words) {
+  if (&object == &except) return;
+  Apply(object, drawn);
+  if (drawn.alpha < kUnread || drawn.within.IsEmpty()) return;
+  if (const auto holder = object.GetComponent<UIHolder>();
+      holder && holder->typeID == UIPanelType::DialogBG && holder->TemplateName() != kClearBackground) {
+    words.clear();
+  }
+  if (const auto text = object.GetComponent<gui::Text>();
+      text && text->Enabled() && text->GetColor().a * drawn.alpha >= kUnread && !text->PlainText().empty()) {
+    const Rect letters = LettersOnScreen(*text).Intersection(drawn.within);
+    if (!letters.IsEmpty()) words.push_back(letters);
+  }
+  for (const SceneObject* child : object.ChildList()) {
+    if (child->ActiveSelf() && !child->GetComponent<gui::Canvas>()) GatherWords(*child, except, drawn, words);
+  }
+}
+
+/// The words that the player reads on the screen now, but those of `except`, in the order they are drawn.
+std::vector<Rect> ShownWords(const SceneObject& except) {
+  std::vector<Rect> words;
+  for (const Handle<gui::Canvas>& canvas : gui::Canvas::AllInOrder()) {
+    if (canvas->mode != gui::CanvasMode::Screen || !canvas->Object().ActiveInHierarchy()) continue;
+    Drawn drawn;
+    for (Handle<SceneObject> above = canvas->Object().Parent(); above; above = above->Parent()) Apply(*above, drawn);
+    GatherWords(canvas->Object(), except, drawn, words);
+  }
+  return words;
+}
+
 }  // namespace
+
+/// Of the heights from the usual one outwards, the nearest where the box covers no words and stays on the screen; the
+/// usual one if there is none.
+float UIBinderTipValsChange::ClearHeight(int box, float usual) const {
+  const gui::RectTransform& rect = *GetRect(box);
+  const Rect here = OnScreen(rect, rect.LocalRect());
+  const float pixels = here.Height() / std::max(rect.LocalRect().Height(), 1.0f);
+  const float top = static_cast<float>(screen::Height());
+  const std::vector<Rect> words = ShownWords(Holder()->Object());
+  const float now = rect.AnchoredPosition().y;
+  for (float away = 0; away * pixels < top; away += kLinesStep) {
+    for (const float height : {usual - away, usual + away}) {
+      const float lift = (height - now) * pixels;
+      const Rect moved{here.min + Vec2(0, lift), here.max + Vec2(0, lift)};
+      if (moved.min.y < 0 || moved.max.y > top) continue;
+      if (std::ranges::none_of(words, [&](const Rect& word) { return !moved.Intersection(word).IsEmpty(); })) {
+        return height;
+      }
+    }
+  }
+  return usual;
+}
 
 void UIBinderTipValsChange::SetInfo(const std::vector<std::string>& lines, gui::TextAnchor alignment) {
   ShowBox(Box_Lines, lines.size());
-  MoveTo(Box_Lines, AWindowIsOpen() ? kLinesOverWindow : kLinesOverField);
+  MoveTo(Box_Lines, ClearHeight(Box_Lines, AWindowIsOpen() ? kLinesOverWindow : kLinesOverField));
   onUpdateTxt(Txt_Lines, Join(lines, "\n"));
   onUpdateTxtAlign(Txt_Lines, alignment);
 }

@@ -32,6 +32,7 @@ class UIBinderTipValsChange : public UIBinder {
  private:
   void ShowBox(int box, std::size_t rows);
   void MoveTo(int slot, float y);
+  float ClearHeight(int box, float usual) const;
 };
 
 /// A tip of which there is one at a time: the blackboard holds its instance id under the key of its kind.
