@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "data/data_storage.h"
 #include "data/records/records.h"
+#include "engine/gui/rect_transform.h"
+#include "protocol/requests.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
@@ -63,6 +69,35 @@ TEST_F(MissionMainPanel, ChestsAreClaimedLowestFirstAndThePointsStopAtTheTop) {
   for (int chest = 0; chest < 4; ++chest) EXPECT_TRUE(Shown(again, kClaimed + chest)) << chest;
   EXPECT_EQ(Tip(again), "Every chest has been claimed today.");
   EXPECT_EQ(DataStorage::Instance().my_character_daily_info->task_point_count, 130);
+}
+
+// A claimed mission leaves a fading copy at its place, and the rows after it rise by a row into that place.
+TEST_F(MissionMainPanel, TheRowsAfterAClaimedMissionRiseIntoItsPlace) {
+  Protocol_activity::SignIn(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  OpenPanel(UIPanelType::MissionMain);
+  StepFrames(3);
+  const auto top = [](const UIHolder& row) { return gui::RectTransform::Of(*row.GetObj(24))->WorldCorners()[1].y; };
+  // The tops of the rows' bodies, highest first.
+  const auto tops = [&] {
+    std::vector<float> found;
+    for (const auto& row : UIHub::GetHolders(UIPanelType::ItemMission)) found.push_back(top(*row));
+    std::ranges::sort(found, std::greater{});
+    return found;
+  };
+  const std::vector<float> before = tops();
+  ASSERT_GE(before.size(), 3u);
+  // The signed-in mission leads the list, ready to claim.
+  auto rows = UIHub::GetHolders(UIPanelType::ItemMission);
+  Click(**std::ranges::max_element(rows, {}, [&](const auto& row) { return top(*row); }), 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  StepSeconds(1);
+  const std::vector<float> after = tops();
+  ASSERT_GE(after.size(), 3u);
+  // The copy and the row that rose over it share a place, and the next row stands a row below them.
+  const float row = before[0] - before[1];
+  EXPECT_NEAR(after[1], after[0], row / 10);
+  EXPECT_NEAR(after[0] - after[2], row, row / 10);
 }
 
 }  // namespace
