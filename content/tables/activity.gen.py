@@ -179,7 +179,7 @@ def event_quests():
     # A bargain bought with diamonds, once a day.
     yield dict(quest(31012, 3101, "Today's bargain: whetstones and a chisel", [(gear.WHETSTONE, 30), (gear.SOCKET_CHISEL, 1)],
                      cost=gear.pairs((gear.DIAMOND, 30))), quest_type=TIME_LIMITED, is_daily=1, button_text="Buy")
-    yield dict(quest(FLASH_SALE * 10 + 1, FLASH_SALE, "A full shelf sold: 50 diamonds and a chisel.",
+    yield dict(quest(FLASH_SALE * 10 + 1, FLASH_SALE, "A full bar: 50 diamonds and a chisel.",
                      [(gear.DIAMOND, 50), (gear.SOCKET_CHISEL, 1)], f"({FLASH_SALE_PROGRESS}>=100)"), is_daily=1)
 
 
@@ -195,7 +195,7 @@ FLASH_SALE_GOODS = [
 
 def flash_sale():
     yield {"id": FLASH_SALE, "catalog": FLASH_SALE_CATALOG, "parent": 0, "name": "Flash Sale",
-           "description": "Bargains for today only: sell out the shelf for an extra reward.", "sub_title": "",
+           "description": "Bargains for today only: sell out enough of them for an extra reward.", "sub_title": "",
            "picurl": "Activity_Banner", "url": "", "use_count_down": 0, "count_down": 0, "use_server_global_time": 0,
            "task_filter": 0, "type_enum": 0, "ui_panel": 0, "ui_panel_arg": -1, "func_button_name": "",
            "func_button_condition": "", "duration_desc": "", "source_item": "", "starttime": EVENTS_START,
