@@ -57,7 +57,9 @@ class UIBinderFeedPet final : public ClosableBinder {
     Txt_FeedDes = 3,
     Lst_FeedItems = 4,
     Txt_Title = 5,
-    Txt_Exp = 6
+    Txt_Exp = 6,
+    // The template's word for a bag without food.
+    Txt_NoFood = 7
   };
   enum Event { DisCharge_FeedPet = 1 };
 
@@ -79,7 +81,9 @@ class UIBinderFeedPet final : public ClosableBinder {
   void OnUpdatePet() {
     if (!pet_) return;
     if (const Ref<pet_info> now = UIFeaturePet::GetOwnPet(pet_->pet_id)) pet_ = now;
-    onUpdateLst(Lst_FeedItems, UIFeaturePet::GetMyPetFood());
+    const auto food = UIFeaturePet::GetMyPetFood();
+    onUpdateState_ShowOrHide(Txt_NoFood, food.empty());
+    onUpdateLst(Lst_FeedItems, food);
     onUpdateSonItem(Con_SonPetItem, pet_->pet_id);
   }
 
