@@ -44,7 +44,7 @@ SYSTEMS = {
     14: {12: "Sky Tower", 16: "Runes", 17: "Rune Book", 97: "Sky Tower Speed-up"},
     15: {8: "Guilds", 27: "Guild Prayer", 28: "Guild Raids", 29: "Guild Research", 30: "Guild Donations",
          31: "Guild Training", 45: "Guild Chat"},
-    16: {24: "Pet Adventures", 53: "Pet Wishes", 41: "Friends' Pets"},
+    16: {24: "Treasure Hunt", 53: "Pet Wishes", 41: "Friends' Pets"},
     18: {11: "Demon Tower", 18: "Formations", 50: "Elite Stages", 96: "Elite Speed-up"},
     20: {52: "Maze", 13: "Plunder", 86: "Maze Defence", 87: "Maze Sweep", 32: "Wings", 91: "Potions"},
     25: {23: "Suits", 48: "Constellations", 49: "Research", 85: "World Boss", 84: "World Boss Sweeps", 88: "Slot Stars", 92: "Furnace Trial"},
