@@ -4,6 +4,7 @@
 #include "data/records/records.h"
 #include "game/account/nq_plugin.h"
 #include "game/rules/common/colors.h"
+#include "game/rules/common/costs.h"
 #include "game/rules/pet/roster.h"
 #include "net/platform_manager.h"
 #include "ui/features/battle/rewards/rewards.h"
@@ -43,7 +44,9 @@ class UIBinderCelebratePetUnlock : public UIBinder {
     Btn_Share = 8,
     Obj_ShareLock = 9,
     Txt_ShareLock = 10,
-    Btn_Confirm = 11
+    Btn_Confirm = 11,
+    // The template's note that the pet's card lies in the bag.
+    Txt_CardInBag = 12
   };
   enum Event { Close2_CelebratePetUnlock = 1, SkipAnim_CelebratePetUnlock = 2, fb_CelebratePetUnlock = 3 };
 
@@ -63,6 +66,8 @@ class UIBinderCelebratePetUnlock : public UIBinder {
       onUpdateImg(Img_Frame, UIFeatureCommon::GetPetQualityImg(info->rare));
       onUpdateState_ShowOrHide(Obj_Legendary, info->rare == kLegendary);
       onUpdateState_ShowOrHide(Obj_LegendaryRays, info->rare == kLegendary);
+      // A card from a chest or an egg waits in the bag; a pet made of its pieces has joined at once.
+      onUpdateState_ShowOrHide(Txt_CardInBag, UIFeatureCommon::GetItemCount(kPetItemBase + info->id) > 0);
     }
     if (PlatformManager::Instance().DisType() != EDistributionType::Nq) {
       onUpdateState_ShowOrHide(Btn_Share, false);
