@@ -1,13 +1,17 @@
+#include <fmt/format.h>
+
 #include "app/command_line.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/playtest.h"
 #include "tests/support/engine/keyrings.h"
+#include "tests/support/engine/test_start.h"
 
 // The software GL driver now and then loses a few bytes.
 extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri"; }
 
 int main(int argc, char** argv) {
   tavu::playtest::Options options;
+  options.seed = tavu::TestSeed();
   CLI::App command_line("Plays a script against the whole client, with no display");
   tavu::AddAppOptions(command_line, options.app);
   command_line.add_option("--seed", options.seed, "One seed gives one run");
@@ -23,5 +27,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(command_line, argc, argv);
   // Its data folders come and go, and their keys would pile up in the player's keyring.
   tavu::keyring::Use(std::make_shared<tavu::NoKeyring>());
-  return tavu::playtest::Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+  if (tavu::playtest::Play(options)) return EXIT_SUCCESS;
+  fmt::print(stderr, "It drew from seed {}; --seed or TAVU_TEST_SEED sets another.\n", options.seed);
+  return EXIT_FAILURE;
 }

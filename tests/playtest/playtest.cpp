@@ -18,13 +18,12 @@
 #include "tests/playtest/layout_check.h"
 #include "tests/playtest/settling.h"
 #include "tests/support/engine/temp_data_folder.h"
+#include "tests/support/engine/test_start.h"
 #include "ui/framework/ui_hooks.h"
 
 namespace tavu::playtest {
 namespace {
 
-/// Wednesday 4 June 2025, 12:00 UTC.
-constexpr std::int64_t kFixedStartMilliseconds = 1'749'038'400'000;
 /// Each run after a `relaunch` starts so much later, which is longer than any run.
 constexpr std::int64_t kRelaunchMilliseconds = 3'600'000;
 constexpr std::string_view kRelaunch = "relaunch";
@@ -67,7 +66,7 @@ void SetUpProcess(const Options& options, int run, std::int64_t clock_moved) {
   FailOnMissingContent();
   // Another server, or saves from an earlier run, live by the real calendar.
   if (options.app.entry_url.empty() && (options.app.data_dir.empty() || options.fresh_data_dir)) {
-    Time::StepDateFrom(kFixedStartMilliseconds + run * kRelaunchMilliseconds + clock_moved);
+    Time::StepDateFrom(kTestStartMilliseconds + run * kRelaunchMilliseconds + clock_moved);
   } else {
     Time::StepDateFrom(Time::UnixMilliseconds() + clock_moved, Time::UtcOffsetSeconds());
   }

@@ -68,9 +68,15 @@ bool ClosedByServer(int connection) {
   }
 }
 
+/// Tests start on a stepped clock, where a socket hears only what has come in between frames.
+std::optional<WebSocket::Event> PollNow(WebSocket& socket) {
+  WebSocket::WaitForAll(std::chrono::milliseconds(0));
+  return socket.Poll();
+}
+
 WebSocket::Event AwaitEvent(WebSocket& socket) {
   for (const auto deadline = Clock::now() + std::chrono::seconds(10); Clock::now() < deadline;) {
-    if (std::optional<WebSocket::Event> event = socket.Poll()) return *event;
+    if (std::optional<WebSocket::Event> event = PollNow(socket)) return *event;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return {WebSocket::Event::Kind::Message, "Nothing came"};
@@ -126,7 +132,7 @@ TEST(HostileClients, IdleConnectionsAreClosedWhileTheServerAnswers) {
   // It would answer the server's pings, if there were any, but says nothing itself.
   bool silent_closed = false;
   const auto listen = [&] {
-    while (const std::optional<WebSocket::Event> event = silent.Poll()) {
+    while (const std::optional<WebSocket::Event> event = PollNow(silent)) {
       silent_closed = silent_closed || event->kind == WebSocket::Event::Kind::Closed;
     }
   };

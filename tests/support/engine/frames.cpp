@@ -5,6 +5,7 @@
 #include "engine/device/http.h"
 #include "engine/device/web_socket.h"
 #include "engine/scene/world.h"
+#include "tests/support/engine/test_start.h"
 
 namespace tavu {
 namespace {
@@ -18,7 +19,7 @@ BriefReplyPatience::BriefReplyPatience() { reply_patience = std::chrono::seconds
 BriefReplyPatience::~BriefReplyPatience() { reply_patience = kReplyPatience; }
 
 void StepFrames(int count, float frame_seconds) {
-  if (!Time::IsDateStepped()) Time::StepDateFrom(Time::UnixMilliseconds(), Time::UtcOffsetSeconds());
+  if (!Time::IsDateStepped()) Time::StepDateFrom(kTestStartMilliseconds);
   for (int i = 0; i < count; ++i) {
     HttpRequest::WaitForAll(reply_patience);
     WebSocket::WaitForAll();

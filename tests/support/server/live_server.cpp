@@ -17,6 +17,7 @@
 #include "shell/shell.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/engine/program_state.h"
+#include "tests/support/engine/test_start.h"
 
 namespace tavu {
 namespace {
@@ -30,7 +31,7 @@ void AwaitSuccess() {
 LiveServer::LiveServer(server::ServerOptions server_options) : options(std::move(server_options)) {
   RegisterShell();
   options.data_dir = folder_.Path() / "server";
-  if (!options.seed) options.seed = 1;
+  if (!options.seed) options.seed = TestSeed();
   // Tests arrange their characters through the GM operations; one that checks their refusal turns them off.
   options.gm = true;
   Restart();
