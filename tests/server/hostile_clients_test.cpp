@@ -91,11 +91,13 @@ double CpuSeconds() {
 
 TEST(HostileClients, ADecompressionBombIsRefusedAtOnceWhileOthersAreAnswered) {
   const LiveServer server;
-  const auto started = Clock::now();
+  // By the work done, which a busy machine doesn't stretch: decoding the whole of it takes over a second, and the
+  // first 4 MiB a fiftieth of that.
+  const double before = CpuSeconds();
   const HttpRequest bomb = Send(server, kHugeBomb);
   const HttpRequest other = AskForTheEntry(server);
   ASSERT_TRUE(AwaitDone(bomb) && AwaitDone(other));
-  EXPECT_LT(Clock::now() - started, std::chrono::milliseconds(500));
+  EXPECT_LT(CpuSeconds() - before, 0.5);
   EXPECT_THAT(WireCodec::DeCompress(bomb.Body()), HasSubstr("error_code"));
   EXPECT_THAT(WireCodec::DeCompress(other.Body()), AllOf(HasSubstr("version_info"), Not(HasSubstr("error_code"))));
 }
