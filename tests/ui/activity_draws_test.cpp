@@ -63,8 +63,8 @@ class ActivityDraws : public testing::Test {
     UIHolder& view = Open(kWheel);
     Click(view, kSpin);
     EXPECT_EQ(AwaitReplies(), 0);
-    StepSeconds(2.5f);
-    EXPECT_FALSE(TD::obj.Contains("Play_lottery"));
+    // The glow's length follows where the drawn prize lies on the board.
+    EXPECT_TRUE(StepUntil([] { return !TD::obj.Contains("Play_lottery"); }, 2));
     EXPECT_TRUE(TD::obj.Contains("lottery_item")) << "the pause on the prize";
     return view;
   }
