@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "game/character/evolve.h"
 #include "game/rules/character/chara_rules.h"
+#include "shell/time_scale.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/screen_reader.h"
@@ -62,13 +63,19 @@ void SetLevel(Driver& driver, const Step& step) {
 
 /// Signs out and in again, since the campaign takes up the server's stage only as the character enters.
 void GoToStage(Driver& driver, const Step& step) {
-  PlayLines(driver,
-            {"gm JumpStage " + step.Word(0), "open Setting", "tap Setting 5", "tap CheckDialog_Notify 1",
-             "wait-panel Login", "tap Login 3", "wait-panel LoginMain", "tap LoginMain 1",
-             "wait-panel LoginCharaSelect", "tap LoginCharaSelect 2", "wait-panel BattleMain", "wait-gone Loading"});
+  {
+    // A group won on the old stage meanwhile would take the character back there.
+    const TimeScaleOverride still(0);
+    PlayLines(driver, {"gm JumpStage " + step.Word(0), "open Setting", "tap Setting 5", "tap CheckDialog_Notify 1",
+                       "wait-panel Login"});
+  }
+  PlayLines(driver, {"tap Login 3", "wait-panel LoginMain", "tap LoginMain 1", "wait-panel LoginCharaSelect",
+                     "tap LoginCharaSelect 2", "wait-panel BattleMain", "wait-gone Loading"});
   DeclineFirstWeekGifts(driver);
   const Ref<character_info>& character = DataStorage::Instance().my_character_info;
-  if (!character || character->stage != step.Int(0)) throw std::runtime_error("the character came back elsewhere");
+  if (!character || character->stage != step.Int(0)) {
+    throw std::runtime_error(fmt::format("the character came back on stage {}", character ? character->stage : 0));
+  }
 }
 
 }  // namespace
