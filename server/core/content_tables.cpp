@@ -49,19 +49,27 @@ ContentTables::ContentTables(int port, const std::map<std::string, std::string>&
   texts.Set("dict_prototype_config", RecordsToJson(rows.dict_prototype_config));
 }
 
+bool IsContest(const activity_config& row) {
+  return row.catalog == kContestCatalogue && row.use_server_global_time <= 0;
+}
+
+TimeSpan RoundsEnded(const activity_config& row, DateTime now) {
+  const auto start = DateTime::TryParse(row.starttime), end = DateTime::TryParse(row.expiretime);
+  if (!IsContest(row) || !start || !end || *end <= *start || now < *end) return {};
+  const TimeSpan round = *end - *start;
+  return TimeSpan(((now - *start).Ticks() / round.Ticks()) * round.Ticks());
+}
+
 ConfigPack ContentTables::TextsAt(DateTime now) const {
   // Every contest moves on by the whole rounds that have ended; the first's distance names the texts.
   std::vector<Ref<activity_config>> activities;
   TimeSpan moved;
   for (const Ref<activity_config>& row : rows.dict_activity_config) {
-    const auto start = DateTime::TryParse(row->starttime), end = DateTime::TryParse(row->expiretime);
-    if (row->catalog != kContestCatalogue || row->use_server_global_time > 0 || !start || !end || *end <= *start ||
-        now < *end) {
+    const TimeSpan by = RoundsEnded(*row, now);
+    if (by == TimeSpan()) {
       activities.push_back(row);
       continue;
     }
-    const TimeSpan round = *end - *start;
-    const TimeSpan by(((now - *start).Ticks() / round.Ticks()) * round.Ticks());
     if (moved == TimeSpan()) moved = by;
     const Ref<activity_config> next = MakeRef<activity_config>(*row);
     for (std::string* time :

@@ -11,6 +11,12 @@
 
 namespace tavu::server {
 
+/// A power contest: an activity of the contests' catalogue, whose row gives its first round.
+bool IsContest(const activity_config& row);
+/// How far a contest has moved on at `now`: its whole rounds that have ended, so nothing while the first runs or for
+/// another activity.
+TimeSpan RoundsEnded(const activity_config& row, DateTime now);
+
 /// The configuration that the server plays by and hands out: the content's tables, with its own addresses in the server
 /// table and a catalogue of their digests.
 struct ContentTables {

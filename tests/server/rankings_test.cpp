@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/data_storage.h"
+#include "engine/core/date_time.h"
+#include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -152,6 +156,52 @@ TEST(Rankings, TheWorshipBoardsBringTheirPodiumsAndEachOfTheirPlacesIsAdmiredOnc
   Protocol_utility::PrestigeAdmire(10);
   EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::BadRequest);
   EXPECT_EQ(store.my_character_info->diamond, diamonds + 15);
+}
+
+/// When a round of the power contest ends, the next operation mails each player at a place of a prize tier that
+/// tier's prize, once: the first place's to the strongest, the 51st to 100th's to one at the 66th, none to one below
+/// the hundredth, and none for the round that ran before the server saw it.
+TEST(Rankings, ThePowerContestsPlacesAreMailedTheirPrizesOnceWhenARoundEnds) {
+  const auto at = [](int day, int hour) {
+    Time::StepDateFrom(DateTime(2025, 6, day, hour, 0).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  };
+  const auto prizes = [] {
+    Protocol_utility::GetAllEmail(0, 50);
+    EXPECT_EQ(AwaitReplies(), 0);
+    std::vector<std::string> mailed;
+    for (const Ref<mail_info>& mail : DataStorage::Instance().my_mail_info_arr) {
+      if (mail->title == "Power Contest prize") mailed.push_back(mail->content + " " + mail->attachment);
+    }
+    return mailed;
+  };
+  at(4, 12);
+  LiveServer server;
+  const int last = server.EnterNewCharacter("Laggard");
+  const int middle = server.CreateCharacter("Middling");
+  const int first = server.CreateCharacter("Champion");
+  const std::pair<int, int> powers[] = {{last, 1}, {middle, 0}, {first, 999999}};
+  for (const auto& [who, power] : powers) {
+    server.Enter(who);
+    server.Arrange([power](server::Player me) { me.Info().battle_power = power; });
+  }
+  // Placed 66th among the server's contenders.
+  Protocol_utility::GetTopLeaderBoard(7, 0, 100);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const auto& board = DataStorage::Instance().dict_lb_battle_power_once_info;
+  const int sixtySixth = ByOrder(board)[65]->battle_power;
+  server.Enter(middle);
+  server.Arrange([sixtySixth](server::Player me) { me.Info().battle_power = sixtySixth + 1; });
+  EXPECT_TRUE(prizes().empty()) << "the first round ran before the server saw it";
+
+  at(9, 5);
+  server.Enter(first);
+  EXPECT_THAT(prizes(), testing::ElementsAre("You took place 1 in the Power Contest. Here is your prize; a new contest "
+                                             "has begun. (2,500),(1,200000)"));
+  EXPECT_THAT(prizes(), testing::SizeIs(1)) << "once";
+  server.Enter(middle);
+  EXPECT_THAT(prizes(), testing::ElementsAre(testing::StartsWith("You took place 66 ")));
+  server.Enter(last);
+  EXPECT_TRUE(prizes().empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -11,7 +12,9 @@
 
 #include <fmt/format.h>
 
+#include "data/conditions/data_parser_helper.h"
 #include "engine/core/reflect.h"
+#include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/arena/leaderboards.h"
 #include "server/features/common/characters.h"
@@ -30,8 +33,16 @@ struct board_contender : Record {
   int character_id = 0;
 };
 
+/// The last round of a power contest whose places a server has settled.
+struct contest_round : Record {
+  TAVU_REFLECTED(contest_round);
+  int contest = 0;
+  std::string ended;
+};
+
 TAVU_REFLECT(board_contenders, void, made);
 TAVU_REFLECT(board_contender, void, character_id);
+TAVU_REFLECT(contest_round, void, contest, ended);
 
 namespace {
 
@@ -246,6 +257,60 @@ void GetMyLeaderBoard(Request& request, int type) {
   request.reply.Send(Standing(request));
 }
 
+/// The prizes of the power contest's places, as its panel shows them, and the mail that brings one: "%num%" is the
+/// place.
+constexpr int kContestPrizes = 1;
+constexpr int kPrizeMail = 7201;
+
+/// The first and last place of a prize tier, which its condition names as "(first,last)".
+std::optional<std::pair<int, int>> PlacesOf(const ladder_award_config& tier) {
+  const std::vector<id_and_num>& places = DataParserHelper::getIdAndNumsFromString(tier.condition);
+  if (places.size() != 1 || places.front().id < 1 || places.front().num < places.front().id) return std::nullopt;
+  return std::pair{places.front().id, places.front().num};
+}
+
+void MailPrize(Request& request, const Player& who, int place, const std::string& prize) {
+  const Ref<mail_config> text = request.tables.dict_mail_config.Get(kPrizeMail);
+  if (!text || prize.empty()) return;
+  mail_info& mail = who.Add<mail_info>();
+  mail.title = text->title;
+  mail.content = Replace(text->content, "%num%", ToText(place));
+  mail.attachment = prize;
+  mail.start_time = request.now.ToString();
+  mail.date = request.now.ToString("yyyy-MM-dd HH:mm");
+}
+
+/// Once a round of a power contest has ended, the next operation on the server settles its places: the characters are
+/// ranked as the contest's board ranks them then, and each player at a place of a prize tier is mailed the tier's
+/// prize. A server that saw no earlier round end notes the round without mailing, as it wasn't there to watch it.
+void SettleContests(Request& request, Player me) {
+  RecordList<contest_round> settled = request.store.Shared<contest_round>(me.Info().server_id);
+  for (const Ref<activity_config>& contest : request.tables.dict_activity_config) {
+    const TimeSpan moved = RoundsEnded(*contest, request.now);
+    if (moved == TimeSpan()) continue;
+    const std::string ended = (DateTime::Parse(contest->starttime) + moved).ToString();
+    Ref<contest_round> noted = settled.Find([&](const contest_round& row) { return row.contest == contest->id; });
+    if (noted && noted->ended == ended) continue;
+    const bool watched = static_cast<bool>(noted);
+    if (!noted) {
+      noted = MakeRef<contest_round>();
+      noted->contest = contest->id;
+      settled.Add(noted);
+    }
+    noted->ended = ended;
+    if (!watched) continue;
+    const std::vector<Player> ranked = RankedOn(Candidates(request, false), kPowerEvent);
+    for (const Ref<ladder_award_config>& tier : request.tables.dict_ladder_award_config) {
+      const auto places = tier->type == kContestPrizes ? PlacesOf(*tier) : std::nullopt;
+      if (!places) continue;
+      for (int place = places->first; place <= std::min<int>(places->second, std::ssize(ranked)); ++place) {
+        const Player& who = ranked[static_cast<std::size_t>(place - 1)];
+        if (who.Info().account_id > 0) MailPrize(request, who, place, tier->award);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int BoardHolder(Request& request, int type, int place) {
@@ -257,6 +322,7 @@ int BoardHolder(Request& request, int type, int place) {
 void RegisterRankings(Features& features) {
   features.On("GetTopLeaderBoard", GetTopLeaderBoard);
   features.On("GetMyLeaderBoard", GetMyLeaderBoard);
+  features.after_operation.push_back(SettleContests);
 }
 
 }  // namespace tavu::server
