@@ -98,7 +98,8 @@ def scene():
         f'<Object scale="{2 * HALF_X + 2} 1 {2 * HALF_Z + 2}"><MeshRenderer mesh="plane" material.color="{STONE}"/></Object>'
         f'<Object position="0 0.02 0" scale="{2 * HALF_X - 2} 1 {2 * HALF_Z - 2}"><MeshRenderer mesh="plane" material.color="#a59c8a"/></Object>'
         "</Object>",
-        '<Object name="Outside" position="0 -0.05 0" scale="60 1 60"><MeshRenderer mesh="plane" material.color="#2a2638"/></Object>',
+        # Wide enough that a landscape screen's far corner sees no sky past it.
+        '<Object name="Outside" position="0 -0.05 0" scale="200 1 200"><MeshRenderer mesh="plane" material.color="#2a2638"/></Object>',
         *walls(),
         *(door(side) for side in "NSWE"),
         '<Object name="CameraTarget" position="0 0 0.5"/>',
