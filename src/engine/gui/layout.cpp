@@ -298,7 +298,8 @@ void TemplateLayout::Keep(const LayoutBox& root) {
   const auto is_line_with_flow = [](const LayoutBox* box) {
     return IsLine(*box) && std::ranges::any_of(box->children, [](const LayoutBox* child) { return !child->anchor; });
   };
-  if (std::ranges::none_of(order, is_line_with_flow)) return;
+  const auto is_sized_text = [](const LayoutBox* box) { return box->text && box->text->SizedToContent(); };
+  if (std::ranges::none_of(order, is_line_with_flow) && std::ranges::none_of(order, is_sized_text)) return;
 
   const Handle<TemplateLayout> layout = root.rect->Object().AddComponent<TemplateLayout>();
   layout->parents_ = std::move(parents);
@@ -306,7 +307,8 @@ void TemplateLayout::Keep(const LayoutBox& root) {
   built.reserve(order.size());
   for (const LayoutBox* box : order) {
     LayoutBox& kept = built.emplace_back(*box);
-    kept.measured = box->measured || box->text || box->picture_size;
+    kept.measured = box->measured || (box->text && !is_sized_text(box)) || box->picture_size;
+    layout->sized_.push_back(is_sized_text(box));
     kept.text = nullptr;
     kept.rect = nullptr;
     for (LayoutBox*& child : kept.children) child = built.data() + (std::ranges::find(order, child) - order.begin());
@@ -328,9 +330,9 @@ TemplateLayout::State TemplateLayout::StateOf(std::size_t index) const {
   return rect->Object().ActiveSelf() ? State::Shown : State::Hidden;
 }
 
-void TemplateLayout::Refresh() {
+void TemplateLayout::Refresh(Force force) {
   if (!built_) return;
-  bool changed = false;
+  bool changed = force == Force::Yes;
   for (std::size_t i = 0; i < states_.size(); ++i) {
     const State state = StateOf(i);
     changed |= state != states_[i];
@@ -343,6 +345,7 @@ void TemplateLayout::Refresh() {
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     boxes[i].rect = states_[i] == State::Gone ? nullptr : rects_[i].Get();
     boxes[i].placement = placed_[i];
+    if (sized_[i] && boxes[i].rect) boxes[i].text = boxes[i].rect->Object().GetComponent<Text>().Get();
   }
   Place(boxes.front());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -364,6 +367,7 @@ void TemplateLayout::OnCloned(const Component& source, const CloneMap& clones) {
   parents_ = original.parents_;
   placed_ = original.placed_;
   states_ = original.states_;
+  sized_ = original.sized_;
   rects_.clear();
   for (const Handle<RectTransform>& rect : original.rects_) rects_.push_back(clones(rect));
 }

@@ -80,16 +80,20 @@ void ResolveLayout(LayoutBox& root);
 
 /// A built template's layout, kept on its root so that showing or hiding a child of a row or column lays the template
 /// out again: the siblings close up or make room, and what holds them grows or shrinks. Texts and pictures keep the
-/// size they had when built. A rectangle moves by as much as its place in the layout moved, so that where code or a
-/// scroll view has put it since is kept. Objects that code has moved elsewhere or destroyed are left out.
+/// size they had when built, but for a text sized to its content, which is measured again each time. A rectangle moves
+/// by as much as its place in the layout moved, so that where code or a scroll view has put it since is kept. Objects
+/// that code has moved elsewhere or destroyed are left out.
 class TemplateLayout final : public Component {
   TAVU_REFLECTED(TemplateLayout);
 
-  /// Keeps on the root's object the tree that `ResolveLayout` has just laid out, if it has a row or a column, and
-  /// listens to those.
+  enum class Force : std::uint8_t { No, Yes };
+
+  /// Keeps on the root's object the tree that `ResolveLayout` has just laid out, if it has a row or a column or a text
+  /// sized to its content, and listens to the lines.
   static void Keep(const LayoutBox& root);
-  /// Lays the template out again if any of its elements was shown, hidden, moved elsewhere or destroyed since.
-  void Refresh();
+  /// Lays the template out again if any of its elements was shown, hidden, moved elsewhere or destroyed since, or
+  /// whenever forced, as when a text sized to its content has changed.
+  void Refresh(Force force = Force::No);
 
  protected:
   void OnCloned(const Component& source, const CloneMap& clones) override;
@@ -105,6 +109,8 @@ class TemplateLayout final : public Component {
   std::vector<Handle<RectTransform>> rects_;
   std::vector<Placement> placed_;
   std::vector<State> states_;
+  /// Which boxes are texts sized to their content.
+  std::vector<bool> sized_;
 };
 
 /// On a row or a column of a template, and tells its `TemplateLayout` when a child is shown or hidden.

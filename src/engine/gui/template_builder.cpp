@@ -210,6 +210,9 @@ void Element::TakeLayoutAttributes() {
   box_.justify = TakeAs<Justify>("justify").value_or(Justify::Start);
   if (box_.flow == Flow::Grid) box_.columns = TakeAs<int>("columns").value_or(1);
   if (box_.columns < 1) Fail("a grid has at least one column");
+  if (box_.text && std::ranges::any_of(box_.extent, [](Extent e) { return e.kind == Extent::Kind::Auto; })) {
+    object_.GetComponent<Text>()->SetSizedToContent(true);
+  }
 }
 
 Extent Element::TakeExtent(std::string_view attribute) {

@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "engine/gui/atlas.h"
 #include "engine/gui/font.h"
+#include "engine/gui/layout.h"
 #include "engine/gui/text_layout.h"
 
 namespace tavu::gui {
@@ -67,7 +68,7 @@ float GapX(const TextLayout& layout, const TextLine& line, std::size_t index) {
 }  // namespace
 
 TAVU_REFLECT(Text, Graphic, text_, font_size_, bold_, italic_, typeface_, alignment_, rich_text_, wrap_, fit_,
-             line_spacing_, outline_, outline_width_, shadow_, shadow_offset_);
+             line_spacing_, outline_, outline_width_, shadow_, shadow_offset_, sized_to_content_);
 
 std::string Text::PlainText() const {
   std::string plain;
@@ -85,6 +86,12 @@ void Text::SetOutline(Color color, float width) {
 void Text::SetShadow(Color color, Vec2 offset) {
   Change(shadow_, color);
   Change(shadow_offset_, offset);
+}
+
+void Text::Remeasure() {
+  if (const Handle<TemplateLayout> layout = GetComponentInParent<TemplateLayout>(Inactive::Include)) {
+    layout->Refresh(TemplateLayout::Force::Yes);
+  }
 }
 
 float Text::PreferredWidth() const { return std::ceil(LayOut(0).size.x); }

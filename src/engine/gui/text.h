@@ -20,19 +20,19 @@ class Text : public Graphic {
   Text() { SetRaycastTarget(false); }
 
   const std::string& GetText() const { return text_; }
-  void SetText(const std::string& text) { Change(text_, text); }
+  void SetText(const std::string& text) { Measured(text_, text); }
   /// What a reader sees: the text without its tags.
   std::string PlainText() const;
 
   int FontSize() const { return font_size_; }
-  void SetFontSize(int size) { Change(font_size_, size); }
-  void SetBold(bool bold) { Change(bold_, bold); }
-  void SetItalic(bool italic) { Change(italic_, italic); }
+  void SetFontSize(int size) { Measured(font_size_, size); }
+  void SetBold(bool bold) { Measured(bold_, bold); }
+  void SetItalic(bool italic) { Measured(italic_, italic); }
   Typeface GetTypeface() const { return typeface_; }
-  void SetTypeface(Typeface typeface) { Change(typeface_, typeface); }
+  void SetTypeface(Typeface typeface) { Measured(typeface_, typeface); }
   TextAnchor Alignment() const { return alignment_; }
   void SetAlignment(TextAnchor alignment) { Change(alignment_, alignment); }
-  void SetRichText(bool rich) { Change(rich_text_, rich); }
+  void SetRichText(bool rich) { Measured(rich_text_, rich); }
   /// Whether lines are broken to stay within the rectangle's width.
   bool Wraps() const { return wrap_; }
   void SetWrap(bool wrap) { Change(wrap_, wrap); }
@@ -41,6 +41,10 @@ class Text : public Graphic {
   /// A clear colour switches the effect off.
   void SetOutline(Color color, float width = 2);
   void SetShadow(Color color, Vec2 offset = Vec2(1, -2));
+  /// Whether its template gives it the size of what it shows (`w="auto"`), and lays itself out again when that changes,
+  /// so that a row can centre a figure that code writes.
+  bool SizedToContent() const { return sized_to_content_; }
+  void SetSizedToContent(bool sized) { sized_to_content_ = sized; }
 
   // Measured at once and at the full font size, whether or not the object is active.
 
@@ -62,6 +66,14 @@ class Text : public Graphic {
   void BuildMesh(GraphicMesh& mesh) override;
 
  private:
+  /// Stores a value that the text's size depends on.
+  template <class T>
+  void Measured(T& member, const T& value) {
+    if (member == value) return;
+    Change(member, value);
+    if (sized_to_content_) Remeasure();
+  }
+  void Remeasure();
   TextLayout LayOut(float width, float scale = 1) const;
   TextLayout LayOutToFit() const;
   /// Where each line's baseline starts, in the object's space.
@@ -81,6 +93,7 @@ class Text : public Graphic {
   float outline_width_ = 2;
   Color shadow_{0, 0, 0, 0};
   Vec2 shadow_offset_{1, -2};
+  bool sized_to_content_ = false;
 };
 
 }  // namespace tavu::gui

@@ -136,6 +136,32 @@ TEST_F(Templates, EachCopyLaysItselfOutAgain) {
   EXPECT_EQ(RoundToInt(second->GetComponent<RectTransform>()->Height()), 40);
 }
 
+TEST_F(Templates, ATextSizedToItsContentKeepsItsLineCentredWhateverCodeWrites) {
+  // A card's price line: a picture, a struck full price that shows only in a sale, and the price, all written later.
+  const Handle<SceneObject> built = BuildTemplate(R"(<Column anchor="top-left" w="300">
+    <Row h="40" justify="center" gap="10">
+      <Box name="Icon" size="20"/><Text name="Full" w="auto" font-size="20" hidden="true"/>
+      <Text name="Price" w="auto" font-size="20"/>
+    </Row>
+  </Column>)");
+  Instantiate(built, &canvas_->Object());
+  const struct {
+    std::string_view full, price;
+  } cases[] = {{"", "7"}, {"", "1234567"}, {"2500", "1250"}, {"", "25"}};
+  for (const auto& [full, price] : cases) {
+    Find<Text>("Full")->SetText(std::string(full));
+    Find("Full")->Object().SetActive(!full.empty());
+    Find<Text>("Price")->SetText(std::string(price));
+    const float left = CenterOf("Icon").x - 10;
+    const float right = CenterOf("Price").x + Find("Price")->Width() / 2;
+    EXPECT_NEAR((left + right) / 2, 150, 1) << price;
+    EXPECT_EQ(Find("Price")->Width(), Find<Text>("Price")->PreferredWidth()) << price;
+    if (!full.empty()) EXPECT_LT(CenterOf("Full").x, CenterOf("Price").x - Find("Price")->Width() / 2);
+  }
+  // Each copy is measured for itself.
+  EXPECT_EQ(built->FindInTree("Price")->GetComponent<RectTransform>()->Width(), 0);
+}
+
 TEST_F(Templates, PiecesStylesAndVariantsCombine) {
   AddLibrary(R"(<Library>
     <Piece name="TestCard" title="Untitled" note="">

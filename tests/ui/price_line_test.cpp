@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "engine/gui/text.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/entered_player.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+/// Where a text's letters begin and end across the screen.
+std::pair<float, float> Letters(const gui::Text& text) {
+  const Rect local = text.GetRect().LocalRect(), shown = OnScreen(text.Object());
+  const auto at = [&](int index) {
+    return shown.min.x + (text.CaretRect(index).min.x - local.min.x) / local.Width() * shown.Width();
+  };
+  return {at(0), at(static_cast<int>(text.PlainText().size()))};
+}
+
+/// From the left of the first thing shown on a price's line to the end of the last one's letters.
+std::pair<float, float> LineOf(const SceneObject& price) {
+  float left = 1e9f, right = -1e9f;
+  for (const Handle<SceneObject>& part : price.Parent()->Children()) {
+    if (!part->ActiveSelf()) continue;
+    const auto text = part->GetComponent<gui::Text>();
+    const auto [from, to] = text ? Letters(*text) : std::pair(OnScreen(*part).min.x, OnScreen(*part).max.x);
+    left = std::min(left, from);
+    right = std::max(right, to);
+  }
+  return {left, right};
+}
+
+// A card's price line, its currency's picture and the amount (and the struck full price in a sale), stands in the
+// middle of the card however many digits the amount has.
+TEST(PriceLines, StandInTheMiddleOfTheirCardsWhateverTheAmountsLength) {
+  EnteredPlayer game;
+  game.Arrange([](server::Player me) { me.SetLevel(60); });
+  StartUi();
+  const struct {
+    std::string_view name;
+    UIPanelType panel, card;
+    int price_slot;
+  } cases[] = {
+      {"shop", UIPanelType::RMBShop, UIPanelType::ItemPropGood_InRMBShop, 10},
+      {"pet exchange", UIPanelType::PetExchange, UIPanelType::ItemPropGood_InRMBShop, 10},
+      {"market", UIPanelType::MarketMain, UIPanelType::ItemMarketGoods, 7},
+      {"recharge", UIPanelType::RMBShop2, UIPanelType::ItemGoodsDiamond, 1},
+  };
+  std::size_t shortest = 99, longest = 0;
+  for (const auto& [name, panel, card, price_slot] : cases) {
+    OpenPanel(panel);
+    ASSERT_TRUE(StepUntil([&] { return !UIHub::GetHolders(card).empty(); }, 5)) << name;
+    StepFrames(5);
+    for (const Handle<UIHolder>& good : UIHub::GetHolders(card)) {
+      const SceneObject& price = *good->GetObj(price_slot);
+      const std::string amount = price.GetComponent<gui::Text>()->PlainText();
+      const Rect shown = OnScreen(good->Object());
+      const auto [left, right] = LineOf(price);
+      EXPECT_NEAR((left + right) / 2, (shown.min.x + shown.max.x) / 2, 4) << name << " " << amount;
+      if (panel == UIPanelType::RMBShop) {
+        shortest = std::min(shortest, amount.size());
+        longest = std::max(longest, amount.size());
+      }
+    }
+    UIHub::CloseUI(panel);
+    StepFrames(3);
+  }
+  EXPECT_LE(shortest, 2u);
+  EXPECT_GE(longest, 4u);
+}
+
+}  // namespace
+}  // namespace tavu
