@@ -10,6 +10,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/scope_exit.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/scene/singleton.h"
@@ -179,6 +180,8 @@ std::string HttpManager::ReplyText(const Request& request, std::string body) {
 }
 
 bool HttpManager::RunReplyStage(const Request& request, std::string data, int error_code, bool may_retry) {
+  const ScopeExit answered{
+      [this, outer = std::exchange(answered_request_, request.number)] { answered_request_ = outer; }};
   bool holds_block = true;
   announced_ = false;
   try {

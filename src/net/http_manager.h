@@ -51,6 +51,8 @@ class HttpManager : public Component {
   bool IsBusy() const { return is_busy_ || !asides_.empty(); }
   /// The number of the latest request; the first is 1.
   int RequestCount() const { return request_count_; }
+  /// The number of the request whose reply is being handled, 0 between replies.
+  int AnsweredRequest() const { return answered_request_; }
 
   /// Hears each request once it has been answered or has failed for good, with the real seconds of its last transfer.
   std::function<void(const std::string& protocol_name, float seconds)> onAnswered;
@@ -113,6 +115,7 @@ class HttpManager : public Component {
   };
   std::vector<Aside> asides_;
   int request_count_ = 0;
+  int answered_request_ = 0;
   bool is_busy_ = false;
   /// The reply being handled has been announced.
   bool announced_ = false;

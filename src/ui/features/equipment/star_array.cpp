@@ -121,9 +121,9 @@ class UIBinderStarArray final : public ClosableBinder {
 
   void UpdateStarInfoByServer() {
     UIHudText_ValsChangeTip::delay = kDifferencesDelay;
+    // The tip remembers what it told, as a snapshot taken again would.
     UIFeatureCommon::ShowModifiedAttributePairStrings();
     UpdateStarInfo();
-    UIFeatureCommon::SaveCharacterAttribute();
   }
 
  private:

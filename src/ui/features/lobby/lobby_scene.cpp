@@ -39,7 +39,7 @@ void NotifySuccBagExpand(int errorCode) {
   if (errorCode == 0) ShowTip(kBagExpanded);
 }
 
-void ShowStatChanges(const CharacterStatsChangeArg&) { UIFeatureCommon::ShowModifiedAttributePairStrings(); }
+void ShowStatChanges(const CharacterStatsChangeArg&) { UIFeatureCommon::ShowPushedAttributeChanges(); }
 
 void CreateTips() { TipsManager::Instance().CreateTipsDict(); }
 
@@ -68,6 +68,8 @@ void UIScene_Lobby::OnEnter() {
   if (const auto cameras = Module_Camera::Instance()) {
     cameras->SetLobbyBattleCamera(CameraManager::Instance().MainCamera()->mainCamera);
   }
+  // The figures the player now sees, which the first change is told against.
+  UIFeatureCommon::SaveShownCharacterAttribute();
   HandleNotify(true);
 }
 

@@ -5,6 +5,7 @@
 #include "game/character/stats/stat_type_database.h"
 #include "game/rules/common/colors.h"
 #include "shell/time_watcher.h"
+#include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -39,10 +40,13 @@ void CompareOldProps_LvUp(const LevelUpEventArgs& args) {
   if (args.LevelAfter == args.LevelBefore || args.PowerAfter == args.PowerBefore) return;
   UIHudText_ValsChangeTip::delay = kLevelUpDelay;
   UIHudText_ValsChangeTip::Instance().Show(ChangedRows(args), "Font_City_RWSJ", 1);
+  // Told here: no later tip tells it again.
+  UIFeatureCommon::SaveShownCharacterAttribute();
 }
 
 void CompareOldPet_LvUp(const CharacterStatsChangeArg& args) {
   const TipPairs rows = ChangedRows(args);
+  UIFeatureCommon::SaveShownCharacterAttribute();
   const Ref<pet_info> pet = DataStorage::Instance().my_pet_info_arr.Find(&pet_info::pet_id, args.ChangeId);
   if (!pet || pet->friend_id != 0) return UIHudText_ValsChangeTip::Instance().Show(rows);
   const auto show = [rows, title = pet->name + DataParserHelper::getMessage(kPetTitleSuffix)] {

@@ -4,20 +4,31 @@
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/player/player_manager.h"
+#include "net/http_manager.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/framework/panel.h"
 
 namespace tavu::UIFeatureCommon {
 namespace {
 
+/// The figures that the player last saw, or that a panel took before its request.
 struct Snapshot {
   std::map<ActorStatType, float> characterAttributeSaved;
   int characterPowerSaved = 0;
+  /// The request of the panel that took it: the panel shows what the reply changes, in its own time.
+  int request = 0;
 };
 
 Snapshot& Saved() {
   static Snapshot snapshot;
   return snapshot;
+}
+
+void Take(int request) {
+  const Ref<Player> player = PlayerManager::LocalPlayer();
+  if (!player) return;
+  Saved() = {{}, player->Power(), request};
+  for (const auto& stat : player->Stats().Stats()) Saved().characterAttributeSaved[stat->StatType] = stat->StatValue();
 }
 
 struct ShownChange {
@@ -29,6 +40,8 @@ struct ShownChange {
 /// Power first. The four primary stats are left out: the stats that they raise tell their effect.
 std::vector<ShownChange> ShownChanges() {
   std::vector<ShownChange> changes;
+  // Against figures that the player never saw there is nothing to tell.
+  if (Saved().characterAttributeSaved.empty()) return changes;
   if (const int power = PlayerManager::LocalPlayer()->Power() - Saved().characterPowerSaved; power != 0) {
     changes.push_back(
         {DataParserHelper::getMessage(Messages::kPower), SignedText(power), UIFeatureColor::SetPowerChangeColor});
@@ -43,11 +56,11 @@ std::vector<ShownChange> ShownChanges() {
 
 }  // namespace
 
-void SaveCharacterAttribute() {
-  const Ref<Player> player = PlayerManager::LocalPlayer();
-  Saved() = {{}, player->Power()};
-  for (const auto& stat : player->Stats().Stats()) Saved().characterAttributeSaved[stat->StatType] = stat->StatValue();
-}
+// The panel's request is sent next.
+void SaveCharacterAttribute() { Take(HttpManager::Instance().RequestCount() + 1); }
+
+// A panel's request that is still out keeps its reply's change for the panel.
+void SaveShownCharacterAttribute() { Take(Saved().request); }
 
 std::vector<std::pair<Ref<ActorStat>, int>> GetModifiedAttribute() {
   const auto& saved = Saved().characterAttributeSaved;
@@ -70,6 +83,13 @@ void ShowModifiedAttributePairStrings() {
   TipPairs pairs;
   for (const auto& [name, amount, colored] : ShownChanges()) pairs.emplace_back(colored(name), colored(amount));
   UIHudText_ValsChangeTip::Instance().Show(pairs);
+  // Shown once: what changes next is told against these figures.
+  SaveShownCharacterAttribute();
+}
+
+void ShowPushedAttributeChanges() {
+  if (Saved().request != 0 && Saved().request == HttpManager::Instance().AnsweredRequest()) return;
+  ShowModifiedAttributePairStrings();
 }
 
 }  // namespace tavu::UIFeatureCommon

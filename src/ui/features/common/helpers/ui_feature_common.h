@@ -44,11 +44,17 @@ void ReSizeRankBg(int holdId, int objectId, int num);
 
 /// Remembers the player's power and stats: call it before a request, and one of those below after the reply.
 void SaveCharacterAttribute();
+/// Remembers them as the player sees them now, as on entering the town or after a tip that told a change.
+void SaveShownCharacterAttribute();
 /// The stats whose rounded value has changed, with the difference.
 std::vector<std::pair<Ref<ActorStat>, int>> GetModifiedAttribute();
 /// As coloured lines, power first.
 std::vector<std::string> GetModifiedAttributeStrings();
+/// Then remembers the figures shown, so that one change is told once.
 void ShowModifiedAttributePairStrings();
+/// For an update of the player's equipment or items: told unless it answers the request of the panel that took the
+/// snapshot, which tells it itself.
+void ShowPushedAttributeChanges();
 
 }  // namespace UIFeatureCommon
 }  // namespace tavu
