@@ -40,14 +40,17 @@ constexpr float kRowHeight = 32;
 constexpr float kBoxPadding = 80;
 constexpr float kTitledBoxPadding = 140;
 constexpr float kStripHeight = 66;
-/// Where the lines of what was gained stand, unless words are shown there. Over a window, below the middle, over the
-/// pictures of its second row of cards, whose names and prices stand under them. Over the field, above the middle:
-/// clear of the chat's last line below it, of the combo above it and of the buttons of the side columns.
+/// Where the lines of what was gained stand, unless words are shown there or the window keeps a band for them. Over a
+/// window, below the middle, over the pictures of its second row of cards, whose names and prices stand under them.
+/// Over the field, above the middle: clear of the chat's last line below it, of the combo above it and of the buttons
+/// of the side columns.
 constexpr float kLinesOverWindow = -122;
 constexpr float kLinesOverField = 50;
 /// The step of the search for a band without words, in units; a text fainter than this is not read.
 constexpr float kLinesStep = 8;
 constexpr float kUnread = 0.1f;
+/// How many frames a window's words stand still before it counts as open: its cells come one after another.
+constexpr int kStillFrames = 6;
 /// The background of a window that dims nothing.
 constexpr std::string_view kClearBackground = "UI_DialogBG_A_0";
 
@@ -57,6 +60,9 @@ bool AWindowIsOpen() {
     return background->Object().ActiveInHierarchy();
   });
 }
+
+/// A window's template may keep a band clear of its words and pictures for the lines, tagged so.
+constexpr std::string_view kLinesBand = "GainedLinesBand";
 
 Rect OnScreen(const gui::RectTransform& rect, const Rect& local) {
   return {rect.LocalToScreen(local.min), rect.LocalToScreen(local.max)};
@@ -87,48 +93,64 @@ void Apply(const SceneObject& object, Drawn& drawn) {
   }
 }
 
+bool Dims(const UIHolder& holder) {
+  return holder.typeID == UIPanelType::DialogBG && holder.TemplateName() != kClearBackground;
+}
+
+/// The backgrounds of the windows open now, each of which dims what lies beneath it.
+std::vector<Handle<SceneObject>> DimmedBackgrounds() {
+  std::vector<Handle<SceneObject>> backgrounds;
+  for (const Handle<UIHolder>& background : UIHub::GetHolders(UIPanelType::DialogBG)) {
+    if (Dims(*background) && background->Object().ActiveInHierarchy()) backgrounds.emplace_back(&background->Object());
+  }
+  return backgrounds;
+}
+
+/// What the player sees on the screen now: the words read, and the band that the window on top keeps for the lines.
+struct Shown {
+  std::vector<Rect> words;
+  const SceneObject* band = nullptr;
+};
+
 /// Gathers the words drawn at and under `object`, each cut to the masks around it. A dimmed background hides what was
-/// drawn before it, so those words go.
-void GatherWords(const SceneObject& object, const SceneObject& except, Drawn drawn, std::vector<Rect>& words) {
+/// drawn before it, so those words go, and a band kept beneath it with them.
+void Gather(const SceneObject& object, const SceneObject& except, Drawn drawn, Shown& shown) {
   if (&object == &except) return;
   Apply(object, drawn);
   if (drawn.alpha < kUnread || drawn.within.IsEmpty()) return;
-  if (const auto holder = object.GetComponent<UIHolder>();
-      holder && holder->typeID == UIPanelType::DialogBG && holder->TemplateName() != kClearBackground) {
-    words.clear();
-  }
+  if (const auto holder = object.GetComponent<UIHolder>(); holder && Dims(*holder)) shown = {};
+  if (object.Tag() == kLinesBand && object.GetComponent<gui::RectTransform>()) shown.band = &object;
   if (const auto text = object.GetComponent<gui::Text>();
       text && text->Enabled() && text->GetColor().a * drawn.alpha >= kUnread && !text->PlainText().empty()) {
     const Rect letters = LettersOnScreen(*text).Intersection(drawn.within);
-    if (!letters.IsEmpty()) words.push_back(letters);
+    if (!letters.IsEmpty()) shown.words.push_back(letters);
   }
   for (const SceneObject* child : object.ChildList()) {
-    if (child->ActiveSelf() && !child->GetComponent<gui::Canvas>()) GatherWords(*child, except, drawn, words);
+    if (child->ActiveSelf() && !child->GetComponent<gui::Canvas>()) Gather(*child, except, drawn, shown);
   }
 }
 
-/// The words that the player reads on the screen now, but those of `except`, in the order they are drawn.
-std::vector<Rect> ShownWords(const SceneObject& except) {
-  std::vector<Rect> words;
+/// What is on the screen now, but `except`, in the order it is drawn.
+Shown OnTheScreen(const SceneObject& except) {
+  Shown shown;
   for (const Handle<gui::Canvas>& canvas : gui::Canvas::AllInOrder()) {
     if (canvas->mode != gui::CanvasMode::Screen || !canvas->Object().ActiveInHierarchy()) continue;
     Drawn drawn;
     for (Handle<SceneObject> above = canvas->Object().Parent(); above; above = above->Parent()) Apply(*above, drawn);
-    GatherWords(canvas->Object(), except, drawn, words);
+    Gather(canvas->Object(), except, drawn, shown);
   }
-  return words;
+  return shown;
 }
 
 }  // namespace
 
 /// Of the heights from the usual one outwards, the nearest where the box covers no words and stays on the screen; the
 /// usual one if there is none.
-float UIBinderTipValsChange::ClearHeight(int box, float usual) const {
+float UIBinderTipValsChange::ClearHeight(int box, float usual, const std::vector<Rect>& words) const {
   const gui::RectTransform& rect = *GetRect(box);
   const Rect here = OnScreen(rect, rect.LocalRect());
   const float pixels = here.Height() / std::max(rect.LocalRect().Height(), 1.0f);
   const float top = static_cast<float>(screen::Height());
-  const std::vector<Rect> words = ShownWords(Holder()->Object());
   const float now = rect.AnchoredPosition().y;
   for (float away = 0; away * pixels < top; away += kLinesStep) {
     for (const float height : {usual - away, usual + away}) {
@@ -143,9 +165,46 @@ float UIBinderTipValsChange::ClearHeight(int box, float usual) const {
   return usual;
 }
 
+void UIBinderTipValsChange::PlaceLines() {
+  const Shown shown = OnTheScreen(Holder()->Object());
+  placedOver_ = DimmedBackgrounds();
+  float usual = AWindowIsOpen() ? kLinesOverWindow : kLinesOverField;
+  if (shown.band) {
+    // The band's middle, as a height of the box.
+    const gui::RectTransform& rect = *GetRect(Box_Lines);
+    const gui::RectTransform& kept = *shown.band->GetComponent<gui::RectTransform>();
+    const Rect band = OnScreen(kept, kept.LocalRect());
+    const Rect here = OnScreen(rect, rect.LocalRect());
+    const float pixels = here.Height() / std::max(rect.LocalRect().Height(), 1.0f);
+    usual = rect.AnchoredPosition().y + (band.Center().y - here.Center().y) / pixels;
+  }
+  MoveTo(Box_Lines, ClearHeight(Box_Lines, usual, shown.words));
+}
+
+void UIBinderTipValsChange::OnUpdate() {
+  if (!linesShown_) return;
+  if (!replacing_) {
+    if (DimmedBackgrounds() == placedOver_) return;
+    replacing_ = true;
+    settling_.clear();
+  }
+  // Words that still move, grow or come belong to a window that is opening.
+  std::vector<Rect> words = OnTheScreen(Holder()->Object()).words;
+  if (words != settling_) {
+    settling_ = std::move(words);
+    stillFrames_ = 0;
+    return;
+  }
+  if (++stillFrames_ < kStillFrames) return;
+  replacing_ = false;
+  PlaceLines();
+}
+
 void UIBinderTipValsChange::SetInfo(const std::vector<std::string>& lines, gui::TextAnchor alignment) {
   ShowBox(Box_Lines, lines.size());
-  MoveTo(Box_Lines, ClearHeight(Box_Lines, AWindowIsOpen() ? kLinesOverWindow : kLinesOverField));
+  linesShown_ = true;
+  replacing_ = false;
+  PlaceLines();
   onUpdateTxt(Txt_Lines, Join(lines, "\n"));
   onUpdateTxtAlign(Txt_Lines, alignment);
 }

@@ -29,10 +29,24 @@ class UIBinderTipValsChange : public UIBinder {
   /// In milliseconds; it counts from `SetInfo`.
   std::uint32_t showTime = UIHudText_ValsChangeTip::kShowTime;
 
+ protected:
+  /// A window opened over the lines, or closed beneath them, places them again once its words stand still.
+  void OnUpdate() override;
+
  private:
   void ShowBox(int box, std::size_t rows);
   void MoveTo(int slot, float y);
-  float ClearHeight(int box, float usual) const;
+  /// The lines' place for what is on the screen now.
+  void PlaceLines();
+  float ClearHeight(int box, float usual, const std::vector<Rect>& words) const;
+
+  /// The dimmed backgrounds of the windows open when the lines were placed; and the words on the screen while a window
+  /// that has come or gone since is settling.
+  std::vector<Handle<SceneObject>> placedOver_;
+  bool linesShown_ = false;
+  bool replacing_ = false;
+  std::vector<Rect> settling_;
+  int stillFrames_ = 0;
 };
 
 /// A tip of which there is one at a time: the blackboard holds its instance id under the key of its kind.

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/gui/group.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/entered_player.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/framework/panel.h"
+#include "ui/modules/hud/vals_change_tip.h"
+
+namespace tavu {
+namespace {
+
+constexpr int kDiamondWish = 4, kOpenWishBoxes = 7;
+constexpr int kLinesBox = 7;
+constexpr int kPicture = 4;
+
+/// Where a text's letters lie on the screen.
+Rect Letters(const gui::Text& text) {
+  const Rect local = text.GetRect().LocalRect(), shown = OnScreen(text.Object());
+  const Rect first = text.CaretRect(0), last = text.CaretRect(static_cast<int>(text.PlainText().size()));
+  const bool one_line = first.min.y == last.min.y;
+  const Rect ink{{one_line ? first.min.x : local.min.x, last.min.y},
+                 {one_line ? last.min.x : local.max.x, first.max.y}};
+  const auto to_screen = [&](Vec2 point) { return shown.min + (point - local.min) / local.Size() * shown.Size(); };
+  return {to_screen(ink.min), to_screen(ink.max)};
+}
+
+/// The words of a panel and of its cells that the player reads.
+std::vector<std::pair<std::string, Rect>> WordsOf(const SceneObject& panel) {
+  std::vector<std::pair<std::string, Rect>> words;
+  std::vector<Handle<gui::Text>> texts;
+  panel.GetComponentsInChildren<gui::Text>(texts);
+  for (const Handle<gui::Text>& text : texts) {
+    if (text->PlainText().empty() || text->GetColor().a < 0.1f) continue;
+    words.emplace_back(text->PlainText(), Letters(*text));
+  }
+  return words;
+}
+
+std::string CoveredBy(const Rect& box, const SceneObject& panel) {
+  std::string covered;
+  for (const auto& [word, place] : WordsOf(panel)) {
+    if (!box.Intersection(place).IsEmpty()) covered += "\"" + word + "\" ";
+  }
+  return covered;
+}
+
+/// The goods' pictures that the box covers, by their place in the list.
+std::string PicturesCoveredBy(const Rect& box) {
+  std::string covered;
+  const auto goods = UIHub::GetHolders(UIPanelType::ItemWishBoxGoods);
+  for (std::size_t i = 0; i < goods.size(); ++i) {
+    if (!box.Intersection(OnScreen(*goods[i]->GetObj(kPicture))).IsEmpty()) covered += std::to_string(i) + " ";
+  }
+  return covered;
+}
+
+Rect LinesBox() {
+  const auto boxes = UIHub::GetHolders(UIPanelType::Tip_ValsChange);
+  return boxes.empty() ? Rect{} : OnScreen(*boxes.front()->GetObj(kLinesBox));
+}
+
+// The lines of what a wish gained, placed for the wish page, make way for the Wish Box when it opens over them; and
+// lines gained while it is open, up to three, stand in the band it keeps for them, over none of its words or goods.
+TEST(WishBox, TheLinesOfWhatWasGainedCoverNoneOfItsWords) {
+  EnteredPlayer game;
+  game.Arrange([](server::Player me) {
+    me.SetLevel(16);
+    me.Give(2, 500);
+  });
+  StartUi();
+  UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
+  tips.isEnable = true;
+  UIHolder& wishes = OpenPanel(UIPanelType::WishFluore);
+  StepFrames(5);
+  Click(wishes, kDiamondWish);
+  ASSERT_EQ(AwaitReplies(), 0);
+  tips.Show(std::vector<std::string>{"Wish Petal×1", "Fine Wild Shard×1"}, gui::TextAnchor::MiddleLeft);
+  StepSeconds(0.5f);
+  Click(wishes, kOpenWishBoxes);
+  ASSERT_TRUE(StepUntil([] { return UIHub::GetHolders(UIPanelType::ItemWishBoxGoods).size() == 6; }, 5));
+  StepSeconds(1);
+  const SceneObject& box = UIHub::GetHolders(UIPanelType::WishBox).at(0)->Object();
+  ASSERT_FALSE(UIHub::GetHolders(UIPanelType::Tip_ValsChange).empty()) << "still shown";
+  EXPECT_EQ(CoveredBy(LinesBox(), box), "");
+  EXPECT_EQ(PicturesCoveredBy(LinesBox()), "");
+
+  for (const std::vector<std::string>& lines : std::vector<std::vector<std::string>>{
+           {"Biscuit×5"}, {"Biscuit×5", "Wisp Shard×5"}, {"Biscuit×5", "Wisp Shard×5", "Honeycomb×3"}}) {
+    tips.Show(lines, gui::TextAnchor::MiddleCenter);
+    StepSeconds(0.5f);
+    EXPECT_EQ(CoveredBy(LinesBox(), box), "") << lines.size() << " lines at " << LinesBox().min.y;
+    EXPECT_EQ(PicturesCoveredBy(LinesBox()), "") << lines.size() << " lines at " << LinesBox().min.y;
+  }
+}
+
+}  // namespace
+}  // namespace tavu
