@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/gui/image.h"
 #include "engine/gui/text.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
@@ -72,6 +73,32 @@ TEST(PriceLines, StandInTheMiddleOfTheirCardsWhateverTheAmountsLength) {
   }
   EXPECT_LE(shortest, 2u);
   EXPECT_GE(longest, 4u);
+}
+
+// A good on sale shows its full price beside the price it sells for, struck through, so that the two don't read as one
+// figure.
+TEST(PriceLines, AFullPriceOnSaleIsStruckThrough) {
+  enum GoodSlot { Txt_FullPrice = 9 };
+  EnteredPlayer game;
+  StartUi();
+  OpenPanel(UIPanelType::RMBShop);
+  ASSERT_TRUE(StepUntil([] { return !UIHub::GetHolders(UIPanelType::ItemPropGood_InRMBShop).empty(); }, 5));
+  StepFrames(5);
+  int struck = 0;
+  for (const Handle<UIHolder>& good : UIHub::GetHolders(UIPanelType::ItemPropGood_InRMBShop)) {
+    const SceneObject& full = *good->GetObj(Txt_FullPrice);
+    if (!full.ActiveInHierarchy()) continue;
+    const auto [left, right] = Letters(*full.GetComponent<gui::Text>());
+    const Rect letters = OnScreen(full);
+    const bool crossed = std::ranges::any_of(full.GetComponentsInChildren<gui::Image>(), [&](const auto& image) {
+      const Rect across = OnScreen(image->Object());
+      return image->Object().ActiveInHierarchy() && across.Height() <= 4 && across.min.x <= left &&
+             across.max.x >= right && across.min.y > letters.min.y && across.max.y < letters.max.y;
+    });
+    EXPECT_TRUE(crossed) << full.GetComponent<gui::Text>()->PlainText();
+    ++struck;
+  }
+  EXPECT_GT(struck, 0) << "the sample's shop has goods on sale";
 }
 
 }  // namespace
