@@ -17,6 +17,7 @@
 #include "game/actors/audio/audio_manager.h"
 #include "game/ai/ai_manager.h"
 #include "game/events.h"
+#include "game/rules/common/colors.h"
 #include "protocol/config_sync.h"
 #include "protocol/events.h"
 #include "protocol/requests.h"
@@ -75,18 +76,25 @@ void LogProgress(float progress) { LogInfo("DownloadAssetBundle progress:[{}]", 
 
 // Pages whose first opening would build their templates, those of the tabs they create hidden and those of their
 // lists' cells, and draw the sprites these name, all in one frame: built while the loading screen is up instead, so
-// that a first opening costs what a later one does. Sprites that code picks from the data are drawn when shown.
+// that a first opening costs what a later one does. Of the sprites that code picks from the data, only the item
+// frames of each quality are drawn ahead (the other frames named after a quality share their pictures); the rest,
+// such as the items' icons, are drawn when shown.
 constexpr std::string_view kPreparedTemplates[] = {
     // The forge's melting tab, its suit tabs and its selection.
     "UI_MeltingShop", "UI_ItemCommonItem_Equip_Melt", "UI_MeltShop_Suit", "UI_ItemSuitPaper",
     "UI_ItemSuitPartInMelthShopSuit", "UI_ItemSuitEffectInMelthShopSuit", "UI_MeltShop_SuitLevelUp",
     "UI_EquipSelect_Melt", "UI_ItemEquip_Melt",
-    // A slot's replacement list.
-    "UI_EquipSelect_Chara", "UI_ItemEquip_Chara"};
+    // A slot's replacement list, its cell and the piece inside the cell, which also shows the piece worn.
+    "UI_EquipSelect_Chara", "UI_ItemEquip_Chara", "UI_ItemCommonItem_Equip_EquipOrMelt"};
 
 void PrepareHeavyPages() {
   for (const std::string_view name : kPreparedTemplates) {
     if (!Module_Asset::GetTemplateRef(name)) LogError("there is no template '{}' to prepare", name);
+  }
+  for (const ItemQualityType quality : {ItemQualityType::White, ItemQualityType::Green, ItemQualityType::Blue,
+                                        ItemQualityType::Purple, ItemQualityType::Orange}) {
+    const std::string frame = UIFeatureCommon::GetQualityImg(quality);
+    if (!Module_Asset::LoadSprite(frame)) LogError("there is no sprite '{}' to prepare", frame);
   }
 }
 

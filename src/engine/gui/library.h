@@ -63,6 +63,8 @@ class Library {
   // Built on first use from the entries above, so they go with them.
   std::unordered_map<const Source*, Ref<Prefab>> built_templates;
   std::unordered_map<const SpriteRecipe*, Ref<Sprite>> built_sprites;
+  /// The atlas's pictures by what they are drawn from, whatever sprite first asked for one.
+  std::unordered_map<std::string, Ref<Sprite>> drawn_pictures;
 
  private:
   void AddEntry(const Source& entry, const std::string& sheet);

@@ -113,14 +113,13 @@ Bitmap DrawSymbol(const Source& source, Settings& settings, int side) {
   return lettering::DrawCaptioned(DrawGlyph(source, settings["glyph"], glyph_side), settings["lettering"], side);
 }
 
-Bitmap Draw(const SpriteRecipe& recipe, int depth = 0) {
+Bitmap Draw(const SpriteRecipe& recipe, Settings settings, int depth = 0) {
   const Source& source = recipe.source;
-  Settings settings = SettingsOf(recipe);
   Bitmap frame;
   if (!settings["frame"].empty()) {
     const SpriteRecipe* frame_recipe = Library::Get().FindSprite(settings["frame"]);
     if (!frame_recipe || depth > kLongestChain) source.Fail(fmt::format("'{}' can't be a frame", settings["frame"]));
-    frame = Draw(*frame_recipe, depth + 1);
+    frame = Draw(*frame_recipe, SettingsOf(*frame_recipe), depth + 1);
   }
   const int side = frame.bytes.empty() ? kIconSide : RoundToInt(std::min(frame.width, frame.height) * kFramedGlyphPart);
   const bool drawn = settings.contains("glyph") || settings.contains("lettering");
@@ -136,10 +135,27 @@ Bitmap Draw(const SpriteRecipe& recipe, int depth = 0) {
   return frame;
 }
 
+/// What a picture is drawn from: all of its settings but the names and the border, which leave its pixels as they are,
+/// and whether its file is a bare picture, which is drawn as it is.
+std::string PictureKey(const SpriteRecipe& recipe, Settings settings) {
+  for (const char* unused : {"name", "like", "border"}) settings.erase(unused);
+  std::string key = recipe.source.file ? "" : "bare";
+  for (const auto& [name, value] : settings) (((key += '\0') += name) += '\0') += value;
+  return key;
+}
+
 Ref<Sprite> Build(const SpriteRecipe& recipe) {
-  const auto sprite = MakeRef<Sprite>(atlas::Add(Draw(recipe)));
+  Settings settings = SettingsOf(recipe);
+  // Sprites that differ only by name, such as the item frames named after each quality, share one picture.
+  auto& drawn = Library::Get().drawn_pictures;
+  std::string key = PictureKey(recipe, settings);
+  auto picture = drawn.find(key);
+  if (picture == drawn.end()) {
+    picture = drawn.emplace(std::move(key), MakeRef<Sprite>(atlas::Add(Draw(recipe, settings)))).first;
+  }
+  const auto sprite = MakeRef<Sprite>(*picture->second);
   sprite->name = recipe.name;
-  if (const std::string border = SettingsOf(recipe)["border"]; !border.empty()) {
+  if (const std::string& border = settings["border"]; !border.empty()) {
     const std::optional<Edges> edges = ParseEdges(border);
     if (!edges) recipe.source.Fail(fmt::format("'{}' is no border", border));
     sprite->border = *edges;

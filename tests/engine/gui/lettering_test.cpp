@@ -171,5 +171,41 @@ TEST_F(Lettering, ATitleTakesTheSizeItIsGiven) {
   }
 }
 
+TEST_F(Lettering, SpritesDrawnAlikeShareOnePictureAndKeepTheirOwnNameAndBorder) {
+  AddLibrary(R"(<Library>
+      <Sprite name="test_red" glyph="🐼" tint="#ff0000"/>
+      <Sprite name="test_alias" like="test_red"/>
+      <Sprite name="test_sliced" like="test_red" border="10"/>
+      <Sprite name="test_green" like="test_red" tint="#00ff00"/>
+      <Sprite name="test_plain" glyph="🐼"/>
+      <Icons>test_listed 🐼 test_dragon 🐲</Icons></Library>)");
+  // The alias is asked for before the sprite that it is like.
+  const Ref<Sprite> alias = FindSprite("test_alias");
+  ASSERT_TRUE(alias);
+  const struct {
+    const char* name;
+    const char* alike;
+    Edges border;
+  } cases[] = {
+      {"test_red", "test_alias", {}},
+      {"test_sliced", "test_alias", {10, 10, 10, 10}},
+      {"test_green", "", {}},
+      {"test_plain", "", {}},
+      {"test_listed", "test_plain", {}},
+      {"test_dragon", "", {}},
+  };
+  for (const auto& expected : cases) {
+    const Ref<Sprite> sprite = FindSprite(expected.name);
+    ASSERT_TRUE(sprite) << expected.name;
+    EXPECT_EQ(sprite->name, expected.name);
+    EXPECT_EQ(sprite->border, expected.border) << expected.name;
+    const Ref<Sprite> alike = FindSprite(*expected.alike ? expected.alike : "test_alias");
+    const bool shared = sprite->texture == alike->texture && sprite->uv.min == alike->uv.min;
+    EXPECT_EQ(shared, *expected.alike != 0) << expected.name;
+    if (!*expected.alike) EXPECT_NE(PixelsOf(*sprite).bytes, PixelsOf(*alias).bytes) << expected.name;
+  }
+  EXPECT_EQ(alias->border, Edges{});
+}
+
 }  // namespace
 }  // namespace tavu::gui
