@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -322,6 +323,22 @@ void SceneObject::Attach(const Ref<Component>& component, ComponentFactory facto
 }
 
 Lifetime SceneObject::LifetimeOf(const Component& component) { return component.CurrentLifetime(); }
+
+std::ptrdiff_t SceneObject::CastOffset(Component& component, const std::type_info& target, void* (*cast)(Component&)) {
+  using Key = std::pair<const std::type_info*, const std::type_info*>;
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const noexcept {
+      return std::hash<const void*>{}(key.first) * 31 + std::hash<const void*>{}(key.second);
+    }
+  };
+  // One table a thread, so that a search needs no lock.
+  thread_local std::unordered_map<Key, std::ptrdiff_t, KeyHash> known;
+  const auto [at, added] = known.try_emplace(Key{&typeid(component), &target}, kNoCast);
+  if (added) {
+    if (void* found = cast(component)) at->second = static_cast<char*>(found) - reinterpret_cast<char*>(&component);
+  }
+  return at->second;
+}
 
 bool SceneObject::Search(Scope scope, Inactive inactive, const std::function<bool(Component&)>& visit) const {
   for (const Ref<Component>& component : components_) {

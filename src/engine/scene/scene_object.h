@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -170,9 +172,24 @@ class SceneObject final : public Tracked {
 
   template <class T, class Source>
   static Handle<T> HandleAs(Source& component) {
-    T* match = dynamic_cast<T*>(&component);
+    T* match = CastTo<T>(component);
     return match ? Handle<T>(match, LifetimeOf(component)) : Handle<T>();
   }
+  /// `dynamic_cast`, remembered for each class of component: a class holds a base at one offset, and walking the
+  /// bases of every component that a search passes was much of the cost of showing a panel.
+  template <class T>
+  static T* CastTo(Component& component) {
+    if constexpr (std::is_convertible_v<Component*, T*>) {
+      return &component;
+    } else {
+      const std::ptrdiff_t offset =
+          CastOffset(component, typeid(T), [](Component& from) -> void* { return dynamic_cast<T*>(&from); });
+      return offset == kNoCast ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
+    }
+  }
+  static constexpr std::ptrdiff_t kNoCast = PTRDIFF_MIN;
+  /// Where `cast` finds the target in a component of that class, or `kNoCast`; `cast` runs once for each class.
+  static std::ptrdiff_t CastOffset(Component& component, const std::type_info& target, void* (*cast)(Component&));
   template <class T>
   Handle<T> First(Scope scope, Inactive inactive) const {
     Handle<T> found;

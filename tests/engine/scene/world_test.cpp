@@ -291,6 +291,41 @@ TEST(World, SearchesGoDepthFirstAndSkipInactiveObjectsUnlessAsked) {
   EXPECT_FALSE(root->Parent());
 }
 
+struct ICounted {
+  virtual ~ICounted() = default;
+  virtual int Count() const = 0;
+};
+
+/// Its interfaces stand at other offsets than `Probe`'s.
+class Counter : public Probe, public ICounted {
+ public:
+  int Count() const override { return count; }
+  int count = 0;
+};
+
+TEST(World, EachObjectGivesItsOwnComponentThroughEveryBaseAndInterfaceAsked) {
+  const Handle<SceneObject> plain = &Make("plain")->Object();
+  std::vector<Handle<Counter>> counters;
+  for (int n = 0; n < 3; ++n) {
+    counters.push_back(Make<Counter>("counter" + std::to_string(n)));
+    counters.back()->count = n;
+  }
+  // Twice each: the second asks again a class already asked.
+  for (int round = 0; round < 2; ++round) {
+    for (int n = 0; n < 3; ++n) {
+      const SceneObject& object = counters[n]->Object();
+      ASSERT_TRUE(object.GetComponent<ICounted>());
+      EXPECT_EQ(object.GetComponent<ICounted>()->Count(), n);
+      EXPECT_EQ(object.GetComponent<INamed>()->Label(), "counter" + std::to_string(n));
+      EXPECT_EQ(object.GetComponent<Probe>().Get(), counters[n].Get());
+      EXPECT_EQ(object.GetComponent<Counter>().Get(), counters[n].Get());
+    }
+    EXPECT_FALSE(plain->GetComponent<ICounted>());
+    EXPECT_FALSE(plain->GetComponent<Counter>());
+    EXPECT_EQ(plain->GetComponent<INamed>()->Label(), "plain");
+  }
+}
+
 TEST(World, ASingletonIsMadeOnDemandAndTurnsRivalsAway) {
   Probe& first = Singleton<Probe>::FindOrCreate("Manager");
   const Handle<Probe> rival = Make("rival");
