@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/data_storage.h"
@@ -141,10 +142,20 @@ bool CheckPetIsMatch(const pet_info& pet, const std::vector<id_and_num>& cond) {
 
 Keyed<PetAdventure_effect> GetBestPetForAdventure(int adventure_instance_id) {
   const std::vector<id_and_num> conditions = GetConditionsByAdventureInstanceId(adventure_instance_id);
+  // Each pet is estimated as `GetPetInfoInstance(id, 1)` finds it, the last idle own record of its kind, indexed
+  // once rather than searched for each pet.
+  std::unordered_map<int, Ref<pet_info>> idle;
+  for (const Ref<pet_info>& pet : Store().my_pet_info_arr) {
+    if (pet->friend_id == 0 && pet->adventure == 0) idle[pet->pet_id] = pet;
+  }
+  const Ref<pet_adventure_info> adventure = GetPetAdventureInstance(adventure_instance_id);
   Keyed<PetAdventure_effect> best;
   for (const Ref<pet_info>& pet : Store().my_pet_info_arr) {
     if (pet->adventure != 0 || pet->friend_id != 0 || !CheckPetIsMatch(*pet, conditions)) continue;
-    best.emplace_back(pet->pet_id, GetPetAdventureEffect(adventure_instance_id, pet->pet_id, 0, 0, false));
+    const int id = pet->pet_id;
+    std::vector<Ref<pet_info>> team;
+    if (id >= 1) team.push_back(idle.at(id));
+    best.emplace_back(id, AdventureRules::Estimate(Tables(), adventure, {id, 0, 0}, team, VipLevel(), false));
   }
   std::ranges::stable_sort(best, std::greater{}, [](const auto& entry) { return entry.second.total_score; });
   return best;
