@@ -114,9 +114,9 @@ void Clear() {
 }
 
 int Count() {
-  std::size_t count = 0;
-  for (const auto& [key, cells] : Kept()) count += cells.size();
-  return static_cast<int>(count);
+  int count = 0;
+  for (auto& [key, cells] : Kept()) count += Live(cells);
+  return count;
 }
 
 }  // namespace tavu::CellPark

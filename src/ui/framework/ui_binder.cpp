@@ -97,6 +97,10 @@ void UIBinder::OnEndSon() {
   sonItems.clear();
   sonGenerals.clear();
   for (const int child : children) UIHub::CloseUI(child);
+  EndPreviews();
+}
+
+void UIBinder::EndPreviews() {
   for (const Handle<IUI3DModel>& preview : std::exchange(models3D, {})) {
     if (preview) preview->OnEnd();
   }

@@ -81,6 +81,8 @@ class UIBinder : public UIUpdater, public Tracked, public std::enable_shared_fro
   /// Closes the child panels and ends the previews.
   void OnEndSon();
   void OnEndBinder();
+  /// Ends the previews, which a parked cell does while it keeps its son items and lists.
+  void EndPreviews();
 
   /// The instance ids of its children: list items by slot, son items and child panels.
   OrderedMap<int, std::vector<int>> lstItems;

@@ -194,6 +194,7 @@ void UIHolder::EndBinder() {
     if (parking_) {
       // The views inside stay with the cell: their ids in its view-model hold for its next value.
       SuspendInner();
+      binder->EndPreviews();
       binder->OnEnd();
     } else if (!UseObjectPool()) {
       binder->OnEndBinder();
@@ -206,7 +207,8 @@ void UIHolder::EndBinder() {
 
 void UIHolder::SuspendInner() {
   GetComponentsInChildren(parkedInner_, Inactive::Include);
-  std::erase_if(parkedInner_, [this](const Handle<UIHolder>& view) { return view.Get() == this; });
+  // One never shown has never woken, and wakes with the cell no more than in a new one.
+  std::erase_if(parkedInner_, [this](const Handle<UIHolder>& view) { return view.Get() == this || !view->awaked_; });
   for (const Handle<UIHolder>& view : parkedInner_) view->Suspend();
   // One that was closing has ended.
   std::erase_if(parkedInner_, [](const Handle<UIHolder>& view) { return !view || view->Object().IsBeingDestroyed(); });
@@ -223,6 +225,7 @@ void UIHolder::Suspend() {
   if (const Ref<UIBinder> binder = binder_) {
     Guarded("closing " + EnumName(typeID), [&] {
       binder->OnUnbindEvents();
+      binder->EndPreviews();
       binder->OnEnd();
     });
     binder->ExpireHandles();

@@ -8,6 +8,7 @@
 #include "ui/framework/cell_park.h"
 #include "ui/framework/module_asset.h"
 #include "ui/framework/ui_linker.h"
+#include "ui/framework/ui_preview.h"
 #include "ui/widgets/lists/ui_list.h"
 
 namespace tavu {
@@ -85,18 +86,39 @@ TEST(EmbeddedPanels, APooledItemComesBackFromItsListAsAPanelOfItsOwn) {
   EXPECT_EQ(UIHub::GetHolderToppest(), UIPanelType::ItemSuitPaper);
 }
 
-/// A cell that shows its number and, in a son item, the number's double; each value sets all that it shows.
+/// A 3D preview that counts its ends.
+class CountedPreview final : public Component, public IUI3DModel {
+ public:
+  Handle<SceneObject> CreateModel(const AnyValue&, Ref<RenderTexture>) override { return {}; }
+  Handle<SceneObject> CreateModelByID(int, Ref<RenderTexture>) override { return {}; }
+  void Release() override {}
+  void OnEnd() override { ++ends; }
+  void SetActive(bool) override {}
+  void TriggerAnimation() override {}
+  void RotateActor(float, bool) override {}
+  void RemoveSideObjects() override {}
+  Handle<SceneObject> AddSideModelByID(int) override { return {}; }
+
+  int ends = 0;
+};
+
+/// A cell that shows its number and, in a son item, the number's double, and keeps a preview of it; each value sets
+/// all that it shows.
 class Shelved : public ItemBinder<int> {
  public:
   void Refresh() override {
     onUpdateTxt(1, data);
     onUpdateSonItem(2, data * 2);
+    const Handle<CountedPreview> preview = SceneObject::Create("Preview")->AddComponent<CountedPreview>();
+    previews.push_back(preview);
+    models3D.push_back(preview);
     ++fills;
   }
   bool RefillsWholly() const override { return refills; }
   void OnEnd() override { ++ends; }
 
   static inline bool refills = true;
+  static inline std::vector<Handle<CountedPreview>> previews;
   int fills = 0, ends = 0;
 };
 
@@ -111,13 +133,16 @@ class CellParkTest : public ::testing::Test {
     gui::AddLibrary(R"(<Library>
         <Template name="Shelf"><Box panel="Test"><List slot="1" item="ItemTestTask" h="600"/></Box></Template>
         <Template name="UI_ItemTestTask_mj"><Box panel="ItemTestTask" size="80 40">
-          <Text slot="1"/><SonItem slot="2" item="ItemSeekAttrAndMatchIcon" size="40"/></Box></Template>
+          <Text slot="1"/><SonItem slot="2" item="ItemSeekAttrAndMatchIcon" size="40"/>
+          <Box hidden="true"><Box panel="ItemTestDiffSize" size="10"/></Box></Box></Template>
         <Template name="UI_ItemSeekAttrAndMatchIcon_mj"><Box panel="ItemSeekAttrAndMatchIcon" size="40"><Text slot="1"/></Box></Template>
       </Library>)");
     standIns_.Put(UIPanelType::Test);
     standIns_.Put<Shelved>(UIPanelType::ItemTestTask);
     standIns_.Put<Doubled>(UIPanelType::ItemSeekAttrAndMatchIcon);
+    standIns_.Put(UIPanelType::ItemTestDiffSize);
     Shelved::refills = true;
+    Shelved::previews.clear();
   }
   void TearDown() override { CellPark::Clear(); }
 
@@ -179,6 +204,26 @@ TEST_F(CellParkTest, AClosingListsCellsAreRefilledByTheNextListAsNewOnesWithThei
   EXPECT_EQ(UIHub::GetHolders(UIPanelType::ItemSeekAttrAndMatchIcon).size(), 2u);
   Close();
   EXPECT_EQ(CellPark::Count(), 3);
+}
+
+TEST_F(CellParkTest, AParkedCellEndsItsPreviewsWakesNoViewANewOneLacksAndCountsOnlyWhileItLives) {
+  const std::vector<Handle<UIHolder>> first = Open({1, 2, 3});
+  ASSERT_EQ(Shelved::previews.size(), 3u);
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::ItemTestDiffSize)) << "a view under a hidden box has never woken";
+  Close();
+  for (const Handle<CountedPreview>& preview : Shelved::previews) EXPECT_EQ(preview->ends, 1);
+
+  Open({7, 8});
+  EXPECT_FALSE(UIHub::IsOpen(UIPanelType::ItemTestDiffSize)) << "nor does it in a refilled cell";
+  ASSERT_EQ(Shelved::previews.size(), 5u);
+  EXPECT_EQ(Shelved::previews[3]->ends, 0);
+  Close();
+  EXPECT_EQ(Shelved::previews[3]->ends, 1);
+
+  ASSERT_EQ(CellPark::Count(), 3);
+  first[2]->Object().Destroy();
+  StepFrames();
+  EXPECT_EQ(CellPark::Count(), 2) << "a cell that went with its scene takes no room";
 }
 
 TEST_F(CellParkTest, OnlyRefillableCellsOfAClosingListAreKeptAndNoMoreThanTheBound) {
