@@ -1,7 +1,6 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -324,20 +323,24 @@ void SceneObject::Attach(const Ref<Component>& component, ComponentFactory facto
 
 Lifetime SceneObject::LifetimeOf(const Component& component) { return component.CurrentLifetime(); }
 
-std::ptrdiff_t SceneObject::CastOffset(Component& component, const std::type_info& target, void* (*cast)(Component&)) {
-  using Key = std::pair<const std::type_info*, const std::type_info*>;
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const noexcept {
-      return std::hash<const void*>{}(key.first) * 31 + std::hash<const void*>{}(key.second);
-    }
+std::ptrdiff_t SceneObject::CastOffset(Component& component, CastTable& table, void* (*cast)(Component&)) {
+  const std::type_info* type = &typeid(component);
+  const auto offsetOf = [&] {
+    void* found = cast(component);
+    return found ? static_cast<char*>(found) - reinterpret_cast<char*>(&component) : kNoCast;
   };
-  // One table a thread, so that a search needs no lock.
-  thread_local std::unordered_map<Key, std::ptrdiff_t, KeyHash> known;
-  const auto [at, added] = known.try_emplace(Key{&typeid(component), &target}, kNoCast);
-  if (added) {
-    if (void* found = cast(component)) at->second = static_cast<char*>(found) - reinterpret_cast<char*>(&component);
+  constexpr std::size_t kMask = CastTable::kSize - 1;
+  const std::size_t start = (reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15u) >> 40;
+  for (std::size_t probe = 0; probe < CastTable::kSize; ++probe) {
+    CastTable::Entry& entry = table.entries[(start + probe) & kMask];
+    if (entry.type == type) return entry.offset;
+    if (!entry.type) {
+      entry.offset = offsetOf();
+      entry.type = type;
+      return entry.offset;
+    }
   }
-  return at->second;
+  return offsetOf();
 }
 
 bool SceneObject::Search(Scope scope, Inactive inactive, const std::function<bool(Component&)>& visit) const {

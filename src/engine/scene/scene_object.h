@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -182,14 +183,26 @@ class SceneObject final : public Tracked {
     if constexpr (std::is_convertible_v<Component*, T*>) {
       return &component;
     } else {
+      // One table for each type searched for, and for each thread, so that a search needs no lock.
+      thread_local CastTable table;
       const std::ptrdiff_t offset =
-          CastOffset(component, typeid(T), [](Component& from) -> void* { return dynamic_cast<T*>(&from); });
+          CastOffset(component, table, [](Component& from) -> void* { return dynamic_cast<T*>(&from); });
       return offset == kNoCast ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + offset);
     }
   }
   static constexpr std::ptrdiff_t kNoCast = PTRDIFF_MIN;
-  /// Where `cast` finds the target in a component of that class, or `kNoCast`; `cast` runs once for each class.
-  static std::ptrdiff_t CastOffset(Component& component, const std::type_info& target, void* (*cast)(Component&));
+  /// The classes of component met in searches for one type, by open addressing; once it is full, the others are cast
+  /// each time.
+  struct CastTable {
+    static constexpr std::size_t kSize = 64;
+    struct Entry {
+      const std::type_info* type = nullptr;
+      std::ptrdiff_t offset = 0;
+    };
+    std::array<Entry, kSize> entries;
+  };
+  /// Where `cast` finds the type in a component of that class, or `kNoCast`.
+  static std::ptrdiff_t CastOffset(Component& component, CastTable& table, void* (*cast)(Component&));
   template <class T>
   Handle<T> First(Scope scope, Inactive inactive) const {
     Handle<T> found;
