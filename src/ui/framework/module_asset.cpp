@@ -71,7 +71,10 @@ Handle<SceneObject> GetTemplateRef(std::string_view name) {
 }
 
 Handle<SceneObject> LoadTemplate(std::string_view name, Handle<SceneObject> parent) {
-  const Handle<SceneObject> original = GetTemplateRef(name);
+  return LoadTemplate(GetTemplateRef(name), name, parent);
+}
+
+Handle<SceneObject> LoadTemplate(Handle<SceneObject> original, std::string_view name, Handle<SceneObject> parent) {
   if (!original) {
     UIHooks::Get().onMissingContent.Raise(fmt::format("there is no template '{}'", name));
     return {};

@@ -24,6 +24,8 @@ namespace Module_Asset {
 Handle<SceneObject> GetTemplateRef(std::string_view name);
 /// A new instance under `parent` or, for a pooled panel, a started one from its pool.
 Handle<SceneObject> LoadTemplate(std::string_view name, Handle<SceneObject> parent = {});
+/// The same from `original`, what `GetTemplateRef(name)` gave, for a caller that loads many in a row.
+Handle<SceneObject> LoadTemplate(Handle<SceneObject> original, std::string_view name, Handle<SceneObject> parent);
 /// An instance under the root of the interface's 3D models.
 Handle<SceneObject> LoadModel(std::string_view name);
 template <class T>

@@ -46,6 +46,8 @@ class UIHolder : public Component {
   bool partial = false;
 
   int insID = kNoId;
+  /// Whether the hub's registry holds it under `insID`; the registry keeps this.
+  bool registered = false;
   /// The view that embeds this one as a list item or child panel.
   int parentHolderInsID = kNoId;
   int hostLstObjid = kNoId;

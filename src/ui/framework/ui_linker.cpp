@@ -76,29 +76,39 @@ HolderDict& uiShowHolderDict() {
   return shown;
 }
 
-void AddHolder(UIHolder& holder) { Registry()[holder.insID] = &holder; }
+void AddHolder(UIHolder& holder) {
+  Registry()[holder.insID] = &holder;
+  holder.registered = true;
+}
 
 void RemoveHolderDictElement(int insID) {
   const Handle<UIHolder> holder = ValueOr(Registry(), insID);
   Registry().erase(insID);
-  if (holder) UIHub::CheckUsingUIByUnload(*holder);
+  if (!holder) return;
+  holder->registered = false;
+  UIHub::CheckUsingUIByUnload(*holder);
 }
 
 void SetHolderItemInfo(int holderID, const AnyValue& itemInfo) {
   if (const Ref<UIBinder> binder = UIHub::GetBinder(holderID)) binder->OnStart(itemInfo);
 }
 
-Handle<SceneObject> LoadUI4ChildHolder(UIPanelType type, std::string_view prefabName, Handle<SceneObject> parent) {
-  if (!parent) parent = UIAsset::Instance()->root_UI;
+std::string ChildTemplateName(UIPanelType type, std::string_view prefabName) {
   const std::vector<std::string>& names = UICatalogue::GetPrefabNames(type);
   for (const std::string& name : names) {
-    if (EqualsIgnoreCase(name, prefabName)) return Module_Asset::LoadTemplate(name, parent);
+    if (EqualsIgnoreCase(name, prefabName)) return name;
   }
   if (UICatalogue::CheckPanelIsDialog(type)) {
     LogError("List item can't be dialog type!!!");
     return {};
   }
-  return Module_Asset::LoadTemplate(names.front(), parent);
+  return names.front();
+}
+
+Handle<SceneObject> LoadUI4ChildHolder(UIPanelType type, std::string_view prefabName, Handle<SceneObject> parent) {
+  if (!parent) parent = UIAsset::Instance()->root_UI;
+  const std::string name = ChildTemplateName(type, prefabName);
+  return name.empty() ? nullptr : Module_Asset::LoadTemplate(name, parent);
 }
 
 Handle<UIActionBase> GetUIButtonIns(std::string_view panelName, std::string_view btnName) {

@@ -31,6 +31,8 @@ void RemoveHolderDictElement(int insID);
 /// Calls the view-model's `OnStart(itemInfo)`.
 void SetHolderItemInfo(int holderID, const AnyValue& itemInfo);
 
+/// The name of the template that `LoadUI4ChildHolder` loads; empty, with the error, for a dialog type.
+std::string ChildTemplateName(UIPanelType type, std::string_view prefabName = {});
 /// Loads an item or child panel under `parent` (the canvas if empty): the type's template of that case-insensitive
 /// name, or else its default one, which is refused with an error for a dialog type. Empty if it can't be loaded.
 Handle<SceneObject> LoadUI4ChildHolder(UIPanelType type, std::string_view prefabName = {},

@@ -1,11 +1,15 @@
 #include "ui/framework/ui_updater.h"
 
 #include "data/conditions/data_parser_helper.h"
+#include "ui/framework/ui_holder.h"
 #include "ui/framework/ui_hub.h"
 
 namespace tavu {
 
-Handle<UIHolder> UIUpdater::Holder() const { return UIHub::GetHolder(insID); }
+Handle<UIHolder> UIUpdater::Holder() const {
+  if (!holder_ || !holder_->registered || holder_->insID != insID) holder_ = UIHub::GetHolder(insID);
+  return holder_;
+}
 
 Handle<SceneObject> UIUpdater::GetObj(int slot) const {
   const auto view = Holder();

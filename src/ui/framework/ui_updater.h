@@ -77,6 +77,10 @@ class UIUpdater {
  protected:
   /// Runs `change` on the live view and then plays `ValueChange` on the slot.
   void ChangeValue(int slot, const std::function<void(UIHolder&)>& change) const;
+
+ private:
+  /// The registry's last answer, good while the view stays registered: every action asks for it.
+  mutable Handle<UIHolder> holder_;
 };
 
 }  // namespace tavu

@@ -4,6 +4,8 @@
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
 #include "shell/while_alive.h"
+#include "ui/framework/module_asset.h"
+#include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_linker.h"
 #include "ui/widgets/lists/ui_list.h"
@@ -25,7 +27,7 @@ void ListBase::BeginFill() {
 bool ListBase::LoadItems(int count) {
   while (CacheSize() < count) {
     // Loaded on the canvas: under a hidden list its view would not wake in time for its value.
-    const Handle<SceneObject> item = UILinker::LoadUI4ChildHolder(itemPanelType, itemPanelPrefab);
+    const Handle<SceneObject> item = LoadItem();
     if (!item) {
       UILogError("Don't forget to set list item reference with prefab name: " + itemPanelPrefab);
       return false;
@@ -45,6 +47,16 @@ bool ListBase::LoadItems(int count) {
     InitNewItem(rect);
   }
   return true;
+}
+
+Handle<SceneObject> ListBase::LoadItem() {
+  if (!itemTemplate_ || itemTemplateFrame_ != Time::FrameCount()) {
+    itemTemplateName_ = UILinker::ChildTemplateName(itemPanelType, itemPanelPrefab);
+    itemTemplate_ = itemTemplateName_.empty() ? nullptr : Module_Asset::GetTemplateRef(itemTemplateName_);
+    itemTemplateFrame_ = Time::FrameCount();
+  }
+  if (itemTemplateName_.empty()) return {};
+  return Module_Asset::LoadTemplate(itemTemplate_, itemTemplateName_, UIAsset::Instance()->root_UI);
 }
 
 void ListBase::InitNewItem(gui::RectTransform& item) {

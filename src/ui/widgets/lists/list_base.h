@@ -127,6 +127,12 @@ class ListBase : public UIActionBase {
   void Next(SceneObject& pressed);
   void MoveCon();
 
+  /// An item of its type and prefab on the canvas, whose template is looked up once a frame, not for each item.
+  Handle<SceneObject> LoadItem();
+
+  std::string itemTemplateName_;
+  Handle<SceneObject> itemTemplate_;
+  int itemTemplateFrame_ = -1;
   bool bound_ = false;
   bool filled_ = false;
   /// The length of its own lines, without the embedded list.
