@@ -68,8 +68,9 @@ void HttpManager::PostAside(const std::string& url, const FormFields& fields, st
 void HttpManager::SendPostRequest(std::string protocol_name, ProtocolCallbackDelegate callback,
                                   RequestParameters parameters, BlockType block) {
   ProtocolManager::AddProtocolBlock(block);
-  pending_request_.push_back(MakeRef<Request>(
-      Request{std::move(protocol_name), std::move(callback), std::move(parameters), block, ++request_count_}));
+  pending_request_.push_back(
+      MakeRef<Request>(Request{std::move(protocol_name), std::move(callback), std::move(parameters), block,
+                               ++request_count_, Time::FrameCount()}));
   if (!is_busy_) StartRoutine(SendPending());
 }
 
@@ -181,7 +182,7 @@ std::string HttpManager::ReplyText(const Request& request, std::string body) {
 
 bool HttpManager::RunReplyStage(const Request& request, std::string data, int error_code, bool may_retry) {
   const ScopeExit answered{
-      [this, outer = std::exchange(answered_request_, request.number)] { answered_request_ = outer; }};
+      [this, outer = std::exchange(answered_request_, {request.number, request.frame})] { answered_request_ = outer; }};
   bool holds_block = true;
   announced_ = false;
   try {

@@ -52,7 +52,9 @@ class HttpManager : public Component {
   /// The number of the latest request; the first is 1.
   int RequestCount() const { return request_count_; }
   /// The number of the request whose reply is being handled, 0 between replies.
-  int AnsweredRequest() const { return answered_request_; }
+  int AnsweredRequest() const { return answered_request_.number; }
+  /// The frame in which that request was made.
+  int AnsweredRequestFrame() const { return answered_request_.frame; }
 
   /// Hears each request once it has been answered or has failed for good, with the real seconds of its last transfer.
   std::function<void(const std::string& protocol_name, float seconds)> onAnswered;
@@ -84,6 +86,8 @@ class HttpManager : public Component {
     RequestParameters parameters;
     BlockType block;
     int number;
+    /// The frame it was made in.
+    int frame = 0;
     bool has_callbacks = false;
     CustomCallbackDelegate successCallback;
     CustomCallbackDelegate failedCallback;
@@ -115,7 +119,11 @@ class HttpManager : public Component {
   };
   std::vector<Aside> asides_;
   int request_count_ = 0;
-  int answered_request_ = 0;
+  struct Answered {
+    int number = 0;
+    int frame = 0;
+  };
+  Answered answered_request_;
   bool is_busy_ = false;
   /// The reply being handled has been announced.
   bool announced_ = false;

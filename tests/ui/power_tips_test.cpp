@@ -81,5 +81,17 @@ TEST_F(PowerTips, APanelsChangeIsToldOnceByThePanel) {
   EXPECT_THAT(Told(), testing::HasSubstr("|+" + std::to_string(Power() - told) + "|"));
 }
 
+// A panel may take its snapshot and then send nothing (refused for want of gold, say) or send its request first: the
+// update of whatever request comes next is still told, as no panel waits to tell it.
+TEST_F(PowerTips, AnUpdateIsToldWhenThePanelThatTookTheSnapshotSentNothingForIt) {
+  UIFeatureCommon::SaveCharacterAttribute();
+  StepFrames(1);
+  const int before = Power();
+  Protocol_character::EquipSlotLevelup(kWeapon, 3, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  ASSERT_GT(Power(), before);
+  EXPECT_THAT(Told(), testing::HasSubstr("|+" + std::to_string(Power() - before) + "|"));
+}
+
 }  // namespace
 }  // namespace tavu

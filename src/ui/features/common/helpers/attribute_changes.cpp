@@ -1,6 +1,7 @@
 #include <map>
 
 #include "data/conditions/message_ids.h"
+#include "engine/core/time.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/player/player_manager.h"
@@ -17,6 +18,8 @@ struct Snapshot {
   int characterPowerSaved = 0;
   /// The request of the panel that took it: the panel shows what the reply changes, in its own time.
   int request = 0;
+  /// A panel sends its request as it takes the snapshot, in the same frame; a later request is someone else's.
+  int frame = 0;
 };
 
 Snapshot& Saved() {
@@ -24,10 +27,10 @@ Snapshot& Saved() {
   return snapshot;
 }
 
-void Take(int request) {
+void Take(int request, int frame) {
   const Ref<Player> player = PlayerManager::LocalPlayer();
   if (!player) return;
-  Saved() = {{}, player->Power(), request};
+  Saved() = {{}, player->Power(), request, frame};
   for (const auto& stat : player->Stats().Stats()) Saved().characterAttributeSaved[stat->StatType] = stat->StatValue();
 }
 
@@ -56,11 +59,11 @@ std::vector<ShownChange> ShownChanges() {
 
 }  // namespace
 
-// The panel's request is sent next.
-void SaveCharacterAttribute() { Take(HttpManager::Instance().RequestCount() + 1); }
+// The panel sends its request next, in this frame.
+void SaveCharacterAttribute() { Take(HttpManager::Instance().RequestCount() + 1, Time::FrameCount()); }
 
 // A panel's request that is still out keeps its reply's change for the panel.
-void SaveShownCharacterAttribute() { Take(Saved().request); }
+void SaveShownCharacterAttribute() { Take(Saved().request, Saved().frame); }
 
 std::vector<std::pair<Ref<ActorStat>, int>> GetModifiedAttribute() {
   const auto& saved = Saved().characterAttributeSaved;
@@ -88,7 +91,11 @@ void ShowModifiedAttributePairStrings() {
 }
 
 void ShowPushedAttributeChanges() {
-  if (Saved().request != 0 && Saved().request == HttpManager::Instance().AnsweredRequest()) return;
+  const HttpManager& http = HttpManager::Instance();
+  if (Saved().request != 0 && Saved().request == http.AnsweredRequest() &&
+      Saved().frame == http.AnsweredRequestFrame()) {
+    return;
+  }
   ShowModifiedAttributePairStrings();
 }
 

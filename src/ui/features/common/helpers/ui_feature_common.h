@@ -42,7 +42,7 @@ void ReSizeNumberBg(int holdId, int objectId, int num);
 void ReSizeNumberBgAddX(int holdId, int objectId, int num);
 void ReSizeRankBg(int holdId, int objectId, int num);
 
-/// Remembers the player's power and stats: call it before a request, and one of those below after the reply.
+/// Remembers the player's power and stats: call it as a request is sent, and one of those below after the reply.
 void SaveCharacterAttribute();
 /// Remembers them as the player sees them now, as on entering the town or after a tip that told a change.
 void SaveShownCharacterAttribute();
