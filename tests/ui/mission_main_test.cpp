@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "data/data_storage.h"
 #include "data/records/records.h"
+#include "engine/gui/group.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
 #include "protocol/requests.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
@@ -18,7 +21,7 @@ namespace tavu {
 namespace {
 
 constexpr int kPoints = 1, kClaimChest = 2;
-constexpr int kClaimed = 8, kClaimable = 20, kBelow = 24;
+constexpr int kClaimed = 8, kClaimable = 20, kBelow = 24, kClaimButton = 16;
 
 class MissionMainPanel : public testing::Test {
  protected:
@@ -98,6 +101,56 @@ TEST_F(MissionMainPanel, TheRowsAfterAClaimedMissionRiseIntoItsPlace) {
   const float row = before[0] - before[1];
   EXPECT_NEAR(after[1], after[0], row / 10);
   EXPECT_NEAR(after[0] - after[2], row, row / 10);
+}
+
+/// The chests' buttons, the Claim button and every word of the page that the box covers, each as the player sees it:
+/// a row's words only as far as the list shows them.
+std::string CoveredBy(const Rect& box, const UIHolder& page) {
+  std::string covered;
+  for (int chest = 0; chest < 4; ++chest) {
+    if (!box.Intersection(OnScreen(*page.GetObj(kBelow + chest))).IsEmpty())
+      covered += "chest " + std::to_string(chest) + " ";
+  }
+  if (!box.Intersection(OnScreen(*page.GetObj(kClaimButton))).IsEmpty()) covered += "Claim button ";
+  std::vector<Handle<gui::Text>> texts;
+  page.Object().GetComponentsInChildren<gui::Text>(texts);
+  for (const Handle<gui::Text>& text : texts) {
+    if (!text->Object().ActiveInHierarchy() || text->PlainText().empty() || text->GetColor().a < 0.1f) continue;
+    Rect seen = OnScreen(text->Object());
+    for (Handle<SceneObject> above = text->Object().Parent(); above; above = above->Parent()) {
+      if (const auto mask = above->GetComponent<gui::Mask>(); mask && mask->Enabled()) {
+        seen = seen.Intersection(OnScreen(*above));
+      }
+    }
+    if (!seen.IsEmpty() && !box.Intersection(seen).IsEmpty()) covered += "\"" + text->PlainText() + "\" ";
+  }
+  return covered;
+}
+
+// The lines of what a claim gained stand in the band the page keeps for them, over none of its chests, buttons or
+// words, a button's label among them.
+TEST_F(MissionMainPanel, TheLinesOfWhatAClaimGainedCoverNeitherChestsNorWords) {
+  Protocol_activity::SignIn(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  UIHolder& page = OpenPanel(UIPanelType::MissionMain);
+  StepFrames(3);
+  const auto lines = [] {
+    const auto boxes = UIHub::GetHolders(UIPanelType::Tip_ValsChange);
+    return boxes.empty() ? Rect{} : OnScreen(*boxes.front()->GetObj(7));
+  };
+  // The signed-in mission leads the list, ready to claim.
+  auto rows = UIHub::GetHolders(UIPanelType::ItemMission);
+  const auto top = [](const auto& row) { return gui::RectTransform::Of(*row->GetObj(24))->WorldCorners()[1].y; };
+  Click(**std::ranges::max_element(rows, {}, top), 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  StepSeconds(0.5f);
+  for (const std::vector<std::string>& gained :
+       std::vector<std::vector<std::string>>{{"Gold×1000", "Experience×100"}, {"Gold×1000"}}) {
+    UIHudText_ValsChangeTip::Instance().Show(gained, gui::TextAnchor::MiddleLeft);
+    StepSeconds(0.5f);
+    ASSERT_FALSE(lines().IsEmpty()) << "no lines shown";
+    EXPECT_EQ(CoveredBy(lines(), page), "") << gained.size() << " lines at " << lines().min.y;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/temp_data.h"
+#include "engine/gui/button.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/template.h"
@@ -308,6 +309,33 @@ TEST(ValueTips, TheLinesOfWhatWasGainedGiveWayToWordsOnTheScreen) {
   EXPECT_TRUE(lines.Intersection(words).IsEmpty()) << lines.min.y << "-" << lines.max.y << " over " << words.min.y;
   EXPECT_LE(std::min(std::abs(lines.max.y - words.min.y), std::abs(lines.min.y - words.max.y)), 8.0F)
       << "as near as it may be";
+}
+
+// A button is tapped over its whole face, so the lines give way to all of it, not only to its label's letters.
+TEST(ValueTips, TheLinesOfWhatWasGainedGiveWayToAButtonsWholeFace) {
+  StartUi();
+  LoadContentTables();
+  UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
+  tips.isEnable = true;
+  const Handle<SceneObject> face = SceneObject::Create("Button");
+  face->SetParent(UIAsset::Instance()->root_UI, Keep::Local);
+  face->AddComponent<gui::Button>();
+  gui::RectTransform& place = *face->GetComponent<gui::RectTransform>();
+  place.SetSize({260, 120});
+  place.SetAnchoredPosition({0, 50});
+  const Handle<SceneObject> label = SceneObject::Create("Label");
+  label->SetParent(face, Keep::Local);
+  const Handle<gui::Text> text = label->AddComponent<gui::Text>();
+  text->SetText("Claim");
+  label->GetComponent<gui::RectTransform>()->SetSize({text->PreferredWidth(), text->PreferredHeight()});
+  StepFrames(1);
+  tips.Show(std::vector<std::string>{"Gold×150", "Whetstone×2"}, gui::TextAnchor::MiddleCenter);
+  StepSeconds(0.5f);
+  const Handle<UIHolder> box = UIHub::GetHolders(UIPanelType::Tip_ValsChange).at(0);
+  constexpr int kLines = 7;
+  const Rect lines = OnScreen(*box->GetObj(kLines)), button = OnScreen(*face);
+  EXPECT_TRUE(lines.Intersection(button).IsEmpty())
+      << lines.min.y << "-" << lines.max.y << " over " << button.min.y << "-" << button.max.y;
 }
 
 TEST(Bubbles, ASpeakerHasOneAtATimeAndClearingFreesTheViews) {

@@ -2,10 +2,12 @@
 #include "ui/modules/hud/change_tips.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/text.h"
+#include "engine/gui/button.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/group.h"
 #include "engine/gui/rect_transform.h"
@@ -84,12 +86,17 @@ Rect LettersOnScreen(const gui::Text& text) {
 struct Drawn {
   float alpha = 1;
   Rect within{Vec2(-1e9f), Vec2(1e9f)};
+  /// The face of the button it lies on, if any.
+  std::optional<Rect> button;
 };
 
 void Apply(const SceneObject& object, Drawn& drawn) {
   if (const auto group = object.GetComponent<gui::CanvasGroup>()) drawn.alpha *= group->Alpha();
   if (const auto mask = object.GetComponent<gui::Mask>(); mask && mask->Enabled()) {
     drawn.within = drawn.within.Intersection(OnScreen(mask->GetRect(), mask->GetRect().LocalRect()));
+  }
+  if (const auto button = object.GetComponent<gui::Button>(); button && button->Enabled()) {
+    drawn.button = OnScreen(button->GetRect(), button->GetRect().LocalRect());
   }
 }
 
@@ -122,7 +129,8 @@ void Gather(const SceneObject& object, const SceneObject& except, Drawn drawn, S
   if (object.Tag() == kLinesBand && object.GetComponent<gui::RectTransform>()) shown.band = &object;
   if (const auto text = object.GetComponent<gui::Text>();
       text && text->Enabled() && text->GetColor().a * drawn.alpha >= kUnread && !text->PlainText().empty()) {
-    const Rect letters = LettersOnScreen(*text).Intersection(drawn.within);
+    // A labelled button is read, and tapped, over its whole face.
+    const Rect letters = drawn.button.value_or(LettersOnScreen(*text)).Intersection(drawn.within);
     if (!letters.IsEmpty()) shown.words.push_back(letters);
   }
   for (const SceneObject* child : object.ChildList()) {
