@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
@@ -73,6 +74,40 @@ TEST(PriceLines, StandInTheMiddleOfTheirCardsWhateverTheAmountsLength) {
   }
   EXPECT_LE(shortest, 2u);
   EXPECT_GE(longest, 4u);
+}
+
+// A line of a picture and an amount in a window, not a card, stands in the middle of its row whatever the amount: a
+// draw's price over its button, what the player holds.
+TEST(PriceLines, LinesOfWindowsStandInTheMiddleOfTheirRows) {
+  EnteredPlayer game;
+  game.Arrange([](server::Player me) { me.SetLevel(60); });
+  StartUi();
+  const struct {
+    std::string_view name;
+    UIPanelType panel, holder;
+    std::vector<int> price_slots;
+  } cases[] = {
+      {"temple draws", UIPanelType::StampTemple, UIPanelType::StampTemple, {52, 55, 43, 46}},
+      {"exchange you hold", UIPanelType::ExChangeShop, UIPanelType::ExChangeShop, {30}},
+  };
+  for (const auto& [name, panel, holder, price_slots] : cases) {
+    OpenPanel(panel);
+    ASSERT_TRUE(StepUntil([&] { return !UIHub::GetHolders(holder).empty(); }, 5)) << name;
+    StepFrames(5);
+    for (const Handle<UIHolder>& shown : UIHub::GetHolders(holder)) {
+      if (!shown->Object().ActiveInHierarchy()) continue;
+      for (const int slot : price_slots) {
+        const SceneObject& price = *shown->GetObj(slot);
+        const std::string amount = price.GetComponent<gui::Text>()->PlainText();
+        ASSERT_FALSE(amount.empty()) << name << " " << slot;
+        const Rect row = OnScreen(*price.Parent());
+        const auto [left, right] = LineOf(price);
+        EXPECT_NEAR((left + right) / 2, (row.min.x + row.max.x) / 2, 4) << name << " " << amount;
+      }
+    }
+    UIHub::CloseUI(panel);
+    StepFrames(3);
+  }
 }
 
 // A good on sale shows its full price beside the price it sells for, struck through, so that the two don't read as one
