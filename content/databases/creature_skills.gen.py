@@ -111,6 +111,21 @@ PETS = [
 ]
 
 
+# What a pet's skill does at a level, with its strength there as "%p1%".
+PET_TEXTS = {
+    6001: "Leaps at an enemy for %p1% damage, and makes it bleed.",
+    6002: "Hastens its friends: they move and attack %p1% faster.",
+    6003: "A heavy blow for %p1% damage that stuns.",
+    6004: "Draws the attention of nearby enemies, and hardens its hide: %p1% more armour and magic defence.",
+    6005: "Gives its friends a barrier worth %p1% of their health.",
+    6006: "Burns everything before it for %p1% damage.",
+    6007: "Silences an enemy, and hits it for %p1% damage.",
+    6008: "Raises a pillar of flame under the enemy for %p1% damage.",
+    6009: "Heals the friend who is worst off for %p1%, and rids it of afflictions.",
+    6010: "Lightning for %p1% damage that breaks a cast.",
+}
+
+
 def to_size(entry):
     """Effects grow with their caster, but a boss's skills reach little further than anyone's."""
     return entry._replace(behaviours=[{**each, "Scale": BOSS_EFFECT_SCALE} if "ParticleName" in each else each
@@ -118,9 +133,11 @@ def to_size(entry):
 
 
 def generate():
-    yield from skill_files("creatures", [*ATTACKS, *MONSTERS, *map(to_size, BOSSES), *PETS])
-    # The skills' own level scalers make them stronger, so these rows set no parameters.
+    # A pet's skill row sets its strength at each level, so the record has no level scaler to add more.
+    yield from skill_files("creatures", [*ATTACKS, *MONSTERS, *map(to_size, BOSSES), *PETS],
+                           scaled=lambda entry: entry.id not in PET_TEXTS)
     yield "tables/pet_battle_skill_config/creatures.json", [
         {"id": entry.id * 100 + level, "skill_id": entry.id, "skill_level": level, "name": entry.name,
-         "descripition": entry.text, "icon": icon(entry.id), "cost": f"(1,{800 * level * level})",
+         "descripition": PET_TEXTS[entry.id], "icon": icon(entry.id), "cost": f"(1,{800 * level * level})",
+         "param_value1": round(strength(entry) * (1 + GROWTH * (level - 1)), 4),
          "battle_power_rate": round(0.1 + 0.02 * level, 2)} for entry in PETS for level in range(1, 11)]

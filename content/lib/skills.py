@@ -180,8 +180,8 @@ def strength(entry):
     return shares[0] if shares else None
 
 
-def record(entry):
-    """Parameter 1 and the first level scaler turn its `strength`."""
+def record(entry, scaled=True):
+    """Parameter 1 and the first level scaler turn its `strength`; without `scaled`, parameter 1 alone does."""
     behaviours = [{"Id": number, **each} for number, each in enumerate(entry.behaviours, 1)]
     fields = {"id": entry.id, "Name": entry.name, "Behaviours": behaviours, **entry.fields}
     if entry.fields["Type"] == "CastSkill" and strength(entry):
@@ -189,9 +189,10 @@ def record(entry):
         knob = ({"ParamType": "Behaviour", "ComponentId": hit, "ParamName": "SkillDamage.LinkValue"} if hit
                 else {"ParamType": "Parameter", "ComponentId": 1})
         fields["Parameters"] = [{"Id": 1, **knob}]
-        fields["LevelScalers"] = [{"$type": "SkillLevelScalerRatio", "ComponentId": hit or 1,
-                                   "PropType": "DamageLinkValue" if hit else "BuffParam",
-                                   "Ratio": round(GROWTH * strength(entry), 4)}]
+        if scaled:
+            fields["LevelScalers"] = [{"$type": "SkillLevelScalerRatio", "ComponentId": hit or 1,
+                                       "PropType": "DamageLinkValue" if hit else "BuffParam",
+                                       "Ratio": round(GROWTH * strength(entry), 4)}]
     return fields
 
 
@@ -199,9 +200,9 @@ def icon(id):
     return f"Icon_Skill_{id}"
 
 
-def skill_files(feature, entries, career=lambda entry: 0):
+def skill_files(feature, entries, career=lambda entry: 0, scaled=lambda entry: True):
     """The records, `skill_config` rows and icons. A player's bag holds the skills of its `career`."""
-    yield f"databases/skillDatabase/{feature}.json", [record(entry) for entry in entries]
+    yield f"databases/skillDatabase/{feature}.json", [record(entry, scaled(entry)) for entry in entries]
     yield f"tables/skill_config/{feature}.json", [
         {"id": entry.id, "name": entry.name, "descripition": entry.text, "icon": icon(entry.id), "career": career(entry)}
         for entry in entries]

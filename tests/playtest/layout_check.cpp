@@ -577,8 +577,8 @@ class Reader {
       letters = std::max(letters, size);
     }
     if (!ink) return;
-    // The engine ends a line that still doesn't fit with an ellipsis, within the box.
-    if (!fitted.fits && FieldOf(text, "fit", false)) {
+    // The engine ends a line that still doesn't fit with an ellipsis, within the box; one of no width it draws whole.
+    if (!fitted.fits && FieldOf(text, "fit", false) && room.x > 0) {
       ink->min.x = std::max(ink->min.x, area.min.x);
       ink->max.x = std::min(ink->max.x, area.max.x);
     }

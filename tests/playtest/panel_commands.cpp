@@ -12,6 +12,7 @@
 #include "game/modes/game_root.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
+#include "tests/playtest/layout_check.h"
 #include "tests/playtest/screen_reader.h"
 #include "ui/features/lobby/lobby_scene.h"
 #include "ui/framework/ui_hub.h"
@@ -163,6 +164,36 @@ void ExpectGap(Driver& driver, const Step& step) {
   Await(
       driver, [&] { return GapBetween(step) && std::abs(*GapBetween(step) - step.Number(3)) < 0.5f; },
       [&] { return GapBetween(step) ? fmt::format("the gap is {}", *GapBetween(step)) : "they are not both shown"; });
+}
+
+/// The room from the end of one shown slot's letters to the start of another's, across, in the units of their canvas:
+/// what a player reads between two texts on one line, whatever their boxes.
+std::optional<float> WordGapBetween(const Step& step) {
+  const std::vector<layout::Piece> pieces = layout::ReadScreen();
+  const auto letters = [&](const SceneObject& object) -> std::optional<Rect> {
+    for (const layout::Piece& piece : pieces) {
+      if (piece.kind == layout::Piece::Kind::Text && std::ranges::count(piece.lineage, object.Id()) > 0) {
+        return piece.ink;
+      }
+    }
+    return std::nullopt;
+  };
+  for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(0)))) {
+    const Handle<SceneObject> left = view->GetObj(step.Int(1)), right = view->GetObj(step.Int(2));
+    if (!left || !right) continue;
+    const std::optional<Rect> first = letters(*left), second = letters(*right);
+    if (first && second) return second->min.x - first->max.x;
+  }
+  return std::nullopt;
+}
+
+void ExpectWordGap(Driver& driver, const Step& step) {
+  Await(
+      driver, [&] { return WordGapBetween(step) && std::abs(*WordGapBetween(step) - step.Number(3)) < 0.5f; },
+      [&] {
+        return WordGapBetween(step) ? fmt::format("the gap is {}", *WordGapBetween(step))
+                                    : "their words are not both drawn";
+      });
 }
 
 void ExpectCount(Driver& driver, const Step& step) {
@@ -414,6 +445,7 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("expect-shown PANEL SLOT", [](Driver& driver, const Step& step) { ExpectSlot(driver, step, true); });
   commands.Add("expect-hidden PANEL SLOT", [](Driver& driver, const Step& step) { ExpectSlot(driver, step, false); });
   commands.Add("expect-gap PANEL SLOT SLOT UNITS", ExpectGap);
+  commands.Add("expect-word-gap PANEL SLOT SLOT UNITS", ExpectWordGap);
   commands.Add("expect-count PANEL COUNT", ExpectCount);
   commands.Add("panels", PrintPanels);
   commands.Add("monkey COUNT", Monkey);
