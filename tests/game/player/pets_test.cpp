@@ -6,6 +6,7 @@
 #include "game/player/pets/pet.h"
 #include "game/player/pets/pet_database.h"
 #include "game/player/pets/pet_manager.h"
+#include "game/skills/behaviours/damage_main_and_splash.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_manager.h"
 #include "shell/notify_mgr.h"
@@ -119,6 +120,24 @@ TEST_F(PetsTest, BattleSkillsAreTheRowsOwnWhateverElseThePetKnows) {
   EXPECT_THAT(equipped, ElementsAre(std::pair(6001, 2), std::pair(6002, 1)));
   for (const Ref<Skill>& skill : skills.skillBag().Skills()) {
     if (skill->Id() != 6001 && skill->Id() != 6002) EXPECT_GT(skill->Level(), 0) << skill->Id();
+  }
+}
+
+// The row's strength is what its text shows, so nothing may add to it with the level: Pounce at level 3 hits with
+// 2.376 of its owner's damage per second, not that and the growth again.
+TEST_F(PetsTest, ABattleSkillStrikesWithTheStrengthOfItsLevelsRow) {
+  for (const int level : {1, 3}) {
+    Records(fmt::format(R"([{{"pet_id": 301, "slot": 3, "star": 1, "battle_skill_1_level": {}}}])", level));
+    const Ref<Skill> pounce = pets_.GetFightPet()->SkillMgr().skillBagPVE().GetSkillBySlot(0);
+    ASSERT_TRUE(pounce && pounce->Id() == 6001);
+    const Ref<pet_battle_skill_config> row = Pet::GetBattleSkillConfig(6001, level);
+    ASSERT_TRUE(row);
+    std::vector<float> strengths;
+    for (const Ref<SkillBehaviour>& behaviour : pounce->SkillBehaviours()) {
+      if (const auto hit = behaviour.As<DamageMainAndSplash>()) strengths.push_back(hit->skillDamage->LinkValue());
+    }
+    EXPECT_THAT(strengths, ElementsAre(row->param_value1)) << "level " << level;
+    EXPECT_FLOAT_EQ(row->param_value1, level == 1 ? 2.2f : 2.376f);
   }
 }
 
