@@ -82,7 +82,14 @@ std::string TrimEnd(std::string_view text, std::string_view characters) {
 }
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
-  return Join(Split(text, from), to);
+  if (from.empty()) return std::string(text);
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from)) {
+    result.append(text.substr(0, at)).append(to);
+    text.remove_prefix(at + from.size());
+  }
+  return result.append(text);
 }
 
 std::vector<std::string> Split(std::string_view text, char separator, EmptyPieces empty) {

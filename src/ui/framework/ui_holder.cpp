@@ -35,6 +35,17 @@ Handle<UIActionBase> WidgetOn(Handle<SceneObject> object) {
   return object ? object->GetComponent<UIActionBase>() : nullptr;
 }
 
+/// Runs a binder's step, logging what it throws as `Guarded` does. Lists start and close their cells by the hundred,
+/// so the context is named only when there is something to log.
+template <class Action>
+void GuardedStep(std::string_view step, UIPanelType type, Action&& action) {
+  try {
+    std::forward<Action>(action)();
+  } catch (...) {
+    LogCurrentException(std::string(step) + " " + EnumName(type));
+  }
+}
+
 }  // namespace
 
 TAVU_REFLECT(UIObject, void, id, obj);
@@ -132,7 +143,7 @@ void UIHolder::Awake() {
 void UIHolder::Start() {
   hasStarted_ = true;
   pooled_ = GetComponent<PooledObject>();
-  if (const Ref<UIBinder> binder = binder_) Guarded("starting " + EnumName(typeID), [&] { binder->OnStart(); });
+  if (const Ref<UIBinder> binder = binder_) GuardedStep("starting", typeID, [&] { binder->OnStart(); });
   if (!UIHub::GetHolder(insID)) return;  // It has closed itself.
   OnOpen();
   UIHub::CheckUsingUIByLoad(*this);
@@ -189,7 +200,7 @@ void UIHolder::EndBinder() {
   const Ref<UIBinder> binder = binder_;
   if (!binder) return;
   parking_ = !UseObjectPool() && CellPark::Accepts(*this);
-  Guarded("closing " + EnumName(typeID), [&] {
+  GuardedStep("closing", typeID, [&] {
     binder->OnUnbindEvents();
     if (parking_) {
       // The views inside stay with the cell: their ids in its view-model hold for its next value.
@@ -223,7 +234,7 @@ void UIHolder::Suspend() {
     UINotifyMgr::Broadcast(Events::UIUnloadUIPanel4MainTown, insID);
   }
   if (const Ref<UIBinder> binder = binder_) {
-    Guarded("closing " + EnumName(typeID), [&] {
+    GuardedStep("closing", typeID, [&] {
       binder->OnUnbindEvents();
       binder->EndPreviews();
       binder->OnEnd();

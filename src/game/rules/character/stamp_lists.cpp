@@ -39,10 +39,20 @@ void ExchangePass(std::vector<Ref<stamp_info>>& stamps) {
     }
     keys[i] = held;
   }
-  std::vector<Ref<stamp_info>> traded;
-  traded.reserve(stamps.size());
-  for (const Keys& each : keys) traded.push_back(std::move(stamps[each.at]));
-  stamps = std::move(traded);
+  // Each record moves to its place along the cycles of the trade, within the list itself.
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i].at == i) continue;
+    Ref<stamp_info> first = std::move(stamps[i]);
+    std::size_t to = i;
+    while (keys[to].at != i) {
+      const std::size_t from = keys[to].at;
+      stamps[to] = std::move(stamps[from]);
+      keys[to].at = to;
+      to = from;
+    }
+    stamps[to] = std::move(first);
+    keys[to].at = to;
+  }
 }
 
 std::string TierRowBody(const stamp_tier_config& row) {
@@ -102,8 +112,13 @@ std::vector<Ref<stamp_info>> GetStampInfoList(int part) {
 }
 
 std::vector<Ref<stamp_info>> GetSellStampInfoList() {
-  std::vector<Ref<stamp_info>> spare =
-      DataStorage::Instance().my_stamp_info_arr.FindAll([](const stamp_info& stamp) { return stamp.slot == 0; });
+  const auto& stamps = DataStorage::Instance().my_stamp_info_arr;
+  // One allocation for the list rather than one at each doubling.
+  std::vector<Ref<stamp_info>> spare;
+  spare.reserve(stamps.Count());
+  for (const Ref<stamp_info>& stamp : stamps) {
+    if (stamp->slot == 0) spare.push_back(stamp);
+  }
   ExchangePass(spare);
   return spare;
 }

@@ -39,6 +39,16 @@ std::optional<Ids> Qualities() {
   if (!TD::obj.Contains(kQualitiesKey)) return std::nullopt;
   return TD::obj.Value<Ids>(kQualitiesKey);
 }
+
+/// The spare stamps as the list's values, in one allocation: growing the list would take ten for 500 stamps.
+AnyList SpareStampValues() {
+  const std::vector<Ref<stamp_info>> spare = UIFeatureChara::GetSellStampInfoList();
+  AnyList values;
+  values.reserve(spare.size());
+  for (const Ref<stamp_info>& stamp : spare) values.emplace_back(stamp);
+  return values;
+}
+
 bool Holds(const Ids& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
 
 /// Flips `id` in the list under `key`, making the list if there is none; says whether it is in now.
@@ -79,7 +89,7 @@ class UIBinderStampSell final : public ClosableBinder {
     onUpdateTxt(Txt_OwnTitle, MessageId{10755});
     onUpdateName(Btn_SellMore, MessageId{10756});
     onUpdateName(Btn_Sell, MessageId{10757});
-    onUpdateLst(Lst_Stamps, UIFeatureChara::GetSellStampInfoList());
+    onUpdateLst(Lst_Stamps, SpareStampValues());
     UpdateOwn();
   }
 
@@ -129,7 +139,7 @@ class UIBinderStampSell final : public ClosableBinder {
 
   void StampSellCallBack() {
     TD::obj.Remove(kSelectedKey);
-    onUpdateLst(Lst_Stamps, UIFeatureChara::GetSellStampInfoList());
+    onUpdateLst(Lst_Stamps, SpareStampValues());
     UpdateOwn();
   }
 
