@@ -14,6 +14,8 @@
 #include "ui/modules/hud/hud_action.h"
 #include "ui/modules/hud/hud_text.h"
 #include "ui/modules/hud/notice_board.h"
+#include "ui/modules/hud/notice_places.h"
+#include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
 namespace {
@@ -74,22 +76,87 @@ TEST_F(CommonDialogs, TheLowerNoticeMovesUpWhenTheUpperEnds) {
   EXPECT_FALSE(lines[1]->isComplete());
 }
 
-TEST_F(CommonDialogs, NoticesStandBelowAPageTitleWhileThePageHidesTheTopBar) {
+TEST_F(CommonDialogs, NoticesAndTipsKeepClearOfAPagesTitleTabsAndButtonsAndOfEachOther) {
   const auto board = UIHudText_CacheTwo::Instance();
   board->SetEnable(true);
-  board->Show("one");
-  SceneObject& line = board->GetComponentsInChildren<HudNotifyer>(Inactive::Include).at(0)->Object();
-  const auto top = [](SceneObject& object) { return object.GetComponent<gui::RectTransform>()->WorldCorners()[1].y; };
+  const auto lines = board->GetComponentsInChildren<HudNotifyer>(Inactive::Include);
+  board->Show("Unlocked: Sky Tower!");
   StepFrames(2);
-  const float overBar = top(line);
-  const Handle<SceneObject> page = UIHub::LoadUI(UIPanelType::Test);
-  ASSERT_TRUE(page);
-  StepFrames(2);
-  const Handle<SceneObject> band = page->FindInTree("TitleBar");
-  EXPECT_LT(top(line), band->GetComponent<gui::RectTransform>()->WorldCorners()[0].y);
+  const Rect alone = NoticePlaces::OnScreen(lines.at(0)->Object());
+  UIHolder& page = OpenPanel(UIPanelType::Test);
+  // The title band, the card and the tabs beneath it, and the row of buttons: what a page writes outside its lists.
+  std::vector<Rect> written;
+  for (const char* name : {"TitleBar", "Btn_Test", "Btn_Guide", "Btn_Refresh"}) {
+    written.push_back(NoticePlaces::OnScreen(*page.Object().FindInTree(name)));
+  }
+  for (const int slot : {1, 2, 7}) written.push_back(NoticePlaces::OnScreen(*page.GetObj(slot)));
+  board->Show("Unlocked: Market!");
+  const TipPairs levelUp(6, {"Health", "+630"}), powerDown{{"Power", "-64"}, {"Attack", "-17"}, {"Damage", "-17"}};
+  for (const bool titled : {true, false}) {
+    SCOPED_TRACE(titled ? "the level-up's box" : "a power change's box");
+    UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
+    if (titled) {
+      tips.Show(levelUp, "Font_City_RWSJ", 1);
+    } else {
+      tips.Show(powerDown);
+    }
+    tips.Show("Done! It is in your bag.");
+    StepFrames(3);
+    std::vector<Rect> notices;
+    for (const auto& line : lines) notices.push_back(NoticePlaces::OnScreen(line->Object()));
+    const UIHolder& box = View(UIPanelType::Tip_ValsChange);
+    notices.push_back(NoticePlaces::OnScreen(*box.GetObj(titled ? 1 : 5)));
+    notices.push_back(NoticePlaces::OnScreen(*View(UIPanelType::Tip_StrsChange).GetObj(1)));
+    for (std::size_t i = 0; i < notices.size(); ++i) {
+      for (const Rect& text : written) EXPECT_TRUE(notices[i].Intersection(text).IsEmpty()) << "notice " << i;
+      for (std::size_t j = i + 1; j < notices.size(); ++j) {
+        EXPECT_TRUE(notices[i].Intersection(notices[j]).IsEmpty()) << "notices " << i << " and " << j;
+      }
+    }
+  }
   UIHub::CloseUI(UIPanelType::Test);
-  Wait(1);
-  EXPECT_FLOAT_EQ(top(line), overBar);
+  UIHub::CloseUI(UIPanelType::Tip_ValsChange);
+  UIHub::CloseUI(UIPanelType::Tip_StrsChange);
+  Wait(0.5f);
+  EXPECT_EQ(NoticePlaces::OnScreen(lines.at(0)->Object()).max.y, alone.max.y);
+}
+
+TEST(NoticePlaces, ABoxMovesToTheNearestPlaceThatCoversNothingOrElseToWhereItCoversTheLeast) {
+  using NoticePlaces::Writing;
+  const auto at = [](float x, float y, float width, float height) { return Rect{{x, y}, {x + width, y + height}}; };
+  const Rect screen = at(0, 0, 720, 1280), top = at(210, 1208, 300, 36);
+  const struct {
+    const char* what;
+    Rect rest;
+    std::vector<Writing> writing;
+    std::vector<Rect> taken;
+    float lift;
+  } cases[] = {
+      {"nothing written", top, {}, {}, 0},
+      {"a text beside it", top, {{at(520, 1208, 100, 36)}}, {}, 0},
+      {"a title band where it rests: just below", top, {{at(200, 1184, 320, 96)}}, {}, -68},
+      {"a title band and a row of tabs: below both",
+       top,
+       {{at(200, 1184, 320, 96)}, {at(20, 1100, 680, 60)}},
+       {},
+       -152},
+      {"another notice where it rests: below that", top, {}, {at(140, 1150, 440, 104)}, -104},
+      {"a text at the foot of the screen: above it", at(210, 10, 300, 36), {{at(0, 0, 720, 60)}}, {}, 60},
+      {"only list rows: the place that covers the least of them",
+       at(210, 1150, 300, 36),
+       {{at(0, 0, 720, 1100)}, {at(0, 1100, 720, 90), true}, {at(0, 1190, 300, 90), true}},
+       {},
+       48},
+      {"fixed texts only: the place that covers the least of them",
+       at(210, 1100, 300, 36),
+       {{at(0, 0, 720, 1190)}, {at(250, 1190, 50, 90)}},
+       {},
+       100},
+      {"text everywhere: where it rests", top, {{at(0, 0, 720, 1280)}}, {}, 0},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(NoticePlaces::Lift(test.rest, {screen, test.writing}, test.taken), test.lift) << test.what;
+  }
 }
 
 TEST_F(CommonDialogs, DamageNumbersAndEmotesRemoveThemselves) {

@@ -252,6 +252,9 @@ void UIBinderTipValsChange::MoveTo(int slot, float y) { onUpdatePos(slot, {GetRe
 
 void UIBinderTipValsChange::ShowBox(int box, std::size_t rows) {
   for (const int slot : {Box_Titled, Box_Pairs, Box_Lines, Box_Items}) onUpdateState_ShowOrHide(slot, slot == box);
+  // The lines of what was gained find their own place, where a window may keep a band for them.
+  place = box == Box_Lines ? NoticePlaces::Movable() : NoticePlaces::Movable(GetRect(box));
+  shownBox = GetObj(box);
   onUpdateSize(box, {GetRect(box)->Width(), rows * kRowHeight + (box == Box_Titled ? kTitledBoxPadding : kBoxPadding)});
   TimeWatcher::Instance().AddWatcher("Tip_ValsChange" + ToText(insID), showTime, false,
                                      WhileAlive(this, [this] { CloseAtOnce(); }));
@@ -296,6 +299,7 @@ void UIBinderTipStrsChange::SetInfo2(const std::string& text, int width) {
 
 void UIBinderTipStrsChange::ShowStrip(int strip, int textSlot, const std::string& text, int width) {
   for (const int slot : {Strip_Plain, Strip_Battle}) onUpdateState_ShowOrHide(slot, slot == strip);
+  place = NoticePlaces::Movable(GetRect(strip));
   onUpdateTxt(textSlot, text);
   onUpdateSize(strip, {width, kStripHeight});
 }

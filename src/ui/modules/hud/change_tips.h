@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/framework/ui_binder.h"
+#include "ui/modules/hud/notice_places.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
 /// The panels that `UIHudText_ValsChangeTip` opens. Each closes itself a while after it is filled.
@@ -28,6 +29,9 @@ class UIBinderTipValsChange : public UIBinder {
 
   /// In milliseconds; it counts from `SetInfo`.
   std::uint32_t showTime = UIHudText_ValsChangeTip::kShowTime;
+  /// The box shown, which keeps clear of what the panels beneath write; empty for the lines, which place themselves.
+  NoticePlaces::Movable place;
+  Handle<SceneObject> shownBox;
 
  protected:
   /// A window opened over the lines, or closed beneath them, places them again once its words stand still.
@@ -77,6 +81,9 @@ class UIBinderTipStrsChange : public SingleTip {
  public:
   void SetInfo1(const std::string& text, int width, std::uint32_t showTime);
   void SetInfo2(const std::string& text, int width);
+
+  /// The strip shown, which keeps clear of what the panels beneath write.
+  NoticePlaces::Movable place;
 
  private:
   void ShowStrip(int strip, int textSlot, const std::string& text, int width);

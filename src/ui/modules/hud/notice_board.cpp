@@ -1,6 +1,7 @@
 #include "ui/modules/hud/notice_board.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "data/temp_data.h"
 #include "engine/core/log.h"
@@ -11,9 +12,10 @@
 #include "engine/gui/text.h"
 #include "shell/time_watcher.h"
 #include "shell/while_alive.h"
-#include "ui/framework/ui_asset.h"
+#include "ui/framework/ui_hub.h"
 #include "ui/modules/guide/guide_rules.h"
 #include "ui/modules/guide/module_guide.h"
+#include "ui/modules/hud/change_tips.h"
 #include "ui/modules/hud/hud_label.h"
 #include "ui/modules/hud/hud_support.h"
 
@@ -23,32 +25,6 @@ namespace {
 constexpr std::uint32_t kLineMilliseconds = 3000;
 constexpr float kLineHeight = 36;
 constexpr float kLinePadding = 36;
-/// The head of the board's upper line, from the screen's top, and the room it keeps under a page's title band.
-constexpr float kBoardHead = 38;
-constexpr float kBelowTitle = 4;
-/// The layers above the bars, where a page covers them.
-constexpr Handle<SceneObject> UIAsset::* kPageLayers[] = {&UIAsset::root_GeneralTop, &UIAsset::root_Reward,
-                                                          &UIAsset::root_CheckDlg, &UIAsset::root_Notify};
-
-/// The height of the title band of a shown page that hides the top bar, or 0.
-float ShownTitleBand() {
-  const Handle<UIAsset> asset = UIAsset::Instance();
-  if (!asset) return 0;
-  float band = 0;
-  for (const auto layer : kPageLayers) {
-    const Handle<SceneObject>& root = (*asset).*layer;
-    if (!root || !root->ActiveInHierarchy()) continue;
-    for (const SceneObject* panel : root->ChildList()) {
-      if (!panel->ActiveInHierarchy()) continue;
-      for (const SceneObject* part : panel->ChildList()) {
-        if (part->Name() != "TitleBar" || !part->ActiveInHierarchy()) continue;
-        if (const auto rect = part->GetComponent<gui::RectTransform>()) band = std::max(band, rect->Height());
-      }
-    }
-  }
-  return band;
-}
-
 }  // namespace
 
 TAVU_REFLECT(HudNotifyer, Component, go);
@@ -89,16 +65,51 @@ Handle<UIHudText_CacheTwo> UIHudText_CacheTwo::Instance() {
 
 void UIHudText_CacheTwo::OnCreated() {
   Singleton<UIHudText_CacheTwo>::Register(*this);
+  place_ = NoticePlaces::Movable(GetComponent<gui::RectTransform>());
   notifyList_ = GetComponentsInChildren<HudNotifyer>(Inactive::Include);
   if (notifyList_.empty()) LogWarning(" ====== tesmaran ===> no notify tips find!!!");
   for (const auto& line : notifyList_) line->onComplete.Add(this, &UIHudText_CacheTwo::CompleteNotify);
 }
 
-void UIHudText_CacheTwo::Update() {
-  const float band = ShownTitleBand();
-  const float drop = band > 0 ? band + kBelowTitle - kBoardHead : 0;
-  const auto rect = GetComponent<gui::RectTransform>();
-  if (rect && rect->AnchoredPosition().y != -drop) rect->SetAnchoredPosition({rect->AnchoredPosition().x, -drop});
+void UIHudText_CacheTwo::LateUpdate() {
+  // What lies beneath moves as it likes, so they are placed at each frame: the tips first, the box before the strip,
+  // and the board clear of both. The lines of what was gained place themselves, and the others keep clear of them.
+  const auto boxes = UIHub::GetBinders<UIBinderTipValsChange>(UIPanelType::Tip_ValsChange);
+  const auto strips = UIHub::GetBinders<UIBinderTipStrsChange>(UIPanelType::Tip_StrsChange);
+  std::vector<NoticePlaces::Movable*> tips;
+  std::vector<Rect> taken;
+  for (const auto& tip : boxes) {
+    if (tip->place.Shown()) {
+      tips.push_back(&tip->place);
+    } else if (tip->shownBox && tip->shownBox->ActiveInHierarchy()) {
+      taken.push_back(NoticePlaces::OnScreen(*tip->shownBox));
+    }
+  }
+  for (const auto& tip : strips) {
+    if (tip->place.Shown()) tips.push_back(&tip->place);
+  }
+  std::optional<Rect> lines;
+  for (const auto& line : notifyList_) {
+    if (line->isComplete() || !line->Object().ActiveInHierarchy()) continue;
+    const Rect at = NoticePlaces::OnScreen(line->Object());
+    lines = lines ? Rect{glm::min(lines->min, at.min), glm::max(lines->max, at.max)} : at;
+  }
+  if (tips.empty() && !lines) {
+    if (place_.Lifted() != 0) place_.Lift(0);
+    return;
+  }
+  const NoticePlaces::Screen screen = NoticePlaces::Read();
+  for (NoticePlaces::Movable* tip : tips) {
+    const Rect rest = tip->Rest();
+    const float up = NoticePlaces::Lift(rest, screen, taken);
+    tip->Lift(up);
+    taken.push_back({{rest.min.x, rest.min.y + up}, {rest.max.x, rest.max.y + up}});
+  }
+  if (lines) {
+    const float lifted = place_.Lifted();
+    const Rect rest{{lines->min.x, lines->min.y - lifted}, {lines->max.x, lines->max.y - lifted}};
+    place_.Lift(NoticePlaces::Lift(rest, screen, taken));
+  }
 }
 
 void UIHudText_CacheTwo::Show(const std::string& text) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "ui/modules/hud/notice_places.h"
 
 namespace tavu {
 
@@ -36,7 +37,8 @@ class HudNotifyer : public Component {
 };
 
 /// The two lines that announce newly unlocked features. When the upper one ends, the lower one moves up. They stand
-/// over the top bar's foot, or, while a page hides the bar, just below the page's title band.
+/// over the top bar's foot, or, where that would cover what a panel writes or a value tip, at the nearest place clear
+/// of both. It places the value tips too, clear of what the panels write.
 class UIHudText_CacheTwo : public Component {
   TAVU_REFLECTED(UIHudText_CacheTwo);
 
@@ -50,7 +52,7 @@ class UIHudText_CacheTwo : public Component {
 
  private:
   void OnCreated() override;
-  void Update() override;
+  void LateUpdate() override;
   void CompleteNotify();
   void CheckQueue();
 
@@ -58,6 +60,7 @@ class UIHudText_CacheTwo : public Component {
   std::vector<Handle<HudNotifyer>> notifyList_;
   std::deque<std::string> msgs_;
   bool isEnable_ = false;
+  NoticePlaces::Movable place_;
 };
 
 }  // namespace tavu
