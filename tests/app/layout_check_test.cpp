@@ -87,6 +87,30 @@ Piece Quiet(Piece piece) {
   return piece;
 }
 
+/// Of a notice that keeps clear of what panels write, drawn as a view of its own.
+Piece Notice(Piece piece, int view = 300) {
+  piece.passing = piece.notice = true;
+  piece.panel = "NoticeBoard";
+  piece.view = view;
+  return piece;
+}
+
+Piece Control(Piece piece) {
+  piece.kind = Kind::Control;
+  return piece;
+}
+
+/// A level-up's box over the text of a dialog, which has room for it only below its second line, unless `below` fills
+/// it.
+std::vector<Piece> Dialog(Piece below) {
+  return {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+          Label("Emblem", At(260, 1000, 200, 40)),
+          Label("Health +60", At(200, 700, 320, 30)),
+          std::move(below),
+          Label("Back", At(300, 50, 120, 30)),
+          Notice(Frame(At(140, 620, 440, 332), 0.94f, {9, 300}))};
+}
+
 Piece AsBar(Piece piece, std::vector<int> lineage) {
   piece.kind = Kind::Bar;
   piece.panel = "CommonTop";
@@ -214,6 +238,44 @@ INSTANTIATE_TEST_SUITE_P(
                {AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), Frame(At(0, 1168, 720, 112), 1, {8, 7}),
                 Frame(At(30, 1100, 660, 160), 1)},
                {"over-bar"}},
+        Screen{"a notice over the tab beneath a page's title, with room below",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                Label("Daily Awards", At(150, 1090, 200, 30)),
+                Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300})),
+                Notice(Label("Unlocked: Market!", At(230, 1084, 260, 28), {10, 9, 300}))},
+               {"covered"}},
+        Screen{"a notice clear of the text beside it",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                Label("Gold 105", At(520, 1090, 120, 30)),
+                Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300}))},
+               {}},
+        Screen{"a notice over a list's row",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                Clipped(Label("Greenhollow 5", At(250, 500, 200, 30)), At(0, 100, 720, 1000)),
+                Notice(Frame(At(140, 400, 440, 176), 0.94f, {9, 300}))},
+               {}},
+        Screen{
+            "a notice over the words of another",
+            {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+             Notice(Frame(At(140, 900, 440, 332), 0.94f, {11, 400}), 400),
+             Notice(Clipped(Label("Power +623", At(180, 1100, 360, 32), {12, 11, 400}), At(180, 950, 360, 200)), 400),
+             Notice(Frame(At(210, 1090, 300, 36), 0.94f, {9, 300}))},
+            {"covered"}},
+        Screen{"a notice over what a dialog's dimmed screen hides",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                Label("Missions", At(200, 1090, 160, 30)),
+                Frame(At(0, 0, 720, 1280), 0.75f, {5, 200}),
+                Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300}))},
+               {}},
+        Screen{"a tall notice over a dialog with no room for it anywhere",
+               Dialog(Label("Price", At(200, 400, 320, 30))),
+               {}},
+        Screen{"a tall notice over a dialog's text, whose only room is over a button",
+               Dialog(Control(Frame(At(100, 100, 520, 300), 1, {6, 100}))),
+               {}},
+        Screen{"a tall notice over a dialog's text, with room below",
+               Dialog(Label("v1.0", At(20, 10, 60, 20))),
+               {"covered"}},
         Screen{"the bar's own parts",
                {AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), Frame(At(6, 1170, 380, 100), 1, {8, 7})},
                {}}));

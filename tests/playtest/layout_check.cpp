@@ -12,6 +12,8 @@
 #include "engine/assets/xml_file.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/gui/button.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/font.h"
 #include "engine/gui/group.h"
@@ -23,6 +25,7 @@
 #include "tests/playtest/screen_reader.h"
 #include "ui/framework/ui_holder.h"
 #include "ui/modules/efx_particle.h"
+#include "ui/modules/hud/notice_board.h"
 
 namespace tavu::playtest::layout {
 namespace {
@@ -38,6 +41,10 @@ constexpr float kUnseen = 0.05f;
 constexpr float kOpaque = 0.9f;
 /// A picture at least this opaque puts what lies under it in the background, as a dialog's dimmed screen does.
 constexpr float kShading = 0.6f;
+/// A notice had room where it would have stood so far clear of every text and button; the heights tried so far apart.
+constexpr float kNoticeRoom = 12, kNoticeStep = 4;
+/// A button larger than this share of the screen is a backdrop that takes taps, which notices may cover.
+constexpr float kLargestControl = 0.125f;
 /// A frame at least this opaque is one that a text may lie on; a text lies on it when this much of it does.
 constexpr float kFramed = 0.3f, kMostly = 0.5f;
 /// Letters closer than this to the side of the frame they lie on are on its rim, or past it; above and below, a line
@@ -141,6 +148,54 @@ void CheckBar(const Piece& bar, const std::vector<const Piece*>& seen, std::vect
     }
     found.push_back(
         Found(*frame, "over-bar", fmt::format("{} the {}", frame->order > bar.order ? "over" : "under", bar.panel)));
+  }
+}
+
+/// What a notice keeps clear of: a text or a button of the screen that nothing opaque covers, outside a list (whose
+/// rows a notice may cover where nothing else is free), or another notice.
+bool KeptClear(const Piece& piece, const Piece& notice, const std::vector<const Piece*>& seen) {
+  if (piece.quiet || piece.view == notice.view) return false;
+  if (piece.notice) return piece.kind == Piece::Kind::Frame || piece.kind == Piece::Kind::Text;
+  if (piece.clip || (piece.kind != Piece::Kind::Text && piece.kind != Piece::Kind::Control)) return false;
+  return std::ranges::none_of(seen, [&](const Piece* cover) {
+    return cover->kind == Piece::Kind::Frame && !cover->notice && cover->shade >= kShading &&
+           cover->order > piece.order && Contains(Visible(*cover), Visible(piece));
+  });
+}
+
+/// Somewhere up or down the screen, the whole notice would have kept clear of all of that, with room to spare.
+bool HadRoom(const Piece& notice, const std::vector<const Piece*>& seen, const Rect& screen) {
+  Rect whole = Visible(notice);
+  for (const Piece* part : seen) {
+    if (part->view == notice.view && part->kind == Piece::Kind::Frame) {
+      whole = {glm::min(whole.min, Visible(*part).min), glm::max(whole.max, Visible(*part).max)};
+    }
+  }
+  std::vector<Rect> clear;
+  for (const Piece* piece : seen) {
+    if (KeptClear(*piece, notice, seen)) clear.push_back(Visible(*piece));
+  }
+  for (float y = screen.min.y; y + whole.Height() <= screen.max.y; y += kNoticeStep) {
+    const Rect there{{whole.min.x, y - kNoticeRoom}, {whole.max.x, y + whole.Height() + kNoticeRoom}};
+    const Rect wide{{there.min.x - kNoticeRoom, there.min.y}, {there.max.x + kNoticeRoom, there.max.y}};
+    if (std::ranges::none_of(clear, [&](const Rect& rect) { return !wide.Intersection(rect).IsEmpty(); })) return true;
+  }
+  return false;
+}
+
+/// A text of a panel, or of another notice, under a notice's frame with nothing between them that hides it, where
+/// the notice had room elsewhere: named by the text. A list's rows are passed over.
+void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces,
+                  const Rect& screen, std::vector<Finding>& found) {
+  std::optional<bool> room;
+  for (const Piece* text : seen) {
+    if (text->order >= notice.order) break;
+    if (text->kind != Piece::Kind::Text || text->quiet || (text->clip && !text->notice) || text->view == notice.view) {
+      continue;
+    }
+    if (!Overlap(Visible(*text), Visible(notice)) || CoveredBetween(*text, notice, pieces)) continue;
+    if (!room) room = HadRoom(notice, seen, screen);
+    if (*room) found.push_back(Found(*text, "covered", "under " + Named(notice)));
   }
 }
 
@@ -296,13 +351,20 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
       }
     }
   }
+  const auto screen = std::ranges::find(pieces, Piece::Kind::Screen, &Piece::kind);
+  for (const Piece* piece : seen) {
+    if (piece->notice && piece->kind == Piece::Kind::Frame && screen != pieces.end()) {
+      CheckCovered(*piece, seen, pieces, screen->box, found);
+    }
+  }
   for (const Piece& bar : pieces) {
     if (bar.kind == Piece::Kind::Bar) CheckBar(bar, seen, found);
   }
   for (const Piece& screen : pieces) {
     if (screen.kind != Piece::Kind::Screen) continue;
     for (const Piece* piece : seen) {
-      if (piece->kind != Piece::Kind::Frame && !piece->quiet && OffScreen(*piece, screen.box)) {
+      const bool drawn = piece->kind == Piece::Kind::Text || piece->kind == Piece::Kind::Icon;
+      if (drawn && !piece->quiet && OffScreen(*piece, screen.box)) {
         found.push_back(Found(*piece, "off-screen", "partly past the screen's edge: " + Named(*piece)));
       }
     }
@@ -440,7 +502,12 @@ bool IsDecoration(const gui::Sprite& sprite) {
 struct Inherited {
   float alpha = 1;
   std::optional<Rect> clip;
+  /// The notice board's object, which no panel holds, when it is beneath it.
+  const SceneObject* board = nullptr;
 };
+
+/// The notices that keep clear of what panels write and of each other.
+constexpr UIPanelType kNotices[] = {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange};
 
 class Reader {
  public:
@@ -484,27 +551,44 @@ class Reader {
     if (inherited.alpha <= kUnseen || (inherited.clip && inherited.clip->IsEmpty())) return;
     // What a clip moves is looked at once it has come to rest, as a banner that slides in.
     if (const auto clip = object.GetComponent<ClipPlayer>(); clip && clip->IsPlaying()) return;
-    if (const Handle<UIHolder> view = views_.Of(object)) {
+    if (object.GetComponent<UIHudText_CacheTwo>()) inherited.board = &object;
+    const Handle<UIHolder> view = views_.Of(object);
+    if (view || inherited.board) {
       for (const Handle<gui::Graphic>& graphic : object.GetComponents<gui::Graphic>()) {
-        if (graphic->Enabled()) Add(*view, *graphic, inherited);
+        if (graphic->Enabled()) Add(view.Get(), *graphic, inherited);
       }
+    }
+    if (const auto button = object.GetComponent<gui::Button>(); view && button && button->Enabled()) {
+      AddControl(*view, *button, inherited);
     }
     for (SceneObject* child : object.ChildList()) {
       if (child->ActiveSelf() && !child->GetComponent<gui::Canvas>()) Walk(*child, inherited);
     }
   }
 
-  Piece Begin(const UIHolder& view, const gui::Graphic& graphic, const Inherited& inherited) {
+  /// Without a view, a part of the notice board.
+  Piece Begin(const UIHolder* view, const gui::Graphic& graphic, const Inherited& inherited) {
     Piece piece;
     for (const SceneObject* each = &graphic.Object(); each; each = each->Parent().Get()) {
       piece.lineage.push_back(each->Id());
     }
-    piece.panel = EnumName(view.typeID);
-    piece.made = view.TemplateName();
-    piece.slot = SlotOf(view, graphic.Object());
-    piece.view = views_.Outermost(graphic.Object());
-    piece.passing = std::ranges::count(kPassing, view.typeID) > 0;
-    piece.quiet = IsTool(view);
+    if (view) {
+      piece.panel = EnumName(view->typeID);
+      piece.made = view->TemplateName();
+      piece.slot = SlotOf(*view, graphic.Object());
+      piece.view = views_.Outermost(graphic.Object());
+      piece.passing = std::ranges::count(kPassing, view->typeID) > 0;
+      piece.notice = std::ranges::count(kNotices, view->typeID) > 0;
+      piece.quiet = IsTool(*view);
+    } else {
+      piece.panel = "NoticeBoard";
+      piece.made = "HudNoticeBoard";
+      for (const SceneObject* each = &graphic.Object(); each && each != inherited.board; each = each->Parent().Get()) {
+        piece.slot = piece.slot.empty() ? each->Name() : each->Name() + "/" + piece.slot;
+      }
+      piece.view = inherited.board->Id();
+      piece.passing = piece.notice = true;
+    }
     piece.order = ++order_;
     piece.box = OnScreen(graphic.GetRect(), graphic.GetRect().LocalRect());
     piece.ink = piece.box;
@@ -512,7 +596,7 @@ class Reader {
     return piece;
   }
 
-  void Add(const UIHolder& view, const gui::Graphic& graphic, const Inherited& inherited) {
+  void Add(const UIHolder* view, const gui::Graphic& graphic, const Inherited& inherited) {
     const float alpha = graphic.GetColor().a * inherited.alpha;
     if (alpha <= kUnseen) return;
     if (const auto* text = dynamic_cast<const gui::Text*>(&graphic)) return AddText(view, *text, inherited);
@@ -541,19 +625,34 @@ class Reader {
       piece.shade = alpha * (opacity.empty() ? 1 : std::stof(opacity));
       piece.round = sprite && SpriteAttribute(sprite->name, "file") == "frames/medallion.svg";
     }
-    if (std::ranges::count(views_.bars, graphic.Object().Id()) > 0) {
+    if (view && std::ranges::count(views_.bars, graphic.Object().Id()) > 0) {
       // Named by its panel, whose own parts lie over it freely.
       Piece bar = piece;
       bar.kind = Piece::Kind::Bar;
       bar.lineage.clear();
-      for (const SceneObject* each = &view.Object(); each; each = each->Parent().Get())
+      for (const SceneObject* each = &view->Object(); each; each = each->Parent().Get())
         bar.lineage.push_back(each->Id());
       pieces_.push_back(std::move(bar));
     }
     pieces_.push_back(std::move(piece));
   }
 
-  void AddText(const UIHolder& view, const gui::Text& text, const Inherited& inherited) {
+  /// Where a button takes presses, which notices keep clear of; one as large as a backdrop they may cover.
+  void AddControl(const UIHolder& view, const gui::Button& button, const Inherited& inherited) {
+    const Rect screen = root_->GetRect().LocalRect();
+    Piece piece{.kind = Piece::Kind::Control, .panel = EnumName(view.typeID), .slot = SlotOf(view, button.Object())};
+    for (const SceneObject* each = &button.Object(); each; each = each->Parent().Get()) {
+      piece.lineage.push_back(each->Id());
+    }
+    piece.view = views_.Outermost(button.Object());
+    piece.quiet = IsTool(view);
+    piece.order = ++order_;
+    piece.box = piece.ink = OnScreen(button.GetRect(), button.GetRect().LocalRect());
+    piece.clip = inherited.clip;
+    if (Area(piece.box) <= kLargestControl * screen.Width() * screen.Height()) pieces_.push_back(std::move(piece));
+  }
+
+  void AddText(const UIHolder* view, const gui::Text& text, const Inherited& inherited) {
     Piece piece = Begin(view, text, inherited);
     piece.text = Trim(Replace(text.PlainText(), "\u00a0", " "));
     if (piece.text.empty()) return;
@@ -616,10 +715,15 @@ void Watch::Look(const std::string& where) {
     const auto before = last_.find(key);
     now.emplace(key, before != last_.end() ? before->second : std::pair(std::move(finding), where));
   }
+  // A notice moves out of the way in the frame after what it covers came: two looks within one frame don't show it
+  // staying there.
+  const bool frameLater = Time::FrameCount() != lastFrame_;
   for (const auto& [key, seen] : now) {
+    if (seen.first.kind == "covered" && !frameLater) continue;
     if (last_.contains(key) && keys_.insert(key).second) found_.push_back(seen);
   }
   last_ = std::move(now);
+  lastFrame_ = Time::FrameCount();
 }
 
 void Watch::Finish(const std::string& journey) const {

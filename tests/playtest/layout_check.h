@@ -15,8 +15,8 @@ namespace tavu::playtest::layout {
 
 /// One drawn thing, in the units of its screen canvas (720 x 1280 on the phone).
 struct Piece {
-  /// `Screen` is the screen's own rectangle.
-  enum class Kind { Text, Icon, Frame, Bar, Screen };
+  /// `Screen` is the screen's own rectangle; a `Control` is where a button takes presses, drawn or not.
+  enum class Kind { Text, Icon, Frame, Bar, Screen, Control };
   Kind kind = Kind::Text;
   /// The object and its ancestors' ids, nearest first.
   std::vector<int> lineage;
@@ -29,6 +29,9 @@ struct Piece {
   int view = 0;
   /// A notice that passes over the screen, which may cross the bars.
   bool passing = false;
+  /// One of the notices that keep clear of what the panels write and of each other: the unlock notices and the value
+  /// tips.
+  bool notice = false;
   /// Part of the developer's own windows, which name content on purpose: it covers what lies beneath, and that is all.
   bool quiet = false;
   /// Later ones are drawn over earlier ones.
@@ -59,7 +62,7 @@ struct Finding {
   std::string panel;
   std::string slot;
   std::string made;
-  /// "cut", "taller", "outside", "overlap", "touch", "over-bar", "off-screen" or "placeholder".
+  /// "cut", "taller", "outside", "overlap", "touch", "over-bar", "off-screen", "covered" or "placeholder".
   std::string kind;
   std::string detail;
 
@@ -119,6 +122,7 @@ class Watch {
   std::set<std::string> keys_;
   /// What the last look found, by key, with where it was first seen in the looks since.
   std::map<std::string, std::pair<Finding, std::string>> last_;
+  int lastFrame_ = -1;
 };
 
 /// Findings still expected on main, by `Finding::Key`: each names its panel, slot and kind.
