@@ -14,6 +14,8 @@
 #include "engine/scene/scene_object.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_holder.h"
+#include "ui/modules/hud/hud_text.h"
+#include "ui/modules/hud/notice_board.h"
 
 namespace tavu::NoticePlaces {
 namespace {
@@ -88,7 +90,16 @@ class Reader {
 
  private:
   /// What a mask clips is a list's rows.
+  /// Words count wherever they are; buttons and covers are panels'.
   void Walk(const SceneObject& object, float alpha, std::optional<Rect> clip, bool inPanel) {
+    // The labels that follow the world's fighters, as damage numbers do, and the notices themselves, are passing too;
+    // the town's titles are not.
+    if (object.GetComponent<UIHudText_CacheTwo>() || std::ranges::count(passingLabels_, &object) > 0) return;
+    if (const auto hud = object.GetComponent<UIHudText>()) {
+      for (const auto& labels : {hud->root_HP, hud->root_SkillTip, hud->root_Bubble}) {
+        if (labels) passingLabels_.push_back(labels.Get());
+      }
+    }
     const auto view = object.GetComponent<UIHolder>();
     if (view && (std::ranges::count(kPassing, view->typeID) > 0 || view->animState() == UIStateType::Close)) return;
     // A panel that is opening is taken as it will show.
@@ -102,10 +113,12 @@ class Reader {
       clip = clip ? clip->Intersection(area) : area;
       if (clip->IsEmpty()) return;
     }
-    if (inPanel && rect) {
+    if (rect) {
       if (const auto text = object.GetComponent<gui::Text>(); text && text->Enabled()) AddText(*text, alpha, clip);
-      if (const auto button = object.GetComponent<gui::Button>(); button && button->Enabled()) AddControl(*rect, clip);
-      if (const auto image = object.GetComponent<gui::Image>(); image && image->Enabled()) Cover(*image, alpha, clip);
+      const auto button = object.GetComponent<gui::Button>();
+      if (inPanel && button && button->Enabled()) AddControl(*rect, clip);
+      const auto image = object.GetComponent<gui::Image>();
+      if (inPanel && image && image->Enabled()) Cover(*image, alpha, clip);
     }
     for (const SceneObject* child : object.ChildList()) {
       if (child->ActiveSelf()) Walk(*child, alpha, clip, inPanel);
@@ -139,6 +152,7 @@ class Reader {
   }
 
   const SceneObject& root_;
+  std::vector<const SceneObject*> passingLabels_;
   Screen screen_;
 };
 

@@ -24,8 +24,8 @@ struct Writing {
   bool scrolls = false;
 };
 
-/// What is drawn now that a notice must keep clear of: the texts and buttons of the shown panels that nothing opaque
-/// covers.
+/// What is drawn now that a notice must keep clear of: the texts and buttons on the screen that nothing opaque covers,
+/// but for the labels that follow the world's fighters, as damage numbers do.
 struct Screen {
   Rect area;
   std::vector<Writing> writing;
