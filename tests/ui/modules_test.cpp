@@ -307,7 +307,8 @@ TEST(ValueTips, TheLinesOfWhatWasGainedGiveWayToWordsOnTheScreen) {
   constexpr int kLines = 7;
   const Rect lines = OnScreen(*box->GetObj(kLines)), words = OnScreen(*word);
   EXPECT_TRUE(lines.Intersection(words).IsEmpty()) << lines.min.y << "-" << lines.max.y << " over " << words.min.y;
-  EXPECT_LE(std::min(std::abs(lines.max.y - words.min.y), std::abs(lines.min.y - words.max.y)), 8.0F)
+  // Every notice leaves 8 units of room around words, and looks for its place 4 units at a time.
+  EXPECT_LE(std::min(std::abs(lines.max.y - words.min.y), std::abs(lines.min.y - words.max.y)), 12.0F)
       << "as near as it may be";
 }
 

@@ -187,6 +187,8 @@ void UIBinderTipValsChange::PlaceLines() {
     usual = rect.AnchoredPosition().y + (band.Center().y - here.Center().y) / pixels;
   }
   MoveTo(Box_Lines, ClearHeight(Box_Lines, usual, shown.words));
+  // Where they rest from now on; while a window settles over them, the board moves them on at each frame.
+  place = NoticePlaces::Movable(GetRect(Box_Lines));
 }
 
 void UIBinderTipValsChange::OnUpdate() {
@@ -252,9 +254,7 @@ void UIBinderTipValsChange::MoveTo(int slot, float y) { onUpdatePos(slot, {GetRe
 
 void UIBinderTipValsChange::ShowBox(int box, std::size_t rows) {
   for (const int slot : {Box_Titled, Box_Pairs, Box_Lines, Box_Items}) onUpdateState_ShowOrHide(slot, slot == box);
-  // The lines of what was gained find their own place, where a window may keep a band for them.
-  place = box == Box_Lines ? NoticePlaces::Movable() : NoticePlaces::Movable(GetRect(box));
-  shownBox = GetObj(box);
+  place = NoticePlaces::Movable(GetRect(box));
   onUpdateSize(box, {GetRect(box)->Width(), rows * kRowHeight + (box == Box_Titled ? kTitledBoxPadding : kBoxPadding)});
   TimeWatcher::Instance().AddWatcher("Tip_ValsChange" + ToText(insID), showTime, false,
                                      WhileAlive(this, [this] { CloseAtOnce(); }));

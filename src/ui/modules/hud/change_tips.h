@@ -29,9 +29,8 @@ class UIBinderTipValsChange : public UIBinder {
 
   /// In milliseconds; it counts from `SetInfo`.
   std::uint32_t showTime = UIHudText_ValsChangeTip::kShowTime;
-  /// The box shown, which keeps clear of what the panels beneath write; empty for the lines, which place themselves.
+  /// The box shown, which keeps clear of what the panels beneath write.
   NoticePlaces::Movable place;
-  Handle<SceneObject> shownBox;
 
  protected:
   /// A window opened over the lines, or closed beneath them, places them again once its words stand still.

@@ -73,21 +73,13 @@ void UIHudText_CacheTwo::OnCreated() {
 
 void UIHudText_CacheTwo::LateUpdate() {
   // What lies beneath moves as it likes, so they are placed at each frame: the tips first, the box before the strip,
-  // and the board clear of both. The lines of what was gained place themselves, and the others keep clear of them.
+  // and the board clear of both. The lines of what was gained choose where they rest themselves.
   const auto boxes = UIHub::GetBinders<UIBinderTipValsChange>(UIPanelType::Tip_ValsChange);
   const auto strips = UIHub::GetBinders<UIBinderTipStrsChange>(UIPanelType::Tip_StrsChange);
   std::vector<NoticePlaces::Movable*> tips;
-  std::vector<Rect> taken;
-  for (const auto& tip : boxes) {
-    if (tip->place.Shown()) {
-      tips.push_back(&tip->place);
-    } else if (tip->shownBox && tip->shownBox->ActiveInHierarchy()) {
-      taken.push_back(NoticePlaces::OnScreen(*tip->shownBox));
-    }
-  }
-  for (const auto& tip : strips) {
-    if (tip->place.Shown()) tips.push_back(&tip->place);
-  }
+  for (const auto& tip : boxes) tips.push_back(&tip->place);
+  for (const auto& tip : strips) tips.push_back(&tip->place);
+  std::erase_if(tips, [](const NoticePlaces::Movable* tip) { return !tip->Shown(); });
   std::optional<Rect> lines;
   for (const auto& line : notifyList_) {
     if (line->isComplete() || !line->Object().ActiveInHierarchy()) continue;
@@ -99,6 +91,7 @@ void UIHudText_CacheTwo::LateUpdate() {
     return;
   }
   const NoticePlaces::Screen screen = NoticePlaces::Read();
+  std::vector<Rect> taken;
   for (NoticePlaces::Movable* tip : tips) {
     const Rect rest = tip->Rest();
     const float up = NoticePlaces::Lift(rest, screen, taken);
