@@ -170,5 +170,35 @@ TEST_F(GuildFunds, TheShopSellsForContributionOnlyWhatTheGuildsLevelAllows) {
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
 }
 
+// Activity raises a guild through every level it reaches, however many at once; the later levels open their goods and
+// research, and the shop's discount takes off what its cells show.
+TEST_F(GuildFunds, AGuildRisesThroughTheLevelsItsActivityReachesAndItsResearchCheapensTheShop) {
+  ASSERT_EQ(Mine().my_guild_info->activity, 180);  // The three prayers'.
+  Protocol_gm::GMGuildActivityAdd(819);            // One short of level 2.
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_info->level, 1);
+  Protocol_guild::GuildShopBuy(kSweepTicketGood, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_gm::GMGuildActivityAdd(2001);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_info->level, 3);
+  EXPECT_EQ(Mine().my_guild_info->member_max, 30);
+  EXPECT_EQ(Mine().my_guild_info->epic_member_max, 6);
+  Protocol_guild::GuildShopBuy(kSweepTicketGood, 1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Contribution(), 250);
+
+  // The shop's discount, 5% at its first level: a voucher of 30 costs 28.
+  Protocol_guild::GuildTechUnlock(kShopDiscount);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_guild_info->money, 350);
+  Protocol_guild::GuildShopBuy(kVoucherGood, 2);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Contribution(), 194);
+
+  Protocol_gm::GMGuildActivityAdd(0);
+  EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
+}
+
 }  // namespace
 }  // namespace tavu

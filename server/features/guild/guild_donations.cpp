@@ -135,7 +135,7 @@ void Donate(Request& request, guild_info& guild, Player donor, int request_id, i
   given->guild_money += config.guild_money * num;
   given->last_refresh_time = request.now.ToString();
   asked->current += num;
-  guild.activity += config.guild_activity * num;
+  GainActivity(request, guild, config.guild_activity * num);
   guild.money += config.guild_money * num;
   if (const Ref<guild_member_info> member =
           Members(request, guild.id).Find(&guild_member_info::character_id, donor.Id())) {

@@ -52,7 +52,7 @@ void GuildPray(Request& request, int type) {
   guild_daily_info& today = GuildToday(request, guild.id);
   today.pray_progress = std::min(kFullBar, today.pray_progress + kind->pray_prgress);
   today.activity += kind->activity;
-  guild.activity += kind->activity;
+  GainActivity(request, guild, kind->activity);
   guild.money += kind->guild_money;
   const int bonus = GuildTechBonus(request, guild.id, kContributionBonus);
   const int contribution = kind->contribution + kind->contribution * bonus / 100;

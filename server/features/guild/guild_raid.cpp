@@ -354,7 +354,7 @@ void GiveFightRewards(Request& request, guild_info& guild, const stage_config& s
   mine.contribution_money += raid.contribution;
   mine.contribution_total += raid.contribution;
   GuildToday(request, guild.id).activity += raid.activity;
-  guild.activity += raid.activity;
+  GainActivity(request, guild, raid.activity);
   guild.money += raid.guild_money;
   Announce(request, kGuildActivity, raid.activity);
   Announce(request, kGuildActivityToday, raid.activity);

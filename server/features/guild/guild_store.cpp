@@ -48,6 +48,16 @@ guild_daily_info& GuildToday(Request& request, int guild_id) {
   return today;
 }
 
+void GainActivity(Request& request, guild_info& guild, int activity) {
+  guild.activity += activity;
+  while (const Ref<guild_level_config> next = request.tables.dict_guild_level_config.Get(guild.level + 1)) {
+    if (guild.activity < next->activity) break;
+    ++guild.level;
+    guild.member_max = next->member_max;
+    guild.epic_member_max = next->epic_member_max;
+  }
+}
+
 int GuildTechBonus(Request& request, int guild_id, int effect) {
   int bonus = 0;
   for (const Ref<guild_tech_info>& tech : request.store.Shared<guild_tech_info>(guild_id)) {

@@ -24,6 +24,8 @@ void SendMyGuild(Request& request);
 
 /// The guild's counters of the game day, started afresh once the day has turned. Its id is the guild's.
 guild_daily_info& GuildToday(Request& request, int guild_id);
+/// Adds to the guild's activity, which raises it through every level whose activity it reaches.
+void GainActivity(Request& request, guild_info& guild, int activity);
 /// What the guild's technologies add to a service (`guild_tech_config::module_effect`); 0 if none does.
 int GuildTechBonus(Request& request, int guild_id, int effect);
 

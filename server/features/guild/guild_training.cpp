@@ -112,7 +112,7 @@ void GuildTrainCommit(Request& request, int train_id, int vip) {
   if (!kind->loot.empty()) me.GiveRolled(kind->loot, "guild_train");
   guild_daily_info& today = GuildToday(request, guild.id);
   today.activity += kind->guild_activity;
-  guild.activity += kind->guild_activity;
+  GainActivity(request, guild, kind->guild_activity);
   guild.money += kind->guild_money;
   mine.activity += kind->guild_activity;
   mine.money += kind->contribution;

@@ -547,6 +547,13 @@ void GMAskGuildLeaderSleep(Request& request) {
   SendMyGuild(request);
 }
 
+/// Activity for the requester's guild, so that a journey can see what the guild's later levels open.
+void GMGuildActivityAdd(Request& request, int num) {
+  Require(num > 0, "That is no activity.", ErrorCode::BadRequest);
+  GainActivity(request, RequireMyGuild(request), num);
+  SendMyGuild(request);
+}
+
 /// The leader raises the requester one step, so that a journey can play an elite and a co-leader.
 void GMAskGuildPromoteMe(Request& request) {
   guild_info& guild = RequireMyGuild(request);
@@ -579,6 +586,7 @@ void RegisterGuilds(Features& features) {
   features.On("GMAskGuildApplication", GMAskGuildApplication);
   features.On("GMAskGuildLeaderSleep", GMAskGuildLeaderSleep);
   features.On("GMAskGuildPromoteMe", GMAskGuildPromoteMe);
+  features.On("GMGuildActivityAdd", GMGuildActivityAdd);
   features.on_enter.push_back([](Request& request, Player me) {
     if (me.Info().guild_id > 0 && Guilds(request).Find(&guild_info::id, me.Info().guild_id)) SendMyGuild(request);
   });
