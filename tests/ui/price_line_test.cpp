@@ -5,11 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "data/conditions/enum_condition_helper.h"
+#include "data/temp_data.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
+#include "game/rules/guild/guild_rules.h"
+#include "protocol/requests.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/features/shop/shop_common.h"
 #include "ui/framework/panel.h"
 
 namespace tavu {
@@ -110,30 +115,58 @@ TEST(PriceLines, LinesOfWindowsStandInTheMiddleOfTheirRows) {
   }
 }
 
-// A good on sale shows its full price beside the price it sells for, struck through, so that the two don't read as one
-// figure.
+// A price on sale shows the full one beside it, struck through, so that the two don't read as one figure: a shop's
+// good, the VIP page's gift and, once the guild's research takes off its price, a good of the guild's shop.
 TEST(PriceLines, AFullPriceOnSaleIsStruckThrough) {
-  enum GoodSlot { Txt_FullPrice = 9 };
   EnteredPlayer game;
-  StartUi();
-  OpenPanel(UIPanelType::RMBShop);
-  ASSERT_TRUE(StepUntil([] { return !UIHub::GetHolders(UIPanelType::ItemPropGood_InRMBShop).empty(); }, 5));
-  StepFrames(5);
-  int struck = 0;
-  for (const Handle<UIHolder>& good : UIHub::GetHolders(UIPanelType::ItemPropGood_InRMBShop)) {
-    const SceneObject& full = *good->GetObj(Txt_FullPrice);
-    if (!full.ActiveInHierarchy()) continue;
-    const auto [left, right] = Letters(*full.GetComponent<gui::Text>());
-    const Rect letters = OnScreen(full);
-    const bool crossed = std::ranges::any_of(full.GetComponentsInChildren<gui::Image>(), [&](const auto& image) {
-      const Rect across = OnScreen(image->Object());
-      return image->Object().ActiveInHierarchy() && across.Height() <= 4 && across.min.x <= left &&
-             across.max.x >= right && across.min.y > letters.min.y && across.max.y < letters.max.y;
-    });
-    EXPECT_TRUE(crossed) << full.GetComponent<gui::Text>()->PlainText();
-    ++struck;
+  game.Arrange([](server::Player me) {
+    me.SetLevel(60);
+    me.Give(ENUM_CONDITION_DIAMOND, 1000);
+  });
+  // A guild of the level that opens the shop's discount, with the funds of three grand prayers to research it.
+  Protocol_guild::GuildCreate("Lamplighters", "");
+  ASSERT_EQ(AwaitReplies(), 0);
+  for (int i = 0; i < 3; ++i) {
+    Protocol_guild::GuildPray(3);
+    ASSERT_EQ(AwaitReplies(), 0);
   }
-  EXPECT_GT(struck, 0) << "the sample's shop has goods on sale";
+  Protocol_gm::GMGuildActivityAdd(3000);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_guild::GuildTechUnlock(GUILD_TECH_SHOP_DISCOUNT);
+  ASSERT_EQ(AwaitReplies(), 0);
+  StartUi();
+  const struct {
+    std::string_view name;
+    UIPanelType panel, holder;
+    int tab, full_price;
+  } cases[] = {
+      {"shop", UIPanelType::RMBShop, UIPanelType::ItemPropGood_InRMBShop, -1, 9},
+      {"VIP gift", UIPanelType::RMBShop2, UIPanelType::RMBShop2, 1, 39},
+      {"guild shop", UIPanelType::GuildFn_ShopMain, UIPanelType::ItemGuildShop, -1, 8},
+  };
+  for (const auto& [name, panel, holder, tab, full_price] : cases) {
+    if (tab >= 0) TD::val.Set(kShopTabKey, tab);
+    OpenPanel(panel);
+    ASSERT_TRUE(StepUntil([&] { return !UIHub::GetHolders(holder).empty(); }, 5)) << name;
+    StepFrames(5);
+    int struck = 0;
+    for (const Handle<UIHolder>& shown : UIHub::GetHolders(holder)) {
+      const SceneObject& full = *shown->GetObj(full_price);
+      if (!full.ActiveInHierarchy()) continue;
+      const auto [left, right] = Letters(*full.GetComponent<gui::Text>());
+      const Rect letters = OnScreen(full);
+      const bool crossed = std::ranges::any_of(full.GetComponentsInChildren<gui::Image>(), [&](const auto& image) {
+        const Rect across = OnScreen(image->Object());
+        return image->Object().ActiveInHierarchy() && across.Height() <= 4 && across.min.x <= left &&
+               across.max.x >= right && across.min.y > letters.min.y && across.max.y < letters.max.y;
+      });
+      EXPECT_TRUE(crossed) << name << " " << full.GetComponent<gui::Text>()->PlainText();
+      ++struck;
+    }
+    EXPECT_GT(struck, 0) << name << " shows a price on sale";
+    UIHub::CloseUI(panel);
+    StepFrames(3);
+  }
 }
 
 }  // namespace
