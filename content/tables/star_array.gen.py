@@ -11,14 +11,13 @@ STEP_GLYPHS = ["⭐", "🌟", "✨", "💫"]
 
 
 def generate():
-    glyphs, names = {}, {}
+    glyphs = {}
     formations, steps = [], []
     for id, (name, glyph, levels) in enumerate(FORMATIONS, 1):
         # Floor `id` of the sky tower opens it; its level names the floor's first layer.
         formations.append({"id": id, "level": 400000 + 5 * (id - 1) + 1, "name": name, "pic": f"Star_Formation_{id}"})
         glyphs[f"Star_Formation_{id}"] = glyph
         glyphs[f"UI_Anim_xingzhen_tuxing_{id}"] = glyph
-        names[f"UI_Anim_xingzhen_zi_{id}"] = name
         for index, (level, count, bonus) in enumerate(levels, 1):
             pic = f"Star_Formation_{id}_{index}"
             glyphs[pic] = STEP_GLYPHS[index - 1]
@@ -26,7 +25,4 @@ def generate():
                           "equip_num": count, "attrib": gear.pairs(*bonus)})
     yield "tables/formation_config/star_array.json", formations
     yield "tables/formation_unlock_config/star_array.json", steps
-    # A formation's name is art of its own, its words in gold beneath its picture.
-    titles = " ".join(f'{sprite} "{name}"' for sprite, name in names.items())
-    yield "ui/icons/star_array.xml", gear.icon_library(glyphs).replace(
-        "</Library>", f'<Icons size="320 72">{titles}</Icons></Library>')
+    yield "ui/icons/star_array.xml", gear.icon_library(glyphs)
