@@ -1,8 +1,11 @@
 // The evil stages, shown with fixed sample data and reached by no menu: Map_EvilMain with its cells ItemEvil, the
 // stage's EvilStageDetail, its boss's EvilBossDetail, and SelectHelperFriend with its cells ItemEvilUserSlot.
+#include <string_view>
+
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/conditions/message_ids.h"
+#include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "game/character/player.h"
 #include "game/player/player_manager.h"
@@ -79,6 +82,13 @@ constexpr MessageId kLossAward{4635};
 constexpr MessageId kBoss{4636};
 constexpr MessageId kChooseHelper{4637};
 constexpr MessageId kDetails{4638};
+// The sample stage's words.
+constexpr MessageId kStageName{204201};
+constexpr MessageId kStageStory{204202};
+constexpr MessageId kWinGives{204203};
+constexpr MessageId kLossGives{204204};
+/// In `TD::val`: 1 when the stage's detail was opened for the hard fight.
+constexpr std::string_view kHardKey = "Hard_EvilStageDetail";
 constexpr int kChallengePrice = 60;
 
 int LocalPlayerId() {
@@ -108,10 +118,8 @@ class UIBinderItemEvil final : public ItemBinder<int> {
     for (const int slot : {Txt_CountDes, Btn_AddCount, Btn_Hard, Btn_Normal}) onUpdateState(slot, open);
   }
 
-  void DoNormalEvil() const {
-    if (currentTime < defaultChallengeTime) UIHub::LoadUI(UIPanelType::EvilStageDetail);
-  }
-  void DoHardEvil() const { DoNormalEvil(); }
+  void DoNormalEvil() const { Open(false); }
+  void DoHardEvil() const { Open(true); }
 
   /// Asks the price and buys nothing.
   void AddEvilChallengeCount() const {
@@ -125,19 +133,29 @@ class UIBinderItemEvil final : public ItemBinder<int> {
   int maxChallengeTime = 5;
   int defaultChallengeTime = 3;
   int currentTime = 1;
+
+ private:
+  void Open(bool hard) const {
+    if (currentTime >= defaultChallengeTime) return;
+    TD::val.Set(kHardKey, hard);
+    UIHub::LoadUI(UIPanelType::EvilStageDetail);
+  }
 };
 
 class UIBinderEvilStageDetail final : public ClosableBinder {
  public:
   void OnStart() override {
-    onUpdateTxt(Txt_StageTitle, std::string());
+    // The stage has no rows of its own: its name, story, difficulty and awards are the sample's words.
+    const bool hard = TD::val.Take<bool>(kHardKey);
+    onUpdateTxt(Txt_StageTitle, kStageName);
     onUpdateTxt(Txt_Boss, kBoss);
     onUpdateSonItem(Con_Boss, LocalPlayerId());
     onUpdateTxt(Txt_Detail, kDetails);
-    onUpdateTxt(Txt_Des, std::string());
-    onUpdateTxt(Txt_Dificulty, DataParserHelper::getMessage(kDifficulty));
-    onUpdateTxt(Txt_SuccessAward, DataParserHelper::getMessage(kWinAward));
-    onUpdateTxt(Txt_FailedAward, DataParserHelper::getMessage(kLossAward));
+    onUpdateTxt(Txt_Des, kStageStory);
+    onUpdateTxt(Txt_Dificulty,
+                DataParserHelper::getMessage(kDifficulty) + DataParserHelper::getMessage(hard ? kHard : kNormal));
+    onUpdateTxt(Txt_SuccessAward, DataParserHelper::getMessage(kWinAward) + DataParserHelper::getMessage(kWinGives));
+    onUpdateTxt(Txt_FailedAward, DataParserHelper::getMessage(kLossAward) + DataParserHelper::getMessage(kLossGives));
     onUpdateTxt(Txt_SelectFriend, kChooseHelper);
   }
 };
@@ -145,7 +163,7 @@ class UIBinderEvilStageDetail final : public ClosableBinder {
 class UIBinderEvilBossDetail final : public ClosableBinder {
  public:
   void OnStart() override {
-    onUpdateTxt(Txt_BossTitle, DataParserHelper::getMessage(kBossTitle) + "BoosName");
+    onUpdateTxt(Txt_BossTitle, DataParserHelper::getMessage(kBossTitle) + DataParserHelper::getMessage(kStageName));
     onUpdateSonItem(SonItem_UserInfo, LocalPlayerId());
   }
 };
