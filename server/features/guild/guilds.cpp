@@ -38,15 +38,20 @@ struct ComputerGuild {
   const char* name;
   const char* leader;
   const char* notice;
+  /// What the guild lists say of it to those looking for one.
+  const char* recruiting;
   int activity;
   int members;
 };
 constexpr ComputerGuild kComputerGuilds[] = {
-    {"Lanternfolk", "Liora", "We light the way for new adventurers. All are welcome!", 620, 3},
-    {"Oakshields", "Hadrian", "Steady hands, steady blades. Raids every evening.", 540, 2},
-    {"Ember Court", "Seraphine", "Pray daily, fight together, rise as one.", 480, 4},
-    {"Moonwardens", "Tiberon", "Quiet folk who guard the night roads.", 310, 1},
-    {"Stormcrows", "Rowena", "Loud, proud and always looking for more hands.", 150, 2},
+    {"Lanternfolk", "Liora", "We light the way for new adventurers. All are welcome!",
+     "New adventurers welcome, any level.", 620, 3},
+    {"Oakshields", "Hadrian", "Steady hands, steady blades. Raids every evening.", "Raiders wanted for evening runs.",
+     540, 2},
+    {"Ember Court", "Seraphine", "Pray daily, fight together, rise as one.", "Daily prayers, shared rewards.", 480, 4},
+    {"Moonwardens", "Tiberon", "Quiet folk who guard the night roads.", "Night owls wanted.", 310, 1},
+    {"Stormcrows", "Rowena", "Loud, proud and always looking for more hands.", "More hands wanted, all welcome!", 150,
+     2},
 };
 // Every sample character of a server has a name of its own (the rivals, boards and ladder take others), and there
 // are applicants enough to fill the largest guild.
@@ -185,7 +190,7 @@ void EnsureComputerGuilds(Request& request, int server_id) {
     const Ref<guild_info> guild = NewGuild(request, server_id, made.name);
     guild->icon = "Guild_Emblem_" + ToText(static_cast<int>(&made - kComputerGuilds) + 1);
     guild->notice = made.notice;
-    guild->notice_extenal = made.notice;
+    guild->notice_extenal = made.recruiting;
     guild->activity = made.activity;
     for (int i = 0; i < made.members; ++i) {
       const std::string stem = i == 0 ? made.leader : kComputerMembers[next_member++ % std::size(kComputerMembers)];
