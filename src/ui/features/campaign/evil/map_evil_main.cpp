@@ -163,7 +163,7 @@ class UIBinderEvilStageDetail final : public ClosableBinder {
 class UIBinderEvilBossDetail final : public ClosableBinder {
  public:
   void OnStart() override {
-    onUpdateTxt(Txt_BossTitle, DataParserHelper::getMessage(kBossTitle) + DataParserHelper::getMessage(kStageName));
+    onUpdateTxt(Txt_BossTitle, DataParserHelper::getMessage(kBossTitle) + "BoosName");
     onUpdateSonItem(SonItem_UserInfo, LocalPlayerId());
   }
 };
