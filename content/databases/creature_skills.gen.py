@@ -132,6 +132,12 @@ def to_size(entry):
                                       for each in entry.behaviours])
 
 
+def pet_strength(entry, level):
+    """Each level adds a whole percent or more, near the growth of other skills, so its texts read as round figures."""
+    step = max(0.01, round(strength(entry) * GROWTH, 2))
+    return round(strength(entry) + step * (level - 1), 4)
+
+
 def generate():
     # A pet's skill row sets its strength at each level, so the record has no level scaler to add more.
     yield from skill_files("creatures", [*ATTACKS, *MONSTERS, *map(to_size, BOSSES), *PETS],
@@ -139,5 +145,5 @@ def generate():
     yield "tables/pet_battle_skill_config/creatures.json", [
         {"id": entry.id * 100 + level, "skill_id": entry.id, "skill_level": level, "name": entry.name,
          "descripition": PET_TEXTS[entry.id], "icon": icon(entry.id), "cost": f"(1,{800 * level * level})",
-         "param_value1": round(strength(entry) * (1 + GROWTH * (level - 1)), 4),
+         "param_value1": pet_strength(entry, level),
          "battle_power_rate": round(0.1 + 0.02 * level, 2)} for entry in PETS for level in range(1, 11)]

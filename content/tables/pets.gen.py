@@ -107,7 +107,9 @@ def pet_row(pet):
 def model_row(pet):
     rare = KINDS[pet.id][0]
     ratio = 70 + 15 * rare
-    return {"id": pet.id, "modle": pet.id, "rare": rare, "name": pet.name, "descripition": pet.desc,
+    # Its name is the kind of fighter it is, which a card shows beside the race.
+    return {"id": pet.id, "modle": pet.id, "rare": rare, "name": "Back line" if pet.ranged else "Front line",
+            "descripition": pet.desc,
             "icon": roster.icon(pet), "mhp": ratio, "ap": ratio, "sp": ratio,
             "array": gear.pairs(*((which, ratio) for which in (gear.HEALTH, gear.ATTACK, gear.SPELL)))}
 

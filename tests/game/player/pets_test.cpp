@@ -124,7 +124,7 @@ TEST_F(PetsTest, BattleSkillsAreTheRowsOwnWhateverElseThePetKnows) {
 }
 
 // The row's strength is what its text shows, so nothing may add to it with the level: Pounce at level 3 hits with
-// 2.376 of its owner's damage per second, not that and the growth again.
+// 2.38 of its owner's damage per second, not that and the growth again.
 TEST_F(PetsTest, ABattleSkillStrikesWithTheStrengthOfItsLevelsRow) {
   for (const int level : {1, 3}) {
     Records(fmt::format(R"([{{"pet_id": 301, "slot": 3, "star": 1, "battle_skill_1_level": {}}}])", level));
@@ -137,7 +137,7 @@ TEST_F(PetsTest, ABattleSkillStrikesWithTheStrengthOfItsLevelsRow) {
       if (const auto hit = behaviour.As<DamageMainAndSplash>()) strengths.push_back(hit->skillDamage->LinkValue());
     }
     EXPECT_THAT(strengths, ElementsAre(row->param_value1)) << "level " << level;
-    EXPECT_FLOAT_EQ(row->param_value1, level == 1 ? 2.2f : 2.376f);
+    EXPECT_FLOAT_EQ(row->param_value1, level == 1 ? 2.2f : 2.38f);
   }
 }
 

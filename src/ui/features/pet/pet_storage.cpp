@@ -48,6 +48,7 @@ class UIBinderPetStorage final : public ClosableBinder {
     Lst_NextAttr = 12,
     Txt_MaxAtrr = 13,
     Txt_PetStarTitle = 14,
+    Txt_AllOwned = 15,
   };
   enum Event { Close_PetStorage = 1, LookAttr_PetStorage = 2 };
 
@@ -74,6 +75,8 @@ class UIBinderPetStorage final : public ClosableBinder {
     }
     onUpdateLst(Lst_PetPiece, got);
     onUpdateState_ShowOrHide(Lst_NotGetPet, !notGot.empty());
+    // The box of the kinds still in pieces says why it is empty.
+    onUpdateState_ShowOrHide(Txt_AllOwned, notGot.empty());
     if (!notGot.empty()) onUpdateLst(Lst_NotGetPet, notGot);
   }
 
