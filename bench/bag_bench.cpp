@@ -11,6 +11,7 @@
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/framework/ui_hub.h"
+#include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
 namespace {
@@ -48,16 +49,19 @@ void ChangeOneProp() {
   rows = changed;
 }
 
+void OpenTheBag() {
+  if (!bench::Claim("bag")) return;
+  StartUi();
+  InstallLocalPlayer();
+  BindReply({{"character_statistic_info", R"({"id": 1, "bagslot_num": 2000})"}, {"item_info", ItemRows()}});
+  OpenPanel(UIPanelType::BagMain);
+  for (int frame = 0; frame < 60; ++frame) World::Step(kTestFrameSeconds);
+}
+
 /// Budget: 2 ms for the change, and 4 ms a frame of work beside the lists' share. The bag is open over a thousand
 /// items when a reply changes one prop's amount; the bags follow the records and the bag redraws what changed.
 void BagRedrawsOnAStoreChange(benchmark::State& state) {
-  if (bench::Claim("bag")) {
-    StartUi();
-    InstallLocalPlayer();
-    BindReply({{"character_statistic_info", R"({"id": 1, "bagslot_num": 2000})"}, {"item_info", ItemRows()}});
-    OpenPanel(UIPanelType::BagMain);
-    for (int frame = 0; frame < 60; ++frame) World::Step(kTestFrameSeconds);
-  }
+  OpenTheBag();
   bench::PanelFrames frames(state, [] { World::Step(kTestFrameSeconds); });
   for (auto _ : state) {
     ChangeOneProp();
@@ -68,6 +72,28 @@ void BagRedrawsOnAStoreChange(benchmark::State& state) {
   frames.Report(static_cast<double>(UIHub::GetBinders<UIBinder>(UIPanelType::ItemCommonItem).size()));
 }
 BENCHMARK(BagRedrawsOnAStoreChange)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Budget: 4 ms a frame. Steady frames of the bag open over a thousand items, with a one-line tip shown (1) or none
+/// (0): a notice is placed at each frame, clear of what the screen shows. A round is a frame.
+void BagFramesWithATipShown(benchmark::State& state) {
+  OpenTheBag();
+  UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
+  tips.isEnable = true;
+  UIHub::CloseUI(UIPanelType::Tip_StrsChange);
+  // Shown for longer than the benchmark runs.
+  if (state.range(0) == 1) tips.Show("Done! It is in your bag.", UIHudText_ValsChangeTip::kWidth, 3'600'000);
+  for (int frame = 0; frame < 10; ++frame) World::Step(kTestFrameSeconds);
+  if (UIHub::IsOpen(UIPanelType::Tip_StrsChange) != (state.range(0) == 1))
+    state.SkipWithError("the tip is not as asked");
+  bench::PanelFrames frames(state, [] { World::Step(kTestFrameSeconds); });
+  for (auto _ : state) {
+    frames.Frame();
+    frames.EndRound();
+  }
+  frames.Report(0);
+  UIHub::CloseUI(UIPanelType::Tip_StrsChange);
+}
+BENCHMARK(BagFramesWithATipShown)->Arg(0)->Arg(1)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavu

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "engine/render/frame_renderer.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
+#include "game/actors/camera/camera_control.h"
 #include "game/character/character_states.h"
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
@@ -37,7 +39,10 @@
 #include "tests/support/engine/temp_data_folder.h"
 #include "tools/console/command_registry.h"
 #include "tools/testmode/game_mode_test.h"
+#include "ui/features/lobby/main_town.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/hud/hud_text.h"
+#include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
 namespace {
@@ -346,6 +351,54 @@ void LeaderboardTabVisitAllFrames(benchmark::State& state) {
   client.driver.Wait(1);
 }
 BENCHMARK(LeaderboardTabVisitAllFrames)->Iterations(49)->Unit(benchmark::kMillisecond);
+
+/// Budget: 4 ms a frame. The town while its camera slides to and fro, so that the titles over its buildings move at
+/// each frame, with a one-line tip shown (1) or none (0): the notices keep clear of the titles wherever they go. A
+/// round is a frame.
+void TownFramesWhileTheCameraSlides(benchmark::State& state) {
+  constexpr int kFramesAcross = 90;
+  Client& client = TheClient();
+  if (!UIHub::GetHolders(UIPanelType::SevenDaySign).empty()) {
+    playtest::PlayLines(client.driver, {"tap SevenDaySign 1", "wait-gone SevenDaySign"});
+  }
+  playtest::PlayLines(client.driver, {"level 20", "wait 5", "tap CommonBottom 1 0", "wait-panel MajorMain", "wait 2"});
+  const Handle<UIMainTown> town = UIMainTown::Instance();
+  const Handle<CameraControl> camera = town ? town->camController : nullptr;
+  if (!camera || !camera->moveCon) return state.SkipWithError("the town has no camera rig");
+  UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
+  tips.isEnable = true;
+  // Shown for longer than the benchmark runs.
+  if (state.range(0) == 1) tips.Show("Done! It is in your bag.", UIHudText_ValsChangeTip::kWidth, 3'600'000);
+  client.driver.RunFrames(10);
+  if (UIHub::IsOpen(UIPanelType::Tip_StrsChange) != (state.range(0) == 1))
+    return state.SkipWithError("the tip is not as asked");
+  Transform& slide = camera->moveCon->GetTransform();
+  int frame = 0;
+  bench::PanelFrames frames(state, [&] {
+    const float across = static_cast<float>(std::abs(frame++ % (2 * kFramesAcross) - kFramesAcross)) / kFramesAcross;
+    slide.SetLocalPosition({camera->moveRange.x + across * (camera->moveRange.y - camera->moveRange.x), 0, 0});
+    client.driver.RunFrames();
+  });
+  const SceneObject& titles = *UIHudText::Instance()->root_MainTownTitle;
+  const std::uint32_t titlesBefore = titles.SubtreeVersion();
+  for (auto _ : state) {
+    frames.Frame();
+    frames.EndRound();
+  }
+  frames.Report(0);
+  // The titles must have moved at each frame for the figure to mean anything.
+  state.counters["title_changes_a_frame"] =
+      static_cast<double>(titles.SubtreeVersion() - titlesBefore) / std::max(frame, 1);
+  UIHub::CloseUI(UIPanelType::Tip_StrsChange);
+  UIHub::CloseUI(UIPanelType::MajorMain);
+  client.driver.Wait(1);
+}
+BENCHMARK(TownFramesWhileTheCameraSlides)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// Thread CPU time of a frame of a 1 v 1 batch fight, two arena rivals at the row's speed of 1.5, with the mean as a
 /// counter. The row repeats its pair for as long as the benchmark runs; frames between fights are not timed.

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/time.h"
+#include "engine/gui/group.h"
+#include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
 #include "protocol/requests.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
@@ -9,6 +15,7 @@
 #include "tests/support/ui/running_ui.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/loading.h"
+#include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_scene.h"
 #include "ui/modules/hud/damage_text.h"
 #include "ui/modules/hud/hud_action.h"
@@ -119,6 +126,94 @@ TEST_F(CommonDialogs, NoticesAndTipsKeepClearOfAPagesTitleTabsAndButtonsAndOfEac
   UIHub::CloseUI(UIPanelType::Tip_StrsChange);
   Wait(0.5f);
   EXPECT_EQ(NoticePlaces::OnScreen(lines.at(0)->Object()).max.y, alone.max.y);
+}
+
+// The screen is read once and kept while nothing on it changes: each kind of change below must be seen at the next
+// frame, both ways.
+TEST_F(CommonDialogs, ATipMovesClearOfWhatComesUnderItAndBackOnceItGoes) {
+  UIHudText_ValsChangeTip::Instance().Show("Done! It is in your bag.");
+  StepFrames(3);
+  const SceneObject& strip = *View(UIPanelType::Tip_StrsChange).GetObj(1);
+  const Rect rest = NoticePlaces::OnScreen(strip);
+  SceneObject& root = UIAsset::Instance()->Object();
+  const auto probe = gui::CreateRect("Probe", &root, Vec2(0));
+  gui::Text& text = *probe->Object().AddComponent<gui::Text>();
+  text.SetText("Sample name");
+  probe->SetSize({text.PreferredWidth(), text.PreferredHeight()});
+  const Vec2 under = probe->AnchoredPosition() + rest.Center() - NoticePlaces::OnScreen(probe->Object()).Center();
+  gui::CanvasGroup& group = *probe->Object().AddComponent<gui::CanvasGroup>();
+  const struct {
+    const char* what;
+    std::function<void(bool)> put;
+  } changes[] = {
+      {"moved", [&](bool there) { probe->SetAnchoredPosition(there ? under : under + Vec2(0, 400)); }},
+      {"shown", [&](bool there) { probe->Object().SetActive(there); }},
+      {"written", [&](bool there) { text.SetText(there ? "Sample name" : ""); }},
+      {"coloured", [&](bool there) { text.SetAlpha(there ? 1 : 0); }},
+      {"faded in", [&](bool there) { group.SetAlpha(there ? 1 : 0); }},
+      {"enabled", [&](bool there) { text.SetEnabled(there); }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    for (const auto& other : changes) other.put(&other == &change ? false : true);
+    StepFrames(2);
+    EXPECT_EQ(NoticePlaces::OnScreen(strip), rest);
+    change.put(true);
+    StepFrames(1);
+    EXPECT_TRUE(NoticePlaces::OnScreen(strip).Intersection(NoticePlaces::OnScreen(probe->Object())).IsEmpty());
+    change.put(false);
+    StepFrames(1);
+    EXPECT_EQ(NoticePlaces::OnScreen(strip), rest);
+    EXPECT_EQ(NoticePlaces::Read().writing, NoticePlaces::ReadAfresh().writing);
+  }
+  probe->Object().Destroy();
+}
+
+// What is kept is what a whole read finds, at each frame: while a town's title moves (read again alone), while a page
+// opens over it and hides it, and as the title is shown, hidden and sent behind the other labels.
+TEST_F(CommonDialogs, TheKeptReadingOfTheScreenIsWhatAWholeReadFinds) {
+  UIHudText_ValsChangeTip::Instance().Show("Done! It is in your bag.");
+  SceneObject& titles = *UIHudText::Instance()->root_MainTownTitle;
+  titles.SetActive(true);
+  const auto title = gui::CreateRect("Title", &titles, Vec2(0));
+  gui::Text& text = *title->Object().AddComponent<gui::Text>();
+  text.SetText("Sky Tower");
+  title->SetSize({text.PreferredWidth(), text.PreferredHeight()});
+  StepFrames(2);
+  const std::uint64_t quiet = NoticePlaces::Read().version;
+  StepFrames(2);
+  EXPECT_EQ(NoticePlaces::Read().version, quiet) << "read again with nothing changed";
+  Handle<SceneObject> cover;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"moved", [&] { title->SetAnchoredPosition({200, 600}); }},
+      {"moved again", [&] { title->SetAnchoredPosition({360, 1180}); }},
+      {"renamed", [&] { text.SetText("Market"); }},
+      {"covered",
+       [&] {
+         UIHolder& page = OpenPanel(UIPanelType::Test);
+         const auto backdrop = gui::CreateRect("Backdrop", &page.Object());
+         backdrop->Stretch();
+         backdrop->Object().AddComponent<gui::Image>();
+         cover = &backdrop->Object();
+       }},
+      {"moved under the page", [&] { title->SetAnchoredPosition({300, 640}); }},
+      {"uncovered", [&] { cover->SetActive(false); }},
+      {"sent behind", [&] { titles.SetAsLastSibling(); }},
+      {"hidden", [&] { titles.SetActive(false); }},
+      {"moved while hidden", [&] { title->SetAnchoredPosition({100, 300}); }},
+      {"shown", [&] { titles.SetActive(true); }},
+      {"closed", [&] { UIHub::CloseUI(UIPanelType::Test); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    StepFrames(1);
+    EXPECT_EQ(NoticePlaces::Read().writing, NoticePlaces::ReadAfresh().writing);
+  }
+  title->Object().Destroy();
 }
 
 TEST(NoticePlaces, ABoxMovesToTheNearestPlaceThatCoversNothingOrElseToWhereItCoversTheLeast) {

@@ -90,19 +90,27 @@ void UIHudText_CacheTwo::LateUpdate() {
     if (place_.Lifted() != 0) place_.Lift(0);
     return;
   }
-  const NoticePlaces::Screen screen = NoticePlaces::Read();
-  std::vector<Rect> taken;
-  for (NoticePlaces::Movable* tip : tips) {
-    const Rect rest = tip->Rest();
-    const float up = NoticePlaces::Lift(rest, screen, taken);
-    tip->Lift(up);
-    taken.push_back({{rest.min.x, rest.min.y + up}, {rest.max.x, rest.max.y + up}});
-  }
+  const NoticePlaces::Screen& screen = NoticePlaces::Read();
+  rests_.clear();
+  for (const NoticePlaces::Movable* tip : tips) rests_.push_back(tip->Rest());
   if (lines) {
     const float lifted = place_.Lifted();
-    const Rect rest{{lines->min.x, lines->min.y - lifted}, {lines->max.x, lines->max.y - lifted}};
-    place_.Lift(NoticePlaces::Lift(rest, screen, taken));
+    rests_.push_back({{lines->min.x, lines->min.y - lifted}, {lines->max.x, lines->max.y - lifted}});
   }
+  // The places follow from the screen and where the boxes rest alone: found again only once either has changed.
+  if (screen.version != placedOn_ || rests_ != placedRests_) {
+    lifts_.clear();
+    std::vector<Rect> taken;
+    for (const Rect& rest : rests_) {
+      const float up = NoticePlaces::Lift(rest, screen, taken);
+      lifts_.push_back(up);
+      taken.push_back({{rest.min.x, rest.min.y + up}, {rest.max.x, rest.max.y + up}});
+    }
+    placedOn_ = screen.version;
+    std::swap(rests_, placedRests_);
+  }
+  for (std::size_t tip = 0; tip < tips.size(); ++tip) tips[tip]->Lift(lifts_[tip]);
+  if (lines) place_.Lift(lifts_.back());
 }
 
 void UIHudText_CacheTwo::Show(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -61,6 +62,10 @@ class UIHudText_CacheTwo : public Component {
   std::deque<std::string> msgs_;
   bool isEnable_ = false;
   NoticePlaces::Movable place_;
+  /// The last places found: on which read of the screen, for boxes resting where, and how far each was lifted.
+  std::uint64_t placedOn_ = 0;
+  std::vector<Rect> placedRests_, rests_;
+  std::vector<float> lifts_;
 };
 
 }  // namespace tavu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -22,6 +23,7 @@ struct Writing {
   Rect ink;
   /// A row of a list, which its mask clips, and which a notice may cover when nothing else is free.
   bool scrolls = false;
+  bool operator==(const Writing&) const = default;
 };
 
 /// What is drawn now that a notice must keep clear of: the texts and buttons on the screen that nothing opaque covers,
@@ -29,10 +31,15 @@ struct Writing {
 struct Screen {
   Rect area;
   std::vector<Writing> writing;
+  /// Which read this is: another only once something on the screen has changed. 0 before the interface exists.
+  std::uint64_t version = 0;
 };
 
-/// Empty before the interface's root exists.
-Screen Read();
+/// Empty before the interface's root exists. Kept until something on the screen changes; while only the town's titles
+/// move, only they are read again.
+const Screen& Read();
+/// The same, read whole now, as `Read` must find it.
+Screen ReadAfresh();
 
 /// How far to move a box up (or down, if negative) from where it rests, so that it comes near no text or button and
 /// none of `taken`, and stays on the screen: the nearest such place, or, where none is free, the one that covers the
