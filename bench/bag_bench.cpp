@@ -4,6 +4,7 @@
 #include "bench/panel_frames.h"
 #include "bench/stage.h"
 #include "data/data_storage.h"
+#include "engine/gui/text.h"
 #include "engine/scene/world.h"
 #include "game/events.h"
 #include "tests/support/data/stores.h"
@@ -94,6 +95,27 @@ void BagFramesWithATipShown(benchmark::State& state) {
   UIHub::CloseUI(UIPanelType::Tip_StrsChange);
 }
 BENCHMARK(BagFramesWithATipShown)->Arg(0)->Arg(1)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Budget: 4 ms a frame. With the bag open over a thousand items, a box of gained lines opens and looks for the
+/// nearest band of the screen that none of its words are in. A round is the frame in which it opens.
+void BagOpensAGainedLinesBox(benchmark::State& state) {
+  OpenTheBag();
+  UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
+  tips.isEnable = true;
+  bench::PanelFrames frames(state, [] { World::Step(kTestFrameSeconds); });
+  for (auto _ : state) {
+    frames.Before(
+        [&] { tips.Show(std::vector<std::string>{"Iron Sword x1", "Gold x200"}, gui::TextAnchor::MiddleCenter); });
+    frames.Frame();
+    frames.EndRound();
+    state.PauseTiming();
+    UIHub::CloseUI(UIPanelType::Tip_ValsChange);
+    for (int frame = 0; frame < 5; ++frame) World::Step(kTestFrameSeconds);
+    state.ResumeTiming();
+  }
+  frames.Report(0);
+}
+BENCHMARK(BagOpensAGainedLinesBox)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavu
