@@ -8,6 +8,7 @@
 #include "engine/gui/canvas.h"
 #include "engine/gui/image.h"
 #include "engine/gui/input_field.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/gui/scroll_view.h"
 #include "game/modes/game_root.h"
 #include "tests/playtest/commands.h"
@@ -38,17 +39,30 @@ auto Await(Driver& driver, Find find, Complain complain) {
   return find();
 }
 
-/// The event's widgets. `item` picks a tab of a tab group, and otherwise an item of a list.
+/// Where a cell stands on the screen: rows from the top, then from the left.
+std::pair<float, float> ReadingPlace(const Handle<UIHolder>& view) {
+  const auto rect = view->Object().GetComponent<gui::RectTransform>();
+  if (!rect) return {0.0f, 0.0f};
+  const Vec2 centre = rect->ScreenCenter();
+  return {-centre.y, centre.x};
+}
+
+/// The event's widgets. `item` picks a tab of a tab group, and otherwise an item of a list; where no cell of the type
+/// is in a list (a card's child cells), it counts the cells in reading order.
 std::vector<Handle<SceneObject>> EventTargets(UIPanelType type, int eventID, std::optional<int> item) {
   std::vector<Handle<UIHolder>> views = ShownViews(type);
   std::ranges::stable_sort(views, {}, [](const auto& view) { return view->curIdxInList; });
+  const bool unlisted = std::ranges::all_of(views, [](const auto& view) { return view->curIdxInList == kNoId; });
+  if (unlisted) std::ranges::stable_sort(views, {}, ReadingPlace);
   std::vector<Handle<SceneObject>> found;
-  for (const Handle<UIHolder>& view : views) {
+  for (int at = 0; at < std::ssize(views); ++at) {
+    const Handle<UIHolder>& view = views[at];
+    const int index = unlisted ? at : view->curIdxInList;
     for (const UIEvent& event : view->eventList) {
       if (event.eventID != eventID) continue;
       const std::vector<Handle<SceneObject>> targets = TapTargets(event);
       for (int i = 0; i < std::ssize(targets); ++i) {
-        if (!item || *item == (targets[i] == event.obj ? view->curIdxInList : i)) found.push_back(targets[i]);
+        if (!item || *item == (targets[i] == event.obj ? index : i)) found.push_back(targets[i]);
       }
     }
   }
