@@ -138,13 +138,19 @@ def awakening(pet):
                "cost": gear.pairs((gear.GOLD, 20000 * (step + 1)), (390002, 20 * (step + 1))), **(bonuses if step else {})}
 
 
+def strength(gift, level):
+    """Each level adds half the first level's share, in whole percents (a half rounds up), so texts show round figures."""
+    first = round(gift.share * 100)
+    return (first * (level + 1) + 1) // 2 / 100
+
+
 def levels(gifts, whose):
     for gift in gifts:
         for level in range(1, SKILL_LEVELS + 1):
             yield gift, level, {"id": gift.id * 100 + level, "name": gift.name, "icon": f"Icon_Buff_{gift.id}",
                                 "descripition": f"Raises {whose} {gift.what} by %p1%.", "buff_id": gift.id,
                                 "cost": gear.pairs((gear.GOLD, 800 * level * level)),
-                                "param_value1": round(gift.share * (level + 1) / 2, 4)}
+                                "param_value1": strength(gift, level)}
 
 
 def trait_row(trait, kind):
