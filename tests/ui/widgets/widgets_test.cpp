@@ -358,6 +358,52 @@ TEST_F(Widgets, ListLaysOutReusesAndAppends) {
   EXPECT_EQ(TextOf(Find<UIHolder>("ItemButton13"), 1), "9");
 }
 
+// A grid made for the portrait screen fills a wider one with more cells a line at its portrait gap; one that doesn't
+// grow with the screen, or whose count is a map's width, keeps its count, and a portrait screen changes nothing.
+TEST_F(Widgets, AGridThatGrowsWithAWideScreenTakesMoreCellsALine) {
+  const Vec2 screen = screen::Size();
+  screen::SetResolution(1600, 900);
+  StepFrames();
+  Open(R"(<Column size="fill">
+        <Box name="Wide" h="200" w="fill"><List slot="1" item="ItemButton" columns="3" gap="10" delayed="false"/></Box>
+        <Box name="Fixed" size="340 200"><List slot="2" item="ItemButton" columns="3" gap="10" delayed="false"/></Box>
+        <Box name="Map" h="200" w="fill"><List slot="3" item="ItemButton" columns="3" gap="10" delayed="false">
+          <Set target="Content" fitColumns="false"/></List></Box>
+        <Box name="Late" h="200" w="fill"><List slot="4" item="ItemButton" columns="3" gap="10"/></Box></Column>)");
+  const float wide = Find("Wide").Width();
+  ASSERT_GT(wide, 2000);
+  const auto cell = [&](std::string_view list, int index) {
+    return Find(list)
+        .Object()
+        .FindInTree(fmt::format("ItemButton{}", index))
+        ->GetComponent<gui::RectTransform>()
+        ->AnchoredPosition();
+  };
+  for (int slot = 1; slot <= 4; ++slot) view_->SetLstCon(slot, ToAnyList(std::vector<int>(12, 7)));
+  StepFrames(5);
+  // 720 units held three at a gap of 105; the whole width holds ten at that gap.
+  const float gap = (wide - 10 * 100) / 11;
+  for (const char* list : {"Wide", "Late"}) {
+    SCOPED_TRACE(list);
+    EXPECT_FLOAT_EQ(cell(list, 9).y, -25);
+    EXPECT_FLOAT_EQ(cell(list, 10).y, -85);
+    EXPECT_NEAR(cell(list, 1).x - cell(list, 0).x, 100 + gap, 0.01f);
+    EXPECT_NEAR(gap, 105, 30);
+  }
+  EXPECT_FLOAT_EQ(cell("Fixed", 3).y, -85);
+  EXPECT_FLOAT_EQ(cell("Map", 3).y, -85);
+  EXPECT_FLOAT_EQ(cell("Map", 2).y, -25);
+
+  // Fewer cells than fit stand in one line in the middle, at the same gap.
+  for (const int count : {5, 2}) {
+    view_->SetLstCon(1, ToAnyList(std::vector<int>(count, 7)));
+    EXPECT_FLOAT_EQ(cell("Wide", count - 1).y, -25);
+    EXPECT_NEAR(cell("Wide", 0).x + cell("Wide", count - 1).x, wide, 0.01f);
+    EXPECT_NEAR(cell("Wide", 1).x - cell("Wide", 0).x, 100 + gap, 0.01f);
+  }
+  screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
 TEST_F(Widgets, DelayedListKeepsToItsBudgetAndClipsWhatIsOffTheScreen) {
   Open(R"(<List slot="1" item="ItemButton"/>)");
   UIList& list = Find<UIList>("Content");

@@ -280,7 +280,10 @@ class UIBinderMap_PlunderMain final : public ClosableBinder {
       for (int index = (row - 1) * maze_map_->width + 1; index <= row * maze_map_->width; ++index)
         rooms.push_back(index);
     }
-    if (const Handle<ListBase> list = GetComponent<ListBase>(Lst_MazeRoom)) list->columns = maze_map_->width;
+    if (const Handle<ListBase> list = GetComponent<ListBase>(Lst_MazeRoom)) {
+      list->columns = maze_map_->width;
+      list->fitColumns = false;
+    }
     onUpdateLst(Lst_MazeRoom, rooms);
     speed_ = kSpeed;
     if (GetObj(Scroll_MazeRoom)) ScrollToCurrent();

@@ -1,5 +1,6 @@
 #include "ui/widgets/lists/list_base.h"
 
+#include <algorithm>
 #include <utility>
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
@@ -9,13 +10,25 @@
 #include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_linker.h"
 #include "ui/widgets/lists/ui_list.h"
+#include "ui/widgets/ui_adapt_screen.h"
 #include "ui/widgets/ui_state_animator.h"
 
 namespace tavu {
+namespace {
 
-TAVU_REFLECT(ListBase, UIActionBase, scrollView, itemPanelType, itemPanelPrefab, isU, isV, rows, columns, uOffset,
-             vOffset, itemWidth, itemHeight, offsetEdge, gameObjList, posStaticList, isPosByFocus, btnPrev, btnNext,
-             embedLst, embedOffset, interval4Anim, delay4Anim, group4Anim, isStillShow, isURoll4Static, isVRoll4Static);
+/// By how much the interface is wider than the screen that its layout is made for.
+float WiderThanLaidOut() {
+  const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
+  const gui::RectTransform* canvas = adapt ? gui::RectTransform::Of(adapt->Object()) : nullptr;
+  return canvas ? std::max(0.0f, canvas->Width() - adapt->referenceResolution.x) : 0;
+}
+
+}  // namespace
+
+TAVU_REFLECT(ListBase, UIActionBase, scrollView, itemPanelType, itemPanelPrefab, isU, isV, rows, columns, fitColumns,
+             uOffset, vOffset, itemWidth, itemHeight, offsetEdge, gameObjList, posStaticList, isPosByFocus, btnPrev,
+             btnNext, embedLst, embedOffset, interval4Anim, delay4Anim, group4Anim, isStillShow, isURoll4Static,
+             isVRoll4Static);
 
 void ListBase::BeginFill() {
   EnsureBound();
@@ -38,7 +51,10 @@ bool ListBase::LoadItems(int count) {
     item->GetTransform().SetLocalScale(Vec3(1));
     gui::RectTransform& rect = *item->GetOrAddComponent<gui::RectTransform>();
     Vec2 size = rect.Size();
-    if (rect.AnchorMin().x != rect.AnchorMax().x) size.x = origin_size_.x / columns + rect.SizeDelta().x;
+    if (rect.AnchorMin().x != rect.AnchorMax().x) {
+      stretched_ = true;
+      size.x = origin_size_.x / columns + rect.SizeDelta().x;
+    }
     rect.SetAnchors({0, 1}, {0, 1});
     rect.SetPivot(Vec2(0.5f));
     rect.SetSize(size);
@@ -128,15 +144,36 @@ void ListBase::UpdateItemSelectedState(int idx) {
   }
 }
 
+void ListBase::FitColumns(int count) {
+  line_columns_ = columns;
+  line_gap_ = -1;
+  if (!fitColumns || columns < 2 || count < 1 || stretched_ || IsStatic() || itemWidth <= 0) return;
+  // The gap that the template's count leaves on the screen that the layout is made for, where a view that grows with
+  // the screen is narrower by what this one is wider. A view that doesn't grow so keeps its count.
+  const float width = origin_size_.x;
+  const float gap = (width - WiderThanLaidOut() - itemWidth * columns) / (columns + 1);
+  if (gap <= 0) return;
+  const int fit = static_cast<int>((width - gap) / (itemWidth + gap) + 0.001f);
+  if (fit <= columns) return;
+  // A full line spreads over the width; a shorter one stands in the middle with the same gaps.
+  line_columns_ = std::min(fit, count);
+  line_gap_ = (width - itemWidth * fit) / (fit + 1);
+}
+
 Vec2 ListBase::CellPosition(int index, bool vertical) const {
   const Vec2 cell(itemWidth, itemHeight);
   const int along = vertical ? 1 : 0, across = 1 - along;
-  const int per_line = vertical ? columns : rows;
+  const int per_line = vertical ? LineColumns() : rows;
   const int line = index / per_line, place = index % per_line;
   const float spare = (origin_size_[across] - cell[across] * per_line) / (per_line + 1);
   Vec2 centre = cell / 2.0f;
   centre[along] += offsetEdge[along] + (cell[along] + (vertical ? vOffset : uOffset)) * line;
-  centre[across] += spare * (place + 1) + cell[across] * place;
+  if (vertical && line_gap_ > 0) {
+    const float first = (origin_size_.x - cell.x * per_line - line_gap_ * (per_line - 1)) / 2;
+    centre.x += first + (line_gap_ + cell.x) * place;
+  } else {
+    centre[across] += spare * (place + 1) + cell[across] * place;
+  }
   return {centre.x, -centre.y};
 }
 
@@ -146,7 +183,9 @@ float ListBase::CentredX(int index) const {
 
 void ListBase::UpdateSize(int count) {
   if (isV) {
-    own_length_ = (itemHeight + vOffset) * ((count + columns - 1) / columns) - vOffset + 2 * offsetEdge.y;
+    FitColumns(count);
+    const int per_line = line_columns_;
+    own_length_ = (itemHeight + vOffset) * ((count + per_line - 1) / per_line) - vOffset + 2 * offsetEdge.y;
     rt().SetSize({origin_size_.x, own_length_});
   } else if (isU) {
     own_length_ = (itemWidth + uOffset) * ((count + rows - 1) / rows) - uOffset + 2 * offsetEdge.x;

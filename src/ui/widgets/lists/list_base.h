@@ -43,6 +43,10 @@ class ListBase : public UIActionBase {
   std::string itemPanelPrefab;
   bool isU = false, isV = false;
   int rows = 1, columns = 1;
+  /// On a screen wider than the layout is made for, a vertical grid of cells of a fixed width takes as many columns as
+  /// its view holds with the gaps that `columns` leave on the narrower screen: more cells a line rather than wider
+  /// gaps, and a single short line in the middle. Off where the count means something, as a map's rooms a line.
+  bool fitColumns = true;
   /// The gap between lines.
   float uOffset = 0, vOffset = 0;
   /// Unless both are positive, those of the first item loaded.
@@ -95,6 +99,8 @@ class ListBase : public UIActionBase {
   std::vector<int> EndFill(int count);
 
   // Equal cells.
+  /// The cells of one line of a vertical list, as the last sizing set them.
+  int LineColumns() const { return line_columns_ > 0 ? line_columns_ : columns; }
   Vec2 CellPosition(int index, bool vertical) const;
   /// In a row of `shown_` items about the list's middle.
   float CentredX(int index) const;
@@ -115,6 +121,8 @@ class ListBase : public UIActionBase {
 
  private:
   void EnsureBound();
+  /// Sets the cells a line and their gap for so many cells.
+  void FitColumns(int count);
   void BindScrollView();
   void MeasureView();
   void RefreshByEmbedCon();
@@ -135,6 +143,11 @@ class ListBase : public UIActionBase {
   int itemTemplateFrame_ = -1;
   bool bound_ = false;
   bool filled_ = false;
+  /// Its items take their width from the view, so no more of them fit a line.
+  bool stretched_ = false;
+  int line_columns_ = 0;
+  /// The gap between the cells of a line when more fit than the template's count; otherwise negative.
+  float line_gap_ = -1;
   /// The length of its own lines, without the embedded list.
   float own_length_ = 0;
   /// The first item in view, for paging.

@@ -95,10 +95,12 @@ std::vector<int> UIList::Fill(int from) {
     shown_ = isDynamic ? count : std::min(count, CacheSize());
     LoadItems(shown_);
   }
+  const int line_columns = LineColumns();
   Resize();
   if (isUseStaticPos && std::ssize(posStaticList) < CacheSize())
     LogWarning("Not enough position gameobjects for items!");
-  for (int i = from; i < CacheSize(); ++i) ArrangeItem(i);
+  // More cells may fit a line now, which moves those already shown.
+  for (int i = LineColumns() == line_columns ? from : 0; i < CacheSize(); ++i) ArrangeItem(i);
   if (delayInitial) {
     ParkItems(count);
     for (int i = from; i < std::min(count, CacheSize()); ++i) ShowItem(i, true);
@@ -138,6 +140,8 @@ bool UIList::BuildShare() {
       init_index_ = ValueCount();
       break;
     }
+    // The first item gives the cell's width, and with it the columns.
+    if (index == 0) Resize();
     ArrangeItem(index);
     OpenItem(index, true);
     HandOver(index, AnyValue(values_[index]));
