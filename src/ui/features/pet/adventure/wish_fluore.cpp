@@ -141,6 +141,8 @@ class UIBinderWishFluore final : public UIBinder {
 
   void UpdateWish() {
     UpdateWishCost();
+    // Wishes open boxes while the panel stays: a count read only at its opening would stay behind.
+    onUpdateTxt(Txt_BoxCount, Condition(ENUM_CONDITION_PET_WISH_BOX));
     GetMyPetWishBoxInfo();
     UpdateLeftTimes();
     UpdateProp();
