@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "data/records/records.h"
+#include "data/temp_data.h"
 #include "engine/gui/group.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/features/pet/adventure/wish_keys.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/vals_change_tip.h"
 
@@ -18,6 +21,7 @@ namespace {
 constexpr int kDiamondWish = 4, kOpenWishBoxes = 7;
 constexpr int kLinesBox = 7;
 constexpr int kPicture = 4;
+constexpr int kLeftArrow = 6, kRightArrow = 7;
 
 /// Where a text's letters lie on the screen.
 Rect Letters(const gui::Text& text) {
@@ -96,6 +100,27 @@ TEST(WishBox, TheLinesOfWhatWasGainedCoverNoneOfItsWords) {
     StepSeconds(0.5f);
     EXPECT_EQ(CoveredBy(LinesBox(), box), "") << lines.size() << " lines at " << LinesBox().min.y;
     EXPECT_EQ(PicturesCoveredBy(LinesBox()), "") << lines.size() << " lines at " << LinesBox().min.y;
+  }
+}
+
+// Three tabs fit the strip, so arrows would move nothing; past its room they page it.
+TEST(WishBox, ItsArrowsShowOnlyWhileTheTabsAreWiderThanTheirRoom) {
+  InstallLocalPlayer();
+  StartUi();
+  for (const int boxes : {0, 3, 6}) {
+    auto list = MakeRef<WishPanels::Boxes>();
+    for (int pos = 1; pos <= boxes; ++pos) {
+      auto box = MakeRef<pet_wish_box_info>();
+      box->pos = pos;
+      list->push_back(box);
+    }
+    TD::obj.Set(WishPanels::kBoxes, list);
+    UIHolder& panel = OpenPanel(UIPanelType::WishBox);
+    StepFrames(3);
+    EXPECT_EQ(panel.GetObj(kLeftArrow)->ActiveSelf(), boxes == 6) << boxes << " boxes";
+    EXPECT_EQ(panel.GetObj(kRightArrow)->ActiveSelf(), boxes == 6) << boxes << " boxes";
+    UIHub::CloseUI(panel.insID);
+    StepFrames(2);
   }
 }
 

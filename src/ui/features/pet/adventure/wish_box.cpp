@@ -54,7 +54,7 @@ struct WishBoxGood {
 
 class UIBinderWishBox final : public UIBinder {
  public:
-  enum Slot { Txt_Title = 1, Txt_Caption = 2, Lst_Tabs = 3, Lst_Goods = 4, Txt_Time = 5 };
+  enum Slot { Txt_Title = 1, Txt_Caption = 2, Lst_Tabs = 3, Lst_Goods = 4, Txt_Time = 5, Btn_Left = 6, Btn_Right = 7 };
   enum Event { Close = 1, ToLeft = 2, ToRight = 3 };
 
   void OnStart() override {
@@ -96,7 +96,10 @@ class UIBinderWishBox final : public UIBinder {
     UpdateCoolDownTime();
   }
 
-  void OnUpdate() override { UpdateCoolDownTime(); }
+  void OnUpdate() override {
+    UpdateCoolDownTime();
+    ShowArrows();
+  }
 
   void UpdateCoolDownTime() {
     if (!CanCoolDown) return;
@@ -123,6 +126,16 @@ class UIBinderWishBox final : public UIBinder {
   bool CanCoolDown = true;
 
  private:
+  /// Arrows that could move nothing would only puzzle: they show while the strip is wider than its room.
+  void ShowArrows() {
+    const Handle<gui::RectTransform> strip = GetRect(Lst_Tabs);
+    const bool scrolls = strip && strip->Width() > kStripRoom;
+    if (scrolls == arrowsShown_) return;
+    arrowsShown_ = scrolls;
+    onUpdateState_ShowOrHide(Btn_Left, scrolls);
+    onUpdateState_ShowOrHide(Btn_Right, scrolls);
+  }
+
   /// Within 0 and the leftmost position that still fills the room.
   void Scroll(float by) {
     const Handle<gui::RectTransform> strip = GetRect(Lst_Tabs);
@@ -134,6 +147,8 @@ class UIBinderWishBox final : public UIBinder {
     if (by > 0 && at.x < 0) at.x = std::min(at.x + by, 0.0f);
     onUpdateLstPos(Lst_Tabs, at);
   }
+
+  bool arrowsShown_ = false;
 };
 
 class UIBinderItemWishBoxTitle final : public ItemBinder<int> {
