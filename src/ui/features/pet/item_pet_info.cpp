@@ -185,6 +185,8 @@ class UIBinderItemPetInfo final : public UIBinder {
     Txt_FullyAwakened = 138,
     Con_FullyAwakened = 139,
     Con_AwakenTop = 140,
+    Txt_NoneYetSelf = 142,
+    Txt_NoneYetOwner = 143,
   };
 
   enum Event {
@@ -707,6 +709,10 @@ class UIBinderItemPetInfo final : public UIBinder {
     onUpdateState_ShowOrHide(Img_AwakenStar, info.big_awaken > 0);
     onUpdateState_ShowOrHide(Con_Awakened, info.awaken > 0);
     onUpdateState_ShowOrHide(Txt_NotAwakened, info.awaken == 0);
+    // Before the first awakening the lists of what it gives now are empty: they say so.
+    for (const int slot : {Txt_NoneYetSelf, Txt_NoneYetOwner}) {
+      if (GetObj(slot)) onUpdateState_ShowOrHide(slot, info.awaken < 1);
+    }
     if (info.awaken < 1) {
       onUpdateState(Con_WakeUpEntry, UIStateType::Disable);
       onUpdateState(Con_WakeUpLocked, UIStateType::Show);
