@@ -34,17 +34,22 @@ Handle<SceneObject> Root() {
   return root;
 }
 
+/// The cells kept, those that went with their scene among them: a close asks for room for each of a list's cells.
+int entries = 0;
+
 /// Drops the cells that went with their scene.
 int Live(Cells& cells) {
-  std::erase_if(cells, [](const Handle<SceneObject>& cell) { return !cell; });
+  entries -= static_cast<int>(std::erase_if(cells, [](const Handle<SceneObject>& cell) { return !cell; }));
   return static_cast<int>(cells.size());
 }
 
 bool HasRoom(const std::string& key) {
   auto& kept = Kept();
   const auto at = kept.find(key);
-  if (at != kept.end() && Live(at->second) >= kMostOfATemplate) return false;
-  return Count() < kMost;
+  if (at != kept.end() && std::ssize(at->second) >= kMostOfATemplate && Live(at->second) >= kMostOfATemplate) {
+    return false;
+  }
+  return entries < kMost || Count() < kMost;
 }
 
 void PlaceAsTemplate(SceneObject& cell, const SceneObject& original) {
@@ -80,6 +85,7 @@ bool Park(UIHolder& view) {
   cell.SetActive(false);
   cell.SetParent(Root(), Keep::Local);
   Kept()[view.TemplateName()].push_back(&cell);
+  ++entries;
   return true;
 }
 
@@ -90,6 +96,7 @@ Handle<SceneObject> Take(const SceneObject& original, Handle<SceneObject> parent
   while (!cells.empty()) {
     const Handle<SceneObject> cell = cells.back();
     cells.pop_back();
+    --entries;
     const Handle<UIHolder> view = cell ? cell->GetComponent<UIHolder>() : nullptr;
     if (!view) continue;
     if (cell->Parent().Get() != parent.Get()) cell->SetParent(parent, Keep::Local);
@@ -106,6 +113,7 @@ Handle<SceneObject> Take(const SceneObject& original, Handle<SceneObject> parent
 }
 
 void Clear() {
+  entries = 0;
   for (auto& [key, cells] : std::exchange(Kept(), {})) {
     for (const Handle<SceneObject>& cell : cells) {
       if (cell) cell->Destroy();

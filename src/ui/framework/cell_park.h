@@ -14,9 +14,10 @@ class UIHolder;
 /// a refilled cell looks as a new one given the same value; the views inside it are kept with it.
 namespace CellPark {
 
-/// How many cells of one template, and of all, are kept at most.
-inline constexpr int kMostOfATemplate = 128;
-inline constexpr int kMost = 512;
+/// How many cells of one template, and of all, are kept at most. A sale of 500 stamps keeps them all: some 10 MB,
+/// against the allocator's gathering of their thousands of freed blocks at the next sale's open.
+inline constexpr int kMostOfATemplate = 512;
+inline constexpr int kMost = 1024;
 
 /// Whether the view, as it begins to close, will be kept: a list's refillable cell whose panel is closing too.
 bool Accepts(const UIHolder& view);

@@ -34,7 +34,15 @@ void StampLook::Show(const UIUpdater& panel, const Item& stamp) const {
 
 void StampLook::Show(const UIUpdater& panel, int stampId, std::string_view before, std::string_view after) const {
   const Ref<Item> item = ItemManager::CreateItem(stampId);
-  if (!item) return;
+  if (!item) {
+    // A stamp the tables lack shows as a fresh picture does, not as the stamp shown before.
+    if (icon != 0) panel.onUpdateImg(icon, {});
+    if (frame != 0) panel.onUpdateImg(frame, UIFeatureCommon::GetStampQualityImg(ItemQualityType::None));
+    if (grade != 0) panel.onUpdateState_ShowOrHide(grade, false);
+    if (overlay != 0) panel.onUpdateState_ShowOrHide(overlay, false);
+    if (name != 0) panel.onUpdateTxt(name, std::string());
+    return;
+  }
   Show(panel, *item);
   if (name != 0) {
     panel.onUpdateColor(name, UIFeatureCommon::GetQualityColor(item->Quality.QualityType()));

@@ -235,16 +235,18 @@ class UIBinderItemStampInStampSell final : public ItemBinder<Ref<stamp_info>> {
     StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_IconOverlay, .name = Txt_Name}
         .Show(*this, stampinfo->stamp_id, "+" + ToText(stampinfo->level) + " ");
     onUpdateTxt(Txt_Grade, StampGradeName(stampinfo->tier_level));
-    if (const Ref<stamp_config> kind = UIFeatureChara::GetStampConfigByStampId(stampinfo->stamp_id)) {
-      onUpdateTxt(Txt_PosName, StampPartName(kind->part));
-    }
-    if (const Ref<stamp_level_config> row =
-            UIFeatureChara::GetStampLevelConfigByStampIdAndStampLevel(stampinfo->stamp_id, stampinfo->level)) {
-      onUpdateTxt(Txt_Attr, FirstAttribute(row->attrib));
-    }
+    const Ref<stamp_config> kind = UIFeatureChara::GetStampConfigByStampId(stampinfo->stamp_id);
+    onUpdateTxt(Txt_PosName, kind ? StampPartName(kind->part) : std::string());
+    const Ref<stamp_level_config> row =
+        UIFeatureChara::GetStampLevelConfigByStampIdAndStampLevel(stampinfo->stamp_id, stampinfo->level);
+    onUpdateTxt(Txt_Attr, row ? FirstAttribute(row->attrib) : std::string());
     shown_.reset();
     UpdateSelectedStatus();
   }
+
+  /// Every slot is set above, the mark too, so a closing sale's cells wait for the next sale to refill them.
+  bool RefillsWholly() const override { return true; }
+  void OnEnd() override { data = stampinfo = nullptr; }
 
   void UpdateSelectedStatus() {
     const Ref<Ids> selected = Selection();
