@@ -26,6 +26,9 @@ void UILocker::SetLock(bool isLock) {
 void UILocker::PlaceSideBySideIfLow() {
   const gui::RectTransform* cover = gui::RectTransform::Of(*con_);
   if (!cover || cover->Height() >= kLowestStacked) return;
+  // Without a condition line there is nothing to share the room with: the padlock stays where its cover puts it.
+  const Handle<SceneObject> condition = con_->FindChild("Condition");
+  if (!condition) return;
   for (const Handle<SceneObject>& mark : {typ_locker_, typ_clocker_}) {
     if (gui::RectTransform* rect = mark ? gui::RectTransform::Of(*mark) : nullptr) {
       rect->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -33,8 +36,7 @@ void UILocker::PlaceSideBySideIfLow() {
       rect->SetAnchoredPosition({6, 0});
     }
   }
-  const Handle<SceneObject> condition = con_->FindChild("Condition");
-  if (gui::RectTransform* rect = condition ? gui::RectTransform::Of(*condition) : nullptr) {
+  if (gui::RectTransform* rect = gui::RectTransform::Of(*condition)) {
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetOffsets({kPadlockRoom, 2}, {-4, -2});
   }

@@ -1,6 +1,7 @@
 #include "data/conditions/data_parser_helper.h"
 #include "engine/device/files.h"
 #include "engine/gui/image.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/gui/template.h"
 #include "engine/platform/screen.h"
 #include "tests/support/data/stores.h"
@@ -281,6 +282,29 @@ TEST_F(Hub, ALockerCoversItsWidgetUntilUnlockedAndShowsItsMask) {
   EXPECT_TRUE(view.SetLocker(2, true) && view.SetLockerTyp(2, 1));
   EXPECT_TRUE(shown("Shade") && !enabled("Btn_Bare"));
   EXPECT_FALSE(view.SetLocker(3, true));
+}
+
+// A cover too low to stack its padlock over its condition sets the two side by side; one with no condition keeps
+// its padlock where its template put it.
+TEST_F(Hub, ALowLockerMovesItsPadlockAsideOnlyForAConditionLine) {
+  gui::AddLibrary(R"(<Library><Template name="LowLockers"><Box panel="BagMain">
+      <Box slot="1" size="200 60"><Button name="Btn_A" event="1" text="Go"/>
+        <Box name="CoverA" hidden="true"><Box name="PadlockA" size="30" anchor="top"/><Text name="Condition" text="Level 9"/></Box>
+        <Add type="UILocker" con="CoverA" locked-obj="Btn_A" typ_locker="PadlockA"/></Box>
+      <Box slot="2" size="200 60"><Button name="Btn_B" event="2" text="Go"/>
+        <Box name="CoverB" hidden="true"><Box name="PadlockB" size="30" anchor="top"/></Box>
+        <Add type="UILocker" con="CoverB" locked-obj="Btn_B" typ_locker="PadlockB"/></Box>
+      </Box></Template></Library>)");
+  standIns_.Put<Probe>(BagMain).On(1, &Probe::Ping).On(2, &Probe::Ping);
+  UIHolder& view = OpenPanel(BagMain, "LowLockers");
+  const auto place = [&](std::string_view name) {
+    const gui::RectTransform& rect = *gui::RectTransform::Of(*view.Object().FindInTree(name));
+    return std::pair{rect.AnchorMin(), rect.AnchoredPosition()};
+  };
+  const auto before = place("PadlockB");
+  ASSERT_TRUE(view.SetLocker(1, true) && view.SetLocker(2, true));
+  EXPECT_EQ(place("PadlockA"), std::pair(Vec2(0, 0.5f), Vec2(6, 0)));
+  EXPECT_EQ(place("PadlockB"), before);
 }
 
 TEST(UINotify, RemembersTheLastEventAndRefusesASecondPlainRegistration) {
