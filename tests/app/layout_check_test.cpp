@@ -95,20 +95,31 @@ Piece Notice(Piece piece, int view = 300) {
   return piece;
 }
 
-Piece Control(Piece piece) {
-  piece.kind = Kind::Control;
-  return piece;
+/// What the notices keep clear of where the piece is, as they read the screen.
+Piece Kept(const Piece& piece) {
+  return {.kind = Kind::Kept, .box = piece.ink, .ink = piece.ink, .fixed = piece.kind == Kind::Text && !piece.clip};
+}
+
+/// The pieces, each followed by what the notices read there.
+std::vector<Piece> WithKept(std::vector<Piece> pieces) {
+  std::vector<Piece> read;
+  for (Piece& piece : pieces) {
+    const bool kept = !piece.notice && (piece.kind == Kind::Text || piece.kind == Kind::Icon);
+    read.push_back(std::move(piece));
+    if (kept) read.push_back(Kept(read.back()));
+  }
+  return read;
 }
 
 /// A level-up's box over the text of a dialog, which has room for it only below its second line, unless `below` fills
-/// it.
-std::vector<Piece> Dialog(Piece below) {
-  return {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
-          Label("Emblem", At(260, 1000, 200, 40)),
-          Label("Health +60", At(200, 700, 320, 30)),
-          std::move(below),
-          Label("Back", At(300, 50, 120, 30)),
-          Notice(Frame(At(140, 620, 440, 332), 0.94f, {9, 300}))};
+/// it; or the box where given.
+std::vector<Piece> Dialog(Piece below, Rect box = At(140, 620, 440, 332)) {
+  return WithKept({{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                   Label("Emblem", At(260, 1000, 200, 40)),
+                   Label("Health +60", At(200, 700, 320, 30)),
+                   std::move(below),
+                   Label("Back", At(300, 50, 120, 30)),
+                   Notice(Frame(box, 0.94f, {9, 300}))});
 }
 
 Piece AsBar(Piece piece, std::vector<int> lineage) {
@@ -239,20 +250,39 @@ INSTANTIATE_TEST_SUITE_P(
                 Frame(At(30, 1100, 660, 160), 1)},
                {"over-bar"}},
         Screen{"a notice over the tab beneath a page's title, with room below",
-               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
-                Label("Daily Awards", At(150, 1090, 200, 30)),
-                Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300})),
-                Notice(Label("Unlocked: Market!", At(230, 1084, 260, 28), {10, 9, 300}))},
+               WithKept({{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                         Label("Daily Awards", At(150, 1090, 200, 30)),
+                         Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300})),
+                         Notice(Label("Unlocked: Market!", At(230, 1084, 260, 28), {10, 9, 300}))}),
                {"covered"}},
         Screen{"a notice clear of the text beside it",
-               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
-                Label("Gold 105", At(520, 1090, 120, 30)),
-                Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300}))},
+               WithKept({{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                         Label("Gold 105", At(520, 1090, 120, 30)),
+                         Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300}))}),
                {}},
-        Screen{"a notice over a list's row",
+        Screen{"a notice over a list's row, with room above the list",
+               WithKept({{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                         Clipped(Label("Greenhollow 5", At(250, 500, 200, 30)), At(0, 100, 720, 1000)),
+                         Notice(Frame(At(140, 400, 440, 176), 0.94f, {9, 300}))}),
+               {"covered"}},
+        Screen{"a notice over a picture, with room below it",
+               WithKept({{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                         Label("A new companion!", At(150, 900, 420, 60)),
+                         Icon(At(260, 560, 200, 240)),
+                         Notice(Frame(At(140, 500, 440, 112), 0.94f, {9, 300}))}),
+               {"covered"}},
+        Screen{"a notice over a page's title, with room over a list's rows",
+               WithKept({{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                         Label("Daily Awards", At(150, 1090, 200, 30)),
+                         Clipped(Label("Greenhollow 5", At(0, 0, 720, 1060)), At(0, 0, 720, 1060)),
+                         Notice(Frame(At(140, 1080, 440, 60), 0.94f, {9, 300}))}),
+               {"covered"}},
+        Screen{"a notice over a list's rows and pictures, which fill the screen but for a title",
                {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
-                Clipped(Label("Greenhollow 5", At(250, 500, 200, 30)), At(0, 100, 720, 1000)),
-                Notice(Frame(At(140, 400, 440, 176), 0.94f, {9, 300}))},
+                Kept(Clipped(Label("", At(0, 0, 720, 1200)), At(0, 0, 720, 1200))),
+                Clipped(Label("Lorne Grey", At(230, 500, 200, 30)), At(0, 0, 720, 1200)),
+                Icon(At(140, 480, 80, 80)),
+                Notice(Frame(At(140, 470, 440, 112), 0.94f, {9, 300}))},
                {}},
         Screen{
             "a notice over the words of another",
@@ -262,16 +292,20 @@ INSTANTIATE_TEST_SUITE_P(
              Notice(Frame(At(210, 1090, 300, 36), 0.94f, {9, 300}))},
             {"covered"}},
         Screen{"a notice over what a dialog's dimmed screen hides",
-               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
-                Label("Missions", At(200, 1090, 160, 30)),
-                Frame(At(0, 0, 720, 1280), 0.75f, {5, 200}),
-                Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300}))},
-               {}},
+               WithKept({{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                         Label("Missions", At(200, 1090, 160, 30)),
+                         Frame(At(0, 0, 720, 1280), 0.75f, {5, 200}),
+                         Icon(At(200, 1060, 60, 60)),
+                         Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300}))}),
+               {"covered"}},
         Screen{"a tall notice over a dialog with no room for it anywhere",
                Dialog(Label("Price", At(200, 400, 320, 30))),
                {}},
-        Screen{"a tall notice over a dialog's text, whose only room is over a button",
-               Dialog(Control(Frame(At(100, 100, 520, 300), 1, {6, 100}))),
+        Screen{"a tall notice over a dialog's text, with room over a picture",
+               Dialog(Icon(At(100, 100, 520, 300))),
+               {"covered"}},
+        Screen{"a tall notice over a dialog's picture, with no room anywhere",
+               Dialog(Icon(At(100, 100, 520, 300)), At(140, 350, 440, 332)),
                {}},
         Screen{"a tall notice over a dialog's text, with room below",
                Dialog(Label("v1.0", At(20, 10, 60, 20))),

@@ -13,7 +13,6 @@
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
-#include "engine/gui/button.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/font.h"
 #include "engine/gui/group.h"
@@ -26,6 +25,7 @@
 #include "ui/framework/ui_holder.h"
 #include "ui/modules/efx_particle.h"
 #include "ui/modules/hud/notice_board.h"
+#include "ui/modules/hud/notice_places.h"
 
 namespace tavu::playtest::layout {
 namespace {
@@ -41,10 +41,9 @@ constexpr float kUnseen = 0.05f;
 constexpr float kOpaque = 0.9f;
 /// A picture at least this opaque puts what lies under it in the background, as a dialog's dimmed screen does.
 constexpr float kShading = 0.6f;
-/// A notice had room where it would have stood so far clear of every text and button; the heights tried so far apart.
+/// A notice had room where it would have stood so far clear of all that it keeps clear of; the heights tried so far
+/// apart.
 constexpr float kNoticeRoom = 12, kNoticeStep = 4;
-/// A button larger than this share of the screen is a backdrop that takes taps, which notices may cover.
-constexpr float kLargestControl = 0.125f;
 /// A frame at least this opaque is one that a text may lie on; a text lies on it when this much of it does.
 constexpr float kFramed = 0.3f, kMostly = 0.5f;
 /// Letters closer than this to the side of the frame they lie on are on its rim, or past it; above and below, a line
@@ -151,29 +150,20 @@ void CheckBar(const Piece& bar, const std::vector<const Piece*>& seen, std::vect
   }
 }
 
-/// What a notice keeps clear of: a text or a button of the screen that nothing opaque covers, outside a list (whose
-/// rows a notice may cover where nothing else is free), or another notice.
-bool KeptClear(const Piece& piece, const Piece& notice, const std::vector<const Piece*>& seen) {
-  if (piece.quiet || piece.view == notice.view) return false;
-  if (piece.notice) return piece.kind == Piece::Kind::Frame || piece.kind == Piece::Kind::Text;
-  if (piece.clip || (piece.kind != Piece::Kind::Text && piece.kind != Piece::Kind::Control)) return false;
-  return std::ranges::none_of(seen, [&](const Piece* cover) {
-    return cover->kind == Piece::Kind::Frame && !cover->notice && cover->shade >= kShading &&
-           cover->order > piece.order && Contains(Visible(*cover), Visible(piece));
-  });
-}
-
-/// Somewhere up or down the screen, the whole notice would have kept clear of all of that, with room to spare.
-bool HadRoom(const Piece& notice, const std::vector<const Piece*>& seen, const Rect& screen) {
+/// Somewhere up or down the screen, the whole notice would have kept clear of all of `kept` and of the other notices,
+/// with room to spare.
+bool HadRoom(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Rect>& kept,
+             const Rect& screen) {
   Rect whole = Visible(notice);
   for (const Piece* part : seen) {
     if (part->view == notice.view && part->kind == Piece::Kind::Frame) {
       whole = {glm::min(whole.min, Visible(*part).min), glm::max(whole.max, Visible(*part).max)};
     }
   }
-  std::vector<Rect> clear;
+  std::vector<Rect> clear = kept;
   for (const Piece* piece : seen) {
-    if (KeptClear(*piece, notice, seen)) clear.push_back(Visible(*piece));
+    const bool part = piece->kind == Piece::Kind::Frame || piece->kind == Piece::Kind::Text;
+    if (piece->notice && part && piece->view != notice.view) clear.push_back(Visible(*piece));
   }
   for (float y = screen.min.y; y + whole.Height() <= screen.max.y; y += kNoticeStep) {
     const Rect there{{whole.min.x, y - kNoticeRoom}, {whole.max.x, y + whole.Height() + kNoticeRoom}};
@@ -183,19 +173,26 @@ bool HadRoom(const Piece& notice, const std::vector<const Piece*>& seen, const R
   return false;
 }
 
-/// A text of a panel, or of another notice, under a notice's frame with nothing between them that hides it, where
-/// the notice had room elsewhere: named by the text. A list's rows are passed over.
+/// What the notices keep clear of, as they read the screen: the fixed texts and buttons alone, and everything.
+struct Kept {
+  std::vector<Rect> fixed, all;
+};
+
+/// A text or a picture of a panel, a list's rows' too, or a text of another notice, under a notice's frame with
+/// nothing between them that hides it, where the notice had room elsewhere: named by what it covers. A fixed text
+/// fails where the notice could have covered only rows and pictures; the rest where it could have covered nothing.
 void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces,
-                  const Rect& screen, std::vector<Finding>& found) {
-  std::optional<bool> room;
-  for (const Piece* text : seen) {
-    if (text->order >= notice.order) break;
-    if (text->kind != Piece::Kind::Text || text->quiet || (text->clip && !text->notice) || text->view == notice.view) {
-      continue;
-    }
-    if (!Overlap(Visible(*text), Visible(notice)) || CoveredBetween(*text, notice, pieces)) continue;
-    if (!room) room = HadRoom(notice, seen, screen);
-    if (*room) found.push_back(Found(*text, "covered", "under " + Named(notice)));
+                  const Kept& kept, const Rect& screen, std::vector<Finding>& found) {
+  std::optional<bool> roomOverContent, room;
+  for (const Piece* under : seen) {
+    if (under->order >= notice.order) break;
+    const bool shown = under->kind == Piece::Kind::Text || (under->kind == Piece::Kind::Icon && !under->notice);
+    if (!shown || under->quiet || under->view == notice.view) continue;
+    if (!Overlap(Visible(*under), Visible(notice)) || CoveredBetween(*under, notice, pieces)) continue;
+    const bool fixed = under->kind == Piece::Kind::Text && (!under->clip || under->notice);
+    std::optional<bool>& had = fixed ? roomOverContent : room;
+    if (!had) had = HadRoom(notice, seen, fixed ? kept.fixed : kept.all, screen);
+    if (*had) found.push_back(Found(*under, "covered", "under " + Named(notice)));
   }
 }
 
@@ -330,7 +327,9 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
   std::vector<Finding> found;
   std::vector<const Piece*> seen;
   for (const Piece& piece : pieces) {
-    if (!Visible(piece).IsEmpty() && piece.kind != Piece::Kind::Bar && piece.kind != Piece::Kind::Screen) {
+    const bool drawn =
+        piece.kind != Piece::Kind::Bar && piece.kind != Piece::Kind::Screen && piece.kind != Piece::Kind::Kept;
+    if (!Visible(piece).IsEmpty() && drawn) {
       seen.push_back(&piece);
     }
   }
@@ -352,9 +351,15 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
     }
   }
   const auto screen = std::ranges::find(pieces, Piece::Kind::Screen, &Piece::kind);
+  Kept kept;
+  for (const Piece& piece : pieces) {
+    if (piece.kind != Piece::Kind::Kept) continue;
+    kept.all.push_back(piece.box);
+    if (piece.fixed) kept.fixed.push_back(piece.box);
+  }
   for (const Piece* piece : seen) {
     if (piece->notice && piece->kind == Piece::Kind::Frame && screen != pieces.end()) {
-      CheckCovered(*piece, seen, pieces, screen->box, found);
+      CheckCovered(*piece, seen, pieces, kept, screen->box, found);
     }
   }
   for (const Piece& bar : pieces) {
@@ -468,34 +473,12 @@ std::string SlotOf(const UIHolder& view, const SceneObject& object) {
   return below.empty() ? "root" : below;
 }
 
-/// The sprite's attribute, or that of the one it is like.
-std::string SpriteAttribute(const std::string& name, const char* attribute) {
-  for (const gui::SpriteRecipe* recipe = gui::Library::Get().FindSprite(name); recipe;) {
-    if (!recipe->source.file) return {};
-    if (std::string value = recipe->source.Attribute(attribute); !value.empty()) return value;
-    const std::string like = recipe->source.Attribute("like");
-    recipe = like.empty() ? nullptr : gui::Library::Get().FindSprite(like);
-  }
-  return {};
-}
-
-/// A glyph, lettering, picture or symbol, as opposed to a frame or a shape of the theme. The icon libraries also draw
-/// pictures of things from files, such as a creature's portrait.
-bool IsIcon(const gui::Sprite& sprite) {
-  const gui::SpriteRecipe* recipe = gui::Library::Get().FindSprite(sprite.name);
-  if (!recipe) return true;  // A downloaded picture.
-  return !recipe->glyph.empty() || !recipe->lettering.empty() ||
-         (recipe->source.file && recipe->source.file->File().path.starts_with("ui/icons/")) ||
-         (!recipe->picture_path.empty() && sprite.border == gui::Edges{}) ||
-         !SpriteAttribute(sprite.name, "path").empty();
-}
-
 /// A shape that only shades, glows or marks, which nothing lies on: the frames a text may lie on are the rest.
 bool IsDecoration(const gui::Sprite& sprite) {
   static constexpr std::string_view kShapes[] = {"frames/glow.svg",      "frames/rays.svg",     "frames/circle.svg",
                                                  "frames/ring.svg",      "frames/gradient.svg", "frames/strip.svg",
                                                  "frames/selection.svg", "frames/red_dot.svg"};
-  return std::ranges::count(kShapes, std::string_view(SpriteAttribute(sprite.name, "file"))) > 0;
+  return std::ranges::count(kShapes, std::string_view(NoticePlaces::SpriteAttribute(sprite.name, "file"))) > 0;
 }
 
 /// What the canvas inherits down its tree.
@@ -524,6 +507,14 @@ class Reader {
         Apply(*above, inherited);
       }
       Walk(canvas->Object(), inherited);
+    }
+    // What the notices keep clear of, as they read it themselves: where they had room is theirs to say, whether they
+    // took it is for the check.
+    for (const NoticePlaces::Writing& writing : NoticePlaces::Read().writing) {
+      pieces_.push_back({.kind = Piece::Kind::Kept,
+                         .box = writing.ink,
+                         .ink = writing.ink,
+                         .fixed = writing.kind == NoticePlaces::Writing::Kind::Fixed});
     }
     return std::move(pieces_);
   }
@@ -557,9 +548,6 @@ class Reader {
       for (const Handle<gui::Graphic>& graphic : object.GetComponents<gui::Graphic>()) {
         if (graphic->Enabled()) Add(view.Get(), *graphic, inherited);
       }
-    }
-    if (const auto button = object.GetComponent<gui::Button>(); view && button && button->Enabled()) {
-      AddControl(*view, *button, inherited);
     }
     for (SceneObject* child : object.ChildList()) {
       if (child->ActiveSelf() && !child->GetComponent<gui::Canvas>()) Walk(*child, inherited);
@@ -605,7 +593,7 @@ class Reader {
     Piece piece = Begin(view, graphic, inherited);
     const Ref<gui::Sprite>& sprite = image->ShownSprite();
     if (!sprite && !FieldOf(*image, "plain", true)) return;
-    if (sprite && IsIcon(*sprite)) {
+    if (sprite && NoticePlaces::IsIcon(*sprite)) {
       // A faint picture behind the rest, such as a card's watermark, is a backdrop; a burst of sparkles passes.
       if (alpha < kWatermark || graphic.Object().GetComponent<Efx_Particle>()) return;
       piece.kind = Piece::Kind::Icon;
@@ -621,9 +609,9 @@ class Reader {
     } else {
       if (sprite && IsDecoration(*sprite)) return;
       piece.kind = Piece::Kind::Frame;
-      const std::string opacity = sprite ? SpriteAttribute(sprite->name, "opacity") : "";
+      const std::string opacity = sprite ? NoticePlaces::SpriteAttribute(sprite->name, "opacity") : "";
       piece.shade = alpha * (opacity.empty() ? 1 : std::stof(opacity));
-      piece.round = sprite && SpriteAttribute(sprite->name, "file") == "frames/medallion.svg";
+      piece.round = sprite && NoticePlaces::SpriteAttribute(sprite->name, "file") == "frames/medallion.svg";
     }
     if (view && std::ranges::count(views_.bars, graphic.Object().Id()) > 0) {
       // Named by its panel, whose own parts lie over it freely.
@@ -635,21 +623,6 @@ class Reader {
       pieces_.push_back(std::move(bar));
     }
     pieces_.push_back(std::move(piece));
-  }
-
-  /// Where a button takes presses, which notices keep clear of; one as large as a backdrop they may cover.
-  void AddControl(const UIHolder& view, const gui::Button& button, const Inherited& inherited) {
-    const Rect screen = root_->GetRect().LocalRect();
-    Piece piece{.kind = Piece::Kind::Control, .panel = EnumName(view.typeID), .slot = SlotOf(view, button.Object())};
-    for (const SceneObject* each = &button.Object(); each; each = each->Parent().Get()) {
-      piece.lineage.push_back(each->Id());
-    }
-    piece.view = views_.Outermost(button.Object());
-    piece.quiet = IsTool(view);
-    piece.order = ++order_;
-    piece.box = piece.ink = OnScreen(button.GetRect(), button.GetRect().LocalRect());
-    piece.clip = inherited.clip;
-    if (Area(piece.box) <= kLargestControl * screen.Width() * screen.Height()) pieces_.push_back(std::move(piece));
   }
 
   void AddText(const UIHolder* view, const gui::Text& text, const Inherited& inherited) {

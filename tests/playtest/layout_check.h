@@ -15,8 +15,9 @@ namespace tavu::playtest::layout {
 
 /// One drawn thing, in the units of its screen canvas (720 x 1280 on the phone).
 struct Piece {
-  /// `Screen` is the screen's own rectangle; a `Control` is where a button takes presses, drawn or not.
-  enum class Kind { Text, Icon, Frame, Bar, Screen, Control };
+  /// `Screen` is the screen's own rectangle; `Kept` is something that the notices keep clear of, as they read the
+  /// screen: a text, a button or a picture.
+  enum class Kind { Text, Icon, Frame, Bar, Screen, Kept };
   Kind kind = Kind::Text;
   /// The object and its ancestors' ids, nearest first.
   std::vector<int> lineage;
@@ -46,6 +47,8 @@ struct Piece {
   float shade = 0;
   /// A round frame, such as a medallion, whose box's sides aren't drawn.
   bool round = false;
+  /// Kept only: a text or a button outside the lists, which a notice leaves uncovered wherever some place lets it.
+  bool fixed = false;
 
   // Texts only.
   std::string text;

@@ -81,6 +81,7 @@ TEST_F(CommonDialogs, TheLowerNoticeMovesUpWhenTheUpperEnds) {
   EXPECT_EQ(lines[0]->msg(), "two");
   EXPECT_EQ(lines[1]->msg(), "three");
   EXPECT_FALSE(lines[1]->isComplete());
+  EXPECT_GT(NoticePlaces::OnScreen(lines[0]->Object()).min.y, NoticePlaces::OnScreen(lines[1]->Object()).max.y);
 }
 
 TEST_F(CommonDialogs, NoticesAndTipsKeepClearOfAPagesTitleTabsAndButtonsAndOfEachOther) {
@@ -218,6 +219,7 @@ TEST_F(CommonDialogs, TheKeptReadingOfTheScreenIsWhatAWholeReadFinds) {
 
 TEST(NoticePlaces, ABoxMovesToTheNearestPlaceThatCoversNothingOrElseToWhereItCoversTheLeast) {
   using NoticePlaces::Writing;
+  constexpr auto kRow = Writing::Kind::Row, kPicture = Writing::Kind::Picture, kDimmed = Writing::Kind::Dimmed;
   const auto at = [](float x, float y, float width, float height) { return Rect{{x, y}, {x + width, y + height}}; };
   const Rect screen = at(0, 0, 720, 1280), top = at(210, 1208, 300, 36);
   const struct {
@@ -237,16 +239,28 @@ TEST(NoticePlaces, ABoxMovesToTheNearestPlaceThatCoversNothingOrElseToWhereItCov
        -152},
       {"another notice where it rests: below that", top, {}, {at(140, 1150, 440, 104)}, -104},
       {"a text at the foot of the screen: above it", at(210, 10, 300, 36), {{at(0, 0, 720, 60)}}, {}, 60},
+      {"a picture where it rests: clear of it, as of a text", top, {{at(300, 1100, 100, 140), kPicture}}, {}, -152},
+      {"what a dimmed screen lies over: clear of it where it can be", top, {{at(0, 1180, 720, 100), kDimmed}}, {}, -72},
       {"only list rows: the place that covers the least of them",
        at(210, 1150, 300, 36),
-       {{at(0, 0, 720, 1100)}, {at(0, 1100, 720, 90), true}, {at(0, 1190, 300, 90), true}},
+       {{at(0, 0, 720, 1100)}, {at(0, 1100, 720, 90), kRow}, {at(0, 1190, 300, 90), kRow}},
        {},
        48},
+      {"fixed texts everywhere but over pictures: the pictures",
+       at(210, 560, 300, 36),
+       {{at(0, 0, 720, 580)}, {at(0, 700, 720, 580)}, {at(0, 580, 720, 120), kPicture}},
+       {},
+       28},
       {"fixed texts only: the place that covers the least of them",
        at(210, 1100, 300, 36),
        {{at(0, 0, 720, 1190)}, {at(250, 1190, 50, 90)}},
        {},
        100},
+      {"pictures everywhere: a near place that covers a little more, not a far one that covers a little less",
+       at(210, 100, 300, 36),
+       {{at(0, 0, 720, 600), kPicture}, {at(0, 600, 720, 400)}, {at(0, 1000, 500, 280), kPicture}},
+       {},
+       0},
       {"text everywhere: where it rests", top, {{at(0, 0, 720, 1280)}}, {}, 0},
   };
   for (const auto& test : cases) {

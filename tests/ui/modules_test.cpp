@@ -318,8 +318,10 @@ TEST(ValueTips, TheLinesOfWhatWasGainedGiveWayToAButtonsWholeFace) {
   LoadContentTables();
   UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
   tips.isEnable = true;
+  // A panel's button.
   const Handle<SceneObject> face = SceneObject::Create("Button");
   face->SetParent(UIAsset::Instance()->root_UI, Keep::Local);
+  face->AddComponent<UIHolder>();
   face->AddComponent<gui::Button>();
   gui::RectTransform& place = *face->GetComponent<gui::RectTransform>();
   place.SetSize({260, 120});

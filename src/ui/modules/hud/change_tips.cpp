@@ -7,12 +7,8 @@
 #include <vector>
 
 #include "engine/core/text.h"
-#include "engine/gui/button.h"
-#include "engine/gui/canvas.h"
-#include "engine/gui/group.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
-#include "engine/platform/screen.h"
 #include "game/player/items/item.h"
 #include "shell/time_watcher.h"
 #include "shell/while_alive.h"
@@ -42,15 +38,12 @@ constexpr float kRowHeight = 32;
 constexpr float kBoxPadding = 80;
 constexpr float kTitledBoxPadding = 140;
 constexpr float kStripHeight = 66;
-/// Where the lines of what was gained stand, unless words are shown there or the window keeps a band for them. Over a
+/// Where the lines of what was gained rest, unless the window keeps a band for them. Over a
 /// window, below the middle, over the pictures of its second row of cards, whose names and prices stand under them.
 /// Over the field, above the middle: clear of the chat's last line below it, of the combo above it and of the buttons
 /// of the side columns.
 constexpr float kLinesOverWindow = -122;
 constexpr float kLinesOverField = 50;
-/// The step of the search for a band without words, in units; a text fainter than this is not read.
-constexpr float kLinesStep = 8;
-constexpr float kUnread = 0.1f;
 /// How many frames a window's words stand still before it counts as open: its cells come one after another.
 constexpr int kStillFrames = 6;
 /// The background of a window that dims nothing.
@@ -61,43 +54,6 @@ bool AWindowIsOpen() {
   return std::ranges::any_of(UIHub::GetHolders(UIPanelType::DialogBG), [](const Handle<UIHolder>& background) {
     return background->Object().ActiveInHierarchy();
   });
-}
-
-/// A window's template may keep a band clear of its words and pictures for the lines, tagged so.
-constexpr std::string_view kLinesBand = "GainedLinesBand";
-
-Rect OnScreen(const gui::RectTransform& rect, const Rect& local) {
-  return {rect.LocalToScreen(local.min), rect.LocalToScreen(local.max)};
-}
-
-/// Where a text's letters lie on the screen, within its box and as its alignment places them.
-Rect LettersOnScreen(const gui::Text& text) {
-  const gui::RectTransform& rect = text.GetRect();
-  const Rect box = rect.LocalRect();
-  const Vec2 ink = glm::min(Vec2(text.PreferredWidth(), text.PreferredHeight()), box.Size());
-  const auto anchor = static_cast<int>(text.Alignment());
-  const Vec2 free = box.Size() - ink;
-  // The anchors run from the upper left, three a row; y grows upwards.
-  const Vec2 at = box.min + Vec2(free.x * static_cast<float>(anchor % 3) / 2, free.y * (2 - anchor / 3) / 2.0f);
-  return OnScreen(rect, {at, at + ink});
-}
-
-/// What a drawn object takes from those above it.
-struct Drawn {
-  float alpha = 1;
-  Rect within{Vec2(-1e9f), Vec2(1e9f)};
-  /// The face of the button it lies on, if any.
-  std::optional<Rect> button;
-};
-
-void Apply(const SceneObject& object, Drawn& drawn) {
-  if (const auto group = object.GetComponent<gui::CanvasGroup>()) drawn.alpha *= group->Alpha();
-  if (const auto mask = object.GetComponent<gui::Mask>(); mask && mask->Enabled()) {
-    drawn.within = drawn.within.Intersection(OnScreen(mask->GetRect(), mask->GetRect().LocalRect()));
-  }
-  if (const auto button = object.GetComponent<gui::Button>(); button && button->Enabled()) {
-    drawn.button = OnScreen(button->GetRect(), button->GetRect().LocalRect());
-  }
 }
 
 bool Dims(const UIHolder& holder) {
@@ -113,81 +69,28 @@ std::vector<Handle<SceneObject>> DimmedBackgrounds() {
   return backgrounds;
 }
 
-/// What the player sees on the screen now: the words read, and the band that the window on top keeps for the lines.
-struct Shown {
-  std::vector<Rect> words;
-  const SceneObject* band = nullptr;
-};
-
-/// Gathers the words drawn at and under `object`, each cut to the masks around it. A dimmed background hides what was
-/// drawn before it, so those words go, and a band kept beneath it with them.
-void Gather(const SceneObject& object, const SceneObject& except, Drawn drawn, Shown& shown) {
-  if (&object == &except) return;
-  Apply(object, drawn);
-  if (drawn.alpha < kUnread || drawn.within.IsEmpty()) return;
-  if (const auto holder = object.GetComponent<UIHolder>(); holder && Dims(*holder)) shown = {};
-  if (object.Tag() == kLinesBand && object.GetComponent<gui::RectTransform>()) shown.band = &object;
-  if (const auto text = object.GetComponent<gui::Text>();
-      text && text->Enabled() && text->GetColor().a * drawn.alpha >= kUnread && !text->PlainText().empty()) {
-    // A labelled button is read, and tapped, over its whole face.
-    const Rect letters = drawn.button.value_or(LettersOnScreen(*text)).Intersection(drawn.within);
-    if (!letters.IsEmpty()) shown.words.push_back(letters);
-  }
-  for (const SceneObject* child : object.ChildList()) {
-    if (child->ActiveSelf() && !child->GetComponent<gui::Canvas>()) Gather(*child, except, drawn, shown);
-  }
-}
-
-/// What is on the screen now, but `except`, in the order it is drawn.
-Shown OnTheScreen(const SceneObject& except) {
-  Shown shown;
-  for (const Handle<gui::Canvas>& canvas : gui::Canvas::AllInOrder()) {
-    if (canvas->mode != gui::CanvasMode::Screen || !canvas->Object().ActiveInHierarchy()) continue;
-    Drawn drawn;
-    for (Handle<SceneObject> above = canvas->Object().Parent(); above; above = above->Parent()) Apply(*above, drawn);
-    Gather(canvas->Object(), except, drawn, shown);
-  }
-  return shown;
+/// Where what is drawn stands, to tell when a window's cells have all come.
+std::vector<Rect> Drawn() {
+  std::vector<Rect> drawn;
+  for (const NoticePlaces::Writing& writing : NoticePlaces::Read().writing) drawn.push_back(writing.ink);
+  return drawn;
 }
 
 }  // namespace
 
-/// Of the heights from the usual one outwards, the nearest where the box covers no words and stays on the screen; the
-/// usual one if there is none.
-float UIBinderTipValsChange::ClearHeight(int box, float usual, const std::vector<Rect>& words) const {
-  const gui::RectTransform& rect = *GetRect(box);
-  const Rect here = OnScreen(rect, rect.LocalRect());
-  const float pixels = here.Height() / std::max(rect.LocalRect().Height(), 1.0f);
-  const float top = static_cast<float>(screen::Height());
-  const float now = rect.AnchoredPosition().y;
-  for (float away = 0; away * pixels < top; away += kLinesStep) {
-    for (const float height : {usual - away, usual + away}) {
-      const float lift = (height - now) * pixels;
-      const Rect moved{here.min + Vec2(0, lift), here.max + Vec2(0, lift)};
-      if (moved.min.y < 0 || moved.max.y > top) continue;
-      if (std::ranges::none_of(words, [&](const Rect& word) { return !moved.Intersection(word).IsEmpty(); })) {
-        return height;
-      }
-    }
-  }
-  return usual;
-}
-
 void UIBinderTipValsChange::PlaceLines() {
-  const Shown shown = OnTheScreen(Holder()->Object());
+  const std::optional<Rect> band = NoticePlaces::Read().linesBand;
   placedOver_ = DimmedBackgrounds();
   float usual = AWindowIsOpen() ? kLinesOverWindow : kLinesOverField;
-  if (shown.band) {
+  if (band) {
     // The band's middle, as a height of the box.
     const gui::RectTransform& rect = *GetRect(Box_Lines);
-    const gui::RectTransform& kept = *shown.band->GetComponent<gui::RectTransform>();
-    const Rect band = OnScreen(kept, kept.LocalRect());
-    const Rect here = OnScreen(rect, rect.LocalRect());
-    const float pixels = here.Height() / std::max(rect.LocalRect().Height(), 1.0f);
-    usual = rect.AnchoredPosition().y + (band.Center().y - here.Center().y) / pixels;
+    const Rect here = NoticePlaces::OnScreen(rect.Object());
+    const float units = here.Height() / std::max(rect.LocalRect().Height(), 1.0f);
+    usual = rect.AnchoredPosition().y + (band->Center().y - here.Center().y) / units;
   }
-  MoveTo(Box_Lines, ClearHeight(Box_Lines, usual, shown.words));
-  // Where they rest from now on; while a window settles over them, the board moves them on at each frame.
+  MoveTo(Box_Lines, usual);
+  // Where they rest from now on: the board moves them on at each frame to where they cover nothing.
   place = NoticePlaces::Movable(GetRect(Box_Lines));
 }
 
@@ -199,9 +102,9 @@ void UIBinderTipValsChange::OnUpdate() {
     settling_.clear();
   }
   // Words that still move, grow or come belong to a window that is opening.
-  std::vector<Rect> words = OnTheScreen(Holder()->Object()).words;
-  if (words != settling_) {
-    settling_ = std::move(words);
+  std::vector<Rect> drawn = Drawn();
+  if (drawn != settling_) {
+    settling_ = std::move(drawn);
     stillFrames_ = 0;
     return;
   }

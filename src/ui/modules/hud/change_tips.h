@@ -39,12 +39,11 @@ class UIBinderTipValsChange : public UIBinder {
  private:
   void ShowBox(int box, std::size_t rows);
   void MoveTo(int slot, float y);
-  /// The lines' place for what is on the screen now.
+  /// Where the lines rest for the window on the screen now.
   void PlaceLines();
-  float ClearHeight(int box, float usual, const std::vector<Rect>& words) const;
 
-  /// The dimmed backgrounds of the windows open when the lines were placed; and the words on the screen while a window
-  /// that has come or gone since is settling.
+  /// The dimmed backgrounds of the windows open when the lines were placed; and what is drawn on the screen while a
+  /// window that has come or gone since is settling.
   std::vector<Handle<SceneObject>> placedOver_;
   bool linesShown_ = false;
   bool replacing_ = false;

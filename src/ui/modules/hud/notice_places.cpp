@@ -6,16 +6,22 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 
+#include "engine/assets/xml_file.h"
 #include "engine/core/reflect.h"
 #include "engine/gui/button.h"
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
+#include "engine/gui/library.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/gui/sprite.h"
 #include "engine/gui/text.h"
 #include "engine/scene/scene_object.h"
 #include "ui/framework/ui_asset.h"
 #include "ui/framework/ui_holder.h"
+#include "ui/framework/ui_hub.h"
+#include "ui/modules/efx_particle.h"
 #include "ui/modules/hud/hud_text.h"
 #include "ui/modules/hud/notice_board.h"
 
@@ -26,16 +32,26 @@ namespace {
 constexpr float kSliver = 2;
 /// The room that a notice leaves around what it keeps clear of.
 constexpr float kRoom = 8;
-/// A control larger than this share of the screen is a backdrop that takes taps, not one a player aims at.
-constexpr float kLargestControl = 0.125f;
+/// A control larger than this share of the screen is a backdrop that takes taps, not one a player aims at; a picture
+/// larger than this one is a backdrop, not a model's stage.
+constexpr float kLargestControl = 0.125f, kLargestPicture = 0.5f;
 /// The places tried are so far apart.
 constexpr float kStep = 4;
 constexpr float kUnseen = 0.05f;
-/// A picture that hides this much of what lies beneath leaves nothing there to read, as a page or a dialog's dimmed
-/// screen does.
-constexpr float kOpaque = 0.6f;
+/// A picture fainter than this is a watermark behind the rest.
+constexpr float kWatermark = 0.5f;
+/// A picture over the whole screen that hides this much of what lies beneath puts it in the background, as a dialog's
+/// dimmed screen does; one that hides this much leaves nothing there to see, as a page does.
+constexpr float kDimming = 0.6f, kOpaque = 0.9f;
+/// Moving a unit further costs as much as covering so many square units of a list's row: a box doesn't jump across the
+/// screen to cover a little less.
+constexpr float kDistanceCost = 8;
+/// A picture, and what a dimmed screen lies over, cost so much less to cover than a list's row.
+constexpr float kPictureCost = 0.25f, kDimmedCost = 0.5f;
 /// What passes over the screen for a moment covers nothing for good; the notices among them are the ones placed here.
 constexpr UIPanelType kPassing[] = {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange, UIPanelType::Waiting};
+/// A window's template may keep a band clear of its words and pictures for the lines of what was gained, tagged so.
+constexpr std::string_view kLinesBand = "GainedLinesBand";
 
 const SceneObject* Root() {
   const Handle<UIAsset> asset = UIAsset::Instance();
@@ -78,6 +94,41 @@ Rect Letters(const gui::Text& text) {
   return {{left, top - height}, {left + width, top}};
 }
 
+}  // namespace
+
+std::string SpriteAttribute(const std::string& name, const char* attribute) {
+  for (const gui::SpriteRecipe* recipe = gui::Library::Get().FindSprite(name); recipe;) {
+    if (!recipe->source.file) return {};
+    if (std::string value = recipe->source.Attribute(attribute); !value.empty()) return value;
+    const std::string like = recipe->source.Attribute("like");
+    recipe = like.empty() ? nullptr : gui::Library::Get().FindSprite(like);
+  }
+  return {};
+}
+
+bool IsIcon(const gui::Sprite& sprite) {
+  const gui::SpriteRecipe* recipe = gui::Library::Get().FindSprite(sprite.name);
+  if (!recipe) return true;  // A downloaded picture.
+  return !recipe->glyph.empty() || !recipe->lettering.empty() ||
+         (recipe->source.file && recipe->source.file->File().path.starts_with("ui/icons/")) ||
+         (!recipe->picture_path.empty() && sprite.border == gui::Edges{}) ||
+         !SpriteAttribute(sprite.name, "path").empty();
+}
+
+namespace {
+
+/// An item's frame, which marks its picture's quality.
+bool IsItemFrame(const gui::Sprite& sprite) { return SpriteAttribute(sprite.name, "file") == "frames/quality.svg"; }
+
+bool IsPicture(const gui::Image& image) {
+  const Ref<gui::Sprite>& sprite = image.ShownSprite();
+  return sprite && (IsIcon(*sprite) || IsItemFrame(*sprite));
+}
+
+/// Whether the hub still shows the view: one that it has closed is on its way out, though its dimmed screen may still
+/// fade.
+bool Open(const UIHolder& view) { return UIHub::GetHolder(view.insID).Get() == &view; }
+
 /// Left out of the read, whatever it shows: the notice board, and the notices among the passing panels.
 bool Passing(const SceneObject& object) {
   if (object.GetComponent<UIHudText_CacheTwo>()) return true;
@@ -100,7 +151,12 @@ struct Scope {
   Handle<const SceneObject> root;
   std::uint32_t version = 0;
   std::vector<Skipped> skipped;
-  std::vector<std::pair<Handle<const UIHolder>, UIStateType>> states;
+  struct State {
+    Handle<const UIHolder> view;
+    UIStateType state = UIStateType::None;
+    bool open = true;
+  };
+  std::vector<State> states;
 
   /// How far the root's version has moved beyond what its skipped subtrees explain; empty once one has gone.
   std::optional<std::uint32_t> Unexplained() const {
@@ -115,8 +171,9 @@ struct Scope {
     return root->SubtreeVersion() - version - explained;
   }
   bool StatesHold() const {
-    return std::ranges::all_of(
-        states, [](const auto& state) { return state.first && state.first->animState() == state.second; });
+    return std::ranges::all_of(states, [](const State& each) {
+      return each.view && each.view->animState() == each.state && Open(*each.view) == each.open;
+    });
   }
 };
 
@@ -147,10 +204,13 @@ struct Basis {
   }
 };
 
-/// What one stretch of the walk wrote, in order; `wiped` once a cover in it hid all that was drawn before.
+/// What one stretch of the walk wrote, in order; `wiped` once a cover in it hid all that was drawn before, `dimmed`
+/// once one put it in the background; the band kept for the lines of what was gained, if it kept one since.
 struct Part {
   std::vector<Writing> writing;
   bool wiped = false;
+  bool dimmed = false;
+  std::optional<Rect> linesBand;
 };
 /// Before the titles, the titles, after them.
 using Parts = std::array<Part, 3>;
@@ -185,7 +245,7 @@ class Reader {
 
  private:
   /// What a mask clips is a list's rows.
-  /// Words count wherever they are; buttons and covers are panels'.
+  /// Words count wherever they are; buttons, pictures and covers are panels'.
   void Walk(const SceneObject& object, float alpha, std::optional<Rect> clip, bool inPanel) {
     // The labels that follow the world's fighters, as damage numbers do, and the notices themselves, are passing too;
     // the town's titles are not.
@@ -205,8 +265,9 @@ class Reader {
       }
     }
     const auto view = object.GetComponent<UIHolder>();
-    if (view) scope_->states.emplace_back(view, view->animState());
-    if (view && view->animState() == UIStateType::Close) return;
+    const bool open = view && Open(*view);
+    if (view) scope_->states.push_back({view, view->animState(), open});
+    if (view && (view->animState() == UIStateType::Close || !open)) return;
     // A panel that is opening is taken as it will show.
     const auto group = object.GetComponent<gui::CanvasGroup>();
     if (group && !(view && view->animState() == UIStateType::Open)) alpha *= group->Alpha();
@@ -219,11 +280,16 @@ class Reader {
       if (clip->IsEmpty()) return;
     }
     if (rect) {
+      if (inPanel && object.Tag() == kLinesBand) parts_[part_].linesBand = ToCanvas(root_, *rect, rect->LocalRect());
       if (const auto text = object.GetComponent<gui::Text>(); text && text->Enabled()) AddText(*text, alpha, clip);
-      const auto button = object.GetComponent<gui::Button>();
-      if (inPanel && button && button->Enabled()) AddControl(*rect, clip);
       const auto image = object.GetComponent<gui::Image>();
-      if (inPanel && image && image->Enabled()) Cover(*image, alpha, clip);
+      const bool picture = inPanel && image && image->Enabled() && IsPicture(*image);
+      if (inPanel && image && image->Enabled()) AddImage(*image, alpha, clip);
+      // A picture that takes taps, as an item's cell, is still a picture.
+      const auto button = object.GetComponent<gui::Button>();
+      if (inPanel && button && button->Enabled() && !picture) AddControl(*rect, clip);
+      const auto raw = object.GetComponent<gui::RawImage>();
+      if (inPanel && raw && raw->Enabled() && raw->GetTexture()) AddPicture(*rect, raw->GetColor().a * alpha, clip);
     }
     for (const SceneObject* child : object.ChildList()) {
       if (child->ActiveSelf()) Walk(*child, alpha, clip, inPanel);
@@ -249,32 +315,52 @@ class Reader {
     if (unsure_) basis_.titles.reset();
   }
 
+  static Writing::Kind KindIn(const std::optional<Rect>& clip) {
+    return clip ? Writing::Kind::Row : Writing::Kind::Fixed;
+  }
+
+  void Add(Rect ink, const std::optional<Rect>& clip, Writing::Kind kind) {
+    if (clip) ink = ink.Intersection(*clip);
+    if (!ink.IsEmpty()) parts_[part_].writing.push_back({ink, kind});
+  }
+
   void AddText(const gui::Text& text, float alpha, const std::optional<Rect>& clip) {
     if (text.GetColor().a * alpha <= kUnseen || text.GetText().empty()) return;
-    Rect ink = ToCanvas(root_, text.GetRect(), Letters(text));
-    if (clip) ink = ink.Intersection(*clip);
-    if (!ink.IsEmpty()) parts_[part_].writing.push_back({ink, clip.has_value()});
+    Add(ToCanvas(root_, text.GetRect(), Letters(text)), clip, KindIn(clip));
   }
 
   void AddControl(const gui::RectTransform& rect, const std::optional<Rect>& clip) {
-    Rect area = ToCanvas(root_, rect, rect.LocalRect());
-    if (clip) area = area.Intersection(*clip);
-    if (!area.IsEmpty() && Area(area) <= kLargestControl * Area(area_)) {
-      parts_[part_].writing.push_back({area, clip.has_value()});
-    }
+    const Rect area = ToCanvas(root_, rect, rect.LocalRect());
+    if (Area(area) <= kLargestControl * Area(area_)) Add(area, clip, KindIn(clip));
   }
 
-  /// A page or a dimmed screen hides what was drawn before it.
-  void Cover(const gui::Image& image, float alpha, const std::optional<Rect>& clip) {
+  void AddPicture(const gui::RectTransform& rect, float alpha, const std::optional<Rect>& clip) {
+    const Rect area = ToCanvas(root_, rect, rect.LocalRect());
+    if (alpha >= kWatermark && Area(area) <= kLargestPicture * Area(area_)) Add(area, clip, Writing::Kind::Picture);
+  }
+
+  /// A picture is kept clear of; a page hides what was drawn before it, and a dimmed screen puts it in the background.
+  void AddImage(const gui::Image& image, float alpha, const std::optional<Rect>& clip) {
     const Ref<gui::Sprite>& sprite = image.ShownSprite();
+    if (IsPicture(image)) {
+      // A burst of sparkles passes.
+      if (!image.Object().GetComponent<Efx_Particle>()) AddPicture(image.GetRect(), image.GetColor().a * alpha, clip);
+      return;
+    }
     const bool* plain = ObjectRef(image).Field("plain").As<bool>();
     if (!sprite && plain && !*plain) return;
     // What covers the whole screen is a page's opaque backdrop or a plain dimmed screen: colour and fading tell.
     const float shade = image.GetColor().a * alpha;
-    if (shade < kOpaque || clip) return;
-    if (Contains(ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect()), area_)) {
-      parts_[part_] = {.wiped = true};
+    if (shade < kDimming || clip) return;
+    if (!Contains(ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect()), area_)) return;
+    Part& part = parts_[part_];
+    if (shade >= kOpaque) {
+      part = {.wiped = true};
+      return;
     }
+    for (Writing& writing : part.writing) writing.kind = Writing::Kind::Dimmed;
+    part.dimmed = true;
+    part.linesBand.reset();
   }
 
   const SceneObject& root_;
@@ -294,7 +380,12 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
                                  root.GetComponent<gui::RectTransform>()->LocalRect())};
   for (const Part& part : parts) {
     if (part.wiped) screen.writing.clear();
+    if (part.wiped || part.dimmed) screen.linesBand.reset();
+    if (part.dimmed) {
+      for (Writing& writing : screen.writing) writing.kind = Writing::Kind::Dimmed;
+    }
     screen.writing.insert(screen.writing.end(), part.writing.begin(), part.writing.end());
+    if (part.linesBand) screen.linesBand = part.linesBand;
   }
   return screen;
 }
@@ -356,12 +447,16 @@ Screen ReadAfresh() {
 }
 
 float Lift(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken) {
-  // What it covers, fixed texts and buttons first: the least wins, and the nearest of equals.
+  // What it covers: the least of the fixed texts and buttons wins; then a place that covers nothing; then the least of
+  // the rest, with the way there counted as cover too.
   struct Place {
     float lift = 0;
     float fixed = 0;
-    float rows = 0;
-    auto operator<=>(const Place& other) const { return std::pair(fixed, rows) <=> std::pair(other.fixed, other.rows); }
+    float rest = 0;
+    auto Key() const {
+      const float away = kDistanceCost * std::abs(lift);
+      return std::tuple(fixed > 0 ? fixed + away : 0, fixed + rest > 0, rest + away);
+    }
   };
   std::optional<Place> best;
   const float room = screen.area.Height() - rest.Height();
@@ -373,12 +468,26 @@ float Lift(const Rect& rest, const Screen& screen, const std::vector<Rect>& take
     const Rect box{{rest.min.x, rest.min.y + lift}, {rest.max.x, rest.max.y + lift}};
     if (std::ranges::any_of(taken, [&](const Rect& other) { return Near(box, other); })) continue;
     Place place{lift};
+    // The room around what it covers counts, so that a box doesn't squeeze against it.
     for (const Writing& writing : screen.writing) {
-      if (Near(box, writing.ink))
-        (writing.scrolls ? place.rows : place.fixed) += Area(box.Intersection(writing.ink)) + 1;
+      const float covered = Area(box.Intersection({writing.ink.min - kRoom, writing.ink.max + kRoom}));
+      switch (writing.kind) {
+        case Writing::Kind::Fixed:
+          place.fixed += covered;
+          break;
+        case Writing::Kind::Row:
+          place.rest += covered;
+          break;
+        case Writing::Kind::Picture:
+          place.rest += kPictureCost * covered;
+          break;
+        case Writing::Kind::Dimmed:
+          place.rest += kDimmedCost * covered;
+          break;
+      }
     }
-    if (place.fixed == 0 && place.rows == 0) return lift;
-    if (!best || place < *best) best = place;
+    if (place.fixed == 0 && place.rest == 0) return lift;
+    if (!best || place.Key() < best->Key()) best = place;
   }
   return best ? best->lift : 0;
 }

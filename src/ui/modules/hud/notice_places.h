@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -11,26 +13,40 @@ namespace tavu {
 class SceneObject;
 namespace gui {
 class RectTransform;
-}
+struct Sprite;
+}  // namespace gui
 
 /// Where the passing notices stand: the unlock notices and the value tips keep clear of what the shown panels write
-/// (titles, tabs, counts, captions and buttons) and of each other. Only where no such place is free do they cover a
-/// scrolling list's rows, and then as few as they can. Rectangles are in the units of the screen's canvas, y up.
+/// (titles, tabs, counts, captions and buttons), of the pictures they show and of each other. Only where no such place
+/// is free do they cover something: a scrolling list's rows, pictures and what a dimmed screen lies over before fixed
+/// texts and buttons, as little as they can and near where they rest. Rectangles are in the units of the screen's
+/// canvas, y up.
 namespace NoticePlaces {
 
-/// A text or a button that a panel shows.
+/// Something a panel shows that a notice keeps clear of.
 struct Writing {
+  enum class Kind {
+    /// A text or a button outside the lists.
+    Fixed,
+    /// A row of a list, which its mask clips.
+    Row,
+    /// An icon, an item's frame, a portrait or a model's picture.
+    Picture,
+    /// Anything beneath a dialog's dimmed screen, which still shows through.
+    Dimmed,
+  };
   Rect ink;
-  /// A row of a list, which its mask clips, and which a notice may cover when nothing else is free.
-  bool scrolls = false;
+  Kind kind = Kind::Fixed;
   bool operator==(const Writing&) const = default;
 };
 
-/// What is drawn now that a notice must keep clear of: the texts and buttons on the screen that nothing opaque covers,
-/// but for the labels that follow the world's fighters, as damage numbers do.
+/// What is drawn now that a notice keeps clear of: the texts, buttons and pictures on the screen that nothing opaque
+/// covers, but for the labels that follow the world's fighters, as damage numbers do.
 struct Screen {
   Rect area;
   std::vector<Writing> writing;
+  /// The band that the window on top keeps for the lines of what was gained, if it keeps one.
+  std::optional<Rect> linesBand;
   /// Which read this is: another only once something on the screen has changed. 0 before the interface exists.
   std::uint64_t version = 0;
 };
@@ -41,10 +57,17 @@ const Screen& Read();
 /// The same, read whole now, as `Read` must find it.
 Screen ReadAfresh();
 
-/// How far to move a box up (or down, if negative) from where it rests, so that it comes near no text or button and
-/// none of `taken`, and stays on the screen: the nearest such place, or, where none is free, the one that covers the
-/// least of the fixed ones, and then of a list's rows.
+/// How far to move a box up (or down, if negative) from where it rests, so that it comes near nothing written and
+/// none of `taken`, and stays on the screen: the nearest such place; where none is free, the one that covers the least
+/// of the fixed texts and buttons, and then the least of the rest, a near place before a far one that covers a little
+/// less.
 float Lift(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken);
+
+/// A glyph, lettering, picture or symbol, as opposed to a frame or a shape of the theme. The icon libraries also draw
+/// pictures of things from files, such as a creature's portrait.
+bool IsIcon(const gui::Sprite& sprite);
+/// The sprite's attribute in its recipe, or that of the one it is like.
+std::string SpriteAttribute(const std::string& name, const char* attribute);
 
 /// The object's rectangle on the screen's canvas.
 Rect OnScreen(const SceneObject& object);
