@@ -217,6 +217,27 @@ TEST_F(CommonDialogs, TheKeptReadingOfTheScreenIsWhatAWholeReadFinds) {
   title->Object().Destroy();
 }
 
+// A level-up's box opens late; until it fades in, the strip keeps the place it would have alone.
+TEST_F(CommonDialogs, ABoxWhoseOpeningWaitsTakesNoRoomUntilItShows) {
+  UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
+  const auto strip = [] { return NoticePlaces::OnScreen(*View(UIPanelType::Tip_StrsChange).GetObj(1)); };
+  tips.Show("Done! It is in your bag.");
+  StepFrames(3);
+  const Rect alone = strip();
+  UIHub::CloseUI(UIPanelType::Tip_StrsChange);
+  StepFrames(1);
+  UIHudText_ValsChangeTip::delay = 1.5f;
+  // So many rows that the box reaches down to where the strip rests.
+  tips.Show(TipPairs(30, {"Health", "+630"}), "Font_City_RWSJ", 1);
+  tips.Show("Done! It is in your bag.");
+  StepFrames(3);
+  EXPECT_EQ(strip(), alone);
+  Wait(1.8f);
+  const Rect box = NoticePlaces::OnScreen(*View(UIPanelType::Tip_ValsChange).GetObj(1));
+  ASSERT_FALSE(box.Intersection(alone).IsEmpty()) << "the box would reach over the strip";
+  EXPECT_TRUE(box.Intersection(strip()).IsEmpty());
+}
+
 TEST(NoticePlaces, ABoxMovesToTheNearestPlaceThatCoversNothingOrElseToWhereItCoversTheLeast) {
   using NoticePlaces::Writing;
   constexpr auto kRow = Writing::Kind::Row, kPicture = Writing::Kind::Picture, kDimmed = Writing::Kind::Dimmed;

@@ -503,7 +503,15 @@ Movable::Movable(Handle<gui::RectTransform> rect) : rect_(std::move(rect)) {
   if (rect_) rest_ = rect_->AnchoredPosition();
 }
 
-bool Movable::Shown() const { return rect_ && rect_->Object().ActiveInHierarchy(); }
+bool Movable::Shown() const {
+  if (!rect_ || !rect_->Object().ActiveInHierarchy()) return false;
+  // A box whose opening waits has not faded in yet: it takes no room until it does.
+  float alpha = 1;
+  for (const SceneObject* each = &rect_->Object(); each; each = each->Parent().Get()) {
+    if (const auto group = each->GetComponent<gui::CanvasGroup>()) alpha *= group->Alpha();
+  }
+  return alpha > kUnseen;
+}
 
 float Movable::Lifted() const {
   if (!rect_ || rect_->Height() <= 0) return 0;

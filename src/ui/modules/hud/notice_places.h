@@ -79,6 +79,7 @@ class Movable {
   /// It rests where it is now.
   explicit Movable(Handle<gui::RectTransform> rect);
 
+  /// Shown, and faded in far enough to be seen.
   bool Shown() const;
   /// Where it rests, on the screen's canvas.
   Rect Rest() const;
