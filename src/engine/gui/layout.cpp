@@ -131,6 +131,7 @@ void Measure(LayoutBox& box, int axis) {
   const Extent& extent = box.extent[axis];
   if (extent.kind == Extent::Kind::Units) box.natural[axis] = extent.value;
   if (extent.kind != Extent::Kind::Unset) box.flexible[axis] = extent.kind == Extent::Kind::Fraction;
+  if (axis == 0 && box.max_width > 0) box.natural.x = std::min(box.natural.x, box.max_width);
 }
 
 void ArrangeChildren(LayoutBox& box, int axis);
@@ -144,6 +145,7 @@ void Occupy(LayoutBox& box, int axis, Span span, float parent_size) {
   placement.offset_min[axis] = upright.from.units + box.offset[axis];
   placement.offset_max[axis] = upright.to.units + box.offset[axis];
   box.nominal[axis] = span.Length().part * parent_size + span.Length().units;
+  if (axis == 0 && box.max_width > 0) box.nominal.x = std::min(box.nominal.x, box.max_width);
   ArrangeChildren(box, axis);
 }
 

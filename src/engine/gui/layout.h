@@ -43,6 +43,8 @@ struct LayoutBox {
   // Its own size and place.
   std::array<Extent, 2> extent;
   float grow = 0;
+  /// The greatest width, 0 for none: the rectangle keeps to it, centred in what room it is given.
+  float max_width = 0;
   Edges margin;
   std::optional<Align> align_self;
   std::optional<Vec2> anchor;

@@ -1,11 +1,19 @@
 #include "engine/gui/rect_transform.h"
 
+#include <algorithm>
+
 #include "engine/core/reflect.h"
 #include "engine/gui/canvas.h"
 
 namespace tavu::gui {
+namespace {
 
-TAVU_REFLECT(RectTransform, Component, anchor_min_, anchor_max_, pivot_, anchored_position_, size_delta_, z_);
+constexpr float kMiddle = 0.5f;
+
+}  // namespace
+
+TAVU_REFLECT(RectTransform, Component, anchor_min_, anchor_max_, pivot_, anchored_position_, size_delta_, z_,
+             max_width_);
 
 RectTransform* RectTransform::Of(const SceneObject& object) {
   for (const auto& component : object.ComponentList()) {
@@ -29,9 +37,23 @@ void RectTransform::Stretch() {
   SetOffsets({0, 0}, {0, 0});
 }
 
+void RectTransform::SetMaxWidth(float width) {
+  if (max_width_ == width) return;
+  max_width_ = width;
+  GetTransform().Invalidate();
+}
+
 Vec2 RectTransform::Size() const {
-  if (anchor_min_ == anchor_max_) return size_delta_;
-  return ParentRect().Size() * (anchor_max_ - anchor_min_) + size_delta_;
+  Vec2 size = size_delta_;
+  if (anchor_min_ != anchor_max_) size += ParentRect().Size() * (anchor_max_ - anchor_min_);
+  if (max_width_ > 0) size.x = std::min(size.x, max_width_);
+  return size;
+}
+
+float RectTransform::Excess() const {
+  if (max_width_ <= 0) return 0;
+  const float span = size_delta_.x + ParentRect().Size().x * (anchor_max_.x - anchor_min_.x);
+  return std::max(span - max_width_, 0.0f);
 }
 
 void RectTransform::SetSize(Vec2 size) { SetSizeDelta(size - ParentRect().Size() * (anchor_max_ - anchor_min_)); }
@@ -72,10 +94,15 @@ void RectTransform::OnDetached() { GetTransform().SetDriver(nullptr); }
 
 void RectTransform::OnCloned(const Component&, const CloneMap&) { GetTransform().Invalidate(); }
 
-Vec3 RectTransform::DrivenLocalPosition() const { return Vec3(AnchorPoint() + anchored_position_, z_); }
+// A span cut to the greatest width keeps its centre, so the pivot moves towards it.
+Vec3 RectTransform::DrivenLocalPosition() const {
+  const Vec2 centring{Excess() * (kMiddle - pivot_.x), 0};
+  return Vec3(AnchorPoint() + anchored_position_ + centring, z_);
+}
 
 void RectTransform::SetDrivenLocalPosition(Vec3 position) {
-  anchored_position_ = Vec2(position) - AnchorPoint();
+  const Vec2 centring{Excess() * (kMiddle - pivot_.x), 0};
+  anchored_position_ = Vec2(position) - AnchorPoint() - centring;
   z_ = position.z;
   GetTransform().Invalidate();
 }

@@ -40,6 +40,11 @@ class RectTransform : public Component, private PositionDriver {
   /// Covers the parent exactly, now and as that changes.
   void Stretch();
 
+  /// A width it never exceeds, in units; 0 for none. Wider spans keep it, centred in their span, so that a box that
+  /// stretches with a phone's screen keeps a phone's width on a wide one.
+  float MaxWidth() const { return max_width_; }
+  void SetMaxWidth(float width);
+
   Vec2 Size() const;
   float Width() const { return Size().x; }
   float Height() const { return Size().y; }
@@ -71,6 +76,8 @@ class RectTransform : public Component, private PositionDriver {
   void Change(Vec2& member, Vec2 value);
   const Rect& ParentRect() const;
   Vec2 AnchorPoint() const;
+  /// The width of its span beyond `max_width_`, none if it has no such bound.
+  float Excess() const;
 
   Vec2 anchor_min_{0.5f, 0.5f};
   Vec2 anchor_max_{0.5f, 0.5f};
@@ -78,6 +85,7 @@ class RectTransform : public Component, private PositionDriver {
   Vec2 anchored_position_{0, 0};
   Vec2 size_delta_{100, 100};
   float z_ = 0;
+  float max_width_ = 0;
   mutable Rect parent_rect_;
   mutable std::uint32_t parent_rect_version_ = 0;
 };

@@ -197,6 +197,8 @@ void Element::AddComponent(Markup markup) {
 void Element::TakeLayoutAttributes() {
   box_.extent = {TakeExtent("w"), TakeExtent("h")};
   box_.grow = TakeAs<float>("grow").value_or(0);
+  box_.max_width = TakeAs<float>("max-w").value_or(0);
+  if (box_.max_width > 0) box_.rect->SetMaxWidth(box_.max_width);
   box_.margin = TakeEdges("margin");
   box_.align_self = TakeAs<Align>("self");
   box_.anchor = TakePoint("anchor");

@@ -56,6 +56,23 @@ TEST_F(Templates, StayExactWhenResized) {
   EXPECT_EQ(PlaceOf("X"), "100 600 300 80");
 }
 
+TEST_F(Templates, AGreatestWidthHoldsAsTheScreenWidensAndCentresTheBox) {
+  const auto page = Show(R"(<Column size="400 300">
+    <Row name="X" h="100" max-w="600"><Box w="100"/><Box name="Y" hit="true"/></Row>
+    <Column max-w="60"><Text name="T" font-size="20" wrap="true" text="two lines"/></Column>
+  </Column>)");
+  EXPECT_EQ(PlaceOf("X"), "160 490 400 100");
+  EXPECT_EQ(PlaceOf("Y"), "260 490 300 100");
+  // Measured at its greatest width, not its room's.
+  EXPECT_EQ(PlaceOf("T"), "330 590 60 48");
+
+  page->GetComponent<RectTransform>()->SetSize({1000, 300});
+  EXPECT_EQ(PlaceOf("X"), "60 490 600 100");
+  EXPECT_EQ(PlaceOf("Y"), "160 490 500 100");
+  EXPECT_TRUE(Find("Y")->ContainsScreenPoint({655, 1280 - 540}));
+  EXPECT_FALSE(Find("Y")->ContainsScreenPoint({665, 1280 - 540}));
+}
+
 TEST_F(Templates, AHiddenChildOfARowOrColumnTakesNoRoomUntilShown) {
   Show(R"(<Box>
     <Column name="C" anchor="top-left" w="200" gap="10" padding="5">
