@@ -47,6 +47,8 @@ constexpr SampleCharacter kSampleApplicants[] = {{"Tobin Reed", 3, 7, "Icon_Avat
                                                  {"Wren Hollis", 1, 6, "Icon_Avatar_1_1"}};
 /// Enough for the sample friend to lend a pet, and grant the bonus of the level below.
 constexpr int kSampleFriendliness = 6000;
+/// Sample characters never fight, so their power is set as a player of their level would have about.
+constexpr int kSampleBasePower = 100, kSamplePowerPerLevel = 150;
 
 Ref<friends_info> RowTo(Player owner, int target) {
   return owner.Rows<friends_info>().Find(&friends_info::target_character_id, target);
@@ -530,6 +532,7 @@ int SampleOn(Request& request, int server_id, const SampleCharacter& sample) {
   }
   const Player made = NewCharacter(request, 0, server_id, FreeName(request, server_id, sample.name), sample.career);
   made.SetLevel(sample.level);
+  made.Info().battle_power = kSampleBasePower + kSamplePowerPerLevel * sample.level;
   made.Info().avatar = sample.avatar;
   made.Info().last_online = request.now.ToString();
   return made.Id();
