@@ -46,8 +46,9 @@ constexpr float kDimming = 0.6f, kOpaque = 0.9f;
 /// Moving a unit further costs as much as covering so many square units of a list's row: a box doesn't jump across the
 /// screen to cover a little less.
 constexpr float kDistanceCost = 8;
-/// A picture, and what a dimmed screen lies over, cost so much less to cover than a list's row.
-constexpr float kPictureCost = 0.25f, kDimmedCost = 0.5f;
+/// A picture, and what a dimmed screen lies over, cost so much less to cover than a list's row. What lies beneath a
+/// dialog takes no taps while it is open, so it goes before anything the dialog shows.
+constexpr float kPictureCost = 0.25f, kDimmedCost = 0.1f;
 /// What passes over the screen for a moment covers nothing for good; the notices among them are the ones placed here.
 constexpr UIPanelType kPassing[] = {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange, UIPanelType::Waiting};
 /// A window's template may keep a band clear of its words and pictures for the lines of what was gained, tagged so.
