@@ -2,22 +2,46 @@
 
 #include <tsl/ordered_set.h>
 
+#include <atomic>
+
 #include "engine/core/ordered_map.h"
 
 namespace tavu {
 
+namespace {
+
+std::uint64_t NextVersion() {
+  // Lists are also filled on the transport's and the practice server's threads.
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
 AnyRecordList::AnyRecordList() : AnyRecordList(std::vector<Ref<Record>>()) {}
 
 AnyRecordList::AnyRecordList(std::vector<Ref<Record>> rows)
-    : rows_(std::make_shared<std::vector<Ref<Record>>>(std::move(rows))) {}
+    : rows_(std::make_shared<Shared>(Shared{.rows = std::move(rows), .version = NextVersion()})) {}
 
 const Ref<Record>& AnyRecordList::RowAt(std::ptrdiff_t index) const {
   static const Ref<Record> none;
-  return index >= 0 && index < Count() ? (*rows_)[index] : none;
+  return index >= 0 && index < Count() ? rows_->rows[index] : none;
+}
+
+void AnyRecordList::AddRow(Ref<Record> row) {
+  rows_->rows.push_back(std::move(row));
+  rows_->version = NextVersion();
 }
 
 void AnyRecordList::RemoveAt(int index) {
-  if (index >= 0 && index < Count()) rows_->erase(rows_->begin() + index);
+  if (index < 0 || index >= Count()) return;
+  rows_->rows.erase(rows_->rows.begin() + index);
+  rows_->version = NextVersion();
+}
+
+void AnyRecordList::Clear() {
+  rows_->rows.clear();
+  rows_->version = NextVersion();
 }
 
 /// A key's position among the keys is that of its row in the list.
@@ -43,7 +67,9 @@ void AnyRecordMap::SetRow(int key, Ref<Record> row) {
   if (contents_->keys.insert(key).second) {
     contents_->rows.AddRow(std::move(row));
   } else {
-    (*contents_->rows.rows_)[contents_->IndexOf(key)] = std::move(row);
+    AnyRecordList::Shared& shared = *contents_->rows.rows_;
+    shared.rows[contents_->IndexOf(key)] = std::move(row);
+    shared.version = NextVersion();
   }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "data/records/record.h"
@@ -23,22 +26,30 @@ class AnyRecordList {
   AnyRecordList(const AnyRecordList&) = default;
   AnyRecordList& operator=(const AnyRecordList&) = default;
 
-  int Count() const { return static_cast<int>(rows_->size()); }
-  std::size_t size() const { return rows_->size(); }
-  bool empty() const { return rows_->empty(); }
+  int Count() const { return static_cast<int>(rows_->rows.size()); }
+  std::size_t size() const { return rows_->rows.size(); }
+  bool empty() const { return rows_->rows.empty(); }
   /// Empty outside the list.
   const Ref<Record>& RowAt(std::ptrdiff_t index) const;
-  const std::vector<Ref<Record>>& Rows() const { return *rows_; }
+  const std::vector<Ref<Record>>& Rows() const { return rows_->rows; }
+  /// Changes whenever rows are added, removed or replaced, through any copy, and is never that of another list, even
+  /// one made where a freed list was: an index built over the rows holds while this stays. Changes to a row's own
+  /// fields don't count.
+  std::uint64_t Version() const { return rows_->version; }
 
-  void AddRow(Ref<Record> row) { rows_->push_back(std::move(row)); }
+  void AddRow(Ref<Record> row);
   /// Does nothing outside the list.
   void RemoveAt(int index);
-  void Clear() { rows_->clear(); }
+  void Clear();
 
  private:
   friend class AnyRecordMap;
 
-  std::shared_ptr<std::vector<Ref<Record>>> rows_;
+  struct Shared {
+    std::vector<Ref<Record>> rows;
+    std::uint64_t version = 0;
+  };
+  std::shared_ptr<Shared> rows_;
 };
 
 /// Rows by an integer key, in the order in which the keys came.
@@ -204,6 +215,38 @@ class RecordListMap : public AnyRecordListMap {
  public:
   /// Has no rows for an absent key.
   RecordList<T> Get(int key) const { return RecordList<T>(List(key)); }
+};
+
+/// The first row of each key in a list, for look-ups that would walk it again and again. It is built at the first
+/// look-up and again after any change to the list's rows (`Version`), so it finds what a walk in order would; a row
+/// whose key field is changed in place is found by its old key until the list next changes.
+///
+///     thread_local FirstRowByKey<pet_info> own;
+///     own.Find(store.my_pet_info_arr, 7, [](const pet_info& pet) { return pet.friend_id == 0 ? pet.pet_id : ...; });
+template <class T, class Key = int>
+class FirstRowByKey {
+ public:
+  /// `keyOf(row)` gives a row's key, or `std::nullopt` for a row that no look-up finds. Every look-up into one index
+  /// passes the same `keyOf`.
+  template <class KeyOf>
+  Ref<T> Find(const AnyRecordList& rows, const Key& key, KeyOf keyOf) {
+    if (version_ != rows.Version()) {
+      first_.clear();
+      for (const Ref<Record>& row : rows.Rows()) {
+        if (const std::optional<Key> rowKey = keyOf(static_cast<const T&>(*row))) {
+          first_.try_emplace(*rowKey, std::static_pointer_cast<T>(row.Shared()));
+        }
+      }
+      version_ = rows.Version();
+    }
+    const auto found = first_.find(key);
+    return found == first_.end() ? nullptr : found->second;
+  }
+
+ private:
+  /// Versions start at 1.
+  std::uint64_t version_ = 0;
+  std::unordered_map<Key, Ref<T>> first_;
 };
 
 }  // namespace tavu

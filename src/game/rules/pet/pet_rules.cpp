@@ -1,6 +1,7 @@
 #include "game/rules/pet/pet_rules.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
@@ -37,8 +38,10 @@ std::vector<int> SkillIds(const pet_config& kind) { return {kind.skill_1_id, kin
 }  // namespace
 
 Ref<pet_info> GetOwnPet(int petId) {
-  return DataStorage::Instance().my_pet_info_arr.Find(
-      [&](const pet_info& pet) { return pet.friend_id == 0 && pet.pet_id == petId; });
+  // Every card asks for its pet several times.
+  thread_local FirstRowByKey<pet_info> own;
+  return own.Find(DataStorage::Instance().my_pet_info_arr, petId,
+                  [](const pet_info& pet) { return pet.friend_id == 0 ? std::optional(pet.pet_id) : std::nullopt; });
 }
 
 Ref<pet_info> CheckSlotHavePet(int SlotIndex) {
@@ -61,7 +64,9 @@ Ref<pet_awaken_upgrade_config> GetPetAwakenUpgradeConfig(int awaken, int petid) 
 
 bool CheckPetCanWakeUp(int petid) {
   if (SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_AWAKEN)) return false;
-  return Tables().dict_pet_awaken_upgrade_config.Find(&pet_awaken_upgrade_config::pet_id, petid) != nullptr;
+  thread_local FirstRowByKey<pet_awaken_upgrade_config> kinds;
+  return kinds.Find(Tables().dict_pet_awaken_upgrade_config.AllRows(), petid,
+                    [](const pet_awaken_upgrade_config& row) { return std::optional(row.pet_id); }) != nullptr;
 }
 
 bool CheckAdventureHaveFinished(const pet_adventure_info& adventure) {
