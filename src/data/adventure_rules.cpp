@@ -50,13 +50,39 @@ int ExpByDuration(const PrototypeStorage& tables, int duration, int rare, int vi
   return static_cast<int>(std::ceil(exp));
 }
 
+MissionDemands ReadMission(const PrototypeStorage& tables, const Ref<pet_adventure_info>& mission, int vip) {
+  MissionDemands demands{.mission = mission};
+  if (!mission) return demands;
+  demands.stage = tables.dict_pet_adventure_stage_config.Get(mission->adventure_stage);
+  if (!demands.stage) return demands;
+  demands.baseExp = ExpByDuration(tables, mission->duration, mission->rare, vip);
+  for (const int id : DataParserHelper::getIntListFromString(demands.stage->monster_id)) {
+    const Ref<monster_config> monster = tables.dict_monster_config.Get(id);
+    if (!monster) continue;
+    demands.monsters.push_back(monster);
+    // A stage naming one monster twice keeps its first demands: the map has one entry per monster.
+    if (std::ranges::any_of(demands.monster_attribs, [&](const auto& entry) { return entry.first == id; })) continue;
+    auto& types = Insert(demands.monster_attribs, id);
+    for (const int type : DataParserHelper::getIntListFromString(monster->pet_adventure_attrib)) {
+      types.push_back({.id = type});
+    }
+  }
+  return demands;
+}
+
 PetAdventure_effect Estimate(const PrototypeStorage& tables, const Ref<pet_adventure_info>& mission,
                              const std::array<int, 3>& slots, const std::vector<Ref<pet_info>>& team, int vip,
                              bool boughtRate) {
+  return Estimate(tables, ReadMission(tables, mission, vip), slots, team, boughtRate);
+}
+
+PetAdventure_effect Estimate(const PrototypeStorage& tables, const MissionDemands& demands,
+                             const std::array<int, 3>& slots, const std::vector<Ref<pet_info>>& team, bool boughtRate) {
   PetAdventure_effect effect;
-  if (!mission) return effect;
-  const Ref<pet_adventure_stage_config> stage = tables.dict_pet_adventure_stage_config.Get(mission->adventure_stage);
-  if (!stage) return effect;
+  if (!demands.stage) return effect;
+  const pet_adventure_info* const mission = demands.mission.Get();
+  const pet_adventure_stage_config* const stage = demands.stage.Get();
+  const std::vector<Ref<monster_config>>& monsters = demands.monsters;
   const pet_adventure_setting defaults;
   const pet_adventure_setting& setting = tables.s_pet_adventure_setting ? *tables.s_pet_adventure_setting : defaults;
 
@@ -66,21 +92,9 @@ PetAdventure_effect Estimate(const PrototypeStorage& tables, const Ref<pet_adven
   if (mission->is_diamond_refresh >= 1) {
     effect.total_score += stage->treasure_rate * setting.diamond_refresh_success_rate_add / 100;
   }
-  const int baseExp = ExpByDuration(tables, mission->duration, mission->rare, vip);
+  const int baseExp = demands.baseExp;
   effect.display_pet_exp = baseExp;
-
-  std::vector<Ref<monster_config>> monsters;
-  for (const int id : DataParserHelper::getIntListFromString(stage->monster_id)) {
-    const Ref<monster_config> monster = tables.dict_monster_config.Get(id);
-    if (!monster) continue;
-    monsters.push_back(monster);
-    // A stage naming one monster twice keeps its first demands: the map has one entry per monster.
-    if (std::ranges::any_of(effect.monster_attribs, [&](const auto& entry) { return entry.first == id; })) continue;
-    auto& demands = Insert(effect.monster_attribs, id);
-    for (const int type : DataParserHelper::getIntListFromString(monster->pet_adventure_attrib)) {
-      demands.push_back({.id = type});
-    }
-  }
+  effect.monster_attribs = demands.monster_attribs;
 
   int reduction = 0;
   const auto answer = [&](int type) {

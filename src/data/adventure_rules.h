@@ -10,7 +10,9 @@
 namespace tavu {
 
 class PrototypeStorage;
+struct monster_config;
 struct pet_adventure_info;
+struct pet_adventure_stage_config;
 struct pet_info;
 
 /// What a pet team would achieve on a treasure-hunt mission. The client previews it; the practice server fixes the
@@ -53,11 +55,27 @@ struct PetAdventure_effect {
   std::string GetDebugInfo() const;
 };
 
+/// What a mission asks of every team, read once from its stage to estimate many teams on it.
+struct MissionDemands {
+  Ref<pet_adventure_info> mission;
+  /// Empty for an absent mission, or one whose stage is gone.
+  Ref<pet_adventure_stage_config> stage;
+  /// As the stage names them, a monster named twice twice.
+  std::vector<Ref<monster_config>> monsters;
+  /// Monster id to the attribute types it demands, none answered yet.
+  Keyed<std::vector<AdventureAttrib_result>> monster_attribs;
+  /// A pet's experience for the mission's duration, with the VIP bonus.
+  int baseExp = 0;
+};
+MissionDemands ReadMission(const PrototypeStorage& tables, const Ref<pet_adventure_info>& mission, int vip);
+
 /// `slots` are the pet ids asked for in team slots 1 to 3; `team` those of them that may go, in slot order.
 /// An absent mission, or one whose stage is gone, gives the empty estimate.
 PetAdventure_effect Estimate(const PrototypeStorage& tables, const Ref<pet_adventure_info>& mission,
                              const std::array<int, 3>& slots, const std::vector<Ref<pet_info>>& team, int vip,
                              bool boughtRate);
+PetAdventure_effect Estimate(const PrototypeStorage& tables, const MissionDemands& mission,
+                             const std::array<int, 3>& slots, const std::vector<Ref<pet_info>>& team, bool boughtRate);
 /// The experience one pet earns in `duration` minutes on a mission of that rarity, with the VIP bonus.
 int ExpByDuration(const PrototypeStorage& tables, int duration, int rare, int vip);
 

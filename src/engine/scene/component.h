@@ -88,7 +88,9 @@ class Component : public Tracked, public Reflected {
   virtual void OnDestroyed() {}
 
   /// The object, or one above it, has a new parent. Inactive objects hear these two as well; templates don't.
-  virtual void OnParentChanged() {}
+  /// The version here leaves the component out of later changes, which most components never hear: an override that
+  /// calls it hears no more.
+  virtual void OnParentChanged() { hears_parent_changes_ = false; }
   /// The object's own children were added to, removed from, reordered, shown or hidden.
   virtual void OnChildrenChanged() {}
   virtual void OnFocusChanged(bool /*focused*/) {}
@@ -135,6 +137,7 @@ class Component : public Tracked, public Reflected {
   bool started_ = false;
   bool doomed_ = false;
   bool dying_ = false;
+  bool hears_parent_changes_ = true;
 };
 
 }  // namespace tavu

@@ -159,8 +159,15 @@ void SceneObject::Unlink() {
 
 void SceneObject::NotifyParentChanged() {
   if (template_) return;
+  // A cell moved under its list would otherwise gather a handle to each of its components, to call nothing.
   StackedList<Handle<Component>> components;
-  AppendAll(Scope::Descendants, Inactive::Include, components.Items());
+  const auto gather = [&components](const SceneObject& object, const auto& self) -> void {
+    for (const Ref<Component>& component : object.components_) {
+      if (component->hears_parent_changes_) components.Items().push_back(HandleAs<Component>(*component));
+    }
+    for (const SceneObject* child : object.children_) self(*child, self);
+  };
+  gather(*this, gather);
   components.ForEach([](const Handle<Component>& component) {
     if (component) component->Call(&Component::OnParentChanged);
   });

@@ -119,7 +119,12 @@ void UIHolder::InitTables() {
   templateName_ = Object().Name();
   for (const auto& [id, object] : objectList) {
     if (const auto widget = WidgetOn(object)) widget->hostHolderInsID = insID;
-    if (!objDict_.emplace(id, object).second) UILogError(fmt::format("holder object ID has existed: {}", id));
+    if (!objDict_.emplace(id, object).second) {
+      UILogError(fmt::format("holder object ID has existed: {}", id));
+    } else if (id >= 0 && id < kSlotsByIndex) {
+      if (id >= std::ssize(bySlot_)) bySlot_.resize(id + 1);
+      bySlot_[id] = object;
+    }
   }
   for (const auto& [eventID, object] : eventList) {
     const Handle<UIActionBase> widget = WidgetOn(object);
@@ -280,7 +285,10 @@ void UIHolder::CallEvent(int eventID, const UIEventArgs& args) {
   UIHandler::Instance().OnHolderEventHandle(typeID, eventID, forwarded);
 }
 
-Handle<SceneObject> UIHolder::GetObj(int slot) const { return ValueOr(objDict_, slot); }
+Handle<SceneObject> UIHolder::GetObj(int slot) const {
+  if (slot >= 0 && slot < kSlotsByIndex) return slot < std::ssize(bySlot_) ? bySlot_[slot] : Handle<SceneObject>();
+  return ValueOr(objDict_, slot);
+}
 
 Handle<SceneObject> UIHolder::GetEvt(int index) const {
   return index >= 0 && index < std::ssize(eventList) ? eventList[index].obj : nullptr;

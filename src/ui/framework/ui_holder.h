@@ -189,6 +189,9 @@ class UIHolder : public Component {
   const SlotPlayers& PlayersOf(int slot, const SceneObject& object);
 
   std::map<int, Handle<SceneObject>> objDict_;
+  /// `objDict_` by index, for the usual small slot numbers: a cell asks for its slots many times each fill.
+  std::vector<Handle<SceneObject>> bySlot_;
+  static constexpr int kSlotsByIndex = 1024;
   std::unordered_map<int, SlotPlayers> players_;
   std::string templateName_;
   Ref<UIBinder> binder_;

@@ -163,6 +163,28 @@ TEST(World, ActivationAndMovesFromInsideCallbacksFinishEveryTree) {
   EXPECT_TRUE(g);
 }
 
+TEST(World, EveryMoveReachesEachComponentThatHearsParentChangesAndOnlyThose) {
+  struct Mover : Probe {
+    void OnParentChanged() override { Note("moved"); }
+  };
+  const Handle<SceneObject> first = SceneObject::Create("first");
+  const Handle<SceneObject> second = SceneObject::Create("second");
+  const Handle<SceneObject> tree = SceneObject::Create("a");
+  tree->AddComponent<Probe>();
+  const Handle<Probe> b = Make("b", tree);
+  Make<Mover>("c", &b->Object());
+  Settle();
+  journal.clear();
+  for (const Handle<SceneObject>& parent : {first, second, first}) tree->SetParent(parent);
+  EXPECT_EQ(TakeJournal(), "c.moved c.moved c.moved");
+  Make<Mover>("d", tree);
+  tree->AddComponent<Mover>();
+  Settle();
+  journal.clear();
+  tree->SetParent(second);
+  EXPECT_EQ(TakeJournal(), "a.moved c.moved d.moved");
+}
+
 TEST(World, AnyCallbackMayDestroyItsOwnTree) {
   for (const char* event : {"created", "enabled", "started", "fixed", "update", "late", "disabled", "destroyed"}) {
     SCOPED_TRACE(event);

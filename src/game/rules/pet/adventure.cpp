@@ -148,14 +148,17 @@ Keyed<PetAdventure_effect> GetBestPetForAdventure(int adventure_instance_id) {
   for (const Ref<pet_info>& pet : Store().my_pet_info_arr) {
     if (pet->friend_id == 0 && pet->adventure == 0) idle[pet->pet_id] = pet;
   }
-  const Ref<pet_adventure_info> adventure = GetPetAdventureInstance(adventure_instance_id);
+  // The mission's stage is read once for all the pets.
+  const AdventureRules::MissionDemands mission =
+      AdventureRules::ReadMission(Tables(), GetPetAdventureInstance(adventure_instance_id), VipLevel());
   Keyed<PetAdventure_effect> best;
+  std::vector<Ref<pet_info>> team;
   for (const Ref<pet_info>& pet : Store().my_pet_info_arr) {
     if (pet->adventure != 0 || pet->friend_id != 0 || !CheckPetIsMatch(*pet, conditions)) continue;
     const int id = pet->pet_id;
-    std::vector<Ref<pet_info>> team;
+    team.clear();
     if (id >= 1) team.push_back(idle.at(id));
-    best.emplace_back(id, AdventureRules::Estimate(Tables(), adventure, {id, 0, 0}, team, VipLevel(), false));
+    best.emplace_back(id, AdventureRules::Estimate(Tables(), mission, {id, 0, 0}, team, false));
   }
   std::ranges::stable_sort(best, std::greater{}, [](const auto& entry) { return entry.second.total_score; });
   return best;

@@ -53,7 +53,11 @@ class UIBinderSelectMissionPet final : public UIBinder {
     } else {
       for (auto& entry : GetBestPetForAdventure(adventureId)) candidates.push_back(std::move(entry));
     }
-    onUpdateLst(Lst_Pets, candidates);
+    // Each estimate holds a few lists: moved, not copied, into the list's values.
+    AnyList values;
+    values.reserve(candidates.size());
+    for (Candidate& candidate : candidates) values.emplace_back(std::move(candidate));
+    onUpdateLst(Lst_Pets, std::move(values));
     onUpdateState_ShowOrHide(Con_Empty, candidates.empty());
   }
 
