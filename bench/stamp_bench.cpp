@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "app/game_entrance.h"
 #include "bench/panel_frames.h"
 #include "bench/stage.h"
 #include "engine/scene/world.h"
@@ -44,11 +45,11 @@ void Prepare() {
 
 std::size_t Cells() { return UIHub::GetBinders<UIBinder>(UIPanelType::ItemStampInStampSell).size(); }
 
-/// Budget: 4 ms a frame beside the list's share. The sale opens over 500 spare stamps: their list in its order, a
-/// frame's share of the cells at a time.
-void StampSellOpens(benchmark::State& state) {
+/// Rounds of the sale's open over `stamps` spare stamps and its close: their list in its order, a frame's share of the
+/// cells at a time.
+void OpenRounds(benchmark::State& state, int stamps) {
   Prepare();
-  BindReply({{"stamp_info", SpareStamps(static_cast<int>(state.range(0)))}});
+  BindReply({{"stamp_info", SpareStamps(stamps)}});
   bench::PanelFrames frames(state, [] { World::Step(kTestFrameSeconds); });
   std::size_t cells = 0;
   for (auto _ : state) {
@@ -61,6 +62,19 @@ void StampSellOpens(benchmark::State& state) {
   }
   frames.Report(static_cast<double>(cells));
 }
+
+/// Budget: 4 ms a frame beside the list's share. The first sale of a process, over 500 spare stamps, builds its cells
+/// from the templates that the loading screen built: one round, as a closed sale keeps its cells for the next.
+void StampSellFirstOpen(benchmark::State& state) {
+  Prepare();
+  GameEntrance::PrepareHeavyPages();
+  OpenRounds(state, kSpareStamps);
+}
+BENCHMARK(StampSellFirstOpen)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Budget: 4 ms a frame beside the list's share. The sale opens again over 500 spare stamps, refilling the cells that
+/// the last one left.
+void StampSellOpens(benchmark::State& state) { OpenRounds(state, static_cast<int>(state.range(0))); }
 BENCHMARK(StampSellOpens)->Arg(0)->Arg(kSpareStamps)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// Budget: 4 ms for the four choices, and as much a frame. Over the open sale of 500 spare stamps, four qualities are

@@ -85,18 +85,9 @@ constexpr std::string_view kPreparedTemplates[] = {
     "UI_ItemSuitPartInMelthShopSuit", "UI_ItemSuitEffectInMelthShopSuit", "UI_MeltShop_SuitLevelUp",
     "UI_EquipSelect_Melt", "UI_ItemEquip_Melt",
     // A slot's replacement list, its cell and the piece inside the cell, which also shows the piece worn.
-    "UI_EquipSelect_Chara", "UI_ItemEquip_Chara", "UI_ItemCommonItem_Equip_EquipOrMelt"};
-
-void PrepareHeavyPages() {
-  for (const std::string_view name : kPreparedTemplates) {
-    if (!Module_Asset::GetTemplateRef(name)) LogError("there is no template '{}' to prepare", name);
-  }
-  for (const ItemQualityType quality : {ItemQualityType::White, ItemQualityType::Green, ItemQualityType::Blue,
-                                        ItemQualityType::Purple, ItemQualityType::Orange}) {
-    const std::string frame = UIFeatureCommon::GetQualityImg(quality);
-    if (!Module_Asset::LoadSprite(frame)) LogError("there is no sprite '{}' to prepare", frame);
-  }
-}
+    "UI_EquipSelect_Chara", "UI_ItemEquip_Chara", "UI_ItemCommonItem_Equip_EquipOrMelt",
+    // The stamp sale and its cell, whose building would add some 6 ms to the frame that opens a sale.
+    "UI_StampSell", "UI_ItemStampInStampSell"};
 
 class GEStateEntry final : public StateHook {
   TAVU_REFLECTED(GEStateEntry);
@@ -152,6 +143,17 @@ TAVU_REFLECT(GEStateInitAssets, void);
 TAVU_REFLECT(GEStateToLogin, void);
 
 }  // namespace
+
+void GameEntrance::PrepareHeavyPages() {
+  for (const std::string_view name : kPreparedTemplates) {
+    if (!Module_Asset::GetTemplateRef(name)) LogError("there is no template '{}' to prepare", name);
+  }
+  for (const ItemQualityType quality : {ItemQualityType::White, ItemQualityType::Green, ItemQualityType::Blue,
+                                        ItemQualityType::Purple, ItemQualityType::Orange}) {
+    const std::string frame = UIFeatureCommon::GetQualityImg(quality);
+    if (!Module_Asset::LoadSprite(frame)) LogError("there is no sprite '{}' to prepare", frame);
+  }
+}
 
 TAVU_REFLECT(GameEntrance, Component, useAssetBundle);
 

@@ -29,6 +29,9 @@ class GameEntrance : public Component {
   void LoadAudio();
   void InitAssets();
   void GotoLogin();
+  /// Builds the templates of the pages whose first opening would be slow, and draws the item frames, as the loading
+  /// screen does.
+  static void PrepareHeavyPages();
 
   /// Ends the package step by initialising the asset manager once more, and following that.
   bool useAssetBundle = false;
