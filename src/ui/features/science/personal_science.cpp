@@ -236,13 +236,16 @@ class UIBinderScienceDetail final : public ClosableBinder {
     if (!current) return;
     onUpdateTxt(Txt_Description, current->description);
     if (!next) {
-      for (const int slot : {Prg_Cost, Txt_Condition, Btn_LevelUp, Btn_Unlock, Con_Enough, Txt_Cost, Txt_Next}) {
+      // The cost's icon goes with its bar: nothing more is paid at the top.
+      for (const int slot :
+           {Prg_Cost, Txt_Condition, Btn_LevelUp, Btn_Unlock, Con_Enough, Txt_Cost, Txt_Next, Img_CostIcon}) {
         onUpdateState(slot, UIStateType::Hide);
       }
       onUpdateState(Txt_AtTop, UIStateType::Show);
       return;
     }
     onUpdateState(Txt_AtTop, UIStateType::Hide);
+    onUpdateState(Img_CostIcon, UIStateType::Show);
     onUpdateTxt(Txt_Next, DataParserHelper::getMessage(Messages::kNext) + next->description);
     onUpdateState(Prg_Cost, UIStateType::Show);
     const std::vector<id_and_num>& costs = DataParserHelper::getIdAndNumsFromString(next->cost);
