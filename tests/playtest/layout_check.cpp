@@ -19,6 +19,7 @@
 #include "engine/gui/image.h"
 #include "engine/gui/library.h"
 #include "engine/gui/sprite.h"
+#include "engine/gui/sprite_source.h"
 #include "engine/gui/text.h"
 #include "engine/gui/text_layout.h"
 #include "tests/playtest/screen_reader.h"
@@ -478,7 +479,7 @@ bool IsDecoration(const gui::Sprite& sprite) {
   static constexpr std::string_view kShapes[] = {"frames/glow.svg",      "frames/rays.svg",     "frames/circle.svg",
                                                  "frames/ring.svg",      "frames/gradient.svg", "frames/strip.svg",
                                                  "frames/selection.svg", "frames/red_dot.svg"};
-  return std::ranges::count(kShapes, std::string_view(NoticePlaces::SpriteAttribute(sprite.name, "file"))) > 0;
+  return std::ranges::count(kShapes, std::string_view(gui::SpriteAttribute(sprite.name, "file"))) > 0;
 }
 
 /// What the canvas inherits down its tree.
@@ -593,7 +594,7 @@ class Reader {
     Piece piece = Begin(view, graphic, inherited);
     const Ref<gui::Sprite>& sprite = image->ShownSprite();
     if (!sprite && !FieldOf(*image, "plain", true)) return;
-    if (sprite && NoticePlaces::IsIcon(*sprite)) {
+    if (sprite && gui::IsIcon(*sprite)) {
       // A faint picture behind the rest, such as a card's watermark, is a backdrop; a burst of sparkles passes.
       if (alpha < kWatermark || graphic.Object().GetComponent<Efx_Particle>()) return;
       piece.kind = Piece::Kind::Icon;
@@ -609,9 +610,9 @@ class Reader {
     } else {
       if (sprite && IsDecoration(*sprite)) return;
       piece.kind = Piece::Kind::Frame;
-      const std::string opacity = sprite ? NoticePlaces::SpriteAttribute(sprite->name, "opacity") : "";
+      const std::string opacity = sprite ? gui::SpriteAttribute(sprite->name, "opacity") : "";
       piece.shade = alpha * (opacity.empty() ? 1 : std::stof(opacity));
-      piece.round = sprite && NoticePlaces::SpriteAttribute(sprite->name, "file") == "frames/medallion.svg";
+      piece.round = sprite && gui::SpriteAttribute(sprite->name, "file") == "frames/medallion.svg";
     }
     if (view && std::ranges::count(views_.bars, graphic.Object().Id()) > 0) {
       // Named by its panel, whose own parts lie over it freely.

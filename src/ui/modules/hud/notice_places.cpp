@@ -8,14 +8,13 @@
 #include <string>
 #include <tuple>
 
-#include "engine/assets/xml_file.h"
 #include "engine/core/reflect.h"
 #include "engine/gui/button.h"
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
-#include "engine/gui/library.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/sprite.h"
+#include "engine/gui/sprite_source.h"
 #include "engine/gui/text.h"
 #include "engine/scene/scene_object.h"
 #include "ui/framework/ui_asset.h"
@@ -95,35 +94,14 @@ Rect Letters(const gui::Text& text) {
   return {{left, top - height}, {left + width, top}};
 }
 
-}  // namespace
-
-std::string SpriteAttribute(const std::string& name, const char* attribute) {
-  for (const gui::SpriteRecipe* recipe = gui::Library::Get().FindSprite(name); recipe;) {
-    if (!recipe->source.file) return {};
-    if (std::string value = recipe->source.Attribute(attribute); !value.empty()) return value;
-    const std::string like = recipe->source.Attribute("like");
-    recipe = like.empty() ? nullptr : gui::Library::Get().FindSprite(like);
-  }
-  return {};
-}
-
-bool IsIcon(const gui::Sprite& sprite) {
-  const gui::SpriteRecipe* recipe = gui::Library::Get().FindSprite(sprite.name);
-  if (!recipe) return true;  // A downloaded picture.
-  return !recipe->glyph.empty() || !recipe->lettering.empty() ||
-         (recipe->source.file && recipe->source.file->File().path.starts_with("ui/icons/")) ||
-         (!recipe->picture_path.empty() && sprite.border == gui::Edges{}) ||
-         !SpriteAttribute(sprite.name, "path").empty();
-}
-
-namespace {
-
 /// An item's frame, which marks its picture's quality.
-bool IsItemFrame(const gui::Sprite& sprite) { return SpriteAttribute(sprite.name, "file") == "frames/quality.svg"; }
+bool IsItemFrame(const gui::Sprite& sprite) {
+  return gui::SpriteAttribute(sprite.name, "file") == "frames/quality.svg";
+}
 
 bool IsPicture(const gui::Image& image) {
   const Ref<gui::Sprite>& sprite = image.ShownSprite();
-  return sprite && (IsIcon(*sprite) || IsItemFrame(*sprite));
+  return sprite && (gui::IsIcon(*sprite) || IsItemFrame(*sprite));
 }
 
 /// Whether the hub still shows the view: one that it has closed is on its way out, though its dimmed screen may still

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -13,7 +12,6 @@ namespace tavu {
 class SceneObject;
 namespace gui {
 class RectTransform;
-struct Sprite;
 }  // namespace gui
 
 /// Where the passing notices stand: the unlock notices and the value tips keep clear of what the shown panels write
@@ -62,12 +60,6 @@ Screen ReadAfresh();
 /// of the fixed texts and buttons, and then the least of the rest, a near place before a far one that covers a little
 /// less.
 float Lift(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken);
-
-/// A glyph, lettering, picture or symbol, as opposed to a frame or a shape of the theme. The icon libraries also draw
-/// pictures of things from files, such as a creature's portrait.
-bool IsIcon(const gui::Sprite& sprite);
-/// The sprite's attribute in its recipe, or that of the one it is like.
-std::string SpriteAttribute(const std::string& name, const char* attribute);
 
 /// The object's rectangle on the screen's canvas.
 Rect OnScreen(const SceneObject& object);
