@@ -196,8 +196,9 @@ float PlaceOf(const std::vector<Player>& players, Board board, int me) {
   const auto found = std::ranges::find_if(ranked, [&](const Player& who) { return who.Id() == me; });
   const auto place = static_cast<int>(found - ranked.begin()) + 1;
   if (place <= kMostRows) return static_cast<float>(place);
-  // In whole hundredths, as a share is shown.
-  return std::round(static_cast<float>(place) * 100.0F / static_cast<float>(ranked.size())) / 100.0F;
+  // In whole hundredths, as a share is shown; never a whole 1, which the client reads as first place.
+  const float share = std::round(static_cast<float>(place) * 100.0F / static_cast<float>(ranked.size())) / 100.0F;
+  return std::min(share, 0.99F);
 }
 
 /// The player's standing on each board of the server.
