@@ -527,7 +527,8 @@ void GMAskGuildApplication(Request& request, int num) {
   for (const std::string& name : fresh) {
     const Player who = NewCharacter(request, 0, server_id, name, kComputerCareer);
     who.SetLevel(10 + 3 * (kept.Count() % 10));
-    who.Info().avatar = request.Me().Info().avatar;
+    // Each applicant wears a portrait of their own, not the leader's face.
+    who.Info().avatar = "Icon_Avatar_" + ToText(kComputerCareer) + "_" + ToText(1 + kept.Count() % kComputerPortraits);
     who.Info().battle_power = 400 * who.Info().level;
     const Ref<guild_applicant> row = MakeRef<guild_applicant>();
     row->character_id = who.Id();
