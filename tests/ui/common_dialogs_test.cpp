@@ -35,6 +35,18 @@ class CommonDialogs : public testing::Test {
     UIHudText_ValsChangeTip::Instance().isEnable = true;
   }
   static UIHolder& View(UIPanelType type) { return *UIHub::GetHolders(type).at(0); }
+  /// A one-line tip over a title of the town's, both shown.
+  static gui::Text& TownTitleUnderATip() {
+    UIHudText_ValsChangeTip::Instance().Show("Done! It is in your bag.");
+    SceneObject& titles = *UIHudText::Instance()->root_MainTownTitle;
+    titles.SetActive(true);
+    const auto title = gui::CreateRect("Title", &titles, Vec2(0));
+    gui::Text& text = *title->Object().AddComponent<gui::Text>();
+    text.SetText("Sky Tower");
+    title->SetSize({text.PreferredWidth(), text.PreferredHeight()});
+    StepFrames(2);
+    return text;
+  }
   static void Wait(float seconds) {
     for (const float end = Time::RealNow() + seconds; Time::RealNow() < end;) StepFrames();
   }
@@ -173,14 +185,9 @@ TEST_F(CommonDialogs, ATipMovesClearOfWhatComesUnderItAndBackOnceItGoes) {
 // What is kept is what a whole read finds, at each frame: while a town's title moves (read again alone), while a page
 // opens over it and hides it, and as the title is shown, hidden and sent behind the other labels.
 TEST_F(CommonDialogs, TheKeptReadingOfTheScreenIsWhatAWholeReadFinds) {
-  UIHudText_ValsChangeTip::Instance().Show("Done! It is in your bag.");
+  gui::Text& text = TownTitleUnderATip();
+  const Handle<gui::RectTransform> title = &text.GetRect();
   SceneObject& titles = *UIHudText::Instance()->root_MainTownTitle;
-  titles.SetActive(true);
-  const auto title = gui::CreateRect("Title", &titles, Vec2(0));
-  gui::Text& text = *title->Object().AddComponent<gui::Text>();
-  text.SetText("Sky Tower");
-  title->SetSize({text.PreferredWidth(), text.PreferredHeight()});
-  StepFrames(2);
   const std::uint64_t quiet = NoticePlaces::Read().version;
   StepFrames(2);
   EXPECT_EQ(NoticePlaces::Read().version, quiet) << "read again with nothing changed";
@@ -212,6 +219,23 @@ TEST_F(CommonDialogs, TheKeptReadingOfTheScreenIsWhatAWholeReadFinds) {
     SCOPED_TRACE(step.what);
     step.change();
     StepFrames(1);
+    EXPECT_EQ(NoticePlaces::Read().writing, NoticePlaces::ReadAfresh().writing);
+  }
+  title->Object().Destroy();
+}
+
+// While only a town's title moves, frame after frame, its titles alone are read again and the rest of the reading
+// stands.
+TEST_F(CommonDialogs, WhileOnlyATownsTitleMovesTheRestOfTheReadingStands) {
+  const Handle<gui::RectTransform> title = &TownTitleUnderATip().GetRect();
+  const std::uint64_t whole = NoticePlaces::Read().whole;
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE(frame);
+    const std::uint64_t before = NoticePlaces::Read().version;
+    title->SetAnchoredPosition({100.0f + 40.0f * static_cast<float>(frame), 600});
+    StepFrames(1);
+    EXPECT_NE(NoticePlaces::Read().version, before);
+    EXPECT_EQ(NoticePlaces::Read().whole, whole);
     EXPECT_EQ(NoticePlaces::Read().writing, NoticePlaces::ReadAfresh().writing);
   }
   title->Object().Destroy();

@@ -212,6 +212,8 @@ class Reader {
   bool ReadTitles() && {
     Titles& titles = *basis_.titles;
     const SceneObject& object = *titles.scope.root;
+    // What the titles moved is explained by this read, for the whole read's check too: else the next frame reads all.
+    basis_.whole.version += object.SubtreeVersion() - titles.scope.version;
     titles.scope = {.root = &object, .version = object.SubtreeVersion()};
     passingLabels_ = titles.passingLabels;
     part_ = 1;
@@ -400,7 +402,7 @@ const Screen& Read() {
   static Basis basis;
   static Parts parts;
   static Screen screen;
-  static std::uint64_t reads = 0;
+  static std::uint64_t reads = 0, wholeReads = 0;
   const SceneObject* root = Root();
   if (!root) {
     basis = {};
@@ -408,10 +410,14 @@ const Screen& Read() {
   }
   Stale stale = WhatIsStale(*root, basis);
   if (stale == Stale::Titles && !Reader(*root, basis, parts).ReadTitles()) stale = Stale::Whole;
-  if (stale == Stale::Whole) Reader(*root, basis, parts).ReadWhole();
+  if (stale == Stale::Whole) {
+    Reader(*root, basis, parts).ReadWhole();
+    ++wholeReads;
+  }
   if (stale != Stale::Nothing) {
     screen = Assemble(*root, parts);
     screen.version = ++reads;
+    screen.whole = wholeReads;
   }
   return screen;
 }

@@ -47,6 +47,8 @@ struct Screen {
   std::optional<Rect> linesBand;
   /// Which read this is: another only once something on the screen has changed. 0 before the interface exists.
   std::uint64_t version = 0;
+  /// Which whole read it comes from: the same while only the town's titles move and are read again alone.
+  std::uint64_t whole = 0;
 };
 
 /// Empty before the interface's root exists. Kept until something on the screen changes; while only the town's titles
