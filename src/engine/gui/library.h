@@ -63,6 +63,12 @@ class Library {
   // Built on first use from the entries above, so they go with them.
   std::unordered_map<const Source*, Ref<Prefab>> built_templates;
   std::unordered_map<const SpriteRecipe*, Ref<Sprite>> built_sprites;
+  /// Those of `built_sprites` by the names they were asked for, as asked: a cell asks for its sprites at each fill.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, Ref<Sprite>, NameHash, std::equal_to<>> sprites_by_name;
   /// The atlas's pictures by what they are drawn from, whatever sprite first asked for one.
   std::unordered_map<std::string, Ref<Sprite>> drawn_pictures;
 

@@ -179,10 +179,15 @@ std::optional<Edges> ParseEdges(std::string_view text) {
 
 Ref<Sprite> FindSprite(std::string_view name) {
   Library& library = Library::Get();
+  // A name's recipe and its built sprite never change while the library lasts.
+  if (const auto known = library.sprites_by_name.find(name); known != library.sprites_by_name.end()) {
+    return known->second;
+  }
   const SpriteRecipe* recipe = library.FindSprite(name);
   if (!recipe) return nullptr;
   const auto [entry, added] = library.built_sprites.try_emplace(recipe);
   if (added) Guarded("drawing a sprite", [&] { entry->second = Build(*recipe); });
+  if (entry->second) library.sprites_by_name.emplace(name, entry->second);
   return entry->second;
 }
 

@@ -205,6 +205,8 @@ TEST_F(Lettering, SpritesDrawnAlikeShareOnePictureAndKeepTheirOwnNameAndBorder) 
     if (!*expected.alike) EXPECT_NE(PixelsOf(*sprite).bytes, PixelsOf(*alias).bytes) << expected.name;
   }
   EXPECT_EQ(alias->border, Edges{});
+  // Any spelling of a name, asked again and again, gives its one sprite.
+  for (int again = 0; again < 2; ++again) EXPECT_EQ(FindSprite("TEST_Red"), FindSprite("test_red"));
 }
 
 }  // namespace
