@@ -15,7 +15,8 @@ namespace {
 
 using namespace UIFeaturePet;
 using HuntPanels::PetTeam;
-using Candidate = std::pair<int, PetAdventure_effect>;
+/// A pet and its estimate, which each cell shares rather than copies.
+using Candidate = std::pair<int, Ref<const PetAdventure_effect>>;
 
 constexpr MessageId kTitle{208006};
 constexpr MessageId kByLevel{4113};
@@ -47,7 +48,7 @@ class UIBinderSelectMissionPet final : public UIBinder {
   }
 
   void UpdateList() {
-    std::vector<Candidate> candidates;
+    std::vector<std::pair<int, PetAdventure_effect>> candidates;
     if (IsOrderByLevel) {
       candidates = GetPet_Adventure_effect_list_SortByLevel(adventureId);
     } else {
@@ -56,7 +57,9 @@ class UIBinderSelectMissionPet final : public UIBinder {
     // Each estimate holds a few lists: moved, not copied, into the list's values.
     AnyList values;
     values.reserve(candidates.size());
-    for (Candidate& candidate : candidates) values.emplace_back(std::move(candidate));
+    for (auto& [pet, effect] : candidates) {
+      values.emplace_back(Candidate(pet, MakeRef<const PetAdventure_effect>(std::move(effect))));
+    }
     onUpdateLst(Lst_Pets, std::move(values));
     onUpdateState_ShowOrHide(Con_Empty, candidates.empty());
   }
@@ -97,7 +100,8 @@ class UIBinderItem_InSelectMissionPet final : public ItemBinder<Candidate> {
   enum Event { Select_PetDetail = 1 };
 
   void Refresh() override {
-    const auto& [petId, effect] = data;
+    const int petId = data.first;
+    const PetAdventure_effect& effect = *data.second;
     onUpdateTxt(Txt_Success, kSuccess);
     pet = GetOwnPet(petId);
     onUpdateSonItem(Con_SonItemPetInfo, petId);
@@ -121,7 +125,8 @@ class UIBinderItem_InSelectMissionPet final : public ItemBinder<Candidate> {
   void UpdateToggleStatus() {
     const Ref<PetTeam> team = TD::obj.Get<PetTeam>(HuntPanels::kTeam);
     const std::size_t members = team ? team->size() : 0;
-    onUpdateState_ShowOrHide(Tog_Select, members < data.second.monster_attribs.size() || IsSelect);
+    const std::size_t demands = data.second ? data.second->monster_attribs.size() : 0;
+    onUpdateState_ShowOrHide(Tog_Select, members < demands || IsSelect);
   }
 
   void ToSelect() {
