@@ -594,7 +594,7 @@ class Reader {
     Piece piece = Begin(view, graphic, inherited);
     const Ref<gui::Sprite>& sprite = image->ShownSprite();
     if (!sprite && !FieldOf(*image, "plain", true)) return;
-    if (sprite && gui::IsIcon(*sprite)) {
+    if (sprite && NoticePlaces::IsIcon(*sprite)) {
       // A faint picture behind the rest, such as a card's watermark, is a backdrop; a burst of sparkles passes.
       if (alpha < kWatermark || graphic.Object().GetComponent<Efx_Particle>()) return;
       piece.kind = Piece::Kind::Icon;

@@ -2,7 +2,6 @@
 
 #include "engine/assets/xml_file.h"
 #include "engine/gui/library.h"
-#include "engine/gui/sprite.h"
 
 namespace tavu::gui {
 
@@ -16,12 +15,13 @@ std::string SpriteAttribute(std::string_view name, const char* attribute) {
   return {};
 }
 
-bool IsIcon(const Sprite& sprite) {
-  const SpriteRecipe* recipe = Library::Get().FindSprite(sprite.name);
-  if (!recipe) return true;
-  return !recipe->glyph.empty() || !recipe->lettering.empty() ||
-         (recipe->source.file && recipe->source.file->File().path.starts_with("ui/icons/")) ||
-         (!recipe->picture_path.empty() && sprite.border == Edges{}) || !SpriteAttribute(sprite.name, "path").empty();
+SpriteOrigin OriginOf(std::string_view name) {
+  const SpriteRecipe* recipe = Library::Get().FindSprite(name);
+  if (!recipe) return {};
+  return {.declared = true,
+          .lettered = !recipe->glyph.empty() || !recipe->lettering.empty(),
+          .sheet = recipe->source.file ? recipe->source.file->File().path : std::string(),
+          .picture = !recipe->picture_path.empty()};
 }
 
 }  // namespace tavu::gui

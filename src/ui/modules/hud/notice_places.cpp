@@ -94,6 +94,16 @@ Rect Letters(const gui::Text& text) {
   return {{left, top - height}, {left + width, top}};
 }
 
+}  // namespace
+
+bool IsIcon(const gui::Sprite& sprite) {
+  const gui::SpriteOrigin origin = gui::OriginOf(sprite.name);
+  return !origin.declared || origin.lettered || origin.sheet.starts_with("ui/icons/") ||
+         (origin.picture && sprite.border == gui::Edges{}) || !gui::SpriteAttribute(sprite.name, "path").empty();
+}
+
+namespace {
+
 /// An item's frame, which marks its picture's quality.
 bool IsItemFrame(const gui::Sprite& sprite) {
   return gui::SpriteAttribute(sprite.name, "file") == "frames/quality.svg";
@@ -101,7 +111,7 @@ bool IsItemFrame(const gui::Sprite& sprite) {
 
 bool IsPicture(const gui::Image& image) {
   const Ref<gui::Sprite>& sprite = image.ShownSprite();
-  return sprite && (gui::IsIcon(*sprite) || IsItemFrame(*sprite));
+  return sprite && (IsIcon(*sprite) || IsItemFrame(*sprite));
 }
 
 /// Whether the hub still shows the view: one that it has closed is on its way out, though its dimmed screen may still

@@ -12,6 +12,7 @@ namespace tavu {
 class SceneObject;
 namespace gui {
 class RectTransform;
+struct Sprite;
 }  // namespace gui
 
 /// Where the passing notices stand: the unlock notices and the value tips keep clear of what the shown panels write
@@ -62,6 +63,11 @@ Screen ReadAfresh();
 /// of the fixed texts and buttons, and then the least of the rest, a near place before a far one that covers a little
 /// less.
 float Lift(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken);
+
+/// Drawn from a glyph, a lettering, a picture file or an icon sheet, as opposed to a frame or a shape of the theme:
+/// an icon, or the picture of a thing such as a creature's portrait. A sprite the content doesn't declare is a
+/// downloaded picture.
+bool IsIcon(const gui::Sprite& sprite);
 
 /// The object's rectangle on the screen's canvas.
 Rect OnScreen(const SceneObject& object);
