@@ -611,7 +611,7 @@ class Reader {
       if (sprite && IsDecoration(*sprite)) return;
       piece.kind = Piece::Kind::Frame;
       const std::string opacity = sprite ? gui::SpriteAttribute(sprite->name, "opacity") : "";
-      piece.shade = alpha * (opacity.empty() ? 1 : std::stof(opacity));
+      piece.shade = alpha * ParseFloat(opacity, 1);
       piece.round = sprite && gui::SpriteAttribute(sprite->name, "file") == "frames/medallion.svg";
     }
     if (view && std::ranges::count(views_.bars, graphic.Object().Id()) > 0) {
