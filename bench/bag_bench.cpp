@@ -96,8 +96,8 @@ void BagFramesWithATipShown(benchmark::State& state) {
 }
 BENCHMARK(BagFramesWithATipShown)->Arg(0)->Arg(1)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// Budget: 4 ms a frame. With the bag open over a thousand items, a box of gained lines opens and looks for the
-/// nearest band of the screen that none of its words are in. A round is the frame in which it opens.
+/// Budget: 4 ms a frame. With the bag open over a thousand items, a box of gained lines opens: the notices read the
+/// screen and place it with the others. A round is the frame in which it opens.
 void BagOpensAGainedLinesBox(benchmark::State& state) {
   OpenTheBag();
   UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
