@@ -356,6 +356,10 @@ Handle<SceneObject> WayOutOf(UIPanelType type) {
     const auto found = std::ranges::find(targets, name, [](const auto& target) { return target->Name(); });
     if (found != targets.end()) return *found;
   }
+  // A panel's own confirm, such as the arena award's Btn_ArenaConfirm.
+  const auto confirm =
+      std::ranges::find_if(targets, [](const auto& target) { return target->Name().ends_with("Confirm"); });
+  if (confirm != targets.end()) return *confirm;
   if (targets.size() == 1) return targets.front();
   return targets.empty() && type != UIPanelType::DialogBG ? WayOutOf(UIPanelType::DialogBG) : nullptr;
 }
