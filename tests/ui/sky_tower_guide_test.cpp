@@ -9,6 +9,7 @@
 #include "shell/time_scale.h"
 #include "tests/support/game/modes.h"
 #include "tests/support/ui/running_ui.h"
+#include "ui/framework/ui_hub.h"
 
 namespace tavu {
 namespace {
@@ -36,6 +37,23 @@ TEST_F(SkyTowerGuideTest, ABossCastThatOutlivesThePlayerFreezesNothing) {
   ASSERT_TRUE(AwaitCampaign());
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(TimeScale::OverrideCount(), 0);
+}
+
+TEST_F(SkyTowerGuideTest, ABossCastUnderADialogWaitsForItToClose) {
+  bool cast = false;
+  NotifyMgr::AddListener(Events::GameCharaBeginSing, [&](const SkillBehaviourArgs& args) {
+    if (args.skillBehaviour && args.skillBehaviour->Caster().As<Monster>()) cast = true;
+  });
+  ASSERT_TRUE(Enter(GameModeType::SkyTower, kFirstFloor));
+  UIHub::LoadCheckDialog_Notify("?", UIHub::ConfirmButton());
+  ASSERT_TRUE(UIHub::IsOpen(UIPanelType::DialogBG));
+  ASSERT_TRUE(StepUntil([&] { return cast; }, 60));
+  // The lesson would cover the dialog's buttons and point at a skill button under its dimmed screen.
+  StepSeconds(1);
+  EXPECT_EQ(Time::Scale(), 1);
+  UIHub::CloseUI(UIPanelType::CheckDialog_Notify);
+  EXPECT_TRUE(StepUntil([] { return Time::Scale() == 0; }, 2));
+  EXPECT_TRUE(GameModeSkyTower::Instance().GuideInited());
 }
 
 TEST_F(SkyTowerGuideTest, ASpeedPressUnderTheLessonKeepsTheFightStillAndAppliesOnceASkillIsPressed) {

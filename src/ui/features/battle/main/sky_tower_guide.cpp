@@ -98,6 +98,9 @@ class SkyTowerGuide final : public ISkyTowerGuide, public Tracked {
   /// Freezes the fight under a hint on the boss's cast bar.
   Routine GuideJob() {
     co_await WaitSeconds(0.5f);
+    // A dialog's dimmed screen would lie over the skill button the lesson leads to, and the lesson over the dialog's
+    // own buttons: the lesson waits for the dialogs to close.
+    co_await WaitUntil([] { return !UIHub::IsOpen(UIPanelType::DialogBG); });
     // A floor decided meanwhile must not be frozen on its way out.
     const Handle<GameModeBase> floor = GameRoot::CurrentGameMode();
     const Ref<Player> player = ActorManager::Instance().player();
