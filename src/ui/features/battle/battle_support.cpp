@@ -14,13 +14,16 @@ bool IsPlayerAligned(const Character& character) { return character.ActorAlignme
 
 bool BattleInView(int exceptPanelInsID) {
   const Handle<CameraManager> cameras = CameraManager::Existing();
-  if (!cameras || !cameras->IsMainCameraEnabled()) return false;
+  return cameras && cameras->IsMainCameraEnabled() && !DialogOpen(exceptPanelInsID);
+}
+
+bool DialogOpen(int exceptPanelInsID) {
   const Handle<UIHolder> except = UIHub::GetHolder(exceptPanelInsID);
   const int ownBackground = except ? except->dialogBg : kNoId;
   for (const Handle<UIHolder>& background : UIHub::GetHolders(UIPanelType::DialogBG)) {
-    if (background->insID != ownBackground && background->Object().ActiveInHierarchy()) return false;
+    if (background->insID != ownBackground && background->Object().ActiveInHierarchy()) return true;
   }
-  return true;
+  return false;
 }
 
 void AdvanceGuide(std::string_view panelName, std::string_view buttonName) {

@@ -18,6 +18,8 @@ bool IsPlayerAligned(const Character& character);
 /// than that of the panel named) stands over it. Feedback of the fight shows only then, never over what the player
 /// has opened.
 bool BattleInView(int exceptPanelInsID = -1);
+/// A dialog's dimmed background, other than that of the panel named, is up.
+bool DialogOpen(int exceptPanelInsID = -1);
 
 /// Tells the guide, if it is there, that a button was used.
 void AdvanceGuide(std::string_view panelName, std::string_view buttonName);

@@ -99,6 +99,7 @@ void UIBinderBattleMain::OnUpdate() {
   if (updateFightTime_) UpdateNotifyTime();
   UpdateMelthingCopyStageInfo();
   if (showMazeMenu_) UpdatemazeMoveCoolDown();
+  KeepChatClearOfDialogs();
 }
 
 void UIBinderBattleMain::OnEnd() {

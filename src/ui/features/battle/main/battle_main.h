@@ -82,7 +82,7 @@ class UIBinderBattleMain final : public UIBinder {
   void UpdateChats();
   /// The full chat panel chose that tab.
   void UpdateChatMode(int mode);
-  void ShowOrHideAllChat(bool flag) { onUpdateState_ShowOrHide(Obj_Chat, flag); }
+  void ShowOrHideAllChat(bool flag);
   /// Where the message list goes so that its newest line is at the foot of the viewport.
   static Vec2 ChatListPosition(float listHeight, float viewHeight);
 
@@ -245,6 +245,9 @@ class UIBinderBattleMain final : public UIBinder {
   void EndMazeMenu();
   void ShowSweep();
   void EndChat();
+  /// The strip steps out of sight while a dialog is up: a dialog narrower than the screen would leave a sliver of it
+  /// beside its frame.
+  void KeepChatClearOfDialogs();
   /// Where the skill and left menus go, which sit higher over a chat strip.
   void PlaceMenus(bool besideChat);
   void ShowSpeed(int step);
@@ -263,6 +266,9 @@ class UIBinderBattleMain final : public UIBinder {
   bool canSweepAll_ = false;
   /// Decided once at the start: a chat opened later shows at the next visit to the lobby.
   bool chatIsLocked_ = false;
+  /// The whole chat area is wanted on the screen (the cutscene and the maze's fights put it away).
+  bool chatWanted_ = true;
+  bool chatUnderDialog_ = false;
   /// -1 until the first tab is chosen, so that choosing the first tab isn't ignored.
   int tabIndex_ = 0;
   float scrollChatsHeight_ = 0;

@@ -8,6 +8,7 @@
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/guild/guild_rules.h"
 #include "ui/features/battle/battle_panels.h"
+#include "ui/features/battle/battle_support.h"
 #include "ui/features/battle/main/battle_main.h"
 #include "ui/features/common/helpers/battle_chat.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -87,6 +88,18 @@ void UIBinderBattleMain::ShowLeftAndChat(bool flag) {
   // A locked strip stays folded away, or it would come back empty over the field after a lesson.
   onUpdateState_ShowOrHide(Obj_ChatStrip, flag && !chatIsLocked_);
   onUpdateState_ShowOrHide(Btn_ChatReopen, false);
+}
+
+void UIBinderBattleMain::ShowOrHideAllChat(bool flag) {
+  chatWanted_ = flag;
+  onUpdateState_ShowOrHide(Obj_Chat, chatWanted_ && !chatUnderDialog_);
+}
+
+void UIBinderBattleMain::KeepChatClearOfDialogs() {
+  if (const bool under = DialogOpen(); under != chatUnderDialog_) {
+    chatUnderDialog_ = under;
+    onUpdateState_ShowOrHide(Obj_Chat, chatWanted_ && !chatUnderDialog_);
+  }
 }
 
 void UIBinderBattleMain::SelectTab(int index) {
