@@ -245,8 +245,8 @@ class UIBinderBattleMain final : public UIBinder {
   void EndMazeMenu();
   void ShowSweep();
   void EndChat();
-  /// The strip steps out of sight while a dialog is up: a dialog narrower than the screen would leave a sliver of it
-  /// beside its frame.
+  /// The strip steps out of sight while a dialog or the lesson's text is up: either, narrower than the screen, would
+  /// leave a sliver of it beside its frame.
   void KeepChatClearOfDialogs();
   /// Where the skill and left menus go, which sit higher over a chat strip.
   void PlaceMenus(bool besideChat);

@@ -15,6 +15,8 @@
 #include "ui/features/common/helpers/shared_keys.h"
 #include "ui/features/common/root/markers.h"
 #include "ui/framework/panel.h"
+#include "ui/modules/guide/guide_views.h"
+#include "ui/modules/guide/module_guide.h"
 #include "ui/modules/hud/vals_change_tip.h"
 #include "ui/widgets/small_widgets.h"
 
@@ -27,6 +29,13 @@ constexpr char kChatModeKey[] = "ChatMode_inGame";
 constexpr char ChatButtonNewKey[] = "1028", ChatExpandButtonNewKey[] = "1027";
 constexpr MessageId kGuildTab{10063};
 constexpr int kWorldChat = 0, kGuildChatTab = 1;
+
+/// The lesson's text box is as wide as a dialog and lies over the strip as one does.
+bool LessonTextShown() {
+  const Handle<Module_Guide> guide = Module_Guide::Instance();
+  const Handle<GuideDesc> text = guide ? guide->DescDialog() : Handle<GuideDesc>();
+  return text && text->Object().ActiveInHierarchy();
+}
 
 void ShowGuildUnLockInfo() {
   if (const Ref<SystemUnlockStatus> lock = SystemUnlockManager::GetUnlock(kGuildChat)) {
@@ -96,7 +105,7 @@ void UIBinderBattleMain::ShowOrHideAllChat(bool flag) {
 }
 
 void UIBinderBattleMain::KeepChatClearOfDialogs() {
-  if (const bool under = DialogOpen(); under != chatUnderDialog_) {
+  if (const bool under = DialogOpen() || LessonTextShown(); under != chatUnderDialog_) {
     chatUnderDialog_ = under;
     onUpdateState_ShowOrHide(Obj_Chat, chatWanted_ && !chatUnderDialog_);
   }
