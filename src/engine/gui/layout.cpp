@@ -72,12 +72,19 @@ float GrowOf(const LayoutBox& box, int axis) {
   return box.flexible[axis] && !is_share ? 1 : 0;
 }
 
+bool IsAuto(const LayoutBox& box, int axis) { return box.extent[axis].kind == Extent::Kind::Auto; }
+
 void MeasureText(LayoutBox& box, int axis) {
   const Text& text = *box.text;
   const bool unknown = text.GetText().empty();
   if (axis == 0) {
     box.flexible[0] = unknown || text.Wraps();
-    box.natural.x = text.Wraps() ? 0 : text.PreferredWidth();
+    // Sized to its content, a wrapping text is as wide as its longest line up to its greatest width, where it wraps.
+    box.natural.x = text.Wraps() && !IsAuto(box, 0) ? 0 : text.PreferredWidth();
+  } else if (IsAuto(box, 1)) {
+    // As tall as its lines at the width it was given, and no taller than its `lines` where it has them.
+    const float height = text.HeightAt(box.nominal.x);
+    box.natural.y = box.lines > 0 ? std::min(height, text.HeightOfLines(box.lines)) : height;
   } else {
     box.flexible[1] = unknown && text.Wraps() && box.lines == 0;
     box.natural.y = box.lines > 0 ? text.HeightOfLines(box.lines) : text.HeightAt(box.nominal.x);
@@ -361,6 +368,10 @@ void TemplateLayout::Refresh(Force force) {
                     rect.OffsetMax() + now.offset_max - before.offset_max);
     placed_[i] = now;
   }
+}
+
+bool TemplateLayout::FollowsContent(int axis) const {
+  return built_ && !built_->empty() && IsAuto(built_->front(), axis);
 }
 
 void TemplateLayout::OnCloned(const Component& source, const CloneMap& clones) {

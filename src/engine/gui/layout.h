@@ -96,6 +96,9 @@ class TemplateLayout final : public Component {
   /// Lays the template out again if any of its elements was shown, hidden, moved elsewhere or destroyed since, or
   /// whenever forced, as when a text sized to its content has changed.
   void Refresh(Force force = Force::No);
+  /// Whether the root's own width (axis 0) or height (axis 1) follows what it holds (`w="auto"`, `h="auto"`), and so
+  /// changes about the root's pivot as code writes its texts.
+  bool FollowsContent(int axis) const;
 
  protected:
   void OnCloned(const Component& source, const CloneMap& clones) override;

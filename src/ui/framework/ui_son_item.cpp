@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
+#include "engine/gui/layout.h"
 #include "ui/framework/ui_binder.h"
 #include "ui/framework/ui_holder.h"
 #include "ui/framework/ui_linker.h"
@@ -54,10 +55,18 @@ void UISonItem::CheckToLoadNewItem() {
 
   gui::RectTransform& rect = holder_->rectTransform();
   const Vec2 size = itemWidth > 0 && itemHeight > 0 ? Vec2(itemWidth, itemHeight) : rect.Size();
-  constexpr Vec2 kTopLeft{0, 1};
-  rect.SetAnchors(kTopLeft, kTopLeft);
   rect.SetPivot(Vec2(0.5f));
   rect.SetSizeDelta(size);
+  // An item as tall as its texts, such as a tip, grows and shrinks about its middle as they change: it keeps to the
+  // middle of the slot.
+  const Handle<gui::TemplateLayout> layout = holder_->Object().GetComponent<gui::TemplateLayout>();
+  if (layout && layout->FollowsContent(1)) {
+    rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    rect.SetAnchoredPosition(Vec2(0));
+    return;
+  }
+  constexpr Vec2 kTopLeft{0, 1};
+  rect.SetAnchors(kTopLeft, kTopLeft);
   rect.SetAnchoredPosition(size * Vec2(0.5f, -0.5f));
 }
 

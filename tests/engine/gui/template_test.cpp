@@ -179,6 +179,49 @@ TEST_F(Templates, ATextSizedToItsContentKeepsItsLineCentredWhateverCodeWrites) {
   EXPECT_EQ(built->FindInTree("Price")->GetComponent<RectTransform>()->Width(), 0);
 }
 
+TEST_F(Templates, ABoxFollowsTheWrappedTextThatCodeWrites) {
+  // A tip: a title, a description as tall as its lines and a note held to three, in a frame as tall as all three;
+  // beside it a label as wide as its words up to 200 units, where it wraps.
+  const Handle<SceneObject> built = BuildTemplate(R"(<Box>
+    <Column name="Tip" anchor="top-left" w="300" h="auto" padding="10" gap="4">
+      <Text name="Title" font-size="20" h="26" text="Title"/>
+      <Text name="Des" font-size="20" wrap="true" h="auto"/>
+      <Text name="Note" font-size="20" lines="3" h="auto"/>
+    </Column>
+    <Column name="Label" anchor="top-right" w="auto" h="auto" padding="5">
+      <Text name="Words" font-size="20" wrap="true" w="auto" max-w="200" h="auto"/>
+    </Column>
+  </Box>)");
+  Instantiate(built, &canvas_->Object());
+  const std::string many = "A long description that runs on well past the width of its tip, over several lines of it";
+  const std::string most = many + ", " + many + ", " + many;
+  const struct {
+    std::string_view text;
+    int lines;
+  } cases[] = {{"One line", 1}, {many, 0}, {"", 1}, {most, 0}, {"Short again", 1}};
+  for (const auto& [text, lines] : cases) {
+    for (const char* name : {"Des", "Note", "Words"}) Find<Text>(name)->SetText(std::string(text));
+    const float des = Find("Des")->Height();
+    EXPECT_EQ(des, Find<Text>("Des")->HeightAt(280)) << text;
+    if (lines > 0) EXPECT_EQ(des, Find<Text>("Des")->HeightOfLines(lines)) << text;
+    if (lines == 0) EXPECT_GT(des, Find<Text>("Des")->HeightOfLines(2)) << text;
+    // The note stops at its three lines, where its words shrink to fit.
+    const float note = std::min(des, Find<Text>("Note")->HeightOfLines(3));
+    EXPECT_EQ(Find("Note")->Height(), note) << text;
+    EXPECT_EQ(PlaceOf("Tip"), fmt::format("0 0 300 {}", RoundToInt(10 + 26 + 4 + des + 4 + note + 10))) << text;
+    EXPECT_EQ(PlaceOf("Note"), fmt::format("10 {} 280 {}", RoundToInt(10 + 26 + 4 + des + 4), RoundToInt(note)));
+
+    const float width = std::min(Find<Text>("Words")->PreferredWidth(), 200.0f);
+    EXPECT_EQ(Find("Words")->Width(), width) << text;
+    EXPECT_EQ(Find("Words")->Height(), Find<Text>("Words")->HeightAt(width)) << text;
+    EXPECT_EQ(PlaceOf("Label"), fmt::format("{} 0 {} {}", RoundToInt(710 - width), RoundToInt(width + 10),
+                                            RoundToInt(Find("Words")->Height() + 10)))
+        << text;
+  }
+  // Each copy is measured for itself; the template keeps what it was built with.
+  EXPECT_EQ(built->FindInTree("Des")->GetComponent<RectTransform>()->Height(), Find<Text>("Des")->HeightOfLines(1));
+}
+
 TEST_F(Templates, PiecesStylesAndVariantsCombine) {
   AddLibrary(R"(<Library>
     <Piece name="TestCard" title="Untitled" note="">

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "engine/gui/template.h"
+#include "engine/gui/text.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/engine/temp_data_folder.h"
@@ -52,6 +53,30 @@ TEST(EmbeddedPanels, LoadOnceTakeTheirDataAndCloseWithTheirHost) {
 
   const ExpectedError refused("List item can't be dialog type!!!");
   EXPECT_FALSE(UILinker::LoadUI4ChildHolder(UIPanelType::MailMain));
+}
+
+TEST(EmbeddedPanels, AnItemAsTallAsItsTextStandsInTheMiddleOfItsSlotWhateverItSays) {
+  StartUi();
+  gui::AddLibrary(R"(<Library>
+      <Template name="Host"><Box panel="Test">
+        <SonItem slot="1" item="ItemTestTask" size="500 400" anchor="top-left"/></Box></Template>
+      <Template name="UI_ItemTestTask_mj"><Column panel="ItemTestTask" w="300" h="auto" padding="10">
+        <Text slot="1" font-size="20" wrap="true" h="auto"/></Column></Template>
+    </Library>)");
+  StandInPanels standIns;
+  standIns.Put(UIPanelType::Test);
+  standIns.Put<WareCell>(UIPanelType::ItemTestTask);
+  const Ref<UIBinder> host = OpenPanel(UIPanelType::Test, "Host").GetBinder();
+  const auto potion = MakeRef<Potion>();
+  for (const char* name : {"Tonic", "A tonic that mends a hero's wounds over the next ten seconds of a fight", "Tea"}) {
+    potion->name = name;
+    const Handle<UIHolder> tip = UIHub::GetHolder(host->onUpdateSonItem(1, potion));
+    const gui::RectTransform& rect = tip->rectTransform();
+    const Handle<gui::Text> text = tip->GetComponentInChildren<gui::Text>();
+    EXPECT_EQ(rect.Size(), Vec2(300, text->HeightAt(280) + 20)) << name;
+    EXPECT_NEAR(rect.ScreenCenter().x, 250, 0.01) << name;
+    EXPECT_NEAR(rect.ScreenCenter().y, 1280 - 200, 0.01) << name;
+  }
 }
 
 // On the content's own recipe cell, whose slot 2 is its name.

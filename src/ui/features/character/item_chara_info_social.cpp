@@ -38,6 +38,8 @@ constexpr MessageId kPveSkills{4653};
 constexpr MessageId kPvpSkills{4654};
 // 4716 is the pets' "Slot".
 constexpr MessageId kDetails{205004};
+constexpr MessageId kNoPets{205005};
+constexpr MessageId kNoPetOut{205006};
 
 bool IsCarrySlot(int slot) { return slot == 1 || slot == 2 || slot == 4 || slot == 5; }
 
@@ -81,6 +83,7 @@ class UIBinderItemCharaInfo_Social final : public UIBinder {
     Scroll_OtherPets = 23,
     Lst_OtherPets = 24,
     Txt_ServerName = 25,
+    Txt_NoPets = 26,
   };
 
  public:
@@ -209,13 +212,24 @@ class UIBinderItemCharaInfo_Social final : public UIBinder {
     const bool own = IsOwn();
     onUpdateState_ShowOrHide(Scroll_MyPets, own);
     onUpdateState_ShowOrHide(Scroll_OtherPets, !own);
+    const RecordList<pet_info> pets = own ? store.my_pet_info_arr : store.dict_pet_info_arr.Get(charaId_);
+    const std::vector<Ref<pet_info>> shown = Shown(pets);
+    ShowNoPets(pets, shown.empty());
     if (own) {
       std::vector<int> ids;
-      for (const Ref<pet_info>& pet : Shown(store.my_pet_info_arr)) ids.push_back(pet->pet_id);
+      for (const Ref<pet_info>& pet : shown) ids.push_back(pet->pet_id);
       onUpdateLst(Lst_Pets, ids);
       return;
     }
-    onUpdateLst(Lst_OtherPets, Shown(store.dict_pet_info_arr.Get(charaId_)));
+    onUpdateLst(Lst_OtherPets, shown);
+  }
+
+  /// An empty row says whether the character has no pet at all or only pets that rest.
+  void ShowNoPets(const RecordList<pet_info>& pets, bool none) {
+    onUpdateState_ShowOrHide(Txt_NoPets, none);
+    if (!none) return;
+    const bool owns = static_cast<bool>(pets.Find([](const pet_info& pet) { return pet.friend_id == 0; }));
+    onUpdateTxt(Txt_NoPets, owns ? kNoPetOut : kNoPets);
   }
 
   /// The skills made for another player's list come from the pool for this card alone.
