@@ -372,11 +372,34 @@ bool TapWayOut(Driver& driver, UIPanelType top) {
   return true;
 }
 
+/// Signed out, a player comes in again as the guest, on the server and character offered; a forgotten guest makes a
+/// new character with a drawn name. True if the top panel is one of the login screens.
+bool SignInAgain(Driver& driver, UIPanelType top) {
+  constexpr std::pair<UIPanelType, std::string_view> kWaysIn[] = {
+      {UIPanelType::Login, "tap Login 3"},
+      {UIPanelType::LoginMain, "tap LoginMain 1"},
+      {UIPanelType::LoginCharaSelect, "tap LoginCharaSelect 2"}};
+  const auto way = std::ranges::find(kWaysIn, top, [](const auto& entry) { return entry.first; });
+  if (way != std::ranges::end(kWaysIn)) {
+    LogInfo("back to the battle: {}", way->second);
+    PlayLines(driver, {way->second});
+    return true;
+  }
+  if (top != UIPanelType::CharaCreate) return false;
+  LogInfo("back to the battle: a new character");
+  PlayLines(driver, {"tap CharaCreate 7", "wait-replies", "tap CharaCreate 2"});
+  return true;
+}
+
 /// What a player who wants the battle back does next; false when there is nothing left to try.
 bool StepTowardsTheBattle(Driver& driver, bool& backKeyDidNothing) {
   const UIPanelType top = TopShownPanel();
   // A dialog takes no back key: it is answered.
   if (UICatalogue::GetPrefabClass(top) == UIPanelClass::Dlg) return TapWayOut(driver, top);
+  if (SignInAgain(driver, top)) {
+    backKeyDidNothing = false;
+    return true;
+  }
   if (const Handle<SceneObject> exit = MazeExit()) {
     LogInfo("back to the battle: {}", exit->Path());
     driver.Tap(*TapPoint(exit));
