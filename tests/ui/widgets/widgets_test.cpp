@@ -529,6 +529,26 @@ TEST_F(Widgets, OwnChatLineGrowsLeftwardsAndWraps) {
   EXPECT_FLOAT_EQ(Find("R").Height(), text.HeightOfLines(2) + 10.5f);
 }
 
+TEST_F(Widgets, ABubblesNameStandsClearOfItsBadgeOnEitherSide) {
+  Open(R"(<Box name="R" size="600 40"><Add type="UIDynamicChatPanel" con="." ChatMode="2"
+              other.con="O" other.name="ON" other.vip="OV" my.con="M" my.name="MN" my.vip="MV"/>
+          <Box name="O"><Box name="OV" size="30" anchor="left" x="10"/><Text name="ON" text="Ann" anchor="left"/></Box>
+          <Box name="M" hidden="true"><Box name="MV" size="30" anchor="right" x="-10"/>
+            <Text name="MN" text="Bo" anchor="right"/></Box></Box>)");
+  UIDynamicChatPanel& row = Find<UIDynamicChatPanel>("R");
+  for (const auto& [block, name, badge, direction] :
+       {std::tuple{"O", "ON", "OV", 1.0f}, std::tuple{"M", "MN", "MV", -1.0f}}) {
+    Find("O").Object().SetActive(block == std::string_view("O"));
+    Find("M").Object().SetActive(block == std::string_view("M"));
+    row.ResetCon();
+    EXPECT_FLOAT_EQ(At(name).x, direction * (10 + 30 + 15)) << block;
+    // Without a badge the name takes its place.
+    Find(badge).Object().SetActive(false);
+    row.ResetCon();
+    EXPECT_FLOAT_EQ(At(name).x, direction * 10) << block;
+  }
+}
+
 TEST_F(Widgets, InfiniteGridRecyclesItsLines) {
   Open(R"(<Box name="G" size="10" with="UIScrollInfi" m_Cell="C" m_Page="3 2" m_BufferNo="2" direction="Vertical">
           <Box name="C" size="100 50"/></Box>)");

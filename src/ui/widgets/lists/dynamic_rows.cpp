@@ -147,7 +147,8 @@ void UIDynamicChatPanel::LayOutLine(const ChatBlock& block, float direction) {
 
 void UIDynamicChatPanel::LayOutBubble(const ChatBlock& block, float direction) {
   if (block.vip) {
-    const float beside = IsOn(block.vip) ? direction * block.vip->Width() + NameAndVIPOff : 0;
+    // The gap goes outwards on either side: added on the right, it ran the local player's name into the badge.
+    const float beside = IsOn(block.vip) ? direction * (block.vip->Width() + NameAndVIPOff) : 0;
     SetX(block.name->GetRect(), block.vip->AnchoredPosition().x + beside);
   }
   if (IsOn(block.voiceBg)) {
