@@ -259,8 +259,61 @@ void PrintPanels(Driver&, const Step&) {
   }
 }
 
+/// What the monkey types into a field: nothing, a name, too much, a huge number, markup, a placeholder's look, a
+/// quote that ends a string, letters and pictures outside the plain alphabet.
+constexpr std::string_view kMonkeyTexts[] = {"",
+                                             "Aria",
+                                             "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz",
+                                             "99999999999",
+                                             "<b>bold</b>",
+                                             "%num% {0}",
+                                             "'; --",
+                                             "Ünïcødé 💎🐉"};
+
+/// A scroll view shown on top at its centre, dragged a random way along its axis.
+bool MonkeyDrag(Driver& driver, std::mt19937& random) {
+  constexpr float kLongestTravel = 600;
+  std::vector<Handle<gui::ScrollView>> lists;
+  for (const Handle<UIHolder>& view : ShownViews()) {
+    for (const Handle<gui::ScrollView>& list : view->Object().GetComponentsInChildren<gui::ScrollView>()) {
+      if (ReachesAt(&list->Object(), list->GetRect().ScreenCenter())) lists.push_back(list);
+    }
+  }
+  if (lists.empty()) return false;
+  const Handle<gui::ScrollView> list = lists[random() % lists.size()];
+  const float travel = std::uniform_real_distribution<float>(-kLongestTravel, kLongestTravel)(random);
+  const Vec2 centre = list->GetRect().ScreenCenter();
+  LogInfo("monkey: drags {} by {:.0f}", list->Object().Path(), travel);
+  driver.Drag(centre, centre + (list->vertical ? Vec2(0, travel) : Vec2(travel, 0)), kScrollSeconds);
+  return true;
+}
+
+/// Taps the target; now and then holds it instead, and types one of the monkey's texts into a field.
+void MonkeyPress(Driver& driver, std::mt19937& random, const Handle<SceneObject>& target) {
+  constexpr unsigned kOneHoldIn = 10;
+  constexpr float kLongestHoldSeconds = 2;
+  const Vec2 point = *TapPoint(target);
+  if (const Handle<gui::InputField> field = target->GetComponentInChildren<gui::InputField>()) {
+    const std::string_view text = kMonkeyTexts[random() % std::size(kMonkeyTexts)];
+    LogInfo("monkey: types \"{}\" into {}", text, target->Path());
+    driver.Tap(point);
+    if (!field) return;
+    field->SetText("");
+    input::EnterText(std::string(text));
+    driver.RunFrames();
+    if (field) field->EndEdit();
+  } else if (random() % kOneHoldIn == 0) {
+    const float seconds = std::uniform_real_distribution<float>(0.5f, kLongestHoldSeconds)(random);
+    LogInfo("monkey: holds {} for {:.1f} s", target->Path(), seconds);
+    driver.Tap(point, seconds);
+  } else {
+    LogInfo("monkey: {}", target->Path());
+    driver.Tap(point);
+  }
+}
+
 void Monkey(Driver& driver, const Step& step) {
-  constexpr unsigned kOneBackKeyIn = 12, kOneLongWaitIn = 8, kLongestPauseFrames = 10;
+  constexpr unsigned kOneBackKeyIn = 12, kOneDragIn = 10, kOneLongWaitIn = 8, kLongestPauseFrames = 10;
   std::mt19937 random(Random::Range(0, 1 << 30));  // Its own, so that the game's draws don't steer it.
   for (int left = step.Int(0); left > 0; --left) {
     std::vector<Handle<SceneObject>> targets;
@@ -272,10 +325,8 @@ void Monkey(Driver& driver, const Step& step) {
     }
     if (targets.empty() || random() % kOneBackKeyIn == 0) {
       driver.TypeKey(Key::Escape);
-    } else {
-      const Handle<SceneObject> target = targets[random() % targets.size()];
-      LogInfo("monkey: {}", target->Path());
-      driver.Tap(*TapPoint(target));
+    } else if (random() % kOneDragIn != 0 || !MonkeyDrag(driver, random)) {
+      MonkeyPress(driver, random, targets[random() % targets.size()]);
     }
     driver.RunFrames(static_cast<int>(random() % kLongestPauseFrames));
     if (random() % kOneLongWaitIn == 0) driver.Wait(1);
