@@ -54,8 +54,13 @@ void HttpManager::Update() {
   // Taken out first: a handler may post another.
   std::vector<std::pair<std::function<void(std::string)>, std::string>> finished;
   std::erase_if(asides_, [&](Aside& aside) {
-    if (aside.postedInFrame == Time::FrameCount() || !aside.transfer.IsDone()) return false;
-    finished.emplace_back(std::move(aside.done), aside.transfer.Error().empty() ? aside.transfer.TakeBody() : "");
+    if (aside.postedInFrame == Time::FrameCount()) return false;
+    // A stalled transfer would otherwise hold its caller, and whatever waits on it, for ever.
+    aside.waited += Time::Delta();
+    if (!aside.transfer.IsDone() && aside.waited <= http_timeout) return false;
+    const bool answered = aside.transfer.IsDone() && aside.transfer.Error().empty();
+    finished.emplace_back(std::move(aside.done), answered ? aside.transfer.TakeBody() : "");
+    aside.transfer.Abort();
     return true;
   });
   for (auto& [done, body] : finished) Guarded("A request posted aside", [&] { done(std::move(body)); });

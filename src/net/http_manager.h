@@ -116,6 +116,8 @@ class HttpManager : public Component {
     /// Answered no sooner than the next frame, which a stepped clock has waited for: how soon the other end answers
     /// must not decide in which frame the answer is heard.
     int postedInFrame = 0;
+    /// Game seconds since it was posted; past `http_timeout` it counts as failed, as a request in the queue does.
+    float waited = 0;
   };
   std::vector<Aside> asides_;
   int request_count_ = 0;
