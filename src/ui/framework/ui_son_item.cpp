@@ -57,10 +57,10 @@ void UISonItem::CheckToLoadNewItem() {
   const Vec2 size = itemWidth > 0 && itemHeight > 0 ? Vec2(itemWidth, itemHeight) : rect.Size();
   rect.SetPivot(Vec2(0.5f));
   rect.SetSizeDelta(size);
-  // An item as tall as its texts, such as a tip, grows and shrinks about its middle as they change: it keeps to the
+  // An item as large as its texts, such as a tip, grows and shrinks about its middle as they change: it keeps to the
   // middle of the slot.
   const Handle<gui::TemplateLayout> layout = holder_->Object().GetComponent<gui::TemplateLayout>();
-  if (layout && layout->FollowsContent(1)) {
+  if (layout && (layout->FollowsContent(0) || layout->FollowsContent(1))) {
     rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
     rect.SetAnchoredPosition(Vec2(0));
     return;

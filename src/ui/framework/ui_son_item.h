@@ -17,7 +17,7 @@ class UISonItem : public UIActionBase {
   UIPanelType itemPanelType = UIPanelType::None;
   std::string itemPanelPrefab;
   /// Unless both are positive, the item keeps its template's size; a template without one fills the slot, and one as
-  /// tall as what it holds (`h="auto"`) stands in the slot's middle.
+  /// large as what it holds (`w="auto"` or `h="auto"`) stands in the slot's middle.
   float itemWidth = -1;
   float itemHeight = -1;
 
