@@ -496,10 +496,11 @@ void BackToBattle(Driver& driver, const Step& step) {
   const float patience = step.Number(0, Driver::kDefaultTimeout);
   bool backKeyDidNothing = false;
   for (int steps = 0;; ++steps) {
+    // A request sent as the last step settled blocks the screen until its reply, or its retry, has come.
+    driver.Wait(1);
     driver.WaitUntil(
         [] { return ShownViews(UIPanelType::Loading).empty() && ShownViews(UIPanelType::Waiting).empty(); },
         "loading and replies to end", patience);
-    driver.Wait(1);
     if (AtTheBattle()) return;
     const UIPanelType top = TopShownPanel();
     if (steps == kMostSteps || !StepTowardsTheBattle(driver, backKeyDidNothing)) {
