@@ -31,10 +31,11 @@ int ProfessionTab(const std::string& name) {
 
 std::string WaitFor(std::string_view panel) { return fmt::format("wait-panel {} {}", panel, kScreenSeconds); }
 
-/// A character that has a first-week gift to collect is offered it as it enters; a player closes the offer.
+/// A character that has a first-week gift to collect is offered it as it enters; a player closes the offer, once a
+/// reply that a faulty link holds up no longer blocks the screen.
 void DeclineFirstWeekGifts(Driver& driver) {
   if (!ShownViews(UIPanelType::SevenDaySign).empty())
-    PlayLines(driver, {"tap SevenDaySign 1", "wait-gone SevenDaySign"});
+    PlayLines(driver, {fmt::format("within {} tap SevenDaySign 1", kScreenSeconds), "wait-gone SevenDaySign"});
 }
 
 /// Through the login screens and the creation page, as a new player goes. Each screen waits for replies that a faulty
