@@ -95,31 +95,23 @@ Piece Notice(Piece piece, int view = 300) {
   return piece;
 }
 
-/// What the notices keep clear of where the piece is, as they read the screen.
-Piece Kept(const Piece& piece) {
-  return {.kind = Kind::Kept, .box = piece.ink, .ink = piece.ink, .fixed = piece.kind == Kind::Text && !piece.clip};
+/// A button's face where the piece is, which a notice keeps clear of as of a text.
+Piece Button(const Piece& piece) {
+  return {.kind = Kind::Kept, .box = piece.ink, .ink = piece.ink, .clip = piece.clip, .fixed = !piece.clip};
 }
 
-/// The pieces, each followed by what the notices read there.
-std::vector<Piece> WithKept(std::vector<Piece> pieces) {
-  std::vector<Piece> read;
-  for (Piece& piece : pieces) {
-    const bool kept = !piece.notice && (piece.kind == Kind::Text || piece.kind == Kind::Icon);
-    read.push_back(std::move(piece));
-    if (kept) read.push_back(Kept(read.back()));
-  }
-  return read;
-}
+/// Where the window lets notices stand over its pictures.
+Piece Room(Rect box) { return {.kind = Kind::Room, .box = box, .ink = box}; }
 
 /// A level-up's box over the text of a dialog, which has room for it only below its second line, unless `below` fills
 /// it; or the box where given.
 std::vector<Piece> Dialog(Piece below, Rect box = At(140, 620, 440, 332)) {
-  return WithKept({{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
-                   Label("Emblem", At(260, 1000, 200, 40)),
-                   Label("Health +60", At(200, 700, 320, 30)),
-                   std::move(below),
-                   Label("Back", At(300, 50, 120, 30)),
-                   Notice(Frame(box, 0.94f, {9, 300}))});
+  return std::vector<Piece>{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                            Label("Emblem", At(260, 1000, 200, 40)),
+                            Label("Health +60", At(200, 700, 320, 30)),
+                            std::move(below),
+                            Label("Back", At(300, 50, 120, 30)),
+                            Notice(Frame(box, 0.94f, {9, 300}))};
 }
 
 Piece AsBar(Piece piece, std::vector<int> lineage) {
@@ -250,36 +242,36 @@ INSTANTIATE_TEST_SUITE_P(
                 Frame(At(30, 1100, 660, 160), 1)},
                {"over-bar"}},
         Screen{"a notice over the tab beneath a page's title, with room below",
-               WithKept({{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
-                         Label("Daily Awards", At(150, 1090, 200, 30)),
-                         Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300})),
-                         Notice(Label("Unlocked: Market!", At(230, 1084, 260, 28), {10, 9, 300}))}),
+               std::vector<Piece>{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                                  Label("Daily Awards", At(150, 1090, 200, 30)),
+                                  Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300})),
+                                  Notice(Label("Unlocked: Market!", At(230, 1084, 260, 28), {10, 9, 300}))},
                {"covered"}},
         Screen{"a notice clear of the text beside it",
-               WithKept({{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
-                         Label("Gold 105", At(520, 1090, 120, 30)),
-                         Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300}))}),
+               std::vector<Piece>{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                                  Label("Gold 105", At(520, 1090, 120, 30)),
+                                  Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300}))},
                {}},
         Screen{"a notice over a list's row, with room above the list",
-               WithKept({{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
-                         Clipped(Label("Greenhollow 5", At(250, 500, 200, 30)), At(0, 100, 720, 1000)),
-                         Notice(Frame(At(140, 400, 440, 176), 0.94f, {9, 300}))}),
+               std::vector<Piece>{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                                  Clipped(Label("Greenhollow 5", At(250, 500, 200, 30)), At(0, 100, 720, 1000)),
+                                  Notice(Frame(At(140, 400, 440, 176), 0.94f, {9, 300}))},
                {"covered"}},
         Screen{"a notice over a picture, with room below it",
-               WithKept({{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
-                         Label("A new companion!", At(150, 900, 420, 60)),
-                         Icon(At(260, 560, 200, 240)),
-                         Notice(Frame(At(140, 500, 440, 112), 0.94f, {9, 300}))}),
+               std::vector<Piece>{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                                  Label("A new companion!", At(150, 900, 420, 60)),
+                                  Icon(At(260, 560, 200, 240)),
+                                  Notice(Frame(At(140, 500, 440, 112), 0.94f, {9, 300}))},
                {"covered"}},
         Screen{"a notice over a page's title, with room over a list's rows",
-               WithKept({{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
-                         Label("Daily Awards", At(150, 1090, 200, 30)),
-                         Clipped(Label("Greenhollow 5", At(0, 0, 720, 1060)), At(0, 0, 720, 1060)),
-                         Notice(Frame(At(140, 1080, 440, 60), 0.94f, {9, 300}))}),
+               std::vector<Piece>{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                                  Label("Daily Awards", At(150, 1090, 200, 30)),
+                                  Clipped(Label("Greenhollow 5", At(0, 0, 720, 1060)), At(0, 0, 720, 1060)),
+                                  Notice(Frame(At(140, 1080, 440, 60), 0.94f, {9, 300}))},
                {"covered"}},
         Screen{"a notice over a list's rows and pictures, which fill the screen but for a title",
                {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
-                Kept(Clipped(Label("", At(0, 0, 720, 1200)), At(0, 0, 720, 1200))),
+                Button(Clipped(Label("", At(0, 0, 720, 1200)), At(0, 0, 720, 1200))),
                 Clipped(Label("Lorne Grey", At(230, 500, 200, 30)), At(0, 0, 720, 1200)),
                 Icon(At(140, 480, 80, 80)),
                 Notice(Frame(At(140, 470, 440, 112), 0.94f, {9, 300}))},
@@ -292,11 +284,11 @@ INSTANTIATE_TEST_SUITE_P(
              Notice(Frame(At(210, 1090, 300, 36), 0.94f, {9, 300}))},
             {"covered"}},
         Screen{"a notice over what a dialog's dimmed screen hides",
-               WithKept({{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
-                         Label("Missions", At(200, 1090, 160, 30)),
-                         Frame(At(0, 0, 720, 1280), 0.75f, {5, 200}),
-                         Icon(At(200, 1060, 60, 60)),
-                         Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300}))}),
+               std::vector<Piece>{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                                  Label("Missions", At(200, 1090, 160, 30)),
+                                  Frame(At(0, 0, 720, 1280), 0.75f, {5, 200}),
+                                  Icon(At(200, 1060, 60, 60)),
+                                  Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300}))},
                {"covered"}},
         Screen{"a tall notice over a dialog with no room for it anywhere",
                Dialog(Label("Price", At(200, 400, 320, 30))),
@@ -309,6 +301,30 @@ INSTANTIATE_TEST_SUITE_P(
                {}},
         Screen{"a tall notice over a dialog's text, with room below",
                Dialog(Label("v1.0", At(20, 10, 60, 20))),
+               {"covered"}},
+        Screen{"a notice over a picture in the window's room, with room elsewhere",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                Icon(At(200, 500, 300, 200)),
+                Room(At(100, 400, 520, 400)),
+                Notice(Frame(At(140, 450, 440, 200), 0.94f, {9, 300}))},
+               {}},
+        Screen{"a notice over a column of words, with room in line with the window's room beside it",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                Label("Attack 20", At(100, 0, 200, 1280)),
+                Room(At(340, 200, 380, 600)),
+                Notice(Frame(At(140, 600, 300, 100), 0.94f, {9, 300}))},
+               {"covered"}},
+        Screen{"a notice over a column of words, with no room beside it",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                Label("Attack 20", At(100, 0, 200, 1280)),
+                Notice(Frame(At(140, 600, 300, 100), 0.94f, {9, 300}))},
+               {}},
+        Screen{"a notice over a row of a dialog, with room over a button's face that the dialog dims",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                Button(Label("", At(0, 1000, 720, 280))),
+                Frame(At(0, 1000, 720, 280), 0.75f, {5, 200}),
+                Clipped(Label("Greenhollow 5", At(0, 0, 720, 1000)), At(0, 0, 720, 1000)),
+                Notice(Frame(At(140, 500, 440, 112), 0.94f, {9, 300}))},
                {"covered"}},
         Screen{"the bar's own parts",
                {AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), Frame(At(6, 1170, 380, 100), 1, {8, 7})},

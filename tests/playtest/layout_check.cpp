@@ -13,6 +13,7 @@
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/gui/button.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/font.h"
 #include "engine/gui/group.h"
@@ -33,6 +34,11 @@ namespace {
 
 /// Less than this, in screen units, is a sliver that nobody sees.
 constexpr float kSliver = 2;
+/// A button larger than this share of the screen is a backdrop that takes taps, not one a player aims at; a model's
+/// picture larger than this one is a backdrop.
+constexpr float kLargestButton = 0.125f, kLargestModel = 0.5f;
+/// The tag of a window's element where it lets notices stand over its pictures.
+constexpr std::string_view kRoomTag = "NoticeRoom";
 /// Letters closer than this many letter sizes read as one word.
 constexpr float kWordGap = 0.2f;
 /// A badge, a count or a label on its icon's corner, may cover so much of it.
@@ -151,48 +157,112 @@ void CheckBar(const Piece& bar, const std::vector<const Piece*>& seen, std::vect
   }
 }
 
-/// Somewhere up or down the screen, the whole notice would have kept clear of all of `kept` and of the other notices,
-/// with room to spare.
+/// A picture drawn after the piece and before the notice, that hides or dims what lies beneath it, covers all of it:
+/// a player doesn't read it while the notice is there.
+bool HiddenBelow(const Piece& piece, const Piece& notice, const std::vector<const Piece*>& seen) {
+  const Rect shown = Visible(piece);
+  return std::ranges::any_of(seen, [&](const Piece* cover) {
+    return cover->kind == Piece::Kind::Frame && cover->shade >= kShading && cover->order > piece.order &&
+           cover->order < notice.order && Contains(Visible(*cover), shown);
+  });
+}
+
+/// What a notice keeps clear of, as the check reads the screen: the fixed texts and buttons alone, and everything;
+/// and the rooms where the window on top lets it stand over its pictures.
+struct Clear {
+  std::vector<Rect> fixed, all, rooms;
+};
+
+bool InRoom(const Rect& shown, const std::vector<Rect>& rooms) {
+  return std::ranges::any_of(rooms, [&](const Rect& room) { return Contains(room, shown); });
+}
+
+Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces) {
+  Clear clear;
+  for (const Piece& room : pieces) {
+    if (room.kind == Piece::Kind::Room && !HiddenBelow(room, notice, seen)) clear.rooms.push_back(room.box);
+  }
+  const auto keep = [&](const Piece& piece) {
+    // The developer's windows are not checked, but their words are there to read.
+    if (piece.view == notice.view || Visible(piece).IsEmpty()) return;
+    if (piece.notice) {
+      // The other notices, whole.
+      if (piece.kind == Piece::Kind::Frame || piece.kind == Piece::Kind::Text) {
+        clear.fixed.push_back(Visible(piece));
+        clear.all.push_back(Visible(piece));
+      }
+      return;
+    }
+    if (piece.passing || HiddenBelow(piece, notice, seen)) return;
+    const Rect shown = Visible(piece);
+    switch (piece.kind) {
+      case Piece::Kind::Text:
+        if (!piece.clip) clear.fixed.push_back(shown);
+        clear.all.push_back(shown);
+        break;
+      case Piece::Kind::Icon:
+        if (!InRoom(shown, clear.rooms)) clear.all.push_back(shown);
+        break;
+      case Piece::Kind::Kept:
+        if (piece.fixed) clear.fixed.push_back(shown);
+        if (piece.fixed || !InRoom(shown, clear.rooms)) clear.all.push_back(shown);
+        break;
+      default:
+        break;
+    }
+  };
+  for (const Piece* piece : seen) keep(*piece);
+  for (const Piece& piece : pieces) {
+    if (piece.kind == Piece::Kind::Kept) keep(piece);
+  }
+  return clear;
+}
+
+/// Somewhere up or down the screen, or in one of the places of a room, the whole notice would have kept clear of all of
+/// `kept`, with room to spare.
 bool HadRoom(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Rect>& kept,
-             const Rect& screen) {
+             const std::vector<Rect>& rooms, const Rect& screen) {
   Rect whole = Visible(notice);
   for (const Piece* part : seen) {
     if (part->view == notice.view && part->kind == Piece::Kind::Frame) {
       whole = {glm::min(whole.min, Visible(*part).min), glm::max(whole.max, Visible(*part).max)};
     }
   }
-  std::vector<Rect> clear = kept;
-  for (const Piece* piece : seen) {
-    const bool part = piece->kind == Piece::Kind::Frame || piece->kind == Piece::Kind::Text;
-    if (piece->notice && part && piece->view != notice.view) clear.push_back(Visible(*piece));
-  }
-  for (float y = screen.min.y; y + whole.Height() <= screen.max.y; y += kNoticeStep) {
-    const Rect there{{whole.min.x, y - kNoticeRoom}, {whole.max.x, y + whole.Height() + kNoticeRoom}};
+  const auto clearAt = [&](Vec2 at) {
+    const Rect there{{at.x, at.y - kNoticeRoom}, {at.x + whole.Width(), at.y + whole.Height() + kNoticeRoom}};
     const Rect wide{{there.min.x - kNoticeRoom, there.min.y}, {there.max.x + kNoticeRoom, there.max.y}};
-    if (std::ranges::none_of(clear, [&](const Rect& rect) { return !wide.Intersection(rect).IsEmpty(); })) return true;
+    return std::ranges::none_of(kept, [&](const Rect& rect) { return !wide.Intersection(rect).IsEmpty(); });
+  };
+  for (float y = screen.min.y; y + whole.Height() <= screen.max.y; y += kNoticeStep) {
+    if (clearAt({whole.min.x, y})) return true;
+  }
+  // The places that the notices try in a room.
+  for (const Rect& room : rooms) {
+    for (const Vec2& at : NoticePlaces::RoomPlaces(room, whole.Size(), screen)) {
+      if (clearAt(at)) return true;
+    }
   }
   return false;
 }
 
-/// What the notices keep clear of, as they read the screen: the fixed texts and buttons alone, and everything.
-struct Kept {
-  std::vector<Rect> fixed, all;
-};
-
 /// A text or a picture of a panel, a list's rows' too, or a text of another notice, under a notice's frame with
 /// nothing between them that hides it, where the notice had room elsewhere: named by what it covers. A fixed text
 /// fails where the notice could have covered only rows and pictures; the rest where it could have covered nothing.
+/// A picture in a room of the window's is the window's to give.
 void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces,
-                  const Kept& kept, const Rect& screen, std::vector<Finding>& found) {
+                  const Rect& screen, std::vector<Finding>& found) {
+  std::optional<Clear> clear;
   std::optional<bool> roomOverContent, room;
   for (const Piece* under : seen) {
     if (under->order >= notice.order) break;
     const bool shown = under->kind == Piece::Kind::Text || (under->kind == Piece::Kind::Icon && !under->notice);
     if (!shown || under->quiet || under->view == notice.view) continue;
     if (!Overlap(Visible(*under), Visible(notice)) || CoveredBetween(*under, notice, pieces)) continue;
+    if (!clear) clear = ClearOf(notice, seen, pieces);
+    if (under->kind == Piece::Kind::Icon && InRoom(Visible(*under), clear->rooms)) continue;
     const bool fixed = under->kind == Piece::Kind::Text && (!under->clip || under->notice);
     std::optional<bool>& had = fixed ? roomOverContent : room;
-    if (!had) had = HadRoom(notice, seen, fixed ? kept.fixed : kept.all, screen);
+    if (!had) had = HadRoom(notice, seen, fixed ? clear->fixed : clear->all, clear->rooms, screen);
     if (*had) found.push_back(Found(*under, "covered", "under " + Named(notice)));
   }
 }
@@ -328,8 +398,8 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
   std::vector<Finding> found;
   std::vector<const Piece*> seen;
   for (const Piece& piece : pieces) {
-    const bool drawn =
-        piece.kind != Piece::Kind::Bar && piece.kind != Piece::Kind::Screen && piece.kind != Piece::Kind::Kept;
+    const bool drawn = piece.kind != Piece::Kind::Bar && piece.kind != Piece::Kind::Screen &&
+                       piece.kind != Piece::Kind::Kept && piece.kind != Piece::Kind::Room;
     if (!Visible(piece).IsEmpty() && drawn) {
       seen.push_back(&piece);
     }
@@ -352,15 +422,9 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
     }
   }
   const auto screen = std::ranges::find(pieces, Piece::Kind::Screen, &Piece::kind);
-  Kept kept;
-  for (const Piece& piece : pieces) {
-    if (piece.kind != Piece::Kind::Kept) continue;
-    kept.all.push_back(piece.box);
-    if (piece.fixed) kept.fixed.push_back(piece.box);
-  }
   for (const Piece* piece : seen) {
     if (piece->notice && piece->kind == Piece::Kind::Frame && screen != pieces.end()) {
-      CheckCovered(*piece, seen, pieces, kept, screen->box, found);
+      CheckCovered(*piece, seen, pieces, screen->box, found);
     }
   }
   for (const Piece& bar : pieces) {
@@ -509,14 +573,6 @@ class Reader {
       }
       Walk(canvas->Object(), inherited);
     }
-    // What the notices keep clear of, as they read it themselves: where they had room is theirs to say, whether they
-    // took it is for the check.
-    for (const NoticePlaces::Writing& writing : NoticePlaces::Read().writing) {
-      pieces_.push_back({.kind = Piece::Kind::Kept,
-                         .box = writing.ink,
-                         .ink = writing.ink,
-                         .fixed = writing.kind == NoticePlaces::Writing::Kind::Fixed});
-    }
     return std::move(pieces_);
   }
 
@@ -550,36 +606,62 @@ class Reader {
         if (graphic->Enabled()) Add(view.Get(), *graphic, inherited);
       }
     }
+    if (const auto rect = object.GetComponent<gui::RectTransform>(); view && rect)
+      AddKept(*view, object, *rect, inherited);
     for (SceneObject* child : object.ChildList()) {
       if (child->ActiveSelf() && !child->GetComponent<gui::Canvas>()) Walk(*child, inherited);
     }
   }
 
+  /// A button's face, which no icon of its own stands for; a room where the panel lets notices stand.
+  void AddKept(const UIHolder& view, const SceneObject& object, const gui::RectTransform& rect,
+               const Inherited& inherited) {
+    if (object.Tag() == kRoomTag) {
+      Piece room = Begin(&view, object, rect, inherited);
+      room.kind = Piece::Kind::Room;
+      pieces_.push_back(std::move(room));
+    }
+    const auto button = object.GetComponent<gui::Button>();
+    if (!button || !button->Enabled()) return;
+    const auto image = object.GetComponent<gui::Image>();
+    if (image && image->Enabled() && image->ShownSprite() && NoticePlaces::IsIcon(*image->ShownSprite())) return;
+    Piece face = Begin(&view, object, rect, inherited);
+    if (Area(face.box) > kLargestButton * Area(root_->GetRect().LocalRect())) return;
+    face.kind = Piece::Kind::Kept;
+    face.fixed = !face.clip;
+    pieces_.push_back(std::move(face));
+  }
+
   /// Without a view, a part of the notice board.
   Piece Begin(const UIHolder* view, const gui::Graphic& graphic, const Inherited& inherited) {
+    return Begin(view, graphic.Object(), graphic.GetRect(), inherited);
+  }
+
+  Piece Begin(const UIHolder* view, const SceneObject& object, const gui::RectTransform& rect,
+              const Inherited& inherited) {
     Piece piece;
-    for (const SceneObject* each = &graphic.Object(); each; each = each->Parent().Get()) {
+    for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
       piece.lineage.push_back(each->Id());
     }
     if (view) {
       piece.panel = EnumName(view->typeID);
       piece.made = view->TemplateName();
-      piece.slot = SlotOf(*view, graphic.Object());
-      piece.view = views_.Outermost(graphic.Object());
+      piece.slot = SlotOf(*view, object);
+      piece.view = views_.Outermost(object);
       piece.passing = std::ranges::count(kPassing, view->typeID) > 0;
       piece.notice = std::ranges::count(kNotices, view->typeID) > 0;
       piece.quiet = IsTool(*view);
     } else {
       piece.panel = "NoticeBoard";
       piece.made = "HudNoticeBoard";
-      for (const SceneObject* each = &graphic.Object(); each && each != inherited.board; each = each->Parent().Get()) {
+      for (const SceneObject* each = &object; each && each != inherited.board; each = each->Parent().Get()) {
         piece.slot = piece.slot.empty() ? each->Name() : each->Name() + "/" + piece.slot;
       }
       piece.view = inherited.board->Id();
       piece.passing = piece.notice = true;
     }
     piece.order = ++order_;
-    piece.box = OnScreen(graphic.GetRect(), graphic.GetRect().LocalRect());
+    piece.box = OnScreen(rect, rect.LocalRect());
     piece.ink = piece.box;
     piece.clip = inherited.clip;
     return piece;
@@ -590,7 +672,16 @@ class Reader {
     if (alpha <= kUnseen) return;
     if (const auto* text = dynamic_cast<const gui::Text*>(&graphic)) return AddText(view, *text, inherited);
     const auto* image = dynamic_cast<const gui::Image*>(&graphic);
-    if (!image) return;  // A picture of a model, or a bare hit area.
+    if (const auto* model = dynamic_cast<const gui::RawImage*>(&graphic); model && model->GetTexture() && view) {
+      // A model's picture: a notice keeps clear of it, though no text lies there.
+      Piece piece = Begin(view, graphic, inherited);
+      piece.kind = Piece::Kind::Kept;
+      if (alpha >= kWatermark && Area(piece.box) <= kLargestModel * Area(root_->GetRect().LocalRect())) {
+        pieces_.push_back(std::move(piece));
+      }
+      return;
+    }
+    if (!image) return;  // A bare hit area.
     Piece piece = Begin(view, graphic, inherited);
     const Ref<gui::Sprite>& sprite = image->ShownSprite();
     if (!sprite && !FieldOf(*image, "plain", true)) return;

@@ -15,9 +15,10 @@ namespace tavu::playtest::layout {
 
 /// One drawn thing, in the units of its screen canvas (720 x 1280 on the phone).
 struct Piece {
-  /// `Screen` is the screen's own rectangle; `Kept` is something that the notices keep clear of, as they read the
-  /// screen: a text, a button or a picture.
-  enum class Kind { Text, Icon, Frame, Bar, Screen, Kept };
+  /// `Screen` is the screen's own rectangle; `Kept` is something else that a notice keeps clear of, which no text or
+  /// icon stands for: a button's face or a model's picture; `Room` is where a window lets notices stand over its
+  /// pictures.
+  enum class Kind { Text, Icon, Frame, Bar, Screen, Kept, Room };
   Kind kind = Kind::Text;
   /// The object and its ancestors' ids, nearest first.
   std::vector<int> lineage;
@@ -47,7 +48,8 @@ struct Piece {
   float shade = 0;
   /// A round frame, such as a medallion, whose box's sides aren't drawn.
   bool round = false;
-  /// Kept only: a text or a button outside the lists, which a notice leaves uncovered wherever some place lets it.
+  /// Kept only: a button outside the lists, which a notice leaves uncovered wherever some place lets it, as it does a
+  /// text outside the lists.
   bool fixed = false;
 
   // Texts only.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
 #include "engine/core/time.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
@@ -224,6 +226,30 @@ TEST_F(CommonDialogs, TheKeptReadingOfTheScreenIsWhatAWholeReadFinds) {
   title->Object().Destroy();
 }
 
+// A canvas within the screen's is drawn by its own order: a backdrop on one beneath the screen's hides nothing of it,
+// one over it hides all.
+TEST_F(CommonDialogs, ACanvasWithinTheScreensIsReadInItsOwnOrder) {
+  UIHolder& page = OpenPanel(UIPanelType::Test);
+  const auto label = gui::CreateRect("Label", &page.Object(), Vec2(0));
+  gui::Text& text = *label->Object().AddComponent<gui::Text>();
+  text.SetText("Sky Tower");
+  label->SetSize({text.PreferredWidth(), text.PreferredHeight()});
+  const auto layer = gui::CreateRect("Layer", &page.Object());
+  layer->Stretch();
+  gui::Canvas& canvas = *layer->Object().AddComponent<gui::Canvas>();
+  const auto backdrop = gui::CreateRect("Backdrop", &layer->Object());
+  backdrop->Stretch();
+  backdrop->Object().AddComponent<gui::Image>();
+  for (const auto& [order, read] : {std::pair(-1, true), std::pair(1, false)}) {
+    canvas.sorting_order = order;
+    StepFrames(1);
+    const Rect at = NoticePlaces::OnScreen(label->Object());
+    const auto over = [&](const NoticePlaces::Writing& writing) { return !writing.ink.Intersection(at).IsEmpty(); };
+    EXPECT_EQ(std::ranges::any_of(NoticePlaces::ReadAfresh().writing, over), read) << order;
+  }
+  UIHub::CloseUI(UIPanelType::Test);
+}
+
 // While only a town's title moves, frame after frame, its titles alone are read again and the rest of the reading
 // stands.
 TEST_F(CommonDialogs, WhileOnlyATownsTitleMovesTheRestOfTheReadingStands) {
@@ -314,7 +340,36 @@ TEST(NoticePlaces, ABoxMovesToTheNearestPlaceThatCoversNothingOrElseToWhereItCov
       {"text everywhere: where it rests", top, {{at(0, 0, 720, 1280)}}, {}, 0},
   };
   for (const auto& test : cases) {
-    EXPECT_EQ(NoticePlaces::Lift(test.rest, {screen, test.writing}, test.taken), test.lift) << test.what;
+    EXPECT_EQ(NoticePlaces::Place(test.rest, {screen, test.writing}, test.taken), Vec2(0, test.lift)) << test.what;
+  }
+}
+
+TEST(NoticePlaces, ABoxStandsAtTheSideOrMiddleOfAWindowsRoomWhereItsOwnColumnHasNoClearPlace) {
+  using NoticePlaces::Writing;
+  const auto at = [](float x, float y, float width, float height) { return Rect{{x, y}, {x + width, y + height}}; };
+  const Rect screen = at(0, 0, 720, 1280), rest = at(210, 600, 300, 100);
+  // A page whose words fill the left of the middle; the right is empty, and a room there takes a box.
+  const std::vector<Writing> page{{at(180, 0, 220, 1280)}};
+  const struct {
+    const char* what;
+    std::vector<Writing> writing;
+    std::vector<Rect> rooms;
+    Vec2 by;
+  } cases[] = {
+      {"no room: where it rests, covering the least", page, {}, {0, 0}},
+      {"a room at the right: in it, as near as it can", page, {at(420, 700, 300, 400)}, {210, 100}},
+      {"a room across the screen: its nearest place clear of the words", page, {at(0, 700, 720, 400)}, {206, 100}},
+      {"a room too narrow for it: where it rests", page, {at(560, 700, 160, 400)}, {0, 0}},
+      {"a room past the screen's edge: in what the screen shows of it", page, {at(380, 0, 500, 1280)}, {202, 0}},
+      {"a clear place in its column: there, before the room",
+       {{at(180, 0, 220, 500)}},
+       {at(420, 600, 300, 200)},
+       {0, 0}},
+      {"words in the room too: where it rests", {{at(0, 0, 720, 1280)}}, {at(420, 700, 300, 400)}, {0, 0}},
+  };
+  for (const auto& test : cases) {
+    const NoticePlaces::Screen read{.area = screen, .writing = test.writing, .rooms = test.rooms};
+    EXPECT_EQ(NoticePlaces::Place(rest, read, {}), test.by) << test.what;
   }
 }
 

@@ -87,30 +87,30 @@ void UIHudText_CacheTwo::LateUpdate() {
     lines = lines ? Rect{glm::min(lines->min, at.min), glm::max(lines->max, at.max)} : at;
   }
   if (tips.empty() && !lines) {
-    if (place_.Lifted() != 0) place_.Lift(0);
+    if (place_.Moved() != Vec2{0}) place_.Move({0, 0});
     return;
   }
   const NoticePlaces::Screen& screen = NoticePlaces::Read();
   rests_.clear();
   for (const NoticePlaces::Movable* tip : tips) rests_.push_back(tip->Rest());
   if (lines) {
-    const float lifted = place_.Lifted();
-    rests_.push_back({{lines->min.x, lines->min.y - lifted}, {lines->max.x, lines->max.y - lifted}});
+    const Vec2 moved = place_.Moved();
+    rests_.push_back({lines->min - moved, lines->max - moved});
   }
   // The places follow from the screen and where the boxes rest alone: found again only once either has changed.
   if (screen.version != placedOn_ || rests_ != placedRests_) {
-    lifts_.clear();
+    moves_.clear();
     std::vector<Rect> taken;
     for (const Rect& rest : rests_) {
-      const float up = NoticePlaces::Lift(rest, screen, taken);
-      lifts_.push_back(up);
-      taken.push_back({{rest.min.x, rest.min.y + up}, {rest.max.x, rest.max.y + up}});
+      const Vec2 by = NoticePlaces::Place(rest, screen, taken);
+      moves_.push_back(by);
+      taken.push_back({rest.min + by, rest.max + by});
     }
     placedOn_ = screen.version;
     std::swap(rests_, placedRests_);
   }
-  for (std::size_t tip = 0; tip < tips.size(); ++tip) tips[tip]->Lift(lifts_[tip]);
-  if (lines) place_.Lift(lifts_.back());
+  for (std::size_t tip = 0; tip < tips.size(); ++tip) tips[tip]->Move(moves_[tip]);
+  if (lines) place_.Move(moves_.back());
 }
 
 void UIHudText_CacheTwo::Show(const std::string& text) {

@@ -62,10 +62,10 @@ class UIHudText_CacheTwo : public Component {
   std::deque<std::string> msgs_;
   bool isEnable_ = false;
   NoticePlaces::Movable place_;
-  /// The last places found: on which read of the screen, for boxes resting where, and how far each was lifted.
+  /// The last places found: on which read of the screen, for boxes resting where, and how far each was moved.
   std::uint64_t placedOn_ = 0;
   std::vector<Rect> placedRests_, rests_;
-  std::vector<float> lifts_;
+  std::vector<Vec2> moves_;
 };
 
 }  // namespace tavu

@@ -10,6 +10,7 @@
 
 #include "engine/core/reflect.h"
 #include "engine/gui/button.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
@@ -34,8 +35,8 @@ constexpr float kRoom = 8;
 /// A control larger than this share of the screen is a backdrop that takes taps, not one a player aims at; a picture
 /// larger than this one is a backdrop, not a model's stage.
 constexpr float kLargestControl = 0.125f, kLargestPicture = 0.5f;
-/// The places tried are so far apart.
-constexpr float kStep = 4;
+/// The places tried are so far apart: up and down, and across a room.
+constexpr float kStep = 4, kRoomStep = 16;
 constexpr float kUnseen = 0.05f;
 /// A picture fainter than this is a watermark behind the rest.
 constexpr float kWatermark = 0.5f;
@@ -52,6 +53,8 @@ constexpr float kPictureCost = 0.25f, kDimmedCost = 0.1f;
 constexpr UIPanelType kPassing[] = {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange, UIPanelType::Waiting};
 /// A window's template may keep a band clear of its words and pictures for the lines of what was gained, tagged so.
 constexpr std::string_view kLinesBand = "GainedLinesBand";
+/// A window's template declares where notices may stand over its pictures, as a model's stage, so tagged.
+constexpr std::string_view kRoomTag = "NoticeRoom";
 
 const SceneObject* Root() {
   const Handle<UIAsset> asset = UIAsset::Instance();
@@ -200,9 +203,12 @@ struct Part {
   bool wiped = false;
   bool dimmed = false;
   std::optional<Rect> linesBand;
+  std::vector<Rect> rooms;
 };
-/// Before the titles, the titles, after them.
-using Parts = std::array<Part, 3>;
+/// The canvases drawn beneath the screen's own, what it draws before the titles, the titles, after them, and the
+/// canvases drawn over it.
+using Parts = std::array<Part, 5>;
+constexpr std::size_t kBeneath = 0, kBeforeTitles = 1, kTitles = 2, kAfterTitles = 3, kAbove = 4;
 
 class Reader {
  public:
@@ -215,7 +221,18 @@ class Reader {
     basis_ = {.whole = {.root = &root_, .version = root_.SubtreeVersion()}};
     parts_ = {};
     scope_ = &basis_.whole;
-    Walk(root_, 1, std::nullopt, false);
+    part_ = kBeforeTitles;
+    Walk(root_, 1, std::nullopt, false, true);
+    // A canvas within the screen's is drawn by its own order, beneath or over all of the rest.
+    const auto canvas = root_.GetComponent<gui::Canvas>();
+    const int order = canvas ? canvas->sorting_order : 0;
+    while (!nested_.empty()) {
+      const auto next = std::ranges::min_element(nested_, {}, &Nested::order);
+      const Nested each = *next;
+      nested_.erase(next);
+      part_ = each.order < order ? kBeneath : kAbove;
+      Walk(*each.object, each.alpha, each.clip, each.inPanel, true);
+    }
   }
 
   /// False where the titles hold what the rest of the screen depends on: then only a whole read will do.
@@ -226,18 +243,18 @@ class Reader {
     basis_.whole.version += object.SubtreeVersion() - titles.scope.version;
     titles.scope = {.root = &object, .version = object.SubtreeVersion()};
     passingLabels_ = titles.passingLabels;
-    part_ = 1;
-    parts_[1] = {};
+    part_ = kTitles;
+    parts_[kTitles] = {};
     scope_ = &titles.scope;
     inTitles_ = true;
     if (object.ActiveSelf()) Walk(object, titles.alpha, titles.clip, titles.inPanel);
-    return !unsure_;
+    return !unsure_ && nested_.empty();
   }
 
  private:
   /// What a mask clips is a list's rows.
   /// Words count wherever they are; buttons, pictures and covers are panels'.
-  void Walk(const SceneObject& object, float alpha, std::optional<Rect> clip, bool inPanel) {
+  void Walk(const SceneObject& object, float alpha, std::optional<Rect> clip, bool inPanel, bool ownCanvas = false) {
     // The labels that follow the world's fighters, as damage numbers do, and the notices themselves, are passing too;
     // the town's titles are not.
     const bool label = std::ranges::count(passingLabels_, &object) > 0;
@@ -246,6 +263,10 @@ class Reader {
       return;
     }
     if (&object == titles_ && !inTitles_) return EnterTitles(object, alpha, clip, inPanel);
+    if (const auto canvas = object.GetComponent<gui::Canvas>(); canvas && canvas->Enabled() && !ownCanvas) {
+      nested_.push_back({&object, canvas->sorting_order, alpha, clip, inPanel});
+      return;
+    }
     if (const auto hud = object.GetComponent<UIHudText>()) {
       if (inTitles_) unsure_ = true;
       const auto roots = Basis::RootsOf(*hud);
@@ -272,6 +293,7 @@ class Reader {
     }
     if (rect) {
       if (inPanel && object.Tag() == kLinesBand) parts_[part_].linesBand = ToCanvas(root_, *rect, rect->LocalRect());
+      if (inPanel && object.Tag() == kRoomTag) parts_[part_].rooms.push_back(ToCanvas(root_, *rect, rect->LocalRect()));
       if (const auto text = object.GetComponent<gui::Text>(); text && text->Enabled()) AddText(*text, alpha, clip);
       const auto image = object.GetComponent<gui::Image>();
       const bool picture = inPanel && image && image->Enabled() && IsPicture(*image);
@@ -295,15 +317,17 @@ class Reader {
                            .clip = clip,
                            .inPanel = inPanel,
                            .passingLabels = passingLabels_};
-    part_ = 1;
+    part_ = kTitles;
     scope_ = &basis_.titles->scope;
     inTitles_ = true;
+    const std::size_t nested = nested_.size();
     Walk(object, alpha, clip, inPanel);
     inTitles_ = false;
     scope_ = &basis_.whole;
-    part_ = 2;
-    // A label found among the titles would change what the rest of the screen leaves out.
-    if (unsure_) basis_.titles.reset();
+    part_ = kAfterTitles;
+    // A label found among the titles would change what the rest of the screen leaves out, and a canvas among them
+    // what it draws over.
+    if (unsure_ || nested_.size() != nested) basis_.titles.reset();
   }
 
   static Writing::Kind KindIn(const std::optional<Rect>& clip) {
@@ -352,6 +376,7 @@ class Reader {
     for (Writing& writing : part.writing) writing.kind = Writing::Kind::Dimmed;
     part.dimmed = true;
     part.linesBand.reset();
+    part.rooms.clear();
   }
 
   const SceneObject& root_;
@@ -359,24 +384,64 @@ class Reader {
   Parts& parts_;
   Rect area_;
   Scope* scope_ = nullptr;
-  std::size_t part_ = 0;
+  std::size_t part_ = kBeforeTitles;
+  /// The canvases met within the screen's, with what they inherit, to be read in their order.
+  struct Nested {
+    const SceneObject* object;
+    int order = 0;
+    float alpha = 1;
+    std::optional<Rect> clip;
+    bool inPanel = false;
+  };
+  std::vector<Nested> nested_;
   const SceneObject* titles_ = nullptr;
   bool inTitles_ = false;
   bool unsure_ = false;
   std::vector<const SceneObject*> passingLabels_;
 };
 
+/// What of `rect` lies outside `hole`, in up to four pieces.
+std::vector<Rect> Outside(const Rect& rect, const Rect& hole) {
+  std::vector<Rect> pieces;
+  const auto add = [&](const Rect& piece) {
+    if (!piece.IsEmpty()) pieces.push_back(piece);
+  };
+  add({rect.min, {rect.max.x, std::min(rect.max.y, hole.min.y)}});
+  add({{rect.min.x, std::max(rect.min.y, hole.max.y)}, rect.max});
+  const float low = std::max(rect.min.y, hole.min.y), high = std::min(rect.max.y, hole.max.y);
+  add({{rect.min.x, low}, {std::min(rect.max.x, hole.min.x), high}});
+  add({{std::max(rect.min.x, hole.max.x), low}, {rect.max.x, high}});
+  return pieces;
+}
+
 Screen Assemble(const SceneObject& root, const Parts& parts) {
   Screen screen{.area = ToCanvas(root, *root.GetComponent<gui::RectTransform>(),
                                  root.GetComponent<gui::RectTransform>()->LocalRect())};
   for (const Part& part : parts) {
     if (part.wiped) screen.writing.clear();
-    if (part.wiped || part.dimmed) screen.linesBand.reset();
+    if (part.wiped || part.dimmed) {
+      screen.linesBand.reset();
+      screen.rooms.clear();
+    }
     if (part.dimmed) {
       for (Writing& writing : screen.writing) writing.kind = Writing::Kind::Dimmed;
     }
     screen.writing.insert(screen.writing.end(), part.writing.begin(), part.writing.end());
     if (part.linesBand) screen.linesBand = part.linesBand;
+    screen.rooms.insert(screen.rooms.end(), part.rooms.begin(), part.rooms.end());
+  }
+  // A window's rooms lie over its own pictures and over what it hides beneath it.
+  for (const Rect& room : screen.rooms) {
+    std::vector<Writing> kept;
+    for (const Writing& writing : screen.writing) {
+      const bool yields = writing.kind == Writing::Kind::Picture || writing.kind == Writing::Kind::Dimmed;
+      if (!yields || writing.ink.Intersection(room).IsEmpty()) {
+        kept.push_back(writing);
+        continue;
+      }
+      for (const Rect& outside : Outside(writing.ink, room)) kept.push_back({outside, writing.kind});
+    }
+    screen.writing = std::move(kept);
   }
   return screen;
 }
@@ -441,28 +506,60 @@ Screen ReadAfresh() {
   return Assemble(*root, parts);
 }
 
-float Lift(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken) {
-  // What it covers: the least of the fixed texts and buttons wins; then a place that covers nothing; then the least of
-  // the rest, with the way there counted as cover too.
-  struct Place {
-    float lift = 0;
+std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area) {
+  std::vector<Vec2> places;
+  const auto along = [](float low, float high, float step) {
+    std::vector<float> at;
+    if (high < low) return std::vector<float>{(low + high) / 2};
+    for (float each = low; each < high; each += step) at.push_back(each);
+    at.push_back(high);
+    return at;
+  };
+  const float left = std::max(room.min.x, area.min.x), right = std::min(room.max.x, area.max.x) - size.x;
+  const float bottom = std::max(room.min.y, area.min.y), top = std::min(room.max.y, area.max.y) - size.y;
+  if (right + kSliver < left) return places;
+  for (const float x : along(left, right, kRoomStep)) {
+    for (const float y : along(bottom, top, kStep)) places.push_back({x, y});
+  }
+  return places;
+}
+
+Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken) {
+  // What it covers: the least of the fixed texts and buttons wins; then a place that covers nothing a player reads now,
+  // where it covers no more than what a dialog dims; then the least of the rest, with the way there counted as cover
+  // too.
+  struct Candidate {
+    Vec2 by{0};
+    float away = 0;
     float fixed = 0;
-    float rest = 0;
+    float read = 0;
+    float dimmed = 0;
     auto Key() const {
-      const float away = kDistanceCost * std::abs(lift);
-      return std::tuple(fixed > 0 ? fixed + away : 0, fixed + rest > 0, rest + away);
+      const float cost = kDistanceCost * away;
+      return std::tuple(fixed > 0 ? fixed + cost : 0, fixed + read > 0, read + dimmed + cost);
     }
   };
-  std::optional<Place> best;
+  // Up and down where it rests; and across each room that is wide enough to hold it, within its height.
+  std::vector<Candidate> candidates;
   const float room = screen.area.Height() - rest.Height();
   for (int step = 0; step * kStep <= 2 * screen.area.Height(); ++step) {
     // Nearest first, and down before up.
     const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kStep;
     const float below = rest.min.y + lift - screen.area.min.y;
     if (below < 0 || below > room) continue;
-    const Rect box{{rest.min.x, rest.min.y + lift}, {rest.max.x, rest.max.y + lift}};
+    candidates.push_back({{0, lift}, std::abs(lift)});
+  }
+  for (const Rect& inside : screen.rooms) {
+    for (const Vec2& at : RoomPlaces(inside, rest.Size(), screen.area)) {
+      const Vec2 by = at - rest.min;
+      candidates.push_back({by, std::hypot(by.x, by.y)});
+    }
+  }
+  std::ranges::stable_sort(candidates, {}, &Candidate::away);
+  std::optional<Candidate> best;
+  for (Candidate& place : candidates) {
+    const Rect box{rest.min + place.by, rest.max + place.by};
     if (std::ranges::any_of(taken, [&](const Rect& other) { return Near(box, other); })) continue;
-    Place place{lift};
     // The room around what it covers counts, so that a box doesn't squeeze against it.
     for (const Writing& writing : screen.writing) {
       const float covered = Area(box.Intersection({writing.ink.min - kRoom, writing.ink.max + kRoom}));
@@ -471,20 +568,20 @@ float Lift(const Rect& rest, const Screen& screen, const std::vector<Rect>& take
           place.fixed += covered;
           break;
         case Writing::Kind::Row:
-          place.rest += covered;
+          place.read += covered;
           break;
         case Writing::Kind::Picture:
-          place.rest += kPictureCost * covered;
+          place.read += kPictureCost * covered;
           break;
         case Writing::Kind::Dimmed:
-          place.rest += kDimmedCost * covered;
+          place.dimmed += kDimmedCost * covered;
           break;
       }
     }
-    if (place.fixed == 0 && place.rest == 0) return lift;
+    if (place.fixed == 0 && place.read == 0 && place.dimmed == 0) return place.by;
     if (!best || place.Key() < best->Key()) best = place;
   }
-  return best ? best->lift : 0;
+  return best ? best->by : Vec2{0};
 }
 
 Rect OnScreen(const SceneObject& object) {
@@ -508,24 +605,27 @@ bool Movable::Shown() const {
   return alpha > kUnseen;
 }
 
-float Movable::Lifted() const {
-  if (!rect_ || rect_->Height() <= 0) return 0;
+Vec2 Movable::Moved() const {
+  if (!rect_ || rect_->Width() <= 0 || rect_->Height() <= 0) return {0, 0};
   // The canvas may draw the box's own units larger or smaller.
-  return (rect_->AnchoredPosition().y - rest_.y) * OnScreen(rect_->Object()).Height() / rect_->Height();
+  const Rect now = OnScreen(rect_->Object());
+  const Vec2 scale{now.Width() / rect_->Width(), now.Height() / rect_->Height()};
+  return (rect_->AnchoredPosition() - rest_) * scale;
 }
 
 Rect Movable::Rest() const {
   if (!rect_) return {};
   const Rect now = OnScreen(rect_->Object());
-  const float lifted = Lifted();
-  return {{now.min.x, now.min.y - lifted}, {now.max.x, now.max.y - lifted}};
+  const Vec2 moved = Moved();
+  return {now.min - moved, now.max - moved};
 }
 
-void Movable::Lift(float up) {
+void Movable::Move(Vec2 by) {
   if (!rect_) return;
   const Rect now = OnScreen(rect_->Object());
-  const float scale = now.Height() > 0 ? rect_->Height() / now.Height() : 1;
-  const Vec2 position{rect_->AnchoredPosition().x, rest_.y + up * scale};
+  const Vec2 scale{now.Width() > 0 ? rect_->Width() / now.Width() : 1,
+                   now.Height() > 0 ? rect_->Height() / now.Height() : 1};
+  const Vec2 position = rest_ + by * scale;
   if (position != rect_->AnchoredPosition()) rect_->SetAnchoredPosition(position);
 }
 

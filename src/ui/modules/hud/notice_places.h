@@ -18,8 +18,9 @@ struct Sprite;
 /// Where the passing notices stand: the unlock notices and the value tips keep clear of what the shown panels write
 /// (titles, tabs, counts, captions and buttons), of the pictures they show and of each other. Only where no such place
 /// is free do they cover something: a scrolling list's rows, pictures and what a dimmed screen lies over before fixed
-/// texts and buttons, as little as they can and near where they rest. Rectangles are in the units of the screen's
-/// canvas, y up.
+/// texts and buttons, as little as they can and near where they rest. A window may declare rooms where they may stand
+/// over its pictures, elements tagged `NoticeRoom`: there a notice may also move sideways. Rectangles are in the units
+/// of the screen's canvas, y up.
 namespace NoticePlaces {
 
 /// Something a panel shows that a notice keeps clear of.
@@ -46,6 +47,8 @@ struct Screen {
   std::vector<Writing> writing;
   /// The band that the window on top keeps for the lines of what was gained, if it keeps one.
   std::optional<Rect> linesBand;
+  /// Where the windows on top let notices stand over their pictures; what they show there counts as nothing written.
+  std::vector<Rect> rooms;
   /// Which read this is: another only once something on the screen has changed. 0 before the interface exists.
   std::uint64_t version = 0;
   /// Which whole read it comes from: the same while only the town's titles move and are read again alone.
@@ -58,11 +61,15 @@ const Screen& Read();
 /// The same, read whole now, as `Read` must find it.
 Screen ReadAfresh();
 
-/// How far to move a box up (or down, if negative) from where it rests, so that it comes near nothing written and
-/// none of `taken`, and stays on the screen: the nearest such place; where none is free, the one that covers the least
-/// of the fixed texts and buttons, and then the least of the rest, a near place before a far one that covers a little
-/// less.
-float Lift(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken);
+/// Where, by its lower left corner, a box of the size may stand in the room, within the area: across the room and
+/// within its height, or in its middle where it is taller. None where the room is narrower than the box.
+std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area);
+
+/// How far to move a box from where it rests, so that it comes near nothing written and none of `taken`, and stays on
+/// the screen: up or down, or to one of the places of the screen's rooms; the nearest such place; where none is free,
+/// the one that covers the least of the fixed texts and buttons, and then the least of the rest, a near place before a
+/// far one that covers a little less.
+Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken);
 
 /// Drawn from a glyph, a lettering, a picture file or an icon sheet, as opposed to a frame or a shape of the theme:
 /// an icon, or the picture of a thing such as a creature's portrait. A sprite the content doesn't declare is a
@@ -83,10 +90,10 @@ class Movable {
   bool Shown() const;
   /// Where it rests, on the screen's canvas.
   Rect Rest() const;
-  /// How far above that it stands, in the canvas's units.
-  float Lifted() const;
-  /// Puts it so far above where it rests.
-  void Lift(float up);
+  /// How far from there it stands, in the canvas's units, y up.
+  Vec2 Moved() const;
+  /// Puts it so far from where it rests.
+  void Move(Vec2 by);
 
  private:
   Handle<gui::RectTransform> rect_;
