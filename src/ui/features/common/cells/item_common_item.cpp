@@ -311,7 +311,8 @@ void UIBinderItemCommonItem::UpdateStar() {
   };
   const bool levelled = equipSlot_->Level() >= 1;
   if (levelled && GetObj(UI_ItemProp_StrongEffect1)) {
-    showBlock(UI_ItemProp_StrongEffect1, kLevelBonus, equipSlot_->equipment()->MainAttribute().DisplayName() + ":",
+    // The stat that the slot's levels raise, which need not be the piece's own main one.
+    showBlock(UI_ItemProp_StrongEffect1, kLevelBonus, StatName(equipSlot_->StatType) + ":",
               "+" + ToText(UIFeatureChara_Equip::GetMyEquipSlotLevelUpScoreAndLevelSectionUpScore(type)));
   }
   if (star < 1 || !config) return;
