@@ -159,15 +159,18 @@ void ExpectSlot(Driver& driver, const Step& step, bool shown) {
                                    : "it is shown"; });
 }
 
-/// The room from the foot of one shown slot down to the head of another, in the units of their canvas.
+/// The room from the foot of one shown slot down to the head of another, in the units of the upper one's parent: as
+/// the template sets it, whether or not a row that holds them is shrunk to fit the screen.
 std::optional<float> GapBetween(const Step& step) {
   for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(0)))) {
     const Handle<SceneObject> upper = view->GetObj(step.Int(1)), lower = view->GetObj(step.Int(2));
     if (!upper || !lower || !upper->ActiveInHierarchy() || !lower->ActiveInHierarchy()) continue;
-    const Handle<gui::Canvas> canvas = upper->GetComponentInParent<gui::Canvas>();
+    const Handle<SceneObject> parent = upper->Parent();
+    const Transform& units =
+        parent ? parent->GetTransform() : upper->GetComponentInParent<gui::Canvas>()->GetTransform();
     const auto height = [&](const SceneObject& object, int corner) {
       const Vec3 world = gui::RectTransform::Of(object)->WorldCorners()[corner];
-      return canvas->GetTransform().InverseTransformPoint(world).y;
+      return units.InverseTransformPoint(world).y;
     };
     return height(*upper, 0) - height(*lower, 1);
   }

@@ -5,6 +5,7 @@
 
 #include "engine/core/text.h"
 #include "engine/gui/events.h"
+#include "engine/platform/screen.h"
 #include "ui/framework/ui_linker.h"
 #include "ui/framework/widget_interfaces.h"
 
@@ -53,7 +54,9 @@ std::optional<Vec2> TapPoint(Handle<SceneObject> object) {
   for (const float y : kProbes) {
     for (const float x : kProbes) {
       const Vec2 point = rect.LocalToScreen(rect.LocalRect().min + rect.Size() * Vec2(x, y));
-      if (Reaches(gui::HitTest(point), *object)) return point;
+      // A finger can't press past the screen's edge, though the hit test would find what lies there.
+      const bool onScreen = point.x >= 0 && point.y >= 0 && point.x < screen::Size().x && point.y < screen::Size().y;
+      if (onScreen && Reaches(gui::HitTest(point), *object)) return point;
     }
   }
   return std::nullopt;
