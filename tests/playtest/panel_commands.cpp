@@ -504,7 +504,16 @@ void BackToBattle(Driver& driver, const Step& step) {
     driver.WaitUntil(
         [] { return ShownViews(UIPanelType::Loading).empty() && ShownViews(UIPanelType::Waiting).empty(); },
         "loading and replies to end", patience);
-    if (AtTheBattle()) return;
+    if (AtTheBattle()) {
+      // Another mode's fight on the battle screen, such as a ladder fight, ends by itself and gives the campaign
+      // back, perhaps through a result to answer; one that goes on counts as the battle.
+      for (float waited = 0;
+           GameRoot::CurrentModeType() != GameModeType::Singleplay && AtTheBattle() && waited < patience; ++waited) {
+        driver.Wait(1);
+      }
+      if (AtTheBattle()) return;
+      continue;
+    }
     const UIPanelType top = TopShownPanel();
     if (steps == kMostSteps || !StepTowardsTheBattle(driver, backKeyDidNothing)) {
       PrintPanels(driver, step);
