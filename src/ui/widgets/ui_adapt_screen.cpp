@@ -23,12 +23,14 @@ Handle<UIAdaptScreen> UIAdaptScreen::Instance() { return Singleton<UIAdaptScreen
 void UIAdaptScreen::OnCreated() {
   if (Instance()) return;
   Singleton<UIAdaptScreen>::Register(*this);
-  const Handle<gui::CanvasScaler> scaler = GetComponent<gui::CanvasScaler>();
-  if (!scaler) return;
-  referenceResolution = scaler->reference_resolution;
+  canvasScaler = GetComponent<gui::CanvasScaler>();
+  if (!canvasScaler) return;
+  scaleMode = canvasScaler->scale_mode;
+  referenceResolution = canvasScaler->reference_resolution;
+  match = canvasScaler->match;
   expand = screen::Height() / screen::Width() > 1;
   if (!expand) return;
-  scaler->screen_match_mode = gui::ScreenMatchMode::Expand;
+  canvasScaler->screen_match_mode = gui::ScreenMatchMode::Expand;
   if (const auto canvas = GetComponent<gui::Canvas>()) canvas->FitToScreen();
 }
 
@@ -42,6 +44,10 @@ float UIAdaptScreen::GetScaleValue() const {
   if (const Handle<gui::Canvas> canvas = GetComponent<gui::Canvas>()) return 1 / canvas->ScaleFactor();
   const Vec2 scale = referenceResolution / screen::Size();
   return referenceResolution.x > referenceResolution.y ? scale.y : scale.x;
+}
+
+float UIAdaptScreen::GetPanelScaleRate() const {
+  return canvasScaler && canvasScaler->screen_match_mode == gui::ScreenMatchMode::Expand ? 1 : GetScaleRate();
 }
 
 float UIAdaptScreen::GetFixRate4TransformUICamera() const { return referenceResolution.y * 0.5f / CalMainCameraSize(); }

@@ -21,8 +21,15 @@ class UIAdaptScreen : public Component {
   float GetFixRate4TransformUICamera() const;
   float CalMainCameraSize() const;
   static bool IsWidthTendencyWhenVScreen();
+  /// What a length laid out for the reference screen is divided by where it stands over the panels: the scale rate,
+  /// but 1 while the scaler expands, since an expanding canvas shows the whole reference area at one scale and
+  /// rescales no panel for the screen's shape.
+  float GetPanelScaleRate() const;
 
+  Handle<gui::CanvasScaler> canvasScaler;
+  gui::ScaleMode scaleMode = gui::ScaleMode::ScaleWithScreenSize;
   Vec2 referenceResolution{720, 1280};
+  float match = 1;
   /// The screen is so tall that the scaler was switched to keep the whole reference area on it.
   bool expand = false;
 

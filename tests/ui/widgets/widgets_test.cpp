@@ -743,6 +743,26 @@ TEST_F(Widgets, AScreenPixelIsAsManyUIUnitsAsTheRootCanvasMakesIt) {
   screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
 }
 
+// The guide's boxes and holes go by it: a canvas that expands shows every panel at one scale on any screen.
+TEST_F(Widgets, OnlyACanvasThatKeepsTheReferenceShapeRescalesItsPanels) {
+  const Vec2 screen = screen::Size();
+  UIAdaptScreen& adapt = *UIAdaptScreen::Instance();
+  const gui::ScreenMatchMode authored = adapt.canvasScaler->screen_match_mode;
+  using enum gui::ScreenMatchMode;
+  const std::tuple<int, int, gui::ScreenMatchMode, float> cases[] = {{1080, 2400, Expand, 1},
+                                                                     {1536, 2048, Expand, 1},
+                                                                     {1600, 900, Expand, 1},
+                                                                     {1536, 2048, MatchWidthOrHeight, 4.0f / 3},
+                                                                     {1080, 2400, MatchWidthOrHeight, 0.8f}};
+  for (const auto& [width, height, mode, rate] : cases) {
+    screen::SetResolution(width, height);
+    adapt.canvasScaler->screen_match_mode = mode;
+    EXPECT_FLOAT_EQ(adapt.GetPanelScaleRate(), rate) << width << " x " << height;
+  }
+  adapt.canvasScaler->screen_match_mode = authored;
+  screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
 TEST_F(Widgets, ChatBubbleWrapsAtItsWidthOrShowsAVoiceMessage) {
   Open(R"(<Box name="R" size="600 40"><Add type="UIDynamicChatPanel" con="." ChatMode="2" SystemTxt="S"
               other.con="O" other.name="N" other.vip="V" other.content="T" other.contentBg="B" other.voiceBg="VB"

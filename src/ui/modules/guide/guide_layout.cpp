@@ -90,11 +90,11 @@ Handle<SceneObject> TownButton(std::string_view menuItem) {
 float SizeCorrection(const SceneObject& button) {
   constexpr std::array<std::string_view, 3> kUnscaled{"ButtonFightBoss", "Btn_Chara", "Btn_Battle"};
   constexpr std::array<std::string_view, 3> kAdapted{"Btn_Cast", "Btn_AutoSkill", kSpecialBuffButton};
-  const float scaleRate = UIAdaptScreen::Instance()->GetScaleRate();
+  const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
   if (std::ranges::count(kUnscaled, button.Name()) > 0) return 1;
-  if (std::ranges::count(kAdapted, button.Name()) == 0) return scaleRate;
+  if (std::ranges::count(kAdapted, button.Name()) == 0) return adapt->GetPanelScaleRate();
   const Handle<UIAdapter> adapter = button.GetComponentInParent<UIAdapter>();
-  return adapter ? scaleRate / adapter->Refit : 1;
+  return adapter ? adapt->GetScaleRate() / adapter->Refit : 1;
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ constexpr std::array<HandPose, 9> kHandPoses{{
     {-225, true, 1, {-40, 50}},
 }};
 
-float ScaleRate() { return UIAdaptScreen::Instance()->GetScaleRate(); }
+float ScaleRate() { return UIAdaptScreen::Instance()->GetPanelScaleRate(); }
 
 Vec2 ToUIUnits(Vec2 position) { return position * UIAdaptScreen::Instance()->GetFixRate4TransformUICamera(); }
 
