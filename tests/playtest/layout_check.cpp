@@ -540,9 +540,9 @@ std::string SlotOf(const UIHolder& view, const SceneObject& object) {
 
 /// A shape that only shades, glows or marks, which nothing lies on: the frames a text may lie on are the rest.
 bool IsDecoration(const gui::Sprite& sprite) {
-  static constexpr std::string_view kShapes[] = {"frames/glow.svg",      "frames/rays.svg",     "frames/circle.svg",
-                                                 "frames/ring.svg",      "frames/gradient.svg", "frames/strip.svg",
-                                                 "frames/selection.svg", "frames/red_dot.svg"};
+  static constexpr std::string_view kShapes[] = {"frames/glow.svg",     "frames/rays.svg",     "frames/circle.svg",
+                                                 "frames/ring.svg",     "frames/gradient.svg", "frames/strip.svg",
+                                                 "frames/selection.svg"};
   return std::ranges::count(kShapes, std::string_view(gui::SpriteAttribute(sprite.name, "file"))) > 0;
 }
 
@@ -703,7 +703,9 @@ class Reader {
       piece.kind = Piece::Kind::Frame;
       const std::string opacity = sprite ? gui::SpriteAttribute(sprite->name, "opacity") : "";
       piece.shade = alpha * ParseFloat(opacity, 1);
-      piece.round = sprite && gui::SpriteAttribute(sprite->name, "file") == "frames/medallion.svg";
+      // A badge's red dot is the frame of its count, which may stand past the corner that it marks.
+      const std::string file = sprite ? gui::SpriteAttribute(sprite->name, "file") : "";
+      piece.round = file == "frames/medallion.svg" || file == "frames/red_dot.svg";
     }
     if (view && std::ranges::count(views_.bars, graphic.Object().Id()) > 0) {
       // Named by its panel, whose own parts lie over it freely.
