@@ -315,7 +315,9 @@ Handle<SceneObject> UIHolder::SetWebView(int slot, const std::string& url) {
   Handle<SceneObject> opened;
   WithComponent<gui::RectTransform>(slot, {}, [&](const gui::RectTransform& placeholder) {
     DestroyWebView();
-    webViewObject_ = opened = WebViewObject::Open(url, WebViewObject::MarginsAround(placeholder));
+    // Over this page, under whatever opens after it; a page is a child of its layer.
+    SceneObject& layer = Object().Parent() ? *Object().Parent() : Object();
+    webViewObject_ = opened = WebViewObject::Open(url, WebViewObject::MarginsAround(placeholder), layer);
   });
   return opened;
 }

@@ -34,9 +34,8 @@ std::optional<files::Path> CopyToDataFolder(const std::string& name) {
 
 }  // namespace
 
-Handle<SceneObject> WebViewObject::Open(const std::string& url, WebView::Margins margins) {
-  const Handle<SceneObject> object =
-      Instantiate(gui::FindTemplate("WebViewObject"), UIAsset::Instance()->root_General2);
+Handle<SceneObject> WebViewObject::Open(const std::string& url, WebView::Margins margins, SceneObject& layer) {
+  const Handle<SceneObject> object = Instantiate(gui::FindTemplate("WebViewObject"), &layer);
   object->AddComponent<WebViewObject>()->Load(url, margins);
   return object;
 }

@@ -12,8 +12,9 @@ namespace tavu {
 /// A web view over the interface. On the desktop it shows the page's text and a button that opens it in the browser.
 class WebViewObject : public Component {
  public:
-  /// `url` is a web address or a page of the content. Destroying the result ends the view.
-  static Handle<SceneObject> Open(const std::string& url, WebView::Margins margins);
+  /// `url` is a web address or a page of the content. Destroying the result ends the view. It goes last in `layer`,
+  /// the layer of the page that shows it.
+  static Handle<SceneObject> Open(const std::string& url, WebView::Margins margins, SceneObject& layer);
   /// The device pixels that lie round a rectangle of the interface.
   static WebView::Margins MarginsAround(const gui::RectTransform& rect);
   /// Copies a page of the content, with its ".jpg" if it has one, to the data folder and gives the copy's address.
