@@ -97,11 +97,14 @@ Piece Notice(Piece piece, int view = 300) {
 
 /// A button's face where the piece is, which a notice keeps clear of as of a text.
 Piece Button(const Piece& piece) {
-  return {.kind = Kind::Kept, .box = piece.ink, .ink = piece.ink, .clip = piece.clip, .fixed = !piece.clip};
+  return {
+      .kind = Kind::Kept, .box = piece.ink, .ink = piece.ink, .clip = piece.clip, .fixed = !piece.clip, .face = true};
 }
 
 /// Where the window lets notices stand over its pictures.
-Piece Room(Rect box) { return {.kind = Kind::Room, .box = box, .ink = box}; }
+Piece Room(Rect box, bool overButtons = false) {
+  return {.kind = Kind::Room, .box = box, .ink = box, .overButtons = overButtons};
+}
 
 /// A level-up's box over the text of a dialog, which has room for it only below its second line, unless `below` fills
 /// it; or the box where given.
@@ -317,6 +320,20 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"a notice over a column of words, with no room beside it",
                {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
                 Label("Attack 20", At(100, 0, 200, 1280)),
+                Notice(Frame(At(140, 600, 300, 100), 0.94f, {9, 300}))},
+               {}},
+        Screen{"a notice over a column of words, with room over a card's face in the window's room over buttons",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                Label("Attack 20", At(100, 0, 200, 1280)),
+                Button(Label("", At(360, 200, 340, 600))),
+                Room(At(340, 200, 380, 600), true),
+                Notice(Frame(At(140, 600, 300, 100), 0.94f, {9, 300}))},
+               {"covered"}},
+        Screen{"a notice over a column of words, with a card's face in the window's room that keeps buttons",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                Label("Attack 20", At(100, 0, 200, 1280)),
+                Button(Label("", At(360, 200, 340, 600))),
+                Room(At(340, 200, 380, 600)),
                 Notice(Frame(At(140, 600, 300, 100), 0.94f, {9, 300}))},
                {}},
         Screen{"a notice over a row of a dialog, with room over a button's face that the dialog dims",

@@ -38,7 +38,7 @@ constexpr float kSliver = 2;
 /// picture larger than this one is a backdrop.
 constexpr float kLargestButton = 0.125f, kLargestModel = 0.5f;
 /// The tag of a window's element where it lets notices stand over its pictures.
-constexpr std::string_view kRoomTag = "NoticeRoom";
+constexpr std::string_view kRoomTag = "NoticeRoom", kButtonRoomTag = "NoticeRoomOverButtons";
 /// Letters closer than this many letter sizes read as one word.
 constexpr float kWordGap = 0.2f;
 /// A badge, a count or a label on its icon's corner, may cover so much of it.
@@ -170,7 +170,7 @@ bool HiddenBelow(const Piece& piece, const Piece& notice, const std::vector<cons
 /// What a notice keeps clear of, as the check reads the screen: the fixed texts and buttons alone, and everything;
 /// and the rooms where the window on top lets it stand over its pictures.
 struct Clear {
-  std::vector<Rect> fixed, all, rooms;
+  std::vector<Rect> fixed, all, rooms, buttonRooms;
 };
 
 bool InRoom(const Rect& shown, const std::vector<Rect>& rooms) {
@@ -180,7 +180,9 @@ bool InRoom(const Rect& shown, const std::vector<Rect>& rooms) {
 Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces) {
   Clear clear;
   for (const Piece& room : pieces) {
-    if (room.kind == Piece::Kind::Room && !HiddenBelow(room, notice, seen)) clear.rooms.push_back(room.box);
+    if (room.kind != Piece::Kind::Room || HiddenBelow(room, notice, seen)) continue;
+    clear.rooms.push_back(room.box);
+    if (room.overButtons) clear.buttonRooms.push_back(room.box);
   }
   const auto keep = [&](const Piece& piece) {
     // The developer's windows are not checked, but their words are there to read.
@@ -204,6 +206,7 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
         if (!InRoom(shown, clear.rooms)) clear.all.push_back(shown);
         break;
       case Piece::Kind::Kept:
+        if (piece.face && InRoom(shown, clear.buttonRooms)) break;
         if (piece.fixed) clear.fixed.push_back(shown);
         if (piece.fixed || !InRoom(shown, clear.rooms)) clear.all.push_back(shown);
         break;
@@ -616,9 +619,10 @@ class Reader {
   /// A button's face, which no icon of its own stands for; a room where the panel lets notices stand.
   void AddKept(const UIHolder& view, const SceneObject& object, const gui::RectTransform& rect,
                const Inherited& inherited) {
-    if (object.Tag() == kRoomTag) {
+    if (object.Tag() == kRoomTag || object.Tag() == kButtonRoomTag) {
       Piece room = Begin(&view, object, rect, inherited);
       room.kind = Piece::Kind::Room;
+      room.overButtons = object.Tag() == kButtonRoomTag;
       pieces_.push_back(std::move(room));
     }
     const auto button = object.GetComponent<gui::Button>();
@@ -629,6 +633,7 @@ class Reader {
     if (Area(face.box) > kLargestButton * Area(root_->GetRect().LocalRect())) return;
     face.kind = Piece::Kind::Kept;
     face.fixed = !face.clip;
+    face.face = true;
     pieces_.push_back(std::move(face));
   }
 

@@ -51,6 +51,10 @@ struct Piece {
   /// Kept only: a button outside the lists, which a notice leaves uncovered wherever some place lets it, as it does a
   /// text outside the lists.
   bool fixed = false;
+  /// Kept only: a button's face, not a model's picture.
+  bool face = false;
+  /// Room only: one where the buttons' faces yield too, as over a card that is a button.
+  bool overButtons = false;
 
   // Texts only.
   std::string text;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/time.h"
+#include "engine/gui/button.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
@@ -246,6 +247,37 @@ TEST_F(CommonDialogs, ACanvasWithinTheScreensIsReadInItsOwnOrder) {
     const Rect at = NoticePlaces::OnScreen(label->Object());
     const auto over = [&](const NoticePlaces::Writing& writing) { return !writing.ink.Intersection(at).IsEmpty(); };
     EXPECT_EQ(std::ranges::any_of(NoticePlaces::ReadAfresh().writing, over), read) << order;
+  }
+  UIHub::CloseUI(UIPanelType::Test);
+}
+
+// A card that is a button, in a room over buttons, yields its face to a notice but not its words; in a plain room its
+// face counts as a button.
+TEST_F(CommonDialogs, ARoomOverButtonsYieldsTheirFacesButNotTheirWords) {
+  UIHolder& page = OpenPanel(UIPanelType::Test);
+  const auto room = gui::CreateRect("Room", &page.Object(), Vec2(400, 300));
+  const auto card = gui::CreateRect("Card", &room->Object(), Vec2(200, 260));
+  card->Object().AddComponent<gui::Button>();
+  const auto label = gui::CreateRect("Name", &card->Object(), Vec2(0));
+  gui::Text& text = *label->Object().AddComponent<gui::Text>();
+  text.SetText("Ember Fox");
+  label->SetSize({text.PreferredWidth(), text.PreferredHeight()});
+  for (const auto& [tag, faceRead] : {std::pair("NoticeRoom", true), std::pair("NoticeRoomOverButtons", false)}) {
+    room->Object().SetTag(tag);
+    StepFrames(1);
+    const Rect face = NoticePlaces::OnScreen(card->Object()), name = NoticePlaces::OnScreen(label->Object());
+    const NoticePlaces::Screen read = NoticePlaces::ReadAfresh();
+    const auto covers = [&](const Rect& what) {
+      return std::ranges::any_of(read.writing, [&](const NoticePlaces::Writing& each) {
+        const Rect both = each.ink.Intersection(what);
+        return !both.IsEmpty() && both.Width() * both.Height() >= 0.9f * what.Width() * what.Height();
+      });
+    };
+    // The face's corner, away from the name.
+    const Rect corner{face.min, face.min + Vec2(20)};
+    EXPECT_EQ(covers(corner), faceRead) << tag;
+    EXPECT_TRUE(covers(name)) << tag;
+    EXPECT_EQ(read.rooms.size(), 1u) << tag;
   }
   UIHub::CloseUI(UIPanelType::Test);
 }

@@ -55,6 +55,8 @@ constexpr UIPanelType kPassing[] = {UIPanelType::Tip_ValsChange, UIPanelType::Ti
 constexpr std::string_view kLinesBand = "GainedLinesBand";
 /// A window's template declares where notices may stand over its pictures, as a model's stage, so tagged.
 constexpr std::string_view kRoomTag = "NoticeRoom";
+/// One where its buttons' faces yield too, as over a card that is a button.
+constexpr std::string_view kButtonRoomTag = "NoticeRoomOverButtons";
 
 const SceneObject* Root() {
   const Handle<UIAsset> asset = UIAsset::Instance();
@@ -203,7 +205,7 @@ struct Part {
   bool wiped = false;
   bool dimmed = false;
   std::optional<Rect> linesBand;
-  std::vector<Rect> rooms;
+  std::vector<Rect> rooms, buttonRooms;
 };
 /// The canvases drawn beneath the screen's own, what it draws before the titles, the titles, after them, and the
 /// canvases drawn over it.
@@ -293,7 +295,11 @@ class Reader {
     }
     if (rect) {
       if (inPanel && object.Tag() == kLinesBand) parts_[part_].linesBand = ToCanvas(root_, *rect, rect->LocalRect());
-      if (inPanel && object.Tag() == kRoomTag) parts_[part_].rooms.push_back(ToCanvas(root_, *rect, rect->LocalRect()));
+      if (inPanel && (object.Tag() == kRoomTag || object.Tag() == kButtonRoomTag)) {
+        const Rect room = ToCanvas(root_, *rect, rect->LocalRect());
+        parts_[part_].rooms.push_back(room);
+        if (object.Tag() == kButtonRoomTag) parts_[part_].buttonRooms.push_back(room);
+      }
       if (const auto text = object.GetComponent<gui::Text>(); text && text->Enabled()) AddText(*text, alpha, clip);
       const auto image = object.GetComponent<gui::Image>();
       const bool picture = inPanel && image && image->Enabled() && IsPicture(*image);
@@ -334,9 +340,9 @@ class Reader {
     return clip ? Writing::Kind::Row : Writing::Kind::Fixed;
   }
 
-  void Add(Rect ink, const std::optional<Rect>& clip, Writing::Kind kind) {
+  void Add(Rect ink, const std::optional<Rect>& clip, Writing::Kind kind, bool face = false) {
     if (clip) ink = ink.Intersection(*clip);
-    if (!ink.IsEmpty()) parts_[part_].writing.push_back({ink, kind});
+    if (!ink.IsEmpty()) parts_[part_].writing.push_back({ink, kind, face});
   }
 
   void AddText(const gui::Text& text, float alpha, const std::optional<Rect>& clip) {
@@ -346,7 +352,7 @@ class Reader {
 
   void AddControl(const gui::RectTransform& rect, const std::optional<Rect>& clip) {
     const Rect area = ToCanvas(root_, rect, rect.LocalRect());
-    if (Area(area) <= kLargestControl * Area(area_)) Add(area, clip, KindIn(clip));
+    if (Area(area) <= kLargestControl * Area(area_)) Add(area, clip, KindIn(clip), true);
   }
 
   void AddPicture(const gui::RectTransform& rect, float alpha, const std::optional<Rect>& clip) {
@@ -377,6 +383,7 @@ class Reader {
     part.dimmed = true;
     part.linesBand.reset();
     part.rooms.clear();
+    part.buttonRooms.clear();
   }
 
   const SceneObject& root_;
@@ -422,6 +429,7 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
     if (part.wiped || part.dimmed) {
       screen.linesBand.reset();
       screen.rooms.clear();
+      screen.buttonRooms.clear();
     }
     if (part.dimmed) {
       for (Writing& writing : screen.writing) writing.kind = Writing::Kind::Dimmed;
@@ -429,17 +437,20 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
     screen.writing.insert(screen.writing.end(), part.writing.begin(), part.writing.end());
     if (part.linesBand) screen.linesBand = part.linesBand;
     screen.rooms.insert(screen.rooms.end(), part.rooms.begin(), part.rooms.end());
+    screen.buttonRooms.insert(screen.buttonRooms.end(), part.buttonRooms.begin(), part.buttonRooms.end());
   }
-  // A window's rooms lie over its own pictures and over what it hides beneath it.
+  // A window's rooms lie over its own pictures and over what it hides beneath it; some over its buttons' faces too.
   for (const Rect& room : screen.rooms) {
+    const bool overButtons = std::ranges::count(screen.buttonRooms, room) > 0;
     std::vector<Writing> kept;
     for (const Writing& writing : screen.writing) {
-      const bool yields = writing.kind == Writing::Kind::Picture || writing.kind == Writing::Kind::Dimmed;
+      const bool yields = writing.kind == Writing::Kind::Picture || writing.kind == Writing::Kind::Dimmed ||
+                          (overButtons && writing.face);
       if (!yields || writing.ink.Intersection(room).IsEmpty()) {
         kept.push_back(writing);
         continue;
       }
-      for (const Rect& outside : Outside(writing.ink, room)) kept.push_back({outside, writing.kind});
+      for (const Rect& outside : Outside(writing.ink, room)) kept.push_back({outside, writing.kind, writing.face});
     }
     screen.writing = std::move(kept);
   }

@@ -19,8 +19,9 @@ struct Sprite;
 /// (titles, tabs, counts, captions and buttons), of the pictures they show and of each other. Only where no such place
 /// is free do they cover something: a scrolling list's rows, pictures and what a dimmed screen lies over before fixed
 /// texts and buttons, as little as they can and near where they rest. A window may declare rooms where they may stand
-/// over its pictures, elements tagged `NoticeRoom`: there a notice may also move sideways. Rectangles are in the units
-/// of the screen's canvas, y up.
+/// over its pictures, elements tagged `NoticeRoom`: there a notice may also move sideways. One tagged
+/// `NoticeRoomOverButtons` lets its buttons' faces yield too, as a card that is a button yields its picture but not its
+/// words. Rectangles are in the units of the screen's canvas, y up.
 namespace NoticePlaces {
 
 /// Something a panel shows that a notice keeps clear of.
@@ -37,6 +38,8 @@ struct Writing {
   };
   Rect ink;
   Kind kind = Kind::Fixed;
+  /// A button's face, which a room over buttons lets a notice cover.
+  bool face = false;
   bool operator==(const Writing&) const = default;
 };
 
@@ -49,6 +52,8 @@ struct Screen {
   std::optional<Rect> linesBand;
   /// Where the windows on top let notices stand over their pictures; what they show there counts as nothing written.
   std::vector<Rect> rooms;
+  /// Of the rooms, those where the buttons' faces yield too.
+  std::vector<Rect> buttonRooms;
   /// Which read this is: another only once something on the screen has changed. 0 before the interface exists.
   std::uint64_t version = 0;
   /// Which whole read it comes from: the same while only the town's titles move and are read again alone.
