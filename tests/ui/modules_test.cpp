@@ -266,6 +266,29 @@ TEST(ValueTips, ABoxThatGivesWayGoesAtOnceRatherThanFadingOutWithoutItsRows) {
   EXPECT_TRUE(shown[0]->Object().ActiveInHierarchy());
 }
 
+// The strip that gives way must not stand over its successor while it closes.
+TEST(ValueTips, AStripThatGivesWayGoesAtOnceAndItsSuccessorIsTheOneSeen) {
+  StartUi();
+  LoadContentTables();
+  UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
+  tips.isEnable = true;
+  for (const bool battle : {false, true}) {
+    const auto show = [&](const std::string& text) { battle ? tips.Show(text, "", 640) : tips.Show(text, 640, 3000); };
+    show("Not enough Diamonds.");
+    StepSeconds(1);
+    const Handle<UIHolder> first = UIHub::GetHolders(UIPanelType::Tip_StrsChange).at(0);
+    ASSERT_TRUE(first->Object().ActiveInHierarchy());
+    show("Not enough Whetstone.");
+    EXPECT_TRUE(!first || !first->Object().ActiveInHierarchy()) << battle;
+    const auto shown = UIHub::GetHolders(UIPanelType::Tip_StrsChange);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0]->Object().ActiveInHierarchy());
+    EXPECT_EQ(TextOf(*shown[0], battle ? 4 : 2), "Not enough Whetstone.");
+    UIHub::CloseUI(UIPanelType::Tip_StrsChange);
+    StepSeconds(1);
+  }
+}
+
 // The lines of what was gained stand above the middle over the field, clear of the chat's last line, and below it
 // over a window, where the goods' words stand under their pictures.
 TEST(ValueTips, TheLinesOfWhatWasGainedStandOverTheFieldOrOverAWindowsPictures) {

@@ -178,6 +178,12 @@ Ref<SingleTip> SingleTip::Replace(UIPanelType type, std::string_view key) {
 }
 
 void SingleTip::ForceEnd() {
+  // Hidden first, so its closing doesn't stand over the tip that takes its place.
+  UIHub::HidePanel(insID);
+  End();
+}
+
+void SingleTip::End() {
   TimeWatcher::Instance().RemoveWatcher(TimerName());
   // A timer that fires late must not take the key from the tip's successor.
   if (TD::val.Get(key_, kNoId) == insID) TD::val.Remove(key_);
@@ -185,7 +191,7 @@ void SingleTip::ForceEnd() {
 }
 
 void SingleTip::DelayToClose(std::uint32_t milliseconds) {
-  TimeWatcher::Instance().AddWatcher(TimerName(), milliseconds, false, WhileAlive(this, &SingleTip::ForceEnd), true);
+  TimeWatcher::Instance().AddWatcher(TimerName(), milliseconds, false, WhileAlive(this, &SingleTip::End), true);
 }
 
 std::string SingleTip::TimerName() const { return EnumName(typID) + ToText(insID); }

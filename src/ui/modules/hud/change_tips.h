@@ -69,6 +69,8 @@ class SingleTip : public UIBinder {
 
  private:
   static Ref<SingleTip> Replace(UIPanelType type, std::string_view key);
+  /// Closes it as its time runs out.
+  void End();
   std::string TimerName() const;
 
   std::string key_;
