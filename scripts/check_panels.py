@@ -1,6 +1,6 @@
 """Checks the panels' view-models: every enumerator of a slot or event enum carries its number, and none derives from
 `UIBinder` only to close on the back key, which is what `ClosableBinder` is for. Checks their templates too: a list or
-child item whose panel type has several templates names the one it shows.
+child item whose panel type has several templates names the one it shows, and one that the catalogue lists for it.
 
 Templates and handlers meet on these numbers, so one left to counting shifts every one after it when a line moves. A
 list that names no template shows the type's first, which silently hid the counts of item cells.
@@ -93,10 +93,13 @@ def unnamed_template_faults_in(paths):
             item = attributes.get("item") or defaults.get("item", "")
             template = attributes.get("template") or defaults.get("template", "")
             names = templates.get(item, [])
+            line = text.count("\n", 0, match.start()) + 1
             if len(names) > 1 and not template:
-                line = text.count("\n", 0, match.start()) + 1
                 yield (f"{path.relative_to(ROOT)}:{line}: <{tag}> of {item} names no template and would take "
                        f"{names[0]}, the first of {len(names)}")
+            elif names and template and "$" not in template and template.lower() not in map(str.lower, names):
+                yield (f"{path.relative_to(ROOT)}:{line}: <{tag}> of {item} names {template}, which the catalogue "
+                       f"doesn't list for it, and would take {names[0]}")
 
 
 def main():
