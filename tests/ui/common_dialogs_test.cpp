@@ -405,6 +405,27 @@ TEST(NoticePlaces, ABoxStandsAtTheSideOrMiddleOfAWindowsRoomWhereItsOwnColumnHas
   }
 }
 
+// A box and the board's wider lines over a page with one wide gap near them and a narrow one far off: the box alone
+// would take the near gap and leave the lines over the words; placed together, the lines take it and the box the far
+// one. Where both fit, nothing moves that needn't.
+TEST(NoticePlaces, TheBoxesAndTheLinesArePlacedTogetherSoThatNeitherCoversWhatTheOtherCouldSpare) {
+  using NoticePlaces::Writing;
+  const auto at = [](float x, float y, float width, float height) { return Rect{{x, y}, {x + width, y + height}}; };
+  const Rect box = at(210, 540, 300, 200), lines = at(60, 540, 600, 40);
+  const std::vector<Writing> page{{at(0, 0, 720, 500)},       {at(0, 760, 720, 240)},  {at(0, 1000, 190, 220)},
+                                  {at(530, 1000, 190, 220)}, {at(0, 1220, 720, 60)}};
+  const NoticePlaces::Screen read{.area = at(0, 0, 720, 1280), .writing = page};
+  EXPECT_EQ(NoticePlaces::PlaceTogether({box, lines}, read), (std::vector<Vec2>{{0, 468}, {0, 0}}));
+  EXPECT_EQ(NoticePlaces::PlaceTogether({lines, box}, read), (std::vector<Vec2>{{0, 0}, {0, 468}}));
+  // One at a time, the box first, the lines find no clear place.
+  const Vec2 alone = NoticePlaces::Place(box, read, {});
+  EXPECT_EQ(alone, Vec2(0, 0));
+  // Wherever the lines can stand clear with the box left where it rests, they do so, and the box stays.
+  const NoticePlaces::Screen open{.area = read.area, .writing = {{at(0, 0, 720, 500)}}};
+  EXPECT_EQ(NoticePlaces::PlaceTogether({box, lines}, open), (std::vector<Vec2>{{0, 0}, {0, 208}}));
+  EXPECT_TRUE(NoticePlaces::PlaceTogether({}, read).empty());
+}
+
 TEST_F(CommonDialogs, DamageNumbersAndEmotesRemoveThemselves) {
   for (const int emphasis : {0, 1, 2}) UIHudText_Damage::Instance()->SetHpInfo(Vec3(0), 12, {emphasis, true});
   UIHudAction::Instance()->Set(UIEnum_HudAct_Typ::Boom);

@@ -72,8 +72,8 @@ void UIHudText_CacheTwo::OnCreated() {
 }
 
 void UIHudText_CacheTwo::LateUpdate() {
-  // What lies beneath moves as it likes, so they are placed at each frame: the tips first, the box before the strip,
-  // and the board clear of both. The lines of what was gained choose where they rest themselves.
+  // What lies beneath moves as it likes, so they are placed at each frame, all together: the tips, and the board's
+  // lines. The lines of what was gained choose where they rest themselves.
   const auto boxes = UIHub::GetBinders<UIBinderTipValsChange>(UIPanelType::Tip_ValsChange);
   const auto strips = UIHub::GetBinders<UIBinderTipStrsChange>(UIPanelType::Tip_StrsChange);
   std::vector<NoticePlaces::Movable*> tips;
@@ -99,13 +99,7 @@ void UIHudText_CacheTwo::LateUpdate() {
   }
   // The places follow from the screen and where the boxes rest alone: found again only once either has changed.
   if (screen.version != placedOn_ || rests_ != placedRests_) {
-    moves_.clear();
-    std::vector<Rect> taken;
-    for (const Rect& rest : rests_) {
-      const Vec2 by = NoticePlaces::Place(rest, screen, taken);
-      moves_.push_back(by);
-      taken.push_back({rest.min + by, rest.max + by});
-    }
+    moves_ = NoticePlaces::PlaceTogether(rests_, screen);
     placedOn_ = screen.version;
     std::swap(rests_, placedRests_);
   }

@@ -49,6 +49,10 @@ constexpr float kDistanceCost = 8;
 /// A picture, and what a dimmed screen lies over, cost so much less to cover than a list's row. What lies beneath a
 /// dialog takes no taps while it is open, so it goes before anything the dialog shows.
 constexpr float kPictureCost = 0.25f, kDimmedCost = 0.1f;
+/// A notice with no place clear of the others costs so much, as if it covered as much of a fixed text.
+constexpr float kUncovered = 1e9f;
+/// So many notices at most are placed in every order; more keep the order given.
+constexpr std::size_t kTurnedTogether = 3;
 /// What passes over the screen for a moment covers nothing for good; the notices among them are the ones placed here.
 constexpr UIPanelType kPassing[] = {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange, UIPanelType::Waiting};
 /// A window's template may keep a band clear of its words and pictures for the lines of what was gained, tagged so.
@@ -535,19 +539,38 @@ std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area) {
   return places;
 }
 
-Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken) {
-  // What it covers: the least of the fixed texts and buttons wins; then a place that covers nothing a player reads now,
-  // where it covers no more than what a dialog dims; then the least of the rest, with the way there counted as cover
-  // too.
+namespace {
+
+/// What a place covers, weighed: the fixed texts and buttons first, then whether it covers anything a player reads now,
+/// then the rest, with the way there counted as cover too.
+struct Cost {
+  float fixed = 0;
+  int reading = 0;
+  float rest = 0;
+  auto operator<=>(const Cost&) const = default;
+  Cost& operator+=(const Cost& other) {
+    fixed += other.fixed;
+    reading += other.reading;
+    rest += other.rest;
+    return *this;
+  }
+};
+
+struct Placed {
+  Vec2 by{0};
+  Cost cost;
+};
+
+Placed Best(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken) {
   struct Candidate {
     Vec2 by{0};
     float away = 0;
     float fixed = 0;
     float read = 0;
     float dimmed = 0;
-    auto Key() const {
+    Cost Weighed() const {
       const float cost = kDistanceCost * away;
-      return std::tuple(fixed > 0 ? fixed + cost : 0, fixed + read > 0, read + dimmed + cost);
+      return {fixed > 0 ? fixed + cost : 0, fixed + read > 0 ? 1 : 0, read + dimmed + cost};
     }
   };
   // Up and down where it rests; and across each room that is wide enough to hold it, within its height.
@@ -567,7 +590,7 @@ Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& take
     }
   }
   std::ranges::stable_sort(candidates, {}, &Candidate::away);
-  std::optional<Candidate> best;
+  std::optional<Placed> best;
   for (Candidate& place : candidates) {
     const Rect box{rest.min + place.by, rest.max + place.by};
     if (std::ranges::any_of(taken, [&](const Rect& other) { return Near(box, other); })) continue;
@@ -589,10 +612,43 @@ Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& take
           break;
       }
     }
-    if (place.fixed == 0 && place.read == 0 && place.dimmed == 0) return place.by;
-    if (!best || place.Key() < best->Key()) best = place;
+    if (place.fixed == 0 && place.read == 0 && place.dimmed == 0) return {place.by};
+    const Placed weighed{place.by, place.Weighed()};
+    if (!best || weighed.cost < best->cost) best = weighed;
   }
-  return best ? best->by : Vec2{0};
+  // Nowhere to stand clear of the others: where it rests, over them.
+  return best ? *best : Placed{{0, 0}, {kUncovered}};
+}
+
+}  // namespace
+
+Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken) {
+  return Best(rest, screen, taken).by;
+}
+
+std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen) {
+  // Each in turn, clear of those placed before it; where that leaves one over something, the other turns too, up to a
+  // few notices' worth, and the turn that covers least wins, the given one where they tie.
+  std::vector<std::size_t> order(rests.size());
+  for (std::size_t each = 0; each < order.size(); ++each) order[each] = each;
+  std::vector<Vec2> best;
+  std::optional<Cost> least;
+  do {
+    std::vector<Vec2> moves(rests.size());
+    std::vector<Rect> taken;
+    Cost total;
+    for (const std::size_t each : order) {
+      const Placed placed = Best(rests[each], screen, taken);
+      moves[each] = placed.by;
+      total += placed.cost;
+      taken.push_back({rests[each].min + placed.by, rests[each].max + placed.by});
+    }
+    if (!least || total < *least) {
+      least = total;
+      best = std::move(moves);
+    }
+  } while (*least != Cost{} && rests.size() <= kTurnedTogether && std::ranges::next_permutation(order).found);
+  return best;
 }
 
 Rect OnScreen(const SceneObject& object) {

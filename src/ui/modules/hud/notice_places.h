@@ -76,6 +76,10 @@ std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area);
 /// far one that covers a little less.
 Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken);
 
+/// How far to move each of the boxes from where it rests, so that they keep clear of each other and cover least
+/// between them: each is placed as `Place` does, clear of those placed before it, in the order that covers least.
+std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen);
+
 /// Drawn from a glyph, a lettering, a picture file or an icon sheet, as opposed to a frame or a shape of the theme:
 /// an icon, or the picture of a thing such as a creature's portrait. A sprite the content doesn't declare is a
 /// downloaded picture.
