@@ -343,6 +343,12 @@ INSTANTIATE_TEST_SUITE_P(
                 Clipped(Label("Greenhollow 5", At(0, 0, 720, 1000)), At(0, 0, 720, 1000)),
                 Notice(Frame(At(140, 500, 440, 112), 0.94f, {9, 300}))},
                {"covered"}},
+        Screen{"a button wholly past the screen's right edge",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, Button(Label("", At(740, 600, 160, 80)))},
+               {"off-screen"}},
+        Screen{"a button reaching past the screen's edge, which a player can still tap",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, Button(Label("", At(660, 600, 160, 80)))},
+               {}},
         Screen{"the bar's own parts",
                {AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), Frame(At(6, 1170, 380, 100), 1, {8, 7})},
                {}}));

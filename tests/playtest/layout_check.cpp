@@ -441,6 +441,14 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
         found.push_back(Found(*piece, "off-screen", "partly past the screen's edge: " + Named(*piece)));
       }
     }
+    // A button that no mask hides but that lies wholly past the edge is one a player can't reach.
+    for (const Piece& button : pieces) {
+      const Rect shown = Visible(button);
+      if (button.kind != Piece::Kind::Kept || !button.face || button.quiet || shown.IsEmpty()) continue;
+      if (shown.Intersection(screen.box).IsEmpty()) {
+        found.push_back(Found(button, "off-screen", "wholly past the screen's edge: " + Named(button)));
+      }
+    }
   }
   std::ranges::sort(found);
   found.erase(std::ranges::unique(found).begin(), found.end());
