@@ -412,8 +412,11 @@ TEST(NoticePlaces, TheBoxesAndTheLinesArePlacedTogetherSoThatNeitherCoversWhatTh
   using NoticePlaces::Writing;
   const auto at = [](float x, float y, float width, float height) { return Rect{{x, y}, {x + width, y + height}}; };
   const Rect box = at(210, 540, 300, 200), lines = at(60, 540, 600, 40);
-  const std::vector<Writing> page{{at(0, 0, 720, 500)},       {at(0, 760, 720, 240)},  {at(0, 1000, 190, 220)},
-                                  {at(530, 1000, 190, 220)}, {at(0, 1220, 720, 60)}};
+  const std::vector<Writing> page{{at(0, 0, 720, 500)},
+                                  {at(0, 760, 720, 240)},
+                                  {at(0, 1000, 190, 220)},
+                                  {at(530, 1000, 190, 220)},
+                                  {at(0, 1220, 720, 60)}};
   const NoticePlaces::Screen read{.area = at(0, 0, 720, 1280), .writing = page};
   EXPECT_EQ(NoticePlaces::PlaceTogether({box, lines}, read), (std::vector<Vec2>{{0, 468}, {0, 0}}));
   EXPECT_EQ(NoticePlaces::PlaceTogether({lines, box}, read), (std::vector<Vec2>{{0, 0}, {0, 468}}));
