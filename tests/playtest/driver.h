@@ -56,6 +56,8 @@ class Driver {
   std::chrono::milliseconds replyPatience = std::chrono::seconds(30);
   /// The tutorial's mask would be in the way of any journey but its own.
   bool playsGuides = false;
+  /// `shot` draws at the device's own pixels rather than at the game's render resolution, which is 720 across.
+  bool fullSizeShots = false;
   /// Runs before each frame, but not before those that it runs itself.
   std::function<void(Driver&)> betweenFrames;
   /// How far `clock` has moved the calendar; a run after a `relaunch` starts so much later too.

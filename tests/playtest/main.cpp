@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
   command_line.add_option("--seed", options.seed, "One seed gives one run");
   command_line.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
   command_line.add_option("--screen", options.screen, "The device's screen in pixels, such as 1600x900");
+  command_line.add_flag("--full-size", options.fullSize,
+                        "Shots at the device's own size, not at the 720 pixels across that the game renders at");
   command_line
       .add_option("--layout", options.layout,
                   "What a text cut or over another, a frame over the bars or a placeholder shown does to the run: "

@@ -110,6 +110,7 @@ std::int64_t PlaySteps(const Options& options, const std::vector<Step>& steps, s
   std::int64_t clock_moved = 0;
   {
     Driver driver(options.app, errors);
+    driver.fullSizeShots = options.fullSize;
     for (const Step& step : steps) {
       enter(step);
       const CommandTable::Entry& command = commands.Find(step);

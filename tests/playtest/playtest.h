@@ -20,6 +20,8 @@ struct Options {
   /// What the layout check does with a fault it finds on a screen: "fail" the run, "report" it, or look "off". Empty
   /// fails on the phone's screen, for which the layout is made, and reports on another.
   std::string layout;
+  /// Pictures at the device's own size, where the game renders at 720 across and the display would stretch that.
+  bool fullSize = false;
 };
 
 /// Plays the script. On a failure it prints the file, the line and the reason, and returns false.
