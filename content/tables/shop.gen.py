@@ -50,6 +50,7 @@ CHESTS = {900001: (FRIEND_DRAW, 1), 900002: (FRIEND_DRAW, 10), 900003: (DIAMOND_
           910043: ([(gear.STARSTONE, "2", 1)], 1), 910044: (SPECIAL_DRAW, 1), 900010: (DIAMOND_DRAW, 3)}
 
 MARKET = 1
+ROLLED, KEPT = 1, 2
 # The market's goods: what one gives, how often it comes, and its full price in gold, diamonds and hearts; the
 # discount and the currency are rolled as "value:weight" choices.
 MARKET_GOODS = [
@@ -63,17 +64,29 @@ MARKET_GOODS = [
     (8, (gear.SUIT_ESSENCE, 2), 2, (10000, 100, 200)),
 ]
 
+# Kept through every refresh, each offered to its own profession alone: a Fine Recruit weapon (a piece's id is made of
+# its profession, part, tier and quality), in gold.
+KEPT_GOODS = [(100 + career, (100000 + career * 10000 + 1103, 1), (6000, 60, 120)) for career in (1, 2, 3)]
+
 
 # The wings, for invitation points.
 COSTUMES = [(1, 800101, 100), (2, 800102, 300), (3, 800103, 600)]
 
 
+def market_good(id, kind, item, num, weight, prices, discounts, currencies):
+    gold, diamond, hearts = prices
+    return {"id": id, "market_type": MARKET, "item_id": item, "num": num, "type": kind, "battle_power_min": 0,
+            "battle_power_max": 0, "weight": weight, "discount_roll": discounts, "price_type_roll": currencies,
+            "gold": gold, "diamond": diamond, "friend_money": hearts}
+
+
 def market_goods():
-    for id, (item, num), weight, (gold, diamond, hearts) in MARKET_GOODS:
-        yield {"id": id, "market_type": MARKET, "item_id": item, "num": num, "type": 1, "battle_power_min": 0,
-               "battle_power_max": 0, "weight": weight, "discount_roll": "1:6,0.8:3,0.5:1",
-               "price_type_roll": f"{gear.GOLD}:6,{gear.DIAMOND}:2,{FRIEND_HEARTS}:2", "gold": gold, "diamond": diamond,
-               "friend_money": hearts}
+    for id, (item, num), weight, prices in MARKET_GOODS:
+        yield market_good(id, ROLLED, item, num, weight, prices, "1:6,0.8:3,0.5:1",
+                          f"{gear.GOLD}:6,{gear.DIAMOND}:2,{FRIEND_HEARTS}:2")
+    # A kept good takes the first of its choices.
+    for id, (item, num), prices in KEPT_GOODS:
+        yield market_good(id, KEPT, item, num, 0, prices, "1:1", f"{gear.GOLD}:1")
 
 
 def loot(draw, draws):

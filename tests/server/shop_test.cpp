@@ -160,11 +160,11 @@ TEST_F(Shop, TheMarketRefreshesWhenDueOrForGoldAndSellsEachGoodOnce) {
   Protocol_utility::MarketRefresh(0, 1, 0);
   ASSERT_EQ(AwaitReplies(), 0);
   const auto goods = Market();
-  ASSERT_EQ(goods.size(), 6u);
+  ASSERT_EQ(goods.size(), 7u);  // Six rolled, and the weapon kept for the player's profession.
   // Not due yet: a free refresh changes nothing.
   Protocol_utility::MarketRefresh(0, 1, 0);
   ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_EQ(Market().size(), 6u);
+  EXPECT_EQ(Market().size(), 7u);
 
   server_.Arrange([](Player me) {
     me.Give(ENUM_CONDITION_GOLD, 1000000);
@@ -199,12 +199,76 @@ TEST_F(Shop, TheMarketRefreshesWhenDueOrForGoldAndSellsEachGoodOnce) {
     Protocol_utility::MarketBuy(good->slot, 1, 0);
     ASSERT_EQ(AwaitReplies(), 0);
   }
-  EXPECT_EQ(Mine().my_character_statistic_info->market_chest_count, 6);
+  EXPECT_EQ(Mine().my_character_statistic_info->market_chest_count, 7);
   Protocol_utility::MarketChestOpen();
   ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_EQ(Mine().my_character_statistic_info->market_chest_count, 1);
+  EXPECT_EQ(Mine().my_character_statistic_info->market_chest_count, 2);
   Protocol_utility::MarketChestOpen();
   EXPECT_NE(AwaitReplies(), 0);
+}
+
+TEST_F(Shop, TheMarketKeepsAWeaponForEachProfessionAndSellsEquipmentOnlyToOneWhoCanUseIt) {
+  // Fine Recruit weapons: a sword, a staff and daggers.
+  static constexpr int kSword = 111103, kStaff = 121103, kDaggers = 131103, kPrice = 6000;
+  const auto kept_good = [](int weapon) {
+    Protocol_utility::MarketRefresh(0, 1, 0);
+    ASSERT_EQ(AwaitReplies(), 0);
+    const auto goods = Market();
+    ASSERT_EQ(goods.size(), 7u) << weapon;
+    for (const Ref<market_info>& good : goods) EXPECT_EQ(good->group_type == 2, good->slot == 7);
+    EXPECT_EQ(goods.back()->item_id, weapon);
+    EXPECT_EQ(goods.back()->price_type, ENUM_CONDITION_GOLD);
+    EXPECT_EQ(goods.back()->price, kPrice);
+  };
+  const int warrior = Mine().my_character_info->id;
+  for (const auto& [name, career, weapon] : {std::tuple("Mage", 2, kStaff), {"Rogue", 3, kDaggers}}) {
+    server_.Enter(server_.CreateCharacter(name, career));
+    server_.Arrange([](Player me) { me.SetLevel(6); });
+    kept_good(weapon);
+  }
+  server_.Enter(warrior);
+  server_.Arrange([](Player me) { me.SetLevel(6); });
+  kept_good(kSword);
+  // Short of its price by one, then with a bag that has no room, then a piece of another profession in its place:
+  // each refused, and nothing taken.
+  server_.Arrange([](Player me) { me.Info().gold = kPrice - 1; });
+  Protocol_utility::MarketBuy(7, 1, 0);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotEnough);
+  int room = 0;
+  server_.Arrange([&room](Player me) {
+    me.Info().gold = kPrice;
+    room = me.One<character_statistic_info>().bagslot_num;
+    me.One<character_statistic_info>().bagslot_num = 0;
+  });
+  Protocol_utility::MarketBuy(7, 1, 0);
+  EXPECT_NE(AwaitReplies(), 0);
+  server_.Arrange([room](Player me) {
+    me.One<character_statistic_info>().bagslot_num = room;
+    for (const Ref<market_info>& row : me.Rows<market_info>()) {
+      if (row->slot == 7) row->item_id = kStaff;
+    }
+  });
+  Protocol_utility::MarketBuy(7, 1, 0);
+  EXPECT_NE(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->gold, kPrice);
+  EXPECT_EQ(Held(kStaff), 0);
+  EXPECT_EQ(Market().back()->sold, 0);
+
+  // Its own piece is bought once, for its price, and fills the chest as any good does.
+  server_.Arrange([](Player me) {
+    for (const Ref<market_info>& row : me.Rows<market_info>()) {
+      if (row->slot == 7) row->item_id = kSword;
+    }
+  });
+  Protocol_utility::MarketBuy(7, 1, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Mine().my_character_info->gold, 0);
+  EXPECT_EQ(Held(kSword), 1);
+  EXPECT_EQ(Market().back()->sold, 1);
+  EXPECT_EQ(Mine().my_character_statistic_info->market_chest_count, 1);
+  Protocol_utility::MarketBuy(7, 1, 0);
+  EXPECT_NE(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kSword), 1);
 }
 
 TEST_F(Shop, SellsACostumeOnceForItsPriceAndWearsOnlyWhatThePlayerOwns) {

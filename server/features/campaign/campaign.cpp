@@ -33,14 +33,6 @@ int RollQuality(const equip_loot_config& loot) {
   return 1;
 }
 
-bool IsBagFull(Player player) {
-  const auto is_in_bag = [](const Ref<item_info>& item) {
-    return item->bag == ENUM_ITEM_TYPE_EQUIP && item->part == 0;
-  };
-  return std::ranges::count_if(player.Rows<item_info>(), is_in_bag) >=
-         player.One<character_statistic_info>().bagslot_num;
-}
-
 void MoveTo(Player player, const stage_config& stage) {
   player.Info().stage = stage.id;
   player.Info().progress = stage.progress;
@@ -182,7 +174,7 @@ bool DropEquipment(Request& request, Player player, int loot_id, std::string_vie
   const std::array prices{loot.fullbag_sell_rare_1, loot.fullbag_sell_rare_2, loot.fullbag_sell_rare_3,
                           loot.fullbag_sell_rare_4, loot.fullbag_sell_rare_5};
   const int quality = RollQuality(loot);
-  const bool is_sold = sells.at(quality - 1) > 0 || IsBagFull(player);
+  const bool is_sold = sells.at(quality - 1) > 0 || IsEquipmentBagFull(player);
   if (is_sold) {
     player.Give(ENUM_CONDITION_GOLD, prices.at(quality - 1), source);
   } else {

@@ -28,7 +28,7 @@ void EquipSlotWear(Request& request, int part, int item_id) {
   item_info& item = *Require(me.Rows<item_info>().Find(&item_info::id, item_id), "You have no such item.");
   const Ref<equip_config> row = request.tables.dict_equip_config.Get(item.item_id);
   Require(row && row->part == part, "That isn't worn there.");
-  Require(row->career == 0 || row->career == me.Info().career, "That is for another profession.");
+  Require(IsForCareer(*row, me), "That is for another profession.");
   const Ref<item_config> made = Require(request.tables.dict_item_config.Get(item.item_id), "That can't be worn.");
   Require(me.Info().reborn > 0 || made->level <= me.Info().level, "Your level is too low for that.");
   Wear(me, item, part);
@@ -278,6 +278,18 @@ auto GiveByLevel(int part, int rare) {
 }
 
 }  // namespace
+
+bool IsForCareer(const equip_config& row, Player player) {
+  return row.career == 0 || row.career == player.Info().career;
+}
+
+bool IsEquipmentBagFull(Player player) {
+  const auto is_in_bag = [](const Ref<item_info>& item) {
+    return item->bag == ENUM_ITEM_TYPE_EQUIP && item->part == 0;
+  };
+  return std::ranges::count_if(player.Rows<item_info>(), is_in_bag) >=
+         player.One<character_statistic_info>().bagslot_num;
+}
 
 int EquipmentFor(Request& request, Player player, int part, int rare) {
   if (part == kAnyPart) part = Random::Range(1, kParts + 1);

@@ -1,4 +1,5 @@
 // The market: goods rolled per player, new ones every six hours or sooner for gold, and a chest that purchases fill.
+// Beside the rolled goods, the kept ones come back with every refresh: each player sees those its career can use.
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
@@ -7,6 +8,7 @@
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/daily_limits.h"
+#include "server/features/common/equipment.h"
 #include "server/features/common/flash_sale.h"
 #include "server/features/common/maze_market.h"
 #include "server/features/common/systems.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr int kMarket = 1;
 constexpr int kSlots = 6;
+// `market_config::type`: rolled into the market's slots by weight, or kept in slots after them.
+constexpr int kRolled = 1, kKept = 2;
 constexpr int kHoursBetweenRefreshes = 6;
 constexpr int kFirstRefreshHour = 5;
 constexpr int kRefreshPrices = 1217;
@@ -47,6 +51,13 @@ float Roll(std::string_view choices, float fallback) {
   return weighted.empty() ? fallback : weighted.back().first;
 }
 
+/// The first value of such a choice, for a good that is not rolled.
+float First(std::string_view choices, float fallback) {
+  const std::vector<std::string> pieces = Split(choices, ',', EmptyPieces::Drop);
+  const std::vector<std::string> sides = pieces.empty() ? std::vector<std::string>{} : Split(pieces.front(), ':');
+  return sides.empty() ? fallback : ParseFloat(sides.front());
+}
+
 int PriceIn(const market_config& good, int price_type) {
   switch (price_type) {
     case ENUM_CONDITION_DIAMOND:
@@ -58,11 +69,40 @@ int PriceIn(const market_config& good, int price_type) {
   }
 }
 
-/// Replaces the player's market goods by a new roll: each slot a different good that fits the player's power.
+/// Equipment of another career is of no use to the player; everything else is for all.
+bool IsForPlayer(Request& request, Player me, int item_id) {
+  const Ref<equip_config> piece = request.tables.dict_equip_config.Get(item_id);
+  return !piece || IsForCareer(*piece, me);
+}
+
+/// Puts `good` in the player's market slot, in place of what was there.
+void Offer(Player me, int slot, const market_config& good, float discount, int price_type, const std::string& now,
+           const std::string& next) {
+  Ref<market_info> existing;
+  for (const Ref<market_info>& row : me.Rows<market_info>()) {
+    if (row->market_type == kMarket && row->slot == slot) existing = row;
+  }
+  market_info& offer = existing ? *existing : me.Add<market_info>();
+  offer.market_type = kMarket;
+  offer.slot = slot;
+  offer.market_id = good.id;
+  offer.item_id = good.item_id;
+  offer.item_num = good.num;
+  offer.group_type = good.type;
+  offer.discount = discount;
+  offer.price_type = price_type;
+  offer.price = static_cast<int>(discount * static_cast<float>(PriceIn(good, price_type)));
+  offer.sold = 0;
+  offer.refresh_time = now;
+  offer.auto_refresh_time = next;
+}
+
+/// Replaces the player's market goods by a new roll: each slot a different good that fits the player's power. The kept
+/// goods follow, unrolled, so that they move no roll.
 void RollGoods(Request& request, Player me) {
   const int power = me.Info().battle_power;
   std::vector<Ref<market_config>> pool = request.tables.dict_market_config.FindAll([&](const market_config& row) {
-    return row.market_type == kMarket && row.weight > 0 && power >= row.battle_power_min &&
+    return row.market_type == kMarket && row.type == kRolled && row.weight > 0 && power >= row.battle_power_min &&
            (row.battle_power_max <= 0 || power <= row.battle_power_max);
   });
   Require(!pool.empty(), "The market has nothing to sell.");
@@ -75,24 +115,15 @@ void RollGoods(Request& request, Player me) {
     auto chosen = pool.begin();
     while ((pick -= (*chosen)->weight) >= 0) ++chosen;
     const market_config& good = **chosen;
-    Ref<market_info> existing;
-    for (const Ref<market_info>& row : me.Rows<market_info>()) {
-      if (row->market_type == kMarket && row->slot == slot) existing = row;
-    }
-    market_info& offer = existing ? *existing : me.Add<market_info>();
-    offer.market_type = kMarket;
-    offer.slot = slot;
-    offer.market_id = good.id;
-    offer.item_id = good.item_id;
-    offer.item_num = good.num;
-    offer.group_type = good.type;
-    offer.discount = Roll(good.discount_roll, 1);
-    offer.price_type = static_cast<int>(Roll(good.price_type_roll, ENUM_CONDITION_GOLD));
-    offer.price = static_cast<int>(offer.discount * static_cast<float>(PriceIn(good, offer.price_type)));
-    offer.sold = 0;
-    offer.refresh_time = now;
-    offer.auto_refresh_time = next;
+    const float discount = Roll(good.discount_roll, 1);
+    Offer(me, slot, good, discount, static_cast<int>(Roll(good.price_type_roll, ENUM_CONDITION_GOLD)), now, next);
     pool.erase(chosen);
+  }
+  int slot = kSlots;
+  for (const Ref<market_config>& good : request.tables.dict_market_config) {
+    if (good->market_type != kMarket || good->type != kKept || !IsForPlayer(request, me, good->item_id)) continue;
+    Offer(me, ++slot, *good, First(good->discount_roll, 1),
+          static_cast<int>(First(good->price_type_roll, ENUM_CONDITION_GOLD)), now, next);
   }
 }
 
@@ -132,6 +163,10 @@ void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
   }
   Require(offer != nullptr, "There is no such good.");
   Require(offer->sold == 0, "That has been sold.");
+  if (const Ref<equip_config> piece = request.tables.dict_equip_config.Get(offer->item_id)) {
+    Require(IsForCareer(*piece, me), "That is for another profession.");
+    Require(!IsEquipmentBagFull(me), "Your equipment bag is full.");
+  }
   if (market_type == kFlashSaleMarketType) return FlashSaleBuy(request, me, *offer);
   // The maze's shop rooms and the wish boxes sell from markets of their own, which no refresh renews and no chest
   // counts.
