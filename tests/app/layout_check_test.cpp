@@ -81,6 +81,20 @@ Piece Round(Piece piece) {
   return piece;
 }
 
+/// A title's ribbon; `blank` when a title of its own that its code writes is shown empty.
+Piece Band(Piece frame, bool blank = false) {
+  frame.band = true;
+  frame.blankTitle = blank;
+  return frame;
+}
+
+/// A button's face drawn as an icon.
+Piece IconFace(Rect ink) {
+  Piece icon = Icon(ink);
+  icon.face = true;
+  return icon;
+}
+
 /// Part of the developer's own windows.
 Piece Quiet(Piece piece) {
   piece.quiet = true;
@@ -224,10 +238,39 @@ INSTANTIATE_TEST_SUITE_P(
             "an unmasked caption that shows past the mask cutting its card",
             {Clipped(Frame(At(540, 520, 200, 64), 1), At(0, 0, 690, 1280)), Label("Exchange", At(580, 530, 130, 40))},
             {"outside"}},
-        Screen{
-            "a title on its ribbon, which stands above the window",
-            {Frame(At(30, 200, 660, 800), 1), Frame(At(140, 960, 440, 70), 1), Label("Skills", At(300, 975, 120, 40))},
-            {}},
+        Screen{"a title on its ribbon, which stands above the window",
+               {Frame(At(30, 200, 660, 800), 1), Band(Frame(At(140, 960, 440, 70), 1)),
+                Label("Skills", At(300, 975, 120, 40))},
+               {}},
+        Screen{"a ribbon with no title",
+               {Frame(At(30, 200, 660, 800), 1), Band(Frame(At(140, 960, 440, 70), 1))},
+               {"untitled"}},
+        Screen{"a title drawn beneath its ribbon",
+               {Label("Floor Guardian", At(220, 975, 280, 40)), Band(Frame(At(140, 960, 440, 70), 1))},
+               {"untitled"}},
+        Screen{"a title hidden under another picture of its window",
+               {Band(Frame(At(140, 960, 440, 70), 1)), Label("Skills", At(300, 975, 120, 40)),
+                Frame(At(250, 950, 220, 90), 1)},
+               {"untitled"}},
+        Screen{"a title that its mask clips away",
+               {Band(Frame(At(140, 960, 440, 70), 1)),
+                Clipped(Label("Skills", At(300, 975, 120, 40)), At(0, 0, 720, 980))},
+               {"untitled"}},
+        Screen{"a title that its panel's code leaves empty", {Band(Frame(At(140, 960, 440, 70), 1), true)}, {}},
+        Screen{"a title left empty over another drawn beneath the ribbon",
+               {Label("Floor Guardian", At(220, 975, 280, 40)), Band(Frame(At(140, 960, 440, 70), 1), true)},
+               {"untitled"}},
+        Screen{"a title under a passing notice, which is the notice's to keep clear of",
+               {Band(Frame(At(140, 960, 440, 70), 1)), Label("Skills", At(300, 975, 120, 40)),
+                Notice(Frame(At(210, 950, 300, 90), 0.94f, {9, 300}))},
+               {}},
+        Screen{"a ribbon whose ends show round the window and the ribbon of a dialog over it",
+               {Band(Frame(At(140, 960, 440, 70), 1)), Label("Skills", At(300, 975, 120, 40)),
+                Frame(At(30, 200, 660, 790), 1, {5, 200}), Frame(At(170, 950, 380, 90), 1, {6, 200})},
+               {}},
+        Screen{"a ribbon that the window over it hides",
+               {Band(Frame(At(140, 960, 440, 70), 1)), Frame(At(30, 200, 660, 900), 1, {5, 200})},
+               {}},
         Screen{"a caption on the rim of a medallion, whose box's sides aren't drawn",
                {Round(Frame(At(20, 400, 80, 80), 1)), Label("Supplies", At(18, 395, 90, 30))},
                {}},
@@ -348,6 +391,12 @@ INSTANTIATE_TEST_SUITE_P(
                {"off-screen"}},
         Screen{"a button reaching past the screen's edge, which a player can still tap",
                {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, Button(Label("", At(660, 600, 160, 80)))},
+               {}},
+        Screen{"an icon's button wholly past the screen's bottom",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, IconFace(At(300, -90, 72, 72))},
+               {"off-screen"}},
+        Screen{"an icon that is no button on a panel slid wholly out of the screen",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, Icon(At(760, 600, 72, 72))},
                {}},
         Screen{"the bar's own parts",
                {AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), Frame(At(6, 1170, 380, 100), 1, {8, 7})},

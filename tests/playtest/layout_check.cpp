@@ -270,6 +270,55 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
   }
 }
 
+/// Opaque, not passing, and drawn after `order`: it hides what it lies over.
+bool Hides(const Piece& cover, int order) {
+  return cover.kind == Piece::Kind::Frame && cover.shade >= kOpaque && !cover.passing && cover.order > order;
+}
+
+/// The share of the area that the pictures drawn after `order` leave uncovered, read at a grid of points.
+float ShareSeen(const Rect& area, int order, const std::vector<Piece>& pieces) {
+  constexpr int kAcross = 16, kDown = 4;
+  int seen = 0;
+  for (int i = 0; i < kAcross; ++i) {
+    for (int j = 0; j < kDown; ++j) {
+      const Vec2 at = area.min + area.Size() * Vec2((i + 0.5f) / kAcross, (j + 0.5f) / kDown);
+      seen += std::ranges::none_of(
+          pieces, [&](const Piece& cover) { return Hides(cover, order) && Visible(cover).Contains(at); });
+    }
+  }
+  return static_cast<float>(seen) / (kAcross * kDown);
+}
+
+/// A title's band that shows with no words on it: its title empty, drawn beneath the band, hidden under another
+/// picture of its window or clipped away. A title of its own that the panel's code writes and leaves empty, shown, is
+/// the panel's rules, unless another text is lost where the title would be. A band that other windows mostly hide
+/// isn't looked at, and a passing notice over its words is a notice's fault.
+void CheckBand(const Piece& band, const std::vector<Piece>& pieces, std::vector<Finding>& found) {
+  const Rect shown = Visible(band);
+  if (shown.IsEmpty() || band.shade < kFramed || ShareSeen(shown, band.order, pieces) < kMostly) return;
+  std::string lost;
+  for (const Piece& text : pieces) {
+    if (text.kind != Piece::Kind::Text || text.view != band.view) continue;
+    const float on = Area(text.ink.Intersection(band.ink));
+    if (on < kMostly * Area(text.ink)) continue;
+    const Rect seen = Visible(text).Intersection(shown);
+    const auto cover = std::ranges::find_if(pieces, [&](const Piece& cover) {
+      return cover.view == band.view && Hides(cover, text.order) && Contains(Visible(cover), seen);
+    });
+    if (text.order < band.order) {
+      if (!seen.IsEmpty()) lost = fmt::format("\"{}\" lies beneath it", text.text);
+    } else if (Area(seen) < kMostly * on) {
+      lost = fmt::format("\"{}\" is clipped away", text.text);
+    } else if (cover != pieces.end()) {
+      lost = fmt::format("\"{}\" lies under {}", text.text, Named(*cover));
+    } else {
+      return;
+    }
+  }
+  if (lost.empty() && band.blankTitle) return;
+  found.push_back(Found(band, "untitled", "no words show on it" + (lost.empty() ? "" : ": " + lost)));
+}
+
 }  // namespace
 
 std::string Finding::Key() const { return fmt::format("{} {} {}", panel, slot, kind); }
@@ -433,6 +482,9 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
   for (const Piece& bar : pieces) {
     if (bar.kind == Piece::Kind::Bar) CheckBar(bar, seen, found);
   }
+  for (const Piece* band : seen) {
+    if (band->band && !band->quiet) CheckBand(*band, pieces, found);
+  }
   for (const Piece& screen : pieces) {
     if (screen.kind != Piece::Kind::Screen) continue;
     for (const Piece* piece : seen) {
@@ -441,10 +493,12 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
         found.push_back(Found(*piece, "off-screen", "partly past the screen's edge: " + Named(*piece)));
       }
     }
-    // A button that no mask hides but that lies wholly past the edge is one a player can't reach.
+    // A button that no mask hides but that lies wholly past the edge is one a player can't reach, whether its face
+    // is a frame or an icon.
     for (const Piece& button : pieces) {
       const Rect shown = Visible(button);
-      if (button.kind != Piece::Kind::Kept || !button.face || button.quiet || shown.IsEmpty()) continue;
+      const bool control = button.kind == Piece::Kind::Kept || button.kind == Piece::Kind::Icon;
+      if (!control || !button.face || button.quiet || shown.IsEmpty()) continue;
       if (shown.Intersection(screen.box).IsEmpty()) {
         found.push_back(Found(button, "off-screen", "wholly past the screen's edge: " + Named(button)));
       }
@@ -555,6 +609,22 @@ bool IsDecoration(const gui::Sprite& sprite) {
                                                  "frames/ring.svg",     "frames/gradient.svg", "frames/strip.svg",
                                                  "frames/selection.svg"};
   return std::ranges::count(kShapes, std::string_view(gui::SpriteAttribute(sprite.name, "file"))) > 0;
+}
+
+/// A ribbon, or a window's title bar, whose template gives it a text: a title's band.
+bool IsBand(const SceneObject& object, std::string_view file) {
+  return (file == "frames/ribbon.svg" || object.Name() == "TitleBar") &&
+         object.GetComponentInChildren<gui::Text>(Inactive::Include);
+}
+
+/// A text of the band's own, shown and empty, in one of the panel's slots: its code wrote it so. The engine keeps no
+/// mark of a write, so a slot that no code writes reads the same.
+bool HasBlankTitle(const UIHolder& view, const SceneObject& band) {
+  return std::ranges::any_of(band.GetComponentsInChildren<gui::Text>(), [&](const Handle<gui::Text>& text) {
+    const bool slot =
+        std::ranges::any_of(view.objectList, [&](const UIObject& o) { return o.obj.Get() == &text->Object(); });
+    return slot && text->Enabled() && Trim(text->PlainText()).empty();
+  });
 }
 
 /// What the canvas inherits down its tree.
@@ -702,6 +772,8 @@ class Reader {
       // A faint picture behind the rest, such as a card's watermark, is a backdrop; a burst of sparkles passes.
       if (alpha < kWatermark || graphic.Object().GetComponent<Efx_Particle>()) return;
       piece.kind = Piece::Kind::Icon;
+      const auto button = graphic.Object().GetComponent<gui::Button>();
+      piece.face = button && button->Enabled();
       Rect drawn = graphic.GetRect().LocalRect();
       if (FieldOf(*image, "preserve_aspect", false) && sprite->size.x > 0 && sprite->size.y > 0) {
         const float aspect = sprite->size.x / sprite->size.y;
@@ -719,6 +791,8 @@ class Reader {
       // A badge's red dot is the frame of its count, which may stand past the corner that it marks.
       const std::string file = sprite ? gui::SpriteAttribute(sprite->name, "file") : "";
       piece.round = file == "frames/medallion.svg" || file == "frames/red_dot.svg";
+      piece.band = IsBand(graphic.Object(), file);
+      piece.blankTitle = piece.band && view && HasBlankTitle(*view, graphic.Object());
     }
     if (view && std::ranges::count(views_.bars, graphic.Object().Id()) > 0) {
       // Named by its panel, whose own parts lie over it freely.

@@ -10,7 +10,8 @@
 #include "engine/core/math.h"
 
 /// Finds what a player would mind in the shown panels' layout: a text cut or past its box, a text over another text
-/// or an icon, a panel's frame over the top or the bottom bar, and a placeholder or id shown as text.
+/// or an icon, a panel's frame over the top or the bottom bar, a title's ribbon with no words on it, a button past the
+/// screen's edge, and a placeholder or id shown as text.
 namespace tavu::playtest::layout {
 
 /// One drawn thing, in the units of its screen canvas (720 x 1280 on the phone).
@@ -51,8 +52,12 @@ struct Piece {
   /// Kept only: a button outside the lists, which a notice leaves uncovered wherever some place lets it, as it does a
   /// text outside the lists.
   bool fixed = false;
-  /// Kept only: a button's face, not a model's picture.
+  /// Kept and icons: a button's face, not a model's picture or an icon that only shows.
   bool face = false;
+  /// Frames only: a title's band, a ribbon or a window's title bar whose template carries a title text.
+  bool band = false;
+  /// Bands only: a title of its own that its panel's code writes shows, and is empty, as a panel's rules may leave it.
+  bool blankTitle = false;
   /// Room only: one where the buttons' faces yield too, as over a card that is a button.
   bool overButtons = false;
 
@@ -71,7 +76,8 @@ struct Finding {
   std::string panel;
   std::string slot;
   std::string made;
-  /// "cut", "taller", "outside", "overlap", "touch", "over-bar", "off-screen", "covered" or "placeholder".
+  /// "cut", "taller", "outside", "overlap", "touch", "over-bar", "off-screen", "covered", "untitled" or
+  /// "placeholder".
   std::string kind;
   std::string detail;
 
