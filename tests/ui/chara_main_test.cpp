@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "engine/gui/layout.h"
+#include "engine/platform/screen.h"
+#include "tests/support/engine/frames.h"
+#include "tests/support/game/entered_player.h"
+#include "tests/support/ui/running_ui.h"
+#include "ui/events.h"
+#include "ui/framework/panel.h"
+
+namespace tavu {
+namespace {
+
+enum CardSlot { Figure = 1, Slots = 4, Attributes = 3, Tabs = 9 };
+constexpr int kSuitsOpen = 25;
+
+// On a phone twice as high as wide the page is 320 units taller than on the reference screen. The figure keeps its
+// size and takes that room about it; the stats and the slots keep theirs at the foot. The suits' tabs, which show from
+// the level that opens the suits, take their room within that block and move nothing above it; and laid out again,
+// the card is as it was.
+TEST(CharaMainPage, OnATallPhoneTheSuitsTabsMoveNothingAboveThemAndASecondLayoutChangesNothing) {
+  screen::SetDeviceSize(1080, 2400);
+  constexpr float kPixelsPerUnit = 1080.0f / 720;
+  EnteredPlayer game;
+  StartUi();
+  OpenPanel(UIPanelType::CharaMain);
+  ASSERT_TRUE(StepUntil([] { return !UIHub::GetHolders(UIPanelType::ItemCharaInfoInCharaMain).empty(); }));
+  UIHolder& card = *UIHub::GetHolders(UIPanelType::ItemCharaInfoInCharaMain).front();
+  const auto place = [&](int slot) { return OnScreen(*card.GetObj(slot)); };
+  ASSERT_FALSE(card.GetObj(Tabs)->ActiveSelf());
+
+  const Rect figure = place(Figure), attributes = place(Attributes), whole = OnScreen(card.Object());
+  EXPECT_FLOAT_EQ(figure.Size().y, 408 * kPixelsPerUnit);
+  EXPECT_FLOAT_EQ(whole.Size().y, (1600 - 112 - 130) * kPixelsPerUnit);
+  // Centred in the room above the stats, whose heading stands 12 units below their top.
+  EXPECT_NEAR(whole.max.y - figure.max.y, figure.min.y - (attributes.max.y + 12 * kPixelsPerUnit), 0.01f);
+  // The slots keep the room under them that they have on the reference screen.
+  EXPECT_NEAR(place(Slots).min.y - whole.min.y, 70 * kPixelsPerUnit, 0.01f);
+
+  game.Arrange([](server::Player me) { me.SetLevel(kSuitsOpen); });
+  UINotifyMgr::Broadcast(Events::UIUpdateEquipmentDetail);
+  StepFrames(2);
+  ASSERT_TRUE(card.GetObj(Tabs)->ActiveSelf());
+  EXPECT_EQ(place(Figure), figure);
+  EXPECT_EQ(place(Attributes), attributes);
+  EXPECT_GE(place(Slots).min.y, whole.min.y);
+
+  const std::vector<std::string> looks = LooksOf(card.Object());
+  card.Object().GetComponent<gui::TemplateLayout>()->Refresh(gui::TemplateLayout::Force::Yes);
+  EXPECT_EQ(LooksOf(card.Object()), looks);
+  card.GetObj(Tabs)->SetActive(false);
+  card.GetObj(Tabs)->SetActive(true);
+  EXPECT_EQ(LooksOf(card.Object()), looks);
+}
+
+}  // namespace
+}  // namespace tavu
