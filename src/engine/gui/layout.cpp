@@ -134,11 +134,16 @@ void Measure(LayoutBox& box, int axis) {
     MeasurePicture(box, axis);
   } else {
     MeasureChildren(box, axis);
+    if (box.content_length[axis]) box.natural[axis] = *box.content_length[axis] + Both(box.padding, axis);
   }
   const Extent& extent = box.extent[axis];
   if (extent.kind == Extent::Kind::Units) box.natural[axis] = extent.value;
   if (extent.kind != Extent::Kind::Unset) box.flexible[axis] = extent.kind == Extent::Kind::Fraction;
   if (axis == 0 && box.max_width > 0) box.natural.x = std::min(box.natural.x, box.max_width);
+  if (axis == 1 && box.max_height > 0) {
+    box.natural.y = std::min(box.natural.y, box.max_height);
+    box.flexible[1] = false;
+  }
 }
 
 void ArrangeChildren(LayoutBox& box, int axis);
@@ -326,6 +331,7 @@ void TemplateLayout::Keep(const LayoutBox& root) {
     if (is_line_with_flow(box)) box->rect->Object().GetOrAddComponent<LayoutLine>();
   }
   layout->built_ = MakeRef<const std::vector<LayoutBox>>(std::move(built));
+  layout->given_.resize(order.size());
   for (std::size_t i = 0; i < order.size(); ++i) layout->states_.push_back(layout->StateOf(i));
 }
 
@@ -355,6 +361,7 @@ void TemplateLayout::Refresh(Force force) {
     boxes[i].rect = states_[i] == State::Gone ? nullptr : rects_[i].Get();
     boxes[i].placement = placed_[i];
     if (sized_[i] && boxes[i].rect) boxes[i].text = boxes[i].rect->Object().GetComponent<Text>().Get();
+    boxes[i].content_length = given_[i];
   }
   Place(boxes.front());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -374,6 +381,24 @@ bool TemplateLayout::FollowsContent(int axis) const {
   return built_ && !built_->empty() && IsAuto(built_->front(), axis);
 }
 
+bool TemplateLayout::SetContentLength(const RectTransform& rect, int axis, float length) {
+  // A template's root may lie within another template, whose layout doesn't hold the elements of this one.
+  for (Handle<SceneObject> at = &rect.Object(); at; at = at->Parent()) {
+    const Handle<TemplateLayout> layout = at->GetComponent<TemplateLayout>();
+    if (!layout) continue;
+    const auto found = std::ranges::find_if(layout->rects_, [&](const Handle<RectTransform>& held) {
+      return held.Get() == &rect;
+    });
+    if (found == layout->rects_.end()) continue;
+    std::optional<float>& given = layout->given_[found - layout->rects_.begin()][axis];
+    if (given == length) return true;
+    given = length;
+    layout->Refresh(Force::Yes);
+    return true;
+  }
+  return false;
+}
+
 void TemplateLayout::OnCloned(const Component& source, const CloneMap& clones) {
   const auto& original = static_cast<const TemplateLayout&>(source);
   built_ = original.built_;
@@ -381,6 +406,7 @@ void TemplateLayout::OnCloned(const Component& source, const CloneMap& clones) {
   placed_ = original.placed_;
   states_ = original.states_;
   sized_ = original.sized_;
+  given_ = original.given_;
   rects_.clear();
   for (const Handle<RectTransform>& rect : original.rects_) rects_.push_back(clones(rect));
 }

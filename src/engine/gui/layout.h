@@ -45,6 +45,9 @@ struct LayoutBox {
   float grow = 0;
   /// The greatest width, 0 for none: the rectangle keeps to it, centred in what room it is given.
   float max_width = 0;
+  /// The greatest height, 0 for none: it is as tall as what it holds up to this, and what grows inside it shares
+  /// what that leaves.
+  float max_height = 0;
   Edges margin;
   std::optional<Align> align_self;
   std::optional<Vec2> anchor;
@@ -64,6 +67,9 @@ struct LayoutBox {
   std::optional<Align> align;
   Justify justify = Justify::Start;
   int columns = 1;
+  /// The length along an axis that code has said its content takes, in place of what its children measure: a list's
+  /// rows, which are no elements of the template.
+  std::array<std::optional<float>, 2> content_length{};
 
   // Worked out by the layout.
   /// The size that it is given or that its content needs, without the margin.
@@ -99,6 +105,9 @@ class TemplateLayout final : public Component {
   /// Whether the root's own width (axis 0) or height (axis 1) follows what it holds (`w="auto"`, `h="auto"`), and so
   /// changes about the root's pivot as code writes its texts.
   bool FollowsContent(int axis) const;
+  /// Gives an element the length that code's content takes along an axis (`LayoutBox::content_length`), and lays the
+  /// template that holds it out again if that changes it. False if no template's layout holds the element.
+  static bool SetContentLength(const RectTransform& rect, int axis, float length);
 
  protected:
   void OnCloned(const Component& source, const CloneMap& clones) override;
@@ -116,6 +125,8 @@ class TemplateLayout final : public Component {
   std::vector<State> states_;
   /// Which boxes are texts sized to their content.
   std::vector<bool> sized_;
+  /// What code has said each box's content takes.
+  std::vector<std::array<std::optional<float>, 2>> given_;
 };
 
 /// On a row or a column of a template, and tells its `TemplateLayout` when a child is shown or hidden.

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+#include "engine/gui/layout.h"
 #include "engine/gui/slider.h"
 #include "engine/gui/text.h"
 #include "engine/gui/theme.h"
@@ -220,6 +221,34 @@ TEST_F(Templates, ABoxFollowsTheWrappedTextThatCodeWrites) {
   }
   // Each copy is measured for itself; the template keeps what it was built with.
   EXPECT_EQ(built->FindInTree("Des")->GetComponent<RectTransform>()->Height(), Find<Text>("Des")->HeightOfLines(1));
+}
+
+TEST_F(Templates, ABoxFollowsTheLengthThatCodeGivesItsContentUpToItsGreatestHeight) {
+  // A dialog whose list's rows are no elements of the template: the list says how long they are.
+  const Handle<SceneObject> built = BuildTemplate(R"(<Box>
+    <Column name="Window" anchor="top-left" w="300" max-h="400" padding="10" gap="10">
+      <Box h="30"/>
+      <Box grow="1" padding="5"><Box name="View"/></Box>
+    </Column>
+  </Box>)");
+  Instantiate(built, &canvas_->Object());
+  EXPECT_EQ(PlaceOf("Window"), "0 0 300 70");
+  const struct {
+    float length;
+    std::string_view window, view;
+  } cases[] = {{100, "0 0 300 170", "15 55 270 100"},
+               {1000, "0 0 300 400", "15 55 270 330"},
+               {0, "0 0 300 70", "15 55 270 0"},
+               {250, "0 0 300 320", "15 55 270 250"}};
+  for (const auto& [length, window, view] : cases) {
+    EXPECT_TRUE(TemplateLayout::SetContentLength(*Find("View"), 1, length));
+    EXPECT_EQ(PlaceOf("Window"), window) << length;
+    EXPECT_EQ(PlaceOf("View"), view) << length;
+  }
+  // Each copy follows its own content.
+  EXPECT_EQ(RoundToInt(built->FindInTree("Window")->GetComponent<RectTransform>()->Height()), 70);
+  const Handle<SceneObject> loose = SceneObject::Create("Loose", &canvas_->Object());
+  EXPECT_FALSE(TemplateLayout::SetContentLength(*loose->AddComponent<RectTransform>(), 1, 10));
 }
 
 TEST_F(Templates, PiecesStylesAndVariantsCombine) {

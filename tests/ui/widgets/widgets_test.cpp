@@ -358,6 +358,24 @@ TEST_F(Widgets, ListLaysOutReusesAndAppends) {
   EXPECT_EQ(TextOf(Find<UIHolder>("ItemButton13"), 1), "9");
 }
 
+// A dialog as tall as its list's rows, up to its greatest height, past which the list scrolls.
+TEST_F(Widgets, AListThatFollowsItsRowsSizesWhatHoldsIt) {
+  Open(R"(<Column name="Window" anchor="top" w="300" max-h="400" padding="20" gap="10">
+        <Box h="30"/>
+        <Box grow="1"><List name="View" slot="1" item="ItemButton" gap="10" delayed="false" follow-rows="true"/></Box>
+      </Column>)");
+  const struct {
+    int rows;
+    float window, view;
+  } cases[] = {{2, 190, 110}, {12, 400, 320}, {0, 80, 0}, {3, 250, 170}};
+  for (const auto& [rows, window, view] : cases) {
+    Fill(rows);
+    EXPECT_EQ(Find("Window").Height(), window) << rows;
+    EXPECT_EQ(Find("View").Height(), view) << rows;
+    if (rows > 0) EXPECT_EQ(Find("Content").Height(), 60 * rows - 10) << rows;
+  }
+}
+
 // A grid made for the portrait screen fills a wider one with more cells a line at its portrait gap; one that doesn't
 // grow with the screen, or whose count is a map's width, keeps its count, and a portrait screen changes nothing.
 TEST_F(Widgets, AGridThatGrowsWithAWideScreenTakesMoreCellsALine) {

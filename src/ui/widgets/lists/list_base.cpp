@@ -4,6 +4,7 @@
 #include <utility>
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
+#include "engine/gui/layout.h"
 #include "shell/while_alive.h"
 #include "ui/framework/module_asset.h"
 #include "ui/framework/ui_asset.h"
@@ -26,8 +27,8 @@ float WiderThanLaidOut() {
 }  // namespace
 
 TAVU_REFLECT(ListBase, UIActionBase, scrollView, itemPanelType, itemPanelPrefab, isU, isV, rows, columns, fitColumns,
-             uOffset, vOffset, itemWidth, itemHeight, offsetEdge, gameObjList, posStaticList, isPosByFocus, btnPrev,
-             btnNext, embedLst, embedOffset, interval4Anim, delay4Anim, group4Anim, isStillShow, isURoll4Static,
+             uOffset, vOffset, itemWidth, itemHeight, offsetEdge, gameObjList, posStaticList, isPosByFocus, followRows,
+             btnPrev, btnNext, embedLst, embedOffset, interval4Anim, delay4Anim, group4Anim, isStillShow, isURoll4Static,
              isVRoll4Static);
 
 void ListBase::BeginFill() {
@@ -202,7 +203,22 @@ void ListBase::GrowBy(Vec2 delta) {
 
 void ListBase::NotifyRTSizeUpdate() {
   if (embedLst && embedLst->Object().ActiveSelf()) RefreshByEmbedCon();
+  if (followRows) FollowRows();
   onUpdateSize.Raise();
+}
+
+void ListBase::FollowRows() {
+  if (!scrollView || (!isU && !isV)) return;
+  const int axis = isV ? 1 : 0;
+  const Vec2 size = rt().Size();
+  if (!gui::TemplateLayout::SetContentLength(*scrollView->GetComponent<gui::RectTransform>(), axis,
+                                             std::max(size[axis], 0.0f))) {
+    return UILogError(fmt::format("A list of {} follows its rows, but no template lays out its view",
+                                  EnumName(itemPanelType)));
+  }
+  // The content stretches across the view, whose length has just changed.
+  rt().SetSize(size);
+  origin_size_[axis] = ViewSize()[axis];
 }
 
 void ListBase::RefreshByEmbedCon() {

@@ -56,6 +56,9 @@ class ListBase : public UIActionBase {
   std::vector<Handle<SceneObject>> gameObjList, posStaticList;
   /// New values leave the content where it is.
   bool isPosByFocus = false;
+  /// Its view is as long as its lines, up to the room that its template gives it: what holds the view follows it
+  /// where its size comes from what it holds (`max-h`).
+  bool followRows = false;
   Handle<SceneObject> btnPrev, btnNext;
   /// A second list that follows this one's items in the same content.
   Handle<UIList> embedLst;
@@ -126,6 +129,8 @@ class ListBase : public UIActionBase {
   void BindScrollView();
   void MeasureView();
   void RefreshByEmbedCon();
+  /// Tells the template's layout how long the lines are, where the view follows them.
+  void FollowRows();
   Vec2 ViewSize() const;
   float GetConPosByItemIdx(int idx) const;
   float GetConPosByItemIdx4Static(int idx) const;
