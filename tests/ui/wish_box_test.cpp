@@ -22,6 +22,7 @@ constexpr int kDiamondWish = 4, kOpenWishBoxes = 7;
 constexpr int kLinesBox = 7;
 constexpr int kPicture = 4;
 constexpr int kLeftArrow = 6, kRightArrow = 7;
+constexpr int kTime = 5;
 
 /// Where a text's letters lie on the screen.
 Rect Letters(const gui::Text& text) {
@@ -119,6 +120,43 @@ TEST(WishBox, ItsArrowsShowOnlyWhileTheTabsAreWiderThanTheirRoom) {
     StepFrames(3);
     EXPECT_EQ(panel.GetObj(kLeftArrow)->ActiveSelf(), boxes == 6) << boxes << " boxes";
     EXPECT_EQ(panel.GetObj(kRightArrow)->ActiveSelf(), boxes == 6) << boxes << " boxes";
+    UIHub::CloseUI(panel.insID);
+    StepFrames(2);
+  }
+}
+
+// With no box open the window holds its caption, the countdown at nought and the words that say so: no empty strip of
+// tabs, no band kept for gained lines and no empty shelf of goods.
+TEST(WishBox, WithNoBoxOpenItSaysSoAndIsAsTallAsItsWords) {
+  InstallLocalPlayer();
+  StartUi();
+  const auto open_with = [](std::optional<int> boxes) -> UIHolder& {
+    if (boxes) {
+      auto list = MakeRef<WishPanels::Boxes>();
+      for (int pos = 1; pos <= *boxes; ++pos) {
+        auto box = MakeRef<pet_wish_box_info>();
+        box->pos = pos;
+        list->push_back(box);
+      }
+      TD::obj.Set(WishPanels::kBoxes, list);
+    }
+    UIHolder& panel = OpenPanel(UIPanelType::WishBox);
+    StepFrames(3);
+    return panel;
+  };
+  for (const std::optional<int> boxes : {std::optional<int>(), std::optional(0), std::optional(2)}) {
+    UIHolder& panel = open_with(boxes);
+    const std::string named = boxes ? std::to_string(*boxes) + " boxes" : "no list";
+    const float window = panel.Object().FindInTree("Body")->Parent()->GetComponent<gui::RectTransform>()->Height();
+    std::string words;
+    for (const auto& [word, place] : WordsOf(panel.Object())) words += word + "\n";
+    if (boxes.value_or(0) == 0) {
+      EXPECT_LT(window, 300) << named;
+      EXPECT_THAT(words, testing::HasSubstr("No wish box is open now.")) << named;
+    } else {
+      EXPECT_EQ(window, 980) << named;
+    }
+    EXPECT_THAT(TextOf(panel, kTime), testing::HasSubstr("Closes in 00:00:00")) << named;
     UIHub::CloseUI(panel.insID);
     StepFrames(2);
   }

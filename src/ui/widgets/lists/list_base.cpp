@@ -28,7 +28,7 @@ float WiderThanLaidOut() {
 
 TAVU_REFLECT(ListBase, UIActionBase, scrollView, itemPanelType, itemPanelPrefab, isU, isV, rows, columns, fitColumns,
              uOffset, vOffset, itemWidth, itemHeight, offsetEdge, gameObjList, posStaticList, isPosByFocus, followRows,
-             btnPrev, btnNext, embedLst, embedOffset, interval4Anim, delay4Anim, group4Anim, isStillShow, isURoll4Static,
+             btnPrev, btnNext, whileEmpty, whileFilled, embedLst, embedOffset, interval4Anim, delay4Anim, group4Anim, isStillShow, isURoll4Static,
              isVRoll4Static);
 
 void ListBase::BeginFill() {
@@ -132,6 +132,8 @@ std::vector<int> ListBase::EndFill(int count) {
   if (!isPosByFocus) MoveContent({0, 0});
   CheckPrevNextBtnVisble();
   Object().SetActive(count > 0);
+  if (whileEmpty) whileEmpty->SetActive(count == 0);
+  if (whileFilled) whileFilled->SetActive(count > 0);
   std::vector<int> ids;
   for (int i = 0; i < ShownCount(); ++i) {
     if (const auto view = ItemPart<UIHolder>(i)) ids.push_back(view->insID);

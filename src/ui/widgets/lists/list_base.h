@@ -60,6 +60,9 @@ class ListBase : public UIActionBase {
   /// where its size comes from what it holds (`max-h`).
   bool followRows = false;
   Handle<SceneObject> btnPrev, btnNext;
+  /// Each filling shows the first while it has no values and the second while it has some, as a word in place of an
+  /// empty list, or the strip and bands that only its values need.
+  Handle<SceneObject> whileEmpty, whileFilled;
   /// A second list that follows this one's items in the same content.
   Handle<UIList> embedLst;
   float embedOffset = 0;
