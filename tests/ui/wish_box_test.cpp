@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,22 @@ Rect LinesBox() {
   return boxes.empty() ? Rect{} : OnScreen(*boxes.front()->GetObj(kLinesBox));
 }
 
+/// The Wish Box as the wish page opens it with so many boxes, or with no list of them.
+UIHolder& OpenWithBoxes(std::optional<int> boxes) {
+  if (boxes) {
+    auto list = MakeRef<WishPanels::Boxes>();
+    for (int pos = 1; pos <= *boxes; ++pos) {
+      auto box = MakeRef<pet_wish_box_info>();
+      box->pos = pos;
+      list->push_back(box);
+    }
+    TD::obj.Set(WishPanels::kBoxes, list);
+  }
+  UIHolder& panel = OpenPanel(UIPanelType::WishBox);
+  StepFrames(3);
+  return panel;
+}
+
 // The lines of what a wish gained, placed for the wish page, make way for the Wish Box when it opens over them; and
 // lines gained while it is open, up to three, stand in the band it keeps for them, over none of its words or goods.
 TEST(WishBox, TheLinesOfWhatWasGainedCoverNoneOfItsWords) {
@@ -109,15 +126,7 @@ TEST(WishBox, ItsArrowsShowOnlyWhileTheTabsAreWiderThanTheirRoom) {
   InstallLocalPlayer();
   StartUi();
   for (const int boxes : {0, 3, 6}) {
-    auto list = MakeRef<WishPanels::Boxes>();
-    for (int pos = 1; pos <= boxes; ++pos) {
-      auto box = MakeRef<pet_wish_box_info>();
-      box->pos = pos;
-      list->push_back(box);
-    }
-    TD::obj.Set(WishPanels::kBoxes, list);
-    UIHolder& panel = OpenPanel(UIPanelType::WishBox);
-    StepFrames(3);
+    UIHolder& panel = OpenWithBoxes(boxes);
     EXPECT_EQ(panel.GetObj(kLeftArrow)->ActiveSelf(), boxes == 6) << boxes << " boxes";
     EXPECT_EQ(panel.GetObj(kRightArrow)->ActiveSelf(), boxes == 6) << boxes << " boxes";
     UIHub::CloseUI(panel.insID);
@@ -130,22 +139,8 @@ TEST(WishBox, ItsArrowsShowOnlyWhileTheTabsAreWiderThanTheirRoom) {
 TEST(WishBox, WithNoBoxOpenItSaysSoAndIsAsTallAsItsWords) {
   InstallLocalPlayer();
   StartUi();
-  const auto open_with = [](std::optional<int> boxes) -> UIHolder& {
-    if (boxes) {
-      auto list = MakeRef<WishPanels::Boxes>();
-      for (int pos = 1; pos <= *boxes; ++pos) {
-        auto box = MakeRef<pet_wish_box_info>();
-        box->pos = pos;
-        list->push_back(box);
-      }
-      TD::obj.Set(WishPanels::kBoxes, list);
-    }
-    UIHolder& panel = OpenPanel(UIPanelType::WishBox);
-    StepFrames(3);
-    return panel;
-  };
   for (const std::optional<int> boxes : {std::optional<int>(), std::optional(0), std::optional(2)}) {
-    UIHolder& panel = open_with(boxes);
+    UIHolder& panel = OpenWithBoxes(boxes);
     const std::string named = boxes ? std::to_string(*boxes) + " boxes" : "no list";
     const float window = panel.Object().FindInTree("Body")->Parent()->GetComponent<gui::RectTransform>()->Height();
     std::string words;

@@ -386,9 +386,8 @@ bool TemplateLayout::SetContentLength(const RectTransform& rect, int axis, float
   for (Handle<SceneObject> at = &rect.Object(); at; at = at->Parent()) {
     const Handle<TemplateLayout> layout = at->GetComponent<TemplateLayout>();
     if (!layout) continue;
-    const auto found = std::ranges::find_if(layout->rects_, [&](const Handle<RectTransform>& held) {
-      return held.Get() == &rect;
-    });
+    const auto found =
+        std::ranges::find_if(layout->rects_, [&](const Handle<RectTransform>& held) { return held.Get() == &rect; });
     if (found == layout->rects_.end()) continue;
     std::optional<float>& given = layout->given_[found - layout->rects_.begin()][axis];
     if (given == length) return true;

@@ -28,8 +28,8 @@ float WiderThanLaidOut() {
 
 TAVU_REFLECT(ListBase, UIActionBase, scrollView, itemPanelType, itemPanelPrefab, isU, isV, rows, columns, fitColumns,
              uOffset, vOffset, itemWidth, itemHeight, offsetEdge, gameObjList, posStaticList, isPosByFocus, followRows,
-             btnPrev, btnNext, whileEmpty, whileFilled, embedLst, embedOffset, interval4Anim, delay4Anim, group4Anim, isStillShow, isURoll4Static,
-             isVRoll4Static);
+             btnPrev, btnNext, whileEmpty, whileFilled, embedLst, embedOffset, interval4Anim, delay4Anim, group4Anim,
+             isStillShow, isURoll4Static, isVRoll4Static);
 
 void ListBase::BeginFill() {
   EnsureBound();
@@ -215,8 +215,8 @@ void ListBase::FollowRows() {
   const Vec2 size = rt().Size();
   if (!gui::TemplateLayout::SetContentLength(*scrollView->GetComponent<gui::RectTransform>(), axis,
                                              std::max(size[axis], 0.0f))) {
-    return UILogError(fmt::format("A list of {} follows its rows, but no template lays out its view",
-                                  EnumName(itemPanelType)));
+    return UILogError(
+        fmt::format("A list of {} follows its rows, but no template lays out its view", EnumName(itemPanelType)));
   }
   // The content stretches across the view, whose length has just changed.
   rt().SetSize(size);
