@@ -17,7 +17,6 @@
 #include "ui/features/common/root/markers.h"
 #include "ui/features/lobby/lobby_panels.h"
 #include "ui/modules/guide/module_guide.h"
-#include "ui/widgets/lists/list_base.h"
 
 namespace tavu {
 namespace {
@@ -146,24 +145,6 @@ class UIBinderMajorMain : public UIBinder {
       if (IsListed(button)) ids.push_back(static_cast<int>(button.id));
     }
     onUpdateLst(Lst_Buttons, ids);
-    FitButtons();
-  }
-
-  /// More buttons than a phone's width holds would leave the first and the last past the screen's edges: the row
-  /// shrinks until it fits the screen, and stands as made where it does.
-  void FitButtons() {
-    const Handle<SceneObject> content = GetObj(Lst_Buttons);
-    const Handle<ListBase> list = content ? content->GetComponent<ListBase>() : nullptr;
-    const Handle<SceneObject> row = content ? content->Parent() : nullptr;
-    const Handle<SceneObject> screen = row ? row->Parent() : nullptr;
-    const Handle<gui::RectTransform> rect = screen ? screen->GetComponent<gui::RectTransform>() : nullptr;
-    if (!list || !rect) return;
-    const int count = list->ShownCount();
-    const float wanted =
-        static_cast<float>(count) * list->itemWidth + static_cast<float>(std::max(count - 1, 0)) * list->uOffset;
-    const float room = rect->Width();
-    const float scale = wanted > room && wanted > 0 ? room / wanted : 1;
-    row->GetTransform().SetLocalScale({scale, scale, 1});
   }
 
   static void CheckSubMenu(int position) {

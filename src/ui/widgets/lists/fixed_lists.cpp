@@ -1,5 +1,7 @@
 #include "ui/widgets/lists/fixed_lists.h"
 
+#include <algorithm>
+
 #include "engine/core/reflect.h"
 #include "engine/gui/button.h"
 #include "ui/framework/ui_hub.h"
@@ -25,6 +27,11 @@ std::vector<int> ImmediateList::SetItemList(AnyList values) {
 }
 
 void UICom_LstMid::Arrange() {
+  // In a view that scrolls, a row wider than the view starts at its edge and scrolls, its items at their own size.
+  if (isU && scrollView) {
+    const float wanted = static_cast<float>(shown_) * itemWidth + static_cast<float>(std::max(shown_ - 1, 0)) * uOffset;
+    rt().SetSize({std::max(origin_size_.x, wanted), origin_size_.y});
+  }
   for (int i = 0; (isU || isV) && i < CacheSize(); ++i) {
     const Vec2 in_column(origin_size_.x / 2, -itemHeight / 2 - (itemHeight + vOffset) * i);
     ItemPart(i)->SetAnchoredPosition(isU ? Vec2(CentredX(i), -origin_size_.y / 2) : in_column);
