@@ -1,7 +1,11 @@
 #include "tests/playtest/playtest.h"
 
 #include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/gui/canvas.h"
+#include "engine/platform/screen.h"
 #include "tests/playtest/error_watch.h"
+#include "tests/playtest/picture.h"
 #include "tests/playtest/script.h"
 #include "tests/support/engine/expected_error.h"
 #include "tests/support/engine/temp_data_folder.h"
@@ -108,6 +112,23 @@ INSTANTIATE_TEST_SUITE_P(
                "tap BagMain 4\nwait-panel PropSell\ntap PropSell 5",
                {},
                false}));
+
+// A device of a shape that 720 across doesn't keep exactly, so its canvas is narrower in units than the game's.
+TEST(Playtest, AFullSizePictureHasTheDevicesPixelsAndLeavesTheGameAtItsOwn) {
+  RegisterEngine();
+  screen::SetDeviceSize(1281, 720);
+  screen::SetResolution(720, 404);
+  const Handle<gui::Canvas> canvas = gui::CreateScreenCanvas("Screen", 0);
+  canvas->GetComponent<gui::CanvasScaler>()->screen_match_mode = gui::ScreenMatchMode::Expand;
+  canvas->FitToScreen();
+  const Vec2 units = canvas->GetRect().Size();
+  const Bitmap full = ScreenPicture(true);
+  EXPECT_EQ(glm::ivec2(full.width, full.height), glm::ivec2(1281, 720));
+  EXPECT_EQ(screen::Size(), Vec2(720, 404));
+  EXPECT_EQ(canvas->GetRect().Size(), units);
+  const Bitmap rendered = ScreenPicture(false);
+  EXPECT_EQ(glm::ivec2(rendered.width, rendered.height), glm::ivec2(720, 404));
+}
 
 TEST(Playtest, OnlyAnnouncedErrorsPass) {
   const ExpectedError logged("out of");

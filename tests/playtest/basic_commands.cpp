@@ -1,13 +1,10 @@
 #include <filesystem>
 
-#include "engine/core/scope_exit.h"
-#include "engine/gui/canvas.h"
-#include "engine/platform/screen.h"
-#include "engine/render/frame_renderer.h"
 #include "engine/scene/world.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/error_watch.h"
+#include "tests/playtest/picture.h"
 #include "tests/playtest/screen_reader.h"
 
 namespace tavu::playtest {
@@ -17,24 +14,10 @@ constexpr float kDragSeconds = 0.3f;
 
 Vec2 PointAt(const Step& step, int argument) { return {step.Number(argument), step.Number(argument + 1)}; }
 
-/// The game renders 720 pixels across on any device, and the display stretches that. A full-size picture is drawn at
-/// the device's own pixels instead, so that the interface's words read as they would at that size; the game's own
-/// resolution is back before the next frame, so the run goes on as it would have.
-Bitmap Picture(bool full_size) {
-  if (!full_size) return FrameRenderer::Offscreen().Capture();
-  const glm::ivec2 rendered(screen::Width(), screen::Height());
-  const ScopeExit restore([rendered] {
-    screen::SetResolution(rendered.x, rendered.y);
-    for (const Handle<gui::Canvas>& canvas : gui::Canvas::AllInOrder()) canvas->FitToScreen();
-  });
-  screen::SetResolution(screen::DeviceWidth(), screen::DeviceHeight());
-  return FrameRenderer::Offscreen().Capture();
-}
-
 void Shot(Driver& driver, const Step& step) {
   const std::filesystem::path file = std::filesystem::absolute(step.Word(0));
   std::filesystem::create_directories(file.parent_path());
-  SavePng(Picture(driver.fullSizeShots), file);
+  SavePng(ScreenPicture(driver.fullSizeShots), file);
 }
 
 void WaitForObject(Driver& driver, const Step& step, bool present) {
