@@ -731,11 +731,14 @@ TEST_F(Widgets, LoopRollCarriesTwoCopiesUpwardsWithoutASeam) {
 
 TEST_F(Widgets, AdapterScalesForATabletOnce) {
   const Vec2 screen = screen::Size();
-  const std::tuple<int, int, float, float> cases[] = {{1080, 1920, 0.5f, 1},
-                                                      {1536, 2048, 0.9f, 0.9f * 0.75f},
-                                                      {1536, 2048, 1, 0.75f},
-                                                      {1200, 1920, 0.5f, 0.9f},
-                                                      {1080, 2400, 0.5f, 1}};
+  const std::tuple<int, int, float, float> cases[] = {
+      {1080, 1920, 0.5f, 1},
+      {1536, 2048, 0.9f, 0.9f * 0.75f},
+      {1536, 2048, 1, 0.75f},
+      {1200, 1920, 0.5f, 0.9f},
+      {1080, 2400, 0.5f, 1},
+      // Held sideways the refit counts too, over a rate of (1280 / 720)².
+      {1280, 720, 0.9f, 0.9f * 0.31640625f}};
   for (const auto& [width, height, refit, scale] : cases) {
     screen::SetResolution(width, height);
     const Handle<SceneObject> object = SceneObject::Create();
