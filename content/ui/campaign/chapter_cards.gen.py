@@ -6,7 +6,8 @@ import random
 from drawing import gradient, hills, picture, rays, wave
 
 WIDTH, HEIGHT = 640, 300
-MAP_WIDTH, MAP_HEIGHT = 720, 1120
+# The land and the trail take the map's first 1120 units; the open sea under them reaches a tall phone's band.
+MAP_WIDTH, MAP_HEIGHT, LAND_HEIGHT = 720, 1400, 1120
 
 # (sky top, sky foot, the light: sun or moon, its colour, ridges from far to near, what grows on the nearest,
 #  the name on the ribbon)
@@ -90,8 +91,8 @@ def old_map():
     """Parchment with faded coasts, a compass and the dotted trail down the middle, under the cards."""
     rng = random.Random(7)
     drawn = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{MAP_WIDTH}" height="{MAP_HEIGHT}" viewBox="0 0 {MAP_WIDTH} {MAP_HEIGHT}">',
-             f'<radialGradient id="paper" gradientUnits="userSpaceOnUse" cx="{MAP_WIDTH / 2:.0f}" cy="{MAP_HEIGHT * 0.45:.0f}" '
-             f'r="{MAP_HEIGHT * 0.62:.0f}"><stop offset="0" stop-color="#f6e9c6"/>'
+             f'<radialGradient id="paper" gradientUnits="userSpaceOnUse" cx="{MAP_WIDTH / 2:.0f}" cy="{LAND_HEIGHT * 0.45:.0f}" '
+             f'r="{LAND_HEIGHT * 0.62:.0f}"><stop offset="0" stop-color="#f6e9c6"/>'
              '<stop offset="0.8" stop-color="#e3cc9a"/><stop offset="1" stop-color="#b88e52"/></radialGradient>',
              f'<rect width="{MAP_WIDTH}" height="{MAP_HEIGHT}" fill="url(#paper)"/>']
     for n in range(6):
@@ -100,7 +101,7 @@ def old_map():
     drawn.append(f'<path d="M360 0' + "".join(f"Q{360 + (90 if n % 2 else -90)} {n * 160 + 80} 360 {n * 160 + 160}" for n in range(6))
                  + 'Q440 990 420 1000" fill="none" stroke="#7a5a34" stroke-width="6" stroke-dasharray="2 16" stroke-linecap="round" opacity="0.7"/>')
     for _ in range(26):
-        x, y = rng.uniform(20, MAP_WIDTH - 20), rng.uniform(20, MAP_HEIGHT - 20)
+        x, y = rng.uniform(20, MAP_WIDTH - 20), rng.uniform(20, LAND_HEIGHT - 20)
         drawn.append(f'<path d="M{x:.0f} {y - 9:.0f}L{x + 7:.0f} {y + 5:.0f}L{x - 7:.0f} {y + 5:.0f}Z" fill="#8a6a3c" opacity="0.3"/>')
     # Past the chapters opened so far: open sea, islands yet unvisited, a ship and what swims under it.
     for _ in range(34):
@@ -124,6 +125,10 @@ def old_map():
                  + "".join(f'<path d="M{cx} {cy}L{cx + 10 * math.cos(a + 1.57):.1f} {cy + 10 * math.sin(a + 1.57):.1f}'
                            f'L{cx + 46 * math.cos(a):.1f} {cy + 46 * math.sin(a):.1f}Z" fill="#{"8c2a20" if i == 3 else "7a5a34"}" '
                            f'opacity="0.8"/>' for i, a in enumerate(k * math.pi / 2 for k in range(4))))
+    for _ in range(22):
+        x, y = rng.uniform(30, MAP_WIDTH - 60), rng.uniform(LAND_HEIGHT + 10, MAP_HEIGHT - 30)
+        drawn.append(f'<path d="M{x:.0f} {y:.0f}q9 -9 18 0q9 -9 18 0" fill="none" stroke="#6c8a8c" stroke-width="2.5" '
+                     'stroke-linecap="round" opacity="0.6"/>')
     drawn.append(f'<rect x="6" y="6" width="{MAP_WIDTH - 12}" height="{MAP_HEIGHT - 12}" rx="10" fill="none" stroke="#7a5a34" '
                  'stroke-width="3" opacity="0.6"/></svg>')
     return "".join(drawn)
