@@ -206,7 +206,8 @@ class UIBinderItemRound_InDefensiveSetting final : public ItemBinder<MyRoundInfo
   MyRoundInfo round;
 };
 
-class UIBinderItemMyCurrentWarrors_InDefensiveSetting final : public ItemBinder<int> {
+class UIBinderItemMyCurrentWarrors_InDefensiveSetting final
+    : public MyUnitCell<UIBinderItemMyCurrentWarrors_InDefensiveSetting> {
  public:
   enum Slot {
     Img_FrameQuality = 1,
@@ -222,6 +223,8 @@ class UIBinderItemMyCurrentWarrors_InDefensiveSetting final : public ItemBinder<
   };
   enum Event { Remove_ItemMyCurrentWarrors_InDefensiveSetting = 1 };
 
+  UIBinderItemMyCurrentWarrors_InDefensiveSetting() { id = kEmpty; }
+
   void Refresh() override {
     id = data;
     onUpdateState_ShowOrHide(Con_WarrorInfo, id >= 0);
@@ -230,14 +233,7 @@ class UIBinderItemMyCurrentWarrors_InDefensiveSetting final : public ItemBinder<
           Img_Bg, UIFeaturePlunder::GetMyCurrentDefensiveWarrorCount() < UIFeaturePlunder::DefensiveMaxUnit);
       return;
     }
-    ShowMyUnit(*this, Slots(), id);
-  }
-
-  void UpdatePetInfo() {
-    if (id >= 1) ShowMyUnit(*this, Slots(), id);
-  }
-  void UpdateCharaInfo() {
-    if (id == kCharacter) ShowMyUnit(*this, Slots(), id);
+    Show();
   }
 
   void Remove() {
@@ -245,14 +241,9 @@ class UIBinderItemMyCurrentWarrors_InDefensiveSetting final : public ItemBinder<
     TakeOut(id);
     UINotifyMgr::Broadcast(Events::UpdateCurrentWarrorsByRemoveInDefensiveSetting);
   }
-
-  int id = kEmpty;
-
- private:
-  static UnitSlots Slots() { return UnitSlotsOf<Slot>(); }
 };
 
-class UIBinderItemMyWarrors_InDefensiveSetting final : public ItemBinder<int> {
+class UIBinderItemMyWarrors_InDefensiveSetting final : public MyUnitCell<UIBinderItemMyWarrors_InDefensiveSetting> {
  public:
   enum Slot {
     Img_FrameQuality = 1,
@@ -274,19 +265,12 @@ class UIBinderItemMyWarrors_InDefensiveSetting final : public ItemBinder<int> {
     UpdateSelectedStatus();
     onUpdateName(Btn_Detail, kDetails);
     onUpdateState_ShowOrHide(Btn_Detail, id != kCharacter);
-    ShowMyUnit(*this, Slots(), id);
+    Show();
   }
 
   void UpdateSelectedStatus() {
     IsSelected = Placed(id);
     onUpdateState_ShowOrHide(Img_Selected, IsSelected);
-  }
-
-  void UpdatePetInfo() {
-    if (id != kCharacter) ShowMyUnit(*this, Slots(), id);
-  }
-  void UpdateCharaInfo() {
-    if (id == kCharacter) ShowMyUnit(*this, Slots(), id);
   }
 
   void DoSelect() {
@@ -313,11 +297,7 @@ class UIBinderItemMyWarrors_InDefensiveSetting final : public ItemBinder<int> {
     UIHub::LoadUI(UIPanelType::PlunderPet);
   }
 
-  int id = 0;
   bool IsSelected = false;
-
- private:
-  static UnitSlots Slots() { return UnitSlotsOf<Slot>(); }
 };
 
 }  // namespace
@@ -339,16 +319,14 @@ void RegisterDefensiveSetting(UIHandler& handlers) {
   handlers.Panel<Round>(UIPanelType::ItemRound_InDefensiveSetting)
       .On(Round::DoSelected_ItemRound_InDefensiveSetting, &Round::DoSelected)
       .Listen(Events::UpdateSetectStatusDefensiveSetting, &Round::UpdateSelectStatus);
-  handlers.Panel<Place>(UIPanelType::ItemMyCurrentWarrors_InDefensiveSetting)
-      .On(Place::Remove_ItemMyCurrentWarrors_InDefensiveSetting, &Place::Remove)
-      .Listen(Events::StorageMyPetInfoArr, &Place::UpdatePetInfo)
-      .Listen(Events::StorageMyCharacterInfo, &Place::UpdateCharaInfo);
-  handlers.Panel<Roster>(UIPanelType::ItemMyWarrors_InDefensiveSetting)
-      .On(Roster::DoSelect_ItemMyWarrors_InDefensiveSetting, &Roster::DoSelect)
+  auto place = handlers.Panel<Place>(UIPanelType::ItemMyCurrentWarrors_InDefensiveSetting);
+  place.On(Place::Remove_ItemMyCurrentWarrors_InDefensiveSetting, &Place::Remove);
+  FollowMyUnits(place);
+  auto roster = handlers.Panel<Roster>(UIPanelType::ItemMyWarrors_InDefensiveSetting);
+  roster.On(Roster::DoSelect_ItemMyWarrors_InDefensiveSetting, &Roster::DoSelect)
       .On(Roster::ToDetail_ItemMyWarrors_InDefensiveSetting, &Roster::ToDetail)
-      .Listen(Events::UpdateCurrentWarrorsByRemoveInDefensiveSetting, &Roster::UpdateSelectedStatus)
-      .Listen(Events::StorageMyPetInfoArr, &Roster::UpdatePetInfo)
-      .Listen(Events::StorageMyCharacterInfo, &Roster::UpdateCharaInfo);
+      .Listen(Events::UpdateCurrentWarrorsByRemoveInDefensiveSetting, &Roster::UpdateSelectedStatus);
+  FollowMyUnits(roster);
 }
 
 }  // namespace tavu

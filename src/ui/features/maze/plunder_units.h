@@ -8,8 +8,11 @@
 
 #include "data/conditions/message_ids.h"
 #include "engine/core/ref.h"
+#include "game/events.h"
 #include "game/rules/maze/plunder_rules.h"
 #include "game/rules/maze/plunder_squads.h"
+#include "ui/framework/ui_binder.h"
+#include "ui/framework/ui_handler.h"
 
 namespace tavu {
 
@@ -69,6 +72,29 @@ constexpr UnitSlots UnitSlotsOf() {
 }
 /// One of the player's own units: the character (0) or a pet.
 void ShowMyUnit(const UIUpdater& cell, const UnitSlots& slots, int unit);
+
+/// A cell of one of the player's own units, whose `Slot` enum names its parts.
+template <class Cell>
+class MyUnitCell : public ItemBinder<int> {
+ public:
+  void UpdatePetInfo() {
+    if (id > kCharacter) Show();
+  }
+  void UpdateCharaInfo() {
+    if (id == kCharacter) Show();
+  }
+
+  int id = 0;
+
+ protected:
+  void Show() { ShowMyUnit(*this, UnitSlotsOf<typename Cell::Slot>(), id); }
+};
+/// The cells redraw their units as the pets' and the character's records change.
+template <class Cell>
+void FollowMyUnits(PanelRegistration<Cell>& cells) {
+  cells.Listen(Events::StorageMyPetInfoArr, &Cell::UpdatePetInfo)
+      .Listen(Events::StorageMyCharacterInfo, &Cell::UpdateCharaInfo);
+}
 /// A unit of another character's squad, as its squad text gives it.
 void ShowOtherUnit(const UIUpdater& cell, const UnitSlots& slots, int characterId,
                    const UIFeaturePlunder::id_and_level_and_star_awaken& unit);

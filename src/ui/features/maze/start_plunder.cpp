@@ -258,7 +258,7 @@ class UIBinderStartPlunder final : public UIBinder {
   }
 };
 
-class UIBinderItemMyWarrors_StartPlunder final : public ItemBinder<int> {
+class UIBinderItemMyWarrors_StartPlunder final : public MyUnitCell<UIBinderItemMyWarrors_StartPlunder> {
  public:
   enum Slot {
     Img_FrameQuality = 1,
@@ -281,7 +281,7 @@ class UIBinderItemMyWarrors_StartPlunder final : public ItemBinder<int> {
     UpdateSelectStataus();
     CheckIsSleeping();
     onUpdateTxt(Txt_Sleeping, id == kCharacter ? kFought : kResting);
-    ShowMyUnit(*this, Slots(), id);
+    Show();
   }
 
   void UpdateSelectStataus() {
@@ -293,13 +293,6 @@ class UIBinderItemMyWarrors_StartPlunder final : public ItemBinder<int> {
   void CheckIsSleeping() {
     IsSleeping = Fought(id);
     onUpdateState_ShowOrHide(Img_Sleeping, IsSleeping);
-  }
-
-  void UpdatePetInfo() {
-    if (id != kCharacter) ShowMyUnit(*this, Slots(), id);
-  }
-  void UpdateCharaInfo() {
-    if (id == kCharacter) ShowMyUnit(*this, Slots(), id);
   }
 
   void OnUpdate() override {
@@ -335,16 +328,12 @@ class UIBinderItemMyWarrors_StartPlunder final : public ItemBinder<int> {
     AudioManager::Instance().PlayUISE(UISound::kRefuse);
   }
 
-  int id = 0;
   bool IsSelected = false;
   bool IsSleeping = false;
   std::vector<int> SelectWarrors;
-
- private:
-  static UnitSlots Slots() { return UnitSlotsOf<Slot>(); }
 };
 
-class UIBinderItemMyCurrentWarrors_StartPlunder final : public ItemBinder<int> {
+class UIBinderItemMyCurrentWarrors_StartPlunder final : public MyUnitCell<UIBinderItemMyCurrentWarrors_StartPlunder> {
  public:
   enum Slot {
     Img_FrameQuality = 1,
@@ -360,14 +349,7 @@ class UIBinderItemMyCurrentWarrors_StartPlunder final : public ItemBinder<int> {
 
   void Refresh() override {
     id = data;
-    ShowMyUnit(*this, Slots(), id);
-  }
-
-  void UpdatePetInfo() {
-    if (id != kCharacter) ShowMyUnit(*this, Slots(), id);
-  }
-  void UpdateCharaInfo() {
-    if (id == kCharacter) ShowMyUnit(*this, Slots(), id);
+    Show();
   }
 
   void Remove() {
@@ -386,11 +368,6 @@ class UIBinderItemMyCurrentWarrors_StartPlunder final : public ItemBinder<int> {
     SetSquad(squad);
     UINotifyMgr::Broadcast(Events::UpdateCurrentWarrorsByRemoveInStarPlunder);
   }
-
-  int id = 0;
-
- private:
-  static UnitSlots Slots() { return UnitSlotsOf<Slot>(); }
 };
 
 }  // namespace
@@ -407,17 +384,15 @@ void RegisterStartPlunder(UIHandler& handlers) {
       .Listen(Events::UpdateCurrentWarrorsByRemoveInStarPlunder, &Panel::UpdateCurrentWarrors)
       .Listen(Events::UsedMedicinalIdInMedicial, &Panel::UpdateMedicinal)
       .OnSuccess(Events::ServerRobUnitRecover, &Panel::UpdateFreeRecoverTime);
-  handlers.Panel<Roster>(UIPanelType::ItemMyWarrors_StartPlunder)
-      .On(Roster::DoSelect_ItemMyWarrors_StartPlunder, &Roster::DoSelect)
+  auto roster = handlers.Panel<Roster>(UIPanelType::ItemMyWarrors_StartPlunder);
+  roster.On(Roster::DoSelect_ItemMyWarrors_StartPlunder, &Roster::DoSelect)
       .On(Roster::DoRecover_ItemMyWarrors_StartPlunder, &Roster::DoRecover)
-      .Listen(Events::UpdateCurrentWarrorsByRemoveInStarPlunder, &Roster::UpdateSelectStataus)
-      .Listen(Events::StorageMyPetInfoArr, &Roster::UpdatePetInfo)
-      .Listen(Events::StorageMyCharacterInfo, &Roster::UpdateCharaInfo)
-      .OnSuccess(Events::ServerRobUnitRecover, &Roster::CheckIsSleeping);
-  handlers.Panel<Picked>(UIPanelType::ItemMyCurrentWarrors_StartPlunder)
-      .On(Picked::Remove_ItemMyCurrentWarrors_StartPlunder, &Picked::Remove)
-      .Listen(Events::StorageMyPetInfoArr, &Picked::UpdatePetInfo)
-      .Listen(Events::StorageMyCharacterInfo, &Picked::UpdateCharaInfo);
+      .Listen(Events::UpdateCurrentWarrorsByRemoveInStarPlunder, &Roster::UpdateSelectStataus);
+  FollowMyUnits(roster);
+  roster.OnSuccess(Events::ServerRobUnitRecover, &Roster::CheckIsSleeping);
+  auto picked = handlers.Panel<Picked>(UIPanelType::ItemMyCurrentWarrors_StartPlunder);
+  picked.On(Picked::Remove_ItemMyCurrentWarrors_StartPlunder, &Picked::Remove);
+  FollowMyUnits(picked);
 }
 
 }  // namespace tavu
