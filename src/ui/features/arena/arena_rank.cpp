@@ -1,10 +1,8 @@
 // The arena ladder's board, ItemArenaRank: the first three as figures on a podium, the others as rows
 // ItemCharaInfo_InRank, and the player's own row. The arena's ladder tab and the leaderboards host it.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -14,7 +12,6 @@
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
-#include "engine/gui/events.h"
 #include "game/character/player.h"
 #include "game/player/player_manager.h"
 #include "game/rules/arena/arena_rules.h"
@@ -125,10 +122,6 @@ class UIBinderItemArenaRank final : public ItemBinder<int> {
     onUpdateSonItem(Son_MyRank, mine);
   }
 
-  void ShowAvter(int place) { podium.LookAt(*this, place); }
-
-  void PlayAnimation(int idx) const { podium.PlayAnimation(idx + 1); }
-
   void HidePlaces() {
     for (int index = 0; index < Podium::kPlaces; ++index) {
       onUpdateState(Con_First + kPlaceSlots * index, UIStateType::Hide);
@@ -234,15 +227,10 @@ void RegisterArenaRank(UIHandler& handlers) {
   using Board = UIBinderItemArenaRank;
   auto board = handlers.Panel<Board>(UIPanelType::ItemArenaRank);
   board.Listen(Events::ServerGetTopLeaderBoard, &Board::InitLadder)
-      .Listen(Events::ServerGetMyLeaderBoard, &Board::InitMyRank)
-      .Listen(Events::U2uHeroModel1ItemArenaRank, [](Board& tab, const gui::PointerEvent&) { tab.PlayAnimation(0); })
-      .Listen(Events::U2uHeroModel2ItemArenaRank, [](Board& tab, const gui::PointerEvent&) { tab.PlayAnimation(1); })
-      .Listen(Events::U2uHeroModel3ItemArenaRank, [](Board& tab, const gui::PointerEvent&) { tab.PlayAnimation(2); });
-  constexpr std::array<Board::Event, Podium::kPlaces> kAvterEvents{
-      Board::ShowAvter1_ItemArenaRank, Board::ShowAvter2_ItemArenaRank, Board::ShowAvter3_ItemArenaRank};
-  for (int place = 1; place <= Podium::kPlaces; ++place) {
-    board.On(kAvterEvents[place - 1], &Board::ShowAvter, place);
-  }
+      .Listen(Events::ServerGetMyLeaderBoard, &Board::InitMyRank);
+  OnPodiumPlaces(
+      board, {Board::ShowAvter1_ItemArenaRank, Board::ShowAvter2_ItemArenaRank, Board::ShowAvter3_ItemArenaRank},
+      {Events::U2uHeroModel1ItemArenaRank, Events::U2uHeroModel2ItemArenaRank, Events::U2uHeroModel3ItemArenaRank});
   using Row = UIBinderItemCharaInfo_InRank;
   handlers.Panel<Row>(UIPanelType::ItemCharaInfo_InRank)
       .On(Row::Avter_ItemCharaInfo_InRank, &Row::ShowAvter)

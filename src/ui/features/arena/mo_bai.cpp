@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
@@ -12,7 +11,6 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
-#include "engine/gui/events.h"
 #include "game/rules/arena/arena_rules.h"
 #include "game/rules/common/lookups.h"
 #include "net/protocol_manager.h"
@@ -157,13 +155,9 @@ class UIBinderMoBai final : public ClosableBinder {
     ProtocolManager::SetHttpCallback(this, &UIBinderMoBai::InitBtnStatus);
   }
 
-  void OnLookInfo(int index) { podium.LookAt(*this, index); }
-
   void LookMore() {
     if (UIFeatureCommon::CheckAvailable(UIPanelType::Sports)) UIHub::LoadUI(UIPanelType::Sports);
   }
-
-  void PlayAnimation(int idx) const { podium.PlayAnimation(idx + 1); }
 
   Podium podium;
   int TabIndex = 0;
@@ -176,19 +170,13 @@ void RegisterMoBai(UIHandler& handlers) {
   auto panel = handlers.Panel<Panel>(UIPanelType::MoBai);
   panel.On(Panel::Close_MoBai, &Panel::OnBtnClose)
       .On(Panel::SelectTab_MoBai, &Panel::SelectTab)
-      .On(Panel::LookMore_MoBai, &Panel::LookMore)
-      .Listen(Events::U2uHeroModel1MoBai, [](Panel& mobai, const gui::PointerEvent&) { mobai.PlayAnimation(0); })
-      .Listen(Events::U2uHeroModel2MoBai, [](Panel& mobai, const gui::PointerEvent&) { mobai.PlayAnimation(1); })
-      .Listen(Events::U2uHeroModel3MoBai, [](Panel& mobai, const gui::PointerEvent&) { mobai.PlayAnimation(2); });
-  constexpr std::array<std::pair<Panel::Event, Panel::Event>, Podium::kPlaces> kPlaceEvents{{
-      {Panel::LookInfo1_MoBai, Panel::PrestigeAdmire1_MoBai},
-      {Panel::LookInfo2_MoBai, Panel::PrestigeAdmire2_MoBai},
-      {Panel::LookInfo3_MoBai, Panel::PrestigeAdmire3_MoBai},
-  }};
-  for (int place = 1; place <= Podium::kPlaces; ++place) {
-    const auto [look, admire] = kPlaceEvents[place - 1];
-    panel.On(look, &Panel::OnLookInfo, place).On(admire, &Panel::PrestigeAdmire, place);
-  }
+      .On(Panel::LookMore_MoBai, &Panel::LookMore);
+  OnPodiumPlaces(panel, {Panel::LookInfo1_MoBai, Panel::LookInfo2_MoBai, Panel::LookInfo3_MoBai},
+                 {Events::U2uHeroModel1MoBai, Events::U2uHeroModel2MoBai, Events::U2uHeroModel3MoBai});
+  constexpr std::array<Panel::Event, Podium::kPlaces> kAdmireEvents{
+      Panel::PrestigeAdmire1_MoBai, Panel::PrestigeAdmire2_MoBai, Panel::PrestigeAdmire3_MoBai};
+  for (int place = 1; place <= Podium::kPlaces; ++place)
+    panel.On(kAdmireEvents[place - 1], &Panel::PrestigeAdmire, place);
 }
 
 }  // namespace tavu

@@ -4,8 +4,14 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/ref.h"
+#include "shell/bus_event.h"
+#include "ui/framework/ui_handler.h"
 
 namespace tavu {
+
+namespace gui {
+struct PointerEvent;
+}  // namespace gui
 
 class CharacterStage;
 class Player;
@@ -39,6 +45,18 @@ class Podium {
   std::array<Place, kPlaces> places_;
   int looked_ = 0;
 };
+
+/// The events of a panel's three places, first place first: a look opens the card of the character standing there,
+/// and a tap on the figure plays its next showcase step. The panel holds the places as `podium`.
+template <class Panel>
+void OnPodiumPlaces(PanelRegistration<Panel>& panel, const std::array<int, Podium::kPlaces>& looks,
+                    const std::array<BusEvent<gui::PointerEvent>, Podium::kPlaces>& taps) {
+  for (int place = 1; place <= Podium::kPlaces; ++place) {
+    panel.On(looks[place - 1], [place](Panel& shown) { shown.podium.LookAt(shown, place); })
+        .Listen(taps[place - 1],
+                [place](Panel& shown, const gui::PointerEvent&) { shown.podium.PlayAnimation(place); });
+  }
+}
 
 /// What admiring gives, under each of the three places: the icon and number slots of place k follow the first by
 /// `step` × (k − 1).

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
@@ -12,7 +11,6 @@
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
-#include "engine/gui/events.h"
 #include "game/rules/common/lookups.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
@@ -97,10 +95,6 @@ class UIBinderRankingArenaHero final : public ClosableBinder {
     ProtocolManager::SetHttpCallback(this, &UIBinderRankingArenaHero::InitBtnStatus);
   }
 
-  void OnLookInfo(int index) { podium.LookAt(*this, index); }
-
-  void PlayAnimation(int idx) const { podium.PlayAnimation(idx + 1); }
-
   std::vector<Ref<lb_prestige_info>> prestige_infos;
   Podium podium;
 };
@@ -110,22 +104,16 @@ class UIBinderRankingArenaHero final : public ClosableBinder {
 void RegisterRankingArenaHero(UIHandler& handlers) {
   using Hero = UIBinderRankingArenaHero;
   auto panel = handlers.Panel<Hero>(UIPanelType::RankingArenaHero);
-  panel.On(Hero::Close_RankingArenaHero, &Hero::OnBtnClose)
-      .Listen(Events::U2uHeroModel1RankingArenaHero,
-              [](Hero& hero, const gui::PointerEvent&) { hero.PlayAnimation(0); })
-      .Listen(Events::U2uHeroModel2RankingArenaHero,
-              [](Hero& hero, const gui::PointerEvent&) { hero.PlayAnimation(1); })
-      .Listen(Events::U2uHeroModel3RankingArenaHero,
-              [](Hero& hero, const gui::PointerEvent&) { hero.PlayAnimation(2); });
-  constexpr std::array<std::pair<Hero::Event, Hero::Event>, Podium::kPlaces> kPlaceEvents{{
-      {Hero::LookInfo1_RankingArenaHero, Hero::PrestigeAdmire1_RankingArenaHero},
-      {Hero::LookInfo2_RankingArenaHero, Hero::PrestigeAdmire2_RankingArenaHero},
-      {Hero::LookInfo3_RankingArenaHero, Hero::PrestigeAdmire3_RankingArenaHero},
-  }};
-  for (int place = 1; place <= Podium::kPlaces; ++place) {
-    const auto [look, admire] = kPlaceEvents[place - 1];
-    panel.On(look, &Hero::OnLookInfo, place).On(admire, &Hero::PrestigeAdmire, place);
-  }
+  panel.On(Hero::Close_RankingArenaHero, &Hero::OnBtnClose);
+  OnPodiumPlaces(panel,
+                 {Hero::LookInfo1_RankingArenaHero, Hero::LookInfo2_RankingArenaHero, Hero::LookInfo3_RankingArenaHero},
+                 {Events::U2uHeroModel1RankingArenaHero, Events::U2uHeroModel2RankingArenaHero,
+                  Events::U2uHeroModel3RankingArenaHero});
+  constexpr std::array<Hero::Event, Podium::kPlaces> kAdmireEvents{Hero::PrestigeAdmire1_RankingArenaHero,
+                                                                   Hero::PrestigeAdmire2_RankingArenaHero,
+                                                                   Hero::PrestigeAdmire3_RankingArenaHero};
+  for (int place = 1; place <= Podium::kPlaces; ++place)
+    panel.On(kAdmireEvents[place - 1], &Hero::PrestigeAdmire, place);
 }
 
 }  // namespace tavu

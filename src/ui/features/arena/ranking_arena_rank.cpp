@@ -2,7 +2,6 @@
 // three as figures on a podium, every other place as a row ItemCharaInfo_InRankingArenaRank, and the player's own row.
 // The leaderboards host the same content.
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
-#include "engine/gui/events.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
 #include "net/protocol_manager.h"
@@ -110,10 +108,6 @@ class UIBinderItemRankingArenaRank final : public ItemBinder<int> {
     onUpdateSonItem(Son_MyRank, mine);
   }
 
-  void OnLookInfo(int index) { podium.LookAt(*this, index); }
-
-  void PlayAnimation(int idx) const { podium.PlayAnimation(idx + 1); }
-
   std::vector<Ref<lb_prestige_info>> lbs1to3, lbs;
   Podium podium;
 };
@@ -171,18 +165,11 @@ void RegisterRankingArenaRank(UIHandler& handlers) {
       .OnClose(UIBinderRankingArenaRank::Close_RankingArenaRank);
   using Content = UIBinderItemRankingArenaRank;
   auto content = handlers.Panel<Content>(UIPanelType::ItemRankingArenaRank);
-  content
-      .Listen(Events::U2uHeroModel1ItemRankingArenaRank,
-              [](Content& board, const gui::PointerEvent&) { board.PlayAnimation(0); })
-      .Listen(Events::U2uHeroModel2ItemRankingArenaRank,
-              [](Content& board, const gui::PointerEvent&) { board.PlayAnimation(1); })
-      .Listen(Events::U2uHeroModel3ItemRankingArenaRank,
-              [](Content& board, const gui::PointerEvent&) { board.PlayAnimation(2); });
-  constexpr std::array<Content::Event, Podium::kPlaces> kLookEvents{Content::LookInfo1_ItemRankingArenaRank,
-                                                                    Content::LookInfo2_ItemRankingArenaRank,
-                                                                    Content::LookInfo3_ItemRankingArenaRank};
-  for (int place = 1; place <= Podium::kPlaces; ++place)
-    content.On(kLookEvents[place - 1], &Content::OnLookInfo, place);
+  OnPodiumPlaces(content,
+                 {Content::LookInfo1_ItemRankingArenaRank, Content::LookInfo2_ItemRankingArenaRank,
+                  Content::LookInfo3_ItemRankingArenaRank},
+                 {Events::U2uHeroModel1ItemRankingArenaRank, Events::U2uHeroModel2ItemRankingArenaRank,
+                  Events::U2uHeroModel3ItemRankingArenaRank});
   using Row = UIBinderItemCharaInfo_InRankingArenaRank;
   handlers.Panel<Row>(UIPanelType::ItemCharaInfo_InRankingArenaRank)
       .On(Row::Avter_ItemCharaInfo_InRankingArenaRank, &Row::ShowAvter)
