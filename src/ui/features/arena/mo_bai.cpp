@@ -56,8 +56,8 @@ class UIBinderMoBai final : public ClosableBinder {
     Txt_Empty = 39,
     Con_Board = 40,
   };
-  // Each place's slots follow the first place's by this much; its award slots by three, its button and server by one.
-  static constexpr int kPlaceSlots = 5, kAwardSlots = 3;
+  static constexpr WorshipSlots kPlaces{Con_Place1, RImg_Place1, Txt_Power1Title, Txt_Name1,
+                                        Txt_Power1, Txt_CanGet1, Btn_Admire1,     Txt_Server1};
   enum Event {
     Close_MoBai = 1,
     LookInfo1_MoBai = 2,
@@ -81,12 +81,7 @@ class UIBinderMoBai final : public ClosableBinder {
     onUpdateName(Btn_LookMore, kLookMore);
     onUpdateTxt(Txt_Empty, kEmpty);
     onUpdateTxt(Txt_Des, Messages::kAdmireHint);
-    for (int place = 1; place <= Podium::kPlaces; ++place) {
-      onUpdateTxt(Txt_Power1Title + kPlaceSlots * (place - 1), Messages::kHeroPower);
-      onUpdateTxt(Txt_CanGet1 + kAwardSlots * (place - 1), Messages::kAdmiringGives);
-      onUpdateName(Btn_Admire1 + place - 1, Messages::kAdmire);
-      onUpdateState(Con_Place1 + kPlaceSlots * (place - 1), UIStateType::Hide);
-    }
+    ShowWorshipCaptions(*this, kPlaces);
     // Selecting the entry raises the tab event, which loads the board.
     onUpdateGroupIdx(Tab_Board, TD::val.Take(kMoBaiTabKey, 0));
   }
@@ -103,7 +98,7 @@ class UIBinderMoBai final : public ClosableBinder {
     podium.ReleasePlayers();
     // The figures shown were of the players just returned to the pool.
     for (int place = 0; place < Podium::kPlaces; ++place) {
-      onUpdateState(Con_Place1 + kPlaceSlots * place, UIStateType::Hide);
+      onUpdateState(Con_Place1 + WorshipSlots::kPlaceStep * place, UIStateType::Hide);
     }
     DataStorage& store = DataStorage::Instance();
     if (index == 1) {
@@ -124,7 +119,7 @@ class UIBinderMoBai final : public ClosableBinder {
     }
   }
 
-  void ShowAward() { ShowAdmireAward(*this, Img_GetIcon1, Txt_GetNum1, kAwardSlots); }
+  void ShowAward() { ShowAdmireAward(*this, Img_GetIcon1, Txt_GetNum1, WorshipSlots::kAwardStep); }
 
   /// Both boards show power, the ladder's too.
   template <class Row>
@@ -135,15 +130,11 @@ class UIBinderMoBai final : public ClosableBinder {
     for (const Ref<Row>& row : store.ToVector()) {
       const int place = row->order;
       if (place < 1 || place > Podium::kPlaces) continue;
-      const int offset = kPlaceSlots * (place - 1);
-      podium.Fill(*this, place, row->character_id, RImg_Place1 + offset);
-      onUpdateTxt(Txt_Power1 + offset, row->battle_power);
-      onUpdateTxt(Txt_Name1 + offset, row->name);
-      onUpdateTxt(Txt_Server1 + place - 1, UIFeatureCommon::GetServerNameByCharacterId(row->character_id));
+      ShowWorshipPlace(*this, podium, kPlaces, place, row->character_id, row->battle_power, row->name);
       shown[place - 1] = true;
     }
     for (int place = 0; place < Podium::kPlaces; ++place) {
-      onUpdateState_ShowOrHide(Con_Place1 + kPlaceSlots * place, shown[place]);
+      onUpdateState_ShowOrHide(Con_Place1 + WorshipSlots::kPlaceStep * place, shown[place]);
     }
     InitBtnStatus();
   }

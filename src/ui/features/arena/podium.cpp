@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
@@ -86,6 +87,24 @@ void Podium::Release() {
     if (at.built) at.built->Recycle();
     at = Place();
   }
+}
+
+void ShowWorshipCaptions(UIBinder& binder, const WorshipSlots& slots) {
+  for (int place = 0; place < Podium::kPlaces; ++place) {
+    binder.onUpdateTxt(slots.powerTitle + WorshipSlots::kPlaceStep * place, Messages::kHeroPower);
+    binder.onUpdateTxt(slots.canGet + WorshipSlots::kAwardStep * place, Messages::kAdmiringGives);
+    binder.onUpdateName(slots.admire + place, Messages::kAdmire);
+    binder.onUpdateState(slots.box + WorshipSlots::kPlaceStep * place, UIStateType::Hide);
+  }
+}
+
+void ShowWorshipPlace(UIBinder& binder, Podium& podium, const WorshipSlots& slots, int place, int characterId,
+                      int power, const std::string& name) {
+  const int offset = WorshipSlots::kPlaceStep * (place - 1);
+  podium.Fill(binder, place, characterId, slots.figure + offset);
+  binder.onUpdateTxt(slots.power + offset, power);
+  binder.onUpdateTxt(slots.name + offset, name);
+  binder.onUpdateTxt(slots.server + place - 1, UIFeatureCommon::GetServerNameByCharacterId(characterId));
 }
 
 void ShowAdmireAward(UIBinder& binder, int iconSlot, int numSlot, int step) {

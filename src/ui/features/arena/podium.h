@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/core/handle.h"
 #include "engine/core/ref.h"
@@ -57,6 +58,18 @@ void OnPodiumPlaces(PanelRegistration<Panel>& panel, const std::array<int, Podiu
                 [place](Panel& shown, const gui::PointerEvent&) { shown.podium.PlayAnimation(place); });
   }
 }
+
+/// Where a worship panel shows its three places. Place k's box, figure, power caption, name and power follow the
+/// first's by 5 × (k − 1), its award caption by 3 × (k − 1), and its admire button and server by k − 1.
+struct WorshipSlots {
+  static constexpr int kPlaceStep = 5, kAwardStep = 3;
+  int box = 0, figure = 0, powerTitle = 0, name = 0, power = 0, canGet = 0, admire = 0, server = 0;
+};
+/// The places' captions and buttons; the places stay hidden until the board fills them.
+void ShowWorshipCaptions(UIBinder& binder, const WorshipSlots& slots);
+/// Place 1 to 3 of the board: its character's figure, power, name and server. It shows no box.
+void ShowWorshipPlace(UIBinder& binder, Podium& podium, const WorshipSlots& slots, int place, int characterId,
+                      int power, const std::string& name);
 
 /// What admiring gives, under each of the three places: the icon and number slots of place k follow the first by
 /// `step` × (k − 1).

@@ -42,8 +42,8 @@ class UIBinderRankingArenaHero final : public ClosableBinder {
     Btn_Admire1 = 27,
     Txt_Server1 = 30,
   };
-  // Each place's slots follow the first place's by this much; its award slots by three, its button and server by one.
-  static constexpr int kPlaceSlots = 5, kAwardSlots = 3;
+  static constexpr WorshipSlots kPlaces{Con_Place1, RImg_Place1, Txt_Power1Title, Txt_Name1,
+                                        Txt_Power1, Txt_CanGet1, Btn_Admire1,     Txt_Server1};
   enum Event {
     Close_RankingArenaHero = 1,
     LookInfo1_RankingArenaHero = 2,
@@ -57,14 +57,8 @@ class UIBinderRankingArenaHero final : public ClosableBinder {
   void OnStart() override {
     onUpdateTxt(Txt_Title, kTitle);
     onUpdateTxt(Txt_Des, Messages::kAdmireHint);
-    for (int place = 1; place <= Podium::kPlaces; ++place) {
-      const int offset = kPlaceSlots * (place - 1);
-      onUpdateTxt(Txt_Power1Title + offset, Messages::kHeroPower);
-      onUpdateTxt(Txt_CanGet1 + kAwardSlots * (place - 1), Messages::kAdmiringGives);
-      onUpdateName(Btn_Admire1 + place - 1, Messages::kAdmire);
-      onUpdateState(Con_Place1 + offset, UIStateType::Hide);
-    }
-    ShowAdmireAward(*this, Img_GetIcon1, Txt_GetNum1, kAwardSlots);
+    ShowWorshipCaptions(*this, kPlaces);
+    ShowAdmireAward(*this, Img_GetIcon1, Txt_GetNum1, WorshipSlots::kAwardStep);
     DataStorage::Instance().dict_lb_prestige_info.Clear();
     Protocol_utility::PrestigeGetTop(1);
     ProtocolManager::SetHttpCallback(this, &UIBinderRankingArenaHero::PrestigeGetTopCallBack);
@@ -78,12 +72,8 @@ class UIBinderRankingArenaHero final : public ClosableBinder {
     for (const Ref<lb_prestige_info>& row : prestige_infos) {
       const int place = row->yesterday_rank;
       if (place < 1 || place > Podium::kPlaces) continue;
-      const int offset = kPlaceSlots * (place - 1);
-      podium.Fill(*this, place, row->character_id, RImg_Place1 + offset);
-      onUpdateTxt(Txt_Power1 + offset, row->battle_power);
-      onUpdateTxt(Txt_Name1 + offset, row->name);
-      onUpdateTxt(Txt_Server1 + place - 1, UIFeatureCommon::GetServerNameByCharacterId(row->character_id));
-      onUpdateState(Con_Place1 + offset, UIStateType::Show);
+      ShowWorshipPlace(*this, podium, kPlaces, place, row->character_id, row->battle_power, row->name);
+      onUpdateState(Con_Place1 + WorshipSlots::kPlaceStep * (place - 1), UIStateType::Show);
     }
     InitBtnStatus();
   }
