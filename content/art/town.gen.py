@@ -73,7 +73,7 @@ def generate():
     <CameraControl moveCon="Slide" rotateCon="Tilt" moveRange="-1.5 1.5"/>
     <Object name="Slide"><Object name="Tilt">
       <Object name="TownCamera" position="0 26.45 -22.03" rotation="42 0 0">
-        <Camera depth="3" field-of-view="48" fog="false" background="#bcd6ee" far-clip="120" layers="Default"/>
+        <Camera depth="3" field-of-view="48" narrowest-aspect="0.5625" fog="false" background="#bcd6ee" far-clip="120" layers="Default"/>
       </Object>
     </Object></Object>
   </Object>

@@ -96,6 +96,11 @@ Handle<SceneObject> HitTest(Vec2 screen_point) {
   return {};
 }
 
+bool TakesDrag(Vec2 screen_point, Vec2 direction) {
+  const auto wants = [&](const IDragHandler& handler) { return handler.WantsDrag(direction); };
+  return Nearest<IDragHandler>(HitTest(screen_point), wants) != nullptr;
+}
+
 TAVU_REFLECT(EventSystem, Component);
 
 Handle<EventSystem> EventSystem::Current() { return EnabledSystems().empty() ? nullptr : EnabledSystems().front(); }

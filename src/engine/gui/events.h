@@ -88,6 +88,9 @@ class ISelectHandler {
 
 /// The object of the topmost graphic that takes hits at a screen point; empty if the point is clear of the interface.
 Handle<SceneObject> HitTest(Vec2 screen_point);
+/// Whether a drag from that screen point along that direction goes to the interface, such as to a list that scrolls
+/// that way, rather than to the world behind it.
+bool TakesDrag(Vec2 screen_point, Vec2 direction);
 
 /// Turns touches into events at the start of each frame. While none is active the interface takes no input.
 class EventSystem : public Component {

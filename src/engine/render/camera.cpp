@@ -14,7 +14,7 @@
 namespace tavu {
 
 TAVU_REFLECT(Camera, Component, depth, clear, background, layers, orthographic, orthographic_size, field_of_view,
-             near_clip, far_clip, fog, over_ui);
+             narrowest_aspect, near_clip, far_clip, fog, over_ui);
 
 Handle<Camera> Camera::Main() {
   const auto found = std::ranges::find_if(All(), [](Camera* camera) { return camera->Object().Tag() == "MainCamera"; });
@@ -42,8 +42,15 @@ float Camera::Aspect() const {
   return size.x > 0 && size.y > 0 ? size.x / size.y : 1;
 }
 
+float Camera::VerticalView() const {
+  const float view = field_of_view * kDegToRad;
+  const float aspect = Aspect();
+  if (narrowest_aspect <= aspect) return view;
+  return 2 * std::atan(std::tan(view / 2) * narrowest_aspect / aspect);
+}
+
 Vec2 Camera::HalfExtent(float distance) const {
-  const float height = orthographic ? orthographic_size : distance * std::tan(field_of_view * kDegToRad / 2);
+  const float height = orthographic ? orthographic_size : distance * std::tan(VerticalView() / 2);
   return {height * Aspect(), height};
 }
 
@@ -58,7 +65,7 @@ Mat4 Camera::ViewMatrix() const {
 Mat4 Camera::ProjectionMatrix() const {
   const Vec2 half = HalfExtent(near_clip);
   return orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, near_clip, far_clip)
-                      : glm::perspectiveLH_NO(field_of_view * kDegToRad, Aspect(), near_clip, far_clip);
+                      : glm::perspectiveLH_NO(VerticalView(), Aspect(), near_clip, far_clip);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {

@@ -52,6 +52,9 @@ class Camera : public Component {
   float orthographic_size = 5;
   /// Vertical, in degrees.
   float field_of_view = 60;
+  /// Width over height of the narrowest screen whose sides the view keeps: on a narrower one the view widens
+  /// upwards and downwards, so a taller phone sees as much across. 0 keeps the vertical view on every screen.
+  float narrowest_aspect = 0;
   float near_clip = 0.3f;
   float far_clip = 1000;
   /// Off for a view that the level's fog shouldn't reach, such as a preview.
@@ -74,6 +77,8 @@ class Camera : public Component {
  private:
   /// Half the width and height of the view at that distance.
   Vec2 HalfExtent(float distance) const;
+  /// Of a perspective view, in radians: `field_of_view`, widened on a screen narrower than `narrowest_aspect`.
+  float VerticalView() const;
   Vec3 ToViewSpace(Vec3 world) const;
 };
 

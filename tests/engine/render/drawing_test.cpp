@@ -171,6 +171,32 @@ TEST_F(Drawing, ScreenPointsAgreeWithThePictureInAnOffsetViewport) {
   EXPECT_LT(Distance(ray.PointAt(Distance(ray.origin, spot)), spot), 0.001f);
 }
 
+// On a screen narrower than its narrowest, a view sees as far across as there, in its picture as in its screen points;
+// on a wider one it keeps its vertical view.
+TEST_F(Drawing, AViewThatKeepsItsSidesSeesAsFarAcrossOnANarrowerScreen) {
+  camera->orthographic = false;
+  camera->narrowest_aspect = 0.5f;
+  const Vec3 spot{1, 0.5f, 5};
+  const auto across = [&] { return camera->WorldToViewportPoint(spot); };
+  const auto drawn = [&] {
+    const Vec4 clip = camera->ProjectionMatrix() * camera->ViewMatrix() * Vec4(spot, 1);
+    return (Vec2(clip) / clip.w + 1.0f) / 2.0f;
+  };
+  screen::SetDeviceSize(32, 64);
+  const Vec3 made_for = across();
+  screen::SetDeviceSize(16, 64);
+  EXPECT_NEAR(across().x, made_for.x, 1e-4f);
+  EXPECT_LT(std::abs(across().y - 0.5f), std::abs(made_for.y - 0.5f));
+  EXPECT_LT(Distance(drawn(), Vec2(across())), 1e-4f);
+  camera->narrowest_aspect = 0;
+  EXPECT_GT(across().x, made_for.x + 0.1f);
+
+  screen::SetDeviceSize(kSide, kSide);
+  const Vec3 vertical = across();
+  camera->narrowest_aspect = 0.5f;
+  EXPECT_EQ(across(), vertical);
+}
+
 TEST_F(Drawing, VisibilityFollowsFrustumMaskAndLayerDistance) {
   camera->orthographic = false;
   camera->field_of_view = 90;

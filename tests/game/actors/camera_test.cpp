@@ -2,6 +2,8 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/template.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/render_settings.h"
@@ -124,6 +126,39 @@ TEST_F(LobbyCamera, FollowsADragAtALimitedSpeedThenCoastsToItsBound) {
   input::ReleaseTouch(0, {500, 0});
   StepSeconds(2);
   EXPECT_EQ(X(), -8);
+}
+
+// A swipe that begins on a list which scrolls sideways moves the list alone; one that the interface doesn't take
+// sideways moves the town.
+TEST_F(LobbyCamera, LeavesAloneASwipeThatTheInterfaceTakes) {
+  const Handle<gui::Canvas> canvas = gui::CreateScreenCanvas("Canvas");
+  const struct {
+    const char* markup;
+    bool slides;
+  } cases[] = {
+      {R"(<ScrollView name="Row" size="720 100" horizontal="true" vertical="false">
+            <Box anchor="top-left" size="2000 100"/></ScrollView>)",
+       false},
+      {R"(<ScrollView name="Row" size="720 100" horizontal="false" vertical="true">
+            <Box anchor="top-left" size="720 900"/></ScrollView>)",
+       true},
+      {R"(<Button name="Row" size="720 100"/>)", true},
+  };
+  for (const auto& [markup, slides] : cases) {
+    const Handle<SceneObject> row =
+        Instantiate(gui::BuildTemplate(fmt::format("<Box>{}</Box>", markup)), &canvas->Object());
+    const Vec2 start = row->FindInTree("Row")->GetComponent<gui::RectTransform>()->ScreenCenter();
+    control->moveCon->GetTransform().SetLocalPosition({0, 0, 0});
+    input::PressTouch(0, start);
+    StepFrames();
+    input::MoveTouch(0, start + Vec2(100, 0));
+    StepFrames();
+    EXPECT_EQ(X() != 0, slides) << markup;
+    input::ReleaseTouch(0, start + Vec2(100, 0));
+    StepSeconds(1);
+    EXPECT_EQ(X() != 0, slides) << markup;
+    row->DestroyNow();
+  }
 }
 
 TEST_F(LobbyCamera, LeansTheShortWayRound) {

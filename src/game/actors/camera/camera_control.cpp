@@ -4,6 +4,7 @@
 
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
+#include "engine/gui/events.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "game/actors/camera/camera_manager.h"
@@ -37,6 +38,8 @@ void CameraControl::SetEnable(bool isEnable) {
 
 void CameraControl::ResetMove() {
   lastPointerX_ = basePointerX_ = input::PointerPosition().x;
+  // A swipe that scrolls a list over the town must not slide the town as well.
+  heldByInterface_ = input::PointerHeld() && gui::TakesDrag(input::PointerPosition(), {1, 0});
   baseTimeMove_ = 0;
   lastSpeed_ = 0;
 }
@@ -45,7 +48,7 @@ void CameraControl::Update() {
   if (!isEnable_) return;
   if (canMove) {
     if (input::PointerPressed()) ResetMove();
-    Slide(input::PointerHeld() && !input::PointerPressed() ? Drag() : Coast());
+    Slide(input::PointerHeld() && !input::PointerPressed() && !heldByInterface_ ? Drag() : Coast());
     Tilt();
   }
   OnUpdatePosition.Raise();

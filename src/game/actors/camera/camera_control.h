@@ -42,6 +42,8 @@ class CameraControl : public Component {
   float Coast();
 
   bool isEnable_ = true;
+  /// The finger went down on something of the interface that it drags, such as a row that scrolls sideways.
+  bool heldByInterface_ = false;
   float moveScale_ = 0;
   float speedLimit_ = 0;
   float lastSpeed_ = 0;
