@@ -2,6 +2,8 @@
 // the way into the quiz; MazeGoblin, the goblin's hoard; and MazeResult, what a gamble came to.
 #include "ui/features/maze/maze_gambles.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,10 +88,17 @@ void ShowResultAndClear() {
 class StakeGame : public UIBinder {
  public:
   struct Slots {
-    int des, firstStake, stakeStride, notBet, bet, say, idle, lossShow, winShow, drawShow;
+    int des, firstStake, stakeStride, notBet, bet, say, idle, words;
   };
+  /// Where an outcome is played and the two throws shown, and what the room says to it.
+  struct Outcome {
+    int shown, mine, theirs;
+    MessageId says;
+  };
+  /// By result: the loss, the win and the draw.
+  using Outcomes = std::array<Outcome, 3>;
 
-  StakeGame(int game, Slots slots) : game_(game), slots_(slots) {}
+  StakeGame(int game, Slots slots, Outcomes outcomes) : game_(game), slots_(slots), outcomes_(outcomes) {}
 
   void OnBtnClose() override {
     Close();
@@ -154,8 +163,18 @@ class StakeGame : public UIBinder {
     onUpdateState_ShowOrHide(slots_.idle, true);
     onUpdateState_ShowOrHide(slots_.notBet, true);
     onUpdateState_ShowOrHide(slots_.say, true);
-    for (const int slot : {slots_.lossShow, slots_.winShow, slots_.drawShow, slots_.bet})
-      onUpdateState_ShowOrHide(slot, false);
+    for (const Outcome& outcome : outcomes_) onUpdateState_ShowOrHide(outcome.shown, false);
+    onUpdateState_ShowOrHide(slots_.bet, false);
+  }
+
+  /// The result's two throws, each left as it was where it is not known, its play and the room's words.
+  void ShowOutcome(int result, const std::optional<std::string>& mine, const std::optional<std::string>& theirs) {
+    if (result < kLoss || result > kDraw) return;
+    const Outcome& outcome = outcomes_[result];
+    if (mine) onUpdateImg(outcome.mine, *mine);
+    if (theirs) onUpdateImg(outcome.theirs, *theirs);
+    onUpdateState_ShowOrHide(outcome.shown, true);
+    onUpdateTxt(slots_.words, outcome.says);
   }
 
   int Mark(int stake) const { return slots_.firstStake + (stake - 1) * slots_.stakeStride + 3; }
@@ -166,6 +185,7 @@ class StakeGame : public UIBinder {
 
   const int game_;
   const Slots slots_;
+  const Outcomes outcomes_;
 
  private:
   static void OnGambled(int game, int selected, int panel) {
@@ -248,8 +268,10 @@ class UIBinderMazeGameble1 final : public StakeGame {
   };
 
   UIBinderMazeGameble1()
-      : StakeGame(kHandGame, {Txt_Des, Btn_Stake1, 4, Ani_NotBet, Ani_Bet, Efx_Say, Hand_Idle, Hand_SystemWinShow,
-                              Hand_IWinShow, Hand_NoWinShow}) {}
+      : StakeGame(kHandGame, {Txt_Des, Btn_Stake1, 4, Ani_NotBet, Ani_Bet, Efx_Say, Hand_Idle, Txt_npcdes},
+                  {{{Hand_SystemWinShow, Img_LoseUser, Img_LoseSystem, kHandLost},
+                    {Hand_IWinShow, Img_WinUser, Img_WinSystem, kHandWon},
+                    {Hand_NoWinShow, Img_User, Img_System, kHandDrawn}}}) {}
 
   void OnStart() override {
     AudioManager::Instance().PlayUISE(UISound::kMazeRoom);
@@ -287,41 +309,21 @@ class UIBinderMazeGameble1 final : public StakeGame {
     DoStart();
   }
 
+  /// The player's hand, and the gambler's that loses to it, beats it and ties with it.
   struct Hands {
-    std::string_view mine, loss, win, draw;
+    std::string_view mine;
+    std::array<std::string_view, 3> theirs;
   };
   static constexpr Hands kHands[] = {
-      {"Casino_hand_Stone", "Casino_hand_Bu_Gray", "Casino_hand_Scissors_Gray", "Casino_hand_Stone_Gray"},
-      {"Casino_hand_Scissors", "Casino_hand_Stone_Gray", "Casino_hand_Bu_Gray", "Casino_hand_Scissors_Gray"},
-      {"Casino_hand_Bu", "Casino_hand_Scissors_Gray", "Casino_hand_Stone_Gray", "Casino_hand_Bu_Gray"}};
+      {"Casino_hand_Stone", {"Casino_hand_Bu_Gray", "Casino_hand_Scissors_Gray", "Casino_hand_Stone_Gray"}},
+      {"Casino_hand_Scissors", {"Casino_hand_Stone_Gray", "Casino_hand_Bu_Gray", "Casino_hand_Scissors_Gray"}},
+      {"Casino_hand_Bu", {"Casino_hand_Scissors_Gray", "Casino_hand_Stone_Gray", "Casino_hand_Bu_Gray"}}};
 
   void Show(const maze_gamble_result_info& result) override {
-    const Hands* hands = startIndex >= 1 && startIndex <= 3 ? &kHands[startIndex - 1] : nullptr;
-    const auto picture = [&](int slot, std::string_view name) {
-      if (hands) onUpdateImg(slot, std::string(name));
-    };
-    switch (result.result) {
-      case kLoss:
-        picture(Img_LoseUser, hands ? hands->mine : "");
-        picture(Img_LoseSystem, hands ? hands->loss : "");
-        onUpdateState_ShowOrHide(Hand_SystemWinShow, true);
-        onUpdateTxt(Txt_npcdes, kHandLost);
-        break;
-      case kWin:
-        picture(Img_WinUser, hands ? hands->mine : "");
-        picture(Img_WinSystem, hands ? hands->win : "");
-        onUpdateState_ShowOrHide(Hand_IWinShow, true);
-        onUpdateTxt(Txt_npcdes, kHandWon);
-        break;
-      case kDraw:
-        picture(Img_User, hands ? hands->mine : "");
-        picture(Img_System, hands ? hands->draw : "");
-        onUpdateState_ShowOrHide(Hand_NoWinShow, true);
-        onUpdateTxt(Txt_npcdes, kHandDrawn);
-        break;
-      default:
-        break;
-    }
+    if (startIndex < 1 || startIndex > 3 || result.result < kLoss || result.result > kDraw)
+      return ShowOutcome(result.result, std::nullopt, std::nullopt);
+    const Hands& hands = kHands[startIndex - 1];
+    ShowOutcome(result.result, std::string(hands.mine), std::string(hands.theirs[result.result]));
   }
 };
 
@@ -380,8 +382,10 @@ class UIBinderMazeGameble2 final : public StakeGame {
   };
 
   UIBinderMazeGameble2()
-      : StakeGame(kDiceGame, {Txt_Des, Btn_Stake1, 4, Ani_NotBet, Ani_Bet, Efx_Say, Hand_Idle, Hand_SystemWinShow,
-                              Hand_IWinShow, Hand_NoWinShow}) {}
+      : StakeGame(kDiceGame, {Txt_Des, Btn_Stake1, 4, Ani_NotBet, Ani_Bet, Efx_Say, Hand_Idle, Txt_npcdes},
+                  {{{Hand_SystemWinShow, Img_LoseUser, Img_LoseSystem, kDiceLost},
+                    {Hand_IWinShow, Img_WinUser, Img_WinSystem, kDiceWon},
+                    {Hand_NoWinShow, Img_User, Img_System, kDiceDrawn}}}) {}
 
   void OnStart() override {
     Start = false;
@@ -418,35 +422,19 @@ class UIBinderMazeGameble2 final : public StakeGame {
   /// In [a, b), or a when b is not above it.
   static int Throw(int a, int b) { return b > a ? Random::Cosmetic::Range(a, b) : a; }
 
+  /// The loser's throw is below the winner's; a draw is one throw twice.
   void Show(const maze_gamble_result_info& result) override {
-    switch (result.result) {
-      case kLoss: {
-        const int npc = Throw(2, 6);
-        onUpdateImg(Img_LoseUser, GetUserNumImgStr(Throw(1, npc - 1)));
-        onUpdateImg(Img_LoseSystem, GetSysNumImgStr(npc));
-        onUpdateState_ShowOrHide(Hand_SystemWinShow, true);
-        onUpdateTxt(Txt_npcdes, kDiceLost);
-        break;
-      }
-      case kWin: {
-        const int mine = Throw(2, 6);
-        onUpdateImg(Img_WinUser, GetUserNumImgStr(mine));
-        onUpdateImg(Img_WinSystem, GetSysNumImgStr(Throw(1, mine - 1)));
-        onUpdateTxt(Txt_npcdes, kDiceWon);
-        onUpdateState_ShowOrHide(Hand_IWinShow, true);
-        break;
-      }
-      case kDraw: {
-        const int both = Throw(1, 6);
-        onUpdateImg(Img_User, GetUserNumImgStr(both));
-        onUpdateImg(Img_System, GetSysNumImgStr(both));
-        onUpdateState_ShowOrHide(Hand_NoWinShow, true);
-        onUpdateTxt(Txt_npcdes, kDiceDrawn);
-        break;
-      }
-      default:
-        break;
+    int mine = 0, theirs = 0;
+    if (result.result == kLoss) {
+      theirs = Throw(2, 6);
+      mine = Throw(1, theirs - 1);
+    } else if (result.result == kWin) {
+      mine = Throw(2, 6);
+      theirs = Throw(1, mine - 1);
+    } else if (result.result == kDraw) {
+      mine = theirs = Throw(1, 6);
     }
+    ShowOutcome(result.result, GetUserNumImgStr(mine), GetSysNumImgStr(theirs));
   }
 };
 
@@ -572,11 +560,6 @@ class UIBinderMazeResult final : public UIBinder {
     onUpdateTxt(number, Message(Messages::kTimes) + ToText(item.Stack));
   }
 };
-
-template <class Game>
-void OnStake(Game& game, int stake) {
-  game.SelectStake(stake);
-}
 
 }  // namespace
 
