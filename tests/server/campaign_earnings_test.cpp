@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 #include "data/data_storage.h"
+#include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -86,6 +87,38 @@ TEST_F(CampaignEarnings, AnAbsencePaysOutWithTheNextCampaignBattle) {
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Mine().my_battle_offline_info->offline_time, 59);
   EXPECT_EQ(Mine().my_battle_offline_info->gold, 0);  // Less than a minute of fighting.
+}
+
+TEST_F(CampaignEarnings, OnlyTimeAwayCountsAsAnAbsence) {
+  const auto at = [](int hour, int minute) {
+    Time::StepDateFrom(DateTime(2030, 1, 2, hour, minute).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  };
+  // What the next campaign battle pays for the absence, from a record emptied after each reading.
+  const auto away_paid = [&] {
+    Protocol_character::EndBattle(101012, 1, 0, "", "");
+    EXPECT_EQ(AwaitReplies(), 0);
+    const int paid = Mine().my_battle_offline_info ? Mine().my_battle_offline_info->offline_time : 0;
+    server_.Arrange([](Player me) { me.One<battle_offline_info>() = {}; });
+    return paid;
+  };
+  const int me = DataManager::my_character_id();
+  at(10, 0);
+  server_.Enter(me);
+  away_paid();
+  // Three hours of play, never four minutes without a word, and the game entered again.
+  for (int minute = 3; minute <= 180; minute += 3) {
+    at(10 + minute / 60, minute % 60);
+    Protocol_character::SyncDailyInfo();
+    ASSERT_EQ(AwaitReplies(), 0) << minute;
+  }
+  at(13, 1);
+  server_.Enter(me);
+  EXPECT_EQ(away_paid(), 0) << "the player was here all along";
+
+  // Two hours away from the last word.
+  at(15, 1);
+  server_.Enter(me);
+  EXPECT_NEAR(away_paid(), 2 * 3600, 60);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -354,6 +355,42 @@ TEST_F(Guilds, ACoLeaderManagesTheMembersButNeverTheLeadersActs) {
   Protocol_guild::GuildMemberKick(a);
   ASSERT_EQ(Outcome(), ErrorCode{});
   ASSERT_EQ(Mine().my_guild_member_info_arr[4]->character_id, deputy);
+  Protocol_guild::GuildCaptureLeader();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Place(deputy), 10);
+  EXPECT_EQ(Place(leader), 1);
+}
+
+TEST_F(Guilds, ALeaderWhoPlaysOnKeepsTheChairWhateverTheListLastShowed) {
+  const auto day = [](int days) {
+    Time::StepDateFrom(DateTime(2030, 1, 1, 12, 0).AddDays(days).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  };
+  const int leader = Me();
+  FoundWithTwo();
+  const int guild = Mine().my_guild_info->id;
+  const int deputy = server_.CreateCharacter("Deputy");
+  server_.Enter(deputy);
+  server_.Arrange([](Player me) { me.SetLevel(kGuildLevel); });
+  Protocol_guild::GuildJoin(guild);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  server_.Enter(leader);
+  Protocol_guild::GuildApplicationGet(0, 20);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildApplicationAccept(AllApplications());
+  ASSERT_EQ(Outcome(), ErrorCode{});
+
+  // A month and more of play, without entering the game again or looking at the members.
+  for (int days = 0; days <= 32; ++days) {
+    day(days);
+    Protocol_character::SyncDailyInfo();
+    ASSERT_EQ(Outcome(), ErrorCode{}) << days;
+  }
+  server_.Enter(deputy);
+  Protocol_guild::GuildCaptureLeader();
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+
+  // Then a month and a day away.
+  day(32 + 31);
   Protocol_guild::GuildCaptureLeader();
   ASSERT_EQ(Outcome(), ErrorCode{});
   EXPECT_EQ(Place(deputy), 10);

@@ -106,10 +106,7 @@ void CopyCharacter(Request& request, guild_member_info& member) {
   member.career = info.career;
   member.battle_power = info.battle_power;
   member.raw_level = info.reborn * 1000 + info.level;
-  if (who.Id() == request.CharacterId())
-    member.last_online = request.now.ToString();
-  else if (member.last_online.empty())
-    member.last_online = info.last_online;
+  member.last_online = who.Id() == request.CharacterId() ? request.now.ToString() : info.last_online;
 }
 
 guild_member_info& AddMember(Request& request, guild_info& guild, int character_id, int place) {
@@ -405,6 +402,8 @@ void GuildCaptureLeader(Request& request) {
   RecordList<guild_member_info> members = Members(request, guild.id);
   const Ref<guild_member_info> leader =
       Require(members.Find(&guild_member_info::place, kLeader), "The guild has no leader.");
+  // By when the leader was last heard from, not by the row as the list last showed it.
+  CopyCharacter(request, *leader);
   const guild_setting& settings = Settings(request);
   const std::optional<DateTime> seen = DateTime::TryParse(leader->last_online);
   Require(seen && (request.now - *seen).TotalDays() > settings.capture_leader_offline_day,

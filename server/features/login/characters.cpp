@@ -19,6 +19,9 @@ constexpr int kLongestName = 16;
 /// An icon's name.
 constexpr int kLongestAvatar = 64;
 constexpr int kRandomNameTries = 20;
+/// How stale the time a character was last heard from may grow: what measures an absence counts in minutes, and a
+/// finer record would change, and go back with, every reply.
+constexpr double kLastSeenPrecisionSeconds = 60;
 
 bool IsNameFree(Request& request, int server_id, const std::string& name, int asking_id = 0) {
   return std::ranges::none_of(request.CharacterIds(), [&](int id) {
@@ -105,6 +108,15 @@ void EnterCharacter(Request& request, const std::string& token, int character_id
   }
 }
 
+/// An absence, which the campaign pays for and a guild's leader may lose the chair by, begins when the character was
+/// last heard from, not when it entered.
+void NoteSeen(Request& request, Player me) {
+  character_info& info = me.Info();
+  const std::optional<DateTime> last = DateTime::TryParse(info.last_online);
+  const double since = last ? (request.now - *last).TotalSeconds() : -1;
+  if (since < 0 || since >= kLastSeenPrecisionSeconds) info.last_online = request.now.ToString();
+}
+
 }  // namespace
 
 Player NewCharacter(Request& request, int account_id, int server_id, const std::string& name, int career) {
@@ -164,6 +176,7 @@ void RegisterCharacters(Features& features) {
   features.On("GetCharacterDetail", [](Request& request, int character_id) {
     request.SendProfile(request.Character(character_id).Info().id);
   });
+  features.after_operation.push_back(NoteSeen);
 }
 
 }  // namespace tavu::server
