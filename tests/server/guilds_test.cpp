@@ -69,6 +69,25 @@ class Guilds : public testing::Test {
     return ids;
   }
 
+  /// A second character of the player's, which joins the leader's guild and is accepted; the leader is entered again.
+  int JoinWithSecondCharacter(int leader) {
+    const int guild = Mine().my_guild_info->id;
+    const int deputy = server_.CreateCharacter("Deputy");
+    server_.Enter(deputy);
+    server_.Arrange([](Player me) { me.SetLevel(kGuildLevel); });
+    Protocol_guild::GuildJoin(guild);
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    server_.Enter(leader);
+    Protocol_guild::GuildApplicationGet(0, 20);
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    const Ref<guild_received_application_info> asked =
+        Mine().my_guild_received_application_info_arr.Find(&guild_received_application_info::character_id, deputy);
+    EXPECT_TRUE(asked);
+    if (asked) Protocol_guild::GuildApplicationAccept(ToText(asked->id));
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    return deputy;
+  }
+
   LiveServer server_;
 };
 
@@ -293,22 +312,9 @@ TEST_F(Guilds, ACoLeaderManagesTheMembersButNeverTheLeadersActs) {
   ASSERT_EQ(Outcome(), ErrorCode{});
   Protocol_guild::GuildApplicationAccept(AllApplications());
   ASSERT_EQ(Outcome(), ErrorCode{});
-  const int guild = Mine().my_guild_info->id;
 
   // A second character of the player's joins seventh and is raised to co-leader.
-  const int deputy = server_.CreateCharacter("Deputy");
-  server_.Enter(deputy);
-  server_.Arrange([](Player me) { me.SetLevel(kGuildLevel); });
-  Protocol_guild::GuildJoin(guild);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  server_.Enter(leader);
-  Protocol_guild::GuildApplicationGet(0, 20);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  const Ref<guild_received_application_info> asked =
-      Mine().my_guild_received_application_info_arr.Find(&guild_received_application_info::character_id, deputy);
-  ASSERT_TRUE(asked);
-  Protocol_guild::GuildApplicationAccept(ToText(asked->id));
-  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int deputy = JoinWithSecondCharacter(leader);
   for (int step = 0; step < 2; ++step) {
     Protocol_guild::GuildMemberPromote(deputy);
     ASSERT_EQ(Outcome(), ErrorCode{});
@@ -367,17 +373,7 @@ TEST_F(Guilds, ALeaderWhoPlaysOnKeepsTheChairWhateverTheListLastShowed) {
   };
   const int leader = Me();
   FoundWithTwo();
-  const int guild = Mine().my_guild_info->id;
-  const int deputy = server_.CreateCharacter("Deputy");
-  server_.Enter(deputy);
-  server_.Arrange([](Player me) { me.SetLevel(kGuildLevel); });
-  Protocol_guild::GuildJoin(guild);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  server_.Enter(leader);
-  Protocol_guild::GuildApplicationGet(0, 20);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  Protocol_guild::GuildApplicationAccept(AllApplications());
-  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int deputy = JoinWithSecondCharacter(leader);
 
   // A month and more of play, without entering the game again or looking at the members.
   for (int days = 0; days <= 32; ++days) {
