@@ -37,8 +37,10 @@ constexpr float kSliver = 2;
 /// A button larger than this share of the screen is a backdrop that takes taps, not one a player aims at; a model's
 /// picture larger than this one is a backdrop.
 constexpr float kLargestButton = 0.125f, kLargestModel = 0.5f;
-/// The tag of a window's element where it lets notices stand over its pictures.
-constexpr std::string_view kRoomTag = "NoticeRoom", kButtonRoomTag = "NoticeRoomOverButtons";
+/// The tags of a window's element where it lets notices stand over its pictures; over its buttons' faces too; over its
+/// list's rows too.
+constexpr std::string_view kRoomTag = "NoticeRoom", kButtonRoomTag = "NoticeRoomOverButtons",
+                           kRowRoomTag = "NoticeRoomOverRows";
 /// Letters closer than this many letter sizes read as one word.
 constexpr float kWordGap = 0.2f;
 /// A badge, a count or a label on its icon's corner, may cover so much of it.
@@ -168,21 +170,31 @@ bool HiddenBelow(const Piece& piece, const Piece& notice, const std::vector<cons
 }
 
 /// What a notice keeps clear of, as the check reads the screen: the fixed texts and buttons alone, and everything;
-/// and the rooms where the window on top lets it stand over its pictures.
+/// and the rooms where the windows on top let it stand over what they show.
 struct Clear {
-  std::vector<Rect> fixed, all, rooms, buttonRooms;
+  std::vector<Rect> fixed, all, places;
+  std::vector<const Piece*> rooms;
 };
 
-bool InRoom(const Rect& shown, const std::vector<Rect>& rooms) {
-  return std::ranges::any_of(rooms, [&](const Rect& room) { return Contains(room, shown); });
+/// The piece lies in a room of its own window's that yields it: its pictures always, its buttons' faces or its list's
+/// rows where the room says so.
+bool Yields(const Piece& piece, const std::vector<const Piece*>& rooms) {
+  const Rect shown = Visible(piece);
+  const bool row = piece.clip || piece.item;
+  return std::ranges::any_of(rooms, [&](const Piece* room) {
+    if (room->view != piece.view || !Contains(room->box, shown)) return false;
+    if (room->overRows && row) return true;
+    if (piece.kind == Piece::Kind::Icon) return true;
+    return piece.kind == Piece::Kind::Kept && (!piece.face || room->overButtons);
+  });
 }
 
 Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces) {
   Clear clear;
   for (const Piece& room : pieces) {
     if (room.kind != Piece::Kind::Room || HiddenBelow(room, notice, seen)) continue;
-    clear.rooms.push_back(room.box);
-    if (room.overButtons) clear.buttonRooms.push_back(room.box);
+    clear.rooms.push_back(&room);
+    clear.places.push_back(room.box);
   }
   const auto keep = [&](const Piece& piece) {
     // The developer's windows are not checked, but their words are there to read.
@@ -197,18 +209,20 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
     }
     if (piece.passing || HiddenBelow(piece, notice, seen)) return;
     const Rect shown = Visible(piece);
+    const bool yields = Yields(piece, clear.rooms);
     switch (piece.kind) {
       case Piece::Kind::Text:
+        if (yields) break;
         if (!piece.clip) clear.fixed.push_back(shown);
         clear.all.push_back(shown);
         break;
       case Piece::Kind::Icon:
-        if (!InRoom(shown, clear.rooms)) clear.all.push_back(shown);
+        if (!yields) clear.all.push_back(shown);
         break;
       case Piece::Kind::Kept:
-        if (piece.face && InRoom(shown, clear.buttonRooms)) break;
+        if (yields) break;
         if (piece.fixed) clear.fixed.push_back(shown);
-        if (piece.fixed || !InRoom(shown, clear.rooms)) clear.all.push_back(shown);
+        clear.all.push_back(shown);
         break;
       default:
         break;
@@ -262,10 +276,10 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
     if (!shown || under->quiet || under->view == notice.view) continue;
     if (!Overlap(Visible(*under), Visible(notice)) || CoveredBetween(*under, notice, pieces)) continue;
     if (!clear) clear = ClearOf(notice, seen, pieces);
-    if (under->kind == Piece::Kind::Icon && InRoom(Visible(*under), clear->rooms)) continue;
+    if (Yields(*under, clear->rooms)) continue;
     const bool fixed = under->kind == Piece::Kind::Text && (!under->clip || under->notice);
     std::optional<bool>& had = fixed ? roomOverContent : room;
-    if (!had) had = HadRoom(notice, seen, fixed ? clear->fixed : clear->all, clear->rooms, screen);
+    if (!had) had = HadRoom(notice, seen, fixed ? clear->fixed : clear->all, clear->places, screen);
     if (*had) found.push_back(Found(*under, "covered", "under " + Named(notice)));
   }
 }
@@ -697,10 +711,11 @@ class Reader {
   /// A button's face, which no icon of its own stands for; a room where the panel lets notices stand.
   void AddKept(const UIHolder& view, const SceneObject& object, const gui::RectTransform& rect,
                const Inherited& inherited) {
-    if (object.Tag() == kRoomTag || object.Tag() == kButtonRoomTag) {
+    if (object.Tag() == kRoomTag || object.Tag() == kButtonRoomTag || object.Tag() == kRowRoomTag) {
       Piece room = Begin(&view, object, rect, inherited);
       room.kind = Piece::Kind::Room;
       room.overButtons = object.Tag() == kButtonRoomTag;
+      room.overRows = object.Tag() == kRowRoomTag;
       pieces_.push_back(std::move(room));
     }
     const auto button = object.GetComponent<gui::Button>();
@@ -731,6 +746,7 @@ class Reader {
       piece.made = view->TemplateName();
       piece.slot = SlotOf(*view, object);
       piece.view = views_.Outermost(object);
+      piece.item = view->Object().Id() != piece.view;
       piece.passing = std::ranges::count(kPassing, view->typeID) > 0;
       piece.notice = std::ranges::count(kNotices, view->typeID) > 0;
       piece.quiet = IsTool(*view);

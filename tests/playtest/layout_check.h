@@ -35,6 +35,8 @@ struct Piece {
   /// One of the notices that keep clear of what the panels write and of each other: the unlock notices and the value
   /// tips.
   bool notice = false;
+  /// In one of a list's items, or another panel shown within the outermost one.
+  bool item = false;
   /// Part of the developer's own windows, which name content on purpose: it covers what lies beneath, and that is all.
   bool quiet = false;
   /// Later ones are drawn over earlier ones.
@@ -58,8 +60,9 @@ struct Piece {
   bool band = false;
   /// Bands only: a title of its own that its panel's code writes shows, and is empty, as a panel's rules may leave it.
   bool blankTitle = false;
-  /// Room only: one where the buttons' faces yield too, as over a card that is a button.
-  bool overButtons = false;
+  /// Room only: one where the buttons' faces yield too, as over a card that is a button; one where the list's rows
+  /// yield too, words and all.
+  bool overRows = false, overButtons = false;
 
   // Texts only.
   std::string text;

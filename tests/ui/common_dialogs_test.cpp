@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/ref.h"
 #include "engine/core/time.h"
 #include "engine/gui/button.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/gui/sprite.h"
 #include "engine/gui/text.h"
 #include "protocol/requests.h"
 #include "tests/support/data/stores.h"
@@ -251,21 +253,50 @@ TEST_F(CommonDialogs, ACanvasWithinTheScreensIsReadInItsOwnOrder) {
   UIHub::CloseUI(UIPanelType::Test);
 }
 
-// A card that is a button, in a room over buttons, yields its face to a notice but not its words; in a plain room its
-// face counts as a button.
-TEST_F(CommonDialogs, ARoomOverButtonsYieldsTheirFacesButNotTheirWords) {
+// A window's room yields its own pictures to a notice, whatever it is tagged; a card's face only in a room over buttons
+// and a list's row only in a room over rows; never the words outside the list, nor another window's picture drawn
+// within the room.
+TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
   UIHolder& page = OpenPanel(UIPanelType::Test);
-  const auto room = gui::CreateRect("Room", &page.Object(), Vec2(400, 300));
-  const auto card = gui::CreateRect("Card", &room->Object(), Vec2(200, 260));
+  const auto add = [](const char* name, SceneObject* parent, Vec2 size, Vec2 at) {
+    const auto rect = gui::CreateRect(name, parent, size);
+    rect->SetAnchoredPosition(at);
+    return rect;
+  };
+  const auto picture = [&](const char* name, SceneObject* parent, Vec2 at) {
+    const auto rect = add(name, parent, Vec2(64), at);
+    const auto sprite = MakeRef<gui::Sprite>();
+    sprite->name = name;
+    rect->Object().AddComponent<gui::Image>()->SetSprite(sprite);
+    return rect;
+  };
+  const auto words = [&](const char* name, SceneObject* parent, Vec2 at) {
+    const auto rect = add(name, parent, Vec2(0), at);
+    gui::Text& text = *rect->Object().AddComponent<gui::Text>();
+    text.SetText(name);
+    rect->SetSize({text.PreferredWidth(), text.PreferredHeight()});
+    return rect;
+  };
+  const auto room = add("Room", &page.Object(), Vec2(600, 600), Vec2(0));
+  const auto card = add("Card", &room->Object(), Vec2(200, 260), Vec2(-150, 100));
   card->Object().AddComponent<gui::Button>();
-  const auto label = gui::CreateRect("Name", &card->Object(), Vec2(0));
-  gui::Text& text = *label->Object().AddComponent<gui::Text>();
-  text.SetText("Ember Fox");
-  label->SetSize({text.PreferredWidth(), text.PreferredHeight()});
-  for (const auto& [tag, faceRead] : {std::pair("NoticeRoom", true), std::pair("NoticeRoomOverButtons", false)}) {
-    room->Object().SetTag(tag);
+  const auto name = words("Ember Fox", &card->Object(), Vec2(0));
+  const auto own = picture("FoxPortrait", &room->Object(), Vec2(150, 150));
+  const auto list = add("List", &room->Object(), Vec2(500, 120), Vec2(0, -200));
+  list->Object().AddComponent<gui::Mask>();
+  const auto row = words("Rank 4 Mira", &list->Object(), Vec2(0));
+  // Another window over it, of nothing but a picture.
+  UIHolder& over = OpenPanel(UIPanelType::Test);
+  for (SceneObject* child : over.Object().ChildList()) child->SetActive(false);
+  if (const auto backdrop = over.Object().GetComponent<gui::Image>()) backdrop->SetEnabled(false);
+  const auto other = picture("Badge", &over.Object(), Vec2(150, -50));
+  const struct {
+    const char* tag;
+    bool faceRead, rowRead;
+  } cases[] = {{"NoticeRoom", true, true}, {"NoticeRoomOverButtons", false, true}, {"NoticeRoomOverRows", true, false}};
+  for (const auto& test : cases) {
+    room->Object().SetTag(test.tag);
     StepFrames(1);
-    const Rect face = NoticePlaces::OnScreen(card->Object()), name = NoticePlaces::OnScreen(label->Object());
     const NoticePlaces::Screen read = NoticePlaces::ReadAfresh();
     const auto covers = [&](const Rect& what) {
       return std::ranges::any_of(read.writing, [&](const NoticePlaces::Writing& each) {
@@ -273,11 +304,34 @@ TEST_F(CommonDialogs, ARoomOverButtonsYieldsTheirFacesButNotTheirWords) {
         return !both.IsEmpty() && both.Width() * both.Height() >= 0.9f * what.Width() * what.Height();
       });
     };
+    const auto at = [](const auto& rect) { return NoticePlaces::OnScreen(rect->Object()); };
     // The face's corner, away from the name.
-    const Rect corner{face.min, face.min + Vec2(20)};
-    EXPECT_EQ(covers(corner), faceRead) << tag;
-    EXPECT_TRUE(covers(name)) << tag;
-    EXPECT_EQ(read.rooms.size(), 1u) << tag;
+    const Rect corner{at(card).min, at(card).min + Vec2(20)};
+    EXPECT_EQ(covers(corner), test.faceRead) << test.tag;
+    EXPECT_EQ(covers(at(row)), test.rowRead) << test.tag;
+    EXPECT_TRUE(covers(at(name))) << test.tag;
+    EXPECT_FALSE(covers(at(own))) << test.tag;
+    ASSERT_EQ(at(other).Intersection(at(room)), at(other)) << "drawn within the room";
+    EXPECT_TRUE(covers(at(other))) << test.tag;
+    ASSERT_EQ(read.rooms.size(), 1u) << test.tag;
+    EXPECT_EQ(read.rooms[0].window, page.Object().Id()) << test.tag;
+  }
+  UIHub::CloseUI(UIPanelType::Test);
+}
+
+// A title's ribbon is read whole, its ends as much as its words, as a frame of another kind is not.
+TEST_F(CommonDialogs, ATitlesRibbonIsReadWhole) {
+  UIHolder& page = OpenPanel(UIPanelType::Test);
+  for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
+  const auto band = gui::CreateRect("Ribbon", &page.Object(), Vec2(440, 70));
+  gui::Image& image = *band->Object().AddComponent<gui::Image>();
+  for (const auto& [sprite, read] : {std::pair("ribbon", true), std::pair("card", false)}) {
+    image.SetSprite(gui::FindSprite(sprite));
+    ASSERT_TRUE(image.ShownSprite()) << sprite;
+    StepFrames(1);
+    const Rect end{NoticePlaces::OnScreen(band->Object()).min, NoticePlaces::OnScreen(band->Object()).min + Vec2(30)};
+    const auto over = [&](const NoticePlaces::Writing& writing) { return writing.ink.Intersection(end) == end; };
+    EXPECT_EQ(std::ranges::any_of(NoticePlaces::ReadAfresh().writing, over), read) << sprite;
   }
   UIHub::CloseUI(UIPanelType::Test);
 }
@@ -385,24 +439,27 @@ TEST(NoticePlaces, ABoxStandsAtTheSideOrMiddleOfAWindowsRoomWhereItsOwnColumnHas
   const struct {
     const char* what;
     std::vector<Writing> writing;
-    std::vector<Rect> rooms;
+    std::vector<NoticePlaces::Room> rooms;
     Vec2 by;
   } cases[] = {
       {"no room: where it rests, covering the least", page, {}, {0, 0}},
-      {"a room at the right: in it, as near as it can", page, {at(420, 700, 300, 400)}, {210, 100}},
-      {"a room across the screen: its nearest place clear of the words", page, {at(0, 700, 720, 400)}, {206, 100}},
-      {"a room too narrow for it: where it rests", page, {at(560, 700, 160, 400)}, {0, 0}},
-      {"a room past the screen's edge: in what the screen shows of it", page, {at(380, 0, 500, 1280)}, {202, 0}},
+      {"a room at the right: in it, as near as it can", page, {{at(420, 700, 300, 400)}}, {210, 100}},
+      {"a room across the screen: its nearest place clear of the words", page, {{at(0, 700, 720, 400)}}, {206, 100}},
+      {"a room too narrow for it: where it rests", page, {{at(560, 700, 160, 400)}}, {0, 0}},
+      {"a room past the screen's edge: in what the screen shows of it", page, {{at(380, 0, 500, 1280)}}, {202, 0}},
       {"a clear place in its column: there, before the room",
        {{at(180, 0, 220, 500)}},
-       {at(420, 600, 300, 200)},
+       {{at(420, 600, 300, 200)}},
        {0, 0}},
-      {"words in the room too: where it rests", {{at(0, 0, 720, 1280)}}, {at(420, 700, 300, 400)}, {0, 0}},
+      {"words in the room too: where it rests", {{at(0, 0, 720, 1280)}}, {{at(420, 700, 300, 400)}}, {0, 0}},
   };
   for (const auto& test : cases) {
     const NoticePlaces::Screen read{.area = screen, .writing = test.writing, .rooms = test.rooms};
     EXPECT_EQ(NoticePlaces::Place(rest, read, {}), test.by) << test.what;
   }
+  // A screen wider than tall, its middle written from top to foot: beside the words, at the height where it rests.
+  const NoticePlaces::Screen wide{.area = at(0, 0, 2000, 1280), .writing = {{at(600, 0, 800, 1280)}}};
+  EXPECT_EQ(NoticePlaces::Place(at(850, 600, 300, 100), wide, {}), Vec2(558, 0));
 }
 
 // A box and the board's wider lines over a page with one wide gap near them and a narrow one far off: the box alone
@@ -427,6 +484,12 @@ TEST(NoticePlaces, TheBoxesAndTheLinesArePlacedTogetherSoThatNeitherCoversWhatTh
   const NoticePlaces::Screen open{.area = read.area, .writing = {{at(0, 0, 720, 500)}}};
   EXPECT_EQ(NoticePlaces::PlaceTogether({box, lines}, open), (std::vector<Vec2>{{0, 0}, {0, 208}}));
   EXPECT_TRUE(NoticePlaces::PlaceTogether({}, read).empty());
+  // Two boxes in a gap that holds both only one above the other: whichever goes first takes the middle, where it
+  // rests, and leaves the other nowhere; chosen together, they share the gap.
+  const NoticePlaces::Screen gap{.area = read.area, .writing = {{at(0, 0, 720, 500)}, {at(0, 740, 720, 540)}}};
+  const Rect middle = at(210, 570, 300, 100);
+  EXPECT_EQ(NoticePlaces::Place(middle, gap, {}), Vec2(0, 0));
+  EXPECT_EQ(NoticePlaces::PlaceTogether({middle, middle}, gap), (std::vector<Vec2>{{0, -48}, {0, 60}}));
 }
 
 TEST_F(CommonDialogs, DamageNumbersAndEmotesRemoveThemselves) {

@@ -51,16 +51,21 @@ constexpr float kDistanceCost = 8;
 constexpr float kPictureCost = 0.25f, kDimmedCost = 0.1f;
 /// A notice with no place clear of the others costs so much, as if it covered as much of a fixed text.
 constexpr float kUncovered = 1e9f;
-/// So many notices at most are placed in every order; more keep the order given.
+/// So many notices at most are placed in every order and chosen together; more keep the order given.
 constexpr std::size_t kTurnedTogether = 3;
+/// So many places at most are tried in choosing them together, which bounds the time it takes where much is covered.
+constexpr std::size_t kTriedTogether = 20000;
 /// What passes over the screen for a moment covers nothing for good; the notices among them are the ones placed here.
 constexpr UIPanelType kPassing[] = {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange, UIPanelType::Waiting};
 /// A window's template may keep a band clear of its words and pictures for the lines of what was gained, tagged so.
 constexpr std::string_view kLinesBand = "GainedLinesBand";
+/// The bars' bands, and how much of the top one's foot the board's lines may stand over: all that they rest on.
+constexpr std::string_view kBarName = "Bar";
+constexpr float kBarFoot = 44;
 /// A window's template declares where notices may stand over its pictures, as a model's stage, so tagged.
 constexpr std::string_view kRoomTag = "NoticeRoom";
-/// One where its buttons' faces yield too, as over a card that is a button.
-constexpr std::string_view kButtonRoomTag = "NoticeRoomOverButtons";
+/// One where its buttons' faces yield too, as over a card that is a button; one where its list's rows yield too.
+constexpr std::string_view kButtonRoomTag = "NoticeRoomOverButtons", kRowRoomTag = "NoticeRoomOverRows";
 
 const SceneObject* Root() {
   const Handle<UIAsset> asset = UIAsset::Instance();
@@ -117,6 +122,9 @@ namespace {
 bool IsItemFrame(const gui::Sprite& sprite) {
   return gui::SpriteAttribute(sprite.name, "file") == "frames/quality.svg";
 }
+
+/// A title's ribbon, which a player reads with the title on it: a notice keeps clear of its ends too.
+bool IsRibbon(const gui::Sprite& sprite) { return gui::SpriteAttribute(sprite.name, "file") == "frames/ribbon.svg"; }
 
 bool IsPicture(const gui::Image& image) {
   const Ref<gui::Sprite>& sprite = image.ShownSprite();
@@ -183,7 +191,8 @@ struct Titles {
   int index = 0;
   float alpha = 1;
   std::optional<Rect> clip;
-  bool inPanel = false;
+  int window = 0;
+  bool item = false;
   std::vector<const SceneObject*> passingLabels;
 };
 
@@ -209,7 +218,7 @@ struct Part {
   bool wiped = false;
   bool dimmed = false;
   std::optional<Rect> linesBand;
-  std::vector<Rect> rooms, buttonRooms;
+  std::vector<Room> rooms;
 };
 /// The canvases drawn beneath the screen's own, what it draws before the titles, the titles, after them, and the
 /// canvases drawn over it.
@@ -228,7 +237,7 @@ class Reader {
     parts_ = {};
     scope_ = &basis_.whole;
     part_ = kBeforeTitles;
-    Walk(root_, 1, std::nullopt, false, true);
+    Walk(root_, 1, std::nullopt, 0, true);
     // A canvas within the screen's is drawn by its own order, beneath or over all of the rest.
     const auto canvas = root_.GetComponent<gui::Canvas>();
     const int order = canvas ? canvas->sorting_order : 0;
@@ -237,7 +246,8 @@ class Reader {
       const Nested each = *next;
       nested_.erase(next);
       part_ = each.order < order ? kBeneath : kAbove;
-      Walk(*each.object, each.alpha, each.clip, each.inPanel, true);
+      inItem_ = each.item;
+      Walk(*each.object, each.alpha, each.clip, each.window, true);
     }
   }
 
@@ -253,14 +263,15 @@ class Reader {
     parts_[kTitles] = {};
     scope_ = &titles.scope;
     inTitles_ = true;
-    if (object.ActiveSelf()) Walk(object, titles.alpha, titles.clip, titles.inPanel);
+    inItem_ = titles.item;
+    if (object.ActiveSelf()) Walk(object, titles.alpha, titles.clip, titles.window);
     return !unsure_ && nested_.empty();
   }
 
  private:
-  /// What a mask clips is a list's rows.
-  /// Words count wherever they are; buttons, pictures and covers are panels'.
-  void Walk(const SceneObject& object, float alpha, std::optional<Rect> clip, bool inPanel, bool ownCanvas = false) {
+  /// What a mask clips is a list's rows. Words count wherever they are; buttons, pictures and covers are windows':
+  /// `window` is the object of the outermost one, 0 outside them.
+  void Walk(const SceneObject& object, float alpha, std::optional<Rect> clip, int window, bool ownCanvas = false) {
     // The labels that follow the world's fighters, as damage numbers do, and the notices themselves, are passing too;
     // the town's titles are not.
     const bool label = std::ranges::count(passingLabels_, &object) > 0;
@@ -268,9 +279,9 @@ class Reader {
       scope_->skipped.push_back({&object, object.Parent(), object.SubtreeVersion(), label});
       return;
     }
-    if (&object == titles_ && !inTitles_) return EnterTitles(object, alpha, clip, inPanel);
+    if (&object == titles_ && !inTitles_) return EnterTitles(object, alpha, clip, window);
     if (const auto canvas = object.GetComponent<gui::Canvas>(); canvas && canvas->Enabled() && !ownCanvas) {
-      nested_.push_back({&object, canvas->sorting_order, alpha, clip, inPanel});
+      nested_.push_back({&object, canvas->sorting_order, alpha, clip, window, inItem_});
       return;
     }
     if (const auto hud = object.GetComponent<UIHudText>()) {
@@ -290,20 +301,27 @@ class Reader {
     const auto group = object.GetComponent<gui::CanvasGroup>();
     if (group && !(view && view->animState() == UIStateType::Open)) alpha *= group->Alpha();
     if (alpha <= kUnseen) return;
-    inPanel = inPanel || view;
+    if (view && !window) window = object.Id();
+    const bool inPanel = window != 0;
     const auto rect = object.GetComponent<gui::RectTransform>();
     if (const auto mask = object.GetComponent<gui::Mask>(); rect && mask && mask->Enabled()) {
       const Rect area = ToCanvas(root_, *rect, rect->LocalRect());
       clip = clip ? clip->Intersection(area) : area;
       if (clip->IsEmpty()) return;
     }
+    // A view within the window is one of its list's items, or a panel it shows as one.
+    const bool wasItem = inItem_;
+    if (view && object.Id() != window) inItem_ = true;
     if (rect) {
       if (inPanel && object.Tag() == kLinesBand) parts_[part_].linesBand = ToCanvas(root_, *rect, rect->LocalRect());
-      if (inPanel && (object.Tag() == kRoomTag || object.Tag() == kButtonRoomTag)) {
-        const Rect room = ToCanvas(root_, *rect, rect->LocalRect());
-        parts_[part_].rooms.push_back(room);
-        if (object.Tag() == kButtonRoomTag) parts_[part_].buttonRooms.push_back(room);
+      if (inPanel && (object.Tag() == kRoomTag || object.Tag() == kButtonRoomTag || object.Tag() == kRowRoomTag)) {
+        parts_[part_].rooms.push_back({.area = ToCanvas(root_, *rect, rect->LocalRect()),
+                                       .faces = object.Tag() == kButtonRoomTag,
+                                       .rows = object.Tag() == kRowRoomTag,
+                                       .window = window});
       }
+      window_ = window;
+      if (object.Name() == kBarName) AddBar(object, *rect, clip);
       if (const auto text = object.GetComponent<gui::Text>(); text && text->Enabled()) AddText(*text, alpha, clip);
       const auto image = object.GetComponent<gui::Image>();
       const bool picture = inPanel && image && image->Enabled() && IsPicture(*image);
@@ -315,23 +333,25 @@ class Reader {
       if (inPanel && raw && raw->Enabled() && raw->GetTexture()) AddPicture(*rect, raw->GetColor().a * alpha, clip);
     }
     for (const SceneObject* child : object.ChildList()) {
-      if (child->ActiveSelf()) Walk(*child, alpha, clip, inPanel);
+      if (child->ActiveSelf()) Walk(*child, alpha, clip, window);
     }
+    inItem_ = wasItem;
   }
 
-  void EnterTitles(const SceneObject& object, float alpha, const std::optional<Rect>& clip, bool inPanel) {
+  void EnterTitles(const SceneObject& object, float alpha, const std::optional<Rect>& clip, int window) {
     basis_.titles = Titles{.scope = {.root = &object, .version = object.SubtreeVersion()},
                            .parent = object.Parent(),
                            .index = object.SiblingIndex(),
                            .alpha = alpha,
                            .clip = clip,
-                           .inPanel = inPanel,
+                           .window = window,
+                           .item = inItem_,
                            .passingLabels = passingLabels_};
     part_ = kTitles;
     scope_ = &basis_.titles->scope;
     inTitles_ = true;
     const std::size_t nested = nested_.size();
-    Walk(object, alpha, clip, inPanel);
+    Walk(object, alpha, clip, window);
     inTitles_ = false;
     scope_ = &basis_.whole;
     part_ = kAfterTitles;
@@ -346,7 +366,7 @@ class Reader {
 
   void Add(Rect ink, const std::optional<Rect>& clip, Writing::Kind kind, bool face = false) {
     if (clip) ink = ink.Intersection(*clip);
-    if (!ink.IsEmpty()) parts_[part_].writing.push_back({ink, kind, face});
+    if (!ink.IsEmpty()) parts_[part_].writing.push_back({ink, kind, face, window_, inItem_});
   }
 
   void AddText(const gui::Text& text, float alpha, const std::optional<Rect>& clip) {
@@ -364,12 +384,27 @@ class Reader {
     if (alpha >= kWatermark && Area(area) <= kLargestPicture * Area(area_)) Add(area, clip, Writing::Kind::Picture);
   }
 
+  void AddBar(const SceneObject& object, const gui::RectTransform& rect, const std::optional<Rect>& clip) {
+    const Handle<SceneObject> parent = object.Parent();
+    Handle<UIHolder> bar;
+    if (parent) bar = parent->GetComponent<UIHolder>();
+    if (!bar || (bar->typeID != UIPanelType::CommonTop && bar->typeID != UIPanelType::CommonBottom)) return;
+    Rect band = ToCanvas(root_, rect, rect.LocalRect());
+    if (bar->typeID == UIPanelType::CommonTop) band.min.y = std::min(band.max.y, band.min.y + kBarFoot);
+    Add(band, clip, Writing::Kind::Bar);
+  }
+
   /// A picture is kept clear of; a page hides what was drawn before it, and a dimmed screen puts it in the background.
   void AddImage(const gui::Image& image, float alpha, const std::optional<Rect>& clip) {
     const Ref<gui::Sprite>& sprite = image.ShownSprite();
     if (IsPicture(image)) {
       // A burst of sparkles passes.
       if (!image.Object().GetComponent<Efx_Particle>()) AddPicture(image.GetRect(), image.GetColor().a * alpha, clip);
+      return;
+    }
+    if (sprite && IsRibbon(*sprite)) {
+      if (image.GetColor().a * alpha > kUnseen)
+        Add(ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect()), clip, KindIn(clip));
       return;
     }
     const bool* plain = ObjectRef(image).Field("plain").As<bool>();
@@ -387,7 +422,6 @@ class Reader {
     part.dimmed = true;
     part.linesBand.reset();
     part.rooms.clear();
-    part.buttonRooms.clear();
   }
 
   const SceneObject& root_;
@@ -402,9 +436,13 @@ class Reader {
     int order = 0;
     float alpha = 1;
     std::optional<Rect> clip;
-    bool inPanel = false;
+    int window = 0;
+    bool item = false;
   };
   std::vector<Nested> nested_;
+  /// The window of what is added now, and whether it is in one of its items.
+  int window_ = 0;
+  bool inItem_ = false;
   const SceneObject* titles_ = nullptr;
   bool inTitles_ = false;
   bool unsure_ = false;
@@ -425,6 +463,15 @@ std::vector<Rect> Outside(const Rect& rect, const Rect& hole) {
   return pieces;
 }
 
+/// A window's room lies over its own pictures and over what it hides beneath it; some over its own buttons' faces or
+/// its list's rows too. Another window's, drawn within it, are that window's to give.
+bool Yields(const Writing& writing, const Room& room) {
+  if (writing.kind == Writing::Kind::Dimmed) return true;
+  if (writing.window != room.window) return false;
+  return writing.kind == Writing::Kind::Picture || (room.faces && writing.face) ||
+         (room.rows && (writing.kind == Writing::Kind::Row || writing.item));
+}
+
 Screen Assemble(const SceneObject& root, const Parts& parts) {
   Screen screen{.area = ToCanvas(root, *root.GetComponent<gui::RectTransform>(),
                                  root.GetComponent<gui::RectTransform>()->LocalRect())};
@@ -433,7 +480,6 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
     if (part.wiped || part.dimmed) {
       screen.linesBand.reset();
       screen.rooms.clear();
-      screen.buttonRooms.clear();
     }
     if (part.dimmed) {
       for (Writing& writing : screen.writing) writing.kind = Writing::Kind::Dimmed;
@@ -441,20 +487,19 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
     screen.writing.insert(screen.writing.end(), part.writing.begin(), part.writing.end());
     if (part.linesBand) screen.linesBand = part.linesBand;
     screen.rooms.insert(screen.rooms.end(), part.rooms.begin(), part.rooms.end());
-    screen.buttonRooms.insert(screen.buttonRooms.end(), part.buttonRooms.begin(), part.buttonRooms.end());
   }
-  // A window's rooms lie over its own pictures and over what it hides beneath it; some over its buttons' faces too.
-  for (const Rect& room : screen.rooms) {
-    const bool overButtons = std::ranges::count(screen.buttonRooms, room) > 0;
+  for (const Room& room : screen.rooms) {
     std::vector<Writing> kept;
     for (const Writing& writing : screen.writing) {
-      const bool yields = writing.kind == Writing::Kind::Picture || writing.kind == Writing::Kind::Dimmed ||
-                          (overButtons && writing.face);
-      if (!yields || writing.ink.Intersection(room).IsEmpty()) {
+      if (!Yields(writing, room) || writing.ink.Intersection(room.area).IsEmpty()) {
         kept.push_back(writing);
         continue;
       }
-      for (const Rect& outside : Outside(writing.ink, room)) kept.push_back({outside, writing.kind, writing.face});
+      for (const Rect& outside : Outside(writing.ink, room.area)) {
+        Writing piece = writing;
+        piece.ink = outside;
+        kept.push_back(piece);
+      }
     }
     screen.writing = std::move(kept);
   }
@@ -559,66 +604,174 @@ struct Cost {
 struct Placed {
   Vec2 by{0};
   Cost cost;
+  /// How far it moved.
+  float away = 0;
 };
 
-Placed Best(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken) {
-  struct Candidate {
-    Vec2 by{0};
-    float away = 0;
-    float fixed = 0;
-    float read = 0;
-    float dimmed = 0;
-    Cost Weighed() const {
-      const float cost = kDistanceCost * away;
-      return {fixed > 0 ? fixed + cost : 0, fixed + read > 0 ? 1 : 0, read + dimmed + cost};
-    }
-  };
-  // Up and down where it rests; and across each room that is wide enough to hold it, within its height.
+/// A place to try, and what it covers there.
+struct Candidate {
+  Vec2 by{0};
+  float away = 0;
+  float fixed = 0;
+  float read = 0;
+  float dimmed = 0;
+  bool Clear() const { return fixed == 0 && read == 0 && dimmed == 0; }
+  Placed Weighed() const {
+    const float cost = kDistanceCost * away;
+    if (Clear()) return {by, {}, away};
+    return {by, {fixed > 0 ? fixed + cost : 0, fixed + read > 0 ? 1 : 0, read + dimmed + cost}, away};
+  }
+};
+
+/// Up and down where it rests; across each room that is wide enough to hold it, within its height; and across a wide
+/// screen. Nearest first, and down before up.
+std::vector<Candidate> Candidates(const Rect& rest, const Screen& screen) {
   std::vector<Candidate> candidates;
   const float room = screen.area.Height() - rest.Height();
   for (int step = 0; step * kStep <= 2 * screen.area.Height(); ++step) {
-    // Nearest first, and down before up.
     const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kStep;
     const float below = rest.min.y + lift - screen.area.min.y;
     if (below < 0 || below > room) continue;
     candidates.push_back({{0, lift}, std::abs(lift)});
   }
-  for (const Rect& inside : screen.rooms) {
-    for (const Vec2& at : RoomPlaces(inside, rest.Size(), screen.area)) {
+  for (const Room& inside : screen.rooms) {
+    for (const Vec2& at : RoomPlaces(inside.area, rest.Size(), screen.area)) {
       const Vec2 by = at - rest.min;
       candidates.push_back({by, std::hypot(by.x, by.y)});
     }
   }
-  std::ranges::stable_sort(candidates, {}, &Candidate::away);
-  std::optional<Placed> best;
-  for (Candidate& place : candidates) {
-    const Rect box{rest.min + place.by, rest.max + place.by};
-    if (std::ranges::any_of(taken, [&](const Rect& other) { return Near(box, other); })) continue;
-    // The room around what it covers counts, so that a box doesn't squeeze against it.
-    for (const Writing& writing : screen.writing) {
-      const float covered = Area(box.Intersection({writing.ink.min - kRoom, writing.ink.max + kRoom}));
-      switch (writing.kind) {
-        case Writing::Kind::Fixed:
-          place.fixed += covered;
-          break;
-        case Writing::Kind::Row:
-          place.read += covered;
-          break;
-        case Writing::Kind::Picture:
-          place.read += kPictureCost * covered;
-          break;
-        case Writing::Kind::Dimmed:
-          place.dimmed += kDimmedCost * covered;
-          break;
-      }
+  // A screen wider than tall leaves room beside the windows in its middle: across it, at the height where it rests.
+  if (screen.area.Width() > screen.area.Height()) {
+    for (float x = screen.area.min.x; x + rest.Width() <= screen.area.max.x; x += kRoomStep) {
+      if (const float across = x - rest.min.x; across != 0) candidates.push_back({{across, 0}, std::abs(across)});
     }
-    if (place.fixed == 0 && place.read == 0 && place.dimmed == 0) return {place.by};
-    const Placed weighed{place.by, place.Weighed()};
+  }
+  std::ranges::stable_sort(candidates, {}, &Candidate::away);
+  return candidates;
+}
+
+/// What the box covers there. The room around what it covers counts, so that a box doesn't squeeze against it.
+void Weigh(Candidate& place, const Rect& box, const Screen& screen) {
+  for (const Writing& writing : screen.writing) {
+    const float covered = Area(box.Intersection({writing.ink.min - kRoom, writing.ink.max + kRoom}));
+    switch (writing.kind) {
+      case Writing::Kind::Fixed:
+        place.fixed += covered;
+        break;
+      case Writing::Kind::Row:
+        place.read += covered;
+        break;
+      case Writing::Kind::Picture:
+        place.read += kPictureCost * covered;
+        break;
+      case Writing::Kind::Dimmed:
+      case Writing::Kind::Bar:
+        place.dimmed += kDimmedCost * covered;
+        break;
+    }
+  }
+}
+
+Rect Moved(const Rect& rest, Vec2 by) { return {rest.min + by, rest.max + by}; }
+
+Placed Best(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken) {
+  std::optional<Placed> best;
+  for (Candidate& place : Candidates(rest, screen)) {
+    const Rect box = Moved(rest, place.by);
+    if (std::ranges::any_of(taken, [&](const Rect& other) { return Near(box, other); })) continue;
+    Weigh(place, box, screen);
+    const Placed weighed = place.Weighed();
+    if (place.Clear()) return weighed;
     if (!best || weighed.cost < best->cost) best = weighed;
   }
   // Nowhere to stand clear of the others: where it rests, over them.
   return best ? *best : Placed{{0, 0}, {kUncovered}};
 }
+
+/// Every place it may take, weighed, least covered first and a near one before a far one where they tie: the first
+/// clear of the others is where `Best` would put it.
+std::vector<Placed> Ranked(const Rect& rest, const Screen& screen) {
+  std::vector<Placed> ranked;
+  for (Candidate& place : Candidates(rest, screen)) {
+    Weigh(place, Moved(rest, place.by), screen);
+    ranked.push_back(place.Weighed());
+  }
+  std::ranges::stable_sort(
+      ranked, [](const Placed& a, const Placed& b) { return std::tie(a.cost, a.away) < std::tie(b.cost, b.away); });
+  return ranked;
+}
+
+bool NearAny(const Rect& box, const std::vector<Rect>& taken) {
+  return std::ranges::any_of(taken, [&](const Rect& other) { return Near(box, other); });
+}
+
+/// The places of several boxes, with what they cover between them and how far they move.
+struct Choice {
+  std::vector<Vec2> moves;
+  Cost cost;
+  float away = 0;
+  auto Weight() const { return std::tie(cost, away); }
+};
+
+/// Each of the boxes in turn at its best place clear of those placed before it.
+Choice InTurn(const std::vector<std::vector<Placed>>& ranked, const std::vector<Rect>& rests,
+              const std::vector<std::size_t>& order) {
+  Choice choice{.moves = std::vector<Vec2>(rests.size())};
+  std::vector<Rect> taken;
+  for (const std::size_t each : order) {
+    const auto clear = std::ranges::find_if(
+        ranked[each], [&](const Placed& place) { return !NearAny(Moved(rests[each], place.by), taken); });
+    const Placed placed = clear != ranked[each].end() ? *clear : Placed{{0, 0}, {kUncovered}};
+    choice.moves[each] = placed.by;
+    choice.cost += placed.cost;
+    choice.away += placed.away;
+    taken.push_back(Moved(rests[each], placed.by));
+  }
+  return choice;
+}
+
+/// Every choice of places that keep clear of each other, each box's best first: a box need not take its own best
+/// place where a slightly worse one spares another's. A choice no lighter than the best found so far is left as soon
+/// as it is; the search stops after so many places tried, keeping the best found.
+class Together {
+ public:
+  Together(const std::vector<std::vector<Placed>>& ranked, const std::vector<Rect>& rests, Choice best)
+      : ranked_(ranked), rests_(rests), best_(std::move(best)), moves_(rests.size()) {}
+
+  Choice Search() && {
+    From(0, {}, 0);
+    return std::move(best_);
+  }
+
+ private:
+  void From(std::size_t box, const Cost& cost, float away) {
+    for (const Placed& place : ranked_[box]) {
+      if (tries_++ == kTriedTogether) return;
+      Cost with = cost;
+      with += place.cost;
+      const float further = away + place.away;
+      // The places further down the ranking weigh no less: none of them can do better.
+      if (std::tie(with, further) >= best_.Weight()) return;
+      const Rect at = Moved(rests_[box], place.by);
+      if (NearAny(at, taken_)) continue;
+      moves_[box] = place.by;
+      if (box + 1 == rests_.size()) {
+        best_ = {moves_, with, further};
+        return;
+      }
+      taken_.push_back(at);
+      From(box + 1, with, further);
+      taken_.pop_back();
+    }
+  }
+
+  const std::vector<std::vector<Placed>>& ranked_;
+  const std::vector<Rect>& rests_;
+  Choice best_;
+  std::vector<Vec2> moves_;
+  std::vector<Rect> taken_;
+  std::size_t tries_ = 0;
+};
 
 }  // namespace
 
@@ -627,28 +780,28 @@ Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& take
 }
 
 std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen) {
-  // Each in turn, clear of those placed before it; where that leaves one over something, the other turns too, up to a
-  // few notices' worth, and the turn that covers least wins, the given one where they tie.
+  // Each in turn, clear of those placed before it: where that covers nothing, that is all.
+  std::vector<Vec2> given;
+  std::vector<Rect> taken;
+  Cost total;
+  for (const Rect& rest : rests) {
+    const Placed placed = Best(rest, screen, taken);
+    given.push_back(placed.by);
+    total += placed.cost;
+    taken.push_back(Moved(rest, placed.by));
+  }
+  if (total == Cost{} || rests.size() < 2 || rests.size() > kTurnedTogether) return given;
+  // Else the other turns, the given one where they tie; then every choice of places together.
+  std::vector<std::vector<Placed>> ranked;
+  for (const Rect& rest : rests) ranked.push_back(Ranked(rest, screen));
   std::vector<std::size_t> order(rests.size());
   for (std::size_t each = 0; each < order.size(); ++each) order[each] = each;
-  std::vector<Vec2> best;
-  std::optional<Cost> least;
-  do {
-    std::vector<Vec2> moves(rests.size());
-    std::vector<Rect> taken;
-    Cost total;
-    for (const std::size_t each : order) {
-      const Placed placed = Best(rests[each], screen, taken);
-      moves[each] = placed.by;
-      total += placed.cost;
-      taken.push_back({rests[each].min + placed.by, rests[each].max + placed.by});
-    }
-    if (!least || total < *least) {
-      least = total;
-      best = std::move(moves);
-    }
-  } while (*least != Cost{} && rests.size() <= kTurnedTogether && std::ranges::next_permutation(order).found);
-  return best;
+  Choice best = InTurn(ranked, rests, order);
+  while (std::ranges::next_permutation(order).found) {
+    if (Choice turned = InTurn(ranked, rests, order); turned.cost < best.cost) best = std::move(turned);
+  }
+  const Choice together = Together(ranked, rests, best).Search();
+  return together.cost < best.cost ? together.moves : best.moves;
 }
 
 Rect OnScreen(const SceneObject& object) {

@@ -19,9 +19,10 @@ struct Sprite;
 /// (titles, tabs, counts, captions and buttons), of the pictures they show and of each other. Only where no such place
 /// is free do they cover something: a scrolling list's rows, pictures and what a dimmed screen lies over before fixed
 /// texts and buttons, as little as they can and near where they rest. A window may declare rooms where they may stand
-/// over its pictures, elements tagged `NoticeRoom`: there a notice may also move sideways. One tagged
+/// over its own pictures, elements tagged `NoticeRoom`: there a notice may also move sideways. One tagged
 /// `NoticeRoomOverButtons` lets its buttons' faces yield too, as a card that is a button yields its picture but not its
-/// words. Rectangles are in the units of the screen's canvas, y up.
+/// words; one tagged `NoticeRoomOverRows` lets its list's rows yield, words and all, so that a notice passes over them
+/// before it covers a title or a bar. Rectangles are in the units of the screen's canvas, y up.
 namespace NoticePlaces {
 
 /// Something a panel shows that a notice keeps clear of.
@@ -35,12 +36,31 @@ struct Writing {
     Picture,
     /// Anything beneath a dialog's dimmed screen, which still shows through.
     Dimmed,
+    /// The bands of the top and bottom bars, but the top bar's foot, where the board's lines rest: a notice crosses
+    /// them only where no place is clear, before it covers anything that a player reads.
+    Bar,
   };
   Rect ink;
   Kind kind = Kind::Fixed;
   /// A button's face, which a room over buttons lets a notice cover.
   bool face = false;
+  /// The object of the outermost window that shows it, whose rooms alone it yields to; 0 outside the windows.
+  int window = 0;
+  /// In one of its list's items, which a room over rows yields though no mask clips the list.
+  bool item = false;
   bool operator==(const Writing&) const = default;
+};
+
+/// Where a window lets notices stand over what it shows: its pictures always, and what it hides beneath it.
+struct Room {
+  Rect area;
+  /// Its buttons' faces yield too, but not their words.
+  bool faces = false;
+  /// Its list's rows yield too, words, faces and pictures, whether the list scrolls or not.
+  bool rows = false;
+  /// The object of the window that declares it.
+  int window = 0;
+  bool operator==(const Room&) const = default;
 };
 
 /// What is drawn now that a notice keeps clear of: the texts, buttons and pictures on the screen that nothing opaque
@@ -50,10 +70,8 @@ struct Screen {
   std::vector<Writing> writing;
   /// The band that the window on top keeps for the lines of what was gained, if it keeps one.
   std::optional<Rect> linesBand;
-  /// Where the windows on top let notices stand over their pictures; what they show there counts as nothing written.
-  std::vector<Rect> rooms;
-  /// Of the rooms, those where the buttons' faces yield too.
-  std::vector<Rect> buttonRooms;
+  /// Where the windows on top let notices stand; what yields there counts as nothing written.
+  std::vector<Room> rooms;
   /// Which read this is: another only once something on the screen has changed. 0 before the interface exists.
   std::uint64_t version = 0;
   /// Which whole read it comes from: the same while only the town's titles move and are read again alone.
@@ -71,13 +89,15 @@ Screen ReadAfresh();
 std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area);
 
 /// How far to move a box from where it rests, so that it comes near nothing written and none of `taken`, and stays on
-/// the screen: up or down, or to one of the places of the screen's rooms; the nearest such place; where none is free,
-/// the one that covers the least of the fixed texts and buttons, and then the least of the rest, a near place before a
-/// far one that covers a little less.
+/// the screen: up or down, to one of the places of the screen's rooms, or across a screen wider than tall at the
+/// height where it rests; the nearest such place; where none is free, the one that covers the least of the fixed texts
+/// and buttons, and then the least of the rest, a near place before a far one that covers a little less.
 Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken);
 
 /// How far to move each of the boxes from where it rests, so that they keep clear of each other and cover least
-/// between them: each is placed as `Place` does, clear of those placed before it, in the order that covers least.
+/// between them: each is placed as `Place` does, clear of those placed before it, in the order that covers least; or,
+/// where every order still covers something, at the places that keep clear of each other and cover least together,
+/// though one of them is not that box's own best.
 std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen);
 
 /// Drawn from a glyph, a lettering, a picture file or an icon sheet, as opposed to a frame or a shape of the theme:
