@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "data/localization.h"
@@ -62,6 +64,24 @@ class Widgets : public testing::Test {
   T& Find(std::string_view name) {
     return *view_->Object().FindInTree(name)->GetComponent<T>();
   }
+  /// Opens it on a screen of that many pixels, which the test's end puts back.
+  void OpenOnScreen(int width, int height, std::string_view body) {
+    screen_before_ = screen::Size();
+    screen::SetResolution(width, height);
+    StepFrames();
+    Open(body);
+  }
+  void TearDown() override {
+    if (screen_before_) screen::SetResolution(static_cast<int>(screen_before_->x), static_cast<int>(screen_before_->y));
+  }
+  /// Where a cell lies in its list, for a list inside the element of that name.
+  Vec2 CellOf(std::string_view list, int index) {
+    return Find(list)
+        .Object()
+        .FindInTree(fmt::format("ItemButton{}", index))
+        ->GetComponent<gui::RectTransform>()
+        ->AnchoredPosition();
+  }
   std::vector<int> Fill(int count) { return view_->SetLstCon(1, ToAnyList(std::vector<int>(count, 7))); }
   Vec2 At(std::string_view name) { return Find(name).AnchoredPosition(); }
   bool Shown(std::string_view name) { return Find(name).Object().ActiveInHierarchy(); }
@@ -75,6 +95,7 @@ class Widgets : public testing::Test {
 
   Handle<UIHolder> view_;
   StandInPanels standIns_;
+  std::optional<Vec2> screen_before_;
 };
 
 TEST_F(Widgets, ButtonClicksOrLongPressesAndNeverFiresAfterItsRelease) {
@@ -379,10 +400,7 @@ TEST_F(Widgets, AListThatFollowsItsRowsSizesWhatHoldsIt) {
 // A grid made for the portrait screen fills a wider one with more cells a line at its portrait gap; one that doesn't
 // grow with the screen, or whose count is a map's width, keeps its count, and a portrait screen changes nothing.
 TEST_F(Widgets, AGridThatGrowsWithAWideScreenTakesMoreCellsALine) {
-  const Vec2 screen = screen::Size();
-  screen::SetResolution(1600, 900);
-  StepFrames();
-  Open(R"(<Column size="fill">
+  OpenOnScreen(1600, 900, R"(<Column size="fill">
         <Box name="Wide" h="200" w="fill"><List slot="1" item="ItemButton" columns="3" gap="10" delayed="false"/></Box>
         <Box name="Fixed" size="340 200"><List slot="2" item="ItemButton" columns="3" gap="10" delayed="false"/></Box>
         <Box name="Map" h="200" w="fill"><List slot="3" item="ItemButton" columns="3" gap="10" delayed="false">
@@ -390,13 +408,7 @@ TEST_F(Widgets, AGridThatGrowsWithAWideScreenTakesMoreCellsALine) {
         <Box name="Late" h="200" w="fill"><List slot="4" item="ItemButton" columns="3" gap="10"/></Box></Column>)");
   const float wide = Find("Wide").Width();
   ASSERT_GT(wide, 2000);
-  const auto cell = [&](std::string_view list, int index) {
-    return Find(list)
-        .Object()
-        .FindInTree(fmt::format("ItemButton{}", index))
-        ->GetComponent<gui::RectTransform>()
-        ->AnchoredPosition();
-  };
+  const auto cell = [&](std::string_view list, int index) { return CellOf(list, index); };
   for (int slot = 1; slot <= 4; ++slot) view_->SetLstCon(slot, ToAnyList(std::vector<int>(12, 7)));
   StepFrames(5);
   // 720 units held three at a gap of 105; the whole width holds ten at that gap.
@@ -419,7 +431,29 @@ TEST_F(Widgets, AGridThatGrowsWithAWideScreenTakesMoreCellsALine) {
     EXPECT_NEAR(cell("Wide", 0).x + cell("Wide", count - 1).x, wide, 0.01f);
     EXPECT_NEAR(cell("Wide", 1).x - cell("Wide", 0).x, 100 + gap, 0.01f);
   }
-  screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+// On a tablet a grid judges its columns by how much it has grown itself: one held to a phone's width, or inside a box
+// that is, keeps its count while the canvas is wider.
+TEST_F(Widgets, AGridHeldToAPhonesWidthKeepsItsCountOnATablet) {
+  OpenOnScreen(1536, 2048, R"(<Column size="fill">
+        <Box name="Wide" h="200" w="fill"><List slot="1" item="ItemButton" columns="3" gap="10" delayed="false"/></Box>
+        <Box name="Capped" h="200" w="fill" max-w="720">
+          <List slot="2" item="ItemButton" columns="3" gap="10" delayed="false"/></Box>
+        <Column name="Page" h="200" w="fill" max-w="720"><Box grow="1">
+          <List slot="3" item="ItemButton" columns="3" gap="10" delayed="false"/></Box></Column></Column>)");
+  ASSERT_FLOAT_EQ(Find("Wide").Width(), 960);
+  const struct {
+    const char* box;
+    int slot, per_line;
+  } cases[] = {{"Wide", 1, 4}, {"Capped", 2, 3}, {"Page", 3, 3}};
+  for (const auto& [box, slot, per_line] : cases) view_->SetLstCon(slot, ToAnyList(std::vector<int>(12, 7)));
+  StepFrames(5);
+  for (const auto& [box, slot, per_line] : cases) {
+    const auto row = [&](int index) { return CellOf(box, index).y; };
+    EXPECT_FLOAT_EQ(row(per_line - 1), row(0)) << box;
+    EXPECT_LT(row(per_line), row(0)) << box;
+  }
 }
 
 TEST_F(Widgets, DelayedListKeepsToItsBudgetAndClipsWhatIsOffTheScreen) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
 #include "engine/gui/layout.h"
@@ -17,11 +18,26 @@
 namespace tavu {
 namespace {
 
-/// By how much the interface is wider than the screen that its layout is made for.
-float WiderThanLaidOut() {
+/// By how much the view is wider than on the screen that its layout is made for: what it gains as its parents stretch
+/// with the canvas, less what a greatest width holds back.
+float WiderThanLaidOut(const gui::RectTransform& view) {
   const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
   const gui::RectTransform* canvas = adapt ? gui::RectTransform::Of(adapt->Object()) : nullptr;
-  return canvas ? std::max(0.0f, canvas->Width() - adapt->referenceResolution.x) : 0;
+  if (!canvas) return 0;
+  std::vector<const gui::RectTransform*> below_canvas;
+  for (const gui::RectTransform* rect = &view; rect != canvas;) {
+    below_canvas.push_back(rect);
+    const Handle<SceneObject> parent = rect->Object().Parent();
+    rect = parent ? gui::RectTransform::Of(*parent) : nullptr;
+    // Not on the interface's canvas: only the canvas's growth is known.
+    if (!rect) return std::max(0.0f, canvas->Width() - adapt->referenceResolution.x);
+  }
+  float width = adapt->referenceResolution.x;
+  for (auto rect = below_canvas.rbegin(); rect != below_canvas.rend(); ++rect) {
+    width = (*rect)->SizeDelta().x + width * ((*rect)->AnchorMax().x - (*rect)->AnchorMin().x);
+    if ((*rect)->MaxWidth() > 0) width = std::min(width, (*rect)->MaxWidth());
+  }
+  return std::max(0.0f, view.Width() - width);
 }
 
 }  // namespace
@@ -151,10 +167,11 @@ void ListBase::FitColumns(int count) {
   line_columns_ = columns;
   line_gap_ = -1;
   if (!fitColumns || columns < 2 || count < 1 || stretched_ || IsStatic() || itemWidth <= 0) return;
-  // The gap that the template's count leaves on the screen that the layout is made for, where a view that grows with
-  // the screen is narrower by what this one is wider. A view that doesn't grow so keeps its count.
+  // The gap that the template's count leaves on the screen that the layout is made for, where the view is narrower
+  // by what it has grown since. A view that doesn't grow, such as one held to a greatest width, so keeps its count.
   const float width = origin_size_.x;
-  const float gap = (width - WiderThanLaidOut() - itemWidth * columns) / (columns + 1);
+  const gui::RectTransform* view = scrollView ? gui::RectTransform::Of(*scrollView) : &rt();
+  const float gap = (width - WiderThanLaidOut(*view) - itemWidth * columns) / (columns + 1);
   if (gap <= 0) return;
   const int fit = static_cast<int>((width - gap) / (itemWidth + gap) + 0.001f);
   if (fit <= columns) return;
