@@ -79,6 +79,19 @@ std::string Description(const Ref<pet_battle_buff_config>& first, const pet_batt
                                                row.param_value2, row.param_value3, 0);
 }
 
+/// Where a panel shows a potential; 0 where it has no icon.
+struct PotentialSlots {
+  int icon, name, level, description;
+};
+/// The potential at its level: the icon of its first level, and the first level's words with this level's figures.
+void ShowPotential(const UIUpdater& panel, const PotentialSlots& slots, const pet_battle_buff_config& row) {
+  const Ref<pet_battle_buff_config> first = FirstLevel(row);
+  if (slots.icon > 0 && first) panel.onUpdateImg(slots.icon, first->icon);
+  panel.onUpdateTxt(slots.name, row.name);
+  panel.onUpdateTxt(slots.level, LevelText(row.buff_level));
+  panel.onUpdateTxt(slots.description, Description(first, row));
+}
+
 /// A potential of either open slot of the pet.
 bool IsCurrent(const pet_info& pet, int buffId) {
   return (Pet::CheckPotentialUnLocked(pet.star, 1) && buffId == pet.battle_buff_1) ||
@@ -198,22 +211,14 @@ class UIBinderPotentialDetail final : public UIBinder {
   void UpdateUI() {
     if (!result_ || !result_->Potentialcf) return;
     const pet_battle_buff_config& row = *result_->Potentialcf;
-    onUpdateTxt(Txt_Name, row.name);
-    onUpdateTxt(Txt_Level, LevelText(row.buff_level));
-    const Ref<pet_battle_buff_config> first = FirstLevel(row);
-    if (first) {
-      onUpdateImg(Img_Icon, first->icon);
-      onUpdateImg(Img_NextLevelIcon, first->icon);
-    }
-    onUpdateTxt(Txt_SkillDes, Description(first, row));
+    ShowPotential(*this, {Img_Icon, Txt_Name, Txt_Level, Txt_SkillDes}, row);
+    if (const Ref<pet_battle_buff_config> first = FirstLevel(row)) onUpdateImg(Img_NextLevelIcon, first->icon);
     const Ref<pet_battle_buff_config> next =
         Pet::GetPetBattleBuffConfigByBuffIdAndLevel(row.buff_id, row.buff_level + 1);
     onUpdateState_ShowOrHide(Con_NotMax, next != nullptr);
     onUpdateState_ShowOrHide(Con_Max, !next);
     if (!next) return;
-    onUpdateTxt(Txt_NextLevelName, next->name);
-    onUpdateTxt(Txt_NextLevelLevel, LevelText(next->buff_level));
-    onUpdateTxt(Txt_NextLevelDes, Description(first, *next));
+    ShowPotential(*this, {0, Txt_NextLevelName, Txt_NextLevelLevel, Txt_NextLevelDes}, *next);
     const std::vector<Ref<Item>> items = UIFeaturePlunder::GetItemsByIdAndNumString(next->cost);
     const bool affordable = std::ranges::all_of(
         items, [](const Ref<Item>& item) { return UIFeatureCommon::GetItemCount(item->Id) >= item->Stack; });
@@ -415,21 +420,13 @@ class UIBinderLearnPotential2 final : public UIBinder {
   }
 
   void UpdateUI() {
-    if (!result_ || !result_->Potentialcf) return;
-    const pet_battle_buff_config& row = *result_->Potentialcf;
-    const Ref<pet_battle_buff_config> first = FirstLevel(row);
-    if (first) onUpdateImg(Img_Icon, first->icon);
-    onUpdateTxt(Txt_SkillDes, Description(first, row));
-    onUpdateTxt(Txt_Name, row.name);
-    onUpdateTxt(Txt_Level, LevelText(row.buff_level));
+    if (result_ && result_->Potentialcf)
+      ShowPotential(*this, {Img_Icon, Txt_Name, Txt_Level, Txt_SkillDes}, *result_->Potentialcf);
   }
 
   void ShowDetail(const Ref<pet_battle_buff_config>& row) {
     onUpdateState(Con_Detail, UIStateType::Show);
-    if (!row) return;
-    onUpdateTxt(Txt_DetailName, row->name);
-    onUpdateTxt(Txt_DetailLevel, LevelText(row->buff_level));
-    onUpdateTxt(Txt_DetailDes, Description(FirstLevel(*row), *row));
+    if (row) ShowPotential(*this, {0, Txt_DetailName, Txt_DetailLevel, Txt_DetailDes}, *row);
   }
 
   void HideDetail() { onUpdateState(Con_Detail, UIStateType::Hide); }
@@ -598,11 +595,7 @@ class UIBinderLearnPotential2Confirm final : public UIBinder {
     result_ = TD::obj.Take<Result>(kConfirmKey);
     if (!result_ || !result_->Potentialcf) return;
     const pet_battle_buff_config& kept = *result_->Potentialcf;
-    const Ref<pet_battle_buff_config> first = FirstLevel(kept);
-    if (first) onUpdateImg(Img_OldIcon, first->icon);
-    onUpdateTxt(Txt_OldDes, Description(first, kept));
-    onUpdateTxt(Txt_OldName, kept.name);
-    onUpdateTxt(Txt_OldLevel, LevelText(kept.buff_level));
+    ShowPotential(*this, {Img_OldIcon, Txt_OldName, Txt_OldLevel, Txt_OldDes}, kept);
     const Ref<pet_info> pet = Pet::GetOwnPet(result_->PetId);
     if (!pet || (result_->SlotId != 1 && result_->SlotId != 2)) return;
     const int drawn = result_->SlotId == 2 ? pet->battle_buff_roll_2 : pet->battle_buff_roll_1;
