@@ -6,6 +6,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
+#include "game/character/stats/stat_type_database.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/pet/pet_rules.h"
@@ -177,6 +178,15 @@ int GetPetStarPieces(const pet_info& pet) {
 bool CheckCanUpStar(const pet_info& pet) {
   const Ref<pet_star_upgrade_config> next = GetPetUpStarUpgradeConfig(pet.star + 1);
   return GetPetStarPieces(pet) >= (next ? next->segment_need : 0);
+}
+
+std::vector<std::pair<std::string, std::string>> StarTierBonus(const pet_star_buff_config& tier) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const id_and_num& entry : DataParserHelper::getIdAndNumsFromString(tier.attrib)) {
+    pairs.emplace_back(ActorStatTypeDatabase::Instance().GetStatDisplayName(static_cast<ActorStatType>(entry.id)) + ":",
+                       ToText(entry.num));
+  }
+  return pairs;
 }
 
 }  // namespace tavu::UIFeaturePet

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavu {
 
 struct pet_info;
+struct pet_star_buff_config;
 
 namespace UIFeaturePet {
 
@@ -22,6 +24,8 @@ bool CheckCanUpStar(const pet_info& pet);
 std::vector<std::string> GetPetAbilityChangeByUpStar(const pet_info& pet);
 /// What the step the pet has just reached brought, one "icon|text" or "icon|frame|text" line each.
 std::vector<std::string> GetPetAbilityChangeStarUped(const pet_info& pet);
+/// "Health:" and "150" for each stat that a tier of the stars' bonus gives.
+std::vector<std::pair<std::string, std::string>> StarTierBonus(const pet_star_buff_config& tier);
 
 // Awakening, by the kind's own steps.
 int GetMaxBigWakeUpStar(int petid);

@@ -120,17 +120,6 @@ class UIBinderPetAwakenSuccess final : public UIBinder {
   void CloseAll() { UIHub::CloseUI(UIPanelType::PetAwakenSuccess); }
 };
 
-using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-Pairs Bonus(const pet_star_buff_config& tier) {
-  Pairs pairs;
-  for (const id_and_num& entry : DataParserHelper::getIdAndNumsFromString(tier.attrib)) {
-    pairs.emplace_back(ActorStatTypeDatabase::Instance().GetStatDisplayName(static_cast<ActorStatType>(entry.id)) + ":",
-                       ToText(entry.num));
-  }
-  return pairs;
-}
-
 class UIBinderPetRisingStarSuccess final : public UIBinder {
  public:
   enum Slot { Img_PetIcon = 1, Txt_UpToLevel = 2, Txt_MakeSure = 3, Lst_Des = 4, Con_Star1 = 5 };
@@ -209,8 +198,8 @@ class UIBinderPetRisingStarAddAttrNotify final : public UIBinder {
       }
       previous = tier;
     }
-    if (reached) onUpdateLst(Lst_CurrentAttr, Bonus(*reached));
-    if (previous) onUpdateLst(Lst_PerferAttr, Bonus(*previous));
+    if (reached) onUpdateLst(Lst_CurrentAttr, UIFeaturePet::StarTierBonus(*reached));
+    if (previous) onUpdateLst(Lst_PerferAttr, UIFeaturePet::StarTierBonus(*previous));
     onUpdateState_ShowOrHide(Txt_PerferNoAttr, !previous);
     onUpdateState_ShowOrHide(Lst_PerferAttr, previous != nullptr);
   }

@@ -4,10 +4,10 @@
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "data/temp_data.h"
-#include "game/character/stats/stat_type_database.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/pet/pet_rules.h"
 #include "game/rules/pet/roster.h"
+#include "game/rules/pet/stars.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/awards.h"
@@ -18,18 +18,6 @@
 
 namespace tavu {
 namespace {
-
-using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-/// "Health:" and "150" for each stat of a tier.
-Pairs Bonus(const pet_star_buff_config& tier) {
-  Pairs pairs;
-  for (const id_and_num& entry : DataParserHelper::getIdAndNumsFromString(tier.attrib)) {
-    pairs.emplace_back(ActorStatTypeDatabase::Instance().GetStatDisplayName(static_cast<ActorStatType>(entry.id)) + ":",
-                       ToText(entry.num));
-  }
-  return pairs;
-}
 
 class UIBinderPetStorage final : public ClosableBinder {
  public:
@@ -88,12 +76,12 @@ class UIBinderPetStorage final : public ClosableBinder {
     const Ref<pet_star_buff_config> reached = next ? tiers.Get(next->id - 1) : tiers.Last();
     onUpdateState_ShowOrHide(Lst_CurrentAttr, reached != nullptr);
     onUpdateState_ShowOrHide(Txt_CurrentNoAtrr, reached == nullptr);
-    if (reached) onUpdateLst(Lst_CurrentAttr, Bonus(*reached));
+    if (reached) onUpdateLst(Lst_CurrentAttr, UIFeaturePet::StarTierBonus(*reached));
     onUpdateState_ShowOrHide(Lst_NextAttr, next != nullptr);
     onUpdateState_ShowOrHide(Txt_MaxAtrr, next == nullptr);
     if (next) {
       onUpdateTxt(Txt_StarCount, ToText(total) + "/" + ToText(next->star));
-      onUpdateLst(Lst_NextAttr, Bonus(*next));
+      onUpdateLst(Lst_NextAttr, UIFeaturePet::StarTierBonus(*next));
     } else if (reached) {
       onUpdateTxt(Txt_StarCount, ToText(total) + "/" + ToText(reached->star));
     }
