@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -490,6 +491,23 @@ TEST(NoticePlaces, TheBoxesAndTheLinesArePlacedTogetherSoThatNeitherCoversWhatTh
   const Rect middle = at(210, 570, 300, 100);
   EXPECT_EQ(NoticePlaces::Place(middle, gap, {}), Vec2(0, 0));
   EXPECT_EQ(NoticePlaces::PlaceTogether({middle, middle}, gap), (std::vector<Vec2>{{0, -48}, {0, 60}}));
+}
+
+// Three boxes over a screen written in stripes from top to foot, with a room as wide as the screen: thousands of places
+// each, none clear, so the places chosen together are searched only so far, in a moment.
+TEST(NoticePlaces, TheBoxesPlacedTogetherOverAScreenCoveredEverywhereAreFoundInAMoment) {
+  using NoticePlaces::Writing;
+  const auto at = [](float x, float y, float width, float height) { return Rect{{x, y}, {x + width, y + height}}; };
+  std::vector<Writing> stripes;
+  for (int y = 0; y < 1280; y += 40) stripes.push_back({at(0, static_cast<float>(y), 720, 20)});
+  const NoticePlaces::Screen read{
+      .area = at(0, 0, 720, 1280), .writing = stripes, .rooms = {{.area = at(0, 400, 720, 300)}}};
+  const Rect box = at(210, 540, 300, 200);
+  const auto start = std::chrono::steady_clock::now();
+  const std::vector<Vec2> moves = NoticePlaces::PlaceTogether({box, box, box}, read);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(moves.size(), 3u);
+  EXPECT_LT(took.count(), 1.0);
 }
 
 TEST_F(CommonDialogs, DamageNumbersAndEmotesRemoveThemselves) {

@@ -746,7 +746,7 @@ class Together {
  private:
   void From(std::size_t box, const Cost& cost, float away) {
     for (const Placed& place : ranked_[box]) {
-      if (tries_++ == kTriedTogether) return;
+      if (tries_++ >= kTriedTogether) return;
       Cost with = cost;
       with += place.cost;
       const float further = away + place.away;
