@@ -11,7 +11,6 @@
 #include "data/temp_data.h"
 #include "engine/gui/events.h"
 #include "game/actors/actor.h"
-#include "game/character/character_manager.h"
 #include "game/character/evolve.h"
 #include "game/character/player.h"
 #include "game/events.h"
@@ -179,20 +178,13 @@ class UIBinderItemCharaInfo_ProfUp final : public UIBinder {
  public:
   void OnStart(const AnyValue& info) override {
     onUpdateTxt(Txt_MajorProp_Title, kMainAttribute);
-    charaId_ = info.As<int>();
-    ReleaseBorrowed();
-    const Ref<Player> local = PlayerManager::LocalPlayer();
-    if (local && charaId_ == local->PlayerUID()) {
-      charaInfo_ = local;
-    } else if ((charaInfo_ = CharacterManager::CreatePlayer(charaId_))) {
-      built_ = true;
-    }
-    if (charaInfo_) SetStaticShowProps();
+    card_.Take(info.As<int>());
+    if (card_.player) SetStaticShowProps();
   }
 
   void OnEnd() override {
     figure_.Release();
-    ReleaseBorrowed();
+    card_.Release();
   }
 
   void ShowOrHide3DModule(bool flag) { figure_.ShowModel(flag); }
@@ -201,36 +193,27 @@ class UIBinderItemCharaInfo_ProfUp final : public UIBinder {
 
  private:
   void SetStaticShowProps() {
-    if (built_) {
+    if (card_.borrowed) {
       figure_.Release();
-      figure_.Show(*this, RImg_Chara3DModule, charaInfo_);
-    } else if (charaInfo_->OwnerActor) {
-      figure_.Show(*this, RImg_Chara3DModule, charaInfo_->OwnerActor->Chara());
+      figure_.Show(*this, RImg_Chara3DModule, card_.player);
+    } else if (card_.player->OwnerActor) {
+      figure_.Show(*this, RImg_Chara3DModule, card_.player->OwnerActor->Chara());
     }
     if (const Ref<profession_config> row =
-            UIFeatureChara::GetProfessionConfigByProfressionId(charaInfo_->ProfessionId())) {
+            UIFeatureChara::GetProfessionConfigByProfressionId(card_.player->ProfessionId())) {
       onUpdateImg(Img_Career, row->icon);
       onUpdateTxt(Txt_Name_Txt, row->name);
-      onUpdateTxt(Txt_MajorProp, UIFeatureChara::GetProfMainPropName(charaInfo_));
+      onUpdateTxt(Txt_MajorProp, UIFeatureChara::GetProfMainPropName(card_.player));
       onUpdateTxt(Txt_CareerDesc, row->description);
     }
-    if (const Ref<profession_config> next = UIFeatureChara::GetNextProf(charaInfo_)) {
+    if (const Ref<profession_config> next = UIFeatureChara::GetNextProf(card_.player)) {
       onUpdateTxt(Txt_CareerUpRewardSkill_Title, DataParserHelper::getMessage(kAward) + next->award_type);
       onUpdateTxt(Txt_CareerUpRewardSkill, next->award_desc);
       onUpdateImg(Img_CareerUpAwardicon, next->award_icon);
     }
   }
 
-  /// Another character's player came from the pool for this card alone.
-  void ReleaseBorrowed() {
-    if (built_ && charaInfo_) charaInfo_->Recycle();
-    built_ = false;
-    charaInfo_ = nullptr;
-  }
-
-  int charaId_ = 0;
-  Ref<Player> charaInfo_;
-  bool built_ = false;
+  CardPlayer card_;
   FigureStage figure_;
 };
 

@@ -6,12 +6,10 @@
 #include "data/data_storage.h"
 #include "data/records/records.h"
 #include "engine/core/text.h"
-#include "game/character/character_manager.h"
 #include "game/character/player.h"
 #include "game/character/stats/actor_stat.h"
 #include "game/character/stats/character_stats.h"
 #include "game/events.h"
-#include "game/player/player_manager.h"
 #include "game/rules/character/chara_rules.h"
 #include "game/rules/common/costs.h"
 #include "shell/extensions.h"
@@ -63,26 +61,19 @@ class UIBinderItemCharaInfoInProp final : public UIBinder {
 
  public:
   void OnStart(const AnyValue& info) override {
-    Release();
     charaId_ = info.As<int>();
-    const Ref<Player> local = PlayerManager::LocalPlayer();
-    if (local && charaId_ == local->PlayerUID()) {
-      chara_ = local;
-    } else {
-      chara_ = CharacterManager::CreatePlayer(charaId_);
-      built_ = static_cast<bool>(chara_);
-    }
+    card_.Take(charaId_);
     SetLayout();
     InitAllData();
   }
 
-  void OnEnd() override { Release(); }
+  void OnEnd() override { card_.Release(); }
 
   void InitAllData() {
-    if (!chara_) return;
-    Attributes::Refresh(basic_, *chara_);
+    if (!card_.player) return;
+    Attributes::Refresh(basic_, *card_.player);
     onUpdateLst(Lst_BasicProps, basic_);
-    Attributes::Refresh(battle_, *chara_);
+    Attributes::Refresh(battle_, *card_.player);
     onUpdateLst(Lst_BattleProps, battle_);
     SetPvpProps();
     SetStaticShowProps();
@@ -90,19 +81,19 @@ class UIBinderItemCharaInfoInProp final : public UIBinder {
 
  private:
   void SetLayout() {
-    if (!chara_) return;
+    if (!card_.player) return;
     onUpdateTxt(Txt_Lv_Title, Messages::kLevelWord);
     onUpdateTxt(Txt_BasicProps_Title, Messages::kAttributes);
     onUpdateTxt(Txt_BattleProps_Title, Messages::kBattleStats);
     onUpdateTxt(Txt_PvpBattleProp, kPvpTitle);
-    basic_ = Attributes::BasicProps(*chara_);
-    battle_ = Attributes::BattleProps(*chara_);
+    basic_ = Attributes::BasicProps(*card_.player);
+    battle_ = Attributes::BattleProps(*card_.player);
   }
 
   void SetPvpProps() {
     std::vector<std::string> lines;
     for (const ActorStatType type : {ActorStatType::PVPDamageAdd, ActorStatType::PVPDamageReduce}) {
-      const Ref<ActorAttribute>& stat = chara_->Stats().CreateOrGetAttribute(type);
+      const Ref<ActorAttribute>& stat = card_.player->Stats().CreateOrGetAttribute(type);
       const int percent = Extensions::ShowInt(Extensions::ShowFloat(stat->StatValue()) * 100);
       lines.push_back(stat->DisplayName() + " <color=#4BABDDFF>" + ToText(percent) + "%</color>");
     }
@@ -119,7 +110,7 @@ class UIBinderItemCharaInfoInProp final : public UIBinder {
       onUpdateTxt(Txt_Lv, shownLevel_);
     }
     if (const Ref<profession_config> career =
-            UIFeatureChara::GetProfessionConfigByProfressionId(chara_->ProfessionId())) {
+            UIFeatureChara::GetProfessionConfigByProfressionId(card_.player->ProfessionId())) {
       onUpdateImg(Img_Career, career->icon);
       onUpdateTxt(Txt_Career, career->name);
     }
@@ -135,16 +126,8 @@ class UIBinderItemCharaInfoInProp final : public UIBinder {
     }
   }
 
-  /// Another character's player came from the pool for this card alone.
-  void Release() {
-    if (built_ && chara_) chara_->Recycle();
-    built_ = false;
-    chara_ = nullptr;
-  }
-
   int charaId_ = 0;
-  Ref<Player> chara_;
-  bool built_ = false;
+  CardPlayer card_;
   int shownLevel_ = 0;
   Attributes::PropList basic_;
   Attributes::PropList battle_;

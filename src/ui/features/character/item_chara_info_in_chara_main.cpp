@@ -11,7 +11,6 @@
 #include "engine/gui/events.h"
 #include "game/actors/actor.h"
 #include "game/actors/audio/audio_manager.h"
-#include "game/character/character_manager.h"
 #include "game/character/player.h"
 #include "game/events.h"
 #include "game/player/equipment/equipment_slots.h"
@@ -108,25 +107,17 @@ class UIBinderItemCharaInfoInCharaMain final : public UIBinder {
     onUpdateTxt(Txt_BasicProps_Title, Messages::kAttributes);
     onUpdateName(Btn_EquipLevelUp, kLevelUpAll);
     onUpdateName(Btn_SuitLevelUp, kSuitLevelUp);
-    charaId_ = info.As<int>();
     // The host starts the card again after each change: bind the dots once.
     if (!dotsBound_) {
       UIFeatureNew::Instance().Add(std::string(kNewKey), insID, Img_New, false);
       UIFeatureNew::Instance().Add(std::string(kElfNewKey), insID, Img_ElfNew, false);
       dotsBound_ = true;
     }
-    ReleaseBorrowed();
-    const Ref<Player> local = PlayerManager::LocalPlayer();
-    if (local && charaId_ == local->PlayerUID()) {
-      charaInfo_ = local;
-    } else {
-      charaInfo_ = CharacterManager::CreatePlayer(charaId_);
-      built_ = static_cast<bool>(charaInfo_);
-    }
-    if (!charaInfo_) return;
-    basic_ = Attributes::BasicProps(*charaInfo_);
+    card_.Take(info.As<int>());
+    if (!card_.player) return;
+    basic_ = Attributes::BasicProps(*card_.player);
     onUpdateLst(Lst_BasicProps, basic_);
-    battle_ = Attributes::BattleProps(*charaInfo_);
+    battle_ = Attributes::BattleProps(*card_.player);
     onUpdateLst(Lst_BattleProps, battle_);
     onUpdateGroupNames(Tabs_Menu, {DataParserHelper::getMessage(Messages::kEquipment),
                                    DataParserHelper::getMessage(Messages::kSuits)});
@@ -145,32 +136,32 @@ class UIBinderItemCharaInfoInCharaMain final : public UIBinder {
   }
 
   void OnEnd() override {
-    ReleaseBorrowed();
+    card_.Release();
     UIFeatureNew::Instance().Remove(std::string(kNewKey), insID, Img_New, false);
     UIFeatureNew::Instance().Remove(std::string(kElfNewKey), insID, Img_ElfNew, false);
   }
 
   void InitAllData() {
-    if (!charaInfo_) return;
-    Attributes::Refresh(basic_, *charaInfo_);
+    if (!card_.player) return;
+    Attributes::Refresh(basic_, *card_.player);
     onUpdateLst(Lst_BasicProps, basic_);
-    Attributes::Refresh(battle_, *charaInfo_);
+    Attributes::Refresh(battle_, *card_.player);
     onUpdateLst(Lst_BattleProps, battle_);
     SetStaticShowProps();
     SetEquipslotLevelUpButton();
   }
 
   void SetEquips() {
-    if (!charaInfo_) return;
+    if (!card_.player) return;
     equipList_.clear();
     for (int type = 1; type <= 7; ++type) {
-      equipList_.push_back(charaInfo_->equipmentSlots().GetSlot(static_cast<EquipmentSlotType>(type)));
+      equipList_.push_back(card_.player->equipmentSlots().GetSlot(static_cast<EquipmentSlotType>(type)));
     }
     onUpdateLst(Lst_EquipSlots, equipList_);
   }
 
   void SetSuits() {
-    if (!charaInfo_) return;
+    if (!card_.player) return;
     const int level = UIFeatureSuit::GetSuitLevel();
     if (UIFeatureSuit::GetSuitInfoBySuitId(0)) {
       const int grade = UIFeatureSuit::GetSuitGradeByLevel(level);
@@ -192,7 +183,7 @@ class UIBinderItemCharaInfoInCharaMain final : public UIBinder {
   }
 
   void UpdateWinginfo() {
-    if (!charaInfo_) return;
+    if (!card_.player) return;
     const int type = UIFeatureChara_Equip::GetEquippedWingType();
     const Ref<item_config> item =
         type > 0 ? PrototypeStorage::Instance().dict_item_config.Get(type + kWingItems) : nullptr;
@@ -260,13 +251,13 @@ class UIBinderItemCharaInfoInCharaMain final : public UIBinder {
  private:
   void SetStaticShowProps() {
     const Ref<Player> local = PlayerManager::LocalPlayer();
-    if (!built_) {
+    if (!card_.borrowed) {
       if (local && local->OwnerActor) SetChar3DModule(local->OwnerActor->Chara());
       return;
     }
     if (stage_) stage_->Release();
     previewed_ = nullptr;
-    SetChar3DModule(charaInfo_);
+    SetChar3DModule(card_.player);
   }
 
   void SetChar3DModule(const Ref<Character>& chara) {
@@ -281,16 +272,7 @@ class UIBinderItemCharaInfoInCharaMain final : public UIBinder {
     onUpdateState_ShowOrHide(Btn_EquipLevelUp, UIFeatureChara_Equip::CheckEquipCanLevelUp());
   }
 
-  /// Another character's player came from the pool for this card alone.
-  void ReleaseBorrowed() {
-    if (built_ && charaInfo_) charaInfo_->Recycle();
-    built_ = false;
-    charaInfo_ = nullptr;
-  }
-
-  int charaId_ = 0;
-  Ref<Player> charaInfo_;
-  bool built_ = false;
+  CardPlayer card_;
   bool dotsBound_ = false;
   int currentIndex_ = -1;
   Attributes::PropList basic_;
