@@ -110,7 +110,8 @@ constexpr std::string_view kRaisedByNobody[] = {
 /// Calls that raise the event they are given, that listen to it, and that stop listening.
 const std::set<std::string, std::less<>> kSenders = {"Broadcast", "Announce", "AnnounceStatsChange", "ArenaValues",
                                                      "End"};
-const std::set<std::string, std::less<>> kHearers = {"AddListener", "Listen", "OnSuccess", "SetListening", "Register"};
+const std::set<std::string, std::less<>> kHearers = {"AddListener",  "Listen",   "OnSuccess",
+                                                     "SetListening", "Register", "OnPodiumPlaces"};
 const std::set<std::string, std::less<>> kLeavers = {"RemoveListener", "RemoveListeners"};
 
 std::vector<BusEventInfo> AllEvents() {
@@ -149,7 +150,8 @@ std::string WithoutComments(const std::string& text) {
 
 bool IsWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-/// The name of the call or braced initialiser whose arguments hold `at`: "Broadcast" in `Broadcast(Events::X, 1)`.
+/// The name of the call or braced initialiser whose arguments hold `at`: "Broadcast" in `Broadcast(Events::X, 1)`. A
+/// list braced without a name is an argument of the call that it stands in: "Listen" in `Listen({Events::X})`.
 std::string EnclosingCall(const std::string& text, std::size_t at) {
   int depth = 0;
   while (at-- > 0) {
@@ -171,6 +173,10 @@ std::string EnclosingCall(const std::string& text, std::size_t at) {
       }
       std::size_t begin = end;
       while (begin > 0 && IsWord(text[begin - 1])) --begin;
+      if (c == '{' && begin == end) {
+        depth = 0;
+        continue;
+      }
       return text.substr(begin, end - begin);
     }
   }
