@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -650,9 +651,69 @@ std::vector<Candidate> Candidates(const Rect& rest, const Screen& screen) {
   return candidates;
 }
 
+/// The screen's words by cells of a grid, each cell marking those whose ink, with the room around it, reaches into
+/// it: a place weighs only the words of the cells it spans, in the screen's order, so that it adds up what it covers
+/// just as it would over every word.
+class Grid {
+ public:
+  explicit Grid(const Screen& screen)
+      : writing_(screen.writing),
+        origin_(screen.area.min),
+        columns_(Count(screen.area.Width())),
+        rows_(Count(screen.area.Height())),
+        words_((writing_.size() + 63) / 64),
+        marks_(columns_ * rows_ * words_),
+        met_(words_) {
+    for (std::size_t each = 0; each < writing_.size(); ++each) {
+      const Rect& ink = writing_[each].ink;
+      const Rect reach{ink.min - kRoom, ink.max + kRoom};
+      for (std::size_t row = Row(reach.min.y); row <= Row(reach.max.y); ++row) {
+        for (std::size_t column = Column(reach.min.x); column <= Column(reach.max.x); ++column)
+          marks_[(row * columns_ + column) * words_ + each / 64] |= std::uint64_t{1} << (each % 64);
+      }
+    }
+  }
+
+  template <typename Each>
+  void Meeting(const Rect& box, Each&& each) const {
+    if (words_ == 0) return;
+    std::ranges::fill(met_, 0);
+    for (std::size_t row = Row(box.min.y); row <= Row(box.max.y); ++row) {
+      for (std::size_t column = Column(box.min.x); column <= Column(box.max.x); ++column) {
+        const std::uint64_t* marks = &marks_[(row * columns_ + column) * words_];
+        for (std::size_t word = 0; word < words_; ++word) met_[word] |= marks[word];
+      }
+    }
+    for (std::size_t word = 0; word < words_; ++word) {
+      for (std::uint64_t bits = met_[word]; bits; bits &= bits - 1)
+        each(writing_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
+    }
+  }
+
+ private:
+  static constexpr float kCell = 64;
+  static std::size_t Count(float length) {
+    return static_cast<std::size_t>(std::ceil(std::max(length, kCell) / kCell));
+  }
+  /// The cell that holds the coordinate, the edge ones for all beyond them.
+  static std::size_t Cell(float at, float from, std::size_t count) {
+    const float cell = std::floor((at - from) / kCell);
+    if (!(cell > 0)) return 0;
+    return static_cast<std::size_t>(std::min(cell, static_cast<float>(count - 1)));
+  }
+  std::size_t Column(float x) const { return Cell(x, origin_.x, columns_); }
+  std::size_t Row(float y) const { return Cell(y, origin_.y, rows_); }
+
+  const std::vector<Writing>& writing_;
+  Vec2 origin_;
+  std::size_t columns_, rows_, words_;
+  std::vector<std::uint64_t> marks_;
+  mutable std::vector<std::uint64_t> met_;
+};
+
 /// What the box covers there. The room around what it covers counts, so that a box doesn't squeeze against it.
-void Weigh(Candidate& place, const Rect& box, const Screen& screen) {
-  for (const Writing& writing : screen.writing) {
+void Weigh(Candidate& place, const Rect& box, const Grid& grid) {
+  grid.Meeting(box, [&](const Writing& writing) {
     const float covered = Area(box.Intersection({writing.ink.min - kRoom, writing.ink.max + kRoom}));
     switch (writing.kind) {
       case Writing::Kind::Fixed:
@@ -669,17 +730,45 @@ void Weigh(Candidate& place, const Rect& box, const Screen& screen) {
         place.dimmed += kDimmedCost * covered;
         break;
     }
-  }
+  });
 }
 
 Rect Moved(const Rect& rest, Vec2 by) { return {rest.min + by, rest.max + by}; }
 
-Placed Best(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken) {
+bool NearAny(const Rect& box, const std::vector<Rect>& taken) {
+  return std::ranges::any_of(taken, [&](const Rect& other) { return Near(box, other); });
+}
+
+/// A box's places to try, each weighed when it is first asked for: the places chosen in turn and the ranking weigh
+/// each once between them.
+class Places {
+ public:
+  Places(const Rect& rest, const Screen& screen, const Grid& grid)
+      : rest_(rest), grid_(grid), candidates_(Candidates(rest, screen)), weighed_(candidates_.size()) {}
+
+  std::size_t Count() const { return candidates_.size(); }
+  Rect Box(std::size_t each) const { return Moved(rest_, candidates_[each].by); }
+  const Candidate& At(std::size_t each) {
+    Candidate& place = candidates_[each];
+    if (!weighed_[each]) {
+      Weigh(place, Box(each), grid_);
+      weighed_[each] = true;
+    }
+    return place;
+  }
+
+ private:
+  Rect rest_;
+  const Grid& grid_;
+  std::vector<Candidate> candidates_;
+  std::vector<bool> weighed_;
+};
+
+Placed Best(Places& places, const std::vector<Rect>& taken) {
   std::optional<Placed> best;
-  for (Candidate& place : Candidates(rest, screen)) {
-    const Rect box = Moved(rest, place.by);
-    if (std::ranges::any_of(taken, [&](const Rect& other) { return Near(box, other); })) continue;
-    Weigh(place, box, screen);
+  for (std::size_t each = 0; each < places.Count(); ++each) {
+    if (NearAny(places.Box(each), taken)) continue;
+    const Candidate& place = places.At(each);
     const Placed weighed = place.Weighed();
     if (place.Clear()) return weighed;
     if (!best || weighed.cost < best->cost) best = weighed;
@@ -690,19 +779,13 @@ Placed Best(const Rect& rest, const Screen& screen, const std::vector<Rect>& tak
 
 /// Every place it may take, weighed, least covered first and a near one before a far one where they tie: the first
 /// clear of the others is where `Best` would put it.
-std::vector<Placed> Ranked(const Rect& rest, const Screen& screen) {
+std::vector<Placed> Ranked(Places& places) {
   std::vector<Placed> ranked;
-  for (Candidate& place : Candidates(rest, screen)) {
-    Weigh(place, Moved(rest, place.by), screen);
-    ranked.push_back(place.Weighed());
-  }
+  ranked.reserve(places.Count());
+  for (std::size_t each = 0; each < places.Count(); ++each) ranked.push_back(places.At(each).Weighed());
   std::ranges::stable_sort(
       ranked, [](const Placed& a, const Placed& b) { return std::tie(a.cost, a.away) < std::tie(b.cost, b.away); });
   return ranked;
-}
-
-bool NearAny(const Rect& box, const std::vector<Rect>& taken) {
-  return std::ranges::any_of(taken, [&](const Rect& other) { return Near(box, other); });
 }
 
 /// The places of several boxes, with what they cover between them and how far they move.
@@ -776,16 +859,21 @@ class Together {
 }  // namespace
 
 Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken) {
-  return Best(rest, screen, taken).by;
+  const Grid grid(screen);
+  Places places(rest, screen, grid);
+  return Best(places, taken).by;
 }
 
 std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen) {
   // Each in turn, clear of those placed before it: where that covers nothing, that is all.
+  const Grid grid(screen);
+  std::vector<Places> places;
+  places.reserve(rests.size());
   std::vector<Vec2> given;
   std::vector<Rect> taken;
   Cost total;
   for (const Rect& rest : rests) {
-    const Placed placed = Best(rest, screen, taken);
+    const Placed placed = Best(places.emplace_back(rest, screen, grid), taken);
     given.push_back(placed.by);
     total += placed.cost;
     taken.push_back(Moved(rest, placed.by));
@@ -793,7 +881,7 @@ std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& sc
   if (total == Cost{} || rests.size() < 2 || rests.size() > kTurnedTogether) return given;
   // Else the other turns, the given one where they tie; then every choice of places together.
   std::vector<std::vector<Placed>> ranked;
-  for (const Rect& rest : rests) ranked.push_back(Ranked(rest, screen));
+  for (Places& each : places) ranked.push_back(Ranked(each));
   std::vector<std::size_t> order(rests.size());
   for (std::size_t each = 0; each < order.size(); ++each) order[each] = each;
   Choice best = InTurn(ranked, rests, order);
