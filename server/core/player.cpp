@@ -140,6 +140,7 @@ void Player::GiveItem(int id, int num, std::string_view source) const {
   Require(stacks || num <= kMostPiecesAtOnce, "That is too much equipment at once.");
 
   for (int row = 0; row < (stacks ? 1 : num); ++row) {
+    if (!stacks && IsEquipmentBagFull()) return SellForFullBag(config, num - row, source);
     const Ref<item_info> stack = stacks ? Rows<item_info>().Find(InBag(id)) : nullptr;
     item_info& item = stack ? *stack : AddItem(config);
     const int added = stacks ? num : 1;
@@ -149,6 +150,17 @@ void Player::GiveItem(int id, int num, std::string_view source) const {
       entry->item_arg = item.item_arg;
     }
   }
+}
+
+void Player::SellForFullBag(const item_config& config, int num, std::string_view source) const {
+  const Ref<equip_config> piece = request_->tables.dict_equip_config.Get(config.id);
+  Give(ENUM_CONDITION_GOLD, Saturated(std::int64_t{piece ? piece->fullbag_gold : 0} * num), source);
+}
+
+bool Player::IsEquipmentBagFull() const {
+  const auto unworn = std::ranges::count_if(
+      Rows<item_info>(), [](const Ref<item_info>& item) { return item->bag == kEquipmentType && item->part == 0; });
+  return unworn >= One<character_statistic_info>().bagslot_num;
 }
 
 item_info& Player::AddItem(const item_config& config) const {

@@ -63,11 +63,15 @@ class Player {
   void Pay(std::string_view costs, int times = 1) const;
 
   /// `source` is the short key of an income source, such as "shop_buy". With one, the reward is listed in the reply's
-  /// temporary bag, for the client to show. Experience raises the level; equipment gets a row for each piece.
+  /// temporary bag, for the client to show. Experience raises the level; equipment gets a row for each piece, and a
+  /// piece that finds the bag full is sold for its `fullbag_gold` instead: the client shows no more than the bag holds.
   void Give(int id, int num, std::string_view source = "") const;
   void Give(std::string_view rewards, std::string_view source = "", int times = 1) const;
   /// Rolls a loot string such as "(20001*(1~3)@1),[1=0.2]".
   void GiveRolled(std::string_view loot, std::string_view source = "") const;
+
+  /// As many pieces lie unworn in the bag as it has room for.
+  bool IsEquipmentBagFull() const;
 
   void SetLevel(int level) const;
 
@@ -75,6 +79,7 @@ class Player {
   int* Counter(int id) const;
   void GiveItem(int id, int num, std::string_view source) const;
   item_info& AddItem(const item_config& config) const;
+  void SellForFullBag(const item_config& config, int num, std::string_view source) const;
   void SpendExperience() const;
   /// Null where there is nobody to tell.
   temp_bag_info* Announce(int id, int num, std::string_view source) const;

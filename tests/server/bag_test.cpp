@@ -1,8 +1,11 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "protocol/requests.h"
+#include "server/core/request.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -94,6 +97,94 @@ TEST(BagServer, ARenameCardIsSpentOnlyOnANameThatANewCharacterCouldTake) {
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Me().name, "Briar");
   EXPECT_EQ(Held(kRenameCard), 0);
+}
+
+int UnwornPieces() {
+  int pieces = 0;
+  for (const Ref<item_info>& row : DataStorage::Instance().my_item_info_arr) pieces += row->bag == 1 && row->part == 0;
+  return pieces;
+}
+
+TEST(BagServer, EquipmentThatFindsTheBagFullIsSoldForItsFullBagGoldByEveryGrantAndABuyIsRefused) {
+  constexpr int kSword = 111101, kChest = 700002, kQuest = 90001;
+  server::ServerOptions options;
+  options.gm = true;
+  options.tables.emplace("chest_config", R"json([{"id": 700002, "loot": "(111101*2)", "special": 0}])json");
+  options.tables.emplace("task_config", R"json([{"id": 90001, "type": 2, "level": 1, "condition_type": 1,
+    "condition_num": 0, "pre_condition_task_id": 0, "item_id": 0, "item_num": 0, "award": "(111101,1)"}])json");
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  int price = 0;
+  server->Edit([&](server::Request& request) { price = request.tables.dict_equip_config.Get(kSword)->fullbag_gold; });
+  ASSERT_GT(price, 0);
+
+  struct Grant {
+    const char* name;
+    std::function<void()> send;
+    int pieces;  // 0: loot whose gold is the fight's own as well
+  };
+  const Grant grants[] = {
+      {"a GM grant", [] { Protocol_gm::GMAddItem(kSword, 3); }, 3},
+      {"a mail",
+       [&server] {
+         server.Arrange([](server::Player me) { me.Add<mail_info>().attachment = "(111101,2)"; });
+         Protocol_utility::OpenEmail(DataStorage::Instance().my_mail_info_arr.Last()->id);
+       },
+       2},
+      {"a chest",
+       [&server] {
+         server.Arrange([](server::Player me) { me.Give(kChest, 1); });
+         Protocol_character::UseItem(kChest, 1, "", 0);
+       },
+       2},
+      {"a quest", [] { Protocol_activity::CompleteTask(kQuest, 2); }, 1},
+      {"a boss's loot",
+       [] {
+         Protocol_gm::GMJumpStage(101001);
+         Protocol_character::EndBattle(101005, 1, 0, "", "isBoss");
+       },
+       0},
+  };
+  for (const Grant& grant : grants) {
+    // A bag of two with two pieces in it.
+    server.Arrange([](server::Player me) {
+      me.Rows<item_info>().RemoveIf([](const item_info& item) { return item.bag == 1 && item.part == 0; });
+      me.Give(kSword, 2);
+      me.One<character_statistic_info>().bagslot_num = 2;
+    });
+    const int gold = Me().gold;
+    grant.send();
+    ASSERT_EQ(AwaitReplies(), 0) << grant.name;
+    EXPECT_EQ(UnwornPieces(), 2) << grant.name << ": the bag shows every piece it holds";
+    if (grant.pieces > 0) {
+      EXPECT_EQ(Me().gold, gold + grant.pieces * price) << grant.name;
+    } else {
+      EXPECT_GT(Me().gold, gold) << grant.name;
+    }
+    const RecordList<temp_bag_info>& shown = DataStorage::Instance().my_temp_bag_info_arr;
+    EXPECT_TRUE(shown.Find(&temp_bag_info::item_id, ENUM_CONDITION_GOLD)) << grant.name << ": the gold is shown";
+    EXPECT_FALSE(shown.Find(&temp_bag_info::item_id, kSword)) << grant.name;
+  }
+
+  // With room again, a grant gives pieces up to the bag's capacity and sells the rest.
+  server.Arrange([](server::Player me) { me.One<character_statistic_info>().bagslot_num = 3; });
+  const int gold = Me().gold;
+  Protocol_gm::GMAddItem(kSword, 3);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(UnwornPieces(), 3);
+  EXPECT_EQ(Me().gold, gold + 2 * price);
+
+  // A piece paid for is refused rather than sold, with nothing taken.
+  Protocol_character::RefreshMeltingShop(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const Ref<meltingshop_info> offer = DataStorage::Instance().my_meltingshop_info_arr[0];
+  server.Arrange([price = offer->price](server::Player me) { me.Give(ENUM_CONDITION_MELTING_MONEY, price); });
+  const int melting = Me().melting_money;
+  Protocol_character::BuyMeltingShop(offer->id);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed));
+  EXPECT_EQ(Me().melting_money, melting);
+  EXPECT_EQ(UnwornPieces(), 3);
+  EXPECT_EQ(DataStorage::Instance().my_meltingshop_info_arr.Count(), 6);
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ bool DropEquipment(Request& request, Player player, int loot_id, std::string_vie
   const std::array prices{loot.fullbag_sell_rare_1, loot.fullbag_sell_rare_2, loot.fullbag_sell_rare_3,
                           loot.fullbag_sell_rare_4, loot.fullbag_sell_rare_5};
   const int quality = RollQuality(loot);
-  const bool is_sold = sells.at(quality - 1) > 0 || IsEquipmentBagFull(player);
+  const bool is_sold = sells.at(quality - 1) > 0 || player.IsEquipmentBagFull();
   if (is_sold) {
     player.Give(ENUM_CONDITION_GOLD, prices.at(quality - 1), source);
   } else {

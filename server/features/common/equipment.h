@@ -15,8 +15,6 @@ inline constexpr int kWhite = 1, kBlue = 3, kPurple = 4, kOrange = 5;
 int EquipmentFor(Request& request, Player player, int part, int rare);
 /// A piece of no career is anybody's.
 bool IsForCareer(const equip_config& row, Player player);
-/// As many pieces lie unworn in the bag as it has room for.
-bool IsEquipmentBagFull(Player player);
 /// Rolls a piece's extra stats, as `item_info::item_arg` holds them.
 std::string RollAttributes(const equip_config& row);
 

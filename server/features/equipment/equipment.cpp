@@ -283,14 +283,6 @@ bool IsForCareer(const equip_config& row, Player player) {
   return row.career == 0 || row.career == player.Info().career;
 }
 
-bool IsEquipmentBagFull(Player player) {
-  const auto is_in_bag = [](const Ref<item_info>& item) {
-    return item->bag == ENUM_ITEM_TYPE_EQUIP && item->part == 0;
-  };
-  return std::ranges::count_if(player.Rows<item_info>(), is_in_bag) >=
-         player.One<character_statistic_info>().bagslot_num;
-}
-
 int EquipmentFor(Request& request, Player player, int part, int rare) {
   if (part == kAnyPart) part = Random::Range(1, kParts + 1);
   const character_info& info = player.Info();

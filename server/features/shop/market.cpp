@@ -165,7 +165,7 @@ void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
   Require(offer->sold == 0, "That has been sold.");
   if (const Ref<equip_config> piece = request.tables.dict_equip_config.Get(offer->item_id)) {
     Require(IsForCareer(*piece, me), "That is for another profession.");
-    Require(!IsEquipmentBagFull(me), "Your equipment bag is full.");
+    Require(!me.IsEquipmentBagFull(), "Your equipment bag is full.");
   }
   if (market_type == kFlashSaleMarketType) return FlashSaleBuy(request, me, *offer);
   // The maze's shop rooms and the wish boxes sell from markets of their own, which no refresh renews and no chest
