@@ -12,7 +12,29 @@ namespace tavu {
 namespace {
 
 enum CardSlot { Figure = 1, Slots = 4, Attributes = 3, Tabs = 9 };
+enum PageSlot { Btn_CareerUp = 6, Btn_StarArr = 19 };
 constexpr int kSuitsOpen = 25;
+
+// The page's two columns of buttons stand just inside the edges of the stats, which keep a phone's width, and not at
+// the screen's edges however wide it is.
+void ExpectSideColumnsByTheStats(int width, int height) {
+  screen::SetDeviceSize(width, height);
+  EnteredPlayer game;
+  StartUi();
+  OpenPanel(UIPanelType::CharaMain);
+  ASSERT_TRUE(StepUntil([] { return !UIHub::GetHolders(UIPanelType::ItemCharaInfoInCharaMain).empty(); }));
+  StepFrames(2);
+  UIHolder& page = *UIHub::GetHolders(UIPanelType::CharaMain).front();
+  UIHolder& card = *UIHub::GetHolders(UIPanelType::ItemCharaInfoInCharaMain).front();
+  const float pixels_per_unit = OnScreen(*card.GetObj(Figure)).Size().y / 408;
+  const Rect stats = OnScreen(*card.GetObj(Attributes)->Parent());
+  EXPECT_NEAR(stats.Size().x, 720 * pixels_per_unit, 0.5f);
+  EXPECT_NEAR(OnScreen(*page.GetObj(Btn_CareerUp)).min.x - stats.min.x, 4 * pixels_per_unit, 0.5f);
+  EXPECT_NEAR(stats.max.x - OnScreen(*page.GetObj(Btn_StarArr)).max.x, 4 * pixels_per_unit, 0.5f);
+}
+
+TEST(CharaMainPage, OnATabletTheSideButtonsStandByTheStats) { ExpectSideColumnsByTheStats(1536, 2048); }
+TEST(CharaMainPage, OnAPhoneHeldSidewaysTheSideButtonsStandByTheStats) { ExpectSideColumnsByTheStats(2400, 1080); }
 
 // On a phone twice as high as wide the page is 320 units taller than on the reference screen. The figure keeps its
 // size and takes that room about it; the stats and the slots keep theirs at the foot. The suits' tabs, which show from
