@@ -18,6 +18,7 @@
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/server/live_server.h"
+#include "tests/support/ui/covered_screen.h"
 #include "tests/support/ui/running_ui.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
 #include "ui/features/common/root/loading.h"
@@ -510,30 +511,17 @@ TEST(NoticePlaces, TheBoxesPlacedTogetherOverAScreenCoveredEverywhereAreFoundInA
   EXPECT_LT(took.count(), 1.0);
 }
 
-// The worst screens built: 300 words over all of it, three tall rooms, nothing clear anywhere, on a phone held upright
-// and on a wide one. Two boxes and a strip placed together take the places that weighing every word finds, quickly.
+// Over the worst screens built, on a phone held upright and on a wide one, the boxes placed together take the places
+// that weighing every word finds, quickly.
 TEST(NoticePlaces, TheBoxesPlacedTogetherOverTheWorstScreensAreFoundQuickly) {
-  using NoticePlaces::Writing;
-  const auto at = [](float x, float y, float width, float height) { return Rect{{x, y}, {x + width, y + height}}; };
   const std::pair<Vec2, std::vector<Vec2>> cases[] = {
       {{720, 1280}, {{2, 12}, {2, 0}, {0, 340}}},
       {{2276, 1080}, {{0, 0}, {0, -4}, {0, 140}}},
   };
   for (const auto& [size, expected] : cases) {
-    std::vector<Writing> words;
-    for (int row = 0; row < 30; ++row) {
-      for (int column = 0; column < 10; ++column) {
-        const float width = size.x / 10, height = size.y / 30;
-        words.push_back({at(column * width, row * height, width - 12, height - 14), Writing::Kind::Row});
-      }
-    }
-    std::vector<NoticePlaces::Room> rooms;
-    for (const float x : {0.f, size.x / 2 - 350, size.x - 700}) rooms.push_back({.area = at(x, 100, 700, 900)});
-    const NoticePlaces::Screen read{.area = at(0, 0, size.x, size.y), .writing = words, .rooms = rooms};
-    const std::vector<Rect> boxes{at(size.x / 2 - 150, 540, 300, 200), at(size.x / 2 - 150, 300, 300, 200),
-                                  at(size.x / 2 - 300, 900, 600, 40)};
+    const CoveredScreen covered(size);
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(NoticePlaces::PlaceTogether(boxes, read), expected) << size.x;
+    EXPECT_EQ(NoticePlaces::PlaceTogether(covered.boxes, covered.screen), expected) << size.x;
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     EXPECT_LT(took.count(), 1.0) << size.x;
   }
