@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -495,8 +494,8 @@ TEST(NoticePlaces, TheBoxesAndTheLinesArePlacedTogetherSoThatNeitherCoversWhatTh
 }
 
 // Three boxes over a screen written in stripes from top to foot, with a room as wide as the screen: thousands of places
-// each, none clear, so the places chosen together are searched only so far, in a moment.
-TEST(NoticePlaces, TheBoxesPlacedTogetherOverAScreenCoveredEverywhereAreFoundInAMoment) {
+// each, none clear, so the places chosen together are searched only so far.
+TEST(NoticePlaces, TheBoxesPlacedTogetherOverAScreenCoveredEverywhereAreSearchedOnlyToTheirBound) {
   using NoticePlaces::Writing;
   const auto at = [](float x, float y, float width, float height) { return Rect{{x, y}, {x + width, y + height}}; };
   std::vector<Writing> stripes;
@@ -504,26 +503,23 @@ TEST(NoticePlaces, TheBoxesPlacedTogetherOverAScreenCoveredEverywhereAreFoundInA
   const NoticePlaces::Screen read{
       .area = at(0, 0, 720, 1280), .writing = stripes, .rooms = {{.area = at(0, 400, 720, 300)}}};
   const Rect box = at(210, 540, 300, 200);
-  const auto start = std::chrono::steady_clock::now();
-  const std::vector<Vec2> moves = NoticePlaces::PlaceTogether({box, box, box}, read);
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  std::size_t tried = 0;
+  const std::vector<Vec2> moves = NoticePlaces::PlaceTogether({box, box, box}, read, &tried);
   EXPECT_EQ(moves.size(), 3u);
-  EXPECT_LT(took.count(), 1.0);
+  EXPECT_GT(tried, 0u);
+  EXPECT_LE(tried, NoticePlaces::kTriedTogether);
 }
 
 // Over the worst screens built, on a phone held upright and on a wide one, the boxes placed together take the places
-// that weighing every word finds, quickly.
-TEST(NoticePlaces, TheBoxesPlacedTogetherOverTheWorstScreensAreFoundQuickly) {
+// that weighing every word finds (their time is the NoticesPlaced benchmark's).
+TEST(NoticePlaces, TheBoxesPlacedTogetherOverTheWorstScreensTakeThePlacesWeighingEveryWordFinds) {
   const std::pair<Vec2, std::vector<Vec2>> cases[] = {
       {{720, 1280}, {{2, 12}, {2, 0}, {0, 340}}},
       {{2276, 1080}, {{0, 0}, {0, -4}, {0, 140}}},
   };
   for (const auto& [size, expected] : cases) {
     const CoveredScreen covered(size);
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(NoticePlaces::PlaceTogether(covered.boxes, covered.screen), expected) << size.x;
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took.count(), 1.0) << size.x;
   }
 }
 

@@ -54,8 +54,6 @@ constexpr float kPictureCost = 0.25f, kDimmedCost = 0.1f;
 constexpr float kUncovered = 1e9f;
 /// So many notices at most are placed in every order and chosen together; more keep the order given.
 constexpr std::size_t kTurnedTogether = 3;
-/// So many places at most are tried in choosing them together, which bounds the time it takes where much is covered.
-constexpr std::size_t kTriedTogether = 20000;
 /// What passes over the screen for a moment covers nothing for good; the notices among them are the ones placed here.
 constexpr UIPanelType kPassing[] = {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange, UIPanelType::Waiting};
 /// A window's template may keep a band clear of its words and pictures for the lines of what was gained, tagged so.
@@ -821,15 +819,17 @@ class Together {
   Together(const std::vector<std::vector<Placed>>& ranked, const std::vector<Rect>& rests, Choice best)
       : ranked_(ranked), rests_(rests), best_(std::move(best)), moves_(rests.size()) {}
 
-  Choice Search() && {
+  Choice Search(std::size_t* tried) && {
     From(0, {}, 0);
+    if (tried) *tried = tries_;
     return std::move(best_);
   }
 
  private:
   void From(std::size_t box, const Cost& cost, float away) {
     for (const Placed& place : ranked_[box]) {
-      if (tries_++ >= kTriedTogether) return;
+      if (tries_ >= kTriedTogether) return;
+      ++tries_;
       Cost with = cost;
       with += place.cost;
       const float further = away + place.away;
@@ -864,7 +864,8 @@ Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& take
   return Best(places, taken).by;
 }
 
-std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen) {
+std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen, std::size_t* tried) {
+  if (tried) *tried = 0;
   // Each in turn, clear of those placed before it: where that covers nothing, that is all.
   const Grid grid(screen);
   std::vector<Places> places;
@@ -888,7 +889,7 @@ std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& sc
   while (std::ranges::next_permutation(order).found) {
     if (Choice turned = InTurn(ranked, rests, order); turned.cost < best.cost) best = std::move(turned);
   }
-  const Choice together = Together(ranked, rests, best).Search();
+  const Choice together = Together(ranked, rests, best).Search(tried);
   return together.cost < best.cost ? together.moves : best.moves;
 }
 

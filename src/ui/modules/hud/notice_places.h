@@ -94,11 +94,14 @@ std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area);
 /// and buttons, and then the least of the rest, a near place before a far one that covers a little less.
 Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken);
 
+/// So many places at most are tried in choosing boxes together, which bounds the time it takes where much is covered.
+inline constexpr std::size_t kTriedTogether = 20000;
+
 /// How far to move each of the boxes from where it rests, so that they keep clear of each other and cover least
 /// between them: each is placed as `Place` does, clear of those placed before it, in the order that covers least; or,
 /// where every order still covers something, at the places that keep clear of each other and cover least together,
-/// though one of them is not that box's own best.
-std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen);
+/// though one of them is not that box's own best. `tried`, when given, counts the places the search together weighed.
+std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen, std::size_t* tried = nullptr);
 
 /// Drawn from a glyph, a lettering, a picture file or an icon sheet, as opposed to a frame or a shape of the theme:
 /// an icon, or the picture of a thing such as a creature's portrait. A sprite the content doesn't declare is a
