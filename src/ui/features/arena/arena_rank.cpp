@@ -230,7 +230,7 @@ void RegisterArenaRank(UIHandler& handlers) {
       .Listen(Events::ServerGetMyLeaderBoard, &Board::InitMyRank);
   OnPodiumPlaces(
       board, {Board::ShowAvter1_ItemArenaRank, Board::ShowAvter2_ItemArenaRank, Board::ShowAvter3_ItemArenaRank},
-      {Events::U2uHeroModel1ItemArenaRank, Events::U2uHeroModel2ItemArenaRank, Events::U2uHeroModel3ItemArenaRank});
+      Events::U2uHeroModel1ItemArenaRank, Events::U2uHeroModel2ItemArenaRank, Events::U2uHeroModel3ItemArenaRank);
   using Row = UIBinderItemCharaInfo_InRank;
   handlers.Panel<Row>(UIPanelType::ItemCharaInfo_InRank)
       .On(Row::Avter_ItemCharaInfo_InRank, &Row::ShowAvter)

@@ -163,7 +163,7 @@ void RegisterMoBai(UIHandler& handlers) {
       .On(Panel::SelectTab_MoBai, &Panel::SelectTab)
       .On(Panel::LookMore_MoBai, &Panel::LookMore);
   OnPodiumPlaces(panel, {Panel::LookInfo1_MoBai, Panel::LookInfo2_MoBai, Panel::LookInfo3_MoBai},
-                 {Events::U2uHeroModel1MoBai, Events::U2uHeroModel2MoBai, Events::U2uHeroModel3MoBai});
+                 Events::U2uHeroModel1MoBai, Events::U2uHeroModel2MoBai, Events::U2uHeroModel3MoBai);
   constexpr std::array<Panel::Event, Podium::kPlaces> kAdmireEvents{
       Panel::PrestigeAdmire1_MoBai, Panel::PrestigeAdmire2_MoBai, Panel::PrestigeAdmire3_MoBai};
   for (int place = 1; place <= Podium::kPlaces; ++place)

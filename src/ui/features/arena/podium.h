@@ -51,7 +51,9 @@ class Podium {
 /// and a tap on the figure plays its next showcase step. The panel holds the places as `podium`.
 template <class Panel>
 void OnPodiumPlaces(PanelRegistration<Panel>& panel, const std::array<int, Podium::kPlaces>& looks,
-                    const std::array<BusEvent<gui::PointerEvent>, Podium::kPlaces>& taps) {
+                    const BusEvent<gui::PointerEvent>& first, const BusEvent<gui::PointerEvent>& second,
+                    const BusEvent<gui::PointerEvent>& third) {
+  const std::array taps{first, second, third};
   for (int place = 1; place <= Podium::kPlaces; ++place) {
     panel.On(looks[place - 1], [place](Panel& shown) { shown.podium.LookAt(shown, place); })
         .Listen(taps[place - 1],

@@ -97,8 +97,8 @@ void RegisterRankingArenaHero(UIHandler& handlers) {
   panel.On(Hero::Close_RankingArenaHero, &Hero::OnBtnClose);
   OnPodiumPlaces(panel,
                  {Hero::LookInfo1_RankingArenaHero, Hero::LookInfo2_RankingArenaHero, Hero::LookInfo3_RankingArenaHero},
-                 {Events::U2uHeroModel1RankingArenaHero, Events::U2uHeroModel2RankingArenaHero,
-                  Events::U2uHeroModel3RankingArenaHero});
+                 Events::U2uHeroModel1RankingArenaHero, Events::U2uHeroModel2RankingArenaHero,
+                 Events::U2uHeroModel3RankingArenaHero);
   constexpr std::array<Hero::Event, Podium::kPlaces> kAdmireEvents{Hero::PrestigeAdmire1_RankingArenaHero,
                                                                    Hero::PrestigeAdmire2_RankingArenaHero,
                                                                    Hero::PrestigeAdmire3_RankingArenaHero};

@@ -168,8 +168,8 @@ void RegisterRankingArenaRank(UIHandler& handlers) {
   OnPodiumPlaces(content,
                  {Content::LookInfo1_ItemRankingArenaRank, Content::LookInfo2_ItemRankingArenaRank,
                   Content::LookInfo3_ItemRankingArenaRank},
-                 {Events::U2uHeroModel1ItemRankingArenaRank, Events::U2uHeroModel2ItemRankingArenaRank,
-                  Events::U2uHeroModel3ItemRankingArenaRank});
+                 Events::U2uHeroModel1ItemRankingArenaRank, Events::U2uHeroModel2ItemRankingArenaRank,
+                 Events::U2uHeroModel3ItemRankingArenaRank);
   using Row = UIBinderItemCharaInfo_InRankingArenaRank;
   handlers.Panel<Row>(UIPanelType::ItemCharaInfo_InRankingArenaRank)
       .On(Row::Avter_ItemCharaInfo_InRankingArenaRank, &Row::ShowAvter)
