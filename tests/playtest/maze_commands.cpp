@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -8,7 +11,11 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "game/actors/actor.h"
+#include "game/actors/actor_manager.h"
+#include "game/character/character.h"
 #include "game/character/player.h"
+#include "game/modes/interact_controller.h"
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/modes/maze/maze_room.h"
 #include "game/player/player_manager.h"
@@ -25,20 +32,53 @@ void Touch(Driver& driver, const Step& step) {
   driver.Tap({step.Number(0), static_cast<float>(screen::Height()) - step.Number(1)});
 }
 
-/// A touch on the world where the main camera shows an active object: at its collider's centre, so that the touch
-/// finds it on a screen of any shape.
+/// A touch on the world where the main camera shows the object: at its collider's centre, so that the touch finds it
+/// on a screen of any shape.
+void TouchWhereShown(Driver& driver, const SceneObject& object, const std::string& what) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera) throw std::runtime_error("no main camera shows the world");
+  const Handle<Collider> collider = object.GetComponent<Collider>();
+  const Vec3 at =
+      collider ? object.GetTransform().TransformPoint(collider->Center()) : object.GetTransform().Position();
+  const Vec3 screen = camera->WorldToScreenPoint(at);
+  if (screen.z <= 0) throw std::runtime_error(what + " is behind the camera");
+  driver.Tap({screen.x, screen.y});
+}
+
 void TouchObject(Driver& driver, const Step& step) {
   const std::string& name = step.Word(0);
   const Handle<SceneObject> object = World::Find(name);
   if (!object) throw std::runtime_error("no active object is named " + name);
-  const Handle<Camera> camera = Camera::Main();
-  if (!camera) throw std::runtime_error("no main camera shows the world");
-  const Handle<Collider> collider = object->GetComponent<Collider>();
-  const Vec3 at =
-      collider ? object->GetTransform().TransformPoint(collider->Center()) : object->GetTransform().Position();
-  const Vec3 screen = camera->WorldToScreenPoint(at);
-  if (screen.z <= 0) throw std::runtime_error(name + " is behind the camera");
-  driver.Tap({screen.x, screen.y});
+  TouchWhereShown(driver, *object, name);
+}
+
+bool Touchable(Character& object) {
+  return object.OwnerActor && object.OwnerActor->Object().ActiveInHierarchy() && !object.IsDead() &&
+         object.InteractorCtrl().CanInteract;
+}
+
+/// A touch on the room's object of that `maze_object_config` id, or on its one touchable object: two men of the camp
+/// share a model, and a raider's looks are another character's, so their objects' names can't tell them apart.
+void TouchRoomObject(Driver& driver, const Step& step) {
+  const Ref<MazeRoom>& room = GameModeMazeAdventure::Instance().CurrentRoom();
+  if (!room) throw std::runtime_error("the hero is in no maze room");
+  if (step.ArgumentCount() > 0) {
+    const int id = step.Int(0);
+    const auto at = std::ranges::find(room->ObjectIds, id);
+    const Ref<Character> object =
+        at == room->ObjectIds.end() ? nullptr : room->Objects.at(at - room->ObjectIds.begin());
+    if (!object || !Touchable(*object)) throw std::runtime_error(fmt::format("the room shows no object {}", id));
+    return TouchWhereShown(driver, object->OwnerActor->Object(), step.Word(0));
+  }
+  // The props are the room's placed objects, a raider put in late among them.
+  std::vector<Ref<Character>> touchable;
+  for (const Ref<Character>& object : ActorManager::Instance().Propses()) {
+    if (object && Touchable(*object)) touchable.push_back(object);
+  }
+  if (touchable.size() != 1) {
+    throw std::runtime_error(fmt::format("the room shows {} objects to touch; name one by its id", touchable.size()));
+  }
+  TouchWhereShown(driver, touchable.front()->OwnerActor->Object(), "the room's object");
 }
 
 /// As the maze's monster panel does: the room's monsters against the hero.
@@ -65,6 +105,7 @@ void FightRoom(Driver& driver, const Step&) {
 void AddMazeCommands(CommandTable& commands) {
   commands.Add("touch X Y", Touch);
   commands.Add("touch-object NAME", TouchObject);
+  commands.Add("touch-room-object [ID]", TouchRoomObject);
   commands.Add("maze-fight", FightRoom);
 }
 

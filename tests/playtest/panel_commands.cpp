@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 #include "engine/gui/input_field.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/scroll_view.h"
+#include "engine/gui/slider.h"
 #include "game/modes/game_root.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
@@ -23,6 +25,7 @@ namespace tavu::playtest {
 namespace {
 
 constexpr float kScrollSeconds = 0.4f;
+constexpr float kSlideSeconds = 0.3f;
 constexpr int kTapAttempts = 5;
 
 bool NoneIsOpening(const std::vector<Handle<UIHolder>>& views) {
@@ -69,10 +72,15 @@ std::vector<Handle<SceneObject>> EventTargets(UIPanelType type, int eventID, std
   return found;
 }
 
-/// The first of the event's widgets that a press would reach, once one is.
-Handle<SceneObject> AwaitTappable(Driver& driver, const Step& step, std::optional<int> item) {
-  const UIPanelType type = PanelTypeNamed(step.Word(0));
-  const auto targets = [&] { return EventTargets(type, step.Int(1), item); };
+/// The first of the events' widgets that a press would reach, once one is.
+Handle<SceneObject> AwaitTappable(Driver& driver, const std::string& panel, const std::vector<int>& events,
+                                  std::optional<int> item) {
+  const UIPanelType type = PanelTypeNamed(panel);
+  const auto targets = [&] {
+    std::vector<Handle<SceneObject>> all;
+    for (const int event : events) std::ranges::copy(EventTargets(type, event, item), std::back_inserter(all));
+    return all;
+  };
   const auto tappable = [&]() -> Handle<SceneObject> {
     if (!NoneIsOpening(ShownViews(type))) return {};
     const auto all = targets();
@@ -90,14 +98,48 @@ Handle<SceneObject> AwaitTappable(Driver& driver, const Step& step, std::optiona
   return Await(driver, tappable, why);
 }
 
-Handle<SceneObject> TapEvent(Driver& driver, const Step& step, std::optional<int> item, float holdSeconds = 0) {
+Handle<SceneObject> AwaitTappable(Driver& driver, const Step& step, std::optional<int> item) {
+  return AwaitTappable(driver, step.Word(0), {step.Int(1)}, item);
+}
+
+Handle<SceneObject> TapEvents(Driver& driver, const std::string& panel, const std::vector<int>& events,
+                              std::optional<int> item, float holdSeconds = 0) {
   // A notice that opens over the widget while it is pressed takes the release, and the player taps again.
   for (int attempt = 0; attempt < kTapAttempts; ++attempt) {
-    const Handle<SceneObject> target = AwaitTappable(driver, step, item);
+    const Handle<SceneObject> target = AwaitTappable(driver, panel, events, item);
     const Vec2 point = *TapPoint(target);
     if (driver.Tap(point, holdSeconds, [&] { return ReachesAt(target, point); })) return target;
   }
   throw std::runtime_error(fmt::format("something came over its widget during each of {} taps", kTapAttempts));
+}
+
+Handle<SceneObject> TapEvent(Driver& driver, const Step& step, std::optional<int> item, float holdSeconds = 0) {
+  return TapEvents(driver, step.Word(0), {step.Int(1)}, item, holdSeconds);
+}
+
+/// The one button of several that a panel shows, as a result's whose part the server draws.
+void TapAny(Driver& driver, const Step& step) {
+  std::vector<int> events;
+  for (int argument = 1; argument < step.ArgumentCount(); ++argument) events.push_back(step.Int(argument));
+  TapEvents(driver, step.Word(0), events, {});
+}
+
+/// Drags a slider's handle along its track to a share of it, 0 its left end and 1 its right, wherever the slider lies.
+void Slide(Driver& driver, const Step& step) {
+  const float share = step.Number(2);
+  if (share < 0 || share > 1) throw std::runtime_error("the share is from 0 to 1");
+  const Handle<SceneObject> target = AwaitTappable(driver, step, {});
+  const Handle<gui::Slider> slider = target->GetComponentInChildren<gui::Slider>();
+  if (!slider) throw std::runtime_error("the event's widget is no slider");
+  // The handle travels its parent's width, which may be narrower than the slider.
+  const Handle<SceneObject> handle = target->FindInTree("Handle");
+  const gui::RectTransform* parent = handle ? gui::RectTransform::Of(*handle->Parent()) : nullptr;
+  const gui::RectTransform& track = parent ? *parent : slider->GetRect();
+  const Rect area = track.LocalRect();
+  const auto along = [&](float part) {
+    return track.LocalToScreen({Lerp(area.min.x, area.max.x, part), area.Center().y});
+  };
+  driver.Drag(along(slider->NormalizedValue()), along(share), kSlideSeconds);
 }
 
 std::optional<int> OptionalInt(const Step& step, int argument) {
@@ -542,6 +584,8 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("press PANEL EVENT [ITEM]", [](Driver& driver, const Step& step) {
     driver.Press(*TapPoint(AwaitTappable(driver, step, OptionalInt(step, 2))));
   });
+  commands.Add("tap-any PANEL EVENT EVENT [EVENT] [EVENT]", TapAny);
+  commands.Add("slide PANEL EVENT SHARE", Slide);
   commands.Add("release", [](Driver& driver, const Step&) { driver.Release(); });
   commands.Add("type PANEL EVENT TEXT", TypeText);
   commands.Add("scroll PANEL SLOT PIXELS", Scroll);
