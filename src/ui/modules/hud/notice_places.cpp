@@ -623,9 +623,10 @@ struct Candidate {
 };
 
 /// Up and down where it rests; across each room that is wide enough to hold it, within its height; and across a wide
-/// screen. Nearest first, and down before up.
+/// screen, in that order: the order in which `Places` tries them, nearest first, keeps where they are equally near.
 std::vector<Candidate> Candidates(const Rect& rest, const Screen& screen) {
   std::vector<Candidate> candidates;
+  candidates.reserve(1024);
   const float room = screen.area.Height() - rest.Height();
   for (int step = 0; step * kStep <= 2 * screen.area.Height(); ++step) {
     const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kStep;
@@ -645,91 +646,95 @@ std::vector<Candidate> Candidates(const Rect& rest, const Screen& screen) {
       if (const float across = x - rest.min.x; across != 0) candidates.push_back({{across, 0}, std::abs(across)});
     }
   }
-  std::ranges::stable_sort(candidates, {}, &Candidate::away);
   return candidates;
 }
 
-/// The screen's words by cells of a grid, each cell marking those whose ink, with the room around it, reaches into
-/// it: a place weighs only the words of the cells it spans, in the screen's order, so that it adds up what it covers
-/// just as it would over every word.
-class Grid {
+/// What the box covers of the writing, which it covers so much of.
+inline void Weigh(Candidate& place, const Writing& writing, float covered) {
+  switch (writing.kind) {
+    case Writing::Kind::Fixed:
+      place.fixed += covered;
+      break;
+    case Writing::Kind::Row:
+      place.read += covered;
+      break;
+    case Writing::Kind::Picture:
+      place.read += kPictureCost * covered;
+      break;
+    case Writing::Kind::Dimmed:
+    case Writing::Kind::Bar:
+      place.dimmed += kDimmedCost * covered;
+      break;
+  }
+}
+
+/// The words that a box meets across wherever it stands up and down in one column of places: each with how much of it
+/// the box covers across, found once, and marked in the bands of the screen's height that it reaches into. A box there
+/// weighs only the words of the bands it spans, in the screen's order, so that it adds up what it covers just as it
+/// would over every word. The room around what it covers counts, so that a box doesn't squeeze against it.
+class Column {
  public:
-  explicit Grid(const Screen& screen)
-      : writing_(screen.writing),
-        origin_(screen.area.min),
-        columns_(Count(screen.area.Width())),
-        rows_(Count(screen.area.Height())),
-        words_((writing_.size() + 63) / 64),
-        marks_(columns_ * rows_ * words_),
-        met_(words_) {
+  Column(const Screen& screen, float left, float right) : writing_(screen.writing), origin_(screen.area.min.y) {
     for (std::size_t each = 0; each < writing_.size(); ++each) {
       const Rect& ink = writing_[each].ink;
-      const Rect reach{ink.min - kRoom, ink.max + kRoom};
-      for (std::size_t row = Row(reach.min.y); row <= Row(reach.max.y); ++row) {
-        for (std::size_t column = Column(reach.min.x); column <= Column(reach.max.x); ++column)
-          marks_[(row * columns_ + column) * words_ + each / 64] |= std::uint64_t{1} << (each % 64);
-      }
+      const float from = std::max(left, ink.min.x - kRoom), to = std::min(right, ink.max.x + kRoom);
+      if (to <= from) continue;
+      met_.push_back({to - from, ink.min.y - kRoom, ink.max.y + kRoom, each});
+    }
+    bands_ = Count(screen.area.Height());
+    words_ = (met_.size() + 63) / 64;
+    marks_.resize(bands_ * words_);
+    spanned_.resize(words_);
+    for (std::size_t each = 0; each < met_.size(); ++each) {
+      for (std::size_t band = Band(met_[each].bottom); band <= Band(met_[each].top); ++band)
+        marks_[band * words_ + each / 64] |= std::uint64_t{1} << (each % 64);
     }
   }
 
-  template <typename Each>
-  void Meeting(const Rect& box, Each&& each) const {
+  void Weigh(Candidate& place, float bottom, float top) const {
     if (words_ == 0) return;
-    std::ranges::fill(met_, 0);
-    for (std::size_t row = Row(box.min.y); row <= Row(box.max.y); ++row) {
-      for (std::size_t column = Column(box.min.x); column <= Column(box.max.x); ++column) {
-        const std::uint64_t* marks = &marks_[(row * columns_ + column) * words_];
-        for (std::size_t word = 0; word < words_; ++word) met_[word] |= marks[word];
+    std::ranges::fill(spanned_, 0);
+    for (std::size_t band = Band(bottom); band <= Band(top); ++band) {
+      const std::uint64_t* marks = &marks_[band * words_];
+      for (std::size_t word = 0; word < words_; ++word) spanned_[word] |= marks[word];
+    }
+    // Summed apart from the place, which the writing can't alias; a word it misses adds nothing.
+    Candidate sum;
+    for (std::size_t word = 0; word < words_; ++word) {
+      for (std::uint64_t bits = spanned_[word]; bits; bits &= bits - 1) {
+        const Met& met = met_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+        const float from = std::max(bottom, met.bottom), to = std::min(top, met.top);
+        NoticePlaces::Weigh(sum, writing_[met.word], met.across * std::max(to - from, 0.f));
       }
     }
-    for (std::size_t word = 0; word < words_; ++word) {
-      for (std::uint64_t bits = met_[word]; bits; bits &= bits - 1)
-        each(writing_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
-    }
+    place.fixed = sum.fixed;
+    place.read = sum.read;
+    place.dimmed = sum.dimmed;
   }
 
  private:
-  static constexpr float kCell = 64;
+  struct Met {
+    float across, bottom, top;
+    std::size_t word;
+  };
+  static constexpr float kBand = 32;
   static std::size_t Count(float length) {
-    return static_cast<std::size_t>(std::ceil(std::max(length, kCell) / kCell));
+    return static_cast<std::size_t>(std::ceil(std::max(length, kBand) / kBand));
   }
-  /// The cell that holds the coordinate, the edge ones for all beyond them.
-  static std::size_t Cell(float at, float from, std::size_t count) {
-    const float cell = std::floor((at - from) / kCell);
-    if (!(cell > 0)) return 0;
-    return static_cast<std::size_t>(std::min(cell, static_cast<float>(count - 1)));
+  /// The band that holds the height, the edge ones for all beyond them.
+  std::size_t Band(float y) const {
+    const float band = std::floor((y - origin_) / kBand);
+    if (!(band > 0)) return 0;
+    return static_cast<std::size_t>(std::min(band, static_cast<float>(bands_ - 1)));
   }
-  std::size_t Column(float x) const { return Cell(x, origin_.x, columns_); }
-  std::size_t Row(float y) const { return Cell(y, origin_.y, rows_); }
 
   const std::vector<Writing>& writing_;
-  Vec2 origin_;
-  std::size_t columns_, rows_, words_;
+  float origin_;
+  std::vector<Met> met_;
+  std::size_t bands_ = 0, words_ = 0;
   std::vector<std::uint64_t> marks_;
-  mutable std::vector<std::uint64_t> met_;
+  mutable std::vector<std::uint64_t> spanned_;
 };
-
-/// What the box covers there. The room around what it covers counts, so that a box doesn't squeeze against it.
-void Weigh(Candidate& place, const Rect& box, const Grid& grid) {
-  grid.Meeting(box, [&](const Writing& writing) {
-    const float covered = Area(box.Intersection({writing.ink.min - kRoom, writing.ink.max + kRoom}));
-    switch (writing.kind) {
-      case Writing::Kind::Fixed:
-        place.fixed += covered;
-        break;
-      case Writing::Kind::Row:
-        place.read += covered;
-        break;
-      case Writing::Kind::Picture:
-        place.read += kPictureCost * covered;
-        break;
-      case Writing::Kind::Dimmed:
-      case Writing::Kind::Bar:
-        place.dimmed += kDimmedCost * covered;
-        break;
-    }
-  });
-}
 
 Rect Moved(const Rect& rest, Vec2 by) { return {rest.min + by, rest.max + by}; }
 
@@ -737,19 +742,30 @@ bool NearAny(const Rect& box, const std::vector<Rect>& taken) {
   return std::ranges::any_of(taken, [&](const Rect& other) { return Near(box, other); });
 }
 
-/// A box's places to try, each weighed when it is first asked for: the places chosen in turn and the ranking weigh
-/// each once between them.
+/// A box's places to try, in the order made, each weighed when it is first asked for: the places chosen in turn and
+/// the ranking weigh each once between them. The places made one after another at the same distance across share a
+/// column, whose words are found once, when the first of them is weighed.
 class Places {
  public:
-  Places(const Rect& rest, const Screen& screen, const Grid& grid)
-      : rest_(rest), grid_(grid), candidates_(Candidates(rest, screen)), weighed_(candidates_.size()) {}
+  Places(const Rect& rest, const Screen& screen)
+      : rest_(rest), screen_(screen), candidates_(Candidates(rest, screen)), weighed_(candidates_.size()) {
+    columnOf_.reserve(candidates_.size());
+    for (std::size_t each = 0; each < candidates_.size(); ++each) {
+      if (each == 0 || candidates_[each].by.x != candidates_[each - 1].by.x) columns_.emplace_back();
+      columnOf_.push_back(columns_.size() - 1);
+    }
+  }
 
   std::size_t Count() const { return candidates_.size(); }
   Rect Box(std::size_t each) const { return Moved(rest_, candidates_[each].by); }
+  float Away(std::size_t each) const { return candidates_[each].away; }
   const Candidate& At(std::size_t each) {
     Candidate& place = candidates_[each];
     if (!weighed_[each]) {
-      Weigh(place, Box(each), grid_);
+      const Rect box = Box(each);
+      std::optional<Column>& column = columns_[columnOf_[each]];
+      if (!column) column.emplace(screen_, box.min.x, box.max.x);
+      column->Weigh(place, box.min.y, box.max.y);
       weighed_[each] = true;
     }
     return place;
@@ -757,34 +773,92 @@ class Places {
 
  private:
   Rect rest_;
-  const Grid& grid_;
+  const Screen& screen_;
   std::vector<Candidate> candidates_;
   std::vector<bool> weighed_;
+  std::vector<std::size_t> columnOf_;
+  std::vector<std::optional<Column>> columns_;
 };
 
+/// A box's place weighed, and where it was made among its places: of two as covered and as far, the one made first
+/// goes first, as a stable sort would keep them.
+struct Ranked {
+  Placed place;
+  std::size_t made = 0;
+  auto Weight() const { return std::tie(place.cost, place.away, made); }
+};
+
+/// So many of a box's places are sorted at first, of those nearest where it rests or of its ranking: a search that
+/// finds what it looks for among them sorts no more.
+constexpr std::size_t kSortedFirst = 256;
+
 Placed Best(Places& places, const std::vector<Rect>& taken) {
-  std::optional<Placed> best;
-  for (std::size_t each = 0; each < places.Count(); ++each) {
-    if (NearAny(places.Box(each), taken)) continue;
-    const Candidate& place = places.At(each);
-    const Placed weighed = place.Weighed();
-    if (place.Clear()) return weighed;
-    if (!best || weighed.cost < best->cost) best = weighed;
+  // The nearest first, in turn: the first that covers nothing is where it goes.
+  struct Near {
+    float away;
+    std::size_t made;
+    auto operator<=>(const Near&) const = default;
+  };
+  std::vector<Near> nearest(places.Count());
+  for (std::size_t each = 0; each < places.Count(); ++each) nearest[each] = {places.Away(each), each};
+  const auto front = nearest.begin() + static_cast<std::ptrdiff_t>(std::min(kSortedFirst, nearest.size()));
+  std::ranges::nth_element(nearest, front);
+  std::sort(nearest.begin(), front);
+  std::optional<Ranked> best;
+  const auto weigh = [&](std::size_t each) -> std::optional<Ranked> {
+    if (NearAny(places.Box(each), taken)) return std::nullopt;
+    const Ranked weighed{places.At(each).Weighed(), each};
+    if (!best || weighed.Weight() < best->Weight()) best = weighed;
+    return weighed;
+  };
+  for (auto each = nearest.begin(); each != front; ++each) {
+    if (weigh(each->made) && places.At(each->made).Clear()) return places.At(each->made).Weighed();
   }
+  // The others in the order made: the nearest of them that covers nothing, else the one that covers least.
+  std::optional<Near> clear;
+  if (front != nearest.end()) {
+    for (std::size_t each = 0; each < places.Count(); ++each) {
+      const Near near{places.Away(each), each};
+      if (near <= front[-1] || !weigh(each) || !places.At(each).Clear()) continue;
+      if (!clear || near < *clear) clear = near;
+    }
+  }
+  if (clear) return places.At(clear->made).Weighed();
   // Nowhere to stand clear of the others: where it rests, over them.
-  return best ? *best : Placed{{0, 0}, {kUncovered}};
+  return best ? best->place : Placed{{0, 0}, {kUncovered}};
 }
 
-/// Every place it may take, weighed, least covered first and a near one before a far one where they tie: the first
-/// clear of the others is where `Best` would put it.
-std::vector<Placed> Ranked(Places& places) {
-  std::vector<Placed> ranked;
-  ranked.reserve(places.Count());
-  for (std::size_t each = 0; each < places.Count(); ++each) ranked.push_back(places.At(each).Weighed());
-  std::ranges::stable_sort(
-      ranked, [](const Placed& a, const Placed& b) { return std::tie(a.cost, a.away) < std::tie(b.cost, b.away); });
-  return ranked;
-}
+/// Every place a box may take, weighed, least covered first and a near one before a far one where they tie: the first
+/// clear of the others is where `Best` would put it. Sorted only as far as it is read, since a search seldom reads
+/// more than its front.
+class Ranking {
+ public:
+  explicit Ranking(Places& places) {
+    ranked_.reserve(places.Count());
+    for (std::size_t each = 0; each < places.Count(); ++each) ranked_.push_back({places.At(each).Weighed(), each});
+  }
+
+  std::size_t Count() const { return ranked_.size(); }
+  const Placed& operator[](std::size_t at) {
+    if (at >= sorted_) SortTo(at);
+    return ranked_[at].place;
+  }
+
+ private:
+  /// Sorts its front, the lightest places; once the search reads past it, the rest. The sorted front never moves.
+  void SortTo(std::size_t at) {
+    const auto lighter = [](const Ranked& a, const Ranked& b) { return a.Weight() < b.Weight(); };
+    const std::size_t to = sorted_ == 0 ? std::min(ranked_.size(), std::max(at + 1, kSortedFirst)) : ranked_.size();
+    const auto from = ranked_.begin() + static_cast<std::ptrdiff_t>(sorted_);
+    const auto until = ranked_.begin() + static_cast<std::ptrdiff_t>(to);
+    std::nth_element(from, until, ranked_.end(), lighter);
+    std::sort(from, until, lighter);
+    sorted_ = to;
+  }
+
+  std::vector<Ranked> ranked_;
+  std::size_t sorted_ = 0;
+};
 
 /// The places of several boxes, with what they cover between them and how far they move.
 struct Choice {
@@ -795,14 +869,16 @@ struct Choice {
 };
 
 /// Each of the boxes in turn at its best place clear of those placed before it.
-Choice InTurn(const std::vector<std::vector<Placed>>& ranked, const std::vector<Rect>& rests,
-              const std::vector<std::size_t>& order) {
+Choice InTurn(std::vector<Ranking>& ranked, const std::vector<Rect>& rests, const std::vector<std::size_t>& order) {
   Choice choice{.moves = std::vector<Vec2>(rests.size())};
   std::vector<Rect> taken;
   for (const std::size_t each : order) {
-    const auto clear = std::ranges::find_if(
-        ranked[each], [&](const Placed& place) { return !NearAny(Moved(rests[each], place.by), taken); });
-    const Placed placed = clear != ranked[each].end() ? *clear : Placed{{0, 0}, {kUncovered}};
+    Placed placed{{0, 0}, {kUncovered}};
+    for (std::size_t at = 0; at < ranked[each].Count(); ++at) {
+      if (NearAny(Moved(rests[each], ranked[each][at].by), taken)) continue;
+      placed = ranked[each][at];
+      break;
+    }
     choice.moves[each] = placed.by;
     choice.cost += placed.cost;
     choice.away += placed.away;
@@ -816,7 +892,7 @@ Choice InTurn(const std::vector<std::vector<Placed>>& ranked, const std::vector<
 /// as it is; the search stops after so many places tried, keeping the best found.
 class Together {
  public:
-  Together(const std::vector<std::vector<Placed>>& ranked, const std::vector<Rect>& rests, Choice best)
+  Together(std::vector<Ranking>& ranked, const std::vector<Rect>& rests, Choice best)
       : ranked_(ranked), rests_(rests), best_(std::move(best)), moves_(rests.size()) {}
 
   Choice Search(std::size_t* tried) && {
@@ -827,28 +903,29 @@ class Together {
 
  private:
   void From(std::size_t box, const Cost& cost, float away) {
-    for (const Placed& place : ranked_[box]) {
+    for (std::size_t at = 0; at < ranked_[box].Count(); ++at) {
       if (tries_ >= kTriedTogether) return;
       ++tries_;
+      const Placed place = ranked_[box][at];
       Cost with = cost;
       with += place.cost;
       const float further = away + place.away;
       // The places further down the ranking weigh no less: none of them can do better.
       if (std::tie(with, further) >= best_.Weight()) return;
-      const Rect at = Moved(rests_[box], place.by);
-      if (NearAny(at, taken_)) continue;
+      const Rect spot = Moved(rests_[box], place.by);
+      if (NearAny(spot, taken_)) continue;
       moves_[box] = place.by;
       if (box + 1 == rests_.size()) {
         best_ = {moves_, with, further};
         return;
       }
-      taken_.push_back(at);
+      taken_.push_back(spot);
       From(box + 1, with, further);
       taken_.pop_back();
     }
   }
 
-  const std::vector<std::vector<Placed>>& ranked_;
+  std::vector<Ranking>& ranked_;
   const std::vector<Rect>& rests_;
   Choice best_;
   std::vector<Vec2> moves_;
@@ -859,30 +936,29 @@ class Together {
 }  // namespace
 
 Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken) {
-  const Grid grid(screen);
-  Places places(rest, screen, grid);
+  Places places(rest, screen);
   return Best(places, taken).by;
 }
 
 std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen, std::size_t* tried) {
   if (tried) *tried = 0;
   // Each in turn, clear of those placed before it: where that covers nothing, that is all.
-  const Grid grid(screen);
   std::vector<Places> places;
   places.reserve(rests.size());
   std::vector<Vec2> given;
   std::vector<Rect> taken;
   Cost total;
   for (const Rect& rest : rests) {
-    const Placed placed = Best(places.emplace_back(rest, screen, grid), taken);
+    const Placed placed = Best(places.emplace_back(rest, screen), taken);
     given.push_back(placed.by);
     total += placed.cost;
     taken.push_back(Moved(rest, placed.by));
   }
   if (total == Cost{} || rests.size() < 2 || rests.size() > kTurnedTogether) return given;
   // Else the other turns, the given one where they tie; then every choice of places together.
-  std::vector<std::vector<Placed>> ranked;
-  for (Places& each : places) ranked.push_back(Ranked(each));
+  std::vector<Ranking> ranked;
+  ranked.reserve(places.size());
+  for (Places& each : places) ranked.emplace_back(each);
   std::vector<std::size_t> order(rests.size());
   for (std::size_t each = 0; each < order.size(); ++each) order[each] = each;
   Choice best = InTurn(ranked, rests, order);
