@@ -245,12 +245,14 @@ bool InMazeTeam(Player me, int pet_id) {
 }
 
 /// Gives back the food and pieces spent on an idle pet, which starts again at its first level and star. What its
-/// skills, special and potentials cost stays spent, as the client's list of what comes back shows.
+/// skills, special and potentials cost stays spent, as the client's list of what comes back shows. A pet on a
+/// treasure hunt is not idle: the hunt's success was fixed by the growth that would come back.
 void PetReborn(Request& request, int pet_proto_id) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_REBORN);
   pet_info& pet = OwnPet(me, pet_proto_id);
   Require(pet.slot == 0 && pet.elite_stage_id == 0 && !InMazeTeam(me, pet.pet_id), "Take the pet off its work first.");
+  Require(pet.adventure == 0, "This pet is away on a treasure hunt; it can be reborn once it is back.");
   Require(!pet.food_arr.empty() || !pet.piece_arr.empty(), "Nothing has been spent on this pet.");
   const std::string spent = pet.food_arr + (pet.food_arr.empty() || pet.piece_arr.empty() ? "" : ",") + pet.piece_arr;
   me.Give(spent, "pet_reborn");

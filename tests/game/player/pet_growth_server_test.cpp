@@ -152,6 +152,11 @@ TEST(PetGrowthServer, ARebirthGivesBackWhatAnIdlePetAteAndUsedAndStartsItAgain) 
   Protocol_character::PetReborn(kFox);
   EXPECT_NE(AwaitReplies(), 0) << "the fox is in a maze team";
   server.Arrange([](server::Player me) { me.One<character_setting_info>().maze_unit_2 = "0,0,0"; });
+  EditFox(server, [](pet_info& fox) { fox.adventure = 7; });
+  Protocol_character::PetReborn(kFox);
+  EXPECT_NE(AwaitReplies(), 0) << "the fox is on a treasure hunt, whose success its growth fixed";
+  EXPECT_EQ(Held(kBiscuit), 0);
+  EditFox(server, [](pet_info& fox) { fox.adventure = 0; });
   Protocol_character::PetReborn(kFox);
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(std::tuple(Held(kBiscuit), Held(kFoxShard), Held(kFineWildShard)), std::tuple(3, 10, 5));
