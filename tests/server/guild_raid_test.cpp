@@ -124,6 +124,36 @@ TEST_F(GuildRaid, AMemberFightsAnOpenStageForAFightOrATicketAndOnlyTheFightStart
   EXPECT_EQ(GuildPoints(kFirst), 240);
 }
 
+TEST_F(GuildRaid, AFightStartedInOneGuildBringsNothingToTheNextGuildItsFighterJoins) {
+  Found();
+  const int leader = Mine().my_character_info->id;
+  const int hopper = Join("Hopper", Mine().my_character_info->guild_id, leader);
+  server_.Enter(hopper);
+  server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_DIAMOND, 2000); });
+  Protocol_character::StartBattle(kFirst, 0, "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildQuit();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildCreate("Elsewhere", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int gold = Mine().my_character_info->gold;
+
+  Protocol_character::EndBattle(kFirst, 900, 0, "", "1");
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_guild::GuildStageGetProgress();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(GuildPoints(kFirst), 0);
+  EXPECT_EQ(Mine().my_guild_info->activity, 0);
+  EXPECT_EQ(Mine().my_character_info->gold, gold);
+  // The new guild's own fight counts.
+  ASSERT_EQ(Fight(kFirst, "1"), ErrorCode{});
+  EXPECT_EQ(GuildPoints(kFirst), kTarget);
+  server_.Enter(leader);
+  Protocol_guild::GuildStageGetProgress();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(GuildPoints(kFirst), 0) << "nor to the guild it began in, which its fighter has left";
+}
+
 TEST_F(GuildRaid, ASweepNeedsTheMembersTargetAndAFightOrATicket) {
   Found();
   Protocol_character::FarmBoss(kFirst, 1);

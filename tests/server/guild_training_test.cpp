@@ -109,6 +109,45 @@ TEST_F(GuildTraining, AMemberTrainsWithAPartnerOfLevelThirtyAndFinishesAtOnceFor
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
 }
 
+TEST_F(GuildTraining, ATrainingBegunInAnotherGuildPaysItsTraineeButNotTheNewGuildAndItsPartnerKeepsTheAward) {
+  const int leader = Mine().my_character_info->id;
+  const int guild = Mine().my_character_info->guild_id;
+  const int trainee = server_.CreateCharacter("Mover");
+  server_.Enter(trainee);
+  server_.Arrange([](Player me) {
+    me.SetLevel(30);
+    me.Give(ENUM_CONDITION_DIAMOND, 2000);
+  });
+  Protocol_guild::GuildJoin(guild);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  server_.Enter(leader);
+  Protocol_guild::GuildApplicationGet(0, 0);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildApplicationAccept(ToText(Mine().my_guild_received_application_info_arr.First()->id));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  server_.Enter(trainee);
+  Protocol_guild::GuildTrainStart(1, partner_);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildQuit();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildCreate("Elsewhere", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+
+  const int exp = Mine().my_character_info->exp;
+  Protocol_guild::GuildTrainCommit(1, 1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_TRUE(Mine().my_guild_train_info_arr.empty());
+  EXPECT_GT(Mine().my_character_info->exp, exp);
+  EXPECT_EQ(Mine().my_guild_info->money, 0);
+  EXPECT_EQ(Mine().my_guild_info->activity, 0);
+  EXPECT_EQ(Mine().my_guild_member_info_arr.First()->contribution_money, 0);
+  server_->Edit([&](server::Request& request) {
+    const auto awards = request.Character(partner_).Rows<guild_train_award_info>();
+    ASSERT_EQ(awards.Count(), 1) << "the partner trained in the guild it began in";
+    EXPECT_EQ(awards.First()->guild_id, guild);
+  });
+}
+
 TEST_F(GuildTraining, APartnerCollectsOwnAwardsOneAtATimeOrTwoWithAVoucher) {
   for (int i = 0; i < 3; ++i) {
     Protocol_gm::GMAskGuildTrainingAward(1 + i % 3);

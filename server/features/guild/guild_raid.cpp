@@ -53,12 +53,14 @@ struct guild_raid_resets_told : Record {
 };
 TAVU_REFLECT(guild_raid_resets_told, Record, time);
 
-/// The raid fight that `StartBattle` granted, which only its own `EndBattle` may report.
+/// The raid fight that `StartBattle` granted, which only its own `EndBattle` may report, in the guild whose stage it
+/// was.
 struct pending_guild_raid : Record {
   TAVU_REFLECTED(pending_guild_raid);
   int stage_id = 0;
+  int guild_id = 0;
 };
-TAVU_REFLECT(pending_guild_raid, void, stage_id);
+TAVU_REFLECT(pending_guild_raid, void, stage_id, guild_id);
 
 const guild_setting& Settings(const Request& request) {
   static const guild_setting defaults;
@@ -369,19 +371,22 @@ void StartRaid(Request& request, const stage_config& stage, const std::string&) 
   RecordList<pending_guild_raid> pending = request.store.Shared<pending_guild_raid>(me.Id());
   if (pending.empty()) pending.Add(MakeRef<pending_guild_raid>());
   pending.First()->stage_id = stage.id;
+  pending.First()->guild_id = guild.id;
   SendRaid(request, guild);
 }
 
 /// A raid reports its damage as the result and its progress, 0 to 1, as text; only the fight that was started counts,
-/// once. A stage cleared by others meanwhile keeps the damage and pays the rewards, with no points left to add.
+/// once, and only in the guild it was started in: its progress is that guild's stage's. A stage cleared by others
+/// meanwhile keeps the damage and pays the rewards, with no points left to add.
 void EndRaid(Request& request, const stage_config& stage, const BattleReport& report) {
   const std::optional<float> progress = TryParseFloat(report.extra_result);
   Require(progress && *progress >= 0 && *progress <= 1 && report.result >= 0, "That is no raid result.");
   const Player me = request.Me();
   RecordList<pending_guild_raid> pending = request.store.Shared<pending_guild_raid>(me.Id());
   Require(!pending.empty() && pending.First()->stage_id == stage.id, "That raid fight was never started.");
-  pending.First()->stage_id = 0;
   guild_info& guild = RaidGuild(request);
+  Require(pending.First()->guild_id == guild.id, "That raid fight began in another guild, so it brings nothing here.");
+  pending.First()->stage_id = 0;
   guild_member_stage_info& mine = MyResult(request, guild.id, stage.id);
   mine.max_damage = std::max(mine.max_damage, report.result);
   mine.last_refresh_time = request.now.ToString();

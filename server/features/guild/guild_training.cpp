@@ -88,6 +88,8 @@ int QuickFinishPrice(const guild_train_info& training, DateTime now) {
   return left <= 0 ? 0 : kPricePerStep * static_cast<int>(std::ceil(left / kMinutesPerPrice));
 }
 
+/// A training pays its guild's shares, and takes its guild's science, only in the guild it began in: a member who has
+/// moved on since collects the experience and the loot, and its partner's award stays with the guild they trained in.
 void GuildTrainCommit(Request& request, int train_id, int vip) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GUILD_TRAIN);
@@ -104,24 +106,27 @@ void GuildTrainCommit(Request& request, int train_id, int vip) {
     RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_VIP_ARENA_3);
     me.Pay(ENUM_CONDITION_DIAMOND, price);
   }
+  const bool inItsGuild = training->guild_id == guild.id;
   if (const stage_config* stage = StageOf(request, me)) {
-    const int bonus = GuildTechBonus(request, guild.id, kMoreExperience);
+    const int bonus = inItsGuild ? GuildTechBonus(request, guild.id, kMoreExperience) : 0;
     const int experience = kind->stage_loot * stage->exp;
     me.Give(ENUM_CONDITION_EXP, experience + experience * bonus / 100, "guild_train");
   }
   if (!kind->loot.empty()) me.GiveRolled(kind->loot, "guild_train");
-  guild_daily_info& today = GuildToday(request, guild.id);
-  today.activity += kind->guild_activity;
-  GainActivity(request, guild, kind->guild_activity);
-  guild.money += kind->guild_money;
-  mine.activity += kind->guild_activity;
-  mine.money += kind->contribution;
-  mine.contribution_money += kind->contribution;
-  mine.contribution_total += kind->contribution;
+  if (inItsGuild) {
+    guild_daily_info& today = GuildToday(request, guild.id);
+    today.activity += kind->guild_activity;
+    GainActivity(request, guild, kind->guild_activity);
+    guild.money += kind->guild_money;
+    mine.activity += kind->guild_activity;
+    mine.money += kind->contribution;
+    mine.contribution_money += kind->contribution;
+    mine.contribution_total += kind->contribution;
+  }
   if (training->friend_id > 0 &&
-      Members(request, guild.id).Find(&guild_member_info::character_id, training->friend_id)) {
+      Members(request, training->guild_id).Find(&guild_member_info::character_id, training->friend_id)) {
     guild_train_award_info& award = request.Character(training->friend_id).Add<guild_train_award_info>();
-    award.guild_id = guild.id;
+    award.guild_id = training->guild_id;
     award.character_id = me.Id();
     award.train_id = training->train_id;
     award.start_time = training->start_time;
