@@ -300,6 +300,39 @@ TEST_F(GuildBattle, OnlyManagersRallyAndTheRankingsListTheTemplesAndTheFighters)
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
 }
 
+TEST_F(GuildBattle, AFightGrantedWhileTheBattleIsFoughtCountsWhileTheScoresAreCountedButNotOnceTheyAreRewarded) {
+  Found();
+  struct Case {
+    int start_hour, start_minute, end_hour, end_minute;
+    ErrorCode start, end;
+  };
+  const Case cases[] = {
+      {21, 55, 22, 10, ErrorCode{}, ErrorCode{}},
+      {21, 55, 22, 31, ErrorCode{}, ErrorCode::NotAllowed},
+      {22, 31, 22, 35, ErrorCode::NotAllowed, ErrorCode::NotAllowed},
+  };
+  int day = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start_hour << ":" << c.start_minute << " to " << c.end_hour << ":"
+                                    << c.end_minute);
+    SetClock(day, 21, 50);
+    const int opponent = FirstOpponent();
+    ASSERT_NE(opponent, 0);
+    Protocol_guild::GuildBattleFight(kTemple, opponent);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    SetClock(day, c.start_hour, c.start_minute);
+    Protocol_character::StartBattle(kWarStage, 0, Named(kTemple, opponent));
+    EXPECT_EQ(Outcome(), c.start);
+    SetClock(day, c.end_hour, c.end_minute);
+    const int points = (Stage(), Member().astro_point);
+    Protocol_character::EndBattle(kWarStage, 1, 0, "", Named(kTemple, opponent));
+    EXPECT_EQ(Outcome(), c.end);
+    Stage();
+    EXPECT_EQ(Member().astro_point, points + (c.end == ErrorCode{} ? 5 : 0));
+    ++day;
+  }
+}
+
 TEST_F(GuildBattle, ARoundEndsWithTheTemplesRewardsByMailAndTheNextStartsAfresh) {
   Found();
   const int mine = Mine().my_character_info->guild_id;

@@ -139,6 +139,14 @@ void RequireRunning(Request& request) {
   Require(BattleStage(request).value == kRunning, "The guild battle is not being fought now.");
 }
 
+/// A fight granted while the battle was fought still counts while the scores are counted, which is what that stage
+/// waits for; once the rewards have been handed out for the places, it would change places already rewarded.
+void RequireScoresOpen(Request& request) {
+  const int stage = BattleStage(request).value;
+  Require(stage == kRunning || stage == kResult,
+          "This round of the guild battle is over: its rewards have been handed out.");
+}
+
 void RequireTemple(const Request& request, int astro) {
   Require(astro >= 1 && astro <= kTemples && request.tables.dict_guild_battle_reward_config.Get(astro),
           "There is no such temple.", ErrorCode::BadRequest);
@@ -414,6 +422,7 @@ guild_battle_fight& GrantedFight(Request& request, const std::string& names) {
 }
 
 void StartGuildWar(Request& request, const stage_config&, const std::string& battle_arg) {
+  RequireScoresOpen(request);
   guild_battle_fight& fight = GrantedFight(request, battle_arg);
   Require(fight.started == 0, "That fight has begun already.");
   fight.started = 1;
@@ -444,6 +453,7 @@ void Log(Request& request, Player attacker, Player target, int astro, int points
 
 /// Counts the granted fight once: the opponent is marked, the points scored and the fight logged on both sides.
 void EndGuildWar(Request& request, const stage_config&, const BattleReport& report) {
+  RequireScoresOpen(request);
   guild_battle_fight& fight = GrantedFight(request, report.extra_result);
   Require(fight.started == 1, "That fight never began.");
   const int astro = fight.astro, opponent = fight.opponent;
