@@ -1,4 +1,6 @@
 #include <functional>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -79,24 +81,35 @@ TEST(BagServer, CombiningAllGoesAsFarAsTheGoldAndOneCombineNeedsItsPieces) {
   EXPECT_EQ(Me().gold, 0);
 }
 
-TEST(BagServer, ARenameCardIsSpentOnlyOnANameThatANewCharacterCouldTake) {
-  LiveServer server;
-  server.CreateGuest();
-  server.CreateCharacter("Taken");
-  server.Enter(server.CreateCharacter("Tester"));
+TEST(BagServer, ANewNameTakesARenameCardAndOnlyOneThatANewCharacterCouldTakeWhicheverWayItIsAsked) {
   constexpr int kRenameCard = 800001;
-  Protocol_character::UseItem(kRenameCard, 1, "Briar", 0);
-  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotEnough)) << "no card";
-  server.Arrange([](server::Player me) { me.Give(kRenameCard, 1); });
-  for (const char* refused : {"", "   ", "Taken", "taken"}) {
-    Protocol_character::UseItem(kRenameCard, 1, refused, 0);
-    EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << refused;
-    EXPECT_EQ(Held(kRenameCard), 1) << refused;
+  const std::pair<const char*, std::function<void(const std::string&)>> ways[] = {
+      {"the card", [](const std::string& name) { Protocol_character::UseItem(kRenameCard, 1, name, 0); }},
+      {"the console", [](const std::string& name) { Protocol_login::EditCharacter(name, ""); }},
+  };
+  for (const auto& [way, ask] : ways) {
+    SCOPED_TRACE(way);
+    LiveServer server;
+    server.CreateGuest();
+    server.CreateCharacter("Taken");
+    server.Enter(server.CreateCharacter("Tester"));
+    ask("Briar");
+    EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotEnough)) << "no card";
+    EXPECT_EQ(Me().name, "Tester");
+    server.Arrange([](server::Player me) { me.Give(kRenameCard, 1); });
+    for (const char* refused : {"   ", "Taken", "taken"}) {
+      ask(refused);
+      EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << refused;
+      EXPECT_EQ(Held(kRenameCard), 1) << refused;
+    }
+    ask("Briar");
+    ASSERT_EQ(AwaitReplies(), 0);
+    EXPECT_EQ(Me().name, "Briar");
+    EXPECT_EQ(Held(kRenameCard), 0);
+    ask("Bramble");
+    EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotEnough)) << "one card, one new name";
+    EXPECT_EQ(Me().name, "Briar");
   }
-  Protocol_character::UseItem(kRenameCard, 1, "Briar", 0);
-  ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_EQ(Me().name, "Briar");
-  EXPECT_EQ(Held(kRenameCard), 0);
 }
 
 int UnwornPieces() {

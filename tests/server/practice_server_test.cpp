@@ -28,6 +28,7 @@ using ::testing::Not;
 
 constexpr int kSword = 100001;
 constexpr int kOre = 300001;
+constexpr int kRenameCard = 800001;
 
 server::ServerOptions SmallGame() {
   return {.tables = {
@@ -491,6 +492,12 @@ TEST(PracticeServer, ABoundGuestLogsInOnlyByTheNewNameAndKeepsItsEdits) {
   server.EnterNewCharacter("Bea");
   const int id = server.CreateCharacter("Ann");
   server.Enter(id);
+  // This game's tables list no items, so the card is put straight into the bag.
+  server.Arrange([](server::Player me) {
+    item_info& card = me.Add<item_info>();
+    card.item_id = kRenameCard;
+    card.amount = 1;
+  });
   Protocol_login::EditCharacter("bea", "Icon_Owl");
   EXPECT_NE(AwaitReplies(), 0);
   Protocol_login::EditCharacter("Anna", "");

@@ -6,16 +6,13 @@ namespace {
 
 constexpr int kMostOpenedAtOnce = 50;
 constexpr int kHoldsPets = 1;
-constexpr int kRenameCard = 800001;
 
 /// Opens chests and eggs, which the player must have, or renames the character with a rename card: `arg` is the new
 /// name, which must pass as a new character's.
 void UseItem(Request& request, int id, int num, const std::string& arg, int /*is_guide*/) {
   if (id == kRenameCard) {
     Require(num == 1, "One card renames you once.");
-    const Player me = request.Me();
-    me.Pay(id, 1);
-    Rename(request, me, arg);
+    RenameForCard(request, request.Me(), arg);
     return;
   }
   for (const auto& use : request.features.item_uses) {

@@ -80,9 +80,10 @@ void DeleteCharacter(Request& request, const std::string& token, int character_i
   SendCharacters(request, account);
 }
 
+/// A new name costs a rename card, however it is asked for; a portrait is free, as when the character was made.
 void EditCharacter(Request& request, const std::string& name, const std::string& avatar) {
   RequireFits(avatar, kLongestAvatar, "avatar");
-  if (!name.empty()) Rename(request, request.Me(), name);
+  if (!name.empty()) RenameForCard(request, request.Me(), name);
   if (!avatar.empty()) request.Me().Info().avatar = avatar;
 }
 
@@ -164,6 +165,12 @@ void Rename(Request& request, Player player, const std::string& name) {
   Require(Utf16Length(name) <= kLongestName, "That name is too long.");
   Require(IsNameFree(request, player.Info().server_id, name, player.Id()), "That name is taken.");
   player.Info().name = name;
+}
+
+void RenameForCard(Request& request, Player player, const std::string& name) {
+  Require(player.Amount(kRenameCard) > 0, "A new name takes a Rename Card.", ErrorCode::NotEnough);
+  player.Pay(kRenameCard, 1);
+  Rename(request, player, name);
 }
 
 void RegisterCharacters(Features& features) {
