@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 
@@ -625,8 +626,14 @@ struct Candidate {
 /// Up and down where it rests; across each room that is wide enough to hold it, within its height; and across a wide
 /// screen, in that order: the order in which `Places` tries them, nearest first, keeps where they are equally near.
 std::vector<Candidate> Candidates(const Rect& rest, const Screen& screen) {
+  std::vector<std::vector<Vec2>> rooms;
+  std::size_t count = 2 * static_cast<std::size_t>(screen.area.Height() / kStep) + 2;
+  for (const Room& inside : screen.rooms)
+    count += rooms.emplace_back(RoomPlaces(inside.area, rest.Size(), screen.area)).size();
+  if (screen.area.Width() > screen.area.Height())
+    count += static_cast<std::size_t>(screen.area.Width() / kRoomStep) + 1;
   std::vector<Candidate> candidates;
-  candidates.reserve(1024);
+  candidates.reserve(count);
   const float room = screen.area.Height() - rest.Height();
   for (int step = 0; step * kStep <= 2 * screen.area.Height(); ++step) {
     const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kStep;
@@ -634,8 +641,8 @@ std::vector<Candidate> Candidates(const Rect& rest, const Screen& screen) {
     if (below < 0 || below > room) continue;
     candidates.push_back({{0, lift}, std::abs(lift)});
   }
-  for (const Room& inside : screen.rooms) {
-    for (const Vec2& at : RoomPlaces(inside.area, rest.Size(), screen.area)) {
+  for (const std::vector<Vec2>& inside : rooms) {
+    for (const Vec2& at : inside) {
       const Vec2 by = at - rest.min;
       candidates.push_back({by, std::hypot(by.x, by.y)});
     }
@@ -649,8 +656,29 @@ std::vector<Candidate> Candidates(const Rect& rest, const Screen& screen) {
   return candidates;
 }
 
-/// What the box covers of the writing, which it covers so much of.
-inline void Weigh(Candidate& place, const Writing& writing, float covered) {
+/// So many places of a column are weighed at once, each in a lane of its own.
+constexpr std::size_t kLanes = 8;
+
+/// What so many places cover of one thing, or have covered in all, lane by lane.
+struct Lanes {
+  std::array<float, kLanes> each{};
+  Lanes& operator+=(const Lanes& other) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) each[lane] += other.each[lane];
+    return *this;
+  }
+  friend Lanes operator*(float by, Lanes lanes) {
+    for (float& lane : lanes.each) lane = by * lane;
+    return lanes;
+  }
+};
+
+/// What the places of a column have covered in all, as `Candidate` counts it, lane by lane.
+struct Covers {
+  Lanes fixed, read, dimmed;
+};
+
+/// What the places cover of the writing, which each covers so much of.
+void Weigh(Covers& place, const Writing& writing, const Lanes& covered) {
   switch (writing.kind) {
     case Writing::Kind::Fixed:
       place.fixed += covered;
@@ -669,8 +697,8 @@ inline void Weigh(Candidate& place, const Writing& writing, float covered) {
 }
 
 /// The words that a box meets across wherever it stands up and down in one column of places: each with how much of it
-/// the box covers across, found once, and marked in the bands of the screen's height that it reaches into. A box there
-/// weighs only the words of the bands it spans, in the screen's order, so that it adds up what it covers just as it
+/// the box covers across, found once, and marked in the bands of the screen's height that it reaches into. Its places
+/// weigh only the words of the bands they span, in the screen's order, so that each adds up what it covers just as it
 /// would over every word. The room around what it covers counts, so that a box doesn't squeeze against it.
 class Column {
  public:
@@ -679,7 +707,7 @@ class Column {
       const Rect& ink = writing_[each].ink;
       const float from = std::max(left, ink.min.x - kRoom), to = std::min(right, ink.max.x + kRoom);
       if (to <= from) continue;
-      met_.push_back({to - from, ink.min.y - kRoom, ink.max.y + kRoom, each});
+      met_.push_back({to - from, ink.min.y - kRoom, ink.max.y + kRoom, static_cast<std::uint32_t>(each)});
     }
     bands_ = Count(screen.area.Height());
     words_ = (met_.size() + 63) / 64;
@@ -691,31 +719,46 @@ class Column {
     }
   }
 
-  void Weigh(Candidate& place, float bottom, float top) const {
-    if (words_ == 0) return;
-    std::ranges::fill(spanned_, 0);
-    for (std::size_t band = Band(bottom); band <= Band(top); ++band) {
-      const std::uint64_t* marks = &marks_[band * words_];
-      for (std::size_t word = 0; word < words_; ++word) spanned_[word] |= marks[word];
+  /// Weighs up to `kLanes` places of a box that rests between the heights, at once: the words of the bands that any
+  /// of them spans are read once for them all, and a word that a place misses adds nothing to it.
+  void Weigh(std::span<Candidate> places, float bottom, float top) const {
+    Lanes low, high;
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      const float by = places[std::min(lane, places.size() - 1)].by.y;
+      low.each[lane] = bottom + by;
+      high.each[lane] = top + by;
     }
-    // Summed apart from the place, which the writing can't alias; a word it misses adds nothing.
-    Candidate sum;
-    for (std::size_t word = 0; word < words_; ++word) {
-      for (std::uint64_t bits = spanned_[word]; bits; bits &= bits - 1) {
-        const Met& met = met_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-        const float from = std::max(bottom, met.bottom), to = std::min(top, met.top);
-        NoticePlaces::Weigh(sum, writing_[met.word], met.across * std::max(to - from, 0.f));
+    Covers covers;
+    if (words_ > 0) {
+      std::ranges::fill(spanned_, 0);
+      const auto [lowest, highest] = std::ranges::minmax(places, {}, [](const Candidate& place) { return place.by.y; });
+      for (std::size_t band = Band(bottom + lowest.by.y); band <= Band(top + highest.by.y); ++band) {
+        const std::uint64_t* marks = &marks_[band * words_];
+        for (std::size_t word = 0; word < words_; ++word) spanned_[word] |= marks[word];
+      }
+      for (std::size_t word = 0; word < words_; ++word) {
+        for (std::uint64_t bits = spanned_[word]; bits; bits &= bits - 1) {
+          const Met& met = met_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+          Lanes covered;
+          for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            const float from = std::max(low.each[lane], met.bottom), to = std::min(high.each[lane], met.top);
+            covered.each[lane] = met.across * std::max(to - from, 0.f);
+          }
+          NoticePlaces::Weigh(covers, writing_[met.word], covered);
+        }
       }
     }
-    place.fixed = sum.fixed;
-    place.read = sum.read;
-    place.dimmed = sum.dimmed;
+    for (std::size_t lane = 0; lane < places.size(); ++lane) {
+      places[lane].fixed = covers.fixed.each[lane];
+      places[lane].read = covers.read.each[lane];
+      places[lane].dimmed = covers.dimmed.each[lane];
+    }
   }
 
  private:
   struct Met {
     float across, bottom, top;
-    std::size_t word;
+    std::uint32_t word;
   };
   static constexpr float kBand = 32;
   static std::size_t Count(float length) {
@@ -744,15 +787,17 @@ bool NearAny(const Rect& box, const std::vector<Rect>& taken) {
 
 /// A box's places to try, in the order made, each weighed when it is first asked for: the places chosen in turn and
 /// the ranking weigh each once between them. The places made one after another at the same distance across share a
-/// column, whose words are found once, when the first of them is weighed.
+/// column, whose words are found once, when the first of them is weighed; they are weighed `kLanes` at a time, those
+/// made next to the one asked for with it.
 class Places {
  public:
   Places(const Rect& rest, const Screen& screen)
       : rest_(rest), screen_(screen), candidates_(Candidates(rest, screen)), weighed_(candidates_.size()) {
     columnOf_.reserve(candidates_.size());
     for (std::size_t each = 0; each < candidates_.size(); ++each) {
-      if (each == 0 || candidates_[each].by.x != candidates_[each - 1].by.x) columns_.emplace_back();
-      columnOf_.push_back(columns_.size() - 1);
+      if (each == 0 || candidates_[each].by.x != candidates_[each - 1].by.x) columns_.push_back({each, each, {}});
+      ++columns_.back().end;
+      columnOf_.push_back(static_cast<std::uint32_t>(columns_.size() - 1));
     }
   }
 
@@ -760,32 +805,43 @@ class Places {
   Rect Box(std::size_t each) const { return Moved(rest_, candidates_[each].by); }
   float Away(std::size_t each) const { return candidates_[each].away; }
   const Candidate& At(std::size_t each) {
-    Candidate& place = candidates_[each];
     if (!weighed_[each]) {
-      const Rect box = Box(each);
-      std::optional<Column>& column = columns_[columnOf_[each]];
-      if (!column) column.emplace(screen_, box.min.x, box.max.x);
-      column->Weigh(place, box.min.y, box.max.y);
-      weighed_[each] = true;
+      Run& run = columns_[columnOf_[each]];
+      const std::size_t from = run.begin + (each - run.begin) / kLanes * kLanes;
+      const std::size_t to = std::min(run.end, from + kLanes);
+      if (!run.column) {
+        const Rect box = Box(each);
+        run.column.emplace(screen_, box.min.x, box.max.x);
+      }
+      run.column->Weigh(std::span(candidates_).subspan(from, to - from), rest_.min.y, rest_.max.y);
+      for (std::size_t lane = from; lane < to; ++lane) weighed_[lane] = true;
     }
-    return place;
+    return candidates_[each];
   }
 
  private:
+  /// The places made one after another in a column.
+  struct Run {
+    std::size_t begin, end;
+    std::optional<Column> column;
+  };
   Rect rest_;
   const Screen& screen_;
   std::vector<Candidate> candidates_;
   std::vector<bool> weighed_;
-  std::vector<std::size_t> columnOf_;
-  std::vector<std::optional<Column>> columns_;
+  std::vector<std::uint32_t> columnOf_;
+  std::vector<Run> columns_;
 };
 
-/// A box's place weighed, and where it was made among its places: of two as covered and as far, the one made first
-/// goes first, as a stable sort would keep them.
+/// What a box's place covers and how far it moves, and where it was made among its places: of two as covered and as
+/// far, the one made first goes first, as a stable sort would keep them.
 struct Ranked {
-  Placed place;
-  std::size_t made = 0;
-  auto Weight() const { return std::tie(place.cost, place.away, made); }
+  Cost cost;
+  float away = 0;
+  std::uint32_t made = 0;
+  Ranked(const Placed& place, std::size_t made)
+      : cost(place.cost), away(place.away), made(static_cast<std::uint32_t>(made)) {}
+  auto Weight() const { return std::tie(cost, away, made); }
 };
 
 /// So many of a box's places are sorted at first, of those nearest where it rests or of its ranking: a search that
@@ -796,11 +852,12 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
   // The nearest first, in turn: the first that covers nothing is where it goes.
   struct Near {
     float away;
-    std::size_t made;
+    std::uint32_t made;
     auto operator<=>(const Near&) const = default;
   };
   std::vector<Near> nearest(places.Count());
-  for (std::size_t each = 0; each < places.Count(); ++each) nearest[each] = {places.Away(each), each};
+  for (std::size_t each = 0; each < places.Count(); ++each)
+    nearest[each] = {places.Away(each), static_cast<std::uint32_t>(each)};
   const auto front = nearest.begin() + static_cast<std::ptrdiff_t>(std::min(kSortedFirst, nearest.size()));
   std::ranges::nth_element(nearest, front);
   std::sort(nearest.begin(), front);
@@ -818,14 +875,14 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
   std::optional<Near> clear;
   if (front != nearest.end()) {
     for (std::size_t each = 0; each < places.Count(); ++each) {
-      const Near near{places.Away(each), each};
+      const Near near{places.Away(each), static_cast<std::uint32_t>(each)};
       if (near <= front[-1] || !weigh(each) || !places.At(each).Clear()) continue;
       if (!clear || near < *clear) clear = near;
     }
   }
   if (clear) return places.At(clear->made).Weighed();
   // Nowhere to stand clear of the others: where it rests, over them.
-  return best ? best->place : Placed{{0, 0}, {kUncovered}};
+  return best ? places.At(best->made).Weighed() : Placed{{0, 0}, {kUncovered}};
 }
 
 /// Every place a box may take, weighed, least covered first and a near one before a far one where they tie: the first
@@ -833,15 +890,16 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
 /// more than its front.
 class Ranking {
  public:
-  explicit Ranking(Places& places) {
+  explicit Ranking(Places& places) : places_(&places) {
     ranked_.reserve(places.Count());
-    for (std::size_t each = 0; each < places.Count(); ++each) ranked_.push_back({places.At(each).Weighed(), each});
+    for (std::size_t each = 0; each < places.Count(); ++each) ranked_.emplace_back(places.At(each).Weighed(), each);
   }
 
   std::size_t Count() const { return ranked_.size(); }
-  const Placed& operator[](std::size_t at) {
+  Placed operator[](std::size_t at) {
     if (at >= sorted_) SortTo(at);
-    return ranked_[at].place;
+    const Ranked& ranked = ranked_[at];
+    return {places_->At(ranked.made).by, ranked.cost, ranked.away};
   }
 
  private:
@@ -856,6 +914,7 @@ class Ranking {
     sorted_ = to;
   }
 
+  Places* places_;
   std::vector<Ranked> ranked_;
   std::size_t sorted_ = 0;
 };
