@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/data_storage.h"
 #include "data/records/records.h"
@@ -146,6 +148,49 @@ TEST_F(GuildDonationCell, ResearchAddsToTheDaysDonationsBeforeTheCellRefusesOne)
   const ExpectedError sent("GuildDonateSend failed");  // There is no server here: that it was sent is enough.
   EXPECT_FALSE(refused(5));
   EXPECT_GE(sent.Count(), 1);
+}
+
+// The detail of the player's own request: one line for each who gave to it, in the order they are kept, one who has
+// left unnamed; the log is as long as its lines up to six, past which it scrolls.
+TEST_F(GuildDonationCell, TheOwnRequestsDetailListsItsDonorsUpToSixLinesHigh) {
+  Limits(8);
+  auto request = MakeRef<guild_request_info>();
+  request->id = 7;
+  request->character_id = 1;
+  request->pet_piece_id = kPiece;
+  request->max = 8;
+  const auto detail = [&](const std::string& donations) {
+    BindReply({{"guild_donate_info", donations}});
+    TD::obj.Set("ForMy_DonationDetail", request);
+    UIHub::CloseUI(UIPanelType::GuildPetInfo_DonationDetail);
+    StepFrames(2);
+    UIHolder& view = OpenPanel(UIPanelType::GuildPetInfo_DonationDetail);
+    StepFrames(30);
+    std::vector<std::string> lines;
+    for (const Handle<UIHolder>& line : UIHub::GetHolders(UIPanelType::ItemPropValue)) {
+      lines.push_back(TextOf(*line, 1) + "|" + TextOf(*line, 2));
+    }
+    // The rows scroll within the list's viewport.
+    return std::pair{lines, OnScreen(*view.GetObj(6)->Parent()).Height()};
+  };
+  const auto donors = [](int count) {
+    std::string rows;
+    for (int donor = 2; donor < 2 + count; ++donor) {
+      rows += FormatText(R"({0}{{"guild_id": 100001, "character_id": {1}, "request_id": 7, "num": 1}})",
+                         rows.empty() ? "" : ",", donor);
+    }
+    return "[" + rows + "]";
+  };
+  const auto [two, twoHigh] = detail(R"([{"guild_id": 100001, "character_id": 2, "request_id": 7, "num": 2},
+      {"guild_id": 100001, "character_id": 2, "request_id": 8, "num": 1},
+      {"guild_id": 100001, "character_id": 3, "request_id": 7, "num": 1}])");
+  EXPECT_THAT(two, testing::ElementsAre("Wren|×2", "|×1"));
+  const auto [six, sixHigh] = detail(donors(6));
+  EXPECT_EQ(six.size(), 6u);
+  const auto [eight, eightHigh] = detail(donors(8));
+  EXPECT_EQ(eight.size(), 8u);
+  EXPECT_NEAR(twoHigh * 3, sixHigh, 0.01f);
+  EXPECT_NEAR(eightHigh, sixHigh, 0.01f);
 }
 
 }  // namespace

@@ -481,15 +481,14 @@ class UIBinderGuildPetInfo_DonationDetail final : public ClosableBinder {
     _progress = request->current;
     onUpdateProgress(Detail_ProgressBar, _progress, _maxprogress);
     onUpdateTxt(Detail_Percentage, ToText(_progress) + "/" + ToText(_maxprogress));
-    std::string lines;
+    std::vector<std::pair<std::string, std::string>> lines;
     for (const Ref<guild_donate_info>& row : DataStorage::Instance().my_guild_donate_info_arr) {
       if (row->request_id != request->id) continue;
       const Ref<guild_member_info> donor = UIFeatureGuild::GetGuildMember(row->character_id);
-      if (!lines.empty()) lines += "\n";
       // One who has left the guild since goes unnamed.
-      lines += (donor ? donor->name : std::string()) + "  " + Message(Messages::kTimes) + ToText(row->num);
+      lines.emplace_back(donor ? donor->name : std::string(), Message(Messages::kTimes) + ToText(row->num));
     }
-    if (!lines.empty()) onUpdateTxt(Lst_DonationLog, lines);
+    if (!lines.empty()) onUpdateLst(Lst_DonationLog, lines);
   }
 
   void OnEnd() override {
