@@ -117,6 +117,7 @@ void UIBinderBattleMain::SetFightBossBtnActive(bool isActive, bool HideCutscene)
   isFightBossBtnActive_ = isActive;
   if (!isActive && HideCutscene) onUpdateState(Btn_Cutscene, UIStateType::Hide);
   onUpdateState_ShowOrHide(Btn_FightBoss, isActive);
+  onUpdateState_ShowOrHide(Obj_BossWords, isActive);
   onUpdateState(Obj_StagesLeft, HasStagesLeft() ? UIStateType::Show : UIStateType::Hide);
   if (!isActive) return;
   DescribeBoss();

@@ -211,6 +211,7 @@ class UIBinderBattleMain final : public UIBinder {
     Txt_MeltingTitle = 72,
     Txt_MeltingTimeLeft = 73,
     Txt_MeltingKills = 74,
+    Obj_BossWords = 75,
     Btn_Speed = 79,
     Txt_Speed = 80,
     Obj_SpeedLock = 81,
