@@ -104,6 +104,15 @@ void ExpectTimeScale(Driver&, const Step& step) {
   if (Time::Scale() != step.Number(0)) throw std::runtime_error("the time scale is " + ToText(Time::Scale()));
 }
 
+/// The running mode holds still as under a boss's award: nobody moves and nothing spawns, so no kill's gold,
+/// experience or level-up tip comes over the pages that a journey shoots above the campaign.
+void PauseFight(Driver& driver, const Step&) {
+  const Handle<GameModeBase> current = GameRoot::CurrentGameMode();
+  if (!current) throw std::runtime_error("no mode is running");
+  current->GamePause();
+  driver.RunFrames();
+}
+
 }  // namespace
 
 void AddModeCommands(CommandTable& commands) {
@@ -113,6 +122,7 @@ void AddModeCommands(CommandTable& commands) {
   commands.Add("wait-level-complete [SECONDS]", WaitLevelComplete);
   commands.Add("expect-time-scale SCALE", ExpectTimeScale);
   commands.Add("expect-modes RUNNING QUEUED", ExpectModes);
+  commands.Add("pause-fight", PauseFight);
 }
 
 }  // namespace tavu::playtest
