@@ -21,6 +21,8 @@ constexpr int kFirstItemId = 100001;
 constexpr int kEquipmentType = 1;
 constexpr int kMostPiecesAtOnce = 500;
 constexpr int kRawLevelsPerRebirth = 1000;
+constexpr std::string_view kFullBagSource = "equip_fullbag_sold_get";
+constexpr std::string_view kBagFull = "Your equipment bag is full.";
 
 int Saturated(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX)); }
 
@@ -105,16 +107,20 @@ void Player::Pay(std::string_view costs, int times) const {
   }
 }
 
-void Player::Give(int id, int num, std::string_view source) const {
+std::vector<Ref<item_info>> Player::Give(int id, int num, std::string_view source) const {
   Require(num >= 0, "That is no amount.", ErrorCode::BadRequest);
-  if (num == 0) return;
-  if (const auto adjust = ValueOr(request_->features.adjusters, id)) return adjust(*request_, *this, num, source);
+  if (num == 0) return {};
+  if (const auto adjust = ValueOr(request_->features.adjusters, id)) {
+    adjust(*request_, *this, num, source);
+    return {};
+  }
   if (id >= kFirstItemId) return GiveItem(id, num, source);
 
   int& counter = *Require(Counter(id), fmt::format("There is no item {}.", id));
   counter = Saturated(std::int64_t{counter} + num);
   if (id == ENUM_CONDITION_EXP) SpendExperience();
   Announce(id, num, source);
+  return {};
 }
 
 void Player::Give(std::string_view rewards, std::string_view source, int times) const {
@@ -130,44 +136,77 @@ void Player::GiveRolled(std::string_view loot, std::string_view source) const {
   }
 }
 
-void Player::GiveItem(int id, int num, std::string_view source) const {
+std::vector<Ref<item_info>> Player::GiveItem(int id, int num, std::string_view source) const {
   const item_config& config =
       *Require(request_->tables.dict_item_config.Get(id), fmt::format("There is no item {}.", id));
   if (const auto give = ValueOr(request_->features.givers, config.item_type)) {
-    return give(*request_, *this, config, num, source);
+    give(*request_, *this, config, num, source);
+    return {};
   }
   const bool stacks = config.item_type != kEquipmentType;
   Require(stacks || num <= kMostPiecesAtOnce, "That is too much equipment at once.");
 
+  std::vector<Ref<item_info>> given;
   for (int row = 0; row < (stacks ? 1 : num); ++row) {
-    if (!stacks && IsEquipmentBagFull()) return SellForFullBag(config, num - row, source);
-    const Ref<item_info> stack = stacks ? Rows<item_info>().Find(InBag(id)) : nullptr;
-    item_info& item = stack ? *stack : AddItem(config);
-    const int added = stacks ? num : 1;
-    item.amount = Saturated(std::int64_t{item.amount} + added);
-    if (temp_bag_info* entry = Announce(id, added, source)) {
-      entry->item_instance_id = item.id;
-      entry->item_arg = item.item_arg;
+    if (!stacks && IsEquipmentBagFull()) {
+      SellForFullBag(config, num - row, !source.empty());
+      break;
     }
+    const Ref<item_info> stack = stacks ? Rows<item_info>().Find(InBag(id)) : nullptr;
+    const Ref<item_info> item = stack ? stack : AddItem(config);
+    const int added = stacks ? num : 1;
+    item->amount = Saturated(std::int64_t{item->amount} + added);
+    if (temp_bag_info* entry = Announce(id, added, source)) {
+      entry->item_instance_id = item->id;
+      entry->item_arg = item->item_arg;
+    }
+    given.push_back(item);
   }
+  return given;
 }
 
-void Player::SellForFullBag(const item_config& config, int num, std::string_view source) const {
+/// The gold is announced under the full bag's own income source, whatever the grant's was: that says why it came.
+void Player::SellForFullBag(const item_config& config, int num, bool announced) const {
   const Ref<equip_config> piece = request_->tables.dict_equip_config.Get(config.id);
-  Give(ENUM_CONDITION_GOLD, Saturated(std::int64_t{piece ? piece->fullbag_gold : 0} * num), source);
+  const int gold = Saturated(std::int64_t{piece ? piece->fullbag_gold : 0} * num);
+  Give(ENUM_CONDITION_GOLD, gold, announced ? kFullBagSource : "");
 }
 
-bool Player::IsEquipmentBagFull() const {
-  const auto unworn = std::ranges::count_if(
+std::int64_t Player::UnwornPieces() const {
+  return std::ranges::count_if(
       Rows<item_info>(), [](const Ref<item_info>& item) { return item->bag == kEquipmentType && item->part == 0; });
-  return unworn >= One<character_statistic_info>().bagslot_num;
 }
 
-item_info& Player::AddItem(const item_config& config) const {
-  item_info& item = Add<item_info>();
-  item.item_id = config.id;
-  item.bag = config.item_type;
-  for (const auto& hook : request_->features.on_new_item) hook(*request_, *this, item);
+bool Player::IsEquipmentBagFull() const { return UnwornPieces() >= One<character_statistic_info>().bagslot_num; }
+
+std::int64_t Player::PiecesIn(int id, std::int64_t num) const {
+  const Ref<item_config> config = request_->tables.dict_item_config.Get(id);
+  return config && config->item_type == kEquipmentType ? num : 0;
+}
+
+void Player::RequireRoomFor(int id, int num) const { RequireRoomForPieces(PiecesIn(id, num)); }
+
+void Player::RequireRoomFor(std::string_view items, int times) const {
+  std::int64_t pieces = 0;
+  for (const auto [id, num] : DataParserHelper::getIdAndNumsFromString(items)) {
+    pieces += PiecesIn(id, std::int64_t{num} * times);
+  }
+  RequireRoomForPieces(pieces);
+}
+
+void Player::RequireRoomForPieces(std::int64_t pieces) const {
+  if (pieces <= 0) return;
+  const std::int64_t room = One<character_statistic_info>().bagslot_num - UnwornPieces();
+  if (room < 1) throw Refusal(kBagFull);
+  if (pieces > room) throw Refusal(fmt::format("Your equipment bag has room for {} more.", room));
+}
+
+Ref<item_info> Player::AddItem(const item_config& config) const {
+  const int id = Add<item_info>().id;
+  const Ref<item_info> item = Rows<item_info>().Find(&item_info::id, id);
+  item->item_id = config.id;
+  item->bag = config.item_type;
+  for (const auto& hook : request_->features.on_new_item) hook(*request_, *this, *item);
   return item;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "data/records/containers.h"
 #include "data/records/records.h"
@@ -65,21 +67,30 @@ class Player {
   /// `source` is the short key of an income source, such as "shop_buy". With one, the reward is listed in the reply's
   /// temporary bag, for the client to show. Experience raises the level; equipment gets a row for each piece, and a
   /// piece that finds the bag full is sold for its `fullbag_gold` instead: the client shows no more than the bag holds.
-  void Give(int id, int num, std::string_view source = "") const;
+  /// Gives back the item rows that took the grant: none for a currency, a counter or a piece sold.
+  std::vector<Ref<item_info>> Give(int id, int num, std::string_view source = "") const;
   void Give(std::string_view rewards, std::string_view source = "", int times = 1) const;
   /// Rolls a loot string such as "(20001*(1~3)@1),[1=0.2]".
   void GiveRolled(std::string_view loot, std::string_view source = "") const;
 
   /// As many pieces lie unworn in the bag as it has room for.
   bool IsEquipmentBagFull() const;
+  /// Refuses a purchase whose pieces of equipment the bag has no room for, so that nothing bought is sold at once.
+  void RequireRoomFor(int id, int num) const;
+  /// The same for every entry of "(id,num)&(id,num)", bought `times` over.
+  void RequireRoomFor(std::string_view items, int times = 1) const;
 
   void SetLevel(int level) const;
 
  private:
   int* Counter(int id) const;
-  void GiveItem(int id, int num, std::string_view source) const;
-  item_info& AddItem(const item_config& config) const;
-  void SellForFullBag(const item_config& config, int num, std::string_view source) const;
+  std::vector<Ref<item_info>> GiveItem(int id, int num, std::string_view source) const;
+  Ref<item_info> AddItem(const item_config& config) const;
+  std::int64_t UnwornPieces() const;
+  /// `num` of item `id` as pieces of equipment: 0 unless it is equipment.
+  std::int64_t PiecesIn(int id, std::int64_t num) const;
+  void RequireRoomForPieces(std::int64_t pieces) const;
+  void SellForFullBag(const item_config& config, int num, bool announced) const;
   void SpendExperience() const;
   /// Null where there is nobody to tell.
   temp_bag_info* Announce(int id, int num, std::string_view source) const;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "protocol/requests.h"
 #include "server/core/request.h"
@@ -120,6 +121,7 @@ int UnwornPieces() {
 
 TEST(BagServer, EquipmentThatFindsTheBagFullIsSoldForItsFullBagGoldByEveryGrantAndABuyIsRefused) {
   constexpr int kSword = 111101, kChest = 700002, kQuest = 90001;
+  constexpr int kSoldForTheFullBag = 33;  // equip_fullbag_sold_get
   server::ServerOptions options;
   options.gm = true;
   options.tables.emplace("chest_config", R"json([{"id": 700002, "loot": "(111101*2)", "special": 0}])json");
@@ -175,8 +177,14 @@ TEST(BagServer, EquipmentThatFindsTheBagFullIsSoldForItsFullBagGoldByEveryGrantA
       EXPECT_GT(Me().gold, gold) << grant.name;
     }
     const RecordList<temp_bag_info>& shown = DataStorage::Instance().my_temp_bag_info_arr;
-    EXPECT_TRUE(shown.Find(&temp_bag_info::item_id, ENUM_CONDITION_GOLD)) << grant.name << ": the gold is shown";
     EXPECT_FALSE(shown.Find(&temp_bag_info::item_id, kSword)) << grant.name;
+    if (grant.pieces > 0) {
+      // Under the full bag's own source, which is what tells the player why gold came instead.
+      const Ref<temp_bag_info> sold = shown.Find(&temp_bag_info::item_id, ENUM_CONDITION_GOLD);
+      ASSERT_TRUE(sold) << grant.name << ": the gold is shown";
+      EXPECT_EQ(sold->source, kSoldForTheFullBag) << grant.name;
+      EXPECT_EQ(sold->amount, grant.pieces * price) << grant.name;
+    }
   }
 
   // With room again, a grant gives pieces up to the bag's capacity and sells the rest.
@@ -198,6 +206,86 @@ TEST(BagServer, EquipmentThatFindsTheBagFullIsSoldForItsFullBagGoldByEveryGrantA
   EXPECT_EQ(Me().melting_money, melting);
   EXPECT_EQ(UnwornPieces(), 3);
   EXPECT_EQ(DataStorage::Instance().my_meltingshop_info_arr.Count(), 6);
+}
+
+TEST(BagServer, StartingEquipmentThatFindsNoRoomIsSoldAndNothingElseIsPutOn) {
+  server::ServerOptions options;
+  options.tables.emplace("package_setting", R"json({"initial_size": 0, "expand_size": 10, "expand_cost1": 100,
+    "expand_cost2": 200, "expand_cost3": 300, "expand_cost4": 500, "expand_cost5": 800})json");
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  const DataStorage& store = DataStorage::Instance();
+  ASSERT_EQ(store.my_equipslot_info_arr.Count(), 7);
+  for (const Ref<equipslot_info>& slot : store.my_equipslot_info_arr) EXPECT_EQ(slot->item_id, 0) << slot->equip_type;
+  for (const Ref<item_info>& row : store.my_item_info_arr) EXPECT_EQ(row->part, 0) << row->item_id;
+  EXPECT_EQ(UnwornPieces(), 0);
+}
+
+TEST(BagServer, EveryShopRefusesEquipmentThatTheBagHasNoRoomForAndTakesNothing) {
+  constexpr int kSword = 111101, kGood = 1;
+  server::ServerOptions options;
+  options.tables.emplace("shop_config", R"json([{"id": 1, "type": 1, "item": "(111101,1)", "cost": "(2,10)",
+    "discount": 1, "daily_limit": 0, "condition": ""}])json");
+  options.tables.emplace("ladder_shop_config", R"json([{"id": 1, "career": 1, "item_id": 111101, "price": 10}])json");
+  options.tables.emplace("maze_shop_config", R"json([{"id": 1, "type": 1, "slot": 1, "condition": "",
+    "cost": "(2,10)", "award": "(111101,1)", "batch": 1}])json");
+  options.tables.emplace("guild_shop_config", R"json([{"id": 1, "item_id": 111101, "item_num": 1, "guild_level": 1,
+    "condition": "", "cost": "10", "batch": 3}])json");
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(20);
+    me.Give(ENUM_CONDITION_DIAMOND, 3000);
+    me.Give(ENUM_CONDITION_GOLD, 100000);
+    me.Give(ENUM_CONDITION_ARENA_MONEY, 100);
+  });
+  Protocol_guild::GuildCreate("Lamplighters", "");
+  Protocol_guild::GuildPray(3);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const auto contribution = [] {
+    const DataStorage& store = DataStorage::Instance();
+    return store.my_guild_member_info_arr.Find(&guild_member_info::character_id, Me().id)->contribution_money;
+  };
+  ASSERT_GE(contribution(), 10);
+
+  struct Shop {
+    const char* name;
+    std::function<void(int num)> buy;
+    bool by_the_count;
+  };
+  const Shop shops[] = {
+      {"the shop", [](int num) { Protocol_character::ShopBuy(kGood, num); }, true},
+      // Which sells a rune one at a time.
+      {"the arena shop", [](int num) { Protocol_utility::ArenaBuyRuneReel(kGood, num); }, false},
+      {"the maze shop", [](int num) { Protocol_character::MazeShopBuy(kGood, num); }, true},
+      {"the guild shop", [](int num) { Protocol_guild::GuildShopBuy(kGood, num); }, true},
+  };
+  for (const Shop& shop : shops) {
+    // A bag of two with two pieces in it, then with room for one.
+    server.Arrange([](server::Player me) {
+      me.Rows<item_info>().RemoveIf([](const item_info& item) { return item.bag == 1 && item.part == 0; });
+      me.Give(kSword, 2);
+      me.One<character_statistic_info>().bagslot_num = 2;
+    });
+    const int diamonds = Me().diamond, arena = Me().arena_money, given = contribution();
+    shop.buy(1);
+    EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << shop.name;
+    EXPECT_EQ(DataManager::getLastError()->desc, "Your equipment bag is full.") << shop.name;
+    server.Arrange([](server::Player me) { me.One<character_statistic_info>().bagslot_num = 3; });
+    if (shop.by_the_count) {
+      shop.buy(2);
+      EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << shop.name;
+      EXPECT_EQ(DataManager::getLastError()->desc, "Your equipment bag has room for 1 more.") << shop.name;
+    }
+    EXPECT_EQ(UnwornPieces(), 2) << shop.name;
+    EXPECT_EQ(Me().diamond, diamonds) << shop.name;
+    EXPECT_EQ(Me().arena_money, arena) << shop.name;
+    EXPECT_EQ(contribution(), given) << shop.name;
+    // With room, the piece is bought.
+    shop.buy(1);
+    ASSERT_EQ(AwaitReplies(), 0) << shop.name;
+    EXPECT_EQ(UnwornPieces(), 3) << shop.name;
+  }
 }
 
 }  // namespace

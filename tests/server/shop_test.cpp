@@ -241,7 +241,7 @@ TEST_F(Shop, TheMarketKeepsAWeaponForEachProfessionAndSellsEquipmentOnlyToOneWho
     me.One<character_statistic_info>().bagslot_num = 0;
   });
   Protocol_utility::MarketBuy(7, 1, 0);
-  EXPECT_NE(AwaitReplies(), 0);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
   server_.Arrange([room](Player me) {
     me.One<character_statistic_info>().bagslot_num = room;
     for (const Ref<market_info>& row : me.Rows<market_info>()) {
@@ -249,7 +249,7 @@ TEST_F(Shop, TheMarketKeepsAWeaponForEachProfessionAndSellsEquipmentOnlyToOneWho
     }
   });
   Protocol_utility::MarketBuy(7, 1, 0);
-  EXPECT_NE(AwaitReplies(), 0);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
   EXPECT_EQ(Mine().my_character_info->gold, kPrice);
   EXPECT_EQ(Held(kStaff), 0);
   EXPECT_EQ(Market().back()->sold, 0);

@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/flash_sale.h"
+#include "server/features/common/market.h"
 
 namespace tavu::server {
 namespace {
@@ -44,22 +45,16 @@ void Refill(Request& request, Player me) {
   Require(!goods.empty(), "The sale has nothing to sell.");
   std::ranges::sort(goods, {}, &market_config::id);
   me.Rows<market_info>().RemoveIf([](const market_info& row) { return row.market_type == kFlashSaleMarketType; });
-  const std::string now = request.now.ToString(), next = NextRefill(request.now).ToString();
+  const std::string next = NextRefill(request.now).ToString();
   for (int slot = 1; slot <= kSlots && slot <= std::ssize(goods); ++slot) {
     const market_config& good = *goods[slot - 1];
-    market_info& offer = me.Add<market_info>();
-    offer.market_type = kFlashSaleMarketType;
-    offer.slot = slot;
-    offer.market_id = good.id;
-    offer.item_id = good.item_id;
-    offer.item_num = good.num;
-    offer.group_type = good.type;
-    offer.discount = TryParseFloat(good.discount_roll).value_or(1);
-    offer.price_type = ENUM_CONDITION_DIAMOND;
-    offer.price = good.diamond;
-    offer.sold = 0;
-    offer.refresh_time = now;
-    offer.auto_refresh_time = next;
+    Stock(request, me.Add<market_info>(), good,
+          {.market_type = kFlashSaleMarketType,
+           .slot = slot,
+           .discount = TryParseFloat(good.discount_roll).value_or(1),
+           .price_type = ENUM_CONDITION_DIAMOND,
+           .price = good.diamond,
+           .renewed_at = next});
   }
 }
 

@@ -184,6 +184,7 @@ void ArenaBuyRuneReel(Request& request, int ladder_shop_id, int num) {
   Require(row->career == me.Info().career, "That rune is for another class.");
   Require(num >= 1 && num <= (row->item_id == kBlankScroll ? kMostAtOnce : 1), "That is no amount.",
           ErrorCode::BadRequest);
+  me.RequireRoomFor(row->item_id, num);
   me.Pay(ENUM_CONDITION_ARENA_MONEY, row->price * num);
   me.Give(row->item_id, num, "shop_buy");
 }
@@ -195,6 +196,7 @@ void ArenaBuyEnchant(Request& request, int ladder_suit_shop_id) {
   const auto row =
       Require(request.tables.dict_ladder_suit_shop_config.Get(ladder_suit_shop_id), "This is not for sale.");
   Require(me.Meets(row->condition), "You can't buy this yet.");
+  me.RequireRoomFor(row->item_id, 1);
   me.Pay(ENUM_CONDITION_ARENA_MONEY, row->price);
   me.Give(row->item_id, 1, "shop_buy");
 }

@@ -317,8 +317,10 @@ equipslot_info& SlotOf(Player player, int part) {
 
 void Outfit(Request& request, Player player, int rare) {
   for (int part = 1; part <= kParts; ++part) {
-    player.Give(EquipmentFor(request, player, part, rare), 1);
-    Wear(player, *player.Rows<item_info>().Last(), part);
+    // A piece that found the bag full was sold, and there is nothing to wear.
+    for (const Ref<item_info>& piece : player.Give(EquipmentFor(request, player, part, rare), 1)) {
+      Wear(player, *piece, part);
+    }
   }
 }
 

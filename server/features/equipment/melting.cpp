@@ -146,10 +146,9 @@ void BuyMeltingShop(Request& request, int meltingshop_id) {
   const Ref<meltingshop_info> offer =
       Require(me.Rows<meltingshop_info>().Find(&meltingshop_info::id, meltingshop_id), "There is no such offer.");
   Require(request.tables.dict_equip_config.Get(offer->item_proto_id), "There is no such offer.");
-  Require(!me.IsEquipmentBagFull(), "Your equipment bag is full.");
+  me.RequireRoomFor(offer->item_proto_id, 1);
   me.Pay(ENUM_CONDITION_MELTING_MONEY, offer->price);
-  me.Give(offer->item_proto_id, 1, kBought);
-  me.Rows<item_info>().Last()->item_arg = offer->item_attrib;
+  for (const Ref<item_info>& piece : me.Give(offer->item_proto_id, 1, kBought)) piece->item_arg = offer->item_attrib;
   me.Give(ENUM_CONDITION_TASK_MELTINGSHOP_COUNT, 1);
   me.Rows<meltingshop_info>().RemoveIf([&](const meltingshop_info& row) { return row.id == meltingshop_id; });
 }

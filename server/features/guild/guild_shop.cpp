@@ -44,6 +44,7 @@ void GuildShopBuy(Request& request, int id, int num) {
   Require(good->condition.empty() || good->condition == "0" || me.Meets(good->condition), "You can't buy that yet.");
   const int total = UnitPrice(request, guild, *good) * num;
   Require(mine.contribution_money >= total, "You haven't given the guild enough to buy that.", ErrorCode::NotEnough);
+  me.RequireRoomFor(good->item_id, good->item_num * num);
   mine.contribution_money -= total;
   me.Give(good->item_id, good->item_num * num, "shop_buy");
   Shelf(request, id).sold += num;

@@ -13,6 +13,7 @@
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
 #include "server/features/common/daily_limits.h"
+#include "server/features/common/market.h"
 #include "server/features/common/maze_market.h"
 #include "server/features/common/systems.h"
 #include "server/features/maze/raids.h"
@@ -98,18 +99,11 @@ void StockShops(Request& request, Player me) {
     int slot = room->index * kSlotsPerRoom;
     for (const Ref<market_config>& good : request.tables.dict_market_config) {
       if (good->market_type != kMazeMarketType) continue;
-      market_info& offer = me.Add<market_info>();
-      offer.market_type = kMazeMarketType;
-      offer.slot = ++slot;
-      offer.market_id = good->id;
-      offer.item_id = good->item_id;
-      offer.item_num = good->num;
-      offer.group_type = good->type;
-      offer.discount = 1;
-      offer.price_type = ENUM_CONDITION_DIAMOND;
-      offer.price = good->diamond;
-      offer.sold = 0;
-      offer.refresh_time = request.now.ToString();
+      Stock(request, me.Add<market_info>(), *good,
+            {.market_type = kMazeMarketType,
+             .slot = ++slot,
+             .price_type = ENUM_CONDITION_DIAMOND,
+             .price = good->diamond});
     }
   }
 }
@@ -379,6 +373,7 @@ void MazeShopBuy(Request& request, int id, int num) {
           ErrorCode::BadRequest);
   // The buff shop stands at the camp's altar.
   if (good.type == kBuffShop) CurrentRoomOf(request, me, {kCampRoom});
+  if (good.type != kBuffShop) me.RequireRoomFor(good.award, num);
   me.Pay(good.cost, num);
   if (good.type != kBuffShop) return me.Give(good.award, "shop_buy", num);
   const auto& awards = DataParserHelper::getIdAndNumsFromString(good.award);

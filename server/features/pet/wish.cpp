@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "server/features/common/daily_limits.h"
+#include "server/features/common/market.h"
 #include "server/features/common/systems.h"
 #include "server/features/common/wish_box.h"
 
@@ -98,20 +99,14 @@ void OpenBox(Request& request, Player me) {
     auto chosen = pool.begin();
     while ((pick -= (*chosen)->weight) >= 0) ++chosen;
     const market_config& row = **chosen;
-    market_info& good = me.Add<market_info>();
-    good.market_type = kWishBoxMarketType;
-    good.slot = pos * kBoxSlotsPerPos + slot;
-    good.market_id = row.id;
-    good.item_id = row.item_id;
-    good.item_num = row.num;
-    good.group_type = row.type;
-    const std::string& discount = row.discount_roll;
-    good.discount = discount.empty() ? 1.0f : std::clamp(ParseFloat(discount), 0.1f, 1.0f);
-    good.price_type = row.diamond > 0 ? ENUM_CONDITION_DIAMOND : ENUM_CONDITION_GOLD;
-    good.price = static_cast<int>(good.discount * static_cast<float>(row.diamond > 0 ? row.diamond : row.gold));
-    good.sold = 0;
-    good.refresh_time = request.now.ToString();
-    good.auto_refresh_time = box.end_time;
+    const float discount = row.discount_roll.empty() ? 1.0f : std::clamp(ParseFloat(row.discount_roll), 0.1f, 1.0f);
+    Stock(request, me.Add<market_info>(), row,
+          {.market_type = kWishBoxMarketType,
+           .slot = pos * kBoxSlotsPerPos + slot,
+           .discount = discount,
+           .price_type = row.diamond > 0 ? ENUM_CONDITION_DIAMOND : ENUM_CONDITION_GOLD,
+           .price = static_cast<int>(discount * static_cast<float>(row.diamond > 0 ? row.diamond : row.gold)),
+           .renewed_at = box.end_time});
     pool.erase(chosen);
   }
   ++me.One<character_statistic_info>().pet_wish_box_count;

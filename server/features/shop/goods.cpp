@@ -44,6 +44,7 @@ void ShopBuy(Request& request, int shop_id, int num) {
     Require(today.count + num <= good.daily_limit, "You can't buy that many more today.");
     today.count += num;
   }
+  me.RequireRoomFor(good.item, num);
   const std::vector<id_and_num>& costs = DataParserHelper::getIdAndNumsFromString(good.cost);
   if (!costs.empty()) me.Pay(costs.front().id, Discounted(costs.front().num, good.discount) * num);
   me.Give(good.item, "shop_buy", num);
@@ -55,6 +56,7 @@ void ItemBuy(Request& request, int item_id, int num) {
   const item_config& item = *Require(request.tables.dict_item_config.Get(item_id), "This is not for sale.");
   Require(item.diamond_cost > 0, "This is not for sale.");
   Require(item.buy_limit.empty() || me.Meets(item.buy_limit), "You can't buy this yet.");
+  me.RequireRoomFor(item_id, num);
   me.Pay(ENUM_CONDITION_DIAMOND, item.diamond_cost * num);
   me.Give(item_id, num, "shop_buy");
 }

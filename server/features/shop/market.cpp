@@ -10,6 +10,7 @@
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/equipment.h"
 #include "server/features/common/flash_sale.h"
+#include "server/features/common/market.h"
 #include "server/features/common/maze_market.h"
 #include "server/features/common/systems.h"
 #include "server/features/common/wish_box.h"
@@ -76,25 +77,19 @@ bool IsForPlayer(Request& request, Player me, int item_id) {
 }
 
 /// Puts `good` in the player's market slot, in place of what was there.
-void Offer(Player me, int slot, const market_config& good, float discount, int price_type, const std::string& now,
+void Offer(Request& request, Player me, int slot, const market_config& good, float discount, int price_type,
            const std::string& next) {
   Ref<market_info> existing;
   for (const Ref<market_info>& row : me.Rows<market_info>()) {
     if (row->market_type == kMarket && row->slot == slot) existing = row;
   }
-  market_info& offer = existing ? *existing : me.Add<market_info>();
-  offer.market_type = kMarket;
-  offer.slot = slot;
-  offer.market_id = good.id;
-  offer.item_id = good.item_id;
-  offer.item_num = good.num;
-  offer.group_type = good.type;
-  offer.discount = discount;
-  offer.price_type = price_type;
-  offer.price = static_cast<int>(discount * static_cast<float>(PriceIn(good, price_type)));
-  offer.sold = 0;
-  offer.refresh_time = now;
-  offer.auto_refresh_time = next;
+  Stock(request, existing ? *existing : me.Add<market_info>(), good,
+        {.market_type = kMarket,
+         .slot = slot,
+         .discount = discount,
+         .price_type = price_type,
+         .price = static_cast<int>(discount * static_cast<float>(PriceIn(good, price_type))),
+         .renewed_at = next});
 }
 
 /// Replaces the player's market goods by a new roll: each slot a different good that fits the player's power. The kept
@@ -106,7 +101,6 @@ void RollGoods(Request& request, Player me) {
            (row.battle_power_max <= 0 || power <= row.battle_power_max);
   });
   Require(!pool.empty(), "The market has nothing to sell.");
-  const std::string now = request.now.ToString();
   const std::string next = NextRefresh(request.now).ToString();
   for (int slot = 1; slot <= kSlots && !pool.empty(); ++slot) {
     int total = 0;
@@ -116,14 +110,14 @@ void RollGoods(Request& request, Player me) {
     while ((pick -= (*chosen)->weight) >= 0) ++chosen;
     const market_config& good = **chosen;
     const float discount = Roll(good.discount_roll, 1);
-    Offer(me, slot, good, discount, static_cast<int>(Roll(good.price_type_roll, ENUM_CONDITION_GOLD)), now, next);
+    Offer(request, me, slot, good, discount, static_cast<int>(Roll(good.price_type_roll, ENUM_CONDITION_GOLD)), next);
     pool.erase(chosen);
   }
   int slot = kSlots;
   for (const Ref<market_config>& good : request.tables.dict_market_config) {
     if (good->market_type != kMarket || good->type != kKept || !IsForPlayer(request, me, good->item_id)) continue;
-    Offer(me, ++slot, *good, First(good->discount_roll, 1),
-          static_cast<int>(First(good->price_type_roll, ENUM_CONDITION_GOLD)), now, next);
+    Offer(request, me, ++slot, *good, First(good->discount_roll, 1),
+          static_cast<int>(First(good->price_type_roll, ENUM_CONDITION_GOLD)), next);
   }
 }
 
@@ -165,7 +159,7 @@ void MarketBuy(Request& request, int slot, int market_type, int /*is_guide*/) {
   Require(offer->sold == 0, "That has been sold.");
   if (const Ref<equip_config> piece = request.tables.dict_equip_config.Get(offer->item_id)) {
     Require(IsForCareer(*piece, me), "That is for another profession.");
-    Require(!me.IsEquipmentBagFull(), "Your equipment bag is full.");
+    me.RequireRoomFor(offer->item_id, offer->item_num);
   }
   if (market_type == kFlashSaleMarketType) return FlashSaleBuy(request, me, *offer);
   // The maze's shop rooms and the wish boxes sell from markets of their own, which no refresh renews and no chest
@@ -199,6 +193,21 @@ void MarketChestOpen(Request& request) {
 }
 
 }  // namespace
+
+void Stock(Request& request, market_info& offer, const market_config& good, const OfferTerms& terms) {
+  offer.market_type = terms.market_type;
+  offer.slot = terms.slot;
+  offer.market_id = good.id;
+  offer.item_id = good.item_id;
+  offer.item_num = good.num;
+  offer.group_type = good.type;
+  offer.discount = terms.discount;
+  offer.price_type = terms.price_type;
+  offer.price = terms.price;
+  offer.sold = 0;
+  offer.refresh_time = request.now.ToString();
+  offer.auto_refresh_time = terms.renewed_at;
+}
 
 void RegisterMarket(Features& features) {
   features.On("MarketRefresh", MarketRefresh);
