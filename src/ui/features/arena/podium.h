@@ -5,8 +5,6 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/ref.h"
-#include "shell/bus_event.h"
-#include "ui/framework/ui_handler.h"
 
 namespace tavu {
 
@@ -14,7 +12,11 @@ namespace gui {
 struct PointerEvent;
 }  // namespace gui
 
+template <class... Args>
+struct BusEvent;
 class CharacterStage;
+template <class Binder>
+class PanelRegistration;
 class Player;
 class UIBinder;
 
@@ -53,10 +55,10 @@ template <class Panel>
 void OnPodiumPlaces(PanelRegistration<Panel>& panel, const std::array<int, Podium::kPlaces>& looks,
                     const BusEvent<gui::PointerEvent>& first, const BusEvent<gui::PointerEvent>& second,
                     const BusEvent<gui::PointerEvent>& third) {
-  const std::array taps{first, second, third};
+  const std::array taps{&first, &second, &third};
   for (int place = 1; place <= Podium::kPlaces; ++place) {
     panel.On(looks[place - 1], [place](Panel& shown) { shown.podium.LookAt(shown, place); })
-        .Listen(taps[place - 1],
+        .Listen(*taps[place - 1],
                 [place](Panel& shown, const gui::PointerEvent&) { shown.podium.PlayAnimation(place); });
   }
 }
