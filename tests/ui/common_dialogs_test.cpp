@@ -511,7 +511,8 @@ TEST(NoticePlaces, TheBoxesPlacedTogetherOverAScreenCoveredEverywhereAreSearched
 }
 
 // Over the worst screens built, on a phone held upright and on a wide one, the boxes placed together take the places
-// that weighing every word finds (their time is the NoticesPlaced benchmark's).
+// that weighing every word and sorting every ranking whole finds, and the search runs to its bound (their time is the
+// NoticesPlaced benchmark's).
 TEST(NoticePlaces, TheBoxesPlacedTogetherOverTheWorstScreensTakeThePlacesWeighingEveryWordFinds) {
   const std::pair<Vec2, std::vector<Vec2>> cases[] = {
       {{720, 1280}, {{2, 12}, {2, 0}, {0, 340}}},
@@ -519,7 +520,9 @@ TEST(NoticePlaces, TheBoxesPlacedTogetherOverTheWorstScreensTakeThePlacesWeighin
   };
   for (const auto& [size, expected] : cases) {
     const CoveredScreen covered(size);
-    EXPECT_EQ(NoticePlaces::PlaceTogether(covered.boxes, covered.screen), expected) << size.x;
+    std::size_t tried = 0;
+    EXPECT_EQ(NoticePlaces::PlaceTogether(covered.boxes, covered.screen, &tried), expected) << size.x;
+    EXPECT_EQ(tried, NoticePlaces::kTriedTogether) << size.x;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/reflect.h"
 #include "engine/gui/button.h"
@@ -578,8 +579,10 @@ std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area) {
   const float left = std::max(room.min.x, area.min.x), right = std::min(room.max.x, area.max.x) - size.x;
   const float bottom = std::max(room.min.y, area.min.y), top = std::min(room.max.y, area.max.y) - size.y;
   if (right + kSliver < left) return places;
-  for (const float x : along(left, right, kRoomStep)) {
-    for (const float y : along(bottom, top, kStep)) places.push_back({x, y});
+  const std::vector<float> across = along(left, right, kRoomStep), up = along(bottom, top, kStep);
+  places.reserve(across.size() * up.size());
+  for (const float x : across) {
+    for (const float y : up) places.push_back({x, y});
   }
   return places;
 }
@@ -659,22 +662,13 @@ std::vector<Candidate> Candidates(const Rect& rest, const Screen& screen) {
 /// So many places of a column are weighed at once, each in a lane of its own.
 constexpr std::size_t kLanes = 8;
 
-/// What so many places cover of one thing, or have covered in all, lane by lane.
-struct Lanes {
-  std::array<float, kLanes> each{};
-  Lanes& operator+=(const Lanes& other) {
-    for (std::size_t lane = 0; lane < kLanes; ++lane) each[lane] += other.each[lane];
-    return *this;
-  }
-  friend Lanes operator*(float by, Lanes lanes) {
-    for (float& lane : lanes.each) lane = by * lane;
-    return lanes;
-  }
-};
+/// What so many places cover of one thing, or have covered in all, lane by lane: each lane adds and multiplies as a
+/// single number would.
+using Lanes = float __attribute__((ext_vector_type(kLanes)));
 
 /// What the places of a column have covered in all, as `Candidate` counts it, lane by lane.
 struct Covers {
-  Lanes fixed, read, dimmed;
+  Lanes fixed = 0.f, read = 0.f, dimmed = 0.f;
 };
 
 /// What the places cover of the writing, which each covers so much of.
@@ -714,7 +708,7 @@ class Column {
     marks_.resize(bands_ * words_);
     spanned_.resize(words_);
     for (std::size_t each = 0; each < met_.size(); ++each) {
-      for (std::size_t band = Band(met_[each].bottom); band <= Band(met_[each].top); ++band)
+      for (std::size_t band = Band(met_[each].bottom), last = Band(met_[each].top); band <= last; ++band)
         marks_[band * words_ + each / 64] |= std::uint64_t{1} << (each % 64);
     }
   }
@@ -725,33 +719,32 @@ class Column {
     Lanes low, high;
     for (std::size_t lane = 0; lane < kLanes; ++lane) {
       const float by = places[std::min(lane, places.size() - 1)].by.y;
-      low.each[lane] = bottom + by;
-      high.each[lane] = top + by;
+      low[lane] = bottom + by;
+      high[lane] = top + by;
     }
     Covers covers;
     if (words_ > 0) {
       std::ranges::fill(spanned_, 0);
       const auto [lowest, highest] = std::ranges::minmax(places, {}, [](const Candidate& place) { return place.by.y; });
-      for (std::size_t band = Band(bottom + lowest.by.y); band <= Band(top + highest.by.y); ++band) {
+      for (std::size_t band = Band(bottom + lowest.by.y), last = Band(top + highest.by.y); band <= last; ++band) {
         const std::uint64_t* marks = &marks_[band * words_];
         for (std::size_t word = 0; word < words_; ++word) spanned_[word] |= marks[word];
       }
       for (std::size_t word = 0; word < words_; ++word) {
         for (std::uint64_t bits = spanned_[word]; bits; bits &= bits - 1) {
           const Met& met = met_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
-          Lanes covered;
-          for (std::size_t lane = 0; lane < kLanes; ++lane) {
-            const float from = std::max(low.each[lane], met.bottom), to = std::min(high.each[lane], met.top);
-            covered.each[lane] = met.across * std::max(to - from, 0.f);
-          }
-          NoticePlaces::Weigh(covers, writing_[met.word], covered);
+          // Of two equal heights either is the same number, and a missed word adds a zero, whatever its sign.
+          const Lanes from = __builtin_elementwise_max(low, Lanes(met.bottom));
+          const Lanes to = __builtin_elementwise_min(high, Lanes(met.top));
+          NoticePlaces::Weigh(covers, writing_[met.word],
+                              met.across * __builtin_elementwise_max(to - from, Lanes(0.f)));
         }
       }
     }
     for (std::size_t lane = 0; lane < places.size(); ++lane) {
-      places[lane].fixed = covers.fixed.each[lane];
-      places[lane].read = covers.read.each[lane];
-      places[lane].dimmed = covers.dimmed.each[lane];
+      places[lane].fixed = covers.fixed[lane];
+      places[lane].read = covers.read[lane];
+      places[lane].dimmed = covers.dimmed[lane];
     }
   }
 
@@ -804,19 +797,19 @@ class Places {
   std::size_t Count() const { return candidates_.size(); }
   Rect Box(std::size_t each) const { return Moved(rest_, candidates_[each].by); }
   float Away(std::size_t each) const { return candidates_[each].away; }
+  Vec2 By(std::size_t each) const { return candidates_[each].by; }
   const Candidate& At(std::size_t each) {
-    if (!weighed_[each]) {
-      Run& run = columns_[columnOf_[each]];
-      const std::size_t from = run.begin + (each - run.begin) / kLanes * kLanes;
-      const std::size_t to = std::min(run.end, from + kLanes);
-      if (!run.column) {
-        const Rect box = Box(each);
-        run.column.emplace(screen_, box.min.x, box.max.x);
-      }
-      run.column->Weigh(std::span(candidates_).subspan(from, to - from), rest_.min.y, rest_.max.y);
-      for (std::size_t lane = from; lane < to; ++lane) weighed_[lane] = true;
-    }
+    if (!weighed_[each]) WeighWith(each);
     return candidates_[each];
+  }
+  /// Every place, weighed.
+  const std::vector<Candidate>& All() {
+    for (const Run& run : columns_) {
+      for (std::size_t each = run.begin; each < run.end; each += kLanes) {
+        if (!weighed_[each]) WeighWith(each);
+      }
+    }
+    return candidates_;
   }
 
  private:
@@ -831,6 +824,19 @@ class Places {
   std::vector<bool> weighed_;
   std::vector<std::uint32_t> columnOf_;
   std::vector<Run> columns_;
+
+  /// Weighs the place with those made next to it in its column.
+  void WeighWith(std::size_t each) {
+    Run& run = columns_[columnOf_[each]];
+    const std::size_t from = run.begin + (each - run.begin) / kLanes * kLanes;
+    const std::size_t to = std::min(run.end, from + kLanes);
+    if (!run.column) {
+      const Rect box = Box(each);
+      run.column.emplace(screen_, box.min.x, box.max.x);
+    }
+    run.column->Weigh(std::span(candidates_).subspan(from, to - from), rest_.min.y, rest_.max.y);
+    for (std::size_t lane = from; lane < to; ++lane) weighed_[lane] = true;
+  }
 };
 
 /// What a box's place covers and how far it moves, and where it was made among its places: of two as covered and as
@@ -862,27 +868,98 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
   std::ranges::nth_element(nearest, front);
   std::sort(nearest.begin(), front);
   std::optional<Ranked> best;
-  const auto weigh = [&](std::size_t each) -> std::optional<Ranked> {
-    if (NearAny(places.Box(each), taken)) return std::nullopt;
-    const Ranked weighed{places.At(each).Weighed(), each};
+  // Whether it covers nothing; else it may be the one that covers least.
+  const auto clear = [&](const Candidate& place, std::size_t each) {
+    if (place.Clear()) return true;
+    const Ranked weighed{place.Weighed(), each};
     if (!best || weighed.Weight() < best->Weight()) best = weighed;
-    return weighed;
+    return false;
   };
   for (auto each = nearest.begin(); each != front; ++each) {
-    if (weigh(each->made) && places.At(each->made).Clear()) return places.At(each->made).Weighed();
+    if (NearAny(places.Box(each->made), taken)) continue;
+    if (const Candidate& place = places.At(each->made); clear(place, each->made)) return place.Weighed();
   }
-  // The others in the order made: the nearest of them that covers nothing, else the one that covers least.
-  std::optional<Near> clear;
+  // The others, all weighed, in the order made: the nearest of them that covers nothing, else the one that covers
+  // least.
+  std::optional<Near> nearestClear;
   if (front != nearest.end()) {
-    for (std::size_t each = 0; each < places.Count(); ++each) {
-      const Near near{places.Away(each), static_cast<std::uint32_t>(each)};
-      if (near <= front[-1] || !weigh(each) || !places.At(each).Clear()) continue;
-      if (!clear || near < *clear) clear = near;
+    const std::vector<Candidate>& all = places.All();
+    for (std::size_t each = 0; each < all.size(); ++each) {
+      const Near near{all[each].away, static_cast<std::uint32_t>(each)};
+      if (near <= front[-1] || NearAny(places.Box(each), taken) || !clear(all[each], each)) continue;
+      if (!nearestClear || near < *nearestClear) nearestClear = near;
     }
   }
-  if (clear) return places.At(clear->made).Weighed();
+  if (nearestClear) return places.At(nearestClear->made).Weighed();
   // Nowhere to stand clear of the others: where it rests, over them.
   return best ? places.At(best->made).Weighed() : Placed{{0, 0}, {kUncovered}};
+}
+
+/// A number that orders as the float does, the two zeros alike.
+std::uint32_t Ordered(float value) {
+  const auto bits = std::bit_cast<std::uint32_t>(value == 0 ? 0.f : value);
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+}
+std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; }
+
+static_assert(sizeof(Cost) == 2 * sizeof(float) + sizeof(int), "the ranking's digits are all the parts of a cost");
+
+/// Sorts the places by their weight in passes of a byte from the least significant: each pass keeps the order the
+/// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
+/// passes over them, where comparing them would take some fourteen.
+void SortByDigits(std::span<Ranked> ranked) {
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 5;
+  // A place's parts, the least significant first, as numbers that order as they do.
+  const auto part = [](const Ranked& place, std::size_t which) {
+    switch (which) {
+      case 0:
+        return place.made;
+      case 1:
+        return Ordered(place.away);
+      case 2:
+        return Ordered(place.cost.rest);
+      case 3:
+        return Ordered(place.cost.reading);
+      default:
+        return Ordered(place.cost.fixed);
+    }
+  };
+  const auto digit = [&](const Ranked& place, std::size_t pass) {
+    return (part(place, pass / kPerPart) >> (pass % kPerPart * kDigit)) & (kDigits - 1);
+  };
+  // How many places have each digit in each pass.
+  std::vector<std::uint32_t> counts(kParts * kPerPart * kDigits);
+  for (const Ranked& place : ranked) {
+    for (std::size_t which = 0; which < kParts; ++which) {
+      const std::uint32_t number = part(place, which);
+      for (std::size_t byte = 0; byte < kPerPart; ++byte)
+        ++counts[(which * kPerPart + byte) * kDigits + ((number >> (byte * kDigit)) & (kDigits - 1))];
+    }
+  }
+  std::vector<std::uint32_t> order(ranked.size()), next(ranked.size());
+  for (std::size_t each = 0; each < order.size(); ++each) order[each] = static_cast<std::uint32_t>(each);
+  for (std::size_t pass = 0; pass < kParts * kPerPart; ++pass) {
+    const std::span<std::uint32_t> starts = std::span(counts).subspan(pass * kDigits, kDigits);
+    if (std::ranges::find(starts, ranked.size()) != starts.end()) continue;
+    std::uint32_t start = 0;
+    for (std::uint32_t& count : starts) start += std::exchange(count, start);
+    for (const std::uint32_t each : order) next[starts[digit(ranked[each], pass)]++] = each;
+    std::swap(order, next);
+  }
+  // Each place to where it sorts, cycle by cycle, marking those put.
+  for (std::size_t first = 0; first < order.size(); ++first) {
+    if (order[first] == first) continue;
+    const Ranked held = ranked[first];
+    std::size_t at = first;
+    while (order[at] != first) {
+      const std::size_t from = order[at];
+      ranked[at] = ranked[from];
+      order[at] = static_cast<std::uint32_t>(at);
+      at = from;
+    }
+    ranked[at] = held;
+    order[at] = static_cast<std::uint32_t>(at);
+  }
 }
 
 /// Every place a box may take, weighed, least covered first and a near one before a far one where they tie: the first
@@ -891,27 +968,34 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
 class Ranking {
  public:
   explicit Ranking(Places& places) : places_(&places) {
-    ranked_.reserve(places.Count());
-    for (std::size_t each = 0; each < places.Count(); ++each) ranked_.emplace_back(places.At(each).Weighed(), each);
+    const std::vector<Candidate>& all = places.All();
+    ranked_.reserve(all.size());
+    for (std::size_t each = 0; each < all.size(); ++each) ranked_.emplace_back(all[each].Weighed(), each);
   }
 
   std::size_t Count() const { return ranked_.size(); }
   Placed operator[](std::size_t at) {
     if (at >= sorted_) SortTo(at);
     const Ranked& ranked = ranked_[at];
-    return {places_->At(ranked.made).by, ranked.cost, ranked.away};
+    return {places_->By(ranked.made), ranked.cost, ranked.away};
   }
 
  private:
-  /// Sorts its front, the lightest places; once the search reads past it, the rest. The sorted front never moves.
+  /// Sorts its front, the lightest places; once the search reads past it, the rest, digit by digit. The sorted front
+  /// never moves.
   void SortTo(std::size_t at) {
-    const auto lighter = [](const Ranked& a, const Ranked& b) { return a.Weight() < b.Weight(); };
-    const std::size_t to = sorted_ == 0 ? std::min(ranked_.size(), std::max(at + 1, kSortedFirst)) : ranked_.size();
     const auto from = ranked_.begin() + static_cast<std::ptrdiff_t>(sorted_);
-    const auto until = ranked_.begin() + static_cast<std::ptrdiff_t>(to);
+    if (sorted_ > 0) {
+      SortByDigits(std::span(from, ranked_.end()));
+      sorted_ = ranked_.size();
+      return;
+    }
+    const auto lighter = [](const Ranked& a, const Ranked& b) { return a.Weight() < b.Weight(); };
+    const auto until =
+        ranked_.begin() + static_cast<std::ptrdiff_t>(std::min(ranked_.size(), std::max(at + 1, kSortedFirst)));
     std::nth_element(from, until, ranked_.end(), lighter);
     std::sort(from, until, lighter);
-    sorted_ = to;
+    sorted_ = static_cast<std::size_t>(until - ranked_.begin());
   }
 
   Places* places_;
