@@ -1,6 +1,6 @@
 #include <functional>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -84,11 +84,21 @@ TEST(BagServer, CombiningAllGoesAsFarAsTheGoldAndOneCombineNeedsItsPieces) {
 
 TEST(BagServer, ANewNameTakesARenameCardAndOnlyOneThatANewCharacterCouldTakeWhicheverWayItIsAsked) {
   constexpr int kRenameCard = 800001;
-  const std::pair<const char*, std::function<void(const std::string&)>> ways[] = {
-      {"the card", [](const std::string& name) { Protocol_character::UseItem(kRenameCard, 1, name, 0); }},
-      {"the console", [](const std::string& name) { Protocol_login::EditCharacter(name, ""); }},
+  struct Way {
+    const char* name;
+    std::function<void(const std::string&)> ask;
+    // An empty name asks the console for no new name, so only the card refuses it.
+    std::vector<const char*> refused;
   };
-  for (const auto& [way, ask] : ways) {
+  const Way ways[] = {
+      {"the card",
+       [](const std::string& name) { Protocol_character::UseItem(kRenameCard, 1, name, 0); },
+       {"", "   ", "Taken", "taken"}},
+      {"the console",
+       [](const std::string& name) { Protocol_login::EditCharacter(name, ""); },
+       {"   ", "Taken", "taken"}},
+  };
+  for (const auto& [way, ask, refusedNames] : ways) {
     SCOPED_TRACE(way);
     LiveServer server;
     server.CreateGuest();
@@ -98,7 +108,7 @@ TEST(BagServer, ANewNameTakesARenameCardAndOnlyOneThatANewCharacterCouldTakeWhic
     EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotEnough)) << "no card";
     EXPECT_EQ(Me().name, "Tester");
     server.Arrange([](server::Player me) { me.Give(kRenameCard, 1); });
-    for (const char* refused : {"   ", "Taken", "taken"}) {
+    for (const char* refused : refusedNames) {
       ask(refused);
       EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << refused;
       EXPECT_EQ(Held(kRenameCard), 1) << refused;
