@@ -697,6 +697,7 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered) {
 class Column {
  public:
   Column(const Screen& screen, float left, float right) : writing_(screen.writing), origin_(screen.area.min.y) {
+    met_.reserve(writing_.size());
     for (std::size_t each = 0; each < writing_.size(); ++each) {
       const Rect& ink = writing_[each].ink;
       const float from = std::max(left, ink.min.x - kRoom), to = std::min(right, ink.max.x + kRoom);
@@ -734,10 +735,9 @@ class Column {
         for (std::uint64_t bits = spanned_[word]; bits; bits &= bits - 1) {
           const Met& met = met_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
           // Of two equal heights either is the same number, and a missed word adds a zero, whatever its sign.
-          const Lanes from = __builtin_elementwise_max(low, Lanes(met.bottom));
-          const Lanes to = __builtin_elementwise_min(high, Lanes(met.top));
-          NoticePlaces::Weigh(covers, writing_[met.word],
-                              met.across * __builtin_elementwise_max(to - from, Lanes(0.f)));
+          const Lanes bottoms = met.bottom, tops = met.top;
+          const Lanes from = low > bottoms ? low : bottoms, to = high < tops ? high : tops, up = to - from;
+          NoticePlaces::Weigh(covers, writing_[met.word], met.across * (up > 0.f ? up : 0.f));
         }
       }
     }
@@ -759,8 +759,9 @@ class Column {
   }
   /// The band that holds the height, the edge ones for all beyond them.
   std::size_t Band(float y) const {
-    const float band = std::floor((y - origin_) / kBand);
+    const float band = (y - origin_) / kBand;
     if (!(band > 0)) return 0;
+    // Cut short, as a positive number is, to the band it lies in.
     return static_cast<std::size_t>(std::min(band, static_cast<float>(bands_ - 1)));
   }
 
@@ -848,6 +849,8 @@ struct Ranked {
   Ranked(const Placed& place, std::size_t made)
       : cost(place.cost), away(place.away), made(static_cast<std::uint32_t>(made)) {}
   auto Weight() const { return std::tie(cost, away, made); }
+  /// Lighter.
+  friend bool operator<(const Ranked& a, const Ranked& b) { return a.Weight() < b.Weight(); }
 };
 
 /// So many of a box's places are sorted at first, of those nearest where it rests or of its ranking: a search that
@@ -872,7 +875,7 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
   const auto clear = [&](const Candidate& place, std::size_t each) {
     if (place.Clear()) return true;
     const Ranked weighed{place.Weighed(), each};
-    if (!best || weighed.Weight() < best->Weight()) best = weighed;
+    if (!best || weighed < *best) best = weighed;
     return false;
   };
   for (auto each = nearest.begin(); each != front; ++each) {
@@ -902,38 +905,24 @@ std::uint32_t Ordered(float value) {
 }
 std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; }
 
-static_assert(sizeof(Cost) == 2 * sizeof(float) + sizeof(int), "the ranking's digits are all the parts of a cost");
-
 /// Sorts the places by their weight in passes of a byte from the least significant: each pass keeps the order the
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
   constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 5;
-  // A place's parts, the least significant first, as numbers that order as they do.
-  const auto part = [](const Ranked& place, std::size_t which) {
-    switch (which) {
-      case 0:
-        return place.made;
-      case 1:
-        return Ordered(place.away);
-      case 2:
-        return Ordered(place.cost.rest);
-      case 3:
-        return Ordered(place.cost.reading);
-      default:
-        return Ordered(place.cost.fixed);
-    }
-  };
-  const auto digit = [&](const Ranked& place, std::size_t pass) {
-    return (part(place, pass / kPerPart) >> (pass % kPerPart * kDigit)) & (kDigits - 1);
+  // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
+  // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
+  const auto parts = [](const Ranked& place) {
+    return std::array<std::uint32_t, kParts>{place.made, Ordered(place.away), Ordered(place.cost.rest),
+                                             Ordered(place.cost.reading), Ordered(place.cost.fixed)};
   };
   // How many places have each digit in each pass.
   std::vector<std::uint32_t> counts(kParts * kPerPart * kDigits);
   for (const Ranked& place : ranked) {
+    const std::array<std::uint32_t, kParts> numbers = parts(place);
     for (std::size_t which = 0; which < kParts; ++which) {
-      const std::uint32_t number = part(place, which);
       for (std::size_t byte = 0; byte < kPerPart; ++byte)
-        ++counts[(which * kPerPart + byte) * kDigits + ((number >> (byte * kDigit)) & (kDigits - 1))];
+        ++counts[(which * kPerPart + byte) * kDigits + ((numbers[which] >> (byte * kDigit)) & (kDigits - 1))];
     }
   }
   std::vector<std::uint32_t> order(ranked.size()), next(ranked.size());
@@ -943,7 +932,14 @@ void SortByDigits(std::span<Ranked> ranked) {
     if (std::ranges::find(starts, ranked.size()) != starts.end()) continue;
     std::uint32_t start = 0;
     for (std::uint32_t& count : starts) start += std::exchange(count, start);
-    for (const std::uint32_t each : order) next[starts[digit(ranked[each], pass)]++] = each;
+    const std::size_t which = pass / kPerPart, shift = pass % kPerPart * kDigit;
+    const auto sort = [&](auto part) {
+      for (const std::uint32_t each : order) next[starts[(part(ranked[each]) >> shift) & (kDigits - 1)]++] = each;
+    };
+    // The part chosen once for the pass, so that the loop over the places only reads it.
+    [&]<std::size_t... kWhich>(std::index_sequence<kWhich...>) {
+      ((which == kWhich ? sort([&](const Ranked& place) { return parts(place)[kWhich]; }) : void()), ...);
+    }(std::make_index_sequence<kParts>());
     std::swap(order, next);
   }
   // Each place to where it sorts, cycle by cycle, marking those put.
@@ -960,6 +956,7 @@ void SortByDigits(std::span<Ranked> ranked) {
     ranked[at] = held;
     order[at] = static_cast<std::uint32_t>(at);
   }
+  if (!std::is_sorted(ranked.begin(), ranked.end())) std::sort(ranked.begin(), ranked.end());
 }
 
 /// Every place a box may take, weighed, least covered first and a near one before a far one where they tie: the first
@@ -990,11 +987,10 @@ class Ranking {
       sorted_ = ranked_.size();
       return;
     }
-    const auto lighter = [](const Ranked& a, const Ranked& b) { return a.Weight() < b.Weight(); };
     const auto until =
         ranked_.begin() + static_cast<std::ptrdiff_t>(std::min(ranked_.size(), std::max(at + 1, kSortedFirst)));
-    std::nth_element(from, until, ranked_.end(), lighter);
-    std::sort(from, until, lighter);
+    std::nth_element(from, until, ranked_.end());
+    std::sort(from, until);
     sorted_ = static_cast<std::size_t>(until - ranked_.begin());
   }
 
