@@ -826,11 +826,29 @@ class Places {
   std::vector<std::uint32_t> columnOf_;
   std::vector<Run> columns_;
 
+  void WeighAlone(Candidate& place, const Rect& box) const {
+    Covers covers;
+    for (const Writing& writing : screen_.writing) {
+      const float left = std::max(box.min.x, writing.ink.min.x - kRoom);
+      const float right = std::min(box.max.x, writing.ink.max.x + kRoom);
+      const float bottom = std::max(box.min.y, writing.ink.min.y - kRoom);
+      const float top = std::min(box.max.y, writing.ink.max.y + kRoom);
+      // As a column weighs it: what it covers across times what it covers up.
+      if (right > left && top > bottom) Weigh(covers, writing, Lanes((right - left) * (top - bottom)));
+    }
+    place.fixed = covers.fixed[0];
+    place.read = covers.read[0];
+    place.dimmed = covers.dimmed[0];
+  }
+
   /// Weighs the place with those made next to it in its column.
   void WeighWith(std::size_t each) {
     Run& run = columns_[columnOf_[each]];
     const std::size_t from = run.begin + (each - run.begin) / kLanes * kLanes;
     const std::size_t to = std::min(run.end, from + kLanes);
+    weighed_[each] = true;
+    // A place alone in its column, as across a wide screen, reads each word once rather than finding them first.
+    if (run.end - run.begin == 1) return WeighAlone(candidates_[each], Box(each));
     if (!run.column) {
       const Rect box = Box(each);
       run.column.emplace(screen_, box.min.x, box.max.x);
