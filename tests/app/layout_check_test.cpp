@@ -109,6 +109,20 @@ Piece Notice(Piece piece, int view = 300) {
   return piece;
 }
 
+/// A notice over a list's row, among windows stacked from the screen's foot to its top, so near each other that no
+/// other place for it misses their rims.
+std::vector<Piece> RowAmongWindows() {
+  std::vector<Piece> screen{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}};
+  for (float y = 0; y < 1280; y += 180) {
+    Piece window = Frame(At(0, y, 720, 180), 0.3f);
+    window.rim = true;
+    screen.push_back(window);
+  }
+  screen.push_back(Clipped(Label("Greenhollow 5", At(250, 500, 200, 30)), At(0, 100, 720, 1000)));
+  screen.push_back(Notice(Frame(At(140, 400, 440, 176), 0.94f, {9, 300})));
+  return screen;
+}
+
 /// A button's face where the piece is, which a notice keeps clear of as of a text.
 Piece Button(const Piece& piece) {
   return {
@@ -303,6 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Clipped(Label("Greenhollow 5", At(250, 500, 200, 30)), At(0, 100, 720, 1000)),
                                   Notice(Frame(At(140, 400, 440, 176), 0.94f, {9, 300}))},
                {"covered"}},
+        Screen{"a notice over a list's row, with room elsewhere only across windows' rims", RowAmongWindows(), {}},
         Screen{"a notice over a picture, with room below it",
                std::vector<Piece>{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
                                   Label("A new companion!", At(150, 900, 420, 60)),

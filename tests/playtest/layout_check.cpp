@@ -53,6 +53,8 @@ constexpr float kShading = 0.6f;
 /// A notice had room where it would have stood so far clear of all that it keeps clear of; the heights tried so far
 /// apart.
 constexpr float kNoticeRoom = 12, kNoticeStep = 4;
+/// A window's rim is so wide; the top bar's foot, where the board's lines rest, so high.
+constexpr float kRim = 12, kBarFoot = 44;
 /// A frame at least this opaque is one that a text may lie on; a text lies on it when this much of it does.
 constexpr float kFramed = 0.3f, kMostly = 0.5f;
 /// Letters closer than this to the side of the frame they lie on are on its rim, or past it; above and below, a line
@@ -169,8 +171,9 @@ bool HiddenBelow(const Piece& piece, const Piece& notice, const std::vector<cons
   });
 }
 
-/// What a notice keeps clear of, as the check reads the screen: the fixed texts and buttons alone, and everything;
-/// and the rooms where the windows on top let it stand over what they show.
+/// What a notice keeps clear of, as the check reads the screen: the fixed texts and buttons alone, and everything, with
+/// the windows' rims, the titles' bands and the bars; and the rooms where the windows on top let it stand over what
+/// they show.
 struct Clear {
   std::vector<Rect> fixed, all, places;
   std::vector<const Piece*> rooms;
@@ -224,13 +227,30 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
         if (piece.fixed) clear.fixed.push_back(shown);
         clear.all.push_back(shown);
         break;
+      // A window's rim, a title's band and a bar are kept clear of as rows are, before a fixed text is covered.
+      case Piece::Kind::Frame:
+        if (piece.band) {
+          clear.all.push_back(shown);
+        } else if (piece.rim) {
+          const float across = std::min(kRim, shown.Width() / 2), down = std::min(kRim, shown.Height() / 2);
+          clear.all.push_back({shown.min, {shown.max.x, shown.min.y + down}});
+          clear.all.push_back({{shown.min.x, shown.max.y - down}, shown.max});
+          clear.all.push_back({shown.min, {shown.min.x + across, shown.max.y}});
+          clear.all.push_back({{shown.max.x - across, shown.min.y}, shown.max});
+        }
+        break;
+      case Piece::Kind::Bar:
+        clear.all.push_back(
+            {{shown.min.x, piece.panel == "CommonTop" ? std::min(shown.max.y, shown.min.y + kBarFoot) : shown.min.y},
+             shown.max});
+        break;
       default:
         break;
     }
   };
   for (const Piece* piece : seen) keep(*piece);
   for (const Piece& piece : pieces) {
-    if (piece.kind == Piece::Kind::Kept) keep(piece);
+    if (piece.kind == Piece::Kind::Kept || piece.kind == Piece::Kind::Bar) keep(piece);
   }
   return clear;
 }
@@ -808,6 +828,7 @@ class Reader {
       const std::string file = sprite ? gui::SpriteAttribute(sprite->name, "file") : "";
       piece.round = file == "frames/medallion.svg" || file == "frames/red_dot.svg";
       piece.band = IsBand(graphic.Object(), file);
+      piece.rim = file == "frames/window.svg";
       piece.blankTitle = piece.band && view && HasBlankTitle(*view, graphic.Object());
     }
     if (view && std::ranges::count(views_.bars, graphic.Object().Id()) > 0) {

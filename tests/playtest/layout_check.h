@@ -58,6 +58,8 @@ struct Piece {
   bool face = false;
   /// Frames only: a title's band, a ribbon or a window's title bar whose template carries a title text.
   bool band = false;
+  /// Frames only: a window's, whose rim a notice keeps clear of where it can.
+  bool rim = false;
   /// Bands only: a title of its own that its panel's code writes shows, and is empty, as a panel's rules may leave it.
   bool blankTitle = false;
   /// Room only: one where the buttons' faces yield too, as over a card that is a button; one where the list's rows

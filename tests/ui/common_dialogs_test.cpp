@@ -255,8 +255,8 @@ TEST_F(CommonDialogs, ACanvasWithinTheScreensIsReadInItsOwnOrder) {
 }
 
 // A window's room yields its own pictures to a notice, whatever it is tagged; a card's face only in a room over buttons
-// and a list's row only in a room over rows; never the words outside the list, nor another window's picture drawn
-// within the room.
+// and a list's row only in a room over rows, which still weigh as yielded; never the words outside the list, nor
+// another window's picture drawn within the room.
 TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
   UIHolder& page = OpenPanel(UIPanelType::Test);
   const auto add = [](const char* name, SceneObject* parent, Vec2 size, Vec2 at) {
@@ -299,8 +299,10 @@ TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
     room->Object().SetTag(test.tag);
     StepFrames(1);
     const NoticePlaces::Screen read = NoticePlaces::ReadAfresh();
-    const auto covers = [&](const Rect& what) {
+    // Read as it is written, or as what the room yields.
+    const auto covers = [&](const Rect& what, bool yielded = false) {
       return std::ranges::any_of(read.writing, [&](const NoticePlaces::Writing& each) {
+        if ((each.kind == NoticePlaces::Writing::Kind::Yielded) != yielded) return false;
         const Rect both = each.ink.Intersection(what);
         return !both.IsEmpty() && both.Width() * both.Height() >= 0.9f * what.Width() * what.Height();
       });
@@ -309,7 +311,9 @@ TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
     // The face's corner, away from the name.
     const Rect corner{at(card).min, at(card).min + Vec2(20)};
     EXPECT_EQ(covers(corner), test.faceRead) << test.tag;
+    EXPECT_EQ(covers(corner, true), !test.faceRead) << test.tag;
     EXPECT_EQ(covers(at(row)), test.rowRead) << test.tag;
+    EXPECT_EQ(covers(at(row), true), !test.rowRead) << test.tag;
     EXPECT_TRUE(covers(at(name))) << test.tag;
     EXPECT_FALSE(covers(at(own))) << test.tag;
     ASSERT_EQ(at(other).Intersection(at(room)), at(other)) << "drawn within the room";
@@ -320,19 +324,36 @@ TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
   UIHub::CloseUI(UIPanelType::Test);
 }
 
-// A title's ribbon is read whole, its ends as much as its words, as a frame of another kind is not.
-TEST_F(CommonDialogs, ATitlesRibbonIsReadWhole) {
+// A title's ribbon and a page's title bar are read whole as frames, their ends as much as their words; a window's
+// frame by its rim, not its middle; a frame of another kind not at all.
+TEST_F(CommonDialogs, ATitlesBandIsReadWholeAndAWindowByItsRim) {
   UIHolder& page = OpenPanel(UIPanelType::Test);
   for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
-  const auto band = gui::CreateRect("Ribbon", &page.Object(), Vec2(440, 70));
-  gui::Image& image = *band->Object().AddComponent<gui::Image>();
-  for (const auto& [sprite, read] : {std::pair("ribbon", true), std::pair("card", false)}) {
-    image.SetSprite(gui::FindSprite(sprite));
-    ASSERT_TRUE(image.ShownSprite()) << sprite;
+  const struct {
+    const char* name;
+    const char* sprite;
+    bool end, rim, middle;
+  } cases[] = {{"Ribbon", "ribbon", true, true, true},
+               {"TitleBar", "band", true, true, true},
+               {"Frame", "window", false, true, false},
+               {"Band", "band", false, false, false},
+               {"Card", "card", false, false, false}};
+  for (const auto& test : cases) {
+    const auto frame = gui::CreateRect(test.name, &page.Object(), Vec2(440, 200));
+    gui::Image& image = *frame->Object().AddComponent<gui::Image>();
+    image.SetSprite(gui::FindSprite(test.sprite));
+    ASSERT_TRUE(image.ShownSprite()) << test.sprite;
     StepFrames(1);
-    const Rect end{NoticePlaces::OnScreen(band->Object()).min, NoticePlaces::OnScreen(band->Object()).min + Vec2(30)};
-    const auto over = [&](const NoticePlaces::Writing& writing) { return writing.ink.Intersection(end) == end; };
-    EXPECT_EQ(std::ranges::any_of(NoticePlaces::ReadAfresh().writing, over), read) << sprite;
+    const Rect at = NoticePlaces::OnScreen(frame->Object());
+    const auto read = [&](const Rect& part) {
+      return std::ranges::any_of(NoticePlaces::ReadAfresh().writing, [&](const NoticePlaces::Writing& writing) {
+        return writing.ink.Intersection(part) == part && writing.kind == NoticePlaces::Writing::Kind::Frame;
+      });
+    };
+    EXPECT_EQ(read({at.min, at.min + Vec2(30)}), test.end) << test.name;
+    EXPECT_EQ(read({at.min + Vec2(40, 0), {at.max.x - 40, at.min.y + 10}}), test.rim) << test.name;
+    EXPECT_EQ(read({at.Center() - Vec2(15), at.Center() + Vec2(15)}), test.middle) << test.name;
+    frame->Object().Destroy();
   }
   UIHub::CloseUI(UIPanelType::Test);
 }
@@ -377,7 +398,8 @@ TEST_F(CommonDialogs, ABoxWhoseOpeningWaitsTakesNoRoomUntilItShows) {
 
 TEST(NoticePlaces, ABoxMovesToTheNearestPlaceThatCoversNothingOrElseToWhereItCoversTheLeast) {
   using NoticePlaces::Writing;
-  constexpr auto kRow = Writing::Kind::Row, kPicture = Writing::Kind::Picture, kDimmed = Writing::Kind::Dimmed;
+  constexpr auto kRow = Writing::Kind::Row, kPicture = Writing::Kind::Picture, kDimmed = Writing::Kind::Dimmed,
+                 kBar = Writing::Kind::Bar, kFrame = Writing::Kind::Frame, kYielded = Writing::Kind::Yielded;
   const auto at = [](float x, float y, float width, float height) { return Rect{{x, y}, {x + width, y + height}}; };
   const Rect screen = at(0, 0, 720, 1280), top = at(210, 1208, 300, 36);
   const struct {
@@ -399,6 +421,26 @@ TEST(NoticePlaces, ABoxMovesToTheNearestPlaceThatCoversNothingOrElseToWhereItCov
       {"a text at the foot of the screen: above it", at(210, 10, 300, 36), {{at(0, 0, 720, 60)}}, {}, 60},
       {"a picture where it rests: clear of it, as of a text", top, {{at(300, 1100, 100, 140), kPicture}}, {}, -152},
       {"what a dimmed screen lies over: clear of it where it can be", top, {{at(0, 1180, 720, 100), kDimmed}}, {}, -72},
+      {"a bar where it rests and rows beneath: over the rows, a bar weighing more",
+       top,
+       {{at(0, 1180, 720, 100), kBar}, {at(0, 0, 720, 1180), kRow}},
+       {},
+       -72},
+      {"a window's rim where it rests, words beneath: over as little of the rim as it can, not the words",
+       top,
+       {{at(0, 1230, 720, 12), kFrame}, {at(0, 0, 720, 1200)}},
+       {},
+       36},
+      {"rows that a room yields where it rests: a clear place further off",
+       top,
+       {{at(0, 1000, 720, 280), kYielded}},
+       {},
+       -252},
+      {"rows that a room yields far off and rows all about it: the room's",
+       at(210, 500, 300, 36),
+       {{at(0, 0, 720, 1000), kRow}, {at(0, 1000, 720, 280), kYielded}},
+       {},
+       508},
       {"only list rows: the place that covers the least of them",
        at(210, 1150, 300, 36),
        {{at(0, 0, 720, 1100)}, {at(0, 1100, 720, 90), kRow}, {at(0, 1190, 300, 90), kRow}},

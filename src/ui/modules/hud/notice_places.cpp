@@ -50,8 +50,11 @@ constexpr float kDimming = 0.6f, kOpaque = 0.9f;
 /// screen to cover a little less.
 constexpr float kDistanceCost = 8;
 /// A picture, and what a dimmed screen lies over, cost so much less to cover than a list's row. What lies beneath a
-/// dialog takes no taps while it is open, so it goes before anything the dialog shows.
-constexpr float kPictureCost = 0.25f, kDimmedCost = 0.1f;
+/// dialog takes no taps while it is open, so it goes before anything the dialog shows. A row that a room yields is
+/// still read: it costs less than one outside, more than what is dimmed. A window's rim, a title's band and a bar are
+/// among what is read, and cost more than a row: a box crosses a little of one before it hides a row, but not a row's
+/// worth.
+constexpr float kPictureCost = 0.25f, kDimmedCost = 0.1f, kYieldedCost = 0.5f, kFrameCost = 2;
 /// A notice with no place clear of the others costs so much, as if it covered as much of a fixed text.
 constexpr float kUncovered = 1e9f;
 /// So many notices at most are placed in every order and chosen together; more keep the order given.
@@ -63,6 +66,12 @@ constexpr std::string_view kLinesBand = "GainedLinesBand";
 /// The bars' bands, and how much of the top one's foot the board's lines may stand over: all that they rest on.
 constexpr std::string_view kBarName = "Bar";
 constexpr float kBarFoot = 44;
+/// A window's title bar, read whole as a ribbon is, whatever it is drawn from.
+constexpr std::string_view kTitleBarName = "TitleBar";
+/// A window's frame, whose rim a notice keeps clear of, so that it stands wholly inside or outside it: the rim's trim
+/// is so wide.
+constexpr std::string_view kWindowFrame = "frames/window.svg";
+constexpr float kRim = 12;
 /// A window's template declares where notices may stand over its pictures, as a model's stage, so tagged.
 constexpr std::string_view kRoomTag = "NoticeRoom";
 /// One where its buttons' faces yield too, as over a card that is a button; one where its list's rows yield too.
@@ -124,8 +133,13 @@ bool IsItemFrame(const gui::Sprite& sprite) {
   return gui::SpriteAttribute(sprite.name, "file") == "frames/quality.svg";
 }
 
-/// A title's ribbon, which a player reads with the title on it: a notice keeps clear of its ends too.
-bool IsRibbon(const gui::Sprite& sprite) { return gui::SpriteAttribute(sprite.name, "file") == "frames/ribbon.svg"; }
+/// A title's ribbon or a window's title bar, which a player reads with the title on it: a notice keeps clear of its
+/// ends too.
+bool IsBand(const gui::Image& image, const gui::Sprite& sprite) {
+  return gui::SpriteAttribute(sprite.name, "file") == "frames/ribbon.svg" || image.Object().Name() == kTitleBarName;
+}
+
+bool IsWindowFrame(const gui::Sprite& sprite) { return gui::SpriteAttribute(sprite.name, "file") == kWindowFrame; }
 
 bool IsPicture(const gui::Image& image) {
   const Ref<gui::Sprite>& sprite = image.ShownSprite();
@@ -364,6 +378,10 @@ class Reader {
   static Writing::Kind KindIn(const std::optional<Rect>& clip) {
     return clip ? Writing::Kind::Row : Writing::Kind::Fixed;
   }
+  /// A frame in a list is its row's.
+  static Writing::Kind FrameIn(const std::optional<Rect>& clip) {
+    return clip ? Writing::Kind::Row : Writing::Kind::Frame;
+  }
 
   void Add(Rect ink, const std::optional<Rect>& clip, Writing::Kind kind, bool face = false) {
     if (clip) ink = ink.Intersection(*clip);
@@ -395,6 +413,18 @@ class Reader {
     Add(band, clip, Writing::Kind::Bar);
   }
 
+  /// The four sides of a window's frame.
+  void AddRim(const gui::Image& image, const std::optional<Rect>& clip) {
+    const Rect frame = ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect());
+    const float across = std::min(kRim, frame.Width() / 2), down = std::min(kRim, frame.Height() / 2);
+    for (const Rect& side :
+         {Rect{frame.min, {frame.max.x, frame.min.y + down}}, Rect{{frame.min.x, frame.max.y - down}, frame.max},
+          Rect{{frame.min.x, frame.min.y + down}, {frame.min.x + across, frame.max.y - down}},
+          Rect{{frame.max.x - across, frame.min.y + down}, {frame.max.x, frame.max.y - down}}}) {
+      Add(side, clip, FrameIn(clip));
+    }
+  }
+
   /// A picture is kept clear of; a page hides what was drawn before it, and a dimmed screen puts it in the background.
   void AddImage(const gui::Image& image, float alpha, const std::optional<Rect>& clip) {
     const Ref<gui::Sprite>& sprite = image.ShownSprite();
@@ -403,11 +433,12 @@ class Reader {
       if (!image.Object().GetComponent<Efx_Particle>()) AddPicture(image.GetRect(), image.GetColor().a * alpha, clip);
       return;
     }
-    if (sprite && IsRibbon(*sprite)) {
+    if (sprite && IsBand(image, *sprite)) {
       if (image.GetColor().a * alpha > kUnseen)
-        Add(ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect()), clip, KindIn(clip));
+        Add(ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect()), clip, FrameIn(clip));
       return;
     }
+    if (sprite && IsWindowFrame(*sprite) && image.GetColor().a * alpha > kUnseen) AddRim(image, clip);
     const bool* plain = ObjectRef(image).Field("plain").As<bool>();
     if (!sprite && plain && !*plain) return;
     // What covers the whole screen is a page's opaque backdrop or a plain dimmed screen: colour and fading tell.
@@ -464,13 +495,18 @@ std::vector<Rect> Outside(const Rect& rect, const Rect& hole) {
   return pieces;
 }
 
+/// How a room yields what lies in it: not at all, wholly, or still weighed, as what a player reads but may do without
+/// for a moment.
+enum class Yield { No, Wholly, Weighed };
+
 /// A window's room lies over its own pictures and over what it hides beneath it; some over its own buttons' faces or
-/// its list's rows too. Another window's, drawn within it, are that window's to give.
-bool Yields(const Writing& writing, const Room& room) {
-  if (writing.kind == Writing::Kind::Dimmed) return true;
-  if (writing.window != room.window) return false;
-  return writing.kind == Writing::Kind::Picture || (room.faces && writing.face) ||
-         (room.rows && (writing.kind == Writing::Kind::Row || writing.item));
+/// its list's rows too, which still weigh a little. Another window's, drawn within it, are that window's to give.
+Yield YieldOf(const Writing& writing, const Room& room) {
+  if (writing.kind == Writing::Kind::Dimmed) return Yield::Wholly;
+  if (writing.window != room.window) return Yield::No;
+  if (writing.kind == Writing::Kind::Picture) return Yield::Wholly;
+  const bool row = writing.kind == Writing::Kind::Row || writing.kind == Writing::Kind::Yielded || writing.item;
+  return (room.faces && writing.face) || (room.rows && row) ? Yield::Weighed : Yield::No;
 }
 
 Screen Assemble(const SceneObject& root, const Parts& parts) {
@@ -492,13 +528,21 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
   for (const Room& room : screen.rooms) {
     std::vector<Writing> kept;
     for (const Writing& writing : screen.writing) {
-      if (!Yields(writing, room) || writing.ink.Intersection(room.area).IsEmpty()) {
+      const Yield yield = YieldOf(writing, room);
+      const Rect inside = writing.ink.Intersection(room.area);
+      if (yield == Yield::No || inside.IsEmpty()) {
         kept.push_back(writing);
         continue;
       }
       for (const Rect& outside : Outside(writing.ink, room.area)) {
         Writing piece = writing;
         piece.ink = outside;
+        kept.push_back(piece);
+      }
+      if (yield == Yield::Weighed) {
+        Writing piece = writing;
+        piece.ink = inside;
+        piece.kind = Writing::Kind::Yielded;
         kept.push_back(piece);
       }
     }
@@ -590,7 +634,7 @@ std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area) {
 namespace {
 
 /// What a place covers, weighed: the fixed texts and buttons first, then whether it covers anything a player reads now,
-/// then the rest, with the way there counted as cover too.
+/// then the rest, what a room yields among it, with the way there counted as cover too.
 struct Cost {
   float fixed = 0;
   int reading = 0;
@@ -618,11 +662,12 @@ struct Candidate {
   float fixed = 0;
   float read = 0;
   float dimmed = 0;
-  bool Clear() const { return fixed == 0 && read == 0 && dimmed == 0; }
+  float yielded = 0;
+  bool Clear() const { return fixed == 0 && read == 0 && dimmed == 0 && yielded == 0; }
   Placed Weighed() const {
     const float cost = kDistanceCost * away;
     if (Clear()) return {by, {}, away};
-    return {by, {fixed > 0 ? fixed + cost : 0, fixed + read > 0 ? 1 : 0, read + dimmed + cost}, away};
+    return {by, {fixed > 0 ? fixed + cost : 0, fixed + read > 0 ? 1 : 0, read + dimmed + yielded + cost}, away};
   }
 };
 
@@ -668,7 +713,7 @@ using Lanes = float __attribute__((ext_vector_type(kLanes)));
 
 /// What the places of a column have covered in all, as `Candidate` counts it, lane by lane.
 struct Covers {
-  Lanes fixed = 0.f, read = 0.f, dimmed = 0.f;
+  Lanes fixed = 0.f, read = 0.f, dimmed = 0.f, yielded = 0.f;
 };
 
 /// What the places cover of the writing, which each covers so much of.
@@ -677,6 +722,10 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered) {
     case Writing::Kind::Fixed:
       place.fixed += covered;
       break;
+    case Writing::Kind::Frame:
+    case Writing::Kind::Bar:
+      place.read += kFrameCost * covered;
+      break;
     case Writing::Kind::Row:
       place.read += covered;
       break;
@@ -684,8 +733,10 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered) {
       place.read += kPictureCost * covered;
       break;
     case Writing::Kind::Dimmed:
-    case Writing::Kind::Bar:
       place.dimmed += kDimmedCost * covered;
+      break;
+    case Writing::Kind::Yielded:
+      place.yielded += kYieldedCost * covered;
       break;
   }
 }
@@ -745,6 +796,7 @@ class Column {
       places[lane].fixed = covers.fixed[lane];
       places[lane].read = covers.read[lane];
       places[lane].dimmed = covers.dimmed[lane];
+      places[lane].yielded = covers.yielded[lane];
     }
   }
 

@@ -18,11 +18,12 @@ struct Sprite;
 /// Where the passing notices stand: the unlock notices and the value tips keep clear of what the shown panels write
 /// (titles, tabs, counts, captions and buttons), of the pictures they show and of each other. Only where no such place
 /// is free do they cover something: a scrolling list's rows, pictures and what a dimmed screen lies over before fixed
-/// texts and buttons, as little as they can and near where they rest. A window may declare rooms where they may stand
-/// over its own pictures, elements tagged `NoticeRoom`: there a notice may also move sideways. One tagged
-/// `NoticeRoomOverButtons` lets its buttons' faces yield too, as a card that is a button yields its picture but not its
-/// words; one tagged `NoticeRoomOverRows` lets its list's rows yield, words and all, so that a notice passes over them
-/// before it covers a title or a bar. Rectangles are in the units of the screen's canvas, y up.
+/// texts and buttons, as little as they can and near where they rest; windows' rims, titles' bands and the bars weigh
+/// more than rows, less than fixed texts. A window may declare rooms where they may stand over its own pictures,
+/// elements tagged `NoticeRoom`: there a notice may also move sideways. One tagged `NoticeRoomOverButtons` lets its
+/// buttons' faces yield too, as a card that is a button yields its picture but not its words; one tagged
+/// `NoticeRoomOverRows` lets its list's rows yield, words and all, so that a notice passes over them before it covers a
+/// title or a bar, though a clear place comes first. Rectangles are in the units of the screen's canvas, y up.
 namespace NoticePlaces {
 
 /// Something a panel shows that a notice keeps clear of.
@@ -36,9 +37,14 @@ struct Writing {
     Picture,
     /// Anything beneath a dialog's dimmed screen, which still shows through.
     Dimmed,
-    /// The bands of the top and bottom bars, but the top bar's foot, where the board's lines rest: a notice crosses
-    /// them only where no place is clear, before it covers anything that a player reads.
+    /// A window's rim, and a title's band, a ribbon or a title bar, whole: weighed as more of a list's row, and less
+    /// than a fixed text.
+    Frame,
+    /// The bands of the top and bottom bars, but the top bar's foot, where the board's lines rest: weighed as a frame.
     Bar,
+    /// A row or a button's face in a room that lets notices pass over it: a place over it comes after every clear one
+    /// and before any that covers something read.
+    Yielded,
   };
   Rect ink;
   Kind kind = Kind::Fixed;
@@ -70,7 +76,8 @@ struct Screen {
   std::vector<Writing> writing;
   /// The band that the window on top keeps for the lines of what was gained, if it keeps one.
   std::optional<Rect> linesBand;
-  /// Where the windows on top let notices stand; what yields there counts as nothing written.
+  /// Where the windows on top let notices stand; the pictures that yield there count as nothing written, the rows and
+  /// faces as `Yielded`.
   std::vector<Room> rooms;
   /// Which read this is: another only once something on the screen has changed. 0 before the interface exists.
   std::uint64_t version = 0;
@@ -91,7 +98,8 @@ std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area);
 /// How far to move a box from where it rests, so that it comes near nothing written and none of `taken`, and stays on
 /// the screen: up or down, to one of the places of the screen's rooms, or across a screen wider than tall at the
 /// height where it rests; the nearest such place; where none is free, the one that covers the least of the fixed texts
-/// and buttons, and then the least of the rest, a near place before a far one that covers a little less.
+/// and buttons, then one that covers nothing read but what a room yields, and then the least of the rest (frames and
+/// bars weighing more than rows), a near place before a far one that covers a little less.
 Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken);
 
 /// So many places at most are tried in choosing boxes together, which bounds the time it takes where much is covered.
