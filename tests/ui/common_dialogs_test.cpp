@@ -503,6 +503,10 @@ TEST(NoticePlaces, ABoxStandsAtTheSideOrMiddleOfAWindowsRoomWhereItsOwnColumnHas
   // A screen wider than tall, its middle written from top to foot: beside the words, at the height where it rests.
   const NoticePlaces::Screen wide{.area = at(0, 0, 2000, 1280), .writing = {{at(600, 0, 800, 1280)}}};
   EXPECT_EQ(NoticePlaces::Place(at(850, 600, 300, 100), wide, {}), Vec2(558, 0));
+  // Rows that a room yields beside them on one side: the clear side, though further.
+  NoticePlaces::Screen yielding = wide;
+  yielding.writing.push_back({at(1400, 0, 600, 1280), Writing::Kind::Yielded});
+  EXPECT_EQ(NoticePlaces::Place(at(850, 600, 300, 100), yielding, {}), Vec2(-562, 0));
 }
 
 // A box and the board's wider lines over a page with one wide gap near them and a narrow one far off: the box alone

@@ -714,6 +714,13 @@ using Lanes = float __attribute__((ext_vector_type(kLanes)));
 /// What the places of a column have covered in all, as `Candidate` counts it, lane by lane.
 struct Covers {
   Lanes fixed = 0.f, read = 0.f, dimmed = 0.f, yielded = 0.f;
+  /// What the place of the lane covers.
+  void Into(Candidate& place, std::size_t lane) const {
+    place.fixed = fixed[lane];
+    place.read = read[lane];
+    place.dimmed = dimmed[lane];
+    place.yielded = yielded[lane];
+  }
 };
 
 /// What the places cover of the writing, which each covers so much of.
@@ -793,10 +800,7 @@ class Column {
       }
     }
     for (std::size_t lane = 0; lane < places.size(); ++lane) {
-      places[lane].fixed = covers.fixed[lane];
-      places[lane].read = covers.read[lane];
-      places[lane].dimmed = covers.dimmed[lane];
-      places[lane].yielded = covers.yielded[lane];
+      covers.Into(places[lane], lane);
     }
   }
 
@@ -888,9 +892,7 @@ class Places {
       // As a column weighs it: what it covers across times what it covers up.
       if (right > left && top > bottom) Weigh(covers, writing, Lanes((right - left) * (top - bottom)));
     }
-    place.fixed = covers.fixed[0];
-    place.read = covers.read[0];
-    place.dimmed = covers.dimmed[0];
+    covers.Into(place, 0);
   }
 
   /// Weighs the place with those made next to it in its column.
