@@ -10,6 +10,7 @@
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/actors/actor.h"
@@ -28,6 +29,7 @@
 #include "game/skills/skill_types.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_scale.h"
+#include "tests/support/data/stores.h"
 #include "tests/support/game/campaign.h"
 #include "tests/support/game/characters.h"
 #include "tests/support/game/recycled.h"
@@ -41,6 +43,9 @@
 #include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_linker.h"
 #include "ui/framework/ui_son_item.h"
+#include "ui/modules/hud/hud_text.h"
+#include "ui/modules/module_bubble.h"
+#include "ui/modules/module_camera.h"
 
 namespace tavu {
 namespace {
@@ -365,6 +370,31 @@ TEST_F(BattleScreenTest, SkillNamesStayClearOfDamageNumbers) {
     }
     EXPECT_GT(together, 5);
   }
+}
+
+// Held sideways, a screen is wider in the canvas's units than in pixels; a bubble over a fighter right of the middle
+// was held back to the pixels' width, far left of its speaker.
+TEST_F(BattleScreenTest, ASpeechBubbleStandsOverItsSpeakerOnAScreenHeldSideways) {
+  screen::SetDeviceSize(1280, 720);
+  StartUi();
+  Play();
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "Hello", "duration": 5}])");
+  TimeScaleOverride hold;
+  hold.Set(0);
+  SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
+  const Handle<SceneObject> speaker = SceneObject::Create();
+  speaker->GetTransform().SetPosition(Hero().Position() + Camera::Main()->GetTransform().Right() * 4.0f);
+  Module_Bubble& bubbles = *Module_Bubble::Instance();
+  bubbles.TurnSpeak(1, speaker);
+  StepFrames(20);
+  const float spoken = Camera::Main()->WorldToScreenPoint(speaker->GetTransform().Position()).x;
+  // Right of where the pixels' width, taken for units, held it, and far enough in that its margin doesn't.
+  constexpr float kPixelsPerUnit = 720.0f / 1280;
+  ASSERT_GT(spoken, (1280 - bubbles.bubbleWidth / 2) * kPixelsPerUnit);
+  ASSERT_LT(spoken + bubbles.bubbleWidth / 2 * kPixelsPerUnit, 1280);
+  const auto shown = std::ranges::find_if(UIHudText::Instance()->root_Bubble->ChildList(), &SceneObject::ActiveSelf);
+  ASSERT_NE(shown, UIHudText::Instance()->root_Bubble->ChildList().end());
+  EXPECT_NEAR(OnScreen(**shown).Center().x, spoken, 1);
 }
 
 // Numbers put up together under a name that stood in their way all stepped to the same edge of it, one on another.

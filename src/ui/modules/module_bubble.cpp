@@ -16,6 +16,7 @@
 #include "shell/time_watcher.h"
 #include "ui/modules/hud/hud_label.h"
 #include "ui/modules/hud/hud_text.h"
+#include "ui/widgets/ui_adapt_screen.h"
 
 namespace tavu {
 namespace {
@@ -153,7 +154,10 @@ Vec2 Module_Bubble::PlaceOver(const SceneObject& speaker) const {
   const Transform& body = speaker.GetTransform();
   const float scale = (cameras ? cameras->CurrentSetup().bubbleOffsetRate : 1) * body.LocalScale().y;
   Vec2 place = UIHudText::Instance()->GetScreenPos(body.Position()) + uiOffset * scale;
-  place.x = std::clamp(place.x, bubbleWidth / 2, screen::Size().x - bubbleWidth / 2);
+  // The place is in the canvas's units, which are the screen's pixels only on the shape the layout is made for: a
+  // landscape screen is wider in them.
+  const float screenWidth = screen::Size().x * UIAdaptScreen::Instance()->GetScaleValue();
+  place.x = std::clamp(place.x, bubbleWidth / 2, screenWidth - bubbleWidth / 2);
   return place;
 }
 
