@@ -430,21 +430,27 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
     const bool firstVip = DataStorage::Instance().my_character_statistic_info->shop_vip_count == 0;
     onUpdateState_ShowOrHide(Con_VipGift, firstVip);
     onUpdateTxt(Txt_VipGift, firstVip ? DataParserHelper::getMessage(kFirstVipGift) : std::string());
-    onUpdateTxt(Txt_VipDays, std::string());
-    onUpdateTxt(Txt_SvipDays, std::string());
+    ShowLine(Txt_VipDays, std::string());
+    ShowLine(Txt_SvipDays, std::string());
     onUpdateState(Btn_BuySvip, UIStateType::Enable);
     for (const Ref<subscription_info>& row : DataStorage::Instance().my_subscription_info_arr) {
       const TimeSpan left = UIFeatureCommon::GetLeftTime(DateTime::Parse(row->end_time).AddSeconds(-1));
       if (left.TotalDays() <= 0) continue;
       const std::string days = ToText(static_cast<int>(std::ceil(left.TotalDays())));
       if (row->subscription_id == kSvipSubscription) {
-        onUpdateTxt(Txt_SvipDays, WithNum(kSvipDays, days));
+        ShowLine(Txt_SvipDays, WithNum(kSvipDays, days));
         onUpdateTxt(Txt_SvipBuy, Messages::kBuyGoods);
         onUpdateState(Btn_BuySvip, UIStateType::Disable);
       } else if (row->subscription_id == kVipSubscription) {
-        onUpdateTxt(Txt_VipDays, WithNum(kVipDays, days));
+        ShowLine(Txt_VipDays, WithNum(kVipDays, days));
       }
     }
+  }
+
+  /// A card's line with nothing to say takes no room.
+  void ShowLine(int slot, const std::string& text) {
+    onUpdateTxt(slot, text);
+    onUpdateState_ShowOrHide(slot, !text.empty());
   }
 
   void ShowArrows() {
