@@ -167,6 +167,22 @@ TEST_F(BattleScreenTest, TheStageBannerHidesEvenWhenAStepTakesNoTime) {
   }
 }
 
+// Slid in, the banner stands under the time rush's box at the top, whose time and count it covered.
+TEST_F(BattleScreenTest, TheStageBannerStandsUnderTheTimeRushBox) {
+  StartUi();
+  Play();
+  const UIHolder& panel = OpenPanel(UIPanelType::BattleMain);
+  const Handle<StageFlagNew> banner = panel.GetComponentInChildren<StageFlagNew>(Inactive::Include);
+  ASSERT_TRUE(banner);
+  constexpr int kTimeRushBox = 71;
+  panel.GetObj(kTimeRushBox)->SetActive(true);
+  banner->ShowStageBegin(GameModeType::Singleplay);
+  StepSeconds(0.5f);
+  ASSERT_TRUE(banner->container->ActiveSelf());
+  const Rect shown = OnScreen(*banner->container), box = OnScreen(*panel.GetObj(kTimeRushBox));
+  EXPECT_LT(shown.max.y, box.min.y) << "banner " << shown.min.y << "-" << shown.max.y << ", box from " << box.min.y;
+}
+
 /// The battle screen with a blessing that lasts the whole fight in its special row.
 Handle<SpecialBuffIcon> ShowBattleRhythm(Character& hero) {
   const UIHolder& panel = OpenPanel(UIPanelType::BattleMain);
