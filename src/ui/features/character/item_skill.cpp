@@ -144,7 +144,7 @@ class UIBinderItemSkill final : public UIBinder {
     onUpdateState(Txt_MaxLevel, UIStateType::Hide);
     if (level == 0) {
       SetIsSkillGet(false);
-      canReplace_ = false;
+      SetCanReplace(false);
       onUpdateState(Img_HaveUsed, UIStateType::Hide);
       SetLevelUpState(0);
       SetShowUpGrade(false);
@@ -188,14 +188,14 @@ class UIBinderItemSkill final : public UIBinder {
 
   void UpdateReplaceBtn() {
     if (!skill_ || skill_->Level() == 0) {
-      canReplace_ = false;
+      SetCanReplace(false);
       onUpdateState(Img_HaveUsed, UIStateType::Hide);
       return;
     }
     if (!TD::obj.Contains(Keys::kSelectedSkill)) return;
     if (const Ref<Skill> selected = TD::obj.Get<Skill>(Keys::kSelectedSkill)) {
       const bool same = selected->Id() == skill_->Id();
-      canReplace_ = !same;
+      SetCanReplace(!same);
       onUpdateState_ShowOrHide(Img_HaveUsed, same);
       return;
     }
@@ -203,7 +203,7 @@ class UIBinderItemSkill final : public UIBinder {
     onUpdateState(Img_HaveUsed, UIStateType::Hide);
     const int mode = Mode();
     const Ref<EquipableSkillBag> set = SetOf(mode);
-    canReplace_ = set && set->SkillMax() >= SelectedSlot(mode) + 1;
+    SetCanReplace(set && set->SkillMax() >= SelectedSlot(mode) + 1);
   }
 
   void DoReplace() {
@@ -274,6 +274,12 @@ class UIBinderItemSkill final : public UIBinder {
       onUpdateState(Img_Btn_UpgradeBg, UIStateType::Show);
       onUpdateState(Btn_Upgrade, UIStateType::Enable);
     }
+  }
+
+  // The button offers only what a press would do: a skill already in the slot, or one not learned, has nothing to put.
+  void SetCanReplace(bool can) {
+    canReplace_ = can;
+    onUpdateEnabled(Btn_Replce, can);
   }
 
   void SetIsSkillGet(bool got) { onUpdateState_ShowOrHide(Img_Cover, !got); }
