@@ -54,14 +54,24 @@ constexpr int kMostRows = 100;
 constexpr std::size_t kPodium = 3;
 constexpr int kContenders = 100;
 constexpr int kBasePower = 100, kPowerPerLevel = 150;
-/// The tower's stages are 400001 on, one a layer.
-constexpr int kFirstTowerStage = 400001;
-constexpr int kTowerStages = 20, kCampaignProgress = 60;
+constexpr int kCampaignProgress = 60;
 
 constexpr std::array kStems{"Aldric", "Bevan",  "Cerys",  "Dagny",   "Edrin",  "Fenna",  "Garrow",
                             "Hesper", "Ilsa",   "Jory",   "Kestrel", "Lorne",  "Maelis", "Nyssa",
                             "Orrin",  "Perrin", "Rhosyn", "Sable",   "Tamsin", "Ulric"};
 constexpr std::array kEpithets{"", " Ash", " Vell", " Grey", " Thorn"};
+
+/// The highest tower layer that a contender of that level and campaign stage could have cleared: its floor open at
+/// that stage, its boss no higher in level. 0 when none is.
+int TowerReached(Request& request, int level, int progress) {
+  int reached = 0;
+  for (const Ref<sky_tower_config>& layer : request.tables.dict_sky_tower_config) {
+    const auto first = request.tables.dict_sky_tower_config.Find(&sky_tower_config::tower_level, layer->tower_level);
+    const Ref<stage_config> stage = request.tables.dict_stage_config.Get(layer->id);
+    if (first && first->unlock_stage < progress && stage && stage->level <= level) reached = std::max(reached, layer->id);
+  }
+  return reached;
+}
 
 /// The contenders of a new server's boards: levels, stages, floors and stars spread out, so that each board orders
 /// them differently.
@@ -87,10 +97,12 @@ void MakeContenders(Request& request, int server_id) {
     // Nobody plays a contender, so nothing else would reckon its power.
     info.battle_power = kBasePower + kPowerPerLevel * level + (index * 53) % 140;
     info.avatar = fmt::format("Icon_Avatar_{}_{}", career, 1 + index % 3);
-    info.progress = 1 + (index * 29) % kCampaignProgress;
+    // Each campaign stage is fought at about the level of its number: a contender stands a little either side of its
+    // own.
+    info.progress = std::clamp(level - 2 + (index * 29) % 5, 1, kCampaignProgress);
     info.maze_star = (index * 41) % 90;
     info.is_vip = index % 7 == 0 ? 1 + index % 3 : 0;
-    who.One<character_statistic_info>().skytower_last_stage = kFirstTowerStage + (index * 13) % kTowerStages;
+    who.One<character_statistic_info>().skytower_last_stage = TowerReached(request, level, info.progress);
     character_challenge_info& ladder = who.One<character_challenge_info>();
     ladder.ladder_score = (index * 61) % 1500;
     ladder.ladder_level = 1 + ladder.ladder_score / 300;
