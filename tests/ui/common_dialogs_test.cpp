@@ -255,7 +255,7 @@ TEST_F(CommonDialogs, ACanvasWithinTheScreensIsReadInItsOwnOrder) {
 }
 
 // A window's room yields its own pictures to a notice, whatever it is tagged; a card's face only in a room over buttons
-// and a list's row only in a room over rows, which still weigh as yielded; never the words outside the list, nor
+// and a list's row only in a room over rows; all of them still weigh as yielded; never the words outside the list, nor
 // another window's picture drawn within the room.
 TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
   UIHolder& page = OpenPanel(UIPanelType::Test);
@@ -316,6 +316,7 @@ TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
     EXPECT_EQ(covers(at(row), true), !test.rowRead) << test.tag;
     EXPECT_TRUE(covers(at(name))) << test.tag;
     EXPECT_FALSE(covers(at(own))) << test.tag;
+    EXPECT_TRUE(covers(at(own), true)) << test.tag;
     ASSERT_EQ(at(other).Intersection(at(room)), at(other)) << "drawn within the room";
     EXPECT_TRUE(covers(at(other))) << test.tag;
     ASSERT_EQ(read.rooms.size(), 1u) << test.tag;

@@ -499,14 +499,14 @@ std::vector<Rect> Outside(const Rect& rect, const Rect& hole) {
 /// for a moment.
 enum class Yield { No, Wholly, Weighed };
 
-/// A window's room lies over its own pictures and over what it hides beneath it; some over its own buttons' faces or
-/// its list's rows too, which still weigh a little. Another window's, drawn within it, are that window's to give.
+/// A window's room lies over what it hides beneath it, and over its own pictures, which still weigh a little; some over
+/// its own buttons' faces or its list's rows too. Another window's, drawn within it, are that window's to give.
 Yield YieldOf(const Writing& writing, const Room& room) {
   if (writing.kind == Writing::Kind::Dimmed) return Yield::Wholly;
   if (writing.window != room.window) return Yield::No;
-  if (writing.kind == Writing::Kind::Picture) return Yield::Wholly;
   const bool row = writing.kind == Writing::Kind::Row || writing.kind == Writing::Kind::Yielded || writing.item;
-  return (room.faces && writing.face) || (room.rows && row) ? Yield::Weighed : Yield::No;
+  const bool yields = writing.kind == Writing::Kind::Picture || (room.faces && writing.face) || (room.rows && row);
+  return yields ? Yield::Weighed : Yield::No;
 }
 
 Screen Assemble(const SceneObject& root, const Parts& parts) {

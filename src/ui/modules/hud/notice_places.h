@@ -42,8 +42,8 @@ struct Writing {
     Frame,
     /// The bands of the top and bottom bars, but the top bar's foot, where the board's lines rest: weighed as a frame.
     Bar,
-    /// A row or a button's face in a room that lets notices pass over it: a place over it comes after every clear one
-    /// and before any that covers something read.
+    /// A picture, a row or a button's face in a room that lets notices pass over it: a place over it comes after every
+    /// clear one and before any that covers something read.
     Yielded,
   };
   Rect ink;
@@ -76,8 +76,8 @@ struct Screen {
   std::vector<Writing> writing;
   /// The band that the window on top keeps for the lines of what was gained, if it keeps one.
   std::optional<Rect> linesBand;
-  /// Where the windows on top let notices stand; the pictures that yield there count as nothing written, the rows and
-  /// faces as `Yielded`.
+  /// Where the windows on top let notices stand; what yields there counts as `Yielded`, but what a dimmed screen lies
+  /// over, which counts as nothing written.
   std::vector<Room> rooms;
   /// Which read this is: another only once something on the screen has changed. 0 before the interface exists.
   std::uint64_t version = 0;
