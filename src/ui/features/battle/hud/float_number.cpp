@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 #include "data/conditions/data_parser_helper.h"
 #include "engine/animation/animator.h"
@@ -175,19 +174,18 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   // roll, so such a step leaves the height on the screen alone.
   const float across = glm::dot(Vec3{1, 0, 0}, right);
   if (std::abs(across) < kClearance) return;
-  // The spreads at which the number would run into a name or another number, as it rises through the other's line.
+  // The spreads at which the number would run into a name, as it rises through the name's line.
   struct Span {
     float from, to;
-    bool name;
   };
-  // Kept from number to number: most numbers meet a text or two.
+  // Kept from number to number: most numbers meet a name or two.
   static std::vector<Span> blocked;
   blocked.clear();
   for (const Handle<UIFloatNumber>& other : texts) {
-    if (!other || other.Get() == this || !other->InSight()) continue;
+    if (!other || other.Get() == this || !other->ShowsSkillName()) continue;
     const Vec3 apart = GetTransform().Position() - other->GetTransform().Position();
     const float beside = glm::dot(apart, right);
-    // Most texts are over other fighters, beyond where any spread could bring the number.
+    // Most names are over other fighters, beyond where any spread could bring the number.
     const float widest =
         (Width(Metres()) * LargestSize() + other->Width(other->Metres()) * other->LargestSize()) / 2 + kClearance;
     if (std::abs(beside - across * spread_) >= widest + kNumberSpread * std::abs(across)) continue;
@@ -197,19 +195,17 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
     });
     if (reach <= 0) continue;
     const float a = spread_ + (-reach - beside) / across, b = spread_ + (reach - beside) / across;
-    blocked.push_back({std::min(a, b), std::max(a, b), other->showsSkillName_});
+    blocked.push_back({std::min(a, b), std::max(a, b)});
   }
-  // How far a spread lies inside the spans that it meets: those of names only, or of every text.
-  const auto inside = [&](float spread, bool namesOnly) {
+  // How far a spread lies inside the spans that it meets.
+  const auto inside = [&](float spread) {
     float depth = 0;
-    for (const Span& span : blocked) {
-      if (!namesOnly || span.name) depth += std::max(0.0f, std::min(spread - span.from, span.to - spread));
-    }
+    for (const Span& span : blocked) depth += std::max(0.0f, std::min(spread - span.from, span.to - spread));
     return depth;
   };
-  if (inside(spread_, false) == 0) return;
+  if (inside(spread_) == 0) return;
   // The parts of the spread clear of every span, in order. The number is spread again over those, at random as it
-  // was at first: numbers put up together would otherwise all step to the same edge of what is in their way.
+  // was at first: numbers put up together under one name would otherwise all step to the same edge of it.
   std::ranges::sort(blocked, {}, &Span::from);
   const auto eachClearPart = [&](auto&& part) {
     float from = -kNumberSpread;
@@ -233,32 +229,25 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
       placed = left <= 0;
     });
   } else {
-    // More texts than the spread has room for: the number keeps off names first, as a name covered is lost, and then
-    // takes the place where it lies least deep among the numbers, at an edge of what is in its way.
-    float bestNames = inside(spread_, true), bestAll = inside(spread_, false);
+    // A name too wide for the spread leaves none of it clear; the number then takes the spread that lies least deep
+    // inside the spans, where the two meet least.
+    float bestDepth = inside(spread_);
     float moved = 0;
-    const auto consider = [&](float edge) {
-      const float spread = std::clamp(edge, -kNumberSpread, kNumberSpread);
-      const float names = inside(spread, true), all = inside(spread, false);
-      const float move = std::abs(spread - spread_);
-      if (std::tie(names, all, move) < std::tie(bestNames, bestAll, moved)) {
-        best = spread;
-        bestNames = names;
-        bestAll = all;
-        moved = move;
-      }
-    };
-    consider(-kNumberSpread);
-    consider(kNumberSpread);
     for (const Span& span : blocked) {
-      consider(span.from);
-      consider(span.to);
+      for (const float edge : {span.from, span.to}) {
+        const float spread = std::clamp(edge, -kNumberSpread, kNumberSpread);
+        const float depth = inside(spread);
+        const float move = std::abs(spread - spread_);
+        if (depth < bestDepth || (depth == bestDepth && move < moved)) {
+          best = spread;
+          bestDepth = depth;
+          moved = move;
+        }
+      }
     }
   }
   MoveBy(best - spread_, 0);
   spread_ = best;
-  // Where the spread has no room left, the number rises over those it still runs into, as names do.
-  if (clear <= 0) StandClearOf(texts);
 }
 
 template <class Step>

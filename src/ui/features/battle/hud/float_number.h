@@ -32,9 +32,8 @@ class UIFloatNumber final : public Component {
   /// Lifts a skill's name that has just been put up over the names and numbers of `texts` still in sight that it
   /// would run into while they rise, so that each stays readable.
   void StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts);
-  /// Moves a number that has just been put up sideways, within the spread it was drawn from, off the skill names and
-  /// numbers of `texts` still in sight that it would run into while it rises: to a random place among those clear of
-  /// them. When none is, it keeps off the names, runs least into the numbers and is lifted over those it meets.
+  /// Moves a number that has just been put up sideways, within the spread it was drawn from, off the skill names of
+  /// `texts` still in sight that it would run into while it rises: to a random place among those clear of them.
   void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts);
   /// Whether it shows a skill's name that can still be seen.
   bool ShowsSkillName() const;
