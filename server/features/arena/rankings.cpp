@@ -68,7 +68,8 @@ int TowerReached(Request& request, int level, int progress) {
   for (const Ref<sky_tower_config>& layer : request.tables.dict_sky_tower_config) {
     const auto first = request.tables.dict_sky_tower_config.Find(&sky_tower_config::tower_level, layer->tower_level);
     const Ref<stage_config> stage = request.tables.dict_stage_config.Get(layer->id);
-    if (first && first->unlock_stage < progress && stage && stage->level <= level) reached = std::max(reached, layer->id);
+    if (first && first->unlock_stage < progress && stage && stage->level <= level)
+      reached = std::max(reached, layer->id);
   }
   return reached;
 }
