@@ -550,11 +550,11 @@ TEST(NoticePlaces, TheBoxesPlacedTogetherOverAScreenCoveredEverywhereAreSearched
   const NoticePlaces::Screen read{
       .area = at(0, 0, 720, 1280), .writing = stripes, .rooms = {{.area = at(0, 400, 720, 300)}}};
   const Rect box = at(210, 540, 300, 200);
-  std::size_t tried = 0;
-  const std::vector<Vec2> moves = NoticePlaces::PlaceTogether({box, box, box}, read, &tried);
+  NoticePlaces::Work work;
+  const std::vector<Vec2> moves = NoticePlaces::PlaceTogether({box, box, box}, read, &work);
   EXPECT_EQ(moves.size(), 3u);
-  EXPECT_GT(tried, 0u);
-  EXPECT_LE(tried, NoticePlaces::kTriedTogether);
+  EXPECT_GT(work.tried, 0u);
+  EXPECT_LE(work.tried, NoticePlaces::kTriedTogether);
 }
 
 // Over the worst screens built, on a phone held upright and on a wide one, the boxes placed together take the places
@@ -567,9 +567,9 @@ TEST(NoticePlaces, TheBoxesPlacedTogetherOverTheWorstScreensTakeThePlacesWeighin
   };
   for (const auto& [size, expected] : cases) {
     const CoveredScreen covered(size);
-    std::size_t tried = 0;
-    EXPECT_EQ(NoticePlaces::PlaceTogether(covered.boxes, covered.screen, &tried), expected) << size.x;
-    EXPECT_EQ(tried, NoticePlaces::kTriedTogether) << size.x;
+    NoticePlaces::Work work;
+    EXPECT_EQ(NoticePlaces::PlaceTogether(covered.boxes, covered.screen, &work), expected) << size.x;
+    EXPECT_EQ(work.tried, NoticePlaces::kTriedTogether) << size.x;
   }
 }
 

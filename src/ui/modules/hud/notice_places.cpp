@@ -1043,6 +1043,15 @@ class Ranking {
   }
 
   std::size_t Count() const { return ranked_.size(); }
+  /// The places after its sorted front, in no order that may be relied on, once the search has read the front; empty
+  /// before, and once it has sorted them.
+  std::span<const Ranked> Unsorted(std::size_t read) const {
+    if (read == 0 || read != sorted_) return {};
+    return std::span(ranked_).subspan(sorted_);
+  }
+  Vec2 By(const Ranked& place) const { return places_->By(place.made); }
+  /// How many places it sorted beyond its front.
+  std::size_t SortedBeyond() const { return sorted_ > kSortedFirst ? sorted_ - kSortedFirst : 0; }
   Placed operator[](std::size_t at) {
     if (at >= sorted_) SortTo(at);
     const Ranked& ranked = ranked_[at];
@@ -1103,19 +1112,22 @@ Choice InTurn(std::vector<Ranking>& ranked, const std::vector<Rect>& rests, cons
 /// as it is; the search stops after so many places tried, keeping the best found.
 class Together {
  public:
-  Together(std::vector<Ranking>& ranked, const std::vector<Rect>& rests, Choice best)
-      : ranked_(ranked), rests_(rests), best_(std::move(best)), moves_(rests.size()) {}
+  Together(std::vector<Ranking>& ranked, const std::vector<Rect>& rests, Choice best, Search search)
+      : ranked_(ranked), rests_(rests), best_(std::move(best)), moves_(rests.size()), search_(search) {}
 
-  Choice Search(std::size_t* tried) && {
+  Choice Walk(Work& work) && {
     From(0, {}, 0);
-    if (tried) *tried = tries_;
+    work.tried = tries_;
+    work.counted = counted_;
     return std::move(best_);
   }
 
  private:
   void From(std::size_t box, const Cost& cost, float away) {
+    const bool counts = box + 2 == rests_.size() && search_ == Search::Quick;
     for (std::size_t at = 0; at < ranked_[box].Count(); ++at) {
       if (tries_ >= kTriedTogether) return;
+      if (counts && Counted(box, cost, away, ranked_[box].Unsorted(at))) return;
       ++tries_;
       const Placed place = ranked_[box][at];
       Cost with = cost;
@@ -1136,12 +1148,52 @@ class Together {
     }
   }
 
+  /// The rest of the walk through the last box but one, beyond its ranking's sorted front, counted rather than
+  /// walked where none of those places can change the choice. The walk ends at the lightest that weighs as much as the
+  /// best found with the others before it (or after the last); none lighter, kept clear of the others, may weigh less
+  /// with the last box's lightest place, which the walk tries first and leaves at once. Then each costs a try, and one
+  /// more for the last box's where it keeps clear, in whatever order they come, so they need no sorting. False,
+  /// counting nothing, where one may change the choice.
+  bool Counted(std::size_t box, const Cost& cost, float away, std::span<const Ranked> rest) {
+    Ranking& last = ranked_[box + 1];
+    if (rest.empty() || last.Count() == 0) return false;
+    const auto best = best_.Weight();
+    const auto heavy = [&](const Ranked& place) {
+      Cost with = cost;
+      with += place.cost;
+      const float further = away + place.away;
+      return std::tie(with, further) >= best;
+    };
+    const Ranked* end = nullptr;
+    for (const Ranked& place : rest) {
+      if ((!end || place < *end) && heavy(place)) end = &place;
+    }
+    const Placed lightest = last[0];
+    std::size_t tries = end ? 1 : 0;
+    for (const Ranked& place : rest) {
+      if (end && !(place < *end)) continue;
+      ++tries;
+      if (NearAny(Moved(rests_[box], ranked_[box].By(place)), taken_)) continue;
+      Cost all = cost;
+      all += place.cost;
+      all += lightest.cost;
+      const float furthest = away + place.away + lightest.away;
+      if (std::tie(all, furthest) < best) return false;
+      ++tries;
+    }
+    tries_ = std::min(kTriedTogether, tries_ + tries);
+    counted_ += rest.size();
+    return true;
+  }
+
   std::vector<Ranking>& ranked_;
   const std::vector<Rect>& rests_;
   Choice best_;
   std::vector<Vec2> moves_;
   std::vector<Rect> taken_;
   std::size_t tries_ = 0;
+  Search search_;
+  std::size_t counted_ = 0;
 };
 
 }  // namespace
@@ -1151,8 +1203,8 @@ Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& take
   return Best(places, taken).by;
 }
 
-std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen, std::size_t* tried) {
-  if (tried) *tried = 0;
+std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen, Work* work, Search search) {
+  if (work) *work = {};
   // Each in turn, clear of those placed before it: where that covers nothing, that is all.
   std::vector<Places> places;
   places.reserve(rests.size());
@@ -1176,7 +1228,10 @@ std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& sc
   while (std::ranges::next_permutation(order).found) {
     if (Choice turned = InTurn(ranked, rests, order); turned.cost < best.cost) best = std::move(turned);
   }
-  const Choice together = Together(ranked, rests, best).Search(tried);
+  Work done;
+  const Choice together = Together(ranked, rests, best, search).Walk(done);
+  for (const Ranking& each : ranked) done.sorted += each.SortedBeyond();
+  if (work) *work = done;
   return together.cost < best.cost ? together.moves : best.moves;
 }
 

@@ -105,11 +105,27 @@ Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& take
 /// So many places at most are tried in choosing boxes together, which bounds the time it takes where much is covered.
 inline constexpr std::size_t kTriedTogether = 20000;
 
+/// What choosing places together took, counted.
+struct Work {
+  /// Places the search together tried, in the order of their rankings, each once for every choice it was tried in.
+  std::size_t tried = 0;
+  /// Places that a ranking sorted beyond its front.
+  std::size_t sorted = 0;
+  /// Places whose tries were counted rather than walked in order.
+  std::size_t counted = 0;
+};
+
+/// How the search together goes through a box's places. The plain way walks each in the order of its ranking. Where
+/// the walk reads past a ranking's front, the quick way counts the tries the rest would take without sorting them, if
+/// none of them can change the choice; it chooses as the plain way does and counts the same tries.
+enum class Search { Quick, Plain };
+
 /// How far to move each of the boxes from where it rests, so that they keep clear of each other and cover least
 /// between them: each is placed as `Place` does, clear of those placed before it, in the order that covers least; or,
 /// where every order still covers something, at the places that keep clear of each other and cover least together,
-/// though one of them is not that box's own best. `tried`, when given, counts the places the search together weighed.
-std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen, std::size_t* tried = nullptr);
+/// though one of them is not that box's own best. `work`, when given, counts what the search together did.
+std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen, Work* work = nullptr,
+                                Search search = Search::Quick);
 
 /// Drawn from a glyph, a lettering, a picture file or an icon sheet, as opposed to a frame or a shape of the theme:
 /// an icon, or the picture of a thing such as a creature's portrait. A sprite the content doesn't declare is a
