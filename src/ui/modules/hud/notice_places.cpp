@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string>
@@ -633,6 +634,61 @@ std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area) {
 
 namespace {
 
+/// The memory that a placement takes, kept from one to the next: over a screen covered everywhere that is some
+/// megabytes, which the allocator would hand back to the system as the placement ends, and each placement would
+/// fault in again. While a `Scratch` lives, `Memory` hands out pieces of one buffer, which grows, up to a bound,
+/// when a placement takes more than it holds.
+class Scratch {
+ public:
+  /// One within another takes its memory from the outer one's.
+  Scratch() {
+    if (Current()) return;
+    arena_.emplace(Buffer().data(), Buffer().size(), &spill_);
+    Current() = &*arena_;
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  ~Scratch() {
+    if (!arena_) return;
+    Current() = nullptr;
+    arena_.reset();
+    if (spill_.taken > 0) Buffer().resize(std::min(kMost, 2 * (Buffer().size() + spill_.taken)));
+  }
+
+  /// Where the placement's vectors take their memory: the buffer while a placement runs, the heap otherwise.
+  static std::pmr::memory_resource* Memory() { return Current() ? Current() : std::pmr::new_delete_resource(); }
+
+ private:
+  static constexpr std::size_t kFirst = std::size_t{1} << 20, kMost = std::size_t{32} << 20;
+  /// The heap beyond the buffer, counting what it hands out.
+  struct Spill : std::pmr::memory_resource {
+    std::size_t taken = 0;
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+      taken += bytes;
+      return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    }
+    void do_deallocate(void* at, std::size_t bytes, std::size_t alignment) override {
+      std::pmr::new_delete_resource()->deallocate(at, bytes, alignment);
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+  };
+  static std::vector<std::byte>& Buffer() {
+    static thread_local std::vector<std::byte> buffer(kFirst);
+    return buffer;
+  }
+  static std::pmr::memory_resource*& Current() {
+    static thread_local std::pmr::memory_resource* current = nullptr;
+    return current;
+  }
+
+  Spill spill_;
+  std::optional<std::pmr::monotonic_buffer_resource> arena_;
+};
+
+/// A vector of the placement's, in its scratch memory.
+template <class T>
+using Kept = std::pmr::vector<T>;
+
 /// What a place covers, weighed: the fixed texts and buttons first, then whether it covers anything a player reads now,
 /// then the rest, what a room yields among it, with the way there counted as cover too.
 struct Cost {
@@ -673,14 +729,14 @@ struct Candidate {
 
 /// Up and down where it rests; across each room that is wide enough to hold it, within its height; and across a wide
 /// screen, in that order: the order in which `Places` tries them, nearest first, keeps where they are equally near.
-std::vector<Candidate> Candidates(const Rect& rest, const Screen& screen) {
+Kept<Candidate> Candidates(const Rect& rest, const Screen& screen) {
   std::vector<std::vector<Vec2>> rooms;
   std::size_t count = 2 * static_cast<std::size_t>(screen.area.Height() / kStep) + 2;
   for (const Room& inside : screen.rooms)
     count += rooms.emplace_back(RoomPlaces(inside.area, rest.Size(), screen.area)).size();
   if (screen.area.Width() > screen.area.Height())
     count += static_cast<std::size_t>(screen.area.Width() / kRoomStep) + 1;
-  std::vector<Candidate> candidates;
+  Kept<Candidate> candidates(Scratch::Memory());
   candidates.reserve(count);
   const float room = screen.area.Height() - rest.Height();
   for (int step = 0; step * kStep <= 2 * screen.area.Height(); ++step) {
@@ -823,10 +879,10 @@ class Column {
 
   const std::vector<Writing>& writing_;
   float origin_;
-  std::vector<Met> met_;
+  Kept<Met> met_{Scratch::Memory()};
   std::size_t bands_ = 0, words_ = 0;
-  std::vector<std::uint64_t> marks_;
-  mutable std::vector<std::uint64_t> spanned_;
+  Kept<std::uint64_t> marks_{Scratch::Memory()};
+  mutable Kept<std::uint64_t> spanned_{Scratch::Memory()};
 };
 
 Rect Moved(const Rect& rest, Vec2 by) { return {rest.min + by, rest.max + by}; }
@@ -842,7 +898,10 @@ bool NearAny(const Rect& box, const std::vector<Rect>& taken) {
 class Places {
  public:
   Places(const Rect& rest, const Screen& screen)
-      : rest_(rest), screen_(screen), candidates_(Candidates(rest, screen)), weighed_(candidates_.size()) {
+      : rest_(rest),
+        screen_(screen),
+        candidates_(Candidates(rest, screen)),
+        weighed_(candidates_.size(), false, Scratch::Memory()) {
     columnOf_.reserve(candidates_.size());
     for (std::size_t each = 0; each < candidates_.size(); ++each) {
       if (each == 0 || candidates_[each].by.x != candidates_[each - 1].by.x) columns_.push_back({each, each, {}});
@@ -860,7 +919,7 @@ class Places {
     return candidates_[each];
   }
   /// Every place, weighed.
-  const std::vector<Candidate>& All() {
+  const Kept<Candidate>& All() {
     for (const Run& run : columns_) {
       for (std::size_t each = run.begin; each < run.end; each += kLanes) {
         if (!weighed_[each]) WeighWith(each);
@@ -877,10 +936,10 @@ class Places {
   };
   Rect rest_;
   const Screen& screen_;
-  std::vector<Candidate> candidates_;
-  std::vector<bool> weighed_;
-  std::vector<std::uint32_t> columnOf_;
-  std::vector<Run> columns_;
+  Kept<Candidate> candidates_;
+  Kept<bool> weighed_;
+  Kept<std::uint32_t> columnOf_{Scratch::Memory()};
+  Kept<Run> columns_{Scratch::Memory()};
 
   void WeighAlone(Candidate& place, const Rect& box) const {
     Covers covers;
@@ -936,7 +995,7 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
     std::uint32_t made;
     auto operator<=>(const Near&) const = default;
   };
-  std::vector<Near> nearest(places.Count());
+  Kept<Near> nearest(places.Count(), Scratch::Memory());
   for (std::size_t each = 0; each < places.Count(); ++each)
     nearest[each] = {places.Away(each), static_cast<std::uint32_t>(each)};
   const auto front = nearest.begin() + static_cast<std::ptrdiff_t>(std::min(kSortedFirst, nearest.size()));
@@ -958,7 +1017,7 @@ Placed Best(Places& places, const std::vector<Rect>& taken) {
   // least.
   std::optional<Near> nearestClear;
   if (front != nearest.end()) {
-    const std::vector<Candidate>& all = places.All();
+    const Kept<Candidate>& all = places.All();
     for (std::size_t each = 0; each < all.size(); ++each) {
       const Near near{all[each].away, static_cast<std::uint32_t>(each)};
       if (near <= front[-1] || NearAny(places.Box(each), taken) || !clear(all[each], each)) continue;
@@ -989,7 +1048,7 @@ void SortByDigits(std::span<Ranked> ranked) {
                                              Ordered(place.cost.reading), Ordered(place.cost.fixed)};
   };
   // How many places have each digit in each pass.
-  std::vector<std::uint32_t> counts(kParts * kPerPart * kDigits);
+  Kept<std::uint32_t> counts(kParts * kPerPart * kDigits, Scratch::Memory());
   for (const Ranked& place : ranked) {
     const std::array<std::uint32_t, kParts> numbers = parts(place);
     for (std::size_t which = 0; which < kParts; ++which) {
@@ -997,7 +1056,7 @@ void SortByDigits(std::span<Ranked> ranked) {
         ++counts[(which * kPerPart + byte) * kDigits + ((numbers[which] >> (byte * kDigit)) & (kDigits - 1))];
     }
   }
-  std::vector<std::uint32_t> order(ranked.size()), next(ranked.size());
+  Kept<std::uint32_t> order(ranked.size(), Scratch::Memory()), next(ranked.size(), Scratch::Memory());
   for (std::size_t each = 0; each < order.size(); ++each) order[each] = static_cast<std::uint32_t>(each);
   for (std::size_t pass = 0; pass < kParts * kPerPart; ++pass) {
     const std::span<std::uint32_t> starts = std::span(counts).subspan(pass * kDigits, kDigits);
@@ -1037,7 +1096,7 @@ void SortByDigits(std::span<Ranked> ranked) {
 class Ranking {
  public:
   explicit Ranking(Places& places) : places_(&places) {
-    const std::vector<Candidate>& all = places.All();
+    const Kept<Candidate>& all = places.All();
     ranked_.reserve(all.size());
     for (std::size_t each = 0; each < all.size(); ++each) ranked_.emplace_back(all[each].Weighed(), each);
   }
@@ -1076,7 +1135,7 @@ class Ranking {
   }
 
   Places* places_;
-  std::vector<Ranked> ranked_;
+  Kept<Ranked> ranked_{Scratch::Memory()};
   std::size_t sorted_ = 0;
 };
 
@@ -1199,12 +1258,14 @@ class Together {
 }  // namespace
 
 Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken) {
+  const Scratch scratch;
   Places places(rest, screen);
   return Best(places, taken).by;
 }
 
 std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen, Work* work, Search search) {
   if (work) *work = {};
+  const Scratch scratch;
   // Each in turn, clear of those placed before it: where that covers nothing, that is all.
   std::vector<Places> places;
   places.reserve(rests.size());
