@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include "data/prototype_storage.h"
 #include "engine/core/random.h"
@@ -43,6 +46,7 @@
 #include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_linker.h"
 #include "ui/framework/ui_son_item.h"
+#include "ui/modules/hud/hud_label.h"
 #include "ui/modules/hud/hud_text.h"
 #include "ui/modules/module_bubble.h"
 #include "ui/modules/module_camera.h"
@@ -413,38 +417,213 @@ TEST_F(BattleScreenTest, ASpeechBubbleStandsOverItsSpeakerOnAScreenHeldSideways)
   EXPECT_NEAR(OnScreen(**shown).Center().x, spoken, 1);
 }
 
-// Numbers put up together under a name that stood in their way all stepped to the same edge of it, one on another.
-TEST_F(BattleScreenTest, NumbersPutUpTogetherUnderANameLandApart) {
-  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
-  StepSeconds(2);
-  monster_->SetPosition(Hero().Position());
-  Random::Seed(3);
-  NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, heroSkill_);
-  const Ref<Damage> damage = MakeRef<Damage>();
-  damage->DamageType = SkillDamageType::Physical;
-  damage->DamageValue = 247;
-  constexpr int kNumbers = 8;
-  for (int i = 0; i < kNumbers; ++i)
-    BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit, monster_);
+/// Where a text's letters stand on the screen at each frame followed: none while it is out of sight or not yet posed.
+using Track = std::vector<std::optional<Rect>>;
 
-  std::vector<Handle<UIFloatNumber>> numbers;
-  Handle<UIFloatNumber> name;
-  for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
-    if (text->ShowsSkillName()) name = text;
-    if (text->InSight() && !text->ShowsSkillName()) numbers.push_back(text);
+/// How far the two overlap side by side at most, over the frames where their letters are level, with `a` moved so
+/// many pixels across.
+float Overlap(const Track& a, const Track& b, float shift) {
+  float most = 0;
+  for (std::size_t frame = 0; frame < std::min(a.size(), b.size()); ++frame) {
+    if (!a[frame] || !b[frame] || a[frame]->min.y >= b[frame]->max.y || b[frame]->min.y >= a[frame]->max.y) continue;
+    most = std::max(
+        most, std::min(a[frame]->max.x + shift, b[frame]->max.x) - std::max(a[frame]->min.x + shift, b[frame]->min.x));
   }
-  ASSERT_TRUE(name);
-  ASSERT_EQ(numbers.size(), std::size_t{kNumbers});
-  std::vector<float> places;
-  for (const Handle<UIFloatNumber>& number : numbers) places.push_back(number->GetTransform().Position().x);
-  std::ranges::sort(places);
-  for (std::size_t i = 1; i < places.size(); ++i) EXPECT_GT(places[i] - places[i - 1], 1e-5f) << "number " << i;
-  for (int frame = 0; frame < 40; ++frame) {
-    StepFrames();
-    if (!name->ShowsSkillName()) break;
-    for (const Handle<UIFloatNumber>& number : numbers) {
-      if (number->InSight() && Posed(*number))
-        ASSERT_FALSE(Meet(LettersOnScreen(*number), LettersOnScreen(*name))) << "frame " << frame;
+  return most;
+}
+
+// Numbers put up over one fighter within a short time rose side by side into one another, as "632663"; lifted over
+// one another where the spread had no room, they rose a tower high over a monster, whose numbers keep their height.
+// They keep their height and spread only sideways; a name stays clear; where the spread can hold them they keep
+// apart, and where it can't they cover one another least.
+TEST_F(BattleScreenTest, NumbersPutUpTogetherOverOneFighterKeepTheirHeightAndCoverLeast) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  struct Case {
+    int hits;
+    float apart;
+    bool overHero, critical, underName;
+  };
+  for (const Case& c : {Case{2, 0, false, false, false}, Case{2, 0, true, true, false}, Case{3, 0, false, false, false},
+                        Case{3, 0.1f, false, true, false}, Case{4, 0.05f, false, false, false},
+                        Case{3, 0.15f, true, false, false}, Case{8, 0, false, false, true}}) {
+    SCOPED_TRACE(testing::Message() << c.hits << " hits " << c.apart << " s apart over "
+                                    << (c.overHero ? "the hero" : "a monster") << (c.critical ? ", critical" : "")
+                                    << (c.underName ? ", under a name" : ""));
+    const Ref<Character> target = c.overHero ? PlayerInBattle() : monster_;
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      // Over the longer run a monster took to casting again, and its name was in the way.
+      ActorManager::Instance().StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      monster_->SetPosition(Hero().Position());
+      const Vec3 at = target->Position();
+      Random::Seed(seed);
+      if (c.underName) NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, heroSkill_);
+      std::vector<Handle<UIFloatNumber>> numbers, names;
+      for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+        if (text->ShowsSkillName()) names.push_back(text);
+      }
+      ASSERT_EQ(names.size(), c.underName ? 1u : 0u);
+      for (int hit = 0; hit < c.hits; ++hit) {
+        if (hit > 0) StepSeconds(c.apart);
+        const Ref<Damage> damage = MakeRef<Damage>();
+        damage->DamageType = SkillDamageType::Physical;
+        damage->DamageValue = 632 + 31 * hit;
+        damage->IsCritical = c.critical && hit % 2 == 0;
+        BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit, target);
+        for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+          if (text->InSight() && !text->ShowsSkillName() && std::ranges::count(numbers, text) == 0)
+            numbers.push_back(text);
+        }
+        ASSERT_EQ(numbers.size(), std::size_t(hit + 1));
+        // Over the hero a number stands higher; over anyone it moves only along the world's x, by 1.5 at most.
+        const Vec3 place = numbers.back()->GetTransform().Position();
+        EXPECT_FLOAT_EQ(place.y, at.y + (c.overHero ? 1.5f : 0)) << "number " << hit;
+        EXPECT_FLOAT_EQ(place.z, at.z) << "number " << hit;
+        EXPECT_LE(std::abs(place.x - at.x), 1.5f + 1e-4f) << "number " << hit;
+      }
+
+      std::vector<Track> numberTracks(numbers.size()), nameTracks(names.size());
+      const auto follow = [](const std::vector<Handle<UIFloatNumber>>& texts, std::vector<Track>& tracks) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+          const bool shown = texts[i]->InSight() && Posed(*texts[i]);
+          tracks[i].push_back(shown ? std::optional(LettersOnScreen(*texts[i])) : std::nullopt);
+        }
+      };
+      for (int frame = 0; frame < 60; ++frame) {
+        StepFrames();
+        follow(numbers, numberTracks);
+        follow(names, nameTracks);
+      }
+
+      // A metre of the spread across the screen, and a tenth of a number's letters.
+      const Vec3 rising = at + Camera::Main()->GetTransform().Up();
+      const float pixels =
+          Camera::Main()->WorldToScreenPoint(rising + Vec3{1, 0, 0}).x - Camera::Main()->WorldToScreenPoint(rising).x;
+      const auto widest = [](const Track& track) {
+        float width = 0;
+        for (const std::optional<Rect>& letters : track) width = std::max(width, letters ? letters->Width() : 0);
+        return width;
+      };
+      for (std::size_t i = 0; i < numbers.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "number " << i);
+        // Of the names, and of the numbers put up before it, with it moved so far along the spread.
+        const auto covered = [&](float moved) {
+          float names = 0, others = 0;
+          for (const Track& name : nameTracks) names += std::max(0.0f, Overlap(numberTracks[i], name, moved * pixels));
+          for (std::size_t j = 0; j < i; ++j)
+            others += std::max(0.0f, Overlap(numberTracks[i], numberTracks[j], moved * pixels));
+          return std::pair{names, others};
+        };
+        const auto [names, others] = covered(0);
+        EXPECT_EQ(names, 0) << "it covers a name";
+        // Where else in the spread it could have stood clear of the names, and covered fewer numbers.
+        const float spread = numbers[i]->GetTransform().Position().x - at.x;
+        float least = others, leastAt = spread;
+        for (float place = -1.5f; place <= 1.5f; place += 0.02f) {
+          const auto [namesThere, othersThere] = covered(place - spread);
+          if (namesThere == 0 && othersThere < least) std::tie(least, leastAt) = std::tie(othersThere, place);
+        }
+        const float tolerance = widest(numberTracks[i]) / 10;
+        EXPECT_LE(others, least + tolerance) << "at " << spread << " it covers " << others << " px of the numbers, at "
+                                             << leastAt << " it would cover " << least;
+        // Two always have room side by side.
+        if (c.hits == 2) EXPECT_EQ(others, 0);
+      }
+    }
+  }
+}
+
+/// Where a label's letters stand on the screen, in the middle of its box.
+Rect LettersOnScreen(const gui::Text& label) {
+  const Rect box = OnScreen(label.Object());
+  const gui::RectTransform& rect = *gui::RectTransform::Of(label.Object());
+  const Vec2 half =
+      box.Size() * Vec2(label.PreferredWidth() / rect.Width(), label.PreferredHeight() / rect.Height()) / 2.0f;
+  return {box.Center() - half, box.Center() + half};
+}
+
+// A number over a fighter by the screen's left edge rose against the Map shortcut's word, as "Map217"; a speech bubble
+// hid a number rising under it. Where the spread has room, a number keeps clear of both, and within the screen.
+TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "We'll see about that.", "duration": 9}])");
+  OpenPanel(UIPanelType::BattleMain);
+  // The day's gift comes up at the start; it dims the battle screen.
+  UIHub::CloseUI(UIPanelType::SevenDaySign);
+  StepSeconds(1);
+  Handle<gui::Text> map;
+  for (const Handle<gui::Text>& label : World::FindComponents<gui::Text>()) {
+    if (label->Object().ActiveInHierarchy() && label->PlainText() == "Map") map = label;
+  }
+  ASSERT_TRUE(map);
+  const Camera& camera = *Camera::Main();
+  // The ground under a point of the screen, at the hero's height.
+  const auto ground = [&](Vec2 pixel) {
+    const Ray ray = camera.ScreenPointToRay(pixel);
+    return ray.PointAt((Hero().Position().y - ray.origin.y) / ray.direction.y);
+  };
+  // Where a fighter stands for a number over it to rise through the point.
+  const auto under = [&](Vec2 point) {
+    Vec3 feet = ground(point);
+    for (float y = point.y; y > 0 && camera.WorldToScreenPoint(feet + camera.GetTransform().Up() * 2.0f).y > point.y;
+         y -= 4) {
+      feet = ground({point.x, y});
+    }
+    return feet;
+  };
+
+  struct Case {
+    std::string_view beside;
+    bool bubble;
+  };
+  for (const Case& c : {Case{"the Map shortcut's word", false}, Case{"a bubble over the hero", true}}) {
+    SCOPED_TRACE(c.beside);
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      ActorManager::Instance().StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      Rect kept;
+      if (c.bubble) {
+        Module_Bubble::Instance()->TurnSpeak(1, &Hero().OwnerActor->Object());
+        // Opened to its full size.
+        StepSeconds(0.5f);
+        const auto shown =
+            std::ranges::find_if(UIHudText::Instance()->root_Bubble->ChildList(), &SceneObject::ActiveSelf);
+        ASSERT_NE(shown, UIHudText::Instance()->root_Bubble->ChildList().end());
+        kept = OnScreen((*shown)->GetComponent<UText>()->imgObj->Object());
+        // Under its right end: the spread has room beyond it.
+        monster_->SetPosition(under({kept.max.x, kept.Center().y}));
+      } else {
+        kept = LettersOnScreen(*map);
+        monster_->SetPosition(under(kept.Center()));
+      }
+      Random::Seed(seed);
+      const Ref<Damage> damage = MakeRef<Damage>();
+      damage->DamageType = SkillDamageType::Physical;
+      damage->DamageValue = 217;
+      BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit, monster_);
+      Handle<UIFloatNumber> number;
+      for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+        if (text->InSight()) number = text;
+      }
+      ASSERT_TRUE(number);
+      EXPECT_FLOAT_EQ(number->GetTransform().Position().y, monster_->Position().y);
+      int shown = 0;
+      for (int frame = 0; frame < 40; ++frame) {
+        StepFrames();
+        if (!number->InSight() || !Posed(*number)) continue;
+        ++shown;
+        const Rect letters = LettersOnScreen(*number);
+        ASSERT_FALSE(Meet(letters, kept)) << "frame " << frame << ": letters from " << letters.min.x << ", "
+                                          << letters.min.y << " to " << letters.max.x << ", " << letters.max.y;
+        ASSERT_GE(letters.min.x, 0) << "frame " << frame;
+        ASSERT_LE(letters.max.x, camera.PixelRect().max.x) << "frame " << frame;
+      }
+      EXPECT_GT(shown, 10);
+      Module_Bubble::Instance()->ClearAll();
     }
   }
 }

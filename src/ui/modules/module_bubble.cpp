@@ -5,6 +5,7 @@
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
+#include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/platform/screen.h"
 #include "game/actors/actor.h"
@@ -147,6 +148,22 @@ void Module_Bubble::Update() {
       bubble->Rect().SetAnchoredPosition(current + (PlaceOver(*bubble->speaker) - current) * kFollowRate);
     }
   }
+}
+
+std::vector<Rect> Module_Bubble::Papers() const {
+  std::vector<Rect> papers;
+  for (const Ref<BubbleActor>& bubble : bubbles_) {
+    if (!bubble->isAlive || !bubble->speaker || !bubble->bubbleGo || !bubble->bubbleGo->ActiveSelf()) continue;
+    const Handle<gui::Image> paper = bubble->Label().imgObj;
+    const gui::RectTransform* rect = paper ? gui::RectTransform::Of(paper->Object()) : nullptr;
+    if (!rect) continue;
+    // At its full size, as it opens: the bubble stands at its place by its point, unscaled.
+    const Vec2 place = PlaceOver(*bubble->speaker);
+    const Vec2 at = Vec2(rect->GetTransform().LocalPosition());
+    const Rect local = rect->LocalRect();
+    papers.push_back({place + at + local.min, place + at + local.max});
+  }
+  return papers;
 }
 
 Vec2 Module_Bubble::PlaceOver(const SceneObject& speaker) const {

@@ -1,8 +1,11 @@
 #include "ui/features/battle/hud/battle_hud_manager.h"
 
+#include <optional>
 #include <utility>
 
 #include "data/prototype_storage.h"
+#include "engine/core/time.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "game/actors/actor_manager.h"
@@ -20,6 +23,9 @@
 #include "ui/features/battle/battle_support.h"
 #include "ui/features/battle/hud/float_number.h"
 #include "ui/features/common/cells/cells.h"
+#include "ui/modules/hud/notice_places.h"
+#include "ui/modules/module_bubble.h"
+#include "ui/widgets/ui_adapt_screen.h"
 
 namespace tavu {
 namespace {
@@ -45,6 +51,51 @@ Handle<UIFloatNumber> FloatTextAt(const Character& character) {
   if (!object) return nullptr;
   object->GetTransform().SetPosition(character.Position());
   return object->GetComponent<UIFloatNumber>();
+}
+
+/// The interface's words and pictures, in the screen's pixels, y up: read again at most so often, as reading them
+/// costs as much as a panel's frame, and the combo count changes what is drawn at each blow.
+constexpr float kInterfaceReadSeconds = 1;
+
+const std::vector<Rect>& InterfaceDrawn() {
+  static std::vector<Rect> drawn;
+  static std::optional<float> readAt;
+  static Vec2 readOn{0};
+  const Vec2 pixels = screen::Size();
+  if (readAt && Time::Now() - *readAt < kInterfaceReadSeconds && Time::Now() >= *readAt && readOn == pixels) {
+    return drawn;
+  }
+  readAt = Time::Now();
+  readOn = pixels;
+  drawn.clear();
+  // From the canvas's middle, in its units.
+  const NoticePlaces::Screen& screen = NoticePlaces::Read();
+  if (screen.area.IsEmpty()) return drawn;
+  const Vec2 scale = pixels / screen.area.Size();
+  for (const NoticePlaces::Writing& writing : screen.writing) {
+    // What a window dims, or lets notices pass over, lies beneath what the player reads.
+    using Kind = NoticePlaces::Writing::Kind;
+    if (writing.kind == Kind::Dimmed || writing.kind == Kind::Yielded) continue;
+    drawn.push_back({(writing.ink.min - screen.area.min) * scale, (writing.ink.max - screen.area.min) * scale});
+  }
+  return drawn;
+}
+
+/// What a number rising over the fight would run into on the screen: the speech bubbles and what the interface writes
+/// and shows, such as the shortcuts' words. In the screen's pixels, y up.
+const std::vector<Rect>& DrawnOverTheFight() {
+  static std::vector<Rect> drawn;
+  drawn.clear();
+  // The bubbles stand in the canvas's units from the screen's lower left corner.
+  const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
+  const Handle<Module_Bubble> bubbles = Module_Bubble::Instance();
+  if (adapt && bubbles && adapt->GetScaleValue() > 0) {
+    const float units = adapt->GetScaleValue();
+    for (const Rect& paper : bubbles->Papers()) drawn.push_back({paper.min / units, paper.max / units});
+  }
+  const std::vector<Rect>& interface = InterfaceDrawn();
+  drawn.insert(drawn.end(), interface.begin(), interface.end());
+  return drawn;
 }
 
 }  // namespace
@@ -96,7 +147,7 @@ void BattleHUDManager::SpawnDamageText(const Ref<Damage>& damage, SkillResultTyp
   if (!text) return;
   text->Perform(*character, type, damage);
   if (!text->InSight()) return;
-  text->StepAsideFrom(shownTexts_);
+  text->StepAsideFrom(shownTexts_, DrawnOverTheFight());
   Remember(text);
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include "data/conditions/data_parser_helper.h"
 #include "engine/animation/animator.h"
@@ -26,7 +29,9 @@ namespace tavu {
 namespace {
 
 constexpr float kLifeSeconds = 2;
+/// How far a number is put beside its character, either way, in metres; stepping aside keeps within it too.
 constexpr float kNumberSpread = 1.5f;
+/// How far a number over the player's side is put up; over anyone else it keeps the character's height.
 constexpr float kOwnNumberRise = 1.5f;
 constexpr float kWordSpread = 0.5f;
 constexpr float kOwnWordRiseMin = 1;
@@ -41,6 +46,9 @@ constexpr std::string_view kNumberClip = "Number";
 constexpr float kFollowStep = 1.0f / 60;
 /// Metres; keeps a lifted name from being lifted again by rounding.
 constexpr float kClearance = 1e-3f;
+/// In the label's units, about a space: a number right against another number or a word of the interface would read
+/// as one with it.
+constexpr float kTextGap = 10;
 
 struct Word {
   SkillResultType result;
@@ -152,7 +160,7 @@ void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts
       // This one is lifted to pass above the other wherever they would meet.
       bool meet = false;
       float lift = 0;
-      FollowWith(*other, glm::dot(apart, up), [&](float halfWidth, float line, float gap) {
+      FollowWith(*other, glm::dot(apart, up), [&](float halfWidth, float line, float gap, float) {
         if (beside >= halfWidth) return;
         meet = meet || std::abs(gap) < line - kClearance;
         lift = std::max(lift, line - gap);
@@ -165,7 +173,7 @@ void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts
   }
 }
 
-void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts) {
+void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, const std::vector<Rect>& drawn) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !clip_ || showsSkillName_) return;
   const Vec3 right = camera->GetTransform().Right();
@@ -174,80 +182,149 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   // roll, so such a step leaves the height on the screen alone.
   const float across = glm::dot(Vec3{1, 0, 0}, right);
   if (std::abs(across) < kClearance) return;
-  // The spreads at which the number would run into a name, as it rises through the name's line.
+  // The spreads at which the number would run into something as it rises: a name, which it must not cover, or
+  // another number, a bubble or the interface's words, which it may where the spread has no room left.
   struct Span {
     float from, to;
+    bool name;
   };
-  // Kept from number to number: most numbers meet a name or two.
+  // Kept from number to number: most numbers meet a text or two.
   static std::vector<Span> blocked;
   blocked.clear();
+  const auto block = [&](float a, float b, bool name) { blocked.push_back({std::min(a, b), std::max(a, b), name}); };
+  const float metres = Metres();
   for (const Handle<UIFloatNumber>& other : texts) {
-    if (!other || other.Get() == this || !other->ShowsSkillName()) continue;
+    if (!other || other.Get() == this || !other->InSight()) continue;
     const Vec3 apart = GetTransform().Position() - other->GetTransform().Position();
     const float beside = glm::dot(apart, right);
-    // Most names are over other fighters, beyond where any spread could bring the number.
-    const float widest =
-        (Width(Metres()) * LargestSize() + other->Width(other->Metres()) * other->LargestSize()) / 2 + kClearance;
+    // Two numbers right against each other read as one; a name differs from a number in size and colour.
+    const float gap = other->showsSkillName_ ? 0 : kTextGap * metres;
+    // Most texts are over other fighters, beyond where any spread could bring the number.
+    const float widest = (Width(metres) * LargestSize() + other->Width(other->Metres()) * other->LargestSize()) / 2 +
+                         gap * LargestSize() + kClearance;
     if (std::abs(beside - across * spread_) >= widest + kNumberSpread * std::abs(across)) continue;
     float reach = 0;
-    FollowWith(*other, glm::dot(apart, up), [&](float halfWidth, float line, float gap) {
-      if (std::abs(gap) < line - kClearance) reach = std::max(reach, halfWidth + kClearance);
+    FollowWith(*other, glm::dot(apart, up), [&](float halfWidth, float line, float above, float size) {
+      if (std::abs(above) < line - kClearance) reach = std::max(reach, halfWidth + gap * size + kClearance);
     });
     if (reach <= 0) continue;
-    const float a = spread_ + (-reach - beside) / across, b = spread_ + (reach - beside) / across;
-    blocked.push_back({std::min(a, b), std::max(a, b)});
+    block(spread_ + (-reach - beside) / across, spread_ + (reach - beside) / across, other->showsSkillName_);
   }
-  // How far a spread lies inside the spans that it meets.
-  const auto inside = [&](float spread) {
+  // Within the spread, and where its letters stay on the screen as it rises, if they can.
+  const std::vector<Moment>& moments = MomentsOnScreen(*camera);
+  const auto [low, high] = OnTheScreen(*camera, moments);
+  BlockOnScreen(moments, drawn, block);
+  // How far a spread lies inside the spans that it meets: as far as the two overlap, side by side.
+  const auto inside = [&](float spread, bool names) {
     float depth = 0;
-    for (const Span& span : blocked) depth += std::max(0.0f, std::min(spread - span.from, span.to - spread));
+    for (const Span& span : blocked) {
+      if (span.name == names) depth += std::max(0.0f, std::min(spread - span.from, span.to - spread));
+    }
     return depth;
   };
-  if (inside(spread_) == 0) return;
-  // The parts of the spread clear of every span, in order. The number is spread again over those, at random as it
-  // was at first: numbers put up together under one name would otherwise all step to the same edge of it.
+  if (spread_ >= low && spread_ <= high && inside(spread_, true) == 0 && inside(spread_, false) == 0) return;
+  // The nearest place clear of every span, which moves the number least from where it was drawn, and leaves the most
+  // room beside the others for those still to come.
   std::ranges::sort(blocked, {}, &Span::from);
-  const auto eachClearPart = [&](auto&& part) {
-    float from = -kNumberSpread;
-    for (const Span& span : blocked) {
-      if (span.from > from) part(from, std::min(span.from, kNumberSpread));
-      from = std::max(from, span.to);
-      if (from >= kNumberSpread) return;
-    }
-    part(from, kNumberSpread);
+  std::optional<float> best;
+  const auto consider = [&](float from, float to) {
+    if (to <= from) return;
+    const float place = std::clamp(spread_, from, to);
+    if (!best || std::abs(place - spread_) < std::abs(*best - spread_)) best = place;
   };
-  float clear = 0;
-  eachClearPart([&](float from, float to) { clear += to - from; });
-  float best = spread_;
-  if (clear > 0) {
-    float left = Random::Cosmetic::Range(0.0f, clear);
-    bool placed = false;
-    eachClearPart([&](float from, float to) {
-      if (placed) return;
-      best = std::min(from + left, to);
-      left -= to - from;
-      placed = left <= 0;
-    });
-  } else {
-    // A name too wide for the spread leaves none of it clear; the number then takes the spread that lies least deep
-    // inside the spans, where the two meet least.
-    float bestDepth = inside(spread_);
-    float moved = 0;
-    for (const Span& span : blocked) {
-      for (const float edge : {span.from, span.to}) {
-        const float spread = std::clamp(edge, -kNumberSpread, kNumberSpread);
-        const float depth = inside(spread);
-        const float move = std::abs(spread - spread_);
-        if (depth < bestDepth || (depth == bestDepth && move < moved)) {
-          best = spread;
-          bestDepth = depth;
-          moved = move;
-        }
+  float from = low;
+  for (const Span& span : blocked) {
+    if (from >= high) break;
+    consider(from, std::min(span.from, high));
+    from = std::max(from, span.to);
+  }
+  consider(from, high);
+  if (!best) {
+    // More than the spread has room for: the number keeps off names first, then takes the place where it lies least
+    // deep among the rest, at an edge of what is in its way, where the least of the depths lies.
+    std::optional<std::tuple<float, float, float>> least;
+    const auto edge = [&](float place) {
+      place = std::clamp(place, low, high);
+      const std::tuple<float, float, float> here{inside(place, true), inside(place, false), std::abs(place - spread_)};
+      if (!least || here < *least) {
+        least = here;
+        best = place;
       }
+    };
+    edge(spread_);
+    edge(low);
+    edge(high);
+    for (const Span& span : blocked) {
+      edge(span.from);
+      edge(span.to);
     }
   }
-  MoveBy(best - spread_, 0);
-  spread_ = best;
+  // Only sideways, within the spread: over anyone the number keeps the height its side gives it.
+  const float place = std::clamp(*best, std::max(low, -kNumberSpread), std::min(high, kNumberSpread));
+  MoveBy(place - spread_, 0);
+  spread_ = place;
+}
+
+const std::vector<UIFloatNumber::Moment>& UIFloatNumber::MomentsOnScreen(const Camera& camera) const {
+  static std::vector<Moment> moments;
+  moments.clear();
+  const Vec3 right = camera.GetTransform().Right();
+  const Vec3 up = camera.GetTransform().Up();
+  const float across = glm::dot(Vec3{1, 0, 0}, right);
+  const float metres = Metres();
+  const float width = Width(metres), line = Line(metres), gap = kTextGap * metres;
+  for (float t = 0; t <= clip_->length; t += kFollowStep) {
+    const Vec3 centre = GetTransform().Position() + up * Rise(t, metres);
+    const Vec3 at = camera.WorldToScreenPoint(centre);
+    // Behind the camera, nothing stands on the screen.
+    if (at.z <= 0) continue;
+    const float pixels = glm::length(Vec2(camera.WorldToScreenPoint(centre + right)) - Vec2(at));
+    const float step = across * pixels;
+    if (std::abs(step) < kClearance) continue;
+    moments.push_back({Vec2(at), Vec2(width / 2 + gap, line / 2) * Size(t) * pixels, step});
+  }
+  return moments;
+}
+
+std::pair<float, float> UIFloatNumber::OnTheScreen(const Camera& camera, const std::vector<Moment>& moments) const {
+  const Rect screen = camera.PixelRect();
+  float low = -kNumberSpread, high = kNumberSpread;
+  for (const Moment& moment : moments) {
+    const float a = spread_ + (screen.min.x + moment.half.x - moment.at.x) / moment.step;
+    const float b = spread_ + (screen.max.x - moment.half.x - moment.at.x) / moment.step;
+    low = std::max(low, std::min(a, b));
+    high = std::min(high, std::max(a, b));
+  }
+  // A fighter at the screen's edge leaves no such place: then the spread alone.
+  if (low > high) return {-kNumberSpread, kNumberSpread};
+  return {low, high};
+}
+
+template <class Block>
+void UIFloatNumber::BlockOnScreen(const std::vector<Moment>& moments, const std::vector<Rect>& drawn,
+                                  Block block) const {
+  Rect swept{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Moment& moment : moments) {
+    // Wherever the spread could take it.
+    const Vec2 reach = moment.half + Vec2(std::abs(moment.step) * 2 * kNumberSpread, 0);
+    swept = {glm::min(swept.min, moment.at - reach), glm::max(swept.max, moment.at + reach)};
+  }
+  for (const Rect& rect : drawn) {
+    if (rect.max.x <= swept.min.x || rect.min.x >= swept.max.x || rect.max.y <= swept.min.y ||
+        rect.min.y >= swept.max.y) {
+      continue;
+    }
+    // The spreads, from the first moment they meet to the last.
+    std::optional<std::pair<float, float>> span;
+    for (const Moment& moment : moments) {
+      if (moment.at.y + moment.half.y <= rect.min.y || moment.at.y - moment.half.y >= rect.max.y) continue;
+      const float a = spread_ + (rect.min.x - moment.half.x - moment.at.x) / moment.step;
+      const float b = spread_ + (rect.max.x + moment.half.x - moment.at.x) / moment.step;
+      span = span ? std::pair{std::min({span->first, a, b}), std::max({span->second, a, b})}
+                  : std::pair{std::min(a, b), std::max(a, b)};
+    }
+    if (span && span->second > -kNumberSpread && span->first < kNumberSpread) block(span->first, span->second, false);
+  }
 }
 
 template <class Step>
@@ -263,7 +340,7 @@ void UIFloatNumber::FollowWith(const UIFloatNumber& other, float above, Step ste
   for (float t = 0; t <= together; t += kFollowStep) {
     const float size = Size(t), otherSize = other.Size(age + t);
     step((width * size + otherWidth * otherSize) / 2, (line * size + otherLine * otherSize) / 2,
-         above + Rise(t, metres) - other.Rise(age + t, otherMetres));
+         above + Rise(t, metres) - other.Rise(age + t, otherMetres), size);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -11,6 +12,7 @@ namespace tavu {
 
 struct AnimationClip;
 class Animator;
+class Camera;
 class Character;
 class Damage;
 class Skill;
@@ -32,9 +34,11 @@ class UIFloatNumber final : public Component {
   /// Lifts a skill's name that has just been put up over the names and numbers of `texts` still in sight that it
   /// would run into while they rise, so that each stays readable.
   void StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts);
-  /// Moves a number that has just been put up sideways, within the spread it was drawn from, off the skill names of
-  /// `texts` still in sight that it would run into while it rises: to a random place among those clear of them.
-  void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts);
+  /// Moves a number that has just been put up sideways, within the spread it was drawn from, off the names and numbers
+  /// of `texts` still in sight and the rectangles of `drawn` (the screen's pixels, y up) that it would run into while
+  /// it rises: to the nearest place clear of them all. Where the spread has none, it keeps off the names as far as it
+  /// can, then covers least of the rest. It never moves up or down.
+  void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, const std::vector<Rect>& drawn = {});
   /// Whether it shows a skill's name that can still be seen.
   bool ShowsSkillName() const;
   /// Whether it shows a skill's name or a number that can still be seen.
@@ -67,11 +71,23 @@ class UIFloatNumber final : public Component {
   float LargestSize() const;
   /// A canvas unit in metres, at the full size of the label's canvas; `Size` gives what the animation makes of it.
   float Metres() const;
-  /// For a text just put up: calls `step(halfWidth, line, gap)` at each moment that both are in sight from now on: half
-  /// their widths side by side, half their heights one over the other, and how far this one stands above the other,
-  /// which now is `above`.
+  /// For a text just put up: calls `step(halfWidth, line, gap, size)` at each moment that both are in sight from now
+  /// on: half their widths side by side, half their heights one over the other, how far this one stands above the
+  /// other, which now is `above`, and how its animation scales this one.
   template <class Step>
   void FollowWith(const UIFloatNumber& other, float above, Step step) const;
+  /// Where a number just put up stands on the screen as it rises, in pixels: the middle of its letters, half their
+  /// size with a gap beside them, and how far a step of its spread moves them across.
+  struct Moment {
+    Vec2 at, half;
+    float step;
+  };
+  const std::vector<Moment>& MomentsOnScreen(const Camera& camera) const;
+  /// The spreads within its own at which its letters stay on the screen all the while; its own where none do.
+  std::pair<float, float> OnTheScreen(const Camera& camera, const std::vector<Moment>& moments) const;
+  /// Calls `block(from, to, false)` with the spreads at which it would meet each of the rectangles while it rises.
+  template <class Block>
+  void BlockOnScreen(const std::vector<Moment>& moments, const std::vector<Rect>& drawn, Block block) const;
 
   Handle<Animator> animator_;
   bool showsSkillName_ = false;
