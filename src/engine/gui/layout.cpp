@@ -140,8 +140,9 @@ void Measure(LayoutBox& box, int axis) {
   if (extent.kind == Extent::Kind::Units) box.natural[axis] = extent.value;
   if (extent.kind != Extent::Kind::Unset) box.flexible[axis] = extent.kind == Extent::Kind::Fraction;
   if (axis == 0 && box.max_width > 0) box.natural.x = std::min(box.natural.x, box.max_width);
-  if (axis == 1 && box.max_height > 0) {
-    box.natural.y = std::min(box.natural.y, box.max_height);
+  if (axis == 1 && (box.max_height > 0 || box.min_height > 0)) {
+    if (box.max_height > 0) box.natural.y = std::min(box.natural.y, box.max_height);
+    box.natural.y = std::max(box.natural.y, box.min_height);
     box.flexible[1] = false;
   }
 }

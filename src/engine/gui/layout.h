@@ -48,6 +48,9 @@ struct LayoutBox {
   /// The greatest height, 0 for none: it is as tall as what it holds up to this, and what grows inside it shares
   /// what that leaves.
   float max_height = 0;
+  /// The least height, 0 for none: it is as tall as what it holds but no shorter than this, and what grows inside it
+  /// shares the rest. A window opened over another of this height covers it.
+  float min_height = 0;
   Edges margin;
   std::optional<Align> align_self;
   std::optional<Vec2> anchor;

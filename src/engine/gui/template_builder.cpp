@@ -200,6 +200,7 @@ void Element::TakeLayoutAttributes() {
   box_.max_width = TakeAs<float>("max-w").value_or(0);
   if (box_.max_width > 0) box_.rect->SetMaxWidth(box_.max_width);
   box_.max_height = TakeAs<float>("max-h").value_or(0);
+  box_.min_height = TakeAs<float>("min-h").value_or(0);
   box_.margin = TakeEdges("margin");
   box_.align_self = TakeAs<Align>("self");
   box_.anchor = TakePoint("anchor");

@@ -251,6 +251,31 @@ TEST_F(Templates, ABoxFollowsTheLengthThatCodeGivesItsContentUpToItsGreatestHeig
   EXPECT_FALSE(TemplateLayout::SetContentLength(*loose->AddComponent<RectTransform>(), 1, 10));
 }
 
+TEST_F(Templates, ABoxWithALeastHeightKeepsItAndWhatGrowsInsideTakesTheRest) {
+  // A window over another of height 200 covers it however little it holds; past that it follows its content.
+  const Handle<SceneObject> built = BuildTemplate(R"(<Box>
+    <Column name="Window" anchor="top-left" w="300" min-h="200" max-h="400" padding="10" gap="10">
+      <Box h="30"/>
+      <Box grow="1" padding="5"><Box name="View"/></Box>
+    </Column>
+  </Box>)");
+  Instantiate(built, &canvas_->Object());
+  EXPECT_EQ(PlaceOf("Window"), "0 0 300 200");
+  const struct {
+    float length;
+    std::string_view window, view;
+  } cases[] = {{0, "0 0 300 200", "15 55 270 130"},
+               {130, "0 0 300 200", "15 55 270 130"},
+               {180, "0 0 300 250", "15 55 270 180"},
+               {1000, "0 0 300 400", "15 55 270 330"},
+               {50, "0 0 300 200", "15 55 270 130"}};
+  for (const auto& [length, window, view] : cases) {
+    EXPECT_TRUE(TemplateLayout::SetContentLength(*Find("View"), 1, length));
+    EXPECT_EQ(PlaceOf("Window"), window) << length;
+    EXPECT_EQ(PlaceOf("View"), view) << length;
+  }
+}
+
 TEST_F(Templates, PiecesStylesAndVariantsCombine) {
   AddLibrary(R"(<Library>
     <Piece name="TestCard" title="Untitled" note="">
