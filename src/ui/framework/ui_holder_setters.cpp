@@ -317,7 +317,7 @@ Handle<SceneObject> UIHolder::SetWebView(int slot, const std::string& url) {
     DestroyWebView();
     // Over this page, under whatever opens after it; a page is a child of its layer.
     SceneObject& layer = Object().Parent() ? *Object().Parent() : Object();
-    webViewObject_ = opened = WebViewObject::Open(url, WebViewObject::MarginsAround(placeholder), layer);
+    webViewObject_ = opened = WebViewObject::Open(url, placeholder, layer);
   });
   return opened;
 }

@@ -6,6 +6,8 @@
 #include "engine/core/text.h"
 #include "engine/device/files.h"
 #include "engine/gui/button.h"
+#include "engine/gui/layout.h"
+#include "engine/gui/scroll_view.h"
 #include "engine/gui/template.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
@@ -34,9 +36,12 @@ std::optional<files::Path> CopyToDataFolder(const std::string& name) {
 
 }  // namespace
 
-Handle<SceneObject> WebViewObject::Open(const std::string& url, WebView::Margins margins, SceneObject& layer) {
+Handle<SceneObject> WebViewObject::Open(const std::string& url, const gui::RectTransform& placeholder,
+                                        SceneObject& layer) {
   const Handle<SceneObject> object = Instantiate(gui::FindTemplate("WebViewObject"), &layer);
-  object->AddComponent<WebViewObject>()->Load(url, margins);
+  const Handle<WebViewObject> view = object->AddComponent<WebViewObject>();
+  view->placeholder_ = &placeholder;
+  view->Load(url);
   return object;
 }
 
@@ -59,7 +64,7 @@ std::optional<std::string> WebViewObject::InstallPage(const std::string& page) {
   return "file://" + EscapeBlanks(copy->string());
 }
 
-void WebViewObject::Load(const std::string& url, WebView::Margins margins) {
+void WebViewObject::Load(const std::string& url) {
   view_ = std::make_unique<TextWebView>(
       WebView::Options{.on_message = [](const std::string& message) { LogInfo("CallFromJS[{0}]", message); },
                        .on_error =
@@ -69,12 +74,8 @@ void WebViewObject::Load(const std::string& url, WebView::Margins margins) {
                            },
                        .on_loaded = [](const std::string& message) { LogInfo("CallOnLoaded[{0}]", message); },
                        .user_agent = kUserAgent});
-  view_->SetMargins(margins);
+  Place(MarginsAround(*placeholder_));
   view_->SetVisible(true);
-
-  gui::RectTransform& rect = *GetComponent<gui::RectTransform>();
-  rect.SetAnchors(Vec2(margins.left, margins.bottom) / DeviceSize(),
-                  Vec2(1) - Vec2(margins.right, margins.top) / DeviceSize());
   text_ = Object().FindInTree("Page")->GetComponent<gui::Text>();
 
   const bool isWeb = url.starts_with("http");
@@ -90,6 +91,12 @@ void WebViewObject::Load(const std::string& url, WebView::Margins margins) {
   }
 }
 
+void WebViewObject::Place(WebView::Margins margins) {
+  view_->SetMargins(margins);
+  GetComponent<gui::RectTransform>()->SetAnchors(Vec2(margins.left, margins.bottom) / DeviceSize(),
+                                                 Vec2(1) - Vec2(margins.right, margins.top) / DeviceSize());
+}
+
 void WebViewObject::Update() {
   view_->Update();
   // A blank page would look like one still loading.
@@ -97,6 +104,22 @@ void WebViewObject::Update() {
   if (text_->GetText() == shown) return;
   text_->SetText(shown);
   text_->GetRect().SetHeight(text_->PreferredHeight());
+  FollowPage();
+}
+
+void WebViewObject::FollowPage() {
+  gui::RectTransform& sheet = *GetComponent<gui::RectTransform>();
+  const Vec2 low = sheet.OffsetMin(), high = sheet.OffsetMax();
+  sheet.SetOffsets(Vec2(low.x, 0), high);
+  // What lies round the text, and the button under it when it shows, stays whatever the page's length.
+  float page = sheet.Height() - gui::RectTransform::Of(GetComponentInChildren<gui::ScrollView>()->Object())->Height();
+  const Handle<SceneObject> browse = Object().FindInTree("Btn_Browser");
+  if (browse->ActiveSelf()) page += gui::RectTransform::Of(*browse)->Height();
+  page += text_->GetRect().Height();
+  if (placeholder_ && gui::TemplateLayout::SetContentLength(*placeholder_, 1, page)) {
+    Place(MarginsAround(*placeholder_));
+  }
+  sheet.SetOffsets(Vec2(low.x, std::max(sheet.Height() - page, 0.0f)), high);
 }
 
 }  // namespace tavu

@@ -239,6 +239,46 @@ TEST_F(Hub, AWebViewThatCannotLoadItsPageSaysSo) {
   }
 }
 
+TEST_F(Hub, AWebPageIsAsLongAsItsTextUpToItsSlot) {
+  const TempDataFolder data;
+  LoadContentTables();
+  gui::AddLibrary(R"(<Library><Template name="Pages"><Box panel="BagMain">
+      <Box slot="1" anchor="top" size="400 600"/><Box slot="2" anchor="bottom" size="400 40"/>
+      <Column anchor="center" w="400" max-h="500" padding="20"><Box slot="3" grow="1"/></Column>
+    </Box></Template></Library>)");
+  standIns_.Put<Probe>(BagMain);
+  UIHolder& view = OpenPanel(BagMain, "Pages");
+  screen::SetDeviceSize(1080, 1920);
+  StepFrames();
+  const auto onScreen = [](const gui::RectTransform& rect) {
+    return Rect{rect.LocalToScreen(rect.LocalRect().min), rect.LocalToScreen(rect.LocalRect().max)};
+  };
+  // A slot taller than the page, one shorter, and one that follows its content.
+  for (const int slot : {1, 2, 3}) {
+    const Handle<SceneObject> web = view.SetWebView(slot, "absent.html");
+    const Handle<gui::Text> page = web->FindInTree("Page")->GetComponent<gui::Text>();
+    ASSERT_TRUE(StepUntil([&] { return !page->GetText().empty(); }, 5)) << slot;
+    const Rect sheet = onScreen(*gui::RectTransform::Of(*web));
+    const Rect room = onScreen(*UIUpdater(view.insID).GetRect(slot));
+    const Rect words = onScreen(page->GetRect());
+    // The view's margins are whole device pixels.
+    EXPECT_NEAR(sheet.max.y, room.max.y, 1) << slot;
+    EXPECT_NEAR(sheet.min.x, room.min.x, 1) << slot;
+    EXPECT_NEAR(sheet.max.x, room.max.x, 1) << slot;
+    if (slot == 1) {
+      EXPECT_GT(sheet.min.y, room.min.y + room.Height() / 2) << "the sheet of one line stops under it";
+      EXPECT_LT(sheet.min.y, words.min.y) << "and holds all of it";
+      EXPECT_NEAR(words.min.y - sheet.min.y, sheet.max.y - words.max.y, 1) << "as far under it as over it";
+    } else if (slot == 2) {
+      EXPECT_NEAR(sheet.min.y, room.min.y, 1) << "a page longer than its room scrolls in it";
+    } else {
+      EXPECT_NEAR(sheet.min.y, room.min.y, 1) << "the slot is as long as the page";
+      EXPECT_LT(sheet.min.y, words.min.y);
+      EXPECT_GT(room.Height(), words.Height());
+    }
+  }
+}
+
 TEST_F(Hub, TheLayerFileKeepsFirstPlacesAndLastLists) {
   UIAsset& root = *UIAsset::Instance();
   root.GetLayerPanels({"Rule", "[Reward]", "Login", "[Notify]", "Waiting", "Trap ", "[Reward]", "Waiting"});
