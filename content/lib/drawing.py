@@ -15,12 +15,45 @@ def gradient(name, stops, y1, y2):
             + "".join(f'<stop offset="{offset}" stop-color="{colour}"/>' for offset, colour in stops) + "</linearGradient>")
 
 
-def rays(x, y, colour, count=18, reach=900, opacity=0.16):
-    """Wedges of light about a point."""
+def clip(points, left, top, right, bottom):
+    """A convex polygon cut to a rectangle, edge by edge."""
+    def cut(points, inside, meet):
+        kept = []
+        for a, b in zip(points, points[1:] + points[:1]):
+            if inside(b):
+                if not inside(a):
+                    kept.append(meet(a, b))
+                kept.append(b)
+            elif inside(a):
+                kept.append(meet(a, b))
+        return kept
+
+    def at_x(edge):
+        return lambda a, b: (edge, a[1] + (b[1] - a[1]) * (edge - a[0]) / (b[0] - a[0]))
+
+    def at_y(edge):
+        return lambda a, b: (a[0] + (b[0] - a[0]) * (edge - a[1]) / (b[1] - a[1]), edge)
+
+    for inside, meet in ((lambda p: p[0] >= left, at_x(left)), (lambda p: p[0] <= right, at_x(right)),
+                         (lambda p: p[1] >= top, at_y(top)), (lambda p: p[1] <= bottom, at_y(bottom))):
+        points = cut(points, inside, meet) if points else points
+    return points
+
+
+def rays(x, y, colour, count=18, reach=900, opacity=0.16, within=None):
+    """Wedges of light about a point; `within` (left, top, right, bottom) keeps them off a frame's rounded corners,
+    past which a picture is clear."""
     step = 2 * math.pi / count
-    return "".join(f'<path d="M{x:.0f} {y:.0f}L{x + reach * math.cos(i * step):.0f} {y + reach * math.sin(i * step):.0f}'
-                   f'L{x + reach * math.cos(i * step + step / 2):.0f} {y + reach * math.sin(i * step + step / 2):.0f}Z" '
-                   f'fill="{colour}" opacity="{opacity}"/>' for i in range(count))
+    wedges = []
+    for i in range(count):
+        wedge = [(x, y), (x + reach * math.cos(i * step), y + reach * math.sin(i * step)),
+                 (x + reach * math.cos(i * step + step / 2), y + reach * math.sin(i * step + step / 2))]
+        if within:
+            wedge = clip(wedge, *within)
+        if len(wedge) >= 3:
+            wedges.append(f'<path d="M{"L".join(f"{px:.0f} {py:.0f}" for px, py in wedge)}Z" fill="{colour}" '
+                          f'opacity="{opacity}"/>')
+    return "".join(wedges)
 
 
 def wave(seed, base, swing, width):
@@ -33,6 +66,8 @@ def wave(seed, base, swing, width):
 
 
 def hills(seed, base, swing, colour, width, height, corner):
-    """A range of hills filled down to the picture's foot, whose corners are rounded by `corner`."""
+    """A range of hills filled down to the picture's foot, whose corners are rounded by `corner` as a frame's are
+    (a circle's quarter: a curve would stand out past the frame's rim)."""
     return (f'<path d="M0 {height - corner}L{wave(seed, base, swing, width)}L{width} {height - corner}'
-            f'Q{width} {height} {width - corner} {height}H{corner}Q0 {height} 0 {height - corner}Z" fill="{colour}"/>')
+            f'A{corner} {corner} 0 0 1 {width - corner} {height}H{corner}A{corner} {corner} 0 0 1 0 {height - corner}Z" '
+            f'fill="{colour}"/>')

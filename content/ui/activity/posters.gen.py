@@ -73,7 +73,7 @@ def welcome():
         picture(W, H),
         gradient("sky", [(0, "#3c68b8"), (0.55, "#f2a8a0"), (1, "#ffe6a8")], 0, 560),
         f'<rect width="{W}" height="{H}" rx="30" fill="url(#sky)"/>',
-        rays(W / 2, 470, "#fff4c0"),
+        rays(W / 2, 470, "#fff4c0", within=(9, 9, W - 9, H - 9)),
         f'<circle cx="{W / 2}" cy="470" r="120" fill="#fff4c0" opacity="0.35"/><circle cx="{W / 2}" cy="470" r="80" fill="#ffe9a6"/>',
         hills(1, 500, 30, "#9cc6a4", W, H, 30), castle(W / 2, 520), hills(2, 560, 26, "#6fae62", W, H, 30),
         hills(3, 630, 30, "#4a8e44", W, H, 30),
