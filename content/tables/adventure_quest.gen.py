@@ -6,7 +6,10 @@ QUEST_KIND = 12
 # Name, land, the creature that is met, how many campaign levels the boss lags behind the player, and the errand.
 QUESTS = [("The Boar of Greenhollow", "Meadow", 103, 5, "A boar is tearing up the fields of Greenhollow. Drive it off."),
           ("Bandits in the Dunes", "Desert", 104, 3, "Bandits hold the dune road. Break their leader's nerve."),
-          ("The Pack Leader", "Snow", 107, 1, "Wolves stalk the snowfields. Bring down the one that leads them.")]
+          ("The Pack Leader", "Snow", 107, 1, "Wolves stalk the snowfields. Bring down the one that leads them."),
+          ("Restless Bones", "Desert", 106, 4, "Skeletons walk the old tombs at dusk. Lay them to rest."),
+          ("The Frozen Spring", "Snow", 111, 2, "Frost slimes choke the mountain spring. Clear them out."),
+          ("The Golem of Cinder Peak", "Volcano", 108, 1, "A stone golem blocks the road up the peak. Break it.")]
 
 
 def generate():
@@ -15,7 +18,7 @@ def generate():
         id = 120000 + number
         stages.append(stage(id, name, QUEST_KIND, land, 1, 1, id))
         bosses.append(boss(id, creature, 1, bars=3))
-        quests.append({"id": number, "icon": "Icon_Monster_" + str(creature), "name": name, "star": number,
+        quests.append({"id": number, "icon": "Icon_Monster_" + str(creature), "name": name, "star": min(number, 5),
                        "weight": 1, "description": errand,
                        "award": gear.pairs((gear.GOLD, 300 * number)), "stage": str(id), "difficult_arg": lag})
     yield "tables/stage_config/adventure_quest.json", stages

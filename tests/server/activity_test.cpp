@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -111,6 +112,36 @@ TEST_F(AdventureQuests, AQuestFinishedAtOnceIsPaidCountedAndRenewedUntilNoneIsLe
   Protocol_character::AdventureQuestCommit(4, 1);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed) << "no such slot";
   EXPECT_EQ(Diamonds(), 1100);
+}
+
+TEST_F(AdventureQuests, NoQuestFillsTwoSlotsAndAFinishedOneGivesWayToAnother) {
+  const auto offered = [] {
+    std::vector<int> quests;
+    for (const auto& slot : Mine().my_adventure_quest_info_arr) quests.push_back(slot->adventure_quest_id);
+    return quests;
+  };
+  const auto distinct = [](std::vector<int> quests) {
+    std::ranges::sort(quests);
+    return std::ranges::adjacent_find(quests) == quests.end();
+  };
+  ASSERT_EQ(Refresh(0, 0), ErrorCode{});
+  server_.Arrange([](Player me) { me.Give(ENUM_CONDITION_DIAMOND, 1000); });
+  for (int refresh = 0; refresh < 20; ++refresh) {
+    ASSERT_EQ(offered().size(), 3u);
+    EXPECT_TRUE(distinct(offered())) << refresh;
+    ASSERT_EQ(Refresh(1, refresh % 2), ErrorCode{});
+  }
+  const auto second = [] {
+    return Mine().my_adventure_quest_info_arr.Find([](const adventure_quest_info& slot) { return slot.slot == 2; })
+        ->adventure_quest_id;
+  };
+  for (int done = 0; done < 5; ++done) {
+    const int before = second();
+    Protocol_character::AdventureQuestCommit(2, 1);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    EXPECT_NE(second(), before) << done;
+    EXPECT_TRUE(distinct(offered())) << done;
+  }
 }
 
 TEST_F(AdventureQuests, AHuntIsPaidOnlyForItsStartOnTheQuestsStageAndOnce) {

@@ -1,6 +1,7 @@
 // Adventurer quests: the slots the server offers, their refreshes, and a quest done in battle or at once.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
@@ -32,14 +33,35 @@ int RollStars() {
   return 1;
 }
 
-/// A quest drawn by the quests' weights into that slot.
+/// A quest drawn by the quests' weights into that slot. It is none that a slot holds, its own old one included, while
+/// the table has others; failing that none that another slot holds; so one quest fills two slots only when the table
+/// is shorter than the offer.
 void Offer(Request& request, Player me, int slot, bool fiveStars) {
+  std::vector<int> held, heldElsewhere;
+  for (const Ref<adventure_quest_info>& other : me.Rows<adventure_quest_info>()) {
+    held.push_back(other->adventure_quest_id);
+    if (other->slot != slot) heldElsewhere.push_back(other->adventure_quest_id);
+  }
+  const auto& quests = request.tables.dict_adventure_quest_config;
+  const auto drawable = [](const std::vector<int>& taken) {
+    return [&taken](const Ref<adventure_quest_config>& quest) {
+      return quest->weight > 0 && std::ranges::find(taken, quest->id) == taken.end();
+    };
+  };
+  const std::vector<int> none;
+  const std::vector<int>& taken = std::ranges::any_of(quests, drawable(held))            ? held
+                                  : std::ranges::any_of(quests, drawable(heldElsewhere)) ? heldElsewhere
+                                                                                          : none;
+  const auto mayDraw = drawable(taken);
   int total = 0;
-  for (const Ref<adventure_quest_config>& quest : request.tables.dict_adventure_quest_config) total += quest->weight;
+  for (const Ref<adventure_quest_config>& quest : quests) {
+    if (mayDraw(quest)) total += quest->weight;
+  }
   Require(total > 0, "No adventurer quests are offered.");
   int draw = Random::Range(0, total);
   Ref<adventure_quest_config> chosen;
-  for (const Ref<adventure_quest_config>& quest : request.tables.dict_adventure_quest_config) {
+  for (const Ref<adventure_quest_config>& quest : quests) {
+    if (!mayDraw(quest)) continue;
     draw -= quest->weight;
     if (draw < 0) {
       chosen = quest;
@@ -53,7 +75,9 @@ void Offer(Request& request, Player me, int slot, bool fiveStars) {
   if (info.system_refresh_time.empty()) info.system_refresh_time = request.now.ToString();
 }
 
+/// Every slot drawn anew: each forgets its old quest first, so that the old offer binds none of the new draws.
 void OfferAll(Request& request, Player me, bool fiveStars) {
+  for (const Ref<adventure_quest_info>& slot : me.Rows<adventure_quest_info>()) slot->adventure_quest_id = 0;
   for (int slot = 1; slot <= kSlots; ++slot) Offer(request, me, slot, fiveStars);
 }
 
