@@ -5,14 +5,15 @@ from challenges import boss, stage
 
 GUILD_RAID, MELTING = 6, 11
 
-# (name, land, chapter, waves, boss, level); the raid's chapter is in RAID_CHAPTERS.
+# (name, land, chapter, waves, boss, level, picture); the raid's chapter is in RAID_CHAPTERS. Each stage has a picture
+# of its own, and a chapter shows its first stage's.
 RAIDS = [
-    ("Goblin Warren", "Desert", 1, ["104,104,105", "104,105,105,104", "105,104,104,105,104"], 202, 8),
-    ("Frozen Hold", "Snow", 1, ["107,107,111", "111,107,111,107", "107,111,111,107,107"], 203, 14),
-    ("Burning Gate", "Volcano", 1, ["110,110,108", "108,110,110,108", "110,108,110,108,110"], 205, 20),
-    ("Ashen Crypt", "Desert", 2, ["106,106,109", "109,106,106,109", "106,109,109,106,106"], 204, 26),
-    ("Night Glacier", "Snow", 2, ["109,111,109", "111,109,111,109", "109,111,109,111,109"], 203, 32),
-    ("Molten Throne", "Volcano", 2, ["108,109,108", "109,108,109,108", "108,109,108,109,108"], 206, 38),
+    ("Goblin Warren", "Desert", 1, ["104,104,105", "104,105,105,104", "105,104,104,105,104"], 202, 8, "👺"),
+    ("Frozen Hold", "Snow", 1, ["107,107,111", "111,107,111,107", "107,111,111,107,107"], 203, 14, "🏔️"),
+    ("Burning Gate", "Volcano", 1, ["110,110,108", "108,110,110,108", "110,108,110,108,110"], 205, 20, "🔥"),
+    ("Ashen Crypt", "Desert", 2, ["106,106,109", "109,106,106,109", "106,109,109,106,106"], 204, 26, "⚰️"),
+    ("Night Glacier", "Snow", 2, ["109,111,109", "111,109,111,109", "109,111,109,111,109"], 203, 32, "🧊"),
+    ("Molten Throne", "Volcano", 2, ["108,109,108", "109,108,109,108", "108,109,108,109,108"], 206, 38, "🌋"),
 ]
 RAID_CHAPTERS = [1, 1, 1, 2, 2, 2]
 # A raid stage's clear mail is 6000 + its number (guild_raid.gen.py); its background is its land's.
@@ -37,13 +38,17 @@ def spawners(rows):
     return ",".join(str(1 + index % 9) for index in range(len(rows) + 1))
 
 
+def raid_picture(number):
+    return f"Raid_Bg_{number}"
+
+
 def raid_rows():
-    for number, (_, land, _, rows, _, level) in enumerate(RAIDS, 1):
+    for number, (_, _, _, rows, _, level, _) in enumerate(RAIDS, 1):
         yield {"id": stage_id(GUILD_RAID, number), "chapter": RAID_CHAPTERS[number - 1], "progress": number,
                "player_start": 1, "monster_spawn": spawners(rows), "total_hp": 0,
                "loot": gear.pairs((gear.WHETSTONE, 2 + number)), "mail": RAID_CLEAR_MAIL + number,
                "activity": 10 + 2 * number, "guild_money": 20 + 5 * number, "contribution": 15 + 5 * number,
-               "img_bg": f"Raid_Bg_{land}", **waves(rows)}
+               "img_bg": raid_picture(number), **waves(rows)}
 
 
 def vault_rows():
@@ -57,7 +62,7 @@ def vault_rows():
 
 def generate():
     raids = [(GUILD_RAID, number, name, key, chapter, boss_id, level)
-             for number, (name, key, chapter, _, boss_id, level) in enumerate(RAIDS, 1)]
+             for number, (name, key, chapter, _, boss_id, level, _) in enumerate(RAIDS, 1)]
     vaults = [(MELTING, number, name, key, chapter, boss_id, level)
               for number, (name, key, chapter, _, boss_id, level, _, _) in enumerate(VAULTS, 1)]
     yield "tables/stage_config/dungeons.json", [
@@ -68,3 +73,5 @@ def generate():
                                                for kind, number, _, _, _, boss_id, level in raids + vaults]
     yield "tables/guild_stage_config/dungeons.json", list(raid_rows())
     yield "tables/melting_stage_config/dungeons.json", list(vault_rows())
+    yield "ui/icons/guild_raid_stages.xml", gear.icon_library(
+        {raid_picture(number): picture for number, (*_, picture) in enumerate(RAIDS, 1)})

@@ -1,5 +1,6 @@
 """The guild raid's awards: each stage's clear mail, each chapter's award for the members who saw it cleared, and the
-four daily tiers that the guild's raid progress of the day before reaches; with the raid's own pictures."""
+four daily tiers that the guild's raid progress of the day before reaches; with the raid's own pictures (the stages'
+are in dungeons.gen.py)."""
 import gear
 
 RAID_STAGES = [(601001, "Goblin Warren"), (601002, "Frozen Hold"), (601003, "Burning Gate"),
@@ -23,7 +24,7 @@ TIERS = [
     (4, 4000, [(gear.DIAMOND, 60), (WISH_SLIP, 1)]),
 ]
 GLYPHS = {
-    "Raid_Bg_Desert": "🏜️", "Raid_Bg_Snow": "🏔️", "Raid_Bg_Volcano": "🌋", "Raid_Chest": "🎁", "Raid_Seal": "🔒",
+    "Raid_Chest": "🎁", "Raid_Seal": "🔒",
     "Raid_Flag": "🚩", "Raid_Crown": "👑", "Raid_Sword": "⚔️",
     "Icon_Map_Customs_Guild_Green": "🟢", "Icon_Map_Customs_Guild_Yellow": "🟡", "Icon_Map_Customs_Guild_Red": "🔴",
     "UI_Icon_Star_N1": "🎖️", "UI_Icon_Star_N2": "🏅", "UI_Icon_Star_N3": "🏆", "UI_Icon_Star_N4": "👑",
