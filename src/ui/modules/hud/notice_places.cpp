@@ -53,8 +53,8 @@ constexpr float kDistanceCost = 8;
 /// A picture, and what a dimmed screen lies over, cost so much less to cover than a list's row. What lies beneath a
 /// dialog takes no taps while it is open, so it goes before anything the dialog shows. A row that a room yields is
 /// still read: it costs less than one outside, more than what is dimmed. A window's rim, a title's band and a bar are
-/// among what is read, and cost more than a row: a box crosses a little of one before it hides a row, but not a row's
-/// worth.
+/// read but hold no words: a box crosses them before it hides a row or a picture, and where it must hide one anyway,
+/// they cost more than a row, so that it doesn't cross a band to hide a little less.
 constexpr float kPictureCost = 0.25f, kDimmedCost = 0.1f, kYieldedCost = 0.5f, kFrameCost = 2;
 /// A notice with no place clear of the others costs so much, as if it covered as much of a fixed text.
 constexpr float kUncovered = 1e9f;
@@ -690,7 +690,8 @@ template <class T>
 using Kept = std::pmr::vector<T>;
 
 /// What a place covers, weighed: the fixed texts and buttons first, then whether it covers anything a player reads now,
-/// then the rest, what a room yields among it, with the way there counted as cover too.
+/// words or pictures (2) or only frames and bars (1), then the rest, what a room yields among it, with the way there
+/// counted as cover too.
 struct Cost {
   float fixed = 0;
   int reading = 0;
@@ -716,14 +717,17 @@ struct Candidate {
   Vec2 by{0};
   float away = 0;
   float fixed = 0;
+  /// The rows and pictures, and apart from them the frames and bars, which hold no words.
   float read = 0;
+  float framed = 0;
   float dimmed = 0;
   float yielded = 0;
-  bool Clear() const { return fixed == 0 && read == 0 && dimmed == 0 && yielded == 0; }
+  bool Clear() const { return fixed == 0 && read == 0 && framed == 0 && dimmed == 0 && yielded == 0; }
   Placed Weighed() const {
     const float cost = kDistanceCost * away;
     if (Clear()) return {by, {}, away};
-    return {by, {fixed > 0 ? fixed + cost : 0, fixed + read > 0 ? 1 : 0, read + dimmed + yielded + cost}, away};
+    const int reading = fixed + read > 0 ? 2 : framed > 0 ? 1 : 0;
+    return {by, {fixed > 0 ? fixed + cost : 0, reading, read + framed + dimmed + yielded + cost}, away};
   }
 };
 
@@ -769,11 +773,12 @@ using Lanes = float __attribute__((ext_vector_type(kLanes)));
 
 /// What the places of a column have covered in all, as `Candidate` counts it, lane by lane.
 struct Covers {
-  Lanes fixed = 0.f, read = 0.f, dimmed = 0.f, yielded = 0.f;
+  Lanes fixed = 0.f, read = 0.f, framed = 0.f, dimmed = 0.f, yielded = 0.f;
   /// What the place of the lane covers.
   void Into(Candidate& place, std::size_t lane) const {
     place.fixed = fixed[lane];
     place.read = read[lane];
+    place.framed = framed[lane];
     place.dimmed = dimmed[lane];
     place.yielded = yielded[lane];
   }
@@ -787,7 +792,7 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered) {
       break;
     case Writing::Kind::Frame:
     case Writing::Kind::Bar:
-      place.read += kFrameCost * covered;
+      place.framed += kFrameCost * covered;
       break;
     case Writing::Kind::Row:
       place.read += covered;

@@ -17,9 +17,9 @@ struct Sprite;
 
 /// Where the passing notices stand: the unlock notices and the value tips keep clear of what the shown panels write
 /// (titles, tabs, counts, captions and buttons), of the pictures they show and of each other. Only where no such place
-/// is free do they cover something: a scrolling list's rows, pictures and what a dimmed screen lies over before fixed
-/// texts and buttons, as little as they can and near where they rest; windows' rims, titles' bands and the bars weigh
-/// more than rows, less than fixed texts. A window may declare rooms where they may stand over its own pictures,
+/// is free do they cover something: what a dimmed screen lies over, then windows' rims, titles' bands and the bars,
+/// which hold no words, then a scrolling list's rows and pictures, before fixed texts and buttons, as little as they can
+/// and near where they rest. A window may declare rooms where they may stand over its own pictures,
 /// elements tagged `NoticeRoom`: there a notice may also move sideways. One tagged `NoticeRoomOverButtons` lets its
 /// buttons' faces yield too, as a card that is a button yields its picture but not its words; one tagged
 /// `NoticeRoomOverRows` lets its list's rows yield, words and all, so that a notice passes over them before it covers a
@@ -37,8 +37,8 @@ struct Writing {
     Picture,
     /// Anything beneath a dialog's dimmed screen, which still shows through.
     Dimmed,
-    /// A window's rim, and a title's band, a ribbon or a title bar, whole: weighed as more of a list's row, and less
-    /// than a fixed text.
+    /// A window's rim, and a title's band, a ribbon or a title bar, whole: covered before a list's row, and where a
+    /// row is covered anyway, weighed as more of one.
     Frame,
     /// The bands of the top and bottom bars, but the top bar's foot, where the board's lines rest: weighed as a frame.
     Bar,
@@ -98,8 +98,9 @@ std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area);
 /// How far to move a box from where it rests, so that it comes near nothing written and none of `taken`, and stays on
 /// the screen: up or down, to one of the places of the screen's rooms, or across a screen wider than tall at the
 /// height where it rests; the nearest such place; where none is free, the one that covers the least of the fixed texts
-/// and buttons, then one that covers nothing read but what a room yields, and then the least of the rest (frames and
-/// bars weighing more than rows), a near place before a far one that covers a little less.
+/// and buttons, then one that covers nothing read but what a room yields, then one that covers no words or pictures
+/// but frames and bars, and then the least of the rest (frames and bars weighing more than rows), a near place before a
+/// far one that covers a little less.
 Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken);
 
 /// So many places at most are tried in choosing boxes together, which bounds the time it takes where much is covered.
