@@ -23,6 +23,7 @@
 #include "ui/features/battle/battle_support.h"
 #include "ui/features/battle/hud/float_number.h"
 #include "ui/features/common/cells/cells.h"
+#include "ui/framework/ui_hub.h"
 #include "ui/modules/hud/notice_places.h"
 #include "ui/modules/module_bubble.h"
 #include "ui/widgets/ui_adapt_screen.h"
@@ -53,24 +54,41 @@ Handle<UIFloatNumber> FloatTextAt(const Character& character) {
   return object->GetComponent<UIFloatNumber>();
 }
 
-/// The interface's words and pictures, in the screen's pixels, y up: read again at most so often, as reading them
-/// costs as much as a panel's frame, and the combo count changes what is drawn at each blow.
-constexpr float kInterfaceReadSeconds = 1;
+/// How long the interface's words and pictures are taken to stand where they were read, while no window opens or
+/// closes over the fight: a whole read costs as much as a panel's frame, and the combo's count changes what is drawn
+/// at each blow, while the bars and the shortcuts stay.
+constexpr float kInterfaceReadSeconds = 5;
 
+/// How many windows dim the screen now.
+std::size_t Dimming() {
+  std::size_t dimming = 0;
+  for (const Handle<UIHolder>& background : UIHub::GetHolders(UIPanelType::DialogBG)) {
+    if (background && background->Object().ActiveInHierarchy()) ++dimming;
+  }
+  return dimming;
+}
+
+/// The interface's words and pictures, in the screen's pixels, y up.
 const std::vector<Rect>& InterfaceDrawn() {
   static std::vector<Rect> drawn;
   static std::optional<float> readAt;
   static Vec2 readOn{0};
+  static std::size_t readDimmed = 0;
   const Vec2 pixels = screen::Size();
-  if (readAt && Time::Now() - *readAt < kInterfaceReadSeconds && Time::Now() >= *readAt && readOn == pixels) {
+  const float now = Time::Now();
+  const std::size_t dimming = Dimming();
+  // A screen with nothing on it yet, before the battle's panel is up, is read again each time.
+  if (readAt && !drawn.empty() && now >= *readAt && now - *readAt < kInterfaceReadSeconds && readOn == pixels &&
+      readDimmed == dimming) {
     return drawn;
   }
-  readAt = Time::Now();
-  readOn = pixels;
   drawn.clear();
   // From the canvas's middle, in its units.
   const NoticePlaces::Screen& screen = NoticePlaces::Read();
   if (screen.area.IsEmpty()) return drawn;
+  readAt = now;
+  readOn = pixels;
+  readDimmed = dimming;
   const Vec2 scale = pixels / screen.area.Size();
   for (const NoticePlaces::Writing& writing : screen.writing) {
     // What a window dims, or lets notices pass over, lies beneath what the player reads.
