@@ -67,6 +67,7 @@ int Tracks(const LayoutBox& grid, int cells, int axis) {
 
 float GrowOf(const LayoutBox& box, int axis) {
   if (box.grow > 0) return box.grow;
+  if (box.grow_extra > 0) return 0;
   const Extent& extent = box.extent[axis];
   const bool is_share = extent.kind == Extent::Kind::Fraction && extent.value < 1;
   return box.flexible[axis] && !is_share ? 1 : 0;
@@ -193,14 +194,24 @@ void PlaceAnchored(LayoutBox& box, int axis, float parent_size) {
 void ArrangeInLine(const LayoutBox& box, const std::vector<LayoutBox*>& children, int axis, Span room) {
   const auto count = static_cast<float>(children.size());
   const auto own_length = [&](const LayoutBox& child) {
-    return GrowOf(child, axis) > 0 ? Linear{} : LengthIn(child, axis, room.Length(), false);
+    const bool grows = GrowOf(child, axis) > 0 || (child.grow_extra > 0 && child.flexible[axis]);
+    return grows ? Linear{} : LengthIn(child, axis, room.Length(), false);
   };
   Linear spare = room.Length() - Units(box.gap[axis] * (count - 1));
-  float total_grow = 0;
+  float total_grow = 0, total_extra = 0;
   for (const LayoutBox* child : children) {
     spare = spare - own_length(*child) - Units(Both(child->margin, axis));
     total_grow += GrowOf(*child, axis);
+    total_extra += child->grow_extra;
   }
+  // The room's length beyond what it has on the reference screen is nothing there. Where children take shares of that,
+  // what grows shares only the spare room of the reference screen.
+  const float extra_part = spare.part;
+  const auto extra_share = [&](const LayoutBox& child) {
+    const float part = extra_part * (child.grow_extra / total_extra);
+    return Linear{part, -part * box.nominal[axis]};
+  };
+  if (total_extra > 0) spare = Units(extra_part * box.nominal[axis] + spare.units);
 
   Linear at = room.from, gap = Units(box.gap[axis]);
   switch (total_grow > 0 ? Justify::Start : box.justify) {
@@ -222,7 +233,8 @@ void ArrangeInLine(const LayoutBox& box, const std::vector<LayoutBox*>& children
   }
   for (LayoutBox* child : children) {
     const Linear from = at + Units(Before(child->margin, axis));
-    const Linear to = from + own_length(*child) + spare * (total_grow > 0 ? GrowOf(*child, axis) / total_grow : 0);
+    Linear to = from + own_length(*child) + spare * (total_grow > 0 ? GrowOf(*child, axis) / total_grow : 0);
+    if (total_extra > 0) to = to + extra_share(*child);
     Occupy(*child, axis, {from, to}, box.nominal[axis]);
     at = to + Units(After(child->margin, axis)) + gap;
   }
@@ -382,21 +394,31 @@ bool TemplateLayout::FollowsContent(int axis) const {
   return built_ && !built_->empty() && IsAuto(built_->front(), axis);
 }
 
-bool TemplateLayout::SetContentLength(const RectTransform& rect, int axis, float length) {
+std::pair<Handle<TemplateLayout>, std::size_t> TemplateLayout::Holding(const RectTransform& rect) {
   // A template's root may lie within another template, whose layout doesn't hold the elements of this one.
   for (Handle<SceneObject> at = &rect.Object(); at; at = at->Parent()) {
     const Handle<TemplateLayout> layout = at->GetComponent<TemplateLayout>();
     if (!layout) continue;
     const auto found =
         std::ranges::find_if(layout->rects_, [&](const Handle<RectTransform>& held) { return held.Get() == &rect; });
-    if (found == layout->rects_.end()) continue;
-    std::optional<float>& given = layout->given_[found - layout->rects_.begin()][axis];
-    if (given == length) return true;
-    given = length;
-    layout->Refresh(Force::Yes);
-    return true;
+    if (found != layout->rects_.end()) return {layout, static_cast<std::size_t>(found - layout->rects_.begin())};
   }
-  return false;
+  return {};
+}
+
+bool TemplateLayout::SetContentLength(const RectTransform& rect, int axis, float length) {
+  const auto [layout, index] = Holding(rect);
+  if (!layout) return false;
+  std::optional<float>& given = layout->given_[index][axis];
+  if (given == length) return true;
+  given = length;
+  layout->Refresh(Force::Yes);
+  return true;
+}
+
+Vec2 TemplateLayout::Growth(const RectTransform& rect) {
+  const auto [layout, index] = Holding(rect);
+  return layout ? rect.Size() - (*layout->built_)[index].nominal : Vec2{0, 0};
 }
 
 void TemplateLayout::OnCloned(const Component& source, const CloneMap& clones) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/enum_names.h"
@@ -43,6 +44,9 @@ struct LayoutBox {
   // Its own size and place.
   std::array<Extent, 2> extent;
   float grow = 0;
+  /// Its share of only what a row's or a column's room has beyond its length on the reference screen. Where any child
+  /// of a line has one, `grow` shares out only the reference screen's spare room; where none has, `grow` shares both.
+  float grow_extra = 0;
   /// The greatest width, 0 for none: the rectangle keeps to it, centred in what room it is given.
   float max_width = 0;
   /// The greatest height, 0 for none: it is as tall as what it holds up to this, and what grows inside it shares
@@ -111,6 +115,9 @@ class TemplateLayout final : public Component {
   /// Gives an element the length that code's content takes along an axis (`LayoutBox::content_length`), and lays the
   /// template that holds it out again if that changes it. False if no template's layout holds the element.
   static bool SetContentLength(const RectTransform& rect, int axis, float length);
+  /// How much larger the layout makes an element now than on the reference screen: what a taller or wider screen has
+  /// given it. Nothing where no template's layout holds the element.
+  static Vec2 Growth(const RectTransform& rect);
 
  protected:
   void OnCloned(const Component& source, const CloneMap& clones) override;
@@ -119,6 +126,8 @@ class TemplateLayout final : public Component {
   enum class State : std::uint8_t { Gone, Hidden, Shown };
 
   State StateOf(std::size_t index) const;
+  /// The layout that holds an element, and where in it; empty if none does.
+  static std::pair<Handle<TemplateLayout>, std::size_t> Holding(const RectTransform& rect);
 
   /// Depth first, the root first, as built; shared by every copy.
   Ref<const std::vector<LayoutBox>> built_;

@@ -197,6 +197,7 @@ void Element::AddComponent(Markup markup) {
 void Element::TakeLayoutAttributes() {
   box_.extent = {TakeExtent("w"), TakeExtent("h")};
   box_.grow = TakeAs<float>("grow").value_or(0);
+  box_.grow_extra = TakeAs<float>("grow-extra").value_or(0);
   box_.max_width = TakeAs<float>("max-w").value_or(0);
   if (box_.max_width > 0) box_.rect->SetMaxWidth(box_.max_width);
   box_.max_height = TakeAs<float>("max-h").value_or(0);

@@ -57,6 +57,24 @@ TEST_F(Templates, StayExactWhenResized) {
   EXPECT_EQ(PlaceOf("X"), "100 600 300 80");
 }
 
+TEST_F(Templates, WhatATallerRoomAddsGoesOnlyToItsSharesOfTheExtra) {
+  const auto column = Show(R"(<Column size="200 1000" gap="10">
+    <Box name="Above" grow-extra="3"/><Box name="X" h="100"/><Box name="Y" grow="1" grow-extra="1"/><Box name="Z" grow="1"/>
+  </Column>)");
+  EXPECT_EQ(PlaceOf("Above"), "260 140 200 0");
+  EXPECT_EQ(PlaceOf("X"), "260 150 200 100");
+  EXPECT_EQ(PlaceOf("Y"), "260 260 200 435");
+  EXPECT_EQ(PlaceOf("Z"), "260 705 200 435");
+
+  column->GetComponent<RectTransform>()->SetSize({200, 1400});
+  EXPECT_EQ(PlaceOf("Above"), "260 -60 200 300");
+  EXPECT_EQ(PlaceOf("X"), "260 250 200 100");
+  EXPECT_EQ(PlaceOf("Y"), "260 360 200 535");
+  EXPECT_EQ(PlaceOf("Z"), "260 905 200 435");
+  EXPECT_EQ(TemplateLayout::Growth(*Find("Y")), Vec2(0, 100));
+  EXPECT_EQ(TemplateLayout::Growth(*Find("Z")), Vec2(0, 0));
+}
+
 TEST_F(Templates, AGreatestWidthHoldsAsTheScreenWidensAndCentresTheBox) {
   const auto page = Show(R"(<Column size="400 300">
     <Row name="X" h="100" max-w="600"><Box w="100"/><Box name="Y" hit="true"/></Row>
