@@ -16,6 +16,8 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/gui/input_field.h"
+#include "engine/gui/layout.h"
+#include "engine/gui/rect_transform.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_manager.h"
 #include "game/events.h"
@@ -323,14 +325,14 @@ class UIBinderChatMain final : public UIBinder {
     onUpdateState_ShowOrHide(Img_Expression_Bg, ExpressionShow);
     onUpdatePos(Con_Input, ExpressionShow ? kInputOpen : kInputClosed);
     if (TabIndex == kWorldTab) {
-      onUpdateSize(Img_WorldChatLstBg, ExpressionShow ? Vec2(700, 654) : Vec2(700, 793));
-      onUpdateSize(WorldChat_Scroll, ExpressionShow ? Vec2(700, 645) : Vec2(700, 783));
+      onUpdateSize(Img_WorldChatLstBg, InRoom(ExpressionShow ? Vec2(700, 654) : Vec2(700, 793)));
+      onUpdateSize(WorldChat_Scroll, InRoom(ExpressionShow ? Vec2(700, 645) : Vec2(700, 783)));
     } else if (TabIndex == kGuildTab) {
-      onUpdateSize(Img_GuildChatLstBg, ExpressionShow ? Vec2(700, 685) : Vec2(700, 826));
-      onUpdateSize(GuildChat_Scroll, ExpressionShow ? Vec2(700, 675) : Vec2(700, 816));
+      onUpdateSize(Img_GuildChatLstBg, InRoom(ExpressionShow ? Vec2(700, 685) : Vec2(700, 826)));
+      onUpdateSize(GuildChat_Scroll, InRoom(ExpressionShow ? Vec2(700, 675) : Vec2(700, 816)));
     } else if (TabIndex == kPrivateTab) {
-      onUpdateSize(Img_PrivateChatLstBg, ExpressionShow ? Vec2(700, 576) : Vec2(700, 715));
-      onUpdateSize(PrivateChat_Scroll, ExpressionShow ? Vec2(700, 554) : Vec2(700, 692));
+      onUpdateSize(Img_PrivateChatLstBg, InRoom(ExpressionShow ? Vec2(700, 576) : Vec2(700, 715)));
+      onUpdateSize(PrivateChat_Scroll, InRoom(ExpressionShow ? Vec2(700, 554) : Vec2(700, 692)));
     }
   }
 
@@ -356,8 +358,8 @@ class UIBinderChatMain final : public UIBinder {
     onUpdateState_ShowOrHide(Con_Rooms, false);
     onUpdateState_ShowOrHide(Con_WorldChat, true);
     onUpdateState_ShowOrHide(Con_Input, true);
-    onUpdateSize(Img_WorldChatLstBg, {700, 793});
-    onUpdateSize(WorldChat_Scroll, {700, 783});
+    onUpdateSize(Img_WorldChatLstBg, InRoom({700, 793}));
+    onUpdateSize(WorldChat_Scroll, InRoom({700, 783}));
     onUpdatePos(Con_Input, kInputClosed);
     ExpressionShow = false;
     ShowExpression();
@@ -565,6 +567,13 @@ class UIBinderChatMain final : public UIBinder {
   }
 
   void UpdateExpressiuons() { onUpdateLst(Lst_Expressions, UIFeatureChat::GetPageExpressionKeys(ExpreesionPageIndex)); }
+
+  /// The lists' sizes are a phone's. A taller room, which the panes fill, lengthens them by what it adds, down to the
+  /// input bar, which keeps its place over the foot.
+  Vec2 InRoom(Vec2 size) const {
+    const Handle<gui::RectTransform> room = GetRect(Con_WorldChat);
+    return room ? size + Vec2{0, gui::TemplateLayout::Growth(*room).y} : size;
+  }
 
   void ScrollToNewest(int list, int viewport) {
     const Handle<SceneObject> content = GetObj(list), view = GetObj(viewport);
