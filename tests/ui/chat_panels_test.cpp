@@ -5,6 +5,7 @@
 #include "data/data_storage.h"
 #include "engine/audio/microphone.h"
 #include "engine/audio/sound_clip.h"
+#include "engine/platform/screen.h"
 #include "game/actors/audio/audio_manager.h"
 #include "protocol/requests.h"
 #include "tests/support/data/stores.h"
@@ -21,7 +22,7 @@ namespace tavu {
 namespace {
 
 constexpr int kGuildTab = 1;
-constexpr int Tabs = 1, Btn_LongPressed = 11, Img_RecordVoiceBg = 47;
+constexpr int Tabs = 1, Btn_LongPressed = 11, Con_Input = 19, Img_RecordVoiceBg = 47;
 
 void Hum() {
   Microphone::SetStandIn([](int sample) { return 0.5f * std::sin(static_cast<float>(sample) * 0.1f); });
@@ -69,8 +70,26 @@ TEST_F(Capture, AVoiceComesBackWholeAndOnlyWithinAVoicesSize) {
 
 TEST(ChatKeyboard, LiftsByTheKeyboardInInterfaceUnitsAndNeverBelow) {
   EXPECT_NEAR(ChatViewAdaptMobileKeyBoard::LiftFor(800, 1920), 533.33f, 0.01f);
+  EXPECT_NEAR(ChatViewAdaptMobileKeyBoard::LiftFor(800, 2400, 1600), 533.33f, 0.01f) << "a tall phone's canvas";
   EXPECT_EQ(ChatViewAdaptMobileKeyBoard::LiftFor(-40, 1920), 0) << "a visible frame taller than the screen";
   EXPECT_EQ(ChatViewAdaptMobileKeyBoard::LiftFor(100, 0), 0);
+}
+
+// A tall phone's canvas is 1600 units high: lifted by a keyboard counted in the reference's 1280, the bar stayed under
+// the keyboard.
+constexpr int kKeyboardPixels = 960;
+
+TEST(ChatKeyboard, OnATallPhoneTheInputBarRisesClearOfTheKeyboard) {
+  screen::SetDeviceSize(1080, 2400);
+  ChatViewAdaptMobileKeyBoard::keyboardHeight = [] { return std::optional<int>(kKeyboardPixels); };
+  StartUi();
+  EnteredPlayer game;
+  UIHolder& view = OpenPanel(UIPanelType::ChatMain);
+  StepFrames(2);
+  const Rect bar = OnScreen(*view.GetObj(Con_Input));
+  ChatViewAdaptMobileKeyBoard::keyboardHeight = nullptr;
+  EXPECT_GE(bar.min.y, kKeyboardPixels);
+  EXPECT_LT(bar.max.y, 2400);
 }
 
 // A recording left behind by a tab change or a closing would keep the microphone on and the music silent.

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/platform/screen.h"
@@ -12,9 +13,9 @@ namespace tavu {
 
 TAVU_REFLECT(ChatViewAdaptMobileKeyBoard, Component, _inputField);
 
-float ChatViewAdaptMobileKeyBoard::LiftFor(int keyboardPixels, int screenPixels) {
+float ChatViewAdaptMobileKeyBoard::LiftFor(int keyboardPixels, int screenPixels, float canvasHeight) {
   if (screenPixels <= 0) return 0;
-  return std::max(0.0f, static_cast<float>(keyboardPixels) * RESOULUTION_HEIGHT / static_cast<float>(screenPixels));
+  return std::max(0.0f, static_cast<float>(keyboardPixels) * canvasHeight / static_cast<float>(screenPixels));
 }
 
 void ChatViewAdaptMobileKeyBoard::OnStarted() {
@@ -29,7 +30,9 @@ void ChatViewAdaptMobileKeyBoard::Update() {
   if (!_inputField || !_inputField->IsActiveAndEnabled() || !keyboardHeight) return;
   const std::optional<int> keyboard = keyboardHeight();
   if (!keyboard) return;
-  const float lift = LiftFor(*keyboard, screen::DeviceHeight());
+  const Handle<gui::Canvas> canvas = gui::Canvas::RootOf(Object());
+  const Handle<gui::RectTransform> area = canvas ? canvas->Object().GetComponent<gui::RectTransform>() : nullptr;
+  const float lift = LiftFor(*keyboard, screen::DeviceHeight(), area ? area->Height() : RESOULUTION_HEIGHT);
   if (const Handle<gui::RectTransform> rect = Object().GetComponent<gui::RectTransform>()) {
     rect->SetAnchoredPosition({0, lift});
   }

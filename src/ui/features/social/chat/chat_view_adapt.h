@@ -23,8 +23,10 @@ class ChatViewAdaptMobileKeyBoard : public Component {
   /// The keyboard's height in screen pixels, where the platform tells it; a desktop has none and so never lifts.
   static inline std::function<std::optional<int>()> keyboardHeight;
 
-  /// Interface units for a keyboard so many pixels high on a screen so many pixels high; never below the screen.
-  static float LiftFor(int keyboardPixels, int screenPixels);
+  /// Interface units for a keyboard so many pixels high on a screen so many pixels high, whose canvas is so many units
+  /// high; never below the screen. A tall phone's canvas is taller than the reference, and with the reference's height
+  /// the view would rise by too little and stay under the keyboard.
+  static float LiftFor(int keyboardPixels, int screenPixels, float canvasHeight = RESOULUTION_HEIGHT);
 
   void OnValueChanged(const std::string&) {}
   void OnEndEdit(const std::string& currentInputString);
