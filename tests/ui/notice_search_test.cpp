@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <map>
 #include <numeric>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "tests/support/ui/covered_screen.h"
@@ -61,20 +65,21 @@ struct DrawnScreen {
   }
 };
 
+/// Places the boxes both ways, expecting the same places and tries, and gives back what each did.
+std::pair<NoticePlaces::Work, NoticePlaces::Work> Compare(const NoticePlaces::Screen& screen,
+                                                          const std::vector<Rect>& boxes, const std::string& what) {
+  NoticePlaces::Work quick, plain;
+  const std::vector<Vec2> fast = NoticePlaces::PlaceTogether(boxes, screen, &quick, NoticePlaces::Search::Quick);
+  EXPECT_EQ(fast, NoticePlaces::PlaceTogether(boxes, screen, &plain, NoticePlaces::Search::Plain)) << what;
+  EXPECT_EQ(quick.tried, plain.tried) << what;
+  EXPECT_LE(quick.sorted, plain.sorted) << what;
+  return {quick, plain};
+}
+
 // The quick search together chooses what the plain one does, which walks every place of every ranking in order, and
 // counts the same tries: over drawn screens and over the worst ones built. On the worst ones it sorts no ranking past
 // its front, where the plain one sorts one whole.
 TEST(NoticePlaces, TheQuickSearchTogetherChoosesWhatThePlainWalkChooses) {
-  using NoticePlaces::Search;
-  const auto compare = [](const NoticePlaces::Screen& screen, const std::vector<Rect>& boxes, const char* what,
-                          unsigned seed) {
-    NoticePlaces::Work quick, plain;
-    const std::vector<Vec2> fast = NoticePlaces::PlaceTogether(boxes, screen, &quick, Search::Quick);
-    EXPECT_EQ(fast, NoticePlaces::PlaceTogether(boxes, screen, &plain, Search::Plain)) << what << seed;
-    EXPECT_EQ(quick.tried, plain.tried) << what << seed;
-    EXPECT_LE(quick.sorted, plain.sorted) << what << seed;
-    return std::pair(quick, plain);
-  };
   std::vector<unsigned> seeds(96);
   std::iota(seeds.begin(), seeds.end(), 1u);
   // Screens where a place beyond a ranking's front could still lighten the choice with the last box's lightest place,
@@ -83,7 +88,7 @@ TEST(NoticePlaces, TheQuickSearchTogetherChoosesWhatThePlainWalkChooses) {
   std::size_t searched = 0, spared = 0;
   for (const unsigned seed : seeds) {
     const DrawnScreen drawn(seed);
-    const auto [quick, plain] = compare(drawn.screen, drawn.boxes, "drawn from ", seed);
+    const auto [quick, plain] = Compare(drawn.screen, drawn.boxes, "drawn from " + std::to_string(seed));
     searched += plain.tried > 0;
     spared += quick.counted > 0;
   }
@@ -92,10 +97,60 @@ TEST(NoticePlaces, TheQuickSearchTogetherChoosesWhatThePlainWalkChooses) {
   EXPECT_GE(spared, 4u);
   for (const Vec2& size : {Vec2(720, 1280), Vec2(2276, 1080)}) {
     const CoveredScreen covered(size);
-    const auto [quick, plain] = compare(covered.screen, covered.boxes, "the worst screen ", unsigned(size.x));
+    const auto [quick, plain] = Compare(covered.screen, covered.boxes, "the worst screen " + std::to_string(size.x));
     EXPECT_EQ(quick.sorted, 0u);
     EXPECT_GT(plain.sorted, 10000u);
   }
+}
+
+// The same over screens that the journeys read where their notices were placed together: what the screen showed
+// (tests/ui/notice_screens.txt, each kind by name) and where the notices rested.
+TEST(NoticePlaces, TheQuickSearchTogetherChoosesWhatThePlainWalkChoosesOnScreensTheJourneysRead) {
+  std::ifstream file("tests/ui/notice_screens.txt");
+  ASSERT_TRUE(file);
+  const std::map<std::string, Writing::Kind> kinds{
+      {"fixed", Writing::Kind::Fixed},    {"row", Writing::Kind::Row},     {"picture", Writing::Kind::Picture},
+      {"dimmed", Writing::Kind::Dimmed},  {"frame", Writing::Kind::Frame}, {"bar", Writing::Kind::Bar},
+      {"yielded", Writing::Kind::Yielded}};
+  struct Read {
+    std::string name;
+    NoticePlaces::Screen screen;
+    std::vector<Rect> rests;
+  };
+  std::vector<Read> screens;
+  for (std::string line; std::getline(file, line);) {
+    std::istringstream words(line);
+    std::string what;
+    words >> what;
+    const auto rect = [&] {
+      Rect read;
+      words >> read.min.x >> read.min.y >> read.max.x >> read.max.y;
+      return read;
+    };
+    if (what == "screen") {
+      words >> screens.emplace_back().name;
+    } else if (what == "area") {
+      screens.back().screen.area = rect();
+    } else if (what == "rest") {
+      screens.back().rests.push_back(rect());
+    } else if (what == "room") {
+      screens.back().screen.rooms.push_back({.area = rect()});
+    } else if (!what.empty() && what[0] != '#') {
+      ASSERT_TRUE(kinds.contains(what)) << line;
+      screens.back().screen.writing.push_back({rect(), kinds.at(what)});
+    }
+  }
+  ASSERT_GE(screens.size(), 4u);
+  std::size_t searched = 0, spared = 0;
+  for (const Read& read : screens) {
+    ASSERT_FALSE(read.screen.area.IsEmpty()) << read.name;
+    const auto [quick, plain] = Compare(read.screen, read.rests, read.name);
+    searched += plain.tried > 0;
+    spared += quick.counted > 0;
+  }
+  // Each of them searches together, and some count what a ranking's rest would take.
+  EXPECT_EQ(searched, screens.size());
+  EXPECT_GE(spared, 3u);
 }
 
 }  // namespace
