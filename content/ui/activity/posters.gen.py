@@ -1,4 +1,6 @@
-"""The posters of the events that show a picture: the kingdom's welcome, a castle at sunrise in festival dress."""
+"""The posters of the events that show a picture: the kingdom's welcome, a castle at sunrise in festival dress, and the
+spring trials' blossom orchard round a prize chest."""
+import math
 import random
 
 from drawing import gradient, hills, picture, rays
@@ -84,6 +86,63 @@ def welcome():
         bunting(40, 40, colours), confetti(5, 70, colours, 60, 460), frame(), "</svg>"])
 
 
+PINKS = ["#fbd3de", "#f7b6c8", "#f49ab4", "#e87ca0"]
+
+
+def cherry(rng, x, base, size):
+    """A blossom tree: a forked trunk under clusters of bloom, the far ones darker."""
+    trunk = (f'<path d="M{x - 10 * size:.0f} {base}C{x - 6 * size:.0f} {base - 50 * size:.0f} {x - 14 * size:.0f} '
+             f'{base - 90 * size:.0f} {x - 40 * size:.0f} {base - 120 * size:.0f}L{x - 30 * size:.0f} {base - 128 * size:.0f}'
+             f'C{x - 8 * size:.0f} {base - 104 * size:.0f} {x:.0f} {base - 96 * size:.0f} {x + 4 * size:.0f} '
+             f'{base - 130 * size:.0f}L{x + 16 * size:.0f} {base - 126 * size:.0f}C{x + 12 * size:.0f} {base - 90 * size:.0f} '
+             f'{x + 6 * size:.0f} {base - 50 * size:.0f} {x + 12 * size:.0f} {base}Z" fill="#6b4226"/>')
+    bloom = []
+    for shade in (3, 2, 1, 0):
+        for _ in range(9):
+            angle, reach = rng.uniform(0, 2 * math.pi), rng.uniform(0, 60 * size)
+            bloom.append(f'<circle cx="{x + reach * math.cos(angle):.0f}" cy="{base - 140 * size + 0.6 * reach * math.sin(angle):.0f}" '
+                         f'r="{rng.uniform(22, 32) * size:.0f}" fill="{PINKS[shade]}"/>')
+    return trunk + "".join(bloom)
+
+
+def chest(x, base):
+    """The prize: a gold-banded chest, its lid thrown back and its gold showing, with light rising from it."""
+    return (f'<path d="M{x - 70} {base - 96}L{x - 150} {base - 300}L{x + 150} {base - 300}L{x + 70} {base - 96}Z" '
+            f'fill="#fff4c0" opacity="0.35"/>'
+            f'<path d="M{x - 80} {base - 88}L{x - 66} {base - 150}L{x + 66} {base - 150}L{x + 80} {base - 88}Z" fill="#6e3818"/>'
+            + "".join(f'<circle cx="{x + dx}" cy="{base - 92 - dy}" r="{r}" fill="#ffd84a" stroke="#c89820" stroke-width="2"/>'
+                      for dx, dy, r in ((-44, 0, 14), (-14, 8, 16), (18, 4, 15), (46, -2, 13)))
+            + f'<rect x="{x - 80}" y="{base - 90}" width="160" height="90" rx="8" fill="#8a4a22"/>'
+            f'<rect x="{x - 80}" y="{base - 90}" width="160" height="16" fill="#e0b040"/>'
+            f'<rect x="{x - 12}" y="{base - 90}" width="24" height="90" fill="#e0b040"/>'
+            f'<rect x="{x - 10}" y="{base - 64}" width="20" height="24" rx="4" fill="#5a3010"/>')
+
+
+def petals(rng, count):
+    """Blossom falling over the whole picture."""
+    return "".join(f'<path d="M{x:.0f} {y:.0f}q6 -6 12 0q-6 6 -12 0Z" fill="{rng.choice(PINKS)}" opacity="0.9"/>'
+                   for x, y in ((rng.uniform(20, W - 30), rng.uniform(40, H - 80)) for _ in range(count)))
+
+
+def spring():
+    rng = random.Random(11)
+    return "".join([
+        picture(W, H),
+        gradient("spring", [(0, "#7fb8e8"), (0.6, "#f6d2dc"), (1, "#fff1d0")], 0, 560),
+        f'<rect width="{W}" height="{H}" rx="30" fill="url(#spring)"/>',
+        rays(W / 2, 430, "#fff4c0", within=(9, 9, W - 9, H - 9)),
+        f'<circle cx="{W / 2}" cy="430" r="90" fill="#fff6d8" opacity="0.5"/>',
+        hills(21, 470, 30, "#a8d4a0", W, H, 30),
+        cherry(rng, 120, 560, 1.1), cherry(rng, 540, 550, 1.2),
+        hills(22, 560, 22, "#7cbc6c", W, H, 30),
+        hills(23, 650, 18, "#5aa050", W, H, 30),
+        chest(W / 2, 700),
+        petals(rng, 40),
+        frame(), "</svg>"])
+
+
 def generate():
     yield "ui/activity/posters/welcome.svg", welcome()
-    yield "ui/activity/posters.xml", '<Library><Sprite name="Activity_Poster_Welcome" file="posters/welcome.svg"/></Library>\n'
+    yield "ui/activity/posters/spring.svg", spring()
+    yield "ui/activity/posters.xml", ('<Library><Sprite name="Activity_Poster_Welcome" file="posters/welcome.svg"/>'
+                                      '<Sprite name="Activity_Poster_Spring" file="posters/spring.svg"/></Library>\n')
