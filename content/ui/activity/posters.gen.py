@@ -69,13 +69,17 @@ def frame():
                       for x, y in ((4, 40), (W - 32, 40), (4, H - 40), (W - 32, H - 40))))
 
 
+def dawn(stops, sun):
+    """A poster's opening: its sky down to the hills, and rays from a sun that rises at that height, kept inside the
+    frame's rounded corners."""
+    return (picture(W, H) + gradient("sky", stops, 0, 560) + f'<rect width="{W}" height="{H}" rx="30" fill="url(#sky)"/>'
+            + rays(W / 2, sun, "#fff4c0", within=(9, 9, W - 9, H - 9)))
+
+
 def welcome():
     colours = ["#c8433a", "#f7bf45", "#3d63b8", "#66c648", "#a870ee"]
     return "".join([
-        picture(W, H),
-        gradient("sky", [(0, "#3c68b8"), (0.55, "#f2a8a0"), (1, "#ffe6a8")], 0, 560),
-        f'<rect width="{W}" height="{H}" rx="30" fill="url(#sky)"/>',
-        rays(W / 2, 470, "#fff4c0", within=(9, 9, W - 9, H - 9)),
+        dawn([(0, "#3c68b8"), (0.55, "#f2a8a0"), (1, "#ffe6a8")], 470),
         f'<circle cx="{W / 2}" cy="470" r="120" fill="#fff4c0" opacity="0.35"/><circle cx="{W / 2}" cy="470" r="80" fill="#ffe9a6"/>',
         hills(1, 500, 30, "#9cc6a4", W, H, 30), castle(W / 2, 520), hills(2, 560, 26, "#6fae62", W, H, 30),
         hills(3, 630, 30, "#4a8e44", W, H, 30),
@@ -127,10 +131,7 @@ def petals(rng, count):
 def spring():
     rng = random.Random(11)
     return "".join([
-        picture(W, H),
-        gradient("spring", [(0, "#7fb8e8"), (0.6, "#f6d2dc"), (1, "#fff1d0")], 0, 560),
-        f'<rect width="{W}" height="{H}" rx="30" fill="url(#spring)"/>',
-        rays(W / 2, 430, "#fff4c0", within=(9, 9, W - 9, H - 9)),
+        dawn([(0, "#7fb8e8"), (0.6, "#f6d2dc"), (1, "#fff1d0")], 430),
         f'<circle cx="{W / 2}" cy="430" r="90" fill="#fff6d8" opacity="0.5"/>',
         hills(21, 470, 30, "#a8d4a0", W, H, 30),
         cherry(rng, 120, 560, 1.1), cherry(rng, 540, 550, 1.2),
