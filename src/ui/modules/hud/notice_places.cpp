@@ -750,9 +750,11 @@ Kept<Candidate> Candidates(const Rect& rest, const Screen& screen) {
     candidates.push_back({{0, lift}, std::abs(lift)});
   }
   for (const std::vector<Vec2>& inside : rooms) {
-    for (const Vec2& at : inside) {
+    const std::size_t from = candidates.size();
+    candidates.resize(from + inside.size());
+    for (Candidate* place = candidates.data() + from; const Vec2& at : inside) {
       const Vec2 by = at - rest.min;
-      candidates.push_back({by, std::hypot(by.x, by.y)});
+      *place++ = {by, std::hypot(by.x, by.y)};
     }
   }
   // A screen wider than tall leaves room beside the windows in its middle: across it, at the height where it rests.
