@@ -397,6 +397,33 @@ TEST_F(CommonDialogs, ABoxWhoseOpeningWaitsTakesNoRoomUntilItShows) {
   EXPECT_TRUE(box.Intersection(strip()).IsEmpty());
 }
 
+// The pairs' box draws its frame below an empty margin, where the opener's rows leave room: only what is drawn keeps
+// clear, so a text over the margin, just clear of the frame, leaves the box where it rests.
+TEST_F(CommonDialogs, APairsBoxKeepsClearByItsFrameNotByItsEmptyMargin) {
+  UIHudText_ValsChangeTip::Instance().Show(TipPairs(3, {"Health", "+630"}));
+  StepFrames(3);
+  const SceneObject& box = *View(UIPanelType::Tip_ValsChange).GetObj(5);
+  const auto frame = std::ranges::find_if(box.ChildList(), [](const SceneObject* child) {
+    return child->GetComponent<gui::Image>().Get() != nullptr;
+  });
+  ASSERT_NE(frame, box.ChildList().end());
+  const Rect rest = NoticePlaces::OnScreen(box), drawn = NoticePlaces::OnScreen(**frame);
+  ASSERT_GT(rest.max.y - drawn.max.y, 12) << "the frame is drawn below a margin";
+  SceneObject& root = UIAsset::Instance()->Object();
+  const auto probe = gui::CreateRect("Probe", &root, Vec2(0));
+  gui::Text& text = *probe->Object().AddComponent<gui::Text>();
+  text.SetText("Sample name");
+  probe->SetSize({text.PreferredWidth(), text.PreferredHeight()});
+  // Its letters' foot just beyond the room a notice leaves around them.
+  const Rect at = NoticePlaces::OnScreen(probe->Object());
+  probe->SetAnchoredPosition(probe->AnchoredPosition() + Vec2(drawn.Center().x - at.Center().x,
+                                                              drawn.max.y + 9 + at.Height() / 2 - at.Center().y));
+  StepFrames(2);
+  ASSERT_FALSE(NoticePlaces::OnScreen(probe->Object()).Intersection(rest).IsEmpty()) << "the text lies over the margin";
+  EXPECT_EQ(NoticePlaces::OnScreen(box), rest);
+  probe->Object().Destroy();
+}
+
 TEST(NoticePlaces, ABoxMovesToTheNearestPlaceThatCoversNothingOrElseToWhereItCoversTheLeast) {
   using NoticePlaces::Writing;
   constexpr auto kRow = Writing::Kind::Row, kPicture = Writing::Kind::Picture, kDimmed = Writing::Kind::Dimmed,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/text.h"
+#include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
 #include "game/player/items/item.h"
@@ -48,6 +49,16 @@ constexpr float kLinesOverField = 50;
 constexpr int kStillFrames = 6;
 /// The background of a window that dims nothing.
 constexpr std::string_view kClearBackground = "UI_DialogBG_A_0";
+
+/// What of the box is drawn: the box's own frame, or where it draws none, the frame within it, as the pairs' box has
+/// below an empty margin that its rows' place leaves.
+Handle<gui::RectTransform> Frame(const Handle<gui::RectTransform>& box) {
+  if (!box || box->Object().GetComponent<gui::Image>()) return box;
+  for (SceneObject* child : box->Object().ChildList()) {
+    if (child->GetComponent<gui::Image>()) return child->GetComponent<gui::RectTransform>();
+  }
+  return box;
+}
 
 /// A page or dialog is open: something with a dimmed background.
 bool AWindowIsOpen() {
@@ -157,7 +168,7 @@ void UIBinderTipValsChange::MoveTo(int slot, float y) { onUpdatePos(slot, {GetRe
 
 void UIBinderTipValsChange::ShowBox(int box, std::size_t rows) {
   for (const int slot : {Box_Titled, Box_Pairs, Box_Lines, Box_Items}) onUpdateState_ShowOrHide(slot, slot == box);
-  place = NoticePlaces::Movable(GetRect(box));
+  place = NoticePlaces::Movable(GetRect(box), Frame(GetRect(box)));
   onUpdateSize(box, {GetRect(box)->Width(), rows * kRowHeight + (box == Box_Titled ? kTitledBoxPadding : kBoxPadding)});
   TimeWatcher::Instance().AddWatcher("Tip_ValsChange" + ToText(insID), showTime, false,
                                      WhileAlive(this, [this] { CloseAtOnce(); }));

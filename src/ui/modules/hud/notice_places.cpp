@@ -1310,7 +1310,8 @@ Rect OnScreen(const SceneObject& object) {
   return ToCanvas(*root, *rect, rect->LocalRect());
 }
 
-Movable::Movable(Handle<gui::RectTransform> rect) : rect_(std::move(rect)) {
+Movable::Movable(Handle<gui::RectTransform> rect, Handle<gui::RectTransform> drawn)
+    : rect_(std::move(rect)), drawn_(drawn ? std::move(drawn) : rect_) {
   if (rect_) rest_ = rect_->AnchoredPosition();
 }
 
@@ -1333,8 +1334,8 @@ Vec2 Movable::Moved() const {
 }
 
 Rect Movable::Rest() const {
-  if (!rect_) return {};
-  const Rect now = OnScreen(rect_->Object());
+  if (!rect_ || !drawn_) return {};
+  const Rect now = OnScreen(drawn_->Object());
   const Vec2 moved = Moved();
   return {now.min - moved, now.max - moved};
 }

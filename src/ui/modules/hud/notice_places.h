@@ -140,12 +140,12 @@ Rect OnScreen(const SceneObject& object);
 class Movable {
  public:
   Movable() = default;
-  /// It rests where it is now.
-  explicit Movable(Handle<gui::RectTransform> rect);
+  /// It rests where it is now. Where its frame is drawn within it, below an empty margin, only the frame is weighed.
+  explicit Movable(Handle<gui::RectTransform> rect, Handle<gui::RectTransform> drawn = {});
 
   /// Shown, and faded in far enough to be seen.
   bool Shown() const;
-  /// Where it rests, on the screen's canvas.
+  /// Where what it draws rests, on the screen's canvas.
   Rect Rest() const;
   /// How far from there it stands, in the canvas's units, y up.
   Vec2 Moved() const;
@@ -153,7 +153,7 @@ class Movable {
   void Move(Vec2 by);
 
  private:
-  Handle<gui::RectTransform> rect_;
+  Handle<gui::RectTransform> rect_, drawn_;
   Vec2 rest_{0};
 };
 
