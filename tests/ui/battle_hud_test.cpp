@@ -548,7 +548,8 @@ Rect LettersOnScreen(const gui::Text& label) {
 // hid a number rising under it. Where the spread has room, a number keeps clear of both, and within the screen.
 TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
-  AddTableRows("balloon_config", R"([{"id": 1, "content": "We'll see about that.", "duration": 9}])");
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "We'll see about that.", "duration": 9},
+                                      {"id": 2, "content": "We'll see about that.", "duration": 9, "delay": 0.3}])");
   OpenPanel(UIPanelType::BattleMain);
   // The day's gift comes up at the start; it dims the battle screen.
   UIHub::CloseUI(UIPanelType::SevenDaySign);
@@ -577,8 +578,11 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
   struct Case {
     std::string_view beside;
     bool bubble;
+    /// The bubble starts to speak only after the number is up.
+    bool later = false;
   };
-  for (const Case& c : {Case{"the Map shortcut's word", false}, Case{"a bubble over the hero", true}}) {
+  for (const Case& c : {Case{"the Map shortcut's word", false}, Case{"a bubble over the hero", true},
+                        Case{"a bubble over the hero, which speaks a moment later", true, true}}) {
     SCOPED_TRACE(c.beside);
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
       SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -596,6 +600,11 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
         kept = OnScreen((*shown)->GetComponent<UText>()->imgObj->Object());
         // Under its right end: the spread has room beyond it.
         monster_->SetPosition(under({kept.max.x, kept.Center().y}));
+        if (c.later) {
+          // The same line, where it stood, but yet to come.
+          Module_Bubble::Instance()->ClearAll();
+          Module_Bubble::Instance()->TurnSpeak(2, &Hero().OwnerActor->Object());
+        }
       } else {
         kept = LettersOnScreen(*map);
         monster_->SetPosition(under(kept.Center()));
@@ -617,8 +626,11 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
         if (!number->InSight() || !Posed(*number)) continue;
         ++shown;
         const Rect letters = LettersOnScreen(*number);
-        ASSERT_FALSE(Meet(letters, kept)) << "frame " << frame << ": letters from " << letters.min.x << ", "
-                                          << letters.min.y << " to " << letters.max.x << ", " << letters.max.y;
+        const bool speaking =
+            std::ranges::any_of(UIHudText::Instance()->root_Bubble->ChildList(), &SceneObject::ActiveSelf);
+        ASSERT_FALSE((speaking || !c.bubble) && Meet(letters, kept))
+            << "frame " << frame << ": letters from " << letters.min.x << ", " << letters.min.y << " to "
+            << letters.max.x << ", " << letters.max.y;
         ASSERT_GE(letters.min.x, 0) << "frame " << frame;
         ASSERT_LE(letters.max.x, camera.PixelRect().max.x) << "frame " << frame;
       }

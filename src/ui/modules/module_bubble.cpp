@@ -5,6 +5,7 @@
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
+#include "engine/core/time.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/platform/screen.h"
@@ -65,6 +66,8 @@ class BubbleActor final : public Tracked {
 
   std::string content;
   float duration = 0;
+  /// When it is to start speaking, in the game's time.
+  float speaksAt = 0;
   Handle<SceneObject> bubbleGo;
   Handle<SceneObject> speaker;
   bool isAlive = false;
@@ -106,6 +109,9 @@ void Module_Bubble::TurnSpeak(int bubbleID, Handle<SceneObject> speaker) {
   bubble.duration = row->duration - delayToFadeout - fadeoutAnimTime;
   if (bubble.duration <= 0) bubble.duration = kShortestShowing;
   bubble.isAlive = true;
+  bubble.speaksAt = Time::Now() + std::max(0.0f, row->delay);
+  // Sized while it waits, so that what rises meanwhile can keep clear of where it will speak.
+  bubble.Label().Init_Bubble(bubble.content);
   if (row->delay > 0) {
     bubble.After(kDelayTimer, row->delay, [this, &bubble] { SpeakDirectly(bubble); });
   } else {
@@ -150,10 +156,11 @@ void Module_Bubble::Update() {
   }
 }
 
-std::vector<Rect> Module_Bubble::Papers() const {
+std::vector<Rect> Module_Bubble::Papers(float within) const {
   std::vector<Rect> papers;
   for (const Ref<BubbleActor>& bubble : bubbles_) {
-    if (!bubble->isAlive || !bubble->speaker || !bubble->bubbleGo || !bubble->bubbleGo->ActiveSelf()) continue;
+    if (!bubble->isAlive || !bubble->speaker || !bubble->bubbleGo) continue;
+    if (!bubble->bubbleGo->ActiveSelf() && bubble->speaksAt > Time::Now() + within) continue;
     const Handle<gui::Image> paper = bubble->Label().imgObj;
     const gui::RectTransform* rect = paper ? gui::RectTransform::Of(paper->Object()) : nullptr;
     if (!rect) continue;

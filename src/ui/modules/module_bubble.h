@@ -23,8 +23,9 @@ class Module_Bubble final : public Component {
   /// Bubbles that are showing carry on.
   void SetEnable(bool enable) { isEnable_ = enable; }
   void ClearAll();
-  /// Where the papers of the bubbles showing stand, or are sliding to, on the screen's canvas, y up.
-  std::vector<Rect> Papers() const;
+  /// Where the papers of the bubbles showing, or to speak within so many seconds, stand or are to stand on the
+  /// screen's canvas, y up.
+  std::vector<Rect> Papers(float within = 0) const;
 
   std::string uiAsset = "UI_HudText_Bubble";
   /// From the speaker's feet, before scaling.

@@ -99,9 +99,10 @@ const std::vector<Rect>& InterfaceDrawn() {
   return drawn;
 }
 
-/// What a number rising over the fight would run into on the screen: the speech bubbles and what the interface writes
-/// and shows, such as the shortcuts' words. In the screen's pixels, y up.
-const std::vector<Rect>& DrawnOverTheFight() {
+/// What a number rising over the fight for so many seconds would run into on the screen: the speech bubbles showing or
+/// to speak meanwhile, and what the interface writes and shows, such as the shortcuts' words. In the screen's pixels,
+/// y up.
+const std::vector<Rect>& DrawnOverTheFight(float seconds) {
   static std::vector<Rect> drawn;
   drawn.clear();
   // The bubbles stand in the canvas's units from the screen's lower left corner.
@@ -109,7 +110,7 @@ const std::vector<Rect>& DrawnOverTheFight() {
   const Handle<Module_Bubble> bubbles = Module_Bubble::Instance();
   if (adapt && bubbles && adapt->GetScaleValue() > 0) {
     const float units = adapt->GetScaleValue();
-    for (const Rect& paper : bubbles->Papers()) drawn.push_back({paper.min / units, paper.max / units});
+    for (const Rect& paper : bubbles->Papers(seconds)) drawn.push_back({paper.min / units, paper.max / units});
   }
   const std::vector<Rect>& interface = InterfaceDrawn();
   drawn.insert(drawn.end(), interface.begin(), interface.end());
@@ -165,7 +166,7 @@ void BattleHUDManager::SpawnDamageText(const Ref<Damage>& damage, SkillResultTyp
   if (!text) return;
   text->Perform(*character, type, damage);
   if (!text->InSight()) return;
-  text->StepAsideFrom(shownTexts_, DrawnOverTheFight());
+  text->StepAsideFrom(shownTexts_, DrawnOverTheFight(text->SecondsLeftInSight()));
   Remember(text);
 }
 

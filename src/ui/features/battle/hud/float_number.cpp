@@ -144,6 +144,8 @@ bool UIFloatNumber::InSight() const {
   return clip_ && Object().ActiveInHierarchy() && Time::Now() - shownAt_ < clip_->length;
 }
 
+float UIFloatNumber::SecondsLeftInSight() const { return InSight() ? clip_->length - (Time::Now() - shownAt_) : 0; }
+
 void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !clip_) return;

@@ -43,6 +43,8 @@ class UIFloatNumber final : public Component {
   bool ShowsSkillName() const;
   /// Whether it shows a skill's name or a number that can still be seen.
   bool InSight() const;
+  /// How much longer it can be seen.
+  float SecondsLeftInSight() const;
 
   /// For what the player's side deals with normal attacks, and with anything else.
   Color physicalColor, physicalCriColor, magicalColor, magicalCriColor;
