@@ -132,7 +132,8 @@ TEST_F(AdventureQuests, NoQuestFillsTwoSlotsAndAFinishedOneGivesWayToAnother) {
     ASSERT_EQ(Refresh(1, refresh % 2), ErrorCode{});
   }
   const auto second = [] {
-    return Mine().my_adventure_quest_info_arr.Find([](const adventure_quest_info& slot) { return slot.slot == 2; })
+    return Mine()
+        .my_adventure_quest_info_arr.Find([](const adventure_quest_info& slot) { return slot.slot == 2; })
         ->adventure_quest_id;
   };
   for (int done = 0; done < 5; ++done) {

@@ -51,7 +51,7 @@ void Offer(Request& request, Player me, int slot, bool fiveStars) {
   const std::vector<int> none;
   const std::vector<int>& taken = std::ranges::any_of(quests, drawable(held))            ? held
                                   : std::ranges::any_of(quests, drawable(heldElsewhere)) ? heldElsewhere
-                                                                                          : none;
+                                                                                         : none;
   const auto mayDraw = drawable(taken);
   int total = 0;
   for (const Ref<adventure_quest_config>& quest : quests) {
