@@ -403,9 +403,8 @@ TEST_F(CommonDialogs, APairsBoxKeepsClearByItsFrameNotByItsEmptyMargin) {
   UIHudText_ValsChangeTip::Instance().Show(TipPairs(3, {"Health", "+630"}));
   StepFrames(3);
   const SceneObject& box = *View(UIPanelType::Tip_ValsChange).GetObj(5);
-  const auto frame = std::ranges::find_if(box.ChildList(), [](const SceneObject* child) {
-    return child->GetComponent<gui::Image>().Get() != nullptr;
-  });
+  const auto frame = std::ranges::find_if(
+      box.ChildList(), [](const SceneObject* child) { return child->GetComponent<gui::Image>().Get() != nullptr; });
   ASSERT_NE(frame, box.ChildList().end());
   const Rect rest = NoticePlaces::OnScreen(box), drawn = NoticePlaces::OnScreen(**frame);
   ASSERT_GT(rest.max.y - drawn.max.y, 12) << "the frame is drawn below a margin";
@@ -416,8 +415,8 @@ TEST_F(CommonDialogs, APairsBoxKeepsClearByItsFrameNotByItsEmptyMargin) {
   probe->SetSize({text.PreferredWidth(), text.PreferredHeight()});
   // Its letters' foot just beyond the room a notice leaves around them.
   const Rect at = NoticePlaces::OnScreen(probe->Object());
-  probe->SetAnchoredPosition(probe->AnchoredPosition() + Vec2(drawn.Center().x - at.Center().x,
-                                                              drawn.max.y + 9 + at.Height() / 2 - at.Center().y));
+  probe->SetAnchoredPosition(probe->AnchoredPosition() +
+                             Vec2(drawn.Center().x - at.Center().x, drawn.max.y + 9 + at.Height() / 2 - at.Center().y));
   StepFrames(2);
   ASSERT_FALSE(NoticePlaces::OnScreen(probe->Object()).Intersection(rest).IsEmpty()) << "the text lies over the margin";
   EXPECT_EQ(NoticePlaces::OnScreen(box), rest);
