@@ -51,11 +51,12 @@ class Widgets : public testing::Test {
  protected:
   void SetUp() override { StartUi(); }
 
-  /// Opens a panel of that markup, whose lists show `item` for `ItemButton`.
-  void Open(std::string_view body, std::string_view item = R"(<Text slot="1"/>)") {
+  /// Opens a panel of that markup, whose lists show `item` for `ItemButton`, in a root of that size.
+  void Open(std::string_view body, std::string_view item = R"(<Text slot="1"/>)",
+            std::string_view item_size = R"(size="100 50")") {
     gui::AddLibrary(fmt::format(R"(<Library><Template name="Host"><Box panel="Test">{}</Box></Template>
-        <Template name="UI_ItemButton_mj"><Box panel="ItemButton" size="100 50">{}</Box></Template></Library>)",
-                                body, item));
+        <Template name="UI_ItemButton_mj"><Box panel="ItemButton" {}>{}</Box></Template></Library>)",
+                                body, item_size, item));
     standIns_.Put(UIPanelType::Test);
     standIns_.Put<Row>(UIPanelType::ItemButton);
     view_ = &OpenPanel(UIPanelType::Test, "Host");
@@ -364,7 +365,8 @@ TEST_F(Widgets, ListLaysOutReusesAndAppends) {
   Open(R"(<List slot="1" item="ItemButton" columns="3" gap="10" edge="20" delayed="false" size="340 100"/>)");
   const std::vector<int> ids = Fill(12);
   EXPECT_EQ(Find("Content").Size(), Vec2(340, 270));
-  EXPECT_EQ(At("ItemButton4"), Vec2(170, -105));
+  // In the middle of the width left of the scroll bar's strip, as the lines are longer than the view.
+  EXPECT_EQ(At("ItemButton4"), Vec2(165, -105));
   view_->SetListPos(1, 4);
   EXPECT_EQ(At("Content"), Vec2(0, 55));
 
@@ -377,6 +379,43 @@ TEST_F(Widgets, ListLaysOutReusesAndAppends) {
   EXPECT_FALSE(Shown("Content"));
   EXPECT_EQ(view_->SetAppendLstCon(1, ToAnyList(std::vector<int>(14, 9))).size(), 14u);
   EXPECT_EQ(TextOf(Find<UIHolder>("ItemButton13"), 1), "9");
+}
+
+// Cells that fill a line, of a column's width or of their own, end before the scroll bar while the lines are longer
+// than the view; while they fit, no bar shows and the cells spread over the whole width again.
+TEST_F(Widgets, AListsScrollBarHasAStripOfItsOwn) {
+  Open(R"(<Column size="fill">
+        <List name="Columns" slot="1" item="ItemButton" columns="3" gap="10" delayed="false" size="300 200"/>
+        <List name="Cells" slot="2" item="ItemButton" columns="3" gap="10" cell="96 50" size="300 200"/></Column>)",
+       R"(<Text slot="1"/>)", R"(w="fill" h="50")");
+  const auto edges = [&](std::string_view list, std::string_view name) {
+    const gui::RectTransform& rect = *Find(list).Object().FindInTree(name)->GetComponent<gui::RectTransform>();
+    return std::pair(rect.LocalToScreen(rect.LocalRect().min).x, rect.LocalToScreen(rect.LocalRect().max).x);
+  };
+  const struct {
+    int count;
+    bool scrolls;
+  } cases[] = {{12, true}, {3, false}, {14, true}};
+  for (const auto& [count, scrolls] : cases) {
+    for (int slot : {1, 2}) view_->SetLstCon(slot, ToAnyList(std::vector<int>(count, 7)));
+    StepFrames(3);
+    for (const char* list : {"Columns", "Cells"}) {
+      SCOPED_TRACE(fmt::format("{} of {}", list, count));
+      const auto [view_left, view_right] = edges(list, list);
+      const float bar_left = edges(list, "Scrollbar").first;
+      ASSERT_LT(bar_left, view_right);
+      EXPECT_EQ(Find(list).Object().FindInTree("Handle")->GetComponent<gui::RectTransform>()->Height() > 0, scrolls);
+      const float first_left = edges(list, "ItemButton0").first, last_right = edges(list, "ItemButton2").second;
+      if (scrolls) {
+        EXPECT_LT(last_right, bar_left);
+        EXPECT_LT(edges(list, fmt::format("ItemButton{}", count - 1)).second, bar_left);
+        EXPECT_GE(first_left, view_left);
+      } else {
+        EXPECT_NEAR(first_left - view_left, view_right - last_right, 0.01f);
+      }
+    }
+  }
+  EXPECT_FLOAT_EQ(Find("Cells").Object().FindInTree("ItemButton13")->GetComponent<gui::RectTransform>()->Width(), 96);
 }
 
 // A dialog as tall as its list's rows, up to its greatest height, past which the list scrolls.

@@ -50,7 +50,12 @@ void UICom_LstFold::ResetAllFolders() {
 }
 
 void UICom_LstFold::Arrange() {
-  UpdateSize(shown_);
+  // An unfolded item lengthens the lines, which may then need the scroll bar.
+  float unfolded = 0;
+  for (int i = 0; i < CacheSize(); ++i) {
+    if (const auto folder = ItemPart<UILstFolder>(i); folder && !folder->IsFolded()) unfolded += folder->GetDelta().y;
+  }
+  UpdateSize(shown_, unfolded);
   for (int i = 0; (isU || isV) && i < CacheSize(); ++i) ItemPart(i)->SetAnchoredPosition(CellPosition(i, isV));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
 #include "engine/gui/layout.h"
+#include "engine/gui/scroll_view.h"
 #include "shell/while_alive.h"
 #include "ui/framework/module_asset.h"
 #include "ui/framework/ui_asset.h"
@@ -17,6 +18,9 @@
 
 namespace tavu {
 namespace {
+
+/// Between the cells and a list's scroll bar, so that the bar stands clear of their frames.
+constexpr float kBarGap = 4;
 
 /// By how much the view is wider than on the screen that its layout is made for: what it gains as its parents stretch
 /// with the canvas, less what a greatest width holds back.
@@ -70,7 +74,9 @@ bool ListBase::LoadItems(int count) {
     Vec2 size = rect.Size();
     if (rect.AnchorMin().x != rect.AnchorMax().x) {
       stretched_ = true;
-      size.x = origin_size_.x / columns + rect.SizeDelta().x;
+      stretch_delta_ = rect.SizeDelta().x;
+      size.x = LaidOutWidth() / columns + stretch_delta_;
+      if (itemWidth <= 0 || itemHeight <= 0) width_follows_lines_ = true;
     }
     rect.SetAnchors({0, 1}, {0, 1});
     rect.SetPivot(Vec2(0.5f));
@@ -169,7 +175,7 @@ void ListBase::FitColumns(int count) {
   if (!fitColumns || columns < 2 || count < 1 || stretched_ || IsStatic() || itemWidth <= 0) return;
   // The gap that the template's count leaves on the screen that the layout is made for, where the view is narrower
   // by what it has grown since. A view that doesn't grow, such as one held to a greatest width, so keeps its count.
-  const float width = origin_size_.x;
+  const float width = LaidOutWidth();
   const gui::RectTransform* view = scrollView ? gui::RectTransform::Of(*scrollView) : &rt();
   const float gap = (width - WiderThanLaidOut(*view) - itemWidth * columns) / (columns + 1);
   if (gap <= 0) return;
@@ -185,11 +191,12 @@ Vec2 ListBase::CellPosition(int index, bool vertical) const {
   const int along = vertical ? 1 : 0, across = 1 - along;
   const int per_line = vertical ? LineColumns() : rows;
   const int line = index / per_line, place = index % per_line;
-  const float spare = (origin_size_[across] - cell[across] * per_line) / (per_line + 1);
+  const float room = vertical ? LaidOutWidth() : origin_size_.y;
+  const float spare = (room - cell[across] * per_line) / (per_line + 1);
   Vec2 centre = cell / 2.0f;
   centre[along] += offsetEdge[along] + (cell[along] + (vertical ? vOffset : uOffset)) * line;
   if (vertical && line_gap_ > 0) {
-    const float first = (origin_size_.x - cell.x * per_line - line_gap_ * (per_line - 1)) / 2;
+    const float first = (room - cell.x * per_line - line_gap_ * (per_line - 1)) / 2;
     centre.x += first + (line_gap_ + cell.x) * place;
   } else {
     centre[across] += spare * (place + 1) + cell[across] * place;
@@ -201,7 +208,28 @@ float ListBase::CentredX(int index) const {
   return rt().Width() / 2 + (index - shown_ / 2) * (itemWidth + uOffset) + (shown_ % 2 == 0 ? itemWidth / 2 : 0);
 }
 
-void ListBase::UpdateSize(int count) {
+void ListBase::UpdateSize(int count, float growing) {
+  const float strip_before = bar_strip_;
+  bar_strip_ = 0;
+  SizeLines(count);
+  // The bar shows only while the lines are longer than the view. Then the cells share the width left of it, which
+  // may hold fewer a line, so the lines grow and still need it.
+  if (const float strip = isV ? BarStrip() : 0; strip > 0 && rt().Height() + growing > ViewSize().y) {
+    // Cells of a width of their own keep it: the strip takes no more than their gaps leave.
+    const float gaps = origin_size_.x - itemWidth * static_cast<float>(columns);
+    bar_strip_ = width_follows_lines_ || itemWidth <= 0 ? strip : std::clamp(gaps, 0.0f, strip);
+    SizeLines(count);
+  }
+  if (width_follows_lines_ && bar_strip_ != strip_before) {
+    itemWidth = LaidOutWidth() / columns + stretch_delta_;
+    for (int i = 0; i < CacheSize(); ++i) {
+      if (const auto item = ItemPart(i)) item->SetWidth(itemWidth);
+    }
+  }
+  onUpdateSize.Raise();
+}
+
+void ListBase::SizeLines(int count) {
   if (isV) {
     FitColumns(count);
     const int per_line = line_columns_;
@@ -211,19 +239,33 @@ void ListBase::UpdateSize(int count) {
     own_length_ = (itemWidth + uOffset) * ((count + rows - 1) / rows) - uOffset + 2 * offsetEdge.x;
     rt().SetSize({own_length_, origin_size_.y});
   }
-  NotifyRTSizeUpdate();
+  FitToContent();
 }
 
 void ListBase::GrowBy(Vec2 delta) {
   own_length_ += isV ? delta.y : delta.x;
   rt().SetSize(rt().Size() + delta);
-  NotifyRTSizeUpdate();
+  FitToContent();
+  onUpdateSize.Raise();
 }
 
-void ListBase::NotifyRTSizeUpdate() {
+void ListBase::FitToContent() {
   if (embedLst && embedLst->Object().ActiveSelf()) RefreshByEmbedCon();
   if (followRows) FollowRows();
-  onUpdateSize.Raise();
+}
+
+float ListBase::BarStrip() const {
+  const auto view = scrollView ? scrollView->GetComponent<gui::ScrollView>() : nullptr;
+  if (!view || !view->vertical || !view->vertical_scrollbar) return 0;
+  if (const auto fixed = scrollView->GetComponent<UIScrollFixed>(); fixed && !fixed->isShowScrollbar) return 0;
+  const gui::Scrollbar& bar = *view->vertical_scrollbar;
+  // Measured in the view's own space, which holds the bar.
+  if (!bar.handle || !bar.Object().ActiveSelf() || bar.Object().Parent() != scrollView) return 0;
+  const gui::RectTransform& frame = view->GetRect();
+  const float room = frame.LocalRect().max.x - (bar.GetTransform().LocalPosition().x + bar.GetRect().LocalRect().min.x);
+  // A bar at the left or across the view leaves the cells where they are.
+  if (room <= 0 || room > frame.Width() / 2) return 0;
+  return room + kBarGap;
 }
 
 void ListBase::FollowRows() {

@@ -108,11 +108,14 @@ class ListBase : public UIActionBase {
   /// The cells of one line of a vertical list, as the last sizing set them.
   int LineColumns() const { return line_columns_ > 0 ? line_columns_ : columns; }
   Vec2 CellPosition(int index, bool vertical) const;
+  /// The width that the cells of a vertical list share: the view's, less the strip at its right that its scroll bar
+  /// takes while the lines are longer than the view.
+  float LaidOutWidth() const { return origin_size_.x - bar_strip_; }
   /// In a row of `shown_` items about the list's middle.
   float CentredX(int index) const;
-  void UpdateSize(int count);
+  /// `growing` is how much longer an unfolded item is about to make the lines.
+  void UpdateSize(int count, float growing = 0);
   void GrowBy(Vec2 delta);
-  void NotifyRTSizeUpdate();
 
   // Scrolling (list_scrolling.cpp).
   void MoveContent(Vec2 position);
@@ -132,8 +135,15 @@ class ListBase : public UIActionBase {
   void BindScrollView();
   void MeasureView();
   void RefreshByEmbedCon();
+  /// Sizes the content for so many items in the laid-out width, and what follows or holds it.
+  void SizeLines(int count);
+  /// Brings the embedded list and a view that follows the rows up to the content's size.
+  void FitToContent();
   /// Tells the template's layout how long the lines are, where the view follows them.
   void FollowRows();
+  /// The room from the left edge of the view's vertical bar to the view's right edge, with a gap before the bar; 0
+  /// where the view shows no such bar.
+  float BarStrip() const;
   Vec2 ViewSize() const;
   float GetConPosByItemIdx(int idx) const;
   float GetConPosByItemIdx4Static(int idx) const;
@@ -153,6 +163,12 @@ class ListBase : public UIActionBase {
   bool filled_ = false;
   /// Its items take their width from the view, so no more of them fit a line.
   bool stretched_ = false;
+  /// How much wider than their share of a line stretched items are.
+  float stretch_delta_ = 0;
+  /// Its cells are as wide as a column, less their share of the strip, as no cell size is given.
+  bool width_follows_lines_ = false;
+  /// What the cells leave at the view's right for the scroll bar: 0 while the lines fit the view, as no bar shows.
+  float bar_strip_ = 0;
   int line_columns_ = 0;
   /// The gap between the cells of a line when more fit than the template's count; otherwise negative.
   float line_gap_ = -1;

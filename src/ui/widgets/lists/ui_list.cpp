@@ -96,11 +96,13 @@ std::vector<int> UIList::Fill(int from) {
     LoadItems(shown_);
   }
   const int line_columns = LineColumns();
+  const float width = LaidOutWidth();
   Resize();
   if (isUseStaticPos && std::ssize(posStaticList) < CacheSize())
     LogWarning("Not enough position gameobjects for items!");
-  // More cells may fit a line now, which moves those already shown.
-  for (int i = LineColumns() == line_columns ? from : 0; i < CacheSize(); ++i) ArrangeItem(i);
+  // More cells may fit a line now, or the scroll bar may have come or gone, which moves those already shown.
+  const bool relaid = LineColumns() != line_columns || LaidOutWidth() != width;
+  for (int i = relaid ? 0 : from; i < CacheSize(); ++i) ArrangeItem(i);
   if (delayInitial) {
     ParkItems(count);
     for (int i = from; i < std::min(count, CacheSize()); ++i) ShowItem(i, true);
