@@ -574,6 +574,16 @@ TEST(NoticePlaces, TheBoxesAndTheLinesArePlacedTogetherSoThatNeitherCoversWhatTh
   const Rect middle = at(210, 570, 300, 100);
   EXPECT_EQ(NoticePlaces::Place(middle, gap, {}), Vec2(0, 0));
   EXPECT_EQ(NoticePlaces::PlaceTogether({middle, middle}, gap), (std::vector<Vec2>{{0, -48}, {0, 60}}));
+  // Rows about a gap between two bands that holds one box clear or two over the bands: both over the bands, though
+  // one clear and the other over a row would cover less.
+  const NoticePlaces::Screen banded{.area = read.area,
+                                    .writing = {{at(0, 0, 720, 600), Writing::Kind::Row},
+                                                {at(0, 704, 720, 576), Writing::Kind::Row},
+                                                {at(0, 600, 720, 24), Writing::Kind::Frame},
+                                                {at(0, 680, 720, 24), Writing::Kind::Frame}}};
+  const Rect inGap = at(210, 632, 300, 40);
+  EXPECT_EQ(NoticePlaces::Place(inGap, banded, {}), Vec2(0, 0));
+  EXPECT_EQ(NoticePlaces::PlaceTogether({inGap, inGap}, banded), (std::vector<Vec2>{{0, -24}, {0, 24}}));
 }
 
 // Three boxes over a screen written in stripes from top to foot, with a room as wide as the screen: thousands of places

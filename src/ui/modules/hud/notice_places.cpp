@@ -690,9 +690,11 @@ template <class T>
 using Kept = std::pmr::vector<T>;
 
 /// What a place covers, weighed: the fixed texts and buttons first, then whether it covers anything a player reads now,
-/// words or pictures (2) or only frames and bars (1), then the rest, what a room yields among it, with the way there
-/// counted as cover too.
+/// words or pictures (`kWords`) or only frames and bars (1), then the rest, what a room yields among it, with the way
+/// there counted as cover too. Summed over boxes placed together, one box over words weighs more than all of them over
+/// frames, so that none hides a row where each could have crossed a band.
 struct Cost {
+  static constexpr int kWords = static_cast<int>(kTurnedTogether) + 1;
   float fixed = 0;
   int reading = 0;
   float rest = 0;
@@ -726,7 +728,7 @@ struct Candidate {
   Placed Weighed() const {
     const float cost = kDistanceCost * away;
     if (Clear()) return {by, {}, away};
-    const int reading = fixed + read > 0 ? 2 : framed > 0 ? 1 : 0;
+    const int reading = fixed + read > 0 ? Cost::kWords : framed > 0 ? 1 : 0;
     return {by, {fixed > 0 ? fixed + cost : 0, reading, read + framed + dimmed + yielded + cost}, away};
   }
 };
