@@ -143,7 +143,7 @@ TEST_F(CommonUi, AReusedCellForgetsItsSlot) {
 
   const UIHolder& cell = Cell(UIPanelType::ItemCommonItem, "UI_ItemCommonItem_Equip_Detail_Chara_S", sword);
   EXPECT_EQ(TextOf(cell, 2), "+5" + sword->Name);
-  EXPECT_EQ(TextOf(cell, 23), "Jewel sockets open at level 30.");
+  EXPECT_EQ(TextOf(cell, 23), "No socket is open yet. Tap Jewels to see when each opens.");
   EXPECT_TRUE(cell.GetObj(53)->ActiveSelf());
 
   UILinker::SetHolderItemInfo(cell.insID, ItemManager::CreateItem(kWhetstone));
