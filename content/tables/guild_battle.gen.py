@@ -59,7 +59,8 @@ def generate():
         gear.item(MERIT, "Battle Merit", f"Icon_Item_{MERIT}", gear.COUNTER, 4,
                   "Won in the guild battle. Ranks you among its fighters.")]
     glyphs = {f"Icon_Temple_{id}": glyph for id, (_, glyph) in enumerate(TEMPLES, 1)}
-    glyphs[f"Icon_Item_{MERIT}"] = "🎌"
+    # A rosette for merit won, not a nation's flags.
+    glyphs[f"Icon_Item_{MERIT}"] = "🏵️"
     yield "ui/icons/guild_battle.xml", gear.icon_library(glyphs)
     yield "tables/dailycost_config/guild_battle.json", [
         {"id": PAID_REFRESHES * 100 + n, "module": PAID_REFRESHES, "times": times, "cost": f"{gear.DIAMOND}*{price}",
