@@ -110,10 +110,9 @@ def cherry(rng, x, base, size):
 
 
 def chest(x, base):
-    """The prize: a gold-banded chest, its lid thrown back and its gold showing, with light rising from it."""
-    return (f'<path d="M{x - 70} {base - 96}L{x - 150} {base - 300}L{x + 150} {base - 300}L{x + 70} {base - 96}Z" '
-            f'fill="#fff4c0" opacity="0.35"/>'
-            f'<path d="M{x - 80} {base - 88}L{x - 66} {base - 150}L{x + 66} {base - 150}L{x + 80} {base - 88}Z" fill="#6e3818"/>'
+    """The prize: a gold-banded chest, its lid thrown back and its gold showing in a soft glow."""
+    return ("".join(f'<circle cx="{x}" cy="{base - 110}" r="{r}" fill="#fff4c0" opacity="0.12"/>' for r in (150, 120, 90, 60))
+            + f'<path d="M{x - 80} {base - 88}L{x - 66} {base - 150}L{x + 66} {base - 150}L{x + 80} {base - 88}Z" fill="#6e3818"/>'
             + "".join(f'<circle cx="{x + dx}" cy="{base - 92 - dy}" r="{r}" fill="#ffd84a" stroke="#c89820" stroke-width="2"/>'
                       for dx, dy, r in ((-44, 0, 14), (-14, 8, 16), (18, 4, 15), (46, -2, 13)))
             + f'<rect x="{x - 80}" y="{base - 90}" width="160" height="90" rx="8" fill="#8a4a22"/>'
