@@ -74,7 +74,10 @@ def card(chapter):
         if growth == "pine" and depth >= 2:
             tree = ridges[min(depth + 1, len(ridges) - 1)]
             for _ in range(7 + 3 * depth):
-                drawn.append(pine(rng.uniform(0, WIDTH), base + rng.uniform(4, 40), rng.uniform(34, 58) * (depth - 0.8), tree))
+                x, y, size = rng.uniform(0, WIDTH), base + rng.uniform(4, 40), rng.uniform(34, 58) * (depth - 0.8)
+                # A tree at the edge stands inside the rim, not in the picture's clear border past it.
+                reach = size * 0.34 + 2
+                drawn.append(pine(min(max(x, reach), WIDTH - reach), y, size, tree))
     drawn += [
               # The ribbon that carries the chapter's name, across the middle.
               '<path d="M72 122L136 122L136 178L72 178L92 150Z" fill="#6a1e1e"/>'
