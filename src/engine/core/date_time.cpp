@@ -1,9 +1,9 @@
 #include "engine/core/date_time.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/text.h"
 
@@ -25,22 +25,35 @@ chrono::year_month MonthOf(int year, int month) {
   return chrono::year(std::clamp(year, 0, kLastYear + 1)) / 1 + chrono::months(month - 1);
 }
 
-/// Empty unless every piece is a run of digits.
-std::vector<int> ReadNumbers(std::string_view text, std::string_view separators) {
-  std::vector<int> numbers;
-  for (const std::string& piece : SplitAny(text, separators)) {
+/// The numbers of a text split at any of `separators`, kept in place: dates are parsed at every frame, so
+/// nothing here may allocate. `count` is the number of pieces, also past those kept; zero unless every piece is a
+/// run of digits that fits an int.
+struct Numbers {
+  static constexpr std::size_t kKept = 3;
+  std::array<int, kKept> values{};
+  std::size_t count = 0;
+};
+
+Numbers ReadNumbers(std::string_view text, std::string_view separators) {
+  Numbers numbers;
+  while (true) {
+    const std::size_t end = text.find_first_of(separators);
+    const std::string_view piece = text.substr(0, end);
     const std::optional<int> number = TryParseInt(piece);
-    if (!number || !Trim(piece, "0123456789").empty()) return {};
-    numbers.push_back(*number);
+    if (!number || piece.find_first_not_of("0123456789") != std::string_view::npos) return {};
+    if (numbers.count < Numbers::kKept) numbers.values[numbers.count] = *number;
+    ++numbers.count;
+    if (end == std::string_view::npos) return numbers;
+    text.remove_prefix(end + 1);
   }
-  return numbers;
 }
 
 std::optional<DateTime> ReadDate(std::string_view text) {
-  std::vector<int> parts = ReadNumbers(text, "-/");
-  if (parts.size() != 3) return std::nullopt;
+  Numbers numbers = ReadNumbers(text, "-/");
+  if (numbers.count != 3) return std::nullopt;
+  std::array<int, 3>& parts = numbers.values;
   const bool month_first = text.find_first_of("-/") <= 2;
-  if (month_first) std::ranges::rotate(parts, parts.begin() + 2);
+  if (month_first) std::rotate(parts.begin(), parts.begin() + 2, parts.end());
 
   const int year = parts[0], month = parts[1], day = parts[2];
   if (year < 1 || year > kLastYear || month < 1 || month > 12) return std::nullopt;
@@ -50,15 +63,17 @@ std::optional<DateTime> ReadDate(std::string_view text) {
 
 std::optional<TimeSpan> ReadTimeOfDay(std::string_view text) {
   const std::size_t point = text.find('.');
-  std::vector<int> parts = ReadNumbers(text.substr(0, point), ":");
-  if (parts.size() == 2) parts.push_back(0);
-  if (parts.size() != 3 || parts[0] > 23 || parts[1] > 59 || parts[2] > 59) return std::nullopt;
+  Numbers numbers = ReadNumbers(text.substr(0, point), ":");
+  std::array<int, 3>& parts = numbers.values;
+  if (numbers.count == 2) parts[numbers.count++] = 0;
+  if (numbers.count != 3 || parts[0] > 23 || parts[1] > 59 || parts[2] > 59) return std::nullopt;
 
-  std::string fraction(point == std::string_view::npos ? "" : text.substr(point + 1));
-  fraction.resize(kTickDigits, '0');
-  const std::vector<int> ticks = ReadNumbers(fraction, "");
-  if (ticks.empty()) return std::nullopt;
-  return TimeSpan(parts[0], parts[1], parts[2]) + TimeSpan(ticks[0]);
+  // The fraction's first seven digits are ticks; fewer are padded with zeros, and what follows them is ignored.
+  const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1, kTickDigits);
+  if (fraction.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  int ticks = 0;
+  for (std::size_t i = 0; i < kTickDigits; ++i) ticks = ticks * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+  return TimeSpan(parts[0], parts[1], parts[2]) + TimeSpan(ticks);
 }
 
 /// The text for `run`, a repetition of one pattern character.
@@ -109,10 +124,22 @@ int DateTime::DaysInMonth(int year, int month) {
 }
 
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
-  const std::vector<std::string> halves = SplitAny(Trim(text), " T", EmptyPieces::Drop);
-  if (halves.empty() || halves.size() > 2) return std::nullopt;
+  // A date and an optional time of day, parted by spaces or a 'T'.
+  constexpr std::string_view kParts = " T";
+  std::array<std::string_view, 2> halves;
+  std::size_t count = 0;
+  text = text.substr(std::min(text.find_first_not_of(kWhitespace), text.size()));
+  text = text.substr(0, text.find_last_not_of(kWhitespace) + 1);
+  for (std::size_t at = text.find_first_not_of(kParts); at != std::string_view::npos;
+       at = text.find_first_not_of(kParts, at)) {
+    const std::size_t end = std::min(text.find_first_of(kParts, at), text.size());
+    if (count == halves.size()) return std::nullopt;
+    halves[count++] = text.substr(at, end - at);
+    at = end;
+  }
+  if (count == 0) return std::nullopt;
   const std::optional<DateTime> date = ReadDate(halves[0]);
-  const std::optional<TimeSpan> time = halves.size() == 2 ? ReadTimeOfDay(halves[1]) : TimeSpan();
+  const std::optional<TimeSpan> time = count == 2 ? ReadTimeOfDay(halves[1]) : TimeSpan();
   if (!date || !time) return std::nullopt;
   return *date + *time;
 }

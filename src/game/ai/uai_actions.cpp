@@ -1,6 +1,7 @@
 #include "game/ai/uai_actions.h"
 
 #include <limits>
+#include <string>
 
 #include "engine/core/reflect.h"
 #include "engine/navigation/navigation.h"
@@ -18,6 +19,12 @@ namespace {
 
 constexpr float kArrivalDistance = 0.1f;
 
+// The actions' timers, named once: the actions run at every frame, and a longer name made anew would allocate.
+const std::string kLookForEnemiesTimer = "last_look_for_enemies_time";
+const std::string kLookForPositionsTimer = "last_look_for_positions_time";
+const std::string kBestPositionTimer = "set_best_position";
+const std::string kMoveToTargetTimer = "move_to_target";
+
 float SightOf(Character& chara) { return chara.Stats().GetValue(ActorStatType::SightRange); }
 
 }  // namespace
@@ -32,7 +39,7 @@ TAVU_REFLECT(UAIActionLookToPosition, UAIAction);
 TAVU_REFLECT(UAIActionSetBestTarget, UAIAction);
 
 void UAIActionLookForEnemies::Act(UAIControllerInst& instance) const {
-  if (ParamToSaveName.empty() || !UpdateActionInterval(instance, "last_look_for_enemies_time")) return;
+  if (ParamToSaveName.empty() || !UpdateActionInterval(instance, kLookForEnemiesTimer)) return;
   auto& enemies = instance.Memories().MemoryChara.GetListParam(ParamToSaveName);
   enemies.clear();
   if (SightOf(*instance.Chara) <= 0) return;
@@ -43,7 +50,7 @@ void UAIActionLookForEnemies::Act(UAIControllerInst& instance) const {
 }
 
 void UAIActionLookForPositions::Act(UAIControllerInst& instance) const {
-  if (ParamToSaveName.empty() || !UpdateActionInterval(instance, "last_look_for_positions_time")) return;
+  if (ParamToSaveName.empty() || !UpdateActionInterval(instance, kLookForPositionsTimer)) return;
   const Handle<Character> target = GetTarget(instance, TargetType, "target");
   const Vec3 centre = (target ? target : instance.Chara)->Position();
   const float sight = SightOf(*instance.Chara);
@@ -61,7 +68,7 @@ void UAIActionLookForPositions::Act(UAIControllerInst& instance) const {
 }
 
 void UAIActionSetBestPosition::Act(UAIControllerInst& instance) const {
-  if (!UpdateActionInterval(instance, "set_best_position")) return;
+  if (!UpdateActionInterval(instance, kBestPositionTimer)) return;
   AIMemory<Vec3>& memory = instance.Memories().MemoryVector3;
   const std::vector<Vec3>& positions = memory.GetListParam(ParamToReadName);
   memory.ResetScores(ParamToReadName);
@@ -81,7 +88,7 @@ void UAIActionSetBestPosition::Act(UAIControllerInst& instance) const {
 
 void UAIActionMoveToTarget::Act(UAIControllerInst& instance) const {
   const AIMemory<Vec3>& memory = instance.Memories().MemoryVector3;
-  if (!UpdateActionInterval(instance, "move_to_target") || !memory.HasParam(TargetPosName)) return;
+  if (!UpdateActionInterval(instance, kMoveToTargetTimer) || !memory.HasParam(TargetPosName)) return;
   Character& chara = *instance.Chara;
   chara.Movement()->movementType = MoveType;
   const Vec3 position = memory.GetParam(TargetPosName);

@@ -64,9 +64,12 @@ float ScorerTargetDistance::ScorePosition(UAIControllerInst& instance, Vec3 posi
 float ScorerPosHasOther::ScorePosition(UAIControllerInst& instance, Vec3 position) const {
   const Character& self = *instance.Chara;
   const float reach = CheckRadius + (CheckSelfRadius ? self.Radius() : 0);
-  return ScoreIf(std::ranges::any_of(ActorManager::Instance().AllCharacters(), [&](const Ref<Character>& other) {
+  const auto near = [&](const Ref<Character>& other) {
     return other.Get() != &self && Distance(other->Position(), position) < other->Radius() + reach;
-  }));
+  };
+  // Walked in place: every sampled position is scored, and a copy of the registry for each would allocate.
+  const auto& kinds = ActorManager::Instance().Charas();
+  return ScoreIf(std::ranges::any_of(kinds, [&](const auto& kind) { return std::ranges::any_of(kind.second, near); }));
 }
 
 }  // namespace tavu

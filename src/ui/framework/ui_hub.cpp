@@ -165,6 +165,13 @@ std::vector<Handle<UIHolder>> GetHolders(Type type) {
   return holders;
 }
 
+bool AnyHolder(Type type, const std::function<bool(const UIHolder&)>& test) {
+  for (const auto& [insID, holder] : UILinker::uiHolderDict()) {
+    if (holder && holder->typeID == type && !holder->IsInThePool() && test(*holder)) return true;
+  }
+  return false;
+}
+
 std::vector<int> GetHolderInsIDs(Type type) {
   std::vector<int> ids;
   for (const Handle<UIHolder>& holder : GetHolders(type)) ids.push_back(holder->insID);

@@ -43,6 +43,8 @@ void ClearExceptSceneDefault();
 Handle<UIHolder> GetHolder(int insID);
 /// The live views of a type, in the order of registering.
 std::vector<Handle<UIHolder>> GetHolders(UIPanelType type);
+/// Whether a live view of a type passes `test`, without gathering them: asked at every frame.
+bool AnyHolder(UIPanelType type, const std::function<bool(const UIHolder&)>& test);
 std::vector<int> GetHolderInsIDs(UIPanelType type);
 bool IsOpen(UIPanelType type);
 

@@ -59,10 +59,12 @@ TEST(Text, CountsUtf16UnitsAndSurvivesBadBytes) {
 
 TEST(DateTime, ParsesFormatsAndCounts) {
   const DateTime time(2024, 2, 29, 17, 5, 0);
-  for (const char* text : {"2024-02-29 17:05:00", "2024/2/29T17:05", "02/29/2024 17:05:00.0"}) {
+  for (const char* text :
+       {"2024-02-29 17:05:00", "2024/2/29T17:05", "02/29/2024 17:05:00.0", " 2024-02-29  17:05:00.00000001 "}) {
     EXPECT_EQ(DateTime::TryParse(text), time) << text;
   }
-  for (const char* bad : {"", "0", "2023-02-29", "0000-00-00 00:00:00", "2024-01-01 24:00", "2024-01-01 1:-1"}) {
+  for (const char* bad : {"", "0", "2023-02-29", "0000-00-00 00:00:00", "2024-01-01 24:00", "2024-01-01 1:-1",
+                          "2024-01-01 1:00 2", "2024-01-01 1:00:00.5x", "2024-01-01-1", "2024-01-99999999999"}) {
     EXPECT_FALSE(DateTime::TryParse(bad)) << bad;
   }
   EXPECT_EQ(time.DayOfWeek(), Weekday::Thursday);

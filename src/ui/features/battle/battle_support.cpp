@@ -20,10 +20,9 @@ bool BattleInView(int exceptPanelInsID) {
 bool DialogOpen(int exceptPanelInsID) {
   const Handle<UIHolder> except = UIHub::GetHolder(exceptPanelInsID);
   const int ownBackground = except ? except->dialogBg : kNoId;
-  for (const Handle<UIHolder>& background : UIHub::GetHolders(UIPanelType::DialogBG)) {
-    if (background->insID != ownBackground && background->Object().ActiveInHierarchy()) return true;
-  }
-  return false;
+  return UIHub::AnyHolder(UIPanelType::DialogBG, [ownBackground](const UIHolder& background) {
+    return background.insID != ownBackground && background.Object().ActiveInHierarchy();
+  });
 }
 
 void AdvanceGuide(std::string_view panelName, std::string_view buttonName) {
