@@ -12,8 +12,8 @@
 namespace tavu::gui {
 namespace {
 
-template <class Map>
-const typename Map::mapped_type* Lookup(const Map& map, const std::string& key) {
+template <class Map, class Key>
+const typename Map::mapped_type* Lookup(const Map& map, const Key& key) {
   const auto found = map.find(key);
   return found == map.end() ? nullptr : &found->second;
 }
@@ -126,7 +126,11 @@ const Source* Library::FindStyle(const std::string& tag, const std::string& name
   return Lookup(styles_, tag + "." + name);
 }
 
-const SpriteRecipe* Library::FindSprite(std::string_view name) const { return Lookup(sprites_, ToLower(name)); }
+const SpriteRecipe* Library::FindSprite(std::string_view name) const {
+  // Sprites are looked up at every frame, and most names are lower case already: those are found without a copy.
+  if (std::ranges::none_of(name, [](char c) { return c >= 'A' && c <= 'Z'; })) return Lookup(sprites_, name);
+  return Lookup(sprites_, ToLower(name));
+}
 
 const std::string* Library::FindColor(const std::string& name) const { return Lookup(colors_, name); }
 

@@ -83,7 +83,7 @@ class Library {
   std::unordered_map<std::string, Template> templates_;
   std::vector<std::string> template_names_;
   std::unordered_map<std::string, Source> styles_;
-  std::unordered_map<std::string, SpriteRecipe> sprites_;
+  std::unordered_map<std::string, SpriteRecipe, NameHash, std::equal_to<>> sprites_;
   std::vector<const SpriteRecipe*> sprite_order_;
   std::unordered_map<std::string, std::string> colors_;
 };

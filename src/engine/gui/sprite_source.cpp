@@ -20,7 +20,7 @@ SpriteOrigin OriginOf(std::string_view name) {
   if (!recipe) return {};
   return {.declared = true,
           .lettered = !recipe->glyph.empty() || !recipe->lettering.empty(),
-          .sheet = recipe->source.file ? recipe->source.file->File().path : std::string(),
+          .sheet = recipe->source.file ? std::string_view(recipe->source.file->File().path) : std::string_view(),
           .picture = !recipe->picture_path.empty()};
 }
 

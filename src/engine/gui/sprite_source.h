@@ -13,8 +13,8 @@ struct SpriteOrigin {
   bool declared = false;
   /// A glyph or a lettering.
   bool lettered = false;
-  /// The content file it is cut from, if any.
-  std::string sheet;
+  /// The content file it is cut from, if any: the library keeps its files for as long as it lives.
+  std::string_view sheet;
   /// A picture file of its own.
   bool picture = false;
 };
