@@ -540,6 +540,10 @@ TEST(NoticePlaces, ABoxStandsAtTheSideOrMiddleOfAWindowsRoomWhereItsOwnColumnHas
   // A screen wider than tall, its middle written from top to foot: beside the words, at the height where it rests.
   const NoticePlaces::Screen wide{.area = at(0, 0, 2000, 1280), .writing = {{at(600, 0, 800, 1280)}}};
   EXPECT_EQ(NoticePlaces::Place(at(850, 600, 300, 100), wide, {}), Vec2(558, 0));
+  // Resting on a bar's rim at the foot: beside the words and up, off the bar.
+  NoticePlaces::Screen barred = wide;
+  barred.writing.push_back({at(0, 0, 2000, 100), Writing::Kind::Bar});
+  EXPECT_EQ(NoticePlaces::Place(at(850, 60, 300, 66), barred, {}), Vec2(558, 48));
   // Rows that a room yields beside them on one side: the clear side, though further.
   NoticePlaces::Screen yielding = wide;
   yielding.writing.push_back({at(1400, 0, 600, 1280), Writing::Kind::Yielded});

@@ -41,6 +41,8 @@ constexpr float kRoom = 8;
 constexpr float kLargestControl = 0.125f, kLargestPicture = 0.5f;
 /// The places tried are so far apart: up and down, and across a room.
 constexpr float kStep = 4, kRoomStep = 16;
+/// Across a wide screen, so many steps of a room's up and down from the height where it rests.
+constexpr int kAcrossSteps = 10;
 constexpr float kUnseen = 0.05f;
 /// A picture fainter than this is a watermark behind the rest.
 constexpr float kWatermark = 0.5f;
@@ -741,7 +743,7 @@ Kept<Candidate> Candidates(const Rect& rest, const Screen& screen) {
   for (const Room& inside : screen.rooms)
     count += rooms.emplace_back(RoomPlaces(inside.area, rest.Size(), screen.area)).size();
   if (screen.area.Width() > screen.area.Height())
-    count += static_cast<std::size_t>(screen.area.Width() / kRoomStep) + 1;
+    count += (static_cast<std::size_t>(screen.area.Width() / kRoomStep) + 1) * (2 * kAcrossSteps + 1);
   Kept<Candidate> candidates(Scratch::Memory());
   candidates.reserve(count);
   const float room = screen.area.Height() - rest.Height();
@@ -759,10 +761,18 @@ Kept<Candidate> Candidates(const Rect& rest, const Screen& screen) {
       *place++ = {by, std::hypot(by.x, by.y)};
     }
   }
-  // A screen wider than tall leaves room beside the windows in its middle: across it, at the height where it rests.
+  // A screen wider than tall leaves room beside the windows in its middle: across it, near the height where it rests,
+  // so that a box resting on a bar's rim may rise off it there.
   if (screen.area.Width() > screen.area.Height()) {
     for (float x = screen.area.min.x; x + rest.Width() <= screen.area.max.x; x += kRoomStep) {
-      if (const float across = x - rest.min.x; across != 0) candidates.push_back({{across, 0}, std::abs(across)});
+      const float across = x - rest.min.x;
+      if (across == 0) continue;
+      for (int step = 0; step <= 2 * kAcrossSteps; ++step) {
+        const float lift = (step % 2 == 0 ? 1.f : -1.f) * static_cast<float>((step + 1) / 2) * kRoomStep;
+        const float below = rest.min.y + lift - screen.area.min.y;
+        if (below < 0 || below > room) continue;
+        candidates.push_back({{across, lift}, std::hypot(across, lift)});
+      }
     }
   }
   return candidates;

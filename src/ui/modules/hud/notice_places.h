@@ -96,7 +96,7 @@ Screen ReadAfresh();
 std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area);
 
 /// How far to move a box from where it rests, so that it comes near nothing written and none of `taken`, and stays on
-/// the screen: up or down, to one of the places of the screen's rooms, or across a screen wider than tall at the
+/// the screen: up or down, to one of the places of the screen's rooms, or across a screen wider than tall near the
 /// height where it rests; the nearest such place; where none is free, the one that covers the least of the fixed texts
 /// and buttons, then one that covers nothing read but what a room yields, then one that covers no words or pictures
 /// but frames and bars, and then the least of the rest (frames and bars weighing more than rows), a near place before a
