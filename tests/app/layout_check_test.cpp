@@ -61,6 +61,13 @@ Piece Clipped(Piece piece, Rect clip) {
   return piece;
 }
 
+/// In a list that scrolls sideways within `clip`: only its top and foot hold what it shows.
+Piece InRow(Piece piece, Rect clip) {
+  piece.clip = clip;
+  piece.held = Rect{{-1e6f, clip.min.y}, {1e6f, clip.max.y}};
+  return piece;
+}
+
 Piece Outlined(Piece piece) {
   piece.outlined = true;
   return piece;
@@ -183,6 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                {}},
         Screen{"a list item scrolled out of its view",
                {Label("Header", At(0, 100, 200, 30)), Clipped(Label("Row 9", At(0, 95, 200, 30)), At(0, 0, 200, 90))},
+               {}},
+        Screen{
+            "a condition under a button that a sideways row's foot cuts after its second line",
+            {InRow(Label("World Boss: opens at level 16.", At(100, 196, 66, 42), {1, 100}, 12), At(0, 126, 720, 98))},
+            {"clipped"}},
+        Screen{"a button's name half scrolled past a sideways row's end",
+               {InRow(Label("Stamps", At(690, 180, 60, 20)), At(0, 126, 720, 98))},
                {}},
         Screen{"a label over an icon", {Icon(At(0, 0, 56, 56)), Label("Shop", At(0, 10, 56, 30))}, {"overlap"}},
         Screen{"a label across its own tile's picture",

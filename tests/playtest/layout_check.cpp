@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <regex>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/library.h"
+#include "engine/gui/scroll_view.h"
 #include "engine/gui/sprite.h"
 #include "engine/gui/sprite_source.h"
 #include "engine/gui/text.h"
@@ -99,6 +101,21 @@ void CheckText(const Piece& text, std::vector<Finding>& found) {
   if (text.tooTall) {
     found.push_back(
         Found(text, "taller", fmt::format("\"{}\" stands taller than its box of {}", text.text, size(text.box))));
+  }
+}
+
+/// A list's edge across the way it scrolls cuts the text's letters, as a condition under a button of a row that scrolls
+/// sideways cut after its second line: no scrolling brings the rest into view.
+void CheckHeld(const Piece& text, std::vector<Finding>& found) {
+  if (!text.held) return;
+  const Rect& edge = *text.held;
+  for (const int axis : {0, 1}) {
+    if (text.ink.min[axis] < edge.min[axis] - kSliver || text.ink.max[axis] > edge.max[axis] + kSliver) {
+      found.push_back(
+          Found(text, "clipped",
+                fmt::format("\"{}\" is cut by its list's {} edge", text.text, axis == 0 ? "side" : "top or foot")));
+      return;
+    }
   }
 }
 
@@ -494,6 +511,7 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
   for (const Piece* piece : seen) {
     if (piece->kind != Piece::Kind::Text || piece->quiet) continue;
     CheckText(*piece, found);
+    CheckHeld(*piece, found);
     CheckFrame(*piece, seen, found);
   }
   for (std::size_t i = 0; i < seen.size(); ++i) {
@@ -665,6 +683,7 @@ bool HasBlankTitle(const UIHolder& view, const SceneObject& band) {
 struct Inherited {
   float alpha = 1;
   std::optional<Rect> clip;
+  std::optional<Rect> held;
   /// The notice board's object, which no panel holds, when it is beneath it.
   const SceneObject* board = nullptr;
 };
@@ -706,6 +725,20 @@ class Reader {
     if (const auto mask = object.GetComponent<gui::Mask>(); mask && mask->Enabled()) {
       const Rect area = OnScreen(mask->GetRect(), mask->GetRect().LocalRect());
       inherited.clip = inherited.clip ? inherited.clip->Intersection(area) : area;
+      // A scroll view's viewport holds its content only across the way it scrolls.
+      if (const Handle<SceneObject> above = object.Parent(); above) {
+        if (const auto scroll = above->GetComponent<gui::ScrollView>()) {
+          Rect across = area;
+          constexpr float kEndless = std::numeric_limits<float>::infinity();
+          for (const int axis : {0, 1}) {
+            if (axis == 0 ? scroll->horizontal : scroll->vertical) {
+              across.min[axis] = -kEndless;
+              across.max[axis] = kEndless;
+            }
+          }
+          inherited.held = inherited.held ? inherited.held->Intersection(across) : across;
+        }
+      }
     }
   }
 
@@ -783,6 +816,7 @@ class Reader {
     piece.box = OnScreen(rect, rect.LocalRect());
     piece.ink = piece.box;
     piece.clip = inherited.clip;
+    piece.held = inherited.held;
     return piece;
   }
 

@@ -47,6 +47,9 @@ struct Piece {
   Rect ink;
   /// The masks' room; what lies outside it is not drawn.
   std::optional<Rect> clip;
+  /// The lists' edges across the way they scroll, where no scrolling brings what they cut into view; unbounded along
+  /// the way they scroll.
+  std::optional<Rect> held;
   /// How much a frame hides of what lies beneath it, from 0 to 1.
   float shade = 0;
   /// A round frame, such as a medallion, whose box's sides aren't drawn.
@@ -81,7 +84,7 @@ struct Finding {
   std::string panel;
   std::string slot;
   std::string made;
-  /// "cut", "taller", "outside", "overlap", "touch", "over-bar", "off-screen", "covered", "untitled" or
+  /// "cut", "taller", "clipped", "outside", "overlap", "touch", "over-bar", "off-screen", "covered", "untitled" or
   /// "placeholder".
   std::string kind;
   std::string detail;
