@@ -60,9 +60,6 @@ NEVER = 9999
 # Locked texts that say more than the level. Guild chat, and the exchange's guild tab that it locks, need a guild too,
 # which a player past the level may lack; the text keeps to the tab's short lock.
 LOCKED_TEXTS = {45: "Join a guild from level 15."}
-# The town's round buttons, whose rings carry their names, show their locks in the two lines under the ring: those
-# texts give the level alone, which a name before it would push out of sight.
-RING_LOCKS = {53, 85, 92, 93, 402, 404}
 # These are announced when they open; the rest come with one of them.
 ANNOUNCED = {6, 3, 19, 38, 10, 4, 22, 9, 12, 16, 8, 24, 11, 50, 52, 32, 23, 48, 85, 43, 401, 403, 33}
 
@@ -101,8 +98,7 @@ def unlocks():
         for id, name in systems.items():
             yield {"id": id, "description": name, "condition": f"({LEVEL}>={level if id in BUILT else NEVER})",
                    "show_unlock": int(id in ANNOUNCED),
-                   "locked_text": LOCKED_TEXTS.get(id, f"Opens at level {level}." if id in RING_LOCKS
-                                                   else f"{name}: opens at level {level}.") if id in BUILT
+                   "locked_text": LOCKED_TEXTS.get(id, f"{name}: opens at level {level}.") if id in BUILT
                    else f"{name}: not open yet.",
                    "unlocked_text": f"Unlocked: {name}!"}
     yield {"id": 101, "description": "Each skill", "locked_text": "%skill_name% has not been learnt yet.",
