@@ -165,8 +165,7 @@ class UIBinderStampDetail final : public ClosableBinder {
     Bind(UpGradeNew, "128_" + ToText(SlotId) + "_" + ToText(stamp.tier_level), Img_UpGradeNew);
     onUpdateTxt(Txt_Level, "+" + ToText(stamp.level));
     StampLook{.icon = Img_Icon, .frame = Img_Frame, .grade = Img_Quality1, .overlay = Img_IconOverlay, .name = Txt_Name}
-        .Show(*this, stamp.stamp_id,
-              DataParserHelper::getMessage(Messages::kLevelWord) + ToText(stamp.level) + " ",
+        .Show(*this, stamp.stamp_id, DataParserHelper::getMessage(Messages::kLevelWord) + ToText(stamp.level) + " ",
               " " + StampGradeName(stamp.tier_level));
     if (const Ref<stamp_level_config> row =
             UIFeatureChara::GetStampLevelConfigByStampIdAndStampLevel(stamp.stamp_id, stamp.level)) {
