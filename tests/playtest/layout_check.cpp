@@ -856,10 +856,10 @@ class Reader {
     } else {
       if (sprite && IsDecoration(*sprite)) return;
       piece.kind = Piece::Kind::Frame;
-      const std::string opacity = sprite ? gui::SpriteAttribute(sprite->name, "opacity") : "";
+      const std::string_view opacity = sprite ? gui::SpriteAttribute(sprite->name, "opacity") : "";
       piece.shade = alpha * ParseFloat(opacity, 1);
       // A badge's red dot is the frame of its count, which may stand past the corner that it marks.
-      const std::string file = sprite ? gui::SpriteAttribute(sprite->name, "file") : "";
+      const std::string_view file = sprite ? gui::SpriteAttribute(sprite->name, "file") : "";
       piece.round = file == "frames/medallion.svg" || file == "frames/red_dot.svg";
       piece.band = IsBand(graphic.Object(), file);
       piece.rim = file == "frames/window.svg";

@@ -1,6 +1,7 @@
 #include "engine/gui/library.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "engine/assets/xml_file.h"
@@ -127,9 +128,14 @@ const Source* Library::FindStyle(const std::string& tag, const std::string& name
 }
 
 const SpriteRecipe* Library::FindSprite(std::string_view name) const {
-  // Sprites are looked up at every frame, and most names are lower case already: those are found without a copy.
-  if (std::ranges::none_of(name, [](char c) { return c >= 'A' && c <= 'Z'; })) return Lookup(sprites_, name);
-  return Lookup(sprites_, ToLower(name));
+  // Sprites are looked up at every frame: a name is lower-cased on the stack unless it is too long for it.
+  const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+  if (std::ranges::none_of(name, capital)) return Lookup(sprites_, name);
+  std::array<char, 128> lower;
+  if (name.size() > lower.size()) return Lookup(sprites_, ToLower(name));
+  for (std::size_t i = 0; i < name.size(); ++i)
+    lower[i] = capital(name[i]) ? static_cast<char>(name[i] + 'a' - 'A') : name[i];
+  return Lookup(sprites_, std::string_view(lower.data(), name.size()));
 }
 
 const std::string* Library::FindColor(const std::string& name) const { return Lookup(colors_, name); }

@@ -5,11 +5,12 @@
 
 namespace tavu::gui {
 
-std::string SpriteAttribute(std::string_view name, const char* attribute) {
+std::string_view SpriteAttribute(std::string_view name, const char* attribute) {
   for (const SpriteRecipe* recipe = Library::Get().FindSprite(name); recipe;) {
     if (!recipe->source.file) return {};
-    if (std::string value = recipe->source.Attribute(attribute); !value.empty()) return value;
-    const std::string like = recipe->source.Attribute("like");
+    const std::string_view value = recipe->source.element.attribute(attribute).value();
+    if (!value.empty()) return value;
+    const std::string_view like = recipe->source.element.attribute("like").value();
     recipe = like.empty() ? nullptr : Library::Get().FindSprite(like);
   }
   return {};

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace tavu::gui {
 
 /// The attribute of the sprite's declaration in the content, or of the one it is drawn like; empty if neither has it.
-std::string SpriteAttribute(std::string_view name, const char* attribute);
+/// It is read where the library keeps its files, so it lasts as long as the library: the screen is read at each frame.
+std::string_view SpriteAttribute(std::string_view name, const char* attribute);
 
 /// What the content's declaration of a sprite draws it from.
 struct SpriteOrigin {
