@@ -127,7 +127,7 @@ EVENTS = [
      {"duration_desc": WINDOW, "url": "Activity_Poster_Welcome"}),
     (1102, "Daily missions, spring prizes", EVENTS_CATALOG, "Spring Trials", PICTURE_BUTTON, "2024-01-03 05:00:00",
      "Activity_Spring", "Finish your daily missions: every chest brings you closer to the spring prizes.",
-     {"func_button_name": "Missions", "ui_panel": 23, "ui_panel_arg": 0}),
+     {"func_button_name": "Missions", "ui_panel": 23, "ui_panel_arg": 0, "url": "Activity_Poster_Spring"}),
     (1103, "For your first seven days", EVENTS_CATALOG, "Rising Stars", QUEST_LIST, "2024-01-02 05:00:00",
      "Activity_Tournament", "Grow in your first week and collect a prize at every step.",
      {"use_count_down": 1, "count_down": WEEK_MINUTES, "func_button_name": "Missions", "ui_panel": 23,

@@ -313,6 +313,8 @@ class UIBinderActivityMain final : public ClosableBinder {
         return InitCoolDownAndDes();
       case kPictureButton:
         onUpdateState_ShowOrHide(Con_Img, true);
+        // Each such activity has its poster, not the one that was shown last.
+        onUpdateImg(Img_Img, row.url);
         onUpdateState_ShowOrHide(Btn_ImgModeFunction, true);
         onUpdateName(Btn_ImgModeFunction, row.func_button_name);
         return InitCoolDownAndDes();
