@@ -88,6 +88,12 @@ Piece Round(Piece piece) {
   return piece;
 }
 
+/// Words a player wrote, such as a chat line.
+Piece Written(Piece piece) {
+  piece.playerWritten = true;
+  return piece;
+}
+
 /// A title's ribbon; `blank` when a title of its own that its code writes is shown empty.
 Piece Band(Piece frame, bool blank = false) {
   frame.band = true;
@@ -427,6 +433,14 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"an icon that is no button on a panel slid wholly out of the screen",
                {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, Icon(At(760, 600, 72, 72))},
                {}},
+        Screen{"a chat line that a player wrote as a placeholder looks",
+               {Written(Label("%num% {0}", At(0, 0, 200, 24)))},
+               {}},
+        Screen{"a template's placeholder", {Label("Costs %num% gold", At(0, 0, 200, 24))}, {"placeholder"}},
+        Screen{
+            "a player's words still keep to their box and clear of other texts",
+            {Written(Cut(Label("Ünïcødé 💎🐉 {0}", At(0, 0, 100, 24)))), Written(Label("ITEM_NAME", At(50, 4, 120, 24)))},
+            {"cut", "overlap"}},
         Screen{"the bar's own parts",
                {AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), Frame(At(6, 1170, 380, 100), 1, {8, 7})},
                {}}));

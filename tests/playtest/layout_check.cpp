@@ -93,7 +93,9 @@ std::string Named(const Piece& piece) {
 bool Layered(const Piece& a, const Piece& b) { return a.box == b.box && a.text == b.text; }
 
 void CheckText(const Piece& text, std::vector<Finding>& found) {
-  if (const auto what = Placeholder(text.text)) found.push_back(Found(text, "placeholder", *what));
+  if (const auto what = Placeholder(text.text); what && !text.playerWritten) {
+    found.push_back(Found(text, "placeholder", *what));
+  }
   const auto size = [](const Rect& rect) { return fmt::format("{:.0f} x {:.0f}", rect.Width(), rect.Height()); };
   if (text.tooWide) {
     found.push_back(Found(text, "cut", fmt::format("\"{}\" needs more than its box of {}", text.text, size(text.box))));
@@ -915,6 +917,7 @@ class Reader {
     const Color outline = FieldOf(text, "outline", Color(0, 0, 0, 0));
     const Color shadow = FieldOf(text, "shadow", Color(0, 0, 0, 0));
     piece.outlined = outline.a > 0 || shadow.a > 0;
+    piece.playerWritten = text.PlayerWritten();
     pieces_.push_back(std::move(piece));
   }
 

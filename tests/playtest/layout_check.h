@@ -78,6 +78,8 @@ struct Piece {
   bool tooTall = false;
   /// Drawn with an outline or shadow, as a number over a picture is.
   bool outlined = false;
+  /// Words a player wrote, as a chat line or a name: whatever they look like, they are no placeholder or id.
+  bool playerWritten = false;
 };
 
 struct Finding {

@@ -128,6 +128,7 @@ void InputField::Show() {
   if (placeholder_) placeholder_->SetEnabled(text_.empty());
   if (!label_) return;
   label_->SetRichText(false);
+  label_->SetPlayerWritten(true);
   label_->SetShrinkToFit(false);
   label_->SetWrap(kind_ == InputKind::Multiline);
   label_->SetText(kind_ == InputKind::Password ? std::string(static_cast<std::size_t>(Length()), '*') : text_);

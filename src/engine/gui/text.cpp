@@ -68,7 +68,7 @@ float GapX(const TextLayout& layout, const TextLine& line, std::size_t index) {
 }  // namespace
 
 TAVU_REFLECT(Text, Graphic, text_, font_size_, bold_, italic_, typeface_, alignment_, rich_text_, wrap_, fit_,
-             line_spacing_, outline_, outline_width_, shadow_, shadow_offset_, sized_to_content_);
+             line_spacing_, outline_, outline_width_, shadow_, shadow_offset_, sized_to_content_, player_written_);
 
 std::string Text::PlainText() const {
   std::string plain;

@@ -45,6 +45,10 @@ class Text : public Graphic {
   /// so that a row can centre a figure that code writes.
   bool SizedToContent() const { return sized_to_content_; }
   void SetSizedToContent(bool sized) { sized_to_content_ = sized; }
+  /// Words a player wrote, shown as they were written: a chat line, a name, a notice. Whatever they look like, they
+  /// are not the program's own.
+  bool PlayerWritten() const { return player_written_; }
+  void SetPlayerWritten(bool written) { player_written_ = written; }
 
   // Measured at once and at the full font size, whether or not the object is active.
 
@@ -94,6 +98,7 @@ class Text : public Graphic {
   Color shadow_{0, 0, 0, 0};
   Vec2 shadow_offset_{1, -2};
   bool sized_to_content_ = false;
+  bool player_written_ = false;
 };
 
 }  // namespace tavu::gui

@@ -103,7 +103,8 @@ class UIHolder : public Component {
   void SetElementPos(int slot, Vec2 position);
   void SetElementScale(int slot, Vec3 scale);
   void SetElementSize(int slot, Vec2 size);
-  bool SetText(int slot, const std::string& text);
+  /// `playerWritten` marks words a player wrote; any other text clears the mark.
+  bool SetText(int slot, const std::string& text, bool playerWritten = false);
   bool SetTextAlign(int slot, gui::TextAnchor align);
   /// An empty name hides the image; an unknown one shows a placeholder.
   bool SetImg(int slot, const std::string& name, bool isWeb = false);

@@ -85,11 +85,12 @@ void UIHolder::SetElementSize(int slot, Vec2 size) {
   WithComponent<gui::RectTransform>(slot, {}, [&](auto& rect) { rect.SetSize(size); });
 }
 
-bool UIHolder::SetText(int slot, const std::string& text) {
+bool UIHolder::SetText(int slot, const std::string& text, bool playerWritten) {
   const Handle<SceneObject> object = SlotToSet(slot);
   if (!object) return false;
   if (const auto label = object->GetComponent<gui::Text>()) {
     label->SetText(text);
+    label->SetPlayerWritten(playerWritten);
   } else {
     WarnOfSlot("SetText", typeID, slot, text, "no a text");
   }

@@ -30,6 +30,10 @@ void UIUpdater::onUpdateTxt(int slot, const std::string& text) const {
   ChangeValue(slot, [&](UIHolder& view) { view.SetText(slot, text); });
 }
 
+void UIUpdater::onUpdatePlayerTxt(int slot, const std::string& text) const {
+  ChangeValue(slot, [&](UIHolder& view) { view.SetText(slot, text, true); });
+}
+
 void UIUpdater::onUpdateTxtAlign(int slot, gui::TextAnchor align) const {
   ChangeValue(slot, [&](UIHolder& view) { view.SetTextAlign(slot, align); });
 }

@@ -38,6 +38,8 @@ class UIUpdater {
   void onUpdateTxt(int slot, MessageId message) const;
   void onUpdateTxt(int slot, int number) const;
   void onUpdateTxt(int slot, float number) const = delete;
+  /// Words a player wrote, such as a chat line or a guild's notice, which are shown as they stand.
+  void onUpdatePlayerTxt(int slot, const std::string& text) const;
   void onUpdateTxtAlign(int slot, gui::TextAnchor align) const;
   /// A button's or toggle's caption.
   void onUpdateName(int slot, const std::string& name) const;

@@ -86,7 +86,7 @@ class UIBinderItemArenaRank final : public ItemBinder<int> {
                                            : "");
       onUpdateTxt(Txt_ScoreTitle1 + offset, Messages::kPointsCaption);
       onUpdateTxt(Txt_Score1 + offset, row->ladder_score);
-      onUpdateTxt(Txt_Name1 + offset, row->name);
+      onUpdatePlayerTxt(Txt_Name1 + offset, row->name);
       onUpdateImg(Img_Reborn1 + offset, UIFeatureCommon::GetReBornIcon(row->reborn));
       if (row->reborn == 0) onUpdateState(Img_Reborn1 + offset, UIStateType::Hide);
       onUpdateState(Con_First + offset, UIStateType::Show);
@@ -184,7 +184,7 @@ class UIBinderItemCharaInfo_InRank final : public ItemBinder<Ref<lb_ladder_info>
     if (row.is_vip >= 1) onUpdateImg(Img_IsVip, UIFeatureCommon::getVipImgByVipLv(row.is_vip));
     onUpdateTxt(Txt_LevelTitle, Messages::kLevelWord);
     onUpdateTxt(Txt_Level, row.level);
-    onUpdateTxt(Txt_Name, row.name);
+    onUpdatePlayerTxt(Txt_Name, row.name);
     onUpdateTxt(Txt_ArenaScore, row.ladder_score);
     onUpdateImg(Img_RebirthIcon, UIFeatureCommon::GetReBornIcon(row.reborn));
     // Across servers the column names the server, and so does its caption.

@@ -622,7 +622,7 @@ class UIBinderItemCharaInfoInArenaMain final : public ItemBinder<int> {
     }
     onUpdateTxt(Txt_Force, info->battle_power + Arena::GetArenaChallengeAdjustBattlePower(_charaId));
     onUpdateImg(Img_CharaAvatar, info->avatar);
-    onUpdateTxt(Txt_CharaName, info->name);
+    onUpdatePlayerTxt(Txt_CharaName, info->name);
     if (UIFeatureCommon::CheckInterServerIsUnLocked()) {
       onUpdateTxt(Txt_Career, UIFeatureCommon::GetServerNameByCharacterId(_charaId));
     } else if (const Ref<profession_config> profession =
@@ -644,7 +644,8 @@ class UIBinderItemCharaInfoInArenaMain final : public ItemBinder<int> {
     showAvter = true;
     Protocol_character::GetCharacterDetail(_charaId);
     // A refused reply drops the request, so that a later card's reply opens no card unasked.
-    ProtocolManager::SetHttpCallback(this, [this] { ShowAvterByServerBack(); }, [this] { showAvter = false; });
+    ProtocolManager::SetHttpCallback(
+        this, [this] { ShowAvterByServerBack(); }, [this] { showAvter = false; });
   }
 
   void ShowAvterByServerBack() {

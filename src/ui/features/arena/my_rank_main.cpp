@@ -177,7 +177,7 @@ class UIBinderItemMyCharaInfo_InRankMy final : public ItemBinder<int> {
 
   void SetStaticShowProps(const character_info& who) {
     onUpdateImg(Img_Avatar, who.avatar);
-    onUpdateTxt(Txt_Name, who.name);
+    onUpdatePlayerTxt(Txt_Name, who.name);
     SetLv(who.level);
     if (const Ref<profession_config> profession = UIFeatureChara::GetProfessionConfigByProfressionId(who.profession)) {
       onUpdateImg(Img_Profession, profession->icon);

@@ -103,7 +103,7 @@ void ShowWorshipPlace(UIBinder& binder, Podium& podium, const WorshipSlots& slot
   const int offset = WorshipSlots::kPlaceStep * (place - 1);
   podium.Fill(binder, place, characterId, slots.figure + offset);
   binder.onUpdateTxt(slots.power + offset, power);
-  binder.onUpdateTxt(slots.name + offset, name);
+  binder.onUpdatePlayerTxt(slots.name + offset, name);
   binder.onUpdateTxt(slots.server + place - 1, UIFeatureCommon::GetServerNameByCharacterId(characterId));
 }
 

@@ -336,7 +336,7 @@ class UIBinderItemCharaDetail final : public ItemBinder<UserDetail> {
     // Every row template carries the medal, so the number gives way to it.
     onUpdateState(Txt_Rank, UIStateType::Hide);
     onUpdateImg(Img_Avatar, _info._avar);
-    onUpdateTxt(Txt_NickName, _info._nickName);
+    onUpdatePlayerTxt(Txt_NickName, _info._nickName);
     onUpdateTxt(Txt_Name, _info._characterName);
     onUpdateTxt(Txt_Level, Message(Messages::kLevelWord) + " " + ToText(_info._level));
     onUpdateTxt(Txt_Power, Message(kPowerTitle) + ToText(_info._power));

@@ -326,7 +326,7 @@ class UIBinderRankingArenaMain final : public ClosableBinder {
   }
 
   void ShowCard(int index, const ChallengeInfo& info) {
-    onUpdateTxt(SlotOf(index, Name), info.name);
+    onUpdatePlayerTxt(SlotOf(index, Name), info.name);
     onUpdateImg(SlotOf(index, Icon), GetCareerIcon(info.career));
     onUpdateTxt(SlotOf(index, Fight), Message(Messages::kRivalPower) + ToText(info.power));
     const bool numbered = info.rank >= kFirstNumberedRank;

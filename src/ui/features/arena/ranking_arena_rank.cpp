@@ -83,7 +83,7 @@ class UIBinderItemRankingArenaRank final : public ItemBinder<int> {
       const int offset = kPlaceSlots * (row->rank - 1);
       podium.Fill(*this, row->rank, row->character_id, RImg_Place1 + offset);
       onUpdateTxt(Txt_Power1 + offset, row->battle_power);
-      onUpdateTxt(Txt_Name1 + offset, row->name);
+      onUpdatePlayerTxt(Txt_Name1 + offset, row->name);
       onUpdateState(Con_Place1 + offset, UIStateType::Show);
     }
     std::ranges::stable_sort(lbs, {}, &lb_prestige_info::rank);
@@ -139,7 +139,7 @@ class UIBinderItemCharaInfo_InRankingArenaRank final : public ItemBinder<Ref<lb_
     if (userinfo->is_vip >= 1) onUpdateImg(Img_IsVip, UIFeatureCommon::getVipImgByVipLv(userinfo->is_vip));
     onUpdateTxt(Txt_LevelTitle, Messages::kLevelWord);
     onUpdateTxt(Txt_Level, userinfo->level);
-    onUpdateTxt(Txt_Name, userinfo->name);
+    onUpdatePlayerTxt(Txt_Name, userinfo->name);
     onUpdateTxt(Txt_CareerTitle, Messages::kClass);
     onUpdateTxt(Txt_Career, UIFeatureCommon::GetCareer(userinfo->career));
     onUpdateTxt(Txt_FightTitle, Messages::kFightPower);

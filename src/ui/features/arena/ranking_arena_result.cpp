@@ -171,7 +171,7 @@ class UIBinderRankingArenaResult final : public ClosableBinder {
     if (who.is_vip >= 1) onUpdateImg(card.vip, UIFeatureCommon::getVipImgByVipLv(who.is_vip));
     onUpdateTxt(card.levelTitle, Messages::kLevelWord);
     onUpdateTxt(card.level, who.level);
-    onUpdateTxt(card.name, who.name);
+    onUpdatePlayerTxt(card.name, who.name);
     onUpdateTxt(card.careerTitle, Messages::kClass);
     onUpdateTxt(card.career, UIFeatureCommon::GetCareer(who.career));
     onUpdateTxt(card.powerTitle, Messages::kFightPower);

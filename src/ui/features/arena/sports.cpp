@@ -61,7 +61,7 @@ class UIBinderItemLastRank final : public ItemBinder<Ref<lb_ladder_info>> {
     } else {
       onUpdateTxt(Txt_Rank, row.order);
     }
-    onUpdateTxt(Txt_Name, row.name);
+    onUpdatePlayerTxt(Txt_Name, row.name);
     onUpdateTxt(Txt_Server, UIFeatureCommon::GetServerNameByCharacterId(row.character_id));
     onUpdateTxt(Txt_Score, DataParserHelper::getMessage(Messages::kPointsCaption) + " " + ToText(row.ladder_score));
   }

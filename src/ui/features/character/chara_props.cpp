@@ -104,7 +104,7 @@ class UIBinderItemCharaInfoInProp final : public UIBinder {
     const Ref<character_info> record = DataStorage::Instance().dict_character_info.Get(charaId_);
     if (!record) return;
     onUpdateImg(Img_CharaAvatar, record->avatar);
-    onUpdateTxt(Txt_CharaName, record->name);
+    onUpdatePlayerTxt(Txt_CharaName, record->name);
     if (record->level != shownLevel_) {
       shownLevel_ = record->level;
       onUpdateTxt(Txt_Lv, shownLevel_);

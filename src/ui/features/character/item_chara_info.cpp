@@ -202,7 +202,7 @@ class UIBinderItemCharaInfoByChara final : public UIBinder {
     const int vip = UIFeatureChara::IsVip(charaInfo_->id);
     onUpdateState_ShowOrHide(Img_Vip, vip >= 1);
     if (vip >= 1) onUpdateImg(Img_Vip, UIFeatureCommon::getVipImgByVipLv(vip));
-    onUpdateTxt(Txt_NickName, charaInfo_->name);
+    onUpdatePlayerTxt(Txt_NickName, charaInfo_->name);
     onUpdateTxt(Txt_FightTitle, Messages::kPower);
     onUpdateTxt(Txt_Fight, charaInfo_->battle_power);
     onUpdateTxt(Txt_LevelTitle, Messages::kLevelWord);

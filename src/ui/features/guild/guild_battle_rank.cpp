@@ -175,7 +175,7 @@ class UIBinderItemgonghui1 final : public ItemBinder<int> {
       if (row->astro_type != id || row->order < 1 || row->order > kRankedPlaces) continue;
       *found[row->order - 1] = true;
       const PlaceSlots& place = kPlaces[row->order - 1];
-      onUpdateTxt(place.name, row->guild_name);
+      onUpdatePlayerTxt(place.name, row->guild_name);
       onUpdateTxt(place.own, row->astro_point);
       onUpdateTxt(place.server, UIFeatureCommon::GetServerNameByServerId(row->guild_id / 100000));
     }
@@ -221,8 +221,8 @@ class UIBinderItemgonghui2 final : public ItemBinder<Ref<lb_guild_battle_member_
     onUpdateState(Img_Reborn, row.reborn != 0 ? UIStateType::Show : UIStateType::Hide);
     onUpdateImg(Img_IsVip, UIFeatureCommon::getVipImgByVipLv(row.is_vip));
     onUpdateState(Img_IsVip, row.is_vip != 0 ? UIStateType::Show : UIStateType::Hide);
-    onUpdateTxt(Txt_NickName, row.name);
-    onUpdateTxt(Txt_GuildName, row.guild_name);
+    onUpdatePlayerTxt(Txt_NickName, row.name);
+    onUpdatePlayerTxt(Txt_GuildName, row.guild_name);
     onUpdateTxt(Txt_Career, UIFeatureCommon::GetCareer(row.career));
     onUpdateTxt(Txt_Level, Message(Messages::kLevel) + ToText(row.level));
     onUpdateTxt(Txt_ServerName, UIFeatureCommon::GetServerNameByCharacterId(row.character_id));

@@ -154,7 +154,7 @@ class UIBinderGvgBattleMain final : public ClosableBinder {
       if (row->astro_type != config->id || row->order < 1 || row->order > kLeaders) continue;
       const int badge = PlaceSlot(row->order);
       onUpdateState_ShowOrHide(badge, true);
-      onUpdateTxt(badge + 1, row->guild_name);
+      onUpdatePlayerTxt(badge + 1, row->guild_name);
       onUpdateTxt(badge + 2, UIFeatureCommon::GetServerNameByServerId(row->guild_id / 100000));
       onUpdateTxt(badge + 3, row->astro_point);
       if (row->guild_id == myGuild) ownPlace = row->order;
@@ -323,8 +323,8 @@ class UIBinderItemChallengesInGuildBattle final : public ItemBinder<id_and_num> 
     const Ref<character_info> opponent = DataStorage::Instance().dict_character_info.Get(CharacterId);
     if (!opponent) return;
     onUpdateImg(Img_avter, opponent->avatar);
-    onUpdateTxt(Txt_Guild, opponent->guild_name);
-    onUpdateTxt(Txt_Name, opponent->name);
+    onUpdatePlayerTxt(Txt_Guild, opponent->guild_name);
+    onUpdatePlayerTxt(Txt_Name, opponent->name);
     onUpdateTxt(Txt_Power, opponent->battle_power);
     const int status = characterIdandStatus.num;
     if (status < 1) {

@@ -212,7 +212,7 @@ class UIBinderItemCharaGuildInfo final : public ItemBinder<Ref<guild_member_info
     const guild_member_info& member = *data;
     onUpdateState_ShowOrHide(Img_Vip, member.is_vip >= 1);
     if (member.is_vip >= 1) onUpdateImg(Img_Vip, UIFeatureCommon::getVipImgByVipLv(member.is_vip));
-    onUpdateTxt(Cell_Name, member.name);
+    onUpdatePlayerTxt(Cell_Name, member.name);
     onUpdateTxt(Text_Level, DataParserHelper::getMessage(Messages::kLevel) + ToText(member.raw_level % 1000));
     onUpdateTxt(Text_Fight, member.battle_power);
     const std::string reborn = UIFeatureCommon::GetReBornIcon(member.reborn);

@@ -85,11 +85,11 @@ class UIBinderGuildInfo_Training final : public UIBinder {
     onUpdateImg(Img_TrainType, UIFeatureGuild::GetTrainTypeIcon(traininfo->train_id));
     if (const Ref<guild_member_info> me = UIFeatureGuild::GetGuildMember(traininfo->character_id)) {
       onUpdateImg(Img_MyAvator, me->avatar);
-      onUpdateTxt(Txt_MyName, me->name);
+      onUpdatePlayerTxt(Txt_MyName, me->name);
     }
     if (const Ref<guild_member_info> partner = UIFeatureGuild::GetGuildMember(traininfo->friend_id)) {
       onUpdateImg(Img_OtherAvator, partner->avatar);
-      onUpdateTxt(Txt_OtherName, partner->name);
+      onUpdatePlayerTxt(Txt_OtherName, partner->name);
     } else {
       const Ref<item_config> icon = PrototypeStorage::Instance().dict_item_config.Get(kPlaceholderIcon);
       onUpdateImg(Img_OtherAvator, icon ? icon->icon : std::string());

@@ -160,7 +160,7 @@ class UIBinderGuildInfo_ItemTrainingAward final : public ItemBinder<Ref<guild_tr
       }
       onUpdateImg(Img_Avator, trainee->avatar);
       onUpdateTxt(Txt_Level, Message(kLevel) + ToText(trainee->raw_level % kLevelsPerRebirth));
-      onUpdateTxt(Txt_Name, trainee->name);
+      onUpdatePlayerTxt(Txt_Name, trainee->name);
       onUpdateTxt(Txt_Career, UIFeatureCommon::GetCareer(trainee->career));
     }
     int gold = 0, experience = 0;

@@ -186,7 +186,7 @@ class UIBinderItemCharaGuildApplyInfo final : public ItemBinder<Ref<guild_receiv
     UIFeatureNew::Instance().Add(newKey_, insID, Img_New, false);
     onUpdateState_ShowOrHide(Img_Vip, data->is_vip >= 1);
     if (data->is_vip >= 1) onUpdateImg(Img_Vip, UIFeatureCommon::getVipImgByVipLv(data->is_vip));
-    onUpdateTxt(Cell_Name, data->character_name);
+    onUpdatePlayerTxt(Cell_Name, data->character_name);
     onUpdateTxt(Text_Level, data->raw_level % 1000);
     onUpdateTxt(Text_Fight, data->battle_power);
     const std::string reborn = UIFeatureCommon::GetReBornIcon(data->reborn);

@@ -74,9 +74,9 @@ class UIBinderItemGuildInfo final : public UIBinder {
       guild_ = value.Object<guild_info>();
     }
     if (!guild_) return;
-    onUpdateTxt(Text_name, guild_->name);
+    onUpdatePlayerTxt(Text_name, guild_->name);
     if (!guild_->icon.empty()) onUpdateImg(Img_Icon, guild_->icon);
-    onUpdateTxt(Txt_Notice, guild_->notice);
+    onUpdatePlayerTxt(Txt_Notice, guild_->notice);
     onUpdateState_ShowOrHide(Txt_NoNotice, guild_->notice.empty());
     ShowNumbers();
     ShowProgress(guild_->level < UIFeatureGuild::GetGuildConfigMaxLevel());
@@ -84,7 +84,7 @@ class UIBinderItemGuildInfo final : public UIBinder {
       onUpdateState_ShowOrHide(Con_my, true);
       onUpdateState_ShowOrHide(Con_other, false);
     }
-    onUpdateTxt(Txt_Recruit_Info, guild_->notice_extenal);
+    onUpdatePlayerTxt(Txt_Recruit_Info, guild_->notice_extenal);
     GetGuildRank();
     InitBtn_Apply();
     LeaderPower();

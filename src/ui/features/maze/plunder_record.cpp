@@ -299,7 +299,7 @@ class UIBinderPlunderRecordDetail final : public ClosableBinder {
     const bool attacker = robresult->character_id == MyId();
     const auto side = [this](int name, int avatar, int level, int power, int vipSlot, bool raider) {
       const rob_result_info& r = *robresult;
-      onUpdateTxt(name, raider ? r.character_name : r.target_name);
+      onUpdatePlayerTxt(name, raider ? r.character_name : r.target_name);
       onUpdateImg(avatar, raider ? r.character_avatar : r.target_avatar);
       onUpdateTxt(level, Message(Messages::kLevelWord) + " " + ToText(raider ? r.character_level : r.target_level));
       onUpdateTxt(power, raider ? r.character_battle_power : r.target_battle_power);
@@ -423,7 +423,7 @@ class UIBinderItemPetInfo_InPlunderDeatil final : public ItemBinder<PlunderUnitR
       const int vip = UIFeatureChara::IsVip(result.Unitid);
       if (vip > 0) onUpdateImg(Img_VIP, UIFeatureCommon::getVipImgByVipLv(vip));
       onUpdateState_ShowOrHide(Img_VIP, vip > 0);
-      onUpdateTxt(Txt_Name, result.name);
+      onUpdatePlayerTxt(Txt_Name, result.name);
     } else {
       onUpdateImg(Img_Star, UIFeatureCommon::GetStarIcon(result.Star));
       onUpdateState_ShowOrHide(Img_VIP, false);

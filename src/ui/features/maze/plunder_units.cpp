@@ -57,7 +57,7 @@ void ShowStars(const UIUpdater& cell, const UnitSlots& slots, int level, int sta
 void ShowCharacterLook(const UIUpdater& cell, const UnitSlots& slots, const character_info& who) {
   if (slots.frame > 0) cell.onUpdateImg(slots.frame, UIFeatureCommon::GetQualityImg(kWhite));
   if (slots.icon > 0) cell.onUpdateImg(slots.icon, who.avatar);
-  if (slots.name > 0) cell.onUpdateTxt(slots.name, who.name);
+  if (slots.name > 0) cell.onUpdatePlayerTxt(slots.name, who.name);
   Show(cell, slots.star, false);
   Show(cell, slots.awaken, false);
   Show(cell, slots.name, true);

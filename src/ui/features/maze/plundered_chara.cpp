@@ -159,7 +159,7 @@ class UIBinderPlunderedChara final : public ClosableBinder {
     const Ref<character_info> who = DataStorage::Instance().dict_character_info.Get(robTarget->target_id);
     if (!who) return;
     if (GameRoot::ModeInSlot(GameModeType::MazeAdventure)) GameModeMazeAdventure::Instance().InitRoom();
-    onUpdateTxt(Txt_NickName, who->name);
+    onUpdatePlayerTxt(Txt_NickName, who->name);
     onUpdateImg(Img_Avater, robTarget->target_avatar);
     const int vip = UIFeatureChara::IsVip(robTarget->target_id);
     if (vip > 0) onUpdateImg(Img_Vip, UIFeatureCommon::getVipImgByVipLv(vip));

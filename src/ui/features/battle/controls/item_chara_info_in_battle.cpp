@@ -83,7 +83,7 @@ class UIBinderItemCharaInfoInBattle : public ItemBinder<int> {
 
   void ShowIdentity(const character_info& me) {
     onUpdateImg(Img_Avatar, me.avatar);
-    onUpdateTxt(Txt_Name, me.name);
+    onUpdatePlayerTxt(Txt_Name, me.name);
     if (const auto row = UIFeatureChara::GetProfessionConfigByProfressionId(me.profession))
       onUpdateImg(Img_Career, row->icon);
     onUpdateImg(Img_Rebirth, me.reborn > 0 ? "UI_Icon_Rebirth" + ToText(me.reborn) : "");

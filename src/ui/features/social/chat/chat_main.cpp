@@ -695,7 +695,7 @@ class UIBinderItemCharaInfo_InPrivateChat final : public UIBinder {
     NewKey = "22_" + ToText(charaInfo->target_id);
     UIFeatureNew::Instance().Add(NewKey, insID, Img_New);
     onUpdateImg(Img_Avter, charaInfo->target_avatar);
-    onUpdateTxt(Txt_Name, charaInfo->target_name);
+    onUpdatePlayerTxt(Txt_Name, charaInfo->target_name);
     UpdateSelectedStatus();
   }
 

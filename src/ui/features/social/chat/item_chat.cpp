@@ -245,7 +245,7 @@ class UIBinderChatCell : public UIBinder {
     const int vip = VipOf(message);
     onUpdateState_ShowOrHide(mine ? layout_.mine : layout_.other, true);
     if (const int avatar = mine ? layout_.myAvatar : layout_.otherAvatar) onUpdateImg(avatar, message.sender_avatar);
-    onUpdateTxt(mine ? layout_.myName : layout_.otherName, message.sender_name);
+    onUpdatePlayerTxt(mine ? layout_.myName : layout_.otherName, message.sender_name);
     const int voiceButton = mine ? layout_.myVoice : layout_.otherVoice;
     const int textBox = mine ? layout_.myTextBox : layout_.otherTextBox;
     onUpdateState_ShowOrHide(voiceButton, voice);
@@ -256,7 +256,7 @@ class UIBinderChatCell : public UIBinder {
     if (voice) {
       onUpdateTxt(mine ? layout_.myVoiceTime : layout_.otherVoiceTime, GetVoiceTimeTxt());
     } else {
-      onUpdateTxt(mine ? layout_.myText : layout_.otherText, message.content);
+      onUpdatePlayerTxt(mine ? layout_.myText : layout_.otherText, message.content);
     }
     const int badge = mine ? layout_.myVip : layout_.otherVip;
     if (vip > 0) onUpdateImg(badge, UIFeatureCommon::getVipImgByVipLv(vip));

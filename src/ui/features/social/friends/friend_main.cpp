@@ -557,7 +557,7 @@ class UIBinderFriendMain final : public ClosableBinder {
       onUpdateSonItem(Con_PetInfo, pet);
       if (const Ref<character_info> lender = DataStorage::Instance().dict_character_info.Get(pet->friend_id)) {
         onUpdateImg(Img_Avater, lender->avatar);
-        onUpdateTxt(Txt_NickName, lender->name);
+        onUpdatePlayerTxt(Txt_NickName, lender->name);
       }
     }
     if (locked) onUpdateLst(Lst_Lock_Pet, lock_pet_list);
