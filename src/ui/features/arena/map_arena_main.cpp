@@ -610,7 +610,10 @@ class UIBinderItemCharaInfoInArenaMain final : public ItemBinder<int> {
       onUpdateImg(Img_ArenaCurrcyIcon, UIFeatureCommon::GetItemIcon(ENUM_CONDITION_ARENA_MONEY));
       onUpdateTxt(Txt_ArenaSuccessAddCurrcy, coins);
     }
-    if (const Ref<lb_ladder_info> row = store.dict_lb_ladder_info.Get(_charaId)) onUpdateTxt(Txt_ArenaRank, row->order);
+    // The place and its label show only once the ladder has been fetched.
+    const Ref<lb_ladder_info> place = store.dict_lb_ladder_info.Get(_charaId);
+    onUpdateState_ShowOrHide(Txt_ArenaRank, place != nullptr);
+    if (place) onUpdateTxt(Txt_ArenaRank, place->order);
   }
 
   void SetStaticShowProps() {
