@@ -437,10 +437,10 @@ INSTANTIATE_TEST_SUITE_P(
                {Written(Label("%num% {0}", At(0, 0, 200, 24)))},
                {}},
         Screen{"a template's placeholder", {Label("Costs %num% gold", At(0, 0, 200, 24))}, {"placeholder"}},
-        Screen{
-            "a player's words still keep to their box and clear of other texts",
-            {Written(Cut(Label("Ünïcødé 💎🐉 {0}", At(0, 0, 100, 24)))), Written(Label("ITEM_NAME", At(50, 4, 120, 24)))},
-            {"cut", "overlap"}},
+        Screen{"a player's words still keep to their box and clear of other texts",
+               {Written(Cut(Label("Ünïcødé 💎🐉 {0}", At(0, 0, 100, 24)))),
+                Written(Label("ITEM_NAME", At(50, 4, 120, 24)))},
+               {"cut", "overlap"}},
         Screen{"the bar's own parts",
                {AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), Frame(At(6, 1170, 380, 100), 1, {8, 7})},
                {}}));

@@ -647,8 +647,7 @@ class UIBinderItemCharaInfoInArenaMain final : public ItemBinder<int> {
     showAvter = true;
     Protocol_character::GetCharacterDetail(_charaId);
     // A refused reply drops the request, so that a later card's reply opens no card unasked.
-    ProtocolManager::SetHttpCallback(
-        this, [this] { ShowAvterByServerBack(); }, [this] { showAvter = false; });
+    ProtocolManager::SetHttpCallback(this, [this] { ShowAvterByServerBack(); }, [this] { showAvter = false; });
   }
 
   void ShowAvterByServerBack() {
