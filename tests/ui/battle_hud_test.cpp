@@ -544,36 +544,46 @@ Rect LettersOnScreen(const gui::Text& label) {
   return {box.Center() - half, box.Center() + half};
 }
 
+/// The battle's panel up over the fight, with nothing dimming it.
+void ShowBattleScreen() {
+  OpenPanel(UIPanelType::BattleMain);
+  // The day's gift comes up at the start; it dims the battle screen.
+  UIHub::CloseUI(UIPanelType::SevenDaySign);
+  StepSeconds(1);
+}
+
+Handle<gui::Text> ShownLabel(std::string_view text) {
+  for (const Handle<gui::Text>& label : World::FindComponents<gui::Text>()) {
+    if (label->Object().ActiveInHierarchy() && label->PlainText() == text) return label;
+  }
+  return nullptr;
+}
+
+/// Where a fighter stands on the ground at `height` for a text over it to rise through a point of the screen.
+Vec3 Under(Vec2 point, float height) {
+  const Camera& camera = *Camera::Main();
+  const auto ground = [&](Vec2 pixel) {
+    const Ray ray = camera.ScreenPointToRay(pixel);
+    return ray.PointAt((height - ray.origin.y) / ray.direction.y);
+  };
+  Vec3 feet = ground(point);
+  for (float y = point.y; y > 0 && camera.WorldToScreenPoint(feet + camera.GetTransform().Up() * 2.0f).y > point.y;
+       y -= 4) {
+    feet = ground({point.x, y});
+  }
+  return feet;
+}
+
 // A number over a fighter by the screen's left edge rose against the Map shortcut's word, as "Map217"; a speech bubble
 // hid a number rising under it. Where the spread has room, a number keeps clear of both, and within the screen.
 TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   AddTableRows("balloon_config", R"([{"id": 1, "content": "We'll see about that.", "duration": 9},
                                       {"id": 2, "content": "We'll see about that.", "duration": 9, "delay": 0.3}])");
-  OpenPanel(UIPanelType::BattleMain);
-  // The day's gift comes up at the start; it dims the battle screen.
-  UIHub::CloseUI(UIPanelType::SevenDaySign);
-  StepSeconds(1);
-  Handle<gui::Text> map;
-  for (const Handle<gui::Text>& label : World::FindComponents<gui::Text>()) {
-    if (label->Object().ActiveInHierarchy() && label->PlainText() == "Map") map = label;
-  }
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Handle<gui::Text> map = ShownLabel("Map");
   ASSERT_TRUE(map);
   const Camera& camera = *Camera::Main();
-  // The ground under a point of the screen, at the hero's height.
-  const auto ground = [&](Vec2 pixel) {
-    const Ray ray = camera.ScreenPointToRay(pixel);
-    return ray.PointAt((Hero().Position().y - ray.origin.y) / ray.direction.y);
-  };
-  // Where a fighter stands for a number over it to rise through the point.
-  const auto under = [&](Vec2 point) {
-    Vec3 feet = ground(point);
-    for (float y = point.y; y > 0 && camera.WorldToScreenPoint(feet + camera.GetTransform().Up() * 2.0f).y > point.y;
-         y -= 4) {
-      feet = ground({point.x, y});
-    }
-    return feet;
-  };
 
   struct Case {
     std::string_view beside;
@@ -599,7 +609,7 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
         ASSERT_NE(shown, UIHudText::Instance()->root_Bubble->ChildList().end());
         kept = OnScreen((*shown)->GetComponent<UText>()->imgObj->Object());
         // Under its right end: the spread has room beyond it.
-        monster_->SetPosition(under({kept.max.x, kept.Center().y}));
+        monster_->SetPosition(Under({kept.max.x, kept.Center().y}, Hero().Position().y));
         if (c.later) {
           // The same line, where it stood, but yet to come.
           Module_Bubble::Instance()->ClearAll();
@@ -607,7 +617,7 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
         }
       } else {
         kept = LettersOnScreen(*map);
-        monster_->SetPosition(under(kept.Center()));
+        monster_->SetPosition(Under(kept.Center(), Hero().Position().y));
       }
       Random::Seed(seed);
       const Ref<Damage> damage = MakeRef<Damage>();
@@ -636,6 +646,165 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
       }
       EXPECT_GT(shown, 10);
       Module_Bubble::Instance()->ClearAll();
+    }
+  }
+}
+
+// Three or more numbers over one fighter at once, more than the spread holds side by side, clumped at a name's two
+// edges or under a bubble and read as one, "7576"; a red number over the hero stood on the white one over the monster
+// beside it, "1182". Each number's letters stand clear of every other's and of the names, stacked higher where the
+// spread has no room, while the numbers keep the place their side gives them.
+TEST_F(BattleScreenTest, CrowdedNumbersStackClearOfOneAnother) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "You'll pay for that!", "duration": 9}])");
+  struct Hit {
+    bool overHero = false, critical = false;
+    float after = 0;
+  };
+  struct Case {
+    std::string_view what;
+    std::vector<Hit> hits;
+    bool underName = false, underBubble = false;
+    /// How far the monster stands to the hero's right.
+    float beside = 0;
+  };
+  const Hit hit;
+  const Case cases[] = {
+      {"three at once", {hit, hit, hit}},
+      {"four in a burst, two critical",
+       {{false, true, 0}, {false, false, 0.05f}, {false, true, 0.05f}, {.after = 0.05f}}},
+      {"six at once", std::vector(6, hit)},
+      {"eight at once under a name", std::vector(8, hit), true},
+      {"three under the monster's bubble", {hit, hit, hit}, false, true},
+      {"the hero and the monster beside it, at once",
+       {{.overHero = true}, hit, {true, true, 0}, hit, {.overHero = true, .after = 0.1f}},
+       false,
+       false,
+       1.0f},
+  };
+  int stacked = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      ActorManager::Instance().StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      monster_->SetPosition(Hero().Position() + Vec3{c.beside, 0, 0});
+      if (c.underBubble) {
+        Module_Bubble::Instance()->TurnSpeak(1, &monster_->OwnerActor->Object());
+        StepSeconds(0.5f);
+      }
+      Random::Seed(seed);
+      if (c.underName) NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, heroSkill_);
+      std::vector<Handle<UIFloatNumber>> numbers, names;
+      for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+        if (text->ShowsSkillName()) names.push_back(text);
+      }
+      for (std::size_t i = 0; i < c.hits.size(); ++i) {
+        StepSeconds(c.hits[i].after);
+        const Ref<Character> target = c.hits[i].overHero ? PlayerInBattle() : monster_;
+        const Ref<Damage> damage = MakeRef<Damage>();
+        damage->DamageType = SkillDamageType::Physical;
+        damage->DamageValue = 75 + static_cast<float>(i);
+        damage->IsCritical = c.hits[i].critical;
+        BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit, target);
+        for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+          if (text->InSight() && !text->ShowsSkillName() && std::ranges::count(numbers, text) == 0)
+            numbers.push_back(text);
+        }
+        ASSERT_EQ(numbers.size(), i + 1);
+        const Vec3 place = numbers.back()->GetTransform().Position();
+        EXPECT_FLOAT_EQ(place.y, target->Position().y + (c.hits[i].overHero ? 1.5f : 0)) << "number " << i;
+        EXPECT_FLOAT_EQ(place.z, target->Position().z) << "number " << i;
+        EXPECT_LE(std::abs(place.x - target->Position().x), 1.5f + 1e-4f) << "number " << i;
+      }
+      // Where each number's letters first show, against where they would show at the object's own height.
+      std::vector<std::optional<float>> raised(numbers.size());
+      int together = 0;
+      for (int frame = 0; frame < 70; ++frame) {
+        StepFrames();
+        std::vector<std::pair<std::size_t, Rect>> shown;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+          if (!numbers[i]->InSight() || !Posed(*numbers[i])) continue;
+          const Rect letters = LettersOnScreen(*numbers[i]);
+          shown.emplace_back(i, letters);
+          if (!raised[i]) {
+            const Vec3 base = Camera::Main()->WorldToScreenPoint(numbers[i]->GetTransform().Position());
+            raised[i] = letters.min.y - base.y;
+          }
+          ASSERT_LE(letters.max.y, Camera::Main()->PixelRect().max.y) << "number " << i << ", frame " << frame;
+          for (const Handle<UIFloatNumber>& name : names) {
+            if (name->InSight()) ASSERT_FALSE(Meet(letters, LettersOnScreen(*name))) << "number " << i;
+          }
+        }
+        if (shown.size() > 1) ++together;
+        for (std::size_t a = 0; a < shown.size(); ++a) {
+          for (std::size_t b = a + 1; b < shown.size(); ++b) {
+            // A few pixels apart side by side, so that they don't read as one.
+            Rect wide = shown[a].second;
+            wide.min.x -= 3;
+            wide.max.x += 3;
+            ASSERT_FALSE(Meet(wide, shown[b].second))
+                << "numbers " << shown[a].first << " and " << shown[b].first << ", frame " << frame;
+          }
+        }
+      }
+      EXPECT_GT(together, 20);
+      const float lowest = **std::ranges::min_element(raised, {}, [](const auto& at) { return at.value_or(1e9f); });
+      stacked +=
+          static_cast<int>(std::ranges::count_if(raised, [&](const auto& at) { return at && *at > lowest + 20; }));
+      Module_Bubble::Instance()->ClearAll();
+    }
+  }
+  // The crowded cases have numbers stacked over others.
+  EXPECT_GT(stacked, 10);
+}
+
+// A skill's name over a fighter by the screen's side ran under the side column's words and pictures, "Pounce" cut at
+// the right edge under Rising Stars. Its letters stay on the screen and clear of the columns, where a number's spread
+// leaves them room, while the caster stays where it is.
+TEST_F(BattleScreenTest, SkillNamesStayBetweenTheSideColumns) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ActorManager& actors = ActorManager::Instance();
+  ASSERT_FALSE(actors.Pets().empty());
+  Character& pet = *actors.Pets().front();
+  const Ref<Skill> petSkill = FirstCastSkill(pet);
+  ASSERT_TRUE(petSkill);
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Camera& camera = *Camera::Main();
+  for (const std::string_view word : {"Rising Stars", "Map", "First Purchase"}) {
+    SCOPED_TRACE(word);
+    const Handle<gui::Text> label = ShownLabel(word);
+    ASSERT_TRUE(label);
+    const Rect kept = LettersOnScreen(*label);
+    // Under its middle and under its outer end, where the name would also run off the screen.
+    const float outer = kept.Center().x < camera.PixelRect().Center().x ? kept.min.x : kept.max.x;
+    for (const float x : {kept.Center().x, outer}) {
+      actors.StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      const Vec3 at = Under({x, kept.Center().y}, pet.Position().y);
+      pet.SetPosition(at);
+      NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill);
+      Handle<UIFloatNumber> name;
+      for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+        if (text->ShowsSkillName()) name = text;
+      }
+      ASSERT_TRUE(name);
+      EXPECT_EQ(name->GetTransform().Position(), at);
+      int shown = 0;
+      for (int frame = 0; frame < 60; ++frame) {
+        StepFrames();
+        if (!name->InSight() || !Posed(*name)) continue;
+        ++shown;
+        const Rect letters = LettersOnScreen(*name);
+        ASSERT_FALSE(Meet(letters, kept))
+            << "frame " << frame << ", letters from " << letters.min.x << " to " << letters.max.x;
+        ASSERT_GE(letters.min.x, 0) << "frame " << frame;
+        ASSERT_LE(letters.max.x, camera.PixelRect().max.x) << "frame " << frame;
+      }
+      EXPECT_GT(shown, 20);
     }
   }
 }

@@ -174,6 +174,8 @@ void BattleHUDManager::SpwanSkillText(const Skill& skill) {
   const Handle<UIFloatNumber> text = FloatTextAt(*skill.Caster());
   if (!text) return;
   text->PerformCastSkill(*skill.Caster(), skill);
+  // Between the screen's side columns, then over the texts it would meet.
+  text->KeepInView(InterfaceDrawn());
   Remember(text);
   text->StandClearOf(shownTexts_);
 }

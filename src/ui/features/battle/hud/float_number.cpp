@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -33,6 +34,9 @@ constexpr float kLifeSeconds = 2;
 constexpr float kNumberSpread = 1.5f;
 /// How far a number over the player's side is put up; over anyone else it keeps the character's height.
 constexpr float kOwnNumberRise = 1.5f;
+/// How far a skill's name may stand beside its caster, either way, in metres, to stay between the screen's side
+/// columns: about a column's width and half a name's.
+constexpr float kNameReach = 3;
 constexpr float kWordSpread = 0.5f;
 constexpr float kOwnWordRiseMin = 1;
 constexpr float kOwnWordRiseMax = 2;
@@ -49,6 +53,75 @@ constexpr float kClearance = 1e-3f;
 /// In the label's units, about a space: a number right against another number or a word of the interface would read
 /// as one with it.
 constexpr float kTextGap = 10;
+/// In the label's units: lines of letters right over one another still read apart, but only just.
+constexpr float kLineGap = 20;
+/// In the letters' height at their resting size: how high a number's letters may stand over the object where the
+/// spread has no room, and in how many steps.
+constexpr float kMostLift = 4;
+constexpr int kLiftLevels = 16;
+
+/// What a text would run into at a place: what it must not cover, and what it may cover, least first.
+enum class Kind { Name, Number, Drawn };
+struct Span {
+  float from, to;
+  Kind kind;
+  /// The share of its rise during which it would meet it there: a number partly out from under a bubble still reads.
+  float share = 1;
+};
+
+/// The place nearest `wanted` between `low` and `high` that no span covers.
+std::optional<float> NearestClear(std::span<Span> spans, float low, float high, float wanted) {
+  std::ranges::sort(spans, {}, &Span::from);
+  std::optional<float> best;
+  const auto consider = [&](float from, float to) {
+    if (to <= from) return;
+    const float place = std::clamp(wanted, from, to);
+    if (!best || std::abs(place - wanted) < std::abs(*best - wanted)) best = place;
+  };
+  float from = low;
+  for (const Span& span : spans) {
+    if (from >= high) break;
+    consider(from, std::min(span.from, high));
+    from = std::max(from, span.to);
+  }
+  consider(from, high);
+  return best;
+}
+
+/// How far a place lies inside the spans of a kind: as far as it overlaps each, side by side, for as long.
+float Inside(std::span<const Span> spans, float place, Kind kind) {
+  float depth = 0;
+  for (const Span& span : spans) {
+    if (span.kind == kind) depth += std::max(0.0f, std::min(place - span.from, span.to - place)) * span.share;
+  }
+  return depth;
+}
+
+/// Where no place is clear: the one between `low` and `high` that lies least deep among names, then among numbers,
+/// then among the rest, and then moves least from `wanted`; with those four. It lies at an edge of what is in its
+/// way, where the least of the depths lies.
+std::pair<std::tuple<float, float, float, float>, float> LeastCovered(std::span<const Span> spans, float low,
+                                                                      float high, float wanted) {
+  std::optional<std::tuple<float, float, float, float>> least;
+  float best = wanted;
+  const auto edge = [&](float place) {
+    place = std::clamp(place, low, high);
+    const std::tuple here{Inside(spans, place, Kind::Name), Inside(spans, place, Kind::Number),
+                          Inside(spans, place, Kind::Drawn), std::abs(place - wanted)};
+    if (!least || here < *least) {
+      least = here;
+      best = place;
+    }
+  };
+  edge(wanted);
+  edge(low);
+  edge(high);
+  for (const Span& span : spans) {
+    edge(span.from);
+    edge(span.to);
+  }
+  return {*least, best};
+}
 
 struct Word {
   SkillResultType result;
@@ -72,6 +145,9 @@ TAVU_REFLECT(UIFloatNumber, Component, physicalColor, physicalCriColor, magicalC
 void UIFloatNumber::OnCreated() {
   animator_ = GetComponentInChildren<Animator>();
   if (!floatText) floatText = GetComponentInChildren<gui::Text>();
+  if (const Handle<gui::Canvas> canvas = gui::Canvas::RootOf(floatText->Object())) {
+    home_ = canvas->GetTransform().LocalPosition();
+  }
 }
 
 void UIFloatNumber::Perform(const Character& character, SkillResultType result, const Ref<Damage>& damage) {
@@ -79,6 +155,8 @@ void UIFloatNumber::Perform(const Character& character, SkillResultType result, 
   animator_->Rebind();
   showsSkillName_ = false;
   clip_ = nullptr;
+  spread_ = 0;
+  Offset(0, 0);
   const bool isSelf = IsPlayerAligned(character);
   animator_->SetBool("IsSelf", isSelf);
   if (result == SkillResultType::Hit) {
@@ -127,6 +205,8 @@ void UIFloatNumber::ShowWord(bool isSelf, SkillResultType result) {
 
 void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill) {
   animator_->Rebind();
+  spread_ = 0;
+  Offset(0, 0);
   const bool isRune = dynamic_cast<const SkillRune*>(&skill) != nullptr;
   const Ref<SkillAsset> related = isRune ? SkillDatabase::Instance().GetById(skill.RelatedSkillId) : nullptr;
   ShowText(related ? related->Name : skill.Name);
@@ -157,7 +237,7 @@ void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts
     bool lifted = false;
     for (const Handle<UIFloatNumber>& other : texts) {
       if (!other || other.Get() == this || !other->InSight()) continue;
-      const Vec3 apart = GetTransform().Position() - other->GetTransform().Position();
+      const Vec3 apart = Placed(right, up) - other->Placed(right, up);
       const float beside = std::abs(glm::dot(apart, right));
       // This one is lifted to pass above the other wherever they would meet.
       bool meet = false;
@@ -168,11 +248,25 @@ void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts
         lift = std::max(lift, line - gap);
       });
       if (!meet) continue;
-      GetTransform().SetPosition(GetTransform().Position() + up * lift);
+      Offset(aside_, lift_ + lift);
       lifted = true;
     }
     if (!lifted) return;
   }
+}
+
+void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera || !clip_ || !showsSkillName_) return;
+  // The letters move along the screen itself.
+  const std::vector<Moment>& moments = MomentsOnScreen(*camera, 1);
+  const auto [low, high] = OnTheScreen(*camera, moments, aside_, kNameReach);
+  static std::vector<Span> blocked;
+  blocked.clear();
+  BlockOnScreen(moments, drawn, aside_, 0, kNameReach,
+                [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
+  const std::optional<float> clear = NearestClear(blocked, low, high, aside_);
+  Offset(clear ? *clear : LeastCovered(blocked, low, high, aside_).second, lift_);
 }
 
 void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, const std::vector<Rect>& drawn) {
@@ -184,148 +278,169 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   // roll, so such a step leaves the height on the screen alone.
   const float across = glm::dot(Vec3{1, 0, 0}, right);
   if (std::abs(across) < kClearance) return;
-  // The spreads at which the number would run into something as it rises: a name, which it must not cover, or
-  // another number, a bubble or the interface's words, which it may where the spread has no room left.
-  struct Span {
-    float from, to;
-    bool name;
+  // For each text it could run into as it rises, at each moment both are in sight: how far apart side by side their
+  // middles must stay, half their heights, and how far this one stands above the other then. Kept from number to
+  // number: most numbers meet a text or two.
+  struct Meeting {
+    float reach, line, above;
   };
-  // Kept from number to number: most numbers meet a text or two.
-  static std::vector<Span> blocked;
-  blocked.clear();
-  const auto block = [&](float a, float b, bool name) { blocked.push_back({std::min(a, b), std::max(a, b), name}); };
+  struct Near {
+    float beside;
+    Kind kind;
+    std::size_t first, last;
+  };
+  static std::vector<Meeting> meetings;
+  static std::vector<Near> nears;
+  meetings.clear();
+  nears.clear();
   const float metres = Metres();
+  const float lifts = kMostLift * Line(metres);
   for (const Handle<UIFloatNumber>& other : texts) {
     if (!other || other.Get() == this || !other->InSight()) continue;
-    const Vec3 apart = GetTransform().Position() - other->GetTransform().Position();
+    const Vec3 apart = Placed(right, up) - other->Placed(right, up);
     const float beside = glm::dot(apart, right);
     // Two numbers right against each other read as one; a name differs from a number in size and colour.
     const float gap = other->showsSkillName_ ? 0 : kTextGap * metres;
-    // Most texts are over other fighters, beyond where any spread could bring the number.
+    // Most texts are over other fighters, beyond where any spread or lift could bring the number.
     const float widest = (Width(metres) * LargestSize() + other->Width(other->Metres()) * other->LargestSize()) / 2 +
                          gap * LargestSize() + kClearance;
     if (std::abs(beside - across * spread_) >= widest + kNumberSpread * std::abs(across)) continue;
-    float reach = 0;
+    const std::size_t first = meetings.size();
     FollowWith(*other, glm::dot(apart, up), [&](float halfWidth, float line, float above, float size) {
-      if (std::abs(above) < line - kClearance) reach = std::max(reach, halfWidth + gap * size + kClearance);
+      if (above < line && above > -line - lifts) meetings.push_back({halfWidth + gap * size + kClearance, line, above});
     });
-    if (reach <= 0) continue;
-    block(spread_ + (-reach - beside) / across, spread_ + (reach - beside) / across, other->showsSkillName_);
+    if (meetings.size() > first) {
+      nears.push_back({beside, other->showsSkillName_ ? Kind::Name : Kind::Number, first, meetings.size()});
+    }
   }
   // Within the spread, and where its letters stay on the screen as it rises, if they can.
-  const std::vector<Moment>& moments = MomentsOnScreen(*camera);
-  const auto [low, high] = OnTheScreen(*camera, moments);
-  BlockOnScreen(moments, drawn, block);
-  // How far a spread lies inside the spans that it meets: as far as the two overlap, side by side.
-  const auto inside = [&](float spread, bool names) {
-    float depth = 0;
-    for (const Span& span : blocked) {
-      if (span.name == names) depth += std::max(0.0f, std::min(spread - span.from, span.to - spread));
+  const std::vector<Moment>& moments = MomentsOnScreen(*camera, across);
+  const auto [low, high] = OnTheScreen(*camera, moments, spread_, kNumberSpread);
+  const float top = camera->PixelRect().max.y;
+  // The spans of the spread at which it would run into something, at each height its letters may take: a name, which
+  // it must not cover, or another number, a bubble or the interface's words, which it may where no height has room.
+  static std::vector<Span> blocked;
+  static std::vector<std::size_t> levels;
+  blocked.clear();
+  levels.clear();
+  for (int level = 0; level <= kLiftLevels; ++level) {
+    const float lift = lifts * level / kLiftLevels;
+    // Not above the screen's top.
+    if (level > 0 && std::ranges::any_of(moments, [&](const Moment& moment) {
+          return moment.at.y + moment.half.y + lift * moment.metre > top;
+        })) {
+      break;
     }
-    return depth;
-  };
-  if (spread_ >= low && spread_ <= high && inside(spread_, true) == 0 && inside(spread_, false) == 0) return;
-  // The nearest place clear of every span, which moves the number least from where it was drawn, and leaves the most
-  // room beside the others for those still to come.
-  std::ranges::sort(blocked, {}, &Span::from);
-  std::optional<float> best;
-  const auto consider = [&](float from, float to) {
-    if (to <= from) return;
-    const float place = std::clamp(spread_, from, to);
-    if (!best || std::abs(place - spread_) < std::abs(*best - spread_)) best = place;
-  };
-  float from = low;
-  for (const Span& span : blocked) {
-    if (from >= high) break;
-    consider(from, std::min(span.from, high));
-    from = std::max(from, span.to);
-  }
-  consider(from, high);
-  if (!best) {
-    // More than the spread has room for: the number keeps off names first, then takes the place where it lies least
-    // deep among the rest, at an edge of what is in its way, where the least of the depths lies.
-    std::optional<std::tuple<float, float, float>> least;
-    const auto edge = [&](float place) {
-      place = std::clamp(place, low, high);
-      const std::tuple<float, float, float> here{inside(place, true), inside(place, false), std::abs(place - spread_)};
-      if (!least || here < *least) {
-        least = here;
-        best = place;
+    levels.push_back(blocked.size());
+    for (const Near& near : nears) {
+      float reach = 0;
+      for (std::size_t i = near.first; i < near.last; ++i) {
+        const Meeting& meeting = meetings[i];
+        if (std::abs(meeting.above + lift) < meeting.line - kClearance) reach = std::max(reach, meeting.reach);
       }
-    };
-    edge(spread_);
-    edge(low);
-    edge(high);
-    for (const Span& span : blocked) {
-      edge(span.from);
-      edge(span.to);
+      if (reach <= 0) continue;
+      blocked.push_back(
+          {spread_ + (-reach - near.beside) / across, spread_ + (reach - near.beside) / across, near.kind});
+      if (blocked.back().from > blocked.back().to) std::swap(blocked.back().from, blocked.back().to);
+    }
+    BlockOnScreen(moments, drawn, spread_, lift, kNumberSpread,
+                  [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
+    // The nearest place clear of every span, which moves the number least from where it was drawn, and leaves the
+    // most room beside the others for those still to come; the lowest height that has one, so that numbers stack
+    // no higher than they must.
+    const std::span<Span> here(blocked.begin() + static_cast<std::ptrdiff_t>(levels.back()), blocked.end());
+    if (const std::optional<float> clear = NearestClear(here, low, high, spread_)) {
+      PlaceAt(*clear, lift, low, high);
+      return;
     }
   }
-  // Only sideways, within the spread: over anyone the number keeps the height its side gives it.
-  const float place = std::clamp(*best, std::max(low, -kNumberSpread), std::min(high, kNumberSpread));
-  MoveBy(place - spread_, 0);
-  spread_ = place;
+  // More than the spread has room for at any height: off the names and the other numbers at the lowest height that
+  // can, and there the place least covered by the rest. A number stacked far over its fighter reads as another's.
+  std::optional<std::pair<std::tuple<float, float, int, float, float>, float>> least;
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    const std::size_t end = level + 1 < levels.size() ? levels[level + 1] : blocked.size();
+    const auto [cover, place] =
+        LeastCovered(std::span<const Span>(blocked).subspan(levels[level], end - levels[level]), low, high, spread_);
+    const auto [names, numbers, rest, moved] = cover;
+    const std::tuple here{names, numbers, static_cast<int>(level), rest, moved};
+    if (!least || here < least->first) least = {here, place};
+  }
+  PlaceAt(least->second, lifts * static_cast<float>(std::get<2>(least->first)) / kLiftLevels, low, high);
 }
 
-const std::vector<UIFloatNumber::Moment>& UIFloatNumber::MomentsOnScreen(const Camera& camera) const {
+void UIFloatNumber::PlaceAt(float spread, float lift, float low, float high) {
+  // Only sideways, within the spread: over anyone the number keeps the height its side gives it.
+  const float place = std::clamp(spread, std::max(low, -kNumberSpread), std::min(high, kNumberSpread));
+  MoveBy(place - spread_, 0);
+  spread_ = place;
+  Offset(0, lift);
+}
+
+const std::vector<UIFloatNumber::Moment>& UIFloatNumber::MomentsOnScreen(const Camera& camera, float across) const {
   static std::vector<Moment> moments;
   moments.clear();
   const Vec3 right = camera.GetTransform().Right();
   const Vec3 up = camera.GetTransform().Up();
-  const float across = glm::dot(Vec3{1, 0, 0}, right);
   const float metres = Metres();
   const float width = Width(metres), line = Line(metres), gap = kTextGap * metres;
   for (float t = 0; t <= clip_->length; t += kFollowStep) {
-    const Vec3 centre = GetTransform().Position() + up * Rise(t, metres);
+    const Vec3 centre = Placed(right, up) + up * Rise(t, metres);
     const Vec3 at = camera.WorldToScreenPoint(centre);
     // Behind the camera, nothing stands on the screen.
     if (at.z <= 0) continue;
     const float pixels = glm::length(Vec2(camera.WorldToScreenPoint(centre + right)) - Vec2(at));
     const float step = across * pixels;
     if (std::abs(step) < kClearance) continue;
-    moments.push_back({Vec2(at), Vec2(width / 2 + gap, line / 2) * Size(t) * pixels, step});
+    moments.push_back({Vec2(at), Vec2(width / 2 + gap, line / 2) * Size(t) * pixels, step, pixels});
   }
   return moments;
 }
 
-std::pair<float, float> UIFloatNumber::OnTheScreen(const Camera& camera, const std::vector<Moment>& moments) const {
+std::pair<float, float> UIFloatNumber::OnTheScreen(const Camera& camera, const std::vector<Moment>& moments, float at,
+                                                   float reach) {
   const Rect screen = camera.PixelRect();
-  float low = -kNumberSpread, high = kNumberSpread;
+  float low = -reach, high = reach;
   for (const Moment& moment : moments) {
-    const float a = spread_ + (screen.min.x + moment.half.x - moment.at.x) / moment.step;
-    const float b = spread_ + (screen.max.x - moment.half.x - moment.at.x) / moment.step;
+    const float a = at + (screen.min.x + moment.half.x - moment.at.x) / moment.step;
+    const float b = at + (screen.max.x - moment.half.x - moment.at.x) / moment.step;
     low = std::max(low, std::min(a, b));
     high = std::min(high, std::max(a, b));
   }
   // A fighter at the screen's edge leaves no such place: then the spread alone.
-  if (low > high) return {-kNumberSpread, kNumberSpread};
+  if (low > high) return {-reach, reach};
   return {low, high};
 }
 
 template <class Block>
-void UIFloatNumber::BlockOnScreen(const std::vector<Moment>& moments, const std::vector<Rect>& drawn,
-                                  Block block) const {
+void UIFloatNumber::BlockOnScreen(const std::vector<Moment>& moments, const std::vector<Rect>& drawn, float at,
+                                  float lift, float reach, Block block) {
   Rect swept{Vec2(1e9f), Vec2(-1e9f)};
   for (const Moment& moment : moments) {
     // Wherever the spread could take it.
-    const Vec2 reach = moment.half + Vec2(std::abs(moment.step) * 2 * kNumberSpread, 0);
-    swept = {glm::min(swept.min, moment.at - reach), glm::max(swept.max, moment.at + reach)};
+    const Vec2 middle = moment.at + Vec2(0, lift * moment.metre);
+    const Vec2 half = moment.half + Vec2(std::abs(moment.step) * 2 * reach, 0);
+    swept = {glm::min(swept.min, middle - half), glm::max(swept.max, middle + half)};
   }
   for (const Rect& rect : drawn) {
     if (rect.max.x <= swept.min.x || rect.min.x >= swept.max.x || rect.max.y <= swept.min.y ||
         rect.min.y >= swept.max.y) {
       continue;
     }
-    // The spreads, from the first moment they meet to the last.
+    // The places, from the first moment they meet to the last.
     std::optional<std::pair<float, float>> span;
+    int meeting = 0;
     for (const Moment& moment : moments) {
-      if (moment.at.y + moment.half.y <= rect.min.y || moment.at.y - moment.half.y >= rect.max.y) continue;
-      const float a = spread_ + (rect.min.x - moment.half.x - moment.at.x) / moment.step;
-      const float b = spread_ + (rect.max.x + moment.half.x - moment.at.x) / moment.step;
+      const float y = moment.at.y + lift * moment.metre;
+      if (y + moment.half.y <= rect.min.y || y - moment.half.y >= rect.max.y) continue;
+      ++meeting;
+      const float a = at + (rect.min.x - moment.half.x - moment.at.x) / moment.step;
+      const float b = at + (rect.max.x + moment.half.x - moment.at.x) / moment.step;
       span = span ? std::pair{std::min({span->first, a, b}), std::max({span->second, a, b})}
                   : std::pair{std::min(a, b), std::max(a, b)};
     }
-    if (span && span->second > -kNumberSpread && span->first < kNumberSpread) block(span->first, span->second, false);
+    if (span && span->second > -reach && span->first < reach) {
+      block(span->first, span->second, static_cast<float>(meeting) / static_cast<float>(moments.size()));
+    }
   }
 }
 
@@ -352,8 +467,8 @@ float UIFloatNumber::Width(float metres) const {
 }
 
 float UIFloatNumber::Line(float metres) const {
-  const gui::RectTransform* rect = gui::RectTransform::Of(floatText->Object());
-  return rect ? rect->Height() * metres : 0;
+  if (!preferredHeight_) preferredHeight_ = floatText->PreferredHeight();
+  return (*preferredHeight_ + kLineGap) * metres;
 }
 
 float UIFloatNumber::Rise(float seconds, float metres) const {
@@ -380,9 +495,24 @@ float UIFloatNumber::Metres() const {
 void UIFloatNumber::ShowText(const std::string& text) {
   floatText->SetText(text);
   preferredWidth_.reset();
+  preferredHeight_.reset();
 }
 
 void UIFloatNumber::MoveBy(float x, float y) { GetTransform().SetPosition(GetTransform().Position() + Vec3{x, y, 0}); }
+
+void UIFloatNumber::Offset(float aside, float lift) {
+  aside_ = aside;
+  lift_ = lift;
+  const Handle<gui::Canvas> canvas = gui::Canvas::RootOf(floatText->Object());
+  if (!canvas) return;
+  // The object faces the camera, so its own axes run along the screen.
+  const Vec3 scale = GetTransform().WorldScale();
+  canvas->GetTransform().SetLocalPosition(home_ + Vec3{aside / scale.x, lift / scale.y, 0});
+}
+
+Vec3 UIFloatNumber::Placed(Vec3 right, Vec3 up) const {
+  return GetTransform().Position() + right * aside_ + up * lift_;
+}
 
 void UIFloatNumber::Play() {
   animator_->SetTrigger("Perform");
@@ -394,6 +524,7 @@ void UIFloatNumber::Recycle() {
   CancelCalls();
   showsSkillName_ = false;
   clip_ = nullptr;
+  Offset(0, 0);
   animator_->Rebind();
   ScenePool::ReturnObjectToPool(&Object());
 }

@@ -31,13 +31,19 @@ class UIFloatNumber final : public Component {
   void Perform(const Character& character, SkillResultType result, const Ref<Damage>& damage);
   void PerformCastSkill(const Character& caster, const Skill& skill);
   void Recycle();
-  /// Lifts a skill's name that has just been put up over the names and numbers of `texts` still in sight that it
-  /// would run into while they rise, so that each stays readable.
+  /// Lifts the letters of a skill's name that has just been put up over the names and numbers of `texts` still in
+  /// sight that they would run into while they rise, so that each stays readable. The object stays where it was put.
   void StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts);
+  /// Moves the letters of a skill's name that has just been put up sideways, by no more than a side column's width, so
+  /// that they stay on the screen and off the rectangles of `drawn` (the screen's pixels, y up) while they rise, where
+  /// they can. The object stays where it was put.
+  void KeepInView(const std::vector<Rect>& drawn);
   /// Moves a number that has just been put up sideways, within the spread it was drawn from, off the names and numbers
   /// of `texts` still in sight and the rectangles of `drawn` (the screen's pixels, y up) that it would run into while
-  /// it rises: to the nearest place clear of them all. Where the spread has none, it keeps off the names as far as it
-  /// can, then covers least of the rest. It never moves up or down.
+  /// it rises: to the nearest place clear of them all. Where the spread has none at its own height, its letters stand
+  /// a little higher, stacked over what it would meet, at the least height that has a clear place. Where none has,
+  /// it keeps off the names as far as it can, then off the other numbers, then covers least of the rest. The object
+  /// never moves up or down.
   void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, const std::vector<Rect>& drawn = {});
   /// Whether it shows a skill's name that can still be seen.
   bool ShowsSkillName() const;
@@ -62,6 +68,12 @@ class UIFloatNumber final : public Component {
   void ShowWord(bool isSelf, SkillResultType result);
   Color NumberColor(bool isSelf, const Damage& damage) const;
   void MoveBy(float x, float y);
+  /// Moves a number to a place within its spread, and between `low` and `high`, with its letters lifted so far.
+  void PlaceAt(float spread, float lift, float low, float high);
+  /// Puts the letters so far beside and above the object, along the screen, which the object faces.
+  void Offset(float aside, float lift);
+  /// Where its letters rise from, with the offset.
+  Vec3 Placed(Vec3 right, Vec3 up) const;
   void Play();
   void ShowText(const std::string& text);
   // The text, in metres on the plane it is drawn in, at its full size, given its `Metres`; and how its animation raises
@@ -78,18 +90,24 @@ class UIFloatNumber final : public Component {
   /// other, which now is `above`, and how its animation scales this one.
   template <class Step>
   void FollowWith(const UIFloatNumber& other, float above, Step step) const;
-  /// Where a number just put up stands on the screen as it rises, in pixels: the middle of its letters, half their
-  /// size with a gap beside them, and how far a step of its spread moves them across.
+  /// Where a text just put up stands on the screen as it rises, in pixels: the middle of its letters, half their
+  /// size with a gap beside them, how far a metre of its spread moves them across, each metre `across` of which
+  /// moves so far across the camera, and a metre up the screen.
   struct Moment {
     Vec2 at, half;
-    float step;
+    float step, metre;
   };
-  const std::vector<Moment>& MomentsOnScreen(const Camera& camera) const;
-  /// The spreads within its own at which its letters stay on the screen all the while; its own where none do.
-  std::pair<float, float> OnTheScreen(const Camera& camera, const std::vector<Moment>& moments) const;
-  /// Calls `block(from, to, false)` with the spreads at which it would meet each of the rectangles while it rises.
+  const std::vector<Moment>& MomentsOnScreen(const Camera& camera, float across) const;
+  /// The places within `reach` either way from where it stood at `at` at which its letters stay on the screen all
+  /// the while; the whole reach where none do.
+  static std::pair<float, float> OnTheScreen(const Camera& camera, const std::vector<Moment>& moments, float at,
+                                             float reach);
+  /// Calls `block(from, to, share)` with the places within `reach`, from where it stood at `at`, at which it would
+  /// meet each of the rectangles while it rises with its letters lifted so many metres, and the share of the moments
+  /// at which it meets it.
   template <class Block>
-  void BlockOnScreen(const std::vector<Moment>& moments, const std::vector<Rect>& drawn, Block block) const;
+  static void BlockOnScreen(const std::vector<Moment>& moments, const std::vector<Rect>& drawn, float at, float lift,
+                            float reach, Block block);
 
   Handle<Animator> animator_;
   bool showsSkillName_ = false;
@@ -98,9 +116,13 @@ class UIFloatNumber final : public Component {
   float shownAt_ = 0;
   /// How far a number was put beside where it was asked for.
   float spread_ = 0;
+  /// How far its letters stand beside and above the object, in metres along the screen.
+  float aside_ = 0, lift_ = 0;
+  /// Where the letters' canvas stands in the object when not offset.
+  Vec3 home_{0};
   /// The text's width in the label's units, laid out once for each text shown: laying out allocates, and each new
   /// text asks it of every name still in sight.
-  mutable std::optional<float> preferredWidth_;
+  mutable std::optional<float> preferredWidth_, preferredHeight_;
 };
 
 }  // namespace tavu
