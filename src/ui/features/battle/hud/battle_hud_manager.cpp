@@ -5,12 +5,16 @@
 
 #include "data/prototype_storage.h"
 #include "engine/core/time.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/effects/effect_spawner.h"
+#include "game/actors/overhead_bars.h"
 #include "game/character/character.h"
 #include "game/character/character_states.h"
 #include "game/events.h"
@@ -99,12 +103,40 @@ const std::vector<Rect>& InterfaceDrawn() {
   return drawn;
 }
 
-/// What a number rising over the fight for so many seconds would run into on the screen: the speech bubbles showing or
-/// to speak meanwhile, and what the interface writes and shows, such as the shortcuts' words. In the screen's pixels,
-/// y up.
-const std::vector<Rect>& DrawnOverTheFight(float seconds) {
+/// How far from a number a fighter's bar may stand and still be in the way of its spread and of its letters stacked.
+constexpr float kBarsReach = 6;
+
+/// Adds where the health bars over the fighters near a point stand on the screen, in pixels, y up: a number on one
+/// hides how the fight goes, and a big one's count.
+void AddBarsNear(Vec3 at, std::vector<Rect>& drawn) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera) return;
+  for (const auto& kind : ActorManager::Instance().Charas()) {
+    for (const Ref<Character>& character : kind.second) {
+      if (!character || !character->OwnerActor || !character->OwnerActor->HasHealthBarAttached()) continue;
+      if (glm::distance(character->Position(), at) > kBarsReach) continue;
+      const Handle<Component> bar = character->OwnerActor->HealthBar().As<Component>();
+      const Handle<gui::Canvas> canvas = bar ? bar->GetComponentInChildren<gui::Canvas>() : nullptr;
+      if (!canvas || !canvas->Object().ActiveInHierarchy()) continue;
+      const gui::RectTransform* rect = gui::RectTransform::Of(canvas->Object());
+      if (!rect) continue;
+      Rect onScreen{Vec2(1e9f), Vec2(-1e9f)};
+      for (const Vec3& corner : rect->WorldCorners()) {
+        const Vec2 point(camera->WorldToScreenPoint(corner));
+        onScreen = {glm::min(onScreen.min, point), glm::max(onScreen.max, point)};
+      }
+      drawn.push_back(onScreen);
+    }
+  }
+}
+
+/// What a number put up at `at` and rising over the fight for so many seconds would run into on the screen: the bars
+/// over the fighters near it, the speech bubbles showing or to speak meanwhile, and what the interface writes and
+/// shows, such as the shortcuts' words. In the screen's pixels, y up.
+const std::vector<Rect>& DrawnOverTheFight(Vec3 at, float seconds) {
   static std::vector<Rect> drawn;
   drawn.clear();
+  AddBarsNear(at, drawn);
   // The bubbles stand in the canvas's units from the screen's lower left corner.
   const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
   const Handle<Module_Bubble> bubbles = Module_Bubble::Instance();
@@ -166,7 +198,7 @@ void BattleHUDManager::SpawnDamageText(const Ref<Damage>& damage, SkillResultTyp
   if (!text) return;
   text->Perform(*character, type, damage);
   if (!text->InSight()) return;
-  text->StepAsideFrom(shownTexts_, DrawnOverTheFight(text->SecondsLeftInSight()));
+  text->StepAsideFrom(shownTexts_, DrawnOverTheFight(text->GetTransform().Position(), text->SecondsLeftInSight()));
   Remember(text);
 }
 
