@@ -103,6 +103,24 @@ const std::vector<Rect>& InterfaceDrawn() {
   return drawn;
 }
 
+/// The share of the screen's width, on either side, within which the interface's pictures and words make up the side
+/// columns of shortcuts.
+constexpr float kSideColumnsShare = 0.2f;
+
+/// What the interface shows in the screen's side columns, in the screen's pixels, y up. A name keeps clear of those
+/// only: it stands over the fight, which the strips across it, such as the chat's, overlie anyway.
+const std::vector<Rect>& SideColumns() {
+  static std::vector<Rect> columns;
+  columns.clear();
+  const float width = screen::Size().x;
+  for (const Rect& rect : InterfaceDrawn()) {
+    if (rect.max.x <= width * kSideColumnsShare || rect.min.x >= width * (1 - kSideColumnsShare)) {
+      columns.push_back(rect);
+    }
+  }
+  return columns;
+}
+
 /// How far from a number a fighter's bar may stand and still be in the way of its spread and of its letters stacked.
 constexpr float kBarsReach = 6;
 
@@ -207,7 +225,7 @@ void BattleHUDManager::SpwanSkillText(const Skill& skill) {
   if (!text) return;
   text->PerformCastSkill(*skill.Caster(), skill);
   // Between the screen's side columns, then over the texts it would meet.
-  text->KeepInView(InterfaceDrawn());
+  text->KeepInView(SideColumns());
   Remember(text);
   text->StandClearOf(shownTexts_);
 }
