@@ -26,8 +26,9 @@ TIERS = [(1, "Recruit", "Plain, honest work from the village forge."),
          (35, "Frost", "It never quite warms to the hand."),
          (50, "Ember", "Tempered in the heart of the mountain."),
          (70, "Dragon", "Its first owner was larger, and did not part with it gladly.")]
-# By quality: a word for the name, and a factor for the stats.
-QUALITIES = [("Worn", 1), ("Sturdy", 1.25), ("Fine", 1.55), ("Heroic", 1.9), ("Fabled", 2.35), ("Mythic", 2.9)]
+# By quality: a word for the name, and a factor for the stats. The auto-sell settings name the qualities by these words,
+# and "worn" means equipped, so no quality is called so.
+QUALITIES = [("Plain", 1), ("Sturdy", 1.25), ("Fine", 1.55), ("Heroic", 1.9), ("Fabled", 2.35), ("Mythic", 2.9)]
 # The piece that the console shows off the loot display with.
 SAMPLE_BOOTS = 115323
 

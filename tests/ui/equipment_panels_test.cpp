@@ -70,7 +70,7 @@ TEST_F(EquipmentPanels, TheStarPanelNamesThePieceInItsQualitysColourWithoutShowi
   TD::obj.Set(kToStarUpKey, EquipmentScreens::ChosenSlot());
   UIHolder& panel = OpenPanel(UIPanelType::EquipStarUp);
   const std::string shown = panel.GetObj(5)->GetComponent<gui::Text>()->PlainText();
-  EXPECT_THAT(shown, testing::MatchesRegex(R"(\+[0-9]+Worn Recruit Sword)"));
+  EXPECT_THAT(shown, testing::MatchesRegex(R"(\+[0-9]+Plain Recruit Sword)"));
 }
 
 TEST_F(EquipmentPanels, ToTheTopWithTooFewMaterialsIsRefusedAndSendsNothing) {
