@@ -1,6 +1,7 @@
 // Treasure hunts: the missions on offer, a team sent on one, and what it brings back.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "data/adventure_rules.h"
@@ -229,19 +230,23 @@ void Collect(Request& request, Player me, pet_adventure_info& mission) {
   if (rate > 100 && Random::Range(0, 100) < std::min(rate - 100, 100)) {
     me.Give(mission.loot_additional, "adventure_commit_ex", times);
   }
+  // Double income doubles the experience too, as the mission's pages promise.
   const int exp = AdventureRules::ExpByDuration(request.tables, mission.duration, mission.rare, Vip(me));
-  if (exp > 0) ListPetExp(request, exp);
   const int rates[] = {mission.exp_rate_1, mission.exp_rate_2, mission.exp_rate_3};
   const int pets[] = {mission.pet_1, mission.pet_2, mission.pet_3};
+  // The pop-up tells what every pet of the team learnt: the share of a slot that no skill favours alone.
+  std::optional<int> everyPet;
   for (int slot = 0; slot < 3; ++slot) {
     if (pets[slot] == 0) continue;
+    const int gained = exp * rates[slot] / 100 * times;
+    everyPet = std::min(everyPet.value_or(gained), gained);
     const Ref<pet_info> pet =
         me.Rows<pet_info>().Find([&](const pet_info& row) { return row.pet_id == pets[slot] && row.friend_id == 0; });
     if (!pet) continue;
     pet->adventure = 0;
-    const int gained = exp * rates[slot] / 100;
     if (CanGrow(request, me, *pet)) Grow(request, me, *pet, gained);
   }
+  if (exp > 0) ListPetExp(request, everyPet.value_or(exp * times));
   me.One<character_statistic_info>().pet_adventure_point += mission.rare;
   const int id = mission.id;
   me.Rows<pet_adventure_info>().RemoveIf([&](const pet_adventure_info& row) { return row.id == id; });

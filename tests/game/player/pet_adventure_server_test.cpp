@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/adventure_rules.h"
 #include "data/data_storage.h"
+#include "data/prototype_storage.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -136,6 +138,38 @@ TEST(PetAdventureServer, TeamsTooSmallOrTooManyMissionsAreRefusedAndTheGmFinishe
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_FALSE(Mission(51)) << "collected";
   EXPECT_EQ(Fox()->adventure, 0);
+}
+
+TEST(PetAdventureServer, DoubleIncomeDoublesTheExperienceAndThePopUpTellsWhatEveryPetLearnt) {
+  for (const auto& [isDouble, favoured, why] : {std::tuple{0, false, "plain"}, {1, false, "doubled"},
+                                                {1, true, "a slot of its own skill"}}) {
+    LiveServer server(HuntsOpen());
+    server.EnterNewCharacter();
+    AddMission(server, 70, 2, 1);
+    // A team skill raised every slot by a tenth at the start; a skill of its own raised the first one more.
+    server.Arrange([isDouble, favoured](server::Player me) {
+      pet_adventure_info& mission = *me.Rows<pet_adventure_info>().Find(&pet_adventure_info::id, 70);
+      mission.rare = 2;
+      mission.pet_1 = kFox;
+      mission.pet_2 = 302;
+      mission.exp_rate_1 = favoured ? 130 : 110;
+      mission.exp_rate_2 = 110;
+      mission.final_duration = 60;
+      mission.is_double = isDouble;
+      pet_info& fox = *me.Rows<pet_info>().Find(&pet_info::pet_id, kFox);
+      fox.adventure = 70;
+      pet_info& bear = me.Add<pet_info>();
+      bear.pet_id = 302;
+      bear.character_id = me.Id();
+      bear.adventure = 70;
+    });
+    Protocol_character::PetAdventureCommit(70, 0);
+    ASSERT_EQ(AwaitReplies(), 0) << why;
+    const int base = AdventureRules::ExpByDuration(PrototypeStorage::Instance(), 60, 2, 0);
+    const Ref<temp_bag_info> told = DataStorage::Instance().my_temp_bag_info_arr.Find(&temp_bag_info::item_id, 3201);
+    ASSERT_TRUE(told) << why;
+    EXPECT_EQ(told->amount, base * 110 / 100 * (isDouble ? 2 : 1)) << why;
+  }
 }
 
 }  // namespace

@@ -160,6 +160,16 @@ TEST(PetAdventure, SeekSkillsTakeEffectByTheirType) {
   EXPECT_EQ(effect.pet_3_exp_rate, 120);
 }
 
+TEST(PetAdventure, ARunningMissionKeepsItsOwnTeamsSkillsButNoPetBusyElsewhere) {
+  // Both pets raise every slot's experience by a tenth; the first is out on mission 7, the second on mission 8.
+  Bind(R"j([{"character_id": 1, "pet_id": 1, "adventure": 7, "adventure_skill_1": 7},
+      {"character_id": 1, "pet_id": 2, "adventure": 8, "adventure_skill_1": 7}])j");
+  const PetAdventure_effect effect = GetPetAdventureEffect(7, 1, 2, 0, false);
+  EXPECT_EQ(effect.display_pet_exp, 550) << "500 and the own team's tenth, not the other mission's";
+  EXPECT_EQ(effect.pet_attribs.size(), 1u);
+  EXPECT_EQ(GetPetAdventureEffect(8, 1, 0, 0, false).display_pet_exp, 520) << "mission 8's own, without mission 7's pet";
+}
+
 TEST(PetAdventure, ExperienceTakesTheVipBonusInSinglePrecision) {
   for (const auto& [vip, expected] : {std::pair{0, 100}, {1, 121}, {2, 110}, {3, 115}}) {
     Bind("[]", 0, vip);

@@ -59,7 +59,12 @@ PetAdventure_effect GetPetAdventureEffect(int adventure_instance_id, int pet_1, 
   std::vector<Ref<pet_info>> team;
   for (const int id : {pet_1, pet_2, pet_3}) {
     if (id < 1) continue;
-    const Ref<pet_info> pet = GetPetInfoInstance(id, 1);
+    // A running mission's own team is out on it, and still brings its skills: only pets busy elsewhere stay out.
+    Ref<pet_info> pet = GetPetInfoInstance(id, 1);
+    if (!pet) {
+      const Ref<pet_info> out = GetPetInfoInstance(id, 0);
+      if (out && out->adventure == adventure_instance_id) pet = out;
+    }
     // A pet named in two slots goes once.
     if (pet && std::ranges::find(team, pet) == team.end()) team.push_back(pet);
   }

@@ -43,7 +43,7 @@ struct AdventurePetAndMonsterAttrib_result {
   std::vector<AdventureAttrib_result> monster_attribs;
 };
 
-/// Pet ids in team slots 1 to 3, 0 for an empty slot; only idle own pets count.
+/// Pet ids in team slots 1 to 3, 0 for an empty slot; idle own pets count, and those out on this mission itself.
 PetAdventure_effect GetPetAdventureEffect(int adventure_instance_id, int pet_1, int pet_2, int pet_3,
                                           bool UseDamondAddRate);
 int getExpByDuration(int duration, int rare);
