@@ -399,6 +399,8 @@ class UIBinderBagMain final : public UIBinder {
     CanCombine = cost.canCombine;
     needCost = cost.needCost;
     oneCombineCost = cost.oneCombineCost;
+    // A press with nothing to combine does nothing, so the button says as much.
+    onUpdateEnabled(Btn_MeltingAll, CanCombine);
     const std::string text = ToText(needCost);
     onUpdateTxt(Txt_MelthCost, Gold() < needCost ? UIFeatureColor::NotEnoughItems(text) : text);
   }
