@@ -27,8 +27,9 @@ GLYPHS = {
     "Raid_Chest": "🎁", "Raid_Seal": "🔒",
     "Raid_Flag": "🚩", "Raid_Crown": "👑", "Raid_Sword": "⚔️",
     "Icon_Map_Customs_Guild_Green": "🟢", "Icon_Map_Customs_Guild_Yellow": "🟡", "Icon_Map_Customs_Guild_Red": "🔴",
-    "UI_Icon_Star_N1": "🎖️", "UI_Icon_Star_N2": "🏅", "UI_Icon_Star_N3": "🏆", "UI_Icon_Star_N4": "👑",
 }
+# A tier's mark is the raid's chest over the progress it asks for: medals and cups are other currencies' pictures.
+GLYPHS.update({f"UI_Icon_Star_N{tier}": f'🎁 "{points}"' for tier, points, _ in TIERS})
 
 
 def task(id, kind, name, text, condition, target, award):
