@@ -59,6 +59,9 @@ constexpr float kLineGap = 20;
 /// spread has no room, and in how many steps.
 constexpr float kMostLift = 4;
 constexpr int kLiftLevels = 16;
+/// How much farther than its spread and both widths a text must stand across the screen for a number not to look at
+/// it: texts rise straight up the world, which the screen's perspective bends a little.
+constexpr float kFarEnough = 1.25f;
 
 /// What a text would run into at a place: what it must not cover, and what it may cover, least first.
 enum class Kind { Name, Number, Drawn };
@@ -278,14 +281,15 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   // roll, so such a step leaves the height on the screen alone.
   const float across = glm::dot(Vec3{1, 0, 0}, right);
   if (std::abs(across) < kClearance) return;
-  // For each text it could run into as it rises, at each moment both are in sight: how far apart side by side their
-  // middles must stay, half their heights, and how far this one stands above the other then. Kept from number to
-  // number: most numbers meet a text or two.
+  // For each text it could run into as it rises, at each moment both are in sight, as the screen shows them: texts
+  // over fighters at other depths stand nearer or farther apart there than in the world. How far the other's middle
+  // stands across from this one's, how far apart side by side they must stay, how far this one stands above the other,
+  // half their heights, and in pixels a metre of the spread and a metre up. Kept from number to number: most numbers
+  // meet a text or two.
   struct Meeting {
-    float reach, line, above;
+    float beside, reach, above, line, step, metre;
   };
   struct Near {
-    float beside;
     Kind kind;
     std::size_t first, last;
   };
@@ -295,23 +299,43 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   nears.clear();
   const float metres = Metres();
   const float lifts = kMostLift * Line(metres);
+  const float width = Width(metres), line = Line(metres);
+  // Where a point stands on the screen, and how many pixels a metre across is there.
+  const auto onScreen = [&](Vec3 point) {
+    const Vec3 at = camera->WorldToScreenPoint(point);
+    return std::pair{at, glm::length(Vec2(camera->WorldToScreenPoint(point + right)) - Vec2(at))};
+  };
+  const auto [start, startPixels] = onScreen(Placed(right, up));
   for (const Handle<UIFloatNumber>& other : texts) {
     if (!other || other.Get() == this || !other->InSight()) continue;
-    const Vec3 apart = Placed(right, up) - other->Placed(right, up);
-    const float beside = glm::dot(apart, right);
-    // Two numbers right against each other read as one; a name differs from a number in size and colour.
-    const float gap = other->showsSkillName_ ? 0 : kTextGap * metres;
-    // Most texts are over other fighters, beyond where any spread or lift could bring the number.
-    const float widest = (Width(metres) * LargestSize() + other->Width(other->Metres()) * other->LargestSize()) / 2 +
-                         gap * LargestSize() + kClearance;
-    if (std::abs(beside - across * spread_) >= widest + kNumberSpread * std::abs(across)) continue;
+    const float otherMetres = other->Metres();
+    const float otherWidth = other->Width(otherMetres), otherLine = other->Line(otherMetres);
+    // Two numbers right against each other read as one; a name differs from a number in size and colour, but right
+    // against it still read as "Gore251".
+    const float gap = (other->showsSkillName_ ? kTextGap / 2 : kTextGap) * metres;
+    // Most texts are over other fighters, beyond where any spread could bring the number, as both rise straight up.
+    const auto [otherStart, otherPixels] = onScreen(other->Placed(right, up));
+    const float widest =
+        ((width + 2 * gap) * LargestSize() * startPixels + otherWidth * other->LargestSize() * otherPixels) / 2 +
+        std::abs(across) * startPixels * kNumberSpread;
+    if (start.z <= 0 || otherStart.z <= 0 || std::abs(otherStart.x - start.x) >= widest * kFarEnough) continue;
+    const float age = Time::Now() - other->shownAt_;
+    const float together = std::min(clip_->length, other->clip_->length - age);
     const std::size_t first = meetings.size();
-    FollowWith(*other, glm::dot(apart, up), [&](float halfWidth, float line, float above, float size) {
-      if (above < line && above > -line - lifts) meetings.push_back({halfWidth + gap * size + kClearance, line, above});
-    });
-    if (meetings.size() > first) {
-      nears.push_back({beside, other->showsSkillName_ ? Kind::Name : Kind::Number, first, meetings.size()});
+    for (float t = 0; t <= together; t += kFollowStep) {
+      const auto [at, pixels] = onScreen(Placed(right, up) + up * Rise(t, metres));
+      const auto [otherAt, othersPixels] = onScreen(other->Placed(right, up) + up * other->Rise(age + t, otherMetres));
+      if (at.z <= 0 || otherAt.z <= 0 || std::abs(across) * pixels < kClearance) continue;
+      const float size = Size(t), otherSize = other->Size(age + t);
+      const float halfLine = (line * size * pixels + otherLine * otherSize * othersPixels) / 2;
+      const float above = at.y - otherAt.y;
+      // Not at any height its letters may take.
+      if (above >= halfLine || above <= -halfLine - lifts * pixels) continue;
+      const float reach = (width * size * pixels + otherWidth * otherSize * othersPixels) / 2 + gap * size * pixels;
+      meetings.push_back({otherAt.x - at.x, reach + kClearance, above, halfLine, across * pixels, pixels});
     }
+    if (meetings.size() > first)
+      nears.push_back({other->showsSkillName_ ? Kind::Name : Kind::Number, first, meetings.size()});
   }
   // Within the spread, and where its letters stay on the screen as it rises, if they can.
   const std::vector<Moment>& moments = MomentsOnScreen(*camera, across);
@@ -333,15 +357,17 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
     }
     levels.push_back(blocked.size());
     for (const Near& near : nears) {
-      float reach = 0;
+      // The places, from the first moment they meet to the last.
+      std::optional<std::pair<float, float>> span;
       for (std::size_t i = near.first; i < near.last; ++i) {
         const Meeting& meeting = meetings[i];
-        if (std::abs(meeting.above + lift) < meeting.line - kClearance) reach = std::max(reach, meeting.reach);
+        if (std::abs(meeting.above + lift * meeting.metre) >= meeting.line - kClearance) continue;
+        const float a = spread_ + (meeting.beside - meeting.reach) / meeting.step;
+        const float b = spread_ + (meeting.beside + meeting.reach) / meeting.step;
+        span = span ? std::pair{std::min({span->first, a, b}), std::max({span->second, a, b})}
+                    : std::pair{std::min(a, b), std::max(a, b)};
       }
-      if (reach <= 0) continue;
-      blocked.push_back(
-          {spread_ + (-reach - near.beside) / across, spread_ + (reach - near.beside) / across, near.kind});
-      if (blocked.back().from > blocked.back().to) std::swap(blocked.back().from, blocked.back().to);
+      if (span) blocked.push_back({span->first, span->second, near.kind});
     }
     BlockOnScreen(moments, drawn, spread_, lift, kNumberSpread,
                   [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
