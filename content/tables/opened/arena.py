@@ -2,7 +2,7 @@
 OPENED = {
     9,  # Arena
     35,  # Arena Shop
-    36,  # Ladder Rankings: the leaderboards
+    36,  # Rankings: the leaderboards
     93,  # Prestige Arena: the ranking arena
     98,  # Worship
     94,  # Arena Speed-up: the speed button of arena fights

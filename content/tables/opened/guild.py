@@ -7,5 +7,5 @@ OPENED = {
     30,  # Guild pet donations
     31,  # Guild training
     43,  # Guild battle
-    108,  # Guild War Speed-up
+    108,  # Guild Battle Speed-up
 }
