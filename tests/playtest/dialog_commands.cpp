@@ -16,6 +16,7 @@
 #include "ui/features/common/root/loading.h"
 #include "ui/framework/panel.h"
 #include "ui/modules/hud/damage_text.h"
+#include "ui/modules/hud/hud_label.h"
 #include "ui/modules/hud/hud_text.h"
 #include "ui/modules/hud/notice_board.h"
 
@@ -80,6 +81,15 @@ void ShowHud() {
   UIHudText::SetConPos(*UIHudText::Instance()->root_HP->Child(0), 540, 300);
 }
 
+/// The sample bubble has no speaker to end it, so it ends here as a spoken line does.
+void EndHudBubbles() {
+  const Handle<SceneObject> bubbles = UIHudText::Instance()->root_Bubble;
+  for (int i = 0; bubbles && i < bubbles->ChildCount(); ++i) {
+    const Handle<SceneObject> bubble = bubbles->Child(i);
+    if (bubble->ActiveSelf()) bubble->GetComponent<UText>()->HideBubble();
+  }
+}
+
 void ShowSample(const std::string& name) {
   const TipPairs gains{{"Power", "+120"}, {"Attack", "+35"}, {"Armour", "-7"}};
   const std::map<std::string, std::function<void()>> samples{
@@ -101,6 +111,7 @@ void ShowSample(const std::string& name) {
        [] { Tips().Show(std::vector{ItemManager::CreateItem(kWhetstone, 3), ItemManager::CreateItem(2, 50)}); }},
       {"strips", ShowStrips},
       {"hud", ShowHud},
+      {"hud-bubbles-end", EndHudBubbles},
       {"start-up", [] { UIFeatureLoading::LoadingServerResource(0.37f); }},
       {"map", [] { UIFeatureLoading::LoadingMapResource(0.45f); }},
       {"cancel-loading", UIFeatureLoading::CancelLoading},
