@@ -141,8 +141,8 @@ TEST(PetAdventureServer, TeamsTooSmallOrTooManyMissionsAreRefusedAndTheGmFinishe
 }
 
 TEST(PetAdventureServer, DoubleIncomeDoublesTheExperienceAndThePopUpTellsWhatEveryPetLearnt) {
-  for (const auto& [isDouble, favoured, why] : {std::tuple{0, false, "plain"}, {1, false, "doubled"},
-                                                {1, true, "a slot of its own skill"}}) {
+  for (const auto& [isDouble, favoured, why] :
+       {std::tuple{0, false, "plain"}, {1, false, "doubled"}, {1, true, "a slot of its own skill"}}) {
     LiveServer server(HuntsOpen());
     server.EnterNewCharacter();
     AddMission(server, 70, 2, 1);

@@ -167,7 +167,8 @@ TEST(PetAdventure, ARunningMissionKeepsItsOwnTeamsSkillsButNoPetBusyElsewhere) {
   const PetAdventure_effect effect = GetPetAdventureEffect(7, 1, 2, 0, false);
   EXPECT_EQ(effect.display_pet_exp, 550) << "500 and the own team's tenth, not the other mission's";
   EXPECT_EQ(effect.pet_attribs.size(), 1u);
-  EXPECT_EQ(GetPetAdventureEffect(8, 1, 0, 0, false).display_pet_exp, 520) << "mission 8's own, without mission 7's pet";
+  EXPECT_EQ(GetPetAdventureEffect(8, 1, 0, 0, false).display_pet_exp, 520)
+      << "mission 8's own, without mission 7's pet";
 }
 
 TEST(PetAdventure, ExperienceTakesTheVipBonusInSinglePrecision) {
