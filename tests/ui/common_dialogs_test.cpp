@@ -325,36 +325,52 @@ TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
   UIHub::CloseUI(UIPanelType::Test);
 }
 
-// A title's ribbon and a page's title bar are read whole as frames, their ends as much as their words; a window's
-// frame by its rim, not its middle; a frame of another kind not at all.
+// A title's ribbon, a page's title bar and a red dot are read whole as frames, their ends as much as their words; a
+// window's frame, a card's and an inset's by their rims, not their middles, and a list's own inset too, though it
+// clips what lies within it; a frame of another kind not at all, nor a card that is a list's row.
 TEST_F(CommonDialogs, ATitlesBandIsReadWholeAndAWindowByItsRim) {
   UIHolder& page = OpenPanel(UIPanelType::Test);
   for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
+  enum class In { Page, List, ItsOwnMask };
   const struct {
     const char* name;
     const char* sprite;
     bool end, rim, middle;
+    In in = In::Page;
   } cases[] = {{"Ribbon", "ribbon", true, true, true},
                {"TitleBar", "band", true, true, true},
+               {"RedDot", "red_dot", true, true, true},
                {"Frame", "window", false, true, false},
+               {"Card", "card", false, true, false},
+               {"Parchment", "parchment", false, true, false},
+               {"Inset", "inset", false, true, false},
                {"Band", "band", false, false, false},
-               {"Card", "card", false, false, false}};
+               {"Divider", "divider", false, false, false},
+               {"ListsInset", "inset", false, true, false, In::ItsOwnMask},
+               {"RowsCard", "card", false, false, false, In::List}};
   for (const auto& test : cases) {
-    const auto frame = gui::CreateRect(test.name, &page.Object(), Vec2(440, 200));
+    const auto list = gui::CreateRect("List", &page.Object(), Vec2(600, 400));
+    if (test.in == In::List) list->Object().AddComponent<gui::Mask>();
+    const auto frame = gui::CreateRect(test.name, &list->Object(), Vec2(440, 200));
     gui::Image& image = *frame->Object().AddComponent<gui::Image>();
     image.SetSprite(gui::FindSprite(test.sprite));
     ASSERT_TRUE(image.ShownSprite()) << test.sprite;
+    if (test.in == In::ItsOwnMask) frame->Object().AddComponent<gui::Mask>();
     StepFrames(1);
     const Rect at = NoticePlaces::OnScreen(frame->Object());
-    const auto read = [&](const Rect& part) {
-      return std::ranges::any_of(NoticePlaces::ReadAfresh().writing, [&](const NoticePlaces::Writing& writing) {
-        return writing.ink.Intersection(part) == part && writing.kind == NoticePlaces::Writing::Kind::Frame;
+    const NoticePlaces::Screen screen = NoticePlaces::ReadAfresh();
+    const auto read = [&](const Rect& part, bool asFrame = true) {
+      return std::ranges::any_of(screen.writing, [&](const NoticePlaces::Writing& writing) {
+        return writing.ink.Intersection(part) == part &&
+               (!asFrame || writing.kind == NoticePlaces::Writing::Kind::Frame);
       });
     };
+    const Rect rim{at.min + Vec2(40, 0), {at.max.x - 40, at.min.y + 10}};
     EXPECT_EQ(read({at.min, at.min + Vec2(30)}), test.end) << test.name;
-    EXPECT_EQ(read({at.min + Vec2(40, 0), {at.max.x - 40, at.min.y + 10}}), test.rim) << test.name;
+    EXPECT_EQ(read(rim), test.rim) << test.name;
+    EXPECT_EQ(read(rim, false), test.rim) << test.name << ": read as another kind";
     EXPECT_EQ(read({at.Center() - Vec2(15), at.Center() + Vec2(15)}), test.middle) << test.name;
-    frame->Object().Destroy();
+    list->Object().Destroy();
   }
   UIHub::CloseUI(UIPanelType::Test);
 }

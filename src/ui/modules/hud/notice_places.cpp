@@ -54,7 +54,7 @@ constexpr float kDimming = 0.6f, kOpaque = 0.9f;
 constexpr float kDistanceCost = 8;
 /// A picture, and what a dimmed screen lies over, cost so much less to cover than a list's row. What lies beneath a
 /// dialog takes no taps while it is open, so it goes before anything the dialog shows. A row that a room yields is
-/// still read: it costs less than one outside, more than what is dimmed. A window's rim, a title's band and a bar are
+/// still read: it costs less than one outside, more than what is dimmed. A rim, a title's band, a red dot and a bar are
 /// read but hold no words: a box crosses them before it hides a row or a picture, and where it must hide one anyway,
 /// they cost more than a row, so that it doesn't cross a band to hide a little less.
 constexpr float kPictureCost = 0.25f, kDimmedCost = 0.1f, kYieldedCost = 0.5f, kFrameCost = 2;
@@ -75,6 +75,11 @@ constexpr std::string_view kTitleBarName = "TitleBar";
 /// is so wide.
 constexpr std::string_view kWindowFrame = "frames/window.svg";
 constexpr float kRim = 12;
+/// The frames that a window's panels are drawn on, cards and insets, whose edge is drawn as a window's is: a notice
+/// keeps clear of their rims too, so that it doesn't straddle a box's edge.
+constexpr std::string_view kPanelFrames[] = {"frames/card.svg", "frames/plate.svg"};
+/// A badge's red dot, which says that something waits there: kept clear of as a rim is.
+constexpr std::string_view kRedDot = "frames/red_dot.svg";
 /// A window's template declares where notices may stand over its pictures, as a model's stage, so tagged.
 constexpr std::string_view kRoomTag = "NoticeRoom";
 /// One where its buttons' faces yield too, as over a card that is a button; one where its list's rows yield too.
@@ -137,12 +142,10 @@ bool IsItemFrame(const gui::Sprite& sprite) {
 }
 
 /// A title's ribbon or a window's title bar, which a player reads with the title on it: a notice keeps clear of its
-/// ends too.
-bool IsBand(const gui::Image& image, const gui::Sprite& sprite) {
-  return gui::SpriteAttribute(sprite.name, "file") == "frames/ribbon.svg" || image.Object().Name() == kTitleBarName;
+/// ends too. `file` is what its sprite is drawn from.
+bool IsBand(const gui::Image& image, std::string_view file) {
+  return file == "frames/ribbon.svg" || image.Object().Name() == kTitleBarName;
 }
-
-bool IsWindowFrame(const gui::Sprite& sprite) { return gui::SpriteAttribute(sprite.name, "file") == kWindowFrame; }
 
 bool IsPicture(const gui::Image& image) {
   const Ref<gui::Sprite>& sprite = image.ShownSprite();
@@ -265,6 +268,7 @@ class Reader {
       nested_.erase(next);
       part_ = each.order < order ? kBeneath : kAbove;
       inItem_ = each.item;
+      inBar_ = each.bar;
       Walk(*each.object, each.alpha, each.clip, each.window, true);
     }
   }
@@ -299,7 +303,7 @@ class Reader {
     }
     if (&object == titles_ && !inTitles_) return EnterTitles(object, alpha, clip, window);
     if (const auto canvas = object.GetComponent<gui::Canvas>(); canvas && canvas->Enabled() && !ownCanvas) {
-      nested_.push_back({&object, canvas->sorting_order, alpha, clip, window, inItem_});
+      nested_.push_back({&object, canvas->sorting_order, alpha, clip, window, inItem_, inBar_});
       return;
     }
     if (const auto hud = object.GetComponent<UIHudText>()) {
@@ -322,14 +326,17 @@ class Reader {
     if (view && !window) window = object.Id();
     const bool inPanel = window != 0;
     const auto rect = object.GetComponent<gui::RectTransform>();
+    // A mask clips what lies within it; its own frame is drawn whole.
+    const std::optional<Rect> outside = clip;
     if (const auto mask = object.GetComponent<gui::Mask>(); rect && mask && mask->Enabled()) {
       const Rect area = ToCanvas(root_, *rect, rect->LocalRect());
       clip = clip ? clip->Intersection(area) : area;
       if (clip->IsEmpty()) return;
     }
     // A view within the window is one of its list's items, or a panel it shows as one.
-    const bool wasItem = inItem_;
+    const bool wasItem = inItem_, wasBar = inBar_;
     if (view && object.Id() != window) inItem_ = true;
+    if (view && (view->typeID == UIPanelType::CommonTop || view->typeID == UIPanelType::CommonBottom)) inBar_ = true;
     if (rect) {
       if (inPanel && object.Tag() == kLinesBand) parts_[part_].linesBand = ToCanvas(root_, *rect, rect->LocalRect());
       if (inPanel && (object.Tag() == kRoomTag || object.Tag() == kButtonRoomTag || object.Tag() == kRowRoomTag)) {
@@ -343,7 +350,7 @@ class Reader {
       if (const auto text = object.GetComponent<gui::Text>(); text && text->Enabled()) AddText(*text, alpha, clip);
       const auto image = object.GetComponent<gui::Image>();
       const bool picture = inPanel && image && image->Enabled() && IsPicture(*image);
-      if (inPanel && image && image->Enabled()) AddImage(*image, alpha, clip);
+      if (inPanel && image && image->Enabled()) AddImage(*image, alpha, clip, outside);
       // A picture that takes taps, as an item's cell, is still a picture.
       const auto button = object.GetComponent<gui::Button>();
       if (inPanel && button && button->Enabled() && !picture) AddControl(*rect, clip);
@@ -354,6 +361,7 @@ class Reader {
       if (child->ActiveSelf()) Walk(*child, alpha, clip, window);
     }
     inItem_ = wasItem;
+    inBar_ = wasBar;
   }
 
   void EnterTitles(const SceneObject& object, float alpha, const std::optional<Rect>& clip, int window) {
@@ -416,32 +424,43 @@ class Reader {
     Add(band, clip, Writing::Kind::Bar);
   }
 
-  /// The four sides of a window's frame.
-  void AddRim(const gui::Image& image, const std::optional<Rect>& clip) {
+  /// The four sides of a window's or a panel's frame.
+  void AddRim(const gui::Image& image, const std::optional<Rect>& clip, Writing::Kind kind) {
     const Rect frame = ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect());
     const float across = std::min(kRim, frame.Width() / 2), down = std::min(kRim, frame.Height() / 2);
     for (const Rect& side :
          {Rect{frame.min, {frame.max.x, frame.min.y + down}}, Rect{{frame.min.x, frame.max.y - down}, frame.max},
           Rect{{frame.min.x, frame.min.y + down}, {frame.min.x + across, frame.max.y - down}},
           Rect{{frame.max.x - across, frame.min.y + down}, {frame.max.x, frame.max.y - down}}}) {
-      Add(side, clip, FrameIn(clip));
+      Add(side, clip, kind);
     }
   }
 
   /// A picture is kept clear of; a page hides what was drawn before it, and a dimmed screen puts it in the background.
-  void AddImage(const gui::Image& image, float alpha, const std::optional<Rect>& clip) {
+  /// `outside` is what clips the image's own object from without, where its own mask clips only what lies within.
+  void AddImage(const gui::Image& image, float alpha, const std::optional<Rect>& clip,
+                const std::optional<Rect>& outside) {
     const Ref<gui::Sprite>& sprite = image.ShownSprite();
     if (IsPicture(image)) {
       // A burst of sparkles passes.
       if (!image.Object().GetComponent<Efx_Particle>()) AddPicture(image.GetRect(), image.GetColor().a * alpha, clip);
       return;
     }
-    if (sprite && IsBand(image, *sprite)) {
+    const std::string_view file = sprite ? gui::SpriteAttribute(sprite->name, "file") : std::string_view();
+    // A bar's red dots and insets lie within its band, but in the top one's foot, where the board's lines rest.
+    if (sprite && (IsBand(image, file) || (file == kRedDot && !inBar_))) {
       if (image.GetColor().a * alpha > kUnseen)
         Add(ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect()), clip, FrameIn(clip));
       return;
     }
-    if (sprite && IsWindowFrame(*sprite) && image.GetColor().a * alpha > kUnseen) AddRim(image, clip);
+    if (sprite && image.GetColor().a * alpha > kUnseen) {
+      // A list's rows are read by what they show: the cards they are drawn on are not.
+      if (file == kWindowFrame) {
+        AddRim(image, clip, FrameIn(clip));
+      } else if (std::ranges::count(kPanelFrames, file) > 0 && !outside && !inBar_) {
+        AddRim(image, {}, Writing::Kind::Frame);
+      }
+    }
     const bool* plain = ObjectRef(image).Field("plain").As<bool>();
     if (!sprite && plain && !*plain) return;
     // What covers the whole screen is a page's opaque backdrop or a plain dimmed screen: colour and fading tell.
@@ -472,12 +491,13 @@ class Reader {
     float alpha = 1;
     std::optional<Rect> clip;
     int window = 0;
-    bool item = false;
+    bool item = false, bar = false;
   };
   std::vector<Nested> nested_;
-  /// The window of what is added now, and whether it is in one of its items.
+  /// The window of what is added now, and whether it is in one of its items, or in a bar.
   int window_ = 0;
   bool inItem_ = false;
+  bool inBar_ = false;
   const SceneObject* titles_ = nullptr;
   bool inTitles_ = false;
   bool unsure_ = false;

@@ -17,13 +17,14 @@ struct Sprite;
 
 /// Where the passing notices stand: the unlock notices and the value tips keep clear of what the shown panels write
 /// (titles, tabs, counts, captions and buttons), of the pictures they show and of each other. Only where no such place
-/// is free do they cover something: what a dimmed screen lies over, then windows' rims, titles' bands and the bars,
-/// which hold no words, then a scrolling list's rows and pictures, before fixed texts and buttons, as little as they
-/// can and near where they rest. A window may declare rooms where they may stand over its own pictures, elements tagged
-/// `NoticeRoom`: there a notice may also move sideways. One tagged `NoticeRoomOverButtons` lets its buttons' faces
-/// yield too, as a card that is a button yields its picture but not its words; one tagged `NoticeRoomOverRows` lets its
-/// list's rows yield, words and all, so that a notice passes over them before it covers a title or a bar, though a
-/// clear place comes first. Rectangles are in the units of the screen's canvas, y up.
+/// is free do they cover something: what a dimmed screen lies over, then the rims of windows and of the cards and
+/// insets within them, red dots, titles' bands and the bars, which hold no words, then a scrolling list's rows and
+/// pictures, before fixed texts and buttons, as little as they can and near where they rest. A window may declare rooms
+/// where they may stand over its own pictures, elements tagged `NoticeRoom`: there a notice may also move sideways. One
+/// tagged `NoticeRoomOverButtons` lets its buttons' faces yield too, as a card that is a button yields its picture but
+/// not its words; one tagged `NoticeRoomOverRows` lets its list's rows yield, words and all, so that a notice passes
+/// over them before it covers a title or a bar, though a clear place comes first. Rectangles are in the units of the
+/// screen's canvas, y up.
 namespace NoticePlaces {
 
 /// Something a panel shows that a notice keeps clear of.
@@ -37,8 +38,8 @@ struct Writing {
     Picture,
     /// Anything beneath a dialog's dimmed screen, which still shows through.
     Dimmed,
-    /// A window's rim, and a title's band, a ribbon or a title bar, whole: covered before a list's row, and where a
-    /// row is covered anyway, weighed as more of one.
+    /// The rim of a window, a card or an inset, and a title's band, a ribbon, a title bar or a red dot, whole:
+    /// covered before a list's row, and where a row is covered anyway, weighed as more of one.
     Frame,
     /// The bands of the top and bottom bars, but the top bar's foot, where the board's lines rest: weighed as a frame.
     Bar,
