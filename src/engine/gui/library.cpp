@@ -84,6 +84,8 @@ std::unique_ptr<Library>& TheLibrary() {
   return library;
 }
 
+std::uint64_t edition = 0;
+
 }  // namespace
 
 Library& Library::Get() {
@@ -92,7 +94,12 @@ Library& Library::Get() {
   return *library;
 }
 
-void Library::Reload() { TheLibrary().reset(); }
+void Library::Reload() {
+  TheLibrary().reset();
+  ++edition;
+}
+
+std::uint64_t Library::Edition() { return edition; }
 
 Library::Library() {
   for (const std::string& path : Assets::List("ui/*.xml")) {
@@ -112,6 +119,7 @@ Source Library::Parse(AssetFile file) {
 }
 
 void Library::Add(AssetFile file) {
+  ++edition;
   const Source root = Parse(std::move(file));
   if (root.element.name() != std::string_view("Library")) return AddDefinition(root.file->File().name, root, true);
   for (const pugi::xml_node entry : ChildElements(root.element)) AddEntry({root.file, entry}, "");

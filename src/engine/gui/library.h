@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -40,6 +41,8 @@ class Library {
   static Library& Get();
   /// Drops it with what was built from it; the next use reads the content again.
   static void Reload();
+  /// Moves whenever what the library holds may change, so that what is worked out from it can be kept until then.
+  static std::uint64_t Edition();
 
   Library();
   ~Library();

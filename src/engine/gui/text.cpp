@@ -9,6 +9,7 @@
 #include "engine/gui/atlas.h"
 #include "engine/gui/font.h"
 #include "engine/gui/layout.h"
+#include "engine/gui/library.h"
 #include "engine/gui/text_layout.h"
 
 namespace tavu::gui {
@@ -94,9 +95,36 @@ void Text::Remeasure() {
   }
 }
 
-float Text::PreferredWidth() const { return std::ceil(LayOut(0).size.x); }
+float Text::PreferredWidth() const { return std::ceil(Measure(0).x); }
 
-float Text::HeightAt(float width) const { return std::ceil(LayOut(width).size.y); }
+float Text::HeightAt(float width) const { return std::ceil(Measure(width).y); }
+
+Vec2 Text::Measure(float width) const {
+  Sizes& sizes = sizes_;
+  if (sizes.text != text_ || sizes.font_size != font_size_ || sizes.bold != bold_ || sizes.italic != italic_ ||
+      sizes.rich_text != rich_text_ || sizes.typeface != typeface_ || sizes.line_spacing != line_spacing_ ||
+      sizes.library != Library::Edition()) {
+    sizes.text = text_;
+    sizes.font_size = font_size_;
+    sizes.bold = bold_;
+    sizes.italic = italic_;
+    sizes.rich_text = rich_text_;
+    sizes.typeface = typeface_;
+    sizes.line_spacing = line_spacing_;
+    sizes.unwrapped.reset();
+    sizes.wrapped.reset();
+  }
+  // A width that isn't positive breaks only at line feeds, as no wrapping does.
+  const float wrap = wrap_ && width > 0 ? width : 0;
+  std::optional<Vec2>& size = wrap > 0 ? sizes.wrapped : sizes.unwrapped;
+  if (!size || (wrap > 0 && sizes.wrap_width != wrap)) {
+    size = LayOut(wrap).size;
+    sizes.wrap_width = wrap > 0 ? wrap : sizes.wrap_width;
+    // Laying out may read the library's content for the first time.
+    sizes.library = Library::Edition();
+  }
+  return *size;
+}
 
 float Text::HeightOfLines(int lines) const {
   return std::ceil(font_size_ * font::kLineHeight * (1 + (lines - 1) * line_spacing_));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/enum_names.h"
@@ -78,6 +80,8 @@ class Text : public Graphic {
     if (sized_to_content_) Remeasure();
   }
   void Remeasure();
+  /// The size of the text laid out at its full font size, broken to `width` if it wraps.
+  Vec2 Measure(float width) const;
   TextLayout LayOut(float width, float scale = 1) const;
   TextLayout LayOutToFit() const;
   /// Where each line's baseline starts, in the object's space.
@@ -99,6 +103,22 @@ class Text : public Graphic {
   Vec2 shadow_offset_{1, -2};
   bool sized_to_content_ = false;
   bool player_written_ = false;
+
+  /// The sizes last measured, with all that they were measured from: the notices measure the screen's texts at each
+  /// frame, and a layout costs two lists. Kept whole rather than by a version, as reflection sets fields in place.
+  struct Sizes {
+    std::string text;
+    int font_size = 0;
+    bool bold = false, italic = false, rich_text = false;
+    Typeface typeface = Typeface::Latin;
+    float line_spacing = 0;
+    /// Tags name the library's colours and sprites.
+    std::uint64_t library = 0;
+    std::optional<Vec2> unwrapped;
+    float wrap_width = 0;
+    std::optional<Vec2> wrapped;
+  };
+  mutable Sizes sizes_;
 };
 
 }  // namespace tavu::gui

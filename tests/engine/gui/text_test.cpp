@@ -1,6 +1,13 @@
 #include "engine/gui/text.h"
 
+#include <array>
+#include <functional>
+
+#include <fmt/format.h>
+
+#include "engine/core/reflect.h"
 #include "engine/core/text.h"
+#include "engine/gui/template.h"
 #include "engine/gui/text_layout.h"
 #include "tests/engine/gui/gui_fixture.h"
 
@@ -61,6 +68,50 @@ TEST_F(TextTest, PreferredSizesHoldWhileInactiveAndIgnoreShrinking) {
   EXPECT_EQ(text->PreferredHeight(), 3 * 24 + 48);
   text->GetRect().SetWidth(text->PreferredWidth());
   EXPECT_EQ(text->PreferredHeight(), 48);
+}
+
+// A text keeps the sizes it measured until something that they depend on changes: through a setter, by reflection in
+// place, or in the library whose colours its tags name.
+TEST_F(TextTest, KeptSizesFollowAllThatTheyDependOn) {
+  struct Case {
+    const char* what;
+    std::function<void(Text&)> change;
+    /// Made once for the whole program rather than to each text.
+    bool once = false;
+  };
+  const Case cases[] = {
+      {"text", [](Text& text) { text.SetText("other words, longer than the first ones"); }},
+      {"font size", [](Text& text) { text.SetFontSize(30); }},
+      {"bold", [](Text& text) { text.SetBold(true); }},
+      {"typeface", [](Text& text) { text.SetTypeface(Typeface::Cjk); }},
+      {"rich text", [](Text& text) { text.SetRichText(false); }},
+      {"wrapping", [](Text& text) { text.SetWrap(false); }},
+      {"text in place", [](Text& text) { *ObjectRef(text).Field("text").As<std::string>() = "set in its place"; }},
+      {"line spacing in place", [](Text& text) { *ObjectRef(text).Field("line_spacing").As<float>() = 2; }},
+      {"a colour of the library",
+       [](Text&) { AddLibrary(R"(<Library><Colors tavu_test_hue="#ff0000"/></Library>)", "hue.xml"); }, true},
+  };
+  const auto sizes = [](const Text& text) {
+    return std::array{text.PreferredWidth(), text.HeightAt(90), text.HeightAt(200), text.PreferredHeight()};
+  };
+  const auto show = [&](const char* name) {
+    const Handle<SceneObject> box = Show(fmt::format(
+        R"(<Box><Text name="{}" font-size="20" wrap="true" size="90 30"
+                 text="some words &lt;b&gt;in bold&lt;/b&gt; and &lt;color=tavu_test_hue&gt;a hue&lt;/color&gt;"/></Box>)",
+        name));
+    return box->FindInTree(name)->GetComponent<Text>();
+  };
+  for (const Case& each : cases) {
+    Text& kept = *show("Kept");
+    const auto before = sizes(kept);
+    each.change(kept);
+    // Measured first with the change made.
+    Text& fresh = *show("Fresh");
+    if (!each.once) each.change(fresh);
+    EXPECT_EQ(sizes(kept), sizes(fresh)) << each.what;
+    // Else the case would show nothing.
+    EXPECT_NE(sizes(kept), before) << each.what;
+  }
 }
 
 TEST_F(TextTest, ShrinkingKeepsALongLineInsideItsRectangle) {
