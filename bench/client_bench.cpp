@@ -16,7 +16,6 @@
 #include <optional>
 #include <vector>
 
-#include "bench/allocations.h"
 #include "bench/panel_frames.h"
 #include "bench/stage.h"
 #include "data/prototype_storage.h"
@@ -36,6 +35,7 @@
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/error_watch.h"
+#include "tests/support/allocation_count.h"
 #include "tests/support/engine/temp_data_folder.h"
 #include "tools/console/command_registry.h"
 #include "tools/testmode/game_mode_test.h"
@@ -212,9 +212,9 @@ void CampaignFrameAllocations(benchmark::State& state) {
   client.driver.Wait(2);
   std::vector<long> counts;
   for (auto _ : state) {
-    const long before = bench::ThreadAllocations();
+    const long before = ThreadAllocations();
     client.driver.RunFrames();
-    counts.push_back(bench::ThreadAllocations() - before);
+    counts.push_back(ThreadAllocations() - before);
   }
   std::ranges::sort(counts);
   state.counters["median"] = static_cast<double>(counts[counts.size() / 2]);

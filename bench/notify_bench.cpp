@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/allocations.h"
 #include "bench/stage.h"
 #include "shell/notify_mgr.h"
+#include "tests/support/allocation_count.h"
 
 namespace tavu {
 namespace {
@@ -17,9 +17,9 @@ void BroadcastToOneListener(benchmark::State& state) {
   constexpr BusEvent<int> kEvent{"Server_AnOperationWithALongName"};
   Counter counter;
   NotifyMgr::AddListener(kEvent, &counter, &Counter::Add);
-  const long before = bench::ThreadAllocations();
+  const long before = ThreadAllocations();
   for (auto _ : state) NotifyMgr::Broadcast(kEvent, 1);
-  const long made = bench::ThreadAllocations() - before;
+  const long made = ThreadAllocations() - before;
   state.counters["allocations"] = static_cast<double>(made);
   if (made > 0) state.SkipWithError("A broadcast allocated memory");
   NotifyMgr::RemoveListeners(&counter);

@@ -1,4 +1,4 @@
-#include "bench/allocations.h"
+#include "tests/support/allocation_count.h"
 
 #include <cstdlib>
 #include <new>
@@ -9,6 +9,8 @@ thread_local long allocations = 0;
 
 }  // namespace
 
+// The address sanitizer's own operator new checks that each block is freed as it was made.
+#if !__has_feature(address_sanitizer)
 void* operator new(std::size_t size) {
   ++allocations;
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
@@ -24,9 +26,12 @@ void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
-namespace tavu::bench {
+namespace tavu {
+
+bool CountsAllocations() { return !__has_feature(address_sanitizer); }
 
 long ThreadAllocations() { return allocations; }
 
-}  // namespace tavu::bench
+}  // namespace tavu
