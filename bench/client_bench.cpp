@@ -51,19 +51,6 @@ using playtest::Driver;
 
 /// The same fixed start as the play-test driver's.
 constexpr std::int64_t kStartMilliseconds = 1'749'038'400'000;
-constexpr std::string_view kRoadToBattle = R"(
-wait-panel Login
-tap Login 3
-wait-panel LoginMain
-tap LoginMain 1
-wait-panel CharaCreate
-wait 2
-type CharaCreate 3 Aria
-tap CharaCreate 2
-wait-panel BattleMain
-wait-gone Loading
-wait 5
-)";
 
 using bench::ThreadSeconds;
 
@@ -102,7 +89,7 @@ struct Client {
     Random::Seed(1);
     Time::StepDateFrom(kStartMilliseconds);
     const playtest::CommandTable commands = playtest::AllCommands();
-    const std::vector<playtest::Step> steps = playtest::ParseScript(kRoadToBattle);
+    const std::vector<playtest::Step> steps = playtest::ParseScript(playtest::kRoadToCampaignBattle);
     driver.StartGame();
     commands.Find(steps.front()).run(driver, steps.front());
     launchSeconds = ProcessSeconds();

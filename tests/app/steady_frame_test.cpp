@@ -1,12 +1,8 @@
 // The heap allocations of a steady frame of the campaign's own battle, counted as the benchmark counts them: a frame
 // allocates next to nothing, also while a notice shows and the notices read the screen beneath it.
-#include <SDL2/SDL_hints.h>
-
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/random.h"
-#include "engine/core/time.h"
 #include "game/character/character_states.h"
 #include "game/character/player.h"
 #include "game/player/player_manager.h"
@@ -22,25 +18,9 @@
 namespace tavu::playtest {
 namespace {
 
-/// The play-test driver's fixed start.
-constexpr std::int64_t kStartMilliseconds = 1'749'038'400'000;
-constexpr std::string_view kRoadToBattle = R"(
-wait-panel Login
-tap Login 3
-wait-panel LoginMain
-tap LoginMain 1
-wait-panel CharaCreate
-wait 2
-type CharaCreate 3 Aria
-tap CharaCreate 2
-wait-panel BattleMain
-wait-gone Loading
-wait 5
-)";
-
 /// The budget of a frame, as a median.
 constexpr long kMedianBudget = 10;
-/// The frames in which the notices read the screen, some in four, cost its walk's own lists and no more.
+/// About one frame in four reads the screen again beneath a notice, which costs no more than the reading's own lists.
 constexpr long kNinetiethPercentile = 120;
 
 bool ValueTipShows() {
@@ -51,15 +31,12 @@ bool ValueTipShows() {
 
 TEST(SteadyFrame, AllocatesWithinItsBudgetWhileANoticeShows) {
   if (!CountsAllocations()) GTEST_SKIP() << "the address sanitizer keeps its own allocator";
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  Random::Seed(1);
-  Time::StepDateFrom(kStartMilliseconds);
   const TempDataFolder data;
   ErrorWatch errors;
   Driver driver({}, errors);
   const CommandTable commands = AllCommands();
   driver.StartGame();
-  for (const Step& step : ParseScript(kRoadToBattle)) commands.Find(step).run(driver, step);
+  for (const Step& step : ParseScript(kRoadToCampaignBattle)) commands.Find(step).run(driver, step);
   // The hero stands whatever the battle does, so that it goes on.
   PlayerManager::LocalPlayer()->CharaStates().AddState(CharacterStateType::Invincible, nullptr);
   driver.Wait(2);

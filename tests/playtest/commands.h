@@ -10,6 +10,21 @@ namespace tavu::playtest {
 /// Every command. Each group of them has a source file with one `Add…Commands`.
 CommandTable AllCommands();
 
+/// A new player's road from the login to the campaign's first battle, with its panels.
+inline constexpr std::string_view kRoadToCampaignBattle = R"(
+wait-panel Login
+tap Login 3
+wait-panel LoginMain
+tap LoginMain 1
+wait-panel CharaCreate
+wait 2
+type CharaCreate 3 Aria
+tap CharaCreate 2
+wait-panel BattleMain
+wait-gone Loading
+wait 5
+)";
+
 /// Plays script lines from inside a command; a failure names the line that failed.
 void PlayLines(Driver& driver, std::initializer_list<std::string_view> lines);
 
