@@ -2,7 +2,7 @@
 award multiplies their own stage's gold and experience, and finishing at once opens with training itself."""
 import gear
 
-LEVEL = 113
+LEVEL, REBORN = 113, 105
 TRAINING_LEVEL = 30
 QUICK_FINISH = 83
 DAILY_TRAININGS, TRAININGS_A_DAY = 1011, 3
@@ -24,6 +24,6 @@ def generate():
     yield "tables/dailyrefresh_config/guild_training.json", [
         {"id": DAILY_TRAININGS * 100, "module": DAILY_TRAININGS, "is_vip": 0, "num": TRAININGS_A_DAY}]
     yield "tables/system_unlock_config/guild_training.json", [
-        {"id": QUICK_FINISH, "description": "Quick Training", "condition": f"({LEVEL}>={TRAINING_LEVEL})",
+        {"id": QUICK_FINISH, "description": "Quick Training", "condition": f"({LEVEL}>={TRAINING_LEVEL})|({REBORN}>=1)",
          "show_unlock": 0, "locked_text": f"Finishing a training at once opens at level {TRAINING_LEVEL}.",
          "unlocked_text": "Unlocked: Quick Training!"}]

@@ -5,7 +5,7 @@ from pathlib import Path
 import gear
 
 DAILY, ACHIEVEMENT = 1, 2
-EXP, POWER, STAGE_PROGRESS, LEVEL = 101, 106, 107, 113
+EXP, REBORN, POWER, STAGE_PROGRESS, LEVEL = 101, 105, 106, 107, 113
 BISCUIT, SWEEP_TICKET, BEAR_SHARD = 600001, 390001, 500302
 
 # Each with its condition, its target, the level that offers it and the panel that leads to it.
@@ -93,10 +93,15 @@ def tasks():
                        [(gear.DIAMOND, 20 * (step + 1))], pre_task_id=id - 1 if step else 0)
 
 
+def opening(level):
+    """A rebirth starts the level again, while what the player has earned stays: what opened stays open."""
+    return f"({LEVEL}>={level})" if level <= 1 else f"({LEVEL}>={level})|({REBORN}>=1)"
+
+
 def unlocks():
     for level, systems in SYSTEMS.items():
         for id, name in systems.items():
-            yield {"id": id, "description": name, "condition": f"({LEVEL}>={level if id in BUILT else NEVER})",
+            yield {"id": id, "description": name, "condition": opening(level) if id in BUILT else f"({LEVEL}>={NEVER})",
                    "show_unlock": int(id in ANNOUNCED),
                    "locked_text": LOCKED_TEXTS.get(id, f"{name}: opens at level {level}.") if id in BUILT
                    else f"{name}: not open yet.",

@@ -72,7 +72,7 @@ void ModeTest::PlayFor(GameModeType mode, const std::function<void(server::Playe
 int ModeTest::OpeningLevel(int system) {
   const Ref<system_unlock_config> row = PrototypeStorage::Instance().dict_system_unlock_config.Get(system);
   std::smatch level;
-  const std::regex byLevel(R"(\(113>=(\d+)\))");
+  const std::regex byLevel(R"(\(113>=(\d+)\)(\|\(105>=1\))?)");
   if (!row || !std::regex_match(row->condition, level, byLevel)) {
     throw std::runtime_error("System " + std::to_string(system) + " opens by more than a level");
   }
