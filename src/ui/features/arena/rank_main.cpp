@@ -338,7 +338,7 @@ class UIBinderItemCharaDetail final : public ItemBinder<UserDetail> {
     onUpdateImg(Img_Avatar, _info._avar);
     onUpdatePlayerTxt(Txt_NickName, _info._nickName);
     onUpdateTxt(Txt_Name, _info._characterName);
-    onUpdateTxt(Txt_Level, Message(Messages::kLevelWord) + " " + ToText(_info._level));
+    onUpdateTxt(Txt_Level, Message(Messages::kLevelWord) + ToText(_info._level));
     onUpdateTxt(Txt_Power, Message(kPowerTitle) + ToText(_info._power));
     if (const Ref<sky_tower_config> floor = PrototypeStorage::Instance().dict_sky_tower_config.Get(_info._tower)) {
       onUpdateTxt(Txt_Tower, Message(MessageId{floor->tower_level + kFirstTowerLevel}) +

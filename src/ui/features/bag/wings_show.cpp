@@ -170,7 +170,7 @@ class UIBinderWingsShow final : public UIBinder {
       WingsBuffDescAndState& line = desc_state_list.emplace_back();
       line.isEnable = current->inner_level >= row->inner_level;
       line.buffDesc = Replace(prototype->buff_desc, "%num%", row->buff_level_delta);
-      line.LvDesc = Message(Messages::kLevelWord) + " " + ToText(row->buff_level);
+      line.LvDesc = Message(Messages::kLevelWord) + ToText(row->buff_level);
       if (!line.isEnable) {
         line.buffDesc += Replace(Message(kBuffNeeds), "%level1%", ToText(row->level));
         line.buffDesc = Replace(line.buffDesc, "%level2%", ToText(row->buff_level));

@@ -183,7 +183,7 @@ class UIBinderItemMazeRoom final : public ItemBinder<int> {
     if (room.type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_BOSS) return onUpdateTxt(Txt_MonsterDifficulty, kBossLabel);
     const Ref<maze_monster_config> monster = PrototypeStorage::Instance().dict_maze_monster_config.Get(room.monster);
     const MessageId label{kMonsterLabels + room.type - ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_EASY};
-    const std::string level = Message(Messages::kLevelWord) + " " + ToText(monster ? monster->monster_level : 0);
+    const std::string level = Message(Messages::kLevelWord) + ToText(monster ? monster->monster_level : 0);
     onUpdateTxt(Txt_MonsterDifficulty, Replace(Message(label), "%level%", level));
   }
 

@@ -144,7 +144,7 @@ class UIBinderMazeMonster final : public ClosableBinder {
       monsterids_ = UIFeaturePlunder::GetMonsterLst(room->monster);
       onUpdateLst(Lst_Boss, FirstGroups(room->monster));
     } else if (monster && objectType_ == ENUM_MAZE_OBJECT_TYPE_ROOM_MONSTER) {
-      onUpdateTxt(Txt_MonsterLevel, Message(Messages::kLevelWord) + " " + ToText(monster->monster_level));
+      onUpdateTxt(Txt_MonsterLevel, Message(Messages::kLevelWord) + ToText(monster->monster_level));
       onUpdateName(Btn_Challenge, SkipsFight(*monster) ? Messages::kSweepFloor : Messages::kChallengeMonster);
       monsterids_ = UIFeaturePlunder::GetMonsterLst(room->monster);
       onUpdateLst(Lst_Monsters, FirstGroups(room->monster));

@@ -301,7 +301,7 @@ class UIBinderPlunderRecordDetail final : public ClosableBinder {
       const rob_result_info& r = *robresult;
       onUpdatePlayerTxt(name, raider ? r.character_name : r.target_name);
       onUpdateImg(avatar, raider ? r.character_avatar : r.target_avatar);
-      onUpdateTxt(level, Message(Messages::kLevelWord) + " " + ToText(raider ? r.character_level : r.target_level));
+      onUpdateTxt(level, Message(Messages::kLevelWord) + ToText(raider ? r.character_level : r.target_level));
       onUpdateTxt(power, raider ? r.character_battle_power : r.target_battle_power);
       const int vip = raider ? r.character_vip : r.target_vip;
       if (vip > 0) onUpdateImg(vipSlot, UIFeatureCommon::getVipImgByVipLv(vip));

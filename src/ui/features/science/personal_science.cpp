@@ -25,7 +25,7 @@ using namespace UIFeaturePersonalScience;
 constexpr std::string_view kTechKey = "TechId_InPersonalScience";
 constexpr const char* kResearchKey = "1048";
 
-std::string LevelText(int level) { return DataParserHelper::getMessage(Messages::kLevelWord) + " " + ToText(level); }
+std::string LevelText(int level) { return DataParserHelper::getMessage(Messages::kLevelWord) + ToText(level); }
 std::string TipKey(const tech_level_config& row) { return "83_" + ToText(row.id); }
 
 class UIBinderPersonalScience final : public ClosableBinder {
