@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "data/local_pack.h"
@@ -96,6 +98,37 @@ TEST_F(AdventureQuests, TheFreeRefreshComesEveryFourHoursAndThePaidOnesAtOnceFor
   ASSERT_EQ(Refresh(1, 1), ErrorCode{});
   EXPECT_EQ(Refresh(1, 1), ErrorCode::NotEnough) << "30 diamonds left";
   EXPECT_EQ(Diamonds(), 30);
+}
+
+TEST_F(AdventureQuests, AQuestOffersItsOwnStarsAndPaysTheirAwardAndAFiveStarOfferIsAllFiveStars) {
+  const auto& quests = PrototypeStorage::Instance().dict_adventure_quest_config;
+  const auto offered = [] {
+    std::vector<std::pair<int, int>> slots;
+    for (const auto& slot : Mine().my_adventure_quest_info_arr)
+      slots.emplace_back(slot->adventure_quest_id, slot->star);
+    return slots;
+  };
+  ASSERT_EQ(Refresh(0, 0), ErrorCode{});
+  for (const auto& [quest, stars] : offered()) EXPECT_EQ(stars, quests.Get(quest)->star);
+
+  ASSERT_EQ(Refresh(1, 1), ErrorCode{});
+  for (const auto& [quest, stars] : offered()) {
+    EXPECT_EQ(stars, 5);
+    EXPECT_EQ(quests.Get(quest)->star, 5) << quest;
+  }
+  const adventure_quest_config& first = *quests.Get(offered().front().first);
+  const int gold = Mine().my_character_info->gold;
+  Protocol_character::AdventureQuestCommit(1, 1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_info->gold - gold, DataParserHelper::getIdAndNumsFromString(first.award).front().num);
+  EXPECT_EQ(Diamonds(), 100);
+
+  // Refused for its price: nothing is spent and the offer stands.
+  server_.Arrange([](Player me) { me.Pay(ENUM_CONDITION_DIAMOND, 30); });
+  const auto before = offered();
+  EXPECT_EQ(Refresh(1, 1), ErrorCode::NotEnough);
+  EXPECT_EQ(Diamonds(), 70);
+  EXPECT_EQ(offered(), before);
 }
 
 TEST_F(AdventureQuests, AQuestFinishedAtOnceIsPaidCountedAndRenewedUntilNoneIsLeftToday) {

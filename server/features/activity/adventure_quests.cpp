@@ -1,6 +1,5 @@
 // Adventurer quests: the slots the server offers, their refreshes, and a quest done in battle or at once.
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
@@ -19,23 +18,11 @@ namespace {
 constexpr int kSlots = 3;
 constexpr int kFiveStars = 5;
 constexpr double kFreeRefreshHours = 4;
-// The chances of one to five stars, out of their sum.
-constexpr std::array kStarWeights{30, 30, 20, 15, 5};
 
-int RollStars() {
-  int total = 0;
-  for (const int weight : kStarWeights) total += weight;
-  int draw = Random::Range(0, total);
-  for (int stars = 1; stars <= kFiveStars; ++stars) {
-    draw -= kStarWeights[stars - 1];
-    if (draw < 0) return stars;
-  }
-  return 1;
-}
-
-/// A quest drawn by the quests' weights into that slot. It is none that a slot holds, its own old one included, while
-/// the table has others; failing that none that another slot holds; so one quest fills two slots only when the table
-/// is shorter than the offer.
+/// A quest drawn by the quests' weights into that slot, a five-star one when those are bought, with the quest's own
+/// stars, which set its award. It is none that a slot holds, its own old one included, while the table has others;
+/// failing that none that another slot holds; so one quest fills two slots only when the table is shorter than the
+/// offer.
 void Offer(Request& request, Player me, int slot, bool fiveStars) {
   std::vector<int> held, heldElsewhere;
   for (const Ref<adventure_quest_info>& other : me.Rows<adventure_quest_info>()) {
@@ -43,9 +30,10 @@ void Offer(Request& request, Player me, int slot, bool fiveStars) {
     if (other->slot != slot) heldElsewhere.push_back(other->adventure_quest_id);
   }
   const auto& quests = request.tables.dict_adventure_quest_config;
-  const auto drawable = [](const std::vector<int>& taken) {
-    return [&taken](const Ref<adventure_quest_config>& quest) {
-      return quest->weight > 0 && std::ranges::find(taken, quest->id) == taken.end();
+  const auto drawable = [fiveStars](const std::vector<int>& taken) {
+    return [&taken, fiveStars](const Ref<adventure_quest_config>& quest) {
+      return quest->weight > 0 && (!fiveStars || quest->star >= kFiveStars) &&
+             std::ranges::find(taken, quest->id) == taken.end();
     };
   };
   const std::vector<int> none;
@@ -70,7 +58,7 @@ void Offer(Request& request, Player me, int slot, bool fiveStars) {
   }
   adventure_quest_info& info = me.FindOrAdd(&adventure_quest_info::slot, slot);
   info.adventure_quest_id = chosen->id;
-  info.star = fiveStars ? kFiveStars : RollStars();
+  info.star = chosen->star;
   info.refresh_time = request.now.ToString();
   if (info.system_refresh_time.empty()) info.system_refresh_time = request.now.ToString();
 }
