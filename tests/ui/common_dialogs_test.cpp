@@ -604,6 +604,17 @@ TEST(NoticePlaces, TheBoxesAndTheLinesArePlacedTogetherSoThatNeitherCoversWhatTh
   const Rect inGap = at(210, 632, 300, 40);
   EXPECT_EQ(NoticePlaces::Place(inGap, banded, {}), Vec2(0, 0));
   EXPECT_EQ(NoticePlaces::PlaceTogether({inGap, inGap}, banded), (std::vector<Vec2>{{0, -24}, {0, 24}}));
+  // A box that no gap holds, over a picture about the only gap the lines fit in clear, or over rows below it: over
+  // the picture, with the lines across a band, since the rows would hide far more than the picture.
+  const NoticePlaces::Screen pictured{.area = read.area,
+                                      .writing = {{at(0, 0, 720, 400)},
+                                                  {at(0, 400, 720, 300), Writing::Kind::Row},
+                                                  {at(0, 700, 720, 140), Writing::Kind::Picture},
+                                                  {at(0, 900, 720, 100), Writing::Kind::Picture},
+                                                  {at(0, 1000, 720, 100), Writing::Kind::Frame},
+                                                  {at(0, 1100, 720, 180)}}};
+  const Rect tall = at(210, 700, 300, 300), inPicture = at(60, 850, 600, 40);
+  EXPECT_EQ(NoticePlaces::PlaceTogether({tall, inPicture}, pictured), (std::vector<Vec2>{{0, -8}, {0, 160}}));
 }
 
 // Three boxes over a screen written in stripes from top to foot, with a room as wide as the screen: thousands of places

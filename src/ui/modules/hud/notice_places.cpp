@@ -712,18 +712,24 @@ template <class T>
 using Kept = std::pmr::vector<T>;
 
 /// What a place covers, weighed: the fixed texts and buttons first, then whether it covers anything a player reads now,
-/// words or pictures (`kWords`) or only frames and bars (1), then the rest, what a room yields among it, with the way
-/// there counted as cover too. Summed over boxes placed together, one box over words weighs more than all of them over
-/// frames, so that none hides a row where each could have crossed a band.
+/// words or pictures, and how much of them (the rest of what it covers with them, what a room yields among it, and
+/// the way there counted as cover too), then whether it covers only frames and bars, which hold no words, and then the
+/// rest. Summed over boxes placed together, one box over words weighs more than all of them over frames, so that none
+/// hides a row where each could have crossed a band; and where as many hide words anyway, the words they hide weigh
+/// more than another's crossing a band, so that one doesn't hide the rows to spare the other a rim. Every part is a
+/// sum that never falls as boxes are added, so a choice weighs no less with each box more.
 struct Cost {
-  static constexpr int kWords = static_cast<int>(kTurnedTogether) + 1;
   float fixed = 0;
-  int reading = 0;
+  int words = 0;
+  float read = 0;
+  int framed = 0;
   float rest = 0;
   auto operator<=>(const Cost&) const = default;
   Cost& operator+=(const Cost& other) {
     fixed += other.fixed;
-    reading += other.reading;
+    words += other.words;
+    read += other.read;
+    framed += other.framed;
     rest += other.rest;
     return *this;
   }
@@ -750,8 +756,9 @@ struct Candidate {
   Placed Weighed() const {
     const float cost = kDistanceCost * away;
     if (Clear()) return {by, {}, away};
-    const int reading = fixed + read > 0 ? Cost::kWords : framed > 0 ? 1 : 0;
-    return {by, {fixed > 0 ? fixed + cost : 0, reading, read + framed + dimmed + yielded + cost}, away};
+    const float all = read + framed + dimmed + yielded + cost;
+    if (fixed + read > 0) return {by, {fixed > 0 ? fixed + cost : 0, 1, all}, away};
+    return {by, {.framed = framed > 0 ? 1 : 0, .rest = all}, away};
   }
 };
 
@@ -1083,8 +1090,10 @@ void SortByDigits(std::span<Ranked> ranked) {
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
-    return std::array<std::uint32_t, kParts>{place.made, Ordered(place.away), Ordered(place.cost.rest),
-                                             Ordered(place.cost.reading), Ordered(place.cost.fixed)};
+    // A single place covers words, or frames, or neither: it weighs only what it covers with them, or the rest.
+    return std::array<std::uint32_t, kParts>{place.made, Ordered(place.away), Ordered(place.cost.read + place.cost.rest),
+                                             Ordered(2 * place.cost.words + place.cost.framed),
+                                             Ordered(place.cost.fixed)};
   };
   // How many places have each digit in each pass.
   Kept<std::uint32_t> counts(kParts * kPerPart * kDigits, Scratch::Memory());
