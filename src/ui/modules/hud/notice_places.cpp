@@ -1091,9 +1091,9 @@ void SortByDigits(std::span<Ranked> ranked) {
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
     // A single place covers words, or frames, or neither: it weighs only what it covers with them, or the rest.
-    return std::array<std::uint32_t, kParts>{place.made, Ordered(place.away), Ordered(place.cost.read + place.cost.rest),
-                                             Ordered(2 * place.cost.words + place.cost.framed),
-                                             Ordered(place.cost.fixed)};
+    return std::array<std::uint32_t, kParts>{
+        place.made, Ordered(place.away), Ordered(place.cost.read + place.cost.rest),
+        Ordered(2 * place.cost.words + place.cost.framed), Ordered(place.cost.fixed)};
   };
   // How many places have each digit in each pass.
   Kept<std::uint32_t> counts(kParts * kPerPart * kDigits, Scratch::Memory());
