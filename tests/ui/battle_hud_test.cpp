@@ -436,6 +436,86 @@ float Overlap(const Track& a, const Track& b, float shift) {
 // one another where the spread had no room, they rose a tower high over a monster, whose numbers keep their height.
 // They keep their height and spread only sideways; a name stays clear; where the spread can hold them they keep
 // apart, and where it can't they cover one another least.
+// Each form takes its colour by whom it is over and what dealt it, in the label's plain style though the template's
+// is bold; a word over a monster stays where it was put, and every text goes back to its pool after 2 s.
+TEST_F(BattleScreenTest, FloatingTextsTakeTheirColourAndAPlainStyle) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  Ref<Skill> normalAttack;
+  for (const Ref<Skill>& skill : Hero().SkillMgr().activeEquipBag().Skills()) {
+    if (skill && skill->Type() == SkillType::NormalAttck) normalAttack = skill;
+  }
+  ASSERT_TRUE(normalAttack);
+  struct Case {
+    std::string_view what;
+    bool overHero;
+    SkillResultType result;
+    SkillDamageType type;
+    bool critical, normal;
+    Color UIFloatNumber::* color;
+    std::string_view shows;
+  };
+  const Case cases[] = {
+      {"a normal attack's blow", false, SkillResultType::Hit, SkillDamageType::Physical, false, true,
+       &UIFloatNumber::physicalColor, "632"},
+      {"a normal attack's critical blow", false, SkillResultType::Hit, SkillDamageType::Physical, true, true,
+       &UIFloatNumber::physicalCriColor, "632"},
+      {"a buff's blow", false, SkillResultType::Hit, SkillDamageType::Fire, false, false, &UIFloatNumber::magicalColor,
+       "632"},
+      {"a critical heal on a monster", false, SkillResultType::Hit, SkillDamageType::Heal, true, true,
+       &UIFloatNumber::healCriColor, "632"},
+      {"a critical blow on the hero", true, SkillResultType::Hit, SkillDamageType::Physical, true, true,
+       &UIFloatNumber::selfDamageColor, "632"},
+      {"a miss on a monster",
+       false,
+       SkillResultType::Miss,
+       {},
+       false,
+       false,
+       &UIFloatNumber::specialColorOther,
+       "Miss"},
+      {"a parry by the hero",
+       true,
+       SkillResultType::Parry,
+       {},
+       false,
+       false,
+       &UIFloatNumber::specialColorSelf,
+       "Parry"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StepSeconds(2);
+    const Ref<Character> target = c.overHero ? PlayerInBattle() : monster_;
+    std::vector<Handle<UIFloatNumber>> before;
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (text->Object().ActiveInHierarchy()) before.push_back(text);
+    }
+    const Ref<Damage> damage = MakeRef<Damage>();
+    damage->DamageType = c.type;
+    damage->DamageValue = 632;
+    damage->IsCritical = c.critical;
+    if (c.normal) damage->SourceSkill = normalAttack;
+    BattleHUDManager::Instance().SpawnDamageText(damage, c.result, target);
+    Handle<UIFloatNumber> shown;
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (text->Object().ActiveInHierarchy() && std::ranges::count(before, text) == 0) shown = text;
+    }
+    ASSERT_TRUE(shown);
+    const gui::Text& label = *shown->floatText;
+    EXPECT_EQ(label.GetColor(), (*shown).*c.color);
+    EXPECT_FALSE(label.Bold());
+    EXPECT_FALSE(label.Italic());
+    EXPECT_EQ(label.PlainText(), c.shows);
+    if (c.result != SkillResultType::Hit && !c.overHero) {
+      EXPECT_EQ(shown->GetTransform().Position(), target->Position());
+    }
+    StepSeconds(1.9f);
+    EXPECT_TRUE(shown->Object().ActiveInHierarchy());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(shown->Object().ActiveInHierarchy());
+  }
+}
+
 TEST_F(BattleScreenTest, NumbersPutUpTogetherOverOneFighterKeepTheirHeightAndCoverLeast) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   struct Case {

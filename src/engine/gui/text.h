@@ -28,7 +28,9 @@ class Text : public Graphic {
 
   int FontSize() const { return font_size_; }
   void SetFontSize(int size) { Measured(font_size_, size); }
+  bool Bold() const { return bold_; }
   void SetBold(bool bold) { Measured(bold_, bold); }
+  bool Italic() const { return italic_; }
   void SetItalic(bool italic) { Measured(italic_, italic); }
   Typeface GetTypeface() const { return typeface_; }
   void SetTypeface(Typeface typeface) { Measured(typeface_, typeface); }

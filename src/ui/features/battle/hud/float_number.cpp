@@ -174,6 +174,7 @@ void UIFloatNumber::ShowNumber(bool isSelf, const Damage& damage) {
   spread_ = Random::Cosmetic::Range(-kNumberSpread, kNumberSpread);
   MoveBy(spread_, isSelf ? kOwnNumberRise : 0);
   floatText->SetColor(NumberColor(isSelf, damage));
+  Plain();
   ShowText(ToText(damage.DamageValue));
   animator_->SetBool("IsDamage", true);
   animator_->SetBool("IsCritical", damage.IsCritical);
@@ -198,6 +199,7 @@ void UIFloatNumber::ShowWord(bool isSelf, SkillResultType result) {
   const Color color = isSelf ? specialColorSelf : specialColorOther;
   floatText->SetColor(color);
   if (textImage) textImage->SetColor(color);
+  Plain();
 
   const Word* word = std::ranges::find(kWords, result, &Word::result);
   if (word == std::end(kWords)) return;
@@ -516,6 +518,11 @@ float UIFloatNumber::LargestSize() const {
 float UIFloatNumber::Metres() const {
   const Handle<gui::Canvas> canvas = gui::Canvas::RootOf(floatText->Object());
   return canvas ? canvas->GetTransform().WorldScale().y : 0;
+}
+
+void UIFloatNumber::Plain() {
+  floatText->SetBold(false);
+  floatText->SetItalic(false);
 }
 
 void UIFloatNumber::ShowText(const std::string& text) {

@@ -75,6 +75,9 @@ class UIFloatNumber final : public Component {
   /// Where its letters rise from, with the offset.
   Vec3 Placed(Vec3 right, Vec3 up) const;
   void Play();
+  /// Numbers and words are drawn in the label's font without bold or italic, whatever its style gives it; a skill's
+  /// name keeps what the label has.
+  void Plain();
   void ShowText(const std::string& text);
   // The text, in metres on the plane it is drawn in, at its full size, given its `Metres`; and how its animation raises
   // and scales it.
