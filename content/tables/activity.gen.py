@@ -117,9 +117,10 @@ PICTURE, PAGE, PICTURE_BUTTON, CLAIMS, QUEST_LIST, EXCHANGES, LUCKY_CAT, LOTTERY
 LUCKY_CAT_TASK, SPIN = 14, 113
 EVENING, EVENING_TASK, IS_EVENING = 8, 16, 2208
 EXCHANGE, TIME_LIMITED = 106, 109
-# Claims of this kind light their tab's red dot, the activity's filter naming the same kind; they are judged by their
-# condition and progress alone.
-DOTTED_CLAIM = 101
+# An event's claims of this kind light its tab's red dot, the event's filter naming the same kind; the kind has no
+# name of its own, so they are judged by their condition and progress alone. The offers' tabs light only for
+# purchase and special kinds, so the day's gift stays a plain claim without one.
+DOTTED_CLAIM = 114
 EVENTS_START, EVENTS_END = "2024-01-01 05:00:00", "2030-01-01 05:00:00"
 WINDOW = "From %start_time% to %end_time%"
 WEEK_MINUTES = 7 * 24 * 60
@@ -150,10 +151,10 @@ EVENTS = [
     (1026, "Every evening from 19:00 to 22:00", EVENTS_CATALOG, "Evening Feast", EVENING, "2023-12-29 05:00:00",
      "Activity_Evening", "The tavern lays a table for every adventurer each evening.", {"task_filter": EVENING_TASK}),
     (3101, "Come back every day", OFFERS_CATALOG, "Daily Gift", CLAIMS, "2024-01-02 05:00:00", "Activity_Welcome",
-     "A gift for every day you play.", {"duration_desc": WINDOW, "task_filter": DOTTED_CLAIM}),
+     "A gift for every day you play.", {"duration_desc": WINDOW}),
     (3102, "Read me first", OFFERS_CATALOG, "Event Guide", PAGE, "2024-01-01 05:00:00", "Activity_Banner",
      "How the events work.", {"url": "ui/activity/events_guide.html"}),
-    # Apart from the day's gift, since a purchase left alone would keep the gift's red dot lit.
+    # What is bought has a tab of its own, apart from what is given.
     (3103, "A new bargain every morning", OFFERS_CATALOG, "Daily Bargain", CLAIMS, "2023-12-31 05:00:00",
      "Activity_Bargain", "Something useful at a fair price, once a day.", {"duration_desc": WINDOW}),
 ]
@@ -181,8 +182,7 @@ def event_quests():
         yield dict(quest(11040 + n, 1104, "Trade", award, cost=gear.pairs(*cost)), quest_type=EXCHANGE, limit=limit)
     yield dict(quest(11061, 1106, "Spin the wheel", [(WHEEL_CHEST, 1)], progress=WHEEL_SPIN), quest_type=SPIN,
                limit=99)
-    yield dict(quest(31011, 3101, "Today's gift", [(gear.GOLD, 3000), (gear.DIAMOND, 5)]), quest_type=DOTTED_CLAIM,
-               is_daily=1)
+    yield dict(quest(31011, 3101, "Today's gift", [(gear.GOLD, 3000), (gear.DIAMOND, 5)]), is_daily=1)
     # A bargain bought with diamonds, once a day.
     yield dict(quest(31031, 3103, "Today's bargain: whetstones and a chisel", [(gear.WHETSTONE, 30), (gear.SOCKET_CHISEL, 1)],
                      cost=gear.pairs((gear.DIAMOND, 30))), quest_type=TIME_LIMITED, is_daily=1, button_text="Buy")
