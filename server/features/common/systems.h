@@ -9,5 +9,7 @@ namespace tavu::server {
 bool SystemOpen(const Request& request, Player player, int system);
 /// Refuses the request unless the system is open to the player, whatever the client shows.
 void RequireSystemOpen(const Request& request, Player player, int system);
+/// The learnt level's `delta_effect` of a personal tech (a percentage for most), 0 until it is learnt.
+float TechDelta(const Request& request, Player player, int tech);
 
 }  // namespace tavu::server

@@ -22,6 +22,7 @@ namespace {
 constexpr int kExtraMissions = 1221;
 constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm:ss";
 constexpr int kPetExpItem = 3201;
+constexpr int kHuntTech = 12;
 
 const pet_adventure_setting& Setting(const Request& request) {
   static const pet_adventure_setting defaults;
@@ -202,6 +203,8 @@ void PetAdventureStart(Request& request, int id, int pet_1, int pet_2, int pet_3
   mission.final_duration = effect.final_duration;
   mission.is_double = is_double == 1 ? 1 : 0;
   mission.buy_diamond_rate = use_diamond == 1 ? 1 : 0;
+  // Kept with the mission, so the bonus the running hunt shows is what it brings, whatever is learnt meanwhile.
+  mission.tech_add_rate = TechDelta(request, me, kHuntTech) / 100;
   for (const Ref<pet_info>& pet : team) pet->adventure = mission.id;
   ++today;
   ++me.One<character_statistic_info>().pet_adventure_count;
@@ -238,7 +241,8 @@ void Collect(Request& request, Player me, pet_adventure_info& mission) {
   std::optional<int> everyPet;
   for (int slot = 0; slot < 3; ++slot) {
     if (pets[slot] == 0) continue;
-    const int gained = exp * rates[slot] / 100 * times;
+    const int earned = exp * rates[slot] / 100 * times;
+    const int gained = earned + static_cast<int>(mission.tech_add_rate * static_cast<float>(earned));
     everyPet = std::min(everyPet.value_or(gained), gained);
     const Ref<pet_info> pet =
         me.Rows<pet_info>().Find([&](const pet_info& row) { return row.pet_id == pets[slot] && row.friend_id == 0; });

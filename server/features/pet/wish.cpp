@@ -47,15 +47,6 @@ int DrawAdd(const std::string& range) {
   return most > least ? Random::Range(least, most + 1) : least;
 }
 
-/// The wish tech's bonus in percent, as the wish panel shows it.
-float WishTechPercent(const Request& request, Player me) {
-  const Ref<tech_info> tech = me.Rows<tech_info>().Find(&tech_info::tech_id, kWishTech);
-  if (!tech) return 0;
-  const Ref<tech_level_config> row = request.tables.dict_tech_level_config.Find(
-      [&](const tech_level_config& level) { return level.tech_id == kWishTech && level.level == tech->level; });
-  return row ? row->delta_effect : 0;
-}
-
 bool IsOpen(const Request& request, const pet_wish_box_info& box) {
   const std::optional<DateTime> end = DateTime::TryParse(box.end_time);
   return end && *end > request.now;
@@ -136,7 +127,8 @@ void PetWish(Request& request, int type, int /*is_guide*/) {
     PayDailyPurchase(request, me, kBoughtWishes);
   }
   int progress = DrawAdd(add);
-  if (type != kGold) progress += static_cast<int>(static_cast<float>(progress) * WishTechPercent(request, me) / 100.0f);
+  if (type != kGold)
+    progress += static_cast<int>(static_cast<float>(progress) * TechDelta(request, me, kWishTech) / 100.0f);
   me.One<character_statistic_info>().pet_wish_progress += progress;
   if (setting.pet_wish_token > 0) {
     me.Give(setting.pet_wish_token, type == kGold ? kGoldWishTokens : kDiamondWishTokens, kSource);

@@ -3,6 +3,7 @@
 #include "data/adventure_rules.h"
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "game/rules/pet/adventure.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
 
@@ -169,6 +170,42 @@ TEST(PetAdventureServer, DoubleIncomeDoublesTheExperienceAndThePopUpTellsWhatEve
     const Ref<temp_bag_info> told = DataStorage::Instance().my_temp_bag_info_arr.Find(&temp_bag_info::item_id, 3201);
     ASSERT_TRUE(told) << why;
     EXPECT_EQ(told->amount, base * 110 / 100 * (isDouble ? 2 : 1)) << why;
+  }
+}
+
+TEST(PetAdventureServer, TheHuntTechAddsTheShareTheRunningHuntShowsAsLearntAtTheStart) {
+  for (const int techLevel : {0, 2}) {
+    LiveServer server(HuntsOpen());
+    server.EnterNewCharacter();
+    const auto learn = [](int level) {
+      return [level](server::Player me) {
+        me.Rows<tech_info>().RemoveIf([](const tech_info& tech) { return tech.tech_id == 12; });
+        if (level == 0) return;
+        tech_info& tech = me.Add<tech_info>();
+        tech.character_id = me.Id();
+        tech.tech_id = 12;
+        tech.level = level;
+      };
+    };
+    server.Arrange(learn(techLevel));
+    Protocol_character::PetAdventureStart(1, kFox, 0, 0, 0, 0);
+    ASSERT_EQ(AwaitReplies(), 0);
+    const float rate = Mission(1)->tech_add_rate;
+    EXPECT_FLOAT_EQ(rate, techLevel == 2 ? 0.10f : 0.0f) << "level 2 of the tech gives 10%";
+    // What the running cell shows: the team's estimate and the bonus recorded at the start.
+    const int shown = UIFeaturePet::GetPetAdventureEffect(1, kFox, 0, 0, false).display_pet_exp;
+    const int bonus = static_cast<int>(rate * static_cast<float>(shown));
+    EXPECT_EQ(bonus > 0, techLevel > 0);
+
+    server.Arrange([&](server::Player me) {
+      learn(3)(me);  // learnt while the pets are out: this hunt keeps its own rate
+      me.Give(kDiamond, 30);
+    });
+    Protocol_character::PetAdventureCommit(1, 1);
+    ASSERT_EQ(AwaitReplies(), 0);
+    const Ref<temp_bag_info> told = DataStorage::Instance().my_temp_bag_info_arr.Find(&temp_bag_info::item_id, 3201);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->amount, shown + bonus) << "tech level " << techLevel;
   }
 }
 
