@@ -482,6 +482,7 @@ TEST_F(BattleScreenTest, FloatingTextsTakeTheirColourAndAPlainStyle) {
        &UIFloatNumber::specialColorSelf,
        "Parry"},
   };
+  std::vector<Handle<UIFloatNumber>> numbered;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StepSeconds(2);
@@ -513,7 +514,24 @@ TEST_F(BattleScreenTest, FloatingTextsTakeTheirColourAndAPlainStyle) {
     EXPECT_TRUE(shown->Object().ActiveInHierarchy());
     StepSeconds(0.2f);
     EXPECT_FALSE(shown->Object().ActiveInHierarchy());
+    numbered.push_back(shown);
   }
+
+  // Texts are pooled: a skill's name takes the label's own style, on a text that showed a number as on a fresh one.
+  const Ref<Skill> heroSkill = FirstCastSkill(Hero());
+  ASSERT_TRUE(heroSkill);
+  std::optional<std::pair<bool, bool>> onNumbered, onFresh;
+  for (int cast = 0; cast < 12 && !(onNumbered && onFresh); ++cast) {
+    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, heroSkill);
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (!text->ShowsSkillName()) continue;
+      const std::pair<bool, bool> style{text->floatText->Bold(), text->floatText->Italic()};
+      (std::ranges::count(numbered, text) ? onNumbered : onFresh) = style;
+    }
+    StepSeconds(0.1f);
+  }
+  ASSERT_TRUE(onNumbered && onFresh);
+  EXPECT_EQ(*onNumbered, *onFresh);
 }
 
 TEST_F(BattleScreenTest, NumbersPutUpTogetherOverOneFighterKeepTheirHeightAndCoverLeast) {

@@ -148,6 +148,8 @@ TAVU_REFLECT(UIFloatNumber, Component, physicalColor, physicalCriColor, magicalC
 void UIFloatNumber::OnCreated() {
   animator_ = GetComponentInChildren<Animator>();
   if (!floatText) floatText = GetComponentInChildren<gui::Text>();
+  nameBold_ = floatText->Bold();
+  nameItalic_ = floatText->Italic();
   if (const Handle<gui::Canvas> canvas = gui::Canvas::RootOf(floatText->Object())) {
     home_ = canvas->GetTransform().LocalPosition();
   }
@@ -215,6 +217,8 @@ void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill
   const bool isRune = dynamic_cast<const SkillRune*>(&skill) != nullptr;
   const Ref<SkillAsset> related = isRune ? SkillDatabase::Instance().GetById(skill.RelatedSkillId) : nullptr;
   ShowText(related ? related->Name : skill.Name);
+  floatText->SetBold(nameBold_);
+  floatText->SetItalic(nameItalic_);
   floatText->SetColor(&caster == PlayerInBattle().Get() ? skillNameColor : skillNameColorEnemy);
   animator_->SetBool("IsSkillName", true);
   Play();

@@ -76,7 +76,7 @@ class UIFloatNumber final : public Component {
   Vec3 Placed(Vec3 right, Vec3 up) const;
   void Play();
   /// Numbers and words are drawn in the label's font without bold or italic, whatever its style gives it; a skill's
-  /// name keeps what the label has.
+  /// name takes what the label's style gives it, whatever its pooled text showed before.
   void Plain();
   void ShowText(const std::string& text);
   // The text, in metres on the plane it is drawn in, at its full size, given its `Metres`; and how its animation raises
@@ -123,6 +123,8 @@ class UIFloatNumber final : public Component {
   float aside_ = 0, lift_ = 0;
   /// Where the letters' canvas stands in the object when not offset.
   Vec3 home_{0};
+  /// The label's own style, which skill names keep.
+  bool nameBold_ = false, nameItalic_ = false;
   /// The text's width in the label's units, laid out once for each text shown: laying out allocates, and each new
   /// text asks it of every name still in sight.
   mutable std::optional<float> preferredWidth_, preferredHeight_;
