@@ -40,10 +40,22 @@ namespace {
 
 using testing::ElementsAre;
 
+/// So many words, for a row that measures its text.
+std::string Words(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += i == 0 ? "word" : " word";
+  return text;
+}
+
 class Row : public ItemBinder<int> {
   void Refresh() override {
     onUpdateTxt(1, data);
-    if (const auto row = UIHub::GetHolder(insID)->GetComponent<UIDynamicCon>()) row->SetSize(data);
+    const Handle<UIHolder> view = UIHub::GetHolder(insID);
+    if (const auto row = view->GetComponent<UIDynamicCon>()) row->SetSize(data);
+    if (const auto row = view->GetComponent<UIDynamicTxt>()) {
+      row->SetTxt(Words(data), false, Enum_Cutscene_Dialogue::Left);
+      row->ResetCon();
+    }
   }
 };
 
@@ -416,6 +428,86 @@ TEST_F(Widgets, AListsScrollBarHasAStripOfItsOwn) {
     }
   }
   EXPECT_FLOAT_EQ(Find("Cells").Object().FindInTree("ItemButton13")->GetComponent<gui::RectTransform>()->Width(), 96);
+}
+
+// Rows that measure their text stand in the content's middle, so while they scroll they leave the bar's strip on both
+// sides, and measure their text again at that width.
+TEST_F(Widgets, TextRowsNarrowBesideTheScrollBarAndMeasureAgain) {
+  Open(R"(<List name="Lines" slot="1" item="ItemButton" kind="UICom_LstIrreg" gap="10" size="300 400"/>
+          <Text name="Probe" wrap="true" size="300 40"/>)",
+       R"(<Add type="UIDynamicTxt" con="." txt="T" paddingY="20"/><Text name="T" slot="1" wrap="true"/>)",
+       R"(w="fill" h="60")");
+  const auto edges = [&](std::string_view name) {
+    const gui::RectTransform& rect = *Find("Lines").Object().FindInTree(name)->GetComponent<gui::RectTransform>();
+    return std::pair(rect.LocalToScreen(rect.LocalRect().min).x, rect.LocalToScreen(rect.LocalRect().max).x);
+  };
+  const auto [view_left, view_right] = edges("Lines");
+  const float bar_left = edges("Scrollbar").first;
+  const float narrowed = 2 * (view_right - bar_left + 4);
+  // A text whose lines break otherwise beside the bar, so that a row left at the old height shows.
+  gui::Text& probe = Find<gui::Text>("Probe");
+  int words = 1;
+  while (words < 80 && probe.HeightAt(300) == probe.HeightAt(300 - narrowed)) {
+    probe.SetText(Words(++words));
+  }
+  ASSERT_LT(words, 80);
+  const struct {
+    int rows;
+    bool scrolls;
+  } cases[] = {{2, false}, {12, true}, {1, false}};
+  for (const auto& [rows, scrolls] : cases) {
+    SCOPED_TRACE(rows);
+    view_->SetLstCon(1, ToAnyList(std::vector<int>(rows, words)));
+    StepFrames(2);
+    float length = -10;
+    for (int i = 0; i < rows; ++i) {
+      const auto name = fmt::format("ItemButton{}", i);
+      const auto [left, right] = edges(name);
+      EXPECT_FLOAT_EQ(right - left, scrolls ? 300 - narrowed : 300);
+      EXPECT_NEAR(left - view_left, view_right - right, 0.01f);
+      if (scrolls) EXPECT_LT(right, bar_left);
+      gui::RectTransform& row = Find(name);
+      EXPECT_FLOAT_EQ(row.Height(), row.GetComponentInChildren<gui::Text>()->HeightAt(right - left) + 20);
+      length += row.Height() + 10;
+    }
+    EXPECT_FLOAT_EQ(Find("Content").Height(), length + 10);
+    EXPECT_EQ(Find("Content").Height() > 400, scrolls);
+  }
+}
+
+// The embedded list stands in its host's content, so its cells leave the host's bar the strip too, whichever of the
+// two grew.
+TEST_F(Widgets, AnEmbeddedListLeavesItsHostsBarTheStrip) {
+  Open(R"(<ScrollView name="View" size="200 300">
+            <ListContent name="Content" slot="1" item="ItemButton" anchor="top-left" size="fill" delay-initial="false"
+                         embed-lst="Tail" embed-offset="10">
+              <ListContent name="Tail" slot="2" item="ItemButton" size="fill" delay-initial="false"/>
+            </ListContent></ScrollView>)",
+       R"(<Text slot="1"/>)", R"(w="fill" h="50")");
+  const auto edges = [&](SceneObject& in, std::string_view name) {
+    const gui::RectTransform& rect = *in.FindInTree(name)->GetComponent<gui::RectTransform>();
+    return std::pair(rect.LocalToScreen(rect.LocalRect().min).x, rect.LocalToScreen(rect.LocalRect().max).x);
+  };
+  SceneObject& view = Find("View").Object();
+  const float view_right = edges(view, "View").second, bar_left = edges(view, "Scrollbar").first;
+  const float strip = view_right - bar_left + 4;
+  Fill(2);
+  const struct {
+    int host, tail;
+    bool scrolls;
+  } cases[] = {{2, 1, false}, {2, 5, true}, {2, 2, false}, {5, 2, true}, {1, 1, false}};
+  for (const auto& [host, tail, scrolls] : cases) {
+    SCOPED_TRACE(fmt::format("{} and {}", host, tail));
+    Fill(host);
+    view_->SetLstCon(2, ToAnyList(std::vector<int>(tail, 7)));
+    StepFrames(2);
+    EXPECT_EQ(Find("Content").Height(), 50 * host + 10 + 50 * tail);
+    for (SceneObject* list : {&Find("Content").Object(), &Find("Tail").Object()}) {
+      const auto [left, right] = edges(*list, "ItemButton0");
+      EXPECT_FLOAT_EQ(right - left, scrolls ? 200 - strip : 200) << list->Name();
+      if (scrolls) EXPECT_LT(right, bar_left) << list->Name();
+    }
+  }
 }
 
 // A dialog as tall as its list's rows, up to its greatest height, past which the list scrolls.

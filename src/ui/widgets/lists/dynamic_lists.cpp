@@ -15,6 +15,7 @@ void DynamicHeightList::InitNewItem(gui::RectTransform& item) {
   if (!row) return UILogError("a row of a dynamic-height list can't measure itself: " + item.Object().Name());
   row->onPlaceRow.Add(this, [this](int index) { Restack(index, index); });
   row->onPlaceAllRows.Add(this, [this] { Restack(0, CacheSize() - 1); });
+  if (narrowed_ > 0) item.SetWidth(item.Width() - narrowed_);
 }
 
 void DynamicHeightList::Restack(int first, int last) {
@@ -27,8 +28,27 @@ void DynamicHeightList::Restack(int first, int last) {
       if (i < shown_) shown_height = top;
     }
     rt().SetSize({origin_size_.x, shown_height});
+    if (!remeasuring_) FitBesideBar(shown_height);
   }
   onUpdateSize.Raise();
+}
+
+void DynamicHeightList::FitBesideBar(float length) {
+  const float strip = BarStrip();
+  // Narrower rows are only taller, and wider ones only shorter, so the bar stays as it is once they have measured.
+  const float wanted = strip > 0 && length > ViewSize().y ? 2 * strip : 0;
+  if (wanted == narrowed_) return;
+  const float by = wanted - narrowed_;
+  narrowed_ = wanted;
+  remeasuring_ = true;
+  for (int i = 0; i < CacheSize(); ++i) {
+    gui::RectTransform& row = *ItemPart(i);
+    row.SetWidth(row.Width() - by);
+    const auto size = row.GetComponentInChildren<IDynamicSize>(Inactive::Include);
+    if (size && i < ShownCount()) size->ResetCon();
+  }
+  remeasuring_ = false;
+  Restack(0, CacheSize() - 1);
 }
 
 }  // namespace tavu

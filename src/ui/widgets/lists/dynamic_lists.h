@@ -17,6 +17,13 @@ class DynamicHeightList : public ImmediateList {
  private:
   /// Places the rows from `first` to `last` and resizes the content.
   void Restack(int first, int last);
+  /// While the rows are longer than the view, so that its bar shows, they leave its strip on both sides, as they stand
+  /// in the content's middle, and measure themselves again at that width.
+  void FitBesideBar(float length);
+
+  /// How much narrower than their template the rows are.
+  float narrowed_ = 0;
+  bool remeasuring_ = false;
 };
 
 /// For `UIDynamicTxt` rows.

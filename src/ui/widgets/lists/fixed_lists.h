@@ -16,6 +16,7 @@ class ImmediateList : public ListBase, public ILst {
   /// Places the items, before they get their values.
   virtual void Arrange() {}
   virtual bool OpensItems() const { return true; }
+  void Relayout() override { Arrange(); }
 
  private:
   void Update() override { CheckPrevNextBtnVisble(); }

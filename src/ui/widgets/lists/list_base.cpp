@@ -209,24 +209,42 @@ float ListBase::CentredX(int index) const {
 }
 
 void ListBase::UpdateSize(int count, float growing) {
-  const float strip_before = bar_strip_;
+  const float strip_before = bar_strip_, wanted_before = bar_wanted_;
+  const bool was_sizing = std::exchange(sizing_, true);
   bar_strip_ = 0;
   SizeLines(count);
   // The bar shows only while the lines are longer than the view. Then the cells share the width left of it, which
   // may hold fewer a line, so the lines grow and still need it.
-  if (const float strip = isV ? BarStrip() : 0; strip > 0 && rt().Height() + growing > ViewSize().y) {
+  bar_wanted_ = WantedStrip(growing);
+  if (bar_wanted_ > 0) {
     // Cells of a width of their own keep it: the strip takes no more than their gaps leave.
     const float gaps = origin_size_.x - itemWidth * static_cast<float>(columns);
-    bar_strip_ = width_follows_lines_ || itemWidth <= 0 ? strip : std::clamp(gaps, 0.0f, strip);
-    SizeLines(count);
+    bar_strip_ = width_follows_lines_ || itemWidth <= 0 ? bar_wanted_ : std::clamp(gaps, 0.0f, bar_wanted_);
   }
+  // The embedded list's cells leave the strip too, and its new length counts in the lines.
+  const bool embedded_changed = embedLst && bar_wanted_ != wanted_before;
+  if (embedded_changed) static_cast<ListBase&>(*embedLst).Relayout();
+  if (bar_strip_ > 0 || embedded_changed) SizeLines(count);
   if (width_follows_lines_ && bar_strip_ != strip_before) {
     itemWidth = LaidOutWidth() / columns + stretch_delta_;
     for (int i = 0; i < CacheSize(); ++i) {
       if (const auto item = ItemPart(i)) item->SetWidth(itemWidth);
     }
   }
+  sizing_ = was_sizing;
   onUpdateSize.Raise();
+}
+
+float ListBase::WantedStrip(float growing) const {
+  if (!isV) return 0;
+  if (host_) return host_->bar_wanted_;
+  const float strip = BarStrip();
+  return strip > 0 && rt().Height() + growing > ViewSize().y ? strip : 0;
+}
+
+void ListBase::EmbeddedResized() {
+  if (sizing_) return RefreshByEmbedCon();
+  Relayout();
 }
 
 void ListBase::SizeLines(int count) {

@@ -116,6 +116,12 @@ class ListBase : public UIActionBase {
   /// `growing` is how much longer an unfolded item is about to make the lines.
   void UpdateSize(int count, float growing = 0);
   void GrowBy(Vec2 delta);
+  /// Sizes and places its items again, as the strip that the scroll bar takes has come or gone.
+  virtual void Relayout() {}
+  /// The room from the left edge of the view's vertical bar to the view's right edge, with a gap before the bar; 0
+  /// where the view shows no such bar.
+  float BarStrip() const;
+  Vec2 ViewSize() const;
 
   // Scrolling (list_scrolling.cpp).
   void MoveContent(Vec2 position);
@@ -141,10 +147,10 @@ class ListBase : public UIActionBase {
   void FitToContent();
   /// Tells the template's layout how long the lines are, where the view follows them.
   void FollowRows();
-  /// The room from the left edge of the view's vertical bar to the view's right edge, with a gap before the bar; 0
-  /// where the view shows no such bar.
-  float BarStrip() const;
-  Vec2 ViewSize() const;
+  /// The strip that the bar would take now: an embedded list's is its host's, as it stands in the host's content.
+  float WantedStrip(float growing) const;
+  /// As the embedded list grows or shrinks, the lines may come to need the bar, or no longer.
+  void EmbeddedResized();
   float GetConPosByItemIdx(int idx) const;
   float GetConPosByItemIdx4Static(int idx) const;
   bool CanPageBack() const;
@@ -169,6 +175,12 @@ class ListBase : public UIActionBase {
   bool width_follows_lines_ = false;
   /// What the cells leave at the view's right for the scroll bar: 0 while the lines fit the view, as no bar shows.
   float bar_strip_ = 0;
+  /// The whole strip while the bar shows, before the cells' own widths cap it: what an embedded list leaves.
+  float bar_wanted_ = 0;
+  /// The list whose content holds this one, as its embedded list.
+  Handle<ListBase> host_;
+  /// Inside `UpdateSize`, which measures the embedded list itself.
+  bool sizing_ = false;
   int line_columns_ = 0;
   /// The gap between the cells of a line when more fit than the template's count; otherwise negative.
   float line_gap_ = -1;

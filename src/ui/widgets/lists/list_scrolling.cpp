@@ -43,7 +43,8 @@ void ListBase::EnsureBound() {
     UIEventListener::Get(*btnNext).onClick.Set(this, &ListBase::Next);
   }
   if (!embedLst) return;
-  embedLst->onUpdateSize.Add(this, &ListBase::RefreshByEmbedCon);
+  embedLst->onUpdateSize.Add(this, &ListBase::EmbeddedResized);
+  embedLst->host_ = Handle<ListBase>(this);
   // It is placed from this list's top left corner, and a rectangle stretched over this one would change with it.
   gui::RectTransform& embedded = embedLst->rt();
   const Vec2 size = embedded.Size();

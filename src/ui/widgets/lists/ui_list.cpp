@@ -174,6 +174,11 @@ void UIList::Resize() {
   if (isDynamic && !isUCenterAlign) UpdateSize(ValueCount());
 }
 
+void UIList::Relayout() {
+  Resize();
+  for (int i = 0; i < CacheSize(); ++i) ArrangeItem(i);
+}
+
 void UIList::ArrangeItem(int index) {
   const auto item = ItemPart(index);
   if (!item || !isDynamic) return;

@@ -54,6 +54,7 @@ class UIList : public ListBase, public IGeneralList {
   void OnCreated() override;
   void OnEnabled() override;
   bool IsStatic() const override { return !isDynamic; }
+  void Relayout() override;
 
  private:
   void Update() override;
