@@ -58,7 +58,7 @@ TEST_F(GoodsDetail, AShopRowIsBoughtAtItsDiscountOnceItsConditionAndPriceAreMet)
   Click(detail, kBuy);
   EXPECT_FALSE(Sending());
   StepFrames(2);
-  EXPECT_EQ(Tip(), "Needs VIP 1");
+  EXPECT_EQ(Tip(), "Needs VIP \u20601");
 
   game_.Arrange([](Player me) { me.Info().is_vip = 1; });
   Click(detail, kBuy);

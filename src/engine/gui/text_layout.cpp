@@ -12,13 +12,17 @@ namespace {
 
 constexpr float kLargestTagSize = 200;
 constexpr char32_t kNoBreakSpace = 0xA0;
+// Since message spaces all wrap, this holds a word to its figure ("VIP 3") where the text asks for it.
+constexpr char32_t kWordJoiner = 0x2060;
 constexpr char32_t kObjectCharacter = 0xFFFC;
 constexpr char32_t kFirstIdeographic = 0x2E80;
 // Lets text that was given exactly its preferred width stay on one line.
 constexpr float kWrapTolerance = 0.01f;
 
 /// Control characters, and the selectors and joiners of emoji sequences, whose parts are drawn one by one.
-bool IsInvisible(char32_t c) { return c < U' ' || (c >= 0x200B && c <= 0x200D) || (c >= 0xFE00 && c <= 0xFE0F); }
+bool IsInvisible(char32_t c) {
+  return c < U' ' || (c >= 0x200B && c <= 0x200D) || c == kWordJoiner || (c >= 0xFE00 && c <= 0xFE0F);
+}
 
 /// Turns rich text into letters, following its open tags.
 class Parser {
@@ -90,7 +94,7 @@ class Parser {
 
 bool CanBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kNeverFirst = U" ,.!?:;)、。，！？：；）》」』】";
-  if (kNeverFirst.find(after) != kNeverFirst.npos) return false;
+  if (kNeverFirst.find(after) != kNeverFirst.npos || before == kWordJoiner || after == kWordJoiner) return false;
   return before == U' ' || (before == U'-' && after > U'9') || before >= kFirstIdeographic ||
          after >= kFirstIdeographic;
 }

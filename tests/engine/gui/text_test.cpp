@@ -31,6 +31,7 @@ std::string Wrapped(std::string_view text, std::string_view ruler) {
 TEST_F(TextTest, WrapsWhereAReaderExpects) {
   EXPECT_EQ(Wrapped("one two one", "one two"), "one two |one");
   EXPECT_EQ(Wrapped("one\u00A0two", "one tw"), "one |two");
+  EXPECT_EQ(Wrapped("Needs VIP \u20603", "Needs VIP"), "Needs |VIP \u20603") << "a joiner keeps a word to its figure";
   EXPECT_EQ(Wrapped("a\n\nb\n", "wide"), "a||b|");
   EXPECT_EQ(Wrapped("0000000", "000"), "000|000|0");
   EXPECT_EQ(Wrapped("well-known", "well-kno"), "well-|known");
