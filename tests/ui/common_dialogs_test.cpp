@@ -327,7 +327,7 @@ TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
 
 // A title's ribbon, a page's title bar and a red dot are read whole as frames, their ends as much as their words; a
 // window's frame, a card's and an inset's by their rims, not their middles, and a list's own inset too, though it
-// clips what lies within it, and a card that is a list's row as that row; a frame of another kind not at all.
+// clips what lies within it; a frame of another kind not at all, nor a card that is a list's row.
 TEST_F(CommonDialogs, ATitlesBandIsReadWholeAndAWindowByItsRim) {
   UIHolder& page = OpenPanel(UIPanelType::Test);
   for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
@@ -347,7 +347,7 @@ TEST_F(CommonDialogs, ATitlesBandIsReadWholeAndAWindowByItsRim) {
                {"Band", "band", false, false, false},
                {"Divider", "divider", false, false, false},
                {"ListsInset", "inset", false, true, false, In::ItsOwnMask},
-               {"RowsCard", "card", false, true, false, In::List}};
+               {"RowsCard", "card", false, false, false, In::List}};
   for (const auto& test : cases) {
     const auto list = gui::CreateRect("List", &page.Object(), Vec2(600, 400));
     if (test.in == In::List) list->Object().AddComponent<gui::Mask>();
@@ -367,7 +367,7 @@ TEST_F(CommonDialogs, ATitlesBandIsReadWholeAndAWindowByItsRim) {
     };
     const Rect rim{at.min + Vec2(40, 0), {at.max.x - 40, at.min.y + 10}};
     EXPECT_EQ(read({at.min, at.min + Vec2(30)}), test.end) << test.name;
-    EXPECT_EQ(read(rim), test.rim && test.in != In::List) << test.name;
+    EXPECT_EQ(read(rim), test.rim) << test.name;
     EXPECT_EQ(read(rim, false), test.rim) << test.name << ": read as another kind";
     EXPECT_EQ(read({at.Center() - Vec2(15), at.Center() + Vec2(15)}), test.middle) << test.name;
     list->Object().Destroy();

@@ -454,11 +454,11 @@ class Reader {
       return;
     }
     if (sprite && image.GetColor().a * alpha > kUnseen) {
+      // A list's rows are read by what they show: the cards they are drawn on are not.
       if (file == kWindowFrame) {
         AddRim(image, clip, FrameIn(clip));
-      } else if (std::ranges::count(kPanelFrames, file) > 0 && !inBar_) {
-        // A list's own inset by what clips it from without; a row's card as its row, which it frames.
-        AddRim(image, outside, FrameIn(outside));
+      } else if (std::ranges::count(kPanelFrames, file) > 0 && !outside && !inBar_) {
+        AddRim(image, {}, Writing::Kind::Frame);
       }
     }
     const bool* plain = ObjectRef(image).Field("plain").As<bool>();
