@@ -12,8 +12,8 @@ MAP_WIDTH, MAP_HEIGHT, LAND_HEIGHT = 720, 1400, 1120
 # (sky top, sky foot, the light: sun or moon, its colour, ridges from far to near, what grows on the nearest,
 #  the name on the ribbon)
 CHAPTERS = {
-    1: ("#6fb4ec", "#fbe9b8", "sun", "#fff4c0", ["#9cc6a4", "#6fae62", "#4a8e44", "#2f6c34"], "pine", "Chapter 1 · Greenhollow"),
-    2: ("#141d46", "#4a4a8c", "moon", "#e8f0ff", ["#3a4a7c", "#2c3a66", "#1f2b50", "#141c38"], "pine", "Chapter 2 · Gloamwood"),
+    1: ("#6fb4ec", "#fbe9b8", "sun", "#fff4c0", ["#9cc6a4", "#6fae62", "#4a8e44", "#2f6c34"], "pine", "Chapter 1 · Four Lands"),
+    2: ("#141d46", "#4a4a8c", "moon", "#e8f0ff", ["#3a4a7c", "#2c3a66", "#1f2b50", "#141c38"], "pine", "Chapter 2 · Nightfall"),
     3: ("#f0a860", "#ffe6a8", "sun", "#fff8d8", ["#e8c088", "#d8a464", "#c08848", "#9c6a34"], "dune", "Chapter 3"),
     4: ("#8ab4e0", "#e8f2ff", "sun", "#ffffff", ["#c8d8ec", "#a8bcd8", "#8aa0c4", "#6a82a8"], "peak", "Chapter 4"),
     5: ("#2a0c18", "#b0402a", "ember", "#ffb060", ["#5a2430", "#461a26", "#34121c", "#220a12"], "peak", "Chapter 5"),
