@@ -5,7 +5,7 @@
 
 namespace tavu {
 
-TAVU_REFLECT(DynamicHeightList, ImmediateList);
+TAVU_REFLECT(DynamicHeightList, ListBase);
 TAVU_REFLECT(UICom_LstIrreg, DynamicHeightList);
 TAVU_REFLECT(UICom_LstMess, DynamicHeightList);
 TAVU_REFLECT(UICom_LstChat, DynamicHeightList);
@@ -13,9 +13,33 @@ TAVU_REFLECT(UICom_LstChat, DynamicHeightList);
 void DynamicHeightList::InitNewItem(gui::RectTransform& item) {
   const auto row = item.GetComponentInChildren<IDynamicSize>(Inactive::Include);
   if (!row) return UILogError("a row of a dynamic-height list can't measure itself: " + item.Object().Name());
-  row->onPlaceRow.Add(this, [this](int index) { Restack(index, index); });
+  // A row that changed its height moves the ones below it too.
+  row->onPlaceRow.Add(this, [this](int index) {
+    if (index >= 0) Restack(index, CacheSize() - 1);
+  });
   row->onPlaceAllRows.Add(this, [this] { Restack(0, CacheSize() - 1); });
   if (narrowed_ > 0) item.SetWidth(item.Width() - narrowed_);
+}
+
+std::vector<int> DynamicHeightList::SetItemList(AnyList values) {
+  values_ = values;
+  BeginFill();
+  shown_ = static_cast<int>(values_.size());
+  LoadItems(shown_);
+  ShowValues(values_);
+  return EndFill(shown_);
+}
+
+std::vector<int> DynamicHeightList::SetAppendItemList(AnyList values) {
+  values_.insert(values_.end(), values.begin(), values.end());
+  return SetItemList(values_);
+}
+
+bool DynamicHeightList::SetItemAt(int index, AnyValue value) {
+  if (index < 0 || index >= std::ssize(values_)) return false;
+  values_[index] = std::move(value);
+  if (index < ShownCount()) HandOver(index, values_[index]);
+  return true;
 }
 
 void DynamicHeightList::Restack(int first, int last) {
