@@ -45,7 +45,8 @@ std::string TextOn(const SceneObject& object) {
     if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
     texts += (texts.empty() ? "" : " ") + text->PlainText();
   }
-  return Replace(texts, "\u00a0", " ");
+  // Read as a player sees it: a word joiner has no width, and a no-break space looks like any other.
+  return Replace(Replace(texts, "\u2060", ""), "\u00a0", " ");
 }
 
 std::optional<Vec2> TapPoint(Handle<SceneObject> object) {

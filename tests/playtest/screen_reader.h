@@ -13,7 +13,7 @@ namespace tavu::playtest {
 UIPanelType PanelTypeNamed(const std::string& name);
 /// The visible views, newest first; of one type if it is given.
 std::vector<Handle<UIHolder>> ShownViews(std::optional<UIPanelType> type = {});
-/// The visible texts on and below an object, with plain spaces and no tags.
+/// The visible texts on and below an object as they read, with plain spaces and no joiners or tags.
 std::string TextOn(const SceneObject& object);
 /// A screen point at which a press reaches the object; nothing if it is hidden or covered.
 std::optional<Vec2> TapPoint(Handle<SceneObject> object);
