@@ -5,7 +5,7 @@
 
 namespace tavu {
 
-TAVU_REFLECT(DynamicHeightList, ListBase);
+TAVU_REFLECT(DynamicHeightList, ImmediateList);
 TAVU_REFLECT(UICom_LstIrreg, DynamicHeightList);
 TAVU_REFLECT(UICom_LstMess, DynamicHeightList);
 TAVU_REFLECT(UICom_LstChat, DynamicHeightList);
@@ -19,27 +19,6 @@ void DynamicHeightList::InitNewItem(gui::RectTransform& item) {
   });
   row->onPlaceAllRows.Add(this, [this] { Restack(0, CacheSize() - 1); });
   if (narrowed_ > 0) item.SetWidth(item.Width() - narrowed_);
-}
-
-std::vector<int> DynamicHeightList::SetItemList(AnyList values) {
-  values_ = values;
-  BeginFill();
-  shown_ = static_cast<int>(values_.size());
-  LoadItems(shown_);
-  ShowValues(values_);
-  return EndFill(shown_);
-}
-
-std::vector<int> DynamicHeightList::SetAppendItemList(AnyList values) {
-  values_.insert(values_.end(), values.begin(), values.end());
-  return SetItemList(values_);
-}
-
-bool DynamicHeightList::SetItemAt(int index, AnyValue value) {
-  if (index < 0 || index >= std::ssize(values_)) return false;
-  values_[index] = std::move(value);
-  if (index < ShownCount()) HandOver(index, values_[index]);
-  return true;
 }
 
 void DynamicHeightList::Restack(int first, int last) {

@@ -5,23 +5,16 @@
 namespace tavu {
 
 /// A column of rows that measure themselves (dynamic_rows.h); it stacks them as they report.
-class DynamicHeightList : public ListBase, public IGeneralList {
+class DynamicHeightList : public ImmediateList {
   TAVU_REFLECTED(DynamicHeightList);
 
-  std::vector<int> SetItemList(AnyList values) override;
-  /// Shows the rows again with the new values after the old, so that each measures below the one before.
-  std::vector<int> SetAppendItemList(AnyList values) override;
-  bool SetItemAt(int index, AnyValue value) override;
-  void CheckToSetCon(Vec2 position) override { MoveContent(position); }
-  std::vector<Handle<SceneObject>> GetPosList() const override { return {}; }
-  void SetItemFocused(int idx) override { FocusItem(idx); }
-  void SetObjidOnHolder(int objid) override { objid_on_holder_ = objid; }
+  void CheckToSetCon(Vec2 position) { MoveContent(position); }
 
  protected:
   void InitNewItem(gui::RectTransform& item) override;
+  bool OpensItems() const override { return false; }
 
  private:
-  void Update() override { CheckPrevNextBtnVisble(); }
   /// Places the rows from `first` to `last` and resizes the content.
   void Restack(int first, int last);
   /// While the rows are longer than the view, so that its bar shows, they leave its strip on both sides, as they stand
@@ -29,7 +22,6 @@ class DynamicHeightList : public ListBase, public IGeneralList {
   void FitBesideBar(float length);
 
   /// How much narrower than their template the rows are.
-  AnyList values_;
   float narrowed_ = 0;
   bool remeasuring_ = false;
 };

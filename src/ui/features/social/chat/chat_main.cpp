@@ -579,7 +579,7 @@ class UIBinderChatMain final : public UIBinder {
     const Handle<SceneObject> content = GetObj(list), view = GetObj(viewport);
     float shift = 0;
     if (content && view && HeightOf(content) > HeightOf(view)) shift = HeightOf(content) - HeightOf(view);
-    onUpdateLstPos(list, {0, shift});
+    onUpdatePos(list, {0, shift});
   }
 
   void UpdateVolumn() {
