@@ -38,14 +38,14 @@ void PetToSlot(Request& request, int pet_id, int slot) {
   pet.slot = slot;
 }
 
-/// Enough of a kind's pieces make the pet.
+/// Enough of a kind's pieces make the pet. A card is a whole pet in one piece, and is used up like any other.
 void PetCombine(Request& request, int pet_piece_id) {
   const Ref<pet_piece_config> piece =
       Require(request.tables.dict_pet_piece_config.Get(pet_piece_id), "There is no such piece.");
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   AddPet(request, me, piece->pet_id);
-  if (piece->piece_count > 1) me.Pay(piece->id, piece->piece_count);
+  me.Pay(piece->id, std::max(piece->piece_count, 1));
 }
 
 /// The next star step, for the kind's pieces, then the universal ones of its rarity, and gold.

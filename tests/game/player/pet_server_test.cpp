@@ -2,6 +2,7 @@
 
 #include "data/data_storage.h"
 #include "protocol/requests.h"
+#include "server/core/refusal.h"
 #include "tests/support/server/live_server.h"
 
 namespace tavu {
@@ -51,6 +52,30 @@ TEST(PetServer, PiecesMakeAPetOnceAndSlotsOpenWithTheCharactersLevel) {
 int Held(int itemId) {
   const Ref<item_info> item = DataStorage::Instance().my_item_info_arr.Find(&item_info::item_id, itemId);
   return item ? item->amount : 0;
+}
+
+bool Owns(int petId) {
+  return DataStorage::Instance().my_pet_info_arr.Find(
+             [&](const pet_info& pet) { return pet.pet_id == petId && pet.friend_id == 0; }) != nullptr;
+}
+
+// A card is a pet's one piece: the egg gives it, and the pet is made of it like any other.
+TEST(PetServer, APetIsMadeOnlyOfPiecesHeldAndTakesThemAWholeCardIncluded) {
+  constexpr int kDragon = 306, kDragonCard = 510306, kBearCard = 510302;
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) { me.SetLevel(4); });
+  Protocol_character::PetCombine(kDragonCard);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(server::ErrorCode::NotEnough)) << "no card is held";
+  EXPECT_FALSE(Owns(kDragon));
+  server.Arrange([](server::Player me) { me.Give("(510302,1),(500302,9)"); });
+  Protocol_character::PetCombine(kBearShard);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(server::ErrorCode::NotEnough)) << "nine shards of twenty, and the card is no shard";
+  EXPECT_EQ(std::pair(Held(kBearCard), Held(kBearShard)), std::pair(1, 9)) << "a refusal takes nothing";
+  Protocol_character::PetCombine(kBearCard);
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_TRUE(Owns(kBear));
+  EXPECT_EQ(std::pair(Held(kBearCard), Held(kBearShard)), std::pair(0, 9)) << "the card is the pet now";
 }
 
 TEST(PetServer, AStarStepTakesTheKindsPiecesFirstThenUniversalOnesAndGold) {
