@@ -206,6 +206,7 @@ TEST(BagServer, EquipmentThatFindsTheBagFullIsSoldForItsFullBagGoldByEveryGrantA
   EXPECT_EQ(Me().gold, gold + 2 * price);
 
   // A piece paid for is refused rather than sold, with nothing taken.
+  server.Arrange([](server::Player me) { me.SetLevel(5); });  // where the smelter's shop opens
   Protocol_character::RefreshMeltingShop(0);
   ASSERT_EQ(AwaitReplies(), 0);
   const Ref<meltingshop_info> offer = DataStorage::Instance().my_meltingshop_info_arr[0];

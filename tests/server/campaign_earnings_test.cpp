@@ -54,6 +54,7 @@ TEST_F(CampaignEarnings, SweepsOnlyClearedStagesAndTakesATicketEach) {
 }
 
 TEST_F(CampaignEarnings, TheFirstQuickBattleIsFreeAndOpensTheBossesAhead) {
+  server_.Arrange([](Player me) { me.SetLevel(6); });  // where quick battles open
   const int gold = Mine().my_character_info->gold;
   Protocol_character::QuickBattle();
   ASSERT_EQ(AwaitReplies(), 0);

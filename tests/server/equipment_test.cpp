@@ -77,7 +77,7 @@ TEST_F(EquipmentOperations, SectionsAndStarsAreBoughtOnlyWhenDue) {
   Protocol_character::EquipSlotUpgrade(kWeapon);
   EXPECT_NE(AwaitReplies(), 0) << "below the section's limit";
   server_.Arrange([](Player me) {
-    me.SetLevel(20);
+    me.SetLevel(25);  // where slot stars open
     me.Rows<equipslot_info>().Find(&equipslot_info::equip_type, kWeapon)->level = 10;
   });
   Protocol_character::EquipSlotUpgrade(kWeapon);

@@ -38,7 +38,11 @@ std::vector<int> OfferIds() {
 
 class MeltingOperations : public testing::Test {
  protected:
-  void SetUp() override { server_.EnterNewCharacter(); }
+  // Melting and the smelter's shop open at level 5.
+  void SetUp() override {
+    server_.EnterNewCharacter();
+    server_.Arrange([](Player me) { me.SetLevel(5); });
+  }
   void Give(std::string rewards) {
     server_.Arrange([rewards](Player me) { me.Give(rewards); });
   }

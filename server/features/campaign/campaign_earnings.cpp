@@ -1,11 +1,13 @@
 #include <algorithm>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/reflect.h"
 #include "server/core/player.h"
 #include "server/features/campaign/campaign.h"
 #include "server/features/campaign/sky_tower.h"
 #include "server/features/common/daily_limits.h"
+#include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
@@ -89,6 +91,7 @@ void FarmBoss(Request& request, int stage_id, int times) {
 /// The earnings of a stretch of fighting at once, and a while to challenge the bosses ahead. The first is free.
 void QuickBattle(Request& request) {
   const Player me = request.Me();
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_QUICK_BATTLE);
   const battle_setting& setting = *request.tables.s_battle_setting;
   const int made = me.Amount(ENUM_CONDITION_QUICK_BATTLE);
   if (made > 0) {

@@ -7,7 +7,9 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/item_type.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
+#include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
@@ -74,6 +76,7 @@ Ref<equipslot_info> NextToRaise(Request& request) {
 }
 
 void EquipSlotLevelup(Request& request, int part, int level, int /*is_guide*/) {
+  RequireSystemOpen(request, request.Me(), ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_LEVELUP);
   if (part == kAnyPart) {
     Require(NextToRaise(request), "No slot can be raised now.");
     while (const Ref<equipslot_info> slot = NextToRaise(request)) RaiseLevel(request, *slot);
@@ -98,6 +101,7 @@ void EquipSlotUpgrade(Request& request, int part) {
 
 void EquipSlotStarUp(Request& request, int part, int /*is_guide*/) {
   const Player me = request.Me();
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_EQUIP_STARUP);
   equipslot_info& slot = SlotOf(me, part);
   Require(slot.item_id > 0, "Nothing is worn there.");
   const Ref<equipslot_star_up_config> next =
@@ -137,6 +141,7 @@ void ReturnJewel(Player me, int& socket) {
 
 void EquipSlotAddJewelSlot(Request& request, int part, int /*is_guide*/) {
   const Player me = request.Me();
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_JEWEL);
   equipslot_info& slot = SlotOf(me, part);
   Require(slot.slot_num < kSockets, "Every socket is open already.");
   const Ref<jewelslot_unlock_config> next =
@@ -150,6 +155,7 @@ void EquipSlotAddJewelSlot(Request& request, int part, int /*is_guide*/) {
 
 void EquipSlotUseJewel(Request& request, int part, int jewel_slot, int item_id) {
   const Player me = request.Me();
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_JEWEL);
   int& socket = OpenSocket(me, part, jewel_slot);
   const Ref<item_config> jewel = request.tables.dict_item_config.Get(item_id);
   Require(jewel && jewel->item_type == ENUM_ITEM_TYPE_JEWEL, "That is no jewel.");

@@ -6,9 +6,11 @@
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/item_type.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/random.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/equipment.h"
+#include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
@@ -35,6 +37,7 @@ int MeltingValue(Request& request, const item_config& item) {
 void MeltingEquipment(Request& request, int item_id_1, int item_id_2, int item_id_3, int item_id_4, int item_id_5,
                       int item_id_6) {
   const Player me = request.Me();
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING);
   std::array ids{item_id_1, item_id_2, item_id_3, item_id_4, item_id_5, item_id_6};
   std::vector<int> chosen;
   for (const int id : ids) {
@@ -123,6 +126,7 @@ void RollOffers(Request& request, Player me) {
 /// Opening the shop rolls offers only when there are none; a refresh takes a free one of the day, else pays.
 void RefreshMeltingShop(Request& request, int type) {
   const Player me = request.Me();
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING_SHOP);
   switch (type) {
     case kOpened:
       if (me.Rows<meltingshop_info>().empty()) RollOffers(request, me);
@@ -143,6 +147,7 @@ void RefreshMeltingShop(Request& request, int type) {
 /// Buys one of the requester's own offers for melting value; the piece keeps the offer's rolled stats.
 void BuyMeltingShop(Request& request, int meltingshop_id) {
   const Player me = request.Me();
+  RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MELTING_SHOP);
   const Ref<meltingshop_info> offer =
       Require(me.Rows<meltingshop_info>().Find(&meltingshop_info::id, meltingshop_id), "There is no such offer.");
   Require(request.tables.dict_equip_config.Get(offer->item_proto_id), "There is no such offer.");
