@@ -70,7 +70,8 @@ TEST(PetServer, APetIsMadeOnlyOfPiecesHeldAndTakesThemAWholeCardIncluded) {
   EXPECT_FALSE(Owns(kDragon));
   server.Arrange([](server::Player me) { me.Give("(510302,1),(500302,9)"); });
   Protocol_character::PetCombine(kBearShard);
-  EXPECT_EQ(AwaitReplies(), static_cast<int>(server::ErrorCode::NotEnough)) << "nine shards of twenty, and the card is no shard";
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(server::ErrorCode::NotEnough))
+      << "nine shards of twenty, and the card is no shard";
   EXPECT_EQ(std::pair(Held(kBearCard), Held(kBearShard)), std::pair(1, 9)) << "a refusal takes nothing";
   Protocol_character::PetCombine(kBearCard);
   EXPECT_EQ(AwaitReplies(), 0);
