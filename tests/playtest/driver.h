@@ -51,6 +51,9 @@ class Driver {
 
   /// How long a step waits for animations and replies to show what it looks for before it fails.
   float patience = 3;
+  /// How long, in game time, a step waits for the server's replies, loading screens and waiting indicators to end. A
+  /// faulty link's lost replies are sent again, and each stalled one takes the requests' whole time-out first.
+  float replySeconds = kDefaultTimeout;
   /// How long, in real time, a frame waits for a reply in flight. A server slowed by a loaded machine then costs the
   /// game no time, so no step's patience runs out meanwhile; a link that stalls replies on purpose shortens it.
   std::chrono::milliseconds replyPatience = std::chrono::seconds(30);

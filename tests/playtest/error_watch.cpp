@@ -21,9 +21,11 @@ void ErrorWatch::Announce(std::string text, int line) {
 
 void ErrorWatch::OnError(std::string_view text) {
   const std::lock_guard lock(mutex_);
+  // Case-blind: the game's own logs write "Failed" as often as "failed", and an announcement means either.
+  const std::string lower = ToLower(text);
   bool announced = false;
   for (Announcement& announcement : announcements_) {
-    if (Contains(text, announcement.text)) announced = announcement.came = true;
+    if (Contains(lower, ToLower(announcement.text))) announced = announcement.came = true;
   }
   if (!announced) unexpected_.emplace_back(text);
 }

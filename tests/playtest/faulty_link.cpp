@@ -16,6 +16,7 @@
 namespace tavu::playtest {
 namespace {
 
+/// Fifteen stalls in a row at the requests' 20 s time-out.
 constexpr float kLongestRetries = 300;
 /// A stalled reply never comes: each frame would wait the whole of the driver's patience for it.
 constexpr std::chrono::seconds kStalledReplyPatience{2};
@@ -47,6 +48,7 @@ void StartFaultyLink(Driver& driver, const Step& step) {
   const std::string upstream = own ? own->Url() : Deployment::Current().distribution.GetEntryURL();
   auto link = std::make_shared<FaultyLink>(upstream, step.Int(0), std::move(faults));
   Deployment::Current().distribution.entryUrlOverride = link->Url();
+  driver.replySeconds = kLongestRetries;
   driver.companion = link;
   theLink = link;
   driver.betweenFrames = ConfirmNotices;

@@ -539,13 +539,14 @@ bool StepTowardsTheBattle(Driver& driver, bool& backKeyDidNothing) {
 void BackToBattle(Driver& driver, const Step& step) {
   constexpr int kMostSteps = 40;
   const float patience = step.Number(0, Driver::kDefaultTimeout);
+  const float replyPatience = step.Number(0, driver.replySeconds);
   bool backKeyDidNothing = false;
   for (int steps = 0;; ++steps) {
     // A request sent as the last step settled blocks the screen until its reply, or its retry, has come.
     driver.Wait(1);
     driver.WaitUntil(
         [] { return ShownViews(UIPanelType::Loading).empty() && ShownViews(UIPanelType::Waiting).empty(); },
-        "loading and replies to end", patience);
+        "loading and replies to end", replyPatience);
     if (AtTheBattle()) {
       // Another mode's fight on the battle screen, such as a ladder fight, ends by itself and gives the campaign
       // back, perhaps through a result to answer; one that goes on counts as the battle.

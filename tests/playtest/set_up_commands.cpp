@@ -51,7 +51,7 @@ void Broadcast(Driver& driver, const Step& step) {
 
 void WaitForReplies(Driver& driver) {
   driver.RunFrames();
-  driver.WaitUntil([] { return !HttpManager::Instance().IsBusy(); }, "the server's reply");
+  driver.WaitUntil([] { return !HttpManager::Instance().IsBusy(); }, "the server's reply", driver.replySeconds);
 }
 
 /// Sends "Operation 1 2" and fails unless the server accepts it, or with `refused` unless it refuses it.
@@ -65,7 +65,7 @@ void Send(Driver& driver, const std::string& request, bool refused = false) {
   if (!AutomationCommandProtocol::ExcuteProtocolString(request)) {
     throw std::runtime_error("there is no such operation, or it takes other values");
   }
-  driver.WaitUntil([&] { return reply.code.has_value(); }, "the server's reply");
+  driver.WaitUntil([&] { return reply.code.has_value(); }, "the server's reply", driver.replySeconds);
   if (refused && *reply.code == 0) throw std::runtime_error("the server accepted it");
   if (!refused && *reply.code != 0) {
     throw std::runtime_error(fmt::format("the server refused it with code {}", *reply.code));
