@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_storage.h"
 #include "engine/core/date_time.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
@@ -106,6 +108,75 @@ TEST(Rankings, AStandingAskedFirstOnANewServerCountsItsContendersOnEveryBoard) {
     EXPECT_NE(rank, 1.0F);
     if (rank < 1) EXPECT_FLOAT_EQ(rank * 100, std::round(rank * 100));
   }
+}
+
+/// The guild pair of a standing: the player's guild's power, its members' added up, and its place among the server's
+/// guilds by power; a player in no guild has no power and stands behind every guild, never first.
+TEST(Rankings, TheGuildStandingIsTheGuildsPowerAndItsPlaceAmongTheServersGuilds) {
+  constexpr int kGuildLevel = 15, kTopList = 2;
+  LiveServer server;
+  DataStorage& store = DataStorage::Instance();
+  const auto standing = [&] {
+    Protocol_utility::GetMyLeaderBoard(1);
+    EXPECT_EQ(AwaitReplies(), 0);
+    return std::pair{store.my_today_leader_board_info->guild_battle_power,
+                     store.my_today_leader_board_info->guild_battle_power_rank};
+  };
+  const auto found = [&](int who, const std::string& name, int power) {
+    server.Enter(who);
+    server.Arrange([power](server::Player me) {
+      me.SetLevel(kGuildLevel);
+      me.Give(ENUM_CONDITION_DIAMOND, 1000);
+      me.Info().battle_power = power;
+    });
+    Protocol_guild::GuildCreate(name, "");
+    ASSERT_EQ(AwaitReplies(), 0);
+  };
+
+  const int loner = server.EnterNewCharacter("Loner");
+  // On a new server with no guild yet, there is none to stand behind, and still not first.
+  EXPECT_EQ(standing(), std::pair(0, 0.99F));
+
+  // A founder with two members accepted, stronger than any computer guild, and a rival's guild of one.
+  const int founder = server.CreateCharacter("Founder");
+  found(founder, "Lamplighters", 500000);
+  Protocol_gm::GMAskGuildApplication(2);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const auto& applied = store.my_guild_received_application_info_arr;
+  ASSERT_EQ(applied.Count(), 2);
+  Protocol_guild::GuildApplicationAccept(ToText(applied[0]->id) + "," + ToText(applied[1]->id));
+  ASSERT_EQ(AwaitReplies(), 0);
+  const int rival = server.CreateCharacter("Rival");
+  found(rival, "Ironbound", 0);
+
+  server.Enter(loner);
+  server.Arrange([](server::Player me) { me.SetLevel(kGuildLevel); });
+  Protocol_guild::GuildGetList(kTopList);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const auto guilds = static_cast<float>(store.dict_guild_result_info_arr.Get(kTopList).Count());
+
+  struct Case {
+    const char* what;
+    int who;
+    int rival_power;
+    float place;
+  };
+  for (const Case& test : {Case{"in a guild of several members", founder, 0, 1},
+                           Case{"a stronger guild ahead", founder, 999999, 2},
+                           Case{"the stronger guild, of one", rival, 999999, 1},
+                           Case{"no guild", loner, 999999, guilds + 1}}) {
+    server.Enter(rival);
+    server.Arrange([&](server::Player me) { me.Info().battle_power = test.rival_power; });
+    server.Enter(test.who);
+    int power = 0;
+    if (test.who != loner) {
+      Protocol_guild::GuildMemberGetList();
+      ASSERT_EQ(AwaitReplies(), 0) << test.what;
+      for (const Ref<guild_member_info>& member : store.my_guild_member_info_arr) power += member->battle_power;
+    }
+    EXPECT_EQ(standing(), std::pair(power, test.place)) << test.what;
+  }
+  EXPECT_GT(guilds, 2) << "the computer's guilds as well";
 }
 
 TEST(Rankings, TheWorshipBoardsBringTheirPodiumsAndEachOfTheirPlacesIsAdmiredOnceADay) {

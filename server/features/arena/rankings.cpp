@@ -1,5 +1,6 @@
 // The leaderboards: the top of a server, or of every server, by power, campaign progress, tower floor and plunder
-// stars. A server's boards are filled out with computer-played contenders on first need, so that they hold a hundred.
+// stars, and the player's standing on each, and their guild's among the server's guilds. A server's boards are filled
+// out with computer-played contenders on first need, so that they hold a hundred.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "server/core/features.h"
 #include "server/features/arena/leaderboards.h"
 #include "server/features/common/characters.h"
+#include "server/features/guild/guild_store.h"
 
 namespace tavu::server {
 
@@ -203,15 +205,44 @@ BoardType ReadType(int type) {
   return {static_cast<Board>(base), everyServer};
 }
 
-/// The place on this server's board: within the hundred listed, the place; below, the share of the board above.
+/// The lowest share a standing can be: a whole 1 would read as first place.
+constexpr float kLastShare = 0.99F;
+
+/// A standing as the client reads it: within the hundred listed, the place; below, the share of the board above.
+float PlaceAmong(int place, int count) {
+  if (place <= kMostRows) return static_cast<float>(place);
+  // In whole hundredths, as a share is shown.
+  const float share = std::round(static_cast<float>(place) * 100.0F / static_cast<float>(count)) / 100.0F;
+  return std::min(share, kLastShare);
+}
+
+/// The place on this server's board.
 float PlaceOf(const std::vector<Player>& players, Board board, int me) {
   const std::vector<Player> ranked = RankedOn(players, board);
   const auto found = std::ranges::find_if(ranked, [&](const Player& who) { return who.Id() == me; });
-  const auto place = static_cast<int>(found - ranked.begin()) + 1;
-  if (place <= kMostRows) return static_cast<float>(place);
-  // In whole hundredths, as a share is shown; never a whole 1, which the client reads as first place.
-  const float share = std::round(static_cast<float>(place) * 100.0F / static_cast<float>(ranked.size())) / 100.0F;
-  return std::min(share, 0.99F);
+  return PlaceAmong(static_cast<int>(found - ranked.begin()) + 1, static_cast<int>(ranked.size()));
+}
+
+struct GuildStanding {
+  int power = 0;
+  float place = kLastShare;
+};
+
+/// The player's guild's power and its place among this server's guilds by power; equal powers keep the older guild
+/// first. A player in no guild has no power and stands behind every guild, so as never to read as first.
+GuildStanding GuildOf(Request& request, const Player& me) {
+  std::vector<std::pair<int, int>> powers;  // Guild and power, in the order they were founded.
+  for (const Ref<guild_info>& guild : Guilds(request)) {
+    if (guild->server_id == me.Info().server_id) powers.emplace_back(guild->id, GuildPower(request, guild->id));
+  }
+  std::ranges::stable_sort(powers, std::greater{}, [](const auto& guild) { return guild.second; });
+  const auto count = static_cast<int>(powers.size());
+  const auto mine = std::ranges::find(powers, me.Info().guild_id, [](const auto& guild) { return guild.first; });
+  if (mine != powers.end()) {
+    return {mine->second, PlaceAmong(static_cast<int>(mine - powers.begin()) + 1, count)};
+  }
+  // Behind every guild; on a server that has none yet, that is the last share.
+  return {0, count == 0 ? kLastShare : PlaceAmong(count + 1, count + 1)};
 }
 
 /// The player's standing on each board of the server.
@@ -231,6 +262,9 @@ Ref<today_leader_board_info> Standing(Request& request) {
   today->tower_rank = place(kTower);
   today->battle_power_once = Score(kPowerEvent, me);
   today->battle_power_rank_once = place(kPowerEvent);
+  const GuildStanding guild = GuildOf(request, me);
+  today->guild_battle_power = guild.power;
+  today->guild_battle_power_rank = guild.place;
   return today;
 }
 

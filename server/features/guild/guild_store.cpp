@@ -69,4 +69,13 @@ int GuildTechBonus(Request& request, int guild_id, int effect) {
   return bonus;
 }
 
+int GuildPower(Request& request, int guild_id) {
+  int power = 0;
+  for (const Ref<guild_member_info>& member : Members(request, guild_id)) {
+    const Player who = request.Character(member->character_id);
+    if (who.Exists()) power += who.Info().battle_power;
+  }
+  return power;
+}
+
 }  // namespace tavu::server

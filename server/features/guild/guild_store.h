@@ -28,5 +28,7 @@ guild_daily_info& GuildToday(Request& request, int guild_id);
 void GainActivity(Request& request, guild_info& guild, int activity);
 /// What the guild's technologies add to a service (`guild_tech_config::module_effect`); 0 if none does.
 int GuildTechBonus(Request& request, int guild_id, int effect);
+/// The guild's battle power: its members' powers as they stand now, added up.
+int GuildPower(Request& request, int guild_id);
 
 }  // namespace tavu::server
