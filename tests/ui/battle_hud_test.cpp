@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "data/prototype_storage.h"
 #include "engine/core/random.h"
 #include "engine/core/scope_exit.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/rect_transform.h"
@@ -748,13 +750,43 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
   }
 }
 
+/// How far above its object a lone number's letters first show, in pixels, by whom it is over and whether it is
+/// critical, as each of the animations starts it; and three of its lines, as numbers stack.
+struct LoneRise {
+  float above, lines;
+};
+LoneRise RiseOfALoneNumber(const Ref<Character>& target, bool critical) {
+  const Ref<Damage> damage = MakeRef<Damage>();
+  damage->DamageType = SkillDamageType::Physical;
+  damage->DamageValue = 75;
+  damage->IsCritical = critical;
+  BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit, target);
+  Handle<UIFloatNumber> number;
+  for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+    if (text->InSight()) number = text;
+  }
+  if (!number) return {};
+  while (!Posed(*number)) StepFrames();
+  const Camera& camera = *Camera::Main();
+  const Vec3 at = number->GetTransform().Position();
+  const float rise = LettersOnScreen(*number).min.y - camera.WorldToScreenPoint(at).y;
+  // A line is the letters' height and a gap of 20 of the label's units, at their resting size.
+  const float metres = gui::Canvas::RootOf(number->floatText->Object())->GetTransform().WorldScale().y;
+  const float pixels = camera.WorldToScreenPoint(at + camera.GetTransform().Up()).y - camera.WorldToScreenPoint(at).y;
+  StepSeconds(2);
+  return {rise, 3 * (number->floatText->PreferredHeight() + 20) * metres * pixels};
+}
+
 // Three or more numbers over one fighter at once, more than the spread holds side by side, clumped at a name's two
 // edges or under a bubble and read as one, "7576"; a red number over the hero stood on the white one over the monster
-// beside it, "1182". Each number's letters stand clear of every other's and of the names, stacked higher where the
-// spread has no room, while the numbers keep the place their side gives them.
+// beside it, "1182"; stacked over one another, they stood as high as four lines over a boss, far from it. Each
+// number's letters stand clear of every other's and of the names, stacked higher where the spread has no room, but no
+// more than three lines, while the numbers keep the place their side gives them.
 TEST_F(BattleScreenTest, CrowdedNumbersStackClearOfOneAnother) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   AddTableRows("balloon_config", R"([{"id": 1, "content": "You'll pay for that!", "duration": 9}])");
+  // Bubbles stand over their speakers by the battle's camera.
+  SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
   struct Hit {
     bool overHero = false, critical = false;
     float after = 0;
@@ -765,6 +797,9 @@ TEST_F(BattleScreenTest, CrowdedNumbersStackClearOfOneAnother) {
     bool underName = false, underBubble = false;
     /// How far the monster stands to the hero's right.
     float beside = 0;
+    /// Three lines hold them all clear of one another; where they don't, they cover one another least, as
+    /// `NumbersPutUpTogetherOverOneFighterKeepTheirHeightAndCoverLeast` finds.
+    bool fit = true;
   };
   const Hit hit;
   const Case cases[] = {
@@ -783,6 +818,16 @@ TEST_F(BattleScreenTest, CrowdedNumbersStackClearOfOneAnother) {
   int stacked = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    ActorManager::Instance().StopAllAI();
+    StepSeconds(2);
+    monster_->SetPosition(Hero().Position() + Vec3{c.beside, 0, 0});
+    // How high each kind of number stands alone.
+    std::map<std::pair<bool, bool>, LoneRise> alone;
+    for (const Hit& h : c.hits) {
+      const std::pair kind{h.overHero, h.critical};
+      if (!alone.contains(kind)) alone[kind] = RiseOfALoneNumber(h.overHero ? PlayerInBattle() : monster_, h.critical);
+      ASSERT_GT(alone[kind].lines, 0);
+    }
     for (std::uint32_t seed = 1; seed <= 3; ++seed) {
       SCOPED_TRACE(testing::Message() << "seed " << seed);
       ActorManager::Instance().StopAllAI();
@@ -837,7 +882,7 @@ TEST_F(BattleScreenTest, CrowdedNumbersStackClearOfOneAnother) {
           }
         }
         if (shown.size() > 1) ++together;
-        for (std::size_t a = 0; a < shown.size(); ++a) {
+        for (std::size_t a = 0; a < shown.size() && c.fit; ++a) {
           for (std::size_t b = a + 1; b < shown.size(); ++b) {
             // A few pixels apart side by side, so that they don't read as one.
             Rect wide = shown[a].second;
@@ -849,6 +894,11 @@ TEST_F(BattleScreenTest, CrowdedNumbersStackClearOfOneAnother) {
         }
       }
       EXPECT_GT(together, 20);
+      for (std::size_t i = 0; i < numbers.size(); ++i) {
+        ASSERT_TRUE(raised[i]) << "number " << i;
+        const LoneRise& lone = alone[{c.hits[i].overHero, c.hits[i].critical}];
+        EXPECT_LE(*raised[i], lone.above + lone.lines + 1) << "number " << i << " stands far over its fighter";
+      }
       const float lowest = **std::ranges::min_element(raised, {}, [](const auto& at) { return at.value_or(1e9f); });
       stacked +=
           static_cast<int>(std::ranges::count_if(raised, [&](const auto& at) { return at && *at > lowest + 20; }));

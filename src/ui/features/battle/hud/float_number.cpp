@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -56,9 +57,10 @@ constexpr float kTextGap = 10;
 /// In the label's units: lines of letters right over one another still read apart, but only just.
 constexpr float kLineGap = 20;
 /// In the letters' height at their resting size: how high a number's letters may stand over the object where the
-/// spread has no room, and in how many steps.
-constexpr float kMostLift = 4;
-constexpr int kLiftLevels = 16;
+/// spread has no room, and in how many steps. Four lines stood some 170 px over a boss, too far from it to read as
+/// its; two left a boss's own bar and count no room above them.
+constexpr float kMostLift = 3;
+constexpr int kLiftLevels = 12;
 /// How much farther than its spread and both widths a text must stand across the screen for a number not to look at
 /// it: texts rise straight up the world, which the screen's perspective bends a little.
 constexpr float kFarEnough = 1.25f;
@@ -70,6 +72,11 @@ struct Span {
   Kind kind;
   /// The share of its rise during which it would meet it there: a number partly out from under a bubble still reads.
   float share = 1;
+  /// How far side by side the two can overlap at most: the narrower one's width.
+  float most = std::numeric_limits<float>::infinity();
+  /// Whether a clear place keeps out of it, and whether lying in it counts where none is clear: a text keeps a gap
+  /// from another, but where it can't, what counts is how far their letters overlap.
+  bool kept = true, covers = true;
 };
 
 /// The place nearest `wanted` between `low` and `high` that no span covers.
@@ -83,6 +90,7 @@ std::optional<float> NearestClear(std::span<Span> spans, float low, float high, 
   };
   float from = low;
   for (const Span& span : spans) {
+    if (!span.kept) continue;
     if (from >= high) break;
     consider(from, std::min(span.from, high));
     from = std::max(from, span.to);
@@ -95,7 +103,8 @@ std::optional<float> NearestClear(std::span<Span> spans, float low, float high, 
 float Inside(std::span<const Span> spans, float place, Kind kind) {
   float depth = 0;
   for (const Span& span : spans) {
-    if (span.kind == kind) depth += std::max(0.0f, std::min(place - span.from, span.to - place)) * span.share;
+    if (span.kind != kind || !span.covers) continue;
+    depth += std::clamp(std::min(place - span.from, span.to - place), 0.0f, span.most) * span.share;
   }
   return depth;
 }
@@ -122,6 +131,10 @@ std::pair<std::tuple<float, float, float, float>, float> LeastCovered(std::span<
   for (const Span& span : spans) {
     edge(span.from);
     edge(span.to);
+    if (std::isfinite(span.most)) {
+      edge(span.from + span.most);
+      edge(span.to - span.most);
+    }
   }
   return {*least, best};
 }
@@ -293,7 +306,7 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   // half their heights, and in pixels a metre of the spread and a metre up. Kept from number to number: most numbers
   // meet a text or two.
   struct Meeting {
-    float beside, reach, above, line, step, metre;
+    float beside, reach, above, line, step, metre, gap, lineGap, narrower;
   };
   struct Near {
     Kind kind;
@@ -338,7 +351,10 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
       // Not at any height its letters may take.
       if (above >= halfLine || above <= -halfLine - lifts * pixels) continue;
       const float reach = (width * size * pixels + otherWidth * otherSize * othersPixels) / 2 + gap * size * pixels;
-      meetings.push_back({otherAt.x - at.x, reach + kClearance, above, halfLine, across * pixels, pixels});
+      const float lineGap = kLineGap * (metres * size * pixels + otherMetres * otherSize * othersPixels) / 2;
+      meetings.push_back({otherAt.x - at.x, reach + kClearance, above, halfLine, across * pixels, pixels,
+                          gap * size * pixels, lineGap,
+                          std::min(width * size * pixels, otherWidth * otherSize * othersPixels)});
     }
     if (meetings.size() > first)
       nears.push_back({other->showsSkillName_ ? Kind::Name : Kind::Number, first, meetings.size()});
@@ -363,17 +379,28 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
     }
     levels.push_back(blocked.size());
     for (const Near& near : nears) {
-      // The places, from the first moment they meet to the last.
-      std::optional<std::pair<float, float>> span;
-      for (std::size_t i = near.first; i < near.last; ++i) {
-        const Meeting& meeting = meetings[i];
-        if (std::abs(meeting.above + lift * meeting.metre) >= meeting.line - kClearance) continue;
-        const float a = spread_ + (meeting.beside - meeting.reach) / meeting.step;
-        const float b = spread_ + (meeting.beside + meeting.reach) / meeting.step;
+      // The places, from the first moment they meet to the last: with the gaps kept between them, and where their
+      // letters would stand level, closer than the gap side by side, with how far they can at most, in the spread's
+      // metres. Two numbers right against each other read as one however little they overlap.
+      std::optional<std::pair<float, float>> kept, overlap;
+      float most = 0;
+      const auto widen = [](std::optional<std::pair<float, float>>& span, float a, float b) {
         span = span ? std::pair{std::min({span->first, a, b}), std::max({span->second, a, b})}
                     : std::pair{std::min(a, b), std::max(a, b)};
+      };
+      for (std::size_t i = near.first; i < near.last; ++i) {
+        const Meeting& meeting = meetings[i];
+        const float above = std::abs(meeting.above + lift * meeting.metre);
+        if (above >= meeting.line - kClearance) continue;
+        widen(kept, spread_ + (meeting.beside - meeting.reach) / meeting.step,
+              spread_ + (meeting.beside + meeting.reach) / meeting.step);
+        if (above >= meeting.line - meeting.lineGap) continue;
+        widen(overlap, spread_ + (meeting.beside - meeting.reach) / meeting.step,
+              spread_ + (meeting.beside + meeting.reach) / meeting.step);
+        most = std::max(most, (meeting.narrower + meeting.gap) / std::abs(meeting.step));
       }
-      if (span) blocked.push_back({span->first, span->second, near.kind});
+      if (kept) blocked.push_back({kept->first, kept->second, near.kind, 1, 0, true, false});
+      if (overlap) blocked.push_back({overlap->first, overlap->second, near.kind, 1, most, false, true});
     }
     BlockOnScreen(moments, drawn, spread_, lift, kNumberSpread,
                   [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
