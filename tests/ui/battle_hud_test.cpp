@@ -909,6 +909,105 @@ TEST_F(BattleScreenTest, CrowdedNumbersStackClearOfOneAnother) {
   EXPECT_GT(stacked, 10);
 }
 
+// A number over a fighter that speaks rose under its bubble, wider than the spread, with only its tops showing ("75"),
+// though a little higher it would have shown: where no height is clear, a number took the lowest that kept off the
+// other numbers, whatever hid it there. Two bubbles one over the other, the fighter's and its pet's behind it, leave
+// it a gap: each number shows for most of its rise. Under the stage card no height is free of both, and a number
+// drawn at one end of the spread moved to the other onto a number it hadn't looked at. None meets another.
+TEST_F(BattleScreenTest, NumbersUnderABubbleWiderThanTheSpreadShowForMostOfTheirRise) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "You'll pay for that!", "duration": 9}])");
+  // Bubbles stand over their speakers by the battle's camera.
+  SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
+  ActorManager& actors = ActorManager::Instance();
+  ASSERT_FALSE(actors.Pets().empty());
+  Character& pet = *actors.Pets().front();
+  const Camera& camera = *Camera::Main();
+  const auto ground = [&](Vec2 pixel) {
+    const Ray ray = camera.ScreenPointToRay(pixel);
+    return ray.PointAt((Hero().Position().y - ray.origin.y) / ray.direction.y);
+  };
+  struct Case {
+    int hits;
+    /// How far apart the two bubbles stand, in pixels; under the stage card, only the fighter's own.
+    std::optional<float> apart;
+  };
+  std::vector<Case> cases;
+  for (const int hits : {1, 2, 3}) {
+    for (const float apart : {10.0f, 30.0f, 60.0f}) cases.push_back({hits, apart});
+  }
+  cases.push_back({3, std::nullopt});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.apart ? testing::Message() << c.hits << " at once, the bubbles " << *c.apart << " px apart"
+                         : testing::Message() << c.hits << " at once, under the stage card");
+    Rect card;
+    if (!c.apart) {
+      ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+      const Handle<gui::Text> words = ShownLabel("Defeat Elder Slime to travel on.");
+      ASSERT_TRUE(words);
+      card = LettersOnScreen(*words);
+    }
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      actors.StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      if (c.apart) {
+        const Vec2 feet(camera.WorldToScreenPoint(Hero().Position()));
+        monster_->SetPosition(ground(feet));
+        pet.SetPosition(ground(feet + Vec2(40, 49 + *c.apart)));
+        Module_Bubble::Instance()->TurnSpeak(1, &pet.OwnerActor->Object());
+      } else {
+        // Its bubble's top just under the card's words.
+        monster_->SetPosition(ground({card.Center().x + 60, card.min.y - 227}));
+      }
+      Module_Bubble::Instance()->TurnSpeak(1, &monster_->OwnerActor->Object());
+      StepSeconds(0.5f);
+      std::vector<Rect> papers;
+      for (SceneObject* bubble : UIHudText::Instance()->root_Bubble->ChildList()) {
+        if (bubble->ActiveSelf()) papers.push_back(OnScreen(bubble->GetComponent<UText>()->imgObj->Object()));
+      }
+      ASSERT_EQ(papers.size(), c.apart ? 2u : 1u);
+      // Wider than the spread, over the fighter's own numbers.
+      ASSERT_GT(papers[0].Width(), camera.WorldToScreenPoint(monster_->Position() + Vec3{1.5f, 0, 0}).x -
+                                       camera.WorldToScreenPoint(monster_->Position() - Vec3{1.5f, 0, 0}).x);
+      Random::Seed(seed);
+      std::vector<Handle<UIFloatNumber>> numbers;
+      for (int i = 0; i < c.hits; ++i) {
+        const Ref<Damage> damage = MakeRef<Damage>();
+        damage->DamageType = SkillDamageType::Physical;
+        damage->DamageValue = 75 + static_cast<float>(i);
+        BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit, monster_);
+        for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+          if (text->InSight() && std::ranges::count(numbers, text) == 0) numbers.push_back(text);
+        }
+      }
+      ASSERT_EQ(numbers.size(), std::size_t(c.hits));
+      int shown = 0, hidden = 0;
+      for (int frame = 0; frame < 70; ++frame) {
+        StepFrames();
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+          if (!numbers[i]->InSight() || !Posed(*numbers[i])) continue;
+          const Rect letters = LettersOnScreen(*numbers[i]);
+          ++shown;
+          if (std::ranges::any_of(papers, [&](const Rect& paper) { return Meet(letters, paper); })) ++hidden;
+          for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+            if (!numbers[j]->InSight() || !Posed(*numbers[j])) continue;
+            Rect wide = letters;
+            wide.min.x -= 3;
+            wide.max.x += 3;
+            ASSERT_FALSE(Meet(wide, LettersOnScreen(*numbers[j])))
+                << "numbers " << i << " and " << j << ", frame " << frame;
+          }
+        }
+      }
+      EXPECT_GT(shown, 20 * c.hits);
+      if (c.apart) EXPECT_LE(hidden * 4, shown) << hidden << " of " << shown << " frames under a bubble";
+      Module_Bubble::Instance()->ClearAll();
+    }
+  }
+}
+
 // A skill's name over a fighter by the screen's side ran under the side column's words and pictures, "Pounce" cut at
 // the right edge under Rising Stars. Its letters stay on the screen and clear of the columns, where a number's spread
 // leaves them room, while the caster stays where it is.

@@ -61,6 +61,8 @@ constexpr float kLineGap = 20;
 /// its; two left a boss's own bar and count no room above them.
 constexpr float kMostLift = 3;
 constexpr int kLiftLevels = 12;
+/// Metres of the spread, counted for as long as they are covered: covers that differ by less are the same.
+constexpr float kCoverTolerance = 0.01f;
 /// How much farther than its spread and both widths a text must stand across the screen for a number not to look at
 /// it: texts rise straight up the world, which the screen's perspective bends a little.
 constexpr float kFarEnough = 1.25f;
@@ -332,11 +334,12 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
     // Two numbers right against each other read as one; a name differs from a number in size and colour, but right
     // against it still read as "Gore251".
     const float gap = (other->showsSkillName_ ? kTextGap / 2 : kTextGap) * metres;
-    // Most texts are over other fighters, beyond where any spread could bring the number, as both rise straight up.
+    // Most texts are over other fighters, beyond where any spread could bring the number, as both rise straight up:
+    // from where it was drawn it may move to the spread's far end.
     const auto [otherStart, otherPixels] = onScreen(other->Placed(right, up));
     const float widest =
         ((width + 2 * gap) * LargestSize() * startPixels + otherWidth * other->LargestSize() * otherPixels) / 2 +
-        std::abs(across) * startPixels * kNumberSpread;
+        std::abs(across) * startPixels * (kNumberSpread + std::abs(spread_));
     if (start.z <= 0 || otherStart.z <= 0 || std::abs(otherStart.x - start.x) >= widest * kFarEnough) continue;
     const float age = Time::Now() - other->shownAt_;
     const float together = std::min(clip_->length, other->clip_->length - age);
@@ -413,18 +416,29 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
       return;
     }
   }
-  // More than the spread has room for at any height: off the names and the other numbers at the lowest height that
-  // can, and there the place least covered by the rest. A number stacked far over its fighter reads as another's.
-  std::optional<std::pair<std::tuple<float, float, int, float, float>, float>> least;
+  // More than the spread has room for at any height: off the names and the other numbers as far as it can, then at
+  // the height where the bubbles, the bars and the interface cover it least, as they are drawn over it or hide how the
+  // fight goes; of those, the lowest, so that it stacks no higher than it must.
+  struct Choice {
+    std::tuple<float, float> before;
+    float rest, place;
+    std::size_t level;
+  };
+  static std::vector<Choice> choices;
+  choices.clear();
   for (std::size_t level = 0; level < levels.size(); ++level) {
     const std::size_t end = level + 1 < levels.size() ? levels[level + 1] : blocked.size();
     const auto [cover, place] =
         LeastCovered(std::span<const Span>(blocked).subspan(levels[level], end - levels[level]), low, high, spread_);
     const auto [names, numbers, rest, moved] = cover;
-    const std::tuple here{names, numbers, static_cast<int>(level), rest, moved};
-    if (!least || here < least->first) least = {here, place};
+    choices.push_back({{names, numbers}, rest, place, level});
   }
-  PlaceAt(least->second, lifts * static_cast<float>(std::get<2>(least->first)) / kLiftLevels, low, high);
+  const auto before = std::ranges::min(choices, {}, &Choice::before).before;
+  std::erase_if(choices, [&](const Choice& choice) { return choice.before != before; });
+  const float least = std::ranges::min(choices, {}, &Choice::rest).rest;
+  const Choice& chosen =
+      *std::ranges::find_if(choices, [&](const Choice& choice) { return choice.rest <= least + kCoverTolerance; });
+  PlaceAt(chosen.place, lifts * static_cast<float>(chosen.level) / kLiftLevels, low, high);
 }
 
 void UIFloatNumber::PlaceAt(float spread, float lift, float low, float high) {

@@ -42,8 +42,8 @@ class UIFloatNumber final : public Component {
   /// of `texts` still in sight and the rectangles of `drawn` (the screen's pixels, y up) that it would run into while
   /// it rises: to the nearest place clear of them all. Where the spread has none at its own height, its letters stand
   /// a little higher, stacked over what it would meet, at the least height that has a clear place. Where none has,
-  /// it keeps off the names as far as it can, then off the other numbers, then covers least of the rest. The object
-  /// never moves up or down.
+  /// it keeps off the names as far as it can, then off the other numbers, then stands at the height and place that
+  /// the rest covers least. The object never moves up or down.
   void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, const std::vector<Rect>& drawn = {});
   /// Whether it shows a skill's name that can still be seen.
   bool ShowsSkillName() const;
