@@ -28,8 +28,9 @@ GLYPHS = {
     "Raid_Flag": "🚩", "Raid_Crown": "👑", "Raid_Sword": "⚔️",
     "Icon_Map_Customs_Guild_Green": "🟢", "Icon_Map_Customs_Guild_Yellow": "🟡", "Icon_Map_Customs_Guild_Red": "🔴",
 }
-# A tier's mark is the raid's chest over the progress it asks for: medals and cups are other currencies' pictures.
-GLYPHS.update({f"UI_Icon_Star_N{tier}": f'🎁 "{points}"' for tier, points, _ in TIERS})
+# A tier's mark is the progress it asks for in gold, which its row sets beside the raid's chest: medals and cups are
+# other currencies' pictures, and a caption under a glyph is too small to read in a row.
+TIER_MARK_SIZE = "90 40"
 
 
 def task(id, kind, name, text, condition, target, award):
@@ -51,4 +52,6 @@ def generate():
         task(18000 + tier, DAILY_TIER_TASK, f"Raid award {tier}",
              f"Your guild made {points} raid progress yesterday.", YESTERDAYS_PROGRESS, points, award)
         for tier, points, award in TIERS]
-    yield "ui/icons/guild_raid.xml", gear.icon_library(GLYPHS)
+    marks = " ".join(f'UI_Icon_Star_N{tier} "{points}"' for tier, points, _ in TIERS)
+    yield "ui/icons/guild_raid.xml", gear.icon_library(GLYPHS).replace(
+        "</Library>", f'<Icons size="{TIER_MARK_SIZE}">{marks}</Icons></Library>')
