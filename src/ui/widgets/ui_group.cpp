@@ -1,13 +1,24 @@
 #include "ui/widgets/ui_group.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include "engine/core/log.h"
 #include "engine/core/reflect.h"
+#include "engine/gui/text.h"
 #include "shell/while_alive.h"
 
 namespace tavu {
 
 TAVU_REFLECT(UIGroup, UIActionBase, actionObjList, dragItemCon);
+TAVU_REFLECT(UITabLabels, Component, labels);
+
+namespace {
+
+/// The part of its size below which a label is no longer shrunk but cut short: a text's own smallest fit.
+constexpr float kSmallestPart = 0.6f;
+
+}  // namespace
 
 void UIGroup::CheckInit() {
   if (std::exchange(has_init_, true)) return;
@@ -78,6 +89,46 @@ void UIGroup::SetNames(const std::vector<std::string>& names) {
     if (const Handle<IName> tab = actionObjList[i] ? actionObjList[i]->GetComponent<IName>() : nullptr) {
       tab->SetName(names[i]);
     }
+  }
+}
+
+void UITabLabels::LateUpdate() {
+  // Only a change is measured: the row is looked at each frame.
+  seen_.resize(labels.size());
+  bool changed = false;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const Handle<gui::Text>& label = labels[i];
+    if (!label) continue;
+    Seen& seen = seen_[i];
+    if (seen.full_size == 0) seen.full_size = label->FontSize();
+    const bool shown = label->Object().ActiveInHierarchy();
+    const float width = label->GetRect().Width();
+    if (seen.text == label->GetText() && seen.width == width && seen.shown == shown) continue;
+    seen.text = label->GetText();
+    seen.width = width;
+    seen.shown = shown;
+    changed = true;
+  }
+  if (changed) Fit();
+}
+
+void UITabLabels::Fit() {
+  float size = 0;
+  int full = 0;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const Handle<gui::Text>& label = labels[i];
+    full = std::max(full, seen_[i].full_size);
+    if (!label || !seen_[i].shown || seen_[i].text.empty() || seen_[i].width <= 0) continue;
+    // Measured at its present size, as letters grow with it.
+    const float width = label->PreferredWidth();
+    if (width <= 0) continue;
+    const float fits = std::floor(static_cast<float>(label->FontSize()) * seen_[i].width / width);
+    size = size == 0 ? fits : std::min(size, fits);
+  }
+  if (size == 0) return;
+  size = std::max(size, std::ceil(static_cast<float>(full) * kSmallestPart));
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    if (labels[i]) labels[i]->SetFontSize(std::min(seen_[i].full_size, static_cast<int>(size)));
   }
 }
 

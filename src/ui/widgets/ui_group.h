@@ -8,6 +8,10 @@
 
 namespace tavu {
 
+namespace gui {
+class Text;
+}
+
 /// A row of tabs, of which one is selected. If the tabs carry a `UIActionGetter` in place of a widget, dragging one
 /// onto another reports both; the panel does the reordering.
 class UIGroup : public UIActionBase, public IGroup {
@@ -36,6 +40,27 @@ class UIGroup : public UIActionBase, public IGroup {
   bool has_init_ = false;
   int original_idx_ = 0;
   int new_idx_ = kNoId;
+};
+
+/// Gives the labels of a row of tabs one size, the largest at which the longest still fits its tab on one line, so
+/// that no tab's word reads smaller than its neighbours'. It measures again when a label's text or width changes.
+class UITabLabels : public Component {
+  TAVU_REFLECTED(UITabLabels);
+
+  std::vector<Handle<gui::Text>> labels;
+
+ private:
+  void LateUpdate() override;
+  void Fit();
+
+  struct Seen {
+    std::string text;
+    float width = 0;
+    bool shown = false;
+    /// The size its template gave it, which no label grows beyond.
+    int full_size = 0;
+  };
+  std::vector<Seen> seen_;
 };
 
 }  // namespace tavu

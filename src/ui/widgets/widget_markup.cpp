@@ -56,7 +56,9 @@ void AddToggle(SceneObject& object) {
 void AddTabs(TemplateElement& element) {
   UIGroup& group = *element.Object()->AddComponent<UIGroup>();
   group.actionObjList = element.Object()->Children();
+  UITabLabels& labels = *element.Object()->AddComponent<UITabLabels>();
   for (const Handle<SceneObject>& tab : group.actionObjList) {
+    if (const Handle<gui::Text> label = LabelOf(*tab)) labels.labels.push_back(label);
     if (tab->GetComponent<UIActionGetter>()) continue;
     if (tab->Tag() != "Toggle") tab->SetTag("Tab");
     AttachWidget(*tab, true);
@@ -152,7 +154,7 @@ void AttachWidget(SceneObject& object, bool raises_events) {
 void RegisterWidgets() {
   RegisterTypes<UIStateAnimator, UIStateVisual, UIFrameAnimPlayer, UIEventAnimator, UIAnimCloneAndMove,
                 UIAnimMoveTrigger>();
-  RegisterTypes<UIButton, UIToggle, UISlider, UIInputField, UITooltip, UIGroup, UIProgBar>();
+  RegisterTypes<UIButton, UIToggle, UISlider, UIInputField, UITooltip, UIGroup, UITabLabels, UIProgBar>();
   RegisterTypes<UIAdaptScreen, UIAdapter, UISafeArea, UIGraphicCollider, UIDragHelper, UICommonSetting,
                 UISetSortingLayer, UIEfxDepth, LocalizationImage, LocalizationFont>();
   RegisterTypes<UIList, UILoopRoll, UIScrollFixed, UIScrollInfi, UICom_LstStatic, UICom_LstMid, UICom_LstFold,

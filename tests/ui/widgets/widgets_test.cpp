@@ -10,6 +10,7 @@
 #include "engine/gui/button.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/template.h"
+#include "engine/gui/text.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "game/events.h"
@@ -279,6 +280,36 @@ TEST_F(Widgets, DraggingATabOntoAnotherReportsBoth) {
     EXPECT_TRUE(Find("Copies").Object().Children().empty());
   }
   EXPECT_THAT(reports, ElementsAre(std::pair(0, 1), std::pair(0, static_cast<int>(UIActionType::Click))));
+}
+
+TEST_F(Widgets, ATabRowsLabelsShareTheSizeAtWhichTheLongestFitsItsTab) {
+  Open(R"(<Tabs name="Bar" size="450 60" gap="0"><Box name="A"><Text name="Label" font-size="26"/></Box>
+      <Box name="B"><Text name="Label" font-size="26"/></Box><Box name="C"><Text name="Label" font-size="26"/></Box>
+      </Tabs>)");
+  const auto label = [&](std::string_view tab) {
+    return Find(tab).Object().FindInTree("Label")->GetComponent<gui::Text>();
+  };
+  const auto sizes = [&] {
+    StepFrames(2);
+    return std::vector{label("A")->FontSize(), label("B")->FontSize(), label("C")->FontSize()};
+  };
+  label("A")->SetText("Power");
+  label("B")->SetText("Shop");
+  label("C")->SetText("Sky Tower");
+  EXPECT_THAT(sizes(), ElementsAre(26, 26, 26)) << "labels that fit keep their size";
+
+  label("C")->SetText("Ranking Arena");
+  const std::vector<int> shrunk = sizes();
+  EXPECT_LT(shrunk[0], 26);
+  EXPECT_THAT(shrunk, ElementsAre(shrunk[0], shrunk[0], shrunk[0]));
+  EXPECT_LE(label("C")->PreferredWidth(), label("C")->GetRect().Width()) << "the longest fits within its tab";
+  EXPECT_GT(label("C")->PreferredWidth(), label("C")->GetRect().Width() - 30) << "and is no smaller than it needs";
+
+  Find("C").Object().SetActive(false);
+  EXPECT_THAT(sizes(), ElementsAre(26, 26, 26)) << "a hidden tab's label sets no size";
+  Find("C").Object().SetActive(true);
+  label("C")->SetText("Towers");
+  EXPECT_THAT(sizes(), ElementsAre(26, 26, 26)) << "and a shorter word gives the row its size back";
 }
 
 TEST_F(Widgets, FrameAnimationWrapsAndStops) {
