@@ -161,10 +161,12 @@ TEST(Rankings, TheGuildStandingIsTheGuildsPowerAndItsPlaceAmongTheServersGuilds)
     int rival_power;
     float place;
   };
-  for (const Case& test : {Case{"in a guild of several members", founder, 0, 1},
-                           Case{"a stronger guild ahead", founder, 999999, 2},
-                           Case{"the stronger guild, of one", rival, 999999, 1},
-                           Case{"no guild", loner, 999999, guilds + 1}}) {
+  for (const Case& test : {
+           Case{"in a guild of several members", founder, 0, 1},
+           Case{"a stronger guild ahead", founder, 999999, 2},
+           Case{"the stronger guild, of one", rival, 999999, 1},
+           Case{"no guild", loner, 999999, guilds + 1},
+       }) {
     server.Enter(rival);
     server.Arrange([&](server::Player me) { me.Info().battle_power = test.rival_power; });
     server.Enter(test.who);
