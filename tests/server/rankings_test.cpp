@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -179,6 +180,11 @@ TEST(Rankings, TheGuildStandingIsTheGuildsPowerAndItsPlaceAmongTheServersGuilds)
     EXPECT_EQ(standing(), std::pair(power, test.place)) << test.what;
   }
   EXPECT_GT(guilds, 2) << "the computer's guilds as well";
+
+  // Powers that add up past the largest number stop there, rather than turning over to the last place.
+  server.Enter(founder);
+  server.Arrange([](server::Player me) { me.Info().battle_power = INT_MAX; });
+  EXPECT_EQ(standing(), std::pair(INT_MAX, 1.0F));
 }
 
 TEST(Rankings, TheWorshipBoardsBringTheirPodiumsAndEachOfTheirPlacesIsAdmiredOnceADay) {

@@ -1,5 +1,9 @@
 #include "server/features/guild/guild_store.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace tavu::server {
 
 RecordList<guild_info> Guilds(Request& request) { return request.store.Shared<guild_info>(0); }
@@ -70,12 +74,13 @@ int GuildTechBonus(Request& request, int guild_id, int effect) {
 }
 
 int GuildPower(Request& request, int guild_id) {
-  int power = 0;
+  std::int64_t power = 0;
   for (const Ref<guild_member_info>& member : Members(request, guild_id)) {
     const Player who = request.Character(member->character_id);
     if (who.Exists()) power += who.Info().battle_power;
   }
-  return power;
+  // Each power is its client's word, and a few at the top would add up past what the standing holds.
+  return static_cast<int>(std::min<std::int64_t>(power, INT_MAX));
 }
 
 }  // namespace tavu::server
