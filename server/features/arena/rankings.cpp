@@ -19,7 +19,7 @@
 #include "server/core/features.h"
 #include "server/features/arena/leaderboards.h"
 #include "server/features/common/characters.h"
-#include "server/features/guild/guild_store.h"
+#include "server/features/common/guilds.h"
 
 namespace tavu::server {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/core/request.h"
+#include "server/features/common/guilds.h"
 
 namespace tavu::server {
 
@@ -9,8 +10,6 @@ namespace tavu::server {
 enum GuildPlace { kMember = 1, kElite = 3, kCoLeader = 5, kLeader = 10 };
 enum GuildList { kRecommendList = 1, kTopList = 2, kSearchList = 3 };
 
-/// Every guild of every server, in the order they were founded.
-RecordList<guild_info> Guilds(Request& request);
 RecordList<guild_member_info> Members(Request& request, int guild_id);
 /// Those waiting to join the guild.
 RecordList<guild_received_application_info> Applications(Request& request, int guild_id);
@@ -28,7 +27,5 @@ guild_daily_info& GuildToday(Request& request, int guild_id);
 void GainActivity(Request& request, guild_info& guild, int activity);
 /// What the guild's technologies add to a service (`guild_tech_config::module_effect`); 0 if none does.
 int GuildTechBonus(Request& request, int guild_id, int effect);
-/// The guild's battle power: its members' powers as they stand now, added up.
-int GuildPower(Request& request, int guild_id);
 
 }  // namespace tavu::server
