@@ -1008,6 +1008,81 @@ TEST_F(BattleScreenTest, NumbersUnderABubbleWiderThanTheSpreadShowForMostOfTheir
   }
 }
 
+// A name put up over a number rising over a fighter nearer or farther than its caster was lifted by how far apart the
+// two stood in the world: it passed a pixel over the number, or a line higher than it had to. It passes just over
+// it, a line's gap above, however far apart the two fighters stand in depth.
+TEST_F(BattleScreenTest, SkillNamesPassJustOverNumbersAtOtherDepths) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ActorManager& actors = ActorManager::Instance();
+  ASSERT_FALSE(actors.Pets().empty());
+  Character& pet = *actors.Pets().front();
+  const Ref<Skill> petSkill = FirstCastSkill(pet);
+  ASSERT_TRUE(petSkill);
+  // How far above the number, on the screen, the pet's name is to rise when not lifted, and how long after it.
+  struct Case {
+    float above, after;
+  };
+  int lifted = 0;
+  for (const Case& c : {Case{-40, 0.5f}, Case{0, 0.3f}, Case{0, 0.5f}, Case{40, 0.3f}, Case{40, 0.5f}, Case{80, 0},
+                        Case{120, 0}, Case{160, 0}, Case{200, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.above << " px above, " << c.after << " s after");
+    // Where the name's letters stand alone, and then with the number.
+    std::optional<float> alone, beside;
+    for (const bool withNumber : {false, true}) {
+      actors.StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      monster_->SetPosition(Hero().Position());
+      Random::Seed(1);
+      const Ref<Damage> damage = MakeRef<Damage>();
+      damage->DamageType = SkillDamageType::Physical;
+      damage->DamageValue = 247;
+      BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit, monster_);
+      Handle<UIFloatNumber> number;
+      for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+        if (text->InSight()) number = text;
+      }
+      ASSERT_TRUE(number);
+      StepSeconds(c.after);
+      StepFrames();
+      // The pet stands nearer or farther than the monster, so that its name rises through that point.
+      const Rect at = LettersOnScreen(*number);
+      pet.SetPosition(Under({at.Center().x, at.Center().y + c.above}, Hero().Position().y));
+      if (!withNumber) number->Recycle();
+      NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill);
+      Handle<UIFloatNumber> name;
+      for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+        if (text->ShowsSkillName()) name = text;
+      }
+      ASSERT_TRUE(name);
+      // How near they come one over the other, where they stand side by side.
+      std::optional<float> nearest;
+      for (int frame = 0; frame < 40; ++frame) {
+        StepFrames();
+        if (!name->InSight() || !Posed(*name)) continue;
+        const Rect letters = LettersOnScreen(*name);
+        if (frame == 12) (withNumber ? beside : alone) = letters.min.y;
+        if (!withNumber || !number->InSight() || !Posed(*number)) continue;
+        const Rect other = LettersOnScreen(*number);
+        if (letters.max.x <= other.min.x || other.max.x <= letters.min.x) continue;
+        const float gap = std::abs(letters.Center().y - other.Center().y) - (letters.Height() + other.Height()) / 2;
+        nearest = std::min(nearest.value_or(gap), gap);
+      }
+      if (!withNumber) continue;
+      ASSERT_TRUE(alone && beside);
+      const bool raised = *beside > *alone + 1;
+      lifted += raised;
+      // The line's gap of 20 of the label's units is some 17 px here.
+      if (nearest) {
+        EXPECT_GE(*nearest, 12) << "the name passes right against the number";
+        if (raised) EXPECT_LE(*nearest, 24) << "the name is lifted farther than it must";
+      }
+    }
+  }
+  // Most of the cases lift the name.
+  EXPECT_GE(lifted, 5);
+}
+
 // A skill's name over a fighter by the screen's side ran under the side column's words and pictures, "Pounce" cut at
 // the right edge under Rising Stars. Its letters stay on the screen and clear of the columns, where a number's spread
 // leaves them room, while the caster stays where it is.

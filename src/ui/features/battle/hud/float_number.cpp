@@ -253,23 +253,19 @@ float UIFloatNumber::SecondsLeftInSight() const { return InSight() ? clip_->leng
 void UIFloatNumber::StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !clip_) return;
-  // The texts face the camera.
-  const Vec3 right = camera->GetTransform().Right();
-  const Vec3 up = camera->GetTransform().Up();
   // A lift clears one text and may meet another one higher up, so every text gets a pass.
   for (std::size_t pass = 0; pass < texts.size(); ++pass) {
     bool lifted = false;
     for (const Handle<UIFloatNumber>& other : texts) {
       if (!other || other.Get() == this || !other->InSight()) continue;
-      const Vec3 apart = Placed(right, up) - other->Placed(right, up);
-      const float beside = std::abs(glm::dot(apart, right));
-      // This one is lifted to pass above the other wherever they would meet.
+      // This one is lifted to pass above the other wherever they would meet, as the screen shows them: a text over a
+      // fighter at another depth stands nearer or farther, and smaller or larger, there than in the world.
       bool meet = false;
       float lift = 0;
-      FollowWith(*other, glm::dot(apart, up), [&](float halfWidth, float line, float gap, float) {
+      FollowOnScreen(*camera, *other, [&](float beside, float halfWidth, float above, float line, float metre) {
         if (beside >= halfWidth) return;
-        meet = meet || std::abs(gap) < line - kClearance;
-        lift = std::max(lift, line - gap);
+        meet = meet || std::abs(above) < line - kClearance;
+        lift = std::max(lift, (line - above) / metre);
       });
       if (!meet) continue;
       Offset(aside_, lift_ + lift);
@@ -518,19 +514,30 @@ void UIFloatNumber::BlockOnScreen(const std::vector<Moment>& moments, const std:
 }
 
 template <class Step>
-void UIFloatNumber::FollowWith(const UIFloatNumber& other, float above, Step step) const {
+void UIFloatNumber::FollowOnScreen(const Camera& camera, const UIFloatNumber& other, Step step) const {
   // Each rises and swells by its own animation: numbers start lower than names and overtake them. This one has
   // just been put up.
   const float age = Time::Now() - other.shownAt_;
   const float together = std::min(clip_->length, other.clip_->length - age);
+  const Vec3 right = camera.GetTransform().Right();
+  const Vec3 up = camera.GetTransform().Up();
   // Finding the canvas walks up the hierarchy: once for each text, not for every moment.
   const float metres = Metres(), otherMetres = other.Metres();
   const float width = Width(metres), otherWidth = other.Width(otherMetres);
   const float line = Line(metres), otherLine = other.Line(otherMetres);
+  // Where a point stands on the screen, and how many pixels a metre along the screen is there.
+  const auto onScreen = [&](Vec3 point) {
+    const Vec3 at = camera.WorldToScreenPoint(point);
+    return std::pair{at, glm::length(Vec2(camera.WorldToScreenPoint(point + right)) - Vec2(at))};
+  };
   for (float t = 0; t <= together; t += kFollowStep) {
+    const auto [at, pixels] = onScreen(Placed(right, up) + up * Rise(t, metres));
+    const auto [otherAt, otherPixels] = onScreen(other.Placed(right, up) + up * other.Rise(age + t, otherMetres));
+    // Behind the camera, nothing stands on the screen.
+    if (at.z <= 0 || otherAt.z <= 0 || pixels < kClearance) continue;
     const float size = Size(t), otherSize = other.Size(age + t);
-    step((width * size + otherWidth * otherSize) / 2, (line * size + otherLine * otherSize) / 2,
-         above + Rise(t, metres) - other.Rise(age + t, otherMetres), size);
+    step(std::abs(otherAt.x - at.x), (width * size * pixels + otherWidth * otherSize * otherPixels) / 2,
+         at.y - otherAt.y, (line * size * pixels + otherLine * otherSize * otherPixels) / 2, pixels);
   }
 }
 

@@ -32,7 +32,8 @@ class UIFloatNumber final : public Component {
   void PerformCastSkill(const Character& caster, const Skill& skill);
   void Recycle();
   /// Lifts the letters of a skill's name that has just been put up over the names and numbers of `texts` still in
-  /// sight that they would run into while they rise, so that each stays readable. The object stays where it was put.
+  /// sight that they would run into on the screen while they rise, so that each stays readable. The object stays
+  /// where it was put.
   void StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts);
   /// Moves the letters of a skill's name that has just been put up sideways, by no more than a side column's width, so
   /// that they stay on the screen and off the rectangles of `drawn` (the screen's pixels, y up) while they rise, where
@@ -88,11 +89,12 @@ class UIFloatNumber final : public Component {
   float LargestSize() const;
   /// A canvas unit in metres, at the full size of the label's canvas; `Size` gives what the animation makes of it.
   float Metres() const;
-  /// For a text just put up: calls `step(halfWidth, line, gap, size)` at each moment that both are in sight from now
-  /// on: half their widths side by side, half their heights one over the other, how far this one stands above the
-  /// other, which now is `above`, and how its animation scales this one.
+  /// For a text just put up: calls `step(beside, halfWidth, above, line, metre)` at each moment that both are in sight
+  /// from now on, as the screen shows them, in pixels: how far apart their middles stand across, half their widths
+  /// side by side, how far this one stands above the other, half their heights one over the other, and a metre along
+  /// the screen where this one stands.
   template <class Step>
-  void FollowWith(const UIFloatNumber& other, float above, Step step) const;
+  void FollowOnScreen(const Camera& camera, const UIFloatNumber& other, Step step) const;
   /// Where a text just put up stands on the screen as it rises, in pixels: the middle of its letters, half their
   /// size with a gap beside them, how far a metre of its spread moves them across, each metre `across` of which
   /// moves so far across the camera, and a metre up the screen.
