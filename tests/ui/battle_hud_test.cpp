@@ -149,11 +149,12 @@ TEST_F(HealthBarTest, BarsStandAtTheirFixedHeights) {
 
 class BattleScreenTest : public CampaignTest {
  protected:
-  /// Starts the fight and holds it, with a monster and the hero's first cast skill at hand for the floating texts.
+  /// Starts the fight and holds it, with a monster, the hero's pet and each one's first cast skill at hand for the
+  /// floating texts.
   void HoldForTexts();
 
-  Ref<Character> monster_;
-  Ref<Skill> heroSkill_;
+  Ref<Character> monster_, pet_;
+  Ref<Skill> heroSkill_, petSkill_;
 };
 
 // The way out may fill the whole show, or take no time at all; the banner still goes when the show ends.
@@ -271,6 +272,10 @@ void BattleScreenTest::HoldForTexts() {
   monster_ = actors.Monsters().front();
   heroSkill_ = FirstCastSkill(Hero());
   ASSERT_TRUE(heroSkill_);
+  ASSERT_FALSE(actors.Pets().empty());
+  pet_ = actors.Pets().front();
+  petSkill_ = FirstCastSkill(*pet_);
+  ASSERT_TRUE(petSkill_);
   actors.StopAllAI();
   // Only the texts put up by the test are shown, not those of blows still on their way.
   BattleHUDManager::Instance().Deactive();
@@ -674,6 +679,20 @@ Vec3 Under(Vec2 point, float height) {
   return feet;
 }
 
+/// Puts up a physical blow's number over the target and returns it.
+Handle<UIFloatNumber> PutUpNumber(const Ref<Character>& target, float value, bool critical = false) {
+  const Ref<Damage> damage = MakeRef<Damage>();
+  damage->DamageType = SkillDamageType::Physical;
+  damage->DamageValue = value;
+  damage->IsCritical = critical;
+  BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit, target);
+  Handle<UIFloatNumber> number;
+  for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+    if (text->InSight() && !text->ShowsSkillName()) number = text;
+  }
+  return number;
+}
+
 // A number over a fighter by the screen's left edge rose against the Map shortcut's word, as "Map217"; a speech bubble
 // hid a number rising under it. Where the spread has room, a number keeps clear of both, and within the screen.
 TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
@@ -720,14 +739,7 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
         monster_->SetPosition(Under(kept.Center(), Hero().Position().y));
       }
       Random::Seed(seed);
-      const Ref<Damage> damage = MakeRef<Damage>();
-      damage->DamageType = SkillDamageType::Physical;
-      damage->DamageValue = 217;
-      BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit, monster_);
-      Handle<UIFloatNumber> number;
-      for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
-        if (text->InSight()) number = text;
-      }
+      const Handle<UIFloatNumber> number = PutUpNumber(monster_, 217);
       ASSERT_TRUE(number);
       EXPECT_FLOAT_EQ(number->GetTransform().Position().y, monster_->Position().y);
       int shown = 0;
@@ -756,15 +768,7 @@ struct LoneRise {
   float above, lines;
 };
 LoneRise RiseOfALoneNumber(const Ref<Character>& target, bool critical) {
-  const Ref<Damage> damage = MakeRef<Damage>();
-  damage->DamageType = SkillDamageType::Physical;
-  damage->DamageValue = 75;
-  damage->IsCritical = critical;
-  BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit, target);
-  Handle<UIFloatNumber> number;
-  for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
-    if (text->InSight()) number = text;
-  }
+  const Handle<UIFloatNumber> number = PutUpNumber(target, 75, critical);
   if (!number) return {};
   while (!Posed(*number)) StepFrames();
   const Camera& camera = *Camera::Main();
@@ -920,8 +924,7 @@ TEST_F(BattleScreenTest, NumbersUnderABubbleWiderThanTheSpreadShowForMostOfTheir
   // Bubbles stand over their speakers by the battle's camera.
   SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
   ActorManager& actors = ActorManager::Instance();
-  ASSERT_FALSE(actors.Pets().empty());
-  Character& pet = *actors.Pets().front();
+  Character& pet = *pet_;
   const Camera& camera = *Camera::Main();
   const auto ground = [&](Vec2 pixel) {
     const Ray ray = camera.ScreenPointToRay(pixel);
@@ -1014,10 +1017,8 @@ TEST_F(BattleScreenTest, NumbersUnderABubbleWiderThanTheSpreadShowForMostOfTheir
 TEST_F(BattleScreenTest, SkillNamesPassJustOverNumbersAtOtherDepths) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ActorManager& actors = ActorManager::Instance();
-  ASSERT_FALSE(actors.Pets().empty());
-  Character& pet = *actors.Pets().front();
-  const Ref<Skill> petSkill = FirstCastSkill(pet);
-  ASSERT_TRUE(petSkill);
+  Character& pet = *pet_;
+  const Ref<Skill>& petSkill = petSkill_;
   // How far above the number, on the screen, the pet's name is to rise when not lifted, and how long after it.
   struct Case {
     float above, after;
@@ -1034,14 +1035,7 @@ TEST_F(BattleScreenTest, SkillNamesPassJustOverNumbersAtOtherDepths) {
       ASSERT_TRUE(NamesOnScreen(true).empty());
       monster_->SetPosition(Hero().Position());
       Random::Seed(1);
-      const Ref<Damage> damage = MakeRef<Damage>();
-      damage->DamageType = SkillDamageType::Physical;
-      damage->DamageValue = 247;
-      BattleHUDManager::Instance().SpawnDamageText(damage, SkillResultType::Hit, monster_);
-      Handle<UIFloatNumber> number;
-      for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
-        if (text->InSight()) number = text;
-      }
+      const Handle<UIFloatNumber> number = PutUpNumber(monster_, 247);
       ASSERT_TRUE(number);
       StepSeconds(c.after);
       StepFrames();
@@ -1089,10 +1083,8 @@ TEST_F(BattleScreenTest, SkillNamesPassJustOverNumbersAtOtherDepths) {
 TEST_F(BattleScreenTest, SkillNamesStayBetweenTheSideColumns) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ActorManager& actors = ActorManager::Instance();
-  ASSERT_FALSE(actors.Pets().empty());
-  Character& pet = *actors.Pets().front();
-  const Ref<Skill> petSkill = FirstCastSkill(pet);
-  ASSERT_TRUE(petSkill);
+  Character& pet = *pet_;
+  const Ref<Skill>& petSkill = petSkill_;
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
   const Camera& camera = *Camera::Main();
   for (const std::string_view word : {"Rising Stars", "Map", "First Purchase"}) {
