@@ -61,13 +61,13 @@ bool Owns(int petId) {
 
 // A card is a pet's one piece: the egg gives it, and the pet is made of it like any other.
 TEST(PetServer, APetIsMadeOnlyOfPiecesHeldAndTakesThemAWholeCardIncluded) {
-  constexpr int kDragon = 306, kDragonCard = 510306, kBearCard = 510302;
+  constexpr int kPhoenix = 306, kPhoenixCard = 510306, kBearCard = 510302;
   LiveServer server;
   server.EnterNewCharacter();
   server.Arrange([](server::Player me) { me.SetLevel(4); });
-  Protocol_character::PetCombine(kDragonCard);
+  Protocol_character::PetCombine(kPhoenixCard);
   EXPECT_EQ(AwaitReplies(), static_cast<int>(server::ErrorCode::NotEnough)) << "no card is held";
-  EXPECT_FALSE(Owns(kDragon));
+  EXPECT_FALSE(Owns(kPhoenix));
   server.Arrange([](server::Player me) { me.Give("(510302,1),(500302,9)"); });
   Protocol_character::PetCombine(kBearShard);
   EXPECT_EQ(AwaitReplies(), static_cast<int>(server::ErrorCode::NotEnough))
