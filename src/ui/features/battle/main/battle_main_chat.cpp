@@ -141,7 +141,8 @@ void UIBinderBattleMain::UpdateChats() {
   } else {
     return;
   }
-  onUpdateLstPos(Lst_Chats, ChatListPosition(HeightOf(GetObj(Lst_Chats)), scrollChatsHeight_));
+  // The rows measure their own heights, so the list moves its content rather than paging.
+  onUpdatePos(Lst_Chats, ChatListPosition(HeightOf(GetObj(Lst_Chats)), scrollChatsHeight_));
 }
 
 Vec2 UIBinderBattleMain::ChatListPosition(float listHeight, float viewHeight) {
