@@ -762,6 +762,75 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
   }
 }
 
+/// Where the canvas of a bar over a fighter stands on the screen, in pixels; none while it is hidden.
+std::optional<Rect> BarOnScreen(Handle<Component> bar) {
+  const Handle<gui::Canvas> canvas = bar ? bar->GetComponentInChildren<gui::Canvas>() : nullptr;
+  if (!canvas || !canvas->Object().ActiveInHierarchy()) return std::nullopt;
+  Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Vec3& corner : gui::RectTransform::Of(canvas->Object())->WorldCorners()) {
+    const Vec2 point(Camera::Main()->WorldToScreenPoint(corner));
+    rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+  }
+  return rect;
+}
+
+// A number over a fighter that was casting a skill rose through the bar over it that names the skill and counts down
+// its cast, or through the bar that readies a monster's next skill. Where the spread has room, numbers keep off both.
+TEST_F(BattleScreenTest, NumbersKeepClearOfCastAndPrepareBars) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  struct Case {
+    std::string_view what;
+    bool overHero;
+    int hits;
+  };
+  for (const Case& c : {Case{"the hero's cast bar", true, 1}, Case{"the hero's cast bar", true, 3},
+                        Case{"the monster's prepare bar", false, 1}, Case{"the monster's prepare bar", false, 3}}) {
+    SCOPED_TRACE(testing::Message() << c.hits << " under " << c.what);
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      ActorManager::Instance().StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      monster_->SetPosition(Hero().Position() + Vec3{3, 0, 0});
+      Actor& actor = *(c.overHero ? PlayerInBattle() : monster_)->OwnerActor;
+      const float sung = heroSkill_->SingDuration;
+      heroSkill_->SingDuration = 5;
+      const ScopeExit restore([&] {
+        heroSkill_->SingDuration = sung;
+        actor.SingEnd();
+        actor.HideSkillPrepareBar();
+      });
+      if (c.overHero) {
+        actor.SingBegin(heroSkill_);
+      } else {
+        actor.ShowSkillPrepareBar(heroSkill_);
+      }
+      StepFrames();
+      const Handle<Component> bar =
+          c.overHero ? actor.TakenSkillSingBar().As<Component>() : actor.TakenSkillPrepareBar().As<Component>();
+      Random::Seed(seed);
+      std::vector<Handle<UIFloatNumber>> numbers;
+      for (int i = 0; i < c.hits; ++i) numbers.push_back(PutUpNumber(c.overHero ? PlayerInBattle() : monster_, 75 + i));
+      int shown = 0;
+      for (int frame = 0; frame < 50; ++frame) {
+        StepFrames();
+        const std::optional<Rect> kept = BarOnScreen(bar);
+        ASSERT_TRUE(kept) << "frame " << frame;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+          ASSERT_TRUE(numbers[i]);
+          if (!numbers[i]->InSight() || !Posed(*numbers[i])) continue;
+          ++shown;
+          const Rect letters = LettersOnScreen(*numbers[i]);
+          ASSERT_FALSE(Meet(letters, *kept))
+              << "number " << i << ", frame " << frame << ": letters from " << letters.min.x << ", " << letters.min.y
+              << " to " << letters.max.x << ", " << letters.max.y;
+        }
+      }
+      EXPECT_GT(shown, 15 * c.hits);
+    }
+  }
+}
+
 /// How far above its object a lone number's letters first show, in pixels, by whom it is over and whether it is
 /// critical, as each of the animations starts it; and three of its lines, as numbers stack.
 struct LoneRise {

@@ -81,6 +81,9 @@ class Actor final : public Component {
   void SingBegin(const Ref<Skill>& skill);
   void SingEnd();
   Handle<ISkillPrepareBar> SkillPrepareBar();
+  /// The cast and preparation bars it has taken, shown or not, without taking any.
+  Handle<ISkillSingBar> TakenSkillSingBar() const { return skillSingBar_; }
+  Handle<ISkillPrepareBar> TakenSkillPrepareBar() const { return skillPrepareBar_; }
   /// Broadcasts "game_skill_prepare_begin" (`Ref<Character>`, `Ref<Skill>`).
   void ShowSkillPrepareBar(const Ref<Skill>& skill);
   /// Broadcasts "game_skill_prepare_end" (`Ref<Character>`), with or without a bar.

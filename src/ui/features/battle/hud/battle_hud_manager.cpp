@@ -121,29 +121,36 @@ const std::vector<Rect>& SideColumns() {
   return columns;
 }
 
-/// How far from a number a fighter's bar may stand and still be in the way of its spread and of its letters stacked.
+/// How far from a number a fighter's bars may stand and still be in the way of its spread and of its letters stacked.
 constexpr float kBarsReach = 6;
 
-/// Adds where the health bars over the fighters near a point stand on the screen, in pixels, y up: a number on one
-/// hides how the fight goes, and a big one's count.
+/// Adds where the canvas of a bar over a fighter stands on the screen, in pixels, y up, if it is shown.
+void AddBar(const Camera& camera, Handle<Component> bar, std::vector<Rect>& drawn) {
+  const Handle<gui::Canvas> canvas = bar ? bar->GetComponentInChildren<gui::Canvas>() : nullptr;
+  if (!canvas || !canvas->Object().ActiveInHierarchy()) return;
+  const gui::RectTransform* rect = gui::RectTransform::Of(canvas->Object());
+  if (!rect) return;
+  Rect onScreen{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Vec3& corner : rect->WorldCorners()) {
+    const Vec2 point(camera.WorldToScreenPoint(corner));
+    onScreen = {glm::min(onScreen.min, point), glm::max(onScreen.max, point)};
+  }
+  drawn.push_back(onScreen);
+}
+
+/// Adds where the bars over the fighters near a point stand on the screen, in pixels, y up: a number on one hides how
+/// the fight goes, a big one's count, or the skill a fighter is casting or readying and how soon it comes.
 void AddBarsNear(Vec3 at, std::vector<Rect>& drawn) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return;
   for (const auto& kind : ActorManager::Instance().Charas()) {
     for (const Ref<Character>& character : kind.second) {
-      if (!character || !character->OwnerActor || !character->OwnerActor->HasHealthBarAttached()) continue;
+      if (!character || !character->OwnerActor) continue;
       if (glm::distance(character->Position(), at) > kBarsReach) continue;
-      const Handle<Component> bar = character->OwnerActor->HealthBar().As<Component>();
-      const Handle<gui::Canvas> canvas = bar ? bar->GetComponentInChildren<gui::Canvas>() : nullptr;
-      if (!canvas || !canvas->Object().ActiveInHierarchy()) continue;
-      const gui::RectTransform* rect = gui::RectTransform::Of(canvas->Object());
-      if (!rect) continue;
-      Rect onScreen{Vec2(1e9f), Vec2(-1e9f)};
-      for (const Vec3& corner : rect->WorldCorners()) {
-        const Vec2 point(camera->WorldToScreenPoint(corner));
-        onScreen = {glm::min(onScreen.min, point), glm::max(onScreen.max, point)};
-      }
-      drawn.push_back(onScreen);
+      Actor& actor = *character->OwnerActor;
+      if (actor.HasHealthBarAttached()) AddBar(*camera, actor.HealthBar().As<Component>(), drawn);
+      AddBar(*camera, actor.TakenSkillSingBar().As<Component>(), drawn);
+      AddBar(*camera, actor.TakenSkillPrepareBar().As<Component>(), drawn);
     }
   }
 }
