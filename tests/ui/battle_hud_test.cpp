@@ -694,7 +694,9 @@ Handle<UIFloatNumber> PutUpNumber(const Ref<Character>& target, float value, boo
 }
 
 // A number over a fighter by the screen's left edge rose against the Map shortcut's word, as "Map217"; a speech bubble
-// hid a number rising under it. Where the spread has room, a number keeps clear of both, and within the screen.
+// hid a number rising under it; under the day's gift, two numbers rose with their tops under the stage card's words,
+// which the gift dims but which still lie over the fight, and the shortcuts' words with them. Where the spread has
+// room, a number keeps clear of them, and within the screen.
 TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   AddTableRows("balloon_config", R"([{"id": 1, "content": "We'll see about that.", "duration": 9},
@@ -709,10 +711,19 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
     bool bubble;
     /// The bubble starts to speak only after the number is up.
     bool later = false;
+    /// The word is dimmed under a dialog's screen, but still lies over the fight.
+    bool dimmed = false;
   };
   for (const Case& c : {Case{"the Map shortcut's word", false}, Case{"a bubble over the hero", true},
-                        Case{"a bubble over the hero, which speaks a moment later", true, true}}) {
+                        Case{"a bubble over the hero, which speaks a moment later", true, true},
+                        Case{"the Map shortcut's word under a dimmed screen", false, false, true}}) {
     SCOPED_TRACE(c.beside);
+    if (c.dimmed) {
+      // A dialog's dimmed screen, as the gifts open over the fight.
+      OpenPanel(UIPanelType::DialogBG, "UI_DialogBG_Normal_75");
+      StepSeconds(1);
+      ASSERT_TRUE(UIHub::IsOpen(UIPanelType::DialogBG));
+    }
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
       SCOPED_TRACE(testing::Message() << "seed " << seed);
       ActorManager::Instance().StopAllAI();

@@ -72,7 +72,7 @@ std::size_t Dimming() {
   return dimming;
 }
 
-/// The interface's words and pictures, in the screen's pixels, y up.
+/// The interface's words and pictures, dimmed or not, in the screen's pixels, y up.
 const std::vector<Rect>& InterfaceDrawn() {
   static std::vector<Rect> drawn;
   static std::optional<float> readAt;
@@ -94,10 +94,9 @@ const std::vector<Rect>& InterfaceDrawn() {
   readOn = pixels;
   readDimmed = dimming;
   const Vec2 scale = pixels / screen.area.Size();
+  // Texts over the fight lie beneath the whole interface: what a window dims, or lets notices pass over, still hides
+  // a number under it.
   for (const NoticePlaces::Writing& writing : screen.writing) {
-    // What a window dims, or lets notices pass over, lies beneath what the player reads.
-    using Kind = NoticePlaces::Writing::Kind;
-    if (writing.kind == Kind::Dimmed || writing.kind == Kind::Yielded) continue;
     drawn.push_back({(writing.ink.min - screen.area.min) * scale, (writing.ink.max - screen.area.min) * scale});
   }
   return drawn;
