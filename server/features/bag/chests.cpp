@@ -1,5 +1,7 @@
+#include "data/conditions/data_parser_helper.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
+#include "server/features/common/pets.h"
 
 namespace tavu::server {
 namespace {
@@ -8,7 +10,8 @@ constexpr int kMostOpenedAtOnce = 50;
 constexpr int kHoldsPets = 1;
 
 /// Opens chests and eggs, which the player must have, or renames the character with a rename card: `arg` is the new
-/// name, which must pass as a new character's.
+/// name, which must pass as a new character's. A pet's card from an egg hatches into its pet; the reply still lists
+/// the card, which the client celebrates as the new pet.
 void UseItem(Request& request, int id, int num, const std::string& arg, int /*is_guide*/) {
   if (id == kRenameCard) {
     Require(num == 1, "One card renames you once.");
@@ -22,8 +25,14 @@ void UseItem(Request& request, int id, int num, const std::string& arg, int /*is
   Require(num > 0 && num <= kMostOpenedAtOnce, "That is not a number of chests to open.");
   const Player me = request.Me();
   me.Pay(id, num);
+  const bool pets = chest->special == kHoldsPets;
   for (int opened = 0; opened < num; ++opened) {
-    me.GiveRolled(chest->loot, chest->special == kHoldsPets ? "chest_pet_egg" : "chest_normal");
+    using DataParserHelper::RollResult;
+    for (const auto [item, amount] : DataParserHelper::getIdAndNumsFromRollString(chest->loot, RollResult::Rolled)) {
+      if (item <= 0) continue;
+      me.Give(item, amount, pets ? "chest_pet_egg" : "chest_normal");
+      if (pets) Hatch(request, me, item);
+    }
   }
 }
 

@@ -11,5 +11,8 @@ inline constexpr int kUniversalPiece = 391000;
 
 /// A pet at its first level and star. Refuses an unknown one, and one that the player has.
 pet_info& AddPet(Request& request, Player player, int pet_id);
+/// A card that holds a whole pet hatches from an egg at once when the player has no pet of its kind: the pet joins and
+/// the card is used up. Any other item, and a card of a kind already there, stays in the bag.
+void Hatch(Request& request, Player player, int item_id);
 
 }  // namespace tavu::server

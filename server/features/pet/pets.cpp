@@ -124,6 +124,15 @@ pet_info& AddPet(Request& request, Player player, int pet_id) {
   return pet;
 }
 
+void Hatch(Request& request, Player player, int item_id) {
+  const Ref<pet_piece_config> card = request.tables.dict_pet_piece_config.Get(item_id);
+  if (!card || card->piece_count > 1 || player.Amount(item_id) < 1) return;
+  // A friend's pet of the kind blocks it as it blocks a combine.
+  if (player.Rows<pet_info>().Find(&pet_info::pet_id, card->pet_id)) return;
+  AddPet(request, player, card->pet_id);
+  player.Pay(item_id, 1);
+}
+
 pet_info& OwnPet(Player player, int pet_id) {
   const Ref<pet_info> pet =
       player.Rows<pet_info>().Find([&](const pet_info& row) { return row.pet_id == pet_id && row.friend_id == 0; });

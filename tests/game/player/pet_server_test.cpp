@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "data/data_storage.h"
@@ -77,6 +79,43 @@ TEST(PetServer, APetIsMadeOnlyOfPiecesHeldAndTakesThemAWholeCardIncluded) {
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_TRUE(Owns(kBear));
   EXPECT_EQ(std::pair(Held(kBearCard), Held(kBearShard)), std::pair(0, 9)) << "the card is the pet now";
+}
+
+int Pets(int petId) {
+  return static_cast<int>(std::ranges::count(DataStorage::Instance().my_pet_info_arr, petId,
+                                             [](const Ref<pet_info>& pet) { return pet->pet_id; }));
+}
+
+// An egg hatches its card into a pet the character lacks, using the card up once; the loot still names the card, which
+// the client celebrates as the new pet. A card of a kind already there waits in the bag.
+TEST(PetServer, AnEggsCardHatchesIntoAPetNotYetThereAndIsUsedUpOnce) {
+  constexpr int kBearEgg = 700001, kLitter = 700002, kTurtle = 303;
+  constexpr int kFoxCard = 510301, kBearCard = 510302, kTurtleCard = 510303, kChestPetEgg = 80;
+  server::ServerOptions options;
+  options.tables.emplace("chest_config", R"json([{"id": 700001, "loot": "(510302)", "special": 1},
+    {"id": 700002, "loot": "(510301),(510303)", "special": 1}])json");
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) { me.Give("(700001,2),(700002,1)"); });
+  Protocol_character::UseItem(kBearEgg, 3, "", 0);
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(server::ErrorCode::NotEnough)) << "two eggs are held";
+  EXPECT_EQ(std::pair(Pets(kBear), Held(kBearEgg)), std::pair(0, 2)) << "a refusal hatches nothing";
+
+  Protocol_character::UseItem(kBearEgg, 2, "", 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(std::tuple(Pets(kBear), Held(kBearCard), Held(kBearEgg)), std::tuple(1, 1, 0))
+      << "the first card is the Bear; the second finds it there and waits";
+  int listed = 0;
+  for (const Ref<temp_bag_info>& entry : DataStorage::Instance().my_temp_bag_info_arr) {
+    EXPECT_EQ(std::pair(entry->item_id, entry->source), std::pair(kBearCard, kChestPetEgg));
+    listed += entry->amount;
+  }
+  EXPECT_EQ(listed, 2) << "both cards are the eggs' loot";
+
+  Protocol_character::UseItem(kLitter, 1, "", 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(std::pair(Pets(kFox), Held(kFoxCard)), std::pair(1, 1)) << "the first pet was there";
+  EXPECT_EQ(std::pair(Pets(kTurtle), Held(kTurtleCard)), std::pair(1, 0));
 }
 
 TEST(PetServer, AStarStepTakesTheKindsPiecesFirstThenUniversalOnesAndGold) {

@@ -66,7 +66,7 @@ class UIBinderCelebratePetUnlock : public UIBinder {
       onUpdateImg(Img_Frame, UIFeatureCommon::GetPetQualityImg(info->rare));
       onUpdateState_ShowOrHide(Obj_Legendary, info->rare == kLegendary);
       onUpdateState_ShowOrHide(Obj_LegendaryRays, info->rare == kLegendary);
-      // A card from a chest or an egg waits in the bag; a pet made of its pieces has joined at once.
+      // An egg's card hatches into a pet the player lacked; only one of a kind already there waits in the bag.
       onUpdateState_ShowOrHide(Txt_CardInBag, UIFeatureCommon::GetItemCount(kPetItemBase + info->id) > 0);
     }
     if (PlatformManager::Instance().DisType() != EDistributionType::Nq) {
