@@ -326,27 +326,31 @@ TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
 }
 
 // A title's ribbon, a page's title bar and a red dot are read whole as frames, their ends as much as their words; a
-// window's frame, a card's and an inset's by their rims, not their middles, and a list's own inset too, though it
-// clips what lies within it; a frame of another kind not at all, nor a card that is a list's row.
+// window's frame by its rim, as wide as its trim, a card's and an inset's by the edge drawn, not their middles, and a
+// list's own inset too, though it clips what lies within it; a frame of another kind not at all, nor a card that is a
+// list's row.
 TEST_F(CommonDialogs, ATitlesBandIsReadWholeAndAWindowByItsRim) {
   UIHolder& page = OpenPanel(UIPanelType::Test);
   for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
   enum class In { Page, List, ItsOwnMask };
+  using enum NoticePlaces::Writing::Kind;
   const struct {
     const char* name;
     const char* sprite;
     bool end, rim, middle;
     In in = In::Page;
+    bool edge = false;
+    NoticePlaces::Writing::Kind kind = Frame;
   } cases[] = {{"Ribbon", "ribbon", true, true, true},
                {"TitleBar", "band", true, true, true},
                {"RedDot", "red_dot", true, true, true},
                {"Frame", "window", false, true, false},
-               {"Card", "card", false, true, false},
-               {"Parchment", "parchment", false, true, false},
-               {"Inset", "inset", false, true, false},
+               {"Card", "card", false, true, false, In::Page, true},
+               {"Parchment", "parchment", false, true, false, In::Page, true},
+               {"Inset", "inset", false, true, false, In::Page, true},
                {"Band", "band", false, false, false},
                {"Divider", "divider", false, false, false},
-               {"ListsInset", "inset", false, true, false, In::ItsOwnMask},
+               {"ListsInset", "inset", false, true, false, In::ItsOwnMask, true},
                {"RowsCard", "card", false, false, false, In::List}};
   for (const auto& test : cases) {
     const auto list = gui::CreateRect("List", &page.Object(), Vec2(600, 400));
@@ -359,16 +363,18 @@ TEST_F(CommonDialogs, ATitlesBandIsReadWholeAndAWindowByItsRim) {
     StepFrames(1);
     const Rect at = NoticePlaces::OnScreen(frame->Object());
     const NoticePlaces::Screen screen = NoticePlaces::ReadAfresh();
-    const auto read = [&](const Rect& part, bool asFrame = true) {
+    const auto read = [&](const Rect& part, bool asKind = true) {
       return std::ranges::any_of(screen.writing, [&](const NoticePlaces::Writing& writing) {
         return writing.ink.Intersection(part) == part &&
-               (!asFrame || writing.kind == NoticePlaces::Writing::Kind::Frame);
+               (!asKind || (writing.kind == test.kind && writing.edge == test.edge));
       });
     };
-    const Rect rim{at.min + Vec2(40, 0), {at.max.x - 40, at.min.y + 10}};
+    const Rect rim{at.min + Vec2(40, 0), {at.max.x - 40, at.min.y + 4}};
+    const Rect trim{at.min + Vec2(40, 6), {at.max.x - 40, at.min.y + 10}};
     EXPECT_EQ(read({at.min, at.min + Vec2(30)}), test.end) << test.name;
     EXPECT_EQ(read(rim), test.rim) << test.name;
     EXPECT_EQ(read(rim, false), test.rim) << test.name << ": read as another kind";
+    EXPECT_EQ(read(trim, false), test.rim && !test.edge) << test.name << ": its edge as wide as a window's rim";
     EXPECT_EQ(read({at.Center() - Vec2(15), at.Center() + Vec2(15)}), test.middle) << test.name;
     list->Object().Destroy();
   }
@@ -479,6 +485,14 @@ TEST(NoticePlaces, ABoxMovesToTheNearestPlaceThatCoversNothingOrElseToWhereItCov
        {{at(0, 0, 720, 1180), kRow}, {at(0, 1180, 720, 100), kBar}},
        {},
        588},
+      {"cells where it rests, a card's edge and a text beneath: across the edge, by its length, over fewer cells",
+       at(210, 560, 300, 300),
+       {{at(0, 700, 720, 150), kRow},
+        {.ink = at(0, 460, 720, 4), .kind = kFrame, .edge = true},
+        {at(0, 0, 720, 430)},
+        {at(0, 900, 720, 380)}},
+       {},
+       -120},
       {"a window's rim where it rests, words beneath: over as little of the rim as it can, not the words",
        top,
        {{at(0, 1230, 720, 12), kFrame}, {at(0, 0, 720, 1200)}},

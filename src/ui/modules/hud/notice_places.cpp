@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory_resource>
 #include <optional>
 #include <span>
@@ -78,6 +79,8 @@ constexpr float kRim = 12;
 /// The frames that a window's panels are drawn on, cards and insets, whose edge is drawn as a window's is: a notice
 /// keeps clear of their rims too, so that it doesn't straddle a box's edge.
 constexpr std::string_view kPanelFrames[] = {"frames/card.svg", "frames/plate.svg"};
+/// Their edge is drawn so wide, its stroke and the shade beneath it: thinner than a window's trim.
+constexpr float kEdge = 4;
 /// A badge's red dot, which says that something waits there: kept clear of as a rim is.
 constexpr std::string_view kRedDot = "frames/red_dot.svg";
 /// A window's template declares where notices may stand over its pictures, as a model's stage, so tagged.
@@ -394,9 +397,9 @@ class Reader {
     return clip ? Writing::Kind::Row : Writing::Kind::Frame;
   }
 
-  void Add(Rect ink, const std::optional<Rect>& clip, Writing::Kind kind, bool face = false) {
+  void Add(Rect ink, const std::optional<Rect>& clip, Writing::Kind kind, bool face = false, bool edge = false) {
     if (clip) ink = ink.Intersection(*clip);
-    if (!ink.IsEmpty()) parts_[part_].writing.push_back({ink, kind, face, window_, inItem_});
+    if (!ink.IsEmpty()) parts_[part_].writing.push_back({ink, kind, face, window_, inItem_, edge});
   }
 
   void AddText(const gui::Text& text, float alpha, const std::optional<Rect>& clip) {
@@ -424,15 +427,16 @@ class Reader {
     Add(band, clip, Writing::Kind::Bar);
   }
 
-  /// The four sides of a window's or a panel's frame.
-  void AddRim(const gui::Image& image, const std::optional<Rect>& clip, Writing::Kind kind) {
+  /// The four sides of a window's frame, as wide as its trim, or a panel's drawn edge.
+  void AddRim(const gui::Image& image, const std::optional<Rect>& clip, Writing::Kind kind, bool edge) {
     const Rect frame = ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect());
-    const float across = std::min(kRim, frame.Width() / 2), down = std::min(kRim, frame.Height() / 2);
+    const float wide = edge ? kEdge : kRim;
+    const float across = std::min(wide, frame.Width() / 2), down = std::min(wide, frame.Height() / 2);
     for (const Rect& side :
          {Rect{frame.min, {frame.max.x, frame.min.y + down}}, Rect{{frame.min.x, frame.max.y - down}, frame.max},
           Rect{{frame.min.x, frame.min.y + down}, {frame.min.x + across, frame.max.y - down}},
           Rect{{frame.max.x - across, frame.min.y + down}, {frame.max.x, frame.max.y - down}}}) {
-      Add(side, clip, kind);
+      Add(side, clip, kind, false, edge);
     }
   }
 
@@ -456,9 +460,9 @@ class Reader {
     if (sprite && image.GetColor().a * alpha > kUnseen) {
       // A list's rows are read by what they show: the cards they are drawn on are not.
       if (file == kWindowFrame) {
-        AddRim(image, clip, FrameIn(clip));
+        AddRim(image, clip, FrameIn(clip), false);
       } else if (std::ranges::count(kPanelFrames, file) > 0 && !outside && !inBar_) {
-        AddRim(image, {}, Writing::Kind::Frame);
+        AddRim(image, {}, Writing::Kind::Frame, true);
       }
     }
     const bool* plain = ObjectRef(image).Field("plain").As<bool>();
@@ -850,6 +854,17 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered) {
   }
 }
 
+/// How much of a thing a box weighs at most, across and up: an edge is weighed by as much of it as the box crosses,
+/// not by the room around it; all else with its room.
+struct Most {
+  float across, up;
+};
+Most MostOf(const Writing& writing) {
+  constexpr float kAll = std::numeric_limits<float>::infinity();
+  if (!writing.edge) return {kAll, kAll};
+  return {writing.ink.Width(), writing.ink.Height()};
+}
+
 /// The words that a box meets across wherever it stands up and down in one column of places: each with how much of it
 /// the box covers across, found once, and marked in the bands of the screen's height that it reaches into. Its places
 /// weigh only the words of the bands they span, in the screen's order, so that each adds up what it covers just as it
@@ -862,7 +877,9 @@ class Column {
       const Rect& ink = writing_[each].ink;
       const float from = std::max(left, ink.min.x - kRoom), to = std::min(right, ink.max.x + kRoom);
       if (to <= from) continue;
-      met_.push_back({to - from, ink.min.y - kRoom, ink.max.y + kRoom, static_cast<std::uint32_t>(each)});
+      const Most most = MostOf(writing_[each]);
+      met_.push_back({std::min(to - from, most.across), ink.min.y - kRoom, ink.max.y + kRoom, most.up,
+                      static_cast<std::uint32_t>(each)});
     }
     bands_ = Count(screen.area.Height());
     words_ = (met_.size() + 63) / 64;
@@ -896,7 +913,8 @@ class Column {
           const Met& met = met_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
           // Of two equal heights either is the same number, and a missed word adds a zero, whatever its sign.
           const Lanes bottoms = met.bottom, tops = met.top;
-          const Lanes from = low > bottoms ? low : bottoms, to = high < tops ? high : tops, up = to - from;
+          const Lanes from = low > bottoms ? low : bottoms, to = high < tops ? high : tops, most = met.most;
+          const Lanes up = to - from < most ? to - from : most;
           NoticePlaces::Weigh(covers, writing_[met.word], met.across * (up > 0.f ? up : 0.f));
         }
       }
@@ -908,7 +926,7 @@ class Column {
 
  private:
   struct Met {
-    float across, bottom, top;
+    float across, bottom, top, most;
     std::uint32_t word;
   };
   static constexpr float kBand = 32;
@@ -995,7 +1013,9 @@ class Places {
       const float bottom = std::max(box.min.y, writing.ink.min.y - kRoom);
       const float top = std::min(box.max.y, writing.ink.max.y + kRoom);
       // As a column weighs it: what it covers across times what it covers up.
-      if (right > left && top > bottom) Weigh(covers, writing, Lanes((right - left) * (top - bottom)));
+      const Most most = MostOf(writing);
+      if (right > left && top > bottom)
+        Weigh(covers, writing, Lanes(std::min(right - left, most.across) * std::min(top - bottom, most.up)));
     }
     covers.Into(place, 0);
   }

@@ -55,6 +55,9 @@ struct Writing {
   int window = 0;
   /// In one of its list's items, which a room over rows yields though no mask clips the list.
   bool item = false;
+  /// The drawn edge of a card or an inset, as thin as it is drawn: weighed by the length of it that a notice crosses,
+  /// not by the room that it keeps from it.
+  bool edge = false;
   bool operator==(const Writing&) const = default;
 };
 
