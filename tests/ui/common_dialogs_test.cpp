@@ -327,8 +327,8 @@ TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
 
 // A title's ribbon, a page's title bar and a red dot are read whole as frames, their ends as much as their words; a
 // window's frame by its rim, as wide as its trim, a card's and an inset's by the edge drawn, not their middles, and a
-// list's own inset too, though it clips what lies within it; a frame of another kind not at all, nor a card that is a
-// list's row.
+// list's own inset too, though it clips what lies within it, and a card that is a list's row, within the list; a frame
+// of another kind not at all.
 TEST_F(CommonDialogs, ATitlesBandIsReadWholeAndAWindowByItsRim) {
   UIHolder& page = OpenPanel(UIPanelType::Test);
   for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
@@ -351,7 +351,7 @@ TEST_F(CommonDialogs, ATitlesBandIsReadWholeAndAWindowByItsRim) {
                {"Band", "band", false, false, false},
                {"Divider", "divider", false, false, false},
                {"ListsInset", "inset", false, true, false, In::ItsOwnMask, true},
-               {"RowsCard", "card", false, false, false, In::List}};
+               {"RowsCard", "card", false, true, false, In::List, true}};
   for (const auto& test : cases) {
     const auto list = gui::CreateRect("List", &page.Object(), Vec2(600, 400));
     if (test.in == In::List) list->Object().AddComponent<gui::Mask>();

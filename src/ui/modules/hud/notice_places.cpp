@@ -458,11 +458,12 @@ class Reader {
       return;
     }
     if (sprite && image.GetColor().a * alpha > kUnseen) {
-      // A list's rows are read by what they show: the cards they are drawn on are not.
       if (file == kWindowFrame) {
         AddRim(image, clip, FrameIn(clip), false);
-      } else if (std::ranges::count(kPanelFrames, file) > 0 && !outside && !inBar_) {
-        AddRim(image, {}, Writing::Kind::Frame, true);
+      } else if (std::ranges::count(kPanelFrames, file) > 0 && !inBar_) {
+        // A list's own inset by what clips it from without, and a row's card by its edge within the list, which holds
+        // no words: a notice keeps off it where it can, and crosses it before it hides a word.
+        AddRim(image, outside, Writing::Kind::Frame, true);
       }
     }
     const bool* plain = ObjectRef(image).Field("plain").As<bool>();
