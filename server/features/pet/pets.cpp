@@ -103,11 +103,18 @@ void PetFeed(Request& request, int pet_proto_id, int pet_food_id, int num, int /
 /// The pets as the server has them.
 void PetGetInfo(Request& request) { request.SendMine<pet_info>(); }
 
+/// Whether the player has a pet of the kind of their own: one a friend lends is still the friend's, as the client
+/// counts it.
+bool OwnsKind(Player player, int pet_id) {
+  return player.Rows<pet_info>().Find(
+             [&](const pet_info& pet) { return pet.pet_id == pet_id && pet.friend_id == 0; }) != nullptr;
+}
+
 }  // namespace
 
 pet_info& AddPet(Request& request, Player player, int pet_id) {
   const Ref<pet_config> config = Require(request.tables.dict_pet_config.Get(pet_id), "There is no such pet.");
-  Require(!player.Rows<pet_info>().Find(&pet_info::pet_id, pet_id), "You already have this pet.");
+  Require(!OwnsKind(player, pet_id), "You already have this pet.");
   pet_info& pet = player.Add<pet_info>();
   pet.pet_id = pet_id;
   pet.name = config->name;
@@ -127,8 +134,7 @@ pet_info& AddPet(Request& request, Player player, int pet_id) {
 void Hatch(Request& request, Player player, int item_id) {
   const Ref<pet_piece_config> card = request.tables.dict_pet_piece_config.Get(item_id);
   if (!card || card->piece_count > 1 || player.Amount(item_id) < 1) return;
-  // A friend's pet of the kind blocks it as it blocks a combine.
-  if (player.Rows<pet_info>().Find(&pet_info::pet_id, card->pet_id)) return;
+  if (OwnsKind(player, card->pet_id)) return;
   AddPet(request, player, card->pet_id);
   player.Pay(item_id, 1);
 }

@@ -70,13 +70,20 @@ TEST(PetServer, APetIsMadeOnlyOfPiecesHeldAndTakesThemAWholeCardIncluded) {
   Protocol_character::PetCombine(kPhoenixCard);
   EXPECT_EQ(AwaitReplies(), static_cast<int>(server::ErrorCode::NotEnough)) << "no card is held";
   EXPECT_FALSE(Owns(kPhoenix));
-  server.Arrange([](server::Player me) { me.Give("(510302,1),(500302,9)"); });
+  server.Arrange([](server::Player me) {
+    me.Give("(510302,1),(500302,9)");
+    // A friend's Bear fights beside the player, and is still the friend's.
+    pet_info& lent = me.Add<pet_info>();
+    lent.pet_id = kBear;
+    lent.friend_id = me.Id() + 1;
+    lent.slot = 6;
+  });
   Protocol_character::PetCombine(kBearShard);
   EXPECT_EQ(AwaitReplies(), static_cast<int>(server::ErrorCode::NotEnough))
       << "nine shards of twenty, and the card is no shard";
   EXPECT_EQ(std::pair(Held(kBearCard), Held(kBearShard)), std::pair(1, 9)) << "a refusal takes nothing";
   Protocol_character::PetCombine(kBearCard);
-  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(AwaitReplies(), 0) << "a borrowed Bear is none of the player's";
   EXPECT_TRUE(Owns(kBear));
   EXPECT_EQ(std::pair(Held(kBearCard), Held(kBearShard)), std::pair(0, 9)) << "the card is the pet now";
 }
