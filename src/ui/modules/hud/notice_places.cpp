@@ -54,7 +54,8 @@ constexpr float kDimming = 0.6f, kOpaque = 0.9f;
 /// screen to cover a little less.
 constexpr float kDistanceCost = 8;
 /// A picture, and what a dimmed screen lies over, cost so much less to cover than a list's row. What lies beneath a
-/// dialog takes no taps while it is open, so it goes before anything the dialog shows. A row that a room yields is
+/// dialog takes no taps while it is open, so it goes before anything the dialog shows; there too, what holds no words
+/// costs as much less than its words and buttons as a picture does than a row. A row that a room yields is
 /// still read: it costs less than one outside, more than what is dimmed. A rim, a title's band, a red dot and a bar are
 /// read but hold no words: a box crosses them before it hides a row or a picture, and where it must hide one anyway,
 /// they cost more than a row, so that it doesn't cross a band to hide a little less.
@@ -138,6 +139,13 @@ bool IsIcon(const gui::Sprite& sprite) {
 }
 
 namespace {
+
+/// It lies beneath a dialog's dimmed screen, and is still what it was there.
+void Dim(Writing& writing) {
+  if (writing.kind == Writing::Kind::Dimmed) return;
+  writing.beneath = writing.kind;
+  writing.kind = Writing::Kind::Dimmed;
+}
 
 /// An item's frame, which marks its picture's quality.
 bool IsItemFrame(const gui::Sprite& sprite) {
@@ -477,7 +485,7 @@ class Reader {
       part = {.wiped = true};
       return;
     }
-    for (Writing& writing : part.writing) writing.kind = Writing::Kind::Dimmed;
+    for (Writing& writing : part.writing) Dim(writing);
     part.dimmed = true;
     part.linesBand.reset();
     part.rooms.clear();
@@ -547,7 +555,7 @@ Screen Assemble(const SceneObject& root, const Parts& parts) {
       screen.rooms.clear();
     }
     if (part.dimmed) {
-      for (Writing& writing : screen.writing) writing.kind = Writing::Kind::Dimmed;
+      for (Writing& writing : screen.writing) Dim(writing);
     }
     screen.writing.insert(screen.writing.end(), part.writing.begin(), part.writing.end());
     if (part.linesBand) screen.linesBand = part.linesBand;
@@ -830,6 +838,11 @@ struct Covers {
   }
 };
 
+/// A picture, a frame or a bar holds no words.
+bool Wordless(Writing::Kind kind) {
+  return kind == Writing::Kind::Picture || kind == Writing::Kind::Frame || kind == Writing::Kind::Bar;
+}
+
 /// What the places cover of the writing, which each covers so much of.
 void Weigh(Covers& place, const Writing& writing, const Lanes& covered) {
   switch (writing.kind) {
@@ -847,7 +860,7 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered) {
       place.read += kPictureCost * covered;
       break;
     case Writing::Kind::Dimmed:
-      place.dimmed += kDimmedCost * covered;
+      place.dimmed += (Wordless(writing.beneath) ? kDimmedCost * kPictureCost : kDimmedCost) * covered;
       break;
     case Writing::Kind::Yielded:
       place.yielded += kYieldedCost * covered;

@@ -58,6 +58,9 @@ struct Writing {
   /// The drawn edge of a card or an inset, as thin as it is drawn: weighed by the length of it that a notice crosses,
   /// not by the room that it keeps from it.
   bool edge = false;
+  /// Beneath a dialog's dimmed screen, what it is there: a dimmed text or button still weighs more than a dimmed
+  /// picture, frame or bar.
+  Kind beneath = Kind::Fixed;
   bool operator==(const Writing&) const = default;
 };
 
