@@ -6,6 +6,7 @@
 #include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
+#include "server/features/common/pets.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
@@ -106,7 +107,7 @@ void Settle(Request& request, Player me, elite_stage_info& site) {
 int Score(Player me, const std::vector<int>& pets) {
   int score = 0;
   for (const int id : pets) {
-    if (const Ref<pet_info> pet = me.Rows<pet_info>().Find(&pet_info::pet_id, id)) score += pet->elite_stage_score;
+    if (OwnsKind(me, id)) score += OwnPet(me, id).elite_stage_score;
   }
   return score;
 }
@@ -141,9 +142,11 @@ void EliteStageStart(Request& request, int stage_id, const std::string& pet_grou
   const std::vector<int> pets = DataParserHelper::getIntListFromString(pet_group);
   Require(pets.size() <= kMostPets, "A team has at most three pets.", ErrorCode::BadRequest);
   for (const int id : pets) {
-    const Ref<pet_info> pet = Require(me.Rows<pet_info>().Find(&pet_info::pet_id, id), "That pet isn't yours.");
-    Require(pet->friend_id == 0, "A friend's pet can't gather for you.");
-    Require(pet->elite_stage_id == 0 || pet->elite_stage_id == stage_id, "That pet is gathering elsewhere.");
+    // Any of the kind names why a lent one is refused; the player's own of the kind may stand beside it.
+    Require(me.Rows<pet_info>().Find(&pet_info::pet_id, id), "That pet isn't yours.");
+    Require(OwnsKind(me, id), "A friend's pet can't gather for you.");
+    const pet_info& pet = OwnPet(me, id);
+    Require(pet.elite_stage_id == 0 || pet.elite_stage_id == stage_id, "That pet is gathering elsewhere.");
     Require(std::ranges::count(pets, id) == 1, "A pet can only be in a team once.", ErrorCode::BadRequest);
   }
   const int least = elite.gather_min_power > 0 ? elite.gather_min_power : elite.gather_base_power / 10;
@@ -152,7 +155,7 @@ void EliteStageStart(Request& request, int stage_id, const std::string& pet_grou
   Settle(request, me, *site);
   Withdraw(me, *site);
   if (pets.empty()) return;
-  for (const int id : pets) me.Rows<pet_info>().Find(&pet_info::pet_id, id)->elite_stage_id = stage_id;
+  for (const int id : pets) OwnPet(me, id).elite_stage_id = stage_id;
   site->pet_group = pet_group;
   site->gathering = 1;
   site->gather_rate = elite.gather_base_power > 0

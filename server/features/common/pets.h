@@ -14,5 +14,10 @@ pet_info& AddPet(Request& request, Player player, int pet_id);
 /// A card that holds a whole pet hatches from an egg at once when the player has no pet of its kind: the pet joins and
 /// the card is used up. Any other item, and a card of a kind already there, stays in the bag.
 void Hatch(Request& request, Player player, int item_id);
+/// Whether the player has a pet of the kind of their own: one a friend lends is still the friend's, as the client
+/// counts it, and may stand beside the player's own of its kind.
+bool OwnsKind(Player player, int pet_id);
+/// The player's own pet of that kind, not one lent by a friend; refuses without one.
+pet_info& OwnPet(Player player, int pet_id);
 
 }  // namespace tavu::server

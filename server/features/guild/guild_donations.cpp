@@ -7,6 +7,7 @@
 #include "data/wire/system_unlock.h"
 #include "server/core/features.h"
 #include "server/features/common/daily_limits.h"
+#include "server/features/common/pets.h"
 #include "server/features/common/systems.h"
 #include "server/features/guild/guild_store.h"
 
@@ -67,10 +68,8 @@ Ref<guild_request_info> Ask(Request& request, const guild_info& guild, Player as
     Withdraw(request, guild.id, mine->id);
   }
   const Ref<pet_piece_config> shard = request.tables.dict_pet_piece_config.Get(piece);
-  const bool ownsPet = shard && asker.Rows<pet_info>().Find([&](const pet_info& pet) {
-    return pet.pet_id == shard->pet_id && pet.friend_id == 0;
-  });
-  Require(ownsPet || asker.Amount(piece) > 0, "Ask for the pieces of a pet you have.");
+  Require((shard && OwnsKind(asker, shard->pet_id)) || asker.Amount(piece) > 0,
+          "Ask for the pieces of a pet you have.");
   const Ref<guild_request_info> row = MakeRef<guild_request_info>();
   row->id = request.store.NextId("guild_request");
   row->guild_id = guild.id;
@@ -176,7 +175,7 @@ void GMAskGuildPetRequest(Request& request, int pet_piece_id) {
   for (const Ref<guild_member_info>& member : Others(request, guild)) {
     if (open(*member)) continue;
     const Player asker = request.Character(member->character_id);
-    if (!asker.Rows<pet_info>().Find(&pet_info::pet_id, shard->pet_id)) asker.Give(pet_piece_id, 1);
+    if (!OwnsKind(asker, shard->pet_id)) asker.Give(pet_piece_id, 1);
     Ask(request, guild, asker, pet_piece_id);
     return SendRequests(request, guild.id);
   }

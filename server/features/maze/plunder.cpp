@@ -71,8 +71,9 @@ std::string SquadText(Player player, const std::vector<int>& units) {
     if (!text.empty()) text += ",";
     if (unit == kCharacter) {
       text += fmt::format("({},{},1)", kCharacter, player.Info().level);
-    } else if (const Ref<pet_info> pet = player.Rows<pet_info>().Find(&pet_info::pet_id, unit)) {
-      text += fmt::format("({},{},{})", unit, pet->level, pet->star);
+    } else if (OwnsKind(player, unit)) {
+      const pet_info& pet = OwnPet(player, unit);
+      text += fmt::format("({},{},{})", unit, pet.level, pet.star);
     }
   }
   return text;
@@ -100,8 +101,7 @@ std::array<std::vector<int>, kRounds> DefenceOf(Player player) {
     for (int round = 0; round < kRounds; ++round) {
       for (const std::string& piece : Split(*saved[round], ',')) {
         const int unit = ParseInt(piece, -1);
-        const Ref<pet_info> pet = unit > 0 ? player.Rows<pet_info>().Find(&pet_info::pet_id, unit) : nullptr;
-        const bool own = unit == kCharacter || (pet && pet->friend_id == 0);
+        const bool own = unit == kCharacter || (unit > 0 && OwnsKind(player, unit));
         if (!own || std::ranges::count(placed, unit) > 0 || std::ssize(squads[round]) >= kSquadSize ||
             std::ssize(placed) >= kRaidUnits)
           continue;
@@ -129,8 +129,7 @@ Player NewRival(Request& request, Player me) {
   if (request.tables.dict_potion_config.Get(kRivalTrap))
     rival.One<character_maze_info>().maze_buff_trap = ToText(kRivalTrap);
   for (const int pet : kRivalPets) {
-    if (request.tables.dict_pet_config.Get(pet) && !rival.Rows<pet_info>().Find(&pet_info::pet_id, pet))
-      AddPet(request, rival, pet);
+    if (request.tables.dict_pet_config.Get(pet) && !OwnsKind(rival, pet)) AddPet(request, rival, pet);
   }
   return rival;
 }
@@ -251,8 +250,7 @@ std::vector<int> CheckedSquad(Request& request, Player me, int target, const std
       Require(std::ranges::count(used, kCharacter) == 0, "You have fought in this raid already.");
       continue;
     }
-    const Ref<pet_info> pet = me.Rows<pet_info>().Find(&pet_info::pet_id, unit);
-    Require(pet && pet->friend_id == 0, "Only your own pets can raid.");
+    Require(OwnsKind(me, unit), "Only your own pets can raid.");
     const Ref<rob_unit_info> rest = me.Rows<rob_unit_info>().Find(&rob_unit_info::unit_id, unit);
     Require(!rest || rest->battle_time.empty() || GameDay(DateTime::Parse(rest->battle_time)) != GameDay(request.now) ||
                 std::ranges::count(restarted, unit) > 0,
@@ -306,7 +304,7 @@ void RobStartBattle(Request& request, int id, int row, const std::string& squad)
   AttackOf(record, row) = round.attack_squad;
   for (const int unit : units) {
     if (unit == kCharacter) continue;
-    const pet_info& pet = *me.Rows<pet_info>().Find(&pet_info::pet_id, unit);
+    const pet_info& pet = OwnPet(me, unit);
     rob_unit_info& rest = me.FindOrAdd(&rob_unit_info::unit_id, unit);
     rest.battle_time = request.now.ToString();
     rest.level = pet.level;

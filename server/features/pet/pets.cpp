@@ -103,14 +103,12 @@ void PetFeed(Request& request, int pet_proto_id, int pet_food_id, int num, int /
 /// The pets as the server has them.
 void PetGetInfo(Request& request) { request.SendMine<pet_info>(); }
 
-/// Whether the player has a pet of the kind of their own: one a friend lends is still the friend's, as the client
-/// counts it.
+}  // namespace
+
 bool OwnsKind(Player player, int pet_id) {
   return player.Rows<pet_info>().Find(
              [&](const pet_info& pet) { return pet.pet_id == pet_id && pet.friend_id == 0; }) != nullptr;
 }
-
-}  // namespace
 
 pet_info& AddPet(Request& request, Player player, int pet_id) {
   const Ref<pet_config> config = Require(request.tables.dict_pet_config.Get(pet_id), "There is no such pet.");

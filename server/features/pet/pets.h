@@ -7,8 +7,6 @@
 
 namespace tavu::server {
 
-/// The player's own pet of that kind, not one lent by a friend; refuses without one.
-pet_info& OwnPet(Player player, int pet_id);
 /// Below the level that the character's level or rebirth allows, or short of filling its bar there.
 bool CanGrow(const Request& request, Player player, const pet_info& pet);
 /// Adds experience and the levels it makes, up to that cap.

@@ -11,6 +11,7 @@
 #include "engine/core/text.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/market.h"
+#include "server/features/common/pets.h"
 #include "server/features/common/systems.h"
 #include "server/features/common/wish_box.h"
 
@@ -152,8 +153,7 @@ void PetWishExchange(Request& request, int id) {
   } else {
     const int petId = id - kPetCardBase;
     Require(request.tables.dict_pet_config.Get(petId) != nullptr, "There is no such pet.", ErrorCode::BadRequest);
-    Require(!me.Rows<pet_info>().Find([&](const pet_info& pet) { return pet.pet_id == petId && pet.friend_id == 0; }),
-            "You have this pet already.");
+    Require(!OwnsKind(me, petId), "You have this pet already.");
     const Ref<pet_piece_config> pieces = request.tables.dict_pet_piece_config.Get(kPetShardBase + petId);
     me.Give(kPetShardBase + petId, pieces ? std::max(pieces->piece_count, 1) : 1, kSource);
   }

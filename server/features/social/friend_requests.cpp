@@ -557,8 +557,7 @@ void GiveSampleFriends(Request& request, Player player) {
   int lent = 0;
   for (const Ref<pet_config>& pet : request.tables.dict_pet_config) {
     if (lent++ == kSampleLentKinds) break;
-    if (!mira.Rows<pet_info>().Find(&pet_info::pet_id, pet->id))
-      AddPet(request, mira, pet->id).level = mira.Info().level;
+    if (!OwnsKind(mira, pet->id)) AddPet(request, mira, pet->id).level = mira.Info().level;
   }
   for (const SampleCharacter& applicant : kSampleApplicants) {
     friends_info& application = request.Character(SampleOn(request, server_id, applicant)).Add<friends_info>();
