@@ -45,8 +45,9 @@ std::string TextOn(const SceneObject& object) {
     if (!text->IsActiveAndEnabled() || text->GetText().empty()) continue;
     texts += (texts.empty() ? "" : " ") + text->PlainText();
   }
-  // Read as a player sees it: a word joiner has no width, and a no-break space looks like any other.
-  return Replace(Replace(texts, "\u2060", ""), "\u00a0", " ");
+  // Read as a player sees it: a word joiner has no width, a no-break space looks like any other, and so does the end
+  // of a line that a label continues on the next.
+  return Replace(Replace(Replace(texts, "\u2060", ""), "\u00a0", " "), "\n", " ");
 }
 
 std::optional<Vec2> TapPoint(Handle<SceneObject> object) {

@@ -102,10 +102,10 @@ void UITabLabels::LateUpdate() {
     Seen& seen = seen_[i];
     if (seen.full_size == 0) seen.full_size = label->FontSize();
     const bool shown = label->Object().ActiveInHierarchy();
-    const float width = label->GetRect().Width();
-    if (seen.text == label->GetText() && seen.width == width && seen.shown == shown) continue;
+    const Vec2 room = label->GetRect().Size();
+    if (seen.text == label->GetText() && seen.room == room && seen.shown == shown) continue;
     seen.text = label->GetText();
-    seen.width = width;
+    seen.room = room;
     seen.shown = shown;
     changed = true;
   }
@@ -118,11 +118,17 @@ void UITabLabels::Fit() {
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const Handle<gui::Text>& label = labels[i];
     full = std::max(full, seen_[i].full_size);
-    if (!label || !seen_[i].shown || seen_[i].text.empty() || seen_[i].width <= 0) continue;
-    // Measured at its present size, as letters grow with it.
+    const Vec2 room = seen_[i].room;
+    if (!label || !seen_[i].shown || seen_[i].text.empty() || room.x <= 0) continue;
+    // Measured at its present size, as letters grow with it. A label written on two lines is measured by its longest
+    // line and by their height, which its tab must hold too; one line may stand taller than its tab, as any text's.
     const float width = label->PreferredWidth();
     if (width <= 0) continue;
-    const float fits = std::floor(static_cast<float>(label->FontSize()) * seen_[i].width / width);
+    const auto now = static_cast<float>(label->FontSize());
+    float fits = std::floor(now * room.x / width);
+    if (seen_[i].text.find('\n') != std::string::npos) {
+      if (const float height = label->HeightAt(0); height > 0) fits = std::min(fits, std::floor(now * room.y / height));
+    }
     size = size == 0 ? fits : std::min(size, fits);
   }
   if (size == 0) return;

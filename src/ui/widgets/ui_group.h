@@ -42,8 +42,9 @@ class UIGroup : public UIActionBase, public IGroup {
   int new_idx_ = kNoId;
 };
 
-/// Gives the labels of a row of tabs one size, the largest at which the longest still fits its tab on one line, so
-/// that no tab's word reads smaller than its neighbours'. It measures again when a label's text or width changes.
+/// Gives the labels of a row of tabs one size, the largest at which every label still fits its tab, so that no tab's
+/// word reads smaller than its neighbours'. A label written on two lines fits by its longest line and by the height
+/// of both. It measures again when a label's text or its tab's size changes.
 class UITabLabels : public Component {
   TAVU_REFLECTED(UITabLabels);
 
@@ -55,7 +56,7 @@ class UITabLabels : public Component {
 
   struct Seen {
     std::string text;
-    float width = 0;
+    Vec2 room;
     bool shown = false;
     /// The size its template gave it, which no label grows beyond.
     int full_size = 0;

@@ -283,9 +283,9 @@ TEST_F(Widgets, DraggingATabOntoAnotherReportsBoth) {
 }
 
 TEST_F(Widgets, ATabRowsLabelsShareTheSizeAtWhichTheLongestFitsItsTab) {
-  Open(R"(<Tabs name="Bar" size="450 60" gap="0"><Box name="A"><Text name="Label" font-size="26"/></Box>
-      <Box name="B"><Text name="Label" font-size="26"/></Box><Box name="C"><Text name="Label" font-size="26"/></Box>
-      </Tabs>)");
+  Open(R"(<Tabs name="Bar" size="450 60" gap="0"><Box name="A"><Text name="Label" font-size="26" size="fill"/></Box>
+      <Box name="B"><Text name="Label" font-size="26" size="fill"/></Box>
+      <Box name="C"><Text name="Label" font-size="26" size="fill"/></Box></Tabs>)");
   const auto label = [&](std::string_view tab) {
     return Find(tab).Object().FindInTree("Label")->GetComponent<gui::Text>();
   };
@@ -310,6 +310,16 @@ TEST_F(Widgets, ATabRowsLabelsShareTheSizeAtWhichTheLongestFitsItsTab) {
   Find("C").Object().SetActive(true);
   label("C")->SetText("Towers");
   EXPECT_THAT(sizes(), ElementsAre(26, 26, 26)) << "and a shorter word gives the row its size back";
+
+  // Two lines of 26 stand 63 tall in a tab of 60: the row takes the size at which both lines fit, and that is still
+  // larger than the one line's.
+  label("C")->SetText("Ranking\nArena");
+  const std::vector<int> two_lines = sizes();
+  EXPECT_THAT(two_lines, ElementsAre(two_lines[0], two_lines[0], two_lines[0]));
+  EXPECT_GT(two_lines[0], shrunk[0]) << "a label on two lines is measured by its lines";
+  EXPECT_LE(label("C")->HeightAt(0), label("C")->GetRect().Height()) << "and both fit within its tab";
+  EXPECT_GT(label("C")->HeightAt(0), label("C")->GetRect().Height() - 6) << "at the largest size they can";
+  EXPECT_LE(label("C")->PreferredWidth(), label("C")->GetRect().Width());
 }
 
 TEST_F(Widgets, FrameAnimationWrapsAndStops) {
