@@ -3,10 +3,11 @@ import gear
 
 DAILY, TASK_POINT_COUNT, MISSIONS_PANEL = 1, 1113, 23
 SIGN_IN_ONCE, CREATE_DAYS = 4, 2209
-BISCUIT, SWEEP_TICKET, BEAR_SHARD, PHOENIX_SHARD, PHOENIX_CARD = 600001, 390001, 500302, 500306, 510306
-# A gift for each day of a character's first week; the last is a whole pet, which its cell shows as a pet's card.
+BISCUIT, SWEEP_TICKET, BEAR_SHARD, PHOENIX_SHARD, PHOENIX_EGG = 600001, 390001, 500302, 500306, 700003
+# A gift for each day of a character's first week; the last is a whole pet, an egg that hatches from the bag, which
+# its cell shows as the pet.
 FIRST_WEEK = [(gear.DIAMOND, 100), (BEAR_SHARD, 20), (gear.GOLD, 20000), (gear.WHETSTONE, 50), (BISCUIT, 30),
-              (gear.STARSTONE, 10), (PHOENIX_CARD, 1)]
+              (gear.STARSTONE, 10), (PHOENIX_EGG, 1)]
 # The points each asks for, and what it holds.
 CHESTS = [
     (25, [(gear.GOLD, 5000)]),

@@ -4,7 +4,8 @@ import roster
 
 PET_CARD = 6
 CARD_BASE = 510000  # A card that is a whole pet has this id plus the pet's.
-EGG, MENAGERIE = 700001, 700002
+EGG, MENAGERIE, PHOENIX_EGG = 700001, 700002, 700003
+PHOENIX = 306
 CHEST = 9  # The kind that opens from the bag.
 
 
@@ -15,6 +16,10 @@ def items():
     yield gear.item(EGG, "Pet Egg", f"Icon_Item_{EGG}", CHEST, 4, "Hatches into one pet. Which one is a surprise.")
     yield gear.item(MENAGERIE, "Menagerie Chest", f"Icon_Item_{MENAGERIE}", CHEST, 5,
                     "Gems, and two pets curled up among them.")
+    # The first week's last gift: it shows the pet it hatches into, as the gift's cell shows a pet.
+    phoenix = next(pet for pet in roster.PETS if pet.id == PHOENIX)
+    yield gear.item(PHOENIX_EGG, f"{phoenix.name} Egg", roster.icon(phoenix), CHEST, 5,
+                    f"Warm to the touch. Open it to hatch a {phoenix.name}.")
 
 
 def generate():
@@ -25,5 +30,6 @@ def generate():
     eggs = ",".join(f"({CARD_BASE + pet.id}@1)" for pet in roster.PETS)
     chest = "(200101*2),(510302),(200102*3),(200201),(510306),(200202*2)"
     yield "tables/chest_config/chests.json", [{"id": EGG, "loot": eggs, "special": 1},
-                                              {"id": MENAGERIE, "loot": chest, "special": 1}]
+                                              {"id": MENAGERIE, "loot": chest, "special": 1},
+                                              {"id": PHOENIX_EGG, "loot": f"({CARD_BASE + PHOENIX})", "special": 1}]
     yield "ui/icons/chests.xml", gear.icon_library({f"Icon_Item_{EGG}": "🥚", f"Icon_Item_{MENAGERIE}": "🎁"})
