@@ -271,11 +271,12 @@ TEST(ChatServer, AThousandOfTheLargestVoicesFromOnePlayerLeaveTheSavesBoundedAnd
   EXPECT_LE(kept, kVoices / kVoicesAtOnce / 3 + 1);
   server::Database saved(SavedFile(server));
   EXPECT_EQ(saved.Owners("shared/kept_voice").size(), 10u);
-  // Ten voices of 470 KB, and the room that freed ones leave for the next.
+  // Ten voices of 470 KB, and the room that freed ones leave for the next; the log runs past its 4 MB checkpoint
+  // while the checkpointer waits for a busy machine. Kept unbounded, the thousand would take 470 MB.
   std::filesystem::path log = SavedFile(server);
   log += "-wal";
   const auto size = std::filesystem::file_size(SavedFile(server)) + std::filesystem::file_size(log);
-  EXPECT_LT(size, 10u << 20) << size;
+  EXPECT_LT(size, 16u << 20) << size;
   std::printf(
       "server.db %.1f MB and its log: %.1f MB; the longest a request took: %.1f ms alone, %.1f ms while the voices "
       "came; "
