@@ -1203,6 +1203,62 @@ TEST_F(BattleScreenTest, SkillNamesStayBetweenTheSideColumns) {
   }
 }
 
+// A camera that follows the fight carried a skill's name, put up clear of the side column, across the screen during its
+// rise, "Rend" onto the Maze shortcut's box: the object stays where it was put in the world. Its letters keep within
+// the clear stretch of the screen they were put in, however the camera pans.
+TEST_F(BattleScreenTest, SkillNamesStayBetweenTheSideColumnsWhileTheCameraPans) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  Character& pet = *pet_;
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Camera& camera = *Camera::Main();
+  Transform& view = Camera::Main()->GetTransform();
+  for (const std::string_view shortcut : {"Map", "Rising Stars"}) {
+    const Handle<gui::Text> label = ShownLabel(shortcut);
+    ASSERT_TRUE(label);
+    // The shortcut's word and its picture.
+    const Rect word = LettersOnScreen(*label);
+    Handle<gui::Image> picture;
+    for (const SceneObject* entry = &label->Object(); entry && !picture; entry = entry->Parent().Get()) {
+      picture = entry->GetComponentInChildren<gui::Image>();
+    }
+    ASSERT_TRUE(picture);
+    const Rect icon = OnScreen(picture->Object());
+    const Rect kept{glm::min(word.min, icon.min), glm::max(word.max, icon.max)};
+    const bool left = kept.Center().x < camera.PixelRect().Center().x;
+    // Towards the column, as far as the following camera moved in the farming fight's cast, 2.4 m in 2 s.
+    for (const float metres : {1.2f, 2.4f}) {
+      SCOPED_TRACE(testing::Message() << shortcut << ", the camera panning " << metres << " m");
+      ActorManager::Instance().StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      // Well inside the column's edge, so that the name stands clear of it at first.
+      pet.SetPosition(Under({left ? kept.max.x + 120 : kept.min.x - 120, kept.Center().y}, pet.Position().y));
+      const Vec3 from = view.Position();
+      const ScopeExit back([&] { view.SetPosition(from); });
+      NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
+      Handle<UIFloatNumber> name;
+      for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+        if (text->ShowsSkillName()) name = text;
+      }
+      ASSERT_TRUE(name);
+      const Vec3 at = name->GetTransform().Position();
+      int shown = 0;
+      for (int frame = 0; frame < 60; ++frame) {
+        // The world moves towards the column on the screen.
+        view.SetPosition(from + view.Right() * (left ? metres : -metres) * std::min(1.0f, frame / 60.0f));
+        StepFrames();
+        ASSERT_EQ(name->GetTransform().Position(), at);
+        if (!name->InSight() || !Posed(*name)) continue;
+        ++shown;
+        const Rect letters = LettersOnScreen(*name);
+        ASSERT_FALSE(Meet(letters, kept)) << "frame " << frame << ", letters from " << letters.min.x << " to "
+                                          << letters.max.x << ", " << letters.min.y << " to " << letters.max.y;
+      }
+      EXPECT_GT(shown, 20);
+    }
+  }
+}
+
 // A combo opened by a bar skill turns that skill's cell to the next skill and marks it, until the next skill ends.
 // The other cells stay as they are.
 TEST_F(BattleScreenTest, AComboTurnsItsOpenersCellToTheNextSkillUntilThatEnds) {

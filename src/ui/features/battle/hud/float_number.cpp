@@ -101,6 +101,16 @@ std::optional<float> NearestClear(std::span<Span> spans, float low, float high, 
   return best;
 }
 
+/// The stretch between `low` and `high` around a clear place that no span it keeps out of covers.
+std::pair<float, float> ClearAround(std::span<const Span> spans, float low, float high, float place) {
+  for (const Span& span : spans) {
+    if (!span.kept) continue;
+    if (span.to <= place) low = std::max(low, span.to);
+    if (span.from >= place) high = std::min(high, span.from);
+  }
+  return {low, high};
+}
+
 /// How far a place lies inside the spans of a kind: as far as it overlaps each, side by side, for as long.
 float Inside(std::span<const Span> spans, float place, Kind kind) {
   float depth = 0;
@@ -176,6 +186,7 @@ void UIFloatNumber::Perform(const Character& character, SkillResultType result, 
   showsSkillName_ = false;
   clip_ = nullptr;
   spread_ = 0;
+  keptAcross_.reset();
   Offset(0, 0);
   const bool isSelf = IsPlayerAligned(character);
   animator_->SetBool("IsSelf", isSelf);
@@ -228,6 +239,7 @@ void UIFloatNumber::ShowWord(bool isSelf, SkillResultType result) {
 void UIFloatNumber::PerformCastSkill(const Character& caster, const Skill& skill) {
   animator_->Rebind();
   spread_ = 0;
+  keptAcross_.reset();
   Offset(0, 0);
   const bool isRune = dynamic_cast<const SkillRune*>(&skill) != nullptr;
   const Ref<SkillAsset> related = isRune ? SkillDatabase::Instance().GetById(skill.RelatedSkillId) : nullptr;
@@ -286,7 +298,28 @@ void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn) {
   BlockOnScreen(moments, drawn, aside_, 0, kNameReach,
                 [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
   const std::optional<float> clear = NearestClear(blocked, low, high, aside_);
+  // Where it is covered anyway, it keeps on the screen.
+  const auto [from, to] = clear ? ClearAround(blocked, low, high, *clear) : std::pair{low, high};
+  if (!moments.empty()) {
+    const Moment& first = moments.front();
+    const float a = first.at.x + (from - aside_) * first.step, b = first.at.x + (to - aside_) * first.step;
+    keptAcross_ = std::pair{std::min(a, b), std::max(a, b)};
+  }
   Offset(clear ? *clear : LeastCovered(blocked, low, high, aside_).second, lift_);
+}
+
+void UIFloatNumber::LateUpdate() {
+  if (!keptAcross_ || !ShowsSkillName()) return;
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera) return;
+  const Vec3 right = camera->GetTransform().Right();
+  const Vec3 up = camera->GetTransform().Up();
+  const Vec3 centre = Placed(right, up) + up * Rise(Time::Now() - shownAt_, Metres());
+  const Vec3 at = camera->WorldToScreenPoint(centre);
+  const float pixels = glm::length(Vec2(camera->WorldToScreenPoint(centre + right)) - Vec2(at));
+  if (at.z <= 0 || pixels < kClearance) return;
+  const float kept = std::clamp(at.x, keptAcross_->first, keptAcross_->second);
+  if (kept != at.x) Offset(std::clamp(aside_ + (kept - at.x) / pixels, -kNameReach, kNameReach), lift_);
 }
 
 void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, const std::vector<Rect>& drawn) {
@@ -609,6 +642,7 @@ void UIFloatNumber::Recycle() {
   CancelCalls();
   showsSkillName_ = false;
   clip_ = nullptr;
+  keptAcross_.reset();
   Offset(0, 0);
   animator_->Rebind();
   ScenePool::ReturnObjectToPool(&Object());

@@ -37,7 +37,8 @@ class UIFloatNumber final : public Component {
   void StandClearOf(const std::vector<Handle<UIFloatNumber>>& texts);
   /// Moves the letters of a skill's name that has just been put up sideways, by no more than a side column's width, so
   /// that they stay on the screen and off the rectangles of `drawn` (the screen's pixels, y up) while they rise, where
-  /// they can. The object stays where it was put.
+  /// they can. The object stays where it was put; while the camera moves, the letters keep within the clear stretch
+  /// of the screen they were put in.
   void KeepInView(const std::vector<Rect>& drawn);
   /// Moves a number that has just been put up sideways, within the spread it was drawn from, off the names and numbers
   /// of `texts` still in sight and the rectangles of `drawn` (the screen's pixels, y up) that it would run into while
@@ -65,6 +66,7 @@ class UIFloatNumber final : public Component {
 
  private:
   void OnCreated() override;
+  void LateUpdate() override;
   void ShowNumber(bool isSelf, const Damage& damage);
   void ShowWord(bool isSelf, SkillResultType result);
   Color NumberColor(bool isSelf, const Damage& damage) const;
@@ -123,6 +125,9 @@ class UIFloatNumber final : public Component {
   float spread_ = 0;
   /// How far its letters stand beside and above the object, in metres along the screen.
   float aside_ = 0, lift_ = 0;
+  /// Between which of the screen's pixels across a name's letters' middle keeps while it rises: the clear stretch it
+  /// was put in, as the camera then stood. A camera that follows the fight carries the object across the screen.
+  std::optional<std::pair<float, float>> keptAcross_;
   /// Where the letters' canvas stands in the object when not offset.
   Vec3 home_{0};
   /// The label's own style, which skill names keep.
