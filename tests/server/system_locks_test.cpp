@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
@@ -91,6 +92,32 @@ TEST(SystemLocks, AGrowthOrAnIncomeIsRefusedUntilTheLevelThatOpensItAndTakesNoth
     EXPECT_EQ(AwaitReplies(), 0) << each.name << " at level " << each.opens_at;
     EXPECT_NE(Snapshot(), before) << each.name;
   }
+}
+
+std::string Refused() {
+  const Ref<error_code> error = DataManager::getLastError();
+  return error ? error->desc : "";
+}
+
+// The client's lock shows a system with no row as open and a locked one with its row's text, which the refusal repeats.
+TEST(SystemLocks, ASystemWithNoRowIsOpenAndALockedOneIsRefusedInItsLocksWords) {
+  server::ServerOptions options;
+  options.tables.emplace("system_unlock_config", R"json([
+    {"id": 38, "condition": "(113>=6)", "locked_text": "Quick battles wait for level 6."},
+    {"id": 20, "condition": "(113>=5)"}])json");
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  server.Arrange([](Player me) { me.Give(kSturdySword, 1); });
+  Protocol_character::QuickBattle();
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  EXPECT_EQ(Refused(), "Quick battles wait for level 6.");
+  Protocol_character::RefreshMeltingShop(1);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  EXPECT_EQ(Refused(), "That isn't open to you yet.") << "a row with no text";
+  const int money = Mine().my_character_info->melting_money;
+  Protocol_character::MeltingEquipment(UnwornSword(), 0, 0, 0, 0, 0);
+  EXPECT_EQ(AwaitReplies(), 0) << "melting has no row";
+  EXPECT_GT(Mine().my_character_info->melting_money, money);
 }
 
 }  // namespace

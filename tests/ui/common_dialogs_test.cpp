@@ -685,6 +685,9 @@ TEST(DailyOperations, AGiftCodeWorksOnceAndPurchasesStopAtTheLimit) {
   LiveServer server;
   server.EnterNewCharacter();
   Protocol_activity::GiftCodeExchange("WELCOME");
+  EXPECT_NE(AwaitReplies(), 0) << "gift codes open at level 2";
+  server.Arrange([](server::Player me) { me.SetLevel(2); });
+  Protocol_activity::GiftCodeExchange("WELCOME");
   EXPECT_EQ(AwaitReplies(), 0);
   Protocol_activity::GiftCodeExchange("welcome");
   EXPECT_NE(AwaitReplies(), 0);

@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "data/wire/system_unlock.h"
 #include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
+#include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
@@ -24,7 +26,9 @@ struct redeemed_gift : Record {
 };
 TAVU_REFLECT(redeemed_gift, Record, gift);
 
+/// The settings lock the button to the gift codes until their system opens.
 void GiftCodeExchange(Request& request, const std::string& gift_code) {
+  RequireSystemOpen(request, request.Me(), ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_GIFT_CODE);
   const Gift* const gift = std::ranges::find(kGifts, ToUpper(Trim(gift_code)), &Gift::code);
   Require(gift != std::end(kGifts), "That gift code is not valid.");
   const int place = gift - kGifts;

@@ -3,12 +3,16 @@
 namespace tavu::server {
 
 bool SystemOpen(const Request& request, Player player, int system) {
+  // The client's locks count a system that has no row as open, and so offer it; so does the server.
   const Ref<system_unlock_config> row = request.tables.dict_system_unlock_config.Get(system);
-  return row && player.Meets(row->condition);
+  return !row || player.Meets(row->condition);
 }
 
 void RequireSystemOpen(const Request& request, Player player, int system) {
-  Require(SystemOpen(request, player, system), "That isn't open to you yet.");
+  if (SystemOpen(request, player, system)) return;
+  // The refusal says what the lock on the client's button says.
+  const std::string& text = request.tables.dict_system_unlock_config.Get(system)->locked_text;
+  throw Refusal(text.empty() ? std::string_view("That isn't open to you yet.") : std::string_view(text));
 }
 
 float TechDelta(const Request& request, Player player, int tech) {

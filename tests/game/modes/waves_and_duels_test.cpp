@@ -419,7 +419,7 @@ TEST_F(DungeonTest, ARaidBelowItsLevelIsRefusedAndLeftUnfought) {
   GameManager::SetNextGameMode(GameModeType::GuildRaid, kRaid);
   ASSERT_TRUE(StepUntil([] { return GameRoot::CurrentModeType() == GameModeType::GuildRaid; }));
   ASSERT_TRUE(AwaitCampaign());
-  EXPECT_THAT(TakeRefusals(), ElementsAre("start 601001: That isn't open to you yet."));
+  EXPECT_THAT(TakeRefusals(), ElementsAre("start 601001: Guild Raids: opens at level 15."));
   EXPECT_EQ(Starts(StageKind::GuildRaid), 0);
   EXPECT_THAT(Reports(StageKind::GuildRaid), testing::IsEmpty());
 }
