@@ -38,14 +38,23 @@ void PetToSlot(Request& request, int pet_id, int slot) {
   pet.slot = slot;
 }
 
-/// Enough of a kind's pieces make the pet. A card is a whole pet in one piece, and is used up like any other.
+/// The pieces that make the pet. A card is a whole pet in one piece. A row of no count asks what the storage asks: the
+/// count of the kind's first row of several pieces, and none when the kind has no such row.
+int CombineCost(const Request& request, const pet_piece_config& piece) {
+  if (piece.piece_count > 0) return piece.piece_count;
+  const Ref<pet_piece_config> shards = request.tables.dict_pet_piece_config.Find(
+      [&](const pet_piece_config& row) { return row.pet_id == piece.pet_id && row.piece_count > 1; });
+  return shards ? shards->piece_count : 0;
+}
+
+/// Enough of a kind's pieces make the pet. A card is used up like any other piece.
 void PetCombine(Request& request, int pet_piece_id) {
   const Ref<pet_piece_config> piece =
       Require(request.tables.dict_pet_piece_config.Get(pet_piece_id), "There is no such piece.");
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   AddPet(request, me, piece->pet_id);
-  me.Pay(piece->id, std::max(piece->piece_count, 1));
+  if (const int cost = CombineCost(request, *piece); cost > 0) me.Pay(piece->id, cost);
 }
 
 /// The next star step, for the kind's pieces, then the universal ones of its rarity, and gold.
