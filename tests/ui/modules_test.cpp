@@ -400,6 +400,33 @@ TEST(EfxParticle, OnceHideWaitsToBePlayedAndThenHidesAgain) {
   EXPECT_FALSE(object->ActiveSelf());
 }
 
+// A pooled cell whose panel closes mid-play comes back with its effect hidden, and can play it again.
+TEST(EfxParticle, OnceHideCutOffByItsParentClosingIsHiddenWhenItComesBack) {
+  const Handle<SceneObject> cell = SceneObject::Create();
+  const Handle<SceneObject> object = SceneObject::Create("Effect", cell);
+  const Handle<Efx_Particle> effect = object->AddComponent<Efx_Particle>();
+  effect->endTyp = EfxEndTyp::Once_Hide;
+  effect->duration = 1;
+  effect->Play();
+  StepSeconds(0.3f);
+  cell->SetActive(false);
+  EXPECT_FALSE(object->ActiveSelf());
+  cell->SetActive(true);
+  StepSeconds(2);
+  EXPECT_FALSE(object->ActiveSelf());
+
+  effect->Play();
+  EXPECT_TRUE(object->ActiveInHierarchy());
+  StepSeconds(1.2f);
+  EXPECT_FALSE(object->ActiveSelf());
+  // Its own end switches it off without counting as a cut.
+  cell->SetActive(false);
+  cell->SetActive(true);
+  effect->Play();
+  StepSeconds(0.5f);
+  EXPECT_TRUE(object->ActiveInHierarchy());
+}
+
 TEST(ProgSimulator, CreepsBehindTheRealProgressAndCompletesAfterIt) {
   ProgSimulator& bar = *SceneObject::Create()->AddComponent<ProgSimulator>();
   std::vector<float> shown;

@@ -25,8 +25,9 @@ void Efx_Particle::Play() {
   if (endTyp == EfxEndTyp::Loop) return PlaySystems(true);
   Prepare();
   if (!con) return;
+  cut_ = false;
   con->SetActive(true);
-  if (con->ActiveInHierarchy()) StartRoutine(PlayOnce());
+  if (con->ActiveInHierarchy()) playing_ = !StartRoutine(PlayOnce()).IsDone();
 }
 
 void Efx_Particle::PlaySystems(bool loop) {
@@ -40,8 +41,21 @@ Routine Efx_Particle::PlayOnce() {
   co_await WaitSeconds(delay);
   PlaySystems(false);
   co_await WaitSeconds(duration);
+  playing_ = false;
+  End();
+}
+
+void Efx_Particle::End() {
   if (endTyp == EfxEndTyp::Once_Destroy) Destroy(con);
   if (endTyp == EfxEndTyp::Once_Hide && con) con->SetActive(false);
+}
+
+// Switching the object off has just stopped the play's routine.
+void Efx_Particle::OnDeactivated() { cut_ = std::exchange(playing_, false); }
+
+// Every object's flags are settled by now, so the end step may switch one off.
+void Efx_Particle::OnDisabled() {
+  if (std::exchange(cut_, false)) End();
 }
 
 }  // namespace tavu

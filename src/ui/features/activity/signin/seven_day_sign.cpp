@@ -9,6 +9,7 @@
 #include "engine/core/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/player/items/item.h"
+#include "game/player/quests/objective.h"
 #include "game/player/quests/quest.h"
 #include "game/player/quests/task_types.h"
 #include "game/rules/activity/activity_rules.h"
@@ -66,6 +67,11 @@ class UIBinderSevenDaySign final : public ClosableBinder {
 
   void InitSignLst() {
     taskList_ = UIFeatureActivity::GetTaskByTaskType(ENUM_TASK_TYPE_SIGNIN_ONCE);
+    // A gift's day comes with the clock, which no record follows until the server's first answer of the day: the
+    // cells read the days as of now, as the button does.
+    for (const Ref<Quest>& task : taskList_) {
+      for (const Ref<CommonObjective>& goal : task->Objectives().Objectives()) goal->UpdateProgress();
+    }
     weekDaysSignedDay_ =
         static_cast<int>(std::ranges::count_if(taskList_, [](const Ref<Quest>& task) { return task->Rewarded(); }));
     const bool can = UIFeatureCommon::CheckHave7DaysGiftsCanGet();
@@ -174,7 +180,9 @@ void RegisterSevenDaySign(UIHandler& handlers) {
   handlers.Panel<Panel>(UIPanelType::SevenDaySign)
       .OnClose(Panel::Close_SevenDaySign)
       .On(Panel::Sign_SevenDaySign, &Panel::Sign)
-      .OnSuccess(Events::ServerCompleteTask, &Panel::InitSignLst);
+      .OnSuccess(Events::ServerCompleteTask, &Panel::InitSignLst)
+      // A new game day, as the server's first answer of it tells, may bring the next gift.
+      .Listen(Events::StorageMyCharacterDailyInfo, &Panel::InitSignLst);
   using Gift = UIBinderItem7DayGifts;
   handlers.Panel<Gift>(UIPanelType::Item7DayGifts)
       .On(Gift::Sign1_Item7DayGifts, &Gift::Get7DaysGift)
