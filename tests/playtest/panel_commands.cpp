@@ -225,23 +225,23 @@ void ExpectGap(Driver& driver, const Step& step) {
       [&] { return GapBetween(step) ? fmt::format("the gap is {}", *GapBetween(step)) : "they are not both shown"; });
 }
 
+/// The drawn text at or under the object.
+const layout::Piece* TextPieceOf(const std::vector<layout::Piece>& pieces, const SceneObject& object) {
+  for (const layout::Piece& piece : pieces) {
+    if (piece.kind == layout::Piece::Kind::Text && std::ranges::count(piece.lineage, object.Id()) > 0) return &piece;
+  }
+  return nullptr;
+}
+
 /// The room from the end of one shown slot's letters to the start of another's, across, in the units of their canvas:
 /// what a player reads between two texts on one line, whatever their boxes.
 std::optional<float> WordGapBetween(const Step& step) {
   const std::vector<layout::Piece> pieces = layout::ReadScreen();
-  const auto letters = [&](const SceneObject& object) -> std::optional<Rect> {
-    for (const layout::Piece& piece : pieces) {
-      if (piece.kind == layout::Piece::Kind::Text && std::ranges::count(piece.lineage, object.Id()) > 0) {
-        return piece.ink;
-      }
-    }
-    return std::nullopt;
-  };
   for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(0)))) {
     const Handle<SceneObject> left = view->GetObj(step.Int(1)), right = view->GetObj(step.Int(2));
     if (!left || !right) continue;
-    const std::optional<Rect> first = letters(*left), second = letters(*right);
-    if (first && second) return second->min.x - first->max.x;
+    const layout::Piece *first = TextPieceOf(pieces, *left), *second = TextPieceOf(pieces, *right);
+    if (first && second) return second->ink.min.x - first->ink.max.x;
   }
   return std::nullopt;
 }
@@ -253,6 +253,22 @@ void ExpectWordGap(Driver& driver, const Step& step) {
         return WordGapBetween(step) ? fmt::format("the gap is {}", *WordGapBetween(step))
                                     : "their words are not both drawn";
       });
+}
+
+/// The size of a shown slot's letters as drawn, after any shrinking to fit, in the units of its canvas.
+std::optional<float> LetterSizeOf(const Step& step) {
+  const std::vector<layout::Piece> pieces = layout::ReadScreen();
+  for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(0)))) {
+    const Handle<SceneObject> slot = view->GetObj(step.Int(1));
+    if (const layout::Piece* text = slot ? TextPieceOf(pieces, *slot) : nullptr) return text->letterSize;
+  }
+  return std::nullopt;
+}
+
+void ExpectLetterSize(Driver& driver, const Step& step) {
+  Await(
+      driver, [&] { return LetterSizeOf(step) && std::abs(*LetterSizeOf(step) - step.Number(2)) < 0.5f; },
+      [&] { return LetterSizeOf(step) ? fmt::format("its letters are {}", *LetterSizeOf(step)) : "it is not drawn"; });
 }
 
 void ExpectCount(Driver& driver, const Step& step) {
@@ -596,6 +612,7 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("expect-hidden PANEL SLOT", [](Driver& driver, const Step& step) { ExpectSlot(driver, step, false); });
   commands.Add("expect-gap PANEL SLOT SLOT UNITS", ExpectGap);
   commands.Add("expect-word-gap PANEL SLOT SLOT UNITS", ExpectWordGap);
+  commands.Add("expect-letter-size PANEL SLOT UNITS", ExpectLetterSize);
   commands.Add("expect-count PANEL COUNT", ExpectCount);
   commands.Add("panels", PrintPanels);
   commands.Add("monkey COUNT", Monkey);
