@@ -15,6 +15,8 @@ constexpr int kStarstone = 102;     // 1 for 50 diamonds at 0.8, five a day.
 constexpr int kChisel = 105;        // 1 for 60 diamonds at half price, for VIPs, three a day.
 constexpr int kWhetstone = 310001;  // Also sold by the item for 2 diamonds.
 constexpr int kStarstoneItem = 310002;
+constexpr int kFoxShards = 3001;  // 5 for 8 wish petals, on the exchange's pet tab.
+constexpr int kWishPetal = 390010;
 
 DataStorage& Mine() { return DataStorage::Instance(); }
 int Held(int id) {
@@ -68,6 +70,16 @@ TEST_F(Shop, RefusesWhatThePlayerMayNotBuyOrCannotPayFor) {
   EXPECT_EQ(Held(kWhetstone), 15);
   Protocol_character::ItemBuy(ENUM_CONDITION_GOLD, 1);  // Has no price of its own.
   EXPECT_NE(AwaitReplies(), 0);
+
+  // The pets' lock covers the exchange's pet tab, and its goods wait for it.
+  server_.Arrange([](Player me) { me.Give(kWishPetal, 8); });
+  Protocol_character::ShopBuy(kFoxShards, 1);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  EXPECT_EQ(Held(kWishPetal), 8);
+  server_.Arrange([](Player me) { me.SetLevel(4); });
+  Protocol_character::ShopBuy(kFoxShards, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kWishPetal), 0);
 }
 
 TEST_F(Shop, ExchangesGoldFreeThenForTheDaysRisingPrices) {

@@ -3,13 +3,17 @@
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/wire/system_unlock.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
+#include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
 
 constexpr int kVipGift = 2;
+/// Goods for wish petals, which the exchange shows on a tab that the pets' lock covers.
+constexpr int kPetGoods = 3;
 /// No one buys more at once; it keeps a price times a count well inside an int.
 constexpr int kMostAtOnce = 9999;
 
@@ -34,6 +38,7 @@ void ShopBuy(Request& request, int shop_id, int num) {
   RequireCount(num);
   const shop_config& good = *Require(request.tables.dict_shop_config.Get(shop_id), "This is not for sale.");
   Require(me.Meets(good.condition), "You can't buy this yet.");
+  if (good.type == kPetGoods) RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   if (good.type == kVipGift) {
     Require(num == 1, "A gift is bought once.", ErrorCode::BadRequest);
     Require(!GiftBought(me, good.id), "You have bought this gift already.");
