@@ -54,7 +54,7 @@ void PetCombine(Request& request, int pet_piece_id) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET);
   AddPet(request, me, piece->pet_id);
-  if (const int cost = CombineCost(request, *piece); cost > 0) me.Pay(piece->id, cost);
+  me.Pay(piece->id, CombineCost(request, *piece));
 }
 
 /// The next star step, for the kind's pieces, then the universal ones of its rarity, and gold.
