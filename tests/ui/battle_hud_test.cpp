@@ -50,6 +50,8 @@
 #include "ui/framework/ui_son_item.h"
 #include "ui/modules/hud/hud_label.h"
 #include "ui/modules/hud/hud_text.h"
+#include "ui/modules/hud/notice_board.h"
+#include "ui/modules/hud/vals_change_tip.h"
 #include "ui/modules/module_bubble.h"
 #include "ui/modules/module_camera.h"
 
@@ -693,6 +695,32 @@ Handle<UIFloatNumber> PutUpNumber(const Ref<Character>& target, float value, boo
   return number;
 }
 
+/// At how many of so many frames a text's letters showed, and showed while `kept` gave where something stands that they
+/// must keep clear of; -1 with a failure once they met it. `before` runs ahead of each frame.
+struct Showing {
+  int shown = 0, beside = 0;
+};
+Showing ShownClearOf(const UIFloatNumber& text, int frames, const std::function<std::optional<Rect>()>& kept,
+                     const std::function<void(int)>& before = {}) {
+  Showing showing;
+  for (int frame = 0; frame < frames; ++frame) {
+    if (before) before(frame);
+    StepFrames();
+    if (!text.InSight() || !Posed(text)) continue;
+    ++showing.shown;
+    const std::optional<Rect> clear = kept();
+    if (!clear) continue;
+    ++showing.beside;
+    const Rect letters = LettersOnScreen(text);
+    if (Meet(letters, *clear)) {
+      ADD_FAILURE() << "frame " << frame << ": letters from " << letters.min.x << ", " << letters.min.y << " to "
+                    << letters.max.x << ", " << letters.max.y;
+      return {-1, -1};
+    }
+  }
+  return showing;
+}
+
 // A number over a fighter by the screen's left edge rose against the Map shortcut's word, as "Map217"; a speech bubble
 // hid a number rising under it; under the day's gift, two numbers rose with their tops under the stage card's words,
 // which the gift dims but which still lie over the fight, and the shortcuts' words with them. Where the spread has
@@ -769,6 +797,137 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfTheShortcutsWordsAndOfBubbles) {
       }
       EXPECT_GT(shown, 10);
       Module_Bubble::Instance()->ClearAll();
+    }
+  }
+}
+
+// Over the pet that had just hatched, a number rose against the card's rim: the window that showed it had opened as
+// another one closed, so as many windows dimmed the screen as before, and the interface wasn't read again. A number
+// keeps clear of what the window that has taken another's place dims.
+TEST_F(BattleScreenTest, NumbersKeepClearOfWhatAWindowDimsOnceItTakesAnothersPlace) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Handle<gui::Text> map = ShownLabel("Map");
+  ASSERT_TRUE(map);
+  const Rect kept = LettersOnScreen(*map);
+  const Vec3 away = monster_->Position();
+  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    ActorManager::Instance().StopAllAI();
+    // A window over a screen that hides the fight, and a number put up beneath it, which reads the interface.
+    const int opaque = OpenPanel(UIPanelType::DialogBG, "UI_DialogBG_A_100").insID;
+    OpenPanel(UIPanelType::Test);
+    StepSeconds(0.5f);
+    monster_->SetPosition(away);
+    ASSERT_TRUE(PutUpNumber(monster_, 12));
+    StepSeconds(2);
+    // One that only dims it opens as that one closes.
+    UIHub::CloseUI(opaque);
+    UIHub::CloseUI(UIPanelType::Test);
+    const int dimmed = OpenPanel(UIPanelType::DialogBG, "UI_DialogBG_Normal_75").insID;
+    StepSeconds(0.5f);
+    // Low enough for the letters to rise through the word.
+    monster_->SetPosition(Under({kept.Center().x, kept.min.y - 50}, Hero().Position().y));
+    Random::Seed(seed);
+    const Handle<UIFloatNumber> number = PutUpNumber(monster_, 217);
+    ASSERT_TRUE(number);
+    EXPECT_GT(ShownClearOf(*number, 40, [&] { return std::optional(kept); }).shown, 10);
+    UIHub::CloseUI(dimmed);
+    StepSeconds(2);
+  }
+}
+
+// A speech bubble given its line after a number was up hid it for the rest of its rise; a notice, a one-line tip or
+// a line of the notice board, stood over a number rising under it, whether it came before the number or after it:
+// "231" right under "Unlocked: Arena!". Where the spread has room, a number keeps clear of them, and is placed again
+// for the rest of its rise when one comes that it would meet.
+TEST_F(BattleScreenTest, NumbersKeepClearOfNoticesAndOfBubblesThatComeAfterThem) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "We'll see about that.", "duration": 9}])");
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  UIHudText_ValsChangeTip::Instance().isEnable = true;
+  const Handle<UIHudText_CacheTwo> board = UIHudText_CacheTwo::Instance();
+  ASSERT_TRUE(board);
+  board->SetEnable(true);
+  const std::vector<Handle<HudNotifyer>> lines = board->GetComponentsInChildren<HudNotifyer>(Inactive::Include);
+  ASSERT_FALSE(lines.empty());
+  enum class What { Bubble, Tip, Line };
+  struct Case {
+    std::string_view what;
+    What kind;
+    /// It comes a moment after the number is up.
+    bool after;
+  };
+  // Where it stands, once it shows.
+  const auto shownAt = [&](What kind) -> std::optional<Rect> {
+    switch (kind) {
+      case What::Bubble: {
+        const auto& bubbles = UIHudText::Instance()->root_Bubble->ChildList();
+        const auto shown = std::ranges::find_if(bubbles, &SceneObject::ActiveSelf);
+        if (shown == bubbles.end()) return std::nullopt;
+        return OnScreen((*shown)->GetComponent<UText>()->imgObj->Object());
+      }
+      case What::Tip: {
+        const std::vector<Handle<UIHolder>> tips = UIHub::GetHolders(UIPanelType::Tip_ValsChange);
+        if (tips.empty() || !tips.front()->Object().ActiveInHierarchy()) return std::nullopt;
+        // Its frame, below the margin that the rows' place leaves.
+        const SceneObject& box = *tips.front()->GetObj(5);
+        const auto framed = std::ranges::find_if(
+            box.ChildList(), [](const SceneObject* child) { return child->GetComponent<gui::Image>() != nullptr; });
+        return OnScreen(framed == box.ChildList().end() ? box : **framed);
+      }
+      case What::Line:
+        if (lines.front()->isComplete()) return std::nullopt;
+        return OnScreen(lines.front()->Object());
+    }
+    return std::nullopt;
+  };
+  const auto show = [&](What kind) {
+    switch (kind) {
+      case What::Bubble:
+        Module_Bubble::Instance()->TurnSpeak(1, &Hero().OwnerActor->Object());
+        break;
+      case What::Tip:
+        UIHudText_ValsChangeTip::Instance().Show(TipPairs{{"Gold", "×5000"}, {"Biscuit", "×5"}});
+        break;
+      case What::Line:
+        board->Show("Unlocked: Arena!");
+        break;
+    }
+  };
+  const auto clear = [&] {
+    Module_Bubble::Instance()->ClearAll();
+    UIHub::CloseUI(UIPanelType::Tip_ValsChange);
+    board->ClearAll();
+    StepSeconds(0.5f);
+  };
+  for (const Case& c : {Case{"a bubble over the hero", What::Bubble, true}, Case{"a box of gains", What::Tip, true},
+                        Case{"a box of gains", What::Tip, false}, Case{"a line of the notice board", What::Line, true},
+                        Case{"a line of the notice board", What::Line, false}}) {
+    SCOPED_TRACE(testing::Message() << c.what << (c.after ? " that comes after the number" : " shown before it"));
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      ActorManager::Instance().StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      // Where it stands once it has opened, to put the fighter under its right end: the spread has room beyond it.
+      show(c.kind);
+      StepSeconds(0.5f);
+      const std::optional<Rect> opened = shownAt(c.kind);
+      ASSERT_TRUE(opened);
+      monster_->SetPosition(Under({opened->max.x, opened->Center().y}, Hero().Position().y));
+      if (c.after) clear();
+      Random::Seed(seed);
+      const Handle<UIFloatNumber> number = PutUpNumber(monster_, 231);
+      ASSERT_TRUE(number);
+      const Showing showing = ShownClearOf(
+          *number, 40, [&] { return shownAt(c.kind); },
+          [&](int frame) {
+            if (c.after && frame == 2) show(c.kind);
+          });
+      EXPECT_GT(showing.shown, 10);
+      EXPECT_GT(showing.beside, 10);
+      clear();
     }
   }
 }
@@ -1242,19 +1401,14 @@ TEST_F(BattleScreenTest, SkillNamesStayBetweenTheSideColumnsWhileTheCameraPans) 
       }
       ASSERT_TRUE(name);
       const Vec3 at = name->GetTransform().Position();
-      int shown = 0;
-      for (int frame = 0; frame < 60; ++frame) {
-        // The world moves towards the column on the screen.
-        view.SetPosition(from + view.Right() * (left ? metres : -metres) * std::min(1.0f, frame / 60.0f));
-        StepFrames();
-        ASSERT_EQ(name->GetTransform().Position(), at);
-        if (!name->InSight() || !Posed(*name)) continue;
-        ++shown;
-        const Rect letters = LettersOnScreen(*name);
-        ASSERT_FALSE(Meet(letters, kept)) << "frame " << frame << ", letters from " << letters.min.x << " to "
-                                          << letters.max.x << ", " << letters.min.y << " to " << letters.max.y;
-      }
-      EXPECT_GT(shown, 20);
+      const Showing showing = ShownClearOf(
+          *name, 60, [&] { return std::optional(kept); },
+          [&](int frame) {
+            EXPECT_EQ(name->GetTransform().Position(), at);
+            // The world moves towards the column on the screen.
+            view.SetPosition(from + view.Right() * (left ? metres : -metres) * std::min(1.0f, frame / 60.0f));
+          });
+      EXPECT_GT(showing.shown, 20);
     }
   }
 }

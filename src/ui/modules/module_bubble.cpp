@@ -112,6 +112,7 @@ void Module_Bubble::TurnSpeak(int bubbleID, Handle<SceneObject> speaker) {
   bubble.speaksAt = Time::Now() + std::max(0.0f, row->delay);
   // Sized while it waits, so that what rises meanwhile can keep clear of where it will speak.
   bubble.Label().Init_Bubble(bubble.content);
+  ++linesGiven_;
   if (row->delay > 0) {
     bubble.After(kDelayTimer, row->delay, [this, &bubble] { SpeakDirectly(bubble); });
   } else {

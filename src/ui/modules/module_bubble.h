@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class Module_Bubble final : public Component {
   /// Where the papers of the bubbles showing, or to speak within so many seconds, stand or are to stand on the
   /// screen's canvas, y up.
   std::vector<Rect> Papers(float within = 0) const;
+  /// How many lines bubbles have been given: what rises over the fight may have to keep clear of a new one.
+  std::uint64_t LinesGiven() const { return linesGiven_; }
 
   std::string uiAsset = "UI_HudText_Bubble";
   /// From the speaker's feet, before scaling.
@@ -50,6 +53,7 @@ class Module_Bubble final : public Component {
 
   bool isEnable_ = true;
   std::vector<Ref<BubbleActor>> bubbles_;
+  std::uint64_t linesGiven_ = 0;
 };
 
 }  // namespace tavu

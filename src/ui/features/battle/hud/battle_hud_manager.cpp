@@ -9,6 +9,7 @@
 #include "engine/gui/rect_transform.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/singleton.h"
 #include "engine/scene/world.h"
 #include "game/actors/actor.h"
 #include "game/actors/actor_manager.h"
@@ -28,6 +29,8 @@
 #include "ui/features/battle/hud/float_number.h"
 #include "ui/features/common/cells/cells.h"
 #include "ui/framework/ui_hub.h"
+#include "ui/modules/hud/change_tips.h"
+#include "ui/modules/hud/notice_board.h"
 #include "ui/modules/hud/notice_places.h"
 #include "ui/modules/module_bubble.h"
 #include "ui/widgets/ui_adapt_screen.h"
@@ -63,13 +66,23 @@ Handle<UIFloatNumber> FloatTextAt(const Character& character) {
 /// at each blow, while the bars and the shortcuts stay.
 constexpr float kInterfaceReadSeconds = 5;
 
-/// How many windows dim the screen now.
-std::size_t Dimming() {
-  std::size_t dimming = 0;
+/// The windows that dim the screen now, by their objects: one may close as another opens.
+const std::vector<int>& Dimming() {
+  static std::vector<int> dimming;
+  dimming.clear();
   for (const Handle<UIHolder>& background : UIHub::GetHolders(UIPanelType::DialogBG)) {
-    if (background && background->Object().ActiveInHierarchy()) ++dimming;
+    if (background && background->Object().ActiveInHierarchy()) dimming.push_back(background->Object().Id());
   }
   return dimming;
+}
+
+/// The screen's canvas, in its units from its middle, as the interface was last read.
+Rect readArea;
+
+/// A rectangle of the screen's canvas in the screen's pixels, y up.
+Rect InPixels(const Rect& canvas) {
+  const Vec2 scale = screen::Size() / readArea.Size();
+  return {(canvas.min - readArea.min) * scale, (canvas.max - readArea.min) * scale};
 }
 
 /// The interface's words and pictures, dimmed or not, in the screen's pixels, y up.
@@ -77,10 +90,10 @@ const std::vector<Rect>& InterfaceDrawn() {
   static std::vector<Rect> drawn;
   static std::optional<float> readAt;
   static Vec2 readOn{0};
-  static std::size_t readDimmed = 0;
+  static std::vector<int> readDimmed;
   const Vec2 pixels = screen::Size();
   const float now = Time::Now();
-  const std::size_t dimming = Dimming();
+  const std::vector<int>& dimming = Dimming();
   // A screen with nothing on it yet, before the battle's panel is up, is read again each time.
   if (readAt && !drawn.empty() && now >= *readAt && now - *readAt < kInterfaceReadSeconds && readOn == pixels &&
       readDimmed == dimming) {
@@ -92,14 +105,52 @@ const std::vector<Rect>& InterfaceDrawn() {
   if (screen.area.IsEmpty()) return drawn;
   readAt = now;
   readOn = pixels;
-  readDimmed = dimming;
-  const Vec2 scale = pixels / screen.area.Size();
+  readDimmed.assign(dimming.begin(), dimming.end());
+  readArea = screen.area;
   // Texts over the fight lie beneath the whole interface: what a window dims, or lets notices pass over, still hides
   // a number under it.
-  for (const NoticePlaces::Writing& writing : screen.writing) {
-    drawn.push_back({(writing.ink.min - screen.area.min) * scale, (writing.ink.max - screen.area.min) * scale});
-  }
+  for (const NoticePlaces::Writing& writing : screen.writing) drawn.push_back(InPixels(writing.ink));
   return drawn;
+}
+
+/// The passing notices that stand now, the boxes of what was gained, the strips and the lines of what was unlocked, in
+/// the screen's pixels, y up. The interface's read leaves them out, as they move to keep clear of it, but they lie
+/// over the fight as the rest of it does. None before the interface has been read.
+const std::vector<Rect>& NoticesStanding() {
+  static std::vector<Rect> notices;
+  notices.clear();
+  if (readArea.IsEmpty()) return notices;
+  const auto standing = [&](const NoticePlaces::Movable& place) {
+    if (!place.Shown()) return;
+    const Rect rest = place.Rest();
+    const Vec2 moved = place.Moved();
+    notices.push_back(InPixels({rest.min + moved, rest.max + moved}));
+  };
+  for (const Handle<UIHolder>& holder : UIHub::GetHolders(UIPanelType::Tip_ValsChange)) {
+    if (const Ref<UIBinderTipValsChange> tip = holder->GetBinder<UIBinderTipValsChange>()) standing(tip->place);
+  }
+  for (const Handle<UIHolder>& holder : UIHub::GetHolders(UIPanelType::Tip_StrsChange)) {
+    if (const Ref<UIBinderTipStrsChange> tip = holder->GetBinder<UIBinderTipStrsChange>()) standing(tip->place);
+  }
+  if (const Handle<UIHudText_CacheTwo> board = Singleton<UIHudText_CacheTwo>::Registered()) {
+    for (const SceneObject* line : board->Object().ChildList()) {
+      const Handle<HudNotifyer> notice = line->GetComponent<HudNotifyer>();
+      if (notice && !notice->isComplete() && line->ActiveInHierarchy()) {
+        notices.push_back(InPixels(NoticePlaces::OnScreen(*line)));
+      }
+    }
+  }
+  return notices;
+}
+
+/// Where the bubbles showing or to speak within so many seconds stand or are to stand, in the screen's pixels, y up.
+void AddPapers(float seconds, std::vector<Rect>& drawn) {
+  // The bubbles stand in the canvas's units from the screen's lower left corner.
+  const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
+  const Handle<Module_Bubble> bubbles = Module_Bubble::Instance();
+  if (!adapt || !bubbles || adapt->GetScaleValue() <= 0) return;
+  const float units = adapt->GetScaleValue();
+  for (const Rect& paper : bubbles->Papers(seconds)) drawn.push_back({paper.min / units, paper.max / units});
 }
 
 /// The share of the screen's width, on either side, within which the interface's pictures and words make up the side
@@ -155,21 +206,17 @@ void AddBarsNear(Vec3 at, std::vector<Rect>& drawn) {
 }
 
 /// What a number put up at `at` and rising over the fight for so many seconds would run into on the screen: the bars
-/// over the fighters near it, the speech bubbles showing or to speak meanwhile, and what the interface writes and
-/// shows, such as the shortcuts' words. In the screen's pixels, y up.
+/// over the fighters near it, the speech bubbles showing or to speak meanwhile, what the interface writes and shows,
+/// such as the shortcuts' words, and the notices passing over it. In the screen's pixels, y up.
 const std::vector<Rect>& DrawnOverTheFight(Vec3 at, float seconds) {
   static std::vector<Rect> drawn;
   drawn.clear();
   AddBarsNear(at, drawn);
-  // The bubbles stand in the canvas's units from the screen's lower left corner.
-  const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
-  const Handle<Module_Bubble> bubbles = Module_Bubble::Instance();
-  if (adapt && bubbles && adapt->GetScaleValue() > 0) {
-    const float units = adapt->GetScaleValue();
-    for (const Rect& paper : bubbles->Papers(seconds)) drawn.push_back({paper.min / units, paper.max / units});
-  }
+  AddPapers(seconds, drawn);
   const std::vector<Rect>& interface = InterfaceDrawn();
   drawn.insert(drawn.end(), interface.begin(), interface.end());
+  const std::vector<Rect>& notices = NoticesStanding();
+  drawn.insert(drawn.end(), notices.begin(), notices.end());
   return drawn;
 }
 
@@ -234,6 +281,38 @@ void BattleHUDManager::SpwanSkillText(const Skill& skill) {
   text->KeepInView(SideColumns());
   Remember(text);
   text->StandClearOf(shownTexts_);
+}
+
+void BattleHUDManager::KeepNumbersClear() {
+  if (Time::FrameCount() == lookedAt_) return;
+  lookedAt_ = Time::FrameCount();
+  std::erase_if(shownTexts_, [](const Handle<UIFloatNumber>& shown) { return !shown || !shown->InSight(); });
+  if (shownTexts_.empty()) return;
+  // A notice or a bubble that comes after a number is up is placed by its own rules, and may stand over it: then the
+  // number is placed again, for the rest of its rise. A notice that only moves a little as it settles is the same one.
+  static std::vector<Rect> arrived;
+  arrived.clear();
+  const std::vector<Rect>& notices = NoticesStanding();
+  for (const Rect& notice : notices) {
+    const auto meets = [&](const Rect& seen) {
+      return notice.min.x < seen.max.x && seen.min.x < notice.max.x && notice.min.y < seen.max.y &&
+             seen.min.y < notice.max.y;
+    };
+    if (std::ranges::none_of(noticesSeen_, meets)) arrived.push_back(notice);
+  }
+  noticesSeen_.assign(notices.begin(), notices.end());
+  const Handle<Module_Bubble> bubbles = Module_Bubble::Instance();
+  if (const std::uint64_t lines = bubbles ? bubbles->LinesGiven() : 0; lines != linesSeen_) {
+    linesSeen_ = lines;
+    float longest = 0;
+    for (const Handle<UIFloatNumber>& text : shownTexts_) longest = std::max(longest, text->SecondsLeftInSight());
+    AddPapers(longest, arrived);
+  }
+  if (arrived.empty()) return;
+  for (const Handle<UIFloatNumber>& text : shownTexts_) {
+    if (text->ShowsSkillName() || !text->RunsInto(arrived)) continue;
+    text->StepAsideFrom(shownTexts_, DrawnOverTheFight(text->GetTransform().Position(), text->SecondsLeftInSight()));
+  }
 }
 
 void BattleHUDManager::Remember(const Handle<UIFloatNumber>& text) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 
 namespace tavu {
@@ -35,6 +37,9 @@ class BattleHUDManager : public Tracked {
 
   void SpawnDamageText(const Ref<Damage>& damage, SkillResultType type, const Ref<Character>& character);
   void SpwanSkillText(const Skill& skill);
+  /// Once a frame, while numbers rise: places again those that a notice or a speech bubble which has come since would
+  /// cover.
+  void KeepNumbersClear();
 
   /// Whether hit results are shown. Skill names and coins always are.
   bool IsActive = false;
@@ -49,6 +54,10 @@ class BattleHUDManager : public Tracked {
 
   /// The skill names and numbers put up lately, some of which may have gone.
   std::vector<Handle<UIFloatNumber>> shownTexts_;
+  /// Where the notices stood, in the screen's pixels, and how many lines the bubbles had been given, when last looked.
+  std::vector<Rect> noticesSeen_;
+  std::uint64_t linesSeen_ = 0;
+  int lookedAt_ = -1;
 };
 
 }  // namespace tavu

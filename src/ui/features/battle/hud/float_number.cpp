@@ -26,6 +26,7 @@
 #include "game/skills/skill_database.h"
 #include "shell/scene_pool.h"
 #include "ui/features/battle/battle_support.h"
+#include "ui/features/battle/hud/battle_hud_manager.h"
 
 namespace tavu {
 namespace {
@@ -309,7 +310,9 @@ void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn) {
 }
 
 void UIFloatNumber::LateUpdate() {
-  if (!keptAcross_ || !ShowsSkillName()) return;
+  if (!InSight()) return;
+  if (!showsSkillName_) return BattleHUDManager::Instance().KeepNumbersClear();
+  if (!keptAcross_) return;
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return;
   const Vec3 right = camera->GetTransform().Right();
@@ -331,6 +334,9 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   // roll, so such a step leaves the height on the screen alone.
   const float across = glm::dot(Vec3{1, 0, 0}, right);
   if (std::abs(across) < kClearance) return;
+  // Placed again while it rises, it is judged from where it stands now, as though its letters weren't lifted.
+  const float mine = Time::Now() - shownAt_;
+  Offset(0, 0);
   // For each text it could run into as it rises, at each moment both are in sight, as the screen shows them: texts
   // over fighters at other depths stand nearer or farther apart there than in the world. How far the other's middle
   // stands across from this one's, how far apart side by side they must stay, how far this one stands above the other,
@@ -371,13 +377,13 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
         std::abs(across) * startPixels * (kNumberSpread + std::abs(spread_));
     if (start.z <= 0 || otherStart.z <= 0 || std::abs(otherStart.x - start.x) >= widest * kFarEnough) continue;
     const float age = Time::Now() - other->shownAt_;
-    const float together = std::min(clip_->length, other->clip_->length - age);
+    const float together = std::min(clip_->length - mine, other->clip_->length - age);
     const std::size_t first = meetings.size();
     for (float t = 0; t <= together; t += kFollowStep) {
-      const auto [at, pixels] = onScreen(Placed(right, up) + up * Rise(t, metres));
+      const auto [at, pixels] = onScreen(Placed(right, up) + up * Rise(mine + t, metres));
       const auto [otherAt, othersPixels] = onScreen(other->Placed(right, up) + up * other->Rise(age + t, otherMetres));
       if (at.z <= 0 || otherAt.z <= 0 || std::abs(across) * pixels < kClearance) continue;
-      const float size = Size(t), otherSize = other->Size(age + t);
+      const float size = Size(mine + t), otherSize = other->Size(age + t);
       const float halfLine = (line * size * pixels + otherLine * otherSize * othersPixels) / 2;
       const float above = at.y - otherAt.y;
       // Not at any height its letters may take.
@@ -478,6 +484,19 @@ void UIFloatNumber::PlaceAt(float spread, float lift, float low, float high) {
   Offset(0, lift);
 }
 
+bool UIFloatNumber::RunsInto(const std::vector<Rect>& drawn) const {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera || !InSight() || showsSkillName_ || drawn.empty()) return false;
+  const float across = glm::dot(Vec3{1, 0, 0}, camera->GetTransform().Right());
+  if (std::abs(across) < kClearance) return false;
+  return std::ranges::any_of(MomentsOnScreen(*camera, across), [&](const Moment& moment) {
+    return std::ranges::any_of(drawn, [&](const Rect& rect) {
+      return moment.at.x + moment.half.x > rect.min.x && moment.at.x - moment.half.x < rect.max.x &&
+             moment.at.y + moment.half.y > rect.min.y && moment.at.y - moment.half.y < rect.max.y;
+    });
+  });
+}
+
 const std::vector<UIFloatNumber::Moment>& UIFloatNumber::MomentsOnScreen(const Camera& camera, float across) const {
   static std::vector<Moment> moments;
   moments.clear();
@@ -485,7 +504,7 @@ const std::vector<UIFloatNumber::Moment>& UIFloatNumber::MomentsOnScreen(const C
   const Vec3 up = camera.GetTransform().Up();
   const float metres = Metres();
   const float width = Width(metres), line = Line(metres), gap = kTextGap * metres;
-  for (float t = 0; t <= clip_->length; t += kFollowStep) {
+  for (float t = Time::Now() - shownAt_; t <= clip_->length; t += kFollowStep) {
     const Vec3 centre = Placed(right, up) + up * Rise(t, metres);
     const Vec3 at = camera.WorldToScreenPoint(centre);
     // Behind the camera, nothing stands on the screen.

@@ -45,8 +45,12 @@ class UIFloatNumber final : public Component {
   /// it rises: to the nearest place clear of them all. Where the spread has none at its own height, its letters stand
   /// a little higher, stacked over what it would meet, at the least height that has a clear place. Where none has,
   /// it keeps off the names as far as it can, then off the other numbers, then stands at the height and place that
-  /// the rest covers least. The object never moves up or down.
+  /// the rest covers least. The object never moves up or down. A number already rising is placed again so for the rest
+  /// of its rise.
   void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, const std::vector<Rect>& drawn = {});
+  /// Whether a number's letters would meet any of the rectangles (the screen's pixels, y up) for the rest of its rise,
+  /// where they stand now.
+  bool RunsInto(const std::vector<Rect>& drawn) const;
   /// Whether it shows a skill's name that can still be seen.
   bool ShowsSkillName() const;
   /// Whether it shows a skill's name or a number that can still be seen.
@@ -97,7 +101,7 @@ class UIFloatNumber final : public Component {
   /// the screen where this one stands.
   template <class Step>
   void FollowOnScreen(const Camera& camera, const UIFloatNumber& other, Step step) const;
-  /// Where a text just put up stands on the screen as it rises, in pixels: the middle of its letters, half their
+  /// Where a text stands on the screen as it rises from now on, in pixels: the middle of its letters, half their
   /// size with a gap beside them, how far a metre of its spread moves them across, each metre `across` of which
   /// moves so far across the camera, and a metre up the screen.
   struct Moment {
