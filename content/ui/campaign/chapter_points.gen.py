@@ -3,6 +3,9 @@ the picture, each boss point with the four steps that lead up to it."""
 
 POINTS = 11
 BOTTOM, RISE = -1800, 160
+# Across a frame of the map's width in the picture's middle, so that the trail keeps the middle when the picture narrows
+# beside a scroll bar.
+WIDTH = 720
 LEFT, RIGHT, TRAIL = 200, 520, 360
 STEPS = 4
 STEP_LOOK = 'sprite="circle" color="#7a5a34d0" anchor="center" size="16"'
@@ -31,14 +34,14 @@ def generate():
     pictures = "\n      ".join(scenery(index) for index in range(POINTS))
     yield "ui/campaign/chapter_points.xml", f"""<Library>
   <Piece name="ChapterScenery">
-    <Box anchor="top-left" size="fill" hit="false">
+    <Box anchor="top" size="{WIDTH} fill" hit="false">
       {pictures}
       <Icon sprite="Map_Castle" anchor="top-left" pivot="0.5 0.5" x="{LEFT}" y="{BOTTOM + RISE * POINTS - 40}" size="120"/>
     </Box>
   </Piece>
 
   <Piece name="ChapterPoints" slot="">
-    <ListContent slot="$slot" item="ItemStageInfo" template="UI_ItemStageInfo" anchor="top-left" size="fill" delay-initial="false"
+    <ListContent slot="$slot" item="ItemStageInfo" template="UI_ItemStageInfo" anchor="top" size="{WIDTH} fill" delay-initial="false"
                  is-use-static-pos="true" pos-static-list="{names}">
       {points}
     </ListContent>

@@ -435,11 +435,16 @@ TEST_F(Widgets, ListLaysOutReusesAndAppends) {
 }
 
 // Cells that fill a line, of a column's width or of their own, end before the scroll bar while the lines are longer
-// than the view; while they fit, no bar shows and the cells spread over the whole width again.
+// than the view; while they fit, no bar shows and the cells spread over the whole width again. Cells that keep the
+// middle leave the strip on both sides; a bar that stands beside the view leaves the cells the whole width.
 TEST_F(Widgets, AListsScrollBarHasAStripOfItsOwn) {
   Open(R"(<Column size="fill">
         <List name="Columns" slot="1" item="ItemButton" columns="3" gap="10" delayed="false" size="300 200"/>
-        <List name="Cells" slot="2" item="ItemButton" columns="3" gap="10" cell="96 50" size="300 200"/></Column>)",
+        <List name="Cells" slot="2" item="ItemButton" columns="3" gap="10" cell="96 50" size="300 200"/>
+        <List name="Middle" slot="3" item="ItemButton" gap="10" delayed="false" keep-middle="true" size="300 200"/>
+        <List name="Beside" slot="4" item="ItemButton" columns="3" gap="10" delayed="false" size="300 200">
+          <Set target="Scrollbar" x="10"/></List>
+      </Column>)",
        R"(<Text slot="1"/>)", R"(w="fill" h="50")");
   const auto edges = [&](std::string_view list, std::string_view name) {
     const gui::RectTransform& rect = *Find(list).Object().FindInTree(name)->GetComponent<gui::RectTransform>();
@@ -450,12 +455,17 @@ TEST_F(Widgets, AListsScrollBarHasAStripOfItsOwn) {
     bool scrolls;
   } cases[] = {{12, true}, {3, false}, {14, true}};
   for (const auto& [count, scrolls] : cases) {
-    for (int slot : {1, 2}) view_->SetLstCon(slot, ToAnyList(std::vector<int>(count, 7)));
+    for (int slot : {1, 2, 3, 4}) view_->SetLstCon(slot, ToAnyList(std::vector<int>(count, 7)));
     StepFrames(3);
-    for (const char* list : {"Columns", "Cells"}) {
+    for (const std::string_view list : {"Columns", "Cells", "Middle", "Beside"}) {
       SCOPED_TRACE(fmt::format("{} of {}", list, count));
       const auto [view_left, view_right] = edges(list, list);
       const float bar_left = edges(list, "Scrollbar").first;
+      if (list == "Beside") {
+        EXPECT_GE(bar_left, view_right);
+        EXPECT_FLOAT_EQ(edges(list, "ItemButton2").second - edges(list, "ItemButton0").first, view_right - view_left);
+        continue;
+      }
       ASSERT_LT(bar_left, view_right);
       EXPECT_EQ(Find(list).Object().FindInTree("Handle")->GetComponent<gui::RectTransform>()->Height() > 0, scrolls);
       const float first_left = edges(list, "ItemButton0").first, last_right = edges(list, "ItemButton2").second;
@@ -463,8 +473,10 @@ TEST_F(Widgets, AListsScrollBarHasAStripOfItsOwn) {
         EXPECT_LT(last_right, bar_left);
         EXPECT_LT(edges(list, fmt::format("ItemButton{}", count - 1)).second, bar_left);
         EXPECT_GE(first_left, view_left);
-      } else {
-        EXPECT_NEAR(first_left - view_left, view_right - last_right, 0.01f);
+      }
+      if (!scrolls || list == "Middle") EXPECT_NEAR(first_left - view_left, view_right - last_right, 0.01f);
+      if (list == "Middle") {
+        EXPECT_FLOAT_EQ(last_right - first_left, scrolls ? 300 - 2 * (view_right - bar_left + 4) : 300);
       }
     }
   }

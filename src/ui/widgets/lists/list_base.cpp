@@ -47,9 +47,9 @@ float WiderThanLaidOut(const gui::RectTransform& view) {
 }  // namespace
 
 TAVU_REFLECT(ListBase, UIActionBase, scrollView, itemPanelType, itemPanelPrefab, isU, isV, rows, columns, fitColumns,
-             uOffset, vOffset, itemWidth, itemHeight, offsetEdge, gameObjList, posStaticList, isPosByFocus, followRows,
-             btnPrev, btnNext, whileEmpty, whileFilled, embedLst, embedOffset, interval4Anim, delay4Anim, group4Anim,
-             isStillShow, isURoll4Static, isVRoll4Static);
+             keepMiddle, uOffset, vOffset, itemWidth, itemHeight, offsetEdge, gameObjList, posStaticList, isPosByFocus,
+             followRows, btnPrev, btnNext, whileEmpty, whileFilled, embedLst, embedOffset, interval4Anim, delay4Anim,
+             group4Anim, isStillShow, isURoll4Static, isVRoll4Static);
 
 void ListBase::BeginFill() {
   EnsureBound();
@@ -201,8 +201,11 @@ Vec2 ListBase::CellPosition(int index, bool vertical) const {
   } else {
     centre[across] += spare * (place + 1) + cell[across] * place;
   }
+  if (vertical) centre.x += LaidOutLeft();
   return {centre.x, -centre.y};
 }
+
+float ListBase::LaidOutLeft() const { return width_follows_lines_ && keepMiddle ? bar_strip_ / 2 : 0; }
 
 float ListBase::CentredX(int index) const {
   return rt().Width() / 2 + (index - shown_ / 2) * (itemWidth + uOffset) + (shown_ % 2 == 0 ? itemWidth / 2 : 0);
@@ -220,6 +223,7 @@ void ListBase::UpdateSize(int count, float growing) {
     // Cells of a width of their own keep it: the strip takes no more than their gaps leave.
     const float gaps = origin_size_.x - itemWidth * static_cast<float>(columns);
     bar_strip_ = width_follows_lines_ || itemWidth <= 0 ? bar_wanted_ : std::clamp(gaps, 0.0f, bar_wanted_);
+    if (width_follows_lines_ && keepMiddle) bar_strip_ *= 2;
   }
   // The embedded list's cells leave the strip too, and its new length counts in the lines.
   const bool embedded_changed = embedLst && bar_wanted_ != wanted_before;

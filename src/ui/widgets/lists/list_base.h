@@ -47,6 +47,9 @@ class ListBase : public UIActionBase {
   /// its view holds with the gaps that `columns` leave on the narrower screen: more cells a line rather than wider
   /// gaps, and a single short line in the middle. Off where the count means something, as a map's rooms a line.
   bool fitColumns = true;
+  /// Cells as wide as the view leave the scroll bar's strip on both sides while it shows, so that what they draw keeps
+  /// the view's middle: a picture or a column that stands in the middle of the screen.
+  bool keepMiddle = false;
   /// The gap between lines.
   float uOffset = 0, vOffset = 0;
   /// Unless both are positive, those of the first item loaded.
@@ -109,8 +112,10 @@ class ListBase : public UIActionBase {
   int LineColumns() const { return line_columns_ > 0 ? line_columns_ : columns; }
   Vec2 CellPosition(int index, bool vertical) const;
   /// The width that the cells of a vertical list share: the view's, less the strip at its right that its scroll bar
-  /// takes while the lines are longer than the view.
+  /// takes while the lines are longer than the view, and as much at its left where they keep the middle.
   float LaidOutWidth() const { return origin_size_.x - bar_strip_; }
+  /// Where the cells of a vertical list begin: after the strip's twin at the left where they keep the middle.
+  float LaidOutLeft() const;
   /// In a row of `shown_` items about the list's middle.
   float CentredX(int index) const;
   /// `growing` is how much longer an unfolded item is about to make the lines.
@@ -173,7 +178,8 @@ class ListBase : public UIActionBase {
   float stretch_delta_ = 0;
   /// Its cells are as wide as a column, less their share of the strip, as no cell size is given.
   bool width_follows_lines_ = false;
-  /// What the cells leave at the view's right for the scroll bar: 0 while the lines fit the view, as no bar shows.
+  /// What the cells leave for the scroll bar, at the view's right and, where they keep the middle, as much at its left:
+  /// 0 while the lines fit the view, as no bar shows.
   float bar_strip_ = 0;
   /// The whole strip while the bar shows, before the cells' own widths cap it: what an embedded list leaves.
   float bar_wanted_ = 0;
