@@ -4,6 +4,9 @@
 #include "data/records/records.h"
 #include "engine/core/text.h"
 #include "game/events.h"
+#include "game/player/pets/pet_manager.h"
+#include "game/rules/pet/attributes.h"
+#include "game/rules/pet/roster.h"
 #include "protocol/requests.h"
 #include "shell/game_manager.h"
 #include "shell/notify_mgr.h"
@@ -107,6 +110,47 @@ TEST_F(CharaGrowth, ARebirthStartsTheCareerOverAndReportsThePowerOnce) {
   EXPECT_FALSE(Celebration().GetObj(3)->ActiveSelf());
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Me().battle_power, EnteredPlayer::Me()->Power()) << "synchronised after the reply";
+}
+
+// The rebirth starts the level again, so the carry slots close (level 4, 10, 20 and 30): the pets carried in them wait
+// in the storage, none counting while its slot shows the lock, and the fight slot keeps its pet.
+TEST_F(CharaGrowth, ARebirthSendsThePetsOfTheSlotsItClosesToTheStorage) {
+  constexpr int kFightSlot = 3;
+  SetLevel(60);
+  for (int step = 0; step < 3; ++step) {
+    UIFeatureChara::ProfessionChange();
+    ASSERT_TRUE(Celebrating());
+    CloseCelebration();
+  }
+  game_.Arrange([](server::Player me) {
+    me.SetLevel(80);
+    int kind = 302;
+    for (const int slot : {1, 2, 4, 5}) {
+      pet_info& pet = me.Add<pet_info>();
+      pet.pet_id = kind++;
+      pet.slot = slot;
+    }
+  });
+  ASSERT_EQ(UIFeaturePet::GetAllMyPetsInSlots().size(), 5u);
+  const std::size_t kinds = UIFeaturePet::GetAllMyPetsFightAttr().size();
+  ASSERT_GT(kinds, 1u);
+
+  UIFeatureChara::Reborn();
+  ASSERT_TRUE(Celebrating());
+  CloseCelebration();
+  ASSERT_EQ(AwaitReplies(), 0);
+  ASSERT_EQ(Me().level, 1);
+  const std::vector<Ref<pet_info>> slotted = UIFeaturePet::GetAllMyPetsInSlots();
+  ASSERT_EQ(slotted.size(), 1u);
+  EXPECT_EQ(slotted.front()->slot, kFightSlot);
+  EXPECT_EQ(std::ranges::count_if(EnteredPlayer::Me()->PetMgr().PetSlots(),
+                                  [](const auto& slot) { return slot.second->pet != nullptr; }),
+            1)
+      << "the fighter's stats alone count";
+  EXPECT_EQ(UIFeaturePet::GetAllMyPetsFightAttr().size(), 1u);
+  EXPECT_EQ(DataStorage::Instance().my_pet_info_arr.size(), 5u) << "every pet still the player's";
+  EXPECT_EQ(UIFeaturePet::GetAllMyPetsNotInSlots().size(), 4u) << "and free to carry again";
+  EXPECT_EQ(Me().battle_power, EnteredPlayer::Me()->Power());
 }
 
 // The rebirth panel hides the page's figure while it is open; closed untaken, it gives it back.

@@ -1,6 +1,7 @@
 #include "data/wire/system_unlock.h"
 #include "server/core/features.h"
 #include "server/features/common/characters.h"
+#include "server/features/common/pets.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
@@ -38,6 +39,7 @@ void Reborn(Request& request, int reborn) {
   me.profession = me.career * kProfessionsPerCareer + 1;
   me.exp = 0;
   request.Me().SetLevel(1);
+  LeaveClosedSlots(request, request.Me());
   if (!row->reborn_award.empty()) request.Me().Give(row->reborn_award);
 }
 

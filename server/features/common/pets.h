@@ -19,5 +19,8 @@ void Hatch(Request& request, Player player, int item_id);
 bool OwnsKind(Player player, int pet_id);
 /// The player's own pet of that kind, not one lent by a friend; refuses without one.
 pet_info& OwnPet(Player player, int pet_id);
+/// The player's own pets leave the slots that the character's level no longer opens, as after a rebirth, for the
+/// storage: a slot that shows its lock carries nothing, and the pet may go into a slot that is open.
+void LeaveClosedSlots(const Request& request, Player player);
 
 }  // namespace tavu::server

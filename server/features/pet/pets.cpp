@@ -152,6 +152,15 @@ pet_info& OwnPet(Player player, int pet_id) {
   return *Require(pet, "You have no such pet.");
 }
 
+void LeaveClosedSlots(const Request& request, Player player) {
+  const int level = player.Info().level;
+  for (const Ref<pet_info>& pet : player.Rows<pet_info>()) {
+    if (pet->friend_id == 0 && pet->slot >= 1 && pet->slot <= kSlots && level < SlotUnlockLevel(request, pet->slot)) {
+      pet->slot = 0;
+    }
+  }
+}
+
 bool CanGrow(const Request& request, Player player, const pet_info& pet) {
   const int cap = LevelCap(request, player);
   return pet.level < cap ||
