@@ -13,13 +13,14 @@ def items():
     for pet in roster.PETS:
         yield gear.item(CARD_BASE + pet.id, f"{pet.name} Card", roster.icon(pet), PET_CARD, 4,
                         f"Holds a whole {pet.name}, ready to join you.")
-    yield gear.item(EGG, "Pet Egg", f"Icon_Item_{EGG}", CHEST, 4, "Hatches into one pet. Which one is a surprise.")
+    yield gear.item(EGG, "Pet Egg", f"Icon_Item_{EGG}", CHEST, 4,
+                    "Hatches into one pet. Which one is a surprise; a pet you have comes as its shards.")
     yield gear.item(MENAGERIE, "Menagerie Chest", f"Icon_Item_{MENAGERIE}", CHEST, 5,
-                    "Gems, and two pets curled up among them.")
+                    "Gems, and two pets curled up among them, or their shards for pets you have.")
     # The first week's last gift: it shows the pet it hatches into, as the gift's cell shows a pet.
     phoenix = next(pet for pet in roster.PETS if pet.id == PHOENIX)
     yield gear.item(PHOENIX_EGG, f"{phoenix.name} Egg", roster.icon(phoenix), CHEST, 5,
-                    f"Warm to the touch. Open it to hatch a {phoenix.name}.")
+                    f"Warm to the touch. Open it to hatch a {phoenix.name}, or its shards if you have one.")
 
 
 def generate():

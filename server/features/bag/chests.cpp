@@ -10,8 +10,8 @@ constexpr int kMostOpenedAtOnce = 50;
 constexpr int kHoldsPets = 1;
 
 /// Opens chests and eggs, which the player must have, or renames the character with a rename card: `arg` is the new
-/// name, which must pass as a new character's. A pet's card from an egg hatches into its pet; the reply still lists
-/// the card, which the client celebrates as the new pet.
+/// name, which must pass as a new character's. A pet's card from an egg hatches into its pet, and the reply still lists
+/// the card, which the client celebrates as the new pet; a card of a kind the player has comes as the kind's shards.
 void UseItem(Request& request, int id, int num, const std::string& arg, int /*is_guide*/) {
   if (id == kRenameCard) {
     Require(num == 1, "One card renames you once.");
@@ -30,8 +30,11 @@ void UseItem(Request& request, int id, int num, const std::string& arg, int /*is
     using DataParserHelper::RollResult;
     for (const auto [item, amount] : DataParserHelper::getIdAndNumsFromRollString(chest->loot, RollResult::Rolled)) {
       if (item <= 0) continue;
-      me.Give(item, amount, pets ? "chest_pet_egg" : "chest_normal");
-      if (pets) Hatch(request, me, item);
+      if (pets) {
+        GiveFromEgg(request, me, item, amount, "chest_pet_egg");
+      } else {
+        me.Give(item, amount, "chest_normal");
+      }
     }
   }
 }

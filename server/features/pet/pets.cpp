@@ -38,12 +38,17 @@ void PetToSlot(Request& request, int pet_id, int slot) {
   pet.slot = slot;
 }
 
+/// A kind's shards: its first row of several pieces, whose count makes the pet, as the storage counts it.
+Ref<pet_piece_config> ShardsOf(const Request& request, int pet_id) {
+  return request.tables.dict_pet_piece_config.Find(
+      [&](const pet_piece_config& row) { return row.pet_id == pet_id && row.piece_count > 1; });
+}
+
 /// The pieces that make the pet. A card is a whole pet in one piece. A row of no count asks what the storage asks: the
-/// count of the kind's first row of several pieces, and none when the kind has no such row.
+/// count of the kind's shards, and none when the kind has no shards.
 int CombineCost(const Request& request, const pet_piece_config& piece) {
   if (piece.piece_count > 0) return piece.piece_count;
-  const Ref<pet_piece_config> shards = request.tables.dict_pet_piece_config.Find(
-      [&](const pet_piece_config& row) { return row.pet_id == piece.pet_id && row.piece_count > 1; });
+  const Ref<pet_piece_config> shards = ShardsOf(request, piece.pet_id);
   return shards ? shards->piece_count : 0;
 }
 
@@ -138,12 +143,26 @@ pet_info& AddPet(Request& request, Player player, int pet_id) {
   return pet;
 }
 
-void Hatch(Request& request, Player player, int item_id) {
+void GiveFromEgg(Request& request, Player player, int item_id, int amount, std::string_view source) {
   const Ref<pet_piece_config> card = request.tables.dict_pet_piece_config.Get(item_id);
-  if (!card || card->piece_count > 1 || player.Amount(item_id) < 1) return;
-  if (OwnsKind(player, card->pet_id)) return;
-  AddPet(request, player, card->pet_id);
-  player.Pay(item_id, 1);
+  if (!card || card->piece_count > 1 || amount <= 0) {
+    player.Give(item_id, amount, source);
+    return;
+  }
+  const Ref<pet_piece_config> shards = ShardsOf(request, card->pet_id);
+  const bool hatches = !OwnsKind(player, card->pet_id);
+  // A card that hatches is listed as it is, which the client celebrates as the new pet.
+  if (hatches || !shards) player.Give(item_id, amount, source);
+  if (hatches) {
+    AddPet(request, player, card->pet_id);
+    player.Pay(item_id, 1);
+  }
+  if (!shards) return;
+  // The kind's other cards are of no use, new ones or ones kept from before eggs made shards of them.
+  const int held = player.Amount(item_id);
+  const int spare = held + (hatches ? 0 : amount);
+  if (held > 0) player.Pay(item_id, held);
+  if (spare > 0) player.Give(shards->id, spare * shards->piece_count, source);
 }
 
 pet_info& OwnPet(Player player, int pet_id) {

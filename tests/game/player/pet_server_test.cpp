@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -93,36 +95,53 @@ int Pets(int petId) {
                                              [](const Ref<pet_info>& pet) { return pet->pet_id; }));
 }
 
+std::vector<std::pair<int, int>> Listed() {
+  std::vector<std::pair<int, int>> listed;
+  for (const Ref<temp_bag_info>& entry : DataStorage::Instance().my_temp_bag_info_arr) {
+    EXPECT_EQ(entry->source, 80) << entry->item_id << " is an egg's loot";
+    listed.emplace_back(entry->item_id, entry->amount);
+  }
+  return listed;
+}
+
 // An egg hatches its card into a pet the character lacks, using the card up once; the loot still names the card, which
-// the client celebrates as the new pet. A card of a kind already there waits in the bag.
-TEST(PetServer, AnEggsCardHatchesIntoAPetNotYetThereAndIsUsedUpOnce) {
-  constexpr int kBearEgg = 700001, kLitter = 700002, kTurtle = 303;
-  constexpr int kFoxCard = 510301, kBearCard = 510302, kTurtleCard = 510303, kChestPetEgg = 80;
+// the client celebrates as the new pet. A card of a kind already there comes as the shards that would make the pet.
+TEST(PetServer, AnEggsCardHatchesIntoAPetNotYetThereAndIsTheKindsShardsOtherwise) {
+  constexpr int kBearEgg = 700001, kFoxEgg = 700002, kBrokenEgg = 700003;
+  constexpr int kFoxCard = 510301, kBearCard = 510302, kFoxShard = 500301;
   server::ServerOptions options;
   options.tables.emplace("chest_config", R"json([{"id": 700001, "loot": "(510302)", "special": 1},
-    {"id": 700002, "loot": "(510301),(510303)", "special": 1}])json");
+    {"id": 700002, "loot": "(510301)", "special": 1}, {"id": 700003, "loot": "(510301),(510399)", "special": 1}])json");
   LiveServer server(options);
   server.EnterNewCharacter();
-  server.Arrange([](server::Player me) { me.Give("(700001,2),(700002,1)"); });
+  server.Arrange([](server::Player me) { me.Give("(700001,2),(700002,2),(700003,1)"); });
   Protocol_character::UseItem(kBearEgg, 3, "", 0);
   EXPECT_EQ(AwaitReplies(), static_cast<int>(server::ErrorCode::NotEnough)) << "two eggs are held";
   EXPECT_EQ(std::pair(Pets(kBear), Held(kBearEgg)), std::pair(0, 2)) << "a refusal hatches nothing";
 
   Protocol_character::UseItem(kBearEgg, 2, "", 0);
   ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_EQ(std::tuple(Pets(kBear), Held(kBearCard), Held(kBearEgg)), std::tuple(1, 1, 0))
-      << "the first card is the Bear; the second finds it there and waits";
-  int listed = 0;
-  for (const Ref<temp_bag_info>& entry : DataStorage::Instance().my_temp_bag_info_arr) {
-    EXPECT_EQ(std::pair(entry->item_id, entry->source), std::pair(kBearCard, kChestPetEgg));
-    listed += entry->amount;
-  }
-  EXPECT_EQ(listed, 2) << "both cards are the eggs' loot";
+  EXPECT_EQ(std::tuple(Pets(kBear), Held(kBearCard), Held(kBearShard), Held(kBearEgg)), std::tuple(1, 0, 20, 0))
+      << "the first card is the Bear; the second finds it there and is the Bear's twenty shards";
+  EXPECT_EQ(Listed(), (std::vector<std::pair<int, int>>{{kBearCard, 1}, {kBearShard, 20}}));
 
-  Protocol_character::UseItem(kLitter, 1, "", 0);
+  Protocol_character::UseItem(kFoxEgg, 1, "", 0);
   ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_EQ(std::pair(Pets(kFox), Held(kFoxCard)), std::pair(1, 1)) << "the first pet was there";
-  EXPECT_EQ(std::pair(Pets(kTurtle), Held(kTurtleCard)), std::pair(1, 0));
+  EXPECT_EQ(std::tuple(Pets(kFox), Held(kFoxCard), Held(kFoxShard)), std::tuple(1, 0, 10))
+      << "the Fox was the character's first pet";
+  EXPECT_EQ(Listed(), (std::vector<std::pair<int, int>>{{kFoxShard, 10}})) << "the award is the shards alone";
+
+  // A card kept from before goes with the next egg's of its kind.
+  server.Arrange([](server::Player me) { me.Give("(510301,1)"); });
+  Protocol_character::UseItem(kFoxEgg, 1, "", 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(std::tuple(Pets(kFox), Held(kFoxCard), Held(kFoxShard)), std::tuple(1, 0, 30));
+  EXPECT_EQ(Listed(), (std::vector<std::pair<int, int>>{{kFoxShard, 20}}));
+
+  Protocol_character::UseItem(kBrokenEgg, 1, "", 0);
+  EXPECT_NE(AwaitReplies(), 0) << "there is no item 510399";
+  EXPECT_EQ(std::tuple(Held(kBrokenEgg), Held(kFoxCard), Held(kFoxShard)), std::tuple(1, 0, 30))
+      << "a refusal gives no shards and keeps the egg";
 }
 
 TEST(PetServer, AStarStepTakesTheKindsPiecesFirstThenUniversalOnesAndGold) {
