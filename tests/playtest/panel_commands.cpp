@@ -255,20 +255,37 @@ void ExpectWordGap(Driver& driver, const Step& step) {
       });
 }
 
-/// The size of a shown slot's letters as drawn, after any shrinking to fit, in the units of its canvas.
-std::optional<float> LetterSizeOf(const Step& step) {
+/// The slot's texts in each shown panel of the type, with the size of their letters as drawn, after any shrinking to
+/// fit, in the units of their canvas.
+std::vector<std::pair<std::string, float>> LetterSizesOf(const Step& step) {
   const std::vector<layout::Piece> pieces = layout::ReadScreen();
+  std::vector<std::pair<std::string, float>> sizes;
   for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(0)))) {
     const Handle<SceneObject> slot = view->GetObj(step.Int(1));
-    if (const layout::Piece* text = slot ? TextPieceOf(pieces, *slot) : nullptr) return text->letterSize;
+    if (const layout::Piece* text = slot ? TextPieceOf(pieces, *slot) : nullptr) {
+      sizes.emplace_back(text->text, text->letterSize);
+    }
   }
-  return std::nullopt;
+  return sizes;
 }
 
+/// Every shown one, as each tab of a list of tabs, so that none is shrunk by its own length.
 void ExpectLetterSize(Driver& driver, const Step& step) {
+  const auto apart = [&](const std::pair<std::string, float>& size) {
+    return std::abs(size.second - step.Number(2)) >= 0.5f;
+  };
   Await(
-      driver, [&] { return LetterSizeOf(step) && std::abs(*LetterSizeOf(step) - step.Number(2)) < 0.5f; },
-      [&] { return LetterSizeOf(step) ? fmt::format("its letters are {}", *LetterSizeOf(step)) : "it is not drawn"; });
+      driver,
+      [&] {
+        const auto sizes = LetterSizesOf(step);
+        return !sizes.empty() && std::ranges::none_of(sizes, apart);
+      },
+      [&] {
+        const auto sizes = LetterSizesOf(step);
+        const auto found = std::ranges::find_if(sizes, apart);
+        if (found == sizes.end()) return std::string("it is not drawn");
+        return fmt::format("\"{}\" is drawn at {}", found->first, found->second);
+      });
 }
 
 void ExpectCount(Driver& driver, const Step& step) {
