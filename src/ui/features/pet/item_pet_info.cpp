@@ -187,6 +187,8 @@ class UIBinderItemPetInfo final : public UIBinder {
     Con_AwakenTop = 140,
     Txt_NoneYetSelf = 142,
     Txt_NoneYetOwner = 143,
+    // The cell of a kind's one special, in the row where another kind lists its several.
+    Son_OneSpecial = 144,
   };
 
   enum Event {
@@ -826,6 +828,10 @@ class UIBinderItemPetInfo final : public UIBinder {
     onUpdateState_ShowOrHide(Lst_Specials, config.special_2_id >= 1);
     if (config.special_2_id >= 1 && GetObj(Lst_Specials)) {
       onUpdateLst(Lst_Specials, Pet::GetPetFightSpecialsByPetIdAndSpecialLevel(config.id, level));
+    } else if (config.special_2_id < 1 && GetObj(Son_OneSpecial)) {
+      if (const Ref<pet_special_config> special = Pet::GetPetFightSpecialByPetIdAndSpecialLevel(config.id, level)) {
+        onUpdateSonItem(Son_OneSpecial, special);
+      }
     }
   }
 
