@@ -837,6 +837,40 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfWhatAWindowDimsOnceItTakesAnothersPla
   }
 }
 
+// A number and a skill's name put up over the fighters while a page hid the fight and its camera was off stood on one
+// another once the page closed, "77" on "Spores": with no camera, neither could be placed. They are placed once the
+// fight shows again.
+TEST_F(BattleScreenTest, TextsPutUpWhileTheFightIsHiddenArePlacedOnceItShows) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  const Handle<Camera> camera = Camera::Main();
+  ASSERT_TRUE(camera);
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    ActorManager::Instance().StopAllAI();
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    pet_->SetPosition(Hero().Position() + Vec3{2, 0, 0});
+    monster_->SetPosition(pet_->Position());
+    camera->SetEnabled(false);
+    ASSERT_FALSE(Camera::Main());
+    Random::Seed(seed);
+    const Handle<UIFloatNumber> number = PutUpNumber(monster_, 77);
+    ASSERT_TRUE(number);
+    NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
+    Handle<UIFloatNumber> name;
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (text->ShowsSkillName()) name = text;
+    }
+    ASSERT_TRUE(name);
+    StepFrames(2);
+    camera->SetEnabled(true);
+    const Showing showing = ShownClearOf(*number, 40, [&] {
+      return name->InSight() && Posed(*name) ? std::optional(LettersOnScreen(*name)) : std::nullopt;
+    });
+    EXPECT_GT(showing.beside, 10);
+  }
+}
+
 // A speech bubble given its line after a number was up hid it for the rest of its rise; a notice, a one-line tip or
 // a line of the notice board, stood over a number rising under it, whether it came before the number or after it:
 // "231" right under "Unlocked: Arena!". Where the spread has room, a number keeps clear of them, and is placed again

@@ -269,6 +269,7 @@ void BattleHUDManager::SpawnDamageText(const Ref<Damage>& damage, SkillResultTyp
   if (!text) return;
   text->Perform(*character, type, damage);
   if (!text->InSight()) return;
+  KeepIfUnplaced(text);
   text->StepAsideFrom(shownTexts_, DrawnOverTheFight(text->GetTransform().Position(), text->SecondsLeftInSight()));
   Remember(text);
 }
@@ -277,10 +278,22 @@ void BattleHUDManager::SpwanSkillText(const Skill& skill) {
   const Handle<UIFloatNumber> text = FloatTextAt(*skill.Caster());
   if (!text) return;
   text->PerformCastSkill(*skill.Caster(), skill);
+  KeepIfUnplaced(text);
+  PlaceName(*text);
+}
+
+void BattleHUDManager::KeepIfUnplaced(const Handle<UIFloatNumber>& text) {
+  if (Camera::Main()) return;
+  // A page may lie over the fight for long, while blows go on.
+  std::erase_if(unplaced_, [](const Handle<UIFloatNumber>& kept) { return !kept || !kept->InSight(); });
+  unplaced_.push_back(text);
+}
+
+void BattleHUDManager::PlaceName(UIFloatNumber& name) {
   // Between the screen's side columns, then over the texts it would meet.
-  text->KeepInView(SideColumns());
-  Remember(text);
-  text->StandClearOf(shownTexts_);
+  name.KeepInView(SideColumns());
+  Remember(&name);
+  name.StandClearOf(shownTexts_);
 }
 
 void BattleHUDManager::KeepNumbersClear() {
@@ -288,6 +301,18 @@ void BattleHUDManager::KeepNumbersClear() {
   lookedAt_ = Time::FrameCount();
   std::erase_if(shownTexts_, [](const Handle<UIFloatNumber>& shown) { return !shown || !shown->InSight(); });
   if (shownTexts_.empty()) return;
+  // Put up while no camera showed the fight, as when a page lay over it: placed once it shows, in the order they came.
+  if (!unplaced_.empty() && Camera::Main()) {
+    for (const Handle<UIFloatNumber>& text : std::exchange(unplaced_, {})) {
+      if (!text || !text->InSight()) continue;
+      if (text->ShowsSkillName()) {
+        PlaceName(*text);
+      } else {
+        text->StepAsideFrom(shownTexts_,
+                            DrawnOverTheFight(text->GetTransform().Position(), text->SecondsLeftInSight()));
+      }
+    }
+  }
   // A notice or a bubble that comes after a number is up is placed by its own rules, and may stand over it: then the
   // number is placed again, for the rest of its rise. A notice that only moves a little as it settles is the same one.
   static std::vector<Rect> arrived;

@@ -51,11 +51,16 @@ class BattleHUDManager : public Tracked {
 
   /// Keeps `text` among those a new skill name stands clear of.
   void Remember(const Handle<UIFloatNumber>& text);
+  void PlaceName(UIFloatNumber& name);
+  /// Keeps `text` to be placed once a camera shows the fight, if none does now.
+  void KeepIfUnplaced(const Handle<UIFloatNumber>& text);
 
   /// The skill names and numbers put up lately, some of which may have gone.
   std::vector<Handle<UIFloatNumber>> shownTexts_;
   /// Where the notices stood, in the screen's pixels, and how many lines the bubbles had been given, when last looked.
   std::vector<Rect> noticesSeen_;
+  /// Put up while no camera showed the fight: they are placed once one does.
+  std::vector<Handle<UIFloatNumber>> unplaced_;
   std::uint64_t linesSeen_ = 0;
   int lookedAt_ = -1;
 };

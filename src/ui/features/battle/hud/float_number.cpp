@@ -311,8 +311,8 @@ void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn) {
 
 void UIFloatNumber::LateUpdate() {
   if (!InSight()) return;
-  if (!showsSkillName_) return BattleHUDManager::Instance().KeepNumbersClear();
-  if (!keptAcross_) return;
+  BattleHUDManager::Instance().KeepNumbersClear();
+  if (!keptAcross_ || !showsSkillName_) return;
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return;
   const Vec3 right = camera->GetTransform().Right();
@@ -567,10 +567,10 @@ void UIFloatNumber::BlockOnScreen(const std::vector<Moment>& moments, const std:
 
 template <class Step>
 void UIFloatNumber::FollowOnScreen(const Camera& camera, const UIFloatNumber& other, Step step) const {
-  // Each rises and swells by its own animation: numbers start lower than names and overtake them. This one has
-  // just been put up.
-  const float age = Time::Now() - other.shownAt_;
-  const float together = std::min(clip_->length, other.clip_->length - age);
+  // Each rises and swells by its own animation: numbers start lower than names and overtake them. Each is followed
+  // from where it stands in its rise now.
+  const float mine = Time::Now() - shownAt_, age = Time::Now() - other.shownAt_;
+  const float together = std::min(clip_->length - mine, other.clip_->length - age);
   const Vec3 right = camera.GetTransform().Right();
   const Vec3 up = camera.GetTransform().Up();
   // Finding the canvas walks up the hierarchy: once for each text, not for every moment.
@@ -583,11 +583,11 @@ void UIFloatNumber::FollowOnScreen(const Camera& camera, const UIFloatNumber& ot
     return std::pair{at, glm::length(Vec2(camera.WorldToScreenPoint(point + right)) - Vec2(at))};
   };
   for (float t = 0; t <= together; t += kFollowStep) {
-    const auto [at, pixels] = onScreen(Placed(right, up) + up * Rise(t, metres));
+    const auto [at, pixels] = onScreen(Placed(right, up) + up * Rise(mine + t, metres));
     const auto [otherAt, otherPixels] = onScreen(other.Placed(right, up) + up * other.Rise(age + t, otherMetres));
     // Behind the camera, nothing stands on the screen.
     if (at.z <= 0 || otherAt.z <= 0 || pixels < kClearance) continue;
-    const float size = Size(t), otherSize = other.Size(age + t);
+    const float size = Size(mine + t), otherSize = other.Size(age + t);
     step(std::abs(otherAt.x - at.x), (width * size * pixels + otherWidth * otherSize * otherPixels) / 2,
          at.y - otherAt.y, (line * size * pixels + otherLine * otherSize * otherPixels) / 2, pixels);
   }
