@@ -43,6 +43,8 @@ constexpr float kLargestButton = 0.125f, kLargestModel = 0.5f;
 /// list's rows too.
 constexpr std::string_view kRoomTag = "NoticeRoom", kButtonRoomTag = "NoticeRoomOverButtons",
                            kRowRoomTag = "NoticeRoomOverRows";
+/// The tag of the picture of what a window is about, which no room yields.
+constexpr std::string_view kSubjectTag = "NoticeSubject";
 /// Letters closer than this many letter sizes read as one word.
 constexpr float kWordGap = 0.2f;
 /// A badge, a count or a label on its icon's corner, may cover so much of it.
@@ -198,9 +200,10 @@ struct Clear {
   std::vector<const Piece*> rooms;
 };
 
-/// The piece lies in a room of its own window's that yields it: its pictures always, its buttons' faces or its list's
-/// rows where the room says so.
+/// The piece lies in a room of its own window's that yields it: its pictures always but the window's subject, its
+/// buttons' faces or its list's rows where the room says so.
 bool Yields(const Piece& piece, const std::vector<const Piece*>& rooms) {
+  if (piece.subject) return false;
   const Rect shown = Visible(piece);
   const bool row = piece.clip || piece.item;
   return std::ranges::any_of(rooms, [&](const Piece* room) {
@@ -773,15 +776,16 @@ class Reader {
       room.overRows = object.Tag() == kRowRoomTag;
       pieces_.push_back(std::move(room));
     }
+    // A greyed button takes no taps, but its face is still read, as a model's picture is.
     const auto button = object.GetComponent<gui::Button>();
-    if (!button || !button->Enabled()) return;
+    if (!button) return;
     const auto image = object.GetComponent<gui::Image>();
     if (image && image->Enabled() && image->ShownSprite() && NoticePlaces::IsIcon(*image->ShownSprite())) return;
     Piece face = Begin(&view, object, rect, inherited);
     if (Area(face.box) > kLargestButton * Area(root_->GetRect().LocalRect())) return;
     face.kind = Piece::Kind::Kept;
-    face.fixed = !face.clip;
-    face.face = true;
+    face.face = button->Enabled();
+    face.fixed = face.face && !face.clip;
     pieces_.push_back(std::move(face));
   }
 
@@ -844,6 +848,7 @@ class Reader {
       // A faint picture behind the rest, such as a card's watermark, is a backdrop; a burst of sparkles passes.
       if (alpha < kWatermark || graphic.Object().GetComponent<Efx_Particle>()) return;
       piece.kind = Piece::Kind::Icon;
+      piece.subject = graphic.Object().Tag() == kSubjectTag;
       const auto button = graphic.Object().GetComponent<gui::Button>();
       piece.face = button && button->Enabled();
       Rect drawn = graphic.GetRect().LocalRect();

@@ -59,6 +59,8 @@ struct Piece {
   bool fixed = false;
   /// Kept and icons: a button's face, not a model's picture or an icon that only shows.
   bool face = false;
+  /// Icons only: the picture of what the window is about, which a notice keeps clear of as of a word.
+  bool subject = false;
   /// Frames only: a title's band, a ribbon or a window's title bar whose template carries a title text.
   bool band = false;
   /// Frames only: a window's, whose rim a notice keeps clear of where it can.

@@ -255,8 +255,9 @@ TEST_F(CommonDialogs, ACanvasWithinTheScreensIsReadInItsOwnOrder) {
 }
 
 // A window's room yields its own pictures to a notice, whatever it is tagged; a card's face only in a room over buttons
-// and a list's row only in a room over rows; all of them still weigh as yielded; never the words outside the list, nor
-// another window's picture drawn within the room.
+// and what holds no words in a list's row, as its red dot, only in a room over rows; all of them still weigh as
+// yielded; never words, the row's as little as those outside the list, nor another window's picture drawn within the
+// room.
 TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
   UIHolder& page = OpenPanel(UIPanelType::Test);
   const auto add = [](const char* name, SceneObject* parent, Vec2 size, Vec2 at) {
@@ -286,6 +287,8 @@ TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
   const auto list = add("List", &room->Object(), Vec2(500, 120), Vec2(0, -200));
   list->Object().AddComponent<gui::Mask>();
   const auto row = words("Rank 4 Mira", &list->Object(), Vec2(0));
+  const auto dot = add("Dot", &list->Object(), Vec2(30), Vec2(200, 0));
+  dot->Object().AddComponent<gui::Image>()->SetSprite(gui::FindSprite("red_dot"));
   // Another window over it, of nothing but a picture.
   UIHolder& over = OpenPanel(UIPanelType::Test);
   for (SceneObject* child : over.Object().ChildList()) child->SetActive(false);
@@ -293,7 +296,7 @@ TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
   const auto other = picture("Badge", &over.Object(), Vec2(150, -50));
   const struct {
     const char* tag;
-    bool faceRead, rowRead;
+    bool faceRead, dotRead;
   } cases[] = {{"NoticeRoom", true, true}, {"NoticeRoomOverButtons", false, true}, {"NoticeRoomOverRows", true, false}};
   for (const auto& test : cases) {
     room->Object().SetTag(test.tag);
@@ -312,8 +315,10 @@ TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
     const Rect corner{at(card).min, at(card).min + Vec2(20)};
     EXPECT_EQ(covers(corner), test.faceRead) << test.tag;
     EXPECT_EQ(covers(corner, true), !test.faceRead) << test.tag;
-    EXPECT_EQ(covers(at(row)), test.rowRead) << test.tag;
-    EXPECT_EQ(covers(at(row), true), !test.rowRead) << test.tag;
+    EXPECT_EQ(covers(at(dot)), test.dotRead) << test.tag;
+    EXPECT_EQ(covers(at(dot), true), !test.dotRead) << test.tag;
+    EXPECT_TRUE(covers(at(row))) << test.tag;
+    EXPECT_FALSE(covers(at(row), true)) << test.tag;
     EXPECT_TRUE(covers(at(name))) << test.tag;
     EXPECT_FALSE(covers(at(own))) << test.tag;
     EXPECT_TRUE(covers(at(own), true)) << test.tag;
@@ -321,6 +326,87 @@ TEST_F(CommonDialogs, ARoomYieldsOnlyWhatItsTagLetsOfItsOwnWindow) {
     EXPECT_TRUE(covers(at(other))) << test.tag;
     ASSERT_EQ(read.rooms.size(), 1u) << test.tag;
     EXPECT_EQ(read.rooms[0].window, page.Object().Id()) << test.tag;
+  }
+  UIHub::CloseUI(UIPanelType::Test);
+}
+
+// Where nothing is clear, a box goes over what holds no words before it hides what a player reads: a list's words and
+// its Buy button in a room over rows, the picture of what the window is about in a room over buttons. A greyed
+// button's face is read, not its word alone, though it takes no taps; a box covers it before a live one.
+TEST_F(CommonDialogs, ABoxKeepsOffARoomsRowWordsTheWindowsSubjectAndAGreyedButton) {
+  UIHolder& page = OpenPanel(UIPanelType::Test);
+  for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
+  const auto add = [](const char* name, SceneObject* parent, Vec2 size, Vec2 at) {
+    const auto rect = gui::CreateRect(name, parent, size);
+    rect->SetAnchoredPosition(at);
+    return rect;
+  };
+  const auto show = [](const Handle<gui::RectTransform>& rect, const char* sprite) {
+    rect->Object().AddComponent<gui::Image>()->SetSprite(gui::FindSprite(sprite));
+  };
+  const auto button = [&](const char* word, SceneObject* parent, Vec2 size, Vec2 at) {
+    const auto rect = add(word, parent, size, at);
+    show(rect, "card");
+    rect->Object().AddComponent<gui::Button>();
+    const auto label = add("Label", &rect->Object(), {size.x, 40}, {0, 20 - size.y / 2});
+    label->Object().AddComponent<gui::Text>()->SetText(word);
+    return rect;
+  };
+  const auto at = [](const auto& rect) { return NoticePlaces::OnScreen(rect->Object()); };
+  enum class Case { RowsButton, Subject, Greyed, LiveBesideGreyed };
+  for (const Case test : {Case::RowsButton, Case::Subject, Case::Greyed, Case::LiveBesideGreyed}) {
+    const auto scene = add("Scene", &page.Object(), Vec2(600, 320), Vec2(0));
+    Handle<gui::RectTransform> kept;
+    switch (test) {
+      case Case::RowsButton: {
+        // A row's Buy button below a title's ribbon, all the room holds.
+        scene->Object().SetTag("NoticeRoomOverRows");
+        show(add("Ribbon", &scene->Object(), Vec2(600, 120), Vec2(0, 100)), "ribbon");
+        const auto list = add("List", &scene->Object(), Vec2(600, 200), Vec2(0, -60));
+        list->Object().AddComponent<gui::Mask>();
+        kept = button("Buy", &list->Object(), Vec2(560, 200), Vec2(0));
+        break;
+      }
+      case Case::Subject: {
+        // The fighter's card, all picture but for its rim, below a title's ribbon.
+        scene->Object().SetTag("NoticeRoomOverButtons");
+        show(add("Ribbon", &scene->Object(), Vec2(600, 120), Vec2(0, 100)), "ribbon");
+        const auto card = button("Bear", &scene->Object(), Vec2(560, 200), Vec2(0, -60));
+        kept = add("Pet", &card->Object(), Vec2(540, 150), Vec2(0, 15));
+        kept->Object().SetTag("NoticeSubject");
+        const auto sprite = MakeRef<gui::Sprite>();
+        sprite->name = "BearPortrait";
+        kept->Object().AddComponent<gui::Image>()->SetSprite(sprite);
+        break;
+      }
+      case Case::Greyed:
+        kept = button("Wear", &scene->Object(), Vec2(400, 280), Vec2(0));
+        kept->Object().GetComponent<gui::Button>()->SetEnabled(false);
+        break;
+      case Case::LiveBesideGreyed:
+        button("Sweep", &scene->Object(), Vec2(560, 160), Vec2(0, 80))
+            ->Object()
+            .GetComponent<gui::Button>()
+            ->SetEnabled(false);
+        kept = button("Fight", &scene->Object(), Vec2(560, 160), Vec2(0, -80));
+        break;
+    }
+    StepFrames(1);
+    NoticePlaces::Screen screen = NoticePlaces::ReadAfresh();
+    // Words everywhere outside the scene but where the greyed button stands alone.
+    if (test != Case::Greyed) {
+      const Rect area = screen.area, inside = at(scene);
+      for (const Rect& piece : {Rect{area.min, {area.max.x, inside.min.y}}, Rect{{area.min.x, inside.max.y}, area.max},
+                                Rect{{area.min.x, inside.min.y}, {inside.min.x, inside.max.y}},
+                                Rect{{inside.max.x, inside.min.y}, {area.max.x, inside.max.y}}})
+        screen.writing.push_back({piece});
+    }
+    const Rect target = at(kept);
+    const Rect rest{{target.Center().x - 150, target.max.y - 60}, {target.Center().x + 150, target.max.y - 20}};
+    const Vec2 by = NoticePlaces::Place(rest, screen, {});
+    EXPECT_TRUE((Rect{rest.min + by, rest.max + by}).Intersection(target).IsEmpty()) << static_cast<int>(test);
+    scene->Object().Destroy();
+    StepFrames(1);
   }
   UIHub::CloseUI(UIPanelType::Test);
 }

@@ -88,6 +88,9 @@ constexpr std::string_view kRedDot = "frames/red_dot.svg";
 constexpr std::string_view kRoomTag = "NoticeRoom";
 /// One where its buttons' faces yield too, as over a card that is a button; one where its list's rows yield too.
 constexpr std::string_view kButtonRoomTag = "NoticeRoomOverButtons", kRowRoomTag = "NoticeRoomOverRows";
+/// The picture of what a window is about, as the pet just made the fighter: a notice about it keeps off it as off a
+/// word, though a room yields the pictures about it.
+constexpr std::string_view kSubjectTag = "NoticeSubject";
 
 const SceneObject* Root() {
   const Handle<UIAsset> asset = UIAsset::Instance();
@@ -362,9 +365,10 @@ class Reader {
       const auto image = object.GetComponent<gui::Image>();
       const bool picture = inPanel && image && image->Enabled() && IsPicture(*image);
       if (inPanel && image && image->Enabled()) AddImage(*image, alpha, clip, outside);
-      // A picture that takes taps, as an item's cell, is still a picture.
+      // A picture that takes taps, as an item's cell, is still a picture. A greyed button takes none, but its face is
+      // still read, as a picture is: covered before a button that takes taps.
       const auto button = object.GetComponent<gui::Button>();
-      if (inPanel && button && button->Enabled() && !picture) AddControl(*rect, clip);
+      if (inPanel && button && !picture) AddControl(*rect, clip, !button->Enabled());
       const auto raw = object.GetComponent<gui::RawImage>();
       if (inPanel && raw && raw->Enabled() && raw->GetTexture()) AddPicture(*rect, raw->GetColor().a * alpha, clip);
     }
@@ -405,19 +409,27 @@ class Reader {
     return clip ? Writing::Kind::Row : Writing::Kind::Frame;
   }
 
-  void Add(Rect ink, const std::optional<Rect>& clip, Writing::Kind kind, bool face = false, bool edge = false) {
+  void Add(Rect ink, const std::optional<Rect>& clip, Writing::Kind kind, bool face = false, bool edge = false,
+           bool words = false) {
     if (clip) ink = ink.Intersection(*clip);
-    if (!ink.IsEmpty()) parts_[part_].writing.push_back({ink, kind, face, window_, inItem_, edge});
+    if (!ink.IsEmpty())
+      parts_[part_].writing.push_back(
+          {.ink = ink, .kind = kind, .face = face, .window = window_, .item = inItem_, .edge = edge, .words = words});
   }
 
   void AddText(const gui::Text& text, float alpha, const std::optional<Rect>& clip) {
     if (text.GetColor().a * alpha <= kUnseen || text.GetText().empty()) return;
-    Add(ToCanvas(root_, text.GetRect(), Letters(text)), clip, KindIn(clip));
+    Add(ToCanvas(root_, text.GetRect(), Letters(text)), clip, KindIn(clip), false, false, true);
   }
 
-  void AddControl(const gui::RectTransform& rect, const std::optional<Rect>& clip) {
+  void AddControl(const gui::RectTransform& rect, const std::optional<Rect>& clip, bool greyed) {
     const Rect area = ToCanvas(root_, rect, rect.LocalRect());
-    if (Area(area) <= kLargestControl * Area(area_)) Add(area, clip, KindIn(clip), true);
+    if (Area(area) > kLargestControl * Area(area_)) return;
+    if (greyed) {
+      Add(area, clip, Writing::Kind::Picture);
+    } else {
+      Add(area, clip, KindIn(clip), true);
+    }
   }
 
   void AddPicture(const gui::RectTransform& rect, float alpha, const std::optional<Rect>& clip) {
@@ -454,8 +466,12 @@ class Reader {
                 const std::optional<Rect>& outside) {
     const Ref<gui::Sprite>& sprite = image.ShownSprite();
     if (IsPicture(image)) {
-      // A burst of sparkles passes.
-      if (!image.Object().GetComponent<Efx_Particle>()) AddPicture(image.GetRect(), image.GetColor().a * alpha, clip);
+      if (image.Object().Tag() == kSubjectTag && image.GetColor().a * alpha > kUnseen) {
+        Add(ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect()), clip, KindIn(clip), false, false, true);
+      } else if (!image.Object().GetComponent<Efx_Particle>()) {
+        // A burst of sparkles passes.
+        AddPicture(image.GetRect(), image.GetColor().a * alpha, clip);
+      }
       return;
     }
     const std::string_view file = sprite ? gui::SpriteAttribute(sprite->name, "file") : std::string_view();
@@ -536,12 +552,15 @@ std::vector<Rect> Outside(const Rect& rect, const Rect& hole) {
 enum class Yield { No, Wholly, Weighed };
 
 /// A window's room lies over what it hides beneath it, and over its own pictures, which still weigh a little; some over
-/// its own buttons' faces or its list's rows too. Another window's, drawn within it, are that window's to give.
+/// its own buttons' faces or its list's rows too, but for the rows' words and buttons, which a player reads there as
+/// anywhere else. Another window's, drawn within it, are that window's to give.
 Yield YieldOf(const Writing& writing, const Room& room) {
   if (writing.kind == Writing::Kind::Dimmed) return Yield::Wholly;
   if (writing.window != room.window) return Yield::No;
   const bool row = writing.kind == Writing::Kind::Row || writing.kind == Writing::Kind::Yielded || writing.item;
-  const bool yields = writing.kind == Writing::Kind::Picture || (room.faces && writing.face) || (room.rows && row);
+  const bool read = writing.words || writing.face;
+  const bool yields =
+      writing.kind == Writing::Kind::Picture || (room.faces && writing.face) || (room.rows && row && !read);
   return yields ? Yield::Weighed : Yield::No;
 }
 

@@ -22,9 +22,10 @@ struct Sprite;
 /// pictures, before fixed texts and buttons, as little as they can and near where they rest. A window may declare rooms
 /// where they may stand over its own pictures, elements tagged `NoticeRoom`: there a notice may also move sideways. One
 /// tagged `NoticeRoomOverButtons` lets its buttons' faces yield too, as a card that is a button yields its picture but
-/// not its words; one tagged `NoticeRoomOverRows` lets its list's rows yield, words and all, so that a notice passes
-/// over them before it covers a title or a bar, though a clear place comes first. Rectangles are in the units of the
-/// screen's canvas, y up.
+/// not its words; one tagged `NoticeRoomOverRows` lets its list's rows yield, so that a notice passes over their
+/// pictures and card edges before it covers a title or a bar, though a clear place comes first; their words
+/// and buttons weigh there as they do elsewhere. A picture tagged `NoticeSubject`, of what the window is about, weighs
+/// as a word; a greyed button's face as a picture. Rectangles are in the units of the screen's canvas, y up.
 namespace NoticePlaces {
 
 /// Something a panel shows that a notice keeps clear of.
@@ -61,6 +62,9 @@ struct Writing {
   /// Beneath a dialog's dimmed screen, what it is there: a dimmed text or button still weighs more than a dimmed
   /// picture, frame or bar.
   Kind beneath = Kind::Fixed;
+  /// Letters, or the picture of what the window is about, which weighs as they do: a room over rows doesn't yield
+  /// them, nor their buttons' faces, so that a notice passes over a list's pictures and card edges, not its words.
+  bool words = false;
   bool operator==(const Writing&) const = default;
 };
 
@@ -69,7 +73,8 @@ struct Room {
   Rect area;
   /// Its buttons' faces yield too, but not their words.
   bool faces = false;
-  /// Its list's rows yield too, words, faces and pictures, whether the list scrolls or not.
+  /// Its list's rows yield too, their pictures, bands and card edges, but not their words and buttons, whether the list
+  /// scrolls or not.
   bool rows = false;
   /// The object of the window that declares it.
   int window = 0;
