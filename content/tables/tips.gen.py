@@ -57,12 +57,10 @@ GROUPS = {
     1026: ("Private chat", [22]),
     1053: ("Bag", [98]),
 }
-# The sign-in types: their panels are not in this version, so their dots would lead to nothing. Their groups stay.
-NOT_BUILT = {4, 5}
 
 
 def generate():
     yield "tables/tips_config/tree.json", [
         {"id": id, "parent": parent, "description": GROUPS[id][0]} if id in GROUPS
         else {"id": id, "parent": parent, "tips_type": id}
-        for parent, (_, children) in GROUPS.items() for id in children if id not in NOT_BUILT]
+        for parent, (_, children) in GROUPS.items() for id in children]

@@ -192,10 +192,21 @@ void ExpectImage(Driver& driver, const Step& step) {
       [&] { return shown().empty() ? "no image of the slot is shown" : "it shows " + shown(); });
 }
 
+/// With an item, only that cell of a list counts: another button's dot is not this one's.
+bool IsSlotShown(const Step& step) {
+  if (step.ArgumentCount() < 3) return !ShownSlots(step).empty();
+  for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(0)))) {
+    if (!view->isLstItem() || view->curIdxInList != step.Int(2)) continue;
+    const Handle<SceneObject> object = view->GetObj(step.Int(1));
+    if (object && object->ActiveInHierarchy()) return true;
+  }
+  return false;
+}
+
 void ExpectSlot(Driver& driver, const Step& step, bool shown) {
   const auto panelIsShown = [&] { return !ShownViews(PanelTypeNamed(step.Word(0))).empty(); };
   Await(
-      driver, [&] { return panelIsShown() && ShownSlots(step).empty() != shown; },
+      driver, [&] { return panelIsShown() && IsSlotShown(step) == shown; },
       [&] { return !panelIsShown() ? "the panel is not shown"
                    : shown         ? "it is hidden"
                                    : "it is shown"; });
@@ -625,8 +636,10 @@ void AddPanelCommands(CommandTable& commands) {
   commands.Add("scroll PANEL SLOT PIXELS", Scroll);
   commands.Add("expect-text PANEL SLOT TEXT", ExpectText);
   commands.Add("expect-image PANEL SLOT SPRITE", ExpectImage);
-  commands.Add("expect-shown PANEL SLOT", [](Driver& driver, const Step& step) { ExpectSlot(driver, step, true); });
-  commands.Add("expect-hidden PANEL SLOT", [](Driver& driver, const Step& step) { ExpectSlot(driver, step, false); });
+  commands.Add("expect-shown PANEL SLOT [ITEM]",
+               [](Driver& driver, const Step& step) { ExpectSlot(driver, step, true); });
+  commands.Add("expect-hidden PANEL SLOT [ITEM]",
+               [](Driver& driver, const Step& step) { ExpectSlot(driver, step, false); });
   commands.Add("expect-gap PANEL SLOT SLOT UNITS", ExpectGap);
   commands.Add("expect-word-gap PANEL SLOT SLOT UNITS", ExpectWordGap);
   commands.Add("expect-letter-size PANEL SLOT UNITS", ExpectLetterSize);

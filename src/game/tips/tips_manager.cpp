@@ -66,6 +66,9 @@ void TipsManager::RegisterServerEvents() {
   for (const auto& [type, fields] : EnumConditionHelper::TipsEvents()) {
     for (const std::string& field : Split(fields, ',')) storage_for_tips_[field].push_back(type);
   }
+  // The first week's gifts come a game day apart, which no field of the character record marks; the daily record is
+  // renewed by the server's first answer of a new day.
+  storage_for_tips_["my_character_daily_info"].push_back(ENUM_TIPS_TYPE::TIPS_SIGNIN_ONCE);
   for (const auto& [field, types] : storage_for_tips_) {
     NotifyMgr::AddListener(BusEvent<>{"Storage_" + field}, this, [this, field] { OnServerUpdateTips(field); });
   }

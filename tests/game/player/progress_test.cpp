@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/conditions/enum_condition_helper.h"
 #include "game/character/stats/character_stats.h"
 #include "game/events.h"
 #include "game/player/activities.h"
@@ -29,6 +30,19 @@ TEST(Objectives, CompleteOnReachingTheTargetAndLapseSilently) {
   EXPECT_EQ(events, "uCuCu");
   goal->SetProgress(-3);
   EXPECT_EQ(std::pair(goal->Progress(), goal->Completed()), std::pair(0, false));
+}
+
+/// Days since creation turn at 05:00, which the character record doesn't mark; the daily record, renewed by the
+/// server's first answer of the new day, does.
+TEST(Objectives, CountedInGameDaysFollowTheRenewedDailyRecord) {
+  TimeManager::SyncServerTime("2030-01-02 04:59:50");
+  BindReply({{"character_info", R"({"id": 1, "create_time": "2030-01-01 12:00:00"})"}});
+  const auto second = QuestManager::CreateObjective(ENUM_CONDITION_CREATE_DAYS, 2);
+  second->Init();
+  EXPECT_EQ(std::pair(second->Progress(), second->Completed()), std::pair(1, false));
+  TimeManager::SyncServerTime("2030-01-02 05:00:10");
+  BindReply({{"character_daily_info", R"({"id": 1, "last_refersh_time": "2030-01-02 05:00:10"})"}});
+  EXPECT_EQ(std::pair(second->Progress(), second->Completed()), std::pair(2, true));
 }
 
 TEST(Quests, FollowTheStoreAndWaitForTheQuestBefore) {

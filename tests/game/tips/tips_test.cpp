@@ -6,7 +6,10 @@
 #include "game/events.h"
 #include "game/player/items/item_types.h"
 #include "game/player/player_manager.h"
+#include "game/player/quests/quest_manager.h"
+#include "game/player/quests/task_types.h"
 #include "game/player/system_unlock_manager.h"
+#include "game/rules/activity/task_rules.h"
 #include "game/tips/tip_conditions.h"
 #include "game/tips/tips_manager.h"
 #include "protocol/requests.h"
@@ -45,12 +48,10 @@ TEST_F(Tips, EveryTypeHasARowAndAllButTheRetiredOnesACondition) {
   const std::set retired = {
       TIPS_PARENT,      TIPS_GUILD_NOITCE,         TIPS_GUILD_STAGE_CHAPTER, TIPS_GUILD_STAGE_AWARD,
       TIPS_MAZE_CREATE, TIPS_UNLOCK_SUIT_CHARACTER};
-  // The sample tree leaves out the dots of panels that this version lacks.
-  const std::set rowless = {TIPS_PARENT, TIPS_SIGNIN, TIPS_SIGNIN_ONCE};
   for (const auto& [type, events] : EnumConditionHelper::TipsEvents()) {
     const int id = static_cast<int>(type);
     EXPECT_EQ(tips::AllConditions().contains(type), !retired.contains(type)) << id;
-    EXPECT_EQ(tips::Tables().dict_tips_config.Contains(id), !rowless.contains(type)) << id;
+    EXPECT_EQ(tips::Tables().dict_tips_config.Contains(id), type != TIPS_PARENT) << id;
   }
 }
 
@@ -133,8 +134,6 @@ TEST_F(Tips, AStoreChangeLightsAndClearsItsDotUpToTheTop) {
        "[]",
        {"28_1_2", "1034_1", "1035_1", "1035", "1011"}},
   };
-  // The sample tree has no sign-in row while its panel is missing.
-  AddTableRows("tips_config", R"([{"id": 4, "parent": 1006, "tips_type": 4}])");
   BindReply({{"guide_info", R"([{"character_id": 1, "group": 39}])"}});
   tips.CreateTipsDict();
   for (const auto& [record, lit, dark, chain] : cases) {
@@ -146,6 +145,22 @@ TEST_F(Tips, AStoreChangeLightsAndClearsItsDotUpToTheTop) {
     Receive({{record, dark}});
     for (const std::string& key : chain) EXPECT_EQ(Count(key), before[key]) << record << " dark, " << key;
   }
+}
+
+/// The first week's next gift comes with the game day. The server's first answer of the day renews the daily record and
+/// may leave the character record as it was.
+TEST_F(Tips, TheFirstWeeksDotLightsWhenTheDailyRecordIsRenewed) {
+  QuestManager::Instance().Init();
+  const std::vector<Ref<Quest>> days = UIFeatureActivity::GetTaskByTaskType(ENUM_TASK_TYPE_SIGNIN_ONCE);
+  ASSERT_FALSE(days.empty());
+  TimeManager::SyncServerTime("2030-06-10 04:59:50");
+  Receive({{"character_info", R"({"id": 1, "create_time": "2030-06-09 12:00:00"})"},
+           {"task_info", fmt::format(R"([{{"task_id": {}, "commit_time": "2030-06-09 12:00:00"}}])", days[0]->Id)}});
+  tips.CreateTipsDict();
+  EXPECT_EQ(Count("5"), 0);
+  TimeManager::SyncServerTime("2030-06-10 05:00:10");
+  Receive({{"character_daily_info", R"({"id": 1, "last_refersh_time": "2030-06-10 05:00:10"})"}});
+  EXPECT_EQ(Count("5"), 1);
 }
 
 TEST_F(Tips, PetStarsCountOwnAndUniversalPieces) {

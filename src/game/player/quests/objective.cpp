@@ -4,6 +4,7 @@
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/prototype_storage.h"
 #include "data/special_notify.h"
 #include "game/events.h"
@@ -11,6 +12,14 @@
 #include "shell/notify_mgr.h"
 
 namespace tavu {
+namespace {
+
+bool TurnsWithTheDay(int condition) {
+  return condition == ENUM_CONDITION_CREATE_DAYS || condition == ENUM_CONDITION_GUILD_STAGE_PROGRESSS_YESTERDAY ||
+         condition == ENUM_CONDITION_GUILD_STAGE_PROGRESSS_TODAY;
+}
+
+}  // namespace
 
 void CommonObjective::SetConditionEnum(int condition) {
   if (condition == condition_) return;
@@ -70,13 +79,20 @@ void CommonObjective::Init() {
 
 void CommonObjective::BindCallbacks() {
   const std::string event = SpecialNotify::getConditionNotifyName(condition_);
-  if (event.empty() || std::ranges::count(events_, event) > 0) return;
-  events_.push_back(event);
-  NotifyMgr::AddListener(BusEvent<>{event}, this, [this] { UpdateProgress(); });
+  if (!event.empty() && std::ranges::count(events_, event) == 0) {
+    events_.push_back(event);
+    NotifyMgr::AddListener(BusEvent<>{event}, this, [this] { UpdateProgress(); });
+  }
+  // These read the game day from the clock, and their record needn't change when the day turns; the daily record is
+  // renewed by the server's first answer of the new day.
+  if (TurnsWithTheDay(condition_) && !std::exchange(followsTheDay_, true)) {
+    NotifyMgr::AddListener(Events::StorageMyCharacterDailyInfo, this, [this] { UpdateProgress(); });
+  }
 }
 
 void CommonObjective::UnbindCallbacks() {
   for (const std::string& event : std::exchange(events_, {})) NotifyMgr::RemoveListeners(event, this);
+  if (std::exchange(followsTheDay_, false)) NotifyMgr::RemoveListeners(Events::StorageMyCharacterDailyInfo, this);
 }
 
 void CommonObjective::UpdateProgress() { SetProgress(DataGetHelper::GetConditionValue(condition_)); }

@@ -63,6 +63,7 @@ class CommonObjective : public Tracked, public std::enable_shared_from_this<Comm
   int progress_ = 0;
   bool completed_ = false;
   std::vector<std::string> events_;
+  bool followsTheDay_ = false;
 };
 
 /// Met once another quest has been turned in.

@@ -55,6 +55,11 @@ class UIBinderLeftActivity final : public UIBinder {
 
   void OnStart() override { UpdateActivity(); }
   void UpdateActivity() { onUpdateLst(Lst_LeftActivity, UIFeatureActivity::GetLeftTask()); }
+
+  /// The first week's entry names the last gift reached, and a new game day reaches the next one.
+  void OnQuestComplete(const Ref<Quest>& task) {
+    if (task && task->TaskType == ENUM_TASK_TYPE_SIGNIN_ONCE) UpdateActivity();
+  }
 };
 
 class UIBinderItemLeftActivity final : public UIBinder {
@@ -231,7 +236,8 @@ void RegisterLeftActivity(UIHandler& handlers) {
   using List = UIBinderLeftActivity;
   handlers.Panel<List>(UIPanelType::LeftActivity)
       .Listen(Events::StorageDictActivityConfig, &List::UpdateActivity)
-      .OnSuccess(Events::ServerCompleteTask, &List::UpdateActivity);
+      .OnSuccess(Events::ServerCompleteTask, &List::UpdateActivity)
+      .Listen(Events::GameQuestComplete, &List::OnQuestComplete);
   using Entry = UIBinderItemLeftActivity;
   handlers.Panel<Entry>(UIPanelType::ItemLeftActivity)
       .On(Entry::ClickActivityButton_ItemLeftActivity, &Entry::ClickActivityButton)

@@ -59,6 +59,11 @@ class UIBinderSignMain final : public ClosableBinder {
     onUpdateState(Btn_Sign, UIStateType::Disable);
   }
 
+  /// The server's first answer of a new game day has today unsigned, and may come with the panel open.
+  void OnUpdate() override {
+    if (todayHaveSignedMonth_ && !SignInManager::Instance().TodaySignedMonth) InitSignLst();
+  }
+
  private:
   static constexpr MessageId kDescription{13144};
   static constexpr MessageId kSign{4196};
