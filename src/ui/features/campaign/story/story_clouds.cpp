@@ -117,7 +117,8 @@ void UIStoryChapterMgrBase::OnUpdate(int curServerFinish, int cutClientFinish, i
   if (curServerFinish == cutClientFinish) return;
   const float seconds =
       skeletonAnim_Show + delay4Anim + static_cast<float>(cutClientFinish - curServerFinish - 1) * interval4Anim;
-  if (logsCompletionTime_) LogWarning("========================== t: {}", seconds);
+  // Each story finished after the last count starts this timer: a normal step, so it is traced, not warned of.
+  if (logsCompletionTime_) LogInfo("========================== t: {}", seconds);
   StartCompletion(seconds);
 }
 
