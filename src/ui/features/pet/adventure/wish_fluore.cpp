@@ -149,11 +149,10 @@ class UIBinderWishFluore final : public UIBinder {
   }
 
   void UpdateWishCost() {
-    if (GetLeftCanUseTime(kFreeWishes) > 0) {
-      DiamondCost = 0;
-      return;
-    }
-    DiamondCost = GetAllCostBuySeveralTimes(kBoughtWishes, 1);
+    // Free wishes come back at the day's turn with the panel open, so yesterday's price must not stay beside them:
+    // they show as the template starts, free.
+    const bool freeWishLeft = GetLeftCanUseTime(kFreeWishes) > 0;
+    DiamondCost = freeWishLeft ? 0 : GetAllCostBuySeveralTimes(kBoughtWishes, 1);
     const bool free = DiamondCost < 1;
     onUpdateState_ShowOrHide(Txt_DiamondPrice, !free);
     onUpdateState_ShowOrHide(Img_DiamondPrice, !free);
@@ -161,6 +160,11 @@ class UIBinderWishFluore final : public UIBinder {
     if (free) return;
     onUpdateTxt(Txt_DiamondPrice, DiamondCost);
     onUpdateImg(Img_DiamondPrice, UIFeatureCommon::GetItemIcon(GetBuyCurrencyType(kBoughtWishes)));
+  }
+
+  void UpdateDailyWishes() {
+    UpdateWishCost();
+    UpdateLeftTimes();
   }
 
   void UpdateLeftTimes() {
@@ -423,7 +427,9 @@ void RegisterWishFluore(UIHandler& handlers) {
       .OnSuccess(Events::ServerBuyDailyLimit, &Panel::UpdateLeftTimes)
       .OnSuccess(Events::ServerPetWish, &Panel::UpdateWish)
       .OnSuccess(Events::ServerPetWishExchange, &Panel::UpdateWish)
-      .OnSuccess(Events::ServerShopBuy, &Panel::UpdateCostCount);
+      .OnSuccess(Events::ServerShopBuy, &Panel::UpdateCostCount)
+      // The day's turn renews the free wishes and the paid wishes' prices.
+      .Listen(Events::StorageMyCharacterDailyInfo, &Panel::UpdateDailyWishes);
   handlers.Panel<UIBinderPetDetailInWishFluore>(UIPanelType::PetDetailInWishFluore)
       .OnClose(UIBinderPetDetailInWishFluore::Close);
   using Card = UIBinderItemPetInfoInWishFluore;
