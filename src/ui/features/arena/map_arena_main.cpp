@@ -303,9 +303,19 @@ class UIBinderMap_ArenaMain final : public ClosableBinder {
 
   void InitDailyAward() {
     onUpdateTxt(Txt_TodayScoreTitle, kTodayScoreTitle);
+    UpdateTodayScore();
+    onUpdateLst(Lst_DailyAward, Arena::GetTaskList());
+  }
+
+  void UpdateTodayScore() {
     const Ref<character_daily_info>& today = DataStorage::Instance().my_character_daily_info;
     onUpdateTxt(Txt_TodayScore, today ? today->task_ladder_score : 0);
-    onUpdateLst(Lst_DailyAward, Arena::GetTaskList());
+  }
+
+  /// The daily record renewed at the day's turn: the open panel counts the new day's challenges and score.
+  void FollowTheDay() {
+    UpdateLeftChallengeTime();
+    UpdateTodayScore();
   }
 
   /// The week's awards by place, the best first.
@@ -799,6 +809,7 @@ void RegisterMapArenaMain(UIHandler& handlers) {
       .OnSuccess(Events::ServerArenaGetMatch, &Main::UpdateArenaOpponentLst)
       .OnSuccess(Events::ServerArenaWin, &Main::UpdateArenaOpponentLst)
       .OnSuccess(Events::ServerBuyDailyLimit, &Main::BuyChallengeCuccess)
+      .Listen(Events::StorageMyCharacterDailyInfo, &Main::FollowTheDay)
       .Listen(Events::GamePvpArenaEnd, [](Main&) { Main::GetArenaOpponentLst(); });
   using Cell = UIBinderItemCharaInfo_InMapArena;
   handlers.Panel<Cell>(UIPanelType::ItemCharaInfo_InMapArena)
