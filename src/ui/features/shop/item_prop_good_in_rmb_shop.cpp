@@ -166,7 +166,9 @@ void RegisterItemPropGood(UIHandler& handlers) {
   handlers.Panel<Cell>(UIPanelType::ItemPropGood_InRMBShop)
       .On(onBuyGoodsItem_ItemPropGood_InRMBShop, &Cell::onBuyItem)
       .On(ShowDetail_ItemPropGood_InRMBShop, &Cell::ShowDetail)
-      .OnSuccess(Events::ServerShopBuy, Completebuy_ItemPropGood_InRMBShop);
+      .OnSuccess(Events::ServerShopBuy, Completebuy_ItemPropGood_InRMBShop)
+      // The day's turn sets every good's purchases back to none.
+      .Listen(Events::StorageMyShopDailyInfoArr, &Cell::UpdateUI);
 }
 
 }  // namespace tavu

@@ -248,6 +248,14 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     onUpdateTxt(Txt_GoldPrice, _txt_costDiamond);
   }
 
+  /// The daily records renewed at the day's turn: the free exchanges and draws and the day's prices start again.
+  /// No purchase asked for this, so none is told that it is sold out.
+  void FollowTheDay() {
+    box_num = 0;
+    InitGold();
+    InitTeasure();
+  }
+
   void InitTeasure() {
     const DataStorage& store = DataStorage::Instance();
     const Ref<shop_setting>& setting = PrototypeStorage::Instance().s_shop_setting;
@@ -470,7 +478,8 @@ void RegisterRMBShop(UIHandler& handlers) {
       .OnSuccess(Events::ServerShopBuyDress, &Panel::InitCostumes)
       .OnSuccess(Events::ServerEquipDressWear, &Panel::InitCostumes)
       .OnSuccess(Events::ServerShopGoldExchange, &Panel::InitGold)
-      .OnSuccess(Events::ServerShopOpenChest, &Panel::InitTeasure);
+      .OnSuccess(Events::ServerShopOpenChest, &Panel::InitTeasure)
+      .Listen(Events::StorageMyCharacterDailyInfo, &Panel::FollowTheDay);
 }
 
 }  // namespace tavu
