@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "game/character/monster.h"
 #include "game/character/stats/character_stats.h"
 #include "game/character/stats/stat_level_database.h"
@@ -258,6 +260,23 @@ TEST(LevelScalers, RescaleAndRefillOnlyTheLiving) {
   stats.ConfigurateStats(asset->Id);
   EXPECT_EQ(stats.CharacterLevel(), 1);
   EXPECT_EQ(CurrentHealth(*monster), 20);
+}
+
+TEST(LevelScalers, TakeThePercentBonusesAlong) {
+  const auto stats = StatsOf(R"([
+      {"StatType": "Strength", "LevelScaler": {"LevelScalerType": "Multiple", "ValuesFloat": [10]}},
+      {"StatType": "AttackPower", "BaseValue": 20,
+       "StatLinkers": [{"LinkerType": "Ratio", "LinkStat": "Strength", "ValuesFloat": [2]}]}])");
+  Add(*stats, Strength, kBasePercent, .1f);
+  Add(*stats, AttackPower, kTotalPercent, .5f);
+  EXPECT_FLOAT_EQ(stats->GetValue(AttackPower), 63);
+
+  // Up, then back to the first level as a rebirth goes.
+  for (const auto [level, strength, attack] : {std::tuple{10, 110.f, 360.f}, {1, 11.f, 63.f}}) {
+    stats->SetCharacterLevel(level);
+    EXPECT_FLOAT_EQ(stats->GetValue(Strength), strength) << level;
+    EXPECT_FLOAT_EQ(stats->GetValue(AttackPower), attack) << level;
+  }
 }
 
 TEST(StatSnapshots, GoByIdWhateverTheOrderOfTheDatabase) {

@@ -22,7 +22,8 @@ void CharacterStats::SetCharacterLevel(int level) {
   LevelUpEventArgs change;
   if (announce) change.MakeBeforeData(*Parent);
   ApplyLevel(std::max(level, 1));
-  UpdateParentPower();
+  // A percentage bonus is a share of the base, which the level has just moved.
+  UpdateAllStatModifiers();
   if (!announce) return;
 
   change.MakeAfterData(*Parent);

@@ -138,7 +138,9 @@ class UIBinderItemCharaInfoInProp final : public UIBinder {
 void RegisterCharaProps(UIHandler& handlers) {
   handlers.Panel<UIBinderCharaProps>(UIPanelType::CharaProps).OnClose(UIBinderCharaProps::Close_CharaProps);
   handlers.Panel<UIBinderItemCharaInfoInProp>(UIPanelType::ItemCharaInfoInProp)
-      .Listen(Events::StorageMyCharacterInfo, &UIBinderItemCharaInfoInProp::InitAllData);
+      .Listen(Events::StorageMyCharacterInfo, &UIBinderItemCharaInfoInProp::InitAllData)
+      // As the hero's page: the stats of a new level are ready only once it is announced.
+      .Listen(Events::GamePlayerLevelup, &UIBinderItemCharaInfoInProp::InitAllData);
 }
 
 }  // namespace tavu

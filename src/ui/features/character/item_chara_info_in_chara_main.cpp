@@ -303,6 +303,9 @@ void RegisterItemCharaInfoInCharaMain(UIHandler& handlers) {
       .Listen(Events::UpdateUIEquipedEquipment, &Card::SetEquips)
       .Listen(Events::StorageMyCharacterInfo, &Card::InitAllData)
       .Listen(Events::StorageMyProfessionInfo, &Card::InitAllData)
+      // The page hears the stores before the hero has taken them: a new level's stats are ready only once it is
+      // announced.
+      .Listen(Events::GamePlayerLevelup, &Card::InitAllData)
       .Listen(Events::ShowOrHide3DModelInCharaMain, &Card::ShowOrHide3DModule)
       .Listen(Events::U2uHeroModelClick, [](Card& card, const gui::PointerEvent&) { card.PlayAnim3DModel(); })
       .Listen(Events::U2uHeroModelDrag,
