@@ -3,11 +3,13 @@
 #include "data/data_storage.h"
 #include "data/records/records.h"
 #include "engine/core/text.h"
+#include "game/character/stats/character_stats.h"
 #include "game/events.h"
 #include "game/player/pets/pet_manager.h"
 #include "game/rules/pet/attributes.h"
 #include "game/rules/pet/roster.h"
 #include "protocol/requests.h"
+#include "shell/extensions.h"
 #include "shell/game_manager.h"
 #include "shell/notify_mgr.h"
 #include "tests/support/engine/frames.h"
@@ -151,6 +153,37 @@ TEST_F(CharaGrowth, ARebirthSendsThePetsOfTheSlotsItClosesToTheStorage) {
   EXPECT_EQ(DataStorage::Instance().my_pet_info_arr.size(), 5u) << "every pet still the player's";
   EXPECT_EQ(UIFeaturePet::GetAllMyPetsNotInSlots().size(), 4u) << "and free to carry again";
   EXPECT_EQ(Me().battle_power, EnteredPlayer::Me()->Power());
+}
+
+// The interface starts before a character is entered, so the Hero page hears the character record before the hero
+// has taken it; it still shows a level the server sets at once. This hero has no body, so no report of its power
+// comes back to redraw the page.
+TEST(HeroPageStats, FollowALevelTheServerSetsAtOnce) {
+  StartUi();
+  EnteredPlayer game;
+  const auto shown = [](std::string_view name) {
+    for (const Handle<UIHolder>& cell : UIHub::GetHolders(UIPanelType::ItemPropValue)) {
+      if (TextOf(*cell, 1) == name) return TextOf(*cell, 2);
+    }
+    return std::string("none");
+  };
+  const auto live = [](ActorStatType type) {
+    return ToText(Extensions::ShowInt(EnteredPlayer::Me()->Stats().GetValue(type)));
+  };
+  OpenPanel(UIPanelType::CharaMain);
+  StepFrames(2);
+  const std::string before = shown("Attack");
+  ASSERT_EQ(before, live(ActorStatType::AttackPower));
+
+  Protocol_gm::GMSetLevel(40);
+  ASSERT_EQ(AwaitReplies(), 0);
+  StepFrames(2);
+  EXPECT_NE(shown("Attack"), before);
+  for (const auto& [name, type] : {std::pair("Attack", ActorStatType::AttackPower),
+                                   {"Health", ActorStatType::Health},
+                                   {"Strength", ActorStatType::Strength}}) {
+    EXPECT_EQ(shown(name), live(type)) << name;
+  }
 }
 
 // The rebirth panel hides the page's figure while it is open; closed untaken, it gives it back.

@@ -161,6 +161,13 @@ class UIBinderCharaMain final : public UIBinder {
 
   void UpdateCharaInfo() { onUpdateSonItem(SonItem_CharaInfo, UIFeatureCharaAttributes::LocalPlayerUid()); }
 
+  /// The page hears the character record before the hero has taken it, so the buttons are settled again once the
+  /// growth step's reply is announced, without waiting for another record.
+  void UpdateAfterGrowth() {
+    UpdateCharaInfo();
+    UpdateCharaRebirthOrUpgradeStatus();
+  }
+
   void ToPropUp() {
     ReadTip(kProfessionTip);
     UIFeatureCommon::OpenFeature(UIPanelType::CharaProfUp);
@@ -219,8 +226,8 @@ void RegisterCharaMain(UIHandler& handlers) {
       .On(Stamp_CharaMain, &UIBinderCharaMain::ToStamp)
       .Listen(Events::StorageMyCharacterInfo, &UIBinderCharaMain::UpdateCharaRebirthOrUpgradeStatus)
       .Listen(Events::UIUpdateEquipmentDetail, &UIBinderCharaMain::UpdateCharaInfo)
-      .OnSuccess(Events::ServerProfessionChange, &UIBinderCharaMain::UpdateCharaInfo)
-      .OnSuccess(Events::ServerReborn, &UIBinderCharaMain::UpdateCharaInfo);
+      .OnSuccess(Events::ServerProfessionChange, &UIBinderCharaMain::UpdateAfterGrowth)
+      .OnSuccess(Events::ServerReborn, &UIBinderCharaMain::UpdateAfterGrowth);
 }
 
 }  // namespace tavu
