@@ -284,8 +284,8 @@ GiftKind KindOf(const Request& request, int gift_type) {
           setting.diamond_gift_relationship_point};
 }
 
-/// The gift in the receiver's log, and its day on the sender's row toward them.
-void LogGift(Request& request, Player sender, Player receiver, int gift_type) {
+/// The gift in the receiver's log, sent at `sent`, and its day on the sender's row toward them.
+void LogGift(Request& request, Player sender, Player receiver, int gift_type, const DateTime& sent) {
   // Gifts taken before today are of no more use to anyone.
   receiver.Rows<friends_gift_log_info>().RemoveIf(
       [&](const friends_gift_log_info& gift) { return gift.taken == 1 && !Today(request, gift.send_time); });
@@ -294,7 +294,7 @@ void LogGift(Request& request, Player sender, Player receiver, int gift_type) {
   gift.type = gift_type;
   const friend_gift_setting& setting = *request.tables.s_friend_gift_setting;
   gift.gift_id = gift_type == kNormalGift ? setting.normal_gift_item : setting.diamond_gift_item;
-  gift.send_time = request.now.ToString();
+  gift.send_time = sent.ToString();
   if (const Ref<friends_info> row = RowTo(sender, receiver.Id()))
     (*row).*KindOf(request, gift_type).sent = gift.send_time;
 }
@@ -361,7 +361,7 @@ void FriendSendGift(Request& request, int friend_id, int gift_type) {
   const int points = WithResearch(request, me, kGiftFriendlinessTech, kind.points);
   for (const Ref<friends_info>& row : to) {
     const Player receiver = request.Character(row->target_character_id);
-    LogGift(request, me, receiver, gift_type);
+    LogGift(request, me, receiver, gift_type, request.now);
     if (CountWithinLimit(request, me, kind.sends_limit)) result.friend_money += coins;
     result.friend_relation += points;
     AddFriendliness(request, me, receiver.Id(), points);
@@ -551,7 +551,10 @@ void GiveSampleFriends(Request& request, Player player) {
     row.friend_help_level = HelpLevel(request, kSampleFriendliness);
     row.like_time = request.now.ToString();
   }
-  for (const int kind : {kNormalGift, kDiamondGift}) LogGift(request, mira, player, kind);
+  // Sent a moment after the player was made, so that they are news to the player: the client lights a gift or a
+  // request only if it came after the character's making.
+  const DateTime after_making = request.now.AddSeconds(1);
+  for (const int kind : {kNormalGift, kDiamondGift}) LogGift(request, mira, player, kind, after_making);
   // As if she had borrowed one of the player's pets.
   EarnHelpIncome(request, player, mira);
   int lent = 0;
@@ -563,7 +566,7 @@ void GiveSampleFriends(Request& request, Player player) {
     friends_info& application = request.Character(SampleOn(request, server_id, applicant)).Add<friends_info>();
     application.target_character_id = player.Id();
     application.relationship = kApplied;
-    application.like_time = request.now.ToString();
+    application.like_time = after_making.ToString();
   }
 }
 
