@@ -66,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // A run after a relaunch starts an hour after the one before, on the calendar as it was moved.
                     Failure{"clock 2025-06-05T06:00\nrelaunch\nclock 2025-06-05T06:59",
                             "a.play:3: clock 2025-06-05T06:59: the clock only goes forward, and it is 2025-06-05 07"},
-                    Failure{"expect-error out of  mana", "line 1 announced never came: out of  mana"}));
+                    Failure{"expect-error out of  mana", "line 1 announced never came: out of  mana"},
+                    // A cell that isn't there hides nothing.
+                    Failure{"ui\nfixture-panels\nopen BagMain Fixture_Stall\nexpect-hidden BagMain 3 7",
+                            "a.play:4: expect-hidden BagMain 3 7: the list has no such cell"},
+                    Failure{"scene Showcase\nshot picture", "a.play:2: shot picture: a shot is a PNG"}));
 
 struct Layout {
   const char* script;
@@ -133,12 +137,31 @@ TEST(Playtest, AFullSizePictureHasTheDevicesPixelsAndLeavesTheGameAtItsOwn) {
 TEST(Playtest, OnlyAnnouncedErrorsPass) {
   const ExpectedError logged("out of");
   ErrorWatch errors;
-  errors.Announce("mana", 1);
+  errors.Announce(LogSeverity::Error, "mana", 1);
   LogError("out of mana");
   EXPECT_NO_THROW(errors.Check());
   EXPECT_NO_THROW(errors.CheckAllCame());
   LogError("out of gold");
   EXPECT_THAT([&] { errors.Check(); }, ThrowsMessage<std::runtime_error>(HasSubstr("out of gold")));
+}
+
+// A warning fails the run as an error does, unless announced as a warning; an announced one must come.
+TEST(Playtest, OnlyAnnouncedWarningsPass) {
+  ErrorWatch errors;
+  errors.Announce(LogSeverity::Warning, "Mana", 1);
+  errors.Announce(LogSeverity::Warning, "stale", 2);
+  LogWarning("out of mana");
+  EXPECT_NO_THROW(errors.Check());
+  EXPECT_THAT([&] { errors.CheckAllCame(); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("the warning that line 2 announced never came: stale")));
+  LogWarning("out of gold");
+  EXPECT_THAT([&] { errors.Check(); }, ThrowsMessage<std::runtime_error>(HasSubstr("unexpected warning: out of gold")));
+
+  ErrorWatch levels;
+  levels.Announce(LogSeverity::Warning, "mana", 1);
+  const ExpectedError logged("out of mana");
+  LogError("out of mana");
+  EXPECT_THAT([&] { levels.Check(); }, ThrowsMessage<std::runtime_error>(HasSubstr("unexpected error: out of mana")));
 }
 
 }  // namespace

@@ -132,8 +132,8 @@ TEST_F(StartUp, ATableCountPastWhatTheGameUsesLeavesItsRowOutAndStillReachesLogi
   const ExpectedError second("pet_star_upgrade_config row 2: add_battle_skill is 2147483647");
   const ExpectedError third("pet_star_upgrade_config row 3: add_battle_skill is 2147483647");
   // The server reads its tables alike.
-  errors_.Announce("pet_star_upgrade_config row 2: add_battle_skill", 0);
-  errors_.Announce("pet_star_upgrade_config row 3: add_battle_skill", 0);
+  errors_.Announce(LogSeverity::Error, "pet_star_upgrade_config row 2: add_battle_skill", 0);
+  errors_.Announce(LogSeverity::Error, "pet_star_upgrade_config row 3: add_battle_skill", 0);
   Launch();
   Play("wait-panel Login");
   const PetStarDatabase& stars = PetStarDatabase::Instance();
@@ -188,6 +188,7 @@ TEST_F(StartUp, AnUnlistedPackageIsSizedByTheManifestAndItsFailedDownloadIsNamed
   const int observer = AddLogObserver([&](LogSeverity severity, std::string_view text) {
     if (severity == LogSeverity::Warning) warnings.emplace_back(text);
   });
+  errors_.Announce(LogSeverity::Warning, "ghost (", 0);
   Launch();
   Play("wait-panel CheckDialog_Notify\nexpect-text CheckDialog_Notify * 1.5 MB of new\ntap CheckDialog_Notify 1\n");
   Play("wait-panel Login");
@@ -207,8 +208,8 @@ TEST_F(StartUp, ACreationReplyOfTheWrongTypeIsReportedAndTheCharacterMadeIsEnter
   };
   Launch();
   Play(kToCreation);
-  errors_.Announce("both_character_info", 0);
-  errors_.Announce("CreateCharacter Args:", 0);
+  errors_.Announce(LogSeverity::Error, "both_character_info", 0);
+  errors_.Announce(LogSeverity::Error, "CreateCharacter Args:", 0);
   const ExpectedError reply("PHP Result:"), cause("CreateCharacter Args:");
   Play(kCreate);
   Play(kInLobby);
@@ -267,7 +268,7 @@ TEST_F(StartUp, ARefusedEntryStaysOutOfTheGameAndCanBeTriedAgain) {
 TEST_F(StartUp, ACreationWhoseReplyIsCutEntersTheCharacterThatTheServerMade) {
   Launch("faulty-link 0 drop\nnext-fault CreateCharacter cut");
   const ExpectedError cut("CreateCharacter failed:Damaged reply");
-  Play("expect-error CreateCharacter failed:Damaged reply");
+  Play("expect-error CreateCharacter failed:Damaged reply\nexpect-warning DeCompress");
   Play(kToCreation);
   Play(kCreate);
   Play(kInLobby);
@@ -376,6 +377,7 @@ TEST_F(StartUp, AnOldClientUnderReviewMustUpdateButOpensOnlyWebAddresses) {
   options_.tables = {{"shop_setting", R"({"approve_version": 1})"},
                      {"server_setting", R"({"limit_version": 9008, "download_url": "file:///etc/passwd"})"}};
   Launch();
+  Play("expect-warning it is not a web address");
   Play(
       "wait-panel LoginMain_BS\ntype LoginMain_BS 1 ann\ntype LoginMain_BS 2 secret\ntap LoginMain_BS 3\n"
       "tap CheckDialog_Notify 1");

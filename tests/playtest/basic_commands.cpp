@@ -16,6 +16,8 @@ Vec2 PointAt(const Step& step, int argument) { return {step.Number(argument), st
 
 void Shot(Driver& driver, const Step& step) {
   const std::filesystem::path file = std::filesystem::absolute(step.Word(0));
+  // A picture without its extension is missed by whoever looks for the run's pictures.
+  if (file.extension() != ".png") throw std::runtime_error("a shot is a PNG, so its file's name ends in .png");
   std::filesystem::create_directories(file.parent_path());
   SavePng(ScreenPicture(driver.fullSizeShots), file);
 }
@@ -51,7 +53,14 @@ void AddBasicCommands(CommandTable& commands) {
   commands.Add("scene NAME", [](Driver& driver, const Step& step) { driver.StartScene(step.Word(0)); }, Nothing);
   commands.Add(
       "expect-error TEXT",
-      [](Driver& driver, const Step& step) { driver.Errors().Announce(step.Rest(0), step.Line()); }, Nothing);
+      [](Driver& driver, const Step& step) { driver.Errors().Announce(LogSeverity::Error, step.Rest(0), step.Line()); },
+      Nothing);
+  commands.Add(
+      "expect-warning TEXT",
+      [](Driver& driver, const Step& step) {
+        driver.Errors().Announce(LogSeverity::Warning, step.Rest(0), step.Line());
+      },
+      Nothing);
   commands.Add("wait SECONDS", [](Driver& driver, const Step& step) { driver.Wait(step.Number(0)); });
   commands.Add("wait-object NAME [SECONDS]",
                [](Driver& driver, const Step& step) { WaitForObject(driver, step, true); });

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
+
 namespace tavu::playtest {
 
-/// Holds the error log, from any thread, against what the script has announced.
+/// Holds the warning and error logs, from any thread, against what the script has announced.
 class ErrorWatch {
  public:
   ErrorWatch();
@@ -14,21 +16,22 @@ class ErrorWatch {
   ErrorWatch(const ErrorWatch&) = delete;
   ErrorWatch& operator=(const ErrorWatch&) = delete;
 
-  /// Allows errors that contain `text` from now on.
-  void Announce(std::string text, int line);
-  /// Throws the first error that wasn't announced.
+  /// Allows logs of that severity that contain `text` from now on.
+  void Announce(LogSeverity severity, std::string text, int line);
+  /// Throws the first warning or error that wasn't announced.
   void Check() const;
-  /// Throws if an announced error never came.
+  /// Throws if an announced warning or error never came.
   void CheckAllCame() const;
 
  private:
   struct Announcement {
+    LogSeverity severity;
     std::string text;
     int line;
     bool came = false;
   };
 
-  void OnError(std::string_view text);
+  void OnLog(LogSeverity severity, std::string_view text);
 
   mutable std::mutex mutex_;
   std::vector<Announcement> announcements_;

@@ -192,24 +192,33 @@ void ExpectImage(Driver& driver, const Step& step) {
       [&] { return shown().empty() ? "no image of the slot is shown" : "it shows " + shown(); });
 }
 
-/// With an item, only that cell of a list counts: another button's dot is not this one's.
-bool IsSlotShown(const Step& step) {
-  if (step.ArgumentCount() < 3) return !ShownSlots(step).empty();
+enum class SlotState { Shown, Hidden, NoCell };
+
+/// With an item, only that cell of a list counts: another button's dot is not this one's, and a cell that isn't there
+/// can't pass for one whose slot is hidden. A slot that the template lacks is hidden, as a label left out is.
+SlotState StateOfSlot(const Step& step) {
+  const bool inCell = step.ArgumentCount() >= 3;
+  bool cellFound = false;
   for (const Handle<UIHolder>& view : ShownViews(PanelTypeNamed(step.Word(0)))) {
-    if (!view->isLstItem() || view->curIdxInList != step.Int(2)) continue;
-    const Handle<SceneObject> object = view->GetObj(step.Int(1));
-    if (object && object->ActiveInHierarchy()) return true;
+    if (inCell && (!view->isLstItem() || view->curIdxInList != step.Int(2))) continue;
+    cellFound = true;
+    const Handle<SceneObject> object = step.Word(1) == "*" ? &view->Object() : view->GetObj(step.Int(1));
+    if (object && object->ActiveInHierarchy()) return SlotState::Shown;
   }
-  return false;
+  return inCell && !cellFound ? SlotState::NoCell : SlotState::Hidden;
 }
 
 void ExpectSlot(Driver& driver, const Step& step, bool shown) {
   const auto panelIsShown = [&] { return !ShownViews(PanelTypeNamed(step.Word(0))).empty(); };
   Await(
-      driver, [&] { return panelIsShown() && IsSlotShown(step) == shown; },
-      [&] { return !panelIsShown() ? "the panel is not shown"
-                   : shown         ? "it is hidden"
-                                   : "it is shown"; });
+      driver, [&] { return panelIsShown() && StateOfSlot(step) == (shown ? SlotState::Shown : SlotState::Hidden); },
+      [&] {
+        if (!panelIsShown()) return "the panel is not shown";
+        const SlotState state = StateOfSlot(step);
+        return state == SlotState::NoCell  ? "the list has no such cell"
+               : state == SlotState::Shown ? "it is shown"
+                                           : "it is hidden";
+      });
 }
 
 /// The room from the foot of one shown slot down to the head of another, in the units of the upper one's parent: as
