@@ -744,15 +744,17 @@ template <class T>
 using Kept = std::pmr::vector<T>;
 
 /// What a place covers, weighed: the fixed texts and buttons first, then whether it covers anything a player reads now,
-/// words or pictures, and how much of them (the rest of what it covers with them, what a room yields among it, and
-/// the way there counted as cover too), then whether it covers only frames and bars, which hold no words, and then the
-/// rest. Summed over boxes placed together, one box over words weighs more than all of them over frames, so that none
-/// hides a row where each could have crossed a band; and where as many hide words anyway, the words they hide weigh
-/// more than another's crossing a band, so that one doesn't hide the rows to spare the other a rim. Every part is a
-/// sum that never falls as boxes are added, so a choice weighs no less with each box more.
+/// words or pictures, how many of a list's words it cuts, and how much of them (the rest of what it covers with them,
+/// what a room yields among it, and the way there counted as cover too), then whether it covers only frames and bars,
+/// which hold no words, and then the rest. Summed over boxes placed together, one box over words weighs more than all
+/// of them over frames, so that none hides a row where each could have crossed a band; and where as many hide words
+/// anyway, the words they cut, then the words they hide, weigh more than another's crossing a band, so that one
+/// doesn't hide the rows to spare the other a rim. Every part is a sum that never falls as boxes are added, so a choice
+/// weighs no less with each box more.
 struct Cost {
   float fixed = 0;
   int words = 0;
+  int cut = 0;
   float read = 0;
   int framed = 0;
   float rest = 0;
@@ -760,6 +762,7 @@ struct Cost {
   Cost& operator+=(const Cost& other) {
     fixed += other.fixed;
     words += other.words;
+    cut += other.cut;
     read += other.read;
     framed += other.framed;
     rest += other.rest;
@@ -781,6 +784,9 @@ struct Candidate {
   float fixed = 0;
   /// The rows and pictures, and apart from them the frames and bars, which hold no words.
   float read = 0;
+  /// How many of the rows' words it hides some of, not only of the room kept around them: each is cut whole, however
+  /// little of it is hidden.
+  float cut = 0;
   float framed = 0;
   float dimmed = 0;
   float yielded = 0;
@@ -789,7 +795,7 @@ struct Candidate {
     const float cost = kDistanceCost * away;
     if (Clear()) return {by, {}, away};
     const float all = read + framed + dimmed + yielded + cost;
-    if (fixed + read > 0) return {by, {fixed > 0 ? fixed + cost : 0, 1, all}, away};
+    if (fixed + read > 0) return {by, {fixed > 0 ? fixed + cost : 0, 1, static_cast<int>(cut), all}, away};
     return {by, {.framed = framed > 0 ? 1 : 0, .rest = all}, away};
   }
 };
@@ -846,11 +852,12 @@ using Lanes = float __attribute__((ext_vector_type(kLanes)));
 
 /// What the places of a column have covered in all, as `Candidate` counts it, lane by lane.
 struct Covers {
-  Lanes fixed = 0.f, read = 0.f, framed = 0.f, dimmed = 0.f, yielded = 0.f;
+  Lanes fixed = 0.f, read = 0.f, cut = 0.f, framed = 0.f, dimmed = 0.f, yielded = 0.f;
   /// What the place of the lane covers.
   void Into(Candidate& place, std::size_t lane) const {
     place.fixed = fixed[lane];
     place.read = read[lane];
+    place.cut = cut[lane];
     place.framed = framed[lane];
     place.dimmed = dimmed[lane];
     place.yielded = yielded[lane];
@@ -862,8 +869,8 @@ bool Wordless(Writing::Kind kind) {
   return kind == Writing::Kind::Picture || kind == Writing::Kind::Frame || kind == Writing::Kind::Bar;
 }
 
-/// What the places cover of the writing, which each covers so much of.
-void Weigh(Covers& place, const Writing& writing, const Lanes& covered) {
+/// What the places cover of the writing, which each covers so much of with the room around it, and `hidden` of it.
+void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const Lanes& hidden) {
   switch (writing.kind) {
     case Writing::Kind::Fixed:
       place.fixed += covered;
@@ -874,6 +881,8 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered) {
       break;
     case Writing::Kind::Row:
       place.read += covered;
+      // A word cut is lost whole: the first digit of a figure hidden is the figure hidden.
+      if (writing.words) place.cut += hidden > 0.f ? Lanes(1.f) : Lanes(0.f);
       break;
     case Writing::Kind::Picture:
       place.read += kPictureCost * covered;
@@ -911,7 +920,8 @@ class Column {
       const float from = std::max(left, ink.min.x - kRoom), to = std::min(right, ink.max.x + kRoom);
       if (to <= from) continue;
       const Most most = MostOf(writing_[each]);
-      met_.push_back({std::min(to - from, most.across), ink.min.y - kRoom, ink.max.y + kRoom, most.up,
+      const float inked = std::max(0.f, std::min(right, ink.max.x) - std::max(left, ink.min.x));
+      met_.push_back({std::min(to - from, most.across), ink.min.y - kRoom, ink.max.y + kRoom, most.up, inked,
                       static_cast<std::uint32_t>(each)});
     }
     bands_ = Count(screen.area.Height());
@@ -948,7 +958,11 @@ class Column {
           const Lanes bottoms = met.bottom, tops = met.top;
           const Lanes from = low > bottoms ? low : bottoms, to = high < tops ? high : tops, most = met.most;
           const Lanes up = to - from < most ? to - from : most;
-          NoticePlaces::Weigh(covers, writing_[met.word], met.across * (up > 0.f ? up : 0.f));
+          const Lanes inkBottoms = met.bottom + kRoom, inkTops = met.top - kRoom;
+          const Lanes inkFrom = low > inkBottoms ? low : inkBottoms, inkTo = high < inkTops ? high : inkTops;
+          const Lanes inkUp = inkTo - inkFrom;
+          NoticePlaces::Weigh(covers, writing_[met.word], met.across * (up > 0.f ? up : 0.f),
+                              met.inked * (inkUp > 0.f ? inkUp : 0.f));
         }
       }
     }
@@ -959,7 +973,8 @@ class Column {
 
  private:
   struct Met {
-    float across, bottom, top, most;
+    /// `inked` is how much of the letters or the picture itself the column meets across, without the room around.
+    float across, bottom, top, most, inked;
     std::uint32_t word;
   };
   static constexpr float kBand = 32;
@@ -1047,8 +1062,10 @@ class Places {
       const float top = std::min(box.max.y, writing.ink.max.y + kRoom);
       // As a column weighs it: what it covers across times what it covers up.
       const Most most = MostOf(writing);
+      const Rect hidden = box.Intersection(writing.ink);
       if (right > left && top > bottom)
-        Weigh(covers, writing, Lanes(std::min(right - left, most.across) * std::min(top - bottom, most.up)));
+        Weigh(covers, writing, Lanes(std::min(right - left, most.across) * std::min(top - bottom, most.up)),
+              Lanes(Area(hidden)));
     }
     covers.Into(place, 0);
   }
@@ -1139,14 +1156,17 @@ std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 5;
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 6;
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
     // A single place covers words, or frames, or neither: it weighs only what it covers with them, or the rest.
-    return std::array<std::uint32_t, kParts>{
-        place.made, Ordered(place.away), Ordered(place.cost.read + place.cost.rest),
-        Ordered(2 * place.cost.words + place.cost.framed), Ordered(place.cost.fixed)};
+    return std::array<std::uint32_t, kParts>{place.made,
+                                             Ordered(place.away),
+                                             Ordered(place.cost.read + place.cost.rest),
+                                             Ordered(place.cost.cut),
+                                             Ordered(2 * place.cost.words + place.cost.framed),
+                                             Ordered(place.cost.fixed)};
   };
   // How many places have each digit in each pass.
   Kept<std::uint32_t> counts(kParts * kPerPart * kDigits, Scratch::Memory());

@@ -111,8 +111,9 @@ std::vector<Vec2> RoomPlaces(const Rect& room, Vec2 size, const Rect& area);
 /// the screen: up or down, to one of the places of the screen's rooms, or across a screen wider than tall near the
 /// height where it rests; the nearest such place; where none is free, the one that covers the least of the fixed texts
 /// and buttons, then one that covers nothing read but what a room yields, then one that covers no words or pictures
-/// but frames and bars, and then the least of the rest (frames and bars weighing more than rows), a near place before a
-/// far one that covers a little less.
+/// but frames and bars, and then the one that cuts the fewest of a list's words, each counted whole however little of
+/// it is hidden, and the least of the rest (frames and bars weighing more than rows), a near place before a far one
+/// that covers a little less.
 Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& taken);
 
 /// So many places at most are tried in choosing boxes together, which bounds the time it takes where much is covered.
