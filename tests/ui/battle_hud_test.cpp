@@ -837,6 +837,46 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfWhatAWindowDimsOnceItTakesAnothersPla
   }
 }
 
+// A number put up clear was left under the ribbon of the First Purchase page that opened over the fight after it, with
+// the interface read before the page was there. A number keeps clear of what a window that opens after it shows, once
+// the window has come to rest.
+TEST_F(BattleScreenTest, NumbersKeepClearOfAWindowThatOpensAfterThem) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  constexpr std::string_view kWords = "We'll see about that.";
+  const auto open = [&] { UIHub::LoadCheckDialog_Notify(std::string(kWords), UIHub::ConfirmButton()); };
+  // Where its words stand once it has opened, to put the fighter under their right end: the spread has room beyond.
+  open();
+  StepSeconds(1);
+  const Handle<gui::Text> words = ShownLabel(kWords);
+  ASSERT_TRUE(words);
+  const Rect kept = LettersOnScreen(*words);
+  UIHub::CloseUI(UIPanelType::CheckDialog_Notify);
+  StepSeconds(1);
+  const auto atRest = [] {
+    const std::vector<Handle<UIHolder>> shown = UIHub::GetHolders(UIPanelType::CheckDialog_Notify);
+    return !shown.empty() && shown.front()->animState() == UIStateType::None;
+  };
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    ActorManager::Instance().StopAllAI();
+    StepSeconds(2);
+    ASSERT_TRUE(NamesOnScreen(true).empty());
+    monster_->SetPosition(Under({kept.max.x, kept.Center().y}, Hero().Position().y));
+    Random::Seed(seed);
+    const Handle<UIFloatNumber> number = PutUpNumber(monster_, 669);
+    ASSERT_TRUE(number);
+    const Showing showing = ShownClearOf(
+        *number, 40, [&] { return atRest() ? std::optional(kept) : std::nullopt; },
+        [&](int frame) {
+          if (frame == 2) open();
+        });
+    EXPECT_GT(showing.beside, 10);
+    UIHub::CloseUI(UIPanelType::CheckDialog_Notify);
+    StepSeconds(1);
+  }
+}
+
 // A number and a skill's name put up over the fighters while a page hid the fight and its camera was off stood on one
 // another once the page closed, "77" on "Spores": with no camera, neither could be placed. They are placed once the
 // fight shows again.
@@ -1396,6 +1436,21 @@ TEST_F(BattleScreenTest, SkillNamesStayBetweenTheSideColumns) {
   }
 }
 
+/// As `ShownClearOf` something standing at `kept`, while the camera moves by `pan` over the frames, and the text's
+/// object stays where it was put in the world. The camera goes back after.
+Showing ShownClearWhilePanning(const UIFloatNumber& text, int frames, const Rect& kept, Vec3 pan) {
+  Transform& view = Camera::Main()->GetTransform();
+  const Vec3 from = view.Position();
+  const ScopeExit back([&] { view.SetPosition(from); });
+  const Vec3 at = text.GetTransform().Position();
+  return ShownClearOf(
+      text, frames, [&] { return std::optional(kept); },
+      [&](int frame) {
+        EXPECT_EQ(text.GetTransform().Position(), at);
+        view.SetPosition(from + pan * std::min(1.0f, static_cast<float>(frame) / static_cast<float>(frames)));
+      });
+}
+
 // A camera that follows the fight carried a skill's name, put up clear of the side column, across the screen during its
 // rise, "Rend" onto the Maze shortcut's box: the object stays where it was put in the world. Its letters keep within
 // the clear stretch of the screen they were put in, however the camera pans.
@@ -1426,23 +1481,46 @@ TEST_F(BattleScreenTest, SkillNamesStayBetweenTheSideColumnsWhileTheCameraPans) 
       ASSERT_TRUE(NamesOnScreen(true).empty());
       // Well inside the column's edge, so that the name stands clear of it at first.
       pet.SetPosition(Under({left ? kept.max.x + 120 : kept.min.x - 120, kept.Center().y}, pet.Position().y));
-      const Vec3 from = view.Position();
-      const ScopeExit back([&] { view.SetPosition(from); });
       NotifyMgr::Broadcast(Events::GameCharacterDoCastSkill, petSkill_);
       Handle<UIFloatNumber> name;
       for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
         if (text->ShowsSkillName()) name = text;
       }
       ASSERT_TRUE(name);
-      const Vec3 at = name->GetTransform().Position();
-      const Showing showing = ShownClearOf(
-          *name, 60, [&] { return std::optional(kept); },
-          [&](int frame) {
-            EXPECT_EQ(name->GetTransform().Position(), at);
-            // The world moves towards the column on the screen.
-            view.SetPosition(from + view.Right() * (left ? metres : -metres) * std::min(1.0f, frame / 60.0f));
-          });
-      EXPECT_GT(showing.shown, 20);
+      // The world moves towards the column on the screen.
+      EXPECT_GT(ShownClearWhilePanning(*name, 60, kept, view.Right() * (left ? metres : -metres)).shown, 20);
+    }
+  }
+}
+
+// A camera that follows the fight carried a number, put up clear of the side columns, across the screen during its
+// rise, as it did skill names: the object stays where it was put in the world. Its letters keep within the clear
+// stretch of the screen they were put in, as far as its spread lets them.
+TEST_F(BattleScreenTest, NumbersStayClearOfTheSideColumnsWhileTheCameraPans) {
+  // In metres: the fighter stands so far from the word that a number over it starts clear wherever its spread puts it,
+  // and the camera pans towards the word by a little more, as the farming fight's did in 2 s.
+  constexpr float kKeptAway = 2.2f, kPan = 2.4f;
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Camera& camera = *Camera::Main();
+  Transform& view = Camera::Main()->GetTransform();
+  for (const std::string_view shortcut : {"Map", "Rising Stars"}) {
+    const Handle<gui::Text> label = ShownLabel(shortcut);
+    ASSERT_TRUE(label);
+    const Rect kept = LettersOnScreen(*label);
+    const bool left = kept.Center().x < camera.PixelRect().Center().x;
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE(testing::Message() << shortcut << ", seed " << seed);
+      ActorManager::Instance().StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      // Beyond the spread from the word, which the camera then brings to it and past.
+      const Vec3 edge = Under({left ? kept.max.x : kept.min.x, kept.Center().y}, Hero().Position().y);
+      monster_->SetPosition(edge + view.Right() * (left ? kKeptAway : -kKeptAway));
+      Random::Seed(seed);
+      const Handle<UIFloatNumber> number = PutUpNumber(monster_, 217);
+      ASSERT_TRUE(number);
+      EXPECT_GT(ShownClearWhilePanning(*number, 40, kept, view.Right() * (left ? kPan : -kPan)).shown, 10);
     }
   }
 }

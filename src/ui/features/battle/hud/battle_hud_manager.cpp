@@ -1,6 +1,8 @@
 #include "ui/features/battle/hud/battle_hud_manager.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "data/prototype_storage.h"
@@ -28,7 +30,9 @@
 #include "ui/features/battle/battle_support.h"
 #include "ui/features/battle/hud/float_number.h"
 #include "ui/features/common/cells/cells.h"
+#include "ui/framework/ui_holder.h"
 #include "ui/framework/ui_hub.h"
+#include "ui/framework/ui_linker.h"
 #include "ui/modules/hud/change_tips.h"
 #include "ui/modules/hud/notice_board.h"
 #include "ui/modules/hud/notice_places.h"
@@ -61,20 +65,40 @@ Handle<UIFloatNumber> FloatTextAt(const Character& character) {
   return object->GetComponent<UIFloatNumber>();
 }
 
-/// How long the interface's words and pictures are taken to stand where they were read, while no window opens or
-/// closes over the fight: a whole read costs as much as a panel's frame, and the combo's count changes what is drawn
-/// at each blow, while the bars and the shortcuts stay.
+/// How long the interface's words and pictures are taken to stand where they were read, while no window opens, closes
+/// or comes to rest over the fight: a whole read costs as much as a panel's frame, and the combo's count changes what
+/// is drawn at each blow, while the bars and the shortcuts stay.
 constexpr float kInterfaceReadSeconds = 5;
 
-/// The windows that dim the screen now, by their objects: one may close as another opens.
-const std::vector<int>& Dimming() {
-  static std::vector<int> dimming;
-  dimming.clear();
-  for (const Handle<UIHolder>& background : UIHub::GetHolders(UIPanelType::DialogBG)) {
-    if (background && background->Object().ActiveInHierarchy()) dimming.push_back(background->Object().Id());
+/// The passing notices and the waiting indicator, which the interface's read leaves out.
+constexpr UIPanelType kPassing[] = {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange, UIPanelType::Waiting};
+
+/// The windows shown now, by their objects, and whether each has come to rest: one may close as another opens, and one
+/// that opens grows to its size.
+const std::vector<std::pair<int, bool>>& Windows() {
+  static std::vector<std::pair<int, bool>> windows;
+  windows.clear();
+  for (const auto& [id, holder] : UILinker::uiHolderDict()) {
+    if (!holder || holder->isEmbed() || holder->IsInThePool() || !holder->Object().ActiveInHierarchy()) continue;
+    if (std::ranges::count(kPassing, holder->typeID) > 0) continue;
+    windows.emplace_back(holder->Object().Id(), holder->animState() == UIStateType::None);
   }
-  return dimming;
+  return windows;
 }
+
+/// The interface as last read: its words and pictures, dimmed or not, in the screen's pixels, y up, and the window
+/// that shows each, 0 outside the windows; when, on a screen of what size, and with which windows shown.
+struct InterfaceRead {
+  std::vector<Rect> drawn;
+  std::vector<int> window;
+  std::optional<float> at;
+  Vec2 on{0};
+  std::vector<std::pair<int, bool>> windows;
+};
+InterfaceRead lastRead;
+
+/// Whether a window has opened, closed or come to rest since the interface was last read.
+bool WindowsChanged() { return lastRead.at && Windows() != lastRead.windows; }
 
 /// The screen's canvas, in its units from its middle, as the interface was last read.
 Rect readArea;
@@ -87,29 +111,30 @@ Rect InPixels(const Rect& canvas) {
 
 /// The interface's words and pictures, dimmed or not, in the screen's pixels, y up.
 const std::vector<Rect>& InterfaceDrawn() {
-  static std::vector<Rect> drawn;
-  static std::optional<float> readAt;
-  static Vec2 readOn{0};
-  static std::vector<int> readDimmed;
+  std::vector<Rect>& drawn = lastRead.drawn;
   const Vec2 pixels = screen::Size();
   const float now = Time::Now();
-  const std::vector<int>& dimming = Dimming();
+  const std::vector<std::pair<int, bool>>& windows = Windows();
   // A screen with nothing on it yet, before the battle's panel is up, is read again each time.
-  if (readAt && !drawn.empty() && now >= *readAt && now - *readAt < kInterfaceReadSeconds && readOn == pixels &&
-      readDimmed == dimming) {
+  if (lastRead.at && !drawn.empty() && now >= *lastRead.at && now - *lastRead.at < kInterfaceReadSeconds &&
+      lastRead.on == pixels && lastRead.windows == windows) {
     return drawn;
   }
   drawn.clear();
+  lastRead.window.clear();
   // From the canvas's middle, in its units.
   const NoticePlaces::Screen& screen = NoticePlaces::Read();
   if (screen.area.IsEmpty()) return drawn;
-  readAt = now;
-  readOn = pixels;
-  readDimmed.assign(dimming.begin(), dimming.end());
+  lastRead.at = now;
+  lastRead.on = pixels;
+  lastRead.windows.assign(windows.begin(), windows.end());
   readArea = screen.area;
   // Texts over the fight lie beneath the whole interface: what a window dims, or lets notices pass over, still hides
   // a number under it.
-  for (const NoticePlaces::Writing& writing : screen.writing) drawn.push_back(InPixels(writing.ink));
+  for (const NoticePlaces::Writing& writing : screen.writing) {
+    drawn.push_back(InPixels(writing.ink));
+    lastRead.window.push_back(writing.window);
+  }
   return drawn;
 }
 
@@ -206,18 +231,29 @@ void AddBarsNear(Vec3 at, std::vector<Rect>& drawn) {
 }
 
 /// What a number put up at `at` and rising over the fight for so many seconds would run into on the screen: the bars
-/// over the fighters near it, the speech bubbles showing or to speak meanwhile, what the interface writes and shows,
-/// such as the shortcuts' words, and the notices passing over it. In the screen's pixels, y up.
-const std::vector<Rect>& DrawnOverTheFight(Vec3 at, float seconds) {
+/// over the fighters near it and the speech bubbles showing or to speak meanwhile, which move with the fight, and what
+/// the interface writes and shows, such as the shortcuts' words, and the notices passing over it, which stand still on
+/// the screen. In the screen's pixels, y up.
+struct Drawn {
+  std::span<const Rect> moving, still;
+};
+Drawn DrawnOverTheFight(Vec3 at, float seconds) {
   static std::vector<Rect> drawn;
   drawn.clear();
   AddBarsNear(at, drawn);
   AddPapers(seconds, drawn);
+  const std::size_t moving = drawn.size();
   const std::vector<Rect>& interface = InterfaceDrawn();
   drawn.insert(drawn.end(), interface.begin(), interface.end());
   const std::vector<Rect>& notices = NoticesStanding();
   drawn.insert(drawn.end(), notices.begin(), notices.end());
-  return drawn;
+  return {std::span<const Rect>(drawn).first(moving), std::span<const Rect>(drawn).subspan(moving)};
+}
+
+/// Places a number put up or rising, off the texts `shown` and what is drawn over the fight.
+void PlaceNumber(UIFloatNumber& number, const std::vector<Handle<UIFloatNumber>>& shown) {
+  const auto [moving, still] = DrawnOverTheFight(number.GetTransform().Position(), number.SecondsLeftInSight());
+  number.StepAsideFrom(shown, moving, still);
 }
 
 }  // namespace
@@ -270,7 +306,7 @@ void BattleHUDManager::SpawnDamageText(const Ref<Damage>& damage, SkillResultTyp
   text->Perform(*character, type, damage);
   if (!text->InSight()) return;
   KeepIfUnplaced(text);
-  text->StepAsideFrom(shownTexts_, DrawnOverTheFight(text->GetTransform().Position(), text->SecondsLeftInSight()));
+  PlaceNumber(*text, shownTexts_);
   Remember(text);
 }
 
@@ -308,8 +344,7 @@ void BattleHUDManager::KeepNumbersClear() {
       if (text->ShowsSkillName()) {
         PlaceName(*text);
       } else {
-        text->StepAsideFrom(shownTexts_,
-                            DrawnOverTheFight(text->GetTransform().Position(), text->SecondsLeftInSight()));
+        PlaceNumber(*text, shownTexts_);
       }
     }
   }
@@ -326,6 +361,20 @@ void BattleHUDManager::KeepNumbersClear() {
     if (std::ranges::none_of(noticesSeen_, meets)) arrived.push_back(notice);
   }
   noticesSeen_.assign(notices.begin(), notices.end());
+  // So is a window that opens over the fight, or comes to rest there: what it shows. What the others show, which a
+  // window may dim as it opens, stays where it was.
+  if (WindowsChanged()) {
+    static std::vector<std::pair<int, bool>> before;
+    before = lastRead.windows;
+    const std::vector<Rect>& interface = InterfaceDrawn();
+    for (std::size_t i = 0; i < interface.size(); ++i) {
+      const int window = lastRead.window[i];
+      const auto came = [&](const std::pair<int, bool>& shown) {
+        return shown.first == window && std::ranges::find(before, shown) == before.end();
+      };
+      if (window != 0 && std::ranges::any_of(lastRead.windows, came)) arrived.push_back(interface[i]);
+    }
+  }
   const Handle<Module_Bubble> bubbles = Module_Bubble::Instance();
   if (const std::uint64_t lines = bubbles ? bubbles->LinesGiven() : 0; lines != linesSeen_) {
     linesSeen_ = lines;
@@ -336,7 +385,7 @@ void BattleHUDManager::KeepNumbersClear() {
   if (arrived.empty()) return;
   for (const Handle<UIFloatNumber>& text : shownTexts_) {
     if (text->ShowsSkillName() || !text->RunsInto(arrived)) continue;
-    text->StepAsideFrom(shownTexts_, DrawnOverTheFight(text->GetTransform().Position(), text->SecondsLeftInSight()));
+    PlaceNumber(*text, shownTexts_);
   }
 }
 

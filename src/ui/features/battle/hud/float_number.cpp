@@ -64,6 +64,9 @@ constexpr float kMostLift = 3;
 constexpr int kLiftLevels = 12;
 /// Metres of the spread, counted for as long as they are covered: covers that differ by less are the same.
 constexpr float kCoverTolerance = 0.01f;
+/// How far a camera that follows the fight may carry a number across the screen while it rises, in metres, for its
+/// letters still to keep clear of what stands still there: the farming fight's camera carried a name 2.4 m in 2 s.
+constexpr float kPanReach = 3;
 /// How much farther than its spread and both widths a text must stand across the screen for a number not to look at
 /// it: texts rise straight up the world, which the screen's perspective bends a little.
 constexpr float kFarEnough = 1.25f;
@@ -301,18 +304,33 @@ void UIFloatNumber::KeepInView(const std::vector<Rect>& drawn) {
   const std::optional<float> clear = NearestClear(blocked, low, high, aside_);
   // Where it is covered anyway, it keeps on the screen.
   const auto [from, to] = clear ? ClearAround(blocked, low, high, *clear) : std::pair{low, high};
-  if (!moments.empty()) {
-    const Moment& first = moments.front();
-    const float a = first.at.x + (from - aside_) * first.step, b = first.at.x + (to - aside_) * first.step;
-    keptAcross_ = std::pair{std::min(a, b), std::max(a, b)};
-  }
+  keptAcross_ = Across(moments, aside_, from, to);
   Offset(clear ? *clear : LeastCovered(blocked, low, high, aside_).second, lift_);
+}
+
+std::optional<std::pair<float, float>> UIFloatNumber::Across(const std::vector<Moment>& moments, float at, float from,
+                                                             float to) {
+  if (moments.empty()) return std::nullopt;
+  const Moment& first = moments.front();
+  const float a = first.at.x + (from - at) * first.step, b = first.at.x + (to - at) * first.step;
+  return std::pair{std::min(a, b), std::max(a, b)};
+}
+
+void UIFloatNumber::KeepAcross(const Camera& camera, const std::vector<Moment>& moments, std::span<const Rect> still,
+                               float lift, float place) {
+  const auto [low, high] = OnTheScreen(camera, moments, spread_, kNumberSpread + kPanReach);
+  static std::vector<Span> blocked;
+  blocked.clear();
+  BlockOnScreen(moments, still, spread_, lift, kNumberSpread + kPanReach,
+                [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
+  const auto [from, to] = ClearAround(blocked, low, high, place);
+  keptAcross_ = Across(moments, spread_, from, to);
 }
 
 void UIFloatNumber::LateUpdate() {
   if (!InSight()) return;
   BattleHUDManager::Instance().KeepNumbersClear();
-  if (!keptAcross_ || !showsSkillName_) return;
+  if (!keptAcross_) return;
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return;
   const Vec3 right = camera->GetTransform().Right();
@@ -322,10 +340,15 @@ void UIFloatNumber::LateUpdate() {
   const float pixels = glm::length(Vec2(camera->WorldToScreenPoint(centre + right)) - Vec2(at));
   if (at.z <= 0 || pixels < kClearance) return;
   const float kept = std::clamp(at.x, keptAcross_->first, keptAcross_->second);
-  if (kept != at.x) Offset(std::clamp(aside_ + (kept - at.x) / pixels, -kNameReach, kNameReach), lift_);
+  if (kept == at.x) return;
+  // A name within its reach of its caster, a number within its spread of its fighter.
+  const auto [least, most] = showsSkillName_ ? std::pair{-kNameReach, kNameReach}
+                                             : std::pair{-kNumberSpread - spread_, kNumberSpread - spread_};
+  Offset(std::clamp(aside_ + (kept - at.x) / pixels, least, most), lift_);
 }
 
-void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, const std::vector<Rect>& drawn) {
+void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving,
+                                  std::span<const Rect> still) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera || !clip_ || showsSkillName_) return;
   const Vec3 right = camera->GetTransform().Right();
@@ -337,6 +360,7 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
   // Placed again while it rises, it is judged from where it stands now, as though its letters weren't lifted.
   const float mine = Time::Now() - shownAt_;
   Offset(0, 0);
+  keptAcross_.reset();
   // For each text it could run into as it rises, at each moment both are in sight, as the screen shows them: texts
   // over fighters at other depths stand nearer or farther apart there than in the world. How far the other's middle
   // stands across from this one's, how far apart side by side they must stay, how far this one stands above the other,
@@ -440,13 +464,16 @@ void UIFloatNumber::StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& text
       if (kept) blocked.push_back({kept->first, kept->second, near.kind, 1, 0, true, false});
       if (overlap) blocked.push_back({overlap->first, overlap->second, near.kind, 1, most, false, true});
     }
-    BlockOnScreen(moments, drawn, spread_, lift, kNumberSpread,
-                  [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
+    for (const std::span<const Rect> drawn : {moving, still}) {
+      BlockOnScreen(moments, drawn, spread_, lift, kNumberSpread,
+                    [&](float from, float to, float share) { blocked.push_back({from, to, Kind::Drawn, share}); });
+    }
     // The nearest place clear of every span, which moves the number least from where it was drawn, and leaves the
     // most room beside the others for those still to come; the lowest height that has one, so that numbers stack
     // no higher than they must.
     const std::span<Span> here(blocked.begin() + static_cast<std::ptrdiff_t>(levels.back()), blocked.end());
     if (const std::optional<float> clear = NearestClear(here, low, high, spread_)) {
+      KeepAcross(*camera, moments, still, lift, *clear);
       PlaceAt(*clear, lift, low, high);
       return;
     }
@@ -533,8 +560,8 @@ std::pair<float, float> UIFloatNumber::OnTheScreen(const Camera& camera, const s
 }
 
 template <class Block>
-void UIFloatNumber::BlockOnScreen(const std::vector<Moment>& moments, const std::vector<Rect>& drawn, float at,
-                                  float lift, float reach, Block block) {
+void UIFloatNumber::BlockOnScreen(const std::vector<Moment>& moments, std::span<const Rect> drawn, float at, float lift,
+                                  float reach, Block block) {
   Rect swept{Vec2(1e9f), Vec2(-1e9f)};
   for (const Moment& moment : moments) {
     // Wherever the spread could take it.

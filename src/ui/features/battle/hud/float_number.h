@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,13 +42,15 @@ class UIFloatNumber final : public Component {
   /// of the screen they were put in.
   void KeepInView(const std::vector<Rect>& drawn);
   /// Moves a number that has just been put up sideways, within the spread it was drawn from, off the names and numbers
-  /// of `texts` still in sight and the rectangles of `drawn` (the screen's pixels, y up) that it would run into while
-  /// it rises: to the nearest place clear of them all. Where the spread has none at its own height, its letters stand
-  /// a little higher, stacked over what it would meet, at the least height that has a clear place. Where none has,
-  /// it keeps off the names as far as it can, then off the other numbers, then stands at the height and place that
-  /// the rest covers least. The object never moves up or down. A number already rising is placed again so for the rest
-  /// of its rise.
-  void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, const std::vector<Rect>& drawn = {});
+  /// of `texts` still in sight and the rectangles (the screen's pixels, y up) that it would run into while it rises,
+  /// those of `moving`, which move with the fight, and of `still`, which stand still on the screen: to the nearest
+  /// place clear of them all. Where the spread has none at its own height, its letters stand a little higher, stacked
+  /// over what it would meet, at the least height that has a clear place. Where none has, it keeps off the names as far
+  /// as it can, then off the other numbers, then stands at the height and place that the rest covers least. The object
+  /// never moves up or down. A number already rising is placed again so for the rest of its rise. Placed clear, while
+  /// the camera moves, its letters keep within its spread and the stretch of the screen that `still` leaves clear.
+  void StepAsideFrom(const std::vector<Handle<UIFloatNumber>>& texts, std::span<const Rect> moving = {},
+                     std::span<const Rect> still = {});
   /// Whether a number's letters would meet any of the rectangles (the screen's pixels, y up) for the rest of its rise,
   /// where they stand now.
   bool RunsInto(const std::vector<Rect>& drawn) const;
@@ -117,8 +120,16 @@ class UIFloatNumber final : public Component {
   /// meet each of the rectangles while it rises with its letters lifted so many metres, and the share of the moments
   /// at which it meets it.
   template <class Block>
-  static void BlockOnScreen(const std::vector<Moment>& moments, const std::vector<Rect>& drawn, float at, float lift,
+  static void BlockOnScreen(const std::vector<Moment>& moments, std::span<const Rect> drawn, float at, float lift,
                             float reach, Block block);
+  /// The pixels across the screen between which its letters' middle stands, at the first of the moments, at the places
+  /// `from` and `to` of the spread, where it stood at `at`; none without moments.
+  static std::optional<std::pair<float, float>> Across(const std::vector<Moment>& moments, float at, float from,
+                                                       float to);
+  /// Keeps, from the moments at which a number stands as it rises, the stretch of the screen's pixels across around
+  /// `place` within which its letters, lifted so far, meet none of `still`.
+  void KeepAcross(const Camera& camera, const std::vector<Moment>& moments, std::span<const Rect> still, float lift,
+                  float place);
 
   Handle<Animator> animator_;
   bool showsSkillName_ = false;
@@ -129,8 +140,9 @@ class UIFloatNumber final : public Component {
   float spread_ = 0;
   /// How far its letters stand beside and above the object, in metres along the screen.
   float aside_ = 0, lift_ = 0;
-  /// Between which of the screen's pixels across a name's letters' middle keeps while it rises: the clear stretch it
-  /// was put in, as the camera then stood. A camera that follows the fight carries the object across the screen.
+  /// Between which of the screen's pixels across the letters' middle of a name, or of a number placed clear, keeps
+  /// while it rises: the clear stretch it was put in, as the camera then stood. A camera that follows the fight
+  /// carries the object across the screen.
   std::optional<std::pair<float, float>> keptAcross_;
   /// Where the letters' canvas stands in the object when not offset.
   Vec3 home_{0};
