@@ -86,7 +86,7 @@ TRAINING_DUMMY = Creature(99, "Golem", "Training Dummy", "🎯", ELEMENTS, 1.85,
 
 # What stands in the maze, by class.
 BYSTANDERS = {
-    "TradeNpc": Creature(601, "Merchant", "Merchant", "🧔", HUMAN, 1.8, "Has just the thing."),
+    "TradeNpc": Creature(601, "Merchant", "Merchant", "👳", HUMAN, 1.8, "Has just the thing."),
     "Portal": Creature(602, "Portal", "Portal", "🌀", ELEMENTS, 2.5, "Leads deeper in."),
     "Chest": Creature(603, "Chest", "Chest", "🧰", ELEMENTS, 1.0, "Probably not a trap."),
     "Altar": Creature(604, "Altar", "Altar", "⛩", ELEMENTS, 1.5, "Grants a blessing."),
