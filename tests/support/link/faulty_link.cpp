@@ -103,7 +103,9 @@ server::HttpAnswer FaultyLink::Answer(const server::HttpCall& call) {
       return {.status = 500, .body = "Internal Server Error"};
     case LinkFault::Cut: {
       server::HttpAnswer answer = Forward(call);
-      answer.body.resize(answer.body.size() / 2);
+      // Off a four-digit boundary, so that every cut reply fails its Base64 whatever its length: otherwise half of
+      // them unpack to a torn text and fail later, without the warning a journey announces.
+      answer.body.resize(std::min(answer.body.size(), answer.body.size() / 2 | 1));
       return answer;
     }
     case LinkFault::Garble: {
