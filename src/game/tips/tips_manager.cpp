@@ -58,6 +58,8 @@ void TipsManager::OnCreated() {
   RegisterServerEvents();
   NotifyMgr::AddListener(Events::UpdateTipsManager, this, &TipsManager::OnServerUpdateTips);
   NotifyMgr::AddListener(Events::UISignOut, this, &TipsManager::ClearTree);
+  // A feature that opens mid-session, with a level, say, leaves the records that its dots follow as they were.
+  NotifyMgr::AddListener(Events::SystemUnlockUpdate, this, &TipsManager::OnSystemUnlockUpdate);
 }
 
 void TipsManager::RegisterServerEvents() {
@@ -80,9 +82,18 @@ void TipsManager::UnRegisterServerEvents() {
 
 void TipsManager::OnServerUpdateTips(const std::string& storage_name) {
   if (storage_name.empty()) return UpdateTipsDict(ENUM_TIPS_TYPE::TIPS_PARENT);
-  for (const ENUM_TIPS_TYPE type : ValueOr(storage_for_tips_, storage_name)) {
-    if (std::ranges::count(update_list_, type) == 0) update_list_.push_back(type);
+  for (const ENUM_TIPS_TYPE type : ValueOr(storage_for_tips_, storage_name)) Queue(type);
+}
+
+void TipsManager::OnSystemUnlockUpdate(int system, int /*subid*/) {
+  const auto feature = static_cast<ENUM_SYSTEM_UNLOCK>(system);
+  for (const auto& [type, condition] : tips::AllConditions()) {
+    if (std::ranges::find(condition.gates, feature) != condition.gates.end()) Queue(type);
   }
+}
+
+void TipsManager::Queue(ENUM_TIPS_TYPE type) {
+  if (std::ranges::count(update_list_, type) == 0) update_list_.push_back(type);
 }
 
 void TipsManager::FixedUpdate() {

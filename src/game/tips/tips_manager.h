@@ -66,6 +66,8 @@ class TipsManager : public Component {
   void CreateTipsDict();
   /// Queues the types that depend on a store field. Without a name it judges every node at once, but doesn't count.
   void OnServerUpdateTips(const std::string& storage_name);
+  /// Queues the types whose dots wait for that feature to open.
+  void OnSystemUnlockUpdate(int system, int subid);
   /// Judges the nodes of one type, or of all for `TIPS_PARENT`, and grows those of its arguments.
   void UpdateTipsDict(ENUM_TIPS_TYPE filter);
   /// Rolls the counts up and drops the arguments' nodes that are dark.
@@ -92,6 +94,8 @@ class TipsManager : public Component {
   void FixedUpdate() override;
   void OnCreated() override;
   void ClearTree();
+  /// Once, however often it is asked before the queue is worked off.
+  void Queue(ENUM_TIPS_TYPE type);
   int getTipsCount(const std::string& key);
 
   /// `parent` is that of the type's configuration node.

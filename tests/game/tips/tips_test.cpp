@@ -10,6 +10,7 @@
 #include "game/player/quests/task_types.h"
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/activity/task_rules.h"
+#include "game/rules/guide_state.h"
 #include "game/tips/tip_conditions.h"
 #include "game/tips/tips_manager.h"
 #include "protocol/requests.h"
@@ -161,6 +162,44 @@ TEST_F(Tips, TheFirstWeeksDotLightsWhenTheDailyRecordIsRenewed) {
   TimeManager::SyncServerTime("2030-06-10 05:00:10");
   Receive({{"character_daily_info", R"({"id": 1, "last_refersh_time": "2030-06-10 05:00:10"})"}});
   EXPECT_EQ(Count("5"), 1);
+}
+
+/// A feature that a new level opens lights its dots then, though the records they follow stay as they were.
+TEST_F(Tips, ADotLightsWhenALevelOpensItsFeature) {
+  const int wishLevel = 16;
+  Receive({{"character_info", fmt::format(R"({{"id": 1, "level": {}}})", wishLevel - 1)},
+           {"character_daily_info", R"({"id": 1, "pet_wish_count": 0})"}});
+  SystemUnlockManager::initial();
+  ASSERT_TRUE(SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_WISH));
+  tips.CreateTipsDict();
+  EXPECT_EQ(Count("93"), 0);
+  Receive({{"character_info", fmt::format(R"({{"id": 1, "level": {}}})", wishLevel)}});
+  EXPECT_FALSE(SystemUnlockManager::IsLocked(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_PET_WISH));
+  EXPECT_EQ(Count("93"), 1);
+}
+
+/// The guide module, with no guide running.
+struct GuideModule final : IGuideState {
+  GuideModule() { IGuideState::current = this; }
+  ~GuideModule() { IGuideState::current = nullptr; }
+  Ref<guide_config> RunningStep() const override { return nullptr; }
+  bool GoNext(std::string_view, std::string_view) override { return false; }
+};
+
+/// The chests' dots wait for their lesson, where the game has one.
+TEST_F(Tips, AFreeChestWaitsOnlyForALessonThatExists) {
+  constexpr int kChestLesson = 36;
+  const GuideModule guide;
+  const auto anyFree = [&] {
+    bool free = false;
+    for (int limit = 1031; limit <= 1040; ++limit) free = tips.checkCondition(TIPS_SHOP_CHEST, limit, 0) || free;
+    return free;
+  };
+  EXPECT_TRUE(anyFree()) << "without a lesson";
+  AddTableRows("guide_config", fmt::format(R"([{{"id": 3601, "group": {}, "index": 1}}])", kChestLesson));
+  EXPECT_FALSE(anyFree()) << "before the lesson";
+  BindReply({{"guide_info", fmt::format(R"([{{"character_id": 1, "group": {}}}])", kChestLesson)}});
+  EXPECT_TRUE(anyFree()) << "after the lesson";
 }
 
 TEST_F(Tips, PetStarsCountOwnAndUniversalPieces) {
