@@ -289,6 +289,29 @@ TEST(ValueTips, AStripThatGivesWayGoesAtOnceAndItsSuccessorIsTheOneSeen) {
   }
 }
 
+// A short word's strip is no wider than its words need, and a long line's no wider than the opener asks, so that a
+// word's strip is placed clear of a window's pictures rather than slid along its room to the screen's edge.
+TEST(ValueTips, AStripIsAsWideAsItsWords) {
+  StartUi();
+  LoadContentTables();
+  UIHudText_ValsChangeTip& tips = UIHudText_ValsChangeTip::Instance();
+  tips.isEnable = true;
+  const auto width = [&](const std::string& text) {
+    tips.Show(text, 640, 3000);
+    StepSeconds(0.5f);
+    const Handle<UIHolder> strip = UIHub::GetHolders(UIPanelType::Tip_StrsChange).at(0);
+    const auto words = strip->GetObj(2)->GetComponent<gui::Text>();
+    const float drawn = strip->GetObj(1)->GetComponent<gui::RectTransform>()->Width();
+    EXPECT_GE(drawn, std::min(words->PreferredWidth(), 600.0f)) << text;
+    UIHub::CloseUI(UIPanelType::Tip_StrsChange);
+    StepSeconds(0.5f);
+    return drawn;
+  };
+  EXPECT_LT(width("Bought!"), 320.0f);
+  EXPECT_GT(width("Not enough Diamonds."), width("Bought!"));
+  EXPECT_EQ(width(std::string(200, 'W')), 640.0f);
+}
+
 // The lines of what was gained stand above the middle over the field, clear of the chat's last line, and below it
 // over a window, where the goods' words stand under their pictures.
 TEST(ValueTips, TheLinesOfWhatWasGainedStandOverTheFieldOrOverAWindowsPictures) {

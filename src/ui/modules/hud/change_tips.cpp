@@ -39,6 +39,9 @@ constexpr float kRowHeight = 32;
 constexpr float kBoxPadding = 80;
 constexpr float kTitledBoxPadding = 140;
 constexpr float kStripHeight = 66;
+/// A strip is as wide as its words and their margins, and at most as wide as its opener asks, where a long line wraps.
+/// A short word's strip spanning the screen has its place found along a window's room, away from the middle.
+constexpr float kStripPadding = 80, kNarrowestStrip = 240;
 /// Where the lines of what was gained rest, unless the window keeps a band for them. Over a
 /// window, below the middle, over the pictures of its second row of cards, whose names and prices stand under them.
 /// Over the field, above the middle: clear of the chat's last line below it, of the combo above it and of the buttons
@@ -221,7 +224,12 @@ void UIBinderTipStrsChange::ShowStrip(int strip, int textSlot, const std::string
   for (const int slot : {Strip_Plain, Strip_Battle}) onUpdateState_ShowOrHide(slot, slot == strip);
   place = NoticePlaces::Movable(GetRect(strip));
   onUpdateTxt(textSlot, text);
-  onUpdateSize(strip, {width, kStripHeight});
+  const auto widest = static_cast<float>(width);
+  float drawn = widest;
+  if (const auto words = GetComponent<gui::Text>(textSlot)) {
+    drawn = std::clamp(words->PreferredWidth() + kStripPadding, std::min(kNarrowestStrip, widest), widest);
+  }
+  onUpdateSize(strip, {drawn, kStripHeight});
 }
 
 void UIBinderTrap::SetInfo(const std::string& title, const std::string& name, const std::string& des,
