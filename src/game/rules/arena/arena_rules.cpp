@@ -44,6 +44,8 @@ int DayNumber(DateTime time) { return static_cast<int>(time.DayOfWeek()); }
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
+constexpr MessageId kWin{213009};
+
 }  // namespace
 
 bool CheckTaskFinished(int TaskId) {
@@ -80,6 +82,8 @@ std::string GetArenaLevelGroup(int level) {
   const Ref<ladder_level_config> row = LadderLevel(level);
   return row ? row->level_nanme : std::string();
 }
+
+std::string WinsText(int wins) { return ToText(wins) + Message(wins == 1 ? kWin : Messages::kWins); }
 
 int GetArenaUpCurrentLevelNeedScore(int level) {
   for (const Ref<ladder_level_config>& row : PrototypeStorage::Instance().dict_ladder_level_config) {

@@ -24,6 +24,8 @@ int GetTowerProgress(int towerLevel);
 /// The ladder level's badge and name; empty without its row.
 std::string GetArenaLevelGroupIcon(int level);
 std::string GetArenaLevelGroup(int level);
+/// A win count and its word: "1 win", "3 wins".
+std::string WinsText(int wins);
 /// The ladder score that the next level asks for; from level 5 up, that of level 5, the top. 0 when no row says.
 int GetArenaUpCurrentLevelNeedScore(int level);
 

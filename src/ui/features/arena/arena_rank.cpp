@@ -197,7 +197,7 @@ class UIBinderItemCharaInfo_InRank final : public ItemBinder<Ref<lb_ladder_info>
     onUpdateTxt(Txt_ArenaScoreTitle, Messages::kPointsCaption);
     onUpdateTxt(Txt_ArenaLevel, UIFeatureArena::GetArenaLevelGroup(row.ladder_level));
     onUpdateImg(Img_ArenaLevelIcon, UIFeatureArena::GetArenaLevelGroupIcon(row.ladder_level));
-    onUpdateTxt(Txt_SuccessCount, ToText(row.win_count) + Message(Messages::kWins));
+    onUpdateTxt(Txt_SuccessCount, UIFeatureArena::WinsText(row.win_count));
     const Ref<character_info>& me = DataStorage::Instance().my_character_info;
     if (!me || row.character_id != me->id) {
       onUpdateTxt(Txt_Rank, row.order);

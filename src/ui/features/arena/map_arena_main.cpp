@@ -609,7 +609,7 @@ class UIBinderItemCharaInfoInArenaMain final : public ItemBinder<int> {
     } else {
       onUpdateTxt(Txt_ArenaScore, record->ladder_score);
     }
-    onUpdateTxt(Txt_ArenaSuccessCount, ToText(record->win_counts) + Message(Messages::kWins));
+    onUpdateTxt(Txt_ArenaSuccessCount, Arena::WinsText(record->win_counts));
     onUpdateTxt(Txt_ArenaSuccessTitle, kWinGives);
     onUpdateTxt(Txt_ArenaSuccessAddScore, "+" + ToText(Arena::GetArenaChallengeAddScore(_charaId)) + Message(kPoints));
     const int coins = Arena::GetArenaChallengeAddCoin(_charaId);
