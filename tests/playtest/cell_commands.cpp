@@ -17,7 +17,7 @@ class CellGallery final : public ClosableBinder {
 
   void OnStart() override {
     const Ref<Item> sword = ItemManager::CreateItem(111104);
-    sword.As<Equipment>()->SetupAttribute("(3,12)(5,8)(20,30)");
+    sword.As<Equipment>()->SetupAttribute("(3,12)(5,8)");
     const Ref<Item> jewel = ItemManager::CreateItem(200403, 3);
     const std::vector items = {sword, jewel, ItemManager::CreateItem(310001, 12000), ItemManager::CreateItem(1, 25000),
                                ItemManager::CreateItem(390001, 2)};
@@ -60,7 +60,7 @@ class ItemCellGallery final : public ClosableBinder {
   void OnStart() override {
     const int page = TD::val.Get("ItemCellGallery_Page");
     const Ref<Item> sword = ItemManager::CreateItem(111104);
-    sword.As<Equipment>()->SetupAttribute("(3,12)(5,8)(20,30)");
+    sword.As<Equipment>()->SetupAttribute("(3,12)(5,8)");
     const Ref<Item> jewel = ItemManager::CreateItem(200403, 3);
     const Ref<Item> stack = ItemManager::CreateItem(310001, 12000);
     if (page <= kLastTilePage) {
