@@ -181,6 +181,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     for (const int slot : {Btn_Gold10, Btn_FriendTen, Btn_DiamondTen}) onUpdateName(slot, kTenTimes);
     InitUI_Prop();
     InitCostumes();
+    day_ = DayRenewed();
     InitGold();
     InitTeasure();
     const int tab = TD::val.Take(kShopTabKey, 0);
@@ -249,11 +250,20 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
   }
 
   /// The daily records renewed at the day's turn: the free exchanges and draws and the day's prices start again.
-  /// No purchase asked for this, so none is told that it is sold out.
+  /// No purchase asked for this, so none is told that it is sold out. Within the day the record changes too, even
+  /// ahead of a chest's own reply, whose sold-out tip then stands.
   void FollowTheDay() {
-    box_num = 0;
+    const std::string day = DayRenewed();
+    if (day != day_) box_num = 0;
+    day_ = day;
     InitGold();
     InitTeasure();
+  }
+
+  /// When the server last started the daily records afresh.
+  static std::string DayRenewed() {
+    const Ref<character_daily_info>& daily = DataStorage::Instance().my_character_daily_info;
+    return daily ? daily->last_refersh_time : std::string();
   }
 
   void InitTeasure() {
@@ -406,6 +416,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
 
  private:
   bool diamondSoldOut_ = false;
+  std::string day_;
 
   void InitUI_Prop() {
     lst = PrototypeStorage::Instance().dict_shop_config.FindAll(
