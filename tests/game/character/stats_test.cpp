@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <tuple>
 
 #include "game/character/monster.h"
@@ -263,19 +265,23 @@ TEST(LevelScalers, RescaleAndRefillOnlyTheLiving) {
 }
 
 TEST(LevelScalers, TakeThePercentBonusesAlong) {
-  const auto stats = StatsOf(R"([
-      {"StatType": "Strength", "LevelScaler": {"LevelScalerType": "Multiple", "ValuesFloat": [10]}},
-      {"StatType": "AttackPower", "BaseValue": 20,
-       "StatLinkers": [{"LinkerType": "Ratio", "LinkStat": "Strength", "ValuesFloat": [2]}]}])");
-  Add(*stats, Strength, kBasePercent, .1f);
-  Add(*stats, AttackPower, kTotalPercent, .5f);
-  EXPECT_FLOAT_EQ(stats->GetValue(AttackPower), 63);
+  // The stats are recomputed by type: attack after the strength it reads, health before its endurance.
+  for (const auto [source, reader] : {std::pair{Strength, AttackPower}, {Endurance, Health}}) {
+    const auto stats = StatsOf(fmt::format(R"([
+        {{"StatType": "{}", "LevelScaler": {{"LevelScalerType": "Multiple", "ValuesFloat": [10]}}}},
+        {{"StatType": "{}", "BaseValue": 20,
+         "StatLinkers": [{{"LinkerType": "Ratio", "LinkStat": "{}", "ValuesFloat": [2]}}]}}])",
+                                           EnumName(source), EnumName(reader), EnumName(source)));
+    Add(*stats, source, kBasePercent, .1f);
+    Add(*stats, reader, kTotalPercent, .5f);
+    EXPECT_FLOAT_EQ(stats->GetValue(reader), 63);
 
-  // Up, then back to the first level as a rebirth goes.
-  for (const auto [level, strength, attack] : {std::tuple{10, 110.f, 360.f}, {1, 11.f, 63.f}}) {
-    stats->SetCharacterLevel(level);
-    EXPECT_FLOAT_EQ(stats->GetValue(Strength), strength) << level;
-    EXPECT_FLOAT_EQ(stats->GetValue(AttackPower), attack) << level;
+    // Up, then back to the first level as a rebirth goes.
+    for (const auto [level, read, derived] : {std::tuple{10, 110.f, 360.f}, {1, 11.f, 63.f}}) {
+      stats->SetCharacterLevel(level);
+      EXPECT_FLOAT_EQ(stats->GetValue(source), read) << level;
+      EXPECT_FLOAT_EQ(stats->GetValue(reader), derived) << EnumName(reader) << " at level " << level;
+    }
   }
 }
 

@@ -22,8 +22,10 @@ void CharacterStats::SetCharacterLevel(int level) {
   LevelUpEventArgs change;
   if (announce) change.MakeBeforeData(*Parent);
   ApplyLevel(std::max(level, 1));
-  // A percentage bonus is a share of the base, which the level has just moved.
-  UpdateAllStatModifiers();
+  // A percentage bonus is a share of the base, which the level has just moved, that of the stats it reads too.
+  std::vector<const ActorStat*> done;
+  ForEachStat([&](ActorAttribute& stat) { RecomputeAfterItsSources(stat, done); });
+  UpdateParentPower();
   if (!announce) return;
 
   change.MakeAfterData(*Parent);
@@ -31,6 +33,19 @@ void CharacterStats::SetCharacterLevel(int level) {
     NotifyMgr::Broadcast(Events::GamePlayerLevelup, change);
   }
   OnCharacterLevelUp.Raise(change);
+}
+
+void CharacterStats::RecomputeAfterItsSources(ActorAttribute& stat, std::vector<const ActorStat*>& done) {
+  if (std::ranges::find(done, &stat) != done.end()) return;
+  done.push_back(&stat);  // before its sources, so that a loop of links ends
+  for (const ActorStatLinker& linker : stat.StatLinkers()) {
+    for (const Handle<ActorStat>& source : {linker.Stat, linker.LevelParam}) {
+      if (!source) continue;
+      if (const Ref<ActorAttribute>& read = GetStat(source->StatType)) RecomputeAfterItsSources(*read, done);
+    }
+  }
+  stat.UpdateLinkers();
+  stat.UpdateModifiers();
 }
 
 void CharacterStats::ApplyLevel(int level) {
