@@ -29,6 +29,7 @@
 #include "ui/modules/hud/notice_board.h"
 #include "ui/modules/hud/notice_places.h"
 #include "ui/modules/hud/vals_change_tip.h"
+#include "ui/widgets/ui_prog_bar.h"
 
 namespace tavu {
 namespace {
@@ -149,6 +150,29 @@ TEST_F(CommonDialogs, NoticesAndTipsKeepClearOfAPagesTitleTabsAndButtonsAndOfEac
 
 // The screen is read once and kept while nothing on it changes: each kind of change below must be seen at the next
 // frame, both ways.
+// On a bar as narrow as the phone's, the hero's experience and health bars stand in the top bar's foot, where the
+// unlock lines rest: the lines leave them for the clear screen below.
+TEST_F(CommonDialogs, TheUnlockLinesKeepOffTheHerosBarsInTheTopBarsFoot) {
+  UIHolder& top = OpenPanel(UIPanelType::CommonTop);
+  std::vector<Rect> bars;
+  for (const auto& bar : top.Object().GetComponentsInChildren<UIProgBar>()) {
+    bars.push_back(NoticePlaces::OnScreen(bar->Object()));
+  }
+  // The health bar; the hero's card, with the experience bar, comes with the hero's data.
+  ASSERT_FALSE(bars.empty());
+  const auto board = UIHudText_CacheTwo::Instance();
+  board->SetEnable(true);
+  const auto lines = board->GetComponentsInChildren<HudNotifyer>(Inactive::Include);
+  board->Show("Unlocked: Forge!");
+  board->Show("Unlocked: Melting!");
+  StepFrames(3);
+  for (const auto& line : lines) {
+    ASSERT_TRUE(line->Object().ActiveInHierarchy());
+    for (const Rect& bar : bars) EXPECT_TRUE(NoticePlaces::OnScreen(line->Object()).Intersection(bar).IsEmpty());
+  }
+  UIHub::CloseUI(UIPanelType::CommonTop);
+}
+
 TEST_F(CommonDialogs, ATipMovesClearOfWhatComesUnderItAndBackOnceItGoes) {
   UIHudText_ValsChangeTip::Instance().Show("Done! It is in your bag.");
   StepFrames(3);

@@ -29,6 +29,7 @@
 #include "ui/modules/efx_particle.h"
 #include "ui/modules/hud/hud_text.h"
 #include "ui/modules/hud/notice_board.h"
+#include "ui/widgets/ui_prog_bar.h"
 
 namespace tavu::NoticePlaces {
 namespace {
@@ -68,7 +69,8 @@ constexpr std::size_t kTurnedTogether = 3;
 constexpr UIPanelType kPassing[] = {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange, UIPanelType::Waiting};
 /// A window's template may keep a band clear of its words and pictures for the lines of what was gained, tagged so.
 constexpr std::string_view kLinesBand = "GainedLinesBand";
-/// The bars' bands, and how much of the top one's foot the board's lines may stand over: all that they rest on.
+/// The bars' bands, and how much of the top one's foot the board's lines may stand over: all that they rest on, but
+/// the hero's experience and health bars, which a narrow bar draws there.
 constexpr std::string_view kBarName = "Bar";
 constexpr float kBarFoot = 44;
 /// A window's title bar, read whole as a ribbon is, whatever it is drawn from.
@@ -361,6 +363,9 @@ class Reader {
       }
       window_ = window;
       if (object.Name() == kBarName) AddBar(object, *rect, clip);
+      // A value's bar drawn in a bar's band, as the hero's health is, weighs as the band: in the top bar's foot too.
+      if (inBar_ && object.GetComponent<UIProgBar>())
+        Add(ToCanvas(root_, *rect, rect->LocalRect()), clip, Writing::Kind::Bar);
       if (const auto text = object.GetComponent<gui::Text>(); text && text->Enabled()) AddText(*text, alpha, clip);
       const auto image = object.GetComponent<gui::Image>();
       const bool picture = inPanel && image && image->Enabled() && IsPicture(*image);
