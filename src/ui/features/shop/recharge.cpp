@@ -467,6 +467,8 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
     const auto& levels = PrototypeStorage::Instance().dict_vip_config;
     const character_info& me = Info();
     const auto toward = [&](const vip_config& next, const std::string& nextName) {
+      // Counted in tens: the points are the diamonds bought, every pack and level a multiple of ten, and the
+      // message writes the ten back.
       onUpdateTxt(Txt_ToNext, WithNum(kToNext, ToText((next.exp - me.vip_exp) / 10)));
       onUpdateTxt(Txt_NextLevel, WithNum(kNextLevel, nextName));
       onUpdateProgress(Bar_Vip, me.vip_exp, next.exp);
