@@ -15,7 +15,7 @@ TECHS = [
 COUNTERS = [
     (212, "Guild Activity", "Icon_Item_212", "What you have done for your guild, all told."),
     (213, "Today's Guild Activity", "Icon_Item_213", "What you have done for your guild today."),
-    (214, "Guild Merit", "Icon_Item_214", "Contribution that you may still spend in your guild's shop."),
+    (214, "Contribution", "Icon_Item_214", "Contribution that you may still spend in your guild's shop."),
 ]
 
 
