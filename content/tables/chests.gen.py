@@ -11,7 +11,8 @@ CHEST = 9  # The kind that opens from the bag.
 
 def items():
     for pet in roster.PETS:
-        yield gear.item(CARD_BASE + pet.id, f"{pet.name} Card", roster.icon(pet), PET_CARD, 4,
+        # Named as the pet it is: a member's request for its shards is shown by this name.
+        yield gear.item(CARD_BASE + pet.id, pet.name, roster.icon(pet), PET_CARD, 4,
                         f"Holds a whole {pet.name}, ready to join you.")
     yield gear.item(EGG, "Pet Egg", f"Icon_Item_{EGG}", CHEST, 4,
                     "Hatches into one pet. Which one is a surprise; a pet you have comes as its shards.")
