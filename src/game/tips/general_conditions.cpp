@@ -84,15 +84,9 @@ bool CanClaimStampTask(const Tip& tip) {
   return task && task->type == ENUM_TASK_TYPE_STAMP_TEMPLE_TASK && CanTurnIn(*task);
 }
 
-/// The chests' lesson leads to the first free draw, so their dots wait for it; a game without that lesson has nothing
-/// to wait for.
-bool WaitsForChestLesson() {
-  return IGuideState::current && !GuideState::HasCompleted(kChestGuide) &&
-         Any(Tables().dict_guide_config, &guide_config::group, kChestGuide);
-}
-
 bool HasFreeChest(const Tip& tip) {
-  if (WaitsForChestLesson()) return false;
+  // The chests' lesson leads to the first free draw; only the guide module holds the chests back for it.
+  if (IGuideState::current && WaitsForLesson(kChestGuide)) return false;
   return tip.arg1 > 0 && UIFeatureSysCost::GetLeftCanUseTime(tip.arg1) > 0;
 }
 

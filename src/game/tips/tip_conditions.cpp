@@ -42,7 +42,11 @@ bool CanPayButForGold(std::string_view cost) {
   });
 }
 
-bool IsPastGuide(int group) { return !GuideState::IsRunning(group) && GuideState::HasCompleted(group); }
+bool WaitsForLesson(int group) {
+  return !GuideState::HasCompleted(group) && Any(Tables().dict_guide_config, &guide_config::group, group);
+}
+
+bool IsPastGuide(int group) { return !GuideState::IsRunning(group) && !WaitsForLesson(group); }
 
 bool IsInEquipmentBag(const item_info& item) {
   return item.bag == ENUM_ITEM_TYPE_EQUIP && item.part == 0 && item.amount > 0;

@@ -88,7 +88,9 @@ inline int Value(int id) { return DataGetHelper::GetConditionValue(id); }
 /// The player has all that a text of ids and numbers lists.
 bool CanPay(std::string_view cost);
 bool CanPayButForGold(std::string_view cost);
-/// That guide has been completed and isn't running.
+/// The player hasn't had that lesson yet, and the game's guide has it: a game without it has nothing to wait for.
+bool WaitsForLesson(int group);
+/// That lesson isn't running, and nothing waits for it.
 bool IsPastGuide(int group);
 /// Unworn equipment.
 bool IsInEquipmentBag(const item_info& item);

@@ -178,12 +178,14 @@ TEST_F(Tips, ADotLightsWhenALevelOpensItsFeature) {
   EXPECT_EQ(Count("93"), 1);
 }
 
-/// The guide module, with no guide running.
+/// The guide module, running that step.
 struct GuideModule final : IGuideState {
   GuideModule() { IGuideState::current = this; }
   ~GuideModule() { IGuideState::current = nullptr; }
-  Ref<guide_config> RunningStep() const override { return nullptr; }
+  Ref<guide_config> RunningStep() const override { return step; }
   bool GoNext(std::string_view, std::string_view) override { return false; }
+
+  Ref<guide_config> step;
 };
 
 /// The chests' dots wait for their lesson, where the game has one.
@@ -200,6 +202,42 @@ TEST_F(Tips, AFreeChestWaitsOnlyForALessonThatExists) {
   EXPECT_FALSE(anyFree()) << "before the lesson";
   BindReply({{"guide_info", fmt::format(R"([{{"character_id": 1, "group": {}}}])", kChestLesson)}});
   EXPECT_TRUE(anyFree()) << "after the lesson";
+}
+
+/// A dot that follows a lesson waits for it only where the game's guide has it, and is dark while it runs.
+TEST_F(Tips, ADotWaitsForItsLessonOnlyWhereTheGameHasIt) {
+  AddTableRows("system_unlock_config",
+               R"j([{"id": 23, "condition": "(113>=1)"}, {"id": 52, "condition": "(113>=1)"}])j");
+  AddTableRows("equipslot_star_up_config", R"([{"id": 1, "star_up_cost": ""}])");
+  BindReply({{"character_info", R"({"id": 1, "level": 30, "progress": 5})"},
+             {"item_info", R"([{"id": 2, "character_id": 1, "item_id": 111306, "bag": 1, "amount": 1}])"},
+             {"equipslot_info", R"([{"character_id": 1, "equip_type": 1, "item_id": 1, "star": 0}])"},
+             {"dict_rob_result_info", R"([{"id": 4, "character_id": 9, "target_id": 1}])"}});
+  GuideModule guide;
+  const struct {
+    ENUM_TIPS_TYPE type;
+    int arg1;
+    int arg2;
+    int lesson;
+  } cases[] = {{TIPS_EQUIP_BETTER, 1, 2, 39},   {TIPS_EQUIP_STARUP, 1, 0, 58},        {TIPS_SKYTOWER, 1, 0, 7},
+               {TIPS_UNLOCK_MAZE, 0, 0, 14},    {TIPS_MAZE_DEFENCE_RECORD, 4, 0, 14}, {TIPS_UNLOCK_SUIT_BAG, 0, 0, 34},
+               {TIPS_UNLOCK_SUIT_BAG, 0, 0, 35}};
+  // One step of the guide table, moved from group to group; group 0 is no lesson.
+  constexpr int kStep = 9001;
+  for (const auto& [type, arg1, arg2, lesson] : cases) {
+    const std::string name = fmt::format("type {}, lesson {}", static_cast<int>(type), lesson);
+    const auto lit = [&] { return tips.checkCondition(type, arg1, arg2); };
+    AddTableRows("guide_config", fmt::format(R"([{{"id": {}, "group": 0}}])", kStep));
+    BindReply({{"guide_info", "[]"}});
+    EXPECT_TRUE(lit()) << name << ": a game without the lesson";
+    AddTableRows("guide_config", fmt::format(R"([{{"id": {}, "group": {}, "index": 1}}])", kStep, lesson));
+    EXPECT_FALSE(lit()) << name << ": before the lesson";
+    BindReply({{"guide_info", fmt::format(R"([{{"character_id": 1, "group": {}}}])", lesson)}});
+    EXPECT_TRUE(lit()) << name << ": after the lesson";
+    guide.step = PrototypeStorage::Instance().dict_guide_config.Get(kStep);
+    EXPECT_FALSE(lit()) << name << ": while it runs again";
+    guide.step = nullptr;
+  }
 }
 
 TEST_F(Tips, PetStarsCountOwnAndUniversalPieces) {
