@@ -43,6 +43,14 @@ Ref<equip_config> BagRowOf(const item_info& item) {
   return IsInEquipmentBag(item) ? Tables().dict_equip_config.Get(item.item_id) : nullptr;
 }
 
+/// The replacement list offers none of another profession's pieces, and the server lets none above the player's level
+/// be worn before a rebirth: a dot for them could not be cleared.
+bool MayWear(const item_info& item, const equip_config& row) {
+  if (row.career != 0 && row.career != Value(ENUM_CONDITION_CAREER)) return false;
+  const Ref<item_config> made = Tables().dict_item_config.Get(item.item_id);
+  return made && (Value(ENUM_CONDITION_REBORN) > 0 || made->level <= Value(ENUM_CONDITION_LEVEL));
+}
+
 /// The bag is asked about once per piece and slot, so a judging of the tree indexes it once.
 Memo& ItemsIn(Memo& memo) {
   if (std::exchange(memo.has_items, true)) return memo;
@@ -51,7 +59,8 @@ Memo& ItemsIn(Memo& memo) {
   for (const Ref<item_info>& item : items) {
     const Ref<equip_config> row = BagRowOf(*item);
     if (row) memo.bag_by_part[row->part].push_back(item->id);
-    memo.items.try_emplace(item->id, Memo::Record{item, row ? std::optional(row->part) : std::nullopt});
+    memo.items.try_emplace(
+        item->id, Memo::Record{item, row ? std::optional(row->part) : std::nullopt, row && MayWear(*item, *row)});
     if (IsWorn(*item, item->part)) memo.worn.try_emplace(item->part, item);
   }
   return memo;
@@ -62,11 +71,12 @@ Ref<item_info> CandidateOf(const Tip& tip) {
   if (tip.memo) {
     const Memo& memo = ItemsIn(*tip.memo);
     const auto record = memo.items.find(tip.arg2);
-    return record != memo.items.end() && record->second.bag_part == tip.arg1 ? record->second.item : nullptr;
+    const bool fits = record != memo.items.end() && record->second.bag_part == tip.arg1 && record->second.wearable;
+    return fits ? record->second.item : nullptr;
   }
   const Ref<item_info> candidate = Store().my_item_info_arr.Find(&item_info::id, tip.arg2);
   const Ref<equip_config> row = candidate ? BagRowOf(*candidate) : nullptr;
-  return row && row->part == tip.arg1 ? candidate : nullptr;
+  return row && row->part == tip.arg1 && MayWear(*candidate, *row) ? candidate : nullptr;
 }
 
 Ref<item_info> WornIn(const Tip& tip, int part) {

@@ -32,6 +32,8 @@ struct Memo {
     Ref<item_info> item;
     /// The part of its row of `dict_equip_config` while it lies in the equipment bag.
     std::optional<int> bag_part;
+    /// The player may wear it now.
+    bool wearable = false;
   };
 
   bool has_items = false;

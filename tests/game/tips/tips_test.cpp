@@ -135,7 +135,8 @@ TEST_F(Tips, AStoreChangeLightsAndClearsItsDotUpToTheTop) {
        "[]",
        {"28_1_2", "1034_1", "1035_1", "1035", "1011"}},
   };
-  BindReply({{"guide_info", R"([{"character_id": 1, "group": 39}])"}});
+  // The piece is worn from level 20.
+  BindReply({{"character_info", R"({"id": 1, "level": 20})"}, {"guide_info", R"([{"character_id": 1, "group": 39}])"}});
   tips.CreateTipsDict();
   for (const auto& [record, lit, dark, chain] : cases) {
     Receive({{record, dark}});
@@ -237,6 +238,25 @@ TEST_F(Tips, ADotWaitsForItsLessonOnlyWhereTheGameHasIt) {
     guide.step = PrototypeStorage::Instance().dict_guide_config.Get(kStep);
     EXPECT_FALSE(lit()) << name << ": while it runs again";
     guide.step = nullptr;
+  }
+}
+
+/// Another profession's piece is never offered in place of the worn one, and a piece above the player's level can't
+/// be worn until a rebirth.
+TEST_F(Tips, OnlyAPieceThePlayerMayWearIsBetter) {
+  const struct {
+    int item;
+    const char* character;
+    bool better;
+  } cases[] = {{111306, R"({"id": 1, "career": 1, "level": 20})", true},
+               {111306, R"({"id": 1, "career": 1, "level": 19})", false},
+               {111306, R"({"id": 1, "career": 1, "level": 1, "reborn": 1})", true},
+               {121306, R"({"id": 1, "career": 1, "level": 20})", false}};
+  for (const auto& [item, character, better] : cases) {
+    BindReply({{"character_info", character},
+               {"item_info",
+                fmt::format(R"([{{"id": 2, "character_id": 1, "item_id": {}, "bag": 1, "amount": 1}}])", item)}});
+    EXPECT_EQ(tips.checkCondition(TIPS_EQUIP_BETTER, 1, 2), better) << item << " " << character;
   }
 }
 
