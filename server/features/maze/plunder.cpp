@@ -393,8 +393,10 @@ Ref<rob_result_info> RaidThePlayer(Request& request, Player me) {
   raid.target_level = mine.level;
   raid.target_vip = mine.is_vip;
   raid.rob_id = den.id;
-  raid.battle_start_time = request.now.AddHours(-2).ToString();
-  raid.battle_end_time = request.now.AddHours(-2).AddMinutes(3).ToString();
+  // Two hours back, but never before the player was made: an older raid would be no news to a new player.
+  const DateTime start = std::max(request.now.AddHours(-2), DateTime::Parse(mine.create_time));
+  raid.battle_start_time = start.ToString();
+  raid.battle_end_time = std::min(start.AddMinutes(3), request.now).ToString();
   const std::array<std::vector<int>, kRounds> attack = DefenceOf(rival), defence = DefenceOf(me);
   const std::array<int, kRounds> results = {kWon, kWon, kLost};
   for (int row = 1; row <= kRounds; ++row) {
