@@ -2,7 +2,7 @@
 
 # How far back and how high the camera is.
 STAGES = {"CharacterStage": (5.2, 1.55), "CharacterStageNear": (4.2, 1.45), "CharacterStageFar": (7, 1.8),
-          "CharacterStageWorldBoss": (8.5, 2.2), "CharacterStagePetReborn": (4.6, 1.3),
+          "CharacterStageWorldBoss": (5, 1.5), "CharacterStagePetReborn": (4.6, 1.3),
           "CharacterStageMelthingCopy": (6, 1.6)}
 
 
