@@ -80,14 +80,18 @@ Ref<guild_tech_info> GuildTech(const guild_tech_config& row) {
   return Store().my_guild_tech_info_arr.Find(&guild_tech_info::skill_id, row.skill_id);
 }
 
+/// The guild's next step of a tech, for a leader or co-leader. The cell turns away a step that the guild's funds don't
+/// cover without asking the server, and the dot is read when the cell closes: lit before the funds are there, it would
+/// be spent on a step that no tap can take.
 bool CanResearchGuildTech(const Tip& tip) {
   constexpr int kLowestPlaceToResearch = 5;
   const Ref<guild_member_info> me = UIFeatureGuild::GetMyGuildDetail();
   const Ref<guild_tech_config> row = Tables().dict_guild_tech_config.Get(tip.arg1);
   if (!me || me->place < kLowestPlaceToResearch || !row) return false;
   const Ref<guild_tech_info> tech = GuildTech(*row);
-  return row->skill_level == (tech ? tech->skill_level : 0) + 1 &&
-         Store().my_guild_info->level >= TryParseInt(row->condition).value();
+  const guild_info& guild = *Store().my_guild_info;
+  return row->skill_level == (tech ? tech->skill_level : 0) + 1 && guild.level >= TryParseInt(row->condition).value() &&
+         guild.money >= TryParseInt(row->cost).value();
 }
 
 bool IsGuildTechAtLevel(const Tip& tip) {

@@ -260,6 +260,38 @@ TEST_F(Tips, OnlyAPieceThePlayerMayWearIsBetter) {
   }
 }
 
+/// A guild tech's next step lights for a leader or co-leader once the guild is of its level and its funds pay for it.
+TEST_F(Tips, AGuildTechLightsOnlyForAStepTheGuildCanTake) {
+  AddTableRows("guild_tech_config",
+               R"([{"id": 9101, "skill_id": 91, "skill_level": 1, "cost": "100", "condition": "1"},
+                   {"id": 9102, "skill_id": 91, "skill_level": 2, "cost": "300", "condition": "2"}])");
+  const auto bind = [](int place, int level, int money, int owned) {
+    BindReply({{"character_info", R"({"id": 1, "guild_id": 7})"},
+               {"guild_info", fmt::format(R"({{"id": 7, "level": {}, "money": {}}})", level, money)},
+               {"guild_member_info", fmt::format(R"([{{"guild_id": 7, "character_id": 1, "place": {}}}])", place)},
+               {"guild_tech_info",
+                owned > 0 ? fmt::format(R"([{{"guild_id": 7, "skill_id": 91, "skill_level": {}}}])", owned) : "[]"}});
+  };
+  const struct {
+    int place, level, money, owned, row;
+    bool lit;
+  } cases[] = {{10, 1, 100, 0, 9101, true},   {10, 1, 99, 0, 9101, false},  {5, 1, 100, 0, 9101, true},
+               {1, 1, 1000, 0, 9101, false},  {10, 2, 300, 1, 9102, true},  {10, 2, 299, 1, 9102, false},
+               {10, 1, 1000, 1, 9102, false}, {10, 2, 1000, 1, 9101, false}};
+  for (const auto& [place, level, money, owned, row, lit] : cases) {
+    bind(place, level, money, owned);
+    EXPECT_EQ(tips.checkCondition(TIPS_GUILD_TECH_OPERATION, row, 0), lit)
+        << "place " << place << ", guild level " << level << ", funds " << money << ", owned " << owned << ", row "
+        << row;
+  }
+  // Funds that come in light it, with no change to the techs.
+  bind(10, 1, 0, 0);
+  tips.CreateTipsDict();
+  EXPECT_EQ(Count("55_9101"), 0);
+  Receive({{"guild_info", R"({"id": 7, "level": 1, "money": 100})"}});
+  EXPECT_EQ(Count("55_9101"), 1);
+}
+
 TEST_F(Tips, PetStarsCountOwnAndUniversalPieces) {
   AddTableRows("pet_star_upgrade_config", R"([{"id": 1}, {"id": 2, "segment_need": 10}])");
   tips.CreateTipsDict();
