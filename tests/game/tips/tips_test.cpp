@@ -292,6 +292,27 @@ TEST_F(Tips, AGuildTechLightsOnlyForAStepTheGuildCanTake) {
   EXPECT_EQ(Count("55_9101"), 1);
 }
 
+/// A tech's next step, the emblem's and a worn stamp's are paid in gold, so gold that comes and goes judges them again;
+/// a tech's last level waits for the character's level too.
+TEST_F(Tips, GoldAndLevelThatChangeJudgeTheStepsTheyPayFor) {
+  BindReply({{"character_info", R"({"id": 1, "career": 1, "level": 25, "gold": 0})"},
+             {"profession_info", R"({"id": 1, "emblem_grade": 0, "emblem_star": 0})"},
+             {"stamp_info", R"([{"id": 5, "character_id": 1, "stamp_id": 340101, "slot": 1, "part": 1, "level": 1}])"},
+             {"item_info", R"([{"id": 6, "character_id": 1, "item_id": 330001, "amount": 10}])"},
+             {"tech_info", R"([{"id": 7, "character_id": 1, "tech_id": 2, "level": 2}])"}});
+  tips.CreateTipsDict();
+  const std::vector<std::string> paid = {"83_101", "123", "1060"};
+  for (const std::string& key : paid) EXPECT_EQ(Count(key), 0) << key << " without gold";
+  Receive({{"character_info", R"({"id": 1, "career": 1, "level": 19, "gold": 20000})"}});
+  for (const std::string& key : paid) EXPECT_GT(Count(key), 0) << key << " with gold";
+  EXPECT_EQ(Count("83_203"), 0) << "below the level of the tech's last step";
+  Receive({{"character_info", R"({"id": 1, "career": 1, "level": 20, "gold": 20000})"}});
+  EXPECT_EQ(Count("83_203"), 1) << "at its level";
+  Receive({{"character_info", R"({"id": 1, "career": 1, "level": 20, "gold": 0})"}});
+  for (const std::string& key : paid) EXPECT_EQ(Count(key), 0) << key << " once the gold is spent";
+  EXPECT_EQ(Count("83_203"), 0) << "once the gold is spent";
+}
+
 TEST_F(Tips, PetStarsCountOwnAndUniversalPieces) {
   AddTableRows("pet_star_upgrade_config", R"([{"id": 1}, {"id": 2, "segment_need": 10}])");
   tips.CreateTipsDict();
