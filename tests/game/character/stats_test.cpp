@@ -285,6 +285,45 @@ TEST(LevelScalers, TakeThePercentBonusesAlong) {
   }
 }
 
+TEST(StatCollections, RecomputeEachStatAfterTheStatsItReads) {
+  // Health comes before the endurance it reads, attack after its strength: neither order may show.
+  for (const auto [source, reader] : {std::pair{Strength, AttackPower}, {Endurance, Health}}) {
+    const auto stats = StatsOf(fmt::format(R"([
+        {{"StatType": "{}", "BaseValue": 10}},
+        {{"StatType": "{}", "BaseValue": 20, "PowerRatio": 1,
+         "StatLinkers": [{{"LinkerType": "Ratio", "LinkStat": "{}", "ValuesFloat": [2]}}]}}])",
+                                           EnumName(source), EnumName(reader), EnumName(source)));
+    Add(*stats, reader, kBasePercent, .5f);
+    ASSERT_FLOAT_EQ(stats->GetValue(reader), 60);
+    const auto bonus = [&](Source from) {
+      stats->AddModifier(source, StatModifier::CreateInstance(kBaseAdd, 40, from));
+      stats->UpdateAllStatModifiers();
+    };
+
+    // A piece worn, as the features add theirs and recompute once; then a copy, which the power is worked out on.
+    bonus(Source::Equipment);
+    EXPECT_FLOAT_EQ(stats->GetValue(reader), 180) << EnumName(reader) << " after a piece";
+    CharacterStats copy;
+    copy.CopyFrom(*stats);
+    EXPECT_FLOAT_EQ(copy.GetValue(reader), 180) << EnumName(reader) << " copied";
+    EXPECT_EQ(stats->ComputePower(), 180) << EnumName(reader);
+
+    // A buff counts in the stats but not in the power.
+    bonus(Source::Buff);
+    EXPECT_FLOAT_EQ(stats->GetValue(reader), 300) << EnumName(reader) << " with a buff";
+    EXPECT_EQ(stats->ComputePower(), 180) << EnumName(reader) << " with a buff";
+  }
+
+  // Two stats that read each other are each recomputed once.
+  const auto loop = StatsOf(R"([
+      {"StatType": "Strength", "StatLinkers": [{"LinkerType": "Ratio", "LinkStat": "AttackPower", "ValuesFloat": [0]}]},
+      {"StatType": "AttackPower", "StatLinkers": [{"LinkerType": "Ratio", "LinkStat": "Strength", "ValuesFloat": [2]}]}
+      ])");
+  loop->AddModifier(Strength, StatModifier::CreateInstance(kBaseAdd, 5, Source::Equipment));
+  loop->UpdateAllStatModifiers();
+  EXPECT_FLOAT_EQ(loop->GetValue(AttackPower), 10);
+}
+
 TEST(StatSnapshots, GoByIdWhateverTheOrderOfTheDatabase) {
   const auto monster = MakeCharacter<Monster>(AddTemplate(9100, R"([
       {"StatType": "Health", "LevelScaler": {"LevelScalerType": "Multiple", "ValuesFloat": [10]}}])"));

@@ -23,9 +23,7 @@ void CharacterStats::SetCharacterLevel(int level) {
   if (announce) change.MakeBeforeData(*Parent);
   ApplyLevel(std::max(level, 1));
   // A percentage bonus is a share of the base, which the level has just moved, that of the stats it reads too.
-  std::vector<const ActorStat*> done;
-  ForEachStat([&](ActorAttribute& stat) { RecomputeAfterItsSources(stat, done); });
-  UpdateParentPower();
+  UpdateAllStatModifiers();
   if (!announce) return;
 
   change.MakeAfterData(*Parent);
@@ -33,19 +31,6 @@ void CharacterStats::SetCharacterLevel(int level) {
     NotifyMgr::Broadcast(Events::GamePlayerLevelup, change);
   }
   OnCharacterLevelUp.Raise(change);
-}
-
-void CharacterStats::RecomputeAfterItsSources(ActorAttribute& stat, std::vector<const ActorStat*>& done) {
-  if (std::ranges::find(done, &stat) != done.end()) return;
-  done.push_back(&stat);  // before its sources, so that a loop of links ends
-  for (const ActorStatLinker& linker : stat.StatLinkers()) {
-    for (const Handle<ActorStat>& source : {linker.Stat, linker.LevelParam}) {
-      if (!source) continue;
-      if (const Ref<ActorAttribute>& read = GetStat(source->StatType)) RecomputeAfterItsSources(*read, done);
-    }
-  }
-  stat.UpdateLinkers();
-  stat.UpdateModifiers();
 }
 
 void CharacterStats::ApplyLevel(int level) {
@@ -121,14 +106,9 @@ void CharacterStats::CopyUncomputed(const ActorStatsCollection& stats) {
   ActorStatsCollection::CopyFrom(stats);
 }
 
-void CharacterStats::Recompute() {
-  ForEachStat([](ActorAttribute& stat) { stat.UpdateLinkers(); });
-  UpdateAllStatModifiers();
-}
-
 void CharacterStats::CopyFrom(const ActorStatsCollection& stats) {
   CopyUncomputed(stats);
-  Recompute();
+  UpdateAllStatModifiers();
   ForEachStat([&](ActorAttribute& stat) {
     const Ref<ActorVital> original = stats.GetVital(stat.StatType);
     if (original) GetVital(stat.StatType)->SetCurrentValue(original->CurrentValue());
@@ -143,7 +123,7 @@ int CharacterStats::ComputePower() const {
   const Ref<CharacterStats> unbuffed = ObjectPool<CharacterStats>::Instance().GetObjectFromPool();
   unbuffed->CopyUncomputed(*this);
   unbuffed->ClearAllModifiersBySource(StatModifierSource::Buff, false);
-  unbuffed->Recompute();
+  unbuffed->UpdateAllStatModifiers();
 
   const auto ratioOf = [&](ActorStatType type) { return asset->StatAsset.GetAttribute(type)->PowerRatio; };
   float sum = 0;

@@ -31,10 +31,7 @@ class CharacterStats : public ActorStatsCollection {
  private:
   void ConfigurateStat(AttributeAsset& row);
   void ApplyLevel(int level);
-  /// Its linkers and modifiers once those of every stat it reads are done.
-  void RecomputeAfterItsSources(ActorAttribute& stat, std::vector<const ActorStat*>& done);
   void CopyUncomputed(const ActorStatsCollection& stats);
-  void Recompute();
 
   int level_ = 1;
 };

@@ -92,8 +92,23 @@ void ActorStatsCollection::UpdateStatModifiers(ActorStatType type) {
 }
 
 void ActorStatsCollection::UpdateAllStatModifiers() {
-  ForEachStat([](ActorAttribute& stat) { stat.UpdateModifiers(); });
+  std::bitset<kStatSlots> done;
+  ForEachStat([&](ActorAttribute& stat) { RecomputeAfterItsSources(stat, done); });
   UpdateParentPower();
+}
+
+void ActorStatsCollection::RecomputeAfterItsSources(ActorAttribute& stat, std::bitset<kStatSlots>& done) {
+  const int slot = SlotOf(stat.StatType);
+  if (done[slot]) return;
+  done[slot] = true;  // before its sources, so that a loop of links ends
+  for (const ActorStatLinker& linker : stat.StatLinkers()) {
+    for (const Handle<ActorStat>& source : {linker.Stat, linker.LevelParam}) {
+      if (!source) continue;
+      if (const Ref<ActorAttribute>& read = GetStat(source->StatType)) RecomputeAfterItsSources(*read, done);
+    }
+  }
+  stat.UpdateLinkers();
+  stat.UpdateModifiers();
 }
 
 void ActorStatsCollection::UpdateParentPower() {

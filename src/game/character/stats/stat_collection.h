@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ class CharacterAsset;
 /// Stats by type. A feature clears its own modifiers by source, adds new ones and then recomputes once. `Id` is that of
 /// the template that the stats were configured from.
 class ActorStatsCollection : public IObjectPoolMethods {
+  static constexpr std::size_t kStatSlots = static_cast<std::size_t>(ActorStatType::Max);
+
  public:
   ActorStatsCollection() = default;
   ActorStatsCollection(const ActorStatsCollection&) = delete;
@@ -45,7 +48,8 @@ class ActorStatsCollection : public IObjectPoolMethods {
   void ClearAllModifiers(bool update = false);
   void ClearAllModifiersBySource(StatModifierSource source, bool update);
   void UpdateStatModifiers(ActorStatType type);
-  /// Recomputes every stat, then the owner's power.
+  /// Recomputes every stat after the stats it reads, so that a percentage bonus takes its share of their new values
+  /// whatever the order of the stats; then the owner's power.
   void UpdateAllStatModifiers();
   /// The sum of a stat's modifiers of one kind, from one source or (`None`) from all.
   float GetModifiedValue(ActorStatType type, StatModifierType modType,
@@ -83,9 +87,11 @@ class ActorStatsCollection : public IObjectPoolMethods {
  private:
   /// Logs a stat that is missing.
   Ref<ActorAttribute> RequireStat(ActorStatType type) const;
+  /// Its linkers and modifiers once those of every stat it reads are done.
+  void RecomputeAfterItsSources(ActorAttribute& stat, std::bitset<kStatSlots>& done);
 
   std::vector<Ref<ActorAttribute>> stats_;
-  std::array<Ref<ActorAttribute>, static_cast<int>(ActorStatType::Max)> byType_;  // `None` stays empty.
+  std::array<Ref<ActorAttribute>, kStatSlots> byType_;  // `None` stays empty.
 };
 
 }  // namespace tavu
