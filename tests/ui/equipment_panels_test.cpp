@@ -19,7 +19,14 @@
 namespace tavu {
 namespace {
 
-enum LevelUpSlot { Txt_LevelupMax = 16, Img_Frame1 = 21, Txt_CostPer1 = 23, Img_Frame2 = 24, Txt_CostPer2 = 26 };
+enum LevelUpSlot {
+  Txt_LevelupToTopCost = 15,
+  Txt_LevelupMax = 16,
+  Img_Frame1 = 21,
+  Txt_CostPer1 = 23,
+  Img_Frame2 = 24,
+  Txt_CostPer2 = 26
+};
 enum LevelUpEvent { ClickEquipLvUp = 2, ClickEquipLvUpToTop = 3 };
 enum StarArrayEvent { ClickActive_StarArray = 4, ClickDouble_StarArray = 5 };
 
@@ -80,6 +87,24 @@ TEST_F(EquipmentPanels, ToTheTopWithTooFewMaterialsIsRefusedAndSendsNothing) {
   EXPECT_THAT(Tips(), testing::HasSubstr("You don't have enough materials."));
   EXPECT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(TextOf(panel, 7), "1") << "nothing was raised";
+}
+
+TEST_F(EquipmentPanels, ToTheTopAsksForTheGoldOfEveryLevel) {
+  int sent = 0;
+  NotifyMgr::AddListener(Events::ServerEquipSlotLevelup, [&](int) { ++sent; });
+  // Enough for the next level's 68 and its whetstones, not for the 2,388 of the nine levels to the section's limit.
+  game_.Arrange([](server::Player me) {
+    me.Pay(1, me.Amount(1) - 100);
+    me.Give(310001, 30);
+  });
+  UIHolder& panel = OpenPanel(UIPanelType::EquipLvUp);
+  EXPECT_EQ(TextOf(panel, Txt_LevelupToTopCost), "2.4K");
+  Click(panel, ClickEquipLvUpToTop);
+  StepFrames(3);
+  EXPECT_FALSE(UIHub::GetHolders(UIPanelType::CheckDialog_Warning).empty());
+  EXPECT_TRUE(UIHub::GetHolders(UIPanelType::EquipLvUp).empty()) << "the level-up gives way to the warning";
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(sent, 0);
 }
 
 TEST_F(EquipmentPanels, RefusalsAtTheTopShortOfGoldAndBeforeAFormationOpensSendNothing) {

@@ -150,17 +150,16 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
       material->Recycle();
     }
     UIFeatureCommon::SetCostTxt(insID, Txt_LevelupCost, ENUM_CONDITION_GOLD, oneGold_);
+    int gold = 0;
     for (int entry = 0; entry < std::ssize(prices) && entry < lvUpMax_ - level; ++entry) {
       for (const Ref<CommonCost>& cost : prices[entry].Costs()) {
-        (cost->CostId == ENUM_CONDITION_GOLD ? topCost_ : toTopCost2_) += cost->Value;
+        (cost->CostId == ENUM_CONDITION_GOLD ? gold : toTopCost2_) += cost->Value;
       }
     }
+    SetLevelupToTopCost(gold);
     const bool guideToTop = GuideGroupIs(kGuideToTopGroup);
-    if (guideToTop) {
-      onUpdateTxt(Txt_LevelupToTopCost, kGuideToTopCost);
-    } else {
-      UIFeatureCommon::SetCostTxt(insID, Txt_LevelupToTopCost, ENUM_CONDITION_GOLD, topCost_);
-    }
+    // The guide's way to the top names no price, though the button still checks it.
+    if (guideToTop) onUpdateTxt(Txt_LevelupToTopCost, kGuideToTopCost);
     const int held = UIFeatureCommon::GetItemCount(otherCostId_) + (guideToTop ? toTopCost2_ : 0);
     onUpdateTxt(Txt_CostPer1, HeldOf(held, toTopCost2_));
     ShowAtTop(false);
@@ -221,13 +220,23 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
     const Ref<Equipment>& worn = equipSlot_->equipment();
     if (!worn) return;
     const ItemQualityType quality = worn->Quality.QualityType();
-    onUpdateImg(Img_EquipIcon, worn->IconName);
+    SetEquipIcon(worn->IconName);
     onUpdateState_ShowOrHide(Img_EquipIconOverlay, !worn->IconOverlayName.empty());
     if (!worn->IconOverlayName.empty()) onUpdateImg(Img_EquipIconOverlay, worn->IconOverlayName);
-    onUpdateImg(Img_EquipQuality, UIFeatureCommon::GetQualityImg(quality));
+    SetEquipQuality(quality);
     const int level = equipSlot_->Level();
     onUpdateTxt(Txt_EquipName, (level >= 1 ? "+" + ToText(level) : std::string()) + worn->Name);
     onUpdateColor(Txt_EquipName, UIFeatureCommon::GetQualityColor(quality));
+  }
+
+  void SetEquipIcon(const std::string& icon) { onUpdateImg(Img_EquipIcon, icon); }
+  void SetEquipQuality(ItemQualityType quality) {
+    onUpdateImg(Img_EquipQuality, UIFeatureCommon::GetQualityImg(quality));
+  }
+  /// The gold of every level to the highest allowed, which its button checks.
+  void SetLevelupToTopCost(int gold) {
+    topCost_ = gold;
+    UIFeatureCommon::SetCostTxt(insID, Txt_LevelupToTopCost, ENUM_CONDITION_GOLD, gold);
   }
 
   void UpdateAttributesInfo(int next, int max) {
