@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <tuple>
 
@@ -300,18 +301,28 @@ TEST(StatCollections, RecomputeEachStatAfterTheStatsItReads) {
       stats->UpdateAllStatModifiers();
     };
 
-    // A piece worn, as the features add theirs and recompute once; then a copy, which the power is worked out on.
+    // A piece worn, as the features add theirs and recompute once, each stat after those it reads, so that none is
+    // heard with a value of the old ones; then a copy, which the power is worked out on.
+    std::vector<float> heard;
+    const Ref<ActorAttribute> read = stats->GetStat(reader);
+    read->OnValueChange.Add([&] { heard.push_back(read->StatValue()); });
     bonus(Source::Equipment);
+    read->OnValueChange.Clear();
     EXPECT_FLOAT_EQ(stats->GetValue(reader), 180) << EnumName(reader) << " after a piece";
+    EXPECT_THAT(heard, testing::Each(180.f)) << EnumName(reader);
     CharacterStats copy;
     copy.CopyFrom(*stats);
     EXPECT_FLOAT_EQ(copy.GetValue(reader), 180) << EnumName(reader) << " copied";
     EXPECT_EQ(stats->ComputePower(), 180) << EnumName(reader);
 
-    // A buff counts in the stats but not in the power.
-    bonus(Source::Buff);
+    // A buff recomputes its stat alone, and counts in the stats but not in the power.
+    const auto buff = Add(*stats, source, kBaseAdd, 40, Source::Buff);
     EXPECT_FLOAT_EQ(stats->GetValue(reader), 300) << EnumName(reader) << " with a buff";
     EXPECT_EQ(stats->ComputePower(), 180) << EnumName(reader) << " with a buff";
+    stats->RemoveModifier(source, buff, true);
+    EXPECT_FLOAT_EQ(stats->GetValue(reader), 180) << EnumName(reader) << " once the buff has gone";
+    bonus(Source::Buff);
+    EXPECT_FLOAT_EQ(stats->GetValue(reader), 300) << EnumName(reader) << " with a buff's bonus recomputed whole";
   }
 
   // Two stats that read each other are each recomputed once.

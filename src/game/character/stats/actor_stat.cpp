@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "game/character/stats/stat_collection.h"
@@ -145,9 +146,7 @@ std::optional<float> ActorStatModifiable::CombinedValue(StatModifierType type) c
   return any ? std::optional(std::max(largest, sum)) : std::nullopt;
 }
 
-void ActorStatModifiable::UpdateModifiers() {
-  const float before = StatValue();
-  const float ratio = FillRatioForModifiers();
+void ActorStatModifiable::CombineModifiers() {
   propertyModValue_ = extraModValue_ = 0;
   for (const ModifierKind& kind : kModifierOrder) {
     if (const std::optional<float> combined = CombinedValue(kind.type)) {
@@ -156,6 +155,12 @@ void ActorStatModifiable::UpdateModifiers() {
     }
   }
   settled_ = false;
+}
+
+void ActorStatModifiable::UpdateModifiers() {
+  const float before = StatValue();
+  const float ratio = FillRatioForModifiers();
+  CombineModifiers();
   TriggerValueChanged(Changed(before, ratio));
 }
 
@@ -210,7 +215,9 @@ void ActorAttribute::UpdateLinkers() {
   const float ratio = FillRatio();
   float sum = 0;
   for (const ActorStatLinker& linker : linkers_) sum += linker.Value(*this);
-  linkerValue_ = sum;
+  // A percentage bonus is a share of the base, which a stat that this one reads has just moved.
+  const bool moved = std::exchange(linkerValue_, sum) != sum;
+  if (moved && !StatMods().empty()) CombineModifiers();
   settled_ = false;
   if (StatValue() != before) TriggerValueChanged(Changed(before, ratio));
 }

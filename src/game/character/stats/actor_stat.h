@@ -122,6 +122,8 @@ class ActorStatModifiable : public ActorStat {
  protected:
   /// `UpdateModifiers` keeps a vital this full.
   virtual float FillRatioForModifiers() const { return FillRatio(); }
+  /// Works the modifiers' sums out afresh, announcing nothing.
+  void CombineModifiers();
 
  private:
   template <class Predicate>
@@ -151,7 +153,7 @@ class ActorAttribute : public ActorStatModifiable {
   /// Adding and clearing change no value until `UpdateLinkers`.
   void AddLinker(ActorStatLinker linker);
   void ClearLinkers();
-  /// Announces only a real change, so that a chain of linked stats comes to rest.
+  /// Takes the percentage bonuses along. Announces only a real change, so that a chain of linked stats comes to rest.
   void UpdateLinkers();
 
   void CopyFrom(const ActorStat& stat) override;

@@ -107,7 +107,6 @@ void ActorStatsCollection::RecomputeAfterItsSources(ActorAttribute& stat, std::b
       if (const Ref<ActorAttribute>& read = GetStat(source->StatType)) RecomputeAfterItsSources(*read, done);
     }
   }
-  stat.UpdateLinkers();
   stat.UpdateModifiers();
 }
 

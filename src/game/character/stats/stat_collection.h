@@ -87,7 +87,7 @@ class ActorStatsCollection : public IObjectPoolMethods {
  private:
   /// Logs a stat that is missing.
   Ref<ActorAttribute> RequireStat(ActorStatType type) const;
-  /// Its linkers and modifiers once those of every stat it reads are done.
+  /// Its modifiers once those of every stat it reads are done, whose changes have brought its linkers along.
   void RecomputeAfterItsSources(ActorAttribute& stat, std::bitset<kStatSlots>& done);
 
   std::vector<Ref<ActorAttribute>> stats_;
