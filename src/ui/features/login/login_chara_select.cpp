@@ -84,9 +84,10 @@ class UIBinderLoginCharaSelect : public CharacterPageBinder {
       AdoptStage(onUpdateRImgByT(RImg_Figure, player, kStageAsset));
       if (!stage_) return;
     }
-    // The stage's place for a pet lets its wings, spread, reach the screen's edge: it floats a step further back.
+    // The stage's place for a pet lets its wings, spread, reach the screen's edge, and at the hero's head height
+    // they cross a wide hat's brim: it floats a step further back and above the brim.
     stage_->RemoveSideObjects();
-    stage_->sideOffset = Vec3{-1.05f, 0.3f, -1.0f};
+    stage_->sideOffset = Vec3{-1.1f, 0.85f, -1.0f};
     if (const auto elf = player->PetMgr().CurrentElfConfig()) stage_->AddSideModelByID(elf->editor_model_id);
   }
 
