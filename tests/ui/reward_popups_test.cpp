@@ -350,6 +350,9 @@ TEST_F(RewardPopups, AFightsSpoilsCloseThemselvesOrWaitAsTheirFormAsks) {
     EXPECT_EQ(Listed(view, small ? Lst_BattleSmall : Lst_BattleLarge), std::min(test.count, 10));
     EXPECT_EQ(Plain(view, Txt_BattleMore), test.count > 10 ? "11 items in all" : "");
     EXPECT_EQ(Plain(view, small ? Txt_ClosesIn : Txt_ClosesIn + 1), test.closes ? "Closing in 4 s" : "");
+    // Lines with nothing to say take no room.
+    EXPECT_EQ(Shown(view, Txt_BattleMore), test.count > 10);
+    EXPECT_EQ(Shown(view, small ? Txt_ClosesIn : Txt_ClosesIn + 1), test.closes);
     StepSeconds(5.5f);
     EXPECT_EQ(UIHub::IsOpen(UIPanelType::AwardBattle), !test.closes);
     UIHub::CloseUI(UIPanelType::AwardBattle);

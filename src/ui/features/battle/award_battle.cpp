@@ -102,6 +102,7 @@ class UIBinderAwardBattle : public UIBinder {
       ShowRewards(*bag);
       AutoClose();
     } else if (const auto bag = TD::obj.Take<Inventory>(kFightIncome1Key)) {
+      for (const Slot line : {Txt_Countdown, Txt_LargeCountdown}) onUpdateState_ShowOrHide(line, false);
       ShowRewards(*bag);
     } else if (const auto bag = TD::obj.Take<Inventory>("TempBag_INCOME_FightFailed")) {
       if (ShowRewards(*bag) > kSmallLayoutItems) AutoClose();
@@ -118,11 +119,7 @@ class UIBinderAwardBattle : public UIBinder {
 
   void OnUpdate() override {
     if (pausedMode_) KeepInSight();
-    if (!closeTime_) return;
-    const int seconds = std::max((*closeTime_ - TimeManager::Now()).Seconds(), 0);
-    const std::string text = Replace(DataParserHelper::getMessage(Messages::kClosingIn), "%num%", ToText(seconds));
-    onUpdateTxt(Txt_Countdown, text);
-    onUpdateTxt(Txt_LargeCountdown, text);
+    WriteCountdown();
   }
 
   void OnBtnClose() override {
@@ -173,6 +170,7 @@ class UIBinderAwardBattle : public UIBinder {
     const bool small = count <= kSmallLayoutItems;
     onUpdateState_ShowOrHide(Obj_Small, small);
     onUpdateState_ShowOrHide(Obj_Large, !small);
+    onUpdateState_ShowOrHide(Txt_More, count > kLargeLayoutItems);
     if (count > kLargeLayoutItems) {
       items.resize(kLargeLayoutItems);
       onUpdateTxt(Txt_More, Replace(DataParserHelper::getMessage(Messages::kMoreItems), "%num%", ToText(count)));
@@ -204,6 +202,7 @@ class UIBinderAwardBattle : public UIBinder {
     for (const Slot title : {Txt_ArenaTitle, Txt_ArenaTitleNoCoins}) onUpdateTxt(title, kArenaTitle);
     for (const Slot line : {Txt_ArenaAddScore, Txt_ArenaAddScoreNoCoins}) onUpdateTxt(line, added);
     onUpdateImg(Img_ArenaCoin, UIFeatureCommon::GetItemIcon(ENUM_CONDITION_ARENA_MONEY));
+    // The figure runs straight into the medals' name, with no space between: the line's set form.
     onUpdateTxt(Txt_ArenaAddCoins, ToText(coinsGained) + UIFeatureCommon::GetItemName(ENUM_CONDITION_ARENA_MONEY));
     onUpdateState_ShowOrHide(Obj_ArenaCoins, coinsGained != 0);
     onUpdateState_ShowOrHide(Obj_ArenaNoCoins, coinsGained == 0);
@@ -229,6 +228,15 @@ class UIBinderAwardBattle : public UIBinder {
     closeTime_ = TimeManager::Now().AddMilliseconds(left);
     TimeWatcher::Instance().AddWatcher(CloseTimer(), left, false, WhileAlive(this, &UIBinderAwardBattle::OnBtnClose),
                                        true);
+    // The lines stay hidden, taking no room, in an award that waits for the player.
+    for (const Slot line : {Txt_Countdown, Txt_LargeCountdown}) onUpdateState_ShowOrHide(line, true);
+  }
+
+  void WriteCountdown() {
+    if (!closeTime_) return;
+    const int seconds = std::max((*closeTime_ - TimeManager::Now()).Seconds(), 0);
+    const std::string text = Replace(DataParserHelper::getMessage(Messages::kClosingIn), "%num%", ToText(seconds));
+    for (const Slot line : {Txt_Countdown, Txt_LargeCountdown}) onUpdateTxt(line, text);
   }
 
   /// What is left of the countdown waits until the award shows again.
