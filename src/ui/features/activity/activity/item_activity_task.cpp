@@ -98,6 +98,12 @@ class UIBinderItemActivityTask final : public UIBinder {
     onUpdateName(Btn_GetAward1, label);
     onUpdateName(Btn_GetAward2, label);
     for (const Slot slot : {Btn_GetAward1, Btn_GetAward2, Btn_Go, Txt_NotReach}) onUpdateState_ShowOrHide(slot, false);
+    // A list reuses its cells: the price that only a time-limited quest shows is cleared before the others are
+    // drawn (the exchange's template has no price).
+    if (quest.quest_type != kExchange) {
+      onUpdateImg(Img_CostIcon, std::string());
+      onUpdateTxt(Txt_CostNum, std::string());
+    }
     done_ = UIFeatureActivity::GetActivityQuestCompleteTime(quest);
     switch (quest.quest_type) {
       case kExchange:
@@ -232,6 +238,8 @@ class UIBinderItemActivityTask final : public UIBinder {
   }
 
   void ShowTimeLimited() const {
+    // This type never shows the claimed mark; a reused cell may still hold another quest's.
+    onUpdateState_ShowOrHide(Img_Received, false);
     const auto& costs = DataParserHelper::getIdAndNumsFromString(quest_->cost);
     if (!costs.empty()) {
       onUpdateImg(Img_CostIcon, UIFeatureCommon::GetItemIcon(costs.front().id));
