@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/core/ref.h"
 #include "engine/core/time.h"
@@ -487,6 +488,38 @@ TEST_F(CommonDialogs, ATitlesBandIsReadWholeAndAWindowByItsRim) {
     EXPECT_EQ(read(trim, false), test.rim && !test.edge) << test.name << ": its edge as wide as a window's rim";
     EXPECT_EQ(read({at.Center() - Vec2(15), at.Center() + Vec2(15)}), test.middle) << test.name;
     list->Object().Destroy();
+  }
+  UIHub::CloseUI(UIPanelType::Test);
+}
+
+// Art that a window's library draws from a file of its own, as a chapter's scroll or the loading screen's hills, is
+// read as a picture, as an icon is; a sprite made like one of the theme's frames or shapes, wherever it is declared, is
+// still that frame or shape.
+TEST_F(CommonDialogs, ArtThatALibraryDrawsFromItsOwnFileIsReadAsAPicture) {
+  UIHolder& page = OpenPanel(UIPanelType::Test);
+  for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
+  using enum NoticePlaces::Writing::Kind;
+  const struct {
+    const char* sprite;
+    std::optional<NoticePlaces::Writing::Kind> kind;
+  } cases[] = {{"Story_TitleScroll", Picture},
+               {"loading_hills", Picture},
+               {"Font_title_bar_GXHD", Frame},
+               {"UI_Progress_006_G", std::nullopt}};
+  for (const auto& test : cases) {
+    const auto art = gui::CreateRect(test.sprite, &page.Object(), Vec2(300, 120));
+    gui::Image& image = *art->Object().AddComponent<gui::Image>();
+    image.SetSprite(gui::FindSprite(test.sprite));
+    ASSERT_TRUE(image.ShownSprite()) << test.sprite;
+    StepFrames(1);
+    const Vec2 middle = NoticePlaces::OnScreen(art->Object()).Center();
+    const Rect part{middle - Vec2(15), middle + Vec2(15)};
+    std::optional<NoticePlaces::Writing::Kind> read;
+    for (const NoticePlaces::Writing& writing : NoticePlaces::ReadAfresh().writing) {
+      if (writing.ink.Intersection(part) == part) read = writing.kind;
+    }
+    EXPECT_EQ(read, test.kind) << test.sprite;
+    art->Object().Destroy();
   }
   UIHub::CloseUI(UIPanelType::Test);
 }

@@ -19,10 +19,25 @@ std::string_view SpriteAttribute(std::string_view name, const char* attribute) {
 SpriteOrigin OriginOf(std::string_view name) {
   const SpriteRecipe* recipe = Library::Get().FindSprite(name);
   if (!recipe) return {};
-  return {.declared = true,
-          .lettered = !recipe->glyph.empty() || !recipe->lettering.empty(),
-          .sheet = recipe->source.file ? std::string_view(recipe->source.file->File().path) : std::string_view(),
-          .picture = !recipe->picture_path.empty()};
+  const auto path = [](const SpriteRecipe& each) {
+    return each.source.file ? std::string_view(each.source.file->File().path) : std::string_view();
+  };
+  SpriteOrigin origin{.declared = true,
+                      .lettered = !recipe->glyph.empty() || !recipe->lettering.empty(),
+                      .sheet = path(*recipe),
+                      .picture = !recipe->picture_path.empty()};
+  // A sprite made from itself draws nothing, and names no file.
+  constexpr int kLongestChain = 16;
+  int depth = 0;
+  for (const SpriteRecipe* each = recipe; each && each->source.file && depth++ <= kLongestChain;) {
+    if (!std::string_view(each->source.element.attribute("file").value()).empty()) {
+      origin.drawnIn = path(*each);
+      break;
+    }
+    const std::string_view like = each->source.element.attribute("like").value();
+    each = like.empty() ? nullptr : Library::Get().FindSprite(like);
+  }
+  return origin;
 }
 
 }  // namespace tavu::gui

@@ -17,6 +17,9 @@ struct SpriteOrigin {
   std::string_view sheet;
   /// A picture file of its own.
   bool picture = false;
+  /// The library that names the file it is drawn from, in its own declaration or in that of the sprite it is drawn
+  /// like: empty where none names one.
+  std::string_view drawnIn;
 };
 
 SpriteOrigin OriginOf(std::string_view name);

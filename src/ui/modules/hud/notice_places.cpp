@@ -84,6 +84,8 @@ constexpr float kRim = 12;
 constexpr std::string_view kPanelFrames[] = {"frames/card.svg", "frames/plate.svg"};
 /// Their edge is drawn so wide, its stroke and the shade beneath it: thinner than a window's trim.
 constexpr float kEdge = 4;
+/// Where the theme's libraries lie, which declare the frames and shapes that windows are drawn with.
+constexpr std::string_view kThemeFolder = "ui/theme/";
 /// A badge's red dot, which says that something waits there: kept clear of as a rim is.
 constexpr std::string_view kRedDot = "frames/red_dot.svg";
 /// A window's template declares where notices may stand over its pictures, as a model's stage, so tagged.
@@ -163,9 +165,16 @@ bool IsBand(const gui::Image& image, std::string_view file) {
   return file == "frames/ribbon.svg" || image.Object().Name() == kTitleBarName;
 }
 
+/// Art of a window's own, as a tree or a poster that its library draws from a file beside it: the frames and shapes
+/// that windows are drawn with are the theme's.
+bool IsArt(const gui::Sprite& sprite) {
+  const std::string_view library = gui::OriginOf(sprite.name).drawnIn;
+  return !library.empty() && !library.starts_with(kThemeFolder);
+}
+
 bool IsPicture(const gui::Image& image) {
   const Ref<gui::Sprite>& sprite = image.ShownSprite();
-  return sprite && (IsIcon(*sprite) || IsItemFrame(*sprite));
+  return sprite && (IsIcon(*sprite) || IsItemFrame(*sprite) || IsArt(*sprite));
 }
 
 /// Whether the hub still shows the view: one that it has closed is on its way out, though its dimmed screen may still
