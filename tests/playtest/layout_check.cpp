@@ -30,6 +30,7 @@
 #include "ui/modules/efx_particle.h"
 #include "ui/modules/hud/notice_board.h"
 #include "ui/modules/hud/notice_places.h"
+#include "ui/widgets/ui_prog_bar.h"
 
 namespace tavu::playtest::layout {
 namespace {
@@ -232,7 +233,7 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
       }
       return;
     }
-    if (piece.passing || HiddenBelow(piece, notice, seen)) return;
+    if (piece.passing || (!piece.gauge && HiddenBelow(piece, notice, seen))) return;
     const Rect shown = Visible(piece);
     const bool yields = Yields(piece, clear.rooms);
     switch (piece.kind) {
@@ -323,6 +324,14 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
     std::optional<bool>& had = fixed ? roomOverContent : room;
     if (!had) had = HadRoom(notice, seen, fixed ? clear->fixed : clear->all, clear->places, screen);
     if (*had) found.push_back(Found(*under, "covered", "under " + Named(notice)));
+  }
+  // A value's bar in a bar's band, as a fixed text, through a dimmed screen too.
+  for (const Piece& gauge : pieces) {
+    if (!gauge.gauge || gauge.order >= notice.order || !Overlap(Visible(gauge), Visible(notice))) continue;
+    if (CoveredBetween(gauge, notice, pieces)) continue;
+    if (!clear) clear = ClearOf(notice, seen, pieces);
+    if (!roomOverContent) roomOverContent = HadRoom(notice, seen, clear->fixed, clear->places, screen);
+    if (*roomOverContent) found.push_back(Found(gauge, "covered", "under " + Named(notice)));
   }
 }
 
@@ -775,6 +784,17 @@ class Reader {
       room.overButtons = object.Tag() == kButtonRoomTag;
       room.overRows = object.Tag() == kRowRoomTag;
       pieces_.push_back(std::move(room));
+    }
+    if (object.GetComponent<UIProgBar>() && std::ranges::any_of(views_.bars, [&](int bar) {
+          for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
+            if (each->Id() == bar) return true;
+          }
+          return false;
+        })) {
+      Piece gauge = Begin(&view, object, rect, inherited);
+      gauge.kind = Piece::Kind::Kept;
+      gauge.fixed = gauge.gauge = true;
+      pieces_.push_back(std::move(gauge));
     }
     // A greyed button takes no taps, but its face is still read, as a model's picture is.
     const auto button = object.GetComponent<gui::Button>();

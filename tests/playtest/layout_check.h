@@ -57,6 +57,9 @@ struct Piece {
   /// Kept only: a button outside the lists, which a notice leaves uncovered wherever some place lets it, as it does a
   /// text outside the lists.
   bool fixed = false;
+  /// Kept only: a value's bar drawn in a bar's band, as the hero's health, kept clear of as a fixed text is, and still
+  /// so beneath a dimmed screen, through which it shows.
+  bool gauge = false;
   /// Kept and icons: a button's face, not a model's picture or an icon that only shows.
   bool face = false;
   /// Icons only: the picture of what the window is about, which a notice keeps clear of as of a word.

@@ -17,6 +17,7 @@
 #include "protocol/requests.h"
 #include "tests/support/data/stores.h"
 #include "tests/support/engine/frames.h"
+#include "tests/support/game/entered_player.h"
 #include "tests/support/server/live_server.h"
 #include "tests/support/ui/covered_screen.h"
 #include "tests/support/ui/running_ui.h"
@@ -149,31 +150,59 @@ TEST_F(CommonDialogs, NoticesAndTipsKeepClearOfAPagesTitleTabsAndButtonsAndOfEac
   EXPECT_EQ(NoticePlaces::OnScreen(lines.at(0)->Object()).max.y, alone.max.y);
 }
 
-// The screen is read once and kept while nothing on it changes: each kind of change below must be seen at the next
-// frame, both ways.
 // On a bar as narrow as the phone's, the hero's experience and health bars stand in the top bar's foot, where the
-// unlock lines rest: the lines leave them for the clear screen below.
-TEST_F(CommonDialogs, TheUnlockLinesKeepOffTheHerosBarsInTheTopBarsFoot) {
+// unlock lines rest. Here a window's ribbon lies right below the bar, and rows of words beneath it leave room for one
+// line between them, not for two: the lines keep off both bars and the ribbon, apart, the upper still above the lower.
+TEST_F(CommonDialogs, TheUnlockLinesKeepOffTheHerosBarsAndARibbonRightBelowThem) {
+  InstallLocalPlayer();
+  BindReply({{"character_info", R"({"id": 1, "career": 1, "profession": 101, "avatar": "Icon_Power"})"}});
   UIHolder& top = OpenPanel(UIPanelType::CommonTop);
+  StepFrames(1);
   std::vector<Rect> bars;
   for (const auto& bar : top.Object().GetComponentsInChildren<UIProgBar>()) {
     bars.push_back(NoticePlaces::OnScreen(bar->Object()));
   }
-  // The health bar; the hero's card, with the experience bar, comes with the hero's data.
-  ASSERT_FALSE(bars.empty());
+  ASSERT_EQ(bars.size(), 2u) << "the health bar, and the experience bar on the hero's card";
+  // A window over the town, as the page is without its backdrop.
+  UIHolder& page = OpenPanel(UIPanelType::Test);
+  for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
+  page.Object().GetComponent<gui::Image>()->SetEnabled(false);
+  const auto put = [&](gui::RectTransform& rect, Vec2 center) {
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + center - NoticePlaces::OnScreen(rect.Object()).Center());
+  };
+  const Rect screen = NoticePlaces::Read().area;
+  const float foot = NoticePlaces::OnScreen(*top.Object().FindInTree("Bar")).min.y;
+  const auto band = gui::CreateRect("Ribbon", &page.Object(), Vec2(440, 60));
+  band->Object().AddComponent<gui::Image>()->SetSprite(gui::FindSprite("ribbon"));
+  put(*band, {0, foot - 34});
+  const Rect ribbon = NoticePlaces::OnScreen(band->Object());
+  for (float y = ribbon.min.y - 30; y > screen.min.y + 20; y -= 90) {
+    const auto row = gui::CreateRect("Row", &page.Object());
+    gui::Text& text = *row->Object().AddComponent<gui::Text>();
+    text.SetText("A row of words across the window");
+    row->SetSize({text.PreferredWidth(), text.PreferredHeight()});
+    put(*row, {0, y});
+  }
   const auto board = UIHudText_CacheTwo::Instance();
   board->SetEnable(true);
   const auto lines = board->GetComponentsInChildren<HudNotifyer>(Inactive::Include);
   board->Show("Unlocked: Forge!");
   board->Show("Unlocked: Melting!");
   StepFrames(3);
+  std::vector<Rect> shown;
   for (const auto& line : lines) {
     ASSERT_TRUE(line->Object().ActiveInHierarchy());
-    for (const Rect& bar : bars) EXPECT_TRUE(NoticePlaces::OnScreen(line->Object()).Intersection(bar).IsEmpty());
+    shown.push_back(NoticePlaces::OnScreen(line->Object()));
+    for (const Rect& bar : bars) EXPECT_TRUE(shown.back().Intersection(bar).IsEmpty()) << line->msg();
+    EXPECT_TRUE(shown.back().Intersection(ribbon).IsEmpty()) << line->msg();
   }
+  EXPECT_GT(shown.at(0).min.y, shown.at(1).max.y);
+  UIHub::CloseUI(UIPanelType::Test);
   UIHub::CloseUI(UIPanelType::CommonTop);
 }
 
+// The screen is read once and kept while nothing on it changes: each kind of change below must be seen at the next
+// frame, both ways.
 TEST_F(CommonDialogs, ATipMovesClearOfWhatComesUnderItAndBackOnceItGoes) {
   UIHudText_ValsChangeTip::Instance().Show("Done! It is in your bag.");
   StepFrames(3);

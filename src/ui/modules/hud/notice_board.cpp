@@ -65,8 +65,8 @@ Handle<UIHudText_CacheTwo> UIHudText_CacheTwo::Instance() {
 
 void UIHudText_CacheTwo::OnCreated() {
   Singleton<UIHudText_CacheTwo>::Register(*this);
-  place_ = NoticePlaces::Movable(GetComponent<gui::RectTransform>());
   notifyList_ = GetComponentsInChildren<HudNotifyer>(Inactive::Include);
+  for (const auto& line : notifyList_) places_.emplace_back(line->GetComponent<gui::RectTransform>());
   if (notifyList_.empty()) LogWarning(" ====== tesmaran ===> no notify tips find!!!");
   for (const auto& line : notifyList_) line->onComplete.Add(this, &UIHudText_CacheTwo::CompleteNotify);
 }
@@ -76,35 +76,33 @@ void UIHudText_CacheTwo::LateUpdate() {
   // lines. The lines of what was gained choose where they rest themselves.
   const auto boxes = UIHub::GetBinders<UIBinderTipValsChange>(UIPanelType::Tip_ValsChange);
   const auto strips = UIHub::GetBinders<UIBinderTipStrsChange>(UIPanelType::Tip_StrsChange);
-  std::vector<NoticePlaces::Movable*> tips;
+  std::vector<NoticePlaces::Movable*> tips, lines;
   for (const auto& tip : boxes) tips.push_back(&tip->place);
   for (const auto& tip : strips) tips.push_back(&tip->place);
   std::erase_if(tips, [](const NoticePlaces::Movable* tip) { return !tip->Shown(); });
-  std::optional<Rect> lines;
-  for (const auto& line : notifyList_) {
-    if (line->isComplete() || !line->Object().ActiveInHierarchy()) continue;
-    const Rect at = NoticePlaces::OnScreen(line->Object());
-    lines = lines ? Rect{glm::min(lines->min, at.min), glm::max(lines->max, at.max)} : at;
+  for (std::size_t each = 0; each < notifyList_.size(); ++each) {
+    if (!notifyList_[each]->isComplete() && places_[each].Shown()) lines.push_back(&places_[each]);
   }
-  if (tips.empty() && !lines) {
-    if (place_.Moved() != Vec2{0}) place_.Move({0, 0});
+  if (tips.empty() && lines.empty()) {
+    for (NoticePlaces::Movable& line : places_) {
+      if (line.Moved() != Vec2{0}) line.Move({0, 0});
+    }
     return;
   }
   const NoticePlaces::Screen& screen = NoticePlaces::Read();
   rests_.clear();
+  lineRests_.clear();
   for (const NoticePlaces::Movable* tip : tips) rests_.push_back(tip->Rest());
-  if (lines) {
-    const Vec2 moved = place_.Moved();
-    rests_.push_back({lines->min - moved, lines->max - moved});
-  }
+  for (const NoticePlaces::Movable* line : lines) lineRests_.push_back(line->Rest());
   // The places follow from the screen and where the boxes rest alone: found again only once either has changed.
-  if (screen.version != placedOn_ || rests_ != placedRests_) {
-    moves_ = NoticePlaces::PlaceTogether(rests_, screen);
+  if (screen.version != placedOn_ || rests_ != placedRests_ || lineRests_ != placedLineRests_) {
+    moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, screen);
     placedOn_ = screen.version;
     std::swap(rests_, placedRests_);
+    std::swap(lineRests_, placedLineRests_);
   }
   for (std::size_t tip = 0; tip < tips.size(); ++tip) tips[tip]->Move(moves_[tip]);
-  if (lines) place_.Move(moves_.back());
+  for (std::size_t line = 0; line < lines.size(); ++line) lines[line]->Move(moves_[tips.size() + line]);
 }
 
 void UIHudText_CacheTwo::Show(const std::string& text) {

@@ -39,7 +39,8 @@ class HudNotifyer : public Component {
 
 /// The two lines that announce newly unlocked features. When the upper one ends, the lower one moves up. They stand
 /// over the top bar's foot, or, where that would cover what a panel writes or a value tip, at the nearest place clear
-/// of both. It places the value tips too, clear of what the panels write.
+/// of both; where there is none for the two together, apart, the lower still below the upper, if that covers less. It
+/// places the value tips too, clear of what the panels write.
 class UIHudText_CacheTwo : public Component {
   TAVU_REFLECTED(UIHudText_CacheTwo);
 
@@ -61,10 +62,11 @@ class UIHudText_CacheTwo : public Component {
   std::vector<Handle<HudNotifyer>> notifyList_;
   std::deque<std::string> msgs_;
   bool isEnable_ = false;
-  NoticePlaces::Movable place_;
-  /// The last places found: on which read of the screen, for boxes resting where, and how far each was moved.
+  /// Where each line stands.
+  std::vector<NoticePlaces::Movable> places_;
+  /// The last places found: on which read of the screen, for tips and lines resting where, and how far each was moved.
   std::uint64_t placedOn_ = 0;
-  std::vector<Rect> placedRests_, rests_;
+  std::vector<Rect> placedRests_, rests_, placedLineRests_, lineRests_;
   std::vector<Vec2> moves_;
 };
 

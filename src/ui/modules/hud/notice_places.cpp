@@ -70,7 +70,7 @@ constexpr UIPanelType kPassing[] = {UIPanelType::Tip_ValsChange, UIPanelType::Ti
 /// A window's template may keep a band clear of its words and pictures for the lines of what was gained, tagged so.
 constexpr std::string_view kLinesBand = "GainedLinesBand";
 /// The bars' bands, and how much of the top one's foot the board's lines may stand over: all that they rest on, but
-/// the hero's experience and health bars, which a narrow bar draws there.
+/// the hero's experience and health bars, which a narrow bar draws there and which are read as figures are.
 constexpr std::string_view kBarName = "Bar";
 constexpr float kBarFoot = 44;
 /// A window's title bar, read whole as a ribbon is, whatever it is drawn from.
@@ -149,7 +149,7 @@ namespace {
 
 /// It lies beneath a dialog's dimmed screen, and is still what it was there.
 void Dim(Writing& writing) {
-  if (writing.kind == Writing::Kind::Dimmed) return;
+  if (writing.kind == Writing::Kind::Dimmed || writing.gauge) return;
   writing.beneath = writing.kind;
   writing.kind = Writing::Kind::Dimmed;
 }
@@ -372,9 +372,9 @@ class Reader {
       }
       window_ = window;
       if (object.Name() == kBarName) AddBar(object, *rect, clip);
-      // A value's bar drawn in a bar's band, as the hero's health is, weighs as the band: in the top bar's foot too.
-      if (inBar_ && object.GetComponent<UIProgBar>())
-        Add(ToCanvas(root_, *rect, rect->LocalRect()), clip, Writing::Kind::Bar);
+      // A value's bar drawn in a bar's band, as the hero's health is, is read as its figure would be: in the top bar's
+      // foot too.
+      if (inBar_ && object.GetComponent<UIProgBar>()) AddGauge(ToCanvas(root_, *rect, rect->LocalRect()), clip);
       if (const auto text = object.GetComponent<gui::Text>(); text && text->Enabled()) AddText(*text, alpha, clip);
       const auto image = object.GetComponent<gui::Image>();
       const bool picture = inPanel && image && image->Enabled() && IsPicture(*image);
@@ -429,6 +429,13 @@ class Reader {
     if (!ink.IsEmpty())
       parts_[part_].writing.push_back(
           {.ink = ink, .kind = kind, .face = face, .window = window_, .item = inItem_, .edge = edge, .words = words});
+  }
+
+  void AddGauge(const Rect& ink, const std::optional<Rect>& clip) {
+    std::vector<Writing>& writing = parts_[part_].writing;
+    const std::size_t before = writing.size();
+    Add(ink, clip, Writing::Kind::Fixed);
+    if (writing.size() > before) writing.back().gauge = true;
   }
 
   void AddText(const gui::Text& text, float alpha, const std::optional<Rect>& clip) {
@@ -1398,22 +1405,24 @@ Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& take
   return Best(places, taken).by;
 }
 
-std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen, Work* work, Search search) {
+namespace {
+
+Choice Choose(const std::vector<Rect>& rests, const Screen& screen, Work* work, Search search) {
   if (work) *work = {};
   const Scratch scratch;
   // Each in turn, clear of those placed before it: where that covers nothing, that is all.
   std::vector<Places> places;
   places.reserve(rests.size());
-  std::vector<Vec2> given;
+  Choice given;
   std::vector<Rect> taken;
-  Cost total;
   for (const Rect& rest : rests) {
     const Placed placed = Best(places.emplace_back(rest, screen), taken);
-    given.push_back(placed.by);
-    total += placed.cost;
+    given.moves.push_back(placed.by);
+    given.cost += placed.cost;
+    given.away += placed.away;
     taken.push_back(Moved(rest, placed.by));
   }
-  if (total == Cost{} || rests.size() < 2 || rests.size() > kTurnedTogether) return given;
+  if (given.cost == Cost{} || rests.size() < 2 || rests.size() > kTurnedTogether) return given;
   // Else the other turns, the given one where they tie; then every choice of places together.
   std::vector<Ranking> ranked;
   ranked.reserve(places.size());
@@ -1425,10 +1434,36 @@ std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& sc
     if (Choice turned = InTurn(ranked, rests, order); turned.cost < best.cost) best = std::move(turned);
   }
   Work done;
-  const Choice together = Together(ranked, rests, best, search).Walk(done);
+  Choice together = Together(ranked, rests, best, search).Walk(done);
   for (const Ranking& each : ranked) done.sorted += each.SortedBeyond();
   if (work) *work = done;
-  return together.cost < best.cost ? together.moves : best.moves;
+  return together.cost < best.cost ? std::move(together) : std::move(best);
+}
+
+}  // namespace
+
+std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen, Work* work, Search search) {
+  return Choose(rests, screen, work, search).moves;
+}
+
+std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen) {
+  std::vector<Rect> boxes = rests;
+  if (lines.empty()) return PlaceTogether(boxes, screen);
+  Rect board = lines.front();
+  for (const Rect& line : lines) board = {glm::min(board.min, line.min), glm::max(board.max, line.max)};
+  boxes.push_back(board);
+  Choice choice = Choose(boxes, screen, nullptr, Search::Quick);
+  choice.moves.insert(choice.moves.end(), lines.size() - 1, choice.moves.back());
+  if (lines.size() < 2 || choice.cost == Cost{}) return choice.moves;
+  boxes.pop_back();
+  boxes.insert(boxes.end(), lines.begin(), lines.end());
+  Choice apart = Choose(boxes, screen, nullptr, Search::Quick);
+  // The lower line moves up when the upper ends: apart, each still stands below the one before it.
+  const auto line = [&](std::size_t each) { return Moved(lines[each], apart.moves[rests.size() + each]); };
+  for (std::size_t each = 1; each < lines.size(); ++each) {
+    if (line(each).max.y > line(each - 1).min.y) return choice.moves;
+  }
+  return apart.cost < choice.cost ? apart.moves : choice.moves;
 }
 
 Rect OnScreen(const SceneObject& object) {

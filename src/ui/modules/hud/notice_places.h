@@ -42,8 +42,8 @@ struct Writing {
     /// The rim of a window, a card or an inset, and a title's band, a ribbon, a title bar or a red dot, whole:
     /// covered before a list's row, and where a row is covered anyway, weighed as more of one.
     Frame,
-    /// The bands of the top and bottom bars, but the top bar's foot, where the board's lines rest, and the value bars
-    /// drawn in them, in the foot too: weighed as a frame.
+    /// The bands of the top and bottom bars, but the top bar's foot, where the board's lines rest: weighed as a frame.
+    /// The value bars drawn in them, as the hero's health, are fixed texts, in the foot too (`gauge`).
     Bar,
     /// A picture, a row or a button's face in a room that lets notices pass over it: a place over it comes after every
     /// clear one and before any that covers something read.
@@ -66,6 +66,10 @@ struct Writing {
   /// Letters, or the picture of what the window is about, which weighs as they do: a room over rows doesn't yield
   /// them, nor their buttons' faces, so that a notice passes over a list's pictures and card edges, not its words.
   bool words = false;
+  /// A value's bar drawn in a bar's band, as the hero's experience and health: read as a fixed text, and still so
+  /// beneath a dialog's dimmed screen, through which it shows, so that a notice covers it only where every other place
+  /// covers more of what is fixed.
+  bool gauge = false;
   bool operator==(const Writing&) const = default;
 };
 
@@ -141,6 +145,11 @@ enum class Search { Quick, Plain };
 /// though one of them is not that box's own best. `work`, when given, counts what the search together did.
 std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen, Work* work = nullptr,
                                 Search search = Search::Quick);
+
+/// As `PlaceTogether`, with the board's lines last, the upper first: they move as one, unless they can't stand so clear
+/// of all and cover less apart, each still below the one before it, as the lower moves up when the upper ends. A move
+/// for each of the boxes, then for each line.
+std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen);
 
 /// Drawn from a glyph, a lettering, a picture file or an icon sheet, as opposed to a frame or a shape of the theme:
 /// an icon, or the picture of a thing such as a creature's portrait. A sprite the content doesn't declare is a
