@@ -4,12 +4,14 @@
 STAGES = {"CharacterStage": (5.2, 1.55), "CharacterStageNear": (4.2, 1.45), "CharacterStageFar": (7, 1.8),
           "CharacterStageWorldBoss": (5, 1.5), "CharacterStagePetReborn": (4.6, 1.3),
           "CharacterStageMelthingCopy": (6, 1.6)}
+# Where a pet floats beside the figure. Seen from afar, at the figure's head height its wings cross a wide hat's brim.
+SIDE_OFFSETS = {"CharacterStageFar": "-1.1 0.85 -0.4"}
 
 
 def generate():
     for name, (distance, height) in STAGES.items():
         yield f"prefabs/stages/{name}.xml", f"""<Object layer="UIModel">
-  <CharacterStage sideOffset="-1.1 0.3 -0.4"/>
+  <CharacterStage sideOffset="{SIDE_OFFSETS.get(name, '-1.1 0.3 -0.4')}"/>
   <Object name="Camera" position="0 {height} {distance}" rotation="5 180 0">
     <Camera depth="-5" field-of-view="30" background="#00000000" fog="false" layers="UIModel"/>
   </Object>
