@@ -220,19 +220,15 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
     const Ref<Equipment>& worn = equipSlot_->equipment();
     if (!worn) return;
     const ItemQualityType quality = worn->Quality.QualityType();
-    SetEquipIcon(worn->IconName);
+    onUpdateImg(Img_EquipIcon, worn->IconName);
     onUpdateState_ShowOrHide(Img_EquipIconOverlay, !worn->IconOverlayName.empty());
     if (!worn->IconOverlayName.empty()) onUpdateImg(Img_EquipIconOverlay, worn->IconOverlayName);
-    SetEquipQuality(quality);
+    onUpdateImg(Img_EquipQuality, UIFeatureCommon::GetQualityImg(quality));
     const int level = equipSlot_->Level();
     onUpdateTxt(Txt_EquipName, (level >= 1 ? "+" + ToText(level) : std::string()) + worn->Name);
     onUpdateColor(Txt_EquipName, UIFeatureCommon::GetQualityColor(quality));
   }
 
-  void SetEquipIcon(const std::string& icon) { onUpdateImg(Img_EquipIcon, icon); }
-  void SetEquipQuality(ItemQualityType quality) {
-    onUpdateImg(Img_EquipQuality, UIFeatureCommon::GetQualityImg(quality));
-  }
   /// The gold of every level to the highest allowed, which its button checks.
   void SetLevelupToTopCost(int gold) {
     topCost_ = gold;
