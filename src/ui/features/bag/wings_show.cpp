@@ -147,11 +147,12 @@ class UIBinderWingsShow final : public UIBinder {
 
     const std::string level = got ? "+" + ToText(current->level) : std::string();
     onUpdateTxt(Txt_NameLevel, Replace(Replace(Message(kNameAndLevel), "%level%", level), "%name%", prototype->name));
-    // A row without a stat shows no stat line at all, not a lone "+".
+    // A row without a stat shows no stat line at all, not a lone "+", nor an empty line heading the card.
     const auto [statName, statValue] = Wings::GetWingFirstStat(*current);
     onUpdateTxt(Txt_Attrib, statName.empty()
                                 ? std::string()
                                 : Replace(Replace(Message(kAttrib), "%attrib%", statName), "%num%", statValue));
+    onUpdateState_ShowOrHide(Txt_Attrib, !statName.empty());
     onUpdateTxt(Txt_Special, Replace(Message(kSpecial), "%desc%",
                                      Replace(prototype->special_desc, "%num%", current->speical_delta)));
     const std::string buffLevel = current->buff_level >= 1 ? "Lv" + ToText(current->buff_level) : std::string();
