@@ -838,8 +838,9 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfWhatAWindowDimsOnceItTakesAnothersPla
 }
 
 // A number put up clear was left under the ribbon of the First Purchase page that opened over the fight after it, with
-// the interface read before the page was there. A number keeps clear of what a window that opens after it shows, once
-// the window has come to rest.
+// the interface read before the page was there; and so, in a busy fight, where the number put up for a blow elsewhere
+// read the interface as the window opened or came to rest, before the number rising looked again. A number keeps clear
+// of what a window that opens after it shows, once the window has come to rest.
 TEST_F(BattleScreenTest, NumbersKeepClearOfAWindowThatOpensAfterThem) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
@@ -857,23 +858,36 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfAWindowThatOpensAfterThem) {
     const std::vector<Handle<UIHolder>> shown = UIHub::GetHolders(UIPanelType::CheckDialog_Notify);
     return !shown.empty() && shown.front()->animState() == UIStateType::None;
   };
-  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
-    ActorManager::Instance().StopAllAI();
-    StepSeconds(2);
-    ASSERT_TRUE(NamesOnScreen(true).empty());
-    monster_->SetPosition(Under({kept.max.x, kept.Center().y}, Hero().Position().y));
-    Random::Seed(seed);
-    const Handle<UIFloatNumber> number = PutUpNumber(monster_, 669);
-    ASSERT_TRUE(number);
-    const Showing showing = ShownClearOf(
-        *number, 40, [&] { return atRest() ? std::optional(kept) : std::nullopt; },
-        [&](int frame) {
-          if (frame == 2) open();
-        });
-    EXPECT_GT(showing.beside, 10);
-    UIHub::CloseUI(UIPanelType::CheckDialog_Notify);
-    StepSeconds(1);
+  for (const bool busy : {false, true}) {
+    SCOPED_TRACE(busy ? "with a blow elsewhere at every frame" : "alone");
+    // After the frame's updates and its animations, which open the window, and before the numbers look again.
+    bool blows = false;
+    const World::HookId hook = World::AddHook(FramePhase::Animation, [&] {
+      if (blows) PutUpNumber(pet_, 12);
+    });
+    const ScopeExit unhook([&] { World::RemoveHook(hook); });
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      ActorManager::Instance().StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      monster_->SetPosition(Under({kept.max.x, kept.Center().y}, Hero().Position().y));
+      // Where its numbers stay off the window.
+      pet_->SetPosition(Hero().Position() + Vec3{-3, 0, 0});
+      Random::Seed(seed);
+      const Handle<UIFloatNumber> number = PutUpNumber(monster_, 669);
+      ASSERT_TRUE(number);
+      const Showing showing = ShownClearOf(
+          *number, 40, [&] { return atRest() ? std::optional(kept) : std::nullopt; },
+          [&](int frame) {
+            if (frame == 2) open();
+            blows = busy && frame >= 2;
+          });
+      blows = false;
+      EXPECT_GT(showing.beside, 10);
+      UIHub::CloseUI(UIPanelType::CheckDialog_Notify);
+      StepSeconds(2);
+    }
   }
 }
 

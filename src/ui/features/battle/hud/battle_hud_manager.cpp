@@ -97,9 +97,6 @@ struct InterfaceRead {
 };
 InterfaceRead lastRead;
 
-/// Whether a window has opened, closed or come to rest since the interface was last read.
-bool WindowsChanged() { return lastRead.at && Windows() != lastRead.windows; }
-
 /// The screen's canvas, in its units from its middle, as the interface was last read.
 Rect readArea;
 
@@ -361,18 +358,20 @@ void BattleHUDManager::KeepNumbersClear() {
     if (std::ranges::none_of(noticesSeen_, meets)) arrived.push_back(notice);
   }
   noticesSeen_.assign(notices.begin(), notices.end());
-  // So is a window that opens over the fight, or comes to rest there: what it shows. What the others show, which a
-  // window may dim as it opens, stays where it was.
-  if (WindowsChanged()) {
+  // So is a window that opens over the fight, or comes to rest there, since the numbers last looked: what it shows.
+  // What the others show, which a window may dim as it opens, stays where it was. A number put up meanwhile may have
+  // read the interface with it already, so what counts is what this look saw last, not what the read holds.
+  if (const std::vector<std::pair<int, bool>>& windows = Windows(); lastRead.at && windows != windowsSeen_) {
     static std::vector<std::pair<int, bool>> before;
-    before = lastRead.windows;
+    before.swap(windowsSeen_);
+    windowsSeen_.assign(windows.begin(), windows.end());
     const std::vector<Rect>& interface = InterfaceDrawn();
     for (std::size_t i = 0; i < interface.size(); ++i) {
       const int window = lastRead.window[i];
       const auto came = [&](const std::pair<int, bool>& shown) {
         return shown.first == window && std::ranges::find(before, shown) == before.end();
       };
-      if (window != 0 && std::ranges::any_of(lastRead.windows, came)) arrived.push_back(interface[i]);
+      if (window != 0 && std::ranges::any_of(windowsSeen_, came)) arrived.push_back(interface[i]);
     }
   }
   const Handle<Module_Bubble> bubbles = Module_Bubble::Instance();

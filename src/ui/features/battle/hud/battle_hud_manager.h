@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -57,6 +58,8 @@ class BattleHUDManager : public Tracked {
 
   /// The skill names and numbers put up lately, some of which may have gone.
   std::vector<Handle<UIFloatNumber>> shownTexts_;
+  /// The windows shown when last looked, by their objects, and whether each had come to rest.
+  std::vector<std::pair<int, bool>> windowsSeen_;
   /// Where the notices stood, in the screen's pixels, and how many lines the bubbles had been given, when last looked.
   std::vector<Rect> noticesSeen_;
   /// Put up while no camera showed the fight: they are placed once one does.
