@@ -1089,6 +1089,56 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfCastAndPrepareBars) {
   }
 }
 
+// A fighter's health bar shows once a blow has been dealt, after the blow's number is up: the first number over a
+// monster rose through the bar that came up over it. And a number put up clear beside the hero's bar stood on it once
+// the hero had walked a step towards it. Where the spread has room, a number keeps clear of a bar that shows after it,
+// over its own fighter or over another, and of one that its fighter carries towards it.
+TEST_F(BattleScreenTest, NumbersKeepClearOfAHealthBarThatShowsOrMovesAfterThem) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  enum class How { Shows, Walks };
+  struct Case {
+    std::string_view what;
+    bool overAnother;
+    How how;
+  };
+  for (const Case& c : {Case{"its own fighter's bar, shown after it", false, How::Shows},
+                        Case{"the bar of a fighter beside it, shown after it", true, How::Shows},
+                        Case{"the hero's bar, carried towards it", false, How::Walks}}) {
+    SCOPED_TRACE(c.what);
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed);
+      ActorManager::Instance().StopAllAI();
+      StepSeconds(2);
+      ASSERT_TRUE(NamesOnScreen(true).empty());
+      monster_->SetPosition(Hero().Position() + Vec3{2, 0, 0});
+      pet_->SetPosition(monster_->Position() + Vec3{0.5f, 0, 0});
+      // Numbers over the hero rise through the height of its bar, and so stand beside it.
+      const Ref<Character> target = c.how == How::Walks ? PlayerInBattle() : monster_;
+      Character& barred = c.overAnother ? *pet_ : *target;
+      if (c.how == How::Shows) {
+        barred.OwnerActor->DetachHealthBar(true);
+      } else {
+        barred.UpdateHealthBar();
+      }
+      StepFrames();
+      ASSERT_EQ(barred.OwnerActor->HasHealthBarAttached(), c.how == How::Walks);
+      Random::Seed(seed);
+      const Handle<UIFloatNumber> number = PutUpNumber(target, 88);
+      ASSERT_TRUE(number);
+      if (c.how == How::Shows) barred.UpdateHealthBar();
+      const Handle<Component> bar = barred.OwnerActor->HealthBar().As<Component>();
+      // Half a metre, a step at each frame.
+      const float towards = number->GetTransform().Position().x > barred.Position().x ? 0.05f : -0.05f;
+      const Showing showing = ShownClearOf(
+          *number, 50, [&] { return BarOnScreen(bar); },
+          [&](int frame) {
+            if (c.how == How::Walks && frame < 10) barred.SetPosition(barred.Position() + Vec3{towards, 0, 0});
+          });
+      EXPECT_GT(showing.beside, 15);
+    }
+  }
+}
+
 /// How far above its object a lone number's letters first show, in pixels, by whom it is over and whether it is
 /// critical, as each of the animations starts it; and three of its lines, as numbers stack.
 struct LoneRise {

@@ -30,6 +30,7 @@
 #include "ui/features/battle/battle_support.h"
 #include "ui/features/battle/hud/float_number.h"
 #include "ui/features/common/cells/cells.h"
+#include "ui/features/common/helpers/field_player.h"
 #include "ui/framework/ui_holder.h"
 #include "ui/framework/ui_hub.h"
 #include "ui/framework/ui_linker.h"
@@ -210,21 +211,89 @@ void AddBar(const Camera& camera, Handle<Component> bar, std::vector<Rect>& draw
   drawn.push_back(onScreen);
 }
 
+/// Calls `each(character, bar)` for the bars that a fighter has taken, shown or not: health, cast and preparation.
+template <class Each>
+void ForEachBarOf(const Character& character, Each each) {
+  if (!character.OwnerActor) return;
+  Actor& actor = *character.OwnerActor;
+  if (actor.HasHealthBarAttached()) each(character, actor.HealthBar().As<Component>());
+  each(character, actor.TakenSkillSingBar().As<Component>());
+  each(character, actor.TakenSkillPrepareBar().As<Component>());
+}
+
+/// The same for every fighter's bars.
+template <class Each>
+void ForEachBar(Each each) {
+  for (const auto& kind : ActorManager::Instance().Charas()) {
+    for (const Ref<Character>& character : kind.second) {
+      if (character) ForEachBarOf(*character, each);
+    }
+  }
+}
+
 /// Adds where the bars over the fighters near a point stand on the screen, in pixels, y up: a number on one hides how
 /// the fight goes, a big one's count, or the skill a fighter is casting or readying and how soon it comes.
 void AddBarsNear(Vec3 at, std::vector<Rect>& drawn) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return;
-  for (const auto& kind : ActorManager::Instance().Charas()) {
-    for (const Ref<Character>& character : kind.second) {
-      if (!character || !character->OwnerActor) continue;
-      if (glm::distance(character->Position(), at) > kBarsReach) continue;
-      Actor& actor = *character->OwnerActor;
-      if (actor.HasHealthBarAttached()) AddBar(*camera, actor.HealthBar().As<Component>(), drawn);
-      AddBar(*camera, actor.TakenSkillSingBar().As<Component>(), drawn);
-      AddBar(*camera, actor.TakenSkillPrepareBar().As<Component>(), drawn);
+  ForEachBar([&](const Character& character, Handle<Component> bar) {
+    if (glm::distance(character.Position(), at) <= kBarsReach) AddBar(*camera, bar, drawn);
+  });
+}
+
+/// A bar by its object and its fighter's: pooled bars pass from one fighter to another.
+using BarId = std::pair<int, int>;
+
+/// The bars shown now over the fighters, in the fighters' order: a health bar shows once a blow has been dealt, after
+/// its number is up, and a cast or a preparation bar as a skill begins.
+const std::vector<BarId>& BarsShown() {
+  static std::vector<BarId> shown;
+  shown.clear();
+  ForEachBar([&](const Character& character, Handle<Component> bar) {
+    if (bar && bar->Object().ActiveInHierarchy())
+      shown.emplace_back(bar->Object().Id(), character.OwnerActor->Object().Id());
+  });
+  return shown;
+}
+
+/// Adds where the bars that show now but didn't in `seen` stand on the screen, in pixels, y up, with where their
+/// fighters stand.
+void AddBarsCome(const Camera& camera, const std::vector<BarId>& seen, std::vector<std::pair<Vec3, Rect>>& bars) {
+  static std::vector<BarId> before;
+  static std::vector<Rect> drawn;
+  before.assign(seen.begin(), seen.end());
+  std::ranges::sort(before);
+  ForEachBar([&](const Character& character, Handle<Component> bar) {
+    if (!bar || std::ranges::binary_search(before, BarId{bar->Object().Id(), character.OwnerActor->Object().Id()})) {
+      return;
     }
-  }
+    drawn.clear();
+    AddBar(camera, bar, drawn);
+    for (const Rect& rect : drawn) bars.emplace_back(character.Position(), rect);
+  });
+}
+
+/// How far the hero may carry its bars, in metres, before the numbers near it look again whether they would meet them:
+/// about a space's width beside a number at the hero's depth, the room that a number placed clear keeps from a bar.
+constexpr float kBarCarried = 0.1f;
+
+/// Where the hero stands, if it is in the fight.
+std::optional<Vec3> HeroAt() {
+  const Ref<Character> hero = PlayerInBattle();
+  return hero && hero->OwnerActor ? std::optional(hero->Position()) : std::nullopt;
+}
+
+/// Adds where the hero's bars stand on the screen, in pixels, y up, with where the hero stands: numbers over the
+/// hero's side rise through their height, so they stand beside them, and the hero walks. The other fighters' bars are
+/// not followed so: in a crowded fight they walk onto numbers all the while, and placing those numbers again nearly
+/// doubled the battle's frame.
+void AddHeroBars(const Camera& camera, std::vector<std::pair<Vec3, Rect>>& bars) {
+  const Ref<Character> hero = PlayerInBattle();
+  if (!hero) return;
+  static std::vector<Rect> drawn;
+  drawn.clear();
+  ForEachBarOf(*hero, [&](const Character&, Handle<Component> bar) { AddBar(camera, bar, drawn); });
+  for (const Rect& rect : drawn) bars.emplace_back(hero->Position(), rect);
 }
 
 /// What a number put up at `at` and rising over the fight for so many seconds would run into on the screen: the bars
@@ -374,6 +443,20 @@ void BattleHUDManager::KeepNumbersClear() {
       if (window != 0 && std::ranges::any_of(windowsSeen_, came)) arrived.push_back(interface[i]);
     }
   }
+  // So is a bar that shows over a fighter, and the hero's once the hero has carried them a little: for the numbers
+  // near them.
+  static std::vector<std::pair<Vec3, Rect>> bars;
+  bars.clear();
+  if (const Handle<Camera> camera = Camera::Main()) {
+    if (const std::vector<BarId>& shown = BarsShown(); shown != barsSeen_) {
+      AddBarsCome(*camera, barsSeen_, bars);
+      barsSeen_.assign(shown.begin(), shown.end());
+    }
+    const std::optional<Vec3> at = HeroAt();
+    const bool walked = at && heroSeenAt_ && glm::distance(*at, *heroSeenAt_) >= kBarCarried;
+    if (walked) AddHeroBars(*camera, bars);
+    if (walked || !at || !heroSeenAt_) heroSeenAt_ = at;
+  }
   const Handle<Module_Bubble> bubbles = Module_Bubble::Instance();
   if (const std::uint64_t lines = bubbles ? bubbles->LinesGiven() : 0; lines != linesSeen_) {
     linesSeen_ = lines;
@@ -381,16 +464,32 @@ void BattleHUDManager::KeepNumbersClear() {
     for (const Handle<UIFloatNumber>& text : shownTexts_) longest = std::max(longest, text->SecondsLeftInSight());
     AddPapers(longest, arrived);
   }
-  if (arrived.empty()) return;
+  if (arrived.empty() && bars.empty()) return;
+  static std::vector<Rect> met;
   for (const Handle<UIFloatNumber>& text : shownTexts_) {
-    if (text->ShowsSkillName() || !text->RunsInto(arrived)) continue;
-    PlaceNumber(*text, shownTexts_);
+    if (text->ShowsSkillName()) continue;
+    met.assign(arrived.begin(), arrived.end());
+    for (const auto& [fighter, bar] : bars) {
+      if (glm::distance(fighter, text->GetTransform().Position()) <= kBarsReach) met.push_back(bar);
+    }
+    if (text->RunsInto(met)) PlaceNumber(*text, shownTexts_);
   }
 }
 
 void BattleHUDManager::Remember(const Handle<UIFloatNumber>& text) {
   std::erase_if(shownTexts_,
                 [&](const Handle<UIFloatNumber>& shown) { return !shown || !shown->InSight() || shown == text; });
+  // Nothing looked while no text was up: what came and went meanwhile, such as a pooled window or bar shown again, is
+  // no news to the first text, which was put up with what shows now.
+  if (shownTexts_.empty()) {
+    const std::vector<Rect>& notices = NoticesStanding();
+    noticesSeen_.assign(notices.begin(), notices.end());
+    const std::vector<std::pair<int, bool>>& windows = Windows();
+    windowsSeen_.assign(windows.begin(), windows.end());
+    const std::vector<BarId>& bars = BarsShown();
+    barsSeen_.assign(bars.begin(), bars.end());
+    heroSeenAt_ = HeroAt();
+  }
   shownTexts_.push_back(text);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,8 +39,8 @@ class BattleHUDManager : public Tracked {
 
   void SpawnDamageText(const Ref<Damage>& damage, SkillResultType type, const Ref<Character>& character);
   void SpwanSkillText(const Skill& skill);
-  /// Once a frame, while numbers rise: places again those that a notice or a speech bubble which has come since would
-  /// cover.
+  /// Once a frame, while numbers rise: places again those that a notice, a window, a speech bubble or a fighter's bar
+  /// which has come since would cover, or the hero's bars once the hero has carried them onto one.
   void KeepNumbersClear();
 
   /// Whether hit results are shown. Skill names and coins always are.
@@ -60,6 +61,10 @@ class BattleHUDManager : public Tracked {
   std::vector<Handle<UIFloatNumber>> shownTexts_;
   /// The windows shown when last looked, by their objects, and whether each had come to rest.
   std::vector<std::pair<int, bool>> windowsSeen_;
+  /// The bars over the fighters shown when last looked, by their objects and their fighters'.
+  std::vector<std::pair<int, int>> barsSeen_;
+  /// Where the hero stood when its bars were last looked at.
+  std::optional<Vec3> heroSeenAt_;
   /// Where the notices stood, in the screen's pixels, and how many lines the bubbles had been given, when last looked.
   std::vector<Rect> noticesSeen_;
   /// Put up while no camera showed the fight: they are placed once one does.
