@@ -28,6 +28,9 @@ constexpr float kRetryDelay = 1.5f;
 /// the request then fails as a lost one that is never retried. Retries that nobody is asked about go on as for lost
 /// replies.
 constexpr int kDamagedReplyQuestions = 9;
+/// How often a request of an operation that is resent quietly goes again before it fails as a lost one: enough for a
+/// network that loses one reply now and then, few enough that a server that has gone holds the queue up only briefly.
+constexpr int kQuietResends = 3;
 constexpr int kReportedReplyLength = 500;
 
 // Fault injection draws between 1 and 5.
@@ -97,6 +100,8 @@ Routine HttpManager::SendPending() {
 }
 
 Routine HttpManager::SendRequest(Ref<Request> request) {
+  const Operation* operation = ProtocolHelper::Find(request->protocol_name);
+  int quiet_resends = operation && operation->mode == RequestMode::Resent ? kQuietResends : 0;
   for (int asked_about_damage = 0;;) {
     last_alive_time = Time::LocalNow();
     const float started = Time::RealNow();
@@ -123,6 +128,11 @@ Routine HttpManager::SendRequest(Ref<Request> request) {
     LogError("{} failed:{}", request->protocol_name, error);
     const auto confirmed = std::make_shared<bool>(false);
     if (!ProtocolManager::ConfirmRetryRequest(request->protocol_name, [confirmed] { *confirmed = true; })) {
+      // Under the same number, so that a request that the server did carry out is answered as it was.
+      if (quiet_resends-- > 0) {
+        co_await WaitSeconds(kRetryDelay);
+        continue;
+      }
       RunReplyStage(*request, "", kTransportFailure);
       break;
     }

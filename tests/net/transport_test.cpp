@@ -134,6 +134,31 @@ TEST_F(Transport, ABackgroundRequestTimesOutInGameTimeAndIsNotRetried) {
   EXPECT_FALSE(HttpManager::Instance().IsBusy());
 }
 
+// A melting changes what the player owns, so its loss must not leave the pieces unmelted; the player is never asked.
+TEST_F(Transport, AMeltingWhoseReplyIsLostGoesAgainQuietlyUnderItsNumberAFewTimes) {
+  const ExpectedError error("MeltingEquipment failed:");
+  NoteReplies("MeltingEquipment");
+  HangUp();
+  server.Answer(server::HttpAnswer{500});
+  Protocol_character::MeltingEquipment(1, 2, 0, 0, 0, 0);
+  ProtocolManager::SetHttpCallback(Note("melted"), Note("lost"));
+  AwaitReplies();
+  EXPECT_THAT(ui->events, ElementsAre("MeltingEquipment 0", "melted"));
+
+  ui->events.clear();
+  for (int attempt = 0; attempt < 4; ++attempt) HangUp();
+  Protocol_character::MeltingEquipment(3, 0, 0, 0, 0, 0);
+  ProtocolManager::SetHttpCallback(Note("melted"), Note("lost"));
+  AwaitReplies();
+  EXPECT_THAT(ui->events, ElementsAre("MeltingEquipment 404", "lost"));
+
+  std::vector<std::string> numbers;
+  for (const ScriptedServer::Call& call : server.Calls()) numbers.push_back(call.fields.at("request_number"));
+  EXPECT_THAT(numbers, ElementsAre("1", "1", "1", "2", "2", "2", "2"));
+  EXPECT_THAT(ui->notices, IsEmpty());
+  EXPECT_EQ(ProtocolManager::blockOverlapCount(BlockType::UI), 0);
+}
+
 TEST_F(Transport, ADroppedConnectionIsRetriedOnceThePlayerConfirms) {
   const ExpectedError error("GuildJoin failed:");
   HangUp();

@@ -19,6 +19,9 @@ enum class RequestMode {
   Waited,      ///< Shows the waiting indicator, and is retried when sending fails.
   Quiet,       ///< Retried, but with no indicator.
   Background,  ///< Neither.
+  /// As `Background`, but a request whose reply is lost is sent again a few times under its number, without a word to
+  /// the player: for a background request that changes what the player owns, whose loss would leave it undone.
+  Resent,
 };
 
 /// One row of operations.inc.
@@ -35,7 +38,7 @@ struct Operation {
   std::vector<Argument> arguments;
 
   BlockType Block() const { return mode == RequestMode::Waited ? BlockType::UI : BlockType::Counted; }
-  int RetryType() const { return mode == RequestMode::Background ? 0 : 1; }
+  int RetryType() const { return mode == RequestMode::Background || mode == RequestMode::Resent ? 0 : 1; }
   /// Pairs the arguments with their values, in order; throws if there are too few.
   RequestParameters WithValues(std::vector<std::string> values) const;
 };
