@@ -13,6 +13,8 @@
 #include "engine/core/random.h"
 #include "engine/device/codecs.h"
 #include "engine/device/url.h"
+#include "server/core/refusal.h"
+#include "server/core/reply.h"
 
 namespace tavu {
 namespace {
@@ -35,6 +37,20 @@ std::string OperationOf(const server::HttpCall& call) {
     if (at != std::string::npos) return text.substr(at + 12, text.find('"', at + 12) - at - 12);
   }
   return call.path;
+}
+
+/// The server's answer to a request that it refuses, in the request's own codec.
+server::HttpAnswer Refusal(const server::HttpCall& call) {
+  const auto error = MakeRef<error_code>();
+  error->code = static_cast<int>(server::ErrorCode::NotAllowed);
+  error->desc = kLinkRefusal;
+  server::Reply reply;
+  reply.Send(error);
+  const FormFields form = DecodeForm(call.body);
+  const auto content = std::ranges::find(form, "content", &FormFields::value_type::first);
+  if (content == form.end()) return {.body = reply.ToJson()};
+  const bool lzf = codecs::Base64Decode(content->second).value_or("").starts_with(WireCodec::kLzfMagic);
+  return {.body = WireCodec::Compress(reply.ToJson(), lzf)};
 }
 
 }  // namespace
@@ -101,6 +117,8 @@ server::HttpAnswer FaultyLink::Answer(const server::HttpCall& call) {
       return {.status = server::HttpAnswer::kStall};
     case LinkFault::ServerError:
       return {.status = 500, .body = "Internal Server Error"};
+    case LinkFault::Refuse:
+      return Refusal(call);
     case LinkFault::Cut: {
       server::HttpAnswer answer = Forward(call);
       // Off a four-digit boundary, so that every cut reply fails its Base64 whatever its length: otherwise half of

@@ -14,14 +14,17 @@
 
 namespace tavu {
 
-enum class LinkFault { Drop, Stall, Cut, Garble, ServerError };
+enum class LinkFault { Drop, Stall, Cut, Garble, ServerError, Refuse };
 /// The faults' names in scripts, in the order of `LinkFault`.
-inline constexpr std::array kLinkFaultNames{"drop", "stall", "cut", "garble", "500"};
+inline constexpr std::array kLinkFaultNames{"drop", "stall", "cut", "garble", "500", "refuse"};
+/// What a refusal by the link tells the player, with the code of the server's own refusals.
+inline constexpr std::string_view kLinkRefusal = "The server refused that request.";
 /// Throws for a name that is none of `kLinkFaultNames`.
 LinkFault LinkFaultNamed(std::string_view name);
 
 /// A faulty network between a client and a server on loopback: a proxy that drops, stalls, cuts and garbles replies
-/// and answers with status 500. A cut or garbled reply is the server's own, so the server has acted on its request.
+/// and answers with status 500. A cut or garbled reply is the server's own, so the server has acted on its request. A
+/// refusal is answered in the server's place, as the server answers one that it refuses: nothing was done.
 class FaultyLink {
  public:
   /// One request in `one_in` (none for 0) meets one of the `faults`.
