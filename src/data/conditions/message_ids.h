@@ -152,6 +152,7 @@ constexpr MessageId kNotEnoughContribution{4384};
 constexpr MessageId kNotEnoughHearts{4400};
 constexpr MessageId kBagFull{4401};
 constexpr MessageId kBought{4410};
+constexpr MessageId kPurchaseFailed{4431};
 constexpr MessageId kYouHold{4418};
 constexpr MessageId kFree{4490};
 constexpr MessageId kTotal{4549};

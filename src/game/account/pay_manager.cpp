@@ -53,8 +53,8 @@ void BuyWithoutSdk(const iap_product_config& product) {
                                      {"iap_id", ToText(product.id)}},
                                     [id = product.id, product_id = product.product_id](const std::string& receipt) {
                                       if (receipt.empty()) {
-                                        // Heard as a lost reply, so that no panel waits on.
-                                        LogWarning("The store sold nothing.");
+                                        // Heard and logged as a lost reply, so that no panel waits on.
+                                        LogError("Checkout failed: the store sold nothing.");
                                         return NotifyMgr::Broadcast(Events::ServerShopBuyIAP,
                                                                     HttpManager::kTransportFailure);
                                       }

@@ -27,6 +27,7 @@
 #include "game/rules/common/time_text.h"
 #include "game/rules/maze/plunder_rules.h"
 #include "game/rules/shop/shop_rules.h"
+#include "net/http_manager.h"
 #include "net/platform_manager.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
@@ -138,7 +139,10 @@ class UIBinderItemGoodsDiamond final : public ItemBinder<DiamondPack> {
 
   /// Any reply ends the wait; only a granted one shows the purchase.
   void ReBuyDiamond(int error) {
-    if (!std::exchange(isbuy, false) || error != 0) return;
+    if (!std::exchange(isbuy, false)) return;
+    // A refusal says why itself; a purchase whose answer never came would otherwise say nothing.
+    if (error == HttpManager::kTransportFailure) return ShowTip(Messages::kPurchaseFailed);
+    if (error != 0) return;
     BuySuccessRefreshUI();
   }
   void ReBuyDiamond_ByPlatForm(int product) {
@@ -347,9 +351,11 @@ class UIBinderRMBShop2 final : public ClosableBinder, public ITabbedShop {
     ShowTip(UIFeatureCommon::GetItemName(VipCostId) + DataParserHelper::getMessage(Messages::kNotEnoughOf));
   }
 
-  /// Any reply ends the wait; only a granted one shows the purchase.
+  /// Any reply ends the wait; only a granted one shows the purchase. A refusal says why itself; one that never came
+  /// would otherwise say nothing.
   void ReBuyVip(int error) {
     const bool vip = std::exchange(_isvip, false), svip = std::exchange(_issvip, false);
+    if (error == HttpManager::kTransportFailure && (vip || svip)) return ShowTip(Messages::kPurchaseFailed);
     if (error != 0) return;
     InitUI_Item();
     VipPrivilegeIndex = std::max(1, Info().is_vip);

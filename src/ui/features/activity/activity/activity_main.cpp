@@ -169,7 +169,6 @@ constexpr MessageId kStarsTitle{10208};
 constexpr MessageId kEveningCan{10210};
 constexpr MessageId kEveningCannot{10211};
 constexpr MessageId kEveningReceived{10212};
-constexpr MessageId kPurchaseFailed{4431};
 constexpr MessageId kStatusTitle{10596};
 constexpr MessageId kNoSubCharacter{10597}, kHasSubCharacter{10598}, kSubCharacterClaimed{10599};
 constexpr MessageId kDrawCost{4420};
@@ -396,14 +395,15 @@ class UIBinderActivityMain final : public ClosableBinder {
   void ShowBuyStatus(int code) const {
     if (!current_ || current_->task_filter != kNewbieHelp) return;
     UpdateFunctionButtonShown();
-    UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(code == 0 ? Messages::kBought : kPurchaseFailed),
-                                  UIHub::ConfirmButton());
+    UIHub::LoadCheckDialog_Notify(
+        DataParserHelper::getMessage(code == 0 ? Messages::kBought : Messages::kPurchaseFailed),
+        UIHub::ConfirmButton());
   }
 
   void ShowBuyStatusByPlatForm(int product) const {
     if (product != kNewbieHelpProduct || !current_ || current_->task_filter != kNewbieHelp) return;
     UpdateFunctionButtonShown();
-    UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(kPurchaseFailed), UIHub::ConfirmButton());
+    UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(Messages::kPurchaseFailed), UIHub::ConfirmButton());
   }
 
   void UpdateOwnCount() const {
