@@ -94,6 +94,13 @@ auto NotDoneToday(ENUM_CONDITION counter) {
   return [=](const Tip&) { return Value(counter) < 1; };
 }
 
+/// The guild's own features open with a level, in a guild or not, and only the guild's page reads their dots or lets
+/// the player pray: outside a guild those dots could not be cleared.
+template <class Test>
+auto InGuild(Test test) {
+  return [=](const Tip& tip) { return DataManager::my_guild_id() != 0 && test(tip); };
+}
+
 }  // namespace
 
 Conditions GeneralConditions() {
@@ -109,11 +116,12 @@ Conditions GeneralConditions() {
       {TIPS_UNLOCK_MELTING_SHOP, {{town}, Unlockable(GATE(MELTING_SHOP))}},
       {TIPS_UNLOCK_SUIT, {{}, CanMakeSuitPiece}},
       {TIPS_UNLOCK_PET_ADVENTURE, {{}, Unlockable(GATE(PET_ADVENTURE))}},
-      {TIPS_UNLOCK_GUILD_STAGE, {{town}, Unlockable(GATE(GUILD_STAGE))}},
-      {TIPS_UNLOCK_GUILD_DONATE, {{town}, Unlockable(GATE(GUILD_DONATE))}},
-      {TIPS_UNLOCK_GUILD_TRAIN,
-       {{town},
-        [](const Tip&) { return Value(ENUM_CONDITION_LEVEL) >= kGuildTrainLevel && IsUnlockable(GATE(GUILD_TRAIN)); }}},
+      {TIPS_UNLOCK_GUILD_STAGE, {{town}, InGuild(Unlockable(GATE(GUILD_STAGE)))}},
+      {TIPS_UNLOCK_GUILD_DONATE, {{town}, InGuild(Unlockable(GATE(GUILD_DONATE)))}},
+      {TIPS_UNLOCK_GUILD_TRAIN, {{town}, InGuild([](const Tip&) {
+                                   return Value(ENUM_CONDITION_LEVEL) >= kGuildTrainLevel &&
+                                          IsUnlockable(GATE(GUILD_TRAIN));
+                                 })}},
       {TIPS_UNLOCK_ARENA, {{town}, Unlockable(GATE(ARENA))}},
       {TIPS_UNLOCK_MAZE, {{}, [](const Tip&) { return IsPastGuide(kMazeGuide) && IsUnlockable(GATE(MAZE)); }}},
       {TIPS_UNLOCK_CONSTELLATION, {{}, Unlockable(GATE(CONSTELLATION))}},
@@ -145,7 +153,7 @@ Conditions GeneralConditions() {
       {TIPS_SHOP_CHEST, {{GATE(SHOP), GATE(RMB_CHEST)}, HasFreeChest}},
       {TIPS_SHOP_GOLD,
        {{town, GATE(SHOP)}, [](const Tip&) { return UIFeatureSysCost::GetLeftCanUseTime(kDailyGoldExchange) > 0; }}},
-      {TIPS_GUILD_PRAY, {{town, GATE(GUILD_PRAY)}, NotDoneToday(ENUM_CONDITION_DAILY_PRAY)}},
+      {TIPS_GUILD_PRAY, {{town, GATE(GUILD_PRAY)}, InGuild(NotDoneToday(ENUM_CONDITION_DAILY_PRAY))}},
       {TIPS_PET_WISH, {{town, GATE(PET_WISH)}, NotDoneToday(ENUM_CONDITION_DAILY_PET_WISH)}},
       {TIPS_EMBLEM_AWARD,
        {{GATE(EMBLEM)}, [](const Tip& tip) { return tip.arg1 == 1 && Value(ENUM_CONDITION_EMBLEM_AWARD_COUNT) < 1; }}},

@@ -313,6 +313,28 @@ TEST_F(Tips, GoldAndLevelThatChangeJudgeTheStepsTheyPayFor) {
   EXPECT_EQ(Count("83_203"), 0) << "once the gold is spent";
 }
 
+/// The guild's features open with a level, and only a guild's member can pray, fight its battle or read what opened
+/// there: their dots light on joining and go out on leaving.
+TEST_F(Tips, TheGuildsOwnDotsLightOnlyInAGuild) {
+  const auto member_of = [](int guild) {
+    Receive(
+        {{"character_info",
+          fmt::format(R"({{"id": 1, "level": 30, "guild_id": {}, "create_time": "2030-06-09 12:00:00"}})", guild)}});
+  };
+  member_of(0);
+  tips.CreateTipsDict();
+  // The day's prayer and battles, and the raids, donations and training opening.
+  const std::vector<std::string> guilds = {"57", "130", "65", "66", "67"};
+  for (const std::string& key : guilds) EXPECT_EQ(Count(key), 0) << key << " outside a guild";
+  member_of(7);
+  for (const std::string& key : guilds) EXPECT_EQ(Count(key), 1) << key << " in a guild";
+  Receive({{"character_daily_info", R"({"id": 1, "guild_pray_count": 1})"}});
+  EXPECT_EQ(Count("57"), 0) << "once prayed";
+  Receive({{"character_daily_info", R"({"id": 1, "guild_pray_count": 0})"}});
+  member_of(0);
+  for (const std::string& key : guilds) EXPECT_EQ(Count(key), 0) << key << " after leaving";
+}
+
 TEST_F(Tips, PetStarsCountOwnAndUniversalPieces) {
   AddTableRows("pet_star_upgrade_config", R"([{"id": 1}, {"id": 2, "segment_need": 10}])");
   tips.CreateTipsDict();
