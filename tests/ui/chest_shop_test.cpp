@@ -46,7 +46,7 @@ TEST(ChestShop, TheDrawThatSellsTheChestOutSaysSoThoughTheDaysRecordChangesAhead
   ASSERT_EQ(DataStorage::Instance().my_character_daily_buy_info->gold_chest_ten_count, kFriendTensADay);
   ASSERT_TRUE(UIHub::IsOpen(UIPanelType::Tip_StrsChange));
   EXPECT_EQ(TextOf(*UIHub::GetHolders(UIPanelType::Tip_StrsChange).front(), kTipText),
-            "You can buy no more moves today.");
+            "You can buy no more of these today.");
 }
 
 }  // namespace

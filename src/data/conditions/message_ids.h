@@ -76,7 +76,7 @@ constexpr MessageId kMoreItems{10100};
 constexpr MessageId kTooManyMoves{10160};
 constexpr MessageId kBusyFighting{10205};
 constexpr MessageId kPreparing{10206};
-constexpr MessageId kNoMoreMovesToday{4249};
+constexpr MessageId kNoMorePurchasesToday{4249};
 constexpr MessageId kLevelCapReached{4649};
 constexpr MessageId kToBattle{4900};
 constexpr MessageId kClosingIn{9400};

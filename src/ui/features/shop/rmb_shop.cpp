@@ -291,12 +291,12 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     onUpdateState(Con_FriendSoldOut, UIStateType::Hide);
     if (!Price(kFriendOnePrices, bought ? bought->gold_chest_one_count : 0, _text_Friendcost)) {
       onUpdateState(Con_FriendSoldOut, UIStateType::Show);
-      if (box_num == kFriendOne) ShowTip(Messages::kNoMoreMovesToday);
+      if (box_num == kFriendOne) ShowTip(Messages::kNoMorePurchasesToday);
     }
     onUpdateTxt(Txt_FriendPrice, _text_Friendcost);
     if (!Price(kFriendTenPrices, bought ? bought->gold_chest_ten_count : 0, _text_Friendcost10) &&
         box_num == kFriendTen) {
-      ShowTip(Messages::kNoMoreMovesToday);
+      ShowTip(Messages::kNoMorePurchasesToday);
     }
     onUpdateTxt(Txt_Friend10Price, _text_Friendcost10);
     onUpdateTxt(Txt_FriendHeld,
@@ -316,7 +316,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
       const bool past = i >= std::ssize(singles);
       _text_cost_diamond = UIFeatureShop::getstring_shop((past ? singles.back() : singles[i])->cost);
       if (past && singles.back()->times != kPricedFromHereOn && box_num == kDiamondOne)
-        ShowTip(Messages::kNoMoreMovesToday);
+        ShowTip(Messages::kNoMorePurchasesToday);
     }
     if (!diamondSoldOut_ && used < allowance) {
       onUpdateState(Img_DiamondPriceIcon, UIStateType::Hide);
@@ -374,7 +374,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
         return;
       }
     }
-    if (diamondSoldOut_) return Refuse(Messages::kNoMoreMovesToday);
+    if (diamondSoldOut_) return Refuse(Messages::kNoMorePurchasesToday);
     const bool free = _text_cost_diamond == DataParserHelper::getMessage(Messages::kFree);
     const int price = ParseInt(_text_cost_diamond);
     if (!free && Diamonds() < price) return RefuseDiamonds(price);
@@ -384,7 +384,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
   }
 
   void Buy_usediamond10() {
-    if (diamondSoldOut_) return Refuse(Messages::kNoMoreMovesToday);
+    if (diamondSoldOut_) return Refuse(Messages::kNoMorePurchasesToday);
     const int price = ParseInt(_text_cost_diamond10);
     if (Diamonds() < price) return RefuseDiamonds(price);
     Protocol_utility::ShopOpenChest(kDiamondTen, 0);
@@ -392,7 +392,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
     PlaySent();
   }
 
-  void SoldOut() { Refuse(Messages::kNoMoreMovesToday); }
+  void SoldOut() { Refuse(Messages::kNoMorePurchasesToday); }
 
   /// The costumes sold for invitation points, which show whether the player has them and wears them.
   void InitCostumes() {
@@ -440,7 +440,7 @@ class UIBinderRMBShop final : public ClosableBinder, public ITabbedShop {
   }
 
   void OpenFriendChest(int module, const std::string& price) {
-    if (price.empty()) return Refuse(Messages::kNoMoreMovesToday);
+    if (price.empty()) return Refuse(Messages::kNoMorePurchasesToday);
     if (UIFeatureCommon::GetItemCount(ENUM_CONDITION_FRIEND_MONEY) < ParseInt(price))
       return Refuse(Messages::kNotEnoughHearts);
     Protocol_utility::ShopOpenChest(module, 0);

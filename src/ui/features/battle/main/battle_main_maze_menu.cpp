@@ -171,7 +171,7 @@ void UIBinderBattleMain::AddStrength() {
     UIHub::LoadUI(UIPanelType::SelectBuyCount);
     return;
   }
-  UIHub::LoadCheckDialog_Notify(Message(Messages::kNoMoreMovesToday),
+  UIHub::LoadCheckDialog_Notify(Message(Messages::kNoMorePurchasesToday),
                                 {{UIEnum_CheckDlgBtnType::Confirm, Message(Messages::kConfirm)}});
 }
 

@@ -153,7 +153,8 @@ class UIBinderItemTowerStageDetail final : public ItemBinder<Ref<sky_tower_confi
       TD::val.Set(kBuyKindKey, static_cast<int>(ENUM_DAILY_BUY_DAILY_BUY_SKYTOWER_FARM));
       UIHub::LoadUI(UIPanelType::SelectBuyCount);
     } else {
-      UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(Messages::kNoMoreMovesToday), UIHub::ConfirmButton());
+      UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(Messages::kNoMorePurchasesToday),
+                                    UIHub::ConfirmButton());
     }
   }
 

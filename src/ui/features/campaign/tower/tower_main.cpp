@@ -325,7 +325,8 @@ void SaveTowerListPositions() {
 void BuyChallengeTimes() {
   const int left = UIFeatureSysCost::GetLeftCanBuyTime(ENUM_DAILY_BUY_DAILY_BUY_SKYTOWER_FARM);
   if (left <= 0 && left != UIFeatureSysCost::kUnlimited) {
-    UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(Messages::kNoMoreMovesToday), UIHub::ConfirmButton());
+    UIHub::LoadCheckDialog_Notify(DataParserHelper::getMessage(Messages::kNoMorePurchasesToday),
+                                  UIHub::ConfirmButton());
     return;
   }
   TD::val.Set(kBuyKindKey, static_cast<int>(ENUM_DAILY_BUY_DAILY_BUY_SKYTOWER_FARM));
