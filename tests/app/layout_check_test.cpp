@@ -136,6 +136,16 @@ std::vector<Piece> RowAmongWindows() {
   return screen;
 }
 
+/// Lines of words across the screen so far apart, with the board's lines over it, from the foot up: each where it is.
+std::vector<Piece> LinesOverWords(float apart, std::vector<float> lines) {
+  std::vector<Piece> screen{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}};
+  for (float y = 0; y < 1280; y += apart) screen.push_back(Label("Attack 20", At(100, y, 520, 30)));
+  for (std::size_t each = 0; each < lines.size(); ++each) {
+    screen.push_back(Notice(Frame(At(210, lines[each], 300, 36), 0.94f, {9 + static_cast<int>(each), 300})));
+  }
+  return screen;
+}
+
 /// A button's face where the piece is, which a notice keeps clear of as of a text.
 Piece Button(const Piece& piece) {
   return {
@@ -327,6 +337,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   Notice(Frame(At(210, 1080, 300, 36), 0.94f, {9, 300})),
                                   Notice(Label("Unlocked: Market!", At(230, 1084, 260, 28), {10, 9, 300}))},
                {"covered"}},
+        Screen{"the board's lines apart, the upper over words where it alone had room",
+               LinesOverWords(170, {998, 760}),
+               {"covered"}},
+        Screen{"the board's lines together over words, with room for one of them alone but not for both",
+               LinesOverWords(110, {1014, 976}),
+               {}},
         Screen{"a notice clear of the text beside it",
                std::vector<Piece>{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
                                   Label("Gold 105", At(520, 1090, 120, 30)),

@@ -283,9 +283,18 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
 bool HadRoom(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Rect>& kept,
              const std::vector<Rect>& rooms, const Rect& screen) {
   Rect whole = Visible(notice);
-  for (const Piece* part : seen) {
-    if (part->view == notice.view && part->kind == Piece::Kind::Frame) {
-      whole = {glm::min(whole.min, Visible(*part).min), glm::max(whole.max, Visible(*part).max)};
+  // A tip moves whole; the board's lines move together only while they stand together, and apart each on its own.
+  const bool board = notice.panel == "NoticeBoard";
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Piece* part : seen) {
+      if (part->view != notice.view || part->kind != Piece::Kind::Frame) continue;
+      const Rect shown = Visible(*part);
+      const Rect near{whole.min - kNoticeRoom, whole.max + kNoticeRoom};
+      if (board && near.Intersection(shown).IsEmpty()) continue;
+      const Rect both{glm::min(whole.min, shown.min), glm::max(whole.max, shown.max)};
+      grew = grew || both != whole;
+      whole = both;
     }
   }
   const auto clearAt = [&](Vec2 at) {
