@@ -4,8 +4,10 @@
 STAGES = {"CharacterStage": (5.2, 1.55), "CharacterStageNear": (4.2, 1.45), "CharacterStageFar": (7, 1.8),
           "CharacterStageWorldBoss": (5, 1.5), "CharacterStagePetReborn": (4.6, 1.3),
           "CharacterStageMelthingCopy": (6, 1.6)}
-# Where a pet floats beside the figure. Seen from afar, at the figure's head height its wings cross a wide hat's brim.
-SIDE_OFFSETS = {"CharacterStageFar": "-1.1 0.85 -0.4"}
+# Where a pet floats beside the figure. At the figure's head height its wings cross a wide hat's brim, so where a stage
+# shows the hero with a pet it floats above the shoulder. The common stage's pictures are short and narrow (a page's
+# title right above, a podium's place): there it also floats a step further back and out.
+SIDE_OFFSETS = {"CharacterStage": "-1.25 0.65 -1.0", "CharacterStageFar": "-1.1 0.85 -0.4"}
 
 
 def generate():
