@@ -50,5 +50,25 @@ TEST(Stories, EachReachedStoryIsRecordedOnceAndAWholeChapterPaysOnce) {
   EXPECT_EQ(Mine().my_story_chapter_info_arr.size(), 1U);
 }
 
+TEST(Cutscenes, AScenePaysOnceAndOnlyOnceItsStageIsReached) {
+  constexpr int kSlimeKingScene = 5;  // The stage of progress 5; it pays 30 diamonds.
+  LiveServer server;
+  server.EnterNewCharacter();
+  const int diamonds = Mine().my_character_info->diamond;
+  Protocol_character::CutsceneComplete(kSlimeKingScene);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Mine().my_character_info->diamond, diamonds);
+  EXPECT_TRUE(Mine().my_cutscene_info_arr.empty());
+
+  Protocol_gm::GMJumpStage(101005);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  for (int seen = 0; seen < 2; ++seen) {  // Played again from the stage's panel, it pays nothing more.
+    Protocol_character::CutsceneComplete(kSlimeKingScene);
+    ASSERT_EQ(Outcome(), ErrorCode{});
+    EXPECT_EQ(Mine().my_character_info->diamond, diamonds + 30);
+  }
+  EXPECT_EQ(Mine().my_cutscene_info_arr.size(), 1U);
+}
+
 }  // namespace
 }  // namespace tavu

@@ -152,11 +152,14 @@ void StageBuffActive(Request& request) {
 
 void StageBuffReset(Request& request) { request.Me().Info().stage_buff = 0; }
 
-/// Watching a cutscene again gives nothing.
+/// A cutscene pays once its stage has been reached, where it plays or the stage's panel plays it again; watching it
+/// again gives nothing.
 void CutsceneComplete(Request& request, int id) {
   const Player me = request.Me();
   const auto cutscene = Require(request.tables.dict_cutscene_config.Get(id), "There is no such cutscene.");
   if (me.Rows<cutscene_info>().Find(&cutscene_info::cutscene_id, id)) return;
+  Require(cutscene->stage_progress <= me.One<character_statistic_info>().stage_progress,
+          "You haven't reached that scene yet.");
   cutscene_info& seen = me.Add<cutscene_info>();
   seen.cutscene_id = id;
   seen.finish_time = request.now.ToString();
