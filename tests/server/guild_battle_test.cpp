@@ -224,6 +224,30 @@ TEST_F(GuildBattle, AGrantedFightIsStartedAndCountedOnceAndOnlyForItsOpponent) {
   EXPECT_EQ(Mine().my_guild_battle_log_info_arr.First()->result, 1);
 }
 
+TEST_F(GuildBattle, AFightGrantedInOneGuildCountsForNoOtherThatItsFighterMovesTo) {
+  Found();
+  const int opponent = FirstOpponent();
+  ASSERT_NE(opponent, 0);
+  Protocol_guild::GuildBattleFight(kTemple, opponent);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_character::StartBattle(kWarStage, 0, Named(kTemple, opponent));
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildDismiss();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildCreate("Latecomers", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildBattleGetInfo();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int points = GuildPoints();
+
+  Protocol_character::EndBattle(kWarStage, 1, 0, "", Named(kTemple, opponent));
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_guild::GuildBattleGetInfo();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(GuildPoints(), points);
+  EXPECT_EQ(Member().astro_point, 0);
+}
+
 TEST_F(GuildBattle, TenFightsNeedTenChallengesWhichBoughtOnesMakeUp) {
   Found();
   const auto allowances = DailyRules::Allowances(PrototypeStorage::Instance(), kChallenges, 0);

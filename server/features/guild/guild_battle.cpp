@@ -30,9 +30,11 @@ struct guild_battle_fight : Record {
   int astro = 0;
   int opponent = 0;
   int started = 0;
+  /// The guild it was granted in, the only one it scores for.
+  int guild = 0;
 };
 
-TAVU_REFLECT(guild_battle_fight, void, astro, opponent, started);
+TAVU_REFLECT(guild_battle_fight, void, astro, opponent, started, guild);
 
 namespace {
 
@@ -407,6 +409,7 @@ void GuildBattleFight(Request& request, int astro, int character_id) {
   fight.astro = astro;
   fight.opponent = character_id;
   fight.started = 0;
+  fight.guild = guild.id;
 }
 
 /// The battle mode names its fight as "temple|opponent".
@@ -456,10 +459,11 @@ void EndGuildWar(Request& request, const stage_config&, const BattleReport& repo
   RequireScoresOpen(request);
   guild_battle_fight& fight = GrantedFight(request, report.extra_result);
   Require(fight.started == 1, "That fight never began.");
+  const guild_info& guild = RequireMyGuild(request);
+  Require(fight.guild == guild.id, "That fight began in another guild, so it brings nothing here.");
   const int astro = fight.astro, opponent = fight.opponent;
   fight.opponent = 0;
   fight.started = 0;
-  const guild_info& guild = RequireMyGuild(request);
   const Player me = request.Me();
   std::string& targets = TargetsOn(MemberRecord(request, me), astro);
   targets = WithStatus(targets, opponent, report.won ? kWon : kLost);
