@@ -20,12 +20,18 @@ namespace tavu {
 namespace {
 
 enum LevelUpSlot {
+  Text_equip_SlotlevelUp = 7,
+  Text_equip_SlotlevelUp_next = 8,
+  Text_equip_SlotlevelUp_max = 9,
+  Text_equip_Attribute_next = 12,
+  Text_equip_Attribute_max = 13,
   Txt_LevelupToTopCost = 15,
   Txt_LevelupMax = 16,
   Img_Frame1 = 21,
   Txt_CostPer1 = 23,
   Img_Frame2 = 24,
-  Txt_CostPer2 = 26
+  Txt_CostPer2 = 26,
+  Txt_LevelArrow = 29
 };
 enum LevelUpEvent { ClickEquipLvUp = 2, ClickEquipLvUpToTop = 3 };
 enum StarArrayEvent { ClickActive_StarArray = 4, ClickDouble_StarArray = 5 };
@@ -116,6 +122,14 @@ TEST_F(EquipmentPanels, RefusalsAtTheTopShortOfGoldAndBeforeAFormationOpensSendN
   // At its section's limit.
   game_.Arrange([](server::Player me) { me.FindOrAdd(&equipslot_info::equip_type, 1).level = 10; });
   UIHolder& top = OpenPanel(UIPanelType::EquipLvUp);
+  // The level stands alone, with no arrow to a level past the top nor that level's gain.
+  EXPECT_EQ(TextOf(top, Text_equip_SlotlevelUp), "10");
+  EXPECT_EQ(TextOf(top, Text_equip_SlotlevelUp_max), "Up to 10");
+  for (const int slot :
+       {Txt_LevelArrow, Text_equip_SlotlevelUp_next, Text_equip_Attribute_next, Text_equip_Attribute_max}) {
+    EXPECT_FALSE(Shown(top, slot)) << "slot " << slot;
+  }
+  EXPECT_TRUE(Shown(top, Txt_LevelupMax));
   Click(top, ClickEquipLvUp);
   Click(top, ClickEquipLvUpToTop);
   EXPECT_THAT(Tips(), testing::HasSubstr("This slot is at its highest level."));

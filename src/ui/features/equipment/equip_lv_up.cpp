@@ -57,6 +57,7 @@ enum Slot {
   Txt_CostPer2 = 26,
   Txt_Title = 27,
   Txt_Max1 = 28,
+  Txt_LevelArrow = 29,
 };
 enum Event {
   ClickCloseEquipLvUp = 1,
@@ -127,7 +128,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
     oneCost2_ = otherCostId_ = toTopCost2_ = topCost_ = oneGold_ = 0;
     const int level = equipSlot_->Level();
     const std::vector<CostCollection>& prices = equipSlot_->LevelUpCost();
-    if (level >= lvUpMax_ || prices.empty()) {
+    if (AtTop()) {
       ShowAtTop(true);
       return;
     }
@@ -251,17 +252,21 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
                 Replace(DataParserHelper::getMessage(kGainToMax), "%num%", "+" + ToText(static_cast<int>(gainMax))));
   }
 
+  /// A level that has no price is as far as the slot goes too.
+  bool AtTop() const { return equipSlot_->Level() >= lvUpMax_ || equipSlot_->LevelUpCost().empty(); }
+
   void ShowAtTop(bool atTop) {
     for (const int slot : {Txt_LevelupMax, Txt_Max1}) onUpdateState_ShowOrHide(slot, atTop);
-    for (const int slot : {Txt_LevelUp, Txt_LevelupToTopCost, Txt_LevelUp_Txt, Txt_LevelupCost}) {
+    // The next level and its gains name a level that can't be had from here.
+    for (const int slot : {Txt_LevelUp, Txt_LevelupToTopCost, Txt_LevelUp_Txt, Txt_LevelupCost, Txt_LevelArrow,
+                           Text_equip_SlotlevelUp_next, Text_equip_Attribute_next, Text_equip_Attribute_max}) {
       onUpdateState_ShowOrHide(slot, !atTop);
     }
   }
 
-  /// Also refuses a level that has no price.
   bool CanRise() {
     if (!equipSlot_) return false;
-    if (equipSlot_->Level() >= lvUpMax_ || equipSlot_->LevelUpCost().empty()) {
+    if (AtTop()) {
       Refuse(kAtMaxLevel);
       return false;
     }
