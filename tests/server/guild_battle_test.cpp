@@ -82,6 +82,17 @@ class GuildBattle : public testing::Test {
     return Opponents().empty() ? 0 : Opponents().front().id;
   }
 
+  /// Grants and starts the fight with the temple's first opponent, and gives that opponent.
+  int StartFirstFight() {
+    const int opponent = FirstOpponent();
+    EXPECT_NE(opponent, 0);
+    Protocol_guild::GuildBattleFight(kTemple, opponent);
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    Protocol_character::StartBattle(kWarStage, 0, Named(kTemple, opponent));
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    return opponent;
+  }
+
   void SetStage(int stage) {
     Protocol_gm::GMGuildBattleSet(stage);
     ASSERT_EQ(Outcome(), ErrorCode{});
@@ -226,12 +237,7 @@ TEST_F(GuildBattle, AGrantedFightIsStartedAndCountedOnceAndOnlyForItsOpponent) {
 
 TEST_F(GuildBattle, AFightGrantedInOneGuildCountsForNoOtherThatItsFighterMovesTo) {
   Found();
-  const int opponent = FirstOpponent();
-  ASSERT_NE(opponent, 0);
-  Protocol_guild::GuildBattleFight(kTemple, opponent);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  Protocol_character::StartBattle(kWarStage, 0, Named(kTemple, opponent));
-  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int opponent = StartFirstFight();
   Protocol_guild::GuildDismiss();
   ASSERT_EQ(Outcome(), ErrorCode{});
   Protocol_guild::GuildCreate("Latecomers", "");
@@ -378,12 +384,7 @@ TEST_F(GuildBattle, ARoundEndsWithTheTemplesRewardsByMailAndTheNextStartsAfresh)
   ASSERT_EQ(Outcome(), ErrorCode{});
   Protocol_gm::GMGuildBattlePointSet(luckyTemple, lucky);
   ASSERT_EQ(Outcome(), ErrorCode{});
-  const int opponent = FirstOpponent();
-  ASSERT_NE(opponent, 0);
-  Protocol_guild::GuildBattleFight(kTemple, opponent);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  Protocol_character::StartBattle(kWarStage, 0, Named(kTemple, opponent));
-  ASSERT_EQ(Outcome(), ErrorCode{});
+  const int opponent = StartFirstFight();
   Protocol_character::EndBattle(kWarStage, 1, 0, "", Named(kTemple, opponent));
   ASSERT_EQ(Outcome(), ErrorCode{});
   const int join = PrototypeStorage::Instance().s_guild_setting->guild_battle_join_reward_point;
