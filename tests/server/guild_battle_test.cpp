@@ -82,6 +82,17 @@ class GuildBattle : public testing::Test {
     return Opponents().empty() ? 0 : Opponents().front().id;
   }
 
+  /// Makes an applicant a member of the guild, and gives their character.
+  int AcceptAnApplicant() {
+    Protocol_gm::GMAskGuildApplication(1);
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    const Ref<guild_received_application_info> applicant = Mine().my_guild_received_application_info_arr.First();
+    if (!applicant) return 0;
+    Protocol_guild::GuildApplicationAccept(ToText(applicant->id));
+    EXPECT_EQ(Outcome(), ErrorCode{});
+    return applicant->character_id;
+  }
+
   /// Grants and starts the fight with the temple's first opponent, and gives that opponent.
   int StartFirstFight() {
     const int opponent = FirstOpponent();
@@ -254,6 +265,20 @@ TEST_F(GuildBattle, AFightGrantedInOneGuildCountsForNoOtherThatItsFighterMovesTo
   EXPECT_EQ(Member().astro_point, 0);
 }
 
+TEST_F(GuildBattle, AnOpponentWhoHasSinceJoinedTheGuildIsNoLongerOneToFight) {
+  Found();
+  const int mate = AcceptAnApplicant();
+  ASSERT_NE(mate, 0);
+  ASSERT_NE(FirstOpponent(), 0);
+  // The list drawn before they came still names them.
+  server_.Arrange(
+      [mate](Player me) { me.One<guild_battle_member_info>().astro_targets_3 = "(" + ToText(mate) + ",0)"; });
+
+  Protocol_guild::GuildBattleFight(kTemple, mate);
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  EXPECT_EQ(Mine().my_character_daily_info->guild_battle_count, 0);
+}
+
 TEST_F(GuildBattle, TenFightsNeedTenChallengesWhichBoughtOnesMakeUp) {
   Found();
   const auto allowances = DailyRules::Allowances(PrototypeStorage::Instance(), kChallenges, 0);
@@ -318,13 +343,9 @@ TEST_F(GuildBattle, OnlyManagersRallyAndTheRankingsListTheTemplesAndTheFighters)
   EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
 
   // Handed over, the guild's old leader is a member and may not rally it.
-  Protocol_gm::GMAskGuildApplication(1);
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  const Ref<guild_received_application_info> applicant = Mine().my_guild_received_application_info_arr.First();
-  ASSERT_TRUE(applicant);
-  Protocol_guild::GuildApplicationAccept(ToText(applicant->id));
-  ASSERT_EQ(Outcome(), ErrorCode{});
-  Protocol_guild::GuildChangeLeader(applicant->character_id);
+  const int member = AcceptAnApplicant();
+  ASSERT_NE(member, 0);
+  Protocol_guild::GuildChangeLeader(member);
   ASSERT_EQ(Outcome(), ErrorCode{});
   Protocol_guild::GuildBattleConverge(kTemple + 1);
   EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);

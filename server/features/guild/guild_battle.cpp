@@ -402,6 +402,8 @@ void GuildBattleFight(Request& request, int astro, int character_id) {
   Require(FreeUsesLeft(request, me, kChallenges) >= 1, "You have no challenges left today.");
   Require(IsUnfought(TargetsOn(MemberRecord(request, me), astro), character_id),
           "That is not an opponent of yours to fight on this temple.");
+  // The list was drawn before they came.
+  Require(request.Character(character_id).Info().guild_id != guild.id, "They are of your own guild now.");
   me.Give(kChallenges, 1);
   auto pending = request.store.Shared<guild_battle_fight>(me.Id());
   if (pending.Count() == 0) pending.Add(MakeRef<guild_battle_fight>());
