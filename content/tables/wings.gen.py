@@ -56,8 +56,9 @@ def generate():
     yield "tables/buff_parameter_config/wings.json", [
         {"id": buff_id * 100 + level, "buff_id": buff_id, "name": buff_name, "level": level, "parameter1": 0.03 * level}
         for _, _, buff_id, buff_name, _, _ in KINDS.values() for level in range(1, STEPS // 2 + 1)]
+    # Authored at nothing: the first step has no parameter row, and its buff would keep this value.
     yield from buff_files("wings", [buff(buff_id, buff_name, glyph, 0, f"Raises {roster_word(stat_id)}.",
-                                         stat(what, 0.03), kind="Hidden", source="ElfPetBuff")
+                                         stat(what, 0), kind="Hidden", source="ElfPetBuff")
                                     for _, stat_id, buff_id, buff_name, glyph, what in KINDS.values()])
     yield "ui/icons/wing_items.xml", gear.icon_library(
         {f"Icon_Item_{WING_ITEM + kind}": "🪽" for kind in KINDS} | {f"Icon_Item_{FEATHER}": "🪶"})

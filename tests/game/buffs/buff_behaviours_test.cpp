@@ -210,6 +210,27 @@ TEST_F(BuffBehaviours, EveryConfiguredBuffRunsAndLeavesNoTrace) {
   }
 }
 
+// A step without a parameter row keeps the buff as authored, so the wings' panel would tell less than the buff does.
+TEST_F(BuffBehaviours, EveryWingsBuffRaisesItsStatByTheShareItsStepShows) {
+  LoadGameContent();
+  using enum ActorStatType;
+  constexpr ActorStatType kRaised[] = {AttackPower, Health, ArmorClass};
+  for (const ActorStatType type : kRaised) hero->SetStat(type, 100);
+  for (const Ref<wing_config>& row : PrototypeStorage::Instance().dict_wing_config) {
+    if (row->id % 1000 == 0 || row->buff_id <= 0) continue;
+    SCOPED_TRACE(row->id);
+    const Ref<Buff> buff = SkillManager::CreateBuff(row->buff_id);
+    ASSERT_TRUE(buff);
+    buff->SetupParamsByLevel(row->buff_level);
+    ASSERT_TRUE(hero->Buffs().AddBuff(buff));
+    float raised = 0;
+    for (const ActorStatType type : kRaised) raised += hero->Stats().GetValue(type) - 100;
+    EXPECT_NEAR(raised, std::stof(row->buff_level_delta), 0.001f) << row->buff_level_delta;
+    hero->Buffs().ClearAllBuff();
+    StepFrames(2);
+  }
+}
+
 TEST_F(BuffBehaviours, ASummonTakesItsMastersSideAndLevel) {
   LoadGameContent();
   hero->Level().SetLevel(30);
