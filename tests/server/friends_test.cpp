@@ -282,6 +282,53 @@ TEST(FriendServer, GiftsGoOnceADayToFriendsCostDiamondsAndAreTakenOnceBringingCo
   EXPECT_EQ(AwaitReplies(), kRefused) << "nothing left";
 }
 
+TEST(FriendServer, AGiftGoesOnceADayToAFriendEvenWhenTheFriendshipIsEndedAndMadeAgain) {
+  Applied world;
+  EnterOpen(world.server, world.host);
+  Protocol_utility::FriendAccept(0, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  world.server.Arrange([](server::Player me) { me.Give(2, 100); });
+  Protocol_utility::FriendSendGift(0, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_utility::FriendSendGift(world.bee, 2);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_utility::FriendSendGift(world.cee, 1);
+  const int second = AwaitReplies();
+  ASSERT_NE(second, 0) << "a second gift the same day";
+  const std::string refusal = DataManager::getLastError()->desc;
+
+  Protocol_utility::FriendDelete(std::to_string(world.bee));
+  ASSERT_EQ(AwaitReplies(), 0);
+  EnterOpen(world.server, world.bee);
+  Protocol_utility::FriendApply(world.host);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EnterOpen(world.server, world.host);
+  Protocol_utility::FriendAccept(0, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const auto toBee = [&](server::Player me) {
+    const Ref<friends_info> row = me.Rows<friends_info>().Find(&friends_info::target_character_id, world.bee);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->relationship_point, 0) << "the friendship made again has grown no friendliness";
+  };
+  world.server.Arrange(toBee);
+
+  for (const auto& [to, kind, text] : {std::tuple{world.bee, 1, refusal},
+                                       {world.bee, 2, refusal},
+                                       {0, 1, std::string("You have greeted every friend today.")}}) {
+    Protocol_utility::FriendSendGift(to, kind);
+    EXPECT_EQ(AwaitReplies(), second) << to << " " << kind;
+    EXPECT_EQ(DataManager::getLastError()->desc, text) << to << " " << kind;
+  }
+  world.server.Arrange(toBee);
+
+  Protocol_gm::GMTimeForward(24 * 60, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  for (const int kind : {1, 2}) {
+    Protocol_utility::FriendSendGift(world.bee, kind);
+    EXPECT_EQ(AwaitReplies(), 0) << "a new day, kind " << kind;
+  }
+}
+
 TEST(FriendServer, AFriendshipOfALevelGrantsItsBonusOnceADayAndALendingLevelTheBonusBelowIt) {
   Applied world;
   EnterOpen(world.server, world.host);

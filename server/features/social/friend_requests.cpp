@@ -5,6 +5,7 @@
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/system_unlock.h"
+#include "engine/core/reflect.h"
 #include "engine/core/text.h"
 #include "server/core/chat_hub.h"
 #include "server/core/features.h"
@@ -266,6 +267,21 @@ void FriendDelete(Request& request, const std::string& friend_ids) {
   }
 }
 
+/// A gift the player has sent today. It lives apart from the friend row so that ending a friendship and making it
+/// again doesn't let the same gift go twice in a day.
+struct friend_gift_sent : Record {
+  TAVU_REFLECTED(friend_gift_sent);
+  int friend_id = 0;
+  int gift_type = 0;
+};
+TAVU_REFLECT(friend_gift_sent, Record, friend_id, gift_type);
+
+bool SentToday(Request& request, Player sender, int friend_id, int gift_type) {
+  return request.store.Shared<friend_gift_sent>(sender.Id()).Find([&](const friend_gift_sent& sent) {
+    return sent.friend_id == friend_id && sent.gift_type == gift_type;
+  }) != nullptr;
+}
+
 struct GiftKind {
   std::string friends_info::* sent;
   int sends_limit, receives_limit;
@@ -346,22 +362,27 @@ void FriendSendGift(Request& request, int friend_id, int gift_type) {
   std::vector<Ref<friends_info>> to;
   if (friend_id == kEveryone) {
     for (const Ref<friends_info>& row : me.Rows<friends_info>().FindAll(&friends_info::relationship, kFriends)) {
-      if (!Today(request, (*row).*kind.sent) && row->target_character_id != me.Id()) to.push_back(row);
+      const int target = row->target_character_id;
+      if (target != me.Id() && !SentToday(request, me, target, gift_type)) to.push_back(row);
     }
     Require(!to.empty(), "You have greeted every friend today.");
   } else {
     const Ref<friends_info> row = RowTo(me, friend_id);
     Require(row && row->relationship == kFriends && friend_id != me.Id(), "They aren't your friend.");
-    Require(!Today(request, (*row).*kind.sent), "You have sent them that gift today.");
+    Require(!SentToday(request, me, friend_id, gift_type), "You have sent them that gift today.");
     to.push_back(row);
   }
   if (gift_type == kDiamondGift) me.Pay(kDiamonds, request.tables.s_friend_gift_setting->diamond_price);
   friend_gift_result_info& result = GiftResult(request);
   const int coins = WithResearch(request, me, kGiftCoinsTech, kind.coins);
   const int points = WithResearch(request, me, kGiftFriendlinessTech, kind.points);
+  RecordList<friend_gift_sent> sent = request.store.Shared<friend_gift_sent>(me.Id());
   for (const Ref<friends_info>& row : to) {
     const Player receiver = request.Character(row->target_character_id);
     LogGift(request, me, receiver, gift_type, request.now);
+    sent.Add(MakeRef<friend_gift_sent>());
+    sent.Last()->friend_id = receiver.Id();
+    sent.Last()->gift_type = gift_type;
     if (CountWithinLimit(request, me, kind.sends_limit)) result.friend_money += coins;
     result.friend_relation += points;
     AddFriendliness(request, me, receiver.Id(), points);
@@ -619,6 +640,9 @@ void RegisterFriendRequests(Features& features) {
   features.On("FriendAccept", FriendAccept);
   features.On("FriendDelete", FriendDelete);
   features.On("FriendSendGift", FriendSendGift);
+  features.on_new_day.push_back([](Request& request, Player me) {
+    request.store.Shared<friend_gift_sent>(me.Id()).RemoveIf([](const friend_gift_sent&) { return true; });
+  });
   features.On("FriendReceiveGift", FriendReceiveGift);
   features.On("FriendReceiveBuff", FriendReceiveBuff);
   features.On("FriendGetPetsInfo", FriendGetPetsInfo);
