@@ -64,6 +64,11 @@ std::vector<int> FriendIds() {
   return ids;
 }
 
+/// The player's row toward that character, as the client holds it.
+Ref<friends_info> RowOfMine(int target) {
+  return DataStorage::Instance().my_friends_info_arr.Find(&friends_info::target_character_id, target);
+}
+
 struct Applied {
   LiveServer server;
   int host = server.EnterNewCharacter("Host");
@@ -296,7 +301,16 @@ TEST(FriendServer, AGiftGoesOnceADayToAFriendEvenWhenTheFriendshipIsEndedAndMade
   const int second = AwaitReplies();
   ASSERT_NE(second, 0) << "a second gift the same day";
   const std::string refusal = DataManager::getLastError()->desc;
+  const Ref<friends_info> sent = RowOfMine(world.bee);
+  ASSERT_NE(sent, nullptr);
+  ASSERT_FALSE(sent->send_normal_gift_time.empty());
+  ASSERT_FALSE(sent->send_diamond_gift_time.empty());
+  EnterOpen(world.server, world.bee);
+  Protocol_utility::FriendSendGift(world.host, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const std::string beeGreeted = RowOfMine(world.host)->send_normal_gift_time;
 
+  EnterOpen(world.server, world.host);
   Protocol_utility::FriendDelete(std::to_string(world.bee));
   ASSERT_EQ(AwaitReplies(), 0);
   EnterOpen(world.server, world.bee);
@@ -305,6 +319,11 @@ TEST(FriendServer, AGiftGoesOnceADayToAFriendEvenWhenTheFriendshipIsEndedAndMade
   EnterOpen(world.server, world.host);
   Protocol_utility::FriendAccept(0, 1);
   ASSERT_EQ(AwaitReplies(), 0);
+  // The rows made again show what went today, so that the list marks it sent and offers no button.
+  const Ref<friends_info> again = RowOfMine(world.bee);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->send_normal_gift_time, sent->send_normal_gift_time);
+  EXPECT_EQ(again->send_diamond_gift_time, sent->send_diamond_gift_time);
   const auto toBee = [&](server::Player me) {
     const Ref<friends_info> row = me.Rows<friends_info>().Find(&friends_info::target_character_id, world.bee);
     ASSERT_NE(row, nullptr);
@@ -320,12 +339,20 @@ TEST(FriendServer, AGiftGoesOnceADayToAFriendEvenWhenTheFriendshipIsEndedAndMade
     EXPECT_EQ(DataManager::getLastError()->desc, text) << to << " " << kind;
   }
   world.server.Arrange(toBee);
+  EnterOpen(world.server, world.bee);
+  Protocol_utility::FriendGetMyFriends();
+  ASSERT_EQ(AwaitReplies(), 0);
+  ASSERT_NE(RowOfMine(world.host), nullptr);
+  EXPECT_EQ(RowOfMine(world.host)->send_normal_gift_time, beeGreeted) << "the applicant's row too";
+  EXPECT_EQ(RowOfMine(world.host)->send_diamond_gift_time, "");
 
+  EnterOpen(world.server, world.host);
   Protocol_gm::GMTimeForward(24 * 60, 0);
   ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(RowOfMine(world.bee)->send_normal_gift_time, "") << "a day begun early shows the gifts unsent";
   for (const int kind : {1, 2}) {
     Protocol_utility::FriendSendGift(world.bee, kind);
-    EXPECT_EQ(AwaitReplies(), 0) << "a new day, kind " << kind;
+    EXPECT_EQ(AwaitReplies(), 0) << "a new day, kind " << kind << ": " << DataManager::getLastError()->desc;
   }
 }
 

@@ -129,6 +129,35 @@ void SendGiftLog(Request& request) {
   }
 }
 
+/// A gift the player has sent. It lives apart from the friend row so that ending a friendship and making it again
+/// doesn't let the same gift go twice in a day.
+struct friend_gift_sent : Record {
+  TAVU_REFLECTED(friend_gift_sent);
+  int friend_id = 0;
+  int gift_type = 0;
+  std::string time;
+};
+TAVU_REFLECT(friend_gift_sent, Record, friend_id, gift_type, time);
+
+/// When the sender sent that gift to that character today; empty if not. The list is emptied when the sender's day
+/// turns, but a friend the player befriends may not have been on since.
+std::string SentToday(Request& request, Player sender, int friend_id, int gift_type) {
+  const Ref<friend_gift_sent> sent =
+      request.store.Shared<friend_gift_sent>(sender.Id()).Find([&](const friend_gift_sent& gift) {
+        return gift.friend_id == friend_id && gift.gift_type == gift_type && Today(request, gift.time);
+      });
+  return sent ? sent->time : std::string();
+}
+
+/// The owner's row toward a new friend shows the gifts the owner sent them today, which the server refuses to send
+/// again, so that the friend list's marks and buttons read as the server answers.
+void Befriend(Request& request, Player owner, friends_info& row, const std::string& since) {
+  row.relationship = kFriends;
+  row.like_time = since;
+  row.send_normal_gift_time = SentToday(request, owner, row.target_character_id, kNormalGift);
+  row.send_diamond_gift_time = SentToday(request, owner, row.target_character_id, kDiamondGift);
+}
+
 /// Asks a character to be friends: the request is the applicant's row, which the other side sees.
 void FriendApply(Request& request, int target_id) {
   RequireOtherCharacter(request, target_id);
@@ -233,11 +262,9 @@ void FriendAccept(Request& request, int friends_info_id, int agree) {
       Require(!one, "Their friend list is full.");
       continue;
     }
-    row->relationship = kFriends;
-    row->like_time = request.now.ToString();
-    friends_info& mine = me.FindOrAdd(&friends_info::target_character_id, applicant.Id());
-    mine.relationship = kFriends;
-    mine.like_time = row->like_time;
+    const std::string since = request.now.ToString();
+    Befriend(request, applicant, *row, since);
+    Befriend(request, me, me.FindOrAdd(&friends_info::target_character_id, applicant.Id()), since);
     accepted.push_back(row);
   }
   Require(!accepted.empty(), "Their friend lists are full.");
@@ -267,21 +294,6 @@ void FriendDelete(Request& request, const std::string& friend_ids) {
   }
 }
 
-/// A gift the player has sent today. It lives apart from the friend row so that ending a friendship and making it
-/// again doesn't let the same gift go twice in a day.
-struct friend_gift_sent : Record {
-  TAVU_REFLECTED(friend_gift_sent);
-  int friend_id = 0;
-  int gift_type = 0;
-};
-TAVU_REFLECT(friend_gift_sent, Record, friend_id, gift_type);
-
-bool SentToday(Request& request, Player sender, int friend_id, int gift_type) {
-  return request.store.Shared<friend_gift_sent>(sender.Id()).Find([&](const friend_gift_sent& sent) {
-    return sent.friend_id == friend_id && sent.gift_type == gift_type;
-  }) != nullptr;
-}
-
 struct GiftKind {
   std::string friends_info::* sent;
   int sends_limit, receives_limit;
@@ -298,6 +310,12 @@ GiftKind KindOf(const Request& request, int gift_type) {
   return {&friends_info::send_diamond_gift_time, ENUM_CONDITION_DAILY_DIAMOND_SEND_GIFT,
           ENUM_CONDITION_DAILY_DIAMOND_RECEIVE_GIFT, setting.diamond_gift_friend_money,
           setting.diamond_gift_relationship_point};
+}
+
+/// Sent today, by the row or, for a friendship made again, by what the sender has sent.
+bool Sent(Request& request, Player sender, const friends_info& row, int gift_type) {
+  return Today(request, row.*KindOf(request, gift_type).sent) ||
+         !SentToday(request, sender, row.target_character_id, gift_type).empty();
 }
 
 /// The gift in the receiver's log, sent at `sent`, and its day on the sender's row toward them.
@@ -363,13 +381,13 @@ void FriendSendGift(Request& request, int friend_id, int gift_type) {
   if (friend_id == kEveryone) {
     for (const Ref<friends_info>& row : me.Rows<friends_info>().FindAll(&friends_info::relationship, kFriends)) {
       const int target = row->target_character_id;
-      if (target != me.Id() && !SentToday(request, me, target, gift_type)) to.push_back(row);
+      if (target != me.Id() && !Sent(request, me, *row, gift_type)) to.push_back(row);
     }
     Require(!to.empty(), "You have greeted every friend today.");
   } else {
     const Ref<friends_info> row = RowTo(me, friend_id);
     Require(row && row->relationship == kFriends && friend_id != me.Id(), "They aren't your friend.");
-    Require(!SentToday(request, me, friend_id, gift_type), "You have sent them that gift today.");
+    Require(!Sent(request, me, *row, gift_type), "You have sent them that gift today.");
     to.push_back(row);
   }
   if (gift_type == kDiamondGift) me.Pay(kDiamonds, request.tables.s_friend_gift_setting->diamond_price);
@@ -383,11 +401,22 @@ void FriendSendGift(Request& request, int friend_id, int gift_type) {
     sent.Add(MakeRef<friend_gift_sent>());
     sent.Last()->friend_id = receiver.Id();
     sent.Last()->gift_type = gift_type;
+    sent.Last()->time = request.now.ToString();
     if (CountWithinLimit(request, me, kind.sends_limit)) result.friend_money += coins;
     result.friend_relation += points;
     AddFriendliness(request, me, receiver.Id(), points);
   }
   me.Give(ENUM_CONDITION_FRIEND_MONEY, result.friend_money);
+}
+
+/// A new day lets every gift go again, also when the day is begun early: the rows, which the friend list marks
+/// gifts by, say so too.
+void ForgetGiftsSent(Request& request, Player me) {
+  request.store.Shared<friend_gift_sent>(me.Id()).Clear();
+  for (const Ref<friends_info>& row : me.Rows<friends_info>()) {
+    row->send_normal_gift_time.clear();
+    row->send_diamond_gift_time.clear();
+  }
 }
 
 /// Takes a friend's gift of a kind, or every gift waiting with 0 and kind 0. Past the day's limit of a kind, a gift
@@ -640,9 +669,7 @@ void RegisterFriendRequests(Features& features) {
   features.On("FriendAccept", FriendAccept);
   features.On("FriendDelete", FriendDelete);
   features.On("FriendSendGift", FriendSendGift);
-  features.on_new_day.push_back([](Request& request, Player me) {
-    request.store.Shared<friend_gift_sent>(me.Id()).RemoveIf([](const friend_gift_sent&) { return true; });
-  });
+  features.on_new_day.push_back(ForgetGiftsSent);
   features.On("FriendReceiveGift", FriendReceiveGift);
   features.On("FriendReceiveBuff", FriendReceiveBuff);
   features.On("FriendGetPetsInfo", FriendGetPetsInfo);
