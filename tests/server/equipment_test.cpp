@@ -1,3 +1,4 @@
+#include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "protocol/requests.h"
 #include "tests/support/server/live_server.h"
@@ -113,6 +114,27 @@ TEST_F(EquipmentOperations, LevelsStopAtTheSectionsLimitTillItIsPassed) {
   Protocol_character::EquipSlotLevelup(kWeapon, 12, 0);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Weapon().level, 12);
+}
+
+TEST_F(EquipmentOperations, ASlotWithNothingWornIsNotLevelled) {
+  Give("(1,1000000)&(310001,500)");
+  server_.Arrange([](Player me) {
+    me.SetLevel(20);
+    equipslot_info& slot = *me.Rows<equipslot_info>().Find(&equipslot_info::equip_type, kWeapon);
+    me.Rows<item_info>().Find(&item_info::id, slot.item_id)->part = 0;
+    slot.item_id = 0;
+  });
+  const int before = Weapon().level;
+  const int material = Held(310001);
+  Protocol_character::EquipSlotLevelup(kWeapon, before + 1, 0);
+  EXPECT_EQ(static_cast<ErrorCode>(AwaitReplies()), ErrorCode::NotAllowed);
+  EXPECT_EQ(DataManager::getLastError()->desc, "Nothing is worn there.");
+  EXPECT_EQ(Weapon().level, before);
+  EXPECT_EQ(Held(310001), material);
+  Protocol_character::EquipSlotLevelup(0, 0, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Weapon().level, before) << "raising every slot passes over it";
+  EXPECT_LT(Held(310001), material) << "and raises the worn ones";
 }
 
 TEST_F(EquipmentOperations, FormationsFollowTheTowerAndTheOrderOfTheirSteps) {

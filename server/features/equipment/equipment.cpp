@@ -83,6 +83,8 @@ void EquipSlotLevelup(Request& request, int part, int level, int /*is_guide*/) {
     return;
   }
   equipslot_info& slot = SlotOf(request.Me(), part);
+  // The level-up opens only from a worn piece's detail, and the one-tap form passes over empty slots.
+  Require(slot.item_id > 0, "Nothing is worn there.");
   Require(level > slot.level, "This slot has that level already.");
   while (slot.level < level) RaiseLevel(request, slot);
 }
