@@ -71,18 +71,39 @@ TEST_F(SuitOperations, APieceIsForgedOnceFromAKeptRecipeForItsMaterialsAndOverTh
   EXPECT_EQ(Outcome(), ErrorCode::BadRequest);
 }
 
-TEST_F(SuitOperations, AGuideForgesItsPieceAndRaisesTheFirstLevelFreeOnceWhateverTheClientSaysLater) {
+TEST_F(SuitOperations, AGuideThatTheGameLacksGivesNothingFree) {
+  Protocol_character::SuitCreateEnchant(kEmberRecipe, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough) << "no recipe";
+  Protocol_character::SuitLevelUp(0, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
+  EXPECT_EQ(SuitLevel(), 1);
+}
+
+TEST(SuitGuides, AGuideForgesItsPieceAndRaisesTheFirstLevelFreeOnceOnlyWhenReachedWhateverTheClientSaysLater) {
+  server::ServerOptions options;
+  // The level's guide follows the making's.
+  options.tables.emplace("guide_config", R"json([{"id": 3501, "group": 35, "index": 1},
+                                                 {"id": 5601, "group": 56, "index": 1, "pre_guide": 35}])json");
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  server.Arrange([](Player me) { me.SetLevel(25); });
+  Protocol_character::SuitLevelUp(0, 1);
+  EXPECT_EQ(Outcome(), ErrorCode::NotEnough) << "the making's guide isn't done";
+  EXPECT_EQ(SuitLevel(), 1);
+
   Protocol_character::SuitCreateEnchant(kEmberRecipe, 1);
   ASSERT_EQ(AwaitReplies(), 0) << "free, and without the recipe";
   EXPECT_EQ(Held(kEmberSword), 1);
   // Melted, say: the guide still hasn't been reported done, but its piece has been given.
-  server_.Arrange([](Player me) {
+  server.Arrange([](Player me) {
     me.Rows<item_info>().RemoveIf([](const item_info& item) { return item.item_id == kEmberSword; });
   });
   Protocol_character::SuitCreateEnchant(kEmberRecipe, 1);
   EXPECT_EQ(Outcome(), ErrorCode::NotEnough);
   EXPECT_EQ(Held(kEmberSword), 0);
 
+  Protocol_character::GuideComplete(3501);
+  ASSERT_EQ(AwaitReplies(), 0);
   Protocol_character::SuitLevelUp(0, 1);
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(SuitLevel(), 2);
