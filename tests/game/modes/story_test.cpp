@@ -56,6 +56,8 @@ TEST_F(Story, AnExchangeLetsOnlyItsRepliesThrough) {
 TEST_F(Story, ACutscenePausesTheBossFightAndIsSeenOnce) {
   Play();
   const Ref<cutscene_config> row = *PrototypeStorage::Instance().dict_cutscene_config.begin();
+  // The server pays a scene only once its stage has been reached.
+  server_->Arrange([&](server::Player me) { me.One<character_statistic_info>().stage_progress = row->stage_progress; });
   row->begin_timing = 1;
   row->timing = 3;
   row->condition.clear();
