@@ -279,6 +279,27 @@ TEST_F(GuildBattle, AnOpponentWhoHasSinceJoinedTheGuildIsNoLongerOneToFight) {
   EXPECT_EQ(Mine().my_character_daily_info->guild_battle_count, 0);
 }
 
+TEST_F(GuildBattle, AFightGrantedInOneGuildCannotBeginInAnother) {
+  Found();
+  const int opponent = FirstOpponent();
+  ASSERT_NE(opponent, 0);
+  Protocol_guild::GuildBattleFight(kTemple, opponent);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildDismiss();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  Protocol_guild::GuildCreate("Latecomers", "");
+  ASSERT_EQ(Outcome(), ErrorCode{});
+
+  // Refused at its start, so that the fighter doesn't fight for nothing.
+  Protocol_character::StartBattle(kWarStage, 0, Named(kTemple, opponent));
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_character::EndBattle(kWarStage, 1, 0, "", Named(kTemple, opponent));
+  EXPECT_EQ(Outcome(), ErrorCode::NotAllowed);
+  Protocol_guild::GuildBattleGetInfo();
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Member().astro_point, 0);
+}
+
 TEST_F(GuildBattle, TenFightsNeedTenChallengesWhichBoughtOnesMakeUp) {
   Found();
   const auto allowances = DailyRules::Allowances(PrototypeStorage::Instance(), kChallenges, 0);

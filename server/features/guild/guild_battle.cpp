@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -56,6 +57,7 @@ constexpr int kRankedGuilds = 4, kBoardMembers = 50;
 using enum GuildBattleRules::Board;
 enum Status { kUnfought = 0, kLost = 1, kWon = 2 };
 enum LogResult { kAttackerWon = 0, kAttackerLost = 1 };
+constexpr std::string_view kGrantedElsewhere = "That fight was granted in another guild, so it brings nothing here.";
 
 // Temples are checked before these are read.
 int& PointsOn(guild_battle_guild_info& guild, int temple) { return *GuildBattleRules::TemplePoints(guild, temple); }
@@ -430,6 +432,8 @@ void StartGuildWar(Request& request, const stage_config&, const std::string& bat
   RequireScoresOpen(request);
   guild_battle_fight& fight = GrantedFight(request, battle_arg);
   Require(fight.started == 0, "That fight has begun already.");
+  // Refused before it is fought, since it could bring this guild nothing.
+  Require(fight.guild == RequireMyGuild(request).id, kGrantedElsewhere);
   fight.started = 1;
 }
 
@@ -462,7 +466,7 @@ void EndGuildWar(Request& request, const stage_config&, const BattleReport& repo
   guild_battle_fight& fight = GrantedFight(request, report.extra_result);
   Require(fight.started == 1, "That fight never began.");
   const guild_info& guild = RequireMyGuild(request);
-  Require(fight.guild == guild.id, "That fight began in another guild, so it brings nothing here.");
+  Require(fight.guild == guild.id, kGrantedElsewhere);
   const int astro = fight.astro, opponent = fight.opponent;
   fight.opponent = 0;
   fight.started = 0;
