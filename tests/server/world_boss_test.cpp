@@ -136,5 +136,32 @@ TEST_F(WorldBoss, AnAbsentPlayerFindsTheAwardBackOnceAtItsPrice) {
   EXPECT_EQ(Diamonds(), diamonds - 20);
 }
 
+TEST(WorldBossFindBack, EachBossIsFoundBackOnceHoweverTheGameDayTurnsBeforeItRisesAgain) {
+  const auto at = [](int day, int hour) {
+    Time::StepDateFrom(DateTime(2030, 1, day, hour, 30).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  };
+  at(2, 11);
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](Player me) {
+    me.SetLevel(kWorldBossLevel);
+    me.Give(ENUM_CONDITION_DIAMOND, 100);
+  });
+  server.Synchronise();
+  at(2, 13);  // The noon boss has come and gone without the player.
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode{});
+  const int diamonds = Diamonds(), gold = Mine().my_character_info->gold;
+
+  at(3, 6);  // A new game day, but the last boss is still the one already found back.
+  EXPECT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode::NotAllowed);
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_EQ(Mine().my_character_info->gold, gold);
+
+  at(3, 13);  // The next boss, missed too, is found back in its turn.
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode{});
+  EXPECT_EQ(Diamonds(), diamonds - 20);
+  EXPECT_GT(Mine().my_character_info->gold, gold);
+}
+
 }  // namespace
 }  // namespace tavu

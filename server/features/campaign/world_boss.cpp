@@ -2,12 +2,22 @@
 
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/system_unlock.h"
+#include "engine/core/reflect.h"
 #include "server/core/features.h"
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
 namespace {
+
+/// The start of the last window of a boss whose find-back award the player has had; the day's records forget it as
+/// the game day turns, which may come before the boss rises again.
+struct world_boss_found_back : Record {
+  TAVU_REFLECTED(world_boss_found_back);
+  int boss_id = 0;
+  std::string window;
+};
+TAVU_REFLECT(world_boss_found_back, void, boss_id, window);
 
 /// The health of every world boss when it rises.
 constexpr int kWorldBossHealth = 3'000'000;
@@ -21,6 +31,12 @@ const world_boss_config& BossConfig(Request& request, int boss_id) {
 
 DateTime TodaysStart(const Request& request, const world_boss_config& config) {
   return DateTime::Parse(request.now.ToString("yyyy-MM-dd") + " " + config.start_time + ":00");
+}
+
+/// The start of the boss's latest window to have opened: today's once it has, else yesterday's.
+DateTime LastStart(const Request& request, const world_boss_config& config) {
+  const DateTime today = TodaysStart(request, config);
+  return today <= request.now ? today : today.AddDays(-1);
 }
 
 bool Running(const Request& request, const world_boss_config& config) {
@@ -218,7 +234,8 @@ const world_boss_config& ShownBoss(Request& request) {
   return *Require(request.tables.dict_world_boss_config.First(), "There is no world boss.");
 }
 
-/// The award of a day's boss for who took no part in it, once; free under its condition, else at its price.
+/// The award of a boss's window for who took no part in it, once however the game day turns; free under its condition,
+/// else at its price.
 void WorldBossGetAward(Request& request) {
   const world_boss_config& config = ShownBoss(request);
   const Player me = request.Me();
@@ -229,6 +246,10 @@ void WorldBossGetAward(Request& request) {
       !request.store.Shared<world_boss_rank_info>(config.id).Find(&world_boss_rank_info::character_id, me.Info().id),
       "You fought the world boss yourself.");
   Require(!TodayOf(me, config.id), "You have had today's world boss award.");
+  RecordList<world_boss_found_back> found = request.store.Shared<world_boss_found_back>(me.Id());
+  const std::string window = LastStart(request, config).ToString();
+  Ref<world_boss_found_back> last = found.Find(&world_boss_found_back::boss_id, config.id);
+  Require(!last || last->window != window, "You have had the award of the last world boss.");
   const DateTime created = DateTime::Parse(me.Info().create_time);
   const DateTime yesterday = request.now.AddDays(-1);
   Require(!(created.Date() == yesterday.Date() && created > TodaysStart(request, config).AddDays(-1)),
@@ -239,6 +260,9 @@ void WorldBossGetAward(Request& request) {
   }
   world_boss_daily_info& day = DayOf(me, config.id);
   day.last_fight = request.now.ToString();
+  if (!last) found.Add(last = MakeRef<world_boss_found_back>());
+  last->boss_id = config.id;
+  last->window = window;
   me.Give(config.overtime_loot, kAwardSource);
 }
 
