@@ -314,6 +314,57 @@ bool HadRoom(const Piece& notice, const std::vector<const Piece*>& seen, const s
   return false;
 }
 
+/// What frames the screen and the window on it, as a box of values keeps off it: the bars' bands whole, titles' bands
+/// and windows' rims, but what a dimmed screen lies over.
+std::vector<const Piece*> Framing(const Piece& notice, const std::vector<const Piece*>& seen,
+                                  const std::vector<Piece>& pieces) {
+  std::vector<const Piece*> framing;
+  for (const Piece& bar : pieces) {
+    if (bar.kind == Piece::Kind::Bar && bar.order < notice.order && !HiddenBelow(bar, notice, seen))
+      framing.push_back(&bar);
+  }
+  for (const Piece* frame : seen) {
+    if (frame->order >= notice.order) break;
+    if (frame->kind != Piece::Kind::Frame || frame->notice || frame->passing || frame->quiet) continue;
+    if ((frame->band || frame->rim) && !frame->clip && !HiddenBelow(*frame, notice, seen)) framing.push_back(frame);
+  }
+  return framing;
+}
+
+/// What of it a box keeps off: a rim's four sides, the whole of the rest.
+std::vector<Rect> FramingParts(const Piece& piece) {
+  const Rect shown = Visible(piece);
+  if (!piece.rim) return {shown};
+  const float across = std::min(kRim, shown.Width() / 2), down = std::min(kRim, shown.Height() / 2);
+  return {{shown.min, {shown.max.x, shown.min.y + down}},
+          {{shown.min.x, shown.max.y - down}, shown.max},
+          {shown.min, {shown.min.x + across, shown.max.y}},
+          {{shown.max.x - across, shown.min.y}, shown.max}};
+}
+
+/// A box of values over a bar, a title's band or a window's rim, where some place up or down the screen, or in a
+/// window's room, kept off all of them.
+void CheckFraming(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces,
+                  const Rect& screen, std::vector<Finding>& found) {
+  const std::vector<const Piece*> framing = Framing(notice, seen, pieces);
+  std::vector<Rect> kept, places;
+  for (const Piece* piece : framing) {
+    for (const Rect& part : FramingParts(*piece)) kept.push_back(part);
+  }
+  std::optional<bool> had;
+  for (const Piece* piece : framing) {
+    const std::vector<Rect> parts = FramingParts(*piece);
+    if (std::ranges::none_of(parts, [&](const Rect& part) { return Overlap(part, Visible(notice)); })) continue;
+    if (!had) {
+      for (const Piece& room : pieces) {
+        if (room.kind == Piece::Kind::Room && !HiddenBelow(room, notice, seen)) places.push_back(room.box);
+      }
+      had = HadRoom(notice, seen, kept, places, screen);
+    }
+    if (*had) found.push_back(Found(*piece, "covered", "under " + Named(notice)));
+  }
+}
+
 /// A text or a picture of a panel, a list's rows' too, or a text of another notice, under a notice's frame with
 /// nothing between them that hides it, where the notice had room elsewhere: named by what it covers. A fixed text
 /// fails where the notice could have covered only rows and pictures; the rest where it could have covered nothing.
@@ -334,13 +385,34 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
     if (!had) had = HadRoom(notice, seen, fixed ? clear->fixed : clear->all, clear->places, screen);
     if (*had) found.push_back(Found(*under, "covered", "under " + Named(notice)));
   }
-  // A value's bar in a bar's band, as a fixed text, through a dimmed screen too.
+  // A value's bar in a bar's band, as a fixed text, through a dimmed screen too; one in a window as its texts.
   for (const Piece& gauge : pieces) {
-    if (!gauge.gauge || gauge.order >= notice.order || !Overlap(Visible(gauge), Visible(notice))) continue;
-    if (CoveredBetween(gauge, notice, pieces)) continue;
+    if (!(gauge.gauge || gauge.progress) || gauge.order >= notice.order || gauge.view == notice.view) continue;
+    if (!Overlap(Visible(gauge), Visible(notice)) || CoveredBetween(gauge, notice, pieces)) continue;
+    if (gauge.progress && HiddenBelow(gauge, notice, seen)) continue;
     if (!clear) clear = ClearOf(notice, seen, pieces);
-    if (!roomOverContent) roomOverContent = HadRoom(notice, seen, clear->fixed, clear->places, screen);
-    if (*roomOverContent) found.push_back(Found(gauge, "covered", "under " + Named(notice)));
+    std::optional<bool>& had = gauge.fixed ? roomOverContent : room;
+    if (!had) had = HadRoom(notice, seen, gauge.fixed ? clear->fixed : clear->all, clear->places, screen);
+    if (*had) found.push_back(Found(gauge, "covered", "under " + Named(notice)));
+  }
+  if (notice.panel == "Tip_ValsChange") CheckFraming(notice, seen, pieces, screen, found);
+}
+
+/// The board's lines read as one column: apart, each stands right below the one before it, no further from it than
+/// the two are tall, and neither beside it.
+void CheckColumn(const std::vector<const Piece*>& seen, std::vector<Finding>& found) {
+  std::vector<const Piece*> lines;
+  for (const Piece* piece : seen) {
+    if (piece->panel == "NoticeBoard" && piece->kind == Piece::Kind::Frame) lines.push_back(piece);
+  }
+  for (std::size_t each = 1; each < lines.size(); ++each) {
+    const Rect upper = Visible(*lines[each - 1]), lower = Visible(*lines[each]);
+    const float gap = upper.min.y - lower.max.y;
+    if (std::abs(upper.Center().x - lower.Center().x) > kSliver || gap > upper.Height() + lower.Height()) {
+      found.push_back(Found(*lines[each], "scattered",
+                            fmt::format("{:.0f} below and {:.0f} across from the line before it", gap,
+                                        lower.Center().x - upper.Center().x)));
+    }
   }
 }
 
@@ -554,6 +626,7 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
       CheckCovered(*piece, seen, pieces, screen->box, found);
     }
   }
+  CheckColumn(seen, found);
   for (const Piece& bar : pieces) {
     if (bar.kind == Piece::Kind::Bar) CheckBar(bar, seen, found);
   }
@@ -794,15 +867,18 @@ class Reader {
       room.overRows = object.Tag() == kRowRoomTag;
       pieces_.push_back(std::move(room));
     }
-    if (object.GetComponent<UIProgBar>() && std::ranges::any_of(views_.bars, [&](int bar) {
-          for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
-            if (each->Id() == bar) return true;
-          }
-          return false;
-        })) {
+    if (object.GetComponent<UIProgBar>()) {
       Piece gauge = Begin(&view, object, rect, inherited);
       gauge.kind = Piece::Kind::Kept;
-      gauge.fixed = gauge.gauge = true;
+      gauge.gauge = std::ranges::any_of(views_.bars, [&](int bar) {
+        for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
+          if (each->Id() == bar) return true;
+        }
+        return false;
+      });
+      // One in a window is read as a text there is.
+      gauge.progress = !gauge.gauge;
+      gauge.fixed = gauge.gauge || !gauge.clip;
       pieces_.push_back(std::move(gauge));
     }
     // A greyed button takes no taps, but its face is still read, as a model's picture is.

@@ -60,6 +60,8 @@ struct Piece {
   /// Kept only: a value's bar drawn in a bar's band, as the hero's health, kept clear of as a fixed text is, and still
   /// so beneath a dimmed screen, through which it shows.
   bool gauge = false;
+  /// Kept only: a value's bar in a window, as the wish's progress, kept clear of as a text is, and dimmed as one is.
+  bool progress = false;
   /// Kept and icons: a button's face, not a model's picture or an icon that only shows.
   bool face = false;
   /// Icons only: the picture of what the window is about, which a notice keeps clear of as of a word.

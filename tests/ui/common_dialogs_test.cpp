@@ -829,6 +829,54 @@ TEST(NoticePlaces, TheBoxesAndTheLinesArePlacedTogetherSoThatNeitherCoversWhatTh
   EXPECT_EQ(NoticePlaces::PlaceTogether({tall, inPicture}, pictured), (std::vector<Vec2>{{0, -8}, {0, 160}}));
 }
 
+// A box of values keeps off the bars, the top bar's foot too, a title's band and a window's rim before it weighs
+// anything else, where other notices cross them before they cover a word; the board's lines, apart, stay one column.
+TEST(NoticePlaces, ABoxOfValuesKeepsOffWhatFramesTheScreenAndTheLinesKeepToOneColumn) {
+  using NoticePlaces::Writing;
+  const auto at = [](float x, float y, float width, float height) { return Rect{{x, y}, {x + width, y + height}}; };
+  const Rect area = at(0, 0, 720, 1280);
+  // Words below, a bar above: resting over the bar, a box of values goes down into the words; another stays.
+  const NoticePlaces::Screen barred{
+      .area = area,
+      .writing = {{at(0, 0, 720, 1000)}, {.ink = at(0, 1000, 720, 280), .kind = Writing::Kind::Bar, .framing = true}}};
+  const Rect box = at(210, 1100, 300, 100);
+  EXPECT_EQ(NoticePlaces::PlaceTogether({box}, barred, nullptr, NoticePlaces::Search::Quick, 1),
+            (std::vector<Vec2>{{0, -200}}));
+  EXPECT_EQ(NoticePlaces::PlaceTogether({box}, barred), (std::vector<Vec2>{{0, 0}}));
+  // The top bar's foot is where the lines rest, and only a box of values weighs it; dimmed, no box does.
+  const Writing foot{.ink = at(0, 1168, 720, 44), .kind = Writing::Kind::Bar, .framing = true, .foot = true};
+  const Rect line = at(210, 1170, 300, 36);
+  const NoticePlaces::Screen footed{.area = area, .writing = {foot}};
+  EXPECT_EQ(NoticePlaces::PlaceTogether({line}, footed), (std::vector<Vec2>{{0, 0}}));
+  EXPECT_NE(NoticePlaces::PlaceTogether({line}, footed, nullptr, NoticePlaces::Search::Quick, 1),
+            (std::vector<Vec2>{{0, 0}}));
+  Writing dimmed = foot;
+  dimmed.ink = at(0, 1120, 720, 160);
+  dimmed.foot = false;
+  dimmed.kind = Writing::Kind::Dimmed;
+  dimmed.beneath = Writing::Kind::Bar;
+  const NoticePlaces::Screen dim{.area = area, .writing = {{at(0, 0, 720, 1100)}, dimmed}};
+  EXPECT_EQ(NoticePlaces::PlaceTogether({line}, dim, nullptr, NoticePlaces::Search::Quick, 1),
+            (std::vector<Vec2>{{0, 0}}));
+  // A dialog's words fill the middle; above and below it, a gap holds one line clear, not two. Apart, they would stand
+  // at the screen's two ends: they stand together over what the dialog dims, near where they rest.
+  const NoticePlaces::Screen dialog{.area = area,
+                                    .writing = {{at(0, 1230, 720, 50), Writing::Kind::Dimmed},
+                                                {at(0, 160, 720, 990)},
+                                                {at(0, 0, 720, 100), Writing::Kind::Dimmed}}};
+  const Rect upper = at(210, 1190, 300, 36), lower = at(210, 1152, 300, 36);
+  const std::vector<Vec2> moves = NoticePlaces::PlaceWithLines({}, {upper, lower}, dialog);
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(moves[0], moves[1]);
+  EXPECT_GT(moves[0].y, 0);
+  // Where the gaps lie one row apart, the lines take one each, one right beneath the other.
+  const NoticePlaces::Screen rows{.area = area,
+                                  .writing = {{at(0, 1230, 720, 50)}, {at(0, 1140, 720, 30)}, {at(0, 0, 720, 1080)}}};
+  const std::vector<Vec2> apart = NoticePlaces::PlaceWithLines({}, {upper, lower}, rows);
+  ASSERT_EQ(apart.size(), 2u);
+  EXPECT_NE(apart[0], apart[1]);
+}
+
 // Three boxes over a screen written in stripes from top to foot, with a room as wide as the screen: thousands of places
 // each, none clear, so the places chosen together are searched only so far.
 TEST(NoticePlaces, TheBoxesPlacedTogetherOverAScreenCoveredEverywhereAreSearchedOnlyToTheirBound) {

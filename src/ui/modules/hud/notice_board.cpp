@@ -78,8 +78,12 @@ void UIHudText_CacheTwo::LateUpdate() {
   const auto strips = UIHub::GetBinders<UIBinderTipStrsChange>(UIPanelType::Tip_StrsChange);
   std::vector<NoticePlaces::Movable*> tips, lines;
   for (const auto& tip : boxes) tips.push_back(&tip->place);
-  for (const auto& tip : strips) tips.push_back(&tip->place);
   std::erase_if(tips, [](const NoticePlaces::Movable* tip) { return !tip->Shown(); });
+  // The boxes of values come first, which keep off the bars, titles and windows' rims before all else.
+  const std::size_t values = tips.size();
+  for (const auto& tip : strips) {
+    if (tip->place.Shown()) tips.push_back(&tip->place);
+  }
   for (std::size_t each = 0; each < notifyList_.size(); ++each) {
     if (!notifyList_[each]->isComplete() && places_[each].Shown()) lines.push_back(&places_[each]);
   }
@@ -96,7 +100,7 @@ void UIHudText_CacheTwo::LateUpdate() {
   for (const NoticePlaces::Movable* line : lines) lineRests_.push_back(line->Rest());
   // The places follow from the screen and where the boxes rest alone: found again only once either has changed.
   if (screen.version != placedOn_ || rests_ != placedRests_ || lineRests_ != placedLineRests_) {
-    moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, screen);
+    moves_ = NoticePlaces::PlaceWithLines(rests_, lineRests_, screen, values);
     placedOn_ = screen.version;
     std::swap(rests_, placedRests_);
     std::swap(lineRests_, placedLineRests_);

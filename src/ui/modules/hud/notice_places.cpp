@@ -373,8 +373,12 @@ class Reader {
       window_ = window;
       if (object.Name() == kBarName) AddBar(object, *rect, clip);
       // A value's bar drawn in a bar's band, as the hero's health is, is read as its figure would be: in the top bar's
-      // foot too.
-      if (inBar_ && object.GetComponent<UIProgBar>()) AddGauge(ToCanvas(root_, *rect, rect->LocalRect()), clip);
+      // foot too. One in a window is read as its words are, and is dimmed as they are.
+      if (const auto gauge = object.GetComponent<UIProgBar>(); gauge && inBar_) {
+        AddGauge(ToCanvas(root_, *rect, rect->LocalRect()), clip);
+      } else if (gauge && inPanel) {
+        Add(ToCanvas(root_, *rect, rect->LocalRect()), clip, KindIn(clip), false, false, true);
+      }
       if (const auto text = object.GetComponent<gui::Text>(); text && text->Enabled()) AddText(*text, alpha, clip);
       const auto image = object.GetComponent<gui::Image>();
       const bool picture = inPanel && image && image->Enabled() && IsPicture(*image);
@@ -438,6 +442,16 @@ class Reader {
     if (writing.size() > before) writing.back().gauge = true;
   }
 
+  /// What frames the screen or a window, outside the lists: `foot` for the top bar's, where the board's lines rest.
+  void AddFraming(const Rect& ink, const std::optional<Rect>& clip, Writing::Kind kind, bool foot = false) {
+    std::vector<Writing>& writing = parts_[part_].writing;
+    const std::size_t before = writing.size();
+    Add(ink, clip, kind);
+    if (writing.size() == before || kind == Writing::Kind::Row) return;
+    writing.back().framing = true;
+    writing.back().foot = foot;
+  }
+
   void AddText(const gui::Text& text, float alpha, const std::optional<Rect>& clip) {
     if (text.GetColor().a * alpha <= kUnseen || text.GetText().empty()) return;
     Add(ToCanvas(root_, text.GetRect(), Letters(text)), clip, KindIn(clip), false, false, true);
@@ -464,8 +478,12 @@ class Reader {
     if (parent) bar = parent->GetComponent<UIHolder>();
     if (!bar || (bar->typeID != UIPanelType::CommonTop && bar->typeID != UIPanelType::CommonBottom)) return;
     Rect band = ToCanvas(root_, rect, rect.LocalRect());
-    if (bar->typeID == UIPanelType::CommonTop) band.min.y = std::min(band.max.y, band.min.y + kBarFoot);
-    Add(band, clip, Writing::Kind::Bar);
+    if (bar->typeID == UIPanelType::CommonTop) {
+      const float foot = std::min(band.max.y, band.min.y + kBarFoot);
+      AddFraming({band.min, {band.max.x, foot}}, clip, Writing::Kind::Bar, true);
+      band.min.y = foot;
+    }
+    AddFraming(band, clip, Writing::Kind::Bar);
   }
 
   /// The four sides of a window's frame, as wide as its trim, or a panel's drawn edge.
@@ -477,7 +495,11 @@ class Reader {
          {Rect{frame.min, {frame.max.x, frame.min.y + down}}, Rect{{frame.min.x, frame.max.y - down}, frame.max},
           Rect{{frame.min.x, frame.min.y + down}, {frame.min.x + across, frame.max.y - down}},
           Rect{{frame.max.x - across, frame.min.y + down}, {frame.max.x, frame.max.y - down}}}) {
-      Add(side, clip, kind, false, edge);
+      if (edge) {
+        Add(side, clip, kind, false, edge);
+      } else {
+        AddFraming(side, clip, kind);
+      }
     }
   }
 
@@ -498,8 +520,13 @@ class Reader {
     const std::string_view file = sprite ? gui::SpriteAttribute(sprite->name, "file") : std::string_view();
     // A bar's red dots and insets lie within its band, but in the top one's foot, where the board's lines rest.
     if (sprite && (IsBand(image, file) || (file == kRedDot && !inBar_))) {
-      if (image.GetColor().a * alpha > kUnseen)
-        Add(ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect()), clip, FrameIn(clip));
+      if (image.GetColor().a * alpha <= kUnseen) return;
+      const Rect ink = ToCanvas(root_, image.GetRect(), image.GetRect().LocalRect());
+      if (file == kRedDot) {
+        Add(ink, clip, FrameIn(clip));
+      } else {
+        AddFraming(ink, clip, FrameIn(clip));
+      }
       return;
     }
     if (sprite && image.GetColor().a * alpha > kUnseen) {
@@ -771,8 +798,9 @@ using Kept = std::pmr::vector<T>;
 /// of them over frames, so that none hides a row where each could have crossed a band; and where as many hide words
 /// anyway, the words they cut, then the words they hide, weigh more than another's crossing a band, so that one
 /// doesn't hide the rows to spare the other a rim. Every part is a sum that never falls as boxes are added, so a choice
-/// weighs no less with each box more.
+/// weighs no less with each box more. Before all of that, a box of values weighs what frames the screen and its window.
 struct Cost {
+  float framing = 0;
   float fixed = 0;
   int words = 0;
   int cut = 0;
@@ -781,6 +809,7 @@ struct Cost {
   float rest = 0;
   auto operator<=>(const Cost&) const = default;
   Cost& operator+=(const Cost& other) {
+    framing += other.framing;
     fixed += other.fixed;
     words += other.words;
     cut += other.cut;
@@ -811,13 +840,16 @@ struct Candidate {
   float framed = 0;
   float dimmed = 0;
   float yielded = 0;
-  bool Clear() const { return fixed == 0 && read == 0 && framed == 0 && dimmed == 0 && yielded == 0; }
+  /// What frames the screen and its window, for a box of values.
+  float framing = 0;
+  bool Clear() const { return fixed == 0 && read == 0 && framed == 0 && dimmed == 0 && yielded == 0 && framing == 0; }
   Placed Weighed() const {
     const float cost = kDistanceCost * away;
     if (Clear()) return {by, {}, away};
     const float all = read + framed + dimmed + yielded + cost;
-    if (fixed + read > 0) return {by, {fixed > 0 ? fixed + cost : 0, 1, static_cast<int>(cut), all}, away};
-    return {by, {.framed = framed > 0 ? 1 : 0, .rest = all}, away};
+    const float framing = this->framing > 0 ? this->framing + cost : 0;
+    if (fixed + read > 0) return {by, {framing, fixed > 0 ? fixed + cost : 0, 1, static_cast<int>(cut), all}, away};
+    return {by, {.framing = framing, .framed = framed > 0 ? 1 : 0, .rest = all}, away};
   }
 };
 
@@ -873,9 +905,10 @@ using Lanes = float __attribute__((ext_vector_type(kLanes)));
 
 /// What the places of a column have covered in all, as `Candidate` counts it, lane by lane.
 struct Covers {
-  Lanes fixed = 0.f, read = 0.f, cut = 0.f, framed = 0.f, dimmed = 0.f, yielded = 0.f;
+  Lanes fixed = 0.f, read = 0.f, cut = 0.f, framed = 0.f, dimmed = 0.f, yielded = 0.f, framing = 0.f;
   /// What the place of the lane covers.
   void Into(Candidate& place, std::size_t lane) const {
+    place.framing = framing[lane];
     place.fixed = fixed[lane];
     place.read = read[lane];
     place.cut = cut[lane];
@@ -890,8 +923,12 @@ bool Wordless(Writing::Kind kind) {
   return kind == Writing::Kind::Picture || kind == Writing::Kind::Frame || kind == Writing::Kind::Bar;
 }
 
-/// What the places cover of the writing, which each covers so much of with the room around it, and `hidden` of it.
-void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const Lanes& hidden) {
+/// What the places cover of the writing, which each covers so much of with the room around it, and `hidden` of it; for
+/// a box of values, `values`.
+void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const Lanes& hidden, bool values) {
+  if (writing.foot && !values) return;
+  // What it hides of them, not the room kept around them, which weighs as a frame's: it may stand right beside them.
+  if (values && writing.framing && writing.kind != Writing::Kind::Dimmed) place.framing += hidden;
   switch (writing.kind) {
     case Writing::Kind::Fixed:
       place.fixed += covered;
@@ -934,7 +971,8 @@ Most MostOf(const Writing& writing) {
 /// would over every word. The room around what it covers counts, so that a box doesn't squeeze against it.
 class Column {
  public:
-  Column(const Screen& screen, float left, float right) : writing_(screen.writing), origin_(screen.area.min.y) {
+  Column(const Screen& screen, float left, float right, bool values)
+      : writing_(screen.writing), origin_(screen.area.min.y), values_(values) {
     met_.reserve(writing_.size());
     for (std::size_t each = 0; each < writing_.size(); ++each) {
       const Rect& ink = writing_[each].ink;
@@ -983,7 +1021,7 @@ class Column {
           const Lanes inkFrom = low > inkBottoms ? low : inkBottoms, inkTo = high < inkTops ? high : inkTops;
           const Lanes inkUp = inkTo - inkFrom;
           NoticePlaces::Weigh(covers, writing_[met.word], met.across * (up > 0.f ? up : 0.f),
-                              met.inked * (inkUp > 0.f ? inkUp : 0.f));
+                              met.inked * (inkUp > 0.f ? inkUp : 0.f), values_);
         }
       }
     }
@@ -1012,6 +1050,7 @@ class Column {
 
   const std::vector<Writing>& writing_;
   float origin_;
+  bool values_;
   Kept<Met> met_{Scratch::Memory()};
   std::size_t bands_ = 0, words_ = 0;
   Kept<std::uint64_t> marks_{Scratch::Memory()};
@@ -1030,8 +1069,9 @@ bool NearAny(const Rect& box, const std::vector<Rect>& taken) {
 /// made next to the one asked for with it.
 class Places {
  public:
-  Places(const Rect& rest, const Screen& screen)
+  Places(const Rect& rest, const Screen& screen, bool values = false)
       : rest_(rest),
+        values_(values),
         screen_(screen),
         candidates_(Candidates(rest, screen)),
         weighed_(candidates_.size(), false, Scratch::Memory()) {
@@ -1068,6 +1108,8 @@ class Places {
     std::optional<Column> column;
   };
   Rect rest_;
+  /// A box of values.
+  bool values_;
   const Screen& screen_;
   Kept<Candidate> candidates_;
   Kept<bool> weighed_;
@@ -1086,7 +1128,7 @@ class Places {
       const Rect hidden = box.Intersection(writing.ink);
       if (right > left && top > bottom)
         Weigh(covers, writing, Lanes(std::min(right - left, most.across) * std::min(top - bottom, most.up)),
-              Lanes(Area(hidden)));
+              Lanes(Area(hidden)), values_);
     }
     covers.Into(place, 0);
   }
@@ -1101,7 +1143,7 @@ class Places {
     if (run.end - run.begin == 1) return WeighAlone(candidates_[each], Box(each));
     if (!run.column) {
       const Rect box = Box(each);
-      run.column.emplace(screen_, box.min.x, box.max.x);
+      run.column.emplace(screen_, box.min.x, box.max.x, values_);
     }
     run.column->Weigh(std::span(candidates_).subspan(from, to - from), rest_.min.y, rest_.max.y);
     for (std::size_t lane = from; lane < to; ++lane) weighed_[lane] = true;
@@ -1177,7 +1219,7 @@ std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 6;
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 7;
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
@@ -1187,7 +1229,8 @@ void SortByDigits(std::span<Ranked> ranked) {
                                              Ordered(place.cost.read + place.cost.rest),
                                              Ordered(place.cost.cut),
                                              Ordered(2 * place.cost.words + place.cost.framed),
-                                             Ordered(place.cost.fixed)};
+                                             Ordered(place.cost.fixed),
+                                             Ordered(place.cost.framing)};
   };
   // How many places have each digit in each pass.
   Kept<std::uint32_t> counts(kParts * kPerPart * kDigits, Scratch::Memory());
@@ -1407,7 +1450,7 @@ Vec2 Place(const Rect& rest, const Screen& screen, const std::vector<Rect>& take
 
 namespace {
 
-Choice Choose(const std::vector<Rect>& rests, const Screen& screen, Work* work, Search search) {
+Choice Choose(const std::vector<Rect>& rests, const Screen& screen, Work* work, Search search, std::size_t values) {
   if (work) *work = {};
   const Scratch scratch;
   // Each in turn, clear of those placed before it: where that covers nothing, that is all.
@@ -1416,7 +1459,7 @@ Choice Choose(const std::vector<Rect>& rests, const Screen& screen, Work* work, 
   Choice given;
   std::vector<Rect> taken;
   for (const Rect& rest : rests) {
-    const Placed placed = Best(places.emplace_back(rest, screen), taken);
+    const Placed placed = Best(places.emplace_back(rest, screen, places.size() < values), taken);
     given.moves.push_back(placed.by);
     given.cost += placed.cost;
     given.away += placed.away;
@@ -1442,26 +1485,32 @@ Choice Choose(const std::vector<Rect>& rests, const Screen& screen, Work* work, 
 
 }  // namespace
 
-std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen, Work* work, Search search) {
-  return Choose(rests, screen, work, search).moves;
+std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen, Work* work, Search search,
+                                std::size_t values) {
+  return Choose(rests, screen, work, search, values).moves;
 }
 
-std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen) {
+std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
+                                 std::size_t values) {
   std::vector<Rect> boxes = rests;
-  if (lines.empty()) return PlaceTogether(boxes, screen);
+  if (lines.empty()) return PlaceTogether(boxes, screen, nullptr, Search::Quick, values);
   Rect board = lines.front();
   for (const Rect& line : lines) board = {glm::min(board.min, line.min), glm::max(board.max, line.max)};
   boxes.push_back(board);
-  Choice choice = Choose(boxes, screen, nullptr, Search::Quick);
+  Choice choice = Choose(boxes, screen, nullptr, Search::Quick, values);
   choice.moves.insert(choice.moves.end(), lines.size() - 1, choice.moves.back());
   if (lines.size() < 2 || choice.cost == Cost{}) return choice.moves;
   boxes.pop_back();
   boxes.insert(boxes.end(), lines.begin(), lines.end());
-  Choice apart = Choose(boxes, screen, nullptr, Search::Quick);
-  // The lower line moves up when the upper ends: apart, each still stands below the one before it.
+  Choice apart = Choose(boxes, screen, nullptr, Search::Quick, values);
+  // The lower line moves up when the upper ends: apart, each still stands below the one before it, and the lines read
+  // as one column, each right beneath the one before, no further from it than the two are tall.
   const auto line = [&](std::size_t each) { return Moved(lines[each], apart.moves[rests.size() + each]); };
   for (std::size_t each = 1; each < lines.size(); ++each) {
-    if (line(each).max.y > line(each - 1).min.y) return choice.moves;
+    const Rect lower = line(each), upper = line(each - 1);
+    const bool across = apart.moves[rests.size() + each].x != apart.moves[rests.size() + each - 1].x;
+    const float gap = upper.min.y - lower.max.y;
+    if (across || gap < 0 || gap > upper.Height() + lower.Height()) return choice.moves;
   }
   return apart.cost < choice.cost ? apart.moves : choice.moves;
 }

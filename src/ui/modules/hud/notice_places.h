@@ -70,6 +70,11 @@ struct Writing {
   /// beneath a dialog's dimmed screen, through which it shows, so that a notice covers it only where every other place
   /// covers more of what is fixed.
   bool gauge = false;
+  /// What frames the screen and the window on it: the bars' bands, titles' bands and windows' rims. A box of values
+  /// keeps off it before anything else, the top bar's foot too, so that it stands wholly within a window or beside it.
+  bool framing = false;
+  /// The top bar's foot, where the board's lines rest: only a box of values weighs it.
+  bool foot = false;
   bool operator==(const Writing&) const = default;
 };
 
@@ -142,14 +147,17 @@ enum class Search { Quick, Plain };
 /// How far to move each of the boxes from where it rests, so that they keep clear of each other and cover least
 /// between them: each is placed as `Place` does, clear of those placed before it, in the order that covers least; or,
 /// where every order still covers something, at the places that keep clear of each other and cover least together,
-/// though one of them is not that box's own best. `work`, when given, counts what the search together did.
+/// though one of them is not that box's own best. `work`, when given, counts what the search together did. The first
+/// `values` of them are boxes of values, which keep off what frames the screen and its window (`Writing::framing`)
+/// before they weigh anything else.
 std::vector<Vec2> PlaceTogether(const std::vector<Rect>& rests, const Screen& screen, Work* work = nullptr,
-                                Search search = Search::Quick);
+                                Search search = Search::Quick, std::size_t values = 0);
 
 /// As `PlaceTogether`, with the board's lines last, the upper first: they move as one, unless they can't stand so clear
-/// of all and cover less apart, each still below the one before it, as the lower moves up when the upper ends. A move
-/// for each of the boxes, then for each line.
-std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen);
+/// of all and cover less apart, in one column, each right below the one before it (no further than the two are tall),
+/// as the lower moves up when the upper ends. A move for each of the boxes, then for each line.
+std::vector<Vec2> PlaceWithLines(const std::vector<Rect>& rests, const std::vector<Rect>& lines, const Screen& screen,
+                                 std::size_t values = 0);
 
 /// Drawn from a glyph, a lettering, a picture file or an icon sheet, as opposed to a frame or a shape of the theme:
 /// an icon, or the picture of a thing such as a creature's portrait. A sprite the content doesn't declare is a
