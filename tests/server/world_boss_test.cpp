@@ -163,5 +163,26 @@ TEST(WorldBossFindBack, EachBossIsFoundBackOnceHoweverTheGameDayTurnsBeforeItRis
   EXPECT_GT(Mine().my_character_info->gold, gold);
 }
 
+TEST(WorldBossFindBack, AFightOfAnEarlierWindowKeepsNoOneFromTheAwardOfTheLast) {
+  const auto at = [](int day, int hour) {
+    Time::StepDateFrom(DateTime(2030, 1, day, hour, 30).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  };
+  at(2, 11);
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](Player me) {
+    me.SetLevel(kWorldBossLevel);
+    me.Give(ENUM_CONDITION_DIAMOND, 100);
+  });
+  server.Synchronise();
+  at(2, 12);
+  ASSERT_EQ(Fight(100), ErrorCode{});
+  // The next day's boss comes and goes with nobody there; its award is asked for without a look at the panel.
+  at(3, 13);
+  const int gold = Mine().my_character_info->gold;
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode{});
+  EXPECT_GT(Mine().my_character_info->gold, gold);
+}
+
 }  // namespace
 }  // namespace tavu

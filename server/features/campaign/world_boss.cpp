@@ -240,8 +240,9 @@ void WorldBossGetAward(Request& request) {
   const world_boss_config& config = ShownBoss(request);
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_WORLD_BOSS);
-  Require(!Running(request, config) || SharedBoss(request, config)->hp_left <= 0,
-          "The world boss is still here to be fought.");
+  // The ranking is the last window's: one that nobody came to still forgets the window before.
+  const Ref<world_boss_info> boss = SharedBoss(request, config);
+  Require(!Running(request, config) || boss->hp_left <= 0, "The world boss is still here to be fought.");
   Require(
       !request.store.Shared<world_boss_rank_info>(config.id).Find(&world_boss_rank_info::character_id, me.Info().id),
       "You fought the world boss yourself.");
