@@ -18,8 +18,8 @@ constexpr int kWorldBossLevel = 25;
 
 DataStorage& Mine() { return DataStorage::Instance(); }
 
-void SetClock(int hour, int minute = 0) {
-  Time::StepDateFrom(DateTime(2030, 1, 2, hour, minute).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+void SetClock(int hour, int minute = 0, int day = 2) {
+  Time::StepDateFrom(DateTime(2030, 1, day, hour, minute).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
 }
 
 ErrorCode Send(auto&& request) {
@@ -38,8 +38,10 @@ int Diamonds() { return Mine().my_character_info->diamond; }
 /// The first boss's window runs from noon for an hour; the cooldown between fights is the settings'.
 class WorldBoss : public testing::Test {
  protected:
-  void SetUp() override {
-    SetClock(12, 5);
+  void SetUp() override { Enter(12, 5); }
+
+  void Enter(int hour, int minute) {
+    SetClock(hour, minute);
     server_.EnterNewCharacter();
     server_.Arrange([](Player me) {
       me.SetLevel(kWorldBossLevel);
@@ -136,49 +138,33 @@ TEST_F(WorldBoss, AnAbsentPlayerFindsTheAwardBackOnceAtItsPrice) {
   EXPECT_EQ(Diamonds(), diamonds - 20);
 }
 
-TEST(WorldBossFindBack, EachBossIsFoundBackOnceHoweverTheGameDayTurnsBeforeItRisesAgain) {
-  const auto at = [](int day, int hour) {
-    Time::StepDateFrom(DateTime(2030, 1, day, hour, 30).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
-  };
-  at(2, 11);
-  LiveServer server;
-  server.EnterNewCharacter();
-  server.Arrange([](Player me) {
-    me.SetLevel(kWorldBossLevel);
-    me.Give(ENUM_CONDITION_DIAMOND, 100);
-  });
-  server.Synchronise();
-  at(2, 13);  // The noon boss has come and gone without the player.
+/// A player made before the first day's noon boss.
+class WorldBossFindBack : public WorldBoss {
+ protected:
+  void SetUp() override { Enter(11, 30); }
+};
+
+TEST_F(WorldBossFindBack, EachBossIsFoundBackOnceHoweverTheGameDayTurnsBeforeItRisesAgain) {
+  SetClock(13, 30);  // The noon boss has come and gone without the player.
   ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode{});
   const int diamonds = Diamonds(), gold = Mine().my_character_info->gold;
 
-  at(3, 6);  // A new game day, but the last boss is still the one already found back.
+  SetClock(6, 30, 3);  // A new game day, but the last boss is still the one already found back.
   EXPECT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode::NotAllowed);
   EXPECT_EQ(Diamonds(), diamonds);
   EXPECT_EQ(Mine().my_character_info->gold, gold);
 
-  at(3, 13);  // The next boss, missed too, is found back in its turn.
+  SetClock(13, 30, 3);  // The next boss, missed too, is found back in its turn.
   ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode{});
   EXPECT_EQ(Diamonds(), diamonds - 20);
   EXPECT_GT(Mine().my_character_info->gold, gold);
 }
 
-TEST(WorldBossFindBack, AFightOfAnEarlierWindowKeepsNoOneFromTheAwardOfTheLast) {
-  const auto at = [](int day, int hour) {
-    Time::StepDateFrom(DateTime(2030, 1, day, hour, 30).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
-  };
-  at(2, 11);
-  LiveServer server;
-  server.EnterNewCharacter();
-  server.Arrange([](Player me) {
-    me.SetLevel(kWorldBossLevel);
-    me.Give(ENUM_CONDITION_DIAMOND, 100);
-  });
-  server.Synchronise();
-  at(2, 12);
+TEST_F(WorldBossFindBack, AFightOfAnEarlierWindowKeepsNoOneFromTheAwardOfTheLast) {
+  SetClock(12, 30);
   ASSERT_EQ(Fight(100), ErrorCode{});
   // The next day's boss comes and goes with nobody there; its award is asked for without a look at the panel.
-  at(3, 13);
+  SetClock(13, 30, 3);
   const int gold = Mine().my_character_info->gold;
   ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode{});
   EXPECT_GT(Mine().my_character_info->gold, gold);
