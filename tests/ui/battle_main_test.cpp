@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/data_storage.h"
 #include "data/temp_data.h"
+#include "engine/gui/group.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/text.h"
 #include "game/modes/game_root.h"
@@ -35,6 +42,7 @@ enum Slot {
   Obj_ChatStrip = 14,
   Lst_Chats = 16,
   Obj_SkillMenu = 17,
+  Scroll_Chats = 19,
   Obj_LeftMenu = 18,
   Txt_Kills = 34,
   Obj_Chat = 39
@@ -53,10 +61,10 @@ struct FakeChat : IBattleChat {
   int lastRoom() const override { return last; }
   std::vector<Ref<chat_message_info>> GetRoomChatMessageInfo(int room) const override {
     std::vector<Ref<chat_message_info>> messages;
-    for (int i = 0; i < (room == kGuild ? 2 : 5); ++i) {
+    for (int i = 0; i < (room == kGuild ? 2 : worldLines); ++i) {
       const auto message = MakeRef<chat_message_info>();
       message->sender_name = "Ona";
-      message->content = "line " + std::to_string(i);
+      message->content = i == 1 && !longLine.empty() ? longLine : "line " + std::to_string(i);
       messages.push_back(message);
     }
     return messages;
@@ -65,6 +73,9 @@ struct FakeChat : IBattleChat {
 
   int emotesLoaded = 0;
   int last = 0;
+  /// The second line of the world's room, if given.
+  std::string longLine;
+  int worldLines = 5;
   bool expanded = false;
   std::vector<int> entered;
 };
@@ -220,6 +231,71 @@ TEST_F(BattleMainPanel, ExpandingTheStripOpensTheFullChatFromTheBattle) {
 TEST_F(BattleMainPanel, PutsTheNewestLineAtTheFootOfTheViewport) {
   for (const auto& [list, view, y] : {std::tuple(300.0f, 100.0f, 200.0f), {100, 100, 0}, {40, 100, 0}, {0, 0, 0}}) {
     EXPECT_EQ(UIBinderBattleMain::ChatListPosition(list, view), Vec2(0, y)) << list << " in " << view;
+  }
+}
+
+/// What the masks over an object let it show, from its lowest to its highest edge, in the canvas's units.
+std::pair<float, float> ShownBetween(const SceneObject& object, float units) {
+  float low = -1e9f, high = 1e9f;
+  for (const SceneObject* above = &object; above; above = above->Parent().Get()) {
+    if (!above->GetComponent<gui::Mask>()) continue;
+    const std::array<Vec3, 4> corners = gui::RectTransform::Of(*above)->WorldCorners();
+    low = std::max(low, corners[0].y / units);
+    high = std::min(high, corners[1].y / units);
+  }
+  return {low, high};
+}
+
+// The newest line at the viewport's foot left the top line's letters cut in half by the viewport's top.
+TEST_F(BattleMainPanel, EveryLineTheStripShowsIsWhole) {
+  UIHolder& view = OpenPanel(UIPanelType::BattleMain);
+  const float units = gui::RectTransform::Of(*view.GetObj(Lst_Chats))->GetTransform().WorldScale().y;
+  const float viewportFoot = gui::RectTransform::Of(*view.GetObj(Scroll_Chats))->WorldCorners()[0].y / units;
+  for (const std::string& second :
+       {std::string(), std::string("Looking for three strong friends to clear the tower tonight"),
+        std::string("Looking for three strong friends to clear the tower tonight, bring potions and a "
+                    "healer, we meet by the old bridge in Greenhollow at dusk")}) {
+    SCOPED_TRACE(second.empty() ? "short lines" : "a line that wraps");
+    chat_.longLine = second;
+    // Four rows, of which one wraps, cut a line in half.
+    chat_.worldLines = second.empty() ? 5 : 4;
+    Panel(view).UpdateChats();
+    // The list glides to its place.
+    StepFrames(120);
+    int whole = 0;
+    for (const Handle<gui::Text>& text : view.GetObj(Lst_Chats)->GetComponentsInChildren<gui::Text>()) {
+      const std::string& letters = text->GetText();
+      const auto [foot, top] = ShownBetween(text->Object(), units);
+      const float y = text->GetTransform().Position().y / units;
+      const float scale = text->GetTransform().WorldScale().y / units;
+      // Each line, by the gaps between its letters.
+      for (int gap = 0; !letters.empty() && gap <= static_cast<int>(letters.size()); ++gap) {
+        const Rect line = text->CaretRect(gap);
+        const float head = y + line.max.y * scale, low = y + line.min.y * scale;
+        const bool inside = head <= top + 1 && low >= foot - 1;
+        const bool outside = low >= top - 1 || head <= foot + 1;
+        ASSERT_TRUE(inside || outside) << "\"" << letters << "\" from its letter " << gap << ": " << head - top
+                                       << " over the top of what shows";
+        whole += inside;
+      }
+    }
+    EXPECT_GT(whole, 0);
+    // The newest line still stands at the viewport's foot.
+    const float listFoot = gui::RectTransform::Of(*view.GetObj(Lst_Chats))->WorldCorners()[0].y / units;
+    EXPECT_NEAR(listFoot, viewportFoot, 1);
+  }
+}
+
+TEST_F(BattleMainPanel, ShowsTheLinesFromTheFootOfTheLineThatTheViewportsTopWouldCut) {
+  // Lines from their heads to their feet, down from the list's top, as a name and a message beside it.
+  const std::vector<std::pair<float, float>> lines{{3, 25}, {3.2f, 25.2f}, {31, 53}, {31.2f, 53.2f}, {53, 75}};
+  // A cut of a unit is the letters' margin.
+  struct Case {
+    float top, shown;
+  };
+  for (const auto& [top, shown] :
+       {Case{0, 0}, {3.5f, 3.5f}, {10, 25}, {25, 25}, {32, 32}, {35, 53}, {60, 75}, {80, 80}}) {
+    EXPECT_EQ(UIBinderBattleMain::ChatLinesTop(top, lines), shown) << top;
   }
 }
 

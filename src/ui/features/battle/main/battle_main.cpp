@@ -100,6 +100,7 @@ void UIBinderBattleMain::OnUpdate() {
   UpdateMelthingCopyStageInfo();
   if (showMazeMenu_) UpdatemazeMoveCoolDown();
   KeepChatClearOfDialogs();
+  KeepChatListPlaced();
 }
 
 void UIBinderBattleMain::OnEnd() {

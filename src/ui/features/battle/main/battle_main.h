@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -85,6 +86,10 @@ class UIBinderBattleMain final : public UIBinder {
   void ShowOrHideAllChat(bool flag);
   /// Where the message list goes so that its newest line is at the foot of the viewport.
   static Vec2 ChatListPosition(float listHeight, float viewHeight);
+  /// Where the lines shown begin, down from the list's top, with the viewport's top at `top`: there, or at the foot of
+  /// each of `lines` (from its head to its foot, down from the list's top) that it would cut, so that every line shown
+  /// is whole.
+  static float ChatLinesTop(float top, std::span<const std::pair<float, float>> lines);
 
   // The maze (battle_main_maze.cpp)
   void EnterMaze();
@@ -226,6 +231,8 @@ class UIBinderBattleMain final : public UIBinder {
     Obj_ShopLock = 90,
     Txt_ShopLock = 91,
     Obj_SkinMenu = 92,
+    Obj_ChatMask = 93,
+    Obj_ChatLines = 94,
   };
 
   void SetFightBossBtnActive(bool isActive, bool HideCutscene);
@@ -249,6 +256,11 @@ class UIBinderBattleMain final : public UIBinder {
   /// The strip steps out of sight while a dialog or the lesson's text is up: either, narrower than the screen, would
   /// leave a sliver of it beside its frame.
   void KeepChatClearOfDialogs();
+  /// Brings the newest line of the chat strip to the viewport's foot, as its rows are now.
+  void PlaceChatList();
+  /// The rows measure their lines once they are laid out at their width, and narrow beside the list's bar once it
+  /// overflows: the list is placed again whenever its height changes.
+  void KeepChatListPlaced();
   /// Where the skill and left menus go, which sit higher over a chat strip.
   void PlaceMenus(bool besideChat);
   void ShowSpeed(int step);
@@ -273,6 +285,8 @@ class UIBinderBattleMain final : public UIBinder {
   /// -1 until the first tab is chosen, so that choosing the first tab isn't ignored.
   int tabIndex_ = 0;
   float scrollChatsHeight_ = 0;
+  /// The list's height when it was last placed.
+  float chatListPlacedFor_ = -1;
   /// The kills and the target on show.
   std::optional<std::pair<int, int>> shownKills_;
   /// The step on show; 0 (never shown) or -1 (hidden) while the speed controls are not shown.

@@ -1,8 +1,16 @@
 // The chat strip over the battle: the latest lines of the world's or the guild's room, and the way to the full chat.
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <utility>
+#include <vector>
+
 #include "data/conditions/message_ids.h"
 #include "data/data_storage.h"
 #include "data/temp_data.h"
 #include "data/wire/system_unlock.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/gui/text.h"
 #include "game/actors/audio/audio_manager.h"
 #include "game/actors/camera/camera_manager.h"
 #include "game/player/system_unlock_manager.h"
@@ -35,6 +43,39 @@ bool LessonTextShown() {
   const Handle<Module_Guide> guide = Module_Guide::Instance();
   const Handle<GuideDesc> text = guide ? guide->DescDialog() : Handle<GuideDesc>();
   return text && text->Object().ActiveInHierarchy();
+}
+
+/// In the list's units: a line that only its letters' margin crosses reads whole.
+constexpr float kLineTolerance = 1;
+/// Enough lines for their height, rounded up, to tell a line's pitch closely.
+constexpr int kManyLines = 100;
+
+/// The lines of letters that the rows of the list show, each from its head to its foot, down from the list's top.
+std::vector<std::pair<float, float>> LinesOf(Handle<SceneObject> list) {
+  std::vector<std::pair<float, float>> lines;
+  const gui::RectTransform* listRect = list ? gui::RectTransform::Of(*list) : nullptr;
+  if (!listRect) return lines;
+  const float listTop = listRect->WorldCorners()[1].y;
+  const float units = listRect->GetTransform().WorldScale().y;
+  if (units <= 0) return lines;
+  for (const Handle<gui::Text>& text : list->GetComponentsInChildren<gui::Text>()) {
+    if (text->GetText().empty()) continue;
+    const gui::RectTransform* rect = gui::RectTransform::Of(text->Object());
+    if (!rect) continue;
+    // In the text's own units, y up: where its first line's head stands, how tall a line is and how far each is from
+    // the next, which a single line's height rounds up.
+    const float scale = text->GetTransform().WorldScale().y / units;
+    const float height = text->HeightOfLines(1);
+    const float pitch = (text->HeightOfLines(kManyLines + 1) - height) / kManyLines;
+    const int count =
+        pitch > 0 ? std::max(1, 1 + static_cast<int>(std::lround((text->PreferredHeight() - height) / pitch))) : 1;
+    const float head = (listTop - rect->GetTransform().Position().y) / units - text->CaretRect(0).max.y * scale;
+    for (int line = 0; line < count; ++line) {
+      const float from = head + static_cast<float>(line) * pitch * scale;
+      lines.emplace_back(from, from + height * scale);
+    }
+  }
+  return lines;
 }
 
 void ShowGuildUnLockInfo() {
@@ -141,12 +182,41 @@ void UIBinderBattleMain::UpdateChats() {
   } else {
     return;
   }
+  PlaceChatList();
+}
+
+void UIBinderBattleMain::PlaceChatList() {
   // The rows measure their own heights, so the list moves its content rather than paging.
-  onUpdatePos(Lst_Chats, ChatListPosition(HeightOf(GetObj(Lst_Chats)), scrollChatsHeight_));
+  const Handle<SceneObject> list = GetObj(Lst_Chats);
+  chatListPlacedFor_ = HeightOf(list);
+  const Vec2 position = ChatListPosition(chatListPlacedFor_, scrollChatsHeight_);
+  onUpdatePos(Lst_Chats, position);
+  const float lowered = ChatLinesTop(position.y, LinesOf(list)) - position.y;
+  onUpdatePos(Obj_ChatMask, {0, -lowered});
+  onUpdatePos(Obj_ChatLines, {0, lowered});
+}
+
+void UIBinderBattleMain::KeepChatListPlaced() {
+  if (chatIsLocked_ || chatListPlacedFor_ < 0 || HeightOf(GetObj(Lst_Chats)) == chatListPlacedFor_) return;
+  PlaceChatList();
 }
 
 Vec2 UIBinderBattleMain::ChatListPosition(float listHeight, float viewHeight) {
   return {0, listHeight > viewHeight ? listHeight - viewHeight : 0};
+}
+
+float UIBinderBattleMain::ChatLinesTop(float top, std::span<const std::pair<float, float>> lines) {
+  // Texts side by side on one line may reach a little lower one than the other.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const auto& [head, foot] : lines) {
+      if (head < top - kLineTolerance && foot > top + kLineTolerance) {
+        top = foot;
+        moved = true;
+      }
+    }
+  }
+  return top;
 }
 
 void UIBinderBattleMain::UpdateChatMode(int mode) { onUpdateGroupIdx(Tabs_Chat, mode); }
