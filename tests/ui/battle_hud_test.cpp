@@ -51,6 +51,7 @@
 #include "ui/modules/hud/hud_label.h"
 #include "ui/modules/hud/hud_text.h"
 #include "ui/modules/hud/notice_board.h"
+#include "ui/modules/hud/notice_places.h"
 #include "ui/modules/hud/vals_change_tip.h"
 #include "ui/modules/module_bubble.h"
 #include "ui/modules/module_camera.h"
@@ -719,6 +720,93 @@ Showing ShownClearOf(const UIFloatNumber& text, int frames, const std::function<
     }
   }
   return showing;
+}
+
+/// The paper of the bubble shown, on the screen's canvas from its middle; none while none shows.
+std::optional<Rect> BubblePaper() {
+  const auto shown = std::ranges::find_if(UIHudText::Instance()->root_Bubble->ChildList(), &SceneObject::ActiveSelf);
+  if (shown == UIHudText::Instance()->root_Bubble->ChildList().end()) return std::nullopt;
+  return NoticePlaces::OnScreen((*shown)->GetComponent<UText>()->imgObj->Object());
+}
+
+/// A bar over a fighter on the screen's canvas from its middle, as the camera shows it; none while it is hidden.
+std::optional<Rect> BarOnCanvas(const Character& fighter) {
+  const Handle<UIHealthBarMulti> bar = fighter.OwnerActor->GetComponentInChildren<UIHealthBarMulti>();
+  const Handle<gui::Canvas> canvas = bar ? bar->GetComponentInChildren<gui::Canvas>() : nullptr;
+  if (!canvas) return std::nullopt;
+  const Rect area = NoticePlaces::Read().area;
+  const Vec2 units = area.Size() / screen::Size();
+  Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Vec3& corner : gui::RectTransform::Of(canvas->Object())->WorldCorners()) {
+    const Vec2 point = area.min + Vec2(Camera::Main()->WorldToScreenPoint(corner)) * units;
+    rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+  }
+  return rect;
+}
+
+// A speech bubble over a fighter by the screen's side stood under the side column's shortcuts, and one over a fighter
+// in front of the hero on the hero's bar. Where its place over the speaker covers a word, a button, a picture or a
+// bar, it stands beside or above it, near its speaker; where its place is clear, it stands there.
+TEST_F(BattleScreenTest, ASpeechBubbleKeepsClearOfTheInterfaceAndTheBars) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "Shiny! Give it here!", "duration": 9}])");
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  Hero().UpdateHealthBar();
+  SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
+  const Handle<SceneObject> speaker = SceneObject::Create();
+  int moved = 0;
+  // Speakers below the side columns' shortcuts, and out on the field before the hero.
+  for (const std::string_view label : {"Rising Stars", "Supplies", "Map", "Power Up", ""}) {
+    for (const float below : {100.0f, 160.0f, 220.0f}) {
+      SCOPED_TRACE(testing::Message() << below << " px below " << (label.empty() ? "the hero" : label));
+      Vec2 point = Vec2(Camera::Main()->WorldToScreenPoint(Hero().Position()));
+      if (!label.empty()) {
+        const Handle<gui::Text> shortcut = ShownLabel(label);
+        ASSERT_TRUE(shortcut);
+        point = NoticePlaces::OnScreen(shortcut->Object()).Center() + screen::Size() / 2.0f;
+      }
+      speaker->GetTransform().SetPosition(Under(point - Vec2(0, below), Hero().Position().y));
+      // Where it stands over its speaker with nothing to keep clear of.
+      const auto keep = std::exchange(Module_Bubble::keepClearOf, nullptr);
+      Module_Bubble::Instance()->TurnSpeak(1, speaker);
+      StepSeconds(1);
+      ASSERT_TRUE(BubblePaper());
+      const Rect over = *BubblePaper();
+      Module_Bubble::keepClearOf = keep;
+      StepSeconds(1);
+      const Rect paper = *BubblePaper();
+      const Rect area = NoticePlaces::Read().area;
+      std::vector<Rect> kept;
+      for (const NoticePlaces::Writing& writing : NoticePlaces::Read().writing) kept.push_back(writing.ink);
+      for (const auto& kind : ActorManager::Instance().Charas()) {
+        for (const Ref<Character>& fighter : kind.second) {
+          if (const std::optional<Rect> bar = fighter ? BarOnCanvas(*fighter) : std::nullopt) kept.push_back(*bar);
+        }
+      }
+      ASSERT_GT(kept.size(), 10u);
+      // Within a space of something, a bubble may keep its place or step aside; right on it, it steps aside.
+      const auto nearest = [&](const Rect& paper, float room) {
+        return std::ranges::any_of(kept,
+                                   [&](const Rect& rect) { return Meet({paper.min - room, paper.max + room}, rect); });
+      };
+      for (const Rect& rect : kept) {
+        ASSERT_FALSE(Meet(paper, rect)) << "the paper from " << paper.min.x << ", " << paper.min.y << " to "
+                                        << paper.max.x << ", " << paper.max.y << " meets what stands from "
+                                        << rect.min.x << ", " << rect.min.y << " to " << rect.max.x << ", "
+                                        << rect.max.y;
+      }
+      ASSERT_GE(paper.min.x, area.min.x);
+      ASSERT_LE(paper.max.x, area.max.x);
+      if (nearest(over, 0)) {
+        ++moved;
+        EXPECT_LE(glm::distance(paper.Center(), over.Center()), 320);
+      } else if (!nearest(over, 10)) {
+        EXPECT_LT(glm::distance(paper.Center(), over.Center()), 2);
+      }
+      Module_Bubble::Instance()->ClearAll();
+    }
+  }
+  EXPECT_GE(moved, 2);
 }
 
 // A number over a fighter by the screen's left edge rose against the Map shortcut's word, as "Map217"; a speech bubble

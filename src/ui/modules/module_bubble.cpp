@@ -1,6 +1,10 @@
 #include "ui/modules/module_bubble.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "data/prototype_storage.h"
 #include "engine/core/log.h"
@@ -18,6 +22,7 @@
 #include "shell/time_watcher.h"
 #include "ui/modules/hud/hud_label.h"
 #include "ui/modules/hud/hud_text.h"
+#include "ui/modules/hud/notice_places.h"
 #include "ui/widgets/ui_adapt_screen.h"
 
 namespace tavu {
@@ -27,6 +32,32 @@ constexpr char kDelayTimer[] = "Module_Bubble_DelayToSpeak";
 constexpr char kEndTimer[] = "Module_Bubble_CompleteSpeak";
 constexpr float kShortestShowing = 0.1f;
 constexpr float kFollowRate = 0.7f;
+/// In the canvas's units: the room a bubble's paper keeps from what it keeps clear of, and how far up, in how many
+/// steps, it may stand to do so. Farther, or more than a bubble's width aside, it would no longer read as its
+/// speaker's.
+constexpr float kClearGap = 8;
+constexpr float kMostLift = 160;
+constexpr int kLiftSteps = 16;
+/// How many steps of its room it may stand lower.
+constexpr int kLowerSteps = 2;
+
+/// The place nearest `wanted` between `low` and `high` outside the spans, if any.
+std::optional<float> NearestOutside(std::vector<std::pair<float, float>>& spans, float low, float high, float wanted) {
+  std::ranges::sort(spans);
+  std::optional<float> best;
+  const auto consider = [&](float from, float to) {
+    if (to < from) return;
+    const float place = std::clamp(wanted, from, to);
+    if (!best || std::abs(place - wanted) < std::abs(*best - wanted)) best = place;
+  };
+  float from = low;
+  for (const auto& [start, end] : spans) {
+    consider(from, std::min(start, high));
+    from = std::max(from, end);
+  }
+  consider(from, high);
+  return best;
+}
 
 Ref<balloon_config> SampleRow() {
   const Ref<balloon_config> row = MakeRef<balloon_config>();
@@ -65,6 +96,8 @@ class BubbleActor final : public Tracked {
   }
 
   std::string content;
+  /// How far from its place over the speaker it last stood to keep clear.
+  Vec2 aside{0};
   float duration = 0;
   /// When it is to start speaking, in the game's time.
   float speaksAt = 0;
@@ -106,6 +139,7 @@ void Module_Bubble::TurnSpeak(int bubbleID, Handle<SceneObject> speaker) {
   bubble.Clear();
   bubble.speaker = speaker;
   bubble.content = row->content;
+  bubble.aside = {0, 0};
   bubble.duration = row->duration - delayToFadeout - fadeoutAnimTime;
   if (bubble.duration <= 0) bubble.duration = kShortestShowing;
   bubble.isAlive = true;
@@ -152,7 +186,7 @@ void Module_Bubble::Update() {
       bubble->End();
     } else if (bubble->bubbleGo && bubble->bubbleGo->ActiveSelf()) {
       const Vec2 current = bubble->Rect().AnchoredPosition();
-      bubble->Rect().SetAnchoredPosition(current + (PlaceOver(*bubble->speaker) - current) * kFollowRate);
+      bubble->Rect().SetAnchoredPosition(current + (PlaceClear(*bubble) - current) * kFollowRate);
     }
   }
 }
@@ -166,7 +200,7 @@ std::vector<Rect> Module_Bubble::Papers(float within) const {
     const gui::RectTransform* rect = paper ? gui::RectTransform::Of(paper->Object()) : nullptr;
     if (!rect) continue;
     // At its full size, as it opens: the bubble stands at its place by its point, unscaled.
-    const Vec2 place = PlaceOver(*bubble->speaker);
+    const Vec2 place = PlaceClear(*bubble);
     const Vec2 at = Vec2(rect->GetTransform().LocalPosition());
     const Rect local = rect->LocalRect();
     papers.push_back({place + at + local.min, place + at + local.max});
@@ -184,6 +218,72 @@ Vec2 Module_Bubble::PlaceOver(const SceneObject& speaker) const {
   const float screenWidth = screen::Size().x * UIAdaptScreen::Instance()->GetScaleValue();
   place.x = std::clamp(place.x, bubbleWidth / 2, screenWidth - bubbleWidth / 2);
   return place;
+}
+
+Vec2 Module_Bubble::PlaceClear(BubbleActor& bubble) const {
+  const Vec2 wanted = PlaceOver(*bubble.speaker);
+  const Handle<gui::Image> paper = bubble.Label().imgObj;
+  const gui::RectTransform* rect = paper ? gui::RectTransform::Of(paper->Object()) : nullptr;
+  // The interface's words, buttons, pictures and bars, as they are drawn now: a line that a socket brings to the chat
+  // strip comes at any time.
+  static std::vector<Rect> drawn;
+  drawn.clear();
+  const NoticePlaces::Screen& shown = NoticePlaces::Read();
+  for (const NoticePlaces::Writing& writing : shown.writing) {
+    drawn.push_back({writing.ink.min - shown.area.min, writing.ink.max - shown.area.min});
+  }
+  if (keepClearOf) keepClearOf(drawn);
+  if (!rect || drawn.empty()) {
+    bubble.aside = {0, 0};
+    return wanted;
+  }
+  // The paper about the bubble's point, with its gap.
+  const Vec2 at = Vec2(rect->GetTransform().LocalPosition());
+  const Rect local = rect->LocalRect();
+  const Vec2 low = at + local.min - kClearGap, high = at + local.max + kClearGap;
+  const auto clear = [&](Vec2 place) {
+    return std::ranges::none_of(drawn, [&](const Rect& other) {
+      return place.x + low.x < other.max.x && other.min.x < place.x + high.x && place.y + low.y < other.max.y &&
+             other.min.y < place.y + high.y;
+    });
+  };
+  if (clear(wanted)) {
+    bubble.aside = {0, 0};
+    return wanted;
+  }
+  // Within the screen as its place is kept, and no farther aside than a bubble's width.
+  const float screenWidth = screen::Size().x * UIAdaptScreen::Instance()->GetScaleValue();
+  const float screenTop = screen::Size().y * UIAdaptScreen::Instance()->GetScaleValue();
+  const float left = std::max(bubbleWidth / 2, wanted.x - bubbleWidth);
+  const float right = std::min(screenWidth - bubbleWidth / 2, wanted.x + bubbleWidth);
+  // Where it stood last, while that stays clear, so that it doesn't hop from side to side as the fight moves.
+  const auto within = [&](Vec2 place) { return place.x >= left && place.x <= right && place.y + high.y <= screenTop; };
+  if (bubble.aside != Vec2(0) && within(wanted + bubble.aside) && clear(wanted + bubble.aside)) {
+    return wanted + bubble.aside;
+  }
+  std::optional<Vec2> best;
+  static std::vector<std::pair<float, float>> blocked;
+  const auto nearestAt = [&](float lift) {
+    const float y = wanted.y + lift;
+    if ((best && std::abs(lift) >= glm::distance(*best, wanted)) || y + high.y > screenTop) return;
+    blocked.clear();
+    for (const Rect& other : drawn) {
+      if (y + low.y < other.max.y && other.min.y < y + high.y) {
+        blocked.emplace_back(other.min.x - high.x, other.max.x - low.x);
+      }
+    }
+    if (const std::optional<float> x = NearestOutside(blocked, left, right, wanted.x)) {
+      if (!best || glm::distance(Vec2(*x, y), wanted) < glm::distance(*best, wanted)) best = Vec2(*x, y);
+    }
+  };
+  for (int step = 0; step <= kLiftSteps; ++step) {
+    nearestAt(kMostLift * static_cast<float>(step) / kLiftSteps);
+    // A little lower, where only its room is taken.
+    if (step > 0 && step <= kLowerSteps) nearestAt(-kClearGap * static_cast<float>(step));
+  }
+  // Where nothing near is clear, it keeps over its speaker.
+  bubble.aside = best ? *best - wanted : Vec2(0);
+  return best.value_or(wanted);
 }
 
 void Module_Bubble::OnCharacterDie(const CharacterEventArgs& args) {

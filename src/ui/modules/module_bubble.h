@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ class Module_Bubble final : public Component {
   /// How many lines bubbles have been given: what rises over the fight may have to keep clear of a new one.
   std::uint64_t LinesGiven() const { return linesGiven_; }
 
+  /// Adds what a bubble keeps clear of besides the interface's words, buttons, pictures and bars, on the screen's
+  /// canvas, y up, from its lower left corner: the bars over the fighters, set by the screen that draws them.
+  static inline std::function<void(std::vector<Rect>& drawn)> keepClearOf;
+
   std::string uiAsset = "UI_HudText_Bubble";
   /// From the speaker's feet, before scaling.
   Vec2 uiOffset{0, 222};
@@ -49,7 +54,11 @@ class Module_Bubble final : public Component {
   void OnCharacterDie(const CharacterEventArgs& args);
   BubbleActor& FreeBubble();
   void SpeakDirectly(BubbleActor& bubble);
+  /// Where a bubble stands by its point: over its speaker, by the offset.
   Vec2 PlaceOver(const SceneObject& speaker) const;
+  /// The same, or where its paper would cover what it keeps clear of, the nearest place up or beside it that covers
+  /// none of that, and while it stays clear, the one last taken.
+  Vec2 PlaceClear(BubbleActor& bubble) const;
 
   bool isEnable_ = true;
   std::vector<Ref<BubbleActor>> bubbles_;

@@ -316,6 +316,18 @@ Drawn DrawnOverTheFight(Vec3 at, float seconds) {
   return {std::span<const Rect>(drawn).first(moving), std::span<const Rect>(drawn).subspan(moving)};
 }
 
+/// Adds where the bars over the fighters stand, which the speech bubbles keep clear of, on the screen's canvas, y up.
+void AddBarsForBubbles(std::vector<Rect>& drawn) {
+  const Handle<UIAdaptScreen> adapt = UIAdaptScreen::Instance();
+  const Handle<Camera> camera = Camera::Main();
+  if (!adapt || adapt->GetScaleValue() <= 0 || !camera) return;
+  static std::vector<Rect> pixels;
+  pixels.clear();
+  ForEachBar([&](const Character&, Handle<Component> bar) { AddBar(*camera, bar, pixels); });
+  const float units = adapt->GetScaleValue();
+  for (const Rect& rect : pixels) drawn.push_back({rect.min * units, rect.max * units});
+}
+
 /// Places a number put up or rising, off the texts `shown` and what is drawn over the fight.
 void PlaceNumber(UIFloatNumber& number, const std::vector<Handle<UIFloatNumber>>& shown) {
   const auto [moving, still] = DrawnOverTheFight(number.GetTransform().Position(), number.SecondsLeftInSight());
@@ -355,6 +367,7 @@ void BattleHUDManager::Init() {
   NotifyMgr::AddListener(Events::GameCharacterDoCastSkill, this, &BattleHUDManager::OnCharacterCastSkillCallback);
   // The coins fly over every layer, so over a page or a dialog they would cross what the player opened.
   EffectSpawner::fightCovered = [] { return !BattleInView(); };
+  Module_Bubble::keepClearOf = AddBarsForBubbles;
 }
 
 void BattleHUDManager::Release() {
@@ -362,6 +375,7 @@ void BattleHUDManager::Release() {
   if (const Handle<ActorManager> actors = ActorManager::instance()) actors->OnCharacterKilled.RemoveAll(this);
   NotifyMgr::RemoveListeners(this);
   EffectSpawner::fightCovered = nullptr;
+  Module_Bubble::keepClearOf = nullptr;
 }
 
 void BattleHUDManager::SpawnDamageText(const Ref<Damage>& damage, SkillResultType type,
