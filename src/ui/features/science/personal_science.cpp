@@ -330,14 +330,21 @@ void RegisterPersonalScience(UIHandler& handlers) {
   using Cell = UIBinderItemScienceInPersonalScience;
   handlers.Panel<Cell>(UIPanelType::ItemScienceInPersonalScience)
       .On(Cell::ShowDetail_ItemScienceInPersonalScience, &Cell::OnPress)
-      .OnSuccess(Events::ServerTechResearchLoot, &Cell::UpdateUI);
+      .OnSuccess(Events::ServerTechResearchLoot, &Cell::UpdateUI)
+      // Gold or items won, sold or spent elsewhere while the page is open move the bars that they pay.
+      .Listen(Events::StorageMyCharacterInfoGold, &Cell::UpdateUI)
+      .Listen(Events::StorageMyItemInfoArr, &Cell::UpdateUI);
   using Detail = UIBinderScienceDetail;
   handlers.Panel<Detail>(UIPanelType::ScienceDetail)
       .OnClose(Detail::Close_ScienceDetail)
       .On(Detail::ToNeedSource_ScienceDetail, &Detail::ToNeedSource)
       .On(Detail::UnLock_ScienceDetail, &Detail::LevelUp)
       .On(Detail::LevelUp_ScienceDetail, &Detail::LevelUp)
-      .OnSuccess(Events::ServerTechLevelUp, &Detail::UpdateUI);
+      .OnSuccess(Events::ServerTechLevelUp, &Detail::UpdateUI)
+      // The same for the detail's bar and button, and the level that the last step waits for.
+      .Listen(Events::StorageMyCharacterInfoGold, &Detail::UpdateUI)
+      .Listen(Events::StorageMyItemInfoArr, &Detail::UpdateUI)
+      .Listen(Events::StorageMyCharacterInfoLevel, &Detail::UpdateUI);
 }
 
 }  // namespace tavu
