@@ -594,6 +594,8 @@ void RegisterGuildBattle(Features& features) {
   features.On("GMGuildBattleSet", GMGuildBattleSet);
   features.On("GMGuildBattlePointSet", GMGuildBattlePointSet);
   features.battles[StageKind::GuildWar] = {StartGuildWar, EndGuildWar};
+  // Whoever comes back learns the stage at once: the battle's red dot waits for its hours.
+  features.on_enter.push_back([](Request& request, Player) { SendStage(request); });
   // Whatever anyone does walks the battle on through the calendar, so that the rewards are in the mailboxes when the
   // round has ended; its stage goes back with the reply that moved it.
   features.after_operation.push_back([](Request& request, Player) {

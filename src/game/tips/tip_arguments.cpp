@@ -288,7 +288,7 @@ void TipsManager::AddArg1Tips(ENUM_TIPS_TYPE type, const std::string& parent) {
       return AddStoryChapterTips();
     case TIPS_GUILD_BATTLE_COUNT:
       if (!SystemUnlockManager::IsLocked(GATE(MAIN_TOWN)) && !SystemUnlockManager::IsLocked(GATE(GUILD)) &&
-          HasGuildBattlesLeft()) {
+          CanChallengeInGuildBattle()) {
         AddTipsItem(type, 0, 0, true, own);
       }
       break;

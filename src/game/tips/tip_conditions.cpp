@@ -7,6 +7,7 @@
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/guide_state.h"
+#include "game/rules/guild/guild_rules.h"
 
 namespace tavu::tips {
 
@@ -58,9 +59,11 @@ bool IsFriendRequest(const friends_info& row, int from) {
          row.relationship == kRequested;
 }
 
-bool HasGuildBattlesLeft() {
+bool CanChallengeInGuildBattle() {
   constexpr int kDailyGuildBattles = 1077;
-  return DataManager::my_guild_id() != 0 && UIFeatureSysCost::GetLeftCanUseTime(kDailyGuildBattles) > 0;
+  // Outside the battle's hours the temples refuse every challenge, so one left waits for them.
+  return DataManager::my_guild_id() != 0 && UIFeatureGuild::IsGuildBattleRunning() &&
+         UIFeatureSysCost::GetLeftCanUseTime(kDailyGuildBattles) > 0;
 }
 
 }  // namespace tavu::tips

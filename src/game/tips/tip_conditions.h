@@ -102,7 +102,8 @@ std::vector<int> BagPiecesFor(int part, Memo* memo);
 void ForgetGoneScores(std::unordered_map<int, int>& scores, Memo* memo);
 /// Somebody has asked to be the player's friend.
 bool IsFriendRequest(const friends_info& row, int from);
-bool HasGuildBattlesLeft();
+/// A member may challenge now, with a challenge left today, while the guild battle is fought.
+bool CanChallengeInGuildBattle();
 
 /// The rows of every list, list after list.
 template <class T>

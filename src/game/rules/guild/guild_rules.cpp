@@ -5,6 +5,7 @@
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
+#include "data/guild_battle_rules.h"
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "game/player/quests/task_types.h"
@@ -99,5 +100,13 @@ bool IsCompletedDailyStageTaskID() {
   return static_cast<bool>(
       DataStorage::Instance().my_task_info_arr.Find(&task_info::status, ENUM_TASK_TYPE_GUILD_STAGE_TASK));
 }
+
+int GuildBattleStage() {
+  const Ref<world_global_info> stage =
+      DataStorage::Instance().dict_world_global_info.Get(GuildBattleRules::kStageRecord);
+  return stage ? stage->value : GuildBattleRules::kRunning;
+}
+
+bool IsGuildBattleRunning() { return GuildBattleStage() == GuildBattleRules::kRunning; }
 
 }  // namespace tavu::UIFeatureGuild

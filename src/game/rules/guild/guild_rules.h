@@ -59,5 +59,10 @@ int DailyCompletedStageTaskID();
 /// Today's has been claimed.
 bool IsCompletedDailyStageTaskID();
 
+/// The guild battle's stage, one of `GuildBattleRules::Stage`; a battle being fought while the store holds none.
+int GuildBattleStage();
+/// The temples' actions are open while the battle is fought, or while no stage is known.
+bool IsGuildBattleRunning();
+
 }  // namespace UIFeatureGuild
 }  // namespace tavu

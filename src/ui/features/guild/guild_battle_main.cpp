@@ -13,6 +13,7 @@
 #include "game/player/items/item_manager.h"
 #include "game/rules/common/colors.h"
 #include "game/rules/common/time_text.h"
+#include "game/rules/guild/guild_rules.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "shell/time_manager.h"
@@ -23,14 +24,6 @@
 #include "ui/modules/hud/vals_change_tip.h"
 
 namespace tavu {
-
-int GuildBattleStage() {
-  const Ref<world_global_info> stage =
-      DataStorage::Instance().dict_world_global_info.Get(GuildBattleRules::kStageRecord);
-  return stage ? stage->value : GuildBattleRules::kRunning;
-}
-
-bool IsGuildBattleRunning() { return GuildBattleStage() == GuildBattleRules::kRunning; }
 
 void ShowTempleHeadline(const UIUpdater& panel, const guild_battle_reward_config& temple, int frame, int icon,
                         int overlay, int name) {
@@ -178,7 +171,7 @@ class UIBinderItemshendian final : public ItemBinder<Ref<guild_battle_reward_con
 
   void Enter() {
     if (!config) return;
-    if (GuildBattleStage() == GuildBattleRules::kReady) {
+    if (UIFeatureGuild::GuildBattleStage() == GuildBattleRules::kReady) {
       UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(kNotOpenYet));
       return;
     }

@@ -21,10 +21,6 @@ inline constexpr std::string_view kTempleKey = "GvgBattleMain_shendianID";
 /// The temple whose rewards by place are shown.
 inline constexpr std::string_view kRewardTempleKey = "GvgBattleMain_guild_battle_reward_config_id";
 
-/// The battle's stage record, if the store holds one.
-int GuildBattleStage();
-/// The temples' actions are open while the battle runs, or while no stage is known.
-bool IsGuildBattleRunning();
 /// A temple's headline reward, the first of its first place's rewards: frame, icon, overlay and name.
 void ShowTempleHeadline(const UIUpdater& panel, const guild_battle_reward_config& temple, int frame, int icon,
                         int overlay, int name);

@@ -19,6 +19,7 @@
 #include "game/rules/campaign/stage_rules.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
+#include "game/rules/guild/guild_rules.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
@@ -35,6 +36,7 @@ namespace tavu {
 namespace {
 
 using namespace UIFeatureSysCost;
+using UIFeatureGuild::IsGuildBattleRunning;
 
 using GuildBattleRules::kTenFights;
 constexpr int kTenFightsMerit = 50;
