@@ -597,12 +597,14 @@ void RegisterGuildBattle(Features& features) {
   // Whoever comes back learns the stage at once: the battle's red dot waits for its hours.
   features.on_enter.push_back([](Request& request, Player) { SendStage(request); });
   // Whatever anyone does walks the battle on through the calendar, so that the rewards are in the mailboxes when the
-  // round has ended; its stage goes back with the reply that moved it.
+  // round has ended; its stage goes back with the reply that moved it, even a whole day on to the same stage.
   features.after_operation.push_back([](Request& request, Player) {
     const Ref<world_global_info> record =
         request.store.Shared<world_global_info>(0).Find(&world_global_info::id, kStageRecord);
     const int before = record ? record->value : -1;
-    if (BattleStage(request).value != before) SendStage(request);
+    const std::string ended = record ? record->expire_time : "";
+    const world_global_info& now = BattleStage(request);
+    if (now.value != before || now.expire_time != ended) SendStage(request);
   });
 }
 

@@ -191,7 +191,9 @@ Conditions SocialConditions() {
       {TIPS_GUILD_STAGE_TASK, {{town, GATE(GUILD_STAGE)}, CanClaimGuildStageTask}},
       {TIPS_GUILD_STAGE_WISH, {{town, GATE(GUILD_STAGE)}, {}}},
       {TIPS_GUILD_BATTLE_COUNT,
-       {{town, GATE(GUILD), GATE(GUILD_BATTLE)}, [](const Tip&) { return CanChallengeInGuildBattle(); }}},
+       {{town, GATE(GUILD), GATE(GUILD_BATTLE)},
+        [](const Tip&) { return CanChallengeInGuildBattle(); },
+        UIFeatureGuild::GuildBattleFoughtUntil}},
       {TIPS_GUILD_BATTLE_LOG, {{GATE(GUILD_BATTLE)}, HasGuildBattleLog}},
 
       {TIPS_SKYTOWER, {{town, GATE(TOWER)}, IsTowerLevelOpen}},

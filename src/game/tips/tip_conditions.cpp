@@ -62,7 +62,7 @@ bool IsFriendRequest(const friends_info& row, int from) {
 bool CanChallengeInGuildBattle() {
   constexpr int kDailyGuildBattles = 1077;
   // Outside the battle's hours the temples refuse every challenge, so one left waits for them.
-  return DataManager::my_guild_id() != 0 && UIFeatureGuild::IsGuildBattleRunning() &&
+  return DataManager::my_guild_id() != 0 && UIFeatureGuild::IsGuildBattleFoughtNow() &&
          UIFeatureSysCost::GetLeftCanUseTime(kDailyGuildBattles) > 0;
 }
 

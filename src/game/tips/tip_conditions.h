@@ -12,6 +12,7 @@
 #include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/wire/system_unlock.h"
+#include "engine/core/date_time.h"
 #include "game/rules/activity/activity_rules.h"
 
 /// What the red dots' conditions share. Each family of them has a source file.
@@ -63,6 +64,8 @@ struct Condition {
   std::vector<ENUM_SYSTEM_UNLOCK> gates;
   /// Empty when the gates are all there is.
   std::function<bool(const Tip&)> test;
+  /// When the answer may change with no store event, as at the end of a stage that the records name; empty for never.
+  std::function<std::optional<DateTime>()> changes_at;
 };
 
 /// A type without an entry never holds.

@@ -15,6 +15,7 @@
 #include "game/tips/tip_conditions.h"
 #include "game/tips/tip_freshness.h"
 #include "shell/notify_mgr.h"
+#include "shell/time_manager.h"
 
 namespace tavu {
 namespace {
@@ -100,14 +101,43 @@ void TipsManager::FixedUpdate() {
   timer_ += Time::kFixedDelta;
   if (timer_ < kUpdateInterval) return;
   timer_ = 0;
+  if (!wake_at_.empty()) {
+    const DateTime now = TimeManager::Now();
+    for (auto wake = wake_at_.begin(); wake != wake_at_.end();) {
+      if (wake->second > now) {
+        ++wake;
+        continue;
+      }
+      Queue(wake->first);
+      wake = wake_at_.erase(wake);
+    }
+  }
   if (update_list_.empty()) return;
   for (const ENUM_TIPS_TYPE type : std::exchange(update_list_, {})) UpdateTipsDict(type);
   UpdateDictCount();
 }
 
+void TipsManager::WatchTimes(ENUM_TIPS_TYPE filter) {
+  const auto watch = [this](ENUM_TIPS_TYPE type, const tips::Condition& condition) {
+    if (!condition.changes_at) return;
+    if (const std::optional<DateTime> at = condition.changes_at()) {
+      wake_at_[type] = *at;
+    } else {
+      wake_at_.erase(type);
+    }
+  };
+  const tips::Conditions& all = tips::AllConditions();
+  if (filter != ENUM_TIPS_TYPE::TIPS_PARENT) {
+    if (const auto found = all.find(filter); found != all.end()) watch(found->first, found->second);
+    return;
+  }
+  for (const auto& [type, condition] : all) watch(type, condition);
+}
+
 void TipsManager::ClearTree() {
   tips_dict_.clear();
   tips_parent_.clear();
+  wake_at_.clear();
 }
 
 void TipsManager::CreateTipsDict() {
@@ -153,6 +183,7 @@ void TipsManager::UpdateTipsDict(ENUM_TIPS_TYPE filter) {
   for (const TipsItem& node : to_grow) {
     Guarded("Tip " + node.key, [&] { AddArg1Tips(node.tips_type, node.parent); });
   }
+  WatchTimes(filter);
 }
 
 bool TipsManager::isActive(ENUM_TIPS_TYPE type, int arg1, int arg2) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/conditions/enum_condition_helper.h"
+#include "engine/core/date_time.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
 
@@ -111,9 +112,14 @@ class TipsManager : public Component {
   void AddSevenDayTips(const std::string& parent);
   void AddQuestTips(ENUM_TIPS_TYPE type, int catalog, const std::string& parent);
 
+  /// Notes when the judged types' answers may change with no store event; `filter` as for `UpdateTipsDict`.
+  void WatchTimes(ENUM_TIPS_TYPE filter);
+
   /// Seconds since the queue was last looked at.
   float timer_ = 0;
   std::vector<ENUM_TIPS_TYPE> update_list_;
+  /// The types to judge again once the game's clock reaches their moment.
+  std::map<ENUM_TIPS_TYPE, DateTime> wake_at_;
   std::map<std::string, std::vector<ENUM_TIPS_TYPE>> storage_for_tips_;
 
   OrderedMap<std::string, TipsItem> tips_dict_;

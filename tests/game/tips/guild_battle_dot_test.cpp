@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "game/tips/tips_manager.h"
 #include "protocol/requests.h"
+#include "shell/time_manager.h"
 #include "tests/support/engine/frames.h"
 #include "tests/support/game/entered_player.h"
 
@@ -18,9 +19,11 @@ namespace {
 
 constexpr int kBattleLevel = 30;
 
-/// The calendar that the server reads, in January 2030.
+/// The calendar that the server reads, in January 2030, and the game's clock with it.
 void SetClock(int day, int hour, int minute, int second) {
-  Time::StepDateFrom(DateTime(2030, 1, day, hour, minute, second).UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  const DateTime at(2030, 1, day, hour, minute, second);
+  Time::StepDateFrom(at.UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  TimeManager::SyncServerTime(at.ToString());
 }
 
 bool DotLit() {
@@ -60,16 +63,19 @@ TEST(GuildBattleDot, LightsOnlyInTheBattlesHoursWithAChallengeLeft) {
     EXPECT_EQ(DotLit(), at.lit);
   }
 
-  // While the battle is fought, a request that moves its stage on puts the dot out, and the day's last challenge too.
-  SetClock(4, 21, 59, 0);
+  // The battle's end puts the dot out by the game's clock, before any reply has moved the stage on; and the day's last
+  // challenge does too.
+  SetClock(4, 21, 59, 50);
   server.Enter(me);
   ASSERT_TRUE(DotLit());
-  SetClock(4, 22, 0, 30);
+  StepSeconds(8);
+  EXPECT_TRUE(DotLit()) << "still fought";
+  StepSeconds(3);
+  EXPECT_FALSE(DotLit()) << "the scores are being counted";
+  // The next day's battle comes with any reply, though its stage reads as yesterday's did.
+  SetClock(5, 12, 0, 0);
   Protocol_utility::GetAllEmail(0, 20);
   ASSERT_EQ(AwaitReplies(), 0);
-  EXPECT_FALSE(DotLit()) << "the scores are being counted";
-  SetClock(5, 12, 0, 0);
-  server.Enter(me);
   ASSERT_TRUE(DotLit());
   server.Arrange([](server::Player player) { player.Give(ENUM_CONDITION_GUILD_BATTLE_COUNT, 3); });
   EXPECT_FALSE(DotLit()) << "no challenge left today";

@@ -112,7 +112,7 @@ TEST_F(Tips, AStoreChangeLightsAndClearsItsDotUpToTheTop) {
       {"guild_battle_log_info",
        R"([{"id": 5, "target_character_id": 1, "log_time": "2030-06-09 08:00:00"}])",
        "[]",
-       {"131_5", "131", "1029", "1004"}},
+       {"131_5", "131", "1061", "1029", "1004"}},
       {"world_boss_info", R"([{"id": 1, "hp_left": 100}])", R"([{"id": 1, "hp_left": 0}])", {"107"}},
       // Not up to the town: signing in also completes a daily mission there.
       {"character_daily_info", R"({"id": 1, "signin_count": 0})", R"({"id": 1, "signin_count": 1})", {"4", "1006"}},

@@ -9,6 +9,7 @@
 #include "data/temp_data.h"
 #include "engine/core/text.h"
 #include "game/player/quests/task_types.h"
+#include "shell/time_manager.h"
 
 namespace tavu::UIFeatureGuild {
 namespace {
@@ -108,5 +109,18 @@ int GuildBattleStage() {
 }
 
 bool IsGuildBattleRunning() { return GuildBattleStage() == GuildBattleRules::kRunning; }
+
+std::optional<DateTime> GuildBattleFoughtUntil() {
+  const Ref<world_global_info> stage =
+      DataStorage::Instance().dict_world_global_info.Get(GuildBattleRules::kStageRecord);
+  if (!stage || stage->value != GuildBattleRules::kRunning) return std::nullopt;
+  return DateTime::TryParse(stage->expire_time);
+}
+
+bool IsGuildBattleFoughtNow() {
+  // The server moves the stage on only when it is next asked, so its end is the client's to watch.
+  const std::optional<DateTime> end = GuildBattleFoughtUntil();
+  return IsGuildBattleRunning() && (!end || TimeManager::Now() < *end);
+}
 
 }  // namespace tavu::UIFeatureGuild

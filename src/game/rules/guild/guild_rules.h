@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/data_manager.h"
+#include "engine/core/date_time.h"
 
 namespace tavu {
 
@@ -63,6 +65,10 @@ bool IsCompletedDailyStageTaskID();
 int GuildBattleStage();
 /// The temples' actions are open while the battle is fought, or while no stage is known.
 bool IsGuildBattleRunning();
+/// The end of the battle being fought, as its stage record gives it; empty while none is, or its end is unknown.
+std::optional<DateTime> GuildBattleFoughtUntil();
+/// A challenge can be made now: the battle is fought and, by the game's clock, its end hasn't come.
+bool IsGuildBattleFoughtNow();
 
 }  // namespace UIFeatureGuild
 }  // namespace tavu
