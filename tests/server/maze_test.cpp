@@ -347,6 +347,29 @@ TEST_F(MazeServer, ARaidOnThePlayerIsLoggedWithItsRoundsAndAvengedOnceForMoves) 
   EXPECT_EQ(store.my_rob_result_info_arr.Find(&rob_result_info::rob_id, revenge->id)->is_revenge, 1);
 }
 
+TEST_F(MazeServer, ARevengeSpendsTheMovesHeldNowSoTimeSpentAtFullBringsNoneBack) {
+  Protocol_character::RobGetLog();
+  ASSERT_EQ(AwaitReplies(), 0);
+  int suffered = 0;
+  for (const int key : DataStorage::Instance().dict_rob_result_info_arr.Keys()) {
+    for (const Ref<rob_result_info>& raid : DataStorage::Instance().dict_rob_result_info_arr.Get(key))
+      suffered = raid->id;
+  }
+  ASSERT_NE(suffered, 0);
+  const int full = Maze().maze_move;
+  // Two hours at full moves, last counted as they began.
+  server_.Arrange([](server::Player me) {
+    character_maze_info& maze = me.One<character_maze_info>();
+    maze.maze_move_sync_time = DateTime::Parse(maze.maze_move_sync_time).AddHours(-2).ToString();
+  });
+  Protocol_character::RobRevenge(suffered);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Maze().maze_move, full - 8);
+  Protocol_character::MazeGetInfo();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Maze().maze_move, full - 8);
+}
+
 TEST_F(MazeServer, ATrapIsLaidOneAtATimeInPlaceOfTheLastWhileTheDefenceIsOpen) {
   constexpr int kThornSnare = 380211, kMireTrap = 380212;
   server_.Arrange([](server::Player me) { me.Give("(380211,2)&(380212,1)"); });

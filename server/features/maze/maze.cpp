@@ -161,20 +161,6 @@ void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
   RollBuffs(request, maze);
 }
 
-/// Counts the moves that have come back since the last count. They come back up to the base number only; moves held
-/// beyond it, as bought ones, are kept.
-void RecoverMoves(Request& request, character_maze_info& maze) {
-  const float minutes = static_cast<float>(request.tables.s_maze_setting->maze_move_recover_time);
-  const std::optional<DateTime> synced = DateTime::TryParse(maze.maze_move_sync_time);
-  if (minutes <= 0 || !synced) return;
-  const double seconds = (request.now - *synced).TotalSeconds() + maze.maze_move_left_time;
-  const int regained = static_cast<int>(std::floor(seconds / (minutes * 60)));
-  const int base = request.tables.s_maze_setting->maze_move_base;
-  if (maze.maze_move < base) maze.maze_move = std::min(base, maze.maze_move + regained);
-  maze.maze_move_left_time = static_cast<int>(seconds - regained * minutes * 60);
-  maze.maze_move_sync_time = request.now.ToString();
-}
-
 void MazeGetInfo(Request& request) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE);
@@ -463,6 +449,18 @@ void MazeRoomRefreshBuff(Request& request) {
 }
 
 }  // namespace
+
+void RecoverMoves(Request& request, character_maze_info& maze) {
+  const float minutes = static_cast<float>(request.tables.s_maze_setting->maze_move_recover_time);
+  const std::optional<DateTime> synced = DateTime::TryParse(maze.maze_move_sync_time);
+  if (minutes <= 0 || !synced) return;
+  const double seconds = (request.now - *synced).TotalSeconds() + maze.maze_move_left_time;
+  const int regained = static_cast<int>(std::floor(seconds / (minutes * 60)));
+  const int base = request.tables.s_maze_setting->maze_move_base;
+  if (maze.maze_move < base) maze.maze_move = std::min(base, maze.maze_move + regained);
+  maze.maze_move_left_time = static_cast<int>(seconds - regained * minutes * 60);
+  maze.maze_move_sync_time = request.now.ToString();
+}
 
 maze_room_info& RoomOf(Player me, int index) {
   return *Require(me.Rows<maze_room_info>().Find(&maze_room_info::index, index), "There is no such room.");
