@@ -1,3 +1,4 @@
+#include <numeric>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -945,6 +946,25 @@ TEST_F(Widgets, LoopRollCarriesTwoCopiesUpwardsWithoutASeam) {
   EXPECT_EQ(At("L1").y, -300);
   EXPECT_EQ(At("L2").y, 0);
   EXPECT_EQ(TextOf(*Find("L2").Object().FindInTree("ItemButton5")->GetComponent<UIHolder>(), 1), "6");
+}
+
+// A log shorter than its box would otherwise show each of its lines twice, the first copy half out of the top.
+TEST_F(Widgets, LoopRollStandsStillWithOneCopyWhileTheListFits) {
+  Open(R"(<Box name="Roll" size="100 150" with="UILoopRoll" lst1="L1" lst2="L2" speed="3">
+            <ListContent name="L1" item="ItemButton" anchor="top-left" size="fill"/>
+            <ListContent name="L2" item="ItemButton" anchor="top-left" size="fill"/></Box>)");
+  UILoopRoll& roll = Find<UILoopRoll>("Roll");
+  const auto second = [&] { return Find("L2").Object().ActiveInHierarchy(); };
+  for (const auto& [count, rolls] : {std::pair{3, false}, {6, true}, {2, false}}) {
+    std::vector<int> values(count);
+    std::iota(values.begin(), values.end(), 1);
+    roll.SetInfo(ToAnyList(values));
+    StepFrames(10);
+    EXPECT_EQ(second(), rolls) << count;
+    EXPECT_EQ(At("L1").y > 0, rolls) << count;
+  }
+  StepFrames(100);
+  EXPECT_EQ(At("L1").y, 0);
 }
 
 TEST_F(Widgets, AdapterScalesForATabletOnce) {

@@ -231,20 +231,25 @@ void UILoopRoll::SetInfo(AnyList values) {
   lst1->SetItemList(values);
   lst2->SetItemList(std::move(values));
   rolling_ = !isUorV;
-  if (!rolling_) return;
+  if (rolling_) Place();
+}
+
+void UILoopRoll::Place() {
   list_height_ = lst1->rt().Height();
+  view_height_ = GetComponent<gui::RectTransform>()->Height();
   lst1->rt().SetAnchoredPosition({0, 0});
   lst2->rt().SetAnchoredPosition({0, -list_height_});
+  // A list that fits stands still: a second copy in view would show each line twice.
+  const bool overflows = list_height_ > view_height_;
+  if (lst2->Object().ActiveSelf() != overflows) lst2->Object().SetActive(overflows);
 }
 
 void UILoopRoll::Update() {
   if (!rolling_ || !lst1 || !lst2) return;
-  // A list that builds its items over frames learns its height only when it has built them.
-  if (const float height = lst1->rt().Height(); height != list_height_) {
-    list_height_ = height;
-    lst1->rt().SetAnchoredPosition({0, 0});
-    lst2->rt().SetAnchoredPosition({0, -list_height_});
-  }
+  // A list that builds its items over frames learns its height only when it has built them; a layout may resize the
+  // roll itself.
+  if (lst1->rt().Height() != list_height_ || GetComponent<gui::RectTransform>()->Height() != view_height_) Place();
+  if (!lst2->Object().ActiveSelf()) return;
   for (const Handle<UIList>& list : {lst1, lst2}) {
     const float y = list->rt().AnchoredPosition().y + speed;
     list->rt().SetAnchoredPosition({0, y >= list_height_ ? -list_height_ : y});

@@ -76,7 +76,7 @@ class UIList : public ListBase, public IGeneralList {
   int init_index_ = 0;
 };
 
-/// An endless upward ticker made of two copies of one list.
+/// An endless upward ticker made of two copies of one list, which stands still while the list fits.
 class UILoopRoll : public Component, public ILoopRoll {
   TAVU_REFLECTED(UILoopRoll);
 
@@ -93,8 +93,11 @@ class UILoopRoll : public Component, public ILoopRoll {
 
  private:
   void Update() override;
+  /// Both copies at their starting places, the second shown only while a copy is taller than the roll.
+  void Place();
 
   float list_height_ = 0;
+  float view_height_ = 0;
   bool rolling_ = false;
 };
 
