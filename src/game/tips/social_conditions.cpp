@@ -1,5 +1,6 @@
 // Friends, chat, the guild, the tower, the market, the maze and the rankings.
 #include <algorithm>
+#include <optional>
 
 #include "data/temp_data.h"
 #include "engine/core/text.h"
@@ -54,6 +55,40 @@ bool HasApplication(const Tip& tip) {
 bool HasDonation(const Tip&) {
   return Any(Store().my_guild_request_info_arr, [](const guild_request_info& request) {
     return request.character_id == my_character_id() && request.current > 0;
+  });
+}
+
+/// The first moment at which one of the rows' ends lies behind the game's clock, which these dots ask for; empty when
+/// no end is still to come. A row whose end doesn't read has none.
+template <class Rows, class EndOf>
+std::optional<DateTime> FirstPassed(const Rows& rows, EndOf end_of) {
+  std::optional<DateTime> first;
+  const DateTime now = Now();
+  for (const auto& row : rows) {
+    const std::optional<DateTime> end = end_of(*row);
+    if (end && *end >= now && (!first || *end < *first)) first = end;
+  }
+  if (first) *first = *first + TimeSpan(1);
+  return first;
+}
+
+std::optional<DateTime> NoEnd() { return std::nullopt; }
+
+std::optional<DateTime> DonationTimesOut() {
+  return FirstPassed(Store().my_guild_request_info_arr, [](const guild_request_info& request) {
+    return request.character_id == my_character_id() ? DateTime::TryParse(request.end_time) : NoEnd();
+  });
+}
+
+std::optional<DateTime> TrainingAwardComes() {
+  return FirstPassed(Store().my_guild_train_award_info_arr,
+                     [](const guild_train_award_info& award) { return DateTime::TryParse(award.end_time); });
+}
+
+std::optional<DateTime> TrainingEnds() {
+  return FirstPassed(Store().my_guild_train_info_arr, [](const guild_train_info& training) {
+    const std::optional<DateTime> start = DateTime::TryParse(training.start_time);
+    return start ? std::optional(start->AddMinutes(training.duration)) : NoEnd();
   });
 }
 
@@ -183,9 +218,9 @@ Conditions SocialConditions() {
       {TIPS_GUILD_JOIN, {{town, GATE(GUILD)}, {}}},
       {TIPS_GUILD_BATTLE_STAT, {{town, GATE(GUILD)}, {}}},
       {TIPS_GUILD_PET_DONATE, {{town, GATE(GUILD), GATE(GUILD_DONATE)}, HasDonation}},
-      {TIPS_GUILD_DONATE_TIMEOUT, {{town, GATE(GUILD_DONATE)}, HasDonationTimedOut}},
-      {TIPS_GUILD_TRAIN_AWARD, {{town}, HasTrainingAward}},
-      {TIPS_GUILD_TRAIN_COMPELTE, {{town}, IsTrainingDone}},
+      {TIPS_GUILD_DONATE_TIMEOUT, {{town, GATE(GUILD_DONATE)}, HasDonationTimedOut, DonationTimesOut}},
+      {TIPS_GUILD_TRAIN_AWARD, {{town}, HasTrainingAward, TrainingAwardComes}},
+      {TIPS_GUILD_TRAIN_COMPELTE, {{town}, IsTrainingDone, TrainingEnds}},
       {TIPS_GUILD_TECH_OPERATION, {{town, GATE(GUILD_TECH)}, CanResearchGuildTech}},
       {TIPS_GUILD_TECH_UNLOCK, {{town, GATE(GUILD_TECH)}, IsGuildTechAtLevel}},
       {TIPS_GUILD_STAGE_TASK, {{town, GATE(GUILD_STAGE)}, CanClaimGuildStageTask}},

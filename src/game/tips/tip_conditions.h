@@ -64,7 +64,7 @@ struct Condition {
   std::vector<ENUM_SYSTEM_UNLOCK> gates;
   /// Empty when the gates are all there is.
   std::function<bool(const Tip&)> test;
-  /// When the answer may change with no store event, as at the end of a stage that the records name; empty for never.
+  /// When the answer may change next with no store event, as at an end that the records name; empty for never.
   std::function<std::optional<DateTime>()> changes_at;
 };
 

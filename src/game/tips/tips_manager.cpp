@@ -120,7 +120,8 @@ void TipsManager::FixedUpdate() {
 void TipsManager::WatchTimes(ENUM_TIPS_TYPE filter) {
   const auto watch = [this](ENUM_TIPS_TYPE type, const tips::Condition& condition) {
     if (!condition.changes_at) return;
-    if (const std::optional<DateTime> at = condition.changes_at()) {
+    // A moment already passed has been judged.
+    if (const std::optional<DateTime> at = condition.changes_at(); at && *at > TimeManager::Now()) {
       wake_at_[type] = *at;
     } else {
       wake_at_.erase(type);

@@ -400,6 +400,30 @@ TEST_F(Tips, NodesThatNameThemselvesOrEachOtherAreCountedOnce) {
   EXPECT_EQ(Count("loop"), 1);
 }
 
+/// A training, its award and a donation end with the clock, with no record that changes: their dots light then.
+TEST_F(Tips, WhatEndsWithTheClockLightsItsDotWhenTheTimeComes) {
+  BindReply({{"character_info", R"({"id": 1, "level": 30, "guild_id": 7, "create_time": "2030-06-09 12:00:00"})"}});
+  tips.CreateTipsDict();
+  Receive({{"guild_train_info", R"([{"character_id": 1, "start_time": "2030-06-10 11:50:00", "duration": 20}])"},
+           {"guild_train_award_info", R"([{"character_id": 1, "end_time": "2030-06-10 12:05:00"}])"},
+           {"guild_request_info",
+            R"([{"guild_id": 7, "character_id": 1, "pet_piece_id": 3, "end_time": "2030-06-10 12:07:00"}])"}});
+  const struct {
+    std::string_view now;
+    int training, award, donation;
+  } times[] = {{"2030-06-10 12:04:59", 0, 0, 0},
+               {"2030-06-10 12:05:01", 0, 1, 0},
+               {"2030-06-10 12:07:01", 0, 1, 1},
+               {"2030-06-10 12:10:01", 1, 1, 1}};
+  for (const auto& at : times) {
+    TimeManager::SyncServerTime(at.now);
+    StepSeconds(0.2f);
+    EXPECT_EQ(Count("53"), at.training) << at.now;
+    EXPECT_EQ(Count("45"), at.award) << at.now;
+    EXPECT_EQ(Count("54"), at.donation) << at.now;
+  }
+}
+
 TEST_F(Tips, ABadDateDarkensOnlyItsOwnTip) {
   tips.CreateTipsDict();
   const ExpectedError error("Tip 53");
