@@ -173,18 +173,7 @@ class UIBinderConstellation final : public ClosableBinder {
 
     if (lit < k) {
       onUpdateState_ShowOrHide(Btn_Received, false);
-      if (k == lit + 1) {
-        ShowNextStarCost(progress);
-      } else if (const Ref<constellation_star_config> first =
-                     Stars::GetConstellationStarConfigByConstellationIdAndStarId(k, 1)) {
-        const std::vector<id_and_num> cost = DataParserHelper::getIdAndNumsFromString(first->cost);
-        if (!cost.empty()) {
-          ShowCost(DataGetHelper::GetConditionValue(cost.front().id), cost.front().num);
-          onUpdateState(Btn_Active, UIStateType::Show);
-          onUpdateState(Btn_Active, UIStateType::Disable);
-          onUpdateState_ShowOrHide(Img_LightAll, false);
-        }
-      }
+      ShowStarCost(progress);
       onUpdateState_ShowOrHide(Txt_Cost, true);
       onUpdateState_ShowOrHide(Txt_AllActive, false);
     } else {
@@ -196,6 +185,11 @@ class UIBinderConstellation final : public ClosableBinder {
       onUpdateState_ShowOrHide(Btn_Received, quest && quest->Completed() && !quest->Rewarded());
     }
     UpdateLeftAndRightBtn();
+  }
+
+  /// The next star's cost against what the bag holds now, and whether the button lights it.
+  void UpdateCost() {
+    if (constellation) ShowStarCost(Stars::GetProgress());
   }
 
   void UpdateList() {
@@ -302,6 +296,21 @@ class UIBinderConstellation final : public ClosableBinder {
   void ShowCost(int owned, int need) {
     onUpdateTxt(Txt_Cost,
                 Replace(Replace(DataParserHelper::getMessage(kCost), "%num1%", ToText(owned)), "%num2%", ToText(need)));
+  }
+
+  void ShowStarCost(const Stars::Progress& progress) {
+    const int k = ConstellationId;
+    if (progress.constellation >= k) return;
+    if (k == progress.constellation + 1) return ShowNextStarCost(progress);
+    // A constellation not yet started shows its first star's cost, and can't be lit from here.
+    const Ref<constellation_star_config> first = Stars::GetConstellationStarConfigByConstellationIdAndStarId(k, 1);
+    if (!first) return;
+    const std::vector<id_and_num> cost = DataParserHelper::getIdAndNumsFromString(first->cost);
+    if (cost.empty()) return;
+    ShowCost(DataGetHelper::GetConditionValue(cost.front().id), cost.front().num);
+    onUpdateState(Btn_Active, UIStateType::Show);
+    onUpdateState(Btn_Active, UIStateType::Disable);
+    onUpdateState_ShowOrHide(Img_LightAll, false);
   }
 
   void ShowNextStarCost(const Stars::Progress& progress) {
@@ -498,12 +507,15 @@ void RegisterConstellation(UIHandler& handlers) {
       .On(ReceivedAward_Constellation, &Panel::ReceivedAward)
       .Listen(Events::UpdateConstellationByGuide, &Panel::UpdateConstellation)
       .OnSuccess(Events::ServerConstellationActive, &Panel::UpdateConstellation)
+      // The held stardust is the bag's, whatever reply or gift changed it.
+      .Listen(Events::StorageMyItemInfoArr, &Panel::UpdateCost)
       .Listen(Events::ShowConstellationStarAttrInConstellation, &Panel::ShowConstellationStarAttr)
       .Listen(Events::HideConstellationStarAttrInConstellation, &Panel::HideConstellationStarAttr);
   using Star = UIBinderItemConstellationStar;
   handlers.Panel<Star>(UIPanelType::ItemConstellationStar)
       .On(StarCell::ShowAttr_ItemConstellationStar, &Star::OnAttr)
       .OnSuccess(Events::ServerConstellationActive, &Star::UpdateActiveEffect)
+      .Listen(Events::StorageMyItemInfoArr, &Star::UpdateConstellation)
       .Listen(Events::ShowEffectInConstellation, &Star::ShowEffect);
   handlers.Panel<UIBinderItemConstellationStarAttr>(UIPanelType::ItemConstellationStarAttr);
   handlers.Panel<UIBinderItemConstellationAward>(UIPanelType::ItemConstellationAward)

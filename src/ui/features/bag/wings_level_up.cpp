@@ -219,6 +219,8 @@ void RegisterWingsLevelUp(UIHandler& handlers) {
       .On(LevelupWingsLevelUp, &Panel::OnLevelUp)
       .On(ToResourcWingsLevelUp, &Panel::ToResourc)
       .Listen(Events::ServerGuildShopBuy, &Panel::updateLevelUpBar)
+      // The held feathers are the bag's, whatever reply or gift changed it.
+      .Listen(Events::StorageMyItemInfoArr, &Panel::updateLevelUpBar)
       .Listen(Events::U2uElfModelDragCurr,
               [](Panel& panel, const gui::PointerEvent& event) { panel.Rotate3DModel(DragAmount(event), true); })
       .Listen(Events::U2uElfModelDragendCurr,

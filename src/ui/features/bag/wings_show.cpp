@@ -224,6 +224,7 @@ class UIBinderWingsShow final : public UIBinder {
   }
 
   void updateLevelUpBar() {
+    if (!curr_level_config) return;
     const int type = Wings::currSelectWingsType;
     if (!LevelUpNew.empty()) UIFeatureNew::Instance().Remove(LevelUpNew, insID, Img_LevelUpNew);
     if (!Wings::IsWingGot(type)) {
@@ -377,7 +378,9 @@ void RegisterWingsShow(UIHandler& handlers) {
       .Listen(Events::U2uElfModelDrag,
               [](Panel& panel, const gui::PointerEvent& event) { panel.Rotate3DModel(DragAmount(event)); })
       .Listen(Events::U2uElfModelDragend,
-              [](Panel& panel, const gui::PointerEvent& event) { panel.Rotate3DModel(DragAmount(event)); });
+              [](Panel& panel, const gui::PointerEvent& event) { panel.Rotate3DModel(DragAmount(event)); })
+      // The held feathers are the bag's, whatever reply or gift changed it.
+      .Listen(Events::StorageMyItemInfoArr, &Panel::updateLevelUpBar);
   handlers.Listen(Events::UiSelectWingsType, OnSelectWings);
   handlers.Listen(Events::ServerWingEquip, [](int code) {
     UIFeatureCommon::ShowModifiedAttributePairStrings();
