@@ -107,8 +107,9 @@ def star_bonus(part, star):
 
 
 def slot_stars():
+    # Every big star takes as many steps, counted from 1 within it, so a slot's progress reads 1/5 to 5/5 in each.
     for star in range(1, BIG_STARS * SMALL_STARS + 1):
-        yield {"id": star, "big_star": star // SMALL_STARS, "small_star": star % SMALL_STARS,
+        yield {"id": star, "big_star": (star - 1) // SMALL_STARS + 1, "small_star": (star - 1) % SMALL_STARS + 1,
                "star_up_cost": pairs((gear.GOLD, 500 * (star + 1)), (gear.STARSTONE, 1 + star // 2)),
                **{f"effect{part.id}": star_bonus(part, star) for part in PARTS}}
 

@@ -90,10 +90,12 @@ TEST(EquipmentRules, StarsAreCountedFromTheStarTable) {
   BindReply({{"equipslot_info", R"([{"character_id": 1, "equip_type": 1, "star": 7, "grade": 2}])"}});
   EXPECT_EQ(UIFeatureChara_Equip::GetEquipInnerStar(EquipmentSlotType::Weapon), 7);
   EXPECT_EQ(UIFeatureChara_Equip::GetEquipInnerStar(EquipmentSlotType::Head), 0);
-  EXPECT_EQ(UIFeatureChara_Equip::GetEquipBigStarByInnerStar(7), 1) << "five small stars to a big one";
+  EXPECT_EQ(UIFeatureChara_Equip::GetEquipBigStarByInnerStar(7), 2) << "five steps to a big star: the 7th is the 2nd's";
   EXPECT_EQ(UIFeatureChara_Equip::GetEquipBigStarByInnerStar(-3), 0);
-  EXPECT_EQ(UIFeatureChara_Equip::GetEquipSlotStarProgressByBigStar(1), 5);
   EXPECT_EQ(UIFeatureChara_Equip::GetBigStar(), 5);
+  // The progress reads steps of the big star: each must have them all, the first and the last too.
+  for (int big = 1; big <= 5; ++big) EXPECT_EQ(UIFeatureChara_Equip::GetEquipSlotStarProgressByBigStar(big), 5) << big;
+  EXPECT_EQ(UIFeatureChara_Equip::GetEquipSlotStarProgressByBigStar(0), 0);
   EXPECT_EQ(UIFeatureChara_Equip::getGradeByEquipSlotId(0), 2) << "ids count slots from 0";
   EXPECT_EQ(UIFeatureChara_Equip::getGradeByEquipSlotId(1), 0);
 }
