@@ -1179,8 +1179,21 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfCastAndPrepareBars) {
 
 // A fighter's health bar shows once a blow has been dealt, after the blow's number is up: the first number over a
 // monster rose through the bar that came up over it. And a number put up clear beside the hero's bar stood on it once
-// the hero had walked a step towards it. Where the spread has room, a number keeps clear of a bar that shows after it,
-// over its own fighter or over another, and of one that its fighter carries towards it.
+// the hero had walked a step towards it, and one a hero walking on towards it came within a pixel of. Where the spread
+// has room, a number keeps a space from a bar that shows after it, over its own fighter or over another, and from one
+// that its fighter carries or walks on towards it.
+/// How wide a space is beside a number's letters on the screen, as its font sets it.
+float SpaceOnScreen(UIFloatNumber& number) {
+  gui::Text& label = *number.floatText;
+  const std::string shown = label.GetText();
+  label.SetText("8 8");
+  const float spaced = label.PreferredWidth();
+  label.SetText("88");
+  const float space = spaced - label.PreferredWidth();
+  label.SetText(shown);
+  return space * LettersOnScreen(number).Height() / label.PreferredHeight();
+}
+
 TEST_F(BattleScreenTest, NumbersKeepClearOfAHealthBarThatShowsOrMovesAfterThem) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   enum class How { Shows, Walks };
@@ -1188,10 +1201,14 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfAHealthBarThatShowsOrMovesAfterThem) 
     std::string_view what;
     bool overAnother;
     How how;
+    /// Frames of walking, a step each.
+    int steps = 0;
+    float step = 0;
   };
   for (const Case& c : {Case{"its own fighter's bar, shown after it", false, How::Shows},
                         Case{"the bar of a fighter beside it, shown after it", true, How::Shows},
-                        Case{"the hero's bar, carried towards it", false, How::Walks}}) {
+                        Case{"the hero's bar, carried towards it", false, How::Walks, 10, 0.05f},
+                        Case{"the hero's bar, walking on towards it", false, How::Walks, 30, 0.03f}}) {
     SCOPED_TRACE(c.what);
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
       SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -1200,7 +1217,7 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfAHealthBarThatShowsOrMovesAfterThem) 
       ASSERT_TRUE(NamesOnScreen(true).empty());
       monster_->SetPosition(Hero().Position() + Vec3{2, 0, 0});
       pet_->SetPosition(monster_->Position() + Vec3{0.5f, 0, 0});
-      // Numbers over the hero rise through the height of its bar, and so stand beside it.
+      // Numbers over the hero rise through the height of its bar, and so stand beside them.
       const Ref<Character> target = c.how == How::Walks ? PlayerInBattle() : monster_;
       Character& barred = c.overAnother ? *pet_ : *target;
       if (c.how == How::Shows) {
@@ -1215,12 +1232,18 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfAHealthBarThatShowsOrMovesAfterThem) 
       ASSERT_TRUE(number);
       if (c.how == How::Shows) barred.UpdateHealthBar();
       const Handle<Component> bar = barred.OwnerActor->HealthBar().As<Component>();
-      // Half a metre, a step at each frame.
-      const float towards = number->GetTransform().Position().x > barred.Position().x ? 0.05f : -0.05f;
+      const float towards = number->GetTransform().Position().x > barred.Position().x ? c.step : -c.step;
+      // Beside the bar, with a space between them, but for a pixel.
       const Showing showing = ShownClearOf(
-          *number, 50, [&] { return BarOnScreen(bar); },
+          *number, 50,
+          [&]() -> std::optional<Rect> {
+            std::optional<Rect> kept = BarOnScreen(bar);
+            if (!kept) return kept;
+            const float room = SpaceOnScreen(*number) - 1;
+            return Rect{kept->min - Vec2(room, 0), kept->max + Vec2(room, 0)};
+          },
           [&](int frame) {
-            if (c.how == How::Walks && frame < 10) barred.SetPosition(barred.Position() + Vec3{towards, 0, 0});
+            if (frame < c.steps) barred.SetPosition(barred.Position() + Vec3{towards, 0, 0});
           });
       EXPECT_GT(showing.beside, 15);
     }

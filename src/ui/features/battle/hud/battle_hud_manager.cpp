@@ -231,13 +231,34 @@ void ForEachBar(Each each) {
   }
 }
 
-/// Adds where the bars over the fighters near a point stand on the screen, in pixels, y up: a number on one hides how
-/// the fight goes, a big one's count, or the skill a fighter is casting or readying and how soon it comes.
+/// How far a fighter may carry its bars, in metres, before the numbers near the hero's look again whether they would
+/// come within a space of them: about a space's width beside a number at the hero's depth. They look each half of it,
+/// and take the bars wider by all of it on either side, so that a number placed a space beside one keeps that space
+/// while the hero walks on; the other fighters' bars are not followed, but a step of theirs takes no more.
+constexpr float kBarCarried = 0.1f;
+
+/// Adds where a fighter's bar stands on the screen, in pixels, y up, wider by as far as its fighter may carry it before
+/// the numbers look again.
+void AddBarCarried(const Camera& camera, const Character& character, Handle<Component> bar, std::vector<Rect>& drawn) {
+  const std::size_t added = drawn.size();
+  AddBar(camera, bar, drawn);
+  if (drawn.size() == added) return;
+  const Vec3 feet = character.Position();
+  const float carried =
+      kBarCarried * glm::length(Vec2(camera.WorldToScreenPoint(feet + camera.GetTransform().Right())) -
+                                Vec2(camera.WorldToScreenPoint(feet)));
+  drawn.back().min.x -= carried;
+  drawn.back().max.x += carried;
+}
+
+/// Adds where the bars over the fighters near a point stand on the screen, in pixels, y up, as their fighters may
+/// carry them: a number on one hides how the fight goes, a big one's count, or the skill a fighter is casting or
+/// readying and how soon it comes.
 void AddBarsNear(Vec3 at, std::vector<Rect>& drawn) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return;
   ForEachBar([&](const Character& character, Handle<Component> bar) {
-    if (glm::distance(character.Position(), at) <= kBarsReach) AddBar(*camera, bar, drawn);
+    if (glm::distance(character.Position(), at) <= kBarsReach) AddBarCarried(*camera, character, bar, drawn);
   });
 }
 
@@ -273,10 +294,6 @@ void AddBarsCome(const Camera& camera, const std::vector<BarId>& seen, std::vect
   });
 }
 
-/// How far the hero may carry its bars, in metres, before the numbers near it look again whether they would meet them:
-/// about a space's width beside a number at the hero's depth, the room that a number placed clear keeps from a bar.
-constexpr float kBarCarried = 0.1f;
-
 /// Where the hero stands, if it is in the fight.
 std::optional<Vec3> HeroAt() {
   const Ref<Character> hero = PlayerInBattle();
@@ -292,7 +309,8 @@ void AddHeroBars(const Camera& camera, std::vector<std::pair<Vec3, Rect>>& bars)
   if (!hero) return;
   static std::vector<Rect> drawn;
   drawn.clear();
-  ForEachBarOf(*hero, [&](const Character&, Handle<Component> bar) { AddBar(camera, bar, drawn); });
+  ForEachBarOf(
+      *hero, [&](const Character& character, Handle<Component> bar) { AddBarCarried(camera, character, bar, drawn); });
   for (const Rect& rect : drawn) bars.emplace_back(hero->Position(), rect);
 }
 
@@ -467,7 +485,7 @@ void BattleHUDManager::KeepNumbersClear() {
       barsSeen_.assign(shown.begin(), shown.end());
     }
     const std::optional<Vec3> at = HeroAt();
-    const bool walked = at && heroSeenAt_ && glm::distance(*at, *heroSeenAt_) >= kBarCarried;
+    const bool walked = at && heroSeenAt_ && glm::distance(*at, *heroSeenAt_) >= kBarCarried / 2;
     if (walked) AddHeroBars(*camera, bars);
     if (walked || !at || !heroSeenAt_) heroSeenAt_ = at;
   }
