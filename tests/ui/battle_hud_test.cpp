@@ -800,6 +800,15 @@ TEST_F(BattleScreenTest, ASpeechBubbleKeepsClearOfTheInterfaceAndTheBars) {
       if (nearest(over, 0)) {
         ++moved;
         EXPECT_LE(glm::distance(paper.Center(), over.Center()), 320);
+        // Its point still under the paper, towards the speaker.
+        const auto shown =
+            std::ranges::find_if(UIHudText::Instance()->root_Bubble->ChildList(), &SceneObject::ActiveSelf);
+        const float point = NoticePlaces::OnScreen(*(*shown)->FindChild("Tail")).Center().x;
+        const float spoken = area.min.x + Camera::Main()->WorldToScreenPoint(speaker->GetTransform().Position()).x *
+                                              area.Width() / screen::Size().x;
+        EXPECT_GT(point, paper.min.x);
+        EXPECT_LT(point, paper.max.x);
+        EXPECT_LE(std::abs(point - spoken), std::abs(paper.Center().x - spoken) + 1);
       } else if (!nearest(over, 10)) {
         EXPECT_LT(glm::distance(paper.Center(), over.Center()), 2);
       }

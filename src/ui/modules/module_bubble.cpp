@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,9 @@ constexpr float kMostLift = 160;
 constexpr int kLiftSteps = 16;
 /// How many steps of its room it may stand lower.
 constexpr int kLowerSteps = 2;
+/// The point under the paper, and how near the paper's ends it may come.
+constexpr std::string_view kTail = "Tail";
+constexpr float kTailMargin = 24;
 
 /// The place nearest `wanted` between `low` and `high` outside the spans, if any.
 std::optional<float> NearestOutside(std::vector<std::pair<float, float>>& spans, float low, float high, float wanted) {
@@ -171,6 +175,7 @@ void Module_Bubble::SpeakDirectly(BubbleActor& bubble) {
   bubble.After(kEndTimer, bubble.duration + fadeoutAnimTime, [&bubble] { bubble.End(); });
   bubble.Rect().SetAnchoredPosition(UIHudText::Instance()->GetScreenPos(bubble.speaker->GetTransform().Position()));
   bubble.Label().Init_Bubble(bubble.content);
+  PointAtSpeaker(bubble, bubble.Rect().AnchoredPosition());
 }
 
 void Module_Bubble::ClearAll() {
@@ -186,7 +191,9 @@ void Module_Bubble::Update() {
       bubble->End();
     } else if (bubble->bubbleGo && bubble->bubbleGo->ActiveSelf()) {
       const Vec2 current = bubble->Rect().AnchoredPosition();
-      bubble->Rect().SetAnchoredPosition(current + (PlaceClear(*bubble) - current) * kFollowRate);
+      const Vec2 place = current + (PlaceClear(*bubble) - current) * kFollowRate;
+      bubble->Rect().SetAnchoredPosition(place);
+      PointAtSpeaker(*bubble, place);
     }
   }
 }
@@ -284,6 +291,19 @@ Vec2 Module_Bubble::PlaceClear(BubbleActor& bubble) const {
   // Where nothing near is clear, it keeps over its speaker.
   bubble.aside = best ? *best - wanted : Vec2(0);
   return best.value_or(wanted);
+}
+
+void Module_Bubble::PointAtSpeaker(BubbleActor& bubble, Vec2 place) const {
+  const Handle<SceneObject> tail = bubble.bubbleGo->FindChild(kTail);
+  const Handle<gui::Image> paper = bubble.Label().imgObj;
+  const gui::RectTransform* rect = paper ? gui::RectTransform::Of(paper->Object()) : nullptr;
+  if (!tail || !rect) return;
+  // Over the speaker, but within the paper's rounded ends.
+  const float reach = std::max(0.0f, rect->Width() / 2 - kTailMargin);
+  const float speaker = UIHudText::Instance()->GetScreenPos(bubble.speaker->GetTransform().Position()).x;
+  const float aside = std::clamp(speaker - place.x, -reach, reach);
+  const Vec3 at = tail->GetTransform().LocalPosition();
+  tail->GetTransform().SetLocalPosition({aside, at.y, at.z});
 }
 
 void Module_Bubble::OnCharacterDie(const CharacterEventArgs& args) {

@@ -59,6 +59,8 @@ class Module_Bubble final : public Component {
   /// The same, or where its paper would cover what it keeps clear of, the nearest place up or beside it that covers
   /// none of that, and while it stays clear, the one last taken.
   Vec2 PlaceClear(BubbleActor& bubble) const;
+  /// Puts the point of a bubble standing at `place` under its paper where it comes nearest to the speaker.
+  void PointAtSpeaker(BubbleActor& bubble, Vec2 place) const;
 
   bool isEnable_ = true;
   std::vector<Ref<BubbleActor>> bubbles_;
