@@ -45,7 +45,6 @@ constexpr MessageId kBadWord{4395};
 constexpr MessageId kCreateQuestion{4397};
 constexpr MessageId kFounded{4398};
 constexpr MessageId kRecommendTitle{13079};
-constexpr float kLongestName = 12;
 
 std::string Message(MessageId id) { return DataParserHelper::getMessage(id); }
 
@@ -77,7 +76,7 @@ class UIBinderGuildNo_Create final : public ClosableBinder {
   void UpdateIpt(const std::string& text, bool ended) {
     if (ended) {
       guildName_ = text;
-    } else if (std::ceil(UIFeatureCommon::CalWordsLength(text)) <= kLongestName) {
+    } else if (std::ceil(UIFeatureCommon::CalWordsLength(text)) <= kLongestGuildName) {
       guildName_ = text;
     } else {
       onUpdateIptInitStr(Ipt_Naming, guildName_);

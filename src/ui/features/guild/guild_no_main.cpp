@@ -1,4 +1,5 @@
 // GuildNo_Main, the guilds a player without one may join, with GuildInfo_SearchResult, the guild a search found.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,6 @@ constexpr MessageId kNumberHasSixDigits{3038};
 constexpr MessageId kBadSearch{4399};
 constexpr MessageId kResultTitle{13073};
 constexpr float kGuildNumberLength = 6;
-constexpr int kLongestSearchName = 8;
 
 void Tip(MessageId id) { UIHudText_ValsChangeTip::Instance().Show(DataParserHelper::getMessage(id)); }
 
@@ -74,7 +74,7 @@ class UIBinderGuildNo_Main final : public ClosableBinder {
     if (UIFeatureGuild::IsNumber(searchGuildName_)) {
       if (UIFeatureCommon::CalWordsLength(searchGuildName_) != kGuildNumberLength) return Tip(kNumberHasSixDigits);
     } else if (UIFeatureCommon::IsLegalWord(searchGuildName_) || UIFeatureCommon::IsSensitiveWord(searchGuildName_) ||
-               UIFeatureCommon::GetCharCount(searchGuildName_) > kLongestSearchName) {
+               std::ceil(UIFeatureCommon::CalWordsLength(searchGuildName_)) > kLongestGuildName) {
       return Tip(kBadSearch);
     }
     DataStorage::Instance().dict_guild_result_info_arr.Remove(static_cast<int>(UIEnum_GuildListType::Search));
