@@ -141,9 +141,11 @@ class UIBinderItemGuildShop final : public ItemBinder<Ref<guild_shop_config>> {
       onUpdateTxt(Txt_Original, std::string());
       onUpdateState_ShowOrHide(Img_Original, false);
     } else {
+      // The tag reads the price charged, cut to a whole contribution as the server cuts it, not the exact fraction.
+      const std::string price = ToText(cost * (100 - discount) / 100);
       onUpdateState_ShowOrHide(Img_Discount, true);
-      onUpdateTxt(Txt_Discount, ToText(static_cast<float>(100 - discount) / 100 * static_cast<float>(cost)));
-      SetMoney(ToText(cost * (100 - discount) / 100));
+      onUpdateTxt(Txt_Discount, price);
+      SetMoney(price);
       onUpdateTxt(Txt_Original, row.cost);
       onUpdateState_ShowOrHide(Img_Original, true);
     }
