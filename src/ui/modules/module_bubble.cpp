@@ -41,6 +41,8 @@ constexpr float kMostLift = 160;
 constexpr int kLiftSteps = 16;
 /// How many steps of its room it may stand lower.
 constexpr int kLowerSteps = 2;
+/// How many frames apart bubbles read the interface again.
+constexpr int kInterfaceReadFrames = 15;
 /// The point under the paper, and how near the paper's ends it may come.
 constexpr std::string_view kTail = "Tail";
 constexpr float kTailMargin = 24;
@@ -231,14 +233,20 @@ Vec2 Module_Bubble::PlaceClear(BubbleActor& bubble) const {
   const Vec2 wanted = PlaceOver(*bubble.speaker);
   const Handle<gui::Image> paper = bubble.Label().imgObj;
   const gui::RectTransform* rect = paper ? gui::RectTransform::Of(paper->Object()) : nullptr;
-  // The interface's words, buttons, pictures and bars, as they are drawn now: a line that a socket brings to the chat
-  // strip comes at any time.
-  static std::vector<Rect> drawn;
-  drawn.clear();
-  const NoticePlaces::Screen& shown = NoticePlaces::Read();
-  for (const NoticePlaces::Writing& writing : shown.writing) {
-    drawn.push_back({writing.ink.min - shown.area.min, writing.ink.max - shown.area.min});
+  // The interface's words, buttons, pictures and bars, read again now and then: a line that a socket brings to the
+  // chat strip comes at any time, but the fight's counters change what is drawn at each blow, and a whole read costs
+  // as much as a panel's frame.
+  if (!interfaceReadAt_ || Time::FrameCount() - *interfaceReadAt_ >= kInterfaceReadFrames ||
+      Time::FrameCount() < *interfaceReadAt_) {
+    interfaceReadAt_ = Time::FrameCount();
+    interface_.clear();
+    const NoticePlaces::Screen& shown = NoticePlaces::Read();
+    for (const NoticePlaces::Writing& writing : shown.writing) {
+      interface_.push_back({writing.ink.min - shown.area.min, writing.ink.max - shown.area.min});
+    }
   }
+  static std::vector<Rect> drawn;
+  drawn.assign(interface_.begin(), interface_.end());
   if (keepClearOf) keepClearOf(drawn);
   if (!rect || drawn.empty()) {
     bubble.aside = {0, 0};

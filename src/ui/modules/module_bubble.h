@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ class Module_Bubble final : public Component {
   bool isEnable_ = true;
   std::vector<Ref<BubbleActor>> bubbles_;
   std::uint64_t linesGiven_ = 0;
+  /// What the interface draws, on the screen's canvas from its lower left corner, and at which frame it was read.
+  mutable std::vector<Rect> interface_;
+  mutable std::optional<int> interfaceReadAt_;
 };
 
 }  // namespace tavu
