@@ -1,3 +1,4 @@
+#include <cmath>
 #include <stdexcept>
 #include <tuple>
 
@@ -8,9 +9,11 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/gui/image.h"
 #include "game/modes/game_mode_world_boss.h"
 #include "game/modes/game_root.h"
 #include "game/modes/mode_switch.h"
+#include "shell/fade_manager.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "ui/features/battle/main/battle_main.h"
@@ -104,6 +107,15 @@ void ExpectTimeScale(Driver&, const Step& step) {
   if (Time::Scale() != step.Number(0)) throw std::runtime_error("the time scale is " + ToText(Time::Scale()));
 }
 
+/// Within the step's patience, the cover over the game view stands at that opacity: 0 shows the world, 1 hides it.
+void ExpectGameCover(Driver& driver, const Step& step) {
+  const Handle<FadeImage> fader = FadeManager::Instance().FaderGame;
+  if (!fader || !fader->fadeImage) throw std::runtime_error("the game view has no cover");
+  const double wanted = step.Number(0);
+  driver.WaitUntil([&] { return std::abs(fader->fadeImage->GetColor().a - wanted) < 0.01; },
+                   fmt::format("the game view's cover at {}", wanted), driver.patience);
+}
+
 /// The running mode holds still as under a boss's award: nobody moves and nothing spawns, so no kill's gold,
 /// experience or level-up tip comes over the pages that a journey shoots above the campaign.
 void PauseFight(Driver& driver, const Step&) {
@@ -121,6 +133,7 @@ void AddModeCommands(CommandTable& commands) {
   commands.Add("wait-mode MODE [SECONDS]", WaitMode);
   commands.Add("wait-level-complete [SECONDS]", WaitLevelComplete);
   commands.Add("expect-time-scale SCALE", ExpectTimeScale);
+  commands.Add("expect-game-cover OPACITY", ExpectGameCover);
   commands.Add("expect-modes RUNNING QUEUED", ExpectModes);
   commands.Add("pause-fight", PauseFight);
 }

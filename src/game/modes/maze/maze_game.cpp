@@ -288,6 +288,9 @@ Routine MazeGame::EndGameJob() {
   const Ref<Player> me = PlayerManager::LocalPlayer();
   if (me) me->Buffs().ClearSkillBuffs();
   if (me && !mode.IsExploreRoom()) me->Deactive();
+  // A raid that goes on rebuilds no room, so nothing else would lift the fade: its next round's panels stand on the
+  // emptied room rather than on black, and that round's start fades out again before it moves the camera.
+  if (!CheckEndFighting() && !mode.IsExploreRoom()) FadeManager::Instance().FadeIn(kFadeSeconds);
   UnbindEvents();
 }
 
