@@ -5,6 +5,7 @@
 
 #include "data/data_storage.h"
 #include "data/prototype_storage.h"
+#include "game/modes/game_root.h"
 #include "game/modes/stages/stage.h"
 #include "game/modes/stages/stage_manager.h"
 #include "game/rules/campaign/stage_rules.h"
@@ -115,7 +116,16 @@ class UIBinderItemStageInfo final : public UIBinder {
     const Ref<Stage>& stage = StageManager::Instance().CurrentStage();
     if (!stage || level != std::max(current, 1)) return;
     SetStageName(stage->Name);
+    // The row's rates, goal and difficulty are the campaign's: a tower floor, a raid or an arena shows its name alone.
+    const bool campaign = GameRoot::CurrentModeType() == GameModeType::Singleplay;
+    if (!campaign) {
+      for (const int slot : {Img_Green, Img_Yellow, Img_Red}) onUpdateState(slot, UIStateType::Hide);
+    }
     if (stage->stageType != StageType::MazeStage) {
+      if (!campaign) {
+        for (const int slot : {Img_Pve, Img_Maze, Con_UnlockDesc}) onUpdateState(slot, UIStateType::Hide);
+        return;
+      }
       onUpdateState(Img_Pve, UIStateType::Show);
       onUpdateState(Img_Maze, UIStateType::Hide);
       SetStageDesc(row.unlock_message);
