@@ -68,7 +68,8 @@ int RollPrice() {
   return setting ? setting->pet_battle_buff_reroll_cost : 0;
 }
 
-std::string LevelText(int level) { return ToText(level) + DataParserHelper::getMessage(Messages::kMiddleDot); }
+/// The level alone: the level word of these panels is a separator in this language, with nothing to go after it.
+std::string LevelText(int level) { return ToText(level); }
 
 /// Icon and text come from the potential's first level, its numbers from the level shown.
 Ref<pet_battle_buff_config> FirstLevel(const pet_battle_buff_config& row) {

@@ -69,6 +69,7 @@ class UIBinderItemPetMission final : public ItemBinder<Ref<pet_adventure_info>> 
     Con_Finished = 33,
     Btn_QuickFinish = 34,
     Img_MonsterFrame1 = 36,
+    Txt_QuickPrice = 39,
   };
   enum Event { ToMissionDetail_ItemPetMission = 1, ToGetAward_ItemPetMission = 2, QuickFinished_ItemPetMission = 3 };
 
@@ -85,6 +86,8 @@ class UIBinderItemPetMission final : public ItemBinder<Ref<pet_adventure_info>> 
     if (missionStatus != 1 || !adventure_info || adventure_info->started != 1) return;
     if (CheckAdventureHaveFinished(*adventure_info)) return SetMissionStatus(2);
     onUpdateTxt(Txt_TimeLeft, GetLeftTimeString(adventure_info->start_time, adventure_info->final_duration));
+    // The price falls with each hour that passes.
+    onUpdateTxt(Txt_QuickPrice, QuickFinishPrice(*adventure_info));
   }
 
   void ToMissionDetail() {
@@ -109,8 +112,7 @@ class UIBinderItemPetMission final : public ItemBinder<Ref<pet_adventure_info>> 
   /// The price is the one shown when the dialog opened.
   void DoQuickFinished() {
     if (!adventure_info) return;
-    NeedDiamond = GetLeftAboutHour(adventure_info->start_time, adventure_info->final_duration) *
-                  HuntPanels::Setting().quiick_finish_price;
+    NeedDiamond = QuickFinishPrice(*adventure_info);
     const auto answer = [self = RefTo(this), price = NeedDiamond](UIEnum_CheckDlgBtnType button) {
       AudioManager::Instance().Skip_Default_Button_Sound = true;
       if (button != UIEnum_CheckDlgBtnType::Confirm) return;
@@ -134,6 +136,10 @@ class UIBinderItemPetMission final : public ItemBinder<Ref<pet_adventure_info>> 
   int NeedDiamond = 0;
 
  private:
+  static int QuickFinishPrice(const pet_adventure_info& info) {
+    return GetLeftAboutHour(info.start_time, info.final_duration) * HuntPanels::Setting().quiick_finish_price;
+  }
+
   void ShowStarted(const pet_adventure_info& info) {
     onUpdateName(Btn_Collect, Messages::kClaimReward);
     onUpdateName(Btn_QuickFinish, Messages::kFinishNow);
@@ -163,6 +169,7 @@ class UIBinderItemPetMission final : public ItemBinder<Ref<pet_adventure_info>> 
     } else {
       SetMissionStatus(1);
       onUpdateTxt(Txt_TimeLeft, GetLeftTimeString(info.start_time, info.final_duration));
+      onUpdateTxt(Txt_QuickPrice, QuickFinishPrice(info));
     }
     const int base = effect.display_pet_exp * (info.is_double == 1 ? 2 : 1);
     const int bonus = static_cast<int>(info.tech_add_rate * static_cast<float>(base));

@@ -73,12 +73,13 @@ class UIBinderItemPet_InPetExchange final : public ItemBinder<int> {
 
   void Refresh() override {
     pet_id = data;
-    onUpdateSonItem(Son_Info, pet_id);
     onUpdateName(Btn_Exchange, kExchange);
     UpdatePets();
   }
 
   void UpdatePets() {
+    // The info cell counts the shards held, which an exchange has just changed.
+    onUpdateSonItem(Son_Info, pet_id);
     if (pet_id != 0 && UIFeaturePet::CheckHaveThisPet(pet_id)) {
       onUpdateName(Btn_Exchange, kOwned);
       onUpdateState(Btn_Exchange, UIStateType::Disable);

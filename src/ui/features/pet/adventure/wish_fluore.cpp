@@ -141,8 +141,6 @@ class UIBinderWishFluore final : public UIBinder {
 
   void UpdateWish() {
     UpdateWishCost();
-    // Wishes open boxes while the panel stays: a count read only at its opening would stay behind.
-    onUpdateTxt(Txt_BoxCount, Condition(ENUM_CONDITION_PET_WISH_BOX));
     GetMyPetWishBoxInfo();
     UpdateLeftTimes();
     UpdateProp();
@@ -207,6 +205,8 @@ class UIBinderWishFluore final : public UIBinder {
     }
     needCoolDown = !boxes.empty();
     if (boxes.empty()) onUpdateState(Con_WishBox, UIStateType::Hide);
+    // The count follows the boxes as wishes open them and time closes them, not the store's count of the last reply.
+    onUpdateTxt(Txt_BoxCount, static_cast<int>(boxes.size()));
     return wish_box_info_arr;
   }
 
