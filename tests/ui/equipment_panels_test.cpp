@@ -33,7 +33,7 @@ enum LevelUpSlot {
   Txt_CostPer2 = 26,
   Txt_LevelArrow = 29
 };
-enum LevelUpEvent { ClickEquipLvUp = 2, ClickEquipLvUpToTop = 3 };
+enum LevelUpEvent { ClickEquipLvUp = 2, ClickEquipLvUpToTop = 3, ShowDetail1_EquipLvUp = 4 };
 enum StarArrayEvent { ClickActive_StarArray = 4, ClickDouble_StarArray = 5 };
 
 class EquipmentPanels : public testing::Test {
@@ -61,21 +61,42 @@ class EquipmentPanels : public testing::Test {
   EnteredPlayer game_;
 };
 
-TEST_F(EquipmentPanels, ALevelPricedInGoldAloneAsksForNoMaterial) {
-  UIHolder& panel = OpenPanel(UIPanelType::EquipLvUp);
-  EXPECT_TRUE(Shown(panel, Img_Frame2)) << "the content's next level takes whetstones";
-  EXPECT_EQ(TextOf(panel, Txt_CostPer2), "0/1");
+TEST_F(EquipmentPanels, ALevelPricedInGoldAloneKeepsTheMaterialOfTheLastPriceThatNamedOne) {
+  int sent = 0;
+  NotifyMgr::AddListener(Events::ServerEquipSlotLevelup, [&](int) { ++sent; });
+  const auto priceLevelTwoInGoldAlone = [this] {
+    AddTableRows("equipslot_levelup_config", R"rows([{"id": 1002, "level": 2, "career": 1, "levelup_cost": "(1,50)",
+                                                 "effect1": "3"}])rows");
+    // Entering again rebuilds the slots from the tables.
+    game_.Arrange([](server::Player) {});
+  };
 
-  // The next level now costs gold alone: the whetstones of the earlier price are forgotten.
-  AddTableRows("equipslot_levelup_config", R"rows([{"id": 1002, "level": 2, "career": 1, "levelup_cost": "(1,50)",
-                                               "effect1": "3"}])rows");
-  // Entering again rebuilds the slots from the tables.
-  game_.Arrange([](server::Player) {});
+  // Opened on the content's price, which takes whetstones, then the next level comes to cost gold alone.
+  game_.Arrange([](server::Player me) { me.Give(310001, 2); });
+  UIHolder& seen = OpenPanel(UIPanelType::EquipLvUp);
+  EXPECT_EQ(TextOf(seen, Txt_CostPer2), "2/1");
+  priceLevelTwoInGoldAlone();
   NotifyMgr::Broadcast(Events::StorageMyItemInfoArr);
   StepFrames(2);
-  for (const int slot : {Img_Frame1, Txt_CostPer1, Img_Frame2, Txt_CostPer2}) EXPECT_FALSE(Shown(panel, slot)) << slot;
-  Click(panel, ClickEquipLvUp);
-  EXPECT_NE(AwaitReplies(), 0) << "sent, and refused by the server's own price";
+  for (const int slot : {Img_Frame1, Txt_CostPer1, Img_Frame2, Txt_CostPer2}) EXPECT_TRUE(Shown(seen, slot)) << slot;
+  EXPECT_EQ(TextOf(seen, Txt_CostPer2), "2/1") << "the material row keeps what the last price wrote";
+  Click(seen, ShowDetail1_EquipLvUp);
+  StepFrames(2);
+  EXPECT_FALSE(UIHub::GetHolders(UIPanelType::EquipLevelupMeterial).empty()) << "the kept material's detail";
+  Click(seen, ClickEquipLvUp);
+  EXPECT_EQ(AwaitReplies(), 0) << "two whetstones held meet the kept need of one";
+  EXPECT_EQ(sent, 1);
+  for (const auto& holder : UIHub::GetHolders(UIPanelType::EquipLevelupMeterial)) holder->GetBinder()->Close();
+  seen.GetBinder()->Close();
+
+  // A panel that has seen no material shows none, and asks for none.
+  game_.Arrange([](server::Player me) { me.FindOrAdd(&equipslot_info::equip_type, 1).level = 1; });
+  priceLevelTwoInGoldAlone();
+  UIHolder& fresh = OpenPanel(UIPanelType::EquipLvUp);
+  for (const int slot : {Img_Frame1, Txt_CostPer1, Img_Frame2, Txt_CostPer2}) EXPECT_FALSE(Shown(fresh, slot)) << slot;
+  Click(fresh, ClickEquipLvUp);
+  AwaitReplies();
+  EXPECT_EQ(sent, 2);
   EXPECT_THAT(Tips(), testing::Not(testing::HasSubstr("materials")));
 }
 

@@ -124,17 +124,18 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
   /// A price's parts that aren't gold are the material.
   void UpdateCostInfo() {
     if (!equipSlot_) return;
-    // Each refresh starts bare, so a level without a material keeps no earlier one's.
-    oneCost2_ = otherCostId_ = toTopCost2_ = topCost_ = oneGold_ = 0;
     const int level = equipSlot_->Level();
     const std::vector<CostCollection>& prices = equipSlot_->LevelUpCost();
     if (AtTop()) {
       ShowAtTop(true);
       return;
     }
+    // A level priced in gold alone leaves the material, its need and its cells as the last price set them.
+    oneGold_ = 0;
     for (const Ref<CommonCost>& cost : prices.front().Costs()) {
       if (cost->CostId == ENUM_CONDITION_GOLD) {
         oneGold_ = cost->Value;
+        UIFeatureCommon::SetCostTxt(insID, Txt_LevelupCost, ENUM_CONDITION_GOLD, oneGold_);
         continue;
       }
       const Ref<Item> material = ItemManager::CreateItem(cost->CostId);
@@ -150,21 +151,24 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
       onUpdateTxt(Txt_CostPer2, HeldOf(held, oneCost2_));
       material->Recycle();
     }
-    UIFeatureCommon::SetCostTxt(insID, Txt_LevelupCost, ENUM_CONDITION_GOLD, oneGold_);
+    toTopCost2_ = 0;
     int gold = 0;
     for (int entry = 0; entry < std::ssize(prices) && entry < lvUpMax_ - level; ++entry) {
       for (const Ref<CommonCost>& cost : prices[entry].Costs()) {
         (cost->CostId == ENUM_CONDITION_GOLD ? gold : toTopCost2_) += cost->Value;
       }
     }
-    SetLevelupToTopCost(gold);
     const bool guideToTop = GuideGroupIs(kGuideToTopGroup);
-    // The guide's way to the top names no price, though the button still checks it.
-    if (guideToTop) onUpdateTxt(Txt_LevelupToTopCost, kGuideToTopCost);
+    // The guide's rise to the top is free: it names no price and leaves the gold its button checks as it was.
+    if (guideToTop) {
+      onUpdateTxt(Txt_LevelupToTopCost, kGuideToTopCost);
+    } else {
+      SetLevelupToTopCost(gold);
+    }
     const int held = UIFeatureCommon::GetItemCount(otherCostId_) + (guideToTop ? toTopCost2_ : 0);
     onUpdateTxt(Txt_CostPer1, HeldOf(held, toTopCost2_));
     ShowAtTop(false);
-    // Only a price with a material shows one.
+    // Until some price has named a material there is none to show.
     for (const int slot : {Img_Frame1, Img_Icon1, Txt_CostPer1, Img_Frame2, Img_Icon2, Txt_CostPer2}) {
       onUpdateState_ShowOrHide(slot, otherCostId_ != 0);
     }
