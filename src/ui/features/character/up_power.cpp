@@ -39,6 +39,42 @@ bool Locked(int system) {
   return status && !status->enable;
 }
 
+/// The system that a row's target waits for; 0 for none. Every cell greys its Go by the same table, so a row reads
+/// alike in whichever tab or list it stands.
+int SystemOf(const stronger_jump_config& row) {
+  switch (row.jump_panel) {
+    case 1:  // The smelter's shop: the forge's and the suits' rows.
+      return row.id == 2 ? 6 : row.id == 5 ? 23 : 0;
+    case 4:  // The hero's page: the slot upgrades' rows.
+      return row.id == 3 || row.id == 4 ? 21 : 0;
+    case 6:  // The sky tower.
+      return 12;
+    case 9:
+      return 24;
+    case 10:  // The arena.
+      return 9;
+    case 11:  // Quick battles.
+      return 38;
+    case 21:  // The market.
+      return 10;
+    case 22:  // The pets' storage.
+      return 3;
+    case 35:  // The maze.
+      return 52;
+    case 36:  // The elite stages.
+      return 50;
+    case 39:  // The constellations.
+      return 48;
+    default:
+      return 0;
+  }
+}
+
+UIStateType GoState(const stronger_jump_config& row) {
+  const int system = SystemOf(row);
+  return system != 0 && Locked(system) ? UIStateType::Disable : UIStateType::Enable;
+}
+
 /// The row's target tab is stored one past the jump's argument.
 void Follow(const stronger_jump_config& row) {
   const int argument = row.jump_panel_label > 0 ? row.jump_panel_label - 1 : row.jump_panel_label;
@@ -142,8 +178,6 @@ class UIBinderUpPower final : public ClosableBinder {
 
 class UIBinderItemUpPower1 final : public ItemBinder<Ref<attrib_score_config>> {
   enum Slot { Img_Icon = 1, Txt_Title = 2, Pro_pro = 3, Btn_Go = 4, Txt_ScoreTitle = 5, Img_ProIn = 6, Img_Score = 7 };
-  // Jumps whose targets have a system of their own.
-  static constexpr int kPetStorageJump = 22, kPetSystem = 3, kConstellationJump = 39, kConstellationSystem = 48;
 
  public:
   enum Event { Go_ItemUpPower1 = 1 };
@@ -170,10 +204,7 @@ class UIBinderItemUpPower1 final : public ItemBinder<Ref<attrib_score_config>> {
       onUpdateImg(Img_Score, Rules::GetScoreLevelIcon(standard, score));
       onUpdateProgress(Pro_pro, score, standard);
     }
-    if (!sjcf_) return;
-    const bool locked = (sjcf_->jump_panel == kPetStorageJump && Locked(kPetSystem)) ||
-                        (sjcf_->jump_panel == kConstellationJump && Locked(kConstellationSystem));
-    onUpdateState(Btn_Go, locked ? UIStateType::Disable : UIStateType::Enable);
+    if (sjcf_) onUpdateState(Btn_Go, GoState(*sjcf_));
   }
 
   void Go() {
@@ -186,7 +217,6 @@ class UIBinderItemUpPower1 final : public ItemBinder<Ref<attrib_score_config>> {
 
 class UIBinderItemUpPower2 final : public ItemBinder<Ref<stronger_jump_config>> {
   enum Slot { Img_Icon = 1, Txt_Title = 2, Txt_Des = 3, Btn_Go = 4 };
-  static constexpr int kArenaJump = 10, kArenaSystem = 9, kQuickFightJump = 11, kQuickFightSystem = 38;
 
  public:
   enum Event { Go_ItemUpPower2 = 1 };
@@ -197,9 +227,7 @@ class UIBinderItemUpPower2 final : public ItemBinder<Ref<stronger_jump_config>> 
     onUpdateImg(Img_Icon, data->icon);
     onUpdateTxt(Txt_Title, data->sub_module);
     onUpdateTxt(Txt_Des, data->sub_module_desc);
-    const bool locked = (data->jump_panel == kArenaJump && Locked(kArenaSystem)) ||
-                        (data->jump_panel == kQuickFightJump && Locked(kQuickFightSystem));
-    onUpdateState(Btn_Go, locked ? UIStateType::Disable : UIStateType::Enable);
+    onUpdateState(Btn_Go, GoState(*data));
   }
 
   void Go() {
@@ -212,24 +240,6 @@ class UIBinderItemUpPower2 final : public ItemBinder<Ref<stronger_jump_config>> 
 class UIBinderItemUpPower3 final : public ItemBinder<Ref<stronger_jump_config>> {
   enum Slot { Txt_Des = 1, Btn_Go = 2 };
 
-  /// The system that the row's target waits for; 0 for none.
-  static int SystemOf(const stronger_jump_config& row) {
-    switch (row.jump_panel) {
-      case 1:  // The smelter's shop: the forge's and the suits' rows.
-        return row.id == 2 ? 6 : row.id == 5 ? 23 : 0;
-      case 4:  // The hero's page: the slot upgrades' rows.
-        return row.id == 3 || row.id == 4 ? 21 : 0;
-      case 9:
-        return 24;
-      case 35:
-        return 52;
-      case 36:
-        return 50;
-      default:
-        return 0;
-    }
-  }
-
  public:
   enum Event { Go_ItemUpPower3 = 1 };
 
@@ -237,8 +247,7 @@ class UIBinderItemUpPower3 final : public ItemBinder<Ref<stronger_jump_config>> 
     onUpdateName(Btn_Go, kGo);
     if (!data) return;
     onUpdateTxt(Txt_Des, data->sub_module_desc);
-    const int system = SystemOf(*data);
-    onUpdateState(Btn_Go, system != 0 && Locked(system) ? UIStateType::Disable : UIStateType::Enable);
+    onUpdateState(Btn_Go, GoState(*data));
   }
 
   void Go() {
