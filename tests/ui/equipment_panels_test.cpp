@@ -83,9 +83,14 @@ TEST_F(EquipmentPanels, ALevelPricedInGoldAloneKeepsTheMaterialOfTheLastPriceTha
   Click(seen, ShowDetail1_EquipLvUp);
   StepFrames(2);
   EXPECT_FALSE(UIHub::GetHolders(UIPanelType::EquipLevelupMeterial).empty()) << "the kept material's detail";
+  // The kept need is only shown: with the whetstones gone, the gold-only level still goes.
+  game_.Arrange([](server::Player me) { me.Pay(310001, 2); });
+  NotifyMgr::Broadcast(Events::StorageMyItemInfoArr);
+  StepFrames(2);
   Click(seen, ClickEquipLvUp);
-  EXPECT_EQ(AwaitReplies(), 0) << "two whetstones held meet the kept need of one";
-  EXPECT_EQ(sent, 1);
+  AwaitReplies();
+  EXPECT_EQ(sent, 1) << "sent: no whetstone is asked for a level priced in gold alone";
+  EXPECT_THAT(Tips(), testing::Not(testing::HasSubstr("materials")));
   for (const auto& holder : UIHub::GetHolders(UIPanelType::EquipLevelupMeterial)) holder->GetBinder()->Close();
   seen.GetBinder()->Close();
 

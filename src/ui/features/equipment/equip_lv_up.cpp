@@ -132,6 +132,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
     }
     // A level priced in gold alone leaves the material, its need and its cells as the last price set them.
     oneGold_ = 0;
+    nextNamesMaterial_ = false;
     for (const Ref<CommonCost>& cost : prices.front().Costs()) {
       if (cost->CostId == ENUM_CONDITION_GOLD) {
         oneGold_ = cost->Value;
@@ -142,6 +143,7 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
       if (!material) continue;
       oneCost2_ = cost->Value;
       otherCostId_ = cost->CostId;
+      nextNamesMaterial_ = true;
       const std::string frame = UIFeatureCommon::GetQualityImg(material->Quality.QualityType());
       onUpdateImg(Img_Frame1, frame);
       onUpdateImg(Img_Frame2, frame);
@@ -176,7 +178,9 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
 
   void OnEquipLevelupButton() {
     if (!CanRise()) return;
-    if (UIFeatureCommon::GetItemCount(otherCostId_) < oneCost2_) return Refuse(Messages::kNotEnoughMaterials);
+    // The kept material is only shown: a level priced in gold alone asks for none of it.
+    if (nextNamesMaterial_ && UIFeatureCommon::GetItemCount(otherCostId_) < oneCost2_)
+      return Refuse(Messages::kNotEnoughMaterials);
     if (!UIFeatureCommon::CheckCostMoneyEnough(ENUM_CONDITION_GOLD, oneGold_, true)) return CloseShort();
     Send(equipSlot_->Level() + 1, false);
   }
@@ -298,6 +302,8 @@ class UIBinderEquipLvUp final : public UIBinder, public IEquipSlotUpgraded {
   int lvUpMax_ = 0;
   int oneCost2_ = 0;
   int otherCostId_ = 0;
+  /// Whether the next level's own price names the material.
+  bool nextNamesMaterial_ = false;
   int toTopCost2_ = 0;
   int topCost_ = 0;
   int oneGold_ = 0;
