@@ -201,6 +201,29 @@ TEST_F(CommonDialogs, TheUnlockLinesKeepOffTheHerosBarsAndARibbonRightBelowThem)
   UIHub::CloseUI(UIPanelType::CommonTop);
 }
 
+// A value bar in a window, as the wish bar, is read as the window's words are: the unlock line moves off one that
+// comes where it stands.
+TEST_F(CommonDialogs, TheUnlockLinesKeepOffAWindowsValueBar) {
+  UIHolder& page = OpenPanel(UIPanelType::Test);
+  for (SceneObject* child : page.Object().ChildList()) child->SetActive(false);
+  page.Object().GetComponent<gui::Image>()->SetEnabled(false);
+  const auto board = UIHudText_CacheTwo::Instance();
+  board->SetEnable(true);
+  board->Show("Unlocked: Forge!");
+  StepFrames(3);
+  const SceneObject& line = board->GetComponentsInChildren<HudNotifyer>(Inactive::Include).at(0)->Object();
+  const Rect rest = NoticePlaces::OnScreen(line);
+  const auto gauge = gui::CreateRect("Gauge", &page.Object(), Vec2(600, 22));
+  gauge->Object().AddComponent<UIProgBar>();
+  gauge->SetAnchoredPosition(gauge->AnchoredPosition() + rest.Center() -
+                             NoticePlaces::OnScreen(gauge->Object()).Center());
+  StepFrames(3);
+  const Rect bar = NoticePlaces::OnScreen(gauge->Object());
+  ASSERT_FALSE(bar.Intersection(rest).IsEmpty());
+  EXPECT_TRUE(NoticePlaces::OnScreen(line).Intersection(bar).IsEmpty());
+  UIHub::CloseUI(UIPanelType::Test);
+}
+
 // The screen is read once and kept while nothing on it changes: each kind of change below must be seen at the next
 // frame, both ways.
 TEST_F(CommonDialogs, ATipMovesClearOfWhatComesUnderItAndBackOnceItGoes) {
