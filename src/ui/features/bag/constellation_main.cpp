@@ -1,3 +1,4 @@
+#include "data/conditions/data_get_helper.h"
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
@@ -63,12 +64,7 @@ class UIBinderConstellationMain final : public UIBinder {
     if (lit >= 0 && lit <= kConstellations - 1) onUpdateState_ShowOrHide(Efx_1 + lit, true);
     if (lit <= kConstellations - 2) {
       if (const Ref<constellation_config> after = Stars::GetConstellationConfigByConstellationId(lit + 2)) {
-        std::string conditions;
-        for (const std::string& line :
-             DataParserHelper::getAllConditionsDesctription(after->condition, DataParserHelper::ConditionText::Base)) {
-          conditions += line + "\n";
-        }
-        onUpdateTxt(Txt_NextUnLockCon, conditions);
+        onUpdateTxt(Txt_NextUnLockCon, NextUnlockText(*after, lit + 1));
         onUpdateState_ShowOrHide(Txt_NextUnLockCon, true);
       }
     }
@@ -83,6 +79,21 @@ class UIBinderConstellationMain final : public UIBinder {
       }
       onUpdateState_ShowOrHide(first + 2, k <= lit + 2);
     }
+  }
+
+  /// What the next constellation still waits for: its conditions while they fail; once they hold, only the stars
+  /// of the one in progress are left, and "Reach level 28" at level 60 would name nothing missing.
+  static std::string NextUnlockText(const constellation_config& after, int inProgress) {
+    const Ref<constellation_config> current = Stars::GetConstellationConfigByConstellationId(inProgress);
+    if (current && DataGetHelper::CheckConditionString(after.condition)) {
+      return Replace(DataParserHelper::getMessage(ConstellationMessages::kLightToOpen), "%name%", current->name);
+    }
+    std::string conditions;
+    for (const std::string& line :
+         DataParserHelper::getAllConditionsDesctription(after.condition, DataParserHelper::ConditionText::Base)) {
+      conditions += line + "\n";
+    }
+    return conditions;
   }
 
   void ToDetail(int id) {

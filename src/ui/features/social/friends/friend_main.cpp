@@ -354,9 +354,7 @@ class UIBinderFriendMain final : public ClosableBinder {
     onUpdateTxt(Txt_FriendShipStrengthDes, kStrengthDes);
     onUpdateTxt(Txt_FightStrength, kFightStrength);
     onUpdateTxt(Txt_UnLockTitle, kUnlockTitle);
-    if (const auto unlock = SystemUnlockManager::GetUnlock(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND_PET)) {
-      onUpdateTxt(Txt_Condition1, unlock->locked_text);
-    }
+    UpdatePetLevelCondition();
     onUpdateTxt(Txt_Condition2,
                 Replace(Message(kLendsAt), "%num%", ToText(setting ? setting->relationship_point_lv3 : 0)));
     onUpdateName(Btn_Replace, kBorrowPet);
@@ -561,6 +559,15 @@ class UIBinderFriendMain final : public ClosableBinder {
       }
     }
     if (locked) onUpdateLst(Lst_Lock_Pet, lock_pet_list);
+    UpdatePetLevelCondition();
+  }
+
+  /// The level line of the locked pet area stands only while the level is missing: once it is reached, the
+  /// friendliness line alone says what is left.
+  void UpdatePetLevelCondition() {
+    const auto unlock = SystemUnlockManager::GetUnlock(ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_FRIEND_PET);
+    if (unlock) onUpdateTxt(Txt_Condition1, unlock->locked_text);
+    onUpdateState_ShowOrHide(Txt_Condition1, unlock && !unlock->enable);
   }
 
   /// The choice made there comes back as the pet put in its slot.
