@@ -247,8 +247,9 @@ def generate():
         "pet_attrib_config": ({"id": which, "attrib_type": which, "level": 0, "attrib_const": worth}
                               for which, (_, worth) in LENT.items()),
         "pet_star_upgrade_config": stars(),
-        "pet_star_buff_config": ({"id": n, "star": 5 * n, "attrib": gear.pairs(
-            (gear.HEALTH, 150 * n), (gear.ATTACK, 12 * n), (gear.SPELL, 12 * n))} for n in range(1, 15)),
+        # A tier's cell names one stat, so a tier gives one.
+        "pet_star_buff_config": ({"id": n, "star": 5 * n, "attrib": gear.pairs((gear.HEALTH, 150 * n))}
+                                 for n in range(1, 15)),
         "pet_awaken_upgrade_config": (row for pet in roster.PETS for row in awakening(pet)),
         "pet_special_config": ({**row, "skill_id": gift.id, "skill_level": level, "battle_power": 20 * level}
                                for gift, level, row in levels(SPECIALS, "its owner's")),

@@ -41,7 +41,10 @@ TEST(PetWishServer, FreeGoldAndDiamondWishes) {
     Protocol_character::PetWish(kFree, 0);
     ASSERT_EQ(AwaitReplies(), 0) << "three free wishes a day";
   }
-  EXPECT_EQ(Progress(), 3) << "a free wish adds 1";
+  // A free wish is made from the diamond wish's card, and brings what that card says.
+  EXPECT_GE(Progress(), 3 * 5) << "a free wish adds 5 to 10";
+  EXPECT_LE(Progress(), 3 * 10) << "a free wish adds 5 to 10";
+  const int afterFree = Progress();
   EXPECT_EQ(Held(kToken), 9);
   EXPECT_EQ(Store().my_pet_wish_box_info_arr.Count(), 3) << "each diamond-button wish opens a box";
   EXPECT_EQ(BoxGoods().size(), 18u) << "six goods a box";
@@ -53,7 +56,7 @@ TEST(PetWishServer, FreeGoldAndDiamondWishes) {
   EXPECT_NE(AwaitReplies(), 0) << "no free wish left";
   Protocol_character::PetWish(kGoldWish, 0);
   EXPECT_NE(AwaitReplies(), 0) << "no free wish and no ticket";
-  EXPECT_EQ(Progress(), 3) << "a refused wish changes nothing";
+  EXPECT_EQ(Progress(), afterFree) << "a refused wish changes nothing";
   EXPECT_EQ(Store().my_character_info->gold, 10000);
 
   Protocol_character::BuyDailyLimit(1238, 1);
