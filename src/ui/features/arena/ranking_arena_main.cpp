@@ -170,6 +170,11 @@ class UIBinderRankingArenaMain final : public ClosableBinder {
 
   void InitAll() {
     SetLeftChallengeTime(UIFeatureSysCost::GetLeftCanUseTime(kDailyPrestige));
+    UpdatePrestige();
+  }
+
+  // The shop above spends from the same record, so the count follows it rather than keeping the opening figure.
+  void UpdatePrestige() {
     onUpdateTxt(Txt_PrestigeNum, DataGetHelper::GetConditionValue(ENUM_CONDITION_PRESTIGE_MONEY));
   }
 
@@ -368,6 +373,7 @@ void RegisterRankingArenaMain(UIHandler& handlers) {
       .On(Main::AutoChallenge_RankingArenaMain, &Main::AutoChallenge)
       .OnSuccess(Events::ServerBuyDailyLimit, &Main::UpdateLeftChallengeTimes)
       .Listen(Events::StorageMyCharacterDailyInfo, &Main::UpdateLeftChallengeTimes)
+      .Listen(Events::StorageMyCharacterInfo, &Main::UpdatePrestige)
       .Listen(Events::StorageMyCharacterPrestigeInfo, &Main::PrestigeRefreshCallBack);
   // Each card has its look and its challenge button.
   constexpr std::array<std::pair<Main::Event, Main::Event>, kCards> kCardEvents{{
