@@ -5,7 +5,7 @@ import gear
 CANDLE = 350097
 PRAY_PROGRESS = 216  # The guild's bar today, which the chests' tasks count.
 PRAY_CHEST_TASK = 5
-GUILD_PRAYER_JUMP = 15
+GUILD_PRAYER_JUMP, GUILD_SHOP_JUMP = 15, 34  # The guild shop sells candles too.
 FREE_PRAYERS, CANDLE_PRAYERS, DONATIONS = 3, 2, 5
 PRAYER_LIMIT, CANDLE_PRAYER_BUY, DONATION_LIMIT = 1009, 1209, 1056
 
@@ -49,7 +49,7 @@ def generate():
     yield "tables/item_config/guild_prayers.json", [
         gear.item(CANDLE, "Prayer Candle", "Icon_Item_350097", gear.OTHER, 3,
                   "Lets you pray once more for your guild when the day's free prayers are spent.",
-                  ((GUILD_PRAYER_JUMP, 0),))]
+                  ((GUILD_PRAYER_JUMP, 0), (GUILD_SHOP_JUMP, 0)))]
     yield "tables/dailyrefresh_config/guild_prayers.json", [
         {"id": module * 100, "module": module, "is_vip": 0, "num": num}
         for module, num in ((PRAYER_LIMIT, FREE_PRAYERS), (DONATION_LIMIT, DONATIONS))]
