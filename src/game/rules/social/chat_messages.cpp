@@ -12,6 +12,7 @@
 #include "game/rules/social/chat_rules.h"
 #include "game/rules/social/chat_state.h"
 #include "game/rules/social/friend_rules.h"
+#include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "shell/notify_mgr.h"
 #include "shell/time_manager.h"
@@ -24,6 +25,8 @@ constexpr std::size_t kLogKept = 100;
 constexpr std::size_t kRoomListed = 50;
 /// A shorter file holds no message.
 constexpr std::size_t kShortestLog = 6;
+/// Reading is shown at once, ahead of the reply, and never offers a retry.
+constexpr int kReadTries = 4;
 
 int Me() { return DataManager::my_character_id(); }
 
@@ -159,7 +162,18 @@ bool CheckPrivateChat(int target_id) {
   }) != nullptr;
 }
 
-void ReadPrivateChat(int target_id) { Protocol_utility::ChatRead(target_id); }
+namespace {
+/// A reading that the server never heard of would come back unread with the next start; reading twice changes
+/// nothing, so a lost one goes again, quietly.
+void Read(int target_id, int tries_left) {
+  Protocol_utility::ChatRead(target_id);
+  ProtocolManager::SetHttpCallback({}, [target_id, tries_left] {
+    if (tries_left > 1) Read(target_id, tries_left - 1);
+  });
+}
+}  // namespace
+
+void ReadPrivateChat(int target_id) { Read(target_id, kReadTries); }
 void HidePrivateChat(int target_id) { Protocol_utility::ChatHide(target_id); }
 
 }  // namespace tavu::UIFeatureChat

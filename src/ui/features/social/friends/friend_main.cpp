@@ -412,8 +412,8 @@ class UIBinderFriendMain final : public ClosableBinder {
     }
   }
 
-  void UpdateMyFriendLst(int code) {
-    if (code != 0) return;
+  /// A fetch that fails leaves the store as last heard, which the list shows rather than nothing.
+  void UpdateMyFriendLst() {
     myFriendList = UIFeatureFriend::GetMyFriendCharaInfoLst();
     onUpdateTxt(Txt_FriendNum,
                 Replace(Replace(Message(kFriendNum), "%num1%", ToText(static_cast<int>(myFriendList.size()))), "%num2%",
@@ -615,7 +615,7 @@ class UIBinderFriendMain final : public ClosableBinder {
 
   void UpdateDeleteFriendLst() {
     GameSetting::current_delete_friendid_list.clear();
-    UpdateMyFriendLst(0);
+    UpdateMyFriendLst();
     ShowDeleteList();
     UpdateDeleteBtnStatus();
   }
@@ -627,6 +627,7 @@ class UIBinderFriendMain final : public ClosableBinder {
     onUpdateState_ShowOrHide(Con_NoDeleteFriend, myFriendList.empty());
   }
 
+  /// After a failed fetch too: the requests as last heard, rather than an empty pane.
   void UpdateFriendApplyLst() {
     myFriendApplyList = UIFeatureFriend::GetFriendApplyList();
     onUpdateLst(Lst_MyFriendApply, myFriendApplyList);
@@ -974,10 +975,10 @@ void RegisterFriends(UIHandler& handlers) {
       .On(ToFriendShipStrengthDes_FriendMain, &Main::ToFriendShipStrengthDes)
       .On(ReplacePet_FriendMain, &Main::ReplacePet)
       .On(GetAllAward_FriendMain, &Main::GetAllAward)
-      .Listen(Events::ServerFriendGetMyFriends, &Main::UpdateMyFriendLst)
+      .Listen(Events::ServerFriendGetMyFriends, [](Main& main, int) { main.UpdateMyFriendLst(); })
       .Listen(Events::SelectFriendToDelete, &Main::UpdateDeleteBtnStatus)
       .OnSuccess(Events::ServerFriendDelete, &Main::UpdateDeleteFriendLst)
-      .OnSuccess(Events::ServerFriendGetApplyList, &Main::UpdateFriendApplyLst)
+      .Listen(Events::ServerFriendGetApplyList, [](Main& main, int) { main.UpdateFriendApplyLst(); })
       .OnSuccess(Events::ServerFriendAccept, &Main::UpdateFriendApplyLst)
       .OnSuccess(Events::ServerFriendSendGift, &Main::ShowSendGiftSuccessWindow)
       .OnSuccess(Events::ServerFriendReceiveGift, &Main::ShowReceiveGiftSuccessWindow)
