@@ -418,6 +418,7 @@ class UIBinderChatMain final : public UIBinder {
     }
   }
 
+  /// After a failed fetch too: the blocks as last heard, rather than an empty pane.
   void initShieldLst() {
     const UIFeatureFriend::FriendRows blocked = UIFeatureFriend::GetMyShieldFriends();
     onUpdateLst(Lst_ShieldFriend, blocked);
@@ -782,7 +783,7 @@ void RegisterChatMain(UIHandler& handlers) {
       .Listen(Events::UpdateChatsChatMain, &Main::UpdateChats)
       .Listen(Events::ChageRoomChatMain, &Main::BackToChat)
       .OnSuccess(Events::ServerBlockCharacter, &Main::initShieldLst)
-      .OnSuccess(Events::ServerFriendGetMyFriends, &Main::initShieldLst)
+      .Listen(Events::ServerFriendGetMyFriends, [](Main& main, int) { main.initShieldLst(); })
       .Listen(Events::InputExpressionInChatMain, &Main::AppendExpression)
       .Listen(Events::StorageMyFriendsInfoArr, &Main::UpdateChats)
       .Listen(Events::UpdatePrivateUsersChatMain, &Main::UpdatePrivateUsers)
