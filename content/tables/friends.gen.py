@@ -14,13 +14,14 @@ BONUSES = [
 ]
 
 # The friendliness of each level, as the friend setting's relationship_point_lv1 to lv4; a level lends pets of rarity
-# up to its pet_rare, or grants its buff.
+# up to its pet_rare, or grants its buff. The pet level's locked text leaves its friendliness to the pet area's own line,
+# which names it; numbers are written as the messages write them, without separators.
 LEVELS = [
-    (1, 1500, 1911, 0, "1,500 friendliness: a daily bonus of attack +5%.", "Daily bonus: attack +5% for an hour."),
-    (2, 3000, 1912, 0, "3,000 friendliness: a daily bonus of attack and health +10%.",
+    (1, 1500, 1911, 0, "1500 friendliness: a daily bonus of attack +5%.", "Daily bonus: attack +5% for an hour."),
+    (2, 3000, 1912, 0, "3000 friendliness: a daily bonus of attack and health +10%.",
      "Daily bonus: attack and health +10% for an hour."),
-    (3, 6000, 0, 3, "6,000 friendliness: the friend lends you a pet.", "The friend lends you a pet."),
-    (4, 10000, 1914, 0, "10,000 friendliness: a daily bonus of attack and health +15%.",
+    (3, 6000, 0, 3, "A borrowed pet takes one of your pet slots and fights at your side.", "The friend lends you a pet."),
+    (4, 10000, 1914, 0, "10000 friendliness: a daily bonus of attack and health +15%.",
      "Daily bonus: attack and health +15% for an hour."),
 ]
 
