@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/conditions/data_get_helper.h"
+#include "data/conditions/enum_condition_helper.h"
 #include "data/data_manager.h"
 #include "data/data_storage.h"
 #include "protocol/requests.h"
@@ -368,6 +371,60 @@ TEST_F(MazeServer, ARevengeSpendsTheMovesHeldNowSoTimeSpentAtFullBringsNoneBack)
   Protocol_character::MazeGetInfo();
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Maze().maze_move, full - 8);
+}
+
+/// The moves held `minutes` after their last count, which left them at `moves`.
+std::function<void(server::Player)> CountedAgo(int moves, int minutes) {
+  return [=](server::Player me) {
+    character_maze_info& maze = me.One<character_maze_info>();
+    maze.maze_move = moves;
+    maze.maze_move_left_time = 0;
+    maze.maze_move_sync_time = DateTime::Parse(maze.maze_move_sync_time).AddMinutes(-minutes).ToString();
+  };
+}
+
+TEST_F(MazeServer, MovesBoughtOrCarriedDownAddToThoseComeBackMeanwhile) {
+  server_.Arrange(CountedAgo(18, 120));
+  Protocol_character::BuyDailyLimit(ENUM_CONDITION_DAILY_BUY_MAZE_MOVE, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Maze().maze_move, 25) << "back to the base of 20 first, then five bought";
+  Protocol_character::MazeGetInfo();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Maze().maze_move, 25);
+
+  server_.Arrange([](server::Player me) { me.One<character_maze_info>().boss_clear = 1; });
+  Protocol_character::MazeRefresh(0, kSecondFloor);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Maze().maze_move, 25) << "the next floor down keeps the moves bought";
+  server_.Arrange(CountedAgo(3, 10));
+  Protocol_character::MazeRefresh(0, kSecondFloor);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Maze().maze_move, 4) << "a fresh layout brings back only the move that the time has";
+}
+
+TEST_F(MazeServer, MovesComeBackAtTheRateAndToTheCapThatTheClientShows) {
+  constexpr int kCapTech = 2, kRecoveryTech = 3;
+  struct Case {
+    int vip, tech, minutes, moves;
+  } cases[] = {
+      {.vip = 0, .tech = 0, .minutes = 31, .moves = 3},    // one move in 8 minutes
+      {.vip = 0, .tech = 0, .minutes = 600, .moves = 20},  // up to the base
+      {.vip = 1, .tech = 0, .minutes = 600, .moves = 22},  // the VIP level's 2 more
+      {.vip = 0, .tech = kCapTech, .minutes = 600, .moves = 22},
+      {.vip = 0, .tech = kRecoveryTech, .minutes = 31, .moves = 6},  // one in 5 minutes
+  };
+  for (const Case& each : cases) {
+    server_.Arrange([&](server::Player me) {
+      me.Info().is_vip = each.vip;
+      me.Rows<tech_info>().Clear();
+      if (each.tech > 0) me.FindOrAdd(&tech_info::tech_id, each.tech).level = 1;
+      CountedAgo(0, each.minutes)(me);
+    });
+    Protocol_character::MazeGetInfo();
+    ASSERT_EQ(AwaitReplies(), 0);
+    EXPECT_EQ(Maze().maze_move, each.moves)
+        << "VIP " << each.vip << ", tech " << each.tech << ", " << each.minutes << " minutes";
+  }
 }
 
 TEST_F(MazeServer, ATrapIsLaidOneAtATimeInPlaceOfTheLastWhileTheDefenceIsOpen) {

@@ -1,13 +1,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
 #include "data/wire/system_unlock.h"
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "server/core/features.h"
@@ -41,6 +44,7 @@ constexpr int kBuffShop = 3;
 constexpr int kMostBoughtAtOnce = 999;
 constexpr int kSlotsPerRoom = 100;
 constexpr int kFightPotionBuff = 7;
+constexpr int kMoveMaxTech = 2, kMoveRecoverTech = 3;
 
 /// The campaign chapter of the player's stage; the first before any.
 int ChapterReached(Request& request, Player me) {
@@ -154,11 +158,46 @@ void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
   maze.current_enter = kCentre;
   maze.boss_clear = 0;
   maze.monster_level = floor.level;
-  maze.maze_move = request.tables.s_maze_setting->maze_move_base;
-  maze.maze_move_sync_time = request.now.ToString();
-  maze.maze_move_left_time = 0;
   maze.maze_start_time = request.now.ToString();
   RollBuffs(request, maze);
+}
+
+/// The learnt level's row of a personal tech; null until it is learnt.
+Ref<tech_level_config> LearntLevel(const Request& request, Player me, int tech) {
+  const Ref<tech_info> learnt = me.Rows<tech_info>().Find(&tech_info::tech_id, tech);
+  if (!learnt) return nullptr;
+  return request.tables.dict_tech_level_config.Find(
+      [&](const tech_level_config& row) { return row.tech_id == tech && row.level == learnt->level; });
+}
+
+/// The most moves that come back by themselves: the base, raised by the cap tech and the VIP level, as the client
+/// shows.
+int MostRegained(const Request& request, Player me) {
+  const int base = request.tables.s_maze_setting->maze_move_base;
+  const Ref<vip_config> vip = request.tables.dict_vip_config.Get(me.Info().is_vip);
+  return base + TruncateToInt(TechDelta(request, me, kMoveMaxTech)) + (vip ? vip->maze_move : 0);
+}
+
+struct Recount {
+  int moves;
+  int left_seconds;
+};
+
+/// The moves held once those come back since the last count are added, and the seconds gone towards the next, as the
+/// client counts them: a move a period, the recovery tech's minutes once learnt, up to the most that come back.
+Recount Recounted(const Request& request, Player me, const character_maze_info& maze) {
+  const Ref<tech_level_config> recover = LearntLevel(request, me, kMoveRecoverTech);
+  const double period =
+      60.0 * (recover ? recover->effect : static_cast<float>(request.tables.s_maze_setting->maze_move_recover_time));
+  const std::optional<DateTime> synced = DateTime::TryParse(maze.maze_move_sync_time);
+  if (period <= 0 || !synced) return {maze.maze_move, maze.maze_move_left_time};
+  // A clock set back brings none back, and takes none.
+  const double seconds = std::max((request.now - *synced).TotalSeconds(), 0.0) + maze.maze_move_left_time;
+  const double regained = std::floor(seconds / period);
+  const int most = MostRegained(request, me);
+  const int moves =
+      maze.maze_move >= most ? maze.maze_move : static_cast<int>(std::min<double>(most, maze.maze_move + regained));
+  return {moves, static_cast<int>(seconds - regained * period)};
 }
 
 void MazeGetInfo(Request& request) {
@@ -170,8 +209,12 @@ void MazeGetInfo(Request& request) {
         Require(request.tables.dict_maze_map_config.Find([](const maze_map_config& row) { return row.level == 1; }),
                 "This server has no maze.");
     BuildFloor(request, me, *first);
+    // The first floor is entered with every move that comes back by itself; later floors keep what is held.
+    maze.maze_move = MostRegained(request, me);
+    maze.maze_move_sync_time = request.now.ToString();
+    maze.maze_move_left_time = 0;
   }
-  RecoverMoves(request, maze);
+  RecoverMoves(request, me);
   SendRooms(request, me);
 }
 
@@ -184,7 +227,7 @@ void MazeRoomOpen(Request& request, int index, int enter) {
   const int x = (index - 1) % floor.width, y = (index - 1) / floor.width;
   const int here_x = (maze.current_index - 1) % floor.width, here_y = (maze.current_index - 1) / floor.width;
   Require(room.open != 0 || std::abs(x - here_x) + std::abs(y - here_y) == 1, "That room is out of reach.");
-  RecoverMoves(request, maze);
+  RecoverMoves(request, me);
   if (room.open == 0) {
     Require(maze.maze_move >= floor.maze_move_cost, "You have no moves left.");
     maze.maze_move -= floor.maze_move_cost;
@@ -246,6 +289,8 @@ void MazeRefresh(Request& request, int use_diamond, int next_stage_id) {
     PayDailyPurchase(request, me, kPaidResets);
   }
   LeaveFloorRaids(request, me);
+  // The moves held, bought ones among them, go down to the new floor; those come back meanwhile are counted first.
+  RecoverMoves(request, me);
   BuildFloor(request, me, next);
   SendRooms(request, me);
 }
@@ -414,7 +459,7 @@ void MazeFarm(Request& request) {
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_FARM);
   character_maze_info& maze = me.One<character_maze_info>();
   const maze_map_config& floor = FloorOf(request, maze.current_maze);
-  RecoverMoves(request, maze);
+  RecoverMoves(request, me);
   const int cost = std::max(floor.maze_move_cost, 1);
   std::string swept;
   bool closed = false;
@@ -450,15 +495,11 @@ void MazeRoomRefreshBuff(Request& request) {
 
 }  // namespace
 
-void RecoverMoves(Request& request, character_maze_info& maze) {
-  const float minutes = static_cast<float>(request.tables.s_maze_setting->maze_move_recover_time);
-  const std::optional<DateTime> synced = DateTime::TryParse(maze.maze_move_sync_time);
-  if (minutes <= 0 || !synced) return;
-  const double seconds = (request.now - *synced).TotalSeconds() + maze.maze_move_left_time;
-  const int regained = static_cast<int>(std::floor(seconds / (minutes * 60)));
-  const int base = request.tables.s_maze_setting->maze_move_base;
-  if (maze.maze_move < base) maze.maze_move = std::min(base, maze.maze_move + regained);
-  maze.maze_move_left_time = static_cast<int>(seconds - regained * minutes * 60);
+void RecoverMoves(Request& request, Player me) {
+  character_maze_info& maze = me.One<character_maze_info>();
+  const Recount recount = Recounted(request, me, maze);
+  maze.maze_move = recount.moves;
+  maze.maze_move_left_time = recount.left_seconds;
   maze.maze_move_sync_time = request.now.ToString();
 }
 
@@ -495,6 +536,16 @@ void RegisterMaze(Features& features) {
   features.On("MazeFarm", MazeFarm);
   features.On("MazeRoomShow", MazeRoomShow);
   features.item_uses.push_back(DrinkFightPotion);
+  // Whatever gives or takes moves, as a purchase does, counts those come back first, or they would be lost.
+  features.values[ENUM_CONDITION_MAZE_MOVE] = [](Request& request, Player me) {
+    const Ref<character_maze_info> maze = me.Rows<character_maze_info>().First();
+    return maze ? Recounted(request, me, *maze).moves : 0;
+  };
+  features.adjusters[ENUM_CONDITION_MAZE_MOVE] = [](Request& request, Player me, int num, std::string_view) {
+    RecoverMoves(request, me);
+    int& moves = me.One<character_maze_info>().maze_move;
+    moves = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{moves} + num, 0, INT_MAX));
+  };
 }
 
 }  // namespace tavu::server

@@ -482,7 +482,7 @@ void RobRevenge(Request& request, int id) {
   const Player raider = request.Character(suffered->character_id);
   Require(raider.Exists(), "That raider is gone.");
   character_maze_info& maze = me.One<character_maze_info>();
-  RecoverMoves(request, maze);
+  RecoverMoves(request, me);
   Require(maze.maze_move >= kRevengeMoves, "You have too few moves for a revenge.");
   maze.maze_move -= kRevengeMoves;
   rob_target_info& target = AddTarget(request, me, raider);

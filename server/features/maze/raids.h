@@ -9,9 +9,9 @@ namespace tavu::server {
 inline constexpr int kRobRoom = 2;
 
 maze_room_info& RoomOf(Player me, int index);
-/// Counts the moves that have come back since the last count. They come back up to the base number only; moves held
-/// beyond it, as bought ones, are kept. Moves are spent from what it leaves.
-void RecoverMoves(Request& request, character_maze_info& maze);
+/// Counts the moves that have come back since the last count. They come back up to the base number, raised by the cap
+/// tech and the VIP level, only; moves held beyond it, as bought ones, are kept. Moves are spent from what it leaves.
+void RecoverMoves(Request& request, Player me);
 /// The current room as the player's own, and every room for the map.
 void SendRooms(Request& request, Player me);
 
