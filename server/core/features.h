@@ -68,8 +68,6 @@ class Features {
   std::vector<PlayerHook> on_enter;
   /// After each of a character's operations that succeeds.
   std::vector<PlayerHook> after_operation;
-  /// For `GMTimeForward`: moves the player's running timers on by so many minutes, as if that time had gone by.
-  std::vector<std::function<void(Request&, Player, int minutes)>> on_time_forward;
   /// For `UseItem`: each says whether the item is of its own kind and, if it is, uses it. Chests are the fallback.
   std::vector<std::function<bool(Request&, Player, int id, int num)>> item_uses;
   /// Completes a new item row, for instance by rolling its attributes.

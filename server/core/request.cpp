@@ -1,5 +1,9 @@
 #include "server/core/request.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "data/data_storage.h"
@@ -22,6 +26,13 @@ struct character_session : Record {
 };
 TAVU_REFLECT(character_session, void, token_digest);
 
+/// How far a character's clock runs ahead of the server's, by the GM's time jumps.
+struct character_clock : Record {
+  TAVU_REFLECTED(character_clock);
+  int minutes_ahead = 0;
+};
+TAVU_REFLECT(character_clock, void, minutes_ahead);
+
 bool ClientHasSlot(std::string_view prefix, const TypeInfo& type, std::string_view suffix = "") {
   return DataStorage::Instance().FindSlot(fmt::format("{}{}{}", prefix, type.Name(), suffix)) != nullptr;
 }
@@ -34,6 +45,7 @@ Request::Request(const Features& features, const ContentTables& content, Databas
       content(content),
       tables(content.rows),
       store(database),
+      served_at_(now),
       kept_(database) {}
 
 Player Request::Me() { return Character(Require(character_id_, "Enter a character first.", ErrorCode::BadToken)); }
@@ -51,7 +63,20 @@ void Request::Authenticate(int character_id, std::string access_token) {
   access_token_ = std::move(access_token);
   token_digest_ = std::move(digest);
   authenticated_ = true;
+  SetClock();
   if (!number_.empty()) kept_reply_ = kept_.Find(*Session(), number_);
+}
+
+void Request::SetClock() {
+  const Ref<character_clock> clock = Me().Rows<character_clock>().First();
+  now = served_at_.AddMinutes(clock ? clock->minutes_ahead : 0);
+}
+
+void Request::MoveClockOn(int minutes) {
+  Require(minutes >= 0, "Time only goes forward.", ErrorCode::BadRequest);
+  int& ahead = Me().One<character_clock>().minutes_ahead;
+  ahead = static_cast<int>(std::min<std::int64_t>(std::int64_t{ahead} + minutes, INT_MAX));
+  SetClock();
 }
 
 std::optional<KeptReplies::Session> Request::Session() const {
@@ -65,6 +90,7 @@ void Request::StartSession(int character_id) {
   token_digest_ = TokenDigest(access_token_);
   Me().One<character_session>().token_digest = token_digest_;
   started_session_ = true;
+  SetClock();
   kept_.Forget(character_id);
 }
 
@@ -108,7 +134,7 @@ std::string Request::Finish() {
   std::string text = whole.ToJson();
   // A request before entering, or one that starts a session, checks no token and so is never answered again.
   if (!number_.empty() && authenticated_ && !keep_no_copy_) {
-    kept_.Keep(*Session(), number_, Replace(text, access_token_, kTokenStandIn), now);
+    kept_.Keep(*Session(), number_, Replace(text, access_token_, kTokenStandIn), served_at_);
   }
   return text;
 }

@@ -46,6 +46,10 @@ class Request {
   /// For a reply that hands out a secret, which is never saved: such a request is carried out again if it comes again.
   void KeepNoCopy() { keep_no_copy_ = true; }
 
+  /// Moves the requester's clock on for good, `now` with it: what runs comes that much nearer its end, and what is
+  /// kept by the day turns with the day.
+  void MoveClockOn(int minutes);
+
   /// Sends the requester's records of that type even if they don't change.
   template <class T>
   void SendMine() {
@@ -59,8 +63,9 @@ class Request {
   /// others depends, and the temporary bag last.
   std::string Finish();
 
-  /// The server's time, the same throughout the request.
-  const DateTime now;
+  /// The requester's time, the same throughout the request: the server's, moved on by the character's time jumps once
+  /// the character is known. Only `MoveClockOn` changes it.
+  DateTime now;
   const Features& features;
   const ContentTables& content;
   const PrototypeStorage& tables;
@@ -73,6 +78,11 @@ class Request {
  private:
   void AddMine(Reply& to, const TypeInfo& type);
 
+  /// The requester's clock from the character on.
+  void SetClock();
+
+  /// The server's own time, by which kept replies age whoever's they are.
+  const DateTime served_at_;
   int character_id_ = 0;
   std::string access_token_;
   std::string token_digest_;

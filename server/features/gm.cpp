@@ -40,16 +40,13 @@ void GMSetReborn(Request& request, int reborn) {
   me.SetLevel(level);
 }
 
-/// The requester's world moves on by `time` minutes: whatever runs comes that much nearer its end, and a game day
-/// begins afresh when one has turned meanwhile or `reset` is 1.
+/// The requester's clock moves on by `time` minutes for good: whatever runs comes that much nearer its end, and a game
+/// day that turns meanwhile begins, with all that is kept by the day; `reset` 1 begins one besides.
 void GMTimeForward(Request& request, int time, int reset) {
-  Require(time >= 0, "Time only goes forward.", ErrorCode::BadRequest);
   const Player me = request.Me();
-  for (const auto& hook : request.features.on_time_forward) hook(request, me, time);
-  if (reset == 1 || GameDay(request.now.AddMinutes(time)) > GameDay(request.now)) {
-    me.One<character_daily_info>().last_refersh_time = request.now.AddDays(-1).ToString();
-    request.features.CheckNewDay(request, me);
-  }
+  request.MoveClockOn(time);
+  if (reset == 1) me.One<character_daily_info>().last_refersh_time = request.now.AddDays(-1).ToString();
+  request.features.CheckNewDay(request, me);
   request.SendMine<character_info>();
 }
 

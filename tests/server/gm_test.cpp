@@ -51,6 +51,27 @@ TEST(GmTimeForward, StartsANewGameDayOnResetOrWhenTheDayTurnsAndSendsTheCharacte
   EXPECT_EQ(wishes(), 2);
 }
 
+TEST(GmTimeForward, MovesTheRequestersClockForGoodWhichTheMazeMovesAndTheClientOnEnteringFollow) {
+  const DateTime noon(2030, 1, 2, 12, 0);
+  Time::StepDateFrom(noon.UnixSeconds() * 1000, Time::UtcOffsetSeconds());
+  LiveServer server;
+  const int id = server.EnterNewCharacter();
+  server.Arrange([](server::Player me) { me.SetLevel(20); });
+  Protocol_character::MazeGetInfo();
+  ASSERT_EQ(AwaitReplies(), 0);
+  server.Arrange([](server::Player me) { me.One<character_maze_info>().maze_move = 0; });
+
+  Protocol_gm::GMTimeForward(80, 0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::MazeGetInfo();
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Store().my_character_maze_info->maze_move, 10) << "a move comes back every eight minutes";
+
+  server.Enter(id);
+  // The client sets its clock by the account's time.
+  EXPECT_GE(DateTime::Parse(Store().my_account_info->last_online), noon.AddMinutes(80));
+}
+
 TEST(GmSetReborn, MovesToARebirthThatHasLevelsAndKeepsTheLevelWhereItCan) {
   LiveServer server;
   server.EnterNewCharacter();

@@ -160,20 +160,6 @@ void PetWishExchange(Request& request, int id) {
   progress -= setting.pet_wish_progress_max;
 }
 
-/// Hunts under way, open wish boxes and their goods come that much nearer their end.
-void MoveTimersOn(Request&, Player me, int minutes) {
-  const auto earlier = [&](std::string& at) {
-    if (const std::optional<DateTime> when = DateTime::TryParse(at)) at = when->AddMinutes(-minutes).ToString();
-  };
-  for (const Ref<pet_adventure_info>& mission : me.Rows<pet_adventure_info>()) {
-    if (mission->started == 1) earlier(mission->start_time);
-  }
-  for (const Ref<pet_wish_box_info>& box : me.Rows<pet_wish_box_info>()) earlier(box->end_time);
-  for (const Ref<market_info>& good : me.Rows<market_info>()) {
-    if (good->market_type == kWishBoxMarketType) earlier(good->auto_refresh_time);
-  }
-}
-
 }  // namespace
 
 void RequireWishBoxOpen(Request& request, Player player, const market_info& good) {
@@ -185,7 +171,6 @@ void RequireWishBoxOpen(Request& request, Player player, const market_info& good
 void RegisterPetWish(Features& features) {
   features.On("PetWish", PetWish);
   features.On("PetWishExchange", PetWishExchange);
-  features.on_time_forward.push_back(MoveTimersOn);
 }
 
 }  // namespace tavu::server
