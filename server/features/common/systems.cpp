@@ -15,11 +15,15 @@ void RequireSystemOpen(const Request& request, Player player, int system) {
   throw Refusal(text.empty() ? std::string_view("That isn't open to you yet.") : std::string_view(text));
 }
 
-float TechDelta(const Request& request, Player player, int tech) {
+Ref<tech_level_config> LearntTechLevel(const Request& request, Player player, int tech) {
   const Ref<tech_info> learnt = player.Rows<tech_info>().Find(&tech_info::tech_id, tech);
-  if (!learnt) return 0;
-  const Ref<tech_level_config> row = request.tables.dict_tech_level_config.Find(
+  if (!learnt) return nullptr;
+  return request.tables.dict_tech_level_config.Find(
       [&](const tech_level_config& level) { return level.tech_id == tech && level.level == learnt->level; });
+}
+
+float TechDelta(const Request& request, Player player, int tech) {
+  const Ref<tech_level_config> row = LearntTechLevel(request, player, tech);
   return row ? row->delta_effect : 0;
 }
 

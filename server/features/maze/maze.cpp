@@ -162,14 +162,6 @@ void BuildFloor(Request& request, Player me, const maze_map_config& floor) {
   RollBuffs(request, maze);
 }
 
-/// The learnt level's row of a personal tech; null until it is learnt.
-Ref<tech_level_config> LearntLevel(const Request& request, Player me, int tech) {
-  const Ref<tech_info> learnt = me.Rows<tech_info>().Find(&tech_info::tech_id, tech);
-  if (!learnt) return nullptr;
-  return request.tables.dict_tech_level_config.Find(
-      [&](const tech_level_config& row) { return row.tech_id == tech && row.level == learnt->level; });
-}
-
 /// The most moves that come back by themselves: the base, raised by the cap tech and the VIP level, as the client
 /// shows.
 int MostRegained(const Request& request, Player me) {
@@ -186,7 +178,7 @@ struct Recount {
 /// The moves held once those come back since the last count are added, and the seconds gone towards the next, as the
 /// client counts them: a move a period, the recovery tech's minutes once learnt, up to the most that come back.
 Recount Recounted(const Request& request, Player me, const character_maze_info& maze) {
-  const Ref<tech_level_config> recover = LearntLevel(request, me, kMoveRecoverTech);
+  const Ref<tech_level_config> recover = LearntTechLevel(request, me, kMoveRecoverTech);
   const double period =
       60.0 * (recover ? recover->effect : static_cast<float>(request.tables.s_maze_setting->maze_move_recover_time));
   const std::optional<DateTime> synced = DateTime::TryParse(maze.maze_move_sync_time);
