@@ -373,6 +373,24 @@ TEST_F(MazeServer, ARevengeSpendsTheMovesHeldNowSoTimeSpentAtFullBringsNoneBack)
   EXPECT_EQ(Maze().maze_move, full - 8);
 }
 
+TEST(MazeMoves, AreBoughtOnlyOnceTheMazeHasBeenEntered) {
+  LiveServer server;
+  server.EnterNewCharacter();
+  server.Arrange([](server::Player me) {
+    me.SetLevel(kMazeLevel);
+    me.Give(kDiamond, 100);
+  });
+  Protocol_character::BuyDailyLimit(ENUM_CONDITION_DAILY_BUY_MAZE_MOVE, 1);
+  EXPECT_NE(AwaitReplies(), 0);
+  EXPECT_EQ(Held(kDiamond), 100) << "the first floor's moves would have taken the place of those bought";
+  Protocol_character::MazeGetInfo();
+  ASSERT_EQ(AwaitReplies(), 0);
+  Protocol_character::BuyDailyLimit(ENUM_CONDITION_DAILY_BUY_MAZE_MOVE, 1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Maze().maze_move, 25);
+  EXPECT_EQ(Held(kDiamond), 90);
+}
+
 /// The moves held `minutes` after their last count, which left them at `moves`.
 std::function<void(server::Player)> CountedAgo(int moves, int minutes) {
   return [=](server::Player me) {

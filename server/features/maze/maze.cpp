@@ -528,12 +528,14 @@ void RegisterMaze(Features& features) {
   features.On("MazeFarm", MazeFarm);
   features.On("MazeRoomShow", MazeRoomShow);
   features.item_uses.push_back(DrinkFightPotion);
-  // Whatever gives or takes moves, as a purchase does, counts those come back first, or they would be lost.
+  // Whatever gives or takes moves, as a purchase does, counts those come back first, or they would be lost. Before
+  // the first floor is laid there are none: it begins with moves of its own, and would take the place of any given.
   features.values[ENUM_CONDITION_MAZE_MOVE] = [](Request& request, Player me) {
     const Ref<character_maze_info> maze = me.Rows<character_maze_info>().First();
-    return maze ? Recounted(request, me, *maze).moves : 0;
+    return maze && maze->current_maze != 0 ? Recounted(request, me, *maze).moves : 0;
   };
   features.adjusters[ENUM_CONDITION_MAZE_MOVE] = [](Request& request, Player me, int num, std::string_view) {
+    Require(me.One<character_maze_info>().current_maze != 0, "Enter the maze first.");
     RecoverMoves(request, me);
     int& moves = me.One<character_maze_info>().maze_move;
     moves = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{moves} + num, 0, INT_MAX));
