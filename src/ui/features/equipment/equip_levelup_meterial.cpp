@@ -53,6 +53,7 @@ class UIBinderEquipLvUpMat final : public ClosableBinder {
     Img_Count = 6,
     Con_ItemInComeTitle = 7,
     Con_OtherInComeTitle = 8,
+    Txt_HeldLabel = 9,
     Txt_Title = 12,
   };
   enum Event { clickCloseEquipLevelupMeterial = 1 };
@@ -63,14 +64,15 @@ class UIBinderEquipLvUpMat final : public ClosableBinder {
     // A key that holds no item shows the titles alone.
     if (const Ref<Item> item = TD::obj.Take<Item>(kMaterialKey)) {
       Show(item);
-      onUpdateState(Img_Count, UIStateType::Show);
+      // The figure says nothing without its word.
+      for (const Slot held : {Img_Count, Txt_HeldLabel}) onUpdateState(held, UIStateType::Show);
       UpdateCount();
       UIFeatureCommon::ReSizeNumberBg(insID, Img_Count, UIFeatureCommon::GetItemCount(prop_->Id));
       ShowSources();
     }
     if (const Ref<Item> item = TD::obj.Take<Item>(kGuildShopItemKey)) {
       Show(item);
-      onUpdateState(Img_Count, UIStateType::Hide);
+      for (const Slot held : {Img_Count, Txt_HeldLabel}) onUpdateState(held, UIStateType::Hide);
       ShowSources();
     }
   }
