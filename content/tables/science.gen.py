@@ -5,8 +5,8 @@ import gear
 # share in per cent for the percentage kinds and as an amount for the flat ones.
 TECHS = [
     (1, "Deep Pockets", "💰", "More gold from every battle: +{}.", (100, 200, 300)),
-    (2, "Sure Footing", "🥾", "More maze steps a day: +{}.", (2, 4, 6)),
-    (3, "Long Stride", "🦶", "A higher cap on maze steps: +{}.", (5, 10, 15)),
+    (2, "Sure Footing", "🥾", "A higher cap on maze steps: +{}.", (2, 4, 6)),
+    (3, "Long Stride", "🦶", "A maze step comes back every {} minutes.", (7, 6, 5)),
     (4, "Campaign Lore", "📜", "More experience from campaign stages: +{}%.", (5, 10, 15)),
     (5, "Spoils of War", "⚔", "More gold from campaign stages: +{}%.", (5, 10, 15)),
     (6, "Whetted Edge", "🗡", "More attack: +{}%.", (2, 4, 6)),
@@ -25,6 +25,9 @@ TECHS = [
 FLAT = {1, 2, 3, 8, 11, 13}
 # The friend list research's effect is the whole limit, the default of 50 raised by the bonus.
 FRIEND_LIMIT, FRIEND_MAX = 13, 50
+# The maze reads the step cap tech's delta as the whole raise at its level, and the step recovery tech's effect as the
+# minutes a step takes, down from the maze's own 8.
+STEP_CAP, STEP_RECOVERY, STEP_MINUTES = 2, 3, 8
 COSTS = (2000, 6000, 15000)
 LEVEL = 113
 # The third level of each wants the character at this level.
@@ -34,11 +37,11 @@ THIRD_LEVEL_FROM = 20
 def levels():
     for id, name, glyph, text, effects in TECHS:
         for level, (effect, cost) in enumerate(zip(effects, COSTS), 1):
-            before = effects[level - 2] if level > 1 else 0
+            before = effects[level - 2] if level > 1 else STEP_MINUTES if id == STEP_RECOVERY else 0
             yield {"id": id * 100 + level, "tech_id": id, "level": level, "description": text.format(effect),
                    "cost": gear.pairs((gear.GOLD, cost)),
                    "condition": f"({LEVEL}>={THIRD_LEVEL_FROM})" if level == 3 else "",
-                   "effect": effect + (FRIEND_MAX if id == FRIEND_LIMIT else 0) if id in FLAT else 0, "delta_effect": effect - before if id in FLAT else effect}
+                   "effect": effect + (FRIEND_MAX if id == FRIEND_LIMIT else 0) if id in FLAT else 0, "delta_effect": effect - before if id in FLAT and id != STEP_CAP else effect}
 
 
 # What research yields: an item, a condition, and by duration in hours its price in gold and its yield.

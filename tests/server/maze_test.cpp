@@ -422,26 +422,31 @@ TEST_F(MazeServer, MovesBoughtOrCarriedDownAddToThoseComeBackMeanwhile) {
 
 TEST_F(MazeServer, MovesComeBackAtTheRateAndToTheCapThatTheClientShows) {
   constexpr int kCapTech = 2, kRecoveryTech = 3;
+  // Each level of the sample's techs does better than the one below it, and the first better than none.
   struct Case {
-    int vip, tech, minutes, moves;
+    int vip, tech, level, minutes, moves;
   } cases[] = {
-      {.vip = 0, .tech = 0, .minutes = 31, .moves = 3},    // one move in 8 minutes
-      {.vip = 0, .tech = 0, .minutes = 600, .moves = 20},  // up to the base
-      {.vip = 1, .tech = 0, .minutes = 600, .moves = 22},  // the VIP level's 2 more
-      {.vip = 0, .tech = kCapTech, .minutes = 600, .moves = 22},
-      {.vip = 0, .tech = kRecoveryTech, .minutes = 31, .moves = 6},  // one in 5 minutes
+      {.vip = 0, .tech = 0, .level = 0, .minutes = 60, .moves = 7},    // one move in 8 minutes
+      {.vip = 0, .tech = 0, .level = 0, .minutes = 600, .moves = 20},  // up to the base
+      {.vip = 1, .tech = 0, .level = 0, .minutes = 600, .moves = 22},  // the VIP level's 2 more
+      {.vip = 0, .tech = kCapTech, .level = 1, .minutes = 600, .moves = 22},
+      {.vip = 0, .tech = kCapTech, .level = 2, .minutes = 600, .moves = 24},
+      {.vip = 0, .tech = kCapTech, .level = 3, .minutes = 600, .moves = 26},
+      {.vip = 0, .tech = kRecoveryTech, .level = 1, .minutes = 60, .moves = 8},  // one in 7 minutes
+      {.vip = 0, .tech = kRecoveryTech, .level = 2, .minutes = 60, .moves = 10},
+      {.vip = 0, .tech = kRecoveryTech, .level = 3, .minutes = 60, .moves = 12},
   };
   for (const Case& each : cases) {
     server_.Arrange([&](server::Player me) {
       me.Info().is_vip = each.vip;
       me.Rows<tech_info>().Clear();
-      if (each.tech > 0) me.FindOrAdd(&tech_info::tech_id, each.tech).level = 1;
+      if (each.tech > 0) me.FindOrAdd(&tech_info::tech_id, each.tech).level = each.level;
       CountedAgo(0, each.minutes)(me);
     });
     Protocol_character::MazeGetInfo();
     ASSERT_EQ(AwaitReplies(), 0);
     EXPECT_EQ(Maze().maze_move, each.moves)
-        << "VIP " << each.vip << ", tech " << each.tech << ", " << each.minutes << " minutes";
+        << "VIP " << each.vip << ", tech " << each.tech << " at " << each.level << ", " << each.minutes << " minutes";
   }
 }
 
