@@ -255,7 +255,7 @@ class UIBinderMazaResources final : public UIBinder {
     for (const Ref<CommonReward>& reward : quest.Rewards().Rewards()) {
       const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
       if (!item) continue;
-      text += "\n" + item->Name + Message(Messages::kTimes) + ToText(reward->Value);
+      text += "\n" + item->Name + " " + Message(Messages::kTimes) + ToText(reward->Value);
     }
     const Vec2 size{kAwardWidth, kAwardLine * static_cast<float>(quest.Rewards().Count()) + kAwardPadding};
     const bool last = chest == kChests - 1;

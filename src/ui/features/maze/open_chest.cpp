@@ -38,7 +38,7 @@ void TakeLoot(const character_maze_info& maze, const maze_room_info& room) {
   if (GameRoot::ModeInSlot(GameModeType::MazeAdventure)) GameModeMazeAdventure::Instance().RemoveCenterObject(false);
   std::vector<std::string> lines;
   for (const Ref<Item>& item : GetItemsByIdAndNumString(room.loot)) {
-    lines.push_back(item->Name + Message(Messages::kTimes) + ToText(item->Stack));
+    lines.push_back(item->Name + " " + Message(Messages::kTimes) + ToText(item->Stack));
   }
   UIHudText_ValsChangeTip::Instance().Show(lines, gui::TextAnchor::MiddleCenter);
 }

@@ -483,7 +483,7 @@ class UIBinderActivityMain final : public ClosableBinder {
   static void ShowLotteryAward() {
     const Ref<Item> won = TD::obj.Take<Item>(kLotteryItemKey);
     if (!won) return;
-    const std::string text = won->Name + DataParserHelper::getMessage(Messages::kTimes) + ToText(won->Stack);
+    const std::string text = won->Name + " " + DataParserHelper::getMessage(Messages::kTimes) + ToText(won->Stack);
     UIHudText_ValsChangeTip::Instance().Show(text);
   }
 
