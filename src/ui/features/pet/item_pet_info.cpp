@@ -404,8 +404,8 @@ class UIBinderItemPetInfo final : public UIBinder {
     onUpdateState_ShowOrHide(Con_PotentialDetail, show);
     if (!show || !buff) return;
     onUpdateTxt(Txt_PotentialName, buff->name);
-    // The level alone, as the potential panels show it.
-    onUpdateTxt(Txt_PotentialLevel, buff->buff_level);
+    // "Lv.2", as the potential panels show it.
+    onUpdateTxt(Txt_PotentialLevel, LevelText(buff->buff_level));
     const Ref<pet_battle_buff_config> first = Pet::GetPetBattleBuffConfigByBuffIdAndLevel(buff->buff_id, 1);
     onUpdateTxt(Txt_PotentialDes,
                 DataParserHelper::getStrReplaceParams(first ? first->descripition : std::string(), buff->param_value1,

@@ -68,8 +68,9 @@ int RollPrice() {
   return setting ? setting->pet_battle_buff_reroll_cost : 0;
 }
 
-/// The level alone: the level word of these panels is a separator in this language, with nothing to go after it.
-std::string LevelText(int level) { return ToText(level); }
+/// "Lv.2", as the slot cell has it: the level word that these panels would put after the number is a separator in
+/// this language, which says nothing of a level.
+std::string LevelText(int level) { return DataParserHelper::getMessage(Messages::kLevel) + ToText(level); }
 
 /// Icon and text come from the potential's first level, its numbers from the level shown.
 Ref<pet_battle_buff_config> FirstLevel(const pet_battle_buff_config& row) {
