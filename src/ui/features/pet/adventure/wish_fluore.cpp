@@ -231,7 +231,8 @@ class UIBinderWishFluore final : public UIBinder {
     bool sent = false;
     if (remainTimes < 1) {
       HuntPanels::Tip(kNoWishLeft);
-    } else if (!GoldPrice() || UIFeatureCommon::CheckCostMoneyEnough(GoldPrice()->id, GoldPrice()->num, true)) {
+    } else {
+      // The gold is the server's to check: it refuses a wish that the player can't pay for, and says so.
       onPlayEfx(Fx_GoldWish);
       lastCoin = Condition(Setting().pet_wish_token);
       Protocol_character::PetWish(kGold, 0);
