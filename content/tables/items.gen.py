@@ -38,7 +38,7 @@ MATERIALS = [
     (gear.SUIT_ESSENCE, "Suit Essence", "🧿", 4, 15, (gear.ARENA, gear.MARKET), "The heart of every suit part."),
 ]
 TOKENS = [
-    (350098, "Training Voucher", "📯", 3, 0, (), "Claims a reward at the guild's training ground."),
+    (350098, "Training Voucher", "📯", 3, 0, ((34, 0),), "Claims a reward at the guild's training ground."),
     (350099, "Wishing Slip", "🎋", 3, 0, ((34, 0), (14, 0)), "Blesses your guild's raid fights for a day."),
     (360001, "Rune Dust", "✨", 3, 5, (gear.ARENA,), "Strengthens the runes of your skills."),
     (380001, "Seer's Lantern", "🏮", 4, 30, (), "Shows which rooms of the maze hide a rival."),
