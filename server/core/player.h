@@ -82,6 +82,10 @@ class Player {
 
   void SetLevel(int level) const;
 
+  /// Shows what was given in the player's award list; null where there is nobody to tell. An adjuster that keeps
+  /// its own count calls it, as `Give` can't tell whether the adjuster gave items that announce themselves.
+  temp_bag_info* Announce(int id, int num, std::string_view source) const;
+
  private:
   int* Counter(int id) const;
   std::vector<Ref<item_info>> GiveItem(int id, int num, std::string_view source) const;
@@ -92,8 +96,6 @@ class Player {
   void RequireRoomForPieces(std::int64_t pieces) const;
   void SellForFullBag(const item_config& config, int num, bool announced) const;
   void SpendExperience() const;
-  /// Null where there is nobody to tell.
-  temp_bag_info* Announce(int id, int num, std::string_view source) const;
 
   Request* request_;
   int id_;

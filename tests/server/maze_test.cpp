@@ -389,6 +389,16 @@ TEST(MazeMoves, AreBoughtOnlyOnceTheMazeHasBeenEntered) {
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Maze().maze_move, 25);
   EXPECT_EQ(Held(kDiamond), 90);
+
+  // Moves granted with a source are shown among the awards, as every other grant is.
+  DataStorage::Instance().my_temp_bag_info_arr.Clear();
+  Protocol_gm::GMAddItem(ENUM_CONDITION_MAZE_MOVE, 3);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Maze().maze_move, 28);
+  const Ref<temp_bag_info> shown =
+      DataStorage::Instance().my_temp_bag_info_arr.Find(&temp_bag_info::item_id, ENUM_CONDITION_MAZE_MOVE);
+  ASSERT_TRUE(shown) << "the moves granted are listed";
+  EXPECT_EQ(shown->amount, 3);
 }
 
 /// The moves held `minutes` after their last count, which left them at `moves`.

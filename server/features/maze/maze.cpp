@@ -534,11 +534,12 @@ void RegisterMaze(Features& features) {
     const Ref<character_maze_info> maze = me.Rows<character_maze_info>().First();
     return maze && maze->current_maze != 0 ? Recounted(request, me, *maze).moves : 0;
   };
-  features.adjusters[ENUM_CONDITION_MAZE_MOVE] = [](Request& request, Player me, int num, std::string_view) {
+  features.adjusters[ENUM_CONDITION_MAZE_MOVE] = [](Request& request, Player me, int num, std::string_view source) {
     Require(me.One<character_maze_info>().current_maze != 0, "Enter the maze first.");
     RecoverMoves(request, me);
     int& moves = me.One<character_maze_info>().maze_move;
     moves = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{moves} + num, 0, INT_MAX));
+    me.Announce(ENUM_CONDITION_MAZE_MOVE, num, source);
   };
 }
 
