@@ -164,11 +164,11 @@ bool CheckPrivateChat(int target_id) {
 
 namespace {
 /// A reading that the server never heard of would come back unread with the next start; reading twice changes
-/// nothing, so a lost one goes again, quietly.
+/// nothing, so a lost one goes again, quietly. A refused one has had its answer, and its tip, once.
 void Read(int target_id, int tries_left) {
   Protocol_utility::ChatRead(target_id);
   ProtocolManager::SetHttpCallback({}, [target_id, tries_left] {
-    if (tries_left > 1) Read(target_id, tries_left - 1);
+    if (tries_left > 1 && State().readLost) Read(target_id, tries_left - 1);
   });
 }
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/player/system_unlock_manager.h"
 #include "game/rules/social/chat_state.h"
 #include "net/events.h"
+#include "net/http_manager.h"
 #include "net/protocol_manager.h"
 #include "net/socket_manager.h"
 #include "protocol/requests.h"
@@ -78,6 +79,8 @@ void Start() {
   NotifyMgr::AddListener(Events::ServerGetOfflineMessage, &hearer, [](int code) { Server_GetOffLineMessage(code); });
   NotifyMgr::AddListener(Events::StorageMyChatMessageInfoArr, &hearer, [] { UpdateStorage_NewMessage(); });
   NotifyMgr::AddListener(Events::ServerGetPrototypeStorage, &hearer, [](int code) { ForgetWordsOnReload(code); });
+  NotifyMgr::AddListener(Events::ServerChatRead, &hearer,
+                         [](int code) { State().readLost = code == HttpManager::kTransportFailure; });
 }
 
 bool ExpandFromBattle() { return State().ExpandFromBattle; }

@@ -21,6 +21,8 @@ struct ChatState {
   std::vector<std::string> badWords;
   tsl::ordered_map<std::string, std::string> ExpressionKeys;
   int ExpressionPages = 0;
+  /// The last reading's reply never came, as against one that the server refused.
+  bool readLost = false;
 };
 
 ChatState& State();
