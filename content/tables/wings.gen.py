@@ -12,6 +12,7 @@ KINDS = {
     3: ("Cinder Wings", gear.ARMOUR, 6203, "Ember Skin", "🔥", "ArmorClass"),
 }
 STAT_STEP = {gear.ATTACK: 12, gear.HEALTH: 90, gear.ARMOUR: 10}
+WING_TINTS = {1: "#8fc8ff", 2: "#5fd36e", 3: "#ff7a45"}
 
 
 def level_of(step):
@@ -60,5 +61,6 @@ def generate():
     yield from buff_files("wings", [buff(buff_id, buff_name, glyph, 0, f"Raises {roster_word(stat_id)}.",
                                          stat(what, 0), kind="Hidden", source="ElfPetBuff")
                                     for _, stat_id, buff_id, buff_name, glyph, what in KINDS.values()])
-    yield "ui/icons/wing_items.xml", gear.icon_library(
-        {f"Icon_Item_{WING_ITEM + kind}": "🪽" for kind in KINDS} | {f"Icon_Item_{FEATHER}": "🪶"})
+    # One glyph for every type, coloured as its elf is, so that the types' tiles tell apart.
+    tinted = "".join(f'<Icons tint="{WING_TINTS[kind]}">Icon_Item_{WING_ITEM + kind} 🪽</Icons>' for kind in KINDS)
+    yield "ui/icons/wing_items.xml", f"<Library>{tinted}<Icons>Icon_Item_{FEATHER} 🪶</Icons></Library>"
