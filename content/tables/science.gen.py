@@ -14,7 +14,7 @@ TECHS = [
     (8, "Keen Eye", "👁", "More critical strikes: +{}.", (10, 20, 30)),
     (9, "Haggler", "🏷", "Market refreshes cost less: -{}%.", (10, 20, 25)),
     (10, "Quick Study", "📚", "More experience from quests: +{}%.", (5, 10, 15)),
-    (11, "Lucky Charm", "🍀", "More wishes for pets: +{}.", (1, 2, 3)),
+    (11, "Lucky Charm", "🍀", "Diamond wishes fill the pet wish bar faster: +{}%.", (5, 10, 15)),
     (12, "Beast Lore", "🐾", "More experience from pet adventures: +{}%.", (5, 10, 15)),
     (13, "Good Company", "🤝", "More friends: +{}.", (2, 4, 6)),
     (14, "Warm Welcome", "💌", "More from friends' gifts: +{}%.", (10, 20, 30)),
@@ -26,8 +26,9 @@ FLAT = {1, 2, 3, 8, 11, 13}
 # The friend list research's effect is the whole limit, the default of 50 raised by the bonus.
 FRIEND_LIMIT, FRIEND_MAX = 13, 50
 # The maze reads the step cap tech's delta as the whole raise at its level, and the step recovery tech's effect as the
-# minutes a step takes, down from the maze's own 8.
+# minutes a step takes, down from the maze's own 8. The pet wish reads its tech's delta as the whole bonus too.
 STEP_CAP, STEP_RECOVERY, STEP_MINUTES = 2, 3, 8
+WISH_BONUS = 11
 COSTS = (2000, 6000, 15000)
 LEVEL = 113
 # The third level of each wants the character at this level.
@@ -41,7 +42,7 @@ def levels():
             yield {"id": id * 100 + level, "tech_id": id, "level": level, "description": text.format(effect),
                    "cost": gear.pairs((gear.GOLD, cost)),
                    "condition": f"({LEVEL}>={THIRD_LEVEL_FROM})" if level == 3 else "",
-                   "effect": effect + (FRIEND_MAX if id == FRIEND_LIMIT else 0) if id in FLAT else 0, "delta_effect": effect - before if id in FLAT and id != STEP_CAP else effect}
+                   "effect": effect + (FRIEND_MAX if id == FRIEND_LIMIT else 0) if id in FLAT else 0, "delta_effect": effect - before if id in FLAT and id not in (STEP_CAP, WISH_BONUS) else effect}
 
 
 # What research yields: an item, a condition, and by duration in hours its price in gold and its yield.

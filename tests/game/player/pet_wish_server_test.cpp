@@ -83,6 +83,21 @@ TEST(PetWishServer, FreeGoldAndDiamondWishes) {
   EXPECT_EQ(Store().my_pet_wish_box_info_arr.Count(), 3) << "no more than three boxes at once";
 }
 
+TEST(PetWishServer, EachLevelOfTheWishTechAddsItsShareToAWish) {
+  constexpr int kWishTech = 11;
+  LiveServer server({.tables = {{"system_unlock_config", R"([{"id": 53, "condition": ""}])"},
+                                {"pet_setting", R"({"pet_wish_free_add": "20,20"})"}}});
+  server.EnterNewCharacter();
+  // The sample's levels give 5, 10 and 15 per cent, of 20.
+  for (const auto [level, added] : {std::pair(1, 21), {2, 22}, {3, 23}}) {
+    server.Arrange([level](server::Player me) { me.FindOrAdd(&tech_info::tech_id, kWishTech).level = level; });
+    const int before = Progress();
+    Protocol_character::PetWish(kFree, 0);
+    ASSERT_EQ(AwaitReplies(), 0) << level;
+    EXPECT_EQ(Progress() - before, added) << "the wish tech at level " << level;
+  }
+}
+
 TEST(PetWishServer, ABoxSellsEachGoodOnceUntilItCloses) {
   LiveServer server(WishesOpen());
   server.EnterNewCharacter();
