@@ -94,6 +94,15 @@ class UIBinderSelectBuyCount : public ClosableBinder {
     SetNum(num_);
   }
 
+  /// Without today's counts nothing can be bought: a dialog that never had them closes, and the failure's own tip
+  /// says why.
+  void OnDailyInfo(int code) {
+    if (code == 0) return InitInfo();
+    if (enumbuy_) return;
+    TD::val.Remove(kBuyKindKey);
+    OnBtnClose();
+  }
+
   void AddBuyTimes() {
     if (CheckCanAdd()) SetNum(num_ + 1);
   }
@@ -157,7 +166,7 @@ void RegisterSelectBuyCount(UIHandler& handlers) {
       .On(Reduce_SelectBuyCount, &Selector::ReduceBuyTimes)
       .On(Buy_SelectBuyCount, &Selector::Buy)
       .OnClose(Close_SelectBuyCount)
-      .OnSuccess(Events::ServerSyncDailyInfo, &Selector::InitInfo);
+      .Listen(Events::ServerSyncDailyInfo, &Selector::OnDailyInfo);
 }
 
 }  // namespace tavu
