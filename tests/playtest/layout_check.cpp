@@ -185,10 +185,11 @@ void CheckBar(const Piece& bar, const std::vector<const Piece*>& seen, std::vect
 
 /// A picture drawn after the piece and before the notice, that hides or dims what lies beneath it, covers all of it:
 /// a player doesn't read it while the notice is there.
-bool HiddenBelow(const Piece& piece, const Piece& notice, const std::vector<const Piece*>& seen) {
+bool HiddenBelow(const Piece& piece, const Piece& notice, const std::vector<const Piece*>& seen,
+                 float shade = kShading) {
   const Rect shown = Visible(piece);
   return std::ranges::any_of(seen, [&](const Piece* cover) {
-    return cover->kind == Piece::Kind::Frame && cover->shade >= kShading && cover->order > piece.order &&
+    return cover->kind == Piece::Kind::Frame && cover->shade >= shade && cover->order > piece.order &&
            cover->order < notice.order && Contains(Visible(*cover), shown);
   });
 }
@@ -315,12 +316,12 @@ bool HadRoom(const Piece& notice, const std::vector<const Piece*>& seen, const s
 }
 
 /// What frames the screen and the window on it, as a box of values keeps off it: the bars' bands whole, titles' bands
-/// and windows' rims, but what a dimmed screen lies over.
+/// and windows' rims, but what a dimmed screen lies over: a bar only a page hides.
 std::vector<const Piece*> Framing(const Piece& notice, const std::vector<const Piece*>& seen,
                                   const std::vector<Piece>& pieces) {
   std::vector<const Piece*> framing;
   for (const Piece& bar : pieces) {
-    if (bar.kind == Piece::Kind::Bar && bar.order < notice.order && !HiddenBelow(bar, notice, seen))
+    if (bar.kind == Piece::Kind::Bar && bar.order < notice.order && !HiddenBelow(bar, notice, seen, kOpaque))
       framing.push_back(&bar);
   }
   for (const Piece* frame : seen) {
@@ -343,7 +344,8 @@ std::vector<Rect> FramingParts(const Piece& piece) {
 }
 
 /// A box of values over a bar, a title's band or a window's rim, where some place up or down the screen, or in a
-/// window's room, kept off all of them.
+/// window's room, kept off all of them; over a bar that a dialog dims, where such a place kept off all that is read
+/// too.
 void CheckFraming(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces,
                   const Rect& screen, std::vector<Finding>& found) {
   const std::vector<const Piece*> framing = Framing(notice, seen, pieces);
@@ -351,17 +353,35 @@ void CheckFraming(const Piece& notice, const std::vector<const Piece*>& seen, co
   for (const Piece* piece : framing) {
     for (const Rect& part : FramingParts(*piece)) kept.push_back(part);
   }
-  std::optional<bool> had;
+  std::optional<bool> had, hadClearOfWords;
   for (const Piece* piece : framing) {
     const std::vector<Rect> parts = FramingParts(*piece);
     if (std::ranges::none_of(parts, [&](const Rect& part) { return Overlap(part, Visible(notice)); })) continue;
-    if (!had) {
+    if (places.empty()) {
       for (const Piece& room : pieces) {
         if (room.kind == Piece::Kind::Room && !HiddenBelow(room, notice, seen)) places.push_back(room.box);
       }
-      had = HadRoom(notice, seen, kept, places, screen);
     }
-    if (*had) found.push_back(Found(*piece, "covered", "under " + Named(notice)));
+    const bool dimmed = piece->kind == Piece::Kind::Bar && HiddenBelow(*piece, notice, seen);
+    if (dimmed && !hadClearOfWords) {
+      // All that is read, and the words and buttons of a room's rows, which it yields to no notice.
+      std::vector<Rect> read = kept;
+      std::ranges::copy(ClearOf(notice, seen, pieces).all, std::back_inserter(read));
+      const auto keep = [&](const Piece& under) {
+        if (!under.passing && under.order < notice.order && under.view != notice.view &&
+            !HiddenBelow(under, notice, seen))
+          read.push_back(Visible(under));
+      };
+      for (const Piece* under : seen) {
+        if (under->kind == Piece::Kind::Text) keep(*under);
+      }
+      for (const Piece& under : pieces) {
+        if (under.kind == Piece::Kind::Kept && under.face) keep(under);
+      }
+      hadClearOfWords = HadRoom(notice, seen, read, places, screen);
+    }
+    if (!dimmed && !had) had = HadRoom(notice, seen, kept, places, screen);
+    if (dimmed ? *hadClearOfWords : *had) found.push_back(Found(*piece, "covered", "under " + Named(notice)));
   }
 }
 

@@ -866,7 +866,9 @@ TEST(NoticePlaces, ABoxOfValuesKeepsOffWhatFramesTheScreenAndTheLinesKeepToOneCo
   EXPECT_EQ(NoticePlaces::PlaceTogether({box}, barred, nullptr, NoticePlaces::Search::Quick, 1),
             (std::vector<Vec2>{{0, -200}}));
   EXPECT_EQ(NoticePlaces::PlaceTogether({box}, barred), (std::vector<Vec2>{{0, 0}}));
-  // The top bar's foot is where the lines rest, and only a box of values weighs it; dimmed, no box does.
+  // The top bar's foot is where the lines rest, and only a box of values weighs it. Beneath a dialog's dimmed screen a
+  // box of values leaves a bar for what else the dialog dims, but not for the dialog's own words or pictures; a
+  // window's rim or title dimmed there weighs as nothing framing.
   const Writing foot{.ink = at(0, 1168, 720, 44), .kind = Writing::Kind::Bar, .framing = true, .foot = true};
   const Rect line = at(210, 1170, 300, 36);
   const NoticePlaces::Screen footed{.area = area, .writing = {foot}};
@@ -877,10 +879,27 @@ TEST(NoticePlaces, ABoxOfValuesKeepsOffWhatFramesTheScreenAndTheLinesKeepToOneCo
   dimmed.ink = at(0, 1120, 720, 160);
   dimmed.foot = false;
   dimmed.kind = Writing::Kind::Dimmed;
-  dimmed.beneath = Writing::Kind::Bar;
-  const NoticePlaces::Screen dim{.area = area, .writing = {{at(0, 0, 720, 1100)}, dimmed}};
-  EXPECT_EQ(NoticePlaces::PlaceTogether({line}, dim, nullptr, NoticePlaces::Search::Quick, 1),
-            (std::vector<Vec2>{{0, 0}}));
+  const Writing dimmedWords{.ink = at(0, 0, 720, 1120), .kind = Writing::Kind::Dimmed},
+      words{.ink = at(0, 0, 720, 1120)}, pictures{.ink = at(0, 0, 720, 1120), .kind = Writing::Kind::Picture};
+  const struct {
+    Writing::Kind beneath;
+    const Writing& rest;
+    bool leaves;
+  } dims[] = {{Writing::Kind::Bar, dimmedWords, true},
+              {Writing::Kind::Bar, words, false},
+              {Writing::Kind::Bar, pictures, false},
+              {Writing::Kind::Frame, dimmedWords, false},
+              {Writing::Kind::Fixed, dimmedWords, false}};
+  for (const auto& each : dims) {
+    dimmed.beneath = each.beneath;
+    const NoticePlaces::Screen dim{.area = area, .writing = {each.rest, dimmed}};
+    const std::vector<Vec2> box = NoticePlaces::PlaceTogether({line}, dim, nullptr, NoticePlaces::Search::Quick, 1);
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(box[0] != Vec2(0), each.leaves) << static_cast<int>(each.beneath);
+    EXPECT_EQ(box[0].y <= -86, each.leaves) << "off the bar, or not at all";
+    if (each.beneath == Writing::Kind::Bar)
+      EXPECT_EQ(NoticePlaces::PlaceTogether({line}, dim), (std::vector<Vec2>{{0, 0}}));
+  }
   // A dialog's words fill the middle; above and below it, a gap holds one line clear, not two. Apart, they would stand
   // at the screen's two ends: they stand together over what the dialog dims, near where they rest.
   const NoticePlaces::Screen dialog{.area = area,

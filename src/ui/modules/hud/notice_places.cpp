@@ -798,13 +798,16 @@ using Kept = std::pmr::vector<T>;
 /// of them over frames, so that none hides a row where each could have crossed a band; and where as many hide words
 /// anyway, the words they cut, then the words they hide, weigh more than another's crossing a band, so that one
 /// doesn't hide the rows to spare the other a rim. Every part is a sum that never falls as boxes are added, so a choice
-/// weighs no less with each box more. Before all of that, a box of values weighs what frames the screen and its window.
+/// weighs no less with each box more. Before all of that, a box of values weighs what frames the screen and its window;
+/// and a bar beneath a dialog's dimmed screen right after what a player reads, so that it stands over one only where
+/// every other place hides a word or a picture.
 struct Cost {
   float framing = 0;
   float fixed = 0;
   int words = 0;
   int cut = 0;
   float read = 0;
+  float barred = 0;
   int framed = 0;
   float rest = 0;
   auto operator<=>(const Cost&) const = default;
@@ -814,6 +817,7 @@ struct Cost {
     words += other.words;
     cut += other.cut;
     read += other.read;
+    barred += other.barred;
     framed += other.framed;
     rest += other.rest;
     return *this;
@@ -840,16 +844,21 @@ struct Candidate {
   float framed = 0;
   float dimmed = 0;
   float yielded = 0;
-  /// What frames the screen and its window, for a box of values.
+  /// What frames the screen and its window, for a box of values, and of it the bars beneath a dialog's dimmed screen.
   float framing = 0;
-  bool Clear() const { return fixed == 0 && read == 0 && framed == 0 && dimmed == 0 && yielded == 0 && framing == 0; }
+  float barred = 0;
+  bool Clear() const {
+    return fixed == 0 && read == 0 && framed == 0 && dimmed == 0 && yielded == 0 && framing == 0 && barred == 0;
+  }
   Placed Weighed() const {
     const float cost = kDistanceCost * away;
     if (Clear()) return {by, {}, away};
     const float all = read + framed + dimmed + yielded + cost;
     const float framing = this->framing > 0 ? this->framing + cost : 0;
-    if (fixed + read > 0) return {by, {framing, fixed > 0 ? fixed + cost : 0, 1, static_cast<int>(cut), all}, away};
-    return {by, {.framing = framing, .framed = framed > 0 ? 1 : 0, .rest = all}, away};
+    const float barred = this->barred > 0 ? this->barred + cost : 0;
+    if (fixed + read > 0)
+      return {by, {framing, fixed > 0 ? fixed + cost : 0, 1, static_cast<int>(cut), all, barred}, away};
+    return {by, {.framing = framing, .barred = barred, .framed = framed > 0 ? 1 : 0, .rest = all}, away};
   }
 };
 
@@ -905,10 +914,11 @@ using Lanes = float __attribute__((ext_vector_type(kLanes)));
 
 /// What the places of a column have covered in all, as `Candidate` counts it, lane by lane.
 struct Covers {
-  Lanes fixed = 0.f, read = 0.f, cut = 0.f, framed = 0.f, dimmed = 0.f, yielded = 0.f, framing = 0.f;
+  Lanes fixed = 0.f, read = 0.f, cut = 0.f, framed = 0.f, dimmed = 0.f, yielded = 0.f, framing = 0.f, barred = 0.f;
   /// What the place of the lane covers.
   void Into(Candidate& place, std::size_t lane) const {
     place.framing = framing[lane];
+    place.barred = barred[lane];
     place.fixed = fixed[lane];
     place.read = read[lane];
     place.cut = cut[lane];
@@ -928,7 +938,11 @@ bool Wordless(Writing::Kind kind) {
 void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const Lanes& hidden, bool values) {
   if (writing.foot && !values) return;
   // What it hides of them, not the room kept around them, which weighs as a frame's: it may stand right beside them.
+  // A dialog's dimmed screen leaves a bar a bar, though one that takes no taps; the windows and titles beneath it are
+  // in the background.
   if (values && writing.framing && writing.kind != Writing::Kind::Dimmed) place.framing += hidden;
+  if (values && writing.framing && writing.kind == Writing::Kind::Dimmed && writing.beneath == Writing::Kind::Bar)
+    place.barred += hidden;
   switch (writing.kind) {
     case Writing::Kind::Fixed:
       place.fixed += covered;
@@ -1219,16 +1233,18 @@ std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 7;
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 10;
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
-    // A single place covers words, or frames, or neither: it weighs only what it covers with them, or the rest.
     return std::array<std::uint32_t, kParts>{place.made,
                                              Ordered(place.away),
-                                             Ordered(place.cost.read + place.cost.rest),
+                                             Ordered(place.cost.rest),
+                                             Ordered(place.cost.framed),
+                                             Ordered(place.cost.barred),
+                                             Ordered(place.cost.read),
                                              Ordered(place.cost.cut),
-                                             Ordered(2 * place.cost.words + place.cost.framed),
+                                             Ordered(place.cost.words),
                                              Ordered(place.cost.fixed),
                                              Ordered(place.cost.framing)};
   };

@@ -71,7 +71,8 @@ struct Writing {
   /// covers more of what is fixed.
   bool gauge = false;
   /// What frames the screen and the window on it: the bars' bands, titles' bands and windows' rims. A box of values
-  /// keeps off it before anything else, the top bar's foot too, so that it stands wholly within a window or beside it.
+  /// keeps off it before anything else, the top bar's foot too, so that it stands wholly within a window or beside it;
+  /// off a bar beneath a dialog's dimmed screen right after what a player reads.
   bool framing = false;
   /// The top bar's foot, where the board's lines rest: only a box of values weighs it.
   bool foot = false;
