@@ -419,11 +419,13 @@ class UIBinderChatMain final : public UIBinder {
   }
 
   /// After a failed fetch too: the blocks as last heard, rather than an empty pane.
+  /// The count goes by the player's own rows, which come at entering, and the list by the fetched ones: a first fetch
+  /// refused must not read "0/50" for a player who blocks someone.
   void initShieldLst() {
-    const UIFeatureFriend::FriendRows blocked = UIFeatureFriend::GetMyShieldFriends();
-    onUpdateLst(Lst_ShieldFriend, blocked);
-    onUpdateTxt(Txt_ShieldFriendPer, Replace(Message(kShieldCount), "%num%",
-                                             ToText(static_cast<int>(blocked.size())) + "/" + ToText(kMostBlocked)));
+    onUpdateLst(Lst_ShieldFriend, UIFeatureFriend::GetMyShieldFriends());
+    onUpdateTxt(Txt_ShieldFriendPer,
+                Replace(Message(kShieldCount), "%num%",
+                        ToText(UIFeatureFriend::GetHaveShieldedCount()) + "/" + ToText(kMostBlocked)));
   }
 
   void LeftExpression() {

@@ -412,15 +412,17 @@ class UIBinderFriendMain final : public ClosableBinder {
     }
   }
 
-  /// A fetch that fails leaves the store as last heard, which the list shows rather than nothing.
+  /// A fetch that fails leaves the store as last heard, which the list shows rather than nothing. The friend rows come
+  /// at entering and their profiles only with a fetch, so the count and the no-friends line go by the rows: a first
+  /// fetch refused must not say that a player with friends has none.
   void UpdateMyFriendLst() {
     myFriendList = UIFeatureFriend::GetMyFriendCharaInfoLst();
-    onUpdateTxt(Txt_FriendNum,
-                Replace(Replace(Message(kFriendNum), "%num1%", ToText(static_cast<int>(myFriendList.size()))), "%num2%",
-                        ToText(UIFeatureFriend::GetFriendMaxNum())));
+    const int friends = static_cast<int>(UIFeatureFriend::GetMyFriendInfoLst().size());
+    onUpdateTxt(Txt_FriendNum, Replace(Replace(Message(kFriendNum), "%num1%", ToText(friends)), "%num2%",
+                                       ToText(UIFeatureFriend::GetFriendMaxNum())));
     UpdateFriendCoin();
     onUpdateLst(Lst_MyFriends, myFriendList);
-    onUpdateState_ShowOrHide(Con_NoFriend, myFriendList.empty());
+    onUpdateState_ShowOrHide(Con_NoFriend, myFriendList.empty() && friends == 0);
     if (tab_index == kFriendsTab) UpdateHelloAll();
     if (tab_index == kHelpTab) UpdateMyHelpLst();
   }
