@@ -4,6 +4,7 @@
 #include "data/temp_data.h"
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
+#include "engine/gui/library.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/template.h"
 #include "engine/gui/text.h"
@@ -248,6 +249,21 @@ TEST(Cutscene, OneWithoutARowIsCompletedAndThePanelsReturn) {
   EXPECT_FALSE(Module_Cutscene::Instance()->isPlaying());
   StepSeconds(1);
   EXPECT_TRUE(panel.Object().ActiveSelf());
+}
+
+// A warrior listened to the Slime King with a crowned man's face, not the bearded one they start with.
+TEST(Cutscene, AHerosPortraitIsTheFaceTheirProfessionStartsWith) {
+  const gui::Library& library = gui::Library::Get();
+  for (const auto& [portrait, head] : {std::pair{"UI_Green_Hands_ZS", "Icon_Avatar_1_1"},
+                                       std::pair{"UI_Green_Hands_FS", "Icon_Avatar_2_1"},
+                                       std::pair{"UI_Green_Hands_CK", "Icon_Avatar_3_1"}}) {
+    SCOPED_TRACE(portrait);
+    const gui::SpriteRecipe* drawn = library.FindSprite(portrait);
+    const gui::SpriteRecipe* face = library.FindSprite(head);
+    ASSERT_TRUE(drawn && face);
+    EXPECT_FALSE(face->glyph.empty());
+    EXPECT_EQ(drawn->glyph, face->glyph);
+  }
 }
 
 TEST(ValueTips, ABoxThatGivesWayGoesAtOnceRatherThanFadingOutWithoutItsRows) {
