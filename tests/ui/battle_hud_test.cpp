@@ -1709,6 +1709,50 @@ TEST_F(BattleScreenTest, NumbersStayClearOfTheSideColumnsWhileTheCameraPans) {
   }
 }
 
+// A big boss standing to one side carried the bar that readies its next skill under the shortcuts of the side column.
+// The bar keeps between the columns' shortcuts at its height, and over the middle it stands over its fighter.
+TEST_F(BattleScreenTest, APrepareBarKeepsOffTheSideColumns) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Camera& camera = *Camera::Main();
+  Actor& actor = *monster_->OwnerActor;
+  const ScopeExit hide([&] { actor.HideSkillPrepareBar(); });
+  for (const std::string_view word : {"First Purchase", "Rising Stars", "Map", ""}) {
+    SCOPED_TRACE(word.empty() ? "the middle" : word);
+    Vec2 point = camera.PixelRect().Center();
+    if (!word.empty()) {
+      const Handle<gui::Text> label = ShownLabel(word);
+      ASSERT_TRUE(label);
+      point = LettersOnScreen(*label).Center();
+    }
+    ActorManager::Instance().StopAllAI();
+    actor.HideSkillPrepareBar();
+    monster_->SetPosition(Under(point, monster_->Position().y));
+    actor.ShowSkillPrepareBar(heroSkill_);
+    for (int frame = 0; frame < 10; ++frame) {
+      StepFrames();
+      const std::optional<Rect> bar = BarOnScreen(actor.TakenSkillPrepareBar().As<Component>());
+      ASSERT_TRUE(bar);
+      ASSERT_GE(bar->min.x, 0);
+      ASSERT_LE(bar->max.x, camera.PixelRect().max.x);
+      int beside = 0;
+      for (const Rect& column : BattleHUDManager::SideColumnsDrawn()) {
+        if (column.max.y <= bar->min.y || column.min.y >= bar->max.y) continue;
+        ++beside;
+        ASSERT_FALSE(Meet(*bar, column)) << "frame " << frame << ": the bar from " << bar->min.x << " to "
+                                         << bar->max.x << ", a shortcut from " << column.min.x << " to "
+                                         << column.max.x;
+      }
+      if (word.empty()) {
+        const float over = camera.WorldToScreenPoint(monster_->Position()).x;
+        ASSERT_NEAR(bar->Center().x, over, 1) << "frame " << frame;
+      } else {
+        ASSERT_GT(beside, 0) << "frame " << frame;
+      }
+    }
+  }
+}
+
 // A combo opened by a bar skill turns that skill's cell to the next skill and marks it, until the next skill ends.
 // The other cells stay as they are.
 TEST_F(BattleScreenTest, AComboTurnsItsOpenersCellToTheNextSkillUntilThatEnds) {

@@ -423,6 +423,8 @@ void BattleHUDManager::KeepIfUnplaced(const Handle<UIFloatNumber>& text) {
   unplaced_.push_back(text);
 }
 
+const std::vector<Rect>& BattleHUDManager::SideColumnsDrawn() { return SideColumns(); }
+
 void BattleHUDManager::PlaceName(UIFloatNumber& name) {
   // Between the screen's side columns, then over the texts it would meet.
   name.KeepInView(SideColumns());

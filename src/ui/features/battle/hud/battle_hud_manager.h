@@ -30,6 +30,9 @@ class BattleHUDManager : public Tracked {
   static Handle<EffectSpawner> ExpEffect();
   static Handle<EffectSpawner> DiamondEffect();
 
+  /// The interface's words and pictures in the screen's side columns of shortcuts, in the screen's pixels, y up.
+  static const std::vector<Rect>& SideColumnsDrawn();
+
   void PreloadAssets();
   /// Listens from `Init` to `Release`.
   void Init();

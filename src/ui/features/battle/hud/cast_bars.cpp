@@ -1,11 +1,19 @@
 #include "ui/features/battle/hud/cast_bars.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "data/conditions/data_parser_helper.h"
 #include "data/conditions/message_ids.h"
 #include "engine/core/reflect.h"
 #include "engine/core/time.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/render/camera.h"
 #include "engine/gui/image.h"
 #include "engine/gui/text.h"
+#include "engine/platform/screen.h"
 #include "game/ai/ai_normal.h"
 #include "game/character/character.h"
 #include "game/modes/game_root.h"
@@ -14,6 +22,7 @@
 #include "game/skills/skill_ai.h"
 #include "shell/scene_pool.h"
 #include "ui/features/battle/battle_support.h"
+#include "ui/features/battle/hud/battle_hud_manager.h"
 #include "ui/features/battle/hud/overhead.h"
 #include "ui/modules/hud/hud_label.h"
 #include "ui/widgets/ui_prog_bar.h"
@@ -22,6 +31,8 @@ namespace tavu {
 namespace {
 
 constexpr float kUnsetPrepareTime = 0.001f;
+/// The screen's pixels that a strip keeps from the side columns' shortcuts.
+constexpr float kColumnGap = 8;
 
 /// The maze's camera is further away.
 std::string SizedForMode(const std::string& text) {
@@ -112,11 +123,62 @@ void SequenceSkillBar::ShowTimeLeft(float seconds) {
   mask->SetFillAmount(prepareTime_ > 0 ? seconds / prepareTime_ : 0);
 }
 
-void SequenceSkillBar::LateUpdate() { KeepScreenSize(GetTransform(), parentChara_); }
+void SequenceSkillBar::LateUpdate() {
+  KeepScreenSize(GetTransform(), parentChara_);
+  KeepOffSideColumns();
+}
+
+// A big boss standing to one side carried its strip under the shortcuts of the screen's side column.
+void SequenceSkillBar::KeepOffSideColumns() {
+  const Handle<gui::Canvas> canvas = GetComponentInChildren<gui::Canvas>();
+  const Handle<Camera> camera = Camera::Main();
+  if (!canvas || !camera || !canvas->Object().ActiveInHierarchy()) return;
+  const gui::RectTransform* rect = gui::RectTransform::Of(canvas->Object());
+  if (!rect) return;
+  Transform& strip = canvas->GetTransform();
+  const auto standAside = [&](float by) {
+    strip.SetLocalPosition(strip.LocalPosition() + Vec3{by - aside_, 0, 0});
+    aside_ = by;
+  };
+  standAside(0);
+  const std::array<Vec3, 4> corners = rect->WorldCorners();
+  Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Vec3& corner : corners) {
+    const Vec2 point(camera->WorldToScreenPoint(corner));
+    drawn = {glm::min(drawn.min, point), glm::max(drawn.max, point)};
+  }
+  // The stretch between the columns' shortcuts at the strip's height.
+  float from = 0, to = screen::Size().x;
+  for (const Rect& column : BattleHUDManager::SideColumnsDrawn()) {
+    if (column.max.y <= drawn.min.y || column.min.y >= drawn.max.y) continue;
+    if (column.Center().x < screen::Size().x / 2) {
+      from = std::max(from, column.max.x + kColumnGap);
+    } else {
+      to = std::min(to, column.min.x - kColumnGap);
+    }
+  }
+  float shift = 0;
+  if (drawn.Width() >= to - from) {
+    shift = (from + to) / 2 - drawn.Center().x;
+  } else if (drawn.max.x > to) {
+    shift = to - drawn.max.x;
+  } else if (drawn.min.x < from) {
+    shift = from - drawn.min.x;
+  }
+  const float across = camera->WorldToScreenPoint(corners[3]).x - camera->WorldToScreenPoint(corners[0]).x;
+  if (shift == 0 || std::abs(across) < 1) return;
+  // The strip's own units along its bottom edge, as the screen shows them.
+  standAside(shift * rect->LocalRect().Width() * strip.LocalScale().x / across);
+}
 
 void SequenceSkillBar::Recycle() {
   parentChara_ = nullptr;
   prepareTime_ = 0;
+  if (const Handle<gui::Canvas> canvas = GetComponentInChildren<gui::Canvas>()) {
+    Transform& strip = canvas->GetTransform();
+    strip.SetLocalPosition(strip.LocalPosition() - Vec3{aside_, 0, 0});
+  }
+  aside_ = 0;
   ScenePool::ReturnObjectToPool(&Object());
 }
 

@@ -52,9 +52,12 @@ class SequenceSkillBar final : public Component, public ISkillPrepareBar {
   void FixedUpdate() override;
   void LateUpdate() override;
   void ShowTimeLeft(float seconds);
+  void KeepOffSideColumns();
 
   Handle<Character> parentChara_;
   float prepareTime_ = 0;
+  /// How far the strip stands aside from over its character, in the bar's own units.
+  float aside_ = 0;
 };
 
 }  // namespace tavu
