@@ -745,8 +745,9 @@ std::optional<Rect> BarOnCanvas(const Character& fighter) {
 }
 
 // A speech bubble over a fighter by the screen's side stood under the side column's shortcuts, and one over a fighter
-// in front of the hero on the hero's bar. Where its place over the speaker covers a word, a button, a picture or a
-// bar, it stands beside or above it, near its speaker; where its place is clear, it stands there.
+// in front of the hero on the hero's bar, and one over a fighter just under the top bar under the bar itself. Where its
+// place over the speaker covers a word, a button, a picture or a bar, it stands beside or above it, or lower where
+// nothing above is clear, near its speaker; where its place is clear, it stands there.
 TEST_F(BattleScreenTest, ASpeechBubbleKeepsClearOfTheInterfaceAndTheBars) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   AddTableRows("balloon_config", R"([{"id": 1, "content": "Shiny! Give it here!", "duration": 9}])");
@@ -755,12 +756,17 @@ TEST_F(BattleScreenTest, ASpeechBubbleKeepsClearOfTheInterfaceAndTheBars) {
   SceneObject::Create()->AddComponent<Module_Camera>()->SetLobbyBattleCamera(Camera::Main());
   const Handle<SceneObject> speaker = SceneObject::Create();
   int moved = 0;
-  // Speakers below the side columns' shortcuts, and out on the field before the hero.
-  for (const std::string_view label : {"Rising Stars", "Supplies", "Map", "Power Up", ""}) {
+  // Speakers below the side columns' shortcuts, out on the field before the hero, and under the top bar.
+  constexpr const char* kTopBar = "the top bar";
+  for (const std::string_view label : {"Rising Stars", "Supplies", "Map", "Power Up", "", kTopBar}) {
     for (const float below : {100.0f, 160.0f, 220.0f}) {
       SCOPED_TRACE(testing::Message() << below << " px below " << (label.empty() ? "the hero" : label));
       Vec2 point = Vec2(Camera::Main()->WorldToScreenPoint(Hero().Position()));
-      if (!label.empty()) {
+      if (label == kTopBar) {
+        // Last, so that the other speakers stand on the battle screen alone.
+        if (below == 100) OpenPanel(UIPanelType::CommonTop);
+        point = {screen::Size().x * 0.6f, screen::Size().y - 40};
+      } else if (!label.empty()) {
         const Handle<gui::Text> shortcut = ShownLabel(label);
         ASSERT_TRUE(shortcut);
         point = NoticePlaces::OnScreen(shortcut->Object()).Center() + screen::Size() / 2.0f;

@@ -33,9 +33,9 @@ constexpr char kDelayTimer[] = "Module_Bubble_DelayToSpeak";
 constexpr char kEndTimer[] = "Module_Bubble_CompleteSpeak";
 constexpr float kShortestShowing = 0.1f;
 constexpr float kFollowRate = 0.7f;
-/// In the canvas's units: the room a bubble's paper keeps from what it keeps clear of, and how far up, in how many
-/// steps, it may stand to do so. Farther, or more than a bubble's width aside, it would no longer read as its
-/// speaker's.
+/// In the canvas's units: the room a bubble's paper keeps from what it keeps clear of, and how far up (or down, where
+/// nothing above is clear), in how many steps, it may stand to do so. Farther, or more than a bubble's width aside, it
+/// would no longer read as its speaker's.
 constexpr float kClearGap = 8;
 constexpr float kMostLift = 160;
 constexpr int kLiftSteps = 16;
@@ -280,7 +280,7 @@ Vec2 Module_Bubble::PlaceClear(BubbleActor& bubble) const {
   static std::vector<std::pair<float, float>> blocked;
   const auto nearestAt = [&](float lift) {
     const float y = wanted.y + lift;
-    if ((best && std::abs(lift) >= glm::distance(*best, wanted)) || y + high.y > screenTop) return;
+    if ((best && std::abs(lift) >= glm::distance(*best, wanted)) || y + high.y > screenTop || y + low.y < 0) return;
     blocked.clear();
     for (const Rect& other : drawn) {
       if (y + low.y < other.max.y && other.min.y < y + high.y) {
@@ -296,6 +296,9 @@ Vec2 Module_Bubble::PlaceClear(BubbleActor& bubble) const {
     // A little lower, where only its room is taken.
     if (step > 0 && step <= kLowerSteps) nearestAt(-kClearGap * static_cast<float>(step));
   }
+  // A speaker under the top bar has no room above: there it stands lower, over its speaker's body, rather than
+  // under the bar or a card beneath it.
+  for (int step = 1; !best && step <= kLiftSteps; ++step) nearestAt(-kMostLift * static_cast<float>(step) / kLiftSteps);
   // Where nothing near is clear, it keeps over its speaker.
   bubble.aside = best ? *best - wanted : Vec2(0);
   return best.value_or(wanted);
