@@ -145,6 +145,9 @@ class UIBinderResultInPlunder final : public UIBinder {
     resultinfo = RaidRecord(target);
     if (!resultinfo) return;
     result = UIFeaturePlunder::getPlunderRoundResult(*resultinfo, *target);
+    // The last round ends the maze's fight, whose own boxes come back where the round's box stands; this dialog
+    // shows the score, and the settlement closes the box.
+    if (result.RoundIndex >= MazeGameRob::kLastRound) UIHub::HidePanel(UIPanelType::CurrentPlunderSmallInfo);
     if (result.Success) {
       ShowsuccessState();
       AudioManager::Instance().PlayUISE(kWonSound);
