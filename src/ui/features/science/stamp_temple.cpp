@@ -244,7 +244,7 @@ class UIBinderStampTemple final : public ClosableBinder {
     for (const Ref<CommonReward>& reward : rewards) {
       const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
       if (!item) continue;
-      text += "\n" + item->Name + Message(Messages::kTimes) + ToText(reward->Value);
+      text += "\n" + item->Name + " " + Message(Messages::kTimes) + ToText(reward->Value);
       item->Recycle();
     }
     onUpdateTxt(Txt_AwardDes, text);
