@@ -60,6 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
                     // The panel's opening clip is still playing.
                     Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\nwait-settled 0.01",
                             "a.play:4: wait-settled 0.01: after 0.01 s still moving: the PropSell panel"},
+                    // The hub lets go of a closed panel at once, but it is on the screen until its fade is done.
+                    Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\nwait-panel PropSell\nclose PropSell\n"
+                            "wait-gone PropSell 0.01",
+                            "a.play:6: wait-gone PropSell 0.01: waited 0.01 s in vain for PropSell to go"},
+                    Failure{"ui\nfixture-panels\nopen PropSell Fixture_Sale\nwait-panel PropSell\nclose PropSell\n"
+                            "wait-settled 0.01",
+                            "a.play:6: wait-settled 0.01: after 0.01 s still moving: the PropSell panel fading"},
+                    // Passing notices close by themselves after seconds.
+                    Failure{"ui\npractice-character\nsample lines\nwait-settled 1",
+                            "a.play:4: wait-settled 1: after 1 s still moving: the tip Tip_ValsChange"},
+                    Failure{"ui\npractice-character\nsample hud\nwait-settled 1",
+                            "a.play:4: wait-settled 1: after 1 s still moving: the board's line \"The arena is open\""},
                     Failure{"clock 2025-06-04T11:59",
                             "a.play:1: clock 2025-06-04T11:59: the clock only goes forward, and it is 2025-06-04 12"},
                     Failure{"clock noon", "a.play:1: clock noon: give a date and time"},

@@ -337,8 +337,15 @@ void WaitPanel(Driver& driver, const Step& step) {
 
 void WaitGone(Driver& driver, const Step& step) {
   const UIPanelType type = PanelTypeNamed(step.Word(0));
-  driver.WaitUntil([&] { return ShownViews(type).empty(); }, step.Word(0) + " to go",
-                   step.Number(1, Driver::kDefaultTimeout));
+  // Those on the screen now, until each has faded out; one that opens meanwhile, the next of a series, is another.
+  std::vector<Handle<UIHolder>> going = ShownViews(type);
+  std::ranges::copy(FadingViews(type), std::back_inserter(going));
+  driver.WaitUntil(
+      [&] {
+        std::erase_if(going, [](const Handle<UIHolder>& view) { return !OnScreen(view); });
+        return going.empty();
+      },
+      step.Word(0) + " to go", step.Number(1, Driver::kDefaultTimeout));
 }
 
 void PrintPanels(Driver&, const Step&) {

@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "engine/gui/events.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/world.h"
 #include "ui/framework/ui_linker.h"
 #include "ui/framework/widget_interfaces.h"
 
@@ -37,6 +38,20 @@ std::vector<Handle<UIHolder>> ShownViews(std::optional<UIPanelType> type) {
   });
   std::ranges::reverse(views);
   return views;
+}
+
+std::vector<Handle<UIHolder>> FadingViews(std::optional<UIPanelType> type) {
+  std::vector<Handle<UIHolder>> views = World::FindComponents<UIHolder>();
+  std::erase_if(views, [&](const Handle<UIHolder>& view) {
+    return view->animState() != UIStateType::Close || !view->Object().ActiveInHierarchy() ||
+           view->Object().IsBeingDestroyed() || (type && view->typeID != *type);
+  });
+  return views;
+}
+
+bool OnScreen(const Handle<UIHolder>& view) {
+  return view && view->Object().ActiveInHierarchy() && !view->Object().IsBeingDestroyed() &&
+         (view->registered || view->animState() == UIStateType::Close);
 }
 
 std::string TextOn(const SceneObject& object) {

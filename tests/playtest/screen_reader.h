@@ -13,6 +13,10 @@ namespace tavu::playtest {
 UIPanelType PanelTypeNamed(const std::string& name);
 /// The visible views, newest first; of one type if it is given.
 std::vector<Handle<UIHolder>> ShownViews(std::optional<UIPanelType> type = {});
+/// The views that have closed but still fade out on the screen, which the hub no longer lists.
+std::vector<Handle<UIHolder>> FadingViews(std::optional<UIPanelType> type = {});
+/// Shown, or fading out after it closed.
+bool OnScreen(const Handle<UIHolder>& view);
 /// The visible texts on and below an object as they read, with plain spaces and no joiners or tags.
 std::string TextOn(const SceneObject& object);
 /// A screen point at which a press reaches the object; nothing if it is hidden or covered.

@@ -15,6 +15,8 @@
 #include "tests/playtest/commands.h"
 #include "tests/playtest/driver.h"
 #include "tests/playtest/screen_reader.h"
+#include "ui/modules/hud/hud_label.h"
+#include "ui/modules/hud/notice_board.h"
 #include "ui/modules/module_travel.h"
 #include "ui/widgets/lists/ui_list.h"
 #include "ui/widgets/ui_anim_clone_and_move.h"
@@ -25,6 +27,8 @@ namespace {
 
 /// Below this a list's glide no longer shows, in screen units a second.
 constexpr float kStillSpeed = 1;
+/// The notice board's queue after a level that opens many systems at once takes over a minute.
+constexpr float kSettlingSeconds = 90;
 
 template <class T>
 std::string FirstNamed(std::string_view what, bool (*moving)(const T&)) {
@@ -36,9 +40,9 @@ std::string FirstNamed(std::string_view what, bool (*moving)(const T&)) {
 
 /// Waits for the screen to come to rest, as a player does before looking.
 void WaitSettled(Driver& driver, const Step& step) {
-  const float seconds = step.Number(0, Driver::kDefaultTimeout);
+  const float seconds = step.Number(0, kSettlingSeconds);
   for (float waited = 0; true; waited += Driver::kFrameSeconds) {
-    const std::string moving = StillMoving();
+    const std::string moving = StillMoving() + PassingNotices();
     if (moving.empty()) return;
     if (waited >= seconds) throw std::runtime_error(fmt::format("after {} s still moving:{}", seconds, moving));
     driver.RunFrames();
@@ -64,6 +68,9 @@ std::string StillMoving() {
   for (const Handle<UIHolder>& view : ShownViews()) {
     if (view->animState() != UIStateType::None) moving += fmt::format(" the {} panel", EnumName(view->typeID));
   }
+  for (const Handle<UIHolder>& view : FadingViews()) {
+    moving += fmt::format(" the {} panel fading", EnumName(view->typeID));
+  }
   if (const auto scene = World::FindComponent<GameSceneManager>(); scene && scene->UpdateFog) moving += " the fog";
   if (const auto cameras = World::FindComponent<CameraManager>(); cameras && cameras->UpdateLightPos) {
     moving += " the light";
@@ -84,6 +91,19 @@ std::string StillMoving() {
   moving +=
       FirstNamed<UIAnimCloneAndMove>("items flying to", [](const UIAnimCloneAndMove& bag) { return bag.Moving(); });
   return moving;
+}
+
+std::string PassingNotices() {
+  std::string notices;
+  for (const UIPanelType tip : {UIPanelType::Tip_ValsChange, UIPanelType::Tip_StrsChange}) {
+    if (!ShownViews(tip).empty()) notices += fmt::format(" the tip {}", EnumName(tip));
+  }
+  for (const Handle<HudNotifyer>& line : World::FindComponents<HudNotifyer>()) {
+    if (!line->isComplete() && line->go && line->go->Object().ActiveInHierarchy()) {
+      notices += fmt::format(" the board's line \"{}\"", line->msg());
+    }
+  }
+  return notices;
 }
 
 void AddSettlingCommands(CommandTable& commands) { commands.Add("wait-settled [SECONDS]", WaitSettled); }

@@ -11,5 +11,8 @@ std::string BusyLink();
 /// light catching up with the camera, the clouds of the camera's travel, a panel opening or closing, a widget's state
 /// clip, a gliding list or one still building its items, items flying to the bag. Empty when nothing is.
 std::string StillMoving();
+/// The notices that pass over the screen and close by themselves: the value tips, the one-line tips and the board's
+/// lines. Empty when none shows.
+std::string PassingNotices();
 
 }  // namespace tavu::playtest
