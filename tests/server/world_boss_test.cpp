@@ -170,5 +170,48 @@ TEST_F(WorldBossFindBack, AFightOfAnEarlierWindowKeepsNoOneFromTheAwardOfTheLast
   EXPECT_GT(Mine().my_character_info->gold, gold);
 }
 
+/// The panel offers the award to whoever holds no record of the boss dated today.
+bool Offered(int day) {
+  return !Mine().my_world_boss_daily_info_arr.Find([&](const world_boss_daily_info& record) {
+    return record.boss_id == kFirstBoss && DateTime::Parse(record.last_fight).Date() == DateTime(2030, 1, day);
+  });
+}
+
+struct Moment {
+  int day, hour, minute;
+  bool paid;
+};
+
+/// At each moment the panel is opened and the award asked for: it is offered exactly when it is paid.
+void OfferedExactlyWhenPaid(std::initializer_list<Moment> moments) {
+  for (const Moment& at : moments) {
+    SCOPED_TRACE(testing::Message() << "day " << at.day << " at " << at.hour << ":" << at.minute);
+    SetClock(at.hour, at.minute, at.day);
+    ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetDetail(kFirstBoss); }), ErrorCode{});
+    EXPECT_EQ(Offered(at.day), at.paid);
+    const int gold = Mine().my_character_info->gold;
+    EXPECT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }) == ErrorCode{}, at.paid);
+    EXPECT_EQ(Mine().my_character_info->gold > gold, at.paid);
+  }
+}
+
+TEST_F(WorldBossFindBack, AMissedBossIsOfferedExactlyWhenItsAwardWouldBePaid) {
+  // Taken as soon as it is missed, it stays had past midnight and the game day's turn, until the boss has come again.
+  OfferedExactlyWhenPaid({{2, 13, 30, true},
+                          {2, 23, 30, false},
+                          {3, 0, 30, false},
+                          {3, 5, 1, false},
+                          {3, 11, 55, false},
+                          {3, 13, 30, true},
+                          {4, 0, 30, false},
+                          {4, 6, 30, false}});
+}
+
+TEST_F(WorldBossFindBack, ABlessingBoughtWithoutAFightKeepsTheAwardForTheNextGameDay) {
+  SetClock(12, 10);
+  ASSERT_EQ(Send([] { Protocol_activity::WorldBossBuyBuff(kFirstBoss); }), ErrorCode{});
+  OfferedExactlyWhenPaid({{2, 13, 30, false}, {3, 0, 30, false}, {3, 5, 1, true}, {3, 6, 0, false}});
+}
+
 }  // namespace
 }  // namespace tavu

@@ -10,14 +10,15 @@
 namespace tavu::server {
 namespace {
 
-/// The start of the last window of a boss whose find-back award the player has had; the day's records forget it as
-/// the game day turns, which may come before the boss rises again.
+/// The start of the last window of a boss whose find-back award the player has had, and when it was taken; the day's
+/// records forget it as the game day turns, which may come before the boss rises again.
 struct world_boss_found_back : Record {
   TAVU_REFLECTED(world_boss_found_back);
   int boss_id = 0;
   std::string window;
+  std::string taken;
 };
-TAVU_REFLECT(world_boss_found_back, void, boss_id, window);
+TAVU_REFLECT(world_boss_found_back, void, boss_id, window, taken);
 
 /// The health of every world boss when it rises.
 constexpr int kWorldBossHealth = 3'000'000;
@@ -83,6 +84,9 @@ void SendBoss(Request& request, const Ref<world_boss_info>& boss) {
 Ref<world_boss_daily_info> TodayOf(Player me, int boss_id) {
   return me.Rows<world_boss_daily_info>().Find(&world_boss_daily_info::boss_id, boss_id);
 }
+
+/// A day's record of a fight, a fight begun or a blessing, rather than one that only shows an award had.
+bool TookPart(const world_boss_daily_info& day) { return day.started != 0 || day.total_fight > 0 || day.buff_count > 0; }
 
 world_boss_daily_info& DayOf(Player me, int boss_id) {
   world_boss_daily_info& day = me.FindOrAdd(&world_boss_daily_info::boss_id, boss_id);
@@ -234,6 +238,39 @@ const world_boss_config& ShownBoss(Request& request) {
   return *Require(request.tables.dict_world_boss_config.First(), "There is no world boss.");
 }
 
+Ref<world_boss_found_back> FoundBack(Request& request, Player me, int boss_id) {
+  return request.store.Shared<world_boss_found_back>(me.Id()).Find(&world_boss_found_back::boss_id, boss_id);
+}
+
+/// Once a game day, and once for each window.
+enum class AwardHad { No, Today, LastWindow };
+
+AwardHad HadAward(Request& request, Player me, const world_boss_config& config) {
+  const Ref<world_boss_daily_info> day = TodayOf(me, config.id);
+  const Ref<world_boss_found_back> last = FoundBack(request, me, config.id);
+  if ((day && TookPart(*day)) || (last && GameDay(DateTime::Parse(last->taken)) == GameDay(request.now))) {
+    return AwardHad::Today;
+  }
+  if (last && last->window == LastStart(request, config).ToString()) return AwardHad::LastWindow;
+  return AwardHad::No;
+}
+
+/// The panel offers the award to whoever has no record of the boss dated today, so while it is had the record bears
+/// today's date, and once it may be had again a record kept only to say so goes.
+void ShowAwardsHad(Request& request, Player me) {
+  for (const Ref<world_boss_config>& config : request.tables.dict_world_boss_config) {
+    const Ref<world_boss_daily_info> day = TodayOf(me, config->id);
+    if (HadAward(request, me, *config) == AwardHad::No) {
+      if (day && !TookPart(*day)) me.Rows<world_boss_daily_info>().RemoveIf([&](const world_boss_daily_info& row) {
+        return row.boss_id == config->id;
+      });
+      continue;
+    }
+    world_boss_daily_info& shown = DayOf(me, config->id);
+    if (DateTime::Parse(shown.last_fight).Date() != request.now.Date()) shown.last_fight = request.now.ToString();
+  }
+}
+
 /// The award of a boss's window for who took no part in it, once however the game day turns; free under its condition,
 /// else at its price.
 void WorldBossGetAward(Request& request) {
@@ -246,11 +283,9 @@ void WorldBossGetAward(Request& request) {
   Require(
       !request.store.Shared<world_boss_rank_info>(config.id).Find(&world_boss_rank_info::character_id, me.Info().id),
       "You fought the world boss yourself.");
-  Require(!TodayOf(me, config.id), "You have had today's world boss award.");
-  RecordList<world_boss_found_back> found = request.store.Shared<world_boss_found_back>(me.Id());
-  const std::string window = LastStart(request, config).ToString();
-  Ref<world_boss_found_back> last = found.Find(&world_boss_found_back::boss_id, config.id);
-  Require(!last || last->window != window, "You have had the award of the last world boss.");
+  const AwardHad had = HadAward(request, me, config);
+  Require(had != AwardHad::Today, "You have had today's world boss award.");
+  Require(had != AwardHad::LastWindow, "You have had the award of the last world boss.");
   const DateTime created = DateTime::Parse(me.Info().create_time);
   const DateTime yesterday = request.now.AddDays(-1);
   Require(!(created.Date() == yesterday.Date() && created > TodaysStart(request, config).AddDays(-1)),
@@ -259,11 +294,12 @@ void WorldBossGetAward(Request& request) {
     Require(!config.overtime_cost.empty(), "You can't have that award.");
     me.Pay(config.overtime_cost);
   }
-  world_boss_daily_info& day = DayOf(me, config.id);
-  day.last_fight = request.now.ToString();
+  RecordList<world_boss_found_back> found = request.store.Shared<world_boss_found_back>(me.Id());
+  Ref<world_boss_found_back> last = found.Find(&world_boss_found_back::boss_id, config.id);
   if (!last) found.Add(last = MakeRef<world_boss_found_back>());
   last->boss_id = config.id;
-  last->window = window;
+  last->window = LastStart(request, config).ToString();
+  last->taken = request.now.ToString();
   me.Give(config.overtime_loot, kAwardSource);
 }
 
@@ -291,6 +327,7 @@ void RegisterWorldBoss(Features& features) {
   features.On("WorldBossBuyBuff", WorldBossBuyBuff);
   features.On("WorldBossGetAward", WorldBossGetAward);
   features.on_new_day.push_back(ForgetWorldBossDay);
+  features.after_operation.push_back(ShowAwardsHad);
   features.battles[StageKind::WorldBoss] = {StartWorldBossBattle, EndWorldBossBattle};
 }
 
