@@ -256,14 +256,16 @@ AwardHad HadAward(Request& request, Player me, const world_boss_config& config) 
 }
 
 /// The panel offers the award to whoever has no record of the boss dated today, so while it is had the record bears
-/// today's date, and once it may be had again a record kept only to say so goes.
+/// today's date, an evening's fight past midnight too; once it may be had again, the record can only be one kept to
+/// say so, and goes.
 void ShowAwardsHad(Request& request, Player me) {
   for (const Ref<world_boss_config>& config : request.tables.dict_world_boss_config) {
     const Ref<world_boss_daily_info> day = TodayOf(me, config->id);
     if (HadAward(request, me, *config) == AwardHad::No) {
-      if (day && !TookPart(*day)) me.Rows<world_boss_daily_info>().RemoveIf([&](const world_boss_daily_info& row) {
-        return row.boss_id == config->id;
-      });
+      if (day) {
+        me.Rows<world_boss_daily_info>().RemoveIf(
+            [&](const world_boss_daily_info& row) { return row.boss_id == config->id; });
+      }
       continue;
     }
     world_boss_daily_info& shown = DayOf(me, config->id);
@@ -294,9 +296,8 @@ void WorldBossGetAward(Request& request) {
     Require(!config.overtime_cost.empty(), "You can't have that award.");
     me.Pay(config.overtime_cost);
   }
-  RecordList<world_boss_found_back> found = request.store.Shared<world_boss_found_back>(me.Id());
-  Ref<world_boss_found_back> last = found.Find(&world_boss_found_back::boss_id, config.id);
-  if (!last) found.Add(last = MakeRef<world_boss_found_back>());
+  Ref<world_boss_found_back> last = FoundBack(request, me, config.id);
+  if (!last) request.store.Shared<world_boss_found_back>(me.Id()).Add(last = MakeRef<world_boss_found_back>());
   last->boss_id = config.id;
   last->window = LastStart(request, config).ToString();
   last->taken = request.now.ToString();
