@@ -824,6 +824,42 @@ TEST_F(BattleScreenTest, ASpeechBubbleKeepsClearOfTheInterfaceAndTheBars) {
   EXPECT_GE(moved, 2);
 }
 
+// With nothing clear above, a bubble took the first row lower down with any room, far aside on it, over a nearer
+// place straight under its speaker's own one.
+TEST_F(BattleScreenTest, ABubbleWithNoRoomAboveTakesTheNearestPlaceLower) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  AddTableRows("balloon_config", R"([{"id": 1, "content": "Shiny! Give it here!", "duration": 9}])");
+  ASSERT_NO_FATAL_FAILURE(ShowBattleScreen());
+  const Handle<SceneObject> speaker = SceneObject::Create();
+  speaker->GetTransform().SetPosition(Hero().Position());
+  const ScopeExit restore([keep = Module_Bubble::keepClearOf] { Module_Bubble::keepClearOf = keep; });
+  Module_Bubble::keepClearOf = [](std::vector<Rect>& drawn) { drawn = {Rect{Vec2(-1), Vec2(0)}}; };
+  Module_Bubble::Instance()->TurnSpeak(1, speaker);
+  StepSeconds(2);
+  ASSERT_TRUE(BubblePaper());
+  const Rect over = *BubblePaper();
+  Module_Bubble::Instance()->ClearAll();
+  // A band from just under its place up to the screen's top, and under the band a short stub over its speaker that
+  // only the first clear row lower down meets: that row has room only far aside, the next one straight under.
+  const Rect area = NoticePlaces::Read().area;
+  constexpr float kGap = 8, kStep = 10;
+  const Rect band{{area.min.x, over.min.y - 4}, area.max};
+  const float firstLower = -kStep * std::ceil((over.Height() + kGap + 4) / kStep);
+  const float firstTop = over.max.y + firstLower + kGap;
+  const Rect stub{{over.Center().x - 10, firstTop - kStep + 1}, {over.Center().x + 10, firstTop - kStep + 5}};
+  Module_Bubble::keepClearOf = [&](std::vector<Rect>& drawn) {
+    drawn = {{band.min - area.min, band.max - area.min}, {stub.min - area.min, stub.max - area.min}};
+  };
+  Module_Bubble::Instance()->TurnSpeak(1, speaker);
+  StepSeconds(2);
+  ASSERT_TRUE(BubblePaper());
+  const Rect paper = *BubblePaper();
+  EXPECT_FALSE(Meet(paper, band));
+  EXPECT_FALSE(Meet(paper, stub));
+  EXPECT_NEAR(paper.Center().x, over.Center().x, 2);
+  EXPECT_NEAR(paper.Center().y, over.Center().y + firstLower - kStep, 2);
+}
+
 // A number over a fighter by the screen's left edge rose against the Map shortcut's word, as "Map217"; a speech bubble
 // hid a number rising under it; under the day's gift, two numbers rose with their tops under the stage card's words,
 // which the gift dims but which still lie over the fight, and the shortcuts' words with them. Where the spread has

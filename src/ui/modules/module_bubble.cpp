@@ -297,8 +297,11 @@ Vec2 Module_Bubble::PlaceClear(BubbleActor& bubble) const {
     if (step > 0 && step <= kLowerSteps) nearestAt(-kClearGap * static_cast<float>(step));
   }
   // A speaker under the top bar has no room above: there it stands lower, over its speaker's body, rather than
-  // under the bar or a card beneath it.
-  for (int step = 1; !best && step <= kLiftSteps; ++step) nearestAt(-kMostLift * static_cast<float>(step) / kLiftSteps);
+  // under the bar or a card beneath it; the nearest such place, not the first row with any.
+  const bool roomAbove = best.has_value();
+  for (int step = 1; !roomAbove && step <= kLiftSteps; ++step) {
+    nearestAt(-kMostLift * static_cast<float>(step) / kLiftSteps);
+  }
   // Where nothing near is clear, it keeps over its speaker.
   bubble.aside = best ? *best - wanted : Vec2(0);
   return best.value_or(wanted);
