@@ -93,6 +93,8 @@ enum Objs_ChatMain {
   PrivateChat_UnLock_con = 59,
   PrivateChat_UnLock_Des = 60,
   Txt_ShieldFriendPer = 61,
+  Con_ShieldNotLoaded = 62,
+  Txt_ShieldNotLoaded = 63,
 };
 // Apart from the slots, as most events are named for the control that raises them.
 namespace ChatMainEvent {
@@ -138,6 +140,8 @@ constexpr MessageId kTooShort{10081};
 constexpr MessageId kRecording{10083};
 constexpr MessageId kSendTitle{10090};
 constexpr MessageId kShieldCount{10102};
+// Blocked rows without their profiles: a fetch failed, and the empty list says so.
+constexpr MessageId kShieldNotLoaded{214002};
 constexpr MessageId kRepeatReport{10563};
 constexpr int kCheatReportChat = 11;
 constexpr int kVolumeBars = 8;
@@ -183,6 +187,7 @@ class UIBinderChatMain final : public UIBinder {
     onUpdateName(Btn_Back, Messages::kBack);
     onUpdateTxt(Txt_PlaceHold, kPlaceHolder);
     onUpdateTxt(Txt_ShieldDes, kShieldDes);
+    onUpdateTxt(Txt_ShieldNotLoaded, kShieldNotLoaded);
     onUpdateTxt(TxtChannelName1, kPublicChannels);
     onUpdateTxt(TxtChannelName2, kActivityChannels);
     onUpdateTxt(TxtChannelName3, kRecentChannels);
@@ -422,7 +427,9 @@ class UIBinderChatMain final : public UIBinder {
   /// The count goes by the player's own rows, which come at entering, and the list by the fetched ones: a first fetch
   /// refused must not read "0/50" for a player who blocks someone.
   void initShieldLst() {
-    onUpdateLst(Lst_ShieldFriend, UIFeatureFriend::GetMyShieldFriends());
+    const auto shown = UIFeatureFriend::GetMyShieldFriends();
+    onUpdateLst(Lst_ShieldFriend, shown);
+    onUpdateState_ShowOrHide(Con_ShieldNotLoaded, shown.empty() && UIFeatureFriend::GetHaveShieldedCount() > 0);
     onUpdateTxt(Txt_ShieldFriendPer,
                 Replace(Message(kShieldCount), "%num%",
                         ToText(UIFeatureFriend::GetHaveShieldedCount()) + "/" + ToText(kMostBlocked)));

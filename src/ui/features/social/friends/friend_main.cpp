@@ -177,6 +177,8 @@ constexpr MessageId kRefuseAll{4132};
 constexpr MessageId kNoFriend{10027};
 // The remove list has no button to add one, which the list's own text names.
 constexpr MessageId kNoFriendToRemove{214000};
+// Friend rows without their profiles: a fetch failed, and the empty list says so.
+constexpr MessageId kFriendsNotLoaded{214001};
 constexpr MessageId kNoFriendApply{10029};
 constexpr MessageId kTitle{13052};
 constexpr MessageId kApplyDes{4692};
@@ -330,7 +332,6 @@ class UIBinderFriendMain final : public ClosableBinder {
     onUpdateName(Btn_Delete, kDelete);
     onUpdateName(Btn_DeleteFriend, kDeleteSelected);
     onUpdateTxt(Txt_FriendSayHelloLeft, "");
-    onUpdateTxt(Txt_NoFriend, kNoFriend);
     onUpdateTxt(Txt_NoDeleteFriend, kNoFriendToRemove);
     onUpdateTxt(Txt_NoFriendApply, kNoFriendApply);
     onUpdateTxt(Txt_NoGift, kNoGift);
@@ -413,8 +414,8 @@ class UIBinderFriendMain final : public ClosableBinder {
   }
 
   /// A fetch that fails leaves the store as last heard, which the list shows rather than nothing. The friend rows come
-  /// at entering and their profiles only with a fetch, so the count and the no-friends line go by the rows: a first
-  /// fetch refused must not say that a player with friends has none.
+  /// at entering and their profiles only with a fetch, so the count and the empty list's line go by the rows: a first
+  /// fetch refused says the list couldn't be loaded, not that a player with friends has none.
   void UpdateMyFriendLst() {
     myFriendList = UIFeatureFriend::GetMyFriendCharaInfoLst();
     const int friends = static_cast<int>(UIFeatureFriend::GetMyFriendInfoLst().size());
@@ -422,7 +423,8 @@ class UIBinderFriendMain final : public ClosableBinder {
                                        ToText(UIFeatureFriend::GetFriendMaxNum())));
     UpdateFriendCoin();
     onUpdateLst(Lst_MyFriends, myFriendList);
-    onUpdateState_ShowOrHide(Con_NoFriend, myFriendList.empty() && friends == 0);
+    onUpdateTxt(Txt_NoFriend, friends == 0 ? kNoFriend : kFriendsNotLoaded);
+    onUpdateState_ShowOrHide(Con_NoFriend, myFriendList.empty());
     if (tab_index == kFriendsTab) UpdateHelloAll();
     if (tab_index == kHelpTab) UpdateMyHelpLst();
   }
@@ -932,7 +934,8 @@ class UIBinderItemFriendApply final : public UIBinder {
 
   void AcceptFriend() {
     if (!_FriendInfo) return;
-    if (static_cast<int>(UIFeatureFriend::GetMyFriendCharaInfoLst().size()) >= UIFeatureFriend::GetFriendMaxNum()) {
+    // By the rows, which came at entering: the profiles are missing after a refused fetch.
+    if (static_cast<int>(UIFeatureFriend::GetMyFriendInfoLst().size()) >= UIFeatureFriend::GetFriendMaxNum()) {
       UIHub::LoadCheckDialog_Notify(Message(kFriendListFull), UIHub::ConfirmButton());
       return;
     }
