@@ -168,11 +168,27 @@ std::vector<Piece> Dialog(Piece below, Rect box = At(140, 620, 440, 332)) {
                             Notice(Frame(box, 0.94f, {9, 300}))};
 }
 
+/// A box of values, which keeps off what frames the screen too.
+Piece ValuesBox(Rect box) {
+  Piece piece = Notice(Frame(box, 0.94f, {9, 300}));
+  piece.panel = "Tip_ValsChange";
+  return piece;
+}
+
 Piece AsBar(Piece piece, std::vector<int> lineage) {
   piece.kind = Kind::Bar;
   piece.panel = "CommonTop";
   piece.lineage = std::move(lineage);
   return piece;
+}
+
+/// A box of values so tall, over the top bar in view, with a bar at the foot that a dialog dims.
+std::vector<Piece> ValuesOverTopBar(float height) {
+  return {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+          AsBar(Frame(At(0, 0, 720, 112), 1), {7}),
+          AsBar(Frame(At(0, 1000, 720, 280), 1), {8}),
+          Frame(At(0, 1000, 720, 280), 0.75f, {5, 200}),
+          ValuesBox(At(140, 60, 440, height))};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -437,6 +453,10 @@ INSTANTIATE_TEST_SUITE_P(
                 Clipped(Label("Greenhollow 5", At(0, 0, 720, 1000)), At(0, 0, 720, 1000)),
                 Notice(Frame(At(140, 500, 440, 112), 0.94f, {9, 300}))},
                {"covered"}},
+        Screen{"a box of values over the top bar, with room below it but not clear of the bar a dialog dims",
+               ValuesOverTopBar(900),
+               {"covered"}},
+        Screen{"a box of values over the top bar, with no room clear of it", ValuesOverTopBar(1180), {}},
         Screen{"a button wholly past the screen's right edge",
                {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, Button(Label("", At(740, 600, 160, 80)))},
                {"off-screen"}},

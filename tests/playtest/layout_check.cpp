@@ -349,9 +349,17 @@ std::vector<Rect> FramingParts(const Piece& piece) {
 void CheckFraming(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces,
                   const Rect& screen, std::vector<Finding>& found) {
   const std::vector<const Piece*> framing = Framing(notice, seen, pieces);
-  std::vector<Rect> kept, places;
+  const auto dimmedBar = [&](const Piece& piece) {
+    return piece.kind == Piece::Kind::Bar && HiddenBelow(piece, notice, seen);
+  };
+  // The placer keeps off what frames the screen in view before any dimmed bar: over one in view, only a place clear of
+  // those alone counts.
+  std::vector<Rect> kept, inView, places;
   for (const Piece* piece : framing) {
-    for (const Rect& part : FramingParts(*piece)) kept.push_back(part);
+    for (const Rect& part : FramingParts(*piece)) {
+      kept.push_back(part);
+      if (!dimmedBar(*piece)) inView.push_back(part);
+    }
   }
   std::optional<bool> had, hadClearOfWords;
   for (const Piece* piece : framing) {
@@ -362,7 +370,7 @@ void CheckFraming(const Piece& notice, const std::vector<const Piece*>& seen, co
         if (room.kind == Piece::Kind::Room && !HiddenBelow(room, notice, seen)) places.push_back(room.box);
       }
     }
-    const bool dimmed = piece->kind == Piece::Kind::Bar && HiddenBelow(*piece, notice, seen);
+    const bool dimmed = dimmedBar(*piece);
     if (dimmed && !hadClearOfWords) {
       // All that is read, and the words and buttons of a room's rows, which it yields to no notice.
       std::vector<Rect> read = kept;
@@ -380,7 +388,7 @@ void CheckFraming(const Piece& notice, const std::vector<const Piece*>& seen, co
       }
       hadClearOfWords = HadRoom(notice, seen, read, places, screen);
     }
-    if (!dimmed && !had) had = HadRoom(notice, seen, kept, places, screen);
+    if (!dimmed && !had) had = HadRoom(notice, seen, inView, places, screen);
     if (dimmed ? *hadClearOfWords : *had) found.push_back(Found(*piece, "covered", "under " + Named(notice)));
   }
 }
