@@ -1781,9 +1781,8 @@ TEST_F(BattleScreenTest, APrepareBarKeepsOffTheSideColumns) {
       for (const Rect& column : BattleHUDManager::SideColumnsDrawn()) {
         if (column.max.y <= bar->min.y || column.min.y >= bar->max.y) continue;
         ++beside;
-        ASSERT_FALSE(Meet(*bar, column)) << "frame " << frame << ": the bar from " << bar->min.x << " to "
-                                         << bar->max.x << ", a shortcut from " << column.min.x << " to "
-                                         << column.max.x;
+        ASSERT_FALSE(Meet(*bar, column)) << "frame " << frame << ": the bar from " << bar->min.x << " to " << bar->max.x
+                                         << ", a shortcut from " << column.min.x << " to " << column.max.x;
       }
       if (word.empty()) {
         const float over = camera.WorldToScreenPoint(monster_->Position()).x;

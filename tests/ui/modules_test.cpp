@@ -254,9 +254,9 @@ TEST(Cutscene, OneWithoutARowIsCompletedAndThePanelsReturn) {
 // A warrior listened to the Slime King with a crowned man's face, not the bearded one they start with.
 TEST(Cutscene, AHerosPortraitIsTheFaceTheirProfessionStartsWith) {
   const gui::Library& library = gui::Library::Get();
-  for (const auto& [portrait, head] : {std::pair{"UI_Green_Hands_ZS", "Icon_Avatar_1_1"},
-                                       std::pair{"UI_Green_Hands_FS", "Icon_Avatar_2_1"},
-                                       std::pair{"UI_Green_Hands_CK", "Icon_Avatar_3_1"}}) {
+  for (const auto& [portrait, head] :
+       {std::pair{"UI_Green_Hands_ZS", "Icon_Avatar_1_1"}, std::pair{"UI_Green_Hands_FS", "Icon_Avatar_2_1"},
+        std::pair{"UI_Green_Hands_CK", "Icon_Avatar_3_1"}}) {
     SCOPED_TRACE(portrait);
     const gui::SpriteRecipe* drawn = library.FindSprite(portrait);
     const gui::SpriteRecipe* face = library.FindSprite(head);

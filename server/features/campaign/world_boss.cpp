@@ -86,7 +86,9 @@ Ref<world_boss_daily_info> TodayOf(Player me, int boss_id) {
 }
 
 /// A day's record of a fight, a fight begun or a blessing, rather than one that only shows an award had.
-bool TookPart(const world_boss_daily_info& day) { return day.started != 0 || day.total_fight > 0 || day.buff_count > 0; }
+bool TookPart(const world_boss_daily_info& day) {
+  return day.started != 0 || day.total_fight > 0 || day.buff_count > 0;
+}
 
 world_boss_daily_info& DayOf(Player me, int boss_id) {
   world_boss_daily_info& day = me.FindOrAdd(&world_boss_daily_info::boss_id, boss_id);
