@@ -127,6 +127,25 @@ TEST_F(Hub, TheBackKeyYieldsToDialogsAndTheGuide) {
   EXPECT_TRUE(UIHub::IsOpen(BagMain));
 }
 
+// Dialogs, awards, notices and the page's own panels leave the page drawn below them; any other class, the common one
+// of the sell box too, starts a page of its own, and the page comes back as that closes.
+TEST_F(Hub, OnlyDialogAwardAndNoticeClassesLeaveThePageBelowShown) {
+  const struct {
+    UIPanelType panel;
+    bool pageShown;
+  } cases[] = {{Rule, true},      {AwardNormal, true}, {EquipLvUp, true},         {DetailProp_Bag, true},
+               {PropSell, false}, {SelectPet, false},  {EquipSelect_Chara, false}};
+  const auto page = Open(BagMain);
+  for (const auto& [panel, pageShown] : cases) {
+    const auto above = Open(panel);
+    EXPECT_EQ(Shown(page), pageShown) << EnumName(panel);
+    EXPECT_TRUE(Shown(above)) << EnumName(panel);
+    UIHub::CloseUI(above->insID);
+    StepFrames();
+    EXPECT_TRUE(Shown(page)) << EnumName(panel);
+  }
+}
+
 TEST_F(Hub, LeavingASceneKeepsOnlyTheLoadingScreen) {
   UIScene::EnterScene(3);
   Open(Loading);
