@@ -16,7 +16,7 @@ using server::ErrorCode;
 
 constexpr int kFirstFloor = 801, kSecondFloor = 802;
 constexpr int kMazeLevel = 20;
-constexpr int kCamp = 2, kHandGameRoom = 1, kLair = 5, kRaidersDen = 8;
+constexpr int kCamp = 2, kHandGameRoom = 1, kLair = 5, kRaidersDen = 8, kSecondFloorLair = 3;
 constexpr int kDiamond = 2, kGold = 1, kMazeStar = 8, kBronzeKey = 380101, kFuryDraught = 380201;
 constexpr int kBlessing = 7;
 
@@ -128,7 +128,7 @@ TEST_F(MazeServer, ARoomServesOnlyTheOneWhoStandsInItAndOnce) {
   EXPECT_EQ(Maze().maze_buff_enable, 1);
 }
 
-TEST_F(MazeServer, TheShopsSellForTheirPriceAndTheSweepOpensWhatTheMovesReach) {
+TEST_F(MazeServer, TheShopsSellForTheirPrice) {
   Protocol_character::MazeShopBuy(7, 2);
   EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::BadRequest)) << "a blessing is bought one at a time";
   Protocol_character::MazeShopBuy(4, 2);
@@ -145,11 +145,23 @@ TEST_F(MazeServer, TheShopsSellForTheirPriceAndTheSweepOpensWhatTheMovesReach) {
   ASSERT_EQ(AwaitReplies(), 0);
   Protocol_utility::MarketBuy(good->slot, 2, 0);
   EXPECT_NE(AwaitReplies(), 0) << "sold once";
-  StandIn(kCamp);
+}
+
+TEST_F(MazeServer, TheSweepOpensWhatTheMovesReachBelowTheFirstFloor) {
+  const int moves = Maze().maze_move;
+  Protocol_character::MazeFarm();
+  EXPECT_EQ(AwaitReplies(), static_cast<int>(ErrorCode::NotAllowed)) << "the battle menu offers no sweep here";
+  EXPECT_EQ(Maze().room_opened, 1);
+  EXPECT_EQ(Maze().maze_move, moves);
+  EXPECT_EQ(Held(kGold), 5000);
+  server_.Arrange([](server::Player me) { me.One<character_maze_info>().boss_clear = 1; });
+  Protocol_character::MazeRefresh(0, kSecondFloor);
+  ASSERT_EQ(AwaitReplies(), 0);
   Protocol_character::MazeFarm();
   ASSERT_EQ(AwaitReplies(), 0);
   EXPECT_EQ(Maze().room_opened, 11) << "every room but the guardian's";
-  EXPECT_EQ(DataStorage::Instance().dict_maze_room_info.Get(kLair)->looted, 1);
+  EXPECT_EQ(DataStorage::Instance().dict_maze_room_info.Get(kSecondFloorLair)->looted, 1);
+  EXPECT_GT(Held(kGold), 5000);
   Protocol_character::MazeFarm();
   EXPECT_NE(AwaitReplies(), 0) << "nothing is left to sweep";
   EXPECT_EQ(DataManager::getLastError()->desc, "Every room of this floor is open already.");

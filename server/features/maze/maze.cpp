@@ -445,11 +445,13 @@ bool DrinkFightPotion(Request& request, Player me, int id, int num) {
 }
 
 /// The sweep: the floor's closed rooms are opened in their order for as many moves as are held, and the monsters of
-/// those that hold them fall at once, with their loot.
+/// those that hold them fall at once, with their loot. The battle menu offers it only above the first monster level,
+/// so the first floor is walked room by room.
 void MazeFarm(Request& request) {
   const Player me = request.Me();
   RequireSystemOpen(request, me, ENUM_SYSTEM_UNLOCK_SYSTEM_UNLOCK_MAZE_FARM);
   character_maze_info& maze = me.One<character_maze_info>();
+  Require(maze.monster_level > 1, "The sweep opens from the second floor down.");
   const maze_map_config& floor = FloorOf(request, maze.current_maze);
   RecoverMoves(request, me);
   const int cost = std::max(floor.maze_move_cost, 1);
