@@ -4,6 +4,7 @@
 #include "data/wire/item_type.h"
 #include "data/wire/system_unlock.h"
 #include "engine/core/reflect.h"
+#include "server/features/common/guides.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
@@ -22,22 +23,11 @@ struct guided_grant : Record {
 };
 TAVU_REFLECT(guided_grant, Record, group);
 
-bool GuideDone(Player me, int group) {
-  return static_cast<bool>(me.Rows<guide_info>().Find(&guide_info::group, group));
-}
-
-/// The game has that guide and the guide it follows is done, so the player may be at it.
-bool GuideReachable(Request& request, Player me, int group) {
-  const Ref<guide_config> step = request.tables.dict_guide_config.Find(&guide_config::group, group);
-  return step && (step->pre_guide <= 0 || GuideDone(me, step->pre_guide));
-}
-
 /// Takes a guide's free step if the client says its guide is at it and neither the guide nor an earlier grant says
 /// otherwise.
 bool TakeGuidedGrant(Request& request, Player me, int group, bool asked) {
   RecordList<guided_grant> granted = request.store.Shared<guided_grant>(me.Id());
-  if (!asked || !GuideReachable(request, me, group) || GuideDone(me, group) ||
-      granted.Find(&guided_grant::group, group))
+  if (!asked || !GuideReached(request, me, group) || GuideDone(me, group) || granted.Find(&guided_grant::group, group))
     return false;
   granted.Add(MakeRef<guided_grant>());
   granted.Last()->group = group;

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "data/data_storage.h"
+#include "protocol/requests.h"
+#include "tests/support/server/live_server.h"
+
+namespace tavu {
+namespace {
+
+using server::Player;
+
+int Diamonds() { return DataStorage::Instance().my_character_info->diamond; }
+
+TEST(GuideAwards, ASkippedGuidePaysOnlyWhenThePlayerCouldHaveReachedItAndOnce) {
+  server::ServerOptions options;
+  options.tables.emplace("guide_config", R"json([
+      {"id": 101, "group": 1, "index": 1, "skip_award": "(2,50)"},
+      {"id": 102, "group": 1, "index": 2},
+      {"id": 201, "group": 2, "index": 1, "pre_guide": 1, "skip_award": "(2,30)"},
+      {"id": 301, "group": 3, "index": 1, "condition": "(level>=30)", "skip_award": "(2,20)"},
+      {"id": 401, "group": 4, "index": 1, "pre_guide": 1, "skip_award": "(2,10)"}])json");
+  LiveServer server(options);
+  server.EnterNewCharacter();
+  struct Step {
+    const char* what;
+    int id;
+    int paid;
+  };
+  for (const Step& step :
+       {Step{"its guide follows one not done", 201, 0}, Step{"its condition doesn't hold", 301, 0},
+        Step{"reached", 101, 50}, Step{"its group is done", 102, 0}, Step{"its group was recorded unpaid", 201, 0},
+        Step{"its guide follows one done", 401, 10}}) {
+    const int before = Diamonds();
+    Protocol_character::GuideComplete(step.id);
+    ASSERT_EQ(AwaitReplies(), 0) << step.what;
+    EXPECT_EQ(Diamonds() - before, step.paid) << step.what;
+  }
+  // Skipping every guide pays nothing, and nothing is reached after it.
+  server.Arrange([](Player me) {
+    me.SetLevel(30);
+    me.Rows<guide_info>().RemoveIf([](const guide_info&) { return true; });
+  });
+  Protocol_character::GuideComplete(-1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  const int before = Diamonds();
+  for (const int id : {101, 301}) {
+    Protocol_character::GuideComplete(id);
+    ASSERT_EQ(AwaitReplies(), 0) << id;
+  }
+  EXPECT_EQ(Diamonds(), before);
+  EXPECT_EQ(DataStorage::Instance().my_guide_info_arr.Count(), 3);
+}
+
+}  // namespace
+}  // namespace tavu
