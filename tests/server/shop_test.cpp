@@ -219,6 +219,33 @@ TEST_F(Shop, TheMarketRefreshesWhenDueOrForGoldAndSellsEachGoodOnce) {
   EXPECT_NE(AwaitReplies(), 0);
 }
 
+TEST(MarketGuide, TheTutorialsFirstRefreshIsFreeOnlyToAPlayerWhoseGuideCanBeAtIt) {
+  struct Case {
+    const char* what;
+    const char* guides;
+    int paid;
+  };
+  for (const Case& each : {Case{"the game has no such guide", "[]", 1000},
+                           Case{"its guide follows one not done", R"([{"id": 4001, "group": 40, "index": 1,
+                                                                        "pre_guide": 39}])",
+                                1000},
+                           Case{"at its guide", R"([{"id": 4001, "group": 40, "index": 1}])", 0}}) {
+    server::ServerOptions options;
+    options.tables.emplace("guide_config", each.guides);
+    LiveServer server(options);
+    server.EnterNewCharacter();
+    server.Arrange([](Player me) {
+      me.SetLevel(6);
+      me.Give(ENUM_CONDITION_GOLD, 10000);
+    });
+    const int gold = Mine().my_character_info->gold;
+    Protocol_utility::MarketRefresh(1, 1, 1);
+    ASSERT_EQ(AwaitReplies(), 0) << each.what;
+    EXPECT_EQ(gold - Mine().my_character_info->gold, each.paid) << each.what;
+    EXPECT_EQ(Market().size(), 7u) << each.what;
+  }
+}
+
 TEST_F(Shop, TheMarketKeepsAWeaponForEachProfessionAndSellsEquipmentOnlyToOneWhoCanUseIt) {
   // Fine Recruit weapons: a sword, a staff and daggers.
   static constexpr int kSword = 111103, kStaff = 121103, kDaggers = 131103, kPrice = 6000;

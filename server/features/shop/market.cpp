@@ -10,6 +10,7 @@
 #include "server/features/common/daily_limits.h"
 #include "server/features/common/equipment.h"
 #include "server/features/common/flash_sale.h"
+#include "server/features/common/guides.h"
 #include "server/features/common/market.h"
 #include "server/features/common/maze_market.h"
 #include "server/features/common/systems.h"
@@ -25,6 +26,7 @@ constexpr int kRolled = 1, kKept = 2;
 constexpr int kHoursBetweenRefreshes = 6;
 constexpr int kFirstRefreshHour = 5;
 constexpr int kRefreshPrices = 1217;
+constexpr int kRefreshGuide = 40;
 constexpr int kChestLoot = 900010;
 constexpr char kSource[] = "market_buy";
 
@@ -140,8 +142,11 @@ void MarketRefresh(Request& request, int use_gold, int market_type, int is_guide
     if (Due(request, me)) RollGoods(request, me);
     return;
   }
-  // The tutorial's refresh is free, and only the player's first.
-  if (is_guide != 1 || me.Amount(ENUM_CONDITION_MARKET_LIFE_COUNT) > 0) PayDailyPurchase(request, me, kRefreshPrices);
+  // The tutorial's refresh is free, and only the player's first, for a player whose guide may be at it. The guide
+  // reports its step before the refresh goes out, so its group may read as done already.
+  const bool guided =
+      is_guide == 1 && me.Amount(ENUM_CONDITION_MARKET_LIFE_COUNT) == 0 && GuideReached(request, me, kRefreshGuide);
+  if (!guided) PayDailyPurchase(request, me, kRefreshPrices);
   me.Give(ENUM_CONDITION_MARKET_LIFE_COUNT, 1);
   RollGoods(request, me);
 }
