@@ -246,6 +246,27 @@ TEST(MarketGuide, TheTutorialsFirstRefreshIsFreeOnlyToAPlayerWhoseGuideCanBeAtIt
   }
 }
 
+TEST(ChestGuide, TheTutorialsFreeDrawGoesOnlyToAPlayerWhoseGuideCanBeAtItsStepAndOnce) {
+  for (const bool guided : {false, true}) {
+    server::ServerOptions options;
+    if (guided) {
+      options.tables.emplace("guide_config", R"json([{"id": 1361, "group": 36, "index": 1},
+                                                     {"id": 1365, "group": 36, "index": 2}])json");
+    }
+    LiveServer server(options);
+    server.EnterNewCharacter();
+    const int diamonds = Diamonds();
+    Protocol_utility::ShopOpenChest(1033, 1);
+    EXPECT_EQ(AwaitReplies() == 0, guided) << guided;
+    EXPECT_EQ(Mine().my_character_statistic_info->diamond_chest_one_count, guided ? 1 : 0) << guided;
+    EXPECT_EQ(Diamonds(), diamonds) << guided;
+    if (!guided) continue;
+    Protocol_utility::ShopOpenChest(1033, 1);
+    EXPECT_NE(AwaitReplies(), 0) << "once";
+    EXPECT_EQ(Mine().my_character_statistic_info->diamond_chest_one_count, 1);
+  }
+}
+
 TEST_F(Shop, TheMarketKeepsAWeaponForEachProfessionAndSellsEquipmentOnlyToOneWhoCanUseIt) {
   // Fine Recruit weapons: a sword, a staff and daggers.
   static constexpr int kSword = 111103, kStaff = 121103, kDaggers = 131103, kPrice = 6000;

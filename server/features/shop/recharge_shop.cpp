@@ -6,6 +6,7 @@
 #include "engine/core/text.h"
 #include "server/core/features.h"
 #include "server/features/common/daily_limits.h"
+#include "server/features/common/guides.h"
 #include "server/features/common/systems.h"
 
 namespace tavu::server {
@@ -19,6 +20,7 @@ constexpr int kFreeExchanges = 1035, kPaidExchanges = 1235;
 constexpr int kFriendOne = 1031, kFriendTen = 1032, kDiamondOne = 1033, kDiamondTen = 1034, kDiscountedTen = 1068;
 constexpr int kFriendOnePrices = 1231, kFriendTenPrices = 1232, kDiamondOnePrices = 1233;
 constexpr char kSource[] = "rmb_shop_buy";
+constexpr int kGuidedDrawStep = 1365;
 
 void GiveExchange(Request& request, Player me) {
   const int base = request.tables.s_shop_setting->gold_exchange_base_time;
@@ -54,7 +56,9 @@ void OpenDiamondChest(Request& request, Player me, bool guided) {
   const shop_setting& setting = *request.tables.s_shop_setting;
   character_statistic_info& stats = me.One<character_statistic_info>();
   if (guided) {
-    // The tutorial's draw is free, and there is only the one.
+    // The tutorial's draw is free, and there is only the one, for a player whose guide can be at its step.
+    const Ref<guide_config> step = request.tables.dict_guide_config.Get(kGuidedDrawStep);
+    Require(step && GuideReached(request, me, step->group), "The free draw belongs to the tutorial.");
     Require(stats.diamond_chest_one_count == 0, "You have had your first draw.");
     ++stats.diamond_chest_one_count;
     return Draw(request, me, setting.diamond_lottery_one_guide);
