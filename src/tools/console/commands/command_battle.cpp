@@ -13,6 +13,7 @@
 #include "game/buffs/buff.h"
 #include "game/buffs/buff_container.h"
 #include "game/character/player.h"
+#include "game/character/stats/character_stats.h"
 #include "game/modes/game_mode_base.h"
 #include "game/modes/game_root.h"
 #include "game/modes/mode_types.h"
@@ -23,10 +24,12 @@
 #include "game/player/items/item_manager.h"
 #include "game/rules/maze/plunder_squads.h"
 #include "game/rules/maze/room_rules.h"
+#include "game/skills/damage.h"
 #include "game/skills/skill_manager.h"
 #include "net/protocol_manager.h"
 #include "protocol/requests.h"
 #include "shell/game_debug.h"
+#include "shell/object_pool.h"
 #include "tools/console/commands/game_command.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/maze/plunder_units.h"
@@ -80,6 +83,38 @@ void SetStageLevel(const ConsoleArguments& arguments) {
   if (const Handle<GameModeBase> mode = GameRoot::CurrentGameMode();
       mode && GameRoot::CurrentModeType() == GameModeType::Singleplay) {
     mode->GameEnd();
+  }
+}
+
+/// The campaign's enemies still standing in a fight that has begun and not yet ended; empty when there is none, as
+/// between waves, during a boss's entrance, after a defeat or in another mode.
+CharacterList EnemiesInFight() {
+  const Handle<GameModeBase> mode = GameRoot::CurrentGameMode();
+  if (!mode || GameRoot::CurrentModeType() != GameModeType::Singleplay || !mode->GameStart() || !mode->AIActive ||
+      mode->LevelCompleted() || mode->BattleResult() != BattleResultType::Unset) {
+    return {};
+  }
+  CharacterList enemies;
+  for (const Ref<Character>& monster : ActorManager::Instance().Monsters()) {
+    if (monster->ActorAlignment() == Alignment::Monster && !monster->IsDead()) enemies.push_back(monster);
+  }
+  return enemies;
+}
+
+/// Fells every enemy with a blow of its whole health, so that the mode ends the fight as it ends one won by hand: it
+/// reports the win, counts the kills and, when the boss falls, completes the level.
+void BattleWin() {
+  const CharacterList enemies = EnemiesInFight();
+  if (enemies.empty()) return LogInfo("No fight to win");
+  LogInfo("You Win!");
+  for (const Ref<Character>& enemy : enemies) {
+    if (enemy->IsDead()) continue;
+    const Ref<Damage> blow = ObjectPool<Damage>::Instance().GetObjectFromPool();
+    blow->DamageType = SkillDamageType::Chaos;
+    blow->DamageValue = enemy->Stats().CreateOrGetVital(ActorStatType::Health)->CurrentValue() +
+                        enemy->Stats().CreateOrGetVital(ActorStatType::Shield)->CurrentValue();
+    enemy->ApplyDamage(blow);
+    blow->Recycle();
   }
 }
 
@@ -209,10 +244,7 @@ void RobEnd(const ConsoleArguments& arguments) {
 void CommandBattle::Register(CommandRegistry& registry) {
   registry.Add({"set stage id", "Set Current Stage By Id", &SetStageId});
   registry.Add({"set stage level", "Set Current Stage By Level", &SetStageLevel});
-  registry.Add({"win", "Battle win immediately.", [] {
-                  LogInfo("You Win!");
-                  LogInfo("Not implemented");
-                }});
+  registry.Add({"win", "Battle win immediately.", &BattleWin});
   registry.Add({"fightboss", "fightboss", &FightBoss});
   registry.Add(Switch("spawn enemy", "Spawn enemy on/off.", GameDebug::IsSpawnEnenmy));
   registry.Add({"challenge boss", "Challenge boss", [](const ConsoleArguments& arguments) {
