@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/conditions/data_parser_helper.h"
+#include "data/conditions/message_ids.h"
 #include "data/prototype_storage.h"
 #include "engine/core/text.h"
 #include "game/rules/common/colors.h"
@@ -23,6 +24,10 @@ constexpr float section1_en = 1e3f, section2_en = 1e6f, section3_en = 1e9f;
 std::string RoundedText(float value, float scale) { return ToText(Round(value * scale) / scale); }
 
 }  // namespace
+
+std::string NameTimes(std::string_view name, int amount) {
+  return std::string(name) + " " + DataParserHelper::getMessage(Messages::kTimes) + ToText(amount);
+}
 
 std::string GetAmountStyle(double val) {
   if (Deployment::Current().distribution.languageType == NqLanguageType::ENG) return GetAmountStyle_en(val);

@@ -12,6 +12,8 @@ std::string GetAmountStyle(double val);
 std::string GetAmountStyle_en(double val);
 /// Four significant figures and the unit; empty from 10000 on.
 std::string ParseAmount(float f, std::string_view levDesc);
+/// "Gold ×150": a name and its amount, as lists of awards write them.
+std::string NameTimes(std::string_view name, int amount);
 /// "+5", "0", "-7".
 std::string SignedText(int number);
 /// "3/5", in the shortage colour when `cur` is below `max`.

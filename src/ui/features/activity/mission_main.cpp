@@ -12,6 +12,7 @@
 #include "game/player/items/item_manager.h"
 #include "game/player/quests/quest.h"
 #include "game/player/quests/quest_manager.h"
+#include "game/rules/common/amount_text.h"
 #include "protocol/requests.h"
 #include "ui/features/activity/activity_panels.h"
 #include "ui/features/common/root/markers.h"
@@ -182,7 +183,7 @@ class UIBinderMissionMain final : public ClosableBinder {
     for (const Ref<CommonReward>& reward : rewards) {
       const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
       if (!item) continue;
-      text += "\n" + item->Name + DataParserHelper::getMessage(Messages::kTimes) + ToText(reward->Value);
+      text += "\n" + UIFeatureCommon::NameTimes(item->Name, reward->Value);
     }
     onUpdateTxt(Txt_AwardDes, text);
   }

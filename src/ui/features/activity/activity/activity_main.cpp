@@ -22,6 +22,7 @@
 #include "game/rules/activity/activity_quests.h"
 #include "game/rules/activity/activity_rules.h"
 #include "game/rules/activity/task_rules.h"
+#include "game/rules/common/amount_text.h"
 #include "game/rules/common/costs.h"
 #include "game/rules/common/lookups.h"
 #include "game/rules/common/time_text.h"
@@ -483,7 +484,7 @@ class UIBinderActivityMain final : public ClosableBinder {
   static void ShowLotteryAward() {
     const Ref<Item> won = TD::obj.Take<Item>(kLotteryItemKey);
     if (!won) return;
-    const std::string text = won->Name + " " + DataParserHelper::getMessage(Messages::kTimes) + ToText(won->Stack);
+    const std::string text = UIFeatureCommon::NameTimes(won->Name, won->Stack);
     UIHudText_ValsChangeTip::Instance().Show(text);
   }
 

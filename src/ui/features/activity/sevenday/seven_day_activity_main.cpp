@@ -16,6 +16,7 @@
 #include "game/player/items/item_manager.h"
 #include "game/rules/activity/activity_quests.h"
 #include "game/rules/activity/activity_rules.h"
+#include "game/rules/common/amount_text.h"
 #include "game/rules/common/lookups.h"
 #include "game/rules/common/time_text.h"
 #include "game/tips/tips_manager.h"
@@ -199,7 +200,7 @@ class UIBinderSevenDayActivityMain final : public ClosableBinder {
         Replace(DataParserHelper::getMessage(Messages::kAtPoints), "%num%", ToText(quest.activity_progress));
     for (const id_and_num& entry : entries) {
       if (const Ref<Item> item = ItemManager::CreateItem(entry.id))
-        text += "\n" + item->Name + DataParserHelper::getMessage(Messages::kTimes) + ToText(entry.num);
+        text += "\n" + UIFeatureCommon::NameTimes(item->Name, entry.num);
     }
     onUpdateTxt(Txt_AwardTip, text);
   }

@@ -12,6 +12,7 @@
 #include "game/modes/maze/game_mode_maze.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item_manager.h"
+#include "game/rules/common/amount_text.h"
 #include "shell/time_watcher.h"
 #include "ui/events.h"
 #include "ui/features/common/helpers/ui_feature_common.h"
@@ -150,7 +151,7 @@ void NoteStop(const Ref<Item>& item) {
 Scan ScanBag(const Inventory& bag) {
   Scan scan;
   const auto addLine = [&](const Item& item, bool& mark, int counts) {
-    scan.lines.push_back(item.Name + " " + DataParserHelper::getMessage(Messages::kTimes) + ToText(item.Stack));
+    scan.lines.push_back(UIFeatureCommon::NameTimes(item.Name, item.Stack));
     scan.lineCount += counts;
     mark = true;
   };
