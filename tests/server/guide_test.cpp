@@ -18,7 +18,8 @@ TEST(GuideAwards, ASkippedGuidePaysOnlyWhenThePlayerCouldHaveReachedItAndOnce) {
       {"id": 102, "group": 1, "index": 2},
       {"id": 201, "group": 2, "index": 1, "pre_guide": 1, "skip_award": "(2,30)"},
       {"id": 301, "group": 3, "index": 1, "condition": "(level>=30)", "skip_award": "(2,20)"},
-      {"id": 401, "group": 4, "index": 1, "pre_guide": 1, "skip_award": "(2,10)"}])json");
+      {"id": 401, "group": 4, "index": 1, "pre_guide": 1, "skip_award": "(2,10)"},
+      {"id": 501, "group": 5, "index": 1, "skip_award": "(2,5)"}])json");
   LiveServer server(options);
   server.EnterNewCharacter();
   struct Step {
@@ -35,6 +36,11 @@ TEST(GuideAwards, ASkippedGuidePaysOnlyWhenThePlayerCouldHaveReachedItAndOnce) {
     ASSERT_EQ(AwaitReplies(), 0) << step.what;
     EXPECT_EQ(Diamonds() - before, step.paid) << step.what;
   }
+  // Sent many times at once, it still pays once.
+  const int before_copies = Diamonds();
+  server.SendAtOnce(10, "GuideComplete", {"501"});
+  server.Arrange([](Player) {});
+  EXPECT_EQ(Diamonds() - before_copies, 5);
   // Skipping every guide pays nothing, and nothing is reached after it.
   server.Arrange([](Player me) {
     me.SetLevel(30);
