@@ -62,6 +62,8 @@ class Features {
 
   /// Adds a new character's starting records.
   std::vector<PlayerHook> on_new_character;
+  /// After a rebirth has raised `character_info::reborn`: starts what each life has of its own over.
+  std::vector<PlayerHook> on_reborn;
   /// Before a character's first request of a game day, its first ever included. The daily counters are reset by then.
   std::vector<PlayerHook> on_new_day;
   /// During `EnterCharacter`: brings records up to date, and sends shared ones such as the guild's.

@@ -15,6 +15,8 @@ using server::Player;
 
 /// The first life's stage of that number: fifty to a chapter.
 constexpr int Stage(int number) { return number <= 50 ? 101000 + number : 102000 + number - 50; }
+/// The same of the second life.
+constexpr int RebornStage(int number) { return Stage(number) + 100000; }
 
 DataStorage& Mine() { return DataStorage::Instance(); }
 ErrorCode Outcome() { return static_cast<ErrorCode>(AwaitReplies()); }
@@ -76,6 +78,27 @@ TEST_F(Campaign, ABossIsPaidOnceAndThenOnlyBySweepsHoweverItIsReported) {
   EXPECT_EQ(WinBoss(100), ErrorCode::NotAllowed);
   server_.Arrange([](Player me) { me.Info().progress = 98; });
   EXPECT_EQ(WinBoss(100), ErrorCode::NotAllowed);
+}
+
+TEST_F(Campaign, ARebirthStartsTheNewLifesCampaignOnItsFirstStage) {
+  StandOn(12);
+  server_.Arrange([](Player me) {
+    me.SetLevel(80);
+    me.Info().profession = 104;  // The warrior's last of the first life.
+    me.Info().stage_buff = 901;
+  });
+  Protocol_character::Reborn(1);
+  ASSERT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Mine().my_character_info->stage, RebornStage(1));
+  EXPECT_EQ(Progress(), 1);
+  EXPECT_EQ(Mine().my_character_statistic_info->stage_progress, 1);
+  EXPECT_EQ(Mine().my_character_info->stage_buff, 0);
+
+  // The old life's stages are closed to it; the new life's first boss has not fallen.
+  EXPECT_EQ(WinBoss(12), ErrorCode::NotAllowed);
+  Protocol_character::EndBattle(RebornStage(5), 1, 0, "", "isBoss");
+  EXPECT_EQ(Outcome(), ErrorCode{});
+  EXPECT_EQ(Progress(), 6);
 }
 
 }  // namespace

@@ -83,6 +83,20 @@ void WinBoss(Request& request, Player me, const stage_config& stage) {
   MoveTo(me, next ? *next : stage);
 }
 
+/// Each life has a campaign of its own, and a reborn player starts it from its first stage.
+void StartLifesCampaign(Request& request, Player me) {
+  const int reborn = me.Info().reborn;
+  const auto is_first = [&](const stage_config& row) {
+    return row.type_enum == static_cast<int>(StageKind::Singleplay) && row.reborn == reborn && row.progress == 1;
+  };
+  const Ref<stage_config> first =
+      Require(request.tables.dict_stage_config.Find(is_first), "That life has no campaign.");
+  me.One<character_statistic_info>().stage_progress = 0;
+  MoveTo(me, *first);
+  me.Info().stage_buff = 0;
+  me.One<character_statistic_info>().current_level_death_count = 0;
+}
+
 void EndCampaignBattle(Request& request, const stage_config& stage, const BattleReport& report) {
   const Player me = request.Me();
   Require(stage.reborn == me.Info().reborn, "That stage belongs to another life.");
@@ -202,6 +216,7 @@ void RegisterCampaign(Features& features) {
   features.On("StageBuffReset", StageBuffReset);
   features.On("CutsceneComplete", CutsceneComplete);
   features.battles[StageKind::Singleplay].end = EndCampaignBattle;
+  features.on_reborn.push_back(StartLifesCampaign);
 }
 
 }  // namespace tavu::server

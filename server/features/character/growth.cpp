@@ -40,6 +40,7 @@ void Reborn(Request& request, int reborn) {
   me.exp = 0;
   request.Me().SetLevel(1);
   LeaveClosedSlots(request, request.Me());
+  for (const Features::PlayerHook& hook : request.features.on_reborn) hook(request, request.Me());
   if (!row->reborn_award.empty()) request.Me().Give(row->reborn_award);
 }
 
