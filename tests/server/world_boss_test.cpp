@@ -213,19 +213,5 @@ TEST_F(WorldBossFindBack, ABlessingBoughtWithoutAFightKeepsTheAwardForTheNextGam
   OfferedExactlyWhenPaid({{2, 13, 30, false}, {3, 0, 30, false}, {3, 5, 1, true}, {3, 6, 0, false}});
 }
 
-TEST_F(WorldBossFindBack, TheFightResultReadsTheFightsRecordRatherThanOneOfAnAwardHad) {
-  // The result of a fight shows the rank of the first record: the evening boss's, not the noon award's kept one.
-  SetClock(13, 30);
-  ASSERT_EQ(Send([] { Protocol_activity::WorldBossGetAward(); }), ErrorCode{});
-  SetClock(20, 10);
-  constexpr int kEveningBoss = 2;
-  ASSERT_EQ(Send([] { Protocol_activity::WorldBossBattleStart(kEveningBoss); }), ErrorCode{});
-  ASSERT_EQ(Send([] { Protocol_activity::WorldBossBattleEnd(kEveningBoss, 100); }), ErrorCode{});
-  const Ref<world_boss_daily_info> first = Mine().my_world_boss_daily_info_arr.First();
-  ASSERT_TRUE(first);
-  EXPECT_EQ(first->boss_id, kEveningBoss);
-  EXPECT_EQ(first->rank, 1);
-}
-
 }  // namespace
 }  // namespace tavu

@@ -273,13 +273,6 @@ void ShowAwardsHad(Request& request, Player me) {
     world_boss_daily_info& shown = DayOf(me, config->id);
     if (DateTime::Parse(shown.last_fight).Date() != request.now.Date()) shown.last_fight = request.now.ToString();
   }
-  // A fight's result shows the rank of the first record, so the records kept only for an award had go behind a fight's.
-  RecordList<world_boss_daily_info> days = me.Rows<world_boss_daily_info>();
-  if (days.empty() || TookPart(*days.First()) || !days.Find(TookPart)) return;
-  const std::vector<Ref<world_boss_daily_info>> kept =
-      days.FindAll([](const world_boss_daily_info& day) { return !TookPart(day); });
-  days.RemoveIf([](const world_boss_daily_info& day) { return !TookPart(day); });
-  for (const Ref<world_boss_daily_info>& day : kept) days.Add(day);
 }
 
 /// The award of a boss's window for who took no part in it, once however the game day turns; free under its condition,

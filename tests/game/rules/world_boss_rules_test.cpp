@@ -90,5 +90,21 @@ TEST_F(WorldBossRules, RanksLogsAndTodaysRecord) {
   }
 }
 
+TEST_F(WorldBossRules, TheLastFightIsTodaysLatestRecordOfAFight) {
+  At("21:00:00");
+  const auto day = [](int boss, std::string_view fought, int fights, int rank) {
+    return FormatText(R"({{"character_id": 1, "boss_id": {0}, "last_fight": "2030-06-{1}", "total_fight": {2},
+        "rank": {3}, "buff_count": 1}})",
+                      boss, fought, fights, rank);
+  };
+  // The first record is an earlier fight's; yesterday's fight and a blessing bought later hold no rank of today's.
+  BindReply({{"world_boss_daily_info", "[" + day(7, "10 20:05:00", 1, 2) + "," + day(8, "10 20:40:00", 2, 1) + "," +
+                                           day(9, "09 22:00:00", 3, 5) + "," + day(10, "10 20:50:00", 0, 0) + "]"}});
+  ASSERT_NE(GetLastFoughtWorldBossDailyInfo(), nullptr);
+  EXPECT_EQ(GetLastFoughtWorldBossDailyInfo()->boss_id, 8);
+  BindReply({{"world_boss_daily_info", "[" + day(10, "10 20:50:00", 0, 0) + "]"}});
+  EXPECT_EQ(GetLastFoughtWorldBossDailyInfo(), nullptr);
+}
+
 }  // namespace
 }  // namespace tavu

@@ -143,6 +143,16 @@ Ref<world_boss_daily_info> GetCurrentWorldBossDailyInfo(int id) {
   });
 }
 
+Ref<world_boss_daily_info> GetLastFoughtWorldBossDailyInfo() {
+  Ref<world_boss_daily_info> last;
+  for (const Ref<world_boss_daily_info>& daily : DataStorage::Instance().my_world_boss_daily_info_arr) {
+    // A record of a blessing or an award had holds no rank.
+    if (daily->total_fight <= 0 || GetCurrentWorldBossDailyInfo(daily->boss_id) != daily) continue;
+    if (!last || DateTime::Parse(daily->last_fight) > DateTime::Parse(last->last_fight)) last = daily;
+  }
+  return last;
+}
+
 std::string GetRankImg(int rank) {
   constexpr int kBadges = 4;
   return rank >= 1 && rank <= kBadges ? FormatText("UI_Icon_Ranking_No{0}", rank) : std::string();

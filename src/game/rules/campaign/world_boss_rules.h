@@ -38,6 +38,8 @@ const std::vector<std::string>& GetWorldBossLogLst(const std::string& bossName);
 int GetWorldBossCurrentDamageByLogLst();
 /// The player's record of that boss for today, or empty.
 Ref<world_boss_daily_info> GetCurrentWorldBossDailyInfo(int id);
+/// Today's record of the boss the player fought or swept last, or empty before any fight today.
+Ref<world_boss_daily_info> GetLastFoughtWorldBossDailyInfo();
 /// The badge of the first four ranks; empty for any other.
 std::string GetRankImg(int rank);
 

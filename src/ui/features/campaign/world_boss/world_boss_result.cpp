@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "game/player/items/inventory.h"
 #include "game/player/items/item.h"
+#include "game/rules/campaign/world_boss_rules.h"
 #include "ui/features/campaign/campaign_panels.h"
 #include "ui/features/common/helpers/awards.h"
 #include "ui/features/common/helpers/jump_to.h"
@@ -37,7 +38,8 @@ class UIBinderWorldBossResult final : public ClosableBinder {
       damage = stores.my_character_statistic_info->world_boss_damage_2;
     }
     onUpdateTxt(Txt_Damage, Replace(DataParserHelper::getMessage(kDamageLine), "%num%", ToText(damage)));
-    if (const Ref<world_boss_daily_info> day = stores.my_world_boss_daily_info_arr.First()) {
+    // The boss just fought, whichever boss's record comes first.
+    if (const Ref<world_boss_daily_info> day = UIFeatureWorldBoss::GetLastFoughtWorldBossDailyInfo()) {
       onUpdateTxt(Txt_Rank, Replace(DataParserHelper::getMessage(kRankLine), "%num%", ToText(day->rank)));
     }
     if (const Ref<Inventory> bag = TD::obj.Take<Inventory>(kAwardBagKey)) {
