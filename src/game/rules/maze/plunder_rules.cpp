@@ -142,8 +142,8 @@ SmallMapLook GetSmallMapRoomLook(const maze_room_info& room) {
   if (room.show != 1) return {};
   if (room.robbed == 1 && room.open == 0) return {"UI_Icon_Plunder_Loser", ""};
   if (RoomShowsMonster(room)) return {GetRoomMonsterIcon(room), ""};
-  if (room.type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_BOSS) {
-    return room.open == 1 && BossCleared() ? SmallMapLook{"UI_Icon_Door_down", ""} : SmallMapLook{};
+  if (room.type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_BOSS && room.open == 1) {
+    return BossCleared() ? SmallMapLook{"UI_Icon_Door_down", ""} : SmallMapLook{};
   }
   if (room.type == ENUM_MAZE_ROOM_TYPE_ROOM_CHEST_10) {
     if (room.looted == 1) return {};

@@ -188,8 +188,9 @@ class UIBinderItemMazeRoom final : public ItemBinder<int> {
   }
 
   void ShowKind(const maze_room_info& room) {
-    if (room.type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_BOSS) {
-      if (room.open == 1 && BossCleared()) ShowIcon("UI_Icon_Door_down");
+    // A guardian's hall known but not yet entered shows its kind, as any other room does.
+    if (room.type == ENUM_MAZE_ROOM_TYPE_ROOM_MONSTER_BOSS && room.open == 1) {
+      if (BossCleared()) ShowIcon("UI_Icon_Door_down");
       return;
     }
     if (room.type == ENUM_MAZE_ROOM_TYPE_ROOM_CHEST_10) {
