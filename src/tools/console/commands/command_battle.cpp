@@ -125,7 +125,7 @@ void FightBoss() {
   }
 }
 
-void Training(const ConsoleArguments& arguments) {
+void TrainingMode(const ConsoleArguments& arguments) {
   if (arguments.empty()) return;
   const std::optional<bool> on = SwitchWord(arguments[0]);
   if (!on) return;
@@ -230,7 +230,7 @@ void ShowEquiploot() {
   UIHub::LoadUI(UIPanelType::AwardEquipLoot);
 }
 
-void RobEnd(const ConsoleArguments& arguments) {
+void RobEndBattle(const ConsoleArguments& arguments) {
   if (arguments.size() != 1) return;
   const int won = LenientInt(arguments[0]);
   const Ref<rob_target_info> target = TargetOfRoom(0);
@@ -251,7 +251,7 @@ void CommandBattle::Register(CommandRegistry& registry) {
                   if (!arguments.empty())
                     StageManager::Instance().ChallengeBoss(GameModeType::Singleplay, StrictInt(arguments[0]));
                 }});
-  registry.Add({"training", "Set Training Mode", &Training});
+  registry.Add({"training", "Set Training Mode", &TrainingMode});
   registry.Add(Switch("ai attack", "Set Auto Attack", GameDebug::IsAutoAttack));
   registry.Add({"ai", "Set ai on / off", &SetAI});
   registry.Add(Switch("show buff", "on/off", GameDebug::ShowBuff, true));
@@ -263,7 +263,7 @@ void CommandBattle::Register(CommandRegistry& registry) {
   registry.Add({"Open Chest", "", &OpenChest});
   registry.Add({"rob refresh", "", &RobRefresh});
   registry.Add({"show equiploot", "", &ShowEquiploot});
-  registry.Add({"rob end", "0/1", &RobEnd});
+  registry.Add({"rob end", "0/1", &RobEndBattle});
   registry.Add(Switch("normal attack", "on/off", GameDebug::DisableNormalAttack, false, true));
   registry.Add(Switch("power adjust", "on/off", GameDebug::DisablePowerAdjust, false, true));
   registry.Add(
