@@ -57,7 +57,8 @@ SeekSkill = namedtuple("SeekSkill", "type name glyph rare value text")
 SEEK_SKILLS = [
     *(SeekSkill(n + 1, f"{place.title()} Guide", MAP_GLYPHS[n], 2, 6, f"Finds more on hunts in {place}.")
       for n, place in enumerate(MAPS)),
-    *(SeekSkill(n + 8, f"{race} Friend", RACE_GLYPHS[n], 3, 8, f"Finds more beside a {race.lower()} teammate.")
+    *(SeekSkill(n + 8, f"{race} Friend", RACE_GLYPHS[n], 3, 8,
+                f"Finds more beside {'an' if race[0] in 'AEIOU' else 'a'} {race.lower()} teammate.")
       for n, race in enumerate(RACES)),
     *(SeekSkill(n + 15, f"{race} Hunter", RACE_GLYPHS[n], 3, 8, f"Finds more where {race.lower()} monsters lurk.")
       for n, race in enumerate(RACES)),
