@@ -544,6 +544,46 @@ TEST_F(BattleScreenTest, FloatingTextsTakeTheirColourAndAPlainStyle) {
   EXPECT_EQ(*onNumbered, *onFresh);
 }
 
+// A bleeding whose fighter has gone strikes for nothing: the hero read a "0" over them at every strike.
+TEST_F(BattleScreenTest, ABlowForNothingShowsNoNumber) {
+  ASSERT_NO_FATAL_FAILURE(HoldForTexts());
+  // The fight is held, its last blows have landed and what they left on the hero is gone: the texts are the bleeding's.
+  StepSeconds(3);
+  Hero().Buffs().ClearAllBuff();
+  BattleHUDManager::Instance().Active();
+  const auto shown = [] {
+    std::vector<std::string> texts;
+    for (const Handle<UIFloatNumber>& text : World::FindComponents<UIFloatNumber>()) {
+      if (text->Object().ActiveInHierarchy()) texts.push_back(text->floatText->PlainText());
+    }
+    return texts;
+  };
+  constexpr int kBleeding = 207;
+  for (const bool casterStays : {false, true}) {
+    SCOPED_TRACE(casterStays ? "the monster's bleeding" : "the bleeding of a monster that has gone");
+    StepSeconds(2.5f);
+    ASSERT_THAT(shown(), testing::IsEmpty());
+    const Ref<Buff> bleeding = SkillManager::CreateBuff(kBleeding);
+    bleeding->SetCaster(monster_);
+    ASSERT_TRUE(Hero().Buffs().AddBuff(bleeding));
+    // As the monster's object goes once it has fallen.
+    if (!casterStays) bleeding->SetCaster(nullptr);
+    StepSeconds(2.5f);
+    const std::vector<std::string> texts = shown();
+    Hero().Buffs().RemoveBuff(bleeding);
+    if (casterStays) {
+      ASSERT_THAT(texts, testing::Not(testing::IsEmpty()));
+      EXPECT_THAT(texts, testing::Each(testing::Not(testing::AnyOf("", "0"))));
+    } else {
+      EXPECT_THAT(texts, testing::IsEmpty());
+    }
+  }
+  // A word says what the blow did instead, whatever it would have taken.
+  StepSeconds(2.5f);
+  BattleHUDManager::Instance().SpawnDamageText(MakeRef<Damage>(), SkillResultType::Parry, PlayerInBattle());
+  EXPECT_THAT(shown(), testing::ElementsAre("Parry"));
+}
+
 TEST_F(BattleScreenTest, NumbersPutUpTogetherOverOneFighterKeepTheirHeightAndCoverLeast) {
   ASSERT_NO_FATAL_FAILURE(HoldForTexts());
   struct Case {

@@ -22,6 +22,7 @@
 #include "game/character/character_states.h"
 #include "game/events.h"
 #include "game/modes/game_root.h"
+#include "game/skills/damage.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_asset.h"
 #include "game/skills/skill_calculator.h"
@@ -399,6 +400,8 @@ void BattleHUDManager::Release() {
 void BattleHUDManager::SpawnDamageText(const Ref<Damage>& damage, SkillResultType type,
                                        const Ref<Character>& character) {
   if (!character || !character->OwnerActor) return;
+  // A blow that takes or gives nothing, as a bleeding whose fighter has gone still strikes, is no number to read.
+  if (type == SkillResultType::Hit && !(damage && damage->DamageValue > 0)) return;
   const Handle<UIFloatNumber> text = FloatTextAt(*character);
   if (!text) return;
   text->Perform(*character, type, damage);
