@@ -376,11 +376,13 @@ class UIBinderItemPetInfoInWishFluore final : public ItemBinder<int> {
     const Ref<pet_self_attrib_config> self = UIFeaturePet::GetPetSelfAttribConfigByModeId(petcf->model_id);
     if (self) {
       onUpdateTxt(Txt_SelfAttr, self->name + "(" + UIFeaturePet::GetPetRace(petcf->race) + ")");
+      // Each grade is named by the stat it grades, as on the pet's own card: spell power and magic defence, not
+      // focus and resistance.
       const std::pair<float, ActorStatType> kBasic[] = {{self->mhp, ActorStatType::Health},
                                                         {self->ap, ActorStatType::AttackPower},
                                                         {self->ac, ActorStatType::ArmorClass},
-                                                        {self->sp, ActorStatType::SkillHitPower},
-                                                        {self->mdef, ActorStatType::ResistencePower}};
+                                                        {self->sp, ActorStatType::SpellPower},
+                                                        {self->mdef, ActorStatType::MagicalDefense}};
       basicLst.clear();
       for (const auto& [value, type] : kBasic) {
         basicLst.push_back({.ScoreLevelIcon = UIFeaturePet::GetBasicAttrScoreIcon(value),
