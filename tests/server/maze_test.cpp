@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "data/conditions/data_get_helper.h"
 #include "data/conditions/enum_condition_helper.h"
@@ -332,6 +333,10 @@ TEST_F(MazeServer, ARaidOnThePlayerIsLoggedWithItsRoundsAndAvengedOnceForMoves) 
   EXPECT_EQ(suffered->target_id, store.my_character_info->id);
   EXPECT_EQ(suffered->defend_squad_1, "(301,1,1),(0,20,1)");
   EXPECT_EQ(suffered->defend_squad_2, "");
+  // Only the first round is defended: the two with no defender are the raider's.
+  EXPECT_EQ(std::vector({suffered->result_1, suffered->result_2, suffered->result_3}), std::vector({1, 1, 1}));
+  EXPECT_EQ(suffered->star, 3);
+  EXPECT_FALSE(suffered->loot_star_3.empty()) << "each star won has its loot";
   Protocol_character::RobGetLog();
   ASSERT_EQ(AwaitReplies(), 0);
   int raids = 0;

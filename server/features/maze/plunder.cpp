@@ -398,7 +398,11 @@ Ref<rob_result_info> RaidThePlayer(Request& request, Player me) {
   raid.battle_start_time = start.ToString();
   raid.battle_end_time = std::min(start.AddMinutes(3), request.now).ToString();
   const std::array<std::vector<int>, kRounds> attack = DefenceOf(rival), defence = DefenceOf(me);
-  const std::array<int, kRounds> results = {kWon, kWon, kLost};
+  // The raider takes the first two rounds and falls in the third, but a round with no defender is the raider's.
+  std::array<int, kRounds> results = {kWon, kWon, kLost};
+  for (int row = 0; row < kRounds; ++row) {
+    if (defence[row].empty()) results[row] = kWon;
+  }
   for (int row = 1; row <= kRounds; ++row) {
     rob_battle_info& round = rival.Add<rob_battle_info>();
     round.target_id = me.Id();
@@ -421,9 +425,11 @@ Ref<rob_result_info> RaidThePlayer(Request& request, Player me) {
   raid.defend_squad_1 = SquadText(me, defence[0]);
   raid.defend_squad_2 = SquadText(me, defence[1]);
   raid.defend_squad_3 = SquadText(me, defence[2]);
-  raid.star = 2;
-  raid.loot_star_1 = request.tables.s_maze_setting->rob_award_star_1;
-  raid.loot_star_2 = request.tables.s_maze_setting->rob_award_star_2;
+  raid.star = static_cast<int>(std::ranges::count(results, kWon));
+  const maze_setting& setting = *request.tables.s_maze_setting;
+  const std::array<const std::string*, kRounds> loot = {&setting.rob_award_star_1, &setting.rob_award_star_2,
+                                                        &setting.rob_award_star_3};
+  for (int star = 1; star <= raid.star; ++star) LootOf(raid, star) = *loot[star - 1];
   return rival.Rows<rob_result_info>().Find(&rob_result_info::id, raid.id);
 }
 
