@@ -145,7 +145,7 @@ TEST_F(MissionMainPanel, TheLinesOfWhatAClaimGainedCoverNeitherChestsNorWords) {
   ASSERT_EQ(AwaitReplies(), 0);
   StepSeconds(0.5f);
   for (const std::vector<std::string>& gained :
-       std::vector<std::vector<std::string>>{{"Gold×1000", "Experience×100"}, {"Gold×1000"}}) {
+       std::vector<std::vector<std::string>>{{"Gold ×1000", "Experience ×100"}, {"Gold ×1000"}}) {
     UIHudText_ValsChangeTip::Instance().Show(gained, gui::TextAnchor::MiddleLeft);
     StepSeconds(0.5f);
     ASSERT_FALSE(lines().IsEmpty()) << "no lines shown";

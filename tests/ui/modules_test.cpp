@@ -345,7 +345,7 @@ TEST(ValueTips, TheLinesOfWhatWasGainedStandOverTheFieldOrOverAWindowsPictures) 
             gui::TextAnchor::MiddleCenter);
   EXPECT_GT(height(), 0.0F) << "over the field";
   OpenPanel(UIPanelType::Setting);
-  tips.Show(std::vector<std::string>{"Gold×150"}, gui::TextAnchor::MiddleCenter);
+  tips.Show(std::vector<std::string>{"Gold ×150"}, gui::TextAnchor::MiddleCenter);
   EXPECT_LT(height(), 0.0F) << "over a window";
 }
 
@@ -363,7 +363,7 @@ TEST(ValueTips, TheLinesOfWhatWasGainedGiveWayToWordsOnTheScreen) {
   place.SetSize({text->PreferredWidth(), text->PreferredHeight()});
   place.SetAnchoredPosition({0, 50});
   StepFrames(1);
-  tips.Show(std::vector<std::string>{"Gold×150", "Whetstone×2"}, gui::TextAnchor::MiddleCenter);
+  tips.Show(std::vector<std::string>{"Gold ×150", "Whetstone ×2"}, gui::TextAnchor::MiddleCenter);
   StepSeconds(0.5f);
   const Handle<UIHolder> box = UIHub::GetHolders(UIPanelType::Tip_ValsChange).at(0);
   constexpr int kLines = 7;
@@ -394,7 +394,7 @@ TEST(ValueTips, TheLinesOfWhatWasGainedGiveWayToAButtonsWholeFace) {
   text->SetText("Claim");
   label->GetComponent<gui::RectTransform>()->SetSize({text->PreferredWidth(), text->PreferredHeight()});
   StepFrames(1);
-  tips.Show(std::vector<std::string>{"Gold×150", "Whetstone×2"}, gui::TextAnchor::MiddleCenter);
+  tips.Show(std::vector<std::string>{"Gold ×150", "Whetstone ×2"}, gui::TextAnchor::MiddleCenter);
   StepSeconds(0.5f);
   const Handle<UIHolder> box = UIHub::GetHolders(UIPanelType::Tip_ValsChange).at(0);
   constexpr int kLines = 7;

@@ -102,7 +102,7 @@ TEST(WishBox, TheLinesOfWhatWasGainedCoverNoneOfItsWords) {
   StepFrames(5);
   Click(wishes, kDiamondWish);
   ASSERT_EQ(AwaitReplies(), 0);
-  tips.Show(std::vector<std::string>{"Wish Petal×1", "Fine Wild Shard×1"}, gui::TextAnchor::MiddleLeft);
+  tips.Show(std::vector<std::string>{"Wish Petal ×1", "Fine Wild Shard ×1"}, gui::TextAnchor::MiddleLeft);
   StepSeconds(0.5f);
   Click(wishes, kOpenWishBoxes);
   ASSERT_TRUE(StepUntil([] { return UIHub::GetHolders(UIPanelType::ItemWishBoxGoods).size() == 6; }, 5));
@@ -113,7 +113,7 @@ TEST(WishBox, TheLinesOfWhatWasGainedCoverNoneOfItsWords) {
   EXPECT_EQ(PicturesCoveredBy(LinesBox()), "");
 
   for (const std::vector<std::string>& lines : std::vector<std::vector<std::string>>{
-           {"Biscuit×5"}, {"Biscuit×5", "Wisp Shard×5"}, {"Biscuit×5", "Wisp Shard×5", "Honeycomb×3"}}) {
+           {"Biscuit ×5"}, {"Biscuit ×5", "Wisp Shard ×5"}, {"Biscuit ×5", "Wisp Shard ×5", "Honeycomb ×3"}}) {
     tips.Show(lines, gui::TextAnchor::MiddleCenter);
     StepSeconds(0.5f);
     EXPECT_EQ(CoveredBy(LinesBox(), box), "") << lines.size() << " lines at " << LinesBox().min.y;

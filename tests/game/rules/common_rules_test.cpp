@@ -161,7 +161,7 @@ TEST(CommonRules, TellsAQuestsStateProgressAndRewards) {
   const auto items = GetQuestAwardLst(*met);
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[1]->Stack, 5);
-  EXPECT_EQ(GetQuestAwardDes(*met), fmt::format("{}×100 {}×5 ", items[0]->Name, items[1]->Name));
+  EXPECT_EQ(GetQuestAwardDes(*met), fmt::format("{}\u00A0×100 {}\u00A0×5 ", items[0]->Name, items[1]->Name));
   EXPECT_EQ(GetQuestAwardDes(*open), "");
 }
 

@@ -12,7 +12,7 @@ std::string GetAmountStyle(double val);
 std::string GetAmountStyle_en(double val);
 /// Four significant figures and the unit; empty from 10000 on.
 std::string ParseAmount(float f, std::string_view levDesc);
-/// "Gold ×150": a name and its amount, as lists of awards write them.
+/// "Gold ×150": the name, the separator message (which brings its own blank) and the amount.
 std::string NameTimes(std::string_view name, int amount);
 /// "+5", "0", "-7".
 std::string SignedText(int number);

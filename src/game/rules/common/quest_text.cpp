@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "data/conditions/data_get_helper.h"
-#include "data/conditions/data_parser_helper.h"
 #include "data/conditions/enum_condition_helper.h"
-#include "data/conditions/message_ids.h"
 #include "game/player/items/item.h"
 #include "game/player/items/item_manager.h"
 #include "game/player/quests/quest.h"
 #include "game/player/quests/task_types.h"
 #include "game/rules/activity/task_rules.h"
+#include "game/rules/common/amount_text.h"
 
 namespace tavu::UIFeatureCommon {
 namespace {
@@ -52,7 +51,7 @@ UIEnum_Missionstatus GetQuestStatus(CommonObjective& o) {
 std::string GetQuestAwardDes(Quest& q) {
   std::string text;
   for (const Ref<Item>& item : GetQuestAwardLst(q)) {
-    text += fmt::format("{}{}{} ", item->Name, DataParserHelper::getMessage(Messages::kTimes), item->Stack);
+    text += UIFeatureCommon::NameTimes(item->Name, item->Stack) + " ";
   }
   return text;
 }

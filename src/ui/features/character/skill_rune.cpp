@@ -379,7 +379,7 @@ class UIBinderItemRune final : public UIBinder {
         for (const Ref<CommonCost>& cost : costs->Costs()) {
           const Ref<Item> item = ItemManager::CreateItem(cost->CostId);
           if (!item) continue;
-          words += "    " + item->Name + DataParserHelper::getMessage(Messages::kTimes) + ToText(cost->Value) + "\n";
+          words += "    " + UIFeatureCommon::NameTimes(item->Name, cost->Value) + "\n";
           const std::vector<Ref<Item>> stacks = InventoryManager::Instance().GetItemById(cost->CostId);
           if (stacks.empty() || stacks.front()->Stack < cost->Value) held = false;
         }

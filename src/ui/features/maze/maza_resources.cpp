@@ -22,6 +22,7 @@
 #include "game/player/quests/quest.h"
 #include "game/rules/activity/task_rules.h"
 #include "game/rules/campaign/stage_rules.h"
+#include "game/rules/common/amount_text.h"
 #include "game/rules/maze/plunder_items.h"
 #include "game/rules/maze/plunder_rules.h"
 #include "game/rules/maze/run_awards.h"
@@ -255,7 +256,7 @@ class UIBinderMazaResources final : public UIBinder {
     for (const Ref<CommonReward>& reward : quest.Rewards().Rewards()) {
       const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
       if (!item) continue;
-      text += "\n" + item->Name + " " + Message(Messages::kTimes) + ToText(reward->Value);
+      text += "\n" + UIFeatureCommon::NameTimes(item->Name, reward->Value);
     }
     const Vec2 size{kAwardWidth, kAwardLine * static_cast<float>(quest.Rewards().Count()) + kAwardPadding};
     const bool last = chest == kChests - 1;

@@ -13,6 +13,7 @@
 #include "game/modes/maze/maze_types.h"
 #include "game/modes/mode_types.h"
 #include "game/player/items/item.h"
+#include "game/rules/common/amount_text.h"
 #include "game/rules/guide_state.h"
 #include "game/rules/maze/plunder_rules.h"
 #include "protocol/requests.h"
@@ -38,7 +39,7 @@ void TakeLoot(const character_maze_info& maze, const maze_room_info& room) {
   if (GameRoot::ModeInSlot(GameModeType::MazeAdventure)) GameModeMazeAdventure::Instance().RemoveCenterObject(false);
   std::vector<std::string> lines;
   for (const Ref<Item>& item : GetItemsByIdAndNumString(room.loot)) {
-    lines.push_back(item->Name + " " + Message(Messages::kTimes) + ToText(item->Stack));
+    lines.push_back(UIFeatureCommon::NameTimes(item->Name, item->Stack));
   }
   UIHudText_ValsChangeTip::Instance().Show(lines, gui::TextAnchor::MiddleCenter);
 }

@@ -15,6 +15,7 @@
 #include "game/player/quests/quest.h"
 #include "game/rules/activity/task_rules.h"
 #include "game/rules/arena/arena_rules.h"
+#include "game/rules/common/amount_text.h"
 #include "game/rules/common/costs.h"
 #include "protocol/requests.h"
 #include "ui/events.h"
@@ -244,7 +245,7 @@ class UIBinderStampTemple final : public ClosableBinder {
     for (const Ref<CommonReward>& reward : rewards) {
       const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
       if (!item) continue;
-      text += "\n" + item->Name + " " + Message(Messages::kTimes) + ToText(reward->Value);
+      text += "\n" + UIFeatureCommon::NameTimes(item->Name, reward->Value);
       item->Recycle();
     }
     onUpdateTxt(Txt_AwardDes, text);

@@ -14,6 +14,7 @@
 #include "game/rules/activity/task_rules.h"
 #include "game/rules/arena/arena_rules.h"
 #include "game/rules/character/chara_rules.h"
+#include "game/rules/common/amount_text.h"
 #include "game/rules/common/lookups.h"
 #include "game/rules/pet/adventure.h"
 #include "protocol/requests.h"
@@ -225,7 +226,7 @@ class UIBinderPetTreasureHuntingMain final : public UIBinder {
     for (const Ref<CommonReward>& reward : rewards) {
       const Ref<Item> item = ItemManager::CreateItem(reward->RewardId);
       if (!item) continue;
-      text += "\n" + item->Name + Message(Messages::kTimes) + ToText(reward->Value);
+      text += "\n" + UIFeatureCommon::NameTimes(item->Name, reward->Value);
       item->Recycle();
     }
     onUpdateTxt(Txt_AwardTip, text);
