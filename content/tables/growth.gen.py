@@ -5,6 +5,8 @@ LEVEL_CONDITION = 113
 LEVEL_CAPS = [80, 100]  # By rebirth level.
 PROFESSION_LEVELS = [1, 20, 40, 60]
 STAT_IDS = {"Health": 1, "Strength": 3, "Agility": 4, "Intellegence": 6}
+# A word joiner after the space keeps a stat's name on the line of its figure.
+JOIN = "\u2060"
 
 PROFESSIONS = {
     1: [("Warrior", "⚔", "Holds the front line with sword and shield, and outlasts whatever comes."),
@@ -46,7 +48,7 @@ def professions():
                        "condition": f"({LEVEL_CONDITION}>={level})" if step else "",
                        "attrib": f"({STAT_IDS[career.main]},{main})&({STAT_IDS['Health']},{health})",
                        "award_icon": f"Icon_Profession_{id}", "award_type": "Attributes",
-                       "award_desc": f"{main_name} +{main}, Health +{health}"}
+                       "award_desc": f"{main_name} {JOIN}+{main}, Health {JOIN}+{health}"}
 
 
 def rebirths():
