@@ -38,6 +38,8 @@ void GMSetReborn(Request& request, int reborn) {
   me.Info().reborn = reborn;
   me.Info().exp = 0;
   me.SetLevel(level);
+  // As a real rebirth does: the new life's own records start over, its campaign among them.
+  for (const Features::PlayerHook& hook : request.features.on_reborn) hook(request, me);
 }
 
 /// The requester's clock moves on by `time` minutes for good: whatever runs comes that much nearer its end, and a game

@@ -91,6 +91,27 @@ TEST(GmSetReborn, MovesToARebirthThatHasLevelsAndKeepsTheLevelWhereItCan) {
   }
 }
 
+TEST(GmSetReborn, StartsTheNewLifesCampaignWhoseFightsAreThenTaken) {
+  constexpr int kFirstStage = 101001;
+  constexpr int kRebornFirstStage = 201001;
+  LiveServer server;
+  server.EnterNewCharacter();
+  Protocol_gm::GMJumpStage(kFirstStage + 11);
+  Protocol_gm::GMSetReborn(1);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Store().my_character_info->stage, kRebornFirstStage);
+  EXPECT_EQ(Store().my_character_info->progress, 1);
+
+  Protocol_character::EndBattle(kRebornFirstStage + 4, 1, 0, "", "isBoss");
+  EXPECT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Store().my_character_info->progress, 6);
+
+  // Back to the first life: its campaign starts over too.
+  Protocol_gm::GMSetReborn(0);
+  ASSERT_EQ(AwaitReplies(), 0);
+  EXPECT_EQ(Store().my_character_info->stage, kFirstStage);
+}
+
 TEST(GmAddItem, TakesAwayForANegativeAmountAndRefusesTakingMoreThanIsHeld) {
   constexpr int kTicket = 390001;
   LiveServer server;
