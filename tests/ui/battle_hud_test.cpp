@@ -244,13 +244,13 @@ TEST_F(BattleScreenTest, AStackedBuffKeepsItsIconUntilItsLastStackGoes) {
   StepFrames(2);
   ASSERT_EQ(icons().size(), 1u);
   const Handle<BuffIcon> icon = icons().front();
-  EXPECT_EQ(icon->stackText->PlainText(), " ×3");
+  EXPECT_EQ(icon->stackText->PlainText(), "×3");
 
   // The icon follows the newest stack; when that goes it must not keep reading it.
   Hero().Buffs().RemoveBuff(stacks[2]);
   StepFrames(2);
   EXPECT_EQ(icons().size(), 1u);
-  EXPECT_EQ(icon->stackText->PlainText(), " ×2");
+  EXPECT_EQ(icon->stackText->PlainText(), "×2");
   EXPECT_NE(icon->buff(), stacks[2]);
 
   Hero().Buffs().RemoveBuff(stacks[0]);
@@ -1155,7 +1155,7 @@ TEST_F(BattleScreenTest, NumbersKeepClearOfNoticesAndOfBubblesThatComeAfterThem)
         Module_Bubble::Instance()->TurnSpeak(1, &Hero().OwnerActor->Object());
         break;
       case What::Tip:
-        UIHudText_ValsChangeTip::Instance().Show(TipPairs{{"Gold", " ×5000"}, {"Biscuit", " ×5"}});
+        UIHudText_ValsChangeTip::Instance().Show(TipPairs{{"Gold", "×5000"}, {"Biscuit", "×5"}});
         break;
       case What::Line:
         board->Show("Unlocked: Arena!");

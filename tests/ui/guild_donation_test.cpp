@@ -184,7 +184,7 @@ TEST_F(GuildDonationCell, TheOwnRequestsDetailListsItsDonorsUpToSixLinesHigh) {
   const auto [two, twoHigh] = detail(R"([{"guild_id": 100001, "character_id": 2, "request_id": 7, "num": 2},
       {"guild_id": 100001, "character_id": 2, "request_id": 8, "num": 1},
       {"guild_id": 100001, "character_id": 3, "request_id": 7, "num": 1}])");
-  EXPECT_THAT(two, testing::ElementsAre("Wren| ×2", "| ×1"));
+  EXPECT_THAT(two, testing::ElementsAre("Wren|×2", "|×1"));
   const auto [six, sixHigh] = detail(donors(6));
   EXPECT_EQ(six.size(), 6u);
   const auto [eight, eightHigh] = detail(donors(8));

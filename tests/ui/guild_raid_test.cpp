@@ -95,8 +95,8 @@ TEST_F(GuildRaidPanels, ATierCellShowsAStarOnlyForAnIdEndingInOneToFourAndTwoRew
     UIHolder& view = *cell->Holder();
     EXPECT_EQ(SpriteOf(view, Img_task_icon), star) << id;
     if (id == 18001) {
-      EXPECT_EQ(TextOf(view, Txt_award_1_num), " ×100");
-      EXPECT_EQ(TextOf(view, Txt_award_2_num), " ×5");
+      EXPECT_EQ(TextOf(view, Txt_award_1_num), "×100");
+      EXPECT_EQ(TextOf(view, Txt_award_2_num), "×5");
     } else if (*star == '\0') {
       EXPECT_EQ(TextOf(view, Txt_award_1_num), "") << id;
     }

@@ -26,7 +26,8 @@ std::string RoundedText(float value, float scale) { return ToText(Round(value * 
 }  // namespace
 
 std::string NameTimes(std::string_view name, int amount) {
-  return std::string(name) + DataParserHelper::getMessage(Messages::kTimes) + ToText(amount);
+  return std::string(name) + std::string(DataParserHelper::no_breaking_space) +
+         DataParserHelper::getMessage(Messages::kTimes) + ToText(amount);
 }
 
 std::string GetAmountStyle(double val) {

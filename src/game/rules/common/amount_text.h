@@ -12,7 +12,8 @@ std::string GetAmountStyle(double val);
 std::string GetAmountStyle_en(double val);
 /// Four significant figures and the unit; empty from 10000 on.
 std::string ParseAmount(float f, std::string_view levDesc);
-/// "Gold ×150": the name, the separator message (which brings its own blank) and the amount.
+/// "Gold ×150": the name, a blank that keeps it on the amount's line, the separator message and the amount. The
+/// message itself has no blank, since counts shown alone ("×3") use it too.
 std::string NameTimes(std::string_view name, int amount);
 /// "+5", "0", "-7".
 std::string SignedText(int number);
