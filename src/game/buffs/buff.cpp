@@ -13,6 +13,7 @@
 #include "game/character/icons.h"
 #include "game/skills/cool_down.h"
 #include "game/skills/timing_node.h"
+#include "game/skills/value_source.h"
 #include "shell/job.h"
 #include "shell/time_manager.h"
 
@@ -102,7 +103,28 @@ bool Buff::CheckCondition() {
 
 Ref<Character> Buff::Caster() const { return life_.caster ? RefTo(life_.caster.Get()) : nullptr; }
 
-void Buff::SetCaster(const Ref<Character>& caster) { life_.caster = caster.Get(); }
+void Buff::SetCaster(const Ref<Character>& caster) {
+  life_.caster = caster.Get();
+  life_.casterStats = nullptr;
+  if (!caster) return;
+  ReadCasterStats();
+  // Its object may go before the next tick, and with it what the fall left.
+  if (caster != Owner()) caster->OnCharacterDie.Add(this, &Buff::ReadCasterStats);
+}
+
+void Buff::SetCasterAs(const Buff& other) {
+  SetCaster(other.Caster());
+  if (!life_.caster) life_.casterStats = other.life_.casterStats;
+}
+
+const Ref<const StatReadings>& Buff::CasterStats() {
+  ReadCasterStats();
+  return life_.casterStats;
+}
+
+void Buff::ReadCasterStats() {
+  if (const Ref<Character> caster = Caster()) life_.casterStats = StatReadings::Of(*caster);
+}
 
 void Buff::Perform() {
   SetSavedValue(0);

@@ -22,6 +22,7 @@ class BuffParameter;
 class CharacterState;
 class Job;
 class Routine;
+class StatReadings;
 class TimingNode;
 struct buff_info;
 struct skill_patch_config;
@@ -73,6 +74,11 @@ class Buff final : public IObjectPoolMethods, public BuffFields {
   /// Empty once the caster has been recycled, which a buff may well outlast.
   Ref<Character> Caster() const;
   void SetCaster(const Ref<Character>& caster);
+  /// The same caster, or what is kept of it once it has gone.
+  void SetCasterAs(const Buff& other);
+  /// The caster's stats: its latest while it stays, then as they stood when it fell or was last read. Empty without
+  /// a caster.
+  const Ref<const StatReadings>& CasterStats();
   const Ref<Character>& Owner() const { return life_.owner; }
   void SetOwner(const Ref<Character>& owner) { life_.owner = owner; }
   /// It stops when that one ends.
@@ -138,6 +144,8 @@ class Buff final : public IObjectPoolMethods, public BuffFields {
     std::vector<Ref<BuffParameter>> parameters;
     std::vector<Ref<TimingNode>> timingNodes;
     Handle<Character> caster;
+    // Its damage keeps the caster's strength after it has gone.
+    Ref<const StatReadings> casterStats;
     Ref<Character> owner;
     Handle<Buff> masterBuff;
     Handle<Job> buffJob;
@@ -179,6 +187,7 @@ class Buff final : public IObjectPoolMethods, public BuffFields {
   void OnCharacterRemoveStateCallback(const Ref<CharacterState>& state);
   void OnBeDeadCallback() { PerformByTiming(BuffTiming::BeDead); }
   void OnMasterBuffEndCallback() { StopBuff(false); }
+  void ReadCasterStats();
 
   Life life_;
 };

@@ -22,6 +22,7 @@ float DamageModifier::Value(const SkillDamage& hit) const {
                                    .ValueType = ValueType,
                                    .ValueExtend = ValueExtend,
                                    .Caster = hit.Caster,
+                                   .KeptCaster = hit.Caster ? nullptr : hit.KeptCaster,
                                    .Target = hit.Target,
                                    .skill = hit.ParentSkill,
                                    .buff = hit.ParentBuff};
@@ -46,30 +47,35 @@ void SkillDamage::DescribeParameters(GameParameters& parameters) {
 }
 
 SkillDamage SkillDamage::MakeDamage(const Ref<Character>& caster, const Ref<Character>& target,
-                                    const Ref<Damage>& inputDamage, bool isNormalAttack) const {
+                                    const Ref<Damage>& inputDamage, bool isNormalAttack,
+                                    const Ref<const StatReadings>& keptCaster) const {
   SkillDamage hit = *this;
   // The copy adds the level's bonus once more, and skills are balanced for that.
   hit.baseValue_ = BaseValue();
   hit.Caster = caster;
+  hit.KeptCaster = caster ? nullptr : keptCaster;
   hit.Target = target;
   hit.InputDamage = inputDamage;
   hit.IsExtraDamage = false;
   if (caster) {
     const bool linksToMaster = caster->CharaType() == CharacterType::Pet && caster->Master();
-    hit.UpdateLinkValue(linksToMaster ? *caster->Master() : *caster, isNormalAttack);
+    hit.UpdateLinkValue(linksToMaster ? caster->Master().Get() : caster.Get(), nullptr, isNormalAttack);
+  } else if (hit.KeptCaster) {
+    hit.UpdateLinkValue(nullptr, &hit.KeptCaster->ForLink(), isNormalAttack);
   }
   hit.UpdateModifiers();
   return hit;
 }
 
-void SkillDamage::UpdateLinkValue(Character& caster, bool isNormalAttack) {
+void SkillDamage::UpdateLinkValue(Character* caster, const StatReadings* kept, bool isNormalAttack) {
   float link = 0;
   if (isNormalAttack) {
-    link = NormalAttackLink(caster);
+    // Only a normal attack's own cast makes it, and that needs its caster.
+    link = caster ? NormalAttackLink(*caster) : 0;
   } else if (LinkType == DamageLinkType::Damage) {
     link = InputDamage ? InputDamage->DamageValue * LinkValue() : 0;
   } else if (LinkStat != ActorStatType::None) {
-    link = StatLink(caster) * LinkValue();
+    link = StatLink(caster, kept) * LinkValue();
   }
   value_ = link > 0 && link < 1 ? 1 : Round(link);
 }
@@ -88,12 +94,14 @@ float SkillDamage::NormalAttackLink(Character& caster) const {
   return attacksPerSecond != 0 ? perSecond / attacksPerSecond : 0;
 }
 
-float SkillDamage::StatLink(Character& caster) const {
-  Character* source = &caster;
+float SkillDamage::StatLink(Character* caster, const StatReadings* kept) const {
+  Character* source = caster;
   if (LinkSubType == SkillDamageLinkSubType::TargetMultiple) {
     source = Target.Get();
   } else if (LinkSubType == SkillDamageLinkSubType::OwnerMultiple) {
     source = ParentBuff ? ParentBuff->Owner().Get() : ParentSkill ? ParentSkill->Caster().Get() : nullptr;
+  } else if (!caster) {
+    return kept ? ModifyValue(kept->Read(LinkStat, StatValueType).value_or(0), ValueExtend) : 0;
   }
   return source ? ModifyValue(ReadStat(*source, LinkStat, StatValueType).value_or(0), ValueExtend) : 0;
 }

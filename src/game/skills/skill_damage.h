@@ -47,8 +47,9 @@ class SkillDamage final : public Reflected {
   SkillDamage(SkillDamageType type, float baseValue) : DamageType(type), baseValue_(baseValue) {}
 
   /// The skill's level bonus to the base value counts twice in the result. A pet links to its master's stats.
+  /// `keptCaster` is read in place of a caster that has gone.
   SkillDamage MakeDamage(const Ref<Character>& caster, const Ref<Character>& target, const Ref<Damage>& inputDamage,
-                         bool isNormalAttack) const;
+                         bool isNormalAttack, const Ref<const StatReadings>& keptCaster = nullptr) const;
 
   /// What the calculator starts from.
   float Value() const { return BaseValue() + modValue_; }
@@ -80,14 +81,16 @@ class SkillDamage final : public Reflected {
   Ref<Buff> ParentBuff;
   // Of one hit.
   Ref<Character> Caster;
+  Ref<const StatReadings> KeptCaster;
   Ref<Character> Target;
   Ref<Damage> InputDamage;
   bool IsExtraDamage = false;
 
  private:
-  void UpdateLinkValue(Character& caster, bool isNormalAttack);
+  /// One of the two is given.
+  void UpdateLinkValue(Character* caster, const StatReadings* kept, bool isNormalAttack);
   float NormalAttackLink(Character& caster) const;
-  float StatLink(Character& caster) const;
+  float StatLink(Character* caster, const StatReadings* kept) const;
   void UpdateModifiers();
 
   float baseValue_ = 0;

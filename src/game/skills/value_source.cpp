@@ -1,5 +1,7 @@
 #include "game/skills/value_source.h"
 
+#include <algorithm>
+
 #include "game/buffs/buff.h"
 #include "game/buffs/buff_container.h"
 #include "game/character/character.h"
@@ -9,9 +11,17 @@
 namespace tavu {
 namespace {
 
-float StatOf(const Ref<Character>& chara, const SkillDamageModValue& source) {
+std::optional<float> AsRead(float value, std::optional<float> current, ActorStatValueType valueType) {
+  if (!current || valueType == ActorStatValueType::MaxValue) return value;
+  if (valueType == ActorStatValueType::CurrentValue) return current;
+  return value != 0 ? *current / value : 0;
+}
+
+float StatOf(const Ref<Character>& chara, const SkillDamageModValue& source, const StatReadings* kept = nullptr) {
   const auto type = static_cast<ActorStatType>(source.SubType);
-  const std::optional<float> value = chara ? ReadStat(*chara, type, source.ValueType) : std::nullopt;
+  const std::optional<float> value = chara  ? ReadStat(*chara, type, source.ValueType)
+                                     : kept ? kept->Read(type, source.ValueType)
+                                            : std::nullopt;
   if (!value) return 0;
   return ActorStat::IsVital(type) ? ModifyValue(*value, source.ValueExtend) : *value;
 }
@@ -32,11 +42,25 @@ float SavedByBuff(const SkillDamageModValue& source) {
 std::optional<float> ReadStat(Character& chara, ActorStatType type, ActorStatValueType valueType) {
   const Ref<ActorAttribute>& stat = chara.Stats().GetStat(type);
   if (!stat) return std::nullopt;
-  const float value = stat->StatValue();
   const Ref<ActorVital> vital = stat.As<ActorVital>();
-  if (!vital || valueType == ActorStatValueType::MaxValue) return value;
-  if (valueType == ActorStatValueType::CurrentValue) return vital->CurrentValue();
-  return value != 0 ? vital->CurrentValue() / value : 0;
+  return AsRead(stat->StatValue(), vital ? std::optional(vital->CurrentValue()) : std::nullopt, valueType);
+}
+
+Ref<const StatReadings> StatReadings::Of(Character& chara) {
+  const auto kept = MakeRef<StatReadings>();
+  for (const Ref<ActorAttribute>& stat : chara.Stats().Stats()) {
+    const Ref<ActorVital> vital = stat.As<ActorVital>();
+    kept->readings_.push_back(
+        {stat->StatType, stat->StatValue(), vital ? std::optional(vital->CurrentValue()) : std::nullopt});
+  }
+  if (chara.CharaType() == CharacterType::Pet && chara.Master()) kept->master_ = Of(*chara.Master());
+  return kept;
+}
+
+std::optional<float> StatReadings::Read(ActorStatType type, ActorStatValueType valueType) const {
+  const auto reading = std::ranges::find(readings_, type, &Reading::type);
+  if (reading == readings_.end()) return std::nullopt;
+  return AsRead(reading->value, reading->current, valueType);
 }
 
 float ReadStatAsAsked(Character& chara, ActorStatType type, ActorStatValueType valueType) {
@@ -56,7 +80,7 @@ float SkillDamageModValue::Value() const {
     case Value:
       return Ratio;
     case SelfStats:
-      return StatOf(Caster, *this) * Ratio;
+      return StatOf(Caster, *this, KeptCaster.Get()) * Ratio;
     case TargetStats:
       return StatOf(Target, *this) * Ratio;
     case SelfSkill:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "game/character/character_types.h"
@@ -15,6 +16,27 @@ class Skill;
 /// A vital's maximum, its current value or (also for `None`) their ratio, which is 0 for a maximum of 0; any other
 /// stat's value. Nothing if the character lacks the stat.
 std::optional<float> ReadStat(Character& chara, ActorStatType type, ActorStatValueType valueType);
+
+/// A character's stat values as they stood, to be read as its own once it has gone.
+class StatReadings {
+ public:
+  /// A pet's also keeps its master's, which its damage links to.
+  static Ref<const StatReadings> Of(Character& chara);
+
+  /// As `ReadStat` would have read it.
+  std::optional<float> Read(ActorStatType type, ActorStatValueType valueType) const;
+  /// The master's for a pet that had one.
+  const StatReadings& ForLink() const { return master_ ? *master_ : *this; }
+
+ private:
+  struct Reading {
+    ActorStatType type;
+    float value;
+    std::optional<float> current;  // Of a vital.
+  };
+  std::vector<Reading> readings_;
+  Ref<const StatReadings> master_;
+};
 
 /// The same, but 0 for a missing stat and for a vital read as `None`.
 float ReadStatAsAsked(Character& chara, ActorStatType type, ActorStatValueType valueType);
@@ -39,6 +61,8 @@ struct SkillDamageModValue {
   ValueModifyType ValueExtend = ValueModifyType::None;
 
   Ref<Character> Caster;
+  /// Read in place of a caster that has gone.
+  Ref<const StatReadings> KeptCaster;
   Ref<Character> Target;
   Ref<Skill> skill;
   Ref<Buff> buff;

@@ -195,28 +195,55 @@ TEST_F(FightTest, AHeroWalksRoundAnObstacleWithTheCameraAndKills) {
   EXPECT_THAT(focus, IsNear(hero->Position(), 1));
 }
 
+// The burn of a caster that has gone keeps the strength that the caster last had, but credits nobody.
 TEST_F(FightTest, ABurnOutlastsItsCaster) {
   constexpr int kBurning = 205;
-  const Ref<Character> dummy = AddMonster(kDummy, {0, 0, 2});
-  const Ref<Character> caster = AddMonster(kFirstMonster, {0, 0, 0}, Alignment::Player);
-  actors.StopAllAI();
-  const Ref<Buff> burn = SkillManager::CreateBuff(kBurning);
-  burn->SetCaster(caster);
-  dummy->Buffs().AddBuff(burn);
-  const auto lossInASecond = [&] {
-    const float before = CurrentHealth(*dummy);
-    StepSeconds(1);
-    return before - CurrentHealth(*dummy);
+  constexpr int kPoisoned = 206;  // Its first tick comes a second after it is put on.
+  constexpr int kMight = 101;
+  struct Case {
+    const char* name;
+    int buff;
+    float casterStays;
+    bool mightFirst;
+    bool falls;
   };
-  StepSeconds(0.5f);
-  const float usual = lossInASecond();
-  ASSERT_GT(usual, 0);
+  for (const Case& test : {Case{"a burn, gone after some ticks", kBurning, 1.6f, false, false},
+                           Case{"a poison, gone before its first tick", kPoisoned, 0.2f, false, false},
+                           Case{"a burn, made mightier, fallen before the next tick", kBurning, 0.3f, true, true}}) {
+    SCOPED_TRACE(test.name);
+    // One caster stays for a measure of what the burn should take.
+    const Ref<Character> measured = AddMonster(kDummy, {0, 0, 2});
+    const Ref<Character> dummy = AddMonster(kDummy, {2, 0, 2});
+    const Ref<Character> stays = AddMonster(kFirstMonster, {-2, 0, 0}, Alignment::Player);
+    const Ref<Character> caster = AddMonster(kFirstMonster, {0, 0, 0}, Alignment::Player);
+    actors.StopAllAI();
+    for (const auto& [who, whom] : {std::pair(stays, measured), std::pair(caster, dummy)}) {
+      const Ref<Buff> burn = SkillManager::CreateBuff(test.buff);
+      burn->SetCaster(who);
+      ASSERT_TRUE(whom->Buffs().AddBuff(burn));
+    }
+    StepSeconds(0.1f);
+    if (test.mightFirst) {
+      for (const Ref<Character>& who : {stays, caster}) who->Buffs().AddBuff(SkillManager::CreateBuff(kMight));
+    }
+    StepSeconds(test.casterStays);
+    if (test.falls) caster->Die(nullptr, true);
+    actors.RemoveMonster(caster);
+    StepFrames(2);
+    ASSERT_EQ(AddMonster(kFirstMonster, {5, 0, 0}, Alignment::Monster, 200), caster) << "the object is reused";
+    actors.StopAllAI();
+    int credited = 0;
+    caster->OnMadeDamage.Add([&] { ++credited; });
 
-  actors.RemoveMonster(caster);
-  StepFrames(2);
-  ASSERT_EQ(AddMonster(kFirstMonster, {5, 0, 0}, Alignment::Monster, 200), caster) << "the object is reused";
-  actors.StopAllAI();
-  EXPECT_NEAR(lossInASecond(), usual, usual / 4);
+    const float before[] = {CurrentHealth(*measured), CurrentHealth(*dummy)};
+    StepSeconds(2);
+    const float usual = before[0] - CurrentHealth(*measured);
+    ASSERT_GT(usual, 0);
+    EXPECT_NEAR(before[1] - CurrentHealth(*dummy), usual, usual / 8);
+    EXPECT_EQ(credited, 0);
+    for (const Ref<Character>& each : {measured, dummy, stays, caster}) actors.RemoveMonster(each);
+    StepFrames(2);
+  }
 }
 
 TEST_F(FightTest, AnElfKeepsAtItsMastersSide) {

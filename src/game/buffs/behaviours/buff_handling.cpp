@@ -32,7 +32,7 @@ void AddNewBuffBehaviour::DoPerform() {
     const Ref<Buff> buff = SkillManager::CreateBuff(NewBuffId);
     if (!buff) continue;
     if (Duration > 0) buff->Duration = Duration;
-    buff->SetCaster(giver->Caster());
+    buff->SetCasterAs(*giver);
     for (const InputParameter& input : InputParams) buff->SetParam(input.ParamId, input.ParamValue);
     if (target->Buffs().AddBuff(buff) && LinkToSelf) buff->SetMasterBuff(giver);
   }

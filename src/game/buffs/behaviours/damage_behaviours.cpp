@@ -76,12 +76,12 @@ void DamageBehaviour::DealDamage() {
   const Handle<DamageBehaviour> self = this;
   const Ref<Buff> buff = ParentBuff();
   skillDamage->ParentBuff = buff;
+  // A poison doesn't lose its strength when its caster leaves the field.
+  const Ref<const StatReadings> casterStats = buff->CasterStats();
   for (const Ref<Character>& target : GetTargets()) {
     const Ref<SkillResult>& cause = buff->lastSkillResultCopy.Result;
-    SkillDamage hit = skillDamage->MakeDamage(buff->Caster(), target, cause ? cause->FinalDamage : nullptr, false);
-    // A poison doesn't lose its strength when its caster leaves the field.
-    if (!buff->Caster() && lastValue_ > 0) hit = SkillDamage(hit.DamageType, lastValue_);
-    lastValue_ = hit.Value();
+    SkillDamage hit =
+        skillDamage->MakeDamage(buff->Caster(), target, cause ? cause->FinalDamage : nullptr, false, casterStats);
     hit.IsExtraDamage = TargetType == SkillTargetType::DamageSource || TargetType == SkillTargetType::DamageTarget;
     SkillCalculator::Instance().SourceBehaviour = this;
     SkillCalculator::Instance().StartCalculate(buff, hit, target);
@@ -91,9 +91,6 @@ void DamageBehaviour::DealDamage() {
   StopIfOneOff();
 }
 
-void DamageBehaviour::Release() {
-  Job::Kill(damageJob_);
-  lastValue_ = 0;
-}
+void DamageBehaviour::Release() { Job::Kill(damageJob_); }
 
 }  // namespace tavu

@@ -58,7 +58,6 @@ class DamageBehaviour final : public BuffBehaviour {
   void DealDamage();
 
   Handle<Job> damageJob_;
-  float lastValue_ = 0;
 };
 
 }  // namespace tavu
