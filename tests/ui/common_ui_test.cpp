@@ -379,6 +379,18 @@ TEST_F(CommonUi, AGuildRaidsAwardOpensItsPanelWhichTakesTheBagSoThatItHoldsUpNoL
   EXPECT_FALSE(TD::obj.Contains("TempBag_GuildInfo_CopyAward"));
 }
 
+TEST_F(CommonUi, AGuildRaidsAwardCountsItsGoldFlushWithTheTimesSign) {
+  const Ref<Inventory> bag = MakeRef<Inventory>();
+  bag->AddItem(ItemManager::CreateItem(ENUM_CONDITION_GOLD, 320));
+  TD::obj.Set("TempBag_GuildInfo_CopyAward", bag);
+  ShowBattleCompleteAward();
+  StepFrames(2);
+  const Ref<UIBinder> award = UIHub::GetFirstBinder<UIBinder>(UIPanelType::GuildInfo_CopyAward);
+  ASSERT_TRUE(award);
+  constexpr int Txt_FAward1 = 7;
+  EXPECT_EQ(TextOf(*award->Holder(), Txt_FAward1), "×320");
+}
+
 TEST_F(CommonUi, TheMazeNeedsBothReplies) {
   ScriptedServer server;
   PrototypeStorage::Instance().dict_server_config.Clear();  // Requests then go to the entry address.
