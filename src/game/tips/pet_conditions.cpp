@@ -26,18 +26,18 @@ bool HasItemsFor(const Ref<Row>& next) {
 
 bool CanCombine(const Tip& tip) {
   const Ref<pet_config> kind = Tables().dict_pet_config.Get(tip.arg1);
-  return kind && !GetOwnPet(tip.arg1) && Value(ENUM_CONDITION_RAW_LEVEL) >= kind->unlock_level &&
+  return kind && !GetPetInfoByPetId(tip.arg1) && Value(ENUM_CONDITION_RAW_LEVEL) >= kind->unlock_level &&
          Value(kPieceItemBase + tip.arg1) >= GetPetPieceCombineCount(tip.arg1);
 }
 
 bool CanStarUp(const Tip& tip) {
-  const Ref<pet_info> pet = GetOwnPet(tip.arg1);
+  const Ref<pet_info> pet = GetPetInfoByPetId(tip.arg1);
   const auto next = pet && pet->star + 1 == tip.arg2 ? GetPetUpStarUpgradeConfig(tip.arg2) : nullptr;
   return next && UsablePieces(*pet) >= next->segment_need;
 }
 
 bool CanAwaken(const Tip& tip) {
-  const Ref<pet_info> pet = GetOwnPet(tip.arg1);
+  const Ref<pet_info> pet = GetPetInfoByPetId(tip.arg1);
   if (!pet || pet->awaken + 1 != tip.arg2 || GetPetUpStarUpgradeConfig(pet->star + 1)) return false;
   const auto next = GetPetAwakenUpgradeConfig(tip.arg2, tip.arg1);
   return next && CanPayButForGold(next->cost) && UsablePieces(*pet) >= next->segment_need;
@@ -67,14 +67,14 @@ bool CanLevelUpFightSkill(const Tip& tip) {
 bool CanLevelUpPotential(const Tip& tip) {
   const auto is_open = [&](const PetPotentialResult& slot) { return slot.SlotId == tip.arg2 && !slot.Locked; };
   if (std::ranges::none_of(GetPetPotentialResult(tip.arg1), is_open)) return false;
-  const Ref<pet_info> pet = GetOwnPet(tip.arg1);
+  const Ref<pet_info> pet = GetPetInfoByPetId(tip.arg1);
   return HasItemsFor(
       tip.arg2 == 1 ? GetPetBattleBuffConfigByBuffIdAndLevel(pet->battle_buff_1, pet->battle_buff_slot_1_level + 1)
                     : GetPetBattleBuffConfigByBuffIdAndLevel(pet->battle_buff_2, pet->battle_buff_slot_2_level + 1));
 }
 
 bool CanLevelUpSpecial(const Tip& tip) {
-  const Ref<pet_info> pet = GetOwnPet(tip.arg1);
+  const Ref<pet_info> pet = GetPetInfoByPetId(tip.arg1);
   return pet && HasItemsFor(GetPetFightSpecialByPetIdAndSpecialLevel(tip.arg1, pet->battle_special_level + 1));
 }
 

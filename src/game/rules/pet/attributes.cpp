@@ -124,7 +124,7 @@ std::vector<pet_special_config_result> GetPetFightSpecialsByPetIdAndSpecialLevel
   std::vector<pet_special_config_result> track;
   const Ref<pet_config> kind = Tables().dict_pet_config.Get(pet_id);
   if (!kind) return track;
-  const Ref<pet_info> own = GetOwnPet(pet_id);
+  const Ref<pet_info> own = GetPetInfoByPetId(pet_id);
   const bool owned = own != nullptr;
   const int b = owned ? own->big_star : 0;
   const int u2 = SpecialThreshold(&pet_setting::pet_unlock_special_2);
@@ -147,14 +147,14 @@ std::vector<pet_special_config_result> GetPetFightSpecialsByPetIdAndSpecialLevel
 }
 
 std::vector<Ref<pet_adventure_attrib_config>> GetPetAdventureAttrs(const pet_info& pet) {
-  const Ref<pet_info> own = GetOwnPet(pet.pet_id);
+  const Ref<pet_info> own = GetPetInfoByPetId(pet.pet_id);
   if (!own) return {};
   return Traits(Tables().dict_pet_adventure_attrib_config,
                 {own->adventure_attrib_1, own->adventure_attrib_2, own->adventure_attrib_3});
 }
 
 std::vector<Ref<pet_adventure_skill_config>> GetPetAdventureSkills(const pet_info& pet) {
-  const Ref<pet_info> own = GetOwnPet(pet.pet_id);
+  const Ref<pet_info> own = GetPetInfoByPetId(pet.pet_id);
   if (!own) return {};
   return Traits(Tables().dict_pet_adventure_skill_config, {own->adventure_skill_1, own->adventure_skill_2});
 }

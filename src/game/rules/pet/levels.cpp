@@ -33,7 +33,7 @@ int GetPetLevelUpExpByLevel(int level) {
 }
 
 std::pair<int, int> CheckPetUpToLevelByFeedFood(int pet_id, int Foodexp) {
-  const Ref<pet_info> pet = GetOwnPet(pet_id);
+  const Ref<pet_info> pet = GetPetInfoByPetId(pet_id);
   if (!pet) return {0, 0};
   int exp = Foodexp + pet->exp;
   int level = pet->level;
@@ -45,7 +45,7 @@ std::pair<int, int> CheckPetUpToLevelByFeedFood(int pet_id, int Foodexp) {
 }
 
 int CheckCurrentPetHaveUpToMaxLevel(int pet_id) {
-  const Ref<pet_info> pet = GetOwnPet(pet_id);
+  const Ref<pet_info> pet = GetPetInfoByPetId(pet_id);
   const auto& me = DataStorage::Instance().my_character_info;
   if (!pet || !me) return 2;
   const int max = GetPetMaxLevel();

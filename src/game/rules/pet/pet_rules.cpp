@@ -37,7 +37,7 @@ std::vector<int> SkillIds(const pet_config& kind) { return {kind.skill_1_id, kin
 
 }  // namespace
 
-Ref<pet_info> GetOwnPet(int petId) {
+Ref<pet_info> GetPetInfoByPetId(int petId) {
   // Every card asks for its pet several times.
   thread_local FirstRowByKey<pet_info> own;
   return own.Find(DataStorage::Instance().my_pet_info_arr, petId,
@@ -83,7 +83,7 @@ Ref<pet_special_config> GetPetFightSpecialSpecialIdAndSpecialLevel(int id, int L
 Ref<pet_special_config> GetPetFightSpecialByPetIdAndSpecialLevel(int pet_id, int Level) {
   const Ref<pet_config> kind = Tables().dict_pet_config.Get(pet_id);
   if (!kind) return nullptr;
-  const Ref<pet_info> pet = GetOwnPet(pet_id);
+  const Ref<pet_info> pet = GetPetInfoByPetId(pet_id);
   return GetPetFightSpecialSpecialIdAndSpecialLevel(GetCurrentSpecialId(*kind, pet ? pet->big_star : 0), Level);
 }
 
@@ -98,7 +98,7 @@ Ref<pet_battle_buff_config> GetPetBattleBuffConfigByBuffIdAndLevel(int buffid, i
 }
 
 std::vector<PetFightSkillResult> GetPetFightSkillResult(int petid) {
-  const Ref<pet_info> pet = GetOwnPet(petid);
+  const Ref<pet_info> pet = GetPetInfoByPetId(petid);
   const Ref<pet_config> kind = Tables().dict_pet_config.Get(petid);
   std::vector<PetFightSkillResult> slots;
   if (!pet || !kind) return slots;
@@ -114,7 +114,7 @@ std::vector<PetFightSkillResult> GetPetFightSkillResult(int petid) {
 }
 
 std::vector<PetPotentialResult> GetPetPotentialResult(int petid) {
-  const Ref<pet_info> pet = GetOwnPet(petid);
+  const Ref<pet_info> pet = GetPetInfoByPetId(petid);
   const Ref<pet_config> kind = Tables().dict_pet_config.Get(petid);
   if (!pet || !kind) return {};
   const auto potential = [&](int slotId, int innate, int buff, int level) {
@@ -156,7 +156,7 @@ Ref<pet_star_upgrade_config> GetUnLockedSeekSkillPetStarUpGradeConfig(int slot) 
 }
 
 std::vector<PetSeekAttrResult> GetPetSeekAttrResult(int petid) {
-  const Ref<pet_info> pet = GetOwnPet(petid);
+  const Ref<pet_info> pet = GetPetInfoByPetId(petid);
   if (!pet || !Tables().dict_pet_config.Get(petid)) return {};
   std::vector<PetSeekAttrResult> slots;
   const int traits[] = {pet->adventure_attrib_1, pet->adventure_attrib_2, pet->adventure_attrib_3};
@@ -168,7 +168,7 @@ std::vector<PetSeekAttrResult> GetPetSeekAttrResult(int petid) {
 }
 
 std::vector<PetSeekSkillResult> GetPetSeekSkillResult(int petid) {
-  const Ref<pet_info> pet = GetOwnPet(petid);
+  const Ref<pet_info> pet = GetPetInfoByPetId(petid);
   if (!pet || !Tables().dict_pet_config.Get(petid)) return {};
   std::vector<PetSeekSkillResult> slots;
   const int traits[] = {pet->adventure_skill_1, pet->adventure_skill_2};

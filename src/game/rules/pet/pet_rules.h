@@ -24,7 +24,7 @@ inline constexpr int kPieceItemBase = 500000;
 inline constexpr int kUniversalPieceItemBase = 391000;
 
 /// The player's own pet of that kind: not one that a friend has lent.
-Ref<pet_info> GetOwnPet(int petId);
+Ref<pet_info> GetPetInfoByPetId(int petId);
 /// The own pet in that slot, if any.
 Ref<pet_info> CheckSlotHavePet(int SlotIndex);
 /// The pieces that make the pet; 0 if it can't be made.

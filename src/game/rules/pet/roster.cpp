@@ -92,7 +92,7 @@ bool CheckPetStarBonusReached() {
 
 Ref<pet_config> GetPetConfigByPetId(int petId) { return Tables().dict_pet_config.Get(petId); }
 
-bool CheckHaveThisPet(int petId) { return GetOwnPet(petId) != nullptr; }
+bool CheckHaveThisPet(int petId) { return GetPetInfoByPetId(petId) != nullptr; }
 
 int GetPetPieceId(int petId) {
   const Ref<pet_piece_config> piece = Tables().dict_pet_piece_config.Find(&pet_piece_config::pet_id, petId);

@@ -112,7 +112,7 @@ void ShowMyUnit(const UIUpdater& cell, const UnitSlots& slots, int unit) {
     return;
   }
   ShowPetLook(cell, slots, unit);
-  if (const Ref<pet_info> pet = UIFeaturePet::GetOwnPet(unit))
+  if (const Ref<pet_info> pet = UIFeaturePet::GetPetInfoByPetId(unit))
     ShowStars(cell, slots, pet->level, pet->big_star, pet->big_awaken);
 }
 

@@ -223,7 +223,7 @@ class UIBinderStartPlunder final : public UIBinder {
       if (unit == kCharacter) {
         mode.SetTeamCharacter(0, place, MyId());
         UINotifyMgr::Broadcast(Events::ShowSkillMenuInBattleMain);
-      } else if (const Ref<pet_info> pet = UIFeaturePet::GetOwnPet(unit)) {
+      } else if (const Ref<pet_info> pet = UIFeaturePet::GetPetInfoByPetId(unit)) {
         UINotifyMgr::Broadcast(Events::HideCommonTopAndBottomInBattleMain);
         mode.SetTeamPet(0, place, MyId(), unit, pet->level, pet->star, pet->awaken);
       }

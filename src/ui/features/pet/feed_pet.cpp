@@ -80,7 +80,7 @@ class UIBinderFeedPet final : public ClosableBinder {
 
   void OnUpdatePet() {
     if (!pet_) return;
-    if (const Ref<pet_info> now = UIFeaturePet::GetOwnPet(pet_->pet_id)) pet_ = now;
+    if (const Ref<pet_info> now = UIFeaturePet::GetPetInfoByPetId(pet_->pet_id)) pet_ = now;
     const auto food = UIFeaturePet::GetMyPetFood();
     onUpdateState_ShowOrHide(Txt_NoFood, food.empty());
     onUpdateLst(Lst_FeedItems, food);

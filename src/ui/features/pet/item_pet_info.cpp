@@ -230,7 +230,7 @@ class UIBinderItemPetInfo final : public UIBinder {
     if (setting && GetObj(Txt_Special2Hint)) onUpdateTxt(Txt_Special2Hint, SpecialHint(setting->pet_unlock_special_2));
     if (setting && GetObj(Txt_Special3Hint)) onUpdateTxt(Txt_Special3Hint, SpecialHint(setting->pet_unlock_special_3));
     for (const int slot : {46, 61, 62, 69, 90}) onUpdateState(slot, UIStateType::Hide);
-    if (const Ref<pet_info> own = Pet::GetOwnPet(petId_)) lastExp_ = own->exp;
+    if (const Ref<pet_info> own = Pet::GetPetInfoByPetId(petId_)) lastExp_ = own->exp;
     UpdatePetInfo();
     fightSkillKey_ = "101_" + ToText(petId_);
     specialKey_ = "109_" + ToText(petId_);
@@ -261,7 +261,7 @@ class UIBinderItemPetInfo final : public UIBinder {
     onUpdateTxt(Txt_Name2, config->name);
     if (GetObj(Txt_ColoredName)) onUpdateTxt(Txt_ColoredName, Pet::GetPetNameWithColor(config->name, config->rare));
 
-    if (const Ref<pet_info> info = Pet::GetOwnPet(config->id)) {
+    if (const Ref<pet_info> info = Pet::GetPetInfoByPetId(config->id)) {
       ShowOwned(*config, *info);
     } else {
       ShowPiecesOnly(*config);
@@ -279,7 +279,7 @@ class UIBinderItemPetInfo final : public UIBinder {
   }
 
   void DoFeed() {
-    if (const Ref<pet_info> info = Pet::GetOwnPet(petId_)) {
+    if (const Ref<pet_info> info = Pet::GetPetInfoByPetId(petId_)) {
       TD::obj.Set(PetKeys::kFeedPet, info);
     } else {
       TD::obj.Remove(PetKeys::kFeedPet);
@@ -303,7 +303,7 @@ class UIBinderItemPetInfo final : public UIBinder {
 
   /// The picker fills the slot that the pet is in, or any, for a pet in none.
   void ToChange() {
-    if (const Ref<pet_info> info = Pet::GetOwnPet(petId_)) TD::val.Set(PetKeys::kSlotIndex, info->slot);
+    if (const Ref<pet_info> info = Pet::GetPetInfoByPetId(petId_)) TD::val.Set(PetKeys::kSlotIndex, info->slot);
     UIHub::CloseUI(UIPanelType::PetDetail);
     UIHub::LoadUI(UIPanelType::SelectPet);
   }
@@ -316,13 +316,13 @@ class UIBinderItemPetInfo final : public UIBinder {
   }
 
   void DoUpStar() {
-    const Ref<pet_info> info = Pet::GetOwnPet(petId_);
+    const Ref<pet_info> info = Pet::GetPetInfoByPetId(petId_);
     if (info && Pet::GetPetUpStarUpgradeConfig(info->star + 1)) Pet::DoPetUpStar(*info);
     AudioManager::Instance().PlayUISE(UISound::kLevelUp);
   }
 
   void DoWakeUp() {
-    const Ref<pet_info> info = Pet::GetOwnPet(petId_);
+    const Ref<pet_info> info = Pet::GetPetInfoByPetId(petId_);
     if (info) {
       if (const Ref<pet_awaken_upgrade_config> next = Pet::GetPetAwakenUpgradeConfig(info->awaken + 1, petId_)) {
         Pet::DoAwakenPet(*next);
@@ -346,7 +346,7 @@ class UIBinderItemPetInfo final : public UIBinder {
 
   /// What the next star brings, in a panel of its own.
   void ToRisingStar() {
-    const Ref<pet_info> info = Pet::GetOwnPet(petId_);
+    const Ref<pet_info> info = Pet::GetPetInfoByPetId(petId_);
     if (!info || !Pet::GetPetUpStarUpgradeConfig(info->star + 1)) return;
     TD::obj.Set(PetKeys::kRisingStarOpen, info);
     UIHub::LoadUI(UIPanelType::PetRisingStar);
@@ -358,7 +358,7 @@ class UIBinderItemPetInfo final : public UIBinder {
   }
 
   void LevelUpSpecial() {
-    const Ref<pet_info> info = Pet::GetOwnPet(petId_);
+    const Ref<pet_info> info = Pet::GetPetInfoByPetId(petId_);
     if (!info) return;
     const Ref<pet_special_config> special =
         Pet::GetPetFightSpecialByPetIdAndSpecialLevel(petId_, info->battle_special_level);
@@ -377,7 +377,7 @@ class UIBinderItemPetInfo final : public UIBinder {
     onPlayEfx(Fx_WakeUp);
     if (!TD::val.Contains(PetKeys::kAwakenFx) || TD::val.Get(PetKeys::kAwakenFx) != petId_) return;
     TD::val.Remove(PetKeys::kAwakenFx);
-    if (const Ref<pet_info> info = Pet::GetOwnPet(petId_); info && info->small_awaken == 0) {
+    if (const Ref<pet_info> info = Pet::GetPetInfoByPetId(petId_); info && info->small_awaken == 0) {
       TD::val.Set(PetKeys::kAwakenSuccessPet, petId_);
       UIHub::LoadUI(UIPanelType::PetAwakenSuccess);
     }
@@ -418,7 +418,7 @@ class UIBinderItemPetInfo final : public UIBinder {
     onPlayEfx(Fx_UpStar);
     if (!TD::val.Contains(PetKeys::kBigStarFx) || TD::val.Get(PetKeys::kBigStarFx) != petId_) return;
     TD::val.Remove(PetKeys::kBigStarFx);
-    if (const Ref<pet_info> info = Pet::GetOwnPet(petId_); info && info->small_star == 0) {
+    if (const Ref<pet_info> info = Pet::GetPetInfoByPetId(petId_); info && info->small_star == 0) {
       UIFeatureCommon::OpenFeature(UIPanelType::PetRisingStarSuccess);
     }
   }
@@ -434,7 +434,7 @@ class UIBinderItemPetInfo final : public UIBinder {
 
   void OnEnd() override {
     // Leaving a card that showed the star-up or the awakening reads their tips.
-    if (const Ref<pet_info> info = Pet::GetOwnPet(petId_)) {
+    if (const Ref<pet_info> info = Pet::GetPetInfoByPetId(petId_)) {
       if (hasUpStar_ && UIFeatureTips::getTipsValue(upStarKey_) > 0) {
         Protocol_character::TipsRead(kStarTip, ToText(petId_) + "_" + ToText(info->star + 1));
       }

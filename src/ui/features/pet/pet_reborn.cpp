@@ -179,7 +179,7 @@ class UIBinderPetRebornCanGetSources final : public UIBinder {
   void PetGetInfoCallBack() {
     if (!TD::val.Contains(kRebornPetKey)) return;
     PetId = TD::val.Take(kRebornPetKey);
-    if (const Ref<pet_info> pet = UIFeaturePet::GetOwnPet(PetId)) {
+    if (const Ref<pet_info> pet = UIFeaturePet::GetPetInfoByPetId(PetId)) {
       onUpdateLst(Lst_Items, UIFeaturePet::GetPetLevelUpAllCost(*pet));
     }
   }

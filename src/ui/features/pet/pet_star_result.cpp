@@ -61,7 +61,7 @@ class UIBinderPetRisingStar final : public UIBinder {
     onUpdateName(Btn_UpStar, Messages::kStarUp);
     const Ref<pet_info> opened = TD::obj.Take<pet_info>(PetKeys::kRisingStarOpen);
     if (!opened) return;
-    pet_ = UIFeaturePet::GetOwnPet(opened->pet_id);
+    pet_ = UIFeaturePet::GetPetInfoByPetId(opened->pet_id);
     if (!pet_) return;
     SetStar(pet_->big_star);
     onUpdateTxt(Txt_UpToLevel, Replace(DataParserHelper::getMessage(kRisingUpTo), "%num%", ToText(pet_->big_star + 1)));
@@ -109,7 +109,7 @@ class UIBinderPetAwakenSuccess final : public UIBinder {
   void OnStart() override {
     onUpdateName(Txt_MakeSure, Messages::kConfirm);
     if (!TD::val.Contains(PetKeys::kAwakenSuccessPet)) return;
-    if (const Ref<pet_info> pet = UIFeaturePet::GetOwnPet(TD::val.Get(PetKeys::kAwakenSuccessPet))) {
+    if (const Ref<pet_info> pet = UIFeaturePet::GetPetInfoByPetId(TD::val.Get(PetKeys::kAwakenSuccessPet))) {
       onUpdateTxt(Txt_UpToLevel, Replace(DataParserHelper::getMessage(kAwakenUpTo), "%num%", ToText(pet->big_awaken)));
       for (int k = 1; k <= kStarContainers; ++k) onUpdateState_ShowOrHide(Con_Star1 + k - 1, pet->big_awaken == k);
       onUpdateImg(Img_PetIcon, UIFeaturePet::GetPetIcon(pet->pet_id));
@@ -128,7 +128,7 @@ class UIBinderPetRisingStarSuccess final : public UIBinder {
   void OnStart() override {
     onUpdateName(Txt_MakeSure, Messages::kConfirm);
     if (!TD::val.Contains(PetKeys::kRisingStarPet)) return;
-    if (const Ref<pet_info> pet = UIFeaturePet::GetOwnPet(TD::val.Get(PetKeys::kRisingStarPet))) {
+    if (const Ref<pet_info> pet = UIFeaturePet::GetPetInfoByPetId(TD::val.Get(PetKeys::kRisingStarPet))) {
       onUpdateTxt(Txt_UpToLevel, Replace(DataParserHelper::getMessage(kUpToLevel), "%num%", ToText(pet->big_star)));
       SetStar(pet->big_star);
       onUpdateImg(Img_PetIcon, UIFeaturePet::GetPetIcon(pet->pet_id));

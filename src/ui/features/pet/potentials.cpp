@@ -231,7 +231,7 @@ class UIBinderPotentialDetail final : public UIBinder {
   /// The slot as the pet's record now has it.
   void UpdateResult() {
     if (!result_) return;
-    const Ref<pet_info> pet = Pet::GetOwnPet(result_->PetId);
+    const Ref<pet_info> pet = Pet::GetPetInfoByPetId(result_->PetId);
     if (!pet) return;
     result_->Potentialcf =
         result_->SlotId == 1
@@ -325,7 +325,7 @@ class UIBinderLearnPotential1 final : public UIBinder {
 
   void UpdateSelectedStatus() {
     if (!result_ || !TD::val.Contains(kSelectedKey)) return;
-    const Ref<pet_info> pet = Pet::GetOwnPet(result_->PetId);
+    const Ref<pet_info> pet = Pet::GetPetInfoByPetId(result_->PetId);
     if (!pet) return;
     const int selected = TD::val.Get(kSelectedKey);
     const int level = result_->SlotId == 1 ? pet->battle_buff_slot_1_level : pet->battle_buff_slot_2_level;
@@ -449,7 +449,7 @@ class UIBinderLearnPotential2 final : public UIBinder {
     for (int lap = 0; lap < kRunLaps; ++lap) {
       for (const Ref<pet_battle_buff_config>& row : Potentials) run.push_back(row->buff_id);
     }
-    const Ref<pet_info> pet = result_ ? Pet::GetOwnPet(result_->PetId) : nullptr;
+    const Ref<pet_info> pet = result_ ? Pet::GetPetInfoByPetId(result_->PetId) : nullptr;
     if (pet && (result_->SlotId == 1 || result_->SlotId == 2)) {
       const int drawn = result_->SlotId == 1 ? pet->battle_buff_roll_1 : pet->battle_buff_roll_2;
       for (const Ref<pet_battle_buff_config>& row : Potentials) {
@@ -507,7 +507,7 @@ class UIBinderItemPotentials final : public ItemBinder<Ref<pet_battle_buff_confi
     const Ref<pet_battle_buff_config> first = data->buff_level == 1 ? data : FirstLevel(*data);
     if (first) onUpdateImg(Img_Icon, first->icon);
     if (result_) {
-      if (const Ref<pet_info> pet = Pet::GetOwnPet(result_->PetId)) {
+      if (const Ref<pet_info> pet = Pet::GetPetInfoByPetId(result_->PetId)) {
         onUpdateState_ShowOrHide(Img_Current, IsCurrent(*pet, data->buff_id));
       }
     }
@@ -598,7 +598,7 @@ class UIBinderLearnPotential2Confirm final : public UIBinder {
     if (!result_ || !result_->Potentialcf) return;
     const pet_battle_buff_config& kept = *result_->Potentialcf;
     ShowPotential(*this, {Img_OldIcon, Txt_OldName, Txt_OldLevel, Txt_OldDes}, kept);
-    const Ref<pet_info> pet = Pet::GetOwnPet(result_->PetId);
+    const Ref<pet_info> pet = Pet::GetPetInfoByPetId(result_->PetId);
     if (!pet || (result_->SlotId != 1 && result_->SlotId != 2)) return;
     const int drawn = result_->SlotId == 2 ? pet->battle_buff_roll_2 : pet->battle_buff_roll_1;
     const Ref<pet_battle_buff_config> newFirst = Pet::GetPetBattleBuffConfigByBuffIdAndLevel(drawn, 1);

@@ -87,7 +87,7 @@ class UIBinderPetRefining final : public UIBinder {
 
   /// The first attribute is selected, or without one the first skill; the card is drawn again.
   void UpdatePet() {
-    pet = Pet::GetOwnPet(petid);
+    pet = Pet::GetPetInfoByPetId(petid);
     if (!pet) return;
     if (const auto attrs = Pet::GetPetAdventureAttrs(*pet); !attrs.empty()) {
       TD::obj.Set(kSelectedAttr, attrs.front());
@@ -241,7 +241,7 @@ class UIBinderPetRefiningSuccess final : public UIBinder {
     onUpdateTxt(Txt_SuccessDes, kSuccessText);
     if (TD::val.Contains(PetKeys::kRefiningPet)) {
       petid = TD::val.Get(PetKeys::kRefiningPet);
-      pet = Pet::GetOwnPet(petid);
+      pet = Pet::GetPetInfoByPetId(petid);
     }
     const int at = TD::val.Contains(kRefinedSlot) ? TD::val.Get(kRefinedSlot) : -1;
     if (TD::obj.Contains(kRefiningAttr)) {

@@ -54,7 +54,7 @@ class UIBinderSelectPet final : public ClosableBinder {
       onUpdateTxt(Txt_Title, kRebornTitle);
       const int picked = TD::val.Get(PetKeys::kRebornPick);
       candidates = UIFeaturePet::GetAllCanRebornPetsInfoExceptOne(picked);
-      if (picked != 0) current = UIFeaturePet::GetOwnPet(picked);
+      if (picked != 0) current = UIFeaturePet::GetPetInfoByPetId(picked);
       SetPageType(picked != 0 ? 0 : 1);
     } else {
       const int slot = TD::val.Get(PetKeys::kSlotIndex);

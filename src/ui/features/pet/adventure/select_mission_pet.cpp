@@ -103,7 +103,7 @@ class UIBinderItem_InSelectMissionPet final : public ItemBinder<Candidate> {
     const int petId = data.first;
     const PetAdventure_effect& effect = *data.second;
     onUpdateTxt(Txt_Success, kSuccess);
-    pet = GetOwnPet(petId);
+    pet = GetPetInfoByPetId(petId);
     onUpdateSonItem(Con_SonItemPetInfo, petId);
     onUpdateTxt(Txt_Caption, kExtraChance);
     onUpdateTxt(Txt_SuccessRate,
