@@ -26,6 +26,7 @@
 #include "game/character/player.h"
 #include "game/character/stats/character_stats.h"
 #include "game/events.h"
+#include "game/modes/game_root.h"
 #include "game/modes/mode_types.h"
 #include "game/skills/damage.h"
 #include "game/skills/skill.h"
@@ -174,6 +175,38 @@ TEST_F(BattleScreenTest, TheStageBannerHidesEvenWhenAStepTakesNoTime) {
     EXPECT_TRUE(banner->container->ActiveSelf());
     StepSeconds(banner->flagDurationNormal + 0.2f);
     EXPECT_FALSE(banner->container->ActiveSelf());
+  }
+}
+
+// Each show keeps its text and whether it is the arenas' count-down, which stands in for the name for its 4 s.
+TEST_F(BattleScreenTest, TheStageBannerKeepsWhatItShows) {
+  StartUi();
+  Play();
+  const Handle<StageFlagNew> banner =
+      OpenPanel(UIPanelType::BattleMain).GetComponentInChildren<StageFlagNew>(Inactive::Include);
+  ASSERT_TRUE(banner);
+  const ScopeExit backToCampaign{
+      [] { GameRoot::Instance().SetCurrentGameMode(GameRoot::ModeInSlot(GameModeType::Singleplay)); }};
+  struct Case {
+    GameModeType mode;
+    bool arena;
+  };
+  for (const Case& c : {Case{GameModeType::PVPArena, true}, Case{GameModeType::Singleplay, false},
+                        Case{GameModeType::LadderArena, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    GameRoot::Instance().SetCurrentGameMode(GameRoot::ModeInSlot(c.mode));
+    ASSERT_EQ(GameRoot::CurrentModeType(), c.mode);
+    banner->ShowStageBegin(c.mode);
+    EXPECT_EQ(banner->isPvpArena, c.arena);
+    EXPECT_EQ(banner->StageText->PlainText(), c.arena ? "To Battle!" : "Stage 1");
+    EXPECT_EQ(banner->StageText->GetText(), banner->stageName);
+    EXPECT_EQ(banner->container->ActiveSelf(), !c.arena);
+    EXPECT_EQ(banner->countDonwContainer->ActiveSelf(), c.arena);
+    StepSeconds((c.arena ? banner->flagDurationArena : banner->flagDurationNormal) - 0.5f);
+    EXPECT_EQ(banner->countDonwContainer->ActiveSelf(), c.arena);
+    StepSeconds(0.7f);
+    EXPECT_FALSE(banner->container->ActiveSelf());
+    EXPECT_FALSE(banner->countDonwContainer->ActiveSelf());
   }
 }
 

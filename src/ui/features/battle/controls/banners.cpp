@@ -87,12 +87,14 @@ void StageFlagNew::ShowStageBegin(GameModeType typ) {
   if (typ == GameModeType::MazeAdventure) TD::val.Remove(kEnterRoomStageKey);
   if (typ != GameRoot::CurrentModeType()) return;
 
-  SetShown(container, !IsArena(typ));
-  SetShown(countDonwContainer, IsArena(typ));
+  isPvpArena = IsArena(typ);
+  stageName = typ == GameModeType::Singleplay      ? CampaignStageName()
+              : typ == GameModeType::MazeAdventure ? MazeFloorName()
+                                                   : getMessage(Messages::kToBattle);
+  SetShown(container, !isPvpArena);
+  SetShown(countDonwContainer, isPvpArena);
   if (backgroundImage) backgroundImage->SetColor(Color::White());
-  StageText->SetText(typ == GameModeType::Singleplay      ? CampaignStageName()
-                     : typ == GameModeType::MazeAdventure ? MazeFloorName()
-                                                          : getMessage(Messages::kToBattle));
+  StageText->SetText(stageName);
   flagDuration_ = DurationFor(typ);
   animOutTime = std::min(animOutTime, flagDuration_);
 
@@ -104,7 +106,7 @@ void StageFlagNew::ShowStageBegin(GameModeType typ) {
 
 void StageFlagNew::After(const std::string& timer, float seconds, void (StageFlagNew::*step)()) {
   const int milliseconds = TruncateToInt(seconds * 1000);
-  // The timers refuse a delay of 0.
+  // The timers refuse a delay of 0; left unstarted, the step would never come and the banner would stay for good.
   if (milliseconds <= 0) return (this->*step)();
   TimeWatcher::Instance().AddWatcher(timer, milliseconds, false, WhileAlive(this, [this, step] { (this->*step)(); }),
                                      true);

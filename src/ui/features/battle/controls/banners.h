@@ -34,6 +34,10 @@ class StageFlagNew final : public Component {
   float flagDurationArena = 4;
   float flagDurationSkyTower = 3;
   float flagDurationMaze = 2;
+  /// The current show is the arenas' count-down.
+  bool isPvpArena = false;
+  /// The text of the current show.
+  std::string stageName;
 
  private:
   void OnCreated() override;
