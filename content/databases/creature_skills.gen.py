@@ -89,24 +89,24 @@ BOSSES = [
 ]
 
 PETS = [
-    skill(6001, "Pounce", "🦊", "Leaps at an enemy and makes it bleed.", rush(), anim("Thrust"), fx("Claw"), single(),
+    skill(6001, "Pounce", "🤸", "Leaps at an enemy and makes it bleed.", rush(), anim("Thrust"), fx("Claw"), single(),
           damage("Physical", 2.2), inflict(BLEEDING), cooldown=10, reach=5),
-    skill(6002, "Rally", "💨", "Hastens its friends.", anim("Cast"), sound("skill/buff"), area(7, side="Friendly"),
+    skill(6002, "Rally", "🎺", "Hastens its friends.", anim("Cast"), sound("skill/buff"), area(7, side="Friendly"),
           boon(HASTE, 0.2, target="Result"), cooldown=20, reach=5),
-    skill(6003, "Maul", "🐻", "A heavy blow that stuns.", anim("Slam"), fx("GroundRing", Scale=0.5), single(),
+    skill(6003, "Maul", "🤕", "A heavy blow that stuns.", anim("Slam"), fx("GroundRing", Scale=0.5), single(),
           damage("Physical", 2.4), inflict(STUNNED, 1), cooldown=12),
     skill(6004, "Challenge", "🥊", "Draws the attention of nearby enemies, and hardens its hide.", anim("Cast"), fx("Roar"),
           sound("monster/growl"), area(3), inflict(TAUNTED, 2), boon(IRON_SKIN, 0.5), cooldown=18),
     skill(6005, "Shell Ward", "🫧", "Gives its friends a barrier.", anim("Cast"), area(7, side="Friendly"),
           boon(BARRIER, 0.12, target="Result"), cooldown=20, reach=5),
-    skill(6006, "Flame Puff", "🐲", "Burns everything before it.", anim("Cast"), fx("FireBreath"), sound("skill/fire"),
+    skill(6006, "Flame Puff", "🌶", "Burns everything before it.", anim("Cast"), fx("FireBreath"), sound("skill/fire"),
           area(4.5, CheckAngle=70), damage("Fire", 1.8), inflict(BURNING), cooldown=11, reach=3.5),
     skill(6007, "Hush", "🤫", "Silences an enemy.", anim("Cast"), missile("ArcaneBolt"), damage("Magical", 1.8),
           inflict(SILENCED), spark("ArcaneHit"), cooldown=12, reach=6),
-    skill(6008, "Sunfire", "🔥", "Raises a pillar of flame under the enemy.", anim("Cast"), fx("FlamePillar", "PosTarget"), BLAST,
+    skill(6008, "Sunfire", "🌞", "Raises a pillar of flame under the enemy.", anim("Cast"), fx("FlamePillar", "PosTarget"), BLAST,
           area(1.8, "PosTarget"), damage("Fire", 2.6), cooldown=12, reach=6),
-    heal(6009, "Dewdrop", "💧", 4, cleanse(), cooldown=12),
-    skill(6010, "Jolt", "⚡", "Lightning that breaks a cast.", anim("Cast"), fx("Lightning", "PosTarget"),
+    heal(6009, "Dewdrop", "⛲", 4, cleanse(), cooldown=12),
+    skill(6010, "Jolt", "🌩", "Lightning that breaks a cast.", anim("Cast"), fx("Lightning", "PosTarget"),
           sound("skill/lightning"), single(), damage("Lightning", 2.4), inflict(STUNNED, 0.5), cooldown=11, reach=6),
 ]
 

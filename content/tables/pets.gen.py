@@ -16,16 +16,16 @@ LENT = {gear.HEALTH: ("Health", 8), gear.ATTACK: ("Attack", 0.6), gear.SPELL: ("
 # A special is a buff on the owner, a passive one on the pet. `share` is what the first level adds.
 Gift = namedtuple("Gift", "id name glyph what share behaviours")
 SPECIALS = [
-    Gift(601, "Fierce Heart", "💢", "attack", 0.02, attack(0.02)),
-    Gift(602, "Thick Hide", "🛡", "armour and magic defence", 0.04, defence(0.04)),
-    Gift(603, "Long Life", "🌿", "health", 0.03, stat("Health", 0.03)),
+    Gift(601, "Fierce Heart", "😤", "attack", 0.02, attack(0.02)),
+    Gift(602, "Thick Hide", "🦺", "armour and magic defence", 0.04, defence(0.04)),
+    Gift(603, "Long Life", "🌲", "health", 0.03, stat("Health", 0.03)),
     Gift(604, "Tailwind", "🍃", "attack speed", 0.02, stat("AttackSpeed", 0.02)),
 ]
 PASSIVES = [
-    Gift(611, "Sharp Claws", "🐾", "attack", 0.05, attack(0.05)),
-    Gift(612, "Tough", "🪨", "armour and magic defence", 0.08, defence(0.08)),
+    Gift(611, "Sharp Claws", "✂", "attack", 0.05, attack(0.05)),
+    Gift(612, "Tough", "🦾", "armour and magic defence", 0.08, defence(0.08)),
     Gift(613, "Hearty", "🍖", "health", 0.06, stat("Health", 0.06)),
-    Gift(614, "Restless", "⚡", "attack speed", 0.04, stat("AttackSpeed", 0.04)),
+    Gift(614, "Restless", "🤺", "attack speed", 0.04, stat("AttackSpeed", 0.04)),
 ]
 
 # By pet id: rarity, the stat that it lends and its special.
