@@ -210,7 +210,8 @@ TEST_F(BattleScreenTest, TheStageBannerKeepsWhatItShows) {
   }
 }
 
-// Slid in, the banner stands under the time rush's box at the top, whose time and count it covered.
+// Slid in, the banner stands under the time rush's box at the top, whose time and count it covered; the boss's
+// banner, once grown to its size, rests in the same place.
 TEST_F(BattleScreenTest, TheStageBannerStandsUnderTheTimeRushBox) {
   StartUi();
   Play();
@@ -224,6 +225,16 @@ TEST_F(BattleScreenTest, TheStageBannerStandsUnderTheTimeRushBox) {
   ASSERT_TRUE(banner->container->ActiveSelf());
   const Rect shown = OnScreen(*banner->container), box = OnScreen(*panel.GetObj(kTimeRushBox));
   EXPECT_LT(shown.max.y, box.min.y) << "banner " << shown.min.y << "-" << shown.max.y << ", box from " << box.min.y;
+
+  const Handle<BossFlag> boss = panel.GetComponentInChildren<BossFlag>(Inactive::Include);
+  ASSERT_TRUE(boss);
+  boss->OnFightBossCallback();
+  StepSeconds(1);
+  const Rect bossShown = OnScreen(*boss->gameObj);
+  for (const auto& [corner, stage] : {std::pair{bossShown.min, shown.min}, std::pair{bossShown.max, shown.max}}) {
+    EXPECT_NEAR(corner.x, stage.x, 1);
+    EXPECT_NEAR(corner.y, stage.y, 1);
+  }
 }
 
 /// The battle screen with a blessing that lasts the whole fight in its special row.
