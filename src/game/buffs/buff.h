@@ -79,6 +79,8 @@ class Buff final : public IObjectPoolMethods, public BuffFields {
   /// The caster's stats: its latest while it stays, then as they stood when it fell or was last read. Empty without
   /// a caster.
   const Ref<const StatReadings>& CasterStats();
+  /// Its caster has gone, and what was kept of it stays.
+  bool KeepsGoneCaster() const { return !life_.caster && life_.casterStats; }
   const Ref<Character>& Owner() const { return life_.owner; }
   void SetOwner(const Ref<Character>& owner) { life_.owner = owner; }
   /// It stops when that one ends.

@@ -58,7 +58,8 @@ bool BuffContainer::AddBuff(int buffId) { return AddBuff(SkillManager::CreateBuf
 bool BuffContainer::AddBuff(const Ref<Buff>& buff) {
   if (!buff) return false;
   buff->SetOwner(RefTo(ParentChara.Get()));
-  if (!buff->Caster()) buff->SetCaster(buff->Owner());
+  // One handed on by a buff whose caster has gone keeps that caster's stats, not its new owner's.
+  if (!buff->Caster() && !buff->KeepsGoneCaster()) buff->SetCaster(buff->Owner());
   if (!Admits(*buff) || !MakeRoomFor(*buff)) {
     buff->Recycle();
     return false;

@@ -10,6 +10,7 @@
 #include "game/ai/uai_manager.h"
 #include "game/buffs/buff.h"
 #include "game/buffs/buff_container.h"
+#include "game/buffs/buff_database.h"
 #include "game/character/entity_level.h"
 #include "game/character/player.h"
 #include "game/skills/behaviours/add_buff_behaviour.h"
@@ -200,6 +201,12 @@ TEST_F(FightTest, ABurnOutlastsItsCaster) {
   constexpr int kBurning = 205;
   constexpr int kPoisoned = 206;  // Its first tick comes a second after it is put on.
   constexpr int kMight = 101;
+  // It gives a poison as it ends, after its caster has gone.
+  BuffDatabase::Instance().ReadRecords(fmt::format(R"([{{"Id": 880001, "Duration": 0.6, "Behaviours": [
+                                                       {{"$type": "AddNewBuffBehaviour", "Timing": "Ending",
+                                                         "NewBuffId": {}}}]}}])",
+                                                   kPoisoned),
+                                       "fixture");
   struct Case {
     const char* name;
     int buff;
@@ -209,7 +216,8 @@ TEST_F(FightTest, ABurnOutlastsItsCaster) {
   };
   for (const Case& test : {Case{"a burn, gone after some ticks", kBurning, 1.6f, false, false},
                            Case{"a poison, gone before its first tick", kPoisoned, 0.2f, false, false},
-                           Case{"a burn, made mightier, fallen before the next tick", kBurning, 0.3f, true, true}}) {
+                           Case{"a burn, made mightier, fallen before the next tick", kBurning, 0.3f, true, true},
+                           Case{"a poison handed on after its caster has gone", 880001, 0.2f, false, false}}) {
     SCOPED_TRACE(test.name);
     // One caster stays for a measure of what the burn should take.
     const Ref<Character> measured = AddMonster(kDummy, {0, 0, 2});
