@@ -48,6 +48,8 @@ std::optional<float> ReadStat(Character& chara, ActorStatType type, ActorStatVal
 
 Ref<const StatReadings> StatReadings::Of(Character& chara) {
   const auto kept = MakeRef<StatReadings>();
+  // Taken at every tick of a buff's damage, so in one allocation.
+  kept->readings_.reserve(chara.Stats().Stats().size());
   for (const Ref<ActorAttribute>& stat : chara.Stats().Stats()) {
     const Ref<ActorVital> vital = stat.As<ActorVital>();
     kept->readings_.push_back(
