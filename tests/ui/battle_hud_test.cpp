@@ -604,13 +604,13 @@ TEST_F(BattleScreenTest, ABlowForNothingShowsNoNumber) {
   };
   constexpr int kBleeding = 207;
   for (const bool casterStays : {false, true}) {
-    SCOPED_TRACE(casterStays ? "the monster's bleeding" : "the bleeding of a monster that has gone");
+    SCOPED_TRACE(casterStays ? "the monster's bleeding" : "a bleeding with no caster at all");
     StepSeconds(2.5f);
     ASSERT_THAT(shown(), testing::IsEmpty());
     const Ref<Buff> bleeding = SkillManager::CreateBuff(kBleeding);
     bleeding->SetCaster(monster_);
     ASSERT_TRUE(Hero().Buffs().AddBuff(bleeding));
-    // As the monster's object goes once it has fallen.
+    // With no caster and no kept readings the tick is worth nothing (a fallen caster's are kept, so it strikes).
     if (!casterStays) bleeding->SetCaster(nullptr);
     StepSeconds(2.5f);
     const std::vector<std::string> texts = shown();
