@@ -191,6 +191,31 @@ std::vector<Piece> ValuesOverTopBar(float height) {
           ValuesBox(At(140, 60, 440, height))};
 }
 
+/// A figure of the top bar.
+Piece OnTopBar(Piece piece) {
+  piece.panel = "CommonTop";
+  piece.view = 70;
+  return piece;
+}
+
+/// The board's line, at so high, over the top bar's gold, and a page's lines of words everywhere else in its column,
+/// so that every other place covers one of them.
+std::vector<Piece> LineOverGold(float at) {
+  std::vector<Piece> screen{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                            OnTopBar(Label("194.7K", At(300, 1240, 100, 30)))};
+  for (float y = 0; y < 1200; y += 40) screen.push_back(Label("Attack 20", At(100, y, 520, 30)));
+  screen.push_back(Notice(Frame(At(210, at, 300, 36), 0.94f, {9, 300})));
+  return screen;
+}
+
+/// An item's picture in its cell, and a frame of the cell drawn after it, with what it carries.
+std::vector<Piece> PictureUnder(Rect frame, std::vector<Piece> on = {}) {
+  std::vector<Piece> cell{Frame(At(100, 100, 104, 104), 1, {40, 50, 100}), Icon(At(118, 118, 68, 68), {41, 50, 100}),
+                          Frame(frame, 1, {42, 50, 100})};
+  std::ranges::move(on, std::back_inserter(cell));
+  return cell;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Layout, LayoutRules,
     testing::Values(
@@ -395,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
              Notice(Frame(At(140, 900, 440, 332), 0.94f, {11, 400}), 400),
              Notice(Clipped(Label("Power +623", At(180, 1100, 360, 32), {12, 11, 400}), At(180, 950, 360, 200)), 400),
              Notice(Frame(At(210, 1090, 300, 36), 0.94f, {9, 300}))},
-            {"covered"}},
+            {"covered", "overlap"}},
         Screen{"a notice over what a dialog's dimmed screen hides",
                std::vector<Piece>{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
                                   Label("Missions", At(200, 1090, 160, 30)),
@@ -479,6 +504,21 @@ INSTANTIATE_TEST_SUITE_P(
                {"cut", "overlap"}},
         Screen{"the bar's own parts",
                {AsBar(Frame(At(0, 1168, 720, 112), 1), {7}), Frame(At(6, 1170, 380, 100), 1, {8, 7})},
+               {}},
+        Screen{"two of the board's lines over each other", LinesOverWords(2000, {600, 620}), {"overlap"}},
+        Screen{"the board's two lines one above the other", LinesOverWords(2000, {600, 640}), {}},
+        Screen{"a box of values over one of the board's lines",
+               {{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)}, Notice(Frame(At(210, 600, 300, 36), 0.94f)),
+                ValuesBox(At(140, 500, 440, 176))},
+               {"overlap"}},
+        Screen{"a line over the top bar's gold, which it could have kept off over a page's words",
+               LineOverGold(1230),
+               {"covered"}},
+        Screen{"a line over a page's words, where every place covers some", LineOverGold(630), {}},
+        Screen{"a badge drawn whole over its picture", PictureUnder(At(100, 100, 104, 104)), {"hidden"}},
+        Screen{"a badge in its picture's corner", PictureUnder(At(104, 172, 31, 31)), {}},
+        Screen{"a chosen card over the picture, with its own",
+               PictureUnder(At(100, 100, 104, 104), {Icon(At(112, 112, 80, 80), {43, 42, 50, 100})}),
                {}}));
 
 TEST(LayoutRules, PlaceholdersAndIdsShownAsText) {

@@ -194,11 +194,18 @@ bool HiddenBelow(const Piece& piece, const Piece& notice, const std::vector<cons
   });
 }
 
+/// A figure of the top bar, or one of its gauges: what a player reads there at every moment, gold and power among them.
+bool TopFigure(const Piece& piece) {
+  return piece.panel == "CommonTop" && (piece.kind == Piece::Kind::Text || piece.gauge);
+}
+
 /// What a notice keeps clear of, as the check reads the screen: the fixed texts and buttons alone, and everything, with
 /// the windows' rims, the titles' bands and the bars; and the rooms where the windows on top let it stand over what
 /// they show.
 struct Clear {
   std::vector<Rect> fixed, all, places;
+  /// The top bar's figures and gauges, and the other notices: what a notice keeps off before any other word.
+  std::vector<Rect> figures;
   std::vector<const Piece*> rooms;
 };
 
@@ -231,12 +238,14 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
       if (piece.kind == Piece::Kind::Frame || piece.kind == Piece::Kind::Text) {
         clear.fixed.push_back(Visible(piece));
         clear.all.push_back(Visible(piece));
+        clear.figures.push_back(Visible(piece));
       }
       return;
     }
     if (piece.passing || (!piece.gauge && HiddenBelow(piece, notice, seen))) return;
     const Rect shown = Visible(piece);
     const bool yields = Yields(piece, clear.rooms);
+    if (TopFigure(piece) && !yields) clear.figures.push_back(shown);
     switch (piece.kind) {
       case Piece::Kind::Text:
         if (yields) break;
@@ -400,7 +409,14 @@ void CheckFraming(const Piece& notice, const std::vector<const Piece*>& seen, co
 void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces,
                   const Rect& screen, std::vector<Finding>& found) {
   std::optional<Clear> clear;
-  std::optional<bool> roomOverContent, room;
+  std::optional<bool> roomOverWords, roomOverContent, room;
+  // The top bar's figures go before any other word: wherever some place kept off them and the other notices.
+  const auto had = [&](const Piece& under, bool fixed) {
+    std::optional<bool>& known = TopFigure(under) ? roomOverWords : fixed ? roomOverContent : room;
+    const std::vector<Rect>& kept = TopFigure(under) ? clear->figures : fixed ? clear->fixed : clear->all;
+    if (!known) known = HadRoom(notice, seen, kept, clear->places, screen);
+    return *known;
+  };
   for (const Piece* under : seen) {
     if (under->order >= notice.order) break;
     const bool shown = under->kind == Piece::Kind::Text || (under->kind == Piece::Kind::Icon && !under->notice);
@@ -409,9 +425,7 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
     if (!clear) clear = ClearOf(notice, seen, pieces);
     if (Yields(*under, clear->rooms)) continue;
     const bool fixed = under->kind == Piece::Kind::Text && (!under->clip || under->notice);
-    std::optional<bool>& had = fixed ? roomOverContent : room;
-    if (!had) had = HadRoom(notice, seen, fixed ? clear->fixed : clear->all, clear->places, screen);
-    if (*had) found.push_back(Found(*under, "covered", "under " + Named(notice)));
+    if (had(*under, fixed)) found.push_back(Found(*under, "covered", "under " + Named(notice)));
   }
   // A value's bar in a bar's band, as a fixed text, through a dimmed screen too; one in a window as its texts.
   for (const Piece& gauge : pieces) {
@@ -419,9 +433,7 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
     if (!Overlap(Visible(gauge), Visible(notice)) || CoveredBetween(gauge, notice, pieces)) continue;
     if (gauge.progress && HiddenBelow(gauge, notice, seen)) continue;
     if (!clear) clear = ClearOf(notice, seen, pieces);
-    std::optional<bool>& had = gauge.fixed ? roomOverContent : room;
-    if (!had) had = HadRoom(notice, seen, gauge.fixed ? clear->fixed : clear->all, clear->places, screen);
-    if (*had) found.push_back(Found(gauge, "covered", "under " + Named(notice)));
+    if (had(gauge, gauge.fixed)) found.push_back(Found(gauge, "covered", "under " + Named(notice)));
   }
   if (notice.panel == "Tip_ValsChange") CheckFraming(notice, seen, pieces, screen, found);
 }
@@ -440,6 +452,53 @@ void CheckColumn(const std::vector<const Piece*>& seen, std::vector<Finding>& fo
       found.push_back(Found(*lines[each], "scattered",
                             fmt::format("{:.0f} below and {:.0f} across from the line before it", gap,
                                         lower.Center().x - upper.Center().x)));
+    }
+  }
+}
+
+/// Which notice the piece is of: a tip's own view, or one of the board's lines, each a child of the board.
+int NoticeOf(const Piece& piece) {
+  const auto board = std::ranges::find(piece.lineage, piece.view);
+  return piece.panel != "NoticeBoard" || board == piece.lineage.begin() ? piece.view : *std::prev(board);
+}
+
+/// Two notices over each other: the notices keep clear of each other wherever they stand, and the upper one's frame
+/// hides the words beneath, so only this tells of it.
+void CheckNotices(const std::vector<const Piece*>& seen, std::vector<Finding>& found) {
+  std::vector<const Piece*> frames;
+  for (const Piece* piece : seen) {
+    if (piece->notice && piece->kind == Piece::Kind::Frame) frames.push_back(piece);
+  }
+  for (std::size_t lower = 0; lower < frames.size(); ++lower) {
+    for (std::size_t upper = lower + 1; upper < frames.size(); ++upper) {
+      const Piece &below = *frames[lower], &above = *frames[upper];
+      if (NoticeOf(below) != NoticeOf(above) && Overlap(Visible(below), Visible(above))) {
+        found.push_back(Found(above, "overlap", "over the notice " + Named(below)));
+      }
+    }
+  }
+}
+
+/// An opaque frame drawn over most of an icon of its own cell, with nothing on it: a badge that hides the picture it
+/// marks, as a quality's frame drawn whole over a stamp and its count. One that carries words or a picture of its own,
+/// as a chosen card's, stands for what it covers.
+void CheckHidden(const std::vector<const Piece*>& seen, std::vector<Finding>& found) {
+  for (const Piece* icon : seen) {
+    if (icon->kind != Piece::Kind::Icon || icon->notice || icon->quiet || icon->lineage.size() < 2) continue;
+    const Rect picture = Visible(*icon);
+    for (const Piece* frame : seen) {
+      if (frame->kind != Piece::Kind::Frame || frame->order < icon->order || frame->passing || frame->quiet ||
+          frame->shade < kOpaque || frame->view != icon->view || !Inherits(*frame, icon->lineage[1])) {
+        continue;
+      }
+      const Rect badge = Visible(*frame);
+      if (Area(badge.Intersection(picture)) <= kMostly * Area(picture)) continue;
+      const bool carries = std::ranges::any_of(seen, [&](const Piece* on) {
+        return on->order > frame->order && (on->kind == Piece::Kind::Text || on->kind == Piece::Kind::Icon) &&
+               (Inherits(*on, frame->lineage.front()) ||
+                Area(Visible(*on).Intersection(badge)) >= kMostly * Area(Visible(*on)));
+      });
+      if (!carries) found.push_back(Found(*frame, "hidden", "covers most of the icon " + Named(*icon)));
     }
   }
 }
@@ -655,6 +714,8 @@ std::vector<Finding> Check(const std::vector<Piece>& pieces) {
     }
   }
   CheckColumn(seen, found);
+  CheckNotices(seen, found);
+  CheckHidden(seen, found);
   for (const Piece& bar : pieces) {
     if (bar.kind == Piece::Kind::Bar) CheckBar(bar, seen, found);
   }
