@@ -191,10 +191,11 @@ std::vector<Piece> ValuesOverTopBar(float height) {
           ValuesBox(At(140, 60, 440, height))};
 }
 
-/// A figure of the top bar.
+/// A figure of an item that the top bar shows, as its gold.
 Piece OnTopBar(Piece piece) {
-  piece.panel = "CommonTop";
-  piece.view = 70;
+  piece.panel = "ItemCurrency";
+  piece.lineage = {1, 60, 7};
+  piece.view = 7;
   return piece;
 }
 
@@ -202,6 +203,7 @@ Piece OnTopBar(Piece piece) {
 /// so that every other place covers one of them.
 std::vector<Piece> LineOverGold(float at) {
   std::vector<Piece> screen{{.kind = Kind::Screen, .box = At(0, 0, 720, 1280)},
+                            AsBar(Frame(At(0, 1168, 720, 112), 1), {7}),
                             OnTopBar(Label("194.7K", At(300, 1240, 100, 30)))};
   for (float y = 0; y < 1200; y += 40) screen.push_back(Label("Attack 20", At(100, y, 520, 30)));
   screen.push_back(Notice(Frame(At(210, at, 300, 36), 0.94f, {9, 300})));
@@ -517,6 +519,9 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"a line over a page's words, where every place covers some", LineOverGold(630), {}},
         Screen{"a badge drawn whole over its picture", PictureUnder(At(100, 100, 104, 104)), {"hidden"}},
         Screen{"a badge in its picture's corner", PictureUnder(At(104, 172, 31, 31)), {}},
+        Screen{"a stand-in a unit wide under another",
+               {Icon(At(118, 118, 1, 1), {41, 50, 100}), Frame(At(118, 118, 1, 1), 1, {42, 50, 100})},
+               {}},
         Screen{"a chosen card over the picture, with its own",
                PictureUnder(At(100, 100, 104, 104), {Icon(At(112, 112, 80, 80), {43, 42, 50, 100})}),
                {}}));

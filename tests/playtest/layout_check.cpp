@@ -194,9 +194,18 @@ bool HiddenBelow(const Piece& piece, const Piece& notice, const std::vector<cons
   });
 }
 
-/// A figure of the top bar, or one of its gauges: what a player reads there at every moment, gold and power among them.
-bool TopFigure(const Piece& piece) {
-  return piece.panel == "CommonTop" && (piece.kind == Piece::Kind::Text || piece.gauge);
+/// The top bar's object, 0 when it doesn't show.
+int TopBar(const std::vector<Piece>& pieces) {
+  const auto bar = std::ranges::find_if(pieces, [](const Piece& piece) {
+    return piece.kind == Piece::Kind::Bar && piece.panel == "CommonTop" && !piece.lineage.empty();
+  });
+  return bar == pieces.end() ? 0 : bar->lineage.front();
+}
+
+/// A figure of the top bar, its own or of the items it shows, or one of its gauges: what a player reads there at every
+/// moment, gold and power among them.
+bool TopFigure(const Piece& piece, int topBar) {
+  return topBar != 0 && (piece.kind == Piece::Kind::Text || piece.gauge) && Inherits(piece, topBar);
 }
 
 /// What a notice keeps clear of, as the check reads the screen: the fixed texts and buttons alone, and everything, with
@@ -225,6 +234,7 @@ bool Yields(const Piece& piece, const std::vector<const Piece*>& rooms) {
 
 Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const std::vector<Piece>& pieces) {
   Clear clear;
+  const int topBar = TopBar(pieces);
   for (const Piece& room : pieces) {
     if (room.kind != Piece::Kind::Room || HiddenBelow(room, notice, seen)) continue;
     clear.rooms.push_back(&room);
@@ -245,7 +255,7 @@ Clear ClearOf(const Piece& notice, const std::vector<const Piece*>& seen, const 
     if (piece.passing || (!piece.gauge && HiddenBelow(piece, notice, seen))) return;
     const Rect shown = Visible(piece);
     const bool yields = Yields(piece, clear.rooms);
-    if (TopFigure(piece) && !yields) clear.figures.push_back(shown);
+    if (TopFigure(piece, topBar) && !yields) clear.figures.push_back(shown);
     switch (piece.kind) {
       case Piece::Kind::Text:
         if (yields) break;
@@ -411,9 +421,11 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
   std::optional<Clear> clear;
   std::optional<bool> roomOverWords, roomOverContent, room;
   // The top bar's figures go before any other word: wherever some place kept off them and the other notices.
+  const int topBar = TopBar(pieces);
   const auto had = [&](const Piece& under, bool fixed) {
-    std::optional<bool>& known = TopFigure(under) ? roomOverWords : fixed ? roomOverContent : room;
-    const std::vector<Rect>& kept = TopFigure(under) ? clear->figures : fixed ? clear->fixed : clear->all;
+    const bool figure = TopFigure(under, topBar);
+    std::optional<bool>& known = figure ? roomOverWords : fixed ? roomOverContent : room;
+    const std::vector<Rect>& kept = figure ? clear->figures : fixed ? clear->fixed : clear->all;
     if (!known) known = HadRoom(notice, seen, kept, clear->places, screen);
     return *known;
   };
@@ -485,7 +497,9 @@ void CheckNotices(const std::vector<const Piece*>& seen, std::vector<Finding>& f
 void CheckHidden(const std::vector<const Piece*>& seen, std::vector<Finding>& found) {
   for (const Piece* icon : seen) {
     if (icon->kind != Piece::Kind::Icon || icon->notice || icon->quiet || icon->lineage.size() < 2) continue;
+    // A stand-in of a unit's size, which a panel's code fills but no player sees, hides nothing.
     const Rect picture = Visible(*icon);
+    if (picture.Width() <= kSliver || picture.Height() <= kSliver) continue;
     for (const Piece* frame : seen) {
       if (frame->kind != Piece::Kind::Frame || frame->order < icon->order || frame->passing || frame->quiet ||
           frame->shade < kOpaque || frame->view != icon->view || !Inherits(*frame, icon->lineage[1])) {

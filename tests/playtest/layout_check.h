@@ -10,7 +10,7 @@
 #include "engine/core/math.h"
 
 /// Finds what a player would mind in the shown panels' layout: a text cut or past its box, a text over another text
-/// or an icon, a panel's frame over the top or the bottom bar, a title's ribbon with no words on it, a button past the
+/// or an icon, two notices over each other, a badge over most of its picture, a panel's frame over the top or the bottom bar, a title's ribbon with no words on it, a button past the
 /// screen's edge, and a placeholder or id shown as text.
 namespace tavu::playtest::layout {
 
@@ -93,8 +93,8 @@ struct Finding {
   std::string panel;
   std::string slot;
   std::string made;
-  /// "cut", "taller", "clipped", "outside", "overlap", "touch", "over-bar", "off-screen", "covered", "untitled" or
-  /// "placeholder".
+  /// "cut", "taller", "clipped", "outside", "overlap", "touch", "over-bar", "off-screen", "covered", "untitled",
+  /// "scattered", "hidden" or "placeholder".
   std::string kind;
   std::string detail;
 
