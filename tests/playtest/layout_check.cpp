@@ -420,13 +420,21 @@ void CheckCovered(const Piece& notice, const std::vector<const Piece*>& seen, co
                   const Rect& screen, std::vector<Finding>& found) {
   std::optional<Clear> clear;
   std::optional<bool> roomOverWords, roomOverContent, room;
-  // The top bar's figures go before any other word: wherever some place kept off them and the other notices.
+  // The top bar's figures go before any other word: wherever some place kept off them and the other notices, and a
+  // box of values off what frames the screen in view, which goes before them.
   const int topBar = TopBar(pieces);
   const auto had = [&](const Piece& under, bool fixed) {
     const bool figure = TopFigure(under, topBar);
     std::optional<bool>& known = figure ? roomOverWords : fixed ? roomOverContent : room;
-    const std::vector<Rect>& kept = figure ? clear->figures : fixed ? clear->fixed : clear->all;
-    if (!known) known = HadRoom(notice, seen, kept, clear->places, screen);
+    if (known) return *known;
+    std::vector<Rect> kept = figure ? clear->figures : fixed ? clear->fixed : clear->all;
+    if (figure && notice.panel == "Tip_ValsChange") {
+      for (const Piece* piece : Framing(notice, seen, pieces)) {
+        if (piece->kind != Piece::Kind::Bar || !HiddenBelow(*piece, notice, seen))
+          std::ranges::copy(FramingParts(*piece), std::back_inserter(kept));
+      }
+    }
+    known = HadRoom(notice, seen, kept, clear->places, screen);
     return *known;
   };
   for (const Piece* under : seen) {

@@ -754,6 +754,11 @@ TEST(NoticePlaces, ABoxMovesToTheNearestPlaceThatCoversNothingOrElseToWhereItCov
        {{at(0, 0, 720, 600), kPicture}, {at(0, 600, 720, 400)}, {at(0, 1000, 500, 280), kPicture}},
        {},
        0},
+      {"the top bar's gold where it rests, a page's words below: over the least of the words, not the gold",
+       at(210, 1200, 300, 36),
+       {{.ink = at(300, 1220, 100, 30), .figure = true}, {at(0, 0, 720, 1200)}},
+       {},
+       -24},
       {"text everywhere: where it rests", top, {{at(0, 0, 720, 1280)}}, {}, 0},
   };
   for (const auto& test : cases) {

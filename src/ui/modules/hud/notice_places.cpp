@@ -150,6 +150,7 @@ namespace {
 /// It lies beneath a dialog's dimmed screen, and is still what it was there.
 void Dim(Writing& writing) {
   if (writing.kind == Writing::Kind::Dimmed || writing.gauge) return;
+  writing.figure = false;
   writing.beneath = writing.kind;
   writing.kind = Writing::Kind::Dimmed;
 }
@@ -294,6 +295,7 @@ class Reader {
       part_ = each.order < order ? kBeneath : kAbove;
       inItem_ = each.item;
       inBar_ = each.bar;
+      inTopBar_ = each.topBar;
       Walk(*each.object, each.alpha, each.clip, each.window, true);
     }
   }
@@ -328,7 +330,7 @@ class Reader {
     }
     if (&object == titles_ && !inTitles_) return EnterTitles(object, alpha, clip, window);
     if (const auto canvas = object.GetComponent<gui::Canvas>(); canvas && canvas->Enabled() && !ownCanvas) {
-      nested_.push_back({&object, canvas->sorting_order, alpha, clip, window, inItem_, inBar_});
+      nested_.push_back({&object, canvas->sorting_order, alpha, clip, window, inItem_, inBar_, inTopBar_});
       return;
     }
     if (const auto hud = object.GetComponent<UIHudText>()) {
@@ -359,9 +361,10 @@ class Reader {
       if (clip->IsEmpty()) return;
     }
     // A view within the window is one of its list's items, or a panel it shows as one.
-    const bool wasItem = inItem_, wasBar = inBar_;
+    const bool wasItem = inItem_, wasBar = inBar_, wasTopBar = inTopBar_;
     if (view && object.Id() != window) inItem_ = true;
     if (view && (view->typeID == UIPanelType::CommonTop || view->typeID == UIPanelType::CommonBottom)) inBar_ = true;
+    if (view && view->typeID == UIPanelType::CommonTop) inTopBar_ = true;
     if (rect) {
       if (inPanel && object.Tag() == kLinesBand) parts_[part_].linesBand = ToCanvas(root_, *rect, rect->LocalRect());
       if (inPanel && (object.Tag() == kRoomTag || object.Tag() == kButtonRoomTag || object.Tag() == kRowRoomTag)) {
@@ -395,6 +398,7 @@ class Reader {
     }
     inItem_ = wasItem;
     inBar_ = wasBar;
+    inTopBar_ = wasTopBar;
   }
 
   void EnterTitles(const SceneObject& object, float alpha, const std::optional<Rect>& clip, int window) {
@@ -439,7 +443,10 @@ class Reader {
     std::vector<Writing>& writing = parts_[part_].writing;
     const std::size_t before = writing.size();
     Add(ink, clip, Writing::Kind::Fixed);
-    if (writing.size() > before) writing.back().gauge = true;
+    if (writing.size() > before) {
+      writing.back().gauge = true;
+      writing.back().figure = inTopBar_;
+    }
   }
 
   /// What frames the screen or a window, outside the lists: `foot` for the top bar's, where the board's lines rest.
@@ -454,7 +461,10 @@ class Reader {
 
   void AddText(const gui::Text& text, float alpha, const std::optional<Rect>& clip) {
     if (text.GetColor().a * alpha <= kUnseen || text.GetText().empty()) return;
+    std::vector<Writing>& writing = parts_[part_].writing;
+    const std::size_t before = writing.size();
     Add(ToCanvas(root_, text.GetRect(), Letters(text)), clip, KindIn(clip), false, false, true);
+    if (writing.size() > before) writing.back().figure = inTopBar_;
   }
 
   void AddControl(const gui::RectTransform& rect, const std::optional<Rect>& clip, bool greyed) {
@@ -568,13 +578,15 @@ class Reader {
     float alpha = 1;
     std::optional<Rect> clip;
     int window = 0;
-    bool item = false, bar = false;
+    bool item = false, bar = false, topBar = false;
   };
   std::vector<Nested> nested_;
   /// The window of what is added now, and whether it is in one of its items, or in a bar.
   int window_ = 0;
   bool inItem_ = false;
   bool inBar_ = false;
+  /// In the top bar, whose words are its figures.
+  bool inTopBar_ = false;
   const SceneObject* titles_ = nullptr;
   bool inTitles_ = false;
   bool unsure_ = false;
@@ -800,9 +812,11 @@ using Kept = std::pmr::vector<T>;
 /// doesn't hide the rows to spare the other a rim. Every part is a sum that never falls as boxes are added, so a choice
 /// weighs no less with each box more. Before all of that, a box of values weighs what frames the screen and its window;
 /// and a bar beneath a dialog's dimmed screen right after what a player reads, so that it stands over one only where
-/// every other place hides a word or a picture.
+/// every other place hides a word or a picture. Of the fixed texts, the top bar's figures weigh first, so that a notice
+/// covers the gold or the hero's power only where every other place does.
 struct Cost {
   float framing = 0;
+  float figures = 0;
   float fixed = 0;
   int words = 0;
   int cut = 0;
@@ -813,6 +827,7 @@ struct Cost {
   auto operator<=>(const Cost&) const = default;
   Cost& operator+=(const Cost& other) {
     framing += other.framing;
+    figures += other.figures;
     fixed += other.fixed;
     words += other.words;
     cut += other.cut;
@@ -836,6 +851,8 @@ struct Candidate {
   Vec2 by{0};
   float away = 0;
   float fixed = 0;
+  /// Of the fixed, the top bar's figures.
+  float figures = 0;
   /// The rows and pictures, and apart from them the frames and bars, which hold no words.
   float read = 0;
   /// How many of the rows' words it hides some of, not only of the room kept around them: each is cut whole, however
@@ -848,7 +865,8 @@ struct Candidate {
   float framing = 0;
   float barred = 0;
   bool Clear() const {
-    return fixed == 0 && read == 0 && framed == 0 && dimmed == 0 && yielded == 0 && framing == 0 && barred == 0;
+    return fixed == 0 && figures == 0 && read == 0 && framed == 0 && dimmed == 0 && yielded == 0 && framing == 0 &&
+           barred == 0;
   }
   Placed Weighed() const {
     const float cost = kDistanceCost * away;
@@ -857,7 +875,15 @@ struct Candidate {
     const float framing = this->framing > 0 ? this->framing + cost : 0;
     const float barred = this->barred > 0 ? this->barred + cost : 0;
     if (fixed + read > 0)
-      return {by, {framing, fixed > 0 ? fixed + cost : 0, 1, static_cast<int>(cut), all, barred}, away};
+      return {by,
+              {.framing = framing,
+               .figures = figures > 0 ? figures + cost : 0,
+               .fixed = fixed > 0 ? fixed + cost : 0,
+               .words = 1,
+               .cut = static_cast<int>(cut),
+               .read = all,
+               .barred = barred},
+              away};
     return {by, {.framing = framing, .barred = barred, .framed = framed > 0 ? 1 : 0, .rest = all}, away};
   }
 };
@@ -914,12 +940,14 @@ using Lanes = float __attribute__((ext_vector_type(kLanes)));
 
 /// What the places of a column have covered in all, as `Candidate` counts it, lane by lane.
 struct Covers {
-  Lanes fixed = 0.f, read = 0.f, cut = 0.f, framed = 0.f, dimmed = 0.f, yielded = 0.f, framing = 0.f, barred = 0.f;
+  Lanes fixed = 0.f, figures = 0.f, read = 0.f, cut = 0.f, framed = 0.f, dimmed = 0.f, yielded = 0.f, framing = 0.f,
+        barred = 0.f;
   /// What the place of the lane covers.
   void Into(Candidate& place, std::size_t lane) const {
     place.framing = framing[lane];
     place.barred = barred[lane];
     place.fixed = fixed[lane];
+    place.figures = figures[lane];
     place.read = read[lane];
     place.cut = cut[lane];
     place.framed = framed[lane];
@@ -946,6 +974,7 @@ void Weigh(Covers& place, const Writing& writing, const Lanes& covered, const La
   switch (writing.kind) {
     case Writing::Kind::Fixed:
       place.fixed += covered;
+      if (writing.figure) place.figures += covered;
       break;
     case Writing::Kind::Frame:
     case Writing::Kind::Bar:
@@ -1233,7 +1262,7 @@ std::uint32_t Ordered(int value) { return static_cast<std::uint32_t>(value) ^ 0x
 /// last left, and one in which all places have the same digit is skipped. So many places sort this way in a few
 /// passes over them, where comparing them would take some fourteen.
 void SortByDigits(std::span<Ranked> ranked) {
-  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 10;
+  constexpr std::size_t kDigit = 8, kDigits = 1u << kDigit, kPerPart = 32 / kDigit, kParts = 11;
   // A place's parts, the least significant first, as numbers that order as they do: every part of a cost, in the
   // order it compares them. Should a cost gain one not named here, the check at the end sorts them by comparing.
   const auto parts = [](const Ranked& place) {
@@ -1246,6 +1275,7 @@ void SortByDigits(std::span<Ranked> ranked) {
                                              Ordered(place.cost.cut),
                                              Ordered(place.cost.words),
                                              Ordered(place.cost.fixed),
+                                             Ordered(place.cost.figures),
                                              Ordered(place.cost.framing)};
   };
   // How many places have each digit in each pass.

@@ -70,6 +70,9 @@ struct Writing {
   /// beneath a dialog's dimmed screen, through which it shows, so that a notice covers it only where every other place
   /// covers more of what is fixed.
   bool gauge = false;
+  /// A figure of the top bar or of an item it shows, as the gold and the hero's power, or one of its value's bars:
+  /// read at every moment, so a notice covers one only where every other place covers one too.
+  bool figure = false;
   /// What frames the screen and the window on it: the bars' bands, titles' bands and windows' rims. A box of values
   /// keeps off it before anything else, the top bar's foot too, so that it stands wholly within a window or beside it;
   /// off a bar beneath a dialog's dimmed screen right after what a player reads.
