@@ -10,8 +10,9 @@
 #include "engine/core/math.h"
 
 /// Finds what a player would mind in the shown panels' layout: a text cut or past its box, a text over another text
-/// or an icon, two notices over each other, a badge over most of its picture, a panel's frame over the top or the bottom bar, a title's ribbon with no words on it, a button past the
-/// screen's edge, and a placeholder or id shown as text.
+/// or an icon, two notices over each other, a badge over most of its picture, a panel's frame over the top or the
+/// bottom bar, a title's ribbon with no words on it, a button past the screen's edge, and a placeholder or id shown as
+/// text.
 namespace tavu::playtest::layout {
 
 /// One drawn thing, in the units of its screen canvas (720 x 1280 on the phone).
